@@ -1120,6 +1120,15 @@ struct ValorCierre {
     std::function<ExistenciaFecha&(const QString&, int)> fila;
 };
 
+// The fraction of which the quantities of a sum checked exact are whole numbers: 1/32, which a
+// double holds exactly and writes in five decimals (as a double(15,5) line and a server's text
+// of the sum of such lines). Quantities that are whole numbers of it, moving less than 10^15 of
+// them in all (far below 2^53), add up exactly in any order and grouping: every partial sum is
+// such a number, so the lines, the monthly balances summed from them and the parts of a read
+// give the very same figure whichever way a statement adds them (halves and quarters included,
+// not tenths).
+constexpr int kFraccionExacta = 32;
+
 // One list of articles whose stock (the rules of existencia_articulo_a_fecha, or of
 // calcular_saldo_articulo_fecha) is read in the statement of sumar_existencias_de_listas: its
 // filter, its articles, where its rows go, and how it is read.
@@ -1131,6 +1140,10 @@ struct ListaExistencia {
     const QSet<QString>* claves_pedidas = nullptr;
     // its lines since the cut through the articles' index (MariaDB); every sum checked exact
     bool por_articulos = false, todas_exactas = false;
+    // (SQLite) a code stored in several letter cases is taken as one: SQLite compares codes as
+    // their keys do, so the figure is the same; its row carries one of those spellings, not
+    // always the one a read over every balance gives
+    bool otras_grafias = false;
     // its lines since the cut through the headers of those days, as the read again reads them
     // (never read again), their sums checked exact all the same (MariaDB)
     bool por_encabezados = false;
@@ -1171,15 +1184,18 @@ void leer_existencias(const std::vector<ListaExistencia*>& listas, const Cobertu
     QStringList partes;
     bool ninguna_antes = false;
     const QString exactitud = QStringLiteral("NULL AS entera, NULL AS magnitud, NULL AS c1, NULL AS c2, ");
-    // (what tells a sum exact on SQLite: every quantity `cantidad` whole, what they move in
-    // all, the stored spellings of the code `codigo`)
-    const auto exactitud_de = [&](const QString& cantidad, const QString& movido, const QString& codigo) {
+    // (what tells a sum exact: every quantity `cantidad` a whole number of 1/`partes` (whole
+    // numbers with 1, of kFraccionExacta for a list that asks every sum exact), what they move in
+    // all counted in those parts, the stored spellings of the code `codigo`)
+    const auto exactitud_de = [&](const QString& cantidad, const QString& movido, const QString& codigo, int partes) {
+        const QString n = partes == 1 ? QString() : QString::number(partes) + QStringLiteral(" * ");
         if (!lite)
-            return QStringLiteral("MIN(%1 = FLOOR(%1)) AS entera, SUM(ABS(%2)) AS magnitud, MIN(BINARY %3) AS c1, MAX(BINARY %3) AS c2, ")
-                .arg(cantidad, movido, codigo);
-        return QStringLiteral("MIN(%1 = CAST(%1 AS INTEGER)) AS entera, SUM(ABS(%2)) AS magnitud, MIN(%3 COLLATE BINARY) AS c1, "
+            return QStringLiteral("MIN(%4%1 = FLOOR(%4%1)) AS entera, SUM(ABS(%4%2)) AS magnitud, MIN(BINARY %3) AS c1, "
+                                  "MAX(BINARY %3) AS c2, ")
+                .arg(cantidad, movido, codigo, n);
+        return QStringLiteral("MIN(%4%1 = CAST(%4%1 AS INTEGER)) AS entera, SUM(ABS(%4%2)) AS magnitud, MIN(%3 COLLATE BINARY) AS c1, "
                               "MAX(%3 COLLATE BINARY) AS c2, ")
-            .arg(cantidad, movido, codigo);
+            .arg(cantidad, movido, codigo, n);
     };
     for (size_t k = 0; k < listas.size(); ++k) {
         const ListaExistencia& l = *listas[k];
@@ -1193,8 +1209,11 @@ void leer_existencias(const std::vector<ListaExistencia*>& listas, const Cobertu
         // (with the value over balances, the balances are read with it)
         const bool juntos = cob && f.valor;
         const auto marca = [&](int parte) { return QString::number(parte - 10 * int(k)); };
+        // (a list read again the headers' way tells whether its lines were all whole, as the
+        // lines since the cut through the articles' index ask them)
+        const int fraccion = l.todas_exactas ? kFraccionExacta : 1;
         const QString exactitud_lineas = l.todas_exactas || l.por_encabezados ? exactitud_de(QStringLiteral("d.mid_cantidad"), QStringLiteral("e.mi_tipo_mov * d.mid_cantidad"),
-                                                                        QStringLiteral("d.mid_cod_art"))
+                                                                        QStringLiteral("d.mid_cod_art"), fraccion)
                                                          : exactitud;
         const auto condiciones = [&](const QString& alm, const QString& ubic, const QString& nro_lote, const QString& art, bool sin_lista = false) {
             QString sql;
@@ -1242,8 +1261,8 @@ void leer_existencias(const std::vector<ListaExistencia*>& listas, const Cobertu
             if (l.por_articulos && tramo == 1) {
                 // (the lowest header number of the days as the lowest of each date's, which the
                 // date index gives first, one look for each date instead of reading every header)
-                sql += QStringLiteral("MIN(d.mid_cantidad = FLOOR(d.mid_cantidad)) AS entera, SUM(ABS(e.mi_tipo_mov * d.mid_cantidad)) AS magnitud, "
-                                      "MIN(BINARY d.mid_cod_art) AS c1, MAX(BINARY d.mid_cod_art) AS c2, ") +
+                sql += exactitud_de(QStringLiteral("d.mid_cantidad"), QStringLiteral("e.mi_tipo_mov * d.mid_cantidad"), QStringLiteral("d.mid_cod_art"),
+                                    fraccion) +
                        parte +
                        QStringLiteral(" AS meses FROM det_mov_inv d "
                                       "STRAIGHT_JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND "
@@ -1275,7 +1294,7 @@ void leer_existencias(const std::vector<ListaExistencia*>& listas, const Cobertu
                                          "INNER JOIN alm_art c ON c.id_alm = s.si_cod_alm INNER JOIN ubicacion u ON u.id_ubicacion = s.si_id_ubicacion "
                                          "WHERE s.si_desde >= ? AND s.si_desde < ? AND s.si_confirmado = ")
                               .arg(saldo_alm,
-                                   l.todas_exactas ? exactitud_de(QStringLiteral("s.si_cantidad"), QStringLiteral("s.si_cantidad"), QStringLiteral("s.si_cod_art"))
+                                   l.todas_exactas ? exactitud_de(QStringLiteral("s.si_cantidad"), QStringLiteral("s.si_cantidad"), QStringLiteral("s.si_cod_art"), fraccion)
                                                    : exactitud,
                                    marca(-4)) +
                           verdadero();
@@ -1310,7 +1329,7 @@ void leer_existencias(const std::vector<ListaExistencia*>& listas, const Cobertu
         if (l.por_articulos || l.todas_exactas || l.por_encabezados) {
             const QVariant c1 = rs.campo(5);
             if (!c1.isNull()) {
-                if (c1.toByteArray() != rs.campo(6).toByteArray()) x.exactas = false;
+                if (!(lite && l.otras_grafias) && c1.toByteArray() != rs.campo(6).toByteArray()) x.exactas = false;
                 const double magnitud = a_doble(rs.campo(4));
                 if (!q.isNull() && (a_entero(rs.campo(3)) != 1 || !(magnitud > 0) || !(magnitud < 1e15))) x.exactas = false;
             }
@@ -1367,7 +1386,8 @@ void sumar_existencias_de_listas(const std::vector<ListaExistencia*>& listas, co
 // them, are the articles' keys as a server compares them (clave_codigo_existencia).
 void sumar_grupo(const FiltroExistencias& f, const QStringList& articulos, const CoberturaSaldos* cob,
                  const std::function<ExistenciaFecha&(const QString&, int)>& fila, QSet<QString>& con_entrada,
-                 const ValorCierre* cierre = nullptr, bool* exactas = nullptr, const QSet<QString>* claves_pedidas = nullptr) {
+                 const ValorCierre* cierre = nullptr, bool* exactas = nullptr, const QSet<QString>* claves_pedidas = nullptr,
+                 bool otras_grafias = false) {
     const QString almacen_col = f.por_almacen ? QStringLiteral("e.mi_cod_alm") : QStringLiteral("0");
     const QString grupo_por = f.por_almacen ? QStringLiteral(" GROUP BY d.mid_cod_art, e.mi_cod_alm") : QStringLiteral(" GROUP BY d.mid_cod_art");
     const QString saldo_alm = f.por_almacen ? QStringLiteral("s.si_cod_alm") : QStringLiteral("0");
@@ -1384,6 +1404,7 @@ void sumar_grupo(const FiltroExistencias& f, const QStringList& articulos, const
         ListaExistencia l{&f, &articulos, &fila, claves_pedidas};
         const bool por_lista = cob && !articulos.isEmpty() && !lite;
         l.todas_exactas = exactas != nullptr;
+        l.otras_grafias = otras_grafias && l.todas_exactas;
         // (a list whose lines since the cut were not all whole the last time, read again the
         // headers' way then, is read so at once: one statement)
         const bool sin_exigir = por_lista && !l.todas_exactas;
@@ -1790,13 +1811,15 @@ ExistenciasFecha existencias_de_articulos_a_fecha(const FiltroExistencias& f, co
         pedidos.insert(k);
         distintos << a;
     }
-    if (!claves_exactas_en_lista(distintos)) return existencias_a_fecha(si_no);
+    // (SQLite compares codes as their keys do, letters of other alphabets too: distinct keys are
+    // distinct codes to it, and a code stored in several letter cases is taken as one)
+    if (r.mysql_ && !claves_exactas_en_lista(distintos)) return existencias_a_fecha(si_no);
     QSet<QString> con_entrada;
     bool exactas = true;
     try {
         sumar_grupo(f, distintos, cob.meses > 0 ? &cob : nullptr,
                     [&](const QString& codigo, int almacen) -> ExistenciaFecha& { return r.fila(codigo, almacen); }, con_entrada, nullptr,
-                    &exactas, &pedidos);
+                    &exactas, &pedidos, true);
     } catch (const SaldosCambiados&) {
         exactas = false;
     }

@@ -301,9 +301,12 @@ inline constexpr qsizetype kArticulosPorLista = 500;
 // would need: unless the balances of the date are kept from a read before or all built (then
 // read over them as existencias_a_fecha does), the months already built are added to the
 // articles' lines since (all of them without any month built), read through the articles' index,
-// and taken when every sum is exact (every line whole, far below 2^53 in all, one stored spelling
-// of each code: the very figure and spelling that the whole balances give, whatever order the
-// lines are added in).
+// and taken when every sum is exact (every line a whole number of 1/32: halves, quarters..., far
+// below 2^53 of them in all: the very figure that the whole balances give, whatever order and
+// grouping the lines are added in) and each code has one stored spelling (the balances' own), or
+// on SQLite, which compares codes as clave_codigo_existencia does (ASCII letters without case),
+// several that differ in letter case only: the row then carries one of them, not always the
+// balances' (it is found by any of them).
 // Otherwise, and for any other filter, existencias_a_fecha(f). Errors reach the caller (ErrorBD).
 ExistenciasFecha existencias_de_articulos_a_fecha(const FiltroExistencias& f);
 // The same, with existencias_a_fecha(si_no) (and the read over the balances all built, of si_no)

@@ -1027,6 +1027,43 @@ private slots:
         QCOMPARE(saldos_inventario_construidos(junio).meses, 3);
         comparar_con("con todos");
 
+        // quarters and halves, in a built month and after it, the code of one stored under another
+        // letter case on SQLite (the same code to it): read from the lines without building any
+        // month, with none built and with March only, each figure that of all the balances to the
+        // last bit (at a date of another month, whose cover was not kept)
+        {
+            movimiento(d.w1, 1, QDate(2025, 3, 18), "C", 0.75, 5);
+            movimiento(d.w1, 1, QDate(2025, 5, 3), "A", 0.25, 5);
+            movimiento(d.w2, -1, QDate(2025, 7, 2), es_mariadb() ? "C" : "c", 1.5, 2);
+            movimiento(d.w2, 1, QDate(2025, 7, 3), "D", 2.125, 2);
+            std::vector<FiltroExistencias> julio = filtros;
+            for (FiltroExistencias& f : julio) f.fecha = QDate(2025, 7, 20);
+            const CoberturaSaldos cob = preparar_saldos_inventario(julio.front().fecha);
+            QCOMPARE(cob.meses, 4);
+            std::vector<ExistenciasFecha> sobre_saldos;
+            for (const FiltroExistencias& f : julio) sobre_saldos.push_back(existencias_sobre_cobertura(f, cob));
+            QCOMPARE(sobre_saldos.front().existencia("A"), 8.0 + 3 - 6 + 0.25);
+            for (const char* a : {"C", "D"})
+                QVERIFY(igual(sobre_saldos.front().existencia(a), existencia_de_lineas(a, julio.front().fecha, 0)));
+            const auto por_codigo = [&](const char* que) {
+                for (size_t i = 0; i < julio.size(); ++i) {
+                    const ExistenciasFecha r = existencias_de_articulos_a_fecha(julio[i]);
+                    QVERIFY2(r.filas().size() == sobre_saldos[i].filas().size(), que);
+                    for (const ExistenciaFecha& y : sobre_saldos[i].filas()) {
+                        const ExistenciaFecha* x = r.buscar(y.codigo, y.almacen);
+                        const QString cual = QStringLiteral("%1, filtro %2: %3 almacén %4").arg(QLatin1String(que)).arg(i).arg(y.codigo).arg(y.almacen);
+                        QVERIFY2(x && std::memcmp(&x->existencia, &y.existencia, sizeof(double)) == 0, qPrintable(cual));
+                    }
+                }
+            };
+            descartar_saldos_inventario();
+            por_codigo("cuartos sin saldos");
+            QVERIFY(sin_meses());
+            QVERIFY(construir_saldo_mes(marzo));
+            por_codigo("cuartos con marzo");
+            QVERIFY(mes_construido(marzo) && !mes_construido(abril));
+        }
+
         // a fractional line (at a date of another month, whose cover was not kept): the balances are
         // built and read as by every read
         movimiento(d.w1, 1, QDate(2025, 4, 12), "A", 0.1, 5);
