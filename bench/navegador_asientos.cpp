@@ -6,7 +6,7 @@
 //   bench_navegador_asientos [entries [deleted [cost centres]]]   (default 20000 1000 40)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 //   MORVEL_BENCH_VOLCADO=FOLDER writes the rows listed and the reports' sheets, to compare builds.
-//   MORVEL_BENCH_REPETIR=N times the budget reports and their floors as the median of N runs.
+//   MORVEL_BENCH_REPETIR=N times the lists, the budget reports and their floors as the median of N runs.
 #include "accounting/centros_costo.h"
 #include "accounting/diario.h"
 #include "accounting/navegador_asientos.h"
@@ -208,9 +208,20 @@ void medir(Conexion& c, const char* be, const Medida& m) {
     FiltroAsientos f;
     f.mes = 3;
     f.anio = 2024;
+    // Each list beside its floor, run in turns (the median of MORVEL_BENCH_REPETIR runs of each), the
+    // floor reading every value of its rows as the list does; the former floor, its rows stepped
+    // through unread, beside.
+    const int veces = std::max(1, qEnvironmentVariableIntValue("MORVEL_BENCH_REPETIR"));
     std::vector<FilaAsiento> filas;
-    banco::imprimir(be, qPrintable(QStringLiteral("listar el mes (%1 asientos)").arg(m.asientos)),
-                    banco::medir_ms([&] { filas = listar_asientos(c, f); }));
+    const auto lista = [&](const char* rotulo, const std::function<void()>& suelo) {
+        const std::vector<double> t = banco::medianas_ms(veces, {[&] { filas = listar_asientos(c, f); }, suelo});
+        banco::imprimir(be, rotulo, t[0]);
+        banco::imprimir_suelo(be, t[1]);
+        banco::imprimir_suelo_sin_valores(be, [&] { return banco::medir_ms(suelo); });
+    };
+    const QString encabezados = QStringLiteral("SELECT as_id, as_numero, as_fecha, as_modulo, as_descripcion FROM enc_asiento "
+                                               "WHERE as_fecha >= ? AND as_fecha < ?");
+    lista(qPrintable(QStringLiteral("listar el mes (%1 asientos)").arg(m.asientos)), [&] { banco::leer_filas_suelo(c, encabezados, mes); });
     {
         // the rows listed, written when MORVEL_BENCH_VOLCADO is set: of the month, and its entries out of balance
         QFile volcado;
@@ -218,30 +229,27 @@ void medir(Conexion& c, const char* be, const Medida& m) {
             QTextStream s(&volcado);
             FiltroAsientos d = f;
             d.descuadrados = true;
-            for (const auto& lista : {filas, listar_asientos(c, d)})
-                for (const FilaAsiento& a : lista)
+            for (const auto& l : {filas, listar_asientos(c, d)})
+                for (const FilaAsiento& a : l)
                     s << a.id << '|' << a.numero << '|' << a.fecha.toString(Qt::ISODate) << '|' << a.modulo << '|' << a.descripcion << '\n';
         }
     }
-    const QString encabezados = QStringLiteral("SELECT as_id, as_numero, as_fecha, as_modulo, as_descripcion FROM enc_asiento "
-                                               "WHERE as_fecha >= ? AND as_fecha < ?");
-    banco::imprimir_suelo(be, banco::medir_ms([&] { banco::leer_filas(c, encabezados, mes); }));
+    const std::vector<FilaAsiento> del_mes = filas;
     f.descuadrados = true;
-    banco::imprimir(be, "listar los descuadrados del mes", banco::medir_ms([&] { listar_asientos(c, f); }));
-    banco::imprimir_suelo(be, banco::medir_ms([&] {
-        banco::leer_filas(c, QStringLiteral("SELECT a.as_id, SUM(r.das_debe - r.das_haber) FROM enc_asiento a INNER JOIN ren_asiento r "
-                                            "ON r.das_id = a.as_id WHERE a.as_fecha >= ? AND a.as_fecha < ? GROUP BY a.as_id"),
-                          mes);
-        banco::leer_filas(c, encabezados, mes);
-    }));
+    lista("listar los descuadrados del mes", [&] {
+        banco::leer_filas_suelo(c, QStringLiteral("SELECT a.as_id, SUM(r.das_debe - r.das_haber) FROM enc_asiento a INNER JOIN ren_asiento r "
+                                                  "ON r.das_id = a.as_id WHERE a.as_fecha >= ? AND a.as_fecha < ? GROUP BY a.as_id"),
+                                mes);
+        banco::leer_filas_suelo(c, encabezados, mes);
+    });
     f.descuadrados = false;
     f.modulo = QStringLiteral("Ventas");
     f.libres = true;
-    banco::imprimir(be, "listar los comprobantes libres de ventas", banco::medir_ms([&] { listar_asientos(c, f); }));
-    banco::imprimir_suelo(be, banco::medir_ms([&] {
-        banco::leer_filas(c, encabezados + QStringLiteral(" AND as_modulo = 'Ventas'"), mes);
-        banco::leer_filas(c, QStringLiteral("SELECT nro_asi FROM encventa WHERE fecha_emision >= ? AND fecha_emision < ?"), mes);
-    }));
+    lista("listar los comprobantes libres de ventas", [&] {
+        banco::leer_filas_suelo(c, encabezados + QStringLiteral(" AND as_modulo = 'Ventas'"), mes);
+        banco::leer_filas_suelo(c, QStringLiteral("SELECT nro_asi FROM encventa WHERE fecha_emision >= ? AND fecha_emision < ?"), mes);
+    });
+    filas = del_mes;
     // The entries the program deletes, and as many others of sales that the floor deletes and
     // commits (the program's deletion is committed too), and as many again for the old floor.
     std::vector<FilaAsiento> marcados, otros, terceros;
