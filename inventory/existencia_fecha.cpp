@@ -1073,7 +1073,20 @@ struct CoberturaGuardadaCambiada {};
 // no movement is dated so.
 QString cuenta_meses(const CoberturaSaldos& cob, const QString& columnas, QVariantList& v, bool sin_lineas_antes = false) {
     QString meses = QStringLiteral("COUNT(*)");
-    if (sin_lineas_antes && comprobacion_cobertura != Comprobacion::Pendiente) {
+    if (conexion().es_sqlite()) {
+        // (SQLite: one text whether the check of a kept cover is pending or not, the triggers'
+        // count switched off by a value, so that the statement prepared for one read serves the
+        // next one whose cover was prepared or kept)
+        const bool pendiente = comprobacion_cobertura == Comprobacion::Pendiente;
+        meses = (sin_lineas_antes ? QStringLiteral("CASE WHEN (? = 0 OR (%1) = %2) AND NOT EXISTS (SELECT 1 FROM enc_mov_inv WHERE mi_fecha < ?) "
+                                                   "THEN COUNT(*) ELSE -100 END")
+                                  : QStringLiteral("CASE WHEN ? = 0 OR ((%1) = %2 AND NOT EXISTS (SELECT 1 FROM enc_mov_inv WHERE mi_fecha < ?)) "
+                                                   "THEN COUNT(*) ELSE -100 END"))
+                    .arg(consulta_disparadores_saldos(conexion()))
+                    .arg(cantidad_disparadores_saldos());
+        v << (pendiente ? 1 : 0) << cob.inicio;
+        if (pendiente) comprobacion_cobertura = Comprobacion::Escrita;
+    } else if (sin_lineas_antes && comprobacion_cobertura != Comprobacion::Pendiente) {
         meses = QStringLiteral("CASE WHEN NOT EXISTS (SELECT 1 FROM enc_mov_inv WHERE mi_fecha < ?) THEN COUNT(*) ELSE -100 END");
         v << cob.inicio;
     } else if (comprobacion_cobertura == Comprobacion::Pendiente) {
@@ -1147,6 +1160,9 @@ struct ListaExistencia {
     // its lines since the cut through the headers of those days, as the read again reads them
     // (never read again), their sums checked exact all the same (MariaDB)
     bool por_encabezados = false;
+    // its lines before the first month not read (SQLite, a document's short list): there are none
+    // when no movement is dated before it, which the statement's count of months tells
+    bool sin_lineas_antes = false;
     // its rows were added (false: a sum checked was not exact); whether the sums checked were
     bool leida = false, exactas = true;
 };
@@ -1248,7 +1264,7 @@ void leer_existencias(const std::vector<ListaExistencia*>& listas, const Cobertu
         // (those of a short list on MariaDB are not read: there are none when no movement is dated
         // before the first month, which the statement's count of months tells; else the count
         // refuses the statement, as a month changed)
-        const bool sin_antes = cob && !l.todas_exactas && (l.por_articulos || l.por_encabezados);
+        const bool sin_antes = cob && !l.todas_exactas && (l.por_articulos || l.por_encabezados || l.sin_lineas_antes);
         ninguna_antes = ninguna_antes || sin_antes;
         // (MariaDB reads every line of a short list's articles, without balances and where every
         // sum must be exact, through the articles' index, each line's header by its key: left to
@@ -1737,17 +1753,20 @@ ExistenciasFecha existencias_a_fecha(const FiltroExistencias& f) {
 
 std::pair<ExistenciasFecha, ExistenciasFecha> existencias_a_fecha(const FiltroExistencias& a, const FiltroExistencias& b) {
     if (a.fecha != b.fecha) return {existencias_a_fecha(a), existencias_a_fecha(b)};
-    // The stock alone of two short lists over the balances on a server (the lines of a document):
-    // both read in the statements of one, each as existencias_sobre_cobertura reads it.
+    // The stock alone of two short lists over the balances (the lines of a document): both read
+    // in the statements of one, each as existencias_sobre_cobertura reads it (on SQLite each list
+    // one part, its rows in the same order, without the lines before the first month, which
+    // the count of months tells there are none of, as on a server).
     const auto en_una_lectura = [](const FiltroExistencias& f) {
         return f.existencia && !f.valor && !f.costo && !f.articulos.isEmpty() && f.articulos.size() <= kArticulosPorLista;
     };
-    const bool juntas = !conexion().es_sqlite() && en_una_lectura(a) && en_una_lectura(b);
+    const bool lite = conexion().es_sqlite();
+    const bool juntas = en_una_lectura(a) && en_una_lectura(b);
     return sobre_cobertura(a.fecha, [&](const CoberturaSaldos& cob) {
         if (juntas && cob.meses > 0) {
             olvidar_listas_escritas();
             std::pair<ExistenciasFecha, ExistenciasFecha> r;
-            for (ExistenciasFecha* x : {&r.first, &r.second}) x->mysql_ = true;
+            for (ExistenciasFecha* x : {&r.first, &r.second}) x->mysql_ = !lite;
             r.first.por_almacen_ = a.por_almacen;
             r.second.por_almacen_ = b.por_almacen;
             const std::function<ExistenciaFecha&(const QString&, int)> fila_a = [&](const QString& codigo, int almacen) -> ExistenciaFecha& {
@@ -1757,13 +1776,14 @@ std::pair<ExistenciasFecha, ExistenciasFecha> existencias_a_fecha(const FiltroEx
                 return r.second.fila(codigo, almacen);
             };
             ListaExistencia la{&a, &a.articulos, &fila_a}, lb{&b, &b.articulos, &fila_b};
-            const bool encabezados = corte_fraccionario.vale_para(cob);
-            la.por_articulos = lb.por_articulos = !encabezados;
+            const bool encabezados = !lite && corte_fraccionario.vale_para(cob);
+            la.por_articulos = lb.por_articulos = !lite && !encabezados;
             la.por_encabezados = lb.por_encabezados = encabezados;
+            la.sin_lineas_antes = lb.sin_lineas_antes = lite;
             try {
                 sumar_existencias_de_listas({&la, &lb}, &cob);
                 // (a list read again, or read the headers' way, whose sums were not all exact)
-                corte_fraccionario.recordar(cob, la.exactas && lb.exactas);
+                if (!lite) corte_fraccionario.recordar(cob, la.exactas && lb.exactas);
             } catch (const SaldosCambiados&) {
                 // (as each list alone: a kept cover not confirmed yet is prepared again, else each
                 // is read as existencias_sobre_cobertura reads it when a month changed)

@@ -288,9 +288,8 @@ private:
 // reach the caller (ErrorBD).
 ExistenciasFecha existencias_a_fecha(const FiltroExistencias& f);
 // The figures of existencias_a_fecha(a) and existencias_a_fecha(b), the monthly balances made ready
-// (and their triggers looked up) once for both when both filters ask the same date. On a server
-// the stock alone of two lists of a few articles each (a document's lines) is read in the
-// statements of one.
+// (and their triggers looked up) once for both when both filters ask the same date. The stock
+// alone of two lists of a few articles each (a document's lines) is read in the statements of one.
 std::pair<ExistenciasFecha, ExistenciasFecha> existencias_a_fecha(const FiltroExistencias& a, const FiltroExistencias& b);
 // The most articles of one statement's list: of existencias_de_articulos_a_fecha, and of one IN ( )
 // of the grouped queries on SQLite.
