@@ -601,11 +601,28 @@ bool figuras_de_otra_grafia(const FigurasArticulo& a, const QString& codigo) {
     return enteras(a.diario) && enteras(a.existencias);
 }
 
+// Whether the priced entries kept under one spelling of an article are those a read under another
+// would give, on MariaDB, where its stock may not be (figuras_de_otra_grafia): both spellings
+// plain ASCII codes that differ only in letter case (the server reads the same lines and row for
+// both) and no entry the run wrote among them. They are the stored values of those lines and of
+// the article's row, no sum (the order of a read leaves them as they are), as are the day found
+// without a priced line and the stored average read for the lines together, each checked by the
+// article's loosest key against what the run writes after it.
+bool entradas_de_otra_grafia(const FigurasArticulo& a, const QString& codigo) {
+    if (conexion().es_sqlite()) return false;
+    for (const QString* c : {&a.codigo, &codigo})
+        if (!ascii_imprimible(*c) || c->endsWith(QLatin1Char(' '))) return false;
+    if (clave_codigo_existencia(a.codigo, false) != clave_codigo_existencia(codigo, false)) return false;
+    return !a.entrada_del_lote && a.entradas_del_lote.empty() && a.movimientos_provisionales.isEmpty() && !a.entradas_por_releer;
+}
+
 // The article's figures while a batch runs, those of every spelling of its code; another spelling
 // than the last one takes them anew (they are read again as for the first time, after the lines
 // of the article waiting are written), unless they are what a read under it would give
-// (figuras_de_otra_grafia): they are then kept, under the spelling first met. nullptr when none
-// runs or when the code has no key (the queries are then asked as usual).
+// (figuras_de_otra_grafia): they are then kept, under the spelling first met. When only its
+// priced entries and stored average are (entradas_de_otra_grafia), those stay and its stock alone
+// is read again. nullptr when none runs or when the code has no key (the queries are then asked
+// as usual).
 FigurasArticulo* figuras_de(const QString& codigo) {
     FigurasLote& f = figuras_lote();
     if (!f.activo) return nullptr;
@@ -619,7 +636,19 @@ FigurasArticulo* figuras_de(const QString& codigo) {
     if (a.codigo.isNull()) {
         a.codigo = codigo;
     } else if (a.codigo != codigo && !figuras_de_otra_grafia(a, codigo)) {
-        a = FigurasArticulo{};
+        FigurasArticulo nueva;
+        if (entradas_de_otra_grafia(a, codigo)) {
+            nueva.entradas_leidas = a.entradas_leidas;
+            nueva.entradas_validas = a.entradas_validas;
+            nueva.entradas = std::move(a.entradas);
+            nueva.entradas_dia = a.entradas_dia;
+            nueva.entradas_id = a.entradas_id;
+            nueva.costo_guardado = a.costo_guardado;
+            nueva.costo_juntos = a.costo_juntos;
+            nueva.sin_precio_dia = a.sin_precio_dia;
+            nueva.sin_precio_escritas = a.sin_precio_escritas;
+        }
+        a = std::move(nueva);
         a.codigo = codigo;
     }
     a.como_nuevo = false;
