@@ -193,6 +193,9 @@ struct FigurasArticulo {
     // A priced entry of the run was brought into the figures (sumar_al_lote): its average as
     // computed, not as stored.
     bool entrada_del_lote = false;
+    // A line of the run was brought into its stock (sumar_al_lote), or an annulment taken off it
+    // (antes_de_anular), since it was read: its figures may no longer be the database's own sums.
+    bool sumado_en_el_lote = false;
 };
 
 // A movement header written while a batch runs: its lines need its confirmation and date.
@@ -1248,6 +1251,7 @@ void sumar_al_lote(FigurasArticulo* a, const QDate& dia, double cantidad_con_sig
         }
     }
     if (cuenta) {
+        a->sumado_en_el_lote = true;
         for (auto it = a->existencias.lower_bound(dia); it != a->existencias.end(); ++it) it->second += cantidad_con_signo;
         if (a->diario_hasta.isValid() && dia <= a->diario_hasta) {
             a->diario[dia] += cantidad_con_signo;
@@ -1790,12 +1794,27 @@ void LoteMovimientos::escribir_encabezados() {
 namespace {
 
 // The batch's articles of these codes to read, by their loose key, leaving out those `leido`
-// says are read already and any key shared by two of them.
+// says are read already and any key shared by two of them. On MariaDB another letter-case
+// spelling of an article that an earlier code of the list took leaves its figures as they stand,
+// under that spelling, while they are still the database's own (nothing of the run brought into
+// them since they were read, entradas_de_otra_grafia): taking them anew under it (figuras_de)
+// would only drop what a read under the first gave, which a read under either gives alike. Its
+// lines take them under their own spelling as always.
 QHash<QString, FigurasArticulo*> articulos_a_leer(const QStringList& codigos, bool (*leido)(const FigurasArticulo&)) {
     QHash<QString, FigurasArticulo*> por_clave;
     QSet<QString> dudosas;
+    const bool mysql = !conexion().es_sqlite();
+    QHash<QString, FigurasArticulo*> tomadas;  // by clave_figuras, in this list
     for (const QString& codigo : codigos) {
-        FigurasArticulo* a = figuras_de(codigo);
+        const QString kf = mysql ? clave_figuras(codigo) : QString();
+        const auto t = kf.isNull() ? tomadas.cend() : tomadas.constFind(kf);
+        FigurasArticulo* a = nullptr;
+        if (t != tomadas.cend() && (*t)->codigo != codigo && !(*t)->sumado_en_el_lote && !(*t)->dias_guardados &&
+            (*t)->dias_por_releer.empty() && !(*t)->terminos && entradas_de_otra_grafia(**t, codigo))
+            a = *t;
+        else
+            a = figuras_de(codigo);
+        if (a && !kf.isNull()) tomadas.insert(kf, a);
         if (!a || leido(*a)) continue;
         const QString k = codigo_plegado(codigo);
         const auto i = por_clave.constFind(k);
@@ -2460,6 +2479,7 @@ void LoteMovimientos::antes_de_anular(int mi_id, int mi_cod_alm, int mi_tipo_mov
     // waiting line's number, is read again.
     for (auto it = afectados.begin(); it != afectados.end();) {
         FigurasArticulo& a = *it->second.articulo;
+        a.sumado_en_el_lote = true;
         const bool soltado = a.entradas_leidas && (a.entradas_dia.isValid() || a.movimientos_provisionales.contains(mi_id));
         if (a.entradas_leidas && !soltado)
             for (const ClaveEntrada& l : it->second.lineas) a.entradas.erase(l);
