@@ -193,6 +193,9 @@ struct FigurasArticulo {
     // A priced entry of the run was brought into the figures (sumar_al_lote): its average as
     // computed, not as stored.
     bool entrada_del_lote = false;
+    // A line of the run was brought into its stock (sumar_al_lote), or an annulment taken off it
+    // (antes_de_anular), since it was read: its figures may no longer be the database's own sums.
+    bool sumado_en_el_lote = false;
 };
 
 // A movement header written while a batch runs: its lines need its confirmation and date.
@@ -601,11 +604,28 @@ bool figuras_de_otra_grafia(const FigurasArticulo& a, const QString& codigo) {
     return enteras(a.diario) && enteras(a.existencias);
 }
 
+// Whether the priced entries kept under one spelling of an article are those a read under another
+// would give, on MariaDB, where its stock may not be (figuras_de_otra_grafia): both spellings
+// plain ASCII codes that differ only in letter case (the server reads the same lines and row for
+// both) and no entry the run wrote among them. They are the stored values of those lines and of
+// the article's row, no sum (the order of a read leaves them as they are), as are the day found
+// without a priced line and the stored average read for the lines together, each checked by the
+// article's loosest key against what the run writes after it.
+bool entradas_de_otra_grafia(const FigurasArticulo& a, const QString& codigo) {
+    if (conexion().es_sqlite()) return false;
+    for (const QString* c : {&a.codigo, &codigo})
+        if (!ascii_imprimible(*c) || c->endsWith(QLatin1Char(' '))) return false;
+    if (clave_codigo_existencia(a.codigo, false) != clave_codigo_existencia(codigo, false)) return false;
+    return !a.entrada_del_lote && a.entradas_del_lote.empty() && a.movimientos_provisionales.isEmpty() && !a.entradas_por_releer;
+}
+
 // The article's figures while a batch runs, those of every spelling of its code; another spelling
 // than the last one takes them anew (they are read again as for the first time, after the lines
 // of the article waiting are written), unless they are what a read under it would give
-// (figuras_de_otra_grafia): they are then kept, under the spelling first met. nullptr when none
-// runs or when the code has no key (the queries are then asked as usual).
+// (figuras_de_otra_grafia): they are then kept, under the spelling first met. When only its
+// priced entries and stored average are (entradas_de_otra_grafia), those stay and its stock alone
+// is read again. nullptr when none runs or when the code has no key (the queries are then asked
+// as usual).
 FigurasArticulo* figuras_de(const QString& codigo) {
     FigurasLote& f = figuras_lote();
     if (!f.activo) return nullptr;
@@ -619,7 +639,19 @@ FigurasArticulo* figuras_de(const QString& codigo) {
     if (a.codigo.isNull()) {
         a.codigo = codigo;
     } else if (a.codigo != codigo && !figuras_de_otra_grafia(a, codigo)) {
-        a = FigurasArticulo{};
+        FigurasArticulo nueva;
+        if (entradas_de_otra_grafia(a, codigo)) {
+            nueva.entradas_leidas = a.entradas_leidas;
+            nueva.entradas_validas = a.entradas_validas;
+            nueva.entradas = std::move(a.entradas);
+            nueva.entradas_dia = a.entradas_dia;
+            nueva.entradas_id = a.entradas_id;
+            nueva.costo_guardado = a.costo_guardado;
+            nueva.costo_juntos = a.costo_juntos;
+            nueva.sin_precio_dia = a.sin_precio_dia;
+            nueva.sin_precio_escritas = a.sin_precio_escritas;
+        }
+        a = std::move(nueva);
         a.codigo = codigo;
     }
     a.como_nuevo = false;
@@ -1219,6 +1251,7 @@ void sumar_al_lote(FigurasArticulo* a, const QDate& dia, double cantidad_con_sig
         }
     }
     if (cuenta) {
+        a->sumado_en_el_lote = true;
         for (auto it = a->existencias.lower_bound(dia); it != a->existencias.end(); ++it) it->second += cantidad_con_signo;
         if (a->diario_hasta.isValid() && dia <= a->diario_hasta) {
             a->diario[dia] += cantidad_con_signo;
@@ -1761,12 +1794,27 @@ void LoteMovimientos::escribir_encabezados() {
 namespace {
 
 // The batch's articles of these codes to read, by their loose key, leaving out those `leido`
-// says are read already and any key shared by two of them.
+// says are read already and any key shared by two of them. On MariaDB another letter-case
+// spelling of an article that an earlier code of the list took leaves its figures as they stand,
+// under that spelling, while they are still the database's own (nothing of the run brought into
+// them since they were read, entradas_de_otra_grafia): taking them anew under it (figuras_de)
+// would only drop what a read under the first gave, which a read under either gives alike. Its
+// lines take them under their own spelling as always.
 QHash<QString, FigurasArticulo*> articulos_a_leer(const QStringList& codigos, bool (*leido)(const FigurasArticulo&)) {
     QHash<QString, FigurasArticulo*> por_clave;
     QSet<QString> dudosas;
+    const bool mysql = !conexion().es_sqlite();
+    QHash<QString, FigurasArticulo*> tomadas;  // by clave_figuras, in this list
     for (const QString& codigo : codigos) {
-        FigurasArticulo* a = figuras_de(codigo);
+        const QString kf = mysql ? clave_figuras(codigo) : QString();
+        const auto t = kf.isNull() ? tomadas.cend() : tomadas.constFind(kf);
+        FigurasArticulo* a = nullptr;
+        if (t != tomadas.cend() && (*t)->codigo != codigo && !(*t)->sumado_en_el_lote && !(*t)->dias_guardados &&
+            (*t)->dias_por_releer.empty() && !(*t)->terminos && entradas_de_otra_grafia(**t, codigo))
+            a = *t;
+        else
+            a = figuras_de(codigo);
+        if (a && !kf.isNull()) tomadas.insert(kf, a);
         if (!a || leido(*a)) continue;
         const QString k = codigo_plegado(codigo);
         const auto i = por_clave.constFind(k);
@@ -2431,6 +2479,7 @@ void LoteMovimientos::antes_de_anular(int mi_id, int mi_cod_alm, int mi_tipo_mov
     // waiting line's number, is read again.
     for (auto it = afectados.begin(); it != afectados.end();) {
         FigurasArticulo& a = *it->second.articulo;
+        a.sumado_en_el_lote = true;
         const bool soltado = a.entradas_leidas && (a.entradas_dia.isValid() || a.movimientos_provisionales.contains(mi_id));
         if (a.entradas_leidas && !soltado)
             for (const ClaveEntrada& l : it->second.lineas) a.entradas.erase(l);

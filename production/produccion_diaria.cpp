@@ -614,7 +614,8 @@ ResultadoProduccion guardar_produccion_diaria(ProduccionDiaria& p) {
             const QString articulo = rs.texto(QStringLiteral("mid_cod_art"));
             rs.cerrar();
             c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv WHERE mid_id = ?"), {mid});
-            LoteMovimientos::olvidar();
+            // (only that article's movements changed: what the batch keeps of the others stays)
+            LoteMovimientos::olvidar(articulo);
             actualizar_existencia_articulo(articulo);
         }
         q.eliminados.clear();
