@@ -483,12 +483,12 @@ void escribir_renglon(Hoja& h, const OpcionesPresupuesto& o, EstadoHojaPresupues
     e.subtotal_hoja += neto;
     e.iva_hoja += porc_iva / 100 * neto;
     const int decimales = decimales_empresa();
-    const QString fmt = formato_decimales(decimales);
     const auto numero = [&](int c, double v) {
         h.escribir_numero(c, R, v);
+        // (the format is composed only when the style is worked out, not on every line)
         h.modificar_estilo(c, R, &numero9, quint64(quint32(decimales)), [&](EstiloCelda& s) {
             s.tamano = 9;
-            s.formato = fmt;
+            s.formato = formato_decimales(decimales);
         });
     };
     if (!o.totales) {
