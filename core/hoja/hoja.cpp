@@ -1685,7 +1685,7 @@ bool con_digitos_en_cero(MedidasFuente& m, const QString& texto, QString& clave)
 // a small sheet (a quote, a heading) measures in all; a report's many rows pay it once.
 double medir_texto(MedidasFuente& m, const QString& texto, bool* en_ceros = nullptr) {
     constexpr qsizetype kTextosPorFuente = 500000;
-    constexpr qsizetype kTextosSinCeros = 64;
+    constexpr qsizetype kTextosSinCeros = 16;
     thread_local QString ceros;  // never shared: the table keeps copies of it
     const bool con_ceros = m.anchos.size() >= kTextosSinCeros && con_digitos_en_cero(m, texto, ceros);
     if (en_ceros) *en_ceros = con_ceros;
