@@ -77,6 +77,16 @@ QVariant leer_ajuste(const QString& aplicacion, const QString& seccion, const QS
     return s.value(clave_completa(seccion, clave), por_defecto);
 }
 
+QVariantList leer_ajustes(const QString& aplicacion, const QString& seccion, const QStringList& claves)
+{
+    QSettings s(QStringLiteral("Morvel"), aplicacion);
+    QVariantList valores;
+    valores.reserve(claves.size());
+    for (const QString& clave : claves)
+        valores << s.value(clave_completa(seccion, clave));
+    return valores;
+}
+
 void guardar_ajuste(const QString& aplicacion, const QString& seccion, const QString& clave, const QVariant& valor)
 {
     QSettings s(QStringLiteral("Morvel"), aplicacion);

@@ -30,6 +30,10 @@ inline constexpr const char* kTituloPrograma = "Morvel";
 // "Melquin", "Tornesk"), with its sections and keys.
 QVariant leer_ajuste(const QString& aplicacion, const QString& seccion, const QString& clave,
                      const QVariant& por_defecto = {});
+// Several keys of one section in one look at the store (each leer_ajuste opens the store anew,
+// which costs far more than reading a key): their values in the order of `claves`, an invalid
+// value for a key that is not stored.
+QVariantList leer_ajustes(const QString& aplicacion, const QString& seccion, const QStringList& claves);
 void guardar_ajuste(const QString& aplicacion, const QString& seccion, const QString& clave, const QVariant& valor);
 void borrar_ajuste(const QString& aplicacion, const QString& seccion, const QString& clave);
 

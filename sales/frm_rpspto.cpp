@@ -130,10 +130,10 @@ void FrmRpspto::cargar()
 {
     cargando_ = true;
     casillas_a_opciones();
-    leer_opcion_presupuesto(QStringLiteral("pie"), o_.pie);
-    leer_opcion_presupuesto(QStringLiteral("dcto"), o_.dcto);
-    leer_opcion_presupuesto(QStringLiteral("vence"), o_.vence);
-    leer_opcion_presupuesto(QStringLiteral("totales"), o_.totales);
+    leer_opciones_presupuesto({{QStringLiteral("pie"), &o_.pie},
+                               {QStringLiteral("dcto"), &o_.dcto},
+                               {QStringLiteral("vence"), &o_.vence},
+                               {QStringLiteral("totales"), &o_.totales}});
     registrar_auditoria(QStringLiteral("Entró ") + windowTitle(), this);
     try {
         construir_hoja_presupuesto(estandar_, o_, estado_);

@@ -113,11 +113,25 @@ QString texto_porcentaje(double p) { return QString::number(p, 'g', 15); }
 
 // ---------------------------------------------------------------- options
 
-void leer_opcion_presupuesto(const QString& clave, bool& valor)
+namespace {
+
+void leer_opcion(const QVariant& v, bool& valor)
 {
-    const QVariant v = leer_ajuste(kApp, kSeccion, clave);
     if (!v.isValid() || v.isNull()) return;
     valor = v.toString().trimmed() == QLatin1String("1");
+}
+
+}  // namespace
+
+void leer_opcion_presupuesto(const QString& clave, bool& valor) { leer_opcion(leer_ajuste(kApp, kSeccion, clave), valor); }
+
+void leer_opciones_presupuesto(std::initializer_list<std::pair<QString, bool*>> opciones)
+{
+    QStringList claves;
+    for (const auto& [clave, valor] : opciones) claves << clave;
+    const QVariantList valores = leer_ajustes(kApp, kSeccion, claves);
+    qsizetype i = 0;
+    for (const auto& [clave, valor] : opciones) leer_opcion(valores[i++], *valor);
 }
 
 void guardar_opcion_presupuesto(const QString& clave, bool valor)
@@ -469,12 +483,12 @@ void escribir_renglon(Hoja& h, const OpcionesPresupuesto& o, EstadoHojaPresupues
     e.subtotal_hoja += neto;
     e.iva_hoja += porc_iva / 100 * neto;
     const int decimales = decimales_empresa();
-    const QString fmt = formato_decimales(decimales);
     const auto numero = [&](int c, double v) {
         h.escribir_numero(c, R, v);
+        // (the format is composed only when the style is worked out, not on every line)
         h.modificar_estilo(c, R, &numero9, quint64(quint32(decimales)), [&](EstiloCelda& s) {
             s.tamano = 9;
-            s.formato = fmt;
+            s.formato = formato_decimales(decimales);
         });
     };
     if (!o.totales) {
@@ -765,12 +779,12 @@ void construir_hoja_presupuesto(Hoja& h, OpcionesPresupuesto& o, EstadoHojaPresu
             s.negrita = true;
         });
 
-    leer_opcion_presupuesto(QStringLiteral("Firma"), o.firma);
-    leer_opcion_presupuesto(QStringLiteral("total"), o.total);
-    leer_opcion_presupuesto(QStringLiteral("Det"), o.det);
-    leer_opcion_presupuesto(QStringLiteral("Cod"), o.codigo);
-    leer_opcion_presupuesto(QStringLiteral("Psto"), o.presentacion);
-    leer_opcion_presupuesto(QStringLiteral("Logo"), o.logo);
+    leer_opciones_presupuesto({{QStringLiteral("Firma"), &o.firma},
+                               {QStringLiteral("total"), &o.total},
+                               {QStringLiteral("Det"), &o.det},
+                               {QStringLiteral("Cod"), &o.codigo},
+                               {QStringLiteral("Psto"), &o.presentacion},
+                               {QStringLiteral("Logo"), &o.logo}});
     colocar_logo_y_encabezado(h, o.logo);
 
     e.subtotal_hoja = e.iva_hoja = e.total_hoja = 0;

@@ -7,6 +7,9 @@
 #include <QDate>
 #include <QString>
 
+#include <initializer_list>
+#include <utility>
+
 namespace morvel {
 
 class Hoja;
@@ -29,6 +32,8 @@ struct OpcionesPresupuesto {
 
 // Reads one stored option into `valor`; a missing key leaves it as it was.
 void leer_opcion_presupuesto(const QString& clave, bool& valor);
+// Several stored options at once (one look at the settings store), each as leer_opcion_presupuesto.
+void leer_opciones_presupuesto(std::initializer_list<std::pair<QString, bool*>> opciones);
 void guardar_opcion_presupuesto(const QString& clave, bool valor);
 // The stored row-1 height ("Col1"); false when none is stored.
 bool leer_alto_fila1_presupuesto(double& alto);

@@ -1680,10 +1680,14 @@ bool con_digitos_en_cero(MedidasFuente& m, const QString& texto, QString& clave)
 
 // `en_ceros`, when given, tells whether the text was measured with its digits as "0"
 // (con_digitos_en_cero): any text that differs from it only in which digits it holds is then as wide.
+// A font's first kTextosSinCeros texts are measured as they are: telling whether its digits and
+// their neighbours are drawn alike lays out up to a hundred short texts the first time, more than
+// a small sheet (a quote, a heading) measures in all; a report's many rows pay it once.
 double medir_texto(MedidasFuente& m, const QString& texto, bool* en_ceros = nullptr) {
     constexpr qsizetype kTextosPorFuente = 500000;
+    constexpr qsizetype kTextosSinCeros = 16;
     thread_local QString ceros;  // never shared: the table keeps copies of it
-    const bool con_ceros = con_digitos_en_cero(m, texto, ceros);
+    const bool con_ceros = m.anchos.size() >= kTextosSinCeros && con_digitos_en_cero(m, texto, ceros);
     if (en_ceros) *en_ceros = con_ceros;
     const QString& clave = con_ceros ? ceros : texto;
     // the texts measured last, compared before the table is searched
