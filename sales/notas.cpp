@@ -416,13 +416,22 @@ bool validar_fechas_documento(const QDate& fecha, const QDate& vence, const QStr
     return true;
 }
 
-double saldo_documento_con_notas(const QString& tipo, int numero)
+namespace {
+
+// saldo_documento_con_notas with the document's debt (calcular_deuda_venta) already read.
+double saldo_con_notas(const QString& tipo, int numero, double deuda)
 {
-    const double deuda = calcular_deuda_venta(tipo, numero);
     const double debito = sumar_notas_debito_venta(tipo, numero);
     const double cobrado = total_cobrado_documento(tipo, numero);
     const double credito = sumar_notas_credito_venta(tipo, numero);
     return (deuda + debito) - (cobrado - credito);
+}
+
+}  // namespace
+
+double saldo_documento_con_notas(const QString& tipo, int numero)
+{
+    return saldo_con_notas(tipo, numero, calcular_deuda_venta(tipo, numero));
 }
 
 void copiar_cabecera_origen(const Recordset& rs, EncabezadoVenta& e, int sin_persona)
@@ -449,20 +458,32 @@ void copiar_cabecera_origen(const Recordset& rs, EncabezadoVenta& e, int sin_per
 
 namespace {
 
-// The source's link to the note and its status by its balance (sales side).
-QString actualizar_origen_venta(const QString& tipo, int numero, const QString& nota_tipo, int nota_numero)
+// The source's link to the note and its status by its balance (sales side), its debt `deuda`.
+QString actualizar_origen_venta(const QString& tipo, int numero, const QString& nota_tipo, int nota_numero, double deuda)
 {
-    const double saldo = saldo_documento_con_notas(tipo, numero);
+    const double saldo = saldo_con_notas(tipo, numero, deuda);
     const QString estado = saldo <= 0 ? QStringLiteral("CANCELADO") : QStringLiteral("PENDIENTE");
     conexion().ejecutar(QStringLiteral("UPDATE encventa SET tipo_doca = ?, numeroa = ?, status = ? WHERE tipo_doc = ? AND numero = ?"),
                         {nota_tipo, nota_numero, estado, tipo, numero});
     return estado;
 }
 
-// The source linked to the sales note just written, and what the caller is told.
-void cerrar_nota_venta(ResultadoNota& res, const EncabezadoVenta& e, const QString& origen_tipo, int origen_numero)
+// The source's header row with what its debt reads (columnas_deuda_venta, its last three
+// fields), read once by the note's unit of work: neither the row nor its municipal tax and IGTF
+// change in it before the source is linked.
+void leer_origen_venta(Recordset& rs, const QString& tipo, int numero)
 {
-    res.estado_origen = actualizar_origen_venta(origen_tipo, origen_numero, e.tipo_doc, e.numero);
+    rs.abrir(conexion(), QStringLiteral("SELECT *, ") + columnas_deuda_venta() + QStringLiteral(" FROM encventa WHERE tipo_doc = ? AND numero = ?"),
+             valores_deuda_venta(tipo, numero) + QVariantList{tipo, numero});
+}
+
+// The source (its row `origen` as leer_origen_venta read it) linked to the sales note just
+// written, and what the caller is told.
+void cerrar_nota_venta(ResultadoNota& res, const EncabezadoVenta& e, const QString& origen_tipo, int origen_numero,
+                       const Recordset& origen)
+{
+    res.estado_origen = actualizar_origen_venta(origen_tipo, origen_numero, e.tipo_doc, e.numero,
+                                                deuda_venta_leida(origen, origen.cantidad_campos() - 3));
     res.tipo_doc = e.tipo_doc;
     res.numero = QString::number(e.numero);
     res.numcontrol = e.numcontrol;
@@ -481,7 +502,7 @@ ResultadoNota registrar_nota_venta(const DatosNota& n)
         unidad_de_trabajo(c, [&] {
             res = ResultadoNota{};
             Recordset rs;
-            rs.abrir(c, QStringLiteral("SELECT * FROM encventa WHERE tipo_doc = ? AND numero = ?"), {n.origen_tipo, origen_numero});
+            leer_origen_venta(rs, n.origen_tipo, origen_numero);
             if (rs.eof())
                 throw RechazoNota(no_encontrado(n.origen_tipo, n.origen_numero));
             EncabezadoVenta e;
@@ -588,7 +609,7 @@ ResultadoNota registrar_nota_venta(const DatosNota& n)
                 lineas.push_back(std::move(f));
             }
             agregar_renglones_venta(lineas);
-            cerrar_nota_venta(res, e, n.origen_tipo, origen_numero);
+            cerrar_nota_venta(res, e, n.origen_tipo, origen_numero, rs);
         });
     } catch (const ErrorBD& err) {
         return fallo(err);
@@ -686,7 +707,7 @@ ResultadoNota registrar_nota_descuento(const DatosNotaDescuento& n)
         unidad_de_trabajo(c, [&] {
             res = ResultadoNota{};
             Recordset rs;
-            rs.abrir(c, QStringLiteral("SELECT * FROM encventa WHERE tipo_doc = ? AND numero = ?"), {n.origen_tipo, origen_numero});
+            leer_origen_venta(rs, n.origen_tipo, origen_numero);
             if (rs.eof())
                 throw RechazoNota(no_encontrado(n.origen_tipo, n.origen_numero));
             EncabezadoVenta e;
@@ -722,7 +743,7 @@ ResultadoNota registrar_nota_descuento(const DatosNotaDescuento& n)
             f.fecha = n.fecha;
             f.es_nuevo = true;
             guardar_renglon_venta(f);
-            cerrar_nota_venta(res, e, n.origen_tipo, origen_numero);
+            cerrar_nota_venta(res, e, n.origen_tipo, origen_numero, rs);
         });
     } catch (const ErrorBD& err) {
         return fallo(err);

@@ -290,6 +290,29 @@ private slots:
         QCOMPARE(nombres, (QStringList{"Depósito", "Taller", "Vacío", "Taller", "", "Depósito"}));
     }
 
+    // The source's status counts its municipal tax withheld and its IGTF in its debt: 262 less 146
+    // withheld less the note's 116 settles it; 2.5 of IGTF leaves it open.
+    void estado_del_origen_con_impuesto_municipal_e_igtf()
+    {
+        Conexion& c = conexion();
+        for (const bool igtf : {false, true}) {
+            const int factura = guardar_factura(d_);
+            c.ejecutar("INSERT INTO imp_mun (imp_td, imp_nro, imp_porc, imp_stndo, imp_nro_comp, imp_fecha, imp_base) "
+                       "VALUES ('FV', ?, 2, 0, 'R1', ?, 7300)",
+                       {factura, kHoy});
+            if (igtf)
+                c.ejecutar("INSERT INTO factura_igtf (fi_td, fi_nro, fi_igtf, fi_monto, fi_porc, fi_adic, fi_fecha) "
+                           "VALUES ('FV', ?, 0, 100, 2.5, 2.5, ?)",
+                           {factura, kHoy});
+            const ResultadoNota r =
+                registrar_nota_venta(nota_desde("NC", QString::number(factura), true, {renglon_nota("A1", -1, 100, "A")}));
+            QVERIFY2(r.registrada, qPrintable(r.mensaje));
+            const QString estado = igtf ? QStringLiteral("PENDIENTE") : QStringLiteral("CANCELADO");
+            QCOMPARE(r.estado_origen, estado);
+            QCOMPARE(filas_ventas("SELECT status FROM encventa WHERE tipo_doc = 'FV' AND numero = ?", {factura}), QStringList{estado});
+        }
+    }
+
     // A returned line at the additional (luxury) rate is kept apart in the note's header, signed
     // as the note, so the books show it under its own rate.
     void nota_con_alicuota_adicional()
