@@ -239,9 +239,11 @@ void eliminar_renglones_vacios(std::vector<RenglonNota>& renglones)
 
 namespace {
 
-// The names of the warehouses and cost centres of a document's lines, each looked up once.
+// The names of the warehouses and cost centres of a document's lines: the cost centres each
+// looked up once, the warehouses of every line (`almacenes`, one id per line) read together once
+// the lines are loaded (poner_almacenes).
 struct NombresOrigen {
-    QHash<int, QString> almacenes;
+    std::vector<int> almacenes;
     QHash<QString, QString> centros;
 };
 
@@ -250,8 +252,7 @@ void cargar_renglon_origen(const Recordset& rs, RenglonNota& r, int signo, Nombr
     r.codigo = rs.texto(QStringLiteral("codart"));
     r.descripcion = rs.texto(QStringLiteral("desc_art"));
     const int almacen = a_entero(rs.campo(QStringLiteral("id_cod_alm")));
-    const auto a = nombres.almacenes.constFind(almacen);
-    r.almacen = a != nombres.almacenes.constEnd() ? *a : *nombres.almacenes.insert(almacen, buscar_descripcion_almacen(almacen));
+    nombres.almacenes.push_back(almacen);
     traspaso().almacen_actual = almacen;
     if (!rs.nulo(QStringLiteral("id_cc"))) {
         const QVariant cc = rs.campo(QStringLiteral("id_cc"));
@@ -269,6 +270,19 @@ void cargar_renglon_origen(const Recordset& rs, RenglonNota& r, int signo, Nombr
     r.lote = rs.texto(QStringLiteral("nro_lote"));
     r.vencimiento = rs.campo(QStringLiteral("fecha_vcto"));
     r.alerta = rs.entero(QStringLiteral("alerta"));
+}
+
+// Column 3 of the loaded lines: each line's warehouse description, all of them in one read (a
+// missing warehouse gives an empty text, as buscar_descripcion_almacen).
+void poner_almacenes(std::vector<RenglonNota>& renglones, const NombresOrigen& nombres)
+{
+    QList<int> ids;
+    for (const int id : nombres.almacenes)
+        if (!ids.contains(id))
+            ids << id;
+    const QHash<int, QString> descripciones = descripciones_almacenes(ids);
+    for (size_t i = 0; i < renglones.size() && i < nombres.almacenes.size(); ++i)
+        renglones[i].almacen = descripciones.value(nombres.almacenes[i]);
 }
 
 void cargar_retenciones_origen(const Recordset& rs, OrigenNota& o, bool con_islr2)
@@ -314,6 +328,7 @@ OrigenNota llenar_grid_ventas(const QString& tipo, const QString& numero, int si
         r.total = redondear((1 + porc / 100) * (1 - r.descuento / 100) * r.precio * r.cantidad, precios_exactos ? 0 : 2);
         o.renglones.push_back(r);
     }
+    poner_almacenes(o.renglones, nombres);
     return o;
 }
 
@@ -363,6 +378,7 @@ OrigenNota llenar_grid_compras(const QString& tipo, const QString& numero, const
         r.total = (1 + porc / 100) * r.precio * r.cantidad;
         o.renglones.push_back(r);
     }
+    poner_almacenes(o.renglones, nombres);
     return o;
 }
 
@@ -400,13 +416,22 @@ bool validar_fechas_documento(const QDate& fecha, const QDate& vence, const QStr
     return true;
 }
 
-double saldo_documento_con_notas(const QString& tipo, int numero)
+namespace {
+
+// saldo_documento_con_notas with the document's debt (calcular_deuda_venta) already read.
+double saldo_con_notas(const QString& tipo, int numero, double deuda)
 {
-    const double deuda = calcular_deuda_venta(tipo, numero);
     const double debito = sumar_notas_debito_venta(tipo, numero);
     const double cobrado = total_cobrado_documento(tipo, numero);
     const double credito = sumar_notas_credito_venta(tipo, numero);
     return (deuda + debito) - (cobrado - credito);
+}
+
+}  // namespace
+
+double saldo_documento_con_notas(const QString& tipo, int numero)
+{
+    return saldo_con_notas(tipo, numero, calcular_deuda_venta(tipo, numero));
 }
 
 void copiar_cabecera_origen(const Recordset& rs, EncabezadoVenta& e, int sin_persona)
@@ -433,20 +458,32 @@ void copiar_cabecera_origen(const Recordset& rs, EncabezadoVenta& e, int sin_per
 
 namespace {
 
-// The source's link to the note and its status by its balance (sales side).
-QString actualizar_origen_venta(const QString& tipo, int numero, const QString& nota_tipo, int nota_numero)
+// The source's link to the note and its status by its balance (sales side), its debt `deuda`.
+QString actualizar_origen_venta(const QString& tipo, int numero, const QString& nota_tipo, int nota_numero, double deuda)
 {
-    const double saldo = saldo_documento_con_notas(tipo, numero);
+    const double saldo = saldo_con_notas(tipo, numero, deuda);
     const QString estado = saldo <= 0 ? QStringLiteral("CANCELADO") : QStringLiteral("PENDIENTE");
     conexion().ejecutar(QStringLiteral("UPDATE encventa SET tipo_doca = ?, numeroa = ?, status = ? WHERE tipo_doc = ? AND numero = ?"),
                         {nota_tipo, nota_numero, estado, tipo, numero});
     return estado;
 }
 
-// The source linked to the sales note just written, and what the caller is told.
-void cerrar_nota_venta(ResultadoNota& res, const EncabezadoVenta& e, const QString& origen_tipo, int origen_numero)
+// The source's header row with what its debt reads (columnas_deuda_venta, its last three
+// fields), read once by the note's unit of work: neither the row nor its municipal tax and IGTF
+// change in it before the source is linked.
+void leer_origen_venta(Recordset& rs, const QString& tipo, int numero)
 {
-    res.estado_origen = actualizar_origen_venta(origen_tipo, origen_numero, e.tipo_doc, e.numero);
+    rs.abrir(conexion(), QStringLiteral("SELECT *, ") + columnas_deuda_venta() + QStringLiteral(" FROM encventa WHERE tipo_doc = ? AND numero = ?"),
+             valores_deuda_venta(tipo, numero) + QVariantList{tipo, numero});
+}
+
+// The source (its row `origen` as leer_origen_venta read it) linked to the sales note just
+// written, and what the caller is told.
+void cerrar_nota_venta(ResultadoNota& res, const EncabezadoVenta& e, const QString& origen_tipo, int origen_numero,
+                       const Recordset& origen)
+{
+    res.estado_origen = actualizar_origen_venta(origen_tipo, origen_numero, e.tipo_doc, e.numero,
+                                                deuda_venta_leida(origen, origen.cantidad_campos() - 3));
     res.tipo_doc = e.tipo_doc;
     res.numero = QString::number(e.numero);
     res.numcontrol = e.numcontrol;
@@ -465,7 +502,7 @@ ResultadoNota registrar_nota_venta(const DatosNota& n)
         unidad_de_trabajo(c, [&] {
             res = ResultadoNota{};
             Recordset rs;
-            rs.abrir(c, QStringLiteral("SELECT * FROM encventa WHERE tipo_doc = ? AND numero = ?"), {n.origen_tipo, origen_numero});
+            leer_origen_venta(rs, n.origen_tipo, origen_numero);
             if (rs.eof())
                 throw RechazoNota(no_encontrado(n.origen_tipo, n.origen_numero));
             EncabezadoVenta e;
@@ -521,9 +558,20 @@ ResultadoNota registrar_nota_venta(const DatosNota& n)
             const QStringList extra{QStringLiteral("var_iva"), QStringLiteral("codven")};
             const QVariantList valores_extra{n.modalidad, res.codven};
             registrar_encabezado_con_columnas(e, leida, extra, valores_extra);
-            // the warehouses, cost centres and locations named by the lines, each looked up once
+            // the warehouses and cost centres named by the lines, each looked up once, and the
+            // locations of those warehouses in one read: a sale location, else one for purchase or
+            // production
             QHash<QString, int> almacenes, centros;
-            QHash<int, int> ubicaciones;
+            QList<int> con_almacen;
+            for (const RenglonNota& r : n.renglones)
+                if (!r.almacen.trimmed().isEmpty() && !almacenes.contains(r.almacen)) {
+                    const int id = buscar_id_almacen(r.almacen);
+                    almacenes.insert(r.almacen, id);
+                    if (id != 0 && !con_almacen.contains(id))
+                        con_almacen << id;
+                }
+            const QHash<int, std::vector<int>> ubicaciones =
+                ubicaciones_de_uso(con_almacen, {UsoUbicacion::Venta, UsoUbicacion::CompraOProduccion});
             std::vector<FilaRenventa> lineas;
             for (const RenglonNota& r : n.renglones) {
                 FilaRenventa f;
@@ -537,11 +585,7 @@ ResultadoNota registrar_nota_venta(const DatosNota& n)
                 f.precio = r.precio;
                 f.porc_iva = es_letra_exenta(r.tipo_iva) ? 0 : tasa_registro_nota(n, r.tipo_iva, tasas);
                 f.fecha = n.fecha;
-                int almacen = 0;
-                if (!r.almacen.trimmed().isEmpty()) {
-                    const auto a = almacenes.constFind(r.almacen);
-                    almacen = a != almacenes.constEnd() ? *a : *almacenes.insert(r.almacen, buscar_id_almacen(r.almacen));
-                }
+                const int almacen = r.almacen.trimmed().isEmpty() ? 0 : almacenes.value(r.almacen);
                 f.id_cod_alm = almacen == 0 ? QVariant() : QVariant(almacen);
                 int cc = 0;
                 if (!r.centro_costo.trimmed().isEmpty()) {
@@ -552,17 +596,8 @@ ResultadoNota registrar_nota_venta(const DatosNota& n)
                 f.dcto = r.descuento;
                 traspaso().almacen_actual = almacen;
                 int ubicacion = 0;
-                if (almacen != 0) {
-                    const auto u = ubicaciones.constFind(almacen);
-                    if (u != ubicaciones.constEnd()) {
-                        ubicacion = *u;
-                    } else {
-                        ubicacion = buscar_ubicacion_venta(almacen);
-                        if (ubicacion == 0)
-                            ubicacion = buscar_ubicacion_compra();
-                        ubicaciones.insert(almacen, ubicacion);
-                    }
-                }
+                if (const auto u = ubicaciones.constFind(almacen); almacen != 0 && u != ubicaciones.constEnd())
+                    ubicacion = (*u)[0] != 0 ? (*u)[0] : (*u)[1];
                 f.id_ubicacion = ubicacion;
                 f.cod_uni = nulo_si_vacio(r.cod_uni);
                 f.cod_aux = nulo_si_vacio(r.cod_aux);
@@ -574,7 +609,7 @@ ResultadoNota registrar_nota_venta(const DatosNota& n)
                 lineas.push_back(std::move(f));
             }
             agregar_renglones_venta(lineas);
-            cerrar_nota_venta(res, e, n.origen_tipo, origen_numero);
+            cerrar_nota_venta(res, e, n.origen_tipo, origen_numero, rs);
         });
     } catch (const ErrorBD& err) {
         return fallo(err);
@@ -672,7 +707,7 @@ ResultadoNota registrar_nota_descuento(const DatosNotaDescuento& n)
         unidad_de_trabajo(c, [&] {
             res = ResultadoNota{};
             Recordset rs;
-            rs.abrir(c, QStringLiteral("SELECT * FROM encventa WHERE tipo_doc = ? AND numero = ?"), {n.origen_tipo, origen_numero});
+            leer_origen_venta(rs, n.origen_tipo, origen_numero);
             if (rs.eof())
                 throw RechazoNota(no_encontrado(n.origen_tipo, n.origen_numero));
             EncabezadoVenta e;
@@ -708,7 +743,7 @@ ResultadoNota registrar_nota_descuento(const DatosNotaDescuento& n)
             f.fecha = n.fecha;
             f.es_nuevo = true;
             guardar_renglon_venta(f);
-            cerrar_nota_venta(res, e, n.origen_tipo, origen_numero);
+            cerrar_nota_venta(res, e, n.origen_tipo, origen_numero, rs);
         });
     } catch (const ErrorBD& err) {
         return fallo(err);

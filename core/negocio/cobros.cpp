@@ -188,15 +188,31 @@ double total_renglones_cobro(int id_mov) {
     return doble_consulta(QStringLiteral("SELECT SUM(monto) FROM ren_cxc WHERE id_mov = ?"), {id_mov});
 }
 
+QString columnas_deuda_venta() {
+    // (the reads of total_impuesto_municipal_documento and consultar_igtf_documento of a sale)
+    return QStringLiteral("total - (total_islr + total_islr2 + tiva * porc_ret_iva / 100), "
+                          "(SELECT SUM(imp_base * imp_porc / 100 - imp_stndo) FROM imp_mun WHERE imp_td = ? AND imp_nro = ?), "
+                          "(SELECT SUM(fi_adic) FROM factura_igtf WHERE fi_td = ? AND fi_nro = ?)");
+}
+
+QVariantList valores_deuda_venta(const QString& tipo, int numero) {
+    return {tipo, numero_como_valor(QString::number(numero)), tipo, numero};
+}
+
+double deuda_venta_leida(const Recordset& rs, int desde) {
+    const double deuda = exigir_numero(rs.campo(desde));
+    return deuda - a_doble(rs.campo(desde + 1)) + a_doble(rs.campo(desde + 2));
+}
+
 double calcular_deuda_venta(const QString& tipo, int numero) {
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT ") + columnas_deuda_venta() + QStringLiteral(" FROM encventa WHERE tipo_doc = ? AND numero = ?"),
+             valores_deuda_venta(tipo, numero) + QVariantList{tipo, numero});
+    if (!rs.eof()) return deuda_venta_leida(rs, 0);
+    // no header: its municipal tax and IGTF alone
     const double municipal = total_impuesto_municipal_documento(tipo, QString::number(numero));
     const double igtf = consultar_igtf_documento(tipo, numero, QString(), QString());
-    Recordset rs;
-    rs.abrir(QStringLiteral("SELECT total - (total_islr + total_islr2 + tiva * porc_ret_iva / 100) AS deuda "
-                            "FROM encventa WHERE tipo_doc = ? AND numero = ?"),
-             {tipo, numero});
-    const double deuda = rs.eof() ? 0 : exigir_numero(rs.campo(0));
-    return deuda - municipal + igtf;
+    return 0 - municipal + igtf;
 }
 
 double calcular_deuda_venta_actual() {

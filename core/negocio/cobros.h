@@ -23,6 +23,7 @@ class QTreeWidget;
 namespace morvel {
 
 class Conexion;
+class Recordset;
 
 // Sum of the receipt lines of the document, a line taken at a preferential rate counting
 // monto / preferencial; rounded to 2 decimals. 0 on a failure (no message).
@@ -51,6 +52,13 @@ double total_renglones_cobro(int id_mov);
 // document; 0 when it does not exist. Database errors, and a Null amount (ErrorBD), reach the
 // caller.
 double calcular_deuda_venta(const QString& tipo, int numero);
+// What calcular_deuda_venta reads of an existing header, for a caller that reads the header with
+// a read of its own over encventa: the columns to add to it (their values, the document's type
+// and number for the municipal tax and then for the IGTF, bound before the read's own), and the
+// figure from the row's fields from `desde` on.
+QString columnas_deuda_venta();
+QVariantList valores_deuda_venta(const QString& tipo, int numero);
+double deuda_venta_leida(const Recordset& rs, int desde);
 // The same for traspaso().documento_tipo / documento_numero; a failure shows the warning box
 // and gives 0.
 double calcular_deuda_venta_actual();

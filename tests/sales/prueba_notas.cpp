@@ -242,6 +242,77 @@ private slots:
                               "S1|-1||"}));
     }
 
+    // Each line's location is its warehouse's lowest sale location, else its lowest purchase or
+    // production one, else none; a warehouse named in other letters is the same warehouse, and a
+    // name no warehouse has leaves the line without one.
+    void ubicaciones_de_los_almacenes_de_una_nota()
+    {
+        Conexion& c = conexion();
+        const auto almacen = [&](const QString& nombre) {
+            c.ejecutar("INSERT INTO alm_art (desc_alm) VALUES (?)", {nombre});
+            return int(c.ultimo_id());
+        };
+        const auto ubicacion = [&](int alm, int venta, int compra, int produccion) {
+            c.ejecutar("INSERT INTO ubicacion (pasillo, estante, repisa, descripcion, venta, compra, produccion, id_almacen) "
+                       "VALUES ('01', '01', '01', 'U', ?, ?, ?, ?)",
+                       {venta, compra, produccion, alm});
+            return QString::number(c.ultimo_id());
+        };
+        const int deposito = almacen("Depósito"), taller = almacen("Taller"), vacio = almacen("Vacío");
+        ubicacion(deposito, 0, 0, -1);
+        const QString venta_deposito = ubicacion(deposito, -1, 0, 0);
+        ubicacion(deposito, -1, -1, 0);
+        ubicacion(taller, 0, 0, 0);
+        const QString produccion_taller = ubicacion(taller, 0, 0, -1);
+        ubicacion(taller, 0, -1, 0);
+        const int factura = guardar_factura(d_);
+        std::vector<RenglonNota> lineas{renglon_nota("A1", -1, 100, "A"), renglon_nota("B1", -2, 50, "B"), renglon_nota("A1", -3, 100, "A"),
+                                        renglon_nota("B1", -4, 50, "B"), renglon_nota("A1", -5, 100, "A"), renglon_nota("A1", -6, 100, "A")};
+        lineas[0].almacen = QStringLiteral("Depósito");
+        lineas[1].almacen = QStringLiteral("Taller");
+        lineas[2].almacen = QStringLiteral("Vacío");
+        lineas[3].almacen = QStringLiteral("TALLER");
+        lineas[4].almacen = QStringLiteral("Ninguno");
+        lineas[5].almacen = QStringLiteral("Depósito");
+        const ResultadoNota r = registrar_nota_venta(nota_desde("NC", QString::number(factura), true, lineas));
+        QVERIFY2(r.registrada, qPrintable(r.mensaje));
+        const QString d = QString::number(deposito) + "|" + venta_deposito, t = QString::number(taller) + "|" + produccion_taller;
+        QCOMPARE(filas_ventas("SELECT codart, cantidad, id_cod_alm, id_ubicacion FROM renventa WHERE tipo_doc = 'NC' AND numero = ? "
+                              "ORDER BY id_renglon",
+                              {r.numero}),
+                 (QStringList{"A1|-1|" + d, "B1|-2|" + t, "A1|-3|" + QString::number(vacio) + "|", "B1|-4|" + t, "A1|-5||",
+                              "A1|-6|" + d}));
+        // the note copied again: each line's warehouse by its description, in the lines' order
+        const OrigenNota o = llenar_grid_ventas("NC", r.numero, -1, false);
+        QStringList nombres;
+        for (const RenglonNota& l : o.renglones)
+            nombres << l.almacen;
+        QCOMPARE(nombres, (QStringList{"Depósito", "Taller", "Vacío", "Taller", "", "Depósito"}));
+    }
+
+    // The source's status counts its municipal tax withheld and its IGTF in its debt: 262 less 146
+    // withheld less the note's 116 settles it; 2.5 of IGTF leaves it open.
+    void estado_del_origen_con_impuesto_municipal_e_igtf()
+    {
+        Conexion& c = conexion();
+        for (const bool igtf : {false, true}) {
+            const int factura = guardar_factura(d_);
+            c.ejecutar("INSERT INTO imp_mun (imp_td, imp_nro, imp_porc, imp_stndo, imp_nro_comp, imp_fecha, imp_base) "
+                       "VALUES ('FV', ?, 2, 0, 'R1', ?, 7300)",
+                       {factura, kHoy});
+            if (igtf)
+                c.ejecutar("INSERT INTO factura_igtf (fi_td, fi_nro, fi_igtf, fi_monto, fi_porc, fi_adic, fi_fecha) "
+                           "VALUES ('FV', ?, 0, 100, 2.5, 2.5, ?)",
+                           {factura, kHoy});
+            const ResultadoNota r =
+                registrar_nota_venta(nota_desde("NC", QString::number(factura), true, {renglon_nota("A1", -1, 100, "A")}));
+            QVERIFY2(r.registrada, qPrintable(r.mensaje));
+            const QString estado = igtf ? QStringLiteral("PENDIENTE") : QStringLiteral("CANCELADO");
+            QCOMPARE(r.estado_origen, estado);
+            QCOMPARE(filas_ventas("SELECT status FROM encventa WHERE tipo_doc = 'FV' AND numero = ?", {factura}), QStringList{estado});
+        }
+    }
+
     // A returned line at the additional (luxury) rate is kept apart in the note's header, signed
     // as the note, so the books show it under its own rate.
     void nota_con_alicuota_adicional()
