@@ -14,6 +14,8 @@
 //   MORVEL_BENCH_DIARIO=1 (or MORVEL_BENCH_HUELLA=1) prints at the end an md5 of the journal written
 //   and of the stamps and prices of the source rows, to compare the output of two builds; with
 //   MORVEL_BENCH_VOLCADO=DIR it writes their rows too, and the listed rows of each module.
+//   MORVEL_BENCH_REPETIR=N times each list again (its statements prepared) beside its floor as the
+//   median of N runs of each.
 #include "accounting/contabilizacion.h"
 #include "banco.h"
 #include "volcado.h"
@@ -816,6 +818,19 @@ void medir_modulo(Conexion& c, const char* be, const QString& modulo) {
         }
     }
     banco::imprimir(be, "  SQL directo de las mismas filas", piso_lista(c, piso));
+    {
+        // The same list again on the connection, its statements prepared by the first (what the
+        // first pays once, compiling them, shows between the two), beside its floor run in turns:
+        // the medians of MORVEL_BENCH_REPETIR runs of each.
+        const int veces = std::max(1, qEnvironmentVariableIntValue("MORVEL_BENCH_REPETIR"));
+        const std::vector<double> t = banco::medianas_ms(veces, {[&] {
+                                                                     QStringList otros;
+                                                                     listar_pendientes(c, modulo, p, otros);
+                                                                 },
+                                                                 [&] { piso_lista(c, piso); }});
+        banco::imprimir(be, qPrintable(QStringLiteral("listar %1 otra vez").arg(modulo)), t[0]);
+        banco::imprimir(be, "  SQL directo de las mismas filas", t[1]);
+    }
     if (modulo == QLatin1String("Compras")) {
         // the floor before it read neither the municipal withholdings, nor the journal lines of the
         // withholdings, nor the concepts
