@@ -112,44 +112,46 @@ void medir(Conexion& c, const char* nombre, int documentos, int marcados, int ve
         const auto suma = [&](const char* monto) {
             return anterior ? QLatin1String(monto) : QStringLiteral("SUM(%1)").arg(QLatin1String(monto));
         };
-        banco::leer_filas(c, QStringLiteral("SELECT a.tipo_doc, a.numero, a.status, a.fecha_emision, a.fecha_vence, "
-                                            "a.tipo_doca, a.total, a.total_islr, a.total_islr2, a.porc_ret_iva, a.tiva, "
-                                            "a.tipo_ctto, a.nro_ctto, t.td_fiscal, t.td_inventario FROM encventa a "
-                                            "INNER JOIN tipo_doc t ON t.td_tipo = a.tipo_doc WHERE a.tipo = ? AND a.codcli = ?"),
-                          cliente);
+        // the old floor steps through its rows; the floor reads their values, as the listing does
+        const auto leer = anterior ? banco::leer_filas : banco::leer_filas_suelo;
+        leer(c, QStringLiteral("SELECT a.tipo_doc, a.numero, a.status, a.fecha_emision, a.fecha_vence, "
+                               "a.tipo_doca, a.total, a.total_islr, a.total_islr2, a.porc_ret_iva, a.tiva, "
+                               "a.tipo_ctto, a.nro_ctto, t.td_fiscal, t.td_inventario FROM encventa a "
+                               "INNER JOIN tipo_doc t ON t.td_tipo = a.tipo_doc WHERE a.tipo = ? AND a.codcli = ?"),
+             cliente);
         if (anterior)
             banco::leer_filas(c, QStringLiteral("SELECT v.tipo_doca, v.numeroa, v.total, v.total_islr, v.total_islr2, v.tiva, "
                                                 "v.porc_ret_iva FROM encventa v INNER JOIN encventa a ON a.tipo_doc = v.tipo_doca "
                                                 "AND a.numero = v.numeroa WHERE a.tipo = ? AND a.codcli = ?"),
                               cliente);
         else
-            banco::leer_filas(c, QStringLiteral("SELECT v.tipo_doca, v.numeroa, v.total, v.total_islr, v.total_islr2, v.tiva, "
-                                                "v.porc_ret_iva, t.td_nc, t.td_nd, t.td_pago, SUM(m.imp_base * m.imp_porc / 100 - m.imp_stndo) "
-                                                "FROM encventa v INNER JOIN encventa a ON a.tipo_doc = v.tipo_doca AND a.numero = v.numeroa "
-                                                "INNER JOIN tipo_doc t ON t.td_tipo = v.tipo_doc LEFT JOIN imp_mun m ON m.imp_td = v.tipo_doc "
-                                                "AND m.imp_nro = v.numero WHERE a.tipo = ? AND a.codcli = ? GROUP BY v.tipo_doc, v.numero, "
-                                                "v.tipo_doca, v.numeroa, v.total, v.total_islr, v.total_islr2, v.tiva, v.porc_ret_iva, t.td_nc, "
-                                                "t.td_nd, t.td_pago"),
-                              cliente);
-        banco::leer_filas(c, QStringLiteral("SELECT r.tipo_doc, r.numero, %1 FROM enc_cxc e INNER JOIN ren_cxc r ON r.id_mov = e.id_mov")
-                                     .arg(suma("r.monto")) +
-                                 suyos(QStringLiteral("r.tipo_doc"), QStringLiteral("r.numero")),
-                          cliente);
-        banco::leer_filas(c, QStringLiteral("SELECT f.fi_td, f.fi_nro, %1 FROM factura_igtf f").arg(suma("f.fi_adic")) +
-                                 suyos(QStringLiteral("f.fi_td"), QStringLiteral("f.fi_nro")),
-                          cliente);
-        banco::leer_filas(c, QStringLiteral("SELECT m.imp_td, m.imp_nro, %1 FROM imp_mun m").arg(suma(anterior ? "m.imp_base" : "m.imp_base * m.imp_porc / 100 - m.imp_stndo")) +
-                                 suyos(QStringLiteral("m.imp_td"), QStringLiteral("m.imp_nro")),
-                          cliente);
+            banco::leer_filas_suelo(c, QStringLiteral("SELECT v.tipo_doca, v.numeroa, v.total, v.total_islr, v.total_islr2, v.tiva, "
+                                                      "v.porc_ret_iva, t.td_nc, t.td_nd, t.td_pago, SUM(m.imp_base * m.imp_porc / 100 - m.imp_stndo) "
+                                                      "FROM encventa v INNER JOIN encventa a ON a.tipo_doc = v.tipo_doca AND a.numero = v.numeroa "
+                                                      "INNER JOIN tipo_doc t ON t.td_tipo = v.tipo_doc LEFT JOIN imp_mun m ON m.imp_td = v.tipo_doc "
+                                                      "AND m.imp_nro = v.numero WHERE a.tipo = ? AND a.codcli = ? GROUP BY v.tipo_doc, v.numero, "
+                                                      "v.tipo_doca, v.numeroa, v.total, v.total_islr, v.total_islr2, v.tiva, v.porc_ret_iva, t.td_nc, "
+                                                      "t.td_nd, t.td_pago"),
+                                    cliente);
+        leer(c, QStringLiteral("SELECT r.tipo_doc, r.numero, %1 FROM enc_cxc e INNER JOIN ren_cxc r ON r.id_mov = e.id_mov")
+                        .arg(suma("r.monto")) +
+                    suyos(QStringLiteral("r.tipo_doc"), QStringLiteral("r.numero")),
+             cliente);
+        leer(c, QStringLiteral("SELECT f.fi_td, f.fi_nro, %1 FROM factura_igtf f").arg(suma("f.fi_adic")) +
+                    suyos(QStringLiteral("f.fi_td"), QStringLiteral("f.fi_nro")),
+             cliente);
+        leer(c, QStringLiteral("SELECT m.imp_td, m.imp_nro, %1 FROM imp_mun m").arg(suma(anterior ? "m.imp_base" : "m.imp_base * m.imp_porc / 100 - m.imp_stndo")) +
+                    suyos(QStringLiteral("m.imp_td"), QStringLiteral("m.imp_nro")),
+             cliente);
         if (!anterior) {
             const QVariantList caja{QStringLiteral("J"), QStringLiteral("1"), sesion().dialecto_verdadero};
-            banco::leer_filas(c, QStringLiteral("SELECT e.id_mov, SUM(r.monto), e.fecha FROM enc_cxp e INNER JOIN ren_cxp r ON r.id_mov = e.id_mov "
-                                                "INNER JOIN cuentas_bancarias b ON b.codigo = e.banco WHERE e.tipo = ? AND e.codcli = ? "
-                                                "AND b.caja = ? GROUP BY e.id_mov, e.fecha UNION ALL SELECT e.id_mov, -r.monto, e.fecha "
-                                                "FROM enc_cxc e INNER JOIN ren_cxc r ON r.id_mov = e.id_mov INNER JOIN cuentas_bancarias b "
-                                                "ON b.codigo = e.banco WHERE e.tipo = ? AND e.codcli = ? AND b.caja = ? AND r.monto <> 0 "
-                                                "AND e.id_rel IS NULL ORDER BY 3"),
-                              caja + caja);
+            banco::leer_filas_suelo(c, QStringLiteral("SELECT e.id_mov, SUM(r.monto), e.fecha FROM enc_cxp e INNER JOIN ren_cxp r ON r.id_mov = e.id_mov "
+                                                      "INNER JOIN cuentas_bancarias b ON b.codigo = e.banco WHERE e.tipo = ? AND e.codcli = ? "
+                                                      "AND b.caja = ? GROUP BY e.id_mov, e.fecha UNION ALL SELECT e.id_mov, -r.monto, e.fecha "
+                                                      "FROM enc_cxc e INNER JOIN ren_cxc r ON r.id_mov = e.id_mov INNER JOIN cuentas_bancarias b "
+                                                      "ON b.codigo = e.banco WHERE e.tipo = ? AND e.codcli = ? AND b.caja = ? AND r.monto <> 0 "
+                                                      "AND e.id_rel IS NULL ORDER BY 3"),
+                                    caja + caja);
         }
         if (escribir) {
             Transaccion t(c);
@@ -160,6 +162,11 @@ void medir(Conexion& c, const char* nombre, int documentos, int marcados, int ve
     estados("PENDIENTE", "PENDIENTE");
     banco::vaciar_registro(c);
     banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo(false, true); }));
+    banco::imprimir_suelo_sin_valores(nombre, [&] {
+        estados("PENDIENTE", "PENDIENTE");
+        banco::vaciar_registro(c);
+        return banco::medir_ms([&] { suelo(false, true); });
+    });
     banco::imprimir(nombre, "  the old floor (not the floor)", banco::medir_ms([&] { suelo(true, false); }));
     // The listing with the statuses to write again (set back, untimed, before each run of it and
     // of its floor), then the listing again: the statuses are those it wrote, so it writes
@@ -171,9 +178,16 @@ void medir(Conexion& c, const char* nombre, int documentos, int marcados, int ve
                                                                });
     banco::imprimir(nombre, qPrintable(QStringLiteral("listar la cuenta escribiendo los estados (mediana de %1)").arg(veces)), escribiendo[0]);
     banco::imprimir_suelo(nombre, escribiendo[1]);
+    banco::imprimir_suelo_sin_valores(nombre, [&] {
+        return banco::medianas_ms(veces, {[&] { suelo(false, true); }}, [&] {
+                   estados("PENDIENTE", "PENDIENTE");
+                   banco::vaciar_registro(c);
+               })[0];
+    });
     const std::vector<double> otra_vez = banco::medianas_ms(veces, {[&] { (void)listar_cuenta_cliente(f); }, [&] { suelo(false, false); }});
     banco::imprimir(nombre, qPrintable(QStringLiteral("listar la cuenta otra vez (mediana de %1)").arg(veces)), otra_vez[0]);
     banco::imprimir_suelo(nombre, otra_vez[1]);
+    banco::imprimir_suelo_sin_valores(nombre, [&] { return banco::medianas_ms(veces, {[&] { suelo(false, false); }})[0]; });
     EntradaCobroMarcados e;
     e.cliente_tipo = QStringLiteral("J");
     e.cliente_codigo = QStringLiteral("1");
@@ -194,38 +208,50 @@ void medir(Conexion& c, const char* nombre, int documentos, int marcados, int ve
                                         "ORDER BY id_mov", "SELECT * FROM ren_cxc ORDER BY id_registro"});
     // The raw floor of the save, in one transaction: the ticked documents locked and read with
     // their credit notes and collections, the receipt and its lines written many to a statement.
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] {
-                              Transaccion t(c);
-                              QStringList claves;
-                              QVariantList numeros;
-                              for (const DocumentoMarcado& d : e.documentos) {
-                                  claves << QStringLiteral("?");
-                                  numeros << d.numero;
-                              }
-                              const QString en = QStringLiteral(" IN (") + claves.join(u',') + u')';
-                              banco::leer_filas(c, QStringLiteral("SELECT tipo_doc, numero, total FROM encventa WHERE tipo_doc = 'FV' "
-                                                                  "AND numero") + en + (c.es_mysql() ? QStringLiteral(" FOR UPDATE") : QString()),
-                                                numeros);
-                              banco::leer_filas(c, QStringLiteral("SELECT tipo_doca, numeroa, total, total_islr, total_islr2, tiva, "
-                                                                  "porc_ret_iva FROM encventa WHERE tipo_doca = 'FV' AND numeroa") + en,
-                                                numeros);
-                              banco::leer_filas(c, QStringLiteral("SELECT r.tipo_doc, r.numero, r.monto FROM enc_cxc e INNER JOIN ren_cxc r "
-                                                                  "ON r.id_mov = e.id_mov WHERE r.tipo_doc = 'FV' AND r.numero") + en,
-                                                numeros);
-                              c.ejecutar(QStringLiteral("INSERT INTO enc_cxc (id_mov, tipo, codcli, banco, fecha, tipo_mov, nro_mov, "
-                                                        "beneficiario, concepto, status, usuario) VALUES (999999, 'J', '1', 'B1', ?, 'DP', "
-                                                        "'1', 'Cliente', '', 'PENDIENTE', 'CONTABLE')"),
-                                         {c.valor_para_enlazar(kDia)});
-                              {
-                                  banco::Lote r(c, QStringLiteral("INSERT INTO ren_cxc (id_mov, tipo_doc, numero, descripcion, monto, fecha, "
-                                                                  "cc_mov) VALUES "),
-                                                7);
-                                  for (const DocumentoMarcado& d : e.documentos)
-                                      r.agregar({999999, d.tipo_doc, d.numero, QStringLiteral("Pago de Factura Nro. %1").arg(d.numero),
-                                                 d.monto_cobrar, c.valor_para_enlazar(kDia), QString()});
-                              }
-                              t.confirmar();
-                          }));
+    const auto suelo_cobro = [&] {
+        Transaccion t(c);
+        QStringList claves;
+        QVariantList numeros;
+        for (const DocumentoMarcado& d : e.documentos) {
+            claves << QStringLiteral("?");
+            numeros << d.numero;
+        }
+        const QString en = QStringLiteral(" IN (") + claves.join(u',') + u')';
+        banco::leer_filas_suelo(c, QStringLiteral("SELECT tipo_doc, numero, total FROM encventa WHERE tipo_doc = 'FV' "
+                                                  "AND numero") + en + (c.es_mysql() ? QStringLiteral(" FOR UPDATE") : QString()),
+                                numeros);
+        banco::leer_filas_suelo(c, QStringLiteral("SELECT tipo_doca, numeroa, total, total_islr, total_islr2, tiva, "
+                                                  "porc_ret_iva FROM encventa WHERE tipo_doca = 'FV' AND numeroa") + en,
+                                numeros);
+        banco::leer_filas_suelo(c, QStringLiteral("SELECT r.tipo_doc, r.numero, r.monto FROM enc_cxc e INNER JOIN ren_cxc r "
+                                                  "ON r.id_mov = e.id_mov WHERE r.tipo_doc = 'FV' AND r.numero") + en,
+                                numeros);
+        c.ejecutar(QStringLiteral("INSERT INTO enc_cxc (id_mov, tipo, codcli, banco, fecha, tipo_mov, nro_mov, "
+                                  "beneficiario, concepto, status, usuario) VALUES (999999, 'J', '1', 'B1', ?, 'DP', "
+                                  "'1', 'Cliente', '', 'PENDIENTE', 'CONTABLE')"),
+                   {c.valor_para_enlazar(kDia)});
+        {
+            banco::Lote r(c, QStringLiteral("INSERT INTO ren_cxc (id_mov, tipo_doc, numero, descripcion, monto, fecha, "
+                                            "cc_mov) VALUES "),
+                          7);
+            for (const DocumentoMarcado& d : e.documentos)
+                r.agregar({999999, d.tipo_doc, d.numero, QStringLiteral("Pago de Factura Nro. %1").arg(d.numero),
+                           d.monto_cobrar, c.valor_para_enlazar(kDia), QString()});
+        }
+        t.confirmar();
+    };
+    banco::imprimir_suelo(nombre, banco::medir_ms(suelo_cobro));
+    // (the receipt the floor wrote deleted first, untimed, and committed)
+    banco::imprimir_suelo_sin_valores(nombre, [&] {
+        {
+            Transaccion t(c);
+            c.ejecutar(QStringLiteral("DELETE FROM ren_cxc WHERE id_mov = 999999"));
+            c.ejecutar(QStringLiteral("DELETE FROM enc_cxc WHERE id_mov = 999999"));
+            t.confirmar();
+        }
+        banco::vaciar_registro(c);
+        return banco::medir_ms(suelo_cobro);
+    });
 }
 
 }  // namespace

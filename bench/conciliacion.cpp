@@ -131,9 +131,9 @@ void suelo_libro_ordenado(Conexion& c, const QDate& hasta)
                       .arg(QLatin1String(lado), cxc ? QStringLiteral("id_mov_be") : QStringLiteral("id_mov_bi"),
                            cxc ? QStringLiteral("banco_egr") : QStringLiteral("banco_ing"));
     }
-    banco::leer_filas(c, QStringLiteral("SELECT * FROM (") + partes.join(QStringLiteral(" UNION ALL ")) +
-                             QStringLiteral(") m ORDER BY fecha DESC, hr DESC, tipo_mov, nro_mov"),
-                      {kCuenta, hasta.addDays(1), kCuenta, hasta.addDays(1)});
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT * FROM (") + partes.join(QStringLiteral(" UNION ALL ")) +
+                                   QStringLiteral(") m ORDER BY fecha DESC, hr DESC, tipo_mov, nro_mov"),
+                            {kCuenta, hasta.addDays(1), kCuenta, hasta.addDays(1)});
 }
 
 // The totals the ledger window shows below its rows, as bare SELECTs: each side's movements of the
@@ -143,19 +143,19 @@ void suelo_totales(Conexion& c, const QDate& hasta, const QString& cuenta_contab
 {
     const QDate fin_mes(hasta.year(), hasta.month(), hasta.daysInMonth()), inicio(hasta.year(), hasta.month(), 1);
     for (const char* lado : {"cxc", "cxp"})
-        banco::leer_filas(c, QStringLiteral("SELECT SUM(CASE WHEN e.fecha < ? AND (e.f_conciliacion IS NULL OR e.f_conciliacion >= ?) "
-                                            "THEN r.monto END), SUM(CASE WHEN e.fecha < ? THEN r.monto END), SUM(CASE WHEN e.fecha >= ? "
-                                            "AND e.fecha < ? AND e.f_conciliacion IS NOT NULL THEN r.monto END), SUM(CASE WHEN "
-                                            "e.f_conciliacion < ? THEN r.monto END) FROM enc_%1 e INNER JOIN ren_%1 r ON r.id_mov = "
-                                            "e.id_mov WHERE e.banco = ?")
-                                 .arg(QLatin1String(lado)),
-                          {hasta.addDays(1), hasta.addDays(1), fin_mes.addDays(1), inicio, inicio.addMonths(1), fin_mes.addDays(1),
-                           kCuenta});
-    banco::leer_filas(c, QStringLiteral("SELECT SUM(r.das_debe - r.das_haber) FROM ren_asiento r INNER JOIN enc_asiento a ON "
-                                        "a.as_id = r.das_id WHERE r.das_cc_asi = ? AND a.as_fecha < ?"),
-                      {cuenta_contable, hasta.addDays(1)});
-    banco::leer_filas(c, QStringLiteral("SELECT monto FROM cuentas_bancarias_edo_cta WHERE banco = ? AND fecha >= ? AND fecha < ?"),
-                      {kCuenta, hasta, hasta.addDays(1)});
+        banco::leer_filas_suelo(c, QStringLiteral("SELECT SUM(CASE WHEN e.fecha < ? AND (e.f_conciliacion IS NULL OR e.f_conciliacion >= ?) "
+                                                  "THEN r.monto END), SUM(CASE WHEN e.fecha < ? THEN r.monto END), SUM(CASE WHEN e.fecha >= ? "
+                                                  "AND e.fecha < ? AND e.f_conciliacion IS NOT NULL THEN r.monto END), SUM(CASE WHEN "
+                                                  "e.f_conciliacion < ? THEN r.monto END) FROM enc_%1 e INNER JOIN ren_%1 r ON r.id_mov = "
+                                                  "e.id_mov WHERE e.banco = ?")
+                                       .arg(QLatin1String(lado)),
+                                {hasta.addDays(1), hasta.addDays(1), fin_mes.addDays(1), inicio, inicio.addMonths(1), fin_mes.addDays(1),
+                                 kCuenta});
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT SUM(r.das_debe - r.das_haber) FROM ren_asiento r INNER JOIN enc_asiento a ON "
+                                              "a.as_id = r.das_id WHERE r.das_cc_asi = ? AND a.as_fecha < ?"),
+                            {cuenta_contable, hasta.addDays(1)});
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT monto FROM cuentas_bancarias_edo_cta WHERE banco = ? AND fecha >= ? AND fecha < ?"),
+                            {kCuenta, hasta, hasta.addDays(1)});
 }
 
 // The ledger's rows (amounts by their bits) and the window's cells, written when
@@ -198,17 +198,19 @@ void volcar_ventana(const FrmMovBancos& v, const QString& nombre)
 }
 
 // The raw floor of the ledger and of the matching: the account's movements of both kinds up to the
-// day with their totals, grouped by movement.
-void suelo_libro(Conexion& c, const QDate& hasta)
+// day with their totals, grouped by movement. With `anterior` (the ledger's former floor), its rows
+// stepped through without reading their values.
+void suelo_libro(Conexion& c, const QDate& hasta, bool anterior = false)
 {
+    const auto leer = anterior ? banco::leer_filas : banco::leer_filas_suelo;
     for (const char* lado : {"cxc", "cxp"})
-        banco::leer_filas(c, QStringLiteral("SELECT e.id_mov, e.concepto, e.beneficiario, e.status, e.fecha, e.hr, e.tipo_mov, e.nro_mov, "
-                                            "e.f_conciliacion, e.nro_asi, e.banco_mov, SUM(r.monto) FROM enc_%1 e INNER JOIN ren_%1 r "
-                                            "ON r.id_mov = e.id_mov WHERE e.banco = ? AND e.fecha < ? GROUP BY e.id_mov, e.concepto, "
-                                            "e.beneficiario, e.status, e.fecha, e.hr, e.tipo_mov, e.nro_mov, e.f_conciliacion, e.nro_asi, "
-                                            "e.banco_mov ORDER BY e.fecha, e.id_mov")
-                                 .arg(QLatin1String(lado)),
-                          {kCuenta, hasta.addDays(1)});
+        leer(c, QStringLiteral("SELECT e.id_mov, e.concepto, e.beneficiario, e.status, e.fecha, e.hr, e.tipo_mov, e.nro_mov, "
+                               "e.f_conciliacion, e.nro_asi, e.banco_mov, SUM(r.monto) FROM enc_%1 e INNER JOIN ren_%1 r "
+                               "ON r.id_mov = e.id_mov WHERE e.banco = ? AND e.fecha < ? GROUP BY e.id_mov, e.concepto, "
+                               "e.beneficiario, e.status, e.fecha, e.hr, e.tipo_mov, e.nro_mov, e.f_conciliacion, e.nro_asi, "
+                               "e.banco_mov ORDER BY e.fecha, e.id_mov")
+                    .arg(QLatin1String(lado)),
+             {kCuenta, hasta.addDays(1)});
 }
 
 // The raw floor of the reconciliation: the ticked movements stamped 500 to a statement and their
@@ -243,25 +245,25 @@ void suelo_reporte(Conexion& c, const QDate& dia, bool resumen)
 {
     for (const char* lado : {"cxc", "cxp"}) {
         if (resumen)
-            banco::leer_filas(c, QStringLiteral("SELECT e.beneficiario, e.concepto, e.tipo_mov, e.nro_mov, e.fecha, SUM(r.monto) FROM enc_%1 e "
-                                                "INNER JOIN ren_%1 r ON r.id_mov = e.id_mov WHERE e.banco = ? AND e.fecha < ? AND "
-                                                "(e.f_conciliacion IS NULL OR e.f_conciliacion >= ?) GROUP BY e.beneficiario, e.tipo_mov, "
-                                                "e.nro_mov, e.concepto, e.fecha")
-                                     .arg(QLatin1String(lado)),
-                              {kCuenta, dia.addDays(1), dia.addDays(1)});
+            banco::leer_filas_suelo(c, QStringLiteral("SELECT e.beneficiario, e.concepto, e.tipo_mov, e.nro_mov, e.fecha, SUM(r.monto) FROM enc_%1 e "
+                                                      "INNER JOIN ren_%1 r ON r.id_mov = e.id_mov WHERE e.banco = ? AND e.fecha < ? AND "
+                                                      "(e.f_conciliacion IS NULL OR e.f_conciliacion >= ?) GROUP BY e.beneficiario, e.tipo_mov, "
+                                                      "e.nro_mov, e.concepto, e.fecha")
+                                           .arg(QLatin1String(lado)),
+                                    {kCuenta, dia.addDays(1), dia.addDays(1)});
         else
-            banco::leer_filas(c, QStringLiteral("SELECT e.concepto, e.tipo_mov, e.nro_mov, e.fecha, e.id_mov, e.f_conciliacion, e.banco_mov, "
-                                                "SUM(r.monto) FROM enc_%1 e INNER JOIN ren_%1 r ON r.id_mov = e.id_mov WHERE e.banco = ? "
-                                                "AND e.f_conciliacion >= ? AND e.f_conciliacion < ? GROUP BY e.concepto, e.tipo_mov, "
-                                                "e.nro_mov, e.fecha, e.id_mov, e.f_conciliacion, e.banco_mov")
-                                     .arg(QLatin1String(lado)),
-                              {kCuenta, dia, dia.addDays(1)});
-        banco::leer_filas(c, QStringLiteral("SELECT SUM(r.monto) FROM enc_%1 e INNER JOIN ren_%1 r ON r.id_mov = e.id_mov WHERE e.banco = ? "
-                                            "AND e.f_conciliacion IS NOT NULL AND e.f_conciliacion < ?")
-                                 .arg(QLatin1String(lado)),
-                          {kCuenta, dia});
+            banco::leer_filas_suelo(c, QStringLiteral("SELECT e.concepto, e.tipo_mov, e.nro_mov, e.fecha, e.id_mov, e.f_conciliacion, e.banco_mov, "
+                                                      "SUM(r.monto) FROM enc_%1 e INNER JOIN ren_%1 r ON r.id_mov = e.id_mov WHERE e.banco = ? "
+                                                      "AND e.f_conciliacion >= ? AND e.f_conciliacion < ? GROUP BY e.concepto, e.tipo_mov, "
+                                                      "e.nro_mov, e.fecha, e.id_mov, e.f_conciliacion, e.banco_mov")
+                                           .arg(QLatin1String(lado)),
+                                    {kCuenta, dia, dia.addDays(1)});
+        banco::leer_filas_suelo(c, QStringLiteral("SELECT SUM(r.monto) FROM enc_%1 e INNER JOIN ren_%1 r ON r.id_mov = e.id_mov WHERE e.banco = ? "
+                                                  "AND e.f_conciliacion IS NOT NULL AND e.f_conciliacion < ?")
+                                       .arg(QLatin1String(lado)),
+                                {kCuenta, dia});
     }
-    banco::leer_filas(c, QStringLiteral("SELECT id_banco, descripcion FROM bancos"));
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT id_banco, descripcion FROM bancos"));
 }
 
 // The sum of the sheet's number cells, to see that a change leaves the report as it was.
@@ -293,7 +295,8 @@ void medir(Conexion& c, const char* nombre, int cantidad, int lineas)
     const double consulta = banco::medir_ms([&] { libro_filas = movimientos_libro_banco(c, kCuenta, f); });
     banco::imprimir(nombre, qPrintable(QStringLiteral("consulta del libro (%1 movimientos)").arg(libro_filas.size())), consulta);
     banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_libro_ordenado(c, hasta); }));
-    banco::imprimir(nombre, "    (suelo anterior: sin bancos, cuentas ni orden)", banco::medir_ms([&] { suelo_libro(c, hasta); }));
+    banco::imprimir_suelo_sin_valores(nombre, [&] { return banco::medir_ms([&] { suelo_libro_ordenado(c, hasta); }); });
+    banco::imprimir(nombre, "    (suelo anterior: sin bancos, cuentas ni orden)", banco::medir_ms([&] { suelo_libro(c, hasta, true); }));
     volcar_libro(libro_filas, QStringLiteral("libro") + sufijo);
     for (const bool incluir_cero : {false, true})
         for (const int ver : {1, 2}) {
@@ -316,10 +319,15 @@ void medir(Conexion& c, const char* nombre, int cantidad, int lineas)
     const QString cuenta_contable = buscar_datos_cuenta_bancaria(kCuenta, false);
     const double suelo_filas = banco::medir_ms([&] { suelo_libro_ordenado(c, hasta); });
     banco::imprimir_suelo(nombre, suelo_filas + banco::medir_ms([&] { suelo_totales(c, hasta, cuenta_contable); }));
-    banco::imprimir(nombre, "      (suelo anterior: las filas sin los totales)", suelo_filas);
+    double filas_sin_valores = 0;
+    banco::imprimir_suelo_sin_valores(nombre, [&] {
+        filas_sin_valores = banco::medir_ms([&] { suelo_libro_ordenado(c, hasta); });
+        return filas_sin_valores + banco::medir_ms([&] { suelo_totales(c, hasta, cuenta_contable); });
+    });
+    banco::imprimir(nombre, "      (suelo anterior: las filas sin los totales)", filas_sin_valores);
     banco::imprimir(nombre, "    de ello, los totales de la ventana (totales_conciliacion)",
                     banco::medir_ms([&] { totales_conciliacion(kCuenta, hasta); }));
-    banco::imprimir(nombre, "    (suelo anterior: sin bancos, cuentas ni orden)", banco::medir_ms([&] { suelo_libro(c, hasta); }));
+    banco::imprimir(nombre, "    (suelo anterior: sin bancos, cuentas ni orden)", banco::medir_ms([&] { suelo_libro(c, hasta, true); }));
     volcar_ventana(*libro, QStringLiteral("ventana") + sufijo);
     // again on the shown window, with zero movements and the pending ones only
     libro->show();
@@ -347,9 +355,11 @@ void medir(Conexion& c, const char* nombre, int cantidad, int lineas)
         marcadas += l.marcada ? 1 : 0;
     banco::imprimir(nombre, qPrintable(QStringLiteral("buscar coincidencias (%1 marcadas)").arg(marcadas)), coincidir);
     banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_libro(c, hasta); }));
+    banco::imprimir_suelo_sin_valores(nombre, [&] { return banco::medir_ms([&] { suelo_libro(c, hasta); }); });
     const double montos = banco::medir_ms([&] { verificar_montos(c, kCuenta, hasta, estado); });
     banco::imprimir(nombre, "verificar solo montos", montos);
     banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_libro(c, hasta); }));
+    banco::imprimir_suelo_sin_valores(nombre, [&] { return banco::medir_ms([&] { suelo_libro(c, hasta); }); });
     int hechos = 0;
     const double conciliar = banco::medir_ms([&] { hechos = conciliar_lineas_estado(c, kCuenta, estado, hasta); });
     banco::imprimir(nombre, "conciliar las líneas marcadas", conciliar);
@@ -368,11 +378,13 @@ void medir(Conexion& c, const char* nombre, int cantidad, int lineas)
     banco::imprimir(nombre, qPrintable(QStringLiteral("reporte de conciliación (%1 filas)").arg(h.filas())), reporte);
     std::printf("%-8s   suma de la hoja %.17g\n", nombre, suma_hoja(h));
     banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_reporte(c, hasta, false); }));
+    banco::imprimir_suelo_sin_valores(nombre, [&] { return banco::medir_ms([&] { suelo_reporte(c, hasta, false); }); });
     Hoja r;
     const double resumen = banco::medir_ms([&] { generar_resumen_conciliacion(r, c, kCuenta, hasta, QStringLiteral("Conciliación")); });
     banco::imprimir(nombre, qPrintable(QStringLiteral("resumen de conciliación (%1 filas)").arg(r.filas())), resumen);
     std::printf("%-8s   suma de la hoja %.17g\n", nombre, suma_hoja(r));
     banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_reporte(c, hasta, true); }));
+    banco::imprimir_suelo_sin_valores(nombre, [&] { return banco::medir_ms([&] { suelo_reporte(c, hasta, true); }); });
 }
 
 }  // namespace

@@ -124,23 +124,23 @@ void preparar(Conexion& c, int ventas, int compras) {
 void suelo_consolidado(Conexion& c, const QDate& desde, const QDate& hasta, bool completo = true) {
     const QVariantList mes{desde, hasta.addDays(1)};
     if (completo) {
-        banco::leer_filas(c, QStringLiteral("SELECT SUM(a.texcenta), SUM(a.subtotal), SUM(a.tiva), SUM(a.biva_red), SUM(a.tiva_red), "
-                                            "SUM(a.descuento), SUM(a.biva_adi), SUM(a.tiva_adi), SUM(a.status = 'ANULADO'), SUM(c.td_nc), "
-                                            "SUM(a.piva_red), SUM(a.piva_adi) FROM encventa a INNER JOIN clientes b ON b.codigo = a.codcli "
-                                            "AND b.tipo = a.tipo INNER JOIN tipo_doc c ON c.td_tipo = a.tipo_doc "
-                                            "WHERE c.td_fiscal <> 0 AND c.td_ne = 0 AND a.fecha_emision >= ? AND a.fecha_emision < ?"),
-                          mes);
-        banco::leer_filas(c, QStringLiteral("SELECT SUM(a.tiva * a.porc_ret_iva / 100), SUM(a.status = 'ANULADO'), SUM(c.td_nc) FROM encventa a "
-                                            "INNER JOIN tipo_doc c ON c.td_tipo = a.tipo_doc WHERE c.td_fiscal <> 0 AND a.fecha_iva >= ? "
-                                            "AND a.fecha_iva < ?"),
-                          mes);
-        banco::leer_filas(c, QStringLiteral("SELECT a.cod_expor IS NULL OR a.cod_expor = '', a.ncre, a.dpro, a.piva_red, SUM(a.total_excento), "
-                                            "SUM(a.subtotal), SUM(a.tiva), SUM(a.biva_adi), SUM(a.tiva_adi), SUM(a.biva_red), SUM(a.tiva_red), "
-                                            "SUM(a.descuento), SUM(a.status = 'ANULADO'), SUM(c.td_nc), SUM(c.td_fiscal) "
-                                            "FROM enccompra a INNER JOIN proveedor b ON b.codprov = a.codprov INNER JOIN tipo_doc c ON c.td_tipo = a.tipo_doc "
-                                            "WHERE c.td_fiscal <> 0 AND a.fecha_declaracion >= ? AND a.fecha_declaracion < ? "
-                                            "GROUP BY a.cod_expor IS NULL OR a.cod_expor = '', a.ncre, a.dpro, a.piva_red"),
-                          mes);
+        banco::leer_filas_suelo(c, QStringLiteral("SELECT SUM(a.texcenta), SUM(a.subtotal), SUM(a.tiva), SUM(a.biva_red), SUM(a.tiva_red), "
+                                                  "SUM(a.descuento), SUM(a.biva_adi), SUM(a.tiva_adi), SUM(a.status = 'ANULADO'), SUM(c.td_nc), "
+                                                  "SUM(a.piva_red), SUM(a.piva_adi) FROM encventa a INNER JOIN clientes b ON b.codigo = a.codcli "
+                                                  "AND b.tipo = a.tipo INNER JOIN tipo_doc c ON c.td_tipo = a.tipo_doc "
+                                                  "WHERE c.td_fiscal <> 0 AND c.td_ne = 0 AND a.fecha_emision >= ? AND a.fecha_emision < ?"),
+                                mes);
+        banco::leer_filas_suelo(c, QStringLiteral("SELECT SUM(a.tiva * a.porc_ret_iva / 100), SUM(a.status = 'ANULADO'), SUM(c.td_nc) FROM encventa a "
+                                                  "INNER JOIN tipo_doc c ON c.td_tipo = a.tipo_doc WHERE c.td_fiscal <> 0 AND a.fecha_iva >= ? "
+                                                  "AND a.fecha_iva < ?"),
+                                mes);
+        banco::leer_filas_suelo(c, QStringLiteral("SELECT a.cod_expor IS NULL OR a.cod_expor = '', a.ncre, a.dpro, a.piva_red, SUM(a.total_excento), "
+                                                  "SUM(a.subtotal), SUM(a.tiva), SUM(a.biva_adi), SUM(a.tiva_adi), SUM(a.biva_red), SUM(a.tiva_red), "
+                                                  "SUM(a.descuento), SUM(a.status = 'ANULADO'), SUM(c.td_nc), SUM(c.td_fiscal) "
+                                                  "FROM enccompra a INNER JOIN proveedor b ON b.codprov = a.codprov INNER JOIN tipo_doc c ON c.td_tipo = a.tipo_doc "
+                                                  "WHERE c.td_fiscal <> 0 AND a.fecha_declaracion >= ? AND a.fecha_declaracion < ? "
+                                                  "GROUP BY a.cod_expor IS NULL OR a.cod_expor = '', a.ncre, a.dpro, a.piva_red"),
+                                mes);
     } else {
         banco::leer_filas(c, QStringLiteral("SELECT SUM(a.texcenta), SUM(a.subtotal), SUM(a.tiva), SUM(a.biva_red), SUM(a.tiva_red), SUM(a.descuento) "
                                             "FROM encventa a INNER JOIN tipo_doc c ON c.td_tipo = a.tipo_doc "
@@ -156,33 +156,35 @@ void suelo_consolidado(Conexion& c, const QDate& desde, const QDate& hasta, bool
                                             "GROUP BY a.cod_expor IS NULL OR a.cod_expor = '', a.ncre, a.dpro, a.piva_red"),
                           mes);
     }
-    banco::leer_filas(c, QStringLiteral("SELECT exced, reten FROM consolidado WHERE fecha < ? ORDER BY fecha DESC"), {desde});
+    (completo ? banco::leer_filas_suelo : banco::leer_filas)(c, QStringLiteral("SELECT exced, reten FROM consolidado WHERE fecha < ? ORDER BY fecha DESC"),
+                                                             {desde});
 }
 
 // The raw floor of the municipal-tax summary: its rows with their documents, parties and concepts,
 // in its order (`ordenado`; without it, the old unordered read of the withholdings alone).
 void suelo_municipal(Conexion& c, bool compras, const QDate& desde, const QDate& hasta, bool ordenado = true) {
-    banco::leer_filas(c, compras ? QStringLiteral("SELECT a.tipo_doc, a.numero, a.tipo, a.codcli, m.imp_porc, m.imp_nro_comp, m.imp_fecha, "
-                                                  "a.fecha_emision, m.imp_base, b.nombre, d.ret_descripcion, a.total, m.imp_stndo, a.status "
-                                                  "FROM imp_mun m INNER JOIN enccompra a ON a.tipo_doc = m.imp_td AND a.numero = m.imp_nro_fc "
-                                                  "AND a.codprov = m.imp_codprov INNER JOIN proveedor b ON b.codprov = a.codprov "
-                                                  "INNER JOIN ret_islr d ON d.ret_id = m.imp_ret WHERE m.imp_fecha >= ? AND m.imp_fecha < ?")
-                                 : QStringLiteral("SELECT a.tipo_doc, a.numero, a.tipo, a.codcli, m.imp_porc, m.imp_nro_comp, m.imp_fecha, "
-                                                  "a.fecha_emision, m.imp_base, b.nombre, d.ret_descripcion, a.total, m.imp_stndo, a.status "
-                                                  "FROM imp_mun m INNER JOIN encventa a ON a.tipo_doc = m.imp_td AND a.numero = m.imp_nro "
-                                                  "INNER JOIN clientes b ON b.tipo = a.tipo AND b.codigo = a.codcli "
-                                                  "INNER JOIN ret_islr d ON d.ret_id = m.imp_ret WHERE m.imp_fecha >= ? AND m.imp_fecha < ?") +
-                          (ordenado ? QStringLiteral(" ORDER BY m.imp_fecha, m.imp_id") : QString()),
-                      {desde, hasta.addDays(1)});
-    banco::leer_filas(c, QStringLiteral("SELECT td_tipo, td_nc FROM tipo_doc"));
+    const auto leer = ordenado ? banco::leer_filas_suelo : banco::leer_filas;
+    leer(c, compras ? QStringLiteral("SELECT a.tipo_doc, a.numero, a.tipo, a.codcli, m.imp_porc, m.imp_nro_comp, m.imp_fecha, "
+                                     "a.fecha_emision, m.imp_base, b.nombre, d.ret_descripcion, a.total, m.imp_stndo, a.status "
+                                     "FROM imp_mun m INNER JOIN enccompra a ON a.tipo_doc = m.imp_td AND a.numero = m.imp_nro_fc "
+                                     "AND a.codprov = m.imp_codprov INNER JOIN proveedor b ON b.codprov = a.codprov "
+                                     "INNER JOIN ret_islr d ON d.ret_id = m.imp_ret WHERE m.imp_fecha >= ? AND m.imp_fecha < ?")
+                    : QStringLiteral("SELECT a.tipo_doc, a.numero, a.tipo, a.codcli, m.imp_porc, m.imp_nro_comp, m.imp_fecha, "
+                                     "a.fecha_emision, m.imp_base, b.nombre, d.ret_descripcion, a.total, m.imp_stndo, a.status "
+                                     "FROM imp_mun m INNER JOIN encventa a ON a.tipo_doc = m.imp_td AND a.numero = m.imp_nro "
+                                     "INNER JOIN clientes b ON b.tipo = a.tipo AND b.codigo = a.codcli "
+                                     "INNER JOIN ret_islr d ON d.ret_id = m.imp_ret WHERE m.imp_fecha >= ? AND m.imp_fecha < ?") +
+             (ordenado ? QStringLiteral(" ORDER BY m.imp_fecha, m.imp_id") : QString()),
+         {desde, hasta.addDays(1)});
+    leer(c, QStringLiteral("SELECT td_tipo, td_nc FROM tipo_doc"), {});
     // the purchases' summary also lists those marked to declare without an ordinary ISLR withholding
     if (compras && ordenado)
-        banco::leer_filas(c, QStringLiteral("SELECT a.tipo_doc, a.numero, b.tipo, b.codigo, a.porc_ret_islr2, a.nro_comp_islr2, a.fecha_islr2, "
-                                            "a.fecha_declaracion, a.total_islr2, b.nombre, r.ret_descripcion, a.total, a.ret_stndo2, a.status "
-                                            "FROM enccompra a INNER JOIN proveedor b ON b.codprov = a.codprov LEFT JOIN ret_islr r "
-                                            "ON r.ret_id = a.ret_islr2 WHERE COALESCE(a.ret_islr, 0) = 0 AND a.dislr <> 0 "
-                                            "AND a.fecha_islr2 >= ? AND a.fecha_islr2 < ? ORDER BY a.nro_comp_islr2, a.fecha_islr2"),
-                          {desde, hasta.addDays(1)});
+        banco::leer_filas_suelo(c, QStringLiteral("SELECT a.tipo_doc, a.numero, b.tipo, b.codigo, a.porc_ret_islr2, a.nro_comp_islr2, a.fecha_islr2, "
+                                                  "a.fecha_declaracion, a.total_islr2, b.nombre, r.ret_descripcion, a.total, a.ret_stndo2, a.status "
+                                                  "FROM enccompra a INNER JOIN proveedor b ON b.codprov = a.codprov LEFT JOIN ret_islr r "
+                                                  "ON r.ret_id = a.ret_islr2 WHERE COALESCE(a.ret_islr, 0) = 0 AND a.dislr <> 0 "
+                                                  "AND a.fecha_islr2 >= ? AND a.fecha_islr2 < ? ORDER BY a.nro_comp_islr2, a.fecha_islr2"),
+                                {desde, hasta.addDays(1)});
 }
 
 void medir(Conexion& c, const char* backend, int ventas, int compras) {
@@ -196,6 +198,7 @@ void medir(Conexion& c, const char* backend, int ventas, int compras) {
     std::printf("%-8s %-50s %10.2f\n", backend, "  total to pay", h.numero(9, 61));
     banco::volcar_hoja(h, QStringLiteral("%1_%2_consolidado").arg(QLatin1String(backend)).arg(ventas));
     banco::imprimir_suelo(backend, banco::medir_ms([&] { suelo_consolidado(c, desde, hasta); }));
+    banco::imprimir_suelo_sin_valores(backend, [&] { return banco::medir_ms([&] { suelo_consolidado(c, desde, hasta); }); });
     banco::imprimir(backend, "  sums alone, sales without clients (old floor, not the floor)",
                     banco::medir_ms([&] { suelo_consolidado(c, desde, hasta, false); }));
     for (const bool compras_lado : {false, true}) {
@@ -215,6 +218,7 @@ void medir(Conexion& c, const char* backend, int ventas, int compras) {
         std::printf("%-8s %-50s %10zu\n", backend, "  lines", filas);
         banco::volcar_hoja(r, QStringLiteral("%1_%2_municipal_%3").arg(QLatin1String(backend)).arg(ventas).arg(compras_lado ? "compras" : "ventas"));
         banco::imprimir_suelo(backend, banco::medir_ms([&] { suelo_municipal(c, compras_lado, desde, hasta); }));
+        banco::imprimir_suelo_sin_valores(backend, [&] { return banco::medir_ms([&] { suelo_municipal(c, compras_lado, desde, hasta); }); });
         banco::imprimir(backend, "  the withholdings alone, unordered (not the floor)",
                         banco::medir_ms([&] { suelo_municipal(c, compras_lado, desde, hasta, false); }));
     }

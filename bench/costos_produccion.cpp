@@ -131,16 +131,16 @@ void preparar(Conexion& c, int entradas, int lineas_diario) {
 // The raw floor of the list: the month's production entries with their workers and articles, the
 // cost of the consumptions tied to them and their stored charges, grouped.
 void suelo_lista(Conexion& c, const FiltroAjusteCosto& f) {
-    banco::leer_filas(c, QStringLiteral("SELECT d.mid_id, e.mi_id, e.mi_cod_alm, e.mi_fecha, e.mi_id_trab, t.nombre, t.apellido, d.mid_cod_art, "
-                                        "a.descripcion, d.mid_producido FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov "
-                                        "AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov INNER JOIN trabajador t "
-                                        "ON t.id_trabajador = e.mi_id_trab INNER JOIN articulos a ON a.codigo = d.mid_cod_art "
-                                        "WHERE e.mi_tipo_mov = 1 AND e.mi_fecha >= ? AND e.mi_fecha < ? ORDER BY e.mi_fecha, d.mid_id"),
-                      {f.desde, f.hasta.addDays(1)});
-    banco::leer_filas(c, QStringLiteral("SELECT e.mi_id_rel, e.mi_cod_alm_rel, SUM(d.mid_cantidad * d.mid_precio) FROM enc_mov_inv e "
-                                        "INNER JOIN det_mov_inv d ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm "
-                                        "AND d.mid_tipo_mov = e.mi_tipo_mov WHERE e.mi_id_rel IS NOT NULL GROUP BY e.mi_id_rel, e.mi_cod_alm_rel"));
-    banco::leer_filas(c, QStringLiteral("SELECT id_mov, SUM(monto) FROM mov_cif GROUP BY id_mov"));
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT d.mid_id, e.mi_id, e.mi_cod_alm, e.mi_fecha, e.mi_id_trab, t.nombre, t.apellido, d.mid_cod_art, "
+                                              "a.descripcion, d.mid_producido FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov "
+                                              "AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov INNER JOIN trabajador t "
+                                              "ON t.id_trabajador = e.mi_id_trab INNER JOIN articulos a ON a.codigo = d.mid_cod_art "
+                                              "WHERE e.mi_tipo_mov = 1 AND e.mi_fecha >= ? AND e.mi_fecha < ? ORDER BY e.mi_fecha, d.mid_id"),
+                            {f.desde, f.hasta.addDays(1)});
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT e.mi_id_rel, e.mi_cod_alm_rel, SUM(d.mid_cantidad * d.mid_precio) FROM enc_mov_inv e "
+                                              "INNER JOIN det_mov_inv d ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm "
+                                              "AND d.mid_tipo_mov = e.mi_tipo_mov WHERE e.mi_id_rel IS NOT NULL GROUP BY e.mi_id_rel, e.mi_cod_alm_rel"));
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT id_mov, SUM(monto) FROM mov_cif GROUP BY id_mov"));
 }
 
 // The raw floor of the indirect costs: the articles' presentations and the rates; then, unless
@@ -204,11 +204,11 @@ void suelo_procesar(Conexion& c, const std::vector<RenglonAjusteCosto>& filas, c
         v << a;
     }
     Transaccion t(c);
-    banco::leer_filas(c, QStringLiteral("SELECT d.mid_id, d.mid_cod_art, d.mid_cod_alm, d.mid_cantidad, d.mid_precio, d.mid_precio_prom, e.mi_fecha, "
-                                        "e.mi_tipo_mov FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND "
-                                        "e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov WHERE d.mid_cod_art IN (") +
-                             marcas.join(u',') + QStringLiteral(") ORDER BY d.mid_cod_art, e.mi_fecha, d.mid_id"),
-                      v);
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT d.mid_id, d.mid_cod_art, d.mid_cod_alm, d.mid_cantidad, d.mid_precio, d.mid_precio_prom, e.mi_fecha, "
+                                              "e.mi_tipo_mov FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND "
+                                              "e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov WHERE d.mid_cod_art IN (") +
+                                   marcas.join(u',') + QStringLiteral(") ORDER BY d.mid_cod_art, e.mi_fecha, d.mid_id"),
+                            v);
     for (size_t i = 0; i < filas.size(); i += 200) {
         QString precio, promedio;
         QStringList ids;
@@ -247,13 +247,13 @@ void suelo_procesar(Conexion& c, const std::vector<RenglonAjusteCosto>& filas, c
 // The raw floor of the readjustment: the month's journal lines of the accounts it weighs, grouped,
 // and the month's stock movement lines it spreads them over.
 void suelo_reajuste(Conexion& c) {
-    banco::leer_filas(c, QStringLiteral("SELECT e.mi_cod_alm, e.mi_tipo_mov, d.mid_cod_art, d.mid_cantidad, d.mid_precio FROM det_mov_inv d "
-                                        "INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND "
-                                        "e.mi_tipo_mov = d.mid_tipo_mov WHERE e.mi_fecha >= ? AND e.mi_fecha < ?"),
-                      {QDate(2026, 5, 1), QDate(2026, 6, 1)});
-    banco::leer_filas(c, QStringLiteral("SELECT r.das_cc_asi, SUM(r.das_debe), SUM(r.das_haber) FROM enc_asiento a INNER JOIN ren_asiento r "
-                                        "ON r.das_id = a.as_id WHERE a.as_fecha >= ? AND a.as_fecha < ? GROUP BY r.das_cc_asi"),
-                      {QDate(2026, 5, 1), QDate(2026, 6, 1)});
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT e.mi_cod_alm, e.mi_tipo_mov, d.mid_cod_art, d.mid_cantidad, d.mid_precio FROM det_mov_inv d "
+                                              "INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND "
+                                              "e.mi_tipo_mov = d.mid_tipo_mov WHERE e.mi_fecha >= ? AND e.mi_fecha < ?"),
+                            {QDate(2026, 5, 1), QDate(2026, 6, 1)});
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT r.das_cc_asi, SUM(r.das_debe), SUM(r.das_haber) FROM enc_asiento a INNER JOIN ren_asiento r "
+                                              "ON r.das_id = a.as_id WHERE a.as_fecha >= ? AND a.as_fecha < ? GROUP BY r.das_cc_asi"),
+                            {QDate(2026, 5, 1), QDate(2026, 6, 1)});
 }
 
 // The raw floor of the readjustment's entry: its header and its lines (three for each weighed
@@ -289,9 +289,9 @@ double suelo_asiento(Conexion& c, const Reajuste& r, bool anterior = false) {
     const double ms = banco::medir_ms([&] {
         c.iniciar_transaccion();
         if (c.es_mysql()) banco::leer_filas(c, QStringLiteral("SELECT 1 FROM empresa FOR UPDATE"));
-        banco::leer_filas(c, QStringLiteral("SELECT MAX(as_id) FROM enc_asiento") + bloqueo);
-        banco::leer_filas(c, QStringLiteral("SELECT MAX(as_dia_asi) FROM enc_asiento WHERE as_fecha >= ? AND as_fecha < ?"),
-                          {r.hasta, r.hasta.addDays(1)});
+        banco::leer_filas_suelo(c, QStringLiteral("SELECT MAX(as_id) FROM enc_asiento") + bloqueo);
+        banco::leer_filas_suelo(c, QStringLiteral("SELECT MAX(as_dia_asi) FROM enc_asiento WHERE as_fecha >= ? AND as_fecha < ?"),
+                                {r.hasta, r.hasta.addDays(1)});
         escribir();
         c.confirmar();
     });
@@ -333,6 +333,7 @@ void medir(Conexion& c, const char* nombre, int entradas, int lineas) {
     if (int(filas.size()) != entradas) std::fprintf(stderr, "lista incorrecta: %d filas\n", int(filas.size()));
     imprimir_costos(nombre, filas);
     banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_lista(c, f); }));
+    banco::imprimir_suelo_sin_valores(nombre, [&] { return banco::medir_ms([&] { suelo_lista(c, f); }); });
     std::vector<AjusteCif> a;
     imprimir_con_sentencias(c, nombre, "ver ajuste (costos indirectos)", [&] { a = calcular_ajuste_cif(filas); }, true);
     double cargos = 0;
@@ -367,6 +368,7 @@ void medir(Conexion& c, const char* nombre, int entradas, int lineas) {
                     a_doble(rs.campo(2)));
     }
     banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_procesar(c, filas, a); }));
+    banco::imprimir_suelo_sin_valores(nombre, [&] { return banco::medir_ms([&] { suelo_procesar(c, filas, a); }); });
     imprimir_costos(nombre, cargar_ajuste_costo(f, true));
     Reajuste r;
     banco::imprimir(nombre, qPrintable(QStringLiteral("reajuste contable, %1 líneas del diario").arg(lineas)),
@@ -377,6 +379,7 @@ void medir(Conexion& c, const char* nombre, int entradas, int lineas) {
         std::printf("%-8s     %s %s %.17g %.17g %.17g %.17g %.17g %.17g\n", nombre, qPrintable(x.cuenta), qPrintable(x.descripcion), x.cantidad,
                     x.monto, x.porcentaje, x.ajuste, x.ajuste_mo, x.ajuste_cf);
     banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_reajuste(c); }));
+    banco::imprimir_suelo_sin_valores(nombre, [&] { return banco::medir_ms([&] { suelo_reajuste(c); }); });
     // the floors after the program's entry, so that the floor's committed rows move none of its ids
     banco::imprimir(nombre, "asiento del reajuste", banco::medir_ms([&] { contabilizar_reajuste(r); }));
     banco::imprimir_huellas(c, nombre,
@@ -385,6 +388,7 @@ void medir(Conexion& c, const char* nombre, int entradas, int lineas) {
                              "INNER JOIN ren_asiento r ON r.das_id = a.as_id WHERE a.as_descripcion LIKE 'ASIENTO DE AJUSTE%' "
                              "ORDER BY r.das_registro"});
     banco::imprimir_suelo(nombre, suelo_asiento(c, r));
+    banco::imprimir_suelo_sin_valores(nombre, [&] { return suelo_asiento(c, r); });
     banco::imprimir(nombre, "  suelo anterior: sin numerar ni confirmar (no es el suelo)", suelo_asiento(c, r, true));
 }
 

@@ -121,8 +121,10 @@ void preparar(Conexion& c, int articulos, int lineas) {
 
 // The raw floor: the confirmed movement lines with their headers on or before `hasta` (from
 // `desde` when given), summed per article (and warehouse), or, with `lineas`, read line by line;
-// and the articles.
-double suelo(Conexion& c, const QDate& hasta, const QDate& desde = {}, bool por_almacen = false, bool lineas = false) {
+// and the articles. Without `valores` (the former floors printed beside), its rows stepped through
+// without reading their values.
+double suelo(Conexion& c, const QDate& hasta, const QDate& desde = {}, bool por_almacen = false, bool lineas = false, bool valores = true) {
+    const auto leer = valores ? banco::leer_filas_suelo : banco::leer_filas;
     return banco::medir_ms([&] {
         QVariantList v{hasta.addDays(1)};
         QString sql = lineas ? QStringLiteral("SELECT d.mid_cod_art, e.mi_id, e.mi_fecha, e.mi_cod_alm, d.mid_cantidad, d.mid_precio, "
@@ -136,14 +138,14 @@ double suelo(Conexion& c, const QDate& hasta, const QDate& desde = {}, bool por_
             v << desde;
         }
         if (!lineas) sql += por_almacen ? QStringLiteral(" GROUP BY d.mid_cod_art, d.mid_cod_alm") : QStringLiteral(" GROUP BY d.mid_cod_art");
-        banco::leer_filas(c, sql, v);
+        leer(c, sql, v);
         // The lines of a period start from each article's stock before it (its "Saldo Inicial").
         if (lineas && desde.isValid())
-            banco::leer_filas(c, QStringLiteral("SELECT d.mid_cod_art, SUM(e.mi_tipo_mov * d.mid_cantidad) FROM det_mov_inv d INNER JOIN "
-                                                "enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = "
-                                                "d.mid_tipo_mov WHERE e.mi_fecha < ? AND e.mi_confirmado <> 0 GROUP BY d.mid_cod_art"),
-                              {desde});
-        banco::leer_filas(c, QStringLiteral("SELECT codigo, descripcion, precio, marca, pro_costo, cod_uni FROM articulos"));
+            leer(c, QStringLiteral("SELECT d.mid_cod_art, SUM(e.mi_tipo_mov * d.mid_cantidad) FROM det_mov_inv d INNER JOIN "
+                                   "enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = "
+                                   "d.mid_tipo_mov WHERE e.mi_fecha < ? AND e.mi_confirmado <> 0 GROUP BY d.mid_cod_art"),
+                 {desde});
+        leer(c, QStringLiteral("SELECT codigo, descripcion, precio, marca, pro_costo, cod_uni FROM articulos"), {});
     });
 }
 
@@ -152,14 +154,14 @@ double suelo(Conexion& c, const QDate& hasta, const QDate& desde = {}, bool por_
 // reads them.
 double suelo_libro(Conexion& c, const QDate& desde, const QDate& hasta) {
     return suelo(c, hasta) + banco::medir_ms([&] {
-        banco::leer_filas(c, QStringLiteral("SELECT d.mid_cod_art, SUM(CASE WHEN e.mi_tipo_mov = 1 THEN d.mid_cantidad ELSE 0 END), "
-                                            "SUM(CASE WHEN e.mi_tipo_mov = 1 THEN d.mid_cantidad * d.mid_precio ELSE 0 END), "
-                                            "SUM(CASE WHEN e.mi_tipo_mov = -1 THEN d.mid_cantidad ELSE 0 END), "
-                                            "SUM(CASE WHEN e.mi_tipo_mov = -1 THEN d.mid_cantidad * d.mid_precio_prom ELSE 0 END) "
-                                            "FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = "
-                                            "d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov WHERE e.mi_fecha >= ? AND e.mi_fecha < ? "
-                                            "AND e.mi_confirmado <> 0 GROUP BY d.mid_cod_art"),
-                          {desde, hasta.addDays(1)});
+        banco::leer_filas_suelo(c, QStringLiteral("SELECT d.mid_cod_art, SUM(CASE WHEN e.mi_tipo_mov = 1 THEN d.mid_cantidad ELSE 0 END), "
+                                                  "SUM(CASE WHEN e.mi_tipo_mov = 1 THEN d.mid_cantidad * d.mid_precio ELSE 0 END), "
+                                                  "SUM(CASE WHEN e.mi_tipo_mov = -1 THEN d.mid_cantidad ELSE 0 END), "
+                                                  "SUM(CASE WHEN e.mi_tipo_mov = -1 THEN d.mid_cantidad * d.mid_precio_prom ELSE 0 END) "
+                                                  "FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = "
+                                                  "d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov WHERE e.mi_fecha >= ? AND e.mi_fecha < ? "
+                                                  "AND e.mi_confirmado <> 0 GROUP BY d.mid_cod_art"),
+                                {desde, hasta.addDays(1)});
     });
 }
 
@@ -172,21 +174,21 @@ double suelo_movimientos(Conexion& c, const QDate& desde, const QDate& hasta) {
             " FROM alm_art alm INNER JOIN enc_mov_inv a ON alm.id_alm = a.mi_cod_alm INNER JOIN det_mov_inv b ON "
             "a.mi_cod_alm = b.mid_cod_alm AND a.mi_id = b.mid_id_mov AND a.mi_tipo_mov = b.mid_tipo_mov ");
         const QVariantList mes{desde, hasta.addDays(1)};
-        banco::leer_filas(c, QStringLiteral("SELECT b.mid_cod_art, a.mi_id, a.mi_cod_alm, a.mi_tipo_mov, a.mi_fecha, a.mi_cod_alm_rel, "
-                                            "b.mid_precio_prom, a.mi_comentario, a.mi_tipo_mov * b.mid_cantidad, b.mid_precio, a.mi_tipo_doc, "
-                                            "a.mi_nro_fv, a.mi_nro_fc, b.mid_desc_art, b.mid_nro_lote, b.mid_id") +
-                                 union_mov + QStringLiteral("WHERE a.mi_fecha >= ? AND a.mi_fecha < ? AND a.mi_confirmado <> 0 "
-                                                            "ORDER BY a.mi_fecha, a.mi_tipo_mov DESC, a.mi_id, a.mi_id_rel, b.mid_id"),
-                          mes);
-        banco::leer_filas(c, QStringLiteral("SELECT b.mid_cod_art, MAX(c.descripcion), MAX(c.cod_uni), MAX(a.mi_fecha) AS ultima") + union_mov +
-                                 QStringLiteral("INNER JOIN articulos c ON c.codigo = b.mid_cod_art WHERE a.mi_fecha >= ? AND a.mi_fecha < ? "
-                                                "GROUP BY b.mid_cod_art ORDER BY ultima DESC, MAX(a.mi_id), b.mid_cod_art"),
-                          mes);
-        banco::leer_filas(c, QStringLiteral("SELECT d.mid_cod_art, SUM(e.mi_tipo_mov * d.mid_cantidad) FROM det_mov_inv d INNER JOIN "
-                                            "enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = "
-                                            "d.mid_tipo_mov WHERE e.mi_fecha < ? AND e.mi_confirmado <> 0 GROUP BY d.mid_cod_art"),
-                          {desde});
-        banco::leer_filas(c, QStringLiteral("SELECT codigo, descripcion, precio, marca, pro_costo, cod_uni FROM articulos"));
+        banco::leer_filas_suelo(c, QStringLiteral("SELECT b.mid_cod_art, a.mi_id, a.mi_cod_alm, a.mi_tipo_mov, a.mi_fecha, a.mi_cod_alm_rel, "
+                                                  "b.mid_precio_prom, a.mi_comentario, a.mi_tipo_mov * b.mid_cantidad, b.mid_precio, a.mi_tipo_doc, "
+                                                  "a.mi_nro_fv, a.mi_nro_fc, b.mid_desc_art, b.mid_nro_lote, b.mid_id") +
+                                       union_mov + QStringLiteral("WHERE a.mi_fecha >= ? AND a.mi_fecha < ? AND a.mi_confirmado <> 0 "
+                                                                  "ORDER BY a.mi_fecha, a.mi_tipo_mov DESC, a.mi_id, a.mi_id_rel, b.mid_id"),
+                                mes);
+        banco::leer_filas_suelo(c, QStringLiteral("SELECT b.mid_cod_art, MAX(c.descripcion), MAX(c.cod_uni), MAX(a.mi_fecha) AS ultima") + union_mov +
+                                       QStringLiteral("INNER JOIN articulos c ON c.codigo = b.mid_cod_art WHERE a.mi_fecha >= ? AND a.mi_fecha < ? "
+                                                      "GROUP BY b.mid_cod_art ORDER BY ultima DESC, MAX(a.mi_id), b.mid_cod_art"),
+                                mes);
+        banco::leer_filas_suelo(c, QStringLiteral("SELECT d.mid_cod_art, SUM(e.mi_tipo_mov * d.mid_cantidad) FROM det_mov_inv d INNER JOIN "
+                                                  "enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = "
+                                                  "d.mid_tipo_mov WHERE e.mi_fecha < ? AND e.mi_confirmado <> 0 GROUP BY d.mid_cod_art"),
+                                {desde});
+        banco::leer_filas_suelo(c, QStringLiteral("SELECT codigo, descripcion, precio, marca, pro_costo, cod_uni FROM articulos"));
     });
 }
 
@@ -202,6 +204,7 @@ void medir(Conexion& c, const char* backend, int articulos, int lineas) {
     g.hasta = QDate(2025, 6, 30);
     banco::imprimir(backend, "inventario general de un mes (promedio)", banco::medir_ms([&] { filas = llenar_inventario_general(h, g); }));
     banco::imprimir_suelo(backend, suelo(c, *g.hasta));
+    banco::imprimir_suelo_sin_valores(backend, [&] { return suelo(c, *g.hasta); });
     banco::volcar_hoja(h, QStringLiteral("%1.%2%3").arg(QLatin1String(backend), QLatin1String("general")).arg(lineas));
     std::printf("%-8s   %d artículos\n", backend, filas);
     FiltroLibroInventario l;
@@ -210,7 +213,8 @@ void medir(Conexion& c, const char* backend, int articulos, int lineas) {
     l.mes_texto = QStringLiteral("Junio");
     banco::imprimir(backend, "libro de inventario de un mes", banco::medir_ms([&] { filas = llenar_libro_inventario(h, l); }));
     banco::imprimir_suelo(backend, suelo_libro(c, QDate(2025, 6, 1), QDate(2025, 6, 30)));
-    banco::imprimir(backend, "  (suelo anterior, sin las cifras del mes)", suelo(c, QDate(2025, 6, 30)));
+    banco::imprimir_suelo_sin_valores(backend, [&] { return suelo_libro(c, QDate(2025, 6, 1), QDate(2025, 6, 30)); });
+    banco::imprimir(backend, "  (suelo anterior, sin las cifras del mes)", suelo(c, QDate(2025, 6, 30), {}, false, false, false));
     banco::volcar_hoja(h, QStringLiteral("%1.%2%3").arg(QLatin1String(backend), QLatin1String("libro")).arg(lineas));
     std::printf("%-8s   %d artículos\n", backend, filas);
     FiltroMovimientosAlmacen m;
@@ -218,13 +222,15 @@ void medir(Conexion& c, const char* backend, int articulos, int lineas) {
     m.hasta = QDate(2025, 6, 30);
     banco::imprimir(backend, "movimientos por almacén de un mes", banco::medir_ms([&] { filas = llenar_movimientos_almacen(h, m); }));
     banco::imprimir_suelo(backend, suelo_movimientos(c, *m.desde, m.hasta));
-    banco::imprimir(backend, "  (suelo anterior, sin orden ni artículos)", suelo(c, m.hasta, *m.desde, false, true));
+    banco::imprimir_suelo_sin_valores(backend, [&] { return suelo_movimientos(c, *m.desde, m.hasta); });
+    banco::imprimir(backend, "  (suelo anterior, sin orden ni artículos)", suelo(c, m.hasta, *m.desde, false, true, false));
     banco::volcar_hoja(h, QStringLiteral("%1.%2%3").arg(QLatin1String(backend), QLatin1String("movimientos")).arg(lineas));
     std::printf("%-8s   %d artículos, %d filas\n", backend, filas, h.filas());
     FiltroProductosAlmacen p;
     p.fecha = QDate(2025, 6, 30);
     banco::imprimir(backend, "productos por almacén", banco::medir_ms([&] { filas = llenar_productos_por_almacen(h, p); }));
     banco::imprimir_suelo(backend, suelo(c, p.fecha, {}, true));
+    banco::imprimir_suelo_sin_valores(backend, [&] { return suelo(c, p.fecha, {}, true); });
     banco::volcar_hoja(h, QStringLiteral("%1.%2%3").arg(QLatin1String(backend), QLatin1String("productos")).arg(lineas));
     std::printf("%-8s   %d artículos\n", backend, filas);
 }

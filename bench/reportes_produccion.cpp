@@ -102,12 +102,12 @@ void preparar(Conexion& c, int registros, int producciones) {
 // machines and the columns the report shows (number, order, both costs, lot and expiry), in the
 // report's order, as a bare SELECT.
 void suelo_mano_obra(Conexion& c, const QDate& desde, const QDate& hasta) {
-    banco::leer_filas(c, QStringLiteral("SELECT m.mo_id, m.mo_fecha, m.mo_trab, m.mo_maq, m.mo_op, m.mo_hi, m.mo_hf, m.mo_cp, m.mo_cd, m.mo_lote, "
-                                        "m.mo_vcto, m.mo_obser, t.nombre, t.apellido, k.cla_id, k.cla_des, q.maq_des FROM mano_obra m "
-                                        "INNER JOIN trabajador t ON t.id_trabajador = m.mo_trab INNER JOIN clasificacion k ON k.cla_id = m.mo_tipo "
-                                        "LEFT JOIN maquinaria q ON q.maq_id = m.mo_maq WHERE m.mo_fecha >= ? AND m.mo_fecha < ? "
-                                        "ORDER BY m.mo_trab, m.mo_fecha, m.mo_id"),
-                      {desde, hasta.addDays(1)});
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT m.mo_id, m.mo_fecha, m.mo_trab, m.mo_maq, m.mo_op, m.mo_hi, m.mo_hf, m.mo_cp, m.mo_cd, m.mo_lote, "
+                                              "m.mo_vcto, m.mo_obser, t.nombre, t.apellido, k.cla_id, k.cla_des, q.maq_des FROM mano_obra m "
+                                              "INNER JOIN trabajador t ON t.id_trabajador = m.mo_trab INNER JOIN clasificacion k ON k.cla_id = m.mo_tipo "
+                                              "LEFT JOIN maquinaria q ON q.maq_id = m.mo_maq WHERE m.mo_fecha >= ? AND m.mo_fecha < ? "
+                                              "ORDER BY m.mo_trab, m.mo_fecha, m.mo_id"),
+                            {desde, hasta.addDays(1)});
 }
 
 // The floor the figures were printed beside before: without the record's number, order, second
@@ -129,21 +129,21 @@ void suelo_mano_obra_anterior(Conexion& c, const QDate& desde, const QDate& hast
 void suelo_componentes(Conexion& c, const QDate& desde, const QDate& hasta) {
     const QString entradas = QStringLiteral("e.mi_tipo_mov = 1 AND e.mi_batch > 0 AND e.mi_prod <> 0 AND e.mi_fecha >= ? AND e.mi_fecha < ?");
     const QVariantList periodo{desde, hasta.addDays(1)};
-    banco::leer_filas(c, QStringLiteral("SELECT e.mi_id, e.mi_cod_alm, e.mi_batch, e.mi_fecha, d.mid_id, d.mid_cod_art, d.mid_desc_art, "
-                                        "d.mid_cantidad FROM enc_mov_inv e INNER JOIN det_mov_inv d ON d.mid_id_mov = e.mi_id AND "
-                                        "d.mid_cod_alm = e.mi_cod_alm AND d.mid_tipo_mov = e.mi_tipo_mov WHERE ") +
-                             entradas + QStringLiteral(" ORDER BY e.mi_fecha, e.mi_id, d.mid_id"),
-                      periodo);
-    banco::leer_filas(c, QStringLiteral("SELECT s.mi_id_rel, s.mi_cod_alm_rel, s.mi_id, d.mid_id, d.mid_cod_art, d.mid_desc_art, d.mid_cantidad, "
-                                        "d.mid_merma FROM enc_mov_inv s INNER JOIN enc_mov_inv e ON e.mi_id = s.mi_id_rel AND "
-                                        "e.mi_cod_alm = s.mi_cod_alm_rel INNER JOIN det_mov_inv d ON d.mid_id_mov = s.mi_id AND "
-                                        "d.mid_cod_alm = s.mi_cod_alm AND d.mid_tipo_mov = s.mi_tipo_mov WHERE ") +
-                             entradas + QStringLiteral(" ORDER BY e.mi_fecha, e.mi_id, s.mi_id, d.mid_id"),
-                      periodo);
-    banco::leer_filas(c, QStringLiteral("SELECT r.ren_com, r.ren_merma, r.ren_art, r.ren_cant FROM enccomponente e INNER JOIN rencomponente r "
-                                        "ON r.ren_com = e.enc_id WHERE r.ren_cant > 0 ORDER BY r.ren_id"));
-    banco::leer_filas(c, QStringLiteral("SELECT mid_cod_art, SUM(mid_cantidad * mid_precio_prom), SUM(mid_cantidad) FROM det_mov_inv "
-                                        "WHERE mid_tipo_mov = 1 GROUP BY mid_cod_art"));
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT e.mi_id, e.mi_cod_alm, e.mi_batch, e.mi_fecha, d.mid_id, d.mid_cod_art, d.mid_desc_art, "
+                                              "d.mid_cantidad FROM enc_mov_inv e INNER JOIN det_mov_inv d ON d.mid_id_mov = e.mi_id AND "
+                                              "d.mid_cod_alm = e.mi_cod_alm AND d.mid_tipo_mov = e.mi_tipo_mov WHERE ") +
+                                   entradas + QStringLiteral(" ORDER BY e.mi_fecha, e.mi_id, d.mid_id"),
+                            periodo);
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT s.mi_id_rel, s.mi_cod_alm_rel, s.mi_id, d.mid_id, d.mid_cod_art, d.mid_desc_art, d.mid_cantidad, "
+                                              "d.mid_merma FROM enc_mov_inv s INNER JOIN enc_mov_inv e ON e.mi_id = s.mi_id_rel AND "
+                                              "e.mi_cod_alm = s.mi_cod_alm_rel INNER JOIN det_mov_inv d ON d.mid_id_mov = s.mi_id AND "
+                                              "d.mid_cod_alm = s.mi_cod_alm AND d.mid_tipo_mov = s.mi_tipo_mov WHERE ") +
+                                   entradas + QStringLiteral(" ORDER BY e.mi_fecha, e.mi_id, s.mi_id, d.mid_id"),
+                            periodo);
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT r.ren_com, r.ren_merma, r.ren_art, r.ren_cant FROM enccomponente e INNER JOIN rencomponente r "
+                                              "ON r.ren_com = e.enc_id WHERE r.ren_cant > 0 ORDER BY r.ren_id"));
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT mid_cod_art, SUM(mid_cantidad * mid_precio_prom), SUM(mid_cantidad) FROM det_mov_inv "
+                                              "WHERE mid_tipo_mov = 1 GROUP BY mid_cod_art"));
 }
 
 // The floor the figures were printed beside before: entries and exits in no order, the
@@ -167,17 +167,17 @@ void suelo_componentes_anterior(Conexion& c, const QDate& desde, const QDate& ha
 // with their lines, workers, articles and tasks, and the lines of the exit movements related to
 // them with their articles' units, as bare SELECTs.
 void suelo_continua(Conexion& c, const QDate& desde, const QDate& hasta) {
-    banco::leer_filas(c, QStringLiteral("SELECT e.mi_id, e.mi_fecha, e.mi_id_trab, e.mi_hini, e.mi_hfin, e.mi_comentario, t.nombre, t.apellido, "
-                                        "a.descripcion, k.cla_des, d.mid_cod_art, d.mid_cantidad FROM enc_mov_inv e INNER JOIN det_mov_inv d "
-                                        "ON d.mid_id_mov = e.mi_id INNER JOIN trabajador t ON t.id_trabajador = e.mi_id_trab INNER JOIN articulos a "
-                                        "ON a.codigo = d.mid_cod_art INNER JOIN clasificacion k ON k.cla_id = e.mi_tarea WHERE e.mi_prod = -1 AND "
-                                        "e.mi_fecha >= ? AND e.mi_fecha <= ? ORDER BY e.mi_fecha, e.mi_id"),
-                      {desde, hasta});
-    banco::leer_filas(c, QStringLiteral("SELECT s.mi_id_rel, d.mid_cod_art, d.mid_desc_art, d.mid_cantidad, d.mid_merma, u.uni_des FROM enc_mov_inv s "
-                                        "INNER JOIN det_mov_inv d ON d.mid_id_mov = s.mi_id INNER JOIN articulos a ON a.codigo = d.mid_cod_art "
-                                        "LEFT JOIN unidad u ON u.uni_id = a.cod_uni WHERE s.mi_id_rel IS NOT NULL AND s.mi_fecha >= ? AND "
-                                        "s.mi_fecha <= ?"),
-                      {desde, hasta});
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT e.mi_id, e.mi_fecha, e.mi_id_trab, e.mi_hini, e.mi_hfin, e.mi_comentario, t.nombre, t.apellido, "
+                                              "a.descripcion, k.cla_des, d.mid_cod_art, d.mid_cantidad FROM enc_mov_inv e INNER JOIN det_mov_inv d "
+                                              "ON d.mid_id_mov = e.mi_id INNER JOIN trabajador t ON t.id_trabajador = e.mi_id_trab INNER JOIN articulos a "
+                                              "ON a.codigo = d.mid_cod_art INNER JOIN clasificacion k ON k.cla_id = e.mi_tarea WHERE e.mi_prod = -1 AND "
+                                              "e.mi_fecha >= ? AND e.mi_fecha <= ? ORDER BY e.mi_fecha, e.mi_id"),
+                            {desde, hasta});
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT s.mi_id_rel, d.mid_cod_art, d.mid_desc_art, d.mid_cantidad, d.mid_merma, u.uni_des FROM enc_mov_inv s "
+                                              "INNER JOIN det_mov_inv d ON d.mid_id_mov = s.mi_id INNER JOIN articulos a ON a.codigo = d.mid_cod_art "
+                                              "LEFT JOIN unidad u ON u.uni_id = a.cod_uni WHERE s.mi_id_rel IS NOT NULL AND s.mi_fecha >= ? AND "
+                                              "s.mi_fecha <= ?"),
+                            {desde, hasta});
 }
 
 // With MORVEL_BENCH_VOLCADO set: the sheet `h` and each other layout of the reports, written out.
@@ -207,6 +207,7 @@ void medir(Conexion& c, const char* nombre, int registros, int producciones) {
         banco::imprimir(nombre, qPrintable(QStringLiteral("mano de obra por responsable, %1 registros").arg(registros)),
                         banco::medir_ms([&] { reporte_mano_obra(h, f); }));
         banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_mano_obra(c, *f.desde, *f.hasta); }));
+        banco::imprimir_suelo_sin_valores(nombre, [&] { return banco::medir_ms([&] { suelo_mano_obra(c, *f.desde, *f.hasta); }); });
         banco::imprimir(nombre, "  SQL simple, suelo anterior (menos columnas)",
                         banco::medir_ms([&] { suelo_mano_obra_anterior(c, *f.desde, *f.hasta); }));
         if (h.filas() != 5 + 40 * 3 + registros) std::fprintf(stderr, "hoja de mano de obra incorrecta: %d filas\n", h.filas());
@@ -225,6 +226,7 @@ void medir(Conexion& c, const char* nombre, int registros, int producciones) {
         banco::imprimir(nombre, qPrintable(QStringLiteral("componentes vs producido, %1 producciones").arg(producciones)),
                         banco::medir_ms([&] { reporte_componentes_producido(h, fc); }));
         banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_componentes(c, kDia.addDays(-60), kDia); }));
+        banco::imprimir_suelo_sin_valores(nombre, [&] { return banco::medir_ms([&] { suelo_componentes(c, kDia.addDays(-60), kDia); }); });
         banco::imprimir(nombre, "  SQL simple, suelo anterior (sin su orden)",
                         banco::medir_ms([&] { suelo_componentes_anterior(c, kDia.addDays(-60), kDia); }));
         if (h.filas() < 5 + producciones * 8) std::fprintf(stderr, "hoja de componentes incorrecta: %d filas\n", h.filas());
@@ -244,6 +246,7 @@ void medir(Conexion& c, const char* nombre, int registros, int producciones) {
         banco::imprimir(nombre, qPrintable(QStringLiteral("producción continua con sus componentes, %1 producciones").arg(producciones)),
                         banco::medir_ms([&] { reporte_produccion_continua(h, fp); }));
         banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_continua(c, kDia.addDays(-60), kDia); }));
+        banco::imprimir_suelo_sin_valores(nombre, [&] { return banco::medir_ms([&] { suelo_continua(c, kDia.addDays(-60), kDia); }); });
         if (h.filas() < 5 + producciones * 10) std::fprintf(stderr, "hoja de producción continua incorrecta: %d filas\n", h.filas());
         volcar(nombre, h, QStringLiteral("continua_") + tamano, [&](Hoja& o, int v) {
             FiltroListadoProduccion g = fp;
