@@ -171,19 +171,23 @@ void preparar(Conexion& c, int activos, int cuotas, int solicitudes) {
 // The raw floors: the groups, their assets and the instalments the report shows or sums.
 void suelo_activos(Conexion& c, bool resumido, const std::optional<QDate>& desde, const std::optional<QDate>& hasta,
                    bool ordenado = false) {
-    banco::leer_filas(c, QStringLiteral("SELECT act_id, act_Des FROM grupo_activo_fijo"));
-    banco::leer_filas(c, QStringLiteral("SELECT af_gaf, af_art, af_des, af_periodo, af_fecha FROM activo_fijo"));
+    // the floor (ordered) reads each value, as the report does; the old floors step through the rows
+    const auto leer = [&](const QString& sql, const QVariantList& valores = {}) {
+        return ordenado ? banco::leer_filas_suelo(c, sql, valores) : banco::leer_filas(c, sql, valores);
+    };
+    leer(QStringLiteral("SELECT act_id, act_Des FROM grupo_activo_fijo"));
+    leer(QStringLiteral("SELECT af_gaf, af_art, af_des, af_periodo, af_fecha FROM activo_fijo"));
     // the summary counts every instalment (the cost), the detailed layout the period's; the
     // detailed layout lists each asset's instalments by date, the assets by group and code
     if (ordenado)
-        banco::leer_filas(c, QStringLiteral("SELECT a.af_gaf, a.af_art, d.afd_fecha, d.afd_monto, d.nro_asi FROM activo_fijo a "
-                                            "INNER JOIN activo_fijo_dep d ON d.afd_gaf = a.af_gaf AND d.afd_art = a.af_art "
-                                            "ORDER BY a.af_gaf, a.af_art, d.afd_fecha"));
+        leer(QStringLiteral("SELECT a.af_gaf, a.af_art, d.afd_fecha, d.afd_monto, d.nro_asi FROM activo_fijo a "
+                            "INNER JOIN activo_fijo_dep d ON d.afd_gaf = a.af_gaf AND d.afd_art = a.af_art "
+                            "ORDER BY a.af_gaf, a.af_art, d.afd_fecha"));
     else if (resumido || !desde)
-        banco::leer_filas(c, QStringLiteral("SELECT afd_gaf, afd_art, afd_fecha, afd_monto, nro_asi FROM activo_fijo_dep"));
+        leer(QStringLiteral("SELECT afd_gaf, afd_art, afd_fecha, afd_monto, nro_asi FROM activo_fijo_dep"));
     else
-        banco::leer_filas(c, QStringLiteral("SELECT afd_gaf, afd_art, afd_fecha, afd_monto, nro_asi FROM activo_fijo_dep WHERE afd_fecha >= ? AND afd_fecha < ?"),
-                          {*desde, hasta->addDays(1)});
+        leer(QStringLiteral("SELECT afd_gaf, afd_art, afd_fecha, afd_monto, nro_asi FROM activo_fijo_dep WHERE afd_fecha >= ? AND afd_fecha < ?"),
+             {*desde, hasta->addDays(1)});
 }
 
 // The raw floor of the summarised layout: the groups and their assets, and every asset's
@@ -191,8 +195,8 @@ void suelo_activos(Conexion& c, bool resumido, const std::optional<QDate>& desde
 // report's conditions (posted or not; or the period and what comes after it), as the report
 // groups them.
 void suelo_resumido(Conexion& c, const std::optional<QDate>& desde, const std::optional<QDate>& hasta) {
-    banco::leer_filas(c, QStringLiteral("SELECT act_id, act_Des FROM grupo_activo_fijo"));
-    banco::leer_filas(c, QStringLiteral("SELECT af_gaf, af_art, af_des, af_periodo, af_fecha FROM activo_fijo"));
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT act_id, act_Des FROM grupo_activo_fijo"));
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT af_gaf, af_art, af_des, af_periodo, af_fecha FROM activo_fijo"));
     QString dep, pen;
     QVariantList v;
     if (desde && hasta) {
@@ -203,12 +207,12 @@ void suelo_resumido(Conexion& c, const std::optional<QDate>& desde, const std::o
         dep = QStringLiteral("d.nro_asi IS NOT NULL AND d.nro_asi <> 'NULL'");
         pen = QStringLiteral("(d.nro_asi IS NULL OR d.nro_asi = 'NULL')");
     }
-    banco::leer_filas(c, QStringLiteral("SELECT a.af_gaf, a.af_art, COUNT(CASE WHEN %1 THEN 1 END), COUNT(CASE WHEN %2 THEN 1 END), "
-                                        "SUM(d.afd_monto), SUM(CASE WHEN %1 THEN d.afd_monto END), SUM(CASE WHEN %2 THEN d.afd_monto END) "
-                                        "FROM activo_fijo a INNER JOIN activo_fijo_dep d ON d.afd_gaf = a.af_gaf AND d.afd_art = a.af_art "
-                                        "GROUP BY a.af_gaf, a.af_art")
-                             .arg(dep, pen),
-                      v);
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT a.af_gaf, a.af_art, COUNT(CASE WHEN %1 THEN 1 END), COUNT(CASE WHEN %2 THEN 1 END), "
+                                              "SUM(d.afd_monto), SUM(CASE WHEN %1 THEN d.afd_monto END), SUM(CASE WHEN %2 THEN d.afd_monto END) "
+                                              "FROM activo_fijo a INNER JOIN activo_fijo_dep d ON d.afd_gaf = a.af_gaf AND d.afd_art = a.af_art "
+                                              "GROUP BY a.af_gaf, a.af_art")
+                                   .arg(dep, pen),
+                            v);
 }
 
 // The requests with movements in the year, all their lines (the report lists every line of a
@@ -216,20 +220,24 @@ void suelo_resumido(Conexion& c, const std::optional<QDate>& desde, const std::o
 // only the lines of the year's movements, and before them no departments.
 void suelo_insumos(Conexion& c, const QDate& desde, const QDate& hasta, bool con_departamentos = true, bool todas_sus_lineas = true) {
     const QVariantList periodo = {desde, hasta.addDays(1)};
+    // the floor reads each value, as the report does; the earlier floors step through the rows
+    const auto leer = [&](const QString& sql, const QVariantList& valores = {}) {
+        return con_departamentos && todas_sus_lineas ? banco::leer_filas_suelo(c, sql, valores) : banco::leer_filas(c, sql, valores);
+    };
     const QString solicitudes = QStringLiteral("FROM sol_mtto s INNER JOIN enc_mov_inv e ON e.mi_mtto = s.man_id WHERE e.mi_fecha >= ? AND e.mi_fecha < ?");
-    banco::leer_filas(c, QStringLiteral("SELECT DISTINCT s.man_id, s.man_trab, s.man_dpto, s.man_tipo, s.man_fecha, s.man_status2, s.man_obs ") + solicitudes,
-                      periodo);
+    leer(QStringLiteral("SELECT DISTINCT s.man_id, s.man_trab, s.man_dpto, s.man_tipo, s.man_fecha, s.man_status2, s.man_obs ") + solicitudes,
+         periodo);
     const QString lineas = QStringLiteral("SELECT e.mi_mtto, e.mi_fecha, d.mid_cod_art, d.mid_desc_art, d.mid_cantidad, d.mid_precio FROM enc_mov_inv e "
                                           "INNER JOIN det_mov_inv d ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm "
                                           "AND e.mi_tipo_mov = d.mid_tipo_mov WHERE ");
     if (todas_sus_lineas)
-        banco::leer_filas(c, lineas + QStringLiteral("e.mi_mtto IN (SELECT s.man_id FROM sol_mtto s INNER JOIN enc_mov_inv m ON m.mi_mtto = s.man_id "
-                                                     "WHERE m.mi_fecha >= ? AND m.mi_fecha < ?)"),
-                          periodo);
+        leer(lineas + QStringLiteral("e.mi_mtto IN (SELECT s.man_id FROM sol_mtto s INNER JOIN enc_mov_inv m ON m.mi_mtto = s.man_id "
+                                     "WHERE m.mi_fecha >= ? AND m.mi_fecha < ?)"),
+             periodo);
     else
-        banco::leer_filas(c, lineas + QStringLiteral("e.mi_mtto > 0 AND e.mi_fecha >= ? AND e.mi_fecha < ?"), periodo);
-    banco::leer_filas(c, QStringLiteral("SELECT id_trabajador, nombre, apellido FROM trabajador"));
-    if (con_departamentos) banco::leer_filas(c, QStringLiteral("SELECT dpt_id, dpt_des FROM dpto"));
+        leer(lineas + QStringLiteral("e.mi_mtto > 0 AND e.mi_fecha >= ? AND e.mi_fecha < ?"), periodo);
+    leer(QStringLiteral("SELECT id_trabajador, nombre, apellido FROM trabajador"));
+    if (con_departamentos) leer(QStringLiteral("SELECT dpt_id, dpt_des FROM dpto"));
 }
 
 // The sum of the sheet's number cells and the length of its texts, to see that a change leaves
@@ -256,6 +264,7 @@ void medir(Conexion& c, const char* nombre, int activos, int cuotas, int solicit
     huella(nombre, h);
     banco::volcar_hoja(h, QStringLiteral("%1.detallado.%2").arg(QLatin1String(nombre)).arg(activos));
     banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] { suelo_activos(c, false, {}, {}, true); }));
+    banco::imprimir_suelo_sin_valores(nombre, [&] { return banco::medir_mediana_ms([&] { suelo_activos(c, false, {}, {}, true); }); });
     banco::imprimir(nombre, "  SQL simple, suelo anterior sin orden", banco::medir_mediana_ms([&] { suelo_activos(c, false, {}, {}); }));
     f.contabilizado = true;
     banco::imprimir(nombre, "reporte de activos resumido (contabilizado)",
@@ -264,6 +273,7 @@ void medir(Conexion& c, const char* nombre, int activos, int cuotas, int solicit
     std::printf("%-8s %-50s %.17g\n", nombre, "  total depreciado", h.numero(7, h.filas()));
     banco::volcar_hoja(h, QStringLiteral("%1.resumido_contabilizado.%2").arg(QLatin1String(nombre)).arg(activos));
     banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] { suelo_resumido(c, {}, {}); }));
+    banco::imprimir_suelo_sin_valores(nombre, [&] { return banco::medir_mediana_ms([&] { suelo_resumido(c, {}, {}); }); });
     banco::imprimir(nombre, "  SQL simple, suelo anterior sin agrupar", banco::medir_mediana_ms([&] { suelo_activos(c, true, {}, {}); }));
     f.contabilizado = false;
     f.desde = QDate(2024, 6, 1);
@@ -313,6 +323,7 @@ void medir(Conexion& c, const char* nombre, int activos, int cuotas, int solicit
         volcar("contabilizado_periodo", r);
     }
     banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] { suelo_resumido(c, f.desde, f.hasta); }));
+    banco::imprimir_suelo_sin_valores(nombre, [&] { return banco::medir_mediana_ms([&] { suelo_resumido(c, f.desde, f.hasta); }); });
     banco::imprimir(nombre, "  SQL simple, suelo anterior (sólo el período, sin agrupar)",
                     banco::medir_mediana_ms([&] { suelo_activos(c, true, f.desde, f.hasta); }));
     banco::imprimir(nombre, "insumos por solicitud (un año)", banco::medir_mediana_ms([&] {
@@ -321,6 +332,8 @@ void medir(Conexion& c, const char* nombre, int activos, int cuotas, int solicit
     std::printf("%-8s %-50s %10d filas\n", nombre, "  hoja de insumos", h.filas());
     banco::volcar_hoja(h, QStringLiteral("%1.insumos_sol.%2").arg(QLatin1String(nombre)).arg(solicitudes));
     banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] { suelo_insumos(c, QDate(2024, 1, 1), QDate(2024, 12, 31)); }));
+    banco::imprimir_suelo_sin_valores(nombre,
+                                      [&] { return banco::medir_mediana_ms([&] { suelo_insumos(c, QDate(2024, 1, 1), QDate(2024, 12, 31)); }); });
     banco::imprimir(nombre, "  SQL simple, suelo anterior (sólo las líneas del año)",
                     banco::medir_mediana_ms([&] { suelo_insumos(c, QDate(2024, 1, 1), QDate(2024, 12, 31), true, false); }));
     banco::imprimir(nombre, "  SQL simple, suelo anterior (sin departamentos)",
@@ -338,6 +351,8 @@ void medir(Conexion& c, const char* nombre, int activos, int cuotas, int solicit
             banco::volcar_hoja(x, QStringLiteral("%1.insumos_%2.%3").arg(QLatin1String(nombre), QLatin1String(de)).arg(solicitudes));
         }
     banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] { suelo_insumos(c, QDate(2024, 1, 1), QDate(2024, 12, 31)); }));
+    banco::imprimir_suelo_sin_valores(nombre,
+                                      [&] { return banco::medir_mediana_ms([&] { suelo_insumos(c, QDate(2024, 1, 1), QDate(2024, 12, 31)); }); });
     banco::imprimir(nombre, "  SQL simple, suelo anterior (sólo las líneas del año)",
                     banco::medir_mediana_ms([&] { suelo_insumos(c, QDate(2024, 1, 1), QDate(2024, 12, 31), true, false); }));
 }

@@ -55,17 +55,20 @@ InterfazBanco* interfaz_banco = nullptr;
 int veces = 5;
 
 // Prints the median of `veces` runs of `programa` under `que`, then that of each of `suelos`, the
-// first the raw floor, the others under their own labels, all run in turns.
+// first the raw floor, the others under their own labels, all run in turns. With `sin_valores`
+// the floor (read through leer_filas_suelo) is followed by the former floor's line, its rows
+// without their values.
 void medianas(const char* nombre, const QString& que, const std::function<void()>& programa,
-              const std::vector<std::pair<const char*, std::function<void()>>>& suelos = {}) {
+              const std::vector<std::pair<const char*, std::function<void()>>>& suelos = {}, bool sin_valores = false) {
     std::vector<std::function<void()>> f{programa};
     for (const auto& s : suelos) f.push_back(s.second);
     const std::vector<double> t = banco::medianas_ms(veces, f);
     banco::imprimir(nombre, qPrintable(que), t[0]);
     for (size_t i = 0; i < suelos.size(); ++i) {
-        if (i == 0)
+        if (i == 0) {
             banco::imprimir_suelo(nombre, t[1]);
-        else
+            if (sin_valores) banco::imprimir_suelo_sin_valores(nombre, [&] { return banco::medianas_ms(veces, {suelos[0].second})[0]; });
+        } else
             banco::imprimir(nombre, suelos[i].first, t[i + 1]);
     }
 }
@@ -407,25 +410,25 @@ void suelo_cuadre(Conexion& c, const QDate& desde, const QDate& hasta, bool agru
                                           "JOIN articulos a ON a.codigo = r.codart JOIN tipo_doc t ON t.td_tipo = r.tipo_doc "
                                           "JOIN trabajador w ON w.id_trabajador = e.vendedor WHERE e.fecha_emision >= ? AND e.fecha_emision < ? "
                                           "AND (e.status IS NULL OR e.status <> 'ANULADO')");
-    banco::leer_filas(c, QStringLiteral("SELECT a.codigo, a.descripcion, w.id_trabajador, w.nombre, w.apellido, SUM(r.cantidad), "
-                                        "SUM(r.cantidad * r.precio * (1 + r.porc_iva / 100))") +
-                             lineas +
-                             QStringLiteral(" AND a.consulta <> 0 GROUP BY a.codigo, a.descripcion, w.id_trabajador, w.nombre, w.apellido "
-                                            "ORDER BY a.descripcion, a.codigo, w.id_trabajador"),
-                      v);
-    banco::leer_filas(c, QStringLiteral("SELECT DISTINCT tipo_mov FROM enc_cxc WHERE fecha >= ? AND fecha < ?"), v);
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT a.codigo, a.descripcion, w.id_trabajador, w.nombre, w.apellido, SUM(r.cantidad), "
+                                              "SUM(r.cantidad * r.precio * (1 + r.porc_iva / 100))") +
+                                   lineas +
+                                   QStringLiteral(" AND a.consulta <> 0 GROUP BY a.codigo, a.descripcion, w.id_trabajador, w.nombre, w.apellido "
+                                                  "ORDER BY a.descripcion, a.codigo, w.id_trabajador"),
+                            v);
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT DISTINCT tipo_mov FROM enc_cxc WHERE fecha >= ? AND fecha < ?"), v);
     const QString pagos = QStringLiteral(" FROM enc_cxc m JOIN ren_cxc b ON b.id_mov = m.id_mov JOIN encventa e ON e.tipo_doc = b.tipo_doc "
                                          "AND e.numero = b.numero WHERE e.fecha_emision >= ? AND e.fecha_emision < ? AND e.vendedor IS NOT NULL AND e.vendedor <> 0 "
                                          "AND EXISTS (SELECT 1 FROM renventa r JOIN articulos a ON a.codigo = r.codart "
                                          "WHERE r.tipo_doc = e.tipo_doc AND r.numero = e.numero)");
-    banco::leer_filas(c, QStringLiteral("SELECT m.tipo_mov, e.vendedor, SUM(b.monto)") + pagos + QStringLiteral(" GROUP BY m.tipo_mov, e.vendedor"), v);
-    banco::leer_filas(c, QStringLiteral("SELECT m.tipo_mov, SUM(b.monto)") + pagos + QStringLiteral(" GROUP BY m.tipo_mov"), v);
-    banco::leer_filas(c, QStringLiteral("SELECT a.consulta, e.vendedor, DATE(e.fecha_emision), w.socio, SUM(r.precio * r.cantidad)") + lineas +
-                             QStringLiteral(" AND a.consulta IN (1, 2) GROUP BY a.consulta, e.vendedor, DATE(e.fecha_emision), w.socio"),
-                      v);
-    banco::leer_filas(c, QStringLiteral("SELECT a.consulta, DATE(e.fecha_emision), w.socio, SUM(r.precio * r.cantidad)") + lineas +
-                             QStringLiteral(" AND a.consulta IN (1, 2) GROUP BY a.consulta, DATE(e.fecha_emision), w.socio"),
-                      v);
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT m.tipo_mov, e.vendedor, SUM(b.monto)") + pagos + QStringLiteral(" GROUP BY m.tipo_mov, e.vendedor"), v);
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT m.tipo_mov, SUM(b.monto)") + pagos + QStringLiteral(" GROUP BY m.tipo_mov"), v);
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT a.consulta, e.vendedor, DATE(e.fecha_emision), w.socio, SUM(r.precio * r.cantidad)") + lineas +
+                                   QStringLiteral(" AND a.consulta IN (1, 2) GROUP BY a.consulta, e.vendedor, DATE(e.fecha_emision), w.socio"),
+                            v);
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT a.consulta, DATE(e.fecha_emision), w.socio, SUM(r.precio * r.cantidad)") + lineas +
+                                   QStringLiteral(" AND a.consulta IN (1, 2) GROUP BY a.consulta, DATE(e.fecha_emision), w.socio"),
+                            v);
 }
 
 // The writing floor of the price update: as many rows as prices, inserted many to a statement
@@ -642,7 +645,8 @@ void medir(Conexion& c, const char* nombre, int facturas, int vendedores, int ar
     k.hasta = o.hasta;
     medianas(nombre, QStringLiteral("Cuadre de Caja (consultas)"), [&] { reporte_cuadre_consultas(c, h, k); },
              {{"", [&] { suelo_cuadre(c, k.desde, k.hasta); }},
-              {"  the lines and payments ungrouped (old floor, not the floor)", [&] { suelo_cuadre(c, k.desde, k.hasta, false); }}});
+              {"  the lines and payments ungrouped (old floor, not the floor)", [&] { suelo_cuadre(c, k.desde, k.hasta, false); }}},
+             true);
     std::vector<FilaPrecio> filas;
     // the listing holds the articles for sale with a code, in the order of their code
     medianas(nombre, QStringLiteral("Ajustar Precios: listar %1 artículos con rangos").arg(articulos),

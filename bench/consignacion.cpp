@@ -221,23 +221,23 @@ void suelo_consignacion(Conexion& c, const QDate& desde, const QDate& hasta)
 {
     const QVariantList v{desde, hasta.addDays(1)};
     const QString si = QString::number(sesion().dialecto_verdadero);
-    banco::leer_filas(c, QStringLiteral("SELECT a.tipo_doc, a.numero, a.fecha_emision, d.razonsocial, t.nombre, t.apellido, r.codart, "
-                                        "r.desc_art, r.cantidad, r.dolar_ref, r.id_cod_alm FROM encventa a INNER JOIN renventa r "
-                                        "ON r.tipo_doc = a.tipo_doc AND r.numero = a.numero INNER JOIN clientes d ON d.tipo = a.tipo "
-                                        "AND d.codigo = a.codcli LEFT JOIN trabajador t ON t.id_trabajador = a.vendedor "
-                                        "WHERE a.tipo_doc IN ('NE', 'DV') AND r.dolar_ref > 0 AND a.fecha_emision >= ? "
-                                        "AND a.fecha_emision < ? ORDER BY a.fecha_emision, a.tipo_doc, a.numero, r.id_renglon"),
-                      v);
-    banco::leer_filas(c, QStringLiteral("SELECT b.tipo_doc, b.numero, b.td_pre, b.nro_pre, r.codart, SUM(ABS(r.cantidad)) FROM encventa b "
-                                        "INNER JOIN renventa r ON r.tipo_doc = b.tipo_doc AND r.numero = b.numero WHERE b.td_pre IN ('NE', 'DV') "
-                                        "AND COALESCE(b.status, '') NOT IN ('ANULADO', 'PROCESADO') "
-                                        "GROUP BY b.tipo_doc, b.numero, b.td_pre, b.nro_pre, r.codart"));
-    banco::leer_filas(c, QStringLiteral("SELECT tipo_doc, num_doc, SUM(ABS(monto)) FROM abonone WHERE tipo_doc IN ('NE', 'DV') "
-                                        "GROUP BY tipo_doc, num_doc"));
-    banco::leer_filas(c, QStringLiteral("SELECT e.tipo_doca, e.numeroa, SUM(ABS(e.total)) FROM encventa e INNER JOIN tipo_doc t "
-                                        "ON t.td_tipo = e.tipo_doc WHERE e.tipo_doca IN ('NE', 'DV') AND (e.status IS NULL OR e.status <> 'ANULADO') "
-                                        "AND t.td_nc = %1 AND t.td_inventario = 0 GROUP BY e.tipo_doca, e.numeroa")
-                             .arg(si));
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT a.tipo_doc, a.numero, a.fecha_emision, d.razonsocial, t.nombre, t.apellido, r.codart, "
+                                              "r.desc_art, r.cantidad, r.dolar_ref, r.id_cod_alm FROM encventa a INNER JOIN renventa r "
+                                              "ON r.tipo_doc = a.tipo_doc AND r.numero = a.numero INNER JOIN clientes d ON d.tipo = a.tipo "
+                                              "AND d.codigo = a.codcli LEFT JOIN trabajador t ON t.id_trabajador = a.vendedor "
+                                              "WHERE a.tipo_doc IN ('NE', 'DV') AND r.dolar_ref > 0 AND a.fecha_emision >= ? "
+                                              "AND a.fecha_emision < ? ORDER BY a.fecha_emision, a.tipo_doc, a.numero, r.id_renglon"),
+                            v);
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT b.tipo_doc, b.numero, b.td_pre, b.nro_pre, r.codart, SUM(ABS(r.cantidad)) FROM encventa b "
+                                              "INNER JOIN renventa r ON r.tipo_doc = b.tipo_doc AND r.numero = b.numero WHERE b.td_pre IN ('NE', 'DV') "
+                                              "AND COALESCE(b.status, '') NOT IN ('ANULADO', 'PROCESADO') "
+                                              "GROUP BY b.tipo_doc, b.numero, b.td_pre, b.nro_pre, r.codart"));
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT tipo_doc, num_doc, SUM(ABS(monto)) FROM abonone WHERE tipo_doc IN ('NE', 'DV') "
+                                              "GROUP BY tipo_doc, num_doc"));
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT e.tipo_doca, e.numeroa, SUM(ABS(e.total)) FROM encventa e INNER JOIN tipo_doc t "
+                                              "ON t.td_tipo = e.tipo_doc WHERE e.tipo_doca IN ('NE', 'DV') AND (e.status IS NULL OR e.status <> 'ANULADO') "
+                                              "AND t.td_nc = %1 AND t.td_inventario = 0 GROUP BY e.tipo_doca, e.numeroa")
+                                   .arg(si));
 }
 
 // The floor this bench printed before: the notes' lines unordered, without the returns listed,
@@ -259,13 +259,13 @@ void suelo_consignacion_anterior(Conexion& c, const QDate& desde, const QDate& h
 // The open notes' lines with their clients, and their payments and credit notes up to the cut-off.
 void suelo_cxc(Conexion& c, const QDate& corte)
 {
-    banco::leer_filas(c, QStringLiteral("SELECT ev.tipo_doc, ev.numero, ev.tipo, ev.codcli, cl.nombre, ev.fecha_vence, rv.cantidad, "
-                                        "rv.dolar_ref, rv.precio, rv.dcto FROM renventa rv INNER JOIN encventa ev ON ev.numero = rv.numero "
-                                        "AND ev.tipo_doc = rv.tipo_doc INNER JOIN clientes cl ON ev.tipo = cl.tipo AND ev.codcli = cl.codigo "
-                                        "WHERE ev.tipo_doc = 'NE' AND ev.fecha_emision < ?"),
-                      {corte.addDays(1)});
-    banco::leer_filas(c, QStringLiteral("SELECT num_doc, monto FROM abonone WHERE tipo_doc = 'NE' AND fecha < ?"), {corte.addDays(1)});
-    banco::leer_filas(c, QStringLiteral("SELECT numeroa, total FROM encventa WHERE tipo_doc = 'DN' AND fecha_emision < ?"), {corte.addDays(1)});
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT ev.tipo_doc, ev.numero, ev.tipo, ev.codcli, cl.nombre, ev.fecha_vence, rv.cantidad, "
+                                              "rv.dolar_ref, rv.precio, rv.dcto FROM renventa rv INNER JOIN encventa ev ON ev.numero = rv.numero "
+                                              "AND ev.tipo_doc = rv.tipo_doc INNER JOIN clientes cl ON ev.tipo = cl.tipo AND ev.codcli = cl.codigo "
+                                              "WHERE ev.tipo_doc = 'NE' AND ev.fecha_emision < ?"),
+                            {corte.addDays(1)});
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT num_doc, monto FROM abonone WHERE tipo_doc = 'NE' AND fecha < ?"), {corte.addDays(1)});
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT numeroa, total FROM encventa WHERE tipo_doc = 'DN' AND fecha_emision < ?"), {corte.addDays(1)});
 }
 
 void medir(Conexion& c, const char* nombre, int notas)
@@ -344,9 +344,15 @@ void medir(Conexion& c, const char* nombre, int notas)
         anterior_ms = std::min(anterior_ms, banco::medir_ms([&] { suelo_consignacion_anterior(c, *fc.desde, *fc.hasta); }));
     }
     banco::imprimir_suelo(nombre, suelo_ms);
+    banco::imprimir_suelo_sin_valores(nombre, [&] {
+        double ms = 1e300;
+        for (int vez = 0; vez < 3; ++vez) ms = std::min(ms, banco::medir_ms([&] { suelo_consignacion(c, *fc.desde, *fc.hasta); }));
+        return ms;
+    });
     banco::imprimir(nombre, "  the old floor (no order, returns, sellers or groups)", anterior_ms);
     banco::imprimir(nombre, "cxc proyectado", banco::medir_ms([&] { reporte_cxc_proyectado(c, h, fc); }));
     banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_cxc(c, *fc.hasta); }));
+    banco::imprimir_suelo_sin_valores(nombre, [&] { return banco::medir_ms([&] { suelo_cxc(c, *fc.hasta); }); });
     banco::volcar_hoja(h, QStringLiteral("%1.cxc%2").arg(QLatin1String(nombre)).arg(notas));
     std::printf("%-8s %zu notas listadas, %d filas de documentos, %d filas de cxc proyectado\n", nombre, filas, hoja_docs, h.filas());
 }

@@ -130,31 +130,35 @@ void suelo_resumen(Conexion& c, const std::optional<QDate>& despues, bool client
     const auto hasta = [&](const char* columna) { return despues ? QStringLiteral(" AND %1 < ?").arg(QLatin1String(columna)) : QString(); };
     const bool agrupar = !orden.isEmpty();
     const auto grupo = [&](const char* columnas) { return agrupar ? QStringLiteral(" GROUP BY ") + QLatin1String(columnas) : QString(); };
-    banco::leer_filas(c, QStringLiteral("SELECT a.tipo_doc, a.numero, a.tipo, a.codcli, k.razonsocial, a.fecha_emision, a.fecha_vence, "
-                                        "a.total, a.total_islr, a.tiva, a.porc_ret_iva, a.fecha_iva, a.fecha_islr, a.status FROM encventa a "
-                                        "INNER JOIN clientes k ON k.tipo = a.tipo AND k.codigo = a.codcli WHERE 1 = 1") +
-                             hasta("a.fecha_emision") + (agrupar ? QStringLiteral(" ORDER BY ") + orden : QString()),
-                      v);
-    banco::leer_filas(c, QStringLiteral("SELECT r.tipo_doc, r.numero, %1 FROM enc_cxc e INNER JOIN ren_cxc r ON r.id_mov = e.id_mov "
-                                        "WHERE 1 = 1")
-                                 .arg(agrupar ? QStringLiteral("SUM(r.monto)") : QStringLiteral("r.monto")) +
-                             hasta("e.fecha") + grupo("r.tipo_doc, r.numero"),
-                      v);
-    banco::leer_filas(c, QStringLiteral("SELECT tipo_doca, numeroa, total, tiva FROM encventa WHERE tipo_doca IS NOT NULL") +
-                             hasta("fecha_emision"),
-                      v);
-    banco::leer_filas(c, QStringLiteral("SELECT fi_td, fi_nro, %1 FROM factura_igtf")
-                             .arg(agrupar ? QStringLiteral("SUM(fi_adic)") : QStringLiteral("fi_adic")) +
-                             grupo("fi_td, fi_nro"));
-    banco::leer_filas(c, QStringLiteral("SELECT imp_td, imp_nro, %1 FROM imp_mun WHERE 1 = 1")
-                                 .arg(agrupar ? QStringLiteral("SUM(imp_base)") : QStringLiteral("imp_base")) +
-                             hasta("imp_fecha") + grupo("imp_td, imp_nro"),
-                      v);
+    // the floor reads each value, as the report does; the old floor steps through the rows
+    const auto leer = [&](const QString& sql, const QVariantList& valores = {}) {
+        return agrupar ? banco::leer_filas_suelo(c, sql, valores) : banco::leer_filas(c, sql, valores);
+    };
+    leer(QStringLiteral("SELECT a.tipo_doc, a.numero, a.tipo, a.codcli, k.razonsocial, a.fecha_emision, a.fecha_vence, "
+                        "a.total, a.total_islr, a.tiva, a.porc_ret_iva, a.fecha_iva, a.fecha_islr, a.status FROM encventa a "
+                        "INNER JOIN clientes k ON k.tipo = a.tipo AND k.codigo = a.codcli WHERE 1 = 1") +
+             hasta("a.fecha_emision") + (agrupar ? QStringLiteral(" ORDER BY ") + orden : QString()),
+         v);
+    leer(QStringLiteral("SELECT r.tipo_doc, r.numero, %1 FROM enc_cxc e INNER JOIN ren_cxc r ON r.id_mov = e.id_mov "
+                        "WHERE 1 = 1")
+                 .arg(agrupar ? QStringLiteral("SUM(r.monto)") : QStringLiteral("r.monto")) +
+             hasta("e.fecha") + grupo("r.tipo_doc, r.numero"),
+         v);
+    leer(QStringLiteral("SELECT tipo_doca, numeroa, total, tiva FROM encventa WHERE tipo_doca IS NOT NULL") +
+             hasta("fecha_emision"),
+         v);
+    leer(QStringLiteral("SELECT fi_td, fi_nro, %1 FROM factura_igtf")
+             .arg(agrupar ? QStringLiteral("SUM(fi_adic)") : QStringLiteral("fi_adic")) +
+             grupo("fi_td, fi_nro"));
+    leer(QStringLiteral("SELECT imp_td, imp_nro, %1 FROM imp_mun WHERE 1 = 1")
+                 .arg(agrupar ? QStringLiteral("SUM(imp_base)") : QStringLiteral("imp_base")) +
+             hasta("imp_fecha") + grupo("imp_td, imp_nro"),
+         v);
     if (clientes) {
-        banco::leer_filas(c, QStringLiteral("SELECT tipo, codigo, codcli, razonsocial FROM clientes"));
-        banco::leer_filas(c, QStringLiteral("SELECT e.tipo, e.codcli, r.monto FROM enc_cxp e INNER JOIN ren_cxp r ON r.id_mov = e.id_mov"));
-        banco::leer_filas(c, QStringLiteral("SELECT e.tipo, e.codcli, r.monto FROM enc_cxc e INNER JOIN ren_cxc r ON r.id_mov = e.id_mov "
-                                            "INNER JOIN cuentas_bancarias b ON b.codigo = e.banco WHERE b.caja <> 0"));
+        leer(QStringLiteral("SELECT tipo, codigo, codcli, razonsocial FROM clientes"));
+        leer(QStringLiteral("SELECT e.tipo, e.codcli, r.monto FROM enc_cxp e INNER JOIN ren_cxp r ON r.id_mov = e.id_mov"));
+        leer(QStringLiteral("SELECT e.tipo, e.codcli, r.monto FROM enc_cxc e INNER JOIN ren_cxc r ON r.id_mov = e.id_mov "
+                            "INNER JOIN cuentas_bancarias b ON b.codigo = e.banco WHERE b.caja <> 0"));
     }
 }
 
@@ -164,44 +168,48 @@ void suelo_resumen(Conexion& c, const std::optional<QDate>& despues, bool client
 // and the sellers the documents name are read apart, as the report reads them (without it: the
 // old floor, the collection lines ungrouped).
 void suelo_analisis(Conexion& c, const QDate& despues, bool agrupar) {
+    // the floor reads each value, as the report does; the old floor steps through the rows
+    const auto leer = [&](const QString& sql, const QVariantList& valores = {}) {
+        return agrupar ? banco::leer_filas_suelo(c, sql, valores) : banco::leer_filas(c, sql, valores);
+    };
     if (agrupar) {
-        banco::leer_filas(c, QStringLiteral("SELECT DISTINCT a.vendedor FROM encventa a INNER JOIN tipo_doc b ON a.tipo_doc = b.td_tipo "
-                                            "INNER JOIN clientes k ON a.tipo = k.tipo AND a.codcli = k.codigo"));
-        banco::leer_filas(c, QStringLiteral("SELECT a.vendedor, a.tipo_doc, a.numero, a.fecha_emision, a.fecha_vence, a.total, a.total_islr, "
-                                            "a.total_islr2, a.porc_ret_iva, a.tiva, a.status, b.td_nc, b.td_pago, p.pagos FROM encventa a "
-                                            "INNER JOIN tipo_doc b ON a.tipo_doc = b.td_tipo INNER JOIN clientes k ON a.tipo = k.tipo "
-                                            "AND a.codcli = k.codigo LEFT JOIN (SELECT tipo_doc, numero, SUM(monto) AS pagos FROM ren_cxc "
-                                            "GROUP BY tipo_doc, numero) p ON p.tipo_doc = a.tipo_doc AND p.numero = a.numero "
-                                            "WHERE a.fecha_emision < ?"),
-                          {despues});
+        leer(QStringLiteral("SELECT DISTINCT a.vendedor FROM encventa a INNER JOIN tipo_doc b ON a.tipo_doc = b.td_tipo "
+                            "INNER JOIN clientes k ON a.tipo = k.tipo AND a.codcli = k.codigo"));
+        leer(QStringLiteral("SELECT a.vendedor, a.tipo_doc, a.numero, a.fecha_emision, a.fecha_vence, a.total, a.total_islr, "
+                            "a.total_islr2, a.porc_ret_iva, a.tiva, a.status, b.td_nc, b.td_pago, p.pagos FROM encventa a "
+                            "INNER JOIN tipo_doc b ON a.tipo_doc = b.td_tipo INNER JOIN clientes k ON a.tipo = k.tipo "
+                            "AND a.codcli = k.codigo LEFT JOIN (SELECT tipo_doc, numero, SUM(monto) AS pagos FROM ren_cxc "
+                            "GROUP BY tipo_doc, numero) p ON p.tipo_doc = a.tipo_doc AND p.numero = a.numero "
+                            "WHERE a.fecha_emision < ?"),
+             {despues});
     } else {
-        banco::leer_filas(c, QStringLiteral("SELECT a.vendedor, a.tipo_doc, a.numero, a.fecha_emision, a.fecha_vence, a.tipo, a.codcli, "
-                                            "a.cobrador, k.cod_zona, a.total, a.total_islr, a.total_islr2, a.porc_ret_iva, a.tiva, a.status, "
-                                            "b.td_nc, b.td_pago FROM encventa a INNER JOIN tipo_doc b ON a.tipo_doc = b.td_tipo "
-                                            "INNER JOIN clientes k ON a.tipo = k.tipo AND a.codcli = k.codigo WHERE a.fecha_emision < ?"),
-                          {despues});
-        banco::leer_filas(c, QStringLiteral("SELECT tipo_doc, numero, monto FROM ren_cxc"));
+        leer(QStringLiteral("SELECT a.vendedor, a.tipo_doc, a.numero, a.fecha_emision, a.fecha_vence, a.tipo, a.codcli, "
+                            "a.cobrador, k.cod_zona, a.total, a.total_islr, a.total_islr2, a.porc_ret_iva, a.tiva, a.status, "
+                            "b.td_nc, b.td_pago FROM encventa a INNER JOIN tipo_doc b ON a.tipo_doc = b.td_tipo "
+                            "INNER JOIN clientes k ON a.tipo = k.tipo AND a.codcli = k.codigo WHERE a.fecha_emision < ?"),
+             {despues});
+        leer(QStringLiteral("SELECT tipo_doc, numero, monto FROM ren_cxc"));
     }
-    banco::leer_filas(c, QStringLiteral("SELECT tipo_doca, numeroa, tipo_doc, numero, total, total_islr, total_islr2, tiva, porc_ret_iva, "
-                                        "status FROM encventa WHERE tipo_doca IS NOT NULL"));
-    banco::leer_filas(c, QStringLiteral("SELECT imp_td, imp_nro, imp_base, imp_porc, imp_stndo FROM imp_mun"));
-    banco::leer_filas(c, QStringLiteral("SELECT id_trabajador, nombre, apellido FROM trabajador"));
+    leer(QStringLiteral("SELECT tipo_doca, numeroa, tipo_doc, numero, total, total_islr, total_islr2, tiva, porc_ret_iva, "
+                        "status FROM encventa WHERE tipo_doca IS NOT NULL"));
+    leer(QStringLiteral("SELECT imp_td, imp_nro, imp_base, imp_porc, imp_stndo FROM imp_mun"));
+    leer(QStringLiteral("SELECT id_trabajador, nombre, apellido FROM trabajador"));
 }
 
 // The raw floor of the batch-collection list: the seller's pending documents with their clients
 // and withholdings, the collection lines with their receipts, the credit and debit notes and the
 // municipal tax withheld on them.
 void suelo_cobro_lote(Conexion& c, int vendedor) {
-    banco::leer_filas(c, QStringLiteral("SELECT a.tipo_doc, a.numero, a.fecha_emision, a.fecha_vence, k.razonsocial, a.total, a.total_islr, "
-                                        "a.total_islr2, a.porc_ret_iva, a.tiva, b.td_pago, b.td_nc FROM encventa a INNER JOIN clientes k "
-                                        "ON k.tipo = a.tipo AND k.codigo = a.codcli INNER JOIN tipo_doc b ON a.tipo_doc = b.td_tipo "
-                                        "WHERE a.vendedor = ? AND a.status = 'PENDIENTE' ORDER BY a.numcontrol, a.tipo_doc, a.numero"),
-                      {vendedor});
-    banco::leer_filas(c, QStringLiteral("SELECT r.tipo_doc, r.numero, r.monto, r.cc_mov FROM enc_cxc e INNER JOIN ren_cxc r "
-                                        "ON r.id_mov = e.id_mov"));
-    banco::leer_filas(c, QStringLiteral("SELECT tipo_doca, numeroa, tipo_doc, numero, total, total_islr, total_islr2, tiva, porc_ret_iva, "
-                                        "status FROM encventa WHERE tipo_doca IS NOT NULL"));
-    banco::leer_filas(c, QStringLiteral("SELECT imp_td, imp_nro, imp_base, imp_porc, imp_stndo FROM imp_mun"));
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT a.tipo_doc, a.numero, a.fecha_emision, a.fecha_vence, k.razonsocial, a.total, a.total_islr, "
+                                              "a.total_islr2, a.porc_ret_iva, a.tiva, b.td_pago, b.td_nc FROM encventa a INNER JOIN clientes k "
+                                              "ON k.tipo = a.tipo AND k.codigo = a.codcli INNER JOIN tipo_doc b ON a.tipo_doc = b.td_tipo "
+                                              "WHERE a.vendedor = ? AND a.status = 'PENDIENTE' ORDER BY a.numcontrol, a.tipo_doc, a.numero"),
+                            {vendedor});
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT r.tipo_doc, r.numero, r.monto, r.cc_mov FROM enc_cxc e INNER JOIN ren_cxc r "
+                                              "ON r.id_mov = e.id_mov"));
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT tipo_doca, numeroa, tipo_doc, numero, total, total_islr, total_islr2, tiva, porc_ret_iva, "
+                                              "status FROM encventa WHERE tipo_doca IS NOT NULL"));
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT imp_td, imp_nro, imp_base, imp_porc, imp_stndo FROM imp_mun"));
 }
 
 void medir(Conexion& c, const char* nombre, int documentos, int clientes) {
@@ -218,6 +226,9 @@ void medir(Conexion& c, const char* nombre, int documentos, int clientes) {
     std::printf("%-8s   %d filas\n", nombre, h.filas());
     banco::volcar_hoja(h, QStringLiteral("%1.corte%2").arg(QLatin1String(nombre)).arg(documentos));
     banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_resumen(c, despues, false, QStringLiteral("a.fecha_vence, a.numero, a.tipo_doc")); }));
+    banco::imprimir_suelo_sin_valores(nombre, [&] {
+        return banco::medir_ms([&] { suelo_resumen(c, despues, false, QStringLiteral("a.fecha_vence, a.numero, a.tipo_doc")); });
+    });
     banco::imprimir(nombre, kSueloAnterior, banco::medir_ms([&] { suelo_resumen(c, despues, false); }));
     banco::imprimir(nombre, "resumen agrupado por cliente", banco::medir_ms([&] { resumen_cxc_por_cliente(c, h, f); }));
     std::printf("%-8s   %d filas\n", nombre, h.filas());
@@ -225,6 +236,11 @@ void medir(Conexion& c, const char* nombre, int documentos, int clientes) {
     banco::imprimir_suelo(nombre, banco::medir_ms([&] {
                               suelo_resumen(c, despues, true, QStringLiteral("k.razonsocial, a.tipo, a.codcli, a.fecha_vence, a.numero, a.tipo_doc"));
                           }));
+    banco::imprimir_suelo_sin_valores(nombre, [&] {
+        return banco::medir_ms([&] {
+            suelo_resumen(c, despues, true, QStringLiteral("k.razonsocial, a.tipo, a.codcli, a.fecha_vence, a.numero, a.tipo_doc"));
+        });
+    });
     banco::imprimir(nombre, kSueloAnterior, banco::medir_ms([&] { suelo_resumen(c, despues, true); }));
     banco::imprimir(nombre, "proyección por días vencidos", banco::medir_ms([&] { proyeccion_cxc(c, h, f); }));
     std::printf("%-8s   %d filas\n", nombre, h.filas());
@@ -234,6 +250,13 @@ void medir(Conexion& c, const char* nombre, int documentos, int clientes) {
                                             QStringLiteral("k.razonsocial, a.tipo, a.codcli, a.fecha_vence") +
                                                 (c.es_sqlite() ? QString() : QStringLiteral(", a.numero, a.tipo_doc")));
                           }));
+    banco::imprimir_suelo_sin_valores(nombre, [&] {
+        return banco::medir_ms([&] {
+            suelo_resumen(c, std::nullopt, false,
+                          QStringLiteral("k.razonsocial, a.tipo, a.codcli, a.fecha_vence") +
+                              (c.es_sqlite() ? QString() : QStringLiteral(", a.numero, a.tipo_doc")));
+        });
+    });
     banco::imprimir(nombre, kSueloAnterior, banco::medir_ms([&] { suelo_resumen(c, std::nullopt, false); }));
     OpcionesAnalisisCxc a;
     a.agrupar = PorVendedor;
@@ -243,6 +266,7 @@ void medir(Conexion& c, const char* nombre, int documentos, int clientes) {
     std::printf("%-8s   %d filas\n", nombre, h.filas());
     banco::volcar_hoja(h, QStringLiteral("%1.vendedor%2").arg(QLatin1String(nombre)).arg(documentos));
     banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_analisis(c, despues, true); }));
+    banco::imprimir_suelo_sin_valores(nombre, [&] { return banco::medir_ms([&] { suelo_analisis(c, despues, true); }); });
     banco::imprimir(nombre, kSueloAnterior, banco::medir_ms([&] { suelo_analisis(c, despues, false); }));
     FiltrosCobroLote l;
     l.vendedor = 1;
@@ -250,6 +274,7 @@ void medir(Conexion& c, const char* nombre, int documentos, int clientes) {
     banco::imprimir(nombre, "lista de cobranza en lotes", banco::medir_ms([&] { listados = documentos_cobro_lote(c, l).size(); }));
     std::printf("%-8s   %zu documentos\n", nombre, listados);
     banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_cobro_lote(c, l.vendedor); }));
+    banco::imprimir_suelo_sin_valores(nombre, [&] { return banco::medir_ms([&] { suelo_cobro_lote(c, l.vendedor); }); });
 }
 
 }  // namespace

@@ -165,32 +165,36 @@ void suelo_resumen(Conexion& c, const std::optional<QDate>& despues, const QStri
     const auto hasta = [&](const char* columna) { return despues ? QStringLiteral(" AND %1 < ?").arg(QLatin1String(columna)) : QString(); };
     const bool agrupar = !orden.isEmpty();
     const auto grupo = [&](const char* columnas) { return agrupar ? QStringLiteral(" GROUP BY ") + QLatin1String(columnas) : QString(); };
-    banco::leer_filas(c, QStringLiteral("SELECT a.tipo_doc, a.numero, a.codprov, p.nombre, a.fecha_emision, a.fecha_vence, a.total, "
-                                        "a.tiva, a.porc_ret_iva, a.fecha_iva, a.status FROM enccompra a INNER JOIN proveedor p "
-                                        "ON p.codprov = a.codprov WHERE 1 = 1") +
-                             hasta("a.fecha_emision") + (agrupar ? QStringLiteral(" ORDER BY ") + orden : QString()),
-                      v);
+    // the floor reads each value, as the report does; the old floor steps through the rows
+    const auto leer = [&](const QString& sql, const QVariantList& valores = {}) {
+        return agrupar ? banco::leer_filas_suelo(c, sql, valores) : banco::leer_filas(c, sql, valores);
+    };
+    leer(QStringLiteral("SELECT a.tipo_doc, a.numero, a.codprov, p.nombre, a.fecha_emision, a.fecha_vence, a.total, "
+                        "a.tiva, a.porc_ret_iva, a.fecha_iva, a.status FROM enccompra a INNER JOIN proveedor p "
+                        "ON p.codprov = a.codprov WHERE 1 = 1") +
+             hasta("a.fecha_emision") + (agrupar ? QStringLiteral(" ORDER BY ") + orden : QString()),
+         v);
     if (agrupar)
-        banco::leer_filas(c, QStringLiteral("SELECT r.tipo_doc, r.numero, r.codprov, SUM(r.monto), MAX(e.fecha) FROM enc_cxp e "
-                                            "INNER JOIN ren_cxp r ON r.id_mov = e.id_mov GROUP BY r.tipo_doc, r.numero, r.codprov"));
+        leer(QStringLiteral("SELECT r.tipo_doc, r.numero, r.codprov, SUM(r.monto), MAX(e.fecha) FROM enc_cxp e "
+                            "INNER JOIN ren_cxp r ON r.id_mov = e.id_mov GROUP BY r.tipo_doc, r.numero, r.codprov"));
     else
-        banco::leer_filas(c, QStringLiteral("SELECT r.tipo_doc, r.numero, r.codprov, r.monto, e.fecha FROM enc_cxp e INNER JOIN ren_cxp r "
-                                            "ON r.id_mov = e.id_mov WHERE 1 = 1") +
-                                 hasta("e.fecha"),
-                          v);
-    banco::leer_filas(c, QStringLiteral("SELECT tipo_doca, numeroa, codprov, total FROM enccompra WHERE tipo_doca IS NOT NULL") +
-                             hasta("fecha_declaracion"),
-                      v);
+        leer(QStringLiteral("SELECT r.tipo_doc, r.numero, r.codprov, r.monto, e.fecha FROM enc_cxp e INNER JOIN ren_cxp r "
+                            "ON r.id_mov = e.id_mov WHERE 1 = 1") +
+                 hasta("e.fecha"),
+             v);
+    leer(QStringLiteral("SELECT tipo_doca, numeroa, codprov, total FROM enccompra WHERE tipo_doca IS NOT NULL") +
+             hasta("fecha_declaracion"),
+         v);
     if (agrupar)
-        banco::leer_filas(c, QStringLiteral("SELECT e.tipo_dnc, e.nro_nc, SUM(r.monto) FROM enc_cxc e INNER JOIN ren_cxc r ON r.id_mov = e.id_mov "
-                                            "WHERE e.tipo_dnc IS NOT NULL GROUP BY e.tipo_dnc, e.nro_nc"));
-    banco::leer_filas(c, QStringLiteral("SELECT fi_td, fi_doc, fi_cpr, %1 FROM factura_igtf")
-                             .arg(agrupar ? QStringLiteral("SUM(fi_adic)") : QStringLiteral("fi_adic")) +
-                             grupo("fi_td, fi_doc, fi_cpr"));
-    banco::leer_filas(c, QStringLiteral("SELECT imp_td, imp_nro_fc, imp_codprov, %1 FROM imp_mun WHERE 1 = 1")
-                                 .arg(agrupar ? QStringLiteral("SUM(imp_base)") : QStringLiteral("imp_base")) +
-                             hasta("imp_fecha") + grupo("imp_td, imp_nro_fc, imp_codprov"),
-                      v);
+        leer(QStringLiteral("SELECT e.tipo_dnc, e.nro_nc, SUM(r.monto) FROM enc_cxc e INNER JOIN ren_cxc r ON r.id_mov = e.id_mov "
+                            "WHERE e.tipo_dnc IS NOT NULL GROUP BY e.tipo_dnc, e.nro_nc"));
+    leer(QStringLiteral("SELECT fi_td, fi_doc, fi_cpr, %1 FROM factura_igtf")
+             .arg(agrupar ? QStringLiteral("SUM(fi_adic)") : QStringLiteral("fi_adic")) +
+             grupo("fi_td, fi_doc, fi_cpr"));
+    leer(QStringLiteral("SELECT imp_td, imp_nro_fc, imp_codprov, %1 FROM imp_mun WHERE 1 = 1")
+                 .arg(agrupar ? QStringLiteral("SUM(imp_base)") : QStringLiteral("imp_base")) +
+             hasta("imp_fecha") + grupo("imp_td, imp_nro_fc, imp_codprov"),
+         v);
 }
 
 // The raw floor of a supplier's payment order (its time): the supplier, the order's number taken
@@ -201,6 +205,10 @@ void suelo_resumen(Conexion& c, const std::optional<QDate>& despues, const QStri
 // back ends then write nothing (SQLite leaves a row rewritten alike untouched, MariaDB changes no
 // row), so its commit writes and syncs nothing where the order's does.
 double suelo_orden_pago(Conexion& c, const QString& codprov, bool escribir = true) {
+    // the floor reads each value, as the order does; the old floor steps through the rows
+    const auto leer = [&](const QString& sql, const QVariantList& valores = {}) {
+        return escribir ? banco::leer_filas_suelo(c, sql, valores) : banco::leer_filas(c, sql, valores);
+    };
     QVariant antes;
     {
         Recordset rs;
@@ -208,30 +216,30 @@ double suelo_orden_pago(Conexion& c, const QString& codprov, bool escribir = tru
         if (!rs.eof()) antes = rs.campo(0);
     }
     const double ms = banco::medir_ms([&] {
-        banco::leer_filas(c, QStringLiteral("SELECT codprov, tipo, codigo, nombre, direccion, cta_ban FROM proveedor WHERE codprov = ?"), {codprov});
+        leer(QStringLiteral("SELECT codprov, tipo, codigo, nombre, direccion, cta_ban FROM proveedor WHERE codprov = ?"), {codprov});
         {
             Transaccion t(c);
-            banco::leer_filas(c, QStringLiteral("SELECT compegr FROM cy_correlativos") + (c.es_sqlite() ? QString() : QStringLiteral(" FOR UPDATE")));
+            leer(QStringLiteral("SELECT compegr FROM cy_correlativos") + (c.es_sqlite() ? QString() : QStringLiteral(" FOR UPDATE")));
             if (escribir)
                 c.ejecutar(QStringLiteral("UPDATE cy_correlativos SET compegr = ?"), {QStringLiteral("0")});
             else
                 c.ejecutar(QStringLiteral("UPDATE cy_correlativos SET compegr = compegr"));
             t.confirmar();
         }
-        banco::leer_filas(c, QStringLiteral("SELECT a.tipo_doc, a.numero, a.codprov, a.fecha_emision, a.fecha_vence, a.fecha_declaracion, a.fecha_iva, "
-                                            "a.total, a.tiva, a.porc_ret_iva, a.total_islr, a.status FROM enccompra a "
-                                            "INNER JOIN tipo_doc t ON t.td_tipo = a.tipo_doc WHERE a.codprov = ? "
-                                            "ORDER BY a.fecha_declaracion, a.fecha_vence"),
-                          {codprov});
-        banco::leer_filas(c, QStringLiteral("SELECT r.tipo_doc, r.numero, r.monto, e.fecha FROM enc_cxp e INNER JOIN ren_cxp r ON r.id_mov = e.id_mov "
-                                            "WHERE r.codprov = ?"),
-                          {codprov});
-        banco::leer_filas(c, QStringLiteral("SELECT a.tipo_doca, a.numeroa, a.total, (SELECT SUM(r.monto) FROM enc_cxc e INNER JOIN ren_cxc r "
-                                            "ON r.id_mov = e.id_mov WHERE e.tipo_dnc = a.tipo_doc AND e.nro_nc = a.numero) FROM enccompra a "
-                                            "WHERE a.codprov = ? AND a.tipo_doca IS NOT NULL"),
-                          {codprov});
-        banco::leer_filas(c, QStringLiteral("SELECT fi_td, fi_doc, fi_adic FROM factura_igtf WHERE fi_cpr = ?"), {codprov});
-        banco::leer_filas(c, QStringLiteral("SELECT imp_td, imp_nro_fc, imp_base FROM imp_mun WHERE imp_codprov = ?"), {codprov});
+        leer(QStringLiteral("SELECT a.tipo_doc, a.numero, a.codprov, a.fecha_emision, a.fecha_vence, a.fecha_declaracion, a.fecha_iva, "
+                            "a.total, a.tiva, a.porc_ret_iva, a.total_islr, a.status FROM enccompra a "
+                            "INNER JOIN tipo_doc t ON t.td_tipo = a.tipo_doc WHERE a.codprov = ? "
+                            "ORDER BY a.fecha_declaracion, a.fecha_vence"),
+             {codprov});
+        leer(QStringLiteral("SELECT r.tipo_doc, r.numero, r.monto, e.fecha FROM enc_cxp e INNER JOIN ren_cxp r ON r.id_mov = e.id_mov "
+                            "WHERE r.codprov = ?"),
+             {codprov});
+        leer(QStringLiteral("SELECT a.tipo_doca, a.numeroa, a.total, (SELECT SUM(r.monto) FROM enc_cxc e INNER JOIN ren_cxc r "
+                            "ON r.id_mov = e.id_mov WHERE e.tipo_dnc = a.tipo_doc AND e.nro_nc = a.numero) FROM enccompra a "
+                            "WHERE a.codprov = ? AND a.tipo_doca IS NOT NULL"),
+             {codprov});
+        leer(QStringLiteral("SELECT fi_td, fi_doc, fi_adic FROM factura_igtf WHERE fi_cpr = ?"), {codprov});
+        leer(QStringLiteral("SELECT imp_td, imp_nro_fc, imp_base FROM imp_mun WHERE imp_codprov = ?"), {codprov});
     });
     if (escribir) c.ejecutar(QStringLiteral("UPDATE cy_correlativos SET compegr = ?"), {antes});
     return ms;
@@ -256,6 +264,12 @@ void medir(Conexion& c, const char* nombre, int documentos, int proveedores, boo
                                             QStringLiteral("a.fecha_declaracion, a.tipo_doc, a.numero") +
                                                 (c.es_sqlite() ? QString() : QStringLiteral(", a.codprov")));
                           }));
+    banco::imprimir_suelo_sin_valores(nombre, [&] {
+        return banco::medir_ms([&] {
+            suelo_resumen(c, despues,
+                          QStringLiteral("a.fecha_declaracion, a.tipo_doc, a.numero") + (c.es_sqlite() ? QString() : QStringLiteral(", a.codprov")));
+        });
+    });
     banco::imprimir(nombre, kSueloAnterior, banco::medir_ms([&] { suelo_resumen(c, despues); }));
     f.agrupado = true;
     banco::imprimir(nombre, "resumen agrupado por proveedor", banco::medir_ms([&] { generar_resumen_cxp(c, h, f); }));
@@ -263,6 +277,11 @@ void medir(Conexion& c, const char* nombre, int documentos, int proveedores, boo
     banco::imprimir_suelo(nombre, banco::medir_ms([&] {
                               suelo_resumen(c, despues, QStringLiteral("p.nombre, a.codprov, a.fecha_declaracion, a.fecha_vence, a.tipo_doc, a.numero"));
                           }));
+    banco::imprimir_suelo_sin_valores(nombre, [&] {
+        return banco::medir_ms([&] {
+            suelo_resumen(c, despues, QStringLiteral("p.nombre, a.codprov, a.fecha_declaracion, a.fecha_vence, a.tipo_doc, a.numero"));
+        });
+    });
     banco::imprimir(nombre, kSueloAnterior, banco::medir_ms([&] {
                         suelo_resumen(c, despues);
                         banco::leer_filas(c, QStringLiteral("SELECT codprov, nombre FROM proveedor"));
@@ -275,6 +294,9 @@ void medir(Conexion& c, const char* nombre, int documentos, int proveedores, boo
     // tied documents in the report's order: as written on SQLite, by type and number on MariaDB
     const QString empates = c.es_sqlite() ? QStringLiteral(", a.rowid") : QStringLiteral(", a.tipo_doc, a.numero");
     banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_resumen(c, despues, QStringLiteral("a.codprov, a.fecha_vence, a.fecha_declaracion") + empates); }));
+    banco::imprimir_suelo_sin_valores(nombre, [&] {
+        return banco::medir_ms([&] { suelo_resumen(c, despues, QStringLiteral("a.codprov, a.fecha_vence, a.fecha_declaracion") + empates); });
+    });
     banco::imprimir(nombre, kSueloAnterior, banco::medir_ms([&] { suelo_resumen(c, despues); }));
     OpcionesAgendaPagos a;
     a.desde = QDate(2025, 11, 1);
@@ -284,6 +306,9 @@ void medir(Conexion& c, const char* nombre, int documentos, int proveedores, boo
     banco::imprimir(nombre, "agenda de pagos con vencidas", banco::medir_ms([&] { generar_agenda_pagos(c, h, a); }));
     banco::volcar_hoja(h, QStringLiteral("%1.cxp_agenda%2").arg(QLatin1String(nombre)).arg(documentos));
     banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_resumen(c, a.hasta->addDays(1), QStringLiteral("a.codprov, a.fecha_vence") + empates); }));
+    banco::imprimir_suelo_sin_valores(nombre, [&] {
+        return banco::medir_ms([&] { suelo_resumen(c, a.hasta->addDays(1), QStringLiteral("a.codprov, a.fecha_vence") + empates); });
+    });
     banco::imprimir(nombre, kSueloAnterior, banco::medir_ms([&] { suelo_resumen(c, a.hasta->addDays(1)); }));
     FiltrosCxp o;
     o.codprov = codprov(1);
@@ -294,6 +319,10 @@ void medir(Conexion& c, const char* nombre, int documentos, int proveedores, boo
     banco::volcar_hoja(h, QStringLiteral("%1.cxp_orden%2").arg(QLatin1String(nombre)).arg(documentos));
     banco::vaciar_registro(c);
     banco::imprimir_suelo(nombre, suelo_orden_pago(c, o.codprov));
+    banco::imprimir_suelo_sin_valores(nombre, [&] {
+        banco::vaciar_registro(c);
+        return suelo_orden_pago(c, o.codprov);
+    });
     banco::vaciar_registro(c);
     banco::imprimir(nombre, "    suelo anterior: el número sin escribir", suelo_orden_pago(c, o.codprov, false));
     banco::imprimir(nombre, "    suelo anterior: solo documentos y pagos, sin el número", banco::medir_ms([&] {
@@ -310,6 +339,10 @@ void medir(Conexion& c, const char* nombre, int documentos, int proveedores, boo
     banco::imprimir(nombre, "orden de pago de otro proveedor (ya preparadas)", banco::medir_ms([&] { generar_orden_pago(c, h, otro); }));
     banco::vaciar_registro(c);
     banco::imprimir_suelo(nombre, suelo_orden_pago(c, otro.codprov));
+    banco::imprimir_suelo_sin_valores(nombre, [&] {
+        banco::vaciar_registro(c);
+        return suelo_orden_pago(c, otro.codprov);
+    });
     banco::vaciar_registro(c);
     banco::imprimir(nombre, "    suelo anterior: el número sin escribir", suelo_orden_pago(c, otro.codprov, false));
     // the credit notes' refunds without the receipts' index by note, as before it: each note of the
