@@ -172,9 +172,7 @@ void preparar(Conexion& c, int activos, int cuotas, int solicitudes) {
 void suelo_activos(Conexion& c, bool resumido, const std::optional<QDate>& desde, const std::optional<QDate>& hasta,
                    bool ordenado = false) {
     // the floor (ordered) reads each value, as the report does; the old floors step through the rows
-    const auto leer = [&](const QString& sql, const QVariantList& valores = {}) {
-        return ordenado ? banco::leer_filas_suelo(c, sql, valores) : banco::leer_filas(c, sql, valores);
-    };
+    const banco::LectorSuelo leer{c, ordenado};
     leer(QStringLiteral("SELECT act_id, act_Des FROM grupo_activo_fijo"));
     leer(QStringLiteral("SELECT af_gaf, af_art, af_des, af_periodo, af_fecha FROM activo_fijo"));
     // the summary counts every instalment (the cost), the detailed layout the period's; the
@@ -221,9 +219,7 @@ void suelo_resumido(Conexion& c, const std::optional<QDate>& desde, const std::o
 void suelo_insumos(Conexion& c, const QDate& desde, const QDate& hasta, bool con_departamentos = true, bool todas_sus_lineas = true) {
     const QVariantList periodo = {desde, hasta.addDays(1)};
     // the floor reads each value, as the report does; the earlier floors step through the rows
-    const auto leer = [&](const QString& sql, const QVariantList& valores = {}) {
-        return con_departamentos && todas_sus_lineas ? banco::leer_filas_suelo(c, sql, valores) : banco::leer_filas(c, sql, valores);
-    };
+    const banco::LectorSuelo leer{c, con_departamentos && todas_sus_lineas};
     const QString solicitudes = QStringLiteral("FROM sol_mtto s INNER JOIN enc_mov_inv e ON e.mi_mtto = s.man_id WHERE e.mi_fecha >= ? AND e.mi_fecha < ?");
     leer(QStringLiteral("SELECT DISTINCT s.man_id, s.man_trab, s.man_dpto, s.man_tipo, s.man_fecha, s.man_status2, s.man_obs ") + solicitudes,
          periodo);

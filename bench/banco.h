@@ -144,6 +144,17 @@ inline int leer_filas_suelo(Conexion& c, const QString& sql, const QVariantList&
     return suelo_lee_valores() ? leer_filas_valores(c, sql, valores) : leer_filas(c, sql, valores);
 }
 
+// The rows of a floor function that also times an older floor: for the floor (`suelo`) read as
+// leer_filas_suelo reads them, for the older floor stepped through unread, as it read them.
+struct LectorSuelo {
+    Conexion& c;
+    bool suelo;
+    int operator()(const QString& sql, const QVariantList& valores = {}) const
+    {
+        return suelo ? leer_filas_suelo(c, sql, valores) : leer_filas(c, sql, valores);
+    }
+};
+
 // The former floor's line: `suelo_ms` (a floor read through leer_filas_suelo, giving its time) run
 // with its rows stepped through without reading their values, as the floor was before.
 inline void imprimir_suelo_sin_valores(const char* backend, const std::function<double()>& suelo_ms)

@@ -113,8 +113,8 @@ void medir(Conexion& c, const char* nombre, int documentos, int marcados, int ve
             return anterior ? QLatin1String(monto) : QStringLiteral("SUM(%1)").arg(QLatin1String(monto));
         };
         // the old floor steps through its rows; the floor reads their values, as the listing does
-        const auto leer = anterior ? banco::leer_filas : banco::leer_filas_suelo;
-        leer(c, QStringLiteral("SELECT a.tipo_doc, a.numero, a.status, a.fecha_emision, a.fecha_vence, "
+        const banco::LectorSuelo leer{c, !anterior};
+        leer(QStringLiteral("SELECT a.tipo_doc, a.numero, a.status, a.fecha_emision, a.fecha_vence, "
                                "a.tipo_doca, a.total, a.total_islr, a.total_islr2, a.porc_ret_iva, a.tiva, "
                                "a.tipo_ctto, a.nro_ctto, t.td_fiscal, t.td_inventario FROM encventa a "
                                "INNER JOIN tipo_doc t ON t.td_tipo = a.tipo_doc WHERE a.tipo = ? AND a.codcli = ?"),
@@ -133,14 +133,14 @@ void medir(Conexion& c, const char* nombre, int documentos, int marcados, int ve
                                                       "v.tipo_doca, v.numeroa, v.total, v.total_islr, v.total_islr2, v.tiva, v.porc_ret_iva, t.td_nc, "
                                                       "t.td_nd, t.td_pago"),
                                     cliente);
-        leer(c, QStringLiteral("SELECT r.tipo_doc, r.numero, %1 FROM enc_cxc e INNER JOIN ren_cxc r ON r.id_mov = e.id_mov")
+        leer(QStringLiteral("SELECT r.tipo_doc, r.numero, %1 FROM enc_cxc e INNER JOIN ren_cxc r ON r.id_mov = e.id_mov")
                         .arg(suma("r.monto")) +
                     suyos(QStringLiteral("r.tipo_doc"), QStringLiteral("r.numero")),
              cliente);
-        leer(c, QStringLiteral("SELECT f.fi_td, f.fi_nro, %1 FROM factura_igtf f").arg(suma("f.fi_adic")) +
+        leer(QStringLiteral("SELECT f.fi_td, f.fi_nro, %1 FROM factura_igtf f").arg(suma("f.fi_adic")) +
                     suyos(QStringLiteral("f.fi_td"), QStringLiteral("f.fi_nro")),
              cliente);
-        leer(c, QStringLiteral("SELECT m.imp_td, m.imp_nro, %1 FROM imp_mun m").arg(suma(anterior ? "m.imp_base" : "m.imp_base * m.imp_porc / 100 - m.imp_stndo")) +
+        leer(QStringLiteral("SELECT m.imp_td, m.imp_nro, %1 FROM imp_mun m").arg(suma(anterior ? "m.imp_base" : "m.imp_base * m.imp_porc / 100 - m.imp_stndo")) +
                     suyos(QStringLiteral("m.imp_td"), QStringLiteral("m.imp_nro")),
              cliente);
         if (!anterior) {

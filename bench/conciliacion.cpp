@@ -202,9 +202,9 @@ void volcar_ventana(const FrmMovBancos& v, const QString& nombre)
 // stepped through without reading their values.
 void suelo_libro(Conexion& c, const QDate& hasta, bool anterior = false)
 {
-    const auto leer = anterior ? banco::leer_filas : banco::leer_filas_suelo;
+    const banco::LectorSuelo leer{c, !anterior};
     for (const char* lado : {"cxc", "cxp"})
-        leer(c, QStringLiteral("SELECT e.id_mov, e.concepto, e.beneficiario, e.status, e.fecha, e.hr, e.tipo_mov, e.nro_mov, "
+        leer(QStringLiteral("SELECT e.id_mov, e.concepto, e.beneficiario, e.status, e.fecha, e.hr, e.tipo_mov, e.nro_mov, "
                                "e.f_conciliacion, e.nro_asi, e.banco_mov, SUM(r.monto) FROM enc_%1 e INNER JOIN ren_%1 r "
                                "ON r.id_mov = e.id_mov WHERE e.banco = ? AND e.fecha < ? GROUP BY e.id_mov, e.concepto, "
                                "e.beneficiario, e.status, e.fecha, e.hr, e.tipo_mov, e.nro_mov, e.f_conciliacion, e.nro_asi, "

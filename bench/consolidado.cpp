@@ -156,15 +156,15 @@ void suelo_consolidado(Conexion& c, const QDate& desde, const QDate& hasta, bool
                                             "GROUP BY a.cod_expor IS NULL OR a.cod_expor = '', a.ncre, a.dpro, a.piva_red"),
                           mes);
     }
-    (completo ? banco::leer_filas_suelo : banco::leer_filas)(c, QStringLiteral("SELECT exced, reten FROM consolidado WHERE fecha < ? ORDER BY fecha DESC"),
+    banco::LectorSuelo{c, completo}(QStringLiteral("SELECT exced, reten FROM consolidado WHERE fecha < ? ORDER BY fecha DESC"),
                                                              {desde});
 }
 
 // The raw floor of the municipal-tax summary: its rows with their documents, parties and concepts,
 // in its order (`ordenado`; without it, the old unordered read of the withholdings alone).
 void suelo_municipal(Conexion& c, bool compras, const QDate& desde, const QDate& hasta, bool ordenado = true) {
-    const auto leer = ordenado ? banco::leer_filas_suelo : banco::leer_filas;
-    leer(c, compras ? QStringLiteral("SELECT a.tipo_doc, a.numero, a.tipo, a.codcli, m.imp_porc, m.imp_nro_comp, m.imp_fecha, "
+    const banco::LectorSuelo leer{c, ordenado};
+    leer(compras ? QStringLiteral("SELECT a.tipo_doc, a.numero, a.tipo, a.codcli, m.imp_porc, m.imp_nro_comp, m.imp_fecha, "
                                      "a.fecha_emision, m.imp_base, b.nombre, d.ret_descripcion, a.total, m.imp_stndo, a.status "
                                      "FROM imp_mun m INNER JOIN enccompra a ON a.tipo_doc = m.imp_td AND a.numero = m.imp_nro_fc "
                                      "AND a.codprov = m.imp_codprov INNER JOIN proveedor b ON b.codprov = a.codprov "
@@ -176,7 +176,7 @@ void suelo_municipal(Conexion& c, bool compras, const QDate& desde, const QDate&
                                      "INNER JOIN ret_islr d ON d.ret_id = m.imp_ret WHERE m.imp_fecha >= ? AND m.imp_fecha < ?") +
              (ordenado ? QStringLiteral(" ORDER BY m.imp_fecha, m.imp_id") : QString()),
          {desde, hasta.addDays(1)});
-    leer(c, QStringLiteral("SELECT td_tipo, td_nc FROM tipo_doc"), {});
+    leer(QStringLiteral("SELECT td_tipo, td_nc FROM tipo_doc"), {});
     // the purchases' summary also lists those marked to declare without an ordinary ISLR withholding
     if (compras && ordenado)
         banco::leer_filas_suelo(c, QStringLiteral("SELECT a.tipo_doc, a.numero, b.tipo, b.codigo, a.porc_ret_islr2, a.nro_comp_islr2, a.fecha_islr2, "

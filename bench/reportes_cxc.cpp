@@ -131,9 +131,7 @@ void suelo_resumen(Conexion& c, const std::optional<QDate>& despues, bool client
     const bool agrupar = !orden.isEmpty();
     const auto grupo = [&](const char* columnas) { return agrupar ? QStringLiteral(" GROUP BY ") + QLatin1String(columnas) : QString(); };
     // the floor reads each value, as the report does; the old floor steps through the rows
-    const auto leer = [&](const QString& sql, const QVariantList& valores = {}) {
-        return agrupar ? banco::leer_filas_suelo(c, sql, valores) : banco::leer_filas(c, sql, valores);
-    };
+    const banco::LectorSuelo leer{c, agrupar};
     leer(QStringLiteral("SELECT a.tipo_doc, a.numero, a.tipo, a.codcli, k.razonsocial, a.fecha_emision, a.fecha_vence, "
                         "a.total, a.total_islr, a.tiva, a.porc_ret_iva, a.fecha_iva, a.fecha_islr, a.status FROM encventa a "
                         "INNER JOIN clientes k ON k.tipo = a.tipo AND k.codigo = a.codcli WHERE 1 = 1") +
@@ -169,9 +167,7 @@ void suelo_resumen(Conexion& c, const std::optional<QDate>& despues, bool client
 // old floor, the collection lines ungrouped).
 void suelo_analisis(Conexion& c, const QDate& despues, bool agrupar) {
     // the floor reads each value, as the report does; the old floor steps through the rows
-    const auto leer = [&](const QString& sql, const QVariantList& valores = {}) {
-        return agrupar ? banco::leer_filas_suelo(c, sql, valores) : banco::leer_filas(c, sql, valores);
-    };
+    const banco::LectorSuelo leer{c, agrupar};
     if (agrupar) {
         leer(QStringLiteral("SELECT DISTINCT a.vendedor FROM encventa a INNER JOIN tipo_doc b ON a.tipo_doc = b.td_tipo "
                             "INNER JOIN clientes k ON a.tipo = k.tipo AND a.codcli = k.codigo"));

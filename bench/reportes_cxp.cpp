@@ -166,9 +166,7 @@ void suelo_resumen(Conexion& c, const std::optional<QDate>& despues, const QStri
     const bool agrupar = !orden.isEmpty();
     const auto grupo = [&](const char* columnas) { return agrupar ? QStringLiteral(" GROUP BY ") + QLatin1String(columnas) : QString(); };
     // the floor reads each value, as the report does; the old floor steps through the rows
-    const auto leer = [&](const QString& sql, const QVariantList& valores = {}) {
-        return agrupar ? banco::leer_filas_suelo(c, sql, valores) : banco::leer_filas(c, sql, valores);
-    };
+    const banco::LectorSuelo leer{c, agrupar};
     leer(QStringLiteral("SELECT a.tipo_doc, a.numero, a.codprov, p.nombre, a.fecha_emision, a.fecha_vence, a.total, "
                         "a.tiva, a.porc_ret_iva, a.fecha_iva, a.status FROM enccompra a INNER JOIN proveedor p "
                         "ON p.codprov = a.codprov WHERE 1 = 1") +
@@ -206,9 +204,7 @@ void suelo_resumen(Conexion& c, const std::optional<QDate>& despues, const QStri
 // row), so its commit writes and syncs nothing where the order's does.
 double suelo_orden_pago(Conexion& c, const QString& codprov, bool escribir = true) {
     // the floor reads each value, as the order does; the old floor steps through the rows
-    const auto leer = [&](const QString& sql, const QVariantList& valores = {}) {
-        return escribir ? banco::leer_filas_suelo(c, sql, valores) : banco::leer_filas(c, sql, valores);
-    };
+    const banco::LectorSuelo leer{c, escribir};
     QVariant antes;
     {
         Recordset rs;

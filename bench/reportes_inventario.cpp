@@ -124,7 +124,7 @@ void preparar(Conexion& c, int articulos, int lineas) {
 // and the articles. Without `valores` (the former floors printed beside), its rows stepped through
 // without reading their values.
 double suelo(Conexion& c, const QDate& hasta, const QDate& desde = {}, bool por_almacen = false, bool lineas = false, bool valores = true) {
-    const auto leer = valores ? banco::leer_filas_suelo : banco::leer_filas;
+    const banco::LectorSuelo leer{c, valores};
     return banco::medir_ms([&] {
         QVariantList v{hasta.addDays(1)};
         QString sql = lineas ? QStringLiteral("SELECT d.mid_cod_art, e.mi_id, e.mi_fecha, e.mi_cod_alm, d.mid_cantidad, d.mid_precio, "
@@ -138,14 +138,14 @@ double suelo(Conexion& c, const QDate& hasta, const QDate& desde = {}, bool por_
             v << desde;
         }
         if (!lineas) sql += por_almacen ? QStringLiteral(" GROUP BY d.mid_cod_art, d.mid_cod_alm") : QStringLiteral(" GROUP BY d.mid_cod_art");
-        leer(c, sql, v);
+        leer(sql, v);
         // The lines of a period start from each article's stock before it (its "Saldo Inicial").
         if (lineas && desde.isValid())
-            leer(c, QStringLiteral("SELECT d.mid_cod_art, SUM(e.mi_tipo_mov * d.mid_cantidad) FROM det_mov_inv d INNER JOIN "
+            leer(QStringLiteral("SELECT d.mid_cod_art, SUM(e.mi_tipo_mov * d.mid_cantidad) FROM det_mov_inv d INNER JOIN "
                                    "enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = "
                                    "d.mid_tipo_mov WHERE e.mi_fecha < ? AND e.mi_confirmado <> 0 GROUP BY d.mid_cod_art"),
                  {desde});
-        leer(c, QStringLiteral("SELECT codigo, descripcion, precio, marca, pro_costo, cod_uni FROM articulos"), {});
+        leer(QStringLiteral("SELECT codigo, descripcion, precio, marca, pro_costo, cod_uni FROM articulos"), {});
     });
 }
 
