@@ -23,6 +23,9 @@ namespace morvel {
 
 namespace {
 
+// The municipal tax of a document, of its type (bound) and what the caller adds.
+const char* const kImpuestoMunicipal = "SELECT SUM(imp_base * imp_porc / 100 - imp_stndo) FROM imp_mun WHERE imp_td = ?";
+
 // A withholding counts up to the limit when its date is recorded and not later.
 bool hasta_limite(const QVariant& fecha, const QDate& limite) {
     if (fecha.isNull()) return false;
@@ -190,9 +193,8 @@ double total_renglones_cobro(int id_mov) {
 
 QString columnas_deuda_venta() {
     // (the reads of total_impuesto_municipal_documento and consultar_igtf_documento of a sale)
-    return QStringLiteral("total - (total_islr + total_islr2 + tiva * porc_ret_iva / 100), "
-                          "(SELECT SUM(imp_base * imp_porc / 100 - imp_stndo) FROM imp_mun WHERE imp_td = ? AND imp_nro = ?), "
-                          "(SELECT SUM(fi_adic) FROM factura_igtf WHERE fi_td = ? AND fi_nro = ?)");
+    return QStringLiteral("total - (total_islr + total_islr2 + tiva * porc_ret_iva / 100), (%1 AND imp_nro = ?), (%2)")
+        .arg(QLatin1String(kImpuestoMunicipal), consulta_igtf_venta());
 }
 
 QVariantList valores_deuda_venta(const QString& tipo, int numero) {
@@ -212,7 +214,7 @@ double calcular_deuda_venta(const QString& tipo, int numero) {
     // no header: its municipal tax and IGTF alone
     const double municipal = total_impuesto_municipal_documento(tipo, QString::number(numero));
     const double igtf = consultar_igtf_documento(tipo, numero, QString(), QString());
-    return 0 - municipal + igtf;
+    return igtf - municipal;
 }
 
 double calcular_deuda_venta_actual() {
@@ -487,7 +489,7 @@ double saldo_documento_venta(const QString& tipo, int numero, int excluir_mov) {
 double total_impuesto_municipal_documento(const QString& tipo, const QString& numero, const QDate& limite,
                                           const QString& proveedor, const QString& interruptor) {
     try {
-        QString sql = QStringLiteral("SELECT SUM(imp_base * imp_porc / 100 - imp_stndo) FROM imp_mun WHERE imp_td = ?");
+        QString sql = QLatin1String(kImpuestoMunicipal);
         QVariantList valores{tipo};
         if (!proveedor.isEmpty()) {
             sql += QStringLiteral(" AND imp_nro_fc = ? AND imp_codprov = ?");

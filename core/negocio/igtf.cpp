@@ -195,14 +195,15 @@ QString buscar_cuenta_contrapartida(Conexion& c, quint8 clase, const QString& cl
     return a_texto(valor_consulta(c, QStringLiteral("SELECT %1 FROM empresa").arg(QLatin1String(columnas[clase]))));
 }
 
+QString consulta_igtf_venta() { return QStringLiteral("SELECT SUM(fi_adic) FROM factura_igtf WHERE fi_td = ? AND fi_nro = ?"); }
+
 double consultar_igtf_documento(const QString& tipo, int numero, const QString& numero_compra, const QString& proveedor) {
     try {
         if (!proveedor.isEmpty())
             return doble_consulta(
                 QStringLiteral("SELECT SUM(fi_adic) FROM factura_igtf WHERE fi_td = ? AND fi_doc = ? AND fi_cpr = ?"),
                 {tipo, numero_compra, proveedor});
-        return doble_consulta(QStringLiteral("SELECT SUM(fi_adic) FROM factura_igtf WHERE fi_td = ? AND fi_nro = ?"),
-                              {tipo, numero});
+        return doble_consulta(consulta_igtf_venta(), {tipo, numero});
     } catch (const ErrorBD&) {
         return 0;
     }
