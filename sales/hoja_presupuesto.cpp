@@ -113,25 +113,17 @@ QString texto_porcentaje(double p) { return QString::number(p, 'g', 15); }
 
 // ---------------------------------------------------------------- options
 
-namespace {
-
-void leer_opcion(const QVariant& v, bool& valor)
-{
-    if (!v.isValid() || v.isNull()) return;
-    valor = v.toString().trimmed() == QLatin1String("1");
-}
-
-}  // namespace
-
-void leer_opcion_presupuesto(const QString& clave, bool& valor) { leer_opcion(leer_ajuste(kApp, kSeccion, clave), valor); }
-
 void leer_opciones_presupuesto(std::initializer_list<std::pair<QString, bool*>> opciones)
 {
     QStringList claves;
     for (const auto& [clave, valor] : opciones) claves << clave;
     const QVariantList valores = leer_ajustes(kApp, kSeccion, claves);
     qsizetype i = 0;
-    for (const auto& [clave, valor] : opciones) leer_opcion(valores[i++], *valor);
+    for (const auto& [clave, valor] : opciones) {
+        const QVariant& v = valores[i++];
+        // a missing key leaves the option as it was
+        if (v.isValid() && !v.isNull()) *valor = v.toString().trimmed() == QLatin1String("1");
+    }
 }
 
 void guardar_opcion_presupuesto(const QString& clave, bool valor)
@@ -984,7 +976,7 @@ void construir_hoja_descuento(Hoja& h, const Hoja& estandar, OpcionesPresupuesto
     preparar_marco_descuento(h);
     double alto = 0;
     h.set_alto_fila(1, leer_alto_fila1_presupuesto(alto) ? alto : estandar.alto_fila(1));
-    leer_opcion_presupuesto(QStringLiteral("Logo"), o.logo);
+    leer_opciones_presupuesto({{QStringLiteral("Logo"), &o.logo}});
     colocar_logo_y_encabezado(h, o.logo);
     QString titulo = descripcion_tipo_documento(t.documento_tipo);
     if (titulo.isEmpty()) titulo = QStringLiteral("Presupuesto");

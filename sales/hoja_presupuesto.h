@@ -30,9 +30,8 @@ struct OpcionesPresupuesto {
     bool detalles = false;      // "Detalles"         not stored
 };
 
-// Reads one stored option into `valor`; a missing key leaves it as it was.
-void leer_opcion_presupuesto(const QString& clave, bool& valor);
-// Several stored options at once (one look at the settings store), each as leer_opcion_presupuesto.
+// Reads stored options into their values at once (one look at the settings store); a missing key
+// leaves its value as it was.
 void leer_opciones_presupuesto(std::initializer_list<std::pair<QString, bool*>> opciones);
 void guardar_opcion_presupuesto(const QString& clave, bool valor);
 // The stored row-1 height ("Col1"); false when none is stored.
