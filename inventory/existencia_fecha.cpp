@@ -1072,30 +1072,28 @@ struct CoberturaGuardadaCambiada {};
 // `sin_lineas_antes` (a statement that does not read the lines before the first month) only when
 // no movement is dated so.
 QString cuenta_meses(const CoberturaSaldos& cob, const QString& columnas, QVariantList& v, bool sin_lineas_antes = false) {
+    const auto disparadores = [] {
+        return QStringLiteral("(%1) = %2").arg(consulta_disparadores_saldos(conexion())).arg(cantidad_disparadores_saldos());
+    };
+    const QString sin_antes = QStringLiteral("NOT EXISTS (SELECT 1 FROM enc_mov_inv WHERE mi_fecha < ?)");
+    const auto contadas = [](const QString& condicion) { return QStringLiteral("CASE WHEN ") + condicion + QStringLiteral(" THEN COUNT(*) ELSE -100 END"); };
+    const bool pendiente = comprobacion_cobertura == Comprobacion::Pendiente;
     QString meses = QStringLiteral("COUNT(*)");
     if (conexion().es_sqlite()) {
         // (SQLite: one text whether the check of a kept cover is pending or not, the triggers'
         // count switched off by a value, so that the statement prepared for one read serves the
         // next one whose cover was prepared or kept)
-        const bool pendiente = comprobacion_cobertura == Comprobacion::Pendiente;
-        meses = (sin_lineas_antes ? QStringLiteral("CASE WHEN (? = 0 OR (%1) = %2) AND NOT EXISTS (SELECT 1 FROM enc_mov_inv WHERE mi_fecha < ?) "
-                                                   "THEN COUNT(*) ELSE -100 END")
-                                  : QStringLiteral("CASE WHEN ? = 0 OR ((%1) = %2 AND NOT EXISTS (SELECT 1 FROM enc_mov_inv WHERE mi_fecha < ?)) "
-                                                   "THEN COUNT(*) ELSE -100 END"))
-                    .arg(consulta_disparadores_saldos(conexion()))
-                    .arg(cantidad_disparadores_saldos());
+        meses = contadas(sin_lineas_antes ? QStringLiteral("(? = 0 OR ") + disparadores() + QStringLiteral(") AND ") + sin_antes
+                                          : QStringLiteral("? = 0 OR (") + disparadores() + QStringLiteral(" AND ") + sin_antes + QLatin1Char(')'));
         v << (pendiente ? 1 : 0) << cob.inicio;
-        if (pendiente) comprobacion_cobertura = Comprobacion::Escrita;
-    } else if (sin_lineas_antes && comprobacion_cobertura != Comprobacion::Pendiente) {
-        meses = QStringLiteral("CASE WHEN NOT EXISTS (SELECT 1 FROM enc_mov_inv WHERE mi_fecha < ?) THEN COUNT(*) ELSE -100 END");
+    } else if (pendiente) {
+        meses = contadas(disparadores() + QStringLiteral(" AND ") + sin_antes);
         v << cob.inicio;
-    } else if (comprobacion_cobertura == Comprobacion::Pendiente) {
-        meses = QStringLiteral("CASE WHEN (%1) = %2 AND NOT EXISTS (SELECT 1 FROM enc_mov_inv WHERE mi_fecha < ?) THEN COUNT(*) ELSE -100 END")
-                    .arg(consulta_disparadores_saldos(conexion()))
-                    .arg(cantidad_disparadores_saldos());
+    } else if (sin_lineas_antes) {
+        meses = contadas(sin_antes);
         v << cob.inicio;
-        comprobacion_cobertura = Comprobacion::Escrita;
     }
+    if (pendiente) comprobacion_cobertura = Comprobacion::Escrita;
     v << cob.inicio << cob.corte;
     return QStringLiteral(" UNION ALL SELECT NULL AS codigo, 0 AS almacen, %1, %2 AS meses FROM saldo_inv_periodo "
                           "WHERE sip_desde >= ? AND sip_desde < ?")
