@@ -33,6 +33,22 @@ const QString kInventario = QStringLiteral("Inventario");
 const QString kSinAlmacen = QStringLiteral("Existen artículos sin almacén no se pueden inventariar");
 
 // A movement line waiting to be written.
+// Whether a document's stock lines move whole quantities only, far below 2^53 in all: their
+// articles' stock at the two dates a document asks is then exact summed by article in any order
+// (LoteMovimientos::leer_articulos).
+class CantidadesEnteras {
+public:
+    void sumar(double cantidad) {
+        enteras_ = enteras_ && std::trunc(cantidad) == cantidad;
+        movido_ += std::fabs(cantidad);
+    }
+    bool exactas() const { return enteras_ && movido_ < 1e15; }
+
+private:
+    bool enteras_ = true;
+    double movido_ = 0;
+};
+
 struct RenglonPendiente {
     QString codigo;
     QString descripcion;
@@ -298,15 +314,13 @@ public:
             // of them at once (of the stock, when every line moves a whole quantity, only its
             // figures at the two dates asked)
             QStringList codigos;
-            bool enteras = true;
-            double movido = 0;
+            CantidadesEnteras cantidades;
             for (const RenglonPendiente& p : pendientes)
                 if (p.tipo_articulo.compare(kInventario, Qt::CaseInsensitive) == 0) {
                     codigos << p.codigo;
-                    enteras = enteras && std::trunc(p.cantidad) == p.cantidad;
-                    movido += std::fabs(p.cantidad);
+                    cantidades.sumar(p.cantidad);
                 }
-            LoteMovimientos::leer_articulos(codigos, fecha_, enteras && movido < 1e15);
+            LoteMovimientos::leer_articulos(codigos, fecha_, cantidades.exactas());
             LoteMovimientos::leer_lineas_con_precio(codigos, fecha_);
             LoteMovimientos::leer_costos(codigos);
         }
@@ -788,14 +802,13 @@ void registrar_compra(Posteo& p, const CabeceraCompra& cabecera, const QString& 
             // what the lines read of their articles, read for all of them at once (of the stock,
             // when every line moves a whole quantity, only its figures at the two dates asked)
             QStringList codigos;
-            bool enteras = true;
-            double movido = 0;
+            CantidadesEnteras cantidades;
             for (const LineaCompra& l : lineas) {
                 codigos << l.codart;
-                enteras = enteras && std::trunc(l.cantidad) == l.cantidad && std::trunc(l.cant_alm) == l.cant_alm;
-                movido += std::fabs(l.cantidad) + std::fabs(l.cant_alm);
+                cantidades.sumar(l.cantidad);
+                cantidades.sumar(l.cant_alm);
             }
-            LoteMovimientos::leer_articulos(codigos, p.fecha(), enteras && movido < 1e15);
+            LoteMovimientos::leer_articulos(codigos, p.fecha(), cantidades.exactas());
             LoteMovimientos::leer_lineas_con_precio(codigos, p.fecha());
         }
         for (const LineaCompra& l : lineas) {
