@@ -65,11 +65,17 @@ inline Memoria medir_memoria(const std::function<void()>& f)
     return {en_uso() - bytes, fallos() - f0};
 }
 
+// The runs MORVEL_BENCH_REPETIR=N asks of each figure a bench times as a median (1 without it).
+inline int repeticiones()
+{
+    return std::max(1, qEnvironmentVariableIntValue("MORVEL_BENCH_REPETIR"));
+}
+
 // The time of `f`, or with MORVEL_BENCH_REPETIR=N the median of N runs of it (single runs of a small
 // size swing with the machine's load).
 inline double medir_mediana_ms(const std::function<void()>& f)
 {
-    static const int veces = std::max(1, qEnvironmentVariableIntValue("MORVEL_BENCH_REPETIR"));
+    static const int veces = repeticiones();
     std::vector<double> t;
     for (int k = 0; k < veces; ++k)
         t.push_back(medir_ms(f));

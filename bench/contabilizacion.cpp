@@ -822,7 +822,7 @@ void medir_modulo(Conexion& c, const char* be, const QString& modulo) {
         // The same list again on the connection, its statements prepared by the first (what the
         // first pays once, compiling them, shows between the two), beside its floor run in turns:
         // the medians of MORVEL_BENCH_REPETIR runs of each.
-        const int veces = std::max(1, qEnvironmentVariableIntValue("MORVEL_BENCH_REPETIR"));
+        const int veces = banco::repeticiones();
         const std::vector<double> t = banco::medianas_ms(veces, {[&] {
                                                                      QStringList otros;
                                                                      listar_pendientes(c, modulo, p, otros);

@@ -306,7 +306,7 @@ void imprimir_con_sentencias(Conexion& c, const char* nombre, const char* que, c
     const long long antes = banco::sentencias(c);
     std::vector<double> t{banco::medir_ms(f)};
     const long long enviadas = antes >= 0 ? banco::sentencias(c) - antes - 1 : -1;
-    const int veces = repetible ? std::max(1, qEnvironmentVariableIntValue("MORVEL_BENCH_REPETIR")) : 1;
+    const int veces = repetible ? banco::repeticiones() : 1;
     while (int(t.size()) < veces) t.push_back(banco::medir_ms(f));
     std::nth_element(t.begin(), t.begin() + veces / 2, t.end());
     banco::imprimir(nombre, que, t[size_t(veces / 2)]);

@@ -211,7 +211,7 @@ void medir(Conexion& c, const char* be, const Medida& m) {
     // Each list beside its floor, run in turns (the median of MORVEL_BENCH_REPETIR runs of each), the
     // floor reading every value of its rows as the list does; the former floor, its rows stepped
     // through unread, beside.
-    const int veces = std::max(1, qEnvironmentVariableIntValue("MORVEL_BENCH_REPETIR"));
+    const int veces = banco::repeticiones();
     std::vector<FilaAsiento> filas;
     const auto lista = [&](const char* rotulo, const std::function<void()>& suelo) {
         const std::vector<double> t = banco::medianas_ms(veces, {[&] { filas = listar_asientos(c, f); }, suelo});

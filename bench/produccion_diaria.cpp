@@ -206,8 +206,6 @@ void preparar(Conexion& c, int materiales, int entradas, int otras) {
     banco::refrescar_estadisticas(c, {"orden_prod", "ren_op", "enc_mov_inv", "det_mov_inv", "enccomponente", "rencomponente", "articulos"});
 }
 
-int repeticiones() { return std::max(1, qEnvironmentVariableIntValue("MORVEL_BENCH_REPETIR")); }
-
 // The raw floor of a save: the latest priced entry of each material up to the day (its cost),
 // the product's stock and average before the run and (with `existencias`) the materials' whole
 // stock (their stored stock is that sum), read grouped; then the run's rows written with batched
@@ -282,7 +280,7 @@ QVariant valor(Conexion& c, const QString& sql, const QVariantList& valores = {}
     return rs.eof() ? QVariant() : rs.campo(0);
 }
 
-// The floor of a save, committed as the program's save is (the median of repeticiones() runs):
+// The floor of a save, committed as the program's save is (the median of banco::repeticiones() runs):
 // each run's rows are taken away afterwards, untimed, with the materials' stock and SQLite's key
 // sequence of the lines put back (on MariaDB the lines' auto-increment counter, past the
 // connection's schema marks), so the program's later saves and windows read what they read
@@ -301,7 +299,7 @@ double suelo_guardar(Conexion& c, const ProduccionDiaria& p, bool existencias = 
                       : valor(c, QStringLiteral("SELECT AUTO_INCREMENT FROM information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE() "
                                                 "AND TABLE_NAME = 'det_mov_inv'"));
     std::vector<double> t;
-    for (int k = 0; k < repeticiones(); ++k) {
+    for (int k = 0; k < banco::repeticiones(); ++k) {
         banco::vaciar_registro(c);
         t.push_back(banco::medir_ms([&] {
             Transaccion u(c);
@@ -408,11 +406,11 @@ void suelo_ventana_orden(Conexion& c) {
                 QStringLiteral(""), kDia, QDateTime(kDia, QTime(10, 0))});
 }
 
-// A save's figure (the median of repeticiones() saves, each of the run `p` as it stands: with
+// A save's figure (the median of banco::repeticiones() saves, each of the run `p` as it stands: with
 // `nueva` each of a copy of the run as given, `p` left as the last one saved), with the statements
 // each sent on a server.
 void imprimir_guardado(Conexion& c, const char* nombre, const QString& que, ProduccionDiaria& p, bool nueva) {
-    const int veces = repeticiones();
+    const int veces = banco::repeticiones();
     std::vector<ProduccionDiaria> copias(nueva ? size_t(veces) : 0, p);
     std::vector<double> t;
     long long enviadas = 0;
@@ -429,10 +427,10 @@ void imprimir_guardado(Conexion& c, const char* nombre, const QString& que, Prod
     if (!c.es_sqlite()) std::printf("%-8s   %lld sentencias\n", nombre, enviadas / veces);
 }
 
-// A window's figure (the median of repeticiones() loads of it), with the statements each load sent
+// A window's figure (the median of banco::repeticiones() loads of it), with the statements each load sent
 // on a server.
 void imprimir_ventana(Conexion& c, const char* nombre, const QString& que, const std::function<void()>& cargar) {
-    const int veces = repeticiones();
+    const int veces = banco::repeticiones();
     std::vector<double> t;
     long long enviadas = 0;
     for (int k = 0; k < veces; ++k) {
@@ -576,7 +574,7 @@ void medir(Conexion& c, const char* nombre, int materiales, int entradas, int ot
         return a_entero(rs.campo(0));
     }();
     // (the runs saved above are entries of the order too)
-    if (f.lstProducido->count() != entradas + 2 + repeticiones() - anuladas)
+    if (f.lstProducido->count() != entradas + 2 + banco::repeticiones() - anuladas)
         std::fprintf(stderr, "lista incorrecta: %d filas\n", f.lstProducido->count());
     // the window's lines and entries, for comparing two builds (MORVEL_BENCH_VOLCADO); then the
     // orders of a missing formula and of a processed one, loaded in the same window
