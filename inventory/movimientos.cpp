@@ -584,26 +584,6 @@ void figuras_de_esta_transaccion() {
 
 bool entera(double x);
 
-// Whether the figures kept under one spelling of an article are those a read under another would
-// give, to the last bit, on MariaDB: both spellings plain ASCII codes that differ only in letter
-// case (the server reads the same lines and row for both, by the same index in the same order),
-// and nothing the run wrote since changing them but whole quantities added to whole sums (exact
-// in any order), no priced entry among them.
-bool figuras_de_otra_grafia(const FigurasArticulo& a, const QString& codigo) {
-    if (conexion().es_sqlite()) return false;
-    for (const QString* c : {&a.codigo, &codigo})
-        if (!ascii_imprimible(*c) || c->endsWith(QLatin1Char(' '))) return false;
-    if (clave_codigo_existencia(a.codigo, false) != clave_codigo_existencia(codigo, false)) return false;
-    if (a.entrada_del_lote || !a.entradas_del_lote.empty() || !a.movimientos_provisionales.isEmpty() || a.entradas_por_releer ||
-        a.dias_guardados || !a.dias_por_releer.empty() || a.terminos)
-        return false;
-    // (whole sums kept, whether read or added to: the database's sums of the same lines)
-    const auto enteras = [](const std::map<QDate, double>& m) {
-        return std::all_of(m.cbegin(), m.cend(), [](const auto& d) { return entera(d.second); });
-    };
-    return enteras(a.diario) && enteras(a.existencias);
-}
-
 // Whether the priced entries kept under one spelling of an article are those a read under another
 // would give, on MariaDB, where its stock may not be (figuras_de_otra_grafia): both spellings
 // plain ASCII codes that differ only in letter case (the server reads the same lines and row for
@@ -617,6 +597,23 @@ bool entradas_de_otra_grafia(const FigurasArticulo& a, const QString& codigo) {
         if (!ascii_imprimible(*c) || c->endsWith(QLatin1Char(' '))) return false;
     if (clave_codigo_existencia(a.codigo, false) != clave_codigo_existencia(codigo, false)) return false;
     return !a.entrada_del_lote && a.entradas_del_lote.empty() && a.movimientos_provisionales.isEmpty() && !a.entradas_por_releer;
+}
+
+// Whether an article's days are those its read gave or the run added to: none set aside, waiting
+// to be read again, or summed from kept lines.
+bool dias_como_leidos(const FigurasArticulo& a) { return !a.dias_guardados && a.dias_por_releer.empty() && !a.terminos; }
+
+// Whether the figures kept under one spelling of an article are those a read under another would
+// give, to the last bit, on MariaDB: its priced entries are (entradas_de_otra_grafia), and nothing
+// the run wrote since changed its days but whole quantities added to whole sums (exact in any
+// order).
+bool figuras_de_otra_grafia(const FigurasArticulo& a, const QString& codigo) {
+    if (!entradas_de_otra_grafia(a, codigo) || !dias_como_leidos(a)) return false;
+    // (whole sums kept, whether read or added to: the database's sums of the same lines)
+    const auto enteras = [](const std::map<QDate, double>& m) {
+        return std::all_of(m.cbegin(), m.cend(), [](const auto& d) { return entera(d.second); });
+    };
+    return enteras(a.diario) && enteras(a.existencias);
 }
 
 // The article's figures while a batch runs, those of every spelling of its code; another spelling
@@ -1809,8 +1806,8 @@ QHash<QString, FigurasArticulo*> articulos_a_leer(const QStringList& codigos, bo
         const QString kf = mysql ? clave_figuras(codigo) : QString();
         const auto t = kf.isNull() ? tomadas.cend() : tomadas.constFind(kf);
         FigurasArticulo* a = nullptr;
-        if (t != tomadas.cend() && (*t)->codigo != codigo && !(*t)->sumado_en_el_lote && !(*t)->dias_guardados &&
-            (*t)->dias_por_releer.empty() && !(*t)->terminos && entradas_de_otra_grafia(**t, codigo))
+        if (t != tomadas.cend() && (*t)->codigo != codigo && !(*t)->sumado_en_el_lote && dias_como_leidos(**t) &&
+            entradas_de_otra_grafia(**t, codigo))
             a = *t;
         else
             a = figuras_de(codigo);
