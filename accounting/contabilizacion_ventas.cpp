@@ -29,9 +29,11 @@ QString monto_lista(double v) { return formatear_numero(v, empresa().formato_num
 
 bool mismo_dia(const QDate& a, const QDate& b) { return a.isValid() && b.isValid() && a == b; }
 
-// The join of the sales lists: document, client, document type and the two concepts.
+// The join of the sales lists: document, client and document type. Written flat: SQLite compiles
+// a parenthesised join as a subquery that it then flattens, several times the cost of the same
+// join in a row (and the lists prepare it at every first listing on a connection).
 const char* kDesdeVentas =
-    " FROM tipo_doc c INNER JOIN (encventa a INNER JOIN clientes b ON a.tipo = b.tipo AND a.codcli = b.codigo)"
+    " FROM encventa a INNER JOIN clientes b ON a.tipo = b.tipo AND a.codcli = b.codigo INNER JOIN tipo_doc c"
     " ON c.td_tipo = a.tipo_doc";
 
 // The kinds of a sales withholding row.
@@ -155,9 +157,9 @@ std::vector<FilaPendiente> listar_retenciones(Conexion& c, const PeriodoContable
         Recordset rs;
         rs.abrir(c, QStringLiteral("SELECT a.tipo_doc, a.numero, a.fecha_emision, a.tipo, a.codcli, b.razonsocial, d.imp_id, "
                                    "d.imp_fecha, d.imp_ret, d.imp_base * d.imp_porc / 100 - d.imp_stndo AS monto_ret"
-                                   " FROM imp_mun d INNER JOIN (tipo_doc c INNER JOIN (encventa a INNER JOIN clientes b"
-                                   " ON a.tipo = b.tipo AND a.codcli = b.codigo) ON c.td_tipo = a.tipo_doc)"
-                                   " ON a.tipo_doc = d.imp_td AND a.numero = d.imp_nro"
+                                   " FROM imp_mun d INNER JOIN encventa a ON a.tipo_doc = d.imp_td AND a.numero = d.imp_nro"
+                                   " INNER JOIN clientes b ON a.tipo = b.tipo AND a.codcli = b.codigo"
+                                   " INNER JOIN tipo_doc c ON c.td_tipo = a.tipo_doc"
                                    " WHERE d.imp_fecha >= ? AND d.imp_fecha < ? AND a.status <> 'ANULADO'"
                                    " AND c.td_fiscal = ? AND d.nro_asi IS NULL ORDER BY d.imp_fecha, a.tipo_doc, a.numero, d.imp_id"),
                  {p.desde(), p.hasta().addDays(1), sesion().dialecto_verdadero});
