@@ -641,7 +641,7 @@ Piso piso_modulo(const QString& modulo) {
     Piso p;
     if (modulo == QLatin1String("Ventas")) {
         const QString documentos =
-            QStringLiteral(" FROM tipo_doc c INNER JOIN (encventa a INNER JOIN clientes b ON a.tipo = b.tipo AND a.codcli = b.codigo)"
+            QStringLiteral(" FROM encventa a INNER JOIN clientes b ON a.tipo = b.tipo AND a.codcli = b.codigo INNER JOIN tipo_doc c"
                            " ON c.td_tipo = a.tipo_doc WHERE a.fecha_emision >= ? AND a.fecha_emision < ? AND a.status <> 'ANULADO'");
         const QString campos = QStringLiteral(
             "SELECT a.tipo_doc, a.numero, a.fecha_emision, a.fecha_vence, a.total, a.tiva, a.porc_dcto, a.ret_iva, a.porc_ret_iva,"
@@ -839,6 +839,15 @@ void medir_modulo(Conexion& c, const char* be, const QString& modulo) {
         anterior.lista_valores.clear();
         banco::imprimir(be, "  old floor: without municipal withholdings, journal checks and concepts (not the floor)",
                         piso_lista(c, anterior));
+    } else if (modulo == QLatin1String("Ventas")) {
+        // the floor before it read the documents through the join in parentheses, which SQLite
+        // compiles as a subquery
+        Piso anterior = piso;
+        anterior.lista[0].replace(QStringLiteral(" FROM encventa a INNER JOIN clientes b ON a.tipo = b.tipo AND a.codcli = b.codigo"
+                                                 " INNER JOIN tipo_doc c ON c.td_tipo = a.tipo_doc"),
+                                  QStringLiteral(" FROM tipo_doc c INNER JOIN (encventa a INNER JOIN clientes b ON a.tipo = b.tipo"
+                                                 " AND a.codcli = b.codigo) ON c.td_tipo = a.tipo_doc"));
+        banco::imprimir(be, "  old floor: documents through the join in parentheses (not the floor)", piso_lista(c, anterior));
     } else if (modulo == QLatin1String("Almacenes")) {
         // the floor before it read the movements in the listing's order and with their client
         Piso anterior = piso;
