@@ -97,8 +97,8 @@ QVariant valor(Conexion& c, const QString& sql, const QVariantList& valores = {}
 // The columns of the source's lines that a document made from it reads: a conversion's new lines
 // (to an invoice) take these, a credit note's grid fewer.
 const char* const kColumnasConversion =
-    "id_renglon, codart, desc_art, tipo_iva, porc_iva, cantidad, precio, id_cod_alm, id_ubicacion, dcto, nota, id_cc, cod_uni, cod_aux, "
-    "nro_lote, fecha_vcto, alerta, cod_pre, cant_pre, requisicion, id_comi, comision, descontar, dolar_ref";
+    "codart, desc_art, tipo_iva, porc_iva, cantidad, precio, id_cod_alm, id_ubicacion, dcto, nota, id_cc, cod_uni, cod_aux, nro_lote, "
+    "fecha_vcto, alerta, cod_pre, cant_pre, requisicion, id_comi, comision, descontar, dolar_ref";
 const char* const kColumnasNota =
     "r.codart, r.desc_art, r.id_cod_alm, r.id_cc, r.cantidad, r.precio, r.tipo_iva, r.id_ubicacion, r.cod_uni, r.cod_aux, r.cant_alm, "
     "r.nro_lote, r.fecha_vcto, r.alerta, r.dcto, r.dolar_ref, r.porc_iva, a.cc_compra";
