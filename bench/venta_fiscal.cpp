@@ -198,10 +198,9 @@ void medir(Conexion& c, const char* nombre, int cantidad)
         int suelo_numero = 900000;
         const auto suelo_guardado = [&] {
             return banco::medir_ms([&] {
-                       for (int i = 0; i < cantidad; ++i)
-                           suelo_guardar(c, d, ++suelo_numero);
-                   }) /
-                   cantidad;
+                for (int i = 0; i < cantidad; ++i)
+                    suelo_guardar(c, d, ++suelo_numero);
+            }) / cantidad;
         };
         banco::imprimir_suelo(nombre, suelo_guardado());
         banco::imprimir_suelo_sin_valores(nombre, suelo_guardado);
@@ -262,21 +261,21 @@ void medir(Conexion& c, const char* nombre, int cantidad)
     // the floor: the article's kind, the warehouse's sales location and its stock lines there
     const auto suelo_tope = [&] {
         return banco::medir_ms([&] {
-                              for (int i = 0; i < veces; ++i) {
-                                  const QString art = codigo(i * (kArticulos / veces));
-                                  banco::leer_filas_suelo(c, QStringLiteral("SELECT tipoart FROM articulos WHERE codigo = ?"), {art});
-                                  banco::leer_filas_suelo(c, QStringLiteral("SELECT id_ubicacion FROM ubicacion WHERE id_almacen = 1 AND venta <> 0"));
-                                  QString sql = QStringLiteral("SELECT SUM(d.mid_cantidad * e.mi_tipo_mov) FROM det_mov_inv d INNER JOIN enc_mov_inv e "
-                                                               "ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov "
-                                                               "WHERE d.mid_cod_art = ? AND d.mid_cod_alm = 1");
-                                  QVariantList v{art};
-                                  if (i % 2) {
-                                      sql += QStringLiteral(" AND d.mid_nro_lote = ?");
-                                      v << QStringLiteral("L1");
-                                  }
-                                  banco::leer_filas_suelo(c, sql, v);
-                              }
-                          }) / veces;
+            for (int i = 0; i < veces; ++i) {
+                const QString art = codigo(i * (kArticulos / veces));
+                banco::leer_filas_suelo(c, QStringLiteral("SELECT tipoart FROM articulos WHERE codigo = ?"), {art});
+                banco::leer_filas_suelo(c, QStringLiteral("SELECT id_ubicacion FROM ubicacion WHERE id_almacen = 1 AND venta <> 0"));
+                QString sql = QStringLiteral("SELECT SUM(d.mid_cantidad * e.mi_tipo_mov) FROM det_mov_inv d INNER JOIN enc_mov_inv e "
+                                             "ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov "
+                                             "WHERE d.mid_cod_art = ? AND d.mid_cod_alm = 1");
+                QVariantList v{art};
+                if (i % 2) {
+                    sql += QStringLiteral(" AND d.mid_nro_lote = ?");
+                    v << QStringLiteral("L1");
+                }
+                banco::leer_filas_suelo(c, sql, v);
+            }
+        }) / veces;
     };
     banco::imprimir_suelo(nombre, suelo_tope());
     banco::imprimir_suelo_sin_valores(nombre, suelo_tope);
