@@ -135,25 +135,24 @@ void cargar_ventas(Conexion& c, const DatosVentas& d) {
 // each row read, as the sums need them (a server's driver makes them only when read); without it
 // the former floor.
 void suelo_resumen(Conexion& c, const QDate& desde, const QDate& hasta, bool valores = true) {
-    const banco::LectorSuelo leer_suelo{c, valores};
-    const auto leer = [&](Conexion&, const QString& sql, const QVariantList& v) { leer_suelo(sql, v); };
+    const banco::LectorSuelo leer{c, valores};
     const QVariantList v{desde, hasta.addDays(1)};
     // (on SQLite from the documents of the dates, as the summary reads them)
     const QString docs = QStringLiteral("SELECT e.tipo_doc, t.td_desc, t.td_nc, t.td_pago, t.td_fiscal, e.subtotal, e.texcenta, e.tiva, e.total, "
                                         "e.porc_ret_iva, e.total_islr, e.total_islr2, e.fecha_emision, e.fecha_vence, e.status "
                                         "FROM encventa e %2 tipo_doc t ON t.td_tipo = e.tipo_doc WHERE e.%1 >= ? AND e.%1 < ?")
                              .arg(QStringLiteral("%1"), c.es_sqlite() ? QStringLiteral("CROSS JOIN") : QStringLiteral("JOIN"));
-    for (const char* fecha : {"fecha_emision", "fecha_iva", "fecha_islr"}) leer(c, docs.arg(QLatin1String(fecha)), v);
+    for (const char* fecha : {"fecha_emision", "fecha_iva", "fecha_islr"}) leer(docs.arg(QLatin1String(fecha)), v);
     // (with the document's status and type, which say whether its collections count, through the
     // summary's own tables in its order; the former floor read neither)
     if (valores)
-        leer(c, QStringLiteral("SELECT e.tipo_doc, e.status, t.td_pago, t.td_fiscal, m.tipo_mov, r.monto, r.preferencial ") +
-                    desde_cobros_documentos(c.es_sqlite()) + QStringLiteral(" WHERE e.fecha_emision >= ? AND e.fecha_emision < ?"),
+        leer(QStringLiteral("SELECT e.tipo_doc, e.status, t.td_pago, t.td_fiscal, m.tipo_mov, r.monto, r.preferencial ") +
+                 desde_cobros_documentos(c.es_sqlite()) + QStringLiteral(" WHERE e.fecha_emision >= ? AND e.fecha_emision < ?"),
              v);
     else
-        leer(c, QStringLiteral("SELECT e.tipo_doc, m.tipo_mov, r.monto, r.preferencial FROM ren_cxc r JOIN enc_cxc m ON m.id_mov = r.id_mov "
-                               "JOIN encventa e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero WHERE e.fecha_emision >= ? "
-                               "AND e.fecha_emision < ?"),
+        leer(QStringLiteral("SELECT e.tipo_doc, m.tipo_mov, r.monto, r.preferencial FROM ren_cxc r JOIN enc_cxc m ON m.id_mov = r.id_mov "
+                            "JOIN encventa e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero WHERE e.fecha_emision >= ? "
+                            "AND e.fecha_emision < ?"),
              v);
 }
 
