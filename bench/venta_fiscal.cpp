@@ -258,7 +258,14 @@ void medir(Conexion& c, const char* nombre, int cantidad)
             vendible += validar_cantidad(codigo(i * (kArticulos / veces)), 500, 1, i % 2 ? QStringLiteral("L1") : QString(), false);
     });
     banco::imprimir(nombre, "tope de existencia de un renglón (20.000 artículos, lotes)", existencia / veces);
-    // the floor: the article's kind, the warehouse's sales location and its stock lines there
+    // the floor: the article's kind, the warehouse's sales location and the article's confirmed
+    // stock lines up to the day in that location of the warehouse (lines whose warehouse and
+    // location exist, as the stock counts them)
+    const QVariant ubicacion = [&] {
+        Recordset rs;
+        rs.abrir(c, QStringLiteral("SELECT id_ubicacion FROM ubicacion WHERE id_almacen = 1 AND venta <> 0"));
+        return rs.eof() ? QVariant(0) : rs.campo(0);
+    }();
     const auto suelo_tope = [&] {
         return banco::medir_ms([&] {
             for (int i = 0; i < veces; ++i) {
@@ -267,8 +274,10 @@ void medir(Conexion& c, const char* nombre, int cantidad)
                 banco::leer_filas_suelo(c, QStringLiteral("SELECT id_ubicacion FROM ubicacion WHERE id_almacen = 1 AND venta <> 0"));
                 QString sql = QStringLiteral("SELECT SUM(d.mid_cantidad * e.mi_tipo_mov) FROM det_mov_inv d INNER JOIN enc_mov_inv e "
                                              "ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov "
-                                             "WHERE d.mid_cod_art = ? AND d.mid_cod_alm = 1");
-                QVariantList v{art};
+                                             "INNER JOIN alm_art a ON a.id_alm = e.mi_cod_alm INNER JOIN ubicacion u "
+                                             "ON u.id_ubicacion = d.mid_id_ubicacion WHERE d.mid_cod_art = ? AND e.mi_fecha < ? "
+                                             "AND e.mi_confirmado <> 0 AND e.mi_cod_alm = 1 AND d.mid_id_ubicacion = ?");
+                QVariantList v{art, kFecha.addDays(1), ubicacion};
                 if (i % 2) {
                     sql += QStringLiteral(" AND d.mid_nro_lote = ?");
                     v << QStringLiteral("L1");
