@@ -196,14 +196,12 @@ void medir(Conexion& c, const char* nombre, int cantidad)
         banco::imprimir(nombre, qPrintable(QStringLiteral("guardar una venta de %1 renglones").arg(lineas)), guardar / cantidad);
         const DocumentoVenta d = factura(lineas);
         int suelo_numero = 900000;
-        const auto suelo_guardado = [&] {
-            return banco::medir_ms([&] {
-                for (int i = 0; i < cantidad; ++i)
-                    suelo_guardar(c, d, ++suelo_numero);
-            }) / cantidad;
-        };
-        banco::imprimir_suelo(nombre, suelo_guardado());
-        banco::imprimir_suelo_sin_valores(nombre, suelo_guardado);
+        // (once: each run of the floor moves on the lines' and audit rows' ids, which the program's
+        // next rows take; its one read is of one value)
+        banco::imprimir_suelo(nombre, banco::medir_ms([&] {
+                                  for (int i = 0; i < cantidad; ++i)
+                                      suelo_guardar(c, d, ++suelo_numero);
+                              }) / cantidad);
         // the floor's documents go, so the program's numbers stay its own
         c.ejecutar(QStringLiteral("DELETE FROM renventa WHERE tipo_doc = 'FV' AND numero >= 900000"));
         c.ejecutar(QStringLiteral("DELETE FROM encventa WHERE tipo_doc = 'FV' AND numero >= 900000"));
