@@ -64,10 +64,17 @@ void suelo_proveedor(Conexion& c, const QDate& desde, const QDate& hasta, bool t
     banco::leer_filas_suelo(c, QStringLiteral("SELECT DISTINCT e.tipo, e.codcli, p.nombre, p.codprov") + tablas +
                                    QStringLiteral(" ORDER BY e.tipo, e.codcli, p.nombre, p.codprov"),
                             v);
-    banco::leer_filas_suelo(c, QStringLiteral("SELECT e.tipo_doc, e.numero, e.codprov, e.tipo, e.codcli, e.fecha_emision, e.fecha_vence, e.numcontrol, "
-                                              "e.subtotal, e.total, e.dolar, e.descuento, e.tiva, e.tiva_adi, e.status, e.porc_ret_islr, e.total_islr, "
-                                              "e.ret_stndo, e.porc_ret_islr2, e.total_islr2, e.ret_stndo2, e.porc_ret_iva, t.td_nc, p.nombre") +
-                                   tablas + QStringLiteral(" ORDER BY e.tipo, e.codcli, e.fecha_declaracion, e.fecha_emision, e.numero"),
+    // (on MariaDB the dates and figures as the server's texts, which the report reads joined)
+    const bool texto = !c.es_sqlite();
+    QStringList cifras;
+    for (const char* fecha : {"e.fecha_emision", "e.fecha_vence"})
+        cifras << columna_fecha_leida(QLatin1String(fecha), QLatin1String(fecha).mid(2), texto);
+    for (const char* cifra : {"e.subtotal", "e.total", "e.dolar", "e.descuento", "e.tiva", "e.tiva_adi", "e.porc_ret_islr", "e.total_islr",
+                              "e.ret_stndo", "e.porc_ret_islr2", "e.total_islr2", "e.ret_stndo2", "e.porc_ret_iva", "t.td_nc"})
+        cifras << columna_leida(QLatin1String(cifra), QLatin1String(cifra).mid(2), texto);
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT e.tipo_doc, e.numero, e.codprov, e.tipo, e.codcli, e.numcontrol, e.status, p.nombre, ") +
+                                   cifras.join(QStringLiteral(", ")) + tablas +
+                                   QStringLiteral(" ORDER BY e.tipo, e.codcli, e.fecha_declaracion, e.fecha_emision, e.numero"),
                             v);
     if (productos) suelo_productos(c, QStringLiteral("SELECT e.tipo_doc, e.numero, e.codprov") + tablas, v);
 }
@@ -120,9 +127,14 @@ struct TextosArticulo {
 void suelo_articulos(Conexion& c, const QDate& desde, const QDate& hasta, const char* grupo, TextosArticulo t, bool excluidas, bool todos,
                      const char* grupos = nullptr) {
     banco::leer_filas_suelo(c, QStringLiteral("SELECT codigo FROM articulos ORDER BY codigo, descripcion"));
-    QString columnas = QStringLiteral("r.codart, a.codigo, e.tipo_doc, e.numero, e.status, t.td_inventario, t.td_nc, t.td_ne, t.td_fiscal, "
-                                      "e.fecha_emision, r.precio, r.cantidad, r.porc_iva, CASE WHEN e.dolar > 0 THEN e.dolar ELSE 1 END, ") +
-                       QLatin1String(grupo);
+    // (on MariaDB the type's marks, the date and the figures as the server's texts, which the
+    // report reads joined)
+    const bool texto = !c.es_sqlite();
+    QString columnas = QStringLiteral("r.codart, a.codigo, e.tipo_doc, e.numero, e.status, ") +
+                       columna_fecha_leida(QStringLiteral("e.fecha_emision"), QStringLiteral("fecha_emision"), texto);
+    for (const char* cifra : {"t.td_inventario", "t.td_nc", "t.td_ne", "t.td_fiscal", "r.precio", "r.cantidad", "r.porc_iva"})
+        columnas += QStringLiteral(", ") + columna_leida(QLatin1String(cifra), QLatin1String(cifra).mid(2), texto);
+    columnas += QStringLiteral(", CASE WHEN e.dolar > 0 THEN e.dolar ELSE 1 END, ") + QLatin1String(grupo);
     if (t.descripcion) columnas += QStringLiteral(", a.descripcion");
     if (t.documento) columnas += QStringLiteral(", r.desc_art");
     if (t.proveedor) columnas += QStringLiteral(", v.nombre");

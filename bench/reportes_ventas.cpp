@@ -213,10 +213,14 @@ void suelo_semanas(Conexion& c, const QDate& desde, const QDate& hasta, bool ant
                                               "WHERE (b.td_nc <> 0 OR b.td_nd <> 0 OR b.td_fiscal <> 0) AND COALESCE(b.td_ne, 0) = 0 "
                                               "AND a.fecha_emision >= ? AND a.fecha_emision < ?")
                                        .arg(semana, neto) +
-                                   condicion_sin_anulados(QStringLiteral("a.status")) + QStringLiteral(" GROUP BY 1, COALESCE(a.vendedor, 0)"),
+                                   condicion_sin_anulados(QStringLiteral("a.status")) +
+                                   QStringLiteral(" GROUP BY 1, COALESCE(a.vendedor, 0) ORDER BY 1, COALESCE(a.vendedor, 0)"),
                             v + QVariantList{desde, hasta.addDays(1)});
-    banco::leer_filas_suelo(c, QStringLiteral("SELECT DISTINCT a.vendedor FROM encventa a WHERE a.vendedor IS NOT NULL AND a.fecha_emision >= ?") +
-                                   condicion_sin_anulados(QStringLiteral("a.status")),
+    // (on MariaDB the seller as a number, as the report reads it: a walk of the index by seller and
+    // date reads each document's row for its status)
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT DISTINCT %1 FROM encventa a WHERE a.vendedor IS NOT NULL AND a.fecha_emision >= ?")
+                                       .arg(c.es_sqlite() ? QStringLiteral("a.vendedor") : QStringLiteral("a.vendedor + 0")) +
+                                   condicion_sin_anulados(QStringLiteral("a.status")) + QStringLiteral(" ORDER BY 1"),
                             {desde});
     banco::leer_filas_suelo(c, QStringLiteral("SELECT id_trabajador, nombre, apellido FROM trabajador"));
 }
