@@ -161,14 +161,20 @@ struct LectorSuelo {
     }
 };
 
-// The former floor's line: `suelo_ms` (a floor read through leer_filas_suelo, giving its time) run
-// with its rows stepped through without reading their values, as the floor was before.
-inline void imprimir_suelo_sin_valores(const char* backend, const std::function<double()>& suelo_ms)
+// The time `suelo_ms` gives (a floor read through leer_filas_suelo) run with its rows stepped
+// through without reading their values, as the floor was before.
+inline double suelo_sin_valores_ms(const std::function<double()>& suelo_ms)
 {
     suelo_lee_valores() = false;
     const double ms = suelo_ms();
     suelo_lee_valores() = true;
-    imprimir(backend, "    (suelo anterior: las filas sin leer sus valores)", ms);
+    return ms;
+}
+
+// The former floor's line: suelo_sin_valores_ms of `suelo_ms`.
+inline void imprimir_suelo_sin_valores(const char* backend, const std::function<double()>& suelo_ms)
+{
+    imprimir(backend, "    (suelo anterior: las filas sin leer sus valores)", suelo_sin_valores_ms(suelo_ms));
 }
 
 // On SQLite the write-ahead log the writes before it filled is copied into the database before a

@@ -132,10 +132,23 @@ double suelo_lineas(Conexion& c, int encabezados, int lineas)
     });
 }
 
-// What a payments floor reads: the clients and the invoices' balances (totals, what was
-// collected, the notes applied to them, their IGTF and municipal tax).
-void leer_saldos(Conexion& c)
+// What a payments floor reads: the clients and the invoices' balances. The floor (`anterior`
+// false): the invoices' debts and which of them hold collections, IGTF, municipal tax or notes
+// applied to them (the load takes the debt of an invoice that holds none), every value read. The
+// older floor: the totals and those rows' sums, the rows stepped through unread.
+void leer_saldos(Conexion& c, bool anterior = true)
 {
+    if (!anterior) {
+        banco::leer_filas_suelo(c, QStringLiteral("SELECT codcli, tipo, codigo FROM clientes"));
+        banco::leer_filas_suelo(c, QStringLiteral("SELECT numero, total - (total_islr + total_islr2 + tiva * porc_ret_iva / 100) FROM encventa "
+                                                  "WHERE tipo_doc = 'FV'"));
+        banco::leer_filas_suelo(c, QStringLiteral("SELECT DISTINCT imp_nro FROM imp_mun WHERE imp_td = 'FV'"));
+        banco::leer_filas_suelo(c, QStringLiteral("SELECT DISTINCT fi_nro FROM factura_igtf WHERE fi_td = 'FV'"));
+        banco::leer_filas_suelo(c, QStringLiteral("SELECT DISTINCT numero FROM ren_cxc WHERE tipo_doc = 'FV'"));
+        banco::leer_filas_suelo(c, QStringLiteral("SELECT DISTINCT v.numeroa FROM encventa v INNER JOIN tipo_doc t ON v.tipo_doc = t.td_tipo "
+                                                  "WHERE (t.td_nc <> 0 OR t.td_nd <> 0) AND v.tipo_doca = 'FV'"));
+        return;
+    }
     banco::leer_filas(c, QStringLiteral("SELECT codcli, tipo, codigo FROM clientes"));
     banco::leer_filas(c, QStringLiteral("SELECT tipo_doc, numero, total FROM encventa WHERE tipo_doc = 'FV'"));
     banco::leer_filas(c, QStringLiteral("SELECT tipo_doc, numero, SUM(monto) FROM ren_cxc GROUP BY tipo_doc, numero"));
@@ -224,21 +237,23 @@ void escribir_filas(Conexion& c, const FilasEscritas& f)
 
 // The raw floors of the rows the loads wrote: each load's rows read back in its columns, taken
 // out (not timed), written again with batched INSERTs beside the reads the load needs, and all
-// undone afterwards. The headers: the clients read.
+// undone afterwards; the reads' values read (through leer_filas_suelo). The headers: the clients
+// read.
 double suelo_encabezados_escritos(Conexion& c)
 {
     Transaccion t(c);
     const FilasEscritas e = filas_escritas(c, "encventa", kColumnasEncabezado, "tipo_doc, numero");
     c.ejecutar(QStringLiteral("DELETE FROM encventa"));
     return banco::medir_ms([&] {
-        banco::leer_filas(c, QStringLiteral("SELECT tipo, codigo FROM clientes"));
+        banco::leer_filas_suelo(c, QStringLiteral("SELECT tipo, codigo FROM clientes"));
         escribir_filas(c, e);
     });
 }
 
-// The lines: the headers and articles read, the lines written and each header's totals written
-// (on MariaDB 500 headers to a statement joined to their figures). The totals are cleared first
-// (not timed), so that their update changes every header.
+// The lines: the headers read (on SQLite with the discount the totals take, which MariaDB's
+// update reads itself) and the articles' codes, the lines written and each header's totals
+// written (on MariaDB 500 headers to a statement joined to their figures). The totals are
+// cleared first (not timed), so that their update changes every header.
 double suelo_lineas_escritas(Conexion& c)
 {
     Transaccion t(c);
@@ -263,8 +278,9 @@ double suelo_lineas_escritas(Conexion& c)
     c.ejecutar(QStringLiteral("UPDATE encventa SET total = 0, subtotal = 0, texcenta = 0, descuento = 0, tiva = 0, piva_red = 0, "
                               "tiva_red = 0, biva_red = 0"));
     return banco::medir_ms([&] {
-        banco::leer_filas(c, QStringLiteral("SELECT tipo_doc, numero, porc_dcto FROM encventa WHERE tipo_doc = 'FV'"));
-        banco::leer_filas(c, QStringLiteral("SELECT codigo, descripcion, tipoiva FROM articulos"));
+        banco::leer_filas_suelo(c, c.es_sqlite() ? QStringLiteral("SELECT numero, porc_dcto FROM encventa WHERE tipo_doc = 'FV'")
+                                                 : QStringLiteral("SELECT numero FROM encventa WHERE tipo_doc = 'FV'"));
+        banco::leer_filas_suelo(c, QStringLiteral("SELECT codigo FROM articulos"));
         escribir_filas(c, r);
         if (c.es_sqlite()) {
             SentenciaPreparada u(c, QStringLiteral("UPDATE encventa SET total = ?, subtotal = ?, texcenta = ?, descuento = ?, tiva = ?, "
@@ -289,8 +305,7 @@ double suelo_lineas_escritas(Conexion& c)
     });
 }
 
-// The payments: the clients and the invoices' balances read (as the older floor reads them), each
-// movement and its line written.
+// The payments: the clients and the invoices' balances read, each movement and its line written.
 double suelo_pagos_escritos(Conexion& c)
 {
     Transaccion t(c);
@@ -299,7 +314,7 @@ double suelo_pagos_escritos(Conexion& c)
     c.ejecutar(QStringLiteral("DELETE FROM ren_cxc"));
     c.ejecutar(QStringLiteral("DELETE FROM enc_cxc"));
     return banco::medir_ms([&] {
-        leer_saldos(c);
+        leer_saldos(c, false);
         escribir_filas(c, e);
         escribir_filas(c, l);
     });
@@ -363,27 +378,29 @@ void medir(const char* nombre, int encabezados, int lineas, int pagos)
     const QString archivo_ren = escribir(dir, QStringLiteral("ren_venta.txt"), ren);
     const QString archivo_pag = escribir(dir, QStringLiteral("pagos.txt"), pag);
 
-    // each load's floor of the rows it wrote, and below it the older floor of fewer columns
-    const auto suelos = [&](double escritas, double antes) {
-        banco::imprimir_suelo(nombre, escritas);
+    // each load's floor of the rows it wrote, the same with its reads' rows stepped through
+    // unread, and below them the older floor of fewer columns
+    const auto suelos = [&](const std::function<double()>& escritas, double antes) {
+        banco::imprimir_suelo(nombre, escritas());
+        banco::imprimir_suelo_sin_valores(nombre, escritas);
         banco::imprimir(nombre, "  SQL simple, columnas del suelo anterior", antes);
     };
     ResultadoCarga r;
     double antes = suelo_encabezados(c, encabezados);
     banco::imprimir(nombre, qPrintable(QStringLiteral("enc_venta: %1 encabezados").arg(encabezados)),
                     banco::medir_ms([&] { r = cargar_archivo_consola(CargaConsola::EncVenta, archivo_enc, false, false); }));
-    suelos(suelo_encabezados_escritos(c), antes);
+    suelos([&] { return suelo_encabezados_escritos(c); }, antes);
     informar(nombre, r);
     banco::refrescar_estadisticas(c, {"encventa", "clientes"});
     antes = suelo_lineas(c, encabezados, lineas);
     banco::imprimir(nombre, qPrintable(QStringLiteral("ren_venta: %1 renglones con sus totales").arg(ren.size())),
                     banco::medir_ms([&] { r = cargar_archivo_consola(CargaConsola::RenVenta, archivo_ren, false, false); }));
-    suelos(suelo_lineas_escritas(c), antes);
+    suelos([&] { return suelo_lineas_escritas(c); }, antes);
     informar(nombre, r);
     antes = suelo_pagos(c, pagos);
     banco::imprimir(nombre, qPrintable(QStringLiteral("Pagos en Lotes: %1 pagos").arg(pagos)),
                     banco::medir_ms([&] { r = cargar_archivo_consola(CargaConsola::PagosLotes, archivo_pag, false, false); }));
-    suelos(suelo_pagos_escritos(c), antes);
+    suelos([&] { return suelo_pagos_escritos(c); }, antes);
     informar(nombre, r);
     Recordset rs;
     rs.abrir(c, QStringLiteral("SELECT COUNT(*) AS n, SUM(total) AS t FROM encventa"));

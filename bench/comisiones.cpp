@@ -236,7 +236,8 @@ int esquema_banco(Conexion& c, const QString& descripcion, int tipo) {
 }
 
 // The raw floors: the rows each report needs, read as bare SELECTs, every value of each row read
-// (a server's driver makes a row's values only when they are read, as the reports read them).
+// (a server's driver makes a row's values only when they are read, as the reports read them;
+// through leer_filas_suelo, so that the same rows stepped through unread print beside).
 // The reports read their documents, collections and notes grouped as their cells show them: the
 // floors read the same groups. With `agrupado` false the floors printed before: the same tables'
 // rows ungrouped and their values not read (not the floor: on a server the ungrouped rows, their
@@ -246,7 +247,7 @@ int esquema_banco(Conexion& c, const QString& descripcion, int tipo) {
 // `a` (bound with `v`), each document's net sums by kind of note, the municipal tax withheld on
 // each credit note deducted.
 void suelo_notas(Conexion& c, const QString& documentos, const QVariantList& v) {
-    banco::leer_filas_valores(
+    banco::leer_filas_suelo(
         c,
         QStringLiteral("SELECT n.tipo_doca, n.numeroa, t.td_nc, t.td_nd, SUM(n.total - n.total_islr - n.total_islr2 - n.tiva * n.porc_ret_iva / 100 "
                        "- COALESCE(m.municipal, 0)) FROM encventa n JOIN tipo_doc t ON t.td_tipo = n.tipo_doc LEFT JOIN (SELECT imp_td, imp_nro, "
@@ -260,11 +261,11 @@ void suelo_notas(Conexion& c, const QString& documentos, const QVariantList& v) 
 
 // Every collection of the documents that `documentos` joins (bound with `v`), summed by document.
 void suelo_cobrado(Conexion& c, const QString& documentos, const QVariantList& v) {
-    banco::leer_filas_valores(c,
-                              QStringLiteral("SELECT r.tipo_doc, r.numero, SUM(r.monto) FROM ren_cxc r JOIN enc_cxc e ON e.id_mov = r.id_mov ") +
-                                  documentos.arg(QStringLiteral("r.tipo_doc"), QStringLiteral("r.numero")) +
-                                  QStringLiteral(" GROUP BY r.tipo_doc, r.numero"),
-                              v);
+    banco::leer_filas_suelo(c,
+                            QStringLiteral("SELECT r.tipo_doc, r.numero, SUM(r.monto) FROM ren_cxc r JOIN enc_cxc e ON e.id_mov = r.id_mov ") +
+                                documentos.arg(QStringLiteral("r.tipo_doc"), QStringLiteral("r.numero")) +
+                                QStringLiteral(" GROUP BY r.tipo_doc, r.numero"),
+                            v);
 }
 
 // The sales branch: the documents of the period (not annulled, of a type that pays or is fiscal)
@@ -300,26 +301,26 @@ void suelo_ventas(Conexion& c, const QDate& desde, const QDate& hasta, bool cifr
     const QString periodo = QStringLiteral(" WHERE a.fecha_emision >= ? AND a.fecha_emision < ? AND (a.status IS NULL OR a.status <> 'ANULADO') "
                                            "AND (b.td_pago <> 0 OR b.td_fiscal <> 0)");
     if (vendedores) {
-        banco::leer_filas_valores(c, QStringLiteral("SELECT w.id_sup, a.vendedor, w.porc_con, b.td_nc, SUM(a.subtotal), SUM(a.texcenta), SUM(a.tiva), "
-                                                    "SUM(a.tiva * a.porc_ret_iva / 100)") +
-                                         documentos + periodo + QStringLiteral(" GROUP BY w.id_sup, a.vendedor, w.porc_con, b.td_nc"),
-                                  v);
-        banco::leer_filas_valores(c, QStringLiteral("SELECT w.id_sup, a.vendedor, b.td_nc, SUM(r.cantidad)") + documentos +
-                                         QStringLiteral(" JOIN renventa r ON r.tipo_doc = a.tipo_doc AND r.numero = a.numero") + periodo +
-                                         QStringLiteral(" GROUP BY w.id_sup, a.vendedor, b.td_nc"),
-                                  v);
-        banco::leer_filas_valores(c, QStringLiteral("SELECT c.vendedor, SUM(b.monto) FROM ren_cxc b JOIN enc_cxc a ON a.id_mov = b.id_mov "
-                                                    "JOIN encventa c ON c.tipo_doc = b.tipo_doc AND c.numero = b.numero "
-                                                    "WHERE a.fecha >= ? AND a.fecha < ? GROUP BY c.vendedor"),
-                                  v);
+        banco::leer_filas_suelo(c, QStringLiteral("SELECT w.id_sup, a.vendedor, w.porc_con, b.td_nc, SUM(a.subtotal), SUM(a.texcenta), SUM(a.tiva), "
+                                                  "SUM(a.tiva * a.porc_ret_iva / 100)") +
+                                       documentos + periodo + QStringLiteral(" GROUP BY w.id_sup, a.vendedor, w.porc_con, b.td_nc"),
+                                v);
+        banco::leer_filas_suelo(c, QStringLiteral("SELECT w.id_sup, a.vendedor, b.td_nc, SUM(r.cantidad)") + documentos +
+                                       QStringLiteral(" JOIN renventa r ON r.tipo_doc = a.tipo_doc AND r.numero = a.numero") + periodo +
+                                       QStringLiteral(" GROUP BY w.id_sup, a.vendedor, b.td_nc"),
+                                v);
+        banco::leer_filas_suelo(c, QStringLiteral("SELECT c.vendedor, SUM(b.monto) FROM ren_cxc b JOIN enc_cxc a ON a.id_mov = b.id_mov "
+                                                  "JOIN encventa c ON c.tipo_doc = b.tipo_doc AND c.numero = b.numero "
+                                                  "WHERE a.fecha >= ? AND a.fecha < ? GROUP BY c.vendedor"),
+                                v);
         return;
     }
-    banco::leer_filas_valores(c, QStringLiteral("SELECT a.vendedor, a.numcontrol, a.tipo_doc, a.numero, b.td_nc, a.status, SUM(r.cantidad), a.subtotal, "
-                                                "a.texcenta, a.tiva, a.tiva * a.porc_ret_iva / 100, w.porc_con") +
-                                     documentos + QStringLiteral(" LEFT JOIN renventa r ON r.tipo_doc = a.tipo_doc AND r.numero = a.numero") + periodo +
-                                     QStringLiteral(" GROUP BY a.vendedor, a.numcontrol, a.tipo_doc, a.numero, b.td_nc, a.status, a.subtotal, a.texcenta, "
-                                                    "a.tiva, a.porc_ret_iva, w.porc_con"),
-                              v);
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT a.vendedor, a.numcontrol, a.tipo_doc, a.numero, b.td_nc, a.status, SUM(r.cantidad), a.subtotal, "
+                                              "a.texcenta, a.tiva, a.tiva * a.porc_ret_iva / 100, w.porc_con") +
+                                   documentos + QStringLiteral(" LEFT JOIN renventa r ON r.tipo_doc = a.tipo_doc AND r.numero = a.numero") + periodo +
+                                   QStringLiteral(" GROUP BY a.vendedor, a.numcontrol, a.tipo_doc, a.numero, b.td_nc, a.status, a.subtotal, a.texcenta, "
+                                                  "a.tiva, a.porc_ret_iva, w.porc_con"),
+                            v);
     if (!cifras) return;
     const QString de_documentos = QStringLiteral("JOIN encventa a ON a.tipo_doc = %1 AND a.numero = %2 JOIN tipo_doc b ON b.td_tipo = a.tipo_doc") + periodo;
     suelo_cobrado(c, de_documentos, v);
@@ -358,26 +359,26 @@ void suelo_cobranza(Conexion& c, const QDate& desde, const QDate& hasta, bool ci
     }
     const QString vigentes = periodo + QStringLiteral(" AND (c.status IS NULL OR c.status <> 'ANULADO')");
     if (vendedores) {
-        banco::leer_filas_valores(c, QStringLiteral("SELECT c.vendedor, d.porc_con, SUM(b.monto)") + uniones +
-                                         QStringLiteral(" JOIN trabajador d ON d.id_trabajador = c.vendedor") + vigentes +
-                                         QStringLiteral(" GROUP BY c.vendedor, d.porc_con"),
-                                  v);
-        banco::leer_filas_valores(c, QStringLiteral("SELECT c.vendedor, SUM(b.monto)") + uniones + vigentes +
-                                         QStringLiteral(" GROUP BY c.vendedor, b.tipo_doc, b.numero, a.fecha"),
-                                  v);
+        banco::leer_filas_suelo(c, QStringLiteral("SELECT c.vendedor, d.porc_con, SUM(b.monto)") + uniones +
+                                       QStringLiteral(" JOIN trabajador d ON d.id_trabajador = c.vendedor") + vigentes +
+                                       QStringLiteral(" GROUP BY c.vendedor, d.porc_con"),
+                                v);
+        banco::leer_filas_suelo(c, QStringLiteral("SELECT c.vendedor, SUM(b.monto)") + uniones + vigentes +
+                                       QStringLiteral(" GROUP BY c.vendedor, b.tipo_doc, b.numero, a.fecha"),
+                                v);
         return;
     }
     // the monthly summary: the document's commission remark instead of the client, positive amounts only
     const QString propias = mensual ? QStringLiteral("c.com_dcto, c.com_nota") : QStringLiteral("k.nombre");
-    banco::leer_filas_valores(c, QStringLiteral("SELECT c.vendedor, b.tipo_doc, b.numero, a.fecha, SUM(b.monto), c.fecha_vence, c.subtotal, "
-                                                "c.texcenta, c.tiva, c.tiva * c.porc_ret_iva / 100, d.porc_con, ") +
-                                     propias + uniones + QStringLiteral(" JOIN trabajador d ON d.id_trabajador = c.vendedor") +
-                                     (mensual ? QString() : QStringLiteral(" JOIN clientes k ON k.tipo = c.tipo AND k.codigo = c.codcli")) + vigentes +
-                                     (mensual ? QStringLiteral(" AND b.monto > 0") : QString()) +
-                                     QStringLiteral(" GROUP BY c.vendedor, b.tipo_doc, b.numero, a.fecha, c.fecha_vence, c.subtotal, c.texcenta, "
-                                                    "c.tiva, c.porc_ret_iva, d.porc_con, ") +
-                                     propias,
-                              v);
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT c.vendedor, b.tipo_doc, b.numero, a.fecha, SUM(b.monto), c.fecha_vence, c.subtotal, "
+                                              "c.texcenta, c.tiva, c.tiva * c.porc_ret_iva / 100, d.porc_con, ") +
+                                   propias + uniones + QStringLiteral(" JOIN trabajador d ON d.id_trabajador = c.vendedor") +
+                                   (mensual ? QString() : QStringLiteral(" JOIN clientes k ON k.tipo = c.tipo AND k.codigo = c.codcli")) + vigentes +
+                                   (mensual ? QStringLiteral(" AND b.monto > 0") : QString()) +
+                                   QStringLiteral(" GROUP BY c.vendedor, b.tipo_doc, b.numero, a.fecha, c.fecha_vence, c.subtotal, c.texcenta, "
+                                                  "c.tiva, c.porc_ret_iva, d.porc_con, ") +
+                                   propias,
+                            v);
     if (!cifras) return;
     const QString cobrados = QStringLiteral("JOIN (SELECT DISTINCT b.tipo_doc, b.numero") + uniones + vigentes +
                              QStringLiteral(") x ON x.tipo_doc = %1 AND x.numero = %2 WHERE 1 = 1");
@@ -631,7 +632,8 @@ void medir(Conexion& c, const char* nombre, int facturas, int vendedores, int ar
         };
         medianas(nombre, QString::fromUtf8(que), [&] { mensual ? resumen_comision_mes(c, h, o) : reporte_comision(c, h, o); },
                  {{"", [&] { suelo(true); }},
-                  {"  the same tables' rows ungrouped, their values not read (old floor, not the floor)", [&] { suelo(false); }}});
+                  {"  the same tables' rows ungrouped, their values not read (old floor, not the floor)", [&] { suelo(false); }}},
+                 true);
         banco::volcar_hoja(h, QStringLiteral("%1.%2.%3").arg(QString::fromUtf8(que)).arg(QLatin1String(nombre)).arg(facturas));
     };
     correr("Reporte de Comisión: ventas, detalle", ventas, false, false, false);

@@ -162,7 +162,7 @@ void preparar(Conexion& c, int notas)
 // The listed documents (the types the delivery-note browser lists) of the period with their
 // clients in the list's order; the lines of those documents with their articles' kind, their
 // lines' sub-articles, their surgery lines and their stock movements' lines (a movement without
-// lines included, for whether one exists), every value read.
+// lines included, for whether one exists), every value read (through leer_filas_suelo).
 void suelo_listado(Conexion& c, const QDate& desde, const QDate& hasta)
 {
     const QVariantList v{desde, hasta.addDays(1)};
@@ -171,30 +171,30 @@ void suelo_listado(Conexion& c, const QDate& desde, const QDate& hasta)
     const QString donde = QStringLiteral("WHERE ((t.td_inventario = %1 AND t.td_fiscal = 0) OR t.td_ne = %1) AND e.fecha_emision >= ? "
                                          "AND e.fecha_emision < ?")
                               .arg(si);
-    banco::leer_filas_valores(c, QStringLiteral("SELECT e.tipo_doc, e.numero, e.tipo, e.codcli, cl.razonsocial, e.status, e.fecha_emision, "
-                                                "e.fecha_vence, e.total, e.tipo_doca, e.numeroa, e.direccion ") +
-                                     de + QStringLiteral("INNER JOIN clientes cl ON cl.tipo = e.tipo AND cl.codigo = e.codcli ") + donde +
-                                     QStringLiteral(" ORDER BY e.numcontrol, e.tipo_doc, e.numero"),
-                              v);
-    banco::leer_filas_valores(c, QStringLiteral("SELECT r.tipo_doc, r.numero, r.cantidad, a.tipoart ") + de +
-                                     QStringLiteral("INNER JOIN renventa r ON r.tipo_doc = e.tipo_doc AND r.numero = e.numero "
-                                                    "INNER JOIN articulos a ON a.codigo = r.codart ") + donde,
-                              v);
-    banco::leer_filas_valores(c, QStringLiteral("SELECT r.tipo_doc, r.numero, r.cantidad, s.cantidad ") + de +
-                                     QStringLiteral("INNER JOIN renventa r ON r.tipo_doc = e.tipo_doc AND r.numero = e.numero "
-                                                    "INNER JOIN articulos a ON a.codigo = r.codart INNER JOIN sub_articulos s "
-                                                    "ON s.cod_art = r.codart ") + donde,
-                              v);
-    banco::leer_filas_valores(c, QStringLiteral("SELECT rc.tipo_doc, rc.numero, rc.cantidad ") + de +
-                                     QStringLiteral("INNER JOIN ren_cir rc ON rc.tipo_doc = e.tipo_doc AND rc.numero = e.numero ") + donde +
-                                     QStringLiteral(" AND rc.id_cod_alm IS NOT NULL"),
-                              v);
-    banco::leer_filas_valores(c, QStringLiteral("SELECT m.mi_tipo_doc, m.mi_nro_fv, m.mi_id_tipo, m.mi_cod_cliente, m.mi_status, m.mi_tipo_mov, "
-                                                "d.mid_cantidad ") + de +
-                                     QStringLiteral("INNER JOIN enc_mov_inv m ON m.mi_tipo_doc = e.tipo_doc AND m.mi_nro_fv = e.numero "
-                                                    "LEFT JOIN det_mov_inv d ON d.mid_id_mov = m.mi_id AND d.mid_cod_alm = m.mi_cod_alm "
-                                                    "AND d.mid_tipo_mov = m.mi_tipo_mov ") + donde,
-                              v);
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT e.tipo_doc, e.numero, e.tipo, e.codcli, cl.razonsocial, e.status, e.fecha_emision, "
+                                              "e.fecha_vence, e.total, e.tipo_doca, e.numeroa, e.direccion ") +
+                                   de + QStringLiteral("INNER JOIN clientes cl ON cl.tipo = e.tipo AND cl.codigo = e.codcli ") + donde +
+                                   QStringLiteral(" ORDER BY e.numcontrol, e.tipo_doc, e.numero"),
+                            v);
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT r.tipo_doc, r.numero, r.cantidad, a.tipoart ") + de +
+                                   QStringLiteral("INNER JOIN renventa r ON r.tipo_doc = e.tipo_doc AND r.numero = e.numero "
+                                                  "INNER JOIN articulos a ON a.codigo = r.codart ") + donde,
+                            v);
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT r.tipo_doc, r.numero, r.cantidad, s.cantidad ") + de +
+                                   QStringLiteral("INNER JOIN renventa r ON r.tipo_doc = e.tipo_doc AND r.numero = e.numero "
+                                                  "INNER JOIN articulos a ON a.codigo = r.codart INNER JOIN sub_articulos s "
+                                                  "ON s.cod_art = r.codart ") + donde,
+                            v);
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT rc.tipo_doc, rc.numero, rc.cantidad ") + de +
+                                   QStringLiteral("INNER JOIN ren_cir rc ON rc.tipo_doc = e.tipo_doc AND rc.numero = e.numero ") + donde +
+                                   QStringLiteral(" AND rc.id_cod_alm IS NOT NULL"),
+                            v);
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT m.mi_tipo_doc, m.mi_nro_fv, m.mi_id_tipo, m.mi_cod_cliente, m.mi_status, m.mi_tipo_mov, "
+                                              "d.mid_cantidad ") + de +
+                                   QStringLiteral("INNER JOIN enc_mov_inv m ON m.mi_tipo_doc = e.tipo_doc AND m.mi_nro_fv = e.numero "
+                                                  "LEFT JOIN det_mov_inv d ON d.mid_id_mov = m.mi_id AND d.mid_cod_alm = m.mi_cod_alm "
+                                                  "AND d.mid_tipo_mov = m.mi_tipo_mov ") + donde,
+                            v);
 }
 
 // The floor this bench printed before: the notes only (not the returns listed), unordered, their
@@ -288,6 +288,7 @@ void medir(Conexion& c, const char* nombre, int notas)
               << r.mr << '|' << r.condicion() << '|' << r.inventario() << '|' << r.asociado() << '\n';
     }
     banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] { suelo_listado(c, *f.desde, *f.hasta); }));
+    banco::imprimir_suelo_sin_valores(nombre, [&] { return banco::medir_mediana_ms([&] { suelo_listado(c, *f.desde, *f.hasta); }); });
     banco::imprimir(nombre, "  the old floor (notes only, unordered, no value read)",
                     banco::medir_mediana_ms([&] { suelo_listado_anterior(c, *f.desde, *f.hasta); }));
     Hoja h;
@@ -304,7 +305,11 @@ void medir(Conexion& c, const char* nombre, int notas)
                                 .arg(como_texto ? QStringLiteral("CONCAT(e.fecha_emision)") : QStringLiteral("e.fecha_emision"),
                                      como_texto ? QStringLiteral("CONCAT(e.fecha_vence)") : QStringLiteral("e.fecha_vence"),
                                      como_texto ? QStringLiteral("CAST(e.total AS CHAR(64))") : QStringLiteral("e.total"));
-    banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] { banco::leer_filas_valores(c, resumen, {*f.desde, f.hasta->addDays(1)}); }));
+    const auto suelo_resumen = [&] {
+        return banco::medir_mediana_ms([&] { banco::leer_filas_suelo(c, resumen, {*f.desde, f.hasta->addDays(1)}); });
+    };
+    banco::imprimir_suelo(nombre, suelo_resumen());
+    banco::imprimir_suelo_sin_valores(nombre, suelo_resumen);
     banco::imprimir(nombre, "  the old floor (the rows stepped over, no value read)", banco::medir_mediana_ms([&] {
                         banco::leer_filas(c, QStringLiteral("SELECT e.tipo_doc, e.numero, e.tipo, e.codcli, e.status, e.fecha_emision, "
                                                             "e.fecha_vence, e.total, cl.razonsocial, t.td_nc FROM encventa e "

@@ -112,6 +112,14 @@ QString sumas_por_cuenta(const QString& condicion) {
            condicion + QStringLiteral(" GROUP BY r.das_cc_asi");
 }
 
+// The balances (debit less credit) of the journal's lines that `condicion` chooses, per account
+// (`por_cuenta`) or in one sum, as the balance before a date reads them.
+QString saldos_lineas(const QString& condicion, bool por_cuenta) {
+    return QStringLiteral("SELECT %1SUM(r.das_debe - r.das_haber) FROM ren_asiento r INNER JOIN enc_asiento a ON a.as_id = r.das_id WHERE ")
+               .arg(por_cuenta ? QStringLiteral("r.das_cc_asi, ") : QString()) +
+           condicion + (por_cuenta ? QStringLiteral(" GROUP BY r.das_cc_asi") : QString());
+}
+
 // With MORVEL_BENCH_VOLCADO set, consultas writes its figures to `volcado`.
 QFile volcado;
 bool volcar = false;
@@ -125,13 +133,29 @@ void consultas(Conexion& c, const char* be, const char* etiqueta) {
     banco::imprimir(be, qPrintable(nombre("saldo anterior, 20 cuentas exactas")), banco::medir_ms([&] {
         for (int i = 0; i < 20; ++i) saldo_anterior_cuenta_moneda(cuenta(i), true, desde, true, 1, 0, QStringLiteral("*1"));
     }));
-    banco::imprimir_suelo(be, banco::medir_ms([&] {
+    // (each account's balance, as the twenty reads give it)
+    const auto suelo_veinte = [&] {
+        return banco::medir_ms([&] {
+            banco::leer_filas_suelo(c, saldos_lineas(QStringLiteral("a.as_fecha < ?") + en_veinte, true), QVariantList{desde} + veinte);
+        });
+    };
+    banco::imprimir_suelo(be, suelo_veinte());
+    banco::imprimir_suelo_sin_valores(be, suelo_veinte);
+    banco::imprimir(be, "    suelo anterior: debe y haber por cuenta, sin leer sus valores", banco::medir_ms([&] {
         banco::leer_filas(c, sumas_por_cuenta(QStringLiteral("a.as_fecha < ?") + en_veinte), QVariantList{desde} + veinte);
     }));
     banco::imprimir(be, qPrintable(nombre("saldo anterior, grupo 4 (prefijo)")), banco::medir_ms([&] {
         saldo_anterior_cuenta_moneda(QStringLiteral("4"), false, desde, true, 1, 0, QStringLiteral("*1"));
     }));
-    banco::imprimir_suelo(be, banco::medir_ms([&] {
+    // (the group's one balance, as the program reads it)
+    const auto suelo_grupo = [&] {
+        return banco::medir_ms([&] {
+            banco::leer_filas_suelo(c, saldos_lineas(QStringLiteral("a.as_fecha < ? AND r.das_cc_asi LIKE '4%'"), false), {desde});
+        });
+    };
+    banco::imprimir_suelo(be, suelo_grupo());
+    banco::imprimir_suelo_sin_valores(be, suelo_grupo);
+    banco::imprimir(be, "    suelo anterior: debe y haber de cada cuenta del grupo, sin leer sus valores", banco::medir_ms([&] {
         banco::leer_filas(c, sumas_por_cuenta(QStringLiteral("a.as_fecha < ? AND r.das_cc_asi LIKE '4%'")), {desde});
     }));
     // Several accounts' debits and credits are read as the program reads them, in one grouped
@@ -142,10 +166,14 @@ void consultas(Conexion& c, const char* be, const char* etiqueta) {
     banco::imprimir(be, qPrintable(nombre("debe y haber del periodo, 20 cuentas")), banco::medir_ms([&] {
         totales = totales_cuentas_periodo(lista, desde, hasta, false, 0, 0, QStringLiteral("*1"));
     }));
-    banco::imprimir_suelo(be, banco::medir_ms([&] {
-        banco::leer_filas(c, sumas_por_cuenta(QStringLiteral("a.as_fecha >= ? AND a.as_fecha < ?") + en_veinte),
-                          QVariantList{desde, hasta.addDays(1)} + veinte);
-    }));
+    const auto suelo_periodo = [&] {
+        return banco::medir_ms([&] {
+            banco::leer_filas_suelo(c, sumas_por_cuenta(QStringLiteral("a.as_fecha >= ? AND a.as_fecha < ?") + en_veinte),
+                                    QVariantList{desde, hasta.addDays(1)} + veinte);
+        });
+    };
+    banco::imprimir_suelo(be, suelo_periodo());
+    banco::imprimir_suelo_sin_valores(be, suelo_periodo);
     std::vector<TotalesCuentaPeriodo> una_a_una(20);
     banco::imprimir(be, qPrintable(nombre("debe y haber, 20 cuentas, 40 lecturas (antes)")), banco::medir_ms([&] {
         for (int i = 0; i < 20; ++i) {
@@ -168,7 +196,8 @@ void consultas(Conexion& c, const char* be, const char* etiqueta) {
             saldos << f;
         }
     }));
-    // The chart, and the journal summed per account before the period and in it.
+    // The chart, and the journal summed per account before the period and in it (stepped through,
+    // as the rows above are when no dump is asked).
     banco::imprimir_suelo(be, banco::medir_ms([&] {
         banco::leer_filas(c, QStringLiteral("SELECT codigo, descripcion, movimiento FROM plan_cuentas"));
         banco::leer_filas(c, sumas_por_cuenta(QStringLiteral("a.as_fecha < ?")), {desde});
@@ -237,18 +266,23 @@ void medir(Conexion& c, const char* be, const Medida& m) {
                              "r.das_codprov, r.das_id_cc, r.das_cc_banco, r.das_id_trab, r.das_id_ben, r.das_fecha FROM enc_asiento a "
                              "INNER JOIN ren_asiento r ON r.das_id = a.as_id WHERE a.as_cierre <> 0 ORDER BY r.das_registro"});
     {
-        // The year's result accounts summed, and the closing entry's lines written.
+        // The year's result accounts' balances with their names in the order of their codes, as the
+        // closing reads them, and the closing entry's lines written.
         Recordset rs;
         rs.abrir(c, QStringLiteral("SELECT COUNT(*) FROM ren_asiento r INNER JOIN enc_asiento a ON a.as_id = r.das_id WHERE a.as_cierre <> 0"));
         const int lineas = rs.eof() ? 0 : rs.campo(0).toInt();
         rs.cerrar();
-        banco::imprimir_suelo(be, suelo_asiento(c, lineas, m.cuentas, [&] {
-            banco::leer_filas(c, QStringLiteral("SELECT r.das_cc_asi, SUM(r.das_debe), SUM(r.das_haber) FROM ren_asiento r INNER JOIN "
-                                                "enc_asiento a ON a.as_id = r.das_id INNER JOIN plan_cuentas p ON p.codigo = r.das_cc_asi "
-                                                "WHERE a.as_fecha >= ? AND a.as_fecha < ? AND a.as_cierre = 0 AND p.edo_resul <> 0 "
-                                                "GROUP BY r.das_cc_asi"),
-                              {QDate(2024, 1, 1), QDate(2025, 1, 1)});
-        }));
+        const auto suelo_cierre = [&] {
+            return suelo_asiento(c, lineas, m.cuentas, [&] {
+                banco::leer_filas_suelo(c, QStringLiteral("SELECT r.das_cc_asi, p.descripcion, SUM(r.das_debe - r.das_haber) FROM ren_asiento r "
+                                                          "INNER JOIN enc_asiento a ON a.as_id = r.das_id INNER JOIN plan_cuentas p "
+                                                          "ON p.codigo = r.das_cc_asi WHERE a.as_fecha >= ? AND a.as_fecha < ? AND a.as_cierre = 0 "
+                                                          "AND p.edo_resul <> 0 GROUP BY r.das_cc_asi, p.descripcion ORDER BY r.das_cc_asi"),
+                                        {QDate(2024, 1, 1), QDate(2025, 1, 1)});
+            });
+        };
+        banco::imprimir_suelo(be, suelo_cierre());
+        banco::imprimir_suelo_sin_valores(be, suelo_cierre);
     }
     AsientoManual a;
     a.numero = kAsientoNuevo;

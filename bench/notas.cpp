@@ -48,25 +48,27 @@ QString codigo(int i) { return QStringLiteral("ART%1").arg(i, 5, 10, QLatin1Char
 // The raw floor of reading a document for its conversion: its lines in their order, the stock of
 // their articles up to the day by article and warehouse (confirmed headers, lines whose warehouse
 // and location exist, as the stock counts them) and the lines of the documents made from it, as
-// bare SELECTs. With `con_almacenes` false, the floor this bench printed before, without the
-// warehouse and location joins.
+// bare SELECTs, every value read (through leer_filas_suelo). With `con_almacenes` false, the
+// floor this bench printed before, without the warehouse and location joins, its rows stepped
+// through unread.
 void suelo_cargar(Conexion& c, const QString& tipo, const QString& numero, bool con_almacenes = true)
 {
-    banco::leer_filas(c, QStringLiteral("SELECT id_renglon, codart, desc_art, cantidad, id_cod_alm FROM renventa WHERE tipo_doc = ? "
-                                        "AND numero = ? ORDER BY id_renglon"),
-                      {tipo, numero.toInt()});
+    const banco::LectorSuelo leer{c, con_almacenes};
+    leer(QStringLiteral("SELECT id_renglon, codart, desc_art, cantidad, id_cod_alm FROM renventa WHERE tipo_doc = ? "
+                        "AND numero = ? ORDER BY id_renglon"),
+         {tipo, numero.toInt()});
     const QString almacenes = con_almacenes ? QStringLiteral("INNER JOIN alm_art c ON c.id_alm = e.mi_cod_alm INNER JOIN ubicacion u "
                                                              "ON u.id_ubicacion = d.mid_id_ubicacion ")
                                             : QString();
-    banco::leer_filas(c, QStringLiteral("SELECT d.mid_cod_art, e.mi_cod_alm, SUM(e.mi_tipo_mov * d.mid_cantidad) FROM det_mov_inv d INNER JOIN "
-                                        "enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov ") +
-                          almacenes +
-                          QStringLiteral("WHERE d.mid_cod_art IN (SELECT codart FROM renventa WHERE tipo_doc = ? AND numero = ?) AND "
-                                         "e.mi_confirmado <> 0 AND e.mi_fecha < ? GROUP BY d.mid_cod_art, e.mi_cod_alm"),
-                      {tipo, numero.toInt(), kFecha.addDays(1)});
-    banco::leer_filas(c, QStringLiteral("SELECT r.codart, r.cantidad FROM renventa r INNER JOIN encventa e ON e.tipo_doc = r.tipo_doc "
-                                        "AND e.numero = r.numero WHERE e.td_pre = ? AND e.nro_pre = ?"),
-                      {tipo, numero.toInt()});
+    leer(QStringLiteral("SELECT d.mid_cod_art, e.mi_cod_alm, SUM(e.mi_tipo_mov * d.mid_cantidad) FROM det_mov_inv d INNER JOIN "
+                        "enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov ") +
+             almacenes +
+             QStringLiteral("WHERE d.mid_cod_art IN (SELECT codart FROM renventa WHERE tipo_doc = ? AND numero = ?) AND "
+                            "e.mi_confirmado <> 0 AND e.mi_fecha < ? GROUP BY d.mid_cod_art, e.mi_cod_alm"),
+         {tipo, numero.toInt(), kFecha.addDays(1)});
+    leer(QStringLiteral("SELECT r.codart, r.cantidad FROM renventa r INNER JOIN encventa e ON e.tipo_doc = r.tipo_doc "
+                        "AND e.numero = r.numero WHERE e.td_pre = ? AND e.nro_pre = ?"),
+         {tipo, numero.toInt()});
 }
 
 // The floor this bench printed before: the lines in no order, the stock lines of their articles
@@ -92,8 +94,18 @@ QVariant valor(Conexion& c, const QString& sql, const QVariantList& valores = {}
     return rs.eof() ? QVariant() : rs.campo(0);
 }
 
+// The columns of the source's lines that a document made from it reads: a conversion's new lines
+// (to an invoice) take these, a credit note's grid fewer.
+const char* const kColumnasConversion =
+    "codart, desc_art, tipo_iva, porc_iva, cantidad, precio, id_cod_alm, id_ubicacion, dcto, nota, id_cc, cod_uni, cod_aux, nro_lote, "
+    "fecha_vcto, alerta, cod_pre, cant_pre, requisicion, id_comi, comision, descontar, dolar_ref";
+const char* const kColumnasNota =
+    "r.codart, r.desc_art, r.id_cod_alm, r.id_cc, r.cantidad, r.precio, r.tipo_iva, r.id_ubicacion, r.cod_uni, r.cod_aux, r.cant_alm, "
+    "r.nro_lote, r.fecha_vcto, r.alerta, r.dcto, r.dolar_ref, r.porc_iva, a.cc_compra";
+
 // The raw floor of writing a document of `kLineas` lines read from another: the source's header
-// and lines read, then what a registration reads and writes (bench/suelo_registro_ventas.h), in
+// (its one row whole) and the columns of its lines the new document reads, every value read
+// (through leer_filas_suelo), then what a registration reads and writes (bench/suelo_registro_ventas.h), in
 // one transaction that commits, as the program's does. Its rows are taken away afterwards
 // (untimed), with the type's counter, the audit rows and SQLite's key sequences put back, so the
 // program's numbers and ids stay its own. With `confirmar` false, the floor this bench printed
@@ -105,9 +117,15 @@ double suelo_escribir(Conexion& c, const QString& tipo, const QString& numero, c
         renglones.push_back({codigo(i), QStringLiteral("Artículo %1").arg(i), i % 3 ? QStringLiteral("A") : QStringLiteral("B"), 4,
                              double(10 + i), i % 3 ? 16.0 : 8.0});
     const auto escribir = [&] {
-        banco::leer_filas(c, QStringLiteral("SELECT * FROM encventa WHERE tipo_doc = ? AND numero = ?"), {tipo, numero.toInt()});
-        banco::leer_filas(c, QStringLiteral("SELECT * FROM renventa WHERE tipo_doc = ? AND numero = ? ORDER BY id_renglon"),
-                          {tipo, numero.toInt()});
+        banco::leer_filas_suelo(c, QStringLiteral("SELECT * FROM encventa WHERE tipo_doc = ? AND numero = ?"), {tipo, numero.toInt()});
+        banco::leer_filas_suelo(c,
+                                destino == QLatin1String("NC")
+                                    ? QStringLiteral("SELECT %1 FROM renventa r LEFT JOIN articulos a ON a.codigo = r.codart WHERE r.tipo_doc = ? "
+                                                     "AND r.numero = ? ORDER BY r.id_renglon")
+                                          .arg(QLatin1String(kColumnasNota))
+                                    : QStringLiteral("SELECT %1 FROM renventa WHERE tipo_doc = ? AND numero = ? ORDER BY id_renglon")
+                                          .arg(QLatin1String(kColumnasConversion)),
+                                {tipo, numero.toInt()});
         banco::escribir_venta_suelo(c, destino, 999999, kFecha, tipo, numero.toInt(), renglones);
     };
     if (!confirmar) return banco::medir_transaccion_ms(c, escribir, false);
@@ -274,13 +292,15 @@ void medir(Conexion& c, const char* nombre, int veces)
 {
     banco::imprimir(nombre, "empresa y artículos", banco::medir_ms([&] { preparar(c); }));
     double cargar = 0, convertir = 0, registrar = 0, suelo_carga = 0, suelo_conversion = 0, suelo_nota = 0, anterior_conversion = 0,
-           anterior_nota = 0, anterior_carga = 0, sin_almacenes_carga = 0, sin_confirmar_conversion = 0, sin_confirmar_nota = 0;
+           anterior_nota = 0, anterior_carga = 0, sin_almacenes_carga = 0, sin_confirmar_conversion = 0, sin_confirmar_nota = 0,
+           sin_valores_carga = 0, sin_valores_conversion = 0, sin_valores_nota = 0;
     int fallos = 0;
     for (int v = 0; v < veces; ++v) {
         const QString pedido = QString::number(documento(QStringLiteral("PS")));
         std::vector<RenglonConversion> filas;
         cargar += banco::medir_ms([&] { filas = cargar_renglones_documento(true, QStringLiteral("PS"), pedido, QStringLiteral("J 1")); });
         suelo_carga += banco::medir_ms([&] { suelo_cargar(c, QStringLiteral("PS"), pedido); });
+        sin_valores_carga += banco::suelo_sin_valores_ms([&] { return banco::medir_ms([&] { suelo_cargar(c, QStringLiteral("PS"), pedido); }); });
         anterior_carga += banco::medir_ms([&] { suelo_cargar_anterior(c, QStringLiteral("PS"), pedido); });
         sin_almacenes_carga += banco::medir_ms([&] { suelo_cargar(c, QStringLiteral("PS"), pedido, false); });
         if (QFile f; banco::abrir_volcado(f, QStringLiteral("notas_%1_%2_carga%3")
@@ -301,6 +321,7 @@ void medir(Conexion& c, const char* nombre, int veces)
         d.fecha = d.vence = kFecha;
         d.renglones = filas;
         suelo_conversion += suelo_escribir(c, QStringLiteral("PS"), pedido, QStringLiteral("FV"));
+        sin_valores_conversion += banco::suelo_sin_valores_ms([&] { return suelo_escribir(c, QStringLiteral("PS"), pedido, QStringLiteral("FV")); });
         sin_confirmar_conversion += suelo_escribir(c, QStringLiteral("PS"), pedido, QStringLiteral("FV"), false);
         anterior_conversion += suelo_escribir_anterior(c, QStringLiteral("PS"), pedido, QStringLiteral("FV"));
         banco::vaciar_registro(c);
@@ -308,6 +329,7 @@ void medir(Conexion& c, const char* nombre, int veces)
 
         const QString factura = QString::number(documento(QStringLiteral("FV")));
         suelo_nota += suelo_escribir(c, QStringLiteral("FV"), factura, QStringLiteral("NC"));
+        sin_valores_nota += banco::suelo_sin_valores_ms([&] { return suelo_escribir(c, QStringLiteral("FV"), factura, QStringLiteral("NC")); });
         sin_confirmar_nota += suelo_escribir(c, QStringLiteral("FV"), factura, QStringLiteral("NC"), false);
         anterior_nota += suelo_escribir_anterior(c, QStringLiteral("FV"), factura, QStringLiteral("NC"));
         banco::vaciar_registro(c);
@@ -326,15 +348,19 @@ void medir(Conexion& c, const char* nombre, int veces)
         });
     }
     banco::imprimir(nombre, qPrintable(QStringLiteral("cargar un pedido de %1 renglones para convertir").arg(kLineas)), cargar / veces);
+    // (each floor's time with its rows stepped through unread was taken beside it, run by run)
     banco::imprimir_suelo(nombre, suelo_carga / veces);
+    banco::imprimir_suelo_sin_valores(nombre, [&] { return sin_valores_carga / veces; });
     banco::imprimir(nombre, "  the old floor (stock lines ungrouped, without date or confirmation)", anterior_carga / veces);
     banco::imprimir(nombre, "  the floor before (stock without the warehouse and location joins)", sin_almacenes_carga / veces);
     banco::imprimir(nombre, qPrintable(QStringLiteral("convertir un pedido de %1 renglones por cantidades").arg(kLineas)), convertir / veces);
     banco::imprimir_suelo(nombre, suelo_conversion / veces);
+    banco::imprimir_suelo_sin_valores(nombre, [&] { return sin_valores_conversion / veces; });
     banco::imprimir(nombre, "  the former floor (the same statements rolled back, no commit)", sin_confirmar_conversion / veces);
     banco::imprimir(nombre, "  the old floor (12 header and 11 line columns, no number, counter or audit)", anterior_conversion / veces);
     banco::imprimir(nombre, qPrintable(QStringLiteral("copiar y registrar una nota de %1 renglones").arg(kLineas)), registrar / veces);
     banco::imprimir_suelo(nombre, suelo_nota / veces);
+    banco::imprimir_suelo_sin_valores(nombre, [&] { return sin_valores_nota / veces; });
     banco::imprimir(nombre, "  the former floor (the same statements rolled back, no commit)", sin_confirmar_nota / veces);
     banco::imprimir(nombre, "  the old floor (12 header and 11 line columns, no number, counter or audit)", anterior_nota / veces);
     if (fallos)

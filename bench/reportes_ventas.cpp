@@ -13,6 +13,9 @@
 #include "ventas_variadas.h"
 #include "core/db/unidad_trabajo.h"
 #include "core/hoja/hoja.h"
+#include "core/negocio/consultas.h"
+#include "core/rutinas/reportes.h"
+#include "core/rutinas/signo_documento.h"
 #include "core/sesion.h"
 #include "core/ui/interfaz.h"
 #include "reports/articulos_periodo.h"
@@ -132,51 +135,94 @@ void cargar_ventas(Conexion& c, const DatosVentas& d) {
 // each row read, as the sums need them (a server's driver makes them only when read); without it
 // the former floor.
 void suelo_resumen(Conexion& c, const QDate& desde, const QDate& hasta, bool valores = true) {
-    const auto leer = valores ? banco::leer_filas_valores : banco::leer_filas;
+    const banco::LectorSuelo leer{c, valores};
     const QVariantList v{desde, hasta.addDays(1)};
     // (on SQLite from the documents of the dates, as the summary reads them)
     const QString docs = QStringLiteral("SELECT e.tipo_doc, t.td_desc, t.td_nc, t.td_pago, t.td_fiscal, e.subtotal, e.texcenta, e.tiva, e.total, "
                                         "e.porc_ret_iva, e.total_islr, e.total_islr2, e.fecha_emision, e.fecha_vence, e.status "
                                         "FROM encventa e %2 tipo_doc t ON t.td_tipo = e.tipo_doc WHERE e.%1 >= ? AND e.%1 < ?")
                              .arg(QStringLiteral("%1"), c.es_sqlite() ? QStringLiteral("CROSS JOIN") : QStringLiteral("JOIN"));
-    for (const char* fecha : {"fecha_emision", "fecha_iva", "fecha_islr"}) leer(c, docs.arg(QLatin1String(fecha)), v);
+    for (const char* fecha : {"fecha_emision", "fecha_iva", "fecha_islr"}) leer(docs.arg(QLatin1String(fecha)), v);
     // (with the document's status and type, which say whether its collections count, through the
     // summary's own tables in its order; the former floor read neither)
     if (valores)
-        leer(c, QStringLiteral("SELECT e.tipo_doc, e.status, t.td_pago, t.td_fiscal, m.tipo_mov, r.monto, r.preferencial ") +
-                    desde_cobros_documentos(c.es_sqlite()) + QStringLiteral(" WHERE e.fecha_emision >= ? AND e.fecha_emision < ?"),
+        leer(QStringLiteral("SELECT e.tipo_doc, e.status, t.td_pago, t.td_fiscal, m.tipo_mov, r.monto, r.preferencial ") +
+                 desde_cobros_documentos(c.es_sqlite()) + QStringLiteral(" WHERE e.fecha_emision >= ? AND e.fecha_emision < ?"),
              v);
     else
-        leer(c, QStringLiteral("SELECT e.tipo_doc, m.tipo_mov, r.monto, r.preferencial FROM ren_cxc r JOIN enc_cxc m ON m.id_mov = r.id_mov "
-                               "JOIN encventa e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero WHERE e.fecha_emision >= ? "
-                               "AND e.fecha_emision < ?"),
+        leer(QStringLiteral("SELECT e.tipo_doc, m.tipo_mov, r.monto, r.preferencial FROM ren_cxc r JOIN enc_cxc m ON m.id_mov = r.id_mov "
+                            "JOIN encventa e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero WHERE e.fecha_emision >= ? "
+                            "AND e.fecha_emision < ?"),
              v);
 }
 
-// The raw floor of the yearly sales by article: the year's fiscal lines summed by article, month
-// and note type in one grouped SELECT (annulled documents count zero), and the articles' texts.
-void suelo_anual(Conexion& c, const QDate& desde, const QDate& hasta) {
+// The raw floor of the yearly sales by article: the year's fiscal lines summed by article and
+// month in one grouped SELECT, a credit note's lines subtracted (annulled documents count zero),
+// and the articles' codes and descriptions (the sales side shows no other text of them), every
+// value read. With `anterior` the floor printed before: also grouped by note type, the articles'
+// kind and purchase account too, the rows stepped through unread.
+void suelo_anual(Conexion& c, const QDate& desde, const QDate& hasta, bool anterior = false) {
     const QString mes = c.es_sqlite() ? QStringLiteral("strftime('%m', a.fecha_emision)") : QStringLiteral("MONTH(a.fecha_emision)");
     const QString cuenta = QStringLiteral("CASE WHEN (a.status IS NULL OR a.status <> 'ANULADO') THEN %1 ELSE 0 END");
-    banco::leer_filas(c, QStringLiteral("SELECT b.codart, %1, t.td_nc, SUM(%2), SUM(%3) FROM encventa a "
-                                        "JOIN renventa b ON b.tipo_doc = a.tipo_doc AND b.numero = a.numero JOIN tipo_doc t ON t.td_tipo = a.tipo_doc "
-                                        "WHERE t.td_fiscal <> 0 AND COALESCE(t.td_ne, 0) = 0 AND a.fecha_emision >= ? AND a.fecha_emision < ? "
-                                        "GROUP BY b.codart, %1, t.td_nc")
-                             .arg(mes, cuenta.arg(QStringLiteral("b.precio * b.cantidad")),
-                                  cuenta.arg(QStringLiteral("b.precio * b.cantidad * b.porc_iva / 100"))),
-                      {desde, hasta.addDays(1)});
-    banco::leer_filas(c, QStringLiteral("SELECT codigo, descripcion, tipoart, cc_compra FROM articulos"));
+    if (anterior) {
+        banco::leer_filas(c, QStringLiteral("SELECT b.codart, %1, t.td_nc, SUM(%2), SUM(%3) FROM encventa a "
+                                            "JOIN renventa b ON b.tipo_doc = a.tipo_doc AND b.numero = a.numero JOIN tipo_doc t ON t.td_tipo = a.tipo_doc "
+                                            "WHERE t.td_fiscal <> 0 AND COALESCE(t.td_ne, 0) = 0 AND a.fecha_emision >= ? AND a.fecha_emision < ? "
+                                            "GROUP BY b.codart, %1, t.td_nc")
+                                 .arg(mes, cuenta.arg(QStringLiteral("b.precio * b.cantidad")),
+                                      cuenta.arg(QStringLiteral("b.precio * b.cantidad * b.porc_iva / 100"))),
+                          {desde, hasta.addDays(1)});
+        banco::leer_filas(c, QStringLiteral("SELECT codigo, descripcion, tipoart, cc_compra FROM articulos"));
+        return;
+    }
+    const QString neto = cifra_con_signo_sql(QStringLiteral("b.precio * b.cantidad"), QStringLiteral("t.td_nc"));
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT b.codart, %1, SUM(%2), SUM(%3) FROM encventa a "
+                                              "JOIN renventa b ON b.tipo_doc = a.tipo_doc AND b.numero = a.numero JOIN tipo_doc t ON t.td_tipo = a.tipo_doc "
+                                              "WHERE t.td_fiscal <> 0 AND COALESCE(t.td_ne, 0) = 0 AND a.fecha_emision >= ? AND a.fecha_emision < ? "
+                                              "GROUP BY b.codart, %1")
+                                   .arg(mes, cuenta.arg(neto), cuenta.arg(neto + QStringLiteral(" * b.porc_iva / 100"))),
+                            {desde, hasta.addDays(1)});
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT codigo, descripcion FROM articulos"));
 }
 
-// The weekly sales: the documents of the weeks with their type, the sellers of the documents
-// from the first day on (the report lists every seller with a document since then) and their names.
-void suelo_semanas(Conexion& c, const QDate& desde, const QDate& hasta) {
-    banco::leer_filas(c, QStringLiteral("SELECT a.vendedor, a.subtotal, a.texcenta, a.descuento, a.tiva, a.porc_ret_iva, a.status, b.td_nc, "
-                                        "b.td_nd, b.td_fiscal, b.td_ne FROM encventa a JOIN tipo_doc b ON b.td_tipo = a.tipo_doc "
-                                        "WHERE a.fecha_emision >= ? AND a.fecha_emision < ?"),
-                      {desde, hasta.addDays(1)});
-    banco::leer_filas(c, QStringLiteral("SELECT a.vendedor, a.status FROM encventa a WHERE a.fecha_emision >= ?"), {desde});
-    banco::leer_filas(c, QStringLiteral("SELECT id_trabajador, nombre, apellido FROM trabajador"));
+// The weekly sales: the documents of the weeks (not annulled, of a type that counts) summed by
+// week and seller, the sellers with a document from the first day on (the report lists each of
+// them) and the sellers' names, every value read. With `anterior` the floor printed before: every
+// document of the weeks and since the first day ungrouped, the rows stepped through unread.
+void suelo_semanas(Conexion& c, const QDate& desde, const QDate& hasta, bool anterior = false) {
+    if (anterior) {
+        banco::leer_filas(c, QStringLiteral("SELECT a.vendedor, a.subtotal, a.texcenta, a.descuento, a.tiva, a.porc_ret_iva, a.status, b.td_nc, "
+                                            "b.td_nd, b.td_fiscal, b.td_ne FROM encventa a JOIN tipo_doc b ON b.td_tipo = a.tipo_doc "
+                                            "WHERE a.fecha_emision >= ? AND a.fecha_emision < ?"),
+                          {desde, hasta.addDays(1)});
+        banco::leer_filas(c, QStringLiteral("SELECT a.vendedor, a.status FROM encventa a WHERE a.fecha_emision >= ?"), {desde});
+        banco::leer_filas(c, QStringLiteral("SELECT id_trabajador, nombre, apellido FROM trabajador"));
+        return;
+    }
+    QString semana = QStringLiteral("CASE");
+    QVariantList v;
+    for (QDate d = desde; d <= hasta; d = d.addDays(7)) {
+        semana += QStringLiteral(" WHEN a.fecha_emision < ? THEN %1").arg(v.size());
+        v << std::min(d.addDays(7), hasta.addDays(1));
+    }
+    semana += QStringLiteral(" ELSE -1 END");
+    const QString neto = cifra_con_signo_sql(QStringLiteral("COALESCE(a.subtotal, 0) + COALESCE(a.texcenta, 0) - COALESCE(a.descuento, 0) + "
+                                                            "COALESCE(a.tiva, 0) - COALESCE(a.tiva, 0) * COALESCE(a.porc_ret_iva, 0) / 100"),
+                                             QStringLiteral("b.td_nc"));
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT %1, COALESCE(a.vendedor, 0), SUM(%2) FROM encventa a JOIN tipo_doc b ON b.td_tipo = a.tipo_doc "
+                                              "WHERE (b.td_nc <> 0 OR b.td_nd <> 0 OR b.td_fiscal <> 0) AND COALESCE(b.td_ne, 0) = 0 "
+                                              "AND a.fecha_emision >= ? AND a.fecha_emision < ?")
+                                       .arg(semana, neto) +
+                                   condicion_sin_anulados(QStringLiteral("a.status")) +
+                                   QStringLiteral(" GROUP BY 1, COALESCE(a.vendedor, 0) ORDER BY 1, COALESCE(a.vendedor, 0)"),
+                            v + QVariantList{desde, hasta.addDays(1)});
+    // (on MariaDB the seller as a number, as the report reads it: a walk of the index by seller and
+    // date reads each document's row for its status)
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT DISTINCT %1 FROM encventa a WHERE a.vendedor IS NOT NULL AND a.fecha_emision >= ?")
+                                       .arg(c.es_sqlite() ? QStringLiteral("a.vendedor") : QStringLiteral("a.vendedor + 0")) +
+                                   condicion_sin_anulados(QStringLiteral("a.status")) + QStringLiteral(" ORDER BY 1"),
+                            {desde});
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT id_trabajador, nombre, apellido FROM trabajador"));
 }
 
 // The joins of the sales by zone: each line with its header, type, client and the client's zone,
@@ -188,9 +234,10 @@ const QString kDesdeZonas = QStringLiteral(
     "JOIN clasificacion h ON e.cla_id = h.cla_id LEFT JOIN estado s ON s.est_id = e.cod_edo "
     "LEFT JOIN ciudad y ON y.ciu_id = e.cod_ciu WHERE a.fecha_emision >= ? AND a.fecha_emision < ?");
 
-// The sales by zone: the lines of the period with their header, client and the client's zone,
-// division, classification, state and city (in the detail's order of date, number, type and
-// line when `ordenadas`); and the clients of the period.
+// The floor the sales by zone were printed beside before: the lines of the period with their
+// header, client and the client's zone, division, classification, state and city (in the detail's
+// order of date, number, type and line when `ordenadas`); and every client, the rows stepped
+// through unread.
 void suelo_zonas(Conexion& c, const QDate& desde, const QDate& hasta, bool ordenadas = false) {
     const QVariantList v{desde, hasta.addDays(1)};
     banco::leer_filas(c, QStringLiteral("SELECT c.codart, b.descripcion, a.tipo_doc, a.numero, a.fecha_emision, a.status, a.dolar, e.nombre, "
@@ -203,18 +250,41 @@ void suelo_zonas(Conexion& c, const QDate& desde, const QDate& hasta, bool orden
                                         "FROM clientes e"));
 }
 
-// The detail by zone also needs each summary row's sums, which it writes under its lines: the
-// lines summed by zone, state, city, classification and division in one grouped SELECT, and
-// the lines in the detail's order.
-void suelo_zonas_detallado(Conexion& c, const QDate& desde, const QDate& hasta) {
-    banco::leer_filas(c, QStringLiteral("SELECT f.zon_id, e.cod_edo, e.cod_ciu, e.cla_id, e.cod_div, f.zon_des, h.cla_des, g.div_des, s.est_des, "
-                                        "y.ciu_des, SUM(c.cantidad), SUM(c.precio), SUM(c.precio * c.cantidad), "
-                                        "SUM(c.precio * c.cantidad * c.porc_iva / 100)") +
-                             kDesdeZonas +
-                             QStringLiteral(" GROUP BY f.zon_id, e.cod_edo, e.cod_ciu, e.cla_id, e.cod_div, f.zon_des, h.cla_des, g.div_des, "
-                                            "s.est_des, y.ciu_des"),
-                      {desde, hasta.addDays(1)});
-    suelo_zonas(c, desde, hasta, true);
+// The rows of the sales by zone (of its fiscal types, the annulled documents left out): the lines
+// summed by the view's item (`clave` and `descripcion`: the zone, or the article), the client's
+// state, city, classification and division, with the texts each summary row shows; with `lineas`
+// also the lines in the detail's order with the columns it shows. On MariaDB the grouping's codes
+// (and the lines' date and figures) as the server's texts, as the report reads them. Every value
+// read.
+void suelo_zonas_reporte(Conexion& c, const QDate& desde, const QDate& hasta, const QString& clave, const QString& descripcion, bool lineas) {
+    const QVariantList v{desde, hasta.addDays(1)};
+    const bool texto = !c.es_sqlite();
+    const QString desde_zonas = kDesdeZonas + QStringLiteral(" AND d.td_ne = 0 AND d.td_fiscal <> 0") + condicion_sin_anulados(QStringLiteral("a.status"));
+    const QStringList grupo{clave, QStringLiteral("COALESCE(e.cod_edo, 0)"), QStringLiteral("COALESCE(e.cod_ciu, 0)"), QStringLiteral("e.cla_id"),
+                            QStringLiteral("e.cod_div")};
+    QStringList claves;
+    for (const QString& k : grupo)
+        claves << columna_leida(k, QStringLiteral("k%1").arg(claves.size()), texto && (k != QLatin1String("c.codart")));
+    const QString neto = cifra_con_signo_sql(QStringLiteral("c.precio * c.cantidad"), QStringLiteral("d.td_nc"));
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT %1, %2, h.cla_des, g.div_des, s.est_des, y.ciu_des, SUM(%3), SUM(%4), SUM(%5), SUM(%6)")
+                                       .arg(claves.join(QStringLiteral(", ")), descripcion,
+                                            cifra_con_signo_sql(QStringLiteral("c.cantidad"), QStringLiteral("d.td_nc")),
+                                            cifra_con_signo_sql(QStringLiteral("c.precio"), QStringLiteral("d.td_nc")), neto,
+                                            neto + QStringLiteral(" * c.porc_iva / 100")) +
+                                   desde_zonas +
+                                   QStringLiteral(" GROUP BY %1, %2, h.cla_des, g.div_des, s.est_des, y.ciu_des ORDER BY %3, %2, "
+                                                  "COALESCE(e.cod_edo, 0), COALESCE(e.cod_ciu, 0), e.cla_id, e.cod_div")
+                                       .arg(grupo.join(QStringLiteral(", ")), descripcion, clave),
+                            v);
+    if (!lineas) return;
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT %1, a.tipo_doc, a.numero, %2, e.nombre, %3, %4, %5, d.td_nc, h.cla_des, g.div_des")
+                                       .arg(claves.join(QStringLiteral(", ")),
+                                            columna_fecha_leida(QStringLiteral("a.fecha_emision"), QStringLiteral("fecha_emision"), texto),
+                                            columna_leida(QStringLiteral("c.precio"), QStringLiteral("precio"), texto),
+                                            columna_leida(QStringLiteral("c.cantidad"), QStringLiteral("cantidad"), texto),
+                                            columna_leida(QStringLiteral("c.porc_iva"), QStringLiteral("porc_iva"), texto)) +
+                                   desde_zonas + QStringLiteral(" ORDER BY a.fecha_emision, a.numero, a.tipo_doc, c.id_renglon"),
+                            v);
 }
 
 void medir(Conexion& c, const char* nombre, const DatosVentas& d) {
@@ -232,6 +302,7 @@ void medir(Conexion& c, const char* nombre, const DatosVentas& d) {
     volcar(h, "resumen_anio");
     const auto suelos_resumen = [&] {
         banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] { suelo_resumen(c, r.desde, r.hasta); }));
+        banco::imprimir_suelo_sin_valores(nombre, [&] { return banco::medir_mediana_ms([&] { suelo_resumen(c, r.desde, r.hasta); }); });
         banco::imprimir(nombre, "    suelo anterior: sin leer los valores ni el estado de los cobrados",
                         banco::medir_mediana_ms([&] { suelo_resumen(c, r.desde, r.hasta, false); }));
     };
@@ -245,6 +316,9 @@ void medir(Conexion& c, const char* nombre, const DatosVentas& d) {
     banco::imprimir(nombre, "ventas anuales por artículo y mes", banco::medir_mediana_ms([&] { generar_reporte_anual(c, h, a); }));
     volcar(h, "anual");
     banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] { suelo_anual(c, kInicio, kFin); }));
+    banco::imprimir_suelo_sin_valores(nombre, [&] { return banco::medir_mediana_ms([&] { suelo_anual(c, kInicio, kFin); }); });
+    banco::imprimir(nombre, "    suelo anterior: agrupadas también por tipo de nota, sin leer los valores",
+                    banco::medir_mediana_ms([&] { suelo_anual(c, kInicio, kFin, true); }));
     banco::imprimir(nombre, "    suelo anterior: las líneas sin agrupar", banco::medir_mediana_ms([&] {
                         banco::suelo_lineas_venta(c, kInicio, kFin, 0);
                         banco::leer_filas(c, QStringLiteral("SELECT codigo, descripcion FROM articulos"));
@@ -257,6 +331,9 @@ void medir(Conexion& c, const char* nombre, const DatosVentas& d) {
     banco::imprimir(nombre, "ventas semanales por vendedor", banco::medir_mediana_ms([&] { generar_ventas_semanales(c, h, s); }));
     volcar(h, "semanas");
     banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] { suelo_semanas(c, s.desde, QDate(2025, 3, 31)); }));
+    banco::imprimir_suelo_sin_valores(nombre, [&] { return banco::medir_mediana_ms([&] { suelo_semanas(c, s.desde, QDate(2025, 3, 31)); }); });
+    banco::imprimir(nombre, "    suelo anterior: los documentos sin agrupar, sin leer los valores",
+                    banco::medir_mediana_ms([&] { suelo_semanas(c, s.desde, QDate(2025, 3, 31), true); }));
     // sales by article in its four presentations, over the year
     struct Presentacion {
         const char* nombre;
@@ -301,13 +378,17 @@ void medir(Conexion& c, const char* nombre, const DatosVentas& d) {
         f.resumido = z.resumido;
         banco::imprimir(nombre, z.nombre, banco::medir_mediana_ms([&] { generar_reporte_zonas(c, h, f, QString::fromUtf8(z.texto)); }));
         volcar(h, z.volcado);
-        if (z.resumido) {
-            banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] { suelo_zonas(c, kInicio, kFin); }));
-        } else {
-            banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] { suelo_zonas_detallado(c, kInicio, kFin); }));
-            banco::imprimir(nombre, "    suelo anterior: las líneas sin su orden ni las sumas de cada fila",
-                            banco::medir_mediana_ms([&] { suelo_zonas(c, kInicio, kFin); }));
-        }
+        const bool articulos = z.vista == VistaZona::Articulos;
+        const auto suelo = [&] {
+            return banco::medir_mediana_ms([&] {
+                suelo_zonas_reporte(c, kInicio, kFin, articulos ? QStringLiteral("c.codart") : QStringLiteral("f.zon_id"),
+                                    articulos ? QStringLiteral("b.descripcion") : QStringLiteral("f.zon_des"), !z.resumido);
+            });
+        };
+        banco::imprimir_suelo(nombre, suelo());
+        banco::imprimir_suelo_sin_valores(nombre, suelo);
+        banco::imprimir(nombre, "    suelo anterior: todas las líneas y los clientes, sin leer los valores",
+                        banco::medir_mediana_ms([&] { suelo_zonas(c, kInicio, kFin, !z.resumido); }));
     }
 }
 

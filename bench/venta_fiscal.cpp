@@ -116,7 +116,7 @@ DocumentoVenta factura(int lineas)
 void suelo_guardar(Conexion& c, const DocumentoVenta& d, int numero)
 {
     Transaccion t(c);
-    banco::leer_filas(c, QStringLiteral("SELECT td_numero FROM tipo_doc_nro WHERE td_serie = 'FV'"));
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT td_numero FROM tipo_doc_nro WHERE td_serie = 'FV'"));
     c.ejecutar(QStringLiteral("UPDATE tipo_doc_nro SET td_numero = td_numero WHERE td_serie = 'FV'"));
     const EncabezadoVenta& e = d.encabezado;
     c.ejecutar(QStringLiteral("INSERT INTO encventa (tipo_doc, numero, tipo, codcli, fecha_emision, fecha_vence, fecha_iva, fecha_islr, "
@@ -145,15 +145,15 @@ void suelo_guardar(Conexion& c, const DocumentoVenta& d, int numero)
 // and the letter B's rate that the totals take.
 void suelo_cargar(Conexion& c, int numero)
 {
-    banco::leer_filas(c, QStringLiteral("SELECT r.codart, r.desc_art, r.cantidad, r.precio, r.dcto, r.tipo_iva, r.porc_iva, r.cod_uni, "
-                                        "r.cod_aux, r.cant_alm, r.id_renglon, r.nro_lote, r.fecha_vcto, r.alerta, r.requisicion, "
-                                        "r.id_comi, r.comision, r.descontar, r.dolar_ref, a.tipoart, u.uni_des "
-                                        "FROM renventa r INNER JOIN articulos a ON r.codart = a.codigo "
-                                        "LEFT JOIN unidad u ON u.uni_id = r.cod_aux WHERE r.tipo_doc = 'FV' AND r.numero = ? "
-                                        "ORDER BY r.id_renglon"),
-                      {numero});
-    banco::leer_filas(c, QStringLiteral("SELECT valor FROM iva WHERE tipoiva = 'B' AND fechad < ? ORDER BY fechad DESC, id DESC LIMIT 1"),
-                      {kFecha.addDays(1)});
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT r.codart, r.desc_art, r.cantidad, r.precio, r.dcto, r.tipo_iva, r.porc_iva, r.cod_uni, "
+                                              "r.cod_aux, r.cant_alm, r.id_renglon, r.nro_lote, r.fecha_vcto, r.alerta, r.requisicion, "
+                                              "r.id_comi, r.comision, r.descontar, r.dolar_ref, a.tipoart, u.uni_des "
+                                              "FROM renventa r INNER JOIN articulos a ON r.codart = a.codigo "
+                                              "LEFT JOIN unidad u ON u.uni_id = r.cod_aux WHERE r.tipo_doc = 'FV' AND r.numero = ? "
+                                              "ORDER BY r.id_renglon"),
+                            {numero});
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT valor FROM iva WHERE tipoiva = 'B' AND fechad < ? ORDER BY fechad DESC, id DESC LIMIT 1"),
+                            {kFecha.addDays(1)});
 }
 
 // The load floor this bench printed before: fifteen of the lines' columns and no rate.
@@ -196,6 +196,8 @@ void medir(Conexion& c, const char* nombre, int cantidad)
         banco::imprimir(nombre, qPrintable(QStringLiteral("guardar una venta de %1 renglones").arg(lineas)), guardar / cantidad);
         const DocumentoVenta d = factura(lineas);
         int suelo_numero = 900000;
+        // (once: each run of the floor moves on the lines' and audit rows' ids, which the program's
+        // next rows take; its one read is of one value)
         banco::imprimir_suelo(nombre, banco::medir_ms([&] {
                                   for (int i = 0; i < cantidad; ++i)
                                       suelo_guardar(c, d, ++suelo_numero);
@@ -212,10 +214,14 @@ void medir(Conexion& c, const char* nombre, int cantidad)
         });
         banco::imprimir(nombre, qPrintable(QStringLiteral("cargar renglones y totales de %1 renglones").arg(lineas)),
                         numeros.empty() ? 0 : cargar / double(numeros.size()));
-        banco::imprimir_suelo(nombre, numeros.empty() ? 0 : banco::medir_ms([&] {
-                                  for (int n : numeros)
-                                      suelo_cargar(c, n);
-                              }) / double(numeros.size()));
+        const auto suelo_carga = [&] {
+            return numeros.empty() ? 0 : banco::medir_ms([&] {
+                for (int n : numeros)
+                    suelo_cargar(c, n);
+            }) / double(numeros.size());
+        };
+        banco::imprimir_suelo(nombre, suelo_carga());
+        banco::imprimir_suelo_sin_valores(nombre, suelo_carga);
         if (!qEnvironmentVariableIsEmpty("MORVEL_BENCH_FILAS")) {
             // every field of every loaded line (doubles as bits, QVariants with their type) and the totals
             QCryptographicHash md5(QCryptographicHash::Md5);
@@ -250,23 +256,36 @@ void medir(Conexion& c, const char* nombre, int cantidad)
             vendible += validar_cantidad(codigo(i * (kArticulos / veces)), 500, 1, i % 2 ? QStringLiteral("L1") : QString(), false);
     });
     banco::imprimir(nombre, "tope de existencia de un renglón (20.000 artículos, lotes)", existencia / veces);
-    // the floor: the article's kind, the warehouse's sales location and its stock lines there
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] {
-                              for (int i = 0; i < veces; ++i) {
-                                  const QString art = codigo(i * (kArticulos / veces));
-                                  banco::leer_filas(c, QStringLiteral("SELECT tipoart FROM articulos WHERE codigo = ?"), {art});
-                                  banco::leer_filas(c, QStringLiteral("SELECT id_ubicacion FROM ubicacion WHERE id_almacen = 1 AND venta <> 0"));
-                                  QString sql = QStringLiteral("SELECT SUM(d.mid_cantidad * e.mi_tipo_mov) FROM det_mov_inv d INNER JOIN enc_mov_inv e "
-                                                               "ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov "
-                                                               "WHERE d.mid_cod_art = ? AND d.mid_cod_alm = 1");
-                                  QVariantList v{art};
-                                  if (i % 2) {
-                                      sql += QStringLiteral(" AND d.mid_nro_lote = ?");
-                                      v << QStringLiteral("L1");
-                                  }
-                                  banco::leer_filas(c, sql, v);
-                              }
-                          }) / veces);
+    // the floor: the article's kind, the warehouse's sales location and the article's confirmed
+    // stock lines up to the day in that location of the warehouse (lines whose warehouse and
+    // location exist, as the stock counts them)
+    const QVariant ubicacion = [&] {
+        Recordset rs;
+        rs.abrir(c, QStringLiteral("SELECT id_ubicacion FROM ubicacion WHERE id_almacen = 1 AND venta <> 0"));
+        return rs.eof() ? QVariant(0) : rs.campo(0);
+    }();
+    const auto suelo_tope = [&] {
+        return banco::medir_ms([&] {
+            for (int i = 0; i < veces; ++i) {
+                const QString art = codigo(i * (kArticulos / veces));
+                banco::leer_filas_suelo(c, QStringLiteral("SELECT tipoart FROM articulos WHERE codigo = ?"), {art});
+                banco::leer_filas_suelo(c, QStringLiteral("SELECT id_ubicacion FROM ubicacion WHERE id_almacen = 1 AND venta <> 0"));
+                QString sql = QStringLiteral("SELECT SUM(d.mid_cantidad * e.mi_tipo_mov) FROM det_mov_inv d INNER JOIN enc_mov_inv e "
+                                             "ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov "
+                                             "INNER JOIN alm_art a ON a.id_alm = e.mi_cod_alm INNER JOIN ubicacion u "
+                                             "ON u.id_ubicacion = d.mid_id_ubicacion WHERE d.mid_cod_art = ? AND e.mi_fecha < ? "
+                                             "AND e.mi_confirmado <> 0 AND e.mi_cod_alm = 1 AND d.mid_id_ubicacion = ?");
+                QVariantList v{art, kFecha.addDays(1), ubicacion};
+                if (i % 2) {
+                    sql += QStringLiteral(" AND d.mid_nro_lote = ?");
+                    v << QStringLiteral("L1");
+                }
+                banco::leer_filas_suelo(c, sql, v);
+            }
+        }) / veces;
+    };
+    banco::imprimir_suelo(nombre, suelo_tope());
+    banco::imprimir_suelo_sin_valores(nombre, suelo_tope);
     std::printf("%-8s cantidad vendible en total: %.0f (1500 esperado)\n", nombre, vendible);
     imprimir_filas(c, nombre);
 }
