@@ -162,13 +162,24 @@ double guardar_consumo_materiales(ProduccionDiaria& p, int entrada, int almacen_
     if (propio) LoteMovimientos::leer_articulos(codigos(false), p.fecha);
     const bool motor = propio && costo_del_motor();
     const auto costo = [&](const MaterialProduccion& m) { return motor ? LoteMovimientos::costo_anterior(m.codigo, p.fecha) : costo_material(p, m); };
-    for (MaterialProduccion& m : p.materiales) {
+    // The saved lines' costs that the batch's figures tell, taken before any of them is rewritten:
+    // they are lines of the run's exits, whose rewrite moves no priced entry and adds no priced
+    // line to stock, which is all the cost lookup reads, so each is the cost it would be after the
+    // lines before it; a rewritten line lets its article's figures go, which the lines after it
+    // would read again. The others are asked in their place.
+    std::vector<std::optional<double>> conocidos;
+    if (motor)
+        for (const MaterialProduccion& m : p.materiales)
+            conocidos.push_back(m.mid_id != 0 && !m.codigo.trimmed().isEmpty() ? LoteMovimientos::costo_conocido(m.codigo, p.fecha)
+                                                                               : std::nullopt);
+    for (size_t i = 0; i < p.materiales.size(); ++i) {
+        MaterialProduccion& m = p.materiales[i];
         if (m.codigo.trimmed().isEmpty()) continue;
         if (m.mid_id == 0) {
             if (!almacenes.contains(m.almacen)) almacenes << m.almacen;
             continue;
         }
-        const double u = costo(m);
+        const double u = i < conocidos.size() && conocidos[i] ? *conocidos[i] : costo(m);
         total += u * m.cantidad;
         t.movimiento_inventario_id = m.mi_id;
         t.almacen_actual = m.almacen;
@@ -182,6 +193,7 @@ double guardar_consumo_materiales(ProduccionDiaria& p, int entrada, int almacen_
         // (a saved line rewritten left its article to be read again)
         const QStringList nuevas = codigos(true);
         LoteMovimientos::leer_articulos(nuevas, p.fecha);
+        LoteMovimientos::leer_lineas_con_precio(nuevas, p.fecha);
         LoteMovimientos::leer_costos(nuevas);
     }
     // (outside any batch on SQLite, the stored averages the new lines take, which nothing of the
@@ -579,9 +591,10 @@ ResultadoProduccion guardar_produccion_diaria(ProduccionDiaria& p) {
             juntos.emplace(true, true);
             // (a saved product line is rewritten, which asks nothing of the batch: its product's
             // figures are then read by the cost lookup below, not here)
-            LoteMovimientos::leer_articulos((r.mid_id == 0 ? QStringList{q.codigo} : QStringList{}) + codigos_materiales(q, false), q.fecha);
-            // (whether a product without a priced entry has a priced line on the day)
-            if (r.mid_id == 0) LoteMovimientos::leer_lineas_con_precio({q.codigo}, q.fecha);
+            const QStringList articulos = (r.mid_id == 0 ? QStringList{q.codigo} : QStringList{}) + codigos_materiales(q, false);
+            LoteMovimientos::leer_articulos(articulos, q.fecha);
+            // (whether a product or a material without a priced entry has a priced line on the day)
+            LoteMovimientos::leer_lineas_con_precio(articulos, q.fecha);
         }
         int linea = guardar_renglon_movimiento(r);
         if (propio && linea == 0) esperan.push_back(&linea);
