@@ -570,10 +570,34 @@ ResultadoProduccion guardar_produccion_diaria(ProduccionDiaria& p) {
         };
         if (!nueva && c.es_sqlite()) escribir_horas(std::nullopt);
 
+        // The saved consumption lines removed from the run, then the stock of their articles.
+        const auto quitar_eliminados = [&] {
+            for (int mid : q.eliminados) {
+                Recordset rs;
+                rs.abrir(QStringLiteral("SELECT d.mid_cod_art FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov "
+                                        "AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov "
+                                        "WHERE d.mid_id = ? AND e.mi_tipo_mov = -1 AND e.mi_id_rel = ? AND e.mi_cod_alm_rel = ?"),
+                         {mid, entrada, almacen});
+                if (rs.eof()) continue;  // not a line of this run
+                const QString articulo = rs.texto(QStringLiteral("mid_cod_art"));
+                rs.cerrar();
+                c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv WHERE mid_id = ?"), {mid});
+                // (only that article's movements changed: what the batch keeps of the others stays)
+                LoteMovimientos::olvidar(articulo);
+                actualizar_existencia_articulo(articulo);
+            }
+            q.eliminados.clear();
+        };
+
         // The product line (none yet on a new entry: no line may stand under a number that no
         // header had, as the lines' foreign key to their header holds).
         RenglonMovimiento r;
         r.mid_id = nueva ? 0 : leido.linea ? *leido.linea : buscar_renglon_movimiento(entrada, almacen);
+        // (before a saved product line, whose rewrite reads nothing and, in the batch, waits: the
+        // removal, which writes what waits, then leaves it to be written with the materials'; a
+        // new one reads its product's stock, which a removed line of the product would move)
+        const bool quitados_antes = r.mid_id != 0;
+        if (quitados_antes) quitar_eliminados();
         r.mid_cod_art = q.codigo;
         r.mid_desc_art = q.descripcion;
         r.cantidad = q.cantidad_real;
@@ -616,22 +640,7 @@ ResultadoProduccion guardar_produccion_diaria(ProduccionDiaria& p) {
             c.ejecutar(QStringLiteral("INSERT INTO oper_prod (opp_trab, opp_mov, opp_alm, opp_act, opp_hora) VALUES ") + filas, v);
         }
 
-        // The saved consumption lines removed from the run, then the stock of their articles.
-        for (int mid : q.eliminados) {
-            Recordset rs;
-            rs.abrir(QStringLiteral("SELECT d.mid_cod_art FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov "
-                                    "AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov "
-                                    "WHERE d.mid_id = ? AND e.mi_tipo_mov = -1 AND e.mi_id_rel = ? AND e.mi_cod_alm_rel = ?"),
-                     {mid, entrada, almacen});
-            if (rs.eof()) continue;  // not a line of this run
-            const QString articulo = rs.texto(QStringLiteral("mid_cod_art"));
-            rs.cerrar();
-            c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv WHERE mid_id = ?"), {mid});
-            // (only that article's movements changed: what the batch keeps of the others stays)
-            LoteMovimientos::olvidar(articulo);
-            actualizar_existencia_articulo(articulo);
-        }
-        q.eliminados.clear();
+        if (!quitados_antes) quitar_eliminados();
 
         // The materials and the cost of the product.
         std::optional<std::pair<int, int>> par;
