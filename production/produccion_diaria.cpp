@@ -162,16 +162,17 @@ double guardar_consumo_materiales(ProduccionDiaria& p, int entrada, int almacen_
     if (propio) LoteMovimientos::leer_articulos(codigos(false), p.fecha);
     const bool motor = propio && costo_del_motor();
     const auto costo = [&](const MaterialProduccion& m) { return motor ? LoteMovimientos::costo_anterior(m.codigo, p.fecha) : costo_material(p, m); };
-    // The saved lines' costs that the batch's figures tell, taken before any of them is rewritten:
-    // they are lines of the run's exits, whose rewrite moves no priced entry and adds no priced
+    // The lines' costs that the batch's figures tell, taken before any line is written: the lines
+    // are the run's exits, whose writing or rewriting moves no priced entry and adds no priced
     // line to stock, which is all the cost lookup reads, so each is the cost it would be after the
-    // lines before it; a rewritten line lets its article's figures go, which the lines after it
-    // would read again. The others are asked in their place.
+    // lines before it; a rewritten line lets its article's figures go, and a line written with a
+    // price what the batch knows of the article's day, which the lines after it would read again.
+    // The others are asked in their place.
     std::vector<std::optional<double>> conocidos;
     if (motor)
         for (const MaterialProduccion& m : p.materiales)
-            conocidos.push_back(m.mid_id != 0 && !m.codigo.trimmed().isEmpty() ? LoteMovimientos::costo_conocido(m.codigo, p.fecha)
-                                                                               : std::nullopt);
+            conocidos.push_back(m.codigo.trimmed().isEmpty() ? std::nullopt : LoteMovimientos::costo_conocido(m.codigo, p.fecha));
+    const auto costo_de = [&](size_t i) { return i < conocidos.size() && conocidos[i] ? *conocidos[i] : costo(p.materiales[i]); };
     for (size_t i = 0; i < p.materiales.size(); ++i) {
         MaterialProduccion& m = p.materiales[i];
         if (m.codigo.trimmed().isEmpty()) continue;
@@ -179,7 +180,7 @@ double guardar_consumo_materiales(ProduccionDiaria& p, int entrada, int almacen_
             if (!almacenes.contains(m.almacen)) almacenes << m.almacen;
             continue;
         }
-        const double u = i < conocidos.size() && conocidos[i] ? *conocidos[i] : costo(m);
+        const double u = costo_de(i);
         total += u * m.cantidad;
         t.movimiento_inventario_id = m.mi_id;
         t.almacen_actual = m.almacen;
@@ -193,7 +194,6 @@ double guardar_consumo_materiales(ProduccionDiaria& p, int entrada, int almacen_
         // (a saved line rewritten left its article to be read again)
         const QStringList nuevas = codigos(true);
         LoteMovimientos::leer_articulos(nuevas, p.fecha);
-        LoteMovimientos::leer_lineas_con_precio(nuevas, p.fecha);
         LoteMovimientos::leer_costos(nuevas);
     }
     // (outside any batch on SQLite, the stored averages the new lines take, which nothing of the
@@ -217,9 +217,10 @@ double guardar_consumo_materiales(ProduccionDiaria& p, int entrada, int almacen_
         guardar_encabezado_movimiento(e);
         const int salida = t.movimiento_inventario_id;
         par.emplace(salida, almacen);
-        for (MaterialProduccion& m : p.materiales) {
+        for (size_t i = 0; i < p.materiales.size(); ++i) {
+            MaterialProduccion& m = p.materiales[i];
             if (m.codigo.trimmed().isEmpty() || m.mid_id != 0 || m.almacen != almacen) continue;
-            const double u = costo(m);
+            const double u = costo_de(i);
             total += u * m.cantidad;
             RenglonMovimiento r = linea_material(p, m, u, ubicaciones.consumo(m.almacen));
             if (const auto i = promedios.constFind(m.codigo); i != promedios.cend()) r.promedio_articulo = *i;
