@@ -46,6 +46,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <optional>
 
 using namespace morvel;
 
@@ -214,6 +215,8 @@ void preparar(Conexion& c, int materiales, int entradas, int otras) {
 // cost updated. The rows are written under ids of their own (900000...); `t` commits them or rolls
 // them back.
 void suelo_escribir(Conexion& c, const ProduccionDiaria& p, Transaccion& t, bool confirmar, bool existencias = true) {
+    // (the floor's rows read as leer_filas_suelo reads them; the former floors' stepped through unread)
+    const banco::LectorSuelo leer{c, existencias};
     // (the lines lead: on SQLite by the materials' codes, each read by the article's index, SQLite
     // keeping a CROSS JOIN's order; on MariaDB joined from the formula's lines, as an IN list of
     // texts is compared in the connection's character set, which the column's index does not serve)
@@ -224,25 +227,25 @@ void suelo_escribir(Conexion& c, const ProduccionDiaria& p, Transaccion& t, bool
                                                codigos.join(u',') + u')'
                                          : QStringLiteral(" FROM rencomponente r INNER JOIN det_mov_inv d ON d.mid_cod_art = r.ren_art INNER JOIN") +
                                                claves + QStringLiteral("WHERE r.ren_com = 1");
-    banco::leer_filas(c, QStringLiteral("SELECT d.mid_cod_art, d.mid_precio, d.mid_precio_prom, e.mi_fecha") + lineas +
-                             QStringLiteral(" AND d.mid_tipo_mov = 1 AND d.mid_precio > 0 AND e.mi_fecha <= ?"),
-                      {p.fecha});
+    leer(QStringLiteral("SELECT d.mid_cod_art, d.mid_precio, d.mid_precio_prom, e.mi_fecha") + lineas +
+             QStringLiteral(" AND d.mid_tipo_mov = 1 AND d.mid_precio > 0 AND e.mi_fecha <= ?"),
+         {p.fecha});
     // (by the materials' codes, bound, on both back ends: each article's lines read by its index)
     if (existencias) {
         QVariantList v;
         for (const MaterialProduccion& m : p.materiales) v << m.codigo;
         v << hoy().addDays(1);
-        banco::leer_filas(c, QStringLiteral("SELECT d.mid_cod_art, SUM(e.mi_tipo_mov * d.mid_cantidad) FROM det_mov_inv d ") +
-                                 QLatin1String(c.es_sqlite() ? "CROSS JOIN" : "INNER JOIN") + claves +
-                                 QStringLiteral("INNER JOIN alm_art w ON w.id_alm = e.mi_cod_alm INNER JOIN ubicacion u ON u.id_ubicacion = "
-                                                "d.mid_id_ubicacion WHERE d.mid_cod_art IN (") +
-                                 QStringList(p.materiales.size(), QStringLiteral("?")).join(u',') +
-                                 QStringLiteral(") AND e.mi_fecha < ? AND e.mi_confirmado = -1 GROUP BY d.mid_cod_art"),
-                          v);
+        leer(QStringLiteral("SELECT d.mid_cod_art, SUM(e.mi_tipo_mov * d.mid_cantidad) FROM det_mov_inv d ") +
+                 QLatin1String(c.es_sqlite() ? "CROSS JOIN" : "INNER JOIN") + claves +
+                 QStringLiteral("INNER JOIN alm_art w ON w.id_alm = e.mi_cod_alm INNER JOIN ubicacion u ON u.id_ubicacion = "
+                                "d.mid_id_ubicacion WHERE d.mid_cod_art IN (") +
+                 QStringList(p.materiales.size(), QStringLiteral("?")).join(u',') +
+                 QStringLiteral(") AND e.mi_fecha < ? AND e.mi_confirmado = -1 GROUP BY d.mid_cod_art"),
+             v);
     }
-    banco::leer_filas(c, QStringLiteral("SELECT d.mid_cantidad, d.mid_precio, d.mid_precio_prom, e.mi_fecha, e.mi_tipo_mov FROM det_mov_inv d ") +
-                             QLatin1String(c.es_sqlite() ? "CROSS JOIN" : "INNER JOIN") + claves + QStringLiteral("WHERE d.mid_cod_art = 'PT' AND e.mi_fecha <= ?"),
-                      {p.fecha});
+    leer(QStringLiteral("SELECT d.mid_cantidad, d.mid_precio, d.mid_precio_prom, e.mi_fecha, e.mi_tipo_mov FROM det_mov_inv d ") +
+             QLatin1String(c.es_sqlite() ? "CROSS JOIN" : "INNER JOIN") + claves + QStringLiteral("WHERE d.mid_cod_art = 'PT' AND e.mi_fecha <= ?"),
+         {p.fecha});
     banco::Lote enc(c, QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_confirmado, mi_nro_op, mi_prod, "
                                       "mi_mov, mi_id_trab, mi_comentario, mi_id_rel, mi_cod_alm_rel) VALUES "),
                     12);
@@ -334,16 +337,16 @@ double suelo_guardar_sin_confirmar(Conexion& c, const ProduccionDiaria& p) {
 // The raw floor of a load: the entry with its product line, the material lines of its exits and
 // its operators.
 void suelo_cargar(Conexion& c, int mi_id) {
-    banco::leer_filas(c, QStringLiteral("SELECT e.*, d.mid_cod_art, d.mid_desc_art, d.mid_cantidad, d.mid_producido FROM enc_mov_inv e "
-                                        "INNER JOIN det_mov_inv d ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm "
-                                        "AND d.mid_tipo_mov = e.mi_tipo_mov WHERE e.mi_id = ? AND e.mi_cod_alm = 1 AND e.mi_tipo_mov = 1"),
-                      {mi_id});
-    banco::leer_filas(c, QStringLiteral("SELECT d.mid_id, d.mid_id_mov, d.mid_cod_alm, d.mid_cod_art, d.mid_desc_art, d.mid_cantidad, "
-                                        "d.mid_cant_pre, d.mid_nro_lote, d.mid_fecha_vcto, d.mid_merma FROM det_mov_inv d INNER JOIN enc_mov_inv e "
-                                        "ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm AND d.mid_tipo_mov = e.mi_tipo_mov "
-                                        "WHERE e.mi_id_rel = ? AND e.mi_cod_alm_rel = 1 AND e.mi_tipo_mov = -1 ORDER BY d.mid_id"),
-                      {mi_id});
-    banco::leer_filas(c, QStringLiteral("SELECT opp_trab, opp_act, opp_hora FROM oper_prod WHERE opp_mov = ? AND opp_alm = 1"), {mi_id});
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT e.*, d.mid_cod_art, d.mid_desc_art, d.mid_cantidad, d.mid_producido FROM enc_mov_inv e "
+                                              "INNER JOIN det_mov_inv d ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm "
+                                              "AND d.mid_tipo_mov = e.mi_tipo_mov WHERE e.mi_id = ? AND e.mi_cod_alm = 1 AND e.mi_tipo_mov = 1"),
+                            {mi_id});
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT d.mid_id, d.mid_id_mov, d.mid_cod_alm, d.mid_cod_art, d.mid_desc_art, d.mid_cantidad, "
+                                              "d.mid_cant_pre, d.mid_nro_lote, d.mid_fecha_vcto, d.mid_merma FROM det_mov_inv d INNER JOIN enc_mov_inv e "
+                                              "ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm AND d.mid_tipo_mov = e.mi_tipo_mov "
+                                              "WHERE e.mi_id_rel = ? AND e.mi_cod_alm_rel = 1 AND e.mi_tipo_mov = -1 ORDER BY d.mid_id"),
+                            {mi_id});
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT opp_trab, opp_act, opp_hora FROM oper_prod WHERE opp_mov = ? AND opp_alm = 1"), {mi_id});
 }
 
 // The raw floor of the run's window: the run as loaded, and what the window shows beside it (the
@@ -351,36 +354,36 @@ void suelo_cargar(Conexion& c, int mi_id) {
 // formula).
 void suelo_ventana(Conexion& c, int mi_id) {
     suelo_cargar(c, mi_id);
-    banco::leer_filas(c, QStringLiteral("SELECT nombre, apellido FROM trabajador WHERE id_trabajador = 1"));
-    banco::leer_filas(c, QStringLiteral("SELECT id_alm, desc_alm FROM alm_art"));
-    banco::leer_filas(c, QStringLiteral("SELECT r.ren_art, r.ren_fijo FROM orden_prod o INNER JOIN rencomponente r ON r.ren_com = o.op_batch "
-                                        "WHERE o.op_id = 1"));
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT nombre, apellido FROM trabajador WHERE id_trabajador = 1"));
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT id_alm, desc_alm FROM alm_art"));
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT r.ren_art, r.ren_fijo FROM orden_prod o INNER JOIN rencomponente r ON r.ren_com = o.op_batch "
+                                              "WHERE o.op_id = 1"));
 }
 
 // What the order's exits took of each article (grouped), for the floors of the order.
 void leer_tomado_por_la_orden(Conexion& c) {
-    banco::leer_filas(c, QStringLiteral("SELECT d.mid_cod_art, SUM(e.mi_tipo_mov * d.mid_cantidad) FROM enc_mov_inv e INNER JOIN det_mov_inv d "
-                                        "ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm AND d.mid_tipo_mov = e.mi_tipo_mov "
-                                        "WHERE e.mi_nro_op = 1 AND e.mi_tipo_mov = -1 GROUP BY d.mid_cod_art"));
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT d.mid_cod_art, SUM(e.mi_tipo_mov * d.mid_cantidad) FROM enc_mov_inv e INNER JOIN det_mov_inv d "
+                                              "ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm AND d.mid_tipo_mov = e.mi_tipo_mov "
+                                              "WHERE e.mi_nro_op = 1 AND e.mi_tipo_mov = -1 GROUP BY d.mid_cod_art"));
 }
 
 // The raw floor of the order: the order with its worker and bill, its material lines with the
 // stock the order's exits took of each (grouped) and the articles' formulas, and its entries with
 // their produced quantities, workers and warehouses.
 void suelo_orden(Conexion& c) {
-    banco::leer_filas(c, QStringLiteral("SELECT o.*, a.descripcion, t.nombre, t.apellido FROM orden_prod o INNER JOIN enccomponente e "
-                                        "ON o.op_batch = e.enc_id INNER JOIN articulos a ON e.enc_art = a.codigo INNER JOIN trabajador t "
-                                        "ON o.op_trab = t.id_trabajador WHERE o.op_id = 1"));
-    banco::leer_filas(c, QStringLiteral("SELECT r.ren_id, r.ren_art, r.ren_des, r.ren_uni, r.ren_cant, r.ren_cant_com, r.enc_cant, "
-                                        "(SELECT COUNT(*) FROM enccomponente f WHERE f.enc_art = r.ren_art) FROM ren_op r WHERE r.ren_op = 1 "
-                                        "ORDER BY r.ren_id"));
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT o.*, a.descripcion, t.nombre, t.apellido FROM orden_prod o INNER JOIN enccomponente e "
+                                              "ON o.op_batch = e.enc_id INNER JOIN articulos a ON e.enc_art = a.codigo INNER JOIN trabajador t "
+                                              "ON o.op_trab = t.id_trabajador WHERE o.op_id = 1"));
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT r.ren_id, r.ren_art, r.ren_des, r.ren_uni, r.ren_cant, r.ren_cant_com, r.enc_cant, "
+                                              "(SELECT COUNT(*) FROM enccomponente f WHERE f.enc_art = r.ren_art) FROM ren_op r WHERE r.ren_op = 1 "
+                                              "ORDER BY r.ren_id"));
     leer_tomado_por_la_orden(c);
-    banco::leer_filas(c, QStringLiteral("SELECT e.mi_id, e.mi_cod_alm, e.mi_fecha, e.mi_hini, e.mi_id_trab, t.nombre, t.apellido, w.desc_alm, "
-                                        "SUM(d.mid_producido) FROM enc_mov_inv e INNER JOIN det_mov_inv d ON d.mid_id_mov = e.mi_id "
-                                        "AND d.mid_cod_alm = e.mi_cod_alm AND d.mid_tipo_mov = e.mi_tipo_mov LEFT JOIN trabajador t "
-                                        "ON t.id_trabajador = e.mi_id_trab LEFT JOIN alm_art w ON w.id_alm = e.mi_cod_alm "
-                                        "WHERE e.mi_nro_op = 1 AND e.mi_tipo_mov = 1 GROUP BY e.mi_id, e.mi_cod_alm, e.mi_fecha, e.mi_hini, "
-                                        "e.mi_id_trab, t.nombre, t.apellido, w.desc_alm ORDER BY e.mi_fecha, e.mi_id"));
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT e.mi_id, e.mi_cod_alm, e.mi_fecha, e.mi_hini, e.mi_id_trab, t.nombre, t.apellido, w.desc_alm, "
+                                              "SUM(d.mid_producido) FROM enc_mov_inv e INNER JOIN det_mov_inv d ON d.mid_id_mov = e.mi_id "
+                                              "AND d.mid_cod_alm = e.mi_cod_alm AND d.mid_tipo_mov = e.mi_tipo_mov LEFT JOIN trabajador t "
+                                              "ON t.id_trabajador = e.mi_id_trab LEFT JOIN alm_art w ON w.id_alm = e.mi_cod_alm "
+                                              "WHERE e.mi_nro_op = 1 AND e.mi_tipo_mov = 1 GROUP BY e.mi_id, e.mi_cod_alm, e.mi_fecha, e.mi_hini, "
+                                              "e.mi_id_trab, t.nombre, t.apellido, w.desc_alm ORDER BY e.mi_fecha, e.mi_id"));
 }
 
 // The raw floor of the order's window: the order with its worker, product and formula (with the
@@ -389,18 +392,18 @@ void suelo_orden(Conexion& c) {
 // annulled ones among them, which count as produced), and the audit row the window writes when it
 // loads an order.
 void suelo_ventana_orden(Conexion& c) {
-    banco::leer_filas(c, QStringLiteral("SELECT o.*, p.descripcion, t.nombre, t.apellido, a.descripcion, e.enc_lote, e.enc_total, e.enc_batch, "
-                                        "u.uni_des FROM orden_prod o INNER JOIN trabajador t ON t.id_trabajador = o.op_trab INNER JOIN "
-                                        "enccomponente e ON e.enc_id = o.op_batch INNER JOIN articulos a ON a.codigo = e.enc_art LEFT JOIN "
-                                        "articulos p ON p.codigo = o.op_art LEFT JOIN unidad u ON u.uni_id = e.enc_uni WHERE o.op_id = 1"));
-    banco::leer_filas(c, QStringLiteral("SELECT r.ren_id, r.ren_art, r.ren_des, r.ren_uni, r.ren_cant, r.ren_cant_com, r.enc_cant, "
-                                        "(SELECT COUNT(*) FROM enccomponente f WHERE f.enc_art = r.ren_art), u.uni_des FROM ren_op r "
-                                        "LEFT JOIN unidad u ON u.uni_id = r.ren_uni WHERE r.ren_op = 1 ORDER BY r.ren_id"));
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT o.*, p.descripcion, t.nombre, t.apellido, a.descripcion, e.enc_lote, e.enc_total, e.enc_batch, "
+                                              "u.uni_des FROM orden_prod o INNER JOIN trabajador t ON t.id_trabajador = o.op_trab INNER JOIN "
+                                              "enccomponente e ON e.enc_id = o.op_batch INNER JOIN articulos a ON a.codigo = e.enc_art LEFT JOIN "
+                                              "articulos p ON p.codigo = o.op_art LEFT JOIN unidad u ON u.uni_id = e.enc_uni WHERE o.op_id = 1"));
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT r.ren_id, r.ren_art, r.ren_des, r.ren_uni, r.ren_cant, r.ren_cant_com, r.enc_cant, "
+                                              "(SELECT COUNT(*) FROM enccomponente f WHERE f.enc_art = r.ren_art), u.uni_des FROM ren_op r "
+                                              "LEFT JOIN unidad u ON u.uni_id = r.ren_uni WHERE r.ren_op = 1 ORDER BY r.ren_id"));
     leer_tomado_por_la_orden(c);
-    banco::leer_filas(c, QStringLiteral("SELECT e.mi_id, e.mi_cod_alm, e.mi_fecha, e.mi_hini, e.mi_status, SUM(d.mid_producido) FROM enc_mov_inv e "
-                                        "INNER JOIN det_mov_inv d ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm "
-                                        "AND d.mid_tipo_mov = e.mi_tipo_mov WHERE e.mi_nro_op = 1 AND e.mi_tipo_mov = 1 "
-                                        "GROUP BY e.mi_id, e.mi_cod_alm, e.mi_fecha, e.mi_hini, e.mi_status"));
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT e.mi_id, e.mi_cod_alm, e.mi_fecha, e.mi_hini, e.mi_status, SUM(d.mid_producido) FROM enc_mov_inv e "
+                                              "INNER JOIN det_mov_inv d ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm "
+                                              "AND d.mid_tipo_mov = e.mi_tipo_mov WHERE e.mi_nro_op = 1 AND e.mi_tipo_mov = 1 "
+                                              "GROUP BY e.mi_id, e.mi_cod_alm, e.mi_fecha, e.mi_hini, e.mi_status"));
     c.ejecutar(QStringLiteral("INSERT INTO trab_auditoria (ta_usuario, ta_maquina, ta_accion, ta_modulo, ta_fecha, ta_hora) VALUES (?, ?, ?, ?, ?, ?)"),
                {QStringLiteral("CONTABLE"), direccion_estacion(), QStringLiteral("Consultó Orden de Producción 1 20/05/2026 Producto / Nro Lote: 1"),
                 QStringLiteral(""), kDia, QDateTime(kDia, QTime(10, 0))});
@@ -492,8 +495,13 @@ void medir(Conexion& c, const char* nombre, int materiales, int entradas, int ot
     const double suelo_guardado = suelo_guardar(c, p);
     const double suelo_sin_existencias = suelo_guardar(c, p, false);
     const double suelo_deshecho = suelo_guardar_sin_confirmar(c, p);
+    std::optional<double> suelo_guardado_sin_valores;  // (timed once, at its first line)
     const auto imprimir_suelos_guardado = [&] {
         banco::imprimir_suelo(nombre, suelo_guardado);
+        banco::imprimir_suelo_sin_valores(nombre, [&] {
+            if (!suelo_guardado_sin_valores) suelo_guardado_sin_valores = suelo_guardar(c, p);
+            return *suelo_guardado_sin_valores;
+        });
         banco::imprimir(nombre, "  the former floor (the materials' stock not read)", suelo_sin_existencias);
         banco::imprimir(nombre, "  the former floor (rolled back, no commit)", suelo_deshecho);
     };
@@ -504,6 +512,7 @@ void medir(Conexion& c, const char* nombre, int materiales, int entradas, int ot
     if (leida.materiales.size() != p.materiales.size()) std::fprintf(stderr, "corrida incorrecta: %d materiales\n", int(leida.materiales.size()));
     const double suelo_carga = banco::medir_ms([&] { suelo_cargar(c, p.mi_id); });
     banco::imprimir_suelo(nombre, suelo_carga);
+    banco::imprimir_suelo_sin_valores(nombre, [&] { return banco::medir_ms([&] { suelo_cargar(c, p.mi_id); }); });
     if (variadas() && leida.materiales.size() > 3) {
         // (a saved line dropped, a new one added, a quantity changed)
         leida.eliminados.push_back(leida.materiales[3].mid_id);
@@ -553,6 +562,7 @@ void medir(Conexion& c, const char* nombre, int materiales, int entradas, int ot
                 t << "operador " << o.trabajador << u'/' << o.actividad << u'/' << banco::bits_doble(o.horas) << u'\n';
         }
         banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] { suelo_ventana(c, p.mi_id); }));
+        banco::imprimir_suelo_sin_valores(nombre, [&] { return banco::medir_mediana_ms([&] { suelo_ventana(c, p.mi_id); }); });
     }
 
     if (preparar_qt) {
@@ -602,12 +612,14 @@ void medir(Conexion& c, const char* nombre, int materiales, int entradas, int ot
         volcar_ventana(QStringLiteral("ventana_orden_%1_%2_otra_%3").arg(QLatin1String(nombre)).arg(entradas + 1).arg(otra));
     }
     banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] { suelo_ventana_orden(c); }));
+    banco::imprimir_suelo_sin_valores(nombre, [&] { return banco::medir_mediana_ms([&] { suelo_ventana_orden(c); }); });
     const double suelo = banco::medir_mediana_ms([&] { suelo_orden(c); });
     banco::imprimir(nombre, "  the former floor (the report's reads, no audit row)", suelo);
     Hoja h;
     banco::imprimir(nombre, qPrintable(QStringLiteral("reporte de la orden con %1 entradas").arg(entradas + 1)),
                     banco::medir_ms([&] { llenar_reporte_orden_produccion(h, 1); }));
     banco::imprimir_suelo(nombre, suelo);
+    banco::imprimir_suelo_sin_valores(nombre, [&] { return banco::medir_mediana_ms([&] { suelo_orden(c); }); });
     banco::volcar_hoja(h, QStringLiteral("reporte_orden_%1_%2").arg(QLatin1String(nombre)).arg(entradas + 1));
     for (const int otra : {2, 3}) {
         Hoja x;

@@ -1210,15 +1210,22 @@ void escrita_con_precio(const QString& codigo) {
     f.con_precio_por_clave.insert(codigo_plegado(codigo), ++f.escritas_con_precio);
 }
 
+// Whether the day the database held no priced line adding stock of the article, when last read
+// (FigurasArticulo::sin_precio_dia), is `dia` and still holds: no line of the article with a price
+// written since.
+bool sin_precio_vigente(const FigurasArticulo& a, const QDate& dia) {
+    if (!dia.isValid() || a.sin_precio_dia != dia) return false;
+    const FigurasLote& f = figuras_lote();
+    const auto i = f.con_precio_por_clave.constFind(codigo_plegado(a.codigo));
+    return i == f.con_precio_por_clave.cend() || *i <= a.sin_precio_escritas;
+}
+
 // True when the cost lookup of the article on the day, leaving movement mi_id out, gives its
 // `precio` argument: no priced entry on or before the day is known (step 1 finds none) and the
 // database held no priced line adding stock on the day when last read, no line of the article
 // with a price having been written since (step 2 finds none).
 bool sin_costo_que_reconstruir(FigurasArticulo& a, const QDate& dia) {
-    if (!dia.isValid() || a.sin_precio_dia != dia) return false;
-    const FigurasLote& f = figuras_lote();
-    if (const auto i = f.con_precio_por_clave.constFind(codigo_plegado(a.codigo)); i != f.con_precio_por_clave.cend() && *i > a.sin_precio_escritas)
-        return false;
+    if (!sin_precio_vigente(a, dia)) return false;
     leer_entradas(a);
     if (!a.entradas_validas) return false;
     if (a.entradas_dia.isValid() && dia != a.entradas_dia) return false;
@@ -1905,11 +1912,16 @@ void LoteMovimientos::leer_costos(const QStringList& codigos) {
     }
 }
 
-double LoteMovimientos::costo_anterior(const QString& codigo, const QDate& fecha, double precio, double existencia_previa, int mi_id) {
+std::optional<double> LoteMovimientos::costo_conocido(const QString& codigo, const QDate& fecha, double precio, int mi_id) {
     if (FigurasArticulo* a = figuras_de(codigo)) {
-        if (const std::optional<double> c = ultima_entrada(*a, fecha, mi_id)) return *c;
+        if (const std::optional<double> c = ultima_entrada(*a, fecha, mi_id)) return c;
         if (sin_costo_que_reconstruir(*a, fecha)) return precio;
     }
+    return std::nullopt;
+}
+
+double LoteMovimientos::costo_anterior(const QString& codigo, const QDate& fecha, double precio, double existencia_previa, int mi_id) {
+    if (const std::optional<double> c = costo_conocido(codigo, fecha, precio, mi_id)) return *c;
     escribir_movimientos_de(codigo);
     return calcular_costo_promedio_anterior(codigo, fecha, existencia_previa, precio, mi_id, false, 0);
 }
@@ -1924,6 +1936,8 @@ void LoteMovimientos::leer_lineas_con_precio(const QStringList& codigos, const Q
     QVariantList v;
     std::vector<FigurasArticulo*> preguntados;
     for (FigurasArticulo* a : std::as_const(por_clave)) {
+        // (one known already without such a line is not asked again)
+        if (sin_precio_vigente(*a, fecha)) continue;
         if (a->entradas_por_releer) leer_entradas(*a);
         if (!a->entradas_validas || (a->entradas_dia.isValid() && a->entradas_dia != fecha) ||
             a->entradas.lower_bound(ClaveEntrada{fecha.addDays(1), std::numeric_limits<int>::min()}) != a->entradas.begin())

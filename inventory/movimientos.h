@@ -219,13 +219,16 @@ public:
     // After leer_articulos, reads at once which of these articles without a priced entry on or
     // before `fecha` have a priced line adding stock on that day, so that the cost lookup of the
     // others, which would find neither, reads nothing (it gives its price) until a line of that
-    // article with a price is written.
+    // article with a price is written. Those known so already for that day are not read again.
     static void leer_lineas_con_precio(const QStringList& codigos, const QDate& fecha);
     // Inside a RenglonesJuntos of the batch, reads at once the stored average (articulos.pro_costo)
     // of these articles, which the exit lines that wait then take instead of reading it each;
     // good while the guard lives (a line that changes an article's average sends that article's
     // later lines back to the read).
     static void leer_costos(const QStringList& codigos);
+    // What costo_anterior gives when what the running batch keeps tells it, nothing asked of the
+    // database; none when it does not (costo_anterior then asks).
+    static std::optional<double> costo_conocido(const QString& codigo, const QDate& fecha, double precio = 0, int mi_id = 0);
     // The stock engine's average cost of the article before the day (calcular_costo_promedio_anterior
     // with `existencia_previa`, leaving movement `mi_id` out), from what the running batch keeps
     // when it knows it (as the line writer takes it); else asked, after writing the lines waiting

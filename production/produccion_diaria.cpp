@@ -162,13 +162,25 @@ double guardar_consumo_materiales(ProduccionDiaria& p, int entrada, int almacen_
     if (propio) LoteMovimientos::leer_articulos(codigos(false), p.fecha);
     const bool motor = propio && costo_del_motor();
     const auto costo = [&](const MaterialProduccion& m) { return motor ? LoteMovimientos::costo_anterior(m.codigo, p.fecha) : costo_material(p, m); };
-    for (MaterialProduccion& m : p.materiales) {
+    // The lines' costs that the batch's figures tell, taken before any line is written: the lines
+    // are the run's exits, whose writing or rewriting moves no priced entry and adds no priced
+    // line to stock, which is all the cost lookup reads, so each is the cost it would be after the
+    // lines before it; a rewritten line lets its article's figures go, and a line written with a
+    // price what the batch knows of the article's day, which the lines after it would read again.
+    // The others are asked in their place.
+    std::vector<std::optional<double>> conocidos;
+    if (motor)
+        for (const MaterialProduccion& m : p.materiales)
+            conocidos.push_back(m.codigo.trimmed().isEmpty() ? std::nullopt : LoteMovimientos::costo_conocido(m.codigo, p.fecha));
+    const auto costo_de = [&](size_t i) { return i < conocidos.size() && conocidos[i] ? *conocidos[i] : costo(p.materiales[i]); };
+    for (size_t i = 0; i < p.materiales.size(); ++i) {
+        MaterialProduccion& m = p.materiales[i];
         if (m.codigo.trimmed().isEmpty()) continue;
         if (m.mid_id == 0) {
             if (!almacenes.contains(m.almacen)) almacenes << m.almacen;
             continue;
         }
-        const double u = costo(m);
+        const double u = costo_de(i);
         total += u * m.cantidad;
         t.movimiento_inventario_id = m.mi_id;
         t.almacen_actual = m.almacen;
@@ -205,9 +217,10 @@ double guardar_consumo_materiales(ProduccionDiaria& p, int entrada, int almacen_
         guardar_encabezado_movimiento(e);
         const int salida = t.movimiento_inventario_id;
         par.emplace(salida, almacen);
-        for (MaterialProduccion& m : p.materiales) {
+        for (size_t i = 0; i < p.materiales.size(); ++i) {
+            MaterialProduccion& m = p.materiales[i];
             if (m.codigo.trimmed().isEmpty() || m.mid_id != 0 || m.almacen != almacen) continue;
-            const double u = costo(m);
+            const double u = costo_de(i);
             total += u * m.cantidad;
             RenglonMovimiento r = linea_material(p, m, u, ubicaciones.consumo(m.almacen));
             if (const auto i = promedios.constFind(m.codigo); i != promedios.cend()) r.promedio_articulo = *i;
@@ -558,10 +571,34 @@ ResultadoProduccion guardar_produccion_diaria(ProduccionDiaria& p) {
         };
         if (!nueva && c.es_sqlite()) escribir_horas(std::nullopt);
 
+        // The saved consumption lines removed from the run, then the stock of their articles.
+        const auto quitar_eliminados = [&] {
+            for (int mid : q.eliminados) {
+                Recordset rs;
+                rs.abrir(QStringLiteral("SELECT d.mid_cod_art FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov "
+                                        "AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov "
+                                        "WHERE d.mid_id = ? AND e.mi_tipo_mov = -1 AND e.mi_id_rel = ? AND e.mi_cod_alm_rel = ?"),
+                         {mid, entrada, almacen});
+                if (rs.eof()) continue;  // not a line of this run
+                const QString articulo = rs.texto(QStringLiteral("mid_cod_art"));
+                rs.cerrar();
+                c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv WHERE mid_id = ?"), {mid});
+                // (only that article's movements changed: what the batch keeps of the others stays)
+                LoteMovimientos::olvidar(articulo);
+                actualizar_existencia_articulo(articulo);
+            }
+            q.eliminados.clear();
+        };
+
         // The product line (none yet on a new entry: no line may stand under a number that no
         // header had, as the lines' foreign key to their header holds).
         RenglonMovimiento r;
         r.mid_id = nueva ? 0 : leido.linea ? *leido.linea : buscar_renglon_movimiento(entrada, almacen);
+        // (before a saved product line, whose rewrite reads nothing and, in the batch, waits: the
+        // removal, which writes what waits, then leaves it to be written with the materials'; a
+        // new one reads its product's stock, which a removed line of the product would move)
+        const bool quitados_antes = r.mid_id != 0;
+        if (quitados_antes) quitar_eliminados();
         r.mid_cod_art = q.codigo;
         r.mid_desc_art = q.descripcion;
         r.cantidad = q.cantidad_real;
@@ -579,9 +616,10 @@ ResultadoProduccion guardar_produccion_diaria(ProduccionDiaria& p) {
             juntos.emplace(true, true);
             // (a saved product line is rewritten, which asks nothing of the batch: its product's
             // figures are then read by the cost lookup below, not here)
-            LoteMovimientos::leer_articulos((r.mid_id == 0 ? QStringList{q.codigo} : QStringList{}) + codigos_materiales(q, false), q.fecha);
-            // (whether a product without a priced entry has a priced line on the day)
-            if (r.mid_id == 0) LoteMovimientos::leer_lineas_con_precio({q.codigo}, q.fecha);
+            const QStringList articulos = (r.mid_id == 0 ? QStringList{q.codigo} : QStringList{}) + codigos_materiales(q, false);
+            LoteMovimientos::leer_articulos(articulos, q.fecha);
+            // (whether a product or a material without a priced entry has a priced line on the day)
+            LoteMovimientos::leer_lineas_con_precio(articulos, q.fecha);
         }
         int linea = guardar_renglon_movimiento(r);
         if (propio && linea == 0) esperan.push_back(&linea);
@@ -603,22 +641,7 @@ ResultadoProduccion guardar_produccion_diaria(ProduccionDiaria& p) {
             c.ejecutar(QStringLiteral("INSERT INTO oper_prod (opp_trab, opp_mov, opp_alm, opp_act, opp_hora) VALUES ") + filas, v);
         }
 
-        // The saved consumption lines removed from the run, then the stock of their articles.
-        for (int mid : q.eliminados) {
-            Recordset rs;
-            rs.abrir(QStringLiteral("SELECT d.mid_cod_art FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov "
-                                    "AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov "
-                                    "WHERE d.mid_id = ? AND e.mi_tipo_mov = -1 AND e.mi_id_rel = ? AND e.mi_cod_alm_rel = ?"),
-                     {mid, entrada, almacen});
-            if (rs.eof()) continue;  // not a line of this run
-            const QString articulo = rs.texto(QStringLiteral("mid_cod_art"));
-            rs.cerrar();
-            c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv WHERE mid_id = ?"), {mid});
-            // (only that article's movements changed: what the batch keeps of the others stays)
-            LoteMovimientos::olvidar(articulo);
-            actualizar_existencia_articulo(articulo);
-        }
-        q.eliminados.clear();
+        if (!quitados_antes) quitar_eliminados();
 
         // The materials and the cost of the product.
         std::optional<std::pair<int, int>> par;

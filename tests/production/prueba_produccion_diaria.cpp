@@ -1457,16 +1457,22 @@ private slots:
         // (the quantities of a material under two spellings: whole ones keep its figures for both)
         QTest::addColumn<double>("sal");
         QTest::addColumn<double>("sal_minusculas");
-        QTest::newRow("entradas antes y en el dia") << 0 << 0.1 << 0.15;
-        QTest::newRow("existencia sin precio, entrada despues del dia") << 1 << 0.1 << 0.15;
-        QTest::newRow("existencia sin precio") << 2 << 0.1 << 0.15;
-        QTest::newRow("dos grafias en cantidades enteras") << 0 << 1.0 << 2.0;
-        QTest::newRow("dos grafias, la segunda fraccionaria") << 2 << 3.0 << 0.15;
+        // (the flour twice, its first line changed by the re-save, which keeps the saved line of
+        // the yeast, without a priced entry, and adds another one: the product's line goes)
+        QTest::addColumn<bool>("repetido");
+        QTest::newRow("entradas antes y en el dia") << 0 << 0.1 << 0.15 << false;
+        QTest::newRow("existencia sin precio, entrada despues del dia") << 1 << 0.1 << 0.15 << false;
+        QTest::newRow("existencia sin precio") << 2 << 0.1 << 0.15 << false;
+        QTest::newRow("dos grafias en cantidades enteras") << 0 << 1.0 << 2.0 << false;
+        QTest::newRow("dos grafias, la segunda fraccionaria") << 2 << 3.0 << 0.15 << false;
+        QTest::newRow("material dos veces, guardado sin precio") << 0 << 0.1 << 0.15 << true;
+        QTest::newRow("material dos veces, existencia sin precio") << 2 << 3.0 << 0.15 << true;
     }
     void corrida_junta_como_linea_a_linea() {
         QFETCH(int, historia);
         QFETCH(double, sal);
         QFETCH(double, sal_minusculas);
+        QFETCH(bool, repetido);
         EmpresaPrueba e(Esquema::Completa);
         const Base x = base();
         articulo_prod(QStringLiteral("LEV"), QStringLiteral("Levadura"), x.a);
@@ -1512,13 +1518,15 @@ private slots:
                             {QStringLiteral("LEV"), QStringLiteral("Levadura"), 0.7, x.b},
                             {QStringLiteral("SAL"), QStringLiteral("Sal"), sal, x.c},
                             {QStringLiteral("sal"), QStringLiteral("sal en minúsculas"), sal_minusculas, x.b}};
+            if (repetido) p.materiales.push_back({QStringLiteral("HAR"), QStringLiteral("Harina otra vez"), 0.35, x.a});
             p.operadores = {{5, 1, 8}, {6, 2, 4.5}};
             const ResultadoProduccion r = guardar_produccion_diaria(p);
             *primera = filas();
             ids->push_back(r.mid_id);
             for (const MaterialProduccion& m : p.materiales) ids->push_back(m.mid_id);
-            p.eliminados = {p.materiales[2].mid_id};
-            p.materiales.erase(p.materiales.begin() + 2);
+            const size_t quitado = repetido ? 1 : 2;
+            p.eliminados = {p.materiales[quitado].mid_id};
+            p.materiales.erase(p.materiales.begin() + qsizetype(quitado));
             p.materiales[0].cantidad = 0.45;
             p.materiales.push_back({QStringLiteral("LEV"), QStringLiteral("Levadura"), 0.25, x.c});
             p.operadores = {{6, 2, 3}};
