@@ -189,24 +189,27 @@ void preparar(Conexion& c, int lineas, int articulos, int requisiciones) {
 // article, and each article's stock (its lines whose header is confirmed and dated up to the day,
 // in a warehouse and location on file), as bare SELECTs. `anterior`, the former floor: the lines
 // of every request not a requisition's with their article, whatever their status and requester,
-// and the stock without its warehouse and location.
+// and the stock without its warehouse and location. Every value of the floor's rows read, as the
+// analysis reads each column it selects (beside it the floor with its rows stepped through
+// unread); the former floor's as it was, unread.
 void suelo_analisis(Conexion& c, bool anterior = false) {
-    banco::leer_filas(c, anterior ? QStringLiteral("SELECT r.res_id, r.res_art, r.res_cantidad, r.res_despacho, a.descripcion FROM "
-                                                   "ren_solicitud r INNER JOIN enc_solicitud e ON e.ens_id = r.res_id INNER JOIN "
-                                                   "articulos a ON a.codigo = r.res_art WHERE e.ens_req = 0")
-                                  : QStringLiteral("SELECT r.res_id, r.res_art, r.res_desart, r.res_cantidad FROM ren_solicitud r "
-                                                   "INNER JOIN enc_solicitud e ON e.ens_id = r.res_id INNER JOIN trabajador t ON "
-                                                   "t.id_trabajador = e.ens_trab WHERE r.res_req = 0 AND e.ens_req = 0 AND "
-                                                   "e.ens_status IN ('PENDIENTE', 'EN PROCESO')"));
-    banco::leer_filas(c, QStringLiteral("SELECT mid_sol, mid_cod_art, SUM(mid_cantidad) FROM det_mov_inv WHERE mid_sol IS NOT NULL "
-                                        "GROUP BY mid_sol, mid_cod_art"));
+    const banco::LectorSuelo leer{c, !anterior};
+    leer(anterior ? QStringLiteral("SELECT r.res_id, r.res_art, r.res_cantidad, r.res_despacho, a.descripcion FROM "
+                                   "ren_solicitud r INNER JOIN enc_solicitud e ON e.ens_id = r.res_id INNER JOIN "
+                                   "articulos a ON a.codigo = r.res_art WHERE e.ens_req = 0")
+                  : QStringLiteral("SELECT r.res_id, r.res_art, r.res_desart, r.res_cantidad FROM ren_solicitud r "
+                                   "INNER JOIN enc_solicitud e ON e.ens_id = r.res_id INNER JOIN trabajador t ON "
+                                   "t.id_trabajador = e.ens_trab WHERE r.res_req = 0 AND e.ens_req = 0 AND "
+                                   "e.ens_status IN ('PENDIENTE', 'EN PROCESO')"));
+    leer(QStringLiteral("SELECT mid_sol, mid_cod_art, SUM(mid_cantidad) FROM det_mov_inv WHERE mid_sol IS NOT NULL "
+                        "GROUP BY mid_sol, mid_cod_art"));
     const QString lugar = anterior ? QString()
                                    : QStringLiteral(" INNER JOIN alm_art c ON c.id_alm = e.mi_cod_alm INNER JOIN ubicacion u "
                                                     "ON u.id_ubicacion = d.mid_id_ubicacion");
-    banco::leer_filas(c, QStringLiteral("SELECT d.mid_cod_art, SUM(d.mid_cantidad * e.mi_tipo_mov) FROM det_mov_inv d INNER JOIN enc_mov_inv e "
-                                        "ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov") +
-                             lugar + QStringLiteral(" WHERE e.mi_confirmado = -1 AND e.mi_fecha < ? GROUP BY d.mid_cod_art"),
-                      {c.valor_para_enlazar(kDia.addDays(1))});
+    leer(QStringLiteral("SELECT d.mid_cod_art, SUM(d.mid_cantidad * e.mi_tipo_mov) FROM det_mov_inv d INNER JOIN enc_mov_inv e "
+                        "ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov") +
+             lugar + QStringLiteral(" WHERE e.mi_confirmado = -1 AND e.mi_fecha < ? GROUP BY d.mid_cod_art"),
+         {c.valor_para_enlazar(kDia.addDays(1))});
 }
 
 // The raw floor of the supplier requisition list and its sheet: the requisitions with their
@@ -231,6 +234,7 @@ void medir(Conexion& c, const char* backend, int lineas, int articulos, int requ
     banco::imprimir(backend, "primer análisis en la conexión (una vez)", banco::medir_ms(analisis));
     banco::imprimir(backend, qPrintable(QStringLiteral("análisis de %1 líneas de solicitudes").arg(lineas)), mediana_ms(analisis));
     banco::imprimir_suelo(backend, mediana_ms([&] { suelo_analisis(c); }));
+    banco::imprimir_suelo_sin_valores(backend, [&] { return mediana_ms([&] { suelo_analisis(c); }); });
     banco::imprimir(backend, "  (suelo anterior: sin el estado ni el solicitante de las solicitudes, ni el almacén y la ubicación)",
                     mediana_ms([&] { suelo_analisis(c, true); }));
     banco::imprimir_sentencias(c, backend, analisis);

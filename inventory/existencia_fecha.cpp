@@ -1151,9 +1151,10 @@ struct ListaExistencia {
     const QSet<QString>* claves_pedidas = nullptr;
     // its lines since the cut through the articles' index (MariaDB); every sum checked exact
     bool por_articulos = false, todas_exactas = false;
-    // (SQLite) a code stored in several letter cases is taken as one: SQLite compares codes as
-    // their keys do, so the figure is the same; its row carries one of those spellings, not
-    // always the one a read over every balance gives
+    // a code stored in several spellings of one key is taken as one: SQLite compares codes as
+    // their keys do; on MariaDB each group of the server's is read with its stored spellings, at
+    // most two, whose keys must agree. The figure is the same; its row carries one of those
+    // spellings, not always the one a read over every balance gives
     bool otras_grafias = false;
     // its lines since the cut through the headers of those days, as the read again reads them
     // (never read again), their sums checked exact all the same (MariaDB)
@@ -1186,6 +1187,17 @@ struct CorteFraccionario {
 };
 CorteFraccionario corte_fraccionario_lista, corte_fraccionario;
 
+// Whether the lowest and the highest stored spelling of a group (`c1` and `c2`, their bytes) are
+// one code: the same bytes or, with `grafias`, two spellings of one key (c2 Null: the group holds
+// more than two). The bytes are read as Latin-1, whatever the column's character set: two
+// spellings whose keys agree so have one key as the server's text gives them too.
+bool una_clave(const QVariant& c1, const QVariant& c2, bool grafias) {
+    if (c2.isNull()) return false;
+    const QByteArray a = c1.toByteArray(), b = c2.toByteArray();
+    if (a == b) return true;
+    return grafias && clave_codigo_existencia(QString::fromLatin1(a), true) == clave_codigo_existencia(QString::fromLatin1(b), true);
+}
+
 // Reads the stock of `listas` in one statement: the parts of each list, then the months of the
 // balances counted once. Each row is marked by its part in `meses`: -1 the lines before the first
 // month (-2 read without the list), -3 those since the cut, -4 the balances, less 10 for every list
@@ -1200,13 +1212,16 @@ void leer_existencias(const std::vector<ListaExistencia*>& listas, const Cobertu
     const QString exactitud = QStringLiteral("NULL AS entera, NULL AS magnitud, NULL AS c1, NULL AS c2, ");
     // (what tells a sum exact: every quantity `cantidad` a whole number of 1/`partes` (whole
     // numbers with 1, of kFraccionExacta for a list that asks every sum exact), what they move in
-    // all counted in those parts, the stored spellings of the code `codigo`)
-    const auto exactitud_de = [&](const QString& cantidad, const QString& movido, const QString& codigo, int partes) {
+    // all counted in those parts, the stored spellings of the code `codigo`, the lowest and the
+    // highest by their bytes; with `grafias` on MariaDB the highest only when the group holds no
+    // more than those two, else Null)
+    const auto exactitud_de = [&](const QString& cantidad, const QString& movido, const QString& codigo, int partes, bool grafias = false) {
         const QString n = partes == 1 ? QString() : QString::number(partes) + QStringLiteral(" * ");
         if (!lite)
-            return QStringLiteral("MIN(%4%1 = FLOOR(%4%1)) AS entera, SUM(ABS(%4%2)) AS magnitud, MIN(BINARY %3) AS c1, "
-                                  "MAX(BINARY %3) AS c2, ")
-                .arg(cantidad, movido, codigo, n);
+            return QStringLiteral("MIN(%4%1 = FLOOR(%4%1)) AS entera, SUM(ABS(%4%2)) AS magnitud, MIN(BINARY %3) AS c1, %5 AS c2, ")
+                .arg(cantidad, movido, codigo, n,
+                     grafias ? QStringLiteral("CASE WHEN COUNT(DISTINCT BINARY %1) <= 2 THEN MAX(BINARY %1) END").arg(codigo)
+                             : QStringLiteral("MAX(BINARY %1)").arg(codigo));
         return QStringLiteral("MIN(%4%1 = CAST(%4%1 AS INTEGER)) AS entera, SUM(ABS(%4%2)) AS magnitud, MIN(%3 COLLATE BINARY) AS c1, "
                               "MAX(%3 COLLATE BINARY) AS c2, ")
             .arg(cantidad, movido, codigo, n);
@@ -1226,8 +1241,9 @@ void leer_existencias(const std::vector<ListaExistencia*>& listas, const Cobertu
         // (a list read again the headers' way tells whether its lines were all whole, as the
         // lines since the cut through the articles' index ask them)
         const int fraccion = l.todas_exactas ? kFraccionExacta : 1;
+        const bool grafias = l.otras_grafias && !lite;
         const QString exactitud_lineas = l.todas_exactas || l.por_encabezados ? exactitud_de(QStringLiteral("d.mid_cantidad"), QStringLiteral("e.mi_tipo_mov * d.mid_cantidad"),
-                                                                        QStringLiteral("d.mid_cod_art"), fraccion)
+                                                                        QStringLiteral("d.mid_cod_art"), fraccion, grafias)
                                                          : exactitud;
         const auto condiciones = [&](const QString& alm, const QString& ubic, const QString& nro_lote, const QString& art, bool sin_lista = false) {
             QString sql;
@@ -1276,7 +1292,7 @@ void leer_existencias(const std::vector<ListaExistencia*>& listas, const Cobertu
                 // (the lowest header number of the days as the lowest of each date's, which the
                 // date index gives first, one look for each date instead of reading every header)
                 sql += exactitud_de(QStringLiteral("d.mid_cantidad"), QStringLiteral("e.mi_tipo_mov * d.mid_cantidad"), QStringLiteral("d.mid_cod_art"),
-                                    fraccion) +
+                                    fraccion, grafias) +
                        parte +
                        QStringLiteral(" AS meses FROM det_mov_inv d "
                                       "STRAIGHT_JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND "
@@ -1308,7 +1324,7 @@ void leer_existencias(const std::vector<ListaExistencia*>& listas, const Cobertu
                                          "INNER JOIN alm_art c ON c.id_alm = s.si_cod_alm INNER JOIN ubicacion u ON u.id_ubicacion = s.si_id_ubicacion "
                                          "WHERE s.si_desde >= ? AND s.si_desde < ? AND s.si_confirmado = ")
                               .arg(saldo_alm,
-                                   l.todas_exactas ? exactitud_de(QStringLiteral("s.si_cantidad"), QStringLiteral("s.si_cantidad"), QStringLiteral("s.si_cod_art"), fraccion)
+                                   l.todas_exactas ? exactitud_de(QStringLiteral("s.si_cantidad"), QStringLiteral("s.si_cantidad"), QStringLiteral("s.si_cod_art"), fraccion, grafias)
                                                    : exactitud,
                                    marca(-4)) +
                           verdadero();
@@ -1343,7 +1359,7 @@ void leer_existencias(const std::vector<ListaExistencia*>& listas, const Cobertu
         if (l.por_articulos || l.todas_exactas || l.por_encabezados) {
             const QVariant c1 = rs.campo(5);
             if (!c1.isNull()) {
-                if (!(lite && l.otras_grafias) && c1.toByteArray() != rs.campo(6).toByteArray()) x.exactas = false;
+                if (!(lite && l.otras_grafias) && !una_clave(c1, rs.campo(6), l.otras_grafias)) x.exactas = false;
                 const double magnitud = a_doble(rs.campo(4));
                 if (!q.isNull() && (a_entero(rs.campo(3)) != 1 || !(magnitud > 0) || !(magnitud < 1e15))) x.exactas = false;
             }
@@ -1698,6 +1714,23 @@ void ExistenciasFecha::ordenar() {
 
 namespace {
 
+// Whether a server's "code IN (...)" of `codigos` reaches each stored code that shares a key
+// (clave_codigo_existencia) with one of them: every character printable ASCII, or of Latin-1
+// but for µ, ß and ÿ, whose upper case is not a Latin-1 character of its own. A stored code of
+// such a key holds each of its letters in one case or the other, which the column's collation
+// compares equal (a stored ß, of key SS, is the one that may not be: as with the ASCII codes of
+// claves_exactas_en_lista). The server may take some of them, or stored codes of other keys, as
+// one (its collations fold accents: Á as A, Ñ as N): those come in one of its groups, whose
+// stored spellings a read checked exact finds of more than one key.
+bool claves_alcanzadas_en_lista(const QStringList& codigos) {
+    for (const QString& c : codigos)
+        for (const QChar ch : c) {
+            const char16_t u = ch.unicode();
+            if (u < 0x20 || (u > 0x7e && u < 0xa0) || u > 0xfe || u == 0xb5 || u == 0xdf) return false;
+        }
+    return true;
+}
+
 // The cover kept for the date's cut on this connection and database (none when there is none).
 std::optional<CoberturaSaldos> cobertura_guardada_para(const QDate& fecha) {
     const CoberturaGuardada& g = cobertura_guardada;
@@ -1816,7 +1849,8 @@ ExistenciasFecha existencias_de_articulos_a_fecha(const FiltroExistencias& f, co
         }
     }
     // Otherwise the months built (if any) and the lines since, each sum exact, as the stock of a
-    // longer list is read in parts; codes that a server could take for one another are left to it.
+    // longer list is read in parts; codes whose stored spellings a server could count under the
+    // key of another are left to the read over the balances.
     QStringList distintos;
     QSet<QString> pedidos;
     olvidar_listas_escritas();
@@ -1830,8 +1864,9 @@ ExistenciasFecha existencias_de_articulos_a_fecha(const FiltroExistencias& f, co
         distintos << a;
     }
     // (SQLite compares codes as their keys do, letters of other alphabets too: distinct keys are
-    // distinct codes to it, and a code stored in several letter cases is taken as one)
-    if (r.mysql_ && !claves_exactas_en_lista(distintos)) return existencias_a_fecha(si_no);
+    // distinct codes to it, and a code stored in several letter cases is taken as one; MariaDB
+    // reaches every stored code of the keys of claves_alcanzadas_en_lista through their list)
+    if (r.mysql_ && !claves_alcanzadas_en_lista(distintos)) return existencias_a_fecha(si_no);
     QSet<QString> con_entrada;
     bool exactas = true;
     try {

@@ -302,10 +302,11 @@ inline constexpr qsizetype kArticulosPorLista = 500;
 // articles' lines since (all of them without any month built), read through the articles' index,
 // and taken when every sum is exact (every line a whole number of 1/32: halves, quarters..., far
 // below 2^53 of them in all: the very figure that the whole balances give, whatever order and
-// grouping the lines are added in) and each code has one stored spelling (the balances' own), or
-// on SQLite, which compares codes as clave_codigo_existencia does (ASCII letters without case),
-// several that differ in letter case only: the row then carries one of them, not always the
-// balances' (it is found by any of them).
+// grouping the lines are added in) and the stored spellings of each code share its key: on
+// SQLite, which compares codes as clave_codigo_existencia does (ASCII letters without case), any
+// number of them; on MariaDB, whose collation also folds accents (Á as A, Ñ as N), at most two in
+// each of the server's groups, of codes of printable ASCII or Latin-1 characters (not µ, ß or ÿ).
+// The row then carries one of them, not always the balances' (it is found by any of them).
 // Otherwise, and for any other filter, existencias_a_fecha(f). Errors reach the caller (ErrorBD).
 ExistenciasFecha existencias_de_articulos_a_fecha(const FiltroExistencias& f);
 // The same, with existencias_a_fecha(si_no) (and the read over the balances all built, of si_no)

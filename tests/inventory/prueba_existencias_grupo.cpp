@@ -1077,6 +1077,90 @@ private slots:
         QVERIFY(igual(a, existencia_de_lineas("A", julio.fecha, 0)));
     }
 
+    // A short list's stock read without building balances (existencias_de_articulos_a_fecha) whose
+    // codes are stored in other spellings, with no month built and with March only: in other
+    // letter case and accented, in two warehouses, in the built month and after it, beside an
+    // unconfirmed line in a third spelling. Each figure is the one read over all the balances, to
+    // the last bit, found by every spelling asked, in the same rows. No month is built unless the
+    // server takes codes of two keys for one (Ñ as N), a code comes in three spellings (the middle
+    // one, by their bytes, of another key) or the code holds a letter whose upper case is not of
+    // Latin-1 (ß): MariaDB then builds the balances and reads over them, as every read does
+    // (SQLite compares those codes as their keys do).
+    void lista_corta_en_otras_grafias() {
+        struct Caso {
+            const char* nombre;
+            std::vector<std::tuple<int, int, QDate, QString, double, bool>> movimientos;  // warehouse (1, 2), sign, date, code, quantity, confirmed
+            QStringList pedidos;
+            bool sin_saldos_en_mariadb;
+        };
+        const QDate marzo(2025, 3, 1), mayo(2025, 5, 1), junio(2025, 6, 10);
+        const std::vector<Caso> casos{
+            {"una clave",
+             {{1, 1, QDate(2025, 3, 5), "ÁRT-ñ", 1.5, true}, {2, 1, QDate(2025, 3, 6), "ÁrT-ñ", 2.25, true},
+              {1, -1, QDate(2025, 5, 2), "ÁRT-ñ", 0.75, true}, {1, 1, QDate(2025, 4, 3), "Mixto", 2.5, true},
+              {1, -1, QDate(2025, 6, 2), "MIXTO", 0.5, true}, {2, 1, QDate(2025, 6, 2), "mIXTO", 9, false},
+              {1, 1, QDate(2025, 3, 10), "Ñu", 4, true}, {2, -1, QDate(2025, 6, 3), "ñu", 1.25, true}},
+             {"ÁRT-ñ", "mixto", "Ñu", "Z"},
+             true},
+            {"dos claves",
+             {{1, 1, QDate(2025, 3, 7), "Ñandú", 2, true}, {1, 1, QDate(2025, 4, 8), "Nandu", 3.5, true}},
+             {"Ñandú"},
+             false},
+            {"tres grafías",
+             {{1, 1, QDate(2025, 3, 3), "Otro", 1, true}, {2, 1, QDate(2025, 4, 1), "TAñ", 2, true},
+              {1, 1, QDate(2025, 4, 2), "TAN", 1, true}, {1, -1, QDate(2025, 6, 1), "tan", 0.5, true}},
+             {"tan"},
+             false},
+            {"sin mayúscula propia", {{1, 1, QDate(2025, 3, 4), "Straße", 1, true}, {1, 1, QDate(2025, 4, 4), "A", 2, true}}, {"Straße", "A"}, false},
+        };
+        fijar_reloj(QDateTime(QDate(2025, 7, 30), QTime(12, 0)));
+        for (const Caso& caso : casos) {
+            EmpresaPrueba e(Esquema::Completa);
+            const int almacenes[] = {almacen(QStringLiteral("Uno")), almacen(QStringLiteral("Dos"))};
+            for (const auto& [alm, signo, fecha, codigo, cantidad, confirmado] : caso.movimientos)
+                movimiento(almacenes[alm - 1], signo, fecha, codigo, cantidad, 4, confirmado);
+            std::vector<FiltroExistencias> filtros(2);
+            for (FiltroExistencias& f : filtros) {
+                f.fecha = junio;
+                f.articulos = caso.pedidos;
+            }
+            filtros.back().por_almacen = true;
+            std::vector<ExistenciasFecha> esperadas;
+            const CoberturaSaldos cob = preparar_saldos_inventario(junio);
+            QCOMPARE(cob.meses, 3);
+            for (const FiltroExistencias& f : filtros) esperadas.push_back(existencias_sobre_cobertura(f, cob));
+            const bool sin_saldos = conexion().es_sqlite() || caso.sin_saldos_en_mariadb;
+            for (const bool con_marzo : {false, true}) {
+                descartar_saldos_inventario();
+                if (con_marzo) QVERIFY(construir_saldo_mes(marzo));
+                for (size_t i = 0; i < filtros.size(); ++i) {
+                    const ExistenciasFecha r = existencias_de_articulos_a_fecha(filtros[i]);
+                    const QString que = QStringLiteral("%1, %2, filtro %3").arg(QString::fromUtf8(caso.nombre)).arg(con_marzo ? "con marzo" : "sin saldos").arg(i);
+                    QVERIFY2(r.filas().size() == esperadas[i].filas().size(), qPrintable(que));
+                    for (const ExistenciaFecha& y : esperadas[i].filas()) {
+                        const ExistenciaFecha* x = r.buscar(y.codigo, y.almacen);
+                        QVERIFY2(x && std::memcmp(&x->existencia, &y.existencia, sizeof(double)) == 0,
+                                 qPrintable(que + QStringLiteral(": %1 almacén %2").arg(y.codigo).arg(y.almacen)));
+                    }
+                    for (const QString& a : caso.pedidos) {
+                        const double x = r.existencia(a), y = esperadas[i].existencia(a);
+                        QVERIFY2(std::memcmp(&x, &y, sizeof(double)) == 0, qPrintable(que + QStringLiteral(": %1 %2 y %3").arg(a).arg(x).arg(y)));
+                    }
+                    QVERIFY2(mes_construido(mayo) != sin_saldos, qPrintable(que));
+                }
+            }
+            // (the figures of the first case: SQLite folds ASCII letters alone)
+            if (&caso == &casos.front()) {
+                const ExistenciasFecha& x = esperadas.front();
+                QCOMPARE(x.existencia(QStringLiteral("árt-ñ")), conexion().es_sqlite() ? 0.0 : 3.0);
+                QCOMPARE(x.existencia(QStringLiteral("ÁRT-ñ")), 3.0);
+                QCOMPARE(x.existencia(QStringLiteral("MiXtO")), 2.0);
+                QCOMPARE(x.existencia(QStringLiteral("Ñu")), conexion().es_sqlite() ? 4.0 : 2.75);
+                QCOMPARE(x.existencia(QStringLiteral("ñu")), conexion().es_sqlite() ? 0.0 : 2.75);
+            }
+        }
+    }
+
     // A month's balance rows, to the last bit: fractional lines whose sums depend on the order they
     // are added in, priced entries on the same day (the latest by line), an entry without price,
     // an exit, an unconfirmed entry, a code in other letters, lots in other letters and none.
