@@ -1080,7 +1080,9 @@ private slots:
     // A short list's stock over months all built but not kept from a read before, as the production
     // cost sheet asks it first (existencias_de_articulos_a_fecha), with fractional lines since the
     // balances' cut and whole ones, in one warehouse and in all: each figure is that of the read over
-    // the balances prepared, to the last bit, and so is the next read over the cover it kept.
+    // the balances prepared, to the last bit, and so is the next read over the cover it kept. Over
+    // the first month built only, once another workstation drops a balance trigger and changes a
+    // line of that month unseen: the figures of the lines.
     void lista_corta_sobre_meses_construidos_con_fracciones() {
         fijar_reloj(QDateTime(QDate(2025, 6, 30), QTime(12, 0)));
         EmpresaPrueba e(Esquema::Completa);
@@ -1108,6 +1110,21 @@ private slots:
                              qPrintable(QStringLiteral("%1 almacén %2: %3").arg(y.codigo).arg(alm).arg(y.existencia, 0, 'g', 17)));
                 }
         }
+        descartar_saldos_inventario();
+        QVERIFY(construir_saldo_mes(QDate(2025, 3, 1)));
+        FiltroExistencias mayo = filtro_a_y_b();
+        mayo.fecha = QDate(2025, 5, 20);
+        const CoberturaSaldos parte = saldos_inventario_construidos(mayo.fecha);
+        QVERIFY(parte.meses == 1 && parte.corte == QDate(2025, 4, 1));
+        Conexion otra;
+        e.abrir_otra(otra);
+        otra.ejecutar(QStringLiteral("DROP TRIGGER tr_det_mov_inv_saldo_au"));
+        otra.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_cantidad = 12 WHERE mid_cod_art = 'A' AND mid_cantidad = 10"));
+        otra.cerrar();
+        QVERIFY(mes_construido(QDate(2025, 3, 1)));
+        const ExistenciasFecha r = existencias_de_articulos_a_fecha(mayo);
+        QCOMPARE(r.existencia("A"), 12.0);
+        QCOMPARE(r.existencia("B"), 3.0);
     }
 
     // A month's balance rows, to the last bit: fractional lines whose sums depend on the order they
