@@ -1837,15 +1837,24 @@ ExistenciasFecha existencias_de_articulos_a_fecha(const FiltroExistencias& f, co
     if (!f.existencia || f.valor || f.costo || f.articulos.isEmpty() || f.articulos.size() > kArticulosPorLista ||
         cobertura_guardada_para(f.fecha))
         return existencias_a_fecha(si_no);
-    // The months built: every one of them, the read of every list over them, kept for the reads
-    // that follow as preparing them would keep them.
-    const CoberturaSaldos cob = saldos_inventario_construidos(f.fecha);
+    // The months built, their triggers not looked up apart: the first statement over them checks
+    // them (and that no movement lies before the first month), as over a kept cover. Every one of
+    // them built: the read of every list over them, kept for the reads that follow as preparing
+    // them would keep them (prepared again when that statement finds them changed). A short list
+    // is then read on a server with its lines since the cut the headers' way at once, as a list
+    // whose lines were not all whole the last time: one statement whether they are whole or not
+    // (through the articles' index, their first read would be read again when they are not), its
+    // figures those of the read again; a read that finds them whole sends the next one through the
+    // articles' index.
+    const CoberturaSaldos cob = saldos_inventario_construidos(f.fecha, false);
     if (cob.sin_movimientos) return existencias_sobre_cobertura(f, cob);
     if (cob.meses > 0) {
         const QDate siguiente = f.fecha.addDays(1);
         if (cob.corte == QDate(siguiente.year(), siguiente.month(), 1)) {
             cobertura_guardada = CoberturaGuardada{&conexion(), conexion().base_datos(), cob};
-            return existencias_sobre_cobertura(si_no, cob);
+            if (!conexion().es_sqlite() && !si_no.articulos.isEmpty() && si_no.articulos.size() <= kArticulosPorLista)
+                corte_fraccionario_lista.recordar(cob, false);
+            return existencias_a_fecha(si_no);
         }
     }
     // Otherwise the months built (if any) and the lines since, each sum exact, as the stock of a
@@ -1869,13 +1878,21 @@ ExistenciasFecha existencias_de_articulos_a_fecha(const FiltroExistencias& f, co
     if (r.mysql_ && !claves_alcanzadas_en_lista(distintos)) return existencias_a_fecha(si_no);
     QSet<QString> con_entrada;
     bool exactas = true;
+    // (over some months built, their check in the first statement: when it fails, as when a month
+    // changed, the balances are prepared again below)
+    const Comprobacion antes = comprobacion_cobertura;
+    if (cob.meses > 0) comprobacion_cobertura = Comprobacion::Pendiente;
     try {
         sumar_grupo(f, distintos, cob.meses > 0 ? &cob : nullptr,
                     [&](const QString& codigo, int almacen) -> ExistenciaFecha& { return r.fila(codigo, almacen); }, con_entrada, nullptr,
                     &exactas, &pedidos, true);
     } catch (const SaldosCambiados&) {
         exactas = false;
+    } catch (...) {
+        comprobacion_cobertura = antes;
+        throw;
     }
+    comprobacion_cobertura = antes;
     for (size_t i = 0; exactas && i < r.filas_.size(); ++i) exactas = pedidos.contains(clave_codigo_existencia(r.filas_[i].codigo, r.mysql_));
     if (!exactas) return existencias_a_fecha(si_no);
     r.ordenar();

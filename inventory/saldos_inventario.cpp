@@ -66,8 +66,8 @@ bool construir_saldo_mes(const QDate& desde) {
 namespace {
 
 // The cover of preparar_saldos_inventario, building the missing months (`construir`) or ending it
-// at the first of them.
-CoberturaSaldos cobertura_saldos(const QDate& fecha, bool construir) {
+// at the first of them (its triggers looked up unless `mirar_disparadores` is false).
+CoberturaSaldos cobertura_saldos(const QDate& fecha, bool construir, bool mirar_disparadores = true) {
     Conexion& c = conexion();
     if (!fecha.isValid()) return {};
     CoberturaSaldos r;
@@ -108,9 +108,13 @@ CoberturaSaldos cobertura_saldos(const QDate& fecha, bool construir) {
             }
         }
         if (!construir && primera && hechos.contains(r.inicio)) {
-            Recordset t;
-            t.abrir(QStringLiteral("SELECT (%1) AS n").arg(consulta_disparadores_saldos(c)));
-            disparadores = t.entero(QStringLiteral("n")) == cantidad_disparadores_saldos();
+            if (mirar_disparadores) {
+                Recordset t;
+                t.abrir(QStringLiteral("SELECT (%1) AS n").arg(consulta_disparadores_saldos(c)));
+                disparadores = t.entero(QStringLiteral("n")) == cantidad_disparadores_saldos();
+            } else {
+                disparadores = true;
+            }
         }
         if (!disparadores || !primera) return {};
     } catch (const ErrorBD&) {
@@ -139,7 +143,9 @@ CoberturaSaldos cobertura_saldos(const QDate& fecha, bool construir) {
 
 CoberturaSaldos preparar_saldos_inventario(const QDate& fecha) { return cobertura_saldos(fecha, true); }
 
-CoberturaSaldos saldos_inventario_construidos(const QDate& fecha) { return cobertura_saldos(fecha, false); }
+CoberturaSaldos saldos_inventario_construidos(const QDate& fecha, bool mirar_disparadores) {
+    return cobertura_saldos(fecha, false, mirar_disparadores);
+}
 
 CoberturaSaldos cobertura_anterior(const CoberturaSaldos& mayor, const QDate& fecha) {
     if (mayor.meses <= 0 || !fecha.isValid()) return {};

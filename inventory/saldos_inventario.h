@@ -33,8 +33,10 @@ CoberturaSaldos preparar_saldos_inventario(const QDate& fecha);
 // The months of that cover already built, building none: from the first movement's month up to
 // the first month not built (its cut), the whole cover of preparar_saldos_inventario when none is
 // missing. Empty when the first month is not built, and as preparar_saldos_inventario (no
-// triggers, no movement, errors).
-CoberturaSaldos saldos_inventario_construidos(const QDate& fecha);
+// triggers, no movement, errors). With `mirar_disparadores` false the triggers are not looked up
+// (on MariaDB the look costs more than the rest): the caller checks them in the first statement it
+// reads over the cover, as over a cover kept from an earlier read.
+CoberturaSaldos saldos_inventario_construidos(const QDate& fecha, bool mirar_disparadores = true);
 
 // The cover of an earlier date `fecha` inside the cover `mayor` that preparar_saldos_inventario
 // gave for a later date: the months of `mayor` before the month after `fecha`'s day, as

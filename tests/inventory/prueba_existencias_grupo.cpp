@@ -1161,6 +1161,56 @@ private slots:
         }
     }
 
+    // A short list's stock over months all built but not kept from a read before, as the production
+    // cost sheet asks it first (existencias_de_articulos_a_fecha), with fractional lines since the
+    // balances' cut and whole ones, in one warehouse and in all: each figure is that of the read over
+    // the balances prepared, to the last bit, and so is the next read over the cover it kept. Over
+    // the first month built only, once another workstation drops a balance trigger and changes a
+    // line of that month unseen: the figures of the lines.
+    void lista_corta_sobre_meses_construidos_con_fracciones() {
+        fijar_reloj(QDateTime(QDate(2025, 6, 30), QTime(12, 0)));
+        EmpresaPrueba e(Esquema::Completa);
+        int ubic = 0;
+        const int w = dos_articulos_desde_marzo(ubic);
+        movimiento(w, 1, QDate(2025, 6, 3), "A", 0.1, 4);
+        movimiento(w, 1, QDate(2025, 6, 4), "A", 0.2, 4);
+        movimiento(w, -1, QDate(2025, 6, 5), "B", 0.7, 4);
+        movimiento(w, 1, QDate(2025, 6, 6), "B", 2, 4);
+        for (int alm : {w, 0}) {
+            FiltroExistencias f = filtro_a_y_b();
+            f.almacen = alm;
+            descartar_saldos_inventario();
+            const CoberturaSaldos cob = preparar_saldos_inventario(QDate(2025, 6, 20));
+            QCOMPARE(cob.meses, 3);
+            const ExistenciasFecha primera = existencias_de_articulos_a_fecha(f), otra = existencias_de_articulos_a_fecha(f);
+            const ExistenciasFecha esperada = existencias_sobre_cobertura(f, cobertura_anterior(cob, f.fecha));
+            QCOMPARE(esperada.filas().size(), size_t(2));
+            QVERIFY(igual(esperada.existencia("A"), existencia_de_lineas("A", f.fecha, alm)));
+            QVERIFY(igual(esperada.existencia("B"), existencia_de_lineas("B", f.fecha, alm)));
+            for (const ExistenciaFecha& y : esperada.filas())
+                for (const ExistenciasFecha* r : {&primera, &otra}) {
+                    const ExistenciaFecha* x = r->buscar(y.codigo, y.almacen);
+                    QVERIFY2(x && x->codigo == y.codigo && std::memcmp(&x->existencia, &y.existencia, sizeof(double)) == 0,
+                             qPrintable(QStringLiteral("%1 almacén %2: %3").arg(y.codigo).arg(alm).arg(y.existencia, 0, 'g', 17)));
+                }
+        }
+        descartar_saldos_inventario();
+        QVERIFY(construir_saldo_mes(QDate(2025, 3, 1)));
+        FiltroExistencias mayo = filtro_a_y_b();
+        mayo.fecha = QDate(2025, 5, 20);
+        const CoberturaSaldos parte = saldos_inventario_construidos(mayo.fecha);
+        QVERIFY(parte.meses == 1 && parte.corte == QDate(2025, 4, 1));
+        Conexion otra;
+        e.abrir_otra(otra);
+        otra.ejecutar(QStringLiteral("DROP TRIGGER tr_det_mov_inv_saldo_au"));
+        otra.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_cantidad = 12 WHERE mid_cod_art = 'A' AND mid_cantidad = 10"));
+        otra.cerrar();
+        QVERIFY(mes_construido(QDate(2025, 3, 1)));
+        const ExistenciasFecha r = existencias_de_articulos_a_fecha(mayo);
+        QCOMPARE(r.existencia("A"), 12.0);
+        QCOMPARE(r.existencia("B"), 3.0);
+    }
+
     // A month's balance rows, to the last bit: fractional lines whose sums depend on the order they
     // are added in, priced entries on the same day (the latest by line), an entry without price,
     // an exit, an unconfirmed entry, a code in other letters, lots in other letters and none.
