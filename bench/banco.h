@@ -161,14 +161,21 @@ struct LectorSuelo {
     }
 };
 
-// The former floor's line: `suelo_ms` (a floor read through leer_filas_suelo, giving its time) run
-// with its rows stepped through without reading their values, as the floor was before.
-inline void imprimir_suelo_sin_valores(const char* backend, const std::function<double()>& suelo_ms)
+// The time `suelo_ms` (a floor read through leer_filas_suelo, giving its time) gives with its rows
+// stepped through without reading their values, as the floor was before (for a floor timed before
+// the program's figure it is printed beside).
+inline double medir_sin_valores(const std::function<double()>& suelo_ms)
 {
     suelo_lee_valores() = false;
     const double ms = suelo_ms();
     suelo_lee_valores() = true;
-    imprimir(backend, "    (suelo anterior: las filas sin leer sus valores)", ms);
+    return ms;
+}
+
+// The former floor's line: `suelo_ms` run as medir_sin_valores runs it.
+inline void imprimir_suelo_sin_valores(const char* backend, const std::function<double()>& suelo_ms)
+{
+    imprimir(backend, "    (suelo anterior: las filas sin leer sus valores)", medir_sin_valores(suelo_ms));
 }
 
 // On SQLite the write-ahead log the writes before it filled is copied into the database before a
@@ -179,6 +186,25 @@ inline void vaciar_registro(Conexion& c)
 {
     if (c.es_sqlite())
         leer_filas(c, QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+}
+
+// Runs `medir` (a floor that inserts into `tabla` and rolls back) and, on MariaDB, gives the table
+// back the next id it had before: a rolled-back insert keeps the ids it took, and the program's
+// rows that follow then take the ids they take without the floor's run (to compare two builds'
+// rows).
+inline double sin_gastar_ids(Conexion& c, const char* tabla, const std::function<double()>& medir)
+{
+    if (c.es_sqlite())
+        return medir();
+    Recordset rs;
+    rs.abrir(c, QStringLiteral("SELECT AUTO_INCREMENT FROM information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = ?"),
+             {QLatin1String(tabla)});
+    const qint64 siguiente = rs.eof() ? 0 : rs.campo(0).toLongLong();
+    rs.cerrar();
+    const double ms = medir();
+    if (siguiente > 0)
+        c.ejecutar(QStringLiteral("ALTER TABLE %1 AUTO_INCREMENT = %2").arg(QLatin1String(tabla)).arg(siguiente));
+    return ms;
 }
 
 // The time of the writes of a floor run as one transaction that commits, as the program's unit

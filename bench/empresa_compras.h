@@ -227,28 +227,30 @@ inline void suelo_lista_compras(Conexion& c, const QDate& desde, const QDate& ha
     const QString lineas = QStringLiteral(" INNER JOIN det_mov_inv d ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm AND "
                                           "d.mid_tipo_mov = e.mi_tipo_mov");
     const QString renglones = QStringLiteral("r.tipo_doc = a.tipo_doc AND r.numero = a.numero AND r.codprov = a.codprov");
-    leer_filas(c, QStringLiteral("SELECT a.tipo_doc, a.numero, a.codprov, a.tipo, a.codcli, a.fecha_emision, a.fecha_vence, a.total, a.status, "
-                                 "a.tipo_doca, a.numeroa, b.nombre, b.direccion") +
-                      (agrupadas ? QString()
-                                 : QStringLiteral(", (SELECT SUM(r.cantidad) FROM rencompra r WHERE ") + renglones +
-                                       QStringLiteral(" AND r.id_cod_alm IS NOT NULL), (SELECT COUNT(*) FROM enc_mov_inv e WHERE ") + movimientos +
-                                       QStringLiteral(" AND e.mi_status <> 'ANULADO'), (SELECT SUM(d.mid_cantidad) FROM enc_mov_inv e") + lineas +
-                                       QStringLiteral(" WHERE ") + movimientos + QStringLiteral(" AND e.mi_status <> 'ANULADO')")) +
-                      QStringLiteral(" FROM enccompra a INNER JOIN proveedor b ON a.codprov = b.codprov") + filtro +
-                      QStringLiteral(" ORDER BY a.fecha_declaracion, a.tipo_doc, a.numero") +
-                      (desempate ? QStringLiteral(", ") + orden_por_bytes(QStringLiteral("a.codprov"), c.es_sqlite()) : QString()),
-               v);
+    // (the old floor steps through its rows)
+    const LectorSuelo leer{c, desempate};
+    leer(QStringLiteral("SELECT a.tipo_doc, a.numero, a.codprov, a.tipo, a.codcli, a.fecha_emision, a.fecha_vence, a.total, a.status, "
+                        "a.tipo_doca, a.numeroa, b.nombre, b.direccion") +
+             (agrupadas ? QString()
+                        : QStringLiteral(", (SELECT SUM(r.cantidad) FROM rencompra r WHERE ") + renglones +
+                              QStringLiteral(" AND r.id_cod_alm IS NOT NULL), (SELECT COUNT(*) FROM enc_mov_inv e WHERE ") + movimientos +
+                              QStringLiteral(" AND e.mi_status <> 'ANULADO'), (SELECT SUM(d.mid_cantidad) FROM enc_mov_inv e") + lineas +
+                              QStringLiteral(" WHERE ") + movimientos + QStringLiteral(" AND e.mi_status <> 'ANULADO')")) +
+             QStringLiteral(" FROM enccompra a INNER JOIN proveedor b ON a.codprov = b.codprov") + filtro +
+             QStringLiteral(" ORDER BY a.fecha_declaracion, a.tipo_doc, a.numero") +
+             (desempate ? QStringLiteral(", ") + orden_por_bytes(QStringLiteral("a.codprov"), c.es_sqlite()) : QString()),
+         v);
     if (!agrupadas) return;
     const QString grupo = QStringLiteral(" GROUP BY a.tipo_doc, a.numero, a.codprov");
-    leer_filas(c, QStringLiteral("SELECT a.tipo_doc, a.numero, a.codprov, SUM(r.cantidad) FROM enccompra a INNER JOIN rencompra r ON ") +
-                      renglones + filtro + QStringLiteral(" AND r.id_cod_alm IS NOT NULL") + grupo,
-               v);
-    leer_filas(c, QStringLiteral("SELECT a.tipo_doc, a.numero, a.codprov, COUNT(*) FROM enccompra a INNER JOIN enc_mov_inv e ON ") + movimientos +
-                      filtro + QStringLiteral(" AND e.mi_status <> 'ANULADO'") + grupo,
-               v);
-    leer_filas(c, QStringLiteral("SELECT a.tipo_doc, a.numero, a.codprov, SUM(d.mid_cantidad) FROM enccompra a INNER JOIN enc_mov_inv e ON ") +
-                      movimientos + lineas + filtro + QStringLiteral(" AND e.mi_status <> 'ANULADO'") + grupo,
-               v);
+    leer(QStringLiteral("SELECT a.tipo_doc, a.numero, a.codprov, SUM(r.cantidad) FROM enccompra a INNER JOIN rencompra r ON ") +
+             renglones + filtro + QStringLiteral(" AND r.id_cod_alm IS NOT NULL") + grupo,
+         v);
+    leer(QStringLiteral("SELECT a.tipo_doc, a.numero, a.codprov, COUNT(*) FROM enccompra a INNER JOIN enc_mov_inv e ON ") + movimientos +
+             filtro + QStringLiteral(" AND e.mi_status <> 'ANULADO'") + grupo,
+         v);
+    leer(QStringLiteral("SELECT a.tipo_doc, a.numero, a.codprov, SUM(d.mid_cantidad) FROM enccompra a INNER JOIN enc_mov_inv e ON ") +
+             movimientos + lineas + filtro + QStringLiteral(" AND e.mi_status <> 'ANULADO'") + grupo,
+         v);
 }
 
 // The floor of the list as the program reads it on each back end (SQLite: the figures summed in
@@ -256,6 +258,7 @@ inline void suelo_lista_compras(Conexion& c, const QDate& desde, const QDate& ha
 inline void imprimir_suelos_lista_compras(Conexion& c, const char* nombre, const QDate& desde, const QDate& hasta, bool importacion) {
     const bool agrupadas = !c.es_sqlite();
     imprimir_suelo(nombre, medir_ms([&] { suelo_lista_compras(c, desde, hasta, importacion, agrupadas); }));
+    imprimir_suelo_sin_valores(nombre, [&] { return medir_ms([&] { suelo_lista_compras(c, desde, hasta, importacion, agrupadas); }); });
     imprimir(nombre, agrupadas ? "    con las cifras en la misma sentencia" : "    con las cifras agrupadas aparte",
              medir_ms([&] { suelo_lista_compras(c, desde, hasta, importacion, !agrupadas); }));
     imprimir(nombre, "    without ordering tied documents by supplier (old floor, not the floor)",
