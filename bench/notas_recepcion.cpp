@@ -86,21 +86,28 @@ void solicitudes(Conexion& c, int cantidad) {
     t.confirmar();
 }
 
-// The raw floor of the receiving-note list: the period's notes with their suppliers, their
-// lines and their stock movement lines, as bare SELECTs.
-void suelo_notas(Conexion& c, const QDate& desde, const QDate& hasta) {
+// The raw floor of the receiving-note list: the types of receiving notes, and the period's notes
+// with their suppliers and the three figures of their stock state as the purchase list reads them
+// (bench/empresa_compras.h). With `anterior`, the old floor: the notes, every line and every
+// movement line of theirs one by one, stepped through.
+void suelo_notas(Conexion& c, const QDate& desde, const QDate& hasta, bool anterior = false) {
+    if (!anterior) {
+        banco::leer_filas_suelo(c, QStringLiteral("SELECT td_tipo FROM tipo_doc WHERE td_fiscal = 0 AND td_inventario <> 0"));
+        banco::suelo_lista_compras(c, desde, hasta, false, !c.es_sqlite(), true, QStringLiteral("NR"));
+        return;
+    }
     const QVariantList v{desde, hasta.addDays(1)};
-    banco::leer_filas_suelo(c, QStringLiteral("SELECT a.tipo_doc, a.numero, a.codprov, a.tipo, a.codcli, a.fecha_emision, a.fecha_vence, a.total, "
-                                              "a.status, a.tipo_doca, a.numeroa, b.nombre, b.direccion FROM enccompra a INNER JOIN proveedor b "
-                                              "ON a.codprov = b.codprov WHERE a.tipo_doc = 'NR' AND a.fecha_declaracion >= ? AND a.fecha_declaracion < ?"),
-                            v);
-    banco::leer_filas_suelo(c, QStringLiteral("SELECT r.tipo_doc, r.numero, r.codprov, r.cantidad FROM enccompra a INNER JOIN rencompra r "
-                                              "ON r.tipo_doc = a.tipo_doc AND r.numero = a.numero AND r.codprov = a.codprov WHERE a.tipo_doc = 'NR' "
-                                              "AND a.fecha_declaracion >= ? AND a.fecha_declaracion < ?"),
-                            v);
-    banco::leer_filas_suelo(c, QStringLiteral("SELECT e.mi_nro_fc, e.mi_status, d.mid_cantidad FROM enc_mov_inv e INNER JOIN det_mov_inv d "
-                                              "ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm AND d.mid_tipo_mov = e.mi_tipo_mov "
-                                              "WHERE e.mi_tipo_doc = 'NR'"));
+    banco::leer_filas(c, QStringLiteral("SELECT a.tipo_doc, a.numero, a.codprov, a.tipo, a.codcli, a.fecha_emision, a.fecha_vence, a.total, "
+                                        "a.status, a.tipo_doca, a.numeroa, b.nombre, b.direccion FROM enccompra a INNER JOIN proveedor b "
+                                        "ON a.codprov = b.codprov WHERE a.tipo_doc = 'NR' AND a.fecha_declaracion >= ? AND a.fecha_declaracion < ?"),
+                      v);
+    banco::leer_filas(c, QStringLiteral("SELECT r.tipo_doc, r.numero, r.codprov, r.cantidad FROM enccompra a INNER JOIN rencompra r "
+                                        "ON r.tipo_doc = a.tipo_doc AND r.numero = a.numero AND r.codprov = a.codprov WHERE a.tipo_doc = 'NR' "
+                                        "AND a.fecha_declaracion >= ? AND a.fecha_declaracion < ?"),
+                      v);
+    banco::leer_filas(c, QStringLiteral("SELECT e.mi_nro_fc, e.mi_status, d.mid_cantidad FROM enc_mov_inv e INNER JOIN det_mov_inv d "
+                                        "ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm AND d.mid_tipo_mov = e.mi_tipo_mov "
+                                        "WHERE e.mi_tipo_doc = 'NR'"));
 }
 
 // The raw floor of the request list: the period's requests with their lines and what served them;
@@ -142,6 +149,7 @@ void medir(Conexion& c, const char* nombre, int cantidad, int registrar, int ped
                     banco::medir_ms([&] { lista = consultar_compras_diarias(f); }));
     banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_notas(c, f.desde, f.hasta); }));
     banco::imprimir_suelo_sin_valores(nombre, [&] { return banco::medir_ms([&] { suelo_notas(c, f.desde, f.hasta); }); });
+    banco::imprimir(nombre, "    suelo anterior: las líneas y los movimientos uno a uno", banco::medir_ms([&] { suelo_notas(c, f.desde, f.hasta, true); }));
     std::printf("%-8s %zu notas listadas\n", nombre, lista.size());
     lista.resize(std::min<size_t>(lista.size(), size_t(registrar)));
     int hechos = 0;
@@ -162,6 +170,7 @@ void medir(Conexion& c, const char* nombre, int cantidad, int registrar, int ped
                     banco::medir_ms([&] { lista = consultar_compras_diarias(f); }));
     banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_notas(c, f.desde, f.hasta); }));
     banco::imprimir_suelo_sin_valores(nombre, [&] { return banco::medir_ms([&] { suelo_notas(c, f.desde, f.hasta); }); });
+    banco::imprimir(nombre, "    suelo anterior: las líneas y los movimientos uno a uno", banco::medir_ms([&] { suelo_notas(c, f.desde, f.hasta, true); }));
 
     banco::imprimir(nombre, qPrintable(QStringLiteral("escribir %1 solicitudes de 3 renglones").arg(pedidas)),
                     banco::medir_ms([&] { solicitudes(c, pedidas); }));

@@ -108,9 +108,11 @@ QStringList cargar(Conexion& c, int lineas) {
 
 // The raw floor of the reports that sum the journal by account (the trial balance, the financial
 // statements, the cash flow): the chart's accounts (for the cash flow its lines and the accounts
-// linked to them), and one pass over the journal up to the period's end summed by account, the
-// balance before the period and the period's debits and credits apart; for the statements, the
-// accounts that have lines too. Every value read, as the reports read them.
+// linked to them), and one pass over the journal's entries that are no readjustment up to the
+// period's end summed by account, the balance before the period and the period's debits and
+// credits apart (for the cash flow, which shows the period's movements only, the period's lines
+// alone); for the statements, the accounts that have lines too. Every value read, as the reports
+// read them.
 enum class SueloSumas { balance, estado, efectivo };
 void suelo_sumas(Conexion& c, const QDate& desde, const QDate& hasta, SueloSumas que) {
     if (que == SueloSumas::efectivo) {
@@ -122,12 +124,15 @@ void suelo_sumas(Conexion& c, const QDate& desde, const QDate& hasta, SueloSumas
     }
     if (que == SueloSumas::estado)
         banco::leer_filas_suelo(c, QStringLiteral("SELECT DISTINCT das_cc_asi FROM ren_asiento WHERE das_cc_asi IS NOT NULL"));
+    const bool anterior = que != SueloSumas::efectivo;
     banco::leer_filas_suelo(c, QStringLiteral("SELECT r.das_cc_asi, SUM(CASE WHEN e.as_fecha < ? THEN COALESCE(r.das_debe, 0) - "
                                               "COALESCE(r.das_haber, 0) ELSE 0 END), SUM(CASE WHEN e.as_fecha >= ? THEN COALESCE(r.das_debe, 0) "
                                               "ELSE 0 END), SUM(CASE WHEN e.as_fecha >= ? THEN COALESCE(r.das_haber, 0) ELSE 0 END) "
                                               "FROM ren_asiento r INNER JOIN enc_asiento e ON e.as_id = r.das_id WHERE e.as_fecha < ? "
-                                              "AND r.das_cc_asi IS NOT NULL GROUP BY r.das_cc_asi"),
-                            {desde, desde, desde, hasta.addDays(1)});
+                                              "AND r.das_cc_asi IS NOT NULL AND e.as_reajuste = 0%1 GROUP BY r.das_cc_asi")
+                                       .arg(anterior ? QString() : QStringLiteral(" AND e.as_fecha >= ?")),
+                            anterior ? QVariantList{desde, desde, desde, hasta.addDays(1)}
+                                     : QVariantList{desde, desde, desde, hasta.addDays(1), desde});
 }
 
 void medir(Conexion& c, const char* nombre, int lineas) {
@@ -180,9 +185,15 @@ void medir(Conexion& c, const char* nombre, int lineas) {
     const auto suelo_mayor = [&] {
         return banco::medir_ms([&] {
             banco::leer_filas_suelo(c, QStringLiteral("SELECT codigo, descripcion FROM plan_cuentas"));
-            banco::leer_filas_suelo(c, QStringLiteral("SELECT r.das_cc_asi, e.as_fecha, SUM(r.das_debe), SUM(r.das_haber) "
-                                                      "FROM ren_asiento r INNER JOIN enc_asiento e ON e.as_id = r.das_id "
-                                                      "WHERE e.as_fecha >= ? AND e.as_fecha < ? GROUP BY r.das_cc_asi, e.as_fecha"),
+            // (on a server each day as a date and each sum as its text, as the ledger reads them: the
+            // driver reads a date-time through the local time zone)
+            const bool texto = c.es_mysql();
+            banco::leer_filas_suelo(c, QStringLiteral("SELECT r.das_cc_asi, %1, %2, %3 FROM ren_asiento r INNER JOIN enc_asiento e "
+                                                      "ON e.as_id = r.das_id WHERE e.as_fecha >= ? AND e.as_fecha < ? "
+                                                      "GROUP BY r.das_cc_asi, e.as_fecha")
+                                               .arg(texto ? QStringLiteral("DATE(e.as_fecha)") : QStringLiteral("e.as_fecha"),
+                                                    texto ? QStringLiteral("CAST(SUM(r.das_debe) AS CHAR)") : QStringLiteral("SUM(r.das_debe)"),
+                                                    texto ? QStringLiteral("CAST(SUM(r.das_haber) AS CHAR)") : QStringLiteral("SUM(r.das_haber)")),
                                     {m.desde, m.hasta.addDays(1)});
             banco::leer_filas_suelo(c, QStringLiteral("SELECT r.das_cc_asi, SUM(r.das_debe), SUM(r.das_haber) FROM enc_asiento e "
                                                       "INNER JOIN ren_asiento r ON r.das_id = e.as_id WHERE e.as_fecha < ? "
