@@ -107,8 +107,8 @@ QStringList cargar(Conexion& c, int lineas) {
 }
 
 // The raw floor of the reports that sum the journal by account (the trial balance, the financial
-// statements, the cash flow): the chart's accounts (for the cash flow its lines and the accounts
-// linked to them), and one pass over the journal's entries that are no readjustment up to the
+// statements, the cash flow): the chart's accounts (for the cash flow its lines, the accounts
+// linked to them and the bank and cash accounts' balance before the period), and one pass over the journal's entries that are no readjustment up to the
 // period's end summed by account, the balance before the period and the period's debits and
 // credits apart (for the cash flow, which shows the period's movements only, the period's lines
 // alone); for the statements, the accounts that have lines too. Every value read, as the reports
@@ -119,6 +119,10 @@ void suelo_sumas(Conexion& c, const QDate& desde, const QDate& hasta, SueloSumas
         banco::leer_filas_suelo(c, QStringLiteral("SELECT fe_id, fe_descripcion, fe_monto_inverso, fe_transf FROM flujo_efectivo ORDER BY fe_id"));
         banco::leer_filas_suelo(c, QStringLiteral("SELECT codigo, descripcion, movimiento, id_fe FROM plan_cuentas WHERE id_fe IS NOT NULL "
                                                   "ORDER BY codigo"));
+        banco::leer_filas_suelo(c, QStringLiteral("SELECT SUM(r.das_debe - r.das_haber) FROM ren_asiento r INNER JOIN plan_cuentas p "
+                                                  "ON p.codigo = r.das_cc_asi INNER JOIN enc_asiento a ON a.as_id = r.das_id "
+                                                  "WHERE p.banco_caja = ? AND a.as_fecha < ?"),
+                                {sesion().dialecto_verdadero, desde});
     } else {
         banco::leer_filas_suelo(c, QStringLiteral("SELECT codigo, descripcion, movimiento, bal_gen, edo_resul, haber FROM plan_cuentas"));
     }
