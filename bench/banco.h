@@ -187,6 +187,25 @@ inline void vaciar_registro(Conexion& c)
         leer_filas(c, QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
 }
 
+// Runs `medir` (a floor that inserts into `tabla` and rolls back) and, on MariaDB, gives the table
+// back the next id it had before: a rolled-back insert keeps the ids it took, and the program's
+// rows that follow then take the ids they take without the floor's run (to compare two builds'
+// rows).
+inline double sin_gastar_ids(Conexion& c, const char* tabla, const std::function<double()>& medir)
+{
+    if (c.es_sqlite())
+        return medir();
+    Recordset rs;
+    rs.abrir(c, QStringLiteral("SELECT AUTO_INCREMENT FROM information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = ?"),
+             {QLatin1String(tabla)});
+    const qint64 siguiente = rs.eof() ? 0 : rs.campo(0).toLongLong();
+    rs.cerrar();
+    const double ms = medir();
+    if (siguiente > 0)
+        c.ejecutar(QStringLiteral("ALTER TABLE %1 AUTO_INCREMENT = %2").arg(QLatin1String(tabla)).arg(siguiente));
+    return ms;
+}
+
 // The time of the writes of a floor run as one transaction that commits, as the program's unit
 // of work does (after vaciar_registro); with `confirmar` false, in a transaction rolled back
 // untimed (the floors of writes printed before, which paid no commit).

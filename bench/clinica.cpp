@@ -126,25 +126,42 @@ void suelo(Conexion& c)
     banco::leer_filas(c, QStringLiteral("SELECT med_id, med_des FROM medico"));
 }
 
+// The floor of the sales per doctor: the doctors of the month's fiscal documents and those
+// documents with their types, by doctor and date, as the report reads them.
+void suelo_medicos(Conexion& c)
+{
+    const QVariantList v{kDesde, kHasta};
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT DISTINCT e.medico, m.med_des FROM encventa e INNER JOIN tipo_doc t ON t.td_tipo = e.tipo_doc "
+                                              "INNER JOIN medico m ON m.med_id = e.medico WHERE e.fecha_emision >= ? AND e.fecha_emision <= ? "
+                                              "AND t.td_fiscal <> 0 ORDER BY e.medico"),
+                            v);
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT e.tipo_doc, e.numero, e.fecha_emision, e.fecha_vence, e.numcontrol, e.status, e.descuento, "
+                                              "e.subtotal, e.tiva, e.total, t.td_nc FROM encventa e INNER JOIN tipo_doc t ON t.td_tipo = e.tipo_doc "
+                                              "INNER JOIN clientes c ON c.codigo = e.codcli AND c.tipo = e.tipo INNER JOIN medico m "
+                                              "ON m.med_id = e.medico WHERE e.fecha_emision >= ? AND e.fecha_emision <= ? AND t.td_fiscal <> 0 "
+                                              "ORDER BY e.medico, e.fecha_emision"),
+                            v);
+}
+
 // The summary's floor: its fiscal documents with their patients in its order, what their lines
 // bill by document and second classification, and the third parties.
 void suelo_resumen(Conexion& c)
 {
     const QVariantList v{kDesde, kHasta};
-    banco::leer_filas(c, QStringLiteral("SELECT e.tipo_doc, e.numero, e.tipo, e.codcli, e.numcontrol, e.fecha_emision, e.fecha_vence, "
-                                        "e.status, e.subtotal, e.texcenta, e.total, e.tiva, e.tiva_adi, e.porc_ret_iva, e.total_islr, "
-                                        "e.ret_stndo, e.total_islr2, k.razonsocial, t.td_nc FROM encventa e INNER JOIN clientes k "
-                                        "ON k.tipo = e.tipo AND k.codigo = e.codcli INNER JOIN tipo_doc t ON t.td_tipo = e.tipo_doc "
-                                        "WHERE t.td_fiscal <> 0 AND e.fecha_emision >= ? AND e.fecha_emision <= ? "
-                                        "ORDER BY e.numcontrol, e.tipo_doc, e.numero"),
-                      v);
-    banco::leer_filas(c, QStringLiteral("SELECT r.tipo_doc, r.numero, x.cla_id2, SUM(r.precio * r.cantidad) FROM renventa r "
-                                        "INNER JOIN articulos x ON x.codigo = r.codart INNER JOIN encventa e ON e.tipo_doc = r.tipo_doc "
-                                        "AND e.numero = r.numero INNER JOIN tipo_doc t ON t.td_tipo = e.tipo_doc WHERE t.td_fiscal <> 0 "
-                                        "AND e.fecha_emision >= ? AND e.fecha_emision <= ? AND x.cla_id2 IS NOT NULL "
-                                        "GROUP BY r.tipo_doc, r.numero, x.cla_id2"),
-                      v);
-    banco::leer_filas(c, QStringLiteral("SELECT cla_id, cla_des FROM clasificacion WHERE cla_cod = 4 ORDER BY cla_id"));
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT e.tipo_doc, e.numero, e.tipo, e.codcli, e.numcontrol, e.fecha_emision, e.fecha_vence, "
+                                              "e.status, e.subtotal, e.texcenta, e.total, e.tiva, e.tiva_adi, e.porc_ret_iva, e.total_islr, "
+                                              "e.ret_stndo, e.total_islr2, k.razonsocial, t.td_nc FROM encventa e INNER JOIN clientes k "
+                                              "ON k.tipo = e.tipo AND k.codigo = e.codcli INNER JOIN tipo_doc t ON t.td_tipo = e.tipo_doc "
+                                              "WHERE t.td_fiscal <> 0 AND e.fecha_emision >= ? AND e.fecha_emision <= ? "
+                                              "ORDER BY e.numcontrol, e.tipo_doc, e.numero"),
+                            v);
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT r.tipo_doc, r.numero, x.cla_id2, SUM(r.precio * r.cantidad) FROM renventa r "
+                                              "INNER JOIN articulos x ON x.codigo = r.codart INNER JOIN encventa e ON e.tipo_doc = r.tipo_doc "
+                                              "AND e.numero = r.numero INNER JOIN tipo_doc t ON t.td_tipo = e.tipo_doc WHERE t.td_fiscal <> 0 "
+                                              "AND e.fecha_emision >= ? AND e.fecha_emision <= ? AND x.cla_id2 IS NOT NULL "
+                                              "GROUP BY r.tipo_doc, r.numero, x.cla_id2"),
+                            v);
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT cla_id, cla_des FROM clasificacion WHERE cla_cod = 4 ORDER BY cla_id"));
 }
 
 void medir(Conexion& c, const char* backend, int documentos)
@@ -160,6 +177,7 @@ void medir(Conexion& c, const char* backend, int documentos)
         std::printf("%-8s %-50s %10d\n", backend, "  third parties' columns", f.resultado().terceros);
         banco::volcar_hoja(f.hoja(), QStringLiteral("%1.resumen%2").arg(QLatin1String(backend)).arg(documentos));
         banco::imprimir_suelo(backend, banco::medir_ms([&] { suelo_resumen(c); }));
+        banco::imprimir_suelo_sin_valores(backend, [&] { return banco::medir_ms([&] { suelo_resumen(c); }); });
         banco::imprimir(backend, "  rows unordered, lines ungrouped (not the floor)", banco::medir_ms([&] { suelo(c); }));
     }
     {
@@ -170,7 +188,9 @@ void medir(Conexion& c, const char* backend, int documentos)
         std::printf("%-8s %-50s %10d\n", backend, "  documents", f.totales().documentos);
         std::printf("%-8s %-50s %10d\n", backend, "  doctors", f.totales().medicos);
         banco::volcar_hoja(f.hoja(), QStringLiteral("%1.medicos%2").arg(QLatin1String(backend)).arg(documentos));
-        banco::imprimir_suelo(backend, banco::medir_ms([&] { suelo(c); }));
+        banco::imprimir_suelo(backend, banco::medir_ms([&] { suelo_medicos(c); }));
+        banco::imprimir_suelo_sin_valores(backend, [&] { return banco::medir_ms([&] { suelo_medicos(c); }); });
+        banco::imprimir(backend, "  every document, its lines and the third parties, unread (not the floor)", banco::medir_ms([&] { suelo(c); }));
     }
 }
 

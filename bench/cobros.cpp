@@ -9,6 +9,7 @@
 #include "core/db/unidad_trabajo.h"
 #include "core/entorno.h"
 #include "core/negocio/cobros_cliente.h"
+#include "core/negocio/consultas.h"
 #include "core/negocio/cuenta_cliente.h"
 #include "core/sesion.h"
 #include "core/ui/interfaz.h"
@@ -86,12 +87,15 @@ void medir(Conexion& c, const char* nombre, int documentos, int marcados, int ve
               << d.nro_ctto << '\n';
     }
     banco::imprimir_huellas(c, nombre, {"SELECT tipo_doc, numero, status, sta_pago FROM encventa ORDER BY tipo_doc, numero"});
-    // The raw floor of the listing: the client's documents with their types, the notes (each with
-    // its type and its own municipal tax), collections, IGTF and municipal tax of those documents
-    // summed by document, the client's advance movements on cash accounts (the listing's advance),
-    // and with `escribir` the statuses the first listing wrote back, as bare statements. With
-    // `anterior`, the old floor: those figures line by line, without the notes' types and taxes
-    // nor the advances, and nothing written (printed beside it, "not the floor").
+    // The raw floor of the listing: the client's documents it lists (its types that take payments,
+    // not credit notes, pending) with the columns it reads and their type's settings; the credit
+    // notes of those documents net of their withholdings and of their own municipal tax, their debit
+    // notes, and their collections, IGTF and municipal tax summed by document; the client's advance
+    // movements on cash accounts (the listing's advance), and with `escribir` the statuses the first
+    // listing wrote back, as bare statements. With `anterior`, the old floor: the client's documents
+    // of every type and status with their collections, IGTF and municipal tax line by line, without
+    // the notes' types and taxes nor the advances, and nothing written (printed beside it, "not the
+    // floor").
     QVariantList pagados;
     for (const DocumentoCuentaCliente& d : cc.documentos)
         if (d.status == QLatin1String("PENDIENTE") && d.saldo <= 0) pagados << d.numero;
@@ -103,56 +107,81 @@ void medir(Conexion& c, const char* nombre, int documentos, int marcados, int ve
                        QStringList(pagados.size(), QStringLiteral("?")).join(u',') + u')',
                    QVariantList{QLatin1String(sta_pago), QLatin1String(status)} + pagados);
     };
-    const auto suelo = [&](bool anterior, bool escribir) {
+    const auto suelo_anterior = [&] {
         const QVariantList cliente{QStringLiteral("J"), QStringLiteral("1")};
         const auto suyos = [&](const QString& tipo, const QString& numero) {
-            return QStringLiteral(" INNER JOIN encventa a ON a.tipo_doc = %1 AND a.numero = %2 WHERE a.tipo = ? AND a.codcli = ?").arg(tipo, numero) +
-                   (anterior ? QString() : QStringLiteral(" GROUP BY %1, %2").arg(tipo, numero));
+            return QStringLiteral(" INNER JOIN encventa a ON a.tipo_doc = %1 AND a.numero = %2 WHERE a.tipo = ? AND a.codcli = ?").arg(tipo, numero);
         };
-        const auto suma = [&](const char* monto) {
-            return anterior ? QLatin1String(monto) : QStringLiteral("SUM(%1)").arg(QLatin1String(monto));
+        banco::leer_filas(c, QStringLiteral("SELECT a.tipo_doc, a.numero, a.status, a.fecha_emision, a.fecha_vence, "
+                                            "a.tipo_doca, a.total, a.total_islr, a.total_islr2, a.porc_ret_iva, a.tiva, "
+                                            "a.tipo_ctto, a.nro_ctto, t.td_fiscal, t.td_inventario FROM encventa a "
+                                            "INNER JOIN tipo_doc t ON t.td_tipo = a.tipo_doc WHERE a.tipo = ? AND a.codcli = ?"),
+                          cliente);
+        banco::leer_filas(c, QStringLiteral("SELECT v.tipo_doca, v.numeroa, v.total, v.total_islr, v.total_islr2, v.tiva, "
+                                            "v.porc_ret_iva FROM encventa v INNER JOIN encventa a ON a.tipo_doc = v.tipo_doca "
+                                            "AND a.numero = v.numeroa WHERE a.tipo = ? AND a.codcli = ?"),
+                          cliente);
+        banco::leer_filas(c, QStringLiteral("SELECT r.tipo_doc, r.numero, r.monto FROM enc_cxc e INNER JOIN ren_cxc r ON r.id_mov = e.id_mov") +
+                                 suyos(QStringLiteral("r.tipo_doc"), QStringLiteral("r.numero")),
+                          cliente);
+        banco::leer_filas(c, QStringLiteral("SELECT f.fi_td, f.fi_nro, f.fi_adic FROM factura_igtf f") +
+                                 suyos(QStringLiteral("f.fi_td"), QStringLiteral("f.fi_nro")),
+                          cliente);
+        banco::leer_filas(c, QStringLiteral("SELECT m.imp_td, m.imp_nro, m.imp_base FROM imp_mun m") +
+                                 suyos(QStringLiteral("m.imp_td"), QStringLiteral("m.imp_nro")),
+                          cliente);
+    };
+    const auto suelo = [&](bool escribir) {
+        const short verdadero = sesion().dialecto_verdadero;
+        // the listed documents, joined to what is read of them
+        const QString listados = QStringLiteral(" INNER JOIN encventa a ON a.tipo_doc = %1 AND a.numero = %2 INNER JOIN tipo_doc ta "
+                                                "ON ta.td_tipo = a.tipo_doc WHERE a.tipo = ? AND a.codcli = ? AND ta.td_pago = ? "
+                                                "AND ta.td_nc = 0 AND a.status = 'PENDIENTE'");
+        const QVariantList cliente{QStringLiteral("J"), QStringLiteral("1"), verdadero};
+        const auto suyos = [&](const char* tipo, const char* numero) {
+            return listados.arg(QLatin1String(tipo), QLatin1String(numero)) +
+                   QStringLiteral(" GROUP BY %1, %2").arg(QLatin1String(tipo), QLatin1String(numero));
         };
-        // the old floor steps through its rows; the floor reads their values, as the listing does
-        const banco::LectorSuelo leer{c, !anterior};
-        leer(QStringLiteral("SELECT a.tipo_doc, a.numero, a.status, a.fecha_emision, a.fecha_vence, "
-                               "a.tipo_doca, a.total, a.total_islr, a.total_islr2, a.porc_ret_iva, a.tiva, "
-                               "a.tipo_ctto, a.nro_ctto, t.td_fiscal, t.td_inventario FROM encventa a "
-                               "INNER JOIN tipo_doc t ON t.td_tipo = a.tipo_doc WHERE a.tipo = ? AND a.codcli = ?"),
-             cliente);
-        if (anterior)
-            banco::leer_filas(c, QStringLiteral("SELECT v.tipo_doca, v.numeroa, v.total, v.total_islr, v.total_islr2, v.tiva, "
-                                                "v.porc_ret_iva FROM encventa v INNER JOIN encventa a ON a.tipo_doc = v.tipo_doca "
-                                                "AND a.numero = v.numeroa WHERE a.tipo = ? AND a.codcli = ?"),
-                              cliente);
-        else
-            banco::leer_filas_suelo(c, QStringLiteral("SELECT v.tipo_doca, v.numeroa, v.total, v.total_islr, v.total_islr2, v.tiva, "
-                                                      "v.porc_ret_iva, t.td_nc, t.td_nd, t.td_pago, SUM(m.imp_base * m.imp_porc / 100 - m.imp_stndo) "
-                                                      "FROM encventa v INNER JOIN encventa a ON a.tipo_doc = v.tipo_doca AND a.numero = v.numeroa "
-                                                      "INNER JOIN tipo_doc t ON t.td_tipo = v.tipo_doc LEFT JOIN imp_mun m ON m.imp_td = v.tipo_doc "
-                                                      "AND m.imp_nro = v.numero WHERE a.tipo = ? AND a.codcli = ? GROUP BY v.tipo_doc, v.numero, "
-                                                      "v.tipo_doca, v.numeroa, v.total, v.total_islr, v.total_islr2, v.tiva, v.porc_ret_iva, t.td_nc, "
-                                                      "t.td_nd, t.td_pago"),
-                                    cliente);
-        leer(QStringLiteral("SELECT r.tipo_doc, r.numero, %1 FROM enc_cxc e INNER JOIN ren_cxc r ON r.id_mov = e.id_mov")
-                        .arg(suma("r.monto")) +
-                    suyos(QStringLiteral("r.tipo_doc"), QStringLiteral("r.numero")),
-             cliente);
-        leer(QStringLiteral("SELECT f.fi_td, f.fi_nro, %1 FROM factura_igtf f").arg(suma("f.fi_adic")) +
-                    suyos(QStringLiteral("f.fi_td"), QStringLiteral("f.fi_nro")),
-             cliente);
-        leer(QStringLiteral("SELECT m.imp_td, m.imp_nro, %1 FROM imp_mun m").arg(suma(anterior ? "m.imp_base" : "m.imp_base * m.imp_porc / 100 - m.imp_stndo")) +
-                    suyos(QStringLiteral("m.imp_td"), QStringLiteral("m.imp_nro")),
-             cliente);
-        if (!anterior) {
-            const QVariantList caja{QStringLiteral("J"), QStringLiteral("1"), sesion().dialecto_verdadero};
-            banco::leer_filas_suelo(c, QStringLiteral("SELECT e.id_mov, SUM(r.monto), e.fecha FROM enc_cxp e INNER JOIN ren_cxp r ON r.id_mov = e.id_mov "
-                                                      "INNER JOIN cuentas_bancarias b ON b.codigo = e.banco WHERE e.tipo = ? AND e.codcli = ? "
-                                                      "AND b.caja = ? GROUP BY e.id_mov, e.fecha UNION ALL SELECT e.id_mov, -r.monto, e.fecha "
-                                                      "FROM enc_cxc e INNER JOIN ren_cxc r ON r.id_mov = e.id_mov INNER JOIN cuentas_bancarias b "
-                                                      "ON b.codigo = e.banco WHERE e.tipo = ? AND e.codcli = ? AND b.caja = ? AND r.monto <> 0 "
-                                                      "AND e.id_rel IS NULL ORDER BY 3"),
-                                    caja + caja);
-        }
+        // (on a server the dates and amounts as its text, as the listing reads them: the driver's
+        // conversion of a date-time goes through the local time zone and costs more than the row)
+        const auto leida = [&](const char* columna) {
+            return columna_leida(QStringLiteral("a.") + QLatin1String(columna), QLatin1String(columna), c.es_mysql());
+        };
+        banco::leer_filas_suelo(c, QStringLiteral("SELECT a.tipo_doc, a.numero, a.status, %1, %2, a.tipo_doca, %3, %4, %5, %6, %7, a.tipo_ctto, "
+                                                  "a.nro_ctto FROM encventa a INNER JOIN tipo_doc ta ON ta.td_tipo = a.tipo_doc WHERE a.tipo = ? "
+                                                  "AND a.codcli = ? AND ta.td_pago = ? AND ta.td_nc = 0 AND a.status = 'PENDIENTE'")
+                                       .arg(leida("fecha_emision"), leida("fecha_vence"), leida("total"), leida("total_islr"),
+                                            leida("total_islr2"), leida("porc_ret_iva"), leida("tiva")),
+                                cliente);
+        banco::leer_filas_suelo(c, QStringLiteral("SELECT td_fiscal, td_inventario FROM tipo_doc WHERE td_tipo = 'FV'"));
+        banco::leer_filas_suelo(c, QStringLiteral("SELECT v.tipo_doca, v.numeroa, v.total, v.total_islr, v.total_islr2, v.tiva, v.porc_ret_iva, "
+                                                  "SUM(m.imp_base * m.imp_porc / 100 - m.imp_stndo) FROM encventa v INNER JOIN tipo_doc t "
+                                                  "ON t.td_tipo = v.tipo_doc LEFT JOIN imp_mun m ON m.imp_td = v.tipo_doc AND m.imp_nro = v.numero") +
+                                    listados.arg(QStringLiteral("v.tipo_doca"), QStringLiteral("v.numeroa")) +
+                                    QStringLiteral(" AND t.td_nc = ? AND (v.status IS NULL OR v.status <> 'ANULADO') GROUP BY v.tipo_doc, "
+                                                   "v.numero, v.tipo_doca, v.numeroa, v.total, v.total_islr, v.total_islr2, v.tiva, v.porc_ret_iva"),
+                                cliente + QVariantList{verdadero});
+        banco::leer_filas_suelo(c, QStringLiteral("SELECT v.tipo_doca, v.numeroa, v.total - v.total_islr - v.total_islr2 - v.tiva * v.porc_ret_iva / 100 "
+                                                  "FROM encventa v INNER JOIN tipo_doc t ON t.td_tipo = v.tipo_doc") +
+                                    listados.arg(QStringLiteral("v.tipo_doca"), QStringLiteral("v.numeroa")) +
+                                    QStringLiteral(" AND t.td_pago = 0 AND t.td_nd = ? AND (v.status IS NULL OR v.status <> 'ANULADO')"),
+                                cliente + QVariantList{verdadero});
+        banco::leer_filas_suelo(c, QStringLiteral("SELECT r.tipo_doc, r.numero, SUM(r.monto) FROM enc_cxc e INNER JOIN ren_cxc r ON r.id_mov = e.id_mov") +
+                                    suyos("r.tipo_doc", "r.numero"),
+                                cliente);
+        banco::leer_filas_suelo(c, QStringLiteral("SELECT f.fi_td, f.fi_nro, SUM(f.fi_adic) FROM factura_igtf f") + suyos("f.fi_td", "f.fi_nro"),
+                                cliente);
+        banco::leer_filas_suelo(c, QStringLiteral("SELECT m.imp_td, m.imp_nro, SUM(m.imp_base * m.imp_porc / 100 - m.imp_stndo) FROM imp_mun m") +
+                                    suyos("m.imp_td", "m.imp_nro"),
+                                cliente);
+        const QVariantList caja{QStringLiteral("J"), QStringLiteral("1"), verdadero};
+        banco::leer_filas_suelo(c, QStringLiteral("SELECT e.id_mov, SUM(r.monto), e.fecha FROM enc_cxp e INNER JOIN ren_cxp r ON r.id_mov = e.id_mov "
+                                                  "INNER JOIN cuentas_bancarias b ON b.codigo = e.banco WHERE e.tipo = ? AND e.codcli = ? "
+                                                  "AND b.caja = ? GROUP BY e.id_mov, e.fecha UNION ALL SELECT e.id_mov, -r.monto, e.fecha "
+                                                  "FROM enc_cxc e INNER JOIN ren_cxc r ON r.id_mov = e.id_mov INNER JOIN cuentas_bancarias b "
+                                                  "ON b.codigo = e.banco WHERE e.tipo = ? AND e.codcli = ? AND b.caja = ? AND r.monto <> 0 "
+                                                  "AND e.id_rel IS NULL ORDER BY 3"),
+                                caja + caja);
         if (escribir) {
             Transaccion t(c);
             estados("PAGADO", "CANCELADO");
@@ -161,17 +190,17 @@ void medir(Conexion& c, const char* nombre, int documentos, int marcados, int ve
     };
     estados("PENDIENTE", "PENDIENTE");
     banco::vaciar_registro(c);
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo(false, true); }));
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo(true); }));
     banco::imprimir_suelo_sin_valores(nombre, [&] {
         estados("PENDIENTE", "PENDIENTE");
         banco::vaciar_registro(c);
-        return banco::medir_ms([&] { suelo(false, true); });
+        return banco::medir_ms([&] { suelo(true); });
     });
-    banco::imprimir(nombre, "  the old floor (not the floor)", banco::medir_ms([&] { suelo(true, false); }));
+    banco::imprimir(nombre, "  the old floor (not the floor)", banco::medir_ms([&] { suelo_anterior(); }));
     // The listing with the statuses to write again (set back, untimed, before each run of it and
     // of its floor), then the listing again: the statuses are those it wrote, so it writes
     // nothing, nor does its floor.
-    const std::vector<double> escribiendo = banco::medianas_ms(veces, {[&] { (void)listar_cuenta_cliente(f); }, [&] { suelo(false, true); }},
+    const std::vector<double> escribiendo = banco::medianas_ms(veces, {[&] { (void)listar_cuenta_cliente(f); }, [&] { suelo(true); }},
                                                                [&] {
                                                                    estados("PENDIENTE", "PENDIENTE");
                                                                    banco::vaciar_registro(c);
@@ -179,15 +208,15 @@ void medir(Conexion& c, const char* nombre, int documentos, int marcados, int ve
     banco::imprimir(nombre, qPrintable(QStringLiteral("listar la cuenta escribiendo los estados (mediana de %1)").arg(veces)), escribiendo[0]);
     banco::imprimir_suelo(nombre, escribiendo[1]);
     banco::imprimir_suelo_sin_valores(nombre, [&] {
-        return banco::medianas_ms(veces, {[&] { suelo(false, true); }}, [&] {
+        return banco::medianas_ms(veces, {[&] { suelo(true); }}, [&] {
                    estados("PENDIENTE", "PENDIENTE");
                    banco::vaciar_registro(c);
                })[0];
     });
-    const std::vector<double> otra_vez = banco::medianas_ms(veces, {[&] { (void)listar_cuenta_cliente(f); }, [&] { suelo(false, false); }});
+    const std::vector<double> otra_vez = banco::medianas_ms(veces, {[&] { (void)listar_cuenta_cliente(f); }, [&] { suelo(false); }});
     banco::imprimir(nombre, qPrintable(QStringLiteral("listar la cuenta otra vez (mediana de %1)").arg(veces)), otra_vez[0]);
     banco::imprimir_suelo(nombre, otra_vez[1]);
-    banco::imprimir_suelo_sin_valores(nombre, [&] { return banco::medianas_ms(veces, {[&] { suelo(false, false); }})[0]; });
+    banco::imprimir_suelo_sin_valores(nombre, [&] { return banco::medianas_ms(veces, {[&] { suelo(false); }})[0]; });
     EntradaCobroMarcados e;
     e.cliente_tipo = QStringLiteral("J");
     e.cliente_codigo = QStringLiteral("1");

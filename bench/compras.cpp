@@ -479,6 +479,9 @@ void medir(Conexion& c, const char* nombre, int listados, int registrados, int u
     banco::refrescar_estadisticas(c, {"enccompra", "rencompra", "proveedor", "enc_mov_inv", "det_mov_inv"});
     const std::vector<FilaCompraDiaria> lista = consultar_compras_diarias(f);
     const double suelo = banco::suelo_registro(c, lista, int(lista.size()), kDia);
+    const double suelo_sin_valores = banco::suelo_sin_valores_ms([&] {
+        return banco::sin_gastar_ids(c, "det_mov_inv", [&] { return banco::suelo_registro(c, lista, int(lista.size()), kDia); });
+    });
     const double suelo_anterior = suelo_registro_anterior(c, lista, int(lista.size()));
     int hechos = 0;
     banco::imprimir_sentencias(c, nombre, [&] {
@@ -487,6 +490,7 @@ void medir(Conexion& c, const char* nombre, int listados, int registrados, int u
     });
     std::printf("%-8s %d compras registradas\n", nombre, hechos);
     banco::imprimir_suelo(nombre, suelo);
+    banco::imprimir_suelo_sin_valores(nombre, [&] { return suelo_sin_valores; });
     banco::imprimir(nombre, "    suelo anterior: sin la historia ni todas las columnas", suelo_anterior);
     huellas(c, nombre);
     // The same posting document by document, outside a run, each document in its own unit of

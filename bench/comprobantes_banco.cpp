@@ -46,7 +46,7 @@ void suelo_guardar(Conexion& c, const Comprobante& v, int id)
 {
     Transaccion t(c);
     c.ejecutar(QStringLiteral("UPDATE cuentas_bancarias SET codigo = codigo WHERE codigo = ?"), {v.cuenta});
-    banco::leer_filas(c, QStringLiteral("SELECT MAX(comp_egr) FROM enc_cxp WHERE banco = ?"), {v.cuenta});
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT MAX(comp_egr) FROM enc_cxp WHERE banco = ?"), {v.cuenta});
     c.ejecutar(QStringLiteral("INSERT INTO enc_cxp (id_mov, banco, fecha, tipo_mov, nro_mov, concepto, beneficiario, tipo_benef, codprov, "
                               "status, comp_egr) VALUES (?, ?, ?, ?, ?, ?, ?, 1, ?, 'PROCESADO', ?)"),
                {id, v.cuenta, v.fecha, v.forma, v.numero, v.concepto, v.beneficiario, v.clave_benef, QString::number(id)});
@@ -57,11 +57,22 @@ void suelo_guardar(Conexion& c, const Comprobante& v, int id)
     t.confirmar();
 }
 
-// The raw floor of a load: the header and its lines.
-void suelo_cargar(Conexion& c, int id)
+// The raw floor of a load: the header and its lines in their order, with the columns the voucher
+// takes from them. With `anterior`, the old floor: every column, stepped through unread.
+void suelo_cargar(Conexion& c, int id, bool anterior = false)
 {
-    banco::leer_filas(c, QStringLiteral("SELECT * FROM enc_cxp WHERE id_mov = ?"), {id});
-    banco::leer_filas(c, QStringLiteral("SELECT * FROM ren_cxp WHERE id_mov = ? ORDER BY id_registro"), {id});
+    if (anterior) {
+        banco::leer_filas(c, QStringLiteral("SELECT * FROM enc_cxp WHERE id_mov = ?"), {id});
+        banco::leer_filas(c, QStringLiteral("SELECT * FROM ren_cxp WHERE id_mov = ? ORDER BY id_registro"), {id});
+        return;
+    }
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT banco, banco_ing, fecha, tipo_mov, nro_mov, concepto, beneficiario, tipo_benef, codprov, "
+                                              "observacion, tipo_dnc, nro_nc, diferido, recargo, id_benef2, beneficiario2, id_obr "
+                                              "FROM enc_cxp WHERE id_mov = ?"),
+                            {id});
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT cc_mov, descripcion, monto, id_cc, tipo_doc, numero, codprov FROM ren_cxp "
+                                              "WHERE id_mov = ? ORDER BY id_registro"),
+                            {id});
 }
 
 void medir(Conexion& c, const char* nombre, int cantidad)
@@ -83,23 +94,33 @@ void medir(Conexion& c, const char* nombre, int cantidad)
         std::vector<Comprobante> v;
         for (int i = 0; i < cantidad; ++i)
             v.push_back(comprobante(lineas, i));
-        const double suelo = banco::medir_ms([&] {
-            for (const Comprobante& k : v)
-                suelo_guardar(c, k, ++suelo_id);
-        });
-        banco::imprimir_suelo(nombre, suelo / cantidad);
-        // the floor's rows go, so the program's next ids are its own
-        c.ejecutar(QStringLiteral("DELETE FROM ren_cxp WHERE id_mov >= 900000"));
-        c.ejecutar(QStringLiteral("DELETE FROM enc_cxp WHERE id_mov >= 900000"));
+        const auto suelo = [&] {
+            const double ms = banco::medir_ms([&] {
+                for (const Comprobante& k : v)
+                    suelo_guardar(c, k, ++suelo_id);
+            });
+            // the floor's rows go, so the program's next ids are its own
+            c.ejecutar(QStringLiteral("DELETE FROM ren_cxp WHERE id_mov >= 900000"));
+            c.ejecutar(QStringLiteral("DELETE FROM enc_cxp WHERE id_mov >= 900000"));
+            return ms / cantidad;
+        };
+        banco::imprimir_suelo(nombre, suelo());
+        banco::imprimir_suelo_sin_valores(nombre, suelo);
         const double cargar = banco::medir_ms([&] {
             for (int id : ids)
                 cargar_movimiento(c, ClaseMovimiento::Egreso, id);
         });
         banco::imprimir(nombre, qPrintable(QStringLiteral("cargar un comprobante de %1 renglones").arg(lineas)), cargar / cantidad);
-        banco::imprimir_suelo(nombre, banco::medir_ms([&] {
-                                  for (int id : ids)
-                                      suelo_cargar(c, id);
-                              }) / cantidad);
+        const auto suelo_carga = [&](bool anterior) {
+            return banco::medir_ms([&] {
+                       for (int id : ids)
+                           suelo_cargar(c, id, anterior);
+                   }) /
+                   cantidad;
+        };
+        banco::imprimir_suelo(nombre, suelo_carga(false));
+        banco::imprimir_suelo_sin_valores(nombre, [&] { return suelo_carga(false); });
+        banco::imprimir(nombre, "  every column, stepped through (old floor, not the floor)", suelo_carga(true));
     }
     // at ten times fewer cheques first
     for (const int cheques : {1000, 10000}) {
@@ -113,11 +134,16 @@ void medir(Conexion& c, const char* nombre, int cantidad)
                 libre = buscar_siguiente_cheque_libre(QStringLiteral("B1"));
         });
         banco::imprimir(nombre, qPrintable(QStringLiteral("proponer el siguiente cheque libre (%1 cheques)").arg(cheques)), proponer / veces);
-        banco::imprimir_suelo(nombre, banco::medir_ms([&] {
-                                  for (int i = 0; i < veces; ++i)
-                                      banco::leer_filas(c, QStringLiteral("SELECT MIN(numero) FROM cb_nro_cheques WHERE id_cb = ? AND usado = 0"),
-                                                        {QStringLiteral("B1")});
-                              }) / veces);
+        const auto suelo_cheque = [&] {
+            return banco::medir_ms([&] {
+                       for (int i = 0; i < veces; ++i)
+                           banco::leer_filas_suelo(c, QStringLiteral("SELECT MIN(numero) FROM cb_nro_cheques WHERE id_cb = ? AND usado = 0"),
+                                                   {QStringLiteral("B1")});
+                   }) /
+                   veces;
+        };
+        banco::imprimir_suelo(nombre, suelo_cheque());
+        banco::imprimir_suelo_sin_valores(nombre, suelo_cheque);
         if (libre != cheques / 2 + 1)
             std::printf("%-8s cheque propuesto %d, se esperaba %d\n", nombre, libre, cheques / 2 + 1);
     }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "banco.h"
+#include "core/negocio/consultas.h"
 #include "volcado.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
@@ -217,38 +218,47 @@ inline double suelo_guardar_de_nuevo(Conexion& c, const QString& tipo, const QSt
 // movements not annulled and the quantity of those movements' lines). `agrupadas`: each figure
 // a bare grouped SELECT over the month's documents; otherwise each a sum in the documents'
 // statement over the document's own rows. `desempate`: tied documents of several suppliers by the
-// supplier's code byte by byte, as the list orders them (without it, the old floor).
+// supplier's code byte by byte, as the list orders them (without it, the old floor). `tipo`: the
+// documents of that type alone (the receiving notes' list).
 inline void suelo_lista_compras(Conexion& c, const QDate& desde, const QDate& hasta, bool importacion, bool agrupadas,
-                                bool desempate = true) {
-    const QString filtro = QStringLiteral(" WHERE a.dolar %1 0 AND a.fecha_declaracion >= ? AND a.fecha_declaracion < ?")
-                               .arg(importacion ? QStringLiteral(">") : QStringLiteral("="));
+                                bool desempate = true, const QString& tipo = {}) {
+    const QString filtro = QStringLiteral(" WHERE a.dolar %1 0 AND a.fecha_declaracion >= ? AND a.fecha_declaracion < ?%2")
+                               .arg(importacion ? QStringLiteral(">") : QStringLiteral("="),
+                                    tipo.isEmpty() ? QString() : QStringLiteral(" AND a.tipo_doc = '%1'").arg(tipo));
     const QVariantList v{desde, hasta.addDays(1)};
     const QString movimientos = QStringLiteral("e.mi_tipo_doc = a.tipo_doc AND e.mi_nro_fc = a.numero AND e.mi_cod_prov = a.codprov");
     const QString lineas = QStringLiteral(" INNER JOIN det_mov_inv d ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm AND "
                                           "d.mid_tipo_mov = e.mi_tipo_mov");
     const QString renglones = QStringLiteral("r.tipo_doc = a.tipo_doc AND r.numero = a.numero AND r.codprov = a.codprov");
-    leer_filas(c, QStringLiteral("SELECT a.tipo_doc, a.numero, a.codprov, a.tipo, a.codcli, a.fecha_emision, a.fecha_vence, a.total, a.status, "
-                                 "a.tipo_doca, a.numeroa, b.nombre, b.direccion") +
-                      (agrupadas ? QString()
-                                 : QStringLiteral(", (SELECT SUM(r.cantidad) FROM rencompra r WHERE ") + renglones +
-                                       QStringLiteral(" AND r.id_cod_alm IS NOT NULL), (SELECT COUNT(*) FROM enc_mov_inv e WHERE ") + movimientos +
-                                       QStringLiteral(" AND e.mi_status <> 'ANULADO'), (SELECT SUM(d.mid_cantidad) FROM enc_mov_inv e") + lineas +
-                                       QStringLiteral(" WHERE ") + movimientos + QStringLiteral(" AND e.mi_status <> 'ANULADO')")) +
-                      QStringLiteral(" FROM enccompra a INNER JOIN proveedor b ON a.codprov = b.codprov") + filtro +
-                      QStringLiteral(" ORDER BY a.fecha_declaracion, a.tipo_doc, a.numero") +
-                      (desempate ? QStringLiteral(", ") + orden_por_bytes(QStringLiteral("a.codprov"), c.es_sqlite()) : QString()),
-               v);
+    // (the old floor steps through its rows)
+    const LectorSuelo leer{c, desempate};
+    // (on a server the dates and the total as its text, as the list reads them; not in the old floor)
+    const auto leida = [&](const char* columna) {
+        return columna_leida(QStringLiteral("a.") + QLatin1String(columna), QLatin1String(columna), desempate && c.es_mysql());
+    };
+    leer(QStringLiteral("SELECT a.tipo_doc, a.numero, a.codprov, a.tipo, a.codcli, %1, %2, %3, a.status, a.tipo_doca, a.numeroa, b.nombre, "
+                        "b.direccion")
+                 .arg(leida("fecha_emision"), leida("fecha_vence"), leida("total")) +
+             (agrupadas ? QString()
+                        : QStringLiteral(", (SELECT SUM(r.cantidad) FROM rencompra r WHERE ") + renglones +
+                              QStringLiteral(" AND r.id_cod_alm IS NOT NULL), (SELECT COUNT(*) FROM enc_mov_inv e WHERE ") + movimientos +
+                              QStringLiteral(" AND e.mi_status <> 'ANULADO'), (SELECT SUM(d.mid_cantidad) FROM enc_mov_inv e") + lineas +
+                              QStringLiteral(" WHERE ") + movimientos + QStringLiteral(" AND e.mi_status <> 'ANULADO')")) +
+             QStringLiteral(" FROM enccompra a INNER JOIN proveedor b ON a.codprov = b.codprov") + filtro +
+             QStringLiteral(" ORDER BY a.fecha_declaracion, a.tipo_doc, a.numero") +
+             (desempate ? QStringLiteral(", ") + orden_por_bytes(QStringLiteral("a.codprov"), c.es_sqlite()) : QString()),
+         v);
     if (!agrupadas) return;
     const QString grupo = QStringLiteral(" GROUP BY a.tipo_doc, a.numero, a.codprov");
-    leer_filas(c, QStringLiteral("SELECT a.tipo_doc, a.numero, a.codprov, SUM(r.cantidad) FROM enccompra a INNER JOIN rencompra r ON ") +
-                      renglones + filtro + QStringLiteral(" AND r.id_cod_alm IS NOT NULL") + grupo,
-               v);
-    leer_filas(c, QStringLiteral("SELECT a.tipo_doc, a.numero, a.codprov, COUNT(*) FROM enccompra a INNER JOIN enc_mov_inv e ON ") + movimientos +
-                      filtro + QStringLiteral(" AND e.mi_status <> 'ANULADO'") + grupo,
-               v);
-    leer_filas(c, QStringLiteral("SELECT a.tipo_doc, a.numero, a.codprov, SUM(d.mid_cantidad) FROM enccompra a INNER JOIN enc_mov_inv e ON ") +
-                      movimientos + lineas + filtro + QStringLiteral(" AND e.mi_status <> 'ANULADO'") + grupo,
-               v);
+    leer(QStringLiteral("SELECT a.tipo_doc, a.numero, a.codprov, SUM(r.cantidad) FROM enccompra a INNER JOIN rencompra r ON ") +
+             renglones + filtro + QStringLiteral(" AND r.id_cod_alm IS NOT NULL") + grupo,
+         v);
+    leer(QStringLiteral("SELECT a.tipo_doc, a.numero, a.codprov, COUNT(*) FROM enccompra a INNER JOIN enc_mov_inv e ON ") + movimientos +
+             filtro + QStringLiteral(" AND e.mi_status <> 'ANULADO'") + grupo,
+         v);
+    leer(QStringLiteral("SELECT a.tipo_doc, a.numero, a.codprov, SUM(d.mid_cantidad) FROM enccompra a INNER JOIN enc_mov_inv e ON ") +
+             movimientos + lineas + filtro + QStringLiteral(" AND e.mi_status <> 'ANULADO'") + grupo,
+         v);
 }
 
 // The floor of the list as the program reads it on each back end (SQLite: the figures summed in
@@ -256,6 +266,7 @@ inline void suelo_lista_compras(Conexion& c, const QDate& desde, const QDate& ha
 inline void imprimir_suelos_lista_compras(Conexion& c, const char* nombre, const QDate& desde, const QDate& hasta, bool importacion) {
     const bool agrupadas = !c.es_sqlite();
     imprimir_suelo(nombre, medir_ms([&] { suelo_lista_compras(c, desde, hasta, importacion, agrupadas); }));
+    imprimir_suelo_sin_valores(nombre, [&] { return medir_ms([&] { suelo_lista_compras(c, desde, hasta, importacion, agrupadas); }); });
     imprimir(nombre, agrupadas ? "    con las cifras en la misma sentencia" : "    con las cifras agrupadas aparte",
              medir_ms([&] { suelo_lista_compras(c, desde, hasta, importacion, !agrupadas); }));
     imprimir(nombre, "    without ordering tied documents by supplier (old floor, not the floor)",

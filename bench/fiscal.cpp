@@ -99,8 +99,9 @@ QString fila_renglon(const char* tipo, const char* iva, const char* precio, cons
 // afterwards. Without `completo`, the 25 header and 10 line columns of the old floor.
 double suelo_resumen(Conexion& c, int numeros, bool completo = true) {
     Transaccion t(c);
+    const banco::LectorSuelo leer{c, completo};
     return banco::medir_ms([&] {
-        banco::leer_filas(c, QStringLiteral("SELECT direccion FROM clientes WHERE tipo = 'J' AND codigo = '1'"));
+        leer(QStringLiteral("SELECT direccion FROM clientes WHERE tipo = 'J' AND codigo = '1'"));
         c.ejecutar(QStringLiteral("DELETE FROM renventa WHERE tipo_doc = 'ND' AND numero IN (SELECT numero FROM encventa e WHERE "
                                   "e.tipo_doc = 'ND' AND e.fecha_emision >= ? AND e.fecha_emision < ?)"),
                    {kDia, kDia.addDays(1)});
@@ -148,8 +149,9 @@ double suelo_resumen(Conexion& c, int numeros, bool completo = true) {
 // undone afterwards. Without `completo`, the 24 header and 10 line columns of the old floor.
 double suelo_relacion(Conexion& c, int lineas, bool completo = true) {
     Transaccion t(c);
+    const banco::LectorSuelo leer{c, completo};
     return banco::medir_ms([&] {
-        banco::leer_filas(c, QStringLiteral("SELECT numero FROM encventa WHERE tipo_doc = 'NC'"));
+        leer(QStringLiteral("SELECT numero FROM encventa WHERE tipo_doc = 'NC'"));
         if (completo) {
             {
                 banco::Lote e(c, QStringLiteral("INSERT INTO encventa (") + kColumnasEncabezado + QStringLiteral(") VALUES "),
@@ -239,18 +241,20 @@ double suelo_intercambio(Conexion& c, int documentos, const QString& carpeta, bo
     const QByteArray comando = QByteArray("iS*Cliente Uno C.A.\r\niR*J1\r\ni01Direccion:\r\ni02Av. Bolivar 1\r\n") +
                                QByteArray("!000000000000100000000000000002000|A1|Articulo\r\n").repeated(5) + "3\r\n101\r\n";
     const QByteArray respuesta = QByteArray(122, ' ') + "\r\n";
+    // the older floors step through the rows they read
+    const banco::LectorSuelo leer{c, listar && publicar && releer};
     return banco::medir_ms([&] {
         for (int n = 1; n <= documentos; ++n) {
-            banco::leer_filas(c, QStringLiteral("SELECT c.tipo, c.codigo, c.razonsocial, c.direccion, e.tipo_doca, e.numeroa, e.porc_dcto "
-                                                "FROM clientes c INNER JOIN encventa e ON c.tipo = e.tipo AND c.codigo = e.codcli "
-                                                "WHERE e.tipo_doc = 'FV' AND e.numero = ?"),
-                              {n});
-            banco::leer_filas(c, QStringLiteral("SELECT tipo_iva, porc_iva, precio, cantidad, codart, desc_art, dcto FROM renventa "
-                                                "WHERE tipo_doc = 'FV' AND numero = ? ORDER BY id_renglon"),
-                              {n});
-            banco::leer_filas(c, QStringLiteral("SELECT f.fi_monto, f.fi_adic, i.codfiscal FROM factura_igtf f INNER JOIN igtf i "
-                                                "ON i.id = f.fi_igtf WHERE f.fi_td = 'FV' AND f.fi_nro = ? ORDER BY f.fi_id"),
-                              {n});
+            leer(QStringLiteral("SELECT c.tipo, c.codigo, c.razonsocial, c.direccion, e.tipo_doca, e.numeroa, e.porc_dcto "
+                                "FROM clientes c INNER JOIN encventa e ON c.tipo = e.tipo AND c.codigo = e.codcli "
+                                "WHERE e.tipo_doc = 'FV' AND e.numero = ?"),
+                 {n});
+            leer(QStringLiteral("SELECT tipo_iva, porc_iva, precio, cantidad, codart, desc_art, dcto FROM renventa "
+                                "WHERE tipo_doc = 'FV' AND numero = ? ORDER BY id_renglon"),
+                 {n});
+            leer(QStringLiteral("SELECT f.fi_monto, f.fi_adic, i.codfiscal FROM factura_igtf f INNER JOIN igtf i "
+                                "ON i.id = f.fi_igtf WHERE f.fi_td = 'FV' AND f.fi_nro = ? ORDER BY f.fi_id"),
+                 {n});
             const QString ruta = carpeta + QStringLiteral("/FV_%1.txt").arg(n);
             for (const auto& [archivo, bytes] : {std::pair{ruta, comando}, std::pair{ruta + QStringLiteral(".dat"), respuesta}}) {
                 const QString escrito = publicar ? archivo + QStringLiteral(".parcial") : archivo;
@@ -307,7 +311,8 @@ void medir(Conexion& c, const char* nombre, int documentos, int filas, const QSt
     const double suelo = suelo_intercambio(c, documentos, carpeta + QStringLiteral("-suelo")),
                  suelo_directo = suelo_intercambio(c, documentos, carpeta + QStringLiteral("-suelo"), true, false),
                  suelo_viejo = suelo_intercambio(c, documentos, carpeta + QStringLiteral("-suelo"), false, false),
-                 suelo_sin_releer = suelo_intercambio(c, documentos, carpeta + QStringLiteral("-suelo"), true, true, false);
+                 suelo_sin_releer = suelo_intercambio(c, documentos, carpeta + QStringLiteral("-suelo"), true, true, false),
+                 suelo_sin_valores = banco::suelo_sin_valores_ms([&] { return suelo_intercambio(c, documentos, carpeta + QStringLiteral("-suelo")); });
     int impresos = 0;
     banco::imprimir(nombre, qPrintable(QStringLiteral("%1 documentos por el intercambio fiscal").arg(documentos)), banco::medir_ms([&] {
         for (int n = 1; n <= documentos; ++n) {
@@ -319,6 +324,7 @@ void medir(Conexion& c, const char* nombre, int documentos, int filas, const QSt
         }
     }));
     banco::imprimir_suelo(nombre, suelo);
+    banco::imprimir_suelo_sin_valores(nombre, [&] { return suelo_sin_valores; });
     banco::imprimir(nombre, "  published files not read back (previous floor, not the floor)", suelo_sin_releer);
     banco::imprimir(nombre, "  files written under their own names (older floor, not the floor)", suelo_directo);
     banco::imprimir(nombre, "  no listing of the folder either (old floor, not the floor)", suelo_viejo);
@@ -343,10 +349,14 @@ void medir(Conexion& c, const char* nombre, int documentos, int filas, const QSt
     r.total = 234000;
     r.nro_z = QStringLiteral("0001");
     r.secuencia = true;
-    const double suelo_r = suelo_resumen(c, filas), suelo_r_viejo = suelo_resumen(c, filas, false);
+    const double suelo_r = suelo_resumen(c, filas), suelo_r_viejo = suelo_resumen(c, filas, false),
+                 suelo_r_sin_valores = banco::suelo_sin_valores_ms([&] {
+                     return banco::sin_gastar_ids(c, "renventa", [&] { return suelo_resumen(c, filas); });
+                 });
     banco::imprimir(nombre, qPrintable(QStringLiteral("resumen de maquina fiscal de %1 numeros").arg(filas)),
                     banco::medir_ms([&] { generar_documentos_resumen(r); }));
     banco::imprimir_suelo(nombre, suelo_r);
+    banco::imprimir_suelo_sin_valores(nombre, [&] { return suelo_r_sin_valores; });
     banco::imprimir(nombre, "  25 header and 10 line columns (old floor, not the floor)", suelo_r_viejo);
 
     std::vector<LineaRelacion> lineas;
@@ -371,11 +381,15 @@ void medir(Conexion& c, const char* nombre, int documentos, int filas, const QSt
         l.direccion = QStringLiteral("Av. Bolívar 1");
         lineas.push_back(l);
     }
-    const double suelo_v = suelo_relacion(c, filas), suelo_v_viejo = suelo_relacion(c, filas, false);
+    const double suelo_v = suelo_relacion(c, filas), suelo_v_viejo = suelo_relacion(c, filas, false),
+                 suelo_v_sin_valores = banco::suelo_sin_valores_ms([&] {
+                     return banco::sin_gastar_ids(c, "renventa", [&] { return suelo_relacion(c, filas); });
+                 });
     banco::imprimir(nombre, qPrintable(QStringLiteral("relacion de ventas de %1 lineas").arg(filas)), banco::medir_ms([&] {
         guardar_relacion_ventas(lineas, kDia, QStringLiteral("0001"), QStringLiteral("Relación Ventas"));
     }));
     banco::imprimir_suelo(nombre, suelo_v);
+    banco::imprimir_suelo_sin_valores(nombre, [&] { return suelo_v_sin_valores; });
     banco::imprimir(nombre, "  24 header and 10 line columns (old floor, not the floor)", suelo_v_viejo);
     if (!qEnvironmentVariableIsEmpty("MORVEL_BENCH_VARIADAS")) {
         // saved again as the window reloads and edits it: a price changed, a line moved to another

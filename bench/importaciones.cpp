@@ -180,21 +180,6 @@ double suelo_registro(Conexion& c, const std::vector<FilaCompraDiaria>& lista, b
     });
 }
 
-// Runs `medir` and, on MariaDB, gives det_mov_inv back the next line id it had before: the lines
-// a floor inserts and rolls back keep their ids taken there, and the program's lines that follow
-// then take the ids they take after the older floor alone (to compare two builds' rows).
-double sin_gastar_ids(Conexion& c, const std::function<double()>& medir) {
-    if (c.es_sqlite()) return medir();
-    Recordset rs;
-    rs.abrir(c, QStringLiteral("SELECT AUTO_INCREMENT FROM information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE() AND "
-                               "TABLE_NAME = 'det_mov_inv'"));
-    const qint64 siguiente = rs.eof() ? 0 : rs.campo(0).toLongLong();
-    rs.cerrar();
-    const double ms = medir();
-    if (siguiente > 0) c.ejecutar(QStringLiteral("ALTER TABLE det_mov_inv AUTO_INCREMENT = %1").arg(siguiente));
-    return ms;
-}
-
 // The older floor of posting the listed import purchases to stock, which did less than the
 // posting needs: the lines of the invoices alone (no credit note), five of their columns, eleven
 // of the header's 37 columns and nine of the line's 25 written.
@@ -449,14 +434,17 @@ void medir(const char* nombre, int cantidad, int lineas) {
     banco::imprimir_suelos_lista_compras(c, nombre, f.desde, f.hasta, true);
     banco::imprimir(nombre, "    sin su orden, sus direcciones ni sus cantidades",
                     banco::medir_ms([&] { suelo_lista_anterior(c, f, false); }));
-    const double suelo = sin_gastar_ids(c, [&] { return suelo_registro(c, lista, false); });
-    const double suelo_lineas = sin_gastar_ids(c, [&] { return suelo_registro(c, lista, false, false); });
+    const double suelo = banco::sin_gastar_ids(c, "det_mov_inv", [&] { return suelo_registro(c, lista, false); });
+    const double suelo_sin_valores =
+        banco::suelo_sin_valores_ms([&] { return banco::sin_gastar_ids(c, "det_mov_inv", [&] { return suelo_registro(c, lista, false); }); });
+    const double suelo_lineas = banco::sin_gastar_ids(c, "det_mov_inv", [&] { return suelo_registro(c, lista, false, false); });
     const double suelo_anterior = suelo_registro_anterior(c, lista, false);
     int hechos = 0;
     banco::imprimir(nombre, qPrintable(QStringLiteral("Procesar: registrar %1 importaciones").arg(lista.size())),
                     banco::medir_ms([&] { hechos = procesar_compras_lista(lista, 1, std::nullopt); }));
     std::printf("%-8s %d importaciones registradas\n", nombre, hechos);
     banco::imprimir_suelo(nombre, suelo);
+    banco::imprimir_suelo_sin_valores(nombre, [&] { return suelo_sin_valores; });
     banco::imprimir(nombre, "    suelo anterior: la historia en líneas, sin sumar por día", suelo_lineas);
     banco::imprimir(nombre, "    suelo anterior: sin las notas de crédito ni todas las columnas", suelo_anterior);
     if (variadas()) {
@@ -474,13 +462,16 @@ void medir(const char* nombre, int cantidad, int lineas) {
     banco::volcar_lista_compras(lista, QStringLiteral("%1_%2_estado").arg(QLatin1String(nombre)).arg(cantidad));
     banco::imprimir_suelos_lista_compras(c, nombre, f.desde, f.hasta, true);
     banco::imprimir(nombre, "    sin su orden ni sus cifras agrupadas", banco::medir_ms([&] { suelo_lista_anterior(c, f, true); }));
-    const double suelo_recalculo = sin_gastar_ids(c, [&] { return suelo_registro(c, lista, true); });
-    const double suelo_recalculo_lineas = sin_gastar_ids(c, [&] { return suelo_registro(c, lista, true, false); });
+    const double suelo_recalculo = banco::sin_gastar_ids(c, "det_mov_inv", [&] { return suelo_registro(c, lista, true); });
+    const double suelo_recalculo_sin_valores =
+        banco::suelo_sin_valores_ms([&] { return banco::sin_gastar_ids(c, "det_mov_inv", [&] { return suelo_registro(c, lista, true); }); });
+    const double suelo_recalculo_lineas = banco::sin_gastar_ids(c, "det_mov_inv", [&] { return suelo_registro(c, lista, true, false); });
     const double suelo_recalculo_anterior = suelo_registro_anterior(c, lista, true);
     banco::imprimir(nombre, "Re-Calcular los descuadrados",
                     banco::medir_ms([&] { hechos = recalcular_compras_lista(lista); }));
     std::printf("%-8s %d importaciones recalculadas\n", nombre, hechos);
     banco::imprimir_suelo(nombre, suelo_recalculo);
+    banco::imprimir_suelo_sin_valores(nombre, [&] { return suelo_recalculo_sin_valores; });
     banco::imprimir(nombre, "    suelo anterior: la historia en líneas, sin sumar por día", suelo_recalculo_lineas);
     banco::imprimir(nombre, "    suelo anterior: sin las notas de crédito ni todas las columnas", suelo_recalculo_anterior);
     banco::imprimir_huellas(c, nombre,

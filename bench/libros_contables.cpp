@@ -74,25 +74,29 @@ const char* const kOrdenMayor =
     " ORDER BY r.das_cc_asi, COALESCE(r.das_fecha, a.as_fecha), COALESCE(r.das_debe, 0) DESC, a.as_numero, r.das_registro";
 
 void suelos(Conexion& c, const char* nombre, const QDate& desde, const QDate& hasta, bool saldos, bool tasas, const char* orden) {
-    const auto tasas_guardadas = [&] {
-        if (tasas) banco::leer_filas(c, QStringLiteral("SELECT id_mov, fecha, mm_fac, mm_valor FROM multimonedas"));
+    const auto tasas_guardadas = [&](const banco::LectorSuelo& leer) {
+        if (tasas) leer(QStringLiteral("SELECT id_mov, fecha, mm_fac, mm_valor FROM multimonedas"));
     };
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] {
-        banco::leer_filas(c, QStringLiteral("SELECT a.as_id, a.as_numero, a.as_fecha, a.as_descripcion, r.das_cc_asi, r.das_descripcion, "
-                                            "r.das_debe, r.das_haber, r.das_documento, p.descripcion FROM enc_asiento a INNER JOIN "
-                                            "ren_asiento r ON r.das_id = a.as_id INNER JOIN plan_cuentas p ON p.codigo = r.das_cc_asi "
-                                            "WHERE a.as_fecha >= ? AND a.as_fecha < ?") +
-                                 QLatin1String(orden),
-                          {desde, hasta.addDays(1)});
-        if (saldos)
-            banco::leer_filas(c, QStringLiteral("SELECT r.das_cc_asi, SUM(r.das_debe), SUM(r.das_haber) FROM enc_asiento a INNER JOIN "
-                                                "ren_asiento r ON r.das_id = a.as_id WHERE a.as_fecha < ? GROUP BY r.das_cc_asi"),
-                              {desde});
-        tasas_guardadas();
-    }));
+    const auto suelo = [&] {
+        return banco::medir_ms([&] {
+            banco::leer_filas_suelo(c, QStringLiteral("SELECT a.as_id, a.as_numero, a.as_fecha, a.as_descripcion, r.das_cc_asi, r.das_descripcion, "
+                                                      "r.das_debe, r.das_haber, r.das_documento, p.descripcion FROM enc_asiento a INNER JOIN "
+                                                      "ren_asiento r ON r.das_id = a.as_id INNER JOIN plan_cuentas p ON p.codigo = r.das_cc_asi "
+                                                      "WHERE a.as_fecha >= ? AND a.as_fecha < ?") +
+                                           QLatin1String(orden),
+                                    {desde, hasta.addDays(1)});
+            if (saldos)
+                banco::leer_filas_suelo(c, QStringLiteral("SELECT r.das_cc_asi, SUM(r.das_debe), SUM(r.das_haber) FROM enc_asiento a INNER JOIN "
+                                                          "ren_asiento r ON r.das_id = a.as_id WHERE a.as_fecha < ? GROUP BY r.das_cc_asi"),
+                                        {desde});
+            tasas_guardadas({c, true});
+        });
+    };
+    banco::imprimir_suelo(nombre, suelo());
+    banco::imprimir_suelo_sin_valores(nombre, suelo);
     banco::imprimir(nombre, "  SQL simple, suelo anterior sin orden", banco::medir_ms([&] {
         banco::suelo_diario(c, desde, hasta, saldos);
-        tasas_guardadas();
+        tasas_guardadas({c, false});
     }));
 }
 
@@ -112,6 +116,18 @@ void medir(Conexion& c, const char* nombre, int lineas, int cuentas) {
     d.conversion.modo = ConversionContable::Modo::Tasas;
     d.conversion.moneda = 2;
     banco::imprimir(nombre, "diario detallado por tasas guardadas", banco::medir_ms([&] { generar_libro_diario(c, h, d); }));
+    // the summary's floor: the period's lines summed by account with the account's name, in the
+    // summary's order, and the stored rates; the older floor, the period's lines unread
+    const auto suelo_resumido = [&] {
+        return banco::medir_ms([&] {
+            banco::leer_filas_suelo(c, QStringLiteral("SELECT r.das_cc_asi, p.descripcion, SUM(r.das_debe), SUM(r.das_haber) FROM ren_asiento r "
+                                                      "INNER JOIN enc_asiento a ON a.as_id = r.das_id INNER JOIN plan_cuentas p "
+                                                      "ON p.codigo = r.das_cc_asi WHERE a.as_fecha >= ? AND a.as_fecha < ? "
+                                                      "GROUP BY r.das_cc_asi, p.descripcion ORDER BY r.das_cc_asi, p.descripcion"),
+                                    {d.desde, d.hasta.addDays(1)});
+            banco::leer_filas_suelo(c, QStringLiteral("SELECT id_mov, fecha, mm_fac, mm_valor FROM multimonedas"));
+        });
+    };
     const auto suelo_tasas = [&](const QDate& desde, const QDate& hasta, bool saldos) {
         banco::suelo_diario(c, desde, hasta, saldos);
         banco::leer_filas(c, QStringLiteral("SELECT id_mov, fecha, mm_fac, mm_valor FROM multimonedas"));
@@ -120,7 +136,10 @@ void medir(Conexion& c, const char* nombre, int lineas, int cuentas) {
     banco::volcar_hoja(h, QStringLiteral("%1_%2_diario_tasas").arg(QLatin1String(nombre)).arg(lineas));
     d.listado = ListadoDiario::Resumido;
     banco::imprimir(nombre, "diario resumido por tasas guardadas", banco::medir_ms([&] { generar_libro_diario(c, h, d); }));
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_tasas(d.desde, d.hasta, false); }));
+    banco::imprimir_suelo(nombre, suelo_resumido());
+    banco::imprimir_suelo_sin_valores(nombre, suelo_resumido);
+    banco::imprimir(nombre, "  the period's lines ungrouped (old floor, not the floor)",
+                    banco::medir_ms([&] { suelo_tasas(d.desde, d.hasta, false); }));
     banco::volcar_hoja(h, QStringLiteral("%1_%2_diario_resumido").arg(QLatin1String(nombre)).arg(lineas));
     OpcionesLibroMayor m;
     m.desde = QDate(2025, 7, 1);

@@ -122,17 +122,17 @@ void preparar(Conexion& c, int lineas, int familias) {
 // entries of counted warehouses, each line with its article, worker and order and the entry's
 // first line (which the list marks), in the list's order (date, entry, line), as a bare SELECT.
 void suelo_continua(Conexion& c, const QDate& desde, const QDate& hasta) {
-    banco::leer_filas(c, QStringLiteral("SELECT e.mi_id, e.mi_cod_alm, e.mi_fecha, e.mi_id_trab, e.mi_nro_op, e.mi_batch, e.mi_uuid, e.mi_hini, "
-                                        "e.mi_hfin, e.mi_comentario, d.mid_cod_art, d.mid_producido, d.mid_cantidad, d.mid_fecha_vcto, "
-                                        "t.nombre, t.apellido, a.descripcion, o.op_batch, (SELECT MIN(p.mid_id) FROM det_mov_inv p "
-                                        "WHERE p.mid_id_mov = e.mi_id AND p.mid_cod_alm = e.mi_cod_alm) FROM enc_mov_inv e INNER JOIN "
-                                        "det_mov_inv d ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = "
-                                        "d.mid_tipo_mov INNER JOIN trabajador t ON t.id_trabajador = e.mi_id_trab INNER JOIN articulos a "
-                                        "ON a.codigo = d.mid_cod_art INNER JOIN alm_art w ON w.id_alm = e.mi_cod_alm LEFT JOIN orden_prod o "
-                                        "ON o.op_id = e.mi_nro_op WHERE e.mi_tipo_mov = 1 AND (e.mi_nro_op > 0 OR e.mi_batch > 0 OR "
-                                        "e.mi_prod <> 0) AND (e.mi_status IS NULL OR e.mi_status <> 'ANULADO') AND COALESCE(w.tipo_alm, 0) <> 2 "
-                                        "AND e.mi_fecha >= ? AND e.mi_fecha <= ? ORDER BY e.mi_fecha, e.mi_id, d.mid_id"),
-                      {desde, hasta});
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT e.mi_id, e.mi_cod_alm, e.mi_fecha, e.mi_id_trab, e.mi_nro_op, e.mi_batch, e.mi_uuid, e.mi_hini, "
+                                              "e.mi_hfin, e.mi_comentario, d.mid_cod_art, d.mid_producido, d.mid_cantidad, d.mid_fecha_vcto, "
+                                              "t.nombre, t.apellido, a.descripcion, o.op_batch, (SELECT MIN(p.mid_id) FROM det_mov_inv p "
+                                              "WHERE p.mid_id_mov = e.mi_id AND p.mid_cod_alm = e.mi_cod_alm) FROM enc_mov_inv e INNER JOIN "
+                                              "det_mov_inv d ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = "
+                                              "d.mid_tipo_mov INNER JOIN trabajador t ON t.id_trabajador = e.mi_id_trab INNER JOIN articulos a "
+                                              "ON a.codigo = d.mid_cod_art INNER JOIN alm_art w ON w.id_alm = e.mi_cod_alm LEFT JOIN orden_prod o "
+                                              "ON o.op_id = e.mi_nro_op WHERE e.mi_tipo_mov = 1 AND (e.mi_nro_op > 0 OR e.mi_batch > 0 OR "
+                                              "e.mi_prod <> 0) AND (e.mi_status IS NULL OR e.mi_status <> 'ANULADO') AND COALESCE(w.tipo_alm, 0) <> 2 "
+                                              "AND e.mi_fecha >= ? AND e.mi_fecha <= ? ORDER BY e.mi_fecha, e.mi_id, d.mid_id"),
+                            {desde, hasta});
 }
 
 // The floor of earlier runs: the entries' lines without the first line of each, the warehouse
@@ -151,14 +151,14 @@ void suelo_continua_anterior(Conexion& c, const QDate& desde, const QDate& hasta
 // their formula's article and worker, in the list's order, and the quantities produced for each
 // order, as bare SELECTs.
 void suelo_batch(Conexion& c, const QDate& desde, const QDate& hasta) {
-    banco::leer_filas(c, QStringLiteral("SELECT o.op_id, o.op_seg, o.op_batch, o.op_cant, o.op_fecha, o.op_status, o.op_obser, "
-                                        "a.descripcion, t.nombre, t.apellido FROM orden_prod o INNER JOIN enccomponente e ON "
-                                        "o.op_batch = e.enc_id INNER JOIN articulos a ON e.enc_art = a.codigo INNER JOIN trabajador t "
-                                        "ON o.op_trab = t.id_trabajador WHERE o.op_esbatch = -1 AND (o.op_fecha >= ? AND o.op_fecha <= ? "
-                                        "OR o.op_status = 'PENDIENTE') ORDER BY o.op_id"),
-                      {desde, hasta});
-    banco::leer_filas(c, QStringLiteral("SELECT e.mi_nro_op, SUM(d.mid_producido) FROM enc_mov_inv e INNER JOIN det_mov_inv d ON "
-                                        "d.mid_id_mov = e.mi_id WHERE e.mi_nro_op > 0 GROUP BY e.mi_nro_op"));
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT o.op_id, o.op_seg, o.op_batch, o.op_cant, o.op_fecha, o.op_status, o.op_obser, "
+                                              "a.descripcion, t.nombre, t.apellido FROM orden_prod o INNER JOIN enccomponente e ON "
+                                              "o.op_batch = e.enc_id INNER JOIN articulos a ON e.enc_art = a.codigo INNER JOIN trabajador t "
+                                              "ON o.op_trab = t.id_trabajador WHERE o.op_esbatch = -1 AND (o.op_fecha >= ? AND o.op_fecha <= ? "
+                                              "OR o.op_status = 'PENDIENTE') ORDER BY o.op_id"),
+                            {desde, hasta});
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT e.mi_nro_op, SUM(d.mid_producido) FROM enc_mov_inv e INNER JOIN det_mov_inv d ON "
+                                              "d.mid_id_mov = e.mi_id WHERE e.mi_nro_op > 0 GROUP BY e.mi_nro_op"));
 }
 
 // The floor of earlier runs: the orders of the year joined to an article by op_art (not through
@@ -183,6 +183,9 @@ void medir(Conexion& c, const char* nombre, int lineas, int familias) {
                     banco::medir_ms([&] { filas = leer_produccion_continua(f); }));
     const double suelo_c = banco::medir_ms([&] { suelo_continua(c, kDia.addDays(-364), kDia); });
     banco::imprimir_suelo(nombre, suelo_c);
+    double suelo_c_sin_valores = 0;
+    banco::imprimir_suelo_sin_valores(
+        nombre, [&] { return suelo_c_sin_valores = banco::medir_ms([&] { suelo_continua(c, kDia.addDays(-364), kDia); }); });
     const double suelo_c_anterior = banco::medir_ms([&] { suelo_continua_anterior(c, kDia.addDays(-364), kDia); });
     banco::imprimir(nombre, "  SQL simple, suelo anterior (sin primera línea ni orden de líneas)", suelo_c_anterior);
     if (int(filas.size()) != lineas) std::fprintf(stderr, "lista incorrecta: %d filas\n", int(filas.size()));
@@ -203,6 +206,7 @@ void medir(Conexion& c, const char* nombre, int lineas, int familias) {
     banco::imprimir(nombre, "impresión de la producción continua",
                     banco::medir_ms([&] { llenar_impresion_continua(h, filas, QDateTime(kDia, QTime(10, 0))); }));
     banco::imprimir_suelo(nombre, suelo_c);
+    banco::imprimir_suelo_sin_valores(nombre, [&] { return suelo_c_sin_valores; });
     banco::imprimir(nombre, "  SQL simple, suelo anterior (sin primera línea ni orden de líneas)", suelo_c_anterior);
     banco::volcar_hoja(h, QStringLiteral("continua_%1_%2").arg(QLatin1String(nombre)).arg(lineas));
     if (h.filas() != 7 + lineas) std::fprintf(stderr, "hoja incorrecta: %d filas\n", h.filas());
@@ -212,6 +216,9 @@ void medir(Conexion& c, const char* nombre, int lineas, int familias) {
                     banco::medir_ms([&] { batch = leer_lista_batch(o); }));
     const double suelo_b = banco::medir_ms([&] { suelo_batch(c, kDia.addDays(-364), kDia); });
     banco::imprimir_suelo(nombre, suelo_b);
+    double suelo_b_sin_valores = 0;
+    banco::imprimir_suelo_sin_valores(
+        nombre, [&] { return suelo_b_sin_valores = banco::medir_ms([&] { suelo_batch(c, kDia.addDays(-364), kDia); }); });
     const double suelo_b_anterior = banco::medir_ms([&] { suelo_batch_anterior(c, kDia.addDays(-364), kDia); });
     banco::imprimir(nombre, "  SQL simple, suelo anterior (sin fórmula ni pendientes)", suelo_b_anterior);
     std::printf("         %d filas de la lista de mezclas\n", int(batch.size()));
@@ -224,6 +231,7 @@ void medir(Conexion& c, const char* nombre, int lineas, int familias) {
                         llenar_impresion_ordenes(hb, o, ordenes);
                     }));
     banco::imprimir_suelo(nombre, suelo_b);
+    banco::imprimir_suelo_sin_valores(nombre, [&] { return suelo_b_sin_valores; });
     banco::imprimir(nombre, "  SQL simple, suelo anterior (sin fórmula ni pendientes)", suelo_b_anterior);
     banco::volcar_hoja(hb, QStringLiteral("mezclas_hoja_%1_%2").arg(QLatin1String(nombre)).arg(familias));
     QFile volcado;

@@ -172,31 +172,31 @@ void suelo_pendientes_anterior(Conexion& c) {
 }
 
 // A month of dispatches: the month's dispatch rows of the history with their orders, clients,
-// carriers and clerks.
+// carriers and clerks, in the columns the report shows.
 void suelo_mes(Conexion& c) {
-    banco::leer_filas(c, QStringLiteral("SELECT l.id_mov, l.status, l.fecha_mov, l.hora_mov, l.codigo, e.mi_tipo_doc, e.mi_nro_fv, e.mi_dir, "
-                                        "e.mi_bultos, k.razonsocial, p.nombre, v.nombre FROM logistica l INNER JOIN enc_mov_inv e ON "
-                                        "e.mi_id = l.id_mov AND e.mi_cod_alm = l.id_alm LEFT JOIN clientes k ON k.tipo = e.mi_id_tipo AND "
-                                        "k.codigo = e.mi_cod_cliente LEFT JOIN proveedor p ON p.codprov = e.mi_cod_trans LEFT JOIN vendedores v "
-                                        "ON v.tipo = e.mi_tipo_alm AND v.codigo = e.mi_codi_alm WHERE l.fecha_mov >= ? AND l.fecha_mov < ? AND "
-                                        "l.status = 'DESPACHADO'"),
-                      {QDate(2024, 6, 1), QDate(2024, 7, 1)});
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT l.fecha_mov, e.mi_tipo_doc, e.mi_nro_fv, l.status, k.razonsocial, e.mi_dir, p.codprov, "
+                                              "p.nombre, e.mi_bultos, v.nombre, l.id_mov, l.id_alm FROM logistica l INNER JOIN enc_mov_inv e ON "
+                                              "e.mi_id = l.id_mov AND e.mi_cod_alm = l.id_alm LEFT JOIN clientes k ON k.tipo = e.mi_id_tipo AND "
+                                              "k.codigo = e.mi_cod_cliente LEFT JOIN proveedor p ON p.codprov = e.mi_cod_trans LEFT JOIN vendedores v "
+                                              "ON v.tipo = e.mi_tipo_alm AND v.codigo = e.mi_codi_alm WHERE l.fecha_mov >= ? AND l.fecha_mov < ? AND "
+                                              "l.status = 'DESPACHADO'"),
+                            {QDate(2024, 6, 1), QDate(2024, 7, 1)});
 }
 
 // The carriers' guides of a month: the exit movements of a state with the day of the month's
 // history rows of that state (grouped per movement), their client and carrier, in the report's
 // order (carrier, date, movement).
 void suelo_guias(Conexion& c, const QString& estado, const QString& transporte) {
-    banco::leer_filas(c, QStringLiteral("SELECT p.codprov, p.nombre, COALESCE(l.fecha_mov, e.mi_fecha) AS fecha_mov, e.mi_tipo_doc, e.mi_nro_fv, "
-                                        "e.mi_nom_cho, k.razonsocial, e.mi_dir, e.mi_zona, e.mi_factura, e.mi_monto, e.mi_bultos, e.mi_guia, "
-                                        "e.mi_id, e.mi_cod_alm, e.mi_id_tipo, e.mi_cod_cliente FROM enc_mov_inv e LEFT JOIN (SELECT id_mov, "
-                                        "id_alm, MAX(fecha_mov) AS fecha_mov FROM logistica WHERE status = ? AND fecha_mov BETWEEN ? AND ? "
-                                        "GROUP BY id_mov, id_alm) l ON l.id_mov = e.mi_id AND l.id_alm = e.mi_cod_alm LEFT JOIN clientes k "
-                                        "ON k.tipo = e.mi_id_tipo AND k.codigo = e.mi_cod_cliente LEFT JOIN proveedor p ON p.codprov = "
-                                        "e.mi_cod_trans WHERE e.mi_tipo_mov = -1 AND (? = '' OR e.mi_cod_trans = ?) AND e.mi_status2 = ? "
-                                        "AND l.id_mov IS NOT NULL ORDER BY COALESCE(p.nombre, ''), e.mi_cod_trans, fecha_mov, e.mi_id, "
-                                        "e.mi_cod_alm"),
-                      {estado, QStringLiteral("2024-06-01"), QStringLiteral("2024-06-30"), transporte, transporte, estado});
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT p.codprov, p.nombre, COALESCE(l.fecha_mov, e.mi_fecha) AS fecha_mov, e.mi_tipo_doc, e.mi_nro_fv, "
+                                              "e.mi_nom_cho, k.razonsocial, e.mi_dir, e.mi_zona, e.mi_factura, e.mi_monto, e.mi_bultos, e.mi_guia, "
+                                              "e.mi_id, e.mi_cod_alm, e.mi_id_tipo, e.mi_cod_cliente FROM enc_mov_inv e LEFT JOIN (SELECT id_mov, "
+                                              "id_alm, MAX(fecha_mov) AS fecha_mov FROM logistica WHERE status = ? AND fecha_mov BETWEEN ? AND ? "
+                                              "GROUP BY id_mov, id_alm) l ON l.id_mov = e.mi_id AND l.id_alm = e.mi_cod_alm LEFT JOIN clientes k "
+                                              "ON k.tipo = e.mi_id_tipo AND k.codigo = e.mi_cod_cliente LEFT JOIN proveedor p ON p.codprov = "
+                                              "e.mi_cod_trans WHERE e.mi_tipo_mov = -1 AND (? = '' OR e.mi_cod_trans = ?) AND e.mi_status2 = ? "
+                                              "AND l.id_mov IS NOT NULL ORDER BY COALESCE(p.nombre, ''), e.mi_cod_trans, fecha_mov, e.mi_id, "
+                                              "e.mi_cod_alm"),
+                            {estado, QStringLiteral("2024-06-01"), QStringLiteral("2024-06-30"), transporte, transporte, estado});
 }
 
 void medir(Conexion& c, const char* base, int pedidos) {
@@ -218,6 +218,7 @@ void medir(Conexion& c, const char* base, int pedidos) {
         f.DTPHasta->setDate(QDate(2024, 6, 30));
         banco::imprimir(base, "Pedidos Despachados, un mes", banco::medir_ms([&] { f.VerReporte(); }));
         banco::imprimir_suelo(base, suelo);
+        banco::imprimir_suelo_sin_valores(base, [&] { return banco::medir_ms([&] { suelo_mes(c); }); });
         banco::volcar_hoja(f.hoja(), QStringLiteral("%1.despachados%2").arg(QLatin1String(base)).arg(pedidos));
         std::printf("         %d filas\n", f.hoja().filas() - 6);
     }
@@ -238,6 +239,7 @@ void medir(Conexion& c, const char* base, int pedidos) {
                             llenar_guias_transporte(c, h, g, transporte);
                         }));
         banco::imprimir_suelo(base, banco::medir_ms([&] { suelo_guias(c, f.cmbVer->currentText(), QString()); }));
+        banco::imprimir_suelo_sin_valores(base, [&] { return banco::medir_ms([&] { suelo_guias(c, f.cmbVer->currentText(), QString()); }); });
         banco::imprimir(base, "  (suelo anterior: el de los despachados)", suelo);
         banco::imprimir(base, "  la ventana (F5) con la misma hoja", banco::medir_ms([&] { f.VerReporte(); }));
         banco::volcar_hoja(f.hoja(), QStringLiteral("%1.guias%2").arg(QLatin1String(base)).arg(pedidos));
@@ -248,9 +250,13 @@ void medir(Conexion& c, const char* base, int pedidos) {
         banco::imprimir(base, "Guías Transportes, un mes, un transporte", banco::medir_ms([&] {
                             llenar_guias_transporte(c, h, g, transporte);
                         }));
-        banco::imprimir_suelo(base, banco::medir_ms([&] {
-            suelo_guias(c, f.cmbVer->currentText(), f.cmbTransporte->currentText().section(QLatin1Char('|'), 0, 0).trimmed());
-        }));
+        const auto suelo_uno = [&] {
+            return banco::medir_ms([&] {
+                suelo_guias(c, f.cmbVer->currentText(), f.cmbTransporte->currentText().section(QLatin1Char('|'), 0, 0).trimmed());
+            });
+        };
+        banco::imprimir_suelo(base, suelo_uno());
+        banco::imprimir_suelo_sin_valores(base, suelo_uno);
         banco::imprimir(base, "  (suelo anterior: el de los despachados)", suelo);
         banco::imprimir(base, "  la ventana (F5) con la misma hoja", banco::medir_ms([&] { f.VerReporte(); }));
         banco::volcar_hoja(f.hoja(), QStringLiteral("%1.guias_uno%2").arg(QLatin1String(base)).arg(pedidos));

@@ -86,9 +86,16 @@ void solicitudes(Conexion& c, int cantidad) {
     t.confirmar();
 }
 
-// The raw floor of the receiving-note list: the period's notes with their suppliers, their
-// lines and their stock movement lines, as bare SELECTs.
-void suelo_notas(Conexion& c, const QDate& desde, const QDate& hasta) {
+// The raw floor of the receiving-note list: the types of receiving notes, and the period's notes
+// with their suppliers and the three figures of their stock state as the purchase list reads them
+// (bench/empresa_compras.h). With `anterior`, the old floor: the notes, every line and every
+// movement line of theirs one by one, stepped through.
+void suelo_notas(Conexion& c, const QDate& desde, const QDate& hasta, bool anterior = false) {
+    if (!anterior) {
+        banco::leer_filas_suelo(c, QStringLiteral("SELECT td_tipo FROM tipo_doc WHERE td_fiscal = 0 AND td_inventario <> 0"));
+        banco::suelo_lista_compras(c, desde, hasta, false, !c.es_sqlite(), true, QStringLiteral("NR"));
+        return;
+    }
     const QVariantList v{desde, hasta.addDays(1)};
     banco::leer_filas(c, QStringLiteral("SELECT a.tipo_doc, a.numero, a.codprov, a.tipo, a.codcli, a.fecha_emision, a.fecha_vence, a.total, "
                                         "a.status, a.tipo_doca, a.numeroa, b.nombre, b.direccion FROM enccompra a INNER JOIN proveedor b "
@@ -107,10 +114,10 @@ void suelo_notas(Conexion& c, const QDate& desde, const QDate& hasta) {
 // with `estados`, the statuses that the served quantities change written back too (every request
 // served here is served in part: "EN PROCESO"), as many requests to a statement as the list writes.
 void suelo_solicitudes(Conexion& c, const QDate& desde, const QDate& hasta, bool estados = false) {
-    banco::leer_filas(c, QStringLiteral("SELECT s.ens_id, s.ens_fecha, s.ens_trab, s.ens_dpto, s.ens_comen, r.res_art, r.res_desart, "
-                                        "r.res_cantidad FROM enc_solicitud s INNER JOIN ren_solicitud r ON r.res_id = s.ens_id "
-                                        "WHERE s.ens_fecha >= ? AND s.ens_fecha < ?"),
-                      {desde, hasta.addDays(1)});
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT s.ens_id, s.ens_fecha, s.ens_trab, s.ens_dpto, s.ens_comen, r.res_art, r.res_desart, "
+                                              "r.res_cantidad FROM enc_solicitud s INNER JOIN ren_solicitud r ON r.res_id = s.ens_id "
+                                              "WHERE s.ens_fecha >= ? AND s.ens_fecha < ?"),
+                            {desde, hasta.addDays(1)});
     QList<int> servidas;
     {
         Recordset rs;
@@ -141,13 +148,19 @@ void medir(Conexion& c, const char* nombre, int cantidad, int registrar, int ped
     banco::imprimir(nombre, qPrintable(QStringLiteral("listar notas de recepción (%1)").arg(cantidad)),
                     banco::medir_ms([&] { lista = consultar_compras_diarias(f); }));
     banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_notas(c, f.desde, f.hasta); }));
+    banco::imprimir_suelo_sin_valores(nombre, [&] { return banco::medir_ms([&] { suelo_notas(c, f.desde, f.hasta); }); });
+    banco::imprimir(nombre, "    suelo anterior: las líneas y los movimientos uno a uno", banco::medir_ms([&] { suelo_notas(c, f.desde, f.hasta, true); }));
     std::printf("%-8s %zu notas listadas\n", nombre, lista.size());
     lista.resize(std::min<size_t>(lista.size(), size_t(registrar)));
     int hechos = 0;
-    const double suelo_registro = banco::suelo_registro(c, lista, int(lista.size()), kDia);
+    const double suelo_registro = banco::suelo_registro(c, lista, int(lista.size()), kDia),
+                 suelo_registro_sin_valores = banco::suelo_sin_valores_ms([&] {
+                     return banco::sin_gastar_ids(c, "det_mov_inv", [&] { return banco::suelo_registro(c, lista, int(lista.size()), kDia); });
+                 });
     banco::imprimir(nombre, qPrintable(QStringLiteral("registrar en inventario %1 notas").arg(lista.size())),
                     banco::medir_ms([&] { hechos = procesar_compras_lista(lista, 1, std::nullopt); }));
     banco::imprimir_suelo(nombre, suelo_registro);
+    banco::imprimir_suelo_sin_valores(nombre, [&] { return suelo_registro_sin_valores; });
     std::printf("%-8s %d notas registradas\n", nombre, hechos);
     // (MORVEL_BENCH_HUELLA=1) the md5 of the movements and the articles' stock and averages written
     banco::imprimir_huellas(c, nombre,
@@ -156,6 +169,8 @@ void medir(Conexion& c, const char* nombre, int cantidad, int registrar, int ped
     banco::imprimir(nombre, qPrintable(QStringLiteral("listar notas de recepción con %1 registradas").arg(hechos)),
                     banco::medir_ms([&] { lista = consultar_compras_diarias(f); }));
     banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_notas(c, f.desde, f.hasta); }));
+    banco::imprimir_suelo_sin_valores(nombre, [&] { return banco::medir_ms([&] { suelo_notas(c, f.desde, f.hasta); }); });
+    banco::imprimir(nombre, "    suelo anterior: las líneas y los movimientos uno a uno", banco::medir_ms([&] { suelo_notas(c, f.desde, f.hasta, true); }));
 
     banco::imprimir(nombre, qPrintable(QStringLiteral("escribir %1 solicitudes de 3 renglones").arg(pedidas)),
                     banco::medir_ms([&] { solicitudes(c, pedidas); }));
@@ -169,21 +184,26 @@ void medir(Conexion& c, const char* nombre, int cantidad, int registrar, int ped
     banco::imprimir(nombre, "descripción de columnas (una vez por conexión)",
                     banco::medir_ms([&] { limite_columna(c, QStringLiteral("enc_solicitud"), QStringLiteral("x")); }));
     // the floor with the statuses' write, on the statuses as they are before the list, undone
-    const double suelo_estados = banco::medir_ms([&] {
-        Transaccion t(c);
-        suelo_solicitudes(c, s.desde, s.hasta, true);
-    });
+    const auto medir_suelo_estados = [&] {
+        return banco::medir_ms([&] {
+            Transaccion t(c);
+            suelo_solicitudes(c, s.desde, s.hasta, true);
+        });
+    };
+    const double suelo_estados = medir_suelo_estados(), suelo_estados_sin_valores = banco::suelo_sin_valores_ms(medir_suelo_estados);
     const long long antes = banco::sentencias(c);
     banco::imprimir(nombre, qPrintable(QStringLiteral("listar %1 solicitudes (estados guardados)").arg(pedidas)),
                     banco::medir_ms([&] { filas = listar_solicitudes(s, true).size(); }));
     if (antes >= 0) std::printf("%-8s   %lld sentencias\n", nombre, banco::sentencias(c) - antes - 1);
     banco::imprimir_suelo(nombre, suelo_estados);
+    banco::imprimir_suelo_sin_valores(nombre, [&] { return suelo_estados_sin_valores; });
     banco::imprimir(nombre, "  sin escribir los estados (suelo anterior, no el suelo)",
                     banco::medir_ms([&] { suelo_solicitudes(c, s.desde, s.hasta); }));
     std::printf("%-8s %zu solicitudes listadas\n", nombre, filas);
     banco::imprimir(nombre, qPrintable(QStringLiteral("listar %1 solicitudes por renglón").arg(pedidas)),
                     banco::medir_ms([&] { filas = listar_solicitudes(s, false).size(); }));
     banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_solicitudes(c, s.desde, s.hasta); }));
+    banco::imprimir_suelo_sin_valores(nombre, [&] { return banco::medir_ms([&] { suelo_solicitudes(c, s.desde, s.hasta); }); });
     std::printf("%-8s %zu renglones listados\n", nombre, filas);
 }
 

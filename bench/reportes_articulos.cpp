@@ -104,29 +104,31 @@ void cargar(Conexion& c, int facturas, int articulos, int clientes, int vendedor
 // header, type and client in the report's order, the period's clients, the collections of those
 // documents (for the newest), the clients' collections of the period and their advance movements.
 void suelo_clientes(Conexion& c, const QDate& desde, const QDate& hasta, bool ordenado = true) {
+    // (the old floor steps through its rows)
+    const banco::LectorSuelo leer{c, ordenado};
     const QVariantList v{desde, hasta.addDays(1)};
-    banco::leer_filas(c, QStringLiteral("SELECT e.tipo_doc, e.numero, e.tipo, e.codcli, c.razonsocial, e.fecha_emision, e.fecha_vence, e.nro_orden, "
-                                        "e.status, r.codart, r.desc_art, r.cantidad, r.precio, r.porc_iva, t.td_nc FROM renventa r "
-                                        "JOIN encventa e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero JOIN tipo_doc t ON t.td_tipo = e.tipo_doc "
-                                        "LEFT JOIN clientes c ON c.tipo = e.tipo AND c.codigo = e.codcli "
-                                        "WHERE e.fecha_emision >= ? AND e.fecha_emision < ?") +
-                          (ordenado ? QStringLiteral(" ORDER BY e.fecha_emision, e.numero, r.id_renglon") : QString()),
-                      v);
+    leer(QStringLiteral("SELECT e.tipo_doc, e.numero, e.tipo, e.codcli, c.razonsocial, e.fecha_emision, e.fecha_vence, e.nro_orden, "
+                        "e.status, r.codart, r.desc_art, r.cantidad, r.precio, r.porc_iva, t.td_nc FROM renventa r "
+                        "JOIN encventa e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero JOIN tipo_doc t ON t.td_tipo = e.tipo_doc "
+                        "LEFT JOIN clientes c ON c.tipo = e.tipo AND c.codigo = e.codcli "
+                        "WHERE e.fecha_emision >= ? AND e.fecha_emision < ?") +
+          (ordenado ? QStringLiteral(" ORDER BY e.fecha_emision, e.numero, r.id_renglon") : QString()),
+         v);
     if (ordenado)
-        banco::leer_filas(c, QStringLiteral("SELECT DISTINCT e.tipo, e.codcli, c.razonsocial, c.codcli FROM encventa e "
-                                            "LEFT JOIN clientes c ON c.tipo = e.tipo AND c.codigo = e.codcli "
-                                            "WHERE e.fecha_emision >= ? AND e.fecha_emision < ?"),
-                          v);
-    banco::leer_filas(c, QStringLiteral("SELECT r.tipo_doc, r.numero, m.fecha FROM ren_cxc r JOIN enc_cxc m ON m.id_mov = r.id_mov "
-                                        "JOIN encventa e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero "
-                                        "WHERE e.fecha_emision >= ? AND e.fecha_emision < ?"),
-                      v);
-    banco::leer_filas(c, QStringLiteral("SELECT e.id_mov, e.tipo, e.codcli, e.tipo_mov, e.nro_mov, e.fecha, r.tipo_doc, r.numero, r.monto "
-                                        "FROM enc_cxc e JOIN ren_cxc r ON r.id_mov = e.id_mov WHERE e.fecha >= ? AND e.fecha < ?"),
-                      v);
-    banco::leer_filas(c, QStringLiteral("SELECT e.tipo, e.codcli, e.fecha, r.monto FROM enc_cxc e JOIN ren_cxc r ON r.id_mov = e.id_mov "
-                                        "WHERE e.anticipo <> 0 AND e.fecha < ?"),
-                      {hasta.addDays(1)});
+        leer(QStringLiteral("SELECT DISTINCT e.tipo, e.codcli, c.razonsocial, c.codcli FROM encventa e "
+                            "LEFT JOIN clientes c ON c.tipo = e.tipo AND c.codigo = e.codcli "
+                            "WHERE e.fecha_emision >= ? AND e.fecha_emision < ?"),
+          v);
+    leer(QStringLiteral("SELECT r.tipo_doc, r.numero, m.fecha FROM ren_cxc r JOIN enc_cxc m ON m.id_mov = r.id_mov "
+                        "JOIN encventa e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero "
+                        "WHERE e.fecha_emision >= ? AND e.fecha_emision < ?"),
+         v);
+    leer(QStringLiteral("SELECT e.id_mov, e.tipo, e.codcli, e.tipo_mov, e.nro_mov, e.fecha, r.tipo_doc, r.numero, r.monto "
+                        "FROM enc_cxc e JOIN ren_cxc r ON r.id_mov = e.id_mov WHERE e.fecha >= ? AND e.fecha < ?"),
+         v);
+    leer(QStringLiteral("SELECT e.tipo, e.codcli, e.fecha, r.monto FROM enc_cxc e JOIN ren_cxc r ON r.id_mov = e.id_mov "
+                        "WHERE e.anticipo <> 0 AND e.fecha < ?"),
+         {hasta.addDays(1)});
 }
 
 // The raw floor of the articles grouped in detail: the lines of the period (annulled ones too,
@@ -134,15 +136,16 @@ void suelo_clientes(Conexion& c, const QDate& desde, const QDate& hasta, bool or
 // report's order: by group, article, date and number, and the groups' descriptions; with `valores`
 // every value of each line read, as the report reads them.
 void suelo_agrupado(Conexion& c, const QDate& desde, const QDate& hasta, bool valores = true) {
-    (valores ? banco::leer_filas_valores : banco::leer_filas)(c, QStringLiteral("SELECT r.codart, a.descripcion, a.gruart, r.desc_art, e.tipo_doc, e.numero, e.num_fact, e.fecha_emision, "
-                                        "e.status, e.dolar, r.precio, r.cantidad, r.porc_iva, t.td_nc, t.td_ne, t.td_fiscal, c.razonsocial, c.tipo, "
-                                        "c.codigo FROM renventa r JOIN encventa e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero "
-                                        "JOIN articulos a ON a.codigo = r.codart JOIN tipo_doc t ON t.td_tipo = e.tipo_doc "
-                                        "LEFT JOIN clientes c ON c.tipo = e.tipo AND c.codigo = e.codcli "
-                                        "WHERE e.fecha_emision >= ? AND e.fecha_emision < ? "
-                                        "ORDER BY a.gruart, a.codigo, e.fecha_emision, e.numero"),
-                      {desde, hasta.addDays(1)});
-    banco::leer_filas(c, QStringLiteral("SELECT codigo, descripcion FROM tipoart"));
+    const banco::LectorSuelo leer{c, valores};
+    leer(QStringLiteral("SELECT r.codart, a.descripcion, a.gruart, r.desc_art, e.tipo_doc, e.numero, e.num_fact, e.fecha_emision, "
+                        "e.status, e.dolar, r.precio, r.cantidad, r.porc_iva, t.td_nc, t.td_ne, t.td_fiscal, c.razonsocial, c.tipo, "
+                        "c.codigo FROM renventa r JOIN encventa e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero "
+                        "JOIN articulos a ON a.codigo = r.codart JOIN tipo_doc t ON t.td_tipo = e.tipo_doc "
+                        "LEFT JOIN clientes c ON c.tipo = e.tipo AND c.codigo = e.codcli "
+                        "WHERE e.fecha_emision >= ? AND e.fecha_emision < ? "
+                        "ORDER BY a.gruart, a.codigo, e.fecha_emision, e.numero"),
+         {desde, hasta.addDays(1)});
+    leer(QStringLiteral("SELECT codigo, descripcion FROM tipoart"));
 }
 
 // The raw floor of the income per seller: the lines of the period with their header, type, seller
@@ -150,14 +153,29 @@ void suelo_agrupado(Conexion& c, const QDate& desde, const QDate& hasta, bool va
 // by seller, date, number and line. With `ordenado` false, the former floor: without the articles
 // and in any order.
 void suelo_vendedores(Conexion& c, const QDate& desde, const QDate& hasta, bool ordenado = true) {
-    banco::leer_filas(c, QStringLiteral("SELECT e.vendedor, w.nombre, w.apellido, e.fecha_emision, e.tipo_doc, e.num_fact, e.status, r.codart, "
-                                        "r.desc_art, r.cantidad, r.precio, r.porc_iva, t.td_nc, t.td_fiscal, t.td_ne FROM trabajador w "
-                                        "JOIN encventa e ON w.id_trabajador = e.vendedor JOIN renventa r ON r.numero = e.numero "
-                                        "AND r.tipo_doc = e.tipo_doc JOIN tipo_doc t ON t.td_tipo = r.tipo_doc%1 "
-                                        "WHERE e.fecha_emision >= ? AND e.fecha_emision < ?%2")
-                             .arg(ordenado ? QStringLiteral(" JOIN articulos a ON a.codigo = r.codart") : QString(),
-                                  ordenado ? QStringLiteral(" ORDER BY e.vendedor, e.fecha_emision, e.numero, r.id_renglon") : QString()),
-                      {desde, hasta.addDays(1)});
+    // (the old floor steps through its rows)
+    const banco::LectorSuelo leer{c, ordenado};
+    leer(QStringLiteral("SELECT e.vendedor, w.nombre, w.apellido, e.fecha_emision, e.tipo_doc, e.num_fact, e.status, r.codart, "
+                        "r.desc_art, r.cantidad, r.precio, r.porc_iva, t.td_nc, t.td_fiscal, t.td_ne FROM trabajador w "
+                        "JOIN encventa e ON w.id_trabajador = e.vendedor JOIN renventa r ON r.numero = e.numero "
+                        "AND r.tipo_doc = e.tipo_doc JOIN tipo_doc t ON t.td_tipo = r.tipo_doc%1 "
+                        "WHERE e.fecha_emision >= ? AND e.fecha_emision < ?%2")
+             .arg(ordenado ? QStringLiteral(" JOIN articulos a ON a.codigo = r.codart") : QString(),
+                  ordenado ? QStringLiteral(" ORDER BY e.vendedor, e.fecha_emision, e.numero, r.id_renglon") : QString()),
+         {desde, hasta.addDays(1)});
+}
+
+// The raw floor of the top products: the period's lines of fiscal documents not annulled, their
+// amounts summed by article (credit notes subtracted) with the article's name, largest first, and
+// the first `top` of them read.
+void suelo_top(Conexion& c, const QDate& desde, const QDate& hasta, int top) {
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT r.codart, a.descripcion, SUM(CASE WHEN COALESCE(t.td_nc, 0) <> 0 THEN -ABS(r.precio * "
+                                              "r.cantidad) ELSE ABS(r.precio * r.cantidad) END) AS total FROM renventa r INNER JOIN encventa e "
+                                              "ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero INNER JOIN articulos a ON a.codigo = r.codart "
+                                              "INNER JOIN tipo_doc t ON t.td_tipo = e.tipo_doc WHERE (e.tipo_doc = e.tipo_doca OR "
+                                              "t.td_fiscal <> 0) AND (e.status IS NULL OR e.status <> 'ANULADO') AND e.fecha_emision >= ? "
+                                              "AND e.fecha_emision < ? GROUP BY r.codart, a.descripcion ORDER BY total DESC, r.codart LIMIT ?"),
+                            {desde, hasta.addDays(1), top});
 }
 
 void medir(Conexion& c, const char* nombre, int facturas, int articulos, int clientes, int vendedores) {
@@ -200,6 +218,7 @@ void medir(Conexion& c, const char* nombre, int facturas, int articulos, int cli
     banco::imprimir(nombre, "ventas por cliente con cobros", banco::medir_mediana_ms([&] { generar_ventas_clientes(c, h, v); }));
     banco::volcar_hoja(h, QStringLiteral("%1.clientes%2").arg(QLatin1String(nombre)).arg(facturas));
     banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] { suelo_clientes(c, kInicio, kFin); }));
+    banco::imprimir_suelo_sin_valores(nombre, [&] { return banco::medir_mediana_ms([&] { suelo_clientes(c, kInicio, kFin); }); });
     banco::imprimir(nombre, "    suelo anterior: las líneas sin el orden del reporte ni la lista de clientes",
                     banco::medir_mediana_ms([&] { suelo_clientes(c, kInicio, kFin, false); }));
     FiltrosTrabajador w;
@@ -208,6 +227,7 @@ void medir(Conexion& c, const char* nombre, int facturas, int articulos, int cli
     banco::imprimir(nombre, "ingresos por vendedor detallado", banco::medir_mediana_ms([&] { generar_ingresos_trabajador(c, h, w); }));
     banco::volcar_hoja(h, QStringLiteral("%1.vendedores%2").arg(QLatin1String(nombre)).arg(facturas));
     banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] { suelo_vendedores(c, kInicio, kFin); }));
+    banco::imprimir_suelo_sin_valores(nombre, [&] { return banco::medir_mediana_ms([&] { suelo_vendedores(c, kInicio, kFin); }); });
     banco::imprimir(nombre, "    suelo anterior: las líneas sin sus artículos ni el orden del reporte",
                     banco::medir_mediana_ms([&] { suelo_vendedores(c, kInicio, kFin, false); }));
     FiltrosTop t;
@@ -215,7 +235,10 @@ void medir(Conexion& c, const char* nombre, int facturas, int articulos, int cli
     t.hasta = kFin;
     t.top = 20;
     banco::imprimir(nombre, "20 productos más vendidos", banco::medir_mediana_ms([&] { generar_productos_top(c, h, t); }));
-    banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] { banco::suelo_lineas_venta(c, kInicio, kFin, 0); }));
+    banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] { suelo_top(c, kInicio, kFin, t.top); }));
+    banco::imprimir_suelo_sin_valores(nombre, [&] { return banco::medir_mediana_ms([&] { suelo_top(c, kInicio, kFin, t.top); }); });
+    banco::imprimir(nombre, "    suelo anterior: las líneas una a una, sin sumar por artículo",
+                    banco::medir_mediana_ms([&] { banco::suelo_lineas_venta(c, kInicio, kFin, 0); }));
 }
 
 }  // namespace

@@ -106,6 +106,39 @@ QStringList cargar(Conexion& c, int lineas) {
     return todas;
 }
 
+// The raw floor of the reports that sum the journal by account (the trial balance, the financial
+// statements, the cash flow): the chart's accounts (for the cash flow its lines, the accounts
+// linked to them and the bank and cash accounts' balance before the period), and one pass over the journal's entries that are no readjustment up to the
+// period's end summed by account, the balance before the period and the period's debits and
+// credits apart (for the cash flow, which shows the period's movements only, the period's lines
+// alone); for the statements, the accounts that have lines too. Every value read, as the reports
+// read them.
+enum class SueloSumas { balance, estado, efectivo };
+void suelo_sumas(Conexion& c, const QDate& desde, const QDate& hasta, SueloSumas que) {
+    if (que == SueloSumas::efectivo) {
+        banco::leer_filas_suelo(c, QStringLiteral("SELECT fe_id, fe_descripcion, fe_monto_inverso, fe_transf FROM flujo_efectivo ORDER BY fe_id"));
+        banco::leer_filas_suelo(c, QStringLiteral("SELECT codigo, descripcion, movimiento, id_fe FROM plan_cuentas WHERE id_fe IS NOT NULL "
+                                                  "ORDER BY codigo"));
+        banco::leer_filas_suelo(c, QStringLiteral("SELECT SUM(r.das_debe - r.das_haber) FROM ren_asiento r INNER JOIN plan_cuentas p "
+                                                  "ON p.codigo = r.das_cc_asi INNER JOIN enc_asiento a ON a.as_id = r.das_id "
+                                                  "WHERE p.banco_caja = ? AND a.as_fecha < ?"),
+                                {sesion().dialecto_verdadero, desde});
+    } else {
+        banco::leer_filas_suelo(c, QStringLiteral("SELECT codigo, descripcion, movimiento, bal_gen, edo_resul, haber FROM plan_cuentas"));
+    }
+    if (que == SueloSumas::estado)
+        banco::leer_filas_suelo(c, QStringLiteral("SELECT DISTINCT das_cc_asi FROM ren_asiento WHERE das_cc_asi IS NOT NULL"));
+    const bool anterior = que != SueloSumas::efectivo;
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT r.das_cc_asi, SUM(CASE WHEN e.as_fecha < ? THEN COALESCE(r.das_debe, 0) - "
+                                              "COALESCE(r.das_haber, 0) ELSE 0 END), SUM(CASE WHEN e.as_fecha >= ? THEN COALESCE(r.das_debe, 0) "
+                                              "ELSE 0 END), SUM(CASE WHEN e.as_fecha >= ? THEN COALESCE(r.das_haber, 0) ELSE 0 END) "
+                                              "FROM ren_asiento r INNER JOIN enc_asiento e ON e.as_id = r.das_id WHERE e.as_fecha < ? "
+                                              "AND r.das_cc_asi IS NOT NULL AND e.as_reajuste = 0%1 GROUP BY r.das_cc_asi")
+                                       .arg(anterior ? QString() : QStringLiteral(" AND e.as_fecha >= ?")),
+                            anterior ? QVariantList{desde, desde, desde, hasta.addDays(1)}
+                                     : QVariantList{desde, desde, desde, hasta.addDays(1), desde});
+}
+
 void medir(Conexion& c, const char* nombre, int lineas) {
     QStringList todas;
     banco::imprimir(nombre, qPrintable(QStringLiteral("cargar %1 líneas").arg(lineas)), banco::medir_ms([&] { todas = cargar(c, lineas); }));
@@ -118,7 +151,10 @@ void medir(Conexion& c, const char* nombre, int lineas) {
     b.conversion.simbolo = QStringLiteral("Bs");
     banco::imprimir(nombre, "balance de comprobación, todos los niveles", banco::medir_ms([&] { generar_balance_comprobacion(c, h, b); }));
     std::printf("%-8s   %d filas\n", nombre, h.filas());
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { banco::suelo_diario(c, b.desde, b.hasta); }));
+    const auto suelo_balance = [&] { return banco::medir_ms([&] { suelo_sumas(c, b.desde, b.hasta, SueloSumas::balance); }); };
+    banco::imprimir_suelo(nombre, suelo_balance());
+    banco::imprimir_suelo_sin_valores(nombre, suelo_balance);
+    banco::imprimir(nombre, "  the period's lines ungrouped (old floor, not the floor)", banco::medir_ms([&] { banco::suelo_diario(c, b.desde, b.hasta); }));
     OpcionesEstado e;
     e.estado = EstadoFinanciero::Situacion;
     e.titulo = QStringLiteral("Estado de Situación Financiera");
@@ -131,10 +167,15 @@ void medir(Conexion& c, const char* nombre, int lineas) {
                         encabezado_estado(h, e);
                         generar_estado_financiero(c, h, e, cifras);
                     }));
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { banco::suelo_diario(c, e.desde, e.hasta); }));
+    const auto suelo_estado = [&] { return banco::medir_ms([&] { suelo_sumas(c, e.desde, e.hasta, SueloSumas::estado); }); };
+    banco::imprimir_suelo(nombre, suelo_estado());
+    banco::imprimir_suelo_sin_valores(nombre, suelo_estado);
+    banco::imprimir(nombre, "  the period's lines ungrouped (old floor, not the floor)", banco::medir_ms([&] { banco::suelo_diario(c, e.desde, e.hasta); }));
     banco::imprimir(nombre, "situación financiera a terceros, nivel 3",
                     banco::medir_ms([&] { generar_estado_terceros(c, h, e, 3, {1, 2, 4, 6, 8}, cifras); }));
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { banco::suelo_diario(c, e.desde, e.hasta); }));
+    banco::imprimir_suelo(nombre, suelo_estado());
+    banco::imprimir_suelo_sin_valores(nombre, suelo_estado);
+    banco::imprimir(nombre, "  the period's lines ungrouped (old floor, not the floor)", banco::medir_ms([&] { banco::suelo_diario(c, e.desde, e.hasta); }));
     OpcionesMayorMensual m;
     m.desde = kInicio;
     m.hasta = QDate(2025, 12, 31);
@@ -145,17 +186,27 @@ void medir(Conexion& c, const char* nombre, int lineas) {
     banco::volcar_hoja(h, QStringLiteral("%1.mayor_mensual%2").arg(QLatin1String(nombre)).arg(lineas));
     // The ledger's result is summed per account and month: its floor reads the period's lines
     // summed per account and day (months are whole days), the chart and the balances before it.
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] {
-                              banco::leer_filas(c, QStringLiteral("SELECT codigo, descripcion FROM plan_cuentas"));
-                              banco::leer_filas(c, QStringLiteral("SELECT r.das_cc_asi, e.as_fecha, SUM(r.das_debe), SUM(r.das_haber) "
-                                                                  "FROM ren_asiento r INNER JOIN enc_asiento e ON e.as_id = r.das_id "
-                                                                  "WHERE e.as_fecha >= ? AND e.as_fecha < ? GROUP BY r.das_cc_asi, e.as_fecha"),
-                                                {m.desde, m.hasta.addDays(1)});
-                              banco::leer_filas(c, QStringLiteral("SELECT r.das_cc_asi, SUM(r.das_debe), SUM(r.das_haber) FROM enc_asiento e "
-                                                                  "INNER JOIN ren_asiento r ON r.das_id = e.as_id WHERE e.as_fecha < ? "
-                                                                  "GROUP BY r.das_cc_asi"),
-                                                {m.desde});
-                          }));
+    const auto suelo_mayor = [&] {
+        return banco::medir_ms([&] {
+            banco::leer_filas_suelo(c, QStringLiteral("SELECT codigo, descripcion FROM plan_cuentas"));
+            // (on a server each day as a date and each sum as its text, as the ledger reads them: the
+            // driver reads a date-time through the local time zone)
+            const bool texto = c.es_mysql();
+            banco::leer_filas_suelo(c, QStringLiteral("SELECT r.das_cc_asi, %1, %2, %3 FROM ren_asiento r INNER JOIN enc_asiento e "
+                                                      "ON e.as_id = r.das_id WHERE e.as_fecha >= ? AND e.as_fecha < ? "
+                                                      "GROUP BY r.das_cc_asi, e.as_fecha")
+                                               .arg(texto ? QStringLiteral("DATE(e.as_fecha)") : QStringLiteral("e.as_fecha"),
+                                                    texto ? QStringLiteral("CAST(SUM(r.das_debe) AS CHAR)") : QStringLiteral("SUM(r.das_debe)"),
+                                                    texto ? QStringLiteral("CAST(SUM(r.das_haber) AS CHAR)") : QStringLiteral("SUM(r.das_haber)")),
+                                    {m.desde, m.hasta.addDays(1)});
+            banco::leer_filas_suelo(c, QStringLiteral("SELECT r.das_cc_asi, SUM(r.das_debe), SUM(r.das_haber) FROM enc_asiento e "
+                                                      "INNER JOIN ren_asiento r ON r.das_id = e.as_id WHERE e.as_fecha < ? "
+                                                      "GROUP BY r.das_cc_asi"),
+                                    {m.desde});
+        });
+    };
+    banco::imprimir_suelo(nombre, suelo_mayor());
+    banco::imprimir_suelo_sin_valores(nombre, suelo_mayor);
     banco::imprimir(nombre, "  the period's lines ungrouped (old floor, not the floor)",
                     banco::medir_ms([&] { banco::suelo_diario(c, m.desde, m.hasta); }));
     OpcionesEfectivo f;
@@ -163,20 +214,24 @@ void medir(Conexion& c, const char* nombre, int lineas) {
     f.hasta = QDate(2025, 7, 31);
     f.administrativo = false;
     f.simbolo = QStringLiteral("Bs");
-    // The period's lines and the balance of the bank and cash accounts before it.
-    const auto suelo_efectivo = [&] {
+    // (the old floor: the period's lines and the balance of the bank and cash accounts before it)
+    const auto suelo_efectivo_anterior = [&] {
         banco::suelo_diario(c, f.desde, f.hasta, false);
         banco::leer_filas(c, QStringLiteral("SELECT r.das_cc_asi, SUM(r.das_debe), SUM(r.das_haber) FROM ren_asiento r "
                                             "INNER JOIN plan_cuentas p ON p.codigo = r.das_cc_asi INNER JOIN enc_asiento a "
                                             "ON a.as_id = r.das_id WHERE p.banco_caja = ? AND a.as_fecha < ? GROUP BY r.das_cc_asi"),
                           {sesion().dialecto_verdadero, f.desde});
     };
-    banco::imprimir(nombre, "movimientos de efectivo del diario, resumido", banco::medir_ms([&] { generar_movimientos_efectivo(c, h, f); }));
-    banco::imprimir_suelo(nombre, banco::medir_ms(suelo_efectivo));
-    f.resumido = false;
-    banco::imprimir(nombre, "movimientos de efectivo del diario, detallado",
-                    banco::medir_ms([&] { generar_movimientos_efectivo(c, h, f); }));
-    banco::imprimir_suelo(nombre, banco::medir_ms(suelo_efectivo));
+    const auto suelo_efectivo = [&] { return banco::medir_ms([&] { suelo_sumas(c, f.desde, f.hasta, SueloSumas::efectivo); }); };
+    for (const bool resumido : {true, false}) {
+        f.resumido = resumido;
+        banco::imprimir(nombre, resumido ? "movimientos de efectivo del diario, resumido" : "movimientos de efectivo del diario, detallado",
+                        banco::medir_ms([&] { generar_movimientos_efectivo(c, h, f); }));
+        banco::imprimir_suelo(nombre, suelo_efectivo());
+        banco::imprimir_suelo_sin_valores(nombre, suelo_efectivo);
+        banco::imprimir(nombre, "  the period's lines and the cash accounts' balances (old floor, not the floor)",
+                        banco::medir_ms(suelo_efectivo_anterior));
+    }
 }
 
 }  // namespace

@@ -166,6 +166,8 @@ void medir(Conexion& c, const char* backend, int documentos, int trabajadores, i
     // base by worker and rate
     const auto suelo_declaracion = [&](bool desempate) {
         const QVariantList mes{QDate(2025, 3, 1), QDate(2025, 4, 1)};
+        // (the old floor steps through its rows)
+        const banco::LectorSuelo leer{c, desempate};
         const QString orden = desempate && !c.es_sqlite() ? QStringLiteral(" ORDER BY 5, 1, 2, 3, 4, 6, 7, 8, 9, 10")
                                                           : QStringLiteral(" ORDER BY 5, 1");
         const QString compras = QStringLiteral(
@@ -173,28 +175,29 @@ void medir(Conexion& c, const char* backend, int documentos, int trabajadores, i
             "r.ret_cod_fiscal, p.tipo, p.codigo FROM enccompra e INNER JOIN ret_islr r ON r.ret_id = e.ret_islr%1 "
             "LEFT JOIN proveedor p ON p.codprov = e.provislr WHERE e.total_islr%1 > 0 AND e.fecha_islr%1 >= ? "
             "AND e.fecha_islr%1 < ? AND (e.status IS NULL OR e.status <> 'ANULADO')");
-        banco::leer_filas(c, compras.arg(QString()) +
-                                 QStringLiteral(" UNION SELECT e.numero, e.tipo, e.codcli, e.numcontrol, e.fecha_islr, "
-                                                "e.total_islr, e.porc_ret_islr, '', NULL, NULL FROM enccompra e "
-                                                "WHERE COALESCE(e.total_islr, 0) = 0 AND e.dislr <> 0 AND "
-                                                "e.fecha_declaracion >= ? AND e.fecha_declaracion < ? "
-                                                "AND (e.status IS NULL OR e.status <> 'ANULADO')") + orden,
-                          mes + mes);
-        banco::leer_filas(c, compras.arg(QLatin1Char('2')) + orden, mes);
-        banco::leer_filas(c, QStringLiteral("SELECT t.rif, r.fecha, r.monto, r.porc, r.cod_fiscal FROM trab_retencion r "
-                                            "INNER JOIN trabajador t ON t.id_trabajador = r.id_trab WHERE r.fecha >= ? AND r.fecha < ? "
-                                            "ORDER BY r.fecha, r.id_trab"),
-                          mes);
-        banco::leer_filas(c, QStringLiteral("SELECT t.rif, n.porc_islr, SUM(n.monto), MAX(n.fecha_fin) FROM trab_nomina n "
-                                            "INNER JOIN trabajador t ON t.id_trabajador = n.id_trabajador "
-                                            "INNER JOIN trab_conceptos k ON k.id_concepto_nomina = n.id_concepto "
-                                            "INNER JOIN trab_tipo_nomina tn ON tn.id_tipo_nomina = k.id_tipo_nomina "
-                                            "WHERE n.fecha_inicio >= ? AND n.fecha_fin < ? AND k.base_islr <> 0 "
-                                            "GROUP BY t.rif, t.id_trabajador, t.sueldo, t.nombre, t.apellido, n.porc_islr "
-                                            "ORDER BY t.id_trabajador, n.porc_islr"),
-                          mes);
+        leer(compras.arg(QString()) +
+                 QStringLiteral(" UNION SELECT e.numero, e.tipo, e.codcli, e.numcontrol, e.fecha_islr, "
+                                "e.total_islr, e.porc_ret_islr, '', NULL, NULL FROM enccompra e "
+                                "WHERE COALESCE(e.total_islr, 0) = 0 AND e.dislr <> 0 AND "
+                                "e.fecha_declaracion >= ? AND e.fecha_declaracion < ? "
+                                "AND (e.status IS NULL OR e.status <> 'ANULADO')") + orden,
+             mes + mes);
+        leer(compras.arg(QLatin1Char('2')) + orden, mes);
+        leer(QStringLiteral("SELECT t.rif, r.fecha, r.monto, r.porc, r.cod_fiscal FROM trab_retencion r "
+                            "INNER JOIN trabajador t ON t.id_trabajador = r.id_trab WHERE r.fecha >= ? AND r.fecha < ? "
+                            "ORDER BY r.fecha, r.id_trab"),
+             mes);
+        leer(QStringLiteral("SELECT t.rif, n.porc_islr, SUM(n.monto), MAX(n.fecha_fin) FROM trab_nomina n "
+                            "INNER JOIN trabajador t ON t.id_trabajador = n.id_trabajador "
+                            "INNER JOIN trab_conceptos k ON k.id_concepto_nomina = n.id_concepto "
+                            "INNER JOIN trab_tipo_nomina tn ON tn.id_tipo_nomina = k.id_tipo_nomina "
+                            "WHERE n.fecha_inicio >= ? AND n.fecha_fin < ? AND k.base_islr <> 0 "
+                            "GROUP BY t.rif, t.id_trabajador, t.sueldo, t.nombre, t.apellido, n.porc_islr "
+                            "ORDER BY t.id_trabajador, n.porc_islr"),
+             mes);
     };
     banco::imprimir_suelo(backend, banco::medir_mediana_ms([&] { suelo_declaracion(true); }));
+    banco::imprimir_suelo_sin_valores(backend, [&] { return banco::medir_mediana_ms([&] { suelo_declaracion(true); }); });
     if (!c.es_sqlite())
         banco::imprimir(backend, "  ties unordered (old floor, not the floor)", banco::medir_mediana_ms([&] { suelo_declaracion(false); }));
     // each run on a new sheet, as the window fills its own (the sheets dropped after the runs)

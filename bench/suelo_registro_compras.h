@@ -43,8 +43,8 @@ inline void leer_historia_suelo(Conexion& c, const QStringList& articulos, const
         QVariantList v;
         for (const QString& a : codigos) v << a;
         const QString en = QStringList(codigos.size(), QStringLiteral("?")).join(QStringLiteral(", "));
-        banco::leer_filas(c, dias_sql.arg(en), v + QVariantList{hasta});
-        banco::leer_filas(c, entradas_sql.arg(en), v);
+        banco::leer_filas_suelo(c, dias_sql.arg(en), v + QVariantList{hasta});
+        banco::leer_filas_suelo(c, entradas_sql.arg(en), v);
     };
     if (c.es_sqlite())
         for (const QString& a : articulos) historia({a});

@@ -24,10 +24,10 @@ inline void escribir_venta_suelo(Conexion& c, const QString& tipo, int numero, c
                                  int numeroa, const std::vector<RenglonSuelo>& renglones, bool complemento = false)
 {
     const QString bloqueo = c.es_sqlite() ? QString() : QStringLiteral(" FOR UPDATE");
-    leer_filas(c, QStringLiteral("SELECT td_nc, td_nd, td_ne, td_op, td_nci, td_aplica, mask_factura, td_nro_control FROM tipo_doc "
-                                 "WHERE td_tipo = ?") + bloqueo,
-               {tipo});
-    leer_filas(c, QStringLiteral("SELECT MAX(numero) FROM encventa WHERE tipo_doc = ?") + bloqueo, {tipo});
+    leer_filas_suelo(c, QStringLiteral("SELECT td_nc, td_nd, td_ne, td_op, td_nci, td_aplica, mask_factura, td_nro_control FROM tipo_doc "
+                                       "WHERE td_tipo = ?") + bloqueo,
+                     {tipo});
+    leer_filas_suelo(c, QStringLiteral("SELECT MAX(numero) FROM encventa WHERE tipo_doc = ?") + bloqueo, {tipo});
     const QStringList columnas = QStringLiteral(
         "tipo_doc,numero,tipo,codcli,numcontrol,fecha_emision,subtotal,total,tiva,direccion,fecha_vence,comentarios,contado,texcenta,"
         "piva,tipo_doca,numeroa,ret_iva,ret_islr,porc_ret_iva,porc_ret_islr,fecha_islr,fecha_iva,vendedor,instalador,cobrador,biva_red,"

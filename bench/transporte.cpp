@@ -66,9 +66,23 @@ void preparar(Conexion& c, int viajes) {
     t.confirmar();
 }
 
-// The raw floor of the list: the year's trips with their driver, destination, carrier and
-// vehicle, and their deduction lines, as bare SELECTs.
+// The raw floor of the list: the rates' variable flags and the year's trips with their driver,
+// destination and carrier and the sums of their deduction lines by kind, in the list's order
+// (newest first), as bare SELECTs.
 void suelo_rutas(Conexion& c) {
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT tar_des, tar_tra, tar_var FROM enctarifa ORDER BY tar_id"));
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT r.rut_id, r.rut_mon, r.rut_por, r.rut_ina, r.rut_des, r.rut_tra, r.rut_fec, t.nombre, "
+                                              "t.apellido, d.des_des, x.tra_des, r.rut_ori, dr.d0, dr.d1 FROM encruta r INNER JOIN trabajador t "
+                                              "ON t.id_trabajador = r.rut_emp INNER JOIN destino d ON d.des_id = r.rut_des INNER JOIN transporte x "
+                                              "ON x.tra_id = r.rut_tra LEFT JOIN (SELECT ren_rut, SUM(CASE WHEN ren_tar = 0 THEN ren_mon ELSE 0 END) "
+                                              "AS d0, SUM(CASE WHEN ren_tar <> 0 THEN ren_mon ELSE 0 END) AS d1 FROM renruta GROUP BY ren_rut) dr "
+                                              "ON dr.ren_rut = r.rut_id WHERE r.rut_fec >= ? AND r.rut_fec <= ? ORDER BY r.rut_fec DESC, r.rut_id"),
+                            {kInicio, QDate(2024, 12, 31)});
+}
+
+// The floor printed before for the list: the trips with their vehicle and columns the list does
+// not show, and their deduction lines one by one, stepped through.
+void suelo_rutas_anterior(Conexion& c) {
     const QVariantList anio{kInicio, QDate(2024, 12, 31)};
     banco::leer_filas(c, QStringLiteral("SELECT r.rut_id, r.rut_fec, r.rut_nro, r.rut_can, r.rut_por, r.rut_mon, r.rut_pag, r.rut_com, "
                                         "r.rut_ori, t.nombre, t.apellido, d.des_des, x.tra_des, v.veh_pla, v.veh_des FROM encruta r "
@@ -85,18 +99,18 @@ void suelo_rutas(Conexion& c) {
 // FrmRPN) with their names and the sums of their deduction lines by kind, in the report's order
 // (its group, date and trip), and the rates' variable flags.
 void suelo_reporte(Conexion& c, const QString& grupo, bool por_pago) {
-    banco::leer_filas(c, QStringLiteral("SELECT tar_des, tar_tra, tar_var FROM enctarifa ORDER BY tar_id"));
-    banco::leer_filas(c, QStringLiteral("SELECT r.rut_id, r.rut_mon, r.rut_por, r.rut_pag, r.rut_nro, r.rut_des, r.rut_tra, r.rut_fec, "
-                                        "r.rut_ori, r.rut_emp, r.rut_veh, t.nombre, t.apellido, d.des_des, x.tra_des, v.veh_pla, "
-                                        "v.veh_des, dr.d0, dr.d1 FROM encruta r INNER JOIN trabajador t ON t.id_trabajador = r.rut_emp "
-                                        "INNER JOIN destino d ON d.des_id = r.rut_des INNER JOIN transporte x ON x.tra_id = r.rut_tra "
-                                        "INNER JOIN vehiculo v ON v.veh_id = r.rut_veh LEFT JOIN (SELECT ren_rut, "
-                                        "SUM(CASE WHEN ren_tar = 0 THEN ren_mon ELSE 0 END) AS d0, "
-                                        "SUM(CASE WHEN ren_tar <> 0 THEN ren_mon ELSE 0 END) AS d1 FROM renruta GROUP BY ren_rut) dr "
-                                        "ON dr.ren_rut = r.rut_id WHERE r.%1 >= ? AND r.%1 <= ? AND r.rut_ina = 0 "
-                                        "ORDER BY r.%2, r.rut_fec, r.rut_id")
-                             .arg(por_pago ? QStringLiteral("rut_pag") : QStringLiteral("rut_fec"), grupo),
-                      {kInicio, QDate(2024, 12, 31)});
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT tar_des, tar_tra, tar_var FROM enctarifa ORDER BY tar_id"));
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT r.rut_id, r.rut_mon, r.rut_por, r.rut_pag, r.rut_nro, r.rut_des, r.rut_tra, r.rut_fec, "
+                                              "r.rut_ori, r.rut_emp, r.rut_veh, t.nombre, t.apellido, d.des_des, x.tra_des, v.veh_pla, "
+                                              "v.veh_des, dr.d0, dr.d1 FROM encruta r INNER JOIN trabajador t ON t.id_trabajador = r.rut_emp "
+                                              "INNER JOIN destino d ON d.des_id = r.rut_des INNER JOIN transporte x ON x.tra_id = r.rut_tra "
+                                              "INNER JOIN vehiculo v ON v.veh_id = r.rut_veh LEFT JOIN (SELECT ren_rut, "
+                                              "SUM(CASE WHEN ren_tar = 0 THEN ren_mon ELSE 0 END) AS d0, "
+                                              "SUM(CASE WHEN ren_tar <> 0 THEN ren_mon ELSE 0 END) AS d1 FROM renruta GROUP BY ren_rut) dr "
+                                              "ON dr.ren_rut = r.rut_id WHERE r.%1 >= ? AND r.%1 <= ? AND r.rut_ina = 0 "
+                                              "ORDER BY r.%2, r.rut_fec, r.rut_id")
+                                   .arg(por_pago ? QStringLiteral("rut_pag") : QStringLiteral("rut_fec"), grupo),
+                            {kInicio, QDate(2024, 12, 31)});
 }
 
 void medir(Conexion& c, const char* nombre, int viajes) {
@@ -107,6 +121,9 @@ void medir(Conexion& c, const char* nombre, int viajes) {
                     banco::medir_ms([&] { filas = listar_rutas({kInicio, QDate(2024, 12, 31)}); }));
     const double suelo = banco::medir_ms([&] { suelo_rutas(c); });
     banco::imprimir_suelo(nombre, suelo);
+    banco::imprimir_suelo_sin_valores(nombre, [&] { return banco::medir_ms([&] { suelo_rutas(c); }); });
+    const double suelo_anterior = banco::medir_ms([&] { suelo_rutas_anterior(c); });
+    banco::imprimir(nombre, "  (suelo anterior: los viajes con su vehículo y sus líneas una a una)", suelo_anterior);
     double total = 0;
     for (const FilaRuta& f : filas) total += f.comision;
     std::printf("%-8s viajes listados: %zu, comisiones: %.2f\n", nombre, filas.size(), total);
@@ -118,7 +135,8 @@ void medir(Conexion& c, const char* nombre, int viajes) {
     const auto reporte = [&](const char* titulo, const char* volcado, const QString& grupo) {
         banco::imprimir(nombre, titulo, banco::medir_ms([&] { reporte_rutas_hoja(h, f); }));
         banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_reporte(c, grupo, f.por_pago); }));
-        banco::imprimir(nombre, "  (suelo anterior: el de la lista)", suelo);
+        banco::imprimir_suelo_sin_valores(nombre, [&] { return banco::medir_ms([&] { suelo_reporte(c, grupo, f.por_pago); }); });
+        banco::imprimir(nombre, "  (suelo anterior: el de la lista)", suelo_anterior);
         banco::volcar_hoja(h, QStringLiteral("%1.%2%3").arg(QLatin1String(nombre), QLatin1String(volcado)).arg(viajes));
     };
     reporte("reporte FrmRPT del año por transportista", "rpt_transportista", QStringLiteral("rut_emp"));

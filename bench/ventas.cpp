@@ -447,6 +447,9 @@ void medir(Conexion& c, const char* nombre, int cantidad)
         double suelo_primera = 0;
         banco::imprimir_suelo(nombre, suelo_guardar(c, cantidad, lineas, true, &suelo_primera) / cantidad);
         banco::imprimir(nombre, "  the floor's first transaction", suelo_primera);
+        banco::vaciar_registro(c);
+        banco::imprimir_suelo_sin_valores(
+            nombre, [&] { return con_contador_repuesto(c, [&] { return suelo_guardar(c, cantidad, lineas); }) / cantidad; });
         if (lineas == 10)
             banco::imprimir(nombre, "  the floor's first transaction on a new company (beside the first save)", suelo_primera_nueva);
         banco::vaciar_registro(c);
