@@ -185,15 +185,24 @@ void medir(Conexion& c, const char* nombre, int cantidad)
         std::vector<int> numeros;
         OpcionesGuardarVenta op;
         op.nuevo = true;
+        const auto guardar_una = [&] {
+            DocumentoVenta d = factura(lineas);
+            const ResultadoGuardarVenta r = guardar_documento_venta(d, op);
+            if (r.guardado)
+                numeros.push_back(r.numero);
+        };
+        // The connection's first save (its statements prepared for the first time, once a
+        // session) is timed apart: the floor runs on the connection after it.
+        int veces_guardar = cantidad;
+        if (lineas == 10 && cantidad > 1) {
+            banco::imprimir(nombre, "  primera venta de la conexión (una vez)", banco::medir_ms(guardar_una));
+            --veces_guardar;
+        }
         const double guardar = banco::medir_ms([&] {
-            for (int i = 0; i < cantidad; ++i) {
-                DocumentoVenta d = factura(lineas);
-                const ResultadoGuardarVenta r = guardar_documento_venta(d, op);
-                if (r.guardado)
-                    numeros.push_back(r.numero);
-            }
+            for (int i = 0; i < veces_guardar; ++i)
+                guardar_una();
         });
-        banco::imprimir(nombre, qPrintable(QStringLiteral("guardar una venta de %1 renglones").arg(lineas)), guardar / cantidad);
+        banco::imprimir(nombre, qPrintable(QStringLiteral("guardar una venta de %1 renglones").arg(lineas)), guardar / veces_guardar);
         const DocumentoVenta d = factura(lineas);
         int suelo_numero = 900000;
         // (once: each run of the floor moves on the lines' and audit rows' ids, which the program's
