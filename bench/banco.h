@@ -44,6 +44,13 @@ inline void imprimir(const char* backend, const char* que, double ms)
     std::fflush(stdout);
 }
 
+// The same in microseconds, for a figure of a call that takes well under a millisecond.
+inline void imprimir_us(const char* backend, const char* que, double ms)
+{
+    std::printf("%-8s %-50s %10.1f µs\n", backend, que, ms * 1000);
+    std::fflush(stdout);
+}
+
 // What a run of `f` leaves taken from the heap (bytes in use after it less before it, mapped
 // blocks included) and the minor page faults it met (fresh memory the system filled for it).
 struct Memoria {
@@ -131,9 +138,9 @@ inline int leer_filas_valores(Conexion& c, const QString& sql, const QVariantLis
 }
 
 // The raw floor's line, printed below the program's figure it stands beside.
-inline void imprimir_suelo(const char* backend, double ms)
+inline void imprimir_suelo(const char* backend, double ms, bool en_us = false)
 {
-    imprimir(backend, "  SQL simple de las mismas filas", ms);
+    (en_us ? imprimir_us : imprimir)(backend, "  SQL simple de las mismas filas", ms);
 }
 
 // Whether leer_filas_suelo reads every value of its rows, as a result that reads each column it
@@ -172,9 +179,9 @@ inline double suelo_sin_valores_ms(const std::function<double()>& suelo_ms)
 }
 
 // The former floor's line: suelo_sin_valores_ms of `suelo_ms`.
-inline void imprimir_suelo_sin_valores(const char* backend, const std::function<double()>& suelo_ms)
+inline void imprimir_suelo_sin_valores(const char* backend, const std::function<double()>& suelo_ms, bool en_us = false)
 {
-    imprimir(backend, "    (suelo anterior: las filas sin leer sus valores)", suelo_sin_valores_ms(suelo_ms));
+    (en_us ? imprimir_us : imprimir)(backend, "    (suelo anterior: las filas sin leer sus valores)", suelo_sin_valores_ms(suelo_ms));
 }
 
 // On SQLite the write-ahead log the writes before it filled is copied into the database before a

@@ -185,15 +185,24 @@ void medir(Conexion& c, const char* nombre, int cantidad)
         std::vector<int> numeros;
         OpcionesGuardarVenta op;
         op.nuevo = true;
+        const auto guardar_una = [&] {
+            DocumentoVenta d = factura(lineas);
+            const ResultadoGuardarVenta r = guardar_documento_venta(d, op);
+            if (r.guardado)
+                numeros.push_back(r.numero);
+        };
+        // The connection's first save (its statements prepared for the first time, once a
+        // session) is timed apart: the floor runs on the connection after it.
+        int veces_guardar = cantidad;
+        if (lineas == 10 && cantidad > 1) {
+            banco::imprimir(nombre, "  primera venta de la conexión (una vez)", banco::medir_ms(guardar_una));
+            --veces_guardar;
+        }
         const double guardar = banco::medir_ms([&] {
-            for (int i = 0; i < cantidad; ++i) {
-                DocumentoVenta d = factura(lineas);
-                const ResultadoGuardarVenta r = guardar_documento_venta(d, op);
-                if (r.guardado)
-                    numeros.push_back(r.numero);
-            }
+            for (int i = 0; i < veces_guardar; ++i)
+                guardar_una();
         });
-        banco::imprimir(nombre, qPrintable(QStringLiteral("guardar una venta de %1 renglones").arg(lineas)), guardar / cantidad);
+        banco::imprimir(nombre, qPrintable(QStringLiteral("guardar una venta de %1 renglones").arg(lineas)), guardar / veces_guardar);
         const DocumentoVenta d = factura(lineas);
         int suelo_numero = 900000;
         // (once: each run of the floor moves on the lines' and audit rows' ids, which the program's
@@ -251,11 +260,20 @@ void medir(Conexion& c, const char* nombre, int cantidad)
     }
     const int veces = 200;
     double vendible = 0;
+    QCryptographicHash topes(QCryptographicHash::Md5);
+    // The first stock asked after the load builds the monthly balances of the months before the
+    // day (once for the company: every later ask adds them to the lines since), timed apart.
+    banco::imprimir(nombre, "primer tope: construye los saldos mensuales (una vez)",
+                    banco::medir_ms([&] { validar_cantidad(codigo(1), 500, 1, QString(), false); }));
     const double existencia = banco::medir_ms([&] {
-        for (int i = 0; i < veces; ++i)
-            vendible += validar_cantidad(codigo(i * (kArticulos / veces)), 500, 1, i % 2 ? QStringLiteral("L1") : QString(), false);
+        for (int i = 0; i < veces; ++i) {
+            const double q = validar_cantidad(codigo(i * (kArticulos / veces)), 500, 1, i % 2 ? QStringLiteral("L1") : QString(), false);
+            vendible += q;
+            topes.addData(banco::bits_doble(q).toUtf8() + '|');
+        }
     });
-    banco::imprimir(nombre, "tope de existencia de un renglón (20.000 artículos, lotes)", existencia / veces);
+    // (per call in µs: a call takes a fraction of a millisecond)
+    banco::imprimir_us(nombre, "tope de existencia de un renglón (20.000 artículos, lotes)", existencia / veces);
     // the floor: the article's kind, the warehouse's sales location and the article's confirmed
     // stock lines up to the day in that location of the warehouse (lines whose warehouse and
     // location exist, as the stock counts them)
@@ -269,7 +287,7 @@ void medir(Conexion& c, const char* nombre, int cantidad)
             for (int i = 0; i < veces; ++i) {
                 const QString art = codigo(i * (kArticulos / veces));
                 banco::leer_filas_suelo(c, QStringLiteral("SELECT tipoart FROM articulos WHERE codigo = ?"), {art});
-                banco::leer_filas_suelo(c, QStringLiteral("SELECT id_ubicacion FROM ubicacion WHERE id_almacen = 1 AND venta <> 0"));
+                banco::leer_filas_suelo(c, QStringLiteral("SELECT id_ubicacion FROM ubicacion WHERE id_almacen = ? AND venta <> 0"), {1});
                 QString sql = QStringLiteral("SELECT SUM(d.mid_cantidad * e.mi_tipo_mov) FROM det_mov_inv d INNER JOIN enc_mov_inv e "
                                              "ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov "
                                              "INNER JOIN alm_art a ON a.id_alm = e.mi_cod_alm INNER JOIN ubicacion u "
@@ -284,9 +302,11 @@ void medir(Conexion& c, const char* nombre, int cantidad)
             }
         }) / veces;
     };
-    banco::imprimir_suelo(nombre, suelo_tope());
-    banco::imprimir_suelo_sin_valores(nombre, suelo_tope);
+    banco::imprimir_suelo(nombre, suelo_tope(), true);
+    banco::imprimir_suelo_sin_valores(nombre, suelo_tope, true);
     std::printf("%-8s cantidad vendible en total: %.0f (1500 esperado)\n", nombre, vendible);
+    if (!qEnvironmentVariableIsEmpty("MORVEL_BENCH_FILAS"))
+        std::printf("%-8s topes de existencia %s  (%d llamadas)\n", nombre, topes.result().toHex().constData(), veces);
     imprimir_filas(c, nombre);
 }
 

@@ -291,23 +291,34 @@ double existencia_sobre_saldos(const QString& codigo, const QDate& fecha, int al
     Conexion& cx = conexion();
     const bool lite = cx.es_sqlite();
     if (lote.trimmed().compare(QLatin1String("NULL"), Qt::CaseInsensitive) == 0) lote.clear();
+    const int sede = sesion().usuario_sede;
+    // The statement's text depends only on the back end, the dialect's true, which filters are
+    // given and whether the triggers are looked up; the asks of one article after another (a
+    // document's lines, a list) take it as built the first time for those (building it costs
+    // a good part of the article's read), and the values are appended in the same order each
+    // time. The look at the triggers is built every time (it names the connection's schema).
+    static QHash<int, QString> textos;
+    const int forma = (lite ? 1 : 0) | (almacen > 0 ? 2 : 0) | (sede > 0 ? 4 : 0) | (ubicacion > 0 ? 8 : 0) |
+                      (!lote.isEmpty() ? 16 : 0) | ((sesion().dialecto_verdadero + 2) << 5);
+    const auto guardado = mirar_disparadores ? textos.cend() : textos.constFind(forma);
+    const bool escribir = guardado == textos.cend();
     QVariantList v;
     const auto filtros = [&](const QString& alm, const QString& ubic, const QString& nro_lote) {
         QString sql;
         if (almacen > 0) {
-            sql += QStringLiteral(" AND %1 = ?").arg(alm);
+            if (escribir) sql += QStringLiteral(" AND %1 = ?").arg(alm);
             v << almacen;
         }
-        if (sesion().usuario_sede > 0) {
-            sql += QStringLiteral(" AND c.campus = ?");
-            v << sesion().usuario_sede;
+        if (sede > 0) {
+            if (escribir) sql += QStringLiteral(" AND c.campus = ?");
+            v << sede;
         }
         if (ubicacion > 0) {
-            sql += QStringLiteral(" AND %1 = ?").arg(ubic);
+            if (escribir) sql += QStringLiteral(" AND %1 = ?").arg(ubic);
             v << ubicacion;
         }
         if (!lote.isEmpty()) {
-            sql += QStringLiteral(" AND %1 = ?").arg(nro_lote);
+            if (escribir) sql += QStringLiteral(" AND %1 = ?").arg(nro_lote);
             v << lote;
         }
         return sql;
@@ -315,26 +326,31 @@ double existencia_sobre_saldos(const QString& codigo, const QDate& fecha, int al
     // The days of the lines read: before the first month, and from the cut to the date.
     const auto dias = [&](const QString& columna) {
         v << cob.inicio << cob.corte;
-        return QStringLiteral("(%1 < ? OR (%1 >= ? AND ").arg(columna) +
-               condicion_dia(columna, QStringLiteral("<="), fecha, v) + QStringLiteral("))");
+        const QString hasta = condicion_dia(columna, QStringLiteral("<="), fecha, v);
+        return escribir ? QStringLiteral("(%1 < ? OR (%1 >= ? AND ").arg(columna) + hasta + QStringLiteral("))") : QString();
     };
     QStringList partes;
     enum class Lineas { DesdeCota, OtrasDirecciones, Todas };
     const auto lineas = [&](Lineas cuales) {
-        QString sql = QStringLiteral("SELECT SUM(e.mi_tipo_mov * d.mid_cantidad) AS q, -1 AS meses FROM ");
+        QString sql;
+        if (escribir) sql = QStringLiteral("SELECT SUM(e.mi_tipo_mov * d.mid_cantidad) AS q, -1 AS meses FROM ");
         if (cuales == Lineas::DesdeCota) {
             // (mi_id + 0: the lowest number through the index on the date, never by walking the
             // headers in number order)
-            sql += QStringLiteral("(SELECT MIN(mi_id + 0) AS cota FROM enc_mov_inv WHERE ") + dias(QStringLiteral("mi_fecha")) +
-                   QStringLiteral(") k CROSS JOIN ");
+            const QString cota = dias(QStringLiteral("mi_fecha"));
+            if (escribir) sql += QStringLiteral("(SELECT MIN(mi_id + 0) AS cota FROM enc_mov_inv WHERE ") + cota + QStringLiteral(") k CROSS JOIN ");
         }
-        sql += movimiento_join(QStringLiteral("d"), QStringLiteral("e"), QStringLiteral("c"), QStringLiteral("u"));
-        sql += QStringLiteral(" WHERE d.mid_cod_art = ? AND ");
+        if (escribir) {
+            sql += movimiento_join(QStringLiteral("d"), QStringLiteral("e"), QStringLiteral("c"), QStringLiteral("u"));
+            sql += QStringLiteral(" WHERE d.mid_cod_art = ? AND ");
+        }
         v << codigo;
-        if (cuales == Lineas::DesdeCota) sql += QStringLiteral("d.mid_tipo_mov IN (-1, 0, 1) AND d.mid_id_mov >= k.cota AND ");
-        if (cuales == Lineas::OtrasDirecciones) sql += QStringLiteral("(d.mid_tipo_mov < -1 OR d.mid_tipo_mov > 1) AND ");
-        sql += dias(QStringLiteral("e.mi_fecha")) + QStringLiteral(" AND e.mi_confirmado = ") + verdadero();
-        partes << sql + filtros(QStringLiteral("e.mi_cod_alm"), QStringLiteral("d.mid_id_ubicacion"), QStringLiteral("d.mid_nro_lote"));
+        if (escribir && cuales == Lineas::DesdeCota) sql += QStringLiteral("d.mid_tipo_mov IN (-1, 0, 1) AND d.mid_id_mov >= k.cota AND ");
+        if (escribir && cuales == Lineas::OtrasDirecciones) sql += QStringLiteral("(d.mid_tipo_mov < -1 OR d.mid_tipo_mov > 1) AND ");
+        const QString en_dias = dias(QStringLiteral("e.mi_fecha"));
+        if (escribir) sql += en_dias + QStringLiteral(" AND e.mi_confirmado = ") + verdadero();
+        const QString resto = filtros(QStringLiteral("e.mi_cod_alm"), QStringLiteral("d.mid_id_ubicacion"), QStringLiteral("d.mid_nro_lote"));
+        if (escribir) partes << sql + resto;
     };
     if (lite) {
         lineas(Lineas::DesdeCota);
@@ -343,19 +359,26 @@ double existencia_sobre_saldos(const QString& codigo, const QDate& fecha, int al
         lineas(Lineas::Todas);
     }
     {
-        QString sql = QStringLiteral("SELECT SUM(s.si_cantidad) AS q, -1 AS meses FROM saldo_inv s INNER JOIN alm_art c ON c.id_alm = s.si_cod_alm "
-                                     "INNER JOIN ubicacion u ON u.id_ubicacion = s.si_id_ubicacion "
-                                     "WHERE s.si_cod_art = ? AND s.si_desde >= ? AND s.si_desde < ? AND s.si_confirmado = ") +
-                      verdadero();
+        QString sql;
+        if (escribir)
+            sql = QStringLiteral("SELECT SUM(s.si_cantidad) AS q, -1 AS meses FROM saldo_inv s INNER JOIN alm_art c ON c.id_alm = s.si_cod_alm "
+                                 "INNER JOIN ubicacion u ON u.id_ubicacion = s.si_id_ubicacion "
+                                 "WHERE s.si_cod_art = ? AND s.si_desde >= ? AND s.si_desde < ? AND s.si_confirmado = ") +
+                  verdadero();
         v << codigo << cob.inicio << cob.corte;
-        partes << sql + filtros(QStringLiteral("s.si_cod_alm"), QStringLiteral("s.si_id_ubicacion"), QStringLiteral("s.si_nro_lote"));
+        const QString resto = filtros(QStringLiteral("s.si_cod_alm"), QStringLiteral("s.si_id_ubicacion"), QStringLiteral("s.si_nro_lote"));
+        if (escribir) partes << sql + resto;
     }
     v << cob.inicio << cob.corte;
-    partes << QStringLiteral("SELECT 0 AS q, COUNT(*) AS meses FROM saldo_inv_periodo WHERE sip_desde >= ? AND sip_desde < ?");
-    if (mirar_disparadores) partes << QStringLiteral("SELECT (%1) AS q, -2 AS meses").arg(consulta_disparadores_saldos(cx));
-    if (lite) partes << QStringLiteral("SELECT (SELECT schema_version FROM pragma_schema_version) AS q, -3 AS meses");
+    if (escribir) {
+        partes << QStringLiteral("SELECT 0 AS q, COUNT(*) AS meses FROM saldo_inv_periodo WHERE sip_desde >= ? AND sip_desde < ?");
+        if (mirar_disparadores) partes << QStringLiteral("SELECT (%1) AS q, -2 AS meses").arg(consulta_disparadores_saldos(cx));
+        if (lite) partes << QStringLiteral("SELECT (SELECT schema_version FROM pragma_schema_version) AS q, -3 AS meses");
+    }
+    const QString texto = escribir ? partes.join(QStringLiteral(" UNION ALL ")) : *guardado;
+    if (escribir && !mirar_disparadores) textos.insert(forma, texto);
     Recordset rs;
-    rs.abrir(partes.join(QStringLiteral(" UNION ALL ")), v);
+    rs.abrir(texto, v);
     double q = 0;
     qint64 version = -1;
     bool contado = false, disparadores = false;

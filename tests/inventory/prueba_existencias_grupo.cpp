@@ -755,6 +755,53 @@ private slots:
         descartar_saldos_inventario();
         QCOMPARE(existencia_articulo_a_fecha("A", junio, d.w1), antes);
     }
+    // One article over the balances with every filter the per-article stock takes (warehouse,
+    // location, lot, the user's branch), each asked again after the others (the statement of a
+    // set of filters is kept from its first ask): the figure of the same lines summed alone.
+    void por_articulo_sobre_saldos_con_filtros() {
+        fijar_reloj(QDateTime(QDate(2025, 6, 30), QTime(12, 0)));
+        EmpresaPrueba e(Esquema::Completa);
+        const Datos d = crear_datos();
+        movimiento(d.w1, 1, QDate(2025, 4, 10), "B", 3, 5);
+        const int l3 = movimiento(d.w1, -1, QDate(2025, 6, 2), "B", 2, 9);
+        conexion().ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_nro_lote = 'L1' WHERE mid_id_mov = ? AND mid_cod_alm = ?"), {l3, d.w1});
+        movimiento(d.w3, 1, QDate(2025, 6, 3), "A", 4, 5, true, QStringLiteral("Segunda"));
+        const auto de_lineas = [&](const QString& a, const QDate& fecha, int alm, int ubic, const QString& lote, int sede) {
+            QString sql = QStringLiteral("SELECT SUM(e.mi_tipo_mov * d.mid_cantidad) FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov "
+                                         "AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov INNER JOIN alm_art c ON c.id_alm = e.mi_cod_alm "
+                                         "INNER JOIN ubicacion u ON u.id_ubicacion = d.mid_id_ubicacion "
+                                         "WHERE d.mid_cod_art = ? AND e.mi_fecha < ? AND e.mi_confirmado = %1")
+                              .arg(sesion().dialecto_verdadero);
+            QVariantList v{a, fecha.addDays(1)};
+            const auto con = [&](bool si, const char* condicion, const QVariant& x) {
+                if (!si) return;
+                sql += QLatin1String(condicion);
+                v << x;
+            };
+            con(alm > 0, " AND e.mi_cod_alm = ?", alm);
+            con(sede > 0, " AND c.campus = ?", sede);
+            con(ubic > 0, " AND d.mid_id_ubicacion = ?", ubic);
+            con(!lote.isEmpty(), " AND d.mid_nro_lote = ?", lote);
+            return a_doble(valor(sql, v));
+        };
+        const QDate junio(2025, 6, 10);
+        for (int vuelta = 0; vuelta < 2; ++vuelta)
+            for (int sede : {0, 3})
+                for (int alm : {0, d.w1, d.w3})
+                    for (int ubic : {0, d.segunda3})
+                        for (const QString& lote : {QString(), QStringLiteral("L1"), QStringLiteral("L2")})
+                            for (const QString& a : {QStringLiteral("A"), QStringLiteral("B")}) {
+                                sesion().usuario_sede = sede;
+                                const double r = existencia_articulo_a_fecha(a, junio, alm, ubic, lote);
+                                const double esperada = de_lineas(a, junio, alm, ubic, lote, sede);
+                                sesion().usuario_sede = 0;
+                                QVERIFY2(igual(r, esperada), qPrintable(QStringLiteral("%1 sede %2 almacén %3 ubicación %4 lote %5: %6, de las líneas %7")
+                                                                            .arg(a).arg(sede).arg(alm).arg(ubic).arg(lote).arg(r).arg(esperada)));
+                            }
+        QVERIFY(mes_construido(QDate(2025, 3, 1)));
+        QCOMPARE(existencia_articulo_a_fecha("B", junio, d.w1, 0, QStringLiteral("L1")), 8.0 - 2);
+        QCOMPARE(existencia_articulo_a_fecha("A", junio, d.w3, d.segunda3), 4.0);
+    }
     // The balance triggers are looked up once for many asks: a trigger dropped meanwhile makes the
     // next ask read the lines, and so does a change it missed: at once when this workstation drops
     // it, and on SQLite when another does; on MariaDB, whose catalogue gives no cheap sign of a
