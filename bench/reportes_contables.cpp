@@ -167,12 +167,14 @@ void medir(Conexion& c, const char* nombre, int lineas) {
                         encabezado_estado(h, e);
                         generar_estado_financiero(c, h, e, cifras);
                     }));
+    banco::volcar_hoja(h, QStringLiteral("%1.situacion%2").arg(QLatin1String(nombre)).arg(lineas));
     const auto suelo_estado = [&] { return banco::medir_ms([&] { suelo_sumas(c, e.desde, e.hasta, SueloSumas::estado); }); };
     banco::imprimir_suelo(nombre, suelo_estado());
     banco::imprimir_suelo_sin_valores(nombre, suelo_estado);
     banco::imprimir(nombre, "  the period's lines ungrouped (old floor, not the floor)", banco::medir_ms([&] { banco::suelo_diario(c, e.desde, e.hasta); }));
     banco::imprimir(nombre, "situación financiera a terceros, nivel 3",
                     banco::medir_ms([&] { generar_estado_terceros(c, h, e, 3, {1, 2, 4, 6, 8}, cifras); }));
+    banco::volcar_hoja(h, QStringLiteral("%1.situacion_terceros%2").arg(QLatin1String(nombre)).arg(lineas));
     banco::imprimir_suelo(nombre, suelo_estado());
     banco::imprimir_suelo_sin_valores(nombre, suelo_estado);
     banco::imprimir(nombre, "  the period's lines ungrouped (old floor, not the floor)", banco::medir_ms([&] { banco::suelo_diario(c, e.desde, e.hasta); }));

@@ -59,8 +59,22 @@ double resultado_ejercicio_periodo(const QDate& desde, const QDate& hasta, bool 
         const QString f = factor.trimmed();
         const bool convertir = f == QLatin1String("*1") && moneda > 0;
         QString importe = QStringLiteral("r.das_debe - r.das_haber");
-        QString desde_sql = QStringLiteral("FROM ren_asiento r INNER JOIN enc_asiento a ON a.as_id = r.das_id "
-                                           "INNER JOIN plan_cuentas p ON p.codigo = r.das_cc_asi");
+        // On a server the income-statement accounts go as a list of the codes the chart stores,
+        // compared with the line's code as the join on the chart's key compares them: its lookup in
+        // the chart for every line of the period cost more than the rest of the pass. The lines still
+        // come by entry, so the sum adds them in the same order. SQLite keeps the join: with the list
+        // it reads the lines by account, which adds them in another order (other last bits). A very
+        // long chart keeps the join too.
+        QVariantList cuentas;
+        bool lista = !conexion().es_sqlite();
+        if (lista) {
+            Recordset rs;
+            rs.abrir(QStringLiteral("SELECT codigo FROM plan_cuentas WHERE edo_resul <> 0"));
+            for (; !rs.eof(); rs.siguiente()) cuentas << rs.campo(0);
+            lista = cuentas.size() <= 5000;
+        }
+        QString desde_sql = QStringLiteral("FROM ren_asiento r INNER JOIN enc_asiento a ON a.as_id = r.das_id");
+        if (!lista) desde_sql += QStringLiteral(" INNER JOIN plan_cuentas p ON p.codigo = r.das_cc_asi");
         QVariantList valores;
         if (convertir) {
             importe = QStringLiteral(
@@ -72,12 +86,16 @@ double resultado_ejercicio_periodo(const QDate& desde, const QDate& hasta, bool 
                 " INNER JOIN multimonedas m ON m.modulo = 'Contabilidad' AND m.id_mov = a.as_id AND m.mm_con = ?");
             valores << moneda;
         }
-        QString sql = QStringLiteral("SELECT SUM(%1) %2 WHERE p.edo_resul <> 0 AND a.as_fecha >= ? AND a.as_fecha < ?")
-                          .arg(importe, desde_sql);
+        QString sql = QStringLiteral("SELECT SUM(%1) %2 WHERE %3 AND a.as_fecha >= ? AND a.as_fecha < ?")
+                          .arg(importe, desde_sql,
+                               lista ? QStringLiteral("r.das_cc_asi IN (%1)").arg(QStringList(cuentas.size(), QStringLiteral("?")).join(u','))
+                                     : QStringLiteral("p.edo_resul <> 0"));
+        if (lista) valores << cuentas;
         valores << desde << dia_siguiente(hasta);
         if (!con_cierre) sql += QStringLiteral(" AND a.as_cierre = 0");
         if (!con_reajuste) sql += QStringLiteral(" AND a.as_reajuste = 0");
-        double suma = doble_consulta(sql, valores);
+        // (no income-statement account: no line counts)
+        double suma = lista && cuentas.isEmpty() ? 0 : doble_consulta(sql, valores);
         if (!convertir) {
             bool ok = false;
             const double n = f.mid(1).toDouble(&ok);

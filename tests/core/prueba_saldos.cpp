@@ -219,6 +219,18 @@ private slots:
         QCOMPARE(resultado_ejercicio_periodo(QDate(2024, 1, 1), QDate(2024, 2, 29), false, false, 0, QStringLiteral("*1")), 0.0);
         QCOMPARE_MONTO(resultado_ejercicio_periodo(QDate(2024, 1, 1), QDate(2024, 2, 29), true, false, 0, QStringLiteral("*1")), 29.6);
         QCOMPARE_MONTO(resultado_ejercicio_periodo(QDate(2024, 2, 1), QDate(2024, 2, 29), false, false, 0, QStringLiteral("/2")), 49.8);
+        // A line posted in other letters than the chart's code counts under it (as the chart's key
+        // compares codes); a line without an account does not; a chart without income-statement
+        // accounts gives no result.
+        insertar(QStringLiteral("plan_cuentas"), {{"codigo", "4.A"}, {"descripcion", "Otros ingresos"}, {"edo_resul", -1}});
+        insertar(QStringLiteral("enc_asiento"), {{"as_id", 5}, {"as_fecha", QDate(2024, 2, 10)}, {"as_cierre", 0}, {"as_reajuste", 0}});
+        insertar(QStringLiteral("ren_asiento"), {{"das_id", 5}, {"das_cc_asi", "4.a"}, {"das_debe", 0}, {"das_haber", 7}});
+        insertar(QStringLiteral("ren_asiento"), {{"das_id", 5}, {"das_cc_asi", QVariant()}, {"das_debe", 3}, {"das_haber", 0}});
+        insertar(QStringLiteral("ren_asiento"), {{"das_id", 5}, {"das_cc_asi", "1.2"}, {"das_debe", 4}, {"das_haber", 0}});
+        QCOMPARE_MONTO(resultado_ejercicio_periodo(QDate(2024, 2, 1), QDate(2024, 2, 29), false, false, 0, QStringLiteral("*1")), 92.6);
+        conexion().ejecutar(QStringLiteral("UPDATE plan_cuentas SET edo_resul = 0"));
+        QCOMPARE(resultado_ejercicio_periodo(QDate(2024, 1, 1), QDate(2024, 2, 29), true, false, 0, QStringLiteral("*1")), 0.0);
+        conexion().ejecutar(QStringLiteral("UPDATE plan_cuentas SET edo_resul = -1 WHERE codigo LIKE '4%' OR codigo LIKE '5%'"));
         QVERIFY(existe_cuenta_contable(QStringLiteral("1.1")));
         QVERIFY(!existe_cuenta_contable(QStringLiteral("9")));
         QCOMPARE(buscar_descripcion_cuenta_contable(QStringLiteral("9")), QStringLiteral("NO ESPECIFICADA"));
