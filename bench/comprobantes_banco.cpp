@@ -3,7 +3,10 @@
 // account with 10,000 and 1,000 cheques (half of them used), each beside its raw SQL floor.
 //   bench_comprobantes_banco [vouchers per size]   (default 20)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
+//   MORVEL_BENCH_VOLCADO=FOLDER writes the vouchers read back and the rows written (the server's
+//   time of each header left out) to FOLDER/comprobantes_banco_<back end>.txt.
 #include "banco.h"
+#include "volcado.h"
 #include "core/ajustes_empresa.h"
 #include "core/rutinas/numeros_control.h"
 #include "core/sesion.h"
@@ -37,16 +40,33 @@ Comprobante comprobante(int lineas, int n)
     v.clave_benef = QStringLiteral("P1");
     for (int i = 0; i < lineas; ++i)
         v.lineas.push_back({QStringLiteral("5.1.%1").arg(i % 40), QStringLiteral("Renglón %1").arg(i), 10.0 + i, QVariant(), {}, {}, {}});
+    if (qEnvironmentVariable("MORVEL_BENCH_VARIADAS") == QLatin1String("1")) {
+        // odd data: accents, fractional amounts, a third of the lines paying a document
+        v.observacion = QStringLiteral("Pago según órden Nº %1").arg(n);
+        v.beneficiario = QStringLiteral("Proveedor Añil");
+        for (int i = 0; i < lineas; ++i) {
+            LineaComprobante& l = v.lineas[size_t(i)];
+            l.descripcion = QStringLiteral("Renglón %1 de café").arg(i);
+            l.monto = 10.37 + i * 1.005;
+            if (i % 3 == 1) {
+                l.tipo_doc = QStringLiteral("FA");
+                l.numero = QString::number(1000 + i);
+                l.codprov = QStringLiteral("p1");
+            }
+        }
+    }
     return v;
 }
 
 // The raw floor of a save: in one transaction the account's row locked, the last voucher number
-// read, the header written and its lines in one statement.
+// (the numbers are texts: their numeric maximum) and the last movement id read (a save takes the
+// next free one), the header written and its lines in one statement.
 void suelo_guardar(Conexion& c, const Comprobante& v, int id)
 {
     Transaccion t(c);
     c.ejecutar(QStringLiteral("UPDATE cuentas_bancarias SET codigo = codigo WHERE codigo = ?"), {v.cuenta});
-    banco::leer_filas_suelo(c, QStringLiteral("SELECT MAX(comp_egr) FROM enc_cxp WHERE banco = ?"), {v.cuenta});
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT MAX(CAST(comp_egr AS UNSIGNED)) FROM enc_cxp WHERE banco = ?"), {v.cuenta});
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT MAX(id_mov) FROM enc_cxp"));
     c.ejecutar(QStringLiteral("INSERT INTO enc_cxp (id_mov, banco, fecha, tipo_mov, nro_mov, concepto, beneficiario, tipo_benef, codprov, "
                               "status, comp_egr) VALUES (?, ?, ?, ?, ?, ?, ?, 1, ?, 'PROCESADO', ?)"),
                {id, v.cuenta, v.fecha, v.forma, v.numero, v.concepto, v.beneficiario, v.clave_benef, QString::number(id)});
@@ -75,8 +95,46 @@ void suelo_cargar(Conexion& c, int id, bool anterior = false)
                             {id});
 }
 
+// Every field of the voucher `id` as cargar_movimiento reads it back.
+void volcar_comprobante(QTextStream& o, Conexion& c, int id)
+{
+    QString comprobante, estado;
+    const Comprobante v = cargar_movimiento(c, ClaseMovimiento::Egreso, id, &comprobante, &estado);
+    o << "comprobante " << id << '|' << comprobante << '|' << estado << '|'
+      << QStringList{v.cuenta, v.otra_cuenta, v.fecha.toString(Qt::ISODate), v.forma, v.numero, v.concepto, v.beneficiario,
+                     QString::number(v.tipo_benef), v.clave_benef, v.observacion, v.tipo_dnc, v.nro_nc, QString::number(int(v.diferido)),
+                     QString::number(int(v.recargo)), QString::number(v.id_benef2), v.beneficiario2, QString::number(v.id_obra)}
+             .join(u'|')
+      << '\n';
+    for (const LineaComprobante& l : v.lineas)
+        o << "  " << QStringList{l.cuenta_contable, l.descripcion, banco::bits_doble(l.monto), l.id_cc.isNull() ? QStringLiteral("<null>") : l.id_cc.toString(),
+                                 l.tipo_doc, l.numero, l.codprov}
+                         .join(u'|')
+          << '\n';
+}
+
+// The rows the saves wrote, every column but the header's time.
+void volcar_filas(QTextStream& o, Conexion& c)
+{
+    for (const char* sql : {"SELECT * FROM enc_cxp ORDER BY id_mov", "SELECT * FROM ren_cxp ORDER BY id_registro"}) {
+        o << sql << '\n';
+        Recordset rs;
+        rs.abrir(c, QString::fromLatin1(sql));
+        for (; !rs.eof(); rs.siguiente()) {
+            QStringList f;
+            for (int i = 0; i < rs.cantidad_campos(); ++i)
+                if (rs.nombre_campo(i).compare(QLatin1String("hr"), Qt::CaseInsensitive) != 0)
+                    f << rs.nombre_campo(i) + u'=' + (rs.campo(i).isNull() ? QStringLiteral("<null>") : rs.campo(i).toString());
+            o << f.join(u'|') << '\n';
+        }
+    }
+}
+
 void medir(Conexion& c, const char* nombre, int cantidad)
 {
+    QFile archivo;
+    const bool volcar = banco::abrir_volcado(archivo, QStringLiteral("comprobantes_banco_") + QLatin1String(nombre));
+    QTextStream volcado(&archivo);
     crear_estructura_empresa(c);
     actualizar_esquema_inicio(c);
     sesion().fijar(c.backend());
@@ -86,6 +144,7 @@ void medir(Conexion& c, const char* nombre, int cantidad)
     int suelo_id = 900000;
     for (int lineas : {5, 20, 200}) {
         std::vector<int> ids;
+        banco::vaciar_registro(c);
         const double guardar = banco::medir_ms([&] {
             for (int i = 0; i < cantidad; ++i)
                 ids.push_back(guardar_comprobante(c, comprobante(lineas, i)).id_mov);
@@ -95,6 +154,7 @@ void medir(Conexion& c, const char* nombre, int cantidad)
         for (int i = 0; i < cantidad; ++i)
             v.push_back(comprobante(lineas, i));
         const auto suelo = [&] {
+            banco::vaciar_registro(c);
             const double ms = banco::medir_ms([&] {
                 for (const Comprobante& k : v)
                     suelo_guardar(c, k, ++suelo_id);
@@ -111,6 +171,9 @@ void medir(Conexion& c, const char* nombre, int cantidad)
                 cargar_movimiento(c, ClaseMovimiento::Egreso, id);
         });
         banco::imprimir(nombre, qPrintable(QStringLiteral("cargar un comprobante de %1 renglones").arg(lineas)), cargar / cantidad);
+        if (volcar)
+            for (int id : ids)
+                volcar_comprobante(volcado, c, id);
         const auto suelo_carga = [&](bool anterior) {
             return banco::medir_ms([&] {
                        for (int id : ids)
@@ -122,6 +185,8 @@ void medir(Conexion& c, const char* nombre, int cantidad)
         banco::imprimir_suelo_sin_valores(nombre, [&] { return suelo_carga(false); });
         banco::imprimir(nombre, "  every column, stepped through (old floor, not the floor)", suelo_carga(true));
     }
+    if (volcar)
+        volcar_filas(volcado, c);
     // at ten times fewer cheques first
     for (const int cheques : {1000, 10000}) {
         c.ejecutar(QStringLiteral("DELETE FROM cb_nro_cheques WHERE id_cb = 'B1'"));

@@ -278,8 +278,15 @@ MovimientoRepetido buscar_movimiento_repetido(Conexion& c, const QString& cuenta
 Comprobante cargar_movimiento(Conexion& c, ClaseMovimiento clase, int id_mov, QString* comprobante, QString* estado)
 {
     const bool ingreso = clase == ClaseMovimiento::Ingreso;
+    // the columns the voucher takes, not every column of the header and its lines
     Recordset rs;
-    rs.abrir(c, QStringLiteral("SELECT * FROM %1 WHERE id_mov = ?").arg(tabla_enc(clase)), {id_mov});
+    rs.abrir(c,
+             QStringLiteral("SELECT banco, %2, fecha, tipo_mov, nro_mov, concepto, beneficiario, tipo_benef, tipo, codcli, codprov, "
+                            "id_trabajador, id_benef, observacion, tipo_dnc, nro_nc, diferido, recargo, id_benef2, beneficiario2, "
+                            "id_obr, %3, status FROM %1 WHERE id_mov = ?")
+                 .arg(tabla_enc(clase), ingreso ? QStringLiteral("banco_egr") : QStringLiteral("banco_ing"),
+                      ingreso ? QStringLiteral("comp_ing") : QStringLiteral("comp_egr")),
+             {id_mov});
     if (rs.eof())
         throw ErrorBD(QStringLiteral("El movimiento %1 no existe").arg(id_mov));
     Comprobante v;
@@ -314,19 +321,21 @@ Comprobante cargar_movimiento(Conexion& c, ClaseMovimiento clase, int id_mov, QS
     if (estado)
         *estado = rs.texto(QStringLiteral("status"));
     rs.cerrar();
+    // the lines' columns by position (an income's lines have no supplier)
     rs.abrir(c,
-             QStringLiteral("SELECT * FROM %1 WHERE id_mov = ? ORDER BY id_registro").arg(tabla_ren(clase)),
+             QStringLiteral("SELECT cc_mov, descripcion, monto, id_cc, tipo_doc, numero%2 FROM %1 WHERE id_mov = ? ORDER BY id_registro")
+                 .arg(tabla_ren(clase), ingreso ? QString() : QStringLiteral(", codprov")),
              {id_mov});
     for (; !rs.eof(); rs.siguiente()) {
         LineaComprobante l;
-        l.cuenta_contable = rs.texto(QStringLiteral("cc_mov"));
-        l.descripcion = rs.texto(QStringLiteral("descripcion"));
-        l.monto = rs.doble(QStringLiteral("monto"));
-        l.id_cc = rs.campo(QStringLiteral("id_cc"));
-        l.tipo_doc = rs.texto(QStringLiteral("tipo_doc"));
-        l.numero = rs.texto(QStringLiteral("numero"));
+        l.cuenta_contable = a_texto(rs.campo(0));
+        l.descripcion = a_texto(rs.campo(1));
+        l.monto = a_doble(rs.campo(2));
+        l.id_cc = rs.campo(3);
+        l.tipo_doc = a_texto(rs.campo(4));
+        l.numero = a_texto(rs.campo(5));
         if (!ingreso)
-            l.codprov = rs.texto(QStringLiteral("codprov"));
+            l.codprov = a_texto(rs.campo(6));
         v.lineas.push_back(l);
     }
     return v;

@@ -6,7 +6,6 @@
 #include "core/rutinas/correlativos.h"
 #include "core/sesion.h"
 
-#include <QRegularExpression>
 #include <QStringList>
 #include <stdexcept>
 
@@ -16,10 +15,16 @@ namespace {
 
 const QString kTiposNoCoinciden = QStringLiteral("No coinciden los tipos");
 
+// A plain lower-case column name: a letter or "_", then letters, digits or "_" (checked for
+// every column of every line, so by its characters rather than through a pattern).
 void revisar_columna(const QString& nombre)
 {
-    static const QRegularExpression valido(QStringLiteral("^[a-z_][a-z0-9_]*$"));
-    if (!valido.match(nombre).hasMatch())
+    bool valido = !nombre.isEmpty();
+    for (qsizetype i = 0; i < nombre.size() && valido; ++i) {
+        const char16_t ch = nombre[i].unicode();
+        valido = (ch >= u'a' && ch <= u'z') || ch == u'_' || (i > 0 && ch >= u'0' && ch <= u'9');
+    }
+    if (!valido)
         throw std::invalid_argument("columna de movimiento no válida: " + nombre.toStdString());
 }
 

@@ -128,6 +128,33 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument, escribir_movimiento_dinero(c, malo));
     }
 
+    // A column name that is not a plain lower-case name is refused wherever it comes, in the
+    // header or in any line (a later line naming other columns too), and nothing is written.
+    void nombres_de_columna_rechazados_data() {
+        QTest::addColumn<QString>("nombre");
+        QTest::addColumn<int>("donde");  // 0 header, 1 first line, 2 last line
+        const QStringList nombres = {QStringLiteral("1monto"), QStringLiteral("Monto"), QStringLiteral("monto\n"), QString(),
+                                     QStringLiteral("monto x"), QStringLiteral("montó"), QStringLiteral("banco) VALUES (1); --")};
+        for (int donde = 0; donde < 3; ++donde)
+            for (const QString& n : nombres)
+                QTest::addRow("%d %s", donde, qPrintable(QString(n).replace(u'\n', QStringLiteral("\\n")))) << n << donde;
+    }
+    void nombres_de_columna_rechazados() {
+        QFETCH(QString, nombre);
+        QFETCH(int, donde);
+        EmpresaPrueba e(Esquema::Iniciada);
+        Conexion& c = e.conexion();
+        cuentas(c);
+        MovimientoDinero m = ingreso(QStringLiteral("B1"), 10);
+        if (donde == 0)
+            m.encabezado.emplace_back(nombre, 1);
+        else
+            (donde == 1 ? m.lineas.front() : m.lineas.back()).emplace_back(nombre, 1);
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, unidad_de_trabajo(c, [&] { return escribir_movimiento_dinero(c, m); }));
+        QCOMPARE(valor_consulta(QStringLiteral("SELECT COUNT(*) FROM enc_cxc")).toInt(), 0);
+        QCOMPARE(valor_consulta(QStringLiteral("SELECT COUNT(*) FROM ren_cxc")).toInt(), 0);
+    }
+
     void columnas_por_tipo_de_beneficiario_data() {
         QTest::addColumn<int>("tipo");
         QTest::addColumn<QString>("clave");
