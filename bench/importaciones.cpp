@@ -33,6 +33,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QMap>
+#include <QSqlQuery>
 
 #include <algorithm>
 #include <cmath>
@@ -275,8 +276,10 @@ void suelo_lista_anterior(Conexion& c, const FiltrosComprasDiarias& f, bool con_
 // The raw floor of saving a new import purchase: the rows the program's save wrote for `numero`
 // (read back untimed) written again under another number, in one transaction that commits: the
 // series row locked, the header, the customs charges and the lines each in one statement, the
-// articles' last costs in one UPDATE and the audit row. Its rows are deleted afterwards (untimed).
-double suelo_guardar(Conexion& c, const QString& numero) {
+// lines' articles' account distributions read in one statement with their values and the copies
+// written in one, the articles' last costs in one UPDATE and the audit row (`distribuciones`
+// false: without the distributions, the older floor). Its rows are deleted afterwards (untimed).
+double suelo_guardar(Conexion& c, const QString& numero, bool distribuciones = true) {
     struct Tabla {
         QString nombre, columna_numero;
         QStringList columnas;
@@ -284,9 +287,11 @@ double suelo_guardar(Conexion& c, const QString& numero) {
     };
     Tabla tablas[] = {{QStringLiteral("enccompra"), QStringLiteral("numero"), {}, {}},
                       {QStringLiteral("fac_aduana"), QStringLiteral("fa_numero"), {}, {}},
-                      {QStringLiteral("rencompra"), QStringLiteral("numero"), {}, {}}};
+                      {QStringLiteral("rencompra"), QStringLiteral("numero"), {}, {}},
+                      {QStringLiteral("art_cc"), QStringLiteral("numero"), {}, {}}};
     const QString otro = numero + QStringLiteral("-S");
     for (Tabla& t : tablas) {
+        if (!distribuciones && t.nombre == QLatin1String("art_cc")) continue;
         Recordset rs;
         rs.abrir(c, QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(t.nombre, t.columna_numero), {numero});
         for (int k = 0; k < rs.cantidad_campos(); ++k)
@@ -298,7 +303,7 @@ double suelo_guardar(Conexion& c, const QString& numero) {
             t.filas.push_back(fila);
         }
     }
-    QStringList articulos;
+    QStringList articulos, distintos;
     QVariantList costos;
     {
         Recordset rs;
@@ -308,13 +313,22 @@ double suelo_guardar(Conexion& c, const QString& numero) {
         for (; !rs.eof(); rs.siguiente()) {
             articulos << rs.campo(0).toString();
             costos << rs.campo(0) << rs.campo(1);
+            if (!distintos.contains(articulos.back())) distintos << articulos.back();
         }
     }
     banco::vaciar_registro(c);
     const double ms = banco::medir_ms([&] {
         Transaccion tr(c);
         bloquear_fila(c, QStringLiteral("tipo_doc"), QStringLiteral("td_tipo"), QStringLiteral("FC"));
+        if (distribuciones)
+            banco::leer_filas_suelo(c,
+                                    QStringLiteral("SELECT a.cod_art, a.numero, a.fecha, a.cta_cble, a.id_cc, a.porc FROM art_cc a INNER JOIN "
+                                                   "plan_cuentas p ON p.codigo = a.cta_cble WHERE a.cod_art IN (%1) ORDER BY a.cod_art, "
+                                                   "a.fecha DESC, a.tipo_doc, a.numero")
+                                        .arg(QStringList(distintos.size(), QStringLiteral("?")).join(u',')),
+                                    QVariantList(distintos.cbegin(), distintos.cend()));
         for (const Tabla& t : tablas) {
+            if (t.filas.empty()) continue;
             banco::Lote l(c, QStringLiteral("INSERT INTO %1 (%2) VALUES ").arg(t.nombre, t.columnas.join(u',')), int(t.columnas.size()),
                           int(t.filas.size()));
             for (const QVariantList& f : t.filas) l.agregar(f);
@@ -332,9 +346,31 @@ double suelo_guardar(Conexion& c, const QString& numero) {
         tr.confirmar();
     });
     c.ejecutar(QStringLiteral("DELETE FROM fac_aduana WHERE fa_numero = ?"), {otro});
+    c.ejecutar(QStringLiteral("DELETE FROM art_cc WHERE numero = ?"), {otro});
     c.ejecutar(QStringLiteral("DELETE FROM rencompra WHERE numero = ?"), {otro});
     c.ejecutar(QStringLiteral("DELETE FROM enccompra WHERE numero = ?"), {otro});
     c.ejecutar(QStringLiteral("DELETE FROM trab_auditoria WHERE ta_accion = ?"), {QStringLiteral("Registró Importación FC ") + otro});
+    return ms;
+}
+
+// Runs `medir` (a floor that writes lines and deletes them) and gives the lines' table back the
+// next id it had before (on MariaDB its counter set past the connection, whose schema marks it
+// leaves alone), so that the program's lines written afterwards take the ids they take without it.
+double sin_gastar_renglones(Conexion& c, const std::function<double()>& medir) {
+    Recordset rs;
+    rs.abrir(c, c.es_sqlite() ? QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = 'rencompra'")
+                              : QStringLiteral("SELECT AUTO_INCREMENT FROM information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE() "
+                                               "AND TABLE_NAME = 'rencompra'"));
+    const QVariant antes = rs.eof() ? QVariant() : rs.campo(0);
+    rs.cerrar();
+    const double ms = medir();
+    if (antes.isNull()) return ms;
+    if (c.es_sqlite()) {
+        c.ejecutar(QStringLiteral("UPDATE sqlite_sequence SET seq = ? WHERE name = 'rencompra'"), {antes});
+    } else {
+        QSqlQuery q(c.db());
+        q.exec(QStringLiteral("ALTER TABLE rencompra AUTO_INCREMENT = %1").arg(antes.toLongLong()));
+    }
     return ms;
 }
 
@@ -384,7 +420,11 @@ void medir(const char* nombre, int cantidad, int lineas) {
         banco::imprimir(nombre, "guardar una importación de 200 renglones",
                         banco::medir_ms([&] { guardado = guardar_compra(d, op).guardado; }));
     });
-    if (guardado) banco::imprimir_suelo(nombre, suelo_guardar(c, QStringLiteral("IMP-1")));
+    if (guardado) {
+        banco::imprimir_suelo(nombre, suelo_guardar(c, QStringLiteral("IMP-1")));
+        banco::imprimir(nombre, "    suelo anterior: sin leer ni copiar las distribuciones",
+                        sin_gastar_renglones(c, [&] { return suelo_guardar(c, QStringLiteral("IMP-1"), false); }));
+    }
     std::optional<DocumentoCompra> leido;
     banco::imprimir(nombre, "cargar una importación de 200 renglones", banco::medir_ms([&] {
                         leido = cargar_compra(QStringLiteral("FC"), QStringLiteral("IMP-1"), QStringLiteral("P001"));

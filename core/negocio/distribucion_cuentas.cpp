@@ -189,40 +189,45 @@ void copiar_distribucion_cuenta_articulos(const QString& tipo_doc, const QString
     if (distintos.isEmpty())
         return;
     Conexion& c = conexion();
-    // The plain codes (none of which the database may take for another): one read of all of them,
-    // each row given to the code it carries; the others, and all of them when a row comes under a
-    // code written otherwise, each article's own read, many to a statement.
+    // The plain codes (none of which the database may take for another): one read of many of
+    // them, each row given to the code the database compares its stored code equal to (a code in
+    // another letter case, with accents or trailing spaces is the article's it matches, as that
+    // article's own read finds it); the others each article's own read, many to a statement.
+    constexpr qsizetype kPorLectura = 200;
     QStringList planas, otras;
     for (const QString& a : std::as_const(distintos))
         (claves_exactas_en_lista({a}) ? planas : otras) << a;
     if (!planas.isEmpty() && claves_exactas_en_lista(planas)) {
-        bool exactas = true;
         unidad_de_trabajo(c, [&] {
-            QHash<QString, qsizetype> lugar;
-            for (qsizetype k = 0; k < planas.size(); ++k)
-                lugar.insert(planas[k], k);
             std::vector<Filas> filas(size_t(planas.size()));
-            leer_por_partes(c,
-                            QStringLiteral("SELECT a.cod_art, ") + kCuotasArticulo.arg(QStringLiteral("IN (%1)")) +
-                                QStringLiteral(" ORDER BY a.fecha DESC, a.tipo_doc, a.numero, a.codprov"),
-                            {tipo_doc, numero, codprov}, QVariantList(planas.cbegin(), planas.cend()), [&](const Recordset& rs) {
-                                const auto k = lugar.constFind(rs.texto(QStringLiteral("cod_art")));
-                                if (k == lugar.cend())
-                                    exactas = false;
-                                else
-                                    filas[size_t(*k)].tomar(rs);
-                            });
-            if (exactas)
-                escribir_copias(c, tipo_doc, numero, codprov, planas, filas);
+            for (qsizetype desde = 0; desde < planas.size(); desde += kPorLectura) {
+                const QStringList grupo = planas.mid(desde, kPorLectura);
+                QString casos;
+                for (qsizetype k = 0; k < grupo.size(); ++k)
+                    casos += QStringLiteral(" WHEN ? THEN ") + QString::number(k);
+                const QVariantList claves(grupo.cbegin(), grupo.cend());
+                Recordset rs;
+                rs.abrir(c,
+                         QStringLiteral("SELECT CASE a.cod_art") + casos + QStringLiteral(" END AS n, ") +
+                             kCuotasArticulo.arg(QStringLiteral("IN (") + QStringList(grupo.size(), QStringLiteral("?")).join(u',') +
+                                                 QLatin1Char(')')) +
+                             QStringLiteral(" ORDER BY a.fecha DESC, a.tipo_doc, a.numero, a.codprov"),
+                         claves + QVariantList{tipo_doc, numero, codprov} + claves);
+                for (; !rs.eof(); rs.siguiente()) {
+                    const QVariant n = rs.campo(0);
+                    const qsizetype k = n.isNull() ? -1 : a_entero(n);
+                    if (k >= 0 && k < grupo.size())
+                        filas[size_t(desde + k)].tomar(rs);
+                }
+            }
+            escribir_copias(c, tipo_doc, numero, codprov, planas, filas);
         });
-        if (exactas)
-            distintos = otras;
+        distintos = otras;
     }
     if (distintos.isEmpty())
         return;
     // Each article's part reads what the article alone reads.
     const QString parte = kCuotasArticulo.arg(QStringLiteral("= ?"));
-    constexpr qsizetype kPorLectura = 200;
     unidad_de_trabajo(c, [&] {
         std::vector<Filas> filas(size_t(distintos.size()));
         for (qsizetype desde = 0; desde < distintos.size(); desde += kPorLectura) {

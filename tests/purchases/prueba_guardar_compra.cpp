@@ -422,6 +422,50 @@ private slots:
                  ordenada({"A1|6.1.01|1|60.25", "A1|6.1.02|2|39.75", "B1|6.1.02|1|100", "S1|6.1.01|1|100"}));
     }
 
+    // Articles of plain codes whose shares are stored under their codes written otherwise (an
+    // accent, a trailing space, small letters): each takes what its own read finds, as the database
+    // compares the codes (on a server A1 and B1 also their spellings with an accent and a trailing
+    // space, on SQLite not; S1 its spelling in small letters on both), the newest run first,
+    // written under the line's code.
+    void distribuciones_de_codigos_escritos_de_otro_modo() {
+        Conexion& c = conexion();
+        c.ejecutar(QStringLiteral("INSERT INTO plan_cuentas (codigo, descripcion) VALUES ('6.1.01', 'Gastos'), ('6.1.02', 'Fletes')"));
+        const auto cuota = [&](const char* numero, const QString& art, const char* cta, int cc, double porc, int dias) {
+            c.ejecutar(QStringLiteral("INSERT INTO art_cc (tipo_doc, numero, codprov, cod_art, cta_cble, id_cc, porc, fecha) "
+                                      "VALUES ('FC', ?, 'P001', ?, ?, ?, ?, ?)"),
+                       {QLatin1String(numero), art, QLatin1String(cta), cc, porc, kDiaCompra.addDays(-dias)});
+        };
+        cuota("D-1", QStringLiteral("A1"), "6.1.01", 1, 60.25, 10);
+        cuota("D-3", QString::fromUtf8("Á1"), "6.1.02", 5, 100, 1);
+        cuota("D-2", QStringLiteral("B1 "), "6.1.01", 1, 100, 3);
+        cuota("D-6", QStringLiteral("B1"), "6.1.02", 2, 100, 4);
+        cuota("D-4", QStringLiteral("s1"), "6.1.02", 2, 60, 5);
+        cuota("D-4", QStringLiteral("s1"), "6.1.01", 3, 40, 5);
+        cuota("D-7", QStringLiteral("S1"), "6.1.01", 4, 100, 10);
+        const auto guardada = [&] {
+            DocumentoCompra doc = compra(QStringLiteral("FC"), QStringLiteral("F-6"),
+                                         {renglon_compra(QStringLiteral("A1"), 1, 10, QStringLiteral("A"), d_.almacen),
+                                          renglon_compra(QStringLiteral("B1"), 2, 5, QStringLiteral("B")),
+                                          renglon_compra(QStringLiteral("S1"), 1, 7, QStringLiteral("E"))});
+            OpcionesGuardarCompra op;
+            const ResultadoGuardarCompra r = guardar_compra(doc, op);
+            if (!r.guardado) return QStringList{r.mensaje};
+            return ordenada(filas_compras("SELECT tipo_doc, numero, codprov, cod_art, cta_cble, id_cc, porc, fecha FROM art_cc "
+                                          "WHERE numero = 'F-6'"));
+        };
+        QStringList una_por_una;
+        {
+            Transaccion t(c);
+            una_por_una = guardada();
+        }  // (undone)
+        const QStringList juntas = guardada();
+        QCOMPARE(juntas, una_por_una);
+        const QStringList esperadas = c.es_sqlite() ? QStringList{"A1|6.1.01|1|60.25", "B1|6.1.02|2|100"}
+                                                    : QStringList{"A1|6.1.02|5|100", "B1|6.1.01|1|100"};
+        QCOMPARE(ordenada(filas_compras("SELECT cod_art, cta_cble, id_cc, porc FROM art_cc WHERE numero = 'F-6'")),
+                 ordenada(QStringList{"S1|6.1.01|3|40", "S1|6.1.02|2|60"} + esperadas));
+    }
+
     // Saving a loaded purchase again stores what rewriting its lines one by one stores (as inside a
     // caller's transaction): a line dropped, one added, one changed to odd values, and then a line
     // whose row is no longer there (written new), two lines of one id (the later one's values) and
