@@ -191,8 +191,8 @@ void medir(Conexion& c, const char* nombre, int cantidad)
             if (r.guardado)
                 numeros.push_back(r.numero);
         };
-        // The connection's first save (its statements prepared for the first time, once a
-        // session) is timed apart: the floor runs on the connection after it.
+        // The connection's first save (its statements prepared for the first time, once per
+        // connection) is timed apart: the floor runs on the connection after it.
         int veces_guardar = cantidad;
         if (lineas == 10 && cantidad > 1) {
             banco::imprimir(nombre, "  primera venta de la conexión (una vez)", banco::medir_ms(guardar_una));
