@@ -112,7 +112,8 @@ void guardar_anio(const Anio& a) {
 // The raw floor of those saves: the suppliers read, every relation's row, its documents with
 // their totals and its lines written with batched INSERTs. Each relation commits on its own, as
 // each save must (`una_transaccion`: all of them in one transaction instead); the rows are
-// removed afterwards.
+// removed afterwards. The suppliers' values are read, as the save reads them; the timed commits
+// start with an empty write-ahead log, as the program's saves timed after it do.
 double suelo_anio(Conexion& c, const Anio& a, bool una_transaccion) {
     const auto relacion = [&](std::size_t k) {
         banco::Lote rel(c, QStringLiteral("INSERT INTO rel_gto (id_rel, fecha_rel, descrip_rel, fecha_dec, id_cc, id_obr) VALUES "),
@@ -141,7 +142,7 @@ double suelo_anio(Conexion& c, const Anio& a, bool una_transaccion) {
         for (const RenglonRelacion& l : lista)
             ren.agregar({l.tipo_doc, l.numero, l.codprov, l.codart, l.desc_art, l.tipo_iva, l.cantidad, l.precio, l.porc_iva, l.fecha});
     };
-    const auto leer_proveedores = [&] { banco::leer_filas(c, QStringLiteral("SELECT codprov, tipo, codigo, direccion FROM proveedor")); };
+    const auto leer_proveedores = [&] { banco::leer_filas_suelo(c, QStringLiteral("SELECT codprov, tipo, codigo, direccion FROM proveedor")); };
     if (una_transaccion) {
         Transaccion t(c);
         return banco::medir_ms([&] {
@@ -149,6 +150,7 @@ double suelo_anio(Conexion& c, const Anio& a, bool una_transaccion) {
             for (std::size_t k = 0; k < a.dias.size(); ++k) relacion(k);
         });
     }
+    banco::vaciar_registro(c);
     const double ms = banco::medir_ms([&] {
         leer_proveedores();
         for (std::size_t k = 0; k < a.dias.size(); ++k) {
@@ -200,6 +202,7 @@ void medir(Conexion& c, const char* nombre, int lineas_guardadas, int relaciones
     const Anio anterior = anio(pocas, por_relacion, QStringLiteral("Z%1-"), QDate(2023, 1, 1));
     const double suelo_pocas = suelo_anio(c, anterior, false);
     const double lote_pocas = suelo_anio(c, anterior, true);
+    banco::vaciar_registro(c);
     const double carga_pocas = banco::medir_ms([&] { guardar_anio(anterior); });
     banco::imprimir(nombre, qPrintable(QStringLiteral("%1 relaciones de %2 líneas guardadas").arg(pocas).arg(por_relacion)), carga_pocas);
     banco::imprimir_suelo(nombre, suelo_pocas);
@@ -207,6 +210,7 @@ void medir(Conexion& c, const char* nombre, int lineas_guardadas, int relaciones
     const Anio del_anio = anio(relaciones, por_relacion, QStringLiteral("Y%1-"), QDate(2024, 1, 1));
     const double suelo = suelo_anio(c, del_anio, false);
     const double lote = suelo_anio(c, del_anio, true);
+    banco::vaciar_registro(c);
     const double carga = banco::medir_ms([&] { guardar_anio(del_anio); });
     banco::imprimir(nombre, qPrintable(QStringLiteral("%1 relaciones de %2 líneas guardadas").arg(relaciones).arg(por_relacion)), carga);
     banco::imprimir_suelo(nombre, suelo);
