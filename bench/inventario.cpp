@@ -375,8 +375,25 @@ void medir(Conexion& c, const char* nombre, const Medida& m) {
     banco::imprimir(nombre, qPrintable(q4), banco::medir_ms([&] {
                         for (int i = 0; i < m.articulos; ++i) total += calcular_costo_promedio_anterior(codigo(i), kFecha, 0, 1, 0, false, 0);
                     }));
-    // (each article's latest priced entry before the date, by the index on the article)
-    banco::imprimir(nombre, "  SELECT simple de las mismas líneas", banco::medir_ms([&] {
+    // (each article's latest priced entry on or before the date, with the price, average and date
+    // the routine reads of it, by the index on the article as the routine reads it: the directions
+    // are expressions and entries a range, as there, or SQLite walks the headers' index on date
+    // backwards and meets an article moved by every tenth header at once, a plan that reads every
+    // header for an article seldom moved)
+    const auto suelo_costo = [&] {
+        return banco::medir_ms([&] {
+            for (int i = 0; i < m.articulos; ++i)
+                banco::leer_filas_suelo(c, QStringLiteral("SELECT d.mid_precio, d.mid_precio_prom, e.mi_fecha FROM det_mov_inv d INNER JOIN "
+                                                          "enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND "
+                                                          "e.mi_tipo_mov + 0 = d.mid_tipo_mov + 0 WHERE d.mid_cod_art = ? AND e.mi_fecha < ? AND "
+                                                          "d.mid_tipo_mov > 0 AND e.mi_tipo_mov + 0 = 1 AND d.mid_cantidad > 0 AND d.mid_precio > 0 "
+                                                          "ORDER BY e.mi_fecha DESC, d.mid_id DESC LIMIT 1"),
+                                        {codigo(i), kFecha.addDays(1)});
+        });
+    };
+    banco::imprimir(nombre, "  SELECT simple de las mismas líneas", suelo_costo());
+    banco::imprimir_suelo_sin_valores(nombre, suelo_costo);
+    banco::imprimir(nombre, "    (suelo anterior: el promedio, antes del día)", banco::medir_ms([&] {
                         for (int i = 0; i < m.articulos; ++i)
                             contar_filas(c, QStringLiteral("SELECT d.mid_precio_prom FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = "
                                                            "d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov "
