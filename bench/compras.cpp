@@ -513,6 +513,8 @@ void medir(Conexion& c, const char* nombre, int listados, int registrados, int u
     });
     const double suelo_anterior = suelo_registro_anterior(c, lista, int(lista.size()));
     int hechos = 0;
+    // (the load's log copied first: the floors roll back, the program's run commits)
+    banco::vaciar_registro(c);
     banco::imprimir_sentencias(c, nombre, [&] {
         banco::imprimir(nombre, qPrintable(QStringLiteral("registrar en inventario %1 compras de 10 renglones").arg(lista.size())),
                         banco::medir_ms([&] { hechos = procesar_compras_lista(lista, 1, std::nullopt); }));
