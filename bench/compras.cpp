@@ -140,8 +140,9 @@ double suelo_registro_anterior(Conexion& c, const std::vector<FilaCompraDiaria>&
 // `historia` its articles' stock at its date and today and their latest priced entry on or before
 // its date read (two grouped SELECTs over the articles' lines, by the index on the article; on
 // SQLite one article a statement), its movement header and its lines written (the lines in one
-// statement), its articles' stock and cost stored (on MariaDB in one statement). The rows written
-// are deleted afterwards.
+// statement), its articles' stock and cost stored (on MariaDB in one statement); with odd data
+// every tenth purchase's movement annulled and the purchase posted again, as the program is
+// asked to. The rows written are deleted afterwards.
 double suelo_uno_por_uno(Conexion& c, const std::vector<FilaCompraDiaria>& lista, int n, bool historia) {
     const QString join = banco::lineas_de_articulos();
     const QString existencias_sql = QStringLiteral("SELECT d.mid_cod_art, SUM(CASE WHEN e.mi_fecha <= ? THEN e.mi_tipo_mov * d.mid_cantidad END), "
@@ -153,81 +154,109 @@ double suelo_uno_por_uno(Conexion& c, const std::vector<FilaCompraDiaria>& lista
     const QDate dia = hoy();
     // (without the history, the stock is summed from the lines written, from empty stock)
     QHash<QString, double> sumadas;
+    // (the purchase `i` of the list posted as the movement `id`; gives the lines written)
+    const auto registrar = [&](int i, int id) {
+        const FilaCompraDiaria& f = lista[size_t(i)];
+        Transaccion t(c);
+        struct Linea {
+            QString codart, desc;
+            double cantidad, precio;
+        };
+        std::vector<Linea> lineas;
+        {
+            Recordset rs;
+            rs.abrir(c, QStringLiteral("SELECT r.codart, r.desc_art, r.cantidad, r.precio FROM rencompra r INNER JOIN articulos a "
+                                       "ON a.codigo = r.codart WHERE r.tipo_doc = ? AND r.numero = ? AND r.codprov = ? "
+                                       "AND a.tipoart = 'Inventario'"),
+                     {f.tipo_doc, f.numero, f.codprov});
+            for (; !rs.eof(); rs.siguiente())
+                lineas.push_back({rs.texto(QStringLiteral("codart")), rs.texto(QStringLiteral("desc_art")), rs.doble(QStringLiteral("cantidad")),
+                                  rs.doble(QStringLiteral("precio"))});
+        }
+        QStringList marcas;
+        QVariantList codigos;
+        for (const Linea& l : lineas)
+            if (!codigos.contains(l.codart)) {
+                marcas << QStringLiteral("?");
+                codigos << l.codart;
+            }
+        QHash<QString, double> existencias = historia ? QHash<QString, double>() : sumadas, costos;
+        // (SQLite plans a list of articles through the headers' dates: there each article is
+        // read by its own index)
+        const auto leer = [&](const QVariantList& de) {
+            const QString en = c.es_sqlite() ? QStringLiteral("?") : marcas.join(QStringLiteral(", "));
+            Recordset rs, re;
+            rs.abrir(c, existencias_sql.arg(en), QVariantList{f.emision, dia} + de + QVariantList{std::max(f.emision, dia)});
+            for (; !rs.eof(); rs.siguiente()) existencias.insert(a_texto(rs.campo(0)), a_doble(rs.campo(2)));
+            re.abrir(c, entradas_sql.arg(en), de + QVariantList{f.emision});
+            for (; !re.eof(); re.siguiente()) costos.insert(a_texto(re.campo(0)), a_doble(re.campo(1)));
+        };
+        if (historia && !c.es_sqlite() && !codigos.isEmpty()) leer(codigos);
+        if (historia && c.es_sqlite())
+            for (const QVariant& codigo : std::as_const(codigos)) leer({codigo});
+        c.ejecutar(QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_cod_prov, mi_tipo_doc, "
+                                  "mi_nro_fc, mi_comentario, mi_confirmado, mi_clas, mi_mov) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                   {id, 1, 1, f.emision, f.codprov, f.tipo_doc, f.numero, QStringLiteral("Proceso Registrado desde compras"), -1, 2, 1});
+        {
+            banco::Lote d(c, QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_cod_art, mid_desc_art, mid_cantidad, "
+                                            "mid_precio, mid_id_ubicacion, mid_precio_prom, mid_tipo_mov) VALUES "),
+                          9);
+            for (const Linea& l : lineas) {
+                d.agregar({id, 1, l.codart, l.desc, l.cantidad, l.precio, 1, l.precio, 1});
+                if (f.emision <= dia) existencias[l.codart] += l.cantidad;
+            }
+        }
+        if (!historia) sumadas = existencias;
+        if (c.es_sqlite()) {
+            for (const QVariant& codigo : std::as_const(codigos))
+                c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = ?, pro_costo = ? WHERE codigo = ?"),
+                           {existencias.value(codigo.toString()), costos.value(codigo.toString(), 10.0), codigo});
+        } else if (!codigos.isEmpty()) {
+            QString existencia, costo;
+            QVariantList ve, vc;
+            for (const QVariant& codigo : std::as_const(codigos)) {
+                existencia += QStringLiteral(" WHEN ? THEN ?");
+                costo += QStringLiteral(" WHEN ? THEN ?");
+                ve << codigo << existencias.value(codigo.toString());
+                vc << codigo << costos.value(codigo.toString(), 10.0);
+            }
+            c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = CASE codigo%1 END, pro_costo = CASE codigo%2 END WHERE codigo IN (%3)")
+                           .arg(existencia, costo, marcas.join(QStringLiteral(", "))),
+                       ve + vc + codigos);
+        }
+        t.confirmar();
+        return int(lineas.size());
+    };
+    const int hasta = std::min<int>(n, int(lista.size()));
+    long long de_mas = 0;
     const double ms = banco::medir_ms([&] {
-        for (int i = 0; i < n && i < int(lista.size()); ++i) {
-            const FilaCompraDiaria& f = lista[size_t(i)];
-            Transaccion t(c);
-            struct Linea {
-                QString codart, desc;
-                double cantidad, precio;
-            };
-            std::vector<Linea> lineas;
-            {
-                Recordset rs;
-                rs.abrir(c, QStringLiteral("SELECT r.codart, r.desc_art, r.cantidad, r.precio FROM rencompra r INNER JOIN articulos a "
-                                           "ON a.codigo = r.codart WHERE r.tipo_doc = ? AND r.numero = ? AND r.codprov = ? "
-                                           "AND a.tipoart = 'Inventario'"),
-                         {f.tipo_doc, f.numero, f.codprov});
-                for (; !rs.eof(); rs.siguiente())
-                    lineas.push_back({rs.texto(QStringLiteral("codart")), rs.texto(QStringLiteral("desc_art")), rs.doble(QStringLiteral("cantidad")),
-                                      rs.doble(QStringLiteral("precio"))});
+        for (int i = 0; i < hasta; ++i) {
+            registrar(i, 900000 + i);
+            // (with odd data the program annuls every tenth purchase's movement, in a unit of
+            // work of its own, and posts the purchase again: so does the floor)
+            if (variadas() && i % 10 == 0) {
+                Transaccion t(c);
+                c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_status = 'ANULADO' WHERE mi_id = ?"), {900000 + i});
+                t.confirmar();
+                de_mas += registrar(i, 900000 + hasta + i);
             }
-            QStringList marcas;
-            QVariantList codigos;
-            for (const Linea& l : lineas)
-                if (!codigos.contains(l.codart)) {
-                    marcas << QStringLiteral("?");
-                    codigos << l.codart;
-                }
-            QHash<QString, double> existencias = historia ? QHash<QString, double>() : sumadas, costos;
-            // (SQLite plans a list of articles through the headers' dates: there each article is
-            // read by its own index)
-            const auto leer = [&](const QVariantList& de) {
-                const QString en = c.es_sqlite() ? QStringLiteral("?") : marcas.join(QStringLiteral(", "));
-                Recordset rs, re;
-                rs.abrir(c, existencias_sql.arg(en), QVariantList{f.emision, dia} + de + QVariantList{std::max(f.emision, dia)});
-                for (; !rs.eof(); rs.siguiente()) existencias.insert(a_texto(rs.campo(0)), a_doble(rs.campo(2)));
-                re.abrir(c, entradas_sql.arg(en), de + QVariantList{f.emision});
-                for (; !re.eof(); re.siguiente()) costos.insert(a_texto(re.campo(0)), a_doble(re.campo(1)));
-            };
-            if (historia && !c.es_sqlite() && !codigos.isEmpty()) leer(codigos);
-            if (historia && c.es_sqlite())
-                for (const QVariant& codigo : std::as_const(codigos)) leer({codigo});
-            c.ejecutar(QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_cod_prov, mi_tipo_doc, "
-                                      "mi_nro_fc, mi_comentario, mi_confirmado, mi_clas, mi_mov) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                       {900000 + i, 1, 1, f.emision, f.codprov, f.tipo_doc, f.numero, QStringLiteral("Proceso Registrado desde compras"), -1, 2, 1});
-            {
-                banco::Lote d(c, QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_cod_art, mid_desc_art, mid_cantidad, "
-                                                "mid_precio, mid_id_ubicacion, mid_precio_prom, mid_tipo_mov) VALUES "),
-                              9);
-                for (const Linea& l : lineas) {
-                    d.agregar({900000 + i, 1, l.codart, l.desc, l.cantidad, l.precio, 1, l.precio, 1});
-                    if (f.emision <= dia) existencias[l.codart] += l.cantidad;
-                }
-            }
-            if (!historia) sumadas = existencias;
-            if (c.es_sqlite()) {
-                for (const QVariant& codigo : std::as_const(codigos))
-                    c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = ?, pro_costo = ? WHERE codigo = ?"),
-                               {existencias.value(codigo.toString()), costos.value(codigo.toString(), 10.0), codigo});
-            } else if (!codigos.isEmpty()) {
-                QString existencia, costo;
-                QVariantList ve, vc;
-                for (const QVariant& codigo : std::as_const(codigos)) {
-                    existencia += QStringLiteral(" WHEN ? THEN ?");
-                    costo += QStringLiteral(" WHEN ? THEN ?");
-                    ve << codigo << existencias.value(codigo.toString());
-                    vc << codigo << costos.value(codigo.toString(), 10.0);
-                }
-                c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = CASE codigo%1 END, pro_costo = CASE codigo%2 END WHERE codigo IN (%3)")
-                               .arg(existencia, costo, marcas.join(QStringLiteral(", "))),
-                           ve + vc + codigos);
-            }
-            t.confirmar();
         }
     });
     c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv"));
     c.ejecutar(QStringLiteral("DELETE FROM enc_mov_inv"));
+    // (the table keeps the ids the lines posted again took: given back, the program's lines that
+    // follow take the ids they took without them)
+    if (de_mas > 0 && c.es_sqlite()) {
+        c.ejecutar(QStringLiteral("UPDATE sqlite_sequence SET seq = seq - ? WHERE name = 'det_mov_inv'"), {de_mas});
+    } else if (de_mas > 0) {
+        Recordset rs;
+        rs.abrir(c, QStringLiteral("SELECT AUTO_INCREMENT FROM information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE() "
+                                   "AND TABLE_NAME = 'det_mov_inv'"));
+        const qint64 siguiente = rs.eof() ? 0 : rs.campo(0).toLongLong();
+        rs.cerrar();
+        if (siguiente > de_mas)
+            c.ejecutar(QStringLiteral("ALTER TABLE det_mov_inv AUTO_INCREMENT = %1").arg(siguiente - de_mas));
+    }
     return ms;
 }
 
@@ -484,6 +513,8 @@ void medir(Conexion& c, const char* nombre, int listados, int registrados, int u
     });
     const double suelo_anterior = suelo_registro_anterior(c, lista, int(lista.size()));
     int hechos = 0;
+    // (the load's log copied first: the floors roll back, the program's run commits)
+    banco::vaciar_registro(c);
     banco::imprimir_sentencias(c, nombre, [&] {
         banco::imprimir(nombre, qPrintable(QStringLiteral("registrar en inventario %1 compras de 10 renglones").arg(lista.size())),
                         banco::medir_ms([&] { hechos = procesar_compras_lista(lista, 1, std::nullopt); }));
