@@ -1,7 +1,8 @@
 // Legal IVA books: the sales book and the national purchase book in both orders, the IVA
 // withholding summary and the RETIVA file over a month of sales invoices and multi-rate purchases.
-// Each purchase carries an IVA withholding. Each figure is printed beside the bare SELECTs of its rows,
-// at ten times fewer documents and then at the sizes asked; each book also beside the cost of writing
+// Each purchase carries an IVA withholding. Each figure is printed beside the bare SELECTs of its rows
+// (the RETIVA file's floor also writes its bytes forced to disk, as the program must), at ten times
+// fewer documents and then at the sizes asked; each book also beside the cost of writing
 // as many plain numbers into a sheet as it has cells (a separate line, not part of the floor).
 //   bench_libros [sales] [purchases]   (default 20000 5000)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
@@ -24,6 +25,7 @@
 #include "taxes/resumen_retenciones_iva.h"
 
 #include <QApplication>
+#include <QSaveFile>
 
 #include <iterator>
 #include <memory>
@@ -394,8 +396,19 @@ void medir(Conexion& c, const char* backend, int ventas, int compras) {
                                          .documentos;
                     }));
     std::printf("%-8s %-50s %10d\n", backend, "  documents", documentos);
-    banco::imprimir_suelo(backend, banco::medir_mediana_ms([&] { suelo_archivo_retenciones(c); }));
-    banco::imprimir_suelo_sin_valores(backend, [&] { return banco::medir_mediana_ms([&] { suelo_archivo_retenciones(c); }); });
+    // the floor also writes the file's bytes as the program must: to a temporary file forced to
+    // disk before it takes the name (the sync is most of the cost at a small size)
+    QByteArray bytes;
+    if (QFile archivo(nombre_archivo_retenciones_iva(dir.path(), kHasta)); archivo.open(QIODevice::ReadOnly)) bytes = archivo.readAll();
+    const auto suelo_archivo = [&] {
+        suelo_archivo_retenciones(c);
+        QSaveFile f(dir.filePath(QStringLiteral("suelo.txt")));
+        if (f.open(QIODevice::WriteOnly)) f.write(bytes);
+        f.commit();
+    };
+    banco::imprimir_suelo(backend, banco::medir_mediana_ms(suelo_archivo));
+    banco::imprimir_suelo_sin_valores(backend, [&] { return banco::medir_mediana_ms(suelo_archivo); });
+    banco::imprimir(backend, "  the reads alone (old floor, not the floor)", banco::medir_mediana_ms([&] { suelo_archivo_retenciones(c); }));
     banco::imprimir(backend, "  the lines unordered (not the floor)", banco::medir_mediana_ms([&] { suelo_compras(c, true); }));
     // the file's bytes as written
     if (QFile v; banco::abrir_volcado(v, QStringLiteral("%1_%2_retiva").arg(QLatin1String(backend)).arg(ventas))) {

@@ -180,7 +180,8 @@ QString consulta_agrupada_cifras_texto(const Conexion& c, const QStringList& col
 QSet<QString> tipos_doc_con_bandera(Conexion& c, const QString& columna) {
     QSet<QString> tipos;
     Recordset rs;
-    rs.abrir(c, QStringLiteral("SELECT td_tipo FROM tipo_doc WHERE %1 = -1").arg(columna));
+    // the flag bound: on SQLite the read is prepared once per connection and flag
+    rs.abrir(c, QStringLiteral("SELECT td_tipo FROM tipo_doc WHERE %1 = ?").arg(columna), {-1});
     for (; !rs.eof(); rs.siguiente()) tipos.insert(rs.texto(QStringLiteral("td_tipo")));
     return tipos;
 }
