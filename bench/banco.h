@@ -15,6 +15,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -194,22 +195,33 @@ inline void vaciar_registro(Conexion& c)
         leer_filas(c, QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
 }
 
-// Runs `medir` (a floor that inserts into `tabla` and rolls back) and, on MariaDB, gives the table
-// back the next id it had before: a rolled-back insert keeps the ids it took, and the program's
-// rows that follow then take the ids they take without the floor's run (to compare two builds'
-// rows).
+// Runs `medir` (a floor that writes into `tabla` and undoes it, rolled back or deleted) and gives
+// the table back the next id it had before: a rolled-back insert keeps on MariaDB the ids it took,
+// and rows deleted after a commit leave SQLite's sequence past them; the program's rows that follow
+// then take the ids they take without the floor's run (to compare two builds' rows). On MariaDB
+// the counter is set past the connection, whose schema marks it leaves alone.
 inline double sin_gastar_ids(Conexion& c, const char* tabla, const std::function<double()>& medir)
 {
-    if (c.es_sqlite())
-        return medir();
     Recordset rs;
-    rs.abrir(c, QStringLiteral("SELECT AUTO_INCREMENT FROM information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = ?"),
+    rs.abrir(c, c.es_sqlite() ? QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = ?")
+                              : QStringLiteral("SELECT AUTO_INCREMENT FROM information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE() "
+                                               "AND TABLE_NAME = ?"),
              {QLatin1String(tabla)});
-    const qint64 siguiente = rs.eof() ? 0 : rs.campo(0).toLongLong();
+    const qint64 antes = rs.eof() ? 0 : rs.campo(0).toLongLong();
     rs.cerrar();
     const double ms = medir();
-    if (siguiente > 0)
-        c.ejecutar(QStringLiteral("ALTER TABLE %1 AUTO_INCREMENT = %2").arg(QLatin1String(tabla)).arg(siguiente));
+    if (antes <= 0)
+        return ms;
+    if (c.es_sqlite()) {
+        rs.abrir(c, QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = ?"), {QLatin1String(tabla)});
+        const bool movida = !rs.eof() && rs.campo(0).toLongLong() != antes;
+        rs.cerrar();
+        if (movida)
+            c.ejecutar(QStringLiteral("UPDATE sqlite_sequence SET seq = ? WHERE name = ?"), {antes, QLatin1String(tabla)});
+    } else {
+        QSqlQuery q(c.db());
+        q.exec(QStringLiteral("ALTER TABLE %1 AUTO_INCREMENT = %2").arg(QLatin1String(tabla)).arg(antes));
+    }
     return ms;
 }
 

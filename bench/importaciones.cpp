@@ -353,27 +353,6 @@ double suelo_guardar(Conexion& c, const QString& numero, bool distribuciones = t
     return ms;
 }
 
-// Runs `medir` (a floor that writes lines and deletes them) and gives the lines' table back the
-// next id it had before (on MariaDB its counter set past the connection, whose schema marks it
-// leaves alone), so that the program's lines written afterwards take the ids they take without it.
-double sin_gastar_renglones(Conexion& c, const std::function<double()>& medir) {
-    Recordset rs;
-    rs.abrir(c, c.es_sqlite() ? QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = 'rencompra'")
-                              : QStringLiteral("SELECT AUTO_INCREMENT FROM information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE() "
-                                               "AND TABLE_NAME = 'rencompra'"));
-    const QVariant antes = rs.eof() ? QVariant() : rs.campo(0);
-    rs.cerrar();
-    const double ms = medir();
-    if (antes.isNull()) return ms;
-    if (c.es_sqlite()) {
-        c.ejecutar(QStringLiteral("UPDATE sqlite_sequence SET seq = ? WHERE name = 'rencompra'"), {antes});
-    } else {
-        QSqlQuery q(c.db());
-        q.exec(QStringLiteral("ALTER TABLE rencompra AUTO_INCREMENT = %1").arg(antes.toLongLong()));
-    }
-    return ms;
-}
-
 void medir(const char* nombre, int cantidad, int lineas) {
     Conexion& c = conexion();
     banco::imprimir(nombre, "empresa y artículos", banco::medir_ms([&] { preparar(c); }));
@@ -423,7 +402,7 @@ void medir(const char* nombre, int cantidad, int lineas) {
     if (guardado) {
         banco::imprimir_suelo(nombre, suelo_guardar(c, QStringLiteral("IMP-1")));
         banco::imprimir(nombre, "    suelo anterior: sin leer ni copiar las distribuciones",
-                        sin_gastar_renglones(c, [&] { return suelo_guardar(c, QStringLiteral("IMP-1"), false); }));
+                        banco::sin_gastar_ids(c, "rencompra", [&] { return suelo_guardar(c, QStringLiteral("IMP-1"), false); }));
     }
     std::optional<DocumentoCompra> leido;
     banco::imprimir(nombre, "cargar una importación de 200 renglones", banco::medir_ms([&] {
