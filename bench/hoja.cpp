@@ -3,8 +3,8 @@
 // evaluates it, paginates it, exports it to .xlsx and prints the first pages to PDF, at the rows
 // asked and at ten times fewer. The fill (its texts made beforehand, as a report gets them from
 // its query) is printed beside the same values stored bare in a sheet, the pagination beside the
-// same cells written as plain numbers, the export beside the same cells written as plain numbers
-// straight through the workbook library. MORVEL_BENCH_VOLCADO=FOLDER dumps the filled sheets.
+// same pagination by plain code with the same fonts, the export beside the same cells written as
+// plain numbers straight through the workbook library. MORVEL_BENCH_VOLCADO=FOLDER dumps the filled sheets.
 // Then empties a used sheet of as many rows for the next report, beside freeing its bytes at once
 // (MORVEL_BENCH_VOLCADO=FOLDER dumps the sheet refilled and the same rows on a new one).
 // Then a printout whose texts wrap, paginated and printed, at a hundredth and a tenth of the rows.
@@ -219,7 +219,11 @@ template <class F> void llenar_movimientos(Hoja& h, int filas, F&& escribir) {
 // The fill's floor stores the same values bare: the same texts, numbers, dates and checks, each
 // formula's text as a plain text, no style, span or total. Printed beside them, labelled: the
 // former figure, whose timed part also made the rows' texts, and the former floor, eight plain
-// numbers a row. The pagination's floor is the former one.
+// numbers a row. The pagination's floor is what paginating the sheet needs done by plain code
+// (paginar_simple: every text that decides a width or a break measured once, the heights and
+// widths cut at the page), beside the former one, the eight plain numbers a row written, which
+// measures nothing.
+int paginar_simple(const Hoja& h, const QPageLayout& diseno);
 bool medir_hoja(int filas, const QString& carpeta, bool exportar) {
     const std::vector<TextosMovimiento> textos = textos_movimientos(filas, 3);
     Hoja h;
@@ -255,11 +259,15 @@ bool medir_hoja(int filas, const QString& carpeta, bool exportar) {
     banco::imprimir("hoja", "paginar", banco::medir_ms([&] { paginas = imp.paginas(); }));
     std::printf("%-8s   %d páginas\n", "hoja", paginas);
     volcar_paginas(h, imp, QStringLiteral("hoja_%1_paginas").arg(filas));
-    banco::imprimir("hoja", "  valores simples en una hoja (el suelo)", t_simples);
+    int paginas_simples = 0;
+    banco::imprimir("hoja", "  anchos, altos y cortes por código simple (el suelo)",
+                    banco::medir_mediana_ms([&] { paginas_simples = paginar_simple(h, imp.diseno()); }));
+    banco::imprimir("hoja", "  valores simples en una hoja (el suelo anterior, no es el suelo)", t_simples);
+    if (paginas_simples != paginas) std::printf("%-8s   el suelo: %d páginas\n", "hoja", paginas_simples);
     // the same sheet paginated again by a new printout, as the preview and then the printer do
     // (the widths of the texts already met are kept by font across printouts)
     int otra_vez = 0;
-    banco::imprimir("hoja", "paginar otra vez (otra impresión de la misma hoja)", banco::medir_ms([&] {
+    banco::imprimir("hoja", "paginar otra vez (otra impresión de la misma hoja)", banco::medir_mediana_ms([&] {
                         otra_vez = ImpresionHoja(h).paginas();
                     }));
     if (otra_vez != paginas) std::printf("%-8s   FALLÓ: %d páginas la segunda vez\n", "hoja", otra_vez);
