@@ -305,7 +305,9 @@ bool frmImprimir::PrintSpread(int copias) {
     QPrinter& pr = impresora_actual();
     pr.setDocName(h->impresion().nombre_trabajo);
     bool ok = true;
-    for (int i = 0; i < copias && ok; ++i) ok = ImpresionHoja(*h).imprimir(&pr, r, 1);
+    // one layout of the sheet for every copy
+    const ImpresionHoja impresion(*h);
+    for (int i = 0; i < copias && ok; ++i) ok = impresion.imprimir(&pr, r, 1);
     QApplication::restoreOverrideCursor();
     if (!ok) mostrar_advertencia(QString(), QStringLiteral("No se pudo imprimir el reporte"));
     return ok;

@@ -2002,12 +2002,14 @@ std::vector<Hoja::AnchosColumna> Hoja::anchos_columnas(const std::vector<int>& c
     for (int f = 1; f <= filas; ++f) {
         if (hay_ocultas && fila_oculta(f)) continue;
         const FilaDatos& fila = datos_[size_t(f - 1)];
+        // the spans are looked for only on a row that holds one
+        const bool con_uniones = size_t(f) <= primer_tramo_.size() && primer_tramo_[size_t(f - 1)] >= 0;
         for (Columna& k : cols) {
             if (!k.medir || size_t(k.columna) > fila.size()) continue;
             const Celda* x = &fila[size_t(k.columna - 1)];
             const TipoCelda t = x->tipo;
             if (t == TipoCelda::Vacia || t == TipoCelda::Imagen || t == TipoCelda::Casilla) continue;
-            if (union_en(k.columna, f)) continue;
+            if (con_uniones && union_en(k.columna, f)) continue;
             if (x->formula) k.formulas.push_back(f);
             else medir_celda(k, f, x);
         }

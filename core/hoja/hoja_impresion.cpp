@@ -190,7 +190,7 @@ void ImpresionHoja::preparar() const {
     }
 }
 
-std::vector<ImpresionHoja::Pagina> ImpresionHoja::paginar(const RangoImpresion& rango) const {
+bool ImpresionHoja::cortar(const RangoImpresion& rango, Cortes& cortes) const {
     const ConfigImpresion& c = hoja_.impresion();
     const double s = escala();
     QRectF area = diseno().paintRect(QPageLayout::Point);
@@ -202,13 +202,13 @@ std::vector<ImpresionHoja::Pagina> ImpresionHoja::paginar(const RangoImpresion& 
     for (const Rango& u : hoja_.uniones()) { f2 = qMax(f2, u.fila2); c2 = qMax(c2, u.columna2); }
     if (rango.tipo == RangoImpresion::Tipo::Seleccion) {
         Rango b = hoja_.seleccion();
-        if (!b.valido()) return {};
+        if (!b.valido()) return false;
         f1 = b.fila1; f2 = b.fila2; c1 = b.columna1; c2 = b.columna2;
     }
-    if (f2 < f1 || c2 < c1) return {};
+    if (f2 < f1 || c2 < c1) return false;
 
     // title rows repeated on every page
-    std::vector<int> titulo;
+    std::vector<int>& titulo = cortes.titulo;
     double alto_titulo = 0;
     if (rango.tipo != RangoImpresion::Tipo::Seleccion) {
         for (int f = 1; f <= qMin(c.filas_titulo, f2); ++f)
@@ -217,7 +217,7 @@ std::vector<ImpresionHoja::Pagina> ImpresionHoja::paginar(const RangoImpresion& 
     }
     const double alto_cuerpo = alto - alto_titulo;
 
-    std::vector<std::vector<int>> bloques_filas;
+    std::vector<std::vector<int>>& bloques_filas = cortes.filas;
     std::vector<int> actual;
     double usado = 0;
     const auto& saltos = hoja_.saltos_pagina();
@@ -236,7 +236,7 @@ std::vector<ImpresionHoja::Pagina> ImpresionHoja::paginar(const RangoImpresion& 
     }
     if (!actual.empty() || bloques_filas.empty()) bloques_filas.push_back(actual);
 
-    std::vector<std::vector<int>> bloques_columnas;
+    std::vector<std::vector<int>>& bloques_columnas = cortes.columnas;
     actual.clear();
     usado = 0;
     for (int col = c1; col <= c2; ++col) {
@@ -251,10 +251,16 @@ std::vector<ImpresionHoja::Pagina> ImpresionHoja::paginar(const RangoImpresion& 
         usado += w;
     }
     if (!actual.empty() || bloques_columnas.empty()) bloques_columnas.push_back(actual);
+    return true;
+}
 
+std::vector<ImpresionHoja::Pagina> ImpresionHoja::paginar(const RangoImpresion& rango) const {
+    Cortes cortes;
+    if (!cortar(rango, cortes)) return {};
+    const std::vector<int>& titulo = cortes.titulo;
     std::vector<Pagina> r;
-    for (const auto& bc : bloques_columnas)
-        for (const auto& bf : bloques_filas) {
+    for (const auto& bc : cortes.columnas)
+        for (const auto& bf : cortes.filas) {
             Pagina p;
             p.filas = titulo;
             p.filas.insert(p.filas.end(), bf.begin(), bf.end());
@@ -264,7 +270,11 @@ std::vector<ImpresionHoja::Pagina> ImpresionHoja::paginar(const RangoImpresion& 
     return r;
 }
 
-int ImpresionHoja::paginas(const RangoImpresion& rango) const { return int(paginar(rango).size()); }
+// the pages counted from the cuts, none of them built
+int ImpresionHoja::paginas(const RangoImpresion& rango) const {
+    Cortes cortes;
+    return cortar(rango, cortes) ? int(cortes.filas.size() * cortes.columnas.size()) : 0;
+}
 
 ImpresionHoja::Partes ImpresionHoja::partes_pie(const QString& pie, int pagina, int total) {
     Partes r;

@@ -55,6 +55,10 @@ public:
 private:
     void dibujar_pagina(QPainter& p, const Pagina& pagina, int numero, int total, double escala_dispositivo) const;
     void preparar() const;
+    // The title rows repeated on every page and the blocks of rows and of columns the pages
+    // are cut into (a page for each pair); false when there is nothing to print.
+    struct Cortes { std::vector<int> titulo; std::vector<std::vector<int>> filas, columnas; };
+    bool cortar(const RangoImpresion& rango, Cortes& cortes) const;
     double alto_reservado_arriba() const;
     double alto_reservado_abajo() const;
 

@@ -1735,6 +1735,8 @@ void PruebaHoja::paginacion() {
     ImpresionHoja imp(h);
     auto paginas = imp.paginar();
     QVERIFY(paginas.size() > 3);
+    // the count is that of the pages laid out, in every case below
+    QCOMPARE(imp.paginas(), int(paginas.size()));
     // every page starts with the two title rows and no body row is lost or repeated
     int siguiente = 3;
     for (const auto& p : paginas) {
@@ -1747,6 +1749,7 @@ void PruebaHoja::paginacion() {
     h.agregar_salto_pagina(10);
     h.ocultar_fila(11);
     paginas = imp.paginar();
+    QCOMPARE(imp.paginas(), int(paginas.size()));
     QCOMPARE(paginas[0].filas.back(), 9);
     QCOMPARE(paginas[1].filas.at(2), 10);
     QCOMPARE(paginas[1].filas.at(3), 12);
@@ -1757,6 +1760,7 @@ void PruebaHoja::paginacion() {
     h.set_ancho_columna(3, 40);
     const int altas = int(ImpresionHoja(h).paginar().size());
     QCOMPARE(altas, 2 * int(paginas.size()));
+    QCOMPARE(ImpresionHoja(h).paginas(), altas);
     h.impresion().ajustar_ancho = true;
     QCOMPARE(int(imp.paginar().size()) < altas, true);
     // the selection prints alone
@@ -1765,7 +1769,14 @@ void PruebaHoja::paginacion() {
     sel.tipo = RangoImpresion::Tipo::Seleccion;
     auto ps = imp.paginar(sel);
     QCOMPARE(int(ps.size()), 1);
+    QCOMPARE(imp.paginas(sel), 1);
     QCOMPARE(ps[0].filas, (std::vector<int>{5, 6, 7, 8}));
+    // nothing to print: no page
+    h.set_seleccion(Rango{});
+    QVERIFY(imp.paginar(sel).empty());
+    QCOMPARE(imp.paginas(sel), 0);
+    const Hoja vacia;
+    QCOMPARE(ImpresionHoja(vacia).paginas(), 0);
 }
 
 void PruebaHoja::pie_de_pagina() {
