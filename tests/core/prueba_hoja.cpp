@@ -121,6 +121,7 @@ private slots:
     void texto_desbordado_sin_cuadricula();
     void anchos_de_textos_con_cifras();
     void ancho_de_columna_como_celda_por_celda();
+    void texto_unido_sin_ancho_propio();
     void ancho_de_fechas_como_celda_por_celda();
     void ancho_de_textos_con_cifras_como_celda_por_celda();
     void forma_de_numeros_como_su_texto();
@@ -2241,6 +2242,35 @@ void PruebaHoja::anchos_de_textos_con_cifras() {
 // is what measuring every cell one by one gives: repeated values in several styles and formats,
 // dates, formulas giving numbers, texts and errors, formats with empty sections, texts running
 // over empty cells, spans, wrapped cells and hidden rows.
+// A spanned cell's text takes the room of the span's cells: it widens no column of the printout,
+// whatever row it stands on, while the rows beside it measure their own texts.
+void PruebaHoja::texto_unido_sin_ancho_propio() {
+    const QString largo = QStringLiteral("Un texto largo que ocupa las dos columnas unidas");
+    const auto hoja = [&](bool unido, bool largo_al_lado) {
+        auto h = std::make_unique<Hoja>();
+        for (int f = 1; f <= 40; ++f) {
+            h->escribir_texto(1, f, QStringLiteral("corto"));
+            h->escribir_texto(2, f, QStringLiteral("x"));
+        }
+        if (unido) {
+            h->escribir_texto(1, 20, largo);
+            h->unir(1, 20, 2, 1);
+        }
+        if (largo_al_lado) {
+            h->escribir_texto(1, 19, largo);
+            h->escribir_texto(1, 21, largo + largo);
+        }
+        return h;
+    };
+    const auto sin_largo = hoja(false, false);
+    const auto unido = hoja(true, false);
+    QCOMPARE(ImpresionHoja(*unido).ancho_columna_impresion(1), ImpresionHoja(*sin_largo).ancho_columna_impresion(1));
+    const auto al_lado = hoja(true, true);
+    QCOMPARE(ImpresionHoja(*al_lado).ancho_columna_impresion(1), al_lado->ancho_texto(al_lado->estilo(1, 21), largo + largo) + 4);
+    al_lado->escribir_texto(1, 21, QStringLiteral("corto"));
+    QCOMPARE(ImpresionHoja(*al_lado).ancho_columna_impresion(1), al_lado->ancho_texto(al_lado->estilo(1, 19), largo) + 4);
+}
+
 void PruebaHoja::ancho_de_columna_como_celda_por_celda() {
     Hoja h;
     const QString formatos[] = {QStringLiteral("#,##0.00"), QStringLiteral("0"), QStringLiteral("0;-0;;@"), QString(), QStringLiteral("dd/mm/yyyy")};
