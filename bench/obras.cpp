@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <QCheckBox>
 #include <QDateEdit>
+#include <vector>
 
 using namespace morvel;
 
@@ -88,13 +89,13 @@ void preparar(Conexion& c, int documentos)
 // and line.
 void suelo(Conexion& c, bool ordenadas = false)
 {
-    banco::leer_filas(c, QStringLiteral("SELECT obr_id, obr_des FROM obras"));
-    banco::leer_filas(c, QStringLiteral("SELECT a.cod_obra, a.fecha_emision, b.tipo_doc, b.numero, b.desc_art, b.cantidad, b.precio, b.porc_iva, "
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT obr_id, obr_des FROM obras"));
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT a.cod_obra, a.fecha_emision, b.tipo_doc, b.numero, b.desc_art, b.cantidad, b.precio, b.porc_iva, "
                                         "a.status, t.td_nc FROM renventa b INNER JOIN encventa a ON a.tipo_doc = b.tipo_doc AND a.numero = b.numero "
                                         "LEFT JOIN tipo_doc t ON t.td_tipo = a.tipo_doc WHERE a.fecha_emision >= ? AND a.fecha_emision < ?") +
                              (ordenadas ? QStringLiteral(" ORDER BY a.cod_obra, a.fecha_emision, b.tipo_doc, b.numero, b.id_renglon") : QString()),
                       {kDesde, kHasta.addDays(1)});
-    banco::leer_filas(c, QStringLiteral("SELECT b.id_obr, a.cod_obra, r.id_obr, a.fecha_emision, a.tipo_doc, a.numero, b.desc_art, r.descrip_rel, "
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT b.id_obr, a.cod_obra, r.id_obr, a.fecha_emision, a.tipo_doc, a.numero, b.desc_art, r.descrip_rel, "
                                         "b.cantidad, b.precio, b.porc_iva, a.status, t.td_nc, t.td_pago, t.td_fiscal FROM rencompra b "
                                         "INNER JOIN enccompra a ON a.tipo_doc = b.tipo_doc AND a.numero = b.numero AND a.codprov = b.codprov "
                                         "INNER JOIN tipo_doc t ON t.td_tipo = a.tipo_doc LEFT JOIN rel_gto r ON r.id_rel = a.id_rel "
@@ -113,9 +114,12 @@ void medir(Conexion& c, const char* backend, int documentos)
         f.DTPDesde->setDate(kDesde);
         f.DTPHasta->setDate(kHasta);
         f.ChkResumido->setChecked(resumido);
-        banco::imprimir(backend, resumido ? "works report by month (FrmRobras, Resumido)" : "works report line by line (FrmRobras)",
-                        banco::medir_ms([&] { f.construir(); }));
-        banco::imprimir_suelo(backend, banco::medir_ms([&] { suelo(c, !resumido); }));
+        // the report and its floor in turns (MORVEL_BENCH_REPETIR=N: the median of N runs of each)
+        const int veces = banco::repeticiones();
+        const std::vector<double> t = banco::medianas_ms(veces, {[&] { f.construir(); }, [&] { suelo(c, !resumido); }});
+        banco::imprimir(backend, resumido ? "works report by month (FrmRobras, Resumido)" : "works report line by line (FrmRobras)", t[0]);
+        banco::imprimir_suelo(backend, t[1]);
+        banco::imprimir_suelo_sin_valores(backend, [&] { return banco::medianas_ms(veces, {[&] { suelo(c, !resumido); }})[0]; });
         if (!resumido)
             banco::imprimir(backend, "  old floor: the lines unordered (not the floor)", banco::medir_ms([&] { suelo(c); }));
         // the sheet alone, without the window's view taking it (laying it out, fitting its columns)
