@@ -118,6 +118,7 @@ void medir(Conexion& c, const char* backend, int documentos)
         const int veces = banco::repeticiones();
         const std::vector<double> t = banco::medianas_ms(veces, {[&] { f.construir(); }, [&] { suelo(c, !resumido); }});
         banco::imprimir(backend, resumido ? "works report by month (FrmRobras, Resumido)" : "works report line by line (FrmRobras)", t[0]);
+        banco::imprimir_sentencias(c, backend, [&] { f.construir(); });
         banco::imprimir_suelo(backend, t[1]);
         banco::imprimir_suelo_sin_valores(backend, [&] { return banco::medianas_ms(veces, {[&] { suelo(c, !resumido); }})[0]; });
         if (!resumido)

@@ -37,7 +37,11 @@ void negrita(EstiloCelda& e) { e.negrita = true; }
 
 QString columna_letra(int c) { return QString(QChar(u'A' + c - 1)); }
 
-QString periodo(int mes, int anio) { return QStringLiteral("%1/%2").arg(mes, 2, 10, QLatin1Char('0')).arg(anio); }
+// "mm/yyyy": the month with two digits at least
+QString periodo(int mes, int anio)
+{
+    return (mes >= 0 && mes < 10 ? QStringLiteral("0") : QString()) + QString::number(mes) + u'/' + QString::number(anio);
+}
 
 class Constructor {
 public:
@@ -226,7 +230,7 @@ void Constructor::totales_seccion()
     const QList<int> cols = o_.resumido ? QList<int>{4} : QList<int>{4, 6, 7, 8};
     for (int c : cols) {
         const QString l = columna_letra(c);
-        h_.escribir_formula(c, f, QStringLiteral("SUM(%1%2:%1%3)").arg(l).arg(primera).arg(ultima));
+        h_.escribir_formula(c, f, QStringLiteral("SUM(") + l + QString::number(primera) + u':' + l + QString::number(ultima) + u')');
         h_.modificar_estilo(c, f, &kNegrita, 0, negrita);
     }
 }
