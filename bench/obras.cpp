@@ -6,6 +6,7 @@
 //   style, heights and widths) to FOLDER/BACKEND + r or d + size.txt, to compare two builds.
 //   bench_obras [documents]   (default 20000)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
+//   MORVEL_BENCH_REPETIR=N runs each report and its floor N times, in turns, and prints the medians.
 #include "banco.h"
 #include "volcado.h"
 #include "core/hoja/hoja.h"

@@ -4,6 +4,7 @@
 //   bench_reporte [rows]   (default 100000)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 //   MORVEL_BENCH_VOLCADO=FOLDER writes every cell of the report's sheet to compare two builds.
+//   MORVEL_BENCH_REPETIR=N runs F5 and its floor N times each, in turns, and prints the medians.
 //   MORVEL_BENCH_VARIADAS=1 adds odd rows (Null and empty texts and hours, accented and long texts, an
 //   hour of another day than its date, the period's first and last seconds).
 #include "app/frm_rep_auditoria.h"
