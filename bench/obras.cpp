@@ -6,6 +6,7 @@
 //   style, heights and widths) to FOLDER/BACKEND + r or d + size.txt, to compare two builds.
 //   bench_obras [documents]   (default 20000)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
+//   MORVEL_BENCH_REPETIR=N runs each report and its floor N times, in turns, and prints the medians.
 #include "banco.h"
 #include "volcado.h"
 #include "core/hoja/hoja.h"
@@ -19,6 +20,7 @@
 #include <algorithm>
 #include <QCheckBox>
 #include <QDateEdit>
+#include <vector>
 
 using namespace morvel;
 
@@ -83,24 +85,35 @@ void preparar(Conexion& c, int documentos)
 
 // The raw floor: the works, and the sales and purchase lines of the period with their headers and
 // types as bare SELECTs, a purchase line with both its own work and its header's (work or expense
-// relation); the report needs each of these rows once. Line by line (`ordenadas`) it needs them in
-// its order: the sales by work, date, type, number and line, the purchases by date, type, number
-// and line.
-void suelo(Conexion& c, bool ordenadas = false)
+// relation), and the stock lines of the period with their movements (the report's stock
+// sections: none here, which the report must read to know); the report needs each of these rows
+// once, each value read. Line by line (`ordenadas`) it needs them in its order: the sales by
+// work, date, type, number and line, the purchases by date, type, number and line, the stock lines
+// by work, date, movement and line. The former floor (`anterior`) stepped through the sales and
+// purchase lines without reading their values, and read no stock lines.
+void suelo(Conexion& c, bool ordenadas = false, bool anterior = false)
 {
-    banco::leer_filas(c, QStringLiteral("SELECT obr_id, obr_des FROM obras"));
-    banco::leer_filas(c, QStringLiteral("SELECT a.cod_obra, a.fecha_emision, b.tipo_doc, b.numero, b.desc_art, b.cantidad, b.precio, b.porc_iva, "
-                                        "a.status, t.td_nc FROM renventa b INNER JOIN encventa a ON a.tipo_doc = b.tipo_doc AND a.numero = b.numero "
-                                        "LEFT JOIN tipo_doc t ON t.td_tipo = a.tipo_doc WHERE a.fecha_emision >= ? AND a.fecha_emision < ?") +
-                             (ordenadas ? QStringLiteral(" ORDER BY a.cod_obra, a.fecha_emision, b.tipo_doc, b.numero, b.id_renglon") : QString()),
-                      {kDesde, kHasta.addDays(1)});
-    banco::leer_filas(c, QStringLiteral("SELECT b.id_obr, a.cod_obra, r.id_obr, a.fecha_emision, a.tipo_doc, a.numero, b.desc_art, r.descrip_rel, "
-                                        "b.cantidad, b.precio, b.porc_iva, a.status, t.td_nc, t.td_pago, t.td_fiscal FROM rencompra b "
-                                        "INNER JOIN enccompra a ON a.tipo_doc = b.tipo_doc AND a.numero = b.numero AND a.codprov = b.codprov "
-                                        "INNER JOIN tipo_doc t ON t.td_tipo = a.tipo_doc LEFT JOIN rel_gto r ON r.id_rel = a.id_rel "
-                                        "WHERE a.fecha_emision >= ? AND a.fecha_emision < ?") +
-                             (ordenadas ? QStringLiteral(" ORDER BY a.fecha_emision, a.tipo_doc, a.numero, b.id_renglon") : QString()),
-                      {kDesde, kHasta.addDays(1)});
+    const banco::LectorSuelo leer{c, !anterior};
+    leer(QStringLiteral("SELECT obr_id, obr_des FROM obras"));
+    leer(QStringLiteral("SELECT a.cod_obra, a.fecha_emision, b.tipo_doc, b.numero, b.desc_art, b.cantidad, b.precio, b.porc_iva, "
+                        "a.status, t.td_nc FROM renventa b INNER JOIN encventa a ON a.tipo_doc = b.tipo_doc AND a.numero = b.numero "
+                        "LEFT JOIN tipo_doc t ON t.td_tipo = a.tipo_doc WHERE a.fecha_emision >= ? AND a.fecha_emision < ?") +
+             (ordenadas ? QStringLiteral(" ORDER BY a.cod_obra, a.fecha_emision, b.tipo_doc, b.numero, b.id_renglon") : QString()),
+         {kDesde, kHasta.addDays(1)});
+    leer(QStringLiteral("SELECT b.id_obr, a.cod_obra, r.id_obr, a.fecha_emision, a.tipo_doc, a.numero, b.desc_art, r.descrip_rel, "
+                        "b.cantidad, b.precio, b.porc_iva, a.status, t.td_nc, t.td_pago, t.td_fiscal FROM rencompra b "
+                        "INNER JOIN enccompra a ON a.tipo_doc = b.tipo_doc AND a.numero = b.numero AND a.codprov = b.codprov "
+                        "INNER JOIN tipo_doc t ON t.td_tipo = a.tipo_doc LEFT JOIN rel_gto r ON r.id_rel = a.id_rel "
+                        "WHERE a.fecha_emision >= ? AND a.fecha_emision < ?") +
+             (ordenadas ? QStringLiteral(" ORDER BY a.fecha_emision, a.tipo_doc, a.numero, b.id_renglon") : QString()),
+         {kDesde, kHasta.addDays(1)});
+    if (anterior)
+        return;
+    leer(QStringLiteral("SELECT a.mid_id_obr, c.mi_fecha, c.mi_id, a.mid_desc_art, a.mid_cantidad, a.mid_precio, c.mi_tipo_mov, c.mi_status, "
+                        "c.mi_confirmado, c.mi_tipo_doc FROM det_mov_inv a INNER JOIN enc_mov_inv c ON a.mid_id_mov = c.mi_id "
+                        "AND a.mid_cod_alm = c.mi_cod_alm AND a.mid_tipo_mov = c.mi_tipo_mov WHERE c.mi_fecha >= ? AND c.mi_fecha < ?") +
+             (ordenadas ? QStringLiteral(" ORDER BY a.mid_id_obr, c.mi_fecha, c.mi_id, a.mid_id") : QString()),
+         {kDesde, kHasta.addDays(1)});
 }
 
 void medir(Conexion& c, const char* backend, int documentos)
@@ -113,11 +126,16 @@ void medir(Conexion& c, const char* backend, int documentos)
         f.DTPDesde->setDate(kDesde);
         f.DTPHasta->setDate(kHasta);
         f.ChkResumido->setChecked(resumido);
-        banco::imprimir(backend, resumido ? "works report by month (FrmRobras, Resumido)" : "works report line by line (FrmRobras)",
-                        banco::medir_ms([&] { f.construir(); }));
-        banco::imprimir_suelo(backend, banco::medir_ms([&] { suelo(c, !resumido); }));
+        // the report and its floor in turns (MORVEL_BENCH_REPETIR=N: the median of N runs of each)
+        const int veces = banco::repeticiones();
+        const std::vector<double> t = banco::medianas_ms(veces, {[&] { f.construir(); }, [&] { suelo(c, !resumido); }});
+        banco::imprimir(backend, resumido ? "works report by month (FrmRobras, Resumido)" : "works report line by line (FrmRobras)", t[0]);
+        banco::imprimir_sentencias(c, backend, [&] { f.construir(); });
+        banco::imprimir_suelo(backend, t[1]);
+        banco::imprimir(backend, "    (suelo anterior: sin leer los valores ni el almacén)",
+                        banco::medianas_ms(veces, {[&] { suelo(c, !resumido, true); }})[0]);
         if (!resumido)
-            banco::imprimir(backend, "  old floor: the lines unordered (not the floor)", banco::medir_ms([&] { suelo(c); }));
+            banco::imprimir(backend, "  old floor: the lines unordered (not the floor)", banco::medir_ms([&] { suelo(c, false, true); }));
         // the sheet alone, without the window's view taking it (laying it out, fitting its columns)
         Hoja h;
         OpcionesReporteObras o;

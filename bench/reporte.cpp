@@ -4,6 +4,7 @@
 //   bench_reporte [rows]   (default 100000)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 //   MORVEL_BENCH_VOLCADO=FOLDER writes every cell of the report's sheet to compare two builds.
+//   MORVEL_BENCH_REPETIR=N runs F5 and its floor N times each, in turns, and prints the medians.
 //   MORVEL_BENCH_VARIADAS=1 adds odd rows (Null and empty texts and hours, accented and long texts, an
 //   hour of another day than its date, the period's first and last seconds).
 #include "app/frm_rep_auditoria.h"
@@ -151,15 +152,20 @@ void medir(Conexion& c, const char* nombre, int filas, const QString& carpeta) {
     f.DTPDesde->setDate(filtro.desde);
     f.DTPHasta->setDate(filtro.hasta);
     ResultadoReporte r = ResultadoReporte::Fallido;
-    const double t_marco = banco::medir_ms([&] { r = f.construir(); });
-    banco::imprimir(nombre, qPrintable(QStringLiteral("marco: F5, consulta y hoja (%1 filas)").arg(f.filas_construidas())), t_marco);
+    // the raw floor: the report's rows as a bare SELECT of the columns it shows, each value read
+    const QString sql_suelo = QStringLiteral("SELECT ta_usuario, ta_maquina, ta_accion, ta_modulo, ta_fecha, ta_hora "
+                                             "FROM trab_auditoria WHERE ta_fecha >= ? AND ta_fecha < ? ORDER BY ta_id DESC");
+    const QVariantList valores_suelo{filtro.desde, filtro.hasta.addDays(1)};
+    // F5 and its floor in turns (MORVEL_BENCH_REPETIR=N: the median of N runs of each)
+    const int veces = banco::repeticiones();
+    const std::vector<double> t = banco::medianas_ms(veces, {[&] { r = f.construir(); }, [&] { banco::leer_filas_suelo(c, sql_suelo, valores_suelo); }});
+    banco::imprimir(nombre, qPrintable(QStringLiteral("marco: F5, consulta y hoja (%1 filas, mediana de %2)").arg(f.filas_construidas()).arg(veces)),
+                    t[0]);
     banco::volcar_hoja(f.hoja(), QStringLiteral("%1.auditoria%2").arg(QLatin1String(nombre)).arg(filas));
-    // the raw floor: the report's rows as a bare SELECT of the columns it shows
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] {
-                              banco::leer_filas(c, QStringLiteral("SELECT ta_usuario, ta_maquina, ta_accion, ta_modulo, ta_fecha, ta_hora "
-                                                                  "FROM trab_auditoria WHERE ta_fecha >= ? AND ta_fecha < ? ORDER BY ta_id DESC"),
-                                                {filtro.desde, filtro.hasta.addDays(1)});
-                          }));
+    banco::imprimir_suelo(nombre, t[1]);
+    banco::imprimir_suelo_sin_valores(nombre, [&] {
+        return banco::medianas_ms(veces, {[&] { banco::leer_filas_suelo(c, sql_suelo, valores_suelo); }})[0];
+    });
     const QString xlsx_marco = QDir(carpeta).filePath(QStringLiteral("marco.xlsx"));
     bool ok = false;
     const double t_xlsx_marco = banco::medir_ms([&] { ok = exportar_hoja_xlsx(f.hoja(), xlsx_marco, {}, &error); });

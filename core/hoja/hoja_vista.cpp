@@ -402,6 +402,13 @@ public:
     int rowCount(const QModelIndex& p = QModelIndex()) const override {
         return p.isValid() ? 0 : qMin(filas, QIdentityProxyModel::rowCount(p));
     }
+    // The rows shown, the view told of them as of a new model (giving it the sheet's model again
+    // did the same, but undid and made again every connection to that model each time).
+    void fijar_filas(int n) {
+        beginResetModel();
+        filas = n;
+        endResetModel();
+    }
 };
 
 // ---------------------------------------------------------------- view
@@ -506,10 +513,9 @@ void VistaHoja::aplicar_estructura() {
                 ubicar_congelada();
             });
         }
-        modelo_fijas_->filas = h.filas_fijas();
-        modelo_fijas_->setSourceModel(nullptr);
-        modelo_fijas_->setSourceModel(modelo_);
-        congelada_->verticalHeader()->setFixedWidth(verticalHeader()->sizeHint().width());
+        modelo_fijas_->fijar_filas(h.filas_fijas());
+        // a hidden row heading takes no room (its size hint measures the numbers of many rows)
+        congelada_->verticalHeader()->setFixedWidth(verticalHeader()->isHidden() ? 0 : verticalHeader()->sizeHint().width());
         for (int c = 0; c < modelo_->columnCount(); ++c) {
             congelada_->setColumnWidth(c, columnWidth(c));
             congelada_->setColumnHidden(c, isColumnHidden(c));

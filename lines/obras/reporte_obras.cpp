@@ -31,9 +31,17 @@ const QString kDesdeCompras = QStringLiteral(
     "FROM rencompra b INNER JOIN enccompra a ON a.tipo_doc = b.tipo_doc AND a.numero = b.numero AND a.codprov = b.codprov "
     "INNER JOIN tipo_doc t ON t.td_tipo = a.tipo_doc ");
 
+// The bold of the totals' cells, as a change worked out once per style (Hoja::modificar_estilo).
+const char kNegrita = 0;
+void negrita(EstiloCelda& e) { e.negrita = true; }
+
 QString columna_letra(int c) { return QString(QChar(u'A' + c - 1)); }
 
-QString periodo(int mes, int anio) { return QStringLiteral("%1/%2").arg(mes, 2, 10, QLatin1Char('0')).arg(anio); }
+// "mm/yyyy": the month with two digits at least
+QString periodo(int mes, int anio)
+{
+    return (mes >= 0 && mes < 10 ? QStringLiteral("0") : QString()) + QString::number(mes) + u'/' + QString::number(anio);
+}
 
 class Constructor {
 public:
@@ -150,7 +158,8 @@ void Constructor::titulo(const QString& texto, bool sin_encabezados)
         nueva_fila();
         const int f = h_.filas();
         h_.escribir_texto(1, f, texto);
-        h_.modificar_estilo(1, f, [](EstiloCelda& e) {
+        static const char titulo_obra = 0;
+        h_.modificar_estilo(1, f, &titulo_obra, 0, [](EstiloCelda& e) {
             e.negrita = true;
             e.tamano = 10;
         });
@@ -167,7 +176,8 @@ void Constructor::titulo(const QString& texto, bool sin_encabezados)
     const int primera_numerica = 4;
     for (int c = 1; c <= encabezados.size(); ++c) {
         h_.escribir_texto(c, f, encabezados[c - 1]);
-        h_.modificar_estilo(c, f, [&](EstiloCelda& e) {
+        static const char encabezado = 0;
+        h_.modificar_estilo(c, f, &encabezado, c >= primera_numerica, [&](EstiloCelda& e) {
             e.negrita = true;
             e.color_fondo = QColor(227, 227, 227);
             if (c >= primera_numerica)
@@ -216,12 +226,12 @@ void Constructor::totales_seccion()
     nueva_fila();
     const int f = h_.filas();
     h_.escribir_texto(2, f, QStringLiteral("Totales:"));
-    h_.modificar_estilo(2, f, [](EstiloCelda& e) { e.negrita = true; });
+    h_.modificar_estilo(2, f, &kNegrita, 0, negrita);
     const QList<int> cols = o_.resumido ? QList<int>{4} : QList<int>{4, 6, 7, 8};
     for (int c : cols) {
         const QString l = columna_letra(c);
-        h_.escribir_formula(c, f, QStringLiteral("SUM(%1%2:%1%3)").arg(l).arg(primera).arg(ultima));
-        h_.modificar_estilo(c, f, [](EstiloCelda& e) { e.negrita = true; });
+        h_.escribir_formula(c, f, QStringLiteral("SUM(") + l + QString::number(primera) + u':' + l + QString::number(ultima) + u')');
+        h_.modificar_estilo(c, f, &kNegrita, 0, negrita);
     }
 }
 
@@ -230,12 +240,12 @@ void Constructor::totales_obra()
     nueva_fila();
     const int f = h_.filas();
     h_.escribir_texto(2, f, QStringLiteral("Utilidad en Venta:"));
-    h_.modificar_estilo(2, f, [](EstiloCelda& e) { e.negrita = true; });
+    h_.modificar_estilo(2, f, &kNegrita, 0, negrita);
     const QList<std::pair<int, double>> celdas = o_.resumido ? QList<std::pair<int, double>>{{4, total_}}
                                                              : QList<std::pair<int, double>>{{4, 0}, {6, subtotal_}, {7, iva_}, {8, total_}};
     for (const auto& [c, v] : celdas) {
         h_.escribir_numero(c, f, v);
-        h_.modificar_estilo(c, f, [](EstiloCelda& e) { e.negrita = true; });
+        h_.modificar_estilo(c, f, &kNegrita, 0, negrita);
     }
     nueva_fila();
 }

@@ -25,6 +25,7 @@
 #include <QStandardPaths>
 #include <QStyle>
 #include <QRegularExpression>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
@@ -105,6 +106,7 @@ private slots:
     void formatos();
     void uniones();
     void modelo_de_pantalla();
+    void filas_fijas_en_pantalla();
     void avisos_juntos_como_uno_a_uno();
     void paginacion();
     void pie_de_pagina();
@@ -1725,6 +1727,41 @@ void PruebaHoja::modelo_de_pantalla() {
     h.escribir_texto(4, 6, QStringLiteral("nuevo"));
     QTRY_COMPARE(m->rowCount(), 6);
     QCOMPARE(m->index(5, 3).data().toString(), QStringLiteral("nuevo"));
+}
+
+// The frozen band shows the sheet's first rows, as many as it fixes after each rebuild, and lines
+// up with the body whether the row heading shows or not.
+void PruebaHoja::filas_fijas_en_pantalla() {
+    for (const bool encabezados : {true, false}) {
+        Hoja h;
+        h.set_encabezados_visibles(encabezados);
+        for (int f = 1; f <= 30; ++f) h.escribir_texto(1, f, QStringLiteral("Fila %1").arg(f));
+        h.set_filas_fijas(2);
+        VistaHoja vista(h);
+        vista.resize(600, 400);
+        vista.show();
+        QTableView* banda = nullptr;
+        for (QTableView* t : vista.findChildren<QTableView*>())
+            if (t != &vista) banda = t;
+        QVERIFY(banda);
+        QCOMPARE(banda->model()->rowCount(), 2);
+        // more rows fixed, the sheet rebuilt with other texts
+        for (int f = 1; f <= 40; ++f) h.escribir_texto(1, f, QStringLiteral("Otra %1").arg(f));
+        h.set_filas_fijas(4);
+        vista.aplicar_estructura();
+        QCOMPARE(banda->model()->rowCount(), 4);
+        QCOMPARE(banda->model()->index(3, 0).data().toString(), QStringLiteral("Otra 4"));
+        // fewer, the same number again
+        h.set_filas_fijas(1);
+        vista.aplicar_estructura();
+        QCOMPARE(banda->model()->rowCount(), 1);
+        vista.aplicar_estructura();
+        QCOMPARE(banda->model()->rowCount(), 1);
+        QCOMPARE(banda->model()->index(0, 0).data().toString(), QStringLiteral("Otra 1"));
+        QTRY_COMPARE(banda->verticalHeader()->width(), vista.verticalHeader()->isHidden() ? 0 : vista.verticalHeader()->width());
+        QCOMPARE(banda->columnViewportPosition(0) + banda->verticalHeader()->width(),
+                 vista.columnViewportPosition(0) + (vista.verticalHeader()->isHidden() ? 0 : vista.verticalHeader()->width()));
+    }
 }
 
 void PruebaHoja::paginacion() {
