@@ -152,11 +152,26 @@ void medir(const char* nombre, int articulos)
     };
     int n = 0;
     // The raw floor of each search: a bare SELECT of the rows it finds, with its condition (the
-    // text contained in any of the searched columns, which no index serves).
-    const auto suelo = [&](const QString& sql, const QStringList& columnas, const QString& texto, const QString& resto = {}) {
+    // text contained in any of the searched columns, which no index serves), every value read as
+    // the program reads the columns it selects; the floor before, its rows unread, beside it.
+    // With `kits`, also the bare SELECT of the articles with components that the text finds (the
+    // stock listing lists them after the rows with stock).
+    const auto suelo = [&](const QString& sql, const QStringList& columnas, const QString& texto, const QString& resto = {},
+                           bool kits = false) {
         QVariantList v;
         const QString donde = condicion_like(columnas, patron_contiene(texto), v);
-        banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] { banco::leer_filas(c, sql + donde + resto, v); }));
+        QVariantList vk;
+        const QString donde_kits = condicion_like(columnas, patron_contiene(texto), vk);
+        const auto medir_suelo = [&](bool con_kits) {
+            return banco::medir_mediana_ms([&] {
+                banco::leer_filas_suelo(c, sql + donde + resto, v);
+                if (con_kits)
+                    banco::leer_filas_suelo(c, QStringLiteral("SELECT a.codigo, a.descripcion, a.referencias, a.precio FROM articulos a "
+                                                              "INNER JOIN sub_articulos s ON s.cod_art = a.codigo WHERE ") + donde_kits, vk);
+            });
+        };
+        banco::imprimir_suelo(nombre, medir_suelo(kits));
+        banco::imprimir_suelo_sin_valores(nombre, [&] { return medir_suelo(false); });
     };
     const QString articulos_sql = QStringLiteral("SELECT codigo, descripcion FROM articulos WHERE ");
     const QStringList columnas_articulos{QStringLiteral("codigo"), QStringLiteral("descripcion"), QStringLiteral("caracteristica"),
@@ -198,7 +213,7 @@ void medir(const char* nombre, int articulos)
     suelo(con_existencia, columnas_listado, o.texto, agrupado);
     banco::imprimir(nombre, "listado de existencias, por descripción",
                     banco::medir_mediana_ms([&] { n = static_cast<int>(listar_existencias(o).size()); }));
-    suelo(con_existencia, columnas_listado, o.texto, agrupado);
+    suelo(con_existencia, columnas_listado, o.texto, agrupado, true);
     huellas_listados(o);
     o.texto = "7591234";
     banco::imprimir(nombre, "listado rápido por código de barras",

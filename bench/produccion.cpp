@@ -250,6 +250,14 @@ void suelo_existencias_sobre_saldos(Conexion& c, const QDate& dia, const QDate& 
         {corte, dia.addDays(1), inicio, corte, inicio, inicio, corte});
 }
 
+// The rest of the raw floor of a check whose monthly balances it has not found yet: the first
+// movement's date and the months built before the cut `corte` (which months the balances cover).
+void suelo_meses_construidos(Conexion& c, const QDate& corte) {
+    banco::leer_filas_valores(c, QStringLiteral("SELECT MIN(mi_fecha) FROM enc_mov_inv UNION ALL SELECT sip_desde FROM saldo_inv_periodo "
+                                                "WHERE sip_desde < ?"),
+                              {corte});
+}
+
 // The raw floor of the bill's cost (with suelo_precio_venta): its components, then the average
 // cost of each component's confirmed entries up to the day, which must be the database's own sum,
 // grouped by article, and the highest price of each of its entry days, whose latest the sheet
@@ -324,22 +332,46 @@ void medir(Conexion& c, const char* nombre, int ordenes, int lineas, int compone
         banco::imprimir(nombre, "    la hoja por almacenes sin componentes", banco::medir_ms([&] { llenar_costo_produccion(h, vacia); }));
     }
     const auto existencias_suelo = [&] { suelo_existencias(c, kDia); };
+    const QDate corte(kDia.addDays(1).year(), kDia.addDays(1).month(), 1);
+    // When the monthly balances up to the cut are built already (MORVEL_BENCH_VARIADAS), the first
+    // checks read over them, their figures those of the balances: their floor reads the balances
+    // and what tells they can be used (the first one also which months are built), and the floor
+    // of every line up to the day is printed beside it as the floor before.
+    QDate construidos;
+    {
+        Recordset rs;
+        rs.abrir(c, QStringLiteral("SELECT MIN(sip_desde) AS inicio FROM saldo_inv_periodo WHERE sip_desde < ?"), {corte});
+        construidos = rs.fecha(QStringLiteral("inicio"));
+    }
+    const auto primer_suelo = [&] {
+        if (!construidos.isValid()) return existencias_suelo();
+        suelo_meses_construidos(c, corte);
+        suelo_existencias_sobre_saldos(c, kDia, construidos, corte);
+    };
+    const auto suelo_otra_vez = [&] {
+        if (!construidos.isValid()) return existencias_suelo();
+        suelo_existencias_sobre_saldos(c, kDia, construidos, corte);
+    };
+    const char* const sin_saldos = "    (suelo anterior: las líneas hasta el día, sin los saldos que la verificación lee)";
     // (each check's statements on a server: the first one's, and one more of each later kind)
     const auto una_verificacion = [&] { banco::imprimir_sentencias(c, nombre, [&] { llenar_costo_produccion(h, p); }); };
     banco::imprimir_sentencias(c, nombre, [&] {
         banco::imprimir(nombre, qPrintable(QStringLiteral("verificación de existencias, %1 componentes").arg(componentes)),
                         banco::medir_ms([&] { llenar_costo_produccion(h, p); }));
     });
-    banco::imprimir_suelo(nombre, banco::medir_ms(existencias_suelo));
+    banco::imprimir_suelo(nombre, banco::medir_ms(primer_suelo));
+    if (construidos.isValid()) banco::imprimir(nombre, sin_saldos, banco::medir_ms(existencias_suelo));
     const auto suelo_anterior = [&] { suelo_existencias(c, kDia, true); };
     banco::imprimir(nombre, "    las líneas sin su almacén ni su ubicación, sin leer las sumas (el suelo anterior, no es el suelo)", banco::medir_ms(suelo_anterior));
     banco::volcar_hoja(h, QStringLiteral("%1_%2_existencias").arg(QLatin1String(nombre)).arg(componentes));
     if (!variadas() && h.filas() != 7 + componentes) std::fprintf(stderr, "hoja incorrecta: %d filas\n", h.filas());
     // (the first check reads the components' lines where their sums are exact, without making the
     // monthly balances; these find the state it left)
-    const std::vector<double> otra_vez = banco::medianas_ms(veces, {[&] { llenar_costo_produccion(h, p); }, existencias_suelo, suelo_anterior});
+    const std::vector<double> otra_vez =
+        banco::medianas_ms(veces, {[&] { llenar_costo_produccion(h, p); }, suelo_otra_vez, suelo_anterior, existencias_suelo});
     banco::imprimir(nombre, qPrintable(QStringLiteral("verificación de existencias otra vez, %1 componentes").arg(componentes)), otra_vez[0]);
     banco::imprimir_suelo(nombre, otra_vez[1]);
+    if (construidos.isValid()) banco::imprimir(nombre, sin_saldos, otra_vez[3]);
     banco::imprimir(nombre, "    las líneas sin su almacén ni su ubicación, sin leer las sumas (el suelo anterior, no es el suelo)", otra_vez[2]);
     banco::volcar_hoja(h, QStringLiteral("%1_%2_existencias_otra_vez").arg(QLatin1String(nombre)).arg(componentes));
     una_verificacion();
@@ -354,7 +386,6 @@ void medir(Conexion& c, const char* nombre, int ordenes, int lineas, int compone
         rs.abrir(c, QStringLiteral("SELECT MIN(sip_desde) AS inicio FROM saldo_inv_periodo"));
         inicio = rs.fecha(QStringLiteral("inicio"));
     }
-    const QDate corte(kDia.addDays(1).year(), kDia.addDays(1).month(), 1);
     const std::vector<double> sobre_saldos =
         banco::medianas_ms(veces, {[&] { llenar_costo_produccion(h, p); }, [&] { suelo_existencias_sobre_saldos(c, kDia, inicio, corte); },
                             existencias_suelo});

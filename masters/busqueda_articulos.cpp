@@ -142,6 +142,11 @@ void listar_existencias(const OpcionesListado& o, const ReceptorFila& fila)
     // The price column follows the side of the document that opened the search.
     const LadoPrecios lado(o.ventas);
     const QString total = QStringLiteral("SUM(mi.mi_tipo_mov * dmi.mid_cantidad)");
+    // The prices' columns of each row's article come with the rows (the article is one of the
+    // groups' keys), after the listing's own columns.
+    QStringList columnas_precio = PreciosVentaLista::kColumnas.split(QStringLiteral(", "));
+    for (QString& c : columnas_precio) c = QStringLiteral("MAX(") + c + u')';
+    const QString precios_agrupados = columnas_precio.join(QStringLiteral(", "));
     QVariantList v;
     // The matching articles are found first and their lines read through the articles' index:
     // a planner left to itself reads every movement line of the company. SQLite is led there by
@@ -167,7 +172,7 @@ void listar_existencias(const OpcionesListado& o, const ReceptorFila& fila)
                                  "u.descripcion AS ubicacion, u.id_ubicacion, ") +
                   (o.lotes ? QStringLiteral("dmi.mid_nro_lote, dmi.mid_fecha_vcto, ")
                            : QStringLiteral("NULL AS mid_nro_lote, NULL AS mid_fecha_vcto, ")) +
-                  QStringLiteral("MAX(a.referencias) AS referencias FROM ") + desde + QStringLiteral(" WHERE ") + articulo1 +
+                  QStringLiteral("MAX(a.referencias) AS referencias, ") + precios_agrupados + QStringLiteral(" FROM ") + desde + QStringLiteral(" WHERE ") + articulo1 +
                   articulos_buscados + QStringLiteral(" AND al.tipo_alm <> 2");
     const bool amplia = o.todos_movimientos.value_or(o.negativa);
     if (!amplia)
@@ -199,7 +204,8 @@ void listar_existencias(const OpcionesListado& o, const ReceptorFila& fila)
         const QString condicion = condicion_articulo(o.texto, valores);
         QString s = QStringLiteral("SELECT DISTINCT 0 AS total, 0 AS mid_cod_alm, 'Sin Almacen' AS desc_alm, a.codigo, "
                                    "a.descripcion, '' AS ubicacion, 0 AS id_ubicacion, 'N/A' AS mid_nro_lote, "
-                                   "NULL AS mid_fecha_vcto, a.referencias FROM ") +
+                                   "NULL AS mid_fecha_vcto, a.referencias, ") +
+                    PreciosVentaLista::kColumnas + QStringLiteral(" FROM ") +
                     desde + QStringLiteral(" WHERE ") + condicion;
         if (!o.todos)
             s += QStringLiteral(" AND a.inactivo = 0");
@@ -216,11 +222,15 @@ void listar_existencias(const OpcionesListado& o, const ReceptorFila& fila)
         int almacen;
         QString lote;  // the lot the price looks for (none for a Null one)
     };
+    // (the price columns of the rows' articles, on the side that prices them)
+    QHash<QString, PreciosVentaLista::FilaPrecio> filas_precio;
+    constexpr int kPrimeraDePrecio = 10;
     auto leer = [&](const Recordset& rs, bool kit) {
         Pendiente p;
         FilaArticulo& f = p.f;
         f.kit = kit;
         f.codigo = rs.texto(QStringLiteral("codigo"));
+        if (o.ventas && !filas_precio.contains(f.codigo)) filas_precio.insert(f.codigo, PreciosVentaLista::FilaPrecio(rs, kPrimeraDePrecio));
         f.descripcion = rs.texto(QStringLiteral("descripcion")).trimmed();
         f.total = rs.doble(QStringLiteral("total"));
         f.almacen = rs.texto(QStringLiteral("desc_alm"));
@@ -247,7 +257,7 @@ void listar_existencias(const OpcionesListado& o, const ReceptorFila& fila)
     auto dar = [&](std::vector<Pendiente>& filas) {
         QStringList codigos;
         for (const Pendiente& p : filas) codigos << p.f.codigo;
-        precios.leer(codigos);
+        precios.leer(codigos, &filas_precio);
         for (Pendiente& p : filas) {
             p.f.precio = precios.precio(p.f.codigo, p.almacen, p.lote, p.f.vence);
             fila(p.f);

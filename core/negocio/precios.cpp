@@ -42,6 +42,8 @@ double precio_regla_factor(const QVariant& precio, const QVariant& factor, const
     return tasa_dolar_vigente(QDate(1900, 1, 1)) * numero(factor);
 }
 
+const QString PreciosVentaLista::kColumnas = QStringLiteral("a.precio, a.precio2, a.precio3, a.precio4, a.factor, a.pro_costo");
+
 LadoPrecios::LadoPrecios(bool venta) : antes_(traspaso().modo_venta) { traspaso().modo_venta = venta ? -1 : 0; }
 
 LadoPrecios::~LadoPrecios() { traspaso().modo_venta = antes_; }
@@ -88,7 +90,7 @@ double costo_mas_porcentajes(const QString& articulo, const QDate& fecha, double
            (1 + exigir_numero(rs.campo(QStringLiteral("comision"))) / 100.0);
 }
 
-const QString kColumnasPrecio = QStringLiteral("a.precio, a.precio2, a.precio3, a.precio4, a.factor, a.pro_costo");
+const QString& kColumnasPrecio = PreciosVentaLista::kColumnas;
 
 }  // namespace
 
@@ -124,7 +126,7 @@ double precio_venta_articulo_lista(const QString& articulo, int almacen, const Q
 PreciosVentaLista::PreciosVentaLista(const QDate& fecha, quint8 lista, const QString& tipo_cliente, const QString& codigo_cliente)
     : fecha_(fecha), lista_(lista), tipo_cliente_(tipo_cliente), codigo_cliente_(codigo_cliente) {}
 
-void PreciosVentaLista::leer(const QStringList& articulos) {
+void PreciosVentaLista::leer(const QStringList& articulos, const QHash<QString, FilaPrecio>* leidas) {
     if (traspaso().modo_venta == 0 || articulos.isEmpty()) return;
     // what every article shares: the client's classification (when it may count) and the option
     if (!comunes_) {
@@ -147,12 +149,17 @@ void PreciosVentaLista::leer(const QStringList& articulos) {
         QVariantList valores;
         for (const QString& a : parte) valores << a;
         Recordset rs;
-        rs.abrir(QStringLiteral("SELECT a.codigo, ") + kColumnasPrecio + QStringLiteral(" FROM articulos a WHERE a.codigo IN (") +
-                     QStringList(parte.size(), QStringLiteral("?")).join(u',') + u')',
-                 valores);
         QHash<QString, FilaPrecio> filas;
-        for (; !rs.eof(); rs.siguiente()) filas.insert(a_texto(rs.campo(0)), FilaPrecio(rs, 1));
-        rs.cerrar();
+        if (leidas) {
+            for (const QString& a : parte)
+                if (auto f = leidas->constFind(a); f != leidas->cend()) filas.insert(a, f.value());
+        } else {
+            rs.abrir(QStringLiteral("SELECT a.codigo, ") + kColumnasPrecio + QStringLiteral(" FROM articulos a WHERE a.codigo IN (") +
+                         QStringList(parte.size(), QStringLiteral("?")).join(u',') + u')',
+                     valores);
+            for (; !rs.eof(); rs.siguiente()) filas.insert(a_texto(rs.campo(0)), FilaPrecio(rs, 1));
+            rs.cerrar();
+        }
         // without the batch switch no batch price counts: their read is made once for the
         // articles (a failed read is reported as each price's would be), not once per row
         const bool sin_lotes = empresa().empresa_lotes == 0;

@@ -29,16 +29,20 @@ double precio_venta_articulo_lista(const QString& articulo, int almacen, const Q
 class PreciosVentaLista {
 public:
     PreciosVentaLista(const QDate& fecha, quint8 lista, const QString& tipo_cliente, const QString& codigo_cliente);
-    void leer(const QStringList& articulos);
-    double precio(const QString& articulo, int almacen, const QString& lote, const QString& vencimiento);
-
     // an article's precio to precio4, factor and pro_costo as read from a row, from column `desde`
+    // (kColumnas, in that order)
     struct FilaPrecio {
         QVariant precios[4], factor, pro_costo;
         bool lote_leido = false;  // its batch prices read with the others' (the batch switch off)
         FilaPrecio() = default;
         FilaPrecio(const Recordset& rs, int desde);
     };
+    // The article columns a FilaPrecio is read from, for a caller that selects them with its rows.
+    static const QString kColumnas;
+    // `leidas`, when given, holds the rows of the codes that the caller's own read of the articles
+    // gave (keyed by the code as the database gave it back): those are not read again.
+    void leer(const QStringList& articulos, const QHash<QString, FilaPrecio>* leidas = nullptr);
+    double precio(const QString& articulo, int almacen, const QString& lote, const QString& vencimiento);
 
 private:
     QDate fecha_;

@@ -164,6 +164,33 @@ private slots:
         c.ejecutar("DELETE FROM proveedor WHERE codprov = 'PR1'");
     }
 
+    // The price of each stock row, kits included, is the article's sale price read with the rows:
+    // under the sales factor (the dollar rate × factor × average cost) and a batch's own price.
+    void precio_de_cada_fila()
+    {
+        Conexion& c = empresa_->conexion();
+        AjustesEmpresa& e = empresa();
+        const AjustesEmpresa antes = e;
+        c.ejecutar("INSERT INTO iva (Tipoiva, fechad, valor) VALUES ('$', ?, 40)", {hoy().addYears(-1)});
+        c.ejecutar("UPDATE articulos SET pro_costo = 2.5 WHERE codigo = 'A1'");
+        c.ejecutar("UPDATE articulos SET pro_costo = 0.75 WHERE codigo = 'K1'");
+        e.empresa_impresora_fiscal = 0;
+        e.empresa_factor = -1;
+        const QStringList con_factor = vista(listar_existencias(opciones("T")));
+        e.empresa_factor = 0;
+        // (a line that moves nothing, of an unconfirmed entry, with the batch's sale price)
+        c.ejecutar("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_cantidad, mid_id_ubicacion, "
+                   "mid_precio_vta) VALUES (3, 10, 1, 'A1', 0, 20, 12.5)");
+        e.empresa_lotes = -1;
+        const QStringList con_lote = vista(listar_existencias(opciones("T")));
+        e = antes;
+        c.ejecutar("DELETE FROM det_mov_inv WHERE mid_precio_vta = 12.5");
+        c.ejecutar("UPDATE articulos SET pro_costo = 0 WHERE codigo IN ('A1', 'K1')");
+        c.ejecutar("DELETE FROM iva WHERE Tipoiva = '$'");
+        QCOMPARE(con_factor, (QStringList{"A1 CENTRAL 10 PASILLO A R1|R2 |109,00|100,00", "K1 Sin Almacen 0   |0,00|30,00 K"}));
+        QCOMPARE(con_lote, (QStringList{"A1 CENTRAL 10 PASILLO A R1|R2 |109,00|12,50", "K1 Sin Almacen 0   |0,00|20,00 K"}));
+    }
+
     // One row per lot and expiry; the stock column is the lot's stock in the warehouse at today.
     void listado_existencias_por_lote()
     {
