@@ -333,6 +333,12 @@ void medir(Conexion& c, const char* nombre, const Medida& m) {
     todos.fecha = kFecha;
     size_t filas = 0;
     ExistenciasFecha r;
+    // The floor of a grouped row, its values read (the former floor, stepped through, beside it).
+    const auto suelo_grupo = [&](const QString& sql, const QVariantList& v = {}) {
+        const auto suelo = [&] { return banco::medir_mediana_ms([&] { banco::leer_filas_suelo(c, sql, v); }); };
+        banco::imprimir(nombre, "  SELECT simple de las mismas líneas", suelo());
+        banco::imprimir_suelo_sin_valores(nombre, suelo);
+    };
     // The monthly balances are built the first time a date after them is asked.
     int meses = 0;
     banco::imprimir(nombre, "saldos mensuales: construirlos todos",
@@ -350,9 +356,7 @@ void medir(Conexion& c, const char* nombre, const Medida& m) {
     banco::imprimir(nombre, "existencia a una fecha, todos (agrupada)",
                     banco::medir_mediana_ms([&] { r = existencias_a_fecha(todos); }));
     volcar(nombre, m, QStringLiteral("todos"), r);
-    banco::imprimir(nombre, "  SELECT simple de las mismas líneas", banco::medir_mediana_ms([&] {
-                        contar_filas(c, QStringLiteral("SELECT mid_cod_art, SUM(mid_cantidad) FROM det_mov_inv GROUP BY mid_cod_art"));
-                    }));
+    suelo_grupo(QStringLiteral("SELECT mid_cod_art, SUM(mid_cantidad) FROM det_mov_inv GROUP BY mid_cod_art"));
     banco::imprimir(nombre, "  con un mes cambiado (se reconstruye)", banco::medir_ms([&] {
                         c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_cantidad = mid_cantidad WHERE mid_id = ?"),
                                    {m.renglones * (m.encabezados / 2)});
@@ -364,14 +368,16 @@ void medir(Conexion& c, const char* nombre, const Medida& m) {
     banco::imprimir(nombre, "existencia al cierre de un mes, todos (agrupada)",
                     banco::medir_mediana_ms([&] { r = existencias_a_fecha(mes); }));
     volcar(nombre, m, QStringLiteral("cierre_mes"), r);
-    banco::imprimir(nombre, "  SELECT simple de las mismas líneas", banco::medir_mediana_ms([&] {
-                        contar_filas(c, QStringLiteral("SELECT mid_cod_art, SUM(mid_cantidad) FROM det_mov_inv GROUP BY mid_cod_art"));
-                    }));
+    suelo_grupo(QStringLiteral("SELECT mid_cod_art, SUM(mid_cantidad) FROM det_mov_inv GROUP BY mid_cod_art"));
     todos.valor = todos.costo = true;
     banco::imprimir(nombre, "existencia, valor y costo, todos (agrupada)",
                     banco::medir_mediana_ms([&] { r = existencias_a_fecha(todos); }));
     volcar(nombre, m, QStringLiteral("valor_costo"), r);
-    banco::imprimir(nombre, "  SELECT simple de las mismas líneas", banco::medir_mediana_ms([&] {
+    // (the same lines with what the value and the cost read of them: the quantity at the price and
+    // at the average, and the latest line)
+    suelo_grupo(QStringLiteral("SELECT mid_cod_art, SUM(mid_cantidad), SUM(mid_cantidad * mid_precio), SUM(mid_cantidad * mid_precio_prom), "
+                               "MAX(mid_id) FROM det_mov_inv GROUP BY mid_cod_art"));
+    banco::imprimir(nombre, "    (suelo anterior: las cantidades solas)", banco::medir_mediana_ms([&] {
                         contar_filas(c, QStringLiteral("SELECT mid_cod_art, SUM(mid_cantidad) FROM det_mov_inv GROUP BY mid_cod_art"));
                     }));
     FiltroExistencias almacen;
@@ -380,21 +386,15 @@ void medir(Conexion& c, const char* nombre, const Medida& m) {
     banco::imprimir(nombre, "existencias de un almacén (agrupada)",
                     banco::medir_mediana_ms([&] { r = existencias_a_fecha(almacen); }));
     volcar(nombre, m, QStringLiteral("almacen"), r);
-    banco::imprimir(nombre, "  SELECT simple de las mismas líneas", banco::medir_mediana_ms([&] {
-                        contar_filas(c, QStringLiteral("SELECT mid_cod_art, SUM(mid_cantidad) FROM det_mov_inv WHERE mid_cod_alm = ? "
-                                                       "GROUP BY mid_cod_art"),
-                                     {em.almacenes[1]});
-                    }));
+    suelo_grupo(QStringLiteral("SELECT mid_cod_art, SUM(mid_cantidad) FROM det_mov_inv WHERE mid_cod_alm = ? GROUP BY mid_cod_art"),
+                {em.almacenes[1]});
     FiltroExistencias por_almacen;
     por_almacen.fecha = kFecha;
     por_almacen.por_almacen = true;
     banco::imprimir(nombre, "existencias por almacén, todos (agrupada)",
                     banco::medir_mediana_ms([&] { r = existencias_a_fecha(por_almacen); }));
     volcar(nombre, m, QStringLiteral("por_almacen"), r);
-    banco::imprimir(nombre, "  SELECT simple de las mismas líneas", banco::medir_mediana_ms([&] {
-                        contar_filas(c, QStringLiteral("SELECT mid_cod_alm, mid_cod_art, SUM(mid_cantidad) FROM det_mov_inv "
-                                                       "GROUP BY mid_cod_alm, mid_cod_art"));
-                    }));
+    suelo_grupo(QStringLiteral("SELECT mid_cod_alm, mid_cod_art, SUM(mid_cantidad) FROM det_mov_inv GROUP BY mid_cod_alm, mid_cod_art"));
     const QString q4 = QStringLiteral("costo promedio anterior, %1 artículos uno a uno").arg(m.articulos);
     banco::imprimir(nombre, qPrintable(q4), banco::medir_ms([&] {
                         for (int i = 0; i < m.articulos; ++i) total += calcular_costo_promedio_anterior(codigo(i), kFecha, 0, 1, 0, false, 0);
