@@ -10,6 +10,7 @@
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server
 //   (MORVEL_BENCH_SOLO=mariadb: only there).
 #include "banco.h"
+#include "volcado.h"
 #include "core/db/mantenimiento.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
@@ -151,6 +152,7 @@ void completar_movimientos(Conexion& c, const Medida& m, const Empresa& em) {
                                       "mid_precio, mid_precio_prom, mid_id_ubicacion) VALUES "),
                     9, bloque * m.renglones);
     const int resto = m.encabezados - m.facturas;
+    const bool variadas = qEnvironmentVariable("MORVEL_BENCH_VARIADAS") == QLatin1String("1");
     for (int h = 1; h <= resto; ++h) {
         const int id = base + h;
         const int a = h % kAlmacenes;
@@ -163,7 +165,12 @@ void completar_movimientos(Conexion& c, const Medida& m, const Empresa& em) {
         for (int l = 0; l < m.renglones; ++l) {
             const int art = (h * m.renglones + l * 37) % m.articulos;
             const double precio = 5 + art % 7 + (h % 5) * 0.25;
-            det.agregar({id, em.almacenes[a], signo, codigo(art), QStringLiteral("x"), anulado ? 0 : (compra ? 20 : 1 + l % 3),
+            // (MORVEL_BENCH_VARIADAS=1: one line in seven of a fractional quantity, one in five with
+            // its code in small letters)
+            const double cantidad = compra ? 20 : 1 + l % 3;
+            const QString cod = variadas && (h + l) % 5 == 2 ? codigo(art).toLower() : codigo(art);
+            det.agregar({id, em.almacenes[a], signo, cod, QStringLiteral("x"),
+                         anulado ? 0 : (variadas && (h + l) % 7 == 3 ? cantidad + 0.1 : cantidad),
                          anulado ? 0 : precio, anulado ? 0 : precio, em.ubicaciones[a]});
         }
         if (h % bloque == 0) {
@@ -271,6 +278,16 @@ double suelo_facturas(Conexion& c, const Medida& m) {
     });
 }
 
+// (MORVEL_BENCH_VOLCADO) every row of a grouped result, doubles as bits, to compare two builds.
+void volcar(const char* nombre, const Medida& m, const QString& que, const ExistenciasFecha& e) {
+    QFile f;
+    if (!banco::abrir_volcado(f, QStringLiteral("inventario_%1_%2_%3").arg(QLatin1String(nombre)).arg(m.articulos).arg(que))) return;
+    QTextStream s(&f);
+    for (const ExistenciaFecha& x : e.filas())
+        s << x.codigo << '|' << x.almacen << '|' << banco::bits_doble(x.existencia) << '|' << banco::bits_doble(x.valor) << '|'
+          << banco::bits_doble(x.costo_promedio) << '\n';
+}
+
 int contar_filas(Conexion& c, const QString& sql, const QVariantList& v = {}) {
     Recordset rs;
     rs.abrir(c, sql, v);
@@ -315,6 +332,13 @@ void medir(Conexion& c, const char* nombre, const Medida& m) {
     FiltroExistencias todos;
     todos.fecha = kFecha;
     size_t filas = 0;
+    ExistenciasFecha r;
+    // The floor of a grouped row, its values read (the former floor, stepped through, beside it).
+    const auto suelo_grupo = [&](const QString& sql, const QVariantList& v = {}) {
+        const auto suelo = [&] { return banco::medir_mediana_ms([&] { banco::leer_filas_suelo(c, sql, v); }); };
+        banco::imprimir(nombre, "  SELECT simple de las mismas líneas", suelo());
+        banco::imprimir_suelo_sin_valores(nombre, suelo);
+    };
     // The monthly balances are built the first time a date after them is asked.
     int meses = 0;
     banco::imprimir(nombre, "saldos mensuales: construirlos todos",
@@ -330,47 +354,47 @@ void medir(Conexion& c, const char* nombre, const Medida& m) {
                             contar_filas(c, QStringLiteral("SELECT SUM(mid_cantidad) FROM det_mov_inv WHERE mid_cod_art = ?"), {codigo(i)});
                     }));
     banco::imprimir(nombre, "existencia a una fecha, todos (agrupada)",
-                    banco::medir_ms([&] { filas = existencias_a_fecha(todos).filas().size(); }));
-    banco::imprimir(nombre, "  SELECT simple de las mismas líneas", banco::medir_ms([&] {
-                        contar_filas(c, QStringLiteral("SELECT mid_cod_art, SUM(mid_cantidad) FROM det_mov_inv GROUP BY mid_cod_art"));
-                    }));
+                    banco::medir_mediana_ms([&] { r = existencias_a_fecha(todos); }));
+    volcar(nombre, m, QStringLiteral("todos"), r);
+    suelo_grupo(QStringLiteral("SELECT mid_cod_art, SUM(mid_cantidad) FROM det_mov_inv GROUP BY mid_cod_art"));
     banco::imprimir(nombre, "  con un mes cambiado (se reconstruye)", banco::medir_ms([&] {
                         c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_cantidad = mid_cantidad WHERE mid_id = ?"),
                                    {m.renglones * (m.encabezados / 2)});
-                        filas = existencias_a_fecha(todos).filas().size();
+                        r = existencias_a_fecha(todos);
                     }));
+    volcar(nombre, m, QStringLiteral("mes_cambiado"), r);
     FiltroExistencias mes;
     mes.fecha = kFecha.addDays(-1);  // the last day of a month: every month before it in balances
     banco::imprimir(nombre, "existencia al cierre de un mes, todos (agrupada)",
-                    banco::medir_ms([&] { filas = existencias_a_fecha(mes).filas().size(); }));
-    banco::imprimir(nombre, "  SELECT simple de las mismas líneas", banco::medir_ms([&] {
-                        contar_filas(c, QStringLiteral("SELECT mid_cod_art, SUM(mid_cantidad) FROM det_mov_inv GROUP BY mid_cod_art"));
-                    }));
+                    banco::medir_mediana_ms([&] { r = existencias_a_fecha(mes); }));
+    volcar(nombre, m, QStringLiteral("cierre_mes"), r);
+    suelo_grupo(QStringLiteral("SELECT mid_cod_art, SUM(mid_cantidad) FROM det_mov_inv GROUP BY mid_cod_art"));
     todos.valor = todos.costo = true;
     banco::imprimir(nombre, "existencia, valor y costo, todos (agrupada)",
-                    banco::medir_ms([&] { filas = existencias_a_fecha(todos).filas().size(); }));
-    banco::imprimir(nombre, "  SELECT simple de las mismas líneas", banco::medir_ms([&] {
+                    banco::medir_mediana_ms([&] { r = existencias_a_fecha(todos); }));
+    volcar(nombre, m, QStringLiteral("valor_costo"), r);
+    // (the same lines with what the value and the cost read of them: the quantity at the price and
+    // at the average, and the latest line)
+    suelo_grupo(QStringLiteral("SELECT mid_cod_art, SUM(mid_cantidad), SUM(mid_cantidad * mid_precio), SUM(mid_cantidad * mid_precio_prom), "
+                               "MAX(mid_id) FROM det_mov_inv GROUP BY mid_cod_art"));
+    banco::imprimir(nombre, "    (suelo anterior: las cantidades solas)", banco::medir_mediana_ms([&] {
                         contar_filas(c, QStringLiteral("SELECT mid_cod_art, SUM(mid_cantidad) FROM det_mov_inv GROUP BY mid_cod_art"));
                     }));
     FiltroExistencias almacen;
     almacen.fecha = kFecha;
     almacen.almacen = em.almacenes[1];
     banco::imprimir(nombre, "existencias de un almacén (agrupada)",
-                    banco::medir_ms([&] { filas = existencias_a_fecha(almacen).filas().size(); }));
-    banco::imprimir(nombre, "  SELECT simple de las mismas líneas", banco::medir_ms([&] {
-                        contar_filas(c, QStringLiteral("SELECT mid_cod_art, SUM(mid_cantidad) FROM det_mov_inv WHERE mid_cod_alm = ? "
-                                                       "GROUP BY mid_cod_art"),
-                                     {em.almacenes[1]});
-                    }));
+                    banco::medir_mediana_ms([&] { r = existencias_a_fecha(almacen); }));
+    volcar(nombre, m, QStringLiteral("almacen"), r);
+    suelo_grupo(QStringLiteral("SELECT mid_cod_art, SUM(mid_cantidad) FROM det_mov_inv WHERE mid_cod_alm = ? GROUP BY mid_cod_art"),
+                {em.almacenes[1]});
     FiltroExistencias por_almacen;
     por_almacen.fecha = kFecha;
     por_almacen.por_almacen = true;
     banco::imprimir(nombre, "existencias por almacén, todos (agrupada)",
-                    banco::medir_ms([&] { filas = existencias_a_fecha(por_almacen).filas().size(); }));
-    banco::imprimir(nombre, "  SELECT simple de las mismas líneas", banco::medir_ms([&] {
-                        contar_filas(c, QStringLiteral("SELECT mid_cod_alm, mid_cod_art, SUM(mid_cantidad) FROM det_mov_inv "
-                                                       "GROUP BY mid_cod_alm, mid_cod_art"));
-                    }));
+                    banco::medir_mediana_ms([&] { r = existencias_a_fecha(por_almacen); }));
+    volcar(nombre, m, QStringLiteral("por_almacen"), r);
+    suelo_grupo(QStringLiteral("SELECT mid_cod_alm, mid_cod_art, SUM(mid_cantidad) FROM det_mov_inv GROUP BY mid_cod_alm, mid_cod_art"));
     const QString q4 = QStringLiteral("costo promedio anterior, %1 artículos uno a uno").arg(m.articulos);
     banco::imprimir(nombre, qPrintable(q4), banco::medir_ms([&] {
                         for (int i = 0; i < m.articulos; ++i) total += calcular_costo_promedio_anterior(codigo(i), kFecha, 0, 1, 0, false, 0);
@@ -431,6 +455,11 @@ void medir(Conexion& c, const char* nombre, const Medida& m) {
                                      {patron2, patron2, patron2, o.texto});
                     }));
     std::printf("%-8s (%zu filas, total %.0f, código %s)\n", nombre, filas, total, qPrintable(unico));
+    {
+        QFile f;
+        if (banco::abrir_volcado(f, QStringLiteral("inventario_%1_%2_uno_a_uno").arg(QLatin1String(nombre)).arg(m.articulos)))
+            QTextStream(&f) << banco::bits_doble(total) << '\n';
+    }
     fijar_reloj(std::nullopt);
 }
 

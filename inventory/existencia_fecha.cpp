@@ -1664,15 +1664,29 @@ void sumar_grupo(const FiltroExistencias& f, const QStringList& articulos, const
             partes << sql + condicion_articulos(articulos, f.grupo, v);
         }
         if (cob) {
-            v << cob->inicio << cob->corte;
+            const auto balances = [&] {
+                v << cob->inicio << cob->corte;
+                QString donde = QStringLiteral(" WHERE s.si_desde >= ? AND s.si_desde < ? AND s.si_ult_id IS NOT NULL");
+                if (f.almacen > 0) {
+                    donde += QStringLiteral(" AND s.si_cod_alm = ?");
+                    v << f.almacen;
+                }
+                return donde + condicion_articulos(articulos, f.grupo, v, QStringLiteral("s.si_cod_art"));
+            };
             QString sql = QStringLiteral("SELECT s.si_cod_art AS codigo, %1 AS almacen, s.si_ult_prom AS prom, s.si_ult_fecha AS fecha, "
-                                         "s.si_ult_id AS id FROM saldo_inv s WHERE s.si_desde >= ? AND s.si_desde < ? AND s.si_ult_id IS NOT NULL")
+                                         "s.si_ult_id AS id FROM saldo_inv s")
                               .arg(saldo_alm);
-            if (f.almacen > 0) {
-                sql += QStringLiteral(" AND s.si_cod_alm = ?");
-                v << f.almacen;
+            if (lite) {
+                // (SQLite: of the balances, only those of each article's (and warehouse's) latest
+                // entry date among them, all of them when none has a date: no other can come first
+                // in the window, whose sorting of every balance costs more than reading them; the
+                // date compared as the window orders it, the same rows in both reads. MariaDB
+                // sorts them faster than it joins them back.)
+                sql += QStringLiteral(" INNER JOIN (SELECT s.si_cod_art AS c, %1 AS a, MAX(s.si_ult_fecha) AS f FROM saldo_inv s").arg(saldo_alm) +
+                       balances() + saldo_por +
+                       QStringLiteral(") m ON m.c = s.si_cod_art AND m.a = %1 AND (s.si_ult_fecha = m.f OR m.f IS NULL)").arg(saldo_alm);
             }
-            partes << sql + condicion_articulos(articulos, f.grupo, v, QStringLiteral("s.si_cod_art"));
+            partes << sql + balances();
         }
         QString sql = QStringLiteral("SELECT x.codigo, x.almacen, x.prom AS mid_precio_prom, -1 AS meses FROM (SELECT y.codigo, y.almacen, "
                                      "y.prom, ROW_NUMBER() OVER (PARTITION BY y.codigo%1 ORDER BY y.fecha DESC, y.id DESC) AS n FROM (")

@@ -1261,6 +1261,36 @@ private slots:
     // A month's balance rows, to the last bit: fractional lines whose sums depend on the order they
     // are added in, priced entries on the same day (the latest by line), an entry without price,
     // an exit, an unconfirmed entry, a code in other letters, lots in other letters and none.
+    // The cost over the monthly balances takes each article's (and warehouse's) latest entry by
+    // date, then by line: a later date written first (its line numbered lower), two warehouses'
+    // entries on one day, and one article in two spellings, each with an average of its own.
+    void costo_sobre_saldos_por_fecha_y_linea() {
+        fijar_reloj(QDateTime(QDate(2025, 6, 30), QTime(12, 0)));
+        EmpresaPrueba e(Esquema::Completa);
+        const int w1 = almacen(QStringLiteral("Uno")), w2 = almacen(QStringLiteral("Dos"));
+        articulo("A");
+        articulo("B");
+        const QList<std::tuple<int, QDate, QString, double>> entradas{
+            {w1, QDate(2025, 4, 8), "A", 9}, {w2, QDate(2025, 3, 10), "A", 5}, {w1, QDate(2025, 3, 10), "a", 7},
+            {w2, QDate(2025, 3, 10), "A", 3}, {w2, QDate(2025, 4, 2), "B", 8}, {w1, QDate(2025, 3, 4), "b", 6},
+            {w1, QDate(2025, 3, 4), "B", 2}};
+        for (const auto& [alm, dia, codigo, promedio] : entradas) {
+            const int id = movimiento(alm, 1, dia, codigo, 1, promedio);
+            conexion().ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_precio_prom = ? WHERE mid_id_mov = ? AND mid_cod_alm = ?"),
+                                {promedio, id, alm});
+        }
+        for (const QDate& fecha : {QDate(2025, 3, 31), QDate(2025, 5, 31), QDate(2025, 6, 10)})
+            for (const bool por_almacen : {false, true})
+                for (const int alm : {0, w1, w2}) {
+                    FiltroExistencias f;
+                    f.fecha = fecha;
+                    f.valor = f.costo = true;
+                    f.almacen = por_almacen ? 0 : alm;
+                    f.por_almacen = por_almacen;
+                    comparar(f, {w1, w2}, [](const QString& a) { return a == "A" || a == "B"; });
+                }
+        QVERIFY(mes_construido(QDate(2025, 3, 1)) && mes_construido(QDate(2025, 4, 1)));
+    }
     void filas_del_saldo_de_un_mes() {
         EmpresaPrueba e(Esquema::Completa);
         int ubic = 0;
