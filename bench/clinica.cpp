@@ -11,6 +11,7 @@
 #include "banco.h"
 #include "volcado.h"
 #include "core/hoja/hoja.h"
+#include "core/negocio/consultas.h"
 #include "core/sesion.h"
 #include "core/ui/marco_reporte.h"
 #include "lines/clinica/frm_r_medicos.h"
@@ -127,33 +128,47 @@ void suelo(Conexion& c)
 }
 
 // The floor of the sales per doctor: the doctors of the month's fiscal documents and those
-// documents with their types, by doctor and date, as the report reads them.
-void suelo_medicos(Conexion& c)
+// documents with their types, by doctor and date, as the report reads them (on MariaDB the dates
+// and the double amounts as the server's texts, as the report reads them; with `texto` false,
+// the former floor: every value through the driver).
+void suelo_medicos(Conexion& c, bool texto = true)
 {
+    texto = texto && !c.es_sqlite();
+    const auto leida = [&](const char* n) { return columna_leida(QStringLiteral("e.") + QLatin1String(n), QLatin1String(n), texto); };
+    const auto fecha = [&](const char* n) { return columna_fecha_leida(QStringLiteral("e.") + QLatin1String(n), QLatin1String(n), texto); };
     const QVariantList v{kDesde, kHasta};
     banco::leer_filas_suelo(c, QStringLiteral("SELECT DISTINCT e.medico, m.med_des FROM encventa e INNER JOIN tipo_doc t ON t.td_tipo = e.tipo_doc "
                                               "INNER JOIN medico m ON m.med_id = e.medico WHERE e.fecha_emision >= ? AND e.fecha_emision <= ? "
                                               "AND t.td_fiscal <> 0 ORDER BY e.medico"),
                             v);
-    banco::leer_filas_suelo(c, QStringLiteral("SELECT e.tipo_doc, e.numero, e.fecha_emision, e.fecha_vence, e.numcontrol, e.status, e.descuento, "
-                                              "e.subtotal, e.tiva, e.total, t.td_nc FROM encventa e INNER JOIN tipo_doc t ON t.td_tipo = e.tipo_doc "
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT e.tipo_doc, e.numero, %1, %2, e.numcontrol, e.status, %3, %4, %5, %6, t.td_nc "
+                                              "FROM encventa e INNER JOIN tipo_doc t ON t.td_tipo = e.tipo_doc "
                                               "INNER JOIN clientes c ON c.codigo = e.codcli AND c.tipo = e.tipo INNER JOIN medico m "
                                               "ON m.med_id = e.medico WHERE e.fecha_emision >= ? AND e.fecha_emision <= ? AND t.td_fiscal <> 0 "
-                                              "ORDER BY e.medico, e.fecha_emision"),
+                                              "ORDER BY e.medico, e.fecha_emision")
+                                   .arg(fecha("fecha_emision"), fecha("fecha_vence"), leida("descuento"), leida("subtotal"), leida("tiva"),
+                                        leida("total")),
                             v);
 }
 
 // The summary's floor: its fiscal documents with their patients in its order, what their lines
-// bill by document and second classification, and the third parties.
-void suelo_resumen(Conexion& c)
+// bill by document and second classification, and the third parties (on MariaDB the dates and
+// the double amounts as the server's texts, as the summary reads them; the float ones through
+// the driver; with `texto` false, the former floor: every value through the driver).
+void suelo_resumen(Conexion& c, bool texto = true)
 {
+    texto = texto && !c.es_sqlite();
+    const auto leida = [&](const char* n) { return columna_leida(QStringLiteral("e.") + QLatin1String(n), QLatin1String(n), texto); };
+    const auto fecha = [&](const char* n) { return columna_fecha_leida(QStringLiteral("e.") + QLatin1String(n), QLatin1String(n), texto); };
     const QVariantList v{kDesde, kHasta};
-    banco::leer_filas_suelo(c, QStringLiteral("SELECT e.tipo_doc, e.numero, e.tipo, e.codcli, e.numcontrol, e.fecha_emision, e.fecha_vence, "
-                                              "e.status, e.subtotal, e.texcenta, e.total, e.tiva, e.tiva_adi, e.porc_ret_iva, e.total_islr, "
-                                              "e.ret_stndo, e.total_islr2, k.razonsocial, t.td_nc FROM encventa e INNER JOIN clientes k "
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT e.tipo_doc, e.numero, e.tipo, e.codcli, e.numcontrol, %1, %2, "
+                                              "e.status, %3, %4, %5, %6, e.tiva_adi, %7, e.total_islr, "
+                                              "%8, e.total_islr2, k.razonsocial, t.td_nc FROM encventa e INNER JOIN clientes k "
                                               "ON k.tipo = e.tipo AND k.codigo = e.codcli INNER JOIN tipo_doc t ON t.td_tipo = e.tipo_doc "
                                               "WHERE t.td_fiscal <> 0 AND e.fecha_emision >= ? AND e.fecha_emision <= ? "
-                                              "ORDER BY e.numcontrol, e.tipo_doc, e.numero"),
+                                              "ORDER BY e.numcontrol, e.tipo_doc, e.numero")
+                                   .arg(fecha("fecha_emision"), fecha("fecha_vence"), leida("subtotal"), leida("texcenta"), leida("total"),
+                                        leida("tiva"), leida("porc_ret_iva"), leida("ret_stndo")),
                             v);
     banco::leer_filas_suelo(c, QStringLiteral("SELECT r.tipo_doc, r.numero, x.cla_id2, SUM(r.precio * r.cantidad) FROM renventa r "
                                               "INNER JOIN articulos x ON x.codigo = r.codart INNER JOIN encventa e ON e.tipo_doc = r.tipo_doc "
@@ -172,24 +187,28 @@ void medir(Conexion& c, const char* backend, int documentos)
         FrmResVD f;
         f.DTPDesde->setDate(kDesde);
         f.DTPHasta->setDate(kHasta);
-        banco::imprimir(backend, "clinic sales summary (FrmResVD)", banco::medir_ms([&] { f.construir(); }));
+        banco::imprimir(backend, "clinic sales summary (FrmResVD)", banco::medir_mediana_ms([&] { f.construir(); }));
         std::printf("%-8s %-50s %10d\n", backend, "  documents", f.resultado().documentos);
         std::printf("%-8s %-50s %10d\n", backend, "  third parties' columns", f.resultado().terceros);
         banco::volcar_hoja(f.hoja(), QStringLiteral("%1.resumen%2").arg(QLatin1String(backend)).arg(documentos));
-        banco::imprimir_suelo(backend, banco::medir_ms([&] { suelo_resumen(c); }));
-        banco::imprimir_suelo_sin_valores(backend, [&] { return banco::medir_ms([&] { suelo_resumen(c); }); });
+        banco::imprimir_suelo(backend, banco::medir_mediana_ms([&] { suelo_resumen(c); }));
+        banco::imprimir_suelo_sin_valores(backend, [&] { return banco::medir_mediana_ms([&] { suelo_resumen(c); }); });
+        if (!c.es_sqlite())
+            banco::imprimir(backend, "  (suelo anterior: fechas y montos por el driver)", banco::medir_mediana_ms([&] { suelo_resumen(c, false); }));
         banco::imprimir(backend, "  rows unordered, lines ungrouped (not the floor)", banco::medir_ms([&] { suelo(c); }));
     }
     {
         FrmRMedicos f;
         f.DTPDesde->setDate(kDesde);
         f.DTPHasta->setDate(kHasta);
-        banco::imprimir(backend, "sales per doctor (FrmRMedicos)", banco::medir_ms([&] { f.construir(); }));
+        banco::imprimir(backend, "sales per doctor (FrmRMedicos)", banco::medir_mediana_ms([&] { f.construir(); }));
         std::printf("%-8s %-50s %10d\n", backend, "  documents", f.totales().documentos);
         std::printf("%-8s %-50s %10d\n", backend, "  doctors", f.totales().medicos);
         banco::volcar_hoja(f.hoja(), QStringLiteral("%1.medicos%2").arg(QLatin1String(backend)).arg(documentos));
-        banco::imprimir_suelo(backend, banco::medir_ms([&] { suelo_medicos(c); }));
-        banco::imprimir_suelo_sin_valores(backend, [&] { return banco::medir_ms([&] { suelo_medicos(c); }); });
+        banco::imprimir_suelo(backend, banco::medir_mediana_ms([&] { suelo_medicos(c); }));
+        banco::imprimir_suelo_sin_valores(backend, [&] { return banco::medir_mediana_ms([&] { suelo_medicos(c); }); });
+        if (!c.es_sqlite())
+            banco::imprimir(backend, "  (suelo anterior: fechas y montos por el driver)", banco::medir_mediana_ms([&] { suelo_medicos(c, false); }));
         banco::imprimir(backend, "  every document, its lines and the third parties, unread (not the floor)", banco::medir_ms([&] { suelo(c); }));
     }
 }

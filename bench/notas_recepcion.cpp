@@ -146,30 +146,39 @@ void medir(Conexion& c, const char* nombre, int cantidad, int registrar, int ped
     f.solo_notas = true;
     std::vector<FilaCompraDiaria> lista;
     banco::imprimir(nombre, qPrintable(QStringLiteral("listar notas de recepción (%1)").arg(cantidad)),
-                    banco::medir_ms([&] { lista = consultar_compras_diarias(f); }));
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_notas(c, f.desde, f.hasta); }));
-    banco::imprimir_suelo_sin_valores(nombre, [&] { return banco::medir_ms([&] { suelo_notas(c, f.desde, f.hasta); }); });
+                    banco::medir_mediana_ms([&] { lista = consultar_compras_diarias(f); }));
+    banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] { suelo_notas(c, f.desde, f.hasta); }));
+    banco::imprimir_suelo_sin_valores(nombre, [&] { return banco::medir_mediana_ms([&] { suelo_notas(c, f.desde, f.hasta); }); });
     banco::imprimir(nombre, "    suelo anterior: las líneas y los movimientos uno a uno", banco::medir_ms([&] { suelo_notas(c, f.desde, f.hasta, true); }));
     std::printf("%-8s %zu notas listadas\n", nombre, lista.size());
+    // the floor of registering the first `registrar` notes of the list: theirs alone (given the
+    // whole list and how many, as the list the program is given holds those alone); each floor
+    // run gives det_mov_inv back the ids it took
+    const std::vector<FilaCompraDiaria> listadas = lista;
     lista.resize(std::min<size_t>(lista.size(), size_t(registrar)));
+    const int registradas = int(lista.size());
     int hechos = 0;
-    const double suelo_registro = banco::suelo_registro(c, lista, int(lista.size()), kDia),
-                 suelo_registro_sin_valores = banco::suelo_sin_valores_ms([&] {
-                     return banco::sin_gastar_ids(c, "det_mov_inv", [&] { return banco::suelo_registro(c, lista, int(lista.size()), kDia); });
-                 });
+    const auto medir_suelo_registro = [&](const std::vector<FilaCompraDiaria>& de) {
+        return banco::sin_gastar_ids(c, "det_mov_inv", [&] { return banco::suelo_registro(c, de, registradas, kDia); });
+    };
+    const double suelo_registro = medir_suelo_registro(listadas),
+                 suelo_registro_sin_valores = banco::suelo_sin_valores_ms([&] { return medir_suelo_registro(listadas); }),
+                 // (given the shortened list and its length, the floor took every note of the table)
+                 suelo_registro_anterior = medir_suelo_registro(lista);
     banco::imprimir(nombre, qPrintable(QStringLiteral("registrar en inventario %1 notas").arg(lista.size())),
                     banco::medir_ms([&] { hechos = procesar_compras_lista(lista, 1, std::nullopt); }));
     banco::imprimir_suelo(nombre, suelo_registro);
     banco::imprimir_suelo_sin_valores(nombre, [&] { return suelo_registro_sin_valores; });
+    banco::imprimir(nombre, "    (suelo anterior: las líneas de todas las notas de la tabla)", suelo_registro_anterior);
     std::printf("%-8s %d notas registradas\n", nombre, hechos);
     // (MORVEL_BENCH_HUELLA=1) the md5 of the movements and the articles' stock and averages written
     banco::imprimir_huellas(c, nombre,
                             {"SELECT * FROM det_mov_inv ORDER BY mid_id", "SELECT * FROM enc_mov_inv ORDER BY mi_id, mi_cod_alm",
                              "SELECT * FROM articulos ORDER BY codigo", "SELECT * FROM enccompra ORDER BY tipo_doc, numero, codprov"});
     banco::imprimir(nombre, qPrintable(QStringLiteral("listar notas de recepción con %1 registradas").arg(hechos)),
-                    banco::medir_ms([&] { lista = consultar_compras_diarias(f); }));
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_notas(c, f.desde, f.hasta); }));
-    banco::imprimir_suelo_sin_valores(nombre, [&] { return banco::medir_ms([&] { suelo_notas(c, f.desde, f.hasta); }); });
+                    banco::medir_mediana_ms([&] { lista = consultar_compras_diarias(f); }));
+    banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] { suelo_notas(c, f.desde, f.hasta); }));
+    banco::imprimir_suelo_sin_valores(nombre, [&] { return banco::medir_mediana_ms([&] { suelo_notas(c, f.desde, f.hasta); }); });
     banco::imprimir(nombre, "    suelo anterior: las líneas y los movimientos uno a uno", banco::medir_ms([&] { suelo_notas(c, f.desde, f.hasta, true); }));
 
     banco::imprimir(nombre, qPrintable(QStringLiteral("escribir %1 solicitudes de 3 renglones").arg(pedidas)),
@@ -198,12 +207,12 @@ void medir(Conexion& c, const char* nombre, int cantidad, int registrar, int ped
     banco::imprimir_suelo(nombre, suelo_estados);
     banco::imprimir_suelo_sin_valores(nombre, [&] { return suelo_estados_sin_valores; });
     banco::imprimir(nombre, "  sin escribir los estados (suelo anterior, no el suelo)",
-                    banco::medir_ms([&] { suelo_solicitudes(c, s.desde, s.hasta); }));
+                    banco::medir_mediana_ms([&] { suelo_solicitudes(c, s.desde, s.hasta); }));
     std::printf("%-8s %zu solicitudes listadas\n", nombre, filas);
     banco::imprimir(nombre, qPrintable(QStringLiteral("listar %1 solicitudes por renglón").arg(pedidas)),
-                    banco::medir_ms([&] { filas = listar_solicitudes(s, false).size(); }));
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_solicitudes(c, s.desde, s.hasta); }));
-    banco::imprimir_suelo_sin_valores(nombre, [&] { return banco::medir_ms([&] { suelo_solicitudes(c, s.desde, s.hasta); }); });
+                    banco::medir_mediana_ms([&] { filas = listar_solicitudes(s, false).size(); }));
+    banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] { suelo_solicitudes(c, s.desde, s.hasta); }));
+    banco::imprimir_suelo_sin_valores(nombre, [&] { return banco::medir_mediana_ms([&] { suelo_solicitudes(c, s.desde, s.hasta); }); });
     std::printf("%-8s %zu renglones listados\n", nombre, filas);
 }
 

@@ -13,6 +13,7 @@
 #include "ventas_variadas.h"
 #include "core/db/unidad_trabajo.h"
 #include "core/hoja/hoja.h"
+#include "core/negocio/consultas.h"
 #include "core/sesion.h"
 #include "core/ui/interfaz.h"
 #include "reports/articulos_periodo.h"
@@ -103,28 +104,35 @@ void cargar(Conexion& c, int facturas, int articulos, int clientes, int vendedor
 // The raw floor of the sales by client with collections: the lines of the period with their
 // header, type and client in the report's order, the period's clients, the collections of those
 // documents (for the newest), the clients' collections of the period and their advance movements.
-void suelo_clientes(Conexion& c, const QDate& desde, const QDate& hasta, bool ordenado = true) {
+// On MariaDB the lines' numbers, dates and figures and the collections' dates and amounts as the
+// server's texts, as the report reads them (`texto` false: through the driver, the former floor).
+void suelo_clientes(Conexion& c, const QDate& desde, const QDate& hasta, bool ordenado = true, bool texto = true) {
     // (the old floor steps through its rows)
     const banco::LectorSuelo leer{c, ordenado};
     const QVariantList v{desde, hasta.addDays(1)};
-    leer(QStringLiteral("SELECT e.tipo_doc, e.numero, e.tipo, e.codcli, c.razonsocial, e.fecha_emision, e.fecha_vence, e.nro_orden, "
-                        "e.status, r.codart, r.desc_art, r.cantidad, r.precio, r.porc_iva, t.td_nc FROM renventa r "
+    texto = texto && ordenado && !c.es_sqlite();
+    const auto leida = [&](const char* columna) { return columna_leida(QLatin1String(columna), QLatin1String(columna).mid(2), texto); };
+    leer(QStringLiteral("SELECT e.tipo_doc, %1, e.tipo, e.codcli, c.razonsocial, %2, %3, e.nro_orden, "
+                        "e.status, r.codart, r.desc_art, %4, %5, %6, %7 FROM renventa r "
                         "JOIN encventa e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero JOIN tipo_doc t ON t.td_tipo = e.tipo_doc "
                         "LEFT JOIN clientes c ON c.tipo = e.tipo AND c.codigo = e.codcli "
-                        "WHERE e.fecha_emision >= ? AND e.fecha_emision < ?") +
-          (ordenado ? QStringLiteral(" ORDER BY e.fecha_emision, e.numero, r.id_renglon") : QString()),
+                        "WHERE e.fecha_emision >= ? AND e.fecha_emision < ?")
+                 .arg(leida("e.numero"), leida("e.fecha_emision"), leida("e.fecha_vence"), leida("r.cantidad"), leida("r.precio"),
+                      leida("r.porc_iva"), leida("t.td_nc")) +
+             (ordenado ? QStringLiteral(" ORDER BY e.fecha_emision, e.numero, r.id_renglon") : QString()),
          v);
     if (ordenado)
         leer(QStringLiteral("SELECT DISTINCT e.tipo, e.codcli, c.razonsocial, c.codcli FROM encventa e "
                             "LEFT JOIN clientes c ON c.tipo = e.tipo AND c.codigo = e.codcli "
                             "WHERE e.fecha_emision >= ? AND e.fecha_emision < ?"),
-          v);
+             v);
     leer(QStringLiteral("SELECT r.tipo_doc, r.numero, m.fecha FROM ren_cxc r JOIN enc_cxc m ON m.id_mov = r.id_mov "
                         "JOIN encventa e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero "
                         "WHERE e.fecha_emision >= ? AND e.fecha_emision < ?"),
          v);
-    leer(QStringLiteral("SELECT e.id_mov, e.tipo, e.codcli, e.tipo_mov, e.nro_mov, e.fecha, r.tipo_doc, r.numero, r.monto "
-                        "FROM enc_cxc e JOIN ren_cxc r ON r.id_mov = e.id_mov WHERE e.fecha >= ? AND e.fecha < ?"),
+    leer(QStringLiteral("SELECT e.id_mov, e.tipo, e.codcli, e.tipo_mov, e.nro_mov, %1, r.tipo_doc, r.numero, %2 "
+                        "FROM enc_cxc e JOIN ren_cxc r ON r.id_mov = e.id_mov WHERE e.fecha >= ? AND e.fecha < ?")
+             .arg(leida("e.fecha"), leida("r.monto")),
          v);
     leer(QStringLiteral("SELECT e.tipo, e.codcli, e.fecha, r.monto FROM enc_cxc e JOIN ren_cxc r ON r.id_mov = e.id_mov "
                         "WHERE e.anticipo <> 0 AND e.fecha < ?"),
@@ -134,34 +142,45 @@ void suelo_clientes(Conexion& c, const QDate& desde, const QDate& hasta, bool or
 // The raw floor of the articles grouped in detail: the lines of the period (annulled ones too,
 // which the report reads to leave out) with their header, article, type and client, in the
 // report's order: by group, article, date and number, and the groups' descriptions; with `valores`
-// every value of each line read, as the report reads them.
-void suelo_agrupado(Conexion& c, const QDate& desde, const QDate& hasta, bool valores = true) {
+// every value of each line read, as the report reads them, on MariaDB the date and the figures as
+// the server's texts, as the report reads them (`texto` false: through the driver).
+void suelo_agrupado(Conexion& c, const QDate& desde, const QDate& hasta, bool valores = true, bool texto = true) {
     const banco::LectorSuelo leer{c, valores};
-    leer(QStringLiteral("SELECT r.codart, a.descripcion, a.gruart, r.desc_art, e.tipo_doc, e.numero, e.num_fact, e.fecha_emision, "
-                        "e.status, e.dolar, r.precio, r.cantidad, r.porc_iva, t.td_nc, t.td_ne, t.td_fiscal, c.razonsocial, c.tipo, "
+    texto = texto && valores && !c.es_sqlite();
+    QStringList cifras{columna_fecha_leida(QStringLiteral("e.fecha_emision"), QStringLiteral("fecha_emision"), texto)};
+    for (const char* cifra : {"e.dolar", "r.precio", "r.cantidad", "r.porc_iva", "t.td_nc", "t.td_ne", "t.td_fiscal"})
+        cifras << columna_leida(QLatin1String(cifra), QLatin1String(cifra).mid(2), texto);
+    leer(QStringLiteral("SELECT r.codart, a.descripcion, a.gruart, r.desc_art, e.tipo_doc, e.numero, e.num_fact, "
+                        "e.status, %1, c.razonsocial, c.tipo, "
                         "c.codigo FROM renventa r JOIN encventa e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero "
                         "JOIN articulos a ON a.codigo = r.codart JOIN tipo_doc t ON t.td_tipo = e.tipo_doc "
                         "LEFT JOIN clientes c ON c.tipo = e.tipo AND c.codigo = e.codcli "
                         "WHERE e.fecha_emision >= ? AND e.fecha_emision < ? "
-                        "ORDER BY a.gruart, a.codigo, e.fecha_emision, e.numero"),
+                        "ORDER BY a.gruart, a.codigo, e.fecha_emision, e.numero")
+             .arg(cifras.join(QStringLiteral(", "))),
          {desde, hasta.addDays(1)});
     leer(QStringLiteral("SELECT codigo, descripcion FROM tipoart"));
 }
 
 // The raw floor of the income per seller: the lines of the period with their header, type, seller
 // and article (the lines of an article that is not on record are left out), in the report's order:
-// by seller, date, number and line. With `ordenado` false, the former floor: without the articles
-// and in any order.
-void suelo_vendedores(Conexion& c, const QDate& desde, const QDate& hasta, bool ordenado = true) {
+// by seller, date, number and line; on MariaDB the date and the figures as the server's texts, as
+// the report reads them (`texto` false: through the driver). With `ordenado` false, the former
+// floor: without the articles and in any order.
+void suelo_vendedores(Conexion& c, const QDate& desde, const QDate& hasta, bool ordenado = true, bool texto = true) {
     // (the old floor steps through its rows)
     const banco::LectorSuelo leer{c, ordenado};
-    leer(QStringLiteral("SELECT e.vendedor, w.nombre, w.apellido, e.fecha_emision, e.tipo_doc, e.num_fact, e.status, r.codart, "
-                        "r.desc_art, r.cantidad, r.precio, r.porc_iva, t.td_nc, t.td_fiscal, t.td_ne FROM trabajador w "
+    texto = texto && ordenado && !c.es_sqlite();
+    const auto leida = [&](const char* columna) { return columna_leida(QLatin1String(columna), QLatin1String(columna).mid(2), texto); };
+    leer(QStringLiteral("SELECT e.vendedor, w.nombre, w.apellido, %3, e.tipo_doc, e.num_fact, e.status, r.codart, "
+                        "r.desc_art, %4, %5, %6, %7, t.td_fiscal, t.td_ne FROM trabajador w "
                         "JOIN encventa e ON w.id_trabajador = e.vendedor JOIN renventa r ON r.numero = e.numero "
                         "AND r.tipo_doc = e.tipo_doc JOIN tipo_doc t ON t.td_tipo = r.tipo_doc%1 "
                         "WHERE e.fecha_emision >= ? AND e.fecha_emision < ?%2")
              .arg(ordenado ? QStringLiteral(" JOIN articulos a ON a.codigo = r.codart") : QString(),
-                  ordenado ? QStringLiteral(" ORDER BY e.vendedor, e.fecha_emision, e.numero, r.id_renglon") : QString()),
+                  ordenado ? QStringLiteral(" ORDER BY e.vendedor, e.fecha_emision, e.numero, r.id_renglon") : QString(),
+                  columna_fecha_leida(QStringLiteral("e.fecha_emision"), QStringLiteral("fecha_emision"), texto), leida("r.cantidad"),
+                  leida("r.precio"), leida("r.porc_iva"), leida("t.td_nc")),
          {desde, hasta.addDays(1)});
 }
 
@@ -189,26 +208,34 @@ void medir(Conexion& c, const char* nombre, int facturas, int articulos, int cli
     // the report reads every value of the lines it selects: so do their floors (a server's driver
     // makes a row's values only when they are read); the former floors, which read none, beside
     const char* sin_valores = "    suelo anterior: las filas sin leer sus valores";
+    // on MariaDB the reports read the dates and figures as the server's texts: so do their floors;
+    // the former floors, which read them through the driver, beside
+    const bool texto = !c.es_sqlite();
+    const char* por_driver = "    (suelo anterior: fechas y cifras por el driver)";
     banco::imprimir(nombre, "artículos resumido", banco::medir_mediana_ms([&] { generar_reporte_articulos(c, h, f); }));
     banco::volcar_hoja(h, QStringLiteral("%1.resumido%2").arg(QLatin1String(nombre)).arg(facturas));
-    banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] { banco::suelo_lineas_venta(c, kInicio, kFin, 0, true); }));
+    banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] { banco::suelo_lineas_venta(c, kInicio, kFin, 0, true, texto); }));
+    if (texto) banco::imprimir(nombre, por_driver, banco::medir_mediana_ms([&] { banco::suelo_lineas_venta(c, kInicio, kFin, 0, true); }));
     banco::imprimir(nombre, sin_valores, banco::medir_mediana_ms([&] { banco::suelo_lineas_venta(c, kInicio, kFin, 0); }));
     f.resumido = false;
     banco::imprimir(nombre, "artículos con sus documentos", banco::medir_mediana_ms([&] { generar_reporte_articulos(c, h, f); }));
     banco::volcar_hoja(h, QStringLiteral("%1.documentos%2").arg(QLatin1String(nombre)).arg(facturas));
-    banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] { banco::suelo_lineas_venta(c, kInicio, kFin, 1, true); }));
+    banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] { banco::suelo_lineas_venta(c, kInicio, kFin, 1, true, texto); }));
+    if (texto) banco::imprimir(nombre, por_driver, banco::medir_mediana_ms([&] { banco::suelo_lineas_venta(c, kInicio, kFin, 1, true); }));
     banco::imprimir(nombre, sin_valores, banco::medir_mediana_ms([&] { banco::suelo_lineas_venta(c, kInicio, kFin, 1); }));
     f.grupo = GrupoArticulos::GrupoArticulo;
     banco::imprimir(nombre, "artículos agrupados detallado", banco::medir_mediana_ms([&] { generar_reporte_articulos(c, h, f); }));
     banco::volcar_hoja(h, QStringLiteral("%1.agrupado%2").arg(QLatin1String(nombre)).arg(facturas));
     banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] { suelo_agrupado(c, kInicio, kFin); }));
+    if (texto) banco::imprimir(nombre, por_driver, banco::medir_mediana_ms([&] { suelo_agrupado(c, kInicio, kFin, true, false); }));
     banco::imprimir(nombre, sin_valores, banco::medir_mediana_ms([&] { suelo_agrupado(c, kInicio, kFin, false); }));
     banco::imprimir(nombre, "    suelo anterior: las líneas sin el orden de los grupos",
                     banco::medir_mediana_ms([&] { banco::suelo_lineas_venta(c, kInicio, kFin, 1); }));
     f.grupo = GrupoArticulos::ListadoGeneral;
     banco::imprimir(nombre, "listado general", banco::medir_mediana_ms([&] { generar_reporte_articulos(c, h, f); }));
     banco::volcar_hoja(h, QStringLiteral("%1.general%2").arg(QLatin1String(nombre)).arg(facturas));
-    banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] { banco::suelo_lineas_venta(c, kInicio, kFin, 2, true); }));
+    banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] { banco::suelo_lineas_venta(c, kInicio, kFin, 2, true, texto); }));
+    if (texto) banco::imprimir(nombre, por_driver, banco::medir_mediana_ms([&] { banco::suelo_lineas_venta(c, kInicio, kFin, 2, true); }));
     banco::imprimir(nombre, sin_valores, banco::medir_mediana_ms([&] { banco::suelo_lineas_venta(c, kInicio, kFin, 2); }));
     FiltrosVentasClientes v;
     v.desde = kInicio;
@@ -218,7 +245,8 @@ void medir(Conexion& c, const char* nombre, int facturas, int articulos, int cli
     banco::imprimir(nombre, "ventas por cliente con cobros", banco::medir_mediana_ms([&] { generar_ventas_clientes(c, h, v); }));
     banco::volcar_hoja(h, QStringLiteral("%1.clientes%2").arg(QLatin1String(nombre)).arg(facturas));
     banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] { suelo_clientes(c, kInicio, kFin); }));
-    banco::imprimir_suelo_sin_valores(nombre, [&] { return banco::medir_mediana_ms([&] { suelo_clientes(c, kInicio, kFin); }); });
+    if (texto) banco::imprimir(nombre, por_driver, banco::medir_mediana_ms([&] { suelo_clientes(c, kInicio, kFin, true, false); }));
+    banco::imprimir_suelo_sin_valores(nombre, [&] { return banco::medir_mediana_ms([&] { suelo_clientes(c, kInicio, kFin, true, false); }); });
     banco::imprimir(nombre, "    suelo anterior: las líneas sin el orden del reporte ni la lista de clientes",
                     banco::medir_mediana_ms([&] { suelo_clientes(c, kInicio, kFin, false); }));
     FiltrosTrabajador w;
@@ -227,7 +255,8 @@ void medir(Conexion& c, const char* nombre, int facturas, int articulos, int cli
     banco::imprimir(nombre, "ingresos por vendedor detallado", banco::medir_mediana_ms([&] { generar_ingresos_trabajador(c, h, w); }));
     banco::volcar_hoja(h, QStringLiteral("%1.vendedores%2").arg(QLatin1String(nombre)).arg(facturas));
     banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] { suelo_vendedores(c, kInicio, kFin); }));
-    banco::imprimir_suelo_sin_valores(nombre, [&] { return banco::medir_mediana_ms([&] { suelo_vendedores(c, kInicio, kFin); }); });
+    if (texto) banco::imprimir(nombre, por_driver, banco::medir_mediana_ms([&] { suelo_vendedores(c, kInicio, kFin, true, false); }));
+    banco::imprimir_suelo_sin_valores(nombre, [&] { return banco::medir_mediana_ms([&] { suelo_vendedores(c, kInicio, kFin, true, false); }); });
     banco::imprimir(nombre, "    suelo anterior: las líneas sin sus artículos ni el orden del reporte",
                     banco::medir_mediana_ms([&] { suelo_vendedores(c, kInicio, kFin, false); }));
     FiltrosTop t;

@@ -83,7 +83,7 @@ inline void escribir_existencias_suelo(Conexion& c, const QHash<QString, double>
 // the stored stock and average depend; on SQLite one article a statement, by its index), one
 // movement header per purchase and one line per purchase line written many rows a statement with
 // every column the posting writes, and each article's stock and cost stored (on MariaDB in one
-// statement). The movements are dated `kDia`.
+// statement), timed without the rollback. The movements are dated `kDia`.
 inline double suelo_registro(Conexion& c, const std::vector<FilaCompraDiaria>& lista, int n, const QDate& kDia) {
     QString lineas_sql = QStringLiteral(
         "SELECT r.numero, r.codart, r.desc_art, r.cantidad, r.cant_alm, r.precio, r.total_aduana, r.cod_uni, r.cod_aux, r.id_cc, "
@@ -100,8 +100,8 @@ inline double suelo_registro(Conexion& c, const std::vector<FilaCompraDiaria>& l
     const QDate hasta = std::max(kDia, hoy()).addYears(1);
     const QVariant nulo;
     const QString vacio = QStringLiteral("");  // (an empty text, not Null)
-    return banco::medir_ms([&] {
-        Transaccion t(c);
+    // (rolled back untimed: the program's unit of work commits, which undoes nothing)
+    return banco::medir_transaccion_ms(c, [&] {
         // (the batch leaves annulled purchases out)
         QSet<QString> registradas;
         for (int i = 0; i < n && i < int(lista.size()); ++i)
@@ -161,7 +161,7 @@ inline double suelo_registro(Conexion& c, const std::vector<FilaCompraDiaria>& l
             }
         }
         escribir_existencias_suelo(c, existencias);
-    });
+    }, false);
 }
 
 }  // namespace morvel::banco

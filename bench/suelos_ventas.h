@@ -2,6 +2,7 @@
 #pragma once
 
 #include "banco.h"
+#include "core/negocio/consultas.h"
 
 namespace morvel::banco {
 
@@ -53,8 +54,11 @@ inline double renglones_venta(Lote& r, const QString& tipo, int i, int n, int ar
 
 // The lines of the documents of a period with their header, article and type; with `textos` 1
 // also the client's name, with 2 the listing's texts too (account, seller, state, address); with
-// `valores` every value of each row read (a server's driver makes them only when read).
-inline void suelo_lineas_venta(Conexion& c, const QDate& desde, const QDate& hasta, int textos, bool valores = false) {
+// `valores` every value of each row read (a server's driver makes them only when read); with
+// `como_texto` the date and the figures as the server's texts (columna_leida), as a report that
+// reads them so on MariaDB does.
+inline void suelo_lineas_venta(Conexion& c, const QDate& desde, const QDate& hasta, int textos, bool valores = false,
+                               bool como_texto = false) {
     QString columnas, uniones;
     if (textos >= 1) {
         columnas = QStringLiteral(", c.razonsocial, c.tipo, c.codigo");
@@ -65,12 +69,15 @@ inline void suelo_lineas_venta(Conexion& c, const QDate& desde, const QDate& has
         uniones += QStringLiteral(" LEFT JOIN plan_cuentas p ON p.codigo = a.cc_venta LEFT JOIN trabajador w ON w.id_trabajador = e.vendedor "
                                   "LEFT JOIN estado s ON s.est_id = c.cod_edo");
     }
-    (valores ? banco::leer_filas_valores : banco::leer_filas)(c, QStringLiteral("SELECT r.codart, a.descripcion, a.gruart, r.desc_art, e.tipo_doc, e.numero, e.num_fact, e.fecha_emision, "
-                                        "e.status, e.dolar, r.precio, r.cantidad, r.porc_iva, t.td_nc, t.td_ne, t.td_fiscal%1 "
+    QStringList cifras{columna_fecha_leida(QStringLiteral("e.fecha_emision"), QStringLiteral("fecha_emision"), como_texto)};
+    for (const char* cifra : {"e.dolar", "r.precio", "r.cantidad", "r.porc_iva", "t.td_nc", "t.td_ne", "t.td_fiscal"})
+        cifras << columna_leida(QLatin1String(cifra), QLatin1String(cifra).mid(2), como_texto);
+    (valores ? banco::leer_filas_valores : banco::leer_filas)(c, QStringLiteral("SELECT r.codart, a.descripcion, a.gruart, r.desc_art, e.tipo_doc, e.numero, e.num_fact, "
+                                        "e.status, %3%1 "
                                         "FROM renventa r JOIN encventa e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero "
                                         "JOIN articulos a ON a.codigo = r.codart JOIN tipo_doc t ON t.td_tipo = e.tipo_doc%2 "
                                         "WHERE e.fecha_emision >= ? AND e.fecha_emision < ?")
-                             .arg(columnas, uniones),
+                             .arg(columnas, uniones, cifras.join(QStringLiteral(", "))),
                       {desde, hasta.addDays(1)});
 }
 

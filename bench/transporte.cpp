@@ -118,10 +118,10 @@ void medir(Conexion& c, const char* nombre, int viajes) {
     banco::refrescar_estadisticas(c, {"encruta", "renruta", "enctarifa", "trabajador", "destino", "transporte", "vehiculo"});
     std::vector<FilaRuta> filas;
     banco::imprimir(nombre, "lista FrmAsigRuta del año",
-                    banco::medir_ms([&] { filas = listar_rutas({kInicio, QDate(2024, 12, 31)}); }));
-    const double suelo = banco::medir_ms([&] { suelo_rutas(c); });
+                    banco::medir_mediana_ms([&] { filas = listar_rutas({kInicio, QDate(2024, 12, 31)}); }));
+    const double suelo = banco::medir_mediana_ms([&] { suelo_rutas(c); });
     banco::imprimir_suelo(nombre, suelo);
-    banco::imprimir_suelo_sin_valores(nombre, [&] { return banco::medir_ms([&] { suelo_rutas(c); }); });
+    banco::imprimir_suelo_sin_valores(nombre, [&] { return banco::medir_mediana_ms([&] { suelo_rutas(c); }); });
     const double suelo_anterior = banco::medir_ms([&] { suelo_rutas_anterior(c); });
     banco::imprimir(nombre, "  (suelo anterior: los viajes con su vehículo y sus líneas una a una)", suelo_anterior);
     double total = 0;
@@ -133,9 +133,9 @@ void medir(Conexion& c, const char* nombre, int viajes) {
     f.hasta = QDate(2024, 12, 31);
     // each report beside its own floor, and the list's (the figure printed before) labelled
     const auto reporte = [&](const char* titulo, const char* volcado, const QString& grupo) {
-        banco::imprimir(nombre, titulo, banco::medir_ms([&] { reporte_rutas_hoja(h, f); }));
-        banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_reporte(c, grupo, f.por_pago); }));
-        banco::imprimir_suelo_sin_valores(nombre, [&] { return banco::medir_ms([&] { suelo_reporte(c, grupo, f.por_pago); }); });
+        banco::imprimir(nombre, titulo, banco::medir_mediana_ms([&] { reporte_rutas_hoja(h, f); }));
+        banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] { suelo_reporte(c, grupo, f.por_pago); }));
+        banco::imprimir_suelo_sin_valores(nombre, [&] { return banco::medir_mediana_ms([&] { suelo_reporte(c, grupo, f.por_pago); }); });
         banco::imprimir(nombre, "  (suelo anterior: el de la lista)", suelo_anterior);
         banco::volcar_hoja(h, QStringLiteral("%1.%2%3").arg(QLatin1String(nombre), QLatin1String(volcado)).arg(viajes));
     };
