@@ -191,10 +191,14 @@ size_t suelo_cif(Conexion& c, const std::vector<RenglonAjusteCosto>& filas, bool
     return cargos.size();
 }
 
-// The raw floor of the processing: the produced articles' movements in date order (what their
-// stock and moving average need), then each listed line's new price and average and its charges
-// written 200 to a statement; rolled back, as the program has already written them.
-void suelo_procesar(Conexion& c, const std::vector<RenglonAjusteCosto>& filas, const std::vector<AjusteCif>& ajustes) {
+// The raw floor of the processing: the list read again (suelo_lista: the lines every line of the
+// filter re-averaged are, with their production costs and stored charges, which the result takes
+// from the database, not from the caller's rows), unless `anterior` (the former floor); the
+// produced articles' movements in date order (what their stock and moving average need), then each
+// listed line's new price and average and its charges written 200 to a statement; rolled back, as
+// the program has already written them.
+void suelo_procesar(Conexion& c, const FiltroAjusteCosto& f, const std::vector<RenglonAjusteCosto>& filas, const std::vector<AjusteCif>& ajustes,
+                    bool anterior = false) {
     QSet<QString> articulos;
     for (const RenglonAjusteCosto& r : filas) articulos.insert(r.articulo);
     QStringList marcas;
@@ -204,6 +208,7 @@ void suelo_procesar(Conexion& c, const std::vector<RenglonAjusteCosto>& filas, c
         v << a;
     }
     Transaccion t(c);
+    if (!anterior) suelo_lista(c, f);
     banco::leer_filas_suelo(c, QStringLiteral("SELECT d.mid_id, d.mid_cod_art, d.mid_cod_alm, d.mid_cantidad, d.mid_precio, d.mid_precio_prom, e.mi_fecha, "
                                               "e.mi_tipo_mov FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND "
                                               "e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov WHERE d.mid_cod_art IN (") +
@@ -367,8 +372,9 @@ void medir(Conexion& c, const char* nombre, int entradas, int lineas) {
         std::printf("%-8s   cargos guardados %lld, %.17g, %.17g\n", nombre, static_cast<long long>(a_doble(rs.campo(0))), a_doble(rs.campo(1)),
                     a_doble(rs.campo(2)));
     }
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_procesar(c, filas, a); }));
-    banco::imprimir_suelo_sin_valores(nombre, [&] { return banco::medir_ms([&] { suelo_procesar(c, filas, a); }); });
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_procesar(c, f, filas, a); }));
+    banco::imprimir_suelo_sin_valores(nombre, [&] { return banco::medir_ms([&] { suelo_procesar(c, f, filas, a); }); });
+    banco::imprimir(nombre, "    (suelo anterior: sin leer la lista de nuevo)", banco::medir_ms([&] { suelo_procesar(c, f, filas, a, true); }));
     imprimir_costos(nombre, cargar_ajuste_costo(f, true));
     Reajuste r;
     banco::imprimir(nombre, qPrintable(QStringLiteral("reajuste contable, %1 líneas del diario").arg(lineas)),
