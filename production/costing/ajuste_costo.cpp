@@ -877,9 +877,10 @@ private:
     // nothing given to `fila`, when they must be read apart.
     bool leer_juntos(const std::vector<std::pair<QString, QDate>>& lista, size_t inicio, size_t fin, const QString& resto,
                      const QString& propio, int dia, const std::function<void(size_t, const Recordset&)>& fila) {
+        if (c_.es_sqlite()) return false;
         static const QString kCodigo = QStringLiteral("d.mid_cod_art = ?");
         const qsizetype donde = resto.indexOf(kCodigo);
-        if (c_.es_sqlite() || donde < 0) return false;
+        if (donde < 0) return false;
         QStringList codigos;
         QHash<QString, size_t> lugar;
         QDate ultimo;

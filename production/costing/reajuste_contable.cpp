@@ -60,11 +60,12 @@ void agregar_grupo(Reajuste& r, const QString& cuenta, const QString& cantidad, 
     }
 }
 
-// buscar_descripcion_cuenta_contable of every account of the list, in one read; nothing when the
-// codes or the rows ask for each account's own read (codes a collation may take for one another, a
-// stored code in other letters, a description missing).
+// buscar_descripcion_cuenta_contable of every account of the list, in one read on a server (each
+// read costs a trip to it); nothing when each account is read alone: on SQLite, where a read of an
+// account by its key costs less than the list's, and when the codes or the rows ask for it (codes
+// a collation may take for one another, a stored code in other letters, a description missing).
 std::optional<QHash<QString, QString>> descripciones_cuentas(const QStringList& cuentas) {
-    if (!claves_exactas_en_lista(cuentas)) return std::nullopt;
+    if (conexion().es_sqlite() || !claves_exactas_en_lista(cuentas)) return std::nullopt;
     QHash<QString, QString> r;
     for (const QString& c : cuentas) r.insert(c, QStringLiteral("NO ESPECIFICADA"));
     bool exactas = true;
