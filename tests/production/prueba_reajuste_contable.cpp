@@ -148,9 +148,10 @@ private slots:
                  QStringLiteral("ASIENTO DE AJUSTE MES PRODUCCION 01/03/2026 al 31/03/2026"));
     }
 
-    // Each listed account's description, read for all of them together on a server, as the chart gives it for
-    // the account alone: a warehouse account written in other letters than the chart's, one the
-    // chart lacks ("NO ESPECIFICADA"), and a chart row without description, refused as before.
+    // Each listed account's description, read for all of them together on a server, as the chart
+    // gives it for the account alone: a warehouse account written in other letters than the
+    // chart's, one the chart lacks ("NO ESPECIFICADA"), and a chart row without description,
+    // refused as before.
     void descripciones_de_las_cuentas_data() {
         QTest::addColumn<QString>("venta");   // the sale warehouse's account
         QTest::addColumn<QString>("planta");  // the production warehouse's account
