@@ -191,10 +191,14 @@ size_t suelo_cif(Conexion& c, const std::vector<RenglonAjusteCosto>& filas, bool
     return cargos.size();
 }
 
-// The raw floor of the processing: the produced articles' movements in date order (what their
-// stock and moving average need), then each listed line's new price and average and its charges
-// written 200 to a statement; rolled back, as the program has already written them.
-void suelo_procesar(Conexion& c, const std::vector<RenglonAjusteCosto>& filas, const std::vector<AjusteCif>& ajustes) {
+// The raw floor of the processing: the list read again (suelo_lista: the lines every line of the
+// filter re-averaged are, with their production costs and stored charges, which the result takes
+// from the database, not from the caller's rows), unless `anterior` (the former floor); the
+// produced articles' movements in date order (what their stock and moving average need), then each
+// listed line's new price and average and its charges written 200 to a statement; rolled back, as
+// the program has already written them.
+void suelo_procesar(Conexion& c, const FiltroAjusteCosto& f, const std::vector<RenglonAjusteCosto>& filas, const std::vector<AjusteCif>& ajustes,
+                    bool anterior = false) {
     QSet<QString> articulos;
     for (const RenglonAjusteCosto& r : filas) articulos.insert(r.articulo);
     QStringList marcas;
@@ -204,6 +208,7 @@ void suelo_procesar(Conexion& c, const std::vector<RenglonAjusteCosto>& filas, c
         v << a;
     }
     Transaccion t(c);
+    if (!anterior) suelo_lista(c, f);
     banco::leer_filas_suelo(c, QStringLiteral("SELECT d.mid_id, d.mid_cod_art, d.mid_cod_alm, d.mid_cantidad, d.mid_precio, d.mid_precio_prom, e.mi_fecha, "
                                               "e.mi_tipo_mov FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND "
                                               "e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov WHERE d.mid_cod_art IN (") +
@@ -244,16 +249,35 @@ void suelo_procesar(Conexion& c, const std::vector<RenglonAjusteCosto>& filas, c
     cargos.vaciar();
 }
 
-// The raw floor of the readjustment: the month's journal lines of the accounts it weighs, grouped,
-// and the month's stock movement lines it spreads them over.
-void suelo_reajuste(Conexion& c) {
-    banco::leer_filas_suelo(c, QStringLiteral("SELECT e.mi_cod_alm, e.mi_tipo_mov, d.mid_cod_art, d.mid_cantidad, d.mid_precio FROM det_mov_inv d "
-                                              "INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND "
-                                              "e.mi_tipo_mov = d.mid_tipo_mov WHERE e.mi_fecha >= ? AND e.mi_fecha < ?"),
-                            {QDate(2026, 5, 1), QDate(2026, 6, 1)});
+// The raw floor of the readjustment: the month's stock movement lines it spreads them over, with
+// what puts each in its group (its location's kind, its warehouse's and its article's accounts),
+// the month's journal lines of the accounts it weighs, grouped, and the listed accounts'
+// descriptions. With `anterior` the former floor: the lines alone, without what groups them, and
+// the journal.
+void suelo_reajuste(Conexion& c, const Reajuste& r, bool anterior = false) {
+    if (anterior)
+        banco::leer_filas_suelo(c, QStringLiteral("SELECT e.mi_cod_alm, e.mi_tipo_mov, d.mid_cod_art, d.mid_cantidad, d.mid_precio FROM det_mov_inv d "
+                                                  "INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND "
+                                                  "e.mi_tipo_mov = d.mid_tipo_mov WHERE e.mi_fecha >= ? AND e.mi_fecha < ?"),
+                                {QDate(2026, 5, 1), QDate(2026, 6, 1)});
+    else
+        banco::leer_filas_suelo(c, QStringLiteral("SELECT e.mi_tipo_mov, d.mid_cantidad, u.venta, u.compra, u.produccion, w.cc_alm, a.cc_compra "
+                                                  "FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = "
+                                                  "d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov INNER JOIN ubicacion u ON u.id_ubicacion = "
+                                                  "d.mid_id_ubicacion INNER JOIN alm_art w ON w.id_alm = e.mi_cod_alm INNER JOIN articulos a "
+                                                  "ON a.codigo = d.mid_cod_art WHERE e.mi_fecha >= ? AND e.mi_fecha < ?"),
+                                {QDate(2026, 5, 1), QDate(2026, 6, 1)});
     banco::leer_filas_suelo(c, QStringLiteral("SELECT r.das_cc_asi, SUM(r.das_debe), SUM(r.das_haber) FROM enc_asiento a INNER JOIN ren_asiento r "
                                               "ON r.das_id = a.as_id WHERE a.as_fecha >= ? AND a.as_fecha < ? GROUP BY r.das_cc_asi"),
                             {QDate(2026, 5, 1), QDate(2026, 6, 1)});
+    if (anterior || r.filas.empty()) return;
+    QStringList marcas;
+    QVariantList v;
+    for (const FilaReajusteProduccion& f : r.filas) {
+        marcas << QStringLiteral("?");
+        v << f.cuenta;
+    }
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT codigo, descripcion FROM plan_cuentas WHERE codigo IN (") + marcas.join(u',') + u')', v);
 }
 
 // The raw floor of the readjustment's entry: its header and its lines (three for each weighed
@@ -367,8 +391,9 @@ void medir(Conexion& c, const char* nombre, int entradas, int lineas) {
         std::printf("%-8s   cargos guardados %lld, %.17g, %.17g\n", nombre, static_cast<long long>(a_doble(rs.campo(0))), a_doble(rs.campo(1)),
                     a_doble(rs.campo(2)));
     }
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_procesar(c, filas, a); }));
-    banco::imprimir_suelo_sin_valores(nombre, [&] { return banco::medir_ms([&] { suelo_procesar(c, filas, a); }); });
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_procesar(c, f, filas, a); }));
+    banco::imprimir_suelo_sin_valores(nombre, [&] { return banco::medir_ms([&] { suelo_procesar(c, f, filas, a); }); });
+    banco::imprimir(nombre, "    (suelo anterior: sin leer la lista de nuevo)", banco::medir_ms([&] { suelo_procesar(c, f, filas, a, true); }));
     imprimir_costos(nombre, cargar_ajuste_costo(f, true));
     Reajuste r;
     banco::imprimir(nombre, qPrintable(QStringLiteral("reajuste contable, %1 líneas del diario").arg(lineas)),
@@ -378,8 +403,9 @@ void medir(Conexion& c, const char* nombre, int entradas, int lineas) {
     for (const FilaReajusteProduccion& x : r.filas)
         std::printf("%-8s     %s %s %.17g %.17g %.17g %.17g %.17g %.17g\n", nombre, qPrintable(x.cuenta), qPrintable(x.descripcion), x.cantidad,
                     x.monto, x.porcentaje, x.ajuste, x.ajuste_mo, x.ajuste_cf);
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_reajuste(c); }));
-    banco::imprimir_suelo_sin_valores(nombre, [&] { return banco::medir_ms([&] { suelo_reajuste(c); }); });
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_reajuste(c, r); }));
+    banco::imprimir_suelo_sin_valores(nombre, [&] { return banco::medir_ms([&] { suelo_reajuste(c, r); }); });
+    banco::imprimir(nombre, "    (suelo anterior: las líneas sin lo que las agrupa)", banco::medir_ms([&] { suelo_reajuste(c, r, true); }));
     // the floors after the program's entry, so that the floor's committed rows move none of its ids
     banco::imprimir(nombre, "asiento del reajuste", banco::medir_ms([&] { contabilizar_reajuste(r); }));
     banco::imprimir_huellas(c, nombre,

@@ -621,7 +621,7 @@ public:
         try {
             std::vector<char> fallo(lista.size(), 0);
             leer_por_articulo(lista, kExistencia, QStringLiteral(" ORDER BY 1, 6, 7, 8, 9, 10, 11"),
-                              QStringLiteral(" ORDER BY d.mid_tipo_mov, d.mid_id_mov, d.mid_cod_alm, d.mid_id_ubicacion, d.mid_cantidad, d.mid_id"),
+                              QStringLiteral(" ORDER BY d.mid_tipo_mov, d.mid_id_mov, d.mid_cod_alm, d.mid_id_ubicacion, d.mid_cantidad, d.mid_id"), 1,
                               [&](size_t i, const Recordset& rs) {
                 if (!fallo[i] && !agregar_linea(rs, leidos[i].lineas)) fallo[i] = 1;
             });
@@ -629,7 +629,7 @@ public:
             if (motor_) {
                 fallo.assign(lista.size(), 0);
                 leer_por_articulo(lista, entradas_sql(), QStringLiteral(" ORDER BY 1, 4 DESC, 2 DESC"),
-                                  QStringLiteral(" ORDER BY e.mi_fecha DESC, d.mid_id DESC"), [&](size_t i, const Recordset& rs) {
+                                  QStringLiteral(" ORDER BY e.mi_fecha DESC, d.mid_id DESC"), 3, [&](size_t i, const Recordset& rs) {
                     if (!fallo[i] && !agregar_entrada(rs, leidos[i].entradas)) fallo[i] = 1;
                 });
                 for (size_t i = 0; i < lista.size(); ++i) leidos[i].entradas_leidas = !fallo[i];
@@ -800,7 +800,7 @@ private:
         std::vector<std::vector<Otra>> leidas(lista.size());
         std::vector<char> fallo(lista.size(), 0);
         try {
-            leer_por_articulo(lista, otras_sql(), QStringLiteral(" ORDER BY 1, 2"), QStringLiteral(" ORDER BY d.mid_id"),
+            leer_por_articulo(lista, otras_sql(), QStringLiteral(" ORDER BY 1, 2"), QStringLiteral(" ORDER BY d.mid_id"), 3,
                               [&](size_t i, const Recordset& rs) {
                 if (fallo[i]) return;
                 const QDate dia = dia_de(rs.campo(3));
@@ -839,27 +839,79 @@ private:
     }
 
     // Reads an article's statement (`resto`: its select list after the part's number, the
-    // article's code and the day's marks in its WHERE; `propio` its ORDER BY) for every article of
-    // `lista`. On a server 100 articles to a statement, each a part read as that article's
-    // statement alone (consultas_unidas), ordered by the part and then as the article's statement
-    // orders its rows (`orden`, by the columns' places); on SQLite, where a statement costs no
-    // trip to a server and the union's sort costs more than the reads, each article's statement
-    // by itself. `fila` takes the article's place and the row.
+    // article's code and the day's marks in its WHERE; `propio` its ORDER BY; the movement's day
+    // at place `dia` of its row) for every article of `lista`, 100 articles at a time. On a server,
+    // when the codes allow it (claves_exactas_en_lista), they are read together, by "IN" up to the
+    // latest day of them, each row given to the article whose code it carries when its day is up
+    // to that article's own (the rows and the order the article's statement alone reads): a part
+    // per article costs the server a join planned and run for each. Otherwise, or when a row
+    // carries a code that is none of them (the server's collation took it for one) or a day that
+    // cannot be compared in memory, each article a part read as that article's statement alone
+    // (consultas_unidas), ordered by the part and then as the article's statement orders its rows
+    // (`orden`, by the columns' places). On SQLite, where a statement costs no trip to a server
+    // and the rows read together cost more to sort and keep than the statements, each article's
+    // statement by itself. `fila` takes the article's place and the row.
     void leer_por_articulo(const std::vector<std::pair<QString, QDate>>& lista, const QString& resto, const QString& orden,
-                           const QString& propio, const std::function<void(size_t, const Recordset&)>& fila) {
-        const size_t kPorSentencia = c_.es_sqlite() ? 1 : 100;
+                           const QString& propio, int dia, const std::function<void(size_t, const Recordset&)>& fila) {
+        constexpr size_t kPorSentencia = 100;
         for (size_t inicio = 0; inicio < lista.size(); inicio += kPorSentencia) {
             const size_t fin = std::min(lista.size(), inicio + kPorSentencia);
-            QVariantList v;
-            QString parte;
-            for (size_t i = inicio; i < fin; ++i) {
-                v << lista[i].first;
-                parte = resto.arg(condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), lista[i].second, v));
+            if (leer_juntos(lista, inicio, fin, resto, propio, dia, fila)) continue;
+            const size_t partes = c_.es_sqlite() ? 1 : fin - inicio;
+            for (size_t desde = inicio; desde < fin; desde += partes) {
+                const size_t hasta = std::min(fin, desde + partes);
+                QVariantList v;
+                QString parte;
+                for (size_t i = desde; i < hasta; ++i) {
+                    v << lista[i].first;
+                    parte = resto.arg(condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), lista[i].second, v));
+                }
+                Recordset rs;
+                rs.abrir(c_, consultas_unidas(parte, qsizetype(hasta - desde)) + (partes == 1 ? propio : orden), v);
+                for (; !rs.eof(); rs.siguiente()) fila(desde + size_t(a_entero(rs.campo(0))), rs);
             }
-            Recordset rs;
-            rs.abrir(c_, consultas_unidas(parte, qsizetype(fin - inicio)) + (kPorSentencia == 1 ? propio : orden), v);
-            for (; !rs.eof(); rs.siguiente()) fila(inicio + size_t(a_entero(rs.campo(0))), rs);
         }
+    }
+
+    // The articles inicio..fin of `lista` read together (see leer_por_articulo); false, with
+    // nothing given to `fila`, when they must be read apart.
+    bool leer_juntos(const std::vector<std::pair<QString, QDate>>& lista, size_t inicio, size_t fin, const QString& resto,
+                     const QString& propio, int dia, const std::function<void(size_t, const Recordset&)>& fila) {
+        if (c_.es_sqlite()) return false;
+        static const QString kCodigo = QStringLiteral("d.mid_cod_art = ?");
+        const qsizetype donde = resto.indexOf(kCodigo);
+        if (donde < 0) return false;
+        QStringList codigos;
+        QHash<QString, size_t> lugar;
+        QDate ultimo;
+        QVariantList v;
+        for (size_t i = inicio; i < fin; ++i) {
+            codigos << lista[i].first;
+            lugar.insert(lista[i].first, i);
+            v << lista[i].first;
+            if (!ultimo.isValid() || lista[i].second > ultimo) ultimo = lista[i].second;
+        }
+        if (!claves_exactas_en_lista(codigos) || !ultimo.isValid()) return false;
+        QString sql = resto;
+        sql.replace(donde, kCodigo.size(),
+                    QStringLiteral("d.mid_cod_art IN (") + QStringList(codigos.size(), QStringLiteral("?")).join(u',') + u')');
+        sql = QStringLiteral("SELECT d.mid_cod_art AS n, ") + sql.arg(condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), ultimo, v)) +
+              propio;
+        Recordset rs;
+        rs.abrir(c_, sql, v, true);
+        std::vector<std::pair<int, size_t>> tomadas;  // (row, article)
+        for (; !rs.eof(); rs.siguiente()) {
+            const auto i = lugar.constFind(a_texto(rs.campo(0)));
+            if (i == lugar.cend()) return false;
+            const QDate d = dia_de(rs.campo(dia));
+            if (!d.isValid()) return false;
+            if (d <= lista[*i].second) tomadas.emplace_back(rs.posicion(), *i);
+        }
+        for (const auto& [fila_leida, articulo] : tomadas) {
+            rs.ir_a(fila_leida);
+            fila(articulo, rs);
+        }
+        return true;
     }
 
     // An article's confirmed lines at an existing location up to the day, in the stock index's

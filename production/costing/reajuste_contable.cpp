@@ -4,13 +4,18 @@
 #include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/db/tabla_valores.h"
 #include "core/db/unidad_trabajo.h"
 #include "core/negocio/consultas.h"
 #include "core/negocio/contabilidad.h"
 #include "core/numeros.h"
 #include "core/sesion.h"
+#include "core/valores.h"
+
+#include <QHash>
 
 #include <cmath>
+#include <optional>
 
 namespace morvel {
 
@@ -53,6 +58,25 @@ void agregar_grupo(Reajuste& r, const QString& cuenta, const QString& cantidad, 
         f.cantidad = rs.doble(QStringLiteral("cantidad"));
         r.filas.push_back(f);
     }
+}
+
+// buscar_descripcion_cuenta_contable of every account of the list, in one read on a server (each
+// read costs a trip to it); nothing when each account is read alone: on SQLite, where a read of an
+// account by its key costs less than the list's, and when the codes or the rows ask for it (codes
+// a collation may take for one another, a stored code in other letters, a description missing).
+std::optional<QHash<QString, QString>> descripciones_cuentas(const QStringList& cuentas) {
+    if (conexion().es_sqlite() || !claves_exactas_en_lista(cuentas)) return std::nullopt;
+    QHash<QString, QString> r;
+    for (const QString& c : cuentas) r.insert(c, QStringLiteral("NO ESPECIFICADA"));
+    bool exactas = true;
+    leer_por_partes(conexion(), QStringLiteral("SELECT codigo, descripcion FROM plan_cuentas WHERE codigo IN (%1)"), {},
+                    QVariantList(cuentas.cbegin(), cuentas.cend()), [&](const Recordset& rs) {
+                        const QString codigo = a_texto(rs.campo(0));
+                        exactas = exactas && r.contains(codigo) && !rs.campo(1).isNull();
+                        if (exactas) r.insert(codigo, a_texto(rs.campo(1)));
+                    });
+    if (!exactas) return std::nullopt;
+    return r;
 }
 
 }  // namespace
@@ -107,9 +131,13 @@ Reajuste evaluar_reajuste(const QString& cuenta_mo, const QString& cuenta_cf, in
     r.parte_cf = std::abs(r.saldo_cf) / r.total;
 
     double suma = 0;
+    QStringList listadas;
+    for (const FilaReajusteProduccion& f : r.filas)
+        if (!listadas.contains(f.cuenta)) listadas << f.cuenta;
+    const std::optional<QHash<QString, QString>> descripciones = descripciones_cuentas(listadas);
     for (size_t i = 0; i < r.filas.size(); ++i) {
         FilaReajusteProduccion& f = r.filas[i];
-        f.descripcion = buscar_descripcion_cuenta_contable(f.cuenta);
+        f.descripcion = descripciones ? descripciones->value(f.cuenta) : buscar_descripcion_cuenta_contable(f.cuenta);
         f.monto = totales[de_fila[i]].debe - totales[de_fila[i]].haber;
         suma += std::abs(f.monto);
     }

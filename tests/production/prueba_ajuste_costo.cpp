@@ -428,6 +428,46 @@ private slots:
         QVERIFY(obtenido.value(m.l1).second > 1);
     }
 
+    // Products whose listed lines end on different days, read together on a server: each line's
+    // price and average as when it asked the database, with every product's movements after its
+    // latest listed day (a priced purchase, a priced exit of a negative quantity, a sale) left out
+    // of its stock and average, and its entries of that very day counted.
+    void repromedio_de_productos_hasta_dias_distintos() {
+        EmpresaPrueba e(Esquema::Completa);
+        const Mes m = mes();
+        Conexion& c = conexion();
+        for (const char* a : {"PT3", "PT4"}) articulo_prod(QString::fromLatin1(a), QString::fromLatin1(a), m.alm);
+        const QDate hasta[] = {kDia.addDays(-3), kDia.addDays(-1)};
+        const char* productos[] = {"PT3", "PT4"};
+        for (int i = 0; i < 2; ++i) {
+            const QString pt = QString::fromLatin1(productos[i]);
+            movimiento_prod(m.alm, 1, hasta[i].addDays(-1), pt, 2.5, 1.3);
+            const int en = entrada_produccion(m.alm, hasta[i], pt, 1.7 + i, 60 + i);
+            consumo(m.alm, en, QStringLiteral("HAR"), 0.9 + i, 2.3);
+            entrada_produccion(m.alm, hasta[i], pt, 0.4, 62 + i);  // the day's second entry, no cost
+            movimiento_prod(m.alm, 1, hasta[i].addDays(1), pt, 4.1, 7.7);
+            const int negativa = movimiento_prod(m.alm, -1, hasta[i].addDays(1), pt, 1, 9.5);
+            c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_cantidad = -1, mid_precio = 9.5, mid_precio_prom = 8.5 "
+                                      "WHERE mid_id_mov = ? AND mid_tipo_mov = -1"),
+                       {negativa});
+            movimiento_prod(m.alm, -1, kDia, pt, 0.3, 1);
+        }
+        c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_id_trab = 5 WHERE mi_tipo_mov = 1"));
+        const FiltroAjusteCosto f{kDia.addDays(-5), kDia, {}, 0};
+        const std::vector<RenglonAjusteCosto> filas = cargar_ajuste_costo(f, true);
+        QCOMPARE(int(filas.size()), 6);
+        const QHash<int, QPair<double, double>> antes = precios_lineas();
+        unidad_de_trabajo(c, [&] { repromediar_por_linea(filas); });
+        const QHash<int, QPair<double, double>> esperado = precios_lineas();
+        poner_precios(antes);
+        reajustar_costo_produccion(filas);
+        QCOMPARE(diferencia_de_precios(precios_lineas(), esperado), QString());
+        int cambiadas = 0;
+        for (const RenglonAjusteCosto& r : filas)
+            if (esperado.value(r.mid_id).second != antes.value(r.mid_id).second) ++cambiadas;
+        QVERIFY(cambiadas >= 4);
+    }
+
     // "Procesar" with every line re-averaged writes each line once: prices, averages and charges
     // come out as when the new prices were written first and the month was re-averaged after (an
     // entry of the same day priced only by the new price and taken by an earlier line, one without

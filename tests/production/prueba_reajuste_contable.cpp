@@ -10,6 +10,7 @@
 #include "accounting/diario.h"
 #include "core/db/conexion.h"
 #include "core/db/unidad_trabajo.h"
+#include "core/negocio/contabilidad.h"
 #include "core/permisos.h"
 #include "core/sesion.h"
 #include "core/ui/interfaz.h"
@@ -145,6 +146,48 @@ private slots:
                  0);
         QCOMPARE(valor_prod(QStringLiteral("SELECT as_descripcion FROM enc_asiento WHERE as_id = ?"), {id}).toString(),
                  QStringLiteral("ASIENTO DE AJUSTE MES PRODUCCION 01/03/2026 al 31/03/2026"));
+    }
+
+    // Each listed account's description, read for all of them together on a server, as the chart
+    // gives it for the account alone: a warehouse account written in other letters than the
+    // chart's, one the chart lacks ("NO ESPECIFICADA"), and a chart row without description,
+    // refused as before.
+    void descripciones_de_las_cuentas_data() {
+        QTest::addColumn<QString>("venta");   // the sale warehouse's account
+        QTest::addColumn<QString>("planta");  // the production warehouse's account
+        QTest::addColumn<QStringList>("descripciones");
+        QTest::newRow("del plan") << QStringLiteral("1102") << QStringLiteral("1103")
+                                  << QStringList{QStringLiteral("Cuenta 1101"), QStringLiteral("Cuenta 1102"), QStringLiteral("Cuenta 1103")};
+        QTest::newRow("otras letras y fuera del plan")
+            << QStringLiteral("c1102") << QStringLiteral("7777")
+            << QStringList{QStringLiteral("Cuenta 1101"), QStringLiteral("Cuenta C1102"), QStringLiteral("NO ESPECIFICADA")};
+        QTest::newRow("sin descripcion") << QStringLiteral("1102") << QStringLiteral("N1") << QStringList{};
+    }
+    void descripciones_de_las_cuentas() {
+        QFETCH(QString, venta);
+        QFETCH(QString, planta);
+        QFETCH(QStringList, descripciones);
+        EmpresaPrueba e(Esquema::Completa);
+        cuentas();
+        movimientos();
+        Conexion& c = conexion();
+        c.ejecutar(QStringLiteral("INSERT INTO plan_cuentas (codigo, descripcion, movimiento, edo_resul, bal_gen, haber, banco_caja, aju_inf, "
+                                  "depreciable) VALUES ('C1102', 'Cuenta C1102', -1, 0, -1, 0, 0, 0, 0), ('N1', NULL, -1, 0, -1, 0, 0, 0, 0)"));
+        c.ejecutar(QStringLiteral("UPDATE alm_art SET cc_alm = ? WHERE cc_alm = '1102'"), {venta});
+        c.ejecutar(QStringLiteral("UPDATE alm_art SET cc_alm = ? WHERE cc_alm = '1103'"), {planta});
+        asiento({{QStringLiteral("5101"), 300}, {QStringLiteral("1101"), 100}, {QStringLiteral("1102"), 50}});
+        if (descripciones.isEmpty()) {
+            QVERIFY_THROWS_EXCEPTION(ErrorBD, buscar_descripcion_cuenta_contable(planta));
+            QVERIFY_THROWS_EXCEPTION(ErrorBD, evaluar_reajuste(QStringLiteral("5101"), QString(), 2026, 3));
+            return;
+        }
+        const Reajuste r = evaluar_reajuste(QStringLiteral("5101"), QString(), 2026, 3);
+        QVERIFY2(r.aviso.isEmpty(), qPrintable(r.aviso));
+        QCOMPARE(int(r.filas.size()), 3);
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(r.filas[size_t(i)].descripcion, descripciones[i]);
+            QCOMPARE(r.filas[size_t(i)].descripcion, buscar_descripcion_cuenta_contable(r.filas[size_t(i)].cuenta));
+        }
     }
 
     void rechazos_y_formulario() {
