@@ -1458,6 +1458,11 @@ void sumar_grupo(const FiltroExistencias& f, const QStringList& articulos, const
         const bool por_lista = cob && !articulos.isEmpty() && !lite;
         l.todas_exactas = exactas != nullptr;
         l.otras_grafias = otras_grafias && l.todas_exactas;
+        // (every article's stock beside its value at a closing date, on SQLite: its lines before
+        // the first month are not read, there are none when no movement is dated before it, which
+        // the statement's count of months tells, else the count refuses the statement as a month
+        // changed; SQLite would reach them through every line of the articles' index)
+        l.sin_lineas_antes = lite && cob && cierre && articulos.isEmpty();
         // (a list whose lines since the cut were not all whole the last time, read again the
         // headers' way then, is read so at once: one statement)
         const bool sin_exigir = por_lista && !l.todas_exactas;
