@@ -154,7 +154,6 @@ int llenar_inventario_general(Hoja& h, const FiltroInventarioGeneral& f, const s
     }
 
     const QString formato = formato_hoja_mascara(mascara);
-    const int decimales = decimales_mascara(mascara);
     Recordset rs;
     rs.abrir(sql, v);
     int fila = 7;
@@ -184,11 +183,12 @@ int llenar_inventario_general(Hoja& h, const FiltroInventarioGeneral& f, const s
         h.escribir_texto(5, fila, rs.texto(QStringLiteral("marca")));
         const double cifras[] = {ini, ent, sal, existencia, convertir_cifra_reporte(rs.doble(QStringLiteral("precio")), f.moneda),
                                  convertir_cifra_reporte(costo, f.moneda), convertir_cifra_reporte(valor, f.moneda)};
-        // (each figure in the mask's format, to the right: one change of style, worked out once per style)
+        // (each figure in the mask's format, to the right: one change of style, worked out once per
+        // style and format)
         static const char formato_derecha = 0;
         for (int c = 6; c <= 12; ++c) {
             h.escribir_numero(c, fila, redondeado_mascara(cifras[c - 6], mascara));
-            h.modificar_estilo(c, fila, &formato_derecha, quint64(quint32(decimales)), [&formato](EstiloCelda& e) {
+            h.modificar_estilo(c, fila, &formato_derecha, qHash(formato), [&formato](EstiloCelda& e) {
                 e.formato = formato;
                 e.alineacion_h = AlineacionH::Derecha;
             });
