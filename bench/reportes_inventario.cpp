@@ -2,7 +2,8 @@
 // the general inventory of a period, the inventory book of one month, the movements per
 // warehouse of a month and the products per warehouse at a date, each beside the raw SQL floor of
 // the rows it needs (the movement lines with their headers up to the report's date, summed per
-// article, or the lines of the month with each article's stock before it, and the articles), at
+// article, or the lines of the month with each article's stock before it, the articles, and for
+// the general inventory each article's latest priced entry up to its date), at
 // ten times fewer lines first.
 //   bench_reportes_inventario [articles [lines]]   (default 5000 100000, ten lines a movement)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
@@ -149,6 +150,20 @@ double suelo(Conexion& c, const QDate& hasta, const QDate& desde = {}, bool por_
     });
 }
 
+// The raw floor of the general inventory: that of the stock at `hasta`, and the average cost of
+// each article at that day that its cost columns show: the stored average of its latest priced
+// entry (by date, then line) on or before it.
+double suelo_general(Conexion& c, const QDate& hasta) {
+    return suelo(c, hasta) + banco::medir_ms([&] {
+        banco::leer_filas_suelo(c, QStringLiteral("SELECT x.mid_cod_art, x.mid_precio_prom FROM (SELECT d.mid_cod_art, d.mid_precio_prom, "
+                                                  "ROW_NUMBER() OVER (PARTITION BY d.mid_cod_art ORDER BY e.mi_fecha DESC, d.mid_id DESC) AS n "
+                                                  "FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = "
+                                                  "d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov WHERE e.mi_fecha < ? AND e.mi_tipo_mov = 1 "
+                                                  "AND d.mid_cantidad > 0 AND d.mid_precio > 0) x WHERE x.n = 1"),
+                                {hasta.addDays(1)});
+    });
+}
+
 // The raw floor of the inventory book: that of the stock at the month's end, and the month's
 // confirmed lines summed per article into its entries and exits with their values, as the book
 // reads them.
@@ -203,8 +218,9 @@ void medir(Conexion& c, const char* backend, int articulos, int lineas) {
     g.desde = QDate(2025, 6, 1);
     g.hasta = QDate(2025, 6, 30);
     banco::imprimir(backend, "inventario general de un mes (promedio)", banco::medir_ms([&] { filas = llenar_inventario_general(h, g); }));
-    banco::imprimir_suelo(backend, suelo(c, *g.hasta));
-    banco::imprimir_suelo_sin_valores(backend, [&] { return suelo(c, *g.hasta); });
+    banco::imprimir_suelo(backend, suelo_general(c, *g.hasta));
+    banco::imprimir_suelo_sin_valores(backend, [&] { return suelo_general(c, *g.hasta); });
+    banco::imprimir(backend, "  (suelo anterior, sin los costos promedio)", suelo(c, *g.hasta));
     banco::volcar_hoja(h, QStringLiteral("%1.%2%3").arg(QLatin1String(backend), QLatin1String("general")).arg(lineas));
     std::printf("%-8s   %d artículos\n", backend, filas);
     FiltroLibroInventario l;

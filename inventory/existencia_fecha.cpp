@@ -1429,6 +1429,16 @@ void sumar_existencias_de_listas(const std::vector<ListaExistencia*>& listas, co
     }
 }
 
+// The distinct articles (`codigo`, marked -5 in `meses`) with a priced entering line on `fecha`
+// itself, in any warehouse, in the columns of the cost's statement.
+QString consulta_entradas_del_dia(const QDate& fecha, QVariantList& v) {
+    QString sql = QStringLiteral("SELECT DISTINCT d.mid_cod_art AS codigo, 0 AS almacen, NULL AS mid_precio_prom, -5 AS meses FROM det_mov_inv d "
+                                 "INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = "
+                                 "d.mid_tipo_mov + 0 WHERE d.mid_precio > 0 AND d.mid_cantidad * e.mi_tipo_mov > 0 AND ") +
+                  condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral(">="), fecha, v);
+    return sql + QStringLiteral(" AND ") + condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), fecha, v);
+}
+
 // One pass of the grouped queries over some articles (all when `articulos` is empty); with `cob`,
 // over the monthly balances of its months. `con_entrada` receives the keys (clave_fila) of the rows
 // whose cost a priced entry gave. With `cierre` (over balances, with the stock and the value and
@@ -1440,7 +1450,7 @@ void sumar_existencias_de_listas(const std::vector<ListaExistencia*>& listas, co
 void sumar_grupo(const FiltroExistencias& f, const QStringList& articulos, const CoberturaSaldos* cob,
                  const std::function<ExistenciaFecha&(const QString&, int)>& fila, QSet<QString>& con_entrada,
                  const ValorCierre* cierre = nullptr, bool* exactas = nullptr, const QSet<QString>* claves_pedidas = nullptr,
-                 bool otras_grafias = false) {
+                 bool otras_grafias = false, std::optional<QHash<QString, QString>>* del_dia = nullptr) {
     const QString almacen_col = f.por_almacen ? QStringLiteral("e.mi_cod_alm") : QStringLiteral("0");
     const QString grupo_por = f.por_almacen ? QStringLiteral(" GROUP BY d.mid_cod_art, e.mi_cod_alm") : QStringLiteral(" GROUP BY d.mid_cod_art");
     const QString saldo_alm = f.por_almacen ? QStringLiteral("s.si_cod_alm") : QStringLiteral("0");
@@ -1458,6 +1468,11 @@ void sumar_grupo(const FiltroExistencias& f, const QStringList& articulos, const
         const bool por_lista = cob && !articulos.isEmpty() && !lite;
         l.todas_exactas = exactas != nullptr;
         l.otras_grafias = otras_grafias && l.todas_exactas;
+        // (every article's stock beside its value at a closing date, on SQLite: its lines before
+        // the first month are not read, there are none when no movement is dated before it, which
+        // the statement's count of months tells, else the count refuses the statement as a month
+        // changed; SQLite would reach them through every line of the articles' index)
+        l.sin_lineas_antes = lite && cob && cierre && articulos.isEmpty();
         // (a list whose lines since the cut were not all whole the last time, read again the
         // headers' way then, is read so at once: one statement)
         const bool sin_exigir = por_lista && !l.todas_exactas;
@@ -1692,14 +1707,23 @@ void sumar_grupo(const FiltroExistencias& f, const QStringList& articulos, const
                                      "y.prom, ROW_NUMBER() OVER (PARTITION BY y.codigo%1 ORDER BY y.fecha DESC, y.id DESC) AS n FROM (")
                           .arg(f.por_almacen ? QStringLiteral(", y.almacen") : QString()) +
                       partes.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(") y) x WHERE x.n = 1");
+        // (with `del_dia`, the articles with a priced entering line on the date itself in any
+        // warehouse come in the same statement, marked -5, as entradas_del_dia reads them)
+        if (del_dia) sql += QStringLiteral(" UNION ALL ") + consulta_entradas_del_dia(f.fecha, v);
         if (cob) sql += cuenta_meses(*cob, QStringLiteral("0 AS mid_precio_prom"), v);
         const bool mysql = !conexion().es_sqlite();
+        QHash<QString, QString> del_dia_leidas;
         leer_union(sql, v, cob, [&](const Recordset& rs) {
             const QString codigo = rs.texto(QStringLiteral("codigo"));
+            if (del_dia && rs.entero(QStringLiteral("meses")) == -5) {
+                del_dia_leidas.insert(clave_codigo_existencia(codigo, mysql), codigo);
+                return;
+            }
             const int almacen = almacen_de(rs);
             fila(codigo, almacen).costo_promedio = rs.doble(QStringLiteral("mid_precio_prom"));
             con_entrada.insert(clave_fila(codigo, almacen, f.por_almacen, mysql));
         });
+        if (del_dia) *del_dia = std::move(del_dia_leidas);
     }
 }
 
@@ -1956,15 +1980,10 @@ ExistenciasFecha existencias_sobre_cobertura(const FiltroExistencias& f, const C
         if (!del_dia) {
             del_dia.emplace();
             QVariantList v;
-            QString sql = QStringLiteral("SELECT DISTINCT d.mid_cod_art FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = "
-                                         "d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov + 0 "
-                                         "WHERE d.mid_precio > 0 AND d.mid_cantidad * e.mi_tipo_mov > 0 AND ") +
-                          condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral(">="), f.fecha, v);
-            sql += QStringLiteral(" AND ") + condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), f.fecha, v);
             Recordset rs;
-            rs.abrir(sql, v);
+            rs.abrir(consulta_entradas_del_dia(f.fecha, v), v);
             for (; !rs.eof(); rs.siguiente()) {
-                const QString codigo = rs.texto(QStringLiteral("mid_cod_art"));
+                const QString codigo = rs.texto(QStringLiteral("codigo"));
                 del_dia->insert(clave_codigo_existencia(codigo, r.mysql_), codigo);
             }
         }
@@ -2007,7 +2026,8 @@ ExistenciasFecha existencias_sobre_cobertura(const FiltroExistencias& f, const C
     const auto sumar_todo = [&](const CoberturaSaldos* cob) {
         if (f.articulos.isEmpty() || f.articulos.size() > kTramo) {
             if (!f.articulos.isEmpty() && sumar_por_partes(cob)) return;
-            sumar_grupo(f, {}, cob, fila, con_entrada);
+            // (the cost alone asks for the day's entries below: read with the costs)
+            sumar_grupo(f, {}, cob, fila, con_entrada, nullptr, nullptr, nullptr, false, f.costo && !f.existencia && !del_dia ? &del_dia : nullptr);
             if (!f.articulos.isEmpty()) {
                 QSet<QString> pedidos;
                 for (const QString& a : f.articulos) pedidos.insert(clave_codigo_existencia(a, r.mysql_));

@@ -83,9 +83,10 @@ int llenar_inventario_general(Hoja& h, const FiltroInventarioGeneral& f, const s
     for (int c = 1; c <= 12; ++c) h.escribir_texto(c, 6, titulos[c - 1]);
     negrita(h, Rango{1, 6, 12, 6}, kPlata);
 
-    // One grouped pass over the lines: the opening balance, the period's entries and exits, and
-    // whether the article has a line on or before "Hasta". Every figure keeps to the chosen
-    // warehouse and to the user's branch.
+    // One grouped pass over the lines up to "Hasta" (a line after it adds to none of the sums):
+    // the opening balance and the period's entries and exits. An article is listed when it has a
+    // line on or before "Hasta", which is any article the pass groups. Every figure keeps to the
+    // chosen warehouse and to the user's branch.
     QVariantList v;
     QString inicial = QStringLiteral("0");
     if (f.desde) inicial = QStringLiteral("SUM(CASE WHEN alm.tipo_alm <> 2 AND ") +
@@ -94,7 +95,6 @@ int llenar_inventario_general(Hoja& h, const FiltroInventarioGeneral& f, const s
     QString periodo = QStringLiteral("alm.tipo_alm <> 2");
     QVariantList vp;
     if (f.desde) periodo += QStringLiteral(" AND ") + condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral(">="), *f.desde, vp);
-    if (f.hasta) periodo += QStringLiteral(" AND ") + condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), *f.hasta, vp);
     if (f.solo_merma) periodo += QStringLiteral(" AND d.mid_merma") + kVerdadero;
     const QString entradas = QStringLiteral("SUM(CASE WHEN e.mi_tipo_mov = 1 AND ") + periodo +
                              QStringLiteral(" THEN d.mid_cantidad ELSE 0 END)");
@@ -102,26 +102,20 @@ int llenar_inventario_general(Hoja& h, const FiltroInventarioGeneral& f, const s
     const QString salidas = QStringLiteral("SUM(CASE WHEN e.mi_tipo_mov = -1 AND ") + periodo +
                             QStringLiteral(" THEN -d.mid_cantidad ELSE 0 END)");
     v += vp;
-    QString listado = QStringLiteral("COUNT(*)");
-    if (f.hasta) listado = QStringLiteral("SUM(CASE WHEN ") +
-                           condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), *f.hasta, v) +
-                           QStringLiteral(" THEN 1 ELSE 0 END)");
     QString sql = QStringLiteral(
                       "SELECT a.codigo, a.descripcion, a.precio, a.marca, a.pro_costo, un.uni_des, m.saldo_inicial, m.entrada, "
                       "m.salida FROM articulos a INNER JOIN (SELECT d.mid_cod_art AS art, %1 AS saldo_inicial, %2 AS entrada, "
-                      "%3 AS salida, %4 AS listado FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_cod_alm = d.mid_cod_alm "
+                      "%3 AS salida FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_cod_alm = d.mid_cod_alm "
                       "AND e.mi_id = d.mid_id_mov AND e.mi_tipo_mov = d.mid_tipo_mov INNER JOIN alm_art alm ON alm.id_alm = "
                       "e.mi_cod_alm INNER JOIN ubicacion u ON u.id_ubicacion = d.mid_id_ubicacion WHERE e.mi_confirmado <> 0")
-                      .arg(inicial, entradas, salidas, listado);
-    // A line after "Hasta" adds to none of the sums: the pass stops at that day.
+                      .arg(inicial, entradas, salidas);
     if (f.hasta) sql += QStringLiteral(" AND ") + condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), *f.hasta, v);
     if (f.almacen > 0) {
         sql += QStringLiteral(" AND e.mi_cod_alm = ?");
         v << f.almacen;
     }
     sql += condicion_sede_usuario(QStringLiteral("alm.campus"), v);
-    sql += QStringLiteral(" GROUP BY d.mid_cod_art) m ON m.art = a.codigo LEFT JOIN unidad un ON un.uni_id = a.cod_uni "
-                          "WHERE m.listado > 0");
+    sql += QStringLiteral(" GROUP BY d.mid_cod_art) m ON m.art = a.codigo LEFT JOIN unidad un ON un.uni_id = a.cod_uni WHERE 1 = 1");
     if (!f.codigo.isEmpty()) {
         sql += QStringLiteral(" AND a.codigo = ?");
         v << f.codigo;
@@ -159,6 +153,7 @@ int llenar_inventario_general(Hoja& h, const FiltroInventarioGeneral& f, const s
         costos = existencias_a_fecha(fe);
     }
 
+    const QString formato = formato_hoja_mascara(mascara);
     Recordset rs;
     rs.abrir(sql, v);
     int fila = 7;
@@ -188,8 +183,16 @@ int llenar_inventario_general(Hoja& h, const FiltroInventarioGeneral& f, const s
         h.escribir_texto(5, fila, rs.texto(QStringLiteral("marca")));
         const double cifras[] = {ini, ent, sal, existencia, convertir_cifra_reporte(rs.doble(QStringLiteral("precio")), f.moneda),
                                  convertir_cifra_reporte(costo, f.moneda), convertir_cifra_reporte(valor, f.moneda)};
-        for (int c = 6; c <= 12; ++c) escribir_numero_mascara(h, c, fila, cifras[c - 6], mascara);
-        h.modificar_estilo(Rango{6, fila, 12, fila}, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });
+        // (each figure in the mask's format, to the right: one change of style, worked out once per
+        // style and format)
+        static const char formato_derecha = 0;
+        for (int c = 6; c <= 12; ++c) {
+            h.escribir_numero(c, fila, redondeado_mascara(cifras[c - 6], mascara));
+            h.modificar_estilo(c, fila, &formato_derecha, qHash(formato), [&formato](EstiloCelda& e) {
+                e.formato = formato;
+                e.alineacion_h = AlineacionH::Derecha;
+            });
+        }
         ++fila;
     }
     rs.cerrar();
