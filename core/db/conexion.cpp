@@ -30,6 +30,7 @@
 #include <ctime>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace morvel {
 
@@ -740,55 +741,77 @@ QMetaType tipo_declarado_sqlite(const QString& tipo)
     return QMetaType::fromType<QString>();
 }
 
-// The text as the module prepares it to bind values to it: each "?" outside quotes and brackets
-// written as the name the module gives that mark (":0", ":1", ...), counted as the module counts
-// them (in comments too); `marcas` receives how many. `igual` tells whether SQLite reads that text
-// as this one, the marks' names aside: no comment (whose marks SQLite does not see, and whose quotes
-// would mislead the count), no "]]" in brackets (which the module reads as one "]" and SQLite as the
-// bracket's end), no ":" outside quotes, and no mark followed by what SQLite would take into its name
-// (a letter, a digit, "_", "$", a character beyond ASCII, "(" or ":").
-QString texto_del_modulo(const QString& sql, int& marcas, bool& igual)
+// The marks the module counts in a text to bind values to it: each "?" outside quotes and brackets,
+// in comments too (`posiciones`, in order). `igual` tells whether SQLite reads the text the module
+// makes of it (texto_del_modulo) as this one, the marks' names aside: no comment (whose marks SQLite
+// does not see, and whose quotes would mislead the count), no "]]" in brackets (which the module
+// reads as one "]" and SQLite as the bracket's end), no ":" outside quotes, and no mark followed by
+// what SQLite would take into its name (a letter, a digit, "_", "$", a character beyond ASCII, "("
+// or ":").
+struct MarcasModulo {
+    std::vector<qsizetype> posiciones;
+    bool igual = true;
+};
+
+MarcasModulo marcas_del_modulo(const QString& sql)
 {
-    QString texto;
-    texto.reserve(sql.size() * 5 / 4);
-    QChar cierre;
-    marcas = 0;
-    igual = true;
-    const auto une = [](QChar c) {
-        return c.isLetterOrNumber() || c == u'_' || c == u'$' || c.unicode() >= 0x80 || c == u'(' || c == u':';
-    };
-    for (qsizetype i = 0; i < sql.size(); ++i) {
-        const QChar c = sql.at(i);
-        if (!cierre.isNull()) {
+    MarcasModulo r;
+    const char16_t* t = reinterpret_cast<const char16_t*>(sql.constData());
+    const qsizetype n = sql.size();
+    char16_t cierre = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = t[i];
+        const char16_t siguiente = i + 1 < n ? t[i + 1] : 0;
+        if (cierre) {
             if (c == cierre) {
-                if (cierre == u']' && i + 1 < sql.size() && sql.at(i + 1) == cierre) {
-                    texto += sql.at(++i);
-                    igual = false;
+                if (cierre == u']' && siguiente == u']') {
+                    ++i;
+                    r.igual = false;
                 } else {
-                    cierre = QChar();
+                    cierre = 0;
                 }
             }
-            texto += c;
         } else if (c == u'?') {
-            texto += QLatin1Char(':') + QString::number(marcas++);
-            if (i + 1 < sql.size() && une(sql.at(i + 1)))
-                igual = false;
-        } else {
-            if (c == u'\'' || c == u'"' || c == u'`')
-                cierre = c;
-            else if (c == u'[')
-                cierre = u']';
-            else if (c == u':' || ((c == u'-' || c == u'/') && i + 1 < sql.size() && sql.at(i + 1) == (c == u'-' ? u'-' : u'*')))
-                igual = false;
-            texto += c;
+            r.posiciones.push_back(i);
+            if (siguiente >= 0x80 || siguiente == u'_' || siguiente == u'$' || siguiente == u'(' || siguiente == u':' ||
+                (siguiente >= u'0' && siguiente <= u'9') || (siguiente >= u'a' && siguiente <= u'z') || (siguiente >= u'A' && siguiente <= u'Z'))
+                r.igual = false;
+        } else if (c == u'\'' || c == u'"' || c == u'`') {
+            cierre = c;
+        } else if (c == u'[') {
+            cierre = u']';
+        } else if (c == u':' || (c == u'-' && siguiente == u'-') || (c == u'/' && siguiente == u'*')) {
+            r.igual = false;
         }
     }
+    return r;
+}
+
+// The text as the module prepares it to bind values to it: each of its marks (marcas_del_modulo)
+// written as the name the module gives it (":0", ":1", ...).
+QString texto_del_modulo(const QString& sql, const std::vector<qsizetype>& posiciones)
+{
+    QString texto;
+    texto.reserve(sql.size() + qsizetype(posiciones.size()) * 4);
+    qsizetype desde = 0;
+    for (std::size_t k = 0; k < posiciones.size(); ++k) {
+        texto += QStringView(sql).sliced(desde, posiciones[k] - desde);
+        char16_t cifras[24];
+        int m = 0;
+        for (std::size_t v = k; m == 0 || v > 0; v /= 10)
+            cifras[m++] = char16_t(u'0' + v % 10);
+        cifras[m++] = u':';
+        while (m > 0)
+            texto += QChar(cifras[--m]);
+        desde = posiciones[k] + 1;
+    }
+    texto += QStringView(sql).sliced(desde);
     return texto;
 }
 
 // The marks up to which a text is prepared with the module's names for them (SQLite looks each
 // named mark up among those before it as it prepares the text).
-constexpr int kMarcasConNombre = 64;
+constexpr std::size_t kMarcasConNombre = 64;
 
 // A read on an SQLite connection (with values, or a SELECT without them): the statement is prepared
 // on the driver's handle, each value bound by its position, where the SQL module names every mark
@@ -843,11 +866,10 @@ protected:
         // A text that SQLite reads as the module writes it is prepared so: its columns named by an
         // expression with a mark take from SQLite the module's names for them, with no other
         // preparation. A text refused so is prepared as given, for its refusal in its own words.
-        int marcas;
-        bool igual;
-        const QString del_modulo = texto_del_modulo(sql, marcas, igual);
+        const MarcasModulo marcas = marcas_del_modulo(sql);
         QSqlError error;
-        propio_ = marcas > 0 && marcas <= kMarcasConNombre && igual && preparar_sqlite(h_, del_modulo, s_, error);
+        propio_ = !marcas.posiciones.empty() && marcas.posiciones.size() <= kMarcasConNombre && marcas.igual &&
+                  preparar_sqlite(h_, texto_del_modulo(sql, marcas.posiciones), s_, error);
         if (!propio_ && !preparar_sqlite(h_, sql, s_, error)) {
             setLastError(error);
             return false;
@@ -1050,9 +1072,7 @@ private:
     // names are taken from the statement as the module would write it.
     void nombrar_como_el_modulo(const QString& sql, int columnas)
     {
-        int marcas;
-        bool igual;
-        const QString texto = texto_del_modulo(sql, marcas, igual);
+        const QString texto = texto_del_modulo(sql, marcas_del_modulo(sql).posiciones);
         sqlite3_stmt* s = nullptr;
         if (sqlite3_prepare16_v2(h_, texto.utf16(), int((texto.size() + 1) * sizeof(QChar)), &s, nullptr) == SQLITE_OK && s &&
             sqlite3_column_count(s) == columnas)
