@@ -747,13 +747,13 @@ QMetaType tipo_declarado_sqlite(const QString& tipo)
 // does not see, and whose quotes would mislead the count), no "]]" in brackets (which the module
 // reads as one "]" and SQLite as the bracket's end), no ":" outside quotes, and no mark followed by
 // what SQLite would take into its name (a letter, a digit, "_", "$", a character beyond ASCII, "("
-// or ":").
+// or ":"). The count stops past `hasta` marks (`igual` is then false).
 struct MarcasModulo {
     std::vector<qsizetype> posiciones;
     bool igual = true;
 };
 
-MarcasModulo marcas_del_modulo(const QString& sql)
+MarcasModulo marcas_del_modulo(const QString& sql, std::size_t hasta = std::size_t(-1))
 {
     MarcasModulo r;
     const char16_t* t = reinterpret_cast<const char16_t*>(sql.constData());
@@ -772,6 +772,10 @@ MarcasModulo marcas_del_modulo(const QString& sql)
                 }
             }
         } else if (c == u'?') {
+            if (r.posiciones.size() == hasta) {
+                r.igual = false;
+                break;
+            }
             r.posiciones.push_back(i);
             if (siguiente >= 0x80 || siguiente == u'_' || siguiente == u'$' || siguiente == u'(' || siguiente == u':' ||
                 (siguiente >= u'0' && siguiente <= u'9') || (siguiente >= u'a' && siguiente <= u'z') || (siguiente >= u'A' && siguiente <= u'Z'))
@@ -866,9 +870,9 @@ protected:
         // A text that SQLite reads as the module writes it is prepared so: its columns named by an
         // expression with a mark take from SQLite the module's names for them, with no other
         // preparation. A text refused so is prepared as given, for its refusal in its own words.
-        const MarcasModulo marcas = marcas_del_modulo(sql);
+        const MarcasModulo marcas = marcas_del_modulo(sql, kMarcasConNombre);
         QSqlError error;
-        propio_ = !marcas.posiciones.empty() && marcas.posiciones.size() <= kMarcasConNombre && marcas.igual &&
+        propio_ = !marcas.posiciones.empty() && marcas.igual &&
                   preparar_sqlite(h_, texto_del_modulo(sql, marcas.posiciones), s_, error);
         if (!propio_ && !preparar_sqlite(h_, sql, s_, error)) {
             setLastError(error);
