@@ -30,6 +30,7 @@
 #include <ctime>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace morvel {
 
@@ -740,10 +741,88 @@ QMetaType tipo_declarado_sqlite(const QString& tipo)
     return QMetaType::fromType<QString>();
 }
 
-// A read with values on an SQLite connection: the statement is prepared on the driver's handle with
-// its "?" as they are, each value bound by its position, where the SQL module names every mark
+// The marks the module counts in a text to bind values to it: each "?" outside quotes and brackets,
+// in comments too (`posiciones`, in order). `igual` tells whether SQLite reads the text the module
+// makes of it (texto_del_modulo) as this one, the marks' names aside: no comment (whose marks SQLite
+// does not see, and whose quotes would mislead the count), no "]]" in brackets (which the module
+// reads as one "]" and SQLite as the bracket's end), no ":" outside quotes, and no mark followed by
+// what SQLite would take into its name (a letter, a digit, "_", "$", a character beyond ASCII, "("
+// or ":"). The count stops past `hasta` marks (`igual` is then false).
+struct MarcasModulo {
+    std::vector<qsizetype> posiciones;
+    bool igual = true;
+};
+
+MarcasModulo marcas_del_modulo(const QString& sql, std::size_t hasta = std::size_t(-1))
+{
+    MarcasModulo r;
+    const char16_t* t = reinterpret_cast<const char16_t*>(sql.constData());
+    const qsizetype n = sql.size();
+    char16_t cierre = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = t[i];
+        const char16_t siguiente = i + 1 < n ? t[i + 1] : 0;
+        if (cierre) {
+            if (c == cierre) {
+                if (cierre == u']' && siguiente == u']') {
+                    ++i;
+                    r.igual = false;
+                } else {
+                    cierre = 0;
+                }
+            }
+        } else if (c == u'?') {
+            if (r.posiciones.size() == hasta) {
+                r.igual = false;
+                break;
+            }
+            r.posiciones.push_back(i);
+            if (siguiente >= 0x80 || siguiente == u'_' || siguiente == u'$' || siguiente == u'(' || siguiente == u':' ||
+                (siguiente >= u'0' && siguiente <= u'9') || (siguiente >= u'a' && siguiente <= u'z') || (siguiente >= u'A' && siguiente <= u'Z'))
+                r.igual = false;
+        } else if (c == u'\'' || c == u'"' || c == u'`') {
+            cierre = c;
+        } else if (c == u'[') {
+            cierre = u']';
+        } else if (c == u':' || (c == u'-' && siguiente == u'-') || (c == u'/' && siguiente == u'*')) {
+            r.igual = false;
+        }
+    }
+    return r;
+}
+
+// The text as the module prepares it to bind values to it: each of its marks (marcas_del_modulo)
+// written as the name the module gives it (":0", ":1", ...).
+QString texto_del_modulo(const QString& sql, const std::vector<qsizetype>& posiciones)
+{
+    QString texto;
+    texto.reserve(sql.size() + qsizetype(posiciones.size()) * 4);
+    qsizetype desde = 0;
+    for (std::size_t k = 0; k < posiciones.size(); ++k) {
+        texto += QStringView(sql).sliced(desde, posiciones[k] - desde);
+        char16_t cifras[24];
+        int m = 0;
+        for (std::size_t v = k; m == 0 || v > 0; v /= 10)
+            cifras[m++] = char16_t(u'0' + v % 10);
+        cifras[m++] = u':';
+        while (m > 0)
+            texto += QChar(cifras[--m]);
+        desde = posiciones[k] + 1;
+    }
+    texto += QStringView(sql).sliced(desde);
+    return texto;
+}
+
+// The marks up to which a text is prepared with the module's names for them (SQLite looks each
+// named mark up among those before it as it prepares the text).
+constexpr std::size_t kMarcasConNombre = 64;
+
+// A read on an SQLite connection (with values, or a SELECT without them): the statement is prepared
+// on the driver's handle, each value bound by its position, where the SQL module names every mark
 // (":0", ":1", ...) and SQLite then looks each name up among those before it, which for a long
-// list of values costs more than the read. Values are bound and rows are read with the module's
+// list of values costs more than the read (a text of a few marks is prepared with the module's
+// names when SQLite reads it the same, so that its columns take the module's names; see prepare).
+// A read without values runs as the module runs a text without values, as written. Values are bound and rows are read with the module's
 // rules: a null value, null text or null bytes as Null, text as UTF-16 (plain ASCII as its UTF-8
 // bytes, the same text), whole numbers and doubles as such, bytes as a blob, any other value as its
 // text; a column's whole number as a 64-bit integer, its double at the connection's numerical
@@ -788,8 +867,14 @@ protected:
         finalizar();
         valores_.clear();  // (the module's values go with the text they were bound for)
         setQuery(sql);
+        // A text that SQLite reads as the module writes it is prepared so: its columns named by an
+        // expression with a mark take from SQLite the module's names for them, with no other
+        // preparation. A text refused so is prepared as given, for its refusal in its own words.
+        const MarcasModulo marcas = marcas_del_modulo(sql, kMarcasConNombre);
         QSqlError error;
-        if (!preparar_sqlite(h_, sql, s_, error)) {
+        propio_ = !marcas.posiciones.empty() && marcas.igual &&
+                  preparar_sqlite(h_, texto_del_modulo(sql, marcas.posiciones), s_, error);
+        if (!propio_ && !preparar_sqlite(h_, sql, s_, error)) {
             setLastError(error);
             return false;
         }
@@ -971,11 +1056,14 @@ private:
         return false;
     }
     // The names the module gives the columns, when they differ from SQLite's, for the statement as
-    // prepared now.
+    // prepared now. A text without marks is read without values, which the module runs as written
+    // (it names its marks only in a text it binds values to): its names are SQLite's.
     void revisar_nombres()
     {
         preparaciones_ = s_ ? sqlite3_stmt_status(s_, SQLITE_STMTSTATUS_REPREPARE, 0) : 0;  // (none for a text of no statement)
         nombres_modulo_.clear();
+        if (propio_ || sqlite3_bind_parameter_count(s_) == 0)
+            return;
         const int columnas = sqlite3_column_count(s_);
         for (int i = 0; i < columnas; ++i)
             if (QString(reinterpret_cast<const QChar*>(sqlite3_column_name16(s_, i))).contains(u'?')) {
@@ -988,30 +1076,7 @@ private:
     // names are taken from the statement as the module would write it.
     void nombrar_como_el_modulo(const QString& sql, int columnas)
     {
-        QString texto;
-        texto.reserve(sql.size() * 5 / 4);
-        QChar cierre;
-        int n = 0;
-        for (qsizetype i = 0; i < sql.size(); ++i) {
-            const QChar c = sql.at(i);
-            if (!cierre.isNull()) {
-                if (c == cierre) {
-                    if (cierre == u']' && i + 1 < sql.size() && sql.at(i + 1) == cierre)
-                        texto += sql.at(++i);
-                    else
-                        cierre = QChar();
-                }
-                texto += c;
-            } else if (c == u'?') {
-                texto += QLatin1Char(':') + QString::number(n++);
-            } else {
-                if (c == u'\'' || c == u'"' || c == u'`')
-                    cierre = c;
-                else if (c == u'[')
-                    cierre = u']';
-                texto += c;
-            }
-        }
+        const QString texto = texto_del_modulo(sql, marcas_del_modulo(sql).posiciones);
         sqlite3_stmt* s = nullptr;
         if (sqlite3_prepare16_v2(h_, texto.utf16(), int((texto.size() + 1) * sizeof(QChar)), &s, nullptr) == SQLITE_OK && s &&
             sqlite3_column_count(s) == columnas)
@@ -1114,6 +1179,7 @@ private:
     QVariantList fila_;
     QSqlRecord campos_;
     QStringList nombres_modulo_;  // the columns' names as the module's text gives them, when they differ
+    bool propio_ = false;  // prepared from the module's text: SQLite's names are the module's
     std::string ascii_;
     int preparaciones_ = 0;  // the times SQLite prepared the statement again when nombres_modulo_ was taken
     bool hay_fila_ = false;
@@ -1133,7 +1199,7 @@ void finalizar_lecturas_sqlite(sqlite3* h)
 struct SentenciasPreparadas {
     QMutex mutex;
     QHash<QString, QHash<QString, std::shared_ptr<SentenciaSqlite>>> por_conexion;
-    // The reads with values not in use, by connection and text (Conexion::tomar_lectura): a
+    // The reads not in use, by connection and text (Conexion::tomar_lectura): a
     // connection has an entry from its first read until it closes.
     QHash<QString, QHash<QString, std::shared_ptr<QSqlQuery>>> lecturas;
 };
@@ -1220,14 +1286,33 @@ bool cambia_esquema(const QString& sql)
     return false;
 }
 
+// Whether a read without values may run again on the statement prepared for its text: a SELECT
+// (or WITH) reads the tables as they are at each run, and SQLite prepares it again by itself when
+// a table changed (sqlite3_prepare_v2, as the SQL module prepares). A PRAGMA gains nothing kept
+// (SQLite writes its answer into the statement as it prepares it, and prepares it again for each
+// run), and a text with a parameter name is the module's to read.
+bool lectura_sin_valores_guardable(const QString& sql)
+{
+    const QStringView t = QStringView(sql).trimmed();
+    const auto empieza = [&](QLatin1StringView w) {
+        return t.startsWith(w, Qt::CaseInsensitive) && (t.size() == w.size() || !(t[w.size()].isLetterOrNumber() || t[w.size()] == u'_'));
+    };
+    return (empieza(QLatin1StringView("SELECT")) || empieza(QLatin1StringView("WITH"))) && !con_nombres_sqlite(sql);
+}
+
 }  // namespace
 
-std::shared_ptr<QSqlQuery> Conexion::tomar_lectura(const QString& sql, bool& ok)
+std::shared_ptr<QSqlQuery> Conexion::tomar_lectura(const QString& sql, bool con_valores, bool& ok)
 {
+    if (!con_valores && !lectura_sin_valores_guardable(sql))
+        return nullptr;
     SentenciasPreparadas& s = sentencias_preparadas();
     {
         QMutexLocker l(&s.mutex);
         if (std::shared_ptr<QSqlQuery> q = s.lecturas[nombre_].take(sql)) {
+            // (read at the precision the connection asks for now, as a new statement would be)
+            if (q->numericalPrecisionPolicy() != db_.numericalPrecisionPolicy())
+                q->setNumericalPrecisionPolicy(db_.numericalPrecisionPolicy());
             ok = true;
             return q;
         }

@@ -127,11 +127,13 @@ private:
     // already) every further statement fails with the same conflict until the transaction
     // ends, so nothing runs outside it and the unit of work starts again.
     void comprobar_conflicto(const QString& sql) const;
-    // Reads with values on SQLite: a statement prepared before for the same text and not in use,
-    // or a new one prepared (`ok` false when preparing failed). The reader owns it until it gives
-    // it back with devolver_lectura, so a read still open is never handed out twice. MariaDB
-    // reads travel with their values and are not kept.
-    std::shared_ptr<QSqlQuery> tomar_lectura(const QString& sql, bool& ok);
+    // Reads on SQLite: a statement prepared before for the same text and not in use, or a new one
+    // prepared (`ok` false when preparing failed). The reader owns it until it gives it back with
+    // devolver_lectura, so a read still open is never handed out twice. A read without values is
+    // kept only when it is a SELECT (or WITH) without parameter names: for any other (a PRAGMA)
+    // this gives null and the read runs on a statement of its own. MariaDB reads travel with their
+    // values and are not kept.
+    std::shared_ptr<QSqlQuery> tomar_lectura(const QString& sql, bool con_valores, bool& ok);
     // Keeps a read taken from the connection `conexion` for the next one of the same text; it is
     // dropped when that connection has closed since (or one of that text is kept already).
     static void devolver_lectura(const QString& conexion, const QString& sql, std::shared_ptr<QSqlQuery> q);

@@ -40,10 +40,10 @@ void Recordset::abrir(Conexion& c, const QString& sql, const QVariantList& valor
         throw ErrorBD(QStringLiteral("La conexión con la base de datos no está abierta"), sql, true);
     c.comprobar_conflicto(sql);
     soltar();
-    bool ok;
-    if (!valores.isEmpty() && c.es_sqlite()) {
-        // prepared once per connection and text (preparing costs about as much as a short read)
-        q_ = c.tomar_lectura(sql, ok);
+    bool ok = false;
+    if (c.es_sqlite())  // prepared once per connection and text (preparing costs about as much as a short read)
+        q_ = c.tomar_lectura(sql, !valores.isEmpty(), ok);
+    if (q_) {
         if (ok) {
             for (int i = 0; i < valores.size(); ++i)
                 q_->bindValue(i, c.valor_para_enlazar(valores[i]));

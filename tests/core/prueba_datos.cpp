@@ -770,8 +770,9 @@ private slots:
         QCOMPARE(rs.texto(QStringLiteral("nombre")), QStringLiteral("Cambiada"));
     }
 
-    // A read with values gives what the SQL module gives for the same text and values: the fields'
-    // names, each value's kind, null-ness and bytes, its refusals with the module's message.
+    // A read gives what the SQL module gives for the same text and values (a text without values
+    // as the module runs it written as it is): the fields' names, each value's kind, null-ness and
+    // bytes, its refusals with the module's message.
     void lectura_con_valores_como_el_modulo()
     {
         EmpresaPrueba e;
@@ -799,7 +800,9 @@ private slots:
             QStringList r;
             QSqlQuery q(c.db());
             bool ok;
-            if (lite) {
+            if (valores.isEmpty()) {
+                ok = q.exec(c.adaptar(sql));
+            } else if (lite) {
                 ok = q.prepare(c.adaptar(sql));
                 for (int i = 0; ok && i < valores.size(); ++i)
                     q.bindValue(i, c.valor_para_enlazar(valores[i]));
@@ -854,6 +857,11 @@ private slots:
             {QStringLiteral("SELECT id, ? + id, COALESCE(t, ?) FROM tipos WHERE id IN (?, ?, ?, ?, ?, ?, ?, ?, ?, ?) AND (? + id) > 0 "
                             "ORDER BY id"),
              {10, QStringLiteral("sin"), 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
+            // (the same expression in several columns, a subquery's, a named query's and a union's)
+            {QStringLiteral("SELECT ? + id, ? + id, (? + id) * 2 AS x, ? + id FROM tipos WHERE id = ?"), {1, 2, 3, 4, 1}},
+            {QStringLiteral("SELECT * FROM (SELECT ? + id, ? + id FROM tipos WHERE id < ?) AS s ORDER BY 1"), {1, 2, 3}},
+            {QStringLiteral("WITH v AS (SELECT ? AS k) SELECT k + ?, ? * 2 FROM v"), {1, 2, 3}},
+            {QStringLiteral("SELECT ? + 1, 'a' UNION ALL SELECT ? + 2, 'b'"), {1, 2}},
         };
         if (lite)  // (a mark in quotes and in brackets is none)
             lecturas.append({QStringLiteral("SELECT id, ? + id, COALESCE(t, '?', ?), [?x] FROM (SELECT *, 1 AS \"?x\" FROM tipos) WHERE id IN "
@@ -862,10 +870,22 @@ private slots:
         if (lite) {  // (a mark in a comment is none to SQLite; the module names the columns' marks as it counts them all)
             lecturas.append({QStringLiteral("SELECT id, ? + id -- ¿cuál?\nFROM tipos WHERE id = ?"), {1, 4}});
             lecturas.append({QStringLiteral("SELECT id, ? + id /* it's */, ? * 2 FROM tipos WHERE id = ?"), {1, 2, 4}});
+            // (the quote in the comment leads the module's count astray: the text in quotes after it
+            // is read as written, where the module would read a mark in it)
+            QCOMPARE(a_texto(valor_consulta(QStringLiteral("SELECT -- it's\n'why?' FROM tipos WHERE id = ?"), {1})), QStringLiteral("why?"));
+            // (a numbered mark is one value however many times it is written)
+            QCOMPARE(valor_consulta(QStringLiteral("SELECT ?1 + ?1 FROM tipos WHERE id = 1"), {5}).toInt(), 10);
         }
-        for (const auto& [sql, v] : lecturas)
-            for (const bool desplazable : {false, true})
-                QCOMPARE(del_programa(sql, v, desplazable), del_modulo(sql, v));
+        // without values (a mark in quotes or a comment is none, and the names keep it as written)
+        for (const QString& sql : {QStringLiteral("SELECT * FROM tipos ORDER BY id"),
+                                   QStringLiteral("SELECT id, '¿sí?', t || '?', e /* ¿? */ + 1 FROM tipos WHERE id < 4 ORDER BY id"),
+                                   QStringLiteral("WITH x AS (SELECT id, d FROM tipos) SELECT COUNT(*), SUM(d) FROM x"),
+                                   QStringLiteral("SELECT id, t, f FROM tipos WHERE id > 99")})
+            lecturas.append({sql, {}});
+        for (int vez = 0; vez < 2; ++vez)  // (the second with the statements kept from the first)
+            for (const auto& [sql, v] : lecturas)
+                for (const bool desplazable : {false, true})
+                    QCOMPARE(del_programa(sql, v, desplazable), del_modulo(sql, v));
         // each kind of value bound, read back as the module reads it, the same text twice in a row
         for (int vez = 0; vez < 2; ++vez)
             for (const QVariant& v : valores)
@@ -890,6 +910,10 @@ private slots:
             {QStringLiteral("-- ninguna sentencia"), {1}},
             {QStringLiteral("SELECT abs(?) FROM tipos"), {std::numeric_limits<qlonglong>::min()}},
             {QStringLiteral("SELECT abs(CASE WHEN id = 3 THEN ? ELSE id END) FROM tipos ORDER BY id"), {std::numeric_limits<qlonglong>::min()}},
+            {QStringLiteral("SELECT id FROM no_existe"), {}},
+            {QStringLiteral("SELECT id FROM tipos WHERE id = ?"), {}},
+            {QStringLiteral("SELECT id FROM tipos; SELECT 1"), {}},
+            {QStringLiteral("SELECT abs(CASE WHEN id = 3 THEN -9223372036854775807 - 1 ELSE id END) FROM tipos ORDER BY id"), {}},
         };
         for (const auto& [sql, v] : rechazos) {
             const QStringList modulo = del_modulo(sql, v);
@@ -944,6 +968,15 @@ private slots:
             const QStringList programa = del_programa(con_marca, {1, 4}, desplazable);
             QCOMPARE(programa.size(), 22);
             QCOMPARE(programa, del_modulo(con_marca, {1, 4}));
+        }
+        // the same without values: read before and after another connection drops the column
+        const QString sin_marca = QStringLiteral("SELECT * FROM tipos WHERE id = 4");
+        QCOMPARE(del_programa(sin_marca, {}, false).size(), 20);
+        otra.ejecutar(QStringLiteral("ALTER TABLE tipos DROP COLUMN extra"));
+        for (const bool desplazable : {false, true}) {
+            const QStringList programa = del_programa(sin_marca, {}, desplazable);
+            QCOMPARE(programa.size(), 18);
+            QCOMPARE(programa, del_modulo(sin_marca, {}));
         }
         // a read still open when its connection closes gives no more rows, and the connection closes
         Recordset abierta;
