@@ -119,10 +119,16 @@ void preparar(Conexion& c, int ventas, int compras) {
 // The raw floor of the summary: the month's sales and purchase figures it adds up, as bare sums
 // (sales by issue date, of clients that exist and not delivery notes, and by withholding date;
 // purchases by kind), each also reading the columns that decide a document's share (annulled,
-// credit note, rates, fiscal type), and the last saved month. Without `completo`, the sums alone and
-// the sales without their clients: the floor it had before.
-void suelo_consolidado(Conexion& c, const QDate& desde, const QDate& hasta, bool completo = true) {
+// credit note, rates, fiscal type), the rates of letters "B" and "D" up to the last day (the sums
+// compare the documents' reduced rates with those in force; without `tasas`, not read: the floor
+// it had before) and the last saved month. Without `completo`, the sums alone and the sales without
+// their clients: an older floor.
+void suelo_consolidado(Conexion& c, const QDate& desde, const QDate& hasta, bool completo = true, bool tasas = true) {
     const QVariantList mes{desde, hasta.addDays(1)};
+    if (completo && tasas)
+        banco::leer_filas_suelo(c, QStringLiteral("SELECT Tipoiva, fechad, valor FROM iva WHERE Tipoiva IN ('B', 'D') AND fechad < ? "
+                                                  "ORDER BY fechad DESC, Id DESC"),
+                                {hasta.addDays(1)});
     if (completo) {
         banco::leer_filas_suelo(c, QStringLiteral("SELECT SUM(a.texcenta), SUM(a.subtotal), SUM(a.tiva), SUM(a.biva_red), SUM(a.tiva_red), "
                                                   "SUM(a.descuento), SUM(a.biva_adi), SUM(a.tiva_adi), SUM(a.status = 'ANULADO'), SUM(c.td_nc), "
@@ -199,6 +205,7 @@ void medir(Conexion& c, const char* backend, int ventas, int compras) {
     banco::volcar_hoja(h, QStringLiteral("%1_%2_consolidado").arg(QLatin1String(backend)).arg(ventas));
     banco::imprimir_suelo(backend, banco::medir_ms([&] { suelo_consolidado(c, desde, hasta); }));
     banco::imprimir_suelo_sin_valores(backend, [&] { return banco::medir_ms([&] { suelo_consolidado(c, desde, hasta); }); });
+    banco::imprimir(backend, "    (suelo anterior: sin leer las tasas)", banco::medir_ms([&] { suelo_consolidado(c, desde, hasta, true, false); }));
     banco::imprimir(backend, "  sums alone, sales without clients (old floor, not the floor)",
                     banco::medir_ms([&] { suelo_consolidado(c, desde, hasta, false); }));
     for (const bool compras_lado : {false, true}) {

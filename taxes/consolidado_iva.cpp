@@ -143,9 +143,12 @@ CifrasConsolidado calcular_cifras_consolidado(const QDate& desde, const QDate& h
     const QString reducida = QStringLiteral("a.piva_red = ?");
     const QString nacional = QStringLiteral("(a.cod_expor IS NULL OR a.cod_expor = '')");
     const QString importada = QStringLiteral("(a.cod_expor IS NOT NULL AND a.cod_expor <> '')");
+    // Each sum named: a column named by an expression with a "?" has SQLite's reader prepare the
+    // statement a second time to name it as the SQL module would (the sums are read by position).
     QStringList sumas;
     const auto de = [&](const QString& grupo, const QString& expr, const QString& condicion = QString()) {
-        sumas << suma_si(condicion.isEmpty() ? grupo : grupo + QStringLiteral(" AND ") + condicion, expr);
+        sumas << suma_si(condicion.isEmpty() ? grupo : grupo + QStringLiteral(" AND ") + condicion, expr) +
+                     QStringLiteral(" AS n%1").arg(sumas.size());
     };
     de(nacional, col("total_excento"));
     de(nacional, resta({"subtotal", "total_excento"}));

@@ -171,6 +171,7 @@ void leer_porcentajes_iva(const QString& letra, const QList<QDate>& fechas, QHas
 }
 
 SumasResumenLibro sumas_compras_nacionales(const QDate& desde, const QDate& hasta, bool credito_nd) {
+    // (the sums with a "?" named, as in sumas_ventas_libro)
     const QString sujeta = QStringLiteral("COALESCE(a.ncre, 0) = 0");
     const QString no_sujeta = QStringLiteral("COALESCE(a.ncre, 0) <> 0");
     const QString base = QStringLiteral("ABS(%1) - ABS(%2)").arg(col("subtotal"), col("total_excento"));
@@ -179,12 +180,12 @@ SumasResumenLibro sumas_compras_nacionales(const QDate& desde, const QDate& hast
     const QString sql =
         QStringLiteral("SELECT ") + suma(col("total_excento")) + QLatin1String(" + ") + suma_si(no_sujeta, credito_nd ? iva_nd : base) +
         QLatin1String(", ") + suma_si(sujeta, base) + QLatin1String(", ") + suma_si(sujeta, iva_general) + QLatin1String(", ") +
-        suma_si(QStringLiteral("a.piva_red = ?"), base_neta("biva_red")) + QLatin1String(", ") +
-        suma_si(QStringLiteral("a.piva_red = ?"), col("tiva_red")) + QLatin1String(", ") +
-        suma_si(QStringLiteral("a.piva_red = ?"), base_neta("biva_red")) + QLatin1String(", ") +
-        suma_si(QStringLiteral("a.piva_red = ?"), col("tiva_red")) + QLatin1String(", ") +
-        suma_si(QStringLiteral("a.piva_adi = ?"), base_neta("biva_adi")) + QLatin1String(", ") +
-        suma_si(QStringLiteral("a.piva_adi = ?"), col("tiva_adi")) + kDesdeCompras +
+        suma_si(QStringLiteral("a.piva_red = ?"), base_neta("biva_red")) + QLatin1String(" AS b_red, ") +
+        suma_si(QStringLiteral("a.piva_red = ?"), col("tiva_red")) + QLatin1String(" AS t_red, ") +
+        suma_si(QStringLiteral("a.piva_red = ?"), base_neta("biva_red")) + QLatin1String(" AS b_red_d, ") +
+        suma_si(QStringLiteral("a.piva_red = ?"), col("tiva_red")) + QLatin1String(" AS t_red_d, ") +
+        suma_si(QStringLiteral("a.piva_adi = ?"), base_neta("biva_adi")) + QLatin1String(" AS b_adi, ") +
+        suma_si(QStringLiteral("a.piva_adi = ?"), col("tiva_adi")) + QLatin1String(" AS t_adi") + kDesdeCompras +
         QStringLiteral("AND (a.cod_expor IS NULL OR a.cod_expor = '')");
     const double b = porcentaje_iva_vigente(QStringLiteral("B"), hasta);
     const double dd = porcentaje_iva_vigente(QStringLiteral("D"), hasta);
@@ -248,12 +249,14 @@ SumasResumenLibro sumas_compras_libro_terceros(const QDate& desde, const QDate& 
 }
 
 SumasResumenLibro sumas_ventas_libro(const QDate& desde, const QDate& hasta, bool con_notas_entrega) {
+    // the sums with a "?" named (read by position): SQLite's reader would otherwise prepare the
+    // statement again to name those columns as the SQL module does
     const QString sql = QStringLiteral("SELECT ") + suma(col("texcenta")) + QLatin1String(", ") + suma(col("subtotal")) +
                         QLatin1String(", ") + suma(col("tiva")) + QLatin1String(", ") +
-                        suma_si(QStringLiteral("a.piva_red = ?"), base_neta("biva_red")) + QLatin1String(", ") +
-                        suma_si(QStringLiteral("a.piva_red = ?"), col("tiva_red")) + QLatin1String(", ") +
-                        suma_si(QStringLiteral("a.piva_red = ?"), base_neta("biva_red")) + QLatin1String(", ") +
-                        suma_si(QStringLiteral("a.piva_red = ?"), col("tiva_red")) + QLatin1String(", ") +
+                        suma_si(QStringLiteral("a.piva_red = ?"), base_neta("biva_red")) + QLatin1String(" AS b_red, ") +
+                        suma_si(QStringLiteral("a.piva_red = ?"), col("tiva_red")) + QLatin1String(" AS t_red, ") +
+                        suma_si(QStringLiteral("a.piva_red = ?"), base_neta("biva_red")) + QLatin1String(" AS b_red_d, ") +
+                        suma_si(QStringLiteral("a.piva_red = ?"), col("tiva_red")) + QLatin1String(" AS t_red_d, ") +
                         suma_si(QStringLiteral("a.piva_adi > 0"), col("biva_adi")) + QLatin1String(", ") +
                         suma_si(QStringLiteral("a.piva_adi > 0"), col("tiva_adi")) +
                         (con_notas_entrega ? kDesdeTodasVentas : kDesdeVentas);
