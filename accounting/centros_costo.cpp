@@ -80,12 +80,18 @@ double ejecutado(Conexion& c, const QDate& desde, const QDate& hasta, int centro
 
 QColor color_3d() { return QColor(0xE3, 0xE3, 0xE3); }
 
+// The report's changes of style, each worked out once per style (Hoja::modificar_estilo).
 void negrita_centrada(Hoja& h, int col, int fila, const QString& texto, bool centrada = true) {
     h.escribir_texto(col, fila, texto);
-    h.modificar_estilo(col, fila, [&](EstiloCelda& e) {
+    static const char etiqueta = 0;
+    h.modificar_estilo(col, fila, &etiqueta, centrada ? 1 : 0, [centrada](EstiloCelda& e) {
         e.negrita = true;
         if (centrada) e.alineacion_h = AlineacionH::Centro;
     });
+}
+void formato_cifra(Hoja& h, int col, int fila) {
+    static const char etiqueta = 0;
+    h.modificar_estilo(col, fila, &etiqueta, 0, [](EstiloCelda& e) { e.formato = QStringLiteral("#,##0.00"); });
 }
 
 void contorno(Hoja& h, int c1, int f1, int c2, int f2) {
@@ -134,7 +140,8 @@ void agregar_fila_partida(Hoja& h, int mes, const QString& id, const QString& de
     h.escribir_texto(6, f, descripcion);
     h.unir(9, f, 2, 1);
     h.escribir_numero(9, f, m.monto_partida);
-    h.modificar_estilo(9, f, [](EstiloCelda& e) {
+    static const char cifra_partida = 0;
+    h.modificar_estilo(9, f, &cifra_partida, 0, [](EstiloCelda& e) {
         e.negrita = true;
         e.formato = QStringLiteral("#,##0.00");
     });
@@ -142,8 +149,8 @@ void agregar_fila_partida(Hoja& h, int mes, const QString& id, const QString& de
     for (int k = 0; k < meses; ++k) {
         h.escribir_numero(11 + 2 * k, f, m.montos_ejecutados[size_t(k)]);
         h.escribir_numero(12 + 2 * k, f, m.monto_partida - m.saldos_ejecutados[size_t(k)]);
-        h.set_formato(11 + 2 * k, f, QStringLiteral("#,##0.00"));
-        h.set_formato(12 + 2 * k, f, QStringLiteral("#,##0.00"));
+        formato_cifra(h, 11 + 2 * k, f);
+        formato_cifra(h, 12 + 2 * k, f);
     }
     contorno(h, 4, f, ultima, f);
 }
@@ -166,15 +173,18 @@ void agregar_total_tipo(Hoja& h, int primera, const QString& descripcion) {
     const int ultima = h.columnas();
     h.unir(1, f, 10, 1);
     h.escribir_texto(1, f, QStringLiteral("TOTAL ") + descripcion.toUpper());
+    const QString desde = QString::number(primera) + u':', hasta = QString::number(f - 1) + u')';
     for (int col = 11; col <= ultima; ++col) {
         const QString l = letras_columna(col);
-        h.escribir_formula(col, f, QStringLiteral("SUM(%1%2:%1%3)").arg(l).arg(primera).arg(f - 1));
-        h.set_formato(col, f, QStringLiteral("#,##0.00"));
+        h.escribir_formula(col, f, QStringLiteral("SUM(") + l + desde + l + hasta);
+        formato_cifra(h, col, f);
     }
-    h.modificar_estilo(Rango{1, f, ultima, f}, [](EstiloCelda& e) {
-        e.negrita = true;
-        e.alineacion_h = AlineacionH::Derecha;
-    });
+    static const char total = 0;
+    for (int col = 1; col <= ultima; ++col)
+        h.modificar_estilo(col, f, &total, 0, [](EstiloCelda& e) {
+            e.negrita = true;
+            e.alineacion_h = AlineacionH::Derecha;
+        });
     rejilla(h, 11, f, ultima, f);
     agregar_fila_hoja(h);
     agregar_fila_hoja(h);

@@ -280,8 +280,9 @@ void medir(Conexion& c, const char* be, const Medida& m) {
         OpcionesPresupuestoCentros o;
         o.anio = 2024;
         o.modo = modo;
-        banco::imprimir(be, modo == Contable ? "reporte de presupuesto del año (contable)" : "reporte de presupuesto del año (administrativo)",
-                        banco::medir_mediana_ms([&] { generar_reporte_presupuesto(c, h, o); }));
+        // (in µs: at the smaller sizes the report takes under a millisecond)
+        banco::imprimir_us(be, modo == Contable ? "reporte de presupuesto del año (contable)" : "reporte de presupuesto del año (administrativo)",
+                           banco::medir_mediana_ms([&] { generar_reporte_presupuesto(c, h, o); }));
         banco::imprimir_sentencias(c, be, [&] { generar_reporte_presupuesto(c, h, o); });
         banco::volcar_hoja(h, QStringLiteral("presupuesto_%1_%2_%3").arg(QLatin1String(be)).arg(modo).arg(m.asientos));
         if (!qEnvironmentVariableIsEmpty("MORVEL_BENCH_VOLCADO")) {
@@ -313,39 +314,46 @@ void medir(Conexion& c, const char* be, const Medida& m) {
         const QVariantList anio{QDate(2024, 1, 1), QDate(2025, 1, 1)};
         const auto ejecutado = [&](bool signo_y_estado) {
             if (modo == Contable)
-                banco::leer_filas(c, QStringLiteral("SELECT r.das_id_cc, a.as_fecha, r.das_debe, r.das_haber FROM enc_asiento a "
+                banco::leer_filas_suelo(c, QStringLiteral("SELECT r.das_id_cc, a.as_fecha, r.das_debe, r.das_haber FROM enc_asiento a "
                                                     "INNER JOIN ren_asiento r ON r.das_id = a.as_id INNER JOIN ctroc_ctac k "
                                                     "ON k.id_cc = r.das_id_cc AND k.id_cta_contable = r.das_cc_asi "
                                                     "WHERE a.as_fecha >= ? AND a.as_fecha < ?"),
                                   anio);
             else if (signo_y_estado)
-                banco::leer_filas(c, QStringLiteral("SELECT r.id_cc, e.fecha_declaracion, r.precio, r.cantidad, r.porc_iva, t.td_nc, e.status "
+                banco::leer_filas_suelo(c, QStringLiteral("SELECT r.id_cc, e.fecha_declaracion, r.precio, r.cantidad, r.porc_iva, t.td_nc, e.status "
                                                     "FROM rencompra r INNER JOIN enccompra e ON e.codprov = r.codprov AND e.numero = r.numero "
                                                     "AND e.tipo_doc = r.tipo_doc LEFT JOIN tipo_doc t ON t.td_tipo = e.tipo_doc "
                                                     "WHERE e.fecha_declaracion >= ? AND e.fecha_declaracion < ?"),
                                   anio);
             else
-                banco::leer_filas(c, QStringLiteral("SELECT r.id_cc, e.fecha_declaracion, r.precio, r.cantidad FROM rencompra r "
+                banco::leer_filas_suelo(c, QStringLiteral("SELECT r.id_cc, e.fecha_declaracion, r.precio, r.cantidad FROM rencompra r "
                                                     "INNER JOIN enccompra e ON e.codprov = r.codprov AND e.numero = r.numero "
                                                     "AND e.tipo_doc = r.tipo_doc WHERE e.fecha_declaracion >= ? AND e.fecha_declaracion < ?"),
                                   anio);
         };
         const QString centros = QStringLiteral("SELECT t.tcc_id, t.descripcion, c.cc_id, c.descripcion FROM tipo_centro_costo t "
                                                "INNER JOIN centro_costo c ON c.tcc_id = t.tcc_id");
-        banco::imprimir_suelo(be, banco::medir_mediana_ms([&] {
-            banco::leer_filas(c, centros);
-            banco::leer_filas(c, QStringLiteral("SELECT tpm_par, tpm_mon, tpm_tot FROM trab_ppto_mes WHERE tpm_fec = ?"), {QDate(2024, 1, 31)});
-            ejecutado(true);
-        }));
-        banco::imprimir(be, modo == Contable ? "  old floor: the year's budget rows (not the floor)"
-                                             : "  old floor: the year's budget rows, no sign nor status (not the floor)",
-                        banco::medir_mediana_ms([&] {
-                            banco::leer_filas(c, centros);
-                            banco::leer_filas(c, QStringLiteral("SELECT tpm_par, tpm_fec, tpm_mon, tpm_tot FROM trab_ppto_mes "
-                                                                "WHERE tpm_fec >= ? AND tpm_fec < ?"),
-                                              anio);
-                            ejecutado(false);
-                        }));
+        // (the floor reads every value of its rows, as the report does; the former one stepped
+        // through them unread)
+        const auto suelo_ms = [&] {
+            return banco::medir_mediana_ms([&] {
+                banco::leer_filas_suelo(c, centros);
+                banco::leer_filas_suelo(c, QStringLiteral("SELECT tpm_par, tpm_mon, tpm_tot FROM trab_ppto_mes WHERE tpm_fec = ?"),
+                                        {QDate(2024, 1, 31)});
+                ejecutado(true);
+            });
+        };
+        banco::imprimir_suelo(be, suelo_ms(), true);
+        banco::imprimir_suelo_sin_valores(be, suelo_ms, true);
+        banco::imprimir_us(be, modo == Contable ? "  old floor: the year's budget rows (not the floor)"
+                                                : "  old floor: the year's budget rows, no sign nor status (not the floor)",
+                           banco::medir_mediana_ms([&] {
+                               banco::leer_filas(c, centros);
+                               banco::leer_filas(c, QStringLiteral("SELECT tpm_par, tpm_fec, tpm_mon, tpm_tot FROM trab_ppto_mes "
+                                                                   "WHERE tpm_fec >= ? AND tpm_fec < ?"),
+                                                 anio);
+                               ejecutado(false);
+                           }));
     }
     imprimir_eliminacion();
 }
