@@ -315,21 +315,21 @@ void medir(Conexion& c, const char* be, const Medida& m) {
         const auto ejecutado = [&](bool signo_y_estado) {
             if (modo == Contable)
                 banco::leer_filas_suelo(c, QStringLiteral("SELECT r.das_id_cc, a.as_fecha, r.das_debe, r.das_haber FROM enc_asiento a "
-                                                    "INNER JOIN ren_asiento r ON r.das_id = a.as_id INNER JOIN ctroc_ctac k "
-                                                    "ON k.id_cc = r.das_id_cc AND k.id_cta_contable = r.das_cc_asi "
-                                                    "WHERE a.as_fecha >= ? AND a.as_fecha < ?"),
-                                  anio);
+                                                          "INNER JOIN ren_asiento r ON r.das_id = a.as_id INNER JOIN ctroc_ctac k "
+                                                          "ON k.id_cc = r.das_id_cc AND k.id_cta_contable = r.das_cc_asi "
+                                                          "WHERE a.as_fecha >= ? AND a.as_fecha < ?"),
+                                        anio);
             else if (signo_y_estado)
                 banco::leer_filas_suelo(c, QStringLiteral("SELECT r.id_cc, e.fecha_declaracion, r.precio, r.cantidad, r.porc_iva, t.td_nc, e.status "
-                                                    "FROM rencompra r INNER JOIN enccompra e ON e.codprov = r.codprov AND e.numero = r.numero "
-                                                    "AND e.tipo_doc = r.tipo_doc LEFT JOIN tipo_doc t ON t.td_tipo = e.tipo_doc "
-                                                    "WHERE e.fecha_declaracion >= ? AND e.fecha_declaracion < ?"),
-                                  anio);
+                                                          "FROM rencompra r INNER JOIN enccompra e ON e.codprov = r.codprov AND e.numero = r.numero "
+                                                          "AND e.tipo_doc = r.tipo_doc LEFT JOIN tipo_doc t ON t.td_tipo = e.tipo_doc "
+                                                          "WHERE e.fecha_declaracion >= ? AND e.fecha_declaracion < ?"),
+                                        anio);
             else
                 banco::leer_filas_suelo(c, QStringLiteral("SELECT r.id_cc, e.fecha_declaracion, r.precio, r.cantidad FROM rencompra r "
-                                                    "INNER JOIN enccompra e ON e.codprov = r.codprov AND e.numero = r.numero "
-                                                    "AND e.tipo_doc = r.tipo_doc WHERE e.fecha_declaracion >= ? AND e.fecha_declaracion < ?"),
-                                  anio);
+                                                          "INNER JOIN enccompra e ON e.codprov = r.codprov AND e.numero = r.numero "
+                                                          "AND e.tipo_doc = r.tipo_doc WHERE e.fecha_declaracion >= ? AND e.fecha_declaracion < ?"),
+                                        anio);
         };
         const QString centros = QStringLiteral("SELECT t.tcc_id, t.descripcion, c.cc_id, c.descripcion FROM tipo_centro_costo t "
                                                "INNER JOIN centro_costo c ON c.tcc_id = t.tcc_id");
