@@ -245,6 +245,7 @@ double promedio_movil(double costo_anterior, double existencia, double cantidad,
 }
 
 void (*entre_lecturas_existencias)() = nullptr;
+void (*entre_existencia_y_valor)() = nullptr;
 
 namespace {
 
@@ -1497,6 +1498,7 @@ void sumar_grupo(const FiltroExistencias& f, const QStringList& articulos, const
     // The value: the rules of valor_inventario_articulo_a_fecha (entries at their price, those of
     // paired movements only when no other entry has a value, exits at their average).
     if (f.valor) {
+        if (cierre && f.existencia && entre_existencia_y_valor) entre_existencia_y_valor();
         const QString sueltas = QStringLiteral("(e.mi_id_rel IS NULL OR e.mi_prod = -1)");
         const QString pareadas = QStringLiteral("(e.mi_id_rel IS NOT NULL OR e.mi_prod = 0)");
         // With a closing date the rows also say which date they count for (`cual`): 0 both (the
@@ -1526,7 +1528,13 @@ void sumar_grupo(const FiltroExistencias& f, const QStringList& articulos, const
             sql += condicion_articulos(articulos, f.grupo, v) + grupo_por;
             partes << sql;
         };
-        for (int tramo = cob ? 0 : 1; tramo < 2; ++tramo) lineas(tramo, f.fecha, cob, tramo == 0 ? 0 : 1);
+        // (every article's value beside its value at a closing date: the lines before the first
+        // month are not read; the count of the filter's months tells there are none, else it
+        // refuses the statement as a month changed, and each date is read apart. So a movement
+        // dated before that month by another workstation after the stock's statement is not
+        // counted in the values without being counted in the stock.)
+        const bool sin_lineas_antes = cierre && articulos.isEmpty();
+        for (int tramo = cob && !sin_lineas_antes ? 0 : 1; tramo < 2; ++tramo) lineas(tramo, f.fecha, cob, tramo == 0 ? 0 : 1);
         if (cierre) lineas(1, cierre->fecha, cierre->cob, 2);
         if (cob) {
             // (with the stock: the balances of the stock's rules among them, those of existing
@@ -1591,10 +1599,14 @@ void sumar_grupo(const FiltroExistencias& f, const QStringList& articulos, const
         if (cierre) {
             // the months of each date counted apart
             for (const auto& [c, cual] : {std::pair{cob, 1}, std::pair{cierre->cob, 2}}) {
+                const bool sin_antes = sin_lineas_antes && cual == 1;
+                if (sin_antes) v << cob->inicio;
                 v << c->inicio << c->corte;
-                sql += QStringLiteral(" UNION ALL SELECT NULL AS codigo, 0 AS almacen, %1, COUNT(*) AS meses, %2 AS cual, 0 AS n1, "
+                sql += QStringLiteral(" UNION ALL SELECT NULL AS codigo, 0 AS almacen, %1, %2 AS meses, %3 AS cual, 0 AS n1, "
                                       "0 AS sueltas2, 0 AS pareadas2, 0 AS salidas2 FROM saldo_inv_periodo WHERE sip_desde >= ? AND sip_desde < ?")
-                           .arg(ceros)
+                           .arg(ceros,
+                                sin_antes ? QStringLiteral("CASE WHEN NOT EXISTS (SELECT 1 FROM enc_mov_inv WHERE mi_fecha < ?) THEN COUNT(*) ELSE -100 END")
+                                          : QStringLiteral("COUNT(*)"))
                            .arg(cual);
             }
         } else if (cob) {

@@ -318,6 +318,9 @@ ExistenciasFecha existencias_de_articulos_a_fecha(const FiltroExistencias& f, co
 // sums since their cut were not all exact and the read of the whole statement again, so that
 // another connection can write there.
 extern void (*entre_lecturas_existencias)();
+// For tests: when set, called between the statement of the stock and that of the values of
+// existencias_y_valor_a_fechas over the balances, so that another connection can write there.
+extern void (*entre_existencia_y_valor)();
 // existencias_a_fecha(f) over the balances of `cobertura` (preparar_saldos_inventario(f.fecha)).
 ExistenciasFecha existencias_sobre_cobertura(const FiltroExistencias& f, const CoberturaSaldos& cobertura);
 // The figures of existencias_a_fecha(f) and, with the same filter, the value alone at the later

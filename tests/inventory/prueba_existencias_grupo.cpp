@@ -647,6 +647,67 @@ private slots:
         sesion().usuario_sede = 0;
         QVERIFY(mes_construido(QDate(2025, 6, 1)));
     }
+    // The stock and value at one date and the value at a later one read in one pass, while another
+    // workstation writes between their statements an entry dated before the balances' first month
+    // and an exit since their cut in one unit of work: the figures after it, as each date asked
+    // apart gives them, never the exit without the entry.
+    void valor_al_cierre_con_un_movimiento_antes_del_primer_mes() {
+        fijar_reloj(QDateTime(QDate(2025, 7, 15), QTime(12, 0)));
+        EmpresaPrueba e(Esquema::Completa);
+        int ubic = 0;
+        const int w = dos_articulos_desde_marzo(ubic);
+        movimiento(w, -1, QDate(2025, 6, 2), "A", 1, 4);
+        FiltroExistencias f;
+        f.fecha = QDate(2025, 4, 30);
+        f.valor = true;
+        f.reglas = ReglasExistencia::Empresa;
+        // (a closing date inside a month: its lines since the cut are read, the exit among them)
+        const QDate cierre(2025, 6, 20);
+        existencias_y_valor_a_fechas(f, cierre);
+        QVERIFY(mes_construido(QDate(2025, 3, 1)) && !mes_construido(QDate(2025, 1, 1)));
+        static EmpresaPrueba* empresa = nullptr;
+        static int ubicacion_uno = 0, almacen_uno = 0, escrituras = 0;
+        empresa = &e;
+        ubicacion_uno = ubic;
+        almacen_uno = w;
+        escrituras = 0;
+        entre_existencia_y_valor = [] {
+            if (escrituras++ > 0) return;
+            Conexion otra;
+            empresa->abrir_otra(otra);
+            otra.iniciar_transaccion();
+            for (const auto& [id, signo, fecha, precio] : {std::tuple{9001, 1, QDate(2025, 1, 15), 4.5}, std::tuple{9002, -1, QDate(2025, 6, 6), 7.25}}) {
+                otra.ejecutar(QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_confirmado) VALUES (?, ?, ?, ?, -1)"),
+                              {id, almacen_uno, signo, fecha});
+                otra.ejecutar(QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_cantidad, mid_precio, "
+                                             "mid_precio_prom, mid_id_ubicacion) VALUES (?, ?, ?, 'A', 4, ?, ?, ?)"),
+                              {id, almacen_uno, signo, precio, precio, ubicacion_uno});
+            }
+            otra.confirmar();
+            otra.cerrar();
+        };
+        const auto [antes, al_cierre] = existencias_y_valor_a_fechas(f, cierre);
+        entre_existencia_y_valor = nullptr;
+        QCOMPARE(escrituras, 1);
+        FiltroExistencias g = f;
+        g.fecha = cierre;
+        g.existencia = false;
+        const ExistenciasFecha solo_antes = existencias_a_fecha(f), solo_cierre = existencias_a_fecha(g);
+        for (const auto& [una, aparte] : {std::pair{&antes, &solo_antes}, std::pair{&al_cierre, &solo_cierre}}) {
+            QCOMPARE(una->filas().size(), aparte->filas().size());
+            for (size_t i = 0; i < una->filas().size(); ++i) {
+                const ExistenciaFecha &x = una->filas()[i], &y = aparte->filas()[i];
+                QVERIFY2(x.codigo == y.codigo && x.existencia == y.existencia && x.valor == y.valor,
+                         qPrintable(x.codigo + QStringLiteral(": %1 %2, aparte %3 %4").arg(x.existencia).arg(x.valor).arg(y.existencia).arg(y.valor)));
+            }
+        }
+        QVERIFY(igual(de(antes, "A", 0).existencia, existencia_de_lineas("A", f.fecha, 0)));
+        QVERIFY(igual(de(antes, "A", 0).valor, valor_inventario_articulo_a_fecha("A", 0, f.fecha)));
+        QVERIFY(igual(de(al_cierre, "A", 0).valor, valor_inventario_articulo_a_fecha("A", 0, cierre)));
+        QVERIFY(igual(de(al_cierre, "A", 0).valor - de(antes, "A", 0).valor,
+                      valor_inventario_articulo_a_fecha("A", 0, cierre) - valor_inventario_articulo_a_fecha("A", 0, f.fecha)));
+    }
+
     // The cover of an earlier date taken from a later date's cover is the one the balances give for
     // it when asked alone: before the first month, on a month's first and last day, on the later
     // date itself, and none from an empty cover.
