@@ -1093,13 +1093,17 @@ struct CoberturaGuardadaCambiada {};
 // The statement that counts the months of the balances as it reads them: when a month is missing
 // the balances changed meanwhile. Over a kept cover not yet confirmed the count is given only when
 // the balance triggers are all there and no movement is dated before the first month; with
+// No movement dated before the bound day (the first month of a statement that does not read the
+// lines before it).
+const QString kSinMovimientosAntes = QStringLiteral("NOT EXISTS (SELECT 1 FROM enc_mov_inv WHERE mi_fecha < ?)");
+
 // `sin_lineas_antes` (a statement that does not read the lines before the first month) only when
 // no movement is dated so.
 QString cuenta_meses(const CoberturaSaldos& cob, const QString& columnas, QVariantList& v, bool sin_lineas_antes = false) {
     const auto disparadores = [] {
         return QStringLiteral("(%1) = %2").arg(consulta_disparadores_saldos(conexion())).arg(cantidad_disparadores_saldos());
     };
-    const QString sin_antes = QStringLiteral("NOT EXISTS (SELECT 1 FROM enc_mov_inv WHERE mi_fecha < ?)");
+    const QString& sin_antes = kSinMovimientosAntes;
     const auto contadas = [](const QString& condicion) { return QStringLiteral("CASE WHEN ") + condicion + QStringLiteral(" THEN COUNT(*) ELSE -100 END"); };
     const bool pendiente = comprobacion_cobertura == Comprobacion::Pendiente;
     QString meses = QStringLiteral("COUNT(*)");
@@ -1605,7 +1609,7 @@ void sumar_grupo(const FiltroExistencias& f, const QStringList& articulos, const
                 sql += QStringLiteral(" UNION ALL SELECT NULL AS codigo, 0 AS almacen, %1, %2 AS meses, %3 AS cual, 0 AS n1, "
                                       "0 AS sueltas2, 0 AS pareadas2, 0 AS salidas2 FROM saldo_inv_periodo WHERE sip_desde >= ? AND sip_desde < ?")
                            .arg(ceros,
-                                sin_antes ? QStringLiteral("CASE WHEN NOT EXISTS (SELECT 1 FROM enc_mov_inv WHERE mi_fecha < ?) THEN COUNT(*) ELSE -100 END")
+                                sin_antes ? QStringLiteral("CASE WHEN ") + kSinMovimientosAntes + QStringLiteral(" THEN COUNT(*) ELSE -100 END")
                                           : QStringLiteral("COUNT(*)"))
                            .arg(cual);
             }
