@@ -597,8 +597,7 @@ ResultadoProduccion guardar_produccion_diaria(ProduccionDiaria& p) {
         // (before a saved product line, whose rewrite reads nothing and, in the batch, waits: the
         // removal, which writes what waits, then leaves it to be written with the materials'; a
         // new one reads its product's stock, which a removed line of the product would move)
-        const bool quitados_antes = r.mid_id != 0;
-        if (quitados_antes) quitar_eliminados();
+        if (r.mid_id != 0) quitar_eliminados();
         r.mid_cod_art = q.codigo;
         r.mid_desc_art = q.descripcion;
         r.cantidad = q.cantidad_real;
@@ -641,7 +640,7 @@ ResultadoProduccion guardar_produccion_diaria(ProduccionDiaria& p) {
             c.ejecutar(QStringLiteral("INSERT INTO oper_prod (opp_trab, opp_mov, opp_alm, opp_act, opp_hora) VALUES ") + filas, v);
         }
 
-        if (!quitados_antes) quitar_eliminados();
+        quitar_eliminados();  // (those still left: none when removed before the product line)
 
         // The materials and the cost of the product.
         std::optional<std::pair<int, int>> par;

@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <tuple>
 
 using namespace morvel;
@@ -227,6 +228,35 @@ FiltroExistencias filtro_a_y_b() {
     f.fecha = QDate(2025, 6, 10);
     f.articulos = QStringList{"A", "B"};
     return f;
+}
+
+// What another workstation writes, in one unit of work, between two of the program's statements:
+// confirmed movements of the warehouse `almacen`, each with one line of 4 of article A at the
+// location, at its price (and average, when given).
+struct MovimientoOtra {
+    int id, signo;
+    QDate fecha;
+    double precio;
+    std::optional<double> promedio;
+};
+void escribir_desde_otra(EmpresaPrueba& e, int almacen, int ubicacion, const std::vector<MovimientoOtra>& movimientos) {
+    Conexion otra;
+    e.abrir_otra(otra);
+    otra.iniciar_transaccion();
+    for (const MovimientoOtra& m : movimientos) {
+        otra.ejecutar(QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_confirmado) VALUES (?, ?, ?, ?, -1)"),
+                      {m.id, almacen, m.signo, m.fecha});
+        if (m.promedio)
+            otra.ejecutar(QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_cantidad, mid_precio, "
+                                         "mid_precio_prom, mid_id_ubicacion) VALUES (?, ?, ?, 'A', 4, ?, ?, ?)"),
+                          {m.id, almacen, m.signo, m.precio, *m.promedio, ubicacion});
+        else
+            otra.ejecutar(QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_cantidad, mid_precio, "
+                                         "mid_id_ubicacion) VALUES (?, ?, ?, 'A', 4, ?, ?)"),
+                          {m.id, almacen, m.signo, m.precio, ubicacion});
+    }
+    otra.confirmar();
+    otra.cerrar();
 }
 
 }  // namespace
@@ -673,18 +703,8 @@ private slots:
         escrituras = 0;
         entre_existencia_y_valor = [] {
             if (escrituras++ > 0) return;
-            Conexion otra;
-            empresa->abrir_otra(otra);
-            otra.iniciar_transaccion();
-            for (const auto& [id, signo, fecha, precio] : {std::tuple{9001, 1, QDate(2025, 1, 15), 4.5}, std::tuple{9002, -1, QDate(2025, 6, 6), 7.25}}) {
-                otra.ejecutar(QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_confirmado) VALUES (?, ?, ?, ?, -1)"),
-                              {id, almacen_uno, signo, fecha});
-                otra.ejecutar(QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_cantidad, mid_precio, "
-                                             "mid_precio_prom, mid_id_ubicacion) VALUES (?, ?, ?, 'A', 4, ?, ?, ?)"),
-                              {id, almacen_uno, signo, precio, precio, ubicacion_uno});
-            }
-            otra.confirmar();
-            otra.cerrar();
+            escribir_desde_otra(*empresa, almacen_uno, ubicacion_uno,
+                                {{9001, 1, QDate(2025, 1, 15), 4.5, 4.5}, {9002, -1, QDate(2025, 6, 6), 7.25, 7.25}});
         };
         const auto [antes, al_cierre] = existencias_y_valor_a_fechas(f, cierre);
         entre_existencia_y_valor = nullptr;
@@ -1020,18 +1040,7 @@ private slots:
         escrituras = 0;
         entre_lecturas_existencias = [] {
             ++escrituras;
-            Conexion otra;
-            empresa->abrir_otra(otra);
-            otra.iniciar_transaccion();
-            for (const auto& [id, signo, fecha] : {std::tuple{9001, 1, QDate(2025, 1, 15)}, std::tuple{9002, -1, QDate(2025, 6, 6)}}) {
-                otra.ejecutar(QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_confirmado) VALUES (?, ?, ?, ?, -1)"),
-                              {id, almacen_uno, signo, fecha});
-                otra.ejecutar(QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_cantidad, mid_precio, "
-                                             "mid_id_ubicacion) VALUES (?, ?, ?, 'A', 4, 4, ?)"),
-                              {id, almacen_uno, signo, ubicacion_uno});
-            }
-            otra.confirmar();
-            otra.cerrar();
+            escribir_desde_otra(*empresa, almacen_uno, ubicacion_uno, {{9001, 1, QDate(2025, 1, 15), 4, {}}, {9002, -1, QDate(2025, 6, 6), 4, {}}});
         };
         const ExistenciasFecha r = existencias_a_fecha(f);
         entre_lecturas_existencias = nullptr;

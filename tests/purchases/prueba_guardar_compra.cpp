@@ -53,6 +53,28 @@ DocumentoCompra factura_importacion(const DatosCompras& d, OpcionesGuardarCompra
     return doc;
 }
 
+// The cost distributions that saving the invoice FC `numero` of `renglones` writes to art_cc,
+// saved first inside a caller's unit of work (line by line; undone) and then alone (the lines
+// together): both must write the same rows.
+void comparar_distribuciones_guardadas(const QString& numero, const std::vector<RenglonCompra>& renglones) {
+    const auto guardada = [&] {
+        DocumentoCompra doc = compra(QStringLiteral("FC"), numero, renglones);
+        OpcionesGuardarCompra op;
+        const ResultadoGuardarCompra r = guardar_compra(doc, op);
+        if (!r.guardado) return QStringList{r.mensaje};
+        return ordenada(filas_compras(QStringLiteral("SELECT tipo_doc, numero, codprov, cod_art, cta_cble, id_cc, porc, fecha FROM art_cc "
+                                                     "WHERE numero = ?"),
+                                      {numero}));
+    };
+    QStringList una_por_una;
+    {
+        Transaccion t(conexion());
+        una_por_una = guardada();
+    }  // (undone)
+    const QStringList juntas = guardada();
+    QCOMPARE(juntas, una_por_una);
+}
+
 }  // namespace
 
 class PruebaGuardarCompra : public QObject {
@@ -398,26 +420,13 @@ private slots:
         cuota("FC", "D-2", "B1", "6.1.02", 1, 100, 3);
         cuota("FC", "F-7", "S1", "6.1.01", 1, 100, 2);   // the document's own: S1 copies nothing
         cuota("FC", "D-3", "S1", "6.1.02", 1, 100, 1);
-        const auto guardada = [&] {
-            DocumentoCompra doc = compra(QStringLiteral("FC"), QStringLiteral("F-7"),
-                                         {renglon_compra(QStringLiteral("A1"), 1, 10, QStringLiteral("A"), d_.almacen),
-                                          renglon_compra(QStringLiteral("B1"), 2, 5, QStringLiteral("B")),
-                                          renglon_compra(QStringLiteral("S1"), 1, 7, QStringLiteral("E")),
-                                          renglon_compra(QStringLiteral("A1"), 3, 9, QStringLiteral("A"), d_.almacen),
-                                          renglon_compra(QStringLiteral("a1"), 1, 8, QStringLiteral("A"), d_.almacen)});
-            OpcionesGuardarCompra op;
-            const ResultadoGuardarCompra r = guardar_compra(doc, op);
-            if (!r.guardado) return QStringList{r.mensaje};
-            return ordenada(filas_compras("SELECT tipo_doc, numero, codprov, cod_art, cta_cble, id_cc, porc, fecha FROM art_cc "
-                                          "WHERE numero = 'F-7'"));
-        };
-        QStringList una_por_una;
-        {
-            Transaccion t(c);
-            una_por_una = guardada();
-        }  // (undone)
-        const QStringList juntas = guardada();
-        QCOMPARE(juntas, una_por_una);
+        comparar_distribuciones_guardadas(QStringLiteral("F-7"),
+                                          {renglon_compra(QStringLiteral("A1"), 1, 10, QStringLiteral("A"), d_.almacen),
+                                           renglon_compra(QStringLiteral("B1"), 2, 5, QStringLiteral("B")),
+                                           renglon_compra(QStringLiteral("S1"), 1, 7, QStringLiteral("E")),
+                                           renglon_compra(QStringLiteral("A1"), 3, 9, QStringLiteral("A"), d_.almacen),
+                                           renglon_compra(QStringLiteral("a1"), 1, 8, QStringLiteral("A"), d_.almacen)});
+        if (QTest::currentTestFailed()) return;
         QCOMPARE(ordenada(filas_compras("SELECT cod_art, cta_cble, id_cc, porc FROM art_cc WHERE numero = 'F-7'")),
                  ordenada({"A1|6.1.01|1|60.25", "A1|6.1.02|2|39.75", "B1|6.1.02|1|100", "S1|6.1.01|1|100"}));
     }
@@ -442,24 +451,11 @@ private slots:
         cuota("D-4", QStringLiteral("s1"), "6.1.02", 2, 60, 5);
         cuota("D-4", QStringLiteral("s1"), "6.1.01", 3, 40, 5);
         cuota("D-7", QStringLiteral("S1"), "6.1.01", 4, 100, 10);
-        const auto guardada = [&] {
-            DocumentoCompra doc = compra(QStringLiteral("FC"), QStringLiteral("F-6"),
-                                         {renglon_compra(QStringLiteral("A1"), 1, 10, QStringLiteral("A"), d_.almacen),
-                                          renglon_compra(QStringLiteral("B1"), 2, 5, QStringLiteral("B")),
-                                          renglon_compra(QStringLiteral("S1"), 1, 7, QStringLiteral("E"))});
-            OpcionesGuardarCompra op;
-            const ResultadoGuardarCompra r = guardar_compra(doc, op);
-            if (!r.guardado) return QStringList{r.mensaje};
-            return ordenada(filas_compras("SELECT tipo_doc, numero, codprov, cod_art, cta_cble, id_cc, porc, fecha FROM art_cc "
-                                          "WHERE numero = 'F-6'"));
-        };
-        QStringList una_por_una;
-        {
-            Transaccion t(c);
-            una_por_una = guardada();
-        }  // (undone)
-        const QStringList juntas = guardada();
-        QCOMPARE(juntas, una_por_una);
+        comparar_distribuciones_guardadas(QStringLiteral("F-6"),
+                                          {renglon_compra(QStringLiteral("A1"), 1, 10, QStringLiteral("A"), d_.almacen),
+                                           renglon_compra(QStringLiteral("B1"), 2, 5, QStringLiteral("B")),
+                                           renglon_compra(QStringLiteral("S1"), 1, 7, QStringLiteral("E"))});
+        if (QTest::currentTestFailed()) return;
         const QStringList esperadas = c.es_sqlite() ? QStringList{"A1|6.1.01|1|60.25", "B1|6.1.02|2|100"}
                                                     : QStringList{"A1|6.1.02|5|100", "B1|6.1.01|1|100"};
         QCOMPARE(ordenada(filas_compras("SELECT cod_art, cta_cble, id_cc, porc FROM art_cc WHERE numero = 'F-6'")),
