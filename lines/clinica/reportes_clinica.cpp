@@ -151,29 +151,39 @@ TotalesReporteMedicos llenar_reporte_medicos(Hoja& hoja, const FiltroReporteMedi
     const auto fecha_leida = [&](const char* nombre) {
         return columna_fecha_leida(QStringLiteral("e.") + QLatin1String(nombre), QLatin1String(nombre), como_texto);
     };
+    // Every listed doctor's documents in one read, by doctor and then by date (one statement per doctor
+    // cost a round trip each on a server): each doctor takes the rows of its number as they come. A
+    // document of a doctor not in the list (one without a `medico` row) is passed over.
+    QVariantList vd;
+    QString docs = QStringLiteral("SELECT e.medico, e.tipo_doc, e.numero, %1, %2, e.numcontrol, e.status, %3, %4, %5, %6, t.td_nc "
+                                  "FROM encventa e INNER JOIN tipo_doc t ON t.td_tipo = e.tipo_doc "
+                                  "INNER JOIN clientes c ON c.codigo = e.codcli AND c.tipo = e.tipo")
+                       .arg(fecha_leida("fecha_emision"), fecha_leida("fecha_vence"), leida("descuento"), leida("subtotal"),
+                            leida("tiva"), leida("total")) +
+                   condiciones_medicos(f, vd) + QStringLiteral(" AND e.medico IS NOT NULL");
+    if (f.medico) {
+        docs += QStringLiteral(" AND e.medico = ?");
+        vd << *f.medico;
+    }
+    docs += QStringLiteral(" ORDER BY e.medico, e.fecha_emision");
+    Recordset rs;
+    rs.abrir(docs, vd);
+    // each column's position looked up once
+    const auto [k_medico, k_tipo_doc, k_numero, k_emision, k_vence, k_control, k_status, k_descuento, k_subtotal, k_tiva, k_total,
+                k_nc] = rs.posiciones_campos({"medico", "tipo_doc", "numero", "fecha_emision", "fecha_vence", "numcontrol", "status",
+                                              "descuento", "subtotal", "tiva", "total", "td_nc"});
+    const int cifras[] = {k_descuento, k_subtotal, k_tiva, k_total};
     for (const auto& [medico, nombre] : medicos) {
         ++tot.medicos;
         encabezado_medico(hoja, siguiente, QString::number(medico), nombre);
         const int primera = siguiente + 2;
         siguiente = primera;
-        QVariantList vd;
-        const QString docs = QStringLiteral("SELECT e.tipo_doc, e.numero, %1, %2, e.numcontrol, e.status, %3, %4, %5, %6, t.td_nc "
-                                            "FROM encventa e INNER JOIN tipo_doc t ON t.td_tipo = e.tipo_doc "
-                                            "INNER JOIN clientes c ON c.codigo = e.codcli AND c.tipo = e.tipo")
-                                 .arg(fecha_leida("fecha_emision"), fecha_leida("fecha_vence"), leida("descuento"), leida("subtotal"),
-                                      leida("tiva"), leida("total")) +
-                             condiciones_medicos(f, vd) + QStringLiteral(" AND e.medico = ? ORDER BY e.fecha_emision");
-        vd << medico;
-        Recordset rs;
-        rs.abrir(docs, vd);
-        // each column's position looked up once for the doctor's rows
-        const auto [k_tipo_doc, k_numero, k_emision, k_vence, k_control, k_status, k_descuento, k_subtotal, k_tiva, k_total,
-                    k_nc] = rs.posiciones_campos({"tipo_doc", "numero", "fecha_emision", "fecha_vence", "numcontrol", "status",
-                                                  "descuento", "subtotal", "tiva", "total", "td_nc"});
-        const int cifras[] = {k_descuento, k_subtotal, k_tiva, k_total};
+        // the rows of the doctors before this one that no listed doctor took
+        while (!rs.eof() && a_entero(rs.campo(k_medico)) < medico)
+            rs.siguiente();
         // what each column's SUM of the doctor's rows gives: their numbers added from 0 in row order
         double sumas[] = {0, 0, 0, 0};
-        for (; !rs.eof(); rs.siguiente()) {
+        for (; !rs.eof() && a_entero(rs.campo(k_medico)) == medico; rs.siguiente()) {
             ++tot.documentos;
             hoja.set_filas(siguiente);
             const QString status = a_texto(rs.campo(k_status));
@@ -194,7 +204,6 @@ TotalesReporteMedicos llenar_reporte_medicos(Hoja& hoja, const FiltroReporteMedi
             }
             ++siguiente;
         }
-        rs.cerrar();
         const int s = siguiente;
         hoja.set_filas(s);
         double* acumulados[] = {&tot.descuento, &tot.subtotal, &tot.iva, &tot.total};

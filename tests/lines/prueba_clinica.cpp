@@ -45,6 +45,7 @@
 #include <QDialog>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QSet>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -968,6 +969,64 @@ private slots:
         const TotalesReporteMedicos t2 = llenar_reporte_medicos(s, f);
         QCOMPARE(t2.medicos, 1);
         QCOMPARE(t2.total, 1115.0);
+    }
+
+    // The doctors' documents come in one read by doctor: a doctor between two listed ones that has
+    // no `medico` row is passed over, a listed doctor whose only document has no client row keeps
+    // its block with zero subtotals, and each block holds its own documents, ties of date included.
+    void ventas_por_medico_en_una_lectura()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        Conexion& c = conexion();
+        cliente(QStringLiteral("V"), QStringLiteral("12345678"), QStringLiteral("Ana Rojas"), QStringLiteral("00000001"));
+        c.ejecutar(QStringLiteral("INSERT INTO medico (med_id, med_tipo, med_cod, med_des, med_tel1, med_tel2, med_email, med_dir, med_pro) "
+                                  "VALUES (5, 'V', '5', 'Dr. Eps', '', '', '', 'x', 0), (3, 'V', '3', 'Dr. Delta', '', '', '', 'x', 0), "
+                                  "(1, 'V', '1', 'Dra. Alfa', '', '', '', 'x', 0)"));
+        const auto doc = [](int numero, int dia, double total, int medico) {
+            Venta v;
+            v.tipo = QStringLiteral("FV");
+            v.numero = numero;
+            v.emision = QDate(2026, 3, dia);
+            v.subtotal = total;
+            v.total = total;
+            v.status = QStringLiteral("PROCESADO");
+            v.numcontrol = numero;
+            venta(v);
+            conexion().ejecutar(QStringLiteral("UPDATE encventa SET medico = ? WHERE tipo_doc = 'FV' AND numero = ?"), {medico, numero});
+        };
+        doc(1, 2, 10, 1);
+        doc(2, 2, 20, 1);
+        doc(3, 1, 40, 3);
+        // (a company whose database keeps no foreign keys)
+        c.ejecutar(c.es_sqlite() ? QStringLiteral("PRAGMA foreign_keys = OFF") : QStringLiteral("SET FOREIGN_KEY_CHECKS = 0"));
+        c.ejecutar(QStringLiteral("UPDATE encventa SET codcli = 'NOEXISTE' WHERE numero = 3"));
+        doc(4, 1, 80, 4);  // no such doctor
+        doc(5, 1, 160, 5);
+        doc(6, 9, 320, 5);
+        Hoja h;
+        const TotalesReporteMedicos t = llenar_reporte_medicos(h, {QDate(2026, 3, 1), QDate(2026, 3, 31), false, {}});
+        QCOMPARE(t.medicos, 3);
+        QCOMPARE(t.documentos, 4);
+        QCOMPARE(h.texto(1, 6), QStringLiteral("1 Dra. Alfa"));
+        QCOMPARE(QSet<QString>({h.texto(1, 8), h.texto(1, 9)}), QSet<QString>({QStringLiteral("FV 1"), QStringLiteral("FV 2")}));
+        QCOMPARE(h.formula(9, 10), QStringLiteral("=SUM(I8:I9)"));
+        QCOMPARE(h.numero(9, 10), 30.0);
+        QCOMPARE(h.texto(1, 12), QStringLiteral("3 Dr. Delta"));
+        QVERIFY(!h.es_formula(9, 14));
+        QCOMPARE(h.numero(9, 14), 0.0);
+        QCOMPARE(h.texto(1, 16), QStringLiteral("5 Dr. Eps"));
+        QCOMPARE(h.texto(1, 18), QStringLiteral("FV 5"));
+        QCOMPARE(h.texto(1, 19), QStringLiteral("FV 6"));
+        QCOMPARE(h.numero(9, 20), 480.0);
+        QCOMPARE(t.fila_total, 23);
+        QCOMPARE(t.total, 510.0);
+        // one doctor asked: only its block
+        Hoja s;
+        const TotalesReporteMedicos t5 = llenar_reporte_medicos(s, {QDate(2026, 3, 1), QDate(2026, 3, 31), false, 5});
+        QCOMPARE(t5.medicos, 1);
+        QCOMPARE(t5.documentos, 2);
+        QCOMPARE(s.texto(1, 8), QStringLiteral("FV 5"));
+        QCOMPARE(t5.total, 480.0);
     }
 
     // The clinic summary: third parties' columns in id order from one grouped query (each cell
