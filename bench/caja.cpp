@@ -2,7 +2,11 @@
 // detailed) and the pending documents of a client with many documents.
 //   bench_caja [collections] [documents]   (default 5000 and 2000)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
+//   MORVEL_BENCH_REPETIR=N times each closing and its floor as the median of N runs in turns.
+//   MORVEL_BENCH_VOLCADO=FOLDER writes every cell of each closing's sheet to compare two builds.
+//   MORVEL_BENCH_VARIADAS=1 adds odd collections and the box's egress (see agregar_variadas).
 #include "banco.h"
+#include "volcado.h"
 #include "core/entorno.h"
 #include "core/hoja/hoja.h"
 #include "core/sesion.h"
@@ -22,12 +26,63 @@ namespace {
 
 const QDate kDia(2025, 3, 10);
 
+bool variadas() { return qEnvironmentVariable("MORVEL_BENCH_VARIADAS") == QLatin1String("1"); }
+
+// Odd rows about the day's collections: a box named in other letters, accented, empty and long
+// beneficiaries, fractional amounts and rates, lines without a payment type, lines of another day
+// under the day's headers and the other way round, migrated movements and advances, a second
+// line of a receipt, documents in other letters and collected twice; and the box's egress of the
+// day to a receiving account (in other letters too), to none, and without a payment type.
+void agregar_variadas(Conexion& c, int cobros)
+{
+    c.ejecutar(QStringLiteral("INSERT INTO cuentas_bancarias (codigo, descripcion, caja) VALUES ('CA', 'Caja Anticipos Ñandú', -1)"));
+    const QVariant dia = c.valor_para_enlazar(kDia);
+    const QVariant antes = c.valor_para_enlazar(kDia.addDays(-1)), despues = c.valor_para_enlazar(kDia.addDays(1));
+    c.ejecutar(QStringLiteral("UPDATE enc_cxc SET banco = 'cj' WHERE id_mov % 9 = 0"));
+    c.ejecutar(QStringLiteral("UPDATE enc_cxc SET beneficiario = CONCAT('JOSÉ PEÑA ÁVILA ', id_mov) WHERE id_mov % 7 = 0"));
+    c.ejecutar(QStringLiteral("UPDATE enc_cxc SET beneficiario = NULL WHERE id_mov % 11 = 0"));
+    c.ejecutar(QStringLiteral("UPDATE enc_cxc SET beneficiario = ? WHERE id_mov % 50 = 0"),
+               {QStringLiteral("INVERSIONES Y REPRESENTACIONES DEL CENTRO OCCIDENTE, COMPAÑÍA ANÓNIMA, SUCURSAL "
+                               "BARQUISIMETO, ESTADO LARA, VENEZUELA")});
+    c.ejecutar(QStringLiteral("UPDATE enc_cxc SET mig = 1 WHERE id_mov % 13 = 0"));
+    c.ejecutar(QStringLiteral("UPDATE enc_cxc SET anticipo = 1 WHERE id_mov % 17 = 0"));
+    c.ejecutar(QStringLiteral("UPDATE enc_cxc SET fecha = ? WHERE id_mov % 23 = 0"), {antes});
+    c.ejecutar(QStringLiteral("UPDATE ren_cxc SET fecha = ? WHERE id_mov % 19 = 0"), {despues});
+    c.ejecutar(QStringLiteral("UPDATE ren_cxc SET tp_id = 0 WHERE id_mov % 29 = 0"));
+    c.ejecutar(QStringLiteral("UPDATE ren_cxc SET monto = monto + 0.005 * (id_mov % 3), preferencial = CASE WHEN id_mov % 8 = 3 "
+                              "THEN 7.25 ELSE preferencial END WHERE id_mov % 3 <> 0"));
+    c.ejecutar(QStringLiteral("UPDATE ren_cxc SET tipo_doc = 'fv' WHERE id_mov % 6 = 0"));
+    c.ejecutar(QStringLiteral("UPDATE ren_cxc SET numero = numero - 1 WHERE id_mov % 10 = 0"));
+    banco::Lote r(c, QStringLiteral("INSERT INTO ren_cxc (id_mov, tipo_doc, numero, descripcion, monto, fecha, tp_id, preferencial) VALUES "), 8);
+    for (int i = 4; i <= cobros; i += 4)
+        r.agregar({i, QStringLiteral("FV"), 100000 + i, QStringLiteral("Abono"), 2.5 + i % 7, dia, 1 + (i + 1) % 4, 0.0});
+    r.vaciar();
+    banco::Lote e(c, QStringLiteral("INSERT INTO enc_cxp (id_mov, banco, banco_ing, fecha, tipo_mov, nro_mov, concepto, beneficiario, status, "
+                                    "usuario, anticipo, mig) VALUES "),
+                  12);
+    banco::Lote l(c, QStringLiteral("INSERT INTO ren_cxp (id_mov, descripcion, monto, fecha, tp_id) VALUES "), 5);
+    const QVariant ninguna;
+    for (int i = 1; i <= std::max(1, cobros / 10); ++i) {
+        const QVariant receptora = i % 5 == 0 ? QVariant(QStringLiteral("ca")) : i % 5 == 1 ? ninguna : i % 5 == 2 ? QVariant(QString()) : QVariant(QStringLiteral("CA"));
+        e.agregar({i, i % 6 == 0 ? QStringLiteral("cj") : QStringLiteral("CJ"), receptora, i % 9 == 0 ? despues : dia,
+                   i % 2 ? QStringLiteral("TR") : QStringLiteral("CH"), QString::number(i), QStringLiteral("Traspaso"),
+                   i % 4 == 0 ? QStringLiteral("TRASPASO A CAJA ÑANDÚ %1").arg(i) : QStringLiteral("TRASPASO"), QStringLiteral("ACTIVO"),
+                   QStringLiteral("CAJERO"), i % 11 == 0 ? 1 : 0, i % 13 == 0 ? 1 : 0});
+        l.agregar({i, QStringLiteral("Traspaso"), 20 + i % 9 + 0.25 * (i % 2), i % 9 == 0 ? despues : dia, i % 3 == 0 ? 0 : 1 + i % 4});
+        if (i % 4 == 0)
+            l.agregar({i, QStringLiteral("Traspaso"), 3.125, dia, 2});
+    }
+}
+
 void preparar(Conexion& c, int cobros, int documentos)
 {
     crear_estructura_empresa(c);
     actualizar_esquema_inicio(c);
     sesion().fijar(c.backend());
     sesion().usuario_login = sesion().usuario_nombre = QStringLiteral("CAJERO");
+    // the odd rows name the box in other letters than its account's code: loaded without the key checks
+    if (variadas())
+        c.ejecutar(c.es_sqlite() ? QStringLiteral("PRAGMA foreign_keys = OFF") : QStringLiteral("SET FOREIGN_KEY_CHECKS = 0"));
     Transaccion t(c);
     c.ejecutar(QStringLiteral("INSERT INTO clientes (tipo, codigo, razonsocial) VALUES ('V', '1', 'Cliente')"));
     c.ejecutar(QStringLiteral("INSERT INTO cuentas_bancarias (codigo, descripcion, caja) VALUES ('CJ', 'Caja', -1)"));
@@ -47,11 +102,16 @@ void preparar(Conexion& c, int cobros, int documentos)
                                   "texcenta, porc_ret_iva, total_islr, total_islr2, porc_dcto, status, sta_pago, mig) "
                                   "VALUES ('FV', ?, 'V', '1', ?, 100, 100, 0, 0, 0, 0, 0, 0, 'PENDIENTE', 'PENDIENTE', 0)"),
                    {i, c.valor_para_enlazar(kDia.addDays(-(i % 300)))});
+    if (variadas())
+        agregar_variadas(c, cobros);
     t.confirmar();
+    if (variadas())
+        c.ejecutar(c.es_sqlite() ? QStringLiteral("PRAGMA foreign_keys = ON") : QStringLiteral("SET FOREIGN_KEY_CHECKS = 1"));
+    banco::refrescar_estadisticas(c, {"enc_cxc", "ren_cxc", "enc_cxp", "ren_cxp", "encventa"});
 }
 
-// The raw floor of the closing: the day's collection lines of the cash account with their
-// receipts and payment types.
+// The raw floor of the closings by payment and by movement type: the day's collection lines of
+// the cash account with their receipts and payment types (the detailed closing's former floor).
 void suelo_cierre(Conexion& c)
 {
     banco::leer_filas(c, QStringLiteral("SELECT e.id_mov, e.tipo_mov, e.nro_mov, e.concepto, e.beneficiario, e.status, e.usuario, r.tipo_doc, "
@@ -59,6 +119,26 @@ void suelo_cierre(Conexion& c)
                                         "ON r.id_mov = e.id_mov LEFT JOIN tipo_pago t ON t.tp_id = r.tp_id WHERE e.banco = ? AND e.fecha >= ? "
                                         "AND e.fecha < ?"),
                       {QStringLiteral("CJ"), kDia, kDia.addDays(1)});
+}
+
+// The raw floor of the detailed closing: what it shows of each of the day's lines of the box in
+// its order, the collections with their receipts' beneficiaries, payment types and amounts at
+// their rates, the egress with their types of payment or movement, leaving out migrated
+// movements and advances as the closing does; every value read.
+void suelo_cierre_detallado(Conexion& c)
+{
+    const QVariantList v{QStringLiteral("CJ"), kDia, kDia.addDays(1)};
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT e.beneficiario, r.tipo_doc, r.numero, t.tp_descripcion, CASE WHEN r.preferencial > 0 "
+                                              "THEN r.monto / r.preferencial ELSE r.monto END "
+                                              "FROM ren_cxc r INNER JOIN enc_cxc e ON e.id_mov = r.id_mov INNER JOIN tipo_pago t "
+                                              "ON t.tp_id = r.tp_id WHERE e.banco = ? AND r.fecha >= ? AND r.fecha < ? AND e.mig = 0 "
+                                              "AND e.anticipo = 0 ORDER BY r.tipo_doc, r.numero, r.id_registro"),
+                            v);
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT e.beneficiario, t.tp_descripcion, e.tipo_mov, r.monto FROM ren_cxp r "
+                                              "INNER JOIN enc_cxp e ON e.id_mov = r.id_mov LEFT JOIN tipo_pago t ON t.tp_id = r.tp_id "
+                                              "WHERE e.banco = ? AND r.fecha >= ? AND r.fecha < ? AND e.mig = 0 AND e.anticipo = 0 "
+                                              "ORDER BY e.id_mov, r.id_registro"),
+                            v);
 }
 
 // The raw floor of the pending documents: the client's pending sales documents and what was
@@ -73,6 +153,20 @@ void suelo_pendientes(Conexion& c)
                       {QStringLiteral("V"), QStringLiteral("1")});
 }
 
+// The closing of `f` and its floor timed in turns (medians of MORVEL_BENCH_REPETIR runs), the
+// statements it sends and its sheet written to MORVEL_BENCH_VOLCADO.
+void medir_cierre(Conexion& c, const char* nombre, const QString& que, const FiltroCierreCaja& f, int cobros,
+                  const std::function<void()>& suelo)
+{
+    Hoja h;
+    const std::vector<double> t =
+        banco::medianas_ms(banco::repeticiones(), {[&] { escribir_cierre_caja(c, h, f); }, [&] { suelo(); }});
+    banco::imprimir(nombre, qPrintable(QStringLiteral("%1 de %2 cobros").arg(que).arg(cobros)), t[0]);
+    banco::imprimir_sentencias(c, nombre, [&] { escribir_cierre_caja(c, h, f); });
+    banco::volcar_hoja(h, QStringLiteral("%1.%2.%3").arg(QLatin1String(nombre), QString(que).replace(u' ', u'_')).arg(cobros));
+    banco::imprimir_suelo(nombre, t[1]);
+}
+
 void medir(Conexion& c, const char* nombre, int cobros, int documentos)
 {
     banco::imprimir(nombre, qPrintable(QStringLiteral("empresa, %1 cobros y %2 facturas").arg(cobros).arg(documentos)),
@@ -82,19 +176,14 @@ void medir(Conexion& c, const char* nombre, int cobros, int documentos)
     f.caja_descripcion = QStringLiteral("Caja");
     f.fecha = kDia;
     f.abono = true;
-    Hoja h;
-    banco::imprimir(nombre, qPrintable(QStringLiteral("cierre por tipo de pago de %1 cobros").arg(cobros)),
-                    banco::medir_ms([&] { escribir_cierre_caja(c, h, f); }));
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_cierre(c); }));
+    medir_cierre(c, nombre, QStringLiteral("cierre por tipo de pago"), f, cobros, [&] { suelo_cierre(c); });
     f.detallado = true;
-    banco::imprimir(nombre, qPrintable(QStringLiteral("cierre detallado de %1 cobros").arg(cobros)),
-                    banco::medir_ms([&] { escribir_cierre_caja(c, h, f); }));
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_cierre(c); }));
+    medir_cierre(c, nombre, QStringLiteral("cierre detallado"), f, cobros, [&] { suelo_cierre_detallado(c); });
+    banco::imprimir(nombre, "    (suelo anterior: sin orden, egresos ni valores)",
+                    banco::medianas_ms(banco::repeticiones(), {[&] { suelo_cierre(c); }})[0]);
     f.abono = false;
     f.detallado = false;
-    banco::imprimir(nombre, qPrintable(QStringLiteral("cierre por tipo de movimiento de %1 cobros").arg(cobros)),
-                    banco::medir_ms([&] { escribir_cierre_caja(c, h, f); }));
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_cierre(c); }));
+    medir_cierre(c, nombre, QStringLiteral("cierre por tipo de movimiento"), f, cobros, [&] { suelo_cierre(c); });
     size_t n = 0;
     banco::imprimir(nombre, qPrintable(QStringLiteral("documentos pendientes de un cliente de %1").arg(documentos)),
                     banco::medir_ms([&] { n = documentos_pendientes_cliente(c, QStringLiteral("V"), QStringLiteral("1")).size(); }));

@@ -7,9 +7,11 @@
 #include "core/negocio/bancos.h"
 #include "core/numeros.h"
 #include "core/rutinas/reportes.h"
+#include "core/valores.h"
 
 #include <QHash>
 #include <QPalette>
+#include <QStringBuilder>
 
 namespace morvel {
 
@@ -62,10 +64,12 @@ std::vector<FilaCierreCaja> ingresos_cierre_caja(Conexion& c, const FiltroCierre
                                    "ORDER BY r.tipo_doc, r.numero, r.id_registro")
                         .arg(kMontoIngreso, w),
                  p);
+        // one row per line: the columns looked up once, the document's text made in one piece
+        const auto [beneficiario, tipo_doc, numero, tipo_pago, monto] =
+            rs.posiciones_campos({"beneficiario", "tipo_doc", "numero", "tp_descripcion", "monto"});
         for (; !rs.eof(); rs.siguiente())
-            v.push_back({rs.texto(QStringLiteral("beneficiario")),
-                         rs.texto(QStringLiteral("tipo_doc")) + QLatin1Char(' ') + rs.texto(QStringLiteral("numero")),
-                         rs.texto(QStringLiteral("tp_descripcion")), rs.doble(QStringLiteral("monto")), QString()});
+            v.push_back({a_texto(rs.campo(beneficiario)), a_texto(rs.campo(tipo_doc)) % QLatin1Char(' ') % a_texto(rs.campo(numero)),
+                         a_texto(rs.campo(tipo_pago)), a_doble(rs.campo(monto)), QString()});
     } else if (f.abono) {
         const QString w = condiciones(f, true, true, p);
         rs.abrir(c, QStringLiteral("SELECT r.tp_id AS tp_id, r.preferencial AS preferencial, MAX(t.tp_descripcion) AS tp_descripcion, "
@@ -112,10 +116,12 @@ std::vector<FilaCierreCaja> egresos_cierre_caja(Conexion& c, const FiltroCierreC
                                    "ORDER BY e.id_mov, r.id_registro")
                         .arg(w),
                  p);
+        const auto [beneficiario, tipo_pago, tipo_mov, monto, banco_ing] =
+            rs.posiciones_campos({"beneficiario", "tp_descripcion", "tipo_mov", "monto", "banco_ing"});
         for (; !rs.eof(); rs.siguiente()) {
-            const QString t = rs.texto(QStringLiteral("tp_descripcion"));
-            v.push_back({rs.texto(QStringLiteral("beneficiario")), t.isEmpty() ? rs.texto(QStringLiteral("tipo_mov")) : t, QString(),
-                         rs.doble(QStringLiteral("monto")), cuenta_receptora(rs.texto(QStringLiteral("banco_ing")), cuentas)});
+            const QString t = a_texto(rs.campo(tipo_pago));
+            v.push_back({a_texto(rs.campo(beneficiario)), t.isEmpty() ? a_texto(rs.campo(tipo_mov)) : t, QString(),
+                         a_doble(rs.campo(monto)), cuenta_receptora(a_texto(rs.campo(banco_ing)), cuentas)});
         }
     } else if (f.abono) {
         const QString w = condiciones(f, true, true, p);
@@ -160,12 +166,14 @@ void titulo_reporte(Hoja& h, const QString& titulo)
 void detalle_reporte(Hoja& h, bool detallado, const QString& texto, const QString& documento, const QString& movimiento,
                      double monto, bool negrita, const QString& cuenta)
 {
+    // a closing writes a row per line of the day: each change of a style is worked out once per
+    // style (the same names always make the same change), the amount's format once
+    static const char ajustado = 0, de_movimiento = 0, de_monto = 0;
+    static const QString formato_monto = formato_hoja_mascara(QStringLiteral("###,###.00"));
     agregar_fila_hoja(h);
     const int f = h.filas();
     if (detallado) {
-        EstiloCelda e = h.estilo(1, f);
-        e.ajustar = true;
-        h.set_estilo(1, f, e);
+        h.modificar_estilo(1, f, &ajustado, 0, [](EstiloCelda& e) { e.ajustar = true; });
         if (texto.size() > 97)
             h.set_alto_fila(f, 2 * 12.75);
         h.unir(1, f, 6, 1);
@@ -175,16 +183,14 @@ void detalle_reporte(Hoja& h, bool detallado, const QString& texto, const QStrin
         h.escribir_texto(7, f, documento);
     if (!movimiento.isEmpty()) {
         h.escribir_texto(8, f, movimiento);
-        EstiloCelda e = h.estilo(8, f);
-        e.negrita = negrita;
-        e.tamano = 8;
-        h.set_estilo(8, f, e);
+        h.modificar_estilo(8, f, &de_movimiento, quint64(negrita), [negrita](EstiloCelda& e) {
+            e.negrita = negrita;
+            e.tamano = 8;
+        });
     }
     const int col = detallado ? 10 : 4;
     escribir_celda_numero(h, col, f, monto, negrita, 10, false, false);
-    EstiloCelda e = h.estilo(col, f);
-    e.formato = formato_hoja_mascara(QStringLiteral("###,###.00"));
-    h.set_estilo(col, f, e);
+    h.modificar_estilo(col, f, &de_monto, 0, [](EstiloCelda& e) { e.formato = formato_monto; });
     const QString c = cuenta.trimmed();
     // In the detailed layout the text spans columns 1 to 6: the account is not shown there.
     if (!detallado && !c.isEmpty() && c != QLatin1String("/")) {

@@ -654,6 +654,24 @@ private slots:
         f.detallado = true;
         escribir_cierre_caja(conexion(), h, f);
         QCOMPARE(filas_hoja(h, 10).mid(0, 3), (QStringList{"CLIENTE UNO|100.00", "CLIENTE UNO|100.00", "CLIENTE UNO|40.00"}));
+        // Each line: the wrapped beneficiary over columns 1 to 6, the document, the payment type in
+        // small plain letters, the amount with two decimals; the totals bold with the same format.
+        int linea = 1;
+        while (linea <= h.filas() && h.texto(1, linea) != QLatin1String("CLIENTE UNO"))
+            ++linea;
+        const Rango* union_linea = h.union_en(1, linea);
+        QVERIFY(union_linea && union_linea->columna1 == 1 && union_linea->columna2 == 6 && union_linea->fila2 == linea);
+        QVERIFY(h.estilo(1, linea).ajustar);
+        QCOMPARE(h.texto(7, linea), QStringLiteral("FV 1"));
+        QCOMPARE(h.texto(8, linea), QStringLiteral("EFECTIVO"));
+        QCOMPARE(h.estilo(8, linea).tamano, 8.0);
+        QVERIFY(!h.estilo(8, linea).negrita);
+        QCOMPARE(h.estilo(10, linea).formato, QStringLiteral("#,##0.00"));
+        QVERIFY(!h.estilo(10, linea).negrita);
+        QCOMPARE(h.texto(1, linea + 3), QStringLiteral("Total Ingresos:"));
+        QVERIFY(h.estilo(10, linea + 3).negrita);
+        QCOMPARE(h.estilo(10, linea + 3).formato, QStringLiteral("#,##0.00"));
+        QCOMPARE(h.texto(10, linea + 3), QStringLiteral("240.00"));
 
         // By movement type: every line of the box, advances included, at its stored amount.
         f.abono = false;
