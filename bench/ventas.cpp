@@ -403,6 +403,36 @@ void volcar_documentos(const std::vector<DocumentoVenta>& documentos, const QStr
     }
 }
 
+// MORVEL_BENCH_VOLCADO: every column of the rows a save again left of the documents `numeros`
+// (their headers and lines) and the audit rows after `auditoria`, doubles as bits.
+void volcar_guardados(Conexion& c, const std::vector<int>& numeros, int auditoria, const QString& nombre)
+{
+    QFile f;
+    if (!banco::abrir_volcado(f, nombre))
+        return;
+    QTextStream o(&f);
+    const auto volcar = [&](const QString& sql, const QVariantList& valores) {
+        o << sql << '\n';
+        Recordset rs;
+        rs.abrir(c, sql, valores);
+        for (; !rs.eof(); rs.siguiente()) {
+            QStringList fila;
+            for (int i = 0; i < rs.cantidad_campos(); ++i) {
+                const QVariant v = rs.campo(i);
+                fila << rs.nombre_campo(i) + u'=' +
+                            (v.isNull() ? QStringLiteral("<null>")
+                                        : v.typeId() == QMetaType::Double ? banco::bits_doble(v.toDouble()) : texto_variante(v));
+            }
+            o << fila.join(u'|') << '\n';
+        }
+    };
+    for (int n : numeros) {
+        volcar(QStringLiteral("SELECT * FROM encventa WHERE tipo_doc = 'FV' AND numero = ?"), {n});
+        volcar(QStringLiteral("SELECT * FROM renventa WHERE tipo_doc = 'FV' AND numero = ? ORDER BY id_renglon"), {n});
+    }
+    volcar(QStringLiteral("SELECT * FROM trab_auditoria WHERE ta_id > ? ORDER BY ta_id"), {auditoria});
+}
+
 void medir(Conexion& c, const char* nombre, int cantidad)
 {
     // (the first save of the company, of 10 lines: its floor's first transaction on a new company,
@@ -473,6 +503,7 @@ void medir(Conexion& c, const char* nombre, int cantidad)
                         suelo_cargar(c, numeros, false) / cantidad);
         banco::imprimir(nombre, "  the old floor (no client, articles or order)", suelo_cargar_anterior(c, numeros) / cantidad);
         OpcionesGuardarVenta mod;
+        const int auditoria = valor(c, QStringLiteral("SELECT COALESCE(MAX(ta_id), 0) FROM trab_auditoria")).toInt();
         banco::vaciar_registro(c);
         const double regrabar = banco::medir_ms([&] {
             for (DocumentoVenta& d : leidos) {
@@ -484,6 +515,8 @@ void medir(Conexion& c, const char* nombre, int cantidad)
                         regrabar / cantidad);
         banco::imprimir_suelo(nombre, suelo_guardar_de_nuevo(c, leidos) / cantidad);
         banco::imprimir(nombre, "  one UPDATE per line (the program's shape, not the floor)", suelo_guardar_de_nuevo(c, leidos, true) / cantidad);
+        volcar_guardados(c, numeros, auditoria,
+                         QStringLiteral("ventas-guardadas-%1-%2-%3").arg(QLatin1String(nombre)).arg(cantidad).arg(lineas));
         // One more line entered in a loaded document: the line's formulas and the totals from the
         // lines held in memory; nothing is read again.
         ModeloRenglonesVenta m;
