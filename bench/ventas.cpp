@@ -219,21 +219,35 @@ double suelo_guardar_sin_confirmar(Conexion& c, int cantidad, int lineas)
     });
 }
 
-// The raw floor of saving a loaded invoice again: per document, the header updated with the
-// columns a registration writes, every line rewritten in place by its id many to a statement
-// (INSERT ... ON DUPLICATE KEY UPDATE on MariaDB, ON CONFLICT DO UPDATE on SQLite) with the
-// line writer's columns, and the audit row; each document's transaction is rolled back, so the
-// rows stay the program's. With `por_renglon` each line is one UPDATE instead (the shape of the
-// program's re-save, printed beside the floor, not the floor). The lines' counter is put back
-// afterwards on MariaDB (con_contador_repuesto).
-double suelo_guardar_de_nuevo_medido(Conexion& c, const std::vector<DocumentoVenta>& documentos, bool por_renglon);
+// The raw floor of saving a loaded invoice again: per document, in one transaction that commits
+// as the program's save does, the header updated with the columns a registration writes, its IGTF
+// rows deleted, every line rewritten in place by its id many to a statement (INSERT ... ON
+// DUPLICATE KEY UPDATE on MariaDB, ON CONFLICT DO UPDATE on SQLite) with the line writer's
+// columns, and the audit row. Each row is written with the values the program's save left in it
+// (read beforehand, untimed), so the committed rows stay the program's; the audit rows are taken
+// away afterwards and the tables' counters put back (untimed). With `por_renglon` each line is one
+// UPDATE instead (the shape of the program's re-save, printed beside the floor, not the floor).
+// With `confirmar` false, the floor this bench printed before: the bench's own values, no IGTF
+// delete, each document's transaction rolled back.
+double suelo_guardar_de_nuevo_medido(Conexion& c, const std::vector<DocumentoVenta>& documentos, bool por_renglon, bool confirmar);
 
-double suelo_guardar_de_nuevo(Conexion& c, const std::vector<DocumentoVenta>& documentos, bool por_renglon = false)
+double suelo_guardar_de_nuevo(Conexion& c, const std::vector<DocumentoVenta>& documentos, bool por_renglon = false, bool confirmar = true)
 {
-    return con_contador_repuesto(c, [&] { return suelo_guardar_de_nuevo_medido(c, documentos, por_renglon); });
+    return con_contador_repuesto(c, [&] {
+        if (!confirmar)
+            return suelo_guardar_de_nuevo_medido(c, documentos, por_renglon, false);
+        const int auditoria = valor(c, QStringLiteral("SELECT COALESCE(MAX(ta_id), 0) FROM trab_auditoria")).toInt();
+        return banco::sin_gastar_ids(c, "renventa", [&] {
+            return banco::sin_gastar_ids(c, "trab_auditoria", [&] {
+                const double ms = suelo_guardar_de_nuevo_medido(c, documentos, por_renglon, true);
+                c.ejecutar(QStringLiteral("DELETE FROM trab_auditoria WHERE ta_id > ?"), {auditoria});
+                return ms;
+            });
+        });
+    });
 }
 
-double suelo_guardar_de_nuevo_medido(Conexion& c, const std::vector<DocumentoVenta>& documentos, bool por_renglon)
+double suelo_guardar_de_nuevo_medido(Conexion& c, const std::vector<DocumentoVenta>& documentos, bool por_renglon, bool confirmar)
 {
     const QStringList encabezado = QStringLiteral(
         "tipo,codcli,numcontrol,fecha_emision,subtotal,total,tiva,direccion,fecha_vence,comentarios,contado,texcenta,"
@@ -262,17 +276,50 @@ double suelo_guardar_de_nuevo_medido(Conexion& c, const std::vector<DocumentoVen
     const int por_lote = c.es_sqlite() ? 999 / (int(renglon.size()) + 3) : 500;
     const QVariant nulo;
     const QString vacio = QStringLiteral("");
-    return banco::medir_ms([&] {
+    // with `confirmar`, each document's header and lines as the program's save left them, in the
+    // order of the statements' columns
+    std::vector<QVariantList> encabezados;
+    std::vector<std::vector<QVariantList>> lineas;
+    if (confirmar) {
         for (const DocumentoVenta& d : documentos) {
+            const QVariantList clave{d.encabezado.tipo_doc, d.encabezado.numero};
+            Recordset rs;
+            rs.abrir(c, QStringLiteral("SELECT ") + encabezado.join(u',') + QStringLiteral(", tipo_doc, numero FROM encventa WHERE tipo_doc = ? AND numero = ?"),
+                     clave);
+            QVariantList v;
+            for (int i = 0; i < rs.cantidad_campos(); ++i)
+                v << rs.campo(i);
+            encabezados.push_back(v);
+            rs.cerrar();
+            rs.abrir(c, QStringLiteral("SELECT ") + renglon.join(u',') + QStringLiteral(", tipo_doc, numero, id_renglon FROM renventa ") +
+                            QStringLiteral("WHERE tipo_doc = ? AND numero = ? ORDER BY id_renglon"),
+                     clave);
+            lineas.emplace_back();
+            for (; !rs.eof(); rs.siguiente()) {
+                QVariantList l;
+                for (int i = 0; i < rs.cantidad_campos(); ++i)
+                    l << rs.campo(i);
+                lineas.back().push_back(l);
+            }
+        }
+        banco::vaciar_registro(c);
+    }
+    return banco::medir_ms([&] {
+        for (size_t k = 0; k < documentos.size(); ++k) {
+            const DocumentoVenta& d = documentos[k];
             const EncabezadoVenta& e = d.encabezado;
             const QDate f = e.fecha_emision;
             Transaccion t(c);
             c.ejecutar(sql_encabezado,
-                       {e.tipo, e.codcli, e.numcontrol, f, e.subtotal, e.total, e.tiva, vacio, f, vacio, 0, 0, 0, e.tipo_doca, e.numeroa,
-                        0, 0, 0, 0, f, f, nulo, nulo, nulo, 0, 0, 0, 0, 0, 0, 0, vacio, vacio, 0, 0, f, 0, nulo, nulo, nulo, 0, 0, 0,
-                        nulo, nulo, nulo, vacio, nulo, 1, vacio, vacio, vacio, vacio, 0, e.status, QStringLiteral("000001"), 0, vacio,
-                        vacio, f, nulo, nulo, nulo, e.var_iva, vacio, vacio, e.factor, e.codven, e.cho_id, 0, QStringLiteral("CONTABLE"),
-                        e.tipo_doc, e.numero});
+                       confirmar ? encabezados[k]
+                                 : QVariantList{e.tipo, e.codcli, e.numcontrol, f, e.subtotal, e.total, e.tiva, vacio, f, vacio, 0, 0, 0,
+                                                e.tipo_doca, e.numeroa, 0, 0, 0, 0, f, f, nulo, nulo, nulo, 0, 0, 0, 0, 0, 0, 0, vacio,
+                                                vacio, 0, 0, f, 0, nulo, nulo, nulo, 0, 0, 0, nulo, nulo, nulo, vacio, nulo, 1, vacio,
+                                                vacio, vacio, vacio, 0, e.status, QStringLiteral("000001"), 0, vacio, vacio, f, nulo,
+                                                nulo, nulo, e.var_iva, vacio, vacio, e.factor, e.codven, e.cho_id, 0,
+                                                QStringLiteral("CONTABLE"), e.tipo_doc, e.numero});
+            if (confirmar)
+                c.ejecutar(QStringLiteral("DELETE FROM factura_igtf WHERE fi_td = ? AND fi_nro = ?"), {e.tipo_doc, e.numero});
             QVariantList valores;
             int filas = 0;
             const auto vaciar = [&] {
@@ -281,10 +328,16 @@ double suelo_guardar_de_nuevo_medido(Conexion& c, const std::vector<DocumentoVen
                 valores.clear();
                 filas = 0;
             };
-            for (const RenglonVenta& r : d.renglones) {
-                const QVariantList v{r.codigo, r.descripcion, r.tipo_iva, r.cantidad, r.precio, r.porc_iva, 1, nulo, nulo, 0, vacio,
-                                     nulo, nulo, nulo, nulo, 0, nulo, 0, vacio, 0, 0, 0, 0, f, r.cantidad, e.tipo_doc, e.numero,
-                                     r.id_renglon};
+            const auto valores_renglon = [&](size_t l) {
+                if (confirmar)
+                    return lineas[k][l];
+                const RenglonVenta& r = d.renglones[l];
+                return QVariantList{r.codigo, r.descripcion, r.tipo_iva, r.cantidad, r.precio, r.porc_iva, 1, nulo, nulo, 0, vacio,
+                                    nulo, nulo, nulo, nulo, 0, nulo, 0, vacio, 0, 0, 0, 0, f, r.cantidad, e.tipo_doc, e.numero,
+                                    r.id_renglon};
+            };
+            for (size_t l = 0; l < (confirmar ? lineas[k].size() : d.renglones.size()); ++l) {
+                const QVariantList v = valores_renglon(l);
                 if (por_renglon) {
                     c.ejecutar(sql_renglon, v);
                     continue;
@@ -297,6 +350,8 @@ double suelo_guardar_de_nuevo_medido(Conexion& c, const std::vector<DocumentoVen
             c.ejecutar(QStringLiteral("INSERT INTO trab_auditoria (ta_usuario, ta_maquina, ta_accion, ta_modulo, ta_fecha, ta_hora) "
                                       "VALUES ('CONTABLE', '192.0.2.2', ?, 'Movimientos', ?, ?)"),
                        {QStringLiteral("Modificó Ventas %1 %2").arg(e.tipo_doc).arg(e.numero), f, QDateTime(f, QTime(10, 0))});
+            if (confirmar)
+                t.confirmar();
         }
     });
 }
@@ -403,6 +458,39 @@ void volcar_documentos(const std::vector<DocumentoVenta>& documentos, const QStr
     }
 }
 
+// MORVEL_BENCH_VOLCADO: every column of the rows a save again left of the documents `numeros`
+// (their headers and lines) and the audit rows after `auditoria` but their id (on a server it
+// follows the ids that the floors' rolled-back inserts spent), doubles as bits.
+void volcar_guardados(Conexion& c, const std::vector<int>& numeros, int auditoria, const QString& nombre)
+{
+    QFile f;
+    if (!banco::abrir_volcado(f, nombre))
+        return;
+    QTextStream o(&f);
+    const auto volcar = [&](const QString& sql, const QVariantList& valores) {
+        o << sql << '\n';
+        Recordset rs;
+        rs.abrir(c, sql, valores);
+        for (; !rs.eof(); rs.siguiente()) {
+            QStringList fila;
+            for (int i = 0; i < rs.cantidad_campos(); ++i) {
+                if (rs.nombre_campo(i) == QLatin1String("ta_id"))
+                    continue;
+                const QVariant v = rs.campo(i);
+                fila << rs.nombre_campo(i) + u'=' +
+                            (v.isNull() ? QStringLiteral("<null>")
+                                        : v.typeId() == QMetaType::Double ? banco::bits_doble(v.toDouble()) : texto_variante(v));
+            }
+            o << fila.join(u'|') << '\n';
+        }
+    };
+    for (int n : numeros) {
+        volcar(QStringLiteral("SELECT * FROM encventa WHERE tipo_doc = 'FV' AND numero = ?"), {n});
+        volcar(QStringLiteral("SELECT * FROM renventa WHERE tipo_doc = 'FV' AND numero = ? ORDER BY id_renglon"), {n});
+    }
+    volcar(QStringLiteral("SELECT * FROM trab_auditoria WHERE ta_id > ? ORDER BY ta_id"), {auditoria});
+}
+
 void medir(Conexion& c, const char* nombre, int cantidad)
 {
     // (the first save of the company, of 10 lines: its floor's first transaction on a new company,
@@ -473,6 +561,7 @@ void medir(Conexion& c, const char* nombre, int cantidad)
                         suelo_cargar(c, numeros, false) / cantidad);
         banco::imprimir(nombre, "  the old floor (no client, articles or order)", suelo_cargar_anterior(c, numeros) / cantidad);
         OpcionesGuardarVenta mod;
+        const int auditoria = valor(c, QStringLiteral("SELECT COALESCE(MAX(ta_id), 0) FROM trab_auditoria")).toInt();
         banco::vaciar_registro(c);
         const double regrabar = banco::medir_ms([&] {
             for (DocumentoVenta& d : leidos) {
@@ -483,7 +572,11 @@ void medir(Conexion& c, const char* nombre, int cantidad)
         banco::imprimir(nombre, qPrintable(QStringLiteral("guardar de nuevo una factura de %1 renglones").arg(lineas)),
                         regrabar / cantidad);
         banco::imprimir_suelo(nombre, suelo_guardar_de_nuevo(c, leidos) / cantidad);
+        banco::imprimir(nombre, "  the former floor (each transaction rolled back, no commit)",
+                        suelo_guardar_de_nuevo(c, leidos, false, false) / cantidad);
         banco::imprimir(nombre, "  one UPDATE per line (the program's shape, not the floor)", suelo_guardar_de_nuevo(c, leidos, true) / cantidad);
+        volcar_guardados(c, numeros, auditoria,
+                         QStringLiteral("ventas-guardadas-%1-%2-%3").arg(QLatin1String(nombre)).arg(cantidad).arg(lineas));
         // One more line entered in a loaded document: the line's formulas and the totals from the
         // lines held in memory; nothing is read again.
         ModeloRenglonesVenta m;

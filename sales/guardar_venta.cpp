@@ -567,31 +567,52 @@ void columnas_renglon(const FilaRenventa& f, bool cirugia, QStringList* columnas
     poner("dolar_ref", f.dolar_ref);
 }
 
-// Without `leer_id` a new line's id is not read back (0 is given for it).
-int escribir_renglon(const FilaRenventa& f, bool cirugia, bool leer_id = true)
+// The rewrite of a stored line (by its document and id) and the insert of a new one, in renventa
+// or, with `cirugia`, in ren_cir: columnas_renglon gives every line the same columns, so each
+// text is built once.
+struct TextosRenglon {
+    QString reescribir, insertar;
+};
+
+TextosRenglon armar_textos_renglon(bool cirugia)
 {
     const QString tabla = cirugia ? QStringLiteral("ren_cir") : QStringLiteral("renventa");
     QStringList columnas;
     QVariantList valores;
-    columnas_renglon(f, cirugia, &columnas, valores);
-    if (!f.es_nuevo && f.id_renglon > 0) {
-        QString sql = QStringLiteral("UPDATE ") + tabla + QStringLiteral(" SET ");
-        for (const QString& c : columnas)
-            sql += c + QStringLiteral(" = ?, ");
-        sql += QStringLiteral("cant_alm = ? WHERE tipo_doc = ? AND numero = ? AND id_renglon = ?");
-        QVariantList v = valores;
-        v << f.cant_alm << f.tipo_doc << f.numero << f.id_renglon;
-        if (conexion().ejecutar(sql, v) > 0)
-            return f.id_renglon;
-    }
+    columnas_renglon(FilaRenventa(), cirugia, &columnas, valores);
+    TextosRenglon t;
+    t.reescribir = QStringLiteral("UPDATE ") + tabla + QStringLiteral(" SET ");
+    for (const QString& c : columnas)
+        t.reescribir += c + QStringLiteral(" = ?, ");
+    t.reescribir += QStringLiteral("cant_alm = ? WHERE tipo_doc = ? AND numero = ? AND id_renglon = ?");
     columnas << QStringLiteral("tipo_doc") << QStringLiteral("numero") << QStringLiteral("fecha") << QStringLiteral("cant_alm");
+    t.insertar = QStringLiteral("INSERT INTO ") + tabla + QStringLiteral(" (") + columnas.join(QLatin1Char(',')) +
+                 QStringLiteral(") VALUES (") + QStringList(columnas.size(), QStringLiteral("?")).join(QLatin1Char(',')) + QLatin1Char(')');
+    return t;
+}
+
+const TextosRenglon& textos_renglon(bool cirugia)
+{
+    static const TextosRenglon venta = armar_textos_renglon(false), cirugia_ = armar_textos_renglon(true);
+    return cirugia ? cirugia_ : venta;
+}
+
+// Without `leer_id` a new line's id is not read back (0 is given for it).
+int escribir_renglon(const FilaRenventa& f, bool cirugia, bool leer_id = true)
+{
+    const TextosRenglon& textos = textos_renglon(cirugia);
+    QVariantList valores;
+    valores.reserve(32);
+    columnas_renglon(f, cirugia, nullptr, valores);
+    if (!f.es_nuevo && f.id_renglon > 0) {
+        const qsizetype comunes = valores.size();
+        valores << f.cant_alm << f.tipo_doc << f.numero << f.id_renglon;
+        if (conexion().ejecutar(textos.reescribir, valores) > 0)
+            return f.id_renglon;
+        valores.resize(comunes);
+    }
     valores << f.tipo_doc << f.numero << f.fecha << (f.cant_alm == 0 ? f.cantidad : f.cant_alm);
-    QStringList marcas;
-    for (int i = 0; i < columnas.size(); ++i)
-        marcas << QStringLiteral("?");
-    conexion().ejecutar(QStringLiteral("INSERT INTO ") + tabla + QStringLiteral(" (") + columnas.join(QLatin1Char(',')) +
-                            QStringLiteral(") VALUES (") + marcas.join(QLatin1Char(',')) + QLatin1Char(')'),
-                        valores);
+    conexion().ejecutar(textos.insertar, valores);
     return leer_id ? int(conexion().ultimo_id()) : 0;
 }
 

@@ -1357,20 +1357,12 @@ int Conexion::ejecutar(const QString& sql, const QVariantList& valores)
     if (!en_modo_listas())
         if (const QString m = revisar_sentencia(*this, sql, valores); !m.isEmpty())
             throw ErrorBD(m, sql);
-    QSqlQuery q(db_);
     bool ok;
     const bool esquema = cambia_esquema(sql);
     if (esquema)
         marca_esquema_ = contador_marcas_esquema.fetchAndAddRelaxed(1) + 1;
-    if (valores.isEmpty()) {
-        // a table changed: the reads kept may name its columns as they were
-        if (backend_ == Backend::SQLite && esquema)
-            olvidar_lecturas(nombre_);
-        ok = q.exec(adaptar(sql));
-    } else if (backend_ == Backend::MySQL) {
-        // a typed text no column can hold compares as Null instead of making the server refuse
-        ok = q.exec(con_valores(sql, valores_comparables(sql, valores)));
-    } else {
+    if (!valores.isEmpty() && backend_ == Backend::SQLite) {
+        // the statement the connection keeps prepared for the text (no query object of the module)
         const std::shared_ptr<SentenciaSqlite> p = sentencia_preparada(nombre_, db_, sql, [&] { return adaptar(sql); }, ok);
         int filas = 0;
         if (ok)
@@ -1382,6 +1374,16 @@ int Conexion::ejecutar(const QString& sql, const QVariantList& valores)
         }
         ultimo_error_.clear();
         return filas;
+    }
+    QSqlQuery q(db_);
+    if (valores.isEmpty()) {
+        // a table changed: the reads kept may name its columns as they were
+        if (backend_ == Backend::SQLite && esquema)
+            olvidar_lecturas(nombre_);
+        ok = q.exec(adaptar(sql));
+    } else {
+        // a typed text no column can hold compares as Null instead of making the server refuse
+        ok = q.exec(con_valores(sql, valores_comparables(sql, valores)));
     }
     if (!ok)
         lanzar(q.lastError(), sql);

@@ -357,6 +357,28 @@ private slots:
         QCOMPARE(filas_ventas("SELECT cantidad, cant_alm FROM renventa WHERE tipo_doc = 'NE'"), QStringList{"6|0"});
     }
 
+    // A surgery line goes into ren_cir with its main article and is given its new id; written
+    // again with that id it is rewritten in place, every column it writes with it.
+    void renglon_de_cirugia()
+    {
+        FilaRenventa f = fila_renventa("FV", 1, linea("C1", 2, 40, "A", 16), kHoy, false);
+        f.codpri = QStringLiteral("P1");
+        f.nro_lote = QStringLiteral("L-7");
+        guardar_renglon_cirugia(f);
+        const int id = f.id_renglon;
+        QVERIFY(id > 0);
+        const QString sql = QStringLiteral("SELECT id_renglon, tipo_doc, numero, codpri, codart, cantidad, precio, porc_iva, nro_lote, cant_alm "
+                                           "FROM ren_cir");
+        QCOMPARE(filas_ventas(sql), QStringList{QString("%1|FV|1|P1|C1|2|40|16|L-7|2").arg(id)});
+        f.cantidad = 3;
+        f.codpri = QStringLiteral("P2");
+        f.nro_lote.clear();
+        guardar_renglon_cirugia(f);
+        QCOMPARE(f.id_renglon, id);
+        QCOMPARE(filas_ventas(sql), QStringList{QString("%1|FV|1|P2|C1|3|40|16||0").arg(id)});
+        QCOMPARE(contar_ventas("SELECT COUNT(*) FROM renventa"), 0);
+    }
+
     // Lines written many to a statement: each line of the document gets the id of its own stored
     // row, across statements, with new lines between stored ones and a stored line whose row is
     // gone (written again as a new one).
