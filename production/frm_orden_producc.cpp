@@ -38,6 +38,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStringBuilder>
 #include <QTimeEdit>
 #include <QToolBar>
 #include <QToolButton>
@@ -348,7 +349,7 @@ void FrmOrdenProducc::cargar_cantidades_producidas(int op_id) {
         const double producido = a_doble(rs.campo(4));
         auto p = cifras.constFind(std::bit_cast<quint64>(producido));
         if (p == cifras.cend()) p = cifras.insert(std::bit_cast<quint64>(producido), cifra(producido));
-        auto* item = new QListWidgetItem(a_texto(id) + u'\t' + *f + u'\t' + a_texto(rs.campo(2)).left(5) + u'\t' + *p);
+        auto* item = new QListWidgetItem(a_texto(id) % u'\t' % *f % u'\t' % a_texto(rs.campo(2)).left(5) % u'\t' % *p);
         item->setData(Qt::UserRole, a_entero(id));
         item->setData(Qt::UserRole + 1, a_entero(rs.campo(3)));
         lstProducido->addItem(item);
