@@ -38,12 +38,14 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStringBuilder>
 #include <QTimeEdit>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <bit>
 
 namespace morvel {
 
@@ -335,12 +337,19 @@ void FrmOrdenProducc::cargar_cantidades_producidas(int op_id) {
                                     QStringLiteral("producido"), texto),
                       texto ? QStringLiteral("e.mi_id, e.mi_cod_alm") : QStringLiteral("e.rowid")),
              {op_id});
-    // the columns by their place: mi_id, mi_fecha, mi_hini, mi_cod_alm, producido
+    // the columns by their place: mi_id, mi_fecha, mi_hini, mi_cod_alm, producido; the entries
+    // repeat a few days and quantities, each one's text made once
+    QHash<qint64, QString> fechas;
+    QHash<quint64, QString> cifras;
     for (; !rs.eof(); rs.siguiente()) {
         const QVariant id = rs.campo(0);
-        const QString hora = a_texto(rs.campo(2)).left(5);
-        auto* item = new QListWidgetItem(QStringLiteral("%1\t%2\t%3\t%4")
-                                             .arg(a_texto(id), fecha_dma(a_fecha(rs.campo(1))), hora, cifra(a_doble(rs.campo(4)))));
+        const QDate dia = a_fecha(rs.campo(1));
+        auto f = fechas.constFind(dia.toJulianDay());
+        if (f == fechas.cend()) f = fechas.insert(dia.toJulianDay(), fecha_dma(dia));
+        const double producido = a_doble(rs.campo(4));
+        auto p = cifras.constFind(std::bit_cast<quint64>(producido));
+        if (p == cifras.cend()) p = cifras.insert(std::bit_cast<quint64>(producido), cifra(producido));
+        auto* item = new QListWidgetItem(a_texto(id) % u'\t' % *f % u'\t' % a_texto(rs.campo(2)).left(5) % u'\t' % *p);
         item->setData(Qt::UserRole, a_entero(id));
         item->setData(Qt::UserRole + 1, a_entero(rs.campo(3)));
         lstProducido->addItem(item);
@@ -371,6 +380,10 @@ void FrmOrdenProducc::mostrar_renglones_orden(const std::vector<RenglonOrden>& r
         h.set_filas(int(renglones.size()));
         int r = 1;
         QHash<int, QString> unidades;  // each unit's name read once
+        // (the balance's formula read once and moved down row by row; the figures' format and the
+        // bold of a line whose component has a formula worked out once per style)
+        static const FormulaDeFilas pendiente(QStringLiteral("=ROUND(D1-E1,2)"), 1);
+        static const char etiqueta_formato = 0, etiqueta_negrita = 0;
         for (const RenglonOrden& l : renglones) {
             h.escribir_texto(1, r, l.ren_art);
             h.escribir_texto(2, r, l.ren_des);
@@ -383,14 +396,15 @@ void FrmOrdenProducc::mostrar_renglones_orden(const std::vector<RenglonOrden>& r
             }
             h.escribir_numero(4, r, l.ren_cant);
             h.escribir_numero(5, r, l.usado);
-            h.escribir_formula(6, r, QStringLiteral("=ROUND(D%1-E%1,2)").arg(r));
+            h.escribir_formula(6, r, pendiente);
             h.escribir_numero(7, r, l.enc_cant);
             h.escribir_numero(8, r, l.ren_cant_com);
             h.escribir_numero(9, r, l.ren_uni);
             h.escribir_numero(10, r, l.ren_id);
-            for (int c = 4; c <= 6; ++c) h.set_formato(c, r, QStringLiteral("#,##0.00"));
+            for (int c = 4; c <= 6; ++c)
+                h.modificar_estilo(c, r, &etiqueta_formato, 0, [](EstiloCelda& e) { e.formato = QStringLiteral("#,##0.00"); });
             if (l.tiene_formula)
-                for (int c = 1; c <= kColumnas; ++c) h.modificar_estilo(c, r, [](EstiloCelda& e) { e.negrita = true; });
+                for (int c = 1; c <= kColumnas; ++c) h.modificar_estilo(c, r, &etiqueta_negrita, 0, [](EstiloCelda& e) { e.negrita = true; });
             ++r;
         }
         for (int c = 7; c <= kColumnas; ++c) h.ocultar_columna(c);

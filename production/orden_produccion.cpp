@@ -99,17 +99,25 @@ std::vector<RenglonOrden> renglones_orden(int op_id) {
                  QStringLiteral(", u.uni_des AS unidad FROM ren_op r LEFT JOIN unidad u ON u.uni_id = r.ren_uni WHERE r.ren_op = ? "
                                 "ORDER BY r.ren_id"),
              {op_id});
+    // (the columns by their place, looked up once)
+    const auto [p_id, p_art, p_des, p_uni, p_cant, p_cant_com, p_enc_cant, p_formulas, p_unidad] = rs.posiciones_campos(
+        {"ren_id", "ren_art", "ren_des", "ren_uni", "ren_cant", "ren_cant_com", "enc_cant", "formulas", "unidad"});
     for (; !rs.eof(); rs.siguiente()) {
         RenglonOrden r;
-        r.ren_id = rs.entero(QStringLiteral("ren_id"));
-        r.ren_art = rs.texto(QStringLiteral("ren_art"));
-        r.ren_des = rs.texto(QStringLiteral("ren_des"));
-        r.ren_uni = rs.entero(QStringLiteral("ren_uni"));
-        r.ren_cant = rs.doble(QStringLiteral("ren_cant"));
-        r.ren_cant_com = rs.doble(QStringLiteral("ren_cant_com"));
-        r.enc_cant = rs.doble(QStringLiteral("enc_cant"));
-        r.tiene_formula = rs.entero(QStringLiteral("formulas")) > 0;
-        r.unidad = r.ren_uni <= 0 || rs.nulo(QStringLiteral("unidad")) ? QString() : rs.texto(QStringLiteral("unidad"));
+        r.ren_id = a_entero(rs.campo(p_id));
+        r.ren_art = a_texto(rs.campo(p_art));
+        r.ren_des = a_texto(rs.campo(p_des));
+        r.ren_uni = a_entero(rs.campo(p_uni));
+        r.ren_cant = a_doble(rs.campo(p_cant));
+        r.ren_cant_com = a_doble(rs.campo(p_cant_com));
+        r.enc_cant = a_doble(rs.campo(p_enc_cant));
+        r.tiene_formula = a_entero(rs.campo(p_formulas)) > 0;
+        if (r.ren_uni <= 0) {
+            r.unidad = QString();
+        } else {
+            const QVariant unidad = rs.campo(p_unidad);
+            r.unidad = unidad.isNull() ? QString() : a_texto(unidad);
+        }
         lista.push_back(r);
     }
     rs.cerrar();

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 
 #include "core/db/conexion.h"
@@ -22,6 +23,7 @@
 #include "core/ui/interfaz.h"
 #include "production/frm_orden_producc.h"
 #include "core/numeros.h"
+#include "core/valores.h"
 #include "core/ui/etiqueta_accion.h"
 #include "masters/dialogos_simples.h"
 #include "masters/registro_maestros.h"
@@ -169,6 +171,59 @@ private slots:
                      .toDouble(),
                  6.0);
         QCOMPARE(valor_prod(QStringLiteral("SELECT op_cant FROM orden_prod WHERE op_id = 1")).toDouble(), 150.0);
+    }
+
+    // The order window: each material line with its balance formula on its own row, the figures'
+    // format and, on every column of a line whose component has a formula, bold; each entry but
+    // the annulled ones with its own day and produced quantity (entries sharing a day or a
+    // quantity with another, and one sharing neither).
+    void la_ventana_muestra_lineas_y_entradas() {
+        EmpresaPrueba e(Esquema::Completa);
+        const Base b = base();
+        OrdenProduccion o = orden(b, 120);
+        o.renglones.push_back({0, QStringLiteral("HAR"), QStringLiteral("Harina extra"), 0, 1.5});
+        const int op_id = guardar_orden_produccion(o);
+        const QDate d1(2026, 3, 3), d2(2026, 3, 4);
+        struct Entrada {
+            QDate dia;
+            double producido;
+            bool anulada;
+        };
+        const Entrada entradas[] = {{d1, 1.5, false}, {d1, 2.25, false}, {d2, 1.5, false}, {d2, 0.1 + 0.2, false}, {d1, 7, true}};
+        QHash<int, const Entrada*> por_id;
+        for (const Entrada& x : entradas) {
+            const int id = entrada_produccion(b.almacen, x.dia, QStringLiteral("PT"), x.producido, op_id);
+            if (x.anulada) conexion().ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_status = 'ANULADO' WHERE mi_id = ?"), {id});
+            else por_id.insert(id, &x);
+        }
+
+        FrmOrdenProducc f;
+        f.txtNro->setText(QString::number(op_id));
+        f.buscar_datos();
+        const Hoja& h = f.grilla();
+        QCOMPARE(h.filas(), 3);
+        for (int r = 1; r <= 3; ++r) {
+            QCOMPARE(h.formula(6, r), QStringLiteral("=ROUND(D%1-E%1,2)").arg(r));
+            QCOMPARE(h.numero(6, r), redondear(h.numero(4, r) - h.numero(5, r), 2));
+            for (int c = 1; c <= 10; ++c) {
+                QCOMPARE(h.estilo(c, r).formato, c >= 4 && c <= 6 ? QStringLiteral("#,##0.00") : QString());
+                QCOMPARE(h.estilo(c, r).negrita, r == 2);  // MASA is the product of a formula
+            }
+        }
+        QCOMPARE(h.texto(4, 1), QStringLiteral("4,80"));
+
+        QCOMPARE(f.lstProducido->count(), 1 + int(por_id.size()));
+        for (int i = 1; i < f.lstProducido->count(); ++i) {
+            const QListWidgetItem* item = f.lstProducido->item(i);
+            const Entrada* x = por_id.value(item->data(Qt::UserRole).toInt());
+            QVERIFY(x);
+            const QStringList partes = item->text().split(u'\t');
+            QCOMPARE(partes.size(), 4);
+            QCOMPARE(partes[0], item->data(Qt::UserRole).toString());
+            QCOMPARE(partes[1], fecha_dma(x->dia));
+            QCOMPARE(partes[3], formatear_numero(x->producido, empresa().formato_numero));
+            QCOMPARE(item->data(Qt::UserRole + 1).toInt(), b.almacen);
+        }
     }
 
     // The worker, the formula and the units the window shows are read with the order: each as
