@@ -1949,7 +1949,13 @@ void LoteMovimientos::leer_lineas_con_precio(const QStringList& codigos, const Q
     if (marcas.isEmpty()) return;
     std::vector<std::pair<QString, FigurasArticulo*>> antes;
     for (FigurasArticulo* a : std::as_const(por_clave)) antes.emplace_back(a->codigo, a);
-    escribir_juntos(true);
+    // (the lookup reads priced lines alone: waiting lines without a price, when no saved line is
+    // rewritten or annulled meanwhile, leave its answer as the saved lines give it, and go on
+    // waiting to be written many to a statement)
+    const Pendientes& p = f.pendientes;
+    if (!p.reescritas.empty() || !p.anulados.empty() ||
+        std::any_of(p.lineas.cbegin(), p.lineas.cend(), [](const QVariantList& l) { return a_doble(l[6]) != 0; }))
+        escribir_juntos(true);
     // (writing what waits may let go of an article's figures: only those still kept are set, and
     // a row of one let go leaves every article to the lookup)
     QHash<QString, FigurasArticulo*> vigentes;

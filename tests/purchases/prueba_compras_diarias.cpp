@@ -483,6 +483,36 @@ private slots:
         QCOMPARE(numero_compras(QStringLiteral("SELECT pro_costo FROM articulos WHERE codigo = 'A1'")) > 0, true);
     }
 
+    // A block of one day's documents of an article, unpriced lines waiting when a later document
+    // looks for the day's priced lines, then a priced one waiting when the next looks, and credit
+    // notes at price 0 taking the average before them: the lines, stock and averages are those
+    // posting one document at a time leaves.
+    void lote_con_lineas_sin_precio_esperando() {
+        conexion().ejecutar(QStringLiteral("DELETE FROM rencompra"));
+        conexion().ejecutar(QStringLiteral("DELETE FROM enccompra"));
+        conexion().ejecutar(QStringLiteral("UPDATE tipo_doc SET td_nc = ? WHERE td_tipo = 'OC'"), {sesion().dialecto_verdadero});
+        const struct {
+            const char *tipo, *numero;
+            double a1, precio_a1;
+        } docs[] = {{"NR", "N-1", 2, 0}, {"OC", "7", 1, 0}, {"NR", "N-2", 3, 12}, {"NR", "N-3", 1, 0}, {"OC", "8", 1, 0}};
+        for (const auto& x : docs) {
+            DocumentoCompra d = compra(QLatin1String(x.tipo), QLatin1String(x.numero),
+                                       {renglon_compra(QStringLiteral("A1"), x.a1, x.precio_a1, QStringLiteral("A"), d_.almacen),
+                                        renglon_compra(QStringLiteral("B1"), 1, 0, QStringLiteral("B"), d_.almacen)});
+            d.e.fecha_emision = kDiaCompra;
+            guardar(d);
+        }
+        const std::vector<FilaCompraDiaria> filas = consultar_compras_diarias(filtros_);
+        QCOMPARE(int(filas.size()), 5);
+        QStringList en_lote;
+        lote_como_uno_por_uno(filas, d_.almacen, 5, en_lote);
+        QCOMPARE(en_lote.size(), 10);
+        // (the credit note after the priced entry took the average it left)
+        QVERIFY(numero_compras(QStringLiteral("SELECT MAX(d.mid_precio_prom) FROM det_mov_inv d INNER JOIN enc_mov_inv e "
+                                              "ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm "
+                                              "WHERE e.mi_tipo_doc = 'OC' AND e.mi_nro_fc = '8' AND d.mid_cod_art = 'A1'")) > 0);
+    }
+
     // A block whose later document names its article with an accent (one article to MariaDB, none
     // to SQLite) after an earlier document's line of the plain code: the article's stock and
     // average are those its last line left, as posting one document at a time leaves them.
