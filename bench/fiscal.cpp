@@ -95,12 +95,14 @@ QString fila_renglon(const char* tipo, const char* iva, const char* precio, cons
 }
 
 // The raw floor of a day summary of `numeros` machine numbers: the day's documents of the series
-// deleted and the new headers and their two lines each written with batched INSERTs, undone
-// afterwards. Without `completo`, the 25 header and 10 line columns of the old floor.
-double suelo_resumen(Conexion& c, int numeros, bool completo = true) {
-    Transaccion t(c);
+// deleted and the new headers and their two lines each written with batched INSERTs, in one
+// transaction that commits as the program's unit of work does, its rows deleted afterwards
+// (untimed; on SQLite the lines' sequence put back, on MariaDB the ids left spent as a
+// rolled-back insert leaves them). Without `completo`, the 25 header and 10 line columns of the old floor;
+// without `confirmar`, rolled back untimed (the floor before, which paid no commit).
+double suelo_resumen(Conexion& c, int numeros, bool completo = true, bool confirmar = true) {
     const banco::LectorSuelo leer{c, completo};
-    return banco::medir_ms([&] {
+    const auto escribir = [&] {
         leer(QStringLiteral("SELECT direccion FROM clientes WHERE tipo = 'J' AND codigo = '1'"));
         c.ejecutar(QStringLiteral("DELETE FROM renventa WHERE tipo_doc = 'ND' AND numero IN (SELECT numero FROM encventa e WHERE "
                                   "e.tipo_doc = 'ND' AND e.fecha_emision >= ? AND e.fecha_emision < ?)"),
@@ -141,7 +143,26 @@ double suelo_resumen(Conexion& c, int numeros, bool completo = true) {
             l.agregar({n, QStringLiteral("A"), 100, 16, kDia});
             l.agregar({n, QStringLiteral("E"), 1, 0, kDia});
         }
-    });
+    };
+    if (!confirmar) return banco::medir_transaccion_ms(c, escribir, false);
+    // SQLite's sequence of the lines as it was, with no row of its own when there was none
+    QVariant secuencia;
+    if (c.es_sqlite()) {
+        Recordset rs;
+        rs.abrir(c, QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = 'renventa'"));
+        if (!rs.eof()) secuencia = rs.campo(0);
+    }
+    const double ms = banco::medir_transaccion_ms(c, escribir);
+    Transaccion t(c);
+    c.ejecutar(QStringLiteral("DELETE FROM renventa WHERE tipo_doc = 'ND' AND fecha >= ? AND fecha < ?"), {kDia, kDia.addDays(1)});
+    c.ejecutar(QStringLiteral("DELETE FROM encventa WHERE tipo_doc = 'ND' AND fecha_emision >= ? AND fecha_emision < ?"),
+               {kDia, kDia.addDays(1)});
+    if (c.es_sqlite())
+        c.ejecutar(secuencia.isNull() ? QStringLiteral("DELETE FROM sqlite_sequence WHERE name = 'renventa'")
+                                      : QStringLiteral("UPDATE sqlite_sequence SET seq = ? WHERE name = 'renventa'"),
+                   secuencia.isNull() ? QVariantList{} : QVariantList{secuencia});
+    t.confirmar();
+    return ms;
 }
 
 // The raw floor of a relation of `lineas` lines, two to a new document: the stored documents of
@@ -352,11 +373,16 @@ void medir(Conexion& c, const char* nombre, int documentos, int filas, const QSt
     const double suelo_r = suelo_resumen(c, filas), suelo_r_viejo = suelo_resumen(c, filas, false),
                  suelo_r_sin_valores = banco::suelo_sin_valores_ms([&] {
                      return banco::sin_gastar_ids(c, "renventa", [&] { return suelo_resumen(c, filas); });
-                 });
+                 }),
+                 suelo_r_sin_confirmar =
+                     banco::sin_gastar_ids(c, "renventa", [&] { return suelo_resumen(c, filas, true, false); });
+    // the log the floors' writes left is not the program's to copy
+    banco::vaciar_registro(c);
     banco::imprimir(nombre, qPrintable(QStringLiteral("resumen de maquina fiscal de %1 numeros").arg(filas)),
                     banco::medir_ms([&] { generar_documentos_resumen(r); }));
     banco::imprimir_suelo(nombre, suelo_r);
     banco::imprimir_suelo_sin_valores(nombre, [&] { return suelo_r_sin_valores; });
+    banco::imprimir(nombre, "    (suelo anterior: la transaccion deshecha, sin confirmar)", suelo_r_sin_confirmar);
     banco::imprimir(nombre, "  25 header and 10 line columns (old floor, not the floor)", suelo_r_viejo);
 
     std::vector<LineaRelacion> lineas;

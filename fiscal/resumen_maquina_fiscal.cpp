@@ -14,6 +14,8 @@
 #include "core/valores.h"
 #include "sales/guardar_venta.h"
 
+#include <utility>
+
 namespace morvel {
 
 namespace {
@@ -166,11 +168,11 @@ int generar_documentos_resumen(const ResumenMaquinaFiscal& r, const std::functio
                 f.porc_iva = porc;
                 f.fecha = r.dia;
                 f.es_nuevo = true;
-                filas.push_back(f);
+                filas.push_back(std::move(f));
             };
             if (p.base > 0) renglon(QStringLiteral("A"), p.base, e.piva);
             if (p.exento > 0) renglon(QStringLiteral("E"), p.exento, 0);
-            encabezados.push_back(e);
+            encabezados.push_back(std::move(e));
         }
         registrar_encabezados_venta(encabezados);
         agregar_renglones_venta(filas);
