@@ -259,6 +259,28 @@ void escribir_desde_otra(EmpresaPrueba& e, int almacen, int ubicacion, const std
     otra.cerrar();
 }
 
+// The same written from one of the program's hooks between two statements (plain functions, so
+// what they write is kept here): `desde_otra` writes the movements set with `preparar` on every
+// call, or on the first one only, and counts the calls.
+struct OtraEstacion {
+    static inline EmpresaPrueba* empresa = nullptr;
+    static inline int almacen = 0, ubicacion = 0, llamadas = 0;
+    static inline bool una_vez = false;
+    static inline std::vector<MovimientoOtra> movimientos;
+    static void preparar(EmpresaPrueba& e, int alm, int ubic, std::vector<MovimientoOtra> m, bool solo_la_primera) {
+        empresa = &e;
+        almacen = alm;
+        ubicacion = ubic;
+        movimientos = std::move(m);
+        una_vez = solo_la_primera;
+        llamadas = 0;
+    }
+    static void desde_otra() {
+        if (llamadas++ > 0 && una_vez) return;
+        escribir_desde_otra(*empresa, almacen, ubicacion, movimientos);
+    }
+};
+
 }  // namespace
 
 class PruebaExistenciasGrupo : public QObject {
@@ -695,20 +717,11 @@ private slots:
         const QDate cierre(2025, 6, 20);
         existencias_y_valor_a_fechas(f, cierre);
         QVERIFY(mes_construido(QDate(2025, 3, 1)) && !mes_construido(QDate(2025, 1, 1)));
-        static EmpresaPrueba* empresa = nullptr;
-        static int ubicacion_uno = 0, almacen_uno = 0, escrituras = 0;
-        empresa = &e;
-        ubicacion_uno = ubic;
-        almacen_uno = w;
-        escrituras = 0;
-        entre_existencia_y_valor = [] {
-            if (escrituras++ > 0) return;
-            escribir_desde_otra(*empresa, almacen_uno, ubicacion_uno,
-                                {{9001, 1, QDate(2025, 1, 15), 4.5, 4.5}, {9002, -1, QDate(2025, 6, 6), 7.25, 7.25}});
-        };
+        OtraEstacion::preparar(e, w, ubic, {{9001, 1, QDate(2025, 1, 15), 4.5, 4.5}, {9002, -1, QDate(2025, 6, 6), 7.25, 7.25}}, true);
+        entre_existencia_y_valor = OtraEstacion::desde_otra;
         const auto [antes, al_cierre] = existencias_y_valor_a_fechas(f, cierre);
         entre_existencia_y_valor = nullptr;
-        QCOMPARE(escrituras, 1);
+        QCOMPARE(OtraEstacion::llamadas, 1);
         FiltroExistencias g = f;
         g.fecha = cierre;
         g.existencia = false;
@@ -1032,18 +1045,11 @@ private slots:
         movimiento(w, 1, QDate(2025, 6, 5), "A", 2.5, 4);
         QVERIFY(mes_construido(QDate(2025, 3, 1)) && mes_construido(QDate(2025, 5, 1)));
         // (the other workstation's unit of work: an entry of 4 in January, an exit of 4 in June)
-        static EmpresaPrueba* empresa = nullptr;
-        static int ubicacion_uno = 0, almacen_uno = 0, escrituras = 0;
-        empresa = &e;
-        ubicacion_uno = ubic;
-        almacen_uno = w;
-        escrituras = 0;
-        entre_lecturas_existencias = [] {
-            ++escrituras;
-            escribir_desde_otra(*empresa, almacen_uno, ubicacion_uno, {{9001, 1, QDate(2025, 1, 15), 4, {}}, {9002, -1, QDate(2025, 6, 6), 4, {}}});
-        };
+        OtraEstacion::preparar(e, w, ubic, {{9001, 1, QDate(2025, 1, 15), 4, {}}, {9002, -1, QDate(2025, 6, 6), 4, {}}}, false);
+        entre_lecturas_existencias = OtraEstacion::desde_otra;
         const ExistenciasFecha r = existencias_a_fecha(f);
         entre_lecturas_existencias = nullptr;
+        const int escrituras = OtraEstacion::llamadas;
         // (SQLite reads a list in one statement: nothing comes between)
         QCOMPARE(escrituras, conexion().es_sqlite() ? 0 : 1);
         QCOMPARE(r.existencia("A"), 12.5);
@@ -1053,11 +1059,11 @@ private slots:
         // (the balances prepared again for the January entry; then the lines since the cut are
         // read the headers' way at once: nothing comes between)
         QCOMPARE(existencias_a_fecha(f).existencia("A"), 12.5);
-        escrituras = 0;
-        entre_lecturas_existencias = [] { ++escrituras; };
+        OtraEstacion::preparar(e, w, ubic, {}, false);
+        entre_lecturas_existencias = [] { ++OtraEstacion::llamadas; };
         const ExistenciasFecha otra_vez = existencias_a_fecha(f);
         entre_lecturas_existencias = nullptr;
-        QCOMPARE(escrituras, 0);
+        QCOMPARE(OtraEstacion::llamadas, 0);
         QCOMPARE(otra_vez.existencia("A"), 12.5);
         QCOMPARE(otra_vez.existencia("B"), 3.0);
     }
