@@ -934,7 +934,7 @@ protected:
         const int columnas = sqlite3_column_count(s_);
         if (sqlite3_stmt_status(s_, SQLITE_STMTSTATUS_REPREPARE, 0) != preparaciones_)
             revisar_nombres();
-        nombrar_campos(columnas, !hay_fila_);
+        describir_campos(columnas, !hay_fila_);
         setSelect(columnas > 0);
         setActive(true);
         return true;
@@ -1010,6 +1010,7 @@ private:
         if (s_)
             sqlite3_finalize(s_);
         s_ = nullptr;
+        descritos_ = false;
     }
     // Steps to the next row and reads it; false at the end (the statement left reset) or on an error.
     bool paso()
@@ -1062,6 +1063,7 @@ private:
     {
         preparaciones_ = s_ ? sqlite3_stmt_status(s_, SQLITE_STMTSTATUS_REPREPARE, 0) : 0;  // (none for a text of no statement)
         nombres_modulo_.clear();
+        descritos_ = false;
         if (propio_ || sqlite3_bind_parameter_count(s_) == 0)
             return;
         const int columnas = sqlite3_column_count(s_);
@@ -1083,6 +1085,23 @@ private:
             for (int i = 0; i < columnas; ++i)
                 nombres_modulo_ << QString(reinterpret_cast<const QChar*>(sqlite3_column_name16(s, i)));
         sqlite3_finalize(s);
+    }
+    // The fields of the rows (nombrar_campos). They follow from the statement as prepared and from
+    // the type of each column's value in the first row: a statement run again whose first row has
+    // the types of the last description's takes that description again instead of making it anew.
+    void describir_campos(int columnas, bool vacio)
+    {
+        tipos_fila_.resize(size_t(columnas));
+        for (int i = 0; i < columnas; ++i)
+            tipos_fila_[size_t(i)] = vacio ? -1 : sqlite3_column_type(s_, i);
+        if (descritos_ && tipos_fila_ == tipos_descritos_) {
+            campos_ = campos_descritos_;
+            return;
+        }
+        nombrar_campos(columnas, vacio);
+        campos_descritos_ = campos_;
+        tipos_descritos_ = tipos_fila_;
+        descritos_ = true;
     }
     // The fields of the rows, as the module describes them.
     void nombrar_campos(int columnas, bool vacio)
@@ -1178,6 +1197,11 @@ private:
     std::vector<QVariant> valores_;
     QVariantList fila_;
     QSqlRecord campos_;
+    // The last description of the fields made (describir_campos), with the first row's types it
+    // was made for; taken again while the statement is not prepared again.
+    QSqlRecord campos_descritos_;
+    std::vector<int> tipos_descritos_, tipos_fila_;
+    bool descritos_ = false;
     QStringList nombres_modulo_;  // the columns' names as the module's text gives them, when they differ
     bool propio_ = false;  // prepared from the module's text: SQLite's names are the module's
     std::string ascii_;
