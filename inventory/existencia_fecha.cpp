@@ -124,29 +124,39 @@ double sumar_existencia(const QString& codigo, const QDate& fecha, int almacen, 
     return rs.eof() ? 0.0 : a_doble(rs.campo(0));
 }
 
+// The lines d joined to their headers e, as the cost before a movement reads them. On SQLite both
+// directions are expressions: the header is then reached by its key (number and warehouse), never
+// through the index on direction and date, which SQLite, without statistics, would otherwise walk
+// for every line of the article. MariaDB plans the key itself and keeps the header's direction in
+// its key lookup.
+QString lineas_del_costo(const QString& base) {
+    const QString direccion = conexion().backend() == Backend::SQLite ? QStringLiteral("e.mi_tipo_mov + 0") : QStringLiteral("e.mi_tipo_mov");
+    return QStringLiteral("%1 d INNER JOIN %2 e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND %3 = d.mid_tipo_mov + 0")
+        .arg(tabla_base(base, QStringLiteral("det_mov_inv")), tabla_base(base, QStringLiteral("enc_mov_inv")), direccion);
+}
+
+// The priced entries on or before the date, of the lines of lineas_del_costo. Entries are asked
+// for as a range of the line's direction, and the directions are compared through expressions,
+// so that no back end carries a direction over to the header: the article's index (article,
+// direction) then leads the query and reads only the article's entries, where the headers' index
+// on direction and date would read every entry of the company.
+QString entradas_con_precio(const QDate& fecha, QVariantList& v) {
+    return QStringLiteral("d.mid_cantidad > 0 AND d.mid_precio > 0 AND d.mid_tipo_mov > 0 AND e.mi_tipo_mov + 0 = 1 AND ") +
+           condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), fecha, v);
+}
+
+// The newest of them first.
+const QString kEntradaMasReciente = QStringLiteral(" ORDER BY e.mi_fecha DESC, d.mid_id DESC");
+
 double costo_anterior(const QString& base, const QString& codigo, const QDate& fecha, double existencia_previa, double precio,
                       int mi_id, bool usar_precio_unitario, int almacen) {
-    const QString linea = tabla_base(base, QStringLiteral("det_mov_inv"));
-    const QString enc = tabla_base(base, QStringLiteral("enc_mov_inv"));
-    // On SQLite both directions are expressions: the header is then reached by its key (number
-    // and warehouse), never through the index on direction and date, which SQLite, without
-    // statistics, would otherwise walk for every line of the article. MariaDB plans the key
-    // itself and keeps the header's direction in its key lookup.
-    const QString direccion = conexion().backend() == Backend::SQLite ? QStringLiteral("e.mi_tipo_mov + 0") : QStringLiteral("e.mi_tipo_mov");
-    const QString join = QStringLiteral("%1 d INNER JOIN %2 e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm "
-                                        "AND %3 = d.mid_tipo_mov + 0")
-                             .arg(linea, enc, direccion);
+    const QString join = lineas_del_costo(base);
     const QString columna_precio = usar_precio_unitario ? QStringLiteral("mid_precio") : QStringLiteral("mid_precio_prom");
 
-    // 1. The latest priced entry on or before the date. Entries are asked for as a range of the
-    // line's direction, and the directions are compared through expressions, so that no back end
-    // carries a direction over to the header: the article's index (article, direction) then leads
-    // the query and reads only the article's entries, where the headers' index on direction and
-    // date would read every entry of the company.
+    // 1. The latest priced entry on or before the date.
     QVariantList v{codigo};
-    QString sql = QStringLiteral("d.mid_precio, d.mid_precio_prom, e.mi_fecha FROM ") + join +
-                  QStringLiteral(" WHERE d.mid_cod_art = ? AND d.mid_cantidad > 0 AND d.mid_precio > 0 AND d.mid_tipo_mov > 0 AND e.mi_tipo_mov + 0 = 1 AND ") +
-                  condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), fecha, v);
+    QString sql = QStringLiteral("d.mid_precio, d.mid_precio_prom, e.mi_fecha FROM ") + join + QStringLiteral(" WHERE d.mid_cod_art = ? AND ") +
+                  entradas_con_precio(fecha, v);
     if (mi_id > 0) {
         sql += QStringLiteral(" AND e.mi_id <> ?");
         v << mi_id;
@@ -155,7 +165,7 @@ double costo_anterior(const QString& base, const QString& codigo, const QDate& f
         sql += QStringLiteral(" AND e.mi_cod_alm = ?");
         v << almacen;
     }
-    sql += QStringLiteral(" ORDER BY e.mi_fecha DESC, d.mid_id DESC");
+    sql += kEntradaMasReciente;
     double r = 0;
     QDate desde = fecha;
     {
@@ -181,7 +191,7 @@ double costo_anterior(const QString& base, const QString& codigo, const QDate& f
         lineas += QStringLiteral(" AND e.mi_id < ?");
         w << mi_id;
     }
-    lineas += QStringLiteral(" ORDER BY e.mi_fecha DESC, d.mid_id DESC");
+    lineas += kEntradaMasReciente;
     Recordset rs;
     rs.abrir(lineas, w, true);
     bool primera = true;
@@ -555,6 +565,19 @@ QString consulta_existencias_por_dia(const QString& articulos, const QVariantLis
 
 }  // namespace
 
+void actualizar_existencias_movimiento(int mi_id, int mi_cod_alm, int mi_tipo_mov) {
+    // (each article's lines as its own sum reads them: by the article row's code, which the
+    // database compares as it compares the line's)
+    QVariantList v;
+    const QString suma = consulta_existencia_agrupada(QStringLiteral("d.mid_cod_art = articulos.codigo"), {}, hoy(),
+                                                      QStringLiteral("SUM(e.mi_tipo_mov * d.mid_cantidad)"), QString(), v);
+    v << mi_id << mi_cod_alm << mi_tipo_mov;
+    conexion().ejecutar(QStringLiteral("UPDATE articulos SET existencia = COALESCE((%1), 0) WHERE codigo IN (SELECT mid_cod_art FROM det_mov_inv "
+                                       "WHERE mid_id_mov = ? AND mid_cod_alm = ? AND mid_tipo_mov = ?)")
+                            .arg(suma),
+                        v);
+}
+
 std::optional<std::map<QDate, double>> existencias_totales_por_dia(const QString& mid_cod_art, const QDate& hasta) {
     QVariantList v;
     const QString sql =
@@ -927,6 +950,31 @@ double existencia_total_articulo_a_fecha(const QString& mid_cod_art, const QDate
 double calcular_costo_promedio_anterior(const QString& mid_cod_art, const QDate& fecha, double existencia_previa, double precio,
                                         int mi_id, bool usar_precio_unitario, int mi_cod_alm) {
     return costo_anterior({}, mid_cod_art, fecha, existencia_previa, precio, mi_id, usar_precio_unitario, mi_cod_alm);
+}
+
+QHash<QString, double> costos_de_ultimas_entradas(const QStringList& codigos, const QDate& fecha) {
+    QHash<QString, double> costos;
+    if (!conexion().es_sqlite() || codigos.isEmpty()) return costos;
+    // Every priced entry of the articles, newest first: the first of each code as SQLite compares
+    // codes (ASCII letters folded) is the one the article's own read finds. It is taken for a code
+    // spelt as that line's, which finds it whether the codes' comparison folds letters or not.
+    QVariantList fijos, lista;
+    const QString sql = QStringLiteral("SELECT d.mid_cod_art, d.mid_precio_prom FROM ") + lineas_del_costo({}) + QStringLiteral(" WHERE ") +
+                        entradas_con_precio(fecha, fijos) + QStringLiteral(" AND d.mid_cod_art IN (%1)") + kEntradaMasReciente;
+    QStringList unicos = codigos;
+    unicos.removeDuplicates();
+    for (const QString& codigo : unicos) lista << codigo;
+    QHash<QString, std::pair<QString, double>> primeras;  // by the code's key: the line's code and average
+    leer_por_partes(conexion(), sql, fijos, lista, [&](const Recordset& rs) {
+        const QString codigo = a_texto(rs.campo(0));
+        const QString clave = clave_codigo_existencia(codigo, false);
+        if (!primeras.contains(clave)) primeras.insert(clave, {codigo, a_doble(rs.campo(1))});
+    });
+    for (const QString& codigo : unicos) {
+        const auto i = primeras.constFind(clave_codigo_existencia(codigo, false));
+        if (i != primeras.cend() && i->first == codigo && i->second != 0) costos.insert(codigo, i->second);
+    }
+    return costos;
 }
 
 void instalar_motor_inventario() { instalar_costo_promedio_anterior(&calcular_costo_promedio_anterior); }

@@ -168,6 +168,9 @@ ExistenciasYEntradasLineas existencias_por_dia_y_entradas(const QStringList& cod
 // reads them: the latest committed, after waiting for another transaction's. Errors reach the
 // caller (ErrorBD).
 QHash<QString, double> existencias_totales_enteras(const QStringList& codigos, const QDate& fecha);
+// Writes the stored stock (articulos.existencia, as of today) of the articles of the lines of one
+// movement in one statement, each the figure its own sum (actualizar_existencia_articulo) stores.
+void actualizar_existencias_movimiento(int mi_id, int mi_cod_alm, int mi_tipo_mov);
 // What the lines of one movement add to that stock on each day up to `hasta`, by article, as the
 // stock by day counts them (a day invalid when that stored date is not a plain date).
 std::vector<ExistenciaDiaArticulo> existencias_totales_por_dia_movimiento(int mi_id, int mi_cod_alm, int mi_tipo_mov, const QDate& hasta);
@@ -207,6 +210,11 @@ QDate dia_de_movimiento_comparable(const QVariant& fecha);
 // gives a value. Errors reach the caller.
 double calcular_costo_promedio_anterior(const QString& mid_cod_art, const QDate& fecha, double existencia_previa,
                                         double precio, int mi_id, bool usar_precio_unitario, int mi_cod_alm);
+// On SQLite, the cost calcular_costo_promedio_anterior(codigo, fecha, 0, 0, 0, false, 0) gives each
+// of these articles when the stored average of its latest priced entry tells it, read at once;
+// an article left out (none on MariaDB, whose comparison of codes this read does not follow) is
+// asked of that routine. Errors reach the caller.
+QHash<QString, double> costos_de_ultimas_entradas(const QStringList& codigos, const QDate& fecha);
 // Makes costo_promedio_anterior answer with calcular_costo_promedio_anterior (done when the
 // program starts; see registrar_formularios_inventario).
 void instalar_motor_inventario();

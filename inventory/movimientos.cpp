@@ -1684,6 +1684,8 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
         pendientes.plegados.insert(k);
         return id;
     }
+    // (left to the caller, which writes the stock of all its movement's lines at once)
+    if (r.existencia_aparte && r.mid_id == 0 && !costo_nuevo && !corporativa) return id;
     const QString suma = consulta_existencia_total(r.mid_cod_art, hoy(), v, base);
     v << r.mid_cod_art;
     c.ejecutar(QStringLiteral("UPDATE %1 SET %2existencia = COALESCE((%3), 0) WHERE codigo = ?").arg(articulos, costo, suma), v);

@@ -128,6 +128,9 @@ struct RenglonMovimiento {
     // alone. Without it the stock of every rewritten line's article is summed again, as the
     // header may have moved to another day or been confirmed.
     bool cabecera_igual = false;
+    // Outside a batch, a new line whose article's stored stock the caller writes itself once its
+    // movement's lines are all written (actualizar_existencias_movimiento): the line leaves it.
+    bool existencia_aparte = false;
 };
 
 // Writes the header of the current movement: a new one (numbered the highest mi_id plus one,

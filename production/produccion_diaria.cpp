@@ -198,8 +198,12 @@ double guardar_consumo_materiales(ProduccionDiaria& p, int entrada, int almacen_
     }
     // (outside any batch on SQLite, the stored averages the new lines take, which nothing of the
     // run changes from here on: exits leave them as they are)
-    const QHash<QString, double> promedios =
-        !propio && LoteMovimientos::en_curso() == 0 && conexion().es_sqlite() ? promedios_guardados(codigos(true)) : QHash<QString, double>{};
+    // On SQLite outside any batch, too, the costs of the new lines that the latest priced entries
+    // tell, read at once (exits move no priced entry: each is the cost its line would read), and
+    // the stock of each exit's articles written once its lines are.
+    const bool solo = !propio && LoteMovimientos::en_curso() == 0 && conexion().es_sqlite();
+    const QHash<QString, double> promedios = solo ? promedios_guardados(codigos(true)) : QHash<QString, double>{};
+    const QHash<QString, double> costos = solo && costo_del_motor() ? costos_de_ultimas_entradas(codigos(true), p.fecha) : QHash<QString, double>{};
     for (int almacen : almacenes) {
         t.movimiento_inventario_id = 0;
         t.movimiento_signo = -1;
@@ -220,14 +224,17 @@ double guardar_consumo_materiales(ProduccionDiaria& p, int entrada, int almacen_
         for (size_t i = 0; i < p.materiales.size(); ++i) {
             MaterialProduccion& m = p.materiales[i];
             if (m.codigo.trimmed().isEmpty() || m.mid_id != 0 || m.almacen != almacen) continue;
-            const double u = costo_de(i);
+            const auto leido = costos.constFind(m.codigo);
+            const double u = leido != costos.cend() ? *leido : costo_de(i);
             total += u * m.cantidad;
             RenglonMovimiento r = linea_material(p, m, u, ubicaciones.consumo(m.almacen));
             if (const auto i = promedios.constFind(m.codigo); i != promedios.cend()) r.promedio_articulo = *i;
+            r.existencia_aparte = solo;
             m.mid_id = guardar_renglon_movimiento(r);
             m.mi_id = salida;
             if (propio && m.mid_id == 0) esperan.push_back(&m.mid_id);
         }
+        if (solo) actualizar_existencias_movimiento(salida, almacen, -1);
     }
     return total;
 }

@@ -6,6 +6,8 @@
 #include "core/negocio/existencias.h"
 #include "inventory/consultas_costo.h"
 #include "inventory/existencia_fecha.h"
+#include "inventory/movimientos.h"
+#include "inventory/movimientos_manuales.h"
 #include "core/valores.h"
 #include "tests/inventory/datos_inventario.h"
 #include "tests/support/morvel_test.h"
@@ -113,6 +115,80 @@ private slots:
         QCOMPARE(calcular_costo_promedio_anterior(A, d5, 10, 99, 0, false, 0), 0.0);
         // costo_promedio_anterior of the shared routines answers with the engine.
         QCOMPARE(costo_promedio_anterior(A, d5, 10, 99, 0, false, 0), 0.0);
+    }
+
+    // The costs of several articles read at once are each article's own cost before the date, for
+    // the codes whose latest priced entry is spelt as asked (the others are left to that routine);
+    // the stock of an exit's articles written at once is each article's own sum.
+    void costos_y_existencias_de_varios_articulos() {
+        EmpresaPrueba e(Esquema::Completa);
+        const int w1 = almacen(QStringLiteral("Uno"));
+        const int w2 = almacen(QStringLiteral("Dos"));
+        const QString B = QStringLiteral("B"), C = QStringLiteral("C"), D = QStringLiteral("D"), E = QStringLiteral("E"),
+                      N = QStringLiteral("MÁT-Ñ");
+        for (const QString& c : {A, B, C, D, E, N}) articulo(c);
+        movimiento(w1, 1, d1, A, 10, 4);
+        movimiento(w2, 1, d2, A, 10, 6);
+        movimiento(w1, 1, d2, A, 5, 8);      // the same day, a later line: the one taken
+        movimiento(w1, 1, d5, A, 5, 50);     // after the date
+        movimiento(w1, -1, d3, A, 2, 9);     // a priced exit
+        movimiento(w1, 1, d1, B, 4, 3);
+        movimiento(w1, 1, d2, QStringLiteral("b"), 4, 5);  // the latest, spelt otherwise
+        movimiento(w1, 1, d1, C, 3, 2);
+        const int sin_promedio = movimiento(w1, 1, d2, C, 3, 4);
+        conexion().ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_precio_prom = 0 WHERE mid_id_mov = ?"), {sin_promedio});
+        movimiento(w1, 1, d1, D, 3, 0);      // no price
+        movimiento(w1, 1, d1, E, 0, 5);      // no quantity
+        movimiento(w2, 1, d2, N, 1.5, 7.25);
+        const QStringList codigos{A, B, QStringLiteral("b"), C, D, E, N, A};
+        const QHash<QString, double> costos = costos_de_ultimas_entradas(codigos, d3);
+        if (conexion().es_sqlite()) {
+            QStringList dados = costos.keys();
+            dados.sort();
+            QCOMPARE(dados, (QStringList{A, N, QStringLiteral("b")}));
+            for (auto i = costos.cbegin(); i != costos.cend(); ++i)
+                QVERIFY2(*i == calcular_costo_promedio_anterior(i.key(), d3, 0, 0, 0, false, 0), qPrintable(i.key()));
+            QCOMPARE(costos.value(A), 5.6);  // (20 x 5 + 5 x 8) / 25
+        } else {
+            QVERIFY(costos.isEmpty());
+        }
+
+        // an exit whose lines leave their articles' stock, written afterwards at once
+        Traspaso& t = traspaso();
+        t.almacen_actual = w1;
+        t.movimiento_signo = -1;
+        t.movimiento_inventario_id = 0;
+        EncabezadoMovimiento m;
+        m.mi_fecha = d4;
+        m.mi_confirmado = -1;
+        m.mi_mov = 1;
+        guardar_encabezado_movimiento(m);
+        const int salida = t.movimiento_inventario_id;
+        const std::vector<std::pair<QString, double>> lineas{{A, 1.1}, {QStringLiteral("b"), 0.3}, {C, 2}, {N, 0.2}, {A, 0.7}};
+        std::vector<double> antes;
+        for (const QString& c : {A, B, C, N}) antes.push_back(existencia_guardada(c));
+        for (const auto& [codigo, cantidad] : lineas) {
+            RenglonMovimiento r;
+            r.mid_cod_art = codigo;
+            r.mid_desc_art = codigo;
+            r.cantidad = cantidad;
+            r.descripcion_ubicacion = QStringLiteral("Principal");
+            r.fecha = d4;
+            r.mid_tipo_mov = -1;
+            r.existencia_aparte = true;
+            guardar_renglon_movimiento(r);
+        }
+        int k = 0;
+        for (const QString& c : {A, B, C, N}) QVERIFY2(existencia_guardada(c) == antes[size_t(k++)], qPrintable(c));
+        actualizar_existencias_movimiento(salida, w1, -1);
+        for (const QString& c : {A, B, C, N, D}) {
+            const double escrita = existencia_guardada(c);
+            QVERIFY2(escrita == existencia_total_articulo_a_fecha(c, hoy()), qPrintable(c));
+            actualizar_existencia_articulo(c);
+            QVERIFY2(existencia_guardada(c) == escrita, qPrintable(c));
+        }
+        QVERIFY(existencia_guardada(A) == 10 + 10 + 5 + 5 - 2 - 1.1 - 0.7);
+        QVERIFY(existencia_guardada(B) == 4 + 4 - 0.3);
     }
 
     void valor_y_ajuste_mensual() {
