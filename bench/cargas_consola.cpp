@@ -2,7 +2,8 @@
 // recomputed once, from its lines), then 20,000 batch client payments, each file applied in one
 // transaction; at the sizes asked and at ten times fewer, each load beside the raw SQL of the rows
 // it reads and writes (the rows it wrote, read back and written again in the columns it names), and
-// below that the older floor, which wrote fewer columns.
+// below that the older floor, which wrote fewer columns. On SQLite each load is timed after the
+// write-ahead log of the writes before it is copied into the database (on a line of its own).
 //   bench_cargas_consola [headers] [lines each] [payments]   (default 5000 10 20000)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 #include "banco.h"
@@ -385,19 +386,29 @@ void medir(const char* nombre, int encabezados, int lineas, int pagos)
         banco::imprimir_suelo_sin_valores(nombre, escritas);
         banco::imprimir(nombre, "  SQL simple, columnas del suelo anterior", antes);
     };
+    // On SQLite the write-ahead log the writes before a load filled (the company's creation, the
+    // load before and the floors) is copied into the database before the load, on a line of its
+    // own: the load's commit would otherwise pay that copy, which belongs to those writes.
+    const auto vaciar = [&] {
+        if (c.es_sqlite())
+            banco::imprimir(nombre, "copia del registro de las escrituras previas", banco::medir_ms([&] { banco::vaciar_registro(c); }));
+    };
     ResultadoCarga r;
     double antes = suelo_encabezados(c, encabezados);
+    vaciar();
     banco::imprimir(nombre, qPrintable(QStringLiteral("enc_venta: %1 encabezados").arg(encabezados)),
                     banco::medir_ms([&] { r = cargar_archivo_consola(CargaConsola::EncVenta, archivo_enc, false, false); }));
     suelos([&] { return suelo_encabezados_escritos(c); }, antes);
     informar(nombre, r);
     banco::refrescar_estadisticas(c, {"encventa", "clientes"});
     antes = suelo_lineas(c, encabezados, lineas);
+    vaciar();
     banco::imprimir(nombre, qPrintable(QStringLiteral("ren_venta: %1 renglones con sus totales").arg(ren.size())),
                     banco::medir_ms([&] { r = cargar_archivo_consola(CargaConsola::RenVenta, archivo_ren, false, false); }));
     suelos([&] { return suelo_lineas_escritas(c); }, antes);
     informar(nombre, r);
     antes = suelo_pagos(c, pagos);
+    vaciar();
     banco::imprimir(nombre, qPrintable(QStringLiteral("Pagos en Lotes: %1 pagos").arg(pagos)),
                     banco::medir_ms([&] { r = cargar_archivo_consola(CargaConsola::PagosLotes, archivo_pag, false, false); }));
     suelos([&] { return suelo_pagos_escritos(c); }, antes);
