@@ -21,6 +21,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <optional>
+
 using namespace morvel;
 
 namespace {
@@ -253,12 +255,20 @@ double suelo_encabezados_escritos(Conexion& c)
 
 // The lines: the headers read (on SQLite with the discount the totals take, which MariaDB's
 // update reads itself) and the articles' codes, the lines written and each header's totals
-// written (on MariaDB 500 headers to a statement joined to their figures). The totals are
-// cleared first (not timed), so that their update changes every header.
-double suelo_lineas_escritas(Conexion& c)
+// written (on MariaDB 500 headers to a statement joined to their figures), in one transaction
+// that commits, as the load's unit of work does. The lines are taken out and the totals cleared
+// first (not timed, committed), so that their update changes every header; afterwards (not
+// timed) the floor's lines are deleted and the load's put back with their ids, the lines' next
+// id as it was. With `confirmar` false the former floor: the same in a transaction rolled back.
+double suelo_lineas_escritas(Conexion& c, bool confirmar = true)
 {
-    Transaccion t(c);
+    std::optional<Transaccion> deshecha;
+    if (!confirmar)
+        deshecha.emplace(c);
     const FilasEscritas r = filas_escritas(c, "renventa", kColumnasRenglon, "id_renglon");
+    FilasEscritas guardadas;
+    if (confirmar)
+        guardadas = filas_escritas(c, "renventa", (QByteArrayLiteral("id_renglon, ") + kColumnasRenglon).constData(), "id_renglon");
     struct Totales {
         QVariant tipo, numero;
         QVariantList cifras;
@@ -275,10 +285,12 @@ double suelo_lineas_escritas(Conexion& c)
             totales.push_back(std::move(d));
         }
     }
-    c.ejecutar(QStringLiteral("DELETE FROM renventa"));
-    c.ejecutar(QStringLiteral("UPDATE encventa SET total = 0, subtotal = 0, texcenta = 0, descuento = 0, tiva = 0, piva_red = 0, "
-                              "tiva_red = 0, biva_red = 0"));
-    return banco::medir_ms([&] {
+    const auto quitar = [&] {
+        c.ejecutar(QStringLiteral("DELETE FROM renventa"));
+        c.ejecutar(QStringLiteral("UPDATE encventa SET total = 0, subtotal = 0, texcenta = 0, descuento = 0, tiva = 0, piva_red = 0, "
+                                  "tiva_red = 0, biva_red = 0"));
+    };
+    const auto escribir = [&] {
         banco::leer_filas_suelo(c, c.es_sqlite() ? QStringLiteral("SELECT numero, porc_dcto FROM encventa WHERE tipo_doc = 'FV'")
                                                  : QStringLiteral("SELECT numero FROM encventa WHERE tipo_doc = 'FV'"));
         banco::leer_filas_suelo(c, QStringLiteral("SELECT codigo FROM articulos"));
@@ -303,6 +315,23 @@ double suelo_lineas_escritas(Conexion& c)
                            .arg(tabla_de_valores(nombres, qsizetype(fin - inicio))),
                        v);
         }
+    };
+    if (!confirmar) {
+        quitar();
+        return banco::medir_ms(escribir);
+    }
+    return banco::sin_gastar_ids(c, "renventa", [&] {
+        {
+            Transaccion t(c);
+            quitar();
+            t.confirmar();
+        }
+        const double ms = banco::medir_transaccion_ms(c, escribir);
+        Transaccion t(c);
+        c.ejecutar(QStringLiteral("DELETE FROM renventa"));
+        escribir_filas(c, guardadas);
+        t.confirmar();
+        return ms;
     });
 }
 
@@ -406,6 +435,7 @@ void medir(const char* nombre, int encabezados, int lineas, int pagos)
     banco::imprimir(nombre, qPrintable(QStringLiteral("ren_venta: %1 renglones con sus totales").arg(ren.size())),
                     banco::medir_ms([&] { r = cargar_archivo_consola(CargaConsola::RenVenta, archivo_ren, false, false); }));
     suelos([&] { return suelo_lineas_escritas(c); }, antes);
+    banco::imprimir(nombre, "    (suelo anterior: la transacción deshecha)", suelo_lineas_escritas(c, false));
     informar(nombre, r);
     antes = suelo_pagos(c, pagos);
     vaciar();
