@@ -2,7 +2,8 @@
 // recomputed once, from its lines), then 20,000 batch client payments, each file applied in one
 // transaction; at the sizes asked and at ten times fewer, each load beside the raw SQL of the rows
 // it reads and writes (the rows it wrote, read back and written again in the columns it names), and
-// below that the older floor, which wrote fewer columns.
+// below that the older floor, which wrote fewer columns. On SQLite each load is timed after the
+// write-ahead log of the writes before it is copied into the database (on a line of its own).
 //   bench_cargas_consola [headers] [lines each] [payments]   (default 5000 10 20000)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 #include "banco.h"
@@ -19,6 +20,8 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <optional>
 
 using namespace morvel;
 
@@ -252,12 +255,20 @@ double suelo_encabezados_escritos(Conexion& c)
 
 // The lines: the headers read (on SQLite with the discount the totals take, which MariaDB's
 // update reads itself) and the articles' codes, the lines written and each header's totals
-// written (on MariaDB 500 headers to a statement joined to their figures). The totals are
-// cleared first (not timed), so that their update changes every header.
-double suelo_lineas_escritas(Conexion& c)
+// written (on MariaDB 500 headers to a statement joined to their figures), in one transaction
+// that commits, as the load's unit of work does. The lines are taken out and the totals cleared
+// first (not timed, committed), so that their update changes every header; afterwards (not
+// timed) the floor's lines are deleted and the load's put back with their ids, the lines' next
+// id as it was. With `confirmar` false the former floor: the same in a transaction rolled back.
+double suelo_lineas_escritas(Conexion& c, bool confirmar = true)
 {
-    Transaccion t(c);
+    std::optional<Transaccion> deshecha;
+    if (!confirmar)
+        deshecha.emplace(c);
     const FilasEscritas r = filas_escritas(c, "renventa", kColumnasRenglon, "id_renglon");
+    FilasEscritas guardadas;
+    if (confirmar)
+        guardadas = filas_escritas(c, "renventa", (QByteArrayLiteral("id_renglon, ") + kColumnasRenglon).constData(), "id_renglon");
     struct Totales {
         QVariant tipo, numero;
         QVariantList cifras;
@@ -274,10 +285,12 @@ double suelo_lineas_escritas(Conexion& c)
             totales.push_back(std::move(d));
         }
     }
-    c.ejecutar(QStringLiteral("DELETE FROM renventa"));
-    c.ejecutar(QStringLiteral("UPDATE encventa SET total = 0, subtotal = 0, texcenta = 0, descuento = 0, tiva = 0, piva_red = 0, "
-                              "tiva_red = 0, biva_red = 0"));
-    return banco::medir_ms([&] {
+    const auto quitar = [&] {
+        c.ejecutar(QStringLiteral("DELETE FROM renventa"));
+        c.ejecutar(QStringLiteral("UPDATE encventa SET total = 0, subtotal = 0, texcenta = 0, descuento = 0, tiva = 0, piva_red = 0, "
+                                  "tiva_red = 0, biva_red = 0"));
+    };
+    const auto escribir = [&] {
         banco::leer_filas_suelo(c, c.es_sqlite() ? QStringLiteral("SELECT numero, porc_dcto FROM encventa WHERE tipo_doc = 'FV'")
                                                  : QStringLiteral("SELECT numero FROM encventa WHERE tipo_doc = 'FV'"));
         banco::leer_filas_suelo(c, QStringLiteral("SELECT codigo FROM articulos"));
@@ -302,6 +315,23 @@ double suelo_lineas_escritas(Conexion& c)
                            .arg(tabla_de_valores(nombres, qsizetype(fin - inicio))),
                        v);
         }
+    };
+    if (!confirmar) {
+        quitar();
+        return banco::medir_ms(escribir);
+    }
+    return banco::sin_gastar_ids(c, "renventa", [&] {
+        {
+            Transaccion t(c);
+            quitar();
+            t.confirmar();
+        }
+        const double ms = banco::medir_transaccion_ms(c, escribir);
+        Transaccion t(c);
+        c.ejecutar(QStringLiteral("DELETE FROM renventa"));
+        escribir_filas(c, guardadas);
+        t.confirmar();
+        return ms;
     });
 }
 
@@ -385,19 +415,30 @@ void medir(const char* nombre, int encabezados, int lineas, int pagos)
         banco::imprimir_suelo_sin_valores(nombre, escritas);
         banco::imprimir(nombre, "  SQL simple, columnas del suelo anterior", antes);
     };
+    // On SQLite the write-ahead log the writes before a load filled (the company's creation, the
+    // load before and the floors) is copied into the database before the load, on a line of its
+    // own: the load's commit would otherwise pay that copy, which belongs to those writes.
+    const auto vaciar = [&] {
+        if (c.es_sqlite())
+            banco::imprimir(nombre, "copia del registro de las escrituras previas", banco::medir_ms([&] { banco::vaciar_registro(c); }));
+    };
     ResultadoCarga r;
     double antes = suelo_encabezados(c, encabezados);
+    vaciar();
     banco::imprimir(nombre, qPrintable(QStringLiteral("enc_venta: %1 encabezados").arg(encabezados)),
                     banco::medir_ms([&] { r = cargar_archivo_consola(CargaConsola::EncVenta, archivo_enc, false, false); }));
     suelos([&] { return suelo_encabezados_escritos(c); }, antes);
     informar(nombre, r);
     banco::refrescar_estadisticas(c, {"encventa", "clientes"});
     antes = suelo_lineas(c, encabezados, lineas);
+    vaciar();
     banco::imprimir(nombre, qPrintable(QStringLiteral("ren_venta: %1 renglones con sus totales").arg(ren.size())),
                     banco::medir_ms([&] { r = cargar_archivo_consola(CargaConsola::RenVenta, archivo_ren, false, false); }));
     suelos([&] { return suelo_lineas_escritas(c); }, antes);
+    banco::imprimir(nombre, "    (suelo anterior: la transacción deshecha)", suelo_lineas_escritas(c, false));
     informar(nombre, r);
     antes = suelo_pagos(c, pagos);
+    vaciar();
     banco::imprimir(nombre, qPrintable(QStringLiteral("Pagos en Lotes: %1 pagos").arg(pagos)),
                     banco::medir_ms([&] { r = cargar_archivo_consola(CargaConsola::PagosLotes, archivo_pag, false, false); }));
     suelos([&] { return suelo_pagos_escritos(c); }, antes);

@@ -925,14 +925,47 @@ struct CargaLineasVenta {
     QSet<QPair<QString, int>> leidos;               // documents whose lines are read for the totals
     QHash<QString, QString> grafias;                // clave_comparada -> the file's spelling
     QHash<QPair<QString, int>, std::vector<LineaTotalesVenta>> escritas;
+    // A file's lines come document after document: the document of the line written last (named
+    // in the same spelling), the date kept for it, and what anotar did with its line (its lines
+    // kept with that discount, or read).
+    QPair<QString, int> ultimo{QString(), -1};
+    QDate* fecha_ultimo = nullptr;
+    QPair<QString, int> ultimo_anotado{QString(), -1};
+    bool ultimo_leido = false;
+    double dcto_ultimo = 0;
 
     void leer(Conexion& c, const QList<LineaImportacion>& lineas_archivo);
+    // Whether the line's document exists: one this load wrote lines to, or one stored before it.
+    bool existe(const QPair<QString, int>& d) const
+    {
+        return (fecha_ultimo && d == ultimo) || documentos.contains(d) || existentes.contains(d);
+    }
+    // The line's document written, with the line's date (the document's last so far).
+    void escrito(const QPair<QString, int>& d, const QDate& fecha)
+    {
+        if (fecha_ultimo && d == ultimo) {
+            *fecha_ultimo = fecha;
+            return;
+        }
+        fecha_ultimo = &*documentos.insert(d, fecha);
+        ultimo = d;
+    }
     // A line written, kept for its document's totals when they may come from the load's lines.
     void anotar(const FilaRenventa& f)
     {
         if (!totales_escritos)
             return;
         const QPair<QString, int> d(f.tipo_doc, f.numero);
+        // each value as the database gives it back (a REAL zero is read as +0)
+        const auto leido = [](double v) { return v == 0 ? 0.0 : v; };
+        // the same document as the line before, in the same spelling: the same outcome
+        if (d == ultimo_anotado) {
+            if (!ultimo_leido)
+                escritas[d].push_back({leido(f.precio), leido(f.cantidad), leido(f.dcto), leido(f.porc_iva), dcto_ultimo, f.tipo_iva});
+            return;
+        }
+        ultimo_anotado = d;
+        ultimo_leido = true;
         const QString clave = clave_comparada(f.tipo_doc, f.numero);
         const auto g = grafias.constFind(clave);
         if (g == grafias.cend()) {
@@ -949,9 +982,9 @@ struct CargaLineasVenta {
             leidos.insert(d);
             return;
         }
-        // each value as the database gives it back (a REAL zero is read as +0)
-        const auto leido = [](double v) { return v == 0 ? 0.0 : v; };
-        escritas[d].push_back({leido(f.precio), leido(f.cantidad), leido(f.dcto), leido(f.porc_iva), leido(*dcto), f.tipo_iva});
+        ultimo_leido = false;
+        dcto_ultimo = leido(*dcto);
+        escritas[d].push_back({leido(f.precio), leido(f.cantidad), leido(f.dcto), leido(f.porc_iva), dcto_ultimo, f.tipo_iva});
     }
     const std::vector<LineaTotalesVenta>* escritas_de(const QPair<QString, qlonglong>& d) const
     {
@@ -999,21 +1032,21 @@ void CargaLineasVenta::leer(Conexion& c, const QList<LineaImportacion>& lineas_a
 // when the company lacks it. A "NULL" VAT percentage is the rate of the line's letter at its date.
 Efecto ren_venta(Conexion& c, const Linea& l, ResultadoCarga& r, const AvisoCarga& aviso, CargaLineasVenta& carga)
 {
-    constexpr auto k = CargaConsola::RenVenta;
+    const QStringList& nombres = definicion_carga(CargaConsola::RenVenta).campos;
     constexpr int maximo = std::numeric_limits<int>::max();
     if (aviso)
         aviso(l.campo(0) + u' ' + l.campo(1));
     FilaRenventa f;
     f.es_nuevo = true;
-    f.tipo_doc = l.codigo(0, campo(k, 0), limite("renventa", "tipo_doc"));
-    f.numero = int(l.entero(1, campo(k, 1), 0, maximo));
-    f.codart = l.codigo(2, campo(k, 2), limite("articulos", "codigo"));
-    f.desc_art = l.texto(3, campo(k, 3), limite("renventa", "desc_art")).replace(u'\'', QChar(0x00B4));
-    f.tipo_iva = l.codigo(4, campo(k, 4), limite("renventa", "tipo_iva"));
-    f.cantidad = l.numero(5, campo(k, 5), FormatoNumero::Regional);
-    f.precio = l.numero(6, campo(k, 6), FormatoNumero::Regional);
-    f.dcto = l.numero(8, campo(k, 8), FormatoNumero::Regional);
-    f.fecha = fecha_campo(l, 9, campo(k, 9), carga.fechas);
+    f.tipo_doc = l.codigo(0, nombres.at(0), limite("renventa", "tipo_doc"));
+    f.numero = int(l.entero(1, nombres.at(1), 0, maximo));
+    f.codart = l.codigo(2, nombres.at(2), limite("articulos", "codigo"));
+    f.desc_art = l.texto(3, nombres.at(3), limite("renventa", "desc_art")).replace(u'\'', QChar(0x00B4));
+    f.tipo_iva = l.codigo(4, nombres.at(4), limite("renventa", "tipo_iva"));
+    f.cantidad = l.numero(5, nombres.at(5), FormatoNumero::Regional);
+    f.precio = l.numero(6, nombres.at(6), FormatoNumero::Regional);
+    f.dcto = l.numero(8, nombres.at(8), FormatoNumero::Regional);
+    f.fecha = fecha_campo(l, 9, nombres.at(9), carga.fechas);
     if (l.campo(7) == QLatin1String("NULL")) {
         const QPair<QString, QDate> tasa(f.tipo_iva, f.fecha);
         auto t = carga.tasas.constFind(tasa);
@@ -1021,10 +1054,11 @@ Efecto ren_venta(Conexion& c, const Linea& l, ResultadoCarga& r, const AvisoCarg
             t = carga.tasas.insert(tasa, leer_porcentaje_iva(f.tipo_iva, f.fecha));
         f.porc_iva = *t;
     } else {
-        f.porc_iva = l.numero(7, campo(k, 7), FormatoNumero::Regional);
+        f.porc_iva = l.numero(7, nombres.at(7), FormatoNumero::Regional);
     }
     // a document already written by this load exists, and so does an article it named
-    if (!carga.documentos.contains({f.tipo_doc, f.numero}) && !carga.existentes.contains({f.tipo_doc, f.numero})) {
+    const QPair<QString, int> documento(f.tipo_doc, f.numero);
+    if (!carga.existe(documento)) {
         Recordset rs;
         rs.abrir(c, QStringLiteral("SELECT numero FROM encventa WHERE tipo_doc = ? AND numero = ?"), {f.tipo_doc, f.numero});
         if (rs.eof())
@@ -1037,7 +1071,7 @@ Efecto ren_venta(Conexion& c, const Linea& l, ResultadoCarga& r, const AvisoCarg
     carga.anotar(f);
     carga.pendientes.push_back(f);  // the new line's id is not needed
     carga.lineas.push_back(l.numero());
-    carga.documentos.insert({f.tipo_doc, f.numero}, f.fecha);
+    carga.escrito(documento, f.fecha);
     if (carga.pendientes.size() >= 2 * kFilasJuntas)
         carga.escribir(c, r);
     return Efecto::Aplicada;

@@ -666,7 +666,7 @@ private slots:
     // The totals each document gets from a load of its lines are those a later recomputation from
     // the stored lines gives, to the last bit: inexact amounts, a header discount, exempt and
     // reduced-rate lines, a rate read for "NULL", a document with a line stored before the load
-    // and one that the file names in two spellings.
+    // and two that the file names in two spellings (one of them in the other's run of lines).
     void totales_de_lineas_cargadas()
     {
         EmpresaPrueba e(Esquema::Iniciada);
@@ -675,7 +675,7 @@ private slots:
         c.ejecutar("INSERT INTO iva (Tipoiva, fechad, valor) VALUES ('A', ?, 16), ('B', ?, 8.37)",
                    {QDateTime(QDate(2024, 1, 1), QTime(0, 0)), QDateTime(QDate(2024, 1, 1), QTime(0, 0))});
         c.ejecutar("INSERT INTO articulos (codigo, descripcion, tipoart, venta, id) VALUES ('A1', 'UNO', 'INVENTARIO', 1, 1)");
-        for (int n = 1; n <= 5; ++n)
+        for (int n = 1; n <= 6; ++n)
             c.ejecutar("INSERT INTO encventa (tipo_doc, numero, tipo, codcli, fecha_emision, porc_dcto, total) VALUES ('FV', ?, 'J', "
                        "'30123456-7', ?, ?, 1)",
                        {n, QDate(2024, 1, 10), n == 2 ? 12.5 : 0.0});
@@ -691,7 +691,11 @@ private slots:
                                "fv;4;A1;Uno;B;1;0,2;8,37;0;10/01/2024\r\n"
                                "FV;2;A1;Uno;B;-0;5;8,37;0;10/01/2024\r\n"
                                "FV;5;A1;Uno;A;0,1;0,2;16;0;15/01/2024\r\n"
-                               "FV;5;A1;Uno;B;0,3;0,7;NULL;-0;15/01/2024\r\n";
+                               "FV;5;A1;Uno;B;0,3;0,7;NULL;-0;15/01/2024\r\n"
+                               "FV;6;A1;Uno;A;0,3;0,7;16;0;10/01/2024\r\n"
+                               "fv;6;A1;Uno;E;1,1;0,3;0;0;10/01/2024\r\n"
+                               "fv;6;A1;Uno;A;0,9;1,3;16;0;10/01/2024\r\n"
+                               "FV;6;A1;Uno;B;0,7;0,1;NULL;0;10/01/2024\r\n";
         const ResultadoCarga r = cargar_archivo_consola(CargaConsola::RenVenta, archivo_carga("ren_totales.txt", lineas), false, false);
         QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Aplicada));
         const auto totales = [&] {
@@ -709,7 +713,8 @@ private slots:
         };
         const QStringList cargados = totales();
         unidad_de_trabajo(c, [&] {
-            recalcular_totales_ventas_guardadas({{"FV", 1}, {"FV", 2}, {"FV", 3}, {"FV", 4}, {"fv", 4}}, QDate(2024, 1, 10));
+            recalcular_totales_ventas_guardadas({{"FV", 1}, {"FV", 2}, {"FV", 3}, {"FV", 4}, {"fv", 4}, {"FV", 6}, {"fv", 6}},
+                                                QDate(2024, 1, 10));
             recalcular_totales_ventas_guardadas({{"FV", 5}}, QDate(2024, 1, 15));
         });
         QCOMPARE(totales(), cargados);
