@@ -6,11 +6,14 @@
 //   MORVEL_BENCH_REPETIR=N prints the median of N runs of "ver ajuste" and of its floors.
 //   MORVEL_BENCH_HUELLA=1 prints md5 fingerprints of the repriced lines, the stored charges and the
 //   readjustment's entry.
+//   MORVEL_BENCH_VOLCADO=FOLDER writes every line's price, average and quantity and every stored
+//   charge after the processing, and the list read again, doubles as bits, to compare two builds.
 //   MORVEL_BENCH_VARIADAS=1 adds odd entries (no, negative and inexact produced quantities, no
 //   quantity, an entry without a price), odd rates (of two decimals, a presentation of 1.68 units,
 //   a product's own rate in another warehouse) and odd charges (a code twice in other letters, one
 //   with a trailing space, a negative one, charges of a line not repriced, a line listed twice).
 #include "banco.h"
+#include "volcado.h"
 #include "core/entorno.h"
 #include "core/valores.h"
 #include "core/sesion.h"
@@ -24,6 +27,7 @@
 #include <QApplication>
 #include <QHash>
 #include <QSet>
+#include <QTextStream>
 
 #include <algorithm>
 #include <cmath>
@@ -348,6 +352,37 @@ void imprimir_costos(const char* nombre, const std::vector<RenglonAjusteCosto>& 
     std::printf("%-8s   costos de la lista %.17g, cargos %.17g, por linea %.17g\n", nombre, produccion, cargos, pesados);
 }
 
+// A value read from the database as it compares between two builds: empty for NULL, a double's
+// bits, or its text.
+QString texto_volcado(const QVariant& v) {
+    if (v.isNull()) return QString();
+    if (v.typeId() == QMetaType::Double) return QStringLiteral("d") + banco::bits_doble(v.toDouble());
+    return v.toString();
+}
+
+// MORVEL_BENCH_VOLCADO: every row of the lines and of the charges after the processing, and the
+// list read again, to FOLDER/costos_BACKEND_ENTRIES.txt.
+void volcar_procesado(Conexion& c, const char* nombre, int entradas, const std::vector<RenglonAjusteCosto>& lista) {
+    QFile archivo;
+    if (!banco::abrir_volcado(archivo, QStringLiteral("costos_%1_%2").arg(QLatin1String(nombre)).arg(entradas))) return;
+    QTextStream s(&archivo);
+    for (const char* sql : {"SELECT mid_id, mid_precio, mid_precio_prom, mid_cantidad, mid_producido FROM det_mov_inv ORDER BY mid_id",
+                            "SELECT id_mov, codart, monto FROM mov_cif ORDER BY id_mov, codart"}) {
+        s << sql << '\n';
+        Recordset rs;
+        rs.abrir(c, QString::fromLatin1(sql));
+        for (; !rs.eof(); rs.siguiente()) {
+            QStringList campos;
+            for (int i = 0; i < rs.cantidad_campos(); ++i) campos << texto_volcado(rs.campo(i));
+            s << campos.join(u'|') << '\n';
+        }
+    }
+    s << "lista\n";
+    for (const RenglonAjusteCosto& r : lista)
+        s << r.mid_id << '|' << r.mi_id << '|' << r.almacen << '|' << r.fecha.toString(Qt::ISODate) << '|' << r.articulo << '|'
+          << banco::bits_doble(r.cantidad) << '|' << banco::bits_doble(r.costo_produccion) << '|' << banco::bits_doble(r.costo_ajustado) << '\n';
+}
+
 void medir(Conexion& c, const char* nombre, int entradas, int lineas) {
     preparar(c, entradas, lineas);
     const FiltroAjusteCosto f{kInicio, kInicio.addMonths(1).addDays(-1), {}, 0};
@@ -382,6 +417,7 @@ void medir(Conexion& c, const char* nombre, int entradas, int lineas) {
     banco::imprimir_huellas(c, nombre,
                             {"SELECT mid_id, mid_precio, mid_precio_prom, mid_cantidad FROM det_mov_inv ORDER BY mid_id", "SELECT * FROM mov_cif",
                              "SELECT * FROM mov_cif ORDER BY id_mov, codart"});
+    volcar_procesado(c, nombre, entradas, cargar_ajuste_costo(f, true));
     {
         Recordset rs;
         rs.abrir(c, QStringLiteral("SELECT SUM(mid_precio), SUM(mid_precio_prom) FROM det_mov_inv"));

@@ -48,11 +48,18 @@ QString condicion_entradas(const FiltroAjusteCosto& f, QVariantList& v) {
 
 }  // namespace
 
-std::vector<RenglonAjusteCosto> cargar_ajuste_costo(const FiltroAjusteCosto& f, bool marcar) {
+namespace {
+
+// The listed lines of cargar_ajuste_costo. Without `completa` their worker's name, their article's
+// description and their stored charges (costo_ajustado, left at 0) are not read, for the
+// re-averaging, which takes the charges it weighs on its own: the lines are the same (the worker
+// and the article are still joined), with their production costs.
+std::vector<RenglonAjusteCosto> leer_ajuste_costo(const FiltroAjusteCosto& f, bool marcar, bool completa) {
     QVariantList v;
-    QString sql = QStringLiteral(
-        "SELECT d.mid_id, e.mi_id, e.mi_cod_alm, e.mi_fecha, e.mi_id_trab, t.nombre, t.apellido, d.mid_cod_art, "
-        "a.descripcion, d.mid_producido FROM det_mov_inv d "
+    QString sql = QStringLiteral("SELECT d.mid_id, e.mi_id, e.mi_cod_alm, e.mi_fecha, e.mi_id_trab, d.mid_cod_art, d.mid_producido");
+    if (completa) sql += QStringLiteral(", t.nombre, t.apellido, a.descripcion");
+    sql += QStringLiteral(
+        " FROM det_mov_inv d "
         "INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov "
         "INNER JOIN trabajador t ON t.id_trabajador = e.mi_id_trab "
         "INNER JOIN articulos a ON a.codigo = d.mid_cod_art WHERE ");
@@ -67,15 +74,17 @@ std::vector<RenglonAjusteCosto> cargar_ajuste_costo(const FiltroAjusteCosto& f, 
     rs.abrir(sql, v);
     for (; !rs.eof(); rs.siguiente()) {
         RenglonAjusteCosto r;
-        r.mid_id = rs.entero(QStringLiteral("mid_id"));
-        r.mi_id = rs.entero(QStringLiteral("mi_id"));
-        r.almacen = rs.entero(QStringLiteral("mi_cod_alm"));
-        r.fecha = rs.fecha(QStringLiteral("mi_fecha"));
-        r.trabajador = rs.entero(QStringLiteral("mi_id_trab"));
-        r.nombre = rs.texto(QStringLiteral("nombre")) + QLatin1Char(' ') + rs.texto(QStringLiteral("apellido"));
-        r.articulo = rs.texto(QStringLiteral("mid_cod_art"));
-        r.descripcion = rs.texto(QStringLiteral("descripcion"));
-        r.cantidad = rs.doble(QStringLiteral("mid_producido"));
+        r.mid_id = a_entero(rs.campo(0));
+        r.mi_id = a_entero(rs.campo(1));
+        r.almacen = a_entero(rs.campo(2));
+        r.fecha = a_fecha(rs.campo(3));
+        r.trabajador = a_entero(rs.campo(4));
+        r.articulo = a_texto(rs.campo(5));
+        r.cantidad = a_doble(rs.campo(6));
+        if (completa) {
+            r.nombre = a_texto(rs.campo(7)) + QLatin1Char(' ') + a_texto(rs.campo(8));
+            r.descripcion = a_texto(rs.campo(9));
+        }
         r.marcado = marcar;
         filas.push_back(r);
     }
@@ -99,14 +108,16 @@ std::vector<RenglonAjusteCosto> cargar_ajuste_costo(const FiltroAjusteCosto& f, 
                 vc);
         for (; !c.eof(); c.siguiente()) costos.insert({a_entero(c.campo(0)), a_entero(c.campo(1))}, a_doble(c.campo(2)));
         c.cerrar();
-        QVariantList vl;
-        const QString lineas = condicion_entradas(f, vl);
-        c.abrir(QStringLiteral("SELECT m.id_mov, SUM(m.monto) FROM mov_cif m WHERE m.id_mov IN (SELECT d.mid_id FROM det_mov_inv d "
-                               "INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm "
-                               "AND e.mi_tipo_mov = d.mid_tipo_mov WHERE ") +
-                    lineas + QStringLiteral(") GROUP BY m.id_mov"),
-                vl);
-        for (; !c.eof(); c.siguiente()) cargos.insert(a_entero(c.campo(0)), a_doble(c.campo(1)));
+        if (completa) {
+            QVariantList vl;
+            const QString lineas = condicion_entradas(f, vl);
+            c.abrir(QStringLiteral("SELECT m.id_mov, SUM(m.monto) FROM mov_cif m WHERE m.id_mov IN (SELECT d.mid_id FROM det_mov_inv d "
+                                   "INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm "
+                                   "AND e.mi_tipo_mov = d.mid_tipo_mov WHERE ") +
+                        lineas + QStringLiteral(") GROUP BY m.id_mov"),
+                    vl);
+            for (; !c.eof(); c.siguiente()) cargos.insert(a_entero(c.campo(0)), a_doble(c.campo(1)));
+        }
     }
     for (RenglonAjusteCosto& r : filas) {
         r.costo_produccion = costos.value({r.mi_id, r.almacen});
@@ -114,6 +125,10 @@ std::vector<RenglonAjusteCosto> cargar_ajuste_costo(const FiltroAjusteCosto& f, 
     }
     return filas;
 }
+
+}  // namespace
+
+std::vector<RenglonAjusteCosto> cargar_ajuste_costo(const FiltroAjusteCosto& f, bool marcar) { return leer_ajuste_costo(f, marcar, true); }
 
 double costo_produccion(int mi_id, int almacen) {
     // An annulled consumption has given its goods back: it costs nothing.
@@ -1156,7 +1171,7 @@ void procesar_ajuste_costo(const std::vector<RenglonAjusteCosto>& filas, const s
         }
         escribir_precios(c, ahora);
         escribir_ajuste_agrupado(c, precios, ajustes, procesada);
-        if (todos) recalcular_promedio(c, cargar_ajuste_costo(f, true), despues);
+        if (todos) recalcular_promedio(c, leer_ajuste_costo(f, true, false), despues);
     });
 }
 
