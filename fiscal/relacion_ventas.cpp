@@ -164,7 +164,9 @@ void guardar_relacion_ventas(const std::vector<LineaRelacion>& lineas, const QDa
                 c.ejecutar(QStringLiteral("UPDATE tipo_doc SET td_tipo = td_tipo WHERE td_tipo = ?"), {n.tipo});
                 tipos << n.tipo;
             }
-            por_tipo[n.tipo] << n.numero;
+            // (a document's lines follow one another: its number named once)
+            QList<qlonglong>& del_tipo = por_tipo[n.tipo];
+            if (del_tipo.isEmpty() || del_tipo.back() != n.numero) del_tipo << n.numero;
             if (l.id_renglon > 0) ids << l.id_renglon;
             numeros.push_back(n);
         }
