@@ -89,7 +89,7 @@ bool anio_de_cuatro_cifras(const QDate& d)
 // whole numbers at 17 digits, and most amounts a row binds are whole: zeros, rates, quantities).
 void agregar_doble(QString& r, double d)
 {
-    if (d == std::trunc(d) && std::fabs(d) < 1e15 && !(d == 0 && std::signbit(d)))
+    if (d == std::trunc(d) && std::fabs(d) < 1e15)
         r += QString::number(static_cast<qlonglong>(d));
     else
         r += QString::number(d, 'g', 17);
