@@ -94,6 +94,31 @@ QString fila_renglon(const char* tipo, const char* iva, const char* precio, cons
         .arg(QLatin1String(tipo), QLatin1String(iva), QLatin1String(precio), QLatin1String(porc));
 }
 
+// The time of a floor's writes of documents of type `tipo` issued on the day, in one transaction
+// that commits as the program's unit of work does, their rows deleted afterwards (untimed; on
+// SQLite the lines' sequence put back, on MariaDB the ids left spent as a rolled-back insert
+// leaves them).
+double medir_confirmado(Conexion& c, const QString& tipo, const std::function<void()>& escribir) {
+    // SQLite's sequence of the lines as it was, with no row of its own when there was none
+    QVariant secuencia;
+    if (c.es_sqlite()) {
+        Recordset rs;
+        rs.abrir(c, QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = 'renventa'"));
+        if (!rs.eof()) secuencia = rs.campo(0);
+    }
+    const double ms = banco::medir_transaccion_ms(c, escribir);
+    Transaccion t(c);
+    c.ejecutar(QStringLiteral("DELETE FROM renventa WHERE tipo_doc = ? AND fecha >= ? AND fecha < ?"), {tipo, kDia, kDia.addDays(1)});
+    c.ejecutar(QStringLiteral("DELETE FROM encventa WHERE tipo_doc = ? AND fecha_emision >= ? AND fecha_emision < ?"),
+               {tipo, kDia, kDia.addDays(1)});
+    if (c.es_sqlite())
+        c.ejecutar(secuencia.isNull() ? QStringLiteral("DELETE FROM sqlite_sequence WHERE name = 'renventa'")
+                                      : QStringLiteral("UPDATE sqlite_sequence SET seq = ? WHERE name = 'renventa'"),
+                   secuencia.isNull() ? QVariantList{} : QVariantList{secuencia});
+    t.confirmar();
+    return ms;
+}
+
 // The raw floor of a day summary of `numeros` machine numbers: the day's documents of the series
 // deleted and the new headers and their two lines each written with batched INSERTs, in one
 // transaction that commits as the program's unit of work does, its rows deleted afterwards
@@ -144,34 +169,17 @@ double suelo_resumen(Conexion& c, int numeros, bool completo = true, bool confir
             l.agregar({n, QStringLiteral("E"), 1, 0, kDia});
         }
     };
-    if (!confirmar) return banco::medir_transaccion_ms(c, escribir, false);
-    // SQLite's sequence of the lines as it was, with no row of its own when there was none
-    QVariant secuencia;
-    if (c.es_sqlite()) {
-        Recordset rs;
-        rs.abrir(c, QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = 'renventa'"));
-        if (!rs.eof()) secuencia = rs.campo(0);
-    }
-    const double ms = banco::medir_transaccion_ms(c, escribir);
-    Transaccion t(c);
-    c.ejecutar(QStringLiteral("DELETE FROM renventa WHERE tipo_doc = 'ND' AND fecha >= ? AND fecha < ?"), {kDia, kDia.addDays(1)});
-    c.ejecutar(QStringLiteral("DELETE FROM encventa WHERE tipo_doc = 'ND' AND fecha_emision >= ? AND fecha_emision < ?"),
-               {kDia, kDia.addDays(1)});
-    if (c.es_sqlite())
-        c.ejecutar(secuencia.isNull() ? QStringLiteral("DELETE FROM sqlite_sequence WHERE name = 'renventa'")
-                                      : QStringLiteral("UPDATE sqlite_sequence SET seq = ? WHERE name = 'renventa'"),
-                   secuencia.isNull() ? QVariantList{} : QVariantList{secuencia});
-    t.confirmar();
-    return ms;
+    return confirmar ? medir_confirmado(c, QStringLiteral("ND"), escribir) : banco::medir_transaccion_ms(c, escribir, false);
 }
 
 // The raw floor of a relation of `lineas` lines, two to a new document: the stored documents of
-// the type read, the headers with their totals and the lines written with batched INSERTs,
-// undone afterwards. Without `completo`, the 24 header and 10 line columns of the old floor.
-double suelo_relacion(Conexion& c, int lineas, bool completo = true) {
-    Transaccion t(c);
+// the type read, the headers with their totals and the lines written with batched INSERTs, in
+// one transaction that commits as the program's unit of work does, undone afterwards (untimed).
+// Without `completo`, the 24 header and 10 line columns of the old floor; without `confirmar`,
+// rolled back untimed (the floor before, which paid no commit).
+double suelo_relacion(Conexion& c, int lineas, bool completo = true, bool confirmar = true) {
     const banco::LectorSuelo leer{c, completo};
-    return banco::medir_ms([&] {
+    const auto escribir = [&] {
         leer(QStringLiteral("SELECT numero FROM encventa WHERE tipo_doc = 'NC'"));
         if (completo) {
             {
@@ -201,7 +209,8 @@ double suelo_relacion(Conexion& c, int lineas, bool completo = true) {
                       QStringLiteral("('NC', ?, 'A1', 'Artículo', 'A', 1, 10, 16, ?, 1)"), 200);
         for (int i = 0; i < lineas; ++i)
             l.agregar({1 + i / 2, kDia});
-    });
+    };
+    return confirmar ? medir_confirmado(c, QStringLiteral("NC"), escribir) : banco::medir_transaccion_ms(c, escribir, false);
 }
 
 // The documents sent through the exchange: five lines of an invoice each; with
@@ -410,12 +419,17 @@ void medir(Conexion& c, const char* nombre, int documentos, int filas, const QSt
     const double suelo_v = suelo_relacion(c, filas), suelo_v_viejo = suelo_relacion(c, filas, false),
                  suelo_v_sin_valores = banco::suelo_sin_valores_ms([&] {
                      return banco::sin_gastar_ids(c, "renventa", [&] { return suelo_relacion(c, filas); });
-                 });
+                 }),
+                 suelo_v_sin_confirmar =
+                     banco::sin_gastar_ids(c, "renventa", [&] { return suelo_relacion(c, filas, true, false); });
+    // the log the floors' writes left is not the program's to copy
+    banco::vaciar_registro(c);
     banco::imprimir(nombre, qPrintable(QStringLiteral("relacion de ventas de %1 lineas").arg(filas)), banco::medir_ms([&] {
         guardar_relacion_ventas(lineas, kDia, QStringLiteral("0001"), QStringLiteral("Relación Ventas"));
     }));
     banco::imprimir_suelo(nombre, suelo_v);
     banco::imprimir_suelo_sin_valores(nombre, [&] { return suelo_v_sin_valores; });
+    banco::imprimir(nombre, "    (suelo anterior: la transaccion deshecha, sin confirmar)", suelo_v_sin_confirmar);
     banco::imprimir(nombre, "  24 header and 10 line columns (old floor, not the floor)", suelo_v_viejo);
     if (!qEnvironmentVariableIsEmpty("MORVEL_BENCH_VARIADAS")) {
         // saved again as the window reloads and edits it: a price changed, a line moved to another

@@ -164,7 +164,9 @@ void guardar_relacion_ventas(const std::vector<LineaRelacion>& lineas, const QDa
                 c.ejecutar(QStringLiteral("UPDATE tipo_doc SET td_tipo = td_tipo WHERE td_tipo = ?"), {n.tipo});
                 tipos << n.tipo;
             }
-            por_tipo[n.tipo] << n.numero;
+            // (a document's lines follow one another: its number named once)
+            QList<qlonglong>& del_tipo = por_tipo[n.tipo];
+            if (del_tipo.isEmpty() || del_tipo.back() != n.numero) del_tipo << n.numero;
             if (l.id_renglon > 0) ids << l.id_renglon;
             numeros.push_back(n);
         }
@@ -186,11 +188,31 @@ void guardar_relacion_ventas(const std::vector<LineaRelacion>& lineas, const QDa
                                                        {rs.texto(QStringLiteral("tipo_doc")), rs.entero_largo(QStringLiteral("numero"))});
                         });
 
-        // On SQLite, which gives back each number exactly as it was bound, a new document gets its
-        // totals with its header, from the relation's lines, instead of reading them back after
-        // they are written: one named in a single spelling, receiving no stored line and with no
-        // lines stored before the save (left by a header deleted on its own).
-        if (c.es_sqlite()) {
+        // A new document gets its totals with its header, from the relation's lines, instead of
+        // reading them back after they are written: one named in a single spelling, receiving no
+        // stored line and with no lines stored before the save (left by a header deleted on its
+        // own), whose lines' numbers the database gives back as they were bound. SQLite gives
+        // back every number so; MariaDB keeps five decimals of a line's quantity, price and rate
+        // (read back as that text) and compares a type's other letters its own way, so there
+        // only a type of plain letters and numbers and a rate letter of plain characters, with
+        // numbers that their five decimals give back, within the columns' range.
+        {
+            const bool sqlite = c.es_sqlite();
+            QHash<double, bool> vistos;  // (the lines repeat a few numbers)
+            const auto como_guardado = [&](double v) {
+                if (!std::isfinite(v)) return false;
+                if (sqlite) return true;
+                auto it = vistos.constFind(v);
+                if (it == vistos.cend())
+                    it = vistos.insert(v, std::fabs(v) < 1e10 && a_doble_texto(QString::number(v, 'f', 5)) == v);
+                return *it;
+            };
+            const auto simple = [sqlite](const QString& texto, bool letras) {
+                if (sqlite) return true;
+                for (const QChar ch : texto)
+                    if (ch.unicode() < 0x20 || ch.unicode() > 0x7e || (letras && !ch.isLetterOrNumber())) return false;
+                return true;
+            };
             QHash<Clave, QString> grafias;  // the type in lower case -> its spelling
             QSet<Clave> excluidos;
             for (std::size_t i = 0; i < lineas.size(); ++i) {
@@ -204,7 +226,9 @@ void guardar_relacion_ventas(const std::vector<LineaRelacion>& lineas, const QDa
                 else if (*g != n.tipo)
                     excluidos << k << Clave(*g, n.numero);
                 if (lineas[i].id_renglon > 0 && renglones_guardados.contains(lineas[i].id_renglon)) excluidos << k;
-                if (!std::isfinite(n.cantidad) || !std::isfinite(n.precio) || !std::isfinite(n.porc)) excluidos << k;
+                if (!como_guardado(n.cantidad) || !como_guardado(n.precio) || !como_guardado(n.porc)) excluidos << k;
+                if (!simple(n.tipo, true) || !simple(lineas[i].tipo_iva, false) || (!sqlite && n.numero != qlonglong(int(n.numero))))
+                    excluidos << k;
             }
             QHash<QString, QVariantList> nuevos;
             QStringList tipos_nuevos;

@@ -351,7 +351,12 @@ DestinoSentencia leer_destino(const QString& sql)
     for (qsizetype i = 0; i < m.size(); ++i)
         if (m.at(i) == u'?')
             marcas.append(i);
-    QHash<qsizetype, QString> columna_en;  // position of a "?" -> its column
+    QStringList columna_de(marcas.size());  // the column of each "?", in their order
+    const auto poner = [&](qsizetype q, const QString& columna) {
+        const auto it = std::lower_bound(marcas.cbegin(), marcas.cend(), q);
+        if (it != marcas.cend() && *it == q)
+            columna_de[it - marcas.cbegin()] = columna;
+    };
     static const QRegularExpression insercion(
         QStringLiteral("^\\s*(?:INSERT|REPLACE)\\s+(?:IGNORE\\s+)?INTO\\s+([`\"]?[A-Za-z_][A-Za-z0-9_]*[`\"]?)\\s*\\("),
         QRegularExpression::CaseInsensitiveOption);
@@ -363,8 +368,8 @@ DestinoSentencia leer_destino(const QString& sql)
         QStringLiteral("^\\s*(?:[A-Za-z_][A-Za-z0-9_]*\\.)?([`\"]?[A-Za-z_][A-Za-z0-9_]*[`\"]?)\\s*=\\s*\\?\\s*$"));
     static const QRegularExpression donde(QStringLiteral("\\bWHERE\\b"), QRegularExpression::CaseInsensitiveOption);
     const auto es_marca = [&](qsizetype a, qsizetype b) -> qsizetype {
-        const QString t = m.mid(a, b - a).trimmed();
-        return t == QLatin1String("?") ? m.indexOf(u'?', a) : -1;
+        const QStringView t = QStringView(m).sliced(a, b - a).trimmed();
+        return t.size() == 1 && t.front() == u'?' ? t.data() - m.constData() : -1;
     };
     if (const auto i = insercion.match(m); i.hasMatch()) {
         d.tabla = nombre_simple(i.captured(1));
@@ -386,7 +391,7 @@ DestinoSentencia leer_destino(const QString& sql)
                 const auto items = partes(m, abre_fila + 1, cierra_fila);
                 for (qsizetype k = 0; k < items.size() && k < columnas.size(); ++k)
                     if (const qsizetype q = es_marca(items[k].first, items[k].second); q >= 0)
-                        columna_en.insert(q, columnas[k]);
+                        poner(q, columnas[k]);
                 // the next row of a multi-row VALUES
                 qsizetype j = cierra_fila + 1;
                 while (j < m.size() && m.at(j).isSpace())
@@ -421,13 +426,12 @@ DestinoSentencia leer_destino(const QString& sql)
         for (const auto& [a, b] : partes(m, desde, hasta)) {
             const auto x = asignacion.match(m.mid(a, b - a));
             if (x.hasMatch())
-                columna_en.insert(m.indexOf(u'?', a), nombre_simple(x.captured(1)));
+                poner(m.indexOf(u'?', a), nombre_simple(x.captured(1)));
         }
     } else {
         return {};
     }
-    for (const qsizetype q : marcas)
-        d.columnas << columna_en.value(q);
+    d.columnas = columna_de;
     return d;
 }
 

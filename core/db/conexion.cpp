@@ -84,6 +84,17 @@ bool anio_de_cuatro_cifras(const QDate& d)
     return d.year() >= 1000 && d.year() <= 9999;
 }
 
+// A double as the server reads it back to the bit: QString::number(d, 'g', 17). A whole number
+// below 10^15 is written as its digits, the same text (the digit generator takes its slow path for
+// whole numbers at 17 digits, and most amounts a row binds are whole: zeros, rates, quantities).
+void agregar_doble(QString& r, double d)
+{
+    if (d == std::trunc(d) && std::fabs(d) < 1e15)
+        r += QString::number(static_cast<qlonglong>(d));
+    else
+        r += QString::number(d, 'g', 17);
+}
+
 void agregar_fecha(QString& r, const QDate& d)
 {
     if (!anio_de_cuatro_cifras(d)) {
@@ -437,7 +448,7 @@ QString Conexion::con_valores(const QString& sql, const QVariantList& valores) c
             } else if (v.typeId() == QMetaType::Bool) {
                 r += v.toBool() ? QStringLiteral("-1") : QStringLiteral("0");
             } else if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float) {
-                r += QString::number(v.toDouble(), 'g', 17);
+                agregar_doble(r, v.toDouble());
             } else if (v.typeId() == QMetaType::QByteArray) {
                 // bytes (pictures) as a hexadecimal literal: the statement text is UTF-8
                 r += QStringLiteral("X'") + QString::fromLatin1(v.toByteArray().toHex()) + QLatin1Char('\'');

@@ -503,6 +503,10 @@ private slots:
                                              : c.db().driver()->formatValue(campo);
                 QCOMPARE(c.con_valores(QStringLiteral("SELECT ?"), {v}), QStringLiteral("SELECT ") + esperado);
             }
+            // an amount as its 17 significant digits, whole ones (a negative zero, the largest
+            // written as plain digits and the first past them) too
+            for (const double d : {0.0, -0.0, 16.0, -7.0, 999999999999999.0, -999999999999999.0, 1e15, 123456789012345678.0, 23.2, 0.1, 1e300})
+                QCOMPARE(c.con_valores(QStringLiteral("SELECT ?"), {d}), QStringLiteral("SELECT ") + QString::number(d, 'g', 17));
         }
         c.ejecutar(QStringLiteral("CREATE TABLE textos (id int NOT NULL PRIMARY KEY, texto varchar(50))"));
         // (the last text's characters need a column of four-byte characters)

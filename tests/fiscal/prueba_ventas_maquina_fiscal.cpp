@@ -278,8 +278,9 @@ private slots:
 
     // The totals the relation writes for new documents are, to the last bit, those a document
     // recomputed from its stored lines gives: inexact, negative and fractional amounts, reduced and
-    // exempt rates, a number of a document whose lines outlived its header (one with a discount),
-    // and a new document that receives a stored line of another.
+    // exempt rates, a price of more decimals than a line keeps (on MariaDB its total is the one
+    // of the price stored), a number of a document whose lines outlived its header (one with a
+    // discount), and a new document that receives a stored line of another.
     void totales_de_documentos_nuevos() {
         EmpresaPrueba e(Esquema::Iniciada);
         datos_basicos();
@@ -291,7 +292,8 @@ private slots:
         conexion().ejecutar(sqlite ? QStringLiteral("PRAGMA foreign_keys = ON") : QStringLiteral("SET FOREIGN_KEY_CHECKS = 1"));
         std::vector<LineaRelacion> l{linea_rel("60", "60", "M1", "A", 16, 0.333, "12,345"), linea_rel("60", "60", "X9", "B", 8, -2, "0,10"),
                                      linea_rel("60", "60", "M1", "E", 0, 3, "-3,35"), linea_rel("61", "61", "M1", "A", 16, 1, "0,00"),
-                                     linea_rel("62", "62", "X9", "A", 16, 7, "1,01"), linea_rel("61", "61", "M1", "B", 8, 1.5, "0,07")};
+                                     linea_rel("62", "62", "X9", "A", 16, 7, "1,01"), linea_rel("61", "61", "M1", "B", 8, 1.5, "0,07"),
+                                     linea_rel("64", "64", "M1", "A", 16, 10000, "0,123456")};
         guardar_relacion_ventas(l, kDia, QStringLiteral("0007"), QStringLiteral("Relación Ventas"));
         const auto figuras = [] {
             QList<QVariantList> f;
@@ -310,14 +312,14 @@ private slots:
             return figuras();
         };
         const QList<QVariantList> guardadas = figuras();
-        QCOMPARE(guardadas.size(), 3);
+        QCOMPARE(guardadas.size(), 4);
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM renventa WHERE tipo_doc = 'FV' AND numero = 62")), 2);
         QVERIFY(a_doble(valor(QStringLiteral("SELECT biva_red FROM encventa WHERE tipo_doc = 'FV' AND numero = 60"))) != 0);
-        QCOMPARE(recalculadas({"60", "61", "62"}), guardadas);
+        QCOMPARE(recalculadas({"60", "61", "62", "64"}), guardadas);
 
         // a stored line of 60 with a discount moved to the new 63, beside a new line of it
         std::vector<LineaRelacion> dia = cargar_relacion_ventas(QStringLiteral("FV"), kDia);
-        QCOMPARE(int(dia.size()), 7);
+        QCOMPARE(int(dia.size()), 8);
         dia[1].numero = dia[1].numcontrol = QStringLiteral("63");
         // the relation does not hold a line's discount: the moved line keeps it
         conexion().ejecutar(QStringLiteral("UPDATE renventa SET dcto = 5 WHERE id_renglon = ?"), {dia[1].id_renglon});
@@ -325,8 +327,8 @@ private slots:
         guardar_relacion_ventas(dia, kDia, QString(), QStringLiteral("Relación Ventas"));
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM renventa WHERE tipo_doc = 'FV' AND numero = 63")), 2);
         const QList<QVariantList> otra_vez = figuras();
-        QCOMPARE(otra_vez.size(), 4);
-        QCOMPARE(recalculadas({"60", "61", "62", "63"}), otra_vez);
+        QCOMPARE(otra_vez.size(), 5);
+        QCOMPARE(recalculadas({"60", "61", "62", "63", "64"}), otra_vez);
     }
 
     // A new document's header takes its last line's texts as a rewrite of them leaves them: a null
