@@ -284,6 +284,11 @@ std::vector<LineaArticulo> leer_lineas(Conexion& c, const FiltrosArticulosPeriod
     };
     auto doble = [&](Col k) { return col[k] < 0 ? (k == Factor ? 1.0 : 0.0) : fila.numero(col[k]); };
     const QLatin1Char espacio(' ');
+    // two texts joined by a blank, trimmed; of two texts not read, the same for every line
+    const QString unidos_sin_leer = (vacio + espacio + vacio).trimmed();
+    auto unidos = [&](Col a, Col b) {
+        return col[a] < 0 && col[b] < 0 ? unidos_sin_leer : QString(texto(a).trimmed() % espacio % texto(b).trimmed()).trimmed();
+    };
     QString codigo_anterior;
     int lugar = -1;
     for (; !rs.eof(); rs.siguiente()) {
@@ -317,11 +322,11 @@ std::vector<LineaArticulo> leer_lineas(Conexion& c, const FiltrosArticulosPeriod
         l.cc = texto(Cc);
         l.cc_descripcion = texto(CcDes);
         l.vendedor = texto(Vendedor);
-        l.nombre_vendedor = (texto(Wnom).trimmed() + espacio + texto(Wape).trimmed()).trimmed();
+        l.nombre_vendedor = unidos(Wnom, Wape);
         l.zona = texto(EstDes);
         l.direccion = texto(Direccion);
         l.grupo = campo(Ta);
-        l.cliente = (texto(Ctipo).trimmed() + espacio + texto(Ccod).trimmed()).trimmed();
+        l.cliente = unidos(Ctipo, Ccod);
         l.almacen = entero(Alm);
         l.nota_credito = entero(TdNc) != 0;
         // (an annulled document in any case of letters, as the statements' own comparison finds it)
