@@ -225,6 +225,21 @@ void suelo_semanas(Conexion& c, const QDate& desde, const QDate& hasta, bool ant
     banco::leer_filas_suelo(c, QStringLiteral("SELECT id_trabajador, nombre, apellido FROM trabajador"));
 }
 
+// The raw floor of the sales by article group in detail: every line of the period (the annulled
+// ones too, which the report reads and leaves out) with what its row shows or needs: the line's
+// article code, group and text, the document's type, number, visible number, status and date,
+// the line's figures, the credit-note flag of its type, and the client's type, code and name;
+// every value read.
+void suelo_grupos_detalle(Conexion& c, const QDate& desde, const QDate& hasta) {
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT r.codart, a.gruart, r.desc_art, e.tipo_doc, e.numero, e.num_fact, e.status, "
+                                              "e.fecha_emision, r.precio, r.cantidad, r.porc_iva, t.td_nc, c.razonsocial, c.tipo, c.codigo "
+                                              "FROM renventa r JOIN encventa e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero "
+                                              "JOIN articulos a ON a.codigo = r.codart JOIN tipo_doc t ON t.td_tipo = e.tipo_doc "
+                                              "LEFT JOIN clientes c ON c.tipo = e.tipo AND c.codigo = e.codcli "
+                                              "WHERE e.fecha_emision >= ? AND e.fecha_emision < ?"),
+                            {desde, hasta.addDays(1)});
+}
+
 // The joins of the sales by zone: each line with its header, type, client and the client's zone,
 // division, classification, state and city.
 const QString kDesdeZonas = QStringLiteral(
@@ -356,7 +371,13 @@ void medir(Conexion& c, const char* nombre, const DatosVentas& d) {
         // driver makes a row's values only when they are read): the former floor, which read
         // none, beside
         const int textos = p.presentacion == 2 ? 2 : p.resumido ? 0 : 1;
-        banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] { banco::suelo_lineas_venta(c, kInicio, kFin, textos, true); }));
+        if (p.presentacion == 1 && !p.resumido) {
+            banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] { suelo_grupos_detalle(c, kInicio, kFin); }));
+            banco::imprimir(nombre, "    suelo anterior: también la descripción del artículo, el dólar y las marcas del tipo que no lee",
+                            banco::medir_mediana_ms([&] { banco::suelo_lineas_venta(c, kInicio, kFin, textos, true); }));
+        } else {
+            banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] { banco::suelo_lineas_venta(c, kInicio, kFin, textos, true); }));
+        }
         banco::imprimir(nombre, "    suelo anterior: las filas sin leer sus valores",
                         banco::medir_mediana_ms([&] { banco::suelo_lineas_venta(c, kInicio, kFin, textos); }));
     }

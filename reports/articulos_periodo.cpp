@@ -18,10 +18,12 @@
 
 #include <QColor>
 #include <QHash>
+#include <QStringBuilder>
 
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <unordered_map>
 #include <stdexcept>
 
 namespace morvel {
@@ -90,12 +92,23 @@ using ClaveOrden = std::array<ValorOrden, 3>;
 // The lines in the report's order: by article (code and description, or description and code,
 // as the database orders them), then the document's date and number; lines that tie keep the
 // order they were read in. Sorting here instead of in the query spares the database a sort of
-// every line with its texts (the sums of each article keep their order of addition).
+// every line with its texts (the sums of each article keep their order of addition). The lines
+// are moved to their places within their own vector, one cycle of places after another.
 std::vector<LineaArticulo> ordenar_lineas(std::vector<LineaArticulo> lineas, const std::vector<ClaveOrden>& claves) {
-    std::vector<LineaArticulo> r;
-    r.reserve(lineas.size());
-    for (const int i : orden_de_filas(claves)) r.push_back(std::move(lineas[size_t(i)]));
-    return r;
+    const std::vector<int> orden = orden_de_filas(claves);  // the line each place takes
+    std::vector<bool> puesta(lineas.size());
+    for (size_t i = 0; i < lineas.size(); ++i) {
+        if (puesta[i] || size_t(orden[i]) == i) continue;
+        LineaArticulo primera = std::move(lineas[i]);
+        size_t j = i;
+        for (size_t k = size_t(orden[j]); k != i; j = k, k = size_t(orden[j])) {
+            lineas[j] = std::move(lineas[k]);
+            puesta[j] = true;
+        }
+        lineas[j] = std::move(primera);
+        puesta[j] = true;
+    }
+    return lineas;
 }
 
 std::vector<LineaArticulo> leer_lineas(Conexion& c, const FiltrosArticulosPeriodo& f, bool con_excluidas, TextosLinea textos) {
@@ -145,10 +158,14 @@ std::vector<LineaArticulo> leer_lineas(Conexion& c, const FiltrosArticulosPeriod
     texto_leido("e.tipo_doc", "tipo_doc");
     columnas << QStringLiteral("e.numero");
     texto_leido("e.status", "status");
-    leida("t.td_inventario", "td_inventario");
+    // the type's inventory weight counts only for the quantities that take it, and its fiscal
+    // marks only for the lines kept of "Todos" off (see `cuenta`)
+    if (v && f.cantidad == FiltrosArticulosPeriodo::Cantidad::Inventario) leida("t.td_inventario", "td_inventario");
     leida("t.td_nc", "td_nc");
-    leida("t.td_ne", "td_ne");
-    leida("t.td_fiscal", "td_fiscal");
+    if (!f.todos) {
+        leida("t.td_ne", "td_ne");
+        leida("t.td_fiscal", "td_fiscal");
+    }
     texto_si(textos.descripcion, "a.descripcion", "descripcion");
     // (CONCAT: the date's text for less of the server's work than its CAST)
     leida(como_texto ? "CONCAT(e.fecha_emision)" : "e.fecha_emision", "fecha_emision");
@@ -267,6 +284,11 @@ std::vector<LineaArticulo> leer_lineas(Conexion& c, const FiltrosArticulosPeriod
     };
     auto doble = [&](Col k) { return col[k] < 0 ? (k == Factor ? 1.0 : 0.0) : fila.numero(col[k]); };
     const QLatin1Char espacio(' ');
+    // two texts joined by a blank, trimmed; of two texts not read, the same for every line
+    const QString unidos_sin_leer = (vacio + espacio + vacio).trimmed();
+    auto unidos = [&](Col a, Col b) {
+        return col[a] < 0 && col[b] < 0 ? unidos_sin_leer : QString(texto(a).trimmed() % espacio % texto(b).trimmed()).trimmed();
+    };
     QString codigo_anterior;
     int lugar = -1;
     for (; !rs.eof(); rs.siguiente()) {
@@ -300,11 +322,11 @@ std::vector<LineaArticulo> leer_lineas(Conexion& c, const FiltrosArticulosPeriod
         l.cc = texto(Cc);
         l.cc_descripcion = texto(CcDes);
         l.vendedor = texto(Vendedor);
-        l.nombre_vendedor = (texto(Wnom).trimmed() + espacio + texto(Wape).trimmed()).trimmed();
+        l.nombre_vendedor = unidos(Wnom, Wape);
         l.zona = texto(EstDes);
         l.direccion = texto(Direccion);
         l.grupo = campo(Ta);
-        l.cliente = (texto(Ctipo).trimmed() + espacio + texto(Ccod).trimmed()).trimmed();
+        l.cliente = unidos(Ctipo, Ccod);
         l.almacen = entero(Alm);
         l.nota_credito = entero(TdNc) != 0;
         // (an annulled document in any case of letters, as the statements' own comparison finds it)
@@ -371,11 +393,14 @@ void montos(Hoja& h, int col, int fila, const TotalesArticulos& t, bool negrita,
     const double cifras[5] = {t.cantidad, t.precio, t.subtotal, t.iva, t.total};
     for (int i = 0; i < cuantos; ++i) escribir_monto(h, col + i, fila, cifras[i], negrita);
     // the format with `d` decimals, each cell's new style worked out once per style and count
+    // (the format's text made only when a style is worked out)
     static const char etiqueta = 0;
     const auto con_decimales = [&](int desde, int hasta, int d) {
         d = std::max(d, 0);
-        const QString formato = d > 0 ? QStringLiteral("#,##0.") + QString(d, QLatin1Char('0')) : QStringLiteral("#,##0");
-        for (int i = desde; i <= hasta; ++i) h.modificar_estilo(i, fila, &etiqueta, quint64(d), [&](EstiloCelda& e) { e.formato = formato; });
+        for (int i = desde; i <= hasta; ++i)
+            h.modificar_estilo(i, fila, &etiqueta, quint64(d), [d](EstiloCelda& e) {
+                e.formato = d > 0 ? QStringLiteral("#,##0.") + QString(d, QLatin1Char('0')) : QStringLiteral("#,##0");
+            });
     };
     if (decimales == 2)
         con_decimales(col, ultima, decimales_mascara(empresa().formato_numero));  // the decimals of the company's amount mask
@@ -498,14 +523,23 @@ TotalesArticulos sin_grupo(Hoja& h, const FiltrosArticulosPeriodo& f, const std:
     return general;
 }
 
-// The order of the rows of the grouped detail: a line's date, document type and number,
-// article code and line text, each compared as the plain values compare.
+// The lines of one row of the grouped detail: the same date, document type and number, article
+// code and line text, each compared as the plain values compare.
+constexpr const QString LineaArticulo::*kTextosFila[] = {&LineaArticulo::tipo_doc, &LineaArticulo::numero, &LineaArticulo::codart,
+                                                         &LineaArticulo::desc_art};
 struct MismaFila {
     bool operator()(const LineaArticulo* a, const LineaArticulo* b) const {
-        if (a->fecha != b->fecha) return a->fecha < b->fecha;
-        for (const QString LineaArticulo::*t : {&LineaArticulo::tipo_doc, &LineaArticulo::numero, &LineaArticulo::codart, &LineaArticulo::desc_art})
-            if (const int k = QString::compare(a->*t, b->*t)) return k < 0;
-        return false;
+        if (a->fecha != b->fecha) return false;
+        for (const QString LineaArticulo::*t : kTextosFila)
+            if (a->*t != b->*t) return false;
+        return true;
+    }
+};
+struct ClaveFila {
+    size_t operator()(const LineaArticulo* l) const {
+        size_t k = ::qHash(l->fecha.toJulianDay());
+        for (const QString LineaArticulo::*t : kTextosFila) k = qHashMulti(k, l->*t);
+        return k;
     }
 };
 
@@ -532,6 +566,12 @@ TotalesArticulos agrupado_por(Conexion& c, Hoja& h, const FiltrosArticulosPeriod
     }
     TotalesArticulos general;
     std::vector<double> precios_grupos;  // the price of each group's summary row
+    // the detail rows are alike but for their texts and figures: the height each article text
+    // needs is measured once, the cells' styles worked out on the first row, and each date's
+    // text made once
+    QHash<QString, double> altos;
+    QHash<qint64, QString> fechas;
+    std::vector<int> estilos_detalle;  // the style of each cell of the first detail row
     int r = 5;
     auto agregar = [&] {
         ++r;
@@ -562,32 +602,69 @@ TotalesArticulos agrupado_por(Conexion& c, Hoja& h, const FiltrosArticulosPeriod
             // one row per document and article line text
             TotalesArticulos suma;
             std::vector<double> precios;
-            // the rows in the order their first line comes, each with the lines it gathers; a row
-            // is keyed by its first line, compared by date, type, number, code and line text
-            // without copying them
-            std::map<const LineaArticulo*, size_t, MismaFila> indice;
-            std::vector<std::vector<const LineaArticulo*>> filas;
-            for (const LineaArticulo* l : lineas) {
-                const auto [it, nueva] = indice.try_emplace(l, filas.size());
-                if (nueva) filas.emplace_back();
-                filas[it->second].push_back(l);
+            // the rows in the order their first line comes, each with the lines it gathers (a
+            // chain of the lines' places from the row's first one); a row is keyed by its first
+            // line, compared by date, type, number, code and line text without copying them
+            constexpr size_t kFin = size_t(-1);
+            std::unordered_map<const LineaArticulo*, size_t, ClaveFila, MismaFila> indice;
+            indice.reserve(lineas.size());
+            std::vector<size_t> primera, ultima, siguiente(lineas.size(), kFin);
+            for (size_t i = 0; i < lineas.size(); ++i) {
+                const auto [it, nueva] = indice.try_emplace(lineas[i], primera.size());
+                if (nueva) {
+                    primera.push_back(i);
+                    ultima.push_back(i);
+                } else {
+                    siguiente[ultima[it->second]] = i;
+                    ultima[it->second] = i;
+                }
             }
-            for (const std::vector<const LineaArticulo*>& v : filas) {
+            std::vector<const LineaArticulo*> v;
+            for (const size_t inicio : primera) {
+                v.clear();
+                for (size_t i = inicio; i != kFin; i = siguiente[i]) v.push_back(lineas[i]);
                 const TotalesArticulos m = cifras(v.begin(), v.end(), false);
                 sumar(suma, m);
                 precios.push_back(m.precio);
                 agregar();
-                reservar_fila(h, r, cols);
                 const LineaArticulo& p = *v.front();
-                escribir_celda_texto(h, 1, r, p.codart + QLatin1Char(' ') + p.desc_art, false, 9, true, true, false, false);
-                int col = 2;
-                if (clientes) {
-                    h.escribir_texto(col++, r, p.cliente);
-                    h.escribir_texto(col++, r, p.razonsocial);
+                const QString articulo = QString(p.codart % QLatin1Char(' ') % p.desc_art).left(2000);
+                auto fecha = fechas.constFind(p.fecha.toJulianDay());
+                if (fecha == fechas.cend()) fecha = fechas.insert(p.fecha.toJulianDay(), fecha_hoja(p.fecha));
+                const QString documento = p.tipo_doc % QLatin1Char(' ') % p.numero_visible;
+                const auto alto = estilos_detalle.empty() ? altos.cend() : altos.constFind(articulo);
+                if (alto == altos.cend()) {
+                    reservar_fila(h, r, cols);
+                    escribir_celda_texto_ajustada(h, 1, r, articulo, false, 9, true, false, false, altos);
+                    int col = 2;
+                    if (clientes) {
+                        h.escribir_texto(col++, r, p.cliente);
+                        h.escribir_texto(col++, r, p.razonsocial);
+                    }
+                    h.escribir_texto(col++, r, *fecha);
+                    h.escribir_texto(col, r, documento);
+                    montos(h, col_montos, r, m, false, f.decimales_precio);
+                    for (int c = 1; estilos_detalle.size() < size_t(cols); ++c) estilos_detalle.push_back(h.indice_estilo(c, r));
+                } else {
+                    // the cells of a row whose article text was written before, with the styles
+                    // of the first row and the height measured for that text
+                    h.set_celda_actual(1, r);
+                    {
+                        Hoja::EscritorFila w(h, r, cols);
+                        w.texto(1, articulo);
+                        int col = 2;
+                        if (clientes) {
+                            w.texto(col++, p.cliente);
+                            w.texto(col++, p.razonsocial);
+                        }
+                        w.texto(col++, *fecha);
+                        w.texto(col, documento);
+                        const double cifras_fila[5] = {m.cantidad, m.precio, m.subtotal, m.iva, m.total};
+                        for (int i = 0; i < 5; ++i) w.numero(col_montos + i, cifras_fila[i]);
+                    }
+                    h.set_indices_estilo_fila(r, estilos_detalle.data(), cols);
+                    h.set_alto_fila(r, *alto);
                 }
-                h.escribir_texto(col++, r, fecha_hoja(p.fecha));
-                h.escribir_texto(col, r, p.tipo_doc + QLatin1Char(' ') + p.numero_visible);
-                montos(h, col_montos, r, m, false, f.decimales_precio);
                 if (!seguir(avanzar)) return general;
             }
             agregar();

@@ -1,10 +1,13 @@
 // Sales by article: the per-article summary and detail (fiscal types only, credit notes
 // subtract, annulled documents left out, unit prices summed, "Validar Cantidad"), the general
-// listing over every sales type, the grouped presentation narrowed by an article, and the window.
+// listing over every sales type, the grouped presentation narrowed by an article, the grouped
+// detail's rows of one article laid out alike, and the window.
 #include "core/ajustes_empresa.h"
 #include "core/entorno.h"
 #include "core/hoja/hoja.h"
+#include "core/rutinas/reportes.h"
 #include "reports/frm_vtax_art.h"
+#include "reports/hoja_tabla.h"
 #include "reports/registro_reportes.h"
 #include "tests/core/apoyo_negocio.h"
 #include "tests/support/guion_ui.h"
@@ -13,6 +16,8 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
+
+#include <tuple>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -186,6 +191,49 @@ private slots:
         QCOMPARE(h.texto(5, 8), QStringLiteral("X1 1"));
         QCOMPARE(h.numero(8, 8), 30.0);
         QCOMPARE(h.texto(3, 9), QStringLiteral("Total :"));
+    }
+
+    void agrupado_detalle_filas_de_un_articulo() {
+        // the rows of an article after its first one are laid out as that one (the same styles)
+        // and are as tall as their text needs in its column, wrapped or not
+        const QString largo = QStringLiteral("Harina de maíz precocida, empaque de un kilogramo, caja de veinte unidades");
+        const QDate mayo(2025, 5, 1);
+        for (int n : {11, 12, 13}) venta(QStringLiteral("X1"), n, mayo.addDays(n), QStringLiteral("PENDIENTE"));
+        for (const auto& [numero, art, texto] : {std::tuple{11, "A1", largo}, {12, "A2", QStringLiteral("A2 vendido")},
+                                                 {13, "A1", largo}, {13, "A2", QStringLiteral("A2 vendido")}})
+            sql(QStringLiteral("INSERT INTO renventa (tipo_doc, numero, codart, desc_art, tipo_iva, cantidad, precio, porc_iva, id_cod_alm) "
+                               "VALUES ('X1', ?, ?, ?, 'G', 2, 12.5, 16, 1)"),
+                {numero, QString::fromLatin1(art), texto});
+        FiltrosArticulosPeriodo f = filtros(1, false);
+        f.desde = mayo;
+        f.hasta = QDate(2025, 5, 31);
+        Hoja h;
+        generar_reporte_articulos(conexion(), h, f);
+        sql(QStringLiteral("DELETE FROM renventa WHERE numero >= 11"));
+        sql(QStringLiteral("DELETE FROM encventa WHERE numero >= 11"));
+        struct Fila {
+            int fila;
+            QString articulo, documento;
+            int primera;  // the row of the same article text laid out first
+        };
+        const QString a1 = QStringLiteral("A1 ") + largo, a2 = QStringLiteral("A2 A2 vendido");
+        for (const Fila& x : {Fila{8, a1, "X1 11", 8}, {9, a1, "X1 13", 8}, {10, a2, "X1 12", 10}, {11, a2, "X1 13", 10}}) {
+            QCOMPARE(h.texto(1, x.fila), x.articulo);
+            QCOMPARE(h.texto(2, x.fila), QStringLiteral("J C1"));
+            QCOMPARE(h.texto(3, x.fila), QStringLiteral("Cliente Uno C.A."));
+            QCOMPARE(h.texto(4, x.fila), fecha_hoja(mayo.addDays(x.documento.mid(3).toInt())));
+            QCOMPARE(h.texto(5, x.fila), x.documento);
+            const char* cifras[] = {"2.00", "12.50", "25.00", "4.00", "29.00"};
+            for (int i = 0; i < 5; ++i) QCOMPARE(h.texto(6 + i, x.fila), QString::fromLatin1(cifras[i]));
+            for (int c = 1; c <= 10; ++c) QVERIFY(h.estilo(c, x.fila) == h.estilo(c, x.primera));
+            // the height a lone wrapped cell of the text measures in the column's width
+            Hoja sola;
+            sola.set_ancho_columna(1, h.ancho_columna(1));
+            escribir_celda_texto(sola, 1, 1, x.articulo, false, 9, true, true, false, false);
+            QCOMPARE(h.alto_fila(x.fila), sola.alto_fila(1));
+        }
+        QVERIFY(h.alto_fila(9) > h.alto_fila(11));  // the long text wraps
+        QCOMPARE(h.texto(3, 12), QStringLiteral("Total :"));
     }
 
     void ventana() {
