@@ -309,6 +309,49 @@ private slots:
         QCOMPARE(d.numero(6, r), -100.0);
     }
 
+    // The grouped detail gathers into one row the lines of a document with the same code and line
+    // text (their quantities and amounts summed, their prices averaged), whatever line comes
+    // between them; a line of another text or document, or of the same number under another
+    // type, has a row of its own.
+    void detalle_agrupado_junta_las_lineas_de_una_fila() {
+        const QDate dia(2025, 5, 5);
+        compra(QStringLiteral("Y1"), 10, dia, dia, 2, 60);
+        sql(QStringLiteral("INSERT INTO rencompra (tipo_doc, numero, codprov, codart, desc_art, tipo_iva, cantidad, precio, porc_iva) "
+                           "VALUES ('Y1', 10, 'P1', 'A1', 'Arroz otro', 'G', 1, 10, 16), ('Y1', 10, 'P1', 'A1', 'Arroz comprado', 'G', 4, 90, 16)"));
+        compra(QStringLiteral("Y1"), 11, dia, dia, 1, 30);
+        compra(QStringLiteral("Y2"), 10, dia, dia, 1, 60);
+        FiltrosArticulosPeriodo f = filtros(false, GrupoArticulos::GrupoArticulo, false);
+        f.desde = f.hasta = dia;
+        Hoja h;
+        const TotalesArticulos t = generar_reporte_articulos(conexion(), h, f);
+        sql(QStringLiteral("DELETE FROM rencompra WHERE numero IN ('10', '11')"));
+        sql(QStringLiteral("DELETE FROM enccompra WHERE numero IN ('10', '11')"));
+        struct Fila {
+            const char* texto;
+            const char* documento;
+            double cantidad, precio, subtotal;
+        };
+        const Fila filas[] = {{"A1 Arroz comprado", "Y1 10", 6, 75, 480},
+                              {"A1 Arroz otro", "Y1 10", 1, 10, 10},
+                              {"A1 Arroz comprado", "Y2 10", -1, 60, -60},
+                              {"A1 Arroz comprado", "Y1 11", 1, 30, 30}};
+        const int titulos = fila(h, 1, QStringLiteral("Artículo / Servicio"));
+        const int total = fila(h, 3, QStringLiteral("Total :"));
+        QCOMPARE(total - titulos - 1, int(std::size(filas)));
+        for (const Fila& e : filas) {
+            int r = titulos + 1;
+            while (r < total && (h.texto(1, r) != QLatin1String(e.texto) || h.texto(3, r) != QLatin1String(e.documento))) ++r;
+            QVERIFY2(r < total, e.documento);
+            QCOMPARE(h.texto(2, r), QStringLiteral("05/05/2025"));
+            QCOMPARE_MONTO(h.numero(4, r), e.cantidad);
+            QCOMPARE_MONTO(h.numero(5, r), e.precio);
+            QCOMPARE_MONTO(h.numero(6, r), e.subtotal);
+        }
+        QCOMPARE(h.texto(3, total - 1), QStringLiteral("Y1 11"));  // the rows follow their documents' numbers
+        QCOMPARE_MONTO(h.numero(6, total), 460.0);
+        QCOMPARE_MONTO(t.subtotal, 460.0);
+    }
+
     // The purchases listing shows each line's document by its number and the supplier's name; the
     // lines given to the other windows still carry the supplier's type and code.
     void listado_general_de_compras() {
