@@ -41,6 +41,12 @@ struct CompraInventario {
     QString tipo_doc, numero, proveedor;
 };
 void leer_movimientos_compras(const std::vector<CompraInventario>& compras);
+// The rows of these purchases as the columns `tipo`, `numero` and `proveedor` name their keys:
+// for each type and supplier "(tipo = ? AND proveedor = ? AND numero IN (?, ...))", joined by
+// OR, its values appended to `v`. The same rows as a condition per purchase joined by OR, which a
+// server takes for a scan of the whole table once the purchases are many.
+QString condicion_compras(const std::vector<CompraInventario>& compras, const QString& tipo, const QString& numero,
+                          const QString& proveedor, QVariantList& v);
 // The same reads on MariaDB of what posting these purchases reads of them, without asking which
 // have a movement: for purchases whose movements the batch annuls in this transaction before it
 // posts them again (each posting asks itself whether its purchase has one). Their headers may

@@ -281,14 +281,10 @@ int procesar_compras_lista(const std::vector<FilaCompraDiaria>& filas, int almac
     // Each unit of work first gives the warehouse to the stock lines without one of its
     // documents, in one statement, and reads which of them are registered already.
     const auto preparar = [&](int desde, int hasta) {
-        QStringList condiciones;
-        QVariantList v{almacen};
         std::vector<CompraInventario> compras;
         for (int i = desde; i < hasta; ++i) {
             const FilaCompraDiaria& f = filas[size_t(i)];
             if (f.status == QLatin1String("ANULADO")) continue;
-            condiciones << QStringLiteral("(tipo_doc = ? AND numero = ? AND codprov = ?)");
-            v << f.tipo_doc << f.numero << f.codprov;
             compras.push_back({f.tipo_doc, f.numero, f.codprov});
         }
         if (compras.empty()) return;
@@ -297,9 +293,12 @@ int procesar_compras_lista(const std::vector<FilaCompraDiaria>& filas, int almac
         Conexion& c = conexion();
         if (c.es_sqlite()) {
             // (SQLite reads every line for the keys joined by OR; one statement each costs nothing to send)
-            for (const CompraInventario& d : compras) c.ejecutar(sql.arg(condiciones.first()), {almacen, d.tipo_doc, d.numero, d.proveedor});
+            const QString una = sql.arg(QStringLiteral("tipo_doc = ? AND numero = ? AND codprov = ?"));
+            for (const CompraInventario& d : compras) c.ejecutar(una, {almacen, d.tipo_doc, d.numero, d.proveedor});
         } else {
-            c.ejecutar(sql.arg(condiciones.join(QStringLiteral(" OR "))), v);
+            // (the keys by type and supplier, each with its numbers: the server reads them by its index)
+            QVariantList v{almacen};
+            c.ejecutar(sql.arg(condicion_compras(compras, QStringLiteral("tipo_doc"), QStringLiteral("numero"), QStringLiteral("codprov"), v)), v);
         }
         leer_movimientos_compras(compras);
     };

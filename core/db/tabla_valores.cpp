@@ -31,17 +31,22 @@ bool claves_exactas_en_lista(const QStringList& claves)
     for (const QString& c : claves) {
         if (!ascii_imprimible(c))
             return false;
-        qsizetype fin = c.size();
-        while (fin > 0 && c[fin - 1] == QLatin1Char(' '))
-            --fin;
-        QString suelta = c.left(fin);
-        for (QChar& ch : suelta)
-            if (ch >= QLatin1Char('A') && ch <= QLatin1Char('Z'))
-                ch = QChar(ch.unicode() + 32);
-        sueltas.push_back(std::move(suelta));
+        sueltas.push_back(clave_ascii_plegada(c));
     }
     std::sort(sueltas.begin(), sueltas.end());
     return std::adjacent_find(sueltas.cbegin(), sueltas.cend()) == sueltas.cend();
+}
+
+QString clave_ascii_plegada(const QString& clave)
+{
+    qsizetype fin = clave.size();
+    while (fin > 0 && clave[fin - 1] == QLatin1Char(' '))
+        --fin;
+    QString suelta = clave.left(fin);
+    for (QChar& ch : suelta)
+        if (ch >= QLatin1Char('A') && ch <= QLatin1Char('Z'))
+            ch = QChar(ch.unicode() + 32);
+    return suelta;
 }
 
 QString consultas_unidas(const QString& resto, qsizetype veces)

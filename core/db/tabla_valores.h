@@ -32,6 +32,11 @@ QString consultas_unidas(const QString& resto, qsizetype veces);
 // with trailing spaces or accents matches a key on a server) and otherwise asks key by key.
 bool claves_exactas_en_lista(const QStringList& claves);
 
+// A plain ASCII key as a server's case-insensitive collation that ignores trailing spaces takes
+// it: its letters lowered, its trailing spaces left out (two keys a server takes as equal give
+// the same text).
+QString clave_ascii_plegada(const QString& clave);
+
 // Runs `sql` (with %1 where the list's marks go) for the values of `lista`, 500 at a time, with
 // `fijos` bound before them; `fila` is called for each row read.
 void leer_por_partes(Conexion& c, const QString& sql, const QVariantList& fijos, const QVariantList& lista,

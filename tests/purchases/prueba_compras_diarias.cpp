@@ -539,6 +539,45 @@ private slots:
         QCOMPARE(en_lote.size(), 4);
     }
 
+    // A block whose documents' stock lines name them in other letters or with a trailing space,
+    // and a document whose movement names it in other letters (on MariaDB the same documents;
+    // SQLite's keys take no such text): the batch posts the lines, stock and averages of posting
+    // one document at a time, and posts no document that has a movement already.
+    void lote_con_documentos_escritos_de_otro_modo() {
+        conexion().ejecutar(QStringLiteral("DELETE FROM rencompra"));
+        conexion().ejecutar(QStringLiteral("DELETE FROM enccompra"));
+        const struct {
+            const char* numero;
+            double a1, precio_a1, b1;
+        } docs[] = {{"N-1", 3, 12, 1}, {"N-2", 2, 20, 1}, {"N-3", 1, 15, 2}, {"N-4", 1, 9, 0}};
+        for (const auto& x : docs) {
+            std::vector<RenglonCompra> r{renglon_compra(QStringLiteral("A1"), x.a1, x.precio_a1, QStringLiteral("A"), d_.almacen)};
+            if (x.b1 > 0) r.push_back(renglon_compra(QStringLiteral("B1"), x.b1, 7, QStringLiteral("B"), d_.almacen));
+            guardar(compra(QStringLiteral("NR"), QLatin1String(x.numero), r));
+        }
+        const bool servidor = !conexion().es_sqlite();
+        if (servidor) {
+            conexion().ejecutar(QStringLiteral("UPDATE rencompra SET numero = 'n-2' WHERE numero = 'N-2' AND codart = 'B1'"));
+            conexion().ejecutar(QStringLiteral("UPDATE rencompra SET numero = 'N-3 ' WHERE numero = 'N-3' AND codart = 'A1'"));
+        }
+        std::vector<FilaCompraDiaria> filas = consultar_compras_diarias(filtros_);
+        QCOMPARE(int(filas.size()), 4);
+        std::vector<FilaCompraDiaria> primeras;
+        for (const FilaCompraDiaria& x : filas)
+            if (x.numero != QLatin1String("N-4")) primeras.push_back(x);
+        QStringList en_lote;
+        lote_como_uno_por_uno(primeras, d_.almacen, 3, en_lote);
+        QCOMPARE(en_lote.size(), 6);
+        // N-4 posted by itself, its movement then naming it in lower case: the list posted again
+        // (every document with its movement) writes no line
+        QVERIFY(registrar_inventario_documento(QStringLiteral("NR"), QStringLiteral("N-4"), filas.front().codprov, false, kDiaCompra, false, true));
+        if (servidor) conexion().ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_nro_fc = 'n-4' WHERE mi_nro_fc = 'N-4'"));
+        const QString lineas = QStringLiteral("SELECT COUNT(*) FROM det_mov_inv");
+        QCOMPARE(numero_compras(lineas), 7.0);
+        QCOMPARE(procesar_compras_lista(filas, d_.almacen, std::nullopt), 4);
+        QCOMPARE(numero_compras(lineas), 7.0);
+    }
+
     // Blocks of three documents naming an article "A1", "Á1", "á1" or "a1", in several orders (on
     // MariaDB one article; on SQLite "Á1" and "á1" are articles of their own and "a1" is A1), with
     // fractional quantities: every line's cost and average and the articles' stock and average
