@@ -68,10 +68,11 @@ QHash<QString, Sumas> sumas_movimientos(const QDate& fecha, int almacen, const Q
     QHash<QString, Sumas> r;
     Recordset rs;
     rs.abrir(sql, v);
+    const auto [i_art, i_ent, i_sal] = rs.posiciones_campos({"mid_cod_art", "ent", "sal"});
     for (; !rs.eof(); rs.siguiente()) {
-        Sumas& s = r[clave(rs.texto(QStringLiteral("mid_cod_art")))];
-        s.entradas += rs.doble(QStringLiteral("ent"));
-        s.salidas += rs.doble(QStringLiteral("sal"));
+        Sumas& s = r[clave(a_texto(rs.campo(i_art)))];
+        s.entradas += a_doble(rs.campo(i_ent));
+        s.salidas += a_doble(rs.campo(i_sal));
     }
     return r;
 }
@@ -92,9 +93,10 @@ QHash<QString, double> costos_entradas(const QDate& fecha, const QString& articu
     QHash<QString, double> r;
     Recordset rs;
     rs.abrir(sql, v);
+    const auto [i_art, i_valor, i_cantidad] = rs.posiciones_campos({"mid_cod_art", "valor", "cantidad"});
     for (; !rs.eof(); rs.siguiente()) {
-        const double cantidad = rs.doble(QStringLiteral("cantidad"));
-        if (cantidad != 0) r.insert(clave(rs.texto(QStringLiteral("mid_cod_art"))), rs.doble(QStringLiteral("valor")) / cantidad);
+        const double cantidad = a_doble(rs.campo(i_cantidad));
+        if (cantidad != 0) r.insert(clave(a_texto(rs.campo(i_art))), a_doble(rs.campo(i_valor)) / cantidad);
     }
     return r;
 }
@@ -193,9 +195,11 @@ std::vector<FilaAjuste> cargar_ajuste_movimientos(const FiltroAjuste& f, const Q
     std::vector<FilaAjuste> filas;
     Recordset rs;
     rs.abrir(sql, v);
+    const auto [i_codigo, i_descripcion, i_unidad] = rs.posiciones_campos({"codigo", "descripcion", "uni_des"});
     for (; !rs.eof(); rs.siguiente()) {
-        const QString codigo = rs.texto(QStringLiteral("codigo"));
-        const Sumas s = sumas.value(clave(codigo));
+        const QString codigo = a_texto(rs.campo(i_codigo));
+        const QString k = clave(codigo);
+        const Sumas s = sumas.value(k);
         bool listar;
         if (f.incluir_sin_movimientos)
             listar = true;
@@ -206,12 +210,12 @@ std::vector<FilaAjuste> cargar_ajuste_movimientos(const FiltroAjuste& f, const Q
         if (!listar) continue;
         FilaAjuste fila;
         fila.codigo = codigo;
-        fila.descripcion = rs.texto(QStringLiteral("descripcion")) + QStringLiteral(" / ") + rs.texto(QStringLiteral("uni_des"));
+        fila.descripcion = a_texto(rs.campo(i_descripcion)) + QStringLiteral(" / ") + a_texto(rs.campo(i_unidad));
         fila.entradas = s.entradas;
         fila.salidas = s.salidas;
         fila.existencia = fila.sistema();
-        fila.precio = costos.value(clave(codigo));
-        filas.push_back(fila);
+        fila.precio = costos.value(k);
+        filas.push_back(std::move(fila));
     }
     return filas;
 }
