@@ -40,8 +40,9 @@ struct Sumas {
 };
 
 // The condition on a line (alias a) and its header (alias b) that the stock counts: warehouses of
-// kind 2 and lines without an existing location are left out. Each is a set of a few ids worked
-// out once for the statement, not a join looked up for every line.
+// kind 2 and lines without an existing location are left out. Each is written as the few ids it
+// lets through, which SQLite gathers once for the statement instead of looking a row up for every
+// line, and which also stands inside a CASE (a join would narrow every sum of the statement).
 const QString kLineaContada = QStringLiteral(
     "b.mi_cod_alm IN (SELECT id_alm FROM alm_art WHERE tipo_alm <> 2) AND a.mid_id_ubicacion IN (SELECT id_ubicacion FROM ubicacion)");
 
