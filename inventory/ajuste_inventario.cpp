@@ -17,7 +17,6 @@
 #include "inventory/movimientos.h"
 
 #include <QHash>
-#include <algorithm>
 #include <cmath>
 
 namespace morvel {
@@ -102,51 +101,6 @@ QHash<QString, double> costos_entradas(const QDate& fecha, const QString& articu
     return r;
 }
 
-// The count's figures of every article in one pass over the confirmed lines up to the later of
-// the two days: the entries and exits as sumas_movimientos counts them in every warehouse (up to
-// `fecha`) and the average entry cost as costos_entradas gives it (up to `hoy`,
-// every warehouse and location); the stored codes merged by their key in code order, as those two
-// merge them. For MariaDB only: SQLite adds each sum in the order its query scans the lines (the
-// article index for the counts, the entry headers by date for the costs), which one pass cannot
-// both keep, so there the two queries stay and their figures stay the same to the last bit. The
-// count of one warehouse keeps them too: its counted lines are narrowed where the lines are read.
-struct FigurasConteo {
-    QHash<QString, Sumas> sumas;
-    QHash<QString, double> costos;
-};
-FigurasConteo figuras_conteo(const QDate& fecha, const QDate& hoy) {
-    QVariantList vc;
-    const QString cuenta = kLineaContada + QStringLiteral(" AND ") + condicion_dia(QStringLiteral("b.mi_fecha"), QStringLiteral("<="), fecha, vc);
-    QVariantList ve;
-    const QString entrada = QStringLiteral("a.mid_tipo_mov > 0 AND b.mi_tipo_mov = 1 AND ") +
-                            condicion_dia(QStringLiteral("b.mi_fecha"), QStringLiteral("<="), hoy, ve);
-    // (each CASE is written twice: its values go twice, in the order of the marks)
-    QVariantList v = vc + vc + ve + ve;
-    v << sesion().dialecto_verdadero;
-    const QDate tope = !fecha.isValid() ? hoy : !hoy.isValid() ? fecha : std::max(fecha, hoy);
-    const QString sql = QStringLiteral(
-        "SELECT a.mid_cod_art, SUM(CASE WHEN %1 AND b.mi_tipo_mov = 1 THEN a.mid_cantidad ELSE 0 END) AS ent, "
-        "SUM(CASE WHEN %1 AND b.mi_tipo_mov = -1 THEN -a.mid_cantidad ELSE 0 END) AS sal, "
-        "SUM(CASE WHEN %2 THEN a.mid_precio * a.mid_cantidad END) AS valor, SUM(CASE WHEN %2 THEN a.mid_cantidad END) AS cantidad "
-        "FROM det_mov_inv a INNER JOIN enc_mov_inv b ON a.mid_cod_alm = b.mi_cod_alm AND a.mid_id_mov = b.mi_id "
-        "AND a.mid_tipo_mov = b.mi_tipo_mov WHERE b.mi_confirmado = ? AND ")
-                          .arg(cuenta, entrada) +
-                      condicion_dia(QStringLiteral("b.mi_fecha"), QStringLiteral("<="), tope, v) + QStringLiteral(" GROUP BY a.mid_cod_art");
-    FigurasConteo r;
-    Recordset rs;
-    rs.abrir(sql, v);
-    const auto [i_art, i_ent, i_sal, i_valor, i_cantidad] = rs.posiciones_campos({"mid_cod_art", "ent", "sal", "valor", "cantidad"});
-    for (; !rs.eof(); rs.siguiente()) {
-        const QString k = clave(a_texto(rs.campo(i_art)));
-        Sumas& s = r.sumas[k];
-        s.entradas += a_doble(rs.campo(i_ent));
-        s.salidas += a_doble(rs.campo(i_sal));
-        const double cantidad = a_doble(rs.campo(i_cantidad));
-        if (cantidad != 0) r.costos.insert(k, a_doble(rs.campo(i_valor)) / cantidad);
-    }
-    return r;
-}
-
 EscritorVentaAjuste& venta_instalada() {
     static EscritorVentaAjuste f;
     return f;
@@ -183,16 +137,10 @@ std::vector<FilaAjuste> cargar_ajuste_movimientos(const FiltroAjuste& f, const Q
         sql += QStringLiteral(" AND a.cla_id = ?");
         v << f.clasificacion;
     }
-    QHash<QString, Sumas> sumas;
-    QHash<QString, double> costos;
-    if (f.articulo.isEmpty() && f.almacen == 0 && !conexion().es_sqlite()) {
-        FigurasConteo fc = figuras_conteo(f.fecha, hoy);
-        sumas = std::move(fc.sumas);
-        costos = std::move(fc.costos);
-    } else {
-        sumas = sumas_movimientos(f.fecha, f.almacen, f.articulo);
-        costos = costos_entradas(hoy, f.articulo);
-    }
+    // (apart: each sum is added in the order its own query reads the lines, which a single pass
+    // for both would not keep on every back end)
+    const QHash<QString, Sumas> sumas = sumas_movimientos(f.fecha, f.almacen, f.articulo);
+    const QHash<QString, double> costos = costos_entradas(hoy, f.articulo);
     std::vector<FilaAjuste> filas;
     Recordset rs;
     rs.abrir(sql, v);
