@@ -6,8 +6,11 @@
 // headers first.
 //   bench_ajuste_inventario [articles [headers [lines per header]]]  (default 5000 20000 10)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
-//   MORVEL_BENCH_VOLCADO=FOLDER writes the stock by location to compare two builds.
+//   MORVEL_BENCH_REPETIR=N times each figure as the median of N runs.
+//   MORVEL_BENCH_VOLCADO=FOLDER writes the count sheets, the verification and the stock by location
+//   to compare two builds; MORVEL_BENCH_VARIADAS=1 adds odd rows (see agregar_variadas).
 #include "banco.h"
+#include "ventas_variadas.h"
 #include "volcado.h"
 #include "core/db/mantenimiento.h"
 #include "core/sesion.h"
@@ -41,6 +44,50 @@ public:
 };
 
 QString codigo(int i) { return QStringLiteral("ART%1").arg(i, 6, 10, QLatin1Char('0')); }
+
+// With MORVEL_BENCH_VARIADAS=1, after the company's headers up to `ultimo`: units (one accented)
+// on some articles, a few accented, inactive and service articles, a warehouse of kind 2, and
+// headers on the last days with lines of fractional quantities and prices over the first 1,200
+// articles (both groups), their codes in small letters on some and with a trailing blank on others,
+// some at a location that does not exist, some in the warehouse of kind 2, some unconfirmed, and
+// a line of a code that is no article.
+void agregar_variadas(Conexion& c, const Medida& m, const int almacenes[2], int primera_ubicacion, int ultimo) {
+    c.ejecutar(QStringLiteral("INSERT INTO unidad (uni_id, uni_des) VALUES (1, 'Caja'), (2, 'Kilogramo ñandú')"));
+    c.ejecutar(QStringLiteral("UPDATE articulos SET cod_uni = 1 WHERE id % 7 = 1"));
+    c.ejecutar(QStringLiteral("UPDATE articulos SET cod_uni = 2, descripcion = 'Crème ñandú' WHERE id % 11 = 2"));
+    c.ejecutar(QStringLiteral("UPDATE articulos SET inactivo = -1 WHERE id % 97 = 3"));
+    c.ejecutar(QStringLiteral("UPDATE articulos SET tipoart = 'Servicio' WHERE id % 89 = 4"));
+    c.ejecutar(QStringLiteral("INSERT INTO alm_art (desc_alm, tipo_alm) VALUES ('Tránsito', 2)"));
+    const int transito = static_cast<int>(c.ultimo_id());
+    banco::Lote enc(c, QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_nro_fc, mi_confirmado, mi_mov) "
+                                      "VALUES "),
+                    7);
+    banco::Lote det(c, QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_desc_art, mid_cantidad, "
+                                      "mid_precio, mid_id_ubicacion) VALUES "),
+                    8, 1000);
+    const int n = std::min(m.articulos, 1200);
+    const auto almacen = [&](int k) { return k % 10 == 9 ? transito : almacenes[k % 2]; };
+    const auto signo_de = [](int k) { return k % 3 == 2 ? -1 : 1; };
+    for (int k = 0; k < 60; ++k)
+        enc.agregar({ultimo + 1 + k, almacen(k), signo_de(k), kInicio.addDays(790 + k % 20),
+                     signo_de(k) > 0 && k % 4 ? QVariant(QStringLiteral("F%1").arg(k)) : QVariant(), k % 13 == 5 ? 0 : -1, 1});
+    enc.vaciar();
+    for (int k = 0; k < 60; ++k) {
+        const int h = ultimo + 1 + k;
+        const int alm = almacen(k);
+        const int signo = signo_de(k);
+        for (int r = 0; r < n / 20; ++r) {
+            const int art = (k * 37 + r * 20 + k % 20) % n;
+            QString cod = codigo(art);
+            if (r % 5 == 1) cod = cod.toLower();
+            if (r % 7 == 3) cod += u' ';
+            const int ubicacion = r % 11 == 6 ? 9999 : primera_ubicacion + (k % 2) * 3 + r % 3;
+            det.agregar({h, alm, signo, cod, QStringLiteral("ñ"), 0.1 * (1 + (k + r) % 9) + 1.0 / (3 + r % 4), 3.3 + 0.07 * (art % 13),
+                         ubicacion});
+        }
+        if (k == 7) det.agregar({h, alm, signo, QStringLiteral("NO-EXISTE"), QStringLiteral("x"), 2.5, 1.1, primera_ubicacion});
+    }
+}
 
 // The company's rows are written many to a statement, without the balance triggers (each line
 // would look its header up to clear its month); they are made again afterwards, which drops every
@@ -94,15 +141,26 @@ void preparar(Conexion& c, const Medida& m, int almacenes[2]) {
     }
     enc.vaciar();
     det.vaciar();
+    if (banco::ventas_variadas()) agregar_variadas(c, m, almacenes, primera_ubicacion, m.encabezados);
     t.confirmar();
     crear_disparadores_saldos(c);
     banco::refrescar_estadisticas(c, {"articulos", "enc_mov_inv", "det_mov_inv", "ubicacion", "alm_art"});
 }
 
+void volcar_conteo(const QString& nombre, const std::vector<FilaAjuste>& filas) {
+    QFile volcado;
+    if (!banco::abrir_volcado(volcado, nombre)) return;
+    for (const FilaAjuste& x : filas)
+        volcado.write(QStringLiteral("%1|%2|%3|%4|%5|%6|%7\n")
+                          .arg(x.codigo, x.descripcion, banco::bits_doble(x.entradas), banco::bits_doble(x.salidas),
+                               banco::bits_doble(x.existencia), banco::bits_doble(x.ajuste), banco::bits_doble(x.precio))
+                          .toUtf8());
+}
+
 // The raw floor: the confirmed movement lines with their headers on or before `fecha` (in one
 // warehouse when given), summed per article and the columns `por`; and the articles; each value read.
 double suelo(Conexion& c, const QDate& fecha, const QString& por = {}, int almacen = 0) {
-    return banco::medir_ms([&] {
+    return banco::medir_mediana_ms([&] {
         QVariantList v{fecha.addDays(1)};
         QString sql = QStringLiteral("SELECT d.mid_cod_art%1, SUM(e.mi_tipo_mov * d.mid_cantidad), SUM(d.mid_precio * d.mid_cantidad) "
                                      "FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm "
@@ -117,6 +175,26 @@ double suelo(Conexion& c, const QDate& fecha, const QString& por = {}, int almac
     });
 }
 
+// The raw floor of the count sheet: the confirmed lines with their headers on or before `fecha`
+// that the stock counts (warehouses not of kind 2, lines at an existing location), their entries,
+// exits and entries' value summed per article; and the active stock articles with their units;
+// each value read.
+double suelo_conteo(Conexion& c, const QDate& fecha) {
+    return banco::medir_mediana_ms([&] {
+        banco::leer_filas_suelo(c, QStringLiteral("SELECT d.mid_cod_art, SUM(CASE WHEN e.mi_tipo_mov = 1 THEN d.mid_cantidad ELSE 0 END), "
+                                                  "SUM(CASE WHEN e.mi_tipo_mov = -1 THEN d.mid_cantidad ELSE 0 END), "
+                                                  "SUM(CASE WHEN e.mi_tipo_mov = 1 THEN d.mid_precio * d.mid_cantidad END) "
+                                                  "FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = "
+                                                  "d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov WHERE e.mi_fecha < ? AND e.mi_confirmado "
+                                                  "<> 0 AND e.mi_cod_alm IN (SELECT id_alm FROM alm_art WHERE tipo_alm <> 2) AND "
+                                                  "d.mid_id_ubicacion IN (SELECT id_ubicacion FROM ubicacion) GROUP BY d.mid_cod_art"),
+                                   {fecha.addDays(1)});
+        banco::leer_filas_suelo(c, QStringLiteral("SELECT a.codigo, a.descripcion, u.uni_des FROM articulos a LEFT JOIN unidad u ON "
+                                                  "a.cod_uni = u.uni_id WHERE a.tipoart = ? AND a.inactivo = 0"),
+                                   {QStringLiteral("Inventario")});
+    });
+}
+
 void medir(Conexion& c, const char* be, const Medida& m) {
     int almacenes[2] = {};
     banco::imprimir(be, "carga de la empresa", banco::medir_ms([&] { preparar(c, m, almacenes); }));
@@ -126,14 +204,26 @@ void medir(Conexion& c, const char* be, const Medida& m) {
     f.incluir_sin_movimientos = true;
     size_t filas = 0;
     banco::imprimir(be, "hoja de conteo, todos los artículos",
-                    banco::medir_ms([&] { filas = cargar_ajuste_movimientos(f, f.fecha).size(); }));
-    banco::imprimir_suelo(be, suelo(c, f.fecha));
+                    banco::medir_mediana_ms([&] { filas = cargar_ajuste_movimientos(f, f.fecha).size(); }));
+    volcar_conteo(QStringLiteral("%1.conteo%2").arg(QLatin1String(be)).arg(m.encabezados), cargar_ajuste_movimientos(f, f.fecha));
+    {
+        // (a count up to an earlier day, its costs as of the later one; and the articles that moved, or went negative)
+        FiltroAjuste g = f;
+        g.fecha = kInicio.addDays(400);
+        g.incluir_sin_movimientos = false;
+        volcar_conteo(QStringLiteral("%1.conteo_antes%2").arg(QLatin1String(be)).arg(m.encabezados), cargar_ajuste_movimientos(g, f.fecha));
+        g.solo_negativos = true;
+        volcar_conteo(QStringLiteral("%1.conteo_negativos%2").arg(QLatin1String(be)).arg(m.encabezados), cargar_ajuste_movimientos(g, f.fecha));
+    }
+    banco::imprimir_suelo(be, suelo_conteo(c, f.fecha));
+    banco::imprimir(be, "    (suelo anterior: sin almacenes, ubicaciones ni entradas aparte)", suelo(c, f.fecha));
     banco::imprimir_suelo_sin_valores(be, [&] { return suelo(c, f.fecha); });
     f.almacen = almacenes[0];
-    banco::imprimir(be, "hoja de conteo, un almacén", banco::medir_ms([&] { cargar_ajuste_movimientos(f, f.fecha); }));
+    banco::imprimir(be, "hoja de conteo, un almacén", banco::medir_mediana_ms([&] { cargar_ajuste_movimientos(f, f.fecha); }));
+    volcar_conteo(QStringLiteral("%1.conteo_almacen%2").arg(QLatin1String(be)).arg(m.encabezados), cargar_ajuste_movimientos(f, f.fecha));
     // (the average entry costs are those of every warehouse: the other warehouses' entries too)
     const auto suelo_almacen = [&] {
-        return suelo(c, f.fecha, {}, f.almacen) + banco::medir_ms([&] {
+        return suelo(c, f.fecha, {}, f.almacen) + banco::medir_mediana_ms([&] {
                    banco::leer_filas_suelo(c, QStringLiteral("SELECT d.mid_cod_art, SUM(d.mid_precio * d.mid_cantidad), SUM(d.mid_cantidad) "
                                                              "FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND "
                                                              "e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov WHERE "
@@ -147,7 +237,7 @@ void medir(Conexion& c, const char* be, const Medida& m) {
     v.fecha = f.fecha;
     v.grupo = QStringLiteral("001");
     size_t lineas = 0;
-    banco::imprimir(be, "verificación de 1.000 artículos", banco::medir_ms([&] { lineas = verificar_almacenes(v).size(); }));
+    banco::imprimir(be, "verificación de 1.000 artículos", banco::medir_mediana_ms([&] { lineas = verificar_almacenes(v).size(); }));
     if (QFile volcado; banco::abrir_volcado(volcado, QStringLiteral("%1.verificacion%2").arg(QLatin1String(be)).arg(m.encabezados)))
         for (const LineaVerificacion& l : verificar_almacenes(v))
             volcado.write(QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8|%9|%10\n")
@@ -161,35 +251,41 @@ void medir(Conexion& c, const char* be, const Medida& m) {
     // date, entries first, movement, line), and the group's articles with a confirmed line at a
     // location, in code order.
     const auto lineas_grupo = [&](bool ordenadas) {
-        banco::leer_filas(c, QStringLiteral("SELECT d.mid_cod_art, e.mi_fecha, e.mi_tipo_doc, e.mi_nro_fc, d.mid_id, "
-                                            "%1 FROM det_mov_inv d INNER JOIN enc_mov_inv e "
-                                            "ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND "
-                                            "e.mi_tipo_mov = d.mid_tipo_mov INNER JOIN articulos a ON a.codigo = "
-                                            "d.mid_cod_art WHERE a.gruart = ?")
-                                     .arg(ordenadas ? QStringLiteral("d.mid_cantidad * e.mi_tipo_mov, d.mid_precio, e.mi_prod")
-                                                    : QStringLiteral("d.mid_cantidad, d.mid_precio")) +
-                                 (ordenadas ? QStringLiteral(" ORDER BY d.mid_cod_art, e.mi_fecha, e.mi_tipo_mov DESC, e.mi_id, d.mid_id")
-                                            : QString()),
-                          {v.grupo});
+        banco::leer_filas_suelo(c, QStringLiteral("SELECT d.mid_cod_art, e.mi_fecha, e.mi_tipo_doc, e.mi_nro_fc, d.mid_id, "
+                                                  "%1 FROM det_mov_inv d INNER JOIN enc_mov_inv e "
+                                                  "ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND "
+                                                  "e.mi_tipo_mov = d.mid_tipo_mov INNER JOIN articulos a ON a.codigo = "
+                                                  "d.mid_cod_art WHERE a.gruart = ?")
+                                       .arg(ordenadas ? QStringLiteral("d.mid_cantidad * e.mi_tipo_mov, d.mid_precio, e.mi_prod")
+                                                      : QStringLiteral("d.mid_cantidad, d.mid_precio")) +
+                                   (ordenadas ? QStringLiteral(" ORDER BY d.mid_cod_art, e.mi_fecha, e.mi_tipo_mov DESC, e.mi_id, d.mid_id")
+                                              : QString()),
+                                {v.grupo});
     };
-    banco::imprimir_suelo(be, banco::medir_ms([&] {
-                              lineas_grupo(true);
-                              banco::leer_filas(c, QStringLiteral("SELECT a.codigo, a.descripcion FROM articulos a WHERE EXISTS (SELECT 1 "
-                                                                  "FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND "
-                                                                  "e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov INNER JOIN "
-                                                                  "ubicacion u ON d.mid_id_ubicacion = u.id_ubicacion WHERE d.mid_cod_art = "
-                                                                  "a.codigo AND e.mi_confirmado = ?) AND a.gruart = ? ORDER BY a.codigo"),
-                                                {sesion().dialecto_verdadero, v.grupo});
-                          }));
-    banco::imprimir(be, "  old floor: the lines unordered, the articles unchecked (not the floor)", banco::medir_ms([&] {
-                        lineas_grupo(false);
-                        banco::leer_filas(c, QStringLiteral("SELECT codigo, descripcion FROM articulos WHERE gruart = ?"), {v.grupo});
+    const auto suelo_verificacion = [&] {
+        return banco::medir_mediana_ms([&] {
+            lineas_grupo(true);
+            banco::leer_filas_suelo(c, QStringLiteral("SELECT a.codigo, a.descripcion FROM articulos a WHERE EXISTS (SELECT 1 "
+                                                      "FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND "
+                                                      "e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov INNER JOIN "
+                                                      "ubicacion u ON d.mid_id_ubicacion = u.id_ubicacion WHERE d.mid_cod_art = "
+                                                      "a.codigo AND e.mi_confirmado = ?) AND a.gruart = ? ORDER BY a.codigo"),
+                                    {sesion().dialecto_verdadero, v.grupo});
+        });
+    };
+    banco::imprimir_suelo(be, suelo_verificacion());
+    banco::imprimir_suelo_sin_valores(be, suelo_verificacion);
+    banco::imprimir(be, "  old floor: the lines unordered, the articles unchecked (not the floor)", banco::suelo_sin_valores_ms([&] {
+                        return banco::medir_mediana_ms([&] {
+                            lineas_grupo(false);
+                            banco::leer_filas(c, QStringLiteral("SELECT codigo, descripcion FROM articulos WHERE gruart = ?"), {v.grupo});
+                        });
                     }));
     FiltroUbicacion u;
     u.fecha = f.fecha;
     size_t articulos = 0;
     std::vector<ArticuloUbicaciones> por_ubicacion;
-    banco::imprimir(be, "existencia por ubicación, todos", banco::medir_ms([&] {
+    banco::imprimir(be, "existencia por ubicación, todos", banco::medir_mediana_ms([&] {
                         por_ubicacion = existencias_por_ubicacion(u);
                         articulos = por_ubicacion.size();
                     }));

@@ -12,6 +12,7 @@
 #include "core/rutinas/tasas.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/valores.h"
 #include "inventory/consultas_costo.h"
 #include "inventory/movimientos.h"
 
@@ -37,19 +38,23 @@ struct Sumas {
     double salidas = 0;
 };
 
+// The condition on a line (alias a) and its header (alias b) that the stock counts: warehouses of
+// kind 2 and lines without an existing location are left out. Each is written as the few ids it
+// lets through, which SQLite gathers once for the statement instead of looking a row up for every
+// line, and which also stands inside a CASE (a join would narrow every sum of the statement).
+const QString kLineaContada = QStringLiteral(
+    "b.mi_cod_alm IN (SELECT id_alm FROM alm_art WHERE tipo_alm <> 2) AND a.mid_id_ubicacion IN (SELECT id_ubicacion FROM ubicacion)");
+
 // Confirmed entries and exits per article up to the day, in one warehouse (0: all), counted as
-// the stock is: warehouses of kind 2 and lines without an existing location left out. The
-// lines are reached through the article index of det_mov_inv when one article is asked, and
-// each line's header through the primary key of enc_mov_inv.
+// the stock is (kLineaContada). The lines are reached through the article index of det_mov_inv
+// when one article is asked, and each line's header through the primary key of enc_mov_inv.
 QHash<QString, Sumas> sumas_movimientos(const QDate& fecha, int almacen, const QString& articulo) {
     QVariantList v{sesion().dialecto_verdadero};
     QString sql = QStringLiteral(
         "SELECT a.mid_cod_art, SUM(CASE WHEN b.mi_tipo_mov = 1 THEN a.mid_cantidad ELSE 0 END) AS ent, "
         "SUM(CASE WHEN b.mi_tipo_mov = -1 THEN -a.mid_cantidad ELSE 0 END) AS sal "
         "FROM det_mov_inv a INNER JOIN enc_mov_inv b ON a.mid_cod_alm = b.mi_cod_alm AND a.mid_id_mov = b.mi_id "
-        "AND a.mid_tipo_mov = b.mi_tipo_mov INNER JOIN alm_art c ON c.id_alm = b.mi_cod_alm "
-        "INNER JOIN ubicacion ubic ON ubic.id_ubicacion = a.mid_id_ubicacion "
-        "WHERE b.mi_confirmado = ? AND c.tipo_alm <> 2 AND ");
+        "AND a.mid_tipo_mov = b.mi_tipo_mov WHERE b.mi_confirmado = ? AND ") + kLineaContada + QStringLiteral(" AND ");
     sql += condicion_dia(QStringLiteral("b.mi_fecha"), QStringLiteral("<="), fecha, v);
     if (almacen > 0) {
         sql += QStringLiteral(" AND b.mi_cod_alm = ?");
@@ -63,10 +68,11 @@ QHash<QString, Sumas> sumas_movimientos(const QDate& fecha, int almacen, const Q
     QHash<QString, Sumas> r;
     Recordset rs;
     rs.abrir(sql, v);
+    const auto [i_art, i_ent, i_sal] = rs.posiciones_campos({"mid_cod_art", "ent", "sal"});
     for (; !rs.eof(); rs.siguiente()) {
-        Sumas& s = r[clave(rs.texto(QStringLiteral("mid_cod_art")))];
-        s.entradas += rs.doble(QStringLiteral("ent"));
-        s.salidas += rs.doble(QStringLiteral("sal"));
+        Sumas& s = r[clave(a_texto(rs.campo(i_art)))];
+        s.entradas += a_doble(rs.campo(i_ent));
+        s.salidas += a_doble(rs.campo(i_sal));
     }
     return r;
 }
@@ -87,9 +93,10 @@ QHash<QString, double> costos_entradas(const QDate& fecha, const QString& articu
     QHash<QString, double> r;
     Recordset rs;
     rs.abrir(sql, v);
+    const auto [i_art, i_valor, i_cantidad] = rs.posiciones_campos({"mid_cod_art", "valor", "cantidad"});
     for (; !rs.eof(); rs.siguiente()) {
-        const double cantidad = rs.doble(QStringLiteral("cantidad"));
-        if (cantidad != 0) r.insert(clave(rs.texto(QStringLiteral("mid_cod_art"))), rs.doble(QStringLiteral("valor")) / cantidad);
+        const double cantidad = a_doble(rs.campo(i_cantidad));
+        if (cantidad != 0) r.insert(clave(a_texto(rs.campo(i_art))), a_doble(rs.campo(i_valor)) / cantidad);
     }
     return r;
 }
@@ -130,14 +137,18 @@ std::vector<FilaAjuste> cargar_ajuste_movimientos(const FiltroAjuste& f, const Q
         sql += QStringLiteral(" AND a.cla_id = ?");
         v << f.clasificacion;
     }
+    // (apart: each sum is added in the order its own query reads the lines, which a single pass
+    // for both would not keep on every back end)
     const QHash<QString, Sumas> sumas = sumas_movimientos(f.fecha, f.almacen, f.articulo);
     const QHash<QString, double> costos = costos_entradas(hoy, f.articulo);
     std::vector<FilaAjuste> filas;
     Recordset rs;
     rs.abrir(sql, v);
+    const auto [i_codigo, i_descripcion, i_unidad] = rs.posiciones_campos({"codigo", "descripcion", "uni_des"});
     for (; !rs.eof(); rs.siguiente()) {
-        const QString codigo = rs.texto(QStringLiteral("codigo"));
-        const Sumas s = sumas.value(clave(codigo));
+        const QString codigo = a_texto(rs.campo(i_codigo));
+        const QString k = clave(codigo);
+        const Sumas s = sumas.value(k);
         bool listar;
         if (f.incluir_sin_movimientos)
             listar = true;
@@ -148,12 +159,12 @@ std::vector<FilaAjuste> cargar_ajuste_movimientos(const FiltroAjuste& f, const Q
         if (!listar) continue;
         FilaAjuste fila;
         fila.codigo = codigo;
-        fila.descripcion = rs.texto(QStringLiteral("descripcion")) + QStringLiteral(" / ") + rs.texto(QStringLiteral("uni_des"));
+        fila.descripcion = a_texto(rs.campo(i_descripcion)) + QStringLiteral(" / ") + a_texto(rs.campo(i_unidad));
         fila.entradas = s.entradas;
         fila.salidas = s.salidas;
         fila.existencia = fila.sistema();
-        fila.precio = costos.value(clave(codigo));
-        filas.push_back(fila);
+        fila.precio = costos.value(k);
+        filas.push_back(std::move(fila));
     }
     return filas;
 }

@@ -108,6 +108,59 @@ private slots:
         QCOMPARE(fila(fs, QStringLiteral("N"))->existencia, -4.0);
     }
 
+    // The list of every article gives each one the figures it gets when asked alone, over lines
+    // the count leaves out but the average entry cost takes: an entry in a warehouse of kind 2, an
+    // entry whose location no longer exists, entries after the count date; and an unconfirmed one
+    // that neither takes. In every warehouse and in each one, up to two days.
+    void lista_como_cada_articulo() {
+        EmpresaPrueba emp(Esquema::Completa);
+        const Existencias e = preparar();
+        const int transito = almacen(QStringLiteral("Tránsito"));
+        conexion().ejecutar(QStringLiteral("UPDATE alm_art SET tipo_alm = 2 WHERE id_alm = ?"), {transito});
+        movimiento(transito, 1, QDate(2025, 3, 2), QStringLiteral("B"), 9, 7);
+        movimiento(e.alm, 1, QDate(2025, 3, 5), QStringLiteral("N"), 1.25, 2.2, false);
+        const int sin_ubicacion = movimiento(e.otro, 1, QDate(2025, 3, 6), QStringLiteral("S"), 3.5, 1.1);
+        conexion().ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_id_ubicacion = 999999 WHERE mid_id_mov = ? AND mid_cod_alm = ?"),
+                            {sin_ubicacion, e.otro});
+        movimiento(e.otro, -1, QDate(2025, 3, 12), QStringLiteral("B"), 0.5, 2);
+        for (const int alm : {0, e.alm, e.otro})
+            for (const QDate& dia : {QDate(2025, 3, 1), kDia}) {
+                FiltroAjuste f;
+                f.fecha = dia;
+                f.almacen = alm;
+                f.incluir_sin_movimientos = true;
+                const std::vector<FilaAjuste> todos = cargar_ajuste_movimientos(f, kHoy);
+                QCOMPARE(todos.size(), size_t(4));
+                for (const FilaAjuste& x : todos) {
+                    FiltroAjuste g = f;
+                    g.articulo = x.codigo;
+                    const std::vector<FilaAjuste> uno = cargar_ajuste_movimientos(g, kHoy);
+                    QCOMPARE(uno.size(), size_t(1));
+                    const QString caso = QStringLiteral("%1 almacén %2 al %3").arg(x.codigo).arg(alm).arg(dia.toString(Qt::ISODate));
+                    QCOMPARE(uno[0].descripcion, x.descripcion);
+                    QVERIFY2(uno[0].entradas == x.entradas && uno[0].salidas == x.salidas && uno[0].existencia == x.existencia &&
+                                 uno[0].precio == x.precio,
+                             qPrintable(caso));
+                }
+            }
+        FiltroAjuste f;
+        f.fecha = kDia;
+        const std::vector<FilaAjuste> fs = cargar_ajuste_movimientos(f, kHoy);
+        // B: the entry of kind 2 not counted but costed, (5 x 2 + 9 x 7) / 14; the later exit not counted.
+        QCOMPARE(fila(fs, QStringLiteral("B"))->entradas, 5.0);
+        QCOMPARE(fila(fs, QStringLiteral("B"))->salidas, -5.0);
+        QVERIFY(qAbs(fila(fs, QStringLiteral("B"))->precio - 73.0 / 14) < 1e-9);
+        // N: the unconfirmed entry neither counted nor costed; S: its entry without location only costed.
+        QCOMPARE(fila(fs, QStringLiteral("N"))->entradas, 2.0);
+        QVERIFY(qAbs(fila(fs, QStringLiteral("N"))->precio - 3.0) < 1e-9);
+        QVERIFY(!fila(fs, QStringLiteral("S")));
+        f.incluir_sin_movimientos = true;
+        const FilaAjuste* s = fila(cargar_ajuste_movimientos(f, kHoy), QStringLiteral("S"));
+        QVERIFY(s);
+        QCOMPARE(s->entradas, 0.0);
+        QVERIFY(qAbs(s->precio - 1.1) < 1e-9);
+    }
+
     // Counted 12 of A (system 10) and 3 of B (system 0, imported cost 5): one entry, A at its
     // average entry cost and B at 5; then 8 of A: one exit of 4 at the average, never the
     // imported cost. The stock follows each posting.
