@@ -30,6 +30,17 @@ using namespace morvel;
 
 namespace {
 
+// The bench's movement headers and lines, written many rows a statement.
+banco::Lote encabezados_movimiento(Conexion& c) {
+    return banco::Lote(c, QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_nro_fc, mi_confirmado, mi_mov) VALUES "),
+                       7);
+}
+banco::Lote lineas_movimiento(Conexion& c) {
+    return banco::Lote(c, QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_desc_art, mid_cantidad, "
+                                         "mid_precio, mid_id_ubicacion) VALUES "),
+                       8, 1000);
+}
+
 struct Medida {
     int articulos = 5000;
     int encabezados = 20000;
@@ -59,12 +70,8 @@ void agregar_variadas(Conexion& c, const Medida& m, const int almacenes[2], int 
     c.ejecutar(QStringLiteral("UPDATE articulos SET tipoart = 'Servicio' WHERE id % 89 = 4"));
     c.ejecutar(QStringLiteral("INSERT INTO alm_art (desc_alm, tipo_alm) VALUES ('Tránsito', 2)"));
     const int transito = static_cast<int>(c.ultimo_id());
-    banco::Lote enc(c, QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_nro_fc, mi_confirmado, mi_mov) "
-                                      "VALUES "),
-                    7);
-    banco::Lote det(c, QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_desc_art, mid_cantidad, "
-                                      "mid_precio, mid_id_ubicacion) VALUES "),
-                    8, 1000);
+    banco::Lote enc = encabezados_movimiento(c);
+    banco::Lote det = lineas_movimiento(c);
     const int n = std::min(m.articulos, 1200);
     const auto almacen = [&](int k) { return k % 10 == 9 ? transito : almacenes[k % 2]; };
     const auto signo_de = [](int k) { return k % 3 == 2 ? -1 : 1; };
@@ -118,12 +125,8 @@ void preparar(Conexion& c, const Medida& m, int almacenes[2]) {
     }
     // Headers over two years in both warehouses: one in three an exit, purchases carry a number.
     int linea = 0;
-    banco::Lote enc(c, QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_nro_fc, mi_confirmado, mi_mov) "
-                                      "VALUES "),
-                    7);
-    banco::Lote det(c, QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_desc_art, mid_cantidad, "
-                                      "mid_precio, mid_id_ubicacion) VALUES "),
-                    8, 1000);
+    banco::Lote enc = encabezados_movimiento(c);
+    banco::Lote det = lineas_movimiento(c);
     for (int h = 1; h <= m.encabezados; ++h) {
         const int signo = h % 3 == 0 ? -1 : 1;
         enc.agregar({h, almacenes[h % 2], signo, kInicio.addDays(h * 730 / m.encabezados),
