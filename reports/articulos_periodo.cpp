@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <unordered_map>
 #include <stdexcept>
 
@@ -74,46 +75,88 @@ struct TextosLinea {
     bool identificacion = true;  // with `cliente`, the client's or supplier's type and code
 };
 
-// The place of each article in the order the database gives the articles by code (or by
-// description, then code), with its own comparison of texts (case, accents, trailing spaces).
+// An article as the lines read it: its place in the order the database gives the articles by
+// code (or by description, then code), with its own comparison of texts (case, accents, trailing
+// spaces), and the last line read of it, whose texts the next one shares when they are equal.
 // The code is the key of the articles: no two of them compare equal.
-QHash<QString, int> orden_articulos(Conexion& c, bool por_descripcion) {
+struct ArticuloLeido {
+    int lugar = -1;
+    const LineaArticulo* ultima = nullptr;
+};
+
+QHash<QString, ArticuloLeido> orden_articulos(Conexion& c, bool por_descripcion) {
     Recordset rs;
     rs.abrir(c, por_descripcion ? QStringLiteral("SELECT codigo FROM articulos ORDER BY descripcion, codigo")
                                 : QStringLiteral("SELECT codigo FROM articulos ORDER BY codigo, descripcion"));
-    QHash<QString, int> orden;
-    for (int i = 0; !rs.eof(); rs.siguiente(), ++i) orden.insert(a_texto(rs.campo(0)), i);
+    QHash<QString, ArticuloLeido> orden;
+    for (int i = 0; !rs.eof(); rs.siguiente(), ++i) orden.insert(a_texto(rs.campo(0)), ArticuloLeido{i, nullptr});
     return orden;
 }
 
 // How a line sorts: its article's place, then its document's date and number as read.
 using ClaveOrden = std::array<ValorOrden, 3>;
 
-// The lines in the report's order: by article (code and description, or description and code,
-// as the database orders them), then the document's date and number; lines that tie keep the
-// order they were read in. Sorting here instead of in the query spares the database a sort of
-// every line with its texts (the sums of each article keep their order of addition). The lines
-// are moved to their places within their own vector, one cycle of places after another.
-std::vector<LineaArticulo> ordenar_lineas(std::vector<LineaArticulo> lineas, const std::vector<ClaveOrden>& claves) {
-    const std::vector<int> orden = orden_de_filas(claves);  // the line each place takes
-    std::vector<bool> puesta(lineas.size());
-    for (size_t i = 0; i < lineas.size(); ++i) {
-        if (puesta[i] || size_t(orden[i]) == i) continue;
-        LineaArticulo primera = std::move(lineas[i]);
-        size_t j = i;
-        for (size_t k = size_t(orden[j]); k != i; j = k, k = size_t(orden[j])) {
-            lineas[j] = std::move(lineas[k]);
-            puesta[j] = true;
-        }
-        lineas[j] = std::move(primera);
-        puesta[j] = true;
+// The same key when the date is Null or a text "YYYY-MM-DD[ hh:mm:ss]" and the number an
+// integer, as numbers that compare as the values do (Null first; a date alone before the same
+// date with a time), with the line's place in the reading to keep the order of lines that tie.
+struct ClaveCompacta {
+    qint32 lugar;
+    quint32 leida;
+    qint64 fecha;  // 0 Null; else YYYYMMDD * 10000000 + hhmmss + 2, or + 1 for a date alone
+    qint64 numero;
+    bool operator<(const ClaveCompacta& o) const {
+        if (lugar != o.lugar) return lugar < o.lugar;
+        if (fecha != o.fecha) return fecha < o.fecha;
+        if (numero != o.numero) return numero < o.numero;
+        return leida < o.leida;
     }
-    return lineas;
+};
+
+bool fecha_compacta(const QVariant& v, qint64& clave) {
+    if (v.isNull()) {
+        clave = 0;
+        return true;
+    }
+    if (v.typeId() != QMetaType::QString) return false;
+    qint32 dia = -1, hora = -1;
+    if (!ValorOrden::fecha_de_texto(v.toString(), dia, hora)) return false;
+    clave = qint64(dia) * 10000000 + hora + 2;
+    return true;
+}
+
+bool numero_compacto(const QVariant& v, qint64& clave) {
+    if (v.isNull()) return false;
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong: clave = v.toLongLong(); return true;
+    default: return false;
+    }
+}
+
+// The full key of a compact one: the date's text made again from its numbers (the only text
+// that gives them).
+ClaveOrden clave_completa(const ClaveCompacta& k) {
+    QVariant fecha;
+    if (k.fecha > 0) {
+        const qint64 dia = (k.fecha - 1) / 10000000, hora = (k.fecha - 1) % 10000000 - 1;
+        QString t = QString::asprintf("%04d-%02d-%02d", int(dia / 10000), int(dia / 100 % 100), int(dia % 100));
+        if (hora >= 0) t += QString::asprintf(" %02d:%02d:%02d", int(hora / 10000), int(hora / 100 % 100), int(hora % 100));
+        fecha = t;
+    }
+    return {ValorOrden(QVariant(k.lugar)), ValorOrden(fecha), ValorOrden(QVariant(qlonglong(k.numero)))};
+}
+
+// A text takes the equal one of another line (the lines of a document, or of an article, repeat
+// their texts): the lines then keep one copy of it.
+void compartir(QString& texto, const QString& otro) {
+    if (texto.constData() != otro.constData() && texto.isNull() == otro.isNull() && texto == otro) texto = otro;
 }
 
 std::vector<LineaArticulo> leer_lineas(Conexion& c, const FiltrosArticulosPeriodo& f, bool con_excluidas, TextosLinea textos) {
     const bool v = f.ventas;
-    const QHash<QString, int> orden = orden_articulos(c, f.por_descripcion);
+    QHash<QString, ArticuloLeido> articulos = orden_articulos(c, f.por_descripcion);
     Condicion q;
     const bool d = textos.documento, k = textos.cliente, l = textos.listado, id = k && textos.identificacion;
     // on MariaDB the date and the figures of each line come as the server's text, all of them in
@@ -244,9 +287,9 @@ std::vector<LineaArticulo> leer_lineas(Conexion& c, const FiltrosArticulosPeriod
         q.y(condicion_sin_anulados(QStringLiteral("e.status")));
         if (!f.todos) q.y(f.fiscal_con_entregas ? QStringLiteral(" AND t.td_fiscal <> 0") : QStringLiteral(" AND t.td_ne = 0 AND t.td_fiscal <> 0"));
     }
-    // read in any order and put in order here (see ordenar_lineas)
-    std::vector<LineaArticulo> lineas;
-    std::vector<ClaveOrden> claves;
+    // read in any order and put in order here: sorting here instead of in the query spares the
+    // database a sort of every line with its texts (the sums of each article keep their order of
+    // addition)
     Recordset rs;
     rs.abrir(c, q.sql, q.valores);
     // the position of each column, looked up once instead of by name on every row
@@ -289,48 +332,117 @@ std::vector<LineaArticulo> leer_lineas(Conexion& c, const FiltrosArticulosPeriod
     auto unidos = [&](Col a, Col b) {
         return col[a] < 0 && col[b] < 0 ? unidos_sin_leer : QString(texto(a).trimmed() % espacio % texto(b).trimmed()).trimmed();
     };
+    // whether the text of column `k` is `otro` (a Null and an empty text as texto() makes them)
+    // and the text itself, `otro` when it is: one of "textos" compared without a copy
+    auto igual_a = [&](Col k, const QString& otro) {
+        if (col[k] < kTextos) {
+            const QString t = texto(k);
+            return t.isNull() == otro.isNull() && t == otro;
+        }
+        const QStringView t = textos_fila.vista(col[k] - kTextos);
+        return t.isNull() == otro.isNull() && t == otro;
+    };
+    auto texto_como = [&](Col k, const QString* otro) {
+        if (!otro || col[k] < kTextos) {
+            QString t = texto(k);
+            if (otro) compartir(t, *otro);
+            return t;
+        }
+        return igual_a(k, *otro) ? *otro : textos_fila.texto(col[k] - kTextos);
+    };
+    // (an annulled document in any case of letters, as the statements' own comparison finds it)
+    auto anulado = [&] {
+        if (col[Status] >= kTextos)
+            return textos_fila.vista(col[Status] - kTextos).compare(QLatin1String("ANULADO"), Qt::CaseInsensitive) == 0;
+        return texto(Status).compare(QLatin1String("ANULADO"), Qt::CaseInsensitive) == 0;
+    };
+    // The lines are read into blocks, where none moves while more are read, and then moved once
+    // to their places in the result. While every key is compact (see ClaveCompacta) the lines
+    // are sorted by those; the first key that is not turns them all into full keys.
+    constexpr size_t kBloque = 4096;
+    std::vector<std::unique_ptr<LineaArticulo[]>> bloques;
+    size_t n = 0;
+    auto en_bloque = [&](size_t i) -> LineaArticulo& { return bloques[i / kBloque][i % kBloque]; };
+    std::vector<ClaveCompacta> compactas;
+    std::vector<ClaveOrden> claves;
+    bool compacto = true;
     QString codigo_anterior;
-    int lugar = -1;
-    for (; !rs.eof(); rs.siguiente()) {
+    ArticuloLeido sin_articulo;
+    ArticuloLeido* articulo = nullptr;
+    const LineaArticulo* anterior = nullptr;  // the line read before
+    QVariant numero_anterior;
+    for (; !rs.eof(); rs.siguiente(), ++n) {
         fila.leer();
         if (textos_unidos >= 0) textos_fila.leer(rs.campo(textos_unidos));
-        // built in place: the lines are large and a move per line shows in long periods
-        if (lineas.size() == lineas.capacity()) lineas.reserve(std::max<size_t>(1024, lineas.capacity() * 2));
-        // the lines of an article often come together: its place is looked up again only for another one
-        const QString codigo = texto(Acod);
-        if (claves.empty() || codigo != codigo_anterior) {
-            const auto posicion = orden.find(codigo);
-            lugar = posicion == orden.end() ? -1 : posicion.value();
+        if (n % kBloque == 0) bloques.emplace_back(new LineaArticulo[kBloque]);
+        // the lines of an article often come together: it is looked up again only for another one
+        // (the code of "textos" compared without a copy, made only for another article)
+        const bool texto_unido = col[Acod] >= kTextos;
+        QString codigo = texto_unido ? QString() : texto(Acod);
+        if (!articulo || (texto_unido ? !igual_a(Acod, codigo_anterior) : codigo != codigo_anterior)) {
+            if (texto_unido) codigo = texto(Acod);
+            const auto posicion = articulos.find(codigo);
+            articulo = posicion == articulos.end() ? &sin_articulo : &posicion.value();
             codigo_anterior = codigo;
         }
+        const int lugar = articulo->lugar;
         // the date and the number read once, for the order and for the line
         // (a Null date is an empty text of "cifras": no date has that text)
         QVariant fecha;
         if (col[Fecha] < columnas_leidas) fecha = campo(Fecha);
         else if (const QString t = fila.texto(col[Fecha]); !t.isEmpty()) fecha = t;
         const QVariant numero = campo(Numero);
-        claves.push_back({ValorOrden(lugar), ValorOrden(fecha), ValorOrden(numero)});
-        LineaArticulo& l = lineas.emplace_back();
-        l.codart = texto(Codart);
-        l.descripcion = texto(Descripcion);
-        l.desc_art = texto(DescArt);
-        l.tipo_doc = texto(TipoDoc);
-        l.numero = a_texto(numero);
-        l.numero_visible = v || !d ? texto(Visible) : l.numero;
+        if (compacto) {
+            ClaveCompacta clave{lugar, quint32(n), 0, 0};
+            if (fecha_compacta(fecha, clave.fecha) && numero_compacto(numero, clave.numero)) {
+                compactas.push_back(clave);
+            } else {
+                compacto = false;
+                claves.reserve(compactas.capacity());
+                for (const ClaveCompacta& x : compactas) claves.push_back(clave_completa(x));
+                compactas = {};
+            }
+        }
+        if (!compacto) claves.push_back({ValorOrden(lugar), ValorOrden(fecha), ValorOrden(numero)});
+        LineaArticulo& l = en_bloque(n);
+        // the texts equal to the article's last line's, or to the document's (the line before),
+        // are kept once
+        const LineaArticulo* const a = articulo->ultima;
+        auto del_articulo = [&](QString LineaArticulo::*t) { return a ? &(a->*t) : nullptr; };
+        auto de_anterior = [&](QString LineaArticulo::*t) { return anterior ? &(anterior->*t) : nullptr; };
+        l.codart = texto_como(Codart, del_articulo(&LineaArticulo::codart));
+        l.descripcion = texto_como(Descripcion, del_articulo(&LineaArticulo::descripcion));
+        l.desc_art = texto_como(DescArt, del_articulo(&LineaArticulo::desc_art));
+        l.tipo_doc = texto_como(TipoDoc, de_anterior(&LineaArticulo::tipo_doc));
+        // (an integer or a text gives the same text as the line before when it is the same)
+        const int tipo_numero = numero.typeId();
+        const bool mismo_numero = anterior && !numero.isNull() && !numero_anterior.isNull() && tipo_numero == numero_anterior.typeId() &&
+                                  (tipo_numero == QMetaType::Int || tipo_numero == QMetaType::LongLong ||
+                                   tipo_numero == QMetaType::UInt || tipo_numero == QMetaType::ULongLong ||
+                                   tipo_numero == QMetaType::QString) &&
+                                  numero == numero_anterior;
+        l.numero = mismo_numero ? anterior->numero : a_texto(numero);
+        numero_anterior = numero;
+        l.numero_visible = v || !d ? texto_como(Visible, de_anterior(&LineaArticulo::numero_visible)) : l.numero;
         l.fecha = col[Fecha] < columnas_leidas ? a_fecha(fecha) : fila.fecha(col[Fecha]);
-        l.razonsocial = texto(Razonsocial);
-        l.cc = texto(Cc);
-        l.cc_descripcion = texto(CcDes);
-        l.vendedor = texto(Vendedor);
+        l.razonsocial = texto_como(Razonsocial, de_anterior(&LineaArticulo::razonsocial));
+        l.cc = texto_como(Cc, del_articulo(&LineaArticulo::cc));
+        l.cc_descripcion = texto_como(CcDes, del_articulo(&LineaArticulo::cc_descripcion));
+        l.vendedor = texto_como(Vendedor, de_anterior(&LineaArticulo::vendedor));
         l.nombre_vendedor = unidos(Wnom, Wape);
-        l.zona = texto(EstDes);
-        l.direccion = texto(Direccion);
+        l.zona = texto_como(EstDes, de_anterior(&LineaArticulo::zona));
+        l.direccion = texto_como(Direccion, de_anterior(&LineaArticulo::direccion));
         l.grupo = campo(Ta);
         l.cliente = unidos(Ctipo, Ccod);
+        if (anterior) {
+            compartir(l.nombre_vendedor, anterior->nombre_vendedor);
+            compartir(l.cliente, anterior->cliente);
+        }
+        if (a && l.grupo.typeId() == QMetaType::QString && a->grupo.typeId() == QMetaType::QString && l.grupo == a->grupo) l.grupo = a->grupo;
+        articulo->ultima = anterior = &l;
         l.almacen = entero(Alm);
         l.nota_credito = entero(TdNc) != 0;
-        // (an annulled document in any case of letters, as the statements' own comparison finds it)
-        l.cuenta = texto(Status).compare(QLatin1String("ANULADO"), Qt::CaseInsensitive) != 0 &&
+        l.cuenta = !anulado() &&
                    (f.todos || ((f.fiscal_con_entregas || entero(TdNe) == 0) && entero(TdFiscal) != 0));
         const double s = signo_documento(l.nota_credito);
         const double cant = std::fabs(doble(Cantidad));
@@ -349,7 +461,15 @@ std::vector<LineaArticulo> leer_lineas(Conexion& c, const FiltrosArticulosPeriod
         l.iva = l.subtotal * l.porc_iva / 100.0;
         l.total = l.subtotal + l.iva;
     }
-    return ordenar_lineas(std::move(lineas), claves);
+    std::vector<LineaArticulo> lineas;
+    lineas.reserve(n);
+    if (compacto) {
+        std::sort(compactas.begin(), compactas.end());
+        for (const ClaveCompacta& clave : compactas) lineas.push_back(std::move(en_bloque(clave.leida)));
+    } else {
+        for (const int i : orden_de_filas(claves)) lineas.push_back(std::move(en_bloque(size_t(i))));
+    }
+    return lineas;
 }
 
 }  // namespace

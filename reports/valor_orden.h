@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 #include <QVariant>
 
 #include <algorithm>
@@ -24,10 +25,11 @@ struct ValorOrden {
     // none): two of them compare as their characters do, without comparing the characters
     qint32 dia = -1, hora = -1;
 
-    void leer_fecha() {
+    // The numbers of a text "YYYY-MM-DD" (hora -1) or "YYYY-MM-DD hh:mm:ss"; false for any other text.
+    static bool fecha_de_texto(QStringView texto, qint32& dia, qint32& hora) {
         const qsizetype n = texto.size();
-        if (n != 10 && n != 19) return;
-        const QChar* t = texto.constData();
+        if (n != 10 && n != 19) return false;
+        const QChar* t = texto.data();
         auto cifras = [&](int desde, int cuantas, qint32& v) {
             for (int i = desde; i < desde + cuantas; ++i) {
                 const char16_t ch = t[i].unicode();
@@ -37,12 +39,14 @@ struct ValorOrden {
             return true;
         };
         qint32 d = 0, h = 0;
-        if (t[4] != u'-' || t[7] != u'-' || !cifras(0, 4, d) || !cifras(5, 2, d) || !cifras(8, 2, d)) return;
+        if (t[4] != u'-' || t[7] != u'-' || !cifras(0, 4, d) || !cifras(5, 2, d) || !cifras(8, 2, d)) return false;
         if (n == 19 && (t[10] != u' ' || t[13] != u':' || t[16] != u':' || !cifras(11, 2, h) || !cifras(14, 2, h) || !cifras(17, 2, h)))
-            return;
+            return false;
         dia = d;
         hora = n == 19 ? h : -1;
+        return true;
     }
+    void leer_fecha() { fecha_de_texto(texto, dia, hora); }
 
     explicit ValorOrden(const QVariant& v) {
         if (v.isNull()) return;

@@ -22,6 +22,8 @@ public:
     // Splits the row's value; throws ErrorBD when it is not a text of that many.
     void leer(const QVariant& v);
     QString texto(int i) const { return piezas_[size_t(i)].toString(); }
+    // the same text without a copy, valid until the next row is read (a Null as a null view)
+    QStringView vista(int i) const { return piezas_[size_t(i)]; }
     QVariant valor(int i) const { return piezas_[size_t(i)].isNull() ? QVariant() : QVariant(texto(i)); }
 
 private:

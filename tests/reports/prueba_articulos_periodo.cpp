@@ -31,15 +31,18 @@ using namespace morvel::prueba;
 
 namespace {
 
-void venta(const QString& tipo, int numero, const QDate& dia, const QString& status, const QString& vendedor = QStringLiteral("7")) {
+void venta(const QString& tipo, const QVariant& numero, const QVariant& dia, const QString& status,
+           const QString& vendedor = QStringLiteral("7")) {
+    // (the other dates of a document whose issue date is no date)
+    const QVariant otra = dia.typeId() == QMetaType::QDate ? dia : QVariant(QDate(2025, 8, 1));
     sql(QStringLiteral("INSERT INTO encventa (tipo_doc, numero, num_fact, tipo, codcli, numcontrol, fecha_emision, fecha_vence, subtotal, "
                        "texcenta, descuento, tiva, total, total_islr, total_islr2, porc_ret_iva, piva, dolar, status, contado, inicial, "
                        "fecha_islr2, tipo_doca, numeroa, usuario, comentarios, direccion, vendedor) VALUES (?, ?, ?, 'J', 'C1', ?, ?, ?, "
                        "0, 0, 0, 0, 0, 0, 0, 0, 16, 0, ?, 0, 0, ?, ?, ?, 'ana', '', 'Calle 1', ?)"),
-        {tipo, numero, QStringLiteral("F-%1").arg(numero), numero, dia, dia, status, dia, tipo, numero, vendedor});
+        {tipo, numero, QStringLiteral("F-%1").arg(numero.toString()), numero, dia, otra, status, otra, tipo, numero, vendedor});
 }
 
-void renglon(const QString& tipo, int numero, const QString& art, double cantidad, double precio, double iva, double dolar = 0,
+void renglon(const QString& tipo, const QVariant& numero, const QString& art, double cantidad, double precio, double iva, double dolar = 0,
              int almacen = 1) {
     sql(QStringLiteral("INSERT INTO renventa (tipo_doc, numero, codart, desc_art, tipo_iva, cantidad, precio, porc_iva, dolar_ref, "
                        "id_cod_alm) VALUES (?, ?, ?, ?, 'G', ?, ?, ?, ?, ?)"),
@@ -188,6 +191,52 @@ private slots:
         sql(QStringLiteral("DELETE FROM renventa WHERE numero > 900"));
         sql(QStringLiteral("DELETE FROM encventa WHERE numero > 900"));
         sql(QStringLiteral("DELETE FROM articulos WHERE id > 910"));
+    }
+
+    // Dates and numbers of every kind sort as the database sorts them: Null dates first, a date
+    // alone before the same date with a time, integers in order; on SQLite also texts that are
+    // no date, a number stored as a real or as a text (after the numbers) and a time read as
+    // digits only, coming after lines of plain dates and numbers. Lines typed with a code in
+    // small letters among them.
+    void lineas_de_fechas_y_numeros_raros_en_el_orden_de_la_base() {
+        const bool sqlite = conexion().es_sqlite();
+        struct Documento {
+            QVariant numero, fecha;
+        };
+        std::vector<Documento> documentos = {{951, QVariant()}, {952, QStringLiteral("2025-08-02 10:30:00")},
+                                             {953, QStringLiteral("2025-08-02")}, {954, QVariant()},
+                                             {955, QStringLiteral("2025-08-02 10:29:59")}, {956, QStringLiteral("2025-08-02")},
+                                             {957, QStringLiteral("2025-08-01 23:59:59")}};
+        if (sqlite)
+            documentos.insert(documentos.end(), {{958.5, QStringLiteral("2025-08-02")}, {QStringLiteral("95x"), QStringLiteral("2025-08-02")},
+                                                 {QStringLiteral("9a"), QVariant()}, {959, QStringLiteral("2025-08-02 10:30:0")},
+                                                 {960, QStringLiteral("02/08/2025")}, {961, QStringLiteral("2025-08-02 99:99:99")},
+                                                 {962, 20250802}, {963, QStringLiteral("2025-8-2")}});
+        double cantidad = 0;
+        for (const Documento& d : documentos) {
+            venta(QStringLiteral("X4"), d.numero, d.fecha, QStringLiteral("PENDIENTE"));
+            renglon(QStringLiteral("X4"), d.numero, QStringLiteral("A1"), ++cantidad, 10, 16);
+            renglon(QStringLiteral("X4"), d.numero, int(cantidad) % 2 ? QStringLiteral("a2") : QStringLiteral("A2"), ++cantidad, 10, 16);
+        }
+        FiltrosArticulosPeriodo f = filtros(true, GrupoArticulos::GrupoArticulo);
+        f.desde.reset();
+        f.hasta.reset();
+        f.tipo_doc = QStringLiteral("X4");
+        QStringList esperado, leido;
+        Recordset rs;
+        rs.abrir(conexion(), QStringLiteral("SELECT r.codart, e.numero, r.cantidad FROM renventa r "
+                                            "INNER JOIN encventa e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero "
+                                            "INNER JOIN articulos a ON a.codigo = r.codart WHERE e.tipo_doc = 'X4' "
+                                            "ORDER BY a.codigo, a.descripcion, e.fecha_emision, e.numero"));
+        for (; !rs.eof(); rs.siguiente())
+            esperado << QStringLiteral("%1|%2|%3").arg(rs.texto(QStringLiteral("codart")).toUpper(), rs.texto(QStringLiteral("numero")))
+                            .arg(rs.doble(QStringLiteral("cantidad")));
+        for (const LineaArticulo& l : lineas_articulos(conexion(), f, true))
+            leido << QStringLiteral("%1|%2|%3").arg(l.codart.toUpper(), l.numero).arg(l.cantidad);
+        QCOMPARE(esperado.size(), 2 * qsizetype(documentos.size()));
+        QCOMPARE(leido, esperado);
+        sql(QStringLiteral("DELETE FROM renventa WHERE tipo_doc = 'X4'"));
+        sql(QStringLiteral("DELETE FROM encventa WHERE tipo_doc = 'X4'"));
     }
 
     // every presentation gives the same totals for each selection
