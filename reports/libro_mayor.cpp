@@ -15,7 +15,7 @@
 #include <QHash>
 #include <QPalette>
 
-#include <charconv>
+#include <cstdio>
 #include <map>
 #include <vector>
 
@@ -100,15 +100,9 @@ QString origen(const ConversionContable& c, QVariantList& valores) {
 // The running balance of a line, "=H<row above>+F<row>-G<row>", written without the text
 // machinery of arg (a ledger writes one on every line).
 QString formula_saldo(int fila) {
-    char b[40] = "=H";
-    char* p = std::to_chars(b + 2, b + sizeof b, fila - 1).ptr;
-    *p++ = '+';
-    *p++ = 'F';
-    p = std::to_chars(p, b + sizeof b, fila).ptr;
-    *p++ = '-';
-    *p++ = 'G';
-    p = std::to_chars(p, b + sizeof b, fila).ptr;
-    return QString::fromLatin1(b, p - b);
+    char b[40];
+    const int n = std::snprintf(b, sizeof b, "=H%d+F%d-G%d", fila - 1, fila, fila);
+    return QString::fromLatin1(b, n);
 }
 
 struct CuentaMayor {

@@ -139,6 +139,7 @@ private slots:
         QCOMPARE(h.numero(6, 8), 450.0);
         QCOMPARE(h.formula(6, 8), QStringLiteral("=100*4.5"));
         QCOMPARE(h.numero(8, 8), 1260.0);
+        QCOMPARE(h.formula(8, 8), QStringLiteral("=H7+F8-G8"));
 
         // The window: "Folio" without a level only warns; the entry number of a line opens its
         // journal entry, handing its number and id.
