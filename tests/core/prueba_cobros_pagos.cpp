@@ -309,6 +309,7 @@ private slots:
         for (int i = 0; i < 3; ++i) movimientos << lista.topLevelItem(i)->text(6);
         movimientos.sort();
         QCOMPARE(movimientos, (QStringList{"1", "2", "3"}));
+        QVERIFY(!lista.topLevelItem(0)->icon(0).isNull());
         QCOMPARE(total_impuesto_municipal_documento(QStringLiteral("FV"), QStringLiteral("1"), {}, {}, QStringLiteral("Validar")), 1.0);
         sql(QStringLiteral("UPDATE imp_mun SET nro_asi = '15' WHERE imp_td = 'FV'"));
         QCOMPARE(total_impuesto_municipal_documento(QStringLiteral("FV"), QStringLiteral("1"), {}, {}, QStringLiteral("Validar")), 0.0);
