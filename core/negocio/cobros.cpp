@@ -10,9 +10,11 @@
 #include "core/rutinas/tipos_documento.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ui/estilo.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
 
+#include <QIcon>
 #include <QStringList>
 #include <QTreeWidget>
 
@@ -168,9 +170,11 @@ void listar_cobros_documento(const QString& tipo, const QString& numero, QTreeWi
                      "WHERE r.tipo_doc = ? AND r.numero = ? AND e.status <> 'ANULADO'"),
                  {tipo, numero_como_valor(numero)});
         const short verdadero = sesion().dialecto_verdadero;
+        const QIcon icono = imagen_cv(8);  // the receipts' small picture of the catalogue lists
         for (; !rs.eof(); rs.siguiente()) {
             auto* item = new QTreeWidgetItem(lista);
             item->setText(0, fecha_dd_mm_aaaa(rs.campo(QStringLiteral("fecha"))));
+            item->setIcon(0, icono);
             item->setText(1, rs.texto(QStringLiteral("tipo_mov")));
             item->setText(2, rs.texto(QStringLiteral("banco")));
             item->setText(3, rs.texto(QStringLiteral("nro_mov")));

@@ -15,6 +15,13 @@ const QString kCompras = QStringLiteral("FROM enccompra a INNER JOIN proveedor b
                                         "INNER JOIN tipo_doc c ON c.td_tipo = a.tipo_doc "
                                         "WHERE c.td_fiscal = ? AND a.fecha_declaracion >= ? AND a.fecha_declaracion < ?");
 
+// An amount of the document `a` (type `c`) as the books' sums count it: nothing when annulled,
+// lowering the sum when a credit note.
+QString contada(const QString& columna) {
+    return cifra_contada_sql(QStringLiteral("COALESCE(%1, 0)").arg(columna), QStringLiteral("a.status"),
+                             QStringLiteral("c.td_nc"));
+}
+
 }  // namespace
 
 quint8 existen_comprobantes_iva() {
@@ -34,19 +41,22 @@ double factor_prorrateo_ventas(const QDate& desde, const QDate& hasta, const QSt
     QVariantList v{sesion().dialecto_verdadero, desde, dia_siguiente(hasta)};
     v += valores;
     const QVariant f = valor_consulta(
-        QStringLiteral("SELECT SUM(a.subtotal) * 1.0 / SUM(a.texcenta + a.subtotal) FROM encventa a "
+        QStringLiteral("SELECT SUM(%1) * 1.0 / SUM(%2 + %1) FROM encventa a "
                        "INNER JOIN clientes b ON b.codigo = a.codcli AND b.tipo = a.tipo "
                        "INNER JOIN tipo_doc c ON c.td_tipo = a.tipo_doc "
-                       "WHERE c.td_ne = 0 AND c.td_fiscal = ? AND a.fecha_emision >= ? AND a.fecha_emision < ? ") +
+                       "WHERE c.td_ne = 0 AND c.td_fiscal = ? AND a.fecha_emision >= ? AND a.fecha_emision < ? ")
+                .arg(contada(QStringLiteral("a.subtotal")), contada(QStringLiteral("a.texcenta"))) +
             condicion,
         v);
     return f.isNull() ? 1 : a_doble(f);
 }
 
 double total_libro_compras_por_concepto(const QDate& desde, const QDate& hasta, quint8 clase) {
-    static const char* const sumas[] = {"a.subtotal - a.total_excento", "a.tiva", "a.tiva",
-                                        "a.biva_red", "a.tiva_red", "a.total_excento"};
     if (clase > 5) return 0;
+    const QString sumas[] = {contada(QStringLiteral("a.subtotal")) + QStringLiteral(" - ") + contada(QStringLiteral("a.total_excento")),
+                             contada(QStringLiteral("a.tiva")), contada(QStringLiteral("a.tiva")),
+                             contada(QStringLiteral("a.biva_red")), contada(QStringLiteral("a.tiva_red")),
+                             contada(QStringLiteral("a.total_excento"))};
     QVariantList v{sesion().dialecto_verdadero, desde, dia_siguiente(hasta)};
     QString condicion;
     if (clase == 5) {
@@ -55,7 +65,7 @@ double total_libro_compras_por_concepto(const QDate& desde, const QDate& hasta, 
         condicion = QStringLiteral(" AND a.ncre = ? AND (a.cod_expor IS NULL OR a.cod_expor = '')");
         v << sesion().dialecto_verdadero;
     }
-    return doble_consulta(QStringLiteral("SELECT SUM(%1) AS total_no_sujetas ").arg(QLatin1String(sumas[clase])) + kCompras +
+    return doble_consulta(QStringLiteral("SELECT SUM(%1) AS total_no_sujetas ").arg(sumas[clase]) + kCompras +
                               condicion,
                           v);
 }

@@ -31,6 +31,11 @@ bool es_marca_asiento(const QVariant& nro_asi) {
     return !t.isEmpty() && t[0].unicode() >= '0' && t[0].unicode() <= '9';
 }
 
+QString cifra_contada_sql(const QString& expresion, const QString& estado, const QString& nota_credito) {
+    return QStringLiteral("(CASE WHEN %2 = 'ANULADO' THEN 0 WHEN %3 <> 0 THEN -ABS(%1) ELSE ABS(%1) END)")
+        .arg(expresion, estado, nota_credito);
+}
+
 QString orden_por_bytes(const QString& columna, bool sqlite) {
     return sqlite ? columna + QStringLiteral(" COLLATE BINARY") : QStringLiteral("CAST(CONVERT(%1 USING utf8mb4) AS BINARY)").arg(columna);
 }

@@ -163,7 +163,11 @@ void seleccionar_texto_al_entrar(QLineEdit* caja) {
     if (!caja) return;
     const QString t = caja->text().trimmed();
     if (t.isEmpty()) return;
-    if (a_numero(t) != 0)
+    // A text that reads as no number (a stray comma: "1,2,3") counts as zero, without the
+    // warning box of a_numero: the box only places its caret.
+    double valor = 0;
+    if (!leer_numero_regional(t, valor) && !t.contains(QLatin1Char(','))) valor = a_numero(t);
+    if (valor != 0)
         caja->setSelection(t.size(), 0);
     else
         caja->setSelection(0, t.size());

@@ -108,6 +108,11 @@ private slots:
         monto.setText("abc");
         seleccionar_texto_al_entrar(&monto);
         QCOMPARE(monto.selectedText(), QStringLiteral("abc"));
+        prueba::guion().reiniciar();
+        monto.setText("1,2,3");  // no number: the whole text selected, and no warning box
+        seleccionar_texto_al_entrar(&monto);
+        QCOMPARE(monto.selectedText(), QStringLiteral("1,2,3"));
+        QVERIFY(prueba::guion().cajas().isEmpty());
     }
 };
 

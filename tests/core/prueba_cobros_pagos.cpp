@@ -309,6 +309,7 @@ private slots:
         for (int i = 0; i < 3; ++i) movimientos << lista.topLevelItem(i)->text(6);
         movimientos.sort();
         QCOMPARE(movimientos, (QStringList{"1", "2", "3"}));
+        QVERIFY(!lista.topLevelItem(0)->icon(0).isNull());
         QCOMPARE(total_impuesto_municipal_documento(QStringLiteral("FV"), QStringLiteral("1"), {}, {}, QStringLiteral("Validar")), 1.0);
         sql(QStringLiteral("UPDATE imp_mun SET nro_asi = '15' WHERE imp_td = 'FV'"));
         QCOMPARE(total_impuesto_municipal_documento(QStringLiteral("FV"), QStringLiteral("1"), {}, {}, QStringLiteral("Validar")), 0.0);
@@ -504,6 +505,49 @@ private slots:
         QCOMPARE(buscar_cuenta_contrapartida(6, {}), QStringLiteral("6.1.10"));
         QCOMPARE(buscar_cuenta_contrapartida(9, {}), QString());
         QVERIFY(!esta_conciliado_movimiento_banco(999, 4));
+    }
+
+    // The variable-IVA marker lowers the general rate of the reduced-rate test by 3 up to
+    // 2,000,000 of taxable lines and by 5 above; the purchase recomputation by rates stores the
+    // general rate and clears the additional rate.
+    void iva_variable_y_alicuotas() {
+        venta(QStringLiteral("FV"), 90, kMarzo1);
+        renglon_venta(QStringLiteral("FV"), 90, QStringLiteral("A1"), 1, 2000000, QStringLiteral("A"), 16);
+        renglon_venta(QStringLiteral("FV"), 90, QStringLiteral("A3"), 1, 10, QStringLiteral("B"), 12);
+        const auto reducidos = [] {
+            return QList<double>{numero(QStringLiteral("SELECT piva_red FROM encventa WHERE tipo_doc = 'FV' AND numero = 90")),
+                                 numero(QStringLiteral("SELECT tiva_red FROM encventa WHERE tipo_doc = 'FV' AND numero = 90")),
+                                 numero(QStringLiteral("SELECT biva_red FROM encventa WHERE tipo_doc = 'FV' AND numero = 90"))};
+        };
+        // 12 % is below 16 - 3: reduced, at the rate of "B" at the date
+        recalcular_totales_venta_guardada(QStringLiteral("FV"), QStringLiteral("90"), kMarzo1, 1);
+        QCOMPARE(reducidos(), (QList<double>{8, 0.8, 10}));
+        QCOMPARE_MONTO(numero(QStringLiteral("SELECT total FROM encventa WHERE tipo_doc = 'FV' AND numero = 90")), 2320011.2);
+        // one cent more: 16 - 5, and 12 % is no longer reduced
+        sql(QStringLiteral("UPDATE renventa SET precio = 2000000.01 WHERE tipo_doc = 'FV' AND numero = 90 AND tipo_iva = 'A'"));
+        recalcular_totales_venta_guardada(QStringLiteral("FV"), QStringLiteral("90"), kMarzo1, 1);
+        QCOMPARE(reducidos(), (QList<double>{0, 0, 0}));
+        // without the marker the general rate stands
+        recalcular_totales_venta_guardada(QStringLiteral("FV"), QStringLiteral("90"), kMarzo1, 0);
+        QCOMPARE(reducidos(), (QList<double>{8, 0.8, 10}));
+
+        compra(QStringLiteral("FC"), QStringLiteral("C-300"), kMarzo1, {{"piva", 0}, {"piva_adi", 5}, {"tiva_adi", 5}, {"biva_adi", 5}});
+        for (const auto& [precio, letra, porc] : {std::tuple{100.0, QStringLiteral("A"), 16.0}, {50.0, QStringLiteral("E"), 0.0}})
+            insertar(QStringLiteral("rencompra"), {{"tipo_doc", "FC"}, {"numero", "C-300"}, {"codprov", "P1"}, {"codart", "A1"},
+                                                   {"desc_art", "ART"}, {"cantidad", 1}, {"precio", precio},
+                                                   {"tipo_iva", letra}, {"porc_iva", porc}, {"fecha", kMarzo1}});
+        recalcular_totales_compra_alicuotas(QStringLiteral("FC"), QStringLiteral("C-300"), QStringLiteral("P1"), kMarzo1);
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT total, subtotal, total_excento, tiva, piva, piva_adi, tiva_adi, biva_adi FROM enccompra "
+                                "WHERE tipo_doc = 'FC' AND numero = 'C-300'"));
+        QList<double> cifras;
+        for (int i = 0; i < 8; ++i) cifras << rs.doble(rs.nombre_campo(i));
+        rs.cerrar();
+        QCOMPARE(cifras, (QList<double>{166, 150, 50, 16, 16, 0, 0, 0}));
+        sql(QStringLiteral("DELETE FROM rencompra WHERE numero = 'C-300'"));
+        sql(QStringLiteral("DELETE FROM enccompra WHERE numero = 'C-300'"));
+        sql(QStringLiteral("DELETE FROM renventa WHERE tipo_doc = 'FV' AND numero = 90"));
+        sql(QStringLiteral("DELETE FROM encventa WHERE tipo_doc = 'FV' AND numero = 90"));
     }
 };
 

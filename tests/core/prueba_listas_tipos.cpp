@@ -12,6 +12,7 @@
 #include "tests/support/morvel_test.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QTreeWidget>
 
 using namespace morvel;
@@ -115,6 +116,20 @@ private slots:
         QCOMPARE(buscar_en_listview(&lista, QStringLiteral("d3"), 1, true), 3);
         asignar_subitem_lista(&lista, 4, 1, QStringLiteral("nuevo"));
         QCOMPARE(lista.topLevelItem(3)->text(1), QStringLiteral("nuevo"));
+
+        // a letter completes the first item that begins with the typed text, the completed tail
+        // selected; Backspace (or any key that is no digit or letter) leaves the text alone
+        QComboBox ciudad;
+        ciudad.setEditable(true);
+        ciudad.addItems({QStringLiteral("Caracas"), QStringLiteral("Maracay"), QStringLiteral("Maracaibo")});
+        ciudad.lineEdit()->setText(QStringLiteral("mar"));
+        autocompletar_combo(&ciudad, Qt::Key_R);
+        QCOMPARE(ciudad.currentText(), QStringLiteral("Maracay"));
+        QCOMPARE(ciudad.lineEdit()->selectedText(), QStringLiteral("acay"));
+        ciudad.lineEdit()->setText(QStringLiteral("Mara"));
+        autocompletar_combo(&ciudad, Qt::Key_Backspace);
+        QCOMPARE(ciudad.currentText(), QStringLiteral("Mara"));
+        QVERIFY(!ciudad.lineEdit()->hasSelectedText());
     }
 
     void celdas_y_prefijos() {

@@ -316,6 +316,14 @@ private slots:
                                                   {"fecha_emision", QDate(2024, 3, 10)}, {"subtotal", sub}, {"texcenta", exento}});
         QCOMPARE_MONTO(factor_prorrateo_ventas(QDate(2024, 3, 1), QDate(2024, 3, 31)), 0.8);
         QCOMPARE(factor_prorrateo_ventas(QDate(2024, 4, 1), QDate(2024, 4, 30)), 1.0);
+        // A credit note lowers the sales whatever sign it was stored with; an annulled invoice
+        // counts nothing: (800 - 100) / (800 - 100 + 200).
+        insertar(QStringLiteral("encventa"), {{"tipo_doc", "NC"}, {"numero", 5}, {"tipo", "V"}, {"codcli", "123"},
+                                              {"fecha_emision", QDate(2024, 3, 12)}, {"subtotal", 100}, {"texcenta", 0}});
+        insertar(QStringLiteral("encventa"), {{"tipo_doc", "FV"}, {"numero", 6}, {"tipo", "V"}, {"codcli", "123"},
+                                              {"fecha_emision", QDate(2024, 3, 12)}, {"subtotal", 5000}, {"texcenta", 0},
+                                              {"status", "ANULADO"}});
+        QCOMPARE_MONTO(factor_prorrateo_ventas(QDate(2024, 3, 1), QDate(2024, 3, 31)), 700.0 / 900.0);
 
         // Purchases: declared on the last day (counted) and the day after; not subject (ncre); an
         // import; a supplier without a row.
@@ -342,6 +350,16 @@ private slots:
         QCOMPARE_MONTO(total_libro_compras_por_concepto(d1, d2, 2), 8);
         QCOMPARE_MONTO(total_libro_compras_por_concepto(d1, d2, 3), 2);
         QCOMPARE_MONTO(total_libro_compras_por_concepto(d1, d2, 5), 5);  // C4 only
+        // A not-subject credit note stored with positive amounts lowers the totals; an annulled
+        // purchase adds nothing.
+        insertar(QStringLiteral("enccompra"), {{"tipo_doc", "DC"}, {"numero", "N1"}, {"codprov", "P1"}, {"fecha_declaracion", d1},
+                                               {"subtotal", 30}, {"total_excento", 5}, {"tiva", 3}, {"tiva_red", 0}, {"biva_red", 0},
+                                               {"ncre", -1}, {"cod_expor", ""}, {"nro_comp_iva", ""}});
+        insertar(QStringLiteral("enccompra"), {{"tipo_doc", "FC"}, {"numero", "C6"}, {"codprov", "P1"}, {"fecha_declaracion", d1},
+                                               {"subtotal", 900}, {"total_excento", 0}, {"tiva", 90}, {"tiva_red", 0}, {"biva_red", 0},
+                                               {"ncre", -1}, {"cod_expor", ""}, {"nro_comp_iva", ""}, {"status", "ANULADO"}});
+        QCOMPARE_MONTO(total_libro_compras_por_concepto(d1, d2, 0), 50);  // 75 - (30 - 5)
+        QCOMPARE_MONTO(total_libro_compras_por_concepto(d1, d2, 1), 5);   // 8 - 3
 
         insertar(QStringLiteral("imp_mun"), {{"imp_td", "FV"}, {"imp_nro", 1}, {"imp_base", 1000}, {"imp_porc", 2}, {"imp_stndo", 5},
                                              {"imp_fecha", QDate(2024, 3, 10)}, {"imp_lae", -1}, {"imp_nro_comp", "1"}});
