@@ -93,10 +93,18 @@ struct TotalesLibroTerceros {
     double iva_terceros = 0;
     double retenido_propio = 0;
     double retenido_terceros = 0;
+    // The parts of the own sales at the additional and at the reduced rate (inside the own
+    // totals above), each with its rate.
+    struct Parte {
+        double tasa = 0, base = 0, iva = 0, retenido = 0;
+        bool hay() const { return base != 0 || iva != 0 || retenido != 0; }
+    };
+    Parte adicional_propia, reducida_propia;
 };
-// The five lines: exempt, export, own general-rate sales (with the rate's text), sales for
-// third parties and the general total. `tipo` is "VENTAS" or "COMPRAS", `tipo_titulo` the same
-// word in title case.
+// The lines: exempt, export, own general-rate sales (with the rate's text), own sales at the
+// additional and at the reduced rate (when the book has them; the general line leaves them out),
+// sales for third parties and the general total. `tipo` is "VENTAS" or "COMPRAS", `tipo_titulo`
+// the same word in title case.
 std::vector<LineaResumenTerceros> lineas_resumen_ventas_terceros(const TotalesLibroTerceros& t, const QString& tipo,
                                                                  const QString& tipo_titulo, double tasa_general);
 
@@ -174,6 +182,9 @@ struct DocumentoLibroCompras {
     QString fecha_imp;  // "DD/MM/YYYY" or empty
     double iva_retenible = 0;
     int ncre = 0;
+    // the base of the purchase's lines at the additional rate (their IVA, tiva_adi, inside tiva);
+    // 0 on an import, whose additional IVA is outside its lines
+    double biva_adi = 0;
 };
 
 // Where the listing stands while it writes the book.
