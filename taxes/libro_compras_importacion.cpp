@@ -180,12 +180,14 @@ SumasResumenLibro sumas_compras_nacionales(const QDate& desde, const QDate& hast
     const QString sql =
         QStringLiteral("SELECT ") + suma(col("total_excento")) + QLatin1String(" + ") + suma_si(no_sujeta, credito_nd ? iva_nd : base) +
         QLatin1String(", ") + suma_si(sujeta, base) + QLatin1String(", ") + suma_si(sujeta, iva_general) + QLatin1String(", ") +
-        suma_si(QStringLiteral("a.piva_red = ?"), base_neta("biva_red")) + QLatin1String(" AS b_red, ") +
-        suma_si(QStringLiteral("a.piva_red = ?"), col("tiva_red")) + QLatin1String(" AS t_red, ") +
-        suma_si(QStringLiteral("a.piva_red = ?"), base_neta("biva_red")) + QLatin1String(" AS b_red_d, ") +
-        suma_si(QStringLiteral("a.piva_red = ?"), col("tiva_red")) + QLatin1String(" AS t_red_d, ") +
-        suma_si(QStringLiteral("a.piva_adi = ?"), base_neta("biva_adi")) + QLatin1String(" AS b_adi, ") +
-        suma_si(QStringLiteral("a.piva_adi = ?"), col("tiva_adi")) + QLatin1String(" AS t_adi") + kDesdeCompras +
+        // the reduced and additional parts of the creditable purchases, which the general line
+        // (theirs alone) leaves out
+        suma_si(sujeta + QStringLiteral(" AND a.piva_red = ?"), base_neta("biva_red")) + QLatin1String(" AS b_red, ") +
+        suma_si(sujeta + QStringLiteral(" AND a.piva_red = ?"), col("tiva_red")) + QLatin1String(" AS t_red, ") +
+        suma_si(sujeta + QStringLiteral(" AND a.piva_red = ?"), base_neta("biva_red")) + QLatin1String(" AS b_red_d, ") +
+        suma_si(sujeta + QStringLiteral(" AND a.piva_red = ?"), col("tiva_red")) + QLatin1String(" AS t_red_d, ") +
+        suma_si(sujeta + QStringLiteral(" AND a.piva_adi = ?"), base_neta("biva_adi")) + QLatin1String(" AS b_adi, ") +
+        suma_si(sujeta + QStringLiteral(" AND a.piva_adi = ?"), col("tiva_adi")) + QLatin1String(" AS t_adi") + kDesdeCompras +
         QStringLiteral("AND (a.cod_expor IS NULL OR a.cod_expor = '')");
     const double b = porcentaje_iva_vigente(QStringLiteral("B"), hasta);
     const double dd = porcentaje_iva_vigente(QStringLiteral("D"), hasta);
@@ -222,10 +224,16 @@ SumasResumenLibro sumas_compras_importacion(const QDate& desde, const QDate& has
 
 SumasResumenLibro sumas_compras_libro_terceros(const QDate& desde, const QDate& hasta, SumasResumenLibro& importaciones) {
     const QString base = QStringLiteral("ABS(%1) - ABS(%2)").arg(col("subtotal"), col("total_excento"));
-    const QString iva = QStringLiteral("ABS(%1) + ABS(%2)").arg(col("tiva"), col("tiva_adi"));
+    // An import's additional IVA is outside its tiva; a purchase's lines at the additional rate
+    // (their base kept) have theirs inside it, and a line of their own.
+    const QString lineas_adicionales = QStringLiteral("COALESCE(a.biva_adi, 0) <> 0 AND a.piva_adi > 0");
+    const QString iva = QStringLiteral("ABS(%1) + %2")
+                            .arg(col("tiva"), condicional_libro_sql(lineas_adicionales, QStringLiteral("0"),
+                                                                    QStringLiteral("ABS(%1)").arg(col("tiva_adi"))));
     const QString sql = QStringLiteral("SELECT ") + suma(col("total_excento")) + QLatin1String(", ") + suma(base) +
                         QLatin1String(", ") + suma(iva) + QLatin1String(", ") + suma(col("biva_red")) + QLatin1String(", ") +
-                        suma(col("tiva_red")) + kDesdeCompras;
+                        suma(col("tiva_red")) + QLatin1String(", ") + suma_si(lineas_adicionales, col("biva_adi")) +
+                        QLatin1String(", ") + suma_si(lineas_adicionales, col("tiva_adi")) + kDesdeCompras;
     const auto leer = [&](const QString& aduana, SumasResumenLibro& s) {
         Recordset rs;
         rs.abrir(sql + aduana, {desde, dia_siguiente(hasta)});
@@ -235,6 +243,8 @@ SumasResumenLibro sumas_compras_libro_terceros(const QDate& desde, const QDate& 
         s.total_iva = n(rs, 2);
         s.base_reducido = n(rs, 3);
         s.total_reducido = n(rs, 4);
+        s.base_adicional = n(rs, 5);
+        s.total_adicional = n(rs, 6);
     };
     SumasResumenLibro s;
     leer(QStringLiteral("AND (a.cod_expor IS NULL OR a.cod_expor = '')"), s);
@@ -245,6 +255,7 @@ SumasResumenLibro sumas_compras_libro_terceros(const QDate& desde, const QDate& 
     importaciones = SumasResumenLibro{};
     leer(QStringLiteral("AND a.cod_expor IS NOT NULL AND a.cod_expor <> ''"), importaciones);
     importaciones.base_reducido = importaciones.total_reducido = 0;
+    importaciones.base_adicional = importaciones.total_adicional = 0;
     return s;
 }
 

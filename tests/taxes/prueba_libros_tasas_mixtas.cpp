@@ -329,6 +329,18 @@ private slots:
         linea(QStringLiteral("Ventas interna afectadas por alicuota general mas alicuota adicional 31 %"), 20, 6.2, 4.65);
         linea(QStringLiteral("Ventas afectadas solo por alicuota reducida 8 %"), 45, 3.6, 3);
         linea(QStringLiteral("TOTAL GENERAL"), 165, 24.2, 19.65);
+        // the purchases' block of that book
+        resumen_libro_ventas_terceros(h, l, QStringLiteral("VENTAS"), 6);
+        const int desde = h.filas() + 1;
+        SumasResumenLibro importaciones;
+        const SumasResumenLibro compras = sumas_compras_libro_terceros(kDesde, kHasta, importaciones);
+        escribir_resumen_libro_fiscal(h, QStringLiteral("COMPRAS"), QStringLiteral("Compras"), kDesde, 1, 6, kHasta, 0, compras,
+                                      importaciones);
+        linea_resumen(h, 6, QStringLiteral("Compras interna afectadas solo por alicuota general 16 %"), 90, 14.4, 12, desde);
+        linea_resumen(h, 6, QStringLiteral("Compras afectadas solo por alicuota reducida 8 %"), 45, 3.6, 3, desde);
+        linea_resumen(h, 6, QStringLiteral("Compras interna afectadas por alicuota general mas alicuota adicional 31 %"), 20, 6.2,
+                      4.65, desde);
+        linea_resumen(h, 6, QStringLiteral("TOTAL GENERAL"), 165, 24.2, 19.65, desde);
     }
 
     // The import purchase book lists the national purchase's parts on rows of their own.
