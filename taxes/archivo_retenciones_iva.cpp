@@ -31,7 +31,7 @@ QString consulta(const Conexion& c) {
         {QStringLiteral("a.tipo_doc"), QStringLiteral("a.numero"), QStringLiteral("a.codprov"), QStringLiteral("a.fecha_emision"),
          QStringLiteral("a.tipo"), QStringLiteral("a.codcli"), QStringLiteral("a.numcontrol"), QStringLiteral("a.numeroa"),
          QStringLiteral("a.nro_comp_iva"), QStringLiteral("a.total_excento"), QStringLiteral("a.porc_ret_iva"),
-         QStringLiteral("a.piva_adi"), QStringLiteral("a.tiva_adi"), QStringLiteral("e.codprov AS eprov"),
+         QStringLiteral("a.piva_adi"), QStringLiteral("a.tiva_adi"), QStringLiteral("a.biva_adi"), QStringLiteral("e.codprov AS eprov"),
          QStringLiteral("e.tipo AS etipo"), QStringLiteral("e.codigo AS ecodigo"), QStringLiteral("d.porc_iva"),
          QStringLiteral("d.tipo_iva"), QStringLiteral("SUM(d.precio * d.cantidad) AS base"),
          QStringLiteral("SUM(d.precio * d.cantidad * d.porc_iva / 100) AS iva"),
@@ -44,7 +44,7 @@ QString consulta(const Conexion& c) {
                        "GROUP BY a.fecha_emision, a.tipo_doc, a.numero, a.codprov, d.porc_iva, d.tipo_iva")
             .arg(c.es_sqlite() ? QStringLiteral("INNER JOIN") : QStringLiteral("STRAIGHT_JOIN")),
         {QStringLiteral("fecha_emision"), QStringLiteral("total_excento"), QStringLiteral("porc_ret_iva"),
-         QStringLiteral("piva_adi"), QStringLiteral("tiva_adi"), QStringLiteral("porc_iva"), QStringLiteral("base"),
+         QStringLiteral("piva_adi"), QStringLiteral("tiva_adi"), QStringLiteral("biva_adi"), QStringLiteral("porc_iva"), QStringLiteral("base"),
          QStringLiteral("iva"), QStringLiteral("total")},
         QStringLiteral("a.fecha_emision, a.tipo_doc, a.numero, a.codprov, d.porc_iva, d.tipo_iva"));
 }
@@ -101,7 +101,8 @@ ArchivoRetencionesIva escribir_archivo_retenciones_iva(Conexion& c, const QDate&
               c_ecodigo = col("ecodigo"), c_control = col("numcontrol"), c_numeroa = col("numeroa"),
               c_comprobante = col("nro_comp_iva"), c_exento = col("total_excento"), c_porc_ret = col("porc_ret_iva"),
               c_piva_adi = col("piva_adi"), c_tiva_adi = col("tiva_adi"), c_tipo_iva = col("tipo_iva"),
-              c_porc_iva = col("porc_iva"), c_base = col("base"), c_iva = col("iva"), c_total = col("total");
+              c_porc_iva = col("porc_iva"), c_base = col("base"), c_iva = col("iva"), c_total = col("total"),
+              c_biva_adi = col("biva_adi");
     const auto texto = [&rs](int i) { return a_texto(rs.campo(i)); };
     const auto doble = [&rs](int i) { return a_doble(rs.campo(i)); };
     // the rows come by issue date: each date is written once
@@ -141,8 +142,11 @@ ArchivoRetencionesIva escribir_archivo_retenciones_iva(Conexion& c, const QDate&
         const QString comprobante = texto(c_comprobante);
         const double exento = doble(c_exento);
         const double porc_ret = doble(c_porc_ret);
-        const double piva_adi = doble(c_piva_adi);
-        const double tiva_adi = doble(c_tiva_adi);
+        // An import's additional IVA (no base of its own, outside its lines) goes with the
+        // document's main record; a purchase's lines at the additional rate are records of their own.
+        const bool adicional_aparte = doble(c_biva_adi) == 0;
+        const double piva_adi = adicional_aparte ? doble(c_piva_adi) : 0;
+        const double tiva_adi = adicional_aparte ? doble(c_tiva_adi) : 0;
 
         grupos.clear();
         tasas.clear();

@@ -164,7 +164,7 @@ ResultadoComprobante llenar_comprobante_iva(Conexion& c, Hoja& h, const Opciones
         Recordset rs;
         rs.abrir(c, QStringLiteral(
                         "SELECT e.tipo_doc, e.numero, e.fecha_emision, e.fecha_iva, e.numcontrol, e.numeroa, e.tipo, e.codcli, "
-                        "e.total, e.subtotal, e.total_excento, e.biva_red, e.piva, e.piva_adi, e.piva_red, e.tiva, e.tiva_adi, "
+                        "e.total, e.subtotal, e.total_excento, e.biva_red, e.biva_adi, e.piva, e.piva_adi, e.piva_red, e.tiva, e.tiva_adi, "
                         "e.tiva_red, e.porc_ret_iva, e.nro_comp_iva, p.nombre, p.direccion, p.tel1, p.tel2, "
                         "t.codprov AS t_codprov, t.tipo AS t_tipo, t.codigo AS t_codigo, t.nombre AS t_nombre, "
                         "t.direccion AS t_direccion, t.tel1 AS t_tel1, t.tel2 AS t_tel2, d.td_nc, d.td_nd "
@@ -222,23 +222,41 @@ ResultadoComprobante llenar_comprobante_iva(Conexion& c, Hoja& h, const Opciones
                 for (int col = 1; col <= 15; ++col) h.modificar_estilo(col, fila, [](EstiloCelda& e) { e.tamano = 7; });
                 r.total_exento += linea_exento;
             };
-            const bool con_general = redondear(biva_red, 2) != redondear(subtotal - exento, 2);
-            if (con_general) {
-                const double iva = tiva + tiva_adi - tiva_red;
+            // The part at the additional rate of a purchase's lines (its base kept, its IVA inside
+            // tiva) is a line of its own under that rate, as the reduced part is; an import's
+            // additional IVA (no base of its own, outside tiva) goes with the general line.
+            const double piva_adi = rs.doble(QStringLiteral("piva_adi")), biva_adi = rs.doble(QStringLiteral("biva_adi"));
+            const bool adicional_propia = piva_adi > 0 && biva_adi != 0;
+            const double base_adi = adicional_propia ? biva_adi : 0, iva_adi = adicional_propia ? tiva_adi : 0;
+            const bool con_general = redondear(biva_red + base_adi, 2) != redondear(subtotal - exento, 2);
+            bool documento_contado = false;
+            const auto contar_documento = [&] {
+                if (documento_contado) return;
+                documento_contado = true;
                 r.total_documentos += total;
-                r.total_base += subtotal - biva_red - exento;
+                r.total_a_pagar += deuda_documento(tipo_doc, numero, o.proveedor);
+            };
+            if (con_general) {
+                const double iva = adicional_propia ? tiva - tiva_red - tiva_adi : tiva + tiva_adi - tiva_red;
+                const double base = subtotal - biva_red - base_adi - exento;
+                contar_documento();
+                r.total_base += base;
                 r.total_iva += iva;
                 r.total_retenido += iva * porc / 100;
-                linea(exento, subtotal - biva_red - exento, rs.doble(QStringLiteral("piva")) + rs.doble(QStringLiteral("piva_adi")), iva,
-                      iva * porc / 100);
-                r.total_a_pagar += deuda_documento(tipo_doc, numero, o.proveedor);
+                linea(exento, base, rs.doble(QStringLiteral("piva")) + (adicional_propia ? 0 : piva_adi), iva, iva * porc / 100);
+            }
+            if (adicional_propia) {
+                const bool primera = !con_general;
+                contar_documento();
+                const double linea_exento = primera ? exento : 0;
+                r.total_base += base_adi;
+                r.total_iva += iva_adi;
+                r.total_retenido += porc * iva_adi / 100;
+                linea(linea_exento, base_adi, piva_adi, iva_adi, iva_adi * porc / 100);
             }
             if (rs.doble(QStringLiteral("piva_red")) > 0) {
-                const bool sin_general = redondear(subtotal - (biva_red + exento), 2) == 0;
-                if (sin_general) {
-                    r.total_a_pagar += deuda_documento(tipo_doc, numero, o.proveedor);
-                    r.total_documentos += total;
-                }
+                const bool sin_general = !con_general && !adicional_propia;
+                contar_documento();
                 const double linea_exento = sin_general || subtotal == biva_red ? exento : 0;
                 r.total_base += biva_red;
                 r.total_iva += tiva_red;

@@ -339,7 +339,7 @@ void escribir_linea_libro_compras(Hoja& h, const LineaLibroCompras& l, EstadoLib
         monto(h, 20, f, redondear(iva_general * (l.porc_ret_iva / 100), 3));
     } else {
         monto(h, 13, f, 0);
-        monto(h, 14, f, e.tasa(letra_sin_parte_general(l), l.fecha));
+        monto(h, 14, f, l.tasa_comprobante > 0 ? l.tasa_comprobante : e.tasa(letra_sin_parte_general(l), l.fecha));
         for (int c = 15; c <= 18; ++c) monto(h, c, f, 0);
         monto(h, 20, f, l.iva_sujeto_retencion != 0 ? redondear(l.iva_sujeto_retencion * l.porc_ret_iva / 100, 2) : 0);
     }
@@ -475,7 +475,7 @@ int llenar_libro_compras_por_comprobante(Hoja& hoja, const OpcionesLibroCompras&
             .arg(conexion().es_sqlite() ? QStringLiteral("INNER JOIN") : QStringLiteral("STRAIGHT_JOIN")) +
         entre(QStringLiteral("a.fecha_iva"), o.desde, o.hasta) + sucursal(o.sucursal, QStringLiteral("c.campus")) +
         QStringLiteral(" GROUP BY a.tipo_doc, a.numero, a.codprov, a.numcontrol, a.numeroa, a.fecha_iva, "
-                       "a.nro_comp_iva, a.porc_ret_iva, a.piva_adi, a.tiva_adi, a.tiva_red, a.ncre, a.factor, "
+                       "a.nro_comp_iva, a.porc_ret_iva, a.piva_adi, a.tiva_adi, a.biva_adi, a.tiva_red, a.ncre, a.factor, "
                        "a.status, b.tipo, b.codigo, b.nombre, d.porc_iva");
     // Documents that share a voucher and a rate follow their key (the order SQLite's grouping gave
     // them), so both back ends list them alike.
@@ -483,12 +483,13 @@ int llenar_libro_compras_por_comprobante(Hoja& hoja, const OpcionesLibroCompras&
         conexion(),
         {QStringLiteral("a.tipo_doc"), QStringLiteral("a.numero"), QStringLiteral("a.codprov"), QStringLiteral("a.numcontrol"),
          QStringLiteral("a.numeroa"), QStringLiteral("a.fecha_iva"), QStringLiteral("a.nro_comp_iva"), QStringLiteral("a.porc_ret_iva"),
-         QStringLiteral("a.piva_adi"), QStringLiteral("a.tiva_adi"), QStringLiteral("a.tiva_red"), QStringLiteral("a.ncre"),
+         QStringLiteral("a.piva_adi"), QStringLiteral("a.tiva_adi"), QStringLiteral("a.biva_adi"), QStringLiteral("a.tiva_red"),
+         QStringLiteral("a.ncre"),
          QStringLiteral("a.factor"), QStringLiteral("a.status"), QStringLiteral("b.tipo"), QStringLiteral("b.codigo"),
          QStringLiteral("b.nombre"), QStringLiteral("d.porc_iva"), QStringLiteral("SUM(d.precio * d.cantidad * d.porc_iva / 100) AS iva_tasa")},
         resto,
         {QStringLiteral("fecha_iva"), QStringLiteral("porc_ret_iva"), QStringLiteral("piva_adi"), QStringLiteral("tiva_adi"),
-         QStringLiteral("tiva_red"), QStringLiteral("ncre"), QStringLiteral("factor"), QStringLiteral("porc_iva"), QStringLiteral("iva_tasa")},
+         QStringLiteral("biva_adi"), QStringLiteral("tiva_red"), QStringLiteral("ncre"), QStringLiteral("factor"), QStringLiteral("porc_iva"), QStringLiteral("iva_tasa")},
         QStringLiteral("a.nro_comp_iva, d.porc_iva, a.tipo_doc, a.numero, a.codprov")));
     if (!rs.eof()) {
         // the columns by position, found once
@@ -500,7 +501,7 @@ int llenar_libro_compras_por_comprobante(Hoja& hoja, const OpcionesLibroCompras&
                   c_numcontrol = posicion("numcontrol"), c_numeroa = posicion("numeroa"), c_status = posicion("status"),
                   c_factor = posicion("factor"), c_porc_iva = posicion("porc_iva"), c_piva_adi = posicion("piva_adi"),
                   c_iva_tasa = posicion("iva_tasa"), c_tiva_adi = posicion("tiva_adi"), c_tiva_red = posicion("tiva_red"),
-                  c_ncre = posicion("ncre");
+                  c_ncre = posicion("ncre"), c_biva_adi = posicion("biva_adi");
         for (; !rs.eof(); rs.siguiente()) {
             LineaLibroCompras l;
             l.tipo_doc = a_texto(rs.campo(c_tipo_doc));
@@ -518,12 +519,17 @@ int llenar_libro_compras_por_comprobante(Hoja& hoja, const OpcionesLibroCompras&
             const bool anulado = es_anulado(l.status);
             const auto m = [&](double x) { return anulado ? 0.0 : factor * (l.td_nc ? -qAbs(x) : qAbs(x)); };
             l.piva = a_doble(rs.campo(c_porc_iva));
-            l.piva_adi = a_doble(rs.campo(c_piva_adi));
+            // A purchase's lines at the additional rate (their base kept) are a rate row of their
+            // own here; an import's additional IVA, outside its lines, goes with each of its rows.
+            const bool adicional_aparte = a_doble(rs.campo(c_biva_adi)) == 0;
+            l.piva_adi = adicional_aparte ? a_doble(rs.campo(c_piva_adi)) : 0;
             l.tiva = m(a_doble(rs.campo(c_iva_tasa)));
-            l.tiva_adi = m(a_doble(rs.campo(c_tiva_adi)));
+            l.tiva_adi = adicional_aparte ? m(a_doble(rs.campo(c_tiva_adi))) : 0;
             l.tiva_red = m(a_doble(rs.campo(c_tiva_red)));
             l.ncre = a_entero(rs.campo(c_ncre));
             l.iva_sujeto_retencion = l.tiva + l.tiva_adi;
+            // the row's withholding counts under the rate of its lines
+            l.tasa_comprobante = l.piva;
             con_retencion(l, fila, retencion, e.fechas);
             comprobantes[l.fecha].push_back({l.nro_comp_iva, l});
         }

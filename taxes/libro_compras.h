@@ -46,6 +46,7 @@ struct LineaLibroCompras {
     int ncre = 0;
     QString fecha_comprobante_iva;  // "DD/MM/YYYY" or empty
     double igtf = 0;
+    double tasa_comprobante = 0;  // a withholding voucher's row: the rate of the lines it withholds on
 };
 
 // Where the listing stands.

@@ -180,12 +180,14 @@ SumasResumenLibro sumas_compras_nacionales(const QDate& desde, const QDate& hast
     const QString sql =
         QStringLiteral("SELECT ") + suma(col("total_excento")) + QLatin1String(" + ") + suma_si(no_sujeta, credito_nd ? iva_nd : base) +
         QLatin1String(", ") + suma_si(sujeta, base) + QLatin1String(", ") + suma_si(sujeta, iva_general) + QLatin1String(", ") +
-        suma_si(QStringLiteral("a.piva_red = ?"), base_neta("biva_red")) + QLatin1String(" AS b_red, ") +
-        suma_si(QStringLiteral("a.piva_red = ?"), col("tiva_red")) + QLatin1String(" AS t_red, ") +
-        suma_si(QStringLiteral("a.piva_red = ?"), base_neta("biva_red")) + QLatin1String(" AS b_red_d, ") +
-        suma_si(QStringLiteral("a.piva_red = ?"), col("tiva_red")) + QLatin1String(" AS t_red_d, ") +
-        suma_si(QStringLiteral("a.piva_adi = ?"), base_neta("biva_adi")) + QLatin1String(" AS b_adi, ") +
-        suma_si(QStringLiteral("a.piva_adi = ?"), col("tiva_adi")) + QLatin1String(" AS t_adi") + kDesdeCompras +
+        // the reduced and additional parts of the creditable purchases, which the general line
+        // (theirs alone) leaves out
+        suma_si(sujeta + QStringLiteral(" AND a.piva_red = ?"), base_neta("biva_red")) + QLatin1String(" AS b_red, ") +
+        suma_si(sujeta + QStringLiteral(" AND a.piva_red = ?"), col("tiva_red")) + QLatin1String(" AS t_red, ") +
+        suma_si(sujeta + QStringLiteral(" AND a.piva_red = ?"), base_neta("biva_red")) + QLatin1String(" AS b_red_d, ") +
+        suma_si(sujeta + QStringLiteral(" AND a.piva_red = ?"), col("tiva_red")) + QLatin1String(" AS t_red_d, ") +
+        suma_si(sujeta + QStringLiteral(" AND a.piva_adi = ?"), base_neta("biva_adi")) + QLatin1String(" AS b_adi, ") +
+        suma_si(sujeta + QStringLiteral(" AND a.piva_adi = ?"), col("tiva_adi")) + QLatin1String(" AS t_adi") + kDesdeCompras +
         QStringLiteral("AND (a.cod_expor IS NULL OR a.cod_expor = '')");
     const double b = porcentaje_iva_vigente(QStringLiteral("B"), hasta);
     const double dd = porcentaje_iva_vigente(QStringLiteral("D"), hasta);
@@ -222,10 +224,16 @@ SumasResumenLibro sumas_compras_importacion(const QDate& desde, const QDate& has
 
 SumasResumenLibro sumas_compras_libro_terceros(const QDate& desde, const QDate& hasta, SumasResumenLibro& importaciones) {
     const QString base = QStringLiteral("ABS(%1) - ABS(%2)").arg(col("subtotal"), col("total_excento"));
-    const QString iva = QStringLiteral("ABS(%1) + ABS(%2)").arg(col("tiva"), col("tiva_adi"));
+    // An import's additional IVA is outside its tiva; a purchase's lines at the additional rate
+    // (their base kept) have theirs inside it, and a line of their own.
+    const QString lineas_adicionales = QStringLiteral("COALESCE(a.biva_adi, 0) <> 0 AND a.piva_adi > 0");
+    const QString iva = QStringLiteral("ABS(%1) + %2")
+                            .arg(col("tiva"), condicional_libro_sql(lineas_adicionales, QStringLiteral("0"),
+                                                                    QStringLiteral("ABS(%1)").arg(col("tiva_adi"))));
     const QString sql = QStringLiteral("SELECT ") + suma(col("total_excento")) + QLatin1String(", ") + suma(base) +
                         QLatin1String(", ") + suma(iva) + QLatin1String(", ") + suma(col("biva_red")) + QLatin1String(", ") +
-                        suma(col("tiva_red")) + kDesdeCompras;
+                        suma(col("tiva_red")) + QLatin1String(", ") + suma_si(lineas_adicionales, col("biva_adi")) +
+                        QLatin1String(", ") + suma_si(lineas_adicionales, col("tiva_adi")) + kDesdeCompras;
     const auto leer = [&](const QString& aduana, SumasResumenLibro& s) {
         Recordset rs;
         rs.abrir(sql + aduana, {desde, dia_siguiente(hasta)});
@@ -235,6 +243,8 @@ SumasResumenLibro sumas_compras_libro_terceros(const QDate& desde, const QDate& 
         s.total_iva = n(rs, 2);
         s.base_reducido = n(rs, 3);
         s.total_reducido = n(rs, 4);
+        s.base_adicional = n(rs, 5);
+        s.total_adicional = n(rs, 6);
     };
     SumasResumenLibro s;
     leer(QStringLiteral("AND (a.cod_expor IS NULL OR a.cod_expor = '')"), s);
@@ -245,6 +255,7 @@ SumasResumenLibro sumas_compras_libro_terceros(const QDate& desde, const QDate& 
     importaciones = SumasResumenLibro{};
     leer(QStringLiteral("AND a.cod_expor IS NOT NULL AND a.cod_expor <> ''"), importaciones);
     importaciones.base_reducido = importaciones.total_reducido = 0;
+    importaciones.base_adicional = importaciones.total_adicional = 0;
     return s;
 }
 
@@ -308,16 +319,28 @@ CreditosFiscales creditos_fiscales_compras(const QDate& desde, const QDate& hast
 std::vector<LineaResumenTerceros> lineas_resumen_ventas_terceros(const TotalesLibroTerceros& t, const QString& tipo,
                                                                  const QString& tipo_titulo, double tasa_general) {
     const bool compras = tipo == QLatin1String("COMPRAS");
-    return {
+    const TotalesLibroTerceros::Parte& adi = t.adicional_propia;
+    const TotalesLibroTerceros::Parte& red = t.reducida_propia;
+    std::vector<LineaResumenTerceros> r{
         {QStringLiteral("TOTAL ") + tipo + QStringLiteral(" INTERNAS EXENTAS, EXONERADAS Y NO SUJETAS:"), t.exento, 0, 0, false},
         {tipo + (compras ? QStringLiteral(" DE IMPORTACION") : QStringLiteral(" DE EXPORTACION")), 0, 0, 0, false},
         {tipo_titulo + QStringLiteral(" interna afectadas solo por alicuota general ") + QLocale().toString(tasa_general) +
              QStringLiteral(" %"),
-         t.base_propia, t.iva_propio, t.retenido_propio, false},
-        {tipo_titulo + QStringLiteral(" quelvora terceros "), t.base_terceros, t.iva_terceros, t.retenido_terceros, false},
-        {QStringLiteral("TOTAL GENERAL"), t.exento + t.base_propia + t.base_terceros, t.iva_propio + t.iva_terceros,
-         t.retenido_propio + t.retenido_terceros, true},
+         t.base_propia - adi.base - red.base, t.iva_propio - adi.iva - red.iva, t.retenido_propio - adi.retenido - red.retenido,
+         false},
     };
+    if (adi.hay())
+        r.push_back({tipo_titulo + QStringLiteral(" interna afectadas por alicuota general mas alicuota adicional ") +
+                         QLocale().toString(adi.tasa) + QStringLiteral(" %"),
+                     adi.base, adi.iva, adi.retenido, false});
+    if (red.hay())
+        r.push_back({tipo_titulo + QStringLiteral(" afectadas solo por alicuota reducida ") + QLocale().toString(red.tasa) +
+                         QStringLiteral(" %"),
+                     red.base, red.iva, red.retenido, false});
+    r.push_back({tipo_titulo + QStringLiteral(" quelvora terceros "), t.base_terceros, t.iva_terceros, t.retenido_terceros, false});
+    r.push_back({QStringLiteral("TOTAL GENERAL"), t.exento + t.base_propia + t.base_terceros, t.iva_propio + t.iva_terceros,
+                 t.retenido_propio + t.retenido_terceros, true});
+    return r;
 }
 
 namespace {
@@ -457,13 +480,17 @@ void escribir_renglon_libro_compras_imp(Hoja& hoja, const DocumentoLibroCompras&
         hoja.escribir_texto(c, f, QStringLiteral("-"));
         centro(c, f);
     }
-    const double base_general = d.subtotal - d.texcenta - d.biva_red;
-    if (d.subtotal - d.texcenta != d.biva_red) {
+    // A purchase's lines at the additional rate are a part of their own, on a row under that rate
+    // (as the reduced part); an import's additional IVA goes with its general part.
+    const bool adicional_propia = d.piva_adi > 0 && d.biva_adi != 0;
+    const double base_adi = adicional_propia ? d.biva_adi : 0;
+    const double base_general = d.subtotal - d.texcenta - d.biva_red - base_adi;
+    const int g = !d.cod_exped.trimmed().isEmpty() ? 19 : (d.ncre != 0 ? 16 : 13);
+    if (d.subtotal - d.texcenta != d.biva_red + base_adi) {
         e.fila_adicional = true;
-        const int g = !d.cod_exped.trimmed().isEmpty() ? 19 : (d.ncre != 0 ? 16 : 13);
         hoja.escribir_numero(g, f, m(base_general));
-        hoja.escribir_numero(g + 1, f, d.piva + d.piva_adi);
-        hoja.escribir_numero(g + 2, f, m(d.tiva + d.tiva_adi - d.tiva_red));
+        hoja.escribir_numero(g + 1, f, d.piva + (adicional_propia ? 0 : d.piva_adi));
+        hoja.escribir_numero(g + 2, f, m(adicional_propia ? d.tiva - d.tiva_adi - d.tiva_red : d.tiva + d.tiva_adi - d.tiva_red));
     }
     const auto cola = [&](int fila) {
         hoja.escribir_texto(22, fila, d.cod_exped);
@@ -476,6 +503,18 @@ void escribir_renglon_libro_compras_imp(Hoja& hoja, const DocumentoLibroCompras&
     hoja.set_alto_fila(f, hoja.alto_necesario_fila(f) + 4);
     hoja.escribir_numero(25, f, d.iva_retenible != 0 ? m(d.iva_retenible * d.porc_ret_iva / 100) : 0);
 
+    if (adicional_propia) {
+        if (e.fila_adicional) {
+            hoja.set_filas(hoja.filas() + 1);
+            ++e.numero_renglon;
+            f = ++e.fila_actual;
+            cola(f);
+        }
+        e.fila_adicional = true;
+        hoja.escribir_numero(g, f, m(d.biva_adi));
+        hoja.escribir_numero(g + 1, f, d.piva_adi);
+        hoja.escribir_numero(g + 2, f, m(d.tiva_adi));
+    }
     if (d.piva_red > 0) {
         if (e.fila_adicional) {
             hoja.set_filas(hoja.filas() + 1);
@@ -523,7 +562,7 @@ const struct {
     {"a.subtotal", true},    {"a.biva_red", true},      {"a.piva", true},       {"a.piva_adi", true},  {"a.tiva", true},
     {"a.tiva_adi", true},    {"a.tiva_red", true},      {"a.cod_exped", false}, {"a.porc_ret_iva", true}, {"a.nro_comp_iva", false},
     {"c.td_nc", true},       {"c.td_nd", true},         {"a.piva_red", true},   {"a.cod_expor", false}, {"a.fecha_imp", true},
-    {"a.ncre", true},        {"a.status", false},
+    {"a.ncre", true},        {"a.status", false},       {"a.biva_adi", true},
 };
 constexpr int kNumColumnasDocumento = int(std::size(kColumnasDocumento));
 
@@ -622,6 +661,7 @@ DocumentoLibroCompras LectorDocumentos::leer() {
     d.fecha_imp = fi.isValid() ? fecha_dma(fi) : QString();
     d.ncre = int(numero(25));
     d.status = texto(26);
+    d.biva_adi = numero(27);
     return d;
 }
 
@@ -897,6 +937,7 @@ int listar_libro_compras_imp_por_comprobante(Hoja& hoja, const QDate& desde, con
         DocumentoLibroCompras d;
         QString letra;
         QString clave;
+        bool lineas_adicionales = false;  // the purchase's lines at the additional rate kept their base
     };
     std::vector<Retencion> retenciones;
     {
@@ -911,7 +952,7 @@ int listar_libro_compras_imp_por_comprobante(Hoja& hoja, const QDate& desde, con
             {"a.numeroa", false},    {"l.tipo_iva", false},     {"l.porc_iva", true},   {"a.piva_adi", true},
             {"a.tiva_adi", true},    {"a.porc_ret_iva", true},  {"a.nro_comp_iva", false}, {"a.ncre", true},
             {"a.cod_exped", false},  {"a.cod_expor", false},    {"a.fecha_imp", true},  {"c.td_nc", true},
-            {"c.td_nd", true},       {"a.status", false},
+            {"c.td_nd", true},       {"a.status", false},       {"a.biva_adi", true},
         };
         // On MariaDB the grouped rows are read through an outer statement that sends their texts
         // as one column (textos_unidos_sql) and their dates and amounts as another of the server's
@@ -1004,6 +1045,7 @@ int listar_libro_compras_imp_por_comprobante(Hoja& hoja, const QDate& desde, con
             d.td_nc = numero(19) != 0;
             d.td_nd = numero(20) != 0;
             d.status = texto(21);
+            r.lineas_adicionales = numero(22) != 0;
             d.tiva = numero(kNumColumnas);
             d.iva_retenible = d.tiva;
             retenciones.push_back(std::move(r));
@@ -1017,7 +1059,10 @@ int listar_libro_compras_imp_por_comprobante(Hoja& hoja, const QDate& desde, con
             else if (r.letra == QLatin1String("A") && retenciones[*g].letra != QLatin1String("A"))
                 general[r.clave] = i;
         }
-        for (auto g = general.cbegin(); g != general.cend(); ++g) retenciones[*g].d.iva_retenible += retenciones[*g].d.tiva_adi;
+        // (an import's additional IVA, outside its lines: a purchase's lines at the additional
+        // rate, with their base kept, withhold on their own row)
+        for (auto g = general.cbegin(); g != general.cend(); ++g)
+            if (!retenciones[*g].lineas_adicionales) retenciones[*g].d.iva_retenible += retenciones[*g].d.tiva_adi;
 
         Recordset anuladas;
         anuladas.abrir(QStringLiteral("SELECT ra_fecha, ra_numero FROM ret_anuladas WHERE ra_tipo = 0 AND ra_fecha >= ? "

@@ -45,20 +45,21 @@ QString cifra_libro_sql(const QString& expr);
 QString condicional_libro_sql(const QString& condicion, const QString& si_verdadero, const QString& si_falso);
 
 // The purchase sums under the third-party sales book: national fiscal purchases declared in the
-// period, the non-deductible ones moved from base and IVA to the exempt total; `importaciones`
-// gets exempt, base and IVA (with the additional rate) of the period's import purchases.
+// period, the non-deductible ones moved from base and IVA to the exempt total, with their
+// reduced part and the part of their lines at the additional rate; `importaciones` gets exempt,
+// base and IVA (with the additional IVA) of the period's import purchases.
 SumasResumenLibro sumas_compras_libro_terceros(const QDate& desde, const QDate& hasta, SumasResumenLibro& importaciones);
 
 // National fiscal purchases declared in the period (no customs declaration). The purchases
 // that give no fiscal credit (`ncre`) stay out of the base and the IVA and add to the exempt
 // total their general and reduced IVA (`credito_nd` true) or their taxable base (false). The
-// reduced and additional sums take the documents whose rate equals the rate of "B", "D" or "C"
-// in force on the last day; a base below the discount counts 0.
+// reduced and additional sums take the creditable documents whose rate equals the rate of "B",
+// "D" or "C" in force on the last day; a base below the discount counts 0.
 SumasResumenLibro sumas_compras_nacionales(const QDate& desde, const QDate& hasta, bool credito_nd);
 // Fiscal purchases with a customs declaration number declared in the period: exempt, base, IVA.
 SumasResumenLibro sumas_compras_importacion(const QDate& desde, const QDate& hasta);
-// Fiscal sales issued in the period (delivery-note types only with `con_notas_entrega`); no
-// additional-rate sums.
+// Fiscal sales issued in the period (delivery-note types only with `con_notas_entrega`), with
+// the parts at the reduced and the additional rate.
 SumasResumenLibro sumas_ventas_libro(const QDate& desde, const QDate& hasta, bool con_notas_entrega = false);
 
 // The fiscal-credits rows under the import purchase book.
@@ -93,10 +94,18 @@ struct TotalesLibroTerceros {
     double iva_terceros = 0;
     double retenido_propio = 0;
     double retenido_terceros = 0;
+    // The parts of the own sales at the additional and at the reduced rate (inside the own
+    // totals above), each with its rate.
+    struct Parte {
+        double tasa = 0, base = 0, iva = 0, retenido = 0;
+        bool hay() const { return base != 0 || iva != 0 || retenido != 0; }
+    };
+    Parte adicional_propia, reducida_propia;
 };
-// The five lines: exempt, export, own general-rate sales (with the rate's text), sales for
-// third parties and the general total. `tipo` is "VENTAS" or "COMPRAS", `tipo_titulo` the same
-// word in title case.
+// The lines: exempt, export, own general-rate sales (with the rate's text), own sales at the
+// additional and at the reduced rate (when the book has them; the general line leaves them out),
+// sales for third parties and the general total. `tipo` is "VENTAS" or "COMPRAS", `tipo_titulo`
+// the same word in title case.
 std::vector<LineaResumenTerceros> lineas_resumen_ventas_terceros(const TotalesLibroTerceros& t, const QString& tipo,
                                                                  const QString& tipo_titulo, double tasa_general);
 
@@ -174,6 +183,9 @@ struct DocumentoLibroCompras {
     QString fecha_imp;  // "DD/MM/YYYY" or empty
     double iva_retenible = 0;
     int ncre = 0;
+    // the base of the purchase's lines at the additional rate (their IVA, tiva_adi, inside tiva);
+    // 0 on an import, whose additional IVA is outside its lines
+    double biva_adi = 0;
 };
 
 // Where the listing stands while it writes the book.
@@ -184,9 +196,10 @@ struct EstadoLibroComprasImp {
     FechasLibro fechas;  // the dates shown, each formatted once per book
 };
 
-// Writes the document in row `e.fila_actual` (the grid must have it); a document with a general-
-// rate and a reduced-rate part takes a second row below, appended to the grid, and moves
-// `fila_actual` and `numero_renglon` on by one. `tasa_general` is the rate of letter "A" at the
+// Writes the document in row `e.fila_actual` (the grid must have it); after its general-rate
+// part, the part of its lines at the additional rate (biva_adi kept) and its reduced-rate part
+// each take a row below, appended to the grid, moving `fila_actual` and `numero_renglon` on by
+// one (an import's additional IVA stays with its general part). `tasa_general` is the rate of letter "A" at the
 // document's date. Amounts are shown as the book counts them: an annulled document with zeros
 // and transaction type "04 -Anul", a credit note negative, whatever sign they were stored with;
 // the withholding of a document is written once, on its first row.
@@ -222,8 +235,8 @@ QStringList letras_totales_libro_compras_imp();
 // period and declared in it (no credit notes), then day by day the purchases issued that day
 // and declared by the period's end, followed by the IVA withholdings dated that day (one row
 // per document and line rate, the annulled vouchers among them) in voucher order. A rate row
-// withholds the IVA of its own lines, the document's additional IVA added once to its general-
-// rate row. `tipo_doc` restricts the document rows to that type. Then the "TOTALES:" row.
+// withholds the IVA of its own lines, an import's additional IVA added once to its general-rate
+// row. `tipo_doc` restricts the document rows to that type. Then the "TOTALES:" row.
 // Returns the number of rows listed. Database errors reach the caller.
 // With `ajustes`, as listar_libro_compras_imp.
 int listar_libro_compras_imp_por_comprobante(Hoja& hoja, const QDate& desde, const QDate& hasta, const QString& tipo_doc,

@@ -93,6 +93,7 @@ struct FilaVenta {
     QVariant numero, numeroa, num_fact, numcontrol;
     double factor = 0, total = 0, texcenta = 0, subtotal = 0, tiva = 0, piva = 0, piva_red = 0, biva_red = 0;
     double biva_adi = 0, piva_adi = 0, tiva_adi = 0;  // the part at the additional rate (in subtotal and tiva)
+    double tiva_red = 0;                               // the IVA of the reduced-rate part (in tiva)
     double descuento = 0, porc_ret_iva = 0, igtf = 0;
     bool td_nc = false, td_nd = false;
     QDate fecha_iva, fecha_dec_iva;
@@ -131,6 +132,7 @@ void leer_filas(const QString& sql, std::vector<FilaVenta>& filas) {
         c_biva_adi,
         c_piva_adi,
         c_tiva_adi,
+        c_tiva_red,
         c_descuento,
         c_porc_ret_iva,
         c_igtf,
@@ -144,7 +146,7 @@ void leer_filas(const QString& sql, std::vector<FilaVenta>& filas) {
         "ajuste",     "fecha_emision", "tipo",         "codcli",       "razonsocial",  "tipo_doc",  "tipo_doca",
         "status",     "nro_comp_iva",  "mask_factura", "mask_control", "numero",       "numeroa",   "num_fact",
         "numcontrol", "factor",        "total",        "texcenta",     "subtotal",     "tiva",      "piva",
-        "piva_red",   "biva_red",      "biva_adi",     "piva_adi",     "tiva_adi",     "descuento", "porc_ret_iva",
+        "piva_red",   "biva_red",      "biva_adi",     "piva_adi",     "tiva_adi",     "tiva_red",  "descuento", "porc_ret_iva",
         "IGTF",       "td_nc",         "td_nd",        "fecha_iva",    "fecha_dec_iva"};
     // on MariaDB the dates and amounts are the texts of one column, "cifras"
     FilaCifras fila(rs, nombres_cifras_libro_ventas());
@@ -182,6 +184,7 @@ void leer_filas(const QString& sql, std::vector<FilaVenta>& filas) {
         f.biva_adi = numero(c_biva_adi);
         f.piva_adi = numero(c_piva_adi);
         f.tiva_adi = numero(c_tiva_adi);
+        f.tiva_red = numero(c_tiva_red);
         f.descuento = numero(c_descuento);
         f.porc_ret_iva = numero(c_porc_ret_iva);
         f.igtf = numero(c_igtf);
@@ -239,13 +242,10 @@ public:
         const QString mf = r.mask_factura.trimmed().isEmpty() ? mask_factura_ : r.mask_factura;
         const QString mc = r.mask_control.trimmed().isEmpty() ? mask_control_ : r.mask_control;
         const bool retenido = r.fecha_iva.isValid() && r.fecha_iva >= o_.desde && r.fecha_iva <= o_.hasta;
-        double tasa = r.piva;
-        if (r.subtotal == r.biva_red - r.descuento - r.texcenta && r.piva_red != 0) tasa = r.piva_red;
         const bool nota = b.nc || b.nd;
         const bool por_comprobante = orden_ == Orden::Comprobante;
         // In the voucher order a document line never shows its withholding.
         const bool muestra_retencion = r.ajuste || !por_comprobante;
-        const double retencion = retenido ? cuenta(r.tiva * r.porc_ret_iva / 100) : 0.0;
 
         const int f = fila_;
         if (h_.filas() < f) h_.set_filas(f);
@@ -275,14 +275,14 @@ public:
         const double col13 = importe(r.texcenta);
         monto(12, f, importe(r.total));
         monto(13, f, col13);
-        // A part at the additional rate is a part of its own: the document's line shows the rest
-        // (its general part) and a row below it that part, each under its rate and in its summary
-        // row; a document of that part alone shows it on its line.
-        const bool adicional = r.piva_adi > 0;
-        const bool general = !adicional || redondear(r.subtotal - r.biva_adi, 2) != 0 || redondear(r.tiva - r.tiva_adi, 2) != 0;
-        const auto parte = [&](int fila, double base, double tasa_parte, double iva, double retenido_parte, bool con_comprobante) {
+        // Each part of the document at a rate of its own (the general, the additional and the
+        // reduced part) is a line under that rate, counted in its summary row: the first part on
+        // the document's line, the others on rows below it.
+        const auto parte = [&](int fila, const ParteIvaVenta& p, bool con_comprobante) {
+            const double base = importe(p.base), iva = importe(p.iva);
+            const double retenido_parte = retenido ? cuenta(p.iva * r.porc_ret_iva / 100) : 0.0;
             monto(14, fila, base);
-            monto(15, fila, tasa_parte);
+            monto(15, fila, p.tasa);
             monto(16, fila, iva);
             if (muestra_retencion) monto(17, fila, retenido_parte);
             h_.escribir_texto(18, fila, r.tipo_doc);
@@ -292,20 +292,17 @@ public:
                 if (!r.nro_comp_iva.trimmed().isEmpty() && r.fecha_dec_iva.isValid())
                     h_.escribir_texto(20, fila, fechas_.texto(r.fecha_dec_iva));
             }
-            if (al_resumen) acumular_resumen_libro(tasa_parte, base, fila == f ? col13 : 0, retenido_parte, iva);
+            if (al_resumen) acumular_resumen_libro(p.tasa, base, fila == f ? col13 : 0, retenido_parte, iva);
         };
-        const double base_adi = importe(r.biva_adi), iva_adi = importe(r.tiva_adi);
-        const double retencion_adi = adicional && retenido ? cuenta(r.tiva_adi * r.porc_ret_iva / 100) : 0.0;
-        if (general)
-            parte(f, importe(r.subtotal) - base_adi, tasa, importe(r.tiva) - iva_adi, retencion - retencion_adi, true);
-        else
-            parte(f, base_adi, r.piva_adi, iva_adi, retencion_adi, true);
+        const std::vector<ParteIvaVenta> partes = partes_iva_venta(
+            {r.subtotal, r.tiva, r.piva, r.biva_adi, r.piva_adi, r.tiva_adi, r.biva_red, r.piva_red, r.tiva_red});
+        parte(f, partes.front(), true);
         monto(21, f, r.igtf);
         h_.set_alto_fila(f, h_.alto_necesario_fila(f) + 4);
-        if (adicional && general) {
+        for (size_t i = 1; i < partes.size(); ++i) {
             const int g = ++fila_;
             if (h_.filas() < g) h_.set_filas(g);
-            parte(g, base_adi, r.piva_adi, iva_adi, retencion_adi, false);
+            parte(g, partes[i], false);
         }
     }
 
@@ -679,23 +676,27 @@ void escribir_resumen_libro_fiscal(Hoja& hoja, const QString& tipo, const QStrin
         linea(tipo + QStringLiteral(" DE EXPORTACION"), 0, 0, 0);
     linea(tipo_titulo + QStringLiteral(" interna afectadas solo por alicuota general ") + texto_tasa("A") + QStringLiteral(" %"),
           t.total_reporte2, t.total_reporte3, ret_a);
-    // A sale's part at the additional rate, when the period has one (the general row leaves it out).
-    const bool con_adicional = !compras && (s.base_adicional != 0 || s.total_adicional != 0);
+    // The part at the additional rate, when the period has one (the general row leaves it out).
+    const bool con_adicional = s.base_adicional != 0 || s.total_adicional != 0;
     if (con_adicional)
-        linea(tipo_titulo + QStringLiteral(" interna afectadas por alicuota general + adicional ") + texto_tasa("C") +
+        linea(tipo_titulo + QStringLiteral(" interna afectadas por alicuota general mas alicuota adicional ") + texto_tasa("C") +
                   QStringLiteral(" %"),
               s.base_adicional, s.total_adicional, ret_c);
+    // Both reduced rates (the general row leaves them out too).
+    const double base_reducida = s.base_reducido + s.base_reducidoD, iva_reducido = s.total_reducido + s.total_reducidoD;
     linea(tipo_titulo + QStringLiteral(" afectadas solo por alicuota reducida ") + texto_tasa("B") + QStringLiteral(" %"),
-          s.base_reducido, s.total_reducido, ret_b);
+          base_reducida, iva_reducido, ret_b + ret_d);
     const bool con_excedente = compras && incluir_excedente == 1;
     if (con_excedente) {
         linea(QStringLiteral("Excedente Créditos Fiscales del Mes Anterior"), 0, excedente, 0);
         alinear(hoja, c - 2, f, AlineacionH::Izquierda);
     }
+    // Every line of the block in the totals: the general, additional and reduced parts add up to
+    // the documents' taxable amounts and IVA.
     const double base_total = t.total_reporte2 + s.total_exento + base_ns + (compras ? imp.total_exento + imp.total_base : 0) +
-                              (compras ? 0 : s.base_reducido + s.base_adicional);
+                              base_reducida + s.base_adicional;
     const double iva_total = t.total_reporte3 + (compras ? imp.total_iva : 0) + (con_excedente ? excedente : 0) + iva_ns +
-                             (compras ? 0 : s.total_reducido + s.total_adicional);
+                             iva_reducido + s.total_adicional;
     linea(QStringLiteral("TOTAL GENERAL"), base_total, iva_total, ret_a + ret_b + ret_c + ret_d, true);
     hoja.set_bordes(Rango{c - 2, primera, c + 5, f}, EstiloBorde::Fino, true, kLuz3d);
     const double base_prorrateo = t.total_reporte2 + s.total_exento;
@@ -751,13 +752,26 @@ void agregar_resumen_compras_libro_ventas(Hoja& hoja, const QDate& desde, const 
             rs.texto(QStringLiteral("status")).trimmed().compare(QLatin1String("ANULADO"), Qt::CaseInsensitive) == 0;
         const bool nc = rs.entero(QStringLiteral("td_nc")) != 0;
         const auto cuenta = [&](double x) { return anulado ? 0.0 : (nc ? -qAbs(x) : qAbs(x)); };
-        const double piva_red = rs.doble(QStringLiteral("piva_red"));
-        const double tasa = piva_red > 0 ? piva_red : rs.doble(QStringLiteral("piva"));
-        const double subtotal = rs.doble(QStringLiteral("subtotal")), exento = rs.doble(QStringLiteral("texcenta"));
-        const double tiva = rs.doble(QStringLiteral("tiva"));
-        acumular_resumen_libro_compras(tasa, cuenta(qAbs(subtotal) - qAbs(exento)), cuenta(exento),
-                                       cuenta(redondear(tiva * rs.doble(QStringLiteral("porc_ret_iva")) / 100, 3)), cuenta(tiva),
-                                       rs.entero(QStringLiteral("ncre")), QString());
+        const auto valor = [&](const char* columna) { return qAbs(rs.doble(QLatin1String(columna))); };
+        const double porc = rs.doble(QStringLiteral("porc_ret_iva"));
+        const int ncre = rs.entero(QStringLiteral("ncre"));
+        double exento = valor("texcenta");
+        // Each part under its own rate, as the purchase book counts it: the general part, the
+        // part at the additional rate and the part at the reduced rate.
+        const auto parte = [&](double tasa, double base, double iva) {
+            acumular_resumen_libro_compras(tasa, cuenta(base), cuenta(exento), cuenta(redondear(iva * porc / 100, 3)), cuenta(iva),
+                                           ncre, QString());
+            exento = 0;  // the document's exempt amount counts once
+        };
+        const double piva_adi = rs.doble(QStringLiteral("piva_adi")), piva_red = rs.doble(QStringLiteral("piva_red"));
+        const double base_adi = piva_adi > 0 ? valor("biva_adi") : 0, iva_adi = piva_adi > 0 ? valor("tiva_adi") : 0;
+        const double base_red = piva_red > 0 ? valor("biva_red") : 0, iva_red = piva_red > 0 ? valor("tiva_red") : 0;
+        const double base_general = valor("subtotal") - exento - base_adi - base_red;
+        const double iva_general = valor("tiva") - iva_adi - iva_red;
+        if ((piva_adi <= 0 && piva_red <= 0) || redondear(base_general, 2) != 0 || redondear(iva_general, 2) != 0)
+            parte(rs.doble(QStringLiteral("piva")), base_general, iva_general);
+        if (piva_adi > 0) parte(piva_adi, base_adi, iva_adi);
+        if (piva_red > 0) parte(piva_red, base_red, iva_red);
     }
     rs.cerrar();
     agregar_resumen_libro_iva(hoja, 6, QStringLiteral("COMPRAS"));

@@ -57,8 +57,9 @@ void escribir_encabezado_libro_ventas(Hoja& hoja, bool igtf);
 
 // The book by document: the documents issued before the period whose IVA withholding is dated in
 // it (one withholding line each, first), then the fiscal sales documents issued in the period, by
-// issue date and control number; carried-forward rows, the "TOTALES:" row, the sales summary and,
-// with `compras`, the purchases summary. The summary array must have been prepared with
+// issue date and control number; a document's parts at the additional and the reduced rate each
+// on a row below its line, under its rate (partes_iva_venta); carried-forward rows, the "TOTALES:"
+// row, the sales summary and, with `compras`, the purchases summary. The summary array must have been prepared with
 // preparar_resumen_libro_ventas(). Returns the number of lines. The sheet is left locked.
 int llenar_libro_ventas(Hoja& hoja, const OpcionesLibroVentas& o);
 
@@ -68,8 +69,8 @@ int llenar_libro_ventas(Hoja& hoja, const OpcionesLibroVentas& o);
 int llenar_libro_ventas_por_comprobante(Hoja& hoja, const OpcionesLibroVentas& o);
 
 // The purchases summary under a sales book: the fiscal purchases declared in the period (of the
-// branch's types when `sucursal` is not 0) summed into a purchases layout of the summary array
-// and written as the "COMPRAS" block.
+// branch's types when `sucursal` is not 0), each part (general, additional, reduced) under its
+// rate, summed into a purchases layout of the summary array and written as the "COMPRAS" block.
 void agregar_resumen_compras_libro_ventas(Hoja& hoja, const QDate& desde, const QDate& hasta, int sucursal);
 
 // The IVA summary block of a fiscal book from the book's sums (`sumas`: its summary sums;
@@ -77,7 +78,9 @@ void agregar_resumen_compras_libro_ventas(Hoja& hoja, const QDate& desde, const 
 // only). `tipo` exactly "COMPRAS" gives the purchase form of the block (non-subject line, imports,
 // the general credit from the period's purchases, the excess of the month before with
 // `incluir_excedente` 1); any other text the sales form (exports at zero, the pro-rata line with
-// `incluir_prorrateo` 1 when the exempt total is above 0). Labels at `columna` - 2, base, IVA and
+// `incluir_prorrateo` 1 when the exempt total is above 0). The general line leaves out the parts at
+// the additional rate (a line of their own when the period has any) and at both reduced rates (the
+// reduced line); "TOTAL GENERAL" adds every line. Labels at `columna` - 2, base, IVA and
 // withheld two columns each from `columna`. Leaves total_reporte4 (exempt), total_reporte2 (general
 // base), total_reporte3 (general IVA or credit) and total_libro (withheld at letter "A") in
 // totales_libro_fiscal().

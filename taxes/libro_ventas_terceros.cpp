@@ -24,7 +24,7 @@ const QString kColumnas = QStringLiteral(
     "SELECT a.contado, a.fecha_emision, a.tipo, a.codcli, b.nombre AS razonsocial, a.tipo_doc, a.numero, "
     "a.num_fact, a.numcontrol, a.numeroa, a.total, a.subtotal, a.texcenta, a.tiva, a.piva, a.biva_red, "
     "a.piva_red, a.status, a.porc_ret_iva, a.fecha_iva, a.fecha_dec_iva, a.nro_comp_iva, c.td_nc, c.td_nd, "
-    "c.td_ne, a.biva_adi, a.piva_adi, a.tiva_adi, ");
+    "c.td_ne, a.biva_adi, a.piva_adi, a.tiva_adi, a.tiva_red, ");
 
 const QString kDesde = QStringLiteral(
     " FROM encventa a INNER JOIN clientes b ON b.codigo = a.codcli AND b.tipo = a.tipo "
@@ -48,7 +48,8 @@ constexpr Campo kDatos[] = {
     {"fecha_iva", "a.fecha_iva"},         {"fecha_dec_iva", "a.fecha_dec_iva"}, {"biva_adi", "a.biva_adi"},
     {"piva_adi", "a.piva_adi"},           {"tiva_adi", "a.tiva_adi"},   {"contado", "a.contado"},
     {"numero", "a.numero"},               {"numcontrol", "a.numcontrol"}, {"numeroa", "a.numeroa"},
-    {"td_nc", "c.td_nc"},                 {"td_nd", "c.td_nd"},         {"td_ne", "c.td_ne"}};
+    {"td_nc", "c.td_nc"},                 {"td_nd", "c.td_nd"},         {"td_ne", "c.td_ne"},
+    {"tiva_red", "a.tiva_red"}};
 
 // One part as MariaDB reads it, in the book's order. Its documents lead the join (by
 // STRAIGHT_JOIN): led by the clients, the server looks each client's documents up by its index
@@ -205,7 +206,7 @@ ResultadoLibroTerceros listar_libro_ventas_terceros(Hoja& hoja, const QDate& des
               c_porc_ret_iva = campo("porc_ret_iva"), c_tipo_doc = de_texto("tipo_doc"), c_piva_adi = campo("piva_adi"),
               c_tiva = campo("tiva"), c_tiva_adi = campo("tiva_adi"), c_biva_adi = campo("biva_adi"),
               c_nro_comp_iva = de_texto("nro_comp_iva"), c_fecha_dec_iva = campo("fecha_dec_iva"), c_total = campo("total"),
-              c_texcenta = campo("texcenta");
+              c_texcenta = campo("texcenta"), c_tiva_red = campo("tiva_red");
     const auto texto = [&](int c) { return unidos ? unidas.texto(c) : fila.texto(c); };
     const auto doble = [&fila](int c) { return fila.numero(c); };
     const auto fecha = [&fila](int c) { return fila.fecha(c); };
@@ -229,9 +230,6 @@ ResultadoLibroTerceros listar_libro_ventas_terceros(Hoja& hoja, const QDate& des
             const bool anulado = status.trimmed().toUpper() == QLatin1String("ANULADO");
             // As the book counts it: zero when annulled, negative on a credit note.
             const auto cifra = [&](int c) { return ajuste ? 0.0 : cifra_documento_reporte(doble(c), status, nc); };
-            const double subtotal = doble(c_subtotal);
-            const double tasa =
-                doble(c_biva_red) == subtotal ? doble(c_piva_red) : doble(c_piva);
             const QString num_fact = en_mascara(texto(c_num_fact), emp.empresa_mask_factura);
 
             hoja.escribir_numero(1, f, r.documentos);
@@ -264,27 +262,36 @@ ResultadoLibroTerceros listar_libro_ventas_terceros(Hoja& hoja, const QDate& des
                 (terceros ? r.totales.retenido_terceros : r.totales.retenido_propio) += v;
                 return v;
             };
-            const auto parte = [&](int fila, double base, double tasa_parte, double iva, double tiva_parte) {
+            // the own sales' parts at the additional and the reduced rate, for their summary lines
+            const auto a_su_linea = [&](const ParteIvaVenta& p, double base, double iva, double retenido) {
+                if (terceros || p.clase == ClaseParteIva::General) return;
+                TotalesLibroTerceros::Parte& t =
+                    p.clase == ClaseParteIva::Adicional ? r.totales.adicional_propia : r.totales.reducida_propia;
+                t.tasa = p.tasa;
+                t.base += base;
+                t.iva += iva;
+                t.retenido += retenido;
+            };
+            // Each part at a rate of its own (general, additional, reduced) in one group of columns,
+            // the first on the document's row and the others on rows below it.
+            const auto parte = [&](int fila, const ParteIvaVenta& p) {
+                const double base = ajuste ? 0.0 : cifra_documento_reporte(p.base, status, nc);
+                const double iva = ajuste ? 0.0 : cifra_documento_reporte(p.iva, status, nc);
                 hoja.escribir_numero(13, fila, terceros ? 0 : base);
-                hoja.escribir_numero(14, fila, terceros ? 0 : tasa_parte);
+                hoja.escribir_numero(14, fila, terceros ? 0 : p.tasa);
                 hoja.escribir_numero(15, fila, terceros ? 0 : iva);
                 hoja.escribir_numero(16, fila, terceros ? base : 0);
-                hoja.escribir_numero(17, fila, terceros ? tasa_parte : 0);
+                hoja.escribir_numero(17, fila, terceros ? p.tasa : 0);
                 hoja.escribir_numero(18, fila, terceros ? iva : 0);
-                hoja.escribir_numero(19, fila, retencion(tiva_parte));
+                const double retenido = retencion(p.iva);
+                hoja.escribir_numero(19, fila, retenido);
                 hoja.escribir_texto(20, fila, texto(c_tipo_doc));
+                a_su_linea(p, base, iva, retenido);
             };
-            // The part at the additional rate on a row of its own below the general part (a document
-            // of that part alone shows it on its row).
-            const double piva_adi = doble(c_piva_adi);
-            const double tiva = doble(c_tiva), tiva_adi = piva_adi > 0 ? doble(c_tiva_adi) : 0;
-            const double base_adi = piva_adi > 0 ? cifra(c_biva_adi) : 0, iva_adi = piva_adi > 0 ? cifra(c_tiva_adi) : 0;
-            const bool general = piva_adi <= 0 || redondear(subtotal - doble(c_biva_adi), 2) != 0 ||
-                                 redondear(tiva - tiva_adi, 2) != 0;
-            if (general)
-                parte(f, cifra(c_subtotal) - base_adi, tasa, cifra(c_tiva) - iva_adi, tiva - tiva_adi);
-            else
-                parte(f, base_adi, piva_adi, iva_adi, tiva_adi);
+            const std::vector<ParteIvaVenta> partes =
+                partes_iva_venta({doble(c_subtotal), doble(c_tiva), doble(c_piva), doble(c_biva_adi), doble(c_piva_adi),
+                                  doble(c_tiva_adi), doble(c_biva_red), doble(c_piva_red), doble(c_tiva_red)});
+            parte(f, partes.front());
             const QString comprobante = texto(c_nro_comp_iva);
             if (retenida && porc > 0) {
                 hoja.escribir_texto(21, f, comprobante);
@@ -293,10 +300,10 @@ ResultadoLibroTerceros listar_libro_ventas_terceros(Hoja& hoja, const QDate& des
                     hoja.escribir_texto(22, f, fechas.texto(fecha(c_fecha_dec_iva)));
             }
             hoja.set_alto_fila(f, hoja.alto_necesario_fila(f) + 2);
-            if (general && piva_adi > 0) {
+            for (size_t i = 1; i < partes.size(); ++i) {
                 ++f;
                 if (hoja.filas() < f) hoja.set_filas(f);
-                parte(f, base_adi, piva_adi, iva_adi, tiva_adi);
+                parte(f, partes[i]);
             }
         }
     }

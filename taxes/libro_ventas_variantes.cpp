@@ -3,6 +3,7 @@
 #include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
 #include "core/negocio/consultas.h"
+#include "core/negocio/libros_fiscales.h"
 #include "core/numeros.h"
 #include "core/rutinas/reportes.h"
 #include "core/rutinas/tasas.h"
@@ -37,7 +38,7 @@ std::vector<DocumentoVenta> leer_documentos(const QString& condicion, const QVar
     Recordset rs;
     rs.abrir(QStringLiteral("SELECT a.fecha_emision, a.tipo_doc, a.tipo, a.codcli, b.razonsocial, a.nro_maquina, a.nro_fact_z, "
                             "a.numero, a.num_fact, a.dirigido, a.piva, a.piva_red, a.total, a.texcenta, a.subtotal, a.biva_red, "
-                            "a.tiva, a.porc_ret_iva, a.status, c.td_nc, a.biva_adi, a.piva_adi, a.tiva_adi "
+                            "a.tiva, a.porc_ret_iva, a.status, c.td_nc, a.biva_adi, a.piva_adi, a.tiva_adi, a.tiva_red "
                             "FROM encventa a INNER JOIN clientes b ON b.tipo = a.tipo AND b.codigo = a.codcli "
                             "INNER JOIN tipo_doc c ON c.td_tipo = a.tipo_doc WHERE c.td_fiscal <> 0 ") +
                  condicion + QStringLiteral(" ORDER BY a.fecha_emision"),
@@ -63,32 +64,22 @@ std::vector<DocumentoVenta> leer_documentos(const QString& condicion, const QVar
         const auto c = [&](double x) { return contado(x, anulado, nc); };
         d.total = c(rs.doble(QStringLiteral("total")));
         d.exento = c(rs.doble(QStringLiteral("texcenta")));
-        d.base = c(rs.doble(QStringLiteral("subtotal"))) - c(rs.doble(QStringLiteral("biva_red")));
-        const double tiva = rs.doble(QStringLiteral("tiva"));
         const double retencion = qAbs(rs.doble(QStringLiteral("porc_ret_iva"))) / 100;
-        d.iva = c(tiva);
-        d.retenido = c(retencion * tiva);
-        // The part at the additional rate goes on a line of its own, under its rate (the
-        // document's line keeps the general part; a document of that part alone is that line).
-        const double piva_adi = rs.doble(QStringLiteral("piva_adi"));
-        if (piva_adi > 0) {
-            DocumentoVenta a = d;
-            a.piva = piva_adi;
-            a.base = c(rs.doble(QStringLiteral("biva_adi")));
-            a.iva = c(rs.doble(QStringLiteral("tiva_adi")));
-            a.retenido = c(retencion * rs.doble(QStringLiteral("tiva_adi")));
-            d.base -= a.base;
-            d.iva -= a.iva;
-            d.retenido -= a.retenido;
-            if (redondear(d.base, 2) == 0 && redondear(d.iva, 2) == 0) {
-                d.piva = a.piva, d.base = a.base, d.iva = a.iva, d.retenido = a.retenido;
-            } else {
-                a.total = a.exento = 0;
-                docs.push_back(std::move(d));
-                d = std::move(a);
-            }
+        // Each part at a rate of its own (general, additional, reduced) is a line of its own under
+        // that rate; the first carries the document's total and exempt amount.
+        const auto m = [&](const char* columna) { return rs.doble(QLatin1String(columna)); };
+        const std::vector<ParteIvaVenta> partes =
+            partes_iva_venta({m("subtotal"), m("tiva"), d.piva, m("biva_adi"), m("piva_adi"), m("tiva_adi"), m("biva_red"),
+                              d.piva_red, m("tiva_red")});
+        for (size_t i = 0; i < partes.size(); ++i) {
+            DocumentoVenta x = d;
+            x.piva = partes[i].tasa;
+            x.base = c(partes[i].base);
+            x.iva = c(partes[i].iva);
+            x.retenido = c(retencion * partes[i].iva);
+            if (i > 0) x.total = x.exento = 0;
+            docs.push_back(std::move(x));
         }
-        docs.push_back(std::move(d));
     }
     return docs;
 }

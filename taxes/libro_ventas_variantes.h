@@ -1,5 +1,6 @@
 // The two grouped sales books: the formal-taxpayer book (one line per day, document type, rate,
-// Z report and fiscal machine, and per client unless summarised) and the fiscal-machine book
+// Z report and fiscal machine, and per client unless summarised; a document's parts at the
+// general, additional and reduced rate each under its rate) and the fiscal-machine book
 // (the IVA withheld in the period on earlier documents, then the sales by machine and Z report),
 // each with its totals row and the general summary blocks of sales and, on request, purchases.
 //

@@ -3,6 +3,7 @@
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/negocio/consultas.h"
+#include "core/negocio/libros_fiscales.h"
 #include "core/numeros.h"
 #include "core/rutinas/reportes.h"
 #include "core/valores.h"
@@ -24,7 +25,8 @@ const QString kAnulado = QStringLiteral("**ANULADO**");
 void filas_ventas(Conexion& c, const FiltroResumenIva& f, const QSet<QString>& creditos, ResumenIva& r) {
     QString sql = QStringLiteral(
         "SELECT a.tipo_doc, a.numero, c.tipo, c.codigo, a.numcontrol, c.razonsocial, a.porc_ret_iva, a.tiva, "
-        "b.ret_descripcion, a.fecha_emision, a.fecha_iva, a.nro_comp_iva, a.piva, a.piva_adi, a.tiva_adi, a.status "
+        "b.ret_descripcion, a.fecha_emision, a.fecha_iva, a.nro_comp_iva, a.piva, a.piva_adi, a.tiva_adi, a.status, "
+        "a.subtotal, a.biva_adi, a.biva_red, a.piva_red, a.tiva_red "
         "FROM encventa a INNER JOIN ret_iva b ON a.ret_iva = b.ret_id "
         "INNER JOIN clientes c ON a.tipo = c.tipo AND a.codcli = c.codigo "
         "WHERE a.fecha_iva >= ? AND a.fecha_iva < ? AND a.tipo_doc <> 'PS' AND a.porc_ret_iva <> 0");
@@ -55,13 +57,24 @@ void filas_ventas(Conexion& c, const FiltroResumenIva& f, const QSet<QString>& c
         x.nombre = rs.texto(QStringLiteral("razonsocial"));
         x.retencion = rs.texto(QStringLiteral("ret_descripcion"));
         x.porc_retencion = rs.doble(QStringLiteral("porc_ret_iva"));
-        // A sale keeps its part at the additional rate inside its IVA (tiva_adi is a part of tiva)
-        // and that rate whole (general plus additional) in piva_adi.
-        const double piva_adi = rs.doble(QStringLiteral("piva_adi"));
-        x.porc_iva = piva_adi > 0 ? piva_adi : rs.doble(QStringLiteral("piva"));
         x.comprobante = rs.texto(QStringLiteral("nro_comp_iva"));
-        const double retenido = redondear(rs.doble(QStringLiteral("tiva")) * x.porc_retencion / 100, 3);
-        x.retenido = cifra_documento_reporte(retenido, rs.texto(QStringLiteral("status")), creditos.contains(x.tipo_doc));
+        // One row per part of the sale at a rate of its own (general, additional, reduced), each
+        // with the IVA withheld on it; a sale keeps its parts inside its IVA and the additional
+        // rate whole (general plus additional) in piva_adi.
+        const auto m = [&](const char* columna) { return rs.doble(QLatin1String(columna)); };
+        const std::vector<ParteIvaVenta> partes = partes_iva_venta(
+            {m("subtotal"), m("tiva"), m("piva"), m("biva_adi"), m("piva_adi"), m("tiva_adi"), m("biva_red"), m("piva_red"), m("tiva_red")});
+        const QString status = rs.texto(QStringLiteral("status"));
+        for (size_t i = 0; i + 1 < partes.size(); ++i) {
+            FilaResumenIva p = x;
+            p.porc_iva = partes[i].tasa;
+            p.retenido = cifra_documento_reporte(redondear(partes[i].iva * x.porc_retencion / 100, 3), status,
+                                                 creditos.contains(x.tipo_doc));
+            r.filas.push_back(std::move(p));
+        }
+        x.porc_iva = partes.back().tasa;
+        x.retenido = cifra_documento_reporte(redondear(partes.back().iva * x.porc_retencion / 100, 3), status,
+                                             creditos.contains(x.tipo_doc));
         r.filas.push_back(std::move(x));
     }
 }
@@ -104,12 +117,12 @@ void filas_compras(Conexion& c, const FiltroResumenIva& f, const QSet<QString>& 
          QStringLiteral("c.codigo"), QStringLiteral("a.numcontrol"), QStringLiteral("c.nombre"), QStringLiteral("a.porc_ret_iva"),
          QStringLiteral("b.ret_descripcion"), QStringLiteral("a.fecha_emision"), QStringLiteral("a.fecha_iva"),
          QStringLiteral("a.nro_comp_iva"), QStringLiteral("a.piva_adi"), QStringLiteral("a.tiva_adi"), QStringLiteral("a.status"),
-         QStringLiteral("d.porc_iva"), QStringLiteral("d.tipo_iva"), QStringLiteral("e.tipo AS etipo"),
+         QStringLiteral("a.biva_adi"), QStringLiteral("d.porc_iva"), QStringLiteral("d.tipo_iva"), QStringLiteral("e.tipo AS etipo"),
          QStringLiteral("e.codigo AS ecodigo"), QStringLiteral("e.nombre AS enombre"),
          QStringLiteral("SUM(d.precio * d.cantidad * d.porc_iva / 100 * a.porc_ret_iva / 100) AS retenido")},
         resto,
         {QStringLiteral("porc_ret_iva"), QStringLiteral("fecha_emision"), QStringLiteral("fecha_iva"), QStringLiteral("piva_adi"),
-         QStringLiteral("tiva_adi"), QStringLiteral("porc_iva"), QStringLiteral("retenido")},
+         QStringLiteral("tiva_adi"), QStringLiteral("biva_adi"), QStringLiteral("porc_iva"), QStringLiteral("retenido")},
         QStringLiteral("a.fecha_emision, a.tipo_doc, a.numero, a.codprov, d.porc_iva, d.tipo_iva"));
     Recordset rs;
     rs.abrir(c, sql, v);
@@ -120,7 +133,8 @@ void filas_compras(Conexion& c, const FiltroResumenIva& f, const QSet<QString>& 
               c_tipo = col("tipo"), c_codigo = col("codigo"), c_enombre = col("enombre"), c_nombre = col("nombre"),
               c_retencion = col("ret_descripcion"), c_porc_ret = col("porc_ret_iva"), c_comprobante = col("nro_comp_iva"),
               c_codprov = col("codprov"), c_tipo_iva = col("tipo_iva"), c_porc_iva = col("porc_iva"),
-              c_piva_adi = col("piva_adi"), c_tiva_adi = col("tiva_adi"), c_retenido = col("retenido"), c_status = col("status");
+              c_piva_adi = col("piva_adi"), c_tiva_adi = col("tiva_adi"), c_retenido = col("retenido"), c_status = col("status"),
+              c_biva_adi = col("biva_adi");
     const auto texto = [&rs](int i) { return a_texto(rs.campo(i)); };
     const auto doble = [&rs](int i) { return a_doble(rs.campo(i)); };
     for (; !rs.eof(); rs.siguiente()) {
@@ -137,7 +151,9 @@ void filas_compras(Conexion& c, const FiltroResumenIva& f, const QSet<QString>& 
         x.porc_retencion = doble(c_porc_ret);
         x.comprobante = texto(c_comprobante);
         x.proveedor = texto(c_codprov);
-        const bool letra_a = texto(c_tipo_iva).compare(QStringLiteral("A"), Qt::CaseInsensitive) == 0;
+        // An import's additional IVA (no base of its own, outside its lines) goes with the rows of
+        // letter "A"; a purchase's lines at the additional rate have rows of their own.
+        const bool letra_a = texto(c_tipo_iva).compare(QStringLiteral("A"), Qt::CaseInsensitive) == 0 && doble(c_biva_adi) == 0;
         x.porc_iva = doble(c_porc_iva) + (letra_a ? doble(c_piva_adi) : 0);
         const double adicional = letra_a ? redondear(x.porc_retencion * doble(c_tiva_adi) / 100, 3) : 0;
         x.retenido = cifra_documento_reporte(doble(c_retenido) + adicional, texto(c_status), creditos.contains(x.tipo_doc));

@@ -40,11 +40,12 @@ struct ResumenIva {
     double total = 0;
 };
 
-// Sales: one row per withheld document (never "PS"), by issue date. Purchases: one row per
+// Sales: one row per withheld document (never "PS") and part at a rate of its own (general,
+// additional, reduced), by issue date. Purchases: one row per
 // document and (rate, letter) of its taxed lines, with the IVA supplier in place of the supplier
 // when the purchase names one, and one row per annulled IVA voucher of the period (no filter
-// applies to those), all by voucher number. The additional IVA (rounded to 3 decimals) and its
-// rate go to the letter "A" row (every sales row). Database errors reach the caller.
+// applies to those), all by voucher number. An import's additional IVA (rounded to 3 decimals)
+// and its rate go to the letter "A" row. Database errors reach the caller.
 ResumenIva leer_resumen_retenciones_iva(Conexion& c, const FiltroResumenIva& filtro);
 
 struct ElementoLiquidacionIva {

@@ -327,6 +327,37 @@ QString formatear_numero_hoja(double valor, const QString& formato, QChar decima
     return r;
 }
 
+double valor_mostrado_hoja(double valor, const QString& formato) {
+    if (!std::isfinite(valor) || valor == 0) return valor;
+    const FormatoAnalizado& fa = formato_analizado(formato);
+    if (fa.clase == FormatoAnalizado::Clase::Fecha) return valor;
+    int decimales = 0, potencia = 0;  // the value shown is the digits times 10^-potencia
+    if (fa.clase == FormatoAnalizado::Clase::General) {
+        // 15 significant digits: the digits of the first one's power of ten and 14 below it
+        const double a = std::fabs(valor);
+        const int primera = int(std::floor(std::log10(a)));
+        decimales = 14 - primera;
+        if (decimales < 0 || decimales > 300) return valor;
+    } else {
+        bool signo;
+        const SeccionNumero& s = fa.secciones[seccion_de(fa, valor, signo)];
+        if (!s.hay_digitos || s.texto_solo) return valor;
+        decimales = s.max_decimales;
+        potencia = 2 * s.porcentajes;
+    }
+    double v = valor;
+    for (int i = 0; i < potencia / 2; ++i) v *= 100;
+    std::string ent, fr;
+    digitos(v, decimales, ent, fr);
+    // read back from its digits, so that the double is the one nearest to the number shown
+    std::string texto = (valor < 0 ? "-" : "") + ent + (fr.empty() ? "" : "." + fr);
+    if (potencia > 0) texto += "e-" + std::to_string(potencia);
+    double r = 0;
+    const auto leido = std::from_chars(texto.data(), texto.data() + texto.size(), r);
+    if (leido.ec != std::errc()) return valor;
+    return r == 0 ? 0.0 : r;  // a value shown as zero is no negative zero
+}
+
 quint32 forma_numero_hoja(double valor, const QString& formato) {
     if (!std::isfinite(valor)) return 0;
     const double v = std::fabs(valor);

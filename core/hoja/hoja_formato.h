@@ -11,6 +11,11 @@ namespace morvel {
 QString formatear_numero_hoja(double valor, const QString& formato, QChar decimal = QLatin1Char(','),
                               QChar miles = QLatin1Char('.'));
 QString formatear_fecha_hoja(const QDate& fecha, const QString& formato);
+// The value a number cell shows in `formato`: rounded to the decimals the format writes, a half
+// as formatear_numero_hoja rounds it (away from zero), percent formats on the hundredfold value.
+// In the General format (and an empty one) rounded to the 15 significant digits a spreadsheet
+// keeps; in a date or text format the value itself.
+double valor_mostrado_hoja(double valor, const QString& formato);
 // What the text formatear_numero_hoja gives for `valor` looks like apart from which digits it
 // holds, when that is sure without writing it: two values with the same non-zero shape in the
 // same format are written with the same characters but for the digits, at the same places

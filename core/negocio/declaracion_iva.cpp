@@ -36,12 +36,13 @@ double total_iva_mes(int libro, const QDate& desde, bool con_iva, const QVariant
 
     QString monto = QStringLiteral("e.tiva");
     if (ventas) {
-        // A sale's part at the additional rate is its own class: the general class takes the rest.
+        // A sale's parts at the additional and the reduced rate are their own classes: the general
+        // class takes the rest of each document, a reduced class its reduced part.
         if (clase == QLatin1String("A")) {
-            monto = QStringLiteral("(e.tiva - e.tiva_adi)");
-            donde += QStringLiteral(" AND e.tiva_red = 0");
+            monto = QStringLiteral("(e.tiva - COALESCE(e.tiva_adi, 0) - COALESCE(e.tiva_red, 0))");
         } else if (clase == QLatin1String("B")) {
             const double r = porcentaje_iva_vigente(QStringLiteral("B"), desde);
+            monto = QStringLiteral("e.tiva_red");
             donde += QStringLiteral(" AND e.tiva_red <> 0 AND e.piva_red IN (?, ?, ?)");
             valores << r << r - 3 << r - 5;
         } else if (clase == QLatin1String("C")) {
@@ -49,6 +50,7 @@ double total_iva_mes(int libro, const QDate& desde, bool con_iva, const QVariant
             donde += QStringLiteral(" AND e.tiva_adi <> 0 AND e.piva_adi = ?");
             valores << porcentaje_iva_vigente(QStringLiteral("C"), desde);
         } else if (clase == QLatin1String("D")) {
+            monto = QStringLiteral("e.tiva_red");
             donde += QStringLiteral(" AND e.tiva_red <> 0 AND e.piva_red = ?");
             valores << porcentaje_iva_vigente(QStringLiteral("D"), fecha_d);
         }
@@ -68,10 +70,8 @@ double total_iva_mes(int libro, const QDate& desde, bool con_iva, const QVariant
     QString porcentaje = QStringLiteral("e.porc_ret_iva");
     if (como_libro) {
         // Every amount by its size: a credit note lowers the sum, an annulled document adds nothing.
-        if (!ventas && clase == QLatin1String("A"))
-            monto = QStringLiteral("(ABS(e.tiva) - ABS(e.tiva_red) - ABS(e.tiva_adi))");
-        else if (ventas && clase == QLatin1String("A"))
-            monto = QStringLiteral("(ABS(e.tiva) - ABS(e.tiva_adi))");
+        if (clase == QLatin1String("A"))
+            monto = QStringLiteral("(ABS(e.tiva) - ABS(COALESCE(e.tiva_red, 0)) - ABS(COALESCE(e.tiva_adi, 0)))");
         else
             monto = QStringLiteral("ABS(") + monto + QLatin1Char(')');
         monto = QStringLiteral("(CASE WHEN e.status = 'ANULADO' THEN 0 WHEN t.td_nc <> 0 THEN -%1 ELSE %1 END)").arg(monto);

@@ -7,8 +7,10 @@
 #include "core/sesion.h"
 #include "core/valores.h"
 
+#include <QSet>
 #include <QStringList>
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 
 namespace morvel {
@@ -66,7 +68,8 @@ const ColumnaLibroVentas kColumnasLibroVentas[] = {
     {"encventa.nro_comp_iva", "nro_comp_iva", false}, {"", "ajuste", false},
     {"encventa.biva_red", "biva_red", true},     {"encventa.piva_red", "piva_red", true},
     {"encventa.biva_adi", "biva_adi", true},     {"encventa.piva_adi", "piva_adi", true},
-    {"encventa.tiva_adi", "tiva_adi", true},     {"tipo_doc.mask_factura", "mask_factura", false},
+    {"encventa.tiva_adi", "tiva_adi", true},     {"encventa.tiva_red", "tiva_red", true},
+    {"tipo_doc.mask_factura", "mask_factura", false},
     {"tipo_doc.mask_control", "mask_control", false}, {"", "IGTF", true},
 };
 
@@ -332,13 +335,36 @@ void EstilosLibro::cambiar(Hoja& hoja, int columna, int fila, int clave, const s
     resultados_.insert(k, hoja.indice_estilo(columna, fila));
 }
 
+std::vector<ParteIvaVenta> partes_iva_venta(const MontosIvaVenta& m)
+{
+    std::vector<ParteIvaVenta> r;
+    const double base = std::fabs(m.subtotal), iva = std::fabs(m.tiva);
+    const bool adicional = m.piva_adi > 0;
+    const double base_adi = adicional ? std::fabs(m.biva_adi) : 0, iva_adi = adicional ? std::fabs(m.tiva_adi) : 0;
+    double base_red = 0, iva_red = 0;
+    if (m.piva_red > 0) {
+        base_red = std::min(std::fabs(m.biva_red), std::max(base - base_adi, 0.0));
+        // a document that kept no IVA of its own for the part (tiva_red written later) has the
+        // part's base at its rate
+        const double propio = m.tiva_red != 0 ? std::fabs(m.tiva_red) : base_red * m.piva_red / 100;
+        iva_red = std::min(propio, std::max(iva - iva_adi, 0.0));
+    }
+    const bool reducida = redondear(base_red, 2) != 0 || redondear(iva_red, 2) != 0;
+    const double base_general = base - base_adi - base_red, iva_general = iva - iva_adi - iva_red;
+    if ((!adicional && !reducida) || redondear(base_general, 2) != 0 || redondear(iva_general, 2) != 0)
+        r.push_back({ClaseParteIva::General, m.piva, base_general, iva_general});
+    if (adicional)
+        r.push_back({ClaseParteIva::Adicional, m.piva_adi, base_adi, iva_adi});
+    if (reducida)
+        r.push_back({ClaseParteIva::Reducida, m.piva_red, base_red, iva_red});
+    return r;
+}
+
 // ---- Summary
 
 namespace {
 
 const QString kNoSujetas = QStringLiteral("NO SUJETAS");
-const QString kGravadasVentas = QStringLiteral("Ventas interna afectadas solo por alicuota general ");
-const QString kGravadasCompras = QStringLiteral("Compras interna afectadas solo por alicuota general ");
 const QString kNoSujetasCompras = QStringLiteral("TOTAL COMPRAS EXONERADAS Y NO SUJETAS: ");
 const QString kTotalExentasCompras = QStringLiteral("TOTAL COMPRAS EXENTAS, EXONERADAS Y NO SUJETAS:");
 
@@ -355,23 +381,63 @@ QString texto_alicuota(double valor)
     return t.replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
+// A rate of `iva` with the kind of rate its letters make it: the general rate ("A", and any
+// letter that is no IVA class), the additional rate ("C", the general plus the additional rate)
+// or a reduced rate ("B", "D"). A value that several letters share is general when one of them
+// is "A", else additional when one is "C".
+struct AlicuotaIva {
+    double valor = 0;
+    ClaseParteIva clase = ClaseParteIva::General;
+};
+
 // Every distinct rate of `iva`, whatever its letter or period, highest first.
-std::vector<double> alicuotas_iva()
+std::vector<AlicuotaIva> alicuotas_iva()
 {
-    std::vector<double> r;
+    std::vector<AlicuotaIva> r;
+    std::vector<QSet<QString>> letras;
     Recordset rs;
-    rs.abrir(QStringLiteral("SELECT DISTINCT valor FROM iva WHERE valor IS NOT NULL ORDER BY valor DESC"));
-    for (; !rs.eof(); rs.siguiente())
-        r.push_back(rs.doble(QStringLiteral("valor")));
+    rs.abrir(QStringLiteral("SELECT valor, tipoiva FROM iva WHERE valor IS NOT NULL ORDER BY valor DESC"));
+    for (; !rs.eof(); rs.siguiente()) {
+        const double v = rs.doble(QStringLiteral("valor"));
+        if (r.empty() || r.back().valor != v) {
+            r.push_back({v, ClaseParteIva::General});
+            letras.emplace_back();
+        }
+        letras.back().insert(rs.texto(QStringLiteral("tipoiva")).trimmed().toUpper());
+    }
+    for (size_t i = 0; i < r.size(); ++i) {
+        const QSet<QString>& l = letras[i];
+        const bool general = l.contains(QStringLiteral("A")) ||
+                             std::any_of(l.cbegin(), l.cend(), [](const QString& x) {
+                                 return x != QLatin1String("B") && x != QLatin1String("C") && x != QLatin1String("D");
+                             });
+        if (!general)
+            r[i].clase = l.contains(QStringLiteral("C")) ? ClaseParteIva::Adicional : ClaseParteIva::Reducida;
+    }
     return r;
+}
+
+// The label of a taxed rate row: "Ventas" or "Compras", then the kind of rate and the rate.
+QString etiqueta_gravada(const char* libro, const AlicuotaIva& a)
+{
+    const char* tipo = a.clase == ClaseParteIva::Reducida    ? " interna afectadas solo por alicuota reducida "
+                       : a.clase == ClaseParteIva::Adicional ? " interna afectadas por alicuota general mas alicuota adicional "
+                                                             : " interna afectadas solo por alicuota general ";
+    return QLatin1String(libro) + QLatin1String(tipo) + texto_alicuota(a.valor) + QLatin1Char('%');
 }
 
 RenglonResumenLibro renglon(const QString& etiqueta, double alicuota = 0) { return {etiqueta, alicuota, 0, 0, 0, 0}; }
 
-void agregar_tasas(std::vector<RenglonResumenLibro>& r, const std::vector<double>& tasas, const QString& prefijo)
+void agregar_tasas(std::vector<RenglonResumenLibro>& r, const std::vector<AlicuotaIva>& tasas, const char* libro)
 {
-    for (double t : tasas)
-        r.push_back(renglon(prefijo + texto_alicuota(t) + QLatin1Char('%'), t));
+    for (const AlicuotaIva& t : tasas)
+        r.push_back(renglon(etiqueta_gravada(libro, t), t.valor));
+}
+
+void agregar_tasas_no_sujetas(std::vector<RenglonResumenLibro>& r, const std::vector<AlicuotaIva>& tasas)
+{
+    for (const AlicuotaIva& t : tasas)
+        r.push_back(renglon(kNoSujetasCompras + texto_alicuota(t.valor) + QLatin1Char('%'), t.valor));
 }
 
 bool es_no_sujeto(const RenglonResumenLibro& r) { return r.etiqueta.contains(kNoSujetas, Qt::CaseSensitive); }
@@ -410,7 +476,7 @@ void preparar_resumen_libro_ventas()
     auto& r = resumen_libro_fiscal();
     r.clear();
     r.push_back(renglon(QStringLiteral("TOTAL VENTAS INTERNAS EXENTAS:")));
-    agregar_tasas(r, alicuotas_iva(), kGravadasVentas);
+    agregar_tasas(r, alicuotas_iva(), "Ventas");
     r.push_back(renglon({}));
 }
 
@@ -421,9 +487,9 @@ void preparar_resumen_libro_compras()
     r.push_back(renglon(kTotalExentasCompras));
     r.push_back(renglon(QStringLiteral("TOTAL COMPRAS INTERNAS EXENTAS:")));
     r.push_back(renglon(QStringLiteral("TOTAL COMPRAS IMPORTACIÓN")));
-    const std::vector<double> tasas = alicuotas_iva();
-    agregar_tasas(r, tasas, kNoSujetasCompras);
-    agregar_tasas(r, tasas, kGravadasCompras);
+    const std::vector<AlicuotaIva> tasas = alicuotas_iva();
+    agregar_tasas_no_sujetas(r, tasas);
+    agregar_tasas(r, tasas, "Compras");
     r.push_back(renglon({}));
 }
 
@@ -432,9 +498,9 @@ void preparar_resumen_libro_compras_simple()
     auto& r = resumen_libro_fiscal();
     r.clear();
     r.push_back(renglon(kTotalExentasCompras));
-    const std::vector<double> tasas = alicuotas_iva();
-    agregar_tasas(r, tasas, kNoSujetasCompras);
-    agregar_tasas(r, tasas, kGravadasCompras);
+    const std::vector<AlicuotaIva> tasas = alicuotas_iva();
+    agregar_tasas_no_sujetas(r, tasas);
+    agregar_tasas(r, tasas, "Compras");
     r.push_back(renglon({}));
 }
 

@@ -20,8 +20,8 @@ struct EstiloCelda;
 // Sales book: one row per fiscal sales document and part, in the columns factor,
 // fecha_emision, tipo, codcli, razonsocial, tipo_doc, num_fact, numcontrol, total, subtotal,
 // tiva, texcenta, piva, tipo_doca, numeroa, numero, status, porc_ret_islr, porc_ret_iva, td_nc,
-// td_nd, descuento, fecha_iva, fecha_dec_iva, nro_comp_iva, ajuste, biva_red, piva_red,
-// mask_factura, mask_control, IGTF; the adjustment part (ajuste "A", condition
+// td_nd, descuento, fecha_iva, fecha_dec_iva, nro_comp_iva, ajuste, biva_red, piva_red, biva_adi,
+// piva_adi, tiva_adi, tiva_red, mask_factura, mask_control, IGTF; the adjustment part (ajuste "A", condition
 // `condicion_ajuste`) united with the regular part ("R", `condicion_regular`), ordered by
 // issue date and control number. An empty type lists every fiscal type; a given type must be
 // fiscal too. The conditions are SQL fragments that begin with their own " AND ". IGTF is the
@@ -88,6 +88,31 @@ private:
     const Hoja* hoja_ = nullptr;
     QHash<quint64, int> resultados_;
 };
+
+// ---- The parts of a sale at each rate.
+//
+// A sale keeps, inside its taxable amount (`subtotal`) and its IVA (`tiva`), a part at the
+// additional rate (biva_adi, piva_adi, tiva_adi) and a part at the reduced rate (biva_red,
+// piva_red, tiva_red); the general part (at `piva`) is what remains of the two. The books show
+// each part on a line of its own under its rate, and count it in the summary row of that rate.
+struct MontosIvaVenta {
+    double subtotal = 0, tiva = 0, piva = 0;
+    double biva_adi = 0, piva_adi = 0, tiva_adi = 0;
+    double biva_red = 0, piva_red = 0, tiva_red = 0;
+};
+enum class ClaseParteIva { General, Adicional, Reducida };
+struct ParteIvaVenta {
+    ClaseParteIva clase = ClaseParteIva::General;
+    double tasa = 0;
+    double base = 0, iva = 0;  // by their size, as stored: the book applies its own sign and factor
+};
+// The parts in the order the books write them: the general part, then the additional and the
+// reduced part; at least one. The additional part is there when piva_adi is above 0; the reduced
+// part when piva_red is above 0 and it has a base or an IVA (neither taken above what the
+// document's taxable amount and IVA hold besides the additional part; without a tiva_red, its
+// base at its rate); the general part when
+// something remains for it at two decimals, or when there is no other part.
+std::vector<ParteIvaVenta> partes_iva_venta(const MontosIvaVenta& m);
 
 // ---- Book summary.
 struct RenglonResumenLibro {

@@ -276,7 +276,7 @@ private slots:
                 if (hoja.texto(columna, f) == etiqueta) return f;
             return 0;
         };
-        const int f31 = fila_de(h, 4, QStringLiteral("Ventas interna afectadas solo por alicuota general 31%"));
+        const int f31 = fila_de(h, 4, QStringLiteral("Ventas interna afectadas por alicuota general mas alicuota adicional 31%"));
         const int f16 = fila_de(h, 4, QStringLiteral("Ventas interna afectadas solo por alicuota general 16%"));
         QVERIFY(f31 > 0 && f16 > 0);
         QCOMPARE((QList<double>{h.numero(6, f31), h.numero(8, f31), h.numero(10, f31)}), (QList<double>{50, 15.5, 11.625}));
@@ -301,7 +301,7 @@ private slots:
             QCOMPARE((QList<double>{v.numero(base, 10), v.numero(base + 1, 10), v.numero(base + 2, 10)}),
                      (QList<double>{50, 31, 15.5}));
             const int general = fila_de(v, 3, QStringLiteral("Ventas interna afectadas solo por alicuota general 16 %"));
-            const int adicional = fila_de(v, 3, QStringLiteral("Ventas interna afectadas por alicuota general + adicional 31 %"));
+            const int adicional = fila_de(v, 3, QStringLiteral("Ventas interna afectadas por alicuota general mas alicuota adicional 31 %"));
             const int total = fila_de(v, 3, QStringLiteral("TOTAL GENERAL"));
             QVERIFY2(general > 0 && adicional > 0 && total > 0, maquina ? "mf" : "cf");
             QCOMPARE((QList<double>{v.numero(5, general), v.numero(7, general), v.numero(9, general)}), (QList<double>{100, 16, 12}));
@@ -330,9 +330,56 @@ private slots:
         FiltroResumenIva fr;
         fr.desde = fr.hasta = dia;
         const ResumenIva ri = leer_resumen_retenciones_iva(c, fr);
-        QCOMPARE(int(ri.filas.size()), 1);
-        QCOMPARE(ri.filas[0].porc_iva, 31.0);
-        QCOMPARE(ri.filas[0].retenido, 23.625);
+        // a row per part of the document, each with the IVA withheld on it
+        QCOMPARE(int(ri.filas.size()), 2);
+        QCOMPARE((QList<double>{ri.filas[0].porc_iva, ri.filas[1].porc_iva}), (QList<double>{16, 31}));
+        QCOMPARE((QList<double>{ri.filas[0].retenido, ri.filas[1].retenido}), (QList<double>{12, 11.625}));
+        QCOMPARE(ri.total, 23.625);
+    }
+
+    // The demo's invoice 4 holds lines at 16 % and one at 8 % (the margarine, 9,60): the sales book
+    // shows its reduced part on a row of its own under 8 % and in the reduced-rate summary row, the
+    // general row keeps only the 16 % part.
+    void libro_con_alicuota_reducida() {
+        EmpresaPrueba e(Esquema::Iniciada);
+        Conexion& c = e.conexion();
+        llenar_empresa_demo(c);
+        cargar_ajustes_empresa(c);
+        QList<double> cabecera;
+        for (const char* columna : {"subtotal", "tiva", "biva_red", "piva_red", "tiva_red"})
+            cabecera << doble(QStringLiteral("SELECT %1 FROM encventa WHERE tipo_doc = 'FV' AND numero = 4").arg(QLatin1String(columna)));
+        QCOMPARE(cabecera.size(), 5);
+        const double esperada[] = {46.8, 6.72, 9.6, 8, 0.768};
+        for (int k = 0; k < 5; ++k) QVERIFY2(qAbs(cabecera[k] - esperada[k]) < 0.0005, qPrintable(QString::number(cabecera[k])));
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT fecha_emision FROM encventa WHERE tipo_doc = 'FV' AND numero = 4"));
+        const QDate dia = rs.fecha(QStringLiteral("fecha_emision"));
+        rs.cerrar();
+        const auto cerca = [](double a, double b) { return qAbs(a - b) < 0.0005; };
+        Hoja h;
+        preparar_resumen_libro_ventas();
+        OpcionesLibroVentas o;
+        o.desde = o.hasta = dia;
+        QCOMPARE(llenar_libro_ventas(h, o), 1);
+        QVERIFY(cerca(h.numero(14, 9), 37.2));
+        QCOMPARE(h.numero(15, 9), 16.0);
+        QVERIFY(cerca(h.numero(16, 9), 5.952));
+        QVERIFY(cerca(h.numero(14, 10), 9.6));
+        QCOMPARE(h.numero(15, 10), 8.0);
+        QVERIFY(cerca(h.numero(16, 10), 0.768));
+        QCOMPARE(h.texto(10, 11), QStringLiteral("TOTALES:"));
+        QVERIFY(cerca(h.numero(14, 11), 46.8));
+        QVERIFY(cerca(h.numero(16, 11), 6.72));
+        int general = 0, reducida = 0;
+        for (int f = 12; f <= h.filas(); ++f) {
+            if (h.texto(4, f) == QStringLiteral("Ventas interna afectadas solo por alicuota general 16%")) general = f;
+            if (h.texto(4, f) == QStringLiteral("Ventas interna afectadas solo por alicuota reducida 8%")) reducida = f;
+        }
+        QVERIFY(general > 0 && reducida > 0);
+        QVERIFY(cerca(h.numero(6, general), 37.2));
+        QVERIFY(cerca(h.numero(8, general), 5.952));
+        QVERIFY(cerca(h.numero(6, reducida), 9.6));
+        QVERIFY(cerca(h.numero(8, reducida), 0.768));
     }
 
     // A shop's day on the demo: an invoice and a purchase saved through their save routines move

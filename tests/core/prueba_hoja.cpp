@@ -113,6 +113,7 @@ private slots:
     void pdf_escrito();
     void xlsx_se_lee_de_vuelta();
     void xlsx_carpeta_inexistente();
+    void xlsx_cifras_como_se_muestran();
     void vista_previa_por_la_interfaz();
     void encabezados_y_anchos_en_pantalla();
     void impresion_sin_cortes();
@@ -1917,6 +1918,61 @@ void PruebaHoja::xlsx_se_lee_de_vuelta() {
     QVERIFY(!leer_zip(ruta, "xl/media/image1.png").isEmpty());
     const QByteArray libro = leer_zip(ruta, "xl/workbook.xml");
     QVERIFY(libro.contains("name=\"ReporteCxc\""));
+}
+
+// A number cell holds what its format shows: the decimals of the format (a half away from zero,
+// as the sheet writes it), a percentage on its hundredfold value, 15 digits in General; dates,
+// texts read as numbers and exact values are kept; a formula's value too.
+void PruebaHoja::xlsx_cifras_como_se_muestran() {
+    struct Caso {
+        const char* celda;
+        double valor;
+        const char* formato;
+        double esperado;
+    };
+    const Caso casos[] = {
+        {"A1", 5.2 + 3e-15, "#,##0.00", 5.2},
+        {"A2", 0.8300000000000001, "", 0.83},
+        {"A3", 2.675, "#,##0.00", 2.68},  // stored as 2.67499999..., shown 2,68
+        {"A4", -1.005, "#,##0.00", -1.01},
+        {"A5", 1234567.125, "#,##0.00;(#,##0.00)", 1234567.13},
+        {"A6", -0.004, "#,##0.00", 0},
+        {"A7", 0.12345, "0.0%", 0.123},
+        {"A8", 7.0 / 3.0, "#,##0", 2},
+        {"A9", 1.0 / 3.0, "", 0.333333333333333},
+        {"A10", 46372.75, "dd/mm/yyyy", 46372.75},
+        {"A11", 123456789.5, "0.000", 123456789.5},
+    };
+    Hoja h;
+    int f = 1;
+    for (const Caso& c : casos) {
+        h.escribir_numero(1, f, c.valor);
+        if (*c.formato) h.set_formato(1, f, QString::fromLatin1(c.formato));
+        ++f;
+    }
+    h.escribir_numero(2, 1, 0.1);
+    h.escribir_numero(2, 2, 0.2);
+    h.escribir_formula(2, 3, QStringLiteral("=B1+B2"));
+    h.set_formato(2, 3, QStringLiteral("#,##0.00"));
+    h.escribir_texto(2, 4, QStringLiteral("1.234,567"));
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath(QStringLiteral("cifras.xlsx"));
+    QVERIFY(exportar_hoja_xlsx(h, ruta));
+    const QHash<QString, CeldaXlsx> x = celdas_xlsx(ruta);
+    for (const Caso& c : casos) {
+        const CeldaXlsx celda = x.value(QString::fromLatin1(c.celda));
+        QVERIFY2(celda.es_numero(), c.celda);
+        // the file's text is the shortest that reads back as the value: no binary tail
+        QCOMPARE(celda.valor.toDouble(), c.esperado);
+        QVERIFY2(celda.valor.size() <= 17, qPrintable(celda.valor));
+    }
+    QCOMPARE(x.value(QStringLiteral("A1")).valor, QStringLiteral("5.2"));
+    QCOMPARE(x.value(QStringLiteral("A2")).valor, QStringLiteral("0.83"));
+    QCOMPARE(x.value(QStringLiteral("B3")).formula, QStringLiteral("B1+B2"));
+    QCOMPARE(x.value(QStringLiteral("B3")).valor, QStringLiteral("0.3"));
+    QCOMPARE(x.value(QStringLiteral("B4")).valor.toDouble(), 1234.567);
+    // the sheet itself keeps its values
+    QCOMPARE(h.numero(1, 1), 5.2 + 3e-15);
 }
 
 void PruebaHoja::xlsx_carpeta_inexistente() {

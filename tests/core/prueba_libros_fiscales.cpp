@@ -243,9 +243,11 @@ private slots:
         rs.cerrar();
         rs.abrir(armar_sql_libro_ventas({}, kRegular, kAjuste, kDesde, kHasta));
         QCOMPARE(rs.campo(QStringLiteral("factor")).isValid(), true);
-        // the 31 columns of the book and the part at the additional rate (biva_adi, piva_adi, tiva_adi)
-        QCOMPARE(rs.cantidad_campos(), 34);
-        QCOMPARE(rs.nombre_campo(33).toUpper(), QStringLiteral("IGTF"));
+        // the 31 columns of the book, the part at the additional rate (biva_adi, piva_adi, tiva_adi)
+        // and the reduced part's IVA (tiva_red)
+        QCOMPARE(rs.cantidad_campos(), 35);
+        QCOMPARE(rs.nombre_campo(34).toUpper(), QStringLiteral("IGTF"));
+        QCOMPARE(rs.nombre_campo(31).toLower(), QStringLiteral("tiva_red"));
         QCOMPARE(rs.nombre_campo(28).toLower(), QStringLiteral("biva_adi"));
         rs.siguiente();
         QCOMPARE(rs.doble(QStringLiteral("tiva")), 16.0);
@@ -414,9 +416,13 @@ private slots:
         QStringList etiquetas;
         for (const auto& f : r)
             etiquetas << f.etiqueta;
+        // each rate named by the letters it has: "C" the general plus the additional rate, "B" reduced,
+        // any other letter general
         const QString g = QStringLiteral("Ventas interna afectadas solo por alicuota general ");
-        QCOMPARE(etiquetas, QStringList({QStringLiteral("TOTAL VENTAS INTERNAS EXENTAS:"), g + "36,5%", g + "16%", g + "15%",
-                                         g + "12%", g + "8%", g + "0%", QString()}));
+        const QString red = QStringLiteral("Ventas interna afectadas solo por alicuota reducida ");
+        const QString adi = QStringLiteral("Ventas interna afectadas por alicuota general mas alicuota adicional ");
+        QCOMPARE(etiquetas, QStringList({QStringLiteral("TOTAL VENTAS INTERNAS EXENTAS:"), g + "36,5%", g + "16%", adi + "15%",
+                                         g + "12%", red + "8%", g + "0%", QString()}));
         QCOMPARE(r[1].alicuota, 36.5);
 
         Recordset rs;
@@ -428,7 +434,7 @@ private slots:
         QCOMPARE(general->base_imponible, 390.0);  // 200 + 100 + 100 - 10
         QCOMPARE(general->monto_iva, 62.4);        // 32 + 16 + 16 - 1.6
         QCOMPARE(general->monto_retenido, 44.0);   // 32 + 12
-        const RenglonResumenLibro* reducida = renglon(g + "8%");
+        const RenglonResumenLibro* reducida = renglon(red + "8%");
         QCOMPARE(reducida->base_imponible, 100.0);
         QCOMPARE(reducida->monto_iva, 8.0);
         // The reduced rate of 5 has no row: invoice 7 adds nothing there, nor to the blank row.
@@ -468,8 +474,8 @@ private slots:
         QCOMPARE(general->base_imponible, 1400.0);  // 1000 + 500 - 100
         QCOMPARE(general->monto_iva, 224.0);        // 160 + 80 - 16
         QCOMPARE(general->monto_retenido, 188.0);   // 120 + 80 - 12
-        QCOMPARE(renglon(g + "8%")->base_imponible, 250.0);
-        QCOMPARE(renglon(g + "8%")->monto_retenido, 20.0);
+        QCOMPARE(renglon(QStringLiteral("Compras interna afectadas solo por alicuota reducida 8%"))->base_imponible, 250.0);
+        QCOMPARE(renglon(QStringLiteral("Compras interna afectadas solo por alicuota reducida 8%"))->monto_retenido, 20.0);
 
         // The shorter layout: every exempt amount on row 0, the import among the taxed rows.
         preparar_resumen_libro_compras_simple();
@@ -529,10 +535,11 @@ private slots:
         QTest::newRow("ventas retenido A") << 1 << false << mes << "A" << 44.0;
         QTest::newRow("ventas retenido todas") << 1 << false << mes << "" << 44.0;
         QTest::newRow("ventas retenido periodo") << 1 << false << QVariant(QDate(2024, 3, 5)) << "" << 32.0;
-        // Sales IVA by issue date; notes count with their stored (positive) amounts.
-        QTest::newRow("ventas iva A") << 1 << true << mes << "A" << 17.6;
-        // Reduced rate 8 at the date: documents at 8, 5 or 3 count (invoices 2 and 7).
-        QTest::newRow("ventas iva B") << 1 << true << mes << "B" << 29.0;
+        // Sales IVA by issue date; notes count with their stored (positive) amounts. Class A takes
+        // each document's general part (invoice 2's too: 24 less its reduced 8).
+        QTest::newRow("ventas iva A") << 1 << true << mes << "A" << 33.6;
+        // Reduced rate 8 at the date: the reduced parts of documents at 8, 5 or 3 (invoices 2 and 7).
+        QTest::newRow("ventas iva B") << 1 << true << mes << "B" << 13.0;
         QTest::newRow("ventas iva C") << 1 << true << mes << "C" << 0.0;
         QTest::newRow("ventas iva D de un mes") << 1 << true << mes << "D" << 0.0;
         QTest::newRow("ventas mes sin documentos") << 1 << true << QVariant() << "A" << 0.0;

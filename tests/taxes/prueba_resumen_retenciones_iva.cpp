@@ -112,10 +112,12 @@ private slots:
         const Fixture f = cargar(c);
         const QDate desde(2024, 5, 1), hasta(2024, 5, 15);
 
-        // Sales: by issue date; the additional IVA with its rate; credit note and annulled document.
+        // Sales: by issue date; the part at the additional rate on a row of its own under its rate;
+        // credit note and annulled document.
         FiltroResumenIva ventas{false, desde, hasta};
         ResumenIva r = leer_resumen_retenciones_iva(c, ventas);
-        QCOMPARE(lista(r), QString("FV 1|J C1|Cliente Uno|V1||31|142.5\n"
+        QCOMPARE(lista(r), QString("FV 1|J C1|Cliente Uno|V1||16|120\n"
+                                   "FV 1|J C1|Cliente Uno|V1||31|22.5\n"
                                    "NC 2|J C1|Cliente Uno|V1||16|-12\n"
                                    "FV 3|J C1|Cliente Uno|V1||16|0\n"
                                    "FV 6|V C2|Cliente Dos|V1||16|10"));
@@ -127,7 +129,7 @@ private slots:
             std::optional<double> porc;
             std::optional<int> vendedor;
             QStringList numeros;
-        } filtros[] = {{"J", "C1", {}, {}, {"1", "2", "3"}},
+        } filtros[] = {{"J", "C1", {}, {}, {"1", "1", "2", "3"}},
                        {"", "", {}, 4, {"6"}},
                        {"", "", 100.0, {}, {"3", "6"}},
                        {"V", "C1", {}, {}, {}}};
