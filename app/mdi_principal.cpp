@@ -44,23 +44,25 @@ struct Boton {
     const char* titulo;
     const char* ayuda;
     QStyle::StandardPixmap icono;
-    const char* atajo;
 };
 
+// The buttons have no keys of their own: "Ver (F5)", "Imprimir (F6)" and "Exportar Excel (F7)"
+// name the keys that the child windows themselves answer, so that one key press runs its
+// action once.
 constexpr Boton kBotones[] = {
-    {"Usuario", "Cambiar Usuario", "Cambiar Usuario o de Empresa", QStyle::SP_DirHomeIcon, ""},
-    {nullptr, nullptr, nullptr, QStyle::SP_CustomBase, ""},
-    {"Facturas", "Facturas", "Ventas Diarias", QStyle::SP_FileIcon, ""},
-    {"Ver", "Ver (F5)", "Visualiza la información del reporte seleccionado", QStyle::SP_FileDialogContentsView, "F5"},
-    {"Imprimir", "Imprimir (F6)", "Imprime la información del reporte seleccionado", QStyle::SP_DialogApplyButton, "F6"},
-    {"Exportar", "Exportar Excel (F7)", "Exporta el documento a Excel", QStyle::SP_DriveFDIcon, "F7"},
-    {nullptr, nullptr, nullptr, QStyle::SP_CustomBase, ""},
-    {"Guardar", "Guardar", "Guarda la información suministrada", QStyle::SP_DialogSaveButton, ""},
-    {"Eliminar", "Eliminar", "Elimina la información seleccionada", QStyle::SP_TrashIcon, ""},
-    {"Inicio", "Inicio", "Vuelve al menú principal del sistema", QStyle::SP_ArrowBack, ""},
-    {"Seniat", "SENIAT", "", QStyle::SP_CustomBase, ""},
-    {"usados", "Más usados", "Seleccione los formularios más usados en el sistema", QStyle::SP_FileDialogDetailedView, ""},
-    {"Salir", "Salir", "Cierra la aplicación Morvel ERP", QStyle::SP_DialogCloseButton, ""},
+    {"Usuario", "Cambiar Usuario", "Cambiar Usuario o de Empresa", QStyle::SP_DirHomeIcon},
+    {nullptr, nullptr, nullptr, QStyle::SP_CustomBase},
+    {"Facturas", "Facturas", "Ventas Diarias", QStyle::SP_FileIcon},
+    {"Ver", "Ver (F5)", "Visualiza la información del reporte seleccionado", QStyle::SP_FileDialogContentsView},
+    {"Imprimir", "Imprimir (F6)", "Imprime la información del reporte seleccionado", QStyle::SP_DialogApplyButton},
+    {"Exportar", "Exportar Excel (F7)", "Exporta el documento a Excel", QStyle::SP_DriveFDIcon},
+    {nullptr, nullptr, nullptr, QStyle::SP_CustomBase},
+    {"Guardar", "Guardar", "Guarda la información suministrada", QStyle::SP_DialogSaveButton},
+    {"Eliminar", "Eliminar", "Elimina la información seleccionada", QStyle::SP_TrashIcon},
+    {"Inicio", "Inicio", "Vuelve al menú principal del sistema", QStyle::SP_ArrowBack},
+    {"Seniat", "SENIAT", "", QStyle::SP_CustomBase},
+    {"usados", "Más usados", "Seleccione los formularios más usados en el sistema", QStyle::SP_FileDialogDetailedView},
+    {"Salir", "Salir", "Cierra la aplicación Morvel ERP", QStyle::SP_DialogCloseButton},
 };
 
 // Calls a public procedure of a child window when it has one; nothing otherwise.
@@ -150,7 +152,6 @@ void MdiPrincipal::construir_barra() {
         a->setObjectName(clave);
         a->setToolTip(QString::fromUtf8(b.ayuda));
         if (b.icono != QStyle::SP_CustomBase) a->setIcon(style()->standardIcon(b.icono));
-        if (*b.atajo) a->setShortcut(QKeySequence(QString::fromUtf8(b.atajo)));
         connect(a, &QAction::triggered, this, [this, clave] { pulsar_boton(clave); });
         botones_.insert(clave, a);
     }
@@ -245,6 +246,14 @@ void MdiPrincipal::al_activar() {
 }
 
 void MdiPrincipal::pulsar_boton(const QString& clave) {
+    // A failure of the child window's procedure ends the action without a message.
+    try {
+        accion_boton(clave);
+    } catch (const std::exception&) {
+    }
+}
+
+void MdiPrincipal::accion_boton(const QString& clave) {
     QWidget* hijo = hijo_activo(area_);
     FrmPrincipal* inicio = FrmPrincipal::instancia();
     if (clave == QLatin1String("Usuario")) {

@@ -27,6 +27,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -110,6 +111,14 @@ public:
     int vistas = 0;
     Q_INVOKABLE void imprimir() { ++impresiones; }
     Q_INVOKABLE void VerReporte() { ++vistas; }
+
+protected:
+    // Like the document and list forms: F5 and F6 on key release run their own procedures.
+    void keyReleaseEvent(QKeyEvent* e) override {
+        if (e->key() == Qt::Key_F5) VerReporte();
+        else if (e->key() == Qt::Key_F6) imprimir();
+        QWidget::keyReleaseEvent(e);
+    }
 };
 
 void registrar_formas_prueba() {
@@ -342,6 +351,29 @@ private slots:
         QVERIFY(previa);
         QCOMPARE(hoja_impresion(), &hoja);
         conhoja->parentWidget()->close();
+    }
+
+    // The captions name the keys of the forms: a key pressed in a child window runs the
+    // window's own action once, and the toolbar does not run it a second time.
+    void teclas_de_la_ventana_hija() {
+        Entorno en({"04"});
+        auto m = ventana();
+        m->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m.get()));
+        QCOMPARE(m->boton("Ver")->text(), QStringLiteral("Ver (F5)"));
+        auto* doc = new FormaDocumento;
+        auto* caja = new QWidget(doc);  // a control of the window has the focus
+        caja->setFocusPolicy(Qt::StrongFocus);
+        abrir_formulario_hijo(doc, false);
+        caja->setFocus();
+        // through the window, as the keyboard sends them: the shortcuts are looked up first
+        QTest::keyClick(m->windowHandle(), Qt::Key_F5);
+        QTest::keyClick(m->windowHandle(), Qt::Key_F6);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(caja));
+        QCOMPARE(doc->vistas, 1);
+        QCOMPARE(doc->impresiones, 1);
+        for (const char* b : {"Ver", "Imprimir", "Exportar"}) QVERIFY2(m->boton(b)->shortcut().isEmpty(), b);
+        doc->parentWidget()->close();
     }
 
     // The eight forms used most by the user in the program's system, most used first.
