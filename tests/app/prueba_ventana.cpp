@@ -390,6 +390,7 @@ private slots:
         auto m = ventana();
         FrmMasUsados u;
         QCOMPARE(u.Lista->count(), 8);
+        QCOMPARE(traspaso().cantidad_marcados, 8);
         QCOMPARE(u.Lista->item(0)->data(Qt::UserRole).toString(), QStringLiteral("Frm10"));
         QCOMPARE(u.Lista->item(0)->text(), QStringLiteral("Formulario número 10"));
         QCOMPARE(u.Lista->item(0)->toolTip(), QStringLiteral("Formulario número 10 con nombre largo"));
