@@ -24,6 +24,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -76,6 +77,50 @@ QWidget* hijo_activo(QMdiArea* area) {
     return s ? s->widget() : nullptr;
 }
 
+// The child window of the main window that holds a control, or nullptr.
+QWidget* ventana_hija_de(QWidget* w) {
+    for (; w; w = w->parentWidget()) {
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) return sub->widget() == w ? w : nullptr;
+        if (w->isWindow()) break;
+    }
+    return nullptr;
+}
+
+// F5, F6 and F7 released in a child window reach the window itself first, whichever of its
+// controls has the focus (a text box keeps the key releases it gets), then the control as
+// usual; the window sees each release once. The report frames answer these keys themselves.
+class TeclasVentanaHija : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::KeyRelease || enviando_ || !o->isWidgetType()) return false;
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() != Qt::Key_F5 && k->key() != Qt::Key_F6 && k->key() != Qt::Key_F7) return false;
+        QPointer<QWidget> w = static_cast<QWidget*>(o);
+        QPointer<QWidget> ventana = ventana_hija_de(w);
+        if (entregando_ == e) return w == ventana;  // on its way up: the window has had it
+        if (!ventana || w == ventana || marco_reporte_de(w)) return false;
+        QKeyEvent copia(k->type(), k->key(), k->modifiers(), k->text(), k->isAutoRepeat(), ushort(k->count()));
+        enviando_ = true;
+        QCoreApplication::sendEvent(ventana, &copia);
+        enviando_ = false;
+        // then the control, as the release would have reached it
+        if (w) {
+            entregando_ = e;
+            QCoreApplication::sendEvent(w, e);
+            entregando_ = nullptr;
+        }
+        e->accept();
+        return true;
+    }
+
+private:
+    const QEvent* entregando_ = nullptr;
+    bool enviando_ = false;
+};
+
 }  // namespace
 
 MdiPrincipal* MdiPrincipal::instancia() { return g_instancia; }
@@ -90,6 +135,7 @@ MdiPrincipal::MdiPrincipal(QWidget* parent) : QMainWindow(parent) {
     area_->setObjectName(QStringLiteral("area"));
     setCentralWidget(area_);
     fijar_area_mdi(area_);
+    qApp->installEventFilter(new TeclasVentanaHija(this));
     construir_menus();
     construir_barra();
     resize(1024, 700);

@@ -353,8 +353,9 @@ private slots:
         conhoja->parentWidget()->close();
     }
 
-    // The captions name the keys of the forms: a key pressed in a child window runs the
-    // window's own action once, and the toolbar does not run it a second time.
+    // The captions name the keys of the forms: a key released in a child window runs the
+    // window's own action once, whichever control has the focus (a text box too), and the
+    // toolbar does not run it a second time.
     void teclas_de_la_ventana_hija() {
         Entorno en({"04"});
         auto m = ventana();
@@ -362,16 +363,20 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(m.get()));
         QCOMPARE(m->boton("Ver")->text(), QStringLiteral("Ver (F5)"));
         auto* doc = new FormaDocumento;
-        auto* caja = new QWidget(doc);  // a control of the window has the focus
-        caja->setFocusPolicy(Qt::StrongFocus);
+        auto* caja = new QLineEdit(doc);
+        auto* otro = new QWidget(doc);
+        otro->setFocusPolicy(Qt::StrongFocus);
         abrir_formulario_hijo(doc, false);
-        caja->setFocus();
-        // through the window, as the keyboard sends them: the shortcuts are looked up first
-        QTest::keyClick(m->windowHandle(), Qt::Key_F5);
-        QTest::keyClick(m->windowHandle(), Qt::Key_F6);
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(caja));
-        QCOMPARE(doc->vistas, 1);
-        QCOMPARE(doc->impresiones, 1);
+        for (QWidget* foco : {static_cast<QWidget*>(caja), otro, static_cast<QWidget*>(doc)}) {
+            doc->vistas = doc->impresiones = 0;
+            foco->setFocus();
+            QCOMPARE(QApplication::focusWidget(), foco);
+            // through the window, as the keyboard sends them: the shortcuts are looked up first
+            QTest::keyClick(m->windowHandle(), Qt::Key_F5);
+            QTest::keyClick(m->windowHandle(), Qt::Key_F6);
+            QCOMPARE(doc->vistas, 1);
+            QCOMPARE(doc->impresiones, 1);
+        }
         for (const char* b : {"Ver", "Imprimir", "Exportar"}) QVERIFY2(m->boton(b)->shortcut().isEmpty(), b);
         doc->parentWidget()->close();
     }
