@@ -455,39 +455,27 @@ private slots:
         usuario(e.conexion());
         const QString ruta = archivo_carga("menu_consola.txt", "Código;Descripción;Principal\r\n01;Contabilidad;-1\r\n");
         FrmVentAyuda f;
-        guion()
-            .esperar_mensaje("(2) Principal (-1)\r\n")
-            .responder_pregunta(Respuesta::Si, "¿Desea cargar El Menú de Morvel?")
-            .responder_archivo(ruta)
-            .responder_pregunta(Respuesta::Si, "¿El archivo tiene título?")
-            .responder_pregunta(Respuesta::Si, "¿Confirma eliminar El Menú?")
-            .esperar_mensaje("Proceso Realizado con Éxito!!");
-        f.cargar(CargaConsola::Menu);
-        QCOMPARE(guion().textos().last(), QStringLiteral("Proceso Realizado con Éxito!!"));
-        guion().verificar();
+        // the menu load, emptying the menu first or not, and the message it ends with
+        const auto cargar_menu = [&](bool borrar, const QString& final) -> QString {
+            guion().reiniciar();
+            guion()
+                .esperar_mensaje("(2) Principal (-1)\r\n")
+                .responder_pregunta(Respuesta::Si, "¿Desea cargar El Menú de Morvel?")
+                .responder_archivo(ruta)
+                .responder_pregunta(Respuesta::Si, "¿El archivo tiene título?")
+                .responder_pregunta(borrar ? Respuesta::Si : Respuesta::No, "¿Confirma eliminar El Menú?")
+                .esperar_mensaje(final);
+            f.cargar(CargaConsola::Menu);
+            const QString ultimo = guion().textos().value(guion().textos().size() - 1);
+            guion().verificar();
+            return ultimo;
+        };
+        QCOMPARE(cargar_menu(true, "Proceso Realizado con Éxito!!"), QStringLiteral("Proceso Realizado con Éxito!!"));
         QCOMPARE(columna_de("SELECT codigo FROM menu"), QStringList{"01"});
         QCOMPARE(auditorias("Ventana de Ayuda: Carga Menú de menu_consola.txt: 1 líneas"), 1);
         // With the menu emptied first, the same file may be loaded again; without, it is refused.
-        guion().reiniciar();
-        guion()
-            .esperar_mensaje("(2) Principal (-1)\r\n")
-            .responder_pregunta(Respuesta::Si, "¿Desea cargar El Menú de Morvel?")
-            .responder_archivo(ruta)
-            .responder_pregunta(Respuesta::Si, "¿El archivo tiene título?")
-            .responder_pregunta(Respuesta::Si, "¿Confirma eliminar El Menú?")
-            .esperar_mensaje("Proceso Realizado con Éxito!!");
-        f.cargar(CargaConsola::Menu);
-        guion().verificar();
-        QCOMPARE(columna_de("SELECT codigo FROM menu"), QStringList{"01"});
-        guion()
-            .esperar_mensaje("(2) Principal (-1)\r\n")
-            .responder_pregunta(Respuesta::Si, "¿Desea cargar El Menú de Morvel?")
-            .responder_archivo(ruta)
-            .responder_pregunta(Respuesta::Si, "¿El archivo tiene título?")
-            .responder_pregunta(Respuesta::No, "¿Confirma eliminar El Menú?")
-            .esperar_mensaje("Este archivo ya fue cargado");
-        f.cargar(CargaConsola::Menu);
-        guion().verificar();
+        QCOMPARE(cargar_menu(true, "Proceso Realizado con Éxito!!"), QStringLiteral("Proceso Realizado con Éxito!!"));
+        QVERIFY(cargar_menu(false, "Este archivo ya fue cargado").startsWith(QStringLiteral("Este archivo ya fue cargado")));
         QCOMPARE(columna_de("SELECT codigo FROM menu"), QStringList{"01"});
         // No file chosen.
         guion()
