@@ -4,6 +4,7 @@
 #include "core/entorno.h"
 #include "core/permisos.h"
 #include "core/sesion.h"
+#include "core/traspaso.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
 
@@ -59,6 +60,7 @@ void FrmMasUsados::cargar_mas_usados() {
         }
     } catch (const std::exception&) {
     }
+    traspaso().cantidad_marcados = Lista->count();
 }
 
 void FrmMasUsados::abrir_entrada(QListWidgetItem* item) {

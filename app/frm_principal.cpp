@@ -293,7 +293,7 @@ void FrmPrincipal::cargar_notas_compartidas() {
         }
     } catch (const std::exception&) {
     }
-    Q_UNUSED(n);
+    traspaso().cantidad_marcados = n;
 }
 
 void FrmPrincipal::abrir_entrada(QListWidgetItem* item) {

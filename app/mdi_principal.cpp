@@ -24,6 +24,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -44,23 +45,25 @@ struct Boton {
     const char* titulo;
     const char* ayuda;
     QStyle::StandardPixmap icono;
-    const char* atajo;
 };
 
+// The buttons have no keys of their own: "Ver (F5)", "Imprimir (F6)" and "Exportar Excel (F7)"
+// name the keys that the child windows themselves answer, so that one key press runs its
+// action once.
 constexpr Boton kBotones[] = {
-    {"Usuario", "Cambiar Usuario", "Cambiar Usuario o de Empresa", QStyle::SP_DirHomeIcon, ""},
-    {nullptr, nullptr, nullptr, QStyle::SP_CustomBase, ""},
-    {"Facturas", "Facturas", "Ventas Diarias", QStyle::SP_FileIcon, ""},
-    {"Ver", "Ver (F5)", "Visualiza la información del reporte seleccionado", QStyle::SP_FileDialogContentsView, "F5"},
-    {"Imprimir", "Imprimir (F6)", "Imprime la información del reporte seleccionado", QStyle::SP_DialogApplyButton, "F6"},
-    {"Exportar", "Exportar Excel (F7)", "Exporta el documento a Excel", QStyle::SP_DriveFDIcon, "F7"},
-    {nullptr, nullptr, nullptr, QStyle::SP_CustomBase, ""},
-    {"Guardar", "Guardar", "Guarda la información suministrada", QStyle::SP_DialogSaveButton, ""},
-    {"Eliminar", "Eliminar", "Elimina la información seleccionada", QStyle::SP_TrashIcon, ""},
-    {"Inicio", "Inicio", "Vuelve al menú principal del sistema", QStyle::SP_ArrowBack, ""},
-    {"Seniat", "SENIAT", "", QStyle::SP_CustomBase, ""},
-    {"usados", "Más usados", "Seleccione los formularios más usados en el sistema", QStyle::SP_FileDialogDetailedView, ""},
-    {"Salir", "Salir", "Cierra la aplicación Morvel ERP", QStyle::SP_DialogCloseButton, ""},
+    {"Usuario", "Cambiar Usuario", "Cambiar Usuario o de Empresa", QStyle::SP_DirHomeIcon},
+    {nullptr, nullptr, nullptr, QStyle::SP_CustomBase},
+    {"Facturas", "Facturas", "Ventas Diarias", QStyle::SP_FileIcon},
+    {"Ver", "Ver (F5)", "Visualiza la información del reporte seleccionado", QStyle::SP_FileDialogContentsView},
+    {"Imprimir", "Imprimir (F6)", "Imprime la información del reporte seleccionado", QStyle::SP_DialogApplyButton},
+    {"Exportar", "Exportar Excel (F7)", "Exporta el documento a Excel", QStyle::SP_DriveFDIcon},
+    {nullptr, nullptr, nullptr, QStyle::SP_CustomBase},
+    {"Guardar", "Guardar", "Guarda la información suministrada", QStyle::SP_DialogSaveButton},
+    {"Eliminar", "Eliminar", "Elimina la información seleccionada", QStyle::SP_TrashIcon},
+    {"Inicio", "Inicio", "Vuelve al menú principal del sistema", QStyle::SP_ArrowBack},
+    {"Seniat", "SENIAT", "", QStyle::SP_CustomBase},
+    {"usados", "Más usados", "Seleccione los formularios más usados en el sistema", QStyle::SP_FileDialogDetailedView},
+    {"Salir", "Salir", "Cierra la aplicación Morvel ERP", QStyle::SP_DialogCloseButton},
 };
 
 // Calls a public procedure of a child window when it has one; nothing otherwise.
@@ -73,6 +76,50 @@ QWidget* hijo_activo(QMdiArea* area) {
     QMdiSubWindow* s = area ? area->activeSubWindow() : nullptr;
     return s ? s->widget() : nullptr;
 }
+
+// The child window of the main window that holds a control, or nullptr.
+QWidget* ventana_hija_de(QWidget* w) {
+    for (; w; w = w->parentWidget()) {
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) return sub->widget() == w ? w : nullptr;
+        if (w->isWindow()) break;
+    }
+    return nullptr;
+}
+
+// F5, F6 and F7 released in a child window reach the window itself first, whichever of its
+// controls has the focus (a text box keeps the key releases it gets), then the control as
+// usual; the window sees each release once. The report frames answer these keys themselves.
+class TeclasVentanaHija : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::KeyRelease || enviando_ || !o->isWidgetType()) return false;
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() != Qt::Key_F5 && k->key() != Qt::Key_F6 && k->key() != Qt::Key_F7) return false;
+        QPointer<QWidget> w = static_cast<QWidget*>(o);
+        QPointer<QWidget> ventana = ventana_hija_de(w);
+        if (entregando_ == e) return w == ventana;  // on its way up: the window has had it
+        if (!ventana || w == ventana || marco_reporte_de(w)) return false;
+        QKeyEvent copia(k->type(), k->key(), k->modifiers(), k->text(), k->isAutoRepeat(), ushort(k->count()));
+        enviando_ = true;
+        QCoreApplication::sendEvent(ventana, &copia);
+        enviando_ = false;
+        // then the control, as the release would have reached it
+        if (w) {
+            entregando_ = e;
+            QCoreApplication::sendEvent(w, e);
+            entregando_ = nullptr;
+        }
+        e->accept();
+        return true;
+    }
+
+private:
+    const QEvent* entregando_ = nullptr;
+    bool enviando_ = false;
+};
 
 }  // namespace
 
@@ -88,6 +135,7 @@ MdiPrincipal::MdiPrincipal(QWidget* parent) : QMainWindow(parent) {
     area_->setObjectName(QStringLiteral("area"));
     setCentralWidget(area_);
     fijar_area_mdi(area_);
+    qApp->installEventFilter(new TeclasVentanaHija(this));
     construir_menus();
     construir_barra();
     resize(1024, 700);
@@ -150,7 +198,6 @@ void MdiPrincipal::construir_barra() {
         a->setObjectName(clave);
         a->setToolTip(QString::fromUtf8(b.ayuda));
         if (b.icono != QStyle::SP_CustomBase) a->setIcon(style()->standardIcon(b.icono));
-        if (*b.atajo) a->setShortcut(QKeySequence(QString::fromUtf8(b.atajo)));
         connect(a, &QAction::triggered, this, [this, clave] { pulsar_boton(clave); });
         botones_.insert(clave, a);
     }
@@ -245,6 +292,14 @@ void MdiPrincipal::al_activar() {
 }
 
 void MdiPrincipal::pulsar_boton(const QString& clave) {
+    // A failure of the child window's procedure ends the action without a message.
+    try {
+        accion_boton(clave);
+    } catch (const std::exception&) {
+    }
+}
+
+void MdiPrincipal::accion_boton(const QString& clave) {
     QWidget* hijo = hijo_activo(area_);
     FrmPrincipal* inicio = FrmPrincipal::instancia();
     if (clave == QLatin1String("Usuario")) {

@@ -60,6 +60,7 @@ private:
     void construir_menus();
     void construir_barra();
     void agregar_entradas_dinamicas();
+    void accion_boton(const QString& clave);
 
     QMdiArea* area_ = nullptr;
     QToolBar* barra_ = nullptr;

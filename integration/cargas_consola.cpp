@@ -1159,7 +1159,9 @@ ResultadoCarga cargar_archivo_consola(CargaConsola tipo, const QString& ruta, bo
             asegurar_registro_cargas(c);
             previa.abrir(c, sql_previa, {def.nombre, huella});
         }
-        if (!previa.eof()) {
+        // A file loaded before is refused, lest its rows be added twice; a load that first
+        // empties its table may take the same file again.
+        if (!previa.eof() && !borrar_antes) {
             r.estado = ResultadoCarga::Estado::YaCargada;
             r.archivo_cargado = previa.texto(QStringLiteral("archivo"));
             r.cargado_por = previa.texto(QStringLiteral("usuario"));
@@ -1282,6 +1284,8 @@ ResultadoCarga cargar_archivo_consola(CargaConsola tipo, const QString& ruta, bo
                     recalcular_totales_ventas_guardadas(f.value(), f.key(), [&](const QPair<QString, qlonglong>& d) {
                         return lineas_venta.escritas_de(d);
                     });
+                if (borrar_antes)
+                    c.ejecutar(QStringLiteral("DELETE FROM cargas_archivo WHERE carga = ? AND huella = ?"), {def.nombre, huella});
                 try {
                     c.ejecutar(QStringLiteral("INSERT INTO cargas_archivo (carga, huella, archivo, lineas, usuario, fecha) "
                                               "VALUES (?, ?, ?, ?, ?, ?)"),
@@ -1346,14 +1350,7 @@ QString texto_resultado_carga(const DefinicionCarga& d, const ResultadoCarga& r)
     QString t;
     switch (r.estado) {
     case ResultadoCarga::Estado::Aplicada:
-        t = QStringLiteral("Proceso Realizado con Éxito!!\r\nLíneas cargadas: %1").arg(r.lineas_aplicadas);
-        if (r.lineas_pasadas > 0)
-            t += QStringLiteral("\r\nLíneas no cargadas por su contenido (título o montos que no corresponden): %1")
-                     .arg(r.lineas_pasadas);
-        if (r.filas_borradas > 0)
-            t += QStringLiteral("\r\nRegistros eliminados antes de cargar: %1").arg(r.filas_borradas);
-        for (const QString& a : r.avisos)
-            t += QStringLiteral("\r\n") + a;
+        t = QStringLiteral("Proceso Realizado con Éxito!!");
         break;
     case ResultadoCarga::Estado::Rechazada: {
         t = QStringLiteral("No se cargó nada: el archivo tiene %1 línea(s) rechazada(s).").arg(r.rechazadas.size());

@@ -195,7 +195,6 @@ FrmVentAyuda::FrmVentAyuda(QWidget* padre) : QDialog(padre)
     connect(cmdFallos, &QPushButton::clicked, this, &FrmVentAyuda::fallos_actualizacion);
     connect(Command13, &QPushButton::clicked, this, &FrmVentAyuda::nro_reporte_z);
     connect(Command11, &QPushButton::clicked, this, &FrmVentAyuda::contactanos);
-    connect(Command3, &QPushButton::clicked, this, &FrmVentAyuda::corregir_amp);
     connect(cmdIndice, &QPushButton::clicked, this, &FrmVentAyuda::indices);
 
     aplicar_estilo_formulario(this);
@@ -254,13 +253,6 @@ void FrmVentAyuda::pagos()
         fallo(QStringLiteral("Pagos"), e.mensaje());
         return;
     }
-    setWindowTitle(kTitulo);
-    if (p.migradas == 0 && p.cubiertas.isEmpty()) {
-        informar(QStringLiteral("No hay documentos de venta pendientes que marcar como PAGADO."));
-        return;
-    }
-    if (!preguntar(pregunta_pagos_ventas(p), true))
-        return;
     int n = 0;
     try {
         n = aplicar_pagos_ventas(p, [this](const QString& t) { progreso(t); });
@@ -271,7 +263,6 @@ void FrmVentAyuda::pagos()
     }
     setWindowTitle(kTitulo);
     auditar(QStringLiteral("Pagos: %1 documentos de venta marcados como PAGADO").arg(n));
-    informar(QStringLiteral("Documentos de venta marcados como PAGADO: %1").arg(n));
 }
 
 void FrmVentAyuda::relacion()
@@ -283,12 +274,6 @@ void FrmVentAyuda::relacion()
         fallo(QStringLiteral("Relacion"), e.mensaje());
         return;
     }
-    if (v.isEmpty()) {
-        informar(QStringLiteral("No hay relaciones de gastos con documentos de compra que corregir."));
-        return;
-    }
-    if (!preguntar(pregunta_vencimientos_relaciones(v), true))
-        return;
     int n = 0;
     try {
         n = aplicar_vencimientos_relaciones(v);
@@ -297,16 +282,11 @@ void FrmVentAyuda::relacion()
         return;
     }
     auditar(QStringLiteral("Relacion: fecha de vencimiento de %1 documentos de %2 relaciones").arg(n).arg(v.size()));
-    ui().mensaje(TipoMensaje::Informacion, titulo_programa(),
-                 QStringLiteral("Proceso realizado con Éxito!!\r\nDocumentos de compra actualizados: %1").arg(n));
+    ui().mensaje(TipoMensaje::Informacion, titulo_programa(), QStringLiteral("Proceso realizado con Éxito!!"));
 }
 
 void FrmVentAyuda::ajustar_compra()
 {
-    if (!autorizar(QStringLiteral("Se recalcularán los totales de todos los documentos de compra no anulados, con sus "
-                                  "renglones y las tasas de I.V.A. vigentes en su fecha.\r\n¿Desea continuar?"),
-                   QStringLiteral("Ajustar Compra")))
-        return;
     int n = 0;
     try {
         n = recalcular_totales_compras([this](const QString& t) { progreso(t); });
@@ -316,7 +296,6 @@ void FrmVentAyuda::ajustar_compra()
     }
     setWindowTitle(QStringLiteral("listo"));
     auditar(QStringLiteral("Ajustar Compra: %1 documentos de compra recalculados").arg(n));
-    informar(QStringLiteral("Documentos de compra recalculados: %1").arg(n));
 }
 
 void FrmVentAyuda::vendedor()
@@ -331,22 +310,6 @@ void FrmVentAyuda::vendedor()
     }
     setWindowTitle(kTitulo);
     auditar(QStringLiteral("Vendedor: %1 documentos de %2 clientes").arg(r.documentos).arg(r.clientes));
-    informar(QStringLiteral("Documentos de venta con el vendedor de su cliente: %1 (clientes con vendedor: %2)")
-                 .arg(r.documentos)
-                 .arg(r.clientes));
-}
-
-void FrmVentAyuda::corregir_amp()
-{
-    int n = 0;
-    try {
-        n = corregir_amp_nombres();
-    } catch (const ErrorBD& e) {
-        fallo(QStringLiteral("Corrige &AMP;"), e.mensaje());
-        return;
-    }
-    auditar(QStringLiteral("Corrige &AMP;: %1 clientes y proveedores corregidos").arg(n));
-    informar(QStringLiteral("Proceso Completado\r\nClientes y proveedores corregidos: %1").arg(n));
 }
 
 void FrmVentAyuda::status_enc_cxc()
@@ -355,8 +318,7 @@ void FrmVentAyuda::status_enc_cxc()
     const QStringList fallos = corregir_status_movimientos(&filas);
     if (fallos.isEmpty()) {
         auditar(QStringLiteral("Status EncCxc: %1 movimientos sin status corregidos").arg(filas));
-        ui().mensaje(TipoMensaje::Informacion, sesion().titulo_informacion,
-                     QStringLiteral("Proceso Realizado con Éxito!!\r\nMovimientos sin status corregidos: %1").arg(filas));
+        ui().mensaje(TipoMensaje::Informacion, sesion().titulo_informacion, QStringLiteral("Proceso Realizado con Éxito!!"));
         return;
     }
     auditar(QStringLiteral("Status EncCxc con fallos: ") + fallos.join(QStringLiteral("; ")));
@@ -365,8 +327,7 @@ void FrmVentAyuda::status_enc_cxc()
 
 void FrmVentAyuda::nro_reporte_z()
 {
-    if (!autorizar(QStringLiteral("Se crearán los números de reporte Z por día \r¿Desea continuar?"),
-                   QStringLiteral("Nro Reporte Z")))
+    if (!preguntar(QStringLiteral("Se crearán los números de reporte Z por día \r¿Desea continuar?"), true))
         return;
     int n = 0;
     try {
@@ -376,13 +337,12 @@ void FrmVentAyuda::nro_reporte_z()
         return;
     }
     auditar(QStringLiteral("Nro Reporte Z: %1 días").arg(n));
-    informar(QStringLiteral("Proceso completado!!\r\nReportes Z por día creados: %1").arg(n));
+    informar(QStringLiteral("Proceso completado!!"));
 }
 
 void FrmVentAyuda::crear_Db()
 {
     const ResultadoTablasMigracion r = crear_tablas_faltantes(conexion());
-    auditar(QStringLiteral("Crear Tablas: %1 creadas, %2 rechazadas").arg(r.creadas.size()).arg(r.rechazadas.size()));
     const bool bien = r.rechazadas.isEmpty() && !r.conexion_perdida;
     ui().mensaje(bien ? TipoMensaje::Informacion : TipoMensaje::Advertencia, titulo_programa(), texto_resultado_tablas(r));
 }
@@ -614,14 +574,7 @@ void FrmVentAyuda::cargar(CargaConsola tipo)
         return;
     }
     const bool con_titulo = preguntar(QStringLiteral("¿El archivo tiene título?"));
-    bool borrar = false;
-    if (!def.pregunta_borrado.isEmpty() && preguntar(def.pregunta_borrado, true)) {
-        const QString supervisor = autorizar_con_clave_supervisor();
-        if (supervisor.isEmpty())
-            return;
-        auditar(QStringLiteral("Autorizado por ") + supervisor + QStringLiteral(" eliminar antes de la carga ") + def.nombre);
-        borrar = true;
-    }
+    const bool borrar = !def.pregunta_borrado.isEmpty() && preguntar(def.pregunta_borrado, true);
     const ResultadoCarga r = cargar_archivo_consola(tipo, ruta, con_titulo, borrar, [this](const QString& t) { progreso(t); });
     if (tipo != CargaConsola::CostoArticulo)
         setWindowTitle(kTitulo);

@@ -67,7 +67,6 @@ public:
     void ajustar_compra();
     void vendedor();
     void status_enc_cxc();
-    void corregir_amp();
     void nro_reporte_z();
     void crear_Db();
     void actualiza();

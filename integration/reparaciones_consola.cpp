@@ -71,18 +71,6 @@ int aplicar_pagos_ventas(const PrevisionPagos& p, const AvisoReparacion& aviso)
     });
 }
 
-QString pregunta_pagos_ventas(const PrevisionPagos& p)
-{
-    return QStringLiteral("Se marcarán como PAGADO %1 documentos de venta pendientes:\r\n"
-                          "- %2 documentos migrados (marcados como migración), aunque ningún abono los cubra\r\n"
-                          "- %3 documentos cuyos abonos cubren su total (de %4 con abonos)\r\n"
-                          "¿Desea continuar?")
-        .arg(p.migradas + p.cubiertas.size())
-        .arg(p.migradas)
-        .arg(p.cubiertas.size())
-        .arg(p.con_abonos);
-}
-
 QList<VencimientoRelacion> prever_vencimientos_relaciones()
 {
     QList<VencimientoRelacion> r;
@@ -107,18 +95,6 @@ int aplicar_vencimientos_relaciones(const QList<VencimientoRelacion>& v)
             n += c.ejecutar(QStringLiteral("UPDATE enccompra SET fecha_vence = ? WHERE id_rel = ?"), {x.vence, x.id_rel});
         return n;
     });
-}
-
-QString pregunta_vencimientos_relaciones(const QList<VencimientoRelacion>& v)
-{
-    int documentos = 0;
-    for (const VencimientoRelacion& x : v)
-        documentos += x.documentos;
-    return QStringLiteral("Los %1 documentos de compra de %2 relaciones de gastos recibirán una misma fecha de "
-                          "vencimiento por relación: la fecha de emisión más reciente de la relación más un día.\r\n"
-                          "¿Desea continuar?")
-        .arg(documentos)
-        .arg(v.size());
 }
 
 int recalcular_totales_compras(const AvisoReparacion& aviso)
@@ -170,19 +146,6 @@ ResultadoVendedores asignar_vendedor_ventas(const AvisoReparacion& aviso)
             ++r.clientes;
         }
         return r;
-    });
-}
-
-int corregir_amp_nombres()
-{
-    Conexion& c = conexion();
-    const QString amp = QStringLiteral("&AMP;");
-    return unidad_de_trabajo(c, [&] {
-        int n = c.ejecutar(QStringLiteral("UPDATE clientes SET nombre = REPLACE(nombre, ?, '&'), razonsocial = REPLACE(razonsocial, ?, '&') "
-                                          "WHERE INSTR(nombre, ?) > 0 OR INSTR(razonsocial, ?) > 0"),
-                           {amp, amp, amp, amp});
-        n += c.ejecutar(QStringLiteral("UPDATE proveedor SET nombre = REPLACE(nombre, ?, '&') WHERE INSTR(nombre, ?) > 0"), {amp, amp});
-        return n;
     });
 }
 

@@ -1,7 +1,6 @@
 // The support console's repairs of the open company's data (the session's connection). Each
 // writes in one transaction: it either does all its changes or none. The repairs that change
-// many documents on a rule first tell what they will change (prever_*), so that the console can
-// ask before it applies them.
+// many documents on a rule first work out what they will change (prever_*), then apply it.
 #pragma once
 
 #include <QDate>
@@ -31,7 +30,6 @@ struct PrevisionPagos {
 PrevisionPagos prever_pagos_ventas(const AvisoReparacion& aviso = {});
 // Marks what the forecast found; returns the documents marked.
 int aplicar_pagos_ventas(const PrevisionPagos& p, const AvisoReparacion& aviso = {});
-QString pregunta_pagos_ventas(const PrevisionPagos& p);
 
 // ---- "Relacion ": one due date for the purchase documents of each expense relation
 struct VencimientoRelacion {
@@ -41,7 +39,6 @@ struct VencimientoRelacion {
 };
 QList<VencimientoRelacion> prever_vencimientos_relaciones();
 int aplicar_vencimientos_relaciones(const QList<VencimientoRelacion>& v);
-QString pregunta_vencimientos_relaciones(const QList<VencimientoRelacion>& v);
 
 // ---- "Ajustar Compra": the totals of every purchase document not annulled, from its lines and
 // the VAT rates valid at its date. Returns the documents recomputed.
@@ -53,10 +50,6 @@ struct ResultadoVendedores {
     int documentos = 0;  // sales documents given their client's seller
 };
 ResultadoVendedores asignar_vendedor_ventas(const AvisoReparacion& aviso = {});
-
-// ---- "Corrige &AMP;": the names brought by the taxpayer lookup with "&AMP;" for "&" (clients'
-// name and business name, suppliers' name) written with "&". Returns the records changed.
-int corregir_amp_nombres();
 
 // ---- "Status EncCxc": `status` of the money movements required, 'PENDIENTE' by default. The
 // empty statuses are filled before the column becomes required. Returns the statements that

@@ -147,12 +147,6 @@ bool tipo_catalogo_valido(int tipo)
     return tipo >= CatalogoPlanCuentas && tipo <= CatalogoTiposDocumento;
 }
 
-bool catalogo_reemplaza_todo(int tipo)
-{
-    return tipo == CatalogoPlanCuentas || tipo == CatalogoClientes || tipo == CatalogoTasasIva ||
-           tipo == CatalogoTiposDocumento;
-}
-
 QString tabla_catalogo(int tipo)
 {
     switch (tipo) {

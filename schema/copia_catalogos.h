@@ -28,8 +28,6 @@ enum TipoCatalogo : int {
 };
 
 bool tipo_catalogo_valido(int tipo);
-// Kinds that replace every row of the target (0, 1, 6 and 7).
-bool catalogo_reemplaza_todo(int tipo);
 // The target table of a kind.
 QString tabla_catalogo(int tipo);
 

@@ -26,22 +26,11 @@ const QString kTitulo = QStringLiteral("Importar Plan de Cuenta");
 const QString kDebeSeleccionar = QStringLiteral("Debe Seleccionar una empresa");
 const QString kTieneQueSeleccionar = QStringLiteral("Tiene que seleccionar una empresa");
 
-QString que_reemplaza(int tipo)
-{
-    switch (tipo) {
-    case CatalogoPlanCuentas: return QStringLiteral("del plan de cuentas");
-    case CatalogoClientes: return QStringLiteral("de clientes");
-    case CatalogoTasasIva: return QStringLiteral("de las tasas de I.V.A.");
-    case CatalogoTiposDocumento: return QStringLiteral("de tipos de documento");
-    default: return QString();
-    }
-}
 }  // namespace
 
-QString pregunta_reemplazo_catalogo(int tipo)
+QString pregunta_reemplazo_plan_cuentas()
 {
-    return QStringLiteral("Atención se eliminarán todos los registros \r") + que_reemplaza(tipo) +
-           QStringLiteral(",¿Desea Continuar?");
+    return QStringLiteral("Atención se eliminarán todos los registros \rdel plan de cuentas,¿Desea Continuar?");
 }
 
 FrmMigrarPC::FrmMigrarPC(QWidget* padre) : QDialog(padre)
@@ -167,21 +156,8 @@ void FrmMigrarPC::refrescar()
         return;
     }
     mostrar_filas();
-    StatusBar1->showMessage(QStringLiteral("%1 registros de %2").arg(filas_.size()).arg(empresa));
 }
 
-bool FrmMigrarPC::autorizar_reemplazo(int tipo, const QString& empresa)
-{
-    if (!preguntar(pregunta_reemplazo_catalogo(tipo), true))
-        return false;
-    const QString supervisor = autorizar_con_clave_supervisor();
-    if (supervisor.isEmpty())
-        return false;
-    registrar_auditoria(QStringLiteral("Autorizado por ") + supervisor + QStringLiteral(" reemplazar ") +
-                            tabla_catalogo(tipo) + QStringLiteral(" con la de ") + empresa,
-                        this);
-    return true;
-}
 
 void FrmMigrarPC::importar()
 {
@@ -218,7 +194,8 @@ void FrmMigrarPC::importar()
         filas = filas_;
         empresa = empresa_listada_;
     }
-    if (catalogo_reemplaza_todo(tipo) && !autorizar_reemplazo(tipo, empresa))
+    // The chart of accounts is asked for here; the other catalogues' openers ask their own questions.
+    if (tipo == CatalogoPlanCuentas && !preguntar(pregunta_reemplazo_plan_cuentas(), true))
         return;
 
     ResultadoCopia r;
@@ -233,15 +210,7 @@ void FrmMigrarPC::importar()
         accept();
         return;
     }
-    QString texto = QStringLiteral("Proceso Completado");
-    texto += QStringLiteral("\r\nRegistros copiados: %1").arg(r.copiados);
-    if (r.articulos > 0)
-        texto += QStringLiteral("\r\nArtículos de servicio creados: %1").arg(r.articulos);
-    if (!r.omitidos.isEmpty())
-        texto += QStringLiteral("\r\nNo copiados (%1):\r\n").arg(r.omitidos.size()) + r.omitidos.join(QStringLiteral("\r\n"));
-    if (!r.codigos_nuevos.isEmpty())
-        texto += QStringLiteral("\r\nClientes sin código interno que recibieron uno:\r\n") + r.codigos_nuevos.join(QStringLiteral("\r\n"));
-    ui().mensaje(TipoMensaje::Informacion, sesion().titulo_informacion, texto);
+    ui().mensaje(TipoMensaje::Informacion, sesion().titulo_informacion, QStringLiteral("Proceso Completado"));
     registrar_auditoria(QStringLiteral("Seleccionó ") + windowTitle() + empresa, this);
     accept();
 }

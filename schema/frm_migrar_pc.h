@@ -49,15 +49,13 @@ private:
     void mostrar_filas();
     QString empresa_elegida() const;
     void mostrar_estado(const QString& texto);
-    // The confirmation and supervisor key of a catalogue that replaces every row. False: stop.
-    bool autorizar_reemplazo(int tipo, const QString& empresa);
 
     Conexion conexion_origen_;
     QList<FilaCatalogo> filas_;
     QString empresa_listada_;
 };
 
-// The question asked before a catalogue that replaces every row of this company is copied.
-QString pregunta_reemplazo_catalogo(int tipo);
+// The question asked before the chart of accounts of another company replaces this company's.
+QString pregunta_reemplazo_plan_cuentas();
 
 }  // namespace morvel

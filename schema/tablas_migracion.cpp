@@ -212,11 +212,9 @@ ResultadoTablasMigracion crear_tablas_faltantes(Conexion& c)
 
 QString texto_resultado_tablas(const ResultadoTablasMigracion& r)
 {
+    // "listo" alone when every statement ran; a refused one is named, so that a failure does not
+    // read as done.
     QString t = QStringLiteral("listo");
-    if (r.creadas.isEmpty())
-        t += QStringLiteral("\r\nNo faltaba ninguna tabla.");
-    else
-        t += QStringLiteral("\r\nTablas creadas (%1): %2").arg(r.creadas.size()).arg(r.creadas.join(QStringLiteral(", ")));
     if (!r.rechazadas.isEmpty()) {
         t += QStringLiteral("\r\nNo se pudieron crear (%1):").arg(r.rechazadas.size());
         for (const TablaRechazada& x : r.rechazadas)

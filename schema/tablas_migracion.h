@@ -35,7 +35,7 @@ struct ResultadoTablasMigracion {
 // recorded and the next one runs. Never throws for a refused statement.
 ResultadoTablasMigracion crear_tablas_faltantes(Conexion& c);
 
-// The closing message: "listo", then what was created and what was refused.
+// The closing message: "listo", then the tables whose statement was refused, if any.
 QString texto_resultado_tablas(const ResultadoTablasMigracion& r);
 
 }  // namespace morvel

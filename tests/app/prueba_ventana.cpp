@@ -27,6 +27,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -110,6 +111,14 @@ public:
     int vistas = 0;
     Q_INVOKABLE void imprimir() { ++impresiones; }
     Q_INVOKABLE void VerReporte() { ++vistas; }
+
+protected:
+    // Like the document and list forms: F5 and F6 on key release run their own procedures.
+    void keyReleaseEvent(QKeyEvent* e) override {
+        if (e->key() == Qt::Key_F5) VerReporte();
+        else if (e->key() == Qt::Key_F6) imprimir();
+        QWidget::keyReleaseEvent(e);
+    }
 };
 
 void registrar_formas_prueba() {
@@ -344,6 +353,34 @@ private slots:
         conhoja->parentWidget()->close();
     }
 
+    // The captions name the keys of the forms: a key released in a child window runs the
+    // window's own action once, whichever control has the focus (a text box too), and the
+    // toolbar does not run it a second time.
+    void teclas_de_la_ventana_hija() {
+        Entorno en({"04"});
+        auto m = ventana();
+        m->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m.get()));
+        QCOMPARE(m->boton("Ver")->text(), QStringLiteral("Ver (F5)"));
+        auto* doc = new FormaDocumento;
+        auto* caja = new QLineEdit(doc);
+        auto* otro = new QWidget(doc);
+        otro->setFocusPolicy(Qt::StrongFocus);
+        abrir_formulario_hijo(doc, false);
+        for (QWidget* foco : {static_cast<QWidget*>(caja), otro, static_cast<QWidget*>(doc)}) {
+            doc->vistas = doc->impresiones = 0;
+            foco->setFocus();
+            QCOMPARE(QApplication::focusWidget(), foco);
+            // through the window, as the keyboard sends them: the shortcuts are looked up first
+            QTest::keyClick(m->windowHandle(), Qt::Key_F5);
+            QTest::keyClick(m->windowHandle(), Qt::Key_F6);
+            QCOMPARE(doc->vistas, 1);
+            QCOMPARE(doc->impresiones, 1);
+        }
+        for (const char* b : {"Ver", "Imprimir", "Exportar"}) QVERIFY2(m->boton(b)->shortcut().isEmpty(), b);
+        doc->parentWidget()->close();
+    }
+
     // The eight forms used most by the user in the program's system, most used first.
     void mas_usados() {
         Entorno en({"04"});
@@ -358,6 +395,7 @@ private slots:
         auto m = ventana();
         FrmMasUsados u;
         QCOMPARE(u.Lista->count(), 8);
+        QCOMPARE(traspaso().cantidad_marcados, 8);
         QCOMPARE(u.Lista->item(0)->data(Qt::UserRole).toString(), QStringLiteral("Frm10"));
         QCOMPARE(u.Lista->item(0)->text(), QStringLiteral("Formulario número 10"));
         QCOMPARE(u.Lista->item(0)->toolTip(), QStringLiteral("Formulario número 10 con nombre largo"));

@@ -183,7 +183,7 @@ private slots:
         QCOMPARE(rs.doble("ret_min_monto"), 100.5);
         QCOMPARE(rs.doble("ret_stndo"), 2.25);
         rs.cerrar();
-        QCOMPARE(int(cargar_archivo_consola(tipo, ruta, true, true).estado), int(ResultadoCarga::Estado::YaCargada));
+        QCOMPARE(int(cargar_archivo_consola(tipo, ruta, true, false).estado), int(ResultadoCarga::Estado::YaCargada));
 
         // With the deletion the table ends holding exactly the file.
         r = cargar_archivo_consola(tipo, archivo_carga("ret2.txt", "7;Siete;10;1;2;3;0;0\r\n8;Ocho;20;1;2;3;0;0\r\n"), false,

@@ -86,7 +86,7 @@ private slots:
     }
 
     // "Pagos": migrated documents and documents their receipts cover (a foreign-currency receipt
-    // counted at its rate) become PAGADO; the others stay pending. Asked first, with the counts.
+    // counted at its rate) become PAGADO; the others stay pending. It asks nothing and says nothing.
     void pagos()
     {
         EmpresaPrueba e(Esquema::Iniciada);
@@ -105,16 +105,10 @@ private slots:
         QCOMPARE(p.migradas, 1);
         QCOMPARE(p.con_abonos, 3);
         QCOMPARE(p.cubiertas.size(), 2);
-        QVERIFY(pregunta_pagos_ventas(p).startsWith("Se marcarán como PAGADO 3 documentos"));
 
         FrmVentAyuda f;
-        guion().responder_pregunta(Respuesta::No, "PAGADO 3");
-        f.pagos();
-        guion().verificar();
-        QCOMPARE(valor("SELECT COUNT(*) FROM encventa WHERE sta_pago = 'PAGADO'"), 0.0);
-        guion().responder_pregunta(Respuesta::Si, "PAGADO 3").esperar_mensaje("marcados como PAGADO: 3");
-        f.pagos();
-        guion().verificar();
+        f.Command12->click();
+        QVERIFY(guion().textos().isEmpty());
         QCOMPARE(columna_de("SELECT numero FROM encventa WHERE sta_pago = 'PAGADO' ORDER BY numero"),
                  (QStringList{"1", "2", "5"}));
         QCOMPARE(f.windowTitle(), QStringLiteral("Ventana de Ayuda"));
@@ -133,7 +127,11 @@ private slots:
         const QList<VencimientoRelacion> v = prever_vencimientos_relaciones();
         QCOMPARE(v.size(), 1);
         QCOMPARE(v[0].documentos, 3);
-        QCOMPARE(aplicar_vencimientos_relaciones(v), 3);
+        FrmVentAyuda f;
+        guion().esperar_mensaje("Proceso realizado con Éxito!!");
+        f.Command2->click();
+        QCOMPARE(guion().textos(), QStringList{"Proceso realizado con Éxito!!"});
+        guion().verificar();
         QCOMPARE(columna_de("SELECT fecha_vence FROM enccompra WHERE id_rel = 7").size(), 3);
         Recordset rs;
         rs.abrir(c, "SELECT numero, fecha_vence FROM enccompra ORDER BY numero");
@@ -145,8 +143,8 @@ private slots:
         }
     }
 
-    // "Ajustar Compra" (a confirmation and a supervisor key): the totals of the documents not
-    // annulled come from their lines.
+    // "Ajustar Compra" runs at once: the totals of the documents not annulled come from their
+    // lines, and the caption ends "listo", with no message.
     void ajustar_compra()
     {
         EmpresaPrueba e(Esquema::Iniciada);
@@ -158,20 +156,14 @@ private slots:
         c.ejecutar("INSERT INTO rencompra (tipo_doc, numero, codprov, cantidad, precio, tipo_iva, porc_iva) VALUES "
                    "('FC', '1', 'P1', 2, 10, 'E', 0), ('FC', '2', 'P1', 1, 99, 'E', 0)");
         FrmVentAyuda f;
-        guion().responder_pregunta(Respuesta::Si, "totales").responder_clave("").esperar_mensaje(kClaveNoValida);
-        f.ajustar_compra();
-        guion().verificar();
-        QCOMPARE(valor("SELECT total FROM enccompra WHERE numero = '1'"), 0.0);
-        guion().responder_pregunta(Respuesta::Si, "totales").responder_clave("4321").esperar_mensaje("recalculados: 1");
-        f.ajustar_compra();
-        guion().verificar();
+        f.Command4->click();
+        QVERIFY(guion().textos().isEmpty());
         QCOMPARE(valor("SELECT total FROM enccompra WHERE numero = '1'"), 20.0);
         QCOMPARE(valor("SELECT total FROM enccompra WHERE numero = '2'"), 0.0);
         QCOMPARE(f.windowTitle(), QStringLiteral("listo"));
-        QCOMPARE(auditorias("Ventana de Ayuda: Autorizado por SUPERVISOR Ajustar Compra"), 1);
     }
 
-    // "Vendedor": clients without a seller leave their documents as they are.
+    // "Vendedor": clients without a seller leave their documents as they are; nothing is said.
     void vendedor()
     {
         EmpresaPrueba e(Esquema::Iniciada);
@@ -180,31 +172,28 @@ private slots:
         cliente(c, "2");
         venta(c, 1, "1", 10, 0, 9);
         venta(c, 2, "2", 10, 0, 9);
-        const ResultadoVendedores r = asignar_vendedor_ventas();
-        QCOMPARE(r.clientes, 1);
-        QCOMPARE(r.documentos, 1);
+        FrmVentAyuda f;
+        f.Command5->click();
+        QVERIFY(guion().textos().isEmpty());
         QCOMPARE(columna_de("SELECT vendedor FROM encventa ORDER BY numero"), (QStringList{"5", "9"}));
+        QCOMPARE(f.windowTitle(), QStringLiteral("Ventana de Ayuda"));
     }
 
-    // "Corrige &AMP;": the names of clients and suppliers get their "&" back; other names stay.
-    void corrige_amp()
+    // "Corrige AMP;" does nothing.
+    void corrige_amp_no_hace_nada()
     {
         EmpresaPrueba e(Esquema::Iniciada);
         Conexion& c = e.conexion();
         c.ejecutar("INSERT INTO clientes (tipo, codigo, nombre, razonsocial, juridico) VALUES "
-                   "('J', '1', 'PEREZ &AMP; HIJOS', 'PEREZ &AMP; HIJOS, C.A.', 0), ('J', '2', 'SIN CAMBIO', 'SIN CAMBIO', 0)");
-        c.ejecutar("INSERT INTO proveedor (codprov, nombre) VALUES ('P1', 'A &AMP; B &AMP; C')");
+                   "('J', '1', 'PEREZ &AMP; HIJOS', 'PEREZ &AMP; HIJOS, C.A.', 0)");
         FrmVentAyuda f;
-        guion().esperar_mensaje("Clientes y proveedores corregidos: 2");
-        f.findChild<QPushButton*>("Command3")->click();
-        guion().verificar();
-        QCOMPARE(columna_de("SELECT razonsocial FROM clientes ORDER BY codigo"), (QStringList{"PEREZ & HIJOS, C.A.", "SIN CAMBIO"}));
-        QCOMPARE(texto_de("SELECT nombre FROM clientes WHERE codigo = '1'"), QStringLiteral("PEREZ & HIJOS"));
-        QCOMPARE(texto_de("SELECT nombre FROM proveedor"), QStringLiteral("A & B & C"));
-        QCOMPARE(auditorias("Ventana de Ayuda: Corrige &AMP;: 2 clientes y proveedores corregidos"), 1);
+        f.Command3->click();
+        QVERIFY(guion().textos().isEmpty());
+        QCOMPARE(texto_de("SELECT nombre FROM clientes WHERE codigo = '1'"), QStringLiteral("PEREZ &AMP; HIJOS"));
     }
 
-    // "Status EncCxc": an empty status becomes PENDIENTE before the column is made required.
+    // "Status EncCxc": an empty status becomes PENDIENTE before the column is made required,
+    // and the console says "Proceso Realizado con Éxito!!" every time it is run.
     void status_de_movimientos()
     {
         EmpresaPrueba e(Esquema::Iniciada);
@@ -213,24 +202,43 @@ private slots:
             c.ejecutar("ALTER TABLE enc_cxc MODIFY status varchar(9) NULL");
             c.ejecutar("INSERT INTO enc_cxc (id_mov, banco, status) VALUES (1, 'CAJA_PRINCIPAL', NULL)");
         }
-        int filas = -1;
-        QCOMPARE(corregir_status_movimientos(&filas), QStringList());
-        QCOMPARE(filas, es_mariadb() ? 1 : 0);
+        FrmVentAyuda f;
+        for (int vez = 0; vez < 2; ++vez) {
+            guion().reiniciar();
+            guion().esperar_mensaje("Proceso Realizado con Éxito!!");
+            f.Command6->click();
+            QCOMPARE(guion().textos(), QStringList{"Proceso Realizado con Éxito!!"});
+            guion().verificar();
+        }
         if (es_mariadb()) {
             QCOMPARE(texto_de("SELECT status FROM enc_cxc WHERE id_mov = 1"), QStringLiteral("PENDIENTE"));
             QCOMPARE(texto_de("SELECT IS_NULLABLE FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() "
                               "AND TABLE_NAME = 'enc_cxc' AND COLUMN_NAME = 'status'"),
                      QStringLiteral("NO"));
         }
+        int filas = -1;
+        QCOMPARE(corregir_status_movimientos(&filas), QStringList());
+        QCOMPARE(filas, 0);
     }
 
-    // "Nro Reporte Z" empties a table: a confirmation and a supervisor key first; a refused key
-    // changes nothing.
-    void reportes_z_con_clave()
+    // "Crear Tablas" runs at once and ends with "listo", writing no audit row.
+    void crear_tablas()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        FrmVentAyuda f;
+        const double antes = valor("SELECT COUNT(*) FROM trab_auditoria");
+        guion().esperar_mensaje("listo");
+        f.Command1->click();
+        QCOMPARE(guion().textos(), QStringList{"listo"});
+        guion().verificar();
+        QCOMPARE(valor("SELECT COUNT(*) FROM trab_auditoria"), antes);
+    }
+
+    // "Nro Reporte Z" asks first: No changes nothing and says nothing; Yes rebuilds the list.
+    void reportes_z()
     {
         EmpresaPrueba e(Esquema::Iniciada);
         Conexion& c = e.conexion();
-        usuario(c);
         cliente(c, "1");
         venta(c, 1, "1", 10);
         venta(c, 2, "1", 10);
@@ -238,20 +246,24 @@ private slots:
         c.ejecutar("UPDATE encventa SET dirigido = 'Z1' WHERE numero IN (1, 2)");
         c.ejecutar("UPDATE encventa SET dirigido = '  ' WHERE numero = 3");
         c.ejecutar("INSERT INTO cy_dia (codart) VALUES ('VIEJO')");
+        const QString pregunta = QStringLiteral("Se crearán los números de reporte Z por día \r¿Desea continuar?");
         FrmVentAyuda f;
-        guion().responder_pregunta(Respuesta::Si, "reporte Z").responder_clave("9999").esperar_mensaje(kClaveNoValida);
-        f.nro_reporte_z();
+        guion().responder_pregunta(Respuesta::No, pregunta);
+        f.Command13->click();
+        QCOMPARE(guion().textos(), QStringList{pregunta});
         guion().verificar();
         QCOMPARE(columna_de("SELECT codart FROM cy_dia"), QStringList{"VIEJO"});
-        guion().responder_pregunta(Respuesta::Si, "reporte Z").responder_clave("4321").esperar_mensaje("Proceso completado!!");
-        f.nro_reporte_z();
+        guion().reiniciar();
+        guion().responder_pregunta(Respuesta::Si, pregunta).esperar_mensaje("Proceso completado!!");
+        f.Command13->click();
+        QCOMPARE(guion().textos(), (QStringList{pregunta, "Proceso completado!!"}));
         guion().verificar();
         QCOMPARE(columna_de("SELECT codart FROM cy_dia"), QStringList{"Z1"});
         QCOMPARE(auditorias("Ventana de Ayuda: Nro Reporte Z: 1 días"), 1);
     }
 
-    // A load from the console: the dialogue, the deletion asked with a supervisor key, the
-    // outcome, the audit row.
+    // A load from the console: the dialogue (layout, question, file, title, deletion), the outcome,
+    // the audit row.
     void mascara_rif_data()
     {
         QTest::addColumn<QString>("codigo");
@@ -443,18 +455,28 @@ private slots:
         usuario(e.conexion());
         const QString ruta = archivo_carga("menu_consola.txt", "Código;Descripción;Principal\r\n01;Contabilidad;-1\r\n");
         FrmVentAyuda f;
-        guion()
-            .esperar_mensaje("(2) Principal (-1)\r\n")
-            .responder_pregunta(Respuesta::Si, "¿Desea cargar El Menú de Morvel?")
-            .responder_archivo(ruta)
-            .responder_pregunta(Respuesta::Si, "¿El archivo tiene título?")
-            .responder_pregunta(Respuesta::Si, "¿Confirma eliminar El Menú?")
-            .responder_clave("4321")
-            .esperar_mensaje("Registros eliminados antes de cargar");
-        f.cargar(CargaConsola::Menu);
-        guion().verificar();
+        // the menu load, emptying the menu first or not, and the message it ends with
+        const auto cargar_menu = [&](bool borrar, const QString& final) -> QString {
+            guion().reiniciar();
+            guion()
+                .esperar_mensaje("(2) Principal (-1)\r\n")
+                .responder_pregunta(Respuesta::Si, "¿Desea cargar El Menú de Morvel?")
+                .responder_archivo(ruta)
+                .responder_pregunta(Respuesta::Si, "¿El archivo tiene título?")
+                .responder_pregunta(borrar ? Respuesta::Si : Respuesta::No, "¿Confirma eliminar El Menú?")
+                .esperar_mensaje(final);
+            f.cargar(CargaConsola::Menu);
+            const QString ultimo = guion().textos().value(guion().textos().size() - 1);
+            guion().verificar();
+            return ultimo;
+        };
+        QCOMPARE(cargar_menu(true, "Proceso Realizado con Éxito!!"), QStringLiteral("Proceso Realizado con Éxito!!"));
         QCOMPARE(columna_de("SELECT codigo FROM menu"), QStringList{"01"});
         QCOMPARE(auditorias("Ventana de Ayuda: Carga Menú de menu_consola.txt: 1 líneas"), 1);
+        // With the menu emptied first, the same file may be loaded again; without, it is refused.
+        QCOMPARE(cargar_menu(true, "Proceso Realizado con Éxito!!"), QStringLiteral("Proceso Realizado con Éxito!!"));
+        QVERIFY(cargar_menu(false, "Este archivo ya fue cargado").startsWith(QStringLiteral("Este archivo ya fue cargado")));
+        QCOMPARE(columna_de("SELECT codigo FROM menu"), QStringList{"01"});
         // No file chosen.
         guion()
             .esperar_mensaje("El archivo a migrar debe tener lo siguiente:")

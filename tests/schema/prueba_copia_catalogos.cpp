@@ -280,8 +280,8 @@ private slots:
         QCOMPARE(columna("SELECT codigo FROM clientes"), QStringList{"999"});
     }
 
-    // The window: the company list, a listing, the confirmation and supervisor key of a copy
-    // that replaces every client, the outcome, the audit rows, and the window closing.
+    // The window: the company list, a listing, the copy that replaces every client, the
+    // outcome, the audit rows, and the window closing.
     void ventana_clientes()
     {
         Origen o = preparar_origen(Esquema::Iniciada, llenar_clientes);
@@ -309,13 +309,10 @@ private slots:
         f.refrescar();
         QCOMPARE(f.Lista->topLevelItemCount(), 3);
         QCOMPARE(f.Lista->topLevelItem(1)->text(0), QStringLiteral("V 111"));
-        // A wrong key: nothing copied.
-        guion().responder_pregunta(Respuesta::Si, "de clientes").responder_clave("0000").esperar_mensaje(kClaveNoValida);
+        // The clients' opener has asked already: the copy runs and ends with "Proceso Completado".
+        guion().esperar_mensaje("Proceso Completado");
         f.importar();
-        guion().verificar();
-        QCOMPARE(contar("SELECT COUNT(*) FROM clientes"), 0);
-        guion().responder_pregunta(Respuesta::Si, "de clientes").responder_clave("4321").esperar_mensaje("Proceso Completado");
-        f.importar();
+        QCOMPARE(guion().textos().last(), QStringLiteral("Proceso Completado"));
         guion().verificar();
         QCOMPARE(f.result(), int(QDialog::Accepted));
         QCOMPARE(contar("SELECT COUNT(*) FROM clientes"), 3);
@@ -325,8 +322,30 @@ private slots:
         QCOMPARE(contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ?",
                         {QStringLiteral("Seleccionó Importar Plan de Cuenta") + f.cboDSNList->currentText()}),
                  1);
-        QCOMPARE(contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Autorizado por SUPERVISOR reemplazar clientes%'"),
-                 1);
+    }
+
+    // The chart of accounts is replaced only after its question: No leaves this company's chart.
+    void ventana_plan_de_cuentas()
+    {
+        Origen o = preparar_origen(Esquema::Iniciada, [](Conexion& c) {
+            c.ejecutar("INSERT INTO plan_cuentas (codigo, descripcion, movimiento) VALUES ('1', 'ACTIVO', 0)");
+        });
+        EmpresaPrueba destino(Esquema::Iniciada);
+        sesion().palabra_linea_comandos = o.palabra;
+        conexion().ejecutar("INSERT INTO plan_cuentas (codigo, descripcion) VALUES ('X9', 'VIEJA')");
+        traspaso().busqueda_tipo = CatalogoPlanCuentas;
+        FrmMigrarPC f;
+        f.cboDSNList->setCurrentIndex(f.cboDSNList->findText(o.nombre, Qt::MatchFixedString));
+        f.refrescar();
+        const QString pregunta = QStringLiteral("Atención se eliminarán todos los registros \rdel plan de cuentas,¿Desea Continuar?");
+        guion().responder_pregunta(Respuesta::No, pregunta);
+        f.importar();
+        guion().verificar();
+        QCOMPARE(columna("SELECT codigo FROM plan_cuentas"), QStringList{"X9"});
+        guion().responder_pregunta(Respuesta::Si, pregunta).esperar_mensaje("Proceso Completado");
+        f.importar();
+        guion().verificar();
+        QCOMPARE(columna("SELECT codigo FROM plan_cuentas"), QStringList{"1"});
     }
 
     // Document types are read from the chosen company before anything changes: a source that

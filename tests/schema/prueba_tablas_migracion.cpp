@@ -92,13 +92,13 @@ private slots:
         rs.abrir(c, "SELECT tipo_doc FROM encventa");
         QCOMPARE(rs.texto("tipo_doc"), QStringLiteral("FVX"));
         rs.cerrar();
-        QVERIFY(texto_resultado_tablas(r).startsWith("listo"));
+        QCOMPARE(texto_resultado_tablas(r), QStringLiteral("listo"));
 
         const ResultadoTablasMigracion otra = crear_tablas_faltantes(c);
         QVERIFY(otra.creadas.isEmpty());
         QVERIFY(otra.rechazadas.isEmpty());
         QCOMPARE(otra.presentes.size(), 131);
-        QVERIFY(texto_resultado_tablas(otra).contains("No faltaba ninguna tabla"));
+        QCOMPARE(texto_resultado_tablas(otra), QStringLiteral("listo"));
     }
 
     // A statement the database refuses is reported by table, and the others still run.
