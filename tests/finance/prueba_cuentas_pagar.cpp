@@ -121,6 +121,18 @@ void trabar_insercion(const QString& tabla)
 }
 void destrabar() { sql(QStringLiteral("DROP TRIGGER IF EXISTS traba")); }
 
+// The payables window and the forms it opens registered, its user with every right of its menu.
+void ventana_con_derechos()
+{
+    registrar_formularios_cxp();
+    registrar_formularios_pagos();
+    sql(QStringLiteral("DELETE FROM permisologia WHERE men_id = '03.006'"));
+    sesion().usuario_tipo_codigo = QStringLiteral("V;000000000");
+    insertar(QStringLiteral("permisologia"), {{"men_id", "03.006"}, {"tipo", "V"}, {"codigo", "000000000"}, {"lectura", 0},
+                                              {"incluir", -1}, {"modificar", -1}, {"eliminar", -1}});
+    menu_codigo_actual() = QStringLiteral("03.006");
+}
+
 }  // namespace
 
 class PruebaCuentasPagar : public QObject {
@@ -486,13 +498,7 @@ private slots:
 
     void pago_desde_la_ventana()
     {
-        registrar_formularios_cxp();
-        registrar_formularios_pagos();
-        sql(QStringLiteral("DELETE FROM permisologia WHERE men_id = '03.006'"));
-        sesion().usuario_tipo_codigo = QStringLiteral("V;000000000");
-        insertar(QStringLiteral("permisologia"), {{"men_id", "03.006"}, {"tipo", "V"}, {"codigo", "000000000"}, {"lectura", 0},
-                                                  {"incluir", -1}, {"modificar", -1}, {"eliminar", -1}});
-        menu_codigo_actual() = QStringLiteral("03.006");
+        ventana_con_derechos();
         compra(QStringLiteral("A"), 300);
         compra(QStringLiteral("B"), 100);
         traspaso().documento_proveedor = QStringLiteral("P1");
@@ -539,13 +545,7 @@ private slots:
     // "Diferencia en pagos" line of the same payment.
     void excedente_elegido_en_la_ventana()
     {
-        registrar_formularios_cxp();
-        registrar_formularios_pagos();
-        sql(QStringLiteral("DELETE FROM permisologia WHERE men_id = '03.006'"));
-        sesion().usuario_tipo_codigo = QStringLiteral("V;000000000");
-        insertar(QStringLiteral("permisologia"), {{"men_id", "03.006"}, {"tipo", "V"}, {"codigo", "000000000"}, {"lectura", 0},
-                                                  {"incluir", -1}, {"modificar", -1}, {"eliminar", -1}});
-        menu_codigo_actual() = QStringLiteral("03.006");
+        ventana_con_derechos();
         compra(QStringLiteral("A"), 300);
         traspaso().documento_proveedor = QStringLiteral("P1");
         auto* f = qobject_cast<FrmCXP*>(formulario(QStringLiteral("FrmCXP")));
