@@ -328,14 +328,22 @@ void preparar_contabilidad(Conexion& c) {
     guardar_cuenta_bancaria(c, cuenta);
 }
 
-// The open-ended rate of a letter from `desde`: the earlier open period of the letter ends the
-// day before.
+// The open-ended rate of a letter from `desde`: an earlier period of the letter that reaches it
+// ends the day before; the same rate that the company's creation started later starts then.
 void tasa_actual(Conexion& c, const QString& letra, const QDate& desde, double valor) {
+    bool puesta = false;
     for (TasaIva t : leer_tasas_iva(c)) {
-        if (t.letra != letra || t.hasta || t.desde >= desde) continue;
-        t.hasta = desde.addDays(-1);
-        guardar_tasa_iva(t);
+        if (t.letra != letra) continue;
+        if (t.desde < desde && (!t.hasta || *t.hasta >= desde)) {
+            t.hasta = desde.addDays(-1);
+            guardar_tasa_iva(t);
+        } else if (t.desde >= desde && !t.hasta && t.valor == valor && !puesta) {
+            t.desde = desde;
+            guardar_tasa_iva(t);
+            puesta = true;
+        }
     }
+    if (puesta) return;
     TasaIva t;
     t.letra = letra;
     t.desde = desde;

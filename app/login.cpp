@@ -67,8 +67,8 @@ ResultadoLogin iniciar_sesion(const QString& palabra, const QString& empresa, co
         if (s.conexion.abierta()) s.conexion.cerrar();
         s.cadena_conexion = cadena;
         abrir_cadena_conexion(s.conexion, cadena, linea.clave());
-        const bool mysql = palabra == QLatin1String("MySql") || palabra == QLatin1String("PVNM");
-        fijar_piezas_dialecto(mysql ? Backend::MySQL : s.conexion.backend());
+        // a data source listed beside the server's databases may hold an SQLite company
+        fijar_piezas_dialecto(palabra == QLatin1String("MySql") ? Backend::MySQL : s.conexion.backend());
         Recordset rs;
         if (!buscar_usuario(s.conexion, login, clave, rs)) throw ErrorBD(kUsuarioNoExiste);
         fijar_valores_login(rs);

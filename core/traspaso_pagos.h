@@ -21,6 +21,10 @@ struct TraspasoPagos {
     std::vector<std::pair<QString, QString>> pagos_seleccionados;
     // The amount of the row chosen in the advance list (its cash box goes in traspaso().banco_cuenta).
     double presupuesto_total = 0;
+    // The surplus dialog FrmOiAnt: false when it opens, true once the user accepted a choice
+    // (closing it any other way leaves it false, and the opener then saves nothing); the cash
+    // box of an accepted advance goes in traspaso().banco_cuenta.
+    bool sobrante_elegido = false;
 };
 
 TraspasoPagos& traspaso_pagos();

@@ -1,4 +1,5 @@
 #include "finance/frm_cxc.h"
+#include "finance/frm_oi_ant.h"
 
 #include "config/servicio_monedas.h"
 #include "core/rutinas/reportes.h"
@@ -13,6 +14,7 @@
 #include "core/negocio/cobros.h"
 #include "core/negocio/cobros_cliente.h"
 #include "core/negocio/cuenta_cliente.h"
+#include "core/negocio/saldo_documento.h"
 #include "core/negocio/numeracion.h"
 #include "core/negocio/terceros.h"
 #include "core/numeros.h"
@@ -139,6 +141,11 @@ FrmCxC::FrmCxC(QWidget* padre) : QDialog(padre)
                              QStringLiteral("Nro Dep/Ch"), QStringLiteral("Banco Dep/Ch"), QStringLiteral("Monto"),
                              QStringLiteral("id_mov"), QStringLiteral("concepto"), QStringLiteral("recibo"),
                              QStringLiteral("DIFERIDOS"), QString()});
+    // the document type's stock flag, the receipt's id and its surcharge flag are read by the
+    // form, not shown
+    Lista->setColumnHidden(7, true);
+    Lista2->setColumnHidden(6, true);
+    Lista2->setColumnHidden(10, true);
     txtSaldo = control(new QLineEdit(QStringLiteral("0,00"), this), "txtSaldo");
     lblsaldo = control(new QLabel(QStringLiteral("Saldo:"), this), "lblsaldo");
     txtAnticipo = control(new QLineEdit(QStringLiteral("0,00"), this), "txtAnticipo");
@@ -614,6 +621,7 @@ void FrmCxC::seleccionar_recibo(QTreeWidgetItem* fila)
     txtNroDepCh->setText(fila->text(3));
     txtconcepto->setText(fila->text(7));
     txtRecibo->setText(fila->text(8));
+    chkDiferido->setChecked(casilla_marcada(fila, 9));
     const QDate d = QDate::fromString(fila->text(0), QStringLiteral("dd/MM/yyyy"));
     if (d.isValid())
         DtpFecha->setDate(d);
@@ -693,7 +701,7 @@ void FrmCxC::guardar()
         e.recibo = txtRecibo->text();
         e.diferido = chkDiferido->isChecked();
         e.id_mov = id_mov;
-        if (!preguntar(QStringLiteral("¿Desea Agregar el cobro por ") + numero_plano(e.monto - e.notas_credito) +
+        if (!preguntar(QStringLiteral("¿Desea Agregar el cobro por ") + formatear_decimales(e.monto - e.notas_credito) +
                        QStringLiteral(" de fecha ") + fecha.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("?"))) {
             contexto_menu().banco_movimiento = 0;
             return;
@@ -702,17 +710,17 @@ void FrmCxC::guardar()
             mostrar_advertencia(kSinPermisos);
             return;
         }
-        // The surplus is settled before anything is written, so no transaction waits on the user.
+        // The surplus is settled before anything is written, so no transaction waits on the user;
+        // closing its window without a choice cancels the collection.
         const double sobrante = sobrante_cobro_marcados(e);
         if (sobrante > 0) {
             contexto_menu().modo_consulta = -1;
-            traspaso().banco_cuenta.clear();
-            if (QWidget* s = formulario_registrado(QStringLiteral("FrmOiAnt")) ? formulario(QStringLiteral("FrmOiAnt")) : nullptr) {
-                if (auto* m = s->findChild<QLineEdit*>(QStringLiteral("txtMonto")))
-                    m->setText(formato(sobrante));
-                mostrar_formulario_modal(s);
+            if (!elegir_sobrante(sobrante)) {
+                contexto_menu().banco_movimiento = 0;
+                return;
             }
             e.caja_anticipo = traspaso().banco_cuenta;
+            e.sobrante_elegido = sobrante;
         }
         const ResultadoCobroMarcados r = guardar_cobro_marcados(conexion(), e);
         if (r.contabilizado) {
@@ -727,6 +735,10 @@ void FrmCxC::guardar()
         limpiar_texto();
         listar();
         contexto_menu().banco_movimiento = 0;
+    } catch (const SobranteNoElegido& err) {
+        // the list was old: it shows what the documents owe now
+        mostrar_advertencia(QString(), err.mensaje());
+        listar();
     } catch (const ErrorBD& err) {
         mostrar_advertencia(QString(), err.mensaje());
     }

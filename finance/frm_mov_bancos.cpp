@@ -174,6 +174,9 @@ FrmMovBancos::FrmMovBancos(QWidget* padre) : QWidget(padre)
     Listadet->setRootIsDecorated(false);
     Listadet->setHeaderLabels({QStringLiteral("Cod. Contable"), QStringLiteral("Concepto "), QStringLiteral("Monto"),
                                QStringLiteral("id_registro"), QStringLiteral("id_asi")});
+    // two columns that stay empty
+    Listadet->setColumnHidden(3, true);
+    Listadet->setColumnHidden(4, true);
 
     auto* totales = new QGroupBox(QStringLiteral("Totales"), this);
     txtSaldoLM = caja_total(totales, QStringLiteral("txtSaldoLM"));

@@ -1,11 +1,15 @@
 #include "finance/frm_oi_ant.h"
 
+#include "core/ajustes_empresa.h"
 #include "core/contexto_menu.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/numeros.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/traspaso_pagos.h"
 #include "core/ui/estilo.h"
+#include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 
 #include <QComboBox>
@@ -50,6 +54,7 @@ FrmOiAnt::FrmOiAnt(QWidget* padre) : QDialog(padre)
     connect(cmdAceptar, &QPushButton::clicked, this, &FrmOiAnt::aceptar);
 
     traspaso().banco_cuenta.clear();
+    traspaso_pagos().sobrante_elegido = false;
     traspaso().pago_modo = 0;
     aplicar_estilo_formulario(this);
     if (contexto_menu().modo_consulta == 0) {
@@ -83,7 +88,25 @@ void FrmOiAnt::aceptar()
     if (!preguntar(QStringLiteral("¿Confirma registar el movimiento como ") + opcion + QStringLiteral("?")))
         return;
     traspaso().banco_cuenta = OptAn->isChecked() ? cmbCB->currentData().toString() : QString();
+    traspaso_pagos().sobrante_elegido = true;
     accept();
+}
+
+bool elegir_sobrante(double sobrante)
+{
+    traspaso().banco_cuenta.clear();
+    traspaso_pagos().sobrante_elegido = false;
+    QWidget* f = formulario_registrado(QStringLiteral("FrmOiAnt")) ? formulario(QStringLiteral("FrmOiAnt")) : nullptr;
+    if (!f) {
+        mostrar_advertencia(mensaje_no_disponible(QStringLiteral("Pagos Adicionales")));
+        return false;
+    }
+    if (auto* m = f->findChild<QLineEdit*>(QStringLiteral("txtMonto")))
+        m->setText(formatear_numero(sobrante, empresa().formato_numero));
+    mostrar_formulario_modal(f);
+    if (!traspaso_pagos().sobrante_elegido)
+        traspaso().banco_cuenta.clear();
+    return traspaso_pagos().sobrante_elegido;
 }
 
 }  // namespace morvel

@@ -24,6 +24,7 @@
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/traspaso_pagos.h"
+#include "core/ui/controles.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
@@ -130,6 +131,7 @@ FrmPagos::FrmPagos(QWidget* padre) : QDialog(padre)
                              QStringLiteral("Nro Mov."), QStringLiteral("Banco Dep/Ch"), QStringLiteral("Monto"),
                              QStringLiteral("id_mov"), QStringLiteral("concepto"), QStringLiteral("recibo"),
                              QStringLiteral("Diferido"), QStringLiteral("recargo")});
+    Lista2->setColumnHidden(6, true);  // the movement's id, read by a row click
     cmdAdd = control(new QPushButton(QStringLiteral("+"), this), "cmdAdd");
     cmdEliminar = control(new QPushButton(QStringLiteral("-"), this), "cmdEliminar");
     cmdCancelar = control(new QPushButton(QStringLiteral("Cancelar"), this), "cmdCancelar");
@@ -270,8 +272,8 @@ void FrmPagos::listar_pagos_documento()
             fila->setText(6, QString::number(p.id_mov));
             fila->setText(7, p.beneficiario);
             fila->setText(8, p.comp_egr);
-            fila->setText(9, QString::number(p.diferido));
-            fila->setText(10, QString::number(p.recargo));
+            casilla_en_columna(fila, 9, p.diferido != 0);
+            casilla_en_columna(fila, 10, p.recargo != 0);
             QApplication::processEvents();
         }
     } catch (const ErrorBD& e) {
@@ -359,8 +361,8 @@ void FrmPagos::seleccionar_fila(QTreeWidgetItem* fila)
         cmbIDB->setCurrentIndex(i);
         cmbBanco->setCurrentIndex(i);
     });
-    chkDiferido->setChecked(fila->text(9).toInt() != 0);
-    chkrecargo->setChecked(fila->text(10).toInt() != 0);
+    chkDiferido->setChecked(casilla_marcada(fila, 9));
+    chkrecargo->setChecked(casilla_marcada(fila, 10));
     id_mov_actual = fila->text(6).toInt();
     if (es_venta()) {
         const int i = cmbidcb->findText(fila->text(2));
@@ -452,7 +454,7 @@ void FrmPagos::guardar_cobro()
     }
     if (verificar_movimiento_ingreso_repetido(e.nro_mov, e.cuenta))
         return;
-    if (!preguntar(QStringLiteral("¿Desea Agregar el cobro por ") + numero_plano(monto) + QStringLiteral(" de fecha ") +
+    if (!preguntar(QStringLiteral("¿Desea Agregar el cobro por ") + formatear_decimales(monto) + QStringLiteral(" de fecha ") +
                    e.fecha.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("?")))
         return;
     if (e.forma.isEmpty()) {

@@ -6,6 +6,7 @@
 #include "app/login.h"
 #include "app/registro_formularios.h"
 #include "core/db/conexion.h"
+#include "core/db/odbc.h"
 #include "core/entorno.h"
 #include "core/sesion.h"
 #include "core/ui/interfaz.h"
@@ -85,8 +86,10 @@ int main(int argc, char** argv)
             QDir(carpeta).removeRecursively();
         return 1;
     }
-    if (!registrar_fuente_empresa_sqlite(nombre, archivo))
-        std::fprintf(stderr, "No se ha podido crear el DSN de usuario especificado.\n");
+    QString motivo;
+    if (!registrar_fuente_empresa_sqlite(nombre, archivo, &motivo))
+        std::fprintf(stderr, "No se ha podido crear el DSN de usuario especificado (%s). %s\n",
+                     qPrintable(QDir::toNativeSeparators(archivo_fuentes_usuario())), qPrintable(motivo));
     std::printf("Empresa de demostración creada: %s\n", qPrintable(carpeta));
     return 0;
 }

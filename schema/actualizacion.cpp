@@ -4,6 +4,7 @@
 #include "core/db/conexion.h"
 #include "core/db/mantenimiento.h"
 #include "core/db/recordset.h"
+#include "core/db/unidad_trabajo.h"
 #include "core/entorno.h"
 #include "schema/alteraciones_sqlite.h"
 #include "schema/crear_empresa.h"
@@ -554,6 +555,47 @@ ResultadoLista actualizar_estructura_empresa(Conexion& c, const AvisoPaso& aviso
     return r;
 }
 
+QSet<QString> codigos_menu(Conexion& c)
+{
+    QSet<QString> codigos;
+    try {
+        Recordset rs;
+        rs.abrir(c, QStringLiteral("SELECT codigo FROM menu"));
+        for (; !rs.eof(); rs.siguiente())
+            codigos.insert(rs.texto(QStringLiteral("codigo")));
+    } catch (const ErrorBD&) {
+    }
+    return codigos;
+}
+
+void conceder_codigos_usuario_unico(Conexion& c, const QSet<QString>& antes)
+{
+    try {
+        Recordset rs;
+        rs.abrir(c, QStringLiteral("SELECT tipo, codigo FROM vendedores"));
+        if (rs.eof())
+            return;
+        const QString tipo = rs.texto(QStringLiteral("tipo")), codigo = rs.texto(QStringLiteral("codigo"));
+        rs.siguiente();
+        if (!rs.eof())
+            return;
+        rs.cerrar();
+        QSet<QString> tiene;
+        rs.abrir(c, QStringLiteral("SELECT men_id FROM permisologia WHERE tipo = ? AND codigo = ?"), {tipo, codigo});
+        for (; !rs.eof(); rs.siguiente())
+            tiene.insert(rs.texto(QStringLiteral("men_id")));
+        rs.cerrar();
+        const QSet<QString> menu = codigos_menu(c);
+        unidad_de_trabajo(c, [&] {
+            for (const QString& m : menu)
+                if (!antes.contains(m) && !tiene.contains(m))
+                    c.ejecutar(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo) VALUES (?, ?, ?)"), {m, tipo, codigo});
+        });
+    } catch (const ErrorBD&) {
+        // a catalogue that cannot take the rights yet is left as it is
+    }
+}
+
 ResultadoInicio actualizar_esquema_inicio(Conexion& c, const AvisoPaso& aviso)
 {
     ResultadoInicio res;
@@ -564,6 +606,7 @@ ResultadoInicio actualizar_esquema_inicio(Conexion& c, const AvisoPaso& aviso)
         res.actualizacion = perdida_antes_de_empezar(lista_actualizacion(), e);
         return res;
     }
+    const QSet<QString> antes = codigos_menu(c);
     for (auto [lista, destino] : {std::pair{&lista_actualizacion(), &res.actualizacion},
                                   std::pair{&lista_arranque(), &res.arranque}}) {
         Ejecucion e(c, *lista, aviso);
@@ -579,6 +622,8 @@ ResultadoInicio actualizar_esquema_inicio(Conexion& c, const AvisoPaso& aviso)
     }
     if (!res.actualizacion.conexion_perdida && !res.arranque.conexion_perdida) {
         completar_estructura_agregada(c);
+        if (res.actualizacion.ejecutada || res.arranque.ejecutada)
+            conceder_codigos_usuario_unico(c, antes);
         optimizar_sqlite(c, true);
     }
     return res;

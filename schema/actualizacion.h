@@ -10,6 +10,7 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <functional>
 
@@ -61,6 +62,13 @@ ResultadoLista actualizar_estructura_empresa(Conexion& c, const AvisoPaso& aviso
 // the database has not passed the program's version of it; the steps marked @siempre (the month
 // mark) run at every start. Stops at a lost connection.
 ResultadoInicio actualizar_esquema_inicio(Conexion& c, const AvisoPaso& aviso = {});
+
+// The menu codes of `menu` (empty when it cannot be read yet).
+QSet<QString> codigos_menu(Conexion& c);
+// The first rights gave the single user of a company every menu code; the lists add codes after
+// them. When `c` has a single user, it is given each code of `menu` outside `antes` that it
+// lacks (lectura 0, the other rights the table's own). Failures are passed over.
+void conceder_codigos_usuario_unico(Conexion& c, const QSet<QString>& antes);
 
 // Runs one list on `c` whatever the database has passed (no version is read or written), then
 // gives the widened columns (columnas_ampliadas.h) their definition again.

@@ -3,6 +3,7 @@
 #include "core/db/conexion.h"
 #include "core/db/odbc.h"
 #include "core/db/recordset.h"
+#include "core/db/unidad_trabajo.h"
 #include "core/entorno.h"
 #include "core/secretos.h"
 #include "core/sesion.h"
@@ -14,6 +15,7 @@
 #include "schema/traduccion_sqlite.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -80,6 +82,24 @@ bool nombre_empresa_valido(const QString& nombre, QString* mensaje)
         if (!c.isLetterOrNumber() && c != u'_' && c != u'$' && c != u'-')
             return falla(QStringLiteral("El nombre de la empresa solo puede tener letras, números y los caracteres _ $ -"));
     return true;
+}
+
+void preparar_primer_dia(Conexion& c, const QDate& dia)
+{
+    // the default user: every menu code (the lists add some after its first rights) and the
+    // stock movements of its warehouses
+    conceder_codigos_usuario_unico(c, {});
+    static const std::pair<const char*, double> kTasas[] = {{"A", 16}, {"B", 8}, {"C", 31}};
+    unidad_de_trabajo(c, [&] {
+        c.ejecutar(QStringLiteral("UPDATE vendedores SET inventario = -1 WHERE tipo = 'V' AND codigo = '000000000'"));
+        // the IVA rates in force from that day; the earlier open periods end the day before
+        for (const auto& [letra, valor] : kTasas) {
+            const QString l = QString::fromLatin1(letra);
+            c.ejecutar(QStringLiteral("UPDATE iva SET fechah = ? WHERE Tipoiva = ? AND fechah IS NULL AND fechad < ?"),
+                       {dia.addDays(-1), l, dia});
+            c.ejecutar(QStringLiteral("INSERT INTO iva (Tipoiva, fechad, fechah, valor) VALUES (?, ?, NULL, ?)"), {l, dia, valor});
+        }
+    });
 }
 
 TiemposCreacion crear_estructura_empresa(Conexion& c, const AvanceCreacion& avance)
@@ -152,6 +172,7 @@ TiemposCreacion crear_estructura_empresa(Conexion& c, const AvanceCreacion& avan
                                                  : r.error_conexion,
                       {}, true);
     completar_estructura_agregada(c);
+    preparar_primer_dia(c, hoy());
     tiempos.actualizacion = reloj.elapsed();
     avanzar(avance, "A", pasos, pasos);
     return tiempos;
@@ -223,20 +244,22 @@ QString crear_empresa_sqlite(const QString& nombre_carpeta, const AvanceCreacion
 }
 
 bool registrar_fuente_empresa_mysql(const QString& nombre_fuente, const QString& servidor, const QString& usuario,
-                                    const QString& base_datos)
+                                    const QString& base_datos, QString* error)
 {
     return registrar_fuente_odbc(nombre_fuente, QString::fromLatin1(kControladorMysql),
                                  {{QStringLiteral("Description"), QStringLiteral("Nuevo_DSN_de_sistema")},
                                   {QStringLiteral("Server"), servidor},
                                   {QStringLiteral("User"), usuario},
-                                  {QStringLiteral("Database"), base_datos}});
+                                  {QStringLiteral("Database"), base_datos}},
+                                 error);
 }
 
-bool registrar_fuente_empresa_sqlite(const QString& nombre_fuente, const QString& archivo)
+bool registrar_fuente_empresa_sqlite(const QString& nombre_fuente, const QString& archivo, QString* error)
 {
     return registrar_fuente_odbc(nombre_fuente, QString::fromLatin1(kControladorSqlite),
                                  {{QStringLiteral("Description"), QStringLiteral("PVN usuario para SQLite")},
-                                  {QStringLiteral("Database"), archivo}});
+                                  {QStringLiteral("Database"), archivo}},
+                                 error);
 }
 
 }  // namespace morvel

@@ -7,6 +7,8 @@
 
 #include <functional>
 
+class QDate;
+
 namespace morvel {
 
 class Conexion;
@@ -42,6 +44,13 @@ bool nombre_empresa_valido(const QString& nombre, QString* mensaje = nullptr);
 // the default rows are made in one transaction.
 TiemposCreacion crear_estructura_empresa(Conexion& c, const AvanceCreacion& avance = {});
 
+// What the structure lists leave out for a new company's first day, run at the end of
+// crear_estructura_empresa: its single (default) user gets every menu code and the right to
+// move stock, and the IVA rates in force ("A" 16 %, "B" 8 %, "C" 31 %) start on `dia`, the
+// day of the creation, the lists' open rates ending the day before (the right and the rates in
+// one unit of work).
+void preparar_primer_dia(Conexion& c, const QDate& dia);
+
 // Creates the database `nombre_base` on the server that `servidor` is open on (with no database
 // selected), builds it through sesion().conexion2 and closes conexion2. On a failure after the
 // database was made, it is dropped again (only the one this call made, never one that existed
@@ -58,9 +67,10 @@ QString crear_empresa_sqlite(const QString& nombre_carpeta, const AvanceCreacion
                              TiemposCreacion* tiempos = nullptr);
 
 // The ODBC data source of a new company (a user data source of unixODBC); no password is ever
-// written into it. False when the driver manager refuses it.
+// written into it. False, with the reason in `error`, when the driver manager refuses it or a
+// data source of that name opens another company (it is left as it is).
 bool registrar_fuente_empresa_mysql(const QString& nombre_fuente, const QString& servidor, const QString& usuario,
-                                    const QString& base_datos);
-bool registrar_fuente_empresa_sqlite(const QString& nombre_fuente, const QString& archivo);
+                                    const QString& base_datos, QString* error = nullptr);
+bool registrar_fuente_empresa_sqlite(const QString& nombre_fuente, const QString& archivo, QString* error = nullptr);
 
 }  // namespace morvel

@@ -60,11 +60,12 @@ QString pedir_clave(QWidget* padre)
     return d.textValue();
 }
 
-void mensaje_fuente(bool creada)
+void mensaje_fuente(bool creada, const QString& motivo)
 {
     ui().mensaje(TipoMensaje::Informacion, QGuiApplication::applicationDisplayName(),
                  creada ? QStringLiteral("El DSN de usuario se ha creado correctamente.")
-                        : QStringLiteral("No se ha podido crear el DSN de usuario especificado."));
+                        : QStringLiteral("No se ha podido crear el DSN de usuario especificado.") +
+                              (motivo.isEmpty() ? QString() : QLatin1Char(' ') + motivo));
 }
 
 }  // namespace
@@ -197,7 +198,8 @@ void FrmCrearEmpresa::crear_empresa_mysql()
         servidor.abrir_mysql(p);
         crear_base_datos_empresa(servidor, prefijo + nombre,
                                  [this](const QString& l, int h, int t) { avance(l, h, t); });
-        mensaje_fuente(crear_origen_datos_mysql(prefijo + u' ' + nombre));
+        QString motivo;
+        mensaje_fuente(crear_origen_datos_mysql(prefijo + u' ' + nombre, &motivo), motivo);
         servidor.cerrar();
         terminar();
         mostrar_informacion(QStringLiteral("Proceso completado con Éxito "));
@@ -223,7 +225,8 @@ void FrmCrearEmpresa::crear_empresa_sqlite()
         const QString archivo =
             morvel::crear_empresa_sqlite(fuente, [this](const QString& l, int h, int t) { avance(l, h, t); });
         terminar();
-        mensaje_fuente(crear_origen_datos_sqlite(fuente, archivo));
+        QString motivo;
+        mensaje_fuente(crear_origen_datos_sqlite(fuente, archivo, &motivo), motivo);
         accept();
     } catch (const ErrorBD& e) {
         terminar();
@@ -231,17 +234,17 @@ void FrmCrearEmpresa::crear_empresa_sqlite()
     }
 }
 
-bool FrmCrearEmpresa::crear_origen_datos_mysql(const QString& nombre_fuente)
+bool FrmCrearEmpresa::crear_origen_datos_mysql(const QString& nombre_fuente, QString* error)
 {
     // No password is written into a data source: the login asks for it.
     const Sesion& s = sesion();
     return registrar_fuente_empresa_mysql(nombre_fuente, s.servidor_mysql, s.usuario_mysql,
-                                          txtPvn->text() + txtNombre->text().trimmed());
+                                          txtPvn->text() + txtNombre->text().trimmed(), error);
 }
 
-bool FrmCrearEmpresa::crear_origen_datos_sqlite(const QString& nombre_fuente, const QString& archivo)
+bool FrmCrearEmpresa::crear_origen_datos_sqlite(const QString& nombre_fuente, const QString& archivo, QString* error)
 {
-    return registrar_fuente_empresa_sqlite(nombre_fuente, archivo);
+    return registrar_fuente_empresa_sqlite(nombre_fuente, archivo, error);
 }
 
 }  // namespace morvel

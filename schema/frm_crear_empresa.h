@@ -29,8 +29,8 @@ public:
 
     void crear_empresa_mysql();
     void crear_empresa_sqlite();
-    bool crear_origen_datos_mysql(const QString& nombre_fuente);
-    bool crear_origen_datos_sqlite(const QString& nombre_fuente, const QString& archivo);
+    bool crear_origen_datos_mysql(const QString& nombre_fuente, QString* error = nullptr);
+    bool crear_origen_datos_sqlite(const QString& nombre_fuente, const QString& archivo, QString* error = nullptr);
 
 public slots:
     // Refused while a creation runs.

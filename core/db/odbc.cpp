@@ -4,12 +4,67 @@
 #include <sqlext.h>
 #include <odbcinst.h>
 
+#include <QByteArray>
+#include <QDir>
+#include <QFileInfo>
+
 #include <cstring>
 
 namespace morvel {
 
+namespace {
+
+// unixODBC finds the user data sources in $ODBCINI, else in the home folder of the account's
+// password entry, which is not $HOME when HOME points elsewhere. Each call here names the file
+// the way the driver manager's own rules read: $ODBCINI when set, else $HOME/.odbc.ini.
+class ArchivoUsuario {
+public:
+    ArchivoUsuario()
+    {
+        if (!qEnvironmentVariableIsEmpty("ODBCINI") || qEnvironmentVariableIsEmpty("HOME"))
+            return;
+        puesto_ = qputenv("ODBCINI", QDir(qEnvironmentVariable("HOME")).filePath(QStringLiteral(".odbc.ini")).toLocal8Bit());
+    }
+    ~ArchivoUsuario()
+    {
+        if (puesto_)
+            qunsetenv("ODBCINI");
+    }
+    ArchivoUsuario(const ArchivoUsuario&) = delete;
+    ArchivoUsuario& operator=(const ArchivoUsuario&) = delete;
+
+private:
+    bool puesto_ = false;
+};
+
+// What names the company a data source opens: its database (file or server database) and server.
+bool mismo_destino(const QMap<QString, QString>& a, const QMap<QString, QString>& b)
+{
+    const auto valor = [](const QMap<QString, QString>& m, const char* clave) {
+        for (auto it = m.cbegin(); it != m.cend(); ++it)
+            if (it.key().compare(QLatin1String(clave), Qt::CaseInsensitive) == 0)
+                return it.value().trimmed();
+        return QString();
+    };
+    const QString base_a = valor(a, "Database"), base_b = valor(b, "Database");
+    const bool archivos = base_a.endsWith(QLatin1String(".db"), Qt::CaseInsensitive);
+    const bool misma_base = archivos ? QFileInfo(base_a).absoluteFilePath() == QFileInfo(base_b).absoluteFilePath()
+                                     : base_a.compare(base_b, Qt::CaseInsensitive) == 0;
+    return misma_base && valor(a, "Server").compare(valor(b, "Server"), Qt::CaseInsensitive) == 0;
+}
+
+}  // namespace
+
+QString archivo_fuentes_usuario()
+{
+    if (!qEnvironmentVariableIsEmpty("ODBCINI"))
+        return qEnvironmentVariable("ODBCINI");
+    return QDir(qEnvironmentVariable("HOME")).filePath(QStringLiteral(".odbc.ini"));
+}
+
 QStringList fuentes_odbc()
 {
+    const ArchivoUsuario archivo;
     QStringList r;
     SQLHENV env = nullptr;
     if (SQLAllocEnv(&env) == SQL_ERROR)
@@ -29,6 +84,7 @@ QStringList fuentes_odbc()
 
 QMap<QString, QString> atributos_fuente_odbc(const QString& nombre)
 {
+    const ArchivoUsuario archivo;
     QMap<QString, QString> r;
     const QByteArray dsn = nombre.toLocal8Bit();
     char claves[4096] = {};
@@ -48,6 +104,15 @@ QMap<QString, QString> atributos_fuente_odbc(const QString& nombre)
 bool registrar_fuente_odbc(const QString& nombre, const QString& controlador,
                            const QMap<QString, QString>& atributos, QString* error)
 {
+    const ArchivoUsuario archivo;
+    const QMap<QString, QString> existente = atributos_fuente_odbc(nombre);
+    if (!existente.isEmpty() && !mismo_destino(existente, atributos)) {
+        if (error)
+            *error = QStringLiteral("Ya existe el origen de datos %1 y apunta a %2; no se ha cambiado.")
+                         .arg(nombre, QDir::toNativeSeparators(existente.value(QStringLiteral("Database"),
+                                                                                existente.value(QStringLiteral("Server")))));
+        return false;
+    }
     const QByteArray dsn = nombre.toLocal8Bit();
     SQLSetConfigMode(ODBC_USER_DSN);
     bool ok = SQLWriteDSNToIni(dsn.constData(), controlador.toLocal8Bit().constData());
@@ -73,6 +138,7 @@ bool registrar_fuente_odbc(const QString& nombre, const QString& controlador,
 
 bool eliminar_fuente_odbc(const QString& nombre)
 {
+    const ArchivoUsuario archivo;
     SQLSetConfigMode(ODBC_USER_DSN);
     const bool ok = SQLRemoveDSNFromIni(nombre.toLocal8Bit().constData());
     SQLSetConfigMode(ODBC_BOTH_DSN);

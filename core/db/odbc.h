@@ -12,7 +12,12 @@ namespace morvel {
 QStringList fuentes_odbc();
 // Attributes of a data source (Driver, Database, Server, Port, User ...); empty when unknown.
 QMap<QString, QString> atributos_fuente_odbc(const QString& nombre);
-// Registers (or replaces) a user data source. No password is ever written into it.
+// The file of the user data sources, as unixODBC reads it here: $ODBCINI when set, else
+// $HOME/.odbc.ini (every call below follows it, whatever home the account's entry names).
+QString archivo_fuentes_usuario();
+// Registers a user data source, or writes again one that opens the same company (database and
+// server). A data source of that name that opens another company is left as it is: false, and
+// `error` says so. No password is ever written into it.
 bool registrar_fuente_odbc(const QString& nombre, const QString& controlador,
                            const QMap<QString, QString>& atributos, QString* error = nullptr);
 bool eliminar_fuente_odbc(const QString& nombre);

@@ -1,4 +1,5 @@
 #include "core/negocio/cobros.h"
+#include "core/ui/controles.h"
 
 #include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
@@ -183,8 +184,9 @@ void listar_cobros_documento(const QString& tipo, const QString& numero, QTreeWi
             item->setText(6, rs.texto(QStringLiteral("id_mov")));
             item->setText(7, rs.texto(QStringLiteral("descripcion")));
             item->setText(8, rs.texto(QStringLiteral("nro_recibo")));
-            item->setText(9, QString::number(rs.entero(QStringLiteral("diferido")) * verdadero));
-            item->setText(10, QString::number(rs.entero(QStringLiteral("recargo")) * verdadero));
+            // the flags times the dialect's true value: 1 or 0, the values of a check box
+            casilla_en_columna(item, 9, rs.entero(QStringLiteral("diferido")) * verdadero != 0);
+            casilla_en_columna(item, 10, rs.entero(QStringLiteral("recargo")) * verdadero != 0);
         }
     } catch (const ErrorBD&) {
         // The list keeps what was added.

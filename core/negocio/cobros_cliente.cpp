@@ -190,6 +190,8 @@ ResultadoCobroMarcados guardar_cobro_marcados(Conexion& c, const EntradaCobroMar
         }
         if (total_marcado < e.monto) {
             r.sobrante = e.monto - total_marcado;
+            // only the surplus the user chose how to record is kept
+            exigir_sobrante_elegido(marcados, total_marcado, r.sobrante, e.sobrante_elegido);
             if (e.caja_anticipo.isEmpty()) {
                 const QString previa = lineas.empty() ? QString() : lineas.back()[2].second.toString();
                 linea({}, {}, previa, r.sobrante, empresa().empresa_cc_oi);

@@ -36,9 +36,11 @@ struct EntradaCobroMarcados {
     bool diferido = false;
     int id_mov = 0;             // the receipt edited; 0 for a new one
     std::vector<DocumentoMarcado> documentos;  // in list order
-    // The surplus (monto above what the documents owe): kept as a client advance in this cash
-    // box when not empty, else as other income. Chosen by the user before the save.
+    // The surplus (monto above what the documents owe) the user chose how to record before the
+    // save (sobrante_cobro_marcados): kept as a client advance in this cash box when not empty,
+    // else as other income. A larger surplus found inside the save is not recorded.
     QString caja_anticipo;
+    double sobrante_elegido = 0;
 };
 
 struct ResultadoCobroMarcados {
@@ -56,7 +58,8 @@ double sobrante_cobro_marcados(const EntradaCobroMarcados& e);
 
 // Writes the receipt in one unit of work. The ticked documents are locked and what each owes
 // is read again inside it, so a document collected meanwhile from another workstation takes
-// nothing more and the amount goes to the surplus. Throws ErrorBD (nothing written).
+// nothing more; when the amount then leaves a surplus above sobrante_elegido the save throws
+// SobranteNoElegido (core/negocio/saldo_documento.h). Throws ErrorBD (nothing written).
 ResultadoCobroMarcados guardar_cobro_marcados(Conexion& c, const EntradaCobroMarcados& e);
 
 enum class AnulacionCobro { Anulado, Contabilizado, AnticipoUsado };

@@ -105,6 +105,31 @@ SaldoExcedido::SaldoExcedido(const DocumentoSaldo& d, double m, double s)
 {
 }
 
+SobranteNoElegido::SobranteNoElegido(const std::vector<DocumentoSaldo>& documentos, double saldo, double s, double e)
+    : ErrorBD([&] {
+          QStringList nombres;
+          for (const DocumentoSaldo& d : documentos)
+              nombres << d.texto();
+          const QString limpio = formatear_decimales(redondear(saldo, 2) == 0 ? 0.0 : saldo);
+          return (e > 0 ? QStringLiteral("Los documentos marcados (%1) deben ahora %2: el monto deja un sobrante de %3, mayor que el de %4 "
+                                         "cuyo registro se eligió")
+                                .arg(nombres.join(QStringLiteral(", ")), limpio, formatear_decimales(s), formatear_decimales(e))
+                        : QStringLiteral("Los documentos marcados (%1) deben ahora %2: el monto deja un sobrante de %3 cuyo registro no "
+                                         "se eligió")
+                              .arg(nombres.join(QStringLiteral(", ")), limpio, formatear_decimales(s))) +
+                 QStringLiteral(" (otra estación pudo haberlos pagado o cobrado). No se guardó el movimiento.");
+      }()),
+      sobrante(s),
+      elegido(e)
+{
+}
+
+void exigir_sobrante_elegido(const std::vector<DocumentoSaldo>& documentos, double saldo, double sobrante, double elegido)
+{
+    if (redondear(sobrante, 2) - redondear(elegido, 2) >= 0.005)
+        throw SobranteNoElegido(documentos, saldo, sobrante, elegido);
+}
+
 void exigir_saldo_documento(const DocumentoSaldo& d, double monto, double saldo)
 {
     if (redondear(monto, 2) - redondear(saldo, 2) >= 0.005)

@@ -54,6 +54,20 @@ public:
     double saldo = 0;
 };
 
+// The refusal of a collection or payment whose amount, with the documents' balances read again
+// inside the save, leaves a surplus above the one the user chose how to record (another
+// workstation collected or paid the documents meanwhile): nothing was saved; the message names
+// the documents, what they owe now and the surplus.
+class SobranteNoElegido : public ErrorBD {
+public:
+    SobranteNoElegido(const std::vector<DocumentoSaldo>& documentos, double saldo, double sobrante, double elegido);
+    double sobrante = 0;
+    double elegido = 0;
+};
+
+// Throws SobranteNoElegido when `sobrante` is above `elegido` by a cent or more.
+void exigir_sobrante_elegido(const std::vector<DocumentoSaldo>& documentos, double saldo, double sobrante, double elegido);
+
 // Throws SaldoExcedido when `monto` is above `saldo` by a cent or more (amounts are compared
 // rounded to cents: a balance left at 0.004 counts as paid).
 void exigir_saldo_documento(const DocumentoSaldo& d, double monto, double saldo);

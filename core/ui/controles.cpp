@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
+#include <QTreeWidgetItem>
 
 namespace morvel {
 
@@ -72,6 +73,19 @@ void preparar_fecha_opcional(QDateEdit* fecha, const QDate& sin_fecha) {
     fecha->setSpecialValueText(QStringLiteral(" "));
     fecha->setCalendarPopup(true);
     abrir_calendario_en_hoy(fecha);
+}
+
+void casilla_en_columna(QTreeWidgetItem* fila, int columna, bool marcada)
+{
+    fila->setFlags(fila->flags() & ~Qt::ItemIsUserCheckable);
+    fila->setText(columna, QString());
+    fila->setData(columna, Qt::UserRole, marcada ? 1 : 0);
+    fila->setCheckState(columna, marcada ? Qt::Checked : Qt::Unchecked);
+}
+
+bool casilla_marcada(const QTreeWidgetItem* fila, int columna)
+{
+    return fila->data(columna, Qt::UserRole).toInt() != 0;
 }
 
 }  // namespace morvel

@@ -8,6 +8,7 @@
 class QDateEdit;
 class QPushButton;
 class QTableView;
+class QTreeWidgetItem;
 class QWidget;
 
 namespace morvel {
@@ -35,5 +36,12 @@ void preparar_grilla_renglones(QTableView* grilla, int filas_minimas = 8);
 void preparar_fecha_opcional(QDateEdit* fecha, const QDate& sin_fecha = QDate(1900, 1, 1));
 // Only the calendar part: a picker at its lowest date opens its calendar on today's month.
 void abrir_calendario_en_hoy(QDateEdit* fecha);
+
+// A flag column of a list: the row's cell shows a check box (ticked when `marcada`) in place of
+// the stored -1, 1 or 0, which stays readable as the cell's Qt::UserRole value (1 or 0). The user
+// cannot tick the list's boxes (its rows have no other check box).
+void casilla_en_columna(QTreeWidgetItem* fila, int columna, bool marcada);
+// The flag a casilla_en_columna cell shows.
+bool casilla_marcada(const QTreeWidgetItem* fila, int columna);
 
 }  // namespace morvel

@@ -506,6 +506,7 @@ PagoGuardado guardar_pago_proveedor(Conexion& c, const PagoProveedor& p)
         const bool con_anticipo = pendiente < p.monto && !p.caja_anticipo.trimmed().isEmpty();
         if (pendiente < p.monto) {
             r.excedente = p.monto - pendiente;
+            exigir_sobrante_elegido(marcados, pendiente, r.excedente, p.excedente_elegido);
             if (con_anticipo) {
                 lineas.push_back({{QStringLiteral("tipo_doc"), QVariant()},
                                   {QStringLiteral("numero"), QVariant()},

@@ -76,6 +76,7 @@ struct PagoProveedor {
     std::vector<DocumentoPago> documentos;  // every listed document, in list order
     int pago_modo = 0;     // an advance income whose reconciliation date the save sets
     QString caja_anticipo; // a surplus becomes an advance in this cash box; empty: other expense
+    double excedente_elegido = 0;  // the surplus the user chose how to record (a larger one is refused)
 };
 
 // What the checked documents owed before this payment (its own lines left out).
@@ -99,7 +100,8 @@ struct PagoGuardado {
 // the documents' statuses, the reconciliation mark of `pago_modo`, the cheque, the transfer
 // commissions and the IGTF egress. Any failure leaves nothing. The checked documents are locked
 // and their balances read again first: a line above what its document owes now (paid meanwhile
-// from another workstation) throws SaldoExcedido.
+// from another workstation) throws SaldoExcedido, a surplus above excedente_elegido throws
+// SobranteNoElegido.
 PagoGuardado guardar_pago_proveedor(Conexion& c, const PagoProveedor& p);
 
 // Recomputes the stored status of each listed document from what is paid on it now.

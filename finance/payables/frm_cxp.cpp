@@ -28,6 +28,7 @@
 #include "core/ui/interfaz.h"
 #include "finance/cheque.h"
 #include "finance/payables/cuentas_pagar.h"
+#include "finance/frm_oi_ant.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -604,8 +605,9 @@ void FrmCXP::cargar_pagos_documento(const QString& tipo, const QString& numero, 
             i->setText(8, rs.texto(QStringLiteral("comp_egr")));
             i->setText(9, rs.texto(QStringLiteral("banco_mov")));
             i->setText(10, rs.texto(QStringLiteral("concepto")));
-            i->setText(11, QString::number(rs.entero(QStringLiteral("diferido")) * v));
-            i->setText(12, QString::number(rs.entero(QStringLiteral("recargo")) * v));
+            // the flags times the dialect's true value: 1 or 0, the values of a check box
+            casilla_en_columna(i, 11, rs.entero(QStringLiteral("diferido")) * v != 0);
+            casilla_en_columna(i, 12, rs.entero(QStringLiteral("recargo")) * v != 0);
         }
     } catch (const ErrorBD& e) {
         ui().mensaje(TipoMensaje::Critico, sesion().titulo_advertencia, e.mensaje());
@@ -644,8 +646,8 @@ void FrmCXP::seleccionar_pago(QTreeWidgetItem* fila)
         cmbIDB->setCurrentIndex(datos[9].isEmpty() ? -1 : cmbIDB->findText(datos[9]));
         cmbBanco->setCurrentIndex(cmbIDB->currentIndex());
         txtconcepto->setText(datos[10]);
-        chkDiferido->setChecked(datos[11].toInt() != 0);
-        chkrecargo->setChecked(datos[12].toInt() != 0);
+        chkDiferido->setChecked(casilla_marcada(fila, 11));
+        chkrecargo->setChecked(casilla_marcada(fila, 12));
         for (int n = 0; n < Lista->topLevelItemCount(); ++n)
             Lista->topLevelItem(n)->setCheckState(0, Qt::Unchecked);
         Recordset rs;
@@ -727,17 +729,12 @@ void FrmCXP::guardar()
         // a surplus: the user chooses between a supplier advance and another expense
         const double pendiente = calcular_pendiente_seleccion(p);
         contexto_menu().modo_consulta = 0;
+        // closing the surplus window without a choice cancels the payment
         if (pendiente < p.monto) {
-            traspaso().banco_cuenta.clear();
-            QWidget* oi = formulario_registrado(QStringLiteral("FrmOiAnt")) ? formulario(QStringLiteral("FrmOiAnt")) : nullptr;
-            if (oi) {
-                if (auto* m = oi->findChild<QLineEdit*>(QStringLiteral("txtMonto")))
-                    m->setText(formato(p.monto - pendiente));
-                mostrar_formulario_modal(oi);
-            } else {
-                mostrar_advertencia(mensaje_no_disponible(QStringLiteral("Pagos Adicionales")));
-            }
+            if (!elegir_sobrante(p.monto - pendiente))
+                return;
             p.caja_anticipo = traspaso().banco_cuenta;
+            p.excedente_elegido = p.monto - pendiente;
         }
         const PagoGuardado g = guardar_pago_proveedor(conexion(), p);
         traspaso().pago_modo = 0;
@@ -770,14 +767,12 @@ void FrmCXP::guardar()
             }
         }
         listar();
-    } catch (const SaldoExcedido& e) {
-        // the list was old: it shows what the documents owe now
-        cerrar_recordsets_formulario();
-        ui().mensaje(TipoMensaje::Critico, sesion().titulo_advertencia, e.mensaje());
-        listar();
     } catch (const ErrorBD& e) {
         cerrar_recordsets_formulario();
         ui().mensaje(TipoMensaje::Critico, sesion().titulo_advertencia, e.mensaje());
+        // the list was old: it shows what the documents owe now
+        if (dynamic_cast<const SaldoExcedido*>(&e) || dynamic_cast<const SobranteNoElegido*>(&e))
+            listar();
     }
 }
 

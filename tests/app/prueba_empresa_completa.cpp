@@ -69,6 +69,8 @@ private slots:
     void entrada_a_empresa_nueva() {
         EmpresaPrueba e(Esquema::Completa);
         QMap<QString, QString> a;
+        // a data source of that name made by an earlier test names another company
+        eliminar_fuente_odbc("PVNCOMPLETA");
         if (e.backend() == Backend::SQLite) {
             a.insert("Database", e.nombre());
             registrar_fuente_odbc("PVNCOMPLETA", kControladorSqlite, a);

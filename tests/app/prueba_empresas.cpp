@@ -65,12 +65,74 @@ private slots:
         QCOMPARE(c.base_datos(), archivo);
     }
 
+    // unixODBC's user file: $ODBCINI when set, else $HOME/.odbc.ini (not the home of the account's
+    // entry). A data source of that name that opens another company is never pointed elsewhere:
+    // refused with the reason, the file unchanged; one that opens the same company is written again.
+    void archivo_de_usuario_y_fuente_existente()
+    {
+        const QByteArray odbcini = qgetenv("ODBCINI"), home = qgetenv("HOME");
+        const QString casa = QDir(carpeta_temporal()).filePath(QStringLiteral("otra_casa"));
+        QDir().mkpath(casa);
+        qunsetenv("ODBCINI");
+        qputenv("HOME", casa.toLocal8Bit());
+        const QString ini = QDir(casa).filePath(QStringLiteral(".odbc.ini"));
+        QCOMPARE(archivo_fuentes_usuario(), ini);
+        const QString uno = QDir(casa).filePath(QStringLiteral("uno/dbempresa.db"));
+        const QString otro = QDir(casa).filePath(QStringLiteral("otro/dbempresa.db"));
+        const bool escrita = registrar_fuente_odbc(QStringLiteral("PVN Casa"), QString::fromLatin1(kControladorSqlite),
+                                                   {{QStringLiteral("Database"), uno}});
+        QString error;
+        const bool repuesta = registrar_fuente_odbc(QStringLiteral("PVN Casa"), QString::fromLatin1(kControladorSqlite),
+                                                    {{QStringLiteral("Database"), uno}});
+        const bool desviada = registrar_fuente_odbc(QStringLiteral("PVN Casa"), QString::fromLatin1(kControladorSqlite),
+                                                    {{QStringLiteral("Database"), otro}}, &error);
+        const QString base = atributos_fuente_odbc(QStringLiteral("PVN Casa")).value(QStringLiteral("Database"));
+        const bool listada = morvel::fuentes_odbc().contains(QStringLiteral("PVN Casa"));
+        qputenv("ODBCINI", odbcini);
+        qputenv("HOME", home);
+        QVERIFY(escrita);
+        QVERIFY(repuesta);
+        QVERIFY(!desviada);
+        QCOMPARE(error, QStringLiteral("Ya existe el origen de datos PVN Casa y apunta a %1; no se ha cambiado.").arg(uno));
+        QCOMPARE(base, uno);
+        QVERIFY(listada);
+        QFile f(ini);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.readAll().contains("[PVN Casa]"));
+        // the file of the run is another one: the source is not there
+        QVERIFY(!atributos_fuente_odbc(QStringLiteral("PVN Casa")).contains(QStringLiteral("Database")));
+    }
+
+    // The company folders' list ends with the data sources of the companies it leaves out (one
+    // on a server, made with "Crear"), which open through their data source; a data source of a
+    // listed folder is not listed twice.
+    void carpetas_con_fuentes_de_otras_empresas()
+    {
+        const QString base = carpeta_datos();
+        QDir(base).mkpath(QStringLiteral("PVN Tienda"));
+        QVERIFY(registrar_fuente_odbc(QStringLiteral("PVN Tienda"), QString::fromLatin1(kControladorSqlite),
+                                      {{QStringLiteral("Database"), QDir(base).filePath(QStringLiteral("PVN Tienda/dbempresa.db"))}}));
+        QVERIFY(registrar_fuente_odbc(QStringLiteral("PVN SERVIDOR"), QString::fromLatin1(kControladorMysql),
+                                      {{QStringLiteral("Server"), QStringLiteral("127.0.0.1")},
+                                       {QStringLiteral("Database"), QStringLiteral("PVNSERVIDOR")}}));
+        const QStringList lista = listar_empresas(QStringLiteral("PVNA"));
+        QVERIFY2(lista.count(QStringLiteral("PVN Tienda")) == 1, qPrintable(lista.join(u'|')));
+        QVERIFY2(lista.contains(QStringLiteral("PVN SERVIDOR")), qPrintable(lista.join(u'|')));
+        QVERIFY(lista.indexOf(QStringLiteral("PVN SERVIDOR")) > lista.indexOf(QStringLiteral("PVN Tienda")));
+        QCOMPARE(cadena_conexion_empresa(QStringLiteral("PVNA"), QStringLiteral("PVN SERVIDOR")), QStringLiteral("DSN=PVN SERVIDOR"));
+        QCOMPARE(cadena_conexion_empresa(QStringLiteral("PVNA"), QStringLiteral("PVN Tienda")),
+                 QStringLiteral("Provider=SQLite;Data Source=") + base + QStringLiteral("/PVN Tienda/dbempresa.db"));
+        QVERIFY(eliminar_fuente_odbc(QStringLiteral("PVN SERVIDOR")));
+        QVERIFY(eliminar_fuente_odbc(QStringLiteral("PVN Tienda")));
+    }
+
     void archivo_login()
     {
         const QString ruta = ruta_login_txt();
         QFile::remove(ruta);
         guion().esperar_mensaje(QStringLiteral("No se ha encontrado el archivo "));
-        QCOMPARE(listar_empresas(QStringLiteral("PVNM")), QStringList{kNinguno});
+        // without a server only the data sources are listed
+        QCOMPARE(listar_empresas(QStringLiteral("PVNM")), listar_empresas(QString()));
         guion().verificar();
 
         escribir(ruta, "viejo;u1;c1\r\nservidor;usuario;clave\r\n");

@@ -20,6 +20,8 @@ QString preparar_empresa_login(EmpresaPrueba& e, const QString& dsn, const QStri
     c.ejecutar("UPDATE vendedores SET campus = 3, dpto = 5, id_alm = 2, tipou = 4, alerta_inv = -1 WHERE codigo = '0012'");
     c.ejecutar("INSERT INTO campus (cam_id, cam_des) VALUES (3, 'Centro')");
     crear_usuario(c, "V", "0020", "Pedro", "pedro", cifrar_secreto("clave2"));
+    // a data source of that name made by an earlier test names another company
+    eliminar_fuente_odbc(dsn);
     QMap<QString, QString> a;
     if (e.backend() == Backend::SQLite) {
         a.insert("Database", e.nombre());

@@ -62,6 +62,8 @@ struct Entorno {
         conceder(c, "V", "0012", derechos);
         QMap<QString, QString> a;
         const QString dsn = QStringLiteral("PVNVENTANA");
+        // a data source of that name made by an earlier test names another company
+        eliminar_fuente_odbc(dsn);
         if (e.backend() == Backend::SQLite) {
             a.insert("Database", e.nombre());
             registrar_fuente_odbc(dsn, kControladorSqlite, a);

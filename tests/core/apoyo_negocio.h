@@ -19,6 +19,7 @@ class EmpresaIniciada {
 public:
     EmpresaIniciada() : e_(Esquema::Completa) { actualizar_esquema_inicio(e_.conexion()); }
     Conexion& conexion() { return e_.conexion(); }
+    const EmpresaPrueba& prueba() const { return e_; }
 
 private:
     EmpresaPrueba e_;

@@ -7,6 +7,7 @@
 #include "core/ajustes_empresa.h"
 #include "core/contexto_menu.h"
 #include "core/entorno.h"
+#include "core/negocio/saldo_documento.h"
 #include "core/permisos.h"
 #include "core/traspaso.h"
 #include "core/traspaso_pagos.h"
@@ -16,6 +17,7 @@
 #include "finance/payables/frm_aso_ant.h"
 #include "finance/payables/frm_cxp.h"
 #include "finance/payables/registro_cxp.h"
+#include "finance/frm_oi_ant.h"
 #include "finance/registro_pagos.h"
 #include "tests/core/apoyo_negocio.h"
 
@@ -27,6 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTreeWidget>
 
 using namespace morvel;
@@ -117,6 +120,18 @@ void trabar_insercion(const QString& tabla)
                            "SET MESSAGE_TEXT = 'falla forzada'").arg(tabla));
 }
 void destrabar() { sql(QStringLiteral("DROP TRIGGER IF EXISTS traba")); }
+
+// The payables window and the forms it opens registered, its user with every right of its menu.
+void ventana_con_derechos()
+{
+    registrar_formularios_cxp();
+    registrar_formularios_pagos();
+    sql(QStringLiteral("DELETE FROM permisologia WHERE men_id = '03.006'"));
+    sesion().usuario_tipo_codigo = QStringLiteral("V;000000000");
+    insertar(QStringLiteral("permisologia"), {{"men_id", "03.006"}, {"tipo", "V"}, {"codigo", "000000000"}, {"lectura", 0},
+                                              {"incluir", -1}, {"modificar", -1}, {"eliminar", -1}});
+    menu_codigo_actual() = QStringLiteral("03.006");
+}
 
 }  // namespace
 
@@ -309,6 +324,11 @@ private slots:
         PagoProveedor p = pago(500, docs);
         p.caja_anticipo = QStringLiteral("CJ");
         QCOMPARE_MONTO(calcular_pendiente_seleccion(p), 300);
+        // a surplus above the one chosen (the purchase paid meanwhile elsewhere) is refused
+        p.excedente_elegido = 150;
+        QVERIFY_THROWS_EXCEPTION(SobranteNoElegido, guardar_pago_proveedor(conexion(), p));
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM enc_cxp")), 0.0);
+        p.excedente_elegido = 200;
         const PagoGuardado g = guardar_pago_proveedor(conexion(), p);
         QCOMPARE_MONTO(g.excedente, 200);
         QVERIFY(g.id_anticipo > 0);
@@ -351,7 +371,9 @@ private slots:
         compra(QStringLiteral("A"), 100);
         std::vector<DocumentoPago> docs = documentos_listados();
         marcar(docs, {QStringLiteral("A")});
-        const PagoGuardado g = guardar_pago_proveedor(conexion(), pago(120, docs));
+        PagoProveedor p = pago(120, docs);
+        p.excedente_elegido = 20;
+        const PagoGuardado g = guardar_pago_proveedor(conexion(), p);
         QCOMPARE(texto(QStringLiteral("SELECT cc_mov FROM ren_cxp WHERE id_mov = ? AND descripcion = 'Diferencia en pagos'"),
                        {g.id_mov}),
                  QStringLiteral("6.9.99"));
@@ -365,6 +387,7 @@ private slots:
         marcar(docs, {QStringLiteral("A")});
         PagoProveedor p = pago(150, docs);
         p.caja_anticipo = QStringLiteral("CJ");
+        p.excedente_elegido = 50;
         p.pago_modo = 77;
         trabar_insercion(QStringLiteral("enc_cxc"));  // the advance income is written after the lines and statuses
         QVERIFY_THROWS_EXCEPTION(ErrorBD, guardar_pago_proveedor(conexion(), p));
@@ -475,13 +498,7 @@ private slots:
 
     void pago_desde_la_ventana()
     {
-        registrar_formularios_cxp();
-        registrar_formularios_pagos();
-        sql(QStringLiteral("DELETE FROM permisologia WHERE men_id = '03.006'"));
-        sesion().usuario_tipo_codigo = QStringLiteral("V;000000000");
-        insertar(QStringLiteral("permisologia"), {{"men_id", "03.006"}, {"tipo", "V"}, {"codigo", "000000000"}, {"lectura", 0},
-                                                  {"incluir", -1}, {"modificar", -1}, {"eliminar", -1}});
-        menu_codigo_actual() = QStringLiteral("03.006");
+        ventana_con_derechos();
         compra(QStringLiteral("A"), 300);
         compra(QStringLiteral("B"), 100);
         traspaso().documento_proveedor = QStringLiteral("P1");
@@ -520,6 +537,51 @@ private slots:
         f->cmdEliminar->click();
         QCOMPARE(estado(QStringLiteral("A")), QStringLiteral("PENDIENTE"));
         QCOMPARE(f->txtIdMov->text(), QStringLiteral("0"));
+        delete f;
+    }
+
+    // A payment above what the ticked purchase owes: the real surplus window opened by the save,
+    // closed without a choice, cancels the payment; accepted as other expense, the surplus is a
+    // "Diferencia en pagos" line of the same payment.
+    void excedente_elegido_en_la_ventana()
+    {
+        ventana_con_derechos();
+        compra(QStringLiteral("A"), 300);
+        traspaso().documento_proveedor = QStringLiteral("P1");
+        auto* f = qobject_cast<FrmCXP*>(formulario(QStringLiteral("FrmCXP")));
+        QVERIFY(f);
+        f->leer_proveedor();
+        f->cmdVer->click();
+        f->Lista->topLevelItem(0)->setCheckState(0, Qt::Checked);
+        f->Lista->setCurrentItem(f->Lista->topLevelItem(0));
+        f->seleccionar_documento();
+        f->cmbFp->setCurrentText(QStringLiteral("DP"));
+        f->cmbCB->setCurrentIndex(f->cmbidcb->findText(QStringLiteral("B1")));
+        f->cmbidcb->setCurrentIndex(f->cmbCB->currentIndex());
+        f->txtNroDepCh->setText(QStringLiteral("4322"));
+        f->DtpFecha->setDate(kDia);
+        f->txtMonto->setText(QStringLiteral("350,00"));
+        for (const bool elegir : {false, true}) {
+            guion().responder_modal(
+                [elegir](QDialog& d) {
+                    auto& s = static_cast<FrmOiAnt&>(d);
+                    if (s.txtMonto->text() != QLatin1String("50,00") || !elegir)
+                        return int(QDialog::Rejected);
+                    s.OptOi->setChecked(true);
+                    s.aceptar();
+                    return int(QDialog::Accepted);
+                },
+                QStringLiteral("FrmOiAnt"));
+            if (elegir) {
+                guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma registar el movimiento como Otros Egresos?"));
+                guion().responder_pregunta(Respuesta::No, QStringLiteral("Imprimir"));
+            }
+            f->cmdAdd->click();
+            guion().verificar();
+            QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM enc_cxp")), elegir ? 1.0 : 0.0);
+            QCOMPARE(estado(QStringLiteral("A")), elegir ? QStringLiteral("CANCELADO") : QStringLiteral("PENDIENTE"));
+        }
+        QCOMPARE(numero(QStringLiteral("SELECT monto FROM ren_cxp WHERE descripcion = 'Diferencia en pagos'")), 50.0);
         delete f;
     }
 

@@ -36,6 +36,7 @@
 #include "taxes/frm_ret_lote.h"
 #include "taxes/registro_impuestos.h"
 #include "tests/core/apoyo_negocio.h"
+#include "tests/support/otra_estacion.h"
 #include "tests/sales/datos_ventas.h"
 
 #include <QAction>
@@ -491,6 +492,7 @@ private slots:
         e.monto = 170;
         QCOMPARE_MONTO(sobrante_cobro_marcados(e), 20);
         e.caja_anticipo = QStringLiteral("CJ");
+        e.sobrante_elegido = 20;
         guardar_cobro_marcados(c, e);
         const ResultadoCobroMarcados r2 = guardar_cobro_marcados(c, e);
         QCOMPARE(r2.id_mov, r.id_mov);
@@ -570,7 +572,7 @@ private slots:
         f.cmbFp->setCurrentIndex(f.cmbFp->findText(QStringLiteral("TR")));
         f.txtNroDepCh->setText(QStringLiteral("5001"));
         f.DtpFecha->setDate(kDia);
-        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea Agregar el cobro por 170 de fecha 10/05/2024?"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea Agregar el cobro por 170,00 de fecha 10/05/2024?"));
         guion().responder_modal(
             [](QDialog& d) {
                 auto& s = static_cast<FrmOiAnt&>(d);
@@ -617,6 +619,98 @@ private slots:
         QCOMPARE(f.txtIdMov->text(), QStringLiteral("0"));
         QCOMPARE(f.txtSaldo->text(), QStringLiteral("150,00"));
         QCOMPARE(f.txtAnticipo->text(), formatear_numero(0, empresa().formato_numero));
+    }
+
+    // Two workstations collecting the same invoice of 22,40 while this one's list still shows it
+    // owed. When the other has collected it already, the real surplus window comes up with the
+    // whole amount, and closing it without a choice saves nothing; when the other collects it
+    // while this save waits for the invoice, the surplus found then was never chosen: refused,
+    // nothing saved, the list shown again. The cash box and the receivables keep one collection.
+    void sobrante_sin_eleccion_con_otra_estacion()
+    {
+        registrar_formulario(QStringLiteral("FrmOiAnt"), [] { return new FrmOiAnt; });
+        venta(QStringLiteral("FV"), 60, 22.40);
+        venta(QStringLiteral("FV"), 61, 22.40);
+        traspaso().documento_tipo_pago = QStringLiteral("V");
+        traspaso().documento_cliente = QStringLiteral("123");
+        FrmCxC f;
+        f.leer_cliente();
+        f.cmdVer->click();
+        QCOMPARE(f.Lista->topLevelItemCount(), 2);
+        const auto cobro_de_la_otra = [](int numero) {
+            return [numero](Conexion& otra) {
+                Recordset rs;
+                rs.abrir(otra, QStringLiteral("SELECT 1 FROM encventa WHERE tipo_doc = 'FV' AND numero = ?") +
+                                   (otra.es_mysql() ? QStringLiteral(" FOR UPDATE") : QString()),
+                         {numero});
+                rs.cerrar();
+                otra.ejecutar(QStringLiteral("INSERT INTO enc_cxc (id_mov, banco, fecha, tipo_mov, nro_mov, tipo, codcli, status, "
+                                             "anticipo) VALUES (?, 'CJ', ?, 'EF', ?, 'V', '123', 'PENDIENTE', 0)"),
+                              {900 + numero, kDia, QString::number(900 + numero)});
+                otra.ejecutar(QStringLiteral("INSERT INTO ren_cxc (id_mov, tipo_doc, numero, descripcion, monto) "
+                                             "VALUES (?, 'FV', ?, 'Cobro', 22.4)"),
+                              {900 + numero, numero});
+            };
+        };
+        const auto cobrar = [&](int numero, const std::function<void()>& tras_la_pregunta) {
+            for (int i = 0; i < f.Lista->topLevelItemCount(); ++i) {
+                QTreeWidgetItem* fila = f.Lista->topLevelItem(i);
+                fila->setCheckState(0, fila->text(1) == QString::number(numero) ? Qt::Checked : Qt::Unchecked);
+                if (fila->checkState(0) == Qt::Checked)
+                    f.Lista->setCurrentItem(fila);
+            }
+            f.seleccionar_documento();
+            QCOMPARE(f.txtMonto->text(), QStringLiteral("22,40"));
+            f.cmbCB->setCurrentIndex(f.cmbidcb->findText(QStringLiteral("B1")));
+            f.cmbidcb->setCurrentIndex(f.cmbCB->currentIndex());
+            f.cmbFp->setCurrentIndex(f.cmbFp->findText(QStringLiteral("DP")));
+            f.txtNroDepCh->setText(QStringLiteral("70") + QString::number(numero));
+            f.DtpFecha->setDate(kDia);
+            guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea Agregar el cobro por 22,40 de fecha 10/05/2024?"));
+            tras_la_pregunta();
+            f.cmdAdd->click();
+        };
+        const auto cobrado = [](int n) {
+            return numero(QStringLiteral("SELECT COALESCE(SUM(monto), 0) FROM ren_cxc WHERE tipo_doc = 'FV' AND numero = ?"), {n});
+        };
+        const auto movimientos = [] { return numero(QStringLiteral("SELECT COUNT(*) FROM enc_cxc")); };
+        const auto sin_documento = [] { return numero(QStringLiteral("SELECT COUNT(*) FROM ren_cxc WHERE tipo_doc IS NULL")); };
+
+        // the other workstation collected FV 60 and committed before "+"
+        QString monto_ofrecido;
+        QString error = guardar_con_otra_estacion(empresa_->prueba(), false, cobro_de_la_otra(60), [&] {
+            cobrar(60, [&] {
+                guion().responder_modal(
+                    [&](QDialog& d) {
+                        monto_ofrecido = static_cast<FrmOiAnt&>(d).txtMonto->text();
+                        return int(QDialog::Rejected);  // closed with its X, nothing chosen
+                    },
+                    QStringLiteral("FrmOiAnt"));
+            });
+        });
+        guion().verificar();
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QCOMPARE(monto_ofrecido, QStringLiteral("22,40"));
+        QCOMPARE(movimientos(), 1.0);
+        QCOMPARE(sin_documento(), 0.0);
+        QCOMPARE_MONTO(cobrado(60), 22.40);
+        QVERIFY(!traspaso_pagos().sobrante_elegido);
+
+        // the other workstation collects FV 61 while this save waits for it
+        error = guardar_con_otra_estacion(empresa_->prueba(), true, cobro_de_la_otra(61), [&] {
+            cobrar(61, [] {
+                guion().esperar_mensaje(QStringLiteral("Los documentos marcados (FV 61) deben ahora 0,00: el monto deja un "
+                                                       "sobrante de 22,40 cuyo registro no se eligió (otra estación pudo haberlos "
+                                                       "pagado o cobrado). No se guardó el movimiento."));
+            });
+        });
+        guion().verificar();
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QCOMPARE(movimientos(), 2.0);
+        QCOMPARE(sin_documento(), 0.0);
+        QCOMPARE_MONTO(cobrado(61), 22.40);
+        // the list shown again: nothing is owed now
+        QCOMPARE(f.txtSaldo->text(), formatear_numero(0, empresa().formato_numero));
     }
 
     // "Retención IVA" / "Retención ISLR": the ticked documents, whatever their status, go to the
@@ -701,7 +795,7 @@ private slots:
         f.DtpFecha->setDate(kDia);
         // a name the window never showed: the save reads the client's own
         f.Label1->clear();
-        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea Agregar el cobro por 150 de fecha 10/05/2024?"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea Agregar el cobro por 150,00 de fecha 10/05/2024?"));
         guion().responder_pregunta(Respuesta::No, QStringLiteral("¿Desea imprimir comprobante de ingreso?"));
         f.cmdAdd->click();
         guion().verificar();
@@ -1057,7 +1151,7 @@ private slots:
         f.cmbFp->setCurrentIndex(f.cmbFp->findText(QStringLiteral("DP")));
         f.DtpFecha->setDate(kDia);
         f.txtNroDepCh->setText(QStringLiteral("901"));
-        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea Agregar el cobro por 600 de fecha 10/05/2024?"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea Agregar el cobro por 600,00 de fecha 10/05/2024?"));
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea imprimir comprobante de ingreso?"));
         guion().responder_modal([](QDialog&) { return int(QDialog::Accepted); }, QStringLiteral("FrmCIngEgr"));
         f.cmdAdd->click();

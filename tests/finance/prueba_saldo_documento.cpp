@@ -148,7 +148,7 @@ struct Camino {
     const char* nombre;
     Lado lado;
     std::function<void()> guardar;  // one workstation's save, on the balance its form showed
-    bool rechazo_esperado;          // false: the Part keeps the second amount as a surplus
+    bool rechazo_esperado;          // false: the save keeps the second amount as a surplus
 };
 
 }  // namespace
@@ -258,7 +258,7 @@ private slots:
                  e.documentos = {d};
                  guardar_cobro_marcados(c, e);
              },
-             false},
+             true},
             {"cuentas por pagar, pago a proveedor", Lado::Compra,
              [&] {
                  PagoProveedor p = pago_a_proveedor(QStringLiteral("88"), 1000);

@@ -3,7 +3,9 @@
 #include "core/db/empresas.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
+#include "core/permisos.h"
 #include "core/sesion.h"
+#include "schema/actualizacion.h"
 #include "schema/analisis_mysql.h"
 #include "schema/columnas_ampliadas.h"
 #include "schema/crear_empresa.h"
@@ -324,6 +326,73 @@ private slots:
         QVERIFY(!verifica(hash, QStringLiteral("r4mplot9")));
         QCOMPARE(valor(c, QStringLiteral("SELECT activo FROM vendedores")), QStringLiteral("-1"));
         QVERIFY(valor(c, QStringLiteral("SELECT id_clave FROM vendedores")).isEmpty());
+        c.cerrar();
+        quitar(nombre);
+    }
+
+    // The first day of a new company, after its first start: the only user holds every menu code
+    // (those the lists add after its first rights too) with every right, and may move stock; the
+    // IVA rates in force start on the day of the creation, the lists' 2009 rates ending the day
+    // before.
+    void primer_dia_de_la_empresa()
+    {
+        const QDate dia(2026, 3, 9);
+        fijar_reloj(QDateTime(dia, QTime(9, 30)));
+        const QString nombre = nombre_unico(es_mariadb() ? "PVNPRIMER" : "PVN PRIMER");
+        Conexion c;
+        crear_y_abrir(nombre, c);
+        const ResultadoInicio inicio = actualizar_esquema_inicio(c);
+        fijar_reloj(std::nullopt);
+        QVERIFY(!inicio.conexion_perdida());
+        QVERIFY(valor(c, QStringLiteral("SELECT COUNT(*) FROM menu WHERE codigo IN ('03.015', '03.016', '04.019', '03.013.019')")) ==
+                QStringLiteral("4"));
+        QCOMPARE(valor(c, QStringLiteral("SELECT COUNT(*) FROM menu m WHERE NOT EXISTS (SELECT 1 FROM permisologia p WHERE "
+                                         "p.men_id = m.codigo AND p.tipo = 'V' AND p.codigo = '000000000' AND p.lectura = 0 AND "
+                                         "p.incluir = -1 AND p.modificar = -1 AND p.eliminar = -1)")),
+                 QStringLiteral("0"));
+        for (const char* menu : {"05.001", "04.001", "03.016", "04.009", "02.001"}) {
+            for (int clase : {1, 2, 3})
+                QVERIFY2(tiene_permiso_accion(c, QStringLiteral("V;000000000"), QString::fromLatin1(menu), clase) != 0, menu);
+            QVERIFY2(tiene_permiso_accion(c, QStringLiteral("V;000000000"), QString::fromLatin1(menu), 0) == 0, menu);
+        }
+        QVERIFY(tiene_permiso_accion(c, QStringLiteral("V;000000000"), QStringLiteral("05.001"), 4) != 0);  // stock movements
+        QStringList tasas;
+        Recordset rs;
+        rs.abrir(c, QStringLiteral("SELECT Tipoiva, fechad, fechah, valor FROM iva ORDER BY Tipoiva, fechad"));
+        for (; !rs.eof(); rs.siguiente())
+            tasas << QStringLiteral("%1 %2 %3 %4")
+                         .arg(rs.texto(QStringLiteral("Tipoiva")), rs.fecha(QStringLiteral("fechad")).toString(Qt::ISODate),
+                              rs.campo(QStringLiteral("fechah")).isNull() ? QStringLiteral("-")
+                                                                           : rs.fecha(QStringLiteral("fechah")).toString(Qt::ISODate))
+                         .arg(rs.doble(QStringLiteral("valor")));
+        rs.cerrar();
+        QCOMPARE(tasas, (QStringList{"A 2009-03-14 2026-03-08 12", "A 2026-03-09 - 16", "B 2026-03-09 - 8",
+                                     "C 2009-03-14 2026-03-08 27", "C 2026-03-09 - 31"}));
+        c.cerrar();
+        quitar(nombre);
+    }
+
+    // The codes a start-up adds go to a single user only, and only those: a right revoked before
+    // stays revoked, and in a company with several users an administrator grants them.
+    void codigos_nuevos_solo_al_usuario_unico()
+    {
+        const QString nombre = nombre_unico(es_mariadb() ? "PVNVARIOS" : "PVN VARIOS");
+        Conexion c;
+        crear_y_abrir(nombre, c);
+        c.ejecutar(QStringLiteral("DELETE FROM permisologia WHERE men_id = '05.001'"));
+        const QSet<QString> antes = codigos_menu(c);
+        c.ejecutar(QStringLiteral("INSERT INTO menu (codigo, descripcion, principal) VALUES ('99.001', 'Nuevo', 0)"));
+        conceder_codigos_usuario_unico(c, antes);
+        const auto concedidos = [&](const char* menu) {
+            return valor(c, QStringLiteral("SELECT COUNT(*) FROM permisologia WHERE men_id = ?"), {QString::fromLatin1(menu)});
+        };
+        QCOMPARE(concedidos("99.001"), QStringLiteral("1"));
+        QCOMPARE(concedidos("05.001"), QStringLiteral("0"));
+        c.ejecutar(QStringLiteral("DELETE FROM permisologia WHERE men_id = '99.001'"));
+        c.ejecutar(QStringLiteral("INSERT INTO vendedores (tipo, codigo, nombre, id_login, activo) VALUES "
+                                  "('V', '111', 'OTRO', 'OTRO', -1)"));
+        conceder_codigos_usuario_unico(c, antes);
+        QCOMPARE(concedidos("99.001"), QStringLiteral("0"));
         c.cerrar();
         quitar(nombre);
     }

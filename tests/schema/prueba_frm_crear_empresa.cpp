@@ -1,6 +1,7 @@
 // The company-creation forms: their controls, checks and prompts, and the creation they run.
 #include "core/db/cadena_conexion.h"
 #include "core/db/odbc.h"
+#include "core/db/empresas.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
 #include "core/sesion.h"
@@ -181,6 +182,10 @@ private slots:
             QVERIFY(QFileInfo::exists(archivo));
             QCOMPARE(atributos.value(QStringLiteral("Database")), archivo);
         }
+        // it is in the login list at once, the company folders' one too
+        QVERIFY(listar_empresas(QString()).contains(fuente));
+        QVERIFY(listar_empresas(QStringLiteral("PVNA")).contains(fuente));
+        QCOMPARE(cadena_conexion_empresa(QStringLiteral("PVNA"), fuente).startsWith(QLatin1String("DSN=")), es_mariadb());
         // the company opens through its data source
         Conexion c;
         abrir_cadena_conexion(c, QStringLiteral("DSN=") + fuente);
