@@ -30,6 +30,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScreen>
 #include <QStyle>
 #include <QToolBar>
 
@@ -88,9 +89,15 @@ MdiPrincipal::MdiPrincipal(QWidget* parent) : QMainWindow(parent) {
     area_->setObjectName(QStringLiteral("area"));
     setCentralWidget(area_);
     fijar_area_mdi(area_);
+    // A form opens at its own size even when the one in front of it is maximised (the home page is).
+    area_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     construir_menus();
     construir_barra();
-    resize(1024, 700);
+    // The window takes the whole screen: its menus, its toolbar and the home page show whole.
+    const QScreen* pantalla = QGuiApplication::primaryScreen();
+    const QRect libre = pantalla ? pantalla->availableGeometry() : QRect(0, 0, 1024, 700);
+    setGeometry(libre);
+    setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 MdiPrincipal::~MdiPrincipal() {
