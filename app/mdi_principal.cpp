@@ -91,6 +91,9 @@ MdiPrincipal::MdiPrincipal(QWidget* parent) : QMainWindow(parent) {
     fijar_area_mdi(area_);
     // A form opens at its own size even when the one in front of it is maximised (the home page is).
     area_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+    // a form taller or wider than a small screen's workspace can be scrolled wholly into view
+    area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     construir_menus();
     construir_barra();
     // The window takes the whole screen: its menus, its toolbar and the home page show whole.

@@ -268,6 +268,11 @@ void abrir_formulario_hijo(QWidget* f, bool contar) {
         if (sub->isMinimized()) sub->showNormal();
         else sub->show();
         f->show();
+        // shown, the form may need more room than before (controls its opening showed)
+        if (!sub->isMaximized()) {
+            const QSize falta = (f->minimumSizeHint() - f->size()).expandedTo(QSize(0, 0));
+            if (!falta.isNull()) sub->resize(sub->size() + falta);
+        }
         if (area) area->setActiveSubWindow(sub);
         sub->raise();
     } else {
