@@ -1,17 +1,20 @@
 // The main window's child windows through the real forms and menus, on the demo company: the main
 // window takes the screen and its home page shows its texts whole; a form opens at its own size
 // inside the workspace; a menu entry for a form already open brings that form forward (restored
-// when minimised); closing one window, or a window above it, closes only that one.
+// when minimised); closing one window, or a window above it, closes only that one. A date typed
+// into a form's date box is read whole.
 #include "accounting/frm_det_asi.h"
 #include "app/frm_principal.h"
 #include "app/mdi_principal.h"
 #include "core/traspaso.h"
+#include "core/ui/caja_fecha.h"
 #include "core/ui/formularios.h"
 #include "tests/app/empresa_demo_prueba.h"
 #include "tests/support/morvel_test.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDateEdit>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -178,6 +181,30 @@ private slots:
         QTest::keyClick(compra, Qt::Key_Escape);
         QCoreApplication::processEvents();
         QVERIFY(!compra || !compra->isVisible());
+    }
+
+    // The journal entry's date box, typed in as the user does: 31/02/2026 is refused and the box
+    // keeps its date; 30/12/2026 typed over it is taken as typed, not clamped to 28/12/2026.
+    void fecha_escrita_en_el_asiento() {
+        std::unique_ptr<QWidget> f(formulario("FrmAsientos"));
+        QVERIFY(f);
+        auto* fecha = qobject_cast<CajaFecha*>(f->findChild<QDateEdit*>("DTPFecha"));
+        QVERIFY(fecha);
+        f->show();
+        f->activateWindow();
+        QApplication::setActiveWindow(f.get());
+        QVERIFY(QTest::qWaitForWindowActive(f.get()));
+        fecha->setFocus();
+        const QDate antes = fecha->date();
+        guion().esperar_mensaje(QStringLiteral("\"31/02/2026\" no es una fecha válida"));
+        QTest::keyClicks(fecha, "31/02/2026");
+        QTest::keyClick(fecha, Qt::Key_Return);
+        guion().verificar();
+        QCOMPARE(fecha->date(), antes);
+        fecha->setFocus();
+        QTest::keyClicks(fecha, "30/12/2026");
+        QCOMPARE(fecha->date(), QDate(2026, 12, 30));
+        QCOMPARE(fecha->text(), QStringLiteral("30/12/2026"));
     }
 };
 
