@@ -17,6 +17,7 @@
 #include "core/rutinas/reportes.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ui/caja_fecha.h"
 #include "core/ui/controles.h"
 #include "core/ui/delegado_celdas.h"
 #include "core/ui/estilo.h"
@@ -112,7 +113,7 @@ FrmAsientos::FrmAsientos(QWidget* padre) : QDialog(padre), reporte_(std::make_un
     txtNumero->setReadOnly(true);
     txtidasi = control<QLineEdit>(Frame1, QStringLiteral("txtidasi"));
     txtidasi->setVisible(false);
-    DTPFecha = control<QDateEdit>(Frame1, QStringLiteral("DTPFecha"));
+    DTPFecha = control<CajaFecha>(Frame1, QStringLiteral("DTPFecha"));
     DTPFecha->setCalendarPopup(true);
     DTPFecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     cmbModulo = control<QComboBox>(Frame1, QStringLiteral("cmbModulo"));

@@ -69,6 +69,9 @@ FrmCtaCont::FrmCtaCont(QWidget* padre) : QDialog(padre) {
     for (int c = 5; c <= 10; ++c) Lista->setColumnHidden(c, true);
     ArbolCC = control<QTreeWidget>(this, QStringLiteral("ArbolCC"));
     ArbolCC->setHeaderHidden(true);
+    // the tree's one column as wide as its names (the tree scrolls sideways instead of cutting them)
+    ArbolCC->header()->setStretchLastSection(false);
+    ArbolCC->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     chkverCla = control<QCheckBox>(this, QStringLiteral("chkverCla"));
     chkverCla->setText(QStringLiteral("Ver Agrupado"));
     txtBuscar = control<QLineEdit>(this, QStringLiteral("txtBuscar"));
@@ -81,7 +84,7 @@ FrmCtaCont::FrmCtaCont(QWidget* padre) : QDialog(padre) {
     busqueda->addWidget(txtBuscar, 1);
     busqueda->addWidget(cmdBuscar);
     izquierda->addLayout(busqueda);
-    izquierda->addWidget(Lista, 2);
+    izquierda->addWidget(Lista, 1);
     izquierda->addWidget(chkverCla);
     izquierda->addWidget(ArbolCC, 1);
     izquierda->addWidget(lblProcesando);

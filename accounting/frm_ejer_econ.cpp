@@ -6,6 +6,7 @@
 #include "core/permisos.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ui/caja_fecha.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
 #include "core/ui/interfaz.h"
@@ -32,8 +33,8 @@ FrmEjerEcon::FrmEjerEcon(QWidget* padre) : QDialog(padre) {
     txtId = control<QLineEdit>(this, QStringLiteral("txtId"));
     txtId->setVisible(false);
     txtDescrip = control<QLineEdit>(this, QStringLiteral("txtDescrip"));
-    DTPFechaIni = control<QDateEdit>(this, QStringLiteral("DTPFechaIni"));
-    DTPFechaFin = control<QDateEdit>(this, QStringLiteral("DTPFechaFin"));
+    DTPFechaIni = control<CajaFecha>(this, QStringLiteral("DTPFechaIni"));
+    DTPFechaFin = control<CajaFecha>(this, QStringLiteral("DTPFechaFin"));
     for (QDateEdit* d : {DTPFechaIni, DTPFechaFin}) {
         d->setCalendarPopup(true);
         d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

@@ -6,6 +6,7 @@
 #include "core/fechas.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ui/caja_fecha.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
 #include "core/ui/interfaz.h"
@@ -41,7 +42,7 @@ QPushButton* boton(QWidget* p, const char* n, const QString& t) {
     return b;
 }
 QDateEdit* fecha(QWidget* p, const char* n) {
-    auto* d = control<QDateEdit>(p, n);
+    auto* d = control<CajaFecha>(p, n);
     d->setCalendarPopup(true);
     d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     return d;

@@ -31,6 +31,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScreen>
 #include <QStyle>
 #include <QToolBar>
 
@@ -136,9 +137,18 @@ MdiPrincipal::MdiPrincipal(QWidget* parent) : QMainWindow(parent) {
     setCentralWidget(area_);
     fijar_area_mdi(area_);
     qApp->installEventFilter(new TeclasVentanaHija(this));
+    // A form opens at its own size even when the one in front of it is maximised (the home page is).
+    area_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+    // a form taller or wider than a small screen's workspace can be scrolled wholly into view
+    area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     construir_menus();
     construir_barra();
-    resize(1024, 700);
+    // The window takes the whole screen: its menus, its toolbar and the home page show whole.
+    const QScreen* pantalla = QGuiApplication::primaryScreen();
+    const QRect libre = pantalla ? pantalla->availableGeometry() : QRect(0, 0, 1024, 700);
+    setGeometry(libre);
+    setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 MdiPrincipal::~MdiPrincipal() {

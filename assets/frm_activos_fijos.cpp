@@ -12,6 +12,7 @@
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/traspaso_activos.h"
+#include "core/ui/caja_fecha.h"
 #include "core/ui/controles.h"
 #include "core/ui/delegado_celdas.h"
 #include "core/ui/estilo.h"
@@ -230,12 +231,12 @@ FrmDetActFijo::FrmDetActFijo(QWidget* padre) : QDialog(padre) {
     txtMonto = caja(this, QStringLiteral("txtMonto"));
     cmbModo = control<QComboBox>(this, QStringLiteral("cmbModo"));
     cmbModo->addItems({QStringLiteral("Semanal"), QStringLiteral("Quincenal"), QStringLiteral("Mensual"), QStringLiteral("Anual")});
-    DTPFecha = control<QDateEdit>(this, QStringLiteral("DTPFecha"));
+    DTPFecha = control<CajaFecha>(this, QStringLiteral("DTPFecha"));
     DTPFecha->setCalendarPopup(true);
     txtCantidad = caja(this, QStringLiteral("txtCantidad"));
     txtDebe = caja(this, QStringLiteral("txtDebe"));
     txtHaber = caja(this, QStringLiteral("txtHaber"));
-    DtpAdqui = control<QDateEdit>(this, QStringLiteral("DtpAdqui"));
+    DtpAdqui = control<CajaFecha>(this, QStringLiteral("DtpAdqui"));
     DtpAdqui->setCalendarPopup(true);
     for (QDateEdit* d : {DTPFecha, DtpAdqui}) d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     cmbCC = control<QComboBox>(this, QStringLiteral("cmbCC"));

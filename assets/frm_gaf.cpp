@@ -12,6 +12,7 @@
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/traspaso_activos.h"
+#include "core/ui/caja_fecha.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
@@ -49,7 +50,7 @@ FrmGAF::FrmGAF(QWidget* padre) : QDialog(padre) {
     txtDeuda = control<QLineEdit>(marco, QStringLiteral("txtDeuda"));
     txtGaa = control<QLineEdit>(marco, QStringLiteral("txtGaa"));
     txtMonto = control<QLineEdit>(marco, QStringLiteral("txtMonto"));
-    DTPFecha = control<QDateEdit>(marco, QStringLiteral("DTPFecha"));
+    DTPFecha = control<CajaFecha>(marco, QStringLiteral("DTPFecha"));
     DTPFecha->setCalendarPopup(true);
     DTPFecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     txtCantidad = control<QLineEdit>(marco, QStringLiteral("txtCantidad"));

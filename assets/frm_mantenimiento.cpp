@@ -11,6 +11,7 @@
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/traspaso_activos.h"
+#include "core/ui/caja_fecha.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
@@ -44,7 +45,7 @@ QTreeWidget* lista(QWidget* padre, const QStringList& titulos) {
 }
 
 QDateEdit* fecha(QWidget* padre, const QString& nombre) {
-    auto* d = control<QDateEdit>(padre, nombre);
+    auto* d = control<CajaFecha>(padre, nombre);
     d->setCalendarPopup(true);
     d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     return d;

@@ -7,6 +7,7 @@
 #include "core/numeros.h"
 #include "core/permisos.h"
 #include "core/sesion.h"
+#include "core/ui/caja_fecha.h"
 #include "core/ui/estilo.h"
 #include "core/ui/interfaz.h"
 
@@ -32,7 +33,7 @@ FrmDolar::FrmDolar(QWidget* padre) : QDialog(padre) {
     setProperty("Tag", QStringLiteral("Configuración"));
     Frame1 = new QGroupBox(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    DtpFecha = new QDateEdit(Frame1);
+    DtpFecha = new CajaFecha(Frame1);
     DtpFecha->setObjectName(QStringLiteral("DtpFecha"));
     DtpFecha->setCalendarPopup(true);
     DtpFecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

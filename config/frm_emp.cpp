@@ -16,6 +16,7 @@
 #include "core/rutinas/reportes.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ui/caja_fecha.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
@@ -309,13 +310,13 @@ FrmEmp::FrmEmp(QWidget* padre) : QDialog(padre) {
     // Tab "Administrativo": currency and IGTF date.
     cmbMoneda = crear_combo(pagina(2), "cmbMoneda");
     formas[2]->addRow(QStringLiteral("Moneda:"), cmbMoneda);
-    DtpFechaIGTF = new QDateEdit(pagina(2));
+    DtpFechaIGTF = new CajaFecha(pagina(2));
     DtpFechaIGTF->setObjectName(QStringLiteral("DtpFechaIGTF"));
     DtpFechaIGTF->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     preparar_fecha_opcional(DtpFechaIGTF, kSinFecha);
     DtpFechaIGTF->setCalendarPopup(true);
     formas[2]->addRow(QStringLiteral("Impuesto a las Grandes Transacciones Financieras"), DtpFechaIGTF);
-    DtpCorteAnticipos = new QDateEdit(pagina(2));
+    DtpCorteAnticipos = new CajaFecha(pagina(2));
     DtpCorteAnticipos->setObjectName(QStringLiteral("DtpCorteAnticipos"));
     DtpCorteAnticipos->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     DtpCorteAnticipos->setCalendarPopup(true);

@@ -7,6 +7,7 @@
 #include "core/numeros.h"
 #include "core/permisos.h"
 #include "core/traspaso.h"
+#include "core/ui/caja_fecha.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
 #include "core/ui/interfaz.h"
@@ -55,11 +56,11 @@ FrmIva::FrmIva(QWidget* padre) : QDialog(padre) {
     cmbIva = new QComboBox(fraSeleccione);
     cmbIva->setObjectName(QStringLiteral("cmbIva"));
     cmbIva->addItems(letras_iva());
-    DtpDesde = new QDateEdit(fraSeleccione);
+    DtpDesde = new CajaFecha(fraSeleccione);
     DtpDesde->setObjectName(QStringLiteral("DtpDesde"));
     DtpDesde->setCalendarPopup(true);
     DtpDesde->setDisplayFormat(kFormatoFecha);
-    DtpHasta = new QDateEdit(fraSeleccione);
+    DtpHasta = new CajaFecha(fraSeleccione);
     DtpHasta->setObjectName(QStringLiteral("DtpHasta"));
     DtpHasta->setCalendarPopup(true);
     DtpHasta->setDisplayFormat(kFormatoFecha);

@@ -11,6 +11,7 @@
 #include "core/rutinas/listas.h"
 #include "core/rutinas/reportes.h"
 #include "core/sesion.h"
+#include "core/ui/caja_fecha.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
@@ -242,7 +243,7 @@ void FrmMMAsignar::valor() {
 FrmMMValor::FrmMMValor(QWidget* padre) : QDialog(padre) {
     setObjectName(QStringLiteral("FrmMMValor"));
     setWindowTitle(QStringLiteral("Valor MultiMoneda"));
-    DtpFecha = new QDateEdit(this);
+    DtpFecha = new CajaFecha(this);
     DtpFecha->setObjectName(QStringLiteral("DtpFecha"));
     DtpFecha->setCalendarPopup(true);
     DtpFecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

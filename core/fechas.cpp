@@ -10,11 +10,35 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QTimer>
 #include <cmath>
 
 namespace morvel {
+
+std::optional<QDate> leer_fecha_escrita(const QString& texto)
+{
+    static const QRegularExpression separado(QStringLiteral("^(\\d{1,2})([/.-])(\\d{1,2})\\2(\\d{4}|\\d{2})$"));
+    static const QRegularExpression seguido(QStringLiteral("^(\\d{2})(\\d{2})(\\d{4}|\\d{2})$"));
+    const QString t = texto.trimmed();
+    int dia = 0, mes = 0, anio = 0;
+    if (const auto m = separado.match(t); m.hasMatch()) {
+        dia = m.captured(1).toInt();
+        mes = m.captured(3).toInt();
+        anio = m.captured(4).toInt() + (m.capturedLength(4) == 2 ? 2000 : 0);
+    } else if (const auto m = seguido.match(t); m.hasMatch()) {
+        dia = m.captured(1).toInt();
+        mes = m.captured(2).toInt();
+        anio = m.captured(3).toInt() + (m.capturedLength(3) == 2 ? 2000 : 0);
+    } else {
+        return std::nullopt;
+    }
+    const QDate d(anio, mes, dia);
+    if (!d.isValid())
+        return std::nullopt;
+    return d;
+}
 
 void ajustar_rango_fechas(std::optional<QDate>& desde, std::optional<QDate>& hasta, int modo)
 {

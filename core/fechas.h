@@ -15,6 +15,12 @@ namespace morvel {
 void ajustar_rango_fechas(std::optional<QDate>& desde, std::optional<QDate>& hasta, int modo);
 void ajustar_rango_fechas(QDateEdit* desde, QDateEdit* hasta, int modo);
 
+// A date typed by the user, read whole as day/month/year: "31/12/2026", "31-12-2026", "31.12.2026",
+// "1/2/2026", "31122026" (eight digits) or "311226" (six: the year in this century); a two-digit
+// year after separators is a year of this century too. Blanks around the text are ignored. An
+// impossible date (31/02/2026), an incomplete one or any other text gives no date.
+std::optional<QDate> leer_fecha_escrita(const QString& texto);
+
 // "Años 04 Meses 01 Dias 15 Trabajados " from the hiring date to the end date.
 QString tiempo_servicio_texto(const QDate& desde, const QDate& hasta);
 // Whole years from desde to hasta, as text.

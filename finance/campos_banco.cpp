@@ -12,6 +12,7 @@
 #include "core/rutinas/correlativos.h"
 #include "core/rutinas/numeros_control.h"
 #include "core/traspaso.h"
+#include "core/ui/caja_fecha.h"
 #include "core/ui/formularios.h"
 
 #include "core/ui/controles.h"
@@ -41,7 +42,7 @@ void crear_campos_movimiento(QWidget* f, CamposMovimiento& c, bool con_igtf)
     c.cmbBancoEID->hide();
     c.cmbBancoIID->hide();
     c.chkDTPFecha = control<QCheckBox>(f, QStringLiteral("chkDTPFecha"));
-    c.DTPFecha = control<QDateEdit>(f, QStringLiteral("DTPFecha"));
+    c.DTPFecha = control<CajaFecha>(f, QStringLiteral("DTPFecha"));
     c.DTPFecha->setCalendarPopup(true);
     c.DTPFecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     c.DTPFecha->setDate(QDate::currentDate());

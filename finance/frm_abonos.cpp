@@ -1,5 +1,6 @@
 #include "finance/frm_abonos.h"
 
+#include "core/ui/caja_fecha.h"
 #include "finance/celda_abono.h"
 
 #include "core/ajustes_empresa.h"
@@ -69,7 +70,7 @@ FrmAbonos::FrmAbonos(QWidget* padre) : QDialog(padre)
     cmbCB->setObjectName(QStringLiteral("cmbCB"));
     txtconcepto = new QLineEdit(this);
     txtconcepto->setObjectName(QStringLiteral("txtconcepto"));
-    DTPFecha = new QDateEdit(this);
+    DTPFecha = new CajaFecha(this);
     DTPFecha->setObjectName(QStringLiteral("DTPFecha"));
     DTPFecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     DTPFecha->setCalendarPopup(true);

@@ -1,5 +1,6 @@
 #include "finance/frm_ant_cli.h"
 
+#include "core/ui/caja_fecha.h"
 #include "finance/celda_abono.h"
 
 #include "core/ajustes_empresa.h"
@@ -62,7 +63,7 @@ FrmAntCli::FrmAntCli(QWidget* padre) : QDialog(padre)
     txtSel = linea(QStringLiteral("0,00"), "txtSel");
     cmbCB = new QComboBox(this);
     cmbCB->setObjectName(QStringLiteral("cmbCB"));
-    DtpFecha = new QDateEdit(this);
+    DtpFecha = new CajaFecha(this);
     DtpFecha->setObjectName(QStringLiteral("DtpFecha"));
     DtpFecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     DtpFecha->setCalendarPopup(true);

@@ -15,6 +15,7 @@
 #include "core/rutinas/reportes.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ui/caja_fecha.h"
 #include "core/ui/clave_supervisor.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
@@ -295,7 +296,7 @@ FrmCtasBancDet::FrmCtasBancDet(QWidget* padre) : QWidget(padre), hoja_(std::make
     cmbMoneda = control<QComboBox>(this, QStringLiteral("cmbMoneda"));
     txtValor = control<QLineEdit>(this, QStringLiteral("txtValor"));
     txtValor->setText(QStringLiteral("0"));
-    DtpFecha = control<QDateEdit>(this, QStringLiteral("DtpFecha"));
+    DtpFecha = control<CajaFecha>(this, QStringLiteral("DtpFecha"));
     DtpFecha->setCalendarPopup(true);
     DtpFecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     CmbSaldos = control<QComboBox>(this, QStringLiteral("CmbSaldos"));

@@ -3,6 +3,7 @@
 
 #include "config/servicio_monedas.h"
 #include "core/rutinas/reportes.h"
+#include "core/ui/caja_fecha.h"
 #include "finance/cuenta_cliente_moneda.h"
 
 #include "core/ajustes_empresa.h"
@@ -82,7 +83,7 @@ T* control(T* c, const char* nombre)
 
 QDateEdit* fecha_opcional(QWidget* padre, const char* nombre)
 {
-    auto* d = control(new QDateEdit(padre), nombre);
+    auto* d = control(new CajaFecha(padre), nombre);
     d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     preparar_fecha_opcional(d, kSinFecha);
     d->setCalendarPopup(true);
@@ -163,7 +164,7 @@ FrmCxC::FrmCxC(QWidget* padre) : QDialog(padre)
     cmbIDB = control(new QComboBox(this), "cmbIDB");
     cmbIDB->setVisible(false);
     txtNroDepCh = control(new QLineEdit(this), "txtNroDepCh");
-    DtpFecha = control(new QDateEdit(this), "DtpFecha");
+    DtpFecha = control(new CajaFecha(this), "DtpFecha");
     DtpFecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     DtpFecha->setCalendarPopup(true);
     txtMonto = control(new QLineEdit(QStringLiteral("0"), this), "txtMonto");

@@ -13,6 +13,7 @@
 #include "core/permisos.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ui/caja_fecha.h"
 #include "core/ui/clave_supervisor.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
@@ -74,7 +75,7 @@ FrmMovBancos::FrmMovBancos(QWidget* padre) : QWidget(padre)
     setProperty("Tag", traspaso().banco_cuenta);
 
     auto* ver = new QGroupBox(QStringLiteral("Visualizar Movimientos por"), this);
-    DTPHasta = control<QDateEdit>(ver, QStringLiteral("DTPHasta"));
+    DTPHasta = control<CajaFecha>(ver, QStringLiteral("DTPHasta"));
     DTPHasta->setCalendarPopup(true);
     DTPHasta->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     chkCero = control<QCheckBox>(ver, QStringLiteral("chkCero"));
@@ -110,7 +111,7 @@ FrmMovBancos::FrmMovBancos(QWidget* padre) : QWidget(padre)
     gt->addWidget(OptEgr);
 
     auto* conc = new QGroupBox(QStringLiteral("Conciliar"), this);
-    DTPConciliacion = control<QDateEdit>(conc, QStringLiteral("DTPConciliacion"));
+    DTPConciliacion = control<CajaFecha>(conc, QStringLiteral("DTPConciliacion"));
     DTPConciliacion->setCalendarPopup(true);
     DTPConciliacion->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     cmdConciliar = boton_nombre(conc, QStringLiteral("cmdConciliar"), QStringLiteral("Conciliar"));

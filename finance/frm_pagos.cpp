@@ -1,5 +1,6 @@
 #include "finance/frm_pagos.h"
 
+#include "core/ui/caja_fecha.h"
 #include "finance/cheque.h"
 
 #include "core/ajustes_empresa.h"
@@ -113,7 +114,7 @@ FrmPagos::FrmPagos(QWidget* padre) : QDialog(padre)
     cmbIDB->setVisible(false);
     cmdBanco = control(new QPushButton(QStringLiteral("..."), this), "cmdBanco");
     txtNroDepCh = control(new QLineEdit(this), "txtNroDepCh");
-    DtpFecha = control(new QDateEdit(this), "DtpFecha");
+    DtpFecha = control(new CajaFecha(this), "DtpFecha");
     DtpFecha->setCalendarPopup(true);
     DtpFecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     chkDiferido = control(new QCheckBox(QStringLiteral("Diferido"), this), "chkDiferido");

@@ -10,6 +10,7 @@
 #include "core/permisos.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ui/caja_fecha.h"
 #include "core/ui/clave_supervisor.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
@@ -63,7 +64,7 @@ FrmSaldoIni::FrmSaldoIni(QWidget* padre) : QDialog(padre), cuenta_(traspaso().ba
     cmbFp->addItems({QStringLiteral("EF"), QStringLiteral("CH"), QStringLiteral("DP"), QStringLiteral("TR"), QStringLiteral("TC"),
                      QStringLiteral("TD"), QStringLiteral("OT"), QStringLiteral("NC"), QStringLiteral("ND")});
     txtNroDepCh = control<QLineEdit>(hoja, QStringLiteral("txtNroDepCh"));
-    DtpFecha = control<QDateEdit>(hoja, QStringLiteral("DtpFecha"));
+    DtpFecha = control<CajaFecha>(hoja, QStringLiteral("DtpFecha"));
     DtpFecha->setCalendarPopup(true);
     DtpFecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     preparar_fecha_opcional(DtpFecha, kSinFecha);

@@ -3,6 +3,7 @@
 #include "core/permisos.h"
 #include "core/rutinas/listas.h"
 #include "core/sesion.h"
+#include "core/ui/caja_fecha.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
 #include "core/ui/interfaz.h"
@@ -33,8 +34,8 @@ FrmAFF::FrmAFF(QWidget* padre) : QDialog(padre) {
     setObjectName(QStringLiteral("FrmAFF"));
     setWindowTitle(QStringLiteral("Ver"));
     cmbDoc = control<QComboBox>(this, QStringLiteral("cmbDoc"));
-    DTPDesde = control<QDateEdit>(this, QStringLiteral("DTPDesde"));
-    DTPHasta = control<QDateEdit>(this, QStringLiteral("DTPHasta"));
+    DTPDesde = control<CajaFecha>(this, QStringLiteral("DTPDesde"));
+    DTPHasta = control<CajaFecha>(this, QStringLiteral("DTPHasta"));
     for (QDateEdit* d : {DTPDesde, DTPHasta}) {
         d->setCalendarPopup(true);
         d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

@@ -10,6 +10,7 @@
 #include "core/rutinas/listas.h"
 #include "core/rutinas/tasas.h"
 #include "core/rutinas/tipos_documento.h"
+#include "core/ui/caja_fecha.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
 #include "core/ui/interfaz.h"
@@ -50,7 +51,7 @@ FrmMFR::FrmMFR(QWidget* padre) : QDialog(padre) {
     Frame1 = control<QGroupBox>(this, QStringLiteral("Frame1"));
     Frame1->setTitle(QStringLiteral("Seleccione"));
     cmbtipodoc = control<QComboBox>(Frame1, QStringLiteral("cmbtipodoc"));
-    DTPFecha = control<QDateEdit>(Frame1, QStringLiteral("DTPFecha"));
+    DTPFecha = control<CajaFecha>(Frame1, QStringLiteral("DTPFecha"));
     DTPFecha->setCalendarPopup(true);
     DTPFecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     cmdMA = boton_nombre(Frame1, QStringLiteral("cmdMA"), QStringLiteral("<"));

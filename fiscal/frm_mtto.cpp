@@ -4,6 +4,7 @@
 #include "core/entorno.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ui/caja_fecha.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
 #include "core/ui/interfaz.h"
@@ -43,8 +44,8 @@ FrmMtto::FrmMtto(QWidget* padre) : QDialog(padre) {
     Frame2 = marco(Frame1, "Frame2", QStringLiteral("Por Rango de Fecha"));
     Frame3 = marco(Frame1, "Frame3", QStringLiteral("Por Rango de Nro"));
     Frame4 = marco(this, "Frame4", QStringLiteral("Ventana de Eventos"));
-    DtpDesde = control<QDateEdit>(Frame2, QStringLiteral("DtpDesde"));
-    DtpHasta = control<QDateEdit>(Frame2, QStringLiteral("DtpHasta"));
+    DtpDesde = control<CajaFecha>(Frame2, QStringLiteral("DtpDesde"));
+    DtpHasta = control<CajaFecha>(Frame2, QStringLiteral("DtpHasta"));
     for (QDateEdit* d : {DtpDesde, DtpHasta}) {
         d->setCalendarPopup(true);
         d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

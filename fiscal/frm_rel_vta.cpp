@@ -16,6 +16,7 @@
 #include "core/rutinas/tipos_documento.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ui/caja_fecha.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
@@ -70,7 +71,7 @@ FrmRelVta::FrmRelVta(QWidget* padre) : QWidget(padre), listado_(std::make_unique
     setObjectName(QStringLiteral("FrmRelVta"));
     setWindowTitle(QStringLiteral("Relación Ventas"));
     auto caja = [this](const char* nombre) { return control<QLineEdit>(this, QString::fromLatin1(nombre)); };
-    dtpFecRel = control<QDateEdit>(this, QStringLiteral("dtpFecRel"));
+    dtpFecRel = control<CajaFecha>(this, QStringLiteral("dtpFecRel"));
     dtpFecRel->setCalendarPopup(true);
     dtpFecRel->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     cmbtipodoc = control<QComboBox>(this, QStringLiteral("cmbtipodoc"));

@@ -17,6 +17,7 @@
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/traspaso_igtf.h"
+#include "core/ui/caja_fecha.h"
 #include "core/ui/delegado_celdas.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
@@ -81,7 +82,7 @@ QLabel* etiqueta(QWidget* padre, const char* nombre, const QString& texto)
 
 QDateEdit* fecha_picker(QWidget* padre, const char* nombre)
 {
-    auto* d = new QDateEdit(padre);
+    auto* d = new CajaFecha(padre);
     d->setObjectName(QString::fromLatin1(nombre));
     d->setCalendarPopup(true);
     d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

@@ -16,6 +16,7 @@
 #include "core/rutinas/tipos_documento.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ui/caja_fecha.h"
 #include "core/ui/clave_supervisor.h"
 #include "core/ui/delegado_celdas.h"
 #include "core/ui/estilo.h"
@@ -118,7 +119,7 @@ FrmAjusInv::FrmAjusInv(QWidget* padre) : QWidget(padre), hoja_(std::make_unique<
     chkCero->setObjectName(QStringLiteral("chkCero"));
     chkFecha = new QCheckBox(marco);
     chkFecha->setObjectName(QStringLiteral("chkFecha"));
-    DTPFecha = new QDateEdit(marco);
+    DTPFecha = new CajaFecha(marco);
     DTPFecha->setObjectName(QStringLiteral("DTPFecha"));
     DTPFecha->setCalendarPopup(true);
     DTPFecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

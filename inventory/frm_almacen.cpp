@@ -11,6 +11,7 @@
 #include "core/rutinas/sql_comun.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ui/caja_fecha.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
@@ -138,9 +139,9 @@ FrmAlmacen::FrmAlmacen(QWidget* padre) : QWidget(padre) {
     OtpSal->setObjectName(QStringLiteral("OtpSal"));
     cmbStatus = new QComboBox(marco);
     cmbStatus->setObjectName(QStringLiteral("cmbStatus"));
-    DTPDesde = new QDateEdit(this);
+    DTPDesde = new CajaFecha(this);
     DTPDesde->setObjectName(QStringLiteral("DTPDesde"));
-    DTPHasta = new QDateEdit(this);
+    DTPHasta = new CajaFecha(this);
     DTPHasta->setObjectName(QStringLiteral("DTPHasta"));
     for (QDateEdit* d : {DTPDesde, DTPHasta}) {
         d->setCalendarPopup(true);

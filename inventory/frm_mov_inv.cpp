@@ -12,6 +12,7 @@
 #include "core/rutinas/sql_comun.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ui/caja_fecha.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
@@ -104,7 +105,7 @@ FrmMovInv::FrmMovInv(QWidget* padre) : QWidget(padre), modelo_(new ModeloGridInv
     CmbSalida = combo(Frame1, "CmbSalida");
     CmbSalida->addItems({QStringLiteral("(Seleccione)"), QStringLiteral("Factura"), QStringLiteral("Retiro"),
                          QStringLiteral("AutoConsumo"), QStringLiteral("Transferencia"), QStringLiteral("Salida")});
-    DTPFecha = new QDateEdit(Frame1);
+    DTPFecha = new CajaFecha(Frame1);
     DTPFecha->setObjectName(QStringLiteral("DTPFecha"));
     DTPFecha->setCalendarPopup(true);
     DTPFecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

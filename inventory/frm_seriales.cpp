@@ -6,6 +6,7 @@
 #include "core/hoja/hoja_vista.h"
 #include "core/rutinas/reportes.h"
 #include "core/sesion.h"
+#include "core/ui/caja_fecha.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
@@ -57,7 +58,7 @@ FrmRegSerial::FrmRegSerial(QWidget* padre) : QDialog(padre), reporte_(std::make_
     txtDoc->setObjectName(QStringLiteral("txtDoc"));
     txtCliente = new QLineEdit(this);
     txtCliente->setObjectName(QStringLiteral("txtCliente"));
-    DTPFecha = new QDateEdit(hoy(), this);
+    DTPFecha = new CajaFecha(hoy(), this);
     DTPFecha->setObjectName(QStringLiteral("DTPFecha"));
     DTPFecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     DTPFecha->setCalendarPopup(true);

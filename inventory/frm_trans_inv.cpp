@@ -7,6 +7,7 @@
 #include "core/rutinas/empresa_cierres.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ui/caja_fecha.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
@@ -75,7 +76,7 @@ FrmTransInv::FrmTransInv(QWidget* padre) : QWidget(padre), modelo_(new ModeloGri
     txtNombre->setReadOnly(true);
     txtComentarios = new QLineEdit(marco);
     txtComentarios->setObjectName(QStringLiteral("txtComentarios"));
-    DTPFecha = new QDateEdit(marco);
+    DTPFecha = new CajaFecha(marco);
     DTPFecha->setObjectName(QStringLiteral("DTPFecha"));
     DTPFecha->setCalendarPopup(true);
     DTPFecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

@@ -9,6 +9,7 @@
 #include "core/rutinas/listas.h"
 #include "core/rutinas/reportes.h"
 #include "core/traspaso.h"
+#include "core/ui/caja_fecha.h"
 #include "core/ui/clave_supervisor.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
@@ -43,7 +44,7 @@ FrmVerAlm::FrmVerAlm(QWidget* padre) : QWidget(padre) {
     cmbAlm = combo("cmbAlm");
     cmbGru = combo("cmbGru");
     cmbArt = combo("cmbArt");
-    DtpFecha = new QDateEdit(hoy(), this);
+    DtpFecha = new CajaFecha(hoy(), this);
     DtpFecha->setObjectName(QStringLiteral("DtpFecha"));
     DtpFecha->setCalendarPopup(true);
     DtpFecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

@@ -6,6 +6,7 @@
 #include "core/numeros.h"
 #include "core/sesion.h"
 #include "core/traspaso_logistica.h"
+#include "core/ui/caja_fecha.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
@@ -32,7 +33,7 @@ FrmGenGuia::FrmGenGuia(QWidget* padre) : QDialog(padre) {
     setProperty("Tag", QStringLiteral("Logística"));
     lblTransporte = new QLabel(this);
     lblTransporte->setObjectName(QStringLiteral("lblTransporte"));
-    DtpFecha = new QDateEdit(this);
+    DtpFecha = new CajaFecha(this);
     DtpFecha->setObjectName(QStringLiteral("DtpFecha"));
     DtpFecha->setCalendarPopup(true);
     DtpFecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

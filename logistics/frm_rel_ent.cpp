@@ -10,6 +10,7 @@
 #include "core/rutinas/busqueda_codigo.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ui/caja_fecha.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
@@ -70,8 +71,8 @@ FrmRelEnt::FrmRelEnt(QWidget* padre) : QWidget(padre), detalles_(std::make_uniqu
     fraRelacion->setObjectName(QStringLiteral("fraRelacion"));
     auto* g = new QGridLayout(fraRelacion);
     txtIdrel = control<QLineEdit>(fraRelacion, QStringLiteral("txtIdrel"));
-    dtpDesde = control<QDateEdit>(fraRelacion, QStringLiteral("dtpDesde"));
-    DtpHasta = control<QDateEdit>(fraRelacion, QStringLiteral("DtpHasta"));
+    dtpDesde = control<CajaFecha>(fraRelacion, QStringLiteral("dtpDesde"));
+    DtpHasta = control<CajaFecha>(fraRelacion, QStringLiteral("DtpHasta"));
     dtpDesde->setCalendarPopup(true);
     DtpHasta->setCalendarPopup(true);
     txtTipo = control<QLineEdit>(fraRelacion, QStringLiteral("txtTipo"));

@@ -13,6 +13,7 @@
 #include "core/rutinas/sql_comun.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ui/caja_fecha.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
@@ -154,10 +155,10 @@ FrmRuta::FrmRuta(QWidget* padre) : QDialog(padre), hoja_(std::make_unique<Hoja>(
     cmbTrabajador = control<QComboBox>(fraSeleccion, QStringLiteral("cmbTrabajador"));
     cmbVehiculo = control<QComboBox>(fraSeleccion, QStringLiteral("cmbVehiculo"));
     cmdVeh = boton_nombre(fraSeleccion, QStringLiteral("cmdVeh"), QStringLiteral("..."));
-    DTPFecha = control<QDateEdit>(fraSeleccion, QStringLiteral("DTPFecha"));
+    DTPFecha = control<CajaFecha>(fraSeleccion, QStringLiteral("DTPFecha"));
     DTPFecha->setCalendarPopup(true);
     chkPago = control<QCheckBox>(fraSeleccion, QStringLiteral("chkPago"));
-    DTPPago = control<QDateEdit>(fraSeleccion, QStringLiteral("DTPPago"));
+    DTPPago = control<CajaFecha>(fraSeleccion, QStringLiteral("DTPPago"));
     DTPPago->setCalendarPopup(true);
     txtCantidad = caja(fraSeleccion, "txtCantidad");
     txtPorc = caja(fraSeleccion, "txtPorc", true);

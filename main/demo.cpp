@@ -9,6 +9,7 @@
 #include "core/db/odbc.h"
 #include "core/entorno.h"
 #include "core/sesion.h"
+#include "core/ui/delegado_celdas.h"
 #include "core/ui/interfaz.h"
 #include "schema/crear_empresa.h"
 
@@ -55,6 +56,7 @@ int main(int argc, char** argv)
     QApplication::setOrganizationName(QStringLiteral("Morvel"));
     QApplication::setApplicationName(QStringLiteral("Morvel"));
     fijar_idioma_programa();
+    instalar_editores_celdas();
     QApplication::setApplicationDisplayName(QString::fromLatin1(kTituloPrograma));
     const QString nombre = QStringLiteral("PVN Demo");
     const QString carpeta = ruta_en_datos(nombre);

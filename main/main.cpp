@@ -2,6 +2,7 @@
 // "MySql", "PVNA" or "PVNM", which chooses where the companies are (see core/db/empresas.h).
 #include "app/inicio.h"
 #include "core/entorno.h"
+#include "core/ui/delegado_celdas.h"
 #include "app/registro_formularios.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@ int main(int argc, char** argv)
     QApplication::setOrganizationName(QStringLiteral("Morvel"));
     QApplication::setApplicationName(QStringLiteral("Morvel"));
     morvel::fijar_idioma_programa();
+    morvel::instalar_editores_celdas();
     QStringList args = QApplication::arguments();
     args.removeFirst();
     morvel::registrar_todos_los_formularios();

@@ -1,5 +1,6 @@
 #include "masters/frm_art.h"
 
+#include "core/ui/caja_fecha.h"
 #include "core/ui/clave_supervisor.h"
 #include "core/ajustes_empresa.h"
 #include "core/contexto_menu.h"
@@ -506,8 +507,8 @@ void FrmArt::construir()
         QComboBox* socio = lista_seleccion(marco, ventas ? QStringLiteral("cmbCliente") : QStringLiteral("cmbProveedor"));
         auto* etiqueta_socio = new EtiquetaAccion(ventas ? QStringLiteral("Label18") : QStringLiteral("Label15"),
                                                   ventas ? QStringLiteral("Cliente") : QStringLiteral("Proveedor"), marco);
-        QDateEdit* desde = control<QDateEdit>(marco, ventas ? QStringLiteral("dtpDesde2") : QStringLiteral("DTPDesde"));
-        QDateEdit* hasta = control<QDateEdit>(marco, ventas ? QStringLiteral("DtpHasta2") : QStringLiteral("DTPHasta"));
+        QDateEdit* desde = control<CajaFecha>(marco, ventas ? QStringLiteral("dtpDesde2") : QStringLiteral("DTPDesde"));
+        QDateEdit* hasta = control<CajaFecha>(marco, ventas ? QStringLiteral("DtpHasta2") : QStringLiteral("DTPHasta"));
         desde->setCalendarPopup(true);
         hasta->setCalendarPopup(true);
         QCheckBox* con_desde = casilla(marco, ventas ? QStringLiteral("chkdtpDesde2") : QStringLiteral("chkDTPDesde"), QString());

@@ -1,5 +1,6 @@
 #include "masters/frm_cli.h"
 
+#include "core/ui/caja_fecha.h"
 #include "core/ui/clave_supervisor.h"
 #include "core/ajustes_empresa.h"
 #include "core/contexto_menu.h"
@@ -264,7 +265,7 @@ void FrmCli::construir()
     cmbClas = control<QComboBox>(basicos, QStringLiteral("cmbClas"));
     cmdProf = boton_nombre(basicos, QStringLiteral("cmdProf"), QStringLiteral("..."));
     cmdClas = boton_nombre(basicos, QStringLiteral("cmdClas"), QStringLiteral("..."));
-    DTPFNacto = control<QDateEdit>(basicos, QStringLiteral("DTPFNacto"));
+    DTPFNacto = control<CajaFecha>(basicos, QStringLiteral("DTPFNacto"));
     DTPFNacto->setCalendarPopup(true);
     DTPFNacto->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     txtEmail = control<QLineEdit>(basicos, QStringLiteral("txtEmail"));

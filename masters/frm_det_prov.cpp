@@ -9,6 +9,7 @@
 #include "core/rutinas/listas.h"
 #include "core/rutinas/tipos_documento.h"
 #include "core/traspaso.h"
+#include "core/ui/caja_fecha.h"
 #include "core/ui/estilo.h"
 #include "core/ui/interfaz.h"
 #include "masters/frm_listas_comun.h"
@@ -66,7 +67,7 @@ FrmDetProv::FrmDetProv(QWidget* padre)
     fpFactura = crear_grilla_lista(*documentos_, this, QStringLiteral("fpFactura"),
                                    QStringLiteral("Doble clic para ver la información de la factura"));
     chkDTPFecha = control<QCheckBox>(this, "chkDTPFecha");
-    DTPFecha = control<QDateEdit>(this, "DTPFecha");
+    DTPFecha = control<CajaFecha>(this, "DTPFecha");
     DTPFecha->setCalendarPopup(true);
     DTPFecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     cmbFp = control<QComboBox>(this, "cmbFp");

@@ -1,6 +1,7 @@
 #include "payroll/controles_nomina.h"
 
 #include "core/rutinas/listas.h"
+#include "core/ui/caja_fecha.h"
 #include "core/ui/controles.h"
 
 #include <QComboBox>
@@ -14,7 +15,7 @@ const QDate kSinFecha(1753, 1, 1);
 
 QDateEdit* fecha_opcional(QWidget* padre, const QString& nombre)
 {
-    auto* d = control<QDateEdit>(padre, nombre);
+    auto* d = control<CajaFecha>(padre, nombre);
     d->setCalendarPopup(true);
     d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     preparar_fecha_opcional(d, kSinFecha);

@@ -11,6 +11,7 @@
 #include "core/rutinas/listas.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ui/caja_fecha.h"
 #include "core/ui/clave_supervisor.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
@@ -43,7 +44,7 @@ enum Columna { ColCodigo, ColTrabajador, ColConcepto, ColMonto, ColCuenta, ColCC
 
 QDateEdit* fecha(QWidget* padre, const QString& nombre)
 {
-    auto* d = control<QDateEdit>(padre, nombre);
+    auto* d = control<CajaFecha>(padre, nombre);
     d->setCalendarPopup(true);
     d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     d->setDate(QDate::currentDate());

@@ -10,6 +10,7 @@
 #include "core/rutinas/listas.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ui/caja_fecha.h"
 #include "core/ui/clave_supervisor.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
@@ -39,7 +40,7 @@ bool puede_modificar() { return tiene_permiso_accion(0) == 0 && tiene_permiso_ac
 
 QDateEdit* fecha(QWidget* padre, const QString& nombre, const QDate& valor)
 {
-    auto* d = control<QDateEdit>(padre, nombre);
+    auto* d = control<CajaFecha>(padre, nombre);
     d->setCalendarPopup(true);
     d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     d->setDate(valor);

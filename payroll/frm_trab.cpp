@@ -10,6 +10,7 @@
 #include "core/rutinas/listas.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ui/caja_fecha.h"
 #include "core/ui/clave_supervisor.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
@@ -192,7 +193,7 @@ FrmTrab::FrmTrab(QWidget* padre) : QDialog(padre)
     txtdescrip = control<QLineEdit>(otros, QStringLiteral("txtdescrip"));
     txtdescrip->setReadOnly(true);
     txtvalor = control<QLineEdit>(otros, QStringLiteral("txtvalor"));
-    dtpfecha = control<QDateEdit>(otros, QStringLiteral("dtpfecha"));
+    dtpfecha = control<CajaFecha>(otros, QStringLiteral("dtpfecha"));
     dtpfecha->setCalendarPopup(true);
     dtpfecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     dtpfecha->setDate(QDate::currentDate());

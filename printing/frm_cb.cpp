@@ -7,6 +7,7 @@
 #include "core/numeros.h"
 #include "core/rutinas/reportes.h"
 #include "core/traspaso.h"
+#include "core/ui/caja_fecha.h"
 #include "core/ui/estilo.h"
 #include "core/ui/interfaz.h"
 #include "printing/codigo_barras.h"
@@ -51,7 +52,7 @@ QLineEdit* caja(QWidget* padre, const char* nombre, const QString& texto) {
 }
 
 QDateEdit* selector_fecha(QWidget* padre, const QDate& fecha) {
-    auto* d = new QDateEdit(fecha, padre);
+    auto* d = new CajaFecha(fecha, padre);
     d->setObjectName(QStringLiteral("DtpFecha"));
     d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     d->setCalendarPopup(true);

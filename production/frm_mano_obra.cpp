@@ -11,6 +11,7 @@
 #include "core/numeros.h"
 #include "core/rutinas/listas.h"
 #include "core/traspaso.h"
+#include "core/ui/caja_fecha.h"
 #include "core/valores.h"
 #include "core/traspaso_produccion.h"
 #include "core/ui/estilo.h"
@@ -82,10 +83,10 @@ FrmManoObra::FrmManoObra(QWidget* padre) : QDialog(padre), grilla_(std::make_uni
     txtNombre->setEnabled(false);
     cmbDpto = lista(tab1, "cmbDpto");
     txtOp = caja(tab1, "txtOp");
-    DTPFecha = new QDateEdit(tab1);
+    DTPFecha = new CajaFecha(tab1);
     DTPFecha->setObjectName(QStringLiteral("DTPFecha"));
     DTPFecha->setCalendarPopup(true);
-    DTPVence = new QDateEdit(tab1);
+    DTPVence = new CajaFecha(tab1);
     DTPVence->setObjectName(QStringLiteral("DTPVence"));
     DTPVence->setCalendarPopup(true);
     chkVence = new QCheckBox(tab1);

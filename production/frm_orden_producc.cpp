@@ -12,6 +12,7 @@
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/traspaso_produccion.h"
+#include "core/ui/caja_fecha.h"
 #include "core/ui/estilo.h"
 #include "core/ui/etiqueta_accion.h"
 #include "core/ui/formularios.h"
@@ -138,10 +139,10 @@ FrmOrdenProducc::FrmOrdenProducc(QWidget* padre) : QDialog(padre), grilla_(std::
         return c;
     };
     txtNro = caja("txtNro", true);
-    DtpFI = new QDateEdit(QDate::currentDate(), Frame1);
+    DtpFI = new CajaFecha(QDate::currentDate(), Frame1);
     DtpFI->setObjectName(QStringLiteral("DtpFI"));
     DtpFI->setCalendarPopup(true);
-    DTPFin = new QDateEdit(QDate::currentDate(), Frame1);
+    DTPFin = new CajaFecha(QDate::currentDate(), Frame1);
     DTPFin->setObjectName(QStringLiteral("DTPFin"));
     DTPFin->setCalendarPopup(true);
     DtpHora = new QTimeEdit(QTime::currentTime(), Frame1);

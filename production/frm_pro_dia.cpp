@@ -12,6 +12,7 @@
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/traspaso_produccion.h"
+#include "core/ui/caja_fecha.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
 #include "core/ui/etiqueta_accion.h"
@@ -116,10 +117,10 @@ FrmProDia::FrmProDia(QWidget* padre) : QDialog(padre), grilla_(std::make_unique<
     };
     txtNro = caja("txtNro", true);
     txtNroOrden = caja("txtNroOrden");
-    DtpFI = new QDateEdit(hoy(), this);
+    DtpFI = new CajaFecha(hoy(), this);
     DtpFI->setObjectName(QStringLiteral("DtpFI"));
     DtpFI->setCalendarPopup(true);
-    DtpFF = new QDateEdit(hoy(), this);
+    DtpFF = new CajaFecha(hoy(), this);
     DtpFF->setObjectName(QStringLiteral("DtpFF"));
     DtpFF->setCalendarPopup(true);
     preparar_fecha_opcional(DtpFF, kSinFecha);

@@ -12,6 +12,7 @@
 #include "core/sesion.h"
 #include "core/ajustes_empresa.h"
 #include "core/traspaso.h"
+#include "core/ui/caja_fecha.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
@@ -104,10 +105,10 @@ FrmPt::FrmPt(QWidget* padre) : QDialog(padre), guardado_(std::make_unique<Produc
     txtCodart = caja(tab1, "txtCodart");
     txtDescArt = caja(tab1, "txtDescArt", true);
     txtCantidad = caja(tab1, "txtCantidad", true, true);
-    DtpFI = new QDateEdit(tab1);
+    DtpFI = new CajaFecha(tab1);
     DtpFI->setObjectName(QStringLiteral("DtpFI"));
     DtpFI->setCalendarPopup(true);
-    DtpFF = new QDateEdit(tab1);
+    DtpFF = new CajaFecha(tab1);
     DtpFF->setObjectName(QStringLiteral("DtpFF"));
     DtpFF->setCalendarPopup(true);
     chkFF = new QCheckBox(tab1);

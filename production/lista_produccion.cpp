@@ -7,6 +7,7 @@
 #include "core/permisos.h"
 #include "core/rutinas/listas.h"
 #include "core/rutinas/reportes.h"
+#include "core/ui/caja_fecha.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
@@ -37,7 +38,7 @@ ListaProduccion::ListaProduccion(const QString& nombre, const QString& titulo, c
     fraSeleccion->setObjectName(QStringLiteral("fraSeleccion"));
     capa_ = new QGridLayout(fraSeleccion);
     auto fecha = [&](const char* n) {
-        auto* d = new QDateEdit(QDate::currentDate(), fraSeleccion);
+        auto* d = new CajaFecha(QDate::currentDate(), fraSeleccion);
         d->setObjectName(QLatin1String(n));
         d->setCalendarPopup(true);
         d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

@@ -11,6 +11,7 @@
 #include "core/rutinas/listas.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ui/caja_fecha.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
@@ -58,7 +59,7 @@ void llenar_tipos(QComboBox* c) {
 int id_item(const QComboBox* c) { return c->currentIndex() <= 0 ? 0 : valor_oculto_combo(c->currentText()).trimmed().toInt(); }
 
 QDateEdit* selector(QWidget* padre, const char* nombre) {
-    auto* e = control<QDateEdit>(padre, QString::fromLatin1(nombre));
+    auto* e = control<CajaFecha>(padre, QString::fromLatin1(nombre));
     e->setCalendarPopup(true);
     e->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     e->setDate(hoy());

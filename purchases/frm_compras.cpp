@@ -12,6 +12,7 @@
 #include "core/traspaso_compras.h"
 #include "core/traspaso_igtf.h"
 #include "core/traspaso_pagos.h"
+#include "core/ui/caja_fecha.h"
 #include "core/ui/clave_supervisor.h"
 #include "core/numeros.h"
 #include "core/permisos.h"
@@ -109,7 +110,7 @@ void elegir_id(QComboBox* descripciones, QComboBox* ids, int id) {
 }
 
 QDateEdit* fecha(QWidget* p, const char* nombre) {
-    auto* d = control<QDateEdit>(p, QString::fromLatin1(nombre));
+    auto* d = control<CajaFecha>(p, QString::fromLatin1(nombre));
     d->setCalendarPopup(true);
     d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     return d;

@@ -10,6 +10,7 @@
 #include "core/rutinas/busqueda_codigo.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ui/caja_fecha.h"
 #include "core/ui/controles.h"
 #include "core/ui/delegado_celdas.h"
 #include "core/ui/estilo.h"
@@ -286,7 +287,7 @@ FrmCerrarOc::FrmCerrarOc(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Cerrar Documento Manual"));
     auto* v = new QVBoxLayout(this);
     auto* f = new QFormLayout;
-    DtpFecha = control<QDateEdit>(this, QStringLiteral("DtpFecha"));
+    DtpFecha = control<CajaFecha>(this, QStringLiteral("DtpFecha"));
     DtpFecha->setCalendarPopup(true);
     DtpFecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     DtpFecha->setDate(hoy());

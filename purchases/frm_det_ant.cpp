@@ -9,6 +9,7 @@
 #include "core/rutinas/listas.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ui/caja_fecha.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
@@ -36,7 +37,7 @@ const QDate kSinFecha(1900, 1, 1);
 QString monto(double v) { return formatear_numero(v, empresa().formato_numero); }
 
 QDateEdit* selector(QWidget* padre, const char* nombre, const QDate& d) {
-    auto* e = control<QDateEdit>(padre, QString::fromLatin1(nombre));
+    auto* e = control<CajaFecha>(padre, QString::fromLatin1(nombre));
     e->setCalendarPopup(true);
     e->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     preparar_fecha_opcional(e, kSinFecha);

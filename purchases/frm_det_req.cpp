@@ -6,6 +6,7 @@
 #include "core/numeros.h"
 #include "core/permisos.h"
 #include "core/traspaso.h"
+#include "core/ui/caja_fecha.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
@@ -33,7 +34,7 @@ FrmDetReq::FrmDetReq(QWidget* parent) : QWidget(parent) {
     auto* marco = new QGroupBox(QStringLiteral("Seleccione"), this);
     auto* g = new QGridLayout(marco);
     cmbStatus = control<QComboBox>(marco, QStringLiteral("cmbStatus"));
-    DTPHasta = control<QDateEdit>(marco, QStringLiteral("DTPHasta"));
+    DTPHasta = control<CajaFecha>(marco, QStringLiteral("DTPHasta"));
     DTPHasta->setCalendarPopup(true);
     DTPHasta->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     chkTodos = control<QCheckBox>(marco, QStringLiteral("chkTodos"));

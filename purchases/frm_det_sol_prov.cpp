@@ -12,6 +12,7 @@
 #include "core/permisos.h"
 #include "core/rutinas/reportes.h"
 #include "core/traspaso.h"
+#include "core/ui/caja_fecha.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
@@ -35,7 +36,7 @@ namespace morvel {
 namespace {
 
 QDateEdit* fecha(QWidget* p, const char* n) {
-    auto* d = control<QDateEdit>(p, QString::fromLatin1(n));
+    auto* d = control<CajaFecha>(p, QString::fromLatin1(n));
     d->setCalendarPopup(true);
     d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     return d;

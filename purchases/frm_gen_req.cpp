@@ -15,6 +15,7 @@
 #include "core/rutinas/reportes.h"
 #include "core/traspaso.h"
 #include "core/traspaso_requisiciones.h"
+#include "core/ui/caja_fecha.h"
 #include "core/ui/controles.h"
 #include "core/ui/delegado_celdas.h"
 #include "core/ui/estilo.h"
@@ -56,7 +57,7 @@ FrmGenReq::FrmGenReq(QWidget* parent) : QDialog(parent), reporte_(std::make_uniq
     txtId = control<QLineEdit>(this, QStringLiteral("txtId"));
     txtId->setText(QStringLiteral("0"));
     txtId->setReadOnly(true);
-    DTPFecha = control<QDateEdit>(this, QStringLiteral("DTPFecha"));
+    DTPFecha = control<CajaFecha>(this, QStringLiteral("DTPFecha"));
     DTPFecha->setCalendarPopup(true);
     DTPFecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     lblStatus = control<QLabel>(this, QStringLiteral("lblStatus"));

@@ -18,6 +18,7 @@
 #include "core/traspaso_compras.h"
 #include "core/traspaso_importacion.h"
 #include "core/traspaso_pagos.h"
+#include "core/ui/caja_fecha.h"
 #include "core/ui/controles.h"
 #include "core/ui/delegado_celdas.h"
 #include "core/ui/estilo.h"
@@ -72,7 +73,7 @@ void elegir_id(QComboBox* descripciones, QComboBox* ids, int id) {
 }
 
 QDateEdit* fecha(QWidget* p, const char* nombre) {
-    auto* d = control<QDateEdit>(p, QString::fromLatin1(nombre));
+    auto* d = control<CajaFecha>(p, QString::fromLatin1(nombre));
     d->setCalendarPopup(true);
     d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     return d;

@@ -4,6 +4,7 @@
 #include "core/numeros.h"
 #include "core/rutinas/tasas.h"
 #include "core/traspaso_importacion.h"
+#include "core/ui/caja_fecha.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
 
@@ -29,7 +30,7 @@ FrmIvaA::FrmIvaA(QWidget* parent) : QDialog(parent) {
     auto* v = new QVBoxLayout(this);
     auto* marco = new QGroupBox(QStringLiteral("Seleccione"), this);
     auto* f = new QFormLayout(marco);
-    DTPFecha = control<QDateEdit>(marco, QStringLiteral("DTPFecha"));
+    DTPFecha = control<CajaFecha>(marco, QStringLiteral("DTPFecha"));
     DTPFecha->setCalendarPopup(true);
     DTPFecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     txtSubtotal = control<QLineEdit>(marco, QStringLiteral("txtSubtotal"));

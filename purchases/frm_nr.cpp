@@ -11,6 +11,7 @@
 #include "core/rutinas/tipos_documento.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ui/caja_fecha.h"
 #include "core/ui/controles.h"
 #include "core/ui/delegado_celdas.h"
 #include "core/ui/estilo.h"
@@ -93,7 +94,7 @@ FrmNR::FrmNR(QWidget* parent) : QDialog(parent) {
     txtcodcli = control<QLineEdit>(this, QStringLiteral("txtcodcli"));
     txtDir = control<QLineEdit>(this, QStringLiteral("txtDir"));
     txtComentarios = control<QLineEdit>(this, QStringLiteral("txtComentarios"));
-    DTPFecha = control<QDateEdit>(this, QStringLiteral("DTPFecha"));
+    DTPFecha = control<CajaFecha>(this, QStringLiteral("DTPFecha"));
     DTPFecha->setCalendarPopup(true);
     DTPFecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     lblStatus = control<QLabel>(this, QStringLiteral("lblStatus"));

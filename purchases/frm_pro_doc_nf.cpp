@@ -1,5 +1,6 @@
 #include "purchases/frm_pro_doc_nf.h"
 
+#include "core/ui/caja_fecha.h"
 #include "purchases/caja_proveedor.h"
 #include "purchases/compras_diarias.h"
 #include "purchases/notas_recepcion.h"
@@ -40,7 +41,7 @@ FrmProDocNF::FrmProDocNF(QWidget* parent) : QWidget(parent) {
     txtnrocontrol = caja("txtnrocontrol");
     txtComentarios = caja("txtComentarios");
     auto fecha = [&](const char* n) {
-        auto* d = control<QDateEdit>(this, QString::fromLatin1(n));
+        auto* d = control<CajaFecha>(this, QString::fromLatin1(n));
         d->setCalendarPopup(true);
         d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
         d->setDate(hoy());

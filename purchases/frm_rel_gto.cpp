@@ -1,5 +1,6 @@
 #include "purchases/frm_rel_gto.h"
 
+#include "core/ui/caja_fecha.h"
 #include "purchases/caja_proveedor.h"
 #include "purchases/hoja_relacion_gastos.h"
 
@@ -81,7 +82,7 @@ FrmRelGto::FrmRelGto(QWidget* padre) : QWidget(padre), hoja_(std::make_unique<Ho
     setProperty("Tag", QStringLiteral("0"));
     auto* v = new QVBoxLayout(this);
     auto fecha = [&](const char* n) {
-        auto* d = control<QDateEdit>(this, QString::fromLatin1(n));
+        auto* d = control<CajaFecha>(this, QString::fromLatin1(n));
         d->setCalendarPopup(true);
         d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
         d->setDate(hoy());

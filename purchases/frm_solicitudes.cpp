@@ -16,6 +16,7 @@
 #include "core/rutinas/tipos_documento.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ui/caja_fecha.h"
 #include "core/ui/clave_supervisor.h"
 #include "core/ui/controles.h"
 #include "core/ui/delegado_celdas.h"
@@ -52,7 +53,7 @@ namespace {
 QString dmy(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
 
 QDateEdit* fecha(QWidget* p, const char* n) {
-    auto* d = control<QDateEdit>(p, QString::fromLatin1(n));
+    auto* d = control<CajaFecha>(p, QString::fromLatin1(n));
     d->setCalendarPopup(true);
     d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     d->setDate(hoy());

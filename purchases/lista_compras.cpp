@@ -8,6 +8,7 @@
 #include "core/rutinas/reportes.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ui/caja_fecha.h"
 #include "core/ui/controles.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
@@ -31,7 +32,7 @@ const QDate kSinFecha(2000, 1, 1);
 }  // namespace
 
 QDateEdit* selector_fecha_lista(QWidget* padre, const char* nombre) {
-    auto* d = control<QDateEdit>(padre, QString::fromLatin1(nombre));
+    auto* d = control<CajaFecha>(padre, QString::fromLatin1(nombre));
     d->setCalendarPopup(true);
     d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     return d;

@@ -11,6 +11,7 @@
 #include "core/rutinas/reportes.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ui/caja_fecha.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
@@ -77,7 +78,7 @@ FrmAbonoNE::FrmAbonoNE(QWidget* padre) : QDialog(padre), reporte_(std::make_uniq
     cmbIDB->setObjectName(QStringLiteral("cmbIDB"));
     cmbIDB->hide();
     cmdBanco = boton(this, "cmdBanco", QStringLiteral("..."));
-    DtpFecha = new QDateEdit(this);
+    DtpFecha = new CajaFecha(this);
     DtpFecha->setObjectName(QStringLiteral("DtpFecha"));
     DtpFecha->setCalendarPopup(true);
     DtpFecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

@@ -9,6 +9,7 @@
 #include "core/rutinas/empresa_cierres.h"
 #include "core/rutinas/tipos_documento.h"
 #include "core/traspaso.h"
+#include "core/ui/caja_fecha.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
@@ -33,7 +34,7 @@ FrmAprobar::FrmAprobar(QWidget* padre) : QDialog(padre)
     cmbtipodoc = new QComboBox(this);
     cmbtipodoc->setObjectName(QStringLiteral("cmbtipodoc"));
     auto fecha = [this](const char* nombre) {
-        auto* d = new QDateEdit(hoy(), this);
+        auto* d = new CajaFecha(hoy(), this);
         d->setObjectName(QString::fromLatin1(nombre));
         d->setCalendarPopup(true);
         d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

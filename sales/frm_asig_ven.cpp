@@ -7,6 +7,7 @@
 #include "core/rutinas/listas.h"
 #include "core/rutinas/tipos_documento.h"
 #include "core/sesion.h"
+#include "core/ui/caja_fecha.h"
 #include "core/ui/estilo.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
@@ -50,7 +51,7 @@ FrmAsigVen::FrmAsigVen(QWidget* padre) : QDialog(padre) {
     setObjectName(QStringLiteral("FrmAsigVen"));
     setWindowTitle(QStringLiteral("Asignar Vendedores"));
     auto fecha = [this](const char* nombre) {
-        auto* f = new QDateEdit(this);
+        auto* f = new CajaFecha(this);
         f->setObjectName(QString::fromLatin1(nombre));
         f->setCalendarPopup(true);
         f->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

@@ -9,6 +9,7 @@
 #include "core/rutinas/empresa_cierres.h"
 #include "core/rutinas/tipos_documento.h"
 #include "core/traspaso.h"
+#include "core/ui/caja_fecha.h"
 #include "core/ui/delegado_celdas.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
@@ -53,7 +54,7 @@ FrmCerrarDoc::FrmCerrarDoc(QWidget* padre) : QDialog(padre)
         return e;
     };
     auto fecha = [this](const char* nombre) {
-        auto* d = new QDateEdit(hoy(), this);
+        auto* d = new CajaFecha(hoy(), this);
         d->setObjectName(QString::fromLatin1(nombre));
         d->setCalendarPopup(true);
         d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

@@ -11,6 +11,7 @@
 #include "core/rutinas/tipos_documento.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ui/caja_fecha.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
@@ -57,7 +58,7 @@ FrmCerrarDocME::FrmCerrarDocME(QWidget* padre) : QDialog(padre)
         return e;
     };
     auto fecha = [](const char* nombre, QWidget* padre_fecha) {
-        auto* d = new QDateEdit(hoy(), padre_fecha);
+        auto* d = new CajaFecha(hoy(), padre_fecha);
         d->setObjectName(QString::fromLatin1(nombre));
         d->setCalendarPopup(true);
         d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

@@ -9,6 +9,7 @@
 #include "core/rutinas/busqueda_codigo.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ui/caja_fecha.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
@@ -35,7 +36,7 @@ namespace {
 const QDate kSinFecha(1900, 1, 1);  // a picker at this date holds no date
 
 QDateEdit* selector(QWidget* padre, const char* nombre) {
-    auto* d = new QDateEdit(padre);
+    auto* d = new CajaFecha(padre);
     d->setObjectName(QString::fromLatin1(nombre));
     d->setCalendarPopup(true);
     d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

@@ -11,6 +11,7 @@
 #include "core/rutinas/tasas.h"
 #include "core/rutinas/tipos_documento.h"
 #include "core/traspaso.h"
+#include "core/ui/caja_fecha.h"
 #include "core/ui/delegado_celdas.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
@@ -71,7 +72,7 @@ QLineEdit* caja(QWidget* padre, const char* nombre, bool solo_lectura = false)
 
 QDateEdit* fecha(QWidget* padre, const char* nombre)
 {
-    auto* d = new QDateEdit(hoy(), padre);
+    auto* d = new CajaFecha(hoy(), padre);
     d->setObjectName(QString::fromLatin1(nombre));
     d->setCalendarPopup(true);
     d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

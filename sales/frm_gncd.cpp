@@ -10,6 +10,7 @@
 #include "core/rutinas/tipos_documento.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ui/caja_fecha.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
@@ -46,7 +47,7 @@ FrmGNCD::FrmGNCD(QWidget* padre) : QDialog(padre)
         return e;
     };
     auto fecha = [this](const char* nombre) {
-        auto* d = new QDateEdit(hoy(), this);
+        auto* d = new CajaFecha(hoy(), this);
         d->setObjectName(QString::fromLatin1(nombre));
         d->setCalendarPopup(true);
         d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

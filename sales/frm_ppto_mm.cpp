@@ -14,6 +14,7 @@
 #include "core/rutinas/tasas.h"
 #include "core/traspaso.h"
 #include "core/traspaso_presupuestos.h"
+#include "core/ui/caja_fecha.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
@@ -199,9 +200,9 @@ FrmPptoMM::FrmPptoMM(QWidget* padre) : QDialog(padre)
     txtDir = caja_texto(FrmCliente, "txtDir");
     txtppto = control<QLineEdit>(this, QStringLiteral("txtppto"));
     txtppto->setReadOnly(true);
-    DTPFecha = control<QDateEdit>(this, QStringLiteral("DTPFecha"));
+    DTPFecha = control<CajaFecha>(this, QStringLiteral("DTPFecha"));
     DTPFecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    DTPVence = control<QDateEdit>(this, QStringLiteral("DTPVence"));
+    DTPVence = control<CajaFecha>(this, QStringLiteral("DTPVence"));
     DTPVence->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     DTPVence->hide();
     txtStatus = control<QLineEdit>(this, QStringLiteral("txtStatus"));

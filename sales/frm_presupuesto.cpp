@@ -17,6 +17,7 @@
 #include "core/rutinas/tipos_documento.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ui/caja_fecha.h"
 #include "core/ui/clave_supervisor.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
@@ -52,8 +53,8 @@ FrmListaPresupuestos::FrmListaPresupuestos(ClaseLista clase, QWidget* padre) : Q
     cmbStatus = control<QComboBox>(Frame1, QStringLiteral("cmbStatus"));
     txtcodcli = control<QLineEdit>(Frame1, QStringLiteral("txtcodcli"));
     txtNomcli = control<QLineEdit>(Frame1, QStringLiteral("txtNomcli"));
-    DTPDesde = control<QDateEdit>(Frame1, QStringLiteral("DTPDesde"));
-    DTPHasta = control<QDateEdit>(Frame1, QStringLiteral("DTPHasta"));
+    DTPDesde = control<CajaFecha>(Frame1, QStringLiteral("DTPDesde"));
+    DTPHasta = control<CajaFecha>(Frame1, QStringLiteral("DTPHasta"));
     for (QDateEdit* d : {DTPDesde, DTPHasta}) d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     cmdMA = boton_nombre(Frame1, QStringLiteral("cmdMA"), QStringLiteral("<"));
     cmdMS = boton_nombre(Frame1, QStringLiteral("cmdMS"), QStringLiteral(">"));

@@ -1,5 +1,6 @@
 #include "sales/frm_ventas.h"
 
+#include "core/ui/caja_fecha.h"
 #include "group/pedidos_corporativos.h"
 
 #include "core/db/busqueda_texto.h"
@@ -196,7 +197,7 @@ QLabel* etiqueta(QWidget* padre, const char* nombre, const QString& texto)
 
 QDateEdit* fecha_picker(QWidget* padre, const char* nombre)
 {
-    auto* d = new QDateEdit(padre);
+    auto* d = new CajaFecha(padre);
     d->setObjectName(QString::fromLatin1(nombre));
     d->setCalendarPopup(true);
     d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

@@ -1,5 +1,6 @@
 #include "sales/frm_ventas_diarias.h"
 
+#include "core/ui/caja_fecha.h"
 #include "core/ui/clave_supervisor.h"
 #include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
@@ -51,7 +52,7 @@ constexpr int kArribaEncabezado = 3;
 constexpr int kBajoEncabezado = 4;
 
 QDateEdit* selector_fecha(QWidget* padre, const char* nombre, bool vacio) {
-    auto* d = new QDateEdit(padre);
+    auto* d = new CajaFecha(padre);
     d->setObjectName(QString::fromLatin1(nombre));
     d->setCalendarPopup(true);
     d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

@@ -6,6 +6,7 @@
 #include "core/rutinas/listas.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ui/caja_fecha.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
 #include "core/ui/interfaz.h"
@@ -81,7 +82,7 @@ FrmInfAdic::FrmInfAdic(InfoAdicionalVenta& valores, const QString& cliente_tipo_
     cmdDespacho->setObjectName(QStringLiteral("cmdDespacho"));
     fraDespacho = new QGroupBox(QStringLiteral("Fecha Despacho"), this);
     fraDespacho->setObjectName(QStringLiteral("fraDespacho"));
-    DTPDespacho = new QDateEdit(fraDespacho);
+    DTPDespacho = new CajaFecha(fraDespacho);
     DTPDespacho->setObjectName(QStringLiteral("DTPDespacho"));
     DTPDespacho->setCalendarPopup(true);
     preparar_fecha_opcional(DTPDespacho, kSinFecha);

@@ -10,6 +10,7 @@
 #include "core/rutinas/tasas.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ui/caja_fecha.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
@@ -70,7 +71,7 @@ FrmImpMun::FrmImpMun(QWidget* padre) : QDialog(padre) {
     txtporcISLR = caja(Frame1, "txtporcISLR");
     txtstrndo = caja(Frame1, "txtstrndo");
     txtTotalISLR = caja(Frame1, "txtTotalISLR");
-    DTPFechaISLR = new QDateEdit(Frame1);
+    DTPFechaISLR = new CajaFecha(Frame1);
     DTPFechaISLR->setObjectName(QStringLiteral("DTPFechaISLR"));
     DTPFechaISLR->setCalendarPopup(true);
     DTPFechaISLR->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

@@ -9,6 +9,7 @@
 #include "core/rutinas/tasas.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ui/caja_fecha.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
 #include "core/ui/interfaz.h"
@@ -67,7 +68,7 @@ FrmIslrM::FrmIslrM(QWidget* padre) : QDialog(padre) {
     cmdVer = boton_nombre(marco, QStringLiteral("cmdVer"), QStringLiteral("Ver"));
     cmbIslr = new QComboBox(marco);
     cmbIslr->setObjectName(QStringLiteral("cmbIslr"));
-    DtpFecha = new QDateEdit(marco);
+    DtpFecha = new CajaFecha(marco);
     DtpFecha->setObjectName(QStringLiteral("DtpFecha"));
     DtpFecha->setCalendarPopup(true);
     DtpFecha->setDisplayFormat(kFormatoFecha);

@@ -11,6 +11,7 @@
 #include "core/rutinas/tasas.h"
 #include "core/rutinas/tipos_documento.h"
 #include "core/traspaso.h"
+#include "core/ui/caja_fecha.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
@@ -37,9 +38,9 @@ FrmLibroTros::FrmLibroTros(QWidget* padre) : QWidget(padre), hoja_(std::make_uni
 
     auto* marco = new QGroupBox(QStringLiteral("Seleccione"), this);
     marco->setObjectName(QStringLiteral("Frame1"));
-    DTPDesde = new QDateEdit(marco);
+    DTPDesde = new CajaFecha(marco);
     DTPDesde->setObjectName(QStringLiteral("DTPDesde"));
-    DTPHasta = new QDateEdit(marco);
+    DTPHasta = new CajaFecha(marco);
     DTPHasta->setObjectName(QStringLiteral("DTPHasta"));
     for (QDateEdit* f : {DTPDesde, DTPHasta}) f->setCalendarPopup(true);
     const auto boton = [&](const char* nombre, const char* texto, int modo) {

@@ -10,6 +10,7 @@
 #include "core/permisos.h"
 #include "core/rutinas/reportes.h"
 #include "core/traspaso.h"
+#include "core/ui/caja_fecha.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
@@ -45,9 +46,9 @@ FrmResumenRetencion::FrmResumenRetencion(bool municipal, QWidget* padre)
     txtCodigo->installEventFilter(this);
     lblNombre = new QLabel(marco);
     lblNombre->setObjectName(QStringLiteral("lblNombre"));
-    DTPDesde = new QDateEdit(marco);
+    DTPDesde = new CajaFecha(marco);
     DTPDesde->setObjectName(QStringLiteral("DTPDesde"));
-    DTPHasta = new QDateEdit(marco);
+    DTPHasta = new CajaFecha(marco);
     DTPHasta->setObjectName(QStringLiteral("DTPHasta"));
     for (QDateEdit* f : {DTPDesde, DTPHasta}) f->setCalendarPopup(true);
     auto* g = new QGridLayout(marco);

@@ -8,6 +8,7 @@
 #include "core/rutinas/listas.h"
 #include "core/rutinas/reportes.h"
 #include "core/traspaso.h"
+#include "core/ui/caja_fecha.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "taxes/declaracion_islr.h"
@@ -64,9 +65,9 @@ FrmRepIslr::FrmRepIslr(QWidget* padre) : MarcoReporte(variante_rep_islr(), [this
     cmbRet = combo("cmbRet");
     chkTodos = new QCheckBox(QStringLiteral("Incluir Trabjadores"), this);
     chkTodos->setObjectName(QStringLiteral("chkTodos"));
-    DtpF1 = new QDateEdit(this);
+    DtpF1 = new CajaFecha(this);
     DtpF1->setObjectName(QStringLiteral("DtpF1"));
-    dtpF2 = new QDateEdit(this);
+    dtpF2 = new CajaFecha(this);
     dtpF2->setObjectName(QStringLiteral("dtpF2"));
     chkGrupo = new QCheckBox(QStringLiteral("Agrupado por Periodo"), this);
     chkGrupo->setObjectName(QStringLiteral("chkGrupo"));

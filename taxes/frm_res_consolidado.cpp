@@ -11,6 +11,7 @@
 #include "core/permisos.h"
 #include "core/rutinas/reportes.h"
 #include "core/traspaso.h"
+#include "core/ui/caja_fecha.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
@@ -42,9 +43,9 @@ FrmResConsolidado::FrmResConsolidado(QWidget* padre) : QWidget(padre), hoja_(std
     setObjectName(QStringLiteral("FrmResConsolidado"));
     setWindowTitle(QStringLiteral("Resumen Consolidado"));
     auto* marco = new QGroupBox(QStringLiteral("Seleccione"), this);
-    DTPDesde = new QDateEdit(marco);
+    DTPDesde = new CajaFecha(marco);
     DTPDesde->setObjectName(QStringLiteral("DTPDesde"));
-    DTPHasta = new QDateEdit(marco);
+    DTPHasta = new CajaFecha(marco);
     DTPHasta->setObjectName(QStringLiteral("DTPHasta"));
     for (QDateEdit* f : {DTPDesde, DTPHasta}) f->setCalendarPopup(true);
     ChkNS = new QCheckBox(QStringLiteral("Compras no Sujetas como Ajustes en el periodo"), marco);

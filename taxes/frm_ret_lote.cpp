@@ -8,6 +8,7 @@
 #include "core/rutinas/reportes.h"
 #include "core/rutinas/tasas.h"
 #include "core/traspaso_pagos.h"
+#include "core/ui/caja_fecha.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
 #include "core/ui/interfaz.h"
@@ -49,7 +50,7 @@ FrmRetLote::FrmRetLote(QWidget* padre) : QDialog(padre), hoja_(std::make_unique<
     cmbISLR->setObjectName(QStringLiteral("cmbISLR"));
     txtNroComp = new QLineEdit(marco);
     txtNroComp->setObjectName(QStringLiteral("txtNroComp"));
-    DtpFecha = new QDateEdit(marco);
+    DtpFecha = new CajaFecha(marco);
     DtpFecha->setObjectName(QStringLiteral("DtpFecha"));
     DtpFecha->setCalendarPopup(true);
     DtpFecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

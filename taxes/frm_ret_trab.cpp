@@ -10,6 +10,7 @@
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/traspaso_retenciones.h"
+#include "core/ui/caja_fecha.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
@@ -70,7 +71,7 @@ FrmRetTrab::FrmRetTrab(QWidget* padre) : QDialog(padre) {
     txtPorc = caja(Frame1, "txtPorc");
     TxtCf = caja(Frame1, "TxtCf");
     TxtCf->setMaxLength(5);
-    DTPFecha = new QDateEdit(Frame1);
+    DTPFecha = new CajaFecha(Frame1);
     DTPFecha->setObjectName(QStringLiteral("DTPFecha"));
     DTPFecha->setCalendarPopup(true);
     DTPFecha->setDisplayFormat(kFormatoFecha);

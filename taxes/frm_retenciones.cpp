@@ -9,6 +9,7 @@
 #include "core/permisos.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ui/caja_fecha.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
@@ -201,7 +202,7 @@ FrmRetAnu::FrmRetAnu(QWidget* padre) : QDialog(padre) {
     setObjectName(QStringLiteral("FrmRetAnu"));
     setWindowTitle(QStringLiteral("Retenciones Anuladas"));
 
-    DtpFecha = new QDateEdit(this);
+    DtpFecha = new CajaFecha(this);
     DtpFecha->setObjectName(QStringLiteral("DtpFecha"));
     DtpFecha->setCalendarPopup(true);
     DtpFecha->setDisplayFormat(kFormatoFecha);
@@ -322,7 +323,7 @@ FrmFDec::FrmFDec(QWidget* padre) : QDialog(padre) {
     setObjectName(QStringLiteral("FrmFDec"));
     setWindowTitle(QStringLiteral("Fecha de Declaración de Retención IVA"));
     auto* marco = new QGroupBox(QStringLiteral("Seleccione"), this);
-    DTPFecha = new QDateEdit(marco);
+    DTPFecha = new CajaFecha(marco);
     DTPFecha->setObjectName(QStringLiteral("DTPFecha"));
     DTPFecha->setCalendarPopup(true);
     DTPFecha->setDisplayFormat(kFormatoFecha);

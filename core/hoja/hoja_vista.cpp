@@ -534,8 +534,9 @@ void VistaHoja::ubicar_congelada() {
     for (int f = 0; f < modelo_fijas_->filas && f < modelo_->rowCount(); ++f)
         if (!isRowHidden(f)) alto += rowHeight(f);
     congelada_->verticalHeader()->setFixedWidth(verticalHeader()->width());
+    // never beyond the sheet's own area, however tall its frozen rows
     congelada_->setGeometry(frameWidth(), frameWidth() + horizontalHeader()->height(),
-                            verticalHeader()->width() + viewport()->width(), alto);
+                            verticalHeader()->width() + viewport()->width(), qMin(alto, viewport()->height()));
     congelada_->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
 }
 

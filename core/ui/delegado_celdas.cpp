@@ -2,11 +2,16 @@
 
 #include "core/ajustes_empresa.h"
 #include "core/numeros.h"
+#include "core/ui/caja_fecha.h"
 #include "core/ui/interfaz.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
+#include <QItemEditorFactory>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 
 #include <algorithm>
 
@@ -17,6 +22,96 @@ namespace {
 bool es_entero(const QVariant& v) { return es_tipo_numero(v) && v.typeId() != QMetaType::Double && v.typeId() != QMetaType::Float; }
 
 const char* const kTextoInicial = "morvel_texto_inicial";
+
+// The editors Qt gives to the cells, with the program's date box for date cells.
+class FabricaEditores : public QItemEditorFactory {
+public:
+    explicit FabricaEditores(const QItemEditorFactory* qt) : qt_(qt) {}
+    QWidget* createEditor(int tipo, QWidget* padre) const override {
+        if (tipo != QMetaType::QDate) return qt_->createEditor(tipo, padre);
+        auto* e = new CajaFecha(padre);
+        e->setFrame(false);
+        return e;
+    }
+    QByteArray valuePropertyName(int tipo) const override {
+        return tipo == QMetaType::QDate ? QByteArrayLiteral("date") : qt_->valuePropertyName(tipo);
+    }
+
+private:
+    const QItemEditorFactory* qt_;
+};
+
+// The grid and the cell's editor (or the widget it keeps in the cell) that hold `w`, if any: the
+// editor is a child of the grid's viewport in the same window (a drop-down's popup is not).
+bool editor_de_celda(QWidget* w, QAbstractItemView*& grilla, QWidget*& editor) {
+    for (QWidget* p = w; p && !p->isWindow(); p = p->parentWidget()) {
+        QWidget* visor = p->parentWidget();
+        auto* g = visor ? qobject_cast<QAbstractItemView*>(visor->parentWidget()) : nullptr;
+        if (g && visor == g->viewport()) {
+            grilla = g;
+            editor = p;
+            return true;
+        }
+    }
+    return false;
+}
+
+class EscapeEnCeldas : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        const QEvent::Type t = e->type();
+        if (t != QEvent::KeyPress && t != QEvent::KeyRelease && t != QEvent::ShortcutOverride) return false;
+        if (!o->isWidgetType()) return false;
+        auto* k = static_cast<QKeyEvent*>(e);
+        QWidget* ventana = static_cast<QWidget*>(o)->window();
+        if (t == QEvent::KeyRelease) {
+            // a key released in another window than the one it was pressed in (which closed on
+            // the press) is not a key for this one
+            if (!k->isAutoRepeat()) {
+                const auto p = pulsadas_.find(k->key());
+                if (p != pulsadas_.end()) {
+                    const QPointer<QWidget> donde = p.value();
+                    pulsadas_.erase(p);
+                    if (donde != ventana) {
+                        k->accept();
+                        return true;
+                    }
+                }
+            }
+            if (k->key() != Qt::Key_Escape || !soltar_) return false;
+            if (!k->isAutoRepeat()) soltar_ = false;
+            k->accept();
+            return true;
+        }
+        if (t == QEvent::KeyPress && !k->isAutoRepeat()) pulsadas_.insert(k->key(), ventana);
+        if (k->key() != Qt::Key_Escape) return false;
+        QAbstractItemView* grilla = nullptr;
+        QWidget* editor = nullptr;
+        if (!editor_de_celda(static_cast<QWidget*>(o), grilla, editor)) return false;
+        k->accept();
+        // a shortcut of the window on Escape does not take the key from the editor
+        if (t == QEvent::ShortcutOverride) return true;
+        QModelIndex i = grilla->currentIndex();
+        if (grilla->indexWidget(i) != editor) i = grilla->indexAt(editor->geometry().center());
+        // as the grid's own delegate does on Escape: the editor closes without handing its value
+        // over (an editor the grid keeps open only gives the focus back)
+        if (auto* fecha = qobject_cast<CajaFecha*>(editor)) fecha->descartar_escritura();
+        if (grilla->indexWidget(i) == editor) {
+            if (QAbstractItemDelegate* d = grilla->itemDelegateForIndex(i))
+                emit d->closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+        }
+        if (grilla->isAncestorOf(QApplication::focusWidget()) || !QApplication::focusWidget()) grilla->setFocus();
+        soltar_ = true;
+        return true;
+    }
+
+private:
+    bool soltar_ = false;
+    QHash<int, QPointer<QWidget>> pulsadas_;
+};
 
 }  // namespace
 
@@ -118,6 +213,15 @@ DelegadoCeldas* usar_delegado_celdas(QAbstractItemView* grilla, std::initializer
     }
     for (int c : columnas_numero) d->fijar_columna_numero(c, decimales);
     return d;
+}
+
+void instalar_editores_celdas() {
+    static bool hecho = false;
+    if (hecho || !qApp) return;
+    hecho = true;
+    // the factory Qt has before this one: every other kind of cell keeps Qt's editor
+    QItemEditorFactory::setDefaultFactory(new FabricaEditores(QItemEditorFactory::defaultFactory()));
+    qApp->installEventFilter(new EscapeEnCeldas(qApp));
 }
 
 }  // namespace morvel

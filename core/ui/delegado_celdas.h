@@ -56,4 +56,15 @@ private:
 // (-1: the company's), for grids whose cells hold texts.
 DelegadoCeldas* usar_delegado_celdas(QAbstractItemView* grilla, std::initializer_list<int> columnas_numero = {}, int decimales = -1);
 
+// For every grid of the program, whatever its delegate (called once at start, once the
+// QApplication exists):
+// - a date cell is edited in the program's date box (core/ui/caja_fecha.h);
+// - Escape in a cell's editor only leaves the editor: the cell keeps the value it had, and the
+//   key (pressed and released) goes no further, so the form does not take it as its own
+//   Escape. In a widget that a grid keeps in a cell, Escape hands the focus back to the grid.
+//   The editor's drop-down list or calendar, when open, still closes first on Escape.
+// - a key released in another window than the one where it was pressed goes nowhere: the window
+//   behind a dialog that closed on Escape (or on Enter) does not take the release as its own key.
+void instalar_editores_celdas();
+
 }  // namespace morvel

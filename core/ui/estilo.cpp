@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -108,8 +109,34 @@ void aplicar_estilo_formulario(QWidget* f) {
     if (!sede.trimmed().isEmpty()) f->setWindowTitle(f->windowTitle() + QStringLiteral(" / ") + sede);
 }
 
+namespace {
+
+// The company header at 70 % of the form's width, or further left when its text would not fit.
+void colocar_encabezado(QWidget* f, QLabel* l) { l->move(qMax(0, qMin(f->width() * 70 / 100, f->width() - l->width() - 8)), 3); }
+
+// Keeps the header in its place whenever the form changes size.
+class SeguirEncabezado : public QObject {
+public:
+    explicit SeguirEncabezado(QLabel* l) : QObject(l), etiqueta_(l) {}
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Resize) colocar_encabezado(static_cast<QWidget*>(o), etiqueta_);
+        return false;
+    }
+
+private:
+    QLabel* etiqueta_;
+};
+
+}  // namespace
+
 void agregar_encabezado_empresa(QWidget* f) {
-    if (!f || f->findChild<QLabel*>(QStringLiteral("lblDinamic"))) return;
+    if (!f) return;
+    if (auto* l = f->findChild<QLabel*>(QStringLiteral("lblDinamic"), Qt::FindDirectChildrenOnly)) {
+        colocar_encabezado(f, l);
+        return;
+    }
     auto* l = new QLabel(f);
     l->setObjectName(QStringLiteral("lblDinamic"));
     l->setText(empresa().empresa_rif.trimmed() + QLatin1Char(' ') + empresa().empresa_razon_social.trimmed());
@@ -120,7 +147,8 @@ void agregar_encabezado_empresa(QWidget* f) {
     l->setFont(fuente);
     cambiar_color(l, QPalette::WindowText, QApplication::palette().color(QPalette::Dark));
     l->adjustSize();
-    l->move(f->width() * 70 / 100, 3);
+    colocar_encabezado(f, l);
+    f->installEventFilter(new SeguirEncabezado(l));
     l->show();
     // The form's controls start below the label, which would otherwise cover those at its top.
     if (QLayout* capa = f->layout()) {

@@ -23,6 +23,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QScreen>
+#include <QStyle>
 #include <QStyledItemDelegate>
 
 #include <map>
@@ -125,8 +126,23 @@ void ajustar_columnas_lista(QAbstractItemView* v) {
 
 namespace {
 
+// Widens a list's columns again when the list gets wider (it may first be laid out narrow).
+class ColumnasAlCrecer : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Resize || e->type() == QEvent::Show) {
+            auto* v = static_cast<QAbstractItemView*>(o);
+            QTimer::singleShot(0, v, [v] { ajustar_columnas_lista(v); });
+        }
+        return false;
+    }
+};
+
 // Keeps the columns of a list as wide as their titles and the texts shown in them, whenever rows
-// come (a column never narrows: a width the user set stays).
+// come or the list grows (a column never narrows: a width the user set stays).
 void seguir_columnas_lista(QAbstractItemView* v) {
     if (!v || !v->model() || v->property("morvel_columnas_ajustadas").toBool()) return;
     v->setProperty("morvel_columnas_ajustadas", true);
@@ -147,7 +163,41 @@ void seguir_columnas_lista(QAbstractItemView* v) {
     QObject::connect(m, &QAbstractItemModel::dataChanged, v, ajustar);
     QObject::connect(m, &QAbstractItemModel::headerDataChanged, v, ajustar);
     QObject::connect(m, &QAbstractItemModel::columnsInserted, v, ajustar);
+    v->installEventFilter(new ColumnasAlCrecer(v));
     ajustar_columnas_lista(v);
+}
+
+}  // namespace
+
+namespace {
+
+// What a list (tree or table view) or a report sheet needs beyond its own size hint to show its
+// visible columns whole (each list column up to 400 pixels) and, for a sheet, its rows.
+QSize falta_a_lista(QAbstractItemView* v) {
+    QHeaderView* h = nullptr;
+    QHeaderView* filas = nullptr;
+    if (auto* t = qobject_cast<QTreeView*>(v)) h = t->header();
+    else if (auto* t = qobject_cast<QTableView*>(v)) {
+        h = t->horizontalHeader();
+        filas = t->verticalHeader();
+    }
+    if (!h || !v->model()) return {};
+    const bool hoja = qobject_cast<VistaHoja*>(v) != nullptr;
+    int ancho = 2 * v->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + v->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    if (filas && !filas->isHidden()) ancho += filas->sizeHint().width();
+    for (int c = 0; c < h->count(); ++c) {
+        if (h->isSectionHidden(c) || h->sectionSize(c) == 0) continue;
+        ancho += hoja ? h->sectionSize(c) : qMin(400, qMax(h->sectionSize(c), qMax(h->sectionSizeHint(c), v->sizeHintForColumn(c))));
+    }
+    int alto = 0;
+    if (hoja && filas) {
+        alto = 2 * v->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + v->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+               (h->isHidden() ? 0 : h->sizeHint().height());
+        for (int r = 0; r < filas->count() && alto < 2000; ++r)
+            if (!filas->isSectionHidden(r)) alto += filas->sectionSize(r);
+    }
+    const QSize sugerido = v->sizeHint();
+    return {qMax(0, ancho - sugerido.width()), qMax(0, alto - sugerido.height())};
 }
 
 }  // namespace
@@ -174,6 +224,15 @@ void ajustar_tamano_formulario(QWidget* f, const QSize& espacio) {
     // a window never resized has no size of its own yet (Qt would give it its size hint on show)
     const QSize actual = f->testAttribute(Qt::WA_Resized) ? f->size() : QSize();
     QSize objetivo = actual.expandedTo(f->sizeHint()).expandedTo(f->minimumSizeHint());
+    // and as large as its lists and report sheets need to show their columns (and a sheet its rows)
+    QSize falta;
+    for (QAbstractItemView* v : f->findChildren<QAbstractItemView*>()) {
+        if (v->window() != f->window() || !v->isVisibleTo(f) || qobject_cast<QComboBox*>(v->parentWidget()) || v->inherits("QListView"))
+            continue;
+        falta = falta.expandedTo(falta_a_lista(v));
+    }
+    if (!actual.isValid()) objetivo += falta;
+    else objetivo = objetivo.expandedTo(f->sizeHint() + falta);
     // the title must be readable in the title bar (its buttons take about 120 pixels)
     const QFontMetrics titulo(QApplication::font("QMdiSubWindowTitleBar"));
     objetivo.setWidth(qMax(objetivo.width(), titulo.horizontalAdvance(f->windowTitle()) + 120));
@@ -195,11 +254,27 @@ void abrir_formulario_hijo(QWidget* f, bool contar) {
     if (area && !sub) {
         sub = area->addSubWindow(f);
         sub->setAttribute(Qt::WA_DeleteOnClose);
+        // a new window opens at the top left of the workspace, a step below and to the right of
+        // each window already open there, and wholly inside it
+        int abiertas = 0;
+        for (QMdiSubWindow* otra : area->subWindowList())
+            if (otra != sub && otra->isVisible() && !otra->isMaximized() && !otra->isMinimized()) ++abiertas;
+        const QSize libre = area->viewport()->size();
+        const int paso = 24 * (abiertas % 8);
+        sub->move(qMax(0, qMin(paso, libre.width() - sub->width())), qMax(0, qMin(paso, libre.height() - sub->height())));
     }
     if (sub) {
-        sub->show();
+        // a form already open comes forward as it was left (a minimised one is restored)
+        if (sub->isMinimized()) sub->showNormal();
+        else sub->show();
         f->show();
-        area->setActiveSubWindow(sub);
+        // shown, the form may need more room than before (controls its opening showed)
+        if (!sub->isMaximized()) {
+            const QSize falta = (f->minimumSizeHint() - f->size()).expandedTo(QSize(0, 0));
+            if (!falta.isNull()) sub->resize(sub->size() + falta);
+        }
+        if (area) area->setActiveSubWindow(sub);
+        sub->raise();
     } else {
         f->show();
         f->raise();
@@ -245,11 +320,24 @@ void mostrar_formulario_modal(QWidget* f) {
         if (vivo) vivo->close();
         return;
     }
-    // A form that is not a dialog: shown application-modal, waiting until it closes.
+    // A form that is not a dialog: shown application-modal, waiting until it closes; like a
+    // dialog, it opens in the middle of the program's window (of the screen when there is none).
     QPointer<QWidget> vivo(f);
     QEventLoop bucle;
     QObject::connect(f, &QObject::destroyed, &bucle, &QEventLoop::quit);
     f->setWindowModality(Qt::ApplicationModal);
+    if (f->isWindow() && !f->isVisible() && !f->testAttribute(Qt::WA_Moved)) {
+        QRect sobre;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != f && w->isVisible() && w->objectName() == QLatin1String("MdiPrincipal")) sobre = w->geometry();
+        if (sobre.isEmpty())
+            if (const QScreen* pantalla = f->screen() ? f->screen() : QGuiApplication::primaryScreen()) sobre = pantalla->availableGeometry();
+        if (!sobre.isEmpty()) {
+            QRect r(QPoint(0, 0), f->size());
+            r.moveCenter(sobre.center());
+            f->move(qMax(r.left(), sobre.left()), qMax(r.top(), sobre.top()));
+        }
+    }
     f->show();
     if (vivo && vivo->isVisible()) bucle.exec();
 }

@@ -12,6 +12,7 @@
 #include "core/rutinas/busqueda_codigo.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ui/caja_fecha.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
 #include "core/ui/controles.h"
@@ -224,7 +225,7 @@ void MarcoReporte::construir_filtros() {
 
 void MarcoReporte::agregar_fechas() {
     auto selector = [this](const char* nombre) {
-        auto* d = new QDateEdit;
+        auto* d = new CajaFecha;
         d->setObjectName(QString::fromLatin1(nombre));
         d->setCalendarPopup(true);
         d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

@@ -16,6 +16,7 @@
 #include "core/rutinas/reportes.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ui/caja_fecha.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
@@ -65,7 +66,7 @@ FrmAnticipo::FrmAnticipo(QWidget* padre) : QDialog(padre)
     cmbFp->addItems({QStringLiteral("EF"), QStringLiteral("CH"), QStringLiteral("DP"), QStringLiteral("TR"), QStringLiteral("TC"),
                      QStringLiteral("TD")});
     txtNroDepCh = control(new QLineEdit(this), "txtNroDepCh");
-    DTPFecha = control(new QDateEdit(this), "DTPFecha");
+    DTPFecha = control(new CajaFecha(this), "DTPFecha");
     DTPFecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     DTPFecha->setCalendarPopup(true);
     cmbClasificacion = control(new QComboBox(this), "cmbClasificacion");

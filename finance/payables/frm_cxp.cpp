@@ -22,6 +22,7 @@
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/traspaso_pagos.h"
+#include "core/ui/caja_fecha.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
@@ -78,7 +79,7 @@ T* control(T* c, const char* nombre)
 
 QDateEdit* fecha_opcional(QWidget* padre, const char* nombre)
 {
-    auto* d = control(new QDateEdit(padre), nombre);
+    auto* d = control(new CajaFecha(padre), nombre);
     d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     preparar_fecha_opcional(d, kSinFecha);
     d->setCalendarPopup(true);
@@ -166,7 +167,7 @@ FrmCXP::FrmCXP(QWidget* padre) : QDialog(padre)
     cmbBanco = control(new QComboBox(this), "cmbBanco");
     cmbIDB = control(new QComboBox(this), "cmbIDB");
     cmbIDB->setVisible(false);
-    DtpFecha = control(new QDateEdit(this), "DtpFecha");
+    DtpFecha = control(new CajaFecha(this), "DtpFecha");
     DtpFecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     DtpFecha->setCalendarPopup(true);
     txtMonto = control(new QLineEdit(QStringLiteral("0"), this), "txtMonto");

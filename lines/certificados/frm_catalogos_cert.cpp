@@ -5,6 +5,7 @@
 #include "core/db/procedimientos_certificados.h"
 #include "core/db/recordset.h"
 #include "core/sesion.h"
+#include "core/ui/caja_fecha.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
@@ -121,7 +122,7 @@ FrmCatalogoCert::FrmCatalogoCert(CatalogoCert catalogo, QWidget* padre) : QDialo
         switch (d.clase) {
         case Clase::Texto: w = new QLineEdit(this); break;
         case Clase::Fecha: {
-            auto* f = new QDateEdit(hoy(), this);
+            auto* f = new CajaFecha(hoy(), this);
             f->setCalendarPopup(true);
             f->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
             w = f;

@@ -8,6 +8,7 @@
 #include "core/rutinas/empresa_cierres.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ui/caja_fecha.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
@@ -36,9 +37,9 @@ FrmCertTxt::FrmCertTxt(QWidget* padre) : QDialog(padre), reporte_(std::make_uniq
     auto* marco = new QGroupBox(QStringLiteral("Seleccione"), this);
     auto* rejilla = new QGridLayout(marco);
     const QDate hoy_ = hoy();
-    DTPDesde = new QDateEdit(QDate(hoy_.year(), hoy_.month(), 1), marco);
+    DTPDesde = new CajaFecha(QDate(hoy_.year(), hoy_.month(), 1), marco);
     DTPDesde->setObjectName(QStringLiteral("DTPDesde"));
-    DTPHasta = new QDateEdit(hoy_, marco);
+    DTPHasta = new CajaFecha(hoy_, marco);
     DTPHasta->setObjectName(QStringLiteral("DTPHasta"));
     for (auto* f : {DTPDesde, DTPHasta}) {
         f->setCalendarPopup(true);

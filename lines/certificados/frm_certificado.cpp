@@ -7,6 +7,7 @@
 #include "core/numeros.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ui/caja_fecha.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
@@ -215,7 +216,7 @@ FrmCertificado::FrmCertificado(VarianteCertificado variante, QWidget* padre) : Q
             const QString columna = QLatin1String(d.columna);
             QWidget* w;
             if (tipo_de(columna) == TipoColumnaCertificado::Fecha) {
-                auto* fe = new QDateEdit;
+                auto* fe = new CajaFecha;
                 fe->setCalendarPopup(true);
                 preparar_fecha_opcional(fe, sin_fecha);
                 fe->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

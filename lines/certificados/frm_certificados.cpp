@@ -4,6 +4,7 @@
 #include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
 #include "core/traspaso.h"
+#include "core/ui/caja_fecha.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
@@ -33,9 +34,9 @@ FrmCertificados::FrmCertificados(QWidget* padre) : QDialog(padre)
         b->setObjectName(QLatin1String(nombre));
         b->setToolTip(ayuda);
     };
-    DTPDesde = new QDateEdit(QDate(hoy().year(), hoy().month(), 1), marco);
+    DTPDesde = new CajaFecha(QDate(hoy().year(), hoy().month(), 1), marco);
     DTPDesde->setObjectName(QStringLiteral("DTPDesde"));
-    DtpHasta = new QDateEdit(hoy(), marco);
+    DtpHasta = new CajaFecha(hoy(), marco);
     DtpHasta->setObjectName(QStringLiteral("DtpHasta"));
     for (auto* f : {DTPDesde, DtpHasta}) {
         f->setCalendarPopup(true);

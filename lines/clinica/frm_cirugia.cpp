@@ -15,6 +15,7 @@
 #include "core/rutinas/reportes.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ui/caja_fecha.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
 #include "core/ui/etiqueta_accion.h"
@@ -108,7 +109,7 @@ FrmCirugia::FrmCirugia(QWidget* padre)
     SSTab1 = control<QTabWidget>(this, QStringLiteral("SSTab1"));
     auto* basicos = new QWidget;
     fraDatos = control<QGroupBox>(basicos, QStringLiteral("fraDatos"));
-    DTPFecha = control<QDateEdit>(fraDatos, QStringLiteral("DTPFecha"));
+    DTPFecha = control<CajaFecha>(fraDatos, QStringLiteral("DTPFecha"));
     DTPFecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     DTPFecha->setCalendarPopup(true);
     preparar_fecha_opcional(DTPFecha, kSinFecha);

@@ -9,6 +9,7 @@
 #include "core/permisos.h"
 #include "core/rutinas/listas.h"
 #include "core/rutinas/reportes.h"
+#include "core/ui/caja_fecha.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
@@ -35,8 +36,8 @@ FrmPlaCir::FrmPlaCir(QWidget* padre) : QWidget(padre), listado_(std::make_unique
     setWindowTitle(QStringLiteral("Planificador de Cirugias"));
     auto* marco = new QGroupBox(QStringLiteral("Seleccione"), this);
     cmbStatus = control<QComboBox>(marco, QStringLiteral("cmbStatus"));
-    DTPDesde = control<QDateEdit>(marco, QStringLiteral("DTPDesde"));
-    DTPHasta = control<QDateEdit>(marco, QStringLiteral("DTPHasta"));
+    DTPDesde = control<CajaFecha>(marco, QStringLiteral("DTPDesde"));
+    DTPHasta = control<CajaFecha>(marco, QStringLiteral("DTPHasta"));
     for (QDateEdit* d : {DTPDesde, DTPHasta}) {
         d->setCalendarPopup(true);
         d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

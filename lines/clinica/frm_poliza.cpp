@@ -7,6 +7,7 @@
 #include "core/numeros.h"
 #include "core/rutinas/busqueda_codigo.h"
 #include "core/traspaso.h"
+#include "core/ui/caja_fecha.h"
 #include "core/ui/controles.h"
 #include "core/ui/delegado_celdas.h"
 #include "core/ui/estilo.h"
@@ -52,7 +53,7 @@ FrmPoliza::FrmPoliza(QWidget* padre) : QWidget(padre)
     setObjectName(QStringLiteral("FrmPoliza"));
     setWindowTitle(QStringLiteral("Póliza"));
     auto* marco = new QGroupBox(QStringLiteral("Seleccione"), this);
-    DTPHasta = control<QDateEdit>(marco, QStringLiteral("DTPHasta"));
+    DTPHasta = control<CajaFecha>(marco, QStringLiteral("DTPHasta"));
     DTPHasta->setCalendarPopup(true);
     DTPHasta->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     cmdAnt = boton_nombre(marco, QStringLiteral("cmdAnt"), QStringLiteral("<"));

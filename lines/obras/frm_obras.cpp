@@ -11,6 +11,7 @@
 #include "core/rutinas/listas.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ui/caja_fecha.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
 #include "core/ui/interfaz.h"
@@ -42,7 +43,7 @@ QLineEdit* caja(QWidget* padre, const char* nombre, const QString& texto = {})
 
 QDateEdit* fecha(QWidget* padre, const char* nombre, bool vacia)
 {
-    auto* d = new QDateEdit(padre);
+    auto* d = new CajaFecha(padre);
     d->setObjectName(QLatin1String(nombre));
     d->setCalendarPopup(true);
     d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

@@ -9,6 +9,7 @@
 #include "core/rutinas/listas.h"
 #include "core/rutinas/reportes.h"
 #include "core/traspaso.h"
+#include "core/ui/caja_fecha.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
@@ -42,7 +43,7 @@ FrmlstDoc::FrmlstDoc(QWidget* padre) : QDialog(padre)
     Lista->setObjectName(QStringLiteral("Lista"));
     chkFecha = new QCheckBox(QStringLiteral("Fecha Personalizada"), this);
     chkFecha->setObjectName(QStringLiteral("chkFecha"));
-    DtpFecha = new QDateEdit(this);
+    DtpFecha = new CajaFecha(this);
     DtpFecha->setObjectName(QStringLiteral("DtpFecha"));
     DtpFecha->setCalendarPopup(true);
     DtpFecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

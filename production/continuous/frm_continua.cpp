@@ -13,6 +13,7 @@
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/traspaso_produccion.h"
+#include "core/ui/caja_fecha.h"
 #include "core/ui/clave_supervisor.h"
 #include "core/ui/delegado_celdas.h"
 #include "core/ui/formularios.h"
@@ -356,7 +357,7 @@ FrmProdDiaAdic::FrmProdDiaAdic(QWidget* padre) : QDialog(padre) {
     setObjectName(QStringLiteral("FrmProdDiaAdic"));
     setWindowTitle(QStringLiteral("Producción Diaria"));
     setAttribute(Qt::WA_DeleteOnClose);
-    DtpFI = new QDateEdit(QDate::currentDate(), this);
+    DtpFI = new CajaFecha(QDate::currentDate(), this);
     DtpFI->setObjectName(QStringLiteral("DtpFI"));
     txtCodTrab = caja(this, "txtCodTrab");
     txtNombre = caja(this, "txtNombre", true);

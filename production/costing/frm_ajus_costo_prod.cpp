@@ -7,6 +7,7 @@
 #include "core/permisos.h"
 #include "core/traspaso.h"
 #include "core/traspaso_produccion.h"
+#include "core/ui/caja_fecha.h"
 #include "core/ui/clave_supervisor.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
@@ -49,10 +50,10 @@ FrmAjusCostoProd::FrmAjusCostoProd(QWidget* padre) : QWidget(padre) {
     setAttribute(Qt::WA_DeleteOnClose);
     auto* marco = new QGroupBox(QStringLiteral("Seleccione"), this);
     marco->setObjectName(QStringLiteral("Frame1"));
-    DTPDesde = new QDateEdit(QDate::currentDate(), marco);
+    DTPDesde = new CajaFecha(QDate::currentDate(), marco);
     DTPDesde->setObjectName(QStringLiteral("DTPDesde"));
     DTPDesde->setCalendarPopup(true);
-    DTPHasta = new QDateEdit(QDate::currentDate(), marco);
+    DTPHasta = new CajaFecha(QDate::currentDate(), marco);
     DTPHasta->setObjectName(QStringLiteral("DTPHasta"));
     DTPHasta->setCalendarPopup(true);
     cmdDA = boton(QStringLiteral("cmdDA"), QStringLiteral("H"), marco);

@@ -12,6 +12,7 @@
 #include "core/rutinas/reportes.h"
 #include "core/traspaso.h"
 #include "core/traspaso_produccion.h"
+#include "core/ui/caja_fecha.h"
 #include "core/ui/clave_supervisor.h"
 #include "core/ui/delegado_celdas.h"
 #include "core/ui/formularios.h"
@@ -98,9 +99,9 @@ FrmProdPor::FrmProdPor(QWidget* padre) : QDialog(padre) {
     cmbMaquina = combo("cmbMaquina");
     cmbDpto = combo("cmbDpto");
     cmbClas = combo("cmbClas");
-    DtpFI = new QDateEdit(QDate::currentDate(), this);
+    DtpFI = new CajaFecha(QDate::currentDate(), this);
     DtpFI->setObjectName(QStringLiteral("DtpFI"));
-    DtpFF = new QDateEdit(QDate::currentDate(), this);
+    DtpFF = new CajaFecha(QDate::currentDate(), this);
     DtpFF->setObjectName(QStringLiteral("DtpFF"));
     chkFF = new QCheckBox(this);
     chkFF->setObjectName(QStringLiteral("chkFF"));

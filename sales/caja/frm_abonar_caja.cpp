@@ -10,6 +10,7 @@
 #include "core/rutinas/reportes.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ui/caja_fecha.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
@@ -71,7 +72,7 @@ FrmAbonarCaja::FrmAbonarCaja(int id_mov, double monto_abono, QWidget* padre)
     cmdTP = new QPushButton(QStringLiteral("..."), this);
     nombre(cmdTP, "cmdTP");
     txtNumero = linea("txtNumero");
-    DtpFecha = new QDateEdit(this);
+    DtpFecha = new CajaFecha(this);
     nombre(DtpFecha, "DtpFecha");
     DtpFecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     DtpFecha->setCalendarPopup(true);

@@ -11,6 +11,7 @@
 #include "core/rutinas/reportes.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ui/caja_fecha.h"
 #include "core/ui/delegado_celdas.h"
 #include "core/ui/estilo.h"
 #include "core/ui/etiqueta_accion.h"
@@ -69,7 +70,7 @@ FrmAbonarCajaV2::FrmAbonarCajaV2(QWidget* padre) : QDialog(padre), modelo_(new M
     nombre(lblDolar, "lblDolar");
     nombre(lblDocumento, "lblDocumento");
     Label1 = new EtiquetaAccion(QStringLiteral("Label1"), QStringLiteral("Tipo de Pagos"), this);
-    dtpFecha = new QDateEdit(this);
+    dtpFecha = new CajaFecha(this);
     nombre(dtpFecha, "dtpFecha");
     dtpFecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     dtpFecha->setCalendarPopup(true);

@@ -12,6 +12,7 @@
 #include "core/rutinas/busqueda_codigo.h"
 #include "core/rutinas/reportes.h"
 #include "core/traspaso.h"
+#include "core/ui/caja_fecha.h"
 #include "core/ui/delegado_celdas.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
@@ -176,7 +177,7 @@ FrmCxcAbono::FrmCxcAbono(QWidget* padre) : QDialog(padre), modelo_(new ModeloCxc
     nombre(cmdAnt, "cmdAnt");
     txtNumero = new QLineEdit(this);
     nombre(txtNumero, "txtNumero");
-    DTPFecha = new QDateEdit(this);
+    DTPFecha = new CajaFecha(this);
     nombre(DTPFecha, "DTPFecha");
     DTPFecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     DTPFecha->setCalendarPopup(true);

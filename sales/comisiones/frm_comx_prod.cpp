@@ -13,6 +13,7 @@
 #include "core/rutinas/listas.h"
 #include "core/rutinas/reportes.h"
 #include "core/sesion.h"
+#include "core/ui/caja_fecha.h"
 #include "core/ui/estilo.h"
 #include "core/ui/interfaz.h"
 #include "sales/comisiones/esquemas_comision.h"
@@ -128,12 +129,12 @@ FrmComCon::FrmComCon(QWidget* padre) : QDialog(padre) {
     cmbTipo = new QComboBox(fraSeleccion);
     cmbTipo->setObjectName(QStringLiteral("cmbTipo"));
     cmbTipo->addItems({QStringLiteral("Socio"), QStringLiteral("Agregado")});
-    DtpDesde = new QDateEdit(fraSeleccion);
+    DtpDesde = new CajaFecha(fraSeleccion);
     DtpDesde->setObjectName(QStringLiteral("DtpDesde"));
     DtpDesde->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     chkHasta = new QCheckBox(fraSeleccion);
     chkHasta->setObjectName(QStringLiteral("chkHasta"));
-    DtpHasta = new QDateEdit(fraSeleccion);
+    DtpHasta = new CajaFecha(fraSeleccion);
     DtpHasta->setObjectName(QStringLiteral("DtpHasta"));
     DtpHasta->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     connect(chkHasta, &QCheckBox::toggled, DtpHasta, &QWidget::setEnabled);

@@ -16,13 +16,17 @@
 #include "schema/lista_pasos.h"
 #include "schema/crear_empresa.h"
 #include "tests/support/morvel_test.h"
+#include "tests/support/vistas_prueba.h"
 #include "app/inicio.h"
+#include "core/ui/caja_fecha.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 
 #include <QApplication>
+#include <QDateEdit>
 #include <QDialog>
 #include <QLabel>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 
@@ -185,10 +189,13 @@ private slots:
         hoja_impresion() = &hoja;
         {
             auto m = std::make_unique<MdiPrincipal>();
+            m->setWindowState(Qt::WindowNoState);
+            m->setGeometry(0, 0, 1920, 1080);  // a desktop's screen
             m->show();
             m->refrescar();
             m->habilitar_menus_por_permiso();
             const QStringList nombres = formularios_registrados();
+            QStringList fallas;
             QVERIFY(nombres.contains("frmAcercade"));
             QVERIFY(nombres.contains("frmZonas"));
             QVERIFY(nombres.contains("FrmTipoDoc"));
@@ -205,10 +212,28 @@ private slots:
                 // The stock alert closes itself when it has nothing to announce.
                 if (n == QLatin1String("FrmLvence") && (!f || !f->isVisible())) continue;
                 QVERIFY2(f && f->isVisible(), qPrintable(n));
+                // every date box is the program's one date box
+                for (QDateEdit* d : f->findChildren<QDateEdit*>())
+                    if (!qobject_cast<CajaFecha*>(d)) fallas << n + QStringLiteral(": caja de fecha ") + d->objectName();
+                // the form opens whole: at least as large as its layout needs, with nothing outside it,
+                // its window inside the workspace
+                // (a layout whose height follows its width needs the height of the width it has)
+                const int alto = f->hasHeightForWidth() ? f->heightForWidth(f->width()) : f->minimumSizeHint().height();
+                if (f->width() < f->minimumSizeHint().width() || f->height() < alto)
+                    fallas << QStringLiteral("%1: %2x%3 < %4x%5").arg(n).arg(f->width()).arg(f->height())
+                                  .arg(f->minimumSizeHint().width()).arg(alto);
+                if (auto* s = qobject_cast<QMdiSubWindow*>(f->parentWidget()))
+                    if (!s->isMaximized() && !m->area()->viewport()->rect().contains(s->geometry()))
+                        fallas << QStringLiteral("%1: ventana en %2,%3 %4x%5 (mínimo %6x%7, área %8x%9)").arg(n).arg(s->x()).arg(s->y()).arg(s->width()).arg(s->height())
+                                      .arg(f->minimumSizeHint().width()).arg(f->minimumSizeHint().height())
+                                      .arg(m->area()->viewport()->width()).arg(m->area()->viewport()->height());
+                if (const QStringList fuera = hijos_fuera_de_vista(*f); !fuera.isEmpty())
+                    fallas << n + QStringLiteral(": fuera ") + fuera.join(u',');
                 if (auto* s = qobject_cast<QMdiSubWindow*>(f->parentWidget())) s->close();
                 QApplication::processEvents();
                 QVERIFY2(!f, qPrintable(n));  // closed and released
             }
+            QVERIFY2(fallas.isEmpty(), qPrintable(fallas.join(u'\n')));
         }
         hoja_impresion() = nullptr;
         instalar_interfaz(&guion());

@@ -1,6 +1,7 @@
 // Every line grid edits its number cells with the program's one cell editor (DelegadoCeldas):
 // each form opened as the program opens it, on the demo company, has the editor on its grid and
-// a number cell in its quantity or amount column, read and shown the regional way.
+// a number cell in its quantity or amount column, read and shown the regional way. Escape pressed
+// in that cell's editor only leaves the editor: the cell keeps its value and the form stays open.
 #include "core/traspaso.h"
 #include "core/ui/delegado_celdas.h"
 #include "core/ui/formularios.h"
@@ -9,6 +10,7 @@
 #include "tests/support/vistas_prueba.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QTableWidget>
@@ -99,13 +101,36 @@ private slots:
             t->item(fila, columna)->setFlags(t->item(fila, columna)->flags() | Qt::ItemIsEditable);
         }
         QVERIFY(g->model()->rowCount() > fila);
-        const QModelIndex i = g->model()->index(fila, columna);
+        QModelIndex i = g->model()->index(fila, columna);
         QVERIFY(d->es_celda_numero(i));
-        if (g->model()->flags(i) & Qt::ItemIsEditable) {
-            g->edit(i);
-            QVERIFY(qobject_cast<QLineEdit*>(g->indexWidget(i)));
-            g->closePersistentEditor(i);
-        }
+        if (!(g->model()->flags(i) & Qt::ItemIsEditable)) return;
+        // (the request forms read their request when shown: without one they keep no line)
+        if (formulario == QLatin1String("FrmDesSol") || formulario == QLatin1String("FrmTransAlm")) return;
+        // the cell opens the number editor; Escape in the editor, pressed and released where the window system sends them (the
+        // focused widget): the editor closes, the cell keeps its value, the form stays open
+        f->show();
+        f->activateWindow();
+        QApplication::setActiveWindow(f.get());
+        QVERIFY(QTest::qWaitForWindowActive(f.get()));
+        QCoreApplication::processEvents();
+        QVERIFY(g->model()->rowCount() > fila);
+        i = g->model()->index(fila, columna);
+        // the grid as in the form's edit mode (a new document)
+        for (QWidget* w = g; w && w != f.get(); w = w->parentWidget()) w->setEnabled(true);
+        const QVariant antes = i.data(Qt::EditRole);
+        g->setFocus();
+        g->setCurrentIndex(i);
+        g->edit(i);
+        auto* editor = qobject_cast<QLineEdit*>(g->indexWidget(i));
+        QVERIFY(editor);
+        editor->setFocus();
+        QTest::keyClicks(editor, "987");
+        QTest::keyPress(editor, Qt::Key_Escape);
+        QTest::keyRelease(QApplication::focusWidget() ? QApplication::focusWidget() : g, Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        QVERIFY(f->isVisible());
+        QVERIFY(!g->indexWidget(i));
+        QCOMPARE(i.data(Qt::EditRole), antes);
     }
 };
 

@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTreeView>
 #include <QTreeWidget>
@@ -61,7 +62,8 @@ private slots:
 
     void a_su_tamano_data() {
         QTest::addColumn<QString>("nombre");
-        for (const char* n : {"FrmDb", "FrmEmp", "FrmConfRet", "FrmVend", "FrmVentas", "FrmMovInv", "FrmTransInv", "FrmCli", "FrmVentAyuda"})
+        for (const char* n : {"FrmDb", "FrmEmp", "FrmConfRet", "FrmVend", "FrmVentas", "FrmMovInv", "FrmTransInv", "FrmCli", "FrmVentAyuda",
+                              "FrmCtaCont", "FrmDetAsi", "FrmAsientos", "FrmCIngEgr"})
             QTest::newRow(n) << QString::fromLatin1(n);
     }
     void a_su_tamano() {
@@ -81,6 +83,25 @@ private slots:
         QVERIFY(f->width() >= f->fontMetrics().horizontalAdvance(f->windowTitle()) + 100);
         for (const QComboBox* c : f->findChildren<QComboBox*>())
             QVERIFY2(c->sizeHint().width() < 640, qPrintable(c->objectName()));
+        // a report sheet shows its columns and rows whole, its texts uncut
+        for (VistaHoja* v : f->findChildren<VistaHoja*>()) {
+            if (!v->isVisible()) continue;
+            QCOMPARE(v->horizontalScrollBar()->maximum(), 0);
+            QCOMPARE(v->verticalScrollBar()->maximum(), 0);
+            QCOMPARE(textos_cortados(*v), QStringList());
+        }
+        // the form grows with its window: its largest list or sheet takes the room
+        QAbstractItemView* mayor = nullptr;
+        for (QAbstractItemView* v : f->findChildren<QAbstractItemView*>())
+            if (v->isVisible() && v->window() == f.get() && !qobject_cast<QComboBox*>(v->parentWidget()) &&
+                (!mayor || v->width() * v->height() > mayor->width() * mayor->height()))
+                mayor = v;
+        if (mayor) {
+            const QSize antes = mayor->size();
+            f->resize(f->size() + QSize(200, 150));
+            QCoreApplication::processEvents();
+            QVERIFY2(mayor->width() > antes.width() || mayor->height() > antes.height(), qPrintable(mayor->objectName()));
+        }
     }
 
     // The company header at the top right of a report form covers none of its controls, at the
@@ -116,7 +137,7 @@ private slots:
     void listas_con_titulos_data() {
         QTest::addColumn<QString>("nombre");
         for (const char* n : {"FrmCli", "FrmArt", "FrmPro", "FrmVentasDiarias", "FrmDetClientes", "FrmDetProv", "FrmRepAuditoria",
-                              "FrmMM", "FrmAlmacen", "FrmIva", "FrmTipoDoc", "FrmVend", "FrmTipoart", "FrmCampus"})
+                              "FrmMM", "FrmAlmacen", "FrmIva", "FrmTipoDoc", "FrmVend", "FrmTipoart", "FrmCampus", "FrmCtaCont", "FrmDetAsi"})
             QTest::newRow(n) << QString::fromLatin1(n);
     }
     void listas_con_titulos() {

@@ -1,5 +1,6 @@
 // The test runner: test_<folder> <Class> [sqlite|mariadb] [QtTest options...]
 #include "core/entorno.h"
+#include "core/ui/delegado_celdas.h"
 #include "core/ui/interfaz.h"
 #include "tests/support/morvel_test.h"
 
@@ -66,6 +67,7 @@ int main(int argc, char** argv)
 
     QApplication app(argc, argv);
     fijar_idioma_programa();
+    instalar_editores_celdas();
     QStringList args = app.arguments();
     if (args.size() < 2 || !prueba::registro().contains(args.at(1))) {
         std::fprintf(stderr, "uso: %s <Clase> [sqlite|mariadb] [opciones de QtTest]\nclases:\n", argv[0]);

@@ -1,0 +1,212 @@
+// The main window's child windows through the real forms and menus, on the demo company: the main
+// window takes the screen and its home page shows its texts whole; a form opens at its own size
+// inside the workspace; a menu entry for a form already open brings that form forward (restored
+// when minimised); closing one window, or a window above it, closes only that one. A date typed
+// into a form's date box is read whole.
+#include "accounting/frm_det_asi.h"
+#include "app/frm_principal.h"
+#include "app/mdi_principal.h"
+#include "core/traspaso.h"
+#include "core/ui/caja_fecha.h"
+#include "core/ui/formularios.h"
+#include "tests/app/empresa_demo_prueba.h"
+#include "tests/support/morvel_test.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDateEdit>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QRect>
+#include <QScreen>
+#include <QTableWidget>
+#include <QTest>
+
+#include <memory>
+
+using namespace morvel;
+using namespace morvel::prueba;
+
+namespace {
+
+QMdiSubWindow* ventana_de(QWidget* f) { return f ? qobject_cast<QMdiSubWindow*>(f->parentWidget()) : nullptr; }
+
+// The window on top of the workspace.
+QWidget* al_frente(MdiPrincipal& m) {
+    const auto l = m.area()->subWindowList(QMdiArea::StackingOrder);
+    return l.isEmpty() ? nullptr : l.last()->widget();
+}
+
+}  // namespace
+
+class PruebaVentanasMdi : public QObject {
+    Q_OBJECT
+    std::unique_ptr<EmpresaPrueba> empresa_;
+    std::unique_ptr<MdiPrincipal> m_;
+    bool maximizada_ = false;
+    QRect geometria_;
+
+private slots:
+    void initTestCase() {
+        empresa_ = abrir_empresa_demo_prueba();
+        m_ = std::make_unique<MdiPrincipal>();
+        maximizada_ = m_->isMaximized();
+        geometria_ = m_->geometry();
+        m_->show();
+        m_->refrescar();
+        m_->habilitar_menus_por_permiso();
+        // the forms below are measured on a laptop's screen
+        m_->setWindowState(Qt::WindowNoState);
+        m_->setGeometry(0, 0, 1366, 768);
+        QCoreApplication::processEvents();
+    }
+    void cleanupTestCase() {
+        m_.reset();  // (without closing the home page, which would end the program)
+        empresa_.reset();
+        fijar_reloj(std::nullopt);
+    }
+    void init() {
+        guion().reiniciar();
+        traspaso() = Traspaso{};
+    }
+    void cleanup() {
+        for (QMdiSubWindow* s : m_->area()->subWindowList())
+            if (s->widget() != FrmPrincipal::instancia()) s->close();
+        QCoreApplication::processEvents();
+        guion().verificar();
+    }
+
+    // The main window takes the screen; the home page's labels show their whole texts.
+    void ventana_principal_entera() {
+        QVERIFY(maximizada_);
+        QCOMPARE(geometria_, QGuiApplication::primaryScreen()->availableGeometry());
+        FrmPrincipal* inicio = FrmPrincipal::instancia();
+        QVERIFY(inicio);
+        for (QLabel* l : inicio->findChildren<QLabel*>()) {
+            if (!l->isVisible() || l->text().isEmpty()) continue;
+            QVERIFY2(l->width() >= l->sizeHint().width(), qPrintable(l->objectName() + QLatin1Char(' ') + l->text()));
+        }
+        QVERIFY(inicio->lblInfo->text().contains(QStringLiteral("Base de Datos: ")));
+    }
+
+    // "Asientos Contables" opens the list at its own size inside the workspace (the home page
+    // stays maximised behind it); "Contabilizar Automáticamente" opens over it; the first entry
+    // again brings the list forward, even minimised; closing one leaves the other open.
+    void entrada_de_menu_trae_el_formulario() {
+        m_->accion("mn_ac")->trigger();
+        QPointer<QWidget> lista = formulario_si_cargado("FrmDetAsi");
+        QVERIFY(lista && lista->isVisible());
+        QMdiSubWindow* sub = ventana_de(lista);
+        QVERIFY(sub);
+        QVERIFY(!sub->isMaximized());
+        QVERIFY(m_->area()->viewport()->rect().contains(sub->geometry()));
+        QVERIFY(lista->width() >= lista->minimumSizeHint().width());
+
+        m_->accion("mn_aca")->trigger();
+        QPointer<QWidget> automatico = formulario_si_cargado("FrmAsiAut");
+        QVERIFY(automatico && automatico->isVisible());
+        QCOMPARE(al_frente(*m_), automatico.data());
+
+        m_->accion("mn_ac")->trigger();
+        QCOMPARE(m_->area()->activeSubWindow(), sub);
+        QCOMPARE(al_frente(*m_), lista.data());
+        int listas = 0;
+        for (QMdiSubWindow* s : m_->area()->subWindowList())
+            if (s->widget() && s->widget()->objectName() == QLatin1String("FrmDetAsi")) ++listas;
+        QCOMPARE(listas, 1);
+
+        sub->showMinimized();
+        m_->accion("mn_aca")->trigger();
+        m_->accion("mn_ac")->trigger();
+        QVERIFY(!sub->isMinimized());
+        QCOMPARE(al_frente(*m_), lista.data());
+
+        ventana_de(automatico)->close();
+        QCoreApplication::processEvents();
+        QVERIFY(!automatico);
+        QVERIFY(lista && lista->isVisible());
+    }
+
+    // A journal entry opened from the list and closed, by its own button or by Escape (whose
+    // release then reaches the list), leaves the list open.
+    void cerrar_el_asiento_deja_la_lista() {
+        m_->accion("mn_ac")->trigger();
+        QPointer<FrmDetAsi> lista = qobject_cast<FrmDetAsi*>(formulario_si_cargado("FrmDetAsi"));
+        QVERIFY(lista);
+        for (const bool escape : {false, true}) {
+            QPointer<QWidget> asiento;
+            guion().responder_modal(
+                [&](QDialog& d) {
+                    asiento = &d;
+                    if (escape) {
+                        QTest::keyPress(&d, Qt::Key_Escape);
+                        QTest::keyRelease(lista->fpAsientos, Qt::Key_Escape);
+                    } else {
+                        d.close();
+                    }
+                    return int(QDialog::Rejected);
+                },
+                QStringLiteral("FrmAsientos"));
+            lista->abrir_asiento(0);
+            guion().verificar();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY(!asiento);
+            QVERIFY(lista && lista->isVisible());
+            QVERIFY(ventana_de(lista) && ventana_de(lista)->isVisible());
+        }
+    }
+
+    // The purchase form closes on Escape, on the key's release. A dialog above it that closes on
+    // the key's press leaves it open: the release that comes to it afterwards was not its key.
+    void dialogo_cerrado_con_escape_deja_la_compra() {
+        QPointer<QWidget> compra = formulario("FrmCompras");
+        QVERIFY(compra);
+        abrir_formulario_hijo(compra, false);
+        QCoreApplication::processEvents();
+        QVERIFY(compra->isVisible());
+        QDialog d;
+        auto* caja = new QLineEdit(&d);
+        d.show();
+        caja->setFocus();
+        QTest::keyPress(caja, Qt::Key_Escape);
+        QVERIFY(!d.isVisible());
+        QTest::keyRelease(compra, Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        QVERIFY(compra && compra->isVisible());
+        // its own Escape still closes it
+        QTest::keyClick(compra, Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        QVERIFY(!compra || !compra->isVisible());
+    }
+
+    // The journal entry's date box, typed in as the user does: 31/02/2026 is refused and the box
+    // keeps its date; 30/12/2026 typed over it is taken as typed, not clamped to 28/12/2026.
+    void fecha_escrita_en_el_asiento() {
+        std::unique_ptr<QWidget> f(formulario("FrmAsientos"));
+        QVERIFY(f);
+        auto* fecha = qobject_cast<CajaFecha*>(f->findChild<QDateEdit*>("DTPFecha"));
+        QVERIFY(fecha);
+        f->show();
+        f->activateWindow();
+        QApplication::setActiveWindow(f.get());
+        QVERIFY(QTest::qWaitForWindowActive(f.get()));
+        fecha->setFocus();
+        const QDate antes = fecha->date();
+        guion().esperar_mensaje(QStringLiteral("\"31/02/2026\" no es una fecha válida"));
+        QTest::keyClicks(fecha, "31/02/2026");
+        QTest::keyClick(fecha, Qt::Key_Return);
+        guion().verificar();
+        QCOMPARE(fecha->date(), antes);
+        fecha->setFocus();
+        QTest::keyClicks(fecha, "30/12/2026");
+        QCOMPARE(fecha->date(), QDate(2026, 12, 30));
+        QCOMPARE(fecha->text(), QStringLiteral("30/12/2026"));
+    }
+};
+
+MORVEL_TEST_DB(PruebaVentanasMdi)
+#include "prueba_ventanas_mdi.moc"
