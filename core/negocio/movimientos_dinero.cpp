@@ -151,26 +151,14 @@ CodigoRechazado revisar_codigos_movimiento_dinero(Conexion& c, const MovimientoD
     // The account or cash box: a Null one is none; an empty text names none and is refused.
     if (tiene_columna(m.encabezado, QStringLiteral("banco"))) {
         const QVariant banco = valor_columna(m.encabezado, QStringLiteral("banco"));
-        if (!banco.isNull()) {
+        const bool nulo = banco.isNull() || (banco.metaType().id() == QMetaType::QString && banco.toString().isNull());
+        if (!nulo) {
             CodigoRequerido k = codigo_requerido(QStringLiteral("cuenta bancaria o caja"), true, QStringLiteral("cuentas_bancarias"),
                                                  {QStringLiteral("codigo")}, {banco});
             k.falta = QStringLiteral("Debe especificar la cuenta bancaria o caja del movimiento");
             codigos.push_back(k);
         }
     }
-    // The party, when one is named.
-    const QVariant codcli = valor_columna(m.encabezado, QStringLiteral("codcli"));
-    if (!codcli.isNull() && !codcli.toString().trimmed().isEmpty())
-        codigos.push_back(codigo_requerido(QStringLiteral("cliente"), false, QStringLiteral("clientes"),
-                                           {QStringLiteral("tipo"), QStringLiteral("codigo")},
-                                           {valor_columna(m.encabezado, QStringLiteral("tipo")).toString(), codcli}));
-    codigos.push_back(codigo_opcional(QStringLiteral("proveedor"), false, QStringLiteral("proveedor"), {QStringLiteral("codprov")},
-                                      {valor_columna(m.encabezado, QStringLiteral("codprov"))}));
-    CodigoRequerido trabajador = codigo_opcional(QStringLiteral("trabajador"), false, QStringLiteral("trabajador"),
-                                                 {QStringLiteral("id_trabajador")},
-                                                 {valor_columna(m.encabezado, QStringLiteral("id_trabajador"))});
-    trabajador.cero_es_vacio = true;
-    codigos.push_back(trabajador);
     return revisar_codigos(c, codigos);
 }
 

@@ -41,9 +41,9 @@ struct MovimientoDinero {
 QString tabla_encabezado_movimiento(ClaseMovimiento clase);
 QString tabla_renglones_movimiento(ClaseMovimiento clase);
 
-// The codes the header names: the account or cash box (`banco`, "La cuenta bancaria o caja "X"
-// no existe"; an empty text is refused, Null is none) and the client, supplier or worker when one
-// is named. escribir_movimiento_dinero refuses the first (CodigoNoValido) before it writes.
+// The account or cash box the header names (`banco`): "La cuenta bancaria o caja "X" no existe";
+// an empty text is refused, Null is none. escribir_movimiento_dinero refuses it (CodigoNoValido)
+// before it writes.
 struct CodigoRechazado;
 CodigoRechazado revisar_codigos_movimiento_dinero(Conexion& c, const MovimientoDinero& m);
 
