@@ -120,7 +120,6 @@ QString guardar_cuenta_bancaria(Conexion& c, const CuentaBancaria& cta)
     // The bank, when one is chosen, is one of the list.
     CodigoRequerido banco = codigo_opcional(QStringLiteral("banco"), false, QStringLiteral("bancos"), {QStringLiteral("id_banco")},
                                             {cta.id_banco}, QStringLiteral("cmbCB"));
-    banco.cero_es_vacio = true;
     exigir_codigos(c, {banco});
     const QVariantList valores{cta.caja ? int(sesion().dialecto_verdadero) : 0,
                                cta.cc_banco, cta.descripcion, cta.id_banco, cta.porc_tc, cta.porc_td, cta.porc_islr,

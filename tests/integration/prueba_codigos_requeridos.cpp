@@ -1,18 +1,23 @@
-// The codes a save refers to, on both back ends: each main save (sales and purchase documents,
-// stock movements and transfers, journal entries, money movements, articles and clients) driven
-// once with the code left empty and once with a code that does not exist is refused before it
-// writes, with a Spanish message naming the field or the code, never with the database's own
-// refusal, and leaves no row behind.
+// The codes a save refers to, on both back ends: each main save (sales, purchase and import
+// documents, receiving notes, stock movements and transfers, journal entries, money movements,
+// articles, clients, workers, cost centres and bank accounts) driven once with the code left
+// empty and once with a code that does not exist is refused before it writes, with a Spanish
+// message naming the field or the code, never with the database's own refusal, and leaves no
+// row behind; where an empty code means none, the record is saved.
 #include "accounting/asientos_manuales.h"
+#include "accounting/centros_costo.h"
 #include "core/db/conexion.h"
 #include "core/db/unidad_trabajo.h"
 #include "core/negocio/movimientos_dinero.h"
 #include "core/rutinas/codigos_requeridos.h"
+#include "finance/cuentas_banco.h"
 #include "inventory/movimientos_manuales.h"
 #include "inventory/transferencias.h"
 #include "masters/articulos.h"
 #include "masters/clientes.h"
+#include "payroll/trabajadores.h"
 #include "purchases/guardar_compra.h"
+#include "purchases/notas_recepcion.h"
 #include "sales/guardar_venta.h"
 #include "tests/purchases/apoyo_compras.h"
 #include "tests/sales/apoyo_ventas.h"
@@ -42,7 +47,7 @@ QString caja_de(const std::function<void()>& guardar)
     return guion().cajas().isEmpty() ? QString() : guion().cajas().last().texto;
 }
 
-// The refusal a plain save threw.
+// The refusal a plain save threw ("guardado" when it saved).
 QString rechazo_de(const std::function<void()>& guardar)
 {
     filas_antes = filas_tabla();
@@ -58,20 +63,8 @@ QString rechazo_de(const std::function<void()>& guardar)
 
 DocumentoVenta factura_venta(const QString& cliente, std::vector<RenglonVenta> renglones)
 {
-    DocumentoVenta doc;
-    EncabezadoVenta& e = doc.encabezado;
-    e.tipo_doc = e.tipo_doca = QStringLiteral("FV");
-    e.tipo = QStringLiteral("J");
-    e.codcli = cliente;
-    e.fecha_emision = e.fecha_iva = e.fecha_islr = e.fecha_islr2 = kHoy;
-    e.fecha_vence = kHoy.addDays(30);
-    e.direccion = QStringLiteral("Av. Bolívar");
-    doc.renglones = std::move(renglones);
-    TasasIva tasas(kHoy);
-    const TotalesVenta t = calcular_totales_venta(doc.renglones, EntradaTotales{}, tasas);
-    e.subtotal = t.base;
-    e.tiva = t.iva;
-    e.total = t.total;
+    DocumentoVenta doc = documento_venta_prueba(QStringLiteral("FV"), std::move(renglones));
+    doc.encabezado.codcli = cliente;
     return doc;
 }
 
@@ -122,6 +115,53 @@ std::map<QString, Caso> casos()
                                  op.formulario = nullptr;
                                  return caja_de([&] { QVERIFY(!guardar_compra(doc, op).guardado); });
                              }};
+    r["importación proveedor"] = {QStringLiteral("enccompra"), [](const QString& codigo) {
+                                      preparar_compras();
+                                      DocumentoCompra doc = compra(QStringLiteral("FC"), QStringLiteral("I-1"),
+                                                                   {renglon_compra(QStringLiteral("A1"), 1, 200, "A")});
+                                      doc.e.codprov = codigo;
+                                      OpcionesGuardarCompra op;
+                                      op.importacion = true;
+                                      op.tasa_iva_general_apertura = 16;
+                                      return caja_de([&] { QVERIFY(!guardar_compra(doc, op).guardado); });
+                                  }};
+    r["nota de recepción"] = {QStringLiteral("enccompra"), [](const QString& codigo) {
+                                  const DatosCompras d = preparar_compras();
+                                  NotaRecepcion n;
+                                  n.tipo_doc = QStringLiteral("NR");
+                                  n.numero = QString::fromLatin1(kNumeroNuevoNota);
+                                  n.codprov = codigo;
+                                  n.fecha = kDiaCompra;
+                                  RenglonNotaRecepcion l;
+                                  l.codart = QStringLiteral("A1");
+                                  l.desc_art = QStringLiteral("Artículo A1");
+                                  l.tipo_iva = QStringLiteral("A");
+                                  l.cantidad = 2;
+                                  l.almacen = d.almacen;
+                                  n.renglones = {l};
+                                  return rechazo_de([&] { guardar_nota(n); });
+                              }};
+    r["trabajador"] = {QStringLiteral("trabajador"), [](const QString& codigo) {
+                           preparar_compras();
+                           Trabajador t;
+                           t.cedula = QStringLiteral("12345678");
+                           t.nombre = QStringLiteral("Rosa");
+                           t.apellido = QStringLiteral("Paz");
+                           t.tipotrabajador = codigo.isEmpty() ? -1 : codigo.toInt();
+                           return rechazo_de([&] { guardar_trabajador(conexion(), t); });
+                       }};
+    r["centro de costo"] = {QStringLiteral("centro_costo"), [](const QString& codigo) {
+                                preparar_compras();
+                                return rechazo_de([&] { guardar_centro_costo(conexion(), 0, QStringLiteral("Planta"), codigo.toInt()); });
+                            }};
+    r["cuenta bancaria"] = {QStringLiteral("cuentas_bancarias"), [](const QString& codigo) {
+                                preparar_compras();
+                                CuentaBancaria cta;
+                                cta.codigo = QStringLiteral("B-1");
+                                cta.descripcion = QStringLiteral("Banco Uno");
+                                cta.id_banco = codigo.isEmpty() ? QVariant() : QVariant(codigo.toInt());
+                                return rechazo_de([&] { guardar_cuenta_bancaria(conexion(), cta); });
+                            }};
     r["compra artículo"] = {QStringLiteral("enccompra"), [](const QString& codigo) {
                                 preparar_compras();
                                 DocumentoCompra doc = compra(QStringLiteral("FC"), QStringLiteral("F-2"),
@@ -216,7 +256,7 @@ std::map<QString, Caso> casos()
                         DetallesCliente det;
                         if (codigo.isEmpty()) {
                             // an empty zone is none: that client is saved
-                            filas_antes = filas_tabla() + 1;
+                            filas_antes = filas_tabla();
                             return guardar_cliente(d, det, true, QStringLiteral("Clientes"), nullptr) ? QStringLiteral("guardado")
                                                                                                      : QStringLiteral("no guardado");
                         }
@@ -254,6 +294,17 @@ private slots:
         fila("compra sin proveedor", "compra proveedor", "", QStringLiteral("Debe especificar un proveedor"));
         fila("compra proveedor desconocido", "compra proveedor", "P999", QStringLiteral("El proveedor \"P999\" no existe"));
         fila("compra artículo desconocido", "compra artículo", "ZZ9", QStringLiteral("El producto \"ZZ9\" del renglón 2 no existe"));
+        fila("importación sin proveedor", "importación proveedor", "", QStringLiteral("Debe especificar un proveedor"));
+        fila("importación proveedor desconocido", "importación proveedor", "P999", QStringLiteral("El proveedor \"P999\" no existe"));
+        fila("nota de recepción sin proveedor", "nota de recepción", "", QStringLiteral("Debe especificar un proveedor"));
+        fila("nota de recepción proveedor desconocido", "nota de recepción", "P999",
+             QStringLiteral("El proveedor \"P999\" no existe"));
+        fila("trabajador sin tipo", "trabajador", "", QStringLiteral("Debe especificar un tipo de empleado"));
+        fila("trabajador tipo desconocido", "trabajador", "99", QStringLiteral("El tipo de empleado \"99\" no existe"));
+        fila("centro de costo sin tipo", "centro de costo", "", QStringLiteral("Debe especificar una tipo de centro de costo"));
+        fila("centro de costo tipo desconocido", "centro de costo", "99", QStringLiteral("El tipo de centro de costo no existe"));
+        fila("cuenta bancaria sin banco", "cuenta bancaria", "", QStringLiteral("guardado"));
+        fila("cuenta bancaria banco desconocido", "cuenta bancaria", "99", QStringLiteral("El banco \"99\" no existe"));
         fila("movimiento sin artículo", "movimiento de inventario", "",
              QStringLiteral("Debe colocar productos para poder procesar el movimiento"));
         fila("movimiento artículo desconocido", "movimiento de inventario", "ZZ9",
@@ -286,8 +337,8 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         QCOMPARE(texto, mensaje);
-        // nothing of a refused save is left (a saved client is its one row)
-        QCOMPARE(filas_tabla(), filas_antes);
+        // nothing of a refused save is left (a saved record is its one row)
+        QCOMPARE(filas_tabla(), filas_antes + (mensaje == QLatin1String("guardado") ? 1 : 0));
         guion().verificar();
     }
 };
