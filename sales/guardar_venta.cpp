@@ -831,6 +831,12 @@ bool validar_documento_venta(DocumentoVenta& doc, ContextoValidacionVenta& c, co
     // 6. seller
     if (c.vendedor_obligatorio && !c.vendedor_elegido)
         return parar(QStringLiteral("Debe especificar un vendedor"));
+    // the type and the client exist before anything is asked of the client
+    if (const CodigoRechazado r = revisar_codigos_venta(e.tipo_doc, e.tipo, e.codcli, {})) {
+        parar(r.mensaje);
+        enfocar_campo(c.formulario, r.campo);
+        return false;
+    }
     const QString clave_cliente = e.tipo + QStringLiteral(" ") + e.codcli;
     // 7. client advances
     if (leer_opcion_empresa(QStringLiteral("val_ant")) && op.nuevo) {
@@ -939,7 +945,7 @@ bool validar_documento_venta(DocumentoVenta& doc, ContextoValidacionVenta& c, co
     // 20. lines
     if (doc.renglones.empty() || doc.renglones.front().codigo.trimmed().isEmpty())
         return parar(QStringLiteral("La factura no tiene productos por favor chequee "));
-    // the codes the document refers to exist
+    // the lines' articles exist (and still the type and the client)
     if (const CodigoRechazado r = revisar_codigos_venta(doc)) {
         parar(r.mensaje);
         enfocar_campo(c.formulario, r.campo);
