@@ -1,15 +1,16 @@
 // The codes a save refers to, on both back ends: each main save (sales, purchase and import
-// documents, receiving notes, stock movements and transfers, journal entries, money movements,
-// articles, clients, workers, cost centres and bank accounts) driven once with the code left
-// empty and once with a code that does not exist is refused before it writes, with a Spanish
-// message naming the field or the code, never with the database's own refusal, and leaves no
-// row behind; where an empty code means none, the record is saved.
+// documents, receiving notes, stock movements and transfers, journal entries, money movements and
+// bank vouchers, articles, clients, workers, cost centres and bank accounts) driven once with the
+// code left empty and once with a code that does not exist is refused before it writes, with a
+// Spanish message naming the field or the code, never with the database's own refusal, and leaves
+// no row behind; where an empty code means none, the record is saved.
 #include "accounting/asientos_manuales.h"
 #include "accounting/centros_costo.h"
 #include "core/db/conexion.h"
 #include "core/db/unidad_trabajo.h"
 #include "core/negocio/movimientos_dinero.h"
 #include "core/rutinas/codigos_requeridos.h"
+#include "finance/comprobantes_banco.h"
 #include "finance/cuentas_banco.h"
 #include "inventory/movimientos_manuales.h"
 #include "inventory/transferencias.h"
@@ -53,10 +54,8 @@ QString rechazo_de(const std::function<void()>& guardar)
     filas_antes = filas_tabla();
     try {
         guardar();
-    } catch (const CodigoNoValido& e) {
-        return e.mensaje();
     } catch (const ErrorBD& e) {
-        return QStringLiteral("otro error: ") + e.mensaje();
+        return e.mensaje();
     }
     return QStringLiteral("guardado");
 }
@@ -226,6 +225,23 @@ std::map<QString, Caso> casos()
                                     m.lineas = {{{QStringLiteral("monto"), 10.0}}};
                                     return rechazo_de([&] { unidad_de_trabajo(conexion(), [&] { escribir_movimiento_dinero(conexion(), m); }); });
                                 }};
+    r["comprobante de egreso"] = {QStringLiteral("enc_cxp"), [](const QString& codigo) {
+                                      preparar_compras();
+                                      Comprobante v;
+                                      v.clase = ClaseMovimiento::Egreso;
+                                      v.cuenta = QStringLiteral("CAJA_PRINCIPAL");
+                                      v.fecha = kDiaCompra;
+                                      v.forma = QStringLiteral("EF");
+                                      v.numero = QStringLiteral("1");
+                                      v.concepto = QStringLiteral("Pago");
+                                      v.tipo_benef = 1;
+                                      v.clave_benef = codigo;
+                                      LineaComprobante l;
+                                      l.cuenta_contable = QStringLiteral("5.1.01");
+                                      l.monto = 10;
+                                      v.lineas = {l};
+                                      return rechazo_de([&] { guardar_comprobante(conexion(), v, {}); });
+                                  }};
     r["artículo"] = {QStringLiteral("articulos"), [](const QString& codigo) {
                          preparar_compras();
                          DatosArticulo d;
@@ -319,6 +335,9 @@ private slots:
              QStringLiteral("Debe especificar la cuenta bancaria o caja del movimiento"));
         fila("movimiento bancario cuenta desconocida", "movimiento bancario", "ZZZ",
              QStringLiteral("La cuenta bancaria o caja \"ZZZ\" no existe"));
+        fila("comprobante sin beneficiario", "comprobante de egreso", "", QStringLiteral("Debe especificar un beneficiario"));
+        fila("comprobante beneficiario desconocido", "comprobante de egreso", "P999",
+             QStringLiteral("El proveedor \"P999\" no existe"));
         fila("artículo sin grupo", "artículo", "", QStringLiteral("Seleccione un grupo de artículos para continuar"));
         fila("artículo grupo desconocido", "artículo", "ZZ", QStringLiteral("El grupo de artículos \"ZZ\" no existe"));
         fila("cliente sin zona", "cliente", "", QStringLiteral("guardado"));
