@@ -1,5 +1,7 @@
 #include "accounting/asientos_manuales.h"
 
+#include "core/rutinas/codigos_requeridos.h"
+
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/db/unidad_trabajo.h"
@@ -41,6 +43,13 @@ ControlFechaAsiento controlar_fecha_asiento(const QDate& fecha, bool solo_period
 
 NumeroAsiento guardar_asiento_manual(Conexion& c, const AsientoManual& a) {
     const bool nuevo = a.numero == kAsientoNuevo;
+    // Each line's account is one of the chart before anything is written.
+    {
+        QStringList cuentas;
+        for (const LineaAsientoManual& l : a.lineas) cuentas << l.cuenta;
+        exigir(revisar_codigos_renglones(c, QStringLiteral("cuenta contable"), true, QStringLiteral("plan_cuentas"),
+                                         QStringLiteral("codigo"), cuentas, QStringLiteral("FpAsientos")));
+    }
     // Cost centres by description, read before the unit (a description no centre has is none).
     std::vector<QVariant> centros;
     for (const LineaAsientoManual& l : a.lineas) {

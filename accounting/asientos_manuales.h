@@ -52,7 +52,9 @@ ControlFechaAsiento controlar_fecha_asiento(const QDate& fecha, bool solo_period
 
 // Saves the entry in one unit of work with its audit row: a new one is numbered by the
 // journal writer; a stored one keeps its number and day sequence. Returns its numbering.
-// Errors reach the caller and leave nothing written.
+// A line without an account or with one the chart does not hold is refused first
+// (CodigoNoValido: "La cuenta contable "X" del renglón 2 no existe"). Errors reach the caller and
+// leave nothing written.
 NumeroAsiento guardar_asiento_manual(Conexion& c, const AsientoManual& a);
 // Deletes the entry with id `id` and releases its documents, in one unit of work with its
 // audit row. False when no entry has that id.

@@ -1,5 +1,7 @@
 #include "accounting/centros_costo.h"
 
+#include "core/rutinas/codigos_requeridos.h"
+
 #include "core/rutinas/signo_documento.h"
 #include "core/db/columnas.h"
 #include "core/db/conexion.h"
@@ -272,6 +274,12 @@ bool leer_centro_costo(Conexion& c, int id, QString& descripcion) {
 }
 
 int guardar_centro_costo(Conexion& c, int codigo, const QString& descripcion, int tipo) {
+    CodigoRequerido del_tipo = codigo_requerido(QStringLiteral("tipo de centro de costo"), false, QStringLiteral("tipo_centro_costo"),
+                                                {QStringLiteral("tcc_id")}, {tipo});
+    del_tipo.falta = QStringLiteral("Debe especificar una tipo de centro de costo");
+    del_tipo.no_existe = QStringLiteral("El tipo de centro de costo no existe");
+    del_tipo.cero_es_vacio = true;
+    exigir_codigos(c, {del_tipo});
     return unidad_de_trabajo(c, [&] {
         int id = codigo;
         if (id != 0 && c.ejecutar(QStringLiteral("UPDATE centro_costo SET descripcion = ? WHERE cc_id = ? AND tcc_id = ?"),

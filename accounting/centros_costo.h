@@ -28,7 +28,8 @@ std::vector<ItemCodigo> listar_centros_costo(Conexion& c, int tipo);
 // The description of centre `id`; false when there is none.
 bool leer_centro_costo(Conexion& c, int id, QString& descripcion);
 // Renames centre `codigo` of type `tipo`; when none matches, inserts it (code 0: the highest
-// code + 1, or 1). Returns the code.
+// code + 1, or 1). Returns the code. A type that does not exist is refused first (CodigoNoValido:
+// "El tipo de centro de costo no existe").
 int guardar_centro_costo(Conexion& c, int codigo, const QString& descripcion, int tipo);
 void eliminar_centro_costo(Conexion& c, int id);
 

@@ -1,5 +1,7 @@
 #include "accounting/frm_asientos.h"
 
+#include "core/rutinas/codigos_requeridos.h"
+
 #include "accounting/asientos_manuales.h"
 #include "accounting/impresion_asiento.h"
 #include "config/servicio_monedas.h"
@@ -393,6 +395,9 @@ void FrmAsientos::guardar_asiento() {
         const NumeroAsiento n = guardar_asiento_manual(conexion(), a);
         txtNumero->setText(n.numero);
         txtidasi->setText(QString::number(n.id));
+    } catch (const CodigoNoValido& e) {
+        mostrar_rechazo(e, this);
+        return;
     } catch (const ErrorBD& e) {
         // Nothing was stored: a new entry stays new, so that a second try numbers it again.
         mostrar_advertencia(QString(), e.mensaje());

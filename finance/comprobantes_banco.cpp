@@ -1,5 +1,7 @@
 #include "finance/comprobantes_banco.h"
 
+#include "core/rutinas/codigos_requeridos.h"
+
 #include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
 #include "core/db/procedimientos.h"
@@ -197,7 +199,31 @@ QString validar_comprobante(const Comprobante& v)
         return QStringLiteral("Debe especificar un numero de movimiento");
     if (v.clave_benef.trimmed().isEmpty())
         return QStringLiteral("Debe especificar un beneficiario");
-    return {};
+    // the account and the beneficiary are ones the company has
+    const QString clave = v.clave_benef.trimmed();
+    std::vector<CodigoRequerido> codigos{codigo_requerido(QStringLiteral("cuenta bancaria o caja"), true, QStringLiteral("cuentas_bancarias"),
+                                                          {QStringLiteral("codigo")}, {v.cuenta})};
+    switch (v.tipo_benef) {
+    case 0:
+        codigos.push_back(codigo_requerido(QStringLiteral("cliente"), false, QStringLiteral("clientes"),
+                                           {QStringLiteral("tipo"), QStringLiteral("codigo")}, {clave.left(1), clave.mid(2)}));
+        break;
+    case 1:
+        codigos.push_back(codigo_requerido(QStringLiteral("proveedor"), false, QStringLiteral("proveedor"), {QStringLiteral("codprov")},
+                                           {clave}));
+        break;
+    case 2:
+        codigos.push_back(codigo_requerido(QStringLiteral("trabajador"), false, QStringLiteral("trabajador"),
+                                           {QStringLiteral("id_trabajador")}, {clave}));
+        break;
+    case 3:
+        codigos.push_back(codigo_requerido(QStringLiteral("beneficiario"), false, QStringLiteral("beneficiarios"),
+                                           {QStringLiteral("benef_id")}, {clave}));
+        break;
+    default:
+        break;
+    }
+    return revisar_codigos(conexion(), codigos).mensaje;
 }
 
 void marcar_cheque_usado(Conexion& c, const QString& cuenta, const QString& numero)

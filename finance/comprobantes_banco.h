@@ -58,7 +58,9 @@ struct Comprobante {
 
 double total_comprobante(const Comprobante& v);
 
-// The refusal text of a voucher before it is saved; empty when it may be saved.
+// The refusal text of a voucher before it is saved; empty when it may be saved. Besides the
+// fields left empty, an account or a beneficiary (of its kind) the company does not have:
+// "La cuenta bancaria o caja "X" no existe", "El proveedor "X" no existe".
 QString validar_comprobante(const Comprobante& v);
 
 struct ComprobanteGuardado {

@@ -1,5 +1,7 @@
 #include "finance/cuentas_banco.h"
 
+#include "core/rutinas/codigos_requeridos.h"
+
 #include "core/db/columnas.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
@@ -115,6 +117,10 @@ QString validar_cuenta_bancaria(const CuentaBancaria& cta, const QString& nombre
 
 QString guardar_cuenta_bancaria(Conexion& c, const CuentaBancaria& cta)
 {
+    // The bank, when one is chosen, is one of the list.
+    CodigoRequerido banco = codigo_opcional(QStringLiteral("banco"), false, QStringLiteral("bancos"), {QStringLiteral("id_banco")},
+                                            {cta.id_banco}, QStringLiteral("cmbCB"));
+    exigir_codigos(c, {banco});
     const QVariantList valores{cta.caja ? int(sesion().dialecto_verdadero) : 0,
                                cta.cc_banco, cta.descripcion, cta.id_banco, cta.porc_tc, cta.porc_td, cta.porc_islr,
                                cta.monto_tr.isNull() ? QVariant(0.0) : cta.monto_tr, cta.min_ob, cta.min_bs, cta.porc_ob,

@@ -36,7 +36,8 @@ std::optional<CuentaBancaria> leer_cuenta_bancaria(Conexion& c, const QString& c
 // The refusal of an account before it is saved (code, description, bank); empty when it may be.
 QString validar_cuenta_bancaria(const CuentaBancaria& cta, const QString& nombre_banco);
 // Updates the account with that code or, when none has it, inserts it. Gives the audit word
-// ("Modificó" or "Registró"). A failing update throws: it never falls through to the insert.
+// ("Modificó" or "Registró"). A failing update throws: it never falls through to the insert. A bank
+// that the list does not hold is refused first (CodigoNoValido: "El banco "X" no existe").
 QString guardar_cuenta_bancaria(Conexion& c, const CuentaBancaria& cta);
 // Deletes the account; the database refuses it while movements, statement balances or cheques
 // name it (ErrorBD).

@@ -1,5 +1,7 @@
 #include "finance/frm_ctas_bancarias.h"
 
+#include "core/rutinas/codigos_requeridos.h"
+
 #include "config/servicio_monedas.h"
 #include "core/ajustes_empresa.h"
 #include "core/contexto_menu.h"
@@ -225,6 +227,9 @@ void FrmCtasBancarias::guardar()
     QString accion;
     try {
         accion = guardar_cuenta_bancaria(conexion(), cta);
+    } catch (const CodigoNoValido& e) {
+        mostrar_rechazo(e, this);
+        return;
     } catch (const ErrorBD& e) {
         // reported, and the form stays open: nothing was written
         mostrar_advertencia(QString(), e.mensaje());

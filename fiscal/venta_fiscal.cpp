@@ -242,6 +242,17 @@ bool revisar_venta_fiscal(VentaFiscal& v, RevisionVentaFiscal& r, const QObject*
         return parar(QStringLiteral("Verifique los datos del cliente"));
     if (v.direccion.trimmed().isEmpty())
         return parar(QStringLiteral("Verifique la dirección fiscal"));
+    // the type, the client and the lines' articles exist
+    {
+        QStringList articulos;
+        for (const RenglonVentaFiscal& x : v.renglones_guardables())
+            articulos << x.codigo.trimmed();
+        if (const CodigoRechazado rechazo = revisar_codigos_venta(tipo, v.cliente_tipo, v.cliente, articulos)) {
+            parar(rechazo.mensaje);
+            enfocar_campo(formulario, rechazo.campo);
+            return false;
+        }
+    }
     // 19. a document discount needs the supervisor's key
     if (v.descuento_numerico) {
         if (v.porcentaje_descuento < 0 || v.porcentaje_descuento > 100)

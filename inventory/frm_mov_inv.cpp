@@ -802,6 +802,9 @@ void FrmMovInv::guardar_inventario() {
         mi_id_ = guardar_movimiento_manual(m);
         almacen_ = m.almacen;
         signo_ = m.signo;
+    } catch (const CodigoNoValido& e) {
+        mostrar_rechazo(e, this);
+        return;
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
         return;

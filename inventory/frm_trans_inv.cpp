@@ -1,5 +1,7 @@
 #include "inventory/frm_trans_inv.h"
 
+#include "core/rutinas/codigos_requeridos.h"
+
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
@@ -288,6 +290,9 @@ void FrmTransInv::Guardar() {
     ResultadoTransferencia r;
     try {
         r = guardar_transferencia(t);
+    } catch (const CodigoNoValido& e) {
+        mostrar_rechazo(e, this);
+        return;
     } catch (const RechazoInventario& e) {
         mostrar_advertencia(e.mensaje());
         return;

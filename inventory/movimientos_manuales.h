@@ -9,6 +9,8 @@
 // redating rewrite the stored stock (articulos.existencia) of the articles the movement carries.
 #pragma once
 
+#include "core/rutinas/codigos_requeridos.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -128,6 +130,12 @@ QString movimiento_con_documento(const QString& tipo_doc, const QString& numero,
 // Writes the header and every line in one transaction with the audit row ("Registró" or
 // "Modificó"); returns the movement's number. The lines must all carry an article.
 int guardar_movimiento_manual(const MovimientoManual& m);
+// The codes a movement refers to, which guardar_movimiento_manual requires before it writes
+// (else it throws CodigoNoValido): the warehouse ("Debe seleccionar una almacén", "El almacén
+// "X" no existe"), the requester when one is named (worker, client or supplier, by the kind) and
+// the article of each line ("Debe colocar productos para poder procesar el movimiento" for a
+// line without one); the refusal names the form's box (cmbAlmacen, txtCodTrab, GridInventario).
+CodigoRechazado revisar_codigos_movimiento(const MovimientoManual& m);
 
 // ---- actions on a saved movement
 // "PROCESADO" and confirmed; the stock of its articles is rewritten; audit "Confirmó".

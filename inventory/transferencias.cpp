@@ -1,5 +1,7 @@
 #include "inventory/transferencias.h"
 
+#include "core/rutinas/codigos_requeridos.h"
+
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/db/unidad_trabajo.h"
@@ -52,6 +54,25 @@ ResultadoTransferencia guardar_transferencia(const TransferenciaInventario& t) {
     if (t.ubicacion_entrada.trimmed().isEmpty())
         throw RechazoInventario(QStringLiteral("Debe seleccionar una ubicación de entrada"));
     Conexion& c = conexion();
+    // The warehouses, the worker and the articles exist before anything is written.
+    {
+        CodigoRequerido salida = codigo_requerido(QStringLiteral("almacén de salida"), false, QStringLiteral("alm_art"),
+                                                  {QStringLiteral("id_alm")}, {t.almacen_salida}, QStringLiteral("cmbAlmSal"));
+        salida.falta = QStringLiteral("Debe seleccionar una almacén de salida");
+        salida.cero_es_vacio = true;
+        CodigoRequerido entrada = codigo_requerido(QStringLiteral("almacén de entrada"), false, QStringLiteral("alm_art"),
+                                                   {QStringLiteral("id_alm")}, {t.almacen_entrada}, QStringLiteral("cmbAlmEnt"));
+        entrada.falta = QStringLiteral("Debe seleccionar una almacén de entrada");
+        entrada.cero_es_vacio = true;
+        CodigoRequerido trabajador = codigo_requerido(QStringLiteral("trabajador"), false, QStringLiteral("trabajador"),
+                                                      {QStringLiteral("id_trabajador")}, {t.trabajador}, QStringLiteral("txtCodTrab"));
+        trabajador.falta = QStringLiteral("Debe seleccionar un(a) trabajador(a)");
+        trabajador.cero_es_vacio = true;
+        exigir_codigos(c, {salida, entrada, trabajador});
+        QStringList articulos;
+        for (const LineaTransferencia& l : t.lineas) articulos << l.codigo;
+        exigir(revisar_articulos_renglones(c, articulos, QStringLiteral("GridInventario")));
+    }
     return unidad_de_trabajo(c, [&] {
         ResultadoTransferencia r;
         r.salida = escribir_mitad(t, t.almacen_salida, -1, t.ubicacion_salida);

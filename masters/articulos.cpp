@@ -313,6 +313,29 @@ void guardar_listas(const DatosArticulo& d, const QString& codigo)
 
 }  // namespace
 
+CodigoRechazado revisar_codigos_articulo(const DatosArticulo& d)
+{
+    Conexion& c = conexion();
+    CodigoRequerido grupo = codigo_requerido(QStringLiteral("grupo de artículos"), false, QStringLiteral("tipoart"),
+                                             {QStringLiteral("codigo")}, {d.gruart}, QStringLiteral("cmbGru"));
+    grupo.falta = QStringLiteral("Seleccione un grupo de artículos para continuar");
+    CodigoRequerido almacen = codigo_opcional(QStringLiteral("almacén"), false, QStringLiteral("alm_art"), {QStringLiteral("id_alm")},
+                                              {d.cod_alm}, QStringLiteral("cmbAlm"));
+    almacen.cero_es_vacio = true;
+    if (CodigoRechazado r = revisar_codigos(c, {grupo, almacen}))
+        return r;
+    QStringList componentes;
+    for (const FilaComponente& f : d.componentes)
+        componentes << f.codigo;
+    if (CodigoRechazado r = revisar_articulos_renglones(c, componentes, QStringLiteral("Lista"), true))
+        return r;
+    QStringList derivados;
+    for (const FilaDerivado& f : d.derivados)
+        derivados << f.codigo;
+    return revisar_codigos_renglones(c, QStringLiteral("producto derivado"), false, QStringLiteral("articulos"),
+                                     QStringLiteral("codigo"), derivados, {}, true);
+}
+
 ResultadoGuardarArticulo guardar_registro_articulo(const DatosArticulo& d, const QString& titulo)
 {
     Conexion& c = conexion();
@@ -335,6 +358,7 @@ ResultadoGuardarArticulo guardar_registro_articulo(const DatosArticulo& d, const
          {QStringLiteral("codigo_barra"), d.codigo_barra, QStringLiteral("Código de Barra")}});
     if (!largo.isEmpty())
         throw ErrorBD(largo);
+    exigir(revisar_codigos_articulo(d));
     return unidad_de_trabajo(c, [&] {
         ResultadoGuardarArticulo r;
         QVariantList v = valores_actualizacion(d);

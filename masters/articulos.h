@@ -9,6 +9,8 @@
 // the routine says otherwise.
 #pragma once
 
+#include "core/rutinas/codigos_requeridos.h"
+
 #include <QDate>
 #include <QString>
 #include <QVariant>
@@ -115,7 +117,11 @@ struct ResultadoGuardarArticulo {
 // `codart` for a new article; appends the change-log copy; writes the audit row ("Registró" /
 // "Modificó", a blank, `titulo`, a blank, the code and a blank); deletes the removed detail rows
 // and stores the lists. Any failure leaves nothing written and reaches the caller.
+// A group the article types do not hold, or a warehouse, kit component or derived product that
+// does not exist, is refused first (CodigoNoValido: "Seleccione un grupo de artículos para
+// continuar", "El grupo de artículos "X" no existe", "El producto "X" del renglón 2 no existe").
 ResultadoGuardarArticulo guardar_registro_articulo(const DatosArticulo& d, const QString& titulo);
+CodigoRechazado revisar_codigos_articulo(const DatosArticulo& d);
 
 // Appends to log_articulos the article's row as it stands, with the user, the workstation and
 // the time. Only the columns both tables share are copied, by name.

@@ -1,5 +1,7 @@
 #include "masters/clientes.h"
 
+#include "core/rutinas/codigos_requeridos.h"
+
 #include "core/ui/clave_supervisor.h"
 #include "core/ui/formularios.h"
 #include "core/ajustes_empresa.h"
@@ -309,6 +311,26 @@ void copiar_a_log(const QString& tabla, const QString& log, const QString& condi
                         v);
 }
 
+CodigoRechazado revisar_codigos_cliente(const DatosCliente& d)
+{
+    auto id = [](const QString& nombre, bool femenino, const QString& tabla, const QString& columna, const QVariant& valor,
+                 const QString& campo) {
+        CodigoRequerido k = codigo_opcional(nombre, femenino, tabla, {columna}, {valor}, campo);
+        k.cero_es_vacio = true;
+        return k;
+    };
+    return revisar_codigos(conexion(), {id(QStringLiteral("profesión"), true, QStringLiteral("profesion"), QStringLiteral("pro_id"),
+                                           d.cod_pro, QStringLiteral("cmbProf")),
+                                        id(QStringLiteral("zona"), true, QStringLiteral("zonas"), QStringLiteral("zon_id"), d.cod_zona,
+                                           QStringLiteral("cmbzona")),
+                                        id(QStringLiteral("vendedor"), false, QStringLiteral("trabajador"),
+                                           QStringLiteral("id_trabajador"), d.id_trab, QStringLiteral("cmbVendedor")),
+                                        id(QStringLiteral("estado"), false, QStringLiteral("estado"), QStringLiteral("est_id"), d.cod_edo,
+                                           QStringLiteral("cmbEdo")),
+                                        id(QStringLiteral("ciudad"), true, QStringLiteral("ciudad"), QStringLiteral("ciu_id"), d.cod_ciu,
+                                           QStringLiteral("cmbciu"))});
+}
+
 bool guardar_cliente(DatosCliente& d, const DetallesCliente& det, bool nuevo, const QString& titulo,
                      const QObject* formulario)
 {
@@ -366,6 +388,15 @@ bool guardar_cliente(DatosCliente& d, const DetallesCliente& det, bool nuevo, co
          {QStringLiteral("observacion"), d.observacion, QStringLiteral("Observación")}});
     if (!largo.isEmpty()) {
         mostrar_advertencia(QString(), largo);
+        return false;
+    }
+    try {
+        if (const CodigoRechazado r = revisar_codigos_cliente(d)) {
+            mostrar_rechazo(r, formulario);
+            return false;
+        }
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
         return false;
     }
 

@@ -117,6 +117,10 @@ QString siguiente_codcli(const QString& base = {});
 // supervisor's authorisation row.
 bool guardar_cliente(DatosCliente& d, const DetallesCliente& det, bool nuevo, const QString& titulo,
                      const QObject* formulario);
+// The chosen profession, zone, seller, state and city exist (an entry removed meanwhile by another
+// workstation is refused naming its box: "La zona "7" no existe"); guardar_cliente runs it.
+struct CodigoRechazado;
+CodigoRechazado revisar_codigos_cliente(const DatosCliente& d);
 
 // Deletes the client of that identity with its audit row; false after a message.
 bool eliminar_cliente(const QString& tipo, const QString& codigo, const QString& titulo, const QObject* formulario);

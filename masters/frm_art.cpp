@@ -1265,6 +1265,8 @@ void FrmArt::guardar_articulo()
         txtCodigo->setText(r.codigo);
         ruta_foto_.clear();
         bloquear_campos(true, 0);
+    } catch (const CodigoNoValido& e) {
+        mostrar_rechazo(e, this);
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
     }

@@ -1,5 +1,7 @@
 #include "masters/frm_ciudad.h"
 
+#include "core/rutinas/codigos_requeridos.h"
+
 #include "core/contexto_menu.h"
 #include "core/db/recordset.h"
 #include "core/permisos.h"
@@ -122,9 +124,17 @@ void FrmCiudad::guardar()
         } else {
             if (cmbEdo->currentIndex() < 0)
                 throw ErrorBD(QStringLiteral("No ha seleccionado el estado"));
+            // the state chosen is still one of the list
+            CodigoRequerido estado = codigo_requerido(QStringLiteral("estado"), false, QStringLiteral("estado"), {QStringLiteral("est_id")},
+                                                      {cmbEdo->currentData()}, QStringLiteral("cmbEdo"));
+            estado.falta = QStringLiteral("No ha seleccionado el estado");
+            exigir_codigos(conexion(), {estado});
             conexion().ejecutar(QStringLiteral("INSERT INTO ciudad (ciu_des, ciu_edo) VALUES (?, ?)"),
                                 {txtDescripcion->text(), cmbEdo->currentData()});
         }
+    } catch (const CodigoNoValido& e) {
+        mostrar_rechazo(e, this);
+        return;
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
         return;
@@ -276,10 +286,17 @@ void frmZonas::guardar()
         if (clave_ != 0)
             conexion().ejecutar(QStringLiteral("UPDATE zonas SET zon_cod = ?, zon_des = ? WHERE zon_id = ?"),
                                 {txtcodigo->text(), txtDescrip->text(), clave_});
-        else
+        else {
+            // the zone's city, when it has one, still exists
+            exigir_codigos(conexion(), {codigo_opcional(QStringLiteral("ciudad"), true, QStringLiteral("ciudad"), {QStringLiteral("ciu_id")},
+                                                        {ciudad_ > 0 ? QVariant(ciudad_) : QVariant()})});
             conexion().ejecutar(QStringLiteral("INSERT INTO zonas (zon_cod, zon_des, zon_ciu) VALUES (?, ?, ?)"),
                                 {txtcodigo->text(), txtDescrip->text(),
                                  ciudad_ > 0 ? QVariant(ciudad_) : QVariant(QMetaType(QMetaType::Int))});
+        }
+    } catch (const CodigoNoValido& e) {
+        mostrar_rechazo(e, this);
+        return;
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
         return;

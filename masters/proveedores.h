@@ -45,6 +45,11 @@ QString siguiente_codprov();
 bool guardar_proveedor(DatosProveedor& d, QTreeWidget* contactos, const std::vector<int>& contactos_eliminados,
                        const QString& titulo, const QObject* formulario);
 
+// The chosen withholding concepts exist (one removed meanwhile is refused naming its box);
+// guardar_proveedor runs it.
+struct CodigoRechazado;
+CodigoRechazado revisar_codigos_proveedor(const DatosProveedor& d);
+
 // Deletes the supplier of that code, with its audit row; false after a message.
 bool eliminar_proveedor(const QString& codprov, const QString& tipo, const QString& codigo, const QString& nombre,
                         const QString& titulo, const QObject* formulario);

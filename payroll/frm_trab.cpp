@@ -1,5 +1,7 @@
 #include "payroll/frm_trab.h"
 
+#include "core/rutinas/codigos_requeridos.h"
+
 #include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
@@ -372,6 +374,9 @@ void FrmTrab::guardar_trabajador()
     const Trabajador t = trabajador_en_pantalla();
     try {
         guardar_trabajador_bd(t);
+    } catch (const CodigoNoValido& e) {
+        mostrar_rechazo(e, this);
+        return;
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QStringLiteral("Ha sucedido el siguiente error ") + e.mensaje());
         return;

@@ -1,5 +1,7 @@
 #include "payroll/trabajadores.h"
 
+#include "core/rutinas/codigos_requeridos.h"
+
 #include "core/archivos_texto.h"
 #include "core/db/columnas.h"
 #include "core/db/conexion.h"
@@ -99,6 +101,16 @@ Trabajador leer_trabajador(const Recordset& rs)
 
 int guardar_trabajador(Conexion& c, const Trabajador& t)
 {
+    // The employee type, job position and shift the worker names (-1: none chosen) exist.
+    const auto catalogo = [](const QString& nombre, const QString& tabla, const QString& columna, int valor, const QString& campo) {
+        return codigo_requerido(nombre, false, tabla, {columna}, {valor < 0 ? QVariant() : QVariant(valor)}, campo);
+    };
+    exigir_codigos(c, {catalogo(QStringLiteral("tipo de empleado"), QStringLiteral("trab_tipo_empleado"), QStringLiteral("id_tipo_e"),
+                                t.tipotrabajador, QStringLiteral("cmbTipot")),
+                       catalogo(QStringLiteral("cargo"), QStringLiteral("trab_cargos"), QStringLiteral("id_cargo"), t.tipocargo,
+                                QStringLiteral("cmbCargo")),
+                       catalogo(QStringLiteral("turno"), QStringLiteral("trab_turno"), QStringLiteral("id_turno"), t.tipoturno,
+                                QStringLiteral("cmbTurno"))});
     const QVariantList comunes{t.cedula, t.nombre, t.apellido, t.direccion, fecha_o_nulo(t.fecha_nac),
                                t.telefono_1, t.telefono_2, t.edo_civil, t.sexo, fecha_o_nulo(t.fecha_ing),
                                fecha_o_nulo(t.fecha_egr), t.cond_laboral,

@@ -34,6 +34,8 @@ struct Trabajador {
 
 // Inserts a new worker (id 0: the highest id + 1, with one row of every additional field that
 // exists) or updates the stored one (every field but the salary). One unit of work; returns the id.
+// A missing or unknown employee type, job position or shift is refused first (CodigoNoValido:
+// "Debe especificar un tipo de empleado", "El cargo "9" no existe").
 int guardar_trabajador(Conexion& c, const Trabajador& t);
 // The first worker whose identity number is the text or, for a whole number, whose id is it.
 std::optional<Trabajador> buscar_trabajador(Conexion& c, const QString& cedula_o_id);

@@ -1,5 +1,7 @@
 #include "purchases/frm_gen_req.h"
 
+#include "core/rutinas/codigos_requeridos.h"
+
 #include "core/ajustes_empresa.h"
 #include "core/contexto_menu.h"
 #include "core/db/conexion.h"
@@ -292,6 +294,9 @@ void FrmGenReq::guardar_requisicion_proveedor() {
     int id = 0;
     try {
         id = morvel::guardar_requisicion_proveedor(d, this);
+    } catch (const CodigoNoValido& e) {
+        mostrar_rechazo(e, this);
+        return;
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
         return;

@@ -1,5 +1,7 @@
 #include "purchases/frm_nr.h"
 
+#include "core/rutinas/codigos_requeridos.h"
+
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
@@ -341,6 +343,10 @@ void FrmNR::guardar_nota() {
     QString numero;
     try {
         numero = morvel::guardar_nota(n);
+    } catch (const CodigoNoValido& ex) {
+        mostrar_rechazo(ex, this);
+        if (ex.campo() == QLatin1String("GridCompras")) fpDetalles->setFocus();
+        return;
     } catch (const ErrorBD& ex) {
         ui().mensaje(TipoMensaje::Critico, sesion().titulo_advertencia, ex.mensaje());
         return;

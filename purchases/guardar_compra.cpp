@@ -453,6 +453,20 @@ void actualizar_ultimo_costo(const QString& articulo, double costo) {
     conexion().intentar(QStringLiteral("UPDATE articulos SET ult_costo = ? WHERE codigo = ?"), {costo, articulo});
 }
 
+CodigoRechazado revisar_codigos_compra(const DocumentoCompra& doc) {
+    QStringList articulos;
+    for (const RenglonCompra& rc : doc.renglones) articulos << rc.codart;
+    return revisar_codigos_compra(doc.e.tipo_doc, doc.e.codprov, articulos);
+}
+
+CodigoRechazado revisar_codigos_compra(const QString& tipo_doc, const QString& codprov, const QStringList& articulos) {
+    Conexion& c = conexion();
+    const CodigoRequerido proveedor = codigo_requerido(QStringLiteral("proveedor"), false, QStringLiteral("proveedor"),
+                                                       {QStringLiteral("codprov")}, {codprov}, QStringLiteral("txtcodprov"));
+    if (CodigoRechazado r = revisar_codigos(c, {tipo_documento_requerido(tipo_doc), proveedor})) return r;
+    return revisar_articulos_renglones(c, articulos, QStringLiteral("GridCompras"), true);
+}
+
 bool validar_compra(DocumentoCompra& doc, const OpcionesGuardarCompra& op, QString& m) {
     EncabezadoCompra& e = doc.e;
     const Sesion& s = sesion();
@@ -529,6 +543,11 @@ bool validar_compra(DocumentoCompra& doc, const OpcionesGuardarCompra& op, QStri
         return rehusar(m, QStringLiteral("Debe Especificar el número del documento aplica"));
     if (e.tipo_doc.trimmed().isEmpty() || (e.tipo_doca.trimmed().isEmpty() && !e.nuevo_automatico()))
         return rehusar(m, QStringLiteral("Debe especificar tipo de documento"));
+    if (const CodigoRechazado r = revisar_codigos_compra(doc)) {
+        rehusar(m, r.mensaje);
+        enfocar_campo(op.formulario, r.campo);
+        return false;
+    }
     // A typed number already stored for the supplier under the type is another document: a new
     // document must not land on it.
     if (!op.documento_cargado && !e.nuevo_automatico() && compra_existe(e.tipo_doc, e.numero, e.codprov))

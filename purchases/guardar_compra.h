@@ -3,6 +3,7 @@
 // IGTF rows, the documents it absorbs, the audit row).
 #pragma once
 
+#include "core/rutinas/codigos_requeridos.h"
 #include "purchases/documento_compra.h"
 
 #include <QDate>
@@ -51,6 +52,13 @@ struct ResultadoGuardarCompra {
 // control-number question is asked. Leaves the header's tax figures computed (and the line
 // rates, under the modality).
 bool validar_compra(DocumentoCompra& doc, const OpcionesGuardarCompra& op, QString& mensaje);
+// The codes the document refers to: its type ("Debe especificar tipo de documento", "El tipo de
+// documento "X" no existe"), its supplier ("Debe especificar un proveedor", "El proveedor "X" no
+// existe") and the article of each line with one ("El producto "X" del renglón 2 no existe"),
+// naming the form's box (cmbtipodoc, txtcodprov, GridCompras). validar_compra runs it.
+CodigoRechazado revisar_codigos_compra(const DocumentoCompra& doc);
+// The same over the values themselves (receiving notes and the other purchase-shaped documents).
+CodigoRechazado revisar_codigos_compra(const QString& tipo_doc, const QString& codprov, const QStringList& articulos);
 
 // The checks, then the transaction. A new document of an automatically numbered type
 // ("(Nuevo)") takes its number and control number inside it; due withholding vouchers take

@@ -1,5 +1,7 @@
 #include "purchases/notas_recepcion.h"
 
+#include "purchases/guardar_compra.h"
+
 #include "core/contexto_menu.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
@@ -68,6 +70,11 @@ void insertar_encabezado(const NotaRecepcion& n, const QString& numero) {
 
 QString guardar_nota(const NotaRecepcion& n) {
     Conexion& c = conexion();
+    {
+        QStringList articulos;
+        for (const RenglonNotaRecepcion& r : n.renglones) articulos << r.codart;
+        exigir(revisar_codigos_compra(n.tipo_doc, n.codprov, articulos));
+    }
     return unidad_de_trabajo(c, [&] {
         bloquear_serie_documento(n.tipo_doc);
         QString numero = n.numero.trimmed();

@@ -1,5 +1,7 @@
 #include "purchases/requisicion_proveedor.h"
 
+#include "core/rutinas/codigos_requeridos.h"
+
 #include "core/ajustes_empresa.h"
 #include "core/db/recordset.h"
 #include "core/db/unidad_trabajo.h"
@@ -174,6 +176,14 @@ int guardar_requisicion_proveedor(const GuardarReqProveedor& d, const QObject* f
     Conexion& c = conexion();
     const QString comentario = texto_columna(d.comentario);
     const QString codprov = d.codprov.trimmed();
+    CodigoRequerido proveedor = codigo_requerido(QStringLiteral("proveedor"), false, QStringLiteral("proveedor"),
+                                                 {QStringLiteral("codprov")}, {codprov}, QStringLiteral("txtcodprov"));
+    proveedor.no_existe = QStringLiteral("El proveedor seleccionado no existe");
+    exigir_codigos(c, {proveedor});
+    QStringList articulos;
+    for (const LineaReqProveedor& l : d.lineas)
+        if (l.sel) articulos << l.codigo;
+    exigir(revisar_articulos_renglones(c, articulos, QStringLiteral("fpReporte"), true));
     return unidad_de_trabajo(c, [&] {
         int id = d.id;
         if (id != 0) {

@@ -831,6 +831,12 @@ bool validar_documento_venta(DocumentoVenta& doc, ContextoValidacionVenta& c, co
     // 6. seller
     if (c.vendedor_obligatorio && !c.vendedor_elegido)
         return parar(QStringLiteral("Debe especificar un vendedor"));
+    // the type and the client exist before anything is asked of the client
+    if (const CodigoRechazado r = revisar_codigos_venta(e.tipo_doc, e.tipo, e.codcli, {})) {
+        parar(r.mensaje);
+        enfocar_campo(c.formulario, r.campo);
+        return false;
+    }
     const QString clave_cliente = e.tipo + QStringLiteral(" ") + e.codcli;
     // 7. client advances
     if (leer_opcion_empresa(QStringLiteral("val_ant")) && op.nuevo) {
@@ -939,6 +945,12 @@ bool validar_documento_venta(DocumentoVenta& doc, ContextoValidacionVenta& c, co
     // 20. lines
     if (doc.renglones.empty() || doc.renglones.front().codigo.trimmed().isEmpty())
         return parar(QStringLiteral("La factura no tiene productos por favor chequee "));
+    // the lines' articles exist (and still the type and the client)
+    if (const CodigoRechazado r = revisar_codigos_venta(doc)) {
+        parar(r.mensaje);
+        enfocar_campo(c.formulario, r.campo);
+        return false;
+    }
     // 21. numbering: a stored or typed number as it stands; a new one is taken by the save.
     if (!op.nuevo) {
         e.numero = c.numero_texto.trimmed().toInt();
@@ -984,6 +996,26 @@ bool validar_documento_venta(DocumentoVenta& doc, ContextoValidacionVenta& c, co
     if (op.abono && !op.nuevo && documento_ya_inventariado(tipo, QString::number(e.numero), clave_cliente, true))
         return parar(QStringLiteral("El documento ya está registrado en inventario\n!No puede ser modificado¡"));
     return true;
+}
+
+CodigoRechazado revisar_codigos_venta(const DocumentoVenta& doc)
+{
+    QStringList articulos;
+    for (const RenglonVenta& r : doc.renglones)
+        articulos << r.codigo;
+    return revisar_codigos_venta(doc.encabezado.tipo_doc, doc.encabezado.tipo, doc.encabezado.codcli, articulos);
+}
+
+CodigoRechazado revisar_codigos_venta(const QString& tipo_doc, const QString& tipo_cliente, const QString& cliente,
+                                      const QStringList& articulos)
+{
+    Conexion& c = conexion();
+    const CodigoRequerido del_cliente = codigo_requerido(QStringLiteral("cliente"), false, QStringLiteral("clientes"),
+                                                         {QStringLiteral("tipo"), QStringLiteral("codigo")},
+                                                         {tipo_cliente, cliente}, QStringLiteral("txtcodcli"));
+    if (CodigoRechazado r = revisar_codigos(c, {tipo_documento_requerido(tipo_doc), del_cliente}))
+        return r;
+    return revisar_articulos_renglones(c, articulos, QStringLiteral("GridVentas"));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1096,6 +1128,9 @@ ResultadoGuardarVenta guardar_documento_venta(DocumentoVenta& doc, const Opcione
     QString accion;
     leer_limites_venta(c);
     try {
+        // A missing or unknown code is refused before anything is written, whoever saves.
+        if (const CodigoRechazado r = revisar_codigos_venta(doc))
+            throw RechazoGuardado(r.mensaje);
         unidad_de_trabajo(c, [&] {
             // A new attempt starts from the document as the form handed it over.
             e = original;

@@ -3,6 +3,7 @@
 // numbers, lines, IGTF, advances, closed documents).
 #pragma once
 
+#include "core/rutinas/codigos_requeridos.h"
 #include "core/traspaso.h"
 #include "sales/documento_venta.h"
 
@@ -170,6 +171,16 @@ struct ContextoValidacionVenta {
     const QObject* formulario = nullptr;  // for the supervisor's audit rows
 };
 bool validar_documento_venta(DocumentoVenta& doc, ContextoValidacionVenta& c, const OpcionesGuardarVenta& op);
+
+// The codes the document refers to, before anything is written: its type ("Debe especificar
+// tipo de documento", "El tipo de documento "X" no existe"), its client ("Debe especificar un
+// cliente", "El cliente "X" no existe") and the article of each line ("El producto "X" del
+// renglón 2 no existe"); the refusal names the form's box (cmbtipodoc, txtcodcli, GridVentas).
+// validar_documento_venta and guardar_documento_venta both run it.
+CodigoRechazado revisar_codigos_venta(const DocumentoVenta& doc);
+// The same over the values themselves (the fiscal-printer form's document).
+CodigoRechazado revisar_codigos_venta(const QString& tipo_doc, const QString& tipo_cliente, const QString& cliente,
+                                      const QStringList& articulos);
 
 // The transaction: header (new documents take their number and control number here, safe
 // against another workstation), work, advances, second header update, IGTF, lines (removed

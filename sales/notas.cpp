@@ -1,5 +1,7 @@
 #include "sales/notas.h"
 
+#include "core/rutinas/codigos_requeridos.h"
+
 #include "sales/documento_venta.h"
 
 #include "core/ajustes_empresa.h"
@@ -125,6 +127,17 @@ QString numerar_compra(const QString& tipo, const QString& proveedor, bool autom
 QString no_encontrado(const QString& tipo, const QString& numero)
 {
     return QStringLiteral("No se encontró el documento ") + tipo + QLatin1Char(' ') + numero.trimmed();
+}
+
+// The note's type and the articles of its lines exist (the party comes from the source).
+CodigoRechazado revisar_codigos_nota(Conexion& c, const DatosNota& n)
+{
+    if (CodigoRechazado r = revisar_codigos(c, {tipo_documento_requerido(n.tipo_doc)}))
+        return r;
+    QStringList articulos;
+    for (const RenglonNota& r : n.renglones)
+        articulos << r.codigo;
+    return revisar_articulos_renglones(c, articulos, QStringLiteral("GridVentas"), true);
 }
 
 ResultadoNota fallo(const ErrorBD& e)
@@ -499,6 +512,7 @@ ResultadoNota registrar_nota_venta(const DatosNota& n)
     const int origen_numero = int(a_numero(n.origen_numero.trimmed()));
     TasasIva tasas(n.fecha);
     try {
+        exigir(revisar_codigos_nota(c, n));
         unidad_de_trabajo(c, [&] {
             res = ResultadoNota{};
             Recordset rs;
@@ -624,6 +638,7 @@ ResultadoNota registrar_nota_compra(const DatosNota& n)
     Conexion& c = conexion();
     TasasIva tasas(n.fecha);
     try {
+        exigir(revisar_codigos_nota(c, n));
         unidad_de_trabajo(c, [&] {
             res = ResultadoNota{};
             Recordset rs;

@@ -1,5 +1,7 @@
 #include "core/negocio/movimientos_dinero.h"
 
+#include "core/rutinas/codigos_requeridos.h"
+
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/negocio/multimonedas.h"
@@ -143,10 +145,28 @@ QString tabla_renglones_movimiento(ClaseMovimiento clase)
     return clase == ClaseMovimiento::Ingreso ? QStringLiteral("ren_cxc") : QStringLiteral("ren_cxp");
 }
 
+CodigoRechazado revisar_codigos_movimiento_dinero(Conexion& c, const MovimientoDinero& m)
+{
+    std::vector<CodigoRequerido> codigos;
+    // The account or cash box: a Null one is none; an empty text names none and is refused.
+    if (tiene_columna(m.encabezado, QStringLiteral("banco"))) {
+        const QVariant banco = valor_columna(m.encabezado, QStringLiteral("banco"));
+        const bool nulo = banco.isNull() || (banco.metaType().id() == QMetaType::QString && banco.toString().isNull());
+        if (!nulo) {
+            CodigoRequerido k = codigo_requerido(QStringLiteral("cuenta bancaria o caja"), true, QStringLiteral("cuentas_bancarias"),
+                                                 {QStringLiteral("codigo")}, {banco});
+            k.falta = QStringLiteral("Debe especificar la cuenta bancaria o caja del movimiento");
+            codigos.push_back(k);
+        }
+    }
+    return revisar_codigos(c, codigos);
+}
+
 int escribir_movimiento_dinero(Conexion& c, const MovimientoDinero& m)
 {
     if (tiene_columna(m.encabezado, QStringLiteral("id_mov")))
         throw std::invalid_argument("el id_mov lo toma el escritor de movimientos");
+    exigir(revisar_codigos_movimiento_dinero(c, m));
     ColumnasMovimiento encabezado = m.encabezado;
     if (!tiene_columna(encabezado, QStringLiteral("usuario"))) {
         const QString& usuario = sesion().usuario_nombre;

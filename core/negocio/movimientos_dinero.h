@@ -41,6 +41,12 @@ struct MovimientoDinero {
 QString tabla_encabezado_movimiento(ClaseMovimiento clase);
 QString tabla_renglones_movimiento(ClaseMovimiento clase);
 
+// The account or cash box the header names (`banco`): "La cuenta bancaria o caja "X" no existe";
+// an empty text is refused, Null is none. escribir_movimiento_dinero refuses it (CodigoNoValido)
+// before it writes.
+struct CodigoRechazado;
+CodigoRechazado revisar_codigos_movimiento_dinero(Conexion& c, const MovimientoDinero& m);
+
 // Writes the header with the next free id_mov (a number another workstation takes first is
 // skipped, never shared), then its lines and currency rows. Returns the id. Throws ErrorBD; call
 // it inside the caller's unit of work.

@@ -175,6 +175,12 @@ private slots:
         vaciar({QStringLiteral("ren_cxc"), QStringLiteral("enc_cxc"), QStringLiteral("ren_cxp"), QStringLiteral("enc_cxp"),
                 QStringLiteral("cb_nro_cheques")});
         sql(QStringLiteral("UPDATE cy_correlativos SET comping = '45', compegr = '0000000041'"));
+        // the client the incomes name and the other payee the transfers name (a voucher refuses a
+        // beneficiary the company does not have)
+        sql(QStringLiteral("DELETE FROM clientes WHERE tipo = 'V' AND codigo = '123'"));
+        sql(QStringLiteral("INSERT INTO clientes (tipo, codigo, razonsocial) VALUES ('V', '123', 'CLIENTE UNO')"));
+        sql(QStringLiteral("DELETE FROM beneficiarios WHERE benef_id = 1"));
+        insertar(QStringLiteral("beneficiarios"), {{"benef_id", 1}, {"benef_descrip", "EMPRESA"}});
     }
     void cleanup() { guion().verificar(); }
 
@@ -837,6 +843,9 @@ private slots:
         f->corregir_comprobante();
         QCOMPARE(texto(QStringLiteral("SELECT comp_egr FROM enc_cxp WHERE id_mov = ?"), {id}), QStringLiteral("0000000099"));
         // the beneficiary: a worker now, the supplier key cleared
+        sql(QStringLiteral("DELETE FROM trabajador WHERE id_trabajador = 7"));
+        sql(QStringLiteral("INSERT INTO trabajador (id_trabajador, nombre, apellido, venezolano, cedula) "
+                           "VALUES (7, 'ANA', 'PEREZ', 'V', '7')"));
         f->cmbClasificacion->setCurrentIndex(2);
         f->txtcodBenef->setText(QStringLiteral("7"));
         f->txtDescBenef->setText(QStringLiteral("ANA PEREZ"));

@@ -513,6 +513,9 @@ private slots:
         // letter B for electronic payments: asked only of natural persons up to a total of 200,000;
         // Yes turns the A lines into B at B's rate, the exempt line keeps its letter
         conexion().ejecutar(QStringLiteral("UPDATE empresa SET iva_tmp = -1"));
+        // the foreign client the cases name (a save refuses a client that does not exist)
+        conexion().ejecutar(QStringLiteral("INSERT INTO clientes (tipo, codigo, razonsocial, direccion) "
+                                           "VALUES ('E', '301234567', 'Eva Ruiz', 'Calle 3')"));
         struct CasoB {
             const char* tipo;
             double exento;

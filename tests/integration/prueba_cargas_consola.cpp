@@ -271,6 +271,8 @@ private slots:
         Conexion& c = e.conexion();
         c.ejecutar("INSERT INTO clientes (tipo, codigo, nombre, juridico, codcli) VALUES ('J', '30123456-7', 'ACME', 1, 'C01'), "
                    "('V', '1111111-1', 'UNO', 0, 'c02')");
+        // the cash box the first payment names (a money movement refuses an account that does not exist)
+        c.ejecutar("INSERT INTO cuentas_bancarias (codigo, descripcion, caja) VALUES ('CAJA', 'CAJA', -1)");
         c.ejecutar(c.es_sqlite() ? "PRAGMA foreign_keys = OFF" : "SET FOREIGN_KEY_CHECKS = 0");
         const auto factura = [&](const char* tipo, int numero, double total, double islr, double tiva, double retenido,
                                  const char* aplica, int numeroa) {

@@ -275,8 +275,9 @@ private slots:
         const int origen = almacen(QStringLiteral("Origen"));
         const int destino = almacen(QStringLiteral("Destino"));
         articulo(QStringLiteral("A"));
+        trabajador();
         movimiento(origen, 1, QDate(2025, 3, 1), QStringLiteral("A"), 5, 4);
-        TransferenciaInventario t{origen, QStringLiteral("Principal"), destino, QStringLiteral("Principal"), kDia, 1, {}, false, {}};
+        TransferenciaInventario t{origen, QStringLiteral("Principal"), destino, QStringLiteral("Principal"), kDia, 7, {}, false, {}};
         LineaTransferencia l;
         l.codigo = QStringLiteral("A");
         l.cantidad = 2;
@@ -334,6 +335,7 @@ private slots:
         const int alm = almacen(QStringLiteral("Principal"));
         articulo(QStringLiteral("A"));
         articulo(QStringLiteral("B"));
+        trabajador();
         const int mov = guardar_movimiento_manual(entrada_inicial(alm));
         Conexion& c = e.conexion();
         c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET nro_asi = '125' WHERE mi_id = ?"), {mov});

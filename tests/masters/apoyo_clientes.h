@@ -31,6 +31,9 @@ inline void preparar_usuario(bool solo_lectura = false)
     c.ejecutar(QStringLiteral("INSERT INTO vendedores (tipo, codigo, nombre, activo, id_clave) "
                               "VALUES ('V', '999', 'SUPERVISOR', -1, ?)"),
                {cifrar_secreto(QStringLiteral("1234"))});
+    // the profession the clients of cliente() name (a save refuses one the list does not hold)
+    c.ejecutar(QStringLiteral("DELETE FROM profesion WHERE pro_id = 1"));
+    c.ejecutar(QStringLiteral("INSERT INTO profesion (pro_id, pro_des) VALUES (1, 'Comerciante')"));
 }
 
 inline DatosCliente cliente(const QString& tipo, const QString& codigo, const QString& razon)

@@ -265,6 +265,32 @@ private slots:
         QCOMPARE(numero_compras(QStringLiteral("SELECT total FROM enccompra")), 1575.3);
     }
 
+    // A supplier left empty or typed with a code no supplier has: the save says so, the focus
+    // goes to the supplier box, and nothing is stored.
+    void proveedor_vacio_o_desconocido_en_el_formulario() {
+        traspaso().documento_mov = QStringLiteral("FI");
+        FrmCompras f;
+        f.show();
+        f.Incluir->trigger();
+        f.cmbtipodoc->setCurrentText(QStringLiteral("FC"));
+        f.txtNrofact->setText(QStringLiteral("F-3"));
+        f.txtnrocontrol->setText(QStringLiteral("00-3"));
+        f.txtNroFactA->setText(QStringLiteral("F-3"));
+        celda(f, 0, ModeloRenglonesCompra::Codigo, QStringLiteral("A1"));
+        celda(f, 0, ModeloRenglonesCompra::Cantidad, 1);
+        celda(f, 0, ModeloRenglonesCompra::Precio, 10);
+        for (const auto& [codigo, mensaje] : {std::pair{QString(), QStringLiteral("Debe especificar un proveedor")},
+                                              std::pair{QStringLiteral("P999"), QStringLiteral("El proveedor \"P999\" no existe")}}) {
+            f.txtcodprov->setText(codigo);
+            f.cmbtipodoc->setFocus();
+            guion().esperar_mensaje(mensaje);
+            QVERIFY(!f.guardar_compra(false));
+            guion().verificar();
+            QCOMPARE(f.focusWidget(), static_cast<QWidget*>(f.txtcodprov));
+        }
+        QCOMPARE(numero_compras("SELECT COUNT(*) FROM enccompra"), 0.0);
+    }
+
     void compra_por_los_controles_y_acciones() {
         traspaso().documento_mov = QStringLiteral("FI");
         FrmCompras f;

@@ -163,8 +163,9 @@ inline RenglonVenta linea(const QString& codigo, double cantidad, double precio,
     return r;
 }
 
-// A new document of the type for client J 301234567 on kHoy, saved with the sales save; its number.
-inline int guardar_venta_prueba(const QString& tipo, std::vector<RenglonVenta> renglones)
+// A new document of the type for client J 301234567 on kHoy, with its totals, as the form hands it
+// to the save.
+inline DocumentoVenta documento_venta_prueba(const QString& tipo, std::vector<RenglonVenta> renglones)
 {
     DocumentoVenta doc;
     EncabezadoVenta& e = doc.encabezado;
@@ -181,6 +182,13 @@ inline int guardar_venta_prueba(const QString& tipo, std::vector<RenglonVenta> r
     e.texcenta = t.exento;
     e.tiva = t.iva;
     e.total = t.total;
+    return doc;
+}
+
+// The same saved with the sales save; its number.
+inline int guardar_venta_prueba(const QString& tipo, std::vector<RenglonVenta> renglones)
+{
+    DocumentoVenta doc = documento_venta_prueba(tipo, std::move(renglones));
     OpcionesGuardarVenta op;
     op.nuevo = true;
     const ResultadoGuardarVenta r = guardar_documento_venta(doc, op);

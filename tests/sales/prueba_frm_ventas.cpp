@@ -136,6 +136,31 @@ private slots:
         QCOMPARE(contar_ventas("SELECT COUNT(*) FROM encventa"), 1);
     }
 
+    // A new invoice saved with no client, then with a code no client has: the save names the
+    // client (never the database's own refusal), the focus goes to the client box, nothing is
+    // stored.
+    void factura_sin_cliente_o_con_cliente_desconocido()
+    {
+        FrmVentas f;
+        QTest::keyClick(&f, Qt::Key_F8);
+        ModeloRenglonesVenta* m = f.modelo();
+        QVERIFY(m->setData(m->index(0, col_venta::Codigo - 1), "S1"));
+        for (const auto& [codigo, mensaje] : {std::pair{QString(), QStringLiteral("Debe especificar un cliente")},
+                                              std::pair{QStringLiteral("999999999"), QStringLiteral("El cliente \"J 999999999\" no existe")}}) {
+            f.txtTipo->setText("J");
+            f.txtcodcli->setText(codigo);
+            f.txtComentarios->setFocus();
+            guion().responder_pregunta(Respuesta::Si, "¿Confirma guardar el Documento?");
+            guion().esperar_mensaje(mensaje);
+            QTest::keyClick(&f, Qt::Key_F2);
+            guion().verificar();
+            QCOMPARE(f.focusWidget(), static_cast<QWidget*>(f.txtcodcli));
+            QVERIFY(f.Frame1->isEnabled());
+        }
+        QCOMPARE(contar_ventas("SELECT COUNT(*) FROM encventa"), 0);
+        QCOMPARE(contar_ventas("SELECT COUNT(*) FROM renventa"), 0);
+    }
+
     // The withholding concepts: the ISLR amount is the gross × the concept's rate less its
     // subtrahend (not its minimum taxable amount); the IVA amount follows the IVA shown; the
     // empty item clears its row.

@@ -1,0 +1,152 @@
+#include "core/rutinas/codigos_requeridos.h"
+
+#include "core/db/recordset.h"
+#include "core/ui/interfaz.h"
+
+#include <QMetaType>
+#include <QObject>
+#include <QSet>
+#include <QWidget>
+
+namespace morvel {
+
+namespace {
+
+CodigoRequerido armar(const QString& nombre, bool femenino, const QString& tabla, const QStringList& columnas,
+                      const QVariantList& valores, const QString& campo, bool opcional)
+{
+    CodigoRequerido r;
+    r.tabla = tabla;
+    r.columnas = columnas;
+    r.valores = valores;
+    r.campo = campo;
+    r.opcional = opcional;
+    r.falta = QStringLiteral("Debe especificar ") + (femenino ? QStringLiteral("una ") : QStringLiteral("un ")) + nombre;
+    r.no_existe = (femenino ? QStringLiteral("La ") : QStringLiteral("El ")) + nombre + QStringLiteral(" \"%1\" no existe");
+    return r;
+}
+
+bool vacio(const QVariant& v, bool cero_es_vacio)
+{
+    if (v.isNull() || !v.isValid())
+        return true;
+    const int tipo = v.metaType().id();
+    if (tipo == QMetaType::QString || tipo == QMetaType::QByteArray)
+        return v.toString().trimmed().isEmpty();
+    return cero_es_vacio && v.toDouble() == 0;
+}
+
+}  // namespace
+
+CodigoRequerido codigo_requerido(const QString& nombre, bool femenino, const QString& tabla, const QStringList& columnas,
+                                 const QVariantList& valores, const QString& campo)
+{
+    return armar(nombre, femenino, tabla, columnas, valores, campo, false);
+}
+
+CodigoRequerido codigo_opcional(const QString& nombre, bool femenino, const QString& tabla, const QStringList& columnas,
+                                const QVariantList& valores, const QString& campo)
+{
+    return armar(nombre, femenino, tabla, columnas, valores, campo, true);
+}
+
+bool codigo_existe(Conexion& c, const QString& tabla, const QStringList& columnas, const QVariantList& valores)
+{
+    QStringList condiciones;
+    for (const QString& col : columnas)
+        condiciones << col + QStringLiteral(" = ?");
+    Recordset rs;
+    rs.abrir(c, QStringLiteral("SELECT 1 FROM ") + tabla + QStringLiteral(" WHERE ") + condiciones.join(QStringLiteral(" AND ")),
+             valores);
+    return !rs.eof();
+}
+
+CodigoRechazado revisar_codigos(Conexion& c, const std::vector<CodigoRequerido>& codigos)
+{
+    for (const CodigoRequerido& k : codigos) {
+        if (k.valores.isEmpty() || vacio(k.valores.back(), k.cero_es_vacio)) {
+            if (k.opcional)
+                continue;
+            return {k.falta, k.campo};
+        }
+        if (!codigo_existe(c, k.tabla, k.columnas, k.valores)) {
+            QString mostrado = k.mostrado;
+            if (mostrado.isEmpty()) {
+                QStringList partes;
+                for (const QVariant& v : k.valores)
+                    if (!v.toString().trimmed().isEmpty())
+                        partes << v.toString().trimmed();
+                mostrado = partes.join(u' ');
+            }
+            return {k.no_existe.contains(QLatin1String("%1")) ? k.no_existe.arg(mostrado) : k.no_existe, k.campo};
+        }
+    }
+    return {};
+}
+
+CodigoRechazado revisar_codigos_renglones(Conexion& c, const QString& nombre, bool femenino, const QString& tabla,
+                                          const QString& columna, const QStringList& codigos, const QString& campo, bool omitir_vacios)
+{
+    QSet<QString> hallados;
+    for (qsizetype i = 0; i < codigos.size(); ++i) {
+        const QString codigo = codigos[i];
+        const QString renglon = QString::number(i + 1);
+        if (codigo.trimmed().isEmpty() && omitir_vacios)
+            continue;
+        if (codigo.trimmed().isEmpty())
+            return {QStringLiteral("Debe especificar ") + (femenino ? QStringLiteral("una ") : QStringLiteral("un ")) + nombre +
+                        QStringLiteral(" en el renglón ") + renglon,
+                    campo};
+        if (hallados.contains(codigo))
+            continue;
+        if (!codigo_existe(c, tabla, {columna}, {codigo}))
+            return {(femenino ? QStringLiteral("La ") : QStringLiteral("El ")) + nombre + QStringLiteral(" \"") + codigo.trimmed() +
+                        QStringLiteral("\" del renglón ") + renglon + QStringLiteral(" no existe"),
+                    campo};
+        hallados.insert(codigo);
+    }
+    return {};
+}
+
+CodigoRequerido tipo_documento_requerido(const QString& tipo_doc)
+{
+    CodigoRequerido k = codigo_requerido(QStringLiteral("tipo de documento"), false, QStringLiteral("tipo_doc"), {QStringLiteral("td_tipo")},
+                                         {tipo_doc}, QStringLiteral("cmbtipodoc"));
+    k.falta = QStringLiteral("Debe especificar tipo de documento");
+    return k;
+}
+
+CodigoRechazado revisar_articulos_renglones(Conexion& c, const QStringList& codigos, const QString& campo, bool omitir_vacios)
+{
+    return revisar_codigos_renglones(c, QStringLiteral("producto"), false, QStringLiteral("articulos"), QStringLiteral("codigo"), codigos,
+                                     campo, omitir_vacios);
+}
+
+void exigir_codigos(Conexion& c, const std::vector<CodigoRequerido>& codigos) { exigir(revisar_codigos(c, codigos)); }
+
+void exigir(const CodigoRechazado& r)
+{
+    if (r)
+        throw CodigoNoValido(r);
+}
+
+void mostrar_rechazo(const CodigoRechazado& r, const QObject* formulario)
+{
+    mostrar_advertencia(r.mensaje);
+    enfocar_campo(formulario, r.campo);
+}
+
+void mostrar_rechazo(const CodigoNoValido& e, const QObject* formulario) { mostrar_rechazo({e.mensaje(), e.campo()}, formulario); }
+
+void enfocar_campo(const QObject* formulario, const QString& campo)
+{
+    if (!formulario || campo.isEmpty())
+        return;
+    QWidget* w = formulario->findChild<QWidget*>(campo);
+    if (!w && formulario->objectName() == campo)
+        w = qobject_cast<QWidget*>(const_cast<QObject*>(formulario));
+    if (w && w->isEnabled())
+        w->setFocus(Qt::OtherFocusReason);
+}
+
+}  // namespace morvel
