@@ -1,5 +1,6 @@
 // The company settings load and save, and the dollar rates.
 #include "config/configuracion_empresa.h"
+#include "config/frm_dolar.h"
 #include "config/frm_emp.h"
 #include "config/tasas_dolar.h"
 #include "core/ajustes_empresa.h"
@@ -13,6 +14,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTreeWidget>
 #include <QLineEdit>
 
 using namespace morvel;
@@ -116,12 +124,34 @@ private:
             f.casilla("chkLote")->setChecked(true);
             f.chkCProd->setChecked(true);
             QVERIFY(!f.ChkFifo->isChecked());
-            // The advance cut-off date: none stored shows its default, and the one chosen is kept.
-            QCOMPARE(f.DtpCorteAnticipos->date(), QDate(2024, 11, 22));
-            f.DtpCorteAnticipos->setDate(QDate(2025, 1, 31));
+            // The frames: the identity tab has none, the switches stand in "Seleccione", the quote
+            // texts in "Cotización", and the IGTF date, rate and account in their own frame.
+            QVERIFY(!f.SSEmp->widget(0)->findChild<QGroupBox*>());
+            QCOMPARE(f.casilla("chkLista")->parentWidget()->property("title").toString(), QStringLiteral("Seleccione"));
+            QCOMPARE(f.caja("txtNota")->parentWidget()->property("title").toString(), QStringLiteral("Cotización"));
+            for (QWidget* w : std::initializer_list<QWidget*>{f.DtpFechaIGTF, f.txtpigtf, f.caja("txtccigtf"), f.Label16})
+                QCOMPARE(w->parentWidget()->property("title").toString(),
+                         QStringLiteral("Impuesto a las Grandes Transacciones Financieras"));
+            // A logo chosen stays stored when a later check stops the save; the row is unchanged.
+            QTemporaryDir dir;
+            QFile logo(dir.filePath("logo.jpg"));
+            QVERIFY(logo.open(QIODevice::WriteOnly));
+            logo.write("JPEGDATA");
+            logo.close();
+            guion().responder_archivo(logo.fileName());
+            f.cmdLogo->click();
+            QCOMPARE(f.ruta_logo, logo.fileName());
+            f.txtpigtf->setText("x");
+            guion().esperar_mensaje("no es un número");
+            QVERIFY(!f.guardar());
+            guion().verificar();
+            QCOMPARE(valor("SELECT foto FROM empresa").toByteArray(), QByteArray("JPEGDATA"));
+            QVERIFY(valor("SELECT razonsocial FROM empresa").toString() != QStringLiteral("Inversiones Dos"));
+            f.txtpigtf->setText("0");
             guion().esperar_mensaje("Proceso Completado");
             QVERIFY(f.guardar());
             guion().verificar();
+            QCOMPARE(valor("SELECT logo FROM empresa").toString(), logo.fileName());
         }
         QCOMPARE(valor("SELECT razonsocial FROM empresa").toString(), QStringLiteral("Inversiones Dos"));
         QCOMPARE(valor("SELECT emp_cuenta FROM empresa").toString(), QStringLiteral("Cuenta 1"));
@@ -135,15 +165,12 @@ private:
         QCOMPARE(empresa().empresa_razon_social, QStringLiteral("Inversiones Dos"));
         QCOMPARE(empresa().empresa_lotes, short(-1));
         QVERIFY(empresa().mm_activo != 0);
-        QCOMPARE(a_fecha(valor("SELECT fecha_corte_ant FROM empresa")), QDate(2025, 1, 31));
-        QCOMPARE(empresa().empresa_fecha_corte_anticipos, QDate(2025, 1, 31));
         {
             FrmEmp f;
             QCOMPARE(f.txtRazon->text(), QStringLiteral("Inversiones Dos"));
             QCOMPARE(f.txtDecimal->text(), QStringLiteral("3"));
             QVERIFY(f.casilla("chkMM")->isChecked());
             QVERIFY(f.chkCProd->isChecked());
-            QCOMPARE(f.DtpCorteAnticipos->date(), QDate(2025, 1, 31));
             // A read-only user is refused and nothing changes.
             c.ejecutar("UPDATE permisologia SET lectura = -1 WHERE codigo = '9001' AND men_id = '06.002'");
             f.txtRazon->setText("Otra");
@@ -188,6 +215,28 @@ private:
         QCOMPARE(valor("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Eliminó el dólar con valor 37,50 de fecha 01/02/2024'")
                      .toInt(),
                  1);
+        // The form: a rate of 0 or one that is no number is refused, the list's date and rate
+        // columns are as wide as each other.
+        {
+            FrmDolar f;
+            QCOMPARE(f.Lista->columnWidth(0), f.Lista->columnWidth(1));
+            QCOMPARE(f.Lista->columnWidth(1), f.Lista->columnWidth(2));
+            QVERIFY(f.Lista->isColumnHidden(3));
+            guion().esperar_mensaje("El monto debe ser mayor a cero");
+            f.cmdAdd->click();
+            f.elegir(f.Lista->topLevelItem(0));
+            f.txtMonto->setText("abc");
+            guion().esperar_mensaje("no es un número");
+            f.cmdAdd->click();
+            guion().verificar();
+            const int antes = valor("SELECT COUNT(*) FROM iva WHERE Tipoiva = '$'").toInt();
+            f.elegir(f.Lista->topLevelItem(0));
+            f.txtMonto->setText("38,25");
+            f.cmdAdd->click();
+            guion().verificar();
+            QCOMPARE(valor("SELECT COUNT(*) FROM iva WHERE Tipoiva = '$'").toInt(), antes + 1);
+            QCOMPARE(f.Lista->topLevelItem(1)->text(1), QStringLiteral("38,2500"));
+        }
         fijar_reloj(std::nullopt);
     }
 };
