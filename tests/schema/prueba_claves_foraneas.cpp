@@ -1,6 +1,6 @@
 // The foreign keys of a new company: document lines follow their header, masters in use cannot
 // be deleted and a changed code is carried into the rows that use it, on both back ends.
-#include "core/db/recordset.h"
+#include "core/negocio/consultas.h"
 #include "tests/support/morvel_test.h"
 
 using namespace morvel;
@@ -8,12 +8,7 @@ using namespace morvel::prueba;
 
 namespace {
 
-QString valor(Conexion& c, const QString& sql)
-{
-    Recordset rs;
-    rs.abrir(c, sql);
-    return rs.eof() ? QString() : rs.campo(0).toString();
-}
+QString valor(Conexion& c, const QString& sql) { return valor_consulta(c, sql).toString(); }
 
 // A client, a supplier, an article, a kit component, and one sales, purchase and contract
 // document with a line of that article each.
