@@ -2,6 +2,10 @@
 #include "config/configuracion_empresa.h"
 #include "config/frm_dolar.h"
 #include "config/frm_emp.h"
+#include "masters/frm_v_maq.h"
+#include "masters/registro_maestros.h"
+#include "production/costing/frm_cta_prod.h"
+#include "production/registro_produccion.h"
 #include "config/tasas_dolar.h"
 #include "core/ajustes_empresa.h"
 #include "core/db/recordset.h"
@@ -44,6 +48,9 @@ private slots:
     }
     void formulario_guarda_y_recarga() {
         try { formulario(); } catch (const ErrorBD& e) { QFAIL(qPrintable(e.mensaje() + " / " + e.sql())); }
+    }
+    void enlaces_del_formulario() {
+        try { enlaces(); } catch (const ErrorBD& e) { QFAIL(qPrintable(e.mensaje() + " / " + e.sql())); }
     }
     void tasas_del_dolar() {
         try { tasas(); } catch (const ErrorBD& e) { QFAIL(qPrintable(e.mensaje() + " / " + e.sql())); }
@@ -184,6 +191,74 @@ private:
             f.Label1_Click(5);
             guion().verificar();
         }
+    }
+
+    // The labels that act at once: the production accounts open their form with the account
+    // typed, and the IGTF cost centre chosen in the pick list is written after a Yes.
+    void enlaces() {
+        EmpresaPrueba e(Esquema::Completa);
+        Conexion& c = e.conexion();
+        arrancar_empresa(c);
+        entrar_como(c, "9003", "Contador", {"06.002"});
+        registrar_formularios_maestros();
+        registrar_formularios_produccion();
+        c.ejecutar("INSERT INTO plan_cuentas (codigo, descripcion, movimiento, edo_resul) VALUES ('5.1.01', 'MANO DE OBRA', -1, 0)");
+        c.ejecutar("INSERT INTO centro_costo (cc_id, descripcion) VALUES (3, 'PLANTA')");
+        c.ejecutar("INSERT INTO ctroc_ctac (id_cc, id_cta_contable, mano_obra, carga_fabril, materia_prima) VALUES (3, '5.1.01', 0, 0, 0)");
+        FrmEmp f;
+        f.txtMo->setText("   ");
+        guion().esperar_mensaje("Debe especificar la cuenta contable de mano de obra");
+        f.Label1_Click(14);
+        guion().verificar();
+        f.txtMo->setText("5.1.01");
+        QString principal;
+        guion().responder_modal(
+            [&](QDialog& d) {
+                principal = static_cast<FrmCtaProd&>(d).principal();
+                return int(QDialog::Rejected);
+            },
+            "FrmCtaProd");
+        f.Label1_Click(14);
+        guion().verificar();
+        QCOMPARE(principal, QStringLiteral("5.1.01"));
+
+        // The pick list lists the cost centre; choosing it and answering Yes stores it.
+        guion()
+            .responder_modal(
+                [](QDialog& d) {
+                    auto& v = static_cast<FrmvMaq&>(d);
+                    v.cmbMaquina->setCurrentIndex(v.cmbMaquina->count() - 1);
+                    v.cmdAdd->click();
+                    return int(QDialog::Accepted);
+                },
+                "FrmvMaq")
+            .responder_pregunta(Respuesta::Si);
+        f.Label16_Click();
+        guion().verificar();
+        QCOMPARE(valor("SELECT igtf_cc FROM empresa").toInt(), 3);
+        // The same centre again asks nothing; "(Seleccione)" and No leaves it.
+        guion().responder_modal(
+            [](QDialog& d) {
+                auto& v = static_cast<FrmvMaq&>(d);
+                v.cmdAdd->click();
+                return int(QDialog::Accepted);
+            },
+            "FrmvMaq");
+        f.Label16_Click();
+        guion().verificar();
+        guion()
+            .responder_modal(
+                [](QDialog& d) {
+                    auto& v = static_cast<FrmvMaq&>(d);
+                    v.cmbMaquina->setCurrentIndex(0);
+                    v.cmdAdd->click();
+                    return int(QDialog::Accepted);
+                },
+                "FrmvMaq")
+            .responder_pregunta(Respuesta::No);
+        f.Label16_Click();
+        guion().verificar();
+        QCOMPARE(valor("SELECT igtf_cc FROM empresa").toInt(), 3);
     }
 
     void tasas() {
