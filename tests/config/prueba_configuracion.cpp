@@ -2,6 +2,7 @@
 #include "config/configuracion_empresa.h"
 #include "config/frm_dolar.h"
 #include "config/frm_emp.h"
+#include "masters/frm_bus_asi.h"
 #include "masters/frm_v_maq.h"
 #include "masters/registro_maestros.h"
 #include "production/costing/frm_cta_prod.h"
@@ -51,6 +52,9 @@ private slots:
     }
     void enlaces_del_formulario() {
         try { enlaces(); } catch (const ErrorBD& e) { QFAIL(qPrintable(e.mensaje() + " / " + e.sql())); }
+    }
+    void campos_de_codigo() {
+        try { codigos(); } catch (const ErrorBD& e) { QFAIL(qPrintable(e.mensaje() + " / " + e.sql())); }
     }
     void tasas_del_dolar() {
         try { tasas(); } catch (const ErrorBD& e) { QFAIL(qPrintable(e.mensaje() + " / " + e.sql())); }
@@ -259,6 +263,62 @@ private:
         f.Label16_Click();
         guion().verificar();
         QCOMPARE(valor("SELECT igtf_cc FROM empresa").toInt(), 3);
+    }
+
+    // The account and article boxes: Enter searches the catalogue through the real search
+    // dialog, the description follows, the focus moves on; leaving the dialog empties the box.
+    void codigos() {
+        EmpresaPrueba e(Esquema::Completa);
+        Conexion& c = e.conexion();
+        arrancar_empresa(c);
+        entrar_como(c, "9004", "Contador", {"06.002"});
+        c.ejecutar("INSERT INTO plan_cuentas (codigo, descripcion, movimiento, edo_resul) VALUES ('1.1.03', 'CLIENTES NACIONALES', -1, 0)");
+        c.ejecutar("INSERT INTO articulos (codigo, descripcion, foto, id) VALUES ('DESC', 'DESCUENTO', '', 1)");
+        FrmEmp f;
+        QLineEdit* cxc = f.txtccVenta;
+        QCOMPARE(f.etiqueta("lblccCxc")->text(), QStringLiteral("NO ESPECIFICADA"));
+        cxc->setText("CLIENTES");
+        guion().responder_modal(
+            [](QDialog& d) {
+                auto& b = static_cast<FrmBusAsi&>(d);
+                b.Lista->setCurrentItem(b.Lista->topLevelItem(0));
+                b.cmdAceptar->click();
+                return int(QDialog::Accepted);
+            },
+            "FrmBusAsi");
+        QTest::keyClick(cxc, Qt::Key_Return);
+        guion().verificar();
+        QCOMPARE(cxc->text(), QStringLiteral("1.1.03"));
+        QCOMPARE(f.etiqueta("lblccCxc")->text(), QStringLiteral("CLIENTES NACIONALES"));
+        QCOMPARE(f.focusWidget(), f.txtccCompra);
+        // Leaving the dialog without a choice empties the box; the label keeps what it showed.
+        guion().responder_modal([](QDialog&) { return int(QDialog::Rejected); }, "FrmBusAsi");
+        QTest::keyRelease(cxc, Qt::Key_F4);
+        guion().verificar();
+        QCOMPARE(cxc->text(), QString());
+        QCOMPARE(f.etiqueta("lblccCxc")->text(), QStringLiteral("CLIENTES NACIONALES"));
+        // The ISLR account is described at every change.
+        f.caja("txtccIslr")->setText("1.1.0");
+        QCOMPARE(f.etiqueta("lblccIslr")->text(), QStringLiteral("NO ESPECIFICADA"));
+        f.caja("txtccIslr")->setText("1.1.03");
+        QCOMPARE(f.etiqueta("lblccIslr")->text(), QStringLiteral("CLIENTES NACIONALES"));
+        // The discount article: found by Enter, described, and the focus goes to "Actualizar".
+        QLineEdit* art = f.caja("txtcodart");
+        QCOMPARE(f.etiqueta("lbldescArt")->text(), QString());
+        art->setText("DESC");
+        guion().responder_modal(
+            [](QDialog& d) {
+                auto& b = static_cast<FrmBusAsi&>(d);
+                b.Lista->setCurrentItem(b.Lista->topLevelItem(0));
+                b.cmdAceptar->click();
+                return int(QDialog::Accepted);
+            },
+            "FrmBusAsi");
+        QTest::keyClick(art, Qt::Key_Return);
+        guion().verificar();
+        QCOMPARE(art->text(), QStringLiteral("DESC"));
+        QCOMPARE(f.etiqueta("lbldescArt")->text(), QStringLiteral("DESCUENTO"));
+        QCOMPARE(f.focusWidget(), static_cast<QWidget*>(f.cmdActualiizar));
     }
 
     void tasas() {
