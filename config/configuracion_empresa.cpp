@@ -205,10 +205,6 @@ void cargar_configuracion_empresa(Conexion& c, AjustesEmpresa& e) {
         paso([&] { e.empresa_vta_dcto = a_doble(num("vta_dcto")); });
         paso([&] { e.empresa_pre_cla = corto("pre_cla"); });
         paso([&] { e.empresa_porc_igtf = a_doble(num("porc_igtf")); });
-        paso([&] {
-            const QDate d = a_fecha(rs.campo(QStringLiteral("fecha_corte_ant")));
-            if (d.isValid()) e.empresa_fecha_corte_anticipos = d;
-        });
         paso([&] { e.empresa_cc_vigtf = txt("cc_vigtf"); });
         paso([&] { e.empresa_cc_cigtf = txt("cc_cigtf"); });
         paso([&] { e.empresa_cajero = corto("cajero"); });

@@ -49,12 +49,7 @@ QVariant foto_logo(const QString& ruta_logo) {
 int asignar_cuenta_movimientos_bancos(Conexion& c, bool pagos, const QString& cuenta) {
     if (!permiso_escritura(QStringLiteral("06.002"), 2)) return -1;
     const QString tabla = pagos ? QStringLiteral("ren_cxp") : QStringLiteral("ren_cxc");
-    const int n = c.ejecutar(QStringLiteral("UPDATE %1 SET cc_mov = ? WHERE numero IS NOT NULL").arg(tabla), {cuenta});
-    registrar_auditoria(c, sesion().usuario_nombre,
-                        QStringLiteral("Asignó la cuenta ") + cuenta + QStringLiteral(" a los movimientos de bancos (") + tabla +
-                            QStringLiteral(")"),
-                        QStringLiteral("Configuración"));
-    return n;
+    return c.ejecutar(QStringLiteral("UPDATE %1 SET cc_mov = ? WHERE numero IS NOT NULL").arg(tabla), {cuenta});
 }
 
 void actualizar_centro_costo_igtf(Conexion& c, const QVariant& centro) {

@@ -53,6 +53,8 @@ FrmDolar::FrmDolar(QWidget* padre) : QDialog(padre) {
     cmdSalir = crear_boton(this, QStringLiteral("cmdSalir"), QStringLiteral("Salir"));
     Lista = crear_lista(this, QStringLiteral("Lista"),
                         {QStringLiteral("Fecha"), QStringLiteral("Tasa 1 "), QStringLiteral("Tasa 2 "), QStringLiteral("ID")});
+    // "Fecha", "Tasa 1 " and "Tasa 2 " as wide as each other; the id column is hidden.
+    for (int i = 0; i < 3; ++i) Lista->setColumnWidth(i, 141);
     Lista->setColumnHidden(3, true);
     auto* capa = new QVBoxLayout(this);
     capa->addWidget(Frame1);
@@ -118,7 +120,11 @@ void FrmDolar::guardar() {
         return;
     }
     double tasa1 = 0, tasa2 = 0;
-    if (!leer_numero_texto(txtMonto->text(), &tasa1) || !(tasa1 > 0)) {
+    if (!leer_numero_texto(txtMonto->text(), &tasa1)) {
+        mostrar_advertencia(QString(), QStringLiteral("No coinciden los tipos: \"Tasa 1\" no es un número"));
+        return;
+    }
+    if (!(tasa1 > 0)) {
         mostrar_advertencia(QStringLiteral("El monto debe ser mayor a cero"));
         return;
     }

@@ -12,6 +12,7 @@
 #include "core/numeros.h"
 #include "core/permisos.h"
 #include "core/rutinas/empresa_cierres.h"
+#include "core/rutinas/fotos.h"
 #include "core/rutinas/listas.h"
 #include "core/rutinas/reportes.h"
 #include "core/sesion.h"
@@ -233,26 +234,37 @@ FrmEmp::FrmEmp(QWidget* padre) : QDialog(padre) {
     setProperty("Tag", QStringLiteral("Configuración"));
     SSEmp = new QTabWidget(this);
     SSEmp->setObjectName(QStringLiteral("SSEmp"));
-    const char* const pestanas[] = {"Empresa", "Contable", "Administrativo", "Avanzado", "Impresora Fiscal",
-                                    "Producción", "Otros", "Cotización", "Orden Trabajo"};
+    // Each tab with the frame that holds its controls ("" for a tab without one).
+    const char* const pestanas[][2] = {{"Empresa", ""},         {"Contable", ""},          {"Administrativo", ""},
+                                       {"Avanzado", "Seleccione"}, {"Impresora Fiscal", "Seleccione"},
+                                       {"Producción", "Seleccione"}, {"Otros", "Seleccione"},
+                                       {"Cotización", "Cotización"}, {"Orden Trabajo", ""}};
     QList<QFormLayout*> formas;
     QList<QGridLayout*> rejillas;
-    for (const char* p : pestanas) {
+    QList<QVBoxLayout*> capas;
+    for (const auto& p : pestanas) {
         auto* w = new QWidget;
         auto* capa = new QVBoxLayout(w);
-        auto* marco = new QGroupBox(QStringLiteral("Seleccione"), w);
         auto* f = new QFormLayout;
         auto* g = new QGridLayout;
-        auto* interior = new QVBoxLayout(marco);
+        QVBoxLayout* interior = capa;
+        if (*p[1]) {
+            auto* marco = new QGroupBox(QString::fromUtf8(p[1]), w);
+            interior = new QVBoxLayout(marco);
+            capa->addWidget(marco);
+        }
         interior->addLayout(f);
         interior->addLayout(g);
-        capa->addWidget(marco);
-        capa->addStretch();
         formas << f;
         rejillas << g;
-        SSEmp->addTab(w, QString::fromUtf8(p));
+        capas << capa;
+        SSEmp->addTab(w, QString::fromUtf8(p[0]));
     }
     const auto pagina = [&](int i) { return SSEmp->widget(i); };
+    // Tab "Administrativo": the frame of the IGTF start date, rate and account.
+    auto* marco_igtf = new QGroupBox(QStringLiteral("Impuesto a las Grandes Transacciones Financieras"), pagina(2));
+    marco_igtf->setObjectName(QStringLiteral("FraIgtf"));
+    auto* forma_igtf = new QFormLayout(marco_igtf);
 
     // Text boxes, their captions and description labels.
     for (const CampoTexto& c : kTextos) {
@@ -282,7 +294,8 @@ FrmEmp::FrmEmp(QWidget* padre) : QDialog(padre) {
             delete rotulo;
             rotulo = Label16;
         }
-        formas[c.pestana]->addRow(rotulo, fila);
+        const bool de_igtf = QLatin1String(c.nombre) == QLatin1String("txtpigtf") || QLatin1String(c.nombre) == QLatin1String("txtccigtf");
+        (de_igtf ? forma_igtf : formas[c.pestana])->addRow(rotulo, fila);
         if (c.regla == 'c' || c.regla == 'a' || c.regla == 'x') {
             t->installEventFilter(this);
             if (c.al_cambiar) connect(t, &QLineEdit::textChanged, this, [this, t] { describir(t); });
@@ -315,12 +328,8 @@ FrmEmp::FrmEmp(QWidget* padre) : QDialog(padre) {
     DtpFechaIGTF->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     preparar_fecha_opcional(DtpFechaIGTF, kSinFecha);
     DtpFechaIGTF->setCalendarPopup(true);
-    formas[2]->addRow(QStringLiteral("Impuesto a las Grandes Transacciones Financieras"), DtpFechaIGTF);
-    DtpCorteAnticipos = new CajaFecha(pagina(2));
-    DtpCorteAnticipos->setObjectName(QStringLiteral("DtpCorteAnticipos"));
-    DtpCorteAnticipos->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    DtpCorteAnticipos->setCalendarPopup(true);
-    formas[2]->addRow(QStringLiteral("Corte de Anticipos"), DtpCorteAnticipos);
+    forma_igtf->insertRow(0, DtpFechaIGTF);
+    capas[2]->addWidget(marco_igtf);
     // Tab "Impresora Fiscal".
     cmbImpresora = crear_combo(pagina(4), "cmbImpresora");
     cmbImpresora->addItems({QStringLiteral("(Ninguno)"), QStringLiteral("1 ->HKA 112"), QStringLiteral("2 ->Bixolon SRP-350"),
@@ -362,6 +371,8 @@ FrmEmp::FrmEmp(QWidget* padre) : QDialog(padre) {
     // The small box right of the decimals.
     casilla(QStringLiteral("chkTf"))->setToolTip(QStringLiteral("Mostrar los montos con los decimales de la empresa"));
 
+    for (QVBoxLayout* capa : capas) capa->addStretch();
+
     cmdActualiizar = crear_boton(this, QStringLiteral("cmdActualiizar"), QStringLiteral("Actualizar"));
     auto* capa = new QVBoxLayout(this);
     capa->addWidget(SSEmp);
@@ -400,7 +411,6 @@ void FrmEmp::cargar() {
     ruta_logo.clear();
     cerrar_recordsets_formulario();
     fijar_fecha_igtf(QVariant());
-    DtpCorteAnticipos->setDate(AjustesEmpresa{}.empresa_fecha_corte_anticipos);
     txtRuta->setText(leer_ajuste(QStringLiteral("Pavlond"), QStringLiteral("RegFis"), QStringLiteral("RutaFiscal")).toString());
     llenar_combo_monedas_empresa(cmbMoneda);
     cargar_cajas();
@@ -437,8 +447,6 @@ void FrmEmp::cargar() {
     const int mon = actualizarCombo(a_entero(valor("id_mon")));
     if (mon >= 0) cmbMoneda->setCurrentIndex(mon);
     fijar_fecha_igtf(valor("figtf"));
-    const QDate corte = a_fecha(valor("fecha_corte_ant"));
-    if (corte.isValid()) DtpCorteAnticipos->setDate(corte);
     traspaso().valor_seleccionado = valor("igtf_cc");
     const QVariant imp = valor("impresora");
     if (!imp.isNull() && a_entero(imp) >= 0 && a_entero(imp) <= 4) cmbImpresora->setCurrentIndex(a_entero(imp));
@@ -529,6 +537,9 @@ bool FrmEmp::guardar() {
     }
     // 7.
     if (empresa().ruta_fiscal.trimmed().isEmpty()) empresa().ruta_fiscal = carpeta_datos();
+    // 8. The picture is stored at once: it stays stored when a later step stops the save. A file
+    // that cannot be read stores nothing.
+    if (!ruta_logo.isEmpty()) guardar_foto_registro(ruta_logo, QStringLiteral("empresa"), QStringLiteral("1 = 1"), {});
     // 9. Sales discount.
     if (!es_numero(txtdcto->text())) txtdcto->setText(QStringLiteral("0"));
     double igtf = 0, dcto = 0;
@@ -564,7 +575,6 @@ bool FrmEmp::guardar() {
     v.insert(QStringLiteral("caja_ot"), caja_texto(cmbCajaOT));
     // The IGTF start date is stored from its picker (no date: Null).
     v.insert(QStringLiteral("figtf"), DtpFechaIGTF->date() == kSinFecha ? QVariant() : QVariant(DtpFechaIGTF->date()));
-    v.insert(QStringLiteral("fecha_corte_ant"), DtpCorteAnticipos->date());
     for (const Casilla& k : kCasillas)
         v.insert(QString::fromLatin1(k.columna),
                  casilla(QString::fromLatin1(k.nombre))->checkState() == Qt::Checked ? int(sesion().dialecto_verdadero) : 0);
@@ -595,8 +605,8 @@ bool FrmEmp::guardar() {
 }
 
 void FrmEmp::elegir_logo() {
-    const QString archivo = ui().abrir_archivo(QString(), carpeta_datos(),
-                                               QStringLiteral("Imágenes (*.bmp *.ico *.jpeg *.gif *.jpg *.png)"));
+    const QString archivo = ui().abrir_archivo(
+        QString(), carpeta_datos(), QStringLiteral("(*.bmp;*.ico,*.jpeg,*.gif,*.jpg) (*.bmp *.ico *.jpeg *.gif *.jpg)"));
     ruta_logo = archivo;
     const QPixmap p(archivo);
     if (!p.isNull()) pLogo->setPixmap(p.scaled(pLogo->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));

@@ -46,7 +46,6 @@ public:
     QComboBox* cmbAnt;
     QComboBox* cmbCajaOT;
     QDateEdit* DtpFechaIGTF;
-    QDateEdit* DtpCorteAnticipos;  // advances up to this day form one balance
     QCheckBox* chkCProd;
     QCheckBox* ChkFifo;
 

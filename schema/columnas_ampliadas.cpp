@@ -395,8 +395,6 @@ const ColumnaAgregada agregadas[] = {
      "them: the sales books and IVA summaries show that part under its own rate"},
     {"dpto", "dpt_cc", "varchar(50) NULL DEFAULT NULL",
      "the cost centre of a department, read by the cost-centre look-ups of workers and departments"},
-    {"empresa", "fecha_corte_ant", "date NULL DEFAULT NULL",
-     "the advance cut-off date, a company setting (empty: 22/11/2024)"},
     {"trabajador", "id_sup", "int(10) NULL DEFAULT NULL",
      "the worker's supervisor (a worker id), read by the commission reports per supervisor"},
     {"trabajador", "cc_ant", "varchar(50) NULL DEFAULT NULL",

@@ -1,6 +1,12 @@
 // The company settings load and save, and the dollar rates.
 #include "config/configuracion_empresa.h"
+#include "config/frm_dolar.h"
 #include "config/frm_emp.h"
+#include "masters/frm_bus_asi.h"
+#include "masters/frm_v_maq.h"
+#include "masters/registro_maestros.h"
+#include "production/costing/frm_cta_prod.h"
+#include "production/registro_produccion.h"
 #include "config/tasas_dolar.h"
 #include "core/ajustes_empresa.h"
 #include "core/db/recordset.h"
@@ -13,6 +19,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTreeWidget>
 #include <QLineEdit>
 
 using namespace morvel;
@@ -36,6 +49,12 @@ private slots:
     }
     void formulario_guarda_y_recarga() {
         try { formulario(); } catch (const ErrorBD& e) { QFAIL(qPrintable(e.mensaje() + " / " + e.sql())); }
+    }
+    void enlaces_del_formulario() {
+        try { enlaces(); } catch (const ErrorBD& e) { QFAIL(qPrintable(e.mensaje() + " / " + e.sql())); }
+    }
+    void campos_de_codigo() {
+        try { codigos(); } catch (const ErrorBD& e) { QFAIL(qPrintable(e.mensaje() + " / " + e.sql())); }
     }
     void tasas_del_dolar() {
         try { tasas(); } catch (const ErrorBD& e) { QFAIL(qPrintable(e.mensaje() + " / " + e.sql())); }
@@ -116,12 +135,34 @@ private:
             f.casilla("chkLote")->setChecked(true);
             f.chkCProd->setChecked(true);
             QVERIFY(!f.ChkFifo->isChecked());
-            // The advance cut-off date: none stored shows its default, and the one chosen is kept.
-            QCOMPARE(f.DtpCorteAnticipos->date(), QDate(2024, 11, 22));
-            f.DtpCorteAnticipos->setDate(QDate(2025, 1, 31));
+            // The frames: the identity tab has none, the switches stand in "Seleccione", the quote
+            // texts in "Cotización", and the IGTF date, rate and account in their own frame.
+            QVERIFY(!f.SSEmp->widget(0)->findChild<QGroupBox*>());
+            QCOMPARE(f.casilla("chkLista")->parentWidget()->property("title").toString(), QStringLiteral("Seleccione"));
+            QCOMPARE(f.caja("txtNota")->parentWidget()->property("title").toString(), QStringLiteral("Cotización"));
+            for (QWidget* w : std::initializer_list<QWidget*>{f.DtpFechaIGTF, f.txtpigtf, f.caja("txtccigtf"), f.Label16})
+                QCOMPARE(w->parentWidget()->property("title").toString(),
+                         QStringLiteral("Impuesto a las Grandes Transacciones Financieras"));
+            // A logo chosen stays stored when a later check stops the save; the row is unchanged.
+            QTemporaryDir dir;
+            QFile logo(dir.filePath("logo.jpg"));
+            QVERIFY(logo.open(QIODevice::WriteOnly));
+            logo.write("JPEGDATA");
+            logo.close();
+            guion().responder_archivo(logo.fileName());
+            f.cmdLogo->click();
+            QCOMPARE(f.ruta_logo, logo.fileName());
+            f.txtpigtf->setText("x");
+            guion().esperar_mensaje("no es un número");
+            QVERIFY(!f.guardar());
+            guion().verificar();
+            QCOMPARE(valor("SELECT foto FROM empresa").toByteArray(), QByteArray("JPEGDATA"));
+            QVERIFY(valor("SELECT razonsocial FROM empresa").toString() != QStringLiteral("Inversiones Dos"));
+            f.txtpigtf->setText("0");
             guion().esperar_mensaje("Proceso Completado");
             QVERIFY(f.guardar());
             guion().verificar();
+            QCOMPARE(valor("SELECT logo FROM empresa").toString(), logo.fileName());
         }
         QCOMPARE(valor("SELECT razonsocial FROM empresa").toString(), QStringLiteral("Inversiones Dos"));
         QCOMPARE(valor("SELECT emp_cuenta FROM empresa").toString(), QStringLiteral("Cuenta 1"));
@@ -135,15 +176,12 @@ private:
         QCOMPARE(empresa().empresa_razon_social, QStringLiteral("Inversiones Dos"));
         QCOMPARE(empresa().empresa_lotes, short(-1));
         QVERIFY(empresa().mm_activo != 0);
-        QCOMPARE(a_fecha(valor("SELECT fecha_corte_ant FROM empresa")), QDate(2025, 1, 31));
-        QCOMPARE(empresa().empresa_fecha_corte_anticipos, QDate(2025, 1, 31));
         {
             FrmEmp f;
             QCOMPARE(f.txtRazon->text(), QStringLiteral("Inversiones Dos"));
             QCOMPARE(f.txtDecimal->text(), QStringLiteral("3"));
             QVERIFY(f.casilla("chkMM")->isChecked());
             QVERIFY(f.chkCProd->isChecked());
-            QCOMPARE(f.DtpCorteAnticipos->date(), QDate(2025, 1, 31));
             // A read-only user is refused and nothing changes.
             c.ejecutar("UPDATE permisologia SET lectura = -1 WHERE codigo = '9001' AND men_id = '06.002'");
             f.txtRazon->setText("Otra");
@@ -157,6 +195,130 @@ private:
             f.Label1_Click(5);
             guion().verificar();
         }
+    }
+
+    // The labels that act at once: the production accounts open their form with the account
+    // typed, and the IGTF cost centre chosen in the pick list is written after a Yes.
+    void enlaces() {
+        EmpresaPrueba e(Esquema::Completa);
+        Conexion& c = e.conexion();
+        arrancar_empresa(c);
+        entrar_como(c, "9003", "Contador", {"06.002"});
+        registrar_formularios_maestros();
+        registrar_formularios_produccion();
+        c.ejecutar("INSERT INTO plan_cuentas (codigo, descripcion, movimiento, edo_resul) VALUES ('5.1.01', 'MANO DE OBRA', -1, 0)");
+        c.ejecutar("INSERT INTO centro_costo (cc_id, descripcion) VALUES (3, 'PLANTA')");
+        c.ejecutar("INSERT INTO ctroc_ctac (id_cc, id_cta_contable, mano_obra, carga_fabril, materia_prima) VALUES (3, '5.1.01', 0, 0, 0)");
+        FrmEmp f;
+        f.txtMo->setText("   ");
+        guion().esperar_mensaje("Debe especificar la cuenta contable de mano de obra");
+        f.Label1_Click(14);
+        guion().verificar();
+        f.txtMo->setText("5.1.01");
+        QString principal;
+        guion().responder_modal(
+            [&](QDialog& d) {
+                principal = static_cast<FrmCtaProd&>(d).principal();
+                return int(QDialog::Rejected);
+            },
+            "FrmCtaProd");
+        f.Label1_Click(14);
+        guion().verificar();
+        QCOMPARE(principal, QStringLiteral("5.1.01"));
+
+        // The pick list lists the cost centre; choosing it and answering Yes stores it.
+        guion()
+            .responder_modal(
+                [](QDialog& d) {
+                    auto& v = static_cast<FrmvMaq&>(d);
+                    v.cmbMaquina->setCurrentIndex(v.cmbMaquina->count() - 1);
+                    v.cmdAdd->click();
+                    return int(QDialog::Accepted);
+                },
+                "FrmvMaq")
+            .responder_pregunta(Respuesta::Si);
+        f.Label16_Click();
+        guion().verificar();
+        QCOMPARE(valor("SELECT igtf_cc FROM empresa").toInt(), 3);
+        // The same centre again asks nothing; "(Seleccione)" and No leaves it.
+        guion().responder_modal(
+            [](QDialog& d) {
+                auto& v = static_cast<FrmvMaq&>(d);
+                v.cmdAdd->click();
+                return int(QDialog::Accepted);
+            },
+            "FrmvMaq");
+        f.Label16_Click();
+        guion().verificar();
+        guion()
+            .responder_modal(
+                [](QDialog& d) {
+                    auto& v = static_cast<FrmvMaq&>(d);
+                    v.cmbMaquina->setCurrentIndex(0);
+                    v.cmdAdd->click();
+                    return int(QDialog::Accepted);
+                },
+                "FrmvMaq")
+            .responder_pregunta(Respuesta::No);
+        f.Label16_Click();
+        guion().verificar();
+        QCOMPARE(valor("SELECT igtf_cc FROM empresa").toInt(), 3);
+    }
+
+    // The account and article boxes: Enter searches the catalogue through the real search
+    // dialog, the description follows, the focus moves on; leaving the dialog empties the box.
+    void codigos() {
+        EmpresaPrueba e(Esquema::Completa);
+        Conexion& c = e.conexion();
+        arrancar_empresa(c);
+        entrar_como(c, "9004", "Contador", {"06.002"});
+        c.ejecutar("INSERT INTO plan_cuentas (codigo, descripcion, movimiento, edo_resul) VALUES ('1.1.03', 'CLIENTES NACIONALES', -1, 0)");
+        c.ejecutar("INSERT INTO articulos (codigo, descripcion, foto, id) VALUES ('DESC', 'DESCUENTO', '', 1)");
+        FrmEmp f;
+        QLineEdit* cxc = f.txtccVenta;
+        QCOMPARE(f.etiqueta("lblccCxc")->text(), QStringLiteral("NO ESPECIFICADA"));
+        cxc->setText("CLIENTES");
+        guion().responder_modal(
+            [](QDialog& d) {
+                auto& b = static_cast<FrmBusAsi&>(d);
+                b.Lista->setCurrentItem(b.Lista->topLevelItem(0));
+                b.cmdAceptar->click();
+                return int(QDialog::Accepted);
+            },
+            "FrmBusAsi");
+        QTest::keyClick(cxc, Qt::Key_Return);
+        guion().verificar();
+        QCOMPARE(cxc->text(), QStringLiteral("1.1.03"));
+        QCOMPARE(f.etiqueta("lblccCxc")->text(), QStringLiteral("CLIENTES NACIONALES"));
+        QCOMPARE(f.focusWidget(), f.txtccCompra);
+        // Leaving the dialog without a choice empties the box; the label keeps what it showed.
+        guion().responder_modal([](QDialog&) { return int(QDialog::Rejected); }, "FrmBusAsi");
+        QTest::keyRelease(cxc, Qt::Key_F4);
+        guion().verificar();
+        QCOMPARE(cxc->text(), QString());
+        QCOMPARE(f.etiqueta("lblccCxc")->text(), QStringLiteral("CLIENTES NACIONALES"));
+        // The ISLR account is described at every change.
+        f.caja("txtccIslr")->setText("1.1.0");
+        QCOMPARE(f.etiqueta("lblccIslr")->text(), QStringLiteral("NO ESPECIFICADA"));
+        f.caja("txtccIslr")->setText("1.1.03");
+        QCOMPARE(f.etiqueta("lblccIslr")->text(), QStringLiteral("CLIENTES NACIONALES"));
+        // The discount article: found by Enter, described, and the focus goes to "Actualizar".
+        QLineEdit* art = f.caja("txtcodart");
+        QCOMPARE(f.etiqueta("lbldescArt")->text(), QString());
+        art->setText("DESC");
+        guion().responder_modal(
+            [](QDialog& d) {
+                auto& b = static_cast<FrmBusAsi&>(d);
+                b.Lista->setCurrentItem(b.Lista->topLevelItem(0));
+                b.cmdAceptar->click();
+                return int(QDialog::Accepted);
+            },
+            "FrmBusAsi");
+        QTest::keyClick(art, Qt::Key_Return);
+        guion().verificar();
+        QCOMPARE(art->text(), QStringLiteral("DESC"));
+        QCOMPARE(f.etiqueta("lbldescArt")->text(), QStringLiteral("DESCUENTO"));
+        QCOMPARE(f.focusWidget(), static_cast<QWidget*>(f.cmdActualiizar));
     }
 
     void tasas() {
@@ -188,6 +350,28 @@ private:
         QCOMPARE(valor("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Eliminó el dólar con valor 37,50 de fecha 01/02/2024'")
                      .toInt(),
                  1);
+        // The form: a rate of 0 or one that is no number is refused, the list's date and rate
+        // columns are as wide as each other.
+        {
+            FrmDolar f;
+            QCOMPARE(f.Lista->columnWidth(0), f.Lista->columnWidth(1));
+            QCOMPARE(f.Lista->columnWidth(1), f.Lista->columnWidth(2));
+            QVERIFY(f.Lista->isColumnHidden(3));
+            guion().esperar_mensaje("El monto debe ser mayor a cero");
+            f.cmdAdd->click();
+            f.elegir(f.Lista->topLevelItem(0));
+            f.txtMonto->setText("abc");
+            guion().esperar_mensaje("no es un número");
+            f.cmdAdd->click();
+            guion().verificar();
+            const int antes = valor("SELECT COUNT(*) FROM iva WHERE Tipoiva = '$'").toInt();
+            f.elegir(f.Lista->topLevelItem(0));
+            f.txtMonto->setText("38,25");
+            f.cmdAdd->click();
+            guion().verificar();
+            QCOMPARE(valor("SELECT COUNT(*) FROM iva WHERE Tipoiva = '$'").toInt(), antes + 1);
+            QCOMPARE(f.Lista->topLevelItem(1)->text(1), QStringLiteral("38,2500"));
+        }
         fijar_reloj(std::nullopt);
     }
 };

@@ -19,12 +19,6 @@ private slots:
         c.ejecutar(QStringLiteral("INSERT INTO dpto (dpt_id, dpt_des, dpt_cc) VALUES (900, 'Ventas', '4')"));
         QCOMPARE(centro_costo_departamento(900).toString(), QStringLiteral("4"));
         QVERIFY(centro_costo_departamento(901).isNull());
-
-        cargar_configuracion_empresa();
-        QCOMPARE(empresa().empresa_fecha_corte_anticipos, QDate(2024, 11, 22));
-        c.ejecutar(QStringLiteral("UPDATE empresa SET fecha_corte_ant = ?"), {QDate(2025, 1, 31)});
-        cargar_configuracion_empresa();
-        QCOMPARE(empresa().empresa_fecha_corte_anticipos, QDate(2025, 1, 31));
     }
 };
 MORVEL_TEST_DB(PruebaEstructuraAgregada)
