@@ -270,6 +270,8 @@ void abrir_formulario_hijo(QWidget* f, bool contar) {
         f->show();
         // shown, the form may need more room than before (controls its opening showed)
         if (!sub->isMaximized()) {
+            // the layouts first learn of the controls the opening showed
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
             const QSize falta = (f->minimumSizeHint() - f->size()).expandedTo(QSize(0, 0));
             if (!falta.isNull()) sub->resize(sub->size() + falta);
         }

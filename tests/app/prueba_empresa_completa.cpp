@@ -202,9 +202,10 @@ private slots:
             QVERIFY(nombres.contains("FrmVentAyuda"));
             QVERIFY(nombres.contains("FrmMigrarPC"));
             for (const QString& n : nombres) {
-                // The request dispatch stays open only for a request its caller names (the
-                // lists opened before it may leave the count of marked items at 0).
-                if (n == QLatin1String("FrmTransAlm")) traspaso().cantidad_marcados = 1;
+                // The request dispatch stays open only for a request its caller names.
+                // Every other form opens as its menu entry or list opens it: with no request
+                // handed over (the home page leaves its count of notes in the same value).
+                traspaso().cantidad_marcados = n == QLatin1String("FrmTransAlm") ? 1 : 0;
                 QPointer<QWidget> f = formulario(n);
                 QVERIFY2(f, qPrintable(n));
                 abrir_formulario_hijo(f, false);
