@@ -3,12 +3,13 @@
 #include "app/inicio.h"
 #include "core/entorno.h"
 #include "app/registro_formularios.h"
+#include "core/ui/aplicacion.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    morvel::AplicacionMorvel app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Morvel"));
     QApplication::setApplicationName(QStringLiteral("Morvel"));
     morvel::fijar_idioma_programa();
