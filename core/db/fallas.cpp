@@ -191,9 +191,13 @@ FallaTraducida traducir_mysql(int n, const QString& codigo, const QString& texto
         return perdida(d);
     case 1045:
     case 1044:
-    case 1698:
+    case 1698: {
+        const QString usuario = primera_captura(texto, QStringLiteral("user '([^']*)'"));
         return {FallaBD::AccesoDenegado,
-                QStringLiteral("El servidor de base de datos%1 no aceptó el usuario o la clave.").arg(del_servidor(d))};
+                usuario.isEmpty()
+                    ? QStringLiteral("El servidor de base de datos%1 no aceptó el usuario o la clave.").arg(del_servidor(d))
+                    : QStringLiteral("El servidor de base de datos%1 no aceptó el usuario %2 o su clave.").arg(del_servidor(d), usuario)};
+    }
     case 1644:  // SIGNAL of a trigger or routine
         return rechazo_de_disparador(texto);
     case 1007:

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSemaphore>
 #include <QTemporaryDir>
@@ -413,6 +414,31 @@ private slots:
     }
 };
 
+// A database failure that no handler trapped reaches the user as the warning box, in the
+// program's words, and the program goes on.
+class PruebaFallaSinAtrapar : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { guion().reiniciar(); }
+    void cleanup() { guion().verificar(); }
+    void se_muestra_y_el_programa_sigue()
+    {
+        const FallaTraducida t = traducir_falla(Backend::SQLite, QStringLiteral("5"), QStringLiteral("database is locked"), {});
+        QPushButton boton;
+        int pulsaciones = 0;
+        QObject::connect(&boton, &QPushButton::clicked, [&] {
+            if (++pulsaciones == 1)
+                throw ErrorBD(t.falla, t.mensaje, QStringLiteral("database is locked"));
+        });
+        boton.show();
+        guion().esperar_mensaje(t.mensaje);
+        QTest::mouseClick(&boton, Qt::LeftButton);
+        guion().verificar();
+        QTest::mouseClick(&boton, Qt::LeftButton);
+        QCOMPARE(pulsaciones, 2);
+    }
+};
+
 // A MariaDB connection the server drops.
 class PruebaConexionPerdida : public QObject {
     Q_OBJECT
@@ -507,5 +533,6 @@ private slots:
 };
 
 MORVEL_TEST_DB(PruebaFallasBD)
+MORVEL_TEST(PruebaFallaSinAtrapar)
 MORVEL_TEST_MARIADB(PruebaConexionPerdida)
 #include "prueba_fallas_bd.moc"
