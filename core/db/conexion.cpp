@@ -543,7 +543,7 @@ QString Conexion::con_valores(const QString& sql, const QVariantList& valores) c
 ErrorBD Conexion::traducir(const QSqlError& e, const QString& sql) const
 {
     const QString original = texto_error(e);
-    registrar_falla(backend_, e.nativeErrorCode(), original, sql);
+    registrar_falla(backend_, e.nativeErrorCode(), original, sql, en_modo_listas());
     const FallaTraducida t = traducir_falla(backend_, e.nativeErrorCode(), original, sql, destino());
     return ErrorBD(t.falla, t.mensaje, original, sql);
 }

@@ -9,7 +9,9 @@ namespace morvel {
 
 namespace {
 
-Q_LOGGING_CATEGORY(registro_bd, "morvel.bd")
+// Warnings are written; the expected failures of the statement lists only when asked for
+// (QT_LOGGING_RULES="morvel.bd.info=true").
+Q_LOGGING_CATEGORY(registro_bd, "morvel.bd", QtWarningMsg)
 
 const QString kNadaGuardado = QStringLiteral(" No se guardó ningún cambio.");
 
@@ -139,6 +141,15 @@ FallaTraducida rechazo_de_disparador(const QString& texto)
     return {FallaBD::ValorRechazado, QStringLiteral("La base de datos rechazó la operación: %1.").arg(texto.trimmed()) + kNadaGuardado};
 }
 
+// A table or field the statement names and the database lacks (a structure not brought up to date).
+FallaTraducida falta(const QString& que, const QString& nombre, const QString& codigo)
+{
+    return {FallaBD::Otra, QStringLiteral("La base de datos de la empresa no tiene %1 %2 que esta operación usa (error %3); "
+                                          "puede faltarle una actualización de su estructura.")
+                                   .arg(que, nombre, codigo) +
+                               kNadaGuardado};
+}
+
 FallaTraducida perdida(const DestinoBD& d)
 {
     return {FallaBD::ConexionPerdida,
@@ -197,6 +208,19 @@ FallaTraducida traducir_mysql(int n, const QString& codigo, const QString& texto
                 usuario.isEmpty()
                     ? QStringLiteral("El servidor de base de datos%1 no aceptó el usuario o la clave.").arg(del_servidor(d))
                     : QStringLiteral("El servidor de base de datos%1 no aceptó el usuario %2 o su clave.").arg(del_servidor(d), usuario)};
+    }
+    case 1146: {
+        QString tabla = primera_captura(texto, QStringLiteral("Table '([^']+)'"));
+        tabla = tabla.mid(tabla.lastIndexOf(QLatin1Char('.')) + 1);
+        if (!tabla.isEmpty())
+            return falta(QStringLiteral("la tabla"), tabla, codigo);
+        break;
+    }
+    case 1054: {
+        const QString campo = primera_captura(texto, QStringLiteral("Unknown column '(?:[^'.]+\\.)?([^']+)'"));
+        if (!campo.isEmpty())
+            return falta(QStringLiteral("el campo"), campo, codigo);
+        break;
     }
     case 1644:  // SIGNAL of a trigger or routine
         return rechazo_de_disparador(texto);
@@ -267,6 +291,12 @@ FallaTraducida traducir_sqlite(int n, bool con_codigo, const QString& codigo, co
             primario = 26;
         else if (tiene("unable to open database file"))
             primario = 14;
+    }
+    if (primario <= 1) {
+        if (const QString t = primera_captura(texto, QStringLiteral("no such table: (?:[\\w$]+\\.)?([\\w$]+)")); !t.isEmpty())
+            return falta(QStringLiteral("la tabla"), t, codigo);
+        if (const QString c = primera_captura(texto, QStringLiteral("no such column: (?:[\\w$]+\\.)?([\\w$]+)")); !c.isEmpty())
+            return falta(QStringLiteral("el campo"), c, codigo);
     }
     switch (primario) {
     case 5:
@@ -341,12 +371,18 @@ FallaTraducida traducir_falla(Backend b, const QString& codigo, const QString& t
     return traducir_sqlite(n, con_codigo, codigo, texto, sql, destino);
 }
 
-void registrar_falla(Backend b, const QString& codigo, const QString& texto, const QString& sql)
+void registrar_falla(Backend b, const QString& codigo, const QString& texto, const QString& sql, bool esperada)
 {
     // The statement's kind and table only: its values (on MariaDB written into the text) stay out of the log.
     const QString inicio = (verbo_de_sentencia(sql) + QLatin1Char(' ') + tabla_de_sentencia(sql)).trimmed();
-    qCWarning(registro_bd, "%s [%s] %s (%s)", b == Backend::MySQL ? "MariaDB" : "SQLite", qUtf8Printable(codigo),
-              qUtf8Printable(texto), inicio.isEmpty() ? "al abrir" : qUtf8Printable(inicio));
+    const QByteArray linea = QStringLiteral("%1 [%2] %3 (%4)")
+                                 .arg(QLatin1String(b == Backend::MySQL ? "MariaDB" : "SQLite"), codigo, texto,
+                                      inicio.isEmpty() ? QStringLiteral("al abrir") : inicio)
+                                 .toUtf8();
+    if (esperada)
+        qCInfo(registro_bd, "%s", linea.constData());
+    else
+        qCWarning(registro_bd, "%s", linea.constData());
 }
 
 }  // namespace morvel

@@ -46,6 +46,8 @@ FallaTraducida traducir_falla(Backend b, const QString& codigo, const QString& t
 QString mensaje_servidor_inalcanzable(const QString& servidor, int puerto);
 
 // Writes the driver's own text of a failure to the program's log (never shown to the user).
-void registrar_falla(Backend b, const QString& codigo, const QString& texto, const QString& sql);
+// `esperada`: a failure the caller expects (a step of the statement lists already applied),
+// written only when the log asks for it.
+void registrar_falla(Backend b, const QString& codigo, const QString& texto, const QString& sql, bool esperada = false);
 
 }  // namespace morvel

@@ -4,6 +4,7 @@
 #include "core/permisos.h"
 #include "core/sesion.h"
 #include "core/valores.h"
+#include "tests/core/apoyo_unidad.h"
 #include "tests/support/morvel_test.h"
 
 #include <QDir>
@@ -26,13 +27,6 @@ using namespace morvel;
 using namespace morvel::prueba;
 
 namespace {
-
-int contar(Conexion& c, const QString& sql)
-{
-    Recordset rs;
-    rs.abrir(c, sql);
-    return rs.eof() ? 0 : a_entero(rs.campo(0));
-}
 
 void crear_tablas(Conexion& c)
 {
@@ -74,16 +68,6 @@ void sin_texto_del_driver(const QString& m)
 
 const QString kOcupada = QStringLiteral("Otra estación de trabajo está guardando");
 const QString kNadaGuardado = QStringLiteral("No se guardó ningún cambio.");
-
-struct ReintentosDePrueba {
-    ReintentosUnidad antes = reintentos_unidad();
-    ReintentosDePrueba(int intentos, int pausa)
-    {
-        reintentos_unidad().intentos = intentos;
-        reintentos_unidad().pausa_ms = pausa;
-    }
-    ~ReintentosDePrueba() { reintentos_unidad() = antes; }
-};
 
 // Runs `abrir` as a user without privileges when the tests run as root (who writes any file
 // whatever its mode): in a child process that gives them up first. Returns what `abrir` returned.
@@ -175,6 +159,10 @@ private slots:
             << int(FallaBD::ValorRechazado) << "el valor del campo numero de la tabla encventa";
         QTest::newRow("mariadb disparador 1644") << 1 << "1644" << "falla inyectada" << ins << int(FallaBD::ValorRechazado)
                                                  << "La base de datos rechazó la operación: falla inyectada.";
+        QTest::newRow("mariadb sin campo 1054") << 1 << "1054" << "Unknown column 'porc' in 'field list'" << ins << int(FallaBD::Otra)
+                                                << "no tiene el campo porc que esta operación usa (error 1054)";
+        QTest::newRow("sqlite sin tabla") << 0 << "1" << "no such table: fallos_listas" << ins << int(FallaBD::Otra)
+                                          << "no tiene la tabla fallos_listas que esta operación usa (error 1)";
         QTest::newRow("mariadb otra") << 1 << "1064" << "You have an error in your SQL syntax" << ins << int(FallaBD::Otra)
                                       << "La base de datos no pudo completar la operación (error 1064).";
         QTest::newRow("sqlite ocupada") << 0 << "5" << "database is locked" << ins << int(FallaBD::Ocupada) << kOcupada;
@@ -354,7 +342,8 @@ private slots:
         } catch (const ErrorBD& err) {
             m = err.mensaje();
         }
-        QVERIFY2(m.startsWith(QStringLiteral("La base de datos no pudo completar la operación")), qPrintable(m));
+        QVERIFY2(m.startsWith(QStringLiteral("La base de datos de la empresa no tiene la tabla permisologia que esta operación usa")),
+                 qPrintable(m));
         QVERIFY_THROWS_EXCEPTION(ErrorBD, tiene_permiso(c, QStringLiteral("1;01"), QStringLiteral("04.004")));
         QVERIFY_THROWS_EXCEPTION(ErrorBD, tiene_permiso_accion(c, QStringLiteral("1;01"), QStringLiteral("04.004"), 6));
         // a key without ";" and a kind out of range are still plain refusals

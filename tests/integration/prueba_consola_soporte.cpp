@@ -431,7 +431,7 @@ private slots:
         f.fallos_actualizacion();
         guion().verificar();
         e.conexion().ejecutar("ALTER TABLE fallos_listas RENAME TO fallos_listas_fuera");
-        guion().esperar_mensaje("La base de datos no pudo completar la operación");
+        guion().esperar_mensaje("no tiene la tabla fallos_listas");
         f.fallos_actualizacion();
         QVERIFY(!guion().textos().join(' ').contains("ningún paso falló"));
         guion().verificar();
