@@ -103,9 +103,18 @@ bool ejecutar_entrada_menu(const EntradaMenu& e) {
     // The support console tests its own right (it is also opened from the about box).
     if (e.accion == Accion::ConsolaSoporte) return abrir_consola_soporte();
 
-    // 1. The rights test of the entry's menu code.
-    if (*e.codigo && !tiene_permiso(QString::fromUtf8(e.codigo))) {
-        mostrar_advertencia(kSinPermisos);
+    // 1. The rights test of the entry's menu code (a database failure is shown as what it is).
+    try {
+        if (*e.codigo && !tiene_permiso(QString::fromUtf8(e.codigo))) {
+            mostrar_advertencia(kSinPermisos);
+            return false;
+        }
+        if (e.accion == Accion::PagosNomina && tiene_permiso_accion(6) == 0) {
+            mostrar_advertencia(kSinPermisoAccion);
+            return false;
+        }
+    } catch (const ErrorBD& x) {
+        mostrar_advertencia(QString(), x.mensaje());
         return false;
     }
 
@@ -117,12 +126,6 @@ bool ejecutar_entrada_menu(const EntradaMenu& e) {
         case Accion::ReajustarCostos: return reajustar_costos();
         case Accion::ProcedimientoHijo: return procedimiento_hijo(e);
         default: break;
-    }
-
-    // The entry's own second test.
-    if (e.accion == Accion::PagosNomina && tiene_permiso_accion(6) == 0) {
-        mostrar_advertencia(kSinPermisoAccion);
-        return false;
     }
 
     // The form, when a company setting chooses it.

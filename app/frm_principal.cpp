@@ -310,8 +310,13 @@ void FrmPrincipal::abrir_entrada(QListWidgetItem* item) {
     const QString clave = item->data(Qt::UserRole).toString();
     for (const Atajo& a : kAtajos) {
         if (clave != QLatin1String(a.clave)) continue;
-        if (!tiene_permiso(QString::fromLatin1(a.codigo))) {
-            mostrar_advertencia(QStringLiteral("No tiene suficientes permiso para este Módulo"));
+        try {
+            if (!tiene_permiso(QString::fromLatin1(a.codigo))) {
+                mostrar_advertencia(QStringLiteral("No tiene suficientes permiso para este Módulo"));
+                return;
+            }
+        } catch (const ErrorBD& x) {
+            mostrar_advertencia(QString(), x.mensaje());
             return;
         }
         QString nombre = QString::fromLatin1(a.formulario);

@@ -42,14 +42,11 @@ bool separar_clave_derechos(const QString& tipo_codigo, QString& tipo, QString& 
 bool tiene_permiso(Conexion& c, const QString& tipo_codigo, const QString& men_id) {
     QString tipo, codigo;
     if (!separar_clave_derechos(tipo_codigo, tipo, codigo)) return false;
-    try {
-        Recordset rs;
-        rs.abrir(c, QStringLiteral("SELECT men_id FROM permisologia WHERE men_id = ? AND tipo = ? AND codigo = ?"),
-                 {men_id, tipo, codigo});
-        return !rs.eof();
-    } catch (const std::exception&) {
-        return false;
-    }
+    // A database failure is not a refused right: it reaches the caller as what it is.
+    Recordset rs;
+    rs.abrir(c, QStringLiteral("SELECT men_id FROM permisologia WHERE men_id = ? AND tipo = ? AND codigo = ?"),
+             {men_id, tipo, codigo});
+    return !rs.eof();
 }
 
 bool tiene_permiso(const QString& men_id) {
@@ -63,21 +60,17 @@ short tiene_permiso_accion(Conexion& c, const QString& tipo_codigo, const QStrin
     if (clase < 0 || clase > 9) return 0;
     QString tipo, codigo;
     if (!separar_clave_derechos(tipo_codigo, tipo, codigo)) return 0;
-    try {
-        Recordset rs;
-        if (clase <= 3) {
-            const QString col = QString::fromLatin1(kPermisos[clase]);
-            rs.abrir(c,
-                     QStringLiteral("SELECT %1 FROM permisologia WHERE men_id = ? AND tipo = ? AND codigo = ?").arg(col),
-                     {men_id, tipo, codigo});
-            return rs.eof() ? 0 : static_cast<short>(a_entero(rs.campo(col)));
-        }
-        const QString col = QString::fromLatin1(kUsuario[clase - 4]);
-        rs.abrir(c, QStringLiteral("SELECT %1 FROM vendedores WHERE tipo = ? AND codigo = ?").arg(col), {tipo, codigo});
+    // A database failure is not a refused right: it reaches the caller as what it is.
+    Recordset rs;
+    if (clase <= 3) {
+        const QString col = QString::fromLatin1(kPermisos[clase]);
+        rs.abrir(c, QStringLiteral("SELECT %1 FROM permisologia WHERE men_id = ? AND tipo = ? AND codigo = ?").arg(col),
+                 {men_id, tipo, codigo});
         return rs.eof() ? 0 : static_cast<short>(a_entero(rs.campo(col)));
-    } catch (const std::exception&) {
-        return 0;
     }
+    const QString col = QString::fromLatin1(kUsuario[clase - 4]);
+    rs.abrir(c, QStringLiteral("SELECT %1 FROM vendedores WHERE tipo = ? AND codigo = ?").arg(col), {tipo, codigo});
+    return rs.eof() ? 0 : static_cast<short>(a_entero(rs.campo(col)));
 }
 
 short tiene_permiso_accion(int clase) {
@@ -285,14 +278,9 @@ QString autorizar_con_clave_supervisor(bool con_mensaje) {
 bool vendedor_usuario_pre_vta() {
     QString tipo, codigo;
     if (!separar_clave_derechos(sesion().usuario_tipo_codigo, tipo, codigo)) return false;
-    try {
-        Recordset rs;
-        rs.abrir(conexion(), QStringLiteral("SELECT pre_vta FROM vendedores WHERE tipo = ? AND codigo = ?"),
-                 {tipo, codigo});
-        return !rs.eof() && a_entero(rs.campo(QStringLiteral("pre_vta"))) != 0;
-    } catch (const std::exception&) {
-        return false;
-    }
+    Recordset rs;
+    rs.abrir(conexion(), QStringLiteral("SELECT pre_vta FROM vendedores WHERE tipo = ? AND codigo = ?"), {tipo, codigo});
+    return !rs.eof() && a_entero(rs.campo(QStringLiteral("pre_vta"))) != 0;
 }
 
 }  // namespace morvel

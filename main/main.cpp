@@ -4,12 +4,13 @@
 #include "core/entorno.h"
 #include "core/ui/delegado_celdas.h"
 #include "app/registro_formularios.h"
+#include "core/ui/aplicacion.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    morvel::AplicacionMorvel app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Morvel"));
     QApplication::setApplicationName(QStringLiteral("Morvel"));
     morvel::fijar_idioma_programa();

@@ -262,7 +262,7 @@ void Ejecucion::fallo(const PasoLista& p, const ErrorBD& e)
         return;
     }
     fallidos.insert(p.etiqueta);
-    r.fallos.append(FalloPaso{p.etiqueta, e.mensaje(), es_ya_aplicado(e.mensaje())});
+    r.fallos.append(FalloPaso{p.etiqueta, e.mensaje(), es_ya_aplicado(e.texto_original())});
 }
 
 bool Ejecucion::enviar(const PasoLista& p, const QVariantList& valores)

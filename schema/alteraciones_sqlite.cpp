@@ -12,6 +12,14 @@ namespace morvel {
 
 namespace {
 
+// A step the server would refuse, refused here with the server's code and text (the structure
+// update recognises a step already applied by it) and the program's message for the user.
+ErrorBD como_el_servidor(int codigo, const QString& texto, const QString& sql)
+{
+    const FallaTraducida t = traducir_falla(Backend::MySQL, QString::number(codigo), texto, sql);
+    return ErrorBD(t.falla, t.mensaje, texto, sql);
+}
+
 using mysql::Token;
 
 QString nombre_sql(const QString& nombre)
@@ -138,7 +146,7 @@ TablaSqlite leer_tabla(Conexion& c, const QString& tabla, const QString& sql_mys
     Recordset rs;
     rs.abrir(c, QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'table' AND lower(name) = lower(?)"), {tabla});
     if (rs.eof())
-        throw ErrorBD(QStringLiteral("no such table: %1").arg(tabla), sql_mysql);
+        throw como_el_servidor(1146, QStringLiteral("no such table: %1").arg(tabla), sql_mysql);
     return {rs.texto(QStringLiteral("name")), rs.texto(QStringLiteral("sql"))};
 }
 
@@ -310,7 +318,7 @@ CambioColumnasSqlite cambiar_columnas_sqlite(Conexion& c, const QString& sql_mys
                 break;
             }
         if (desde < 0)
-            throw ErrorBD(QStringLiteral("no such column: %1").arg(cl.columna), sql_mysql);
+            throw como_el_servidor(1054, QStringLiteral("no such column: %1").arg(cl.columna), sql_mysql);
         const QString vieja = sql.mid(desde, hasta - desde);
         if (vieja.contains(QLatin1String("PRIMARY KEY"), Qt::CaseInsensitive)) {
             r.omitidos.append(QStringLiteral("%1: columna de la clave primaria").arg(cl.columna));
@@ -349,7 +357,7 @@ void agregar_claves_foraneas_sqlite(Conexion& c, const QString& sql_mysql)
     const TablaSqlite actual = leer_tabla(c, tabla, sql_mysql);
     const QHash<QString, QString> columnas = columnas_de(c, actual.nombre);
     auto rechazar = [&](const QString& por) {
-        throw ErrorBD(QStringLiteral("Can't create table `%1` (errno: 150 \"Foreign key constraint is incorrectly formed\"): %2")
+        throw como_el_servidor(1005, QStringLiteral("Can't create table `%1` (errno: 150 \"Foreign key constraint is incorrectly formed\"): %2")
                           .arg(actual.nombre, por),
                       sql_mysql);
     };
@@ -386,7 +394,7 @@ void agregar_claves_foraneas_sqlite(Conexion& c, const QString& sql_mysql)
             usado.abrir(c, QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND instr(lower(sql), lower(?)) > 0"),
                         {QStringLiteral("CONSTRAINT ") + nombre_sql(fk.nombre) + u' '});
             if (!usado.eof() || nombres.contains(fk.nombre.toLower()))
-                throw ErrorBD(QStringLiteral("Duplicate foreign key constraint name '%1'").arg(fk.nombre), sql_mysql);
+                throw como_el_servidor(1826, QStringLiteral("Duplicate foreign key constraint name '%1'").arg(fk.nombre), sql_mysql);
             nombres.insert(fk.nombre.toLower());
         }
         QString s = fk.nombre.isEmpty() ? QString() : QStringLiteral("CONSTRAINT ") + nombre_sql(fk.nombre) + u' ';
@@ -434,7 +442,7 @@ void agregar_claves_foraneas_sqlite(Conexion& c, const QString& sql_mysql)
     Recordset malas;
     malas.abrir(c, QStringLiteral("SELECT 1 FROM pragma_foreign_key_check(?) LIMIT 1"), {actual.nombre});
     if (!malas.eof())
-        throw ErrorBD(QStringLiteral("Cannot add or update a child row: a foreign key constraint fails (`%1`)").arg(actual.nombre),
+        throw como_el_servidor(1452, QStringLiteral("Cannot add or update a child row: a foreign key constraint fails (`%1`)").arg(actual.nombre),
                       sql_mysql);
     malas.cerrar();
     tx.confirmar();
@@ -459,7 +467,7 @@ void comprobar_baja_de_indice_sqlite(Conexion& c, const QString& sql_mysql)
         for (const auto& i : quedan)
             tiene = tiene || empieza_con(i, fk);
         if (!tiene)
-            throw ErrorBD(QStringLiteral("Cannot drop index '%1': needed in a foreign key constraint").arg(t[5].valor), sql_mysql);
+            throw como_el_servidor(1553, QStringLiteral("Cannot drop index '%1': needed in a foreign key constraint").arg(t[5].valor), sql_mysql);
     }
 }
 
@@ -559,7 +567,7 @@ void quitar_claves_foraneas_sqlite(Conexion& c, const QString& sql_mysql)
         elementos.removeIf([&](const QString& e) { return e.startsWith(buscada, Qt::CaseInsensitive) &&
                                                           e.contains(QLatin1String("FOREIGN KEY"), Qt::CaseInsensitive); });
         if (elementos.size() == antes)
-            throw ErrorBD(QStringLiteral("Can't DROP FOREIGN KEY `%1`; check that it exists").arg(cl[3].valor), sql_mysql);
+            throw como_el_servidor(1091, QStringLiteral("Can't DROP FOREIGN KEY `%1`; check that it exists").arg(cl[3].valor), sql_mysql);
     }
     Transaccion tx(c);
     reescribir_tabla(c, actual, texto_create(actual.nombre, elementos));
@@ -624,7 +632,7 @@ bool cambiar_clave_primaria_sqlite(Conexion& c, const QString& sql_mysql)
             }
     }
     if (!autonumerica.isEmpty() && !(nueva_clave.size() == 1 && mismo_nombre(nueva_clave.first(), autonumerica)))
-        throw ErrorBD(QStringLiteral("Incorrect table definition; there can be only one auto column and it must be defined as a key"),
+        throw como_el_servidor(1075, QStringLiteral("Incorrect table definition; there can be only one auto column and it must be defined as a key"),
                       sql_mysql);
     static const QRegularExpression prefijo(QStringLiteral("^ALTER TABLE \\S+ ADD COLUMN "), QRegularExpression::CaseInsensitiveOption);
     for (const auto& cl : clausulas) {
@@ -633,20 +641,20 @@ bool cambiar_clave_primaria_sqlite(Conexion& c, const QString& sql_mysql)
         if (es_drop_pk(cl)) {
             const qsizetype i = clave_actual();
             if (i < 0)
-                throw ErrorBD(QStringLiteral("Can't DROP INDEX `PRIMARY`; check that it exists"), sql_mysql);
+                throw como_el_servidor(1091, QStringLiteral("Can't DROP INDEX `PRIMARY`; check that it exists"), sql_mysql);
             if (elementos[i].contains(QLatin1String("AUTOINCREMENT"), Qt::CaseInsensitive))
-                throw ErrorBD(QStringLiteral("Incorrect table definition; there can be only one auto column and it must be defined as a key"),
+                throw como_el_servidor(1075, QStringLiteral("Incorrect table definition; there can be only one auto column and it must be defined as a key"),
                               sql_mysql);
             elementos.removeAt(i);
         } else if (es_add_pk(cl, &cols)) {
             if (cols.size() == 1 && mismo_nombre(cols.first(), autonumerica))
                 continue;  // the added column carries the key
             if (clave_actual() >= 0)
-                throw ErrorBD(QStringLiteral("Multiple primary key defined"), sql_mysql);
+                throw como_el_servidor(1068, QStringLiteral("Multiple primary key defined"), sql_mysql);
             for (const QString& col : cols) {
                 const qsizetype i = columna(col);
                 if (i < 0)
-                    throw ErrorBD(QStringLiteral("Key column '%1' doesn't exist in table").arg(col), sql_mysql);
+                    throw como_el_servidor(1072, QStringLiteral("Key column '%1' doesn't exist in table").arg(col), sql_mysql);
                 if (!no_nulo(elementos[i]))
                     elementos[i] += QStringLiteral(" NOT NULL");
             }
@@ -654,10 +662,10 @@ bool cambiar_clave_primaria_sqlite(Conexion& c, const QString& sql_mysql)
         } else if (es_columna_agregada(cl, &inicio)) {
             const QString nombre = cl[inicio].valor;
             if (columna(nombre) >= 0)
-                throw ErrorBD(QStringLiteral("Duplicate column name '%1'").arg(nombre), sql_mysql);
+                throw como_el_servidor(1060, QStringLiteral("Duplicate column name '%1'").arg(nombre), sql_mysql);
             if (mismo_nombre(nombre, autonumerica)) {
                 if (clave_actual() >= 0)
-                    throw ErrorBD(QStringLiteral("Multiple primary key defined"), sql_mysql);
+                    throw como_el_servidor(1068, QStringLiteral("Multiple primary key defined"), sql_mysql);
                 elementos.append(nombre_sql(nombre) + QStringLiteral(" INTEGER PRIMARY KEY AUTOINCREMENT"));
                 continue;
             }
@@ -708,7 +716,7 @@ bool cambiar_clave_primaria_sqlite(Conexion& c, const QString& sql_mysql)
         Recordset malas;
         malas.abrir(c, QStringLiteral("SELECT 1 FROM pragma_foreign_key_check(?) LIMIT 1"), {actual.nombre});
         if (!malas.eof())
-            throw ErrorBD(QStringLiteral("Cannot add or update a child row: a foreign key constraint fails (`%1`)").arg(actual.nombre),
+            throw como_el_servidor(1452, QStringLiteral("Cannot add or update a child row: a foreign key constraint fails (`%1`)").arg(actual.nombre),
                           sql_mysql);
         malas.cerrar();
         tx.confirmar();

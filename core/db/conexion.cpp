@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
@@ -42,32 +43,18 @@ QAtomicInteger<quint64> contador_marcas_escrituras;
 constexpr const char* kModoEstricto = "SET SESSION sql_mode='STRICT_TRANS_TABLES,NO_ENGINE_SUBSTITUTION'";
 // The mode the statement lists of the schema were written for.
 constexpr const char* kModoListas = "SET SESSION sql_mode='NO_ENGINE_SUBSTITUTION'";
+// How long an SQLite statement waits for another workstation's write lock (ms); a unit of work
+// bounds its whole wait, over its runs, with reintentos_unidad().espera_sqlite_ms.
+constexpr int kEsperaBloqueoSqlite = 3000;
 
 bool es_error_de_conexion(const QSqlError& e)
 {
-    const QString codigo = e.nativeErrorCode();
-    // 2002/2003: cannot connect; 2006: server has gone away; 2013: lost connection during query.
-    return codigo == QLatin1String("2006") || codigo == QLatin1String("2013") ||
-           codigo == QLatin1String("2002") || codigo == QLatin1String("2003") ||
-           codigo == QLatin1String("2055");
-}
-
-// A lock conflict with another connection, which a new run of the whole transaction may get past.
-bool es_conflicto(const QSqlError& e, Backend b)
-{
-    const QString codigo = e.nativeErrorCode();
-    if (b == Backend::MySQL)
-        return codigo == QLatin1String("1213") || codigo == QLatin1String("1205");
-    if (b == Backend::SQLite) {
-        bool ok = false;
-        const int n = codigo.toInt(&ok);
-        // SQLITE_BUSY (5) and SQLITE_LOCKED (6), with their extended codes
-        if (ok && ((n & 0xff) == 5 || (n & 0xff) == 6))
-            return true;
-        const QString t = e.databaseText();
-        return t.contains(QLatin1String("database is locked")) || t.contains(QLatin1String("database table is locked"));
-    }
-    return false;
+    // 2002/2003/2005: cannot connect; 2006: server has gone away; 2013/2055: lost connection during
+    // query; 1927: connection killed; 1053: server shutting down; 4031: closed for inactivity.
+    static const QSet<QString> codigos{QStringLiteral("2002"), QStringLiteral("2003"), QStringLiteral("2005"),
+                                       QStringLiteral("2006"), QStringLiteral("2013"), QStringLiteral("2055"),
+                                       QStringLiteral("1927"), QStringLiteral("1053"), QStringLiteral("4031")};
+    return codigos.contains(e.nativeErrorCode());
 }
 
 // A date or moment that is not valid: bound as Null (no date), never as an empty text.
@@ -152,7 +139,12 @@ QString texto_error(const QSqlError& e)
 
 ErrorBD::ErrorBD(const QString& mensaje, const QString& sql, bool conexion_perdida, bool conflicto)
     : std::runtime_error(mensaje.toStdString()), mensaje_(mensaje), sql_(sql),
-      conexion_perdida_(conexion_perdida), conflicto_(conflicto)
+      falla_(conexion_perdida ? FallaBD::ConexionPerdida : conflicto ? FallaBD::Interbloqueo : FallaBD::Programa)
+{
+}
+
+ErrorBD::ErrorBD(FallaBD falla, const QString& mensaje, const QString& original, const QString& sql)
+    : std::runtime_error(mensaje.toStdString()), mensaje_(mensaje), sql_(sql), original_(original), falla_(falla)
 {
 }
 
@@ -184,20 +176,35 @@ void Conexion::abrir_sqlite(const QString& archivo, bool crear)
     marcar_escritura();
     if (!crear && !QFileInfo::exists(archivo))
         throw ErrorBD(QStringLiteral("No se ha encontrado el archivo %1").arg(archivo));
+    if (!crear) {
+        // Every save writes the file, and the journal beside it in the same folder: a company that
+        // cannot be written is said at once, not at its first save.
+        const QFileInfo archivo_info(archivo);
+        const QFileInfo carpeta(archivo_info.absolutePath());
+        if (!archivo_info.isWritable() || !carpeta.isWritable())
+            throw ErrorBD(FallaBD::SoloLectura,
+                          QStringLiteral("No se puede escribir en la base de datos de la empresa %1: %2 es de solo lectura para "
+                                         "esta estación. Pida permiso de escritura sobre el archivo y su carpeta, o copie la "
+                                         "empresa a una carpeta donde pueda escribir.")
+                              .arg(QDir::toNativeSeparators(archivo),
+                                   archivo_info.isWritable() ? QStringLiteral("su carpeta") : QStringLiteral("el archivo")),
+                          QStringLiteral("not writable"));
+    }
     nombre_ = QStringLiteral("morvel_%1").arg(contador_conexiones.fetchAndAddRelaxed(1));
     marca_esquema_ = contador_marcas_esquema.fetchAndAddRelaxed(1) + 1;
     db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nombre_);
     db_.setDatabaseName(archivo);
-    db_.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+    db_.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kEsperaBloqueoSqlite));
+    archivo_sqlite_ = archivo;
+    backend_ = Backend::SQLite;
     if (!db_.open()) {
-        const QString msg = texto_error(db_.lastError());
+        const ErrorBD e = traducir(db_.lastError(), {});
         db_ = QSqlDatabase();
         QSqlDatabase::removeDatabase(nombre_);
         nombre_.clear();
-        throw ErrorBD(msg);
+        backend_ = Backend::Ninguno;
+        throw e;
     }
-    backend_ = Backend::SQLite;
-    archivo_sqlite_ = archivo;
     registrar_funciones_mysql(manejador_sqlite(db_));
     QSqlQuery q(db_);
     q.exec(QStringLiteral("PRAGMA foreign_keys=ON"));
@@ -256,15 +263,17 @@ void Conexion::abrir_mysql(const ParametrosMysql& p)
     if (!p.base_datos.isEmpty())
         db_.setDatabaseName(p.base_datos);
     fijar_zona_horaria();
+    backend_ = Backend::MySQL;
+    mysql_ = p;
     if (!db_.open()) {
-        const QSqlError e = db_.lastError();
+        const ErrorBD e = traducir(db_.lastError(), {});
         db_ = QSqlDatabase();
         QSqlDatabase::removeDatabase(nombre_);
         nombre_.clear();
-        throw ErrorBD(texto_error(e), {}, true);
+        backend_ = Backend::Ninguno;
+        throw e;
     }
-    backend_ = Backend::MySQL;
-    mysql_ = p;
+    perdida_ = false;
     try {
         comprobar_mysql();
     } catch (...) {
@@ -306,8 +315,73 @@ void Conexion::cerrar()
     backend_ = Backend::Ninguno;
     profundidad_ = 0;
     deshecha_ = false;
-    conflicto_.clear();
+    falla_transaccion_.reset();
+    perdida_ = false;
     modo_listas_ = 0;
+}
+
+void Conexion::reabrir()
+{
+    if (backend_ != Backend::MySQL || nombre_.isEmpty())
+        return;
+    // The transaction the loss broke is gone with the old session (the server rolled it back).
+    profundidad_ = 0;
+    deshecha_ = false;
+    falla_transaccion_.reset();
+    marcar_escritura();
+    marca_esquema_ = contador_marcas_esquema.fetchAndAddRelaxed(1) + 1;
+    perdida_ = true;
+    db_.close();
+    if (!db_.open()) {
+        const QSqlError e = db_.lastError();
+        registrar_falla(backend_, e.nativeErrorCode(), texto_error(e), QStringLiteral("reconnect"));
+        db_.close();
+        const QString m = mensaje_servidor_inalcanzable(db_.hostName(), db_.port());
+        ultimo_error_ = m;
+        throw ErrorBD(FallaBD::ServidorInalcanzable, m, texto_error(e));
+    }
+    perdida_ = false;
+    comprobar_mysql();
+    if (modo_listas_ > 0)
+        ejecutar(QString::fromLatin1(kModoListas));
+}
+
+void Conexion::reabrir_si_perdida()
+{
+    if (perdida_ && profundidad_ == 0 && !nombre_.isEmpty())
+        reabrir();
+}
+
+bool Conexion::marcar_si_perdida(const QSqlError& e)
+{
+    if (backend_ != Backend::MySQL || !es_error_de_conexion(e))
+        return false;
+    perdida_ = true;
+    return true;
+}
+
+DestinoBD Conexion::destino() const
+{
+    if (backend_ == Backend::SQLite)
+        return {QString(), 0, archivo_sqlite_};
+    DestinoBD d{db_.hostName(), db_.port(), mysql_.base_datos};
+    if (const QString s = mysql_.servidor.trimmed(); s.startsWith(QLatin1Char('/')))
+        d = {s, 0, mysql_.base_datos};
+    return d;
+}
+
+int Conexion::espera_bloqueo()
+{
+    if (!es_sqlite() || !abierta())
+        return 0;
+    QSqlQuery q(db_);
+    return q.exec(QStringLiteral("PRAGMA busy_timeout")) && q.next() ? q.value(0).toInt() : kEsperaBloqueoSqlite;
+}
+
+void Conexion::fijar_espera_bloqueo(int ms)
+{
+    if (es_sqlite() && abierta())
+        sqlite3_busy_timeout(manejador_sqlite(db_), qMax(0, ms));
 }
 
 void Conexion::entrar_modo_listas()
@@ -466,20 +540,28 @@ QString Conexion::con_valores(const QString& sql, const QVariantList& valores) c
     return r;
 }
 
+ErrorBD Conexion::traducir(const QSqlError& e, const QString& sql) const
+{
+    const QString original = texto_error(e);
+    registrar_falla(backend_, e.nativeErrorCode(), original, sql, en_modo_listas());
+    const FallaTraducida t = traducir_falla(backend_, e.nativeErrorCode(), original, sql, destino());
+    return ErrorBD(t.falla, t.mensaje, original, sql);
+}
+
 void Conexion::lanzar(const QSqlError& e, const QString& sql)
 {
-    ultimo_error_ = texto_error(e);
-    bool perdida = backend_ == Backend::MySQL && es_error_de_conexion(e);
-    const bool conflicto = es_conflicto(e, backend_);
-    if (conflicto && profundidad_ > 0 && conflicto_.isEmpty())
-        conflicto_ = ultimo_error_;
-    throw ErrorBD(ultimo_error_, sql, perdida, conflicto);
+    marcar_si_perdida(e);
+    const ErrorBD error = traducir(e, sql);
+    ultimo_error_ = error.mensaje();
+    if ((error.conflicto() || error.conexion_perdida()) && profundidad_ > 0 && !falla_transaccion_)
+        falla_transaccion_ = error;
+    throw error;
 }
 
 void Conexion::comprobar_conflicto(const QString& sql) const
 {
-    if (!conflicto_.isEmpty())
-        throw ErrorBD(conflicto_, sql, false, true);
+    if (falla_transaccion_)
+        throw ErrorBD(falla_transaccion_->falla(), falla_transaccion_->mensaje(), falla_transaccion_->texto_original(), sql);
 }
 
 namespace {
@@ -1379,6 +1461,7 @@ void Conexion::devolver_lectura(const QString& conexion, const QString& sql, std
 
 int Conexion::ejecutar(const QString& sql, const QVariantList& valores)
 {
+    reabrir_si_perdida();
     if (!abierta())
         throw ErrorBD(QStringLiteral("La conexión con la base de datos no está abierta"), sql, true);
     marcar_escritura();
@@ -1450,15 +1533,26 @@ bool Conexion::intentar(const QString& sql, const QVariantList& valores, int* fi
 void Conexion::iniciar_transaccion()
 {
     if (profundidad_ == 0) {
-        conflicto_.clear();
+        falla_transaccion_.reset();
         if (backend_ == Backend::SQLite) {
             // A deferred transaction that reads and then writes fails at once with "database is
             // locked" when another connection writes; an immediate one waits its turn.
             QSqlQuery q(db_);
             if (!q.exec(QStringLiteral("BEGIN IMMEDIATE")))
                 lanzar(q.lastError(), QStringLiteral("BEGIN IMMEDIATE"));
-        } else if (!db_.transaction()) {
-            lanzar(db_.lastError(), QStringLiteral("BEGIN"));
+        } else {
+            reabrir_si_perdida();
+            if (!db_.transaction()) {
+                // Nothing of the transaction ran yet: a connection found lost now is opened again
+                // and the transaction begins on the new one.
+                const QSqlError e = db_.lastError();
+                if (!marcar_si_perdida(e))
+                    lanzar(e, QStringLiteral("BEGIN"));
+                registrar_falla(backend_, e.nativeErrorCode(), texto_error(e), QStringLiteral("BEGIN"));
+                reabrir();
+                if (!db_.transaction())
+                    lanzar(db_.lastError(), QStringLiteral("BEGIN"));
+            }
         }
         deshecha_ = false;
         ++transacciones_;
@@ -1472,14 +1566,15 @@ void Conexion::confirmar()
         return;
     if (--profundidad_ > 0)
         return;
-    if (!conflicto_.isEmpty() || deshecha_)
+    if (falla_transaccion_ || deshecha_)
         marcar_escritura();
-    if (!conflicto_.isEmpty()) {
-        const QString mensaje = conflicto_;
-        conflicto_.clear();
+    if (falla_transaccion_) {
+        const ErrorBD e = *falla_transaccion_;
+        falla_transaccion_.reset();
         deshecha_ = false;
-        db_.rollback();
-        throw ErrorBD(mensaje, QStringLiteral("COMMIT"), false, true);
+        if (!perdida_)
+            db_.rollback();
+        throw ErrorBD(e.falla(), e.mensaje(), e.texto_original(), QStringLiteral("COMMIT"));
     }
     if (deshecha_) {
         deshecha_ = false;
@@ -1489,7 +1584,8 @@ void Conexion::confirmar()
     if (!db_.commit()) {
         const QSqlError e = db_.lastError();
         marcar_escritura();
-        db_.rollback();
+        if (!marcar_si_perdida(e))
+            db_.rollback();
         lanzar(e, QStringLiteral("COMMIT"));
     }
 }
@@ -1504,10 +1600,10 @@ void Conexion::deshacer()
         deshecha_ = true;
         return;
     }
-    if (db_.isOpen())
+    if (db_.isOpen() && !perdida_)
         db_.rollback();
     deshecha_ = false;
-    conflicto_.clear();
+    falla_transaccion_.reset();
 }
 
 void Conexion::deshacer_todo()
@@ -1523,9 +1619,10 @@ qlonglong Conexion::ultimo_id()
     // SQLite keeps it on the connection: asked for without a statement
     if (es_sqlite() && abierta())
         return sqlite3_last_insert_rowid(manejador_sqlite(db_));
-    QSqlQuery q(db_);
     const QString sql = es_sqlite() ? QStringLiteral("SELECT last_insert_rowid()")
                                     : QStringLiteral("SELECT LAST_INSERT_ID()");
+    comprobar_conflicto(sql);
+    QSqlQuery q(db_);
     if (!q.exec(sql) || !q.next())
         lanzar(q.lastError(), sql);
     return q.value(0).toLongLong();

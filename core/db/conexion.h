@@ -1,11 +1,14 @@
 // The connection to one company database, over Qt SQL (QSQLITE or QMYSQL).
 #pragma once
 
+#include "core/db/fallas.h"
+
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 class QSqlQuery;
@@ -16,23 +19,32 @@ enum class Backend { Ninguno, SQLite, MySQL };
 
 // A database error. Routines that "trap nothing" let it reach their caller;
 // routines that trap it show it with mostrar_advertencia or return their neutral value.
+// A failure the database reported carries the program's own message (core/db/fallas.h): what
+// happened and that nothing was saved; the driver's text is only in texto_original() and the log.
 class ErrorBD : public std::runtime_error {
 public:
+    // A message of the program (legacy flags: a lost connection, a lock conflict).
     explicit ErrorBD(const QString& mensaje, const QString& sql = {}, bool conexion_perdida = false,
                      bool conflicto = false);
+    // A failure of the database, with the translated message and the driver's own text.
+    ErrorBD(FallaBD falla, const QString& mensaje, const QString& original, const QString& sql = {});
     QString mensaje() const { return mensaje_; }
     QString sql() const { return sql_; }
-    // True when the server went away (the connection must be reopened).
-    bool conexion_perdida() const { return conexion_perdida_; }
+    FallaBD falla() const { return falla_; }
+    // The driver's own text (the message itself for an error of the program): for the log and
+    // for the routines that recognise a server's answer, never for the user.
+    QString texto_original() const { return original_.isEmpty() ? mensaje_ : original_; }
+    // True when the server went away or cannot be reached (the connection must be reopened).
+    bool conexion_perdida() const { return falla_ == FallaBD::ConexionPerdida || falla_ == FallaBD::ServidorInalcanzable; }
     // True for a lock conflict with another workstation (MariaDB deadlock 1213 or lock wait
     // time-out 1205, SQLite busy or locked): the whole transaction may succeed when run again.
-    bool conflicto() const { return conflicto_; }
+    bool conflicto() const { return falla_ == FallaBD::Ocupada || falla_ == FallaBD::Interbloqueo; }
 
 private:
     QString mensaje_;
     QString sql_;
-    bool conexion_perdida_;
-    bool conflicto_;
+    QString original_;
+    FallaBD falla_ = FallaBD::Programa;
 };
 
 // Where a MariaDB/MySQL server is reached. `servidor` may be "host", "host:port" or a unix
@@ -52,11 +64,25 @@ public:
     Conexion(const Conexion&) = delete;
     Conexion& operator=(const Conexion&) = delete;
 
-    // Opening. Each throws ErrorBD with the database's own message on failure.
+    // Opening. Each throws ErrorBD with the program's message on failure: a server that cannot be
+    // reached is named with its port; a company file that exists but cannot be written (the file or
+    // its folder) is refused at once (crear: the file may not exist yet and is made).
     void abrir_sqlite(const QString& archivo, bool crear = false);
     void abrir_mysql(const ParametrosMysql& p);
     void cerrar();
     bool abierta() const;
+    // MariaDB: a connection the server dropped (a restart, a kill, a network cut, its time-out) is
+    // opened again with the session's settings before the next statement; a read or the beginning
+    // of a transaction that met the loss runs once more on the new connection. A transaction the
+    // loss broke is never resumed: each of its further statements and its commit fail at once
+    // (the server rolled it back) and the unit of work reports it not saved.
+    // Opens it again now; throws ErrorBD when the server cannot be reached.
+    void reabrir();
+    // Where the connection points, for the messages that name it.
+    DestinoBD destino() const;
+    // SQLite: how long a statement waits for another connection's lock before it fails (ms).
+    int espera_bloqueo();
+    void fijar_espera_bloqueo(int ms);
 
     Backend backend() const { return backend_; }
     bool es_sqlite() const { return backend_ == Backend::SQLite; }
@@ -123,9 +149,15 @@ private:
     friend class Recordset;
     void comprobar_mysql();
     [[noreturn]] void lanzar(const QSqlError& e, const QString& sql);
-    // After a lock conflict inside a transaction (which the server may have rolled back
-    // already) every further statement fails with the same conflict until the transaction
-    // ends, so nothing runs outside it and the unit of work starts again.
+    // The error the back end reported, in the program's words (the driver's text is logged).
+    ErrorBD traducir(const QSqlError& e, const QString& sql) const;
+    // Before a statement: a lost MariaDB connection outside a transaction is opened again.
+    void reabrir_si_perdida();
+    // Whether the error says the MariaDB connection is gone (and marks it lost).
+    bool marcar_si_perdida(const QSqlError& e);
+    // After a lock conflict or a lost connection inside a transaction (which the server may have
+    // rolled back already) every further statement fails with the same error until the
+    // transaction ends, so nothing runs outside it.
     void comprobar_conflicto(const QString& sql) const;
     // Reads on SQLite: a statement prepared before for the same text and not in use, or a new one
     // prepared (`ok` false when preparing failed). The reader owns it until it gives it back with
@@ -150,7 +182,10 @@ private:
     quint64 marca_escrituras_ = 0;
     void marcar_escritura();
     bool deshecha_ = false;
-    QString conflicto_;  // message of a lock conflict in the current transaction
+    // The failure that broke the current transaction (a lock conflict, a lost connection): every
+    // further statement of it fails with it.
+    std::optional<ErrorBD> falla_transaccion_;
+    bool perdida_ = false;  // MariaDB: the server dropped the connection
     int modo_listas_ = 0;
 };
 

@@ -189,7 +189,12 @@ void actualizar_beneficiario(Conexion& c, int id_mov, int tipo_beneficiario, con
         valores = {otros, beneficiario};
         break;
     default:
-        throw ErrorBD(QStringLiteral("Case not found for CASE statement"), QStringLiteral("actualizar_beneficiario"));
+    {
+        // the server's routine refuses a kind it has no case for (error 1339)
+        const QString texto = QStringLiteral("Case not found for CASE statement");
+        const FallaTraducida t = traducir_falla(Backend::MySQL, QStringLiteral("1339"), texto, {});
+        throw ErrorBD(t.falla, t.mensaje, texto, QStringLiteral("actualizar_beneficiario"));
+    }
     }
     c.ejecutar(QStringLiteral("UPDATE enc_cxp SET ") + columnas + QStringLiteral(" WHERE id_mov = ?"), valores + QVariantList{id_mov});
     c.ejecutar(QStringLiteral("UPDATE enc_cxc SET ") + columnas + QStringLiteral(" WHERE id_mov_be = ?"), valores + QVariantList{id_mov});

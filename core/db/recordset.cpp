@@ -36,6 +36,7 @@ void Recordset::abrir(Conexion& c, const QString& sql, const QVariantList& valor
 {
     if (abierto_)
         throw ErrorBD(QStringLiteral("La operación no está permitida si el objeto está abierto."), sql);
+    c.reabrir_si_perdida();
     if (!c.abierta())
         throw ErrorBD(QStringLiteral("La conexión con la base de datos no está abierta"), sql, true);
     c.comprobar_conflicto(sql);
@@ -54,13 +55,24 @@ void Recordset::abrir(Conexion& c, const QString& sql, const QVariantList& valor
             guardable_ = true;
         }
     } else {
-        q_ = std::make_shared<QSqlQuery>(c.db());
-        q_->setForwardOnly(true);
-        if (valores.isEmpty())
-            ok = q_->exec(c.adaptar(sql));
-        else  // MariaDB: a typed text no column can hold compares as Null (finds nothing)
-              // instead of making the server refuse the comparison
-            ok = q_->exec(c.con_valores(sql, valores_comparables(sql, valores)));
+        const auto leer = [&] {
+            q_ = std::make_shared<QSqlQuery>(c.db());
+            q_->setForwardOnly(true);
+            if (valores.isEmpty())
+                return q_->exec(c.adaptar(sql));
+            // MariaDB: a typed text no column can hold compares as Null (finds nothing)
+            // instead of making the server refuse the comparison
+            return q_->exec(c.con_valores(sql, valores_comparables(sql, valores)));
+        };
+        ok = leer();
+        // A read outside a transaction that found the connection lost runs once more on a new one.
+        if (!ok && !c.en_transaccion() && c.marcar_si_perdida(q_->lastError())) {
+            const QSqlError e = q_->lastError();
+            registrar_falla(c.backend(), e.nativeErrorCode(), e.databaseText(), sql);
+            q_.reset();
+            c.reabrir();
+            ok = leer();
+        }
     }
     if (!ok) {
         const QSqlError e = q_->lastError();

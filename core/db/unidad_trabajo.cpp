@@ -2,7 +2,9 @@
 
 #include "core/db/recordset.h"
 
+#include <QElapsedTimer>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QThread>
 
 namespace morvel {
@@ -24,6 +26,15 @@ void ejecutar_unidad(Conexion& c, const std::function<void()>& cuerpo)
     }
     const ReintentosUnidad r = reintentos_unidad();
     int pausa = qMax(1, r.pausa_ms);
+    // SQLite: each run waits the connection's busy timeout for the write lock; the runs after the
+    // first wait only what is left of the unit's bound, and the timeout is put back at the end.
+    QElapsedTimer reloj;
+    reloj.start();
+    int espera_original = -1;
+    const auto devolver_espera = qScopeGuard([&] {
+        if (espera_original >= 0)
+            c.fijar_espera_bloqueo(espera_original);
+    });
     for (int intento = 1;; ++intento) {
         try {
             c.iniciar_transaccion();
@@ -34,6 +45,14 @@ void ejecutar_unidad(Conexion& c, const std::function<void()>& cuerpo)
             c.deshacer_todo();
             if (!e.conflicto() || intento >= r.intentos)
                 throw;
+            if (c.es_sqlite()) {
+                const qint64 queda = r.espera_sqlite_ms - reloj.elapsed() - pausa;
+                if (queda <= 0)
+                    throw;
+                if (espera_original < 0)
+                    espera_original = c.espera_bloqueo();
+                c.fijar_espera_bloqueo(int(qMin<qint64>(queda, espera_original)));
+            }
         } catch (...) {
             c.deshacer_todo();
             throw;

@@ -12,17 +12,22 @@
 namespace morvel {
 
 // How often a unit of work is run again after a lock conflict, and the first pause (it doubles
-// on each new attempt, with some spread so that two workstations do not meet again).
+// on each new attempt, with some spread so that two workstations do not meet again). On SQLite a
+// conflict is a wait for another workstation's write lock: the unit's whole wait for it, over
+// all its runs, stays within espera_sqlite_ms.
 struct ReintentosUnidad {
     int intentos = 6;
     int pausa_ms = 25;
+    int espera_sqlite_ms = 5000;
 };
 ReintentosUnidad& reintentos_unidad();
 
 // Runs cuerpo in one transaction on c and commits it. When the database reports a deadlock, a
 // lock wait time-out or a busy database, the transaction is rolled back and cuerpo runs again
-// from its beginning, up to reintentos_unidad().intentos times; then the error reaches the
-// caller. Any other error rolls back and reaches the caller at once.
+// from its beginning, up to reintentos_unidad().intentos times (on SQLite while its wait stays
+// within espera_sqlite_ms); then the error reaches the caller. Any other error rolls back and
+// reaches the caller at once: a unit whose connection was lost is not run again (the server
+// rolled it back; the connection is opened again for the next statement).
 // cuerpo runs again whole: it shows and asks nothing (questions and messages go before or after
 // the unit), and it sets from the start any value of the caller it changes. Inside another
 // transaction it joins that one, and the outermost unit is the one run again.

@@ -269,13 +269,7 @@ int buscar_ultimo_id_mov_inv() { return ultimo_id(QStringLiteral("mi_id"), QStri
 int buscar_ultimo_id_mov_cxp() { return ultimo_id(QStringLiteral("id_mov"), QStringLiteral("enc_cxp")); }
 int buscar_ultimo_id_mov_cxc() { return ultimo_id(QStringLiteral("id_mov"), QStringLiteral("enc_cxc")); }
 
-bool es_clave_duplicada(const ErrorBD& e) {
-    const QString m = e.mensaje();
-    return m.contains(QLatin1String("Duplicate entry"), Qt::CaseInsensitive) ||
-           m.contains(QLatin1String("UNIQUE constraint failed"), Qt::CaseInsensitive) ||
-           m.contains(QLatin1String("PRIMARY KEY must be unique"), Qt::CaseInsensitive) ||
-           m.contains(QLatin1String("is not unique"), Qt::CaseInsensitive);
-}
+bool es_clave_duplicada(const ErrorBD& e) { return e.falla() == FallaBD::ClaveDuplicada; }
 
 QString insertar_con_numero_libre(const std::function<QString()>& siguiente, const std::function<void(const QString&)>& insertar,
                                   int intentos) {

@@ -156,9 +156,8 @@ private slots:
     void conexion_perdida_al_preparar() {
         EmpresaPrueba e(Esquema::Completa);
         Conexion& c = e.conexion();
-        if (c.es_sqlite()) {
-            c.cerrar();
-        } else {
+        if (c.es_mysql()) {
+            // a connection the server dropped while idle is opened again: the preparation goes through
             Recordset rs;
             rs.abrir(c, "SELECT CONNECTION_ID() AS id");
             const qlonglong id = rs.campo("id").toLongLong();
@@ -166,7 +165,10 @@ private slots:
             Conexion otra;
             e.abrir_otra(otra);
             otra.ejecutar(QStringLiteral("KILL %1").arg(id));
+            QVERIFY(preparar_empresa(c));
+            guion().verificar();
         }
+        c.cerrar();
         empresa().empresa_razon_social = "Anterior";
         guion().esperar_mensaje("Se perdió la conexión con la base de datos mientras se actualizaba la empresa");
         QVERIFY(!preparar_empresa(c));

@@ -105,6 +105,13 @@ private slots:
         QCOMPARE(iniciar_sesion("", "PVNNOEXISTE", "ana", "x"), ResultadoLogin::EmpresaNoAbre);
         guion().verificar();  // one box: the login stopped there
         QVERIFY(sesion().conexion.abierta());
+        // a server that cannot be reached is named with its port, in the program's words
+        guion().esperar_mensaje(kHaSucedidoError + QStringLiteral("No se pudo conectar con el servidor de base de datos 127.0.0.1 en "
+                                                                  "el puerto 1. Verifique que el servidor esté en marcha"));
+        QCOMPARE(iniciar_sesion("PVNM", "PVNX", "ana", "x", LineaLogin{{QStringLiteral("127.0.0.1:1"), QStringLiteral("root"), QString()}}),
+                 ResultadoLogin::EmpresaNoAbre);
+        guion().verificar();
+        QVERIFY(sesion().conexion.abierta());
     }
 
     // A second login to another company of the same back end moves the session to it.

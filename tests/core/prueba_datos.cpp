@@ -624,7 +624,7 @@ private slots:
                     QVERIFY2(ok, qPrintable(sql));
                 } catch (const ErrorBD& error) {
                     QVERIFY2(!ok, qPrintable(sql));
-                    QCOMPARE(error.mensaje(), esperado);
+                    QCOMPARE(error.texto_original(), esperado);  // the driver's text, as the module's
                     QCOMPARE(error.sql(), sql);
                     QVERIFY(!error.conflicto());
                 }
@@ -933,7 +933,7 @@ private slots:
                         for (int i = 0; i < rs.cantidad_campos(); ++i)
                             programa << describir(rs.campo(i));
                 } catch (const ErrorBD& error) {
-                    programa << QStringLiteral("error ") + error.mensaje();
+                    programa << QStringLiteral("error ") + error.texto_original();  // the driver's text, as the module's
                 }
                 // (a row's failure after the first ends the rows, as the module's does)
                 if (!programa.last().startsWith(QLatin1String("error ")))
@@ -1042,7 +1042,11 @@ private slots:
                     caso.leer(leidas);
                     QFAIL(caso.nombre);
                 } catch (const ErrorBD& error) {
-                    QVERIFY2(error.mensaje().contains(mensaje), qPrintable(QString::fromUtf8(caso.nombre) + u' ' + error.mensaje()));
+                    // the driver's text is kept for the log; the user reads the program's words
+                    QVERIFY2(error.texto_original().contains(mensaje),
+                             qPrintable(QString::fromUtf8(caso.nombre) + u' ' + error.texto_original()));
+                    QVERIFY2(error.mensaje().startsWith(QStringLiteral("La base de datos no pudo completar la operación")),
+                             qPrintable(error.mensaje()));
                     QVERIFY(!error.conflicto());
                 }
                 QCOMPARE(leidas, caso.leidas);

@@ -2,6 +2,7 @@
 #include "core/db/unidad_trabajo.h"
 #include "core/sesion.h"
 #include "core/valores.h"
+#include "tests/core/apoyo_unidad.h"
 #include "tests/support/morvel_test.h"
 
 #include <QMutex>
@@ -15,13 +16,6 @@ using namespace morvel;
 using namespace morvel::prueba;
 
 namespace {
-
-int contar(Conexion& c, const QString& sql)
-{
-    Recordset rs;
-    rs.abrir(c, sql);
-    return rs.eof() ? 0 : a_entero(rs.campo(0));
-}
 
 void crear_tablas(Conexion& c)
 {
@@ -56,16 +50,6 @@ std::unique_ptr<QThread> otra_estacion(const EmpresaPrueba& e, std::function<voi
     t->start();
     return t;
 }
-
-struct ReintentosDePrueba {
-    ReintentosUnidad antes = reintentos_unidad();
-    ReintentosDePrueba(int intentos, int pausa)
-    {
-        reintentos_unidad().intentos = intentos;
-        reintentos_unidad().pausa_ms = pausa;
-    }
-    ~ReintentosDePrueba() { reintentos_unidad() = antes; }
-};
 
 }  // namespace
 

@@ -443,7 +443,7 @@ private slots:
         f.fallos_actualizacion();
         guion().verificar();
         e.conexion().ejecutar("ALTER TABLE fallos_listas RENAME TO fallos_listas_fuera");
-        guion().esperar_mensaje("fallos_listas");
+        guion().esperar_mensaje("no tiene la tabla fallos_listas");
         f.fallos_actualizacion();
         QVERIFY(!guion().textos().join(' ').contains("ningún paso falló"));
         guion().verificar();

@@ -241,7 +241,7 @@ private slots:
         c.ejecutar(QStringLiteral("CREATE VIEW encventa AS SELECT * FROM encventa_t WHERE %1")
                        .arg(sqlite ? QStringLiteral("abs(-9223372036854775807 - (numero = 124)) > 0")
                                    : QStringLiteral("numero <> 124 OR (SELECT 1 UNION ALL SELECT 2) > 0")));
-        guion().esperar_mensaje(sqlite ? QStringLiteral("integer overflow") : QStringLiteral("more than 1 row"));
+        guion().esperar_mensaje(QStringLiteral("La base de datos no pudo completar la operación"));
         const QString ruta = carpeta_temporal() + QStringLiteral("/fallida.pdf");
         {
             QPdfWriter pdf(ruta);

@@ -21,6 +21,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <functional>
 
@@ -869,6 +870,56 @@ private slots:
         QCOMPARE(filas_compras(sql), QStringList{"-1|0"});
         QVERIFY(!marcar_bandera_compra_pagada({QStringLiteral("FC"), QStringLiteral("F-0"), QStringLiteral("P001")},
                                               BanderaCompra::Prorratear, true));
+    }
+
+    // The server drops the connection: while the workstation is idle, the next save (its rights
+    // check, its unit of work) goes through on a new connection; in the middle of a save, the
+    // save says the connection was lost and nothing was saved, stores nothing, and the same save
+    // then goes through.
+    void conexion_perdida_del_servidor() {
+        Conexion& c = conexion();
+        if (!c.es_mysql()) QSKIP("a server's connection");
+        const auto id_conexion = [&] { return filas_compras(QStringLiteral("SELECT CONNECTION_ID()")).value(0); };
+        const auto matar = [&](const QString& id) {
+            Conexion k;
+            empresa_->abrir_otra(k);
+            k.ejecutar(QStringLiteral("KILL CONNECTION ") + id);
+        };
+        OpcionesGuardarCompra op;
+        DocumentoCompra doc = compra(QStringLiteral("FC"), QStringLiteral("F-7"),
+                                     {renglon_compra(QStringLiteral("A1"), 2, 10, QStringLiteral("A"), d_.almacen)});
+        matar(id_conexion());
+        ResultadoGuardarCompra r = guardar_compra(doc, op);
+        QVERIFY2(r.guardado, qPrintable(r.mensaje));
+
+        // another workstation holds the article's row, which the save updates after its header
+        // and lines: the save waits there when its connection is killed
+        Conexion otra;
+        empresa_->abrir_otra(otra);
+        otra.iniciar_transaccion();
+        otra.ejecutar(QStringLiteral("UPDATE articulos SET ult_costo = ult_costo WHERE codigo = 'A1'"));
+        const QString id = id_conexion();
+        std::unique_ptr<QThread> verdugo(QThread::create([&] {
+            QThread::msleep(700);
+            matar(id);
+        }));
+        verdugo->start();
+        DocumentoCompra doc2 = compra(QStringLiteral("FC"), QStringLiteral("F-8"),
+                                      {renglon_compra(QStringLiteral("A1"), 3, 10, QStringLiteral("A"), d_.almacen),
+                                       renglon_compra(QStringLiteral("S1"), 1, 5, QStringLiteral("E"))});
+        guion().esperar_mensaje(QStringLiteral("Se perdió la conexión con el servidor de base de datos"));
+        r = guardar_compra(doc2, op);
+        verdugo->wait();
+        guion().verificar();
+        QVERIFY(!r.guardado);
+        otra.deshacer();
+        for (const char* t : {"enccompra", "rencompra"})
+            QCOMPARE(filas_compras(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE numero = 'F-8'").arg(QLatin1String(t))), QStringList{"0"});
+        QVERIFY(id_conexion() != id);
+        r = guardar_compra(doc2, op);
+        QVERIFY2(r.guardado, qPrintable(r.mensaje));
+        QCOMPARE(filas_compras(QStringLiteral("SELECT codart, cantidad FROM rencompra WHERE numero = 'F-8' ORDER BY id_renglon")),
+                 (QStringList{"A1|3", "S1|1"}));
     }
 };
 

@@ -1136,7 +1136,7 @@ private slots:
         c.ejecutar(QStringLiteral("CREATE VIEW articulos AS SELECT %1, CASE WHEN %2 THEN tipoiva END AS tipoiva FROM articulos_t")
                        .arg(columnas, sqlite ? QStringLiteral("abs(-9223372036854775807 - (codigo = 'F3')) > 0")
                                              : QStringLiteral("codigo <> 'F3' OR (SELECT 1 UNION ALL SELECT 2) > 0")));
-        guion().esperar_mensaje(sqlite ? QStringLiteral("integer overflow") : QStringLiteral("more than 1 row"));
+        guion().esperar_mensaje(QStringLiteral("La base de datos no pudo completar la operación"));
         f.VerReporte();
         QCOMPARE(f.hoja().filas(), kPrimeraFilaPrecios - 1);
         QCOMPARE(fila(f.hoja(), QStringLiteral("F1")), 0);

@@ -363,14 +363,7 @@ private slots:
         EmpresaPrueba e;
         Conexion& c = e.conexion();
         prueba::crear_empresa_antigua(c);
-        if (c.es_sqlite()) {
-            c.cerrar();
-        } else {
-            const int id = entero(c, QStringLiteral("SELECT CONNECTION_ID()"));
-            Conexion otra;
-            e.abrir_otra(otra);
-            otra.ejecutar(QStringLiteral("KILL %1").arg(id));
-        }
+        c.cerrar();
         const ResultadoInicio r = actualizar_esquema_inicio(c);
         QVERIFY(r.conexion_perdida());
         const ResultadoLista& l = r.actualizacion;
@@ -382,6 +375,16 @@ private slots:
         e.abrir_otra(otra);
         QCOMPARE(version_registrada(otra, lista_actualizacion().nombre), 0);
         QCOMPARE(entero(otra, QStringLiteral("SELECT COUNT(*) FROM vendedores")), 1);
+        if (c.es_mysql()) {
+            // a connection the server dropped while idle is opened again: the list runs whole
+            e.abrir_otra(c);
+            const int id = entero(c, QStringLiteral("SELECT CONNECTION_ID()"));
+            otra.ejecutar(QStringLiteral("KILL %1").arg(id));
+            const ResultadoInicio de_nuevo = actualizar_esquema_inicio(c);
+            QVERIFY(!de_nuevo.conexion_perdida());
+            QVERIFY(de_nuevo.actualizacion.completa);
+            QVERIFY(version_registrada(otra, lista_actualizacion().nombre) > 0);
+        }
     }
 
     // The data passes of an old database: articles and clients numbered, instalments numbered,

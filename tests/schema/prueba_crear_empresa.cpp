@@ -412,8 +412,8 @@ private slots:
         quitar(nombre);
     }
 
-    // A name that exists fails with the database's or file system's message and leaves the
-    // existing company as it was.
+    // A name that exists fails with the program's message ("ya existe") and leaves the existing
+    // company as it was.
     void nombre_existente()
     {
         const QString nombre = nombre_unico(es_mariadb() ? "PVNDOBLE" : "PVN DOBLE");
@@ -426,8 +426,7 @@ private slots:
             crear_y_abrir(nombre, otra);
             QFAIL("la creación debía fallar");
         } catch (const ErrorBD& e) {
-            QVERIFY2(e.mensaje().contains(es_mariadb() ? QLatin1String("exists") : QLatin1String("Ya existe")),
-                     qPrintable(e.mensaje()));
+            QVERIFY2(e.mensaje().contains(QLatin1String("ya existe"), Qt::CaseInsensitive), qPrintable(e.mensaje()));
         }
         sesion().conexion.cerrar();
         if (es_mariadb()) {

@@ -199,7 +199,7 @@ private slots:
         f.txtNombre->setText(nombre);
         if (es_mariadb())
             responder_servidor();
-        guion().esperar_mensaje(es_mariadb() ? QStringLiteral("database exists") : QStringLiteral("Ya existe"));
+        guion().esperar_mensaje(es_mariadb() ? QStringLiteral("ya existe en el servidor") : QStringLiteral("Ya existe"));
         f.cmdCrear->click();
         QVERIFY(f.result() != QDialog::Accepted);
         QVERIFY(f.lblproceso->isHidden() && f.cmdCrear->isEnabled());
@@ -259,10 +259,10 @@ private slots:
                 .responder_entrada(QStringLiteral("127.0.0.1:1"))
                 .responder_entrada(QStringLiteral("root"))
                 .responder_modal([](QDialog&) { return int(QDialog::Rejected); }, QStringLiteral("InputClave"));
-            guion().esperar_mensaje(QStringLiteral("Can't connect"));
+            guion().esperar_mensaje(QStringLiteral("No se pudo conectar con el servidor de base de datos 127.0.0.1 en el puerto 1."));
         } else {
             responder_servidor(QStringLiteral("mala"));
-            guion().esperar_mensaje(QStringLiteral("Access denied"));
+            guion().esperar_mensaje(QStringLiteral("no aceptó el usuario root o su clave"));
         }
         f.cmdCrear->click();
         QVERIFY(f.result() != QDialog::Accepted);

@@ -1,5 +1,6 @@
 // The test runner: test_<folder> <Class> [sqlite|mariadb] [QtTest options...]
 #include "core/entorno.h"
+#include "core/ui/aplicacion.h"
 #include "core/ui/delegado_celdas.h"
 #include "core/ui/interfaz.h"
 #include "tests/support/morvel_test.h"
@@ -65,7 +66,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
-    QApplication app(argc, argv);
+    AplicacionMorvel app(argc, argv);
     fijar_idioma_programa();
     instalar_editores_celdas();
     QStringList args = app.arguments();

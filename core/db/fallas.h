@@ -1,0 +1,53 @@
+// The one translation of the failures a database reports into the program's own messages. The
+// user reads what happened and that nothing was saved; the driver's own text goes to the log only.
+#pragma once
+
+#include <QString>
+
+namespace morvel {
+
+enum class Backend;
+
+// What kind of failure the database reported.
+enum class FallaBD {
+    Programa,              // a message of the program itself (not a database failure)
+    ConexionPerdida,       // the server dropped the connection (restart, kill, network cut, time-out)
+    ServidorInalcanzable,  // the server could not be reached
+    AccesoDenegado,        // the server refused the user or the password
+    BaseInexistente,       // the database or company file does not exist
+    Ocupada,               // another workstation holds the lock (busy, lock wait time-out)
+    Interbloqueo,          // a deadlock with another workstation
+    SoloLectura,           // the file, its folder or the server admits no writes
+    DiscoLleno,            // no room left on the database's disk
+    Danada,                // the file is not a company database or is damaged; a read or write error of the disk
+    ClaveDuplicada,        // a row with the same key exists
+    ValorRechazado,        // a value the database refuses (missing code, empty required field, out of range)
+    Otra,                  // any other failure of the database
+};
+
+// Where the failing connection points, for the messages that name it.
+struct DestinoBD {
+    QString servidor;  // MariaDB: host or socket path
+    int puerto = 0;
+    QString base;      // MariaDB: database name; SQLite: the file
+};
+
+struct FallaTraducida {
+    FallaBD falla = FallaBD::Otra;
+    QString mensaje;
+};
+
+// The failure the back end reported with its native code and text while running `sql` (empty
+// when opening), in the program's words.
+FallaTraducida traducir_falla(Backend b, const QString& codigo, const QString& texto, const QString& sql,
+                              const DestinoBD& destino = {});
+
+// The message of a server that cannot be reached, naming it ("servidor" may be "host", a socket path).
+QString mensaje_servidor_inalcanzable(const QString& servidor, int puerto);
+
+// Writes the driver's own text of a failure to the program's log (never shown to the user).
+// `esperada`: a failure the caller expects (a step of the statement lists already applied),
+// written only when the log asks for it.
+void registrar_falla(Backend b, const QString& codigo, const QString& texto, const QString& sql, bool esperada = false);
+
+}  // namespace morvel
