@@ -1400,8 +1400,8 @@ int Conexion::ejecutar(const QString& sql, const QVariantList& valores)
         // the statement the connection keeps prepared for the text (no query object of the module)
         const std::shared_ptr<SentenciaSqlite> p = sentencia_preparada(nombre_, db_, sql, [&] { return adaptar(sql); }, ok);
         int filas = 0;
-        if (ok)
-            ok = p->ejecutar(*this, valores, filas);
+        if (ok)  // a typed text no column can hold compares as Null, as on a server
+            ok = p->ejecutar(*this, valores_comparables(sql, valores), filas);
         if (!ok) {
             const QSqlError e = p->error();
             olvidar_sentencia(nombre_, sql);
