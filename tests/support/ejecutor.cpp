@@ -1,6 +1,7 @@
 // The test runner: test_<folder> <Class> [sqlite|mariadb] [QtTest options...]
 #include "core/entorno.h"
 #include "core/ui/interfaz.h"
+#include "tests/support/backends_prueba.h"
 #include "tests/support/morvel_test.h"
 
 #include <QApplication>
@@ -31,6 +32,11 @@ int registrar(const char* nombre, Fabrica fabrica)
 Backend backend()
 {
     return backend_actual;
+}
+
+void fijar_backend(Backend b)
+{
+    backend_actual = b;
 }
 
 bool es_mariadb()

@@ -1,0 +1,321 @@
+// One scripted month of business driven through the program's own routines on a fresh SQLite
+// company and on a fresh MariaDB company (the test run's private server), in one run: afterwards
+// every stored row of the tables the month touches, and the report sheets, must be the same on
+// both. A difference fails naming table, key, column and both values.
+#include "core/db/recordset.h"
+#include "core/entorno.h"
+#include "core/hoja/hoja.h"
+#include "core/sesion.h"
+#include "inventory/inventario_documentos.h"
+#include "purchases/guardar_compra.h"
+#include "sales/caja/cierre_caja.h"
+#include "sales/caja/cobro_caja.h"
+#include "schema/actualizacion.h"
+#include "taxes/libro_compras.h"
+#include "taxes/libro_ventas.h"
+#include "tests/purchases/apoyo_compras.h"
+#include "tests/sales/apoyo_ventas.h"
+#include "tests/support/backends_prueba.h"
+#include "tests/support/morvel_test.h"
+
+#include <QMap>
+#include <QSet>
+
+#include <cmath>
+
+using namespace morvel;
+using namespace morvel::prueba;
+
+namespace {
+
+// A stored row: its columns' values as compared texts, by column name.
+using Fila = QMap<QString, QString>;
+// A table's rows by their key ("col=value|..." of the primary key, or the whole row).
+using Tabla = QMap<QString, Fila>;
+// What a run leaves: each table compared, then each report sheet ("sheet!A1" -> text), by name.
+struct Resultado {
+    QMap<QString, Tabla> tablas;
+    QMap<QString, QMap<QString, QString>> hojas;
+};
+
+// The tables the month writes.
+const QStringList kTablas{
+    QStringLiteral("articulos"), QStringLiteral("enc_mov_inv"), QStringLiteral("det_mov_inv"), QStringLiteral("encventa"),
+    QStringLiteral("renventa"),  QStringLiteral("enccompra"),   QStringLiteral("rencompra"),   QStringLiteral("enc_cxc"),
+    QStringLiteral("ren_cxc"),   QStringLiteral("enc_cxp"),     QStringLiteral("ren_cxp"),     QStringLiteral("cy_correlativos"),
+};
+
+// How each column of a table compares, read from the server's catalogue (the same lists build both
+// companies): a number to its declared decimals (a double that declares none to 9 significant
+// digits), a date or moment as its ISO text, a time of day by its form, any other value as its text.
+struct Columna {
+    QString nombre;
+    enum class Clase { Numero, Fecha, Hora, Texto } clase = Clase::Texto;
+    int decimales = -1;
+};
+
+QList<Columna> columnas_de(Conexion& c, const QString& tabla)
+{
+    QList<Columna> r;
+    Recordset rs;
+    rs.abrir(c,
+             QStringLiteral("SELECT COLUMN_NAME, DATA_TYPE, NUMERIC_SCALE FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() "
+                            "AND TABLE_NAME = ? ORDER BY ORDINAL_POSITION"),
+             {tabla});
+    for (; !rs.eof(); rs.siguiente()) {
+        Columna col;
+        col.nombre = rs.texto(QStringLiteral("COLUMN_NAME")).toLower();
+        const QString tipo = rs.texto(QStringLiteral("DATA_TYPE")).toLower();
+        static const QStringList numeros{"tinyint", "smallint", "mediumint", "int", "bigint", "decimal", "float", "double"};
+        if (numeros.contains(tipo)) {
+            col.clase = Columna::Clase::Numero;
+            if (!rs.nulo(QStringLiteral("NUMERIC_SCALE")) && rs.entero(QStringLiteral("NUMERIC_SCALE")) < 31)
+                col.decimales = rs.entero(QStringLiteral("NUMERIC_SCALE"));
+        } else if (tipo == QLatin1String("time")) {
+            col.clase = Columna::Clase::Hora;
+        } else if (tipo == QLatin1String("date") || tipo == QLatin1String("datetime") || tipo == QLatin1String("timestamp")) {
+            col.clase = Columna::Clase::Fecha;
+        }
+        r << col;
+    }
+    return r;
+}
+
+QStringList clave_primaria(Conexion& c, const QString& tabla)
+{
+    QStringList r;
+    Recordset rs;
+    rs.abrir(c,
+             QStringLiteral("SELECT COLUMN_NAME FROM information_schema.KEY_COLUMN_USAGE WHERE TABLE_SCHEMA = DATABASE() "
+                            "AND TABLE_NAME = ? AND CONSTRAINT_NAME = 'PRIMARY' ORDER BY ORDINAL_POSITION"),
+             {tabla});
+    for (; !rs.eof(); rs.siguiente()) r << rs.texto(QStringLiteral("COLUMN_NAME")).toLower();
+    return r;
+}
+
+QString texto_de(const QVariant& v, const Columna& col)
+{
+    if (v.isNull()) return QStringLiteral("<Null>");
+    switch (col.clase) {
+    case Columna::Clase::Numero: {
+        const double d = v.toDouble();
+        if (col.decimales >= 0) return QString::number(d, 'f', col.decimales);
+        return QString::number(d, 'g', 9);
+    }
+    case Columna::Clase::Fecha: {
+        const QDateTime m = v.toDateTime();
+        if (m.isValid()) return m.time() == QTime(0, 0) ? m.date().toString(Qt::ISODate) : m.toString(Qt::ISODate);
+        const QDate d = v.toDate();
+        return d.isValid() ? d.toString(Qt::ISODate) : v.toString();
+    }
+    case Columna::Clase::Hora:
+        // the time of day a movement was saved: the two runs save at other moments, so only what
+        // it holds is compared (a time of day, not a date and time)
+        return QTime::fromString(v.toString(), QStringLiteral("HH:mm:ss")).isValid() ? QStringLiteral("<hora del día>") : v.toString();
+    case Columna::Clase::Texto: return v.toString();
+    }
+    return {};
+}
+
+// Every row of the tables, as compared: the columns as the server describes them (`catalogo`),
+// the values read on the company's own connection.
+QMap<QString, Tabla> leer_tablas(Conexion& c, const QMap<QString, QList<Columna>>& catalogo,
+                                 const QMap<QString, QStringList>& claves)
+{
+    QMap<QString, Tabla> r;
+    for (const QString& t : kTablas) {
+        Tabla& tabla = r[t];
+        Recordset rs;
+        rs.abrir(c, QStringLiteral("SELECT * FROM ") + t);
+        for (; !rs.eof(); rs.siguiente()) {
+            Fila f;
+            for (const Columna& col : catalogo.value(t)) f.insert(col.nombre, texto_de(rs.campo(col.nombre), col));
+            QStringList k;
+            for (const QString& p : claves.value(t)) k << p + u'=' + f.value(p);
+            QString clave = k.isEmpty() ? QStringList(f.values()).join(u'|') : k.join(u'|');
+            while (tabla.contains(clave)) clave += u'+';
+            tabla.insert(clave, f);
+        }
+    }
+    return r;
+}
+
+QMap<QString, QString> celdas(const Hoja& h)
+{
+    QMap<QString, QString> r;
+    for (int f = 1; f <= h.filas(); ++f)
+        for (int c = 1; c <= h.columnas(); ++c) {
+            const QString t = h.texto(c, f);
+            if (!t.isEmpty()) r.insert(QStringLiteral("R%1C%2").arg(f).arg(c), t);
+        }
+    return r;
+}
+
+// ---- the month
+
+void preparar_mes(DatosVentas& d)
+{
+    d = preparar_ventas();
+    Conexion& c = conexion();
+    // invoices and credit notes move stock in this company
+    c.ejecutar(QStringLiteral("UPDATE tipo_doc SET td_inventario = -1 WHERE td_tipo IN ('FV', 'NC', 'FC')"));
+    c.ejecutar(QStringLiteral("INSERT INTO proveedor (codprov, tipo, codigo, nombre, direccion) "
+                              "VALUES ('P001', 'J', '301234567', 'Suministros Andinos C.A.', 'Av. Lara')"));
+    c.ejecutar(QStringLiteral("DELETE FROM permisologia WHERE men_id = '03.003' AND tipo = 'V' AND codigo = '000000000'"));
+    c.ejecutar(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, eliminar) "
+                              "VALUES ('03.003', 'V', '000000000', 0, -1, -1, -1)"));
+    c.ejecutar(QStringLiteral("DELETE FROM cuentas_bancarias WHERE codigo IN ('CJ', 'CA')"));
+    c.ejecutar(QStringLiteral("INSERT INTO cuentas_bancarias (codigo, descripcion, caja) VALUES ('CJ', 'Caja', -1), ('CA', 'Caja Anticipos', -1)"));
+    c.ejecutar(QStringLiteral("DELETE FROM tipo_pago"));
+    c.ejecutar(QStringLiteral("INSERT INTO tipo_pago (tp_id, tp_descripcion, tp_efectivo, tp_aumento, tp_descuento) VALUES "
+                              "(1, 'EFECTIVO', -1, 0, 0), (2, 'BOLIVARES', 0, 0, 0)"));
+    empresa().empresa_caja = QStringLiteral("CJ");
+    empresa().empresa_caja_ant = QStringLiteral("CA");
+    empresa().empresa_fecha_corte_anticipos = QDate(2024, 11, 22);
+    empresa().empresa_decimales = 2;
+}
+
+// Stock: an entry of a fractional quantity at a cost of many decimals, then a purchase posted.
+void mes_inventario(const DatosVentas& d)
+{
+    entrada_ventas(d.almacen, QStringLiteral("A1"), 2.125, 61.777);
+    entrada_ventas(d.almacen2, QStringLiteral("B1"), 0.333, 31.4159);
+    DocumentoCompra doc = compra(QStringLiteral("FC"), QStringLiteral("F-100"),
+                                 {renglon_compra(QStringLiteral("A1"), 3.5, 62.333, QStringLiteral("A"), d.almacen),
+                                  renglon_compra(QStringLiteral("S1"), 1, 200, QStringLiteral("E"))});
+    OpcionesGuardarCompra op;
+    const ResultadoGuardarCompra r = guardar_compra(doc, op);
+    if (!r.guardado) qFatal("purchase not saved: %s", qPrintable(r.mensaje));
+    if (!registrar_inventario_documento(QStringLiteral("FC"), QStringLiteral("F-100"), QStringLiteral("P001"), false, kHoy, false, true))
+        qFatal("purchase not posted to stock");
+}
+
+// Sales: an invoice at two IVA rates and an exempt service, then a collection of it at the cash
+// desk, partly in bolivars at a rate.
+void mes_ventas(const DatosVentas& d)
+{
+    const int fv = guardar_venta_prueba(QStringLiteral("FV"), {linea(QStringLiteral("A1"), 1.5, 100, QStringLiteral("A"), 16, d.almacen),
+                                                               linea(QStringLiteral("B1"), 2.25, 50.5, QStringLiteral("B"), 8, d.almacen2),
+                                                               linea(QStringLiteral("S1"), 1, 30, QStringLiteral("E"), 0)});
+    if (!registrar_inventario_documento(QStringLiteral("FV"), QString::number(fv), QStringLiteral("J 301234567"), true, kHoy, false,
+                                        true))
+        qFatal("sale not posted to stock");
+    const double total = valor_ventas(QStringLiteral("SELECT total FROM encventa WHERE tipo_doc = 'FV' AND numero = ?"), {fv}).toDouble();
+    CobroCaja cobro;
+    cobro.documento = {QStringLiteral("FV"), fv, total, QStringLiteral("J"), QStringLiteral("301234567"), QStringLiteral("ACME C.A.")};
+    cobro.caja = QStringLiteral("CJ");
+    cobro.caja_anticipos = QStringLiteral("CA");
+    cobro.fecha = kHoy;
+    cobro.pendiente = total;
+    LineaPagoCaja efectivo;
+    efectivo.tp_id = 1;
+    efectivo.tipo = QStringLiteral("EFECTIVO");
+    efectivo.monto = 100;
+    LineaPagoCaja bolivares;
+    bolivares.tp_id = 2;
+    bolivares.tipo = QStringLiteral("BOLIVARES");
+    bolivares.monto = 1000;
+    bolivares.tasa = 36.53;
+    for (LineaPagoCaja* l : {&efectivo, &bolivares}) {
+        calcular_linea_pago(*l, total);
+        cobro.lineas.push_back(*l);
+    }
+    guardar_cobro_caja(conexion(), cobro);
+}
+
+Resultado correr_mes(Backend b)
+{
+    fijar_backend(b);
+    EmpresaPrueba e(Esquema::Completa);
+    actualizar_esquema_inicio(e.conexion());
+    DatosVentas d;
+    preparar_mes(d);
+    mes_inventario(d);
+    mes_ventas(d);
+
+    Resultado r;
+    // the columns and keys as the server describes them (the MariaDB company runs first)
+    static QMap<QString, QList<Columna>> catalogo;
+    static QMap<QString, QStringList> claves;
+    if (b == Backend::MySQL)
+        for (const QString& t : kTablas) {
+            catalogo[t] = columnas_de(e.conexion(), t);
+            claves[t] = clave_primaria(e.conexion(), t);
+        }
+    r.tablas = leer_tablas(e.conexion(), catalogo, claves);
+    FiltroCierreCaja f;
+    f.caja = QStringLiteral("CJ");
+    f.caja_descripcion = QStringLiteral("Caja");
+    f.fecha = kHoy;
+    for (const bool abono : {false, true}) {
+        f.abono = abono;
+        Hoja h;
+        escribir_cierre_caja(e.conexion(), h, f);
+        r.hojas.insert(abono ? QStringLiteral("Cierre de caja por tipo de pago") : QStringLiteral("Cierre de caja por movimiento"),
+                       celdas(h));
+    }
+    const QDate desde(2025, 3, 1), hasta(2025, 3, 31);
+    {
+        Hoja h;
+        OpcionesLibroVentas o;
+        o.desde = desde;
+        o.hasta = hasta;
+        o.igtf = true;
+        llenar_libro_ventas(h, o);
+        r.hojas.insert(QStringLiteral("Libro de ventas"), celdas(h));
+    }
+    {
+        Hoja h;
+        OpcionesLibroCompras o;
+        o.desde = desde;
+        o.hasta = hasta;
+        o.igtf = true;
+        llenar_libro_compras(h, o);
+        r.hojas.insert(QStringLiteral("Libro de compras"), celdas(h));
+    }
+    return r;
+}
+
+}  // namespace
+
+class PruebaParidadBackends : public QObject {
+    Q_OBJECT
+
+private slots:
+    void mes_en_los_dos_backends()
+    {
+        const Resultado mariadb = correr_mes(Backend::MySQL);
+        const Resultado sqlite = correr_mes(Backend::SQLite);
+        fijar_backend(Backend::MySQL);
+        QStringList diferencias;
+        for (const QString& t : kTablas) {
+            const Tabla& m = mariadb.tablas.value(t);
+            const Tabla& s = sqlite.tablas.value(t);
+            for (auto it = m.cbegin(); it != m.cend(); ++it) {
+                if (!s.contains(it.key())) {
+                    diferencias << QStringLiteral("%1 [%2]: solo en MariaDB").arg(t, it.key());
+                    continue;
+                }
+                const Fila& fs = s.value(it.key());
+                for (auto c = it.value().cbegin(); c != it.value().cend(); ++c)
+                    if (fs.value(c.key()) != c.value())
+                        diferencias << QStringLiteral("%1 [%2] %3: SQLite %4, MariaDB %5").arg(t, it.key(), c.key(), fs.value(c.key()), c.value());
+            }
+            for (auto it = s.cbegin(); it != s.cend(); ++it)
+                if (!m.contains(it.key())) diferencias << QStringLiteral("%1 [%2]: solo en SQLite").arg(t, it.key());
+        }
+        for (auto h = mariadb.hojas.cbegin(); h != mariadb.hojas.cend(); ++h) {
+            const auto& hs = sqlite.hojas.value(h.key());
+            QSet<QString> celdas_todas;
+            for (const QString& k : h.value().keys()) celdas_todas.insert(k);
+            for (const QString& k : hs.keys()) celdas_todas.insert(k);
+            for (const QString& k : celdas_todas)
+                if (hs.value(k) != h.value().value(k))
+                    diferencias << QStringLiteral("hoja %1 %2: SQLite \"%3\", MariaDB \"%4\"").arg(h.key(), k, hs.value(k), h.value().value(k));
+        }
+        if (!diferencias.isEmpty()) QFAIL(qPrintable(diferencias.join(u'\n')));
+    }
+};
+
+MORVEL_TEST_MARIADB(PruebaParidadBackends)
+#include "prueba_paridad_backends.moc"
