@@ -434,7 +434,9 @@ QString Conexion::con_valores(const QString& sql, const QVariantList& valores) c
             if (siguiente >= valores.size())
                 throw ErrorBD(QStringLiteral("Faltan valores para los parámetros de la sentencia"), sql);
             const QVariant& v = valores.at(siguiente++);
-            if (v.isNull() || sin_fecha(v)) {
+            // a null text or null bytes are Null, as SQLite binds them (not an empty text)
+            if (v.isNull() || sin_fecha(v) || (v.typeId() == QMetaType::QString && v.toString().isNull()) ||
+                (v.typeId() == QMetaType::QByteArray && v.toByteArray().isNull())) {
                 r += QStringLiteral("NULL");
             } else if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::UInt ||
                        v.typeId() == QMetaType::ULongLong) {

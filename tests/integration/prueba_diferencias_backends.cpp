@@ -1,7 +1,8 @@
 // What the two back ends once stored, grouped, compared or refused differently, each case run on
 // both: an article's stock and average with all their decimals (new companies and companies whose
-// columns were narrower), codes holding ß, a collection's amount at its rate, the cash close by movement type, a
-// text longer than its column by its blanks at the end, and a typed text no column can hold.
+// columns were narrower), codes holding ß, a collection's amount at its rate, the cash close by
+// movement type, a text longer than its column by its blanks at the end, a null text, and a typed
+// text no column can hold.
 #include "core/db/columnas.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
@@ -170,6 +171,17 @@ private slots:
         }
         sql(QStringLiteral("INSERT INTO alm_art (desc_alm) VALUES (?)"), {cabe});
         QCOMPARE(texto(QStringLiteral("SELECT desc_alm FROM alm_art WHERE id_alm = ?"), {int(conexion().ultimo_id())}), cabe);
+    }
+
+    // A null text is stored as Null on both (the server was given an empty text), an empty one as
+    // an empty text.
+    void texto_nulo()
+    {
+        vaciar({QStringLiteral("ren_cxc"), QStringLiteral("enc_cxc")});
+        insertar(QStringLiteral("enc_cxc"), {{"id_mov", 1}, {"banco", "CJ"}, {"fecha", kDia}, {"nro_recibo", QString()}, {"concepto", ""}});
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM enc_cxc WHERE nro_recibo IS NULL AND concepto = ''")), 1.0);
+        sql(QStringLiteral("UPDATE enc_cxc SET concepto = ?, nro_recibo = ? WHERE id_mov = 1"), {QString(), QString()});
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM enc_cxc WHERE nro_recibo IS NULL AND concepto IS NULL")), 1.0);
     }
 
     // A typed text no column can hold compares as Null in a plain "column = ?", on both: it finds

@@ -7,7 +7,12 @@
 #include "core/hoja/hoja.h"
 #include "core/sesion.h"
 #include "inventory/inventario_documentos.h"
+#include "core/negocio/cobros_cliente.h"
+#include "finance/comprobantes_banco.h"
+#include "finance/payables/cuentas_pagar.h"
 #include "purchases/guardar_compra.h"
+#include "sales/anulacion_venta.h"
+#include "sales/devolucion_cliente.h"
 #include "sales/caja/cierre_caja.h"
 #include "sales/caja/cobro_caja.h"
 #include "schema/actualizacion.h"
@@ -43,6 +48,7 @@ const QStringList kTablas{
     QStringLiteral("articulos"), QStringLiteral("enc_mov_inv"), QStringLiteral("det_mov_inv"), QStringLiteral("encventa"),
     QStringLiteral("renventa"),  QStringLiteral("enccompra"),   QStringLiteral("rencompra"),   QStringLiteral("enc_cxc"),
     QStringLiteral("ren_cxc"),   QStringLiteral("enc_cxp"),     QStringLiteral("ren_cxp"),     QStringLiteral("cy_correlativos"),
+    QStringLiteral("saldo_inv"), QStringLiteral("factura_igtf"), QStringLiteral("log_articulos"),
 };
 
 // How each column of a table compares, read from the server's catalogue (the same lists build both
@@ -164,8 +170,12 @@ void preparar_mes(DatosVentas& d)
     c.ejecutar(QStringLiteral("DELETE FROM permisologia WHERE men_id = '03.003' AND tipo = 'V' AND codigo = '000000000'"));
     c.ejecutar(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, eliminar) "
                               "VALUES ('03.003', 'V', '000000000', 0, -1, -1, -1)"));
-    c.ejecutar(QStringLiteral("DELETE FROM cuentas_bancarias WHERE codigo IN ('CJ', 'CA')"));
-    c.ejecutar(QStringLiteral("INSERT INTO cuentas_bancarias (codigo, descripcion, caja) VALUES ('CJ', 'Caja', -1), ('CA', 'Caja Anticipos', -1)"));
+    c.ejecutar(QStringLiteral("DELETE FROM cuentas_bancarias WHERE codigo IN ('CJ', 'CA', 'BX')"));
+    c.ejecutar(QStringLiteral("INSERT INTO bancos (descripcion) VALUES ('BANCO X')"));
+    const qlonglong banco = c.ultimo_id();
+    c.ejecutar(QStringLiteral("INSERT INTO cuentas_bancarias (codigo, descripcion, caja, id_banco, monto_tr) VALUES "
+                              "('CJ', 'Caja', -1, 1, 0), ('CA', 'Caja Anticipos', -1, 1, 0), ('BX', 'Banco X', 0, ?, 0.35)"),
+               {banco});
     c.ejecutar(QStringLiteral("DELETE FROM tipo_pago"));
     c.ejecutar(QStringLiteral("INSERT INTO tipo_pago (tp_id, tp_descripcion, tp_efectivo, tp_aumento, tp_descuento) VALUES "
                               "(1, 'EFECTIVO', -1, 0, 0), (2, 'BOLIVARES', 0, 0, 0)"));
@@ -223,6 +233,86 @@ void mes_ventas(const DatosVentas& d)
     guardar_cobro_caja(conexion(), cobro);
 }
 
+// Sales, second part: an invoice given partly back by a credit note, its rest collected in
+// bolivars through the receivables window; an invoice annulled.
+void mes_notas_y_cobros(const DatosVentas& d)
+{
+    const int fv = guardar_venta_prueba(QStringLiteral("FV"), {linea(QStringLiteral("A1"), 2.5, 99.99, QStringLiteral("A"), 16, d.almacen),
+                                                               linea(QStringLiteral("B1"), 1.75, 49.9, QStringLiteral("D"), 10, d.almacen2)});
+    if (!registrar_inventario_documento(QStringLiteral("FV"), QString::number(fv), QStringLiteral("J 301234567"), true, kHoy, false,
+                                        true))
+        qFatal("sale not posted to stock");
+    DevolucionCliente dev = cargar_devolucion_cliente(QStringLiteral("FV"), fv);
+    dev.renglones.at(0).devolver = 0.75;
+    registrar_devolucion_cliente(dev, OpcionDevolucion::Productos, 0);
+
+    EntradaCobroMarcados c;
+    c.cliente_tipo = QStringLiteral("J");
+    c.cliente_codigo = QStringLiteral("301234567");
+    c.cliente_nombre = QStringLiteral("ACME C.A.");
+    c.forma = QStringLiteral("TR");
+    c.cuenta = QStringLiteral("BX");
+    c.nro_mov = QStringLiteral("778899");
+    c.fecha = kHoy;
+    c.monto = 150.33;
+    c.concepto = QStringLiteral("Abono factura");
+    DocumentoMarcado m;
+    m.tipo_doc = QStringLiteral("FV");
+    m.numero = fv;
+    m.emision = kHoy;
+    m.monto_cobrar = valor_ventas(QStringLiteral("SELECT total FROM encventa WHERE tipo_doc = 'FV' AND numero = ?"), {fv}).toDouble();
+    c.documentos.push_back(m);
+    guardar_cobro_marcados(conexion(), c);
+
+    const int anulada = guardar_venta_prueba(QStringLiteral("FV"), {linea(QStringLiteral("S1"), 3, 33.33, QStringLiteral("A"), 16)});
+    DocumentoMostrado mostrado;
+    mostrado.tipo = mostrado.tipo_doca = QStringLiteral("FV");
+    mostrado.numero = mostrado.numeroa = QString::number(anulada);
+    mostrado.cliente_tipo = QStringLiteral("J");
+    mostrado.cliente_codigo = QStringLiteral("301234567");
+    mostrado.cliente_nombre = QStringLiteral("ACME C.A.");
+    mostrado.status = QStringLiteral("PENDIENTE");
+    mostrado.fecha = kHoy;
+    mostrado.vence = kHoy.addDays(30);
+    mostrado.caption = QStringLiteral("Ventas");
+    guion().responder_pregunta(Respuesta::Si, QStringLiteral("anular el documento"));
+    anular_documento_venta(mostrado);
+}
+
+// Payables and banks: the purchase paid by transfer from the bank, and money moved from the
+// cash box to the bank.
+void mes_pagos_y_bancos()
+{
+    PagoProveedor p;
+    p.proveedor = QStringLiteral("P001");
+    p.nombre_proveedor = p.beneficiario = QStringLiteral("Suministros Andinos C.A.");
+    p.fecha = kHoy;
+    p.forma = QStringLiteral("TR");
+    p.numero = QStringLiteral("5566");
+    p.cuenta = QStringLiteral("BX");
+    p.monto = 123.45;
+    DocumentoPago doc;
+    doc.tipo = QStringLiteral("FC");
+    doc.numero = QStringLiteral("F-100");
+    doc.neto = doc.saldo = valor_ventas(QStringLiteral("SELECT total FROM enccompra WHERE tipo_doc = 'FC' AND numero = 'F-100'")).toDouble();
+    doc.marcado = true;
+    p.documentos.push_back(doc);
+    guardar_pago_proveedor(conexion(), p);
+
+    Transferencia t;
+    t.cuenta_origen = QStringLiteral("CJ");
+    t.cuenta_destino = QStringLiteral("BX");
+    t.fecha = kHoy;
+    t.forma = QStringLiteral("DP");
+    t.numero = QStringLiteral("42");
+    t.concepto = QStringLiteral("Depósito de caja");
+    t.beneficiario = QStringLiteral("EMPRESA");
+    t.tipo_benef = 3;
+    t.clave_benef = QStringLiteral("1");
+    t.monto = 55.55;
+    guardar_transferencia(conexion(), t);
+}
+
 Resultado correr_mes(Backend b)
 {
     fijar_backend(b);
@@ -232,6 +322,8 @@ Resultado correr_mes(Backend b)
     preparar_mes(d);
     mes_inventario(d);
     mes_ventas(d);
+    mes_notas_y_cobros(d);
+    mes_pagos_y_bancos();
 
     Resultado r;
     // the columns and keys as the server describes them (the MariaDB company runs first)
