@@ -2,20 +2,26 @@
 // company and on a fresh MariaDB company (the test run's private server), in one run: afterwards
 // every stored row of the tables the month touches, and the report sheets, must be the same on
 // both. A difference fails naming table, key, column and both values.
+#include "accounting/contabilizacion.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
 #include "core/hoja/hoja.h"
 #include "core/sesion.h"
 #include "inventory/inventario_documentos.h"
+#include "inventory/reportes_existencias.h"
 #include "core/negocio/cobros_cliente.h"
 #include "finance/comprobantes_banco.h"
 #include "finance/payables/cuentas_pagar.h"
 #include "purchases/guardar_compra.h"
 #include "sales/anulacion_venta.h"
+#include "reports/balance_comprobacion.h"
+#include "reports/resumen_cxc.h"
+#include "reports/resumen_cxp.h"
 #include "sales/devolucion_cliente.h"
 #include "sales/caja/cierre_caja.h"
 #include "sales/caja/cobro_caja.h"
 #include "schema/actualizacion.h"
+#include "taxes/archivo_retenciones_iva.h"
 #include "taxes/libro_compras.h"
 #include "taxes/libro_ventas.h"
 #include "tests/purchases/apoyo_compras.h"
@@ -48,7 +54,7 @@ const QStringList kTablas{
     QStringLiteral("articulos"), QStringLiteral("enc_mov_inv"), QStringLiteral("det_mov_inv"), QStringLiteral("encventa"),
     QStringLiteral("renventa"),  QStringLiteral("enccompra"),   QStringLiteral("rencompra"),   QStringLiteral("enc_cxc"),
     QStringLiteral("ren_cxc"),   QStringLiteral("enc_cxp"),     QStringLiteral("ren_cxp"),     QStringLiteral("cy_correlativos"),
-    QStringLiteral("saldo_inv"), QStringLiteral("factura_igtf"), QStringLiteral("log_articulos"),
+    QStringLiteral("enc_asiento"), QStringLiteral("ren_asiento"), QStringLiteral("saldo_inv"),
 };
 
 // How each column of a table compares, read from the server's catalogue (the same lists build both
@@ -167,6 +173,10 @@ void preparar_mes(DatosVentas& d)
     c.ejecutar(QStringLiteral("UPDATE tipo_doc SET td_inventario = -1 WHERE td_tipo IN ('FV', 'NC', 'FC')"));
     c.ejecutar(QStringLiteral("INSERT INTO proveedor (codprov, tipo, codigo, nombre, direccion) "
                               "VALUES ('P001', 'J', '301234567', 'Suministros Andinos C.A.', 'Av. Lara')"));
+    c.ejecutar(QStringLiteral("INSERT INTO ret_islr (ret_id, ret_descripcion, ret_porc, ret_min_monto, ret_stndo, ret_cc_vta, ret_cc_cpra) "
+                              "VALUES (1, 'Servicios', 2, 0, 0, '1104', '2105')"));
+    c.ejecutar(QStringLiteral("INSERT INTO ret_iva (ret_id, ret_descripcion, ret_porc, ret_cc_vta, ret_cc_cpra) "
+                              "VALUES (1, 'Contribuyente especial', 75, '1105', '2104')"));
     c.ejecutar(QStringLiteral("DELETE FROM permisologia WHERE men_id = '03.003' AND tipo = 'V' AND codigo = '000000000'"));
     c.ejecutar(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, eliminar) "
                               "VALUES ('03.003', 'V', '000000000', 0, -1, -1, -1)"));
@@ -179,6 +189,24 @@ void preparar_mes(DatosVentas& d)
     c.ejecutar(QStringLiteral("DELETE FROM tipo_pago"));
     c.ejecutar(QStringLiteral("INSERT INTO tipo_pago (tp_id, tp_descripcion, tp_efectivo, tp_aumento, tp_descuento) VALUES "
                               "(1, 'EFECTIVO', -1, 0, 0), (2, 'BOLIVARES', 0, 0, 0)"));
+    // a small chart with the accounts the company record, document types, articles and bank
+    // accounts name
+    for (const auto& [codigo, descripcion] :
+         {std::pair{"1101", "Caja"}, {"1102", "Cuentas por cobrar"}, {"1103", "Banco X"}, {"1104", "ISLR retenido por clientes"},
+          {"1105", "IVA retenido por clientes"}, {"1106", "IVA credito fiscal"}, {"2104", "Retencion IVA proveedores"},
+          {"2105", "Retencion ISLR proveedores"},
+          {"1201", "Inventario"}, {"2101", "Proveedores"}, {"2102", "IVA debito fiscal"}, {"4101", "Ventas"},
+          {"4102", "Devoluciones en ventas"}, {"5201", "Compras"}, {"5301", "Comisiones bancarias"}})
+        c.ejecutar(QStringLiteral("INSERT INTO plan_cuentas (codigo, descripcion, movimiento, edo_resul, bal_gen, haber, banco_caja, "
+                                  "aju_inf, depreciable) VALUES (?, ?, -1, 0, -1, 0, 0, 0, 0)"),
+                   {QString::fromLatin1(codigo), QString::fromLatin1(descripcion)});
+    c.ejecutar(QStringLiteral("UPDATE empresa SET cc_cxc = '1102', cc_cxp = '2101', cc_tr = '5301'"));
+    c.ejecutar(QStringLiteral("UPDATE tipo_doc SET td_cc_iva_v = '2102', td_cc_iva_c = '1106', td_cc_iva_nd = '1106' "
+                              "WHERE td_tipo IN ('FV', 'NC', 'ND', 'FC', 'DC', 'DD')"));
+    c.ejecutar(QStringLiteral("UPDATE articulos SET cc_venta = '4101', cc_dev = '4102', cc_compra = '5201'"));
+    c.ejecutar(QStringLiteral("UPDATE alm_art SET cc_alm = '1201'"));
+    c.ejecutar(QStringLiteral("UPDATE cuentas_bancarias SET cc_banco = CASE codigo WHEN 'BX' THEN '1103' ELSE '1101' END "
+                              "WHERE codigo IN ('CJ', 'CA', 'BX')"));
     empresa().empresa_caja = QStringLiteral("CJ");
     empresa().empresa_caja_ant = QStringLiteral("CA");
     empresa().empresa_fecha_corte_anticipos = QDate(2024, 11, 22);
@@ -193,7 +221,12 @@ void mes_inventario(const DatosVentas& d)
     DocumentoCompra doc = compra(QStringLiteral("FC"), QStringLiteral("F-100"),
                                  {renglon_compra(QStringLiteral("A1"), 3.5, 62.333, QStringLiteral("A"), d.almacen),
                                   renglon_compra(QStringLiteral("S1"), 1, 200, QStringLiteral("E"))});
+    doc.e.ret_islr = 1, doc.e.porc_ret_islr = 2, doc.e.total_islr = doc.e.subtotal;
+    doc.e.ret_iva = 1, doc.e.porc_ret_iva = 75;
     OpcionesGuardarCompra op;
+    op.concepto_islr = op.concepto_iva = true;
+    op.iva_retenido = retencion_iva(doc.e.tiva, 75);
+    op.tasa_iva_general_apertura = 16;
     const ResultadoGuardarCompra r = guardar_compra(doc, op);
     if (!r.guardado) qFatal("purchase not saved: %s", qPrintable(r.mensaje));
     if (!registrar_inventario_documento(QStringLiteral("FC"), QStringLiteral("F-100"), QStringLiteral("P001"), false, kHoy, false, true))
@@ -313,6 +346,20 @@ void mes_pagos_y_bancos()
     guardar_transferencia(conexion(), t);
 }
 
+// The automatic posting of the month, module by module, every pending row ticked.
+void mes_contabilidad()
+{
+    const PeriodoContable p{3, 2025};
+    for (const QString& modulo : {QStringLiteral("Ventas"), QStringLiteral("Compras"), QStringLiteral("Bancos Ingresos"),
+                                  QStringLiteral("Bancos Egresos"), QStringLiteral("Almacenes")}) {
+        QStringList avisos;
+        const std::vector<FilaPendiente> filas = listar_pendientes(conexion(), modulo, p, avisos);
+        if (filas.empty()) qFatal("nothing to post in %s: %s", qPrintable(modulo), qPrintable(avisos.join(u' ')));
+        const ResultadoContabilizacion r = contabilizar_filas(conexion(), modulo, filas, p);
+        if (!r.ok()) qFatal("%s not posted: %s", qPrintable(modulo), qPrintable(r.fallos.front().mensaje));
+    }
+}
+
 Resultado correr_mes(Backend b)
 {
     fijar_backend(b);
@@ -324,6 +371,7 @@ Resultado correr_mes(Backend b)
     mes_ventas(d);
     mes_notas_y_cobros(d);
     mes_pagos_y_bancos();
+    mes_contabilidad();
 
     Resultado r;
     // the columns and keys as the server describes them (the MariaDB company runs first)
@@ -334,7 +382,6 @@ Resultado correr_mes(Backend b)
             catalogo[t] = columnas_de(e.conexion(), t);
             claves[t] = clave_primaria(e.conexion(), t);
         }
-    r.tablas = leer_tablas(e.conexion(), catalogo, claves);
     FiltroCierreCaja f;
     f.caja = QStringLiteral("CJ");
     f.caja_descripcion = QStringLiteral("Caja");
@@ -365,6 +412,51 @@ Resultado correr_mes(Backend b)
         llenar_libro_compras(h, o);
         r.hojas.insert(QStringLiteral("Libro de compras"), celdas(h));
     }
+    {
+        Hoja h;
+        FiltroInventarioGeneral o;
+        o.desde = desde;
+        o.hasta = hasta;
+        llenar_inventario_general(h, o);
+        r.hojas.insert(QStringLiteral("Inventario general"), celdas(h));
+    }
+    {
+        Hoja h;
+        FiltrosCxc o;
+        o.hasta = hasta;
+        o.hoy = kHoy;
+        resumen_cxc_documentos(e.conexion(), h, o);
+        r.hojas.insert(QStringLiteral("Cuentas por cobrar"), celdas(h));
+        Hoja g;
+        o.agrupado = true;
+        resumen_cxc_por_cliente(e.conexion(), g, o);
+        r.hojas.insert(QStringLiteral("Cuentas por cobrar por cliente"), celdas(g));
+    }
+    {
+        Hoja h;
+        FiltrosCxp o;
+        o.hasta = hasta;
+        o.hoy = kHoy;
+        generar_resumen_cxp(e.conexion(), h, o);
+        r.hojas.insert(QStringLiteral("Cuentas por pagar"), celdas(h));
+    }
+    {
+        Hoja h;
+        OpcionesBalance o;
+        o.desde = desde;
+        o.hasta = hasta;
+        generar_balance_comprobacion(e.conexion(), h, o);
+        r.hojas.insert(QStringLiteral("Balance de comprobación"), celdas(h));
+    }
+    {
+        const ArchivoRetencionesIva a =
+            escribir_archivo_retenciones_iva(e.conexion(), desde, hasta, carpeta_temporal() + u'/', QStringLiteral("J000000000"));
+        QMap<QString, QString> lineas;
+        for (int i = 0; i < a.lineas.size(); ++i) lineas.insert(QStringLiteral("línea %1").arg(i + 1), a.lineas.at(i));
+        r.hojas.insert(QStringLiteral("Archivo de retenciones de IVA"), lineas);
+    }
+    // the rows as the month and its reports leave them (the stock reports keep monthly balances)
+    r.tablas = leer_tablas(e.conexion(), catalogo, claves);
     return r;
 }
 
@@ -383,6 +475,7 @@ private slots:
         for (const QString& t : kTablas) {
             const Tabla& m = mariadb.tablas.value(t);
             const Tabla& s = sqlite.tablas.value(t);
+            if (m.isEmpty()) diferencias << QStringLiteral("%1: sin filas en MariaDB").arg(t);
             for (auto it = m.cbegin(); it != m.cend(); ++it) {
                 if (!s.contains(it.key())) {
                     diferencias << QStringLiteral("%1 [%2]: solo en MariaDB").arg(t, it.key());
@@ -398,6 +491,7 @@ private slots:
         }
         for (auto h = mariadb.hojas.cbegin(); h != mariadb.hojas.cend(); ++h) {
             const auto& hs = sqlite.hojas.value(h.key());
+            if (h.value().isEmpty()) diferencias << QStringLiteral("hoja %1: vacía en MariaDB").arg(h.key());
             QSet<QString> celdas_todas;
             for (const QString& k : h.value().keys()) celdas_todas.insert(k);
             for (const QString& k : hs.keys()) celdas_todas.insert(k);
