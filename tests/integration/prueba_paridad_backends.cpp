@@ -7,7 +7,9 @@
 #include "core/entorno.h"
 #include "core/hoja/hoja.h"
 #include "core/sesion.h"
+#include "inventory/ajuste_inventario.h"
 #include "inventory/inventario_documentos.h"
+#include "inventory/transferencias.h"
 #include "inventory/reportes_existencias.h"
 #include "core/negocio/cobros_cliente.h"
 #include "finance/comprobantes_banco.h"
@@ -233,6 +235,36 @@ void mes_inventario(const DatosVentas& d)
         qFatal("purchase not posted to stock");
 }
 
+// Stock, second part: a fractional quantity moved between the warehouses at its average cost, and
+// a count of the main warehouse that finds A1 short and B1 over.
+void mes_transferencia_y_conteo(const DatosVentas& d)
+{
+    TransferenciaInventario t;
+    t.almacen_salida = d.almacen;
+    t.ubicacion_salida = QStringLiteral("Principal");
+    t.almacen_entrada = d.almacen2;
+    t.ubicacion_entrada = QStringLiteral("Principal");
+    t.fecha = kHoy;
+    t.comentario = QStringLiteral("Reposición sucursal");
+    LineaTransferencia l;
+    l.codigo = QStringLiteral("A1");
+    l.descripcion = QStringLiteral("Artículo A1");
+    l.cantidad = 1.375;
+    l.costo = valor_ventas(QStringLiteral("SELECT pro_costo FROM articulos WHERE codigo = 'A1'")).toDouble();
+    t.lineas.push_back(l);
+    guardar_transferencia(t);
+
+    FiltroAjuste f;
+    f.fecha = kHoy;
+    f.almacen = d.almacen;
+    std::vector<FilaAjuste> filas = cargar_ajuste_movimientos(f, kHoy);
+    for (FilaAjuste& a : filas) {
+        a.existencia = a.sistema() + (a.codigo == QLatin1String("A1") ? -0.2 : 0.45);
+        a.recalcular();
+    }
+    procesar_ajuste_movimientos(filas, 0, d.almacen, QStringLiteral("Principal"), kHoy, kHoy);
+}
+
 // Sales: an invoice at two IVA rates and an exempt service, then a collection of it at the cash
 // desk, partly in bolivars at a rate.
 void mes_ventas(const DatosVentas& d)
@@ -368,6 +400,7 @@ Resultado correr_mes(Backend b)
     DatosVentas d;
     preparar_mes(d);
     mes_inventario(d);
+    mes_transferencia_y_conteo(d);
     mes_ventas(d);
     mes_notas_y_cobros(d);
     mes_pagos_y_bancos();
