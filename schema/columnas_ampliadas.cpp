@@ -37,21 +37,17 @@ const char* const kMedida =
     "a measure (size, weight, hours or a print position): FLOAT reads back with stray digits (24.3 as 24.2999992371); "
     "DOUBLE returns the value stored, as SQLite does";
 
-// An article's stock and average cost are what the stock engine computed, with all their decimals
-// (1.125 kg, an average of 10.777...): every valuation and cost of sales is computed from them, so
-// the server keeps the whole double as SQLite does, not two decimals.
+// An article's stock and average cost are what the stock engine computes from the movement lines,
+// which keep five decimals (DOUBLE(15,5)): the article keeps them too (a stock of 1.125 kg, an
+// average of 10.77778), not two, so that every valuation and cost of sales computed from them is
+// the same on the server as on SQLite to the decimals the lines keep.
 const char* const kExistencia =
     "the article's stock, summed from its movement lines: DOUBLE(15,2) rounds a stock of 1.125 kg to 1.13 on the "
-    "server while SQLite keeps it; a plain DOUBLE keeps it whole on both";
+    "server while SQLite keeps it; five decimals, as the lines' quantities";
 const char* const kPromedio =
     "the article's average cost as the stock engine computes it: DOUBLE(15,2) rounds 10.777... to 10.78 on the "
-    "server while SQLite keeps it, and every valuation and cost of sales is computed from it; a plain DOUBLE keeps "
-    "it whole on both";
-
-const char* const kCostoLinea =
-    "a movement line's price and average as the stock engine computes them (an exit leaves at the average): "
-    "DOUBLE(15,5) rounds them on the server while SQLite keeps them, and the next entry's average is computed from "
-    "the line's stored average, so the costs drift apart; a plain DOUBLE keeps them whole on both";
+    "server while SQLite keeps it, and every valuation and cost of sales is computed from it; five decimals, as "
+    "the lines' averages";
 
 const char* const kCopiaRegistro =
     "the change log keeps a copy of each row made from its table when the log was created: its columns are widened as "
@@ -132,7 +128,7 @@ const ColumnaAmpliada lista[] = {
     {"mano_obra", "mo_cp", "double(15,2) NOT NULL DEFAULT '0.00'", kImporte},
     {"mano_obra", "mo_cd", "double(15,2) NOT NULL DEFAULT '0.00'", kImporte},
     {"mano_obra", "mo_horad", "double(15,2) NOT NULL DEFAULT '0'", kMedida},
-    {"articulos", "existencia", "double NOT NULL DEFAULT '0'", kExistencia},
+    {"articulos", "existencia", "double(15,5) NOT NULL DEFAULT '0'", kExistencia},
     {"oper_prod", "opp_hora", "double(15,2) NOT NULL DEFAULT '0'", kMedida},
     {"articulos", "gasto", "double(15,2) NOT NULL DEFAULT '0'", kImporte},
     {"articulos", "ajustado", "double(15,2) NOT NULL DEFAULT '0'", kImporte},
@@ -150,8 +146,6 @@ const ColumnaAmpliada lista[] = {
     {"articulos", "profundidad", "double(15,5) NOT NULL DEFAULT '0'", kMedida},
     {"articulos", "radio", "double(15,5) NOT NULL DEFAULT '0'", kMedida},
     {"empresa", "vta_dcto", "double(15,5) NOT NULL DEFAULT '0'", kTasa},
-    {"det_mov_inv", "mid_precio", "double DEFAULT NULL", kCostoLinea},
-    {"det_mov_inv", "mid_precio_prom", "double NOT NULL DEFAULT '0'", kCostoLinea},
     {"det_mov_inv", "mid_ajuste", "double(15,5) NOT NULL DEFAULT '0'", kCantidad},
     {"det_mov_inv", "mid_existencia", "double(15,5) NOT NULL DEFAULT '0'", kCantidad},
     {"articulos", "factor", "double(15,2) NOT NULL DEFAULT '1'", kFactor},
@@ -231,7 +225,7 @@ const ColumnaAmpliada lista[] = {
     {"trab_ppto_mes", "tpm_mon", "double(15,3) NOT NULL DEFAULT '0.000'", kImporte},
     {"trab_ppto_mes", "tpm_tot", "double(15,5) NOT NULL DEFAULT '0.00000'", kImporte},
     {"articulos", "ult_costo", "double(15,2) NOT NULL DEFAULT '0'", kImporte},
-    {"articulos", "pro_costo", "double NOT NULL DEFAULT '0'", kPromedio},
+    {"articulos", "pro_costo", "double(15,5) NOT NULL DEFAULT '0'", kPromedio},
     {"rel_cob", "arrastre", "double(15,2) NOT NULL DEFAULT '0'", kImporte},
     {"rel_cob", "sald_rel", "double(15,2) NOT NULL DEFAULT '0'", kImporte},
     {"rel_cob", "sald_rec", "double(15,2) NOT NULL DEFAULT '0'", kImporte},
@@ -259,7 +253,7 @@ const ColumnaAmpliada lista[] = {
     {"articulos", "factor3", "double(15,2) NOT NULL DEFAULT 1", kFactor},
     {"articulos", "factor4", "double(15,2) NOT NULL DEFAULT 1", kFactor},
     {"log_clientes", "descuento", "double(15,2) NOT NULL DEFAULT '0.00'", kCopiaRegistro},
-    {"log_articulos", "existencia", "double NOT NULL DEFAULT '0'", kCopiaRegistro},
+    {"log_articulos", "existencia", "double(15,5) NOT NULL DEFAULT '0'", kCopiaRegistro},
     {"log_articulos", "gasto", "double(15,2) NOT NULL DEFAULT '0'", kCopiaRegistro},
     {"log_articulos", "ajustado", "double(15,2) NOT NULL DEFAULT '0'", kCopiaRegistro},
     {"log_articulos", "administrativo", "double(15,2) NOT NULL DEFAULT '0'", kCopiaRegistro},
@@ -276,7 +270,7 @@ const ColumnaAmpliada lista[] = {
     {"log_articulos", "precio3", "double(15,5) NOT NULL DEFAULT '0'", kCopiaRegistro},
     {"log_articulos", "comision", "double(15,2) NOT NULL DEFAULT '0'", kCopiaRegistro},
     {"log_articulos", "ult_costo", "double(15,2) NOT NULL DEFAULT '0'", kCopiaRegistro},
-    {"log_articulos", "pro_costo", "double NOT NULL DEFAULT '0'", kCopiaRegistro},
+    {"log_articulos", "pro_costo", "double(15,5) NOT NULL DEFAULT '0'", kCopiaRegistro},
     {"log_articulos", "dcto", "double(15,2) NOT NULL DEFAULT 0", kCopiaRegistro},
     {"log_articulos", "factor2", "double(15,2) NOT NULL DEFAULT 1", kCopiaRegistro},
     {"log_articulos", "factor3", "double(15,2) NOT NULL DEFAULT 1", kCopiaRegistro},

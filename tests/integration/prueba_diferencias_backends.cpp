@@ -52,12 +52,13 @@ private slots:
     }
     void cleanupTestCase() { empresa_.reset(); }
 
-    // A stock of 1.125 kg and an average of 10.777... come back as written, in the article and in
-    // its copy in the change log; a company whose columns kept two decimals gets them widened by
-    // the structure update its next start runs.
+    // A stock of 1.125 kg and an average of 10.77778 (the five decimals of the movement lines'
+    // quantities and averages) come back as written, in the article and in its copy in the change
+    // log; a company whose columns kept two decimals gets them widened by the structure update its
+    // next start runs.
     void decimales_de_existencia_y_costo()
     {
-        const double existencia = 1.125, costo = 10.0 + 7.0 / 9.0;
+        const double existencia = 1.125, costo = 10.77778;
         const QStringList esperado{bits(existencia) + u'|' + bits(costo), bits(existencia) + u'|' + bits(costo)};
         const auto escribir = [&] {
             vaciar({QStringLiteral("articulos"), QStringLiteral("log_articulos")});
@@ -78,11 +79,12 @@ private slots:
         ampliar_columnas(conexion());
         escribir();
         QCOMPARE(figuras_articulo(), esperado);
-        if (es_mariadb())  // widened once: the next update finds nothing to change
-            QCOMPARE(valor(QStringLiteral("SELECT COLUMN_TYPE FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() "
-                                          "AND TABLE_NAME = 'articulos' AND COLUMN_NAME = 'pro_costo'"))
+        if (es_mariadb())
+            QCOMPARE(valor(QStringLiteral("SELECT GROUP_CONCAT(COLUMN_TYPE ORDER BY COLUMN_NAME) FROM information_schema.COLUMNS "
+                                          "WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = 'articulos' "
+                                          "AND COLUMN_NAME IN ('existencia', 'pro_costo')"))
                          .toString(),
-                     QStringLiteral("double"));
+                     QStringLiteral("double(15,5),double(15,5)"));
     }
 
     // ß is a letter of its own on both back ends: an article coded with it is neither the one

@@ -60,8 +60,8 @@ const QStringList kTablas{
 };
 
 // How each column of a table compares, read from the server's catalogue (the same lists build both
-// companies): a number to its declared decimals (a double that declares none to 9 significant
-// digits), a date or moment as its ISO text, a time of day by its form, any other value as its text.
+// companies): a number to its declared decimals (a double that declares none to the cent), a date or
+// moment as its ISO text, a time of day by its form, any other value as its text.
 struct Columna {
     QString nombre;
     enum class Clase { Numero, Fecha, Hora, Texto } clase = Clase::Texto;
@@ -113,8 +113,7 @@ QString texto_de(const QVariant& v, const Columna& col)
     switch (col.clase) {
     case Columna::Clase::Numero: {
         const double d = v.toDouble();
-        if (col.decimales >= 0) return QString::number(d, 'f', col.decimales);
-        return QString::number(d, 'g', 9);
+        return QString::number(d, 'g', 17);
     }
     case Columna::Clase::Fecha: {
         const QDateTime m = v.toDateTime();
@@ -144,9 +143,13 @@ QMap<QString, Tabla> leer_tablas(Conexion& c, const QMap<QString, QList<Columna>
         for (; !rs.eof(); rs.siguiente()) {
             Fila f;
             for (const Columna& col : catalogo.value(t)) f.insert(col.nombre, texto_de(rs.campo(col.nombre), col));
+            // the primary key; a table without one by its columns that are not fractional numbers
             QStringList k;
             for (const QString& p : claves.value(t)) k << p + u'=' + f.value(p);
-            QString clave = k.isEmpty() ? QStringList(f.values()).join(u'|') : k.join(u'|');
+            if (k.isEmpty())
+                for (const Columna& col : catalogo.value(t))
+                    if (col.clase != Columna::Clase::Numero || col.decimales == 0) k << col.nombre + u'=' + f.value(col.nombre);
+            QString clave = k.join(u'|');
             while (tabla.contains(clave)) clave += u'+';
             tabla.insert(clave, f);
         }
@@ -163,6 +166,27 @@ QMap<QString, QString> celdas(const Hoja& h)
             if (!t.isEmpty()) r.insert(QStringLiteral("R%1C%2").arg(f).arg(c), t);
         }
     return r;
+}
+
+// The columns and keys of the tables as the server describes them (the MariaDB company runs first).
+QMap<QString, QList<Columna>> catalogo;
+QMap<QString, QStringList> claves;
+
+// Whether two stored values are the same: a number to its declared decimals (within half a unit of
+// the last one), a double that declares none to the cent (an amount, or a figure made from the
+// movement lines' five-decimal quantities and costs); any other value as its text.
+bool iguales(const QString& tabla, const QString& columna, const QString& a, const QString& b)
+{
+    if (a == b) return true;
+    for (const Columna& col : catalogo.value(tabla)) {
+        if (col.nombre != columna || col.clase != Columna::Clase::Numero) continue;
+        bool ok_a = false, ok_b = false;
+        const double x = a.toDouble(&ok_a), y = b.toDouble(&ok_b);
+        if (!ok_a || !ok_b) return false;
+        const double unidad = std::pow(10.0, -(col.decimales >= 0 ? col.decimales : 2));
+        return std::fabs(x - y) <= unidad / 2 + 1e-9 * std::max(std::fabs(x), std::fabs(y));
+    }
+    return false;
 }
 
 // ---- the month
@@ -408,8 +432,6 @@ Resultado correr_mes(Backend b)
 
     Resultado r;
     // the columns and keys as the server describes them (the MariaDB company runs first)
-    static QMap<QString, QList<Columna>> catalogo;
-    static QMap<QString, QStringList> claves;
     if (b == Backend::MySQL)
         for (const QString& t : kTablas) {
             catalogo[t] = columnas_de(e.conexion(), t);
@@ -516,7 +538,7 @@ private slots:
                 }
                 const Fila& fs = s.value(it.key());
                 for (auto c = it.value().cbegin(); c != it.value().cend(); ++c)
-                    if (fs.value(c.key()) != c.value())
+                    if (!iguales(t, c.key(), fs.value(c.key()), c.value()))
                         diferencias << QStringLiteral("%1 [%2] %3: SQLite %4, MariaDB %5").arg(t, it.key(), c.key(), fs.value(c.key()), c.value());
             }
             for (auto it = s.cbegin(); it != s.cend(); ++it)
