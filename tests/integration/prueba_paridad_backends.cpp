@@ -11,6 +11,7 @@
 #include "inventory/inventario_documentos.h"
 #include "inventory/transferencias.h"
 #include "inventory/reportes_existencias.h"
+#include "core/negocio/cobros.h"
 #include "core/negocio/cobros_cliente.h"
 #include "finance/comprobantes_banco.h"
 #include "finance/payables/cuentas_pagar.h"
@@ -56,7 +57,7 @@ const QStringList kTablas{
     QStringLiteral("articulos"), QStringLiteral("enc_mov_inv"), QStringLiteral("det_mov_inv"), QStringLiteral("encventa"),
     QStringLiteral("renventa"),  QStringLiteral("enccompra"),   QStringLiteral("rencompra"),   QStringLiteral("enc_cxc"),
     QStringLiteral("ren_cxc"),   QStringLiteral("enc_cxp"),     QStringLiteral("ren_cxp"),     QStringLiteral("cy_correlativos"),
-    QStringLiteral("enc_asiento"), QStringLiteral("ren_asiento"), QStringLiteral("saldo_inv"),
+    QStringLiteral("enc_asiento"), QStringLiteral("ren_asiento"), QStringLiteral("saldo_inv"), QStringLiteral("factura_igtf"),
 };
 
 // How each column of a table compares, read from the server's catalogue (the same lists build both
@@ -368,6 +369,70 @@ void mes_notas_y_cobros(const DatosVentas& d)
     anular_documento_venta(mostrado);
 }
 
+// Sales, third part: an invoice to a withholding agent at the general, reduced and additional
+// (luxury) rates, 75 % of its IVA withheld, with IGTF on a payment in currency.
+void mes_venta_con_retencion(const DatosVentas& d)
+{
+    DocumentoVenta doc;
+    EncabezadoVenta& e = doc.encabezado;
+    e.tipo_doc = e.tipo_doca = QStringLiteral("FV");
+    e.tipo = QStringLiteral("J");
+    e.codcli = QStringLiteral("301234567");
+    e.fecha_emision = e.fecha_iva = e.fecha_islr = e.fecha_islr2 = kHoy;
+    e.fecha_vence = kHoy.addDays(30);
+    e.direccion = QStringLiteral("Av. Bolívar");
+    doc.renglones = {linea(QStringLiteral("A1"), 1.2, 201.25, QStringLiteral("A"), 16, d.almacen),
+                     linea(QStringLiteral("B1"), 0.5, 50.5, QStringLiteral("B"), 8, d.almacen2),
+                     linea(QStringLiteral("S1"), 1, 80, QStringLiteral("$"), 36.5)};
+    TasasIva tasas(kHoy);
+    EntradaTotales en;
+    en.porcentaje_retencion_iva = 75;
+    const TotalesVenta t = calcular_totales_venta(doc.renglones, en, tasas);
+    e.subtotal = t.base;
+    e.texcenta = t.exento;
+    e.tiva = t.iva;
+    e.total = t.total;
+    e.ret_iva = 1;
+    e.porc_ret_iva = 75;
+    const ResumenReducido reducido = resumen_iva_reducido(doc.renglones, 16, tasas);
+    e.biva_red = reducido.base, e.piva_red = reducido.porcentaje, e.tiva_red = reducido.iva;
+    const ResumenReducido adicional = resumen_iva_adicional(doc.renglones, 16, 0, tasas);
+    e.biva_adi = adicional.base, e.piva_adi = adicional.porcentaje, e.tiva_adi = adicional.iva;
+    pagos_igtf().assign(2, PagoIgtf{});
+    pagos_igtf()[0].fi_igtf = 1;
+    pagos_igtf()[0].fi_monto = 103;
+    pagos_igtf()[0].fi_porc = 3;
+    pagos_igtf()[0].fi_adic = 3.09;
+    pagos_igtf()[0].fi_fecha = kHoy;
+    OpcionesGuardarVenta op;
+    op.nuevo = true;
+    const ResultadoGuardarVenta r = guardar_documento_venta(doc, op);
+    pagos_igtf().assign(1, PagoIgtf{});
+    if (!r.guardado) qFatal("sale with withholding not saved: %s", qPrintable(r.mensaje));
+    if (!registrar_inventario_documento(QStringLiteral("FV"), QString::number(r.numero), QStringLiteral("J 301234567"), true, kHoy,
+                                        false, true))
+        qFatal("sale not posted to stock");
+
+    // collected at the cash desk in bolivars at a rate, the surplus kept as the client's advance
+    const double debe = calcular_deuda_venta(QStringLiteral("FV"), r.numero);
+    CobroCaja cobro;
+    cobro.documento = {QStringLiteral("FV"), r.numero, debe, QStringLiteral("J"), QStringLiteral("301234567"), QStringLiteral("ACME C.A.")};
+    cobro.caja = QStringLiteral("CJ");
+    cobro.caja_anticipos = QStringLiteral("CA");
+    cobro.fecha = kHoy;
+    cobro.pendiente = debe;
+    LineaPagoCaja bolivares;
+    bolivares.tp_id = 2;
+    bolivares.tipo = QStringLiteral("BOLIVARES");
+    bolivares.tasa = 36.53;
+    bolivares.monto = std::ceil((debe + 12.34) * bolivares.tasa);
+    calcular_linea_pago(bolivares, debe);
+    cobro.lineas.push_back(bolivares);
+    distribuir_sobrantes(cobro.lineas, debe);
+    cobro.anticipo_sobrante = true;
+    guardar_cobro_caja(conexion(), cobro);
+}
+
 // Payables and banks: the purchase paid by transfer from the bank, and money moved from the
 // cash box to the bank.
 void mes_pagos_y_bancos()
@@ -427,6 +492,7 @@ Resultado correr_mes(Backend b)
     mes_transferencia_y_conteo(d);
     mes_ventas(d);
     mes_notas_y_cobros(d);
+    mes_venta_con_retencion(d);
     mes_pagos_y_bancos();
     mes_contabilidad();
 
