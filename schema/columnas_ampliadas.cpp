@@ -49,6 +49,11 @@ const char* const kPromedio =
     "server while SQLite keeps it, and every valuation and cost of sales is computed from it; five decimals, as "
     "the lines' averages";
 
+const char* const kParteCargos =
+    "a purchase line's share of the customs charges, spread over the lines by value: the line's landed cost is "
+    "computed from it, and two decimals on the server (where SQLite keeps the share whole) moved that cost by "
+    "thousandths; five decimals, as the lines' prices";
+
 const char* const kCopiaRegistro =
     "the change log keeps a copy of each row made from its table when the log was created: its columns are widened as "
     "the table's are";
@@ -189,7 +194,7 @@ const ColumnaAmpliada lista[] = {
     {"renventa", "cant_pre", "double(15,2) NOT NULL DEFAULT '0'", kCantidad},
     {"rencompra", "cant_pre", "double(15,2) NOT NULL DEFAULT '0'", kCantidad},
     {"renventa", "total_aduana", "double(15,2) NOT NULL DEFAULT '0'", kImporte},
-    {"rencompra", "total_aduana", "double(15,2) NOT NULL DEFAULT '0'", kImporte},
+    {"rencompra", "total_aduana", "double(15,5) NOT NULL DEFAULT '0'", kParteCargos},
     {"det_mov_inv", "mid_cant_pre", "double(15,2) NOT NULL DEFAULT '0'", kCantidad},
     {"ren_mod", "ren_cantidad", "double(15,5) NOT NULL DEFAULT '0'", kCantidad},
     {"ren_mod", "ren_costo", "double(15,5) NOT NULL", kImporte},

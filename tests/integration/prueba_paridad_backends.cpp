@@ -16,6 +16,7 @@
 #include "finance/comprobantes_banco.h"
 #include "finance/payables/cuentas_pagar.h"
 #include "purchases/guardar_compra.h"
+#include "purchases/importacion.h"
 #include "sales/anulacion_venta.h"
 #include "reports/balance_comprobacion.h"
 #include "reports/resumen_cxc.h"
@@ -58,6 +59,7 @@ const QStringList kTablas{
     QStringLiteral("renventa"),  QStringLiteral("enccompra"),   QStringLiteral("rencompra"),   QStringLiteral("enc_cxc"),
     QStringLiteral("ren_cxc"),   QStringLiteral("enc_cxp"),     QStringLiteral("ren_cxp"),     QStringLiteral("cy_correlativos"),
     QStringLiteral("enc_asiento"), QStringLiteral("ren_asiento"), QStringLiteral("saldo_inv"), QStringLiteral("factura_igtf"),
+    QStringLiteral("fac_aduana"),
 };
 
 // How each column of a table compares, read from the server's catalogue (the same lists build both
@@ -173,9 +175,11 @@ QMap<QString, QString> celdas(const Hoja& h)
 QMap<QString, QList<Columna>> catalogo;
 QMap<QString, QStringList> claves;
 
-// Whether two stored values are the same: a number to its declared decimals (within half a unit of
-// the last one), a double that declares none to the cent (an amount, or a figure made from the
-// movement lines' five-decimal quantities and costs); any other value as its text.
+// Whether two stored values are the same: a number to its declared decimals, within one unit of the
+// last (the server rounds each stored figure to them where SQLite keeps the double, and a cost
+// averaged from stored ones carries that rounding on), a double that declares none to the cent (an
+// amount, or a figure made from the movement lines' five-decimal quantities and costs); any other
+// value as its text.
 bool iguales(const QString& tabla, const QString& columna, const QString& a, const QString& b)
 {
     if (a == b) return true;
@@ -185,7 +189,7 @@ bool iguales(const QString& tabla, const QString& columna, const QString& a, con
         const double x = a.toDouble(&ok_a), y = b.toDouble(&ok_b);
         if (!ok_a || !ok_b) return false;
         const double unidad = std::pow(10.0, -(col.decimales >= 0 ? col.decimales : 2));
-        return std::fabs(x - y) <= unidad / 2 + 1e-9 * std::max(std::fabs(x), std::fabs(y));
+        return std::fabs(x - y) <= unidad + 1e-9 * std::max(std::fabs(x), std::fabs(y));
     }
     return false;
 }
@@ -258,6 +262,37 @@ void mes_inventario(const DatosVentas& d)
     if (!r.guardado) qFatal("purchase not saved: %s", qPrintable(r.mensaje));
     if (!registrar_inventario_documento(QStringLiteral("FC"), QStringLiteral("F-100"), QStringLiteral("P001"), false, kHoy, false, true))
         qFatal("purchase not posted to stock");
+}
+
+// An import: two articles in dollars at the declaration's rate, a taxed and an exempt customs
+// charge spread over the lines into their landed cost, posted to stock.
+void mes_importacion(const DatosVentas& d)
+{
+    const auto cargo = [](int servicio, double monto, const char* letra) {
+        CargoAduana c;
+        c.servicio = servicio;
+        c.monto = monto;
+        c.tipo_iva = QString::fromLatin1(letra);
+        c.porc_iva = c.tipo_iva == QLatin1String("E") ? 0 : 16;
+        return c;
+    };
+    DocumentoCompra doc = compra(QStringLiteral("FC"), QStringLiteral("I-1"),
+                                 {renglon_compra(QStringLiteral("A1"), 2.5, 1.13, QStringLiteral("E"), d.almacen),
+                                  renglon_compra(QStringLiteral("B1"), 1.75, 0.57, QStringLiteral("E"), d.almacen2)},
+                                 {cargo(1, 15.5, "A"), cargo(4, 7.25, "E")});
+    EntradaTotalesImportacion en;
+    en.tasa_cargos = 16;
+    const TotalesImportacion t = calcular_totales_importacion(doc.renglones, doc.cargos, en);
+    doc.e.subtotal = t.t.subtotal, doc.e.total_excento = t.t.exento, doc.e.tiva = t.t.iva, doc.e.total = t.t.total;
+    doc.e.cod_expor = QStringLiteral("PL-I-1");
+    OpcionesGuardarCompra op;
+    op.importacion = true;
+    op.tasa_iva_general_apertura = 16;
+    op.titulo_formulario = QString::fromUtf8(kTituloImportacion);
+    const ResultadoGuardarCompra r = guardar_compra(doc, op);
+    if (!r.guardado) qFatal("import not saved: %s", qPrintable(r.mensaje));
+    if (!registrar_inventario_documento(QStringLiteral("FC"), QStringLiteral("I-1"), QStringLiteral("P001"), false, kHoy, false, true))
+        qFatal("import not posted to stock");
 }
 
 // Stock, second part: a fractional quantity moved between the warehouses at its average cost, and
@@ -489,6 +524,7 @@ Resultado correr_mes(Backend b)
     DatosVentas d;
     preparar_mes(d);
     mes_inventario(d);
+    mes_importacion(d);
     mes_transferencia_y_conteo(d);
     mes_ventas(d);
     mes_notas_y_cobros(d);
