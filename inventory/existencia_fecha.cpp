@@ -1027,7 +1027,16 @@ double suma_mensual_movimientos_articulo(const QString& mid_cod_art, const QDate
 QString clave_codigo_existencia(const QString& codigo, bool mysql) {
     QString k = codigo;
     if (mysql) {
-        k = k.toUpper();
+        // the server's collation keeps ß a letter of its own (neither S nor SS): it stays, where
+        // the upper case of the text would spell it SS, the key of another code
+        if (k.contains(QChar(0xdf))) {
+            QString u;
+            u.reserve(k.size());
+            for (const QChar c : k) u += c.unicode() == 0xdf ? c : c.toUpper();
+            k = u;
+        } else {
+            k = k.toUpper();
+        }
         while (k.endsWith(QLatin1Char(' '))) k.chop(1);
     } else {
         for (QChar& c : k)
@@ -1843,8 +1852,8 @@ namespace {
 // (clave_codigo_existencia) with one of them: every character printable ASCII, or of Latin-1
 // but for µ, ß and ÿ, whose upper case is not a Latin-1 character of its own. A stored code of
 // such a key holds each of its letters in one case or the other, which the column's collation
-// compares equal (a stored ß, of key SS, is the one that may not be: as with the ASCII codes of
-// claves_exactas_en_lista). The server may take some of them, or stored codes of other keys, as
+// compares equal (ß, a letter of its own there, is left out with µ and ÿ: as with the ASCII codes
+// of claves_exactas_en_lista). The server may take some of them, or stored codes of other keys, as
 // one (its collations fold accents: Á as A, Ñ as N): those come in one of its groups, whose
 // stored spellings a read checked exact finds of more than one key.
 bool claves_alcanzadas_en_lista(const QStringList& codigos) {

@@ -159,10 +159,13 @@ int llenar_inventario_general(Hoja& h, const FiltroInventarioGeneral& f, const s
     int fila = 7;
     for (; !rs.eof(); rs.siguiente()) {
         if (avanzar && !avanzar()) break;
-        const double ini = rs.doble(QStringLiteral("saldo_inicial"));
-        const double ent = rs.doble(QStringLiteral("entrada"));
-        const double sal = rs.doble(QStringLiteral("salida"));
-        const double existencia = ini + ent + sal;
+        // sums of fractional lines at the quantities' five decimals: the server gives the sum of the
+        // DOUBLE(15,5) lines with them, SQLite's keeps the residue of its last bits (-5,574999...
+        // for -5,575), which the mask would then round another way
+        const double ini = redondear(rs.doble(QStringLiteral("saldo_inicial")), 5);
+        const double ent = redondear(rs.doble(QStringLiteral("entrada")), 5);
+        const double sal = redondear(rs.doble(QStringLiteral("salida")), 5);
+        const double existencia = redondear(ini + ent + sal, 5);
         if (existencia == 0 && !f.incluir_cero) continue;
         const QString codigo = rs.texto(QStringLiteral("codigo"));
         const double pro_costo = rs.doble(QStringLiteral("pro_costo"));

@@ -10,6 +10,7 @@
 #include "core/negocio/contabilidad.h"
 #include "core/negocio/consultas.h"
 #include "core/negocio/igtf.h"
+#include "core/negocio/monto_tasa.h"
 #include "core/numeros.h"
 #include "core/sesion.h"
 #include "core/ui/interfaz.h"
@@ -62,7 +63,7 @@ CifrasVentasCxc::CifrasVentasCxc(Conexion& c, const std::optional<QDate>& corte)
         const AjustesEmpresa& emp = empresa();
         const QString monto = emp.empresa_abono == 0
                                   ? QStringLiteral("r.monto")
-                                  : QStringLiteral("CASE WHEN r.preferencial > 0 THEN r.monto / r.preferencial ELSE r.monto END");
+                                  : monto_a_su_tasa();
         QString sql = QStringLiteral("SELECT r.tipo_doc AS t, r.numero AS n, %1 AS v FROM enc_cxc e INNER JOIN ren_cxc r "
                                      "ON r.id_mov = e.id_mov WHERE r.tipo_doc IS NOT NULL AND r.numero IS NOT NULL")
                           .arg(suma(monto));
@@ -823,14 +824,14 @@ TotalesResumenCxc resumen_cxc_por_cliente(Conexion& c, Hoja& h, const FiltrosCxc
             codigos << QString();
         }
         const QString cond = QStringLiteral(" AND COALESCE(k.codcli, '') NOT IN (") + fuera + QStringLiteral(")");
-        q.y(QStringLiteral("SELECT k.tipo, k.codigo, k.codcli, k.razonsocial, SUM(CASE WHEN r.preferencial > 0 THEN r.monto / r.preferencial "
-                           "ELSE r.monto END) AS monto FROM enc_cxp e INNER JOIN ren_cxp r ON r.id_mov = e.id_mov INNER JOIN clientes k "
+        q.y(QStringLiteral("SELECT k.tipo, k.codigo, k.codcli, k.razonsocial, SUM(") + monto_a_su_tasa() +
+                QStringLiteral(") AS monto FROM enc_cxp e INNER JOIN ren_cxp r ON r.id_mov = e.id_mov INNER JOIN clientes k "
                            "ON e.tipo = k.tipo AND e.codcli = k.codigo INNER JOIN cuentas_bancarias b ON e.banco = b.codigo "
                            "WHERE b.caja <> 0 AND COALESCE(e.mig, 0) = 0") +
                 cond,
             codigos);
         q.y(QStringLiteral(" GROUP BY k.tipo, k.codigo, k.codcli, k.razonsocial, e.id_mov UNION ALL SELECT k.tipo, k.codigo, k.codcli, "
-                           "k.razonsocial, -(CASE WHEN r.preferencial > 0 THEN r.monto / r.preferencial ELSE r.monto END) AS monto "
+                           "k.razonsocial, -(") + monto_a_su_tasa() + QStringLiteral(") AS monto "
                            "FROM enc_cxc e INNER JOIN ren_cxc r ON r.id_mov = e.id_mov INNER JOIN clientes k ON e.tipo = k.tipo "
                            "AND e.codcli = k.codigo INNER JOIN cuentas_bancarias b ON e.banco = b.codigo WHERE b.caja <> 0 "
                            "AND COALESCE(e.mig, 0) = 0 AND r.monto <> 0 AND e.id_rel IS NULL") +

@@ -5,6 +5,7 @@
 #include "core/db/recordset.h"
 #include "core/db/unidad_trabajo.h"
 #include "core/hoja/hoja.h"
+#include "core/negocio/monto_tasa.h"
 #include "core/numeros.h"
 #include "core/rutinas/reportes.h"
 #include "core/negocio/consultas.h"
@@ -24,7 +25,7 @@ QString monto_cobro(const QString& r)
 {
     return empresa().empresa_abono == 0
                ? r + QStringLiteral(".monto")
-               : QStringLiteral("CASE WHEN %1.preferencial > 0 THEN %1.monto / %1.preferencial ELSE %1.monto END").arg(r);
+               : monto_a_su_tasa(r);
 }
 
 }  // namespace
@@ -129,8 +130,7 @@ std::vector<FilaPresupuesto> listar_presupuestos(const FiltroPresupuestos& f)
         fechas_y_total(texto) +
         QStringLiteral(", a.tipo_pac, a.cod_pac, a.mig, b.razonsocial, COALESCE(p.pago, 0) AS pago, ") +
         columna_leida(QStringLiteral("p.ult_pago"), QStringLiteral("ult_pago"), texto) + QStringLiteral(", pc.razonsocial AS nombre_cliente") + kDesde +
-        QStringLiteral(" LEFT JOIN (SELECT r.tipo_doc, r.numero, SUM(CASE WHEN r.preferencial > 0 THEN r.monto / r.preferencial "
-                       "ELSE r.monto END) AS pago, MAX(r.fecha) AS ult_pago FROM ren_cxc r GROUP BY r.tipo_doc, r.numero) p "
+        QStringLiteral(" LEFT JOIN (SELECT r.tipo_doc, r.numero, SUM(") + monto_a_su_tasa() + QStringLiteral(") AS pago, MAX(r.fecha) AS ult_pago FROM ren_cxc r GROUP BY r.tipo_doc, r.numero) p "
                        "ON p.tipo_doc = a.tipo_doc AND p.numero = a.numero "
                        "LEFT JOIN clientes pc ON pc.tipo = a.tipo_pac AND pc.codigo = a.cod_pac") +
         w + QStringLiteral(" ORDER BY a.tipo_doc, a.numero");

@@ -37,6 +37,23 @@ const char* const kMedida =
     "a measure (size, weight, hours or a print position): FLOAT reads back with stray digits (24.3 as 24.2999992371); "
     "DOUBLE returns the value stored, as SQLite does";
 
+// An article's stock and average cost are what the stock engine computes from the movement lines,
+// which keep five decimals (DOUBLE(15,5)): the article keeps them too (a stock of 1.125 kg, an
+// average of 10.77778), not two, so that every valuation and cost of sales computed from them is
+// the same on the server as on SQLite to the decimals the lines keep.
+const char* const kExistencia =
+    "the article's stock, summed from its movement lines: DOUBLE(15,2) rounds a stock of 1.125 kg to 1.13 on the "
+    "server while SQLite keeps it; five decimals, as the lines' quantities";
+const char* const kPromedio =
+    "the article's average cost as the stock engine computes it: DOUBLE(15,2) rounds 10.777... to 10.78 on the "
+    "server while SQLite keeps it, and every valuation and cost of sales is computed from it; five decimals, as "
+    "the lines' averages";
+
+const char* const kParteCargos =
+    "a purchase line's share of the customs charges, spread over the lines by value: the line's landed cost is "
+    "computed from it, and two decimals on the server (where SQLite keeps the share whole) moved that cost by "
+    "thousandths; five decimals, as the lines' prices";
+
 const char* const kCopiaRegistro =
     "the change log keeps a copy of each row made from its table when the log was created: its columns are widened as "
     "the table's are";
@@ -116,7 +133,7 @@ const ColumnaAmpliada lista[] = {
     {"mano_obra", "mo_cp", "double(15,2) NOT NULL DEFAULT '0.00'", kImporte},
     {"mano_obra", "mo_cd", "double(15,2) NOT NULL DEFAULT '0.00'", kImporte},
     {"mano_obra", "mo_horad", "double(15,2) NOT NULL DEFAULT '0'", kMedida},
-    {"articulos", "existencia", "double(15,2) NOT NULL DEFAULT '0'", kCantidad},
+    {"articulos", "existencia", "double(15,5) NOT NULL DEFAULT '0'", kExistencia},
     {"oper_prod", "opp_hora", "double(15,2) NOT NULL DEFAULT '0'", kMedida},
     {"articulos", "gasto", "double(15,2) NOT NULL DEFAULT '0'", kImporte},
     {"articulos", "ajustado", "double(15,2) NOT NULL DEFAULT '0'", kImporte},
@@ -177,7 +194,7 @@ const ColumnaAmpliada lista[] = {
     {"renventa", "cant_pre", "double(15,2) NOT NULL DEFAULT '0'", kCantidad},
     {"rencompra", "cant_pre", "double(15,2) NOT NULL DEFAULT '0'", kCantidad},
     {"renventa", "total_aduana", "double(15,2) NOT NULL DEFAULT '0'", kImporte},
-    {"rencompra", "total_aduana", "double(15,2) NOT NULL DEFAULT '0'", kImporte},
+    {"rencompra", "total_aduana", "double(15,5) NOT NULL DEFAULT '0'", kParteCargos},
     {"det_mov_inv", "mid_cant_pre", "double(15,2) NOT NULL DEFAULT '0'", kCantidad},
     {"ren_mod", "ren_cantidad", "double(15,5) NOT NULL DEFAULT '0'", kCantidad},
     {"ren_mod", "ren_costo", "double(15,5) NOT NULL", kImporte},
@@ -213,7 +230,7 @@ const ColumnaAmpliada lista[] = {
     {"trab_ppto_mes", "tpm_mon", "double(15,3) NOT NULL DEFAULT '0.000'", kImporte},
     {"trab_ppto_mes", "tpm_tot", "double(15,5) NOT NULL DEFAULT '0.00000'", kImporte},
     {"articulos", "ult_costo", "double(15,2) NOT NULL DEFAULT '0'", kImporte},
-    {"articulos", "pro_costo", "double(15,2) NOT NULL DEFAULT '0'", kImporte},
+    {"articulos", "pro_costo", "double(15,5) NOT NULL DEFAULT '0'", kPromedio},
     {"rel_cob", "arrastre", "double(15,2) NOT NULL DEFAULT '0'", kImporte},
     {"rel_cob", "sald_rel", "double(15,2) NOT NULL DEFAULT '0'", kImporte},
     {"rel_cob", "sald_rec", "double(15,2) NOT NULL DEFAULT '0'", kImporte},
@@ -241,7 +258,7 @@ const ColumnaAmpliada lista[] = {
     {"articulos", "factor3", "double(15,2) NOT NULL DEFAULT 1", kFactor},
     {"articulos", "factor4", "double(15,2) NOT NULL DEFAULT 1", kFactor},
     {"log_clientes", "descuento", "double(15,2) NOT NULL DEFAULT '0.00'", kCopiaRegistro},
-    {"log_articulos", "existencia", "double(15,2) NOT NULL DEFAULT '0'", kCopiaRegistro},
+    {"log_articulos", "existencia", "double(15,5) NOT NULL DEFAULT '0'", kCopiaRegistro},
     {"log_articulos", "gasto", "double(15,2) NOT NULL DEFAULT '0'", kCopiaRegistro},
     {"log_articulos", "ajustado", "double(15,2) NOT NULL DEFAULT '0'", kCopiaRegistro},
     {"log_articulos", "administrativo", "double(15,2) NOT NULL DEFAULT '0'", kCopiaRegistro},
@@ -258,7 +275,7 @@ const ColumnaAmpliada lista[] = {
     {"log_articulos", "precio3", "double(15,5) NOT NULL DEFAULT '0'", kCopiaRegistro},
     {"log_articulos", "comision", "double(15,2) NOT NULL DEFAULT '0'", kCopiaRegistro},
     {"log_articulos", "ult_costo", "double(15,2) NOT NULL DEFAULT '0'", kCopiaRegistro},
-    {"log_articulos", "pro_costo", "double(15,2) NOT NULL DEFAULT '0'", kCopiaRegistro},
+    {"log_articulos", "pro_costo", "double(15,5) NOT NULL DEFAULT '0'", kCopiaRegistro},
     {"log_articulos", "dcto", "double(15,2) NOT NULL DEFAULT 0", kCopiaRegistro},
     {"log_articulos", "factor2", "double(15,2) NOT NULL DEFAULT 1", kCopiaRegistro},
     {"log_articulos", "factor3", "double(15,2) NOT NULL DEFAULT 1", kCopiaRegistro},
@@ -698,14 +715,21 @@ const TablaAgregada tablas[] = {
 };
 
 
-// The type word and the first number of a column definition ("varchar", 255).
-std::pair<QString, int> tipo_declarado(const QString& definicion)
+// The type word, the first number and the decimals of a column definition ("varchar", 255; "double",
+// 15, 2). A DOUBLE or FLOAT that declares no decimals keeps whatever the value has: -1.
+struct TipoDeclarado {
+    QString tipo;
+    int ancho = 0;
+    int decimales = -1;
+};
+
+TipoDeclarado tipo_declarado(const QString& definicion)
 {
     QString error;
     auto c = mysql::leer_columna(mysql::leer_tokens(QStringLiteral("`x` ") + definicion), &error);
     if (!c)
-        return {QString(), 0};
-    return {c->tipo.toLower(), c->args.isEmpty() ? 0 : c->args.first().toInt()};
+        return {};
+    return {c->tipo.toLower(), c->args.isEmpty() ? 0 : c->args.first().toInt(), c->args.size() > 1 ? c->args.at(1).toInt() : -1};
 }
 
 }  // namespace
@@ -718,6 +742,7 @@ void ampliar_columnas(Conexion& c)
         QString tipo;
         bool texto = false;
         int ancho = 0;  // characters of a text, digits of a number
+        int decimales = -1;  // of a number; -1 when it keeps every decimal the value has
     };
     QHash<QString, Actual> actuales;  // "table|column" in lower case
     {
@@ -732,7 +757,7 @@ void ampliar_columnas(Conexion& c)
             }
         Recordset rs;
         rs.abrir(c,
-                 QStringLiteral("SELECT TABLE_NAME, COLUMN_NAME, DATA_TYPE, CHARACTER_MAXIMUM_LENGTH, NUMERIC_PRECISION "
+                 QStringLiteral("SELECT TABLE_NAME, COLUMN_NAME, DATA_TYPE, CHARACTER_MAXIMUM_LENGTH, NUMERIC_PRECISION, NUMERIC_SCALE "
                                 "FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME IN (") +
                      marcas.join(QStringLiteral(", ")) + u')',
                  nombres);
@@ -742,6 +767,9 @@ void ampliar_columnas(Conexion& c)
             x.texto = !rs.nulo(QStringLiteral("CHARACTER_MAXIMUM_LENGTH"));
             x.ancho = x.texto ? rs.entero(QStringLiteral("CHARACTER_MAXIMUM_LENGTH"))
                               : rs.entero(QStringLiteral("NUMERIC_PRECISION"));
+            // (the server's mark for "not fixed" is 31 decimals)
+            if (!x.texto && !rs.nulo(QStringLiteral("NUMERIC_SCALE")) && rs.entero(QStringLiteral("NUMERIC_SCALE")) < 31)
+                x.decimales = rs.entero(QStringLiteral("NUMERIC_SCALE"));
             actuales.insert(rs.texto(QStringLiteral("TABLE_NAME")).toLower() + u'|' +
                                 rs.texto(QStringLiteral("COLUMN_NAME")).toLower(),
                             x);
@@ -754,10 +782,14 @@ void ampliar_columnas(Conexion& c)
                                            QString::fromLatin1(a.columna).toLower());
         if (it == actuales.constEnd())
             continue;
-        // A text column narrower than declared; a number column of another type (FLOAT for DOUBLE)
-        // or with fewer digits (DECIMAL(5,2) for DECIMAL(20,5)).
-        const auto [tipo_ancho, ancho] = tipo_declarado(QLatin1String(a.definicion));
-        if (it->texto ? it->ancho >= ancho : it->tipo == tipo_ancho && it->ancho >= ancho)
+        // A text column narrower than declared; a number column of another type (FLOAT for DOUBLE),
+        // with fewer digits (DECIMAL(5,2) for DECIMAL(20,5)) or fewer decimals (DOUBLE(15,2) for a
+        // plain DOUBLE, which keeps them all).
+        const TipoDeclarado d = tipo_declarado(QLatin1String(a.definicion));
+        const bool decimales_bastan =
+            d.decimales < 0 ? it->decimales < 0 || (d.tipo != QLatin1String("double") && d.tipo != QLatin1String("float"))
+                            : it->decimales < 0 || it->decimales >= d.decimales;
+        if (it->texto ? it->ancho >= d.ancho : it->tipo == d.tipo && it->ancho >= d.ancho && decimales_bastan)
             continue;
         const QString tabla = QString::fromLatin1(a.tabla);
         if (!cambios.contains(tabla))

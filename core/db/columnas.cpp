@@ -217,9 +217,8 @@ QString revisar_texto(const QString& valor, const QString& etiqueta, const Limit
                 .arg(etiqueta, valor.mid(desde, i - desde + 1));
         ++caracteres;
     }
-    // blanks at the end beyond the width are cut by the server without refusing the value
-    for (qsizetype i = valor.size() - 1; limite.ancho >= 0 && i >= 0 && valor.at(i) == u' ' && caracteres > limite.ancho; --i)
-        --caracteres;
+    // blanks at the end count as any other character: the server would cut them without a word
+    // where SQLite keeps them
     if (limite.ancho >= 0 && caracteres > limite.ancho)
         return QStringLiteral("El campo %1 admite %2 caracteres").arg(etiqueta).arg(limite.ancho);
     return {};

@@ -508,7 +508,9 @@ QString Conexion::con_valores(const QString& sql, const QVariantList& valores) c
             if (siguiente >= valores.size())
                 throw ErrorBD(QStringLiteral("Faltan valores para los parámetros de la sentencia"), sql);
             const QVariant& v = valores.at(siguiente++);
-            if (v.isNull() || sin_fecha(v)) {
+            // a null text or null bytes are Null, as SQLite binds them (not an empty text)
+            if (v.isNull() || sin_fecha(v) || (v.typeId() == QMetaType::QString && v.toString().isNull()) ||
+                (v.typeId() == QMetaType::QByteArray && v.toByteArray().isNull())) {
                 r += QStringLiteral("NULL");
             } else if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::UInt ||
                        v.typeId() == QMetaType::ULongLong) {
@@ -1483,8 +1485,8 @@ int Conexion::ejecutar(const QString& sql, const QVariantList& valores)
         // the statement the connection keeps prepared for the text (no query object of the module)
         const std::shared_ptr<SentenciaSqlite> p = sentencia_preparada(nombre_, db_, sql, [&] { return adaptar(sql); }, ok);
         int filas = 0;
-        if (ok)
-            ok = p->ejecutar(*this, valores, filas);
+        if (ok)  // a typed text no column can hold compares as Null, as on a server
+            ok = p->ejecutar(*this, valores_comparables(sql, valores), filas);
         if (!ok) {
             const QSqlError e = p->error();
             olvidar_sentencia(nombre_, sql);

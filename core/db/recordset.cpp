@@ -46,8 +46,10 @@ void Recordset::abrir(Conexion& c, const QString& sql, const QVariantList& valor
         q_ = c.tomar_lectura(sql, !valores.isEmpty(), ok);
     if (q_) {
         if (ok) {
-            for (int i = 0; i < valores.size(); ++i)
-                q_->bindValue(i, c.valor_para_enlazar(valores[i]));
+            // a typed text no column can hold compares as Null, as on a server
+            const QVariantList v = valores_comparables(sql, valores);
+            for (int i = 0; i < v.size(); ++i)
+                q_->bindValue(i, c.valor_para_enlazar(v[i]));
             ok = q_->exec();
         }
         if (ok) {

@@ -3,6 +3,7 @@
 #include "core/ajustes_empresa.h"
 #include "core/db/recordset.h"
 #include "core/negocio/consultas.h"
+#include "core/negocio/monto_tasa.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/valores.h"
@@ -11,7 +12,7 @@ namespace morvel {
 
 namespace {
 
-const QString kConvertido = QStringLiteral("CASE WHEN r.preferencial > 0 THEN r.monto / r.preferencial ELSE r.monto END");
+const QString kConvertido = monto_a_su_tasa();
 
 // The columns of every row of the walk, in this order.
 const QString kColumnasA = QStringLiteral(

@@ -7,6 +7,7 @@
 #include "core/negocio/cobros.h"
 #include "core/negocio/consultas.h"
 #include "core/negocio/igtf.h"
+#include "core/negocio/monto_tasa.h"
 #include "core/numeros.h"
 #include "core/sesion.h"
 #include "core/rutinas/tipos_documento.h"
@@ -26,7 +27,7 @@ namespace morvel {
 namespace {
 
 // A line's amount in the reference currency.
-const QString kMontoReferencia = QStringLiteral("CASE WHEN r.preferencial > 0 THEN r.monto / r.preferencial ELSE r.monto END");
+const QString kMontoReferencia = monto_a_su_tasa();
 
 // Sum of the reference amounts of the client's lines of one side ("cxp" paid, "cxc" received)
 // under the extra condition.

@@ -7,6 +7,7 @@
 #include "core/db/unidad_trabajo.h"
 #include "core/negocio/consultas.h"
 #include "core/negocio/igtf.h"
+#include "core/negocio/monto_tasa.h"
 #include "core/numeros.h"
 #include "core/rutinas/tipos_documento.h"
 #include "core/sesion.h"
@@ -96,11 +97,16 @@ double notas_debito_venta(const QString& tipo, int numero, const QDate& limite) 
 
 }  // namespace
 
+QString monto_a_su_tasa(const QString& alias) {
+    const QString a = alias.isEmpty() ? QString() : alias + u'.';
+    return QStringLiteral("CASE WHEN %1preferencial > 0 THEN %1monto / (%1preferencial * 1e0) ELSE %1monto END").arg(a);
+}
+
 double total_abonado_venta(const QString& tipo, int numero) {
     try {
         const QVariant v = valor_consulta(
-            QStringLiteral("SELECT SUM(CASE WHEN preferencial > 0 THEN monto / preferencial ELSE monto END) "
-                           "FROM ren_cxc WHERE tipo_doc = ? AND numero = ?"),
+            QStringLiteral("SELECT SUM(") + monto_a_su_tasa(QString()) +
+                QStringLiteral(") FROM ren_cxc WHERE tipo_doc = ? AND numero = ?"),
             {tipo, numero});
         return v.isNull() ? 0 : redondear(a_doble(v), 2);
     } catch (const ErrorBD&) {
@@ -275,7 +281,7 @@ QString suma_cobrada(QString& filtro, QVariantList& valores) {
         valores << cuenta;
     }
     return emp.empresa_abono == 0 ? QStringLiteral("SUM(r.monto)")
-                                  : QStringLiteral("SUM(CASE WHEN r.preferencial > 0 THEN r.monto / r.preferencial ELSE r.monto END)");
+                                  : QStringLiteral("SUM(") + monto_a_su_tasa() + u')';
 }
 
 }  // namespace

@@ -174,7 +174,7 @@ int escribir_movimiento_dinero(Conexion& c, const MovimientoDinero& m)
     }
     std::vector<std::pair<QString, QString>> expresiones;
     if (!tiene_columna(encabezado, QStringLiteral("hr")))
-        expresiones.emplace_back(QStringLiteral("hr"), QStringLiteral("NOW()"));
+        expresiones.emplace_back(QStringLiteral("hr"), QStringLiteral("CURTIME()"));  // a TIME: the time of day on both
 
     const bool ingreso = m.clase == ClaseMovimiento::Ingreso;
     const QString tabla = tabla_encabezado_movimiento(m.clase);

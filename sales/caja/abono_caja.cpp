@@ -7,6 +7,7 @@
 #include "core/negocio/bancos.h"
 #include "core/negocio/cobros.h"
 #include "core/negocio/igtf.h"
+#include "core/negocio/monto_tasa.h"
 #include "core/negocio/movimientos_dinero.h"
 #include "core/negocio/anticipos_cliente.h"
 #include "core/negocio/saldo_documento.h"
@@ -28,7 +29,7 @@ std::vector<MovimientoDocumentoCaja> movimientos_documento_caja(Conexion& c, con
     std::vector<MovimientoDocumentoCaja> v;
     Recordset rs;
     rs.abrir(c, QStringLiteral("SELECT e.id_mov AS id_mov, MAX(e.nro_mov) AS nro_mov, MAX(e.fecha) AS fecha, MAX(e.concepto) AS concepto, "
-                               "SUM(CASE WHEN r.preferencial > 0 THEN r.monto / r.preferencial ELSE r.monto END) AS monto "
+                               "SUM(") + monto_a_su_tasa() + QStringLiteral(") AS monto "
                                "FROM enc_cxc e INNER JOIN ren_cxc r ON r.id_mov = e.id_mov WHERE r.tipo_doc = ? AND r.numero = ? "
                                "GROUP BY e.id_mov ORDER BY e.id_mov"),
              {tipo, numero});

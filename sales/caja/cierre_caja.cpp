@@ -5,6 +5,7 @@
 #include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
 #include "core/negocio/bancos.h"
+#include "core/negocio/monto_tasa.h"
 #include "core/numeros.h"
 #include "core/rutinas/reportes.h"
 #include "core/valores.h"
@@ -13,11 +14,13 @@
 #include <QPalette>
 #include <QStringBuilder>
 
+#include <map>
+
 namespace morvel {
 
 namespace {
 
-const QString kMontoIngreso = QStringLiteral("CASE WHEN r.preferencial > 0 THEN r.monto / r.preferencial ELSE r.monto END");
+const QString kMontoIngreso = monto_a_su_tasa();
 
 // The conditions every query of a section shares; `fecha_linea` chooses the line's date (payment
 // type layouts) or the header's.
@@ -36,6 +39,11 @@ QString condiciones(const FiltroCierreCaja& f, bool fecha_linea, bool anticipos,
     }
     return w;
 }
+
+// The key that groups the lines of the closing by movement type and receiving account, the same
+// on both back ends (their collations fold letters and blanks differently): the text without its
+// blanks at the ends, in upper case; a missing, empty or blank text is one group.
+QString clave_grupo_cierre(const QString& texto) { return texto.trimmed().toUpper(); }
 
 QString cuenta_receptora(const QString& codigo, QHash<QString, QString>& cache)
 {
@@ -85,18 +93,29 @@ std::vector<FilaCierreCaja> ingresos_cierre_caja(Conexion& c, const FiltroCierre
         }
     } else {
         const QString w = condiciones(f, false, true, p);
-        rs.abrir(c, QStringLiteral("SELECT e.tipo_mov AS tipo_mov, SUM(r.monto) AS monto, AVG(r.preferencial) AS tasa "
-                                   "FROM ren_cxc r INNER JOIN enc_cxc e ON e.id_mov = r.id_mov%1 GROUP BY e.tipo_mov ORDER BY e.tipo_mov")
+        rs.abrir(c, QStringLiteral("SELECT e.tipo_mov AS tipo_mov, r.monto AS monto, r.preferencial AS tasa "
+                                   "FROM ren_cxc r INNER JOIN enc_cxc e ON e.id_mov = r.id_mov%1 ORDER BY e.id_mov, r.id_registro")
                         .arg(w),
                  p);
+        struct Grupo {
+            QString tipo;
+            double monto = 0, tasas = 0;
+            int lineas = 0;
+        };
+        std::map<QString, Grupo> grupos;
         for (; !rs.eof(); rs.siguiente()) {
             const QString t = rs.texto(QStringLiteral("tipo_mov"));
-            const double monto = rs.doble(QStringLiteral("monto"));
-            const double tasa = rs.doble(QStringLiteral("tasa"));
+            Grupo& g = grupos[clave_grupo_cierre(t)];
+            if (g.lineas++ == 0) g.tipo = t.trimmed();
+            g.monto += rs.doble(QStringLiteral("monto"));
+            g.tasas += rs.doble(QStringLiteral("tasa"));
+        }
+        for (const auto& [clave, g] : grupos) {
+            const double tasa = g.tasas / g.lineas;
             // The note gives the group's total converted at its average rate.
-            const QString nota = tasa > 0 ? QStringLiteral("Total $ ") + formatear_numero(monto / tasa, empresa().formato_numero)
+            const QString nota = tasa > 0 ? QStringLiteral("Total $ ") + formatear_numero(g.monto / tasa, empresa().formato_numero)
                                           : QString();
-            v.push_back({t.isEmpty() ? QStringLiteral("INGRESOS VARIOS") : t, nota, QString(), monto, QString()});
+            v.push_back({g.tipo.isEmpty() ? QStringLiteral("INGRESOS VARIOS") : g.tipo, nota, QString(), g.monto, QString()});
         }
     }
     return v;
@@ -137,16 +156,30 @@ std::vector<FilaCierreCaja> egresos_cierre_caja(Conexion& c, const FiltroCierreC
         }
     } else {
         const QString w = condiciones(f, false, true, p);
-        rs.abrir(c, QStringLiteral("SELECT e.tipo_mov AS tipo_mov, e.banco_ing AS banco_ing, SUM(r.monto) AS monto "
-                                   "FROM ren_cxp r INNER JOIN enc_cxp e ON e.id_mov = r.id_mov%1 GROUP BY e.tipo_mov, e.banco_ing "
-                                   "ORDER BY e.tipo_mov, e.banco_ing")
+        rs.abrir(c, QStringLiteral("SELECT e.tipo_mov AS tipo_mov, e.banco_ing AS banco_ing, r.monto AS monto "
+                                   "FROM ren_cxp r INNER JOIN enc_cxp e ON e.id_mov = r.id_mov%1 ORDER BY e.id_mov, r.id_registro")
                         .arg(w),
                  p);
+        struct Grupo {
+            QString tipo, cuenta;
+            double monto = 0;
+            bool visto = false;
+        };
+        std::map<std::pair<QString, QString>, Grupo> grupos;
         for (; !rs.eof(); rs.siguiente()) {
             const QString t = rs.texto(QStringLiteral("tipo_mov"));
-            v.push_back({t.isEmpty() ? QStringLiteral("EGRESOS VARIOS") : t, QString(), QString(), rs.doble(QStringLiteral("monto")),
-                         cuenta_receptora(rs.texto(QStringLiteral("banco_ing")), cuentas)});
+            const QString cuenta = rs.texto(QStringLiteral("banco_ing"));
+            Grupo& g = grupos[{clave_grupo_cierre(t), clave_grupo_cierre(cuenta)}];
+            if (!g.visto) {
+                g.visto = true;
+                g.tipo = t.trimmed();
+                g.cuenta = cuenta.trimmed();
+            }
+            g.monto += rs.doble(QStringLiteral("monto"));
         }
+        for (const auto& [clave, g] : grupos)
+            v.push_back({g.tipo.isEmpty() ? QStringLiteral("EGRESOS VARIOS") : g.tipo, QString(), QString(), g.monto,
+                         cuenta_receptora(g.cuenta, cuentas)});
     }
     return v;
 }

@@ -7,6 +7,7 @@
 #include "core/negocio/bancos.h"
 #include "core/negocio/cobros.h"
 #include "core/negocio/igtf.h"
+#include "core/negocio/monto_tasa.h"
 #include "core/negocio/movimientos_dinero.h"
 #include "core/negocio/saldo_documento.h"
 #include "core/numeros.h"
@@ -158,8 +159,8 @@ void distribuir_sobrantes(std::vector<LineaPagoCaja>& lineas, double pendiente)
 double pagado_documento_caja(Conexion& c, const QString& tipo, int numero)
 {
     Recordset rs;
-    rs.abrir(c, QStringLiteral("SELECT SUM(CASE WHEN preferencial > 0 THEN monto / preferencial ELSE monto END) AS pagado "
-                               "FROM ren_cxc WHERE tipo_doc = ? AND numero = ?"),
+    rs.abrir(c, QStringLiteral("SELECT SUM(") + monto_a_su_tasa(QString()) +
+                                 QStringLiteral(") AS pagado FROM ren_cxc WHERE tipo_doc = ? AND numero = ?"),
              {tipo, numero});
     return rs.eof() ? 0 : rs.doble(QStringLiteral("pagado"));
 }

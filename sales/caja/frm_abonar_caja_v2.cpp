@@ -6,6 +6,7 @@
 #include "core/db/recordset.h"
 #include "core/entorno.h"
 #include "core/negocio/anticipos_cliente.h"
+#include "core/negocio/monto_tasa.h"
 #include "core/numeros.h"
 #include "core/permisos.h"
 #include "core/rutinas/reportes.h"
@@ -220,7 +221,7 @@ void FrmAbonarCajaV2::actualizar_pagos_documento()
         fpAbonos->setRowCount(0);
         Recordset rs;
         rs.abrir(QStringLiteral("SELECT e.id_mov AS id_mov, MAX(e.nro_mov) AS nro_mov, MAX(e.fecha) AS fecha, "
-                                "SUM(CASE WHEN r.preferencial > 0 THEN r.monto / r.preferencial ELSE r.monto END) AS monto "
+                                "SUM(") + monto_a_su_tasa() + QStringLiteral(") AS monto "
                                 "FROM enc_cxc e INNER JOIN ren_cxc r ON r.id_mov = e.id_mov "
                                 "WHERE r.tipo_doc = ? AND r.numero = ? GROUP BY e.id_mov ORDER BY e.id_mov"),
                  {d.tipo, d.numero});

@@ -544,7 +544,7 @@ private slots:
         for (qsizetype i = 0; i < raros.size(); ++i) {
             movimiento(d.w1, 1, QDate(2025, 5, 3), raros[i], 2.5 + double(i), 4);
             movimiento(d.w2, 1, QDate(2025, 6, 4), raros[i], 1.25 * double(i + 1), 6);
-            movimiento(d.w1, -1, QDate(2025, 6, 5), raros[i], 0.5, 9);
+            movimiento(d.w1, -1, QDate(2025, 6, 5), raros[i], 1, 9);  // (a whole exit: its value keeps the five decimals of the average)
         }
         const QStringList parecidos{QStringLiteral("O\"1"), QStringLiteral("B2"), QStringLiteral("Q'3"), QStringLiteral("P\"4_")};
         QStringList larga;
@@ -578,8 +578,8 @@ private slots:
         f.fecha = QDate(2025, 6, 30);
         f.articulos = raros;
         const ExistenciasFecha r = existencias_a_fecha(f);
-        QCOMPARE(r.existencia(QStringLiteral("O'1")), 2.5 + 1.25 - 0.5);
-        QCOMPARE(r.existencia(QStringLiteral("P\"4%")), 5.5 + 5.0 - 0.5);
+        QCOMPARE(r.existencia(QStringLiteral("O'1")), 2.5 + 1.25 - 1);
+        QCOMPARE(r.existencia(QStringLiteral("P\"4%")), 5.5 + 5.0 - 1);
     }
     // A short list over the balances (alone, per warehouse, and two lists read together as a
     // document's lines) counts each stored line once, whatever the asked codes look like: one asked
@@ -1401,17 +1401,17 @@ private slots:
                               rs.campo(7).isNull() ? QStringLiteral("-") : rs.fecha(QStringLiteral("si_ult_fecha")).toString(Qt::ISODate),
                               numero(rs.campo(8)) + QLatin1Char('|') + numero(rs.campo(9)));
         filas.sort();
-        // (MariaDB keeps the averages at the column's five decimals)
+        // (MariaDB keeps the averages, the lines' and the article's, at the columns' five decimals)
         const QStringList esperado =
             c.es_sqlite()
                 ? QStringList{"A||-1|1.1499999999999999|1.8800000000000001|1.8800000000000001|-0.21692307692307691|2025-03-09|3|3.1333333333333329",
                               "A||0|5|45|45|0|2025-03-20|6|7.9029810298102978",
                               "B|L1|-1|3.3000000000000003|5.1699999999999999|5.1699999999999999|0|2025-03-06|8|1.5666666666666664",
                               "B||-1|-0.34999999999999998|0|0|-0.54833333333333323|-|-|-"}
-                : QStringList{"A||-1|1.1499999999999999|1.8800000000000001|1.8800000000000001|-0.21750000000000003|2025-03-09|3|3.13334",
+                : QStringList{"A||-1|1.1499999999999999|1.8800000000000001|1.8800000000000001|-0.21692|2025-03-09|3|3.13334",
                               "A||0|5|45|45|0|2025-03-20|6|7.9029800000000003",
                               "B|L1|-1|3.3000000000000003|5.1699999999999999|5.1699999999999999|0|2025-03-06|8|1.56667",
-                              "B||-1|-0.34999999999999998|0|0|-0.54949999999999999|-|-|-"};
+                              "B||-1|-0.34999999999999998|0|0|-0.54832999999999998|-|-|-"};
         QCOMPARE(filas, esperado);
     }
 };

@@ -140,6 +140,24 @@ private slots:
         QCOMPARE(h.texto(3, 8), QStringLiteral("TOTAL GENERAL:"));
     }
 
+    // Exits of 1,5 + 1,375 + 0,2 + 2,5, the 0,2 a count's difference with the residue of its last
+    // bits (10 - 9,8, which the server's DOUBLE(15,5) line rounds and SQLite keeps), sum to 5,575
+    // at the quantities' five decimals on both back ends: the mask shows -5,58 and the stock 4,43.
+    void inventario_general_sumas_fraccionarias() {
+        EmpresaPrueba emp(Esquema::Completa);
+        const int alm = almacen(QStringLiteral("Principal"));
+        articulo(QStringLiteral("F"), QStringLiteral("Inventario"), 10);
+        movimiento(alm, 1, QDate(2025, 2, 3), QStringLiteral("F"), 10, 5);
+        for (double q : {1.5, 1.375, 10.0 - 9.8, 2.5}) movimiento(alm, -1, QDate(2025, 2, 10), QStringLiteral("F"), q, 0);
+        FiltroInventarioGeneral f;
+        f.desde = QDate(2025, 2, 1);
+        f.hasta = QDate(2025, 2, 28);
+        Hoja h;
+        QCOMPARE(llenar_inventario_general(h, f), 1);
+        QCOMPARE(h.numero(8, 7), -5.58);
+        QCOMPARE(h.numero(9, 7), 4.43);
+    }
+
     void stock_maximo_minimo() {
         struct Caso {
             double existencia, minimo, maximo;

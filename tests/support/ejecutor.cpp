@@ -3,6 +3,7 @@
 #include "core/ui/aplicacion.h"
 #include "core/ui/delegado_celdas.h"
 #include "core/ui/interfaz.h"
+#include "tests/support/backends_prueba.h"
 #include "tests/support/morvel_test.h"
 
 #include <QApplication>
@@ -33,6 +34,11 @@ int registrar(const char* nombre, Fabrica fabrica)
 Backend backend()
 {
     return backend_actual;
+}
+
+void fijar_backend(Backend b)
+{
+    backend_actual = b;
 }
 
 bool es_mariadb()

@@ -1,0 +1,206 @@
+// What the two back ends once stored, grouped, compared or refused differently, each case run on
+// both: an article's stock and average with all their decimals (new companies and companies whose
+// columns were narrower), codes holding ß, a collection's amount at its rate, the cash close by
+// movement type, a text longer than its column by its blanks at the end, a null text, and a typed
+// text no column can hold.
+#include "core/db/columnas.h"
+#include "core/db/recordset.h"
+#include "core/entorno.h"
+#include "core/sesion.h"
+#include "sales/caja/cierre_caja.h"
+#include "sales/caja/cobro_caja.h"
+#include "schema/columnas_ampliadas.h"
+#include "inventory/existencia_fecha.h"
+#include "tests/core/apoyo_negocio.h"
+#include "tests/sales/apoyo_ventas.h"
+#include "tests/support/morvel_test.h"
+
+#include <bit>
+
+using namespace morvel;
+using namespace morvel::prueba;
+
+namespace {
+
+const QDate kDia(2025, 3, 10);
+
+QString bits(double d) { return QString::number(std::bit_cast<quint64>(d), 16); }
+
+// The stock and average of article A1 and of its copy in the change log, as the figures' bits.
+QStringList figuras_articulo() {
+    QStringList r;
+    for (const QString& tabla : {QStringLiteral("articulos"), QStringLiteral("log_articulos")}) {
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT existencia, pro_costo FROM %1 WHERE codigo = 'A1'").arg(tabla));
+        r << (rs.eof() ? QStringLiteral("-") : bits(rs.doble(QStringLiteral("existencia"))) + u'|' + bits(rs.doble(QStringLiteral("pro_costo"))));
+    }
+    return r;
+}
+
+}  // namespace
+
+class PruebaDiferenciasBackends : public QObject {
+    Q_OBJECT
+    std::unique_ptr<EmpresaIniciada> empresa_;
+
+private slots:
+    void initTestCase()
+    {
+        empresa_ = std::make_unique<EmpresaIniciada>();
+        sql(QStringLiteral("DELETE FROM cuentas_bancarias WHERE codigo IN ('CJ', 'BX')"));
+        sql(QStringLiteral("INSERT INTO cuentas_bancarias (codigo, descripcion, caja) VALUES ('CJ', 'Caja', -1), ('BX', 'Banco X', 0)"));
+    }
+    void cleanupTestCase() { empresa_.reset(); }
+
+    // A stock of 1.125 kg and an average of 10.77778 (the five decimals of the movement lines'
+    // quantities and averages) come back as written, in the article and in its copy in the change
+    // log; a company whose columns kept two decimals gets them widened by the structure update its
+    // next start runs.
+    void decimales_de_existencia_y_costo()
+    {
+        const double existencia = 1.125, costo = 10.77778;
+        const QStringList esperado{bits(existencia) + u'|' + bits(costo), bits(existencia) + u'|' + bits(costo)};
+        const auto escribir = [&] {
+            vaciar({QStringLiteral("articulos"), QStringLiteral("log_articulos")});
+            for (const QString& tabla : {QStringLiteral("articulos"), QStringLiteral("log_articulos")})
+                sql(QStringLiteral("INSERT INTO %1 (codigo, descripcion, existencia, pro_costo) VALUES ('A1', 'Harina', ?, ?)").arg(tabla),
+                    {existencia, costo});
+        };
+        escribir();
+        QCOMPARE(figuras_articulo(), esperado);
+        if (es_mariadb()) {
+            sql(QStringLiteral("ALTER TABLE articulos MODIFY existencia double(15,2) NOT NULL DEFAULT '0', "
+                               "MODIFY pro_costo double(15,2) NOT NULL DEFAULT '0'"));
+            sql(QStringLiteral("ALTER TABLE log_articulos MODIFY existencia double(15,2) NOT NULL DEFAULT '0', "
+                               "MODIFY pro_costo double(15,2) NOT NULL DEFAULT '0'"));
+            escribir();
+            QVERIFY(figuras_articulo() != esperado);
+        }
+        ampliar_columnas(conexion());
+        escribir();
+        QCOMPARE(figuras_articulo(), esperado);
+        if (es_mariadb())
+            QCOMPARE(valor(QStringLiteral("SELECT GROUP_CONCAT(COLUMN_TYPE ORDER BY COLUMN_NAME) FROM information_schema.COLUMNS "
+                                          "WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = 'articulos' "
+                                          "AND COLUMN_NAME IN ('existencia', 'pro_costo')"))
+                         .toString(),
+                     QStringLiteral("double(15,5),double(15,5)"));
+    }
+
+    // ß is a letter of its own on both back ends: an article coded with it is neither the one
+    // coded SS nor the one coded S, in the stock the engine stores and in the stock at a date.
+    void codigos_con_eszett()
+    {
+        vaciar({QStringLiteral("det_mov_inv"), QStringLiteral("enc_mov_inv"), QStringLiteral("articulos"), QStringLiteral("saldo_inv")});
+        fijar_reloj(QDateTime(kDia, QTime(10, 0)));
+        traspaso() = Traspaso{};
+        instalar_motor_inventario();
+        int ubicacion = 0;
+        const int almacen = almacen_ventas(QStringLiteral("Eszett"), &ubicacion);
+        const QList<std::pair<QString, double>> articulos{{QStringLiteral("ß1"), 2}, {QStringLiteral("SS1"), 3}, {QStringLiteral("S1"), 4}};
+        for (const auto& [codigo, cantidad] : articulos) {
+            articulo_ventas(codigo, QStringLiteral("Inventario"), 10, QStringLiteral("A"), almacen);
+            entrada_ventas(almacen, codigo, cantidad, 5 * cantidad);
+        }
+        FiltroExistencias f;
+        f.fecha = kDia;
+        f.articulos = {QStringLiteral("ß1"), QStringLiteral("SS1"), QStringLiteral("S1")};
+        const ExistenciasFecha e = existencias_a_fecha(f);
+        for (const auto& [codigo, cantidad] : articulos) {
+            QCOMPARE(e.existencia(codigo), cantidad);
+            QCOMPARE(numero(QStringLiteral("SELECT existencia FROM articulos WHERE codigo = ?"), {codigo}), cantidad);
+        }
+        QVERIFY(clave_codigo_existencia(QStringLiteral("ß1"), true) != clave_codigo_existencia(QStringLiteral("SS1"), true));
+    }
+
+    // What a document's payments add up to takes a line at a rate as its whole quotient (the
+    // server gave it with nine decimals).
+    void cobro_a_tasa()
+    {
+        vaciar({QStringLiteral("ren_cxc"), QStringLiteral("enc_cxc")});
+        insertar(QStringLiteral("enc_cxc"), {{"id_mov", 1}, {"banco", "CJ"}, {"fecha", kDia}, {"tipo_mov", "EF"}, {"status", "PENDIENTE"}});
+        insertar(QStringLiteral("ren_cxc"), {{"id_mov", 1}, {"tipo_doc", "FV"}, {"numero", 7}, {"monto", 100}, {"preferencial", 36.5},
+                                             {"fecha", kDia}});
+        insertar(QStringLiteral("ren_cxc"), {{"id_mov", 1}, {"tipo_doc", "FV"}, {"numero", 7}, {"monto", 1}, {"preferencial", 3},
+                                             {"fecha", kDia}});
+        QCOMPARE(bits(pagado_documento_caja(conexion(), QStringLiteral("FV"), 7)), bits(100 / 36.5 + 1 / 3.0));
+    }
+
+    // The close by movement type groups the egress lines by type and receiving account as the
+    // program keys them: a missing, empty or blank account is one group, and an account or a type
+    // written in other letters or with blanks at its end is the same one.
+    void cierre_por_tipo_de_movimiento()
+    {
+        vaciar({QStringLiteral("ren_cxp"), QStringLiteral("enc_cxp"), QStringLiteral("ren_cxc"), QStringLiteral("enc_cxc")});
+        const QList<std::tuple<int, QVariant, QVariant, double>> egresos{
+            {1, QStringLiteral("PG"), QVariant(), 10},  {2, QStringLiteral("pg"), QString(), 20},
+            {3, QStringLiteral("PG"), QStringLiteral(" "), 30}, {4, QStringLiteral("PG"), QStringLiteral("BX"), 1},
+            {5, QStringLiteral("pG"), QStringLiteral("bx "), 2}, {6, QVariant(), QStringLiteral("BX"), 4}};
+        for (const auto& [id, tipo, cuenta, monto] : egresos) {
+            insertar(QStringLiteral("enc_cxp"), {{"id_mov", id}, {"banco", "CJ"}, {"fecha", kDia}, {"tipo_mov", tipo}, {"banco_ing", cuenta},
+                                                 {"status", "PENDIENTE"}});
+            insertar(QStringLiteral("ren_cxp"), {{"id_mov", id}, {"descripcion", "PAGO"}, {"monto", monto}, {"fecha", kDia}});
+        }
+        for (const auto& [id, tipo, monto, tasa] : {std::tuple{11, "EF", 100.0, 0.0}, std::tuple{12, "ef", 50.0, 10.0}}) {
+            insertar(QStringLiteral("enc_cxc"), {{"id_mov", id}, {"banco", "CJ"}, {"fecha", kDia}, {"tipo_mov", tipo}, {"status", "PENDIENTE"}});
+            insertar(QStringLiteral("ren_cxc"), {{"id_mov", id}, {"monto", monto}, {"preferencial", tasa}, {"fecha", kDia}});
+        }
+        FiltroCierreCaja f;
+        f.caja = QStringLiteral("CJ");
+        f.fecha = kDia;
+        QStringList filas;
+        for (const FilaCierreCaja& r : egresos_cierre_caja(conexion(), f))
+            filas << QStringLiteral("%1|%2|%3").arg(r.texto, r.cuenta).arg(r.monto);
+        for (const FilaCierreCaja& r : ingresos_cierre_caja(conexion(), f))
+            filas << QStringLiteral("%1|%2|%3").arg(r.texto, r.documento).arg(r.monto);
+        QCOMPARE(filas, (QStringList{"EGRESOS VARIOS|BX / Banco X|4", "PG| / |60", "PG|BX / Banco X|3", "EF|Total $ 30,00|150"}));
+    }
+
+    // A text one blank longer than its column is refused with the program's message, as one
+    // character longer is; the text that fits is stored whole.
+    void texto_con_blancos_al_final()
+    {
+        const int ancho = limite_columna(conexion(), QStringLiteral("alm_art"), QStringLiteral("desc_alm")).ancho;
+        QVERIFY(ancho > 0);
+        const QString cabe = QString(ancho - 1, u'x') + u' ';
+        for (const QString& largo : {cabe + u' ', cabe + u'x', cabe + QStringLiteral("   ")}) {
+            try {
+                conexion().ejecutar(QStringLiteral("INSERT INTO alm_art (desc_alm) VALUES (?)"), {largo});
+                QFAIL("a text longer than its column was stored");
+            } catch (const ErrorBD& e) {
+                QCOMPARE(e.mensaje(), QStringLiteral("El campo desc_alm admite %1 caracteres").arg(ancho));
+            }
+        }
+        sql(QStringLiteral("INSERT INTO alm_art (desc_alm) VALUES (?)"), {cabe});
+        QCOMPARE(texto(QStringLiteral("SELECT desc_alm FROM alm_art WHERE id_alm = ?"), {int(conexion().ultimo_id())}), cabe);
+    }
+
+    // A null text is stored as Null on both (the server was given an empty text), an empty one as
+    // an empty text.
+    void texto_nulo()
+    {
+        vaciar({QStringLiteral("ren_cxc"), QStringLiteral("enc_cxc")});
+        insertar(QStringLiteral("enc_cxc"), {{"id_mov", 1}, {"banco", "CJ"}, {"fecha", kDia}, {"nro_recibo", QString()}, {"concepto", ""}});
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM enc_cxc WHERE nro_recibo IS NULL AND concepto = ''")), 1.0);
+        sql(QStringLiteral("UPDATE enc_cxc SET concepto = ?, nro_recibo = ? WHERE id_mov = 1"), {QString(), QString()});
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM enc_cxc WHERE nro_recibo IS NULL AND concepto IS NULL")), 1.0);
+    }
+
+    // A typed text no column can hold compares as Null in a plain "column = ?", on both: it finds
+    // nothing, and neither does its negation.
+    void texto_que_ninguna_columna_admite()
+    {
+        vaciar({QStringLiteral("articulos")});
+        sql(QStringLiteral("INSERT INTO articulos (codigo, descripcion, id) VALUES ('A1', 'Harina', 1), ('?', 'Signo', 2)"));
+        const QString raro = QStringLiteral("A1\U0001F600");
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM articulos WHERE codigo = ?"), {raro}), 0.0);
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM articulos WHERE NOT (codigo = ?)"), {raro}), 0.0);
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM articulos WHERE codigo = ?"), {QStringLiteral("\U0001F600")}), 0.0);
+        int filas = -1;
+        QVERIFY(conexion().intentar(QStringLiteral("UPDATE articulos SET descripcion = 'X' WHERE NOT (codigo = ?)"), {raro}, &filas));
+        QCOMPARE(filas, 0);
+    }
+};
+
+MORVEL_TEST_DB(PruebaDiferenciasBackends)
+#include "prueba_diferencias_backends.moc"
