@@ -80,6 +80,13 @@ bool lee_numero(const QString& t, double* valor)
     return leer_numero_regional(t, *valor) || (*valor = 0, false);
 }
 
+// A number handed in, as a box shows it (regional form); any other text as it is.
+QString texto_regional(const QString& t)
+{
+    double v = 0;
+    return lee_numero(t, &v) ? numero_editable(v) : t;
+}
+
 QVariant numero_o_cero(const QString& t)
 {
     double v = 0;
@@ -210,8 +217,8 @@ void FrmArtDeta::mostrar_detalle_renglon()
         txtCodigo->setText(trabajador);
         salir_codigo_trabajador();
     }
-    txtComision->setText(a_texto(t.comision_porcentaje));
-    txtDescontar->setText(a_texto(t.comision_descontar));
+    txtComision->setText(texto_regional(a_texto(t.comision_porcentaje)));
+    txtDescontar->setText(texto_regional(a_texto(t.comision_descontar)));
     fijar_celda(Codigo, t.articulo_codigo);
     fijar_celda(Descripcion, leer_articulo_basico(t.articulo_codigo).descripcion);
     {

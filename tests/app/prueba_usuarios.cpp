@@ -20,6 +20,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QColor>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialog>
@@ -583,6 +584,7 @@ private:
         QCOMPARE(llenar_reporte_auditoria(c(), h, {"(Todos)", "(Todos)", "", QDate(2024, 6, 1), QDate(2024, 6, 3)}), 3);
         QCOMPARE(h.texto(1, 4), QStringLiteral("REPORTE AUDITORIA DE USUARIOS"));
         QCOMPARE(h.texto(3, 6), QStringLiteral("Acción"));
+        QCOMPARE(h.estilo(3, 6).color_fondo, QColor(192, 192, 192));  // the titles' light grey
         QCOMPARE(h.texto(3, 7), QStringLiteral("Eliminó Usuario Luis"));  // newest first
         QCOMPARE(h.texto(6, 7), QStringLiteral("17:40"));
         QCOMPARE(h.dato(5, 9).toDate(), QDate(2024, 6, 1));

@@ -2,6 +2,7 @@
 // line presentation, the unit conversions of an article, the quick client entry, the document
 // search, the pick list and the folder picker.
 #include "core/db/recordset.h"
+#include "core/numeros.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "masters/detalle_renglon.h"
@@ -92,12 +93,15 @@ private slots:
         t.recordatorio_renglon = 3;
         t.obra_renglon = 5;
         t.comision_porcentaje = 2.5;
+        t.dolar_referencia_renglon = "36.5";
         {
             FrmArtDeta f;
             QCOMPARE(f.celda(FrmArtDeta::Descripcion), QStringLiteral("TORNILLO"));
             QCOMPARE(f.celda(FrmArtDeta::Cuenta), QStringLiteral("1101"));
             QCOMPARE(f.celda(FrmArtDeta::Obra), QStringLiteral("CASA SUR"));
-            QCOMPARE(f.txtComision->text(), QStringLiteral("2.5"));
+            // numbers in the regional form
+            QCOMPARE(f.txtComision->text(), QStringLiteral("2,5"));
+            QCOMPARE(f.celda(FrmArtDeta::Dolar), QStringLiteral("36,5"));
             f.fijar_celda(FrmArtDeta::Lote, "L-9");
             f.CmdSalir->click();
         }
@@ -116,6 +120,7 @@ private slots:
         QCOMPARE(t.recordatorio_renglon, 10);
         QCOMPARE(t.obra_renglon.toInt(), 4);
         QCOMPARE(t.comision_porcentaje.toDouble(), 0.0);
+        QCOMPARE(a_numero(t.dolar_referencia_renglon), 36.5);  // read back whole
         QCOMPARE(t.cuenta_renglon, QStringLiteral("1101"));
         {
             FrmArtDeta f;
