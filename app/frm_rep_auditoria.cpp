@@ -12,6 +12,7 @@
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
 
+#include <QColor>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QHash>
@@ -36,7 +37,10 @@ void encabezado(Hoja& h) {
     escribir_celda_texto(h, 1, 3, empresa().empresa_dir_fiscal, true, 10, true, false, false, false);
     escribir_celda_texto(h, 1, 4, kTitulo, true, 10, true, false, false, false);
     const char* const titulos[] = {"Usuario", "Máquina", "Acción", "Módulo", "Fecha", "Hora"};
-    for (int c = 1; c <= 6; ++c) escribir_celda_texto(h, c, 6, QString::fromUtf8(titulos[c - 1]), true, 9, true, false, true, true);
+    for (int c = 1; c <= 6; ++c) {
+        escribir_celda_texto(h, c, 6, QString::fromUtf8(titulos[c - 1]), true, 9, true, false, true, true);
+        h.modificar_estilo(c, 6, [](EstiloCelda& e) { e.color_fondo = QColor(192, 192, 192); });
+    }
     h.set_filas_fijas(6);
 }
 

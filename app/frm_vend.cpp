@@ -445,11 +445,6 @@ void FrmVend::guardar_datos() {
         mostrar_advertencia(kSinPermiso);
         return;
     }
-    if (r == ResultadoUsuario::SinClave) {
-        mostrar_advertencia(QStringLiteral("Debe especificar la contraseña del usuario"));
-        txtPass->setFocus();
-        return;
-    }
     limpiar_datos();
 }
 

@@ -18,7 +18,8 @@ const QString kModulo = QStringLiteral("Configuración");
 
 int bandera(bool b) { return b ? int(sesion().dialecto_verdadero) : 0; }
 
-QString hash_o_vacio(const QString& secreto) { return secreto.isEmpty() ? QString() : cifrar_secreto(secreto); }
+// An empty box stores an empty text (never Null), on both back ends.
+QString hash_o_vacio(const QString& secreto) { return secreto.isEmpty() ? QStringLiteral("") : cifrar_secreto(secreto); }
 
 void auditar(Conexion& c, const QString& accion) { registrar_auditoria(c, sesion().usuario_nombre, accion, kModulo); }
 
@@ -55,9 +56,6 @@ const QString kMarcasInsercion = QStringLiteral("?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?
 ResultadoUsuario guardar_usuario(Conexion& c, const DatosUsuario& u, const QStringList& documentos) {
     const Secretos guardados = secretos_guardados(c, u.tipo, u.codigo);
     if (!permiso_escritura(kMenuUsuarios, guardados.existe ? 2 : 1)) return ResultadoUsuario::SinPermiso;
-    // Nobody is left without a password: a new user needs one, and a stored user whose
-    // password is empty needs one typed.
-    if (u.clave.isEmpty() && (!guardados.existe || guardados.clave.isEmpty())) return ResultadoUsuario::SinClave;
     const QString clave = hash_o_vacio(u.clave);
     const QString supervisor = hash_o_vacio(u.clave_supervisor.trimmed());
 
@@ -94,9 +92,9 @@ ResultadoUsuario guardar_usuario(Conexion& c, const DatosUsuario& u, const QStri
 bool eliminar_usuario(Conexion& c, const QString& tipo, const QString& codigo, const QString& nombre) {
     if (!permiso_escritura(kMenuUsuarios, 3)) return false;
     unidad_de_trabajo(c, [&] {
+        // The menu rights and document types stay with the identity: a user created again
+        // under the same letter and number finds them.
         c.ejecutar(QStringLiteral("DELETE FROM pro_usuario WHERE tipo = ? AND codigo = ?"), {tipo, codigo});
-        c.ejecutar(QStringLiteral("DELETE FROM permisologia WHERE tipo = ? AND codigo = ?"), {tipo, codigo});
-        c.ejecutar(QStringLiteral("DELETE FROM td_vend WHERE tv_tipo = ? AND tv_codigo = ?"), {tipo, codigo});
         c.ejecutar(QStringLiteral("DELETE FROM vendedores WHERE tipo = ? AND codigo = ?"), {tipo, codigo});
     });
     auditar(c, QStringLiteral("Eliminó Usuario ") + nombre);

@@ -35,15 +35,15 @@ struct DatosUsuario {
     int campus = 0;
 };
 
-enum class ResultadoUsuario { Registrado, Modificado, SinPermiso, SinClave };
+enum class ResultadoUsuario { Registrado, Modificado, SinPermiso };
 
 // Writes the user (update by tipo and codigo, else insert) and its document types in one
 // transaction, then the audit row "Registró Usuario <name>" / "Modificó Usuario <name>".
-// Refused without the rights, or when the user would be left without a password. Passwords
-// and keys are stored as salted hashes. Database errors reach the caller (nothing written).
+// Refused without the rights. An empty password or key keeps the stored one (a new user
+// without one stores none and cannot log in). Passwords and keys are stored as salted hashes. Database errors reach the caller (nothing written).
 ResultadoUsuario guardar_usuario(Conexion& c, const DatosUsuario& u, const QStringList& documentos);
-// Deletes the user with its module rows, menu rights and document types, in one transaction,
-// and writes the audit row. False without the delete right (nothing deleted).
+// Deletes the user and its module rows in one transaction (its menu rights and document types
+// stay), and writes the audit row. False without the delete right (nothing deleted).
 bool eliminar_usuario(Conexion& c, const QString& tipo, const QString& codigo, const QString& nombre);
 // The first user whose number is `codigo` (the letter plays no part); the secrets are not read.
 std::optional<DatosUsuario> cargar_usuario(Conexion& c, const QString& codigo);

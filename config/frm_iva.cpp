@@ -33,7 +33,7 @@ namespace {
 const QString kFormatoFecha = QStringLiteral("dd/MM/yyyy");
 const QString kNadaQueProcesar = QStringLiteral("No hay información que procesar");
 
-QString texto_valor(double v) { return QString::number(v, 'g', 15); }
+QString texto_valor(double v) { return numero_editable(v); }
 
 }  // namespace
 

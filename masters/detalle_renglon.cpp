@@ -80,6 +80,13 @@ bool lee_numero(const QString& t, double* valor)
     return leer_numero_regional(t, *valor) || (*valor = 0, false);
 }
 
+// A number handed in, as a box shows it (regional form); any other text as it is.
+QString texto_regional(const QString& t)
+{
+    double v = 0;
+    return lee_numero(t, &v) ? numero_editable(v) : t;
+}
+
 QVariant numero_o_cero(const QString& t)
 {
     double v = 0;
@@ -210,8 +217,8 @@ void FrmArtDeta::mostrar_detalle_renglon()
         txtCodigo->setText(trabajador);
         salir_codigo_trabajador();
     }
-    txtComision->setText(a_texto(t.comision_porcentaje));
-    txtDescontar->setText(a_texto(t.comision_descontar));
+    txtComision->setText(texto_regional(a_texto(t.comision_porcentaje)));
+    txtDescontar->setText(texto_regional(a_texto(t.comision_descontar)));
     fijar_celda(Codigo, t.articulo_codigo);
     fijar_celda(Descripcion, leer_articulo_basico(t.articulo_codigo).descripcion);
     {
@@ -244,8 +251,7 @@ void FrmArtDeta::mostrar_detalle_renglon()
     fijar_celda(Obra, des_obra);
     fijar_celda(CantidadReal, t.cantidad_real_renglon);
     double dolar = 0;
-    fijar_celda(Dolar, lee_numero(t.dolar_referencia_renglon, &dolar) ? QString::number(dolar, 'g', 15)
-                                                                       : t.dolar_referencia_renglon);
+    fijar_celda(Dolar, lee_numero(t.dolar_referencia_renglon, &dolar) ? numero_editable(dolar) : t.dolar_referencia_renglon);
 }
 
 void FrmArtDeta::buscar_cuenta()
@@ -360,7 +366,7 @@ FrmPresen::FrmPresen(QWidget* padre) : QDialog(padre)
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
     }
-    fijar_celda(Cantidad, QString::number(t.cantidad_presentacion_renglon, 'g', 15));
+    fijar_celda(Cantidad, numero_editable(t.cantidad_presentacion_renglon));
     fijar_celda(Requisicion, t.requisicion_renglon);
 }
 
@@ -467,7 +473,7 @@ FrmConversion::FrmConversion(QWidget* padre) : QDialog(padre)
             Recordset c;
             c.abrir(QStringLiteral("SELECT monto, operacion FROM conversion WHERE cod_art = ? AND cod_uni = ? AND cod_adi = ?"),
                     {t.articulo_codigo, t.unidad_articulo, uni});
-            fijar_conversion(fila, c.eof() ? QStringLiteral("0") : QString::number(c.doble(QStringLiteral("monto")), 'g', 10),
+            fijar_conversion(fila, c.eof() ? QStringLiteral("0") : numero_editable(c.doble(QStringLiteral("monto"))),
                              c.eof() ? QString() : c.texto(QStringLiteral("operacion")));
         }
     } catch (const ErrorBD& e) {

@@ -4,6 +4,7 @@
 #include "core/db/recordset.h"
 #include "core/entorno.h"
 #include "core/permisos.h"
+#include "core/rutinas/listas.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/estilo.h"
@@ -21,7 +22,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStorageInfo>
-#include <QStyle>
 #include <QTreeView>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -207,6 +207,9 @@ FrmBuscar::FrmBuscar(QWidget* padre) : QDialog(padre)
     resize(620, 420);
 
     aplicar_estilo_formulario(this);
+    asignar_imagen_boton(cmdAceptar, 2);
+    asignar_imagen_boton(CmdSalir, 6);
+    asignar_iconos_lista(Lista);
     const int i = leer_ajuste(QStringLiteral("Corvina"), kRegDsn, kBusDoc, 2).toInt();
     cmbBuscar->setCurrentIndex(i >= 0 && i < cmbBuscar->count() ? i : 2);
 
@@ -262,8 +265,8 @@ void FrmBuscar::buscar()
     try {
         Recordset rs;
         rs.abrir(sql, {patron_contiene(txtBuscar->text())});
-        const QIcon anulado = style()->standardIcon(QStyle::SP_DialogCancelButton);
-        const QIcon vigente = style()->standardIcon(QStyle::SP_FileIcon);
+        const QIcon anulado = imagen_cv(4);
+        const QIcon vigente = imagen_cv(1);
         for (; !rs.eof(); rs.siguiente()) {
             auto* item = new QTreeWidgetItem(QStringList{rs.texto(QStringLiteral("tipo_doc")),
                                                          rs.texto(QStringLiteral("numero")),

@@ -2,6 +2,7 @@
 
 #include "core/ajustes_empresa.h"
 #include "core/contexto_menu.h"
+#include "core/numeros.h"
 #include "core/permisos.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
@@ -123,7 +124,7 @@ void EditorCodigos::llenar_lista()
         for (const FilaCodigo& f : leer_tabla_codigo(*tabla_)) {
             QStringList t{f.descripcion, QString::number(f.id)};
             if (txtCantidad)
-                t << QString::number(f.cantidad, 'g', 12);
+                t << numero_editable(f.cantidad);
             Lista->addTopLevelItem(new QTreeWidgetItem(t));
         }
     } catch (const ErrorBD& e) {
@@ -154,10 +155,8 @@ void EditorCodigos::guardar()
         return;
     double cantidad = 1;
     if (txtCantidad) {
-        bool ok = false;
-        QString t = txtCantidad->text().trimmed();
-        cantidad = t.replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-        if (!ok) {
+        // in the regional form ("1.234,5"); anything else is 1
+        if (!leer_numero_regional(txtCantidad->text(), cantidad)) {
             txtCantidad->setText(QStringLiteral("1"));
             cantidad = 1;
         }

@@ -20,6 +20,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QColor>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialog>
@@ -103,12 +104,12 @@ private slots:
 private:
     void usuarios() {
         DatosUsuario u = usuario("100", "Maria");
-        // No password: refused, nothing written.
-        QCOMPARE(guardar_usuario(c(), u, {}), ResultadoUsuario::SinClave);
-        QCOMPARE(contar("SELECT COUNT(*) FROM vendedores WHERE codigo = '100'"), 0);
+        // A new user with an empty password box stores no password (it cannot log in).
+        QCOMPARE(guardar_usuario(c(), u, {}), ResultadoUsuario::Registrado);
+        QCOMPARE(contar("SELECT COUNT(*) FROM vendedores WHERE codigo = '100' AND id_password = ''"), 1);
         u.clave = "secreta";
         u.clave_supervisor = " 2222 ";
-        QCOMPARE(guardar_usuario(c(), u, {"FV", "NE"}), ResultadoUsuario::Registrado);
+        QCOMPARE(guardar_usuario(c(), u, {"FV", "NE"}), ResultadoUsuario::Modificado);
         Recordset rs;
         rs.abrir("SELECT id_password, id_clave FROM vendedores WHERE tipo = 'V' AND codigo = '100'");
         const QString hash = rs.texto("id_password");
@@ -136,13 +137,23 @@ private:
         QVERIFY(!eliminar_usuario(c(), "V", "100", "Maria"));
         QCOMPARE(contar("SELECT COUNT(*) FROM vendedores WHERE direccion = 'Maracay'"), 0);
 
-        // Deleting removes the rights and document types as well.
+        // Deleting removes the user and its module rows; its rights and document types stay,
+        // and the user created again under the same identity finds them.
         entrar_como(c(), "9000", "Administrador", {"06.010"});
-        QVERIFY(conceder_modulos(c(), "V", "100", {"06"}, Banderas{}) > 0);
+        const int concedidos = conceder_modulos(c(), "V", "100", {"06"}, Banderas{});
+        QVERIFY(concedidos > 0);
         QVERIFY(eliminar_usuario(c(), "V", "100", "Maria"));
         QCOMPARE(contar("SELECT COUNT(*) FROM vendedores WHERE codigo = '100'"), 0);
-        QCOMPARE(contar("SELECT COUNT(*) FROM permisologia WHERE codigo = '100'"), 0);
-        QCOMPARE(contar("SELECT COUNT(*) FROM td_vend WHERE tv_codigo = '100'"), 0);
+        QCOMPARE(contar("SELECT COUNT(*) FROM permisologia WHERE codigo = '100'"), concedidos);
+        QCOMPARE(contar("SELECT COUNT(*) FROM td_vend WHERE tv_codigo = '100'"), 1);
+        QCOMPARE(contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = 'Eliminó Usuario Maria'"), 1);
+        u.clave.clear();
+        QCOMPARE(guardar_usuario(c(), u, {"FV"}), ResultadoUsuario::Registrado);
+        QCOMPARE(modulos_usuario(c(), "V", "100", true).size(), 1);
+        QVERIFY(validar_documento(c(), "V", "100", "FV"));
+        c().ejecutar("DELETE FROM permisologia WHERE codigo = '100'");
+        c().ejecutar("DELETE FROM td_vend WHERE tv_codigo = '100'");
+        c().ejecutar("DELETE FROM vendedores WHERE codigo = '100'");
     }
 
     void derechos() {
@@ -422,9 +433,6 @@ private:
         f.txtDir->setText("Mérida");
         f.txtLogin->setText("pedro");
         f.chkAVta->setChecked(true);
-        guion().esperar_mensaje("Debe especificar la contraseña");
-        f.pulsar("Guardar");
-        guion().verificar();
         f.txtPass->setText("clave");
         f.pulsar("Guardar");
         guion().verificar();
@@ -576,6 +584,7 @@ private:
         QCOMPARE(llenar_reporte_auditoria(c(), h, {"(Todos)", "(Todos)", "", QDate(2024, 6, 1), QDate(2024, 6, 3)}), 3);
         QCOMPARE(h.texto(1, 4), QStringLiteral("REPORTE AUDITORIA DE USUARIOS"));
         QCOMPARE(h.texto(3, 6), QStringLiteral("Acción"));
+        QCOMPARE(h.estilo(3, 6).color_fondo, QColor(192, 192, 192));  // the titles' light grey
         QCOMPARE(h.texto(3, 7), QStringLiteral("Eliminó Usuario Luis"));  // newest first
         QCOMPARE(h.texto(6, 7), QStringLiteral("17:40"));
         QCOMPARE(h.dato(5, 9).toDate(), QDate(2024, 6, 1));

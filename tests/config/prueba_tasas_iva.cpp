@@ -104,8 +104,13 @@ private slots:
         QTreeWidgetItem* nueva = linea(f->Lista, "A", "01/09/2024");
         QVERIFY(nueva);
         QCOMPARE(nueva->text(2), QString());  // open-ended
-        QCOMPARE(nueva->text(3), QStringLiteral("16.5"));
+        QCOMPARE(nueva->text(3), QStringLiteral("16,5"));  // in the regional form
         QVERIFY(!f->fraSeleccione->isEnabled());
+        // chosen again and saved unchanged, the rate reads back whole
+        f->elegir(nueva);
+        QCOMPARE(f->txtValor->text(), QStringLiteral("16,5"));
+        f->guardar();
+        QCOMPARE(e.contar("SELECT COUNT(*) FROM iva WHERE tipoiva = 'A' AND valor = 16.5"), 1);
 
         // choosing the dollar row and saving does not turn it into an IVA row
         f->elegir(linea(f->Lista, "$", "02/05/2024"));

@@ -2,6 +2,7 @@
 // line presentation, the unit conversions of an article, the quick client entry, the document
 // search, the pick list and the folder picker.
 #include "core/db/recordset.h"
+#include "core/numeros.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "masters/detalle_renglon.h"
@@ -92,12 +93,15 @@ private slots:
         t.recordatorio_renglon = 3;
         t.obra_renglon = 5;
         t.comision_porcentaje = 2.5;
+        t.dolar_referencia_renglon = "36.5";
         {
             FrmArtDeta f;
             QCOMPARE(f.celda(FrmArtDeta::Descripcion), QStringLiteral("TORNILLO"));
             QCOMPARE(f.celda(FrmArtDeta::Cuenta), QStringLiteral("1101"));
             QCOMPARE(f.celda(FrmArtDeta::Obra), QStringLiteral("CASA SUR"));
-            QCOMPARE(f.txtComision->text(), QStringLiteral("2.5"));
+            // numbers in the regional form
+            QCOMPARE(f.txtComision->text(), QStringLiteral("2,5"));
+            QCOMPARE(f.celda(FrmArtDeta::Dolar), QStringLiteral("36,5"));
             f.fijar_celda(FrmArtDeta::Lote, "L-9");
             f.CmdSalir->click();
         }
@@ -116,6 +120,7 @@ private slots:
         QCOMPARE(t.recordatorio_renglon, 10);
         QCOMPARE(t.obra_renglon.toInt(), 4);
         QCOMPARE(t.comision_porcentaje.toDouble(), 0.0);
+        QCOMPARE(a_numero(t.dolar_referencia_renglon), 36.5);  // read back whole
         QCOMPARE(t.cuenta_renglon, QStringLiteral("1101"));
         {
             FrmArtDeta f;
@@ -162,7 +167,7 @@ private slots:
         c.ejecutar("INSERT INTO unidad (uni_id, uni_des, uni_can) VALUES (1, 'UNIDAD', 1), (2, 'CAJA', 12), "
                    "(3, 'BULTO', 24), (4, 'DOCENA', 12)");
         c.ejecutar("INSERT INTO conversion (cod_art, cod_uni, cod_adi, monto, operacion) VALUES "
-                   "('A1', 1, 2, 12, 'Multiplica'), ('A1', 9, 3, 5, 'Divide')");
+                   "('A1', 1, 2, 12, 'Multiplica'), ('A1', 9, 3, 5, 'Divide'), ('A1', 1, 4, 0.5, 'Divide')");
         traspaso().articulo_codigo = "A1";
         traspaso().unidad_articulo = 1;
         FrmConversion f;
@@ -174,6 +179,12 @@ private slots:
         QCOMPARE(operacion(caja), QStringLiteral("Multiplica"));
         QCOMPARE(f.fpReporte->item(bulto, 1)->text(), QStringLiteral("0"));  // stored under another unit
         QCOMPARE(operacion(bulto), QString());
+        QCOMPARE(f.fpReporte->item(docena, 1)->text(), QStringLiteral("0,5"));  // in the regional form
+
+        // saved untouched, the fractional factor reads back whole
+        guion().esperar_mensaje("Proceso Completado con Éxito!!");
+        f.cmdGuardar->click();
+        QCOMPARE(contar("SELECT COUNT(*) FROM conversion WHERE cod_adi = 4 AND monto = 0.5"), 1);
 
         f.fijar_conversion(caja, "24", "Divide");
         f.fijar_conversion(bulto, "6", "");          // a factor without an operation
@@ -185,7 +196,7 @@ private slots:
                  QStringList{"A1|1|2|24|Divide"});
         QCOMPARE(contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE ?",
                         {"Actualizó los datos de conversión del artículo A1%"}),
-                 1);
+                 2);  // one per save
     }
 
     // Each required field in turn is named; the phones may stay empty.

@@ -98,6 +98,19 @@ private slots:
         QCOMPARE(u.txtCantidad->text(), QStringLiteral("1"));
         QCOMPARE(filas("SELECT pre_id, pre_des, pre_can FROM presentacion WHERE pre_des = 'BULTO'"),
                  QStringList{traspaso().busqueda_codigo + "|BULTO|1"});
+
+        // The quantity is read and listed in the regional form.
+        contexto_menu().tabla_codigos_modo = 0;
+        FrmUnidad v;
+        v.txtDescripcion->setText("GRANEL");
+        v.txtCantidad->setText("1.250,5");
+        v.cmdAdd->click();
+        QCOMPARE(filas("SELECT pre_can FROM presentacion WHERE pre_des = 'GRANEL'"), QStringList{"1250.5"});
+        QTreeWidgetItem* granel = nullptr;
+        for (int i = 0; i < v.Lista->topLevelItemCount(); ++i)
+            if (v.Lista->topLevelItem(i)->text(0) == QLatin1String("GRANEL")) granel = v.Lista->topLevelItem(i);
+        QVERIFY(granel);
+        QCOMPARE(granel->text(2), QStringLiteral("1250,5"));
     }
 
     // A bad line: nothing of the file is applied and the line is named.
