@@ -19,6 +19,8 @@
 #include "core/rutinas/correlativos.h"
 #include "core/rutinas/fotos.h"
 #include "core/rutinas/listas.h"
+#include "core/rutinas/reportes.h"
+#include "core/rutinas/signo_documento.h"
 #include "core/rutinas/sql_comun.h"
 #include "core/rutinas/tasas.h"
 #include "core/sesion.h"
@@ -536,7 +538,7 @@ struct EscritorHistorial {
 
     int agregar_fila()
     {
-        h.set_filas(h.filas() + 1);
+        agregar_fila_hoja(h);
         return h.filas();
     }
     void encabezado_grupo(const QString& nombre)
@@ -563,8 +565,7 @@ struct EscritorHistorial {
         const int f = agregar_fila();
         h.escribir_texto(2, f, QStringLiteral("Totales"));
         h.modificar_estilo(2, f, [](EstiloCelda& e) { e.negrita = true; });
-        // The unit prices of a group are not added up: only quantity, amount, tax and total.
-        for (int col : {3, 5, 6, 7}) {
+        for (int col = 3; col <= 7; ++col) {
             const QString letra = letras_columna(col);
             if (f - 1 >= fila_inicio)
                 h.escribir_formula(col, f, QStringLiteral("SUM(%1%2:%1%3)").arg(letra).arg(fila_inicio).arg(f - 1));
@@ -595,21 +596,10 @@ struct EscritorHistorial {
 
 void preparar_hoja_historial(Hoja& h, const QString& titulo)
 {
-    h.set_encabezados_visibles(false);  // the sheet writes its own titles
-    h.set_filas(0);
-    h.set_columnas(8);
-    h.limpiar();
     h.set_protegida(false);
-    h.set_filas(5);
-    h.escribir_texto(1, 2, empresa().empresa_rif + QLatin1Char(' ') + empresa().empresa_razon_social);
-    h.escribir_texto(1, 4, titulo);
-    h.modificar_estilo(1, 4, [](EstiloCelda& e) { e.negrita = true; });
-}
-
-void bloquear_hoja(Hoja& h)
-{
-    h.modificar_estilo(Rango{1, 1, h.columnas(), h.filas()}, [](EstiloCelda& e) { e.bloqueada = true; });
-    h.set_protegida(true);
+    dimensionar_hoja_reporte(h, 0, 0);
+    dimensionar_hoja_reporte(h, 5, 8);
+    preparar_encabezado_reporte(h, titulo, 8, false, 0, 0, 0, 0, false, 2);
 }
 
 // The date window and document type of a history filter, added to its query.
@@ -630,7 +620,7 @@ void filtrar_historial(QString& sql, QVariantList& v, const FiltroHistorial& f, 
 }
 
 // Writes the lines of a history query, one group per partner with its totals. The query gives the
-// columns fecha, tipo_doc, numero, cantidad, precio, porc_iva and nombre; clave names the partner.
+// columns fecha, tipo_doc, numero, cantidad, precio, porc_iva, td_nc and nombre; clave names the partner.
 void escribir_historial(Hoja& hoja, const QString& sql, const QVariantList& v,
                         const std::function<QString(const Recordset&)>& clave_de)
 {
@@ -647,16 +637,18 @@ void escribir_historial(Hoja& hoja, const QString& sql, const QVariantList& v,
         }
         if (primero || clave != anterior)
             w.encabezado_grupo(rs.texto(QStringLiteral("nombre")));
+        // A credit note's lines reduce the group's sums.
+        const bool nota_credito = rs.entero(QStringLiteral("td_nc")) != 0;
         w.renglon(a_fecha(rs.campo(QStringLiteral("fecha"))),
                   rs.texto(QStringLiteral("tipo_doc")) + QLatin1Char(' ') + rs.texto(QStringLiteral("numero")),
-                  rs.doble(QStringLiteral("cantidad")), rs.doble(QStringLiteral("precio")),
+                  cifra_con_signo(rs.doble(QStringLiteral("cantidad")), nota_credito), rs.doble(QStringLiteral("precio")),
                   rs.doble(QStringLiteral("porc_iva")), clave);
         anterior = clave;
         primero = false;
     }
     rs.cerrar();
     w.totales();
-    bloquear_hoja(hoja);
+    bloquear_hoja_reporte(hoja);
 }
 
 }  // namespace
@@ -664,8 +656,9 @@ void escribir_historial(Hoja& hoja, const QString& sql, const QVariantList& v,
 void consultar_compras_articulo(Hoja& hoja, const FiltroHistorial& f)
 {
     preparar_hoja_historial(hoja, QStringLiteral("Consulta de Proveedores"));
-    QString sql = QStringLiteral("SELECT r.fecha, r.tipo_doc, r.numero, r.cantidad, r.precio, r.porc_iva, p.codprov, p.nombre "
-                                 "FROM rencompra r INNER JOIN proveedor p ON p.codprov = r.codprov "
+    QString sql = QStringLiteral("SELECT r.fecha, r.tipo_doc, r.numero, r.cantidad, r.precio, r.porc_iva, t.td_nc, p.codprov, "
+                                 "p.nombre FROM rencompra r INNER JOIN proveedor p ON p.codprov = r.codprov "
+                                 "LEFT JOIN tipo_doc t ON t.td_tipo = r.tipo_doc "
                                  "INNER JOIN enccompra e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero "
                                  "AND e.codprov = r.codprov WHERE r.codart = ? AND (e.status IS NULL OR e.status <> 'ANULADO')");
     QVariantList v{f.codigo};
@@ -682,9 +675,10 @@ void consultar_ventas_articulo(Hoja& hoja, const FiltroHistorial& f)
 {
     preparar_hoja_historial(hoja, QStringLiteral("Consultar Clientes"));
     QString sql = QStringLiteral(
-        "SELECT e.fecha_emision AS fecha, r.tipo_doc, r.numero, r.cantidad, r.precio, r.porc_iva, c.tipo, c.codigo, "
+        "SELECT e.fecha_emision AS fecha, r.tipo_doc, r.numero, r.cantidad, r.precio, r.porc_iva, t.td_nc, c.tipo, c.codigo, "
         "c.razonsocial AS nombre "
         "FROM renventa r INNER JOIN encventa e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero "
+        "LEFT JOIN tipo_doc t ON t.td_tipo = r.tipo_doc "
         "INNER JOIN clientes c ON c.tipo = e.tipo AND c.codigo = e.codcli "
         "WHERE r.codart = ? AND (e.status IS NULL OR e.status <> 'ANULADO')");
     QVariantList v{f.codigo};

@@ -48,6 +48,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolBar>
@@ -81,6 +82,26 @@ QTreeWidget* lista(QWidget* padre, const QString& nombre, const QStringList& col
     l->setHeaderLabels(columnas);
     l->setColumnHidden(columnas.size() - 1, true);  // the stored row's id
     return l;
+}
+
+// Number columns of the detail lists are shown right-aligned.
+class DelegadoDerecha : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* o, const QModelIndex& i) const override
+    {
+        QStyledItemDelegate::initStyleOption(o, i);
+        o->displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
+    }
+};
+
+void alinear_derecha(QTreeWidget* l, std::initializer_list<int> columnas)
+{
+    auto* d = new DelegadoDerecha(l);
+    for (int c : columnas)
+        l->setItemDelegateForColumn(c, d);
 }
 
 QString formato(double v) { return formatear_numero(v, empresa().formato_numero); }
@@ -423,6 +444,7 @@ void FrmArt::construir()
                    QStringLiteral("Unidad"), QStringLiteral("id")});
     Lista->setColumnHidden(7, true);
     Lista->setColumnHidden(8, true);
+    alinear_derecha(Lista, {3, 4, 5, 6});
     Lista->installEventFilter(this);
     c2->addWidget(Lista);
     SSTab1->addTab(t2, QStringLiteral("Productos Compuestos"));
@@ -443,6 +465,7 @@ void FrmArt::construir()
     c3->addLayout(e3);
     ListPrecio = lista(t3, QStringLiteral("ListPrecio"),
                        {QStringLiteral("Desde"), QStringLiteral("Hasta"), QStringLiteral("Precio"), QStringLiteral("id")});
+    alinear_derecha(ListPrecio, {1, 2});
     ListPrecio->installEventFilter(this);
     c3->addWidget(ListPrecio);
     SSTab1->addTab(t3, QStringLiteral("Lista de Precios"));
@@ -570,6 +593,7 @@ void FrmArt::construir()
                      {QStringLiteral("Código"), QStringLiteral("Descripción"), QStringLiteral("Medida"), QStringLiteral("%Porc"),
                       QStringLiteral("Unidad"), QStringLiteral("id")});
     ListaDer->setColumnHidden(4, true);
+    alinear_derecha(ListaDer, {3});
     ListaDer->installEventFilter(this);
     c7->addWidget(ListaDer);
     SSTab1->addTab(t7, QStringLiteral("Derivados"));
@@ -1346,6 +1370,7 @@ void FrmArt::agregar_componente()
     }
     if (!es_numero(txtPrecio->text())) {
         mostrar_advertencia(QStringLiteral("Debe especificar un precio"));
+        txtPrecio->setFocus();
         return;
     }
     if (indice_componente <= 0 || indice_componente > Lista->topLevelItemCount()) {
@@ -1809,7 +1834,7 @@ void FrmArt::abrir_documento_historial(bool ventas, int fila)
     registrar_auditoria(QStringLiteral("Visualizó ") +
                             (ventas ? QStringLiteral("el documento de venta ") : QStringLiteral("el documento de compra ")) +
                             t.documento_tipo + QLatin1Char(' ') + t.documento_numero +
-                            (ventas ? QString() : QLatin1Char(' ') + t.documento_proveedor),
+                            QLatin1Char(' ') + (ventas ? hoja_ventas_->texto(2, fila) : t.documento_proveedor),
                         this);
     // The saved document is loaded, not lines or a pre-invoice handed over by an earlier opener.
     if (ventas) {
@@ -1857,8 +1882,6 @@ void FrmArt::borrar_foto()
         mostrar_advertencia(kSinPermisoAccion);
         return;
     }
-    if (ui().pregunta(sesion().titulo_decision, QStringLiteral("¿Confirma eliminar la imagen del artículo?")) != Respuesta::Si)
-        return;
     try {
         borrar_foto_articulo(txtCodigo->text(), txtDes->text());
     } catch (const ErrorBD& e) {
@@ -1888,14 +1911,7 @@ void FrmArt::importar()
     }
     traspaso().ruta_archivo = ruta;
     const bool titulo = ui().pregunta(sesion().titulo_decision, QStringLiteral("¿El archivo tiene título?")) == Respuesta::Si;
-    bool borrar = ui().pregunta(sesion().titulo_decision, QStringLiteral("¿Confirma eliminar los artículos?")) == Respuesta::Si;
-    if (borrar) {
-        // Deleting every article needs a supervisor's key.
-        const QString nombre = pedir_clave_supervisor();
-        if (nombre.isEmpty())
-            return;
-        traspaso().clave_supervisor = nombre;
-    }
+    const bool borrar = ui().pregunta(sesion().titulo_decision, QStringLiteral("¿Confirma eliminar los artículos?")) == Respuesta::Si;
     const ResultadoImportacionArticulos r = importar_articulos(ruta, titulo, borrar);
     if (!r.ok) {
         mostrar_advertencia(r.error);
