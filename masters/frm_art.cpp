@@ -1975,10 +1975,15 @@ bool FrmArt::eventFilter(QObject* objeto, QEvent* evento)
                 busqueda_terminada = false;
                 c->setText(buscar_en_catalogo(1, c->text()));
                 busqueda_terminada = true;
-                if (objeto == txtCodArt)
-                    buscar_componente();
-                else
+                // The focus moves on to the description. Leaving the component's code box looks the
+                // code up, once (directly when the window is not active and no focus event comes).
+                QLineEdit* descripcion = objeto == txtCodArt ? txtdescArt : txtDesDer;
+                if (objeto == txtCodDer)
                     txtDesDer->setText(leer_articulo_basico(txtCodDer->text()).descripcion);
+                c->setFocus();
+                descripcion->setFocus();
+                if (objeto == txtCodArt && !descripcion->hasFocus())
+                    buscar_componente();
                 return true;
             }
         }

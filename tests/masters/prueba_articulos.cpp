@@ -526,6 +526,35 @@ private slots:
             QCOMPARE(lista->topLevelItem(0)->text(2), formatear_numero(3.5, empresa().formato_numero));
     }
 
+    // F4 in the component's code box: the search, then one lookup of the chosen code (a kit's
+    // question asked once), the focus on the description.
+    void busqueda_componente_una_vez()
+    {
+        articulo("C1", 1);
+        articulo("K1", 2);
+        conexion().ejecutar("INSERT INTO sub_articulos (sa_id, cod_art, cod_det, cantidad, precio) VALUES (1, 'K1', 'C1', 1, 1)");
+        traspaso().articulo_codigo.clear();
+        FrmArt f;
+        f.show();
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        f.accion_barra(QStringLiteral("Incluir"));
+        f.SSTab1->setCurrentIndex(2);
+        f.txtCodArt->setFocus();
+        guion().responder_modal(
+            [](QDialog&) {
+                traspaso().busqueda_codigo = QStringLiteral("K1");
+                return 1;
+            },
+            QStringLiteral("FrmBusAsi"));
+        guion().responder_pregunta(Respuesta::No, QStringLiteral("¿Existen articulos relacionados"));
+        QTest::keyClick(f.txtCodArt, Qt::Key_F4);
+        QCOMPARE(f.txtCodArt->text(), QStringLiteral("K1"));
+        QCOMPARE(f.txtdescArt->text(), QStringLiteral("ART K1"));
+        QCOMPARE(f.txtCantidad->text(), QStringLiteral("1"));
+        QCOMPARE(f.focusWidget(), static_cast<QWidget*>(f.txtdescArt));
+    }
+
     // The article types window: a key released in the list sends the user on to the description.
     void tipos_teclas_lista()
     {
