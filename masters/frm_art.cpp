@@ -105,7 +105,8 @@ void alinear_derecha(QTreeWidget* l, std::initializer_list<int> columnas)
 }
 
 QString formato(double v) { return formatear_numero(v, empresa().formato_numero); }
-QString numero_plano(double v) { return QString::number(v, 'g', 15); }
+// Plain numbers of the boxes and lists in the regional form ("1234,5"), read back whole.
+QString numero_plano(double v) { return numero_editable(v); }
 
 // The key at the right of a padded item, or "" for the first item / no item.
 QString clave_combo(const QComboBox* c, int caracteres = 50)

@@ -531,7 +531,7 @@ private slots:
     void busqueda_componente_una_vez()
     {
         articulo("C1", 1);
-        articulo("K1", 2);
+        articulo("K1", 2, QStringLiteral("001"), 12.5);
         conexion().ejecutar("INSERT INTO sub_articulos (sa_id, cod_art, cod_det, cantidad, precio) VALUES (1, 'K1', 'C1', 1, 1)");
         traspaso().articulo_codigo.clear();
         FrmArt f;
@@ -552,6 +552,7 @@ private slots:
         QCOMPARE(f.txtCodArt->text(), QStringLiteral("K1"));
         QCOMPARE(f.txtdescArt->text(), QStringLiteral("ART K1"));
         QCOMPARE(f.txtCantidad->text(), QStringLiteral("1"));
+        QCOMPARE(f.txtPrecio->text(), QStringLiteral("12,5"));  // regional form
         QCOMPARE(f.focusWidget(), static_cast<QWidget*>(f.txtdescArt));
     }
 
