@@ -705,7 +705,7 @@ void FrmArt::conectar()
             mn_00->popup(v->viewport()->mapToGlobal(p));
         });
     auto imprimir = [this](Hoja& h) {
-        hoja_impresion() = &h;
+        preparar_impresion_hoja(h);
         abrir_modal(QStringLiteral("FrmVistaPrevia"));
     };
     connect(cmdImprimir, &QPushButton::clicked, this, [this, imprimir] { imprimir(*hoja_compras_); });

@@ -5,6 +5,7 @@
 #include "core/ajustes_empresa.h"
 #include "core/numeros.h"
 #include "core/permisos.h"
+#include "core/rutinas/reportes.h"
 #include "core/rutinas/tipos_documento.h"
 #include "core/ui/formularios.h"
 #include "core/sesion.h"
@@ -599,6 +600,12 @@ private slots:
         QCOMPARE(h.numero(3, 11), 2.0);
         QCOMPARE(h.numero(4, 11), 25.0);
         QCOMPARE(h.numero(7, 11), 16.6);
+        // "Imprimir" prepares the sheet for the page and shows it in the preview
+        registrar_formularios_impresion();
+        guion().responder_modal([](QDialog&) { return 0; }, QStringLiteral("FrmVistaPrevia"));
+        emit f.cmdImprimir2->clicked();
+        QCOMPARE(hoja_impresion(), f.hoja_ventas_.get());
+        QVERIFY(h.impresion().ajustar_ancho);
 
         QString tipo, numero;
         registrar_formulario(formulario_documento_venta(), [] {
