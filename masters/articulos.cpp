@@ -298,11 +298,12 @@ void guardar_listas(const DatosArticulo& d, const QString& codigo)
     }
     for (const FilaDerivado& f : d.derivados) {
         const int unidad = buscar_id_por_descripcion(f.medida.trimmed(), QStringLiteral("unidad"));
+        const double porcentaje = redondear_lejos_de_cero(f.porcentaje, 2);  // as the column keeps it
         if (f.id == 0 || c.ejecutar(QStringLiteral("UPDATE derivados SET der_art = ?, der_porc = ?, der_uni = ? "
                                                    "WHERE der_id = ? AND der_cod = ?"),
-                                    {f.codigo, f.porcentaje, unidad, f.id, codigo}) == 0)
+                                    {f.codigo, porcentaje, unidad, f.id, codigo}) == 0)
             c.ejecutar(QStringLiteral("INSERT INTO derivados (der_cod, der_art, der_uni, der_porc) VALUES (?, ?, ?, ?)"),
-                       {codigo, f.codigo, unidad, f.porcentaje});
+                       {codigo, f.codigo, unidad, porcentaje});
     }
     for (const FilaRangoPrecio& f : d.rangos) {
         if (f.id == 0 || c.ejecutar(QStringLiteral("UPDATE lista_precio SET desde = ?, hasta = ?, precio = ? "
@@ -337,6 +338,10 @@ ResultadoGuardarArticulo guardar_registro_articulo(const DatosArticulo& d, const
          {QStringLiteral("codigo_barra"), d.codigo_barra, QStringLiteral("Código de Barra")}});
     if (!largo.isEmpty())
         throw ErrorBD(largo);
+    // der_porc holds five digits, two of them decimals: what it cannot hold is refused on both back ends.
+    for (const FilaDerivado& f : d.derivados)
+        if (!(std::fabs(redondear_lejos_de_cero(f.porcentaje, 2)) <= 999.99))
+            throw ErrorBD(QStringLiteral("El porcentaje del derivado %1 debe estar entre -999,99 y 999,99").arg(f.codigo));
     return unidad_de_trabajo(c, [&] {
         ResultadoGuardarArticulo r;
         QVariantList v = valores_actualizacion(d);

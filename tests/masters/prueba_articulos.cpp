@@ -166,6 +166,22 @@ private slots:
         QCOMPARE(contar("SELECT COUNT(*) FROM articulos"), 0);
         QCOMPARE(contar("SELECT COUNT(*) FROM log_articulos"), 0);
         QCOMPARE(contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Registró%'"), 0);
+
+        // A derived product's percentage beyond what der_porc holds is refused on both back ends;
+        // one within it is kept with the column's two decimals.
+        articulo("D1", 1);
+        DatosArticulo k = nuevo(QStringLiteral("K8"));
+        k.derivados.push_back({QStringLiteral("D1"), QStringLiteral("ART D1"), QString(), 1000, 0});
+        try {
+            guardar_registro_articulo(k, QStringLiteral("Artículos"));
+            QFAIL("saved");
+        } catch (const ErrorBD& e) {
+            QCOMPARE(e.mensaje(), QStringLiteral("El porcentaje del derivado D1 debe estar entre -999,99 y 999,99"));
+        }
+        QCOMPARE(contar("SELECT COUNT(*) FROM articulos WHERE codigo = 'K8'"), 0);
+        k.derivados.front().porcentaje = 12.375;
+        guardar_registro_articulo(k, QStringLiteral("Artículos"));
+        QCOMPARE(valor("SELECT der_porc FROM derivados WHERE der_cod = 'K8'").toDouble(), 12.38);
     }
 
     // Codes of new articles: seven digits from the article number without an alias, the
