@@ -19,6 +19,8 @@
 #include "core/rutinas/correlativos.h"
 #include "core/rutinas/fotos.h"
 #include "core/rutinas/listas.h"
+#include "core/rutinas/reportes.h"
+#include "core/rutinas/signo_documento.h"
 #include "core/rutinas/sql_comun.h"
 #include "core/rutinas/tasas.h"
 #include "core/sesion.h"
@@ -296,11 +298,12 @@ void guardar_listas(const DatosArticulo& d, const QString& codigo)
     }
     for (const FilaDerivado& f : d.derivados) {
         const int unidad = buscar_id_por_descripcion(f.medida.trimmed(), QStringLiteral("unidad"));
+        const double porcentaje = redondear_lejos_de_cero(f.porcentaje, 2);  // as the column keeps it
         if (f.id == 0 || c.ejecutar(QStringLiteral("UPDATE derivados SET der_art = ?, der_porc = ?, der_uni = ? "
                                                    "WHERE der_id = ? AND der_cod = ?"),
-                                    {f.codigo, f.porcentaje, unidad, f.id, codigo}) == 0)
+                                    {f.codigo, porcentaje, unidad, f.id, codigo}) == 0)
             c.ejecutar(QStringLiteral("INSERT INTO derivados (der_cod, der_art, der_uni, der_porc) VALUES (?, ?, ?, ?)"),
-                       {codigo, f.codigo, unidad, f.porcentaje});
+                       {codigo, f.codigo, unidad, porcentaje});
     }
     for (const FilaRangoPrecio& f : d.rangos) {
         if (f.id == 0 || c.ejecutar(QStringLiteral("UPDATE lista_precio SET desde = ?, hasta = ?, precio = ? "
@@ -359,6 +362,10 @@ ResultadoGuardarArticulo guardar_registro_articulo(const DatosArticulo& d, const
     if (!largo.isEmpty())
         throw ErrorBD(largo);
     exigir(revisar_codigos_articulo(d));
+    // der_porc holds five digits, two of them decimals: what it cannot hold is refused on both back ends.
+    for (const FilaDerivado& f : d.derivados)
+        if (!(std::fabs(redondear_lejos_de_cero(f.porcentaje, 2)) <= 999.99))
+            throw ErrorBD(QStringLiteral("El porcentaje del derivado %1 debe estar entre -999,99 y 999,99").arg(f.codigo));
     return unidad_de_trabajo(c, [&] {
         ResultadoGuardarArticulo r;
         QVariantList v = valores_actualizacion(d);
@@ -560,7 +567,7 @@ struct EscritorHistorial {
 
     int agregar_fila()
     {
-        h.set_filas(h.filas() + 1);
+        agregar_fila_hoja(h);
         return h.filas();
     }
     void encabezado_grupo(const QString& nombre)
@@ -587,8 +594,7 @@ struct EscritorHistorial {
         const int f = agregar_fila();
         h.escribir_texto(2, f, QStringLiteral("Totales"));
         h.modificar_estilo(2, f, [](EstiloCelda& e) { e.negrita = true; });
-        // The unit prices of a group are not added up: only quantity, amount, tax and total.
-        for (int col : {3, 5, 6, 7}) {
+        for (int col = 3; col <= 7; ++col) {
             const QString letra = letras_columna(col);
             if (f - 1 >= fila_inicio)
                 h.escribir_formula(col, f, QStringLiteral("SUM(%1%2:%1%3)").arg(letra).arg(fila_inicio).arg(f - 1));
@@ -619,21 +625,10 @@ struct EscritorHistorial {
 
 void preparar_hoja_historial(Hoja& h, const QString& titulo)
 {
-    h.set_encabezados_visibles(false);  // the sheet writes its own titles
-    h.set_filas(0);
-    h.set_columnas(8);
-    h.limpiar();
     h.set_protegida(false);
-    h.set_filas(5);
-    h.escribir_texto(1, 2, empresa().empresa_rif + QLatin1Char(' ') + empresa().empresa_razon_social);
-    h.escribir_texto(1, 4, titulo);
-    h.modificar_estilo(1, 4, [](EstiloCelda& e) { e.negrita = true; });
-}
-
-void bloquear_hoja(Hoja& h)
-{
-    h.modificar_estilo(Rango{1, 1, h.columnas(), h.filas()}, [](EstiloCelda& e) { e.bloqueada = true; });
-    h.set_protegida(true);
+    dimensionar_hoja_reporte(h, 0, 0);
+    dimensionar_hoja_reporte(h, 5, 8);
+    preparar_encabezado_reporte(h, titulo, 8, false, 0, 0, 0, 0, false, 2);
 }
 
 // The date window and document type of a history filter, added to its query.
@@ -654,7 +649,7 @@ void filtrar_historial(QString& sql, QVariantList& v, const FiltroHistorial& f, 
 }
 
 // Writes the lines of a history query, one group per partner with its totals. The query gives the
-// columns fecha, tipo_doc, numero, cantidad, precio, porc_iva and nombre; clave names the partner.
+// columns fecha, tipo_doc, numero, cantidad, precio, porc_iva, td_nc and nombre; clave names the partner.
 void escribir_historial(Hoja& hoja, const QString& sql, const QVariantList& v,
                         const std::function<QString(const Recordset&)>& clave_de)
 {
@@ -671,16 +666,18 @@ void escribir_historial(Hoja& hoja, const QString& sql, const QVariantList& v,
         }
         if (primero || clave != anterior)
             w.encabezado_grupo(rs.texto(QStringLiteral("nombre")));
+        // A credit note's lines reduce the group's sums.
+        const bool nota_credito = rs.entero(QStringLiteral("td_nc")) != 0;
         w.renglon(a_fecha(rs.campo(QStringLiteral("fecha"))),
                   rs.texto(QStringLiteral("tipo_doc")) + QLatin1Char(' ') + rs.texto(QStringLiteral("numero")),
-                  rs.doble(QStringLiteral("cantidad")), rs.doble(QStringLiteral("precio")),
+                  cifra_con_signo(rs.doble(QStringLiteral("cantidad")), nota_credito), rs.doble(QStringLiteral("precio")),
                   rs.doble(QStringLiteral("porc_iva")), clave);
         anterior = clave;
         primero = false;
     }
     rs.cerrar();
     w.totales();
-    bloquear_hoja(hoja);
+    bloquear_hoja_reporte(hoja);
 }
 
 }  // namespace
@@ -688,8 +685,9 @@ void escribir_historial(Hoja& hoja, const QString& sql, const QVariantList& v,
 void consultar_compras_articulo(Hoja& hoja, const FiltroHistorial& f)
 {
     preparar_hoja_historial(hoja, QStringLiteral("Consulta de Proveedores"));
-    QString sql = QStringLiteral("SELECT r.fecha, r.tipo_doc, r.numero, r.cantidad, r.precio, r.porc_iva, p.codprov, p.nombre "
-                                 "FROM rencompra r INNER JOIN proveedor p ON p.codprov = r.codprov "
+    QString sql = QStringLiteral("SELECT r.fecha, r.tipo_doc, r.numero, r.cantidad, r.precio, r.porc_iva, t.td_nc, p.codprov, "
+                                 "p.nombre FROM rencompra r INNER JOIN proveedor p ON p.codprov = r.codprov "
+                                 "LEFT JOIN tipo_doc t ON t.td_tipo = r.tipo_doc "
                                  "INNER JOIN enccompra e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero "
                                  "AND e.codprov = r.codprov WHERE r.codart = ? AND (e.status IS NULL OR e.status <> 'ANULADO')");
     QVariantList v{f.codigo};
@@ -706,9 +704,10 @@ void consultar_ventas_articulo(Hoja& hoja, const FiltroHistorial& f)
 {
     preparar_hoja_historial(hoja, QStringLiteral("Consultar Clientes"));
     QString sql = QStringLiteral(
-        "SELECT e.fecha_emision AS fecha, r.tipo_doc, r.numero, r.cantidad, r.precio, r.porc_iva, c.tipo, c.codigo, "
+        "SELECT e.fecha_emision AS fecha, r.tipo_doc, r.numero, r.cantidad, r.precio, r.porc_iva, t.td_nc, c.tipo, c.codigo, "
         "c.razonsocial AS nombre "
         "FROM renventa r INNER JOIN encventa e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero "
+        "LEFT JOIN tipo_doc t ON t.td_tipo = r.tipo_doc "
         "INNER JOIN clientes c ON c.tipo = e.tipo AND c.codigo = e.codcli "
         "WHERE r.codart = ? AND (e.status IS NULL OR e.status <> 'ANULADO')");
     QVariantList v{f.codigo};

@@ -49,6 +49,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolBar>
@@ -84,8 +85,29 @@ QTreeWidget* lista(QWidget* padre, const QString& nombre, const QStringList& col
     return l;
 }
 
+// Number columns of the detail lists are shown right-aligned.
+class DelegadoDerecha : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* o, const QModelIndex& i) const override
+    {
+        QStyledItemDelegate::initStyleOption(o, i);
+        o->displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
+    }
+};
+
+void alinear_derecha(QTreeWidget* l, std::initializer_list<int> columnas)
+{
+    auto* d = new DelegadoDerecha(l);
+    for (int c : columnas)
+        l->setItemDelegateForColumn(c, d);
+}
+
 QString formato(double v) { return formatear_numero(v, empresa().formato_numero); }
-QString numero_plano(double v) { return QString::number(v, 'g', 15); }
+// Plain numbers of the boxes and lists in the regional form ("1234,5"), read back whole.
+QString numero_plano(double v) { return numero_editable(v); }
 
 // The key at the right of a padded item, or "" for the first item / no item.
 QString clave_combo(const QComboBox* c, int caracteres = 50)
@@ -424,6 +446,7 @@ void FrmArt::construir()
                    QStringLiteral("Unidad"), QStringLiteral("id")});
     Lista->setColumnHidden(7, true);
     Lista->setColumnHidden(8, true);
+    alinear_derecha(Lista, {3, 4, 5, 6});
     Lista->installEventFilter(this);
     c2->addWidget(Lista);
     SSTab1->addTab(t2, QStringLiteral("Productos Compuestos"));
@@ -444,6 +467,7 @@ void FrmArt::construir()
     c3->addLayout(e3);
     ListPrecio = lista(t3, QStringLiteral("ListPrecio"),
                        {QStringLiteral("Desde"), QStringLiteral("Hasta"), QStringLiteral("Precio"), QStringLiteral("id")});
+    alinear_derecha(ListPrecio, {1, 2});
     ListPrecio->installEventFilter(this);
     c3->addWidget(ListPrecio);
     SSTab1->addTab(t3, QStringLiteral("Lista de Precios"));
@@ -571,6 +595,7 @@ void FrmArt::construir()
                      {QStringLiteral("Código"), QStringLiteral("Descripción"), QStringLiteral("Medida"), QStringLiteral("%Porc"),
                       QStringLiteral("Unidad"), QStringLiteral("id")});
     ListaDer->setColumnHidden(4, true);
+    alinear_derecha(ListaDer, {3});
     ListaDer->installEventFilter(this);
     c7->addWidget(ListaDer);
     SSTab1->addTab(t7, QStringLiteral("Derivados"));
@@ -681,7 +706,7 @@ void FrmArt::conectar()
             mn_00->popup(v->viewport()->mapToGlobal(p));
         });
     auto imprimir = [this](Hoja& h) {
-        hoja_impresion() = &h;
+        preparar_impresion_hoja(h);
         abrir_modal(QStringLiteral("FrmVistaPrevia"));
     };
     connect(cmdImprimir, &QPushButton::clicked, this, [this, imprimir] { imprimir(*hoja_compras_); });
@@ -1349,6 +1374,7 @@ void FrmArt::agregar_componente()
     }
     if (!es_numero(txtPrecio->text())) {
         mostrar_advertencia(QStringLiteral("Debe especificar un precio"));
+        txtPrecio->setFocus();
         return;
     }
     if (indice_componente <= 0 || indice_componente > Lista->topLevelItemCount()) {
@@ -1812,7 +1838,7 @@ void FrmArt::abrir_documento_historial(bool ventas, int fila)
     registrar_auditoria(QStringLiteral("Visualizó ") +
                             (ventas ? QStringLiteral("el documento de venta ") : QStringLiteral("el documento de compra ")) +
                             t.documento_tipo + QLatin1Char(' ') + t.documento_numero +
-                            (ventas ? QString() : QLatin1Char(' ') + t.documento_proveedor),
+                            QLatin1Char(' ') + (ventas ? hoja_ventas_->texto(2, fila) : t.documento_proveedor),
                         this);
     // The saved document is loaded, not lines or a pre-invoice handed over by an earlier opener.
     if (ventas) {
@@ -1860,8 +1886,6 @@ void FrmArt::borrar_foto()
         mostrar_advertencia(kSinPermisoAccion);
         return;
     }
-    if (ui().pregunta(sesion().titulo_decision, QStringLiteral("¿Confirma eliminar la imagen del artículo?")) != Respuesta::Si)
-        return;
     try {
         borrar_foto_articulo(txtCodigo->text(), txtDes->text());
     } catch (const ErrorBD& e) {
@@ -1891,14 +1915,7 @@ void FrmArt::importar()
     }
     traspaso().ruta_archivo = ruta;
     const bool titulo = ui().pregunta(sesion().titulo_decision, QStringLiteral("¿El archivo tiene título?")) == Respuesta::Si;
-    bool borrar = ui().pregunta(sesion().titulo_decision, QStringLiteral("¿Confirma eliminar los artículos?")) == Respuesta::Si;
-    if (borrar) {
-        // Deleting every article needs a supervisor's key.
-        const QString nombre = pedir_clave_supervisor();
-        if (nombre.isEmpty())
-            return;
-        traspaso().clave_supervisor = nombre;
-    }
+    const bool borrar = ui().pregunta(sesion().titulo_decision, QStringLiteral("¿Confirma eliminar los artículos?")) == Respuesta::Si;
     const ResultadoImportacionArticulos r = importar_articulos(ruta, titulo, borrar);
     if (!r.ok) {
         mostrar_advertencia(r.error);
@@ -1962,10 +1979,15 @@ bool FrmArt::eventFilter(QObject* objeto, QEvent* evento)
                 busqueda_terminada = false;
                 c->setText(buscar_en_catalogo(1, c->text()));
                 busqueda_terminada = true;
-                if (objeto == txtCodArt)
-                    buscar_componente();
-                else
+                // The focus moves on to the description. Leaving the component's code box looks the
+                // code up, once (directly when the window is not active and no focus event comes).
+                QLineEdit* descripcion = objeto == txtCodArt ? txtdescArt : txtDesDer;
+                if (objeto == txtCodDer)
                     txtDesDer->setText(leer_articulo_basico(txtCodDer->text()).descripcion);
+                c->setFocus();
+                descripcion->setFocus();
+                if (objeto == txtCodArt && !descripcion->hasFocus())
+                    buscar_componente();
                 return true;
             }
         }

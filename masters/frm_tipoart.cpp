@@ -261,6 +261,10 @@ bool FrmTipoart::eventFilter(QObject* objeto, QEvent* evento)
             eliminar();
             return true;
         }
+    } else if (evento->type() == QEvent::KeyRelease && objeto == ListaC &&
+               static_cast<QKeyEvent*>(evento)->key() != Qt::Key_Delete) {
+        // any other key released in the list sends the user on to the description
+        txtNombre->setFocus();
     } else if (evento->type() == QEvent::FocusOut && objeto == txtCodigo) {
         cargar_tipo_articulo();
     }

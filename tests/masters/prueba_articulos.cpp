@@ -2,16 +2,23 @@
 // of new articles, the deletion guard, the corrections, the import and the article types.
 #include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
+#include "core/ajustes_empresa.h"
+#include "core/numeros.h"
 #include "core/permisos.h"
+#include "core/rutinas/reportes.h"
+#include "core/rutinas/tipos_documento.h"
+#include "core/ui/formularios.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "masters/articulos.h"
 #include "masters/frm_art.h"
+#include "masters/frm_tipoart.h"
 #include "masters/tipos_articulo.h"
 #include "printing/registro_impresion.h"
 #include "tests/masters/empresa_busqueda.h"
 
 #include <QComboBox>
+#include <QTabWidget>
 #include <QDialog>
 #include <QFile>
 #include <QImage>
@@ -159,6 +166,22 @@ private slots:
         QCOMPARE(contar("SELECT COUNT(*) FROM articulos"), 0);
         QCOMPARE(contar("SELECT COUNT(*) FROM log_articulos"), 0);
         QCOMPARE(contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Registró%'"), 0);
+
+        // A derived product's percentage beyond what der_porc holds is refused on both back ends;
+        // one within it is kept with the column's two decimals.
+        articulo("D1", 1);
+        DatosArticulo k = nuevo(QStringLiteral("K8"));
+        k.derivados.push_back({QStringLiteral("D1"), QStringLiteral("ART D1"), QString(), 1000, 0});
+        try {
+            guardar_registro_articulo(k, QStringLiteral("Artículos"));
+            QFAIL("saved");
+        } catch (const ErrorBD& e) {
+            QCOMPARE(e.mensaje(), QStringLiteral("El porcentaje del derivado D1 debe estar entre -999,99 y 999,99"));
+        }
+        QCOMPARE(contar("SELECT COUNT(*) FROM articulos WHERE codigo = 'K8'"), 0);
+        k.derivados.front().porcentaje = 12.375;
+        guardar_registro_articulo(k, QStringLiteral("Artículos"));
+        QCOMPARE(valor("SELECT der_porc FROM derivados WHERE der_cod = 'K8'").toDouble(), 12.38);
     }
 
     // Codes of new articles: seven digits from the article number without an alias, the
@@ -340,7 +363,7 @@ private slots:
     }
 
     // The purchase history: one group per supplier, annulled documents left out, totals of
-    // quantity and amounts but not of unit prices; a posted document is not re-classified.
+    // quantity, prices and amounts; a posted document is not re-classified.
     void historial_y_reclasificacion()
     {
         articulo("A", 1);
@@ -366,7 +389,8 @@ private slots:
         QCOMPARE(h.numero(3, 10), 5.0);
         QCOMPARE(h.numero(5, 10), 80.0);
         QCOMPARE(h.numero(7, 10), 92.8);
-        QVERIFY(h.texto(4, 10).isEmpty());
+        QCOMPARE(h.formula(4, 10), QStringLiteral("=SUM(D8:D9)"));
+        QCOMPARE(h.numero(4, 10), 30.0);
         QCOMPARE(h.texto(1, 12), QStringLiteral("DOS"));
         QCOMPARE(h.texto(2, 15), QStringLiteral("Totales"));
         QCOMPARE(h.filas(), 15);
@@ -447,6 +471,200 @@ private slots:
         emit f.CB2->clicked();
         QCOMPARE(codigo, QStringLiteral("0000002"));
         QCOMPARE(traspaso().articulo_precio_etiqueta, 12.5);
+    }
+
+    // The "+" buttons of the three detail lists: each refusal names its field and sends the focus
+    // there; an accepted row goes to the end of its list and the focus back to its first box.
+    void renglones_detalle_data()
+    {
+        QTest::addColumn<int>("pestana");
+        QTest::addColumn<QString>("boton");
+        QTest::addColumn<QStringList>("valores");  // "control=texto", or "combo=#índice"
+        QTest::addColumn<QString>("mensaje");
+        QTest::addColumn<QString>("foco");
+        const QStringList componente{"txtCodArt=C1", "txtdescArt=ART C1", "txtCantidad=2", "txtPrecio=10"};
+        const QStringList derivado{"txtCodDer=C1", "txtDesDer=ART C1", "CmbUniDer=#1", "txtPorcDer=50"};
+        const auto sin = [](QStringList l, int desde) { return l.mid(0, desde); };
+        QTest::newRow("componente sin código") << 2 << "cmdAgr" << QStringList{} << "Debe especificar un producto" << "txtCodArt";
+        QTest::newRow("componente sin descripción") << 2 << "cmdAgr" << sin(componente, 1) << "Debe especificar una descripción"
+                                                    << "txtdescArt";
+        QTest::newRow("componente con cantidad en letras")
+            << 2 << "cmdAgr" << (sin(componente, 2) << "txtCantidad=dos") << "Debe especificar una cantidad" << "txtCantidad";
+        QTest::newRow("componente de código en blanco")
+            << 2 << "cmdAgr" << (QStringList{"txtCodArt=  "} << componente.mid(1)) << "" << "txtCodArt";
+        QTest::newRow("rango sin desde") << 3 << "cmdAdd2" << QStringList{} << "Debe especificar una cantidad inicial" << "txtDesde";
+        QTest::newRow("rango sin hasta") << 3 << "cmdAdd2" << QStringList{"txtDesde=1"} << "Debe especificar una cantidad final"
+                                         << "txtHasta";
+        QTest::newRow("rango sin precio") << 3 << "cmdAdd2" << QStringList{"txtDesde=1", "txtHasta=2"}
+                                          << "Debe especificar un precio" << "txtMonto";
+        QTest::newRow("rango invertido") << 3 << "cmdAdd2" << QStringList{"txtDesde=5", "txtHasta=1", "txtMonto=3"}
+                                         << "La cantidad inicial no puede ser mayor a la final" << "txtDesde";
+        QTest::newRow("rango de una cantidad") << 3 << "cmdAdd2" << QStringList{"txtDesde=2", "txtHasta=2", "txtMonto=3,5"} << ""
+                                               << "txtDesde";
+        QTest::newRow("derivado de código en blanco") << 7 << "cmdAddDer" << QStringList{"txtCodDer=  ", "txtDesDer=X"}
+                                                      << "Debe especificar un producto" << "txtCodDer";
+        QTest::newRow("derivado sin descripción") << 7 << "cmdAddDer" << sin(derivado, 1) << "Debe especificar una descripción"
+                                                  << "txtDesDer";
+        QTest::newRow("derivado sin unidad") << 7 << "cmdAddDer" << sin(derivado, 2) << "Debe especificar una unidad de medida"
+                                             << "CmbUniDer";
+        QTest::newRow("derivado con porcentaje en letras") << 7 << "cmdAddDer" << (sin(derivado, 3) << "txtPorcDer=x")
+                                                           << "Debe especificar una cantidad" << "txtPorcDer";
+        QTest::newRow("derivado") << 7 << "cmdAddDer" << derivado << "" << "txtCodDer";
+    }
+    void renglones_detalle()
+    {
+        QFETCH(int, pestana);
+        QFETCH(QString, boton);
+        QFETCH(QStringList, valores);
+        QFETCH(QString, mensaje);
+        QFETCH(QString, foco);
+        articulo("C1", 1);
+        traspaso().articulo_codigo.clear();
+        FrmArt f;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        f.accion_barra(QStringLiteral("Incluir"));
+        f.SSTab1->setCurrentIndex(pestana);
+        for (const QString& v : valores) {
+            const QString nombre = v.section(QLatin1Char('='), 0, 0), texto = v.section(QLatin1Char('='), 1);
+            if (auto* c = f.findChild<QComboBox*>(nombre))
+                c->setCurrentIndex(texto.mid(1).toInt());
+            else
+                f.findChild<QLineEdit*>(nombre)->setText(texto);
+        }
+        QTreeWidget* lista = pestana == 2 ? f.Lista : pestana == 3 ? f.ListPrecio : f.ListaDer;
+        if (!mensaje.isEmpty())
+            guion().esperar_mensaje(mensaje);
+        f.findChild<QPushButton*>(boton)->click();
+        QCOMPARE(lista->topLevelItemCount(), mensaje.isEmpty() ? 1 : 0);
+        QVERIFY(f.focusWidget());
+        QCOMPARE(f.focusWidget()->objectName(), foco);
+        if (pestana == 3 && mensaje.isEmpty())
+            QCOMPARE(lista->topLevelItem(0)->text(2), formatear_numero(3.5, empresa().formato_numero));
+    }
+
+    // F4 in the component's code box: the search, then one lookup of the chosen code (a kit's
+    // question asked once), the focus on the description.
+    void busqueda_componente_una_vez()
+    {
+        articulo("C1", 1);
+        articulo("K1", 2, QStringLiteral("001"), 12.5);
+        conexion().ejecutar("INSERT INTO sub_articulos (sa_id, cod_art, cod_det, cantidad, precio) VALUES (1, 'K1', 'C1', 1, 1)");
+        traspaso().articulo_codigo.clear();
+        FrmArt f;
+        f.show();
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        f.accion_barra(QStringLiteral("Incluir"));
+        f.SSTab1->setCurrentIndex(2);
+        f.txtCodArt->setFocus();
+        guion().responder_modal(
+            [](QDialog&) {
+                traspaso().busqueda_codigo = QStringLiteral("K1");
+                return 1;
+            },
+            QStringLiteral("FrmBusAsi"));
+        guion().responder_pregunta(Respuesta::No, QStringLiteral("¿Existen articulos relacionados"));
+        QTest::keyClick(f.txtCodArt, Qt::Key_F4);
+        QCOMPARE(f.txtCodArt->text(), QStringLiteral("K1"));
+        QCOMPARE(f.txtdescArt->text(), QStringLiteral("ART K1"));
+        QCOMPARE(f.txtCantidad->text(), QStringLiteral("1"));
+        QCOMPARE(f.txtPrecio->text(), QStringLiteral("12,5"));  // regional form
+        QCOMPARE(f.focusWidget(), static_cast<QWidget*>(f.txtdescArt));
+    }
+
+    // The article types window: a key released in the list sends the user on to the description.
+    void tipos_teclas_lista()
+    {
+        FrmTipoart t;
+        t.show();
+        t.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&t));
+        t.ListaC->setFocus();
+        t.ListaC->setCurrentItem(t.ListaC->topLevelItem(0));
+        QTest::keyClick(t.ListaC, Qt::Key_Down);
+        QCOMPARE(t.focusWidget(), static_cast<QWidget*>(t.txtNombre));
+    }
+
+    // The sales history: the company heading, one group per client with the totals of every
+    // amount column; opening a listed sale names it in the audit row and hands it to the sales form.
+    void historial_ventas_y_documento()
+    {
+        articulo("A", 1);
+        Conexion& c = conexion();
+        empresa().empresa_dir_fiscal = QStringLiteral("AV. PRINCIPAL");
+        c.ejecutar("INSERT INTO clientes (tipo, codigo, codcli, razonsocial) VALUES ('J', '1', 'C1', 'CLIENTE UNO')");
+        c.ejecutar("INSERT INTO encventa (tipo_doc, numero, tipo, codcli, fecha_emision, status) VALUES "
+                   "('FV', '7', 'J', '1', '2024-02-01', 'PROCESADO'), ('FV', '8', 'J', '1', '2024-02-03', 'PROCESADO'), "
+                   "('NC', '9', 'J', '1', '2024-02-02', 'PROCESADO')");
+        c.ejecutar("INSERT INTO renventa (tipo_doc, numero, codart, fecha, cantidad, precio, porc_iva) VALUES "
+                   "('FV', '7', 'A', '2024-02-01', 2, 10, 16), ('FV', '8', 'A', '2024-02-03', 1, 5, 0), "
+                   "('NC', '9', 'A', '2024-02-02', 1, 10, 16)");
+        traspaso().articulo_codigo = QStringLiteral("A");
+        FrmArt f;
+        emit f.cmdVer2->clicked();
+        const Hoja& h = *f.hoja_ventas_;
+        QCOMPARE(h.texto(1, 3), QStringLiteral("AV. PRINCIPAL"));
+        QCOMPARE(h.texto(1, 4), QStringLiteral("Consultar Clientes"));
+        QCOMPARE(h.texto(1, 6), QStringLiteral("CLIENTE UNO"));
+        QCOMPARE(h.texto(2, 8), QStringLiteral("FV 8"));
+        QCOMPARE(h.texto(8, 8), QStringLiteral("J 1"));
+        // the credit note subtracts
+        QCOMPARE(h.texto(2, 9), QStringLiteral("NC 9"));
+        QCOMPARE(h.numero(7, 9), -11.6);
+        QCOMPARE(h.texto(2, 11), QStringLiteral("Totales"));
+        QCOMPARE(h.numero(3, 11), 2.0);
+        QCOMPARE(h.numero(4, 11), 25.0);
+        QCOMPARE(h.numero(7, 11), 16.6);
+        // "Imprimir" prepares the sheet for the page and shows it in the preview
+        registrar_formularios_impresion();
+        guion().responder_modal([](QDialog&) { return 0; }, QStringLiteral("FrmVistaPrevia"));
+        emit f.cmdImprimir2->clicked();
+        QCOMPARE(hoja_impresion(), f.hoja_ventas_.get());
+        QVERIFY(h.impresion().ajustar_ancho);
+
+        QString tipo, numero;
+        registrar_formulario(formulario_documento_venta(), [] {
+            auto* d = new QDialog;
+            d->setObjectName(formulario_documento_venta());
+            return d;
+        });
+        guion().responder_modal(
+            [&](QDialog&) {
+                tipo = traspaso().documento_tipo;
+                numero = traspaso().documento_numero;
+                return 0;
+            },
+            formulario_documento_venta());
+        f.abrir_documento_historial(true, 10);
+        QCOMPARE(tipo, QStringLiteral("FV"));
+        QCOMPARE(numero, QStringLiteral("7"));
+        QCOMPARE(contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = 'Visualizó el documento de venta FV 7 FV 7'"), 1);
+    }
+
+    // The import through the form: deleting every article first asks only the question; the
+    // picture button clears the stored picture at once, with its audit row.
+    void formulario_importar_y_borrar_foto()
+    {
+        articulo("VIEJO", 1);
+        conexion().ejecutar("UPDATE articulos SET foto = 'xx' WHERE codigo = 'VIEJO'");
+        traspaso().articulo_codigo = QStringLiteral("VIEJO");
+        FrmArt f;
+        f.borrar_foto();
+        QCOMPARE(valor("SELECT foto FROM articulos WHERE codigo = 'VIEJO'").toByteArray(), QByteArray());
+        QCOMPARE(contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = 'Eliminó Imagen del artículo VIEJO ART VIEJO'"), 1);
+
+        const QString ruta = escribir_archivo("nuevos.txt", QByteArray("N1;Nuevo;Inventario;0;A;001;;;2.5;;;0;;;1;;;0;0;0\r\n"));
+        guion()
+            .esperar_mensaje(QStringLiteral("El archivo a migrar debe tener lo siguiente:"))
+            .responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea cargar los Artículos?"))
+            .responder_archivo(ruta)
+            .responder_pregunta(Respuesta::No, QStringLiteral("¿El archivo tiene título?"))
+            .responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma eliminar los artículos?"))
+            .esperar_mensaje(QStringLiteral("Proceso Realizado con Éxito!!"));
+        emit f.cmdImportar->clicked();
+        QCOMPARE(contar("SELECT COUNT(*) FROM articulos"), 1);
+        QCOMPARE(valor("SELECT precio FROM articulos WHERE codigo = 'N1'").toDouble(), 2.5);
     }
 };
 
