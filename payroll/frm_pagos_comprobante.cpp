@@ -480,7 +480,7 @@ void FrmFiltros::cargar_conceptos_disponibles()
             auto* it = new QTreeWidgetItem(ListaCd, {rs.texto(QStringLiteral("descripcion")), rs.texto(QStringLiteral("id_concepto_nomina"))});
             it->setCheckState(0, Qt::Unchecked);
             const QColor color = rs.entero(QStringLiteral("aportes")) != 0 ? QColor(74, 74, 74)
-                                 : rs.texto(QStringLiteral("tipo_concepto")) == QLatin1String("Deducción") ? QColor(255, 0, 0)
+                                 : rs.texto(QStringLiteral("tipo_concepto")) == QStringLiteral("Deducción") ? QColor(255, 0, 0)
                                                                                                         : QColor(0, 0, 255);
             it->setForeground(0, color);
             it->setForeground(1, color);

@@ -87,7 +87,7 @@ void imprimir_ticket(QPainter& p, Clase clase, const ListaImpresion& encabezado,
                 k.escribir(0.5, e.etiqueta);
                 if (clase == Clase::Pedido) {
                     k.escribir(2.3, e.valor.left(50));
-                    if (e.etiqueta == QLatin1String("Envío") && !e.valor.isEmpty()) {
+                    if (e.etiqueta == QStringLiteral("Envío") && !e.valor.isEmpty()) {
                         k.y += 0.5;
                         k.escribir(2.3, e.valor.mid(50));
                     }

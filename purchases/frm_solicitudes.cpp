@@ -608,7 +608,7 @@ void FrmDetSol::showEvent(QShowEvent* e) {
     abierto_ = true;
     aplicar_estilo_formulario(this);
     if (contexto_menu().compras_modo == -1) setWindowTitle(QStringLiteral("Requisición a Compras"));
-    tipo_solicitud_ = windowTitle() == QLatin1String("Requisición a Compras") ? -1 : 0;
+    tipo_solicitud_ = windowTitle() == QStringLiteral("Requisición a Compras") ? -1 : 0;
     try {
         cmbStatus->clear();
         cmbStatus->addItem(QStringLiteral("(Todos)"));
@@ -636,7 +636,7 @@ FiltrosSolicitudes FrmDetSol::filtros() const {
     if (cmbStatus->currentIndex() > 0) f.status = cmbStatus->currentText().trimmed();
     if (cmbDpto->currentIndex() > 0) f.departamento = cmbDpto->currentData().toInt();
     f.articulo = txtcodart->text().trimmed();
-    f.tipo = windowTitle() == QLatin1String("Requisición a Compras") ? -1 : 0;
+    f.tipo = windowTitle() == QStringLiteral("Requisición a Compras") ? -1 : 0;
     return f;
 }
 
@@ -661,7 +661,7 @@ void FrmDetSol::VerReporte() {
 
 void FrmDetSol::abrir_fila(int fila) {
     if (fila < 0) return;
-    contexto_menu().compras_modo = windowTitle() == QLatin1String("Requisición a Compras") ? -1 : 0;
+    contexto_menu().compras_modo = windowTitle() == QStringLiteral("Requisición a Compras") ? -1 : 0;
     Traspaso& t = traspaso();
     t.cantidad_marcados = 0;
     if (fila > 0) t.cantidad_marcados = Lista->topLevelItem(fila)->text(0).toInt();

@@ -235,7 +235,7 @@ void llenar_reporte_solicitudes(Hoja& h, const FiltrosSolicitudes& f, const QStr
         QString codigo, descripcion, condicion;
         if (agrupado == QLatin1String("Departamento"))
             codigo = QStringLiteral("d.dpt_id"), descripcion = QStringLiteral("d.dpt_des"), condicion = QStringLiteral("e.ens_dpto"), oculta1 = 3;
-        else if (agrupado == QLatin1String("Artículo"))
+        else if (agrupado == QStringLiteral("Artículo"))
             codigo = QStringLiteral("r.res_art"), descripcion = QStringLiteral("r.res_desart"), condicion = QStringLiteral("r.res_art"),
             oculta1 = 4, oculta2 = 5;
         else if (agrupado == QLatin1String("Fecha"))

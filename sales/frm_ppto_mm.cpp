@@ -792,7 +792,7 @@ void FrmPptoMM::imprimir_cotizacion_form()
     }
     try {
         const Cotizacion c = cotizacion_en_pantalla();
-        if (impresion_.filas() < 20 || impresion_.texto(1, 2) != QLatin1String("COTIZACIÓN")) preparar_marco_cotizacion(impresion_);
+        if (impresion_.filas() < 20 || impresion_.texto(1, 2) != QStringLiteral("COTIZACIÓN")) preparar_marco_cotizacion(impresion_);
         imprimir_cotizacion(impresion_, c, calcular_totales_cotizacion(c.renglones));
         preparar_impresion_hoja(impresion_);
         mostrar_vista_previa_hoja(impresion_, this);

@@ -2,6 +2,7 @@
 // line leaves nothing, the supplier code and requisition mark kept), the closing, the statuses
 // the dispatched quantities give, the lines a department waits for, and the warehouse's
 // dispatch: its checks, the exit lines naming the request and the transfer's two halves.
+#include "core/contexto_menu.h"
 #include "core/db/conexion.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
@@ -369,6 +370,27 @@ private slots:
         QCOMPARE(tipo, 1);
         QCOMPARE(l.txtcodart->text(), QStringLiteral("A1"));
         QCOMPARE(l.txtdescart->text(), QStringLiteral("Artículo A1"));
+    }
+
+    // Opened in its requisition mode, the list is titled "Requisición a Compras", lists only
+    // requisitions (not an internal request of the same day) and opens the entry form in the
+    // same mode.
+    void requisition_mode_of_the_list() {
+        guardar_solicitud(solicitud({renglon("A1", 5)}));
+        contexto_menu().compras_modo = -1;
+        FrmDetSol l;
+        l.show();
+        QCOMPARE(l.windowTitle(), QStringLiteral("Requisición a Compras"));
+        l.DTPDesde->setDate(kDiaCompra);
+        l.DTPHasta->setDate(kDiaCompra);
+        l.VerReporte();
+        QCOMPARE(l.Lista->topLevelItemCount(), 1);  // "(Nuevo)" alone
+        contexto_menu().compras_modo = 0;
+        guion().responder_modal([](QDialog&) { return int(QDialog::Rejected); }, QStringLiteral("FrmSolInt"));
+        l.abrir_fila(0);
+        guion().verificar();
+        QCOMPARE(contexto_menu().compras_modo, -1);
+        contexto_menu().compras_modo = 0;
     }
 
     void department_dispatch_hands_lines_back() {
