@@ -140,6 +140,37 @@ bool quitar_fila_detalle(QTreeWidget* lista, int columna_id, std::vector<int>& e
     return true;
 }
 
+int editar_fila_contacto(QTreeWidget* lista, const std::array<QLineEdit*, 5>& cajas)
+{
+    const int fila = fila_seleccionada(lista);
+    if (fila > 1) {
+        const QTreeWidgetItem* item = lista->topLevelItem(fila - 1);
+        for (int i = 0; i < 5; ++i)
+            cajas[i]->setText(item->text(i));
+    }
+    cajas[0]->setFocus();
+    return fila > 1 ? fila : 0;
+}
+
+void cargar_clasificaciones_socio(QComboBox* combo, int clase)
+{
+    cargar_combo(QStringLiteral("(Seleccione)"), combo,
+                 QStringLiteral("SELECT cla_id, cla_des FROM clasificacion WHERE cla_cod = %1").arg(clase));
+}
+
+void editar_clasificaciones_socio(QComboBox* combo, int clase)
+{
+    Traspaso& t = traspaso();
+    t.clasificacion_seleccionada = combo->currentText();
+    t.tabla_codigos = QStringLiteral("Clasificacion");
+    t.tabla_codigos_largo = QString::number(clase);
+    contexto_menu().tabla_codigos_modo = 0;
+    abrir_formulario_registrado(QStringLiteral("FrmClasif"), QStringLiteral("Clasificación"));
+    cargar_clasificaciones_socio(combo, clase);
+    if (!t.clasificacion_seleccionada.isEmpty() && combo->findText(t.clasificacion_seleccionada) >= 0)
+        combo->setCurrentIndex(combo->findText(t.clasificacion_seleccionada));
+}
+
 void cargar_ciudades(QComboBox* combo, int estado)
 {
     combo->clear();
@@ -189,8 +220,7 @@ FrmCli::FrmCli(QWidget* padre) : QDialog(padre), hoja_ventas_(std::make_unique<H
         chkPac->setVisible(false);
         Frame5->setVisible(false);
     }
-    cargar_combo(QStringLiteral("(Seleccione)"), cmbClas,
-                 QStringLiteral("SELECT cla_id, cla_des FROM clasificacion WHERE cla_cod = 1"));
+    cargar_clasificaciones_socio(cmbClas, 1);
     alternar(true);
     cerrar_recordsets_formulario();
     aplicar_estilo_formulario(this);
@@ -605,6 +635,14 @@ void FrmCli::estado_nuevo(bool nuevo)
     txtCodigo->setEnabled(nuevo);
 }
 
+bool FrmCli::event(QEvent* e)
+{
+    // Back from a form it opened, the rights asked for are again those of "Clientes".
+    if (e->type() == QEvent::WindowActivate)
+        menu_codigo_actual() = kMenuClientes;
+    return QDialog::event(e);
+}
+
 void FrmCli::keyPressEvent(QKeyEvent* e)
 {
     if (e->key() == Qt::Key_Escape) {
@@ -832,26 +870,8 @@ void FrmCli::cargar_cliente(const QString& tipo, const QString& codigo, const QS
 
 void FrmCli::cargar_log_cliente(const QString& tipo, const QString& codigo, const QString& codcli)
 {
-    Datalog->clear();
-    Datalog->setRowCount(0);
     try {
-        Recordset rs;
-        const QString sql = QStringLiteral("SELECT l.*, DATE_FORMAT(l.modificado, '%H:%i:%S') AS hora FROM log_clientes l WHERE ");
-        if (!codcli.isEmpty())
-            rs.abrir(sql + QStringLiteral("l.codcli = ? ORDER BY l.modificado"), {codcli});
-        else
-            rs.abrir(sql + QStringLiteral("l.codigo = ? AND l.tipo = ? ORDER BY l.modificado"), {codigo, tipo});
-        QStringList columnas;
-        for (int i = 0; i < rs.cantidad_campos(); ++i)
-            columnas << rs.nombre_campo(i);
-        Datalog->setColumnCount(columnas.size());
-        Datalog->setHorizontalHeaderLabels(columnas);
-        for (; !rs.eof(); rs.siguiente()) {
-            const int f = Datalog->rowCount();
-            Datalog->insertRow(f);
-            for (int i = 0; i < columnas.size(); ++i)
-                Datalog->setItem(f, i, new QTableWidgetItem(rs.campo(i).toString()));
-        }
+        llenar_log_socio(Datalog, QStringLiteral("log_clientes"), QStringLiteral("codcli"), tipo, codigo, codcli, false);
     } catch (const ErrorBD&) {
     }
 }
@@ -1027,7 +1047,7 @@ void FrmCli::corregir_codigo()
     const auto entrada = ui().entrada(QStringLiteral("Clientes"), QStringLiteral("Introduzca el nuevo código"), txtCodCli->text());
     if (!entrada || entrada->isEmpty() || *entrada == txtCodCli->text())
         return;
-    if (cambiar_codigo_cliente(cmbTipo->currentText(), txtCodigo->text(), *entrada, windowTitle(), this))
+    if (cambiar_codigo_cliente(cmbTipo->currentText(), txtCodigo->text(), *entrada))
         txtCodCli->setText(*entrada);
 }
 
@@ -1044,7 +1064,7 @@ void FrmCli::corregir_direccion()
     if (nueva.isEmpty() || nueva == actual)
         return;
     nueva.replace(QLatin1Char('\n'), QLatin1Char(' '));  // stored on one line, as the save stores it
-    if (cambiar_direccion_cliente(cmbTipo->currentText(), txtCodigo->text(), nueva, txtRazon->text(), windowTitle(), this))
+    if (cambiar_direccion_cliente(cmbTipo->currentText(), txtCodigo->text(), nueva))
         txtDir->setPlainText(nueva);
 }
 
@@ -1060,7 +1080,7 @@ void FrmCli::corregir_forma_pago()
     const int posicion = a_entero(t.valor_seleccionado);
     if (posicion < 0 || posicion == cmbTipop->currentIndex())
         return;
-    if (cambiar_forma_pago_cliente(cmbTipo->currentText(), txtCodigo->text(), posicion, txtRazon->text(), windowTitle(), this))
+    if (cambiar_forma_pago_cliente(cmbTipo->currentText(), txtCodigo->text(), posicion))
         cmbTipop->setCurrentIndex(posicion);
 }
 
@@ -1076,7 +1096,7 @@ void FrmCli::corregir_credito()
     const double dias = QString(*entrada).replace(QLatin1Char(','), QLatin1Char('.')).trimmed().toDouble(&ok);
     if (!ok)
         return;
-    if (cambiar_credito_cliente(cmbTipo->currentText(), txtCodigo->text(), int(dias), txtRazon->text(), windowTitle(), this))
+    if (cambiar_credito_cliente(cmbTipo->currentText(), txtCodigo->text(), int(dias)))
         txtCredito->setText(QString::number(int(dias)));
 }
 
@@ -1126,19 +1146,7 @@ void FrmCli::agregar_contacto()
 
 void FrmCli::editar_contacto()
 {
-    const int fila = fila_seleccionada(ListAutorizados);
-    if (fila <= 1) {
-        fila_contacto = 0;
-    } else {
-        fila_contacto = fila;
-        const QTreeWidgetItem* item = ListAutorizados->topLevelItem(fila - 1);
-        txtNombreC->setText(item->text(0));
-        txtCargo->setText(item->text(1));
-        txtCtel1->setText(item->text(2));
-        txtCtel2->setText(item->text(3));
-        txtCcorreo->setText(item->text(4));
-    }
-    txtNombreC->setFocus();
+    fila_contacto = editar_fila_contacto(ListAutorizados, {txtNombreC, txtCargo, txtCtel1, txtCtel2, txtCcorreo});
 }
 
 void FrmCli::eliminar_contacto_lista()
@@ -1167,18 +1175,7 @@ void FrmCli::editar_tabla(QComboBox* combo, const QString& tabla)
     combo->setCurrentIndex(t.clasificacion_seleccionada.isEmpty() ? -1 : combo->findText(t.clasificacion_seleccionada));
 }
 
-void FrmCli::editar_clasificaciones()
-{
-    Traspaso& t = traspaso();
-    t.clasificacion_seleccionada = cmbClas->currentText();
-    t.tabla_codigos = QStringLiteral("Clasificacion");
-    t.tabla_codigos_largo = QStringLiteral("1");
-    contexto_menu().tabla_codigos_modo = 0;
-    abrir_formulario_registrado(QStringLiteral("FrmClasif"), QStringLiteral("Clasificación"));
-    cargar_combo(QStringLiteral("(Seleccione)"), cmbClas, QStringLiteral("SELECT cla_id, cla_des FROM clasificacion WHERE cla_cod = 1"));
-    if (!t.clasificacion_seleccionada.isEmpty() && cmbClas->findText(t.clasificacion_seleccionada) >= 0)
-        cmbClas->setCurrentIndex(cmbClas->findText(t.clasificacion_seleccionada));
-}
+void FrmCli::editar_clasificaciones() { editar_clasificaciones_socio(cmbClas, 1); }
 
 void FrmCli::editar_ciudades()
 {

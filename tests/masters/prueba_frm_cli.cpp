@@ -3,6 +3,7 @@
 // stored identity typed as a new client, a correction by caption click, the taxpayer lookup, and a
 // supplier save that failed and is repeated.
 #include "core/contexto_menu.h"
+#include "core/permisos.h"
 #include "core/hoja/hoja.h"
 #include "core/hoja/hoja_vista.h"
 #include "core/sesion.h"
@@ -27,6 +28,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTreeWidget>
 
 using namespace morvel;
@@ -158,12 +160,94 @@ private slots:
         guion()
             .responder_entrada(QStringLiteral("J 302222222"), "Especifique el nuevo Rif/Cédula")
             .responder_pregunta(Respuesta::Si, "¿Confirma realizar el cambio")
-            .responder_clave("1234")
             .esperar_mensaje("Proceso Completado con Éxito!!");
         QTest::mouseClick(f.Label1[0], Qt::LeftButton);
         QCOMPARE(filas("SELECT tipo, codigo FROM clientes"), QStringList{"J|302222222"});
         QVERIFY(f.txtCodigo->text().isEmpty());
         QVERIFY(!f.Frame1->isEnabled());
+    }
+
+    // The caption clicks of a shown client write at once with no supervisor key: the credit days
+    // (pending documents fall due again), the internal code, and refusals that write nothing.
+    void correcciones_sin_clave()
+    {
+        conexion().ejecutar("INSERT INTO clientes (tipo, codigo, razonsocial, nombre, juridico, fec_ncto, codcli, credito) VALUES "
+                            "('J', '301234567', 'ACME', 'Ana', 0, '2024-01-01', '00000007', 1), "
+                            "('V', '012345678', 'PEREZ', 'Luis', 0, '2024-01-01', '00000008', 1)");
+        conexion().ejecutar("INSERT INTO encventa (tipo_doc, numero, tipo, codcli, fecha_emision, fecha_vence, status) VALUES "
+                            "('FV', 1, 'J', '301234567', '2024-03-01', '2024-03-01', 'PENDIENTE')");
+        traspaso().busqueda_valor2 = "J";
+        traspaso().busqueda_codigo = "301234567";
+        FrmCli f;
+        struct Caso {
+            QLabel* rotulo;
+            QString entrada, pregunta, mensaje;
+            QString esperado;  // credito|codcli of the client afterwards
+        };
+        const Caso casos[] = {
+            {f.Label8, "0", {}, "Los días tienen que ser mayor que cero(0)", "1|00000007"},
+            {f.Label8, "abc", {}, {}, "1|00000007"},
+            {f.Label8, "30", "¿Confirma actualizar los días de créditos?", "Proceso realizado con Éxito!!!", "30|00000007"},
+            {f.Label14, "00000008", {}, "Código del cliente ya existe 00000008 V 012345678 PEREZ", "30|00000007"},
+            {f.Label14, "C-9", {}, {}, "30|C-9"},
+        };
+        for (const Caso& c : casos) {
+            guion().responder_entrada(c.entrada);
+            if (!c.pregunta.isEmpty())
+                guion().responder_pregunta(Respuesta::Si, c.pregunta);
+            if (!c.mensaje.isEmpty())
+                guion().esperar_mensaje(c.mensaje);
+            QTest::mouseClick(c.rotulo, Qt::LeftButton);
+            guion().verificar();
+            QCOMPARE(filas("SELECT credito, codcli FROM clientes WHERE codigo = '301234567'"), QStringList{c.esperado});
+        }
+        QCOMPARE(f.txtCredito->text(), QStringLiteral("30"));
+        QCOMPARE(f.txtCodCli->text(), QStringLiteral("C-9"));
+        QCOMPARE(filas("SELECT fecha_vence FROM encventa").value(0).left(10), QStringLiteral("2024-03-31"));
+        QCOMPARE(contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Autorizado%' OR ta_accion LIKE 'Modificó%'"), 0);
+    }
+
+    // The change-log tab: the client's rows oldest first, the supplier's newest first, each with the
+    // time of the change; the grid is read-only.
+    void registro_de_cambios()
+    {
+        conexion().ejecutar("INSERT INTO clientes (tipo, codigo, razonsocial, nombre, juridico, fec_ncto, codcli) VALUES "
+                            "('J', '301234567', 'ACME', 'Ana', 0, '2024-01-01', '00000007')");
+        conexion().ejecutar("INSERT INTO log_clientes (tipo, codigo, razonsocial, codcli, fec_ncto, usuario, modificado) VALUES "
+                            "('J', '301234567', 'SEGUNDA', '00000007', '2024-01-01', 'ANA', '2024-05-02 14:05:09'), "
+                            "('J', '301234567', 'PRIMERA', '00000007', '2024-01-01', 'ANA', '2024-05-01 08:00:00'), "
+                            "('J', '309999999', 'OTRO', '00000009', '2024-01-01', 'ANA', '2024-05-01 09:00:00')");
+        conexion().ejecutar("INSERT INTO proveedor (codprov, tipo, codigo, nombre) VALUES ('P1', 'J', '401', 'UNO')");
+        conexion().ejecutar("INSERT INTO log_proveedor (codprov, tipo, codigo, nombre, usuario, modificado) VALUES "
+                            "('P1', 'J', '401', 'ANTES', 'ANA', '2024-05-01 08:00:00'), "
+                            "('P1', 'J', '401', 'DESPUES', 'ANA', '2024-05-02 14:05:09')");
+        const auto columna = [](QTableWidget* g, const QString& nombre) {
+            QStringList r;
+            for (int c = 0; c < g->columnCount(); ++c)
+                if (g->horizontalHeaderItem(c)->text().compare(nombre, Qt::CaseInsensitive) == 0)
+                    for (int f = 0; f < g->rowCount(); ++f)
+                        r << g->item(f, c)->text();
+            return r;
+        };
+        traspaso().busqueda_valor2 = "J";
+        traspaso().busqueda_codigo = "301234567";
+        {
+            FrmCli f;
+            QCOMPARE(columna(f.Datalog, "razonsocial"), (QStringList{"PRIMERA", "SEGUNDA"}));
+            QCOMPARE(columna(f.Datalog, "hora"), (QStringList{"08:00:00", "14:05:09"}));
+            QCOMPARE(f.Datalog->editTriggers(), QAbstractItemView::NoEditTriggers);
+            // back from another form, the rights asked for are those of "Clientes" again
+            menu_codigo_actual() = QStringLiteral("04.001");
+            QEvent activada(QEvent::WindowActivate);
+            QCoreApplication::sendEvent(&f, &activada);
+            QCOMPARE(menu_codigo_actual(), QStringLiteral("04.003"));
+        }
+        traspaso().busqueda_valor2.clear();
+        traspaso().busqueda_codigo.clear();
+        traspaso().documento_proveedor = "P1";
+        FrmPro p;
+        QCOMPARE(columna(p.Datalog, "nombre"), (QStringList{"DESPUES", "ANTES"}));
+        QCOMPARE(columna(p.Datalog, "hora"), (QStringList{"14:05:09", "08:00:00"}));
     }
 
     // The lookup fills an empty legal name and the contact, the condition and the observation.
