@@ -152,6 +152,23 @@ int editar_fila_contacto(QTreeWidget* lista, const std::array<QLineEdit*, 5>& ca
     return fila > 1 ? fila : 0;
 }
 
+void buscar_cuenta_socio(QLineEdit* codigo, QLineEdit* descripcion, QWidget* siguiente)
+{
+    codigo->setText(buscar_en_catalogo(0, codigo->text()));
+    describir_cuenta_socio(codigo, descripcion);
+    siguiente->setFocus();
+}
+
+void describir_cuenta_socio(QLineEdit* codigo, QLineEdit* descripcion)
+{
+    cerrar_recordsets_formulario();
+    try {
+        descripcion->setText(codigo->text().trimmed().isEmpty() ? QString() : buscar_descripcion_cuenta_contable(codigo->text()));
+    } catch (const std::exception& e) {
+        avisar_error(e);
+    }
+}
+
 void cargar_clasificaciones_socio(QComboBox* combo, int clase)
 {
     cargar_combo(QStringLiteral("(Seleccione)"), combo,
@@ -1360,23 +1377,9 @@ void FrmCli::facturar()
 
 // ---- account, doctor, lookup, import, templates ------------------------------------------------
 
-void FrmCli::buscar_cuenta()
-{
-    txtCodCta->setText(buscar_en_catalogo(0, txtCodCta->text()));
-    salir_cuenta();
-    cmbIVA->setFocus();
-}
+void FrmCli::buscar_cuenta() { buscar_cuenta_socio(txtCodCta, txtDescCta, cmbIVA); }
 
-void FrmCli::salir_cuenta()
-{
-    cerrar_recordsets_formulario();
-    try {
-        txtDescCta->setText(txtCodCta->text().trimmed().isEmpty() ? QString()
-                                                                   : buscar_descripcion_cuenta_contable(txtCodCta->text()));
-    } catch (const std::exception& e) {
-        avisar_error(e);
-    }
-}
+void FrmCli::salir_cuenta() { describir_cuenta_socio(txtCodCta, txtDescCta); }
 
 void FrmCli::buscar_medico()
 {

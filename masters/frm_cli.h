@@ -42,6 +42,13 @@ bool quitar_fila_detalle(QTreeWidget* lista, int columna_id, std::vector<int>& e
 // leaves the boxes as they are. The focus goes to the name box.
 int editar_fila_contacto(QTreeWidget* lista, const std::array<QLineEdit*, 5>& cajas);
 
+// The receivable or payable account box: Enter or F4 looks the code up in the chart of accounts
+// (an empty code when the search closes without a choice), then the description is shown and the
+// focus moves on to `siguiente`. Leaving the box shows the description: empty for an empty code,
+// "NO ESPECIFICADA" for a code that is not in the chart.
+void buscar_cuenta_socio(QLineEdit* codigo, QLineEdit* descripcion, QWidget* siguiente);
+void describir_cuenta_socio(QLineEdit* codigo, QLineEdit* descripcion);
+
 // The classification combo of a client (kind 1) or supplier (kind 0): "(Seleccione)" and the
 // classifications of that kind.
 void cargar_clasificaciones_socio(QComboBox* combo, int clase);

@@ -507,22 +507,9 @@ void FrmPro::eliminar_contacto_lista()
 
 void FrmPro::editar_clasificaciones() { editar_clasificaciones_socio(cmbClas, 0); }
 
-void FrmPro::buscar_cuenta()
-{
-    txtCodCta->setText(buscar_en_catalogo(0, txtCodCta->text()));
-    salir_cuenta();
-    cmbIVA->setFocus();
-}
+void FrmPro::buscar_cuenta() { buscar_cuenta_socio(txtCodCta, txtDescCta, cmbIVA); }
 
-void FrmPro::salir_cuenta()
-{
-    try {
-        txtDescCta->setText(txtCodCta->text().trimmed().isEmpty() ? QString()
-                                                                   : buscar_descripcion_cuenta_contable(txtCodCta->text()));
-    } catch (const std::exception& e) {
-        avisar_error(e);
-    }
-}
+void FrmPro::salir_cuenta() { describir_cuenta_socio(txtCodCta, txtDescCta); }
 
 void FrmPro::ver_documentos()
 {
