@@ -922,8 +922,8 @@ void FrmCli::accion_barra(const QString& clave)
                 mostrar_advertencia(QStringLiteral("No Informacion que eliminar"));
                 return;
             }
-            if (eliminar_cliente(cmbTipo->currentText(), txtCodigo->text(), windowTitle(), this))
-                accion_barra(QStringLiteral("Cancelar"));
+            // the deleted client's fields stay on screen
+            eliminar_cliente(cmbTipo->currentText(), txtCodigo->text(), windowTitle(), this);
         } else if (clave == QLatin1String("Cancelar")) {
             limpiar_cliente();
             cargar_listas_vacias();

@@ -207,6 +207,44 @@ private slots:
         QCOMPARE(contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Autorizado%' OR ta_accion LIKE 'Modificó%'"), 0);
     }
 
+    // "Eliminar" asks first and then checks that a client is shown; a client that a sales document
+    // names stays (the database refuses); a deleted client's fields stay on screen.
+    void eliminar_cliente_del_formulario()
+    {
+        conexion().ejecutar("INSERT INTO clientes (tipo, codigo, razonsocial, nombre, juridico, fec_ncto, codcli) VALUES "
+                            "('J', '301234567', 'ACME', 'Ana', 0, '2024-01-01', '00000007'), "
+                            "('J', '302222222', 'BETA', 'Eva', 0, '2024-01-01', '00000008')");
+        conexion().ejecutar("INSERT INTO encventa (tipo_doc, numero, tipo, codcli, fecha_emision, fecha_vence, status) VALUES "
+                            "('FV', 1, 'J', '302222222', '2024-03-01', '2024-03-01', 'PENDIENTE')");
+        {
+            FrmCli f;
+            guion()
+                .responder_pregunta(Respuesta::Si, "¿Confirma eliminar el siguiente registro?")
+                .esperar_mensaje("No Informacion que eliminar");
+            f.boton("Eliminar")->trigger();
+            guion().verificar();
+        }
+        traspaso().busqueda_valor2 = "J";
+        traspaso().busqueda_codigo = "302222222";
+        {
+            FrmCli f;
+            guion().responder_pregunta(Respuesta::Si, "¿Confirma eliminar el siguiente registro?").esperar_mensaje();
+            f.boton("Eliminar")->trigger();
+            guion().verificar();
+        }
+        traspaso().busqueda_codigo = "301234567";
+        FrmCli f;
+        guion().responder_pregunta(Respuesta::No, "¿Confirma eliminar el siguiente registro?");
+        f.boton("Eliminar")->trigger();
+        guion().responder_pregunta(Respuesta::Si, "¿Confirma eliminar el siguiente registro?");
+        f.boton("Eliminar")->trigger();
+        guion().verificar();
+        QCOMPARE(filas("SELECT codigo FROM clientes"), QStringList{"302222222"});
+        QCOMPARE(contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = 'Eliminó Clientes 301234567 '"), 1);
+        QCOMPARE(f.txtRazon->text(), QStringLiteral("ACME"));
+        QCOMPARE(f.txtCodigo->text(), QStringLiteral("301234567"));
+    }
+
     // The change-log tab: the client's rows oldest first, the supplier's newest first, each with the
     // time of the change; the grid is read-only.
     void registro_de_cambios()
