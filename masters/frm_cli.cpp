@@ -1053,8 +1053,12 @@ void FrmCli::corregir_identidad()
                                       tipo + QLatin1Char(' ') + codigo);
     if (!entrada || entrada->trimmed().isEmpty())
         return;
-    if (cambiar_identidad_cliente(tipo, codigo, *entrada, txtRazon->text(), windowTitle(), this))
-        accion_barra(QStringLiteral("Cancelar"));  // the client is searched again under its new identity
+    if (!cambiar_identidad_cliente(tipo, codigo, *entrada, txtRazon->text(), windowTitle(), this))
+        return;
+    // The form is emptied: the client is searched again under its new identity.
+    Frame1->setEnabled(true);
+    limpiar_cliente();
+    alternar(false);
 }
 
 void FrmCli::corregir_codigo()

@@ -484,8 +484,12 @@ void FrmPro::corregir_identidad()
                                       tipo + QLatin1Char(' ') + codigo);
     if (!entrada || entrada->trimmed().isEmpty())
         return;
-    if (cambiar_identidad_proveedor(txtProv->text(), tipo, codigo, *entrada))
-        accion_barra(QStringLiteral("Cancelar"));
+    if (!cambiar_identidad_proveedor(txtProv->text(), tipo, codigo, *entrada))
+        return;
+    // The form is emptied: the supplier is searched again under its new identity.
+    Frame1->setEnabled(true);
+    limpiar_proveedor();
+    alternar(false);
 }
 
 void FrmPro::agregar_contacto()

@@ -149,7 +149,8 @@ private slots:
         QCOMPARE(filas("SELECT codcli, razonsocial, nombre FROM clientes"), QStringList{"00000007|ACME|Ana"});
     }
 
-    // A click on "Rif/Cédula:" of a shown client corrects its identity, and the form is cleared.
+    // A click on "Rif/Cédula:" of a shown client corrects its identity, and the form is cleared with
+    // "Guardar" the enabled button.
     void correccion_por_rotulo()
     {
         conexion().ejecutar("INSERT INTO clientes (tipo, codigo, razonsocial, nombre, juridico, fec_ncto, codcli) VALUES "
@@ -164,7 +165,9 @@ private slots:
         QTest::mouseClick(f.Label1[0], Qt::LeftButton);
         QCOMPARE(filas("SELECT tipo, codigo FROM clientes"), QStringList{"J|302222222"});
         QVERIFY(f.txtCodigo->text().isEmpty());
-        QVERIFY(!f.Frame1->isEnabled());
+        QVERIFY(f.Frame1->isEnabled());
+        QVERIFY(!f.boton("Incluir")->isEnabled());
+        QVERIFY(f.boton("Guardar")->isEnabled());
     }
 
     // The caption clicks of a shown client write at once with no supervisor key: the credit days
