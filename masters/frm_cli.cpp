@@ -513,9 +513,12 @@ void FrmCli::construir()
     hoja_ventas_->set_protegida(false);
     for (int c = 9; c <= 11; ++c)
         hoja_ventas_->ocultar_columna(c);
-    fpVentas = new VistaHoja(*hoja_ventas_, fact);
+    auto* detalles = new QGroupBox(QStringLiteral("Detalles"), fact);
+    auto* vdet = new QVBoxLayout(detalles);
+    fpVentas = new VistaHoja(*hoja_ventas_, detalles);
     fpVentas->setObjectName(QStringLiteral("fpVentas"));
-    vf->addWidget(fpVentas);
+    vdet->addWidget(fpVentas);
+    vf->addWidget(detalles, 1);
     cmdFact = boton_nombre(fact, QStringLiteral("cmdFact"), QStringLiteral("Facturar"));
     vf->addWidget(cmdFact, 0, Qt::AlignRight);
     SSTab1->addTab(fact, QStringLiteral("Facturar"));
@@ -1280,7 +1283,7 @@ void FrmCli::ver_cotizaciones()
 void FrmCli::abrir_cotizacion(int fila)
 {
     const Hoja& h = *hoja_cotizaciones_;
-    if (h.filas() == 0 || fila < 1 || fila > h.filas() || h.texto(1, fila).trimmed() != QLatin1String("Cotización"))
+    if (h.filas() == 0 || fila < 1 || fila > h.filas() || h.texto(1, fila).trimmed() != QStringLiteral("Cotización"))
         return;
     traspaso().cliente_texto_agenda = texto_agenda_cliente(datos_agenda(), hoy(), hoy().addDays(1), h.texto(3, fila));
     abrir_formulario_registrado(QStringLiteral("FrmPptoMM"), QStringLiteral("Presupuesto"));

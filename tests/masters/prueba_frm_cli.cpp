@@ -15,7 +15,9 @@
 #include "sales/frm_ventas.h"
 #include "sales/documento_venta.h"
 #include "sales/modelo_renglones_venta.h"
+#include "sales/registro_presupuestos.h"
 #include "sales/registro_ventas.h"
+#include "sales/frm_ppto_mm.h"
 #include "tests/core/filas_negocio.h"
 #include "tests/masters/apoyo_clientes.h"
 #include "tests/masters/servidor_rif.h"
@@ -246,6 +248,53 @@ private slots:
         QCOMPARE(contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = 'Eliminó Clientes 301234567 '"), 1);
         QCOMPARE(f.txtRazon->text(), QStringLiteral("ACME"));
         QCOMPARE(f.txtCodigo->text(), QStringLiteral("301234567"));
+    }
+
+    // The "Cotización" tab: the client's quotes with their totals, filtered by status; a double-click
+    // on the first row of a quote block opens that quote in the real quote form with the client's
+    // data, one on another row of the block opens nothing.
+    void cotizaciones_del_cliente()
+    {
+        registrar_formularios_presupuestos();
+        conexion().ejecutar("INSERT INTO clientes (tipo, codigo, razonsocial, nombre, juridico, fec_ncto, codcli) VALUES "
+                            "('J', '301234567', 'ACME', 'Ana', 0, '2024-01-01', '00000007')");
+        conexion().ejecutar("INSERT INTO cotizacion (cot_id, cot_fec, cot_tipo, cot_codcli, cot_status, cot_nota) VALUES "
+                            "(41, '2024-05-01', 'J', '301234567', 'Pendiente', 'Primera'), "
+                            "(42, '2024-06-01', 'J', '301234567', 'Aprobado', 'Segunda'), "
+                            "(43, '2024-06-02', 'V', '012345678', 'Aprobado', 'Otro cliente')");
+        conexion().ejecutar("INSERT INTO ren_cotizacion (idrenglon, codart, descart, cantidad, precio, caracteristica, idcot, "
+                            "tipoiva, poriva, moneda) VALUES (1, 'A1', 'Uno', 2, 100, '', 41, 'A', 16, ''), "
+                            "(2, 'A2', 'Dos', 1, 50, '', 41, 'E', 0, '')");
+        traspaso().busqueda_valor2 = "J";
+        traspaso().busqueda_codigo = "301234567";
+        FrmCli f;
+        const Hoja& h = f.fpCotizar->hoja();
+        const auto bloques = [&h] {
+            QStringList r;
+            for (int fila = 6; fila <= h.filas(); fila += 6)
+                r << QStringLiteral("%1|%2|%3").arg(h.texto(3, fila), h.texto(3, fila + 2)).arg(h.numero(3, fila + 4));
+            return r;
+        };
+        f.cmdVerCot->click();
+        QCOMPARE(bloques(), (QStringList{"0000000042|Aprobado|0", "0000000041|Pendiente|282"}));
+        f.cmbCotStatus->setCurrentIndex(f.cmbCotStatus->findText("Aprobado"));
+        f.cmdVerCot->click();
+        QCOMPARE(bloques(), QStringList{"0000000042|Aprobado|0"});
+        f.cmbCotStatus->setCurrentIndex(0);
+        f.cmdVerCot->click();
+
+        QStringList abiertos;
+        guion().responder_modal(
+            [&](QDialog& d) {
+                auto& p = static_cast<FrmPptoMM&>(d);
+                abiertos << p.txtCodigo->text() + '|' + p.txtRazon->text() + '|' + p.txtppto->text();
+                return int(QDialog::Rejected);
+            },
+            "FrmPptoMM");
+        emit f.fpCotizar->doubleClicked(f.fpCotizar->model()->index(12, 0));  // "Fecha" of the second quote
+        emit f.fpCotizar->doubleClicked(f.fpCotizar->model()->index(11, 0));  // its "Cotización" row
+        guion().verificar();
+        QCOMPARE(abiertos, QStringList{"301234567|ACME|0000000041"});
     }
 
     // The change-log tab: the client's rows oldest first, the supplier's newest first, each with the
