@@ -119,20 +119,6 @@ bool cambiar_identidad_proveedor(const QString& codprov, const QString& tipo, co
     if (!preguntar(QStringLiteral("¿Confirma realizar el cambio del RIF/Cédula ") + tipo + QLatin1Char(' ') + codigo +
                    QLatin1Char('\n') + QStringLiteral("por el RIF/Cédula") + entrada + QLatin1Char('?')))
         return false;
-    try {
-        Recordset rs;
-        rs.abrir(QStringLiteral("SELECT codprov, nombre FROM proveedor WHERE tipo = ? AND codigo = ? AND codprov <> ?"),
-                 {nuevo_tipo, nuevo_codigo, codprov});
-        if (!rs.eof()) {
-            mostrar_advertencia(QStringLiteral("El RIF/Cédula ") + nuevo_tipo + QLatin1Char(' ') + nuevo_codigo +
-                                QStringLiteral(" ya pertenece al proveedor ") + rs.texto(QStringLiteral("codprov")) +
-                                QLatin1Char(' ') + rs.texto(QStringLiteral("nombre")));
-            return false;
-        }
-    } catch (const std::exception& e) {
-        avisar_error(e);
-        return false;
-    }
     const bool hecho = en_transaccion([&] {
         Conexion& c = conexion();
         c.ejecutar(QStringLiteral("UPDATE proveedor SET tipo = ?, codigo = ? WHERE codprov = ?"),

@@ -21,8 +21,8 @@ bool separar_identidad(const QString& texto, QString& tipo, QString& codigo);
 // and paid, and the client key of the documents that name it.
 bool cambiar_identidad_cliente(const QString& tipo, const QString& codigo, const QString& entrada,
                                const QString& razon, const QString& titulo, const QObject* formulario);
-// Identity of a supplier (by its code), and the identity copied into its purchase documents.
-// Refuses an identity another supplier has.
+// Identity of a supplier (by its code), and the identity copied into its purchase documents. The
+// identity does not key suppliers: another supplier may hold the same one.
 bool cambiar_identidad_proveedor(const QString& codprov, const QString& tipo, const QString& codigo,
                                  const QString& entrada);
 // Internal code of a client: refused with "Código del cliente ya existe " when another client holds it.

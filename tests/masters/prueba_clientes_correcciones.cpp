@@ -127,8 +127,8 @@ private slots:
         QCOMPARE(filas("SELECT codcli FROM clientes ORDER BY codcli"), (QStringList{"00000002", "C-1"}));
     }
 
-    // A supplier's identity: refused when another supplier has it; otherwise the supplier and its
-    // own purchase documents change, another supplier's documents do not.
+    // A supplier's identity: the supplier and its own purchase documents change, another supplier's
+    // documents do not; another supplier may already hold the same identity.
     void identidad_proveedor()
     {
         Conexion& c = conexion();
@@ -136,12 +136,16 @@ private slots:
                    "('P2', 'J', '402', 'DOS')");
         c.ejecutar("INSERT INTO enccompra (tipo_doc, numero, codprov, tipo, codcli) VALUES ('FC', '1', 'P1', 'J', '401'), "
                    "('FC', '2', 'P2', 'J', '401')");
-        guion().responder_pregunta(Respuesta::Si).esperar_mensaje(
-            "El RIF/Cédula J 402 ya pertenece al proveedor P2 DOS");
-        QVERIFY(!cambiar_identidad_proveedor("P1", "J", "401", "J402"));
+        guion().responder_pregunta(Respuesta::No);
+        QVERIFY(!cambiar_identidad_proveedor("P1", "J", "401", "G 500"));
+        QCOMPARE(filas("SELECT codprov, tipo, codigo FROM proveedor ORDER BY codprov"), (QStringList{"P1|J|401", "P2|J|402"}));
         guion().responder_pregunta(Respuesta::Si).esperar_mensaje("Proceso Completado con Éxito!!");
         QVERIFY(cambiar_identidad_proveedor("P1", "J", "401", "G 500"));
         QCOMPARE(filas("SELECT codprov, tipo, codigo FROM proveedor ORDER BY codprov"), (QStringList{"P1|G|500", "P2|J|402"}));
+        // two suppliers may share an identity: no key holds it
+        guion().responder_pregunta(Respuesta::Si).esperar_mensaje("Proceso Completado con Éxito!!");
+        QVERIFY(cambiar_identidad_proveedor("P2", "J", "402", "G500"));
+        QCOMPARE(filas("SELECT codprov, tipo, codigo FROM proveedor ORDER BY codprov"), (QStringList{"P1|G|500", "P2|G|500"}));
         QCOMPARE(filas("SELECT codprov, tipo, codcli FROM enccompra ORDER BY codprov"), (QStringList{"P1|G|500", "P2|J|401"}));
         QCOMPARE(contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE '%Cambio de RIF%'"), 0);
     }
