@@ -2,7 +2,6 @@
 
 #include "core/ui/formularios.h"
 #include "core/db/conexion.h"
-#include "core/db/recordset.h"
 #include "core/db/unidad_trabajo.h"
 #include "core/permisos.h"
 #include "core/sesion.h"
