@@ -1,13 +1,10 @@
 #include "masters/clientes_correcciones.h"
 
-#include "core/ui/clave_supervisor.h"
 #include "core/ui/formularios.h"
 #include "core/db/conexion.h"
-#include "core/db/recordset.h"
 #include "core/db/unidad_trabajo.h"
 #include "core/permisos.h"
 #include "core/sesion.h"
-#include "core/traspaso.h"
 #include "core/ui/interfaz.h"
 #include "masters/clientes.h"
 #include "masters/proveedores.h"
@@ -55,11 +52,6 @@ template <class F> bool en_transaccion(F&& trabajo)
     }
 }
 
-void auditar_autorizacion(const QString& que, const QObject* formulario)
-{
-    registrar_auditoria(QStringLiteral("Autorizado por ") + traspaso().clave_supervisor + QLatin1Char(' ') + que, formulario);
-}
-
 }  // namespace
 
 bool separar_identidad(const QString& texto, QString& tipo, QString& codigo)
@@ -73,17 +65,6 @@ bool separar_identidad(const QString& texto, QString& tipo, QString& codigo)
     return true;
 }
 
-bool autorizar_correccion(const QString& menu)
-{
-    if (!permiso_maestro(menu, 2))
-        return false;
-    const QString supervisor = pedir_clave_supervisor();
-    if (supervisor.isEmpty())
-        return false;
-    traspaso().clave_supervisor = supervisor;
-    return true;
-}
-
 bool cambiar_identidad_cliente(const QString& tipo, const QString& codigo, const QString& entrada,
                                const QString& razon, const QString& titulo, const QObject* formulario)
 {
@@ -92,8 +73,6 @@ bool cambiar_identidad_cliente(const QString& tipo, const QString& codigo, const
         return false;
     if (!preguntar(QStringLiteral("¿Confirma realizar el cambio del RIF/Cédula ") + tipo + QLatin1Char(' ') + codigo +
                    QLatin1Char('\n') + QStringLiteral("por el RIF/Cédula") + entrada + QLatin1Char('?')))
-        return false;
-    if (!autorizar_correccion(kMenuClientes))
         return false;
     try {
         if (nuevo_tipo != tipo || nuevo_codigo != codigo) {
@@ -121,7 +100,6 @@ bool cambiar_identidad_cliente(const QString& tipo, const QString& codigo, const
                 c.ejecutar(QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ? WHERE %2 = ? AND %3 = ?")
                                .arg(QLatin1String(k.tabla), QLatin1String(k.tipo), QLatin1String(k.codigo)),
                            cambio);
-        auditar_autorizacion(QStringLiteral("el cambio del RIF/Cédula del cliente ") + razon, formulario);
         registrar_auditoria(QStringLiteral("Modificó Cambio de RIF ") + titulo + QLatin1Char(' ') + codigo + QLatin1Char(' ') +
                                 razon,
                             formulario);
@@ -132,8 +110,7 @@ bool cambiar_identidad_cliente(const QString& tipo, const QString& codigo, const
 }
 
 bool cambiar_identidad_proveedor(const QString& codprov, const QString& tipo, const QString& codigo,
-                                 const QString& entrada, const QString& nombre, const QString& titulo,
-                                 const QObject* formulario)
+                                 const QString& entrada)
 {
     QString nuevo_tipo, nuevo_codigo;
     if (!permiso_maestro(kMenuProveedores, 2) || !separar_identidad(entrada, nuevo_tipo, nuevo_codigo))
@@ -141,40 +118,19 @@ bool cambiar_identidad_proveedor(const QString& codprov, const QString& tipo, co
     if (!preguntar(QStringLiteral("¿Confirma realizar el cambio del RIF/Cédula ") + tipo + QLatin1Char(' ') + codigo +
                    QLatin1Char('\n') + QStringLiteral("por el RIF/Cédula") + entrada + QLatin1Char('?')))
         return false;
-    if (!autorizar_correccion(kMenuProveedores))
-        return false;
-    try {
-        Recordset rs;
-        rs.abrir(QStringLiteral("SELECT codprov, nombre FROM proveedor WHERE tipo = ? AND codigo = ? AND codprov <> ?"),
-                 {nuevo_tipo, nuevo_codigo, codprov});
-        if (!rs.eof()) {
-            mostrar_advertencia(QStringLiteral("El RIF/Cédula ") + nuevo_tipo + QLatin1Char(' ') + nuevo_codigo +
-                                QStringLiteral(" ya pertenece al proveedor ") + rs.texto(QStringLiteral("codprov")) +
-                                QLatin1Char(' ') + rs.texto(QStringLiteral("nombre")));
-            return false;
-        }
-    } catch (const std::exception& e) {
-        avisar_error(e);
-        return false;
-    }
     const bool hecho = en_transaccion([&] {
         Conexion& c = conexion();
         c.ejecutar(QStringLiteral("UPDATE proveedor SET tipo = ?, codigo = ? WHERE codprov = ?"),
                    {nuevo_tipo, nuevo_codigo, codprov});
         c.ejecutar(QStringLiteral("UPDATE enccompra SET tipo = ?, codcli = ? WHERE codprov = ? AND tipo = ? AND codcli = ?"),
                    {nuevo_tipo, nuevo_codigo, codprov, tipo, codigo});
-        auditar_autorizacion(QStringLiteral("el cambio del RIF/Cédula del proveedor ") + nombre, formulario);
-        registrar_auditoria(QStringLiteral("Modificó Cambio de RIF ") + titulo + QLatin1Char(' ') + codigo + QLatin1Char(' ') +
-                                nombre,
-                            formulario);
     });
     if (hecho)
         mostrar_informacion(kCompletado);
     return hecho;
 }
 
-bool cambiar_codigo_cliente(const QString& tipo, const QString& codigo, const QString& nuevo,
-                            const QString& titulo, const QObject* formulario)
+bool cambiar_codigo_cliente(const QString& tipo, const QString& codigo, const QString& nuevo)
 {
     if (!permiso_maestro(kMenuClientes, 2))
         return false;
@@ -191,52 +147,38 @@ bool cambiar_codigo_cliente(const QString& tipo, const QString& codigo, const QS
     return en_transaccion([&] {
         conexion().ejecutar(QStringLiteral("UPDATE clientes SET codcli = ? WHERE tipo = ? AND codigo = ?"),
                             {nuevo, tipo, codigo});
-        registrar_auditoria(QStringLiteral("Modificó Código ") + titulo + QLatin1Char(' ') + codigo + QLatin1Char(' ') + nuevo,
-                            formulario);
     });
 }
 
-bool cambiar_direccion_cliente(const QString& tipo, const QString& codigo, const QString& nueva,
-                               const QString& razon, const QString& titulo, const QObject* formulario)
+bool cambiar_direccion_cliente(const QString& tipo, const QString& codigo, const QString& nueva)
 {
-    if (!permiso_maestro(kMenuClientes, 2) || !preguntar(QStringLiteral("¿Confirma actualizar la direccion del cliente?")) ||
-        !autorizar_correccion(kMenuClientes))
+    if (!permiso_maestro(kMenuClientes, 2) || !preguntar(QStringLiteral("¿Confirma actualizar la direccion del cliente?")))
         return false;
     const bool hecho = en_transaccion([&] {
         Conexion& c = conexion();
         c.ejecutar(QStringLiteral("UPDATE clientes SET direccion = ? WHERE tipo = ? AND codigo = ?"), {nueva, tipo, codigo});
         c.ejecutar(QStringLiteral("UPDATE encventa SET direccion = ? WHERE tipo = ? AND codcli = ?"), {nueva, tipo, codigo});
-        auditar_autorizacion(QStringLiteral("el cambio de la dirección del cliente ") + razon, formulario);
-        registrar_auditoria(QStringLiteral("Modificó Dirección ") + titulo + QLatin1Char(' ') + codigo + QLatin1Char(' ') + razon,
-                            formulario);
     });
     if (hecho)
         mostrar_informacion(kRealizado);
     return hecho;
 }
 
-bool cambiar_forma_pago_cliente(const QString& tipo, const QString& codigo, int posicion, const QString& razon,
-                                const QString& titulo, const QObject* formulario)
+bool cambiar_forma_pago_cliente(const QString& tipo, const QString& codigo, int posicion)
 {
-    if (!permiso_maestro(kMenuClientes, 2) || !preguntar(QStringLiteral("¿Confirma actualizar la modalidad de pago?")) ||
-        !autorizar_correccion(kMenuClientes))
+    if (!permiso_maestro(kMenuClientes, 2) || !preguntar(QStringLiteral("¿Confirma actualizar la modalidad de pago?")))
         return false;
     const bool hecho = en_transaccion([&] {
         Conexion& c = conexion();
         c.ejecutar(QStringLiteral("UPDATE clientes SET tipo_pro = ? WHERE tipo = ? AND codigo = ?"), {posicion, tipo, codigo});
         c.ejecutar(QStringLiteral("UPDATE encventa SET inicial = ? WHERE tipo = ? AND codcli = ?"), {posicion, tipo, codigo});
-        auditar_autorizacion(QStringLiteral("el cambio de la forma de pago del cliente ") + razon, formulario);
-        registrar_auditoria(QStringLiteral("Modificó Forma de Pago ") + titulo + QLatin1Char(' ') + codigo + QLatin1Char(' ') +
-                                formas_pago_cliente().value(posicion),
-                            formulario);
     });
     if (hecho)
         mostrar_informacion(kRealizado);
     return hecho;
 }
 
-bool cambiar_credito_cliente(const QString& tipo, const QString& codigo, int dias, const QString& razon,
-                             const QString& titulo, const QObject* formulario)
+bool cambiar_credito_cliente(const QString& tipo, const QString& codigo, int dias)
 {
     if (!permiso_maestro(kMenuClientes, 2))
         return false;
@@ -244,8 +186,7 @@ bool cambiar_credito_cliente(const QString& tipo, const QString& codigo, int dia
         mostrar_advertencia(QStringLiteral("Los días tienen que ser mayor que cero(0)"));
         return false;
     }
-    if (ui().pregunta(QString(), QStringLiteral("¿Confirma actualizar los días de créditos?")) != Respuesta::Si ||
-        !autorizar_correccion(kMenuClientes))
+    if (ui().pregunta(QString(), QStringLiteral("¿Confirma actualizar los días de créditos?")) != Respuesta::Si)
         return false;
     const bool hecho = en_transaccion([&] {
         Conexion& c = conexion();
@@ -256,10 +197,6 @@ bool cambiar_credito_cliente(const QString& tipo, const QString& codigo, int dia
         c.ejecutar(QStringLiteral("UPDATE encventa SET fecha_vence = ") + vence +
                        QStringLiteral(" WHERE tipo = ? AND codcli = ? AND status IN ('PENDIENTE', 'APROBADO')"),
                    {cuanto, tipo, codigo});
-        auditar_autorizacion(QStringLiteral("el cambio de los días de crédito del cliente ") + razon, formulario);
-        registrar_auditoria(QStringLiteral("Modificó Días Crédito ") + titulo + QLatin1Char(' ') + codigo +
-                                QLatin1Char(' ') + QString::number(dias),
-                            formulario);
     });
     if (hecho)
         mostrar_informacion(kRealizado);

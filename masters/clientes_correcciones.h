@@ -1,7 +1,7 @@
 // Corrections of a stored client or supplier made outside the form's save: the identity (type
 // letter and number), a client's internal code, address, payment mode and credit days. Those that
-// are carried into the stored documents ask for the modify right and a supervisor key, run in one
-// transaction and leave audit rows. Each asks its confirmation through the user-interface seam and
+// are carried into the stored documents ask for the modify right and run in one transaction; the
+// client's identity change leaves an audit row. Each asks its confirmation through the user-interface seam and
 // reports; a false result means nothing was written.
 #pragma once
 
@@ -16,33 +16,23 @@ namespace morvel {
 // is empty after trimming.
 bool separar_identidad(const QString& texto, QString& tipo, QString& codigo);
 
-// The rights and the supervisor key of a correction carried into documents: false after the
-// message when the user is read-only or lacks the modify right on `menu`, or the key is not valid.
-// On success the supervisor's name is left in clave_supervisor.
-bool autorizar_correccion(const QString& menu);
-
 // Identity of a client: `entrada` is the text typed in the input box. Refuses an identity another
 // client has. Rewrites the client, the patient columns of its sales documents, the payments received
 // and paid, and the client key of the documents that name it.
 bool cambiar_identidad_cliente(const QString& tipo, const QString& codigo, const QString& entrada,
                                const QString& razon, const QString& titulo, const QObject* formulario);
-// Identity of a supplier (by its code), and the identity copied into its purchase documents.
-// Refuses an identity another supplier has.
+// Identity of a supplier (by its code), and the identity copied into its purchase documents. The
+// identity does not key suppliers: another supplier may hold the same one.
 bool cambiar_identidad_proveedor(const QString& codprov, const QString& tipo, const QString& codigo,
-                                 const QString& entrada, const QString& nombre, const QString& titulo,
-                                 const QObject* formulario);
+                                 const QString& entrada);
 // Internal code of a client: refused with "Código del cliente ya existe " when another client holds it.
-bool cambiar_codigo_cliente(const QString& tipo, const QString& codigo, const QString& nuevo,
-                            const QString& titulo, const QObject* formulario);
+bool cambiar_codigo_cliente(const QString& tipo, const QString& codigo, const QString& nuevo);
 // Address of a client, carried into every sales document of the client.
-bool cambiar_direccion_cliente(const QString& tipo, const QString& codigo, const QString& nueva,
-                               const QString& razon, const QString& titulo, const QObject* formulario);
+bool cambiar_direccion_cliente(const QString& tipo, const QString& codigo, const QString& nueva);
 // Payment mode (position in formas_pago_cliente()), carried into every sales document of the client.
-bool cambiar_forma_pago_cliente(const QString& tipo, const QString& codigo, int posicion, const QString& razon,
-                                const QString& titulo, const QObject* formulario);
+bool cambiar_forma_pago_cliente(const QString& tipo, const QString& codigo, int posicion);
 // Credit days (above 0): the due date of the client's pending and approved sales documents moves to
 // their issue date plus those days.
-bool cambiar_credito_cliente(const QString& tipo, const QString& codigo, int dias, const QString& razon,
-                             const QString& titulo, const QObject* formulario);
+bool cambiar_credito_cliente(const QString& tipo, const QString& codigo, int dias);
 
 }  // namespace morvel

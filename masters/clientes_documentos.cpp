@@ -10,6 +10,7 @@
 #include "core/sesion.h"
 #include "core/valores.h"
 
+#include <QTableWidget>
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
 
@@ -83,6 +84,33 @@ void llenar_lista_documentos(QTreeWidget* lista, const std::vector<DocumentoList
         item->setText(5, d.contado ? QStringLiteral("CONTADO") : QStringLiteral("CREDITO"));
         item->setData(0, Qt::UserRole, d.tipo_doc + d.numero);
         item->setData(0, Qt::UserRole + 1, d.status == QLatin1String("ANULADO") ? 4 : 1);
+    }
+}
+
+void llenar_log_socio(QTableWidget* grid, const QString& tabla_log, const QString& campo_interno, const QString& tipo,
+                      const QString& codigo, const QString& interno, bool recientes_primero)
+{
+    grid->clear();
+    grid->setRowCount(0);
+    grid->setColumnCount(0);
+    const QString orden = recientes_primero ? QStringLiteral(" ORDER BY l.modificado DESC") : QStringLiteral(" ORDER BY l.modificado");
+    const QString sql =
+        QStringLiteral("SELECT l.*, DATE_FORMAT(l.modificado, '%H:%i:%S') AS hora FROM %1 l WHERE ").arg(tabla_log);
+    Recordset rs;
+    if (!interno.isEmpty())
+        rs.abrir(sql + QStringLiteral("l.%1 = ?").arg(campo_interno) + orden, {interno});
+    else
+        rs.abrir(sql + QStringLiteral("l.codigo = ? AND l.tipo = ?") + orden, {codigo, tipo});
+    QStringList columnas;
+    for (int i = 0; i < rs.cantidad_campos(); ++i)
+        columnas << rs.nombre_campo(i);
+    grid->setColumnCount(columnas.size());
+    grid->setHorizontalHeaderLabels(columnas);
+    for (; !rs.eof(); rs.siguiente()) {
+        const int f = grid->rowCount();
+        grid->insertRow(f);
+        for (int i = 0; i < columnas.size(); ++i)
+            grid->setItem(f, i, new QTableWidgetItem(rs.campo(i).toString()));
     }
 }
 

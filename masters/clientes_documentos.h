@@ -7,6 +7,7 @@
 #include <QVariant>
 #include <vector>
 
+class QTableWidget;
 class QTreeWidget;
 
 namespace morvel {
@@ -25,6 +26,14 @@ std::vector<DocumentoLista> documentos_cliente(const QString& tipo, const QStrin
 std::vector<DocumentoLista> documentos_proveedor(const QString& codprov);
 // Fills the list (columns "Tipo", "Número", "Emisión", "Vence", "Status", "Pago").
 void llenar_lista_documentos(QTreeWidget* lista, const std::vector<DocumentoLista>& documentos);
+
+// The change-log grid of a client or supplier: every column of `tabla_log` (log_clientes or
+// log_proveedor) and `hora`, the time of the change; the rows whose `campo_interno` equals
+// `interno` when that is not empty, else whose `codigo` and `tipo` are the identity; ordered by
+// the time of the change, newest first when `recientes_primero`. Read-only. A failure leaves the
+// grid empty and reaches the caller.
+void llenar_log_socio(QTableWidget* grid, const QString& tabla_log, const QString& campo_interno, const QString& tipo,
+                      const QString& codigo, const QString& interno, bool recientes_primero);
 
 // The quote sheet of a client: five heading rows, then six rows per quote, newest first; `estado`
 // empty lists every status.

@@ -258,7 +258,7 @@ void FrmVenEx::cargar_vendedores_externos() {
         // Rows are shown as they are read: a failure keeps the ones already listed.
         recorrer_vendedores_externos([this](const VendedorExterno& v) {
             new QTreeWidgetItem(Lista, {v.codigo, v.nombre, v.direccion, v.correo, v.telefono1, v.telefono2,
-                                        QString::number(v.comision), QString::number(v.estado), QString::number(v.id)});
+                                        numero_editable(v.comision), QString::number(v.estado), QString::number(v.id)});
         });
     } catch (const ErrorBD& e) {
         ui().mensaje(TipoMensaje::Informacion, QString(), e.mensaje());

@@ -141,6 +141,54 @@ bool quitar_fila_detalle(QTreeWidget* lista, int columna_id, std::vector<int>& e
     return true;
 }
 
+int editar_fila_contacto(QTreeWidget* lista, const std::array<QLineEdit*, 5>& cajas)
+{
+    const int fila = fila_seleccionada(lista);
+    if (fila > 1) {
+        const QTreeWidgetItem* item = lista->topLevelItem(fila - 1);
+        for (int i = 0; i < 5; ++i)
+            cajas[i]->setText(item->text(i));
+    }
+    cajas[0]->setFocus();
+    return fila > 1 ? fila : 0;
+}
+
+void buscar_cuenta_socio(QLineEdit* codigo, QLineEdit* descripcion, QWidget* siguiente)
+{
+    codigo->setText(buscar_en_catalogo(0, codigo->text()));
+    describir_cuenta_socio(codigo, descripcion);
+    siguiente->setFocus();
+}
+
+void describir_cuenta_socio(QLineEdit* codigo, QLineEdit* descripcion)
+{
+    cerrar_recordsets_formulario();
+    try {
+        descripcion->setText(codigo->text().trimmed().isEmpty() ? QString() : buscar_descripcion_cuenta_contable(codigo->text()));
+    } catch (const std::exception& e) {
+        avisar_error(e);
+    }
+}
+
+void cargar_clasificaciones_socio(QComboBox* combo, int clase)
+{
+    cargar_combo(QStringLiteral("(Seleccione)"), combo,
+                 QStringLiteral("SELECT cla_id, cla_des FROM clasificacion WHERE cla_cod = %1").arg(clase));
+}
+
+void editar_clasificaciones_socio(QComboBox* combo, int clase)
+{
+    Traspaso& t = traspaso();
+    t.clasificacion_seleccionada = combo->currentText();
+    t.tabla_codigos = QStringLiteral("Clasificacion");
+    t.tabla_codigos_largo = QString::number(clase);
+    contexto_menu().tabla_codigos_modo = 0;
+    abrir_formulario_registrado(QStringLiteral("FrmClasif"), QStringLiteral("Clasificación"));
+    cargar_clasificaciones_socio(combo, clase);
+    if (!t.clasificacion_seleccionada.isEmpty() && combo->findText(t.clasificacion_seleccionada) >= 0)
+        combo->setCurrentIndex(combo->findText(t.clasificacion_seleccionada));
+}
+
 void cargar_ciudades(QComboBox* combo, int estado)
 {
     combo->clear();
@@ -190,8 +238,7 @@ FrmCli::FrmCli(QWidget* padre) : QDialog(padre), hoja_ventas_(std::make_unique<H
         chkPac->setVisible(false);
         Frame5->setVisible(false);
     }
-    cargar_combo(QStringLiteral("(Seleccione)"), cmbClas,
-                 QStringLiteral("SELECT cla_id, cla_des FROM clasificacion WHERE cla_cod = 1"));
+    cargar_clasificaciones_socio(cmbClas, 1);
     alternar(true);
     cerrar_recordsets_formulario();
     aplicar_estilo_formulario(this);
@@ -467,9 +514,12 @@ void FrmCli::construir()
     hoja_ventas_->set_protegida(false);
     for (int c = 9; c <= 11; ++c)
         hoja_ventas_->ocultar_columna(c);
-    fpVentas = new VistaHoja(*hoja_ventas_, fact);
+    auto* detalles = new QGroupBox(QStringLiteral("Detalles"), fact);
+    auto* vdet = new QVBoxLayout(detalles);
+    fpVentas = new VistaHoja(*hoja_ventas_, detalles);
     fpVentas->setObjectName(QStringLiteral("fpVentas"));
-    vf->addWidget(fpVentas);
+    vdet->addWidget(fpVentas);
+    vf->addWidget(detalles, 1);
     cmdFact = boton_nombre(fact, QStringLiteral("cmdFact"), QStringLiteral("Facturar"));
     vf->addWidget(cmdFact, 0, Qt::AlignRight);
     SSTab1->addTab(fact, QStringLiteral("Facturar"));
@@ -604,6 +654,14 @@ void FrmCli::estado_nuevo(bool nuevo)
     txtCodCli->setEnabled(nuevo);
     cmbTipo->setEnabled(nuevo);
     txtCodigo->setEnabled(nuevo);
+}
+
+bool FrmCli::event(QEvent* e)
+{
+    // Back from a form it opened, the rights asked for are again those of "Clientes".
+    if (e->type() == QEvent::WindowActivate)
+        menu_codigo_actual() = kMenuClientes;
+    return QDialog::event(e);
 }
 
 void FrmCli::keyPressEvent(QKeyEvent* e)
@@ -833,26 +891,8 @@ void FrmCli::cargar_cliente(const QString& tipo, const QString& codigo, const QS
 
 void FrmCli::cargar_log_cliente(const QString& tipo, const QString& codigo, const QString& codcli)
 {
-    Datalog->clear();
-    Datalog->setRowCount(0);
     try {
-        Recordset rs;
-        const QString sql = QStringLiteral("SELECT l.*, DATE_FORMAT(l.modificado, '%H:%i:%S') AS hora FROM log_clientes l WHERE ");
-        if (!codcli.isEmpty())
-            rs.abrir(sql + QStringLiteral("l.codcli = ? ORDER BY l.modificado"), {codcli});
-        else
-            rs.abrir(sql + QStringLiteral("l.codigo = ? AND l.tipo = ? ORDER BY l.modificado"), {codigo, tipo});
-        QStringList columnas;
-        for (int i = 0; i < rs.cantidad_campos(); ++i)
-            columnas << rs.nombre_campo(i);
-        Datalog->setColumnCount(columnas.size());
-        Datalog->setHorizontalHeaderLabels(columnas);
-        for (; !rs.eof(); rs.siguiente()) {
-            const int f = Datalog->rowCount();
-            Datalog->insertRow(f);
-            for (int i = 0; i < columnas.size(); ++i)
-                Datalog->setItem(f, i, new QTableWidgetItem(rs.campo(i).toString()));
-        }
+        llenar_log_socio(Datalog, QStringLiteral("log_clientes"), QStringLiteral("codcli"), tipo, codigo, codcli, false);
     } catch (const ErrorBD&) {
     }
 }
@@ -886,8 +926,8 @@ void FrmCli::accion_barra(const QString& clave)
                 mostrar_advertencia(QStringLiteral("No Informacion que eliminar"));
                 return;
             }
-            if (eliminar_cliente(cmbTipo->currentText(), txtCodigo->text(), windowTitle(), this))
-                accion_barra(QStringLiteral("Cancelar"));
+            // the deleted client's fields stay on screen
+            eliminar_cliente(cmbTipo->currentText(), txtCodigo->text(), windowTitle(), this);
         } else if (clave == QLatin1String("Cancelar")) {
             limpiar_cliente();
             cargar_listas_vacias();
@@ -1017,8 +1057,12 @@ void FrmCli::corregir_identidad()
                                       tipo + QLatin1Char(' ') + codigo);
     if (!entrada || entrada->trimmed().isEmpty())
         return;
-    if (cambiar_identidad_cliente(tipo, codigo, *entrada, txtRazon->text(), windowTitle(), this))
-        accion_barra(QStringLiteral("Cancelar"));  // the client is searched again under its new identity
+    if (!cambiar_identidad_cliente(tipo, codigo, *entrada, txtRazon->text(), windowTitle(), this))
+        return;
+    // The form is emptied: the client is searched again under its new identity.
+    Frame1->setEnabled(true);
+    limpiar_cliente();
+    alternar(false);
 }
 
 void FrmCli::corregir_codigo()
@@ -1028,7 +1072,7 @@ void FrmCli::corregir_codigo()
     const auto entrada = ui().entrada(QStringLiteral("Clientes"), QStringLiteral("Introduzca el nuevo código"), txtCodCli->text());
     if (!entrada || entrada->isEmpty() || *entrada == txtCodCli->text())
         return;
-    if (cambiar_codigo_cliente(cmbTipo->currentText(), txtCodigo->text(), *entrada, windowTitle(), this))
+    if (cambiar_codigo_cliente(cmbTipo->currentText(), txtCodigo->text(), *entrada))
         txtCodCli->setText(*entrada);
 }
 
@@ -1045,7 +1089,7 @@ void FrmCli::corregir_direccion()
     if (nueva.isEmpty() || nueva == actual)
         return;
     nueva.replace(QLatin1Char('\n'), QLatin1Char(' '));  // stored on one line, as the save stores it
-    if (cambiar_direccion_cliente(cmbTipo->currentText(), txtCodigo->text(), nueva, txtRazon->text(), windowTitle(), this))
+    if (cambiar_direccion_cliente(cmbTipo->currentText(), txtCodigo->text(), nueva))
         txtDir->setPlainText(nueva);
 }
 
@@ -1061,7 +1105,7 @@ void FrmCli::corregir_forma_pago()
     const int posicion = a_entero(t.valor_seleccionado);
     if (posicion < 0 || posicion == cmbTipop->currentIndex())
         return;
-    if (cambiar_forma_pago_cliente(cmbTipo->currentText(), txtCodigo->text(), posicion, txtRazon->text(), windowTitle(), this))
+    if (cambiar_forma_pago_cliente(cmbTipo->currentText(), txtCodigo->text(), posicion))
         cmbTipop->setCurrentIndex(posicion);
 }
 
@@ -1077,7 +1121,7 @@ void FrmCli::corregir_credito()
     const double dias = QString(*entrada).replace(QLatin1Char(','), QLatin1Char('.')).trimmed().toDouble(&ok);
     if (!ok)
         return;
-    if (cambiar_credito_cliente(cmbTipo->currentText(), txtCodigo->text(), int(dias), txtRazon->text(), windowTitle(), this))
+    if (cambiar_credito_cliente(cmbTipo->currentText(), txtCodigo->text(), int(dias)))
         txtCredito->setText(QString::number(int(dias)));
 }
 
@@ -1127,19 +1171,7 @@ void FrmCli::agregar_contacto()
 
 void FrmCli::editar_contacto()
 {
-    const int fila = fila_seleccionada(ListAutorizados);
-    if (fila <= 1) {
-        fila_contacto = 0;
-    } else {
-        fila_contacto = fila;
-        const QTreeWidgetItem* item = ListAutorizados->topLevelItem(fila - 1);
-        txtNombreC->setText(item->text(0));
-        txtCargo->setText(item->text(1));
-        txtCtel1->setText(item->text(2));
-        txtCtel2->setText(item->text(3));
-        txtCcorreo->setText(item->text(4));
-    }
-    txtNombreC->setFocus();
+    fila_contacto = editar_fila_contacto(ListAutorizados, {txtNombreC, txtCargo, txtCtel1, txtCtel2, txtCcorreo});
 }
 
 void FrmCli::eliminar_contacto_lista()
@@ -1168,18 +1200,7 @@ void FrmCli::editar_tabla(QComboBox* combo, const QString& tabla)
     combo->setCurrentIndex(t.clasificacion_seleccionada.isEmpty() ? -1 : combo->findText(t.clasificacion_seleccionada));
 }
 
-void FrmCli::editar_clasificaciones()
-{
-    Traspaso& t = traspaso();
-    t.clasificacion_seleccionada = cmbClas->currentText();
-    t.tabla_codigos = QStringLiteral("Clasificacion");
-    t.tabla_codigos_largo = QStringLiteral("1");
-    contexto_menu().tabla_codigos_modo = 0;
-    abrir_formulario_registrado(QStringLiteral("FrmClasif"), QStringLiteral("Clasificación"));
-    cargar_combo(QStringLiteral("(Seleccione)"), cmbClas, QStringLiteral("SELECT cla_id, cla_des FROM clasificacion WHERE cla_cod = 1"));
-    if (!t.clasificacion_seleccionada.isEmpty() && cmbClas->findText(t.clasificacion_seleccionada) >= 0)
-        cmbClas->setCurrentIndex(cmbClas->findText(t.clasificacion_seleccionada));
-}
+void FrmCli::editar_clasificaciones() { editar_clasificaciones_socio(cmbClas, 1); }
 
 void FrmCli::editar_ciudades()
 {
@@ -1263,7 +1284,7 @@ void FrmCli::ver_cotizaciones()
 void FrmCli::abrir_cotizacion(int fila)
 {
     const Hoja& h = *hoja_cotizaciones_;
-    if (h.filas() == 0 || fila < 1 || fila > h.filas() || h.texto(1, fila).trimmed() != QLatin1String("Cotización"))
+    if (h.filas() == 0 || fila < 1 || fila > h.filas() || h.texto(1, fila).trimmed() != QStringLiteral("Cotización"))
         return;
     traspaso().cliente_texto_agenda = texto_agenda_cliente(datos_agenda(), hoy(), hoy().addDays(1), h.texto(3, fila));
     abrir_formulario_registrado(QStringLiteral("FrmPptoMM"), QStringLiteral("Presupuesto"));
@@ -1364,23 +1385,9 @@ void FrmCli::facturar()
 
 // ---- account, doctor, lookup, import, templates ------------------------------------------------
 
-void FrmCli::buscar_cuenta()
-{
-    txtCodCta->setText(buscar_en_catalogo(0, txtCodCta->text()));
-    salir_cuenta();
-    cmbIVA->setFocus();
-}
+void FrmCli::buscar_cuenta() { buscar_cuenta_socio(txtCodCta, txtDescCta, cmbIVA); }
 
-void FrmCli::salir_cuenta()
-{
-    cerrar_recordsets_formulario();
-    try {
-        txtDescCta->setText(txtCodCta->text().trimmed().isEmpty() ? QString()
-                                                                   : buscar_descripcion_cuenta_contable(txtCodCta->text()));
-    } catch (const std::exception& e) {
-        avisar_error(e);
-    }
-}
+void FrmCli::salir_cuenta() { describir_cuenta_socio(txtCodCta, txtDescCta); }
 
 void FrmCli::buscar_medico()
 {

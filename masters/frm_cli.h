@@ -5,6 +5,7 @@
 #include "core/ui/formularios.h"
 
 #include <QDialog>
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -35,6 +36,25 @@ class ServicioRif;
 // `eliminados` so that the master's save deletes it. Row 1 ("(Nuevo)") is never removed. True when
 // a row was removed.
 bool quitar_fila_detalle(QTreeWidget* lista, int columna_id, std::vector<int>& eliminados);
+
+// A double-click on a contact list: the position of the chosen contact, whose five texts go into
+// the entry boxes (name, position, two telephones, e-mail), or 0 for the "(Nuevo)" row, which
+// leaves the boxes as they are. The focus goes to the name box.
+int editar_fila_contacto(QTreeWidget* lista, const std::array<QLineEdit*, 5>& cajas);
+
+// The receivable or payable account box: Enter or F4 looks the code up in the chart of accounts
+// (an empty code when the search closes without a choice), then the description is shown and the
+// focus moves on to `siguiente`. Leaving the box shows the description: empty for an empty code,
+// "NO ESPECIFICADA" for a code that is not in the chart.
+void buscar_cuenta_socio(QLineEdit* codigo, QLineEdit* descripcion, QWidget* siguiente);
+void describir_cuenta_socio(QLineEdit* codigo, QLineEdit* descripcion);
+
+// The classification combo of a client (kind 1) or supplier (kind 0): "(Seleccione)" and the
+// classifications of that kind.
+void cargar_clasificaciones_socio(QComboBox* combo, int clase);
+// The "..." button beside it: the classification editor of that kind, then the combo refilled
+// with the text it showed chosen again when that entry still exists.
+void editar_clasificaciones_socio(QComboBox* combo, int clase);
 
 // Fills the city combo with the cities of a state, and the zone combo with the zones of a city and
 // those that belong to no city (item data: the id).
@@ -207,6 +227,7 @@ public:
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
+    bool event(QEvent* evento) override;
     void keyPressEvent(QKeyEvent* e) override;
 
 private:

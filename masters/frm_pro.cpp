@@ -55,8 +55,6 @@ QLineEdit* caja(QWidget* padre, const QString& nombre, int largo = 0)
     return e;
 }
 
-const QString kSqlClasificaciones = QStringLiteral("SELECT cla_id, cla_des FROM clasificacion WHERE cla_cod = 0");
-
 }  // namespace
 
 FrmPro::FrmPro(QWidget* padre) : QDialog(padre)
@@ -71,7 +69,7 @@ FrmPro::FrmPro(QWidget* padre) : QDialog(padre)
     alternar(true);
     cerrar_recordsets_formulario();
     asignar_iconos_lista(Lista);
-    cargar_combo(QStringLiteral("(Seleccione)"), cmbClas, kSqlClasificaciones);
+    cargar_clasificaciones_socio(cmbClas, 0);
     cargar_retenciones_por_tabla(cmbIVA, QStringLiteral("ret_iva"));
     cargar_retenciones_por_tabla(cmbISLR, QStringLiteral("ret_islr"));
     cmbIVA->setCurrentIndex(-1);
@@ -379,25 +377,7 @@ void FrmPro::cargar_proveedor(const QString& tipo, const QString& codigo, const 
 
 void FrmPro::cargar_log_proveedor(const QString& tipo, const QString& codigo, const QString& codprov)
 {
-    Datalog->clear();
-    Datalog->setRowCount(0);
-    Recordset rs;
-    const QString sql = QStringLiteral("SELECT l.*, DATE_FORMAT(l.modificado, '%H:%i:%S') AS hora FROM log_proveedor l WHERE ");
-    if (!codprov.isEmpty())
-        rs.abrir(sql + QStringLiteral("l.codprov = ? ORDER BY l.modificado DESC"), {codprov});
-    else
-        rs.abrir(sql + QStringLiteral("l.codigo = ? AND l.tipo = ? ORDER BY l.modificado DESC"), {codigo, tipo});
-    QStringList columnas;
-    for (int i = 0; i < rs.cantidad_campos(); ++i)
-        columnas << rs.nombre_campo(i);
-    Datalog->setColumnCount(columnas.size());
-    Datalog->setHorizontalHeaderLabels(columnas);
-    for (; !rs.eof(); rs.siguiente()) {
-        const int f = Datalog->rowCount();
-        Datalog->insertRow(f);
-        for (int i = 0; i < columnas.size(); ++i)
-            Datalog->setItem(f, i, new QTableWidgetItem(rs.campo(i).toString()));
-    }
+    llenar_log_socio(Datalog, QStringLiteral("log_proveedor"), QStringLiteral("codprov"), tipo, codigo, codprov, true);
 }
 
 void FrmPro::leer_formulario(DatosProveedor& d) const
@@ -504,8 +484,12 @@ void FrmPro::corregir_identidad()
                                       tipo + QLatin1Char(' ') + codigo);
     if (!entrada || entrada->trimmed().isEmpty())
         return;
-    if (cambiar_identidad_proveedor(txtProv->text(), tipo, codigo, *entrada, txtNombre->text(), windowTitle(), this))
-        accion_barra(QStringLiteral("Cancelar"));
+    if (!cambiar_identidad_proveedor(txtProv->text(), tipo, codigo, *entrada))
+        return;
+    // The form is emptied: the supplier is searched again under its new identity.
+    Frame1->setEnabled(true);
+    limpiar_proveedor();
+    alternar(false);
 }
 
 void FrmPro::agregar_contacto()
@@ -516,19 +500,7 @@ void FrmPro::agregar_contacto()
 
 void FrmPro::editar_contacto()
 {
-    QTreeWidgetItem* item = ListAutorizados->currentItem();
-    const int fila = item ? ListAutorizados->indexOfTopLevelItem(item) + 1 : 0;
-    if (fila <= 1) {
-        indice_contacto = 0;
-    } else {
-        indice_contacto = fila;
-        txtNombreC->setText(item->text(0));
-        txtCargo->setText(item->text(1));
-        txtCtel1->setText(item->text(2));
-        txtCtel2->setText(item->text(3));
-        txtCcorreo->setText(item->text(4));
-    }
-    txtNombreC->setFocus();
+    indice_contacto = editar_fila_contacto(ListAutorizados, {txtNombreC, txtCargo, txtCtel1, txtCtel2, txtCcorreo});
 }
 
 void FrmPro::eliminar_contacto_lista()
@@ -537,35 +509,11 @@ void FrmPro::eliminar_contacto_lista()
         indice_contacto = 0;
 }
 
-void FrmPro::editar_clasificaciones()
-{
-    Traspaso& t = traspaso();
-    t.clasificacion_seleccionada = cmbClas->currentText();
-    t.tabla_codigos = QStringLiteral("Clasificacion");
-    t.tabla_codigos_largo = QStringLiteral("0");
-    contexto_menu().tabla_codigos_modo = 0;
-    abrir_formulario_registrado(QStringLiteral("FrmClasif"), QStringLiteral("Clasificación"));
-    cargar_combo(QStringLiteral("(Seleccione)"), cmbClas, kSqlClasificaciones);
-    if (!t.clasificacion_seleccionada.isEmpty() && cmbClas->findText(t.clasificacion_seleccionada) >= 0)
-        cmbClas->setCurrentIndex(cmbClas->findText(t.clasificacion_seleccionada));
-}
+void FrmPro::editar_clasificaciones() { editar_clasificaciones_socio(cmbClas, 0); }
 
-void FrmPro::buscar_cuenta()
-{
-    txtCodCta->setText(buscar_en_catalogo(0, txtCodCta->text()));
-    salir_cuenta();
-    cmbIVA->setFocus();
-}
+void FrmPro::buscar_cuenta() { buscar_cuenta_socio(txtCodCta, txtDescCta, cmbIVA); }
 
-void FrmPro::salir_cuenta()
-{
-    try {
-        txtDescCta->setText(txtCodCta->text().trimmed().isEmpty() ? QString()
-                                                                   : buscar_descripcion_cuenta_contable(txtCodCta->text()));
-    } catch (const std::exception& e) {
-        avisar_error(e);
-    }
-}
+void FrmPro::salir_cuenta() { describir_cuenta_socio(txtCodCta, txtDescCta); }
 
 void FrmPro::ver_documentos()
 {

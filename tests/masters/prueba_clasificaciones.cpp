@@ -3,9 +3,14 @@
 #include "core/sesion.h"
 #include "core/valores.h"
 #include "masters/clasificaciones.h"
+#include "masters/frm_clasif.h"
 #include "tests/support/morvel_test.h"
 
+#include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
 #include <QTemporaryDir>
 
 using namespace morvel;
@@ -79,6 +84,57 @@ private slots:
         QCOMPARE(l[0].estado, 1);
         QCOMPARE(l[0].comision, 7.5);
         QCOMPARE(l[1].codigo, QStringLiteral("V1"));
+    }
+
+    // The external sellers form: a save straight after opening inserts, a double-clicked seller is
+    // changed in place (its commission shown and read back in the regional form), "(Nuevo)" empties
+    // the fields again, a commission that is not a number is saved as 0, and the four required
+    // fields are refused empty.
+    void formulario_vendedores_externos() {
+        EmpresaPrueba e(Esquema::Iniciada);
+        FrmVenEx f;
+        const auto llenar = [&f](const QString& cod, const QString& correo, const QString& comision) {
+            f.findChild<QLineEdit*>("txtCod")->setText(cod);
+            f.findChild<QLineEdit*>("txtNom")->setText(QStringLiteral("Ana"));
+            f.findChild<QLineEdit*>("txtDir")->setText(QStringLiteral("Calle"));
+            f.findChild<QLineEdit*>("txtCor")->setText(correo);
+            f.findChild<QLineEdit*>("txtcomi")->setText(comision);
+        };
+        const auto doble_clic = [&f](int fila) {
+            emit f.Lista->itemDoubleClicked(f.Lista->topLevelItem(fila), 0);
+        };
+        const auto vendedores = [] {
+            QStringList r;
+            for (const VendedorExterno& v : leer_vendedores_externos())
+                r << QStringLiteral("%1|%2|%3").arg(v.codigo).arg(v.comision).arg(v.estado);
+            return r;
+        };
+        llenar(QStringLiteral("V1"), QStringLiteral("a@b.c"), QStringLiteral("12,5"));
+        f.cmdAdd->click();
+        QCOMPARE(vendedores(), QStringList{"V1|12.5|0"});
+        QCOMPARE(f.Lista->topLevelItemCount(), 2);
+        QCOMPARE(f.findChild<QLineEdit*>("txtCod")->text(), QString());
+
+        doble_clic(1);
+        QCOMPARE(f.findChild<QLineEdit*>("txtcomi")->text(), QStringLiteral("12,5"));
+        f.cmbstatus->setCurrentIndex(1);
+        f.findChild<QLineEdit*>("txtCod")->setText(QStringLiteral("V1B"));
+        f.cmdAdd->click();
+        QCOMPARE(vendedores(), QStringList{"V1B|12.5|1"});
+
+        doble_clic(1);
+        doble_clic(0);
+        QCOMPARE(f.findChild<QLineEdit*>("txtCod")->text(), QString());
+        llenar(QStringLiteral("V2"), QStringLiteral("c@d.e"), QStringLiteral("abc"));
+        f.cmdAdd->click();
+        QCOMPARE(vendedores(), (QStringList{"V1B|12.5|1", "V2|0|0"}));
+
+        llenar(QStringLiteral("V3"), QString(), QStringLiteral("1"));
+        guion().esperar_mensaje(QStringLiteral("Los campos en azules son obligatorios"));
+        f.cmdAdd->click();
+        guion().verificar();
+        QCOMPARE(int(leer_vendedores_externos().size()), 2);
+        QCOMPARE(f.findChild<QLineEdit*>("txtCod")->text(), QStringLiteral("V3"));
     }
 };
 

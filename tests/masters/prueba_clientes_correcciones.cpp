@@ -1,5 +1,5 @@
-// Corrections of a stored client or supplier carried into its documents: rights, supervisor key,
-// one transaction, audit rows, and the refusal of an identity another one has.
+// Corrections of a stored client or supplier carried into its documents: rights, no supervisor key,
+// one transaction, the identity change's audit row, and the refusal of an identity another one has.
 #include "core/db/recordset.h"
 #include "core/sesion.h"
 #include "masters/clientes.h"
@@ -61,7 +61,6 @@ private slots:
         conexion().ejecutar("INSERT INTO ot_direccion (otd_direccion, otd_tipo, otd_codcli) VALUES ('Av. Principal', 'J', '301234567')");
         guion()
             .responder_pregunta(Respuesta::Si, "¿Confirma realizar el cambio del RIF/Cédula J 301234567\npor el RIF/CédulaJ 309999999?")
-            .responder_clave("1234")
             .esperar_mensaje("Proceso Completado con Éxito!!");
         QVERIFY(cambiar_identidad_cliente("J", "301234567", "J 309999999", "ACME", "Clientes", nullptr));
         QCOMPARE(filas("SELECT numero, tipo, codcli FROM encventa ORDER BY numero"),
@@ -73,28 +72,25 @@ private slots:
         QCOMPARE(filas("SELECT otd_tipo, otd_codcli FROM ot_direccion"), QStringList{"J|309999999"});
         QCOMPARE(filas("SELECT ta_accion FROM trab_auditoria WHERE ta_accion LIKE 'Autorizado%' OR ta_accion LIKE '%Cambio de RIF%' "
                        "ORDER BY ta_id"),
-                 (QStringList{"Autorizado por SUPERVISOR el cambio del RIF/Cédula del cliente ACME",
-                              "Modificó Cambio de RIF Clientes 301234567 ACME"}));
+                 QStringList{"Modificó Cambio de RIF Clientes 301234567 ACME"});
     }
 
     // Refusals leave everything as it was: an identity another client has (a short "V" number
-    // gains its zeros first), a wrong key, a user without the right.
+    // gains its zeros first), a question answered No, a user without the right.
     void rechazos()
     {
         const QStringList antes = filas("SELECT numero, tipo, codcli FROM encventa ORDER BY numero");
         guion()
             .responder_pregunta(Respuesta::Si, "¿Confirma realizar el cambio")
-            .responder_clave("1234")
             .esperar_mensaje("Código del cliente ya existe 00000002 V 012345678 PEREZ");
         QVERIFY(!cambiar_identidad_cliente("J", "301234567", "V 12345678", "ACME", "Clientes", nullptr));
-        guion().responder_pregunta(Respuesta::Si, "¿Confirma actualizar la direccion").responder_clave("9").esperar_mensaje(
-            "CLAVE NO VÁLIDA");
-        QVERIFY(!cambiar_direccion_cliente("J", "301234567", "Nueva", "ACME", "Clientes", nullptr));
+        guion().responder_pregunta(Respuesta::No, "¿Confirma actualizar la direccion");
+        QVERIFY(!cambiar_direccion_cliente("J", "301234567", "Nueva"));
         guion().responder_pregunta(Respuesta::No, "¿Confirma actualizar la modalidad de pago?");
-        QVERIFY(!cambiar_forma_pago_cliente("J", "301234567", 2, "ACME", "Clientes", nullptr));
+        QVERIFY(!cambiar_forma_pago_cliente("J", "301234567", 2));
         preparar_usuario(true);
         guion().esperar_mensaje("No posee los suficientes permisos para realizar esta operación");
-        QVERIFY(!cambiar_credito_cliente("J", "301234567", 30, "ACME", "Clientes", nullptr));
+        QVERIFY(!cambiar_credito_cliente("J", "301234567", 30));
         QCOMPARE(filas("SELECT numero, tipo, codcli FROM encventa ORDER BY numero"), antes);
         QCOMPARE(filas("SELECT direccion, inicial FROM encventa WHERE numero = 1"), QStringList{"Vieja|0"});
         QCOMPARE(vence(1), QDate(2024, 3, 1));
@@ -105,33 +101,34 @@ private slots:
     // pending and approved ones); the internal code refuses a code another client holds.
     void direccion_pago_credito_y_codigo()
     {
-        guion().responder_pregunta(Respuesta::Si, "¿Confirma actualizar la direccion del cliente?").responder_clave("1234");
+        guion().responder_pregunta(Respuesta::Si, "¿Confirma actualizar la direccion del cliente?");
         guion().esperar_mensaje("Proceso realizado con Éxito!!!");
-        QVERIFY(cambiar_direccion_cliente("J", "301234567", "Calle Nueva", "ACME", "Clientes", nullptr));
-        guion().responder_pregunta(Respuesta::Si, "¿Confirma actualizar la modalidad de pago?").responder_clave("1234");
+        QVERIFY(cambiar_direccion_cliente("J", "301234567", "Calle Nueva"));
+        guion().responder_pregunta(Respuesta::Si, "¿Confirma actualizar la modalidad de pago?");
         guion().esperar_mensaje("Proceso realizado con Éxito!!!");
-        QVERIFY(cambiar_forma_pago_cliente("J", "301234567", 2, "ACME", "Clientes", nullptr));
+        QVERIFY(cambiar_forma_pago_cliente("J", "301234567", 2));
         guion().esperar_mensaje("Los días tienen que ser mayor que cero(0)");
-        QVERIFY(!cambiar_credito_cliente("J", "301234567", 0, "ACME", "Clientes", nullptr));
-        guion().responder_pregunta(Respuesta::Si, "¿Confirma actualizar los días de créditos?").responder_clave("1234");
+        QVERIFY(!cambiar_credito_cliente("J", "301234567", 0));
+        guion().responder_pregunta(Respuesta::Si, "¿Confirma actualizar los días de créditos?");
         guion().esperar_mensaje("Proceso realizado con Éxito!!!");
-        QVERIFY(cambiar_credito_cliente("J", "301234567", 30, "ACME", "Clientes", nullptr));
+        QVERIFY(cambiar_credito_cliente("J", "301234567", 30));
         QCOMPARE(filas("SELECT numero, direccion, inicial FROM encventa ORDER BY numero"),
                  (QStringList{"1|Calle Nueva|2", "2|Calle Nueva|2", "3|Vieja|0"}));
         QCOMPARE(filas("SELECT direccion, tipo_pro, credito FROM clientes WHERE codigo = '301234567'"),
                  QStringList{"Calle Nueva|2|30"});
         QCOMPARE(vence(1), QDate(2024, 3, 31));
         QCOMPARE(vence(2), QDate(2024, 3, 1));
-        QCOMPARE(contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Autorizado por SUPERVISOR%'"), 3);
+        // no key is asked and no audit row written for these three
+        QCOMPARE(contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Autorizado por%' OR ta_accion LIKE 'Modificó %'"), 0);
 
         guion().esperar_mensaje("Código del cliente ya existe 00000002 V 012345678 PEREZ");
-        QVERIFY(!cambiar_codigo_cliente("J", "301234567", "00000002", "Clientes", nullptr));
-        QVERIFY(cambiar_codigo_cliente("J", "301234567", "C-1", "Clientes", nullptr));
+        QVERIFY(!cambiar_codigo_cliente("J", "301234567", "00000002"));
+        QVERIFY(cambiar_codigo_cliente("J", "301234567", "C-1"));
         QCOMPARE(filas("SELECT codcli FROM clientes ORDER BY codcli"), (QStringList{"00000002", "C-1"}));
     }
 
-    // A supplier's identity: refused when another supplier has it; otherwise the supplier and its
-    // own purchase documents change, another supplier's documents do not.
+    // A supplier's identity: the supplier and its own purchase documents change, another supplier's
+    // documents do not; another supplier may already hold the same identity.
     void identidad_proveedor()
     {
         Conexion& c = conexion();
@@ -139,14 +136,18 @@ private slots:
                    "('P2', 'J', '402', 'DOS')");
         c.ejecutar("INSERT INTO enccompra (tipo_doc, numero, codprov, tipo, codcli) VALUES ('FC', '1', 'P1', 'J', '401'), "
                    "('FC', '2', 'P2', 'J', '401')");
-        guion().responder_pregunta(Respuesta::Si).responder_clave("1234").esperar_mensaje(
-            "El RIF/Cédula J 402 ya pertenece al proveedor P2 DOS");
-        QVERIFY(!cambiar_identidad_proveedor("P1", "J", "401", "J402", "UNO", "Proveedores", nullptr));
-        guion().responder_pregunta(Respuesta::Si).responder_clave("1234").esperar_mensaje("Proceso Completado con Éxito!!");
-        QVERIFY(cambiar_identidad_proveedor("P1", "J", "401", "G 500", "UNO", "Proveedores", nullptr));
+        guion().responder_pregunta(Respuesta::No);
+        QVERIFY(!cambiar_identidad_proveedor("P1", "J", "401", "G 500"));
+        QCOMPARE(filas("SELECT codprov, tipo, codigo FROM proveedor ORDER BY codprov"), (QStringList{"P1|J|401", "P2|J|402"}));
+        guion().responder_pregunta(Respuesta::Si).esperar_mensaje("Proceso Completado con Éxito!!");
+        QVERIFY(cambiar_identidad_proveedor("P1", "J", "401", "G 500"));
         QCOMPARE(filas("SELECT codprov, tipo, codigo FROM proveedor ORDER BY codprov"), (QStringList{"P1|G|500", "P2|J|402"}));
+        // two suppliers may share an identity: no key holds it
+        guion().responder_pregunta(Respuesta::Si).esperar_mensaje("Proceso Completado con Éxito!!");
+        QVERIFY(cambiar_identidad_proveedor("P2", "J", "402", "G500"));
+        QCOMPARE(filas("SELECT codprov, tipo, codigo FROM proveedor ORDER BY codprov"), (QStringList{"P1|G|500", "P2|G|500"}));
         QCOMPARE(filas("SELECT codprov, tipo, codcli FROM enccompra ORDER BY codprov"), (QStringList{"P1|G|500", "P2|J|401"}));
-        QCOMPARE(contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = 'Modificó Cambio de RIF Proveedores 401 UNO'"), 1);
+        QCOMPARE(contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE '%Cambio de RIF%'"), 0);
     }
 
 private:

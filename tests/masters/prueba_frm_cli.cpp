@@ -3,6 +3,7 @@
 // stored identity typed as a new client, a correction by caption click, the taxpayer lookup, and a
 // supplier save that failed and is repeated.
 #include "core/contexto_menu.h"
+#include "core/permisos.h"
 #include "core/hoja/hoja.h"
 #include "core/hoja/hoja_vista.h"
 #include "core/sesion.h"
@@ -14,7 +15,9 @@
 #include "sales/frm_ventas.h"
 #include "sales/documento_venta.h"
 #include "sales/modelo_renglones_venta.h"
+#include "sales/registro_presupuestos.h"
 #include "sales/registro_ventas.h"
+#include "sales/frm_ppto_mm.h"
 #include "tests/core/filas_negocio.h"
 #include "tests/masters/apoyo_clientes.h"
 #include "tests/masters/servidor_rif.h"
@@ -27,6 +30,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTreeWidget>
 
 using namespace morvel;
@@ -147,7 +151,8 @@ private slots:
         QCOMPARE(filas("SELECT codcli, razonsocial, nombre FROM clientes"), QStringList{"00000007|ACME|Ana"});
     }
 
-    // A click on "Rif/Cédula:" of a shown client corrects its identity, and the form is cleared.
+    // A click on "Rif/Cédula:" of a shown client corrects its identity, and the form is cleared with
+    // "Guardar" the enabled button.
     void correccion_por_rotulo()
     {
         conexion().ejecutar("INSERT INTO clientes (tipo, codigo, razonsocial, nombre, juridico, fec_ncto, codcli) VALUES "
@@ -158,12 +163,181 @@ private slots:
         guion()
             .responder_entrada(QStringLiteral("J 302222222"), "Especifique el nuevo Rif/Cédula")
             .responder_pregunta(Respuesta::Si, "¿Confirma realizar el cambio")
-            .responder_clave("1234")
             .esperar_mensaje("Proceso Completado con Éxito!!");
         QTest::mouseClick(f.Label1[0], Qt::LeftButton);
         QCOMPARE(filas("SELECT tipo, codigo FROM clientes"), QStringList{"J|302222222"});
         QVERIFY(f.txtCodigo->text().isEmpty());
-        QVERIFY(!f.Frame1->isEnabled());
+        QVERIFY(f.Frame1->isEnabled());
+        QVERIFY(!f.boton("Incluir")->isEnabled());
+        QVERIFY(f.boton("Guardar")->isEnabled());
+    }
+
+    // The caption clicks of a shown client write at once with no supervisor key: the credit days
+    // (pending documents fall due again), the internal code, and refusals that write nothing.
+    void correcciones_sin_clave()
+    {
+        conexion().ejecutar("INSERT INTO clientes (tipo, codigo, razonsocial, nombre, juridico, fec_ncto, codcli, credito) VALUES "
+                            "('J', '301234567', 'ACME', 'Ana', 0, '2024-01-01', '00000007', 1), "
+                            "('V', '012345678', 'PEREZ', 'Luis', 0, '2024-01-01', '00000008', 1)");
+        conexion().ejecutar("INSERT INTO encventa (tipo_doc, numero, tipo, codcli, fecha_emision, fecha_vence, status) VALUES "
+                            "('FV', 1, 'J', '301234567', '2024-03-01', '2024-03-01', 'PENDIENTE')");
+        traspaso().busqueda_valor2 = "J";
+        traspaso().busqueda_codigo = "301234567";
+        FrmCli f;
+        struct Caso {
+            QLabel* rotulo;
+            QString entrada, pregunta, mensaje;
+            QString esperado;  // credito|codcli of the client afterwards
+        };
+        const Caso casos[] = {
+            {f.Label8, "0", {}, "Los días tienen que ser mayor que cero(0)", "1|00000007"},
+            {f.Label8, "abc", {}, {}, "1|00000007"},
+            {f.Label8, "30", "¿Confirma actualizar los días de créditos?", "Proceso realizado con Éxito!!!", "30|00000007"},
+            {f.Label14, "00000008", {}, "Código del cliente ya existe 00000008 V 012345678 PEREZ", "30|00000007"},
+            {f.Label14, "C-9", {}, {}, "30|C-9"},
+        };
+        for (const Caso& c : casos) {
+            guion().responder_entrada(c.entrada);
+            if (!c.pregunta.isEmpty())
+                guion().responder_pregunta(Respuesta::Si, c.pregunta);
+            if (!c.mensaje.isEmpty())
+                guion().esperar_mensaje(c.mensaje);
+            QTest::mouseClick(c.rotulo, Qt::LeftButton);
+            guion().verificar();
+            QCOMPARE(filas("SELECT credito, codcli FROM clientes WHERE codigo = '301234567'"), QStringList{c.esperado});
+        }
+        QCOMPARE(f.txtCredito->text(), QStringLiteral("30"));
+        QCOMPARE(f.txtCodCli->text(), QStringLiteral("C-9"));
+        QCOMPARE(filas("SELECT fecha_vence FROM encventa").value(0).left(10), QStringLiteral("2024-03-31"));
+        QCOMPARE(contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Autorizado%' OR ta_accion LIKE 'Modificó%'"), 0);
+    }
+
+    // "Eliminar" asks first and then checks that a client is shown; a client that a sales document
+    // names stays (the database refuses); a deleted client's fields stay on screen.
+    void eliminar_cliente_del_formulario()
+    {
+        conexion().ejecutar("INSERT INTO clientes (tipo, codigo, razonsocial, nombre, juridico, fec_ncto, codcli) VALUES "
+                            "('J', '301234567', 'ACME', 'Ana', 0, '2024-01-01', '00000007'), "
+                            "('J', '302222222', 'BETA', 'Eva', 0, '2024-01-01', '00000008')");
+        conexion().ejecutar("INSERT INTO encventa (tipo_doc, numero, tipo, codcli, fecha_emision, fecha_vence, status) VALUES "
+                            "('FV', 1, 'J', '302222222', '2024-03-01', '2024-03-01', 'PENDIENTE')");
+        {
+            FrmCli f;
+            guion()
+                .responder_pregunta(Respuesta::Si, "¿Confirma eliminar el siguiente registro?")
+                .esperar_mensaje("No Informacion que eliminar");
+            f.boton("Eliminar")->trigger();
+            guion().verificar();
+        }
+        traspaso().busqueda_valor2 = "J";
+        traspaso().busqueda_codigo = "302222222";
+        {
+            FrmCli f;
+            guion().responder_pregunta(Respuesta::Si, "¿Confirma eliminar el siguiente registro?").esperar_mensaje();
+            f.boton("Eliminar")->trigger();
+            guion().verificar();
+        }
+        traspaso().busqueda_codigo = "301234567";
+        FrmCli f;
+        guion().responder_pregunta(Respuesta::No, "¿Confirma eliminar el siguiente registro?");
+        f.boton("Eliminar")->trigger();
+        guion().responder_pregunta(Respuesta::Si, "¿Confirma eliminar el siguiente registro?");
+        f.boton("Eliminar")->trigger();
+        guion().verificar();
+        QCOMPARE(filas("SELECT codigo FROM clientes"), QStringList{"302222222"});
+        QCOMPARE(contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = 'Eliminó Clientes 301234567 '"), 1);
+        QCOMPARE(f.txtRazon->text(), QStringLiteral("ACME"));
+        QCOMPARE(f.txtCodigo->text(), QStringLiteral("301234567"));
+    }
+
+    // The "Cotización" tab: the client's quotes with their totals, filtered by status; a double-click
+    // on the first row of a quote block opens that quote in the real quote form with the client's
+    // data, one on another row of the block opens nothing.
+    void cotizaciones_del_cliente()
+    {
+        registrar_formularios_presupuestos();
+        conexion().ejecutar("INSERT INTO clientes (tipo, codigo, razonsocial, nombre, juridico, fec_ncto, codcli) VALUES "
+                            "('J', '301234567', 'ACME', 'Ana', 0, '2024-01-01', '00000007')");
+        conexion().ejecutar("INSERT INTO cotizacion (cot_id, cot_fec, cot_tipo, cot_codcli, cot_status, cot_nota) VALUES "
+                            "(41, '2024-05-01', 'J', '301234567', 'Pendiente', 'Primera'), "
+                            "(42, '2024-06-01', 'J', '301234567', 'Aprobado', 'Segunda'), "
+                            "(43, '2024-06-02', 'V', '012345678', 'Aprobado', 'Otro cliente')");
+        conexion().ejecutar("INSERT INTO ren_cotizacion (idrenglon, codart, descart, cantidad, precio, caracteristica, idcot, "
+                            "tipoiva, poriva, moneda) VALUES (1, 'A1', 'Uno', 2, 100, '', 41, 'A', 16, ''), "
+                            "(2, 'A2', 'Dos', 1, 50, '', 41, 'E', 0, '')");
+        traspaso().busqueda_valor2 = "J";
+        traspaso().busqueda_codigo = "301234567";
+        FrmCli f;
+        const Hoja& h = f.fpCotizar->hoja();
+        const auto bloques = [&h] {
+            QStringList r;
+            for (int fila = 6; fila <= h.filas(); fila += 6)
+                r << QStringLiteral("%1|%2|%3").arg(h.texto(3, fila), h.texto(3, fila + 2)).arg(h.numero(3, fila + 4));
+            return r;
+        };
+        f.cmdVerCot->click();
+        QCOMPARE(bloques(), (QStringList{"0000000042|Aprobado|0", "0000000041|Pendiente|282"}));
+        f.cmbCotStatus->setCurrentIndex(f.cmbCotStatus->findText("Aprobado"));
+        f.cmdVerCot->click();
+        QCOMPARE(bloques(), QStringList{"0000000042|Aprobado|0"});
+        f.cmbCotStatus->setCurrentIndex(0);
+        f.cmdVerCot->click();
+
+        QStringList abiertos;
+        guion().responder_modal(
+            [&](QDialog& d) {
+                auto& p = static_cast<FrmPptoMM&>(d);
+                abiertos << p.txtCodigo->text() + '|' + p.txtRazon->text() + '|' + p.txtppto->text();
+                return int(QDialog::Rejected);
+            },
+            "FrmPptoMM");
+        emit f.fpCotizar->doubleClicked(f.fpCotizar->model()->index(12, 0));  // "Fecha" of the second quote
+        emit f.fpCotizar->doubleClicked(f.fpCotizar->model()->index(11, 0));  // its "Cotización" row
+        guion().verificar();
+        QCOMPARE(abiertos, QStringList{"301234567|ACME|0000000041"});
+    }
+
+    // The change-log tab: the client's rows oldest first, the supplier's newest first, each with the
+    // time of the change; the grid is read-only.
+    void registro_de_cambios()
+    {
+        conexion().ejecutar("INSERT INTO clientes (tipo, codigo, razonsocial, nombre, juridico, fec_ncto, codcli) VALUES "
+                            "('J', '301234567', 'ACME', 'Ana', 0, '2024-01-01', '00000007')");
+        conexion().ejecutar("INSERT INTO log_clientes (tipo, codigo, razonsocial, codcli, fec_ncto, usuario, modificado) VALUES "
+                            "('J', '301234567', 'SEGUNDA', '00000007', '2024-01-01', 'ANA', '2024-05-02 14:05:09'), "
+                            "('J', '301234567', 'PRIMERA', '00000007', '2024-01-01', 'ANA', '2024-05-01 08:00:00'), "
+                            "('J', '309999999', 'OTRO', '00000009', '2024-01-01', 'ANA', '2024-05-01 09:00:00')");
+        conexion().ejecutar("INSERT INTO proveedor (codprov, tipo, codigo, nombre) VALUES ('P1', 'J', '401', 'UNO')");
+        conexion().ejecutar("INSERT INTO log_proveedor (codprov, tipo, codigo, nombre, usuario, modificado) VALUES "
+                            "('P1', 'J', '401', 'ANTES', 'ANA', '2024-05-01 08:00:00'), "
+                            "('P1', 'J', '401', 'DESPUES', 'ANA', '2024-05-02 14:05:09')");
+        const auto columna = [](QTableWidget* g, const QString& nombre) {
+            QStringList r;
+            for (int c = 0; c < g->columnCount(); ++c)
+                if (g->horizontalHeaderItem(c)->text().compare(nombre, Qt::CaseInsensitive) == 0)
+                    for (int f = 0; f < g->rowCount(); ++f)
+                        r << g->item(f, c)->text();
+            return r;
+        };
+        traspaso().busqueda_valor2 = "J";
+        traspaso().busqueda_codigo = "301234567";
+        {
+            FrmCli f;
+            QCOMPARE(columna(f.Datalog, "razonsocial"), (QStringList{"PRIMERA", "SEGUNDA"}));
+            QCOMPARE(columna(f.Datalog, "hora"), (QStringList{"08:00:00", "14:05:09"}));
+            QCOMPARE(f.Datalog->editTriggers(), QAbstractItemView::NoEditTriggers);
+            // back from another form, the rights asked for are those of "Clientes" again
+            menu_codigo_actual() = QStringLiteral("04.001");
+            QEvent activada(QEvent::WindowActivate);
+            QCoreApplication::sendEvent(&f, &activada);
+            QCOMPARE(menu_codigo_actual(), QStringLiteral("04.003"));
+        }
+        traspaso().busqueda_valor2.clear();
+        traspaso().busqueda_codigo.clear();
+        traspaso().documento_proveedor = "P1";
+        FrmPro p;
+        QCOMPARE(columna(p.Datalog, "nombre"), (QStringList{"DESPUES", "ANTES"}));
+        QCOMPARE(columna(p.Datalog, "hora"), (QStringList{"14:05:09", "08:00:00"}));
     }
 
     // The lookup fills an empty legal name and the contact, the condition and the observation.
