@@ -218,7 +218,7 @@ QString articulos_fuera_de_multiplo(const std::vector<RenglonVenta>& renglones)
             continue;
         if (std::fmod(cantidad, multiplo) != 0)
             texto += r.codigo + QStringLiteral(" ") + r.descripcion + QStringLiteral(" la cantidad (") +
-                     QString::number(r.cantidad) + QStringLiteral(") no es multiplo de (") + QString::number(r.multiplo) +
+                     numero_editable(r.cantidad) + QStringLiteral(") no es multiplo de (") + numero_editable(r.multiplo) +
                      QStringLiteral(")\n");
     }
     return texto;

@@ -115,8 +115,9 @@ double existencia_renglon(const RenglonVenta& r)
     return redondear(existencia_articulo_a_fecha(r.codigo, ahora().date(), alm, ubicacion, r.lote.trimmed()), 2);
 }
 
-void paso_columna_renglon(int columna, RenglonVenta& r, const ContextoLinea& c, bool cantidad_bloqueada)
+bool paso_columna_renglon(int columna, RenglonVenta& r, const ContextoLinea& c, bool cantidad_bloqueada)
 {
+    bool excedida = false;
     switch (columna) {
     case col_venta::Almacen: {
         const int alm = a_entero(r.almacen);
@@ -125,14 +126,15 @@ void paso_columna_renglon(int columna, RenglonVenta& r, const ContextoLinea& c, 
     }
     case col_venta::Cantidad: {
         if (cantidad_bloqueada)
-            return;
+            return false;
         const int alm = a_entero(r.almacen);
         if (c.valida_inventario && alm > 0 && !r.sin_codigo() && articulo_no_es_servicio(r.codigo)) {
             const double existencia = existencia_renglon(r);
             if (existencia < r.cantidad) {
-                mostrar_advertencia(QStringLiteral("la cantidad seleccionada (") + QString::number(r.cantidad) +
+                excedida = true;
+                mostrar_advertencia(QStringLiteral("la cantidad seleccionada (") + numero_editable(r.cantidad) +
                                     QStringLiteral(")\n excede la que hay en el almacén existencia (") +
-                                    QString::number(existencia) + QStringLiteral(")"));
+                                    numero_editable(existencia) + QStringLiteral(")"));
                 r.cantidad = cantidad_permitida(r.cantidad, existencia, c.permite_negativo);
             }
         }
@@ -164,6 +166,7 @@ void paso_columna_renglon(int columna, RenglonVenta& r, const ContextoLinea& c, 
         break;
     }
     recalcular_renglon(r, c);
+    return excedida;
 }
 
 }  // namespace morvel

@@ -57,7 +57,8 @@ void recalcular_renglon(RenglonVenta& r, const ContextoLinea& c);
 // line (id 0) is re-priced for its quantity; the discount is held to the client's ceiling with
 // its warning; a total typed without exact prices sets the price back. Then the line's formulas.
 // `cantidad_bloqueada`: the document is already in stock (the quantity step does nothing).
-void paso_columna_renglon(int columna, RenglonVenta& r, const ContextoLinea& c, bool cantidad_bloqueada = false);
+// True when the quantity exceeded the stock of its warehouse (the warning was shown).
+bool paso_columna_renglon(int columna, RenglonVenta& r, const ContextoLinea& c, bool cantidad_bloqueada = false);
 
 // The stock of the line's article in its warehouse at the line's sale location and lot, now;
 // rounded to 2 decimals. Used by the quantity step.

@@ -545,6 +545,19 @@ void FrmVentas::construir()
     GridVentas->setItemDelegate(delegado);
     GridVentas->setEditTriggers(QAbstractItemView::AllEditTriggers);
     GridVentas->installEventFilter(this);
+    // A row is as high as its description needs (long descriptions wrap), never lower than one line.
+    GridVentas->setWordWrap(true);
+    auto ajustar_altos = [this](int desde, int hasta) {
+        const int minimo = GridVentas->verticalHeader()->defaultSectionSize();
+        for (int f = desde; f <= hasta && f < modelo_->rowCount(); ++f) {
+            GridVentas->resizeRowToContents(f);
+            if (GridVentas->rowHeight(f) < minimo)
+                GridVentas->setRowHeight(f, minimo);
+        }
+    };
+    connect(modelo_, &QAbstractItemModel::dataChanged, this,
+            [ajustar_altos](const QModelIndex& a, const QModelIndex& b) { ajustar_altos(a.row(), b.row()); });
+    connect(modelo_, &QAbstractItemModel::modelReset, this, [this, ajustar_altos] { ajustar_altos(0, modelo_->rowCount() - 1); });
     // The lines take the free height of the window, never fewer than eight.
     preparar_grilla_renglones(GridVentas);
     vd->addWidget(GridVentas);
@@ -676,6 +689,9 @@ void FrmVentas::construir()
     txtcodcli->installEventFilter(this);
     txtPac->installEventFilter(this);
     txtMedId->installEventFilter(this);
+    txtDir->installEventFilter(this);
+    txtDescuento->installEventFilter(this);
+    txtComentarios->installEventFilter(this);
     connect(txtPac, &QLineEdit::editingFinished, this, [this] { buscar_paciente(); });
     connect(cmdLogistica, &QPushButton::clicked, this, [this] {
         if (!es_numerico(txtNrofact->text())) {
@@ -1226,8 +1242,11 @@ bool FrmVentas::productos_adicionales(const QString& codigo)
             r.tipo_iva2 = r.tipo_iva;
             r.porc_iva = c.tasa(r.tipo_iva);
             r.cuenta_venta = rs.texto(QStringLiteral("cc_venta"));
-            if (!c.centro_costo_en_ventas)
+            if (!c.centro_costo_en_ventas) {
                 r.unidad = rs.campo(QStringLiteral("cod_uni"));
+                if (!r.unidad.isNull() && a_entero(r.unidad) != 0)
+                    r.unidad_desc = buscar_descripcion_por_id(a_entero(r.unidad), QStringLiteral("unidad"));
+            }
             r.presentacion = rs.campo(QStringLiteral("cod_pre"));
             r.multiplo = rs.doble(QStringLiteral("multiplo"));
             r.ubicacion = traspaso().ubicacion_actual;
@@ -1264,8 +1283,11 @@ void FrmVentas::GridVentas_Coltotal(int columna, int fila)
     Barra->clearMessage();
     try {
         RenglonVenta& r = modelo_->renglon(fila);
-        paso_columna_renglon(columna, r, contexto_linea(), modelo_->cantidades_bloqueadas());
+        const bool excedida = paso_columna_renglon(columna, r, contexto_linea(), modelo_->cantidades_bloqueadas());
         modelo_->renglon_cambiado(fila);
+        // a quantity above the stock leaves the cursor on the line's amount
+        if (excedida)
+            ir_a_celda(fila, col_venta::Subtotal - 1);
         recalcular_totales_venta();
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
@@ -2127,6 +2149,8 @@ void FrmVentas::llenar_encabezado(const EncabezadoVenta& e)
     if (e.fecha_iva.isValid())
         DTPFechaIVA->setDate(e.fecha_iva);
     chkPago->setChecked(e.contado);
+    // the contract of a service company: its type and number
+    txtCtto->setText(e.tipo_ctto.isEmpty() && e.nro_ctto.isEmpty() ? QString() : e.tipo_ctto + QLatin1Char(' ') + e.nro_ctto);
     txtInformacion->setText(e.observacion);
     try {
         // A funeral service of the document: the deceased in place of the client's observation.
@@ -2300,8 +2324,8 @@ void FrmVentas::keyPressEvent(QKeyEvent* e)
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        // Enter in the header moves on to the next field
-        if (QWidget* w = focusWidget(); w && Frame1->isAncestorOf(w)) {
+        // Enter in the header and in the withholdings moves on to the next field
+        if (QWidget* w = focusWidget(); w && (Frame1->isAncestorOf(w) || fRetencion->isAncestorOf(w))) {
             focusNextChild();
             return;
         }
@@ -2327,6 +2351,21 @@ bool FrmVentas::eventFilter(QObject* objeto, QEvent* evento)
                 return true;
             }
         }
+        return QDialog::eventFilter(objeto, evento);
+    }
+    // Leaving the address by the keyboard goes on to the comments.
+    if (objeto == txtDir && evento->type() == QEvent::FocusOut) {
+        const Qt::FocusReason r = static_cast<QFocusEvent*>(evento)->reason();
+        if (r == Qt::TabFocusReason || r == Qt::BacktabFocusReason)
+            QTimer::singleShot(0, txtComentarios, [this] { txtComentarios->setFocus(); });
+        return QDialog::eventFilter(objeto, evento);
+    }
+    if (objeto == txtDescuento && evento->type() == QEvent::FocusIn && txtDescuento->text().isEmpty()) {
+        txtDescuento->setText(QStringLiteral(",00"));
+        return QDialog::eventFilter(objeto, evento);
+    }
+    if (objeto == txtComentarios && evento->type() == QEvent::KeyRelease) {
+        autocompletar_combo(txtComentarios, static_cast<QKeyEvent*>(evento)->key());
         return QDialog::eventFilter(objeto, evento);
     }
     if ((objeto == txtPac || objeto == txtMedId) && evento->type() == QEvent::KeyPress) {

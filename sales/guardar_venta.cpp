@@ -777,6 +777,14 @@ bool parar_informacion(const QString& mensaje)
     return false;
 }
 
+// A refusal that names a box of the form: the message, then the cursor in that box.
+bool parar_en(const QString& mensaje, const QObject* formulario, const QString& campo)
+{
+    mostrar_advertencia(mensaje);
+    enfocar_campo(formulario, campo);
+    return false;
+}
+
 QString monto(double v) { return formatear_numero(v, empresa().formato_numero); }
 
 // Supervisor key of a guarded check; the audit row at once. False when refused.
@@ -932,10 +940,10 @@ bool validar_documento_venta(DocumentoVenta& doc, ContextoValidacionVenta& c, co
         return parar(QStringLiteral("La fecha de vencimiento no puede ser menor a la fecha de emisión"));
     // 17. type
     if (tipo.isEmpty() || e.tipo_doca.trimmed().isEmpty())
-        return parar(QStringLiteral("Debe especificar tipo de documento"));
+        return parar_en(QStringLiteral("Debe especificar tipo de documento"), c.formulario, QStringLiteral("cmbtipodoc"));
     // 18. number
     if (c.numero_texto.trimmed().isEmpty())
-        return parar(QStringLiteral("Debe Especificar el número del documento"));
+        return parar_en(QStringLiteral("Debe Especificar el número del documento"), c.formulario, QStringLiteral("txtNrofact"));
     // 19. posted documents
     if (!op.nuevo) {
         QString numero = c.numero_texto;
@@ -956,9 +964,10 @@ bool validar_documento_venta(DocumentoVenta& doc, ContextoValidacionVenta& c, co
         e.numero = c.numero_texto.trimmed().toInt();
         e.numcontrol = int(std::lround(a_numero(c.nro_control_texto)));
         if (c.numero_aplica_texto.trimmed().isEmpty())
-            return parar(QStringLiteral("Debe Especificar el número del documento aplica"));
+            return parar_en(QStringLiteral("Debe Especificar el número del documento aplica"), c.formulario,
+                            QStringLiteral("txtNroFactA"));
         if (c.nro_control_texto.trimmed().isEmpty())
-            return parar(QStringLiteral("Debe Especificar el número de control"));
+            return parar_en(QStringLiteral("Debe Especificar el número de control"), c.formulario, QStringLiteral("txtnrocontrol"));
         e.numeroa = c.numero_aplica_texto.trimmed().toInt();
     } else {
         if (fiscal && existe_venta_posterior(e.fecha_emision, tipo))

@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialog>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -378,6 +379,58 @@ private slots:
         traspaso().documento_total = 5;
         f.cmdAE->click();
         QCOMPARE(traspaso().documento_total, 0.0);
+    }
+
+    // The edges of the form. A stored contract shows on loading; a box the save requires and
+    // finds empty takes the cursor; an empty discount amount shows ",00" on entry; a quantity
+    // above the stock names both numbers in the regional form, is cut to the stock and leaves
+    // the cursor on the line's amount; Enter in a withholding list moves on.
+    void bordes_del_formulario()
+    {
+        {
+            FrmVentas f;
+            QTest::keyClick(&f, Qt::Key_F8);
+            f.txtTipo->setText("J");
+            f.txtcodcli->setText("301234567");
+            f.buscar_cliente();
+            ModeloRenglonesVenta* m = f.modelo();
+            QVERIFY(m->setData(m->index(0, col_venta::Codigo - 1), "A1"));
+            guion().responder_pregunta(Respuesta::Si, "¿Confirma guardar el Documento?");
+            QTest::keyClick(&f, Qt::Key_F2);
+        }
+        conexion().ejecutar("UPDATE encventa SET tipo_ctto = 'CT', nro_ctto = '77'");
+        traspaso().documento_tipo = "FV";
+        traspaso().documento_numero = "1";
+        {
+            FrmVentas f;
+            f.show();
+            QCOMPARE(f.txtCtto->text(), QStringLiteral("CT 77"));
+            f.txtnrocontrol->clear();
+            guion().responder_pregunta(Respuesta::Si, "¿Confirma guardar el Documento?");
+            guion().esperar_mensaje("Debe Especificar el número de control");
+            QTest::keyClick(&f, Qt::Key_F2);
+            QCOMPARE(f.focusWidget(), static_cast<QWidget*>(f.txtnrocontrol));
+            QCOMPARE(contar_ventas("SELECT COUNT(*) FROM encventa WHERE numcontrol = 1"), 1);
+        }
+        traspaso().documento_tipo.clear();
+        traspaso().documento_numero.clear();
+        conexion().ejecutar("UPDATE empresa SET val_inv = -1, negativo = 0");
+        FrmVentas f;
+        f.show();
+        QTest::keyClick(&f, Qt::Key_F8);
+        f.txtDescuento->clear();
+        QFocusEvent entra(QEvent::FocusIn);
+        QApplication::sendEvent(f.txtDescuento, &entra);
+        QCOMPARE(f.txtDescuento->text(), QStringLiteral(",00"));
+        ModeloRenglonesVenta* m = f.modelo();
+        QVERIFY(m->setData(m->index(0, col_venta::Codigo - 1), "A1"));
+        guion().esperar_mensaje("la cantidad seleccionada (12,5)\n excede la que hay en el almacén existencia (10)");
+        QVERIFY(m->setData(m->index(0, col_venta::Cantidad - 1), "12,5"));
+        QCOMPARE(m->renglon(0).cantidad, 10.0);
+        QCOMPARE(f.GridVentas->currentIndex(), m->index(0, col_venta::Subtotal - 1));
+        f.cmbIVA->setFocus();
+        QTest::keyClick(f.cmbIVA, Qt::Key_Return);
+        QVERIFY(f.focusWidget() != f.cmbIVA);
     }
 
     // "Total General + IGTF": refused without a total; otherwise the dialog gets the document
