@@ -5,6 +5,7 @@
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "inventory/frm_mov_inv.h"
+#include "inventory/frm_almacen.h"
 #include "inventory/frm_ne.h"
 #include "inventory/frm_trans_inv.h"
 #include "inventory/modelos_renglones.h"
@@ -15,7 +16,9 @@
 #include "tests/support/morvel_test.h"
 #include "tests/support/vistas_prueba.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QRadioButton>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -251,6 +254,65 @@ private slots:
         QVERIFY(!f->cmbMov->isEnabled());
         delete f;
     }
+    // The browser hands the movement form its direction, warehouse and movement: "(Nuevo)"
+    // without a warehouse is refused; with one it opens a new exit locked to that warehouse; a
+    // listed exit (an annulled one drawn in red) opens under its number with its lines.
+    void navegador_abre_el_movimiento() {
+        EmpresaPrueba e(Esquema::Completa);
+        sesion().usuario_tipo_codigo = QStringLiteral("V;000000000");
+        const int alm = almacen(QStringLiteral("Principal"));
+        articulo(QStringLiteral("A1"));
+        movimiento(alm, 1, QDate(2025, 3, 1), QStringLiteral("A1"), 10, 2, true);
+        const int salida = movimiento(alm, -1, QDate(2025, 3, 31), QStringLiteral("A1"), 3, 2, false);
+        const int anulada = movimiento(alm, -1, QDate(2025, 3, 31), QStringLiteral("A1"), 1, 2, false);
+        e.conexion().ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_status = 'ANULADO' WHERE mi_id = ?"), {anulada});
+        auto abierto = [] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* f = qobject_cast<FrmMovInv*>(w); f && f->isVisible()) return f;
+            return static_cast<FrmMovInv*>(nullptr);
+        };
+
+        auto* b = new FrmAlmacen;
+        b->show();
+        b->OtpSal->click();
+        QCOMPARE(traspaso().movimiento_signo, -1);
+        QCOMPARE(b->Lista->topLevelItemCount(), 3);
+        QCOMPARE(b->Lista->topLevelItem(0)->text(0), QStringLiteral("(Nuevo)"));
+        QTreeWidgetItem* fila_anulada = b->Lista->findItems(QString::number(anulada), Qt::MatchExactly, 0).value(0);
+        QVERIFY(fila_anulada);
+        QCOMPARE(fila_anulada->foreground(0).color(), QColor(255, 0, 0));
+
+        guion().esperar_mensaje(QStringLiteral("Debe seleccionar un almacén para poder continuar"));
+        b->abrir_fila(0);
+        guion().verificar();
+        QVERIFY(!abierto());
+
+        b->cmbAlmacen->setCurrentIndex(b->cmbAlmacen->findData(alm));
+        b->abrir_fila(0);
+        FrmMovInv* f = abierto();
+        QVERIFY(f);
+        QCOMPARE(f->txtMov->text(), QStringLiteral("0"));
+        QCOMPARE(f->cmbMov->currentText(), QStringLiteral("Salida"));
+        QVERIFY(!f->cmbMov->isEnabled());
+        QCOMPARE(f->cmbAlmacen->currentText(), QStringLiteral("Principal"));
+        QVERIFY(!f->cmbAlmacen->isEnabled());
+        QVERIFY(f->cmdAdd->isEnabled());
+        delete f;
+
+        QTreeWidgetItem* fila = b->Lista->findItems(QString::number(salida), Qt::MatchExactly, 0).value(0);
+        QVERIFY(fila);
+        b->abrir_fila(b->Lista->indexOfTopLevelItem(fila));
+        f = abierto();
+        QVERIFY(f);
+        QCOMPARE(f->txtMov->text(), QString::number(salida));
+        QVERIFY(f->cmdConfirmar->isEnabled());
+        QVERIFY(!f->cmdAdd->isEnabled());
+        QCOMPARE(f->modelo().rowCount(), 1);
+        QCOMPARE(f->modelo().linea(0).cantidad, 3.0);
+        delete f;
+        delete b;
+    }
+
     // The line grid's keys as the clerk presses them: leaving a quantity above the stock on an
     // exit caps it (an entry keeps it), Down in the lot column of the last coded line opens one
     // line, Up drops an empty last line, Delete on a single line does nothing.
