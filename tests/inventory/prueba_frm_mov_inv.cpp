@@ -5,7 +5,9 @@
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "inventory/frm_mov_inv.h"
+#include "inventory/frm_almacen.h"
 #include "inventory/frm_ne.h"
+#include "inventory/frm_trans_inv.h"
 #include "inventory/modelos_renglones.h"
 #include "inventory/registro.h"
 #include "masters/frm_bus_asi.h"
@@ -14,7 +16,9 @@
 #include "tests/support/morvel_test.h"
 #include "tests/support/vistas_prueba.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QRadioButton>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -248,6 +252,178 @@ private slots:
         f->agregar();
         QCOMPARE(f->cmbMov->currentText(), QStringLiteral("Entrada"));
         QVERIFY(!f->cmbMov->isEnabled());
+        delete f;
+    }
+    // The browser hands the movement form its direction, warehouse and movement: "(Nuevo)"
+    // without a warehouse is refused; with one it opens a new exit locked to that warehouse; a
+    // listed exit (an annulled one drawn in red) opens under its number with its lines.
+    void navegador_abre_el_movimiento() {
+        EmpresaPrueba e(Esquema::Completa);
+        sesion().usuario_tipo_codigo = QStringLiteral("V;000000000");
+        const int alm = almacen(QStringLiteral("Principal"));
+        articulo(QStringLiteral("A1"));
+        movimiento(alm, 1, QDate(2025, 3, 1), QStringLiteral("A1"), 10, 2, true);
+        const int salida = movimiento(alm, -1, QDate(2025, 3, 31), QStringLiteral("A1"), 3, 2, false);
+        const int anulada = movimiento(alm, -1, QDate(2025, 3, 31), QStringLiteral("A1"), 1, 2, false);
+        e.conexion().ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_status = 'ANULADO' WHERE mi_id = ?"), {anulada});
+        auto abierto = [] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* f = qobject_cast<FrmMovInv*>(w); f && f->isVisible()) return f;
+            return static_cast<FrmMovInv*>(nullptr);
+        };
+
+        auto* b = new FrmAlmacen;
+        b->show();
+        b->OtpSal->click();
+        QCOMPARE(traspaso().movimiento_signo, -1);
+        QCOMPARE(b->Lista->topLevelItemCount(), 3);
+        QCOMPARE(b->Lista->topLevelItem(0)->text(0), QStringLiteral("(Nuevo)"));
+        QTreeWidgetItem* fila_anulada = b->Lista->findItems(QString::number(anulada), Qt::MatchExactly, 0).value(0);
+        QVERIFY(fila_anulada);
+        QCOMPARE(fila_anulada->foreground(0).color(), QColor(255, 0, 0));
+
+        guion().esperar_mensaje(QStringLiteral("Debe seleccionar un almacén para poder continuar"));
+        b->abrir_fila(0);
+        guion().verificar();
+        QVERIFY(!abierto());
+
+        b->cmbAlmacen->setCurrentIndex(b->cmbAlmacen->findData(alm));
+        b->abrir_fila(0);
+        FrmMovInv* f = abierto();
+        QVERIFY(f);
+        QCOMPARE(f->txtMov->text(), QStringLiteral("0"));
+        QCOMPARE(f->cmbMov->currentText(), QStringLiteral("Salida"));
+        QVERIFY(!f->cmbMov->isEnabled());
+        QCOMPARE(f->cmbAlmacen->currentText(), QStringLiteral("Principal"));
+        QVERIFY(!f->cmbAlmacen->isEnabled());
+        QVERIFY(f->cmdAdd->isEnabled());
+        delete f;
+
+        QTreeWidgetItem* fila = b->Lista->findItems(QString::number(salida), Qt::MatchExactly, 0).value(0);
+        QVERIFY(fila);
+        b->abrir_fila(b->Lista->indexOfTopLevelItem(fila));
+        f = abierto();
+        QVERIFY(f);
+        QCOMPARE(f->txtMov->text(), QString::number(salida));
+        QVERIFY(f->cmdConfirmar->isEnabled());
+        QVERIFY(!f->cmdAdd->isEnabled());
+        QCOMPARE(f->modelo().rowCount(), 1);
+        QCOMPARE(f->modelo().linea(0).cantidad, 3.0);
+        delete f;
+        delete b;
+    }
+
+    // The line grid's keys as the clerk presses them: leaving a quantity above the stock on an
+    // exit caps it (an entry keeps it), Down in the lot column of the last coded line opens one
+    // line, Up drops an empty last line, Delete on a single line does nothing.
+    void teclas_del_grid_de_movimiento_data() {
+        QTest::addColumn<int>("signo");
+        QTest::addColumn<double>("cantidad_tras_salir");
+        QTest::addColumn<bool>("aviso");
+        QTest::newRow("salida") << -1 << 10.0 << true;
+        QTest::newRow("entrada") << 1 << 12.0 << false;
+    }
+    void teclas_del_grid_de_movimiento() {
+        QFETCH(int, signo);
+        QFETCH(double, cantidad_tras_salir);
+        QFETCH(bool, aviso);
+        EmpresaPrueba e(Esquema::Completa);
+        sesion().usuario_tipo_codigo = QStringLiteral("V;000000000");
+        const int alm = almacen(QStringLiteral("Principal"));
+        articulo(QStringLiteral("A1"));
+        movimiento(alm, 1, QDate(2025, 3, 1), QStringLiteral("A1"), 10, 2, true);
+        Traspaso& t = traspaso();
+        t.movimiento_signo = signo;
+        t.movimiento_inventario_id = 0;
+        t.almacen_actual = alm;
+        auto* f = new FrmMovInv;
+        f->show();
+        f->agregar();
+        ModeloGridInventario& m = f->modelo();
+        QTableView* g = f->GridInventario;
+        g->setFocus();
+
+        // Delete on the only line: no question, nothing removed.
+        g->setCurrentIndex(m.index(0, columna_mov::Codigo));
+        QTest::keyClick(g, Qt::Key_Delete);
+        QCOMPARE(m.rowCount(), 1);
+
+        m.setData(m.index(0, columna_mov::Codigo), QStringLiteral("A1"));
+        g->setCurrentIndex(m.index(0, columna_mov::Codigo));
+        QTest::keyClick(g, Qt::Key_Return);
+        QCOMPARE(m.linea(0).existencia, 10.0);
+        QCOMPARE(m.linea(0).cantidad, 1.0);
+        m.setData(m.index(0, columna_mov::Cantidad), QStringLiteral("12"));
+        g->setCurrentIndex(m.index(0, columna_mov::Cantidad));
+        if (aviso) guion().esperar_mensaje(QStringLiteral("La cantidad no puede ser mayor a la existencia"));
+        QTest::keyClick(g, Qt::Key_Right);
+        guion().verificar();
+        QCOMPARE(m.linea(0).cantidad, cantidad_tras_salir);
+        if (aviso) QCOMPARE(g->currentIndex().column(), int(columna_mov::Existencia));
+
+        // Down in the lot column of a coded last line opens exactly one line; of the new empty
+        // line, none. Up on that empty last line removes it.
+        g->setCurrentIndex(m.index(0, columna_mov::Lote));
+        QTest::keyClick(g, Qt::Key_Down);
+        QCOMPARE(m.rowCount(), 2);
+        g->setCurrentIndex(m.index(1, columna_mov::Lote));
+        QTest::keyClick(g, Qt::Key_Down);
+        QCOMPARE(m.rowCount(), 2);
+        g->setCurrentIndex(m.index(1, columna_mov::Codigo));
+        QTest::keyClick(g, Qt::Key_Up);
+        QCOMPARE(m.rowCount(), 1);
+        QCOMPARE(m.linea(0).codigo, QStringLiteral("A1"));
+        delete f;
+    }
+
+    // The transfer grid: with the company's stock check on, a quantity above the exit
+    // warehouse's stock is capped with "Verifique los almacenes.."; off, it stays. Down opens a
+    // line only from the total column; Delete asks and removes the line.
+    void teclas_del_grid_de_transferencia_data() {
+        QTest::addColumn<bool>("valida");
+        QTest::addColumn<double>("cantidad_tras_salir");
+        QTest::newRow("con validación") << true << 4.0;
+        QTest::newRow("sin validación") << false << 10.0;
+    }
+    void teclas_del_grid_de_transferencia() {
+        QFETCH(bool, valida);
+        QFETCH(double, cantidad_tras_salir);
+        EmpresaPrueba e(Esquema::Completa);
+        sesion().usuario_tipo_codigo = QStringLiteral("V;000000000");
+        e.conexion().ejecutar(valida ? QStringLiteral("UPDATE empresa SET val_inv = -1") : QStringLiteral("UPDATE empresa SET val_inv = 0"));
+        const int sal = almacen(QStringLiteral("Principal"));
+        almacen(QStringLiteral("Tienda"));
+        articulo(QStringLiteral("A1"));
+        movimiento(sal, 1, QDate(2025, 3, 1), QStringLiteral("A1"), 4, 2, true);
+        auto* f = new FrmTransInv;
+        f->show();
+        f->cmbAlmSal->setCurrentIndex(f->cmbAlmSal->findData(sal));
+        ModeloGridTransferencia& m = f->modelo();
+        QTableView* g = f->GridInventario;
+        g->setFocus();
+        m.setData(m.index(0, columna_trans::Codigo), QStringLiteral("A1"));
+        g->setCurrentIndex(m.index(0, columna_trans::Codigo));
+        QTest::keyClick(g, Qt::Key_Return);
+        QCOMPARE(m.linea(0).existencia, 4.0);
+        m.setData(m.index(0, columna_trans::Cantidad), QStringLiteral("10"));
+        g->setCurrentIndex(m.index(0, columna_trans::Cantidad));
+        if (valida) guion().esperar_mensaje(QStringLiteral("Verifique los almacenes.."));
+        QTest::keyClick(g, Qt::Key_Right);
+        guion().verificar();
+        QCOMPARE(m.linea(0).cantidad, cantidad_tras_salir);
+
+        g->setCurrentIndex(m.index(0, columna_trans::Costo));
+        QTest::keyClick(g, Qt::Key_Down);
+        QCOMPARE(m.rowCount(), 1);
+        g->setCurrentIndex(m.index(0, columna_trans::Total));
+        QTest::keyClick(g, Qt::Key_Down);
+        QCOMPARE(m.rowCount(), 2);
+        g->setCurrentIndex(m.index(0, columna_trans::Codigo));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma eliminar el registro ?"));
+        QTest::keyClick(g, Qt::Key_Delete);
+        guion().verificar();
+        QCOMPARE(m.rowCount(), 1);
+        QVERIFY(m.linea(0).codigo.isEmpty());
         delete f;
     }
 };
