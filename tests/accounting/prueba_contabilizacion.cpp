@@ -317,9 +317,12 @@ private slots:
         k.biva_adi = 20;
         k.porc_ret_iva = 75;
         k.fecha_iva = k.fecha;
-        compra(k);
-        renglon_compra(k.numero, "A1", 1, 100, 0);
-        renglon_compra(k.numero, "A2", 1, 20, 0);
+        const auto registrar = [&] {
+            compra(k);
+            renglon_compra(k.numero, "A1", 1, 100, 0);
+            renglon_compra(k.numero, "A2", 1, 20, 0);
+        };
+        registrar();
         const ResultadoContabilizacion r = contabilizar(QStringLiteral("Compras"), 3);
         QVERIFY2(r.ok(), r.ok() ? "" : qPrintable(r.fallos[0].mensaje));
         comparar_lineas(r.numeros.value(0), {QStringLiteral("2101 0.00/125.55"), QStringLiteral("2104 0.00/16.65"),
@@ -328,9 +331,7 @@ private slots:
 
         init();
         k.fecha_iva = QDate(2024, 4, 2);
-        compra(k);
-        renglon_compra(k.numero, "A1", 1, 100, 0);
-        renglon_compra(k.numero, "A2", 1, 20, 0);
+        registrar();
         const ResultadoContabilizacion m = contabilizar(QStringLiteral("Compras"), 3);
         QVERIFY2(m.ok(), m.ok() ? "" : qPrintable(m.fallos[0].mensaje));
         comparar_lineas(m.numeros.value(0), {QStringLiteral("2101 0.00/142.20"), QStringLiteral("5201 100.00/0.00"),
