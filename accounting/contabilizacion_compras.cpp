@@ -53,9 +53,15 @@ const ClaseRetencionCompra kRetencionesCompra[] = {
      "((a.porc_ret_islr / 100) * a.total_islr) - a.ret_stndo", "ret_islr", 1, "nro_asi_islr"},
     {"RET ISLR 2", "ISLR 2", "*RET ISLR 2*", "fecha_islr2", "((a.porc_ret_islr2 / 100) * a.total_islr2) - a.ret_stndo2",
      "((a.porc_ret_islr2 / 100) * a.total_islr2) - a.ret_stndo2", "ret_islr2", 1, "nro_asi_islr2"},
-    {"RET IVA", "IVA", "*RET IVA*", "fecha_iva", "(a.tiva + a.tiva_adi) * (a.porc_ret_iva / 100)", "(a.porc_ret_iva / 100) * a.tiva",
+    // (the IVA withheld: iva_retenible_compra_sql × porc_ret_iva, given where it is read)
+    {"RET IVA", "IVA", "*RET IVA*", "fecha_iva", nullptr, "(a.porc_ret_iva / 100) * a.tiva",
      "ret_iva", 0, "nro_asi_iva"},
 };
+// The amount a kind of withholding takes from a purchase (a.), as SQL.
+QString monto_retencion(const ClaseRetencionCompra& k) {
+    return k.monto ? QString::fromLatin1(k.monto)
+                   : iva_retenible_compra_sql(QStringLiteral("a.")) + QStringLiteral(" * (a.porc_ret_iva / 100)");
+}
 const ClaseRetencionCompra* clase_retencion(const QString& clase) {
     for (const ClaseRetencionCompra& k : kRetencionesCompra)
         if (clase == QLatin1String(k.clase)) return &k;
@@ -83,13 +89,14 @@ std::vector<FilaPendiente> listar_retenciones(Conexion& c, const PeriodoContable
     for (const ClaseRetencionCompra& k : kRetencionesCompra) {
         const std::size_t desde = filas.size();
         try {
+            const QString monto = monto_retencion(k);
             Recordset rs;
             rs.abrir(c, QStringLiteral("SELECT a.tipo_doc, a.numero, a.codprov, a.fecha_declaracion, a.%1 AS fecha_ret, "
                                        "%2 AS monto_ret, a.%3 AS concepto, b.nombre AS razonsocial%4"
                                        " WHERE a.%1 >= ? AND a.%1 < ? AND a.status <> 'ANULADO' AND %5 <> 0"
                                        " AND a.%6 IS NULL AND COALESCE(DATE(a.%1) = DATE(a.fecha_declaracion), 0) = 0"
                                        " ORDER BY a.%1, a.tipo_doc, a.numero")
-                            .arg(QLatin1String(k.fecha), QLatin1String(k.monto), QLatin1String(k.concepto),
+                            .arg(QLatin1String(k.fecha), monto, QLatin1String(k.concepto),
                                  QLatin1String(kDesdeCompras), QLatin1String(k.filtro), QLatin1String(k.sello)),
                      {p.desde(), p.hasta().addDays(1)});
             for (; !rs.eof(); rs.siguiente()) {
@@ -196,7 +203,7 @@ struct DocumentoCompra {
 };
 
 const char* kCamposCompra =
-    "SELECT a.tipo_doc, a.numero, a.codprov, a.fecha_declaracion, a.fecha_emision, a.fecha_vence, a.total, a.tiva, a.tiva_adi,"
+    "SELECT a.tipo_doc, a.numero, a.codprov, a.fecha_declaracion, a.fecha_emision, a.fecha_vence, a.total, a.tiva, a.tiva_adi, a.piva_adi, a.biva_adi,"
     " a.ret_islr, a.porc_ret_islr, a.total_islr, a.ret_stndo, a.fecha_islr, a.porc_ret_islr2, a.total_islr2, a.ret_stndo2,"
     " a.ret_iva, a.porc_ret_iva, a.fecha_iva, a.dpro, a.ncre, a.status, a.nro_asi, b.nombre AS razonsocial,"
     " (SELECT SUM(fi_adic) FROM factura_igtf WHERE fi_td = a.tipo_doc AND fi_doc = a.numero AND fi_cpr = a.codprov) AS igtf";
@@ -212,7 +219,9 @@ DocumentoCompra leer_documento(const Recordset& rs) {
     d.vence = fecha_de(rs.campo(QStringLiteral("fecha_vence")));
     d.total = rs.doble(QStringLiteral("total"));
     d.igtf = rs.doble(QStringLiteral("igtf"));
-    const double tiva = rs.doble(QStringLiteral("tiva")) + rs.doble(QStringLiteral("tiva_adi"));
+    // the IVA the purchase bears once: a purchase's additional-rate lines have theirs inside tiva
+    const double tiva = iva_retenible_compra(rs.doble(QStringLiteral("tiva")), rs.doble(QStringLiteral("tiva_adi")),
+                                             rs.doble(QStringLiteral("piva_adi")), rs.doble(QStringLiteral("biva_adi")));
     d.iva = redondear(tiva, 2);
     if (mismo_dia(fecha_de(rs.campo(QStringLiteral("fecha_islr"))), d.declaracion))
         d.ret_islr = redondear((rs.doble(QStringLiteral("porc_ret_islr")) / 100 * rs.doble(QStringLiteral("total_islr")) -
@@ -623,7 +632,7 @@ void leer_lote_retenciones(Conexion& c, const std::vector<const FilaPendiente*>&
     int i = 0;
     for (const ClaseRetencionCompra& k : kRetencionesCompra) {
         campos += QStringLiteral(", a.%1 AS f%4, %2 AS m%4, a.%3 AS c%4")
-                      .arg(QLatin1String(k.fecha), QLatin1String(k.monto), QLatin1String(k.concepto))
+                      .arg(QLatin1String(k.fecha), monto_retencion(k), QLatin1String(k.concepto))
                       .arg(i++);
     }
     for (const GrupoCompras& grupo : agrupar_documentos(filas)) {
@@ -711,7 +720,7 @@ ComprobanteContable armar_retencion(Conexion& c, const FilaPendiente& fila, cons
         } else {
             Recordset rs;
             rs.abrir(c, QStringLiteral("SELECT b.nombre AS razonsocial, a.status, a.%1 AS fecha_ret, %2 AS monto_ret, a.%3 AS concepto")
-                                .arg(QLatin1String(k->fecha), QLatin1String(k->monto), QLatin1String(k->concepto)) +
+                                .arg(QLatin1String(k->fecha), monto_retencion(*k), QLatin1String(k->concepto)) +
                             QLatin1String(kDesdeCompras) + QStringLiteral(" WHERE a.tipo_doc = ? AND a.numero = ? AND a.codprov = ?"),
                      {tipo, numero, codprov});
             if (rs.eof()) throw ErrorContabilizacion(QStringLiteral("El documento %1 %2 ya no existe").arg(tipo, numero));

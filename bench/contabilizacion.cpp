@@ -676,7 +676,7 @@ Piso piso_modulo(const QString& modulo) {
                            " WHERE a.fecha_declaracion >= ? AND a.fecha_declaracion < ?"
                            " AND a.status <> 'ANULADO'");
         const QString campos = QStringLiteral(
-            "SELECT a.tipo_doc, a.numero, a.codprov, a.fecha_declaracion, a.fecha_emision, a.fecha_vence, a.total, a.tiva, a.tiva_adi,"
+            "SELECT a.tipo_doc, a.numero, a.codprov, a.fecha_declaracion, a.fecha_emision, a.fecha_vence, a.total, a.tiva, a.tiva_adi, a.piva_adi, a.biva_adi,"
             " a.ret_islr, a.porc_ret_islr, a.total_islr, a.ret_stndo, a.fecha_islr, a.porc_ret_islr2, a.total_islr2, a.ret_stndo2,"
             " a.ret_iva, a.porc_ret_iva, a.fecha_iva, a.dpro, a.ncre, a.status, a.nro_asi, b.nombre AS razonsocial");
         p.lista << campos + documentos
@@ -690,7 +690,7 @@ Piso piso_modulo(const QString& modulo) {
         // The withholdings made on another day than the declaration, rows of their own.
         for (const char* fecha : {"fecha_islr", "fecha_islr2", "fecha_iva"})
             p.lista << QStringLiteral("SELECT a.tipo_doc, a.numero, a.codprov, a.%1, a.porc_ret_islr, a.total_islr, a.ret_stndo,"
-                                      " a.porc_ret_islr2, a.total_islr2, a.ret_stndo2, a.tiva, a.tiva_adi, a.porc_ret_iva,"
+                                      " a.porc_ret_islr2, a.total_islr2, a.ret_stndo2, a.tiva, a.tiva_adi, a.piva_adi, a.biva_adi, a.porc_ret_iva,"
                                       " a.ret_islr, a.ret_islr2, a.ret_iva, b.nombre"
                                       " FROM enccompra a INNER JOIN proveedor b ON a.codprov = b.codprov"
                                       " WHERE a.%1 >= ? AND a.%1 < ? AND a.%1 <> a.fecha_declaracion")

@@ -41,7 +41,7 @@ void suelo_lista(Conexion& c, bool anterior = false, const std::function<void()>
     const auto leer = [&](const QString& sql) { anterior ? banco::leer_filas(c, sql) : banco::leer_filas_valores(c, sql); };
     leer(QStringLiteral("SELECT a.tipo_doc, a.numero, a.fecha_emision, a.fecha_vence, a.status, a.mig, a.total, a.dolar, "
                         "a.subtotal, a.total_islr, a.porc_ret_islr, a.ret_stndo, a.total_islr2, a.porc_ret_islr2, "
-                        "a.ret_stndo2, a.tiva, a.tiva_adi, a.porc_ret_iva, a.ret_islr, a.ret_iva, b.td_inventario "
+                        "a.ret_stndo2, a.tiva, a.tiva_adi, a.porc_ret_iva, a.piva_adi, a.biva_adi, a.ret_islr, a.ret_iva, b.td_inventario "
                         "FROM enccompra a LEFT JOIN tipo_doc b ON a.tipo_doc = b.td_tipo WHERE a.codprov = 'P1'") +
          (anterior ? QString() : QStringLiteral(" ORDER BY a.fecha_emision, a.tipo_doc, a.numero")));
     const auto sumar = [&](const char* claves, const char* monto, const char* desde) {

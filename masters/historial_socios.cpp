@@ -187,8 +187,9 @@ int cargar_documentos_proveedor(Hoja& d, const QString& codprov, const QString& 
         "SELECT fecha_emision, tipo_doc, numero, status, COALESCE(total, 0) AS total, codprov, "
         "(COALESCE(porc_ret_islr, 0) / 100.0 * COALESCE(total_islr, 0)) + "
         "(COALESCE(porc_ret_islr2, 0) / 100.0 * COALESCE(total_islr2, 0)) + "
-        "(COALESCE(porc_ret_iva, 0) / 100.0 * (COALESCE(tiva, 0) + COALESCE(tiva_adi, 0))) - "
-        "(COALESCE(ret_stndo, 0) + COALESCE(ret_stndo2, 0)) AS ret FROM enccompra WHERE codprov = ?");
+        "(COALESCE(porc_ret_iva, 0) / 100.0 * %1) - "
+        "(COALESCE(ret_stndo, 0) + COALESCE(ret_stndo2, 0)) AS ret FROM enccompra WHERE codprov = ?")
+                            .arg(iva_retenible_compra_sql(QString(), true));
     const QVariantList v{codprov};
     Recordset rs;
     abrir_documentos_socio(rs, d, sql, v, tipo_doc);
@@ -293,7 +294,7 @@ int cargar_documentos_cliente(Hoja& d, const QString& tipo, const QString& codig
     const QString sql = QStringLiteral(
         "SELECT fecha_emision, tipo_doc, numero, status, COALESCE(total, 0) AS total, "
         "COALESCE(total_islr, 0) + COALESCE(total_islr2, 0) + "
-        "(COALESCE(porc_ret_iva, 0) / 100.0 * (COALESCE(tiva, 0) + COALESCE(tiva_adi, 0))) - COALESCE(ret_stndo, 0) AS ret "
+        "(COALESCE(porc_ret_iva, 0) / 100.0 * COALESCE(tiva, 0)) - COALESCE(ret_stndo, 0) AS ret "
         "FROM encventa WHERE ((tipo = ? AND codcli = ?) OR (tipo_pac = ? AND cod_pac = ?))");
     const QVariantList v{tipo, codigo, tipo, codigo};
     Recordset rs;

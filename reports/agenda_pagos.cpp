@@ -3,6 +3,7 @@
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
+#include "core/negocio/pagos.h"
 #include "core/numeros.h"
 #include "core/rutinas/reportes.h"
 #include "reports/hoja_tabla.h"
@@ -54,9 +55,10 @@ double seccion(Conexion& c, Hoja& h, const OpcionesAgendaPagos& o, const CifrasC
         "SELECT a.tipo_doc, a.numero, a.tipo, a.codcli, c.nombre AS razonsocial, a.fecha_vence, c.codprov, "
         "a.total * (CASE WHEN a.dolar > 0 THEN a.dolar ELSE 1 END) AS total, (CASE WHEN a.dolar > 0 THEN a.dolar ELSE 1 END) AS factor, "
         "((a.porc_ret_islr / 100 * a.subtotal * (CASE WHEN a.dolar > 0 THEN a.dolar ELSE 1 END)) + (a.porc_ret_islr2 / 100 * a.subtotal * "
-        "(CASE WHEN a.dolar > 0 THEN a.dolar ELSE 1 END)) + (a.porc_ret_iva / 100 * (a.tiva + a.tiva_adi)) - (a.ret_stndo + a.ret_stndo2)) "
+        "(CASE WHEN a.dolar > 0 THEN a.dolar ELSE 1 END)) + (a.porc_ret_iva / 100 * %1) - (a.ret_stndo + a.ret_stndo2)) "
         "AS ret FROM proveedor c INNER JOIN enccompra a ON a.codprov = c.codprov INNER JOIN tipo_doc b ON a.tipo_doc = b.td_tipo "
-        "WHERE b.td_pago <> 0 AND COALESCE(b.td_nc, 0) = 0 AND a.status <> 'CANCELADO' AND a.status <> 'ANULADO'");
+        "WHERE b.td_pago <> 0 AND COALESCE(b.td_nc, 0) = 0 AND a.status <> 'CANCELADO' AND a.status <> 'ANULADO'")
+        .arg(iva_retenible_compra_sql(QStringLiteral("a.")));
     QVariantList v;
     if (!o.codprov.isEmpty()) {
         sql += QStringLiteral(" AND c.codprov = ?");

@@ -3,6 +3,7 @@
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
+#include "core/negocio/pagos.h"
 #include "core/numeros.h"
 #include "core/rutinas/reportes.h"
 #include "reports/hoja_tabla.h"
@@ -108,11 +109,12 @@ EstadoCuenta estado_cuenta_proveedor(Conexion& c, const OpcionesEstadoCuenta& o)
         Recordset rs;
         rs.abrir(c,
                  QStringLiteral("SELECT e.tipo_doc, e.numero, e.fecha_emision, e.total * (CASE WHEN e.dolar > 0 THEN e.dolar ELSE 1 END) "
-                                "AS total, (e.tiva + e.tiva_adi) * e.porc_ret_iva / 100 AS ret_iva, "
+                                "AS total, %1 * e.porc_ret_iva / 100 AS ret_iva, "
                                 "(e.total_islr * e.porc_ret_islr / 100 - e.ret_stndo) + (e.total_islr2 * e.porc_ret_islr2 / 100 "
                                 "- e.ret_stndo2) AS ret_islr, t.td_nc FROM enccompra e INNER JOIN tipo_doc t ON t.td_tipo = e.tipo_doc "
                                 "WHERE e.codprov = ? AND (e.status IS NULL OR e.status <> 'ANULADO') "
-                                "AND (t.td_pago <> 0 OR t.td_nc <> 0) AND e.fecha_emision < ?"),
+                                "AND (t.td_pago <> 0 OR t.td_nc <> 0) AND e.fecha_emision < ?")
+                     .arg(iva_retenible_compra_sql(QStringLiteral("e."))),
                  {o.codigo, o.hasta.addDays(1)});
         for (; !rs.eof(); rs.siguiente()) {
             const QDate dia = rs.fecha(QStringLiteral("fecha_emision"));

@@ -3,6 +3,7 @@
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
+#include "core/negocio/pagos.h"
 #include "core/numeros.h"
 #include "core/rutinas/reportes.h"
 #include "reports/hoja_tabla.h"
@@ -228,10 +229,11 @@ FacturasContraPagos facturas_contra_pagos(Conexion& c, bool ventas, const QDate&
             rs.abrir(c,
                      QStringLiteral("SELECT e.tipo_doc, e.numero, e.fecha_emision, e.codprov, p.nombre, "
                                     "e.total * (CASE WHEN e.dolar > 0 THEN e.dolar ELSE 1 END) AS total, "
-                                    "(e.tiva + e.tiva_adi) * e.porc_ret_iva / 100 + (e.total_islr * e.porc_ret_islr / 100 - e.ret_stndo) "
+                                    "%1 * e.porc_ret_iva / 100 + (e.total_islr * e.porc_ret_islr / 100 - e.ret_stndo) "
                                     "+ (e.total_islr2 * e.porc_ret_islr2 / 100 - e.ret_stndo2) AS retenciones "
                                     "FROM enccompra e INNER JOIN tipo_doc t ON t.td_tipo = e.tipo_doc "
-                                    "LEFT JOIN proveedor p ON p.codprov = e.codprov WHERE t.td_pago <> 0 AND t.td_nc = 0") +
+                                    "LEFT JOIN proveedor p ON p.codprov = e.codprov WHERE t.td_pago <> 0 AND t.td_nc = 0")
+                             .arg(iva_retenible_compra_sql(QStringLiteral("e."))) +
                          vivo + filtro + QStringLiteral(" ORDER BY e.fecha_emision, e.tipo_doc, e.numero"),
                      valores);
         for (; !rs.eof(); rs.siguiente()) {

@@ -491,15 +491,17 @@ QString columnas_cxp(const Conexion& c) {
     for (const char* n : {"fecha_emision", "fecha_vence", "fecha_declaracion", "fecha_iva", "fecha_islr"})
         fechas << columna_leida(QStringLiteral("a.") + QLatin1String(n), QLatin1String(n), texto);
     QStringList montos;
+    const QString iva = iva_retenible_compra_sql(QStringLiteral("a."));
     for (const auto& [expresion, nombre] :
-         {std::pair{"a.total * (CASE WHEN a.dolar > 0 THEN a.dolar ELSE 1 END)", "total"},
-          {"((a.porc_ret_islr / 100 * a.total_islr) + (a.porc_ret_islr2 / 100 * a.total_islr2) + (a.porc_ret_iva / 100 * "
-           "(a.tiva + a.tiva_adi)) - (a.ret_stndo + a.ret_stndo2))",
+         {std::pair{QStringLiteral("a.total * (CASE WHEN a.dolar > 0 THEN a.dolar ELSE 1 END)"), "total"},
+          {QStringLiteral("((a.porc_ret_islr / 100 * a.total_islr) + (a.porc_ret_islr2 / 100 * a.total_islr2) + (a.porc_ret_iva / 100 * "
+                          "%1) - (a.ret_stndo + a.ret_stndo2))")
+               .arg(iva),
            "ret"},
-          {"(a.porc_ret_islr / 100 * a.total_islr) - a.ret_stndo", "ret_islr"},
-          {"(a.porc_ret_islr2 / 100 * a.total_islr2) - a.ret_stndo2", "ret_islr2"},
-          {"(a.porc_ret_iva / 100 * (a.tiva + a.tiva_adi))", "ret_iva"}})
-        montos << columna_leida(QLatin1String(expresion), QLatin1String(nombre), texto);
+          {QStringLiteral("(a.porc_ret_islr / 100 * a.total_islr) - a.ret_stndo"), "ret_islr"},
+          {QStringLiteral("(a.porc_ret_islr2 / 100 * a.total_islr2) - a.ret_stndo2"), "ret_islr2"},
+          {QStringLiteral("(a.porc_ret_iva / 100 * %1)").arg(iva), "ret_iva"}})
+        montos << columna_leida(expresion, QLatin1String(nombre), texto);
     return QStringLiteral("SELECT a.tipo_doc, a.numero, a.tipo, a.codcli, ") + fechas.join(QStringLiteral(", ")) +
            QStringLiteral(", c.nombre AS razonsocial, c.codprov, ") + montos.join(QStringLiteral(", ")) + QLatin1Char(' ');
 }

@@ -16,6 +16,17 @@
 
 namespace morvel {
 
+double iva_retenible_compra(double tiva, double tiva_adi, double piva_adi, double biva_adi) {
+    return piva_adi > 0 && biva_adi != 0 ? tiva : tiva + tiva_adi;
+}
+
+QString iva_retenible_compra_sql(const QString& alias, bool nulos_cero) {
+    const QString tiva = nulos_cero ? QStringLiteral("COALESCE(%1tiva, 0)") : QStringLiteral("%1tiva");
+    const QString tiva_adi = nulos_cero ? QStringLiteral("COALESCE(%1tiva_adi, 0)") : QStringLiteral("%1tiva_adi");
+    return QStringLiteral("(%1 + (CASE WHEN %3piva_adi > 0 AND %3biva_adi <> 0 THEN 0 ELSE %2 END))")
+        .arg(tiva.arg(alias), tiva_adi.arg(alias), alias);
+}
+
 namespace {
 
 enum class Letra { Todas, Gravadas, Exentas };
@@ -33,8 +44,9 @@ double cargos_aduana(const QString& tipo, const QString& numero, const QString& 
 
 double retenciones_compra(const QString& tipo, const QString& numero, const QString& proveedor) {
     Recordset rs;
-    rs.abrir(QStringLiteral("SELECT (total_islr * porc_ret_islr / 100 - ret_stndo) + ((tiva + tiva_adi) * porc_ret_iva / 100) "
-                            "FROM enccompra WHERE tipo_doc = ? AND numero = ? AND codprov = ?"),
+    rs.abrir(QStringLiteral("SELECT (total_islr * porc_ret_islr / 100 - ret_stndo) + (%1 * porc_ret_iva / 100) "
+                            "FROM enccompra WHERE tipo_doc = ? AND numero = ? AND codprov = ?")
+                 .arg(iva_retenible_compra_sql()),
              {tipo, numero, proveedor});
     return rs.eof() ? 0 : exigir_numero(rs.campo(0));
 }
@@ -140,8 +152,9 @@ double calcular_deuda_compra(const QString& tipo, const QString& numero, const Q
     Recordset rs;
     rs.abrir(QStringLiteral(
                  "SELECT total * (CASE WHEN dolar > 0 THEN dolar ELSE 1 END) - ((total_islr * porc_ret_islr / 100 - ret_stndo) "
-                 "+ (total_islr2 * porc_ret_islr2 / 100 - ret_stndo2) + ((tiva + tiva_adi) * porc_ret_iva / 100)) "
-                 "FROM enccompra WHERE tipo_doc = ? AND numero = ? AND codprov = ?"),
+                 "+ (total_islr2 * porc_ret_islr2 / 100 - ret_stndo2) + (%1 * porc_ret_iva / 100)) "
+                 "FROM enccompra WHERE tipo_doc = ? AND numero = ? AND codprov = ?")
+                 .arg(iva_retenible_compra_sql()),
              {tipo, numero, proveedor});
     if (rs.eof()) return 0;
     const double deuda = exigir_numero(rs.campo(0));

@@ -37,6 +37,14 @@ QHash<QString, double> totales_pagados_documentos_declarados(const QDate& desde,
 // Sum of the lines of a payment movement. Errors reach the caller.
 double total_renglones_pago(int id_mov);
 
+// The IVA of a purchase on which its IVA withholding (porc_ret_iva) is taken. A purchase's lines
+// at the additional rate (their base kept in biva_adi) have their IVA, tiva_adi, inside tiva
+// already; an import's additional IVA (no base of its own) is outside tiva and is added to it.
+double iva_retenible_compra(double tiva, double tiva_adi, double piva_adi, double biva_adi);
+// The same as an SQL expression over the enccompra columns; `alias` is the table's alias with its
+// dot ("a.") or empty; `nulos_cero` reads an empty tiva or tiva_adi as 0 (else the sum is Null).
+QString iva_retenible_compra_sql(const QString& alias = QString(), bool nulos_cero = false);
+
 // total (× dolar when above 0) − withholdings − municipal tax + IGTF; 0 when the purchase does
 // not exist. Errors, and a Null amount, reach the caller.
 double calcular_deuda_compra(const QString& tipo, const QString& numero, const QString& proveedor);

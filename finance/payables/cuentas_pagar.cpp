@@ -304,7 +304,7 @@ std::vector<DocumentoCxp> listar_documentos_cxp(Conexion& c, const FiltroDocumen
     const bool texto = !c.es_sqlite();
     static const char* const kMontos[] = {"total",       "dolar",     "subtotal",       "total_islr", "porc_ret_islr",
                                           "ret_stndo",   "total_islr2", "porc_ret_islr2", "ret_stndo2", "tiva",
-                                          "tiva_adi",    "porc_ret_iva"};
+                                          "tiva_adi",    "porc_ret_iva", "piva_adi",      "biva_adi"};
     QStringList columnas{QStringLiteral("a.tipo_doc"), QStringLiteral("a.numero"), QStringLiteral("a.codprov"),
                          columna_leida(QStringLiteral("a.fecha_emision"), QStringLiteral("fecha_emision"), texto),
                          columna_leida(QStringLiteral("a.fecha_vence"), QStringLiteral("fecha_vence"), texto), QStringLiteral("a.status"),
@@ -344,7 +344,7 @@ std::vector<DocumentoCxp> listar_documentos_cxp(Conexion& c, const FiltroDocumen
         const QVariant v = rs.campo(pm[i]);
         return texto ? a_doble(v) : num(v);
     };
-    enum { kTotal, kDolar, kSubtotal, kTotalIslr, kPorcIslr, kStndo, kTotalIslr2, kPorcIslr2, kStndo2, kTiva, kTivaAdi, kPorcIva };
+    enum { kTotal, kDolar, kSubtotal, kTotalIslr, kPorcIslr, kStndo, kTotalIslr2, kPorcIslr2, kStndo2, kTiva, kTivaAdi, kPorcIva, kPivaAdi, kBivaAdi };
     const int p_tipo = en("tipo_doc"), p_numero = en("numero"), p_emision = en("fecha_emision"), p_vence = en("fecha_vence"),
               p_status = en("status"), p_mig = en("mig"), p_ret_islr = en("ret_islr"), p_ret_iva = en("ret_iva"),
               p_inventario = en("td_inventario");
@@ -362,7 +362,7 @@ std::vector<DocumentoCxp> listar_documentos_cxp(Conexion& c, const FiltroDocumen
         const double dolar = monto(kDolar);
         const double tasa = dolar > 0 ? dolar : 1;
         d.islr = (monto(kTotalIslr) * monto(kPorcIslr) / 100 - monto(kStndo)) + (monto(kTotalIslr2) * monto(kPorcIslr2) / 100 - monto(kStndo2));
-        d.iva = (monto(kTiva) + monto(kTivaAdi)) * monto(kPorcIva) / 100;
+        d.iva = iva_retenible_compra(monto(kTiva), monto(kTivaAdi), monto(kPivaAdi), monto(kBivaAdi)) * monto(kPorcIva) / 100;
         d.neto_sin_redondear = (monto(kTotal) + igtf.value(k)) * tasa - d.islr - d.iva;
         d.neto = redondear(d.neto_sin_redondear, 2);
         d.saldo = d.neto - settled;

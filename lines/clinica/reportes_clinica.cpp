@@ -329,7 +329,7 @@ ResultadoResumenClinica llenar_resumen_ventas_clinica(Hoja& hoja, const FiltroRe
         return columna_fecha_leida(QStringLiteral("e.") + QLatin1String(nombre), QLatin1String(nombre), como_texto);
     };
     const QString sql = QStringLiteral("SELECT e.tipo_doc, e.numero, e.tipo, e.codcli, e.numcontrol, %1, %2, "
-                                       "e.status, %3, %4, %5, %6, e.tiva_adi, %7, e.total_islr, "
+                                       "e.status, %3, %4, %5, %6, %7, e.total_islr, "
                                        "%8, e.total_islr2, c.razonsocial, t.td_nc")
                             .arg(fecha_leida("fecha_emision"), fecha_leida("fecha_vence"), leida("subtotal"), leida("texcenta"), leida("total"),
                                  leida("tiva"), leida("porc_ret_iva"), leida("ret_stndo")) +
@@ -340,7 +340,7 @@ ResultadoResumenClinica llenar_resumen_ventas_clinica(Hoja& hoja, const FiltroRe
     // each column's position looked up once for all the rows
     const auto pos = [&](const char* nombre) { return rs.posicion_campo(QLatin1String(nombre)); };
     const int k_tipo_doc = pos("tipo_doc"), k_numero = pos("numero"), k_status = pos("status"), k_nc = pos("td_nc"),
-              k_emision = pos("fecha_emision"), k_vence = pos("fecha_vence"), k_tiva = pos("tiva"), k_tiva_adi = pos("tiva_adi"),
+              k_emision = pos("fecha_emision"), k_vence = pos("fecha_vence"), k_tiva = pos("tiva"),
               k_porc_ret = pos("porc_ret_iva"), k_islr = pos("total_islr"), k_stndo = pos("ret_stndo"), k_islr2 = pos("total_islr2"),
               k_tipo = pos("tipo"), k_codcli = pos("codcli"), k_razon = pos("razonsocial"), k_total = pos("total"),
               k_subtotal = pos("subtotal"), k_texcenta = pos("texcenta");
@@ -364,7 +364,8 @@ ResultadoResumenClinica llenar_resumen_ventas_clinica(Hoja& hoja, const FiltroRe
         const QDate emision = a_fecha(rs.campo(k_emision));
         const QDate vence = a_fecha(rs.campo(k_vence));
         const double tiva = doble(k_tiva);
-        const double retenciones = (tiva + doble(k_tiva_adi)) * doble(k_porc_ret) / 100 + (doble(k_islr) - doble(k_stndo)) + doble(k_islr2);
+        // (a sale's IVA at the additional rate is inside its tiva)
+        const double retenciones = tiva * doble(k_porc_ret) / 100 + (doble(k_islr) - doble(k_stndo)) + doble(k_islr2);
         hoja.escribir_texto(1, fila, tipo_doc + QLatin1Char(' ') + numero);
         hoja.escribir_texto(2, fila, a_texto(rs.campo(k_tipo)) + QLatin1Char('-') + a_texto(rs.campo(k_codcli)));
         hoja.escribir_texto(3, fila, a_texto(rs.campo(k_razon)));

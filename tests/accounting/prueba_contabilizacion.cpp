@@ -110,13 +110,15 @@ struct Compra {
     QDate fecha_islr;
     double porc_ret_iva = 0;
     QDate fecha_iva;
+    double tiva_adi = 0, biva_adi = 0;  // the lines at the additional rate (31 %), their IVA inside tiva
 };
 
 void compra(const Compra& k) {
     insertar_fila(QStringLiteral("enccompra"),
                   {{"tipo_doc", QStringLiteral("FC")}, {"numero", k.numero}, {"codprov", k.codprov},
                    {"fecha_islr2", k.fecha}, {"fecha_dec_iva", k.fecha}, {"fecha_declaracion", k.fecha}, {"fecha_emision", k.fecha},
-                   {"fecha_vence", k.fecha.addDays(30)}, {"total", k.total}, {"tiva", k.tiva}, {"tiva_adi", 0},
+                   {"fecha_vence", k.fecha.addDays(30)}, {"total", k.total}, {"tiva", k.tiva}, {"tiva_adi", k.tiva_adi},
+                   {"biva_adi", k.biva_adi}, {"piva_adi", k.biva_adi != 0 ? 31 : 0},
                    {"status", QStringLiteral("PENDIENTE")}, {"ret_islr", 901}, {"porc_ret_islr", k.porc_ret_islr},
                    {"total_islr", k.total_islr}, {"ret_stndo", 0}, {"fecha_islr", k.fecha_islr.isValid() ? QVariant(k.fecha_islr) : QVariant()},
                    {"porc_ret_islr2", 0}, {"total_islr2", 0}, {"ret_stndo2", 0}, {"ret_iva", 901},
@@ -303,6 +305,43 @@ private slots:
         QVERIFY(d.fallos[0].mensaje.contains(QStringLiteral("no cuadra")));
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 0);
         QVERIFY(valor(QStringLiteral("SELECT nro_asi FROM enccompra")).isNull());
+    }
+
+    // A purchase of 100 at 16 % and 20 at 31 %: its IVA (22.20, the 6.20 at 31 % inside it) is
+    // posted once and 75 % of it withheld, on the document's day or on a day of its own.
+    void compra_con_renglones_al_31() {
+        Compra k;
+        k.total = 142.2;
+        k.tiva = 22.2;
+        k.tiva_adi = 6.2;
+        k.biva_adi = 20;
+        k.porc_ret_iva = 75;
+        k.fecha_iva = k.fecha;
+        const auto registrar = [&] {
+            compra(k);
+            renglon_compra(k.numero, "A1", 1, 100, 0);
+            renglon_compra(k.numero, "A2", 1, 20, 0);
+        };
+        registrar();
+        const ResultadoContabilizacion r = contabilizar(QStringLiteral("Compras"), 3);
+        QVERIFY2(r.ok(), r.ok() ? "" : qPrintable(r.fallos[0].mensaje));
+        comparar_lineas(r.numeros.value(0), {QStringLiteral("2101 0.00/125.55"), QStringLiteral("2104 0.00/16.65"),
+                                             QStringLiteral("5201 100.00/0.00"), QStringLiteral("5202 20.00/0.00"),
+                                             QStringLiteral("1106 22.20/0.00")});
+
+        init();
+        k.fecha_iva = QDate(2024, 4, 2);
+        registrar();
+        const ResultadoContabilizacion m = contabilizar(QStringLiteral("Compras"), 3);
+        QVERIFY2(m.ok(), m.ok() ? "" : qPrintable(m.fallos[0].mensaje));
+        comparar_lineas(m.numeros.value(0), {QStringLiteral("2101 0.00/142.20"), QStringLiteral("5201 100.00/0.00"),
+                                             QStringLiteral("5202 20.00/0.00"), QStringLiteral("1106 22.20/0.00")});
+        const auto abril = listar(QStringLiteral("Compras"), 4);
+        QCOMPARE(abril.size(), std::size_t(1));
+        QCOMPARE(abril[0].columna(5), formatear_numero(16.65, empresa().formato_numero));
+        const ResultadoContabilizacion a = contabilizar(QStringLiteral("Compras"), 4);
+        QVERIFY2(a.ok(), a.ok() ? "" : qPrintable(a.fallos[0].mensaje));
+        comparar_lineas(a.numeros.value(0), {QStringLiteral("2101 16.65/0.00"), QStringLiteral("2104 0.00/16.65")});
     }
 
     void retenciones_de_otros_dias_se_contabilizan_aparte() {

@@ -7,6 +7,7 @@
 #include "core/ajustes_empresa.h"
 #include "core/contexto_menu.h"
 #include "core/entorno.h"
+#include "core/negocio/pagos.h"
 #include "core/negocio/saldo_documento.h"
 #include "core/permisos.h"
 #include "core/traspaso.h"
@@ -242,6 +243,53 @@ private slots:
         f.tipo.clear();
         f.desde = kDia.addDays(1);
         QVERIFY(listar_documentos_cxp(conexion(), f, kDia).empty());
+    }
+
+    // The IVA withheld at 75 % counts the additional rate's IVA once: a purchase's lines at 31 %
+    // (base 20, IVA 6.20 kept in tiva_adi and inside tiva) withhold on tiva; an import's
+    // additional IVA (no base of its own, outside tiva) is added to it; without 31 % lines the
+    // figures stay.
+    void iva_retenido_con_alicuota_adicional_data()
+    {
+        QTest::addColumn<double>("total");
+        QTest::addColumn<double>("tiva");
+        QTest::addColumn<double>("tiva_adi");
+        QTest::addColumn<double>("biva_adi");
+        QTest::addColumn<double>("iva");
+        // 100 at 16 % + 20 at 31 %: (16 + 6.20) x 75 %
+        QTest::newRow("compra con renglones al 31 %") << 142.2 << 22.2 << 6.2 << 20.0 << 16.65;
+        // 100 at 16 %, the customs' additional IVA 6.20 apart
+        QTest::newRow("importación con IVA adicional de aduana") << 122.2 << 16.0 << 6.2 << 0.0 << 16.65;
+        QTest::newRow("compra sin renglones al 31 %") << 116.0 << 16.0 << 0.0 << 0.0 << 12.0;
+    }
+    void iva_retenido_con_alicuota_adicional()
+    {
+        QFETCH(double, total);
+        QFETCH(double, tiva);
+        QFETCH(double, tiva_adi);
+        QFETCH(double, biva_adi);
+        QFETCH(double, iva);
+        compra(QStringLiteral("M"), total,
+               {{"subtotal", 100 + biva_adi}, {"tiva", tiva}, {"piva", 16}, {"tiva_adi", tiva_adi}, {"biva_adi", biva_adi},
+                {"piva_adi", tiva_adi != 0 ? 31 : 0}, {"porc_ret_iva", 75}, {"ret_iva", 3}});
+        const double deuda = total - iva;
+        QCOMPARE_MONTO(calcular_deuda_compra(QStringLiteral("XF"), QStringLiteral("M"), QStringLiteral("P1")), deuda);
+        traspaso().documento_tipo = QStringLiteral("XF");
+        traspaso().documento_numero = QStringLiteral("M");
+        traspaso().documento_proveedor = QStringLiteral("P1");
+        QCOMPARE_MONTO(calcular_retenciones_compra_actual(), iva);
+        FiltroDocumentosCxp f;
+        f.proveedor = QStringLiteral("P1");
+        const DocumentoCxp d = buscar(listar_documentos_cxp(conexion(), f, kDia), QStringLiteral("M"));
+        QCOMPARE_MONTO(d.iva, iva);
+        QCOMPARE_MONTO(d.neto, deuda);
+        QCOMPARE_MONTO(d.saldo, deuda);
+        // a payment of the debt settles the document
+        std::vector<DocumentoPago> docs = documentos_listados();
+        marcar(docs, {QStringLiteral("M")});
+        const PagoGuardado g = guardar_pago_proveedor(conexion(), pago(deuda, docs));
+        QCOMPARE_MONTO(numero(QStringLiteral("SELECT SUM(monto) FROM ren_cxp WHERE id_mov = ? AND numero = 'M'"), {g.id_mov}), deuda);
+        QCOMPARE(estado(QStringLiteral("M")), QStringLiteral("CANCELADO"));
     }
 
     void pago_parcial_y_su_anulacion()

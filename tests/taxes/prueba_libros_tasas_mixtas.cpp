@@ -416,6 +416,8 @@ private slots:
         QCOMPARE_MONTO(v.total_base, 170);
         QCOMPARE_MONTO(v.total_iva, 26.2);
         QCOMPARE_MONTO(v.total_retenido, 19.65);
+        // what is owed: the total less the IVA withheld, the additional rate's counted once
+        QCOMPARE_MONTO(v.total_a_pagar, kTotal - 19.65);
 
         QTemporaryDir dir;
         const ArchivoRetencionesIva a = escribir_archivo_retenciones_iva(c, kDesde, kHasta, dir.path(), QStringLiteral("J401234567"));
