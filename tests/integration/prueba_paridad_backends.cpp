@@ -306,6 +306,9 @@ void mes_transferencia_y_conteo(const DatosVentas& d)
     t.ubicacion_entrada = QStringLiteral("Principal");
     t.fecha = kHoy;
     t.comentario = QStringLiteral("Reposición sucursal");
+    conexion().ejecutar(QStringLiteral("INSERT INTO trabajador (id_trabajador, nombre, apellido, venezolano, cedula) "
+                                       "VALUES (7, 'Rosa', 'Paz', 'V', '1')"));
+    t.trabajador = 7;
     LineaTransferencia l;
     l.codigo = QStringLiteral("A1");
     l.descripcion = QStringLiteral("Artículo A1");
