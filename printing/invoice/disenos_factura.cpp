@@ -1585,6 +1585,7 @@ DisenoFactura domicilio_notas() {
     fija(23, 53, 17, "TOTAL EXENTO:");
     fija(24, 53, 17, "DESCUENTO:");
     fija(25, 53, 17, "BASE IMPONIBLE:");
+    fija(26, 53, 3, "IVA");  // the fill writes the rate's label over it
     fija(28, 53, 17, "MONTO TOTAL A PAGAR:");
     d.fijas.push_back({.columna = 1, .fila = 32, .texto = QStringLiteral(".")});
     auto monto = [](int fila, const char* valor) {

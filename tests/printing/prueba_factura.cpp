@@ -717,6 +717,7 @@ private slots:
             {"FV", "123", 17, 12, "Calle 1, Maracay", 16, false},
             {"FV", "123", 7, 14, "Entrega en tienda", 17, false},
             {"FV", "123", 1, 16, "2,00", 6, false},
+            {"FV", "123", 53, 26, "IVA 16 % SOBRE B/IMP:", 14, true},
             {"FV", "123", 1, 32, ".", 1, false},
             {"NC", "5", 62, 8, "Nota de Crédito:", 13, true},
             {"NC", "5", 60, 13, "CONTADO", 8, false},
@@ -729,6 +730,11 @@ private slots:
         };
         const DisenoFactura& d = diseno_factura("domicilio_notas");
         Hoja h;
+        // The labels alone, before the fill: the IVA label that the fill replaces, and the dot.
+        mostrar_factura(h, d);
+        QCOMPARE(h.texto(53, 26), QStringLiteral("IVA"));
+        QCOMPARE(h.union_en(53, 26)->columna2, 55);
+        QCOMPARE(h.texto(1, 32), QStringLiteral("."));
         QString anterior;
         for (const Caso& c : casos) {
             const QString clave = QString::fromUtf8(c.tipo) + c.numero;
