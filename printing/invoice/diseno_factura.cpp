@@ -109,7 +109,8 @@ QString texto_celda_factura(const QVariant& v, FormatoCelda formato) {
         const QString m = empresa().empresa_mask_factura.isEmpty() ? QStringLiteral("000000") : empresa().empresa_mask_factura;
         return formatear_numero(v.toDouble(), m);
     }
-    case FormatoCelda::Plano: return plano(v.toDouble());
+    case FormatoCelda::Plano:
+    case FormatoCelda::Cifra: return plano(v.toDouble());
     case FormatoCelda::Casilla: return valor_cierto(v) ? QStringLiteral("1") : QStringLiteral("0");
     }
     return v.toString();
@@ -236,16 +237,24 @@ bool escribir_celda_factura(Hoja& h, const CeldaFactura& c, const ValoresFactura
         h.escribir_casilla(columna, fila, !c.valor.isEmpty() && valor_cierto(v.value(c.valor)));
         return true;
     }
-    h.escribir_texto(columna, fila, texto);
-    bool unir = c.columnas > 1 || c.filas > 1;
+    const QVariant valor = c.valor.isEmpty() ? QVariant() : v.value(c.valor);
+    if (c.formato == FormatoCelda::Cifra && !valor.isNull() && valor.isValid()) {
+        h.escribir_numero(columna, fila, valor.toDouble());
+        h.set_formato(columna, fila, c.decimales < 0 ? QString() : QStringLiteral("#,##0.") + QString(c.decimales, QLatin1Char('0')));
+    } else {
+        h.escribir_texto(columna, fila, c.formato == FormatoCelda::Cifra ? QString() : texto);
+    }
+    int columnas = c.columnas;
+    if (c.columnas_del_texto) columnas = std::min(int(texto.trimmed().size()), h.columnas() - columna + 1);
+    bool unir = columnas > 1 || c.filas > 1;
     bool ajustar = c.ajustar;
     if (c.unir_si_mayor > 0) {
-        unir = texto.size() > c.unir_si_mayor && c.columnas > 1;
+        unir = texto.size() > c.unir_si_mayor && columnas > 1;
         ajustar = texto.size() > c.unir_si_mayor;
     }
     if (unir) {
         if (const Rango* u = h.union_en(columna, fila)) h.separar(u->columna1, u->fila1);
-        h.unir(columna, fila, c.columnas, c.filas);
+        h.unir(columna, fila, std::max(columnas, 1), c.filas);
     }
     h.modificar_estilo(columna, fila, [&](EstiloCelda& e) {
         if (!c.fuente.isEmpty()) e.fuente = c.fuente;
@@ -254,7 +263,7 @@ bool escribir_celda_factura(Hoja& h, const CeldaFactura& c, const ValoresFactura
         e.cursiva = c.cursiva;
         if (c.alineacion != AlineacionH::General) e.alineacion_h = c.alineacion;
         e.alineacion_v = AlineacionV::Centro;
-        e.ajustar = ajustar;
+        e.ajustar = ajustar || c.multilinea;
     });
     if (ajustar && c.filas == 1) {
         const double necesario = h.alto_necesario_fila(fila);

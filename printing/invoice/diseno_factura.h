@@ -34,6 +34,7 @@ enum class FormatoCelda : quint8 {
     MascaraFactura,  // the company's document-number mask (empresa_mask_factura)
     Plano,           // a number as plain text with the regional decimal comma
     Casilla,         // a check box, ticked when the value holds (no value: unticked)
+    Cifra,           // a number cell holding the value, shown with `decimales` (no value: empty)
 };
 
 // One cell of a sheet: a literal text, a value, or a literal followed by a value.
@@ -56,6 +57,9 @@ struct CeldaFactura {
     bool tras_detalle = false;
     int unir_si_mayor = 0;    // with a text longer than this: spanned over `columnas` and multi-line; else one cell
     bool cursiva = false;
+    bool multilinea = false;  // wraps within the row's own height (the row keeps it)
+    bool columnas_del_texto = false;  // spanned over as many columns as the trimmed text has characters
+    int decimales = -1;       // number cells: the decimals shown, with the thousands point; -1 the plain number
 };
 
 struct BordeFactura {

@@ -192,7 +192,8 @@ DisenoFactura estandar() {
     d.renglon = {
         {.columna = 1, .valor = "codart", .alineacion = kCen},
         {.columna = 2, .valor = "desc_art", .columnas = 3},
-        {.columna = 5, .valor = "cantidad_numero", .alineacion = kDer},
+        {.columna = 5, .valor = "cantidad", .formato = FormatoCelda::Cifra, .alineacion = kDer, .salvo = "decimales_venta"},
+        {.columna = 5, .valor = "cantidad", .formato = FormatoCelda::Cifra, .alineacion = kDer, .si = "decimales_venta", .decimales = 2},
         {.columna = 6, .valor = "precio", .formato = kMonto, .alineacion = kDer},
         {.columna = 7, .valor = "dcto", .formato = kMonto, .alineacion = kDer},
         {.columna = 8, .valor = "monto_dcto", .formato = kMonto, .alineacion = kDer},
@@ -230,12 +231,7 @@ DisenoFactura estandar() {
         const int inst = id_trabajador(v, "instalador", &ok);
         pon(v, "instalador_texto", v.value(QStringLiteral("instalador")).isNull() ? txt(v, "entrega") : describir_trabajador(inst, 1));
         // With products preloaded in the invoice or decimals in sales, quantities show 2 decimals.
-        const bool decimales = empresa().empresa_pev != 0 || empresa().empresa_pev2 != 0;
-        for (auto& l : doc.lineas) {
-            const QVariant cantidad = l.value(QStringLiteral("cantidad"));
-            l.insert(QStringLiteral("cantidad_numero"), decimales ? formatear_decimales(cantidad.toDouble(), 2)
-                                                                  : texto_celda_factura(cantidad, FormatoCelda::Plano));
-        }
+        pon(v, "decimales_venta", empresa().empresa_pev != 0 || empresa().empresa_pev2 != 0);
         pon(v, "texto_factor", leer_opcion_empresa(QStringLiteral("factor"))
                                    ? QStringLiteral("Precio del Dólar al momento de la venta ") +
                                          texto_celda_factura(v.value(QStringLiteral("dolar")), FormatoCelda::Monto)
@@ -1589,7 +1585,9 @@ DisenoFactura domicilio_notas() {
     fija(23, 53, 17, "TOTAL EXENTO:");
     fija(24, 53, 17, "DESCUENTO:");
     fija(25, 53, 17, "BASE IMPONIBLE:");
+    fija(26, 53, 3, "IVA");  // the fill writes the rate's label over it
     fija(28, 53, 17, "MONTO TOTAL A PAGAR:");
+    d.fijas.push_back({.columna = 1, .fila = 32, .texto = QStringLiteral(".")});
     auto monto = [](int fila, const char* valor) {
         return CeldaFactura{.columna = 73, .fila = fila, .valor = QLatin1String(valor), .formato = kMonto, .columnas = 11, .tamano = 10,
                             .alineacion = kDer};
@@ -1599,14 +1597,14 @@ DisenoFactura domicilio_notas() {
         {.columna = 76, .fila = 8, .valor = "numero", .formato = FormatoCelda::Numero6, .columnas = 8, .alineacion = kDer},
         {.columna = 76, .fila = 9, .valor = "fecha_emision", .formato = kFecha, .columnas = 8, .alineacion = kDer},
         {.columna = 76, .fila = 10, .valor = "fecha_vence", .formato = kFecha, .columnas = 8, .alineacion = kDer},
-        {.columna = 28, .fila = 11, .valor = "razonsocial", .columnas = 59},
-        {.columna = 17, .fila = 12, .valor = "direccion", .columnas = 70},
+        {.columna = 28, .fila = 11, .valor = "razonsocial", .columnas_del_texto = true},
+        {.columna = 17, .fila = 12, .valor = "direccion", .columnas_del_texto = true},
         {.columna = 17, .fila = 13, .valor = "cliente_rif", .columnas = 13},
         {.columna = 36, .fila = 13, .valor = "tel1", .columnas = 10},
         {.columna = 60, .fila = 13, .valor = "contado_texto", .columnas = 8},
         {.columna = 73, .fila = 13, .valor = "vendedor", .columnas = 3},
         {.columna = 82, .fila = 13, .valor = "instalador", .columnas = 3},
-        {.columna = 7, .fila = 14, .valor = "comentarios", .columnas = 80},
+        {.columna = 7, .fila = 14, .valor = "comentarios", .columnas_del_texto = true},
         monto(22, "descuento_mas_base"),
         monto(23, "texcenta"),
         monto(24, "descuento_neg"),
@@ -1624,7 +1622,7 @@ DisenoFactura domicilio_notas() {
     d.renglon = {
         {.columna = 1, .valor = "cantidad", .formato = kMonto, .columnas = 6, .tamano = 10, .alineacion = kDer},
         {.columna = 9, .valor = "codart", .columnas = 13, .tamano = 10},
-        {.columna = 23, .valor = "desc_art", .columnas = 30, .tamano = 10},
+        {.columna = 23, .valor = "desc_art", .columnas = 30, .tamano = 10, .multilinea = true},
         {.columna = 60, .valor = "precio", .formato = kMonto, .columnas = 9, .tamano = 10, .alineacion = kDer},
         {.columna = 73, .valor = "monto", .formato = kMonto, .columnas = 11, .tamano = 10, .alineacion = kDer},
     };

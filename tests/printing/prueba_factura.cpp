@@ -667,12 +667,18 @@ private slots:
         llenar("zonas", "FV", "123");
         QCOMPARE(h.texto(7, 15), QStringLiteral("CAJA"));
 
-        // The standard sheet's quantities: plain, or with 2 decimals when sales take decimals.
+        // The standard sheet's quantities: number cells, plain, or with 2 decimals when sales take decimals.
         llenar("estandar", "FV", "123");
         QCOMPARE(h.texto(5, 23), QStringLiteral("2"));
+        QCOMPARE(h.tipo(5, 23), TipoCelda::Numero);
+        QCOMPARE(h.numero(5, 23), 2.0);
+        QCOMPARE(h.estilo(5, 23).alineacion_h, AlineacionH::Derecha);
+        QCOMPARE(h.tipo(6, 23), TipoCelda::Texto);
         empresa().empresa_pev2 = 1;
         llenar("estandar", "FV", "123");
         QCOMPARE(h.texto(5, 23), QStringLiteral("2,00"));
+        QCOMPARE(h.tipo(5, 23), TipoCelda::Numero);
+        QCOMPARE(h.texto(5, 24), QStringLiteral("1,00"));
         empresa().empresa_pev2 = 0;
 
         // The seller line: the seller's given names, all of them.
@@ -682,6 +688,76 @@ private slots:
         QCOMPARE(h.texto(7, 12), QStringLiteral("Vendedor: Juan Carlos"));
         llenar("envio_cheque", "FV", "123");
         QCOMPARE(h.texto(7, 11), QStringLiteral("Vendedor: Juan Carlos"));
+    }
+
+    // The sheet with fiscal-address labels: the title of each kind of document, the spans that
+    // follow the trimmed texts, the wrapped description within its row and the closing dot.
+    void hoja_domicilio_notas() {
+        EmpresaPrueba e(Esquema::Iniciada);
+        preparar_empresa();
+        documentos();
+        Venta n;
+        n.tipo = "ND";
+        n.numero = 8;
+        n.emision = n.vence = QDate(2030, 5, 21);
+        n.subtotal = 10, n.tiva = 1.6, n.total = 11.6;
+        n.comentarios = "  Flete  ";
+        venta(n);
+        const QString larga = QStringLiteral("Tornillo autorroscante de acero inoxidable con cabeza hexagonal y arandela, "
+                                             "caja de cien unidades");
+        renglon("ND", 8, "A1", larga, 1, 10, 16);
+        conexion().ejecutar("UPDATE clientes SET razonsocial = ' María Gómez ' WHERE codigo = '12345678'");
+
+        struct Caso { const char* tipo; const char* numero; int columna; int fila; const char* texto; int columnas; bool negrita; };
+        const Caso casos[] = {
+            {"FV", "123", 62, 8, "Nro. Factura:", 13, true},
+            {"FV", "123", 76, 8, "000123", 8, false},
+            {"FV", "123", 60, 13, "CRÉDITO", 8, false},
+            {"FV", "123", 28, 11, " María Gómez ", 11, false},
+            {"FV", "123", 17, 12, "Calle 1, Maracay", 16, false},
+            {"FV", "123", 7, 14, "Entrega en tienda", 17, false},
+            {"FV", "123", 1, 16, "2,00", 6, false},
+            {"FV", "123", 53, 26, "IVA 16 % SOBRE B/IMP:", 14, true},
+            {"FV", "123", 1, 32, ".", 1, false},
+            {"NC", "5", 62, 8, "Nota de Crédito:", 13, true},
+            {"NC", "5", 60, 13, "CONTADO", 8, false},
+            {"NC", "5", 7, 14, "", 1, false},
+            {"ND", "8", 62, 8, "Nota de Débito:", 13, true},
+            {"ND", "8", 60, 13, "CONTADO", 8, false},
+            {"ND", "8", 7, 14, "  Flete  ", 5, false},
+            {"ND", "8", 73, 16, "10,00", 11, false},
+            {"ND", "8", 1, 32, ".", 1, false},
+        };
+        const DisenoFactura& d = diseno_factura("domicilio_notas");
+        Hoja h;
+        // The labels alone, before the fill: the IVA label that the fill replaces, and the dot.
+        mostrar_factura(h, d);
+        QCOMPARE(h.texto(53, 26), QStringLiteral("IVA"));
+        QCOMPARE(h.union_en(53, 26)->columna2, 55);
+        QCOMPARE(h.texto(1, 32), QStringLiteral("."));
+        QString anterior;
+        for (const Caso& c : casos) {
+            const QString clave = QString::fromUtf8(c.tipo) + c.numero;
+            if (clave != anterior) {
+                llenar_factura(h, d, leer_documento_factura(c.tipo, c.numero), mostrar_factura(h, d));
+                anterior = clave;
+            }
+            const QString donde = clave + QStringLiteral(" (%1, %2)").arg(c.columna).arg(c.fila);
+            QVERIFY2(h.texto(c.columna, c.fila) == QString::fromUtf8(c.texto), qPrintable(donde + ": " + h.texto(c.columna, c.fila)));
+            QVERIFY2(!*c.texto || h.tipo(c.columna, c.fila) == TipoCelda::Texto, qPrintable(donde));
+            const Rango* u = h.union_en(c.columna, c.fila);
+            const int columnas = u ? u->columna2 - u->columna1 + 1 : 1;
+            QVERIFY2(columnas == c.columnas, qPrintable(donde + QStringLiteral(": span %1").arg(columnas)));
+            QVERIFY2(!u || (u->columna1 == c.columna && u->fila1 == c.fila && u->fila2 == c.fila), qPrintable(donde));
+            QVERIFY2(h.estilo(c.columna, c.fila).negrita == c.negrita, qPrintable(donde));
+        }
+        // The long description of the debit note wraps inside its row, which keeps its height.
+        QCOMPARE(h.texto(23, 16), larga);
+        QVERIFY(h.estilo(23, 16).ajustar);
+        QCOMPARE(h.union_en(23, 16)->columna2, 52);
+        QCOMPARE(h.alto_fila(16), h.alto_fila(17));
+        QVERIFY(h.alto_necesario_fila(16) > h.alto_fila(16));
+        QVERIFY(!h.estilo(1, 16).ajustar);
     }
 
     // A double-click on the boxes sheet tells the height of the clicked row.
