@@ -184,8 +184,6 @@ private slots:
         QCOMPARE(contar(QStringLiteral("SELECT numeroa FROM encventa WHERE tipo_doc = 'NC'")), 11);
         QCOMPARE(contar(QStringLiteral("SELECT mi_nro_fv FROM enc_mov_inv WHERE mi_tipo_doc = 'FV'")), 12);
         // an empty list commits nothing and still completes
-        f.cmbDoc->setCurrentIndex(f.cmbDoc->findText(QStringLiteral("NC"), Qt::MatchStartsWith));
-        f.Command1->click();
         f.Lista->clear();
         const QStringList antes = filas_ventas(QStringLiteral("SELECT tipo_doc, numero, numcontrol, num_fact FROM encventa ORDER BY tipo_doc, numero"));
         guion().esperar_mensaje(QStringLiteral("Proceso completado"));
