@@ -572,7 +572,7 @@ void FrmPagos::imprimir_cheque(const EntradaPagoDocumento& e, const ResultadoPag
     }
     DatosCheque d;
     d.cuenta = e.cuenta;
-    d.monto = e.incluir_islr ? e.monto - e.islr_monto : e.monto;
+    d.monto = monto_cheque_pago_documento(e);
     d.beneficiario = e.beneficiario;
     d.fecha = e.fecha;
     d.id_mov = r.id_mov;

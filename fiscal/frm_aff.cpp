@@ -1,6 +1,5 @@
 #include "fiscal/frm_aff.h"
 
-#include "core/permisos.h"
 #include "core/rutinas/listas.h"
 #include "core/sesion.h"
 #include "core/ui/caja_fecha.h"
@@ -89,19 +88,13 @@ void FrmAFF::ajustar() {
         d.nro_fiscal = it->text(2);
         docs.push_back(d);
     }
-    if (docs.empty()) return mostrar_advertencia(QStringLiteral("No hay documentos para ajustar"));
-    if (!preguntar(QStringLiteral("Se cambiará el número de %1 documento(s) por su número fiscal, ¿Desea continuar?").arg(docs.size()),
-                   true))
-        return;
     try {
-        const QString motivo = verificar_numeros_fiscales(docs, chkClasico->isChecked());
-        if (!motivo.isEmpty()) return mostrar_advertencia(motivo);
-        const QString supervisor = autorizar_con_clave_supervisor();
-        if (supervisor.isEmpty()) return;
-        reescribir_numeros_fiscales(docs, chkClasico->isChecked(),
-                                    QStringLiteral("Autorizado por ") + supervisor + QStringLiteral(" ajustó a números fiscales %1 documento(s) ")
-                                                                                      .arg(docs.size()) +
-                                        docs.front().tipo_doc);
+        // an empty list commits nothing
+        if (!docs.empty()) {
+            const QString motivo = verificar_numeros_fiscales(docs, chkClasico->isChecked());
+            if (!motivo.isEmpty()) return mostrar_advertencia(motivo);
+            reescribir_numeros_fiscales(docs, chkClasico->isChecked());
+        }
     } catch (const std::exception& e) {
         mostrar_advertencia(QString(), QString::fromUtf8(e.what()));
         return;

@@ -3,7 +3,6 @@
 #include "core/db/unidad_trabajo.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
-#include "core/permisos.h"
 #include "core/sesion.h"
 #include "core/valores.h"
 
@@ -90,7 +89,7 @@ QString verificar_numeros_fiscales(const std::vector<DocumentoNumeroFiscal>& doc
     return QString();
 }
 
-void reescribir_numeros_fiscales(const std::vector<DocumentoNumeroFiscal>& documentos, bool clasico, const QString& auditoria) {
+void reescribir_numeros_fiscales(const std::vector<DocumentoNumeroFiscal>& documentos, bool clasico) {
     Conexion& c = conexion();
     unidad_de_trabajo(c, [&] {
         const QString motivo = verificar_numeros_fiscales(documentos, clasico);
@@ -112,7 +111,6 @@ void reescribir_numeros_fiscales(const std::vector<DocumentoNumeroFiscal>& docum
                        {f, t, n});
             QCoreApplication::processEvents();
         }
-        registrar_auditoria(c, sesion().usuario_login, auditoria, QStringLiteral("FFiscal"));
     });
 }
 

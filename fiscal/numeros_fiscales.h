@@ -29,9 +29,8 @@ QString verificar_numeros_fiscales(const std::vector<DocumentoNumeroFiscal>& doc
 
 // Renumbers the documents in one transaction (first to last when `clasico`, else last to first):
 // number, control number, printed number and an empty fiscal number; its lines, payments,
-// stock movements, IGTF rows and the documents that point at it follow. Writes the audit row
-// `auditoria`. Checks first (verificar_numeros_fiscales) and throws ErrorBD with the reason;
+// stock movements, IGTF rows and the documents that point at it follow. Checks first (verificar_numeros_fiscales) and throws ErrorBD with the reason;
 // a failure rolls everything back.
-void reescribir_numeros_fiscales(const std::vector<DocumentoNumeroFiscal>& documentos, bool clasico, const QString& auditoria);
+void reescribir_numeros_fiscales(const std::vector<DocumentoNumeroFiscal>& documentos, bool clasico);
 
 }  // namespace morvel

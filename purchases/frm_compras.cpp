@@ -248,7 +248,7 @@ void FrmCompras::construir() {
     g->addWidget(chkCre, 7, 0, 1, 2), g->addWidget(ChkPro, 7, 2, 1, 2);
     correccion(8, "Expediente:", 8, 0), g->addWidget(txtExpediente, 8, 1);
     correccion(7, "Nro. Planilla:", 8, 2), g->addWidget(txtImportacion, 8, 3), g->addWidget(DtpFImp, 8, 4);
-    etiqueta("Obras:", 9, 0), g->addWidget(CmbObras, 9, 1, 1, 2);
+    correccion(9, "Obras:", 9, 0), g->addWidget(CmbObras, 9, 1, 1, 2);
     g->addWidget(lblDoc, 9, 3), g->addWidget(cmdSig, 9, 4), g->addWidget(lblComp, 9, 5, 1, 2);
     v->addWidget(fraEncabezado);
 
@@ -831,9 +831,7 @@ bool FrmCompras::cargar_compra(const QString& tipo, const QString& numero, const
     // A document charged to a works shows only that works, fixed (finished works included, so a
     // later save keeps it); otherwise the open works are offered.
     if (e.cod_obra > 0) {
-        cargar_combo(QString(), CmbObras, QStringLiteral("SELECT obr_id, obr_des FROM obras WHERE obr_id = %1").arg(e.cod_obra));
-        CmbObras->setCurrentIndex(CmbObras->count() > 0 ? 0 : -1);
-        CmbObras->setEnabled(false);
+        fijar_obra_en_combo(CmbObras, e.cod_obra);
         obras_fijas_ = true;
     } else {
         ofrecer_obras_abiertas();
@@ -1348,6 +1346,14 @@ void FrmCompras::corregir_compra(int indice) {
             if (!hecho(corregir_columnas_compra(k, columna + QStringLiteral(" = ?"), {nueva}, auditoria(inicio), this))) return;
             campo->setDate(nueva);
             mostrar_informacion(QStringLiteral("Proceso realizado con Éxito!!"));
+        } else if (indice == 9) {
+            // 4. Works: shown alone and fixed afterwards, without a success box.
+            const std::optional<int> obra = elegir_obra_documento();
+            if (!obra) return;
+            if (!hecho(corregir_columnas_compra(k, QStringLiteral("cod_obra = ?"), {*obra}, auditoria(QStringLiteral("Modificó la obra Proveedor ")), this)))
+                return;
+            fijar_obra_en_combo(CmbObras, *obra);
+            obras_fijas_ = true;
         }
     } catch (const ErrorBD& ex) {
         mostrar_advertencia(QString(), ex.mensaje());

@@ -111,10 +111,7 @@ private:
             f_.txtPac->setText(t.busqueda_codigo);
             corregir_paciente_venta(d, t.busqueda_valor2, t.busqueda_codigo);
         } else if (nombre == QLatin1String("lblObras0")) {
-            if (auto obra = corregir_obra_venta(d)) {
-                cargar_combo(QString(), f_.CmbObras, QStringLiteral("SELECT obr_id, obr_des FROM obras WHERE obr_id = ") + QString::number(*obra));
-                f_.CmbObras->setEnabled(false);
-            }
+            if (auto obra = corregir_obra_venta(d)) fijar_obra_en_combo(f_.CmbObras, *obra);
         } else if (nombre == QLatin1String("lblvendedor")) {
             if (corregir_vendedor_venta(d, f_.cmbVendedor->currentText())) f_.cargar_documento_venta(d.tipo, d.numero);
         } else if (nombre == QLatin1String("lblActISLR") || nombre == QLatin1String("lblActIslr2") || nombre == QLatin1String("lblActIVA")) {

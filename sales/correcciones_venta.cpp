@@ -32,16 +32,6 @@ bool contabilizado(const DocumentoMostrado& d) {
     return tiene_asiento_contable_documento(d.tipo, numero, 1, QString(), false, d.fecha);
 }
 
-// The pick list FrmvMaq in one mode, starting on `actual`; the value picked (Null: none).
-QVariant elegir_en_lista(int modo, const QVariant& actual) {
-    Traspaso& t = traspaso();
-    t.valor_seleccionado = actual;
-    t.lista_seleccion_modo = modo;
-    if (!formulario_registrado(QStringLiteral("FrmvMaq"))) return {};
-    mostrar_formulario_modal(formulario(QStringLiteral("FrmvMaq")));
-    return t.valor_seleccionado;
-}
-
 }  // namespace
 
 bool puede_corregir_documento_venta(const DocumentoMostrado& d) {
@@ -112,7 +102,7 @@ std::optional<QDate> corregir_fecha_venta(const DocumentoMostrado& d, bool venci
 
 std::optional<int> corregir_forma_pago_venta(const DocumentoMostrado& d, int actual) {
     if (!puede_corregir_documento_venta(d)) return std::nullopt;
-    const QVariant v = elegir_en_lista(8, actual);
+    const QVariant v = elegir_en_lista_seleccion(8, actual);
     if (v.isNull() || !v.isValid()) return std::nullopt;
     const int nueva = a_entero(v);
     if (nueva == actual || nueva < 0) return std::nullopt;
@@ -138,13 +128,12 @@ void corregir_paciente_venta(const DocumentoMostrado& d, const QString& tipo_pac
 }
 
 std::optional<int> corregir_obra_venta(const DocumentoMostrado& d) {
-    const QVariant v = elegir_en_lista(9, QString());
-    if (v.isNull() || a_texto(v).isEmpty()) return std::nullopt;
-    if (!decidir(QStringLiteral("¿Confirma actualizar la obra?"))) return std::nullopt;
+    const std::optional<int> obra = elegir_obra_documento();
+    if (!obra) return std::nullopt;
     try {
         conexion().ejecutar(QStringLiteral("UPDATE encventa SET cod_obra = ? WHERE tipo_doc = ? AND numero = ?"),
-                            {a_entero(v), d.tipo, d.numero_entero()});
-        return a_entero(v);
+                            {*obra, d.tipo, d.numero_entero()});
+        return obra;
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
         return std::nullopt;
@@ -158,7 +147,7 @@ bool corregir_vendedor_venta(const DocumentoMostrado& d, const QString& vendedor
     if (autorizador.isEmpty()) return false;
     auditar(QStringLiteral("Acceso permitido por ") + autorizador + QStringLiteral(" modificar vendedor documento ") + d.tipo + QLatin1Char(' ') +
             d.numero);
-    const QVariant v = elegir_en_lista(16, QVariant());
+    const QVariant v = elegir_en_lista_seleccion(16, QVariant());
     if (v.isNull() || !v.isValid()) return false;
     const QString texto = vendedor_actual.left(150).trimmed();
     if (!decidir(QStringLiteral("¿Confirma actualizar el vendedor") + texto + QStringLiteral("?"))) return false;

@@ -11,7 +11,9 @@
 #include "core/rutinas/tasas.h"
 #include "core/rutinas/tipos_documento.h"
 #include "core/traspaso.h"
+#include "core/permisos.h"
 #include "core/ui/caja_fecha.h"
+#include "core/ui/controles.h"
 #include "core/ui/delegado_celdas.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
@@ -97,6 +99,11 @@ FrmGenNC::FrmGenNC(QWidget* padre) : QDialog(padre)
     origen_tipo_ = t.documento_tipo;
     origen_numero_ = t.documento_numero;
     origen_proveedor_ = t.documento_proveedor;
+    // the sales document form names a debit note before showing it; the purchase side only
+    // after the form has loaded (its entry is audited with the design caption)
+    if (!credito_ && venta_)
+        setWindowTitle(QStringLiteral("Nota de Débito"));
+    registrar_auditoria(QStringLiteral("Entró ") + windowTitle(), this);
     if (!credito_)
         setWindowTitle(QStringLiteral("Nota de Débito"));
 
@@ -106,6 +113,9 @@ FrmGenNC::FrmGenNC(QWidget* padre) : QDialog(padre)
     txtnrocontrol = caja(this, "txtnrocontrol");
     DTPFecha = fecha(this, "DTPFecha");
     DTPVence = fecha(this, "DTPVence");
+    // no due date until the user chooses one
+    preparar_fecha_opcional(DTPVence);
+    DTPVence->setDate(DTPVence->minimumDate());
     DTPDeclaracion = fecha(this, "DTPDeclaracion");
     DTPFechaIVA = fecha(this, "DTPFechaIVA");
     DTPFechaISLR = fecha(this, "DTPFechaISLR");
@@ -148,7 +158,8 @@ FrmGenNC::FrmGenNC(QWidget* padre) : QDialog(padre)
     txtTotal = caja(this, "txtTotal", true);
     GridCompras = new QTableWidget(0, Columnas, this);
     GridCompras->setObjectName(QStringLiteral("GridCompras"));
-    usar_delegado_celdas(GridCompras, {Cantidad, Precio, Dcto, SubTotal});
+    usar_delegado_celdas(GridCompras, {Cantidad, Precio, Dcto, SubTotal})
+        ->fijar_rango_columna(Cantidad, credito_ ? -99999999999.99 : 0, credito_ ? 0 : 99999999999.99);
     GridCompras->setHorizontalHeaderLabels({QStringLiteral("Código"), QStringLiteral("Descripción"), QStringLiteral("Almacén"),
                                             QStringLiteral("Centro Costo"), QStringLiteral("Cantidad"), QStringLiteral("Precio"),
                                             QStringLiteral("% Dcto"), QStringLiteral("Tipo Iva"), QStringLiteral("Sub Total")});
@@ -222,7 +233,7 @@ FrmGenNC::FrmGenNC(QWidget* padre) : QDialog(padre)
 
     // Series, withholding concepts, the decree's modality.
     try {
-        cargar_tipos_doc_vendedor(cmbtipodoc, venta_ ? -1 : 0, credito_ ? -1 : 0, credito_ ? 0 : -1, 0, 0, 0, 0, 0, 0);
+        cargar_tipos_doc_vendedor(cmbtipodoc, venta_ ? -1 : 0, credito_ ? -1 : 0, credito_ ? 0 : -1, 0, venta_ ? 0 : -1, 0, 0, 0, 0);
         cargar_retenciones_por_tabla(cmbIVA, QStringLiteral("ret_iva"));
         cargar_retenciones_por_tabla(cmbISLR, QStringLiteral("ret_islr"));
         cargar_retenciones_por_tabla(cmbISLR2, QStringLiteral("ret_islr"));
@@ -290,6 +301,11 @@ FrmGenNC::FrmGenNC(QWidget* padre) : QDialog(padre)
     }
 }
 
+QDate FrmGenNC::fecha_vence() const
+{
+    return DTPVence->date() == DTPVence->minimumDate() ? QDate() : DTPVence->date();
+}
+
 void FrmGenNC::serie_elegida()
 {
     try {
@@ -299,10 +315,14 @@ void FrmGenNC::serie_elegida()
     }
     if (automatica_)
         txtNrofact->setText(QStringLiteral("(Nuevo)"));
-    else if (txtNrofact->text() == QLatin1String("(Nuevo)"))
+    else
         txtNrofact->clear();
     txtNrofact->setEnabled(!automatica_);
     txtnrocontrol->setEnabled(!automatica_);
+    if (automatica_)
+        DTPFecha->setFocus();
+    else
+        txtNrofact->setFocus();
 }
 
 void FrmGenNC::retencion_islr_elegida(int cual, bool porcentaje_cargado)
@@ -315,7 +335,8 @@ void FrmGenNC::retencion_islr_elegida(int cual, bool porcentaje_cargado)
     QLineEdit* retenido = cual == 1 ? txtTISLR2 : txtTISLR3;
     RetencionIslrNota r;
     try {
-        r = retencion_islr_nota(dato_combo(combo), a_numero(base->text()), a_numero(txtSubtotal->text()),
+        const double base_por_defecto = base_islr_nota_por_defecto(cual, a_numero(txtSubtotal->text()), a_numero(txtexcento->text()));
+        r = retencion_islr_nota(dato_combo(combo), a_numero(base->text()), base_por_defecto,
                                 porcentaje_cargado ? a_numero(porc->text()) : -1);
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
@@ -642,7 +663,7 @@ DatosNota FrmGenNC::datos_nota(double tasa_forzada) const
     n.numero_texto = txtNrofact->text();
     n.nro_control_texto = txtnrocontrol->text();
     n.fecha = DTPFecha->date();
-    n.vence = DTPVence->date();
+    n.vence = fecha_vence();
     n.declaracion = DTPDeclaracion->date();
     n.fecha_iva = DTPFechaIVA->date();
     n.fecha_islr = DTPFechaISLR->date();
@@ -706,7 +727,11 @@ void FrmGenNC::registrar(double tasa_forzada)
         mostrar_advertencia(QString(), e.mensaje());
         return;
     }
-    const bool fechas = venta_ ? validar_fechas_documento(DTPFecha->date(), DTPVence->date(), tipo, origen_tipo_)
+    if (!fecha_vence().isValid()) {
+        mostrar_advertencia(QStringLiteral("Debe especificar una fecha de vencimiento"));
+        return;
+    }
+    const bool fechas = venta_ ? validar_fechas_documento(DTPFecha->date(), fecha_vence(), tipo, origen_tipo_)
                                : validar_fechas_documento(DTPDeclaracion->date());
     if (!fechas)
         return;

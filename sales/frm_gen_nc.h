@@ -88,6 +88,8 @@ public:
     void entrar_articulo(int fila);
     // Series chosen: its numbering flag and the number boxes.
     void serie_elegida();
+    // The due date chosen; none while the box shows blank.
+    QDate fecha_vence() const;
     // The discount percentage typed: above the client's positive maximum it is set back to it
     // ("El descuento seleccionado es mayor a la ficha del cliente"); then the totals.
     void validar_descuento();

@@ -357,6 +357,11 @@ RetencionIslrNota retencion_islr_nota(int concepto, double base_tecleada, double
     return r;
 }
 
+double base_islr_nota_por_defecto(int cual, double base_imponible, double exento)
+{
+    return cual == 1 ? base_imponible - exento : base_imponible;
+}
+
 double descuento_maximo_nota(const QString& tipo, const QString& numero)
 {
     const int n = numero.trimmed().isEmpty() ? 0 : int(a_numero(numero.trimmed()));

@@ -118,6 +118,9 @@ struct RetencionIslrNota {
     double base = 0, porcentaje = 0, monto = 0, sustraendo = 0, retenido = 0;
 };
 RetencionIslrNota retencion_islr_nota(int concepto, double base_tecleada, double base_por_defecto, double porcentaje = -1);
+// The default base of the note's first (`cual` 1) or second ISLR withholding: the first leaves
+// the exempt amount out of the taxable base, the second takes the taxable base alone.
+double base_islr_nota_por_defecto(int cual, double base_imponible, double exento);
 
 // The maximum discount percentage of the client of a sales source (clientes.descuento); 0 when
 // the client has none or the source is not found, which leaves any discount free.

@@ -215,6 +215,17 @@ ResultadoPagoDocumento guardar_cobro_documento(Conexion& c, const EntradaPagoDoc
     return r;
 }
 
+double monto_pago_documento(const EntradaPagoDocumento& e)
+{
+    return e.id_mov == 0 ? e.monto + (e.cambio < 0 ? e.cambio : 0) : e.monto;
+}
+
+double monto_cheque_pago_documento(const EntradaPagoDocumento& e)
+{
+    const double monto = monto_pago_documento(e);
+    return e.incluir_islr ? monto - e.islr_monto : monto;
+}
+
 ResultadoPagoDocumento guardar_pago_documento(Conexion& c, const EntradaPagoDocumento& e)
 {
     ResultadoPagoDocumento r;
@@ -225,7 +236,7 @@ ResultadoPagoDocumento guardar_pago_documento(Conexion& c, const EntradaPagoDocu
         return r;
     }
     const QString cc_cxp = buscar_cuenta_contrapartida(2, e.proveedor);
-    const double monto = nuevo ? e.monto + (e.cambio < 0 ? e.cambio : 0) : e.monto;
+    const double monto = monto_pago_documento(e);
     const QString concepto =
         (QStringLiteral("Pago de Factura a proveedor ") + e.beneficiario + QStringLiteral(" ") + e.islr_concepto_nombre).toUpper();
     const QString descripcion =

@@ -71,6 +71,13 @@ struct GuardadoInterrumpido {};
 ResultadoPagoDocumento guardar_cobro_documento(Conexion& c, const EntradaPagoDocumento& e);
 // The payment of a purchase document, likewise.
 ResultadoPagoDocumento guardar_pago_documento(Conexion& c, const EntradaPagoDocumento& e);
+// The amount a purchase payment applies to its document: a new payment above the balance
+// counts for the balance only (the typed amount plus a negative change); a correction, the
+// amount typed.
+double monto_pago_documento(const EntradaPagoDocumento& e);
+// The amount of the cheque that pays a purchase document: that amount, less the ISLR
+// withheld when it is included.
+double monto_cheque_pago_documento(const EntradaPagoDocumento& e);
 
 // Annuls a collection (status "ANULADO", line amounts 0) when `anular` and id_mov > 0, then
 // brings the sales document's status up to date either way. `contabilizado` in the result

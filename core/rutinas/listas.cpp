@@ -3,6 +3,11 @@
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
+#include "core/sesion.h"
+#include "core/traspaso.h"
+#include "core/ui/formularios.h"
+#include "core/ui/interfaz.h"
+#include "core/valores.h"
 #include "core/hoja/hoja.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
@@ -334,6 +339,28 @@ void asignar_imagen_boton(QAbstractButton* boton, int posicion) {
     if (!boton) return;
     const QIcon imagen = imagen_cv(posicion);
     if (!imagen.isNull()) boton->setIcon(imagen);
+}
+
+void fijar_obra_en_combo(QComboBox* combo, int obra) {
+    cargar_combo(QString(), combo, QStringLiteral("SELECT obr_id, obr_des FROM obras WHERE obr_id = %1").arg(obra));
+    combo->setCurrentIndex(combo->count() > 0 ? 0 : -1);
+    combo->setEnabled(false);
+}
+
+QVariant elegir_en_lista_seleccion(int modo, const QVariant& actual) {
+    Traspaso& t = traspaso();
+    t.valor_seleccionado = actual;
+    t.lista_seleccion_modo = modo;
+    if (!formulario_registrado(QStringLiteral("FrmvMaq"))) return {};
+    mostrar_formulario_modal(formulario(QStringLiteral("FrmvMaq")));
+    return t.valor_seleccionado;
+}
+
+std::optional<int> elegir_obra_documento() {
+    const QVariant v = elegir_en_lista_seleccion(9, QString());
+    if (v.isNull() || a_texto(v).isEmpty()) return std::nullopt;
+    if (ui().pregunta(sesion().titulo_decision, QStringLiteral("¿Confirma actualizar la obra?")) != Respuesta::Si) return std::nullopt;
+    return a_entero(v);
 }
 
 }  // namespace morvel

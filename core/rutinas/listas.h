@@ -5,6 +5,10 @@
 // is read back as the trimmed last 50 characters, the visible one as the trimmed first 200.
 #pragma once
 
+#include <QVariant>
+
+#include <optional>
+
 #include <QString>
 
 class QAbstractButton;
@@ -24,6 +28,13 @@ QString valor_visible_combo(const QString& texto_item, int caracteres = 200);
 
 // ---- combo fillers from the database
 void cargar_combo(const QString& primer_item, QComboBox* combo, const QString& sql);
+// The works list of a document charged to a works: only that works, shown and fixed.
+void fijar_obra_en_combo(QComboBox* combo, int obra);
+// The pick list FrmvMaq in mode `modo`, starting on `actual`: the value picked (Null: none).
+QVariant elegir_en_lista_seleccion(int modo, const QVariant& actual);
+// A saved document's works corrected: an open works picked in the pick list and confirmed
+// ("¿Confirma actualizar la obra?"); its id, or nothing.
+std::optional<int> elegir_obra_documento();
 void asignar_texto_combo(QComboBox* combo, const QString& sql);
 void cargar_combo_itemdata(QComboBox* combo, const QString& tabla, const QString& primer_item);
 void cargar_tipos_pago(QComboBox* combo);

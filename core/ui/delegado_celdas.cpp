@@ -193,10 +193,16 @@ void DelegadoCeldas::setModelData(QWidget* editor, QAbstractItemModel* m, const 
             mostrar_advertencia(QStringLiteral("\"%1\" no es un número. Escriba el número con coma decimal, por ejemplo 1.234,56").arg(t));
             return;
         }
+        const auto rango = rangos_.constFind(i.column());
+        if (!t.isEmpty() && rango != rangos_.cend() && (n < rango->first || n > rango->second)) return;
         m->setData(i, n, Qt::EditRole);
         return;
     }
     QStyledItemDelegate::setModelData(editor, m, i);
+}
+
+void DelegadoCeldas::fijar_rango_columna(int columna, double minimo, double maximo) {
+    rangos_.insert(columna, {minimo, maximo});
 }
 
 void DelegadoCeldas::initStyleOption(QStyleOptionViewItem* o, const QModelIndex& i) const {

@@ -28,6 +28,8 @@ public:
     // Every cell of the column is a number cell (grids whose cells hold texts), showing
     // `decimales` decimals (-1: the company's).
     void fijar_columna_numero(int columna, int decimales = -1);
+    // A number typed in the column outside [minimo, maximo] is not taken: the cell keeps its value.
+    void fijar_rango_columna(int columna, double minimo, double maximo);
     // True for a cell edited and shown as a number: a column set so, a cell giving
     // kRolDecimalesCelda, or one whose edit value is a number.
     bool es_celda_numero(const QModelIndex& i) const;
@@ -49,6 +51,7 @@ protected:
 private:
     int decimales(const QModelIndex& i, const QVariant& valor) const;
     QHash<int, int> columnas_numero_;
+    QHash<int, QPair<double, double>> rangos_;
 };
 
 // The grid's cells edited and shown through DelegadoCeldas (the delegate is owned by the grid);

@@ -1283,7 +1283,9 @@ private slots:
         QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM enc_cxp WHERE tipo_mov = 'CH' AND nro_mov = '15'")), 1.0);
         const QString impreso = ventas::texto_pdf(ruta);
         QVERIFY2(!impreso.isEmpty(), "pdftotext (poppler-utils) could not read the printout");
-        for (const QString& texto_cheque : {QStringLiteral("*** 600,00 ***"), QStringLiteral("PROVEEDOR UNO"),
+        // the cheque is for the amount applied to the document: the balance, not the 600 typed
+        QVERIFY2(!impreso.contains(QStringLiteral("*** 600,00 ***")), qPrintable(impreso));
+        for (const QString& texto_cheque : {QStringLiteral("*** 500,00 ***"), QStringLiteral("PROVEEDOR UNO"),
                                             QStringLiteral("DIFERENCIA EN PAGOS"), QStringLiteral("NRO CHEQUE")})
             QVERIFY2(impreso.contains(texto_cheque), qPrintable(texto_cheque + QStringLiteral(" en:\n") + impreso));
         impresora.setOutputFileName(QString());

@@ -173,8 +173,7 @@ private slots:
         f.Command1->click();
         QCOMPARE(f.Lista->topLevelItemCount(), 3);
         QCOMPARE(f.Lista->topLevelItem(2)->text(2), QStringLiteral("00000003"));
-        guion().responder_pregunta(Respuesta::Si, QStringLiteral("Se cambiará el número de 3 documento(s)"));
-        guion().responder_clave(QStringLiteral("1234"));
+        // neither a question nor a supervisor key stands in front of the rewriting
         guion().esperar_mensaje(QStringLiteral("Proceso completado"));
         f.Command2->click();
         QCOMPARE(filas_ventas(QStringLiteral("SELECT numero, numcontrol, num_fact, nro_fact_z, numeroa FROM encventa WHERE tipo_doc = 'FV' ORDER BY numero")),
@@ -184,7 +183,12 @@ private slots:
         QCOMPARE(contar(QStringLiteral("SELECT fi_nro FROM factura_igtf WHERE fi_td = 'FV'")), 11);
         QCOMPARE(contar(QStringLiteral("SELECT numeroa FROM encventa WHERE tipo_doc = 'NC'")), 11);
         QCOMPARE(contar(QStringLiteral("SELECT mi_nro_fv FROM enc_mov_inv WHERE mi_tipo_doc = 'FV'")), 12);
-        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Autorizado por SUPERVISOR ajustó%'")), 1);
+        // an empty list commits nothing and still completes
+        f.Lista->clear();
+        const QStringList antes = filas_ventas(QStringLiteral("SELECT tipo_doc, numero, numcontrol, num_fact FROM encventa ORDER BY tipo_doc, numero"));
+        guion().esperar_mensaje(QStringLiteral("Proceso completado"));
+        f.Command2->click();
+        QCOMPARE(filas_ventas(QStringLiteral("SELECT tipo_doc, numero, numcontrol, num_fact FROM encventa ORDER BY tipo_doc, numero")), antes);
     }
 
     // A fiscal number another document still holds is refused before anything is written;
@@ -198,13 +202,13 @@ private slots:
         QVERIFY(verificar_numeros_fiscales(docs, true).contains(QStringLiteral("ya lo tiene otro documento")));
         bool fallo = false;
         try {
-            reescribir_numeros_fiscales(docs, true, QStringLiteral("x"));
+            reescribir_numeros_fiscales(docs, true);
         } catch (const ErrorBD&) {
             fallo = true;
         }
         QVERIFY(fallo);
         QCOMPARE(filas_ventas(QStringLiteral("SELECT numero FROM encventa WHERE tipo_doc = 'FV' ORDER BY numero")), (QStringList{"1", "2"}));
-        reescribir_numeros_fiscales(docs, false, QStringLiteral("x"));
+        reescribir_numeros_fiscales(docs, false);
         QCOMPARE(filas_ventas(QStringLiteral("SELECT numero FROM encventa WHERE tipo_doc = 'FV' ORDER BY numero")), (QStringList{"2", "5"}));
         // A date range limits the list.
         QCOMPARE(int(documentos_con_numero_fiscal(QStringLiteral("FV"), kHoy.addDays(1), std::nullopt).size()), 1);

@@ -9,6 +9,7 @@
 #include "sales/frm_gen_nc.h"
 #include "tests/fiscal/datos_fiscales.h"
 
+#include <QDateEdit>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -62,6 +63,7 @@ private slots:
         t.fiscal_estado = -1;  // left by an earlier print
         contexto_menu().modo_consulta = -1;
         FrmGenNC f;
+        f.DTPVence->setDate(f.DTPFecha->date());
         QCOMPARE(f.GridCompras->rowCount(), 1);
         QCOMPARE(f.GridCompras->item(0, 4)->text(), QStringLiteral("-2,00"));
         QCOMPARE(f.txtTotal->text(), QStringLiteral("-23,20"));

@@ -21,6 +21,7 @@
 #include "core/valores.h"
 #include "core/db/unidad_trabajo.h"
 #include "masters/frm_art.h"
+#include "masters/frm_v_maq.h"
 #include "purchases/compras_diarias.h"
 #include "purchases/frm_compras.h"
 #include "purchases/frm_compras_diarias.h"
@@ -679,6 +680,51 @@ private slots:
         c.ejecutar(QStringLiteral("UPDATE vendedores SET mod_cv = 0 WHERE tipo = 'V' AND codigo = '000000000'"));
         QVERIFY(f.cargar_compra(QStringLiteral("FC"), QStringLiteral("F-19"), QStringLiteral("P002")));
         QVERIFY(!f.Label7->isEnabled() && !f.Label8->isEnabled());
+    }
+
+    // "Obras:" on a saved purchase: the open works in the pick list, the question, the works
+    // written with its audit row, and the list showing that works alone, fixed.
+    void correccion_de_la_obra() {
+        Conexion& c = conexion();
+        registrar_formulario(QStringLiteral("FrmvMaq"), [] { return new FrmvMaq; });
+        c.ejecutar(QStringLiteral("INSERT INTO obras (obr_id, obr_des, obr_obs, obr_ff) VALUES "
+                                  "(4, 'Galpón Norte', '', NULL), (5, 'Torre Sur', '', NULL), (6, 'Obra cerrada', '', ?)"),
+                   {kDiaCompra});
+        DocumentoCompra d = compra(QStringLiteral("FC"), QStringLiteral("F-9"),
+                                   {renglon_compra(QStringLiteral("A1"), 3, 250, QStringLiteral("A"), d_.almacen)});
+        OpcionesGuardarCompra op;
+        QVERIFY(guardar_compra(d, op).guardado);
+        FrmCompras f;
+        f.show();
+        QVERIFY(f.cargar_compra(QStringLiteral("FC"), QStringLiteral("F-9"), QStringLiteral("P001")));
+        QStringList ofrecidas;
+        auto elegir = [&ofrecidas](const QString& obra) {
+            return [&ofrecidas, obra](QDialog& dl) {
+                auto& v = static_cast<FrmvMaq&>(dl);
+                ofrecidas.clear();
+                for (int i = 0; i < v.cmbMaquina->count(); ++i)
+                    if (!v.cmbMaquina->itemText(i).isEmpty() && v.cmbMaquina->itemText(i) != QLatin1String("(Seleccione)"))
+                        ofrecidas << v.cmbMaquina->itemText(i);
+                v.cmbMaquina->setCurrentText(obra);
+                v.cmdAdd->click();
+                return int(QDialog::Accepted);
+            };
+        };
+        // No to the question changes nothing
+        guion().responder_modal(elegir(QStringLiteral("Torre Sur")), "FrmvMaq").responder_pregunta(Respuesta::No, "¿Confirma actualizar la obra?");
+        QTest::mouseClick(f.Label1[9], Qt::LeftButton);
+        guion().verificar();
+        QCOMPARE(ofrecidas, (QStringList{"Galpón Norte", "Torre Sur"}));
+        QCOMPARE(filas_compras("SELECT cod_obra FROM enccompra WHERE numero = 'F-9'"), QStringList{"0"});
+        guion().responder_modal(elegir(QStringLiteral("Torre Sur")), "FrmvMaq").responder_pregunta(Respuesta::Si, "¿Confirma actualizar la obra?");
+        QTest::mouseClick(f.Label1[9], Qt::LeftButton);
+        guion().verificar();
+        QCOMPARE(filas_compras("SELECT cod_obra FROM enccompra WHERE numero = 'F-9'"), QStringList{"5"});
+        QCOMPARE(filas_compras("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Modificó la obra Proveedor Suministros Andinos C.A.%FC F-9'"),
+                 QStringList{"1"});
+        QCOMPARE(f.CmbObras->count(), 1);
+        QCOMPARE(texto_visible_item(f.CmbObras->currentText()), QStringLiteral("Torre Sur"));
+        QVERIFY(!f.CmbObras->isEnabled());
     }
 
     // The supplier box of both forms: Enter takes the one supplier the text names or opens the

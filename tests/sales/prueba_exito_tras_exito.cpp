@@ -15,6 +15,7 @@
 #include "tests/sales/apoyo_ventas.h"
 #include "tests/support/morvel_test.h"
 
+#include <QDateEdit>
 #include <QAction>
 #include <QComboBox>
 #include <QDialog>
@@ -105,6 +106,7 @@ private slots:
         t.nota_credito_modo = true;
         contexto_menu().modo_consulta = -1;
         FrmGenNC f;
+        f.DTPVence->setDate(f.DTPFecha->date());
         f.cmbtipodoc->setCurrentText("NC");
         guion().responder_pregunta(Respuesta::Si, "¿Confirma Registrar el Documento NC");
         if (!inventario)

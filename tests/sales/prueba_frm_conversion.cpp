@@ -1,6 +1,7 @@
 // The wiring of the conversion, approval and purchase-note forms opened by name: the hand-over
 // values read, the grid typed, the questions asked, and the keys handed back.
 #include "core/contexto_menu.h"
+#include "core/numeros.h"
 #include "core/ui/formularios.h"
 #include "core/valores.h"
 #include "sales/frm_aprobar.h"
@@ -156,6 +157,119 @@ private slots:
         QCOMPARE(filas_ventas("SELECT status FROM encventa WHERE tipo_doc = 'PS' AND numero = ?", {ps}), QStringList{"PROCESADO"});
     }
 
+    void apertura_de_la_nota_data()
+    {
+        QTest::addColumn<bool>("venta");
+        QTest::addColumn<bool>("credito");
+        QTest::addColumn<QString>("auditada");
+        QTest::addColumn<QString>("titulo");
+        QTest::addColumn<QString>("series");
+        QTest::addColumn<double>("refusada");
+        QTest::addColumn<double>("tomada");
+        // the sales form names a debit note before showing it; the purchase side only after loading
+        QTest::newRow("venta, crédito") << true << true << "Entró Nota de Crédito" << "Nota de Crédito" << "NC|NE|XN" << 1.0 << -1.0;
+        QTest::newRow("venta, débito") << true << false << "Entró Nota de Débito" << "Nota de Débito" << "ND|NE" << -1.0 << 1.0;
+        QTest::newRow("compra, crédito") << false << true << "Entró Nota de Crédito" << "Nota de Crédito" << "DC" << 1.0 << -1.0;
+        QTest::newRow("compra, débito") << false << false << "Entró Nota de Crédito" << "Nota de Débito" << "DD" << -1.0 << 1.0;
+    }
+
+    void apertura_de_la_nota()
+    {
+        QFETCH(bool, venta);
+        QFETCH(bool, credito);
+        QFETCH(QString, auditada);
+        QFETCH(QString, titulo);
+        QFETCH(QString, series);
+        QFETCH(double, refusada);
+        QFETCH(double, tomada);
+        // credit-note types that are not fiscal, one per side: only the sales side lists its own
+        conexion().ejecutar("INSERT INTO tipo_doc (td_tipo, td_desc, td_aplica, td_venta, td_fiscal, td_nro_control, td_inventario, "
+                            "td_cc_iva_v, td_cc_iva_c, td_nc, td_nd, td_automatico, td_tamano, td_pago, td_ne) VALUES "
+                            "('XN', 'Nota interna', 'FV', -1, 0, 0, 0, '', '', -1, 0, -1, 0, 0, 0), "
+                            "('XC', 'Nota interna', 'FC', 0, 0, 0, 0, '', '', -1, 0, -1, 0, 0, 0)");
+        Traspaso& t = traspaso();
+        t.documento_tipo = venta ? "FV" : "FC";
+        t.documento_numero = "1";
+        t.documento_proveedor = "P1";
+        t.nota_credito_devolucion = credito;
+        t.nota_credito_modo = false;
+        contexto_menu().modo_consulta = venta ? -1 : 0;
+        FrmGenNC f;
+        QCOMPARE(contar_ventas("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ?", {auditada}), 1);
+        QCOMPARE(f.windowTitle(), titulo);
+        QStringList tipos;
+        for (int i = 0; i < f.cmbtipodoc->count(); ++i)
+            tipos << f.cmbtipodoc->itemText(i);
+        tipos.sort();
+        QCOMPARE(tipos.join(QLatin1Char('|')), series);
+        // no due date until one is chosen
+        QCOMPARE(f.DTPVence->text().trimmed(), QString());
+        // the quantity keeps the note's sign: a number of the other sign is not taken
+        QTableWidget* g = f.GridCompras;
+        const double antes = a_numero(g->item(0, 4)->text());
+        auto* d = qobject_cast<DelegadoCeldas*>(g->itemDelegate());
+        const QModelIndex i = g->model()->index(0, 4);
+        for (const double n : {refusada, tomada}) {
+            g->edit(i);
+            auto* editor = qobject_cast<QLineEdit*>(g->indexWidget(i));
+            QVERIFY(editor);
+            editor->setText(formatear_decimales(n * 3, 2));
+            d->setModelData(editor, g->model(), i);
+            QCOMPARE(a_numero(g->item(0, 4)->text()), n == tomada ? tomada * 3 : antes);
+        }
+        // a note without a due date is not registered
+        f.cmbtipodoc->setCurrentText(series.section(QLatin1Char('|'), 0, 0));
+        f.txtNrofact->setText("7");
+        f.txtnrocontrol->setText("00-7");
+        guion().esperar_mensaje("Debe especificar una fecha de vencimiento");
+        f.cmdAdd->click();
+        QCOMPARE(contar_ventas(venta ? "SELECT COUNT(*) FROM encventa WHERE tipo_doc IN ('NC', 'ND')"
+                                     : "SELECT COUNT(*) FROM enccompra WHERE tipo_doc IN ('DC', 'DD')"),
+                 0);
+    }
+
+    void serie_y_base_islr_de_la_nota()
+    {
+        conexion().ejecutar("INSERT INTO ret_islr (ret_id, ret_descripcion, ret_porc, ret_min_monto, ret_stndo) "
+                            "VALUES (91, 'Honorarios de prueba', 3, 0, 0)");
+        conexion().ejecutar("INSERT INTO tipo_doc (td_tipo, td_desc, td_aplica, td_venta, td_fiscal, td_nro_control, td_inventario, "
+                            "td_cc_iva_v, td_cc_iva_c, td_nc, td_nd, td_automatico, td_tamano, td_pago, td_ne) VALUES "
+                            "('XD', 'Nota manual', 'FV', -1, -1, 0, -1, '', '', 0, -1, 0, 0, -1, 0)");
+        Traspaso& t = traspaso();
+        t.documento_tipo = "FV";
+        t.documento_numero = "1";
+        t.nota_credito_devolucion = false;
+        t.nota_credito_modo = false;
+        contexto_menu().modo_consulta = -1;
+        FrmGenNC f;
+        // a type numbered by hand empties the number box, keeps the control number and takes the focus to the number
+        f.cmbtipodoc->setCurrentText("ND");
+        QCOMPARE(f.txtNrofact->text(), QStringLiteral("(Nuevo)"));
+        QCOMPARE(f.focusWidget(), static_cast<QWidget*>(f.DTPFecha));
+        f.txtNrofact->setText("15");
+        f.txtnrocontrol->setText("00-15");
+        f.cmbtipodoc->setCurrentText("XD");
+        QCOMPARE(f.txtNrofact->text(), QString());
+        QVERIFY(f.txtNrofact->isEnabled());
+        QCOMPARE(f.txtnrocontrol->text(), QStringLiteral("00-15"));
+        QCOMPARE(f.focusWidget(), static_cast<QWidget*>(f.txtNrofact));
+        f.txtNrofact->setText("15");
+        f.cmbtipodoc->setCurrentText("ND");
+        f.txtNrofact->setText("16");
+        f.cmbtipodoc->setCurrentText("XD");
+        QCOMPARE(f.txtNrofact->text(), QString());
+        // a taxed line and an exempt one: a blank first ISLR base becomes the taxable base less the exempt amount, the second the taxable base
+        f.GridCompras->item(0, 0)->setText("A1");
+        f.GridCompras->item(1, 0)->setText("S1");
+        QCOMPARE(f.txtexcento->text() + " " + f.txtSubtotal->text(), QStringLiteral("30,00 100,00"));
+        f.cmbISLR->setCurrentIndex(f.cmbISLR->findData(91));
+        QCOMPARE(f.txtISLRM->text(), QStringLiteral("70,00"));
+        QCOMPARE(f.txtTISLR2->text(), QStringLiteral("2,10"));
+        f.cmbISLR2->setCurrentIndex(f.cmbISLR2->findData(91));
+        QCOMPARE(f.txtISLRM2->text(), QStringLiteral("100,00"));
+        QCOMPARE(f.txtTISLR3->text(), QStringLiteral("3,00"));
+    }
+
     void nota_de_debito_tecleada()
     {
         conexion().ejecutar("INSERT INTO ret_islr (ret_id, ret_descripcion, ret_porc, ret_min_monto, ret_stndo) "
@@ -168,6 +282,7 @@ private slots:
         t.nota_credito_modo = false;
         contexto_menu().modo_consulta = -1;
         FrmGenNC f;
+        f.DTPVence->setDate(f.DTPFecha->date());
         QCOMPARE(f.windowTitle(), QStringLiteral("Nota de Débito"));
         QCOMPARE(f.GridCompras->rowCount(), 1);
         f.GridCompras->item(0, 0)->setText("A1");
@@ -222,6 +337,7 @@ private slots:
         t.nota_credito_modo = true;
         contexto_menu().modo_consulta = -1;
         FrmGenNC f;
+        f.DTPVence->setDate(f.DTPFecha->date());
         QCOMPARE(f.descuento_maximo_cliente(), 5.0);
         QTableWidget* g = f.GridCompras;
         QCOMPARE(g->rowCount(), 2);
@@ -292,6 +408,7 @@ private slots:
         t.nota_credito_modo = true;
         contexto_menu().modo_consulta = 0;
         FrmGenNC f;
+        f.DTPVence->setDate(f.DTPFecha->date());
         QVERIFY(!f.venta());
         QCOMPARE(f.txtTotal->text(), QStringLiteral("-116,00"));
         f.cmbtipodoc->setCurrentText("DC");
