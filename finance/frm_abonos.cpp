@@ -2,6 +2,7 @@
 
 #include "core/ui/caja_fecha.h"
 #include "finance/celda_abono.h"
+#include "finance/cheque.h"
 
 #include "core/ajustes_empresa.h"
 #include "core/contexto_menu.h"
@@ -9,8 +10,10 @@
 #include "core/db/recordset.h"
 #include "core/entorno.h"
 #include "core/negocio/cobros_cliente.h"
+#include "core/negocio/terceros.h"
 #include "core/numeros.h"
 #include "core/permisos.h"
+#include "core/rutinas/reportes.h"
 #include "core/rutinas/empresa_cierres.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
@@ -234,15 +237,51 @@ void FrmAbonos::guardar()
                             this);
         if (preguntar(es_cliente ? QStringLiteral("¿Desea imprimir comprobante de ingreso?")
                                  : QStringLiteral("¿Desea imprimir comprobante de egreso?"))) {
-            // the voucher form prints the voucher (and, for a cheque, the cheque with it)
-            traspaso().busqueda_tipo = es_cliente ? 1 : 2;
-            contexto_menu().banco_movimiento = r.id_mov;
-            mostrar_formulario_por_nombre(QStringLiteral("FrmCIngEgr"));
+            if (!es_cliente && e.forma == QLatin1String("CH")) {
+                imprimir_cheque(e, r);
+            } else {
+                traspaso().busqueda_tipo = es_cliente ? 1 : 2;
+                contexto_menu().banco_movimiento = r.id_mov;
+                mostrar_formulario_por_nombre(QStringLiteral("FrmCIngEgr"));
+            }
         }
         accept();
     } catch (const ErrorBD& err) {
         mostrar_advertencia(QString(), err.mensaje());
     }
+}
+
+// A supplier payment by cheque: the cheque with its payment voucher, on the paper chosen for it.
+void FrmAbonos::imprimir_cheque(const EntradaAbonos& e, const ResultadoAbonos& r)
+{
+    Traspaso& t = traspaso();
+    const QString tipo = t.documento_tipo;
+    t.documento_tipo.clear();
+    configurar_impresora_documento(this);
+    t.documento_tipo = tipo;
+    if (t.modo_impresion != 0) {
+        mostrar_advertencia(QStringLiteral("Impresión Cancelada"));
+        return;
+    }
+    DatosCheque d;
+    d.cuenta = e.cuenta;
+    d.monto = numero_texto(txtTotal->text());
+    d.beneficiario = lblCliente->text();
+    d.fecha = e.fecha;
+    d.id_mov = r.id_mov;
+    d.numero = e.nro_mov;
+    d.texto_cuenta = cmbCB->currentText().left(200).trimmed();
+    d.comprobante = r.comprobante;
+    d.no_endosable = true;
+    d.concepto = txtconcepto->text();
+    d.codigo_benef = e.parte;
+    try {
+        d.pagado_a = buscar_razon_social_proveedor(e.parte);
+    } catch (const ErrorBD& err) {
+        mostrar_advertencia(QString(), err.mensaje());
+        return;
+    }
+    imprimir_cheque_comprobante(d);
 }
 
 }  // namespace morvel

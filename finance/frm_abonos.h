@@ -15,6 +15,9 @@ class QTableWidget;
 
 namespace morvel {
 
+struct EntradaAbonos;
+struct ResultadoAbonos;
+
 class FrmAbonos : public QDialog {
     Q_OBJECT
 public:
@@ -39,6 +42,7 @@ public:
 
 private:
     bool cliente() const;
+    void imprimir_cheque(const EntradaAbonos& e, const ResultadoAbonos& r);
     QString documentos_abonados_;
 };
 

@@ -127,7 +127,7 @@ FrmSaldoIni::FrmSaldoIni(QWidget* padre) : QDialog(padre), cuenta_(traspaso().ba
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::close);
     connect(Lista, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* it) { editar_renglon(Lista->indexOfTopLevelItem(it)); });
     connect(txtMonto, &QLineEdit::editingFinished, this, [this] {
-        txtMonto->setText(QString::number(a_numero(txtMonto->text()), 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')));
+        txtMonto->setText(numero_editable(a_numero(txtMonto->text())));
     });
     connect(txtcodBenef, &QLineEdit::returnPressed, this, &FrmSaldoIni::buscar_beneficiario);
     connect(txtcodBenef, &QLineEdit::editingFinished, this, &FrmSaldoIni::nombre_beneficiario_codigo);

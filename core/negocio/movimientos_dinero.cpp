@@ -173,8 +173,16 @@ int escribir_movimiento_dinero(Conexion& c, const MovimientoDinero& m)
         encabezado.emplace_back(QStringLiteral("usuario"), usuario.isNull() ? QStringLiteral("") : usuario);
     }
     std::vector<std::pair<QString, QString>> expresiones;
-    if (!tiene_columna(encabezado, QStringLiteral("hr")))
-        expresiones.emplace_back(QStringLiteral("hr"), QStringLiteral("CURTIME()"));  // a TIME: the time of day on both
+    if (!tiene_columna(encabezado, QStringLiteral("hr"))) {
+        // a TIME: the time of day on both
+        QString hora = QStringLiteral("CURTIME()");
+        if (m.segundos_despues > 0) {
+            const QString s = QString::number(m.segundos_despues);
+            hora = c.es_sqlite() ? QStringLiteral("time(CURTIME(), '+%1 seconds')").arg(s)
+                                 : QStringLiteral("ADDTIME(CURTIME(), SEC_TO_TIME(%1))").arg(s);
+        }
+        expresiones.emplace_back(QStringLiteral("hr"), hora);
+    }
 
     const bool ingreso = m.clase == ClaseMovimiento::Ingreso;
     const QString tabla = tabla_encabezado_movimiento(m.clase);

@@ -96,9 +96,14 @@ double saldo_negativo(const std::vector<DocumentoPendiente>& filas)
     return s;
 }
 
+QString caja_cobro_pendientes(const CobroPendientes& cobro)
+{
+    return cobro.anticipo && !cobro.caja_anticipos.isEmpty() ? cobro.caja_anticipos : cobro.caja;
+}
+
 ResultadoCobroCaja guardar_cobro_pendientes(Conexion& c, const CobroPendientes& cobro)
 {
-    const QString caja = cobro.anticipo && !cobro.caja_anticipos.isEmpty() ? cobro.caja_anticipos : cobro.caja;
+    const QString caja = caja_cobro_pendientes(cobro);
     const double sobrante = saldo_negativo(cobro.filas);
     const int rant = cobro.anticipo ? kVerdadero : 0;
     std::vector<DocumentoSaldo> abonados;
@@ -179,6 +184,7 @@ ResultadoCobroCaja guardar_cobro_pendientes(Conexion& c, const CobroPendientes& 
         if (sobrante < 0) {
             MovimientoDinero a;
             a.clase = ClaseMovimiento::Egreso;
+            a.segundos_despues = 1;
             a.encabezado = {{QStringLiteral("banco"), cobro.caja_anticipos.isEmpty() ? caja : cobro.caja_anticipos},
                             {QStringLiteral("fecha"), cobro.fecha},
                             {QStringLiteral("tipo_mov"), QStringLiteral("EF")},

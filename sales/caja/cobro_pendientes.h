@@ -58,6 +58,10 @@ struct CobroPendientes {
     std::vector<DocumentoPendiente> filas;
 };
 
+// The cash box the income goes to: the advances' box when paid from the advance and that box
+// is set, else the cash box.
+QString caja_cobro_pendientes(const CobroPendientes& cobro);
+
 // Writes the collection in one unit of work. A row that takes more than its document owes now
 // (read again with the documents locked; a row's surplus becomes the advance) throws
 // SaldoExcedido. Throws ErrorBD; nothing is stored then.

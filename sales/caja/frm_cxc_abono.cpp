@@ -475,7 +475,11 @@ void FrmCxcAbono::registrar()
         mostrar_advertencia(QStringLiteral("El monto abonado no puede superar el monto del anticipo"));
         return;
     }
-    if (empresa().empresa_caja.isEmpty()) {
+    CobroPendientes c;
+    c.caja = empresa().empresa_caja;
+    c.caja_anticipos = empresa().empresa_caja_ant;
+    c.anticipo = chkAnticipo->isChecked();
+    if (caja_cobro_pendientes(c).isEmpty()) {
         mostrar_advertencia(QStringLiteral("No existe una caja para registrar la información"));
         return;
     }
@@ -491,18 +495,14 @@ void FrmCxcAbono::registrar()
     tr.documento_cliente = txtCodigo->text();
     tr.documento_cliente_nombre = Label1->text();
     tr.texto_pasado = txtconcepto->text();
-    CobroPendientes c;
     c.cliente_tipo = txtTipo->text();
     c.cliente_codigo = txtCodigo->text();
     c.cliente_nombre = Label1->text();
-    c.caja = empresa().empresa_caja;
-    c.caja_anticipos = empresa().empresa_caja_ant;
     c.fecha = DTPFecha->date();
     c.concepto = txtconcepto->text();
     c.numero = txtNumero->text();
     c.tp_id = tp;
     c.tasa = tasa();
-    c.anticipo = chkAnticipo->isChecked();
     c.filas = modelo_->filas();
     try {
         const ResultadoCobroCaja r = guardar_cobro_pendientes(conexion(), c);

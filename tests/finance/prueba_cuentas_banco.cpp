@@ -22,6 +22,7 @@
 #include "tests/core/apoyo_negocio.h"
 
 #include <QCheckBox>
+#include <utility>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -643,6 +644,12 @@ private slots:
         f->txtConcepto->setText(QStringLiteral("saldo de apertura"));
         guion().esperar_mensaje(QStringLiteral("Debe seleccionar un monto"));
         f->agregar();
+        // leaving the amount box writes it back as a plain number
+        for (const auto& [escrito, queda] : {std::pair{"1.500,00", "1500"}, std::pair{"1234,5", "1234,5"}}) {
+            f->txtMonto->setText(QString::fromUtf8(escrito));
+            emit f->txtMonto->editingFinished();
+            QCOMPARE(f->txtMonto->text(), QString::fromUtf8(queda));
+        }
         f->txtMonto->setText(QStringLiteral("1.500,00"));
         f->chkSaldoIni->setChecked(true);
         f->agregar();

@@ -1096,23 +1096,46 @@ private slots:
                  (QStringList{"FV|50|Abono de Factura Nro.  50 de Fecha 01/05/2024|100.00|1.1.03",
                               "FV|52|Abono de Factura Nro.  52 de Fecha 03/05/2024|100.00|1.1.03"}));
 
+        // A supplier paid by cheque through the form: the cheque prints with its voucher.
         compra(QStringLiteral("D-1"), 300);
-        EntradaAbonos p;
-        p.cliente = false;
-        p.parte = QStringLiteral("P1");
-        p.beneficiario = QStringLiteral("PROVEEDOR UNO");
-        p.cuenta = QStringLiteral("B1");
-        p.forma = QStringLiteral("CH");
-        p.nro_mov = QStringLiteral("16");
-        p.fecha = kDia;
-        p.documentos = {{QStringLiteral("FC"), QStringLiteral("D-1"), 300, 300, kDia}};
-        const ResultadoAbonos r = guardar_abonos(conexion(), p);
-        QCOMPARE(r.comprobante, QStringLiteral("0000000008"));
-        QCOMPARE(texto(QStringLiteral("SELECT CONCAT(comp_egr, '|', concepto) FROM enc_cxp WHERE id_mov = ?"), {r.id_mov}),
+        sql(QStringLiteral("UPDATE cuentas_bancarias SET pos_monto_ch_x = 150, pos_monto_ch_y = 10, pos_benef_ch_x = 20, "
+                           "pos_benef_ch_y = 25, pos_numero_ch_x = 20, pos_numero_ch_y = 125, pos_comp_ch_x = 150, "
+                           "pos_comp_ch_y = 125, pos_lineas = 5, lineas = -1, pos_pagado_x = 20, pos_pagado_y = 95 "
+                           "WHERE codigo = 'B1'"));
+        traspaso_pagos().pagos_seleccionados = {{"FC", "D-1;300,00;300,00;10/05/2024"}, {}};
+        contexto_menu().modo_consulta = 0;
+        traspaso().documento_proveedor = QStringLiteral("P1");
+        QPrinter& impresora = impresora_actual();
+        const QString ruta = carpeta_temporal() + QStringLiteral("/cheque_abonos.pdf");
+        impresora.setOutputFormat(QPrinter::PdfFormat);
+        impresora.setOutputFileName(ruta);
+        {
+            FrmAbonos f;
+            QCOMPARE(f.windowTitle(), QStringLiteral("Abono a proveedores"));
+            f.lblCliente->setText(QStringLiteral("PROVEEDOR UNO"));
+            f.cmbCB->setCurrentIndex(f.cmbCB->findData(QStringLiteral("B1")));
+            f.cmbFp->setCurrentIndex(f.cmbFp->findText(QStringLiteral("CH")));
+            f.txtNroDepCh->setText(QStringLiteral("16"));
+            f.DTPFecha->setDate(kDia);
+            f.fijar_abono(0, 300);
+            guion()
+                .responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea Agregar el pago por 300,00 de fecha 10/05/2024?"))
+                .responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea imprimir comprobante de egreso?"))
+                .responder_impresora(true);
+            f.cmdAdd->click();
+            guion().verificar();
+        }
+        impresora.setOutputFileName(QString());
+        const int id_egreso = int(contexto_menu().banco_movimiento);
+        QCOMPARE(texto(QStringLiteral("SELECT CONCAT(comp_egr, '|', concepto) FROM enc_cxp WHERE id_mov = ?"), {id_egreso}),
                  QStringLiteral("0000000008|ABONO A DOCUMENTOS ,FC D-1"));
-        QCOMPARE(lineas(QStringLiteral("ren_cxp"), r.id_mov),
+        QCOMPARE(lineas(QStringLiteral("ren_cxp"), id_egreso),
                  QStringList{"FC|D-1|Pago de Factura Nro. D-1 de Fecha 10/05/2024|300.00|2.1.01"});
         QCOMPARE(numero(QStringLiteral("SELECT usado FROM cb_nro_cheques WHERE numero = 16")), -1.0);
+        const QString impreso = ventas::texto_pdf(ruta);
+        QVERIFY2(!impreso.isEmpty(), "pdftotext (poppler-utils) could not read the printout");
+        for (const QString& t : {QStringLiteral("*** 300,00 ***"), QStringLiteral("PROVEEDOR UNO"), QStringLiteral("EGRESO NRO.")})
+            QVERIFY2(impreso.contains(t), qPrintable(t + QStringLiteral(" en:\n") + impreso));
     }
 
     // The dialog: the balance and change boxes, a collection saved through "+", the list, a row

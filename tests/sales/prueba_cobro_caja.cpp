@@ -32,6 +32,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPrinter>
+#include <QTime>
 #include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
@@ -501,6 +502,13 @@ private slots:
                  QStringLiteral("20250310|0|%1").arg(r.id_anticipo));
         QCOMPARE(texto(QStringLiteral("SELECT DISTINCT nro_mov FROM ren_cxc WHERE id_mov = ?"), {r.id_mov}), QStringLiteral("777"));
         QCOMPARE(renglones(QStringLiteral("ren_cxp"), r.id_anticipo), (QStringList{"ANTICIPO DE CLIENTES CLIENTE UNO|20.00|3|0.00"}));
+        // The advance is written one second after its income.
+        const QTime hr_ingreso = QTime::fromString(texto(QStringLiteral("SELECT hr FROM enc_cxc WHERE id_mov = ?"), {r.id_mov}).left(8),
+                                                   QStringLiteral("HH:mm:ss"));
+        const QTime hr_anticipo = QTime::fromString(
+            texto(QStringLiteral("SELECT hr FROM enc_cxp WHERE id_mov = ?"), {r.id_anticipo}).left(8), QStringLiteral("HH:mm:ss"));
+        QVERIFY2(hr_ingreso.isValid() && hr_anticipo.isValid(), qPrintable(hr_ingreso.toString() + u' ' + hr_anticipo.toString()));
+        QVERIFY(hr_ingreso.secsTo(hr_anticipo) == 1 || hr_ingreso.secsTo(hr_anticipo) == -86399);
         QStringList estados;
         for (int n : {1, 2, 3})
             estados << texto(QStringLiteral("SELECT sta_pago FROM encventa WHERE tipo_doc = 'FV' AND numero = ?"), {n});
@@ -535,6 +543,13 @@ private slots:
         QCOMPARE(f.txtSaldoN->text(), QStringLiteral("15.00"));
         f.txtNumero->setText(QStringLiteral("9"));
         f.txtconcepto->setText(QStringLiteral("PAGO"));
+        // Not paid from the advance: the advances' box does not stand in for a missing cash box.
+        empresa().empresa_caja.clear();
+        guion().esperar_mensaje(QStringLiteral("No existe una caja para registrar la información"));
+        f.cmdRegistrar->click();
+        guion().verificar();
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM enc_cxc")), 0.0);
+        empresa().empresa_caja = QStringLiteral("CJ");
         f.cmdRegistrar->click();
         QVERIFY(!f.frmImprimir->isHidden());
         QCOMPARE(detalle(f.recibo()), (QStringList{"DESCRIPCIÓN|MONTO", "Abono a documento FV 0000000002|25",
