@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace morvel {
 
@@ -58,6 +59,7 @@ QTreeWidget* lista_usuarios(QWidget* p, const char* n) {
     l->setHeaderLabels({QStringLiteral("Usuario"), QStringLiteral("tipo"), QStringLiteral("codigo")});
     l->setColumnHidden(1, true);
     l->setColumnHidden(2, true);
+    l->setColumnWidth(0, 382);  // (5733 twips)
     return l;
 }
 }  // namespace
@@ -77,6 +79,9 @@ FrmAgenda::FrmAgenda(QWidget* padre) : QDialog(padre) {
                             QStringLiteral("Categoria"), QStringLiteral("Nota"), QStringLiteral("Fecha_Record"),
                             QStringLiteral("Repetir"), QStringLiteral("Caduca"), QStringLiteral("Fin")});
     for (int c = 4; c <= 9; ++c) Lista->setColumnHidden(c, true);
+    // (widths of 1323, 2117, 4586 and 2117 twips, 15 to a pixel)
+    for (const auto& [c, ancho] : {std::pair{0, 88}, std::pair{1, 141}, std::pair{2, 306}, std::pair{3, 141}})
+        Lista->setColumnWidth(c, ancho);
     Frame1 = new QGroupBox(QStringLiteral("Seleccione"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     txtId = control<QLineEdit>(Frame1, "txtId");

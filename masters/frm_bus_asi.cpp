@@ -4,6 +4,7 @@
 #include "core/db/recordset.h"
 #include "core/entorno.h"
 #include "core/permisos.h"
+#include "core/rutinas/listas.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/estilo.h"
@@ -81,6 +82,9 @@ FrmBusAsi::FrmBusAsi(QWidget* padre) : QDialog(padre)
 
     // Load.
     aplicar_estilo_formulario(this);
+    asignar_imagen_boton(cmdAceptar, 2);
+    asignar_imagen_boton(cmdBuscar, 3);
+    asignar_imagen_boton(cmdSalir, 6);
     chkTodos->setChecked(leer_ajuste(kAplicacion, kSeccion, kClave, QStringLiteral("0")).toString() == QLatin1String("1"));
     const int tipo = traspaso().busqueda_tipo;
     switch (tipo) {

@@ -915,6 +915,8 @@ void FrmVentas::inicializar_grid()
     d.precio_clasificacion = empresa().empresa_pre_cla != 0;
     d.precios_bloqueados = precios_bloqueados_;
     d.decimales = int(empresa().empresa_decimales);
+    if (empresa().empresa_pev != 0 || empresa().empresa_pev2 != 0)
+        d.decimales_numeros = d.decimales;
     modelo_->fijar_diseno(d);
     modelo_->reiniciar();
     renglones_eliminados_.clear();
@@ -1945,6 +1947,11 @@ bool FrmVentas::guardar_documento_venta(bool modificacion_especial)
     try {
         if (!validar_documento_venta(doc, c, op))
             return false;
+        // The boxes that feed numbers show what the save stores of them, whether it ends stored
+        // or fails.
+        for (QLineEdit* caja : {txtTotalISLR, txtTotalISLR2, txtDolar, txtFactor})
+            if (!es_numerico(caja->text()))
+                caja->setText(QStringLiteral("0"));
         if (op.nuevo && txtNroFactA->text().trimmed().isEmpty())
             cmbtipodoca->setCurrentText(cmbtipodoc->currentText());
         const ResultadoGuardarVenta res = morvel::guardar_documento_venta(doc, op);

@@ -70,20 +70,22 @@ QString ModeloRenglonesVenta::texto(int columna, int fila) const
         return QString();
     const RenglonVenta& r = renglones_[size_t(fila)];
     const int dec = diseno_.decimales;
+    const int cantidades = diseno_.decimales_numeros >= 0 ? diseno_.decimales_numeros : 3;
+    const int porcentajes = diseno_.decimales_numeros >= 0 ? diseno_.decimales_numeros : 2;
     switch (columna) {
     case Codigo: return r.codigo;
     case Descripcion: return r.descripcion;
     case Almacen: return r.almacen_desc;
     case Unidad: return r.unidad_desc;
-    case Cantidad: return formatear_decimales(r.cantidad, 3);
+    case Cantidad: return formatear_decimales(r.cantidad, cantidades);
     case Precio: return formatear_decimales(r.precio, dec);
     case TipoIva: return r.tipo_iva;
-    case Descuento: return formatear_decimales(r.descuento, 2);
+    case Descuento: return formatear_decimales(r.descuento, porcentajes);
     case Subtotal: return formatear_decimales(r.subtotal, dec);
     case Iva: return formatear_decimales(r.iva, dec);
     case Total: return formatear_decimales(r.total, dec);
     case TipoIva2: return r.tipo_iva2;
-    case PorcIva: return formatear_decimales(r.porc_iva, 2);
+    case PorcIva: return formatear_decimales(r.porc_iva, porcentajes);
     case Ubicacion: return QString::number(r.ubicacion);
     case IdRenglon: return QString::number(r.id_renglon);
     case Nota: return r.nota;

@@ -24,6 +24,9 @@ struct DisenoGrillaVenta {
     bool precio_clasificacion = false;  // `pre_cla`: every price cell locked
     bool precios_bloqueados = false;  // `bloquear` (off for users who may change prices)
     int decimales = 2;                // decimals of the price column
+    // `pev` or `adv` on: the quantity, discount and rate cells show the company's decimals too
+    // (else 3 for quantities and 2 for percentages)
+    int decimales_numeros = -1;
 };
 
 // Column widths in the grid's units (0: hidden).

@@ -18,7 +18,7 @@ bool es_numerico(const QVariant& v) {
     if (v.isNull() || !v.isValid()) return false;
     if (es_tipo_numero(v)) return true;
     static const QRegularExpression punto(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?$"));
-    static const QRegularExpression coma(QStringLiteral("^[+-]?\\d{1,3}(\\.\\d{3})*(,\\d*)?$|^[+-]?\\d+(,\\d*)?$"));
+    static const QRegularExpression coma(QStringLiteral("^[+-]?\\d{1,3}(\\.\\d{3})*(,\\d*)?$|^[+-]?\\d+(,\\d*)?$|^[+-]?,\\d+$"));
     const QString t = v.toString().trimmed();
     if (t.isEmpty()) return false;
     return punto.match(t).hasMatch() || coma.match(t).hasMatch();

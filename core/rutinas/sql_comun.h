@@ -11,7 +11,8 @@ namespace morvel {
 QString bloqueo_lectura();
 // "SELECT <first-row piece> resto <first-row piece>" with the session's dialect.
 QString primera_fila(const QString& resto);
-// True when the value is a number or a text that reads as one ("12", " 1.5", "1.234,50").
+// True when the value is a number or a text that reads as one ("12", " 1.5", "1.234,50", and
+// ",50" as the company's masks write an amount below one).
 bool es_numerico(const QVariant& v);
 // The posting marker of nro_asi: posted when not Null, not beginning with "Contado"
 // and beginning with a digit.

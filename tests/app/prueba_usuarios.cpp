@@ -26,6 +26,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -91,6 +92,7 @@ private slots:
     void clave_de_supervisor() { SIN_ERROR_BD(clave()); }
     void agenda_con_repeticion() { SIN_ERROR_BD(agenda()); }
     void finalizar_desde_la_agenda() { SIN_ERROR_BD(finalizar_agenda_formulario()); }
+    void formulario_de_agenda() { SIN_ERROR_BD(agenda_formulario()); }
     void notas_compartidas() { SIN_ERROR_BD(notas()); }
     void reporte_de_auditoria() { SIN_ERROR_BD(auditoria()); }
     void reporte_de_auditoria_horas_de_la_zona_local() { SIN_ERROR_BD(auditoria_horas_de_la_zona_local()); }
@@ -279,6 +281,76 @@ private:
     }
 
     // "Finalizar" of the agenda form opens the real finishing dialog on the user's occurrence.
+    // The agenda form: only the user's own entries, newest first after "(Nuevo)"; a save the
+    // database refuses keeps what was typed; the repetition, reminder and expiry are stored
+    // whether or not their boxes are ticked; a kind left at "(Seleccione)" comes back as "Tarea".
+    void agenda_formulario() {
+        c().ejecutar("DELETE FROM age_usuario");
+        c().ejecutar("DELETE FROM agenda");
+        const auto filas = [&] {
+            QStringList r;
+            Recordset rs;
+            rs.abrir("SELECT age_tip, age_tem, age_ini, age_rec, age_rep, age_cad, age_usu, age_sta FROM agenda ORDER BY age_id");
+            const auto dia = [&](const char* col) { return rs.nulo(col) ? QStringLiteral("-") : rs.fecha(col).toString(Qt::ISODate); };
+            for (; !rs.eof(); rs.siguiente())
+                r << QStringList{rs.texto("age_tip"), rs.texto("age_tem"), dia("age_ini"), dia("age_rec"), rs.texto("age_rep"),
+                                 dia("age_cad"), rs.texto("age_usu"), rs.texto("age_sta")}
+                         .join(u'|');
+            return r;
+        };
+        EntradaAgenda ajena;
+        ajena.tema = "De otro";
+        ajena.inicio = QDate(2024, 9, 1);
+        ajena.usuario = "Luis";
+        guardar_entrada_agenda(c(), ajena);
+
+        FrmAgenda f;
+        QCOMPARE(f.Lista->topLevelItemCount(), 1);
+        QCOMPARE(f.Lista->topLevelItem(0)->text(0), QStringLiteral("(Nuevo)"));
+        QVERIFY(!f.Frame1->isEnabled());
+        emit f.Lista->itemDoubleClicked(f.Lista->topLevelItem(0), 0);
+        QVERIFY(f.Frame1->isEnabled());
+        QVERIFY(!f.cmdAsignar->isEnabled());
+        QCOMPARE(f.txtId->text(), QStringLiteral("0"));
+        f.txtTema->setText("Pago de alquiler");
+        f.DTPRecord->setDate(QDate(2024, 2, 28));
+        f.cmbRepetir->setCurrentIndex(4);
+        f.DtpCaduca->setDate(QDate(2024, 12, 31));
+        // no start date: the database refuses the entry and the form keeps it on screen
+        guion().esperar_mensaje();
+        f.cmdAdd->click();
+        guion().verificar();
+        QCOMPARE(f.txtTema->text(), QStringLiteral("Pago de alquiler"));
+        QVERIFY(f.Frame1->isEnabled());
+        QCOMPARE(filas().size(), 1);
+        f.DtpFecha->setDate(QDate(2024, 3, 1));
+        f.cmdAdd->click();
+        QVERIFY(!f.Frame1->isEnabled());
+        QCOMPARE(filas().last(), QStringLiteral("0|Pago de alquiler|2024-03-01|2024-02-28|4|2024-12-31|Administrador|ACTIVO"));
+
+        EntradaAgenda otra;
+        otra.tipo = 1;
+        otra.tema = "Declaración";
+        otra.inicio = QDate(2024, 5, 2);
+        otra.usuario = "Administrador";
+        guardar_entrada_agenda(c(), otra);
+        f.cargar_lista_agenda();
+        QStringList vistas;
+        for (int i = 0; i < f.Lista->topLevelItemCount(); ++i)
+            vistas << f.Lista->topLevelItem(i)->text(1) + u' ' + f.Lista->topLevelItem(i)->text(2) + u' ' + f.Lista->topLevelItem(i)->text(3);
+        QCOMPARE(vistas, (QStringList{"  ", "Obligaciones Declaración 02/05/2024", "Tarea Pago de alquiler 01/03/2024"}));
+
+        // loaded again: the reminder is there with its box unticked; saved, the kind is "Tarea"
+        emit f.Lista->itemDoubleClicked(f.Lista->topLevelItem(2), 0);
+        QVERIFY(f.cmdAsignar->isEnabled());
+        QVERIFY(!f.ChkRecord->isChecked());
+        QVERIFY(!f.FRecor->isEnabled());
+        QCOMPARE(f.cmbTipo->currentText(), QStringLiteral("Tarea"));
+        QCOMPARE(f.DTPRecord->date(), QDate(2024, 2, 28));
+        f.cmdAdd->click();
+        QCOMPARE(filas()[1], QStringLiteral("3|Pago de alquiler|2024-03-01|2024-02-28|4|2024-12-31|Administrador|ACTIVO"));
+    }
+
     void finalizar_agenda_formulario() {
         c().ejecutar("DELETE FROM vendedores WHERE codigo IN ('400', '401')");
         c().ejecutar("INSERT INTO vendedores (tipo, codigo, nombre) VALUES ('V', '400', 'Luis')");

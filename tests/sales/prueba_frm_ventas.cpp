@@ -137,6 +137,78 @@ private slots:
         QCOMPARE(contar_ventas("SELECT COUNT(*) FROM encventa"), 1);
     }
 
+    // The quantity, discount and rate cells show the company's decimals when "Productos de
+    // Ventas en Factura" or "Activar decimales en Ventas" is on; three and two otherwise.
+    void decimales_de_las_cantidades()
+    {
+        struct Caso {
+            short pev, adv, decimales;
+            QString cantidad, descuento, precio;
+        };
+        const Caso casos[] = {{0, 0, 2, "3,000", "0,00", "100,00"},
+                              {0, 1, 2, "3,00", "0,00", "100,00"},
+                              {0, 1, 4, "3,0000", "0,0000", "100,0000"},
+                              {1, 0, 1, "3,0", "0,0", "100,0"}};
+        for (const Caso& k : casos) {
+            empresa().empresa_pev = k.pev;
+            empresa().empresa_pev2 = k.adv;
+            empresa().empresa_decimales = k.decimales;
+            FrmVentas f;
+            QTest::keyClick(&f, Qt::Key_F8);
+            ModeloRenglonesVenta* m = f.modelo();
+            const int fila = m->rowCount() - 1;
+            if (!m->renglon(fila).codigo.isEmpty())
+                QVERIFY(f.agregar_renglon());
+            const int nueva = m->rowCount() - 1;
+            QVERIFY(m->setData(m->index(nueva, col_venta::Codigo - 1), "A1"));
+            QVERIFY(m->setData(m->index(nueva, col_venta::Cantidad - 1), "3"));
+            QCOMPARE(m->index(nueva, col_venta::Cantidad - 1).data().toString(), k.cantidad);
+            QCOMPARE(m->index(nueva, col_venta::Descuento - 1).data().toString(), k.descuento);
+            QCOMPARE(m->index(nueva, col_venta::Precio - 1).data().toString(), k.precio);
+            guion().responder_pregunta(Respuesta::Si, "¿Confirma cancelar la operación?");
+            f.boton("Cancelar")->trigger();
+        }
+        empresa().empresa_pev = 0;
+        empresa().empresa_pev2 = 0;
+        empresa().empresa_decimales = 2;
+    }
+
+    // A save that fails inside its transaction leaves nothing stored and the form as it was,
+    // except the ISLR, dollar and factor boxes that held no number: they read "0", the value the
+    // save took for them. An amount below one as the masks write it (",50") is a number.
+    void cajas_numericas_tras_una_falla()
+    {
+        Conexion& c = conexion();
+        if (c.es_sqlite())
+            c.ejecutar("CREATE TRIGGER tr_falla_renventa BEFORE INSERT ON renventa BEGIN SELECT RAISE(ABORT, 'falla de prueba'); END");
+        else
+            c.ejecutar("CREATE TRIGGER tr_falla_renventa BEFORE INSERT ON renventa FOR EACH ROW "
+                       "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'falla de prueba'");
+        FrmVentas f;
+        QTest::keyClick(&f, Qt::Key_F8);
+        f.txtTipo->setText("J");
+        f.txtcodcli->setText("301234567");
+        f.buscar_cliente();
+        ModeloRenglonesVenta* m = f.modelo();
+        QVERIFY(m->setData(m->index(0, col_venta::Codigo - 1), "A1"));
+        f.txtTotalISLR->setText("abc");
+        f.txtTotalISLR2->setText(",50");
+        f.txtDolar->setText("");
+        f.txtFactor->setText("x1");
+        guion().responder_pregunta(Respuesta::Si, "¿Confirma guardar el Documento?");
+        guion().esperar_mensaje("falla de prueba");
+        QTest::keyClick(&f, Qt::Key_F2);
+        QCOMPARE((QStringList{f.txtTotalISLR->text(), f.txtTotalISLR2->text(), f.txtDolar->text(), f.txtFactor->text()}),
+                 (QStringList{"0", ",50", "0", "0"}));
+        QCOMPARE(f.txtNrofact->text(), QStringLiteral("(Nuevo)"));
+        QCOMPARE(contar_ventas("SELECT COUNT(*) FROM encventa"), 0);
+        c.ejecutar("DROP TRIGGER tr_falla_renventa");
+        guion().responder_pregunta(Respuesta::Si, "¿Confirma guardar el Documento?");
+        QTest::keyClick(&f, Qt::Key_F2);
+        QCOMPARE(filas_ventas("SELECT total_islr, total_islr2, dolar, factor FROM encventa"), QStringList{"0|0.5|0|0"});
+        QCOMPARE(contar_ventas("SELECT COUNT(*) FROM renventa"), 1);
+    }
+
     // A new invoice saved with no client, then with a code no client has: the save names the
     // client (never the database's own refusal), the focus goes to the client box, nothing is
     // stored.
