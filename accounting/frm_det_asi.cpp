@@ -108,6 +108,7 @@ FrmDetAsi::FrmDetAsi(QWidget* padre) : QWidget(padre) {
     fpAsientos->setHorizontalHeaderLabels({QString(), QStringLiteral("Nro. Asiento"), QStringLiteral("Fecha"), QStringLiteral("Módulo"),
                                            QStringLiteral("Descripción"), QStringLiteral("Registro")});
     fpAsientos->setColumnHidden(kRegistro, true);
+    setProperty("lista_reporte", QStringLiteral("fpAsientos"));  // what F6 prints and F7 exports
     fpAsientos->setSortingEnabled(false);
     fpAsientos->setSelectionBehavior(QAbstractItemView::SelectRows);
     fpDetalle = control<QTableWidget>(this, QStringLiteral("fpDetalle"));
@@ -162,7 +163,8 @@ void FrmDetAsi::limpiar_grilla_asientos() {
     fpAsientos->setItem(0, kNumero, celda(QStringLiteral("(Nuevo)")));
     for (int c = kFecha; c < kRegistro; ++c) fpAsientos->setItem(0, c, celda(QVariant()));
     fpAsientos->setItem(0, kRegistro, celda(0));
-    fpAsientos->item(0, kNumero)->setToolTip(QStringLiteral("Presione doble clic para agregar un nuevo asiento"));
+    for (int c = 0; c < fpAsientos->columnCount(); ++c)
+        fpAsientos->item(0, c)->setToolTip(QStringLiteral("Presione doble clic para agregar un nuevo asiento"));
 }
 
 double FrmDetAsi::descuadre(int id) { return morvel::descuadre(conexion(), id); }
@@ -196,7 +198,8 @@ void FrmDetAsi::VerReporte() {
             fpAsientos->setItem(r, kModulo, celda(a.modulo));
             fpAsientos->setItem(r, kDescripcion, celda(a.descripcion));
             fpAsientos->setItem(r, kRegistro, celda(a.id));
-            fpAsientos->item(r, kNumero)->setToolTip(QStringLiteral("Presione doble clic para visualizar el asiento"));
+            for (int c = 0; c < fpAsientos->columnCount(); ++c)
+                fpAsientos->item(r, c)->setToolTip(QStringLiteral("Presione doble clic para visualizar el asiento"));
             ++r;
         }
         registrar_auditoria(QStringLiteral("Visualizó ") + windowTitle() + QStringLiteral(" Período ") + cmbMes->currentText() + u' ' +
@@ -350,7 +353,12 @@ void FrmDetAsi::migrar_renglones() {
 }
 
 void FrmDetAsi::keyReleaseEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_F5) VerReporte();
+    try {
+        if (e->key() == Qt::Key_F5) VerReporte();
+        else if (e->key() == Qt::Key_F6) imprimir_reporte_formulario(this);   // the entry list, as a report
+        else if (e->key() == Qt::Key_F7) exportar_reporte_formulario(this);
+    } catch (const std::exception&) {
+    }
     QWidget::keyReleaseEvent(e);
 }
 

@@ -7,6 +7,7 @@
 #include "app/frm_mas_usados.h"
 #include "app/frm_odbc_logon.h"
 #include "app/menus.h"
+#include "core/rutinas/reportes.h"
 #include "core/ajustes_empresa.h"
 #include "core/contexto_menu.h"
 #include "core/db/recordset.h"
@@ -356,11 +357,12 @@ void MdiPrincipal::imprimir() {
         m->imprimir();
         return;
     }
-    if (formulario_tiene_control(hijo, QStringLiteral("fpReporte"))) {
-        imprimir_reporte_formulario(hijo);
+    // the form's own printing first; a form without one prints its report sheet or its list
+    if (!formulario_tiene_control(hijo, QStringLiteral("fpReporte")) && hijo->metaObject()->indexOfMethod("imprimir()") >= 0) {
+        llamar_si_existe(hijo, "imprimir");
         return;
     }
-    llamar_si_existe(hijo, "imprimir");
+    if (formulario_tiene_control(hijo, QStringLiteral("fpReporte")) || lista_reporte_formulario(hijo)) imprimir_reporte_formulario(hijo);
 }
 
 bool MdiPrincipal::cerrar_programa() {

@@ -17,18 +17,24 @@
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QHash>
 #include <QLabel>
 #include <QPageSize>
 #include <QPixmap>
 #include <QPrinter>
+#include <QTableView>
+#include <QTreeView>
 
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <vector>
 
 namespace morvel {
 
@@ -364,11 +370,112 @@ QString exportar(QWidget* formulario, Hoja& grilla, bool cuadricula) {
 
 QString exportar_reporte_excel(QWidget* formulario) {
     VistaHoja* vista = formulario ? formulario->findChild<VistaHoja*>(QStringLiteral("fpReporte")) : nullptr;
-    if (!vista) {
-        mostrar_advertencia(QStringLiteral("El formulario no tiene reporte para exportar"));
-        return QString();
+    if (vista) return exportar(formulario, vista->hoja(), true);
+    if (QAbstractItemView* lista = lista_reporte_formulario(formulario)) {
+        if (auto* v = qobject_cast<VistaHoja*>(lista)) return exportar(formulario, v->hoja(), true);
+        Hoja hoja;
+        hoja_de_lista(*lista, hoja);
+        return exportar(formulario, hoja, true);
     }
-    return exportar(formulario, vista->hoja(), true);
+    mostrar_advertencia(QStringLiteral("El formulario no tiene reporte para exportar"));
+    return QString();
+}
+
+QAbstractItemView* lista_reporte_formulario(QWidget* formulario) {
+    if (!formulario) return nullptr;
+    const QString nombre = formulario->property("lista_reporte").toString();
+    if (!nombre.isEmpty())
+        if (auto* v = formulario->findChild<QAbstractItemView*>(nombre)) return v;
+    QAbstractItemView* mayor = nullptr;
+    qint64 area = 0;
+    for (QAbstractItemView* v : formulario->findChildren<QAbstractItemView*>()) {
+        // the lists of the form itself: not a drop-down's popup, nor a dialog's
+        if (!qobject_cast<QTableView*>(v) && !qobject_cast<QTreeView*>(v)) continue;
+        if (v->window() != formulario->window() || !v->isVisibleTo(formulario)) continue;
+        const qint64 a = qint64(v->width()) * v->height();
+        if (!mayor || a > area) {
+            mayor = v;
+            area = a;
+        }
+    }
+    return mayor;
+}
+
+namespace {
+
+void celda_de_lista(Hoja& h, int columna, int fila, const QModelIndex& i) {
+    const QVariant marca = i.data(Qt::CheckStateRole);
+    const QVariant d = i.data(Qt::DisplayRole);
+    if (marca.isValid() && (d.isNull() || d.toString().isEmpty())) {
+        h.escribir_casilla(columna, fila, marca.toInt() == Qt::Checked);
+        return;
+    }
+    switch (d.metaType().id()) {
+    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong: case QMetaType::Double:
+    case QMetaType::Float:
+        h.escribir_numero(columna, fila, d.toDouble());
+        return;
+    case QMetaType::QDate:
+        h.escribir_fecha(columna, fila, d.toDate());
+        h.set_formato(columna, fila, QStringLiteral("dd/mm/yyyy"));
+        return;
+    default: break;
+    }
+    const QString t = d.toString();
+    const int alineacion = i.data(Qt::TextAlignmentRole).toInt();
+    double n = 0;
+    if ((alineacion & Qt::AlignRight) && leer_numero_regional(t, n)) {
+        const qsizetype coma = t.lastIndexOf(u',');
+        const int decimales = coma < 0 ? 0 : int(t.size() - coma - 1);
+        h.escribir_numero(columna, fila, n);
+        h.set_formato(columna, fila, decimales > 0 ? QStringLiteral("#,##0.") + QString(decimales, u'0') : QStringLiteral("#,##0"));
+        return;
+    }
+    if (!t.isEmpty()) h.escribir_texto(columna, fila, t);
+}
+
+}  // namespace
+
+void hoja_de_lista(const QAbstractItemView& lista, Hoja& h) {
+    const QAbstractItemModel* m = lista.model();
+    if (!m) return;
+    auto* tabla = qobject_cast<const QTableView*>(&lista);
+    auto* arbol = qobject_cast<const QTreeView*>(&lista);
+    std::vector<int> columnas;
+    for (int c = 0; c < m->columnCount(); ++c) {
+        const bool oculta = tabla ? (tabla->isColumnHidden(c) || tabla->columnWidth(c) == 0)
+                                  : arbol ? (arbol->isColumnHidden(c) || arbol->columnWidth(c) == 0) : false;
+        if (!oculta) columnas.push_back(c);
+    }
+    // the rows a tree holds under each item follow it
+    std::vector<QModelIndex> filas;
+    std::function<void(const QModelIndex&)> recorrer = [&](const QModelIndex& padre) {
+        for (int r = 0; r < m->rowCount(padre); ++r) {
+            if (tabla && tabla->isRowHidden(r)) continue;
+            if (arbol && arbol->isRowHidden(r, padre)) continue;
+            const QModelIndex i = m->index(r, 0, padre);
+            filas.push_back(i);
+            if (arbol) recorrer(i);
+        }
+    };
+    recorrer(QModelIndex());
+    h.set_columnas(qMax(int(columnas.size()), 1));
+    h.set_filas(int(filas.size()) + 1);
+    const QFontMetrics medida(lista.font());
+    const double ancho_caracter = qMax(1, medida.horizontalAdvance(u'0'));
+    for (int k = 0; k < int(columnas.size()); ++k) {
+        const int c = columnas[size_t(k)];
+        h.escribir_texto(k + 1, 1, m->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString());
+        EstiloCelda e = h.estilo(k + 1, 1);
+        e.negrita = true;
+        h.set_estilo(k + 1, 1, e);
+        const int px = tabla ? tabla->columnWidth(c) : arbol ? arbol->columnWidth(c) : 0;
+        if (px > 0) h.set_ancho_columna(k + 1, px / ancho_caracter);
+        for (int f = 0; f < int(filas.size()); ++f) {
+            const QModelIndex& i = filas[size_t(f)];
+            celda_de_lista(h, k + 1, f + 2, i.siblingAtColumn(c));
+        }
+    }
 }
 
 QString exportar_grid_excel_directorio(QWidget* formulario, Hoja& grilla) { return exportar(formulario, grilla, false); }

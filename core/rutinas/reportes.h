@@ -8,6 +8,7 @@
 #include <QtCore/qcontainerfwd.h>
 #include <functional>
 
+class QAbstractItemView;
 class QDate;
 class QLabel;
 class QObject;
@@ -116,8 +117,17 @@ struct ServiciosExportacion {
 ServiciosExportacion& servicios_exportacion();
 
 // F7 of a report form: exports its sheet (the VistaHoja named "fpReporte") to a workbook in
-// a folder the user picks. Returns the file written, or "" when nothing was exported.
+// a folder the user picks; a form without one exports its list (lista_reporte_formulario).
+// Returns the file written, or "" when nothing was exported.
 QString exportar_reporte_excel(QWidget* formulario);
+
+// The list a form without a report sheet prints and exports: the view its property
+// "lista_reporte" names, else its largest visible table or tree. Null when it shows none.
+QAbstractItemView* lista_reporte_formulario(QWidget* formulario);
+// A list as a report sheet: its visible columns, their headings in row 1 (bold), then one row
+// per item (a tree's children under their parent) as the list shows it: numbers, dates and
+// tick boxes as such, right-aligned texts that read as numbers as numbers with their decimals.
+void hoja_de_lista(const QAbstractItemView& lista, Hoja& hoja);
 // The same for any sheet of a form.
 QString exportar_grid_excel_directorio(QWidget* formulario, Hoja& grilla);
 // File name of an export (without extension): folder, form name with "Frm" replaced by

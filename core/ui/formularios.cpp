@@ -303,6 +303,20 @@ void imprimir_reporte_formulario(QWidget* f) {
         mostrar_vista_previa_hoja(v->hoja(), f);
         return;
     }
+    // a form without a report sheet prints its list
+    QAbstractItemView* lista = lista_reporte_formulario(f);
+    if (!lista) return;
+    if (auto* v = qobject_cast<VistaHoja*>(lista)) {
+        preparar_impresion_hoja(v->hoja());
+        mostrar_vista_previa_hoja(v->hoja(), f);
+        return;
+    }
+    Hoja hoja;
+    hoja_de_lista(*lista, hoja);
+    hoja.impresion().nombre_trabajo = f->windowTitle();
+    preparar_impresion_hoja(hoja);
+    mostrar_vista_previa_hoja(hoja, f);
+    if (hoja_impresion() == &hoja) hoja_impresion() = nullptr;
 }
 
 void exportar_reporte_formulario(QWidget* f) {

@@ -10,16 +10,19 @@
 #include "core/archivos_texto.h"
 #include "core/entorno.h"
 #include "core/hoja/hoja.h"
+#include "core/rutinas/reportes.h"
 #include "core/permisos.h"
 #include "core/contexto_menu.h"
 #include "core/traspaso.h"
 #include "core/valores.h"
 #include "core/ui/formularios.h"
 #include "tests/accounting/apoyo_contable.h"
+#include "tests/support/lector_xlsx.h"
 #include "tests/support/morvel_test.h"
 
 #include <QCheckBox>
 #include <QDialog>
+#include <QDir>
 #include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
@@ -83,6 +86,47 @@ private slots:
         for (const char* n : {"FrmDetAsi", "FrmEjerEcon", "FrmGcc", "FrmRpsto", "FrmTasaInt", "FrmAjuxInf", "FrmDetCta", "FrmAsiAvan", "FrmFE",
                               "FrmAsmde"})
             QVERIFY2(formulario_registrado(QString::fromLatin1(n)), n);
+    }
+
+    // F6 and F7 print and export the entry list, without its hidden id column; every cell of a
+    // row carries the row's tip.
+    void lista_impresa_y_exportada() {
+        const int a = asentar(QDate(2024, 3, 5), {{"1101", 10, 0}, {"4101", 0, 10}});
+        auto f = browser(3);
+        f->VerReporte();
+        QCOMPARE(f->fpAsientos->rowCount(), 2);
+        for (int c = 0; c < 5; ++c) {
+            QCOMPARE(f->fpAsientos->item(0, c)->toolTip(), QStringLiteral("Presione doble clic para agregar un nuevo asiento"));
+            QCOMPARE(f->fpAsientos->item(1, c)->toolTip(), QStringLiteral("Presione doble clic para visualizar el asiento"));
+        }
+        QCOMPARE(lista_reporte_formulario(f.get()), static_cast<QAbstractItemView*>(f->fpAsientos));
+        Hoja h;
+        hoja_de_lista(*f->fpAsientos, h);
+        QCOMPARE(h.columnas(), 5);
+        QCOMPARE(h.texto(2, 1), QStringLiteral("Nro. Asiento"));
+        QCOMPARE(h.texto(5, 1), QStringLiteral("Descripción"));
+        QCOMPARE(h.texto(2, 2), QStringLiteral("(Nuevo)"));
+        QCOMPARE(h.texto(2, 3), numero_de(a));
+        QVERIFY(h.estilo(2, 1).negrita);
+
+        QWidget* impreso = nullptr;
+        fijar_acciones_reporte([&](QWidget* w) { impreso = w; }, {});
+        QTest::keyClick(f->fpAsientos, Qt::Key_F6);
+        fijar_acciones_reporte({}, {});
+        QCOMPARE(impreso, static_cast<QWidget*>(f.get()));
+
+        QTemporaryDir dir;
+        guion().responder_carpeta(dir.path()).esperar_mensaje(QStringLiteral("Documento generado"));
+        QTest::keyClick(f->fpAsientos, Qt::Key_F7);
+        guion().verificar();
+        const QStringList archivos = QDir(dir.path()).entryList({QStringLiteral("*.xlsx")});
+        QCOMPARE(archivos.size(), 1);
+        const auto celdas = prueba::celdas_xlsx(dir.filePath(archivos[0]));
+        QCOMPARE(celdas.value(QStringLiteral("B1")).valor, QStringLiteral("Nro. Asiento"));
+        // the workbook leaves out the "(Nuevo)" row, as every exported list does
+        QCOMPARE(celdas.value(QStringLiteral("B2")).valor, numero_de(a));
+        QCOMPARE(celdas.value(QStringLiteral("D2")).valor, QStringLiteral("Contabilidad"));
+        QVERIFY(!celdas.contains(QStringLiteral("F1")));  // "Registro" is hidden
     }
 
     void listado_y_eliminacion() {
