@@ -1929,6 +1929,7 @@ DisenoFactura clinica() {
     d.fijas.push_back({.columna = 9, .fila = 12, .texto = "Precio Unitario", .alineacion = kDer});
     d.fijas.push_back({.columna = 10, .fila = 12, .texto = "Monto", .alineacion = kDer});
     d.fijas.push_back({.columna = 9, .fila = 50, .texto = "IVA     12% "});
+    d.fijas.push_back({.columna = 1, .fila = 51, .tamano = 8.25});  // the bank account's line
     d.fijas.push_back({.columna = 9, .fila = 51, .texto = "TOTAL  Bs.", .negrita = true, .tamano = 12});
     d.bordes = {{.rango = Rango{9, 6, 10, 7}, .estilo = EstiloBorde::Fino, .rejilla = true},
                 {.rango = Rango{2, 12, 10, 12}, .estilo = EstiloBorde::Fino, .rejilla = true},

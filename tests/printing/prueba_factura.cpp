@@ -705,6 +705,8 @@ private slots:
         QCOMPARE(h.estilo(10, 9).fuente, QStringLiteral("Franklin Gothic Medium"));
         QVERIFY(h.estilo(10, 9).negrita && h.estilo(10, 10).negrita);
         QCOMPARE(h.texto(9, 50), QStringLiteral("IVA 16,00%"));
+        QCOMPARE(h.texto(1, 51), QStringLiteral("Cuenta 0102"));
+        QCOMPARE(h.estilo(1, 51).tamano, 8.25);
         mostrar_factura(h, diseno_factura("clinica"));
         QCOMPARE(h.texto(9, 50), QStringLiteral("IVA     12% "));
         // The plain Arial sheet: the client's name takes the height it needs on row 8.
