@@ -146,7 +146,8 @@ FrmtdPer::FrmtdPer(QWidget* parent) : QDialog(parent) {
     l->addLayout(botones);
     l->addWidget(ListFactura, 1);
 
-    connect(cmbTipo, QOverload<int>::of(&QComboBox::activated), this, [this](int) { campo_sistema(); });
+    // Any change of the section, chosen or set by a row pick, lists that section's variables.
+    connect(cmbTipo, &QComboBox::currentIndexChanged, this, [this](int) { campo_sistema(); });
     connect(chkSistema, &QCheckBox::toggled, this, [this](bool) { cambio_sistema(); });
     connect(ListFactura, &QTreeWidget::itemDoubleClicked, this, [this] { elegir_fila(); });
     connect(cmdAgr, &QPushButton::clicked, this, &FrmtdPer::guardar);
@@ -246,10 +247,7 @@ void FrmtdPer::elegir_fila() {
         return;
     }
     const int seccion = it->text(cTipo).toInt();
-    if (cmbTipo->currentIndex() != seccion) {
-        cmbTipo->setCurrentIndex(seccion);
-        campo_sistema();
-    }
+    cmbTipo->setCurrentIndex(seccion);
     chkSistema->setChecked(it->text(cSistema) == QLatin1String("1"));
     if (chkSistema->isChecked())
         cmbSistema->setEditText(it->text(cCampo));

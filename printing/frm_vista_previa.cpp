@@ -264,14 +264,10 @@ frmImprimir::frmImprimir(int pagina_actual, QWidget* parent) : QDialog(parent), 
     l->addLayout(botones);
     aplicar_estilo_formulario(this);
     registrar_auditoria(QStringLiteral("Entró ") + windowTitle(), this);
-    // "Setup" chooses the printer and its options; "Imprimir" then prints there without asking
-    // again (without a setup it asks first).
-    connect(Command1, &QPushButton::clicked, this, [this] {
-        if (ui().elegir_impresora(impresora_actual())) impresora_elegida_ = true;
-    });
+    // "Setup" has no action.
     connect(cmdImprimir, &QPushButton::clicked, this, [this] {
         QPrinter& pr = impresora_actual();
-        if (!impresora_elegida_ && !ui().elegir_impresora(pr)) {
+        if (!ui().elegir_impresora(pr)) {
             mostrar_advertencia(QString(), kCancelado);
             return;
         }

@@ -88,7 +88,6 @@ public:
     bool PrintSpread(int copias);
 
 private:
-    bool impresora_elegida_ = false;  // "Setup" chose the printer
     int pagina_actual_;
 };
 

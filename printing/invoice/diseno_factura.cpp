@@ -286,7 +286,7 @@ int fila_diseno(const DisenoFactura& d, int fila, int desplazamiento, int limite
     return d.ajuste != AjusteDetalle::Crece && d.detalle_hasta > 0 && fila > limite ? fila + desplazamiento : fila;
 }
 
-void aplicar_diseno(Hoja& h, const DisenoFactura& d, int desplazamiento, int limite = 0) {
+void aplicar_diseno(Hoja& h, const DisenoFactura& d, const ValoresFactura& valores, int desplazamiento, int limite = 0) {
     h.limpiar();
     h.set_columnas(d.columnas);
     h.set_filas(d.filas + desplazamiento);
@@ -310,8 +310,7 @@ void aplicar_diseno(Hoja& h, const DisenoFactura& d, int desplazamiento, int lim
         else
             h.set_bordes(r, b.estilo, b.rejilla);
     }
-    const ValoresFactura vacio;
-    for (const CeldaFactura& c : d.fijas) escribir_celda_factura(h, c, vacio, fila_diseno(d, c.fila, desplazamiento, limite));
+    for (const CeldaFactura& c : d.fijas) escribir_celda_factura(h, c, valores, fila_diseno(d, c.fila, desplazamiento, limite));
     auto& imp = h.impresion();
     imp.imprimir_encabezados_columnas = d.imprime_encabezados_columnas;
     imp.imprimir_encabezados_filas = d.imprime_encabezados_filas;
@@ -363,8 +362,12 @@ void preparar_impresion_factura(Hoja& h, const DisenoFactura& d, bool personal01
     }
 }
 
-double mostrar_factura(Hoja& h, const DisenoFactura& d) {
-    aplicar_diseno(h, d, 0);
+ValoresFactura valores_diseno_factura(const QString& tipo_doc) {
+    return {{QStringLiteral("tipo_doc"), tipo_doc}, {QStringLiteral("fiscal"), es_tipo_doc_fiscal(tipo_doc)}};
+}
+
+double mostrar_factura(Hoja& h, const DisenoFactura& d, const ValoresFactura& valores) {
+    aplicar_diseno(h, d, valores, 0);
     return alto_design_detalle(h, d);
 }
 
@@ -379,7 +382,7 @@ int llenar_factura(Hoja& h, const DisenoFactura& d, const DocumentoFactura& doc,
     const ValoresFactura& cab = p->cabecera;
     const int limite = ultima_fila_lineas(d, cab);
     const int desplazamiento = desplazamiento_detalle(d, *p);
-    if (desplazamiento > 0) aplicar_diseno(h, d, desplazamiento, limite);
+    if (desplazamiento > 0) aplicar_diseno(h, d, cab, desplazamiento, limite);
     for (const CeldaFactura& c : d.celdas)
         if (!c.tras_detalle) escribir_celda_factura(h, c, cab, fila_diseno(d, c.fila, desplazamiento, limite));
     if (d.cuenta_bancaria && !empresa().empresa_emp_cuenta.isEmpty()) {

@@ -152,8 +152,12 @@ bool valor_cierto(const QVariant& v);
 QString texto_celda_factura(const QVariant& v, FormatoCelda formato);
 
 // ---- the sheet
-// The show step: sizes the grid and writes its design. Returns what it adds to alto_detalle.
-double mostrar_factura(Hoja& h, const DisenoFactura& d);
+// The values a sheet's design may read before the document is: the document type and whether it
+// is fiscal.
+ValoresFactura valores_diseno_factura(const QString& tipo_doc);
+// The show step: sizes the grid and writes its design (labels that depend on the document type
+// read `valores`). Returns what it adds to alto_detalle.
+double mostrar_factura(Hoja& h, const DisenoFactura& d, const ValoresFactura& valores = {});
 // The fill step: writes the document; lines beyond the designed area push what follows them
 // down (the printout then continues on a further page); fitting hides spare rows, never a row
 // that holds a line. Returns the first row after the lines.

@@ -26,6 +26,7 @@ constexpr auto kDer = AlineacionH::Derecha;
 constexpr auto kCen = AlineacionH::Centro;
 constexpr auto kMonto = FormatoCelda::Monto;
 constexpr auto kFecha = FormatoCelda::Fecha;
+constexpr auto kCifra = FormatoCelda::Cifra;
 
 QString txt(const ValoresFactura& v, const char* n) {
     const QVariant x = v.value(QLatin1String(n));
@@ -151,6 +152,9 @@ DisenoFactura estandar() {
     };
     etiqueta(9, 1, "FECHA EMISIÓN:");
     etiqueta(9, 3, "FECHA VENCIMIENTO:");
+    // The number's label follows the document type, written with the design.
+    d.fijas.push_back({.columna = 5, .fila = 9, .texto = QStringLiteral("DOCUMENTO NO.:"), .negrita = true, .si = "fiscal"});
+    d.fijas.push_back({.columna = 5, .fila = 9, .texto = QStringLiteral("NOTA DE ENTREGA:"), .negrita = true, .salvo = "fiscal"});
     etiqueta(10, 1, "RIF:");
     etiqueta(10, 3, "FORMA DE PAGO:");
     etiqueta(10, 5, "TELEFONO:");
@@ -171,7 +175,6 @@ DisenoFactura estandar() {
     etiqueta(22, 8, "TOTAL");
     d.bordes.push_back({.rango = Rango{1, 22, 8, 22}, .estilo = EstiloBorde::Fino, .solo_abajo = true});
     d.celdas = {
-        {.columna = 5, .fila = 9, .valor = "etiqueta_documento", .negrita = true},
         {.columna = 2, .fila = 9, .valor = "fecha_emision", .formato = kFecha},
         {.columna = 4, .fila = 9, .valor = "fecha_vence", .formato = kFecha},
         {.columna = 6, .fila = 9, .valor = "numero", .formato = FormatoCelda::Numero6, .alineacion = kDer},
@@ -223,8 +226,6 @@ DisenoFactura estandar() {
     d.celdas.push_back({.columna = 7, .fila = 8, .texto = ".", .tras_detalle = true});
     d.calcular = [](DocumentoFactura& doc) {
         ValoresFactura& v = doc.cabecera;
-        pon(v, "etiqueta_documento", valor_cierto(v.value(QStringLiteral("fiscal"))) ? QStringLiteral("DOCUMENTO NO.:")
-                                                                                       : QStringLiteral("NOTA DE ENTREGA:"));
         partir_direccion(v, "direccion", "direccion1", "direccion2");
         partir_direccion(v, "direnvio", "envio1", "envio2");
         bool ok = false;
@@ -250,7 +251,7 @@ DisenoFactura cajas() {
     d.filas = 51;
     d.anchos = {0.25, 10.08, 11, 6.62, 7.75, 4.5, 5.75, 4.5, 7.5, 7, 10.8, 4.25, 9.58};
     d.alto_fila = 10.5;
-    d.altos = {{1, 44.63}, {2, 11.81}, {3, 29.53}, {5, 15}, {6, 12.75}, {7, 12.75}, {14, 12.75}, {15, 12.75}, {18, 12.75},
+    d.altos = {{1, 44.63}, {2, 11.81}, {3, 29.53}, {5, 11.16}, {6, 12.75}, {7, 12.75}, {14, 12.75}, {15, 12.75}, {18, 12.75},
                {17, 14.7}, {46, 13.46}};
     for (int f = 19; f <= 31; ++f) d.altos.push_back({f, 12.47});
     for (int f : {44, 45, 47, 48, 49}) d.altos.push_back({f, 12.47});
@@ -340,6 +341,8 @@ DisenoFactura cajas() {
         if (!v.value(QStringLiteral("vendedor")).isNull())
             pon(v, "vendedor_texto", txt(v, "vendedor") + QLatin1Char(' ') + (ok ? describir_trabajador(vend, 0) : QString()));
     };
+    // The title's row takes its own height with the document.
+    d.escribir = [](Hoja& h, const DisenoFactura&, const DocumentoFactura&, int) { h.set_alto_fila(5, 15); };
     return d;
 }
 
@@ -1030,6 +1033,7 @@ DisenoFactura sencilla_arial() {
     fija(47, 2, "No.", true, izq);
     fija(47, 5, "Banco", false, kDer);
     fija(47, 9, "Sub-Total Bs.", true, izq);
+    fija(48, 9, "IVA     12% ", true, izq);
     fija(49, 9, "TOTAL  Bs.", true, izq);
     for (const CeldaFactura& c : casillas_forma_pago(45)) d.fijas.push_back(c);
     d.bordes = {{.rango = Rango{9, 4, 10, 5}, .estilo = EstiloBorde::Fino, .rejilla = true},
@@ -1048,12 +1052,12 @@ DisenoFactura sencilla_arial() {
         {.columna = 4, .fila = 14, .valor = "vendedor", .tamano = 10},
         {.columna = 8, .fila = 14, .valor = "condicion", .columnas = 3},
         {.columna = 8, .fila = 15, .valor = "vence_credito", .columnas = 2},
-        {.columna = 10, .fila = 45, .valor = "descuento", .formato = kMonto, .tamano = 10, .alineacion = kDer},
-        {.columna = 10, .fila = 46, .valor = "texcenta", .formato = kMonto, .tamano = 10, .alineacion = kDer},
-        {.columna = 10, .fila = 47, .valor = "subtotal", .formato = kMonto, .tamano = 10, .alineacion = kDer},
+        {.columna = 10, .fila = 45, .valor = "descuento", .formato = kCifra, .tamano = 10, .alineacion = kDer, .decimales = 2},
+        {.columna = 10, .fila = 46, .valor = "texcenta", .formato = kCifra, .tamano = 10, .alineacion = kDer, .decimales = 2},
+        {.columna = 10, .fila = 47, .valor = "subtotal", .formato = kCifra, .tamano = 10, .alineacion = kDer, .decimales = 2},
         {.columna = 9, .fila = 48, .texto = "IVA ", .valor = "iva_tasa", .formato = kMonto, .sufijo = "%", .negrita = true},
-        {.columna = 10, .fila = 48, .valor = "tiva", .formato = kMonto, .tamano = 10, .fuente = "Arial", .alineacion = kDer},
-        {.columna = 10, .fila = 49, .valor = "total", .formato = kMonto, .negrita = true, .tamano = 10, .alineacion = kDer},
+        {.columna = 10, .fila = 48, .valor = "tiva", .formato = kCifra, .tamano = 10, .fuente = "Arial", .alineacion = kDer, .decimales = 2},
+        {.columna = 10, .fila = 49, .valor = "total", .formato = kCifra, .negrita = true, .tamano = 10, .alineacion = kDer, .decimales = 2},
     };
     d.cuenta_bancaria = true;
     d.detalle_desde = 17;
@@ -1061,9 +1065,9 @@ DisenoFactura sencilla_arial() {
     d.renglon = {
         {.columna = 2, .valor = "codart", .columnas = 2, .tamano = 10, .fuente = "Arial", .alineacion = izq},
         {.columna = 4, .valor = "desc_art", .columnas = 4, .tamano = 10, .fuente = "Arial", .ajustar = true},
-        {.columna = 8, .valor = "cantidad", .formato = kMonto, .tamano = 10, .fuente = "Arial", .alineacion = kDer},
-        {.columna = 9, .valor = "precio", .formato = kMonto, .tamano = 10, .fuente = "Arial", .alineacion = kDer},
-        {.columna = 10, .valor = "monto", .formato = kMonto, .tamano = 10, .fuente = "Arial", .alineacion = kDer},
+        {.columna = 8, .valor = "cantidad", .formato = kCifra, .tamano = 10, .fuente = "Arial", .alineacion = kDer, .decimales = 2},
+        {.columna = 9, .valor = "precio", .formato = kCifra, .tamano = 10, .fuente = "Arial", .alineacion = kDer, .decimales = 2},
+        {.columna = 10, .valor = "monto", .formato = kCifra, .tamano = 10, .fuente = "Arial", .alineacion = kDer, .decimales = 2},
     };
     d.ajuste = AjusteDetalle::Colapsa;
     d.colapsa_tras_lineas = true;
@@ -1073,6 +1077,18 @@ DisenoFactura sencilla_arial() {
         const bool contado = txt(v, "contado_texto") == QLatin1String("CONTADO");
         pon(v, "condicion", contado ? QStringLiteral("Contado") : QStringLiteral("Crédito"));
         pon(v, "vence_credito", contado ? QString() : texto_celda_factura(v.value(QStringLiteral("fecha_vence")), FormatoCelda::Fecha));
+    };
+    // The client's name and the address wrap over rows of the design: the first row of each takes
+    // the height its text needs in the width of its span.
+    d.escribir = [](Hoja& h, const DisenoFactura&, const DocumentoFactura&, int) {
+        for (const auto& [columna, fila] : {std::pair{5, 8}, std::pair{4, 10}}) {
+            const QString t = h.texto(columna, fila);
+            if (t.isEmpty()) continue;
+            const Rango* u = h.union_en(columna, fila);
+            double ancho = 0;
+            for (int k = u ? u->columna1 : columna; k <= (u ? u->columna2 : columna); ++k) ancho += Hoja::ancho_en_puntos(h.ancho_columna(k));
+            h.set_alto_fila(fila, h.alto_texto_ajustado(h.estilo(columna, fila), t, std::max(1.0, ancho - 4)));
+        }
     };
     return d;
 }
@@ -1912,6 +1928,8 @@ DisenoFactura clinica() {
     d.fijas.push_back({.columna = 8, .fila = 12, .texto = "Cantidad", .alineacion = kDer});
     d.fijas.push_back({.columna = 9, .fila = 12, .texto = "Precio Unitario", .alineacion = kDer});
     d.fijas.push_back({.columna = 10, .fila = 12, .texto = "Monto", .alineacion = kDer});
+    d.fijas.push_back({.columna = 9, .fila = 50, .texto = "IVA     12% "});
+    d.fijas.push_back({.columna = 1, .fila = 51, .tamano = 8.25});  // the bank account's line
     d.fijas.push_back({.columna = 9, .fila = 51, .texto = "TOTAL  Bs.", .negrita = true, .tamano = 12});
     d.bordes = {{.rango = Rango{9, 6, 10, 7}, .estilo = EstiloBorde::Fino, .rejilla = true},
                 {.rango = Rango{2, 12, 10, 12}, .estilo = EstiloBorde::Fino, .rejilla = true},
@@ -1928,17 +1946,17 @@ DisenoFactura clinica() {
         {.columna = 4, .fila = 11, .valor = "medico_nombre", .columnas = 5, .tamano = 10, .si = "medico_nombre"},
         {.columna = 9, .fila = 11, .texto = "Factura Original ", .valor = "numeroa", .columnas = 2, .negrita = true, .tamano = 11,
          .alineacion = kCen, .si = "nota"},
-        {.columna = 10, .fila = 9, .valor = "condicion"},
-        {.columna = 10, .fila = 10, .valor = "vence_credito"},
+        {.columna = 10, .fila = 9, .valor = "condicion", .negrita = true, .tamano = 10.5, .fuente = "Franklin Gothic Medium"},
+        {.columna = 10, .fila = 10, .valor = "vence_credito", .negrita = true, .tamano = 10.5, .fuente = "Franklin Gothic Medium"},
         {.columna = 2, .fila = 46, .valor = "empresa_terceros", .negrita = true, .si = "empresa_terceros"},
-        {.columna = 10, .fila = 46, .valor = "bruto", .formato = kMonto, .tamano = 10, .alineacion = kDer},
+        {.columna = 10, .fila = 46, .valor = "bruto", .formato = kCifra, .tamano = 10, .alineacion = kDer, .decimales = 2},
         {.columna = 9, .fila = 47, .texto = "Descuento(", .valor = "porc_dcto", .formato = kMonto, .sufijo = "%):", .si = "descuento"},
-        {.columna = 10, .fila = 47, .valor = "descuento_neg", .formato = kMonto, .tamano = 10, .alineacion = kDer},
-        {.columna = 10, .fila = 48, .valor = "texcenta", .formato = kMonto, .tamano = 10, .alineacion = kDer},
-        {.columna = 10, .fila = 49, .valor = "subtotal", .formato = kMonto, .tamano = 10, .alineacion = kDer},
+        {.columna = 10, .fila = 47, .valor = "descuento_neg", .formato = kCifra, .tamano = 10, .alineacion = kDer, .decimales = 2},
+        {.columna = 10, .fila = 48, .valor = "texcenta", .formato = kCifra, .tamano = 10, .alineacion = kDer, .decimales = 2},
+        {.columna = 10, .fila = 49, .valor = "subtotal", .formato = kCifra, .tamano = 10, .alineacion = kDer, .decimales = 2},
         {.columna = 9, .fila = 50, .texto = "IVA ", .valor = "iva_tasa", .formato = kMonto, .sufijo = "%"},
-        {.columna = 10, .fila = 50, .valor = "tiva", .formato = kMonto, .tamano = 10, .fuente = "Arial", .alineacion = kDer},
-        {.columna = 10, .fila = 51, .valor = "total", .formato = kMonto, .negrita = true, .tamano = 10, .alineacion = kDer},
+        {.columna = 10, .fila = 50, .valor = "tiva", .formato = kCifra, .tamano = 10, .fuente = "Arial", .alineacion = kDer, .decimales = 2},
+        {.columna = 10, .fila = 51, .valor = "total", .formato = kCifra, .negrita = true, .tamano = 10, .alineacion = kDer, .decimales = 2},
     };
     d.cuenta_bancaria = true;
     d.detalle_desde = 13;
@@ -1951,11 +1969,12 @@ DisenoFactura clinica() {
         {.columna = 2, .valor = "codart", .tamano = 8.25, .si = "es_linea"},
         {.columna = 3, .valor = "desc_art", .columnas = 4, .tamano = 8.25, .ajustar = true, .si = "es_linea"},
         {.columna = 7, .valor = "marca_exento", .tamano = 8.25, .si = "es_linea"},
-        {.columna = 8, .valor = "cantidad", .formato = FormatoCelda::Plano, .tamano = 8, .alineacion = kDer, .si = "es_linea"},
-        {.columna = 9, .valor = "precio", .formato = kMonto, .tamano = 8, .alineacion = kDer, .si = "es_linea"},
-        {.columna = 10, .valor = "neto", .formato = kMonto, .tamano = 8, .alineacion = kDer, .si = "es_linea"},
+        {.columna = 8, .valor = "cantidad", .formato = kCifra, .tamano = 8, .alineacion = kDer, .si = "es_linea", .decimales = 2},
+        {.columna = 9, .valor = "precio", .formato = kCifra, .tamano = 8, .alineacion = kDer, .si = "es_linea", .decimales = 2},
+        {.columna = 10, .valor = "neto", .formato = kCifra, .tamano = 8, .alineacion = kDer, .si = "es_linea", .decimales = 2},
         {.columna = 3, .valor = "subtotal_texto", .columnas = 5, .negrita = true, .tamano = 8.25, .alineacion = kDer, .si = "es_subtotal"},
-        {.columna = 10, .valor = "neto", .formato = kMonto, .negrita = true, .tamano = 8.25, .alineacion = kDer, .si = "es_subtotal"},
+        {.columna = 10, .valor = "neto", .formato = kCifra, .negrita = true, .tamano = 8.25, .alineacion = kDer, .si = "es_subtotal",
+         .decimales = 2},
     };
     d.ajuste = AjusteDetalle::Colapsa;
     d.alto_nominal = 10;

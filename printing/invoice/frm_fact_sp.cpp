@@ -198,7 +198,7 @@ void FrmFactSp::redimensionar() {
 void FrmFactSp::mostrar_factura_() {
     const DisenoFactura& d = diseno_factura(eleccion_.palabra);
     fpHoja->setObjectName(d.hoja);
-    alto_detalle_ += mostrar_factura(*hoja_, d);
+    alto_detalle_ += mostrar_factura(*hoja_, d, valores_diseno_factura(traspaso().documento_tipo));
     if (!d.alto_fila1.isEmpty()) {
         const QVariant guardado = leer_ajuste(kMelquin, QStringLiteral("RepFact"), d.alto_fila1, QVariant());
         double alto = 0;
@@ -293,7 +293,7 @@ void FrmFactSp::imprimir_personal01() {
         }
         const Traspaso& t = traspaso();
         Hoja h;
-        const double alto = mostrar_factura(h, d);
+        const double alto = mostrar_factura(h, d, valores_diseno_factura(t.documento_tipo));
         llenar_factura(h, d, leer_documento_factura(t.documento_tipo, t.documento_numero), alto);
         preparar_impresion_factura(h, d, true);
         imprimir_hoja(h);

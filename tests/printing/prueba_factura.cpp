@@ -567,7 +567,7 @@ private slots:
             if (clave != anterior) {
                 const DisenoFactura& d = diseno_factura(c.palabra);
                 QCOMPARE(d.palabra, QString::fromUtf8(c.palabra));
-                const double alto = mostrar_factura(h, d);
+                const double alto = mostrar_factura(h, d, valores_diseno_factura(c.tipo));
                 llenar_factura(h, d, leer_documento_factura(c.tipo, c.numero), alto);
                 anterior = clave;
             }
@@ -681,6 +681,65 @@ private slots:
         QCOMPARE(h.texto(5, 24), QStringLiteral("1,00"));
         empresa().empresa_pev2 = 0;
 
+        // The clinic and the plain Arial sheets: the lines' figures and the totals are number cells
+        // of two decimals.
+        struct Cifra { const char* palabra; int columna; int fila; const char* texto; double numero; };
+        const Cifra cifras[] = {
+            {"clinica", 8, 14, "2,00", 2},           {"clinica", 9, 14, "50,00", 50},         {"clinica", 10, 14, "116,00", 116},
+            {"clinica", 10, 15, "0,50", 0.5},        {"clinica", 10, 16, "116,50", 116.5},    {"clinica", 10, 46, "101,00", 101},
+            {"clinica", 10, 47, "-10,50", -10.5},    {"clinica", 10, 50, "14,40", 14.4},      {"clinica", 10, 51, "104,90", 104.9},
+            {"sencilla_arial", 8, 17, "2,00", 2},    {"sencilla_arial", 9, 17, "50,00", 50},  {"sencilla_arial", 10, 17, "100,00", 100},
+            {"sencilla_arial", 10, 45, "10,50", 10.5}, {"sencilla_arial", 10, 47, "90,00", 90}, {"sencilla_arial", 10, 49, "104,90", 104.9},
+        };
+        QString llena;
+        for (const Cifra& c : cifras) {
+            if (llena != QLatin1String(c.palabra)) llenar(c.palabra, "FV", "123"), llena = QString::fromUtf8(c.palabra);
+            const QString donde = llena + QStringLiteral(" (%1, %2)").arg(c.columna).arg(c.fila);
+            QVERIFY2(h.tipo(c.columna, c.fila) == TipoCelda::Numero, qPrintable(donde));
+            QVERIFY2(h.texto(c.columna, c.fila) == QString::fromUtf8(c.texto), qPrintable(donde + QStringLiteral(": ") + h.texto(c.columna, c.fila)));
+            QCOMPARE(h.numero(c.columna, c.fila), c.numero);
+        }
+        // The clinic's payment terms in the design's face; its IVA label before the document's.
+        llenar("clinica", "FV", "123");
+        QCOMPARE(h.texto(10, 9), QStringLiteral("Crédito"));
+        QCOMPARE(h.estilo(10, 9).fuente, QStringLiteral("Franklin Gothic Medium"));
+        QVERIFY(h.estilo(10, 9).negrita && h.estilo(10, 10).negrita);
+        QCOMPARE(h.texto(9, 50), QStringLiteral("IVA 16,00%"));
+        QCOMPARE(h.texto(1, 51), QStringLiteral("Cuenta 0102"));
+        QCOMPARE(h.estilo(1, 51).tamano, 8.25);
+        mostrar_factura(h, diseno_factura("clinica"));
+        QCOMPARE(h.texto(9, 50), QStringLiteral("IVA     12% "));
+        // The plain Arial sheet: the client's name takes the height it needs on row 8.
+        llenar("sencilla_arial", "FV", "123");
+        const double corto = h.alto_fila(8);
+        QVERIFY(corto > 0 && corto < 20);
+        conexion().ejecutar("UPDATE clientes SET razonsocial = ? WHERE codigo = '12345678'",
+                            {QStringLiteral("Distribuidora de Repuestos y Accesorios para Vehículos Livianos y Pesados del Centro, C.A.")});
+        llenar("sencilla_arial", "FV", "123");
+        QVERIFY2(h.alto_fila(8) > 2 * corto, qPrintable(QString::number(h.alto_fila(8))));
+        QCOMPARE(h.alto_fila(9), 10.5);
+        // The boxes sheet's title by the type's first letter; a note's title in column 10.
+        struct Titulo { const char* tipo; bool credito; const char* columna10; const char* columna11; };
+        const Titulo titulos[] = {{"FA", false, "", "FACTURA: 000007"},
+                                  {"PD", false, "", "PEDIDO: 000007"},
+                                  {"NE", false, "NOTA DE ENTREGA: 000007", ""},
+                                  {"NC", true, "NOTA DE CRÉDITO: 000007", ""},
+                                  {"CX", false, "", "000007"}};
+        for (const Titulo& t : titulos) {
+            DocumentoFactura doc = documento_en_memoria(1);
+            doc.cabecera.insert("tipo_doc", t.tipo);
+            doc.cabecera.insert("nota_credito", t.credito);
+            const DisenoFactura& cajas = diseno_factura("cajas");
+            llenar_factura(h, cajas, doc, mostrar_factura(h, cajas));
+            QVERIFY2(h.texto(10, 5) == QString::fromUtf8(t.columna10), t.tipo);
+            QVERIFY2(h.texto(11, 5) == QString::fromUtf8(t.columna11), t.tipo);
+        }
+        // The boxes sheet's title row: its design height, 15 with a document.
+        mostrar_factura(h, diseno_factura("cajas"));
+        QCOMPARE(h.alto_fila(5), 11.16);
+        llenar("cajas", "FV", "123");
+        QCOMPARE(h.alto_fila(5), 15.0);
+
         // The seller line: the seller's given names, all of them.
         conexion().ejecutar("INSERT INTO trabajador (id_trabajador, nombre, apellido) VALUES (51, 'Juan Carlos', 'Pérez')");
         conexion().ejecutar("UPDATE encventa SET vendedor = 51 WHERE tipo_doc = 'FV' AND numero = 123");
@@ -777,16 +836,24 @@ private slots:
         guion().verificar();
     }
 
-    // A document that is not there stops the load with the warning box; the form stays open.
+    // A document that is not there stops the load with the warning box; the form stays open with
+    // the sheet's labels, the number's label following the type's fiscal flag.
     void documento_inexistente() {
         EmpresaPrueba e(Esquema::Iniciada);
         preparar_empresa();
         traspaso().documento_tipo = "FV";
         traspaso().documento_numero = "999";
-        guion().esperar_mensaje("No se encontró el documento FV 999");
-        FrmFactSp f;
-        QCOMPARE(f.eleccion().palabra, QStringLiteral("estandar"));
-        QCOMPARE(f.hoja().texto(1, 9), QStringLiteral("FECHA EMISIÓN:"));
+        const std::pair<int, const char*> casos[] = {{-1, "DOCUMENTO NO.:"}, {0, "NOTA DE ENTREGA:"}};
+        for (const auto& [fiscal, etiqueta] : casos) {
+            conexion().ejecutar("UPDATE tipo_doc SET td_fiscal = ? WHERE td_tipo = 'FV'", {fiscal});
+            guion().esperar_mensaje("No se encontró el documento FV 999");
+            FrmFactSp f;
+            guion().verificar();
+            QCOMPARE(f.eleccion().palabra, QStringLiteral("estandar"));
+            QCOMPARE(f.hoja().texto(1, 9), QStringLiteral("FECHA EMISIÓN:"));
+            QCOMPARE(f.hoja().texto(5, 9), QString::fromUtf8(etiqueta));
+            QVERIFY(f.hoja().estilo(5, 9).negrita);
+        }
     }
 
     // The form by its name: the standard sheet, its options remembered, and the printout on
@@ -845,7 +912,7 @@ private slots:
         f.ChkResumen->setChecked(true);
         QCOMPARE(f.hoja().texto(3, 14), QStringLiteral("Total Productos y/o Servicios"));
         QCOMPARE(f.hoja().texto(7, 14), QStringLiteral(" (E)"));
-        QCOMPARE(f.hoja().texto(10, 14), QStringLiteral(",50"));
+        QCOMPARE(f.hoja().texto(10, 14), QStringLiteral("0,50"));
         QCOMPARE(f.hoja().texto(10, 15), QStringLiteral("116,00"));
         QCOMPARE(f.hoja().texto(10, 16), QStringLiteral("116,50"));
         f.ChkResumen->setChecked(false);

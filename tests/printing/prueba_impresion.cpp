@@ -21,6 +21,7 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTreeWidget>
 
 using namespace morvel;
@@ -276,8 +277,12 @@ private slots:
         QCOMPARE(f.ListFactura->topLevelItemCount(), 1);  // "(Nuevo)"
         guion().esperar_mensaje(QStringLiteral("Debe especificar una variable del sistema o un texto"));
         f.cmdAgr->click();
-        f.cmbTipo->setCurrentIndex(2);
+        // The variables follow the chosen section: the line's for "Detalle", the document's otherwise.
         f.chkSistema->setChecked(true);
+        f.cmbTipo->setCurrentIndex(1);
+        QVERIFY(f.cmbSistema->findText(QStringLiteral("subtotal_item")) >= 0);
+        QVERIFY(f.cmbSistema->findText(QStringLiteral("razonsocial")) < 0);
+        f.cmbTipo->setCurrentIndex(2);
         QVERIFY(f.cmbSistema->findText(QStringLiteral("razonsocial")) >= 0);
         f.cmbSistema->setEditText(QStringLiteral("total"));
         f.txtposx->setText(QStringLiteral("18,5"));
@@ -354,21 +359,24 @@ private slots:
         QCOMPARE(margenes_impresion().izquierdo, 500L);
         QCOMPARE(margenes_impresion().inferior, inferior);
         QVERIFY(qAbs(h.impresion().margen_izquierdo - 500 * 25.4 / 1440) < 1e-9);
-        // "Setup" chooses the printer once: "Imprimir" then prints the sheet there (a PDF file)
-        // without asking again; a cancelled setup leaves the question to "Imprimir".
+        // "Setup" does nothing; "Imprimir" asks for the printer and, with "Página Actual", prints
+        // the page shown in the preview alone, its footer without date and user.
         QTemporaryDir carpeta;
         const QString pdf = carpeta.filePath(QStringLiteral("hoja.pdf"));
         impresora_actual().setOutputFormat(QPrinter::PdfFormat);
         impresora_actual().setOutputFileName(pdf);
-        frmImprimir imp(1);
-        guion().responder_impresora(false);
+        frmImprimir imp(2);
         imp.Command1->click();
         guion().verificar();
+        imp.Option1[2]->setChecked(true);
         guion().responder_impresora(true);
-        imp.Command1->click();
-        guion().verificar();
         imp.cmdImprimir->click();
-        QVERIFY(QFileInfo(pdf).size() > 0);
+        guion().verificar();
+        const QString impreso = texto_pdf(pdf);
+        QVERIFY2(!impreso.isEmpty(), "pdftotext (poppler-utils) could not read the printout");
+        QVERIFY(impreso.contains(QStringLiteral("Página 2 de %1").arg(n)));
+        QVERIFY(!impreso.contains(QStringLiteral("Página 1 de")));
+        QVERIFY(!impreso.contains(QStringLiteral("Página 2 de %1 ").arg(n)));
         impresora_actual().setOutputFileName(QString());
         margenes_impresion() = MargenesImpresion{};
         hoja_impresion() = nullptr;
