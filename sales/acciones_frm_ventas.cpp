@@ -98,7 +98,7 @@ private:
         } else if (nombre == QLatin1String("Label6_2")) {
             mostrar_monedas_documento_venta(d);
         } else if (nombre == QLatin1String("Label6_4")) {
-            f_.aplicar_porcentaje_descuento();
+            f_.aplicar_porcentaje_descuento(true);
         } else if (nombre == QLatin1String("Label7")) {
             Traspaso& t = traspaso();
             t.busqueda_codigo.clear();
@@ -108,8 +108,11 @@ private:
             if (ui().pregunta(sesion().titulo_decision, QStringLiteral("¿Confirma modificar al paciente ") + f_.txtdesPac->text().trimmed() +
                                                             QStringLiteral(" ?")) != Respuesta::Si)
                 return;
-            f_.txtPac->setText(t.busqueda_codigo);
-            corregir_paciente_venta(d, t.busqueda_valor2, t.busqueda_codigo);
+            const QString tipo_paciente = t.busqueda_valor2, codigo_paciente = t.busqueda_codigo;
+            f_.txtPac->setText(codigo_paciente);
+            // the patient's name (and treating doctor) as leaving the box shows them
+            f_.buscar_paciente();
+            corregir_paciente_venta(d, tipo_paciente, codigo_paciente);
         } else if (nombre == QLatin1String("lblObras0")) {
             if (auto obra = corregir_obra_venta(d)) fijar_obra_en_combo(f_.CmbObras, *obra);
         } else if (nombre == QLatin1String("lblvendedor")) {
@@ -192,6 +195,7 @@ std::vector<RenglonMostrado> renglones_mostrados(const FrmVentas& f) {
 }
 
 void aplicar_resultado_accion(FrmVentas& f, const ResultadoAccion& r) {
+    if (r.barra_consulta) alternar_botones_toolbar(f.Toolbar1, true);
     if (r.actualizar_precios) {
         int i = 0;
         const auto& renglones = f.modelo()->renglones();

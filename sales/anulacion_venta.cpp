@@ -73,6 +73,7 @@ ResultadoAccion anular_documento_venta(const DocumentoMostrado& d) {
     if (!d.guardado()) return ResultadoAccion::nada();
     const QString tipo = d.tipo;
     const int numero = d.numero_entero();
+    bool barra_consulta = false;
     try {
         // 2. A posted stock movement.
         {
@@ -89,25 +90,27 @@ ResultadoAccion anular_documento_venta(const DocumentoMostrado& d) {
             mostrar_advertencia(QStringLiteral("Documento Ya fue procesado!! no puede ser Anulado"));
             return ResultadoAccion::nada();
         }
-        // 4.
+        // 4. From here on the toolbar is in its browse state, also when a later check refuses.
         Traspaso& t = traspaso();
         t.documento_tipo = tipo;
         t.documento_numero = QString::number(numero);
+        ResultadoAccion en_consulta;
+        en_consulta.barra_consulta = barra_consulta = true;
         // 5, 6. Administrative closings.
         const QString cierre = validar_fecha_ultimo_cierre_adm(d.fecha);
         if (!cierre.isEmpty()) {
             mostrar_advertencia(cierre);
-            return ResultadoAccion::nada();
+            return en_consulta;
         }
         if (!esta_abierto_mes_administrativo(d.fecha)) {
             mostrar_advertencia(QStringLiteral(
                 "Ya existe un cierre administrativo superior a esta fecha por favor consulte con administración"));
-            return ResultadoAccion::nada();
+            return en_consulta;
         }
         // 7. Collections.
         if (total_cobrado_documento(tipo, numero) > 0) {
             mostrar_advertencia(QStringLiteral("El documento tiene pago(s) asociado(s) por favor eliminar(los) para poder continuar"));
-            return ResultadoAccion::nada();
+            return en_consulta;
         }
         // Credit and debit notes still applied to it: annulling the document would leave them
         // (and the goods a return brought back) standing against nothing.
@@ -116,18 +119,18 @@ ResultadoAccion anular_documento_venta(const DocumentoMostrado& d) {
                                             "AND COALESCE(e.status, '') <> ? AND (t.td_nc <> 0 OR t.td_nd <> 0)"),
                              {tipo, numero, tipo, kAnulado}) > 0) {
             mostrar_advertencia(QStringLiteral("El documento tiene nota(s) de crédito o débito aplicada(s) por favor anular(las) para poder continuar"));
-            return ResultadoAccion::nada();
+            return en_consulta;
         }
         // 8. Posted to accounting.
         QString num = QString::number(numero);
         if (tiene_asiento_contable_documento(tipo, num, 1, QString(), false, d.fecha)) {
             mostrar_advertencia(QStringLiteral("No se puede anular un documento ya contabilizado"));
-            return ResultadoAccion::nada();
+            return en_consulta;
         }
         // 9. Question.
         if (ui().pregunta(s.titulo_decision, QStringLiteral("¿Confirma que desea anular el documento") + QLatin1Char('\r') + tipo +
                                                  QLatin1Char(' ') + num + QStringLiteral(" ?")) != Respuesta::Si)
-            return ResultadoAccion::nada();
+            return en_consulta;
         // 10. Whether the stock movement is reversed: asked before anything is written.
         bool revertir = false;
         if (documento_ya_inventariado(tipo, num, d.clave_cliente(), true)) {
@@ -202,7 +205,9 @@ ResultadoAccion anular_documento_venta(const DocumentoMostrado& d) {
         revertir_pedido_factura_corporativa(tipo, numero);
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
-        return ResultadoAccion::nada();
+        ResultadoAccion r;
+        r.barra_consulta = barra_consulta;
+        return r;
     }
     return ResultadoAccion::limpiar();
 }

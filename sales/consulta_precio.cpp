@@ -122,7 +122,8 @@ void FrmConsultaPrecio::consultar(const QString& texto) {
             lblTotal->setText(formatear_numero(r.total, m));
             if (precio_articulo_elegido() > 0) lblTdolar->setText(formatear_numero(r.total_dolar, m));
         }
-        lblExistencia->setText(QString::number(r.existencia, 'g', 15));
+        // the stock as a plain number in the regional form (decimal comma, no thousands separator)
+        lblExistencia->setText(numero_editable(r.existencia));
     } catch (const ErrorBD& e) {
         cerrar_recordset(sesion().rs_formulario);
         mostrar_advertencia(QString(), e.mensaje());

@@ -204,11 +204,8 @@ bool corregir_retencion_venta(const DocumentoMostrado& d, Retencion r, const Dat
     const Cols& c = cols[static_cast<int>(r)];
     const QString nombre = QString::fromLatin1(c.nombre);
     if (!d.guardado()) return false;
-    // A withholding posted to accounting is not changed under its journal entry.
-    if (contabilizado(d)) {
-        mostrar_advertencia(QStringLiteral("Documento contabilizado no puede ser modificado"));
-        return false;
-    }
+    // The client's voucher often arrives after the sale was posted: a posted document takes its
+    // withholding all the same (the withholdings are posted on their own).
     if (!decidir(QStringLiteral("¿Confirma actualizar la Retención de ") + nombre + QStringLiteral("?"))) return false;
     QString sql = QStringLiteral("UPDATE encventa SET %1 = ?, %2 = ?").arg(QLatin1String(c.concepto), QLatin1String(c.porcentaje));
     QVariantList valores{v.concepto.trimmed().isEmpty() ? QVariant() : QVariant(v.concepto.trimmed()), v.porcentaje};

@@ -65,6 +65,8 @@ struct ResultadoAccion {
     bool actualizar_precios = false;
     std::vector<double> precios;
     QString dolar;
+    // The toolbar is put in its browse state ("Incluir" on, "Guardar" off) before anything else.
+    bool barra_consulta = false;
 
     static ResultadoAccion nada() { return {}; }
     static ResultadoAccion recargar(const QString& t, const QString& n, const QString& familia = {})

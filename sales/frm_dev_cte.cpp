@@ -13,6 +13,7 @@
 #include "sales/frm_dcto_comi.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -84,6 +85,7 @@ FrmDevCte::FrmDevCte(QWidget* padre) : QDialog(padre) {
     for (int i = 0; i < textos.size(); ++i) {
         auto* l = new QLabel(textos[i], this);
         l->setObjectName(QStringLiteral("Label6_%1").arg(i));
+        l->installEventFilter(this);
         Label6 << l;
     }
     Label6[1]->setToolTip(QStringLiteral("Recalcula el porcentaje de descuento"));
@@ -134,6 +136,14 @@ FrmDevCte::FrmDevCte(QWidget* padre) : QDialog(padre) {
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
     aplicar_estilo_formulario(this);
     cargar();
+}
+
+bool FrmDevCte::eventFilter(QObject* objeto, QEvent* evento) {
+    if (evento->type() == QEvent::MouseButtonRelease && Label6.contains(static_cast<QLabel*>(objeto))) {
+        recalcular();
+        return true;
+    }
+    return QDialog::eventFilter(objeto, evento);
 }
 
 void FrmDevCte::accion_elegida(int indice) { lblAccion->setText(indice >= 0 && indice < kAcciones.size() ? kAcciones[indice] : QString()); }

@@ -45,6 +45,10 @@ public:
     DevolucionCliente devolucion() const;
     const ResultadoDevolucion& resultado() const { return resultado_; }
 
+protected:
+    // A click on any caption of the totals recalculates them.
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
 private:
     void accion_elegida(int indice);
     void celda_editada(int fila, int columna);

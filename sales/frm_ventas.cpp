@@ -1414,9 +1414,9 @@ void FrmVentas::recalcular_totales_venta()
     }
 }
 
-void FrmVentas::aplicar_porcentaje_descuento()
+void FrmVentas::aplicar_porcentaje_descuento(bool tambien_guardado)
 {
-    if (es_numerico(txtnrocontrol->text()) && !es_nuevo())
+    if (!tambien_guardado && es_numerico(txtnrocontrol->text()) && !es_nuevo())
         return;
     const QString texto = txtpdcto->text().trimmed();
     if (!es_numerico(texto))

@@ -214,8 +214,9 @@ public:
     // The buttons beside the grid: the direct payment of a stored document and the group invoice.
     void pago_directo();
     void ver_factura_corporativa();
-    // Document discount typed.
-    void aplicar_porcentaje_descuento();
+    // Document discount typed (a stored document's box leaves its totals alone); the caption
+    // "Descuento %:" applies it to any document shown (`tambien_guardado`).
+    void aplicar_porcentaje_descuento(bool tambien_guardado = false);
     // The decree rate of every line (save button) and its totals.
     void aplicar_modalidad_decreto(double base);
     // Lines priced below their last cost (empty when none); warns.

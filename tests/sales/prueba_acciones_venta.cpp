@@ -22,9 +22,11 @@
 
 #include <QComboBox>
 #include <QDateTime>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -355,6 +357,14 @@ private slots:
         f.GridVentas->item(0, 4)->setText(QStringLiteral("5"));
         QCOMPARE(f.devolucion().renglones[0].devolver, 3.0);
         QCOMPARE(f.txtItems->text(), QStringLiteral("1"));
+        // A click on a caption of the totals applies the discount typed.
+        const QString sin_descuento = f.txtTotal->text();
+        f.txtpdcto->setText(QStringLiteral("50"));
+        QTest::mouseClick(f.Label6[4], Qt::LeftButton);
+        QVERIFY(qAbs(a_numero(f.txtTotal->text()) - a_numero(sin_descuento) / 2) < 0.01);
+        f.txtpdcto->setText(QStringLiteral("0"));
+        QTest::mouseClick(f.Label6[0], Qt::LeftButton);
+        QCOMPARE(f.txtTotal->text(), sin_descuento);
         guion().esperar_mensaje(QStringLiteral("Debe seleccionar una opción a procesar"));
         f.cmdAdd->click();
         f.cmbActividad->setCurrentIndex(1);

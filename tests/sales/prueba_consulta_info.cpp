@@ -1,4 +1,5 @@
 #include "core/entorno.h"
+#include "inventory/inventario_documentos.h"
 #include "sales/consulta_precio.h"
 #include "sales/frm_ventas.h"
 #include "sales/info_adicional.h"
@@ -60,6 +61,17 @@ private slots:
         QCOMPARE(f.lblDescripcion->text(), QString());
         QCOMPARE(f.lblTdolar->text(), QStringLiteral("0,00"));
         QCOMPARE(f.lblPrecio->text(), QStringLiteral("0,00"));
+        // The stock shows as a plain number in the regional form: a sale of 2,5 units taken out.
+        cliente("V", "12345678", "María Gómez", "C001");
+        articulo("T1", "Tela", "Inventario", 10);
+        const int alm = almacen("Principal");
+        Venta v;
+        v.emision = QDate(2030, 5, 14);
+        venta(v);
+        renglon("FV", 1, "T1", "Tela", 2.5, 10, 16, alm, 0, v.emision);
+        QVERIFY(registrar_inventario_documento("FV", "1", "V 12345678", true, v.emision, false, true));
+        f.consultar("T1");
+        QCOMPARE(f.lblExistencia->text(), QStringLiteral("-2,5"));
         precio_articulo_elegido() = 0;
         fijar_reloj(std::nullopt);
     }

@@ -1,5 +1,5 @@
-// Corrections of a saved sale on both back ends: the withholding correction (refused once the
-// sale is posted to accounting, a Null concept otherwise), the control-number correction behind
+// Corrections of a saved sale on both back ends: the withholding correction (also of a sale
+// posted to accounting, a Null concept), the control-number correction behind
 // the mod_cv right, the commission discount, the seller assignment of many documents, the doctor
 // chosen for the form and the currency context handed to the currency view.
 #include "config/servicio_monedas.h"
@@ -86,11 +86,16 @@ private slots:
         v.monto = 999;  // IVA writes no amount
         v.fecha = QDate(2024, 3, 20);
         v.comprobante = QStringLiteral("2024030001");
-        // Posted to accounting: refused, nothing asked or written.
-        conexion().ejecutar(QStringLiteral("UPDATE encventa SET nro_asi = 77 WHERE numero = 1"));
-        guion().esperar_mensaje(QStringLiteral("Documento contabilizado no puede ser modificado"));
+        // Answering No writes nothing, no audit row and no message.
+        guion().responder_pregunta(Respuesta::No, QStringLiteral("¿Confirma actualizar la Retención de IVA?"));
         QVERIFY(!corregir_retencion_venta(s.documento(1), Retencion::Iva, v));
         QCOMPARE(a_texto(valor(QStringLiteral("SELECT nro_comp_iva FROM encventa WHERE numero = 1"))), QStringLiteral("111"));
+        QCOMPARE(a_entero(valor(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Modificó la retención%'"))), 0);
+        // Posted to accounting: the voucher that came afterwards is recorded all the same.
+        conexion().ejecutar(QStringLiteral("UPDATE encventa SET nro_asi = 77 WHERE numero = 1"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma actualizar la Retención de IVA?")).esperar_mensaje(QStringLiteral("Proceso realizado con Éxito"));
+        QVERIFY(corregir_retencion_venta(s.documento(1), Retencion::Iva, v));
+        QCOMPARE(a_texto(valor(QStringLiteral("SELECT nro_comp_iva FROM encventa WHERE numero = 1"))), QStringLiteral("2024030001"));
 
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma actualizar la Retención de IVA?")).esperar_mensaje(QStringLiteral("Proceso realizado con Éxito"));
         QVERIFY(corregir_retencion_venta(s.documento(2), Retencion::Iva, v));

@@ -1,7 +1,9 @@
 // The document actions wired into the sales form offscreen: the document the form shows as the
 // actions read it, "Anular (F11)" on the toolbar, "Activar" of the "Avanzado." menu and the
-// "Total General:" caption, which opens the currency view on the document shown.
+// "Total General:" caption, which opens the currency view on the document shown, and the
+// "Paciente:" and "Descuento %:" captions of a stored document.
 #include "config/servicio_monedas.h"
+#include "core/rutinas/listas.h"
 #include "core/ui/formularios.h"
 #include "printing/envio_documento.h"
 #include "sales/acciones_frm_ventas.h"
@@ -29,11 +31,14 @@ private slots:
     void initTestCase() {
         registrar_formularios_ventas();
         registrar_formularios_acciones_venta();
-        registrar_formulario(QStringLiteral("FrmMM"), [] {
-            auto* d = new QDialog;
-            d->setObjectName(QStringLiteral("FrmMM"));
-            return d;
-        });
+        for (const char* n : {"FrmMM", "FrmBusAsi"}) {
+            const QString nombre = QString::fromLatin1(n);
+            registrar_formulario(nombre, [nombre] {
+                auto* d = new QDialog;
+                d->setObjectName(nombre);
+                return d;
+            });
+        }
     }
     void init() {
         empresa_ = std::make_unique<EmpresaPrueba>(Esquema::Iniciada);
@@ -75,6 +80,25 @@ private slots:
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma activar la factura FV 1?"))
             .esperar_mensaje(QStringLiteral("Proceso realizado con Éxito!!"));
         activar->trigger();
+        QCOMPARE(valor_ventas(QStringLiteral("SELECT status FROM encventa WHERE tipo_doc = 'FV' AND numero = 1")).toString(),
+                 QStringLiteral("PENDIENTE"));
+    }
+
+    // An annulment refused once its checks reach the document's closings and payments leaves the
+    // toolbar in its browse state ("Incluir" on, "Guardar" off) and the document as it was.
+    void anulacion_rechazada_deja_la_barra_en_consulta() {
+        conexion().ejecutar(QStringLiteral("INSERT INTO enc_cxc (id_mov, tipo, codcli, fecha, anticipo) VALUES (1, 'J', '301234567', ?, 0)"), {kHoy});
+        conexion().ejecutar(QStringLiteral("INSERT INTO ren_cxc (id_mov, tipo_doc, numero, monto, fecha, descripcion) VALUES (1, 'FV', 1, 50, ?, 'Cobro')"),
+                            {kHoy});
+        FrmVentas f;
+        f.cargar_documento_venta(QStringLiteral("FV"), QStringLiteral("1"));
+        alternar_botones_toolbar(f.Toolbar1, false);
+        QVERIFY(f.boton(QStringLiteral("Guardar"))->isEnabled());
+        guion().esperar_mensaje(QStringLiteral("El documento tiene pago(s) asociado(s) por favor eliminar(los) para poder continuar"));
+        f.boton(QStringLiteral("Eliminar"))->trigger();
+        QVERIFY(f.boton(QStringLiteral("Incluir"))->isEnabled());
+        QVERIFY(!f.boton(QStringLiteral("Guardar"))->isEnabled());
+        QCOMPARE(f.txtNrofact->text(), QStringLiteral("1"));
         QCOMPARE(valor_ventas(QStringLiteral("SELECT status FROM encventa WHERE tipo_doc = 'FV' AND numero = 1")).toString(),
                  QStringLiteral("PENDIENTE"));
     }
@@ -130,6 +154,34 @@ private slots:
         QCOMPARE(estado_monedas().mm_tipo_doc, QStringLiteral("FV"));
         QCOMPARE(estado_monedas().mm_id_mov, 1);
         QCOMPARE(estado_monedas().mm_monto, 116.0);
+    }
+
+    // The captions of a stored document: "Paciente:" takes the patient chosen in the search,
+    // shows its name as leaving the box does and stores it on the header; "Descuento %:" applies
+    // the percentage typed to the totals shown.
+    void paciente_y_descuento_de_un_documento_guardado() {
+        conexion().ejecutar(QStringLiteral("INSERT INTO clientes (tipo, codigo, razonsocial) VALUES ('V', '555', 'Pedro Paciente')"));
+        FrmVentas f;
+        f.cargar_documento_venta(QStringLiteral("FV"), QStringLiteral("1"));
+        guion()
+            .responder_modal(
+                [](QDialog&) {
+                    traspaso().busqueda_codigo = QStringLiteral("555");
+                    traspaso().busqueda_valor2 = QStringLiteral("V");
+                    return int(QDialog::Accepted);
+                },
+                QStringLiteral("FrmBusAsi"))
+            .responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma modificar al paciente"));
+        QTest::mouseClick(f.findChild<QLabel*>(QStringLiteral("Label7")), Qt::LeftButton);
+        QCOMPARE(f.txtdesPac->text(), QStringLiteral("Pedro Paciente"));
+        QCOMPARE(f.txtPac->text(), QStringLiteral("V 555"));
+        QCOMPARE(valor_ventas(QStringLiteral("SELECT CONCAT(tipo_pac, '-', cod_pac) FROM encventa WHERE tipo_doc = 'FV' AND numero = 1")).toString(),
+                 QStringLiteral("V-555"));
+
+        f.txtpdcto->setText(QStringLiteral("10"));
+        QTest::mouseClick(f.findChild<QLabel*>(QStringLiteral("Label6_4")), Qt::LeftButton);
+        QCOMPARE(f.txtDescuento->text(), QStringLiteral("10,00"));
+        QCOMPARE(f.txtTotal->text(), QStringLiteral("104,40"));
     }
 };
 
