@@ -175,6 +175,7 @@ FrmRelVta::FrmRelVta(QWidget* padre) : QWidget(padre), listado_(std::make_unique
     });
     connect(cmdFactura, &QPushButton::clicked, this, [] {
         Traspaso& t = traspaso();
+        contexto_menu().modo_consulta = -1;
         t.reporte_origen = false;
         t.reporte_modo = 0;
         t.reporte_desde_grid = true;
@@ -295,7 +296,7 @@ void FrmRelVta::buscar_articulo() {
             const QString letra = rs.texto(QStringLiteral("tipoiva"));
             txttipoIva->setCurrentText(letra);
             if (!es_numero(txtCantidad->text())) txtCantidad->setText(QStringLiteral("1"));
-            txtIIva->setText(QString::number(porcentaje_iva_vigente(letra, dtpFecRel->date())));
+            txtIIva->setText(numero_editable(porcentaje_iva_vigente(letra, dtpFecRel->date())));
             calcular_renglon();
         }
     } catch (const ErrorBD&) {
@@ -531,13 +532,14 @@ bool FrmRelVta::eventFilter(QObject* o, QEvent* e) {
         if (o == txtcodcli) buscar_cliente();
         else if (o == txtcodart) buscar_articulo();
         else if (o == txtCantidad) {
-            if (!txtCantidad->text().trimmed().isEmpty()) txtCantidad->setText(QString::number(a_numero(txtCantidad->text())));
+            // Written back in the regional form, as it reads back.
+            if (!txtCantidad->text().trimmed().isEmpty()) txtCantidad->setText(numero_editable(a_numero(txtCantidad->text())));
         } else if (o == txtPrecio) {
-            if (!txtPrecio->text().trimmed().isEmpty()) txtPrecio->setText(QString::number(a_numero(txtPrecio->text())));
+            if (!txtPrecio->text().trimmed().isEmpty()) txtPrecio->setText(numero_editable(a_numero(txtPrecio->text())));
             calcular_renglon();
         } else if (o == txttipoIva) {
             cerrar_recordsets_formulario();
-            txtIIva->setText(QString::number(porcentaje_iva_vigente(txttipoIva->currentText(), dtpFecRel->date())));
+            txtIIva->setText(numero_editable(porcentaje_iva_vigente(txttipoIva->currentText(), dtpFecRel->date())));
             calcular_renglon();
         }
     }

@@ -1,3 +1,4 @@
+#include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
 #include "core/negocio/totales.h"
 #include "core/numeros.h"
@@ -11,6 +12,8 @@
 
 #include <optional>
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -488,6 +491,33 @@ private slots:
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM encventa WHERE tipo_doc = 'FV' AND numero IN (42, 43)")), 2);
         QCOMPARE(f.Lista->topLevelItemCount(), 2);
         QVERIFY(f.Lista->topLevelItem(0)->text(20).toInt() > 0);
+
+        // A quantity and a price with decimals keep the regional form when their boxes are left,
+        // in the list and once saved and reloaded.
+        f.txtcodart->setText(QStringLiteral("M1"));
+        f.buscar_articulo();
+        auto salir = [](QWidget* w) {
+            QFocusEvent fuera(QEvent::FocusOut);
+            QCoreApplication::sendEvent(w, &fuera);
+        };
+        f.txtCantidad->setText(QStringLiteral("2,5"));
+        salir(f.txtCantidad);
+        QCOMPARE(f.txtCantidad->text(), QStringLiteral("2,5"));
+        f.txtPrecio->setText(QStringLiteral("10,5"));
+        salir(f.txtPrecio);
+        QCOMPARE(f.txtPrecio->text(), QStringLiteral("10,5"));
+        QCOMPARE(f.txtiSubtotal->text(), QStringLiteral("26,25"));
+        f.cmdAgregar->click();
+        QCOMPARE(f.Lista->topLevelItem(2)->text(6), QStringLiteral("2,5"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea Guardar la relación?"));
+        guion().esperar_mensaje(QStringLiteral("Proceso Realizado"));
+        f.Guardar();
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT cantidad, precio FROM renventa WHERE tipo_doc = 'FV' AND numero = 44"));
+        QVERIFY(!rs.eof());
+        QCOMPARE(rs.doble(QStringLiteral("cantidad")), 2.5);
+        QCOMPARE(rs.doble(QStringLiteral("precio")), 10.5);
+        QCOMPARE(f.Lista->topLevelItem(2)->text(6), QStringLiteral("2,5"));
     }
 };
 MORVEL_TEST_DB(PruebaRelacionVentas)
