@@ -6,6 +6,7 @@
 #include "core/rutinas/tasas.h"
 #include "fiscal/frm_mfr.h"
 #include "fiscal/frm_rel_vta.h"
+#include "fiscal/registro_fiscal.h"
 #include "fiscal/relacion_ventas.h"
 #include "fiscal/resumen_maquina_fiscal.h"
 #include "tests/fiscal/datos_fiscales.h"
@@ -518,6 +519,18 @@ private slots:
         QCOMPARE(rs.doble(QStringLiteral("cantidad")), 2.5);
         QCOMPARE(rs.doble(QStringLiteral("precio")), 10.5);
         QCOMPARE(f.Lista->topLevelItem(2)->text(6), QStringLiteral("2,5"));
+
+        // The stock registration opens on the relation's day and type: it lists the saved lines.
+        registrar_formularios_fiscal();
+        int listadas = -1;
+        guion().responder_modal(
+            [&listadas](QDialog& d) {
+                listadas = d.findChild<QTreeWidget*>(QStringLiteral("Lista"))->topLevelItemCount();
+                return int(QDialog::Rejected);
+            },
+            QStringLiteral("FrmRegInv"));
+        f.cmdBuscar->click();
+        QCOMPARE(listadas, 3);
     }
 };
 MORVEL_TEST_DB(PruebaRelacionVentas)
