@@ -346,8 +346,9 @@ int desplazamiento_detalle(const DisenoFactura& d, const DocumentoFactura& doc) 
 double alto_design_detalle(const Hoja& h, const DisenoFactura& d) {
     double suma = 0;
     if (d.ajuste != AjusteDetalle::Colapsa) return 0;
-    const int desde = d.suma_desde > 0 ? d.suma_desde : d.detalle_desde;
-    for (int f = desde; f <= d.detalle_hasta; ++f) suma += d.alto_detalle_fijo > 0 ? d.alto_detalle_fijo : h.alto_fila(f);
+    const int desde = d.alto_desde > 0 ? d.alto_desde : d.suma_desde > 0 ? d.suma_desde : d.detalle_desde;
+    const int hasta = d.alto_hasta > 0 ? d.alto_hasta : d.detalle_hasta;
+    for (int f = desde; f <= hasta; ++f) suma += d.alto_detalle_fijo > 0 ? d.alto_detalle_fijo : h.alto_fila(f);
     return suma;
 }
 

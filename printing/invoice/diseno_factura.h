@@ -116,6 +116,7 @@ struct DisenoFactura {
     AjusteDetalle ajuste = AjusteDetalle::Fijo;
     double alto_nominal = 12.75;                 // the height counted as one row when hiding rows
     int suma_desde = 0;                          // first row summed when fitting (0: detalle_desde)
+    int alto_desde = 0, alto_hasta = 0;          // rows the show step sums when they differ (0: as when fitting)
     double alto_detalle_fijo = 0;                // per-row height the show routine counts (0: the row's own)
     bool colapsa_uno_mas = false;                // hides n + 1 rows (the last designed row always)
     bool colapsa_tras_lineas = false;            // hides the n + 1 rows after the lines instead

@@ -445,6 +445,7 @@ DisenoFactura bs_usd() {
     };
     d.ajuste = AjusteDetalle::Colapsa;
     d.suma_desde = 16;
+    d.alto_desde = 14;  // the show step counts rows 14 and 15 too
     d.colapsa_uno_mas = true;
     d.calcular = [](DocumentoFactura& doc) {
         ValoresFactura& v = doc.cabecera;
@@ -1330,6 +1331,7 @@ DisenoFactura original_notas() {
     };
     d.ajuste = AjusteDetalle::Colapsa;
     d.suma_desde = 17;
+    d.alto_hasta = 32;  // the show step counts the spacer row 32 too
     d.colapsa_uno_mas = true;
     d.calcular = [](DocumentoFactura& doc) {
         valores_cabecera_igtf(doc);

@@ -408,6 +408,9 @@ private slots:
             QCOMPARE(hoja_de("igtf_orden").estilo(1, 49).tamano, 6.6);
             empresa() = antes;
         }
+        // The design heights the show step counts: rows 17 to 32 (the spacer too) and 14 to 48.
+        QCOMPARE(mostrar_factura(h, diseno_factura("original_notas")), 167.65);
+        QCOMPARE(mostrar_factura(h, diseno_factura("bs_usd")), 407.18);
         // Line rows of the delivery order: fitted exactly to their text, shorter than the design too.
         hoja_de("unidades_recibi");
         QCOMPARE(h.alto_fila(15), h.alto_necesario_fila(15));
