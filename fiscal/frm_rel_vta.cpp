@@ -162,7 +162,10 @@ FrmRelVta::FrmRelVta(QWidget* padre) : QWidget(padre), listado_(std::make_unique
     for (QWidget* w : std::initializer_list<QWidget*>{txtNrofact, txtnrocontrol, txtcodcli, txtcodart, txtdescArt, txtCantidad, txtPrecio,
                                                       txttipoIva, Lista})
         w->installEventFilter(this);
-    connect(dtpFecRel, &QDateEdit::editingFinished, this, [this] { cambiar_dia(dtpFecRel->date()); });
+    // A change of the date loads its day; leaving the box as it was keeps the lines not yet saved.
+    connect(dtpFecRel, &QDateEdit::editingFinished, this, [this] {
+        if (dtpFecRel->date() != dia_mostrado_) cambiar_dia(dtpFecRel->date());
+    });
     connect(cmdAnt, &QPushButton::clicked, this, [this] { cambiar_dia(dtpFecRel->date().addDays(-1)); });
     connect(cmdSig, &QPushButton::clicked, this, [this] { cambiar_dia(dtpFecRel->date().addDays(1)); });
     connect(cmdAgregar, &QPushButton::clicked, this, &FrmRelVta::agregar);
@@ -188,6 +191,7 @@ FrmRelVta::FrmRelVta(QWidget* padre) : QWidget(padre), listado_(std::make_unique
 
     aplicar_estilo_formulario(this);
     dtpFecRel->setDate(hoy());
+    dia_mostrado_ = dtpFecRel->date();
     chkNro->setChecked(true);
     cerrar_recordsets_formulario();
     registrar_auditoria(QStringLiteral("Entró ") + windowTitle(), this);
@@ -251,6 +255,7 @@ void FrmRelVta::limpiar_todo() {
 void FrmRelVta::cambiar_dia(const QDate& dia) {
     limpiar_todo();
     dtpFecRel->setDate(dia);
+    dia_mostrado_ = dtpFecRel->date();
     cargar_relacion_ventas(dia);
     txtnroMaquina->setText(empresa().empresa_nro_maquina);
 }
@@ -259,6 +264,7 @@ void FrmRelVta::cancelar() {
     const QDate dia = hoy();
     limpiar_todo();
     dtpFecRel->setDate(dia);
+    dia_mostrado_ = dtpFecRel->date();
 }
 
 void FrmRelVta::calcular_renglon() {

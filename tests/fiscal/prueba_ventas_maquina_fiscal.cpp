@@ -29,6 +29,12 @@ namespace {
 
 const QDate kDia(2030, 5, 14);
 
+// A box left as the user leaves it.
+void salir(QWidget* w) {
+    QFocusEvent fuera(QEvent::FocusOut);
+    QCoreApplication::sendEvent(w, &fuera);
+}
+
 void datos_basicos() {
     preparar_fiscal(0);
     fijar_reloj(QDateTime(kDia, QTime(10, 0)));
@@ -178,6 +184,14 @@ private slots:
         QCOMPARE(f.txtnroini->text(), QStringLiteral("20"));
         QCOMPARE(f.txtNroZ->text(), QStringLiteral("0046"));
         QVERIFY(!f.chkSec->isEnabled());
+        // Leaving the date box as it was keeps what was typed; another day shows its own load.
+        f.txtSubtotal->setText(QStringLiteral("55,00"));
+        salir(f.DTPFecha);
+        QCOMPARE(f.txtSubtotal->text(), QStringLiteral("55,00"));
+        f.DTPFecha->setDate(kDia.addDays(1));
+        salir(f.DTPFecha);
+        QCOMPARE(f.txtSubtotal->text(), QString());
+        QCOMPARE(f.txtnroini->text(), QStringLiteral("21"));
     }
 };
 MORVEL_TEST_DB(PruebaResumenMaquinaFiscal)
@@ -483,6 +497,9 @@ private slots:
             f.cmdAgregar->click();
         }
         QCOMPARE(f.Lista->topLevelItemCount(), 2);
+        // Leaving the date box unchanged keeps the lines not yet saved.
+        salir(f.dtpFecRel);
+        QCOMPARE(f.Lista->topLevelItemCount(), 2);
         QCOMPARE(f.Lista->topLevelItem(1)->text(1), QStringLiteral("43"));
         QCOMPARE(f.txtNrofact->text(), QStringLiteral("44"));
         QCOMPARE(f.Lista->topLevelItem(0)->text(16), QStringLiteral("María Gómez"));
@@ -497,10 +514,6 @@ private slots:
         // in the list and once saved and reloaded.
         f.txtcodart->setText(QStringLiteral("M1"));
         f.buscar_articulo();
-        auto salir = [](QWidget* w) {
-            QFocusEvent fuera(QEvent::FocusOut);
-            QCoreApplication::sendEvent(w, &fuera);
-        };
         f.txtCantidad->setText(QStringLiteral("2,5"));
         salir(f.txtCantidad);
         QCOMPARE(f.txtCantidad->text(), QStringLiteral("2,5"));
