@@ -106,7 +106,9 @@ FrmMFR::FrmMFR(QWidget* padre) : QDialog(padre) {
         DTPFecha->setDate(hoy());
         buscar_facturas();
     });
-    connect(DTPFecha, &QDateEdit::editingFinished, this, &FrmMFR::buscar_facturas);
+    connect(DTPFecha, &QDateEdit::editingFinished, this, [this] {
+        if (DTPFecha->date() != dia_buscado_) buscar_facturas();
+    });
     connect(txtExento, &QLineEdit::editingFinished, this, &FrmMFR::calcular_totales);
     connect(txtSubtotal, &QLineEdit::editingFinished, this, &FrmMFR::calcular_totales);
     connect(cmdGuardar, &QPushButton::clicked, this, &FrmMFR::guardar);
@@ -123,6 +125,7 @@ FrmMFR::FrmMFR(QWidget* padre) : QDialog(padre) {
     }
     DTPFecha->setDate(hoy());
     limpiar_formulario(this);
+    dia_buscado_ = DTPFecha->date();
     cmbtipodoc->setCurrentIndex(-1);
     cmbCte->setCurrentIndex(-1);
     cmbProducto->setCurrentIndex(-1);
@@ -169,6 +172,7 @@ void FrmMFR::limpiar_conservando() {
 }
 
 void FrmMFR::buscar_facturas() {
+    dia_buscado_ = DTPFecha->date();
     chkSec->setChecked(false);
     chkSec->setEnabled(true);
     const QString serie = cmbtipodoc->currentText().trimmed();

@@ -162,7 +162,10 @@ FrmRelVta::FrmRelVta(QWidget* padre) : QWidget(padre), listado_(std::make_unique
     for (QWidget* w : std::initializer_list<QWidget*>{txtNrofact, txtnrocontrol, txtcodcli, txtcodart, txtdescArt, txtCantidad, txtPrecio,
                                                       txttipoIva, Lista})
         w->installEventFilter(this);
-    connect(dtpFecRel, &QDateEdit::editingFinished, this, [this] { cambiar_dia(dtpFecRel->date()); });
+    // A change of the date loads its day; leaving the box as it was keeps the lines not yet saved.
+    connect(dtpFecRel, &QDateEdit::editingFinished, this, [this] {
+        if (dtpFecRel->date() != dia_mostrado_) cambiar_dia(dtpFecRel->date());
+    });
     connect(cmdAnt, &QPushButton::clicked, this, [this] { cambiar_dia(dtpFecRel->date().addDays(-1)); });
     connect(cmdSig, &QPushButton::clicked, this, [this] { cambiar_dia(dtpFecRel->date().addDays(1)); });
     connect(cmdAgregar, &QPushButton::clicked, this, &FrmRelVta::agregar);
@@ -175,6 +178,7 @@ FrmRelVta::FrmRelVta(QWidget* padre) : QWidget(padre), listado_(std::make_unique
     });
     connect(cmdFactura, &QPushButton::clicked, this, [] {
         Traspaso& t = traspaso();
+        contexto_menu().modo_consulta = -1;
         t.reporte_origen = false;
         t.reporte_modo = 0;
         t.reporte_desde_grid = true;
@@ -187,6 +191,7 @@ FrmRelVta::FrmRelVta(QWidget* padre) : QWidget(padre), listado_(std::make_unique
 
     aplicar_estilo_formulario(this);
     dtpFecRel->setDate(hoy());
+    dia_mostrado_ = dtpFecRel->date();
     chkNro->setChecked(true);
     cerrar_recordsets_formulario();
     registrar_auditoria(QStringLiteral("Entró ") + windowTitle(), this);
@@ -250,6 +255,7 @@ void FrmRelVta::limpiar_todo() {
 void FrmRelVta::cambiar_dia(const QDate& dia) {
     limpiar_todo();
     dtpFecRel->setDate(dia);
+    dia_mostrado_ = dtpFecRel->date();
     cargar_relacion_ventas(dia);
     txtnroMaquina->setText(empresa().empresa_nro_maquina);
 }
@@ -258,6 +264,7 @@ void FrmRelVta::cancelar() {
     const QDate dia = hoy();
     limpiar_todo();
     dtpFecRel->setDate(dia);
+    dia_mostrado_ = dtpFecRel->date();
 }
 
 void FrmRelVta::calcular_renglon() {
@@ -295,7 +302,7 @@ void FrmRelVta::buscar_articulo() {
             const QString letra = rs.texto(QStringLiteral("tipoiva"));
             txttipoIva->setCurrentText(letra);
             if (!es_numero(txtCantidad->text())) txtCantidad->setText(QStringLiteral("1"));
-            txtIIva->setText(QString::number(porcentaje_iva_vigente(letra, dtpFecRel->date())));
+            txtIIva->setText(numero_editable(porcentaje_iva_vigente(letra, dtpFecRel->date())));
             calcular_renglon();
         }
     } catch (const ErrorBD&) {
@@ -531,13 +538,14 @@ bool FrmRelVta::eventFilter(QObject* o, QEvent* e) {
         if (o == txtcodcli) buscar_cliente();
         else if (o == txtcodart) buscar_articulo();
         else if (o == txtCantidad) {
-            if (!txtCantidad->text().trimmed().isEmpty()) txtCantidad->setText(QString::number(a_numero(txtCantidad->text())));
+            // Written back in the regional form, as it reads back.
+            if (!txtCantidad->text().trimmed().isEmpty()) txtCantidad->setText(numero_editable(a_numero(txtCantidad->text())));
         } else if (o == txtPrecio) {
-            if (!txtPrecio->text().trimmed().isEmpty()) txtPrecio->setText(QString::number(a_numero(txtPrecio->text())));
+            if (!txtPrecio->text().trimmed().isEmpty()) txtPrecio->setText(numero_editable(a_numero(txtPrecio->text())));
             calcular_renglon();
         } else if (o == txttipoIva) {
             cerrar_recordsets_formulario();
-            txtIIva->setText(QString::number(porcentaje_iva_vigente(txttipoIva->currentText(), dtpFecRel->date())));
+            txtIIva->setText(numero_editable(porcentaje_iva_vigente(txttipoIva->currentText(), dtpFecRel->date())));
             calcular_renglon();
         }
     }

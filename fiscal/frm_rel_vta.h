@@ -85,6 +85,7 @@ protected:
 private:
     void limpiar_todo();
     int renglon_editado_ = 0;  // 1-based; 0 none
+    QDate dia_mostrado_;       // the date the box held last: leaving it unchanged reloads nothing
     std::unique_ptr<Hoja> listado_;
 };
 

@@ -88,10 +88,10 @@ std::vector<LineaRelacion> cargar_relacion_ventas(const QString& tipo, const QDa
         l.codcli = rs.texto(QStringLiteral("codcli"));
         l.codart = rs.texto(QStringLiteral("codart"));
         l.desc_art = rs.texto(QStringLiteral("desc_art"));
-        l.cantidad = QString::number(cantidad);
+        l.cantidad = numero_editable(cantidad);
         l.precio = formatear_numero(precio, m);
         l.tipo_iva = rs.texto(QStringLiteral("tipo_iva"));
-        l.porc_iva = QString::number(porc);
+        l.porc_iva = numero_editable(porc);
         l.subtotal = formatear_numero(subtotal_linea_relacion(cantidad, precio), m);
         l.total = formatear_numero(total_linea_relacion(cantidad, precio, porc), m);
         l.fecha_vence = rs.fecha(QStringLiteral("fecha_vence"));

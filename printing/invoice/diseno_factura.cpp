@@ -111,6 +111,7 @@ QString texto_celda_factura(const QVariant& v, FormatoCelda formato) {
     }
     case FormatoCelda::Plano:
     case FormatoCelda::Cifra: return plano(v.toDouble());
+    case FormatoCelda::CifraMonto: return formatear_numero(v.toDouble(), empresa().formato_numero);
     case FormatoCelda::Casilla: return valor_cierto(v) ? QStringLiteral("1") : QStringLiteral("0");
     }
     return v.toString();
@@ -238,11 +239,15 @@ bool escribir_celda_factura(Hoja& h, const CeldaFactura& c, const ValoresFactura
         return true;
     }
     const QVariant valor = c.valor.isEmpty() ? QVariant() : v.value(c.valor);
-    if (c.formato == FormatoCelda::Cifra && !valor.isNull() && valor.isValid()) {
+    const bool cifra = c.formato == FormatoCelda::Cifra || c.formato == FormatoCelda::CifraMonto;
+    if (cifra && !valor.isNull() && valor.isValid()) {
         h.escribir_numero(columna, fila, valor.toDouble());
-        h.set_formato(columna, fila, c.decimales < 0 ? QString() : QStringLiteral("#,##0.") + QString(c.decimales, QLatin1Char('0')));
+        if (c.formato == FormatoCelda::CifraMonto)
+            h.set_formato(columna, fila, empresa().formato_numero);
+        else
+            h.set_formato(columna, fila, c.decimales < 0 ? QString() : QStringLiteral("#,##0.") + QString(c.decimales, QLatin1Char('0')));
     } else {
-        h.escribir_texto(columna, fila, c.formato == FormatoCelda::Cifra ? QString() : texto);
+        h.escribir_texto(columna, fila, cifra ? QString() : texto);
     }
     int columnas = c.columnas;
     if (c.columnas_del_texto) columnas = std::min(int(texto.trimmed().size()), h.columnas() - columna + 1);
@@ -267,7 +272,10 @@ bool escribir_celda_factura(Hoja& h, const CeldaFactura& c, const ValoresFactura
     });
     if (ajustar && c.filas == 1) {
         const double necesario = h.alto_necesario_fila(fila);
-        if (necesario > h.alto_fila(fila)) h.set_alto_fila(fila, necesario);
+        if (c.alto_mas >= 0)
+            h.set_alto_fila(fila, necesario + c.alto_mas);
+        else if (necesario > h.alto_fila(fila))
+            h.set_alto_fila(fila, necesario);
     }
     return true;
 }
@@ -306,9 +314,9 @@ void aplicar_diseno(Hoja& h, const DisenoFactura& d, const ValoresFactura& valor
         r.fila1 = fila_diseno(d, r.fila1, desplazamiento, limite);
         r.fila2 = fila_diseno(d, r.fila2, desplazamiento, limite);
         if (b.solo_abajo)
-            h.modificar_estilo(r, [&](EstiloCelda& e) { e.abajo = Borde{b.estilo, QColor()}; });
+            h.modificar_estilo(r, [&](EstiloCelda& e) { e.abajo = Borde{b.estilo, b.color}; });
         else
-            h.set_bordes(r, b.estilo, b.rejilla);
+            h.set_bordes(r, b.estilo, b.rejilla, b.color);
     }
     for (const CeldaFactura& c : d.fijas) escribir_celda_factura(h, c, valores, fila_diseno(d, c.fila, desplazamiento, limite));
     auto& imp = h.impresion();
@@ -337,8 +345,9 @@ int desplazamiento_detalle(const DisenoFactura& d, const DocumentoFactura& doc) 
 double alto_design_detalle(const Hoja& h, const DisenoFactura& d) {
     double suma = 0;
     if (d.ajuste != AjusteDetalle::Colapsa) return 0;
-    const int desde = d.suma_desde > 0 ? d.suma_desde : d.detalle_desde;
-    for (int f = desde; f <= d.detalle_hasta; ++f) suma += d.alto_detalle_fijo > 0 ? d.alto_detalle_fijo : h.alto_fila(f);
+    const int desde = d.alto_desde > 0 ? d.alto_desde : d.suma_desde > 0 ? d.suma_desde : d.detalle_desde;
+    const int hasta = d.alto_hasta > 0 ? d.alto_hasta : d.detalle_hasta;
+    for (int f = desde; f <= hasta; ++f) suma += d.alto_detalle_fijo > 0 ? d.alto_detalle_fijo : h.alto_fila(f);
     return suma;
 }
 
@@ -427,14 +436,15 @@ int llenar_factura(Hoja& h, const DisenoFactura& d, const DocumentoFactura& doc,
                                         : num(cab, "afectado_total");
         ValoresFactura a = cab;
         a.insert(QStringLiteral("afectado_monto"), total);
+        const double t1 = d.tamano_afectado_titulo, t2 = d.tamano_afectado;
         const std::vector<CeldaFactura> bloque = {
-            {.columna = c, .fila = 0, .texto = QStringLiteral("Detalle de los documentos afectados:"), .negrita = true, .tamano = 10},
-            {.columna = c, .fila = 1, .texto = QStringLiteral("Documento:"), .negrita = true, .tamano = 10},
-            {.columna = c + 1, .fila = 1, .texto = QStringLiteral("FAC "), .valor = QStringLiteral("numeroa"), .formato = FormatoCelda::MascaraFactura},
-            {.columna = c, .fila = 2, .texto = QStringLiteral("Emisión:"), .negrita = true},
-            {.columna = c + 1, .fila = 2, .valor = QStringLiteral("afectado_fecha"), .formato = FormatoCelda::Fecha},
-            {.columna = c, .fila = 3, .texto = d.etiqueta_total_afectado, .negrita = true},
-            {.columna = c + 1, .fila = 3, .valor = QStringLiteral("afectado_monto"), .formato = FormatoCelda::Monto},
+            {.columna = c, .fila = 0, .texto = QStringLiteral("Detalle de los documentos afectados:"), .negrita = true, .tamano = t1},
+            {.columna = c, .fila = 1, .texto = QStringLiteral("Documento:"), .negrita = true, .tamano = t1},
+            {.columna = c + 1, .fila = 1, .texto = QStringLiteral("FAC "), .valor = QStringLiteral("numeroa"), .formato = FormatoCelda::MascaraFactura, .tamano = t2},
+            {.columna = c, .fila = 2, .texto = QStringLiteral("Emisión:"), .negrita = true, .tamano = t2},
+            {.columna = c + 1, .fila = 2, .valor = QStringLiteral("afectado_fecha"), .formato = FormatoCelda::Fecha, .tamano = t2},
+            {.columna = c, .fila = 3, .texto = d.etiqueta_total_afectado, .negrita = true, .tamano = t2},
+            {.columna = c + 1, .fila = 3, .valor = QStringLiteral("afectado_monto"), .formato = FormatoCelda::Monto, .tamano = t2},
         };
         for (const CeldaFactura& x : bloque) escribir_celda_factura(h, x, a, f + x.fila);
     }
@@ -460,9 +470,10 @@ int llenar_factura(Hoja& h, const DisenoFactura& d, const DocumentoFactura& doc,
             const double q = (suma - alto_detalle) / d.alto_nominal;
             n = int(std::nearbyint(q));  // halves to the even number
         }
-        auto vacia = [&h](int f) {
+        // The design's "." that keeps the last row of some sheets counts as empty.
+        auto vacia = [&h, &d](int f) {
             for (int col = 1; col <= h.columnas(); ++col)
-                if (!h.texto(col, f).isEmpty()) return false;
+                if (!h.texto(col, f).isEmpty() && !(f == d.filas && h.texto(col, f) == QLatin1String("."))) return false;
             return true;
         };
         if (d.colapsa_tras_lineas) {
@@ -541,8 +552,10 @@ std::vector<CeldaFactura> bloque_bolivares(int fila, int columna_texto, int colu
             e.sufijo = QStringLiteral("%");
         }
         r.push_back(e);
-        r.push_back({.columna = columna_monto, .fila = f, .valor = QLatin1String(p.valor), .formato = FormatoCelda::Monto,
-                     .negrita = true, .tamano = tamano, .alineacion = AlineacionH::Derecha, .si = QStringLiteral("en_dolares")});
+        // Number cells, shown with the thousands point and two decimals.
+        r.push_back({.columna = columna_monto, .fila = f, .valor = QLatin1String(p.valor), .formato = FormatoCelda::Cifra,
+                     .negrita = true, .tamano = tamano, .alineacion = AlineacionH::Derecha, .si = QStringLiteral("en_dolares"),
+                     .decimales = 2});
         ++f;
     }
     for (auto& c : bloque_leyenda_bcv(f, columna_texto, tamano)) r.push_back(c);

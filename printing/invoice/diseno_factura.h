@@ -35,6 +35,7 @@ enum class FormatoCelda : quint8 {
     Plano,           // a number as plain text with the regional decimal comma
     Casilla,         // a check box, ticked when the value holds (no value: unticked)
     Cifra,           // a number cell holding the value, shown with `decimales` (no value: empty)
+    CifraMonto,      // a number cell holding the value, shown in the company's amount mask (formato_numero)
 };
 
 // One cell of a sheet: a literal text, a value, or a literal followed by a value.
@@ -60,6 +61,7 @@ struct CeldaFactura {
     bool multilinea = false;  // wraps within the row's own height (the row keeps it)
     bool columnas_del_texto = false;  // spanned over as many columns as the trimmed text has characters
     int decimales = -1;       // number cells: the decimals shown, with the thousands point; -1 the plain number
+    double alto_mas = -1;     // multi-line cells: >= 0 sets the row to the height its text needs plus this (shorter too)
 };
 
 struct BordeFactura {
@@ -67,6 +69,7 @@ struct BordeFactura {
     EstiloBorde estilo = EstiloBorde::Fino;
     bool rejilla = false;  // every cell, else the block's outline
     bool solo_abajo = false;
+    QColor color;  // invalid: black
 };
 
 // A rule drawn on each line's row: the left and right edges of every cell of the columns, the
@@ -113,6 +116,7 @@ struct DisenoFactura {
     AjusteDetalle ajuste = AjusteDetalle::Fijo;
     double alto_nominal = 12.75;                 // the height counted as one row when hiding rows
     int suma_desde = 0;                          // first row summed when fitting (0: detalle_desde)
+    int alto_desde = 0, alto_hasta = 0;          // rows the show step sums when they differ (0: as when fitting)
     double alto_detalle_fijo = 0;                // per-row height the show routine counts (0: the row's own)
     bool colapsa_uno_mas = false;                // hides n + 1 rows (the last designed row always)
     bool colapsa_tras_lineas = false;            // hides the n + 1 rows after the lines instead
@@ -135,6 +139,8 @@ struct DisenoFactura {
     bool afectado_en_dolares = false;            // its total shown divided by its factor (else multiplied)
     bool afectado_sin_factor = false;            // its total shown as stored, whatever its factor
     QString etiqueta_total_afectado = QStringLiteral("Total:");
+    double tamano_afectado_titulo = 10;          // points of its heading and "Documento:" (0 keeps the sheet's)
+    double tamano_afectado = 0;                  // points of its other cells (0 keeps the sheet's)
     // What data cannot say: values of the layout's own, and cells written by code after the rest.
     std::function<void(DocumentoFactura&)> calcular;
     std::function<void(Hoja&, const DisenoFactura&, const DocumentoFactura&, int fila_libre)> escribir;

@@ -27,6 +27,7 @@ constexpr auto kCen = AlineacionH::Centro;
 constexpr auto kMonto = FormatoCelda::Monto;
 constexpr auto kFecha = FormatoCelda::Fecha;
 constexpr auto kCifra = FormatoCelda::Cifra;
+constexpr auto kCifraMonto = FormatoCelda::CifraMonto;
 
 QString txt(const ValoresFactura& v, const char* n) {
     const QVariant x = v.value(QLatin1String(n));
@@ -34,6 +35,24 @@ QString txt(const ValoresFactura& v, const char* n) {
 }
 
 void pon(ValoresFactura& v, const char* n, const QVariant& x) { v.insert(QLatin1String(n), x); }
+
+// The light grey of the frames some designs draw.
+const QColor kGrisClaro(192, 192, 192);
+
+// Rows whose cells default to a size of their own: empty cells of that size come first among
+// the design's cells, so that the labels and the values written there keep it.
+void tamano_filas(DisenoFactura& d, int fila1, int fila2, double tamano) {
+    std::vector<CeldaFactura> r;
+    for (int f = fila1; f <= fila2; ++f)
+        for (int c = 1; c <= d.columnas; ++c) r.push_back({.columna = c, .fila = f, .tamano = tamano});
+    d.fijas.insert(d.fijas.begin(), r.begin(), r.end());
+}
+
+// A heading row with solid top, bottom and outer lines and dotted lines between its cells.
+void encabezado_punteado(DisenoFactura& d, const Rango& r, const QColor& color = QColor()) {
+    d.bordes.push_back({.rango = r, .estilo = EstiloBorde::Puntos, .rejilla = true, .color = color});
+    d.bordes.push_back({.rango = r, .estilo = EstiloBorde::Fino, .color = color});
+}
 
 // An address cut in two lines of at most 100 characters for the first.
 void partir_direccion(ValoresFactura& v, const char* campo, const char* linea1, const char* linea2) {
@@ -380,8 +399,11 @@ DisenoFactura bs_usd() {
     fija(16, 7, "Cant.", false, 9.6);
     fija(16, 8, "Precio Unitario", false, 9.6);
     fija(16, 9, "Monto", false, 9.6);
-    d.bordes = {{.rango = Rango{2, 16, 9, 16}, .estilo = EstiloBorde::Fino, .rejilla = true},
-                {.rango = Rango{2, 51, 9, 51}, .estilo = EstiloBorde::Fino, .solo_abajo = true}};
+    d.fijas.push_back({.columna = 1, .fila = 57, .tamano = 6.6});  // the account text
+    d.bordes = {{.rango = Rango{2, 51, 9, 51}, .estilo = EstiloBorde::Fino, .solo_abajo = true},
+                {.rango = Rango{2, 57, 6, 57}, .estilo = EstiloBorde::Fino, .solo_abajo = true},
+                {.rango = Rango{9, 57, 9, 57}, .estilo = EstiloBorde::Fino, .solo_abajo = true}};
+    encabezado_punteado(d, Rango{2, 16, 9, 16});
     d.celdas = {
         {.columna = 8, .fila = 5, .valor = "titulo", .columnas = 2, .negrita = true, .tamano = 11, .alineacion = kCen},
         {.columna = 3, .fila = 8, .valor = "razonsocial", .tamano = 10},
@@ -397,16 +419,17 @@ DisenoFactura bs_usd() {
         {.columna = 3, .fila = 13, .valor = "chofer_texto", .columnas = 6, .si = "chofer_texto"},
         {.columna = 3, .fila = 14, .valor = "vehiculo", .columnas = 6},
         {.columna = 7, .fila = 52, .valor = "etiqueta_descuento", .columnas = 2},
-        {.columna = 9, .fila = 52, .valor = "descuento", .formato = kMonto, .tamano = 9, .alineacion = kDer},
+        // The discount as a number, shown with the design's two decimals.
+        {.columna = 9, .fila = 52, .valor = "descuento", .formato = FormatoCelda::Cifra, .tamano = 9, .alineacion = kDer, .decimales = 2},
         {.columna = 7, .fila = 53, .texto = "Total Exento ", .valor = "moneda", .columnas = 2},
-        {.columna = 9, .fila = 53, .valor = "texcenta", .formato = kMonto, .tamano = 9, .alineacion = kDer},
+        {.columna = 9, .fila = 53, .valor = "texcenta", .formato = kCifraMonto, .tamano = 9, .alineacion = kDer},
         {.columna = 7, .fila = 54, .texto = "Base Imponible ", .valor = "moneda", .columnas = 2},
-        {.columna = 9, .fila = 54, .valor = "subtotal", .formato = kMonto, .tamano = 9, .alineacion = kDer},
+        {.columna = 9, .fila = 54, .valor = "subtotal", .formato = kCifraMonto, .tamano = 9, .alineacion = kDer},
         {.columna = 7, .fila = 55, .valor = "etiqueta_iva", .columnas = 2},
         // The stored IVA, so that the printed amounts add up to the printed total.
-        {.columna = 9, .fila = 55, .valor = "tiva", .formato = kMonto, .tamano = 9, .fuente = "Arial", .alineacion = kDer},
-        {.columna = 7, .fila = 56, .texto = "TOTAL  ", .valor = "moneda", .columnas = 2},
-        {.columna = 9, .fila = 56, .valor = "total", .formato = kMonto, .negrita = true, .tamano = 9, .alineacion = kDer},
+        {.columna = 9, .fila = 55, .valor = "tiva", .formato = kCifraMonto, .tamano = 9, .fuente = "Arial", .alineacion = kDer},
+        {.columna = 7, .fila = 56, .texto = "TOTAL  ", .valor = "moneda", .columnas = 2, .negrita = true, .tamano = 9.6},
+        {.columna = 9, .fila = 56, .valor = "total", .formato = kCifraMonto, .negrita = true, .tamano = 9, .alineacion = kDer},
     };
     for (auto& c : bloque_bolivares(37, 2, 5)) d.celdas.push_back(c);
     d.cuenta_bancaria = true;
@@ -419,12 +442,13 @@ DisenoFactura bs_usd() {
         {.columna = 2, .valor = "codart", .tamano = 9, .fuente = "Arial"},
         {.columna = 3, .valor = "desc_art", .columnas = 4, .tamano = 8, .fuente = "Arial", .alineacion = AlineacionH::Izquierda,
          .unir_si_mayor = 56},
-        {.columna = 7, .valor = "cantidad", .formato = kMonto, .tamano = 8, .fuente = "Arial", .alineacion = kDer},
-        {.columna = 8, .valor = "precio", .formato = kMonto, .tamano = 8, .fuente = "Arial", .alineacion = kDer},
-        {.columna = 9, .valor = "monto", .formato = kMonto, .tamano = 8, .fuente = "Arial", .alineacion = kDer},
+        {.columna = 7, .valor = "cantidad", .formato = kCifraMonto, .tamano = 8, .fuente = "Arial", .alineacion = kDer},
+        {.columna = 8, .valor = "precio", .formato = kCifraMonto, .tamano = 8, .fuente = "Arial", .alineacion = kDer},
+        {.columna = 9, .valor = "monto", .formato = kCifraMonto, .tamano = 8, .fuente = "Arial", .alineacion = kDer},
     };
     d.ajuste = AjusteDetalle::Colapsa;
     d.suma_desde = 16;
+    d.alto_desde = 14;  // the show step counts rows 14 and 15 too
     d.colapsa_uno_mas = true;
     d.calcular = [](DocumentoFactura& doc) {
         ValoresFactura& v = doc.cabecera;
@@ -485,7 +509,7 @@ DisenoFactura tasa_bcv() {
     fija(27, 7, "IGFT 3%", kDer);
     fija(29, 7, "TOTAL $:", kDer);
     d.fijas.push_back({.columna = 5, .fila = 28, .texto = "TOTAL A PAGAR Bs:", .columnas = 3, .negrita = true, .alineacion = kDer});
-    d.bordes = {{.rango = Rango{2, 15, 8, 15}, .estilo = EstiloBorde::Fino},
+    d.bordes = {{.rango = Rango{2, 15, 8, 15}, .estilo = EstiloBorde::Fino, .color = kGrisClaro},
                 {.rango = Rango{1, 23, 8, 23}, .estilo = EstiloBorde::Fino, .solo_abajo = true}};
     d.celdas = {
         {.columna = 7, .fila = 7, .valor = "titulo", .negrita = true, .alineacion = kDer},
@@ -493,7 +517,7 @@ DisenoFactura tasa_bcv() {
         {.columna = 3, .fila = 9, .valor = "cliente_rif"},
         {.columna = 6, .fila = 9, .valor = "fecha_emision", .formato = kFecha, .alineacion = izq},
         {.columna = 8, .fila = 9, .valor = "fecha_vence", .formato = kFecha, .alineacion = izq},
-        {.columna = 3, .fila = 10, .valor = "razonsocial", .columnas = 6},
+        {.columna = 3, .fila = 10, .valor = "razonsocial", .columnas_del_texto = true},
         {.columna = 3, .fila = 11, .valor = "direccion1", .columnas = 6, .tamano = 8},
         {.columna = 3, .fila = 12, .valor = "direccion2", .columnas = 6, .tamano = 8},
         {.columna = 2, .fila = 13, .valor = "comentarios"},
@@ -565,8 +589,8 @@ DisenoFactura igtf_leyenda() {
     for (auto it = fijas.begin(); it != fijas.end(); ++it)
         d.fijas.push_back({.columna = it.key().second, .fila = it.key().first, .texto = QString::fromUtf8(it.value())});
     d.bordes = {{.rango = Rango{9, 4, 10, 5}, .estilo = EstiloBorde::Fino, .rejilla = true},
-                {.rango = Rango{2, 14, 10, 14}, .estilo = EstiloBorde::Fino, .rejilla = true},
                 {.rango = Rango{2, 44, 9, 44}, .estilo = EstiloBorde::Puntos, .solo_abajo = true}};
+    encabezado_punteado(d, Rango{2, 14, 10, 14});
     d.celdas = {
         {.columna = 10, .fila = 4, .valor = "fecha_emision", .formato = kFecha},
         {.columna = 10, .fila = 5, .valor = "empresa_ciudad", .tamano = 10},
@@ -581,18 +605,18 @@ DisenoFactura igtf_leyenda() {
         {.columna = 8, .fila = 13, .valor = "vence_credito", .columnas = 2},
         {.columna = 2, .fila = 45, .valor = "leyenda_igtf", .si = "en_dolares"},
         {.columna = 9, .fila = 45, .texto = "Descuentos ", .valor = "moneda", .alineacion = kDer},
-        {.columna = 10, .fila = 45, .valor = "descuento", .formato = kMonto, .tamano = 8, .alineacion = kDer},
+        {.columna = 10, .fila = 45, .valor = "descuento", .formato = FormatoCelda::Cifra, .tamano = 8, .alineacion = kDer, .decimales = 2},
         {.columna = 9, .fila = 46, .texto = "Total Exento ", .valor = "moneda", .alineacion = kDer},
-        {.columna = 10, .fila = 46, .valor = "texcenta", .formato = kMonto, .tamano = 8, .alineacion = kDer},
+        {.columna = 10, .fila = 46, .valor = "texcenta", .formato = kCifraMonto, .tamano = 8, .alineacion = kDer},
         {.columna = 8, .fila = 47, .texto = "Base Imponible ", .valor = "moneda", .columnas = 2, .alineacion = kDer},
-        {.columna = 10, .fila = 47, .valor = "subtotal", .formato = kMonto, .tamano = 8, .alineacion = kDer},
+        {.columna = 10, .fila = 47, .valor = "subtotal", .formato = kCifraMonto, .tamano = 8, .alineacion = kDer},
         {.columna = 9, .fila = 48, .texto = "IVA ", .valor = "iva_tasa", .formato = kMonto, .sufijo = "%", .alineacion = kDer},
         // The stored IVA, so that the printed amounts add up to the printed total.
-        {.columna = 10, .fila = 48, .valor = "tiva", .formato = kMonto, .tamano = 8, .fuente = "Arial", .alineacion = kDer},
+        {.columna = 10, .fila = 48, .valor = "tiva", .formato = kCifraMonto, .tamano = 8, .fuente = "Arial", .alineacion = kDer},
         {.columna = 7, .fila = 49, .texto = "3% IGTF ", .valor = "moneda", .columnas = 3, .alineacion = kDer},
-        {.columna = 10, .fila = 49, .valor = "igtf_documento", .formato = kMonto, .tamano = 8, .fuente = "Arial", .alineacion = kDer},
+        {.columna = 10, .fila = 49, .valor = "igtf_documento", .formato = kCifraMonto, .tamano = 8, .fuente = "Arial", .alineacion = kDer},
         {.columna = 9, .fila = 50, .texto = "TOTAL  ", .valor = "moneda", .alineacion = kDer},
-        {.columna = 10, .fila = 50, .valor = "total_con_igtf", .formato = kMonto, .negrita = true, .tamano = 8, .alineacion = kDer},
+        {.columna = 10, .fila = 50, .valor = "total_con_igtf", .formato = kCifraMonto, .negrita = true, .tamano = 8, .alineacion = kDer},
     };
     for (auto& c : bloque_bolivares(33, 2, 5, 7, true)) d.celdas.push_back(c);
     d.cuenta_bancaria = true;
@@ -603,12 +627,12 @@ DisenoFactura igtf_leyenda() {
     d.reserva_detalle = 10;  // rows 33 to 42 hold the bolívar block
     d.reserva_si = QStringLiteral("en_dolares");
     d.renglon = {
-        {.columna = 2, .valor = "cantidad", .formato = kMonto, .tamano = 8, .fuente = "Arial", .alineacion = kDer},
+        {.columna = 2, .valor = "cantidad", .formato = kCifraMonto, .tamano = 8, .fuente = "Arial", .alineacion = kDer},
         {.columna = 3, .valor = "codigo_corto", .tamano = 8, .fuente = "Arial", .alineacion = kDer},
         {.columna = 4, .valor = "desc_art", .columnas = 4, .tamano = 8, .fuente = "Arial", .ajustar = true},
         {.columna = 8, .valor = "marca_exento", .tamano = 8, .fuente = "Arial"},
-        {.columna = 9, .valor = "precio", .formato = kMonto, .tamano = 8, .fuente = "Arial", .alineacion = kDer},
-        {.columna = 10, .valor = "monto", .formato = kMonto, .tamano = 8, .fuente = "Arial", .alineacion = kDer},
+        {.columna = 9, .valor = "precio", .formato = kCifraMonto, .tamano = 8, .fuente = "Arial", .alineacion = kDer},
+        {.columna = 10, .valor = "monto", .formato = kCifraMonto, .tamano = 8, .fuente = "Arial", .alineacion = kDer},
     };
     d.ajuste = AjusteDetalle::Colapsa;
     d.alto_nominal = 12.25;
@@ -643,10 +667,18 @@ DisenoFactura igtf_orden() {
     };
     for (auto it = fijas.begin(); it != fijas.end(); ++it)
         d.fijas.push_back({.columna = it.key().second, .fila = it.key().first, .texto = QString::fromUtf8(it.value())});
+    for (CeldaFactura& c : d.fijas)
+        if (c.columna == 9 && (c.fila == 8 || c.fila == 9)) {
+            c.fuente = QStringLiteral("Franklin Gothic Medium");
+            c.negrita = true;
+        }
     for (const CeldaFactura& c : casillas_forma_pago(44)) d.fijas.push_back(c);
+    d.fijas.push_back({.columna = 1, .fila = 49, .tamano = 6.6});  // the account text
     d.bordes = {{.rango = Rango{9, 4, 10, 5}, .estilo = EstiloBorde::Fino, .rejilla = true},
-                {.rango = Rango{2, 16, 10, 16}, .estilo = EstiloBorde::Fino, .rejilla = true},
-                {.rango = Rango{2, 43, 9, 43}, .estilo = EstiloBorde::Puntos, .solo_abajo = true}};
+                {.rango = Rango{2, 43, 9, 43}, .estilo = EstiloBorde::Puntos, .solo_abajo = true},
+                {.rango = Rango{4, 46, 4, 46}, .estilo = EstiloBorde::Fino, .solo_abajo = true},
+                {.rango = Rango{6, 46, 6, 46}, .estilo = EstiloBorde::Fino, .solo_abajo = true}};
+    encabezado_punteado(d, Rango{2, 16, 10, 16});
     d.celdas = {
         {.columna = 10, .fila = 4, .valor = "fecha_emision", .formato = kFecha, .alineacion = kCen},
         {.columna = 10, .fila = 5, .valor = "empresa_ciudad", .tamano = 10, .alineacion = kCen},
@@ -661,18 +693,18 @@ DisenoFactura igtf_orden() {
         {.columna = 8, .fila = 14, .valor = "condicion", .columnas = 3},
         {.columna = 8, .fila = 15, .valor = "vence_credito", .columnas = 2},
         {.columna = 8, .fila = 44, .texto = "Descuentos ", .valor = "moneda", .columnas = 2, .tamano = 8},
-        {.columna = 10, .fila = 44, .valor = "descuento", .formato = kMonto, .tamano = 10, .alineacion = kDer},
+        {.columna = 10, .fila = 44, .valor = "descuento", .formato = kCifraMonto, .tamano = 10, .alineacion = kDer},
         {.columna = 8, .fila = 45, .texto = "Total Exento ", .valor = "moneda", .columnas = 2, .tamano = 8},
-        {.columna = 10, .fila = 45, .valor = "texcenta", .formato = kMonto, .tamano = 10, .alineacion = kDer},
+        {.columna = 10, .fila = 45, .valor = "texcenta", .formato = kCifraMonto, .tamano = 10, .alineacion = kDer},
         {.columna = 8, .fila = 46, .texto = "Base Imponible ", .valor = "moneda", .columnas = 2, .tamano = 8},
-        {.columna = 10, .fila = 46, .valor = "subtotal", .formato = kMonto, .tamano = 10, .alineacion = kDer},
+        {.columna = 10, .fila = 46, .valor = "subtotal", .formato = kCifraMonto, .tamano = 10, .alineacion = kDer},
         {.columna = 8, .fila = 47, .texto = "IVA ", .valor = "iva_tasa", .formato = kMonto, .sufijo = "%", .columnas = 2},
         // The stored IVA, so that the printed amounts add up to the printed total.
-        {.columna = 10, .fila = 47, .valor = "tiva", .formato = kMonto, .tamano = 10, .fuente = "Arial", .alineacion = kDer},
+        {.columna = 10, .fila = 47, .valor = "tiva", .formato = kCifraMonto, .tamano = 10, .fuente = "Arial", .alineacion = kDer},
         {.columna = 8, .fila = 48, .valor = "etiqueta_igtf", .columnas = 2},
-        {.columna = 10, .fila = 48, .valor = "igtf_documento", .formato = kMonto, .tamano = 10, .fuente = "Arial", .alineacion = kDer},
+        {.columna = 10, .fila = 48, .valor = "igtf_documento", .formato = kCifraMonto, .tamano = 10, .fuente = "Arial", .alineacion = kDer},
         {.columna = 8, .fila = 49, .texto = "TOTAL  ", .valor = "moneda", .columnas = 2, .tamano = 10},
-        {.columna = 10, .fila = 49, .valor = "total_con_igtf", .formato = kMonto, .negrita = true, .tamano = 10, .alineacion = kDer},
+        {.columna = 10, .fila = 49, .valor = "total_con_igtf", .formato = kCifraMonto, .negrita = true, .tamano = 10, .alineacion = kDer},
     };
     for (auto& c : bloque_bolivares(28, 2, 5, 9, true, "3% IGTF Bs.")) d.celdas.push_back(c);
     d.cuenta_bancaria = true;
@@ -683,12 +715,12 @@ DisenoFactura igtf_orden() {
     d.reserva_detalle = 14;  // rows 28 to 41 hold the bolívar block
     d.reserva_si = QStringLiteral("en_dolares");
     d.renglon = {
-        {.columna = 2, .valor = "cantidad", .formato = kMonto, .tamano = 10, .fuente = "Arial", .alineacion = kDer},
+        {.columna = 2, .valor = "cantidad", .formato = kCifraMonto, .tamano = 10, .fuente = "Arial", .alineacion = kDer},
         {.columna = 3, .valor = "codigo_corto", .tamano = 10, .fuente = "Arial", .alineacion = kDer},
         {.columna = 4, .valor = "desc_art", .columnas = 4, .tamano = 10, .fuente = "Arial", .ajustar = true},
         {.columna = 8, .valor = "marca_exento", .tamano = 10, .fuente = "Arial"},
-        {.columna = 9, .valor = "precio", .formato = kMonto, .tamano = 10, .fuente = "Arial", .alineacion = kDer},
-        {.columna = 10, .valor = "monto", .formato = kMonto, .tamano = 10, .fuente = "Arial", .alineacion = kDer},
+        {.columna = 9, .valor = "precio", .formato = kCifraMonto, .tamano = 10, .fuente = "Arial", .alineacion = kDer},
+        {.columna = 10, .valor = "monto", .formato = kCifraMonto, .tamano = 10, .fuente = "Arial", .alineacion = kDer},
     };
     d.ajuste = AjusteDetalle::Colapsa;
     d.colapsa_uno_mas = true;
@@ -734,6 +766,8 @@ DisenoFactura percepcion_igtf() {
     fija(13, 7, "CANTIDAD");
     fija(13, 8, "PRECIO UNITARIO");
     fija(13, 9, "IMPORTE BS.");
+    d.fijas.push_back({.columna = 10, .fila = 36, .texto = "."});
+    tamano_filas(d, 3, 8, 10.5);
     d.celdas = {
         {.columna = 7, .fila = 3, .valor = "titulo", .columnas = 2, .negrita = true, .tamano = 10.5},
         {.columna = 9, .fila = 3, .valor = "numero8", .negrita = true, .tamano = 9},
@@ -764,6 +798,7 @@ DisenoFactura percepcion_igtf() {
     };
     d.fila_documentos_afectados = 2;
     d.afectado_sin_factor = true;
+    d.tamano_afectado_titulo = d.tamano_afectado = 9;
     d.ajuste = AjusteDetalle::Colapsa;
     d.colapsa_uno_mas = true;
     auto total = [&d](int fila, const char* etiqueta, const char* valor) {
@@ -848,6 +883,8 @@ DisenoFactura unidades_recibi() {
                                                                           {5, "UNIDAD DE MEDIDA"}, {6, "PESO "}, {7, "CARACTERISTICA"},
                                                                           {8, "CANTIDAD"}, {9, "PRECIO"}})
         fija(14, c, t, 7.5);
+    d.fijas.push_back({.columna = 10, .fila = 37, .texto = "."});
+    tamano_filas(d, 2, 7, 10.5);
     d.celdas = {
         {.columna = 8, .fila = 2, .valor = "numero8", .tamano = 8},
         {.columna = 2, .fila = 3, .valor = "razonsocial", .columnas = 4, .filas = 2, .tamano = 8, .ajustar = true},
@@ -864,9 +901,9 @@ DisenoFactura unidades_recibi() {
     d.renglon = {
         {.columna = 1, .valor = "item", .tamano = 8, .alineacion = kCen},
         {.columna = 2, .valor = "codart", .tamano = 8},
-        {.columna = 3, .valor = "desc_art", .columnas = 2, .tamano = 8, .fuente = "Arial", .ajustar = true},
+        {.columna = 3, .valor = "desc_art", .columnas = 2, .tamano = 8, .fuente = "Arial", .ajustar = true, .alto_mas = 0},
         {.columna = 5, .valor = "unidad_linea", .tamano = 6, .alineacion = kCen},
-        {.columna = 7, .valor = "desc_art", .tamano = 8, .fuente = "Arial", .alineacion = kCen, .ajustar = true},
+        {.columna = 7, .valor = "desc_art", .tamano = 8, .fuente = "Arial", .alineacion = kCen, .ajustar = true, .alto_mas = 0},
         {.columna = 8, .valor = "cantidad", .formato = kMonto, .tamano = 8, .fuente = "Arial", .alineacion = kDer},
         {.columna = 9, .valor = "precio", .formato = kMonto, .tamano = 8, .fuente = "Arial", .alineacion = kDer},
     };
@@ -931,11 +968,11 @@ DisenoFactura envio_cheque() {
     fija(44, 7, "Descuento:", kDer);
     fija(45, 7, "Base Imponible:", kDer);
     fija(47, 8, "Total:", kDer, 12);
-    d.bordes = {{.rango = Rango{2, 8, 8, 11}, .estilo = EstiloBorde::Puntos},
-                {.rango = Rango{9, 8, 10, 11}, .estilo = EstiloBorde::Fino},
-                {.rango = Rango{2, 42, 6, 48}, .estilo = EstiloBorde::Puntos},
-                {.rango = Rango{7, 42, 10, 48}, .estilo = EstiloBorde::Puntos},
-                {.rango = Rango{2, 13, 10, 13}, .estilo = EstiloBorde::Fino, .rejilla = true}};
+    d.bordes = {{.rango = Rango{2, 8, 8, 11}, .estilo = EstiloBorde::Puntos, .color = kGrisClaro},
+                {.rango = Rango{9, 8, 10, 11}, .estilo = EstiloBorde::Fino, .color = kGrisClaro},
+                {.rango = Rango{2, 42, 6, 48}, .estilo = EstiloBorde::Puntos, .color = kGrisClaro},
+                {.rango = Rango{7, 42, 10, 48}, .estilo = EstiloBorde::Puntos, .color = kGrisClaro}};
+    encabezado_punteado(d, Rango{2, 13, 10, 13});
     d.celdas = {
         {.columna = 8, .fila = 5, .valor = "titulo_8", .negrita = true, .tamano = 13, .salvo = "nota"},
         {.columna = 7, .fila = 5, .valor = "titulo_7", .negrita = true, .tamano = 13, .si = "nota"},
@@ -985,6 +1022,7 @@ DisenoFactura envio_cheque() {
     d.ajuste = AjusteDetalle::Fijo;
     d.fila_documentos_afectados = 2;
     d.afectado_en_dolares = true;
+    d.tamano_afectado_titulo = 0;
     d.calcular = valores_titulo_vendedor;
     return d;
 }
@@ -1122,15 +1160,15 @@ DisenoFactura comentarios() {
     fija(14, 8, "Monto Bruto", kDer);
     fija(25, 7, "SUB-TOTAL:", izq);
     fija(27, 7, "TOTAL A PAGAR:", izq);
-    d.bordes = {{.rango = Rango{2, 14, 8, 14}, .estilo = EstiloBorde::Fino},
-                {.rango = Rango{1, 24, 8, 24}, .estilo = EstiloBorde::Fino, .solo_abajo = true}};
+    d.bordes = {{.rango = Rango{2, 14, 8, 14}, .estilo = EstiloBorde::Fino, .color = kGrisClaro},
+                {.rango = Rango{1, 24, 8, 24}, .estilo = EstiloBorde::Fino, .solo_abajo = true, .color = kGrisClaro}};
     d.celdas = {
         {.columna = 7, .fila = 8, .valor = "titulo", .negrita = true, .alineacion = kDer},
         {.columna = 8, .fila = 8, .valor = "numero", .formato = FormatoCelda::Numero6, .alineacion = izq},
         {.columna = 3, .fila = 9, .valor = "cliente_rif"},
         {.columna = 6, .fila = 9, .valor = "fecha_emision", .formato = kFecha, .alineacion = izq},
         {.columna = 8, .fila = 9, .valor = "fecha_vence", .formato = kFecha, .alineacion = izq},
-        {.columna = 3, .fila = 10, .valor = "razonsocial", .columnas = 6},
+        {.columna = 3, .fila = 10, .valor = "razonsocial", .columnas_del_texto = true},
         {.columna = 3, .fila = 11, .valor = "direccion"},
         {.columna = 3, .fila = 12, .valor = "contado_texto"},
         {.columna = 6, .fila = 12, .valor = "vendedor"},
@@ -1155,6 +1193,7 @@ DisenoFactura comentarios() {
     d.ajuste = AjusteDetalle::Fijo;
     d.fila_documentos_afectados = 3;
     d.afectado_en_dolares = true;
+    d.tamano_afectado_titulo = 0;
     d.calcular = [](DocumentoFactura& doc) {
         ValoresFactura& v = doc.cabecera;
         pon(v, "titulo", titulo_nota(v, QStringLiteral("Nota de Crédito:"), QStringLiteral("Nota de Débito:"), QStringLiteral("Factura Nro:")));
@@ -1196,6 +1235,7 @@ DisenoFactura cuentas_arial() {
     d.fijas.push_back({.columna = 11, .fila = 16, .texto = "Monto", .alineacion = kDer});
     d.fijas.push_back({.columna = 5, .fila = 45, .texto = "Banco", .alineacion = kDer});
     d.fijas.push_back({.columna = 10, .fila = 47, .texto = "TOTAL  Bs.", .negrita = true, .tamano = 12});
+    d.fijas.push_back({.columna = 1, .fila = 47, .tamano = 8.25});  // the account text
     d.bordes = {{.rango = Rango{2, 16, 11, 16}, .estilo = EstiloBorde::Fino, .rejilla = true},
                 {.rango = Rango{2, 42, 10, 42}, .estilo = EstiloBorde::Fino, .solo_abajo = true},
                 {.rango = Rango{4, 45, 4, 45}, .estilo = EstiloBorde::Fino, .solo_abajo = true},
@@ -1211,23 +1251,24 @@ DisenoFactura cuentas_arial() {
         {.columna = 10, .fila = 13, .valor = "cliente_rif", .tamano = 10},
         {.columna = 8, .fila = 14, .valor = "condicion", .columnas = 4},
         {.columna = 8, .fila = 15, .valor = "vence_credito", .columnas = 3},
-        {.columna = 11, .fila = 43, .valor = "descuento", .formato = FormatoCelda::Plano, .tamano = 10, .alineacion = kDer},
-        {.columna = 11, .fila = 44, .valor = "texcenta", .formato = kMonto, .tamano = 10, .alineacion = kDer},
-        {.columna = 11, .fila = 45, .valor = "subtotal", .formato = kMonto, .tamano = 10, .alineacion = kDer},
+        // The discount as a number, not through the amount mask.
+        {.columna = 11, .fila = 43, .valor = "descuento", .formato = FormatoCelda::Cifra, .tamano = 10, .alineacion = kDer},
+        {.columna = 11, .fila = 44, .valor = "texcenta", .formato = kCifraMonto, .tamano = 10, .alineacion = kDer},
+        {.columna = 11, .fila = 45, .valor = "subtotal", .formato = kCifraMonto, .tamano = 10, .alineacion = kDer},
         {.columna = 10, .fila = 46, .texto = "IVA ", .valor = "iva_tasa", .formato = kMonto, .sufijo = "%"},
-        {.columna = 11, .fila = 46, .valor = "tiva", .formato = kMonto, .tamano = 10, .fuente = "Arial", .alineacion = kDer},
-        {.columna = 11, .fila = 47, .valor = "total", .formato = kMonto, .negrita = true, .tamano = 10, .alineacion = kDer},
+        {.columna = 11, .fila = 46, .valor = "tiva", .formato = kCifraMonto, .tamano = 10, .fuente = "Arial", .alineacion = kDer},
+        {.columna = 11, .fila = 47, .valor = "total", .formato = kCifraMonto, .negrita = true, .tamano = 10, .alineacion = kDer},
     };
     d.cuenta_bancaria = true;
     d.detalle_desde = 17;
     d.detalle_hasta = 39;
     d.reglas_renglon = {{.columna1 = 2, .columna2 = 10, .lados = true}, {.columna1 = 2, .columna2 = 9, .abajo = true}};
     d.renglon = {
-        {.columna = 2, .valor = "cantidad", .formato = kMonto, .tamano = 10, .fuente = "Arial", .alineacion = kDer},
+        {.columna = 2, .valor = "cantidad", .formato = kCifraMonto, .tamano = 10, .fuente = "Arial", .alineacion = kDer},
         {.columna = 4, .valor = "desc_art", .columnas = 5, .tamano = 10, .fuente = "Arial", .ajustar = true},
         {.columna = 9, .valor = "marca_exento", .tamano = 10, .fuente = "Arial"},
-        {.columna = 10, .valor = "precio", .formato = kMonto, .tamano = 10, .fuente = "Arial", .alineacion = kDer},
-        {.columna = 11, .valor = "monto", .formato = kMonto, .tamano = 10, .fuente = "Arial", .alineacion = kDer},
+        {.columna = 10, .valor = "precio", .formato = kCifraMonto, .tamano = 10, .fuente = "Arial", .alineacion = kDer},
+        {.columna = 11, .valor = "monto", .formato = kCifraMonto, .tamano = 10, .fuente = "Arial", .alineacion = kDer},
     };
     d.ajuste = AjusteDetalle::Colapsa;
     d.colapsa_uno_mas = true;
@@ -1269,13 +1310,16 @@ DisenoFactura original_notas() {
     d.celdas = {
         {.columna = 10, .fila = 4, .valor = "fecha_emision", .formato = kFecha},
         {.columna = 10, .fila = 5, .valor = "empresa_ciudad", .tamano = 7},
-        {.columna = 5, .fila = 8, .valor = "razonsocial", .columnas = 4, .tamano = 8},
+        {.columna = 5, .fila = 8, .valor = "razonsocial", .columnas = 5, .tamano = 8},
         {.columna = 5, .fila = 9, .valor = "cliente_rif", .tamano = 8.25},
         {.columna = 5, .fila = 10, .valor = "direccion", .columnas = 3, .filas = 3, .tamano = 8, .ajustar = true},
         {.columna = 4, .fila = 14, .valor = "tel1", .columnas = 2, .tamano = 10},
         {.columna = 3, .fila = 26, .valor = "empresa_terceros", .columnas = 7, .filas = 2, .ajustar = true, .si = "es_contado"},
-        {.columna = 9, .fila = 10, .valor = "titulo", .columnas = 2, .negrita = true, .tamano = 11, .alineacion = kCen, .salvo = "nota_credito"},
+        // An invoice's title in 11 points, a credit note's in 9, a debit note's as designed.
+        {.columna = 9, .fila = 10, .valor = "titulo", .columnas = 2, .negrita = true, .tamano = 11, .alineacion = kCen, .salvo = "nota"},
         {.columna = 9, .fila = 10, .valor = "titulo", .columnas = 2, .negrita = true, .tamano = 9, .alineacion = kCen, .si = "nota_credito"},
+        {.columna = 9, .fila = 10, .valor = "titulo", .columnas = 2, .negrita = true, .alineacion = kCen, .si = "nota_debito",
+         .salvo = "nota_credito"},
         {.columna = 9, .fila = 12, .texto = "Factura Original ", .valor = "numeroa", .columnas = 2, .negrita = true, .tamano = 11,
          .alineacion = kCen, .si = "nota"},
         {.columna = 8, .fila = 14, .valor = "condicion", .columnas = 3},
@@ -1295,7 +1339,7 @@ DisenoFactura original_notas() {
     d.reserva_detalle = 6;  // rows 26 to 31 hold the legend of a cash sale
     d.reserva_si = QStringLiteral("es_contado");
     d.renglon = {
-        {.columna = 2, .valor = "cantidad", .formato = kMonto, .tamano = 8, .fuente = "Arial", .alineacion = kDer},
+        {.columna = 2, .valor = "cantidad", .formato = kCifraMonto, .tamano = 8, .fuente = "Arial", .alineacion = kDer},
         {.columna = 3, .valor = "desc_art", .columnas = 5, .tamano = 8, .fuente = "Arial", .ajustar = true},
         {.columna = 8, .valor = "marca_exento", .tamano = 8, .fuente = "Arial"},
         {.columna = 9, .valor = "precio", .formato = kMonto, .tamano = 8, .fuente = "Arial", .alineacion = kDer},
@@ -1303,6 +1347,7 @@ DisenoFactura original_notas() {
     };
     d.ajuste = AjusteDetalle::Colapsa;
     d.suma_desde = 17;
+    d.alto_hasta = 32;  // the show step counts the spacer row 32 too
     d.colapsa_uno_mas = true;
     d.calcular = [](DocumentoFactura& doc) {
         valores_cabecera_igtf(doc);
@@ -1355,10 +1400,10 @@ DisenoFactura vendedor() {
     fija(45, 6, "Descuento:", kDer);
     fija(46, 6, "Base Imponible:", kDer);
     fija(46, 9, "Total:", kDer);
-    d.bordes = {{.rango = Rango{2, 8, 8, 12}, .estilo = EstiloBorde::Puntos},
-                {.rango = Rango{9, 8, 10, 12}, .estilo = EstiloBorde::Puntos},
-                {.rango = Rango{2, 43, 10, 46}, .estilo = EstiloBorde::Puntos},
-                {.rango = Rango{2, 13, 10, 13}, .estilo = EstiloBorde::Fino, .rejilla = true}};
+    d.bordes = {{.rango = Rango{2, 8, 8, 12}, .estilo = EstiloBorde::Puntos, .color = kGrisClaro},
+                {.rango = Rango{9, 8, 10, 12}, .estilo = EstiloBorde::Puntos, .color = kGrisClaro},
+                {.rango = Rango{2, 43, 10, 46}, .estilo = EstiloBorde::Puntos, .color = kGrisClaro}};
+    encabezado_punteado(d, Rango{2, 13, 10, 13});
     d.celdas = {
         {.columna = 8, .fila = 5, .valor = "titulo_8", .negrita = true, .tamano = 13, .salvo = "nota"},
         {.columna = 7, .fila = 5, .valor = "titulo_7", .negrita = true, .tamano = 13, .si = "nota"},
@@ -1399,6 +1444,7 @@ DisenoFactura vendedor() {
     d.ajuste = AjusteDetalle::Fijo;
     d.fila_documentos_afectados = 2;
     d.afectado_en_dolares = true;
+    d.tamano_afectado_titulo = 0;
     d.calcular = [](DocumentoFactura& doc) {
         valores_titulo_vendedor(doc);
         for (auto& l : doc.lineas)
@@ -1427,7 +1473,7 @@ DisenoFactura mayusculas() {
     fija(11, 1, "RIF:");
     fija(11, 3, "FORMA DE PAGO:");
     fija(11, 5, "TELEFONO:");
-    fija(12, 1, "CLIENTE:");
+    fija(12, 1, "ClIENTE:");  // as the pre-printed form spells it
     fija(13, 1, "DIRECCIÓN:");
     fija(16, 1, "CANTIDAD");
     fija(16, 2, "DESCRIPCIÓN", 3);
@@ -1522,6 +1568,7 @@ DisenoFactura domicilio_times() {
     fija(25, 57, 17, "BASE IMPONIBLE:");
     fija(26, 57, 3, "IVA");
     fija(27, 57, 17, "MONTO TOTAL A PAGAR:");
+    d.fijas.push_back({.columna = 1, .fila = 32, .texto = "."});
     const QString times = QStringLiteral("Times New Roman");
     const auto izq = AlineacionH::Izquierda;
     auto monto = [&times](int fila, const char* valor) {
@@ -1532,14 +1579,14 @@ DisenoFactura domicilio_times() {
         {.columna = 76, .fila = 5, .valor = "numero", .formato = FormatoCelda::Numero6, .columnas = 8, .alineacion = kDer},
         {.columna = 76, .fila = 6, .valor = "fecha_emision", .formato = kFecha, .columnas = 8, .alineacion = kDer},
         {.columna = 76, .fila = 7, .valor = "fecha_vence", .formato = kFecha, .columnas = 8, .alineacion = kDer},
-        {.columna = 28, .fila = 8, .valor = "razonsocial", .columnas = 59, .alineacion = izq},
-        {.columna = 17, .fila = 9, .valor = "direccion", .columnas = 70, .alineacion = izq},
+        {.columna = 28, .fila = 8, .valor = "razonsocial", .alineacion = izq, .columnas_del_texto = true},
+        {.columna = 17, .fila = 9, .valor = "direccion", .alineacion = izq, .columnas_del_texto = true},
         {.columna = 18, .fila = 10, .valor = "cliente_rif", .columnas = 10, .alineacion = izq},
         {.columna = 36, .fila = 10, .valor = "tel1", .columnas = 10, .alineacion = izq},
         {.columna = 60, .fila = 10, .valor = "contado_texto", .columnas = 8, .alineacion = izq},
         {.columna = 73, .fila = 10, .valor = "vendedor", .columnas = 3, .alineacion = izq},
         {.columna = 82, .fila = 10, .valor = "instalador", .columnas = 3, .alineacion = izq},
-        {.columna = 7, .fila = 11, .valor = "comentarios", .columnas = 80, .alineacion = izq},
+        {.columna = 7, .fila = 11, .valor = "comentarios", .alineacion = izq, .columnas_del_texto = true},
         monto(22, "descuento"),
         monto(23, "texcenta"),
         monto(24, "cero"),
@@ -1554,7 +1601,8 @@ DisenoFactura domicilio_times() {
     d.renglon = {
         {.columna = 1, .valor = "cantidad", .formato = kMonto, .columnas = 6, .tamano = 8, .fuente = times, .alineacion = kDer},
         {.columna = 9, .valor = "codart", .columnas = 13, .tamano = 8, .fuente = times, .alineacion = izq},
-        {.columna = 23, .valor = "desc_art", .columnas = 40, .tamano = 8, .fuente = times, .alineacion = izq},
+        // Wrapped within the row's own height.
+        {.columna = 23, .valor = "desc_art", .columnas = 40, .tamano = 8, .fuente = times, .alineacion = izq, .multilinea = true},
         {.columna = 66, .valor = "precio", .formato = kMonto, .columnas = 9, .tamano = 8, .fuente = times, .alineacion = kDer},
         {.columna = 75, .valor = "monto", .formato = kMonto, .columnas = 9, .tamano = 8, .fuente = times, .alineacion = kDer},
     };
@@ -1696,14 +1744,14 @@ DisenoFactura domicilio_ajustes() {
         {.columna = 76, .fila = 9, .valor = "numero", .formato = FormatoCelda::Numero6, .columnas = 8, .alineacion = kDer},
         {.columna = 76, .fila = 10, .valor = "fecha_emision", .formato = kFecha, .columnas = 8, .alineacion = kDer},
         {.columna = 76, .fila = 11, .valor = "fecha_vence", .formato = kFecha, .columnas = 8, .alineacion = kDer},
-        {.columna = 28, .fila = 12, .valor = "razonsocial", .columnas = 59, .alineacion = izq},
-        {.columna = 17, .fila = 13, .valor = "direccion", .columnas = 70, .alineacion = izq},
+        {.columna = 28, .fila = 12, .valor = "razonsocial", .alineacion = izq, .columnas_del_texto = true},
+        {.columna = 17, .fila = 13, .valor = "direccion", .alineacion = izq, .columnas_del_texto = true},
         {.columna = 18, .fila = 14, .valor = "cliente_rif", .columnas = 10, .alineacion = izq},
         {.columna = 36, .fila = 14, .valor = "tel1", .columnas = 10, .alineacion = izq},
         {.columna = 60, .fila = 14, .valor = "contado_texto", .columnas = 8, .alineacion = izq},
         {.columna = 73, .fila = 14, .valor = "vendedor", .columnas = 3, .alineacion = izq},
         {.columna = 82, .fila = 14, .valor = "instalador", .columnas = 3, .alineacion = izq},
-        {.columna = 7, .fila = 15, .valor = "comentarios", .columnas = 80, .alineacion = izq},
+        {.columna = 7, .fila = 15, .valor = "comentarios", .alineacion = izq, .columnas_del_texto = true},
         monto(25, 75, 9, 8, "texcenta"),
         monto(26, 75, 9, 8, "cero"),
         {.columna = 50, .fila = 28, .texto = "IVA ", .valor = "iva_tasa_decreto", .formato = kMonto, .sufijo = "% SOBRE B/IMP:", .columnas = 16,
@@ -1720,7 +1768,8 @@ DisenoFactura domicilio_ajustes() {
     d.renglon = {
         {.columna = 1, .valor = "cantidad", .formato = kMonto, .columnas = 6, .tamano = 10, .fuente = "Arial", .alineacion = kDer},
         {.columna = 9, .valor = "codart", .columnas = 13, .tamano = 10, .fuente = "Arial", .alineacion = izq},
-        {.columna = 23, .valor = "desc_art", .columnas = 35, .tamano = 10, .fuente = "Arial", .alineacion = izq},
+        // Wrapped within the row's own height.
+        {.columna = 23, .valor = "desc_art", .columnas = 35, .tamano = 10, .fuente = "Arial", .alineacion = izq, .multilinea = true},
         {.columna = 61, .valor = "precio", .formato = kMonto, .columnas = 11, .tamano = 10, .fuente = "Arial", .alineacion = kDer},
         {.columna = 73, .valor = "monto", .formato = kMonto, .columnas = 11, .tamano = 10, .fuente = "Arial", .alineacion = kDer},
     };
@@ -1757,8 +1806,8 @@ DisenoFactura zonas() {
     d.fijas.push_back({.columna = 2, .fila = 46, .texto = "* PRECIOS SUJETOS A CAMBIOS SIN PREVIO AVISO*", .negrita = true, .tamano = 6.6});
     d.bordes = {{.rango = Rango{2, 8, 8, 11}, .estilo = EstiloBorde::Puntos},
                 {.rango = Rango{9, 8, 11, 11}, .estilo = EstiloBorde::Fino},
-                {.rango = Rango{2, 13, 11, 13}, .estilo = EstiloBorde::Fino, .rejilla = true},
                 {.rango = Rango{2, 44, 11, 48}, .estilo = EstiloBorde::Puntos}};
+    encabezado_punteado(d, Rango{2, 13, 11, 13});
     const auto izq = AlineacionH::Izquierda;
     auto etiqueta = [](int fila, int columna, const char* texto, double tamano = 7) {
         return CeldaFactura{.columna = columna, .fila = fila, .texto = QString::fromUtf8(texto), .valor = "moneda", .negrita = true,
@@ -1768,9 +1817,9 @@ DisenoFactura zonas() {
         {.columna = 8, .fila = 3, .texto = "Contribuyente Especial", .negrita = true, .tamano = 12},
         {.columna = 8, .fila = 4, .valor = "titulo_8", .negrita = true, .tamano = 13, .salvo = "nota"},
         {.columna = 7, .fila = 4, .valor = "titulo_7", .negrita = true, .tamano = 13, .si = "nota"},
-        {.columna = 3, .fila = 8, .valor = "razonsocial", .columnas = 6, .tamano = 9, .ajustar = true},
+        {.columna = 3, .fila = 8, .valor = "razonsocial", .columnas = 6, .tamano = 9, .multilinea = true},
         {.columna = 11, .fila = 8, .valor = "fecha_emision", .formato = kFecha, .tamano = 9},
-        {.columna = 3, .fila = 9, .valor = "direccion", .columnas = 6, .filas = 2, .tamano = 7.5, .ajustar = true},
+        {.columna = 3, .fila = 9, .valor = "direccion", .columnas = 6, .filas = 2, .tamano = 7.5, .multilinea = true},
         {.columna = 9, .fila = 9, .si = "nota"},
         {.columna = 10, .fila = 9, .valor = "fecha_vence", .formato = kFecha, .salvo = "nota"},
         {.columna = 9, .fila = 10, .si = "nota"},
@@ -1812,7 +1861,7 @@ DisenoFactura zonas() {
     d.renglon = {
         {.columna = 2, .valor = "codart", .tamano = 9},
         {.columna = 3, .valor = "desc_lote", .columnas = 4, .tamano = 9, .salvo = "nota_credito"},
-        {.columna = 3, .valor = "desc_lote", .columnas = 4, .tamano = 9, .ajustar = true, .si = "nota_credito"},
+        {.columna = 3, .valor = "desc_lote", .columnas = 4, .tamano = 9, .si = "nota_credito", .multilinea = true},
         {.columna = 7, .valor = "unidad_linea", .alineacion = kCen},
         {.columna = 8, .valor = "cantidad_entera", .tamano = 9, .alineacion = kDer},
         {.columna = 9, .valor = "precio", .formato = kMonto, .tamano = 9, .alineacion = kDer},
@@ -1822,6 +1871,11 @@ DisenoFactura zonas() {
     d.ajuste = AjusteDetalle::Fijo;
     d.fila_documentos_afectados = 2;
     d.afectado_en_dolares = true;
+    d.tamano_afectado_titulo = 0;
+    // The line at the foot of the top band.
+    d.escribir = [](Hoja& h, const DisenoFactura&, const DocumentoFactura&, int) {
+        h.modificar_estilo(8, 3, [](EstiloCelda& e) { e.alineacion_v = AlineacionV::Abajo; });
+    };
     d.calcular = [](DocumentoFactura& doc) {
         ValoresFactura& v = doc.cabecera;
         const QString numero = texto_celda_factura(v.value(QStringLiteral("numero")), FormatoCelda::MascaraFactura);
@@ -2028,11 +2082,12 @@ DisenoFactura pacientes() {
         d.fijas.push_back({.columna = it.key().second, .fila = it.key().first, .texto = QString::fromUtf8(it.value())});
     for (const CeldaFactura& c : casillas_forma_pago(41)) d.fijas.push_back(c);
     d.fijas.push_back({.columna = 9, .fila = 46, .texto = "TOTAL  Bs.", .negrita = true, .tamano = 9.6});
+    d.fijas.push_back({.columna = 1, .fila = 46, .tamano = 6.6});  // the account text
     d.bordes = {{.rango = Rango{9, 5, 10, 6}, .estilo = EstiloBorde::Fino},
-                {.rango = Rango{2, 17, 10, 17}, .estilo = EstiloBorde::Fino, .rejilla = true},
                 {.rango = Rango{2, 40, 9, 40}, .estilo = EstiloBorde::Puntos, .solo_abajo = true},
                 {.rango = Rango{4, 43, 4, 43}, .estilo = EstiloBorde::Fino, .solo_abajo = true},
                 {.rango = Rango{6, 43, 6, 43}, .estilo = EstiloBorde::Fino, .solo_abajo = true}};
+    encabezado_punteado(d, Rango{2, 17, 10, 17});
     d.celdas = {
         {.columna = 9, .fila = 4, .valor = "titulo", .columnas = 2, .negrita = true, .tamano = 11, .alineacion = kCen},
         {.columna = 10, .fila = 5, .valor = "fecha_emision", .formato = kFecha},
@@ -2047,15 +2102,15 @@ DisenoFactura pacientes() {
          .alineacion = kCen, .si = "nota"},
         {.columna = 10, .fila = 15, .valor = "condicion"},
         {.columna = 10, .fila = 16, .valor = "vence_credito"},
-        {.columna = 10, .fila = 41, .valor = "bruto", .formato = kMonto, .tamano = 10, .alineacion = kDer},
+        {.columna = 10, .fila = 41, .valor = "bruto", .formato = kCifraMonto, .tamano = 10, .alineacion = kDer},
         {.columna = 9, .fila = 42, .texto = "Descuento(", .valor = "porc_dcto", .formato = kMonto, .sufijo = "%):", .si = "descuento"},
-        {.columna = 10, .fila = 42, .valor = "descuento_neg", .formato = kMonto, .tamano = 10, .alineacion = kDer},
-        {.columna = 10, .fila = 43, .valor = "texcenta", .formato = kMonto, .tamano = 10, .alineacion = kDer},
+        {.columna = 10, .fila = 42, .valor = "descuento_neg", .formato = kCifraMonto, .tamano = 10, .alineacion = kDer},
+        {.columna = 10, .fila = 43, .valor = "texcenta", .formato = kCifraMonto, .tamano = 10, .alineacion = kDer},
         // The taxable base as stored, also when it equals the exempt amount.
-        {.columna = 10, .fila = 44, .valor = "subtotal", .formato = kMonto, .tamano = 10, .alineacion = kDer},
+        {.columna = 10, .fila = 44, .valor = "subtotal", .formato = kCifraMonto, .tamano = 10, .alineacion = kDer},
         {.columna = 9, .fila = 45, .texto = "IVA ", .valor = "iva_tasa", .formato = kMonto, .sufijo = "%"},
-        {.columna = 10, .fila = 45, .valor = "tiva", .formato = kMonto, .tamano = 10, .fuente = "Arial", .alineacion = kDer},
-        {.columna = 10, .fila = 46, .valor = "total", .formato = kMonto, .negrita = true, .tamano = 10, .alineacion = kDer},
+        {.columna = 10, .fila = 45, .valor = "tiva", .formato = kCifraMonto, .tamano = 10, .fuente = "Arial", .alineacion = kDer},
+        {.columna = 10, .fila = 46, .valor = "total", .formato = kCifraMonto, .negrita = true, .tamano = 10, .alineacion = kDer},
     };
     d.cuenta_bancaria = true;
     d.detalle_desde = 18;
@@ -2068,13 +2123,14 @@ DisenoFactura pacientes() {
         {.columna = 3, .valor = "desc_art", .columnas = 4, .tamano = 10, .fuente = "Arial", .ajustar = true},
         {.columna = 7, .valor = "marca_exento", .tamano = 10, .fuente = "Arial"},
         {.columna = 8, .valor = "cantidad_entera", .tamano = 10, .fuente = "Arial", .alineacion = kDer},
-        {.columna = 9, .valor = "precio", .formato = kMonto, .tamano = 10, .fuente = "Arial", .alineacion = kDer},
-        {.columna = 10, .valor = "monto", .formato = kMonto, .tamano = 10, .fuente = "Arial", .alineacion = kDer},
+        {.columna = 9, .valor = "precio", .formato = kCifraMonto, .tamano = 10, .fuente = "Arial", .alineacion = kDer},
+        {.columna = 10, .valor = "monto", .formato = kCifraMonto, .tamano = 10, .fuente = "Arial", .alineacion = kDer},
     };
     d.ajuste = AjusteDetalle::Colapsa;
     d.colapsa_uno_mas = true;
     d.fila_documentos_afectados = 4;
     d.afectado_en_dolares = true;
+    d.tamano_afectado_titulo = 0;
     d.calcular = [](DocumentoFactura& doc) {
         valores_cabecera_igtf(doc);
         ValoresFactura& v = doc.cabecera;

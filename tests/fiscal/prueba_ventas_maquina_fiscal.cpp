@@ -1,3 +1,4 @@
+#include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
 #include "core/negocio/totales.h"
 #include "core/numeros.h"
@@ -5,12 +6,15 @@
 #include "core/rutinas/tasas.h"
 #include "fiscal/frm_mfr.h"
 #include "fiscal/frm_rel_vta.h"
+#include "fiscal/registro_fiscal.h"
 #include "fiscal/relacion_ventas.h"
 #include "fiscal/resumen_maquina_fiscal.h"
 #include "tests/fiscal/datos_fiscales.h"
 
 #include <optional>
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -24,6 +28,12 @@ using namespace morvel::prueba::fiscal;
 namespace {
 
 const QDate kDia(2030, 5, 14);
+
+// A box left as the user leaves it.
+void salir(QWidget* w) {
+    QFocusEvent fuera(QEvent::FocusOut);
+    QCoreApplication::sendEvent(w, &fuera);
+}
 
 void datos_basicos() {
     preparar_fiscal(0);
@@ -174,6 +184,14 @@ private slots:
         QCOMPARE(f.txtnroini->text(), QStringLiteral("20"));
         QCOMPARE(f.txtNroZ->text(), QStringLiteral("0046"));
         QVERIFY(!f.chkSec->isEnabled());
+        // Leaving the date box as it was keeps what was typed; another day shows its own load.
+        f.txtSubtotal->setText(QStringLiteral("55,00"));
+        salir(f.DTPFecha);
+        QCOMPARE(f.txtSubtotal->text(), QStringLiteral("55,00"));
+        f.DTPFecha->setDate(kDia.addDays(1));
+        salir(f.DTPFecha);
+        QCOMPARE(f.txtSubtotal->text(), QString());
+        QCOMPARE(f.txtnroini->text(), QStringLiteral("21"));
     }
 };
 MORVEL_TEST_DB(PruebaResumenMaquinaFiscal)
@@ -479,6 +497,9 @@ private slots:
             f.cmdAgregar->click();
         }
         QCOMPARE(f.Lista->topLevelItemCount(), 2);
+        // Leaving the date box unchanged keeps the lines not yet saved.
+        salir(f.dtpFecRel);
+        QCOMPARE(f.Lista->topLevelItemCount(), 2);
         QCOMPARE(f.Lista->topLevelItem(1)->text(1), QStringLiteral("43"));
         QCOMPARE(f.txtNrofact->text(), QStringLiteral("44"));
         QCOMPARE(f.Lista->topLevelItem(0)->text(16), QStringLiteral("María Gómez"));
@@ -488,6 +509,41 @@ private slots:
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM encventa WHERE tipo_doc = 'FV' AND numero IN (42, 43)")), 2);
         QCOMPARE(f.Lista->topLevelItemCount(), 2);
         QVERIFY(f.Lista->topLevelItem(0)->text(20).toInt() > 0);
+
+        // A quantity and a price with decimals keep the regional form when their boxes are left,
+        // in the list and once saved and reloaded.
+        f.txtcodart->setText(QStringLiteral("M1"));
+        f.buscar_articulo();
+        f.txtCantidad->setText(QStringLiteral("2,5"));
+        salir(f.txtCantidad);
+        QCOMPARE(f.txtCantidad->text(), QStringLiteral("2,5"));
+        f.txtPrecio->setText(QStringLiteral("10,5"));
+        salir(f.txtPrecio);
+        QCOMPARE(f.txtPrecio->text(), QStringLiteral("10,5"));
+        QCOMPARE(f.txtiSubtotal->text(), QStringLiteral("26,25"));
+        f.cmdAgregar->click();
+        QCOMPARE(f.Lista->topLevelItem(2)->text(6), QStringLiteral("2,5"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea Guardar la relación?"));
+        guion().esperar_mensaje(QStringLiteral("Proceso Realizado"));
+        f.Guardar();
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT cantidad, precio FROM renventa WHERE tipo_doc = 'FV' AND numero = 44"));
+        QVERIFY(!rs.eof());
+        QCOMPARE(rs.doble(QStringLiteral("cantidad")), 2.5);
+        QCOMPARE(rs.doble(QStringLiteral("precio")), 10.5);
+        QCOMPARE(f.Lista->topLevelItem(2)->text(6), QStringLiteral("2,5"));
+
+        // The stock registration opens on the relation's day and type: it lists the saved lines.
+        registrar_formularios_fiscal();
+        int listadas = -1;
+        guion().responder_modal(
+            [&listadas](QDialog& d) {
+                listadas = d.findChild<QTreeWidget*>(QStringLiteral("Lista"))->topLevelItemCount();
+                return int(QDialog::Rejected);
+            },
+            QStringLiteral("FrmRegInv"));
+        f.cmdBuscar->click();
+        QCOMPARE(listadas, 3);
     }
 };
 MORVEL_TEST_DB(PruebaRelacionVentas)

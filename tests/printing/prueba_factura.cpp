@@ -1,3 +1,4 @@
+#include "core/ajustes_empresa.h"
 #include "core/entorno.h"
 #include "core/hoja/hoja.h"
 #include "core/hoja/hoja_impresion.h"
@@ -16,6 +17,8 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QTableView>
+
+#include <tuple>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -279,6 +282,147 @@ private slots:
             QCOMPARE(g.texto(7, 44), QStringLiteral("BASE IMPONIBLE Bs.:"));
             QCOMPARE(g.texto(9, 50), QStringLiteral("116,00"));
             for (int f = 14; f <= 50; ++f) QVERIFY(g.alto_fila(f) > 0);
+        }
+    }
+
+    // The installations' sheets cell by cell: names spanned over their trimmed length, the
+    // designs' closing dots, number cells in the amount mask, exact labels, the sizes of the
+    // affected-document block and of the titles, and the account text's own size.
+    void celdas_por_instalacion() {
+        enum class Tipo { Cualquiera, Texto, Numero };
+        struct Caso {
+            const char* palabra;
+            const char* documento;  // "FV", "NC" (on FV 123, total 58) or "USD" (factor 2)
+            int columna, fila;
+            const char* texto;
+            Tipo tipo = Tipo::Cualquiera;
+            int columnas = 0;    // span; 0: not checked
+            double tamano = 0;   // points; 0: not checked
+        };
+        const Caso casos[] = {
+            {"comentarios", "FV", 3, 10, "Ana", Tipo::Texto, 3},
+            {"comentarios", "NC", 2, 19, "Detalle de los documentos afectados:", Tipo::Texto, 0, 11.25},
+            {"comentarios", "NC", 3, 22, "58,00"},
+            {"tasa_bcv", "FV", 3, 10, "Ana", Tipo::Texto, 3},
+            {"cuentas_arial", "FV", 2, 17, "1,00", Tipo::Numero},
+            {"cuentas_arial", "FV", 10, 17, "100,00", Tipo::Numero},
+            {"cuentas_arial", "FV", 11, 43, "0", Tipo::Numero},
+            {"cuentas_arial", "FV", 11, 47, "116,00", Tipo::Numero},
+            {"original_notas", "FV", 2, 18, "1,00", Tipo::Numero},
+            {"original_notas", "FV", 5, 8, "Ana", Tipo::Texto, 5},
+            {"original_notas", "FV", 9, 10, "Factura No. 000007", Tipo::Texto, 2, 11},
+            {"original_notas", "NC", 9, 10, "Nota de Crédito No. 000007", Tipo::Texto, 2, 9},
+            {"percepcion_igtf", "FV", 10, 36, ".", Tipo::Texto},
+            {"percepcion_igtf", "FV", 9, 6, "CONTADO", Tipo::Texto, 0, 10.5},
+            {"percepcion_igtf", "NC", 2, 17, "Detalle de los documentos afectados:", Tipo::Texto, 0, 9},
+            {"percepcion_igtf", "NC", 3, 18, "FAC 000123", Tipo::Texto, 0, 9},
+            {"unidades_recibi", "FV", 10, 37, ".", Tipo::Texto},
+            {"unidades_recibi", "FV", 8, 3, "", Tipo::Cualquiera, 0, 10.5},
+            {"vendedor", "NC", 2, 17, "Detalle de los documentos afectados:", Tipo::Texto, 0, 10.5},
+            {"pacientes", "FV", 9, 18, "100,00", Tipo::Numero},
+            {"pacientes", "FV", 10, 44, "100,00", Tipo::Numero},
+            {"pacientes", "FV", 10, 46, "116,00", Tipo::Numero},
+            {"pacientes", "NC", 2, 23, "Detalle de los documentos afectados:", Tipo::Texto, 0, 8.4},
+            {"bs_usd", "FV", 9, 17, "100,00", Tipo::Numero},
+            {"bs_usd", "FV", 9, 56, "116,00", Tipo::Numero},
+            {"bs_usd", "USD", 5, 39, "200,00", Tipo::Numero},
+            {"bs_usd", "USD", 9, 52, "0,00", Tipo::Numero},
+            {"igtf_leyenda", "FV", 2, 15, "1,00", Tipo::Numero},
+            {"igtf_leyenda", "FV", 10, 50, "116,00", Tipo::Numero},
+            {"igtf_orden", "FV", 10, 17, "100,00", Tipo::Numero},
+            {"igtf_orden", "FV", 10, 49, "116,00", Tipo::Numero},
+            {"igtf_orden", "USD", 5, 33, "232,00", Tipo::Numero},
+            {"mayusculas", "FV", 1, 12, "ClIENTE:", Tipo::Texto},
+            {"domicilio_times", "FV", 28, 8, "Ana", Tipo::Texto, 3},
+            {"domicilio_times", "FV", 1, 32, ".", Tipo::Texto, 1},
+            {"domicilio_ajustes", "FV", 28, 12, "Ana", Tipo::Texto, 3},
+            {"zonas", "USD", 5, 38, "200,00", Tipo::Numero},
+        };
+        auto documento = [](const QString& clase) {
+            DocumentoFactura d = documento_en_memoria(1);
+            if (clase == QLatin1String("NC")) {
+                d.cabecera["tipo_doc"] = "NC";
+                d.cabecera["nota_credito"] = true;
+                d.cabecera["numeroa"] = 123;
+                d.cabecera["afectado_total"] = 58.0;
+                d.cabecera["afectado_factor"] = 0.0;
+                d.cabecera["afectado_fecha"] = QDate(2030, 5, 14);
+            } else if (clase == QLatin1String("USD")) {
+                d.cabecera["factor"] = 2.0;
+                d.cabecera["fecha_emision"] = QDate(2030, 5, 14);
+            }
+            calcular_valores_factura(d);
+            return d;
+        };
+        Hoja h;
+        QString anterior;
+        for (const Caso& c : casos) {
+            const QString clave = QString::fromUtf8(c.palabra) + QLatin1Char(' ') + c.documento;
+            if (clave != anterior) {
+                const DisenoFactura& d = diseno_factura(c.palabra);
+                QCOMPARE(d.palabra, QString::fromUtf8(c.palabra));
+                llenar_factura(h, d, documento(c.documento), mostrar_factura(h, d));
+                anterior = clave;
+            }
+            const QString donde = clave + QStringLiteral(" (%1, %2)").arg(c.columna).arg(c.fila);
+            QVERIFY2(h.texto(c.columna, c.fila) == QString::fromUtf8(c.texto), qPrintable(donde + ": " + h.texto(c.columna, c.fila)));
+            if (c.tipo == Tipo::Numero) QVERIFY2(h.tipo(c.columna, c.fila) == TipoCelda::Numero, qPrintable(donde + ": not a number cell"));
+            if (c.tipo == Tipo::Texto) QVERIFY2(h.tipo(c.columna, c.fila) == TipoCelda::Texto, qPrintable(donde + ": not a text cell"));
+            if (c.columnas > 0) {
+                const Rango* u = h.union_en(c.columna, c.fila);
+                const int columnas = u ? u->columna2 - u->columna1 + 1 : 1;
+                QVERIFY2(columnas == c.columnas, qPrintable(donde + QStringLiteral(": span %1").arg(columnas)));
+            }
+            if (c.tamano > 0)
+                QVERIFY2(h.estilo(c.columna, c.fila).tamano == c.tamano,
+                         qPrintable(donde + QStringLiteral(": size %1").arg(h.estilo(c.columna, c.fila).tamano)));
+        }
+
+        // Frames: light grey; the headings solid outside and dotted between their cells.
+        auto hoja_de = [&h, &documento](const char* palabra, const char* clase = "FV") -> Hoja& {
+            const DisenoFactura& d = diseno_factura(palabra);
+            llenar_factura(h, d, documento(QString::fromLatin1(clase)), mostrar_factura(h, d));
+            return h;
+        };
+        QCOMPARE(hoja_de("comentarios").estilo(3, 14).arriba.color, QColor(192, 192, 192));
+        QCOMPARE(h.estilo(3, 24).abajo.color, QColor(192, 192, 192));
+        for (const char* palabra : {"vendedor", "envio_cheque", "zonas"}) {
+            hoja_de(palabra);
+            QVERIFY2(h.estilo(9, 13).derecha.estilo == EstiloBorde::Puntos, palabra);
+            QVERIFY2(h.estilo(9, 13).arriba.estilo == EstiloBorde::Fino, palabra);
+            QVERIFY2(h.estilo(2, 13).izquierda.estilo == EstiloBorde::Fino, palabra);
+        }
+        QCOMPARE(h.estilo(8, 3).alineacion_v, AlineacionV::Abajo);  // zonas: its band's foot line
+        QCOMPARE(hoja_de("vendedor").estilo(2, 8).arriba.color, QColor(192, 192, 192));
+        QCOMPARE(hoja_de("pacientes").estilo(8, 17).derecha.estilo, EstiloBorde::Puntos);
+        // The account texts keep their designed size.
+        {
+            AjustesEmpresa a = empresa();
+            a.empresa_emp_cuenta = QStringLiteral("Cuenta 0102");
+            const AjustesEmpresa antes = empresa();
+            empresa() = a;
+            QCOMPARE(hoja_de("cuentas_arial").texto(1, 47), QStringLiteral("Cuenta 0102"));
+            QCOMPARE(h.estilo(1, 47).tamano, 8.25);
+            QCOMPARE(hoja_de("pacientes").estilo(1, 46).tamano, 6.6);
+            QCOMPARE(hoja_de("bs_usd").estilo(1, 57).tamano, 6.6);
+            QCOMPARE(hoja_de("igtf_orden").estilo(1, 49).tamano, 6.6);
+            empresa() = antes;
+        }
+        // The design heights the show step counts: rows 17 to 32 (the spacer too) and 14 to 48.
+        QCOMPARE(mostrar_factura(h, diseno_factura("original_notas")), 167.65);
+        QCOMPARE(mostrar_factura(h, diseno_factura("bs_usd")), 407.18);
+        // Line rows of the delivery order: fitted exactly to their text, shorter than the design too.
+        hoja_de("unidades_recibi");
+        QCOMPARE(h.alto_fila(15), h.alto_necesario_fila(15));
+        QVERIFY(h.alto_fila(15) < 12.75);
+        // Descriptions that wrap within their row on the character-grid sheets.
+        const QString larga = QString(QStringLiteral("descripción muy larga ")).repeated(6);
+        for (const auto& [palabra, columna, fila] : {std::tuple{"domicilio_times", 23, 13}, std::tuple{"domicilio_ajustes", 23, 17}}) {
+            const DisenoFactura& d = diseno_factura(palabra);
+            llenar_factura(h, d, documento_en_memoria(1, larga), mostrar_factura(h, d));
+            QVERIFY2(h.estilo(columna, fila).ajustar, palabra);
+            QVERIFY2(h.alto_fila(fila) == h.alto_fila(fila + 1), palabra);
+            QVERIFY2(h.alto_necesario_fila(fila) > h.alto_fila(fila), palabra);
         }
     }
 };
