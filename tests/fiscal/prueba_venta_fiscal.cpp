@@ -27,6 +27,7 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFocusEvent>
 #include <QDir>
 #include <QGroupBox>
 #include <QApplication>
@@ -479,6 +480,64 @@ private slots:
         QTest::keyClick(&f, Qt::Key_F12);
         QVERIFY(!f.Frame1->isEnabled());
         QCOMPARE(f.txtNrofact->text(), QString());
+    }
+
+    // The form's keys act from the line grid (F2 saves, it does not open the cell), a printed
+    // document cannot be printed again, leaving an automatic type shows "(Nuevo)" again, and without
+    // the delete right the code of a filled line takes no typing.
+    void teclas_impresion_y_codigo_fijo()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        const DatosVentas d = preparar_mostrador();
+        registrar_formularios_fiscal();
+        formulario_simulado(QStringLiteral("FrmImpFiscal"));
+        VentaFiscal v = venta_nueva(d);
+        RevisionVentaFiscal r;
+        QVERIFY(escribir_venta_fiscal(v, r).guardado);
+        conexion().ejecutar(QStringLiteral("UPDATE permisologia SET eliminar = 0 WHERE men_id = '04.004'"));
+        guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("RegDsn"), QStringLiteral("NroF"), v.item_tipo);
+        traspaso().documento_tipo = QStringLiteral("XF");
+        traspaso().documento_numero = QStringLiteral("1");
+        FrmVtasD f;
+        QVERIFY(f.documento_cargado());
+        int impresiones = 0;
+        guion().responder_modal(
+            [&impresiones](QDialog&) {
+                ++impresiones;
+                conexion().ejecutar(QStringLiteral("UPDATE encventa SET impreso = -1, nro_fact_z = '00000077' "
+                                                   "WHERE tipo_doc = 'XF' AND numero = 1"));
+                return int(QDialog::Accepted);
+            },
+            QStringLiteral("FrmImpFiscal"));
+        QTest::keyClick(&f, Qt::Key_F6);
+        guion().verificar();
+        QCOMPARE(impresiones, 1);
+        QCOMPARE(f.lblFiscal->text(), QStringLiteral("00000077"));
+        guion().esperar_mensaje(QStringLiteral("Este documento ya fue impreso!!"));
+        QTest::keyClick(&f, Qt::Key_F6);
+        guion().verificar();
+        QCOMPARE(impresiones, 1);
+
+        f.GridVentas->setCurrentIndex(f.modelo()->index(0, kVfCantidad));
+        guion().esperar_mensaje(QStringLiteral("Este documento ya fue impreso, no puede ser modificado!!"));
+        QTest::keyClick(f.GridVentas, Qt::Key_F2);
+        guion().verificar();
+        QVERIFY(!f.GridVentas->findChild<QLineEdit*>());  // no cell editor opened
+
+        QTest::keyClick(&f, Qt::Key_F8);
+        f.txtNrofact->setText(QStringLiteral("5"));
+        QFocusEvent salida(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(f.cmbtipodoc, &salida);
+        QCoreApplication::processEvents();
+        QCOMPARE(f.txtNrofact->text(), QStringLiteral("(Nuevo)"));
+        QVERIFY(!f.txtNrofact->isEnabled());
+
+        f.cmbAlmacen->setCurrentIndex(f.cmbAlmacen->findData(d.almacen));
+        f.GridVentas->model()->setData(f.GridVentas->model()->index(0, kVfCodigo), QStringLiteral("A1"));
+        f.entrar_codigo(0);
+        QCOMPARE(f.modelo()->renglones()[0].descripcion, QStringLiteral("Artículo A1"));
+        QVERIFY(!(f.modelo()->flags(f.modelo()->index(0, kVfCodigo)) & Qt::ItemIsEditable));
+        QVERIFY(f.modelo()->flags(f.modelo()->index(1, kVfCodigo)) & Qt::ItemIsEditable);
     }
 
     // Decree 3.085: under "Transferencia" letter A loses 3 points up to a base of 2,000,000 and 5
