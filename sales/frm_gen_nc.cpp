@@ -482,14 +482,14 @@ void FrmGenNC::entrar_articulo(int fila)
         if (!llenar_renglon_articulo(codigo, credito_ ? -1 : 1, r, empresa().empresa_lista != 0))
             return;
         v[size_t(fila)] = r;
-        if (fila == int(v.size()) - 1)
-            v.push_back(RenglonNota{});
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
         return;
     }
     mostrar_renglones(v);
     calcular_totales();
+    // on to the description of the filled row (a new row comes with the down arrow)
+    GridCompras->setCurrentCell(fila, Descripcion);
 }
 
 void FrmGenNC::cargar_origen()
@@ -696,7 +696,7 @@ void FrmGenNC::registrar(double tasa_forzada)
         mostrar_advertencia(QStringLiteral("Debe especificar una serie"));
         return;
     }
-    if (cmbModalidad->isVisible()) {
+    if (!cmbModalidad->isHidden()) {
         if (cmbModalidad->currentIndex() == 0) {
             mostrar_advertencia(QStringLiteral("Debe seleccionar una modalidad por el ") + lblMod->text());
             return;
