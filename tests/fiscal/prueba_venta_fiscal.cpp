@@ -540,6 +540,52 @@ private slots:
         QVERIFY(f.modelo()->flags(f.modelo()->index(1, kVfCodigo)) & Qt::ItemIsEditable);
     }
 
+    // "Vendedor:" on a stored document: the same seller asks nothing and writes nothing; another one,
+    // confirmed, is written to the document at once and the form goes back to idle.
+    void vendedor_desde_el_rotulo()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        const DatosVentas d = preparar_mostrador();
+        registrar_formularios_fiscal();
+        formulario_simulado(QStringLiteral("FrmvMaq"));
+        conexion().ejecutar(QStringLiteral("INSERT INTO trabajador (id_trabajador, nombre, apellido, vendedor) VALUES "
+                                           "(41, 'Ana', 'Paz', -1), (42, 'Luis', 'Mar', -1)"));
+        VentaFiscal v = venta_nueva(d);
+        v.vendedor = 41;
+        RevisionVentaFiscal r;
+        QVERIFY(escribir_venta_fiscal(v, r).guardado);
+        traspaso().documento_tipo = QStringLiteral("XF");
+        traspaso().documento_numero = QStringLiteral("1");
+        FrmVtasD f;
+        QCOMPARE(f.cmbVendedor->currentData().toInt(), 41);
+        int modo = 0;
+        QVariant ofrecido;
+        auto elegir = [&](int id) {
+            guion().responder_modal(
+                [&modo, &ofrecido, id](QDialog&) {
+                    modo = traspaso().lista_seleccion_modo;
+                    ofrecido = traspaso().valor_seleccionado;
+                    traspaso().valor_seleccionado = id;
+                    return int(QDialog::Accepted);
+                },
+                QStringLiteral("FrmvMaq"));
+        };
+        elegir(41);
+        clic(f.Label8);
+        guion().verificar();
+        QCOMPARE(modo, 11);
+        QCOMPARE(ofrecido.toInt(), 41);
+        elegir(42);
+        guion()
+            .responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma actualizar el vendedor?"))
+            .esperar_mensaje(QStringLiteral("Proceso realizado con Éxito!!!"));
+        clic(f.Label8);
+        guion().verificar();
+        QCOMPARE(filas_ventas(QStringLiteral("SELECT vendedor FROM encventa WHERE tipo_doc = 'XF' AND numero = 1")), QStringList{"42"});
+        QVERIFY(!f.documento_cargado());
+        QVERIFY(!f.Frame1->isEnabled());
+    }
+
     // Decree 3.085: under "Transferencia" letter A loses 3 points up to a base of 2,000,000 and 5
     // above; "Efectivo ó Cheques" keeps each letter's rate; the save asks for a modality when shown.
     void decreto_3085()
