@@ -122,6 +122,20 @@ QString monto(double v) { return formatear_numero(v, empresa().formato_numero); 
 class DelegadoVentaFiscal : public DelegadoCeldas {
 public:
     DelegadoVentaFiscal(FrmVtasD* f, QObject* padre) : DelegadoCeldas(padre), f_(f) {}
+    bool eventFilter(QObject* editor, QEvent* e) override
+    {
+        if (e->type() == QEvent::KeyPress) {
+            const int k = static_cast<QKeyEvent*>(e)->key();
+            if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+                const QModelIndex i = f_->GridVentas->currentIndex();
+                const bool hecho = DelegadoCeldas::eventFilter(editor, e);
+                if (i.isValid())
+                    QTimer::singleShot(0, f_, [f = f_, fila = i.row(), col = i.column()] { f->enter_en_grilla(fila, col, true); });
+                return hecho;
+            }
+        }
+        return DelegadoCeldas::eventFilter(editor, e);
+    }
     void setModelData(QWidget* ed, QAbstractItemModel* m, const QModelIndex& i) const override
     {
         const QString antes = i.data(Qt::EditRole).toString();
@@ -814,6 +828,46 @@ void FrmVtasD::entrar_codigo(int fila)
     });
 }
 
+void FrmVtasD::enter_en_grilla(int fila, int columna, bool confirmado)
+{
+    if (fila < 0 || fila >= modelo_->rowCount())
+        return;
+    auto siguiente_celda = [this, fila, columna] {
+        if (columna + 1 < kVfLetra)
+            GridVentas->setCurrentIndex(modelo_->index(fila, columna + 1));
+        else if (fila + 1 < modelo_->rowCount())
+            GridVentas->setCurrentIndex(modelo_->index(fila + 1, kVfCodigo));
+    };
+    auto siguiente_linea = [this, fila] {
+        salir_cantidad(fila);
+        if (fila + 1 < modelo_->rowCount())
+            GridVentas->setCurrentIndex(modelo_->index(fila + 1, kVfCodigo));
+    };
+    if (columna == kVfCantidad && !modificar_precio_) {
+        // the quantity was settled when its cell was left; a plain Enter settles it here
+        if (confirmado) {
+            if (fila + 1 < modelo_->rowCount())
+                GridVentas->setCurrentIndex(modelo_->index(fila + 1, kVfCodigo));
+        } else {
+            siguiente_linea();
+        }
+        return;
+    }
+    if (columna != kVfCodigo) {
+        siguiente_celda();
+        return;
+    }
+    if (!confirmado)
+        entrar_codigo(fila);
+    const RenglonVentaFiscal& r = modelo_->renglon(fila);
+    if (r.codigo.trimmed().isEmpty() || r.codigo != r.codigo_articulo)
+        return;  // no article came to the line
+    if (modificar_precio_)
+        siguiente_celda();
+    else
+        siguiente_linea();
+}
+
 void FrmVtasD::salir_cantidad(int fila)
 {
     ejecutar([this, fila] {
@@ -1170,6 +1224,10 @@ bool FrmVtasD::eventFilter(QObject* o, QEvent* e)
             if (tecla_funcion(k->key()))
                 return true;
             const QModelIndex i = GridVentas->currentIndex();
+            if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && i.isValid()) {
+                enter_en_grilla(i.row(), i.column(), false);
+                return true;
+            }
             if (k->key() == Qt::Key_F1 && i.isValid()) {
                 ejecutar([this, i] { detalle_renglon(i.row()); });
                 return true;

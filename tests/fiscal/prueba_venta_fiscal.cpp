@@ -538,6 +538,24 @@ private slots:
         QCOMPARE(f.modelo()->renglones()[0].descripcion, QStringLiteral("Artículo A1"));
         QVERIFY(!(f.modelo()->flags(f.modelo()->index(0, kVfCodigo)) & Qt::ItemIsEditable));
         QVERIFY(f.modelo()->flags(f.modelo()->index(1, kVfCodigo)) & Qt::ItemIsEditable);
+
+        // Enter on a code (as a scanner sends it) fills the line and goes on to the next line's code;
+        // Enter on a quantity settles it and does the same
+        f.GridVentas->model()->setData(f.GridVentas->model()->index(1, kVfCodigo), QStringLiteral("S1"));
+        f.GridVentas->setCurrentIndex(f.modelo()->index(1, kVfCodigo));
+        QTest::keyClick(f.GridVentas, Qt::Key_Return);
+        QCOMPARE(f.modelo()->renglones()[1].descripcion, QStringLiteral("Artículo S1"));
+        QCOMPARE(f.GridVentas->currentIndex(), f.modelo()->index(2, kVfCodigo));
+        conexion().ejecutar(QStringLiteral("UPDATE empresa SET negativo = 0"));
+        f.modelo()->renglon(0).cantidad = 15;
+        f.GridVentas->setCurrentIndex(f.modelo()->index(0, kVfCantidad));
+        QTest::keyClick(f.GridVentas, Qt::Key_Return);
+        QCOMPARE(f.modelo()->renglones()[0].cantidad, 10.0);  // the stock of the warehouse
+        QCOMPARE(f.GridVentas->currentIndex(), f.modelo()->index(1, kVfCodigo));
+        // an empty code goes nowhere
+        f.GridVentas->setCurrentIndex(f.modelo()->index(2, kVfCodigo));
+        QTest::keyClick(f.GridVentas, Qt::Key_Return);
+        QCOMPARE(f.GridVentas->currentIndex(), f.modelo()->index(2, kVfCodigo));
     }
 
     // "Vendedor:" on a stored document: the same seller asks nothing and writes nothing; another one,
