@@ -1108,6 +1108,14 @@ void FrmVtasD::Generar_NC()
         return;
     t.nota_credito_devolucion = true;
     mostrar_formulario_por_nombre(QStringLiteral("FrmGenNC"));
+    volver_tras_nota();
+}
+
+void FrmVtasD::volver_tras_nota()
+{
+    // a registered note clears this form's boxes; its lines and shown state go with them
+    if (txtNrofact->text().isEmpty() && cmbtipodoc->currentIndex() < 0)
+        cancelar_proceso(0);
 }
 
 void FrmVtasD::Generar_ND()
@@ -1126,6 +1134,7 @@ void FrmVtasD::Generar_ND()
                              false) != Respuesta::Si)
         return;
     mostrar_formulario_por_nombre(QStringLiteral("FrmGenNC"));
+    volver_tras_nota();
 }
 
 void FrmVtasD::cargar_prefactura()

@@ -148,6 +148,7 @@ private:
     void habilitar_secciones_documento(bool habilitado);
     void habilitar_encabezado_documento(bool habilitado);
     void elegir_tipo_documento();
+    void volver_tras_nota();
     // The form's function keys (F2, F3, F6, F8, F11, F12), wherever the focus is; false for any other key.
     bool tecla_funcion(int tecla);
 public:

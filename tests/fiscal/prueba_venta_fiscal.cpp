@@ -8,6 +8,7 @@
 #include "core/negocio/igtf.h"
 #include "core/numeros.h"
 #include "core/valores.h"
+#include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
 #include "fiscal/frm_imp_fiscal.h"
 #include "fiscal/frm_vtas_d.h"
@@ -904,6 +905,19 @@ private slots:
         QVERIFY(!modo);
         QCOMPARE(filas_ventas(QStringLiteral("SELECT ta_accion FROM trab_auditoria WHERE ta_accion LIKE 'Acceso a Nota de crédito%'")),
                  QStringList{QStringLiteral("Acceso a Nota de crédito por  descuento permitida por SUPERVISOR al cliente ACME C.A.")});
+
+        // a registered note clears the form's boxes: the form goes back to idle, no lines left behind
+        guion().responder_modal(
+            [&f](QDialog&) {
+                limpiar_formulario(&f);
+                return int(QDialog::Accepted);
+            },
+            QStringLiteral("FrmGenNC"));
+        elegir_menu(f, "mn_gnd");
+        guion().verificar();
+        QVERIFY(!f.documento_cargado());
+        QVERIFY(!f.Frame1->isEnabled());
+        QCOMPARE(f.modelo()->renglones()[0].codigo, QString());
 
         // a new document has no number yet: no municipal taxes
         QTest::keyClick(&f, Qt::Key_F8);
