@@ -9,6 +9,7 @@
 #include "core/rutinas/empresa_cierres.h"
 #include "core/rutinas/tipos_documento.h"
 #include "core/traspaso.h"
+#include "core/ui/controles.h"
 #include "core/ui/caja_fecha.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
@@ -53,10 +54,8 @@ FrmAprobar::FrmAprobar(QWidget* padre) : QDialog(padre)
                             QStringLiteral("Requisicion"), QStringLiteral("dolar_ref")});
     Lista->setColumnHidden(8, true);
     Lista->setColumnHidden(9, true);
-    cmdGuardar = new QPushButton(QStringLiteral("Guardar"), this);
-    cmdGuardar->setObjectName(QStringLiteral("cmdGuardar"));
-    cmdSalir = new QPushButton(QStringLiteral("Salir"), this);
-    cmdSalir->setObjectName(QStringLiteral("cmdSalir"));
+    cmdGuardar = boton_nombre(this, QStringLiteral("cmdGuardar"), QStringLiteral("Guardar"));
+    cmdSalir = boton_nombre(this, QStringLiteral("cmdSalir"), QStringLiteral("Salir"));
     auto* marco = new QGroupBox(QStringLiteral("Seleccione"), this);
     auto* campos = new QFormLayout(marco);
     campos->addRow(QStringLiteral("Documento:"), cmbtipodoc);

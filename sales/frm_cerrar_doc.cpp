@@ -85,12 +85,9 @@ FrmCerrarDoc::FrmCerrarDoc(QWidget* padre) : QDialog(padre)
         e->setText(QStringLiteral("0,00"));
         e->setReadOnly(true);
     }
-    cmdAdd = new QPushButton(QStringLiteral("Registrar"), this);
-    cmdAdd->setObjectName(QStringLiteral("cmdAdd"));
-    cmdAvanzado = new QPushButton(kAvanzado, this);
-    cmdAvanzado->setObjectName(QStringLiteral("cmdAvanzado"));
-    cmdSalir = new QPushButton(QStringLiteral("Salir"), this);
-    cmdSalir->setObjectName(QStringLiteral("cmdSalir"));
+    cmdAdd = boton_nombre(this, QStringLiteral("cmdAdd"), QStringLiteral("Registrar"));
+    cmdAvanzado = boton_nombre(this, QStringLiteral("cmdAvanzado"), kAvanzado);
+    cmdSalir = boton_nombre(this, QStringLiteral("cmdSalir"), QStringLiteral("Salir"));
 
     auto* cabecera = new QGridLayout;
     cabecera->addWidget(new QLabel(QStringLiteral("Seleccione"), this), 0, 0);

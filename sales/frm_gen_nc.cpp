@@ -125,12 +125,9 @@ FrmGenNC::FrmGenNC(QWidget* padre) : QDialog(padre)
     cmbModalidad->addItems({QStringLiteral("(Seleccione)"), QStringLiteral("Transferencia"), QStringLiteral("Efectivo ó Cheques")});
     lblMod = new QLabel(QStringLiteral("Decreto No. 3.085:"), this);
     lblMod->setObjectName(QStringLiteral("lblMod"));
-    cmdIva7 = new QPushButton(QStringLiteral("Generar al 7%"), this);
-    cmdIva7->setObjectName(QStringLiteral("cmdIva7"));
-    cmdAdd = new QPushButton(QStringLiteral("Registrar"), this);
-    cmdAdd->setObjectName(QStringLiteral("cmdAdd"));
-    cmdSalir = new QPushButton(QStringLiteral("Salir"), this);
-    cmdSalir->setObjectName(QStringLiteral("cmdSalir"));
+    cmdIva7 = boton_nombre(this, QStringLiteral("cmdIva7"), QStringLiteral("Generar al 7%"));
+    cmdAdd = boton_nombre(this, QStringLiteral("cmdAdd"), QStringLiteral("Registrar"));
+    cmdSalir = boton_nombre(this, QStringLiteral("cmdSalir"), QStringLiteral("Salir"));
     cmbIVA = new QComboBox(this);
     cmbIVA->setObjectName(QStringLiteral("cmbIVA"));
     txtporcIVA = caja(this, "txtporcIVA");

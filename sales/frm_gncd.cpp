@@ -11,6 +11,7 @@
 #include "core/rutinas/tipos_documento.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ui/controles.h"
 #include "core/ui/caja_fecha.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
@@ -87,10 +88,8 @@ FrmGNCD::FrmGNCD(QWidget* padre) : QDialog(padre)
     txtSubtotal = caja("txtSubtotal");
     txtIva = caja("txtIva", true);
     txtTotal = caja("txtTotal", true);
-    cmdAdd = new QPushButton(QStringLiteral("Registrar"), this);
-    cmdAdd->setObjectName(QStringLiteral("cmdAdd"));
-    cmdSalir = new QPushButton(QStringLiteral("Salir"), this);
-    cmdSalir->setObjectName(QStringLiteral("cmdSalir"));
+    cmdAdd = boton_nombre(this, QStringLiteral("cmdAdd"), QStringLiteral("Registrar"));
+    cmdSalir = boton_nombre(this, QStringLiteral("cmdSalir"), QStringLiteral("Salir"));
     auto* campos = new QFormLayout;
     campos->addRow(QStringLiteral("Emisión:"), DtpEmision);
     campos->addRow(QStringLiteral("Documento:"), txtDoc);

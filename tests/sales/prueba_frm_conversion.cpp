@@ -477,6 +477,10 @@ private slots:
         QCOMPARE(f.txtTotal->text(), QStringLiteral("-232,00"));
         QTest::keyClick(g, Qt::Key_Delete);
         QCOMPARE(g->rowCount(), 1);
+        // Enter in the lines of the shown form registers nothing (no button takes it)
+        f.show();
+        QTest::keyClick(g, Qt::Key_Return);
+        QCOMPARE(filas_ventas("SELECT COUNT(*) FROM encventa WHERE tipo_doc = 'NC'"), QStringList{"0"});
         // the registered note carries the detail of the rows kept
         f.cmbtipodoc->setCurrentText("NC");
         guion().responder_pregunta(Respuesta::Si, "¿Confirma Registrar el Documento NC").esperar_mensaje("Proceso Completado");
