@@ -1378,7 +1378,8 @@ void FrmVtasD::actualizar_retencion(int clase)
     QComboBox* cb = clase == 0 ? cmbISLR : clase == 1 ? cmbISLR2 : cmbIVA;
     DatosRetencion v;
     const int id = id_combo(cb);
-    v.concepto = id > 0 ? QString::number(id) : QString();
+    // no concept: Null for an ISLR withholding, 0 for the IVA one
+    v.concepto = id > 0 ? QString::number(id) : clase == 2 ? QStringLiteral("0") : QString();
     v.porcentaje = a_numero((clase == 0 ? txtporcISLR : clase == 1 ? txtporcISLR2 : txtporcIVA)->text());
     v.monto = a_numero((clase == 0 ? txtTotalISLR : clase == 1 ? txtTotalISLR2 : txtTotalIVA)->text());
     v.fecha = (clase == 0 ? DTPFechaISLR : clase == 1 ? DTPFechaISLR2 : DTPFechaIVA)->date();

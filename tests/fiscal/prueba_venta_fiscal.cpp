@@ -697,6 +697,20 @@ private slots:
         guion().verificar();
         QCOMPARE(filas_ventas(QStringLiteral("SELECT ret_islr, porc_ret_islr, total_islr, nro_comp_islr FROM encventa WHERE tipo_doc = 'XF'")),
                  QStringList{"7|3|6|00012"});
+        // "(Seleccione)" rewritten: the ISLR concept becomes Null, the IVA concept 0
+        f.cmbISLR->setCurrentIndex(0);
+        f.cmbIVA->setCurrentIndex(0);
+        for (const auto& [rotulo, nombre] : {std::pair{f.lblActISLR, "ISLR"}, std::pair{f.lblActIVA, "IVA"}}) {
+            guion()
+                .responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma actualizar la Retención de ") + QLatin1String(nombre) +
+                                                       QLatin1Char('?'))
+                .esperar_mensaje(QStringLiteral("Proceso realizado con Éxito"));
+            QApplication::sendEvent(rotulo, &clic);
+            guion().verificar();
+        }
+        QCOMPARE(filas_ventas(QStringLiteral("SELECT CASE WHEN ret_islr IS NULL THEN 'nulo' ELSE 'valor' END, ret_iva FROM encventa "
+                                             "WHERE tipo_doc = 'XF'")),
+                 QStringList{"nulo|0"});
 
         // the service line deleted in the grid: still stored until the save, gone after it
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma eliminar el registro ?"));
