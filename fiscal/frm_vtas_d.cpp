@@ -34,6 +34,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -44,6 +45,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTimer>
 #include <QTableView>
 #include <QToolBar>
 #include <QToolButton>
@@ -120,6 +122,20 @@ QString monto(double v) { return formatear_numero(v, empresa().formato_numero); 
 class DelegadoVentaFiscal : public DelegadoCeldas {
 public:
     DelegadoVentaFiscal(FrmVtasD* f, QObject* padre) : DelegadoCeldas(padre), f_(f) {}
+    bool eventFilter(QObject* editor, QEvent* e) override
+    {
+        if (e->type() == QEvent::KeyPress) {
+            const int k = static_cast<QKeyEvent*>(e)->key();
+            if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+                const QModelIndex i = f_->GridVentas->currentIndex();
+                const bool hecho = DelegadoCeldas::eventFilter(editor, e);
+                if (i.isValid())
+                    QTimer::singleShot(0, f_, [f = f_, fila = i.row(), col = i.column()] { f->enter_en_grilla(fila, col, true); });
+                return hecho;
+            }
+        }
+        return DelegadoCeldas::eventFilter(editor, e);
+    }
     void setModelData(QWidget* ed, QAbstractItemModel* m, const QModelIndex& i) const override
     {
         const QString antes = i.data(Qt::EditRole).toString();
@@ -254,6 +270,7 @@ void FrmVtasD::construir()
     txtTipo->setMaximumWidth(30);
     txtcodcli = caja(Frame1, "txtcodcli");
     txtcodcli->installEventFilter(this);
+    cmbtipodoc->installEventFilter(this);
     txtNomcli = caja(Frame1, "txtNomcli");
     txtDir = caja(Frame1, "txtDir");
     txtComentarios = caja(Frame1, "txtComentarios");
@@ -804,9 +821,51 @@ void FrmVtasD::entrar_codigo(int fila)
         }
         if (!llenar_renglon_articulo(r, t.busqueda_codigo, contexto_renglon()))
             return;
+        if (!permiso_eliminar_)
+            r.codigo_fijo = true;  // such a user changes the article by deleting the line
         modelo_->renglon_cambiado(fila);
         validar_descuento_cliente();
     });
+}
+
+void FrmVtasD::enter_en_grilla(int fila, int columna, bool confirmado)
+{
+    if (fila < 0 || fila >= modelo_->rowCount())
+        return;
+    auto siguiente_celda = [this, fila, columna] {
+        if (columna + 1 < kVfLetra)
+            GridVentas->setCurrentIndex(modelo_->index(fila, columna + 1));
+        else if (fila + 1 < modelo_->rowCount())
+            GridVentas->setCurrentIndex(modelo_->index(fila + 1, kVfCodigo));
+    };
+    auto siguiente_linea = [this, fila] {
+        salir_cantidad(fila);
+        if (fila + 1 < modelo_->rowCount())
+            GridVentas->setCurrentIndex(modelo_->index(fila + 1, kVfCodigo));
+    };
+    if (columna == kVfCantidad && !modificar_precio_) {
+        // the quantity was settled when its cell was left; a plain Enter settles it here
+        if (confirmado) {
+            if (fila + 1 < modelo_->rowCount())
+                GridVentas->setCurrentIndex(modelo_->index(fila + 1, kVfCodigo));
+        } else {
+            siguiente_linea();
+        }
+        return;
+    }
+    if (columna != kVfCodigo) {
+        siguiente_celda();
+        return;
+    }
+    if (!confirmado)
+        entrar_codigo(fila);
+    const RenglonVentaFiscal& r = modelo_->renglon(fila);
+    if (r.codigo.trimmed().isEmpty() || r.codigo != r.codigo_articulo)
+        return;  // no article came to the line
+    if (modificar_precio_)
+        siguiente_celda();
+    else
+        siguiente_linea();
 }
 
 void FrmVtasD::salir_cantidad(int fila)
@@ -888,7 +947,20 @@ void FrmVtasD::registrar_pago()
         cargar_documento_guardado(v.tipo(), v.numero_texto);
 }
 
-void FrmVtasD::imprimir_documento_guardado() { imprimir_venta_fiscal(documento()); }
+void FrmVtasD::imprimir_documento_guardado()
+{
+    const VentaFiscal v = documento();
+    imprimir_venta_fiscal(v);
+    // what the printer gave the stored document (a second print of it is then refused)
+    if (!documento_cargado_ || v.tipo().isEmpty() || v.numero() == 0)
+        return;
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT impreso, nro_fact_z FROM encventa WHERE tipo_doc = ? AND numero = ?"), {v.tipo(), v.numero()});
+    if (rs.eof())
+        return;
+    documento_impreso_ = a_entero(rs.campo(QStringLiteral("impreso"))) != 0;
+    lblFiscal->setText(rs.texto(QStringLiteral("nro_fact_z")));
+}
 
 void FrmVtasD::reimprimir_documento_fiscal() { reimprimir_venta_fiscal(documento()); }
 
@@ -906,7 +978,11 @@ void FrmVtasD::anular_documento()
     a.caption = windowTitle();
     if (!documento_cargado_ || a.tipo.isEmpty() || a.numero == 0)
         return;
-    if (anular_documento_guardado(a, tiene_permiso_accion(0) != 0, permiso_eliminar_)) {
+    const bool solo_lectura = tiene_permiso_accion(0) != 0;
+    // once the rights pass, the annulment leaves "Incluir" on and "Guardar" off, whatever follows
+    if (!solo_lectura && permiso_eliminar_)
+        alternar_botones_toolbar(Toolbar1, true);
+    if (anular_documento_guardado(a, solo_lectura, permiso_eliminar_)) {
         cancelar_proceso(0);
     }
 }
@@ -1032,6 +1108,14 @@ void FrmVtasD::Generar_NC()
         return;
     t.nota_credito_devolucion = true;
     mostrar_formulario_por_nombre(QStringLiteral("FrmGenNC"));
+    volver_tras_nota();
+}
+
+void FrmVtasD::volver_tras_nota()
+{
+    // a registered note clears this form's boxes; its lines and shown state go with them
+    if (txtNrofact->text().isEmpty() && cmbtipodoc->currentIndex() < 0)
+        cancelar_proceso(0);
 }
 
 void FrmVtasD::Generar_ND()
@@ -1050,6 +1134,7 @@ void FrmVtasD::Generar_ND()
                              false) != Respuesta::Si)
         return;
     mostrar_formulario_por_nombre(QStringLiteral("FrmGenNC"));
+    volver_tras_nota();
 }
 
 void FrmVtasD::cargar_prefactura()
@@ -1123,14 +1208,35 @@ bool FrmVtasD::eventFilter(QObject* o, QEvent* e)
             ejecutar([this] { clic_vendedor(); });
     } else if (e->type() == QEvent::Enter && (o == cmdArt || o == cmdReimprimir)) {
         Barra->showMessage(o == cmdArt ? QStringLiteral("Consulta de precios") : QStringLiteral("Reimprime un documento fiscal ya generado"));
+    } else if (e->type() == QEvent::FocusOut && o == cmbtipodoc && cmbtipodoc->isEnabled() && cmbtipodoc->currentIndex() >= 0 &&
+               static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason &&
+               static_cast<QFocusEvent*>(e)->reason() != Qt::ActiveWindowFocusReason) {
+        // leaving the type sets the number up for it
+        QTimer::singleShot(0, this, [this] {
+            if (cmbtipodoc->isEnabled() && Frame1->isEnabled())
+                elegir_tipo_documento();
+        });
     } else if (e->type() == QEvent::FocusIn && o == txtcodcli) {
         Barra->showMessage(QStringLiteral("F4 ver lista de clientes,F5 agregar un nuevo cliente"));
     } else if (e->type() == QEvent::FocusIn && o == GridVentas) {
         Barra->showMessage(QStringLiteral("F5 ver lista de artículos"));
+        // tabbing into the lines starts at the code of the active line (a closing cell editor or
+        // a click keeps its cell)
+        const Qt::FocusReason razon = static_cast<QFocusEvent*>(e)->reason();
+        const int fila = GridVentas->currentIndex().isValid() ? GridVentas->currentIndex().row() : 0;
+        if (modelo_->rowCount() > 0 && (razon == Qt::TabFocusReason || razon == Qt::BacktabFocusReason))
+            GridVentas->setCurrentIndex(modelo_->index(fila, kVfCodigo));
     } else if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (o == GridVentas) {
+            // the grid would take F2 as its edit key: the form's keys act from the lines too
+            if (tecla_funcion(k->key()))
+                return true;
             const QModelIndex i = GridVentas->currentIndex();
+            if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && i.isValid()) {
+                enter_en_grilla(i.row(), i.column(), false);
+                return true;
+            }
             if (k->key() == Qt::Key_F1 && i.isValid()) {
                 ejecutar([this, i] { detalle_renglon(i.row()); });
                 return true;
@@ -1151,6 +1257,7 @@ bool FrmVtasD::eventFilter(QObject* o, QEvent* e)
                                                                                  contexto_renglon())) {
                         modelo_->renglon_cambiado(i.row());
                         calcular_totales_documento();
+                        GridVentas->setCurrentIndex(modelo_->index(i.row(), kVfDescripcion));
                     }
                 });
                 return true;
@@ -1252,8 +1359,9 @@ void FrmVtasD::calcular_retencion(int clase)
         return;
     }
     const double base = a_numero(txtSubtotal->text());
-    (clase == 0 ? txtporcISLR : txtporcISLR2)->setText(QString::number(porcentaje));
-    (clase == 0 ? txtTotalISLR : txtTotalISLR2)->setText(QString::number(redondear(base * porcentaje / 100, 2)));
+    // plain numbers in the regional form (decimal comma, no thousands separator)
+    (clase == 0 ? txtporcISLR : txtporcISLR2)->setText(numero_editable(porcentaje));
+    (clase == 0 ? txtTotalISLR : txtTotalISLR2)->setText(numero_editable(redondear(base * porcentaje / 100, 2)));
 }
 
 void FrmVtasD::actualizar_retencion(int clase)
@@ -1270,7 +1378,8 @@ void FrmVtasD::actualizar_retencion(int clase)
     QComboBox* cb = clase == 0 ? cmbISLR : clase == 1 ? cmbISLR2 : cmbIVA;
     DatosRetencion v;
     const int id = id_combo(cb);
-    v.concepto = id > 0 ? QString::number(id) : QString();
+    // no concept: Null for an ISLR withholding, 0 for the IVA one
+    v.concepto = id > 0 ? QString::number(id) : clase == 2 ? QStringLiteral("0") : QString();
     v.porcentaje = a_numero((clase == 0 ? txtporcISLR : clase == 1 ? txtporcISLR2 : txtporcIVA)->text());
     v.monto = a_numero((clase == 0 ? txtTotalISLR : clase == 1 ? txtTotalISLR2 : txtTotalIVA)->text());
     v.fecha = (clase == 0 ? DTPFechaISLR : clase == 1 ? DTPFechaISLR2 : DTPFechaIVA)->date();
@@ -1341,15 +1450,24 @@ void FrmVtasD::clic_vendedor()
     cancelar_proceso(0);
 }
 
+bool FrmVtasD::tecla_funcion(int tecla)
+{
+    switch (tecla) {
+    case Qt::Key_F8: ejecutar([this] { iniciar_documento_nuevo(); }); return true;
+    case Qt::Key_F2: ejecutar([this] { guardar_documento_fiscal(); }); return true;
+    case Qt::Key_F3: ejecutar([this] { buscar_documento_guardado(); }); return true;
+    case Qt::Key_F6: ejecutar([this] { imprimir_documento_guardado(); }); return true;
+    case Qt::Key_F11: ejecutar([this] { anular_documento(); }); return true;
+    case Qt::Key_F12: ejecutar([this] { cancelar_proceso(1); }); return true;
+    default: return false;
+    }
+}
+
 void FrmVtasD::keyPressEvent(QKeyEvent* e)
 {
+    if (tecla_funcion(e->key()))
+        return;
     switch (e->key()) {
-    case Qt::Key_F8: ejecutar([this] { iniciar_documento_nuevo(); }); return;
-    case Qt::Key_F2: ejecutar([this] { guardar_documento_fiscal(); }); return;
-    case Qt::Key_F3: ejecutar([this] { buscar_documento_guardado(); }); return;
-    case Qt::Key_F6: ejecutar([this] { imprimir_documento_guardado(); }); return;
-    case Qt::Key_F11: ejecutar([this] { anular_documento(); }); return;
-    case Qt::Key_F12: ejecutar([this] { cancelar_proceso(1); }); return;
     case Qt::Key_Escape: close(); return;
     case Qt::Key_Return:
     case Qt::Key_Enter:

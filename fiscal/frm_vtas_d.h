@@ -128,6 +128,10 @@ public:
     void entrar_codigo(int fila);
     // A quantity typed in `fila`: stock cap, range price, stock unit.
     void salir_cantidad(int fila);
+    // Enter in the line grid at (fila, columna): a code looks its article up (`confirmado`: the cell's
+    // editor has already done it) and, without price changes, the quantity is settled and the
+    // cursor goes to the next line's code; with them, on to the next cell.
+    void enter_en_grilla(int fila, int columna, bool confirmado);
     // Delete of the current line: refusals, question, key; the stored line goes with the next save.
     void eliminar_renglon(int fila);
     bool salir_formulario();
@@ -148,6 +152,9 @@ private:
     void habilitar_secciones_documento(bool habilitado);
     void habilitar_encabezado_documento(bool habilitado);
     void elegir_tipo_documento();
+    void volver_tras_nota();
+    // The form's function keys (F2, F3, F6, F8, F11, F12), wherever the focus is; false for any other key.
+    bool tecla_funcion(int tecla);
     void mostrar_documento(const VentaFiscal& v);
     void abrir_impuestos_municipales();
     void ejecutar(const std::function<void()>& f);

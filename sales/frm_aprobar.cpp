@@ -9,6 +9,7 @@
 #include "core/rutinas/empresa_cierres.h"
 #include "core/rutinas/tipos_documento.h"
 #include "core/traspaso.h"
+#include "core/ui/controles.h"
 #include "core/ui/caja_fecha.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
@@ -18,6 +19,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -30,7 +32,7 @@ namespace morvel {
 FrmAprobar::FrmAprobar(QWidget* padre) : QDialog(padre)
 {
     setObjectName(QStringLiteral("FrmAprobar"));
-    setWindowTitle(QStringLiteral("Aprobar"));
+    setWindowTitle(QStringLiteral("Aprobar Documento"));
     cmbtipodoc = new QComboBox(this);
     cmbtipodoc->setObjectName(QStringLiteral("cmbtipodoc"));
     auto fecha = [this](const char* nombre) {
@@ -48,22 +50,24 @@ FrmAprobar::FrmAprobar(QWidget* padre) : QDialog(padre)
     Lista->setObjectName(QStringLiteral("Lista"));
     Lista->setRootIsDecorated(false);
     Lista->setHeaderLabels({QStringLiteral("Código"), QStringLiteral("Descripción"), QStringLiteral("Cantidad"), QStringLiteral("Precio"),
-                            QStringLiteral("%Dcto"), QStringLiteral("Monto"), QStringLiteral("Iva"), QStringLiteral("Total")});
-    cmdGuardar = new QPushButton(QStringLiteral("Aprobar"), this);
-    cmdGuardar->setObjectName(QStringLiteral("cmdGuardar"));
-    cmdSalir = new QPushButton(QStringLiteral("Salir"), this);
-    cmdSalir->setObjectName(QStringLiteral("cmdSalir"));
-    auto* campos = new QFormLayout;
-    campos->addRow(QStringLiteral("Tipo:"), cmbtipodoc);
+                            QStringLiteral("%Dcto"), QStringLiteral("Subtotal"), QStringLiteral("Iva"), QStringLiteral("Total"),
+                            QStringLiteral("Requisicion"), QStringLiteral("dolar_ref")});
+    Lista->setColumnHidden(8, true);
+    Lista->setColumnHidden(9, true);
+    cmdGuardar = boton_nombre(this, QStringLiteral("cmdGuardar"), QStringLiteral("Guardar"));
+    cmdSalir = boton_nombre(this, QStringLiteral("cmdSalir"), QStringLiteral("Salir"));
+    auto* marco = new QGroupBox(QStringLiteral("Seleccione"), this);
+    auto* campos = new QFormLayout(marco);
+    campos->addRow(QStringLiteral("Documento:"), cmbtipodoc);
+    campos->addRow(QStringLiteral("Orden:"), txtOrden);
     campos->addRow(QStringLiteral("Fecha:"), DTPFecha);
-    campos->addRow(QStringLiteral("Fecha de entrega:"), DTPVence);
-    campos->addRow(QStringLiteral("Nro. Orden:"), txtOrden);
+    campos->addRow(QStringLiteral("Entrega:"), DTPVence);
     auto* botones = new QHBoxLayout;
     botones->addStretch();
     botones->addWidget(cmdGuardar);
     botones->addWidget(cmdSalir);
     auto* todo = new QVBoxLayout(this);
-    todo->addLayout(campos);
+    todo->addWidget(marco);
     todo->addWidget(Lista, 1);
     todo->addLayout(botones);
     const Traspaso& t = traspaso();
@@ -78,10 +82,15 @@ FrmAprobar::FrmAprobar(QWidget* padre) : QDialog(padre)
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
     }
+    // amounts in the company's mask, right-aligned; the requisition and the dollar reference hidden
+    const QString mascara = empresa().formato_numero;
     for (const RenglonAprobacion& r : filas_) {
-        auto* i = new QTreeWidgetItem(Lista, {r.codigo, r.descripcion, formatear_decimales(r.cantidad, 2), formatear_decimales(r.precio, 2),
-                                              formatear_decimales(r.descuento, 2), formatear_decimales(r.neto, 2),
-                                              formatear_decimales(r.iva, 2), formatear_decimales(r.total, 2)});
+        auto* i = new QTreeWidgetItem(Lista, {r.codigo, r.descripcion, formatear_numero(r.cantidad, mascara),
+                                              formatear_numero(r.precio, mascara), formatear_numero(r.descuento, mascara),
+                                              formatear_numero(r.neto, mascara), formatear_numero(r.iva, mascara),
+                                              formatear_numero(r.total, mascara), r.requisicion, numero_editable(r.dolar_ref)});
+        for (int c = 2; c <= 7; ++c)
+            i->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
         i->setCheckState(0, Qt::Unchecked);
     }
     Lista->installEventFilter(this);
@@ -143,6 +152,8 @@ void FrmAprobar::aprobar()
     Traspaso& t = traspaso();
     if (!validar_fechas_documento(DTPFecha->date()))
         return;
+    if (!DTPVence->date().isValid())
+        return mostrar_advertencia(QStringLiteral("Debe especificar la fecha de entrega"));
     const std::vector<RenglonAprobacion> v = renglones();
     if (std::none_of(v.begin(), v.end(), [](const RenglonAprobacion& r) { return r.marcado; }))
         return mostrar_advertencia(QStringLiteral("Debe seleccionar al menos un producto"));

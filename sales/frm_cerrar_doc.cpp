@@ -10,6 +10,7 @@
 #include "core/rutinas/tipos_documento.h"
 #include "core/traspaso.h"
 #include "core/ui/caja_fecha.h"
+#include "core/ui/controles.h"
 #include "core/ui/delegado_celdas.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
@@ -18,12 +19,14 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace morvel {
@@ -65,6 +68,9 @@ FrmCerrarDoc::FrmCerrarDoc(QWidget* padre) : QDialog(padre)
     DTPFecha = fecha("DTPFecha");
     DTPVence = fecha("DTPVence");
     DTPDeclaracion = fecha("DTPDeclaracion");
+    // no due date until one is proposed or chosen
+    preparar_fecha_opcional(DTPVence);
+    DTPVence->setDate(DTPVence->minimumDate());
     fpGrid = new QTableWidget(0, 5, this);
     fpGrid->setObjectName(QStringLiteral("fpGrid"));
     usar_delegado_celdas(fpGrid, {2, 3, 4});
@@ -79,12 +85,9 @@ FrmCerrarDoc::FrmCerrarDoc(QWidget* padre) : QDialog(padre)
         e->setText(QStringLiteral("0,00"));
         e->setReadOnly(true);
     }
-    cmdAdd = new QPushButton(QStringLiteral("Registrar"), this);
-    cmdAdd->setObjectName(QStringLiteral("cmdAdd"));
-    cmdAvanzado = new QPushButton(kAvanzado, this);
-    cmdAvanzado->setObjectName(QStringLiteral("cmdAvanzado"));
-    cmdSalir = new QPushButton(QStringLiteral("Salir"), this);
-    cmdSalir->setObjectName(QStringLiteral("cmdSalir"));
+    cmdAdd = boton_nombre(this, QStringLiteral("cmdAdd"), QStringLiteral("Registrar"));
+    cmdAvanzado = boton_nombre(this, QStringLiteral("cmdAvanzado"), kAvanzado);
+    cmdSalir = boton_nombre(this, QStringLiteral("cmdSalir"), QStringLiteral("Salir"));
 
     auto* cabecera = new QGridLayout;
     cabecera->addWidget(new QLabel(QStringLiteral("Seleccione"), this), 0, 0);
@@ -150,15 +153,46 @@ FrmCerrarDoc::FrmCerrarDoc(QWidget* padre) : QDialog(padre)
     fpGrid->setVisible(false);
     connect(cmbtipodoc, &QComboBox::currentIndexChanged, this, [this] { serie_elegida(); });
     connect(fpGrid, &QTableWidget::cellChanged, this, [this] { totalizar(); });
-    connect(cmdAvanzado, &QPushButton::clicked, this, [this] {
-        const bool a = !avanzado();
-        cmdAvanzado->setText(a ? kSimple : kAvanzado);
-        fpGrid->setVisible(a);
-    });
+    connect(cmdAvanzado, &QPushButton::clicked, this, [this] { poner_modo(!avanzado()); });
     connect(cmdAdd, &QPushButton::clicked, this, [this] { registrar(); });
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
     aplicar_estilo_formulario(this);
     serie_elegida();
+    cmbtipodoc->installEventFilter(this);
+}
+
+void FrmCerrarDoc::poner_modo(bool a)
+{
+    cmdAvanzado->setText(a ? kSimple : kAvanzado);
+    fpGrid->setVisible(a);
+}
+
+void FrmCerrarDoc::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    // opened with the mode button hidden (the dispatch options): the grid at once, for good
+    if (cmdAvanzado->isHidden() && !fpGrid->isVisible())
+        poner_modo(true);
+}
+
+bool FrmCerrarDoc::eventFilter(QObject* o, QEvent* e)
+{
+    // leaving the series moves on to the number it needs, or to the grid when it is numbered
+    if (o == cmbtipodoc && e->type() == QEvent::FocusOut) {
+        const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
+        if (r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::MouseFocusReason) {
+            serie_elegida();
+            QWidget* siguiente = automatica_ ? static_cast<QWidget*>(fpGrid) : txtNrofact;
+            if (siguiente->isVisible() && siguiente->isEnabled())
+                QTimer::singleShot(0, siguiente, [siguiente] { siguiente->setFocus(); });
+        }
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+QDate FrmCerrarDoc::fecha_vence() const
+{
+    return DTPVence->date() == DTPVence->minimumDate() ? QDate() : DTPVence->date();
 }
 
 bool FrmCerrarDoc::avanzado() const
@@ -239,7 +273,11 @@ void FrmCerrarDoc::registrar()
             return;
         }
     }
-    if (!validar_fechas_documento(DTPFecha->date(), DTPVence->date(), serie, serie))
+    if (!fecha_vence().isValid()) {
+        mostrar_advertencia(QStringLiteral("Debe especificar una fecha de vencimiento"));
+        return;
+    }
+    if (!validar_fechas_documento(DTPFecha->date(), fecha_vence(), serie, serie))
         return;
     if (!preguntar(QStringLiteral("¿Confirma Registrar el Documento ") + serie + QLatin1Char(' ') + txtNrofact->text() + QLatin1Char('\r') +
                    QStringLiteral(" de fecha ") + DTPFecha->date().toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char('?')))
@@ -253,7 +291,7 @@ void FrmCerrarDoc::registrar()
     d.numero_texto = txtNrofact->text();
     d.nro_control_texto = txtnrocontrol->text();
     d.fecha = DTPFecha->date();
-    d.vence = DTPVence->date();
+    d.vence = fecha_vence();
     d.declaracion = DTPDeclaracion->date();
     d.modo = t.cierre_documento_modo;
     d.direnvio = t.info_adicional5;

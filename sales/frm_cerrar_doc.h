@@ -19,6 +19,7 @@
 
 #include "sales/conversion_documentos.h"
 
+#include <QDate>
 #include <QDialog>
 
 class QComboBox;
@@ -54,10 +55,17 @@ public:
     std::vector<RenglonConversion> renglones() const;
     void serie_elegida();
     void registrar();
+    // The due date chosen, null while the box holds none.
+    QDate fecha_vence() const;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void cargar_renglones();
     void totalizar();
+    void poner_modo(bool avanzado);
     bool venta_ = true;
     bool automatica_ = false;
     std::vector<RenglonConversion> filas_;

@@ -125,12 +125,9 @@ FrmGenNC::FrmGenNC(QWidget* padre) : QDialog(padre)
     cmbModalidad->addItems({QStringLiteral("(Seleccione)"), QStringLiteral("Transferencia"), QStringLiteral("Efectivo ó Cheques")});
     lblMod = new QLabel(QStringLiteral("Decreto No. 3.085:"), this);
     lblMod->setObjectName(QStringLiteral("lblMod"));
-    cmdIva7 = new QPushButton(QStringLiteral("Generar al 7%"), this);
-    cmdIva7->setObjectName(QStringLiteral("cmdIva7"));
-    cmdAdd = new QPushButton(QStringLiteral("Registrar"), this);
-    cmdAdd->setObjectName(QStringLiteral("cmdAdd"));
-    cmdSalir = new QPushButton(QStringLiteral("Salir"), this);
-    cmdSalir->setObjectName(QStringLiteral("cmdSalir"));
+    cmdIva7 = boton_nombre(this, QStringLiteral("cmdIva7"), QStringLiteral("Generar al 7%"));
+    cmdAdd = boton_nombre(this, QStringLiteral("cmdAdd"), QStringLiteral("Registrar"));
+    cmdSalir = boton_nombre(this, QStringLiteral("cmdSalir"), QStringLiteral("Salir"));
     cmbIVA = new QComboBox(this);
     cmbIVA->setObjectName(QStringLiteral("cmbIVA"));
     txtporcIVA = caja(this, "txtporcIVA");
@@ -482,14 +479,14 @@ void FrmGenNC::entrar_articulo(int fila)
         if (!llenar_renglon_articulo(codigo, credito_ ? -1 : 1, r, empresa().empresa_lista != 0))
             return;
         v[size_t(fila)] = r;
-        if (fila == int(v.size()) - 1)
-            v.push_back(RenglonNota{});
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
         return;
     }
     mostrar_renglones(v);
     calcular_totales();
+    // on to the description of the filled row (a new row comes with the down arrow)
+    GridCompras->setCurrentCell(fila, Descripcion);
 }
 
 void FrmGenNC::cargar_origen()
@@ -696,7 +693,7 @@ void FrmGenNC::registrar(double tasa_forzada)
         mostrar_advertencia(QStringLiteral("Debe especificar una serie"));
         return;
     }
-    if (cmbModalidad->isVisible()) {
+    if (!cmbModalidad->isHidden()) {
         if (cmbModalidad->currentIndex() == 0) {
             mostrar_advertencia(QStringLiteral("Debe seleccionar una modalidad por el ") + lblMod->text());
             return;

@@ -1,6 +1,7 @@
 #include "sales/frm_gncd.h"
 
 #include "core/ajustes_empresa.h"
+#include "core/contexto_menu.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
@@ -10,6 +11,7 @@
 #include "core/rutinas/tipos_documento.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ui/controles.h"
 #include "core/ui/caja_fecha.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
@@ -19,10 +21,13 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFocusEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace morvel {
@@ -83,10 +88,8 @@ FrmGNCD::FrmGNCD(QWidget* padre) : QDialog(padre)
     txtSubtotal = caja("txtSubtotal");
     txtIva = caja("txtIva", true);
     txtTotal = caja("txtTotal", true);
-    cmdAdd = new QPushButton(QStringLiteral("Registrar"), this);
-    cmdAdd->setObjectName(QStringLiteral("cmdAdd"));
-    cmdSalir = new QPushButton(QStringLiteral("Salir"), this);
-    cmdSalir->setObjectName(QStringLiteral("cmdSalir"));
+    cmdAdd = boton_nombre(this, QStringLiteral("cmdAdd"), QStringLiteral("Registrar"));
+    cmdSalir = boton_nombre(this, QStringLiteral("cmdSalir"), QStringLiteral("Salir"));
     auto* campos = new QFormLayout;
     campos->addRow(QStringLiteral("Emisión:"), DtpEmision);
     campos->addRow(QStringLiteral("Documento:"), txtDoc);
@@ -94,7 +97,9 @@ FrmGNCD::FrmGNCD(QWidget* padre) : QDialog(padre)
     campos->addRow(QStringLiteral("IVA:"), txtIvaDA);
     campos->addRow(QStringLiteral("Total:"), txttotalDA);
     campos->addRow(QStringLiteral("Saldo:"), txtSaldo);
-    campos->addRow(QStringLiteral("Decreto No. 3.085:"), cmbModalidad);
+    lblMod = new QLabel(QStringLiteral("Decreto No. 3.085:"), this);
+    lblMod->setObjectName(QStringLiteral("lblMod"));
+    campos->addRow(lblMod, cmbModalidad);
     campos->addRow(QStringLiteral("Serie:"), cmbtipodoc);
     campos->addRow(QStringLiteral("Nro.Doc:"), txtNrofact);
     campos->addRow(QStringLiteral("Nro. control:"), txtnrocontrol);
@@ -102,13 +107,21 @@ FrmGNCD::FrmGNCD(QWidget* padre) : QDialog(padre)
     campos->addRow(QStringLiteral("Fecha Vence:"), DTPVence);
     campos->addRow(QStringLiteral("Fecha Declaración:"), DTPDeclaracion);
     campos->addRow(QStringLiteral("Observación:"), txtObser);
-    campos->addRow(QStringLiteral("Motivo:"), cmbMotivo);
+    Label1_5 = new QLabel(QStringLiteral("Motivo:"), this);
+    Label1_5->setObjectName(QStringLiteral("Label1_5"));
+    Label1_5->installEventFilter(this);
+    campos->addRow(Label1_5, cmbMotivo);
     auto* sub = new QHBoxLayout;
     sub->addWidget(txtpdcto);
     sub->addWidget(txtSubtotal);
     campos->addRow(QStringLiteral("Descuento:"), sub);
     campos->addRow(QStringLiteral("IVA:"), txtIva);
-    campos->addRow(QStringLiteral("Total:"), txtTotal);
+    Label10 = new QLabel(QStringLiteral("Bs."), this);
+    Label10->setObjectName(QStringLiteral("Label10"));
+    auto* total = new QHBoxLayout;
+    total->addWidget(txtTotal);
+    total->addWidget(Label10);
+    campos->addRow(QStringLiteral("Total:"), total);
     auto* botones = new QHBoxLayout;
     botones->addStretch();
     botones->addWidget(cmdAdd);
@@ -118,6 +131,7 @@ FrmGNCD::FrmGNCD(QWidget* padre) : QDialog(padre)
     todo->addLayout(botones);
     const bool decreto = leer_opcion_empresa(QStringLiteral("var_iva"));
     cmbModalidad->setVisible(decreto);
+    lblMod->setVisible(decreto);
 
     const Traspaso& t = traspaso();
     try {
@@ -133,17 +147,7 @@ FrmGNCD::FrmGNCD(QWidget* padre) : QDialog(padre)
             cmbModalidad->setCurrentIndex(std::clamp(rs.entero(QStringLiteral("var_iva")), 0, 2));
         }
         txtSaldo->setText(num(saldo_documento_con_notas(t.documento_tipo, a_entero(t.documento_numero))));
-        Recordset art;
-        art.abrir(QStringLiteral("SELECT codigo, descripcion, tipoiva FROM articulos WHERE descuento = ?"), {int(sesion().dialecto_verdadero)});
-        for (; !art.eof(); art.siguiente()) {
-            cmbMotivo->addItem(art.texto(QStringLiteral("descripcion")));
-            cmbArt->addItem(art.texto(QStringLiteral("tipoiva")) + QString(50, u' ') + art.texto(QStringLiteral("codigo")));
-        }
-        cmbMotivo->setEnabled(cmbMotivo->count() > 0);
-        if (cmbMotivo->count() > 0) {
-            cmbMotivo->setCurrentIndex(0);
-            cmbArt->setCurrentIndex(0);
-        }
+        cargar_motivos_descuento();
         cargar_tipos_doc_vendedor(cmbtipodoc, -1, -1, 0, 0, 0, 0, 0, 0, -1);
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
@@ -159,6 +163,50 @@ FrmGNCD::FrmGNCD(QWidget* padre) : QDialog(padre)
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
     aplicar_estilo_formulario(this);
     serie_elegida();
+    cmbtipodoc->installEventFilter(this);
+}
+
+void FrmGNCD::cargar_motivos_descuento()
+{
+    cmbMotivo->clear();
+    cmbArt->clear();
+    Recordset art;
+    art.abrir(QStringLiteral("SELECT codigo, descripcion, tipoiva FROM articulos WHERE descuento = ?"), {int(sesion().dialecto_verdadero)});
+    for (; !art.eof(); art.siguiente()) {
+        cmbMotivo->addItem(art.texto(QStringLiteral("descripcion")));
+        cmbArt->addItem(art.texto(QStringLiteral("tipoiva")) + QString(50, u' ') + art.texto(QStringLiteral("codigo")));
+    }
+    cmbMotivo->setEnabled(cmbMotivo->count() > 0);
+    articulo_elegido_ = 0;
+    if (cmbMotivo->count() > 0) {
+        cmbMotivo->setCurrentIndex(0);
+        cmbArt->setCurrentIndex(0);
+    }
+}
+
+bool FrmGNCD::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == Label1_5 && e->type() == QEvent::MouseButtonRelease) {
+        // a new discount article, then the motives read again
+        contexto_menu().refrescar_al_volver = false;
+        mostrar_formulario_por_nombre(QStringLiteral("FrmArt"));
+        try {
+            cargar_motivos_descuento();
+        } catch (const ErrorBD& err) {
+            mostrar_advertencia(QString(), err.mensaje());
+        }
+        return true;
+    }
+    if (o == cmbtipodoc && e->type() == QEvent::FocusOut) {
+        // leaving the series: a typed number is asked for next
+        const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
+        if (r != Qt::PopupFocusReason && r != Qt::ActiveWindowFocusReason) {
+            serie_elegida();
+            if (!automatica_)
+                QTimer::singleShot(0, txtNrofact, [this] { txtNrofact->setFocus(); });
+        }
+    }
+    return QDialog::eventFilter(o, e);
 }
 
 QString FrmGNCD::letra() const

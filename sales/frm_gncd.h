@@ -12,6 +12,7 @@
 
 class QComboBox;
 class QDateEdit;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -29,6 +30,7 @@ public:
     QLineEdit* txttotalDA;
     QLineEdit* txtSaldo;
     QComboBox* cmbModalidad;
+    QLabel* lblMod;
     QComboBox* cmbtipodoc;
     QLineEdit* txtNrofact;
     QLineEdit* txtnrocontrol;
@@ -36,12 +38,14 @@ public:
     QDateEdit* DTPVence;
     QDateEdit* DTPDeclaracion;
     QLineEdit* txtObser;
+    QLabel* Label1_5;  // "Motivo:": a click opens the article master, then the motives again
     QComboBox* cmbMotivo;
     QComboBox* cmbArt;
     QLineEdit* txtpdcto;
     QLineEdit* txtSubtotal;
     QLineEdit* txtIva;
     QLineEdit* txtTotal;
+    QLabel* Label10;
     QPushButton* cmdAdd;
     QPushButton* cmdSalir;
 
@@ -49,6 +53,11 @@ public:
     void aplicar_porcentaje_descuento();
     void calcular_totales_nota();
     void registrar();
+    // The motives: the discount articles, the first one chosen.
+    void cargar_motivos_descuento();
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     QString letra() const;

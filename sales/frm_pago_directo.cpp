@@ -9,6 +9,7 @@
 #include "core/rutinas/tipos_documento.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ui/controles.h"
 #include "core/ui/delegado_celdas.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
@@ -100,14 +101,11 @@ FrmPagoDirecto::FrmPagoDirecto(QWidget* padre) : QDialog(padre)
     cmbCajaBanco->setObjectName(QStringLiteral("cmbCajaBanco"));
     fpPagos->setCellWidget(kFilaCajaBanco, 1, cmbCajaBanco);
 
-    cmdAceptar = new QPushButton(QStringLiteral("Guardar"), this);
-    cmdAceptar->setObjectName(QStringLiteral("cmdAceptar"));
+    cmdAceptar = boton_nombre(this, QStringLiteral("cmdAceptar"), QStringLiteral("Guardar"));
     cmdAceptar->setToolTip(QStringLiteral("Guarda la información suministrada"));
-    cmdCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
-    cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
+    cmdCancelar = boton_nombre(this, QStringLiteral("cmdCancelar"), QStringLiteral("Cancelar"));
     cmdCancelar->setToolTip(QStringLiteral("Cancela la operación y no registra la factura"));
-    cmdSalir = new QPushButton(QStringLiteral("Salir"), this);
-    cmdSalir->setObjectName(QStringLiteral("cmdSalir"));
+    cmdSalir = boton_nombre(this, QStringLiteral("cmdSalir"), QStringLiteral("Salir"));
     cmdSalir->setToolTip(QStringLiteral("Cierra el formulario de pagos"));
     lblDolar = new QLabel(QStringLiteral("=> Total $"), this);
     lblDolar->setObjectName(QStringLiteral("lblDolar"));

@@ -296,7 +296,9 @@ void ModeloRenglonesVentaFiscal::renglon_cambiado(int fila)
 
 bool ModeloRenglonesVentaFiscal::celda_editable(int columna, int fila) const
 {
-    if (columna == kVfCodigo || columna == kVfCantidad)
+    if (columna == kVfCodigo)
+        return fila < 0 || fila >= rowCount() || !renglones_[size_t(fila)].codigo_fijo;
+    if (columna == kVfCantidad)
         return true;
     if (columna == kVfDescuento && modificar_descuento_)
         return true;

@@ -56,6 +56,8 @@ struct RenglonVentaFiscal {
     QString requisicion;
     QVariant trabajador;
     double porc_comision = 0, dcto_costo = 0, precio_dolar = 0;
+    // the code cell takes no typing once an article filled it for a user without the delete right
+    bool codigo_fijo = false;
 
     double neto() const { return cantidad * precio * (1 - descuento / 100.0); }
     double total() const { return neto() * (1 + porc_iva / 100.0); }

@@ -8,6 +8,7 @@
 #include "core/negocio/igtf.h"
 #include "core/numeros.h"
 #include "core/valores.h"
+#include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
 #include "fiscal/frm_imp_fiscal.h"
 #include "fiscal/frm_vtas_d.h"
@@ -27,6 +28,7 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFocusEvent>
 #include <QDir>
 #include <QGroupBox>
 #include <QApplication>
@@ -481,6 +483,128 @@ private slots:
         QCOMPARE(f.txtNrofact->text(), QString());
     }
 
+    // The form's keys act from the line grid (F2 saves, it does not open the cell), a printed
+    // document cannot be printed again, leaving an automatic type shows "(Nuevo)" again, and without
+    // the delete right the code of a filled line takes no typing.
+    void teclas_impresion_y_codigo_fijo()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        const DatosVentas d = preparar_mostrador();
+        registrar_formularios_fiscal();
+        formulario_simulado(QStringLiteral("FrmImpFiscal"));
+        VentaFiscal v = venta_nueva(d);
+        RevisionVentaFiscal r;
+        QVERIFY(escribir_venta_fiscal(v, r).guardado);
+        conexion().ejecutar(QStringLiteral("UPDATE permisologia SET eliminar = 0 WHERE men_id = '04.004'"));
+        guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("RegDsn"), QStringLiteral("NroF"), v.item_tipo);
+        traspaso().documento_tipo = QStringLiteral("XF");
+        traspaso().documento_numero = QStringLiteral("1");
+        FrmVtasD f;
+        QVERIFY(f.documento_cargado());
+        int impresiones = 0;
+        guion().responder_modal(
+            [&impresiones](QDialog&) {
+                ++impresiones;
+                conexion().ejecutar(QStringLiteral("UPDATE encventa SET impreso = -1, nro_fact_z = '00000077' "
+                                                   "WHERE tipo_doc = 'XF' AND numero = 1"));
+                return int(QDialog::Accepted);
+            },
+            QStringLiteral("FrmImpFiscal"));
+        QTest::keyClick(&f, Qt::Key_F6);
+        guion().verificar();
+        QCOMPARE(impresiones, 1);
+        QCOMPARE(f.lblFiscal->text(), QStringLiteral("00000077"));
+        guion().esperar_mensaje(QStringLiteral("Este documento ya fue impreso!!"));
+        QTest::keyClick(&f, Qt::Key_F6);
+        guion().verificar();
+        QCOMPARE(impresiones, 1);
+
+        f.GridVentas->setCurrentIndex(f.modelo()->index(0, kVfCantidad));
+        guion().esperar_mensaje(QStringLiteral("Este documento ya fue impreso, no puede ser modificado!!"));
+        QTest::keyClick(f.GridVentas, Qt::Key_F2);
+        guion().verificar();
+        QVERIFY(!f.GridVentas->findChild<QLineEdit*>());  // no cell editor opened
+
+        QTest::keyClick(&f, Qt::Key_F8);
+        f.txtNrofact->setText(QStringLiteral("5"));
+        QFocusEvent salida(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(f.cmbtipodoc, &salida);
+        QCoreApplication::processEvents();
+        QCOMPARE(f.txtNrofact->text(), QStringLiteral("(Nuevo)"));
+        QVERIFY(!f.txtNrofact->isEnabled());
+
+        f.cmbAlmacen->setCurrentIndex(f.cmbAlmacen->findData(d.almacen));
+        f.GridVentas->model()->setData(f.GridVentas->model()->index(0, kVfCodigo), QStringLiteral("A1"));
+        f.entrar_codigo(0);
+        QCOMPARE(f.modelo()->renglones()[0].descripcion, QStringLiteral("Artículo A1"));
+        QVERIFY(!(f.modelo()->flags(f.modelo()->index(0, kVfCodigo)) & Qt::ItemIsEditable));
+        QVERIFY(f.modelo()->flags(f.modelo()->index(1, kVfCodigo)) & Qt::ItemIsEditable);
+
+        // Enter on a code (as a scanner sends it) fills the line and goes on to the next line's code;
+        // Enter on a quantity settles it and does the same
+        f.GridVentas->model()->setData(f.GridVentas->model()->index(1, kVfCodigo), QStringLiteral("S1"));
+        f.GridVentas->setCurrentIndex(f.modelo()->index(1, kVfCodigo));
+        QTest::keyClick(f.GridVentas, Qt::Key_Return);
+        QCOMPARE(f.modelo()->renglones()[1].descripcion, QStringLiteral("Artículo S1"));
+        QCOMPARE(f.GridVentas->currentIndex(), f.modelo()->index(2, kVfCodigo));
+        conexion().ejecutar(QStringLiteral("UPDATE empresa SET negativo = 0"));
+        f.modelo()->renglon(0).cantidad = 15;
+        f.GridVentas->setCurrentIndex(f.modelo()->index(0, kVfCantidad));
+        QTest::keyClick(f.GridVentas, Qt::Key_Return);
+        QCOMPARE(f.modelo()->renglones()[0].cantidad, 10.0);  // the stock of the warehouse
+        QCOMPARE(f.GridVentas->currentIndex(), f.modelo()->index(1, kVfCodigo));
+        // an empty code goes nowhere
+        f.GridVentas->setCurrentIndex(f.modelo()->index(2, kVfCodigo));
+        QTest::keyClick(f.GridVentas, Qt::Key_Return);
+        QCOMPARE(f.GridVentas->currentIndex(), f.modelo()->index(2, kVfCodigo));
+    }
+
+    // "Vendedor:" on a stored document: the same seller asks nothing and writes nothing; another one,
+    // confirmed, is written to the document at once and the form goes back to idle.
+    void vendedor_desde_el_rotulo()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        const DatosVentas d = preparar_mostrador();
+        registrar_formularios_fiscal();
+        formulario_simulado(QStringLiteral("FrmvMaq"));
+        conexion().ejecutar(QStringLiteral("INSERT INTO trabajador (id_trabajador, nombre, apellido, vendedor) VALUES "
+                                           "(41, 'Ana', 'Paz', -1), (42, 'Luis', 'Mar', -1)"));
+        VentaFiscal v = venta_nueva(d);
+        v.vendedor = 41;
+        RevisionVentaFiscal r;
+        QVERIFY(escribir_venta_fiscal(v, r).guardado);
+        traspaso().documento_tipo = QStringLiteral("XF");
+        traspaso().documento_numero = QStringLiteral("1");
+        FrmVtasD f;
+        QCOMPARE(f.cmbVendedor->currentData().toInt(), 41);
+        int modo = 0;
+        QVariant ofrecido;
+        auto elegir = [&](int id) {
+            guion().responder_modal(
+                [&modo, &ofrecido, id](QDialog&) {
+                    modo = traspaso().lista_seleccion_modo;
+                    ofrecido = traspaso().valor_seleccionado;
+                    traspaso().valor_seleccionado = id;
+                    return int(QDialog::Accepted);
+                },
+                QStringLiteral("FrmvMaq"));
+        };
+        elegir(41);
+        clic(f.Label8);
+        guion().verificar();
+        QCOMPARE(modo, 11);
+        QCOMPARE(ofrecido.toInt(), 41);
+        elegir(42);
+        guion()
+            .responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma actualizar el vendedor?"))
+            .esperar_mensaje(QStringLiteral("Proceso realizado con Éxito!!!"));
+        clic(f.Label8);
+        guion().verificar();
+        QCOMPARE(filas_ventas(QStringLiteral("SELECT vendedor FROM encventa WHERE tipo_doc = 'XF' AND numero = 1")), QStringList{"42"});
+        QVERIFY(!f.documento_cargado());
+        QVERIFY(!f.Frame1->isEnabled());
+    }
+
     // Decree 3.085: under "Transferencia" letter A loses 3 points up to a base of 2,000,000 and 5
     // above; "Efectivo ó Cheques" keeps each letter's rate; the save asks for a modality when shown.
     void decreto_3085()
@@ -573,6 +697,20 @@ private slots:
         guion().verificar();
         QCOMPARE(filas_ventas(QStringLiteral("SELECT ret_islr, porc_ret_islr, total_islr, nro_comp_islr FROM encventa WHERE tipo_doc = 'XF'")),
                  QStringList{"7|3|6|00012"});
+        // "(Seleccione)" rewritten: the ISLR concept becomes Null, the IVA concept 0
+        f.cmbISLR->setCurrentIndex(0);
+        f.cmbIVA->setCurrentIndex(0);
+        for (const auto& [rotulo, nombre] : {std::pair{f.lblActISLR, "ISLR"}, std::pair{f.lblActIVA, "IVA"}}) {
+            guion()
+                .responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma actualizar la Retención de ") + QLatin1String(nombre) +
+                                                       QLatin1Char('?'))
+                .esperar_mensaje(QStringLiteral("Proceso realizado con Éxito"));
+            QApplication::sendEvent(rotulo, &clic);
+            guion().verificar();
+        }
+        QCOMPARE(filas_ventas(QStringLiteral("SELECT CASE WHEN ret_islr IS NULL THEN 'nulo' ELSE 'valor' END, ret_iva FROM encventa "
+                                             "WHERE tipo_doc = 'XF'")),
+                 QStringList{"nulo|0"});
 
         // the service line deleted in the grid: still stored until the save, gone after it
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma eliminar el registro ?"));
@@ -781,6 +919,19 @@ private slots:
         QVERIFY(!modo);
         QCOMPARE(filas_ventas(QStringLiteral("SELECT ta_accion FROM trab_auditoria WHERE ta_accion LIKE 'Acceso a Nota de crédito%'")),
                  QStringList{QStringLiteral("Acceso a Nota de crédito por  descuento permitida por SUPERVISOR al cliente ACME C.A.")});
+
+        // a registered note clears the form's boxes: the form goes back to idle, no lines left behind
+        guion().responder_modal(
+            [&f](QDialog&) {
+                limpiar_formulario(&f);
+                return int(QDialog::Accepted);
+            },
+            QStringLiteral("FrmGenNC"));
+        elegir_menu(f, "mn_gnd");
+        guion().verificar();
+        QVERIFY(!f.documento_cargado());
+        QVERIFY(!f.Frame1->isEnabled());
+        QCOMPARE(f.modelo()->renglones()[0].codigo, QString());
 
         // a new document has no number yet: no municipal taxes
         QTest::keyClick(&f, Qt::Key_F8);

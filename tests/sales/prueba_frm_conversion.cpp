@@ -2,11 +2,14 @@
 // values read, the grid typed, the questions asked, and the keys handed back.
 #include "core/contexto_menu.h"
 #include "core/numeros.h"
+#include "core/sesion.h"
 #include "core/ui/formularios.h"
 #include "core/valores.h"
+#include "logistics/frm_des_op.h"
 #include "sales/frm_aprobar.h"
 #include "sales/frm_cerrar_doc.h"
 #include "sales/frm_gen_nc.h"
+#include "sales/frm_gncd.h"
 #include "sales/guardar_venta.h"
 #include "sales/registro_ventas.h"
 #include "core/ui/delegado_celdas.h"
@@ -106,8 +109,16 @@ private slots:
         t.documento_tipo = "PS";
         t.documento_numero = QString::number(ps);
         FrmAprobar f;
+        QCOMPARE(f.windowTitle(), QStringLiteral("Aprobar Documento"));
+        QCOMPARE(f.cmdGuardar->text(), QStringLiteral("Guardar"));
         QCOMPARE(f.cmbtipodoc->currentText(), QStringLiteral("OP"));
         QCOMPARE(f.Lista->topLevelItemCount(), 2);
+        // the quote's lines in the amount mask, the requisition and dollar reference hidden
+        QCOMPARE(f.Lista->headerItem()->text(5), QStringLiteral("Subtotal"));
+        QCOMPARE(f.Lista->columnCount(), 10);
+        QVERIFY(f.Lista->isColumnHidden(8) && f.Lista->isColumnHidden(9));
+        QCOMPARE(f.Lista->topLevelItem(0)->text(2), QStringLiteral("5,00"));
+        QCOMPARE(f.Lista->topLevelItem(0)->text(7), QStringLiteral("580,00"));
         guion().esperar_mensaje("Debe seleccionar al menos un producto");
         f.cmdGuardar->click();
         f.Lista->topLevelItem(1)->setCheckState(0, Qt::Checked);
@@ -155,6 +166,84 @@ private slots:
         QCOMPARE(filas_ventas("SELECT codart, cantidad, precio FROM renventa WHERE tipo_doc = 'OP' AND numero = 1"),
                  QStringList{"S1|5|100"});
         QCOMPARE(filas_ventas("SELECT status FROM encventa WHERE tipo_doc = 'PS' AND numero = ?", {ps}), QStringList{"PROCESADO"});
+    }
+
+    // Opened from the dispatch options the conversion shows its grid at once and keeps it; on the
+    // purchase side it opens without a due date and registers nothing until one is chosen.
+    void apertura_de_la_conversion()
+    {
+        const int ps = presupuesto(d_);
+        Traspaso& t = traspaso();
+        t.documento_tipo = "PS";
+        t.documento_numero = QString::number(ps);
+        t.documento_proveedor.clear();
+        contexto_menu().modo_consulta = -1;
+        bool grilla = false, avanzado = false;
+        guion().responder_modal(
+            [&](QDialog& dl) {
+                auto* c = qobject_cast<FrmCerrarDoc*>(&dl);
+                if (!c)
+                    return int(QDialog::Rejected);
+                dl.show();
+                grilla = c->fpGrid->isVisible() && c->fpGrid->rowCount() == 2;
+                avanzado = c->avanzado() && c->cmdAvanzado->isHidden();
+                return int(QDialog::Rejected);
+            },
+            "FrmCerrarDoc");
+        FrmDesOP opciones;
+        opciones.Imgvta->click();
+        guion().verificar();
+        QVERIFY(grilla);
+        QVERIFY(avanzado);
+
+        contexto_menu().modo_consulta = 0;
+        contexto_menu().compra_genera_nota = false;
+        t.documento_proveedor = "P1";
+        FrmCerrarDoc f;
+        QCOMPARE(f.DTPVence->text().trimmed(), QString());
+        f.cmbtipodoc->addItem("XC");
+        f.cmbtipodoc->setCurrentText("XC");
+        f.txtNrofact->setText("77");
+        f.txtnrocontrol->setText("77");
+        guion().esperar_mensaje("Debe especificar una fecha de vencimiento");
+        f.cmdAdd->click();
+        guion().verificar();
+        QCOMPARE(filas_ventas("SELECT COUNT(*) FROM enccompra WHERE tipo_doc = 'XC'"), QStringList{"0"});
+    }
+
+    // The discount note's motives are the discount articles; "Motivo:" opens the article master and
+    // reads them again, the first one chosen; the decree's label stays hidden with its list.
+    void motivos_de_la_nota_de_descuento()
+    {
+        const int fv = guardar_venta_prueba("FV", {linea("A1", 1, 100, "A", 16, d_.almacen)});
+        conexion().ejecutar("UPDATE articulos SET descuento = ? WHERE codigo = 'S1'", {int(sesion().dialecto_verdadero)});
+        Traspaso& t = traspaso();
+        t.documento_tipo = "FV";
+        t.documento_numero = QString::number(fv);
+        t.nota_credito_devolucion = true;
+        contexto_menu().modo_consulta = -1;
+        registrar_formulario("FrmArt", [] {
+            auto* d = new QDialog;
+            d->setObjectName("FrmArt");
+            return d;
+        });
+        FrmGNCD f;
+        QVERIFY(f.lblMod->isHidden() && f.cmbModalidad->isHidden());
+        QCOMPARE(f.cmbMotivo->count(), 1);
+        contexto_menu().refrescar_al_volver = true;
+        guion().responder_modal(
+            [](QDialog&) {
+                // the user makes A1 a discount article too
+                conexion().ejecutar("UPDATE articulos SET descuento = ? WHERE codigo = 'A1'", {int(sesion().dialecto_verdadero)});
+                return int(QDialog::Accepted);
+            },
+            "FrmArt");
+        QTest::mouseClick(f.Label1_5, Qt::LeftButton);
+        guion().verificar();
+        QVERIFY(!contexto_menu().refrescar_al_volver);
+        QCOMPARE(f.cmbMotivo->count(), 2);
+        QCOMPARE(f.cmbMotivo->currentIndex(), 0);
+        QCOMPARE(f.cmbArt->count(), 2);
     }
 
     void apertura_de_la_nota_data()
@@ -260,6 +349,9 @@ private slots:
         QCOMPARE(f.txtNrofact->text(), QString());
         // a taxed line and an exempt one: a blank first ISLR base becomes the taxable base less the exempt amount, the second the taxable base
         f.GridCompras->item(0, 0)->setText("A1");
+        // the down arrow past the amount gives the next row
+        f.GridCompras->setCurrentCell(0, 8);
+        QTest::keyClick(f.GridCompras, Qt::Key_Down);
         f.GridCompras->item(1, 0)->setText("S1");
         QCOMPARE(f.txtexcento->text() + " " + f.txtSubtotal->text(), QStringLiteral("30,00 100,00"));
         f.cmbISLR->setCurrentIndex(f.cmbISLR->findData(91));
@@ -286,8 +378,11 @@ private slots:
         QCOMPARE(f.windowTitle(), QStringLiteral("Nota de Débito"));
         QCOMPARE(f.GridCompras->rowCount(), 1);
         f.GridCompras->item(0, 0)->setText("A1");
-        // the article fills the row with the debit note's sign; a new last row follows
-        QCOMPARE(f.GridCompras->rowCount(), 2);
+        // the article fills the row with the debit note's sign and the cursor moves on to its
+        // description; no row is added until the down arrow asks for one
+        QCOMPARE(f.GridCompras->rowCount(), 1);
+        QCOMPARE(f.GridCompras->currentRow(), 0);
+        QCOMPARE(f.GridCompras->currentColumn(), 1);
         QCOMPARE(f.GridCompras->item(0, 1)->text(), QStringLiteral("Artículo A1"));
         QCOMPARE(f.GridCompras->item(0, 4)->text(), QStringLiteral("1,00"));
         // the warehouse, cost-centre and IVA-letter cells are drop-down lists
@@ -382,6 +477,10 @@ private slots:
         QCOMPARE(f.txtTotal->text(), QStringLiteral("-232,00"));
         QTest::keyClick(g, Qt::Key_Delete);
         QCOMPARE(g->rowCount(), 1);
+        // Enter in the lines of the shown form registers nothing (no button takes it)
+        f.show();
+        QTest::keyClick(g, Qt::Key_Return);
+        QCOMPARE(filas_ventas("SELECT COUNT(*) FROM encventa WHERE tipo_doc = 'NC'"), QStringList{"0"});
         // the registered note carries the detail of the rows kept
         f.cmbtipodoc->setCurrentText("NC");
         guion().responder_pregunta(Respuesta::Si, "¿Confirma Registrar el Documento NC").esperar_mensaje("Proceso Completado");

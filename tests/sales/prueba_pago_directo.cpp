@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -272,6 +273,10 @@ private slots:
                 f.fpPagos->item(FrmPagoDirecto::kPrimeraForma + 5, 1)->setText(QStringLiteral("4"));
                 QCOMPARE(f.fpPagos->item(FrmPagoDirecto::kFilaCobrado, 3)->text(), QStringLiteral("160,00"));
                 QCOMPARE(f.fpPagos->item(FrmPagoDirecto::kFilaSaldo, 3)->text(), QStringLiteral("240,00"));
+                // Enter in the grid moves on: it registers nothing and asks nothing
+                f.show();
+                QTest::keyClick(f.fpPagos, Qt::Key_Return);
+                QCOMPARE(valor_consulta(QStringLiteral("SELECT COUNT(*) FROM enc_cxc")).toInt(), 0);
             }();
             guion().responder_pregunta(Respuesta::Si, "Queda un saldo pendiente de ");
             guion().esperar_mensaje("Proceso realizado con Éxito!!!");
