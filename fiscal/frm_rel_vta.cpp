@@ -24,17 +24,20 @@
 #include "core/valores.h"
 #include "fiscal/relacion_ventas.h"
 
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -166,6 +169,11 @@ FrmRelVta::FrmRelVta(QWidget* padre) : QWidget(padre), listado_(std::make_unique
     connect(dtpFecRel, &QDateEdit::editingFinished, this, [this] {
         if (dtpFecRel->date() != dia_mostrado_) cambiar_dia(dtpFecRel->date());
     });
+    // a day picked on the calendar is a change of day at once
+    if (QCalendarWidget* calendario = dtpFecRel->calendarWidget())
+        connect(calendario, &QCalendarWidget::clicked, this, [this](QDate d) {
+            if (d.isValid() && d != dia_mostrado_) cambiar_dia(d);
+        });
     connect(cmdAnt, &QPushButton::clicked, this, [this] { cambiar_dia(dtpFecRel->date().addDays(-1)); });
     connect(cmdSig, &QPushButton::clicked, this, [this] { cambiar_dia(dtpFecRel->date().addDays(1)); });
     connect(cmdAgregar, &QPushButton::clicked, this, &FrmRelVta::agregar);
@@ -276,9 +284,9 @@ void FrmRelVta::calcular_renglon() {
     txtiTotal->setText(formatear_numero(total_linea_relacion(cantidad, precio, porc), m));
 }
 
-void FrmRelVta::buscar_cliente() {
+bool FrmRelVta::buscar_cliente() {
     const QString codigo = txtcodcli->text().trimmed();
-    if (codigo.isEmpty()) return;
+    if (codigo.isEmpty()) return false;
     try {
         Recordset rs;
         rs.abrir(QStringLiteral("SELECT tipo, razonsocial, direccion FROM clientes WHERE codigo = ?"), {codigo});
@@ -286,9 +294,11 @@ void FrmRelVta::buscar_cliente() {
             txtTipo->setText(rs.texto(QStringLiteral("tipo")));
             lblNombre->setText(rs.texto(QStringLiteral("razonsocial")));
             lblDireccion->setText(rs.texto(QStringLiteral("direccion")));
+            return true;
         }
     } catch (const ErrorBD&) {
     }
+    return false;
 }
 
 void FrmRelVta::buscar_articulo() {
@@ -535,7 +545,12 @@ bool FrmRelVta::eventFilter(QObject* o, QEvent* e) {
         if (o == txtcodart) Barra->showMessage(QStringLiteral("(F4) buscar un producto,(F5) agregar un nuevo producto "));
         if (o == txtCantidad || o == txtcodart) QMetaObject::invokeMethod(o, "selectAll", Qt::QueuedConnection);
     } else if (e->type() == QEvent::FocusOut) {
-        if (o == txtcodcli) buscar_cliente();
+        const Qt::FocusReason razon = static_cast<QFocusEvent*>(e)->reason();
+        if (o == txtcodcli) {
+            // a client found: on to the article (not when a popup or another window took the focus)
+            if (buscar_cliente() && razon != Qt::PopupFocusReason && razon != Qt::ActiveWindowFocusReason)
+                QTimer::singleShot(0, this, [this] { txtcodart->setFocus(); });
+        }
         else if (o == txtcodart) buscar_articulo();
         else if (o == txtCantidad) {
             // Written back in the regional form, as it reads back.

@@ -69,7 +69,8 @@ public:
     void eliminar_renglon();
     void cambiar_dia(const QDate& dia);
     void cancelar();
-    void buscar_cliente();
+    // The client of the code box: true when found (its type, name and address shown).
+    bool buscar_cliente();
     void buscar_articulo();
     void calcular_renglon();
     Hoja& listado() { return *listado_; }

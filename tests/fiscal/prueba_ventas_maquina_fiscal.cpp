@@ -12,6 +12,8 @@
 #include "tests/fiscal/datos_fiscales.h"
 
 #include <optional>
+#include <QApplication>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFocusEvent>
@@ -487,6 +489,31 @@ private slots:
         f.cambiar_dia(kDia);
         QCOMPARE(f.txtNrofact->text(), QStringLiteral("42"));
         QCOMPARE(f.txtnrocontrol->text(), QStringLiteral("42"));
+        for (int i = 0; i < 2; ++i) {
+            f.txtcodcli->setText(QStringLiteral("12345678"));
+            f.buscar_cliente();
+            f.txtcodart->setText(QStringLiteral("M1"));
+            f.buscar_articulo();
+            f.txtPrecio->setText(QStringLiteral("10"));
+            f.calcular_renglon();
+            f.cmdAgregar->click();
+        }
+        QCOMPARE(f.Lista->topLevelItemCount(), 2);
+        // Leaving the client box with a known client goes on to the article.
+        f.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        f.txtcodcli->setFocus();
+        f.txtcodcli->setText(QStringLiteral("12345678"));
+        f.txtPrecio->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.txtcodart));
+        // A day picked on the calendar is a change of day at once: the lines not saved go with
+        // the day left (the first day has none of its own).
+        emit f.dtpFecRel->calendarWidget()->clicked(kDia.addDays(-3));
+        QCOMPARE(f.dtpFecRel->date(), kDia.addDays(-3));
+        QCOMPARE(f.Lista->topLevelItemCount(), 0);
+        emit f.dtpFecRel->calendarWidget()->clicked(kDia);
+        QCOMPARE(f.dtpFecRel->date(), kDia);
+        QCOMPARE(f.txtNrofact->text(), QStringLiteral("42"));
         for (int i = 0; i < 2; ++i) {
             f.txtcodcli->setText(QStringLiteral("12345678"));
             f.buscar_cliente();
