@@ -2,6 +2,7 @@
 
 #include "core/ui/caja_fecha.h"
 #include "finance/celda_abono.h"
+#include "finance/cheque.h"
 
 #include "core/ajustes_empresa.h"
 #include "core/contexto_menu.h"
@@ -234,10 +235,26 @@ void FrmAbonos::guardar()
                             this);
         if (preguntar(es_cliente ? QStringLiteral("¿Desea imprimir comprobante de ingreso?")
                                  : QStringLiteral("¿Desea imprimir comprobante de egreso?"))) {
-            // the voucher form prints the voucher (and, for a cheque, the cheque with it)
-            traspaso().busqueda_tipo = es_cliente ? 1 : 2;
-            contexto_menu().banco_movimiento = r.id_mov;
-            mostrar_formulario_por_nombre(QStringLiteral("FrmCIngEgr"));
+            if (!es_cliente && e.forma == QLatin1String("CH")) {
+                // a supplier's cheque is printed with its payment voucher, not endorsable
+                DatosCheque d;
+                d.cuenta = e.cuenta;
+                d.monto = numero_texto(txtTotal->text());
+                d.beneficiario = lblCliente->text();
+                d.fecha = fecha;
+                d.id_mov = r.id_mov;
+                d.numero = e.nro_mov;
+                d.texto_cuenta = cmbCB->currentText().trimmed();
+                d.comprobante = r.comprobante;
+                d.no_endosable = true;
+                d.concepto = txtconcepto->text();
+                d.codigo_benef = e.parte;
+                imprimir_cheque_pago(this, d, QString());
+            } else {
+                traspaso().busqueda_tipo = es_cliente ? 1 : 2;
+                contexto_menu().banco_movimiento = r.id_mov;
+                mostrar_formulario_por_nombre(QStringLiteral("FrmCIngEgr"));
+            }
         }
         accept();
     } catch (const ErrorBD& err) {

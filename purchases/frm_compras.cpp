@@ -51,6 +51,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -135,11 +136,15 @@ void FrmCompras::construir() {
         return a;
     };
     Incluir = accion("Incluir(F8)", "Incluir");
+    Incluir->setToolTip(QStringLiteral("Incluir"));
     Guardar = accion("Guardar(F2)", "Guardar");
+    Guardar->setToolTip(QStringLiteral("Guardar"));
     Buscar = accion("Buscar(F3)", "Buscar");
+    Buscar->setToolTip(QStringLiteral("Buscar"));
     Eliminar = accion("Eliminar(F11)", "Eliminar");
     Eliminar->setToolTip(QStringLiteral("Anular"));
     Cancelar = accion("Cancelar(F12)", "Cancelar");
+    Cancelar->setToolTip(QStringLiteral("Cancelar"));
     ISLR = accion("ISLR", "ISLR");
     IVA = accion("IVA", "IVA");
     Cxp = accion("CxP(F9)", "Cxp");
@@ -321,7 +326,12 @@ void FrmCompras::construir() {
     modelo_ = new ModeloRenglonesCompra(this);
     GridCompras = control<QTableView>(fraDetalles, QStringLiteral("GridCompras"));
     GridCompras->setModel(modelo_);
-    GridCompras->setItemDelegate(new DelegadoRenglonesCompra(GridCompras));
+    auto* delegado = new DelegadoRenglonesCompra(GridCompras);
+    // The number cells take values from -10^12 to 10^12.
+    for (const int c : {ModeloRenglonesCompra::Cantidad, ModeloRenglonesCompra::Precio, ModeloRenglonesCompra::Total,
+                        ModeloRenglonesCompra::CantidadReal})
+        delegado->fijar_rango_columna(c - 1, -1e12, 1e12);
+    GridCompras->setItemDelegate(delegado);
     for (int c = ModeloRenglonesCompra::Proveedor; c <= ModeloRenglonesCompra::Obras; ++c) GridCompras->setColumnHidden(c - 1, true);
     preparar_grilla_renglones(GridCompras);
     cmdImportar = boton_nombre(fraDetalles, QStringLiteral("cmdImportar"), QStringLiteral("Importar"));
@@ -401,6 +411,21 @@ void FrmCompras::construir() {
                                                       cmbISLR2})
         w->installEventFilter(this);
     connect(GridCompras->verticalHeader(), &QHeaderView::sectionDoubleClicked, this, &FrmCompras::presentacion_renglon);
+    // A row's other cells wait for its code: leaving an empty code cell along the row puts the
+    // cursor back on it.
+    connect(GridCompras->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& actual, const QModelIndex& anterior) {
+                if (!anterior.isValid() || !actual.isValid() || anterior.column() + 1 != ModeloRenglonesCompra::Codigo ||
+                    actual.row() != anterior.row() || actual.column() == anterior.column())
+                    return;
+                if (!modelo_->renglon(anterior.row()).codart.trimmed().isEmpty()) return;
+                const QPersistentModelIndex volver(anterior);
+                QMetaObject::invokeMethod(
+                    this, [this, volver] {
+                        if (volver.isValid()) GridCompras->setCurrentIndex(volver);
+                    },
+                    Qt::QueuedConnection);
+            });
     modelo_->fijar_resolutor([this](const QString& texto, bool nuevo) { return resolver_articulo(texto, nuevo); });
     connect(cmdImportar, &QPushButton::clicked, this, &FrmCompras::importar_renglones);
     connect(modelo_, &ModeloRenglonesCompra::totales_cambiados, this, &FrmCompras::totalizar_compra);
@@ -424,18 +449,13 @@ void FrmCompras::construir() {
     });
     connect(txtISLRM, &QLineEdit::editingFinished, this, [this] {
         base_islr_fija_ = true;
-        retencion_islr();
+        base_islr_tecleada(false);
     });
     // Enter moves on as Tab does in these boxes.
     for (QLineEdit* c : {txtComentarios, txtDir, txtExpediente, txtImportacion, txtNroFactA, txtnrocontrol, txtNrofact})
         connect(c, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
     connect(txtNrofact, &QLineEdit::editingFinished, this, &FrmCompras::salir_numero);
-    connect(txtISLRM2, &QLineEdit::editingFinished, this, [this] {
-        const RetencionIslr r = retencion_islr_concepto(id_combo(cmbISLRID2, cmbISLR2), valor(txtISLRM2), true);
-        txtISLRM2->setText(numero_mostrado(valor(txtISLRM2)));
-        txtTotalISLR2->setText(numero_mostrado(r.monto));
-        txtTISLR3->setText(numero_mostrado(r.neto));
-    });
+    connect(txtISLRM2, &QLineEdit::editingFinished, this, [this] { base_islr_tecleada(true); });
     connect(DTPFecha, &QDateEdit::dateChanged, this, [this](const QDate& d) { modelo_->fijar_fecha(d); });
     connect(cmbModalidad, &QComboBox::currentIndexChanged, this, &FrmCompras::totalizar_compra);
 }
@@ -572,6 +592,7 @@ void FrmCompras::elegir_tipo() {
     try {
         const bool automatico = tipo_doc_automatico(tipo);
         if (automatico && txtNrofact->text().trimmed().isEmpty()) txtNrofact->setText(QString::fromLatin1(kNumeroNuevoCompra));
+        if (!automatico && txtNrofact->text().trimmed().isEmpty()) txtNrofact->clear();
         if (!documento_cargado_) {
             txtNrofact->setEnabled(!automatico);
             txtnrocontrol->setEnabled(!automatico);
@@ -633,6 +654,26 @@ void FrmCompras::retencion_islr() {
     txtTotalISLR->setText(numero_mostrado(r.monto));
     txtStndo->setText(numero_mostrado(r.sustraendo));
     txtTISLR2->setText(numero_mostrado(r.neto));
+}
+
+void FrmCompras::base_islr_tecleada(bool segunda) {
+    // A typed base keeps the percentage and subtrahend shown: the amount is the base at that
+    // percentage, less the subtrahend only when the base is above the concept's minimum.
+    QLineEdit* base = segunda ? txtISLRM2 : txtISLRM;
+    QLineEdit* monto = segunda ? txtTotalISLR2 : txtTotalISLR;
+    QLineEdit* neto = segunda ? txtTISLR3 : txtTISLR2;
+    const double b = valor(base);
+    const double total = b * valor(segunda ? txtporcISLR2 : txtporcISLR) / 100;
+    double minimo = 0;
+    try {
+        const int concepto = segunda ? id_combo(cmbISLRID2, cmbISLR2) : id_combo(cmbISLRID, cmbISLR);
+        minimo = concepto > 0 ? monto_minimo_retencion(concepto, 1) : 0;
+    } catch (const ErrorBD&) {
+        minimo = 0;
+    }
+    monto->setText(numero_mostrado(total));
+    neto->setText(numero_mostrado(b > minimo ? total - valor(segunda ? txtStndo2 : txtStndo) : total));
+    base->setText(numero_mostrado(b));
 }
 
 void FrmCompras::retencion_iva() {
@@ -756,10 +797,8 @@ void FrmCompras::nueva_compra() {
     const QString serie = leer_ajuste(QStringLiteral("Corvina"), QStringLiteral("RegDsn"), QStringLiteral("NroC")).toString().trimmed();
     if (!serie.isEmpty() && cmbtipodoc->findText(serie) >= 0) cmbtipodoc->setCurrentText(serie);
     habilitar_marcos_compra(true);
-    txtcodprov->setEnabled(true);
-    cmbtipodoc->setEnabled(true);
-    txtNrofact->setEnabled(true);
-    txtnrocontrol->setEnabled(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{txtcodprov, cmbtipodoc, txtNrofact, txtnrocontrol, cmbtipodoca, txtNroFactA})
+        w->setEnabled(true);
     alternar_botones(false);
     elegir_tipo();
     txtcodprov->setFocus();
@@ -827,7 +866,7 @@ bool FrmCompras::cargar_compra(const QString& tipo, const QString& numero, const
     txtFactor->setText(numero_mostrado(e.factor));
     chkCre->setChecked(e.ncre), ChkPro->setChecked(e.dpro);
     txtExpediente->setText(e.cod_exped), txtImportacion->setText(e.cod_expor);
-    if (e.fecha_imp.isValid()) DtpFImp->setDate(e.fecha_imp);
+    DtpFImp->setDate(e.fecha_imp.isValid() ? e.fecha_imp : e.fecha_emision);
     // A document charged to a works shows only that works, fixed (finished works included, so a
     // later save keeps it); otherwise the open works are offered.
     if (e.cod_obra > 0) {
@@ -882,12 +921,36 @@ bool FrmCompras::cargar_compra(const QString& tipo, const QString& numero, const
     txtISLRM->setText(numero_mostrado(e.total_islr));
     modelo_->fijar_proveedor(e.codprov);
     modelo_->fijar_renglones(d->renglones);
-    txtNrofact->setEnabled(false), txtcodprov->setEnabled(false), cmbtipodoc->setEnabled(false);
+    mostrar_cifras_guardadas(e);
+    for (QWidget* w : std::initializer_list<QWidget*>{txtNrofact, txtcodprov, cmbtipodoc, cmbtipodoca, txtNroFactA}) w->setEnabled(false);
     alternar_botones(false);
     traspaso().documento_tipo = e.tipo_doc;
     traspaso().documento_numero = e.numero;
     traspaso().documento_proveedor = e.codprov;
     return true;
+}
+
+void FrmCompras::mostrar_cifras_guardadas(const EncabezadoCompra& e) {
+    // A stored document shows its totals and withholdings as they were saved, not as its lines
+    // and today's concepts would give them; the next change recomputes them.
+    txtSubtotal->setText(numero_mostrado(e.subtotal));
+    txtIva->setText(numero_mostrado(e.tiva));
+    txtTotal->setText(numero_mostrado(e.total));
+    txtexcento->setText(numero_mostrado(e.total_excento));
+    txtporcIVA->setText(numero_mostrado(e.porc_ret_iva));
+    txtTotalIVA->setText(numero_mostrado(e.porc_ret_iva / 100 * e.tiva));
+    const double islr = e.porc_ret_islr / 100 * e.total_islr, islr2 = e.porc_ret_islr2 / 100 * e.total_islr2;
+    txtporcISLR->setText(numero_mostrado(e.porc_ret_islr));
+    txtISLRM->setText(numero_mostrado(e.total_islr));
+    txtTotalISLR->setText(numero_mostrado(islr));
+    txtStndo->setText(numero_mostrado(e.ret_stndo));
+    txtTISLR2->setText(numero_mostrado(islr - e.ret_stndo));
+    txtporcISLR2->setText(numero_mostrado(e.porc_ret_islr2));
+    txtISLRM2->setText(numero_mostrado(e.total_islr2));
+    txtTotalISLR2->setText(numero_mostrado(islr2));
+    txtStndo2->setText(numero_mostrado(e.ret_stndo2));
+    txtTISLR3->setText(numero_mostrado(islr2 - e.ret_stndo2));
+    txtTotalIgtf->setText(numero_mostrado(e.total + sumar_igtf_adicional()));
 }
 
 bool FrmCompras::guardar_compra(bool confirmar) {
@@ -1376,8 +1439,17 @@ void FrmCompras::reemplazar_proveedor() {
         if (codigo.isEmpty() || !preguntar(QStringLiteral("¿Confirma reemplazar al proveedor?"))) return;
         const ClaveCompra k{cmbtipodoc->currentText().trimmed(), txtNrofact->text().trimmed(), txtcodprov->text().trimmed()};
         if (!reemplazar_proveedor_compra(k, codigo)) return;
+        // The form shows the new supplier's identity; the stored dates, flags and concepts stay.
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT nombre, tipo, codigo, direccion, notas FROM proveedor WHERE codprov = ?"), {codigo});
         txtcodprov->setText(codigo);
-        buscar_proveedor();
+        modelo_->fijar_proveedor(codigo);
+        if (rs.eof()) return;
+        txtTipo->setText(rs.texto(QStringLiteral("tipo")));
+        txtcodcli->setText(rs.texto(QStringLiteral("codigo")));
+        txtNomcli->setText(rs.texto(QStringLiteral("nombre")));
+        txtDir->setText(rs.texto(QStringLiteral("direccion")));
+        lblNota->setText(rs.texto(QStringLiteral("notas")));
     } catch (const ErrorBD& ex) {
         mostrar_advertencia(QString(), ex.mensaje());
     }

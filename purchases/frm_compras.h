@@ -235,8 +235,11 @@ private:
     void alternar_botones(bool vacio);
     void retencion_islr();
     void retencion_iva();
+    // The ISLR amounts of a base typed in the first (or second) withholding row.
+    void base_islr_tecleada(bool segunda);
     void copiar_clave();
     void abrir_con_renglones();
+    void mostrar_cifras_guardadas(const EncabezadoCompra& e);
     QString numero_mostrado(double v) const;
     // The payment dialog for `saldo` with the document's second ISLR and comments handed over.
     void abrir_pagos(double saldo);
