@@ -615,22 +615,27 @@ void FrmCompras::elegir_tipo() {
     }
 }
 
+bool FrmCompras::mostrar_identidad_proveedor(const QString& codigo, Recordset& rs) {
+    rs.abrir(QStringLiteral("SELECT nombre, tipo, codigo, direccion, id_islr, id_iva, dpro, ncre, notas, credito FROM proveedor "
+                            "WHERE codprov = ?"),
+             {codigo});
+    if (rs.eof()) return false;
+    txtNomcli->setText(rs.texto(QStringLiteral("nombre")));
+    txtTipo->setText(rs.texto(QStringLiteral("tipo")));
+    txtcodcli->setText(rs.texto(QStringLiteral("codigo")));
+    txtDir->setText(rs.texto(QStringLiteral("direccion")));
+    lblNota->setText(rs.texto(QStringLiteral("notas")));
+    return true;
+}
+
 void FrmCompras::buscar_proveedor() {
     const QString codigo = txtcodprov->text().trimmed();
     if (codigo.isEmpty()) return;
     try {
         Recordset rs;
-        rs.abrir(QStringLiteral("SELECT nombre, tipo, codigo, direccion, id_islr, id_iva, dpro, ncre, notas, credito FROM proveedor "
-                                "WHERE codprov = ?"),
-                 {codigo});
-        if (rs.eof()) return;
-        txtNomcli->setText(rs.texto(QStringLiteral("nombre")));
-        txtTipo->setText(rs.texto(QStringLiteral("tipo")));
-        txtcodcli->setText(rs.texto(QStringLiteral("codigo")));
-        txtDir->setText(rs.texto(QStringLiteral("direccion")));
+        if (!mostrar_identidad_proveedor(codigo, rs)) return;
         ChkPro->setChecked(a_bandera(rs.campo(QStringLiteral("dpro"))));
         chkCre->setChecked(a_bandera(rs.campo(QStringLiteral("ncre"))));
-        lblNota->setText(rs.texto(QStringLiteral("notas")));
         const int credito = rs.entero(QStringLiteral("credito"));
         if (credito > 0) DTPVence->setDate(DTPFecha->date().addDays(credito));
         modelo_->fijar_proveedor(codigo);
@@ -1440,16 +1445,10 @@ void FrmCompras::reemplazar_proveedor() {
         const ClaveCompra k{cmbtipodoc->currentText().trimmed(), txtNrofact->text().trimmed(), txtcodprov->text().trimmed()};
         if (!reemplazar_proveedor_compra(k, codigo)) return;
         // The form shows the new supplier's identity; the stored dates, flags and concepts stay.
-        Recordset rs;
-        rs.abrir(QStringLiteral("SELECT nombre, tipo, codigo, direccion, notas FROM proveedor WHERE codprov = ?"), {codigo});
         txtcodprov->setText(codigo);
         modelo_->fijar_proveedor(codigo);
-        if (rs.eof()) return;
-        txtTipo->setText(rs.texto(QStringLiteral("tipo")));
-        txtcodcli->setText(rs.texto(QStringLiteral("codigo")));
-        txtNomcli->setText(rs.texto(QStringLiteral("nombre")));
-        txtDir->setText(rs.texto(QStringLiteral("direccion")));
-        lblNota->setText(rs.texto(QStringLiteral("notas")));
+        Recordset rs;
+        mostrar_identidad_proveedor(codigo, rs);
     } catch (const ErrorBD& ex) {
         mostrar_advertencia(QString(), ex.mensaje());
     }

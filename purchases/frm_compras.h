@@ -24,6 +24,8 @@ class QToolBar;
 
 namespace morvel {
 
+class Recordset;
+
 class EtiquetaAccion;
 class ModeloRenglonesCompra;
 
@@ -240,6 +242,9 @@ private:
     void copiar_clave();
     void abrir_con_renglones();
     void mostrar_cifras_guardadas(const EncabezadoCompra& e);
+    // Reads the supplier's row into `rs` and shows its name, RIF, address and notes; false when
+    // no supplier has the code.
+    bool mostrar_identidad_proveedor(const QString& codigo, Recordset& rs);
     QString numero_mostrado(double v) const;
     // The payment dialog for `saldo` with the document's second ISLR and comments handed over.
     void abrir_pagos(double saldo);

@@ -92,6 +92,18 @@ void celda(FrmCompras& f, int fila, int columna, const QVariant& v) {
     QVERIFY(f.modelo().setData(f.modelo().index(fila, columna - 1), v));
 }
 
+// A new invoice of supplier P001 started on the shown form, with article A1 on its first line
+// (quantity and price when given).
+void empezar_factura(FrmCompras& f, double cantidad = 0, double precio = 0) {
+    f.Incluir->trigger();
+    f.cmbtipodoc->setCurrentText(QStringLiteral("FC"));
+    escribir(f.txtcodprov, QStringLiteral("P001"));
+    if (cantidad == 0) return;
+    celda(f, 0, ModeloRenglonesCompra::Codigo, QStringLiteral("A1"));
+    celda(f, 0, ModeloRenglonesCompra::Cantidad, cantidad);
+    celda(f, 0, ModeloRenglonesCompra::Precio, precio);
+}
+
 // A second warehouse "Depósito" with one location for purchases: its id and the location's.
 std::pair<int, int> almacen_deposito() {
     Conexion& c = conexion();
@@ -1109,12 +1121,7 @@ private slots:
         traspaso().documento_mov = QStringLiteral("FI");
         FrmCompras f;
         f.show();
-        f.Incluir->trigger();
-        f.cmbtipodoc->setCurrentText(QStringLiteral("FC"));
-        escribir(f.txtcodprov, QStringLiteral("P001"));
-        celda(f, 0, ModeloRenglonesCompra::Codigo, QStringLiteral("A1"));
-        celda(f, 0, ModeloRenglonesCompra::Cantidad, 1);
-        celda(f, 0, ModeloRenglonesCompra::Precio, 1000);
+        empezar_factura(f, 1, 1000);
         for (QComboBox* concepto : {f.cmbISLR, f.cmbISLR2}) concepto->setCurrentText(QStringLiteral("Honorarios"));
         struct Fila {
             QLineEdit *base, *monto, *neto;
@@ -1139,12 +1146,7 @@ private slots:
         traspaso().documento_mov = QStringLiteral("FI");
         FrmCompras f;
         f.show();
-        f.Incluir->trigger();
-        f.cmbtipodoc->setCurrentText(QStringLiteral("FC"));
-        escribir(f.txtcodprov, QStringLiteral("P001"));
-        celda(f, 0, ModeloRenglonesCompra::Codigo, QStringLiteral("A1"));
-        celda(f, 0, ModeloRenglonesCompra::Cantidad, 1);
-        celda(f, 0, ModeloRenglonesCompra::Precio, 10);
+        empezar_factura(f, 1, 10);
         struct Caso {
             const char *numero, *aplica, *control;
             QWidget* foco;
@@ -1175,9 +1177,7 @@ private slots:
         traspaso().documento_mov = QStringLiteral("FI");
         FrmCompras f;
         f.show();
-        f.Incluir->trigger();
-        f.cmbtipodoc->setCurrentText(QStringLiteral("FC"));
-        escribir(f.txtcodprov, QStringLiteral("P001"));
+        empezar_factura(f);
         QTableView* g = f.GridCompras;
         const int precio = ModeloRenglonesCompra::Precio - 1;
         g->setCurrentIndex(f.modelo().index(0, 0));
