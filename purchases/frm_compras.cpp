@@ -1136,8 +1136,8 @@ void FrmCompras::cargar_inventario() {
                        QLatin1Char('?')))
             return;
         const QString tipoa = cmbtipodoca->currentText().trimmed(), numeroa = txtNroFactA->text().trimmed();
-        if ((tipoa != tipo || numeroa != numero) && documento_ya_inventariado(tipoa, numeroa, proveedor, false) &&
-            !es_tipo_doc_nota_credito(tipo)) {
+        // The applied document is the document itself when it applies to no other: posted once.
+        if (documento_ya_inventariado(tipoa, numeroa, proveedor, false) && !es_tipo_doc_nota_credito(tipo)) {
             mostrar_advertencia(QStringLiteral("Ya el Documento ") + tipoa + QLatin1Char(' ') + numeroa +
                                 QStringLiteral(" se encuentra inventariado!!!"));
             return;

@@ -1190,6 +1190,29 @@ private slots:
         QCOMPARE(g->currentIndex(), f.modelo().index(0, precio));
     }
 
+    // "Inventario" on a stored invoice posts its stock entry once; pressed again it names the
+    // document already posted, whether it applies to itself or to another posted document.
+    void inventario_una_sola_vez() {
+        conexion().ejecutar(QStringLiteral("UPDATE tipo_doc SET td_inventario = -1 WHERE td_tipo = 'FC'"));
+        OpcionesGuardarCompra op;
+        DocumentoCompra d = compra(QStringLiteral("FC"), QStringLiteral("F-71"),
+                                   {renglon_compra(QStringLiteral("A1"), 4, 10, QStringLiteral("A"), d_.almacen)});
+        QVERIFY(guardar_compra(d, op).guardado);
+        traspaso().documento_mov = QStringLiteral("FI");
+        FrmCompras f;
+        f.show();
+        QVERIFY(f.cargar_compra(QStringLiteral("FC"), QStringLiteral("F-71"), QStringLiteral("P001")));
+        const QString pregunta = QStringLiteral("¿Confirma descargar a Inventario el Documento FC F-71?");
+        guion().responder_pregunta(Respuesta::Si, pregunta);
+        f.Inventariar->trigger();
+        guion().verificar();
+        QCOMPARE(filas_compras("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_nro_fc = 'F-71' AND mi_status <> 'ANULADO'"), QStringList{"1"});
+        guion().responder_pregunta(Respuesta::Si, pregunta).esperar_mensaje(QStringLiteral("Ya el Documento FC F-71 se encuentra inventariado!!!"));
+        f.Inventariar->trigger();
+        guion().verificar();
+        QCOMPARE(filas_compras("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_nro_fc = 'F-71'"), QStringList{"1"});
+    }
+
     // The daily purchases list audits its opening and tints the rows of stock-moving types as it
     // tints the documents not yet in stock.
     void lista_diaria_audita_y_tine() {
