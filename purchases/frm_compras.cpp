@@ -854,6 +854,8 @@ bool FrmCompras::cargar_compra(const QString& tipo, const QString& numero, const
     }
     if (!d) return false;
     const EncabezadoCompra& e = d->e;
+    // Nothing of the document shown before (an additional rate typed, a discount) stays behind.
+    limpiar_formulario(this);
     habilitar_marcos_compra(true);
     if (cmbtipodoc->findText(e.tipo_doc) < 0) cmbtipodoc->addItem(e.tipo_doc);
     cmbtipodoc->setCurrentText(e.tipo_doc);

@@ -1095,6 +1095,7 @@ private slots:
         traspaso().documento_mov = QStringLiteral("FI");
         FrmCompras f;
         f.show();
+        f.txtpaIva->setText(QStringLiteral("2"));  // typed on the form before: not the document's
         QVERIFY(f.cargar_compra(QStringLiteral("FC"), QStringLiteral("F-12"), QStringLiteral("P001")));
         const std::pair<QLineEdit*, double> cifras[] = {{f.txtSubtotal, 25},  {f.txtIva, 4},        {f.txtTotal, 29},
                                                         {f.txtporcISLR, 3},   {f.txtISLRM, 25},     {f.txtTotalISLR, 0.75},
@@ -1103,9 +1104,10 @@ private slots:
         QCOMPARE(f.DtpFImp->date(), kDiaCompra);
         QVERIFY(!f.cmbtipodoca->isEnabled());
         QVERIFY(!f.txtNroFactA->isEnabled());
-        // a change of a line recomputes the totals from the lines
+        // a change of a line recomputes the totals from the lines, without another document's rate
         celda(f, 0, ModeloRenglonesCompra::Cantidad, 3);
         QCOMPARE(a_numero(f.txtSubtotal->text()), 30.0);
+        QCOMPARE(a_numero(f.txtTotal->text()), 34.8);
         f.Cancelar->trigger();
         f.Incluir->trigger();
         QVERIFY(f.cmbtipodoca->isEnabled());
