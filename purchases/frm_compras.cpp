@@ -42,6 +42,7 @@
 #include "purchases/importar_compra.h"
 #include "purchases/modelo_renglones_compra.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -60,8 +61,11 @@
 #include <QStatusBar>
 #include <QTableView>
 #include <QToolBar>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <functional>
 
 namespace morvel {
 
@@ -79,6 +83,28 @@ public:
             c->setInsertPolicy(QComboBox::NoInsert);
         }
         return w;
+    }
+    // After the value of a cell is stored by Enter and its editor closed: the form moves on.
+    std::function<void(const QModelIndex&)> tras_enter;
+
+protected:
+    // Enter in a cell stores its value and the cursor moves on; an open drop-down list keeps its
+    // own Enter.
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        auto* editor = qobject_cast<QWidget*>(objeto);
+        auto* vista = qobject_cast<QAbstractItemView*>(parent());
+        if (editor && vista && tras_enter && evento->type() == QEvent::KeyPress) {
+            const auto* k = static_cast<QKeyEvent*>(evento);
+            auto* lista = qobject_cast<QComboBox*>(editor);
+            if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && !(lista && lista->view()->isVisible())) {
+                const QPersistentModelIndex i(vista->currentIndex());
+                emit commitData(editor);
+                emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+                if (i.isValid()) tras_enter(i);
+                return true;
+            }
+        }
+        return DelegadoCeldas::eventFilter(objeto, evento);
     }
 };
 
@@ -332,6 +358,23 @@ void FrmCompras::construir() {
                         ModeloRenglonesCompra::CantidadReal})
         delegado->fijar_rango_columna(c - 1, -1e12, 1e12);
     GridCompras->setItemDelegate(delegado);
+    delegado->tras_enter = [this](const QModelIndex& i) {
+        // once the editor has gone: the total of the last line opens the next line at its code,
+        // any other cell hands the cursor to the next cell of the row
+        const int fila = i.row(), columna = i.column();
+        QTimer::singleShot(0, this, [this, fila, columna] {
+            if (columna + 1 == ModeloRenglonesCompra::Total && es_fin_de_renglones(fila)) {
+                agregar_renglon_tras(fila);
+                return;
+            }
+            for (int c = columna + 1; c < modelo_->columnCount(); ++c) {
+                const QModelIndex siguiente = modelo_->index(fila, c);
+                if (GridCompras->isColumnHidden(c) || !(modelo_->flags(siguiente) & Qt::ItemIsEditable)) continue;
+                GridCompras->setCurrentIndex(siguiente);
+                return;
+            }
+        });
+    };
     for (int c = ModeloRenglonesCompra::Proveedor; c <= ModeloRenglonesCompra::Obras; ++c) GridCompras->setColumnHidden(c - 1, true);
     preparar_grilla_renglones(GridCompras);
     cmdImportar = boton_nombre(fraDetalles, QStringLiteral("cmdImportar"), QStringLiteral("Importar"));
@@ -1834,6 +1877,17 @@ void FrmCompras::eliminar_renglon(int fila) {
     }
 }
 
+bool FrmCompras::es_fin_de_renglones(int fila) const {
+    const int filas = modelo_->rowCount();
+    if (fila < 0 || fila >= filas || modelo_->renglon(fila).codart.isEmpty()) return false;
+    return fila + 1 == filas || (fila + 2 == filas && modelo_->renglon(fila + 1).codart.isEmpty());
+}
+
+void FrmCompras::agregar_renglon_tras(int fila) {
+    modelo_->agregar_fila_vacia();
+    if (fila + 1 < modelo_->rowCount()) GridCompras->setCurrentIndex(modelo_->index(fila + 1, 0));
+}
+
 bool FrmCompras::eventFilter(QObject* objeto, QEvent* evento) {
     if (objeto != GridCompras) {
         if (evento->type() == QEvent::KeyPress) {
@@ -1854,11 +1908,8 @@ bool FrmCompras::eventFilter(QObject* objeto, QEvent* evento) {
         case Qt::Key_Enter:
         case Qt::Key_Down: {
             // Enter on the total of the last line goes to the code of a blank row below it.
-            const int filas = modelo_->rowCount();
-            const bool ultima = fila + 1 == filas || (fila + 2 == filas && modelo_->renglon(fila + 1).codart.isEmpty());
-            if (columna == ModeloRenglonesCompra::Total && fila >= 0 && ultima && !modelo_->renglon(fila).codart.isEmpty()) {
-                modelo_->agregar_fila_vacia();
-                GridCompras->setCurrentIndex(modelo_->index(fila + 1, 0));
+            if (columna == ModeloRenglonesCompra::Total && es_fin_de_renglones(fila)) {
+                agregar_renglon_tras(fila);
                 return true;
             }
             return false;

@@ -1174,7 +1174,8 @@ private slots:
     }
 
     // Leaving an empty code cell along its row puts the cursor back on the code; a filled code
-    // lets the cursor go on.
+    // lets the cursor go on. Enter stores a cell and moves to the next one (the code to the
+    // description); on the total of the last line it opens the next line at its code.
     void celda_de_codigo_vacia_retiene_el_cursor() {
         traspaso().documento_mov = QStringLiteral("FI");
         FrmCompras f;
@@ -1186,10 +1187,17 @@ private slots:
         g->setCurrentIndex(f.modelo().index(0, precio));
         QCoreApplication::processEvents();
         QCOMPARE(g->currentIndex(), f.modelo().index(0, 0));
-        celda(f, 0, ModeloRenglonesCompra::Codigo, QStringLiteral("A1"));
+        QVERIFY(escribir_en_celda(*g, 0, 0, QStringLiteral("A1")).endsWith(QStringLiteral("LineEdit")));
+        QCoreApplication::processEvents();
+        QCOMPARE(f.modelo().renglon(0).codart, QStringLiteral("A1"));
+        QCOMPARE(g->currentIndex(), f.modelo().index(0, ModeloRenglonesCompra::Descripcion - 1));
         g->setCurrentIndex(f.modelo().index(0, precio));
         QCoreApplication::processEvents();
         QCOMPARE(g->currentIndex(), f.modelo().index(0, precio));
+        QCOMPARE(escribir_en_celda(*g, 0, ModeloRenglonesCompra::Total - 1, QStringLiteral("116")), QStringLiteral("QLineEdit"));
+        QCoreApplication::processEvents();
+        QCOMPARE(f.modelo().rowCount(), 2);
+        QCOMPARE(g->currentIndex(), f.modelo().index(1, 0));
     }
 
     // "Inventario" on a stored invoice posts its stock entry once; pressed again it names the
