@@ -687,6 +687,8 @@ void FrmCompras::buscar_proveedor() {
             if (cmbIVA->currentIndex() <= 0) elegir_id(cmbIVA, cmbIVAID, a_entero(rs.campo(QStringLiteral("id_iva"))));
             if (cmbISLR->currentIndex() <= 0) elegir_id(cmbISLR, cmbISLRID, a_entero(rs.campo(QStringLiteral("id_islr"))));
         }
+        // A new document goes on from its supplier to its series.
+        if (cmbtipodoc->isEnabled()) cmbtipodoc->setFocus();
     } catch (const ErrorBD& ex) {
         mostrar_advertencia(QString(), ex.mensaje());
     }

@@ -1142,13 +1142,15 @@ private slots:
         QCOMPARE(a_numero(f.txtISLRM->text()), 400.0);  // the typed base stays
     }
 
-    // The save's refusals of the key put the focus on the box they name; a hand-numbered document
-    // without control number asks, and No leaves the focus on the control number.
+    // The supplier hands the focus on to the series. The save's refusals of the key put the focus
+    // on the box they name; a hand-numbered document without control number asks, and No leaves
+    // the focus on the control number.
     void rechazos_de_la_clave_enfocan_su_caja() {
         traspaso().documento_mov = QStringLiteral("FI");
         FrmCompras f;
         f.show();
         empezar_factura(f, 1, 10);
+        QCOMPARE(f.focusWidget(), static_cast<QWidget*>(f.cmbtipodoc));  // from the supplier on to the series
         struct Caso {
             const char *numero, *aplica, *control;
             QWidget* foco;
