@@ -1,6 +1,8 @@
 #include "finance/cheque.h"
 
 #include "core/ajustes_empresa.h"
+#include "core/negocio/terceros.h"
+#include "core/traspaso.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/letras.h"
@@ -269,6 +271,25 @@ int imprimir_cheque_comprobante(const DatosCheque& d)
     }
     impresora.setCopyCount(copias);
     return impresas;
+}
+
+void imprimir_cheque_pago(QWidget* formulario, DatosCheque d, const QString& tipo_documento) {
+    // no document type's paper applies to the cheque
+    Traspaso& t = traspaso();
+    t.documento_tipo.clear();
+    configurar_impresora_documento(formulario);
+    t.documento_tipo = tipo_documento;
+    if (t.modo_impresion != 0) {
+        mostrar_advertencia(QStringLiteral("Impresión Cancelada"));
+        return;
+    }
+    try {
+        d.pagado_a = buscar_razon_social_proveedor(d.codigo_benef);
+    } catch (const ErrorBD& err) {
+        mostrar_advertencia(QString(), err.mensaje());
+        return;
+    }
+    imprimir_cheque_comprobante(d);
 }
 
 }  // namespace morvel

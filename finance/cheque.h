@@ -7,6 +7,8 @@
 
 class QPagedPaintDevice;
 
+class QWidget;
+
 namespace morvel {
 
 struct DatosCheque {
@@ -32,6 +34,11 @@ bool imprimir_cheque_comprobante(QPagedPaintDevice& destino, const DatosCheque& 
 // settings ask for, each copy a job of its own; gives the copies printed. A failure is reported
 // in the warning box and ends the copies (the movement stays saved).
 int imprimir_cheque_comprobante(const DatosCheque& d);
+
+// A payment's cheque with its voucher: the printer set-up for no document type (the shared
+// document type is put back to `tipo_documento` afterwards), "Impresión Cancelada" when the user
+// cancels it, else the copies printed with the supplier's name as the paid-to name.
+void imprimir_cheque_pago(QWidget* formulario, DatosCheque d, const QString& tipo_documento);
 
 // The lines of a long description as the voucher wraps it (at most 45 characters each, broken
 // at the last blank).

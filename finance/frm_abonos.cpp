@@ -10,10 +10,8 @@
 #include "core/db/recordset.h"
 #include "core/entorno.h"
 #include "core/negocio/cobros_cliente.h"
-#include "core/negocio/terceros.h"
 #include "core/numeros.h"
 #include "core/permisos.h"
-#include "core/rutinas/reportes.h"
 #include "core/rutinas/empresa_cierres.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
@@ -238,7 +236,20 @@ void FrmAbonos::guardar()
         if (preguntar(es_cliente ? QStringLiteral("¿Desea imprimir comprobante de ingreso?")
                                  : QStringLiteral("¿Desea imprimir comprobante de egreso?"))) {
             if (!es_cliente && e.forma == QLatin1String("CH")) {
-                imprimir_cheque(e, r);
+                // a supplier's cheque is printed with its payment voucher, not endorsable
+                DatosCheque d;
+                d.cuenta = e.cuenta;
+                d.monto = numero_texto(txtTotal->text());
+                d.beneficiario = lblCliente->text();
+                d.fecha = fecha;
+                d.id_mov = r.id_mov;
+                d.numero = e.nro_mov;
+                d.texto_cuenta = cmbCB->currentText().trimmed();
+                d.comprobante = r.comprobante;
+                d.no_endosable = true;
+                d.concepto = txtconcepto->text();
+                d.codigo_benef = e.parte;
+                imprimir_cheque_pago(this, d, QString());
             } else {
                 traspaso().busqueda_tipo = es_cliente ? 1 : 2;
                 contexto_menu().banco_movimiento = r.id_mov;
@@ -249,39 +260,6 @@ void FrmAbonos::guardar()
     } catch (const ErrorBD& err) {
         mostrar_advertencia(QString(), err.mensaje());
     }
-}
-
-// A supplier payment by cheque: the cheque with its payment voucher, on the paper chosen for it.
-void FrmAbonos::imprimir_cheque(const EntradaAbonos& e, const ResultadoAbonos& r)
-{
-    Traspaso& t = traspaso();
-    const QString tipo = t.documento_tipo;
-    t.documento_tipo.clear();
-    configurar_impresora_documento(this);
-    t.documento_tipo = tipo;
-    if (t.modo_impresion != 0) {
-        mostrar_advertencia(QStringLiteral("Impresión Cancelada"));
-        return;
-    }
-    DatosCheque d;
-    d.cuenta = e.cuenta;
-    d.monto = numero_texto(txtTotal->text());
-    d.beneficiario = lblCliente->text();
-    d.fecha = e.fecha;
-    d.id_mov = r.id_mov;
-    d.numero = e.nro_mov;
-    d.texto_cuenta = cmbCB->currentText().left(200).trimmed();
-    d.comprobante = r.comprobante;
-    d.no_endosable = true;
-    d.concepto = txtconcepto->text();
-    d.codigo_benef = e.parte;
-    try {
-        d.pagado_a = buscar_razon_social_proveedor(e.parte);
-    } catch (const ErrorBD& err) {
-        mostrar_advertencia(QString(), err.mensaje());
-        return;
-    }
-    imprimir_cheque_comprobante(d);
 }
 
 }  // namespace morvel

@@ -15,9 +15,6 @@ class QTableWidget;
 
 namespace morvel {
 
-struct EntradaAbonos;
-struct ResultadoAbonos;
-
 class FrmAbonos : public QDialog {
     Q_OBJECT
 public:
@@ -42,7 +39,6 @@ public:
 
 private:
     bool cliente() const;
-    void imprimir_cheque(const EntradaAbonos& e, const ResultadoAbonos& r);
     QString documentos_abonados_;
 };
 

@@ -46,6 +46,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -250,6 +251,9 @@ FrmCxC::FrmCxC(QWidget* padre) : QDialog(padre)
     principal->addLayout(filtros);
     principal->addWidget(Lista, 1);
     principal->addLayout(abajo);
+    Barra = new QStatusBar(this);
+    Barra->setObjectName(QStringLiteral("Barra"));
+    principal->addWidget(Barra);
 
     // events
     connect(cmdVer, &QPushButton::clicked, this, &FrmCxC::listar);
@@ -326,6 +330,11 @@ FrmCxC::FrmCxC(QWidget* padre) : QDialog(padre)
     connect(cmdDist, &QPushButton::clicked, this, [this] {
         // the pending documents of the list, in list order, with the closing empty entry
         auto& sel = traspaso_pagos().pagos_seleccionados;
+        sel.assign(1, {});
+        if (txtCodigo->text().isEmpty()) {
+            mostrar_advertencia(QStringLiteral("Debe seleccionar un cliente"));
+            return;
+        }
         sel.clear();
         for (int n = 0; n < Lista->topLevelItemCount(); ++n) {
             QTreeWidgetItem* i = Lista->topLevelItem(n);
@@ -347,6 +356,10 @@ FrmCxC::FrmCxC(QWidget* padre) : QDialog(padre)
         listar();
     });
     connect(cmdNC, &QPushButton::clicked, this, [this] {
+        if (txtCodigo->text().isEmpty()) {
+            mostrar_advertencia(QStringLiteral("Debe especificar un cliente"));
+            return;
+        }
         traspaso().documento_proveedor = txtTipo->text() + QStringLiteral(" ") + txtCodigo->text();
         contexto_menu().modo_consulta = -1;
         QWidget* f = formulario_registrado(QStringLiteral("FrmNc")) ? formulario(QStringLiteral("FrmNc")) : nullptr;
@@ -435,6 +448,20 @@ FrmCxC::FrmCxC(QWidget* padre) : QDialog(padre)
 
 bool FrmCxC::eventFilter(QObject* objeto, QEvent* evento)
 {
+    if (evento->type() == QEvent::FocusIn && objeto == txtCodigo)
+        Barra->showMessage(QStringLiteral("Coloque parte del Rif o Nombre del cliente,F4 para ver catálogo"));
+    if (evento->type() == QEvent::KeyRelease && objeto == txtCodigo && static_cast<QKeyEvent*>(evento)->key() == Qt::Key_F4) {
+        // F4: the client search; the box takes its answer, empty when nothing was chosen.
+        Traspaso& t = traspaso();
+        t.busqueda_codigo.clear();
+        t.busqueda_texto = txtCodigo->text();
+        t.busqueda_tipo = 2;
+        mostrar_formulario_por_nombre(QStringLiteral("FrmBusAsi"));
+        txtCodigo->setText(t.busqueda_codigo);
+        txtCodigo->setFocus();
+        cmdVer->setFocus();
+        return true;
+    }
     if (evento->type() == QEvent::FocusOut) {
         if (objeto == txtCodigo) {
             leer_cliente();

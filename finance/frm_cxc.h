@@ -13,6 +13,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class QStatusBar;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -38,6 +39,7 @@ public:
     QComboBox* cmbSerie;
     QTreeWidget* Lista;
     QTreeWidget* Lista2;
+    QStatusBar* Barra;
     QLineEdit* txtSaldo;
     QLabel* lblsaldo;
     QLineEdit* txtAnticipo;

@@ -561,15 +561,6 @@ void FrmPagos::guardar_pago()
 
 void FrmPagos::imprimir_cheque(const EntradaPagoDocumento& e, const ResultadoPagoDocumento& r)
 {
-    // no document type's paper applies to the cheque
-    Traspaso& t = traspaso();
-    t.documento_tipo.clear();
-    configurar_impresora_documento(this);
-    t.documento_tipo = documento_tipo_;
-    if (t.modo_impresion != 0) {
-        mostrar_advertencia(QStringLiteral("Impresión Cancelada"));
-        return;
-    }
     DatosCheque d;
     d.cuenta = e.cuenta;
     d.monto = monto_cheque_pago_documento(e);
@@ -582,13 +573,7 @@ void FrmPagos::imprimir_cheque(const EntradaPagoDocumento& e, const ResultadoPag
     d.no_endosable = Chkendosable->isChecked();
     d.concepto = r.descripcion;
     d.codigo_benef = e.proveedor;
-    try {
-        d.pagado_a = buscar_razon_social_proveedor(e.proveedor);
-    } catch (const ErrorBD& err) {
-        mostrar_advertencia(QString(), err.mensaje());
-        return;
-    }
-    imprimir_cheque_comprobante(d);
+    imprimir_cheque_pago(this, d, documento_tipo_);
 }
 
 void FrmPagos::eliminar()

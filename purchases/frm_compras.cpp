@@ -42,6 +42,7 @@
 #include "purchases/importar_compra.h"
 #include "purchases/modelo_renglones_compra.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -51,6 +52,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -59,8 +61,11 @@
 #include <QStatusBar>
 #include <QTableView>
 #include <QToolBar>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <functional>
 
 namespace morvel {
 
@@ -78,6 +83,28 @@ public:
             c->setInsertPolicy(QComboBox::NoInsert);
         }
         return w;
+    }
+    // After the value of a cell is stored by Enter and its editor closed: the form moves on.
+    std::function<void(const QModelIndex&)> tras_enter;
+
+protected:
+    // Enter in a cell stores its value and the cursor moves on; an open drop-down list keeps its
+    // own Enter.
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        auto* editor = qobject_cast<QWidget*>(objeto);
+        auto* vista = qobject_cast<QAbstractItemView*>(parent());
+        if (editor && vista && tras_enter && evento->type() == QEvent::KeyPress) {
+            const auto* k = static_cast<QKeyEvent*>(evento);
+            auto* lista = qobject_cast<QComboBox*>(editor);
+            if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && !(lista && lista->view()->isVisible())) {
+                const QPersistentModelIndex i(vista->currentIndex());
+                emit commitData(editor);
+                emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+                if (i.isValid()) tras_enter(i);
+                return true;
+            }
+        }
+        return DelegadoCeldas::eventFilter(objeto, evento);
     }
 };
 
@@ -135,11 +162,15 @@ void FrmCompras::construir() {
         return a;
     };
     Incluir = accion("Incluir(F8)", "Incluir");
+    Incluir->setToolTip(QStringLiteral("Incluir"));
     Guardar = accion("Guardar(F2)", "Guardar");
+    Guardar->setToolTip(QStringLiteral("Guardar"));
     Buscar = accion("Buscar(F3)", "Buscar");
+    Buscar->setToolTip(QStringLiteral("Buscar"));
     Eliminar = accion("Eliminar(F11)", "Eliminar");
     Eliminar->setToolTip(QStringLiteral("Anular"));
     Cancelar = accion("Cancelar(F12)", "Cancelar");
+    Cancelar->setToolTip(QStringLiteral("Cancelar"));
     ISLR = accion("ISLR", "ISLR");
     IVA = accion("IVA", "IVA");
     Cxp = accion("CxP(F9)", "Cxp");
@@ -321,7 +352,29 @@ void FrmCompras::construir() {
     modelo_ = new ModeloRenglonesCompra(this);
     GridCompras = control<QTableView>(fraDetalles, QStringLiteral("GridCompras"));
     GridCompras->setModel(modelo_);
-    GridCompras->setItemDelegate(new DelegadoRenglonesCompra(GridCompras));
+    auto* delegado = new DelegadoRenglonesCompra(GridCompras);
+    // The number cells take values from -10^12 to 10^12.
+    for (const int c : {ModeloRenglonesCompra::Cantidad, ModeloRenglonesCompra::Precio, ModeloRenglonesCompra::Total,
+                        ModeloRenglonesCompra::CantidadReal})
+        delegado->fijar_rango_columna(c - 1, -1e12, 1e12);
+    GridCompras->setItemDelegate(delegado);
+    delegado->tras_enter = [this](const QModelIndex& i) {
+        // once the editor has gone: the total of the last line opens the next line at its code,
+        // any other cell hands the cursor to the next cell of the row
+        const int fila = i.row(), columna = i.column();
+        QTimer::singleShot(0, this, [this, fila, columna] {
+            if (columna + 1 == ModeloRenglonesCompra::Total && es_fin_de_renglones(fila)) {
+                agregar_renglon_tras(fila);
+                return;
+            }
+            for (int c = columna + 1; c < modelo_->columnCount(); ++c) {
+                const QModelIndex siguiente = modelo_->index(fila, c);
+                if (GridCompras->isColumnHidden(c) || !(modelo_->flags(siguiente) & Qt::ItemIsEditable)) continue;
+                GridCompras->setCurrentIndex(siguiente);
+                return;
+            }
+        });
+    };
     for (int c = ModeloRenglonesCompra::Proveedor; c <= ModeloRenglonesCompra::Obras; ++c) GridCompras->setColumnHidden(c - 1, true);
     preparar_grilla_renglones(GridCompras);
     cmdImportar = boton_nombre(fraDetalles, QStringLiteral("cmdImportar"), QStringLiteral("Importar"));
@@ -401,6 +454,21 @@ void FrmCompras::construir() {
                                                       cmbISLR2})
         w->installEventFilter(this);
     connect(GridCompras->verticalHeader(), &QHeaderView::sectionDoubleClicked, this, &FrmCompras::presentacion_renglon);
+    // A row's other cells wait for its code: leaving an empty code cell along the row puts the
+    // cursor back on it.
+    connect(GridCompras->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& actual, const QModelIndex& anterior) {
+                if (!anterior.isValid() || !actual.isValid() || anterior.column() + 1 != ModeloRenglonesCompra::Codigo ||
+                    actual.row() != anterior.row() || actual.column() == anterior.column())
+                    return;
+                if (!modelo_->renglon(anterior.row()).codart.trimmed().isEmpty()) return;
+                const QPersistentModelIndex volver(anterior);
+                QMetaObject::invokeMethod(
+                    this, [this, volver] {
+                        if (volver.isValid()) GridCompras->setCurrentIndex(volver);
+                    },
+                    Qt::QueuedConnection);
+            });
     modelo_->fijar_resolutor([this](const QString& texto, bool nuevo) { return resolver_articulo(texto, nuevo); });
     connect(cmdImportar, &QPushButton::clicked, this, &FrmCompras::importar_renglones);
     connect(modelo_, &ModeloRenglonesCompra::totales_cambiados, this, &FrmCompras::totalizar_compra);
@@ -424,18 +492,13 @@ void FrmCompras::construir() {
     });
     connect(txtISLRM, &QLineEdit::editingFinished, this, [this] {
         base_islr_fija_ = true;
-        retencion_islr();
+        base_islr_tecleada(false);
     });
     // Enter moves on as Tab does in these boxes.
     for (QLineEdit* c : {txtComentarios, txtDir, txtExpediente, txtImportacion, txtNroFactA, txtnrocontrol, txtNrofact})
         connect(c, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
     connect(txtNrofact, &QLineEdit::editingFinished, this, &FrmCompras::salir_numero);
-    connect(txtISLRM2, &QLineEdit::editingFinished, this, [this] {
-        const RetencionIslr r = retencion_islr_concepto(id_combo(cmbISLRID2, cmbISLR2), valor(txtISLRM2), true);
-        txtISLRM2->setText(numero_mostrado(valor(txtISLRM2)));
-        txtTotalISLR2->setText(numero_mostrado(r.monto));
-        txtTISLR3->setText(numero_mostrado(r.neto));
-    });
+    connect(txtISLRM2, &QLineEdit::editingFinished, this, [this] { base_islr_tecleada(true); });
     connect(DTPFecha, &QDateEdit::dateChanged, this, [this](const QDate& d) { modelo_->fijar_fecha(d); });
     connect(cmbModalidad, &QComboBox::currentIndexChanged, this, &FrmCompras::totalizar_compra);
 }
@@ -572,6 +635,7 @@ void FrmCompras::elegir_tipo() {
     try {
         const bool automatico = tipo_doc_automatico(tipo);
         if (automatico && txtNrofact->text().trimmed().isEmpty()) txtNrofact->setText(QString::fromLatin1(kNumeroNuevoCompra));
+        if (!automatico && txtNrofact->text().trimmed().isEmpty()) txtNrofact->clear();
         if (!documento_cargado_) {
             txtNrofact->setEnabled(!automatico);
             txtnrocontrol->setEnabled(!automatico);
@@ -594,22 +658,27 @@ void FrmCompras::elegir_tipo() {
     }
 }
 
+bool FrmCompras::mostrar_identidad_proveedor(const QString& codigo, Recordset& rs) {
+    rs.abrir(QStringLiteral("SELECT nombre, tipo, codigo, direccion, id_islr, id_iva, dpro, ncre, notas, credito FROM proveedor "
+                            "WHERE codprov = ?"),
+             {codigo});
+    if (rs.eof()) return false;
+    txtNomcli->setText(rs.texto(QStringLiteral("nombre")));
+    txtTipo->setText(rs.texto(QStringLiteral("tipo")));
+    txtcodcli->setText(rs.texto(QStringLiteral("codigo")));
+    txtDir->setText(rs.texto(QStringLiteral("direccion")));
+    lblNota->setText(rs.texto(QStringLiteral("notas")));
+    return true;
+}
+
 void FrmCompras::buscar_proveedor() {
     const QString codigo = txtcodprov->text().trimmed();
     if (codigo.isEmpty()) return;
     try {
         Recordset rs;
-        rs.abrir(QStringLiteral("SELECT nombre, tipo, codigo, direccion, id_islr, id_iva, dpro, ncre, notas, credito FROM proveedor "
-                                "WHERE codprov = ?"),
-                 {codigo});
-        if (rs.eof()) return;
-        txtNomcli->setText(rs.texto(QStringLiteral("nombre")));
-        txtTipo->setText(rs.texto(QStringLiteral("tipo")));
-        txtcodcli->setText(rs.texto(QStringLiteral("codigo")));
-        txtDir->setText(rs.texto(QStringLiteral("direccion")));
+        if (!mostrar_identidad_proveedor(codigo, rs)) return;
         ChkPro->setChecked(a_bandera(rs.campo(QStringLiteral("dpro"))));
         chkCre->setChecked(a_bandera(rs.campo(QStringLiteral("ncre"))));
-        lblNota->setText(rs.texto(QStringLiteral("notas")));
         const int credito = rs.entero(QStringLiteral("credito"));
         if (credito > 0) DTPVence->setDate(DTPFecha->date().addDays(credito));
         modelo_->fijar_proveedor(codigo);
@@ -618,6 +687,8 @@ void FrmCompras::buscar_proveedor() {
             if (cmbIVA->currentIndex() <= 0) elegir_id(cmbIVA, cmbIVAID, a_entero(rs.campo(QStringLiteral("id_iva"))));
             if (cmbISLR->currentIndex() <= 0) elegir_id(cmbISLR, cmbISLRID, a_entero(rs.campo(QStringLiteral("id_islr"))));
         }
+        // A new document goes on from its supplier to its series.
+        if (cmbtipodoc->isEnabled()) cmbtipodoc->setFocus();
     } catch (const ErrorBD& ex) {
         mostrar_advertencia(QString(), ex.mensaje());
     }
@@ -633,6 +704,26 @@ void FrmCompras::retencion_islr() {
     txtTotalISLR->setText(numero_mostrado(r.monto));
     txtStndo->setText(numero_mostrado(r.sustraendo));
     txtTISLR2->setText(numero_mostrado(r.neto));
+}
+
+void FrmCompras::base_islr_tecleada(bool segunda) {
+    // A typed base keeps the percentage and subtrahend shown: the amount is the base at that
+    // percentage, less the subtrahend only when the base is above the concept's minimum.
+    QLineEdit* base = segunda ? txtISLRM2 : txtISLRM;
+    QLineEdit* monto = segunda ? txtTotalISLR2 : txtTotalISLR;
+    QLineEdit* neto = segunda ? txtTISLR3 : txtTISLR2;
+    const double b = valor(base);
+    const double total = b * valor(segunda ? txtporcISLR2 : txtporcISLR) / 100;
+    double minimo = 0;
+    try {
+        const int concepto = segunda ? id_combo(cmbISLRID2, cmbISLR2) : id_combo(cmbISLRID, cmbISLR);
+        minimo = concepto > 0 ? monto_minimo_retencion(concepto, 1) : 0;
+    } catch (const ErrorBD&) {
+        minimo = 0;
+    }
+    monto->setText(numero_mostrado(total));
+    neto->setText(numero_mostrado(b > minimo ? total - valor(segunda ? txtStndo2 : txtStndo) : total));
+    base->setText(numero_mostrado(b));
 }
 
 void FrmCompras::retencion_iva() {
@@ -756,10 +847,8 @@ void FrmCompras::nueva_compra() {
     const QString serie = leer_ajuste(QStringLiteral("Corvina"), QStringLiteral("RegDsn"), QStringLiteral("NroC")).toString().trimmed();
     if (!serie.isEmpty() && cmbtipodoc->findText(serie) >= 0) cmbtipodoc->setCurrentText(serie);
     habilitar_marcos_compra(true);
-    txtcodprov->setEnabled(true);
-    cmbtipodoc->setEnabled(true);
-    txtNrofact->setEnabled(true);
-    txtnrocontrol->setEnabled(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{txtcodprov, cmbtipodoc, txtNrofact, txtnrocontrol, cmbtipodoca, txtNroFactA})
+        w->setEnabled(true);
     alternar_botones(false);
     elegir_tipo();
     txtcodprov->setFocus();
@@ -810,6 +899,8 @@ bool FrmCompras::cargar_compra(const QString& tipo, const QString& numero, const
     }
     if (!d) return false;
     const EncabezadoCompra& e = d->e;
+    // Nothing of the document shown before (an additional rate typed, a discount) stays behind.
+    limpiar_formulario(this);
     habilitar_marcos_compra(true);
     if (cmbtipodoc->findText(e.tipo_doc) < 0) cmbtipodoc->addItem(e.tipo_doc);
     cmbtipodoc->setCurrentText(e.tipo_doc);
@@ -827,7 +918,7 @@ bool FrmCompras::cargar_compra(const QString& tipo, const QString& numero, const
     txtFactor->setText(numero_mostrado(e.factor));
     chkCre->setChecked(e.ncre), ChkPro->setChecked(e.dpro);
     txtExpediente->setText(e.cod_exped), txtImportacion->setText(e.cod_expor);
-    if (e.fecha_imp.isValid()) DtpFImp->setDate(e.fecha_imp);
+    DtpFImp->setDate(e.fecha_imp.isValid() ? e.fecha_imp : e.fecha_emision);
     // A document charged to a works shows only that works, fixed (finished works included, so a
     // later save keeps it); otherwise the open works are offered.
     if (e.cod_obra > 0) {
@@ -882,12 +973,36 @@ bool FrmCompras::cargar_compra(const QString& tipo, const QString& numero, const
     txtISLRM->setText(numero_mostrado(e.total_islr));
     modelo_->fijar_proveedor(e.codprov);
     modelo_->fijar_renglones(d->renglones);
-    txtNrofact->setEnabled(false), txtcodprov->setEnabled(false), cmbtipodoc->setEnabled(false);
+    mostrar_cifras_guardadas(e);
+    for (QWidget* w : std::initializer_list<QWidget*>{txtNrofact, txtcodprov, cmbtipodoc, cmbtipodoca, txtNroFactA}) w->setEnabled(false);
     alternar_botones(false);
     traspaso().documento_tipo = e.tipo_doc;
     traspaso().documento_numero = e.numero;
     traspaso().documento_proveedor = e.codprov;
     return true;
+}
+
+void FrmCompras::mostrar_cifras_guardadas(const EncabezadoCompra& e) {
+    // A stored document shows its totals and withholdings as they were saved, not as its lines
+    // and today's concepts would give them; the next change recomputes them.
+    txtSubtotal->setText(numero_mostrado(e.subtotal));
+    txtIva->setText(numero_mostrado(e.tiva));
+    txtTotal->setText(numero_mostrado(e.total));
+    txtexcento->setText(numero_mostrado(e.total_excento));
+    txtporcIVA->setText(numero_mostrado(e.porc_ret_iva));
+    txtTotalIVA->setText(numero_mostrado(e.porc_ret_iva / 100 * e.tiva));
+    const double islr = e.porc_ret_islr / 100 * e.total_islr, islr2 = e.porc_ret_islr2 / 100 * e.total_islr2;
+    txtporcISLR->setText(numero_mostrado(e.porc_ret_islr));
+    txtISLRM->setText(numero_mostrado(e.total_islr));
+    txtTotalISLR->setText(numero_mostrado(islr));
+    txtStndo->setText(numero_mostrado(e.ret_stndo));
+    txtTISLR2->setText(numero_mostrado(islr - e.ret_stndo));
+    txtporcISLR2->setText(numero_mostrado(e.porc_ret_islr2));
+    txtISLRM2->setText(numero_mostrado(e.total_islr2));
+    txtTotalISLR2->setText(numero_mostrado(islr2));
+    txtStndo2->setText(numero_mostrado(e.ret_stndo2));
+    txtTISLR3->setText(numero_mostrado(islr2 - e.ret_stndo2));
+    txtTotalIgtf->setText(numero_mostrado(e.total + sumar_igtf_adicional()));
 }
 
 bool FrmCompras::guardar_compra(bool confirmar) {
@@ -1068,8 +1183,8 @@ void FrmCompras::cargar_inventario() {
                        QLatin1Char('?')))
             return;
         const QString tipoa = cmbtipodoca->currentText().trimmed(), numeroa = txtNroFactA->text().trimmed();
-        if ((tipoa != tipo || numeroa != numero) && documento_ya_inventariado(tipoa, numeroa, proveedor, false) &&
-            !es_tipo_doc_nota_credito(tipo)) {
+        // The applied document is the document itself when it applies to no other: posted once.
+        if (documento_ya_inventariado(tipoa, numeroa, proveedor, false) && !es_tipo_doc_nota_credito(tipo)) {
             mostrar_advertencia(QStringLiteral("Ya el Documento ") + tipoa + QLatin1Char(' ') + numeroa +
                                 QStringLiteral(" se encuentra inventariado!!!"));
             return;
@@ -1376,8 +1491,11 @@ void FrmCompras::reemplazar_proveedor() {
         if (codigo.isEmpty() || !preguntar(QStringLiteral("¿Confirma reemplazar al proveedor?"))) return;
         const ClaveCompra k{cmbtipodoc->currentText().trimmed(), txtNrofact->text().trimmed(), txtcodprov->text().trimmed()};
         if (!reemplazar_proveedor_compra(k, codigo)) return;
+        // The form shows the new supplier's identity; the stored dates, flags and concepts stay.
         txtcodprov->setText(codigo);
-        buscar_proveedor();
+        modelo_->fijar_proveedor(codigo);
+        Recordset rs;
+        mostrar_identidad_proveedor(codigo, rs);
     } catch (const ErrorBD& ex) {
         mostrar_advertencia(QString(), ex.mensaje());
     }
@@ -1761,6 +1879,17 @@ void FrmCompras::eliminar_renglon(int fila) {
     }
 }
 
+bool FrmCompras::es_fin_de_renglones(int fila) const {
+    const int filas = modelo_->rowCount();
+    if (fila < 0 || fila >= filas || modelo_->renglon(fila).codart.isEmpty()) return false;
+    return fila + 1 == filas || (fila + 2 == filas && modelo_->renglon(fila + 1).codart.isEmpty());
+}
+
+void FrmCompras::agregar_renglon_tras(int fila) {
+    modelo_->agregar_fila_vacia();
+    if (fila + 1 < modelo_->rowCount()) GridCompras->setCurrentIndex(modelo_->index(fila + 1, 0));
+}
+
 bool FrmCompras::eventFilter(QObject* objeto, QEvent* evento) {
     if (objeto != GridCompras) {
         if (evento->type() == QEvent::KeyPress) {
@@ -1781,11 +1910,8 @@ bool FrmCompras::eventFilter(QObject* objeto, QEvent* evento) {
         case Qt::Key_Enter:
         case Qt::Key_Down: {
             // Enter on the total of the last line goes to the code of a blank row below it.
-            const int filas = modelo_->rowCount();
-            const bool ultima = fila + 1 == filas || (fila + 2 == filas && modelo_->renglon(fila + 1).codart.isEmpty());
-            if (columna == ModeloRenglonesCompra::Total && fila >= 0 && ultima && !modelo_->renglon(fila).codart.isEmpty()) {
-                modelo_->agregar_fila_vacia();
-                GridCompras->setCurrentIndex(modelo_->index(fila + 1, 0));
+            if (columna == ModeloRenglonesCompra::Total && es_fin_de_renglones(fila)) {
+                agregar_renglon_tras(fila);
                 return true;
             }
             return false;

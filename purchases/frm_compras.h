@@ -24,6 +24,8 @@ class QToolBar;
 
 namespace morvel {
 
+class Recordset;
+
 class EtiquetaAccion;
 class ModeloRenglonesCompra;
 
@@ -235,8 +237,18 @@ private:
     void alternar_botones(bool vacio);
     void retencion_islr();
     void retencion_iva();
+    // The ISLR amounts of a base typed in the first (or second) withholding row.
+    void base_islr_tecleada(bool segunda);
     void copiar_clave();
     void abrir_con_renglones();
+    void mostrar_cifras_guardadas(const EncabezadoCompra& e);
+    // The row holds the last line with a code (a blank row may follow it).
+    bool es_fin_de_renglones(int fila) const;
+    // A blank line after `fila`, the cursor on its code.
+    void agregar_renglon_tras(int fila);
+    // Reads the supplier's row into `rs` and shows its name, RIF, address and notes; false when
+    // no supplier has the code.
+    bool mostrar_identidad_proveedor(const QString& codigo, Recordset& rs);
     QString numero_mostrado(double v) const;
     // The payment dialog for `saldo` with the document's second ISLR and comments handed over.
     void abrir_pagos(double saldo);

@@ -69,6 +69,8 @@ FrmComprasDiarias::FrmComprasDiarias(QWidget* parent) : QWidget(parent), reporte
     g->addWidget(txtNomcli, 2, 2, 1, 3), g->addWidget(cmdFacturar, 2, 5);
     g->addWidget(new QLabel(QStringLiteral("Almacén"), this), 3, 0), g->addWidget(cmbAlmacen, 3, 1);
     g->addWidget(DTPFechaAlm, 3, 2), g->addWidget(cmdProcesar, 3, 3), g->addWidget(cmdRecalcular, 3, 4);
+    pLogo = control<QLabel>(this, QStringLiteral("pLogo"));
+    g->addWidget(pLogo, 0, 7, 4, 1);
     v->addLayout(g);
     fpLista = control<QTableWidget>(this, QStringLiteral("fpLista"));
     fpLista->setToolTip(QStringLiteral("Doble clic para ver la información o agregar una nueva compra"));
@@ -119,7 +121,9 @@ void FrmComprasDiarias::showEvent(QShowEvent* e) {
         cargar_tipos_doc_vendedor_fiscales(cmbtipodoc, 0, -1, -1);
         llenar_combo_almacenes(cmbAlmacen, QString(), 0);
         cmbAlmacen->setCurrentIndex(-1);
+        registrar_auditoria(QStringLiteral("Entró ") + windowTitle(), this);
         llenar_estados_compra(cmbStatus);
+        mostrar_logo_empresa_en_imagen(pLogo, QStringLiteral("Logo"));
     } catch (const ErrorBD& ex) {
         mostrar_advertencia(QString(), ex.mensaje());
     }
@@ -158,12 +162,13 @@ void FrmComprasDiarias::VerReporte() {
         return;
     }
     fpLista->setRowCount(int(filas_.size()) + 1);
+    std::map<QString, bool> mueve;
     for (size_t i = 0; i < filas_.size(); ++i) {
         const FilaCompraDiaria& f = filas_[i];
         const QStringList textos{f.tipo_doc, f.numero, f.cliente(), f.razonsocial, f.status, f.condicion(), f.codprov,
                                  f.vence.toString(QStringLiteral("dd/MM/yyyy")), formatear_numero(f.total, empresa().formato_numero),
                                  f.emision.toString(QStringLiteral("dd/MM/yyyy")), f.inventario(), f.oculto()};
-        escribir_fila_lista_compras(fpLista, int(i) + 1, f, textos, true, f.mov_registrado == 0);
+        escribir_fila_lista_compras(fpLista, int(i) + 1, f, textos, true, fila_lista_compras_tenida(mueve, f));
     }
     auditar_periodo_lista(this, DTPDesde->date(), DTPHasta->date());
     imprimir(false);

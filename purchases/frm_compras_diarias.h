@@ -10,6 +10,7 @@
 #include <vector>
 
 class QComboBox;
+class QLabel;
 class QDateEdit;
 class QLineEdit;
 class QPushButton;
@@ -41,6 +42,7 @@ public:
     QPushButton* cmdProcesar;
     QPushButton* cmdRecalcular;
     QTableWidget* fpLista;
+    QLabel* pLogo;
     VistaHoja* fpReporte;  // the summary sheet, hidden: printed with F6, exported with F7
     Hoja& reporte() { return *reporte_; }
 

@@ -181,17 +181,10 @@ void FrmComprasImport::VerReporte() {
     std::map<QString, bool> mueve;
     for (size_t i = 0; i < filas_.size(); ++i) {
         const FilaCompraDiaria& f = filas_[i];
-        if (!mueve.count(f.tipo_doc)) {
-            try {
-                mueve[f.tipo_doc] = tipo_doc_mueve_inventario(f.tipo_doc);
-            } catch (const ErrorBD&) {
-                mueve[f.tipo_doc] = false;
-            }
-        }
         const QStringList textos{f.tipo_doc, f.numero, f.cliente(), f.razonsocial, f.status, f.condicion(), f.codprov,
                                  f.vence.toString(QStringLiteral("dd/MM/yyyy")), formatear_numero(f.total, empresa().formato_numero),
                                  f.emision.toString(QStringLiteral("dd/MM/yyyy")), f.inventario()};
-        escribir_fila_lista_compras(fpLista, int(i) + 1, f, textos, false, mueve[f.tipo_doc] || f.mov_registrado == 0);
+        escribir_fila_lista_compras(fpLista, int(i) + 1, f, textos, false, fila_lista_compras_tenida(mueve, f));
     }
     auditar_periodo_lista(this, DTPDesde->date(), DTPHasta->date());
     imprimir(false);

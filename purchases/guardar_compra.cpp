@@ -538,11 +538,17 @@ bool validar_compra(DocumentoCompra& doc, const OpcionesGuardarCompra& op, QStri
                                       .arg(QString::fromLatin1(v.nombre)) +
                                   ultima.toString(QStringLiteral("dd/MM/yyyy")));
     }
-    if (e.numero.trimmed().isEmpty()) return rehusar(m, QStringLiteral("Debe Especificar el número del documento"));
+    // The refusals of the key put the focus on the box they name.
+    auto rehusar_en = [&](const QString& texto_mensaje, const char* campo) {
+        rehusar(m, texto_mensaje);
+        enfocar_campo(op.formulario, QString::fromLatin1(campo));
+        return false;
+    };
+    if (e.numero.trimmed().isEmpty()) return rehusar_en(QStringLiteral("Debe Especificar el número del documento"), "txtNrofact");
     if (!e.nuevo_automatico() && e.numeroa.trimmed().isEmpty())
-        return rehusar(m, QStringLiteral("Debe Especificar el número del documento aplica"));
+        return rehusar_en(QStringLiteral("Debe Especificar el número del documento aplica"), "txtNroFactA");
     if (e.tipo_doc.trimmed().isEmpty() || (e.tipo_doca.trimmed().isEmpty() && !e.nuevo_automatico()))
-        return rehusar(m, QStringLiteral("Debe especificar tipo de documento"));
+        return rehusar_en(QStringLiteral("Debe especificar tipo de documento"), "cmbtipodoc");
     if (const CodigoRechazado r = revisar_codigos_compra(doc)) {
         rehusar(m, r.mensaje);
         enfocar_campo(op.formulario, r.campo);
@@ -575,6 +581,7 @@ bool validar_compra(DocumentoCompra& doc, const OpcionesGuardarCompra& op, QStri
     if (!tipo_doc_automatico(e.tipo_doc) && e.numcontrol.trimmed().isEmpty() &&
         !preguntar(QStringLiteral("¿No especificó un nro. de control desea continuar?"))) {
         m = QStringLiteral("sin número de control");
+        enfocar_campo(op.formulario, QStringLiteral("txtnrocontrol"));
         return false;
     }
     return true;

@@ -6,6 +6,7 @@
 #include "core/hoja/hoja_vista.h"
 #include "core/permisos.h"
 #include "core/rutinas/reportes.h"
+#include "core/rutinas/tipos_documento.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/caja_fecha.h"
@@ -84,6 +85,17 @@ void escribir_fila_lista_compras(QTableWidget* lista, int fila, const FilaCompra
         if (f.mov_registrado == 0) it->setForeground(kRojo);
         lista->setItem(fila, primera + c, it);
     }
+}
+
+bool fila_lista_compras_tenida(std::map<QString, bool>& mueve, const FilaCompraDiaria& f) {
+    if (!mueve.count(f.tipo_doc)) {
+        try {
+            mueve[f.tipo_doc] = tipo_doc_mueve_inventario(f.tipo_doc);
+        } catch (const ErrorBD&) {
+            mueve[f.tipo_doc] = false;
+        }
+    }
+    return mueve[f.tipo_doc] || f.mov_registrado == 0;
 }
 
 std::vector<FilaCompraDiaria> filas_marcadas(const QTableWidget* lista, const std::vector<FilaCompraDiaria>& filas) {

@@ -6,6 +6,7 @@
 #include "purchases/compras_diarias.h"
 
 #include <functional>
+#include <map>
 #include <optional>
 
 class QComboBox;
@@ -30,6 +31,9 @@ void llenar_estados_compra(QComboBox* combo);
 // Empties the list to its "(Nuevo)" row (the text in column `columna`).
 void limpiar_lista_compras(QTableWidget* lista, int columna);
 
+// The tint of a list row: a type that moves stock, or a document not registered in stock
+// (`mueve` keeps each type's answer for the rest of the listing).
+bool fila_lista_compras_tenida(std::map<QString, bool>& mueve, const FilaCompraDiaria& f);
 // Writes list row `fila`: with `marca` a tick box in column 0 (tickable for selectable
 // documents only) and the texts from column 1, otherwise the texts from column 0. A document
 // not yet in stock shows in red; `fondo` paints the row's background.

@@ -1096,46 +1096,111 @@ private slots:
                  (QStringList{"FV|50|Abono de Factura Nro.  50 de Fecha 01/05/2024|100.00|1.1.03",
                               "FV|52|Abono de Factura Nro.  52 de Fecha 03/05/2024|100.00|1.1.03"}));
 
-        // A supplier paid by cheque through the form: the cheque prints with its voucher.
         compra(QStringLiteral("D-1"), 300);
+        EntradaAbonos p;
+        p.cliente = false;
+        p.parte = QStringLiteral("P1");
+        p.beneficiario = QStringLiteral("PROVEEDOR UNO");
+        p.cuenta = QStringLiteral("B1");
+        p.forma = QStringLiteral("CH");
+        p.nro_mov = QStringLiteral("16");
+        p.fecha = kDia;
+        p.documentos = {{QStringLiteral("FC"), QStringLiteral("D-1"), 300, 300, kDia}};
+        const ResultadoAbonos r = guardar_abonos(conexion(), p);
+        QCOMPARE(r.comprobante, QStringLiteral("0000000008"));
+        QCOMPARE(texto(QStringLiteral("SELECT CONCAT(comp_egr, '|', concepto) FROM enc_cxp WHERE id_mov = ?"), {r.id_mov}),
+                 QStringLiteral("0000000008|ABONO A DOCUMENTOS ,FC D-1"));
+        QCOMPARE(lineas(QStringLiteral("ren_cxp"), r.id_mov),
+                 QStringList{"FC|D-1|Pago de Factura Nro. D-1 de Fecha 10/05/2024|300.00|2.1.01"});
+        QCOMPARE(numero(QStringLiteral("SELECT usado FROM cb_nro_cheques WHERE numero = 16")), -1.0);
+    }
+
+    // A supplier's payment spread by cheque: the print question leads to the printer set-up; a
+    // cancelled set-up says so and the payment stays saved; otherwise the cheque is printed with
+    // its voucher for the total spread, to the supplier, not endorsable.
+    void distribucion_a_proveedor_con_cheque()
+    {
         sql(QStringLiteral("UPDATE cuentas_bancarias SET pos_monto_ch_x = 150, pos_monto_ch_y = 10, pos_benef_ch_x = 20, "
-                           "pos_benef_ch_y = 25, pos_numero_ch_x = 20, pos_numero_ch_y = 125, pos_comp_ch_x = 150, "
-                           "pos_comp_ch_y = 125, pos_lineas = 5, lineas = -1, pos_pagado_x = 20, pos_pagado_y = 95 "
-                           "WHERE codigo = 'B1'"));
-        traspaso_pagos().pagos_seleccionados = {{"FC", "D-1;300,00;300,00;10/05/2024"}, {}};
-        contexto_menu().modo_consulta = 0;
-        traspaso().documento_proveedor = QStringLiteral("P1");
+                           "pos_benef_ch_y = 25, pos_monto_ch_lt_x = 20, pos_monto_ch_lt_y = 32, pos_numero_ch_x = 20, "
+                           "pos_numero_ch_y = 125, pos_cta_ch_x = 12, pos_cta_ch_y = 140, pos_descrip_ch_x = 45, "
+                           "pos_descrip_ch_y = 140, pos_descrip_monto_ch_x = 200, pos_descrip_monto_ch_y = 140, "
+                           "pos_lineas = 5, pos_total_importe_ch_x = 200, pos_total_importe_ch_y = 185, lineas = -1, "
+                           "debe_haber = 0, proveedor = -1, pos_pagado_x = 20, pos_pagado_y = 95 WHERE codigo = 'B1'"));
         QPrinter& impresora = impresora_actual();
         const QString ruta = carpeta_temporal() + QStringLiteral("/cheque_abonos.pdf");
         impresora.setOutputFormat(QPrinter::PdfFormat);
         impresora.setOutputFileName(ruta);
-        {
+        struct Caso {
+            const char* numero;
+            const char* cheque;
+            bool imprime;
+        };
+        for (const Caso& c : {Caso{"D-7", "21", false}, Caso{"D-8", "22", true}}) {
+            compra(QString::fromLatin1(c.numero), 300);
+            traspaso_pagos().pagos_seleccionados = {{"FC", QString::fromLatin1(c.numero) + QStringLiteral(";300,00;300,00;10/05/2024")},
+                                                    {}};
+            contexto_menu().modo_consulta = 0;
+            traspaso().documento_proveedor = QStringLiteral("P1");
             FrmAbonos f;
-            QCOMPARE(f.windowTitle(), QStringLiteral("Abono a proveedores"));
             f.lblCliente->setText(QStringLiteral("PROVEEDOR UNO"));
             f.cmbCB->setCurrentIndex(f.cmbCB->findData(QStringLiteral("B1")));
             f.cmbFp->setCurrentIndex(f.cmbFp->findText(QStringLiteral("CH")));
-            f.txtNroDepCh->setText(QStringLiteral("16"));
+            f.txtNroDepCh->setText(QString::fromLatin1(c.cheque));
             f.DTPFecha->setDate(kDia);
-            f.fijar_abono(0, 300);
+            f.fijar_abono(0, 120);
             guion()
-                .responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea Agregar el pago por 300,00 de fecha 10/05/2024?"))
+                .responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea Agregar el pago por 120,00 de fecha 10/05/2024?"))
                 .responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea imprimir comprobante de egreso?"))
-                .responder_impresora(true);
+                .responder_impresora(c.imprime);
+            if (!c.imprime) guion().esperar_mensaje(QStringLiteral("Impresión Cancelada"));
             f.cmdAdd->click();
             guion().verificar();
+            QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM enc_cxp WHERE tipo_mov = 'CH' AND nro_mov = ?"), {QString::fromLatin1(c.cheque)}),
+                     1.0);
         }
-        impresora.setOutputFileName(QString());
-        const int id_egreso = int(contexto_menu().banco_movimiento);
-        QCOMPARE(texto(QStringLiteral("SELECT CONCAT(comp_egr, '|', concepto) FROM enc_cxp WHERE id_mov = ?"), {id_egreso}),
-                 QStringLiteral("0000000008|ABONO A DOCUMENTOS ,FC D-1"));
-        QCOMPARE(lineas(QStringLiteral("ren_cxp"), id_egreso),
-                 QStringList{"FC|D-1|Pago de Factura Nro. D-1 de Fecha 10/05/2024|300.00|2.1.01"});
-        QCOMPARE(numero(QStringLiteral("SELECT usado FROM cb_nro_cheques WHERE numero = 16")), -1.0);
         const QString impreso = ventas::texto_pdf(ruta);
         QVERIFY2(!impreso.isEmpty(), "pdftotext (poppler-utils) could not read the printout");
-        for (const QString& t : {QStringLiteral("*** 300,00 ***"), QStringLiteral("PROVEEDOR UNO"), QStringLiteral("EGRESO NRO.")})
-            QVERIFY2(impreso.contains(t), qPrintable(t + QStringLiteral(" en:\n") + impreso));
+        for (const QString& texto_cheque : {QStringLiteral("*** 120,00 ***"), QStringLiteral("PROVEEDOR UNO"), QStringLiteral("NRO CHEQUE")})
+            QVERIFY2(impreso.contains(texto_cheque), qPrintable(texto_cheque + QStringLiteral(" en:\n") + impreso));
+        impresora.setOutputFileName(QString());
+    }
+
+    // The receivables window's buttons that need a client, and F4 on the client box: the search
+    // on clients, whose answer (empty when nothing was chosen) the box takes.
+    void cuentas_por_cobrar_sin_cliente_y_busqueda()
+    {
+        registrar_formulario(QStringLiteral("FrmBusAsi"), [] {
+            auto* d = new QDialog;
+            d->setObjectName(QStringLiteral("FrmBusAsi"));
+            return d;
+        });
+        traspaso().documento_tipo_pago.clear();
+        traspaso().documento_cliente.clear();
+        FrmCxC f;
+        f.show();
+        const std::pair<QPushButton*, const char*> botones[] = {{f.cmdDist, "Debe seleccionar un cliente"},
+                                                               {f.cmdNC, "Debe especificar un cliente"}};
+        for (const auto& [boton, mensaje] : botones) {
+            guion().esperar_mensaje(QString::fromUtf8(mensaje));
+            boton->click();
+            guion().verificar();
+        }
+        for (const QString& elegido : {QStringLiteral("123"), QString()}) {
+            int tipo = 0;
+            guion().responder_modal(
+                [&tipo, elegido](QDialog&) {
+                    tipo = traspaso().busqueda_tipo;
+                    traspaso().busqueda_codigo = elegido;
+                    return int(QDialog::Accepted);
+                },
+                QStringLiteral("FrmBusAsi"));
+            f.txtCodigo->setText(QStringLiteral("CLI"));
+            QTest::keyClick(f.txtCodigo, Qt::Key_F4);
+            guion().verificar();
+            QCOMPARE(tipo, 2);
+            QCOMPARE(traspaso().busqueda_texto, QStringLiteral("CLI"));
+            QCOMPARE(f.txtCodigo->text(), elegido);
+        }
     }
 
     // The dialog: the balance and change boxes, a collection saved through "+", the list, a row

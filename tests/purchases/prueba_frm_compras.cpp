@@ -59,6 +59,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTreeWidget>
+#include <tuple>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -89,6 +90,18 @@ void escribir(QLineEdit* caja, const QString& texto) {
 
 void celda(FrmCompras& f, int fila, int columna, const QVariant& v) {
     QVERIFY(f.modelo().setData(f.modelo().index(fila, columna - 1), v));
+}
+
+// A new invoice of supplier P001 started on the shown form, with article A1 on its first line
+// (quantity and price when given).
+void empezar_factura(FrmCompras& f, double cantidad = 0, double precio = 0) {
+    f.Incluir->trigger();
+    f.cmbtipodoc->setCurrentText(QStringLiteral("FC"));
+    escribir(f.txtcodprov, QStringLiteral("P001"));
+    if (cantidad == 0) return;
+    celda(f, 0, ModeloRenglonesCompra::Codigo, QStringLiteral("A1"));
+    celda(f, 0, ModeloRenglonesCompra::Cantidad, cantidad);
+    celda(f, 0, ModeloRenglonesCompra::Precio, precio);
 }
 
 // A second warehouse "Depósito" with one location for purchases: its id and the location's.
@@ -1065,6 +1078,176 @@ private slots:
         QCOMPARE(f.documento().e.cod_obra, 0);
     }
 
+
+    // A stored document shows its totals and withholdings as saved, even when its lines or the
+    // concept's rate would give others now; its import date is the issue date when none is
+    // stored; the applied document is part of the key and stays closed until a new document.
+    void guardada_se_muestra_como_se_guardo() {
+        OpcionesGuardarCompra op;
+        DocumentoCompra d = compra(QStringLiteral("FC"), QStringLiteral("F-12"),
+                                   {renglon_compra(QStringLiteral("A1"), 2, 10, QStringLiteral("A"), d_.almacen)});
+        QVERIFY(guardar_compra(d, op).guardado);
+        Conexion& c = conexion();
+        c.ejecutar(QStringLiteral("UPDATE enccompra SET subtotal = 25, tiva = 4, total = 29, total_excento = 0, ret_islr = 1, "
+                                  "porc_ret_islr = 3, total_islr = 25, ret_stndo = 0.25, ret_iva = 1, porc_ret_iva = 75, fecha_imp = NULL "
+                                  "WHERE numero = 'F-12'"));
+        c.ejecutar(QStringLiteral("UPDATE ret_islr SET ret_porc = 5 WHERE ret_id = 1"));
+        traspaso().documento_mov = QStringLiteral("FI");
+        FrmCompras f;
+        f.show();
+        f.txtpaIva->setText(QStringLiteral("2"));  // typed on the form before: not the document's
+        QVERIFY(f.cargar_compra(QStringLiteral("FC"), QStringLiteral("F-12"), QStringLiteral("P001")));
+        const std::pair<QLineEdit*, double> cifras[] = {{f.txtSubtotal, 25},  {f.txtIva, 4},        {f.txtTotal, 29},
+                                                        {f.txtporcISLR, 3},   {f.txtISLRM, 25},     {f.txtTotalISLR, 0.75},
+                                                        {f.txtTISLR2, 0.5},   {f.txtporcIVA, 75},   {f.txtTotalIVA, 3}};
+        for (const auto& [caja, esperado] : cifras) QCOMPARE(a_numero(caja->text()), esperado);
+        QCOMPARE(f.DtpFImp->date(), kDiaCompra);
+        QVERIFY(!f.cmbtipodoca->isEnabled());
+        QVERIFY(!f.txtNroFactA->isEnabled());
+        // a change of a line recomputes the totals from the lines, without another document's rate
+        celda(f, 0, ModeloRenglonesCompra::Cantidad, 3);
+        QCOMPARE(a_numero(f.txtSubtotal->text()), 30.0);
+        QCOMPARE(a_numero(f.txtTotal->text()), 34.8);
+        f.Cancelar->trigger();
+        f.Incluir->trigger();
+        QVERIFY(f.cmbtipodoca->isEnabled());
+        QVERIFY(f.txtNroFactA->isEnabled());
+    }
+
+    // An ISLR base typed in either withholding row keeps the percentage and subtrahend shown: the
+    // amount is the base at that percentage, the net deducts the subtrahend only above the
+    // concept's minimum, and the typed base is kept.
+    void base_islr_tecleada() {
+        conexion().ejecutar(QStringLiteral("INSERT INTO ret_islr (ret_id, ret_descripcion, ret_porc, ret_min_monto, ret_stndo) "
+                                           "VALUES (2, 'Honorarios', 3, 500, 20)"));
+        traspaso().documento_mov = QStringLiteral("FI");
+        FrmCompras f;
+        f.show();
+        empezar_factura(f, 1, 1000);
+        for (QComboBox* concepto : {f.cmbISLR, f.cmbISLR2}) concepto->setCurrentText(QStringLiteral("Honorarios"));
+        struct Fila {
+            QLineEdit *base, *monto, *neto;
+        };
+        const Fila filas[] = {{f.txtISLRM, f.txtTotalISLR, f.txtTISLR2}, {f.txtISLRM2, f.txtTotalISLR2, f.txtTISLR3}};
+        for (const Fila& r : filas) {
+            QCOMPARE(a_numero(r.base->text()), 1000.0);  // the concept takes the subtotal
+            QCOMPARE(a_numero(r.neto->text()), 10.0);
+            for (const auto& [base, monto, neto] : {std::tuple{"400", 12.0, 12.0}, std::tuple{"1.000,00", 30.0, 10.0}}) {
+                escribir(r.base, QString::fromLatin1(base));
+                QCOMPARE(a_numero(r.monto->text()), monto);
+                QCOMPARE(a_numero(r.neto->text()), neto);
+            }
+        }
+        escribir(f.txtISLRM, QStringLiteral("400"));
+        QCOMPARE(a_numero(f.txtISLRM->text()), 400.0);  // the typed base stays
+    }
+
+    // The supplier hands the focus on to the series. The save's refusals of the key put the focus
+    // on the box they name; a hand-numbered document without control number asks, and No leaves
+    // the focus on the control number.
+    void rechazos_de_la_clave_enfocan_su_caja() {
+        traspaso().documento_mov = QStringLiteral("FI");
+        FrmCompras f;
+        f.show();
+        empezar_factura(f, 1, 10);
+        QCOMPARE(f.focusWidget(), static_cast<QWidget*>(f.cmbtipodoc));  // from the supplier on to the series
+        struct Caso {
+            const char *numero, *aplica, *control;
+            QWidget* foco;
+            const char* mensaje;
+        };
+        const Caso casos[] = {{"", "F-40", "00-40", f.txtNrofact, "Debe Especificar el número del documento"},
+                              {"F-40", "", "00-40", f.txtNroFactA, "Debe Especificar el número del documento aplica"},
+                              {"F-40", "F-40", "", f.txtnrocontrol, "¿No especificó un nro. de control desea continuar?"}};
+        for (const Caso& c : casos) {
+            f.txtNrofact->setText(QString::fromUtf8(c.numero));
+            f.txtNroFactA->setText(QString::fromUtf8(c.aplica));
+            f.txtnrocontrol->setText(QString::fromUtf8(c.control));
+            f.txtComentarios->setFocus();
+            if (c.foco == f.txtnrocontrol)
+                guion().responder_pregunta(Respuesta::No, QString::fromUtf8(c.mensaje));
+            else
+                guion().esperar_mensaje(QString::fromUtf8(c.mensaje));
+            QVERIFY(!f.guardar_compra(false));
+            guion().verificar();
+            QCOMPARE(f.focusWidget(), c.foco);
+        }
+        QCOMPARE(numero_compras("SELECT COUNT(*) FROM enccompra"), 0.0);
+    }
+
+    // Leaving an empty code cell along its row puts the cursor back on the code; a filled code
+    // lets the cursor go on. Enter stores a cell and moves to the next one (the code to the
+    // description); on the total of the last line it opens the next line at its code.
+    void celda_de_codigo_vacia_retiene_el_cursor() {
+        traspaso().documento_mov = QStringLiteral("FI");
+        FrmCompras f;
+        f.show();
+        empezar_factura(f);
+        QTableView* g = f.GridCompras;
+        const int precio = ModeloRenglonesCompra::Precio - 1;
+        g->setCurrentIndex(f.modelo().index(0, 0));
+        g->setCurrentIndex(f.modelo().index(0, precio));
+        QCoreApplication::processEvents();
+        QCOMPARE(g->currentIndex(), f.modelo().index(0, 0));
+        QVERIFY(escribir_en_celda(*g, 0, 0, QStringLiteral("A1")).endsWith(QStringLiteral("LineEdit")));
+        QCoreApplication::processEvents();
+        QCOMPARE(f.modelo().renglon(0).codart, QStringLiteral("A1"));
+        QCOMPARE(g->currentIndex(), f.modelo().index(0, ModeloRenglonesCompra::Descripcion - 1));
+        g->setCurrentIndex(f.modelo().index(0, precio));
+        QCoreApplication::processEvents();
+        QCOMPARE(g->currentIndex(), f.modelo().index(0, precio));
+        QCOMPARE(escribir_en_celda(*g, 0, ModeloRenglonesCompra::Total - 1, QStringLiteral("116")), QStringLiteral("QLineEdit"));
+        QCoreApplication::processEvents();
+        QCOMPARE(f.modelo().rowCount(), 2);
+        QCOMPARE(g->currentIndex(), f.modelo().index(1, 0));
+    }
+
+    // "Inventario" on a stored invoice posts its stock entry once; pressed again it names the
+    // document already posted, whether it applies to itself or to another posted document.
+    void inventario_una_sola_vez() {
+        conexion().ejecutar(QStringLiteral("UPDATE tipo_doc SET td_inventario = -1 WHERE td_tipo = 'FC'"));
+        OpcionesGuardarCompra op;
+        DocumentoCompra d = compra(QStringLiteral("FC"), QStringLiteral("F-71"),
+                                   {renglon_compra(QStringLiteral("A1"), 4, 10, QStringLiteral("A"), d_.almacen)});
+        QVERIFY(guardar_compra(d, op).guardado);
+        traspaso().documento_mov = QStringLiteral("FI");
+        FrmCompras f;
+        f.show();
+        QVERIFY(f.cargar_compra(QStringLiteral("FC"), QStringLiteral("F-71"), QStringLiteral("P001")));
+        const QString pregunta = QStringLiteral("¿Confirma descargar a Inventario el Documento FC F-71?");
+        guion().responder_pregunta(Respuesta::Si, pregunta);
+        f.Inventariar->trigger();
+        guion().verificar();
+        QCOMPARE(filas_compras("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_nro_fc = 'F-71' AND mi_status <> 'ANULADO'"), QStringList{"1"});
+        guion().responder_pregunta(Respuesta::Si, pregunta).esperar_mensaje(QStringLiteral("Ya el Documento FC F-71 se encuentra inventariado!!!"));
+        f.Inventariar->trigger();
+        guion().verificar();
+        QCOMPARE(filas_compras("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_nro_fc = 'F-71'"), QStringList{"1"});
+    }
+
+    // The daily purchases list audits its opening and tints the rows of stock-moving types as it
+    // tints the documents not yet in stock.
+    void lista_diaria_audita_y_tine() {
+        OpcionesGuardarCompra op;
+        DocumentoCompra d = compra(QStringLiteral("FC"), QStringLiteral("F-61"),
+                                   {renglon_compra(QStringLiteral("A1"), 1, 10, QStringLiteral("A"), d_.almacen)});
+        QVERIFY(guardar_compra(d, op).guardado);
+        FrmComprasDiarias l;
+        l.show();
+        QCOMPARE(filas_compras("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = 'Entró Compras Diarias'"), QStringList{"1"});
+        l.DTPDesde->setDate(kDiaCompra);
+        l.DTPHasta->setDate(kDiaCompra);
+        conexion().ejecutar(QStringLiteral("UPDATE tipo_doc SET td_inventario = -1 WHERE td_tipo = 'FC'"));
+        for (const bool registrado : {false, true}) {
+            if (registrado) conexion().ejecutar(QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_tipo_doc, mi_nro_fc, mi_cod_prov, "
+                                                             "mi_status) VALUES (900, ?, 1, 'FC', 'F-61', 'P001', 'PENDIENTE')"),
+                                                {d_.almacen});
+            l.VerReporte();
+            const QColor fondo = l.fpLista->item(1, 2)->background().color();
+            QCOMPARE(fondo, QColor(221, 249, 245));  // a stock-moving type, registered or not
+            QCOMPARE(l.fpLista->item(1, 2)->foreground().color() == QColor(255, 0, 0), !registrado);
+        }
+    }
 
     // A purchase of the article's history opens as the saved document, even when an earlier
     // opener left lines in the hand-over array (they would start a new document instead).
