@@ -79,6 +79,7 @@ FrmComprasDiarias::FrmComprasDiarias(QWidget* parent) : QWidget(parent), reporte
                                         QStringLiteral("Total"), QString(), QStringLiteral("Inventario"), QString()});
     fpLista->setColumnHidden(12, true);
     fpLista->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    preparar_lista_compras(fpLista);
     v->addWidget(fpLista, 1);
     fpReporte = new VistaHoja(*reporte_, this);
     fpReporte->setObjectName(QStringLiteral("fpReporte"));

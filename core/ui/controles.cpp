@@ -22,6 +22,15 @@ QPushButton* boton_nombre(QWidget* padre, const QString& nombre, const QString& 
     return b;
 }
 
+void fijar_anchos_columnas(QTableView* grilla, std::initializer_list<double> caracteres) {
+    const int ancho = grilla->fontMetrics().averageCharWidth();
+    int c = 0;
+    for (double n : caracteres) {
+        if (n >= 0) grilla->horizontalHeader()->resizeSection(c, int(n * ancho) + 8);
+        ++c;
+    }
+}
+
 void preparar_grilla_renglones(QTableView* g, int filas_minimas) {
     if (!g) return;
     g->verticalHeader()->setDefaultSectionSize(g->fontMetrics().height() + 8);
