@@ -628,7 +628,8 @@ private slots:
 
     // The receiving note's lines: a row cannot be left without a code, a key released on a row
     // without a code empties its description, Enter in an editor moves on to the next cell
-    // (a new row after the last row's quantity), and "Cancelar" clears the form for a new note.
+    // (a new row after the last row's quantity), Up takes the blank row away, Delete asks, and
+    // "Cancelar" clears the form for a new note.
     void note_grid_keys_and_cancel() {
         FrmNR f;
         f.show();
@@ -666,6 +667,18 @@ private slots:
         QCOMPARE(g->currentRow(), 1);
         QCOMPARE(g->currentColumn(), 0);
         QCOMPARE(f.txtTotal->text(), QStringLiteral("4,00"));
+        // Up on the blank row takes it away; Delete asks, and removes the row only on Yes
+        QTest::keyClick(g, Qt::Key_Up);
+        QCOMPARE(g->rowCount(), 1);
+        QCOMPARE(g->item(0, 0)->text(), QStringLiteral("A1"));
+        g->setCurrentCell(0, 1);
+        guion().responder_pregunta(Respuesta::No, QStringLiteral("¿Confirma eliminar el componente?"));
+        QTest::keyClick(g, Qt::Key_Delete);
+        QCOMPARE(g->rowCount(), 1);
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma eliminar el componente?"));
+        QTest::keyClick(g, Qt::Key_Delete);
+        QCOMPARE(g->rowCount(), 0);
+        QCOMPARE(f.txtTotal->text(), QStringLiteral(",00"));
 
         // "Cancelar": a cleared header, "PENDIENTE" and one prepared row
         f.txtcodprov->setText(QStringLiteral("P001"));
