@@ -3,6 +3,7 @@
 #include "core/db/conexion.h"
 #include "core/numeros.h"
 #include "core/traspaso.h"
+#include "core/ui/controles.h"
 #include "core/ui/delegado_celdas.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
@@ -11,7 +12,6 @@
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QHeaderView>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -38,9 +38,7 @@ FrmMovInvAvan::FrmMovInvAvan(QWidget* padre)
     // The cost, the total, the line id and the lot data are kept but not shown: the lot data
     // change only through the article dialog (F1).
     for (int c = Costo; c < Columnas; ++c) GridInventario->setColumnHidden(c, true);
-    const int ancho = GridInventario->fontMetrics().averageCharWidth();
-    const double anchos[] = {10.58, 31.87, 14.33, 10.83, 9.83, 10.58};
-    for (int c = Codigo; c <= Existencia; ++c) GridInventario->horizontalHeader()->resizeSection(c, int(anchos[c] * ancho) + 8);
+    fijar_anchos_columnas(GridInventario, {10.58, 31.87, 14.33, 10.83, 9.83, 10.58});
     cmdAdd = new QPushButton(QStringLiteral("Guardar"), this);
     cmdAdd->setObjectName(QStringLiteral("cmdAdd"));
     cmdAdd->setToolTip(QStringLiteral("Incluir Movimientos de inventarios"));

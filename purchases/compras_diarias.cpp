@@ -153,7 +153,7 @@ std::vector<FilaCompraDiaria> consultar_compras_diarias(const FiltrosComprasDiar
             for (; !rs.eof(); rs.siguiente()) agrupadas[i].insert(clave(rs), rs.campo(3));
         }
     std::vector<FilaCompraDiaria> filas;
-    QHash<QString, bool> fiscal, pago;
+    QHash<QString, bool> fiscal, pago, mueve;
     Recordset rs;
     rs.abrir(sql, v);
     for (; !rs.eof(); rs.siguiente()) {
@@ -178,8 +178,9 @@ std::vector<FilaCompraDiaria> consultar_compras_diarias(const FiltrosComprasDiar
             const QString k = clave(rs);
             q_doc = agrupadas[0].value(k), registrados = agrupadas[1].value(k), q_mov = agrupadas[2].value(k);
         }
-        // |lines - movements|; 0 when either has no quantity
-        r.mcant = q_doc.isNull() || q_mov.isNull() ? 0 : std::abs(a_doble(q_doc) - a_doble(q_mov));
+        // |lines| - movements (the movement lines hold unsigned quantities, a credit note's lines
+        // negative ones), negative when the movements hold more; 0 when either has no quantity
+        r.mcant = q_doc.isNull() || q_mov.isNull() ? 0 : std::abs(a_doble(q_doc)) - a_doble(q_mov);
         r.mov_registrado = a_entero(registrados);
         filas.push_back(std::move(r));
     }
@@ -188,9 +189,12 @@ std::vector<FilaCompraDiaria> consultar_compras_diarias(const FiltrosComprasDiar
         if (!fiscal.contains(r.tipo_doc)) {
             fiscal.insert(r.tipo_doc, es_tipo_doc_fiscal(r.tipo_doc));
             pago.insert(r.tipo_doc, permite_pago_tipo_doc(r.tipo_doc) != 0);
+            mueve.insert(r.tipo_doc, tipo_doc_mueve_inventario(r.tipo_doc));
         }
-        r.seleccionable = (r.status == QLatin1String("PENDIENTE") || r.tipo_doca == r.tipo_doc) && !fiscal.value(r.tipo_doc) &&
-                          !pago.value(r.tipo_doc);
+        r.marcable = (r.status == QLatin1String("PENDIENTE") || r.tipo_doca == r.tipo_doc) && !fiscal.value(r.tipo_doc);
+        r.toma_pagos = pago.value(r.tipo_doc);
+        r.seleccionable = r.marcable && !r.toma_pagos;
+        r.mueve_inventario = mueve.value(r.tipo_doc);
     }
     return filas;
 }

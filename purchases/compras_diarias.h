@@ -30,9 +30,12 @@ struct FilaCompraDiaria {
     QString tipo_doc, numero, codprov, tipo, codcli, razonsocial, direccion, status, tipo_doca, numeroa;
     QDate emision, vence;
     double total = 0;
-    double mcant = 0;         // stored quantity with warehouse less the quantity registered
+    double mcant = 0;         // stored quantity with warehouse less the quantity registered (negative: more registered)
     int mov_registrado = 0;   // stock movements not annulled
-    bool seleccionable = false;  // may be ticked for a new document
+    bool marcable = false;       // pending or its own associate, of a series that is not fiscal
+    bool toma_pagos = false;     // its series takes payments
+    bool seleccionable = false;  // may be ticked for a new document: marcable, of a series that takes no payments
+    bool mueve_inventario = false;  // its series moves stock
 
     QString cliente() const { return tipo + QLatin1Char('-') + codcli; }
     QString condicion() const;   // "CONTADO" / "CREDITO"

@@ -81,6 +81,7 @@ FrmComprasDiarias::FrmComprasDiarias(QWidget* parent) : QWidget(parent), reporte
                                         QStringLiteral("Total"), QString(), QStringLiteral("Inventario"), QString()});
     fpLista->setColumnHidden(12, true);
     fpLista->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    preparar_lista_compras(fpLista);
     v->addWidget(fpLista, 1);
     fpReporte = new VistaHoja(*reporte_, this);
     fpReporte->setObjectName(QStringLiteral("fpReporte"));
@@ -162,13 +163,12 @@ void FrmComprasDiarias::VerReporte() {
         return;
     }
     fpLista->setRowCount(int(filas_.size()) + 1);
-    std::map<QString, bool> mueve;
     for (size_t i = 0; i < filas_.size(); ++i) {
         const FilaCompraDiaria& f = filas_[i];
         const QStringList textos{f.tipo_doc, f.numero, f.cliente(), f.razonsocial, f.status, f.condicion(), f.codprov,
                                  f.vence.toString(QStringLiteral("dd/MM/yyyy")), formatear_numero(f.total, empresa().formato_numero),
                                  f.emision.toString(QStringLiteral("dd/MM/yyyy")), f.inventario(), f.oculto()};
-        escribir_fila_lista_compras(fpLista, int(i) + 1, f, textos, true, fila_lista_compras_tenida(mueve, f));
+        escribir_fila_lista_compras(fpLista, int(i) + 1, f, textos, true, fila_lista_compras_tenida(f));
     }
     auditar_periodo_lista(this, DTPDesde->date(), DTPHasta->date());
     imprimir(false);

@@ -39,7 +39,6 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include <map>
 
 namespace morvel {
 
@@ -98,6 +97,7 @@ FrmComprasImport::FrmComprasImport(QWidget* parent) : QWidget(parent), reporte_(
     fpLista->setColumnHidden(6, true);
     fpLista->setColumnHidden(9, true);
     fpLista->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    preparar_lista_compras(fpLista);
     fpLista->setSelectionBehavior(QAbstractItemView::SelectRows);
     v->addWidget(fpLista, 1);
     fpReporte = new VistaHoja(*reporte_, this);
@@ -178,13 +178,12 @@ void FrmComprasImport::VerReporte() {
         return;
     }
     fpLista->setRowCount(int(filas_.size()) + 1);
-    std::map<QString, bool> mueve;
     for (size_t i = 0; i < filas_.size(); ++i) {
         const FilaCompraDiaria& f = filas_[i];
         const QStringList textos{f.tipo_doc, f.numero, f.cliente(), f.razonsocial, f.status, f.condicion(), f.codprov,
                                  f.vence.toString(QStringLiteral("dd/MM/yyyy")), formatear_numero(f.total, empresa().formato_numero),
                                  f.emision.toString(QStringLiteral("dd/MM/yyyy")), f.inventario()};
-        escribir_fila_lista_compras(fpLista, int(i) + 1, f, textos, false, fila_lista_compras_tenida(mueve, f));
+        escribir_fila_lista_compras(fpLista, int(i) + 1, f, textos, false, fila_lista_compras_tenida(f));
     }
     auditar_periodo_lista(this, DTPDesde->date(), DTPHasta->date());
     imprimir(false);

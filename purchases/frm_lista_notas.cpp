@@ -50,7 +50,7 @@ FrmListaNotas::FrmListaNotas(Modo modo, QWidget* parent)
     : QWidget(parent), cmbAlmacen(nullptr), DTPFechaAlm(nullptr), cmdProcesar(nullptr), cmdRecalcular(nullptr),
       Label2(nullptr), modo_(modo), reporte_(std::make_unique<Hoja>()) {
     static const char* const nombres[] = {"FrmDetNR", "FrmNotasRecepcion", "FrmOrdenesCompras"};
-    static const char* const titulos[] = {"Nota de Recepción", "Nota de Recepción", "Ordenes de Compras"};
+    static const char* const titulos[] = {"Nota de Recepción", "Notas de Recepción", "Ordenes de Compras"};
     setObjectName(QString::fromLatin1(nombres[int(modo)]));
     setWindowTitle(QString::fromUtf8(titulos[int(modo)]));
     auto* v = new QVBoxLayout(this);
@@ -89,16 +89,26 @@ FrmListaNotas::FrmListaNotas(Modo modo, QWidget* parent)
         g->addWidget(Label2, 2, 5, 1, 3);
         connect(Label2, &QLabel::linkActivated, this, [] { mostrar_formulario_por_nombre(QStringLiteral("FrmGenNR")); });
     }
+    pLogo = control<QLabel>(this, QStringLiteral("pLogo"));
+    g->addWidget(pLogo, 0, 9, 3, 1);
     v->addLayout(g);
+    // The receiving-note browser shows each document's associate and quantity still to be
+    // received; the lists of the purchases menu its payment condition, due date and total.
+    const bool notas = modo == Modo::GenerarNota;
     fpLista = control<QTableWidget>(this, QStringLiteral("fpLista"));
-    fpLista->setToolTip(QStringLiteral("Doble clic para ver la información o agregar una nueva nota de recepción"));
+    fpLista->setToolTip(notas ? QStringLiteral("Doble clic para ver la información o agregar una nueva nota de recepción")
+                              : QStringLiteral("Doble clic para ver la información o agregar una nueva compra"));
     fpLista->setColumnCount(13);
     fpLista->setHorizontalHeaderLabels({QStringLiteral("Seleccione"), QStringLiteral("Serie"), QStringLiteral("Número"),
                                         QStringLiteral("Cliente"), QStringLiteral("Nombre"), QStringLiteral("Status"),
-                                        QStringLiteral("Asociado A"), QStringLiteral("Proveedor"), QStringLiteral("Fecha Vence"),
-                                        QStringLiteral("Por Recibir"), QString(), QStringLiteral("Inventario"), QString()});
-    for (int c : {7, 8, 10, 12}) fpLista->setColumnHidden(c, true);
+                                        notas ? QStringLiteral("Asociado A") : QStringLiteral("Condición"), QStringLiteral("Proveedor"),
+                                        QStringLiteral("Fecha Vence"), notas ? QStringLiteral("Por Recibir") : QStringLiteral("Total"),
+                                        QString(), QStringLiteral("Inventario"), QString()});
+    fijar_anchos_columnas(fpLista, {-1, 7.12, 8.25, 11, 41.75, 9.83, 10.25, -1, 9.75, 9.58, -1, 12});
+    for (int c : {7, 10, 12}) fpLista->setColumnHidden(c, true);
+    if (notas) fpLista->setColumnHidden(8, true);
     fpLista->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    preparar_lista_compras(fpLista);
     fpLista->setSortingEnabled(false);
     v->addWidget(fpLista, 1);
     fpReporte = new VistaHoja(*reporte_, this);
@@ -135,6 +145,7 @@ void FrmListaNotas::showEvent(QShowEvent* e) {
     abierto_ = true;
     aplicar_estilo_formulario(this);
     traspaso().documento_proveedor.clear();
+    mostrar_logo_empresa_en_imagen(pLogo, QStringLiteral("Logo"));
     DTPDesde->setDate(hoy());
     DTPHasta->setDate(hoy());
     if (DTPFechaAlm) vaciar_fecha_almacen(DTPFechaAlm);
@@ -189,13 +200,19 @@ void FrmListaNotas::VerReporte() {
         mostrar_advertencia(QString(), ex.mensaje());
         return;
     }
+    // Only the orders list keeps the documents of series that take payments from being ticked.
+    if (modo_ == Modo::NotasRecepcion)
+        for (FilaCompraDiaria& f : filas_) f.seleccionable = f.marcable;
+    const bool notas = modo_ == Modo::GenerarNota;
     fpLista->setRowCount(int(filas_.size()) + 1);
     for (size_t i = 0; i < filas_.size(); ++i) {
         const FilaCompraDiaria& f = filas_[i];
         const QStringList textos{f.tipo_doc, f.numero, f.cliente(), f.razonsocial, f.status,
-                                 f.tipo_doca + QLatin1Char(' ') + f.numeroa, f.codprov, dmy(f.vence),
-                                 formatear_numero(f.mcant, empresa().formato_numero), dmy(f.emision), f.inventario(), f.oculto()};
-        escribir_fila_lista_compras(fpLista, int(i) + 1, f, textos, true, true);
+                                 notas ? f.tipo_doca + QLatin1Char(' ') + f.numeroa : f.condicion(), f.codprov, dmy(f.vence),
+                                 notas ? formatear_numero(f.mcant, empresa().formato_numero) : formatear_decimales(f.total, 2),
+                                 dmy(f.emision), f.inventario(), f.oculto()};
+        escribir_fila_lista_compras(fpLista, int(i) + 1, f, textos, true, fila_lista_compras_tenida(f));
+        fpLista->item(int(i) + 1, 9)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
     auditar_periodo_lista(this, DTPDesde->date(), DTPHasta->date());
     imprimir(false);
@@ -203,6 +220,8 @@ void FrmListaNotas::VerReporte() {
 
 void FrmListaNotas::imprimir(bool vista) {
     imprimir_resumen_lista(this, *reporte_, fpReporte, filtros(), vista, [this](Hoja& h) {
+        const double anchos[6] = {10.25, 10, 40.6, 6.87, 8.75, 8.83};
+        for (int c = 0; c < 6; ++c) h.set_ancho_columna(c + 1, anchos[c]);
         if (modo_ != Modo::GenerarNota) return;
         const char* const t[] = {"Documento", "Rif", "Razón Social", "Status", "Asociado A", "Cantidad"};
         for (int c = 0; c < 6; ++c) h.escribir_texto(c + 1, 6, QString::fromUtf8(t[c]));
@@ -222,7 +241,7 @@ void FrmListaNotas::recalcular() {
 }
 
 void FrmListaNotas::facturar() {
-    facturar_lista_compras(txtcodprov->text(), marcadas());
+    facturar_lista_compras(txtcodprov->text(), marcadas(), modo_ != Modo::GenerarNota);
 }
 
 void FrmListaNotas::abrir_fila(int fila) {

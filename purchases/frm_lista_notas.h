@@ -48,6 +48,7 @@ public:
     QPushButton* cmdProcesar;    // null in the orders list
     QPushButton* cmdRecalcular;  // null in the orders list
     QLabel* Label2;              // "Generar documento desde una factura" (FrmDetNR only)
+    QLabel* pLogo;
     QTableWidget* fpLista;
     VistaHoja* fpReporte;
     Hoja& reporte() { return *reporte_; }

@@ -35,6 +35,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -84,6 +85,7 @@ FrmNR::FrmNR(QWidget* parent) : QDialog(parent) {
     connect(accion("Inventariar", "inventario", "Muestra los detalles asociados al documento"), &QAction::triggered, this,
             &FrmNR::cargar_inventario);
     connect(accion("Salir", "sal", "Cierra el formulario de requisición"), &QAction::triggered, this, &QDialog::reject);
+    asignar_imagenes_blue(Toolbar1, {8, 11, 4, 5, 6});
     v->addWidget(Toolbar1);
     auto* marco = new QGroupBox(QStringLiteral("Encabezado"), this);
     auto* f = new QFormLayout(marco);
@@ -114,12 +116,28 @@ FrmNR::FrmNR(QWidget* parent) : QDialog(parent) {
     f->addRow(QStringLiteral("Status:"), lblStatus);
     v->addWidget(marco);
     fpDetalles = control<QTableWidget>(this, QStringLiteral("fpDetalles"));
-    usar_delegado_celdas(fpDetalles, {kCantidad});
+    DelegadoCeldas* celdas = usar_delegado_celdas(fpDetalles, {kCantidad}, 2);
+    celdas->fijar_rango_columna(kCantidad, -99999999.99, 99999999.99);
     fpDetalles->setColumnCount(8);
     fpDetalles->setHorizontalHeaderLabels(
         {QStringLiteral("Código"), QStringLiteral("Descripción"), QStringLiteral("Ubicación"), QStringLiteral("Cantidad")});
     for (int c = kIdAlmacen; c <= kOcho; ++c) fpDetalles->setColumnHidden(c, true);
+    fijar_anchos_columnas(fpDetalles, {13, 30.87, 23, 12.37});
     fpDetalles->installEventFilter(this);
+    // Enter in a cell's editor moves on to the next cell.
+    connect(celdas, &QAbstractItemDelegate::closeEditor, this, [this](QWidget*, QAbstractItemDelegate::EndEditHint hint) {
+        if (hint != QAbstractItemDelegate::SubmitModelCache) return;
+        const int fila = fpDetalles->currentRow(), columna = fpDetalles->currentColumn();
+        QTimer::singleShot(0, this, [this, fila, columna] { siguiente_celda(fila, columna); });
+    });
+    // A row cannot be left without a code: leaving an empty code cell brings the active cell back to it.
+    connect(fpDetalles, &QTableWidget::currentCellChanged, this, [this](int fila, int columna, int anterior, int columna_anterior) {
+        if (columna_anterior != kCodigo || anterior < 0 || (fila == anterior && columna == columna_anterior)) return;
+        QTimer::singleShot(0, this, [this, anterior] {
+            if (anterior >= fpDetalles->rowCount() || !texto(fpDetalles, anterior, kCodigo).trimmed().isEmpty()) return;
+            if (fpDetalles->currentRow() != anterior || fpDetalles->currentColumn() != kCodigo) fpDetalles->setCurrentCell(anterior, kCodigo);
+        });
+    });
     v->addWidget(fpDetalles, 1);
     txtTotal = control<QLineEdit>(this, QStringLiteral("txtTotal"));
     txtTotal->setReadOnly(true);
@@ -168,6 +186,22 @@ void FrmNR::showEvent(QShowEvent* e) {
     } catch (const ErrorBD& ex) {
         ui().mensaje(TipoMensaje::Critico, sesion().titulo_advertencia, ex.mensaje());
     }
+}
+
+void FrmNR::siguiente_celda(int fila, int columna) {
+    if (fila < 0 || fila >= fpDetalles->rowCount()) return;
+    // (the quantity of the last row with an article: a new row, at its code)
+    if (columna == kCantidad && fila == fpDetalles->rowCount() - 1 && !texto(fpDetalles, fila, kCodigo).trimmed().isEmpty()) {
+        const int nueva = agregar_renglon();
+        fpDetalles->setCurrentCell(nueva, kCodigo);
+        return;
+    }
+    for (int c = columna + 1; c < fpDetalles->columnCount(); ++c)
+        if (!fpDetalles->isColumnHidden(c)) {
+            fpDetalles->setCurrentCell(fila, c);
+            return;
+        }
+    if (fila + 1 < fpDetalles->rowCount()) fpDetalles->setCurrentCell(fila + 1, kCodigo);
 }
 
 void FrmNR::numeracion() {
@@ -440,6 +474,12 @@ void FrmNR::reemplazar_proveedor() {
 }
 
 bool FrmNR::eventFilter(QObject* o, QEvent* e) {
+    if (o == fpDetalles && e->type() == QEvent::KeyRelease) {
+        // a row without a code keeps no description
+        const int fila = fpDetalles->currentRow();
+        if (fila >= 0 && texto(fpDetalles, fila, kCodigo).trimmed().isEmpty() && !texto(fpDetalles, fila, kDescripcion).isEmpty())
+            fpDetalles->item(fila, kDescripcion)->setText(QString());
+    }
     if (o == fpDetalles && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         const int fila = fpDetalles->currentRow();

@@ -61,6 +61,8 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    // Enter in the editor of a cell: the active cell moves on from it.
+    void siguiente_celda(int fila, int columna);
     void numeracion();
     void cargar_nota();
     void buscar_proveedor();

@@ -16,7 +16,10 @@
 #include "inventory/consultas_costo.h"
 #include "purchases/notas_recepcion.h"
 
+#include <QApplication>
 #include <QBrush>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -30,7 +33,24 @@ namespace morvel {
 namespace {
 QString dmy(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
 const QDate kSinFecha(2000, 1, 1);
+
+// Paints a cell, then the bottom border it gives.
+class DelegadoBordeInferior : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override {
+        QStyledItemDelegate::paint(p, o, i);
+        const QVariant borde = i.data(kRolBordeInferior);
+        if (!borde.isValid()) return;
+        p->save();
+        p->setPen(QPen(borde.value<QColor>(), 1, Qt::SolidLine));
+        p->drawLine(o.rect.bottomLeft(), o.rect.bottomRight());
+        p->restore();
+    }
+};
 }  // namespace
+
+void preparar_lista_compras(QTableWidget* lista) { lista->setItemDelegate(new DelegadoBordeInferior(lista)); }
 
 QDateEdit* selector_fecha_lista(QWidget* padre, const char* nombre) {
     auto* d = control<CajaFecha>(padre, QString::fromLatin1(nombre));
@@ -81,22 +101,24 @@ void escribir_fila_lista_compras(QTableWidget* lista, int fila, const FilaCompra
     const int primera = marca ? 1 : 0;
     for (int c = 0; c < textos.size(); ++c) {
         auto* it = new QTableWidgetItem(textos[c]);
-        if (fondo) it->setBackground(kFondo);
         if (f.mov_registrado == 0) it->setForeground(kRojo);
         lista->setItem(fila, primera + c, it);
     }
+    if (!fondo) return;
+    const QColor luz = QApplication::palette().color(QPalette::Light);
+    for (int c = 0; c < lista->columnCount(); ++c) {
+        QTableWidgetItem* it = lista->item(fila, c);
+        if (!it) {
+            it = new QTableWidgetItem;
+            it->setFlags(Qt::ItemIsEnabled);
+            lista->setItem(fila, c, it);
+        }
+        it->setBackground(kFondo);
+        it->setData(kRolBordeInferior, luz);
+    }
 }
 
-bool fila_lista_compras_tenida(std::map<QString, bool>& mueve, const FilaCompraDiaria& f) {
-    if (!mueve.count(f.tipo_doc)) {
-        try {
-            mueve[f.tipo_doc] = tipo_doc_mueve_inventario(f.tipo_doc);
-        } catch (const ErrorBD&) {
-            mueve[f.tipo_doc] = false;
-        }
-    }
-    return mueve[f.tipo_doc] || f.mov_registrado == 0;
-}
+bool fila_lista_compras_tenida(const FilaCompraDiaria& f) { return f.mueve_inventario || f.mov_registrado == 0; }
 
 std::vector<FilaCompraDiaria> filas_marcadas(const QTableWidget* lista, const std::vector<FilaCompraDiaria>& filas) {
     std::vector<FilaCompraDiaria> m;
@@ -187,8 +209,8 @@ bool recalcular_lista_compras(const std::vector<FilaCompraDiaria>& filas) {
     return true;
 }
 
-void facturar_lista_compras(const QString& codprov, const std::vector<FilaCompraDiaria>& marcadas) {
-    traspaso().documento_mov = QStringLiteral("FI");
+void facturar_lista_compras(const QString& codprov, const std::vector<FilaCompraDiaria>& marcadas, bool familia_al_abrir) {
+    if (!familia_al_abrir) traspaso().documento_mov = QStringLiteral("FI");
     if (codprov.trimmed().isEmpty()) {
         mostrar_advertencia(QStringLiteral("Debe seleccionar un proveedor para continuar"));
         return;
@@ -199,7 +221,7 @@ void facturar_lista_compras(const QString& codprov, const std::vector<FilaCompra
         mostrar_advertencia(QString(), ex.mensaje());
         return;
     }
-    preparar_compra_con_renglones();
+    preparar_compra_con_renglones();  // (hands over the family "FI")
     mostrar_formulario_por_nombre(QStringLiteral("FrmCompras"));
 }
 

@@ -5,6 +5,8 @@
 
 #include "purchases/compras_diarias.h"
 
+#include <Qt>
+
 #include <functional>
 #include <map>
 #include <optional>
@@ -31,12 +33,16 @@ void llenar_estados_compra(QComboBox* combo);
 // Empties the list to its "(Nuevo)" row (the text in column `columna`).
 void limpiar_lista_compras(QTableWidget* lista, int columna);
 
-// The tint of a list row: a type that moves stock, or a document not registered in stock
-// (`mueve` keeps each type's answer for the rest of the listing).
-bool fila_lista_compras_tenida(std::map<QString, bool>& mueve, const FilaCompraDiaria& f);
+// The tint of a list row: a type that moves stock, or a document not registered in stock.
+bool fila_lista_compras_tenida(const FilaCompraDiaria& f);
+// The item role under which a cell of a purchase list gives the colour of its bottom border.
+constexpr int kRolBordeInferior = Qt::UserRole + 20;
+// A purchase list draws the bottom borders its cells give.
+void preparar_lista_compras(QTableWidget* lista);
 // Writes list row `fila`: with `marca` a tick box in column 0 (tickable for selectable
 // documents only) and the texts from column 1, otherwise the texts from column 0. A document
-// not yet in stock shows in red; `fondo` paints the row's background.
+// not yet in stock shows in red; `fondo` paints the whole row's background and gives it a
+// bottom border in the 3-D light colour.
 void escribir_fila_lista_compras(QTableWidget* lista, int fila, const FilaCompraDiaria& f, const QStringList& textos, bool marca,
                                  bool fondo);
 // The ticked documents, in list order (row r + 1 holds filas[r]).
@@ -55,8 +61,10 @@ bool procesar_lista_compras(QComboBox* almacen, const QDate& desde, std::optiona
 // "Facturar": with a supplier typed in the list, hands the lines of the ticked documents of that
 // supplier (one line per article and description) and the documents themselves to the purchase
 // form, which opens on a new fiscal document; the sources are marked as converted when it is
-// saved. No supplier: the warning, nothing prepared.
-void facturar_lista_compras(const QString& codprov, const std::vector<FilaCompraDiaria>& marcadas);
+// saved. No supplier: the warning, nothing prepared. The family "FI" is handed over first, or
+// with `familia_al_abrir` only once the purchase form is about to open (a missing supplier or a
+// failure then leaves the family handed over before).
+void facturar_lista_compras(const QString& codprov, const std::vector<FilaCompraDiaria>& marcadas, bool familia_al_abrir = false);
 // "Re-Calcular": asks, then repairs the unbalanced documents. True when the run was made.
 bool recalcular_lista_compras(const std::vector<FilaCompraDiaria>& filas);
 

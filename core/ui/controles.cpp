@@ -5,6 +5,7 @@
 #include <QCalendarWidget>
 #include <QDateEdit>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QPointer>
 #include <QPushButton>
@@ -20,6 +21,16 @@ QPushButton* boton_nombre(QWidget* padre, const QString& nombre, const QString& 
     b->setText(texto);
     b->setAutoDefault(false);
     return b;
+}
+
+void fijar_anchos_columnas(QTableView* grilla, std::initializer_list<double> caracteres) {
+    // (a character is the width of the font's digit, as spreadsheet widths count it)
+    const int ancho = grilla->fontMetrics().horizontalAdvance(QLatin1Char('0'));
+    int c = 0;
+    for (double n : caracteres) {
+        if (n >= 0) grilla->horizontalHeader()->resizeSection(c, int(n * ancho) + 8);
+        ++c;
+    }
 }
 
 void preparar_grilla_renglones(QTableView* g, int filas_minimas) {

@@ -5,6 +5,8 @@
 #include <QDate>
 #include <QString>
 
+#include <initializer_list>
+
 class QDateEdit;
 class QPushButton;
 class QTableView;
@@ -29,6 +31,9 @@ QPushButton* boton_nombre(QWidget* padre, const QString& nombre, const QString& 
 // (the grid takes the free height of its window beyond them), and every column at least as
 // wide as its heading. Call again after the columns' widths are set.
 void preparar_grilla_renglones(QTableView* grilla, int filas_minimas = 8);
+// The widths of a grid's columns in characters of its font, from the first column (a negative
+// width leaves that column as it is).
+void fijar_anchos_columnas(QTableView* grilla, std::initializer_list<double> caracteres);
 
 // A date picker that may hold no date: its lowest date `sin_fecha` stands for "no date" and
 // shows blank, and while it holds no date its calendar opens on today's month (the program's

@@ -224,6 +224,27 @@ QList<QAction*> botones_de(QToolBar* barra) {
 }
 }  // namespace
 
+QIcon imagen_blue(int posicion) {
+    static const QStyle::StandardPixmap imagenes[] = {
+        QStyle::SP_DirOpenIcon,       QStyle::SP_FileDialogContentsView, QStyle::SP_BrowserReload,
+        QStyle::SP_FileDialogDetailedView, QStyle::SP_FileDialogInfoView, QStyle::SP_DialogCloseButton,
+        QStyle::SP_FileIcon,          QStyle::SP_DialogSaveButton,       QStyle::SP_ArrowBack,
+        QStyle::SP_ArrowForward,      QStyle::SP_DialogCancelButton,     QStyle::SP_TrashIcon,
+    };
+    if (posicion < 1 || posicion > 12) return {};
+    return QApplication::style()->standardIcon(imagenes[posicion - 1]);
+}
+
+void asignar_imagenes_blue(QToolBar* barra, std::initializer_list<int> posiciones) {
+    if (!barra) return;
+    const QList<QAction*> b = botones_de(barra);
+    int i = 0;
+    for (int p : posiciones) {
+        if (i >= b.size()) break;
+        b[i++]->setIcon(imagen_blue(p));
+    }
+}
+
 void asignar_imagenes_barra(QToolBar* barra) {
     if (!barra) return;
     const QList<QAction*> b = botones_de(barra);

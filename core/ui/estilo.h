@@ -1,6 +1,8 @@
 // The house style every form applies when it loads, and small form utilities.
 #pragma once
 
+#include <initializer_list>
+
 #include <QColor>
 
 class QAbstractItemView;
@@ -39,6 +41,11 @@ void seleccionar_texto_al_entrar(QLineEdit* caja);
 // The shared pictures of toolbars and catalogue lists, by position (1 to 16): 1 new, 2 save,
 // 3 search, 4 delete or annul, 5 cancel, 6 exit, 7 print, ...
 QIcon imagen_cv(int posicion);
+// The pictures of the child forms' toolbars, by position (1 to 12) in the main window's second
+// picture list: 2 view, 4 print, 5 details, 6 exit, 7 include, 8 save, 11 cancel, 12 delete, ...
+QIcon imagen_blue(int posicion);
+// A toolbar's buttons (its actions without the separators) take those pictures, in order.
+void asignar_imagenes_blue(QToolBar* barra, std::initializer_list<int> posiciones);
 
 // Pictures of the master forms' toolbar "Barra": buttons 1 to 6 take pictures 1 to 6,
 // button 7 picture 6, button 8 picture 8; a toolbar with fewer buttons takes what it can.

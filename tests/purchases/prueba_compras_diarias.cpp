@@ -246,7 +246,8 @@ private slots:
         movimiento(9002, "X-1", "P002", "ANULADO", {0.5});
         movimiento(9003, "X-1", "P002", "PENDIENTE", {1.0, QVariant()});
         movimiento(9004, "X-2", "P002", "PENDIENTE", {});
-        movimiento(9005, "X-3", "P002", "PENDIENTE", {-1.5});
+        // (a returned quantity: the movement line holds it unsigned, as the posting writes it)
+        movimiento(9005, "X-3", "P002", "PENDIENTE", {1.5});
         movimiento(9006, "X-3", "P002", "ANULADO", {});
         // fractional quantities that match but add up otherwise as doubles, and a difference
         // in the fifth decimal
@@ -261,7 +262,8 @@ private slots:
             if (x.numero.startsWith(QLatin1String("X-")))
                 r << QStringLiteral("%1|%2|%3|%4").arg(x.numero, x.codprov, x.inventario()).arg(x.mov_registrado);
         std::sort(r.begin(), r.end());
-        QCOMPARE(r, (QStringList{"X-1|P001|OK|1", "X-1|P002|Verificar 0.5|1", "X-2|P002|OK|1", "X-3|P002|OK|1", "X-4|P001|OK|1",
+        // X-1 of P002 holds half a unit more in its movements than in its lines
+        QCOMPARE(r, (QStringList{"X-1|P001|OK|1", "X-1|P002|Verificar -0.5|1", "X-2|P002|OK|1", "X-3|P002|OK|1", "X-4|P001|OK|1",
                                   "X-5|P001|Verificar 1e-05|1"}));
     }
 

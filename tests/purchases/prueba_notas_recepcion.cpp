@@ -5,6 +5,7 @@
 // account distribution of a line and the cost centres of the lines.
 #include "core/contexto_menu.h"
 #include "core/db/conexion.h"
+#include "core/hoja/hoja.h"
 #include "core/negocio/numeracion.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
@@ -13,17 +14,23 @@
 #include "inventory/inventario_documentos.h"
 #include "purchases/compras_diarias.h"
 #include "purchases/costos_compra.h"
+#include "purchases/frm_compras.h"
 #include "purchases/frm_costos_compra.h"
 #include "purchases/frm_lista_notas.h"
 #include "purchases/frm_nr.h"
 #include "purchases/guardar_compra.h"
+#include "purchases/lista_compras.h"
 #include "purchases/notas_recepcion.h"
 #include "purchases/registro_compras.h"
 #include "tests/purchases/apoyo_compras.h"
 #include "tests/support/guion_ui.h"
 #include "tests/support/morvel_test.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -508,6 +515,184 @@ private slots:
         QVERIFY(visto);
         guion().esperar_mensaje(QStringLiteral("Debe seleccionar un proveedor para continuar"));
         l.facturar();
+    }
+
+    // The lists of the purchases menu, each opened by its registered name: their own caption,
+    // tooltip and columns (payment condition, due date, total), the stock state with its sign,
+    // the tick box (a series that takes payments loses it only among the orders), the tint and
+    // border of stock-moving or unregistered rows only, the printout's widths, "Facturar"
+    // without a supplier leaving the family handed over as it was, and a double click that opens
+    // the document in the real purchase form.
+    void lists_of_the_purchases_menu() {
+        Conexion& c = conexion();
+        c.ejecutar(QStringLiteral(
+            "INSERT INTO tipo_doc (td_tipo, td_desc, td_aplica, td_venta, td_fiscal, td_nro_control, td_inventario, td_cc_iva_v, "
+            "td_cc_iva_c, td_nc, td_nd, td_automatico, td_tamano, td_pago, td_ne) VALUES "
+            "('NP', 'Entrega pagada', '', 0, 0, 0, -1, '', '', 0, 0, 0, 0, -1, 0), ('OP', 'Orden pagada', '', 0, 0, 0, 0, '', '', 0, 0, 0, 0, -1, 0)"));
+        // NR 1 registered with 2 units more than its lines; NR 2 not registered
+        const QString n1 = guardar_nota(nota({linea(QStringLiteral("A1"), 5, d_.almacen)}));
+        QVERIFY(registrar_inventario_documento(QStringLiteral("NR"), n1, QStringLiteral("P001"), false, kDiaCompra, false, true));
+        c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_cantidad = 7"));
+        guardar_nota(nota({linea(QStringLiteral("B1"), 2, d_.almacen)}));
+        guardada(compra(QStringLiteral("NP"), QStringLiteral("P-1"), {renglon_compra(QStringLiteral("A1"), 1, 10, QStringLiteral("A"), d_.almacen)}));
+        guardada(compra(QStringLiteral("OC"), QStringLiteral("7"), {renglon_compra(QStringLiteral("A1"), 3, 12, QStringLiteral("A"), d_.almacen)}));
+        guardada(compra(QStringLiteral("OC"), QStringLiteral("8"), {renglon_compra(QStringLiteral("B1"), 2, 1000, QStringLiteral("A"), d_.almacen)}));
+        QVERIFY(registrar_inventario_documento(QStringLiteral("OC"), QStringLiteral("8"), QStringLiteral("P001"), false, kDiaCompra, false, true));
+        guardada(compra(QStringLiteral("OP"), QStringLiteral("O-1"), {renglon_compra(QStringLiteral("A1"), 1, 5, QStringLiteral("A"), d_.almacen)}));
+
+        struct Fila {
+            const char* serie;
+            const char* numero;
+            const char* condicion;
+            const char* total;
+            const char* inventario;
+            bool marcable, tenida, roja;
+        };
+        const QString vence = kDiaCompra.addDays(30).toString(QStringLiteral("dd/MM/yyyy"));
+        const struct {
+            const char* nombre;
+            const char* titulo;
+            std::vector<Fila> filas;
+        } listas[] = {
+            {"FrmNotasRecepcion", "Notas de Recepción",
+             {{"NP", "P-1", "CREDITO", "11,60", "No Registrado", true, true, true},
+              {"NR", "1", "CONTADO", "0,00", "Verificar -2", true, true, false},
+              {"NR", "2", "CONTADO", "0,00", "No Registrado", true, true, true}}},
+            {"FrmOrdenesCompras", "Ordenes de Compras",
+             {{"OC", "7", "CREDITO", "41,76", "No Registrado", true, true, true},
+              {"OC", "8", "CREDITO", "2.320,00", "OK", true, false, false},
+              {"OP", "O-1", "CREDITO", "5,80", "No Registrado", false, true, true}}},
+        };
+        for (const auto& lista : listas) {
+            auto* l = qobject_cast<FrmListaNotas*>(formulario(QString::fromLatin1(lista.nombre)));
+            QVERIFY(l);
+            l->show();
+            QCOMPARE(l->windowTitle(), QString::fromUtf8(lista.titulo));
+            QCOMPARE(l->fpLista->toolTip(), QStringLiteral("Doble clic para ver la información o agregar una nueva compra"));
+            QCOMPARE(l->fpLista->horizontalHeaderItem(6)->text(), QStringLiteral("Condición"));
+            QCOMPARE(l->fpLista->horizontalHeaderItem(9)->text(), QStringLiteral("Total"));
+            QVERIFY(!l->fpLista->isColumnHidden(8));
+            QVERIFY(l->fpLista->isColumnHidden(7) && l->fpLista->isColumnHidden(10) && l->fpLista->isColumnHidden(12));
+            QVERIFY(l->pLogo);
+            QCOMPARE(l->fpLista->rowCount(), 1);  // "(Nuevo)" until F5
+            l->DTPDesde->setDate(kDiaCompra);
+            l->DTPHasta->setDate(kDiaCompra);
+            QTest::keyClick(l, Qt::Key_F5);
+            QCOMPARE(l->fpLista->rowCount(), int(lista.filas.size()) + 1);
+            for (int i = 0; i < int(lista.filas.size()); ++i) {
+                const Fila& e = lista.filas[size_t(i)];
+                const int r = i + 1;
+                const QString que = QString::fromLatin1(lista.nombre) + QLatin1Char(' ') + QString::fromLatin1(e.numero);
+                QCOMPARE(l->fpLista->item(r, 1)->text(), QString::fromLatin1(e.serie));
+                QCOMPARE(l->fpLista->item(r, 2)->text(), QString::fromLatin1(e.numero));
+                QCOMPARE(l->fpLista->item(r, 6)->text(), QString::fromLatin1(e.condicion));
+                QCOMPARE(l->fpLista->item(r, 8)->text(), e.condicion[1] == 'R' ? vence : kDiaCompra.toString(QStringLiteral("dd/MM/yyyy")));
+                QCOMPARE(l->fpLista->item(r, 9)->text(), QString::fromLatin1(e.total));
+                QVERIFY2(l->fpLista->item(r, 9)->textAlignment() & Qt::AlignRight, qPrintable(que));
+                QCOMPARE(l->fpLista->item(r, 11)->text(), QString::fromLatin1(e.inventario));
+                QVERIFY2(bool(l->fpLista->item(r, 0)->flags() & Qt::ItemIsUserCheckable) == e.marcable, qPrintable(que));
+                for (int col : {0, 4, 11}) {
+                    const QTableWidgetItem* it = l->fpLista->item(r, col);
+                    QVERIFY2((it->background().color() == QColor(221, 249, 245)) == e.tenida, qPrintable(que));
+                    QVERIFY2(it->data(kRolBordeInferior).isValid() == e.tenida, qPrintable(que));
+                }
+                QVERIFY2((l->fpLista->item(r, 4)->foreground().color() == QColor(255, 0, 0)) == e.roja, qPrintable(que));
+            }
+            QCOMPARE(l->reporte().texto(6, 6), QStringLiteral("Total"));
+            QCOMPARE(l->reporte().ancho_columna(3), 40.6);
+            QCOMPARE(l->reporte().ancho_columna(6), 8.83);
+
+            // "Facturar" without a supplier: the warning, and the family handed over stays
+            traspaso().documento_mov = QStringLiteral("PS");
+            guion().esperar_mensaje(QStringLiteral("Debe seleccionar un proveedor para continuar"));
+            l->cmdFacturar->click();
+            guion().verificar();
+            QCOMPARE(traspaso().documento_mov, QStringLiteral("PS"));
+
+            // the second row opens in the purchase form, in the list's family
+            QString abierto;
+            QTimer::singleShot(0, [&abierto] {
+                auto* f = qobject_cast<FrmCompras*>(formulario_si_cargado(QStringLiteral("FrmCompras")));
+                if (!f) return;
+                abierto = f->cmbtipodoc->currentText().left(2).trimmed() + QLatin1Char(' ') + f->txtNrofact->text() +
+                          QLatin1Char(' ') + f->txtcodprov->text();
+                f->close();
+            });
+            emit l->fpLista->cellDoubleClicked(2, 3);
+            QCOMPARE(abierto, QString::fromLatin1(lista.filas[1].serie) + QLatin1Char(' ') + QString::fromLatin1(lista.filas[1].numero) +
+                                  QStringLiteral(" P001"));
+            QCOMPARE(traspaso().documento_mov, QString::fromLatin1(lista.nombre[3] == 'N' ? "NE" : "PS"));
+            l->close();
+        }
+    }
+
+    // The receiving note's lines: a row cannot be left without a code, a key released on a row
+    // without a code empties its description, Enter in an editor moves on to the next cell
+    // (a new row after the last row's quantity), Up takes the blank row away, Delete asks, and
+    // "Cancelar" clears the form for a new note.
+    void note_grid_keys_and_cancel() {
+        FrmNR f;
+        f.show();
+        QTableWidget* g = f.fpDetalles;
+        for (int i = 0; i < 5; ++i) QVERIFY(!f.Toolbar1->actions().at(i)->icon().isNull());
+        QVERIFY(g->columnWidth(1) > g->columnWidth(0));
+
+        g->setFocus();
+        g->setCurrentCell(0, 0);
+        g->setCurrentCell(0, 1);
+        QTRY_COMPARE(g->currentColumn(), 0);  // back to the empty code
+        g->item(0, 1)->setText(QStringLiteral("resto"));
+        QTest::keyClick(g, Qt::Key_Shift);
+        QCOMPARE(g->item(0, 1)->text(), QString());
+
+        // Enter in the code's editor: the article, and the active cell moves on
+        g->setCurrentCell(0, 0);
+        g->editItem(g->item(0, 0));
+        auto* editor = qobject_cast<QLineEdit*>(g->indexWidget(g->model()->index(0, 0)));
+        QVERIFY(editor);
+        editor->setText(QStringLiteral("A1"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_COMPARE(g->currentColumn(), 1);
+        QCOMPARE(g->item(0, 1)->text(), QStringLiteral("Artículo A1"));
+        g->setCurrentCell(0, 1);  // a row with a code is left freely
+        g->setCurrentCell(0, 3);
+        QTest::qWait(0);
+        QCOMPARE(g->currentColumn(), 3);
+        g->editItem(g->item(0, 3));
+        editor = qobject_cast<QLineEdit*>(g->indexWidget(g->model()->index(0, 3)));
+        QVERIFY(editor);
+        editor->setText(QStringLiteral("4"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_COMPARE(g->rowCount(), 2);
+        QCOMPARE(g->currentRow(), 1);
+        QCOMPARE(g->currentColumn(), 0);
+        QCOMPARE(f.txtTotal->text(), QStringLiteral("4,00"));
+        // Up on the blank row takes it away; Delete asks, and removes the row only on Yes
+        QTest::keyClick(g, Qt::Key_Up);
+        QCOMPARE(g->rowCount(), 1);
+        QCOMPARE(g->item(0, 0)->text(), QStringLiteral("A1"));
+        g->setCurrentCell(0, 1);
+        guion().responder_pregunta(Respuesta::No, QStringLiteral("¿Confirma eliminar el componente?"));
+        QTest::keyClick(g, Qt::Key_Delete);
+        QCOMPARE(g->rowCount(), 1);
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma eliminar el componente?"));
+        QTest::keyClick(g, Qt::Key_Delete);
+        QCOMPARE(g->rowCount(), 0);
+        QCOMPARE(f.txtTotal->text(), QStringLiteral(",00"));
+
+        // "Cancelar": a cleared header, "PENDIENTE" and one prepared row
+        f.txtcodprov->setText(QStringLiteral("P001"));
+        emit f.txtcodprov->editingFinished();
+        QCOMPARE(f.txtNomcli->text(), QStringLiteral("Suministros Andinos C.A."));
+        f.Toolbar1->actions().at(1)->trigger();
+        QCOMPARE(f.txtcodprov->text(), QString());
+        QCOMPARE(f.txtNomcli->text(), QString());
+        QCOMPARE(f.cmbtipodoc->currentIndex(), -1);
+        QCOMPARE(f.lblStatus->text(), QStringLiteral("PENDIENTE"));
+        QCOMPARE(g->rowCount(), 1);
+        QCOMPARE(g->item(0, 0)->text(), QString());
+        QCOMPARE(g->item(0, 3)->text(), QStringLiteral("0"));
+        QCOMPARE(f.txtTotal->text(), QStringLiteral(",00"));
     }
 };
 

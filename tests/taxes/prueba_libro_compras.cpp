@@ -466,6 +466,72 @@ private slots:
         QCOMPARE(traspaso().documento_tipo, QStringLiteral("KC"));
         QCOMPARE(traspaso().documento_proveedor, QStringLiteral("P1"));
     }
+
+    // "Incluir Resumen de Ventas": under the purchases, the period's sales by rate. An invoice
+    // at the general rate withheld in the period, one at the reduced rate, a credit note stored
+    // positive (it subtracts), an annulled invoice (it counts zero) and an earlier invoice whose
+    // withholding falls in the period (only its withheld IVA counts).
+    void formulario_resumen_de_ventas() {
+        for (const auto& [codigo, nc] : {std::pair{"VF", 0}, std::pair{"VC", -1}})
+            insertar(QStringLiteral("tipo_doc"), {{"td_tipo", codigo}, {"td_desc", codigo}, {"td_venta", -1}, {"td_fiscal", -1},
+                                                  {"td_inventario", 0}, {"td_nc", nc}, {"td_nd", 0}, {"td_automatico", 0},
+                                                  {"td_pago", 0}, {"td_ne", 0}});
+        if (valor(QStringLiteral("SELECT codigo FROM clientes WHERE codigo = '111' AND tipo = 'J'")).isNull())
+            insertar(QStringLiteral("clientes"), {{"tipo", "J"}, {"codigo", "111"}, {"razonsocial", "Comercial Uno"}, {"nombre", "Comercial Uno"}});
+        struct Venta {
+            int numero;
+            const char* tipo_doc;
+            const char* status;
+            QDate emision;
+            double subtotal, tiva, biva_red, tiva_red, porc_ret;
+            QDate fecha_iva;
+        };
+        const QDate dia(2024, 3, 5), retenida(2024, 3, 6);
+        const Venta ventas[] = {
+            {1, "VF", "PROCESADA", dia, 1000, 120, 0, 0, 75, retenida},
+            {2, "VF", "PROCESADA", dia, 100, 8, 100, 8, 0, {}},
+            {3, "VC", "PROCESADA", dia, 200, 24, 0, 0, 0, {}},
+            {4, "VF", "ANULADO", dia, 5000, 600, 0, 0, 0, {}},
+            {5, "VF", "PROCESADA", QDate(2024, 2, 20), 400, 48, 0, 0, 75, retenida},
+        };
+        for (const Venta& v : ventas)
+            insertar(QStringLiteral("encventa"),
+                     {{"tipo_doc", v.tipo_doc}, {"numero", v.numero}, {"tipo", "J"}, {"codcli", "111"}, {"fecha_emision", v.emision},
+                      {"num_fact", QString::number(v.numero)}, {"numcontrol", v.numero}, {"subtotal", v.subtotal}, {"texcenta", 0.0},
+                      {"tiva", v.tiva}, {"piva", 12.0}, {"total", v.subtotal + v.tiva}, {"biva_red", v.biva_red},
+                      {"piva_red", v.biva_red != 0 ? 8.0 : 0.0}, {"tiva_red", v.tiva_red}, {"biva_adi", 0.0}, {"piva_adi", 0.0},
+                      {"tiva_adi", 0.0}, {"porc_ret_iva", v.porc_ret}, {"porc_ret_islr", 0.0}, {"ret_iva", 0},
+                      {"fecha_iva", v.fecha_iva.isValid() ? QVariant(v.fecha_iva) : QVariant()},
+                      {"nro_comp_iva", v.porc_ret > 0 ? QStringLiteral("2024030000000") + QString::number(v.numero) : QString()},
+                      {"fecha_dec_iva", retenida}, {"fecha_islr2", v.emision}, {"var_iva", 0}, {"contado", 0}, {"inicial", 0},
+                      {"status", v.status}, {"descuento", 0.0}, {"factor", 1.0}, {"tipo_doca", ""}, {"numeroa", 0},
+                      {"dirigido", ""}, {"vendedor", 1}});
+
+        FrmLibroCompras f;
+        f.DTPDesde->setDate(kDesde);
+        f.DTPHasta->setDate(kHasta);
+        f.chkRetIva->setChecked(false);
+        f.chkSeniat->setChecked(false);
+        f.chkVentas->setChecked(true);
+        QTest::keyClick(&f, Qt::Key_F5);
+        const Hoja& h = f.hoja();
+        int debito = 0;
+        for (int r = 1; r <= h.filas() && !debito; ++r)
+            if (h.texto(8, r) == QStringLiteral("DÉBITO FISCAL")) debito = r;
+        QVERIFY(debito > 0);
+        const auto linea = [&](const QString& etiqueta, double base, double iva, double retenido) {
+            int r = debito;
+            while (r <= h.filas() && h.texto(4, r).trimmed() != etiqueta) ++r;
+            QVERIFY2(r <= h.filas(), qPrintable(etiqueta));
+            QCOMPARE_MONTO(h.numero(6, r), base);
+            QCOMPARE_MONTO(h.numero(8, r), iva);
+            QCOMPARE_MONTO(h.numero(10, r), retenido);
+        };
+        // general 12 %: 1000 less the note's 200, IVA 120 less 24, withheld 75 % of 120 and of 48
+        linea(QStringLiteral("Ventas interna afectadas solo por alicuota general 12%"), 800, 96, 90 + 36);
+        linea(QStringLiteral("Ventas interna afectadas solo por alicuota reducida 8%"), 100, 8, 0);
+        linea(QStringLiteral("TOTAL GENERAL"), 900, 104, 126);
+    }
 };
 
 MORVEL_TEST_DB(PruebaLibroCompras)
