@@ -37,6 +37,20 @@ int presupuesto(const DatosVentas& d)
     return guardar_venta_prueba(QStringLiteral("PS"), {linea("A1", 5, 100, "A", 16, d.almacen), linea("S1", 1, 30, "E", 0)});
 }
 
+// The hand-over of the quote `ps` to the conversion by quantities, for the client's sales.
+void convertir_por_cantidades(int ps)
+{
+    Traspaso& t = traspaso();
+    t.documento_tipo = QStringLiteral("PS");
+    t.documento_numero = QString::number(ps);
+    t.documento_proveedor = QStringLiteral("J 301234567");
+    t.fecha_reporte = kHoy;
+    t.fecha_reporte_hasta = kHoy.addDays(10);
+    t.cierre_documento_tipo = 0;
+    t.cierre_documento_modo = 1;
+    contexto_menu().modo_consulta = -1;
+}
+
 }  // namespace
 
 class PruebaFrmConversion : public QObject {
@@ -67,16 +81,8 @@ private slots:
 
     void conversion_por_cantidades_desde_el_formulario()
     {
-        const int ps = presupuesto(d_);
+        convertir_por_cantidades(presupuesto(d_));
         Traspaso& t = traspaso();
-        t.documento_tipo = "PS";
-        t.documento_numero = QString::number(ps);
-        t.documento_proveedor = "J 301234567";
-        t.fecha_reporte = kHoy;
-        t.fecha_reporte_hasta = kHoy.addDays(10);
-        t.cierre_documento_tipo = 0;
-        t.cierre_documento_modo = 1;
-        contexto_menu().modo_consulta = -1;
         FrmCerrarDoc f;
         // the client's 30 credit days give the due date
         QCOMPARE(f.DTPVence->date(), kHoy.addDays(30));
@@ -254,15 +260,8 @@ private slots:
     void totales_en_el_formato_de_la_empresa()
     {
         empresa().formato_numero = "###,###.000";
+        convertir_por_cantidades(presupuesto(d_));
         Traspaso& t = traspaso();
-        t.documento_tipo = "PS";
-        t.documento_numero = QString::number(presupuesto(d_));
-        t.documento_proveedor = "J 301234567";
-        t.fecha_reporte = kHoy;
-        t.fecha_reporte_hasta = kHoy.addDays(10);
-        t.cierre_documento_tipo = 0;
-        t.cierre_documento_modo = 1;
-        contexto_menu().modo_consulta = -1;
         {
             FrmCerrarDoc c;
             QCOMPARE(c.txtSaldo->text(), QStringLiteral("6,000"));
