@@ -1254,7 +1254,7 @@ bool FrmVtasD::eventFilter(QObject* o, QEvent* e)
                     mostrar_formulario_por_nombre(QStringLiteral("FrmbArtUnico"));
                     empresa().empresa_almacen = almacen_inicial_;
                     if (!t.busqueda_codigo.isEmpty() && llenar_renglon_articulo(modelo_->renglon(i.row()), t.busqueda_codigo,
-                                                                                 contexto_renglon())) {
+                                                                                 contexto_renglon(), true)) {
                         modelo_->renglon_cambiado(i.row());
                         calcular_totales_documento();
                         GridVentas->setCurrentIndex(modelo_->index(i.row(), kVfDescripcion));

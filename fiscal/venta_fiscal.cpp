@@ -87,7 +87,8 @@ bool leer_cliente_venta_fiscal(const QString& codigo, ClienteVentaFiscal& c)
 // ---------------------------------------------------------------------------------------------
 // Line entry
 
-bool llenar_renglon_articulo(RenglonVentaFiscal& r, const QString& codigo, const ContextoRenglonFiscal& c)
+bool llenar_renglon_articulo(RenglonVentaFiscal& r, const QString& codigo, const ContextoRenglonFiscal& c,
+                             bool cambio_de_articulo)
 {
     ArticuloPrecioFiscal a;
     if (!buscar_articulo_precio(codigo, 1, c.nivel_precio, c.precio_por_factor, c.tasa_dolar, r.precio, c.fecha, a))
@@ -97,14 +98,16 @@ bool llenar_renglon_articulo(RenglonVentaFiscal& r, const QString& codigo, const
     r.unidad = a.unidad_descripcion;
     r.cantidad = validar_cantidad(codigo, 1, c.almacen, r.lote, c.permite_negativo);
     r.precio = a.precio;
-    r.descuento = a.descuento;
     r.letra = a.letra;
     r.porc_iva = a.porc_iva;
     r.unidad_articulo = a.unidad;
     r.unidad_venta = a.unidad;
-    r.cantidad_almacen = r.cantidad;
     r.codigo_articulo = codigo;
     r.tipo_articulo = a.tipo;
+    if (cambio_de_articulo)
+        return true;
+    r.descuento = a.descuento;
+    r.cantidad_almacen = r.cantidad;
     r.requisicion.clear();
     r.trabajador = 0;
     r.porc_comision = 0;

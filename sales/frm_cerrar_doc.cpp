@@ -36,9 +36,10 @@ namespace {
 const QString kAvanzado = QStringLiteral("Avanzado >>>");
 const QString kSimple = QStringLiteral("<<< Avanzado");
 
+// Amounts in the company's number format.
 QString num(double v)
 {
-    return formatear_decimales(v, 2);
+    return formatear_numero(v, empresa().formato_numero);
 }
 
 }  // namespace
@@ -221,7 +222,7 @@ void FrmCerrarDoc::cargar_renglones()
     double existencia = 0, pendiente = 0;
     for (int f = 0; f < int(filas_.size()); ++f) {
         const RenglonConversion& r = filas_[size_t(f)];
-        const QStringList textos{r.codigo, r.descripcion, num(r.existencia), num(r.pendiente), num(0)};
+        const QStringList textos{r.codigo, r.descripcion, formatear_decimales(r.existencia), formatear_decimales(r.pendiente), formatear_decimales(0)};
         for (int c = 0; c < 5; ++c) {
             auto* i = new QTableWidgetItem(textos[c]);
             if (c < 4)

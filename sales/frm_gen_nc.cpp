@@ -272,6 +272,7 @@ FrmGenNC::FrmGenNC(QWidget* padre) : QDialog(padre)
     connect(cmbISLR2, &QComboBox::currentIndexChanged, this, [this] { retencion_islr_elegida(2); });
     connect(txtpdcto, &QLineEdit::editingFinished, this, [this] { validar_descuento(); });
     GridCompras->installEventFilter(this);
+    txtDescuento->installEventFilter(this);
     connect(cmdAdd, &QPushButton::clicked, this, [this] { registrar(0); });
     connect(cmdIva7, &QPushButton::clicked, this, [this] { registrar(7); });
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
@@ -395,6 +396,8 @@ bool FrmGenNC::eventFilter(QObject* objeto, QEvent* evento)
         validar_descuento();
         return true;
     }
+    if (objeto == txtDescuento && evento->type() == QEvent::FocusIn && txtDescuento->text().isEmpty())
+        txtDescuento->setText(QStringLiteral(",00"));
     if (objeto != GridCompras || (evento->type() != QEvent::KeyPress && evento->type() != QEvent::KeyRelease))
         return QDialog::eventFilter(objeto, evento);
     const auto* tecla = static_cast<QKeyEvent*>(evento);

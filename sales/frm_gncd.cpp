@@ -34,9 +34,10 @@ namespace morvel {
 
 namespace {
 
+// Amounts in the company's number format.
 QString num(double v)
 {
-    return formatear_decimales(v, 2);
+    return formatear_numero(v, empresa().formato_numero);
 }
 
 }  // namespace
@@ -238,7 +239,7 @@ void FrmGNCD::aplicar_porcentaje_descuento()
         return;
     if (p > 0 && leer_numero_regional(txtSubtotalDA->text(), base)) {
         txtpdcto->setText(num(p));
-        txtSubtotal->setText(num(redondear_lejos_de_cero(base * p / 100, 2)));
+        txtSubtotal->setText(num(base * numero_en_mascara(p, empresa().formato_numero) / 100));
     }
     calcular_totales_nota();
 }

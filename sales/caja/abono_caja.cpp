@@ -208,7 +208,7 @@ ReciboCaja recibo_abono_caja(const DocumentoCaja& d, int id_mov, const QDate& fe
         r.vista.emplace_back(desc, l.acreditado());
         if (l.tasa > 0) {
             agregar_linea_impresion(r.detalle, desc.left(50), l.acreditado());
-            agregar_linea_impresion(r.detalle, QString(), QStringLiteral("Cambio ") + QString::number(l.tasa));
+            agregar_linea_impresion(r.detalle, QString(), QStringLiteral("Cambio ") + numero_editable(l.tasa));
         } else {
             agregar_linea_impresion(r.detalle, desc.left(50), l.monto);
         }

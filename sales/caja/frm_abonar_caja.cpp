@@ -15,6 +15,7 @@
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "sales/caja/tipos_pago.h"
+#include "sales/caja/vista_recibo.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -39,7 +40,8 @@ namespace {
 
 enum ColumnaLista { Id, FP, Numero, TP, Fecha, Monto, Concepto, Dolar, Rant };
 
-QString plano(double v) { return QString::number(v, 'g', 15); }
+// A number as plain text: every digit and the decimal comma.
+QString plano(double v) { return numero_editable(v); }
 
 DocumentoCaja documento_traspaso()
 {
@@ -473,13 +475,18 @@ void FrmAbonarCaja::imprimirDoc()
     }
     celda(9, 0, QStringLiteral("DESCRIPCIÓN"));
     celda(9, 4, QStringLiteral("MONTO"));
+    // the stored lines, then two rows: an empty one and the balance in bold
     for (size_t i = 0; i < recibo_.vista.size(); ++i) {
         const auto& [texto, monto] = recibo_.vista[i];
-        if (i + 1 == recibo_.vista.size())
+        const bool cierre = i + 1 == recibo_.vista.size();
+        if (cierre)
             fpImprimir->setRowCount(fpImprimir->rowCount() + 1);
         const int f = fpImprimir->rowCount();
         fpImprimir->insertRow(f);
-        celda(f, 0, texto);
+        if (cierre)
+            escribir_cierre_recibo(fpImprimir, f, texto);
+        else
+            celda(f, 0, texto);
         if (!std::isnan(monto))
             celda(f, 4, formatear_numero(monto, empresa().formato_numero));
     }

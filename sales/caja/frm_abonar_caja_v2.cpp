@@ -21,8 +21,11 @@
 #include "sales/caja/frm_sel_ant.h"
 #include "sales/caja/modelo_pagos_caja.h"
 #include "sales/caja/tipos_pago.h"
+#include "sales/caja/vista_recibo.h"
 
+#include <QAbstractItemDelegate>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -161,6 +164,14 @@ FrmAbonarCajaV2::FrmAbonarCajaV2(QWidget* padre) : QDialog(padre), modelo_(new M
     principal->addLayout(botones);
 
     connect(modelo_, &ModeloPagosCaja::totales_cambiados, this, &FrmAbonarCajaV2::asignar_resumen);
+    // Enter moves on: on a cell, and in a cell's editor once the value is taken (the delegate
+    // closes such an editor with SubmitModelCache; Tab, Escape and a click elsewhere do not).
+    fpPagos->installEventFilter(this);
+    connect(fpPagos->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
+            [this](QWidget*, QAbstractItemDelegate::EndEditHint hint) {
+                if (hint == QAbstractItemDelegate::SubmitModelCache)
+                    QMetaObject::invokeMethod(this, [this] { siguiente_celda(); }, Qt::QueuedConnection);
+            });
     connect(fpPagos, &QTableView::clicked, this, [this](const QModelIndex& i) {
         if (i.column() == ModeloPagosCaja::A)
             cobrar_tipo(i.row());
@@ -175,6 +186,36 @@ FrmAbonarCajaV2::FrmAbonarCajaV2(QWidget* padre) : QDialog(padre), modelo_(new M
 
     aplicar_estilo_formulario(this);
     cargar_tp();
+}
+
+bool FrmAbonarCajaV2::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (objeto == fpPagos && evento->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent*>(evento)->key();
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+            siguiente_celda();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(objeto, evento);
+}
+
+void FrmAbonarCajaV2::siguiente_celda()
+{
+    const QModelIndex i = fpPagos->currentIndex();
+    if (!i.isValid())
+        return;
+    int fila = i.row();
+    int columna = i.column() + 1;
+    while (columna < ModeloPagosCaja::Columnas && (fpPagos->isColumnHidden(columna) || !(modelo_->flags(modelo_->index(fila, columna)) & Qt::ItemIsEditable)))
+        ++columna;
+    if (columna >= ModeloPagosCaja::Columnas) {
+        if (fila + 1 >= modelo_->rowCount())
+            return;
+        ++fila;
+        columna = ModeloPagosCaja::B;
+    }
+    fpPagos->setCurrentIndex(modelo_->index(fila, columna));
 }
 
 DocumentoCaja FrmAbonarCajaV2::documento() const
@@ -217,7 +258,7 @@ void FrmAbonarCajaV2::actualizar_pagos_documento()
 {
     const DocumentoCaja d = documento();
     try {
-        txtAnticipo->setText(QString::number(redondear(saldo_anticipos_cliente_referencia(d.cliente_tipo, d.cliente_codigo), 2)));
+        txtAnticipo->setText(numero_editable(redondear(saldo_anticipos_cliente_referencia(d.cliente_tipo, d.cliente_codigo), 2)));
         fpAbonos->setRowCount(0);
         Recordset rs;
         rs.abrir(QStringLiteral("SELECT e.id_mov AS id_mov, MAX(e.nro_mov) AS nro_mov, MAX(e.fecha) AS fecha, "
@@ -402,7 +443,7 @@ void FrmAbonarCajaV2::cobrar_tipo(int fila)
     t.por_pagar = p;
     t.saldo_documento = monto_abono_;
     t.monto_descuento = descuento;
-    t.saldo_a_favor = 0;
+    t.saldo_a_favor = a_numero(txtSobrante->text());
     t.total_pv = traspaso().documento_total;
     t.total_abonado = modelo_->totales().cobrado;
     if (!imprimir_ticket_caja(this, recibo_, t) && traspaso().modo_impresion == 1)
@@ -490,7 +531,14 @@ void FrmAbonarCajaV2::mostrar_recibo()
     }
     celda(9, 0, QStringLiteral("DESCRIPCIÓN"));
     celda(9, 4, QStringLiteral("MONTO"));
-    for (const auto& [texto, monto] : recibo_.vista) {
+    // A recorded payment closes with what the document owes now, in bold in the last of the two
+    // rows that end the preview.
+    size_t lineas = recibo_.vista.size();
+    const bool con_cierre = lineas > 0 && recibo_.vista.back().first.startsWith(QLatin1String("Saldo pendiente ("));
+    if (con_cierre)
+        --lineas;
+    for (size_t i = 0; i < lineas; ++i) {
+        const auto& [texto, monto] = recibo_.vista[i];
         const int fila = fpImprimir->rowCount();
         fpImprimir->insertRow(fila);
         celda(fila, 0, texto);
@@ -498,6 +546,8 @@ void FrmAbonarCajaV2::mostrar_recibo()
             celda(fila, 4, montos(monto));
     }
     fpImprimir->setRowCount(fpImprimir->rowCount() + 2);
+    if (con_cierre)
+        escribir_cierre_recibo(fpImprimir, fpImprimir->rowCount() - 1, recibo_.vista.back().first);
     frmImprimir->show();
 }
 

@@ -71,7 +71,12 @@ public:
     // "Imprimir" of the frame.
     void imprimir_recibo();
 
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
 private:
+    // Enter in the payment grid: the next editable cell of the line, then the next line's amount.
+    void siguiente_celda();
     DocumentoCaja documento() const;
     CobroCaja nuevo_cobro() const;
     // Runs the save; false when it failed (the warning was shown).

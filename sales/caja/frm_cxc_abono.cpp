@@ -18,6 +18,7 @@
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "sales/caja/tipos_pago.h"
+#include "sales/caja/vista_recibo.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -143,7 +144,8 @@ QLineEdit* caja_total(QWidget* p, const char* n)
     return t;
 }
 
-QString plano(double v) { return QString::number(v, 'f', 2); }
+// A number as plain text: every digit, the decimal comma and no thousands separators.
+QString plano(double v) { return numero_editable(v); }
 
 }  // namespace
 
@@ -165,7 +167,7 @@ FrmCxcAbono::FrmCxcAbono(QWidget* padre) : QDialog(padre), modelo_(new ModeloCxc
     fpCxc = new QTableView(this);
     nombre(fpCxc, "fpCxc");
     fpCxc->setModel(modelo_);
-    usar_delegado_celdas(fpCxc);
+    usar_delegado_celdas(fpCxc)->fijar_rango_columna(ModeloCxcAbono::Abono, -9999999999999.99, 9999999999999.99);
     fpCxc->setEditTriggers(QAbstractItemView::AllEditTriggers);
     txtTotal = caja_total(this, "txtTotal");
     txtSaldo = caja_total(this, "txtSaldo");
@@ -328,9 +330,8 @@ void FrmCxcAbono::buscar_con_dialogo(bool rapido)
 
 double FrmCxcAbono::tasa() const
 {
-    bool ok = false;
-    const double r = txtDolar->text().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-    return ok ? r : 0;
+    double r = 0;
+    return leer_numero_regional(txtDolar->text(), r) ? r : 0;
 }
 
 void FrmCxcAbono::cargarTP()
@@ -387,7 +388,7 @@ void FrmCxcAbono::listar()
         mostrar_advertencia(QStringLiteral("Debe especificar a un cliente"));
         return;
     }
-    txtAnticipo->setText(QString::number(redondear(saldo_anticipos_cliente_referencia(txtTipo->text(), txtCodigo->text()), 2)));
+    txtAnticipo->setText(plano(redondear(saldo_anticipos_cliente_referencia(txtTipo->text(), txtCodigo->text()), 2)));
     try {
         modelo_->fijar_filas(documentos_pendientes_cliente(conexion(), txtTipo->text(), txtCodigo->text()));
     } catch (const ErrorBD& e) {
@@ -510,7 +511,7 @@ void FrmCxcAbono::registrar()
     } catch (const AnticipoExcedido& e) {
         // another workstation drew on the advance meanwhile: what it holds now is shown
         mostrar_advertencia(QString(), e.mensaje());
-        txtAnticipo->setText(QString::number(redondear(e.saldo, 2)));
+        txtAnticipo->setText(plano(redondear(e.saldo, 2)));
         return;
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
@@ -537,12 +538,27 @@ void FrmCxcAbono::mostrar_recibo()
     }
     celda(9, 0, QStringLiteral("DESCRIPCIÓN"));
     celda(9, 4, QStringLiteral("MONTO"));
+    // the body (the rows with an amount), then an empty row, the rate's row followed by another
+    // empty row when there is a rate, and the balance of the documents paid
     for (const auto& [texto, monto] : recibo_.vista) {
+        if (std::isnan(monto))
+            continue;
         const int f = fpImprimir->rowCount();
         fpImprimir->insertRow(f);
         celda(f, 0, texto);
+        celda(f, 4, formatear_numero(monto, empresa().formato_numero));
+    }
+    fpImprimir->insertRow(fpImprimir->rowCount());
+    for (const auto& [texto, monto] : recibo_.vista) {
         if (!std::isnan(monto))
-            celda(f, 4, formatear_numero(monto, empresa().formato_numero));
+            continue;
+        if (texto.startsWith(QLatin1String("Cambio ("))) {
+            escribir_cierre_recibo(fpImprimir, fpImprimir->rowCount() - 1, texto);
+            fpImprimir->insertRow(fpImprimir->rowCount());
+        } else {
+            fpImprimir->insertRow(fpImprimir->rowCount());
+            escribir_cierre_recibo(fpImprimir, fpImprimir->rowCount() - 1, texto);
+        }
     }
     frmImprimir->show();
 }

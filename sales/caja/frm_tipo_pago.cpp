@@ -1,6 +1,7 @@
 #include "sales/caja/frm_tipo_pago.h"
 
 #include "core/db/conexion.h"
+#include "core/numeros.h"
 #include "core/sesion.h"
 #include "core/ui/estilo.h"
 #include "core/ui/interfaz.h"
@@ -11,26 +12,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace morvel {
-
-namespace {
-
-// A number typed with the user's decimal separator; false when it is not one.
-bool leer_porcentaje(const QString& texto, double& valor)
-{
-    bool ok = false;
-    valor = QLocale().toDouble(texto.trimmed(), &ok);
-    if (!ok)
-        valor = texto.trimmed().toDouble(&ok);
-    return ok;
-}
-
-}  // namespace
 
 FrmTipoPago::FrmTipoPago(QWidget* padre) : QDialog(padre)
 {
@@ -95,7 +81,7 @@ void FrmTipoPago::listar_tipos_pago()
     try {
         for (const TipoPago& t : leer_tipos_pago(conexion(), false))
             new QTreeWidgetItem(Lista, {QString::number(t.id), t.descripcion, QString::number(t.efectivo),
-                                        QString::number(t.aumento), QString::number(t.descuento)});
+                                        numero_editable(t.aumento), numero_editable(t.descuento)});
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
     }
@@ -129,7 +115,7 @@ void FrmTipoPago::guardar()
     TipoPago t;
     bool ok = false;
     t.id = txtId->text().trimmed().toInt(&ok);
-    if (!ok || !leer_porcentaje(txtAumento->text(), t.aumento) || !leer_porcentaje(txtDescuento->text(), t.descuento)) {
+    if (!ok || !leer_numero_regional(txtAumento->text(), t.aumento) || !leer_numero_regional(txtDescuento->text(), t.descuento)) {
         mostrar_advertencia(QStringLiteral("Tipo no coincidente"));
         return;
     }
@@ -147,7 +133,7 @@ void FrmTipoPago::guardar()
 void FrmTipoPago::todos()
 {
     double aumento = 0, descuento = 0;
-    if (leer_porcentaje(txtAumento->text(), aumento) && leer_porcentaje(txtDescuento->text(), descuento) && aumento > 0 &&
+    if (leer_numero_regional(txtAumento->text(), aumento) && leer_numero_regional(txtDescuento->text(), descuento) && aumento > 0 &&
         descuento > 0 && preguntar(QStringLiteral("¿Confirma actualizar los % de aumento y descuento?"))) {
         try {
             actualizar_porcentajes_tipos_pago(conexion(), aumento, descuento);

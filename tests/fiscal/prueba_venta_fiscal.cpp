@@ -557,6 +557,39 @@ private slots:
         f.GridVentas->setCurrentIndex(f.modelo()->index(2, kVfCodigo));
         QTest::keyClick(f.GridVentas, Qt::Key_Return);
         QCOMPARE(f.GridVentas->currentIndex(), f.modelo()->index(2, kVfCodigo));
+
+        // F5 on a filled code: the article picked from the list replaces the article cells, while the
+        // line's discount, its quantity in the stock unit and its detail stay as they were
+        formulario_simulado(QStringLiteral("FrmbArtUnico"));
+        RenglonVentaFiscal& s1 = f.modelo()->renglon(1);
+        s1.descuento = 10;
+        s1.cantidad_almacen = 7;
+        s1.requisicion = QStringLiteral("R-9");
+        s1.porc_comision = 3;
+        s1.precio_dolar = 2.5;
+        QString buscado;
+        guion().responder_modal(
+            [&buscado](QDialog&) {
+                buscado = traspaso().busqueda_texto;
+                traspaso().busqueda_codigo = QStringLiteral("A1");
+                return int(QDialog::Accepted);
+            },
+            QStringLiteral("FrmbArtUnico"));
+        f.GridVentas->setCurrentIndex(f.modelo()->index(1, kVfCodigo));
+        QTest::keyClick(f.GridVentas, Qt::Key_F5);
+        guion().verificar();
+        QCOMPARE(buscado, QStringLiteral("S1"));
+        const RenglonVentaFiscal& a1 = f.modelo()->renglones()[1];
+        QCOMPARE(a1.codigo, QStringLiteral("A1"));
+        QCOMPARE(a1.codigo_articulo, QStringLiteral("A1"));
+        QCOMPARE(a1.descripcion, QStringLiteral("Artículo A1"));
+        QCOMPARE(a1.cantidad, 1.0);
+        QCOMPARE(a1.descuento, 10.0);
+        QCOMPARE(a1.cantidad_almacen, 7.0);
+        QCOMPARE(a1.requisicion, QStringLiteral("R-9"));
+        QCOMPARE(a1.porc_comision, 3.0);
+        QCOMPARE(a1.precio_dolar, 2.5);
+        QCOMPARE(f.GridVentas->currentIndex(), f.modelo()->index(1, kVfDescripcion));
     }
 
     // "Vendedor:" on a stored document: the same seller asks nothing and writes nothing; another one,

@@ -25,6 +25,8 @@
 #include "tests/support/guion_ui.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QTest>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
@@ -447,6 +449,17 @@ private slots:
         f.cmdAdd->click();
         guion().verificar();
         QCOMPARE(f.Lista->topLevelItemCount(), 4);
+        // percentages typed and listed in the regional form
+        f.elegir(f.Lista->topLevelItem(3));
+        QCOMPARE(f.txtDesc->text(), QStringLiteral("BOLIVARES"));
+        f.txtDescuento->setText(QStringLiteral("5,5"));
+        f.cmdAdd->click();
+        QCOMPARE(f.Lista->topLevelItem(3)->text(4), QStringLiteral("5,5"));
+        QCOMPARE_MONTO(leer_tipos_pago(c).back().descuento, 5.5);
+        f.elegir(f.Lista->topLevelItem(3));
+        f.txtDescuento->setText(QStringLiteral("5"));
+        f.cmdAdd->click();
+        QCOMPARE_MONTO(leer_tipos_pago(c).back().descuento, 5);
     }
 
     // The pending documents of a client, the row rules and one collection over several of them.
@@ -533,14 +546,14 @@ private slots:
         QCOMPARE(f.Label1->text(), QStringLiteral("CLIENTE UNO"));
         f.cmdVer->click();
         QCOMPARE(f.modelo()->rowCount(), 2);
-        QCOMPARE(f.txtSaldo->text(), QStringLiteral("140.00"));
+        QCOMPARE(f.txtSaldo->text(), QStringLiteral("140"));
         guion().esperar_mensaje(QStringLiteral("Debe especificar una forma de pago"));
         f.cmdRegistrar->click();
         guion().verificar();
         f.cmbTp->setCurrentIndex(0);  // EFECTIVO
         QAbstractItemModel* m = f.fpCxc->model();
         QVERIFY(m->setData(m->index(1, ModeloCxcAbono::Abono), QStringLiteral("25")));
-        QCOMPARE(f.txtSaldoN->text(), QStringLiteral("15.00"));
+        QCOMPARE(f.txtSaldoN->text(), QStringLiteral("15"));
         f.txtNumero->setText(QStringLiteral("9"));
         f.txtconcepto->setText(QStringLiteral("PAGO"));
         // Not paid from the advance: the advances' box does not stand in for a missing cash box.
@@ -554,9 +567,28 @@ private slots:
         QVERIFY(!f.frmImprimir->isHidden());
         QCOMPARE(detalle(f.recibo()), (QStringList{"DESCRIPCIÓN|MONTO", "Abono a documento FV 0000000002|25",
                                                    "|Saldo doc afectados (15,00)"}));
+        // the preview: the payment under the headings, an empty row, the balance in bold
+        QCOMPARE(f.fpImprimir->rowCount(), 13);
+        QCOMPARE(f.fpImprimir->item(10, 0)->text(), QStringLiteral("Abono a documento FV 0000000002"));
+        QCOMPARE(f.fpImprimir->item(10, 4)->text(), QStringLiteral("25,00"));
+        QVERIFY(!f.fpImprimir->item(11, 0));
+        QCOMPARE(f.fpImprimir->item(12, 0)->text(), QStringLiteral("Saldo doc afectados (15,00)"));
+        QVERIFY(f.fpImprimir->item(12, 0)->font().bold());
         QCOMPARE_MONTO(pagado_documento_caja(conexion(), QStringLiteral("FV"), 2), 25);
         QCOMPARE(f.txtNumero->text(), QString());
         QCOMPARE(f.modelo()->rowCount(), 2);
+        // a conversion rate in the regional form; the totals and the direct payment's question in
+        // plain numbers with the decimal comma
+        f.cmbTp->setCurrentIndex(0);
+        f.txtDolar->setText(QStringLiteral("1.000,5"));
+        QVERIFY(m->setData(m->index(1, ModeloCxcAbono::Abono), QStringLiteral("2001")));
+        QCOMPARE(f.txtSaldoN->text(), QStringLiteral("13"));
+        f.txtDolar->setText(QStringLiteral("0"));
+        f.cmbTp->setCurrentIndex(2);  // BOLIVARES, 5 % discount
+        guion().responder_pregunta(Respuesta::No, QStringLiteral("Confirma realizar un pago por 14,25"));
+        f.directo(1);
+        guion().verificar();
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM enc_cxc")), 1.0);
         // Enter finds the one client the text names; F4 left without a choice empties the box.
         f.txtCodigo->setText(QStringLiteral("123"));
         QTest::keyClick(f.txtCodigo, Qt::Key_Return);
@@ -579,10 +611,30 @@ private slots:
         t.documento_tipo_pago = QStringLiteral("V");
         t.documento_cliente = QStringLiteral("123");
         t.documento_cliente_nombre = QStringLiteral("CLIENTE UNO");
+        anticipo_en_caja(1, 12.5);
         FrmAbonarCajaV2 f;
         QCOMPARE(f.modelo()->rowCount(), 3);
         QCOMPARE(f.txtPendiente->text(), QStringLiteral("100,00"));
+        QCOMPARE(f.txtAnticipo->text(), QStringLiteral("12,5"));  // the decimal comma
         QAbstractItemModel* m = f.fpPagos->model();
+        // Enter goes through the amount, the reference and the rate, then to the next line's amount;
+        // in a cell's editor it takes the value first
+        f.fpPagos->setCurrentIndex(m->index(0, ModeloPagosCaja::B));
+        for (const int columna : {ModeloPagosCaja::C, ModeloPagosCaja::D}) {
+            QTest::keyClick(f.fpPagos, Qt::Key_Return);
+            QCOMPARE(f.fpPagos->currentIndex(), m->index(0, columna));
+        }
+        QTest::keyClick(f.fpPagos, Qt::Key_Return);
+        QCOMPARE(f.fpPagos->currentIndex(), m->index(1, ModeloPagosCaja::B));
+        f.fpPagos->edit(m->index(1, ModeloPagosCaja::B));
+        auto* editor = f.fpPagos->findChild<QLineEdit*>();
+        QVERIFY(editor);
+        editor->setText(QStringLiteral("5"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCOMPARE(f.modelo()->lineas()[1].monto, 5.0);
+        QCOMPARE(f.fpPagos->currentIndex(), m->index(1, ModeloPagosCaja::C));
+        QVERIFY(m->setData(m->index(1, ModeloPagosCaja::B), QStringLiteral("0")));
         QVERIFY(m->setData(m->index(0, ModeloPagosCaja::B), QStringLiteral("60")));
         QVERIFY(m->setData(m->index(2, ModeloPagosCaja::B), QStringLiteral("2190")));
         QVERIFY(m->setData(m->index(2, ModeloPagosCaja::D), QStringLiteral("36,5")));
@@ -596,7 +648,7 @@ private slots:
         QCOMPARE(detalle(f.recibo()), (QStringList{"DESCRIPCIÓN|MONTO", "Abono EFECTIVO Doc FV 9|60", "Abono BOLIVARES Doc FV 9|60",
                                                    "|Cambio 36,50"}));
         QCOMPARE(f.recibo().encabezado[4].valor, QStringLiteral("CLIENTE UNO"));
-        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM enc_cxp")), 0.0);
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM enc_cxp WHERE id_mov_bi IS NOT NULL")), 0.0);  // no advance of the surplus
         QCOMPARE(texto(QStringLiteral("SELECT sta_pago FROM encventa WHERE numero = 9")), QStringLiteral("PAGADO"));
         QCOMPARE(f.fpAbonos->rowCount(), 1);
         QVERIFY(!f.cmdAceptar->isEnabled());
@@ -611,6 +663,15 @@ private slots:
         f.reimprimir(0);
         QVERIFY(!f.frmImprimir->isHidden());
         QCOMPARE(detalle(f.recibo()).last(), QStringLiteral("|Saldo pendiente (-20,00)"));
+        // the preview: the payment's lines under the headings, then an empty row and the balance in bold
+        QTableWidget* p = f.fpImprimir;
+        QCOMPARE(p->item(10, 0)->text(), QStringLiteral("Abono EFECTIVO Doc FV 9"));
+        QCOMPARE(p->item(10, 4)->text(), QStringLiteral("60,00"));
+        QCOMPARE(p->item(12, 0)->text(), QStringLiteral("Cambio 36,50"));
+        QCOMPARE(p->rowCount(), 15);
+        QVERIFY(!p->item(13, 0));
+        QCOMPARE(p->item(14, 0)->text(), QStringLiteral("Saldo pendiente (-20,00)"));
+        QVERIFY(p->item(14, 0)->font().bold());
     }
 
     // The closing of a day: by payment type (rates apart, advances of an ordinary box left out),
@@ -780,7 +841,14 @@ private slots:
             FrmAbonarCaja f(id, -20);
             QCOMPARE(f.Lista->topLevelItemCount(), 2);
             f.imprimirDoc();
-            QCOMPARE(detalle(f.recibo()), (QStringList{"DESCRIPCIÓN|MONTO", "BOLIVARES|120", "BOLIVARES|100", "|Cambio 36.5"}));
+            QCOMPARE(detalle(f.recibo()), (QStringList{"DESCRIPCIÓN|MONTO", "BOLIVARES|120", "BOLIVARES|100", "|Cambio 36,5"}));
+            QCOMPARE(f.Lista->topLevelItem(1)->text(7), QStringLiteral("36,5"));  // the rate as listed
+            // the preview closes with an empty row and the balance in bold
+            QCOMPARE(f.fpImprimir->rowCount(), 14);
+            QCOMPARE(f.fpImprimir->item(11, 4)->text(), QStringLiteral("100,00"));
+            QVERIFY(!f.fpImprimir->item(12, 0));
+            QCOMPARE(f.fpImprimir->item(13, 0)->text(), QStringLiteral("Saldo pendiente (-20,00)"));
+            QVERIFY(f.fpImprimir->item(13, 0)->font().bold());
             f.editar(1);
             f.cmdEliminar->click();
             QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM ren_cxc WHERE id_mov = ?"), {id}), 2.0);  // not yet

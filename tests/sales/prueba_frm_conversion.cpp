@@ -1,5 +1,6 @@
 // The wiring of the conversion, approval and purchase-note forms opened by name: the hand-over
 // values read, the grid typed, the questions asked, and the keys handed back.
+#include "core/ajustes_empresa.h"
 #include "core/contexto_menu.h"
 #include "core/numeros.h"
 #include "core/sesion.h"
@@ -16,6 +17,7 @@
 #include "tests/sales/apoyo_ventas.h"
 #include "tests/support/morvel_test.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -33,6 +35,20 @@ namespace {
 int presupuesto(const DatosVentas& d)
 {
     return guardar_venta_prueba(QStringLiteral("PS"), {linea("A1", 5, 100, "A", 16, d.almacen), linea("S1", 1, 30, "E", 0)});
+}
+
+// The hand-over of the quote `ps` to the conversion by quantities, for the client's sales.
+void convertir_por_cantidades(int ps)
+{
+    Traspaso& t = traspaso();
+    t.documento_tipo = QStringLiteral("PS");
+    t.documento_numero = QString::number(ps);
+    t.documento_proveedor = QStringLiteral("J 301234567");
+    t.fecha_reporte = kHoy;
+    t.fecha_reporte_hasta = kHoy.addDays(10);
+    t.cierre_documento_tipo = 0;
+    t.cierre_documento_modo = 1;
+    contexto_menu().modo_consulta = -1;
 }
 
 }  // namespace
@@ -65,16 +81,8 @@ private slots:
 
     void conversion_por_cantidades_desde_el_formulario()
     {
-        const int ps = presupuesto(d_);
+        convertir_por_cantidades(presupuesto(d_));
         Traspaso& t = traspaso();
-        t.documento_tipo = "PS";
-        t.documento_numero = QString::number(ps);
-        t.documento_proveedor = "J 301234567";
-        t.fecha_reporte = kHoy;
-        t.fecha_reporte_hasta = kHoy.addDays(10);
-        t.cierre_documento_tipo = 0;
-        t.cierre_documento_modo = 1;
-        contexto_menu().modo_consulta = -1;
         FrmCerrarDoc f;
         // the client's 30 credit days give the due date
         QCOMPARE(f.DTPVence->date(), kHoy.addDays(30));
@@ -244,6 +252,49 @@ private slots:
         QCOMPARE(f.cmbMotivo->count(), 2);
         QCOMPARE(f.cmbMotivo->currentIndex(), 0);
         QCOMPARE(f.cmbArt->count(), 2);
+    }
+
+    // The totals of the conversion and of the discount note are in the company's number format
+    // (three decimals here; no digit before the comma under 1), and entering the note form's empty
+    // discount amount writes ",00" into it.
+    void totales_en_el_formato_de_la_empresa()
+    {
+        empresa().formato_numero = "###,###.000";
+        convertir_por_cantidades(presupuesto(d_));
+        Traspaso& t = traspaso();
+        {
+            FrmCerrarDoc c;
+            QCOMPARE(c.txtSaldo->text(), QStringLiteral("6,000"));
+            c.fpGrid->item(0, 4)->setText("0,5");
+            QCOMPARE(c.txtProcesar->text(), QStringLiteral(",500"));
+        }
+
+        const int fv = guardar_venta_prueba("FV", {linea("A1", 1, 100, "A", 16, d_.almacen)});
+        conexion().ejecutar("UPDATE articulos SET descuento = ?, tipoiva = 'A' WHERE codigo = 'S1'", {int(sesion().dialecto_verdadero)});
+        t.documento_tipo = "FV";
+        t.documento_numero = QString::number(fv);
+        t.nota_credito_devolucion = true;
+        {
+            FrmGNCD n;
+            QCOMPARE(n.txtSubtotalDA->text(), QStringLiteral("100,000"));
+            QCOMPARE(n.txttotalDA->text(), QStringLiteral("116,000"));
+            n.txtpdcto->setText("12,5");
+            QTest::keyClick(n.txtpdcto, Qt::Key_Return);
+            QCOMPARE(n.txtpdcto->text(), QStringLiteral("12,500"));
+            QCOMPARE(n.txtSubtotal->text(), QStringLiteral("12,500"));
+            QCOMPARE(n.txtIva->text(), QStringLiteral("-2,000"));
+            QCOMPARE(n.txtTotal->text(), QStringLiteral("-14,500"));
+        }
+
+        t.nota_credito_modo = false;
+        FrmGenNC g;
+        g.txtDescuento->clear();
+        QFocusEvent entra(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(g.txtDescuento, &entra);
+        QCOMPARE(g.txtDescuento->text(), QStringLiteral(",00"));
+        g.txtDescuento->setText("-5,000");
+        QApplication::sendEvent(g.txtDescuento, &entra);
+        QCOMPARE(g.txtDescuento->text(), QStringLiteral("-5,000"));
     }
 
     void apertura_de_la_nota_data()
