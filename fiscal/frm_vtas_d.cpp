@@ -804,6 +804,10 @@ void FrmVtasD::entrar_codigo(int fila)
             return;
         Traspaso& t = traspaso();
         t.busqueda_codigo = buscar_codigo_unico(QStringLiteral("articulos"), QStringLiteral("codigo"), texto, 1, 0);
+        // an article picked from the search leaves the quantity in the stock unit as it was (leaving
+        // the code cell sets it when it is 0)
+        const bool de_la_busqueda = t.busqueda_codigo.isEmpty();
+        const double cantidad_almacen = r.cantidad_almacen;
         if (!t.busqueda_codigo.isEmpty()) {
             if (r.codigo_articulo == t.busqueda_codigo && r.id_renglon != 0) {
                 r.codigo = t.busqueda_codigo;
@@ -821,6 +825,8 @@ void FrmVtasD::entrar_codigo(int fila)
         }
         if (!llenar_renglon_articulo(r, t.busqueda_codigo, contexto_renglon()))
             return;
+        if (de_la_busqueda)
+            r.cantidad_almacen = cantidad_almacen;
         if (!permiso_eliminar_)
             r.codigo_fijo = true;  // such a user changes the article by deleting the line
         modelo_->renglon_cambiado(fila);

@@ -590,6 +590,22 @@ private slots:
         QCOMPARE(a1.porc_comision, 3.0);
         QCOMPARE(a1.precio_dolar, 2.5);
         QCOMPARE(f.GridVentas->currentIndex(), f.modelo()->index(1, kVfDescripcion));
+
+        // Enter on a text that names no single article: the one picked from the search fills the
+        // line and leaves its quantity in the stock unit as it was
+        RenglonVentaFiscal& s2 = f.modelo()->renglon(2);
+        s2.codigo = QStringLiteral("Artículo");
+        s2.cantidad_almacen = 4;
+        guion().responder_modal(
+            [](QDialog&) {
+                traspaso().busqueda_codigo = QStringLiteral("A1");
+                return int(QDialog::Accepted);
+            },
+            QStringLiteral("FrmbArtUnico"));
+        f.entrar_codigo(2);
+        guion().verificar();
+        QCOMPARE(f.modelo()->renglones()[2].codigo_articulo, QStringLiteral("A1"));
+        QCOMPARE(f.modelo()->renglones()[2].cantidad_almacen, 4.0);
     }
 
     // "Vendedor:" on a stored document: the same seller asks nothing and writes nothing; another one,
