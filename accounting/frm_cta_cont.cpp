@@ -460,6 +460,15 @@ void FrmCtaCont::importar_plan_archivo() {
     cargar_lista_cuentas();
 }
 
+bool FrmCtaCont::event(QEvent* e) {
+    // each activation starts at the code box
+    if (e->type() == QEvent::WindowActivate) {
+        cerrar_recordsets_formulario();
+        txtCodigo->setFocus();
+    }
+    return QDialog::event(e);
+}
+
 bool FrmCtaCont::eventFilter(QObject* objeto, QEvent* evento) {
     if (objeto == Label1 && evento->type() == QEvent::MouseButtonRelease) {
         cambiar_codigo();

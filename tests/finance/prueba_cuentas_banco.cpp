@@ -20,8 +20,12 @@
 #include "core/hoja/hoja.h"
 #include "finance/registro_bancos.h"
 #include "tests/core/apoyo_negocio.h"
+#include "tests/support/lector_xlsx.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QHeaderView>
+#include <QTest>
 #include <utility>
 #include <QComboBox>
 #include <QDateEdit>
@@ -740,6 +744,60 @@ private slots:
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxp WHERE id_mov = ?"), {b}), 0);
         QVERIFY(QMetaObject::invokeMethod(f, "mn_desc_Click", Q_ARG(long, long(a)), Q_ARG(QString, QStringLiteral("ingreso"))));
         delete f;
+    }
+
+    // A click on a heading sorts the ledger by the column's value (dates and amounts as such, not
+    // as the texts they show), again in the other direction, and the mark column not at all; F7
+    // exports the list with its headings and without its hidden columns.
+    void libro_ordena_por_encabezado_y_exporta()
+    {
+        const int a = movimiento(ClaseMovimiento::Ingreso, QStringLiteral("31"), 300, QDate(2026, 2, 25));
+        movimiento(ClaseMovimiento::Egreso, QStringLiteral("32"), 1200, kDia);
+        movimiento(ClaseMovimiento::Ingreso, QStringLiteral("33"), 50, QDate(2026, 3, 9));
+        traspaso().banco_cuenta = kCuenta;
+        auto f = std::make_unique<FrmMovBancos>();
+        f->DTPHasta->setDate(kDia);
+        f->VerReporte();
+        const auto columna = [&](int c) {
+            QStringList v;
+            for (int r = 0; r < f->fpLista->rowCount(); ++r)
+                v << f->fpLista->item(r, c)->text();
+            return v;
+        };
+        QCOMPARE(columna(FrmMovBancos::CNumero), (QStringList{"32", "33", "31"}));  // latest first
+        emit f->fpLista->cellClicked(2, FrmMovBancos::CDescripcion);
+        QCOMPARE(contexto_menu().banco_movimiento, long(a));
+        QHeaderView* h = f->fpLista->horizontalHeader();
+        const struct {
+            int columna;
+            QStringList numeros;
+        } casos[] = {
+            {FrmMovBancos::CMonto, {"32", "33", "31"}},   // -1.200,00 50,00 300,00
+            {FrmMovBancos::CMonto, {"31", "33", "32"}},   // the second click turns it round
+            {FrmMovBancos::CFecha, {"31", "33", "32"}},   // 25/02 before 09/03 and 10/03
+            {FrmMovBancos::CNumero, {"31", "32", "33"}},
+            {FrmMovBancos::CMarca, {"31", "32", "33"}},   // not sorted by the mark
+        };
+        for (const auto& c : casos) {
+            emit h->sectionClicked(c.columna);
+            QCOMPARE(columna(FrmMovBancos::CNumero), c.numeros);
+        }
+        QCOMPARE(columna(FrmMovBancos::CMonto), (QStringList{"300,00", "-1.200,00", "50,00"}));
+        QCOMPARE(contexto_menu().banco_movimiento, long(a));  // the chosen movement stays
+
+        QTemporaryDir dir;
+        guion().responder_carpeta(dir.path()).esperar_mensaje(QStringLiteral("Documento generado"));
+        QTest::keyClick(f->fpLista, Qt::Key_F7);
+        guion().verificar();
+        const QStringList archivos = QDir(dir.path()).entryList({QStringLiteral("*.xlsx")});
+        QCOMPARE(archivos.size(), 1);
+        QStringList valores;
+        for (const auto& celda : prueba::celdas_xlsx(dir.filePath(archivos[0])))
+            valores << celda.valor;
+        for (const char* t : {"Descripción", "Monto", "Comp. Contable", "CLIENTE / MOV 31"})
+            QVERIFY2(valores.contains(QString::fromUtf8(t)), t);
+        QVERIFY(!valores.contains(QStringLiteral("id_mov")));
+        QVERIFY(!valores.contains(QStringLiteral("ingreso")));
     }
 };
 
