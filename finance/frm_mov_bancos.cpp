@@ -618,8 +618,9 @@ void FrmMovBancos::elegir_fila(int fila)
                      .arg(tabla_renglones_movimiento(clase_de(tipo))),
                  {int(contexto_menu().banco_movimiento)});
         for (; !rs.eof(); rs.siguiente())
-            new QTreeWidgetItem(Listadet, {rs.texto(QStringLiteral("cc_mov")), rs.texto(QStringLiteral("descripcion")),
-                                           dinero(redondear(rs.doble(QStringLiteral("monto")), 2))});
+            (new QTreeWidgetItem(Listadet, {rs.texto(QStringLiteral("cc_mov")), rs.texto(QStringLiteral("descripcion")),
+                                            dinero(redondear(rs.doble(QStringLiteral("monto")), 2))}))
+                ->setIcon(0, imagen_cv(1));
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
     }
