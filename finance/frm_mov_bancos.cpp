@@ -279,8 +279,12 @@ FrmMovBancos::FrmMovBancos(QWidget* padre) : QWidget(padre)
         guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("RegMb"), QStringLiteral("au"), v ? QStringLiteral("1") : QStringLiteral("0"));
     });
     connect(ChkMarcar, &QCheckBox::clicked, this, [this](bool v) {
+        // every row's mark, then the selected total once (not once per row)
+        cargando_ = true;
         for (int r = 0; r < fpLista->rowCount(); ++r)
             fpLista->item(r, CMarca)->setCheckState(v ? Qt::Checked : Qt::Unchecked);
+        cargando_ = false;
+        calcular_total_seleccionado();
     });
     connect(fpLista, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* it) {
         if (!cargando_ && it->column() == CMarca)
@@ -349,6 +353,7 @@ FrmMovBancos::FrmMovBancos(QWidget* padre) : QWidget(padre)
     txtSaldoRB->setText(dinero(0));
     traspaso().banco_cuenta = cuenta();
     txtBanco->setText(dinero(saldo_estado_cuenta_banco(hoy())));
+    agregar_encabezado_empresa(this);
 }
 
 QString FrmMovBancos::cuenta() const { return property("Tag").toString(); }

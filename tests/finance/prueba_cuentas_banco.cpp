@@ -748,7 +748,8 @@ private slots:
 
     // A click on a heading sorts the ledger by the column's value (dates and amounts as such, not
     // as the texts they show), again in the other direction, and the mark column not at all; F7
-    // exports the list with its headings and without its hidden columns.
+    // exports the list with its headings and without its hidden columns; "Marcar Todos" totals
+    // the rows it ticks.
     void libro_ordena_por_encabezado_y_exporta()
     {
         const int a = movimiento(ClaseMovimiento::Ingreso, QStringLiteral("31"), 300, QDate(2026, 2, 25));
@@ -784,6 +785,11 @@ private slots:
         }
         QCOMPARE(columna(FrmMovBancos::CMonto), (QStringList{"300,00", "-1.200,00", "50,00"}));
         QCOMPARE(contexto_menu().banco_movimiento, long(a));  // the chosen movement stays
+        // "Marcar Todos" ticks every row and totals them
+        f->ChkMarcar->click();
+        QCOMPARE(f->txtTotalSel->text(), QStringLiteral("-850,00"));
+        f->ChkMarcar->click();
+        QCOMPARE(f->txtTotalSel->text(), QStringLiteral("0,00"));
 
         QTemporaryDir dir;
         guion().responder_carpeta(dir.path()).esperar_mensaje(QStringLiteral("Documento generado"));
