@@ -31,6 +31,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -804,6 +805,35 @@ private slots:
             QVERIFY2(valores.contains(QString::fromUtf8(t)), t);
         QVERIFY(!valores.contains(QStringLiteral("id_mov")));
         QVERIFY(!valores.contains(QStringLiteral("ingreso")));
+    }
+
+    // "Imprimir" of the ledger opens the real reconciliation report on the reconciliation date:
+    // the movements reconciled that day, under its title; "Resumido" rebuilds it as the summary.
+    void libro_abre_el_reporte_de_conciliacion()
+    {
+        movimiento(ClaseMovimiento::Ingreso, QStringLiteral("41"), 250, kDia.addDays(-2), kDia);
+        movimiento(ClaseMovimiento::Egreso, QStringLiteral("42"), 80, kDia.addDays(-1), kDia.addDays(-1));  // another day
+        traspaso().banco_cuenta = kCuenta;
+        auto ledger = std::make_unique<FrmMovBancos>();
+        ledger->DTPConciliacion->setDate(kDia);
+        ledger->cmdImprimir->click();
+        auto* r = qobject_cast<FrmRepConciliacion*>(formulario_si_cargado(QStringLiteral("FrmRepConciliacion")));
+        QVERIFY(r);
+        const QPointer<FrmRepConciliacion> abierto(r);
+        Hoja& h = r->hoja();
+        QCOMPARE(h.texto(1, 6), QStringLiteral("Descripción"));
+        QCOMPARE(h.texto(1, 7), QStringLiteral("MOV 41"));
+        QCOMPARE_MONTO(h.numero(6, 7), 250);
+        QCOMPARE(h.texto(5, 8), QStringLiteral("Total:"));
+        bool titulo = false;
+        for (int f = 1; f <= 5; ++f)
+            for (int col = 1; col <= 8; ++col)
+                titulo = titulo || h.texto(col, f) == QStringLiteral("Caja / Cuenta Bancaria Nro. ") + kCuenta +
+                                                           QStringLiteral(" Conciliación al 10/03/2026");
+        QVERIFY(titulo);
+        r->ChkResumen->click();
+        QCOMPARE(h.texto(1, 7), QStringLiteral("Saldo según estado de cuenta al 10/03/2026"));
+        delete abierto.data();
     }
 };
 
