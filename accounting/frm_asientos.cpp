@@ -37,6 +37,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -143,10 +144,24 @@ FrmAsientos::FrmAsientos(QWidget* padre) : QDialog(padre), reporte_(std::make_un
     capa->addWidget(Frame1);
 
     FpAsientos = control<QTableWidget>(this, QStringLiteral("FpAsientos"));
-    usar_delegado_celdas(FpAsientos, {kDebe, kHaber});
+    // debits take three decimals and credits two, each within its own range
+    DelegadoCeldas* delegado = usar_delegado_celdas(FpAsientos);
+    delegado->fijar_columna_numero(kDebe, 3);
+    delegado->fijar_rango_columna(kDebe, -999999999999.999, 999999999999.999);
+    delegado->fijar_columna_numero(kHaber, 2);
+    delegado->fijar_rango_columna(kHaber, -999999999999.99, 999999999999.99);
     FpAsientos->setToolTip(QStringLiteral("Presione (F3) para ver los detalles del asiento"));
     FpAsientos->installEventFilter(this);
-    connect(FpAsientos, &QTableWidget::currentCellChanged, this, [this](int, int, int fila_antes, int) {
+    connect(FpAsientos, &QTableWidget::currentCellChanged, this, [this](int fila, int columna, int fila_antes, int columna_antes) {
+        // a line is not left from its account cell while the account is empty
+        if (!moviendo_grilla_ && columna_antes == kCuenta && fila_antes >= 0 && fila_antes < FpAsientos->rowCount() &&
+            (fila != fila_antes || columna != columna_antes) && texto_celda(FpAsientos, fila_antes, kCuenta).trimmed().isEmpty()) {
+            ++moviendo_grilla_;
+            FpAsientos->setCurrentCell(fila_antes, kCuenta);
+            --moviendo_grilla_;
+            mostrar_cuenta_actual();
+            return;
+        }
         if (fila_antes >= 0) calcular_totales_asiento();
         mostrar_cuenta_actual();
     });
@@ -212,6 +227,8 @@ void FrmAsientos::limpiar() {
 }
 
 void FrmAsientos::preparar_grid_asiento() {
+    const auto fin = qScopeGuard([this] { --moviendo_grilla_; });
+    ++moviendo_grilla_;
     txtDebe->setText(QStringLiteral("0,00"));
     txtHaber->setText(QStringLiteral("0,00"));
     lblCuadre->clear();
@@ -223,6 +240,10 @@ void FrmAsientos::preparar_grid_asiento() {
                                            QStringLiteral("Debe"), QStringLiteral("Haber"), QStringLiteral("id_registro"),
                                            QStringLiteral("id_asiento"), QStringLiteral("cuenta")});
     for (int c : {kRegistro, kIdAsiento, kNombre}) FpAsientos->setColumnHidden(c, true);
+    // the widths in characters of the grid's font
+    const int caracter = FpAsientos->fontMetrics().averageCharWidth();
+    const int anchos[] = {11, 30, 8, 10, 9, 9, 9};
+    for (int c = kCuenta; c <= kHaber; ++c) FpAsientos->setColumnWidth(c, anchos[c] * caracter + 8);
     FpAsientos->setRowCount(1);
     inicializar_renglon_asiento(0);
 }
@@ -237,10 +258,14 @@ void FrmAsientos::inicializar_renglon_asiento(int fila) {
         FpAsientos->item(fila, c)->setFlags(Qt::ItemIsEnabled);
     }
     poner(FpAsientos, fila, kNombre, QString());
+    ++moviendo_grilla_;
     FpAsientos->setCurrentCell(fila, kCuenta);
+    --moviendo_grilla_;
 }
 
 void FrmAsientos::cargar_renglones_asiento(int id, bool con_montos) {
+    const auto fin = qScopeGuard([this] { --moviendo_grilla_; });
+    ++moviendo_grilla_;
     try {
         Recordset rs;
         rs.abrir(QStringLiteral("SELECT r.*, p.descripcion AS nombre_cuenta FROM ren_asiento r INNER JOIN plan_cuentas p "
@@ -291,6 +316,8 @@ void FrmAsientos::calcular_totales_asiento() {
 }
 
 void FrmAsientos::quitar_renglones_vacios() {
+    const auto fin = qScopeGuard([this] { --moviendo_grilla_; });
+    ++moviendo_grilla_;
     for (int f = FpAsientos->rowCount() - 1; f >= 1; --f)
         if (texto_celda(FpAsientos, f, kCuenta).trimmed().isEmpty()) FpAsientos->removeRow(f);
 }
@@ -553,7 +580,9 @@ void FrmAsientos::quitar_renglon(int fila) {
     if (fila < 0 || fila >= FpAsientos->rowCount() || FpAsientos->rowCount() <= 1) return;
     const int registro = int(numero_celda(FpAsientos, fila, kRegistro));
     if (registro != 0) registros_quitados_.push_back(registro);
+    ++moviendo_grilla_;
     FpAsientos->removeRow(fila);
+    --moviendo_grilla_;
     calcular_totales_asiento();
 }
 
@@ -602,8 +631,23 @@ bool FrmAsientos::eventFilter(QObject* objeto, QEvent* evento) {
                 return true;
             }
             break;
+        case Qt::Key_Up:
+            // the last row, left empty, goes when the cursor moves up from it
+            if (FpAsientos->rowCount() > 1 && fila == FpAsientos->rowCount() - 1 &&
+                texto_celda(FpAsientos, fila, kCuenta).trimmed().isEmpty()) {
+                ++moviendo_grilla_;
+                FpAsientos->setCurrentCell(fila - 1, std::max(0, columna));
+                FpAsientos->removeRow(fila);
+                --moviendo_grilla_;
+                calcular_totales_asiento();
+                mostrar_cuenta_actual();
+                return true;
+            }
+            break;
         case Qt::Key_Insert:
+            ++moviendo_grilla_;
             FpAsientos->insertRow(std::max(0, fila));
+            --moviendo_grilla_;
             inicializar_renglon_asiento(std::max(0, fila));
             return true;
         case Qt::Key_Delete:

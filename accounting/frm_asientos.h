@@ -76,6 +76,9 @@ private:
 
     std::unique_ptr<Hoja> reporte_;
     std::vector<int> registros_quitados_;
+    // Non-zero while the form itself moves the grid's cursor or changes its rows: the guard of
+    // the account cell only answers the user's moves.
+    int moviendo_grilla_ = 0;
 };
 
 }  // namespace morvel

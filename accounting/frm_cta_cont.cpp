@@ -273,6 +273,7 @@ void FrmCtaCont::cargar_arbol_agrupado() {
     ArbolCC->clear();
     auto* raiz = new QTreeWidgetItem(QStringList{QStringLiteral("Plan de Cuentas")});
     raiz->setData(0, Qt::UserRole, kRaiz);
+    raiz->setIcon(0, imagen_cv(1));
     ArbolCC->addTopLevelItem(raiz);
     try {
         Recordset rs;
@@ -285,7 +286,9 @@ void FrmCtaCont::cargar_arbol_agrupado() {
             const QString k = rs.texto(QStringLiteral("codigo"));
             auto* nodo = new QTreeWidgetItem(QStringList{QStringLiteral("<") + k + QStringLiteral(">- ") + rs.texto(QStringLiteral("descripcion"))});
             nodo->setData(0, Qt::UserRole, k + QLatin1Char('R'));
-            if (rs.entero(QStringLiteral("movimiento")) == 0) {
+            const bool agrupa = rs.entero(QStringLiteral("movimiento")) == 0;
+            nodo->setIcon(0, imagen_cv(agrupa ? 2 : 3));
+            if (agrupa) {
                 QTreeWidgetItem* padre = raiz;
                 if (k.trimmed().size() > 1) {
                     const QString p = padre_cuenta_agrupada(k, codigos);
@@ -458,6 +461,15 @@ void FrmCtaCont::importar_plan_archivo() {
     if (!r.ok) mostrar_advertencia(QString(), r.error);
     else mostrar_informacion(QStringLiteral("Proceso Realizado con Éxito!!"));
     cargar_lista_cuentas();
+}
+
+bool FrmCtaCont::event(QEvent* e) {
+    // each activation starts at the code box
+    if (e->type() == QEvent::WindowActivate) {
+        cerrar_recordsets_formulario();
+        txtCodigo->setFocus();
+    }
+    return QDialog::event(e);
 }
 
 bool FrmCtaCont::eventFilter(QObject* objeto, QEvent* evento) {

@@ -59,6 +59,7 @@ public:
     void elegir_item(QTreeWidgetItem* item);
 
 protected:
+    bool event(QEvent* e) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
     void keyPressEvent(QKeyEvent* e) override;
 

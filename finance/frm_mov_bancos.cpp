@@ -11,6 +11,7 @@
 #include "core/negocio/terceros.h"
 #include "core/numeros.h"
 #include "core/permisos.h"
+#include "core/rutinas/reportes.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/caja_fecha.h"
@@ -59,6 +60,25 @@ QLineEdit* caja_total(QWidget* padre, const QString& nombre, bool editable = fal
     c->setEnabled(editable);
     return c;
 }
+
+// A cell of the movement list; the date and amount cells sort by their value (the role
+// kRolOrden), not by the text they show.
+constexpr int kRolOrden = Qt::UserRole + 10;
+
+class CeldaLibro : public QTableWidgetItem {
+public:
+    explicit CeldaLibro(const QTableWidgetItem& modelo) : QTableWidgetItem(modelo) {}
+    QTableWidgetItem* clone() const override { return new CeldaLibro(*this); }
+    bool operator<(const QTableWidgetItem& otra) const override
+    {
+        const QVariant a = data(kRolOrden), b = otra.data(kRolOrden);
+        if (a.typeId() == QMetaType::QDate && b.typeId() == QMetaType::QDate)
+            return a.toDate() < b.toDate();
+        if (a.typeId() == QMetaType::Double && b.typeId() == QMetaType::Double)
+            return a.toDouble() < b.toDouble();
+        return QTableWidgetItem::operator<(otra);
+    }
+};
 
 ClaseMovimiento clase_de(const QString& tipo)
 {
@@ -169,7 +189,16 @@ FrmMovBancos::FrmMovBancos(QWidget* padre) : QWidget(padre)
     fpLista->setSelectionBehavior(QAbstractItemView::SelectRows);
     fpLista->setWordWrap(true);
     fpLista->horizontalHeader()->setSectionResizeMode(CDescripcion, QHeaderView::Stretch);
+    {
+        // widths in characters of the grid's font; the description takes the rest
+        const int caracter = fpLista->fontMetrics().averageCharWidth();
+        const QList<QPair<int, double>> anchos{{CMarca, 3.25},  {CFecha, 8.5},      {CTipoMov, 10.33},  {CNumero, 10.75},
+                                               {CBanco, 11.83}, {CMonto, 10.75},    {CConciliado, 9.5}, {CAsiento, 14.5}};
+        for (const auto& a : anchos)
+            fpLista->setColumnWidth(a.first, int(a.second * caracter) + 8);
+    }
     fpLista->setContextMenuPolicy(Qt::CustomContextMenu);
+    setProperty("lista_reporte", QStringLiteral("fpLista"));  // what F7 exports
 
     Listadet = control<QTreeWidget>(this, QStringLiteral("Listadet"));
     Listadet->setRootIsDecorated(false);
@@ -250,12 +279,32 @@ FrmMovBancos::FrmMovBancos(QWidget* padre) : QWidget(padre)
         guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("RegMb"), QStringLiteral("au"), v ? QStringLiteral("1") : QStringLiteral("0"));
     });
     connect(ChkMarcar, &QCheckBox::clicked, this, [this](bool v) {
+        // every row's mark, then the selected total once (not once per row)
+        cargando_ = true;
         for (int r = 0; r < fpLista->rowCount(); ++r)
             fpLista->item(r, CMarca)->setCheckState(v ? Qt::Checked : Qt::Unchecked);
+        cargando_ = false;
+        calcular_total_seleccionado();
     });
     connect(fpLista, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* it) {
         if (!cargando_ && it->column() == CMarca)
             calcular_total_seleccionado();
+    });
+    // a click on a heading sorts the list by that column (not the mark nor the hidden ones);
+    // the chosen movement and its lines stay as they were
+    connect(fpLista->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int columna) {
+        static const QList<int> kOrdenables{CDescripcion, CFecha, CTipoMov, CNumero, CBanco, CMonto, CConciliado, CAsiento};
+        if (!kOrdenables.contains(columna))
+            return;
+        QHeaderView* h = fpLista->horizontalHeader();
+        const Qt::SortOrder orden = h->isSortIndicatorShown() && h->sortIndicatorSection() == columna &&
+                                            h->sortIndicatorOrder() == Qt::AscendingOrder
+                                        ? Qt::DescendingOrder
+                                        : Qt::AscendingOrder;
+        h->setSortIndicatorShown(true);
+        h->setSortIndicator(columna, orden);
+        fpLista->sortItems(columna, orden);
+        ultimo_encontrado_ = -1;
     });
     connect(fpLista, &QTableWidget::cellClicked, this, [this](int fila, int) { elegir_fila(fila); });
     connect(fpLista, &QTableWidget::cellDoubleClicked, this, [this](int fila, int) { abrir_fila(fila); });
@@ -304,6 +353,7 @@ FrmMovBancos::FrmMovBancos(QWidget* padre) : QWidget(padre)
     txtSaldoRB->setText(dinero(0));
     traspaso().banco_cuenta = cuenta();
     txtBanco->setText(dinero(saldo_estado_cuenta_banco(hoy())));
+    agregar_encabezado_empresa(this);
 }
 
 QString FrmMovBancos::cuenta() const { return property("Tag").toString(); }
@@ -335,6 +385,7 @@ void FrmMovBancos::keyPressEvent(QKeyEvent* e)
             VerReporte();
         return;
     case Qt::Key_F6: imprimir(); return;
+    case Qt::Key_F7: exportar_reporte_excel(this); return;
     case Qt::Key_F4:
         if (txtcodBenef->hasFocus()) {
             buscar_beneficiario();
@@ -375,6 +426,7 @@ void FrmMovBancos::cargar_movimientos()
     }
     cargando_ = true;
     fpLista->setUpdatesEnabled(false);
+    fpLista->horizontalHeader()->setSortIndicatorShown(false);  // the rows come in the query's order
     fpLista->setRowCount(0);
     fpLista->setRowCount(int(filas.size()));
     // every item is built whole (text, flags, colour) before it goes in, and the model tells the
@@ -405,21 +457,23 @@ void FrmMovBancos::cargar_movimientos()
     for (int n = 0; n < int(filas.size()); ++n) {
         const MovimientoLibroBanco& m = filas[size_t(n)];
         const Modelos& tipo = m.monto < 0 ? *rojos : *azules;
-        fpLista->setItem(n, CMarca, new QTableWidgetItem(m.f_conciliacion.isValid() ? tipo.marcado : tipo.sin_marcar));
-        const auto poner = [&](int col, const QString& texto) {
-            auto* it = new QTableWidgetItem(col == CMonto ? tipo.monto : tipo.texto);
+        fpLista->setItem(n, CMarca, new CeldaLibro(m.f_conciliacion.isValid() ? tipo.marcado : tipo.sin_marcar));
+        const auto poner = [&](int col, const QString& texto, const QVariant& orden = {}) {
+            auto* it = new CeldaLibro(col == CMonto ? tipo.monto : tipo.texto);
             it->setText(texto);
+            if (orden.isValid())
+                it->setData(kRolOrden, orden);
             fpLista->setItem(n, col, it);
         };
         poner(CDescripcion, m.descripcion);
-        poner(CFecha, fecha_dma(m.fecha));
+        poner(CFecha, fecha_dma(m.fecha), m.fecha);
         poner(CTipoMov, m.tipo_mov);
         poner(CNumero, m.nro_mov);
         poner(CBanco, m.banco);
-        poner(CMonto, formatear_decimales(m.monto, 2));
+        poner(CMonto, formatear_decimales(m.monto, 2), m.monto);
         poner(CId, QString::number(m.id_mov));
         poner(CTipo, m.tipo());
-        poner(CConciliado, m.f_conciliacion.isValid() ? fecha_dma(m.f_conciliacion) : QString());
+        poner(CConciliado, m.f_conciliacion.isValid() ? fecha_dma(m.f_conciliacion) : QString(), m.f_conciliacion);
         poner(CAsiento, m.comprobante);
         poner(CPareja, QString::number(m.pareja));
     }
@@ -569,8 +623,9 @@ void FrmMovBancos::elegir_fila(int fila)
                      .arg(tabla_renglones_movimiento(clase_de(tipo))),
                  {int(contexto_menu().banco_movimiento)});
         for (; !rs.eof(); rs.siguiente())
-            new QTreeWidgetItem(Listadet, {rs.texto(QStringLiteral("cc_mov")), rs.texto(QStringLiteral("descripcion")),
-                                           dinero(redondear(rs.doble(QStringLiteral("monto")), 2))});
+            (new QTreeWidgetItem(Listadet, {rs.texto(QStringLiteral("cc_mov")), rs.texto(QStringLiteral("descripcion")),
+                                            dinero(redondear(rs.doble(QStringLiteral("monto")), 2))}))
+                ->setIcon(0, imagen_cv(1));
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
     }

@@ -346,6 +346,10 @@ FrmArchivo::FrmArchivo(QWidget* padre) : QDialog(padre), cuenta_(traspaso().banc
                             QStringLiteral("Fecha"), QStringLiteral("Nro Movimiento"), QStringLiteral("Descripción"), QStringLiteral("Monto"),
                             QStringLiteral("ID")});
     Lista->setColumnHidden(8, true);
+    // the widths of the statement's and the movement's columns (twips, 15 to a pixel)
+    const int anchos[] = {1500, 2000, 2200, 1500, 1100, 2000, 2500, 1440};
+    for (int c = 0; c < 8; ++c)
+        Lista->setColumnWidth(c, anchos[c] / 15);
     lblTotal = control<QLabel>(this, QStringLiteral("lblTotal"));
     lblTotal->setText(QStringLiteral("Total de Registros:"));
     lblFecha = control<QLabel>(this, QStringLiteral("lblFecha"));
@@ -397,8 +401,8 @@ void FrmArchivo::mostrar()
                                                l.id_mov ? formatear_numero(l.total, mascara) : QString(), QString::number(l.id_mov)});
         it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
         it->setCheckState(0, l.marcada ? Qt::Checked : Qt::Unchecked);
-        it->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
-        it->setTextAlignment(7, Qt::AlignRight | Qt::AlignVCenter);
+        for (int c : {3, 4, 7})
+            it->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
     }
 }
 

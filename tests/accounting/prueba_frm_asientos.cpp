@@ -22,6 +22,7 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QTableWidget>
+#include <QTest>
 #include <QTreeWidget>
 
 using namespace morvel;
@@ -166,6 +167,31 @@ private slots:
         QCOMPARE(g->FpAsientos->rowCount(), 2);
         for (int fila : {0, 1}) QCOMPARE(lista(*g, fila), (QStringList{QStringLiteral("ALMACEN"), QStringLiteral("VENTAS")}));
         vaciar({QStringLiteral("ctroc_ctac"), QStringLiteral("centro_costo"), QStringLiteral("tipo_centro_costo")});
+    }
+
+    // A line is not left from its empty account cell, an empty last line goes when the cursor
+    // moves up from it, and debits show three decimals while credits show two.
+    void renglon_sin_cuenta_y_decimales() {
+        auto f = abrir();
+        f->accion_barra(QStringLiteral("Incluir"));
+        QTableWidget* g = f->FpAsientos;
+        const auto actual = [g] { return QPair<int, int>(g->currentRow(), g->currentColumn()); };
+        g->setCurrentCell(0, 5);
+        QCOMPARE(actual(), (QPair<int, int>(0, 0)));
+        escribir_linea(*f, QStringLiteral("1101"), 1.2346, 0.456, true);
+        QCOMPARE(g->rowCount(), 2);
+        QCOMPARE(actual(), (QPair<int, int>(1, 0)));
+        g->setCurrentCell(0, 2);  // the new line has no account yet
+        QCOMPARE(actual(), (QPair<int, int>(1, 0)));
+        QTest::keyClick(g, Qt::Key_Up);
+        QCOMPARE(g->rowCount(), 1);
+        QCOMPARE(actual(), (QPair<int, int>(0, 0)));
+        g->setCurrentCell(0, 5);  // a line with its account is left freely
+        QCOMPARE(actual(), (QPair<int, int>(0, 5)));
+        auto* d = qobject_cast<DelegadoCeldas*>(g->itemDelegate());
+        QVERIFY(d);
+        QCOMPARE(d->texto_numero(g->model()->index(0, 5)), QStringLiteral("1,235"));
+        QCOMPARE(d->texto_numero(g->model()->index(0, 6)), QStringLiteral("0,46"));
     }
 
     void rechazos() {

@@ -20,13 +20,18 @@
 #include "core/hoja/hoja.h"
 #include "finance/registro_bancos.h"
 #include "tests/core/apoyo_negocio.h"
+#include "tests/support/lector_xlsx.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QHeaderView>
+#include <QTest>
 #include <utility>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -740,6 +745,95 @@ private slots:
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxp WHERE id_mov = ?"), {b}), 0);
         QVERIFY(QMetaObject::invokeMethod(f, "mn_desc_Click", Q_ARG(long, long(a)), Q_ARG(QString, QStringLiteral("ingreso"))));
         delete f;
+    }
+
+    // A click on a heading sorts the ledger by the column's value (dates and amounts as such, not
+    // as the texts they show), again in the other direction, and the mark column not at all; F7
+    // exports the list with its headings and without its hidden columns; "Marcar Todos" totals
+    // the rows it ticks.
+    void libro_ordena_por_encabezado_y_exporta()
+    {
+        const int a = movimiento(ClaseMovimiento::Ingreso, QStringLiteral("31"), 300, QDate(2026, 2, 25));
+        movimiento(ClaseMovimiento::Egreso, QStringLiteral("32"), 1200, kDia);
+        movimiento(ClaseMovimiento::Ingreso, QStringLiteral("33"), 50, QDate(2026, 3, 9));
+        traspaso().banco_cuenta = kCuenta;
+        auto f = std::make_unique<FrmMovBancos>();
+        f->DTPHasta->setDate(kDia);
+        f->VerReporte();
+        const auto columna = [&](int c) {
+            QStringList v;
+            for (int r = 0; r < f->fpLista->rowCount(); ++r)
+                v << f->fpLista->item(r, c)->text();
+            return v;
+        };
+        QCOMPARE(columna(FrmMovBancos::CNumero), (QStringList{"32", "33", "31"}));  // latest first
+        emit f->fpLista->cellClicked(2, FrmMovBancos::CDescripcion);
+        QCOMPARE(contexto_menu().banco_movimiento, long(a));
+        QHeaderView* h = f->fpLista->horizontalHeader();
+        const struct {
+            int columna;
+            QStringList numeros;
+        } casos[] = {
+            {FrmMovBancos::CMonto, {"32", "33", "31"}},   // -1.200,00 50,00 300,00
+            {FrmMovBancos::CMonto, {"31", "33", "32"}},   // the second click turns it round
+            {FrmMovBancos::CFecha, {"31", "33", "32"}},   // 25/02 before 09/03 and 10/03
+            {FrmMovBancos::CNumero, {"31", "32", "33"}},
+            {FrmMovBancos::CMarca, {"31", "32", "33"}},   // not sorted by the mark
+        };
+        for (const auto& c : casos) {
+            emit h->sectionClicked(c.columna);
+            QCOMPARE(columna(FrmMovBancos::CNumero), c.numeros);
+        }
+        QCOMPARE(columna(FrmMovBancos::CMonto), (QStringList{"300,00", "-1.200,00", "50,00"}));
+        QCOMPARE(contexto_menu().banco_movimiento, long(a));  // the chosen movement stays
+        // "Marcar Todos" ticks every row and totals them
+        f->ChkMarcar->click();
+        QCOMPARE(f->txtTotalSel->text(), QStringLiteral("-850,00"));
+        f->ChkMarcar->click();
+        QCOMPARE(f->txtTotalSel->text(), QStringLiteral("0,00"));
+
+        QTemporaryDir dir;
+        guion().responder_carpeta(dir.path()).esperar_mensaje(QStringLiteral("Documento generado"));
+        QTest::keyClick(f->fpLista, Qt::Key_F7);
+        guion().verificar();
+        const QStringList archivos = QDir(dir.path()).entryList({QStringLiteral("*.xlsx")});
+        QCOMPARE(archivos.size(), 1);
+        QStringList valores;
+        for (const auto& celda : prueba::celdas_xlsx(dir.filePath(archivos[0])))
+            valores << celda.valor;
+        for (const char* t : {"Descripción", "Monto", "Comp. Contable", "CLIENTE / MOV 31"})
+            QVERIFY2(valores.contains(QString::fromUtf8(t)), t);
+        QVERIFY(!valores.contains(QStringLiteral("id_mov")));
+        QVERIFY(!valores.contains(QStringLiteral("ingreso")));
+    }
+
+    // "Imprimir" of the ledger opens the real reconciliation report on the reconciliation date:
+    // the movements reconciled that day, under its title; "Resumido" rebuilds it as the summary.
+    void libro_abre_el_reporte_de_conciliacion()
+    {
+        movimiento(ClaseMovimiento::Ingreso, QStringLiteral("41"), 250, kDia.addDays(-2), kDia);
+        movimiento(ClaseMovimiento::Egreso, QStringLiteral("42"), 80, kDia.addDays(-1), kDia.addDays(-1));  // another day
+        traspaso().banco_cuenta = kCuenta;
+        auto ledger = std::make_unique<FrmMovBancos>();
+        ledger->DTPConciliacion->setDate(kDia);
+        ledger->cmdImprimir->click();
+        auto* r = qobject_cast<FrmRepConciliacion*>(formulario_si_cargado(QStringLiteral("FrmRepConciliacion")));
+        QVERIFY(r);
+        const QPointer<FrmRepConciliacion> abierto(r);
+        Hoja& h = r->hoja();
+        QCOMPARE(h.texto(1, 6), QStringLiteral("Descripción"));
+        QCOMPARE(h.texto(1, 7), QStringLiteral("MOV 41"));
+        QCOMPARE_MONTO(h.numero(6, 7), 250);
+        QCOMPARE(h.texto(5, 8), QStringLiteral("Total:"));
+        bool titulo = false;
+        for (int f = 1; f <= 5; ++f)
+            for (int col = 1; col <= 8; ++col)
+                titulo = titulo || h.texto(col, f) == QStringLiteral("Caja / Cuenta Bancaria Nro. ") + kCuenta +
+                                                           QStringLiteral(" Conciliación al 10/03/2026");
+        QVERIFY(titulo);
+        r->ChkResumen->click();
+        QCOMPARE(h.texto(1, 7), QStringLiteral("Saldo según estado de cuenta al 10/03/2026"));
+        delete abierto.data();
     }
 };
 
