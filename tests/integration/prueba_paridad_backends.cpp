@@ -6,6 +6,7 @@
 #include "core/db/recordset.h"
 #include "core/entorno.h"
 #include "core/hoja/hoja.h"
+#include "core/numeros.h"
 #include "core/sesion.h"
 #include "inventory/ajuste_inventario.h"
 #include "inventory/inventario_documentos.h"
@@ -175,21 +176,26 @@ QMap<QString, QString> celdas(const Hoja& h)
 QMap<QString, QList<Columna>> catalogo;
 QMap<QString, QStringList> claves;
 
-// Whether two stored values are the same: a number to its declared decimals, within one unit of the
-// last (the server rounds each stored figure to them where SQLite keeps the double, and a cost
-// averaged from stored ones carries that rounding on), a double that declares none to the cent (an
-// amount, or a figure made from the movement lines' five-decimal quantities and costs); any other
-// value as its text.
+// The averages and the movement lines' figures the stock engine stores: the same double on both.
+const QSet<QString> kFigurasExactas{QStringLiteral("articulos.pro_costo"), QStringLiteral("articulos.existencia"),
+                                    QStringLiteral("det_mov_inv.mid_cantidad"), QStringLiteral("det_mov_inv.mid_precio"),
+                                    QStringLiteral("det_mov_inv.mid_precio_prom")};
+
+// Whether two stored values are the same: the stock engine's figures exactly; any other number as
+// a column of its declared decimals holds it on the server (a double that declares none to the
+// cent: an amount, or a figure made from the movement lines' five-decimal quantities and costs),
+// which SQLite keeps with all its decimals; any other value as its text.
 bool iguales(const QString& tabla, const QString& columna, const QString& a, const QString& b)
 {
     if (a == b) return true;
+    if (kFigurasExactas.contains(tabla + u'.' + columna)) return false;
     for (const Columna& col : catalogo.value(tabla)) {
         if (col.nombre != columna || col.clase != Columna::Clase::Numero) continue;
         bool ok_a = false, ok_b = false;
         const double x = a.toDouble(&ok_a), y = b.toDouble(&ok_b);
         if (!ok_a || !ok_b) return false;
-        const double unidad = std::pow(10.0, -(col.decimales >= 0 ? col.decimales : 2));
-        return std::fabs(x - y) <= unidad + 1e-9 * std::max(std::fabs(x), std::fabs(y));
+        const int decimales = col.decimales >= 0 ? col.decimales : 2;
+        return como_columna(x, decimales) == como_columna(y, decimales);
     }
     return false;
 }
