@@ -182,10 +182,10 @@ QMap<QString, QString> celdas(const Hoja& h)
 QMap<QString, QList<Columna>> catalogo;
 QMap<QString, QStringList> claves;
 
-// The averages and the movement lines' figures the stock engine stores: the same double on both.
-const QSet<QString> kFigurasExactas{QStringLiteral("articulos.pro_costo"), QStringLiteral("articulos.existencia"),
-                                    QStringLiteral("det_mov_inv.mid_cantidad"), QStringLiteral("det_mov_inv.mid_precio"),
-                                    QStringLiteral("det_mov_inv.mid_precio_prom")};
+// The averages and the movement lines' figures the stock engine stores: the same double on both
+// (the stock, a sum the database makes of the lines, to its declared decimals).
+const QSet<QString> kFigurasExactas{QStringLiteral("articulos.pro_costo"), QStringLiteral("det_mov_inv.mid_cantidad"),
+                                    QStringLiteral("det_mov_inv.mid_precio"), QStringLiteral("det_mov_inv.mid_precio_prom")};
 
 // Whether two stored values are the same: the stock engine's figures exactly; any other number as
 // a column of its declared decimals holds it on the server (a double that declares none to the
