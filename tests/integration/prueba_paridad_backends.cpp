@@ -586,7 +586,7 @@ void mes_nomina()
     pagar_nomina_lote(c, s, filas, p);
 }
 
-// Banks: the bank's movements of the month reconciled by hand but the latest, which stays in
+// Banks: the bank's movements of the month reconciled by hand but the payroll's, which stays in
 // transit, with the statement's balance of the day.
 void mes_conciliacion()
 {
@@ -596,9 +596,8 @@ void mes_conciliacion()
     f.incluir_cero = true;
     std::vector<MovimientoMarcado> marcados;
     for (const MovimientoLibroBanco& m : movimientos_libro_banco(c, QStringLiteral("BX"), f))
-        marcados.push_back({m.clase, m.id_mov, m.descripcion});
-    if (marcados.size() < 3) qFatal("too few bank movements to reconcile");
-    marcados.pop_back();
+        if (m.nro_mov != QLatin1String("N-1")) marcados.push_back({m.clase, m.id_mov, m.descripcion});
+    if (marcados.size() < 2) qFatal("too few bank movements to reconcile");
     if (conciliar_movimientos(c, QStringLiteral("BX"), marcados, kHoy) != int(marcados.size())) qFatal("bank movements not reconciled");
     guardar_saldo_estado_cuenta(c, QStringLiteral("BX"), kHoy, 1234.56);
 }
