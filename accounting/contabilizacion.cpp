@@ -62,6 +62,39 @@ void ComprobanteContable::agregar_monto(const QString& cuenta, const QString& de
     agregar(cuenta, descripcion_linea, debe ? std::fabs(monto) : 0, debe ? 0 : std::fabs(monto));
 }
 
+void ComprobanteContable::repartir_centimos(const std::vector<std::size_t>& lineas) {
+    if (lineas.empty()) return;
+    // (what each line moves, debit less credit, and its own rounding)
+    struct Linea {
+        std::size_t i;
+        double redondeado, resto;
+    };
+    std::vector<Linea> v;
+    double otras = 0, suma = 0;
+    for (std::size_t i = 0; i < renglones.size(); ++i) {
+        const RenglonAsiento& r = renglones[i];
+        const double redondeado = redondear(r.debe, 2) - redondear(r.haber, 2);
+        if (std::find(lineas.begin(), lineas.end(), i) == lineas.end()) {
+            otras += redondeado;
+        } else {
+            v.push_back({i, redondeado, r.debe - r.haber - redondeado});
+            suma += redondeado;
+        }
+    }
+    const long long faltan = std::llround((-otras - suma) * 100);
+    if (faltan != 0 && static_cast<std::size_t>(std::llabs(faltan)) <= v.size()) {
+        // a cent more to the lines rounded down most, or less to those rounded up most
+        std::stable_sort(v.begin(), v.end(), [&](const Linea& a, const Linea& b) { return faltan > 0 ? a.resto > b.resto : a.resto < b.resto; });
+        for (long long n = 0; n < std::llabs(faltan); ++n) v[std::size_t(n)].redondeado += faltan > 0 ? 0.01 : -0.01;
+    }
+    for (const Linea& l : v) {
+        RenglonAsiento& r = renglones[l.i];
+        const double monto = redondear(l.redondeado, 2);
+        r.debe = monto > 0 ? monto : 0;
+        r.haber = monto < 0 ? -monto : 0;
+    }
+}
+
 namespace {
 
 QHash<QString, FuenteContable>& fuentes() {

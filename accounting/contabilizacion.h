@@ -108,6 +108,12 @@ struct ComprobanteContable {
     // A line on the debit side when `monto` is above 0, on the credit side (its size) when
     // below (or the other way round with `al_haber`); nothing for 0.
     void agregar_monto(const QString& cuenta, const QString& descripcion, double monto, bool al_haber);
+    // Rounds the lines `lineas` (places in renglones) to the cent so that the voucher balances
+    // with its other lines as the journal keeps them (to the cent): each line to its nearest
+    // cent, then the cents still missing, one to a line, to the lines their rounding moved
+    // furthest the other way. A difference of more cents than the lines have is left as it is,
+    // for the balance check to refuse.
+    void repartir_centimos(const std::vector<std::size_t>& lineas);
 };
 
 // A refusal of a voucher with a message of its own (a missing account, an unbalanced voucher).

@@ -473,8 +473,8 @@ void listar_egresos_bancos_pendientes(Conexion& c, const PeriodoContable& p, std
                              QStringLiteral(" GROUP BY r.id_mov)");
     v << p.desde() << p.hasta().addDays(1) << p.desde() << p.hasta().addDays(1);
     // The supplier is found by the identification the purchase records; when two suppliers share
-    // it, the purchase's own supplier (else the first by code, compared on both back ends as SQLite
-    // compares codes), not whichever the database reads first.
+    // it, the purchase's own supplier (else the first by code, as the text columns compare codes on
+    // both back ends), not whichever the database reads first.
     const QString nombre = QStringLiteral("(SELECT p.nombre FROM enccompra v INNER JOIN proveedor p ON p.codigo = v.codcli AND p.tipo = v.tipo"
                                           " WHERE v.numero = l.numero AND v.tipo_doc = l.tipo_doc AND v.codprov = l.codprov"
                                           " ORDER BY CASE WHEN p.codprov = v.codprov THEN 0 ELSE 1 END, ") +

@@ -92,8 +92,10 @@ ComprobanteContable armar(Conexion& c, const FilaPendiente& fila, const PeriodoC
     if (!existe_cuenta_plan(c, q.debe)) throw ErrorContabilizacion(falta);
     if (!existe_cuenta_plan(c, q.haber)) throw ErrorContabilizacion(falta);
     const QString texto = QStringLiteral("DEPRECIACIÓN DE ACTIVO FIJO ") + q.descripcion.trimmed().toUpper();
+    // (an asset without a cost centre gives its line none: a Null read is no number, whatever
+    // type the driver gives it)
     bool numerico = false;
-    const int centro = q.centro.toString().trimmed().toInt(&numerico);
+    const int centro = q.centro.isNull() ? 0 : q.centro.toString().trimmed().toInt(&numerico);
     k.agregar(q.debe, texto, monto, 0).id_cc = numerico ? QVariant(centro) : QVariant();
     k.agregar(q.haber, texto, 0, monto);
     return k;

@@ -489,6 +489,7 @@ ComprobanteContable armar_documento(Conexion& c, const FilaPendiente& fila, cons
         k.agregar_monto(cxc, QStringLiteral("CXC ") + d.cliente.trimmed().toUpper(), cobrar, false);
 
     // 2 sales and returns by article group.
+    std::vector<std::size_t> ventas;
     for (const LineaVenta& g : lectura->lineas) {
         const double subtotal = g.subtotal;
         if (subtotal == 0) continue;
@@ -503,6 +504,7 @@ ComprobanteContable armar_documento(Conexion& c, const FilaPendiente& fila, cons
         if (!existe_cuenta_plan(c, cuenta))
             throw ErrorContabilizacion(QStringLiteral("Falta la cuenta contable del Producto/Servicio ") + texto + kCrLf +
                                        QStringLiteral(" vaya a Compras/Artículos") + kCrLf);
+        ventas.push_back(k.renglones.size());
         RenglonAsiento& r = k.agregar(cuenta, texto, subtotal < 0 ? std::fabs(v) : 0, subtotal > 0 ? v : 0);
         if (subtotal > 0 && !g.id_cc.isNull()) r.id_cc = g.id_cc;
         r.id_obr = d.obra;
@@ -527,6 +529,10 @@ ComprobanteContable armar_documento(Conexion& c, const FilaPendiente& fila, cons
     }
     // 7 municipal tax.
     for (const GrupoMunicipal& g : municipales) k.agregar(g.cuenta, g.descripcion + sufijo, g.monto, 0);
+    // The sales lines' amounts are the lines' own, with all their decimals; the receivable, the IVA
+    // and the withholdings are the document's, each to the cent: the cents the lines' rounding
+    // leaves go to the lines.
+    k.repartir_centimos(ventas);
 
     k.sellos.insert(k.sellos.begin(), SelloOrigen{QStringLiteral("encventa"), QStringLiteral("nro_asi"),
                                                   QStringLiteral("tipo_doc = ? AND numero = ?"), {d.tipo, d.numero.toLongLong()}, true, true});

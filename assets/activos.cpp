@@ -1,9 +1,12 @@
 #include "assets/activos.h"
 
+#include "core/numeros.h"
+
 #include "accounting/diario.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/db/unidad_trabajo.h"
+#include "core/numeros.h"
 #include "core/rutinas/correlativos.h"
 #include "core/rutinas/fotos.h"
 #include "core/valores.h"
@@ -47,7 +50,10 @@ void cambiar_cuotas(Conexion& c, const QString& asignacion, const QVariant& valo
 
 bool sin_asiento(const QVariant& v) { return v.isNull() || v.toString().isEmpty(); }
 
-void insertar_cuotas(Conexion& c, int grupo, const QString& codigo, const std::vector<QDate>& fechas, double monto) {
+// (the instalment as its five-decimal column holds it on both back ends: the sums of a schedule
+// then agree)
+void insertar_cuotas(Conexion& c, int grupo, const QString& codigo, const std::vector<QDate>& fechas, double cuota) {
+    const double monto = como_columna(cuota, 5);
     for (const QDate& f : fechas)
         c.ejecutar(QStringLiteral("INSERT INTO activo_fijo_dep (afd_gaf, afd_art, afd_fecha, afd_monto, nro_asi) VALUES (?, ?, ?, ?, NULL)"),
                    {grupo, codigo, fecha_hora(f), monto});

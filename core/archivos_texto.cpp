@@ -52,6 +52,17 @@ bool es_utf8_sin_marca(const QByteArray& bytes)
 
 }  // namespace
 
+int byte_en_1252(char32_t caracter)
+{
+    if (caracter > 0xFFFF)
+        return -1;
+    const auto c = static_cast<char16_t>(caracter);
+    if (c == u'?')
+        return '?';
+    const char b = byte_1252(c);
+    return b == '?' ? -1 : static_cast<unsigned char>(b);
+}
+
 bool cabe_en_1252(char32_t caracter)
 {
     if (caracter > 0xFFFF)

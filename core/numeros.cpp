@@ -193,6 +193,16 @@ double redondear_lejos_de_cero(double valor, int decimales)
     return redondear_positivo(valor, decimales, false);
 }
 
+double como_columna(double valor, int decimales)
+{
+    static constexpr double kPotencias[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10};
+    if (!std::isfinite(valor) || decimales < 0 || decimales > 10)
+        return valor;
+    const double escala = kPotencias[decimales];
+    const double escalado = valor * escala;
+    return std::isfinite(escalado) ? std::nearbyint(escalado) / escala : valor;
+}
+
 QString numero_editable(double valor)
 {
     return QString::number(valor, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));

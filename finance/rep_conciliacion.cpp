@@ -79,7 +79,7 @@ double generar_detalle_conciliacion(Hoja& h, Conexion& c, const QString& cuenta,
     };
     Recordset rs;
     rs.abrir(c, QStringLiteral("SELECT * FROM (") + mitad("cxp", "egreso", "-") + QStringLiteral(" UNION ALL ") +
-                    mitad("cxc", "ingreso", "") + QStringLiteral(") m ORDER BY fecha, id_mov"),
+                    mitad("cxc", "ingreso", "") + QStringLiteral(") m ORDER BY fecha, id_mov, clase"),
              {cuenta, dia, dia.addDays(1), cuenta, dia, dia.addDays(1)});
     double listado = 0;
     int fila = 7;

@@ -419,7 +419,7 @@ struct CargaPagos {
     QHash<QString, QDate> fechas;
     QHash<QDate, QString> numeros_mov;          // the movement number of each date ("ddMMyyyy")
     QSet<QString> pagados;                      // invoices the load paid (clave_comparada)
-    std::vector<PagoLote> pendientes;
+    std::vector<PagoLoteCarga> pendientes;
     std::vector<int> lineas;
 
     void leer(Conexion& c, const QList<LineaImportacion>& lineas_archivo);
@@ -432,7 +432,7 @@ struct CargaPagos {
     {
         escribir_juntos(c, r, lineas, [&] { escribir_pagos_lote(c, pendientes); },
                         [&](size_t i) {
-                            const PagoLote& p = pendientes[i];
+                            const PagoLoteCarga& p = pendientes[i];
                             insertar_movimiento_pago_lote(p.banco, p.fecha, p.tipo_mov, p.numero_mov, p.concepto, p.beneficiario, 0,
                                                           QVariant(), QVariant(), p.cliente, QVariant(), p.comprobante, p.monto,
                                                           p.cuenta, p.tipo_doc, p.numero);

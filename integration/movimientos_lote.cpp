@@ -115,7 +115,7 @@ int insertar_movimiento_pago_lote(const QString& banco, const QDate& fecha, cons
                                     cuenta, tipo_doc, numero);
 }
 
-void escribir_pagos_lote(Conexion& c, const std::vector<PagoLote>& pagos)
+void escribir_pagos_lote(Conexion& c, const std::vector<PagoLoteCarga>& pagos)
 {
     if (pagos.empty())
         return;
@@ -124,7 +124,7 @@ void escribir_pagos_lote(Conexion& c, const std::vector<PagoLote>& pagos)
     int id = buscar_ultimo_id_mov_cxc() + 1;
     std::vector<MovimientoDinero> movimientos;
     movimientos.reserve(pagos.size());
-    for (const PagoLote& p : pagos)
+    for (const PagoLoteCarga& p : pagos)
         movimientos.push_back(movimiento_lote(ClaseMovimiento::Ingreso, p.banco, p.fecha, p.tipo_mov, p.numero_mov, p.concepto,
                                               p.beneficiario, 0, QVariant(), QVariant(), p.cliente, QVariant(), p.comprobante,
                                               p.monto, p.cuenta, p.tipo_doc, p.numero));

@@ -35,7 +35,7 @@ int insertar_movimiento_pago_lote(const QString& banco, const QDate& fecha, cons
 
 // One client payment of a batch load, as insertar_movimiento_pago_lote takes it from the payments
 // file (a client beneficiary; no supplier, worker or other payee).
-struct PagoLote {
+struct PagoLoteCarga {
     QString banco;
     QDate fecha;
     QString tipo_mov, numero_mov, concepto, beneficiario;
@@ -51,6 +51,6 @@ struct PagoLote {
 // documents' locks. Only for a company without amounts in other currencies (their rows are written
 // by each movement's own writer). Runs inside the caller's transaction; a failure (ErrorBD) may
 // leave some of the rows written: the caller goes back (a savepoint) before writing them otherwise.
-void escribir_pagos_lote(Conexion& c, const std::vector<PagoLote>& pagos);
+void escribir_pagos_lote(Conexion& c, const std::vector<PagoLoteCarga>& pagos);
 
 }  // namespace morvel

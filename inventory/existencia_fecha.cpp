@@ -3,6 +3,7 @@
 #include "inventory/saldos_inventario.h"
 
 #include "core/db/conexion.h"
+#include "core/db/cotejo.h"
 #include "core/db/mantenimiento.h"
 #include "core/db/recordset.h"
 #include "core/db/tabla_valores.h"
@@ -830,7 +831,7 @@ QHash<QString, double> existencias_totales_enteras(const QStringList& codigos, c
     if (codigos.isEmpty()) return r;
     if (!claves_exactas_en_lista(codigos)) return {};
     QSet<QString> claves;
-    for (const QString& c : codigos) claves.insert(clave_codigo_existencia(c, true));
+    for (const QString& c : codigos) claves.insert(clave_codigo_existencia(c));
     // The stock's own query, its one article made a list of them and its sum one per article.
     QVariantList valores;
     QVariantList listados;
@@ -850,7 +851,7 @@ QHash<QString, double> existencias_totales_enteras(const QStringList& codigos, c
     for (; !rs.eof(); rs.siguiente()) {
         const QString codigo = a_texto(rs.campo(0));
         if (!claves_exactas_en_lista({codigo})) return {};
-        const QString k = clave_codigo_existencia(codigo, true);
+        const QString k = clave_codigo_existencia(codigo);
         if (!claves.contains(k) || vistas.contains(k)) return {};
         vistas.insert(k);
         // (2^53 is about 9.007e15: below 1e15 every partial sum of whole quantities is exact)
@@ -967,11 +968,11 @@ QHash<QString, double> costos_de_ultimas_entradas(const QStringList& codigos, co
     QHash<QString, std::pair<QString, double>> primeras;  // by the code's key: the line's code and average
     leer_por_partes(conexion(), sql, fijos, lista, [&](const Recordset& rs) {
         const QString codigo = a_texto(rs.campo(0));
-        const QString clave = clave_codigo_existencia(codigo, false);
+        const QString clave = clave_codigo_existencia(codigo);
         if (!primeras.contains(clave)) primeras.insert(clave, {codigo, a_doble(rs.campo(1))});
     });
     for (const QString& codigo : unicos) {
-        const auto i = primeras.constFind(clave_codigo_existencia(codigo, false));
+        const auto i = primeras.constFind(clave_codigo_existencia(codigo));
         if (i != primeras.cend() && i->first == codigo && i->second != 0) costos.insert(codigo, i->second);
     }
     return costos;
@@ -1024,26 +1025,7 @@ double suma_mensual_movimientos_articulo(const QString& mid_cod_art, const QDate
     return rs.eof() ? 0.0 : a_doble(rs.campo(0));
 }
 
-QString clave_codigo_existencia(const QString& codigo, bool mysql) {
-    QString k = codigo;
-    if (mysql) {
-        // the server's collation keeps ß a letter of its own (neither S nor SS): it stays, where
-        // the upper case of the text would spell it SS, the key of another code
-        if (k.contains(QChar(0xdf))) {
-            QString u;
-            u.reserve(k.size());
-            for (const QChar c : k) u += c.unicode() == 0xdf ? c : c.toUpper();
-            k = u;
-        } else {
-            k = k.toUpper();
-        }
-        while (k.endsWith(QLatin1Char(' '))) k.chop(1);
-    } else {
-        for (QChar& c : k)
-            if (c >= QLatin1Char('a') && c <= QLatin1Char('z')) c = QChar(c.unicode() - 32);
-    }
-    return k;
-}
+QString clave_codigo_existencia(const QString& codigo) { return clave_cotejo(codigo); }
 
 namespace {
 
@@ -1051,7 +1033,7 @@ namespace {
 QString clave_de_clave(const QString& k, int almacen, bool por_almacen) { return por_almacen ? k + QChar(0) + QString::number(almacen) : k; }
 
 QString clave_fila(const QString& codigo, int almacen, bool por_almacen, bool mysql) {
-    return clave_de_clave(clave_codigo_existencia(codigo, mysql), almacen, por_almacen);
+    return clave_de_clave(clave_codigo_existencia(codigo), almacen, por_almacen);
 }
 
 // The most codes in one IN ( ) of the grouped queries on SQLite: a longer list is read in parts
@@ -1280,7 +1262,7 @@ bool una_clave(const QVariant& c1, const QVariant& c2, bool grafias) {
     if (c2.isNull()) return false;
     const QByteArray a = c1.toByteArray(), b = c2.toByteArray();
     if (a == b) return true;
-    return grafias && clave_codigo_existencia(QString::fromLatin1(a), true) == clave_codigo_existencia(QString::fromLatin1(b), true);
+    return grafias && clave_codigo_existencia(QString::fromLatin1(a)) == clave_codigo_existencia(QString::fromLatin1(b));
 }
 
 // Reads the stock of `listas` in one statement: the parts of each list, then the months of the
@@ -1431,7 +1413,7 @@ void leer_existencias(const std::vector<ListaExistencia*>& listas, const Cobertu
     // (the keys of the articles asked: the caller's when it gives them, worked out once for the list)
     for (size_t k = 0; k < listas.size(); ++k)
         if (cob && listas[k]->todas_exactas && !lite && !listas[k]->claves_pedidas)
-            for (const QString& a : *listas[k]->articulos) leidas[k].propias.insert(clave_codigo_existencia(a, true));
+            for (const QString& a : *listas[k]->articulos) leidas[k].propias.insert(clave_codigo_existencia(a));
     // (the columns by position: codigo, almacen, q, entera, magnitud, c1, c2, meses)
     leer_union(sql, v, cob, [&](const Recordset& rs) {
         const int meses = a_entero(rs.campo(7));
@@ -1439,7 +1421,7 @@ void leer_existencias(const std::vector<ListaExistencia*>& listas, const Cobertu
         const int parte = meses + 10 * int(k);
         const ListaExistencia& l = *listas[k];
         Leidas& x = leidas[k];
-        if (parte == -2 && !(l.claves_pedidas ? *l.claves_pedidas : x.propias).contains(clave_codigo_existencia(a_texto(rs.campo(0)), true))) return;
+        if (parte == -2 && !(l.claves_pedidas ? *l.claves_pedidas : x.propias).contains(clave_codigo_existencia(a_texto(rs.campo(0))))) return;
         const QVariant q = rs.campo(2);
         if (l.por_articulos || l.todas_exactas || l.por_encabezados) {
             const QVariant c1 = rs.campo(5);
@@ -1789,7 +1771,7 @@ void sumar_grupo(const FiltroExistencias& f, const QStringList& articulos, const
         leer_union(sql, v, cob, [&](const Recordset& rs) {
             const QString codigo = rs.texto(QStringLiteral("codigo"));
             if (del_dia && rs.entero(QStringLiteral("meses")) == -5) {
-                del_dia_leidas.insert(clave_codigo_existencia(codigo, mysql), codigo);
+                del_dia_leidas.insert(clave_codigo_existencia(codigo), codigo);
                 return;
             }
             const int almacen = almacen_de(rs);
@@ -1825,7 +1807,7 @@ void ExistenciasFecha::ordenar() {
     // (each row's key worked out once and compared once; key and warehouse tell every two rows apart)
     std::vector<std::pair<QString, size_t>> orden;
     orden.reserve(filas_.size());
-    for (size_t i = 0; i < filas_.size(); ++i) orden.emplace_back(clave_codigo_existencia(filas_[i].codigo, mysql_), i);
+    for (size_t i = 0; i < filas_.size(); ++i) orden.emplace_back(clave_codigo_existencia(filas_[i].codigo), i);
     const auto antes = [&](const std::pair<QString, size_t>& a, const std::pair<QString, size_t>& b) {
         const int c = a.first.compare(b.first);
         return c != 0 ? c < 0 : filas_[a.second].almacen < filas_[b.second].almacen;
@@ -2001,7 +1983,7 @@ ExistenciasFecha existencias_de_articulos_a_fecha(const FiltroExistencias& f, co
     r.mysql_ = !conexion().es_sqlite();
     r.por_almacen_ = f.por_almacen;
     for (const QString& a : f.articulos) {
-        const QString k = clave_codigo_existencia(a, r.mysql_);
+        const QString k = clave_codigo_existencia(a);
         if (pedidos.contains(k)) continue;
         pedidos.insert(k);
         distintos << a;
@@ -2027,7 +2009,7 @@ ExistenciasFecha existencias_de_articulos_a_fecha(const FiltroExistencias& f, co
         throw;
     }
     comprobacion_cobertura = antes;
-    for (size_t i = 0; exactas && i < r.filas_.size(); ++i) exactas = pedidos.contains(clave_codigo_existencia(r.filas_[i].codigo, r.mysql_));
+    for (size_t i = 0; exactas && i < r.filas_.size(); ++i) exactas = pedidos.contains(clave_codigo_existencia(r.filas_[i].codigo));
     if (!exactas) return existencias_a_fecha(si_no);
     r.ordenar();
     return r;
@@ -2057,7 +2039,7 @@ ExistenciasFecha existencias_sobre_cobertura(const FiltroExistencias& f, const C
             rs.abrir(consulta_entradas_del_dia(f.fecha, v), v);
             for (; !rs.eof(); rs.siguiente()) {
                 const QString codigo = rs.texto(QStringLiteral("codigo"));
-                del_dia->insert(clave_codigo_existencia(codigo, r.mysql_), codigo);
+                del_dia->insert(clave_codigo_existencia(codigo), codigo);
             }
         }
         return *del_dia;
@@ -2081,7 +2063,7 @@ ExistenciasFecha existencias_sobre_cobertura(const FiltroExistencias& f, const C
             if (!vistos.contains(a)) {
                 vistos.insert(a);
                 distintos << a;
-                pedidos.insert(clave_codigo_existencia(a, r.mysql_));
+                pedidos.insert(clave_codigo_existencia(a));
             }
         if (!claves_exactas_en_lista(distintos)) return false;
         bool exactas = true;
@@ -2090,7 +2072,7 @@ ExistenciasFecha existencias_sobre_cobertura(const FiltroExistencias& f, const C
         else
             for (qsizetype i = 0; exactas && i < distintos.size(); i += kTramo)
                 sumar_grupo(f, distintos.mid(i, kTramo), cob, fila, con_entrada, nullptr, &exactas);
-        for (size_t i = 0; exactas && i < r.filas_.size(); ++i) exactas = pedidos.contains(clave_codigo_existencia(r.filas_[i].codigo, r.mysql_));
+        for (size_t i = 0; exactas && i < r.filas_.size(); ++i) exactas = pedidos.contains(clave_codigo_existencia(r.filas_[i].codigo));
         if (exactas) return true;
         r.filas_.clear();
         r.indice_.clear();
@@ -2103,8 +2085,8 @@ ExistenciasFecha existencias_sobre_cobertura(const FiltroExistencias& f, const C
             sumar_grupo(f, {}, cob, fila, con_entrada, nullptr, nullptr, nullptr, false, f.costo && !f.existencia && !del_dia ? &del_dia : nullptr);
             if (!f.articulos.isEmpty()) {
                 QSet<QString> pedidos;
-                for (const QString& a : f.articulos) pedidos.insert(clave_codigo_existencia(a, r.mysql_));
-                std::erase_if(r.filas_, [&](const ExistenciaFecha& e) { return !pedidos.contains(clave_codigo_existencia(e.codigo, r.mysql_)); });
+                for (const QString& a : f.articulos) pedidos.insert(clave_codigo_existencia(a));
+                std::erase_if(r.filas_, [&](const ExistenciaFecha& e) { return !pedidos.contains(clave_codigo_existencia(e.codigo)); });
                 r.indice_.clear();
                 for (size_t i = 0; i < r.filas_.size(); ++i)
                     r.indice_.insert(clave_fila(r.filas_[i].codigo, r.filas_[i].almacen, f.por_almacen, r.mysql_), static_cast<qsizetype>(i));
@@ -2117,7 +2099,7 @@ ExistenciasFecha existencias_sobre_cobertura(const FiltroExistencias& f, const C
         // brings it in at a price; those few articles get their stock rows here.
         if (f.costo && !f.existencia) {
             QSet<QString> pedidos;
-            for (const QString& a : f.articulos) pedidos.insert(clave_codigo_existencia(a, r.mysql_));
+            for (const QString& a : f.articulos) pedidos.insert(clave_codigo_existencia(a));
             QStringList sueltos;
             for (auto i = entradas_del_dia().cbegin(); i != entradas_del_dia().cend(); ++i)
                 if (pedidos.isEmpty() || pedidos.contains(i.key())) sueltos << i.value();
@@ -2148,7 +2130,7 @@ ExistenciasFecha existencias_sobre_cobertura(const FiltroExistencias& f, const C
         for (ExistenciaFecha& e : r.filas_) {
             if (e.costo_promedio != 0) continue;
             if (!con_entrada.contains(clave_fila(e.codigo, e.almacen, f.por_almacen, r.mysql_)) &&
-                !entradas_del_dia().contains(clave_codigo_existencia(e.codigo, r.mysql_)))
+                !entradas_del_dia().contains(clave_codigo_existencia(e.codigo)))
                 continue;
             e.costo_promedio = calcular_costo_promedio_anterior(e.codigo, f.fecha, 0, 0, 0, false, e.almacen);
         }

@@ -162,7 +162,7 @@ ExistenciasYEntradasLineas existencias_por_dia_y_entradas(const QStringList& cod
 // the stock less than 10^15 in all: every partial sum is then exact, so the grouped sum is the
 // figure of the article's own query whatever order the server adds its lines in. An article
 // without counted lines has 0; one whose lines are all of quantity 0 is left out (a sum of
-// zeros may keep the sign of the first). Keyed by clave_codigo_existencia(codigo, true); empty
+// zeros may keep the sign of the first). Keyed by clave_codigo_existencia(codigo); empty
 // when the codes asked, or a code stored, are not claves_exactas_en_lista. Those
 // left out are summed by their own query. The lines are read locked, as the stock's own UPDATE
 // reads them: the latest committed, after waiting for another transaction's. Errors reach the
@@ -257,9 +257,9 @@ struct ExistenciaFecha {
     double costo_promedio = 0;
 };
 
-// The key under which a code is found as the database compares codes: without letter case
-// (SQLite folds ASCII letters only), and on MariaDB (`mysql`) also ignoring trailing spaces.
-QString clave_codigo_existencia(const QString& codigo, bool mysql);
+// The key under which a code is found as the database compares codes (clave_cotejo, the same
+// on both back ends).
+QString clave_codigo_existencia(const QString& codigo);
 
 // The figures of existencias_a_fecha, in article (and warehouse) order. Codes are found as the
 // database compares them (without letter case; MariaDB also ignores trailing spaces).

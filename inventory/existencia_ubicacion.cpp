@@ -77,7 +77,7 @@ std::vector<ArticuloUbicaciones> existencias_por_ubicacion(const FiltroUbicacion
         rs.abrir(sql, v);
         for (; !rs.eof(); rs.siguiente()) {
             const QString codigo = rs.texto(QStringLiteral("mid_cod_art"));
-            movidos.insert(clave_codigo_existencia(codigo, mysql));
+            movidos.insert(clave_codigo_existencia(codigo));
             if (rs.entero(QStringLiteral("confirmadas")) == 0 || rs.nulo(QStringLiteral("id_ubicacion"))) continue;
             ExistenciaUbicacion x;
             x.almacen = rs.entero(QStringLiteral("mid_cod_alm"));
@@ -106,7 +106,7 @@ std::vector<ArticuloUbicaciones> existencias_por_ubicacion(const FiltroUbicacion
         for (; !rs.eof(); rs.siguiente()) {
             ArticuloUbicaciones a;
             a.codigo = rs.texto(QStringLiteral("codigo"));
-            if (!movidos.contains(clave_codigo_existencia(a.codigo, mysql))) continue;
+            if (!movidos.contains(clave_codigo_existencia(a.codigo))) continue;
             a.descripcion = rs.texto(QStringLiteral("descripcion"));
             indice.insert(clave(a.codigo), r.size());
             r.push_back(a);

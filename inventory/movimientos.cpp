@@ -1,10 +1,12 @@
 #include "inventory/movimientos.h"
 
 #include "core/db/columnas.h"
+#include "core/db/cotejo.h"
 #include "core/db/recordset.h"
 #include "core/db/tabla_valores.h"
 #include "core/db/unidad_trabajo.h"
 #include "core/entorno.h"
+#include "core/numeros.h"
 #include "core/rutinas/correlativos.h"
 #include "core/rutinas/empresa_cierres.h"
 #include "core/negocio/consultas.h"
@@ -334,15 +336,9 @@ struct FigurasLote {
 // The last day the stock by day of movements about to be annulled is read up to.
 const QDate kHastaAnulaciones(9000, 1, 1);
 
-// A code as the database may compare it at its loosest: without letter case, accents or
-// trailing spaces. Two codes asked together that fold alike are not read together.
-QString codigo_plegado(const QString& codigo) {
-    QString k;
-    for (const QChar ch : codigo.normalized(QString::NormalizationForm_D))
-        if (!ch.isMark()) k += ch.toUpper();
-    while (k.endsWith(QLatin1Char(' '))) k.chop(1);
-    return k;
-}
+// A code as the database compares it (clave_cotejo): two codes asked together that fold alike
+// are not read together.
+QString codigo_plegado(const QString& codigo) { return clave_cotejo(codigo); }
 
 FigurasLote& figuras_lote() {
     static FigurasLote f;
@@ -435,7 +431,7 @@ void bloquear_articulos(const QStringList& codigos) {
     QSet<QString> nuevos;
     for (const QString& codigo : codigos) {
         const QString t = texto_sql(codigo);
-        const QString k = ascii_imprimible(t) ? clave_codigo_existencia(t, true) : t;
+        const QString k = ascii_imprimible(t) ? clave_codigo_existencia(t) : t;
         if (b.codigos.contains(k) || nuevos.contains(k)) continue;
         nuevos.insert(k);
         v << t;
@@ -454,19 +450,18 @@ void bloquear_articulos(const QStringList& codigos) {
 }
 
 // The key under which a batch keeps an article's figures: its code as the database compares
-// codes, so that every spelling of one article finds the same figures. SQLite folds ASCII letters
-// only. MariaDB's collation also folds accents and ignores trailing spaces: a plain ASCII code
-// folds there as SQLite's without its trailing spaces, and any other is keyed by the article's
-// row the server finds for it (read once per spelling while the batch runs). Null for such a code
-// of no article: the figures of a code it may be are not known.
+// codes, so that every spelling of one article finds the same figures (clave_cotejo on SQLite,
+// whose comparison is the program's own). On MariaDB a plain ASCII code is keyed so too, and any
+// other by the article's row the server finds for it (read once per spelling while the batch
+// runs). Null for such a code of no article: the figures of a code it may be are not known.
 QString clave_figuras(const QString& codigo) {
     const bool mysql = !conexion().es_sqlite();
-    if (!mysql || claves_exactas_en_lista({codigo})) return clave_codigo_existencia(codigo, mysql);
+    if (!mysql || claves_exactas_en_lista({codigo})) return clave_codigo_existencia(codigo);
     FigurasLote& f = figuras_lote();
     if (const auto i = f.claves_servidor.constFind(codigo); i != f.claves_servidor.cend()) return *i;
     Recordset rs;
     rs.abrir(QStringLiteral("SELECT codigo FROM articulos WHERE codigo = ?"), {codigo});
-    const QString k = rs.eof() ? QString() : clave_codigo_existencia(rs.texto(QStringLiteral("codigo")), true);
+    const QString k = rs.eof() ? QString() : clave_codigo_existencia(rs.texto(QStringLiteral("codigo")));
     f.claves_servidor.insert(codigo, k);
     return k;
 }
@@ -595,7 +590,7 @@ bool entradas_de_otra_grafia(const FigurasArticulo& a, const QString& codigo) {
     if (conexion().es_sqlite()) return false;
     for (const QString* c : {&a.codigo, &codigo})
         if (!ascii_imprimible(*c) || c->endsWith(QLatin1Char(' '))) return false;
-    if (clave_codigo_existencia(a.codigo, false) != clave_codigo_existencia(codigo, false)) return false;
+    if (clave_codigo_existencia(a.codigo) != clave_codigo_existencia(codigo)) return false;
     return !a.entrada_del_lote && a.entradas_del_lote.empty() && a.movimientos_provisionales.isEmpty() && !a.entradas_por_releer;
 }
 
@@ -842,7 +837,7 @@ std::vector<std::pair<QString, QDate>> escribir_sumas_exactas(Conexion& c, const
     QSet<QString> claves;
     std::vector<QDate> dias;
     for (const auto& [codigo, dia] : sumas) {
-        claves.insert(clave_codigo_existencia(codigo, true));
+        claves.insert(clave_codigo_existencia(codigo));
         if (std::find(dias.begin(), dias.end(), dia) == dias.end()) dias.push_back(dia);
     }
     if (claves.size() != qsizetype(sumas.size())) return sumas;
@@ -853,7 +848,7 @@ std::vector<std::pair<QString, QDate>> escribir_sumas_exactas(Conexion& c, const
             if (d == dia) codigos << codigo;
         const QHash<QString, double> e = existencias_totales_enteras(codigos, dia);
         for (const QString& codigo : codigos)
-            if (const auto i = e.constFind(clave_codigo_existencia(codigo, true)); i != e.cend()) halladas.insert(codigo, *i);
+            if (const auto i = e.constFind(clave_codigo_existencia(codigo)); i != e.cend()) halladas.insert(codigo, *i);
     }
     std::vector<ArticuloPendiente> exactas;
     std::vector<std::pair<QString, QDate>> resto;
@@ -1304,7 +1299,7 @@ bool releer_dias_guardados(const std::vector<FigurasArticulo*>& articulos, const
     QSet<FigurasArticulo*> sin_dias;
     for (const ExistenciaDiaArticulo& fila : filas) {
         FigurasArticulo* a = por_clave.value(codigo_plegado(fila.codigo));
-        if (!a || clave_codigo_existencia(a->codigo, mysql) != clave_codigo_existencia(fila.codigo, mysql)) return false;
+        if (!a || clave_codigo_existencia(a->codigo) != clave_codigo_existencia(fila.codigo)) return false;
         if (!fila.dia.isValid()) sin_dias.insert(a);
         else if (fila.dia >= desde_de.value(a) || a->dias_por_releer.count(fila.dia)) de.emplace_back(a, &fila);
     }
@@ -1502,7 +1497,9 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
     const QString detalle = tabla_base(base, QStringLiteral("det_mov_inv"));
     const QVariant vcto = fecha_o_nulo(r.mid_fecha_vcto);
     const QVariant presentacion = opcional_entero(r.mid_cod_pre);
-    const double cantidad = std::fabs(r.cantidad);
+    // (the quantity, price and average as their five-decimal columns hold them, on both back ends:
+    // what is kept for the batch and what later averages are made from is what is stored)
+    const double cantidad = como_columna(std::fabs(r.cantidad), 5);
     lote = texto_sql(lote.trimmed());
 
     int id = r.mid_id;
@@ -1550,6 +1547,9 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
             }
             precio_linea = r.usar_costo_anterior ? anterior : r.precio;
         }
+        precio_linea = como_columna(precio_linea, 5);
+        promedio = como_columna(promedio, 5);
+        if (costo_nuevo) costo_nuevo = promedio;
         if (!(precio_linea == 0)) escrita_con_precio(r.mid_cod_art);
         QString columnas = kColumnasLinea;
         QVariantList v{mov, alm, r.mid_cod_art, texto_sql(r.mid_desc_art), cc, cantidad, precio_linea, ubic, promedio, lote,
@@ -1607,7 +1607,7 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
         if (!reescrita) escribir_juntos();
         if (figuras) soltar_figuras(r.mid_cod_art);
         figuras = nullptr;
-        QVariantList v{mov, alm, r.mid_cod_art, texto_sql(r.mid_desc_art), cc, cantidad, r.mid_cant_pre, presentacion, r.precio,
+        QVariantList v{mov, alm, r.mid_cod_art, texto_sql(r.mid_desc_art), cc, cantidad, r.mid_cant_pre, presentacion, como_columna(r.precio, 5),
                        r.mid_producido, ubic, lote, vcto, r.mid_alerta, r.mid_porc_vta, r.mid_precio_vta, r.mid_id_obr, r.mid_ajuste,
                        r.mid_existencia, r.mid_porc, r.mid_merma, id};
         if (reescrita && pendientes.juntar_reescritas && c.es_mysql()) {
@@ -1903,7 +1903,7 @@ void LoteMovimientos::leer_costos(const QStringList& codigos) {
     for (; !rs.eof(); rs.siguiente()) {
         const QString codigo = rs.texto(QStringLiteral("codigo"));
         FigurasArticulo* a = por_clave.value(codigo_plegado(codigo));
-        if (!a || clave_codigo_existencia(a->codigo, mysql) != clave_codigo_existencia(codigo, mysql)) return;
+        if (!a || clave_codigo_existencia(a->codigo) != clave_codigo_existencia(codigo)) return;
         if (costos.contains(a)) repetidos.insert(a);
         costos.insert(a, rs.campo(QStringLiteral("pro_costo")));
     }
@@ -1982,7 +1982,7 @@ void LoteMovimientos::leer_lineas_con_precio(const QStringList& codigos, const Q
     for (; !rs.eof(); rs.siguiente()) {
         const QString codigo = rs.texto(QStringLiteral("mid_cod_art"));
         FigurasArticulo* a = vigentes.value(codigo_plegado(codigo));
-        if (!a || clave_codigo_existencia(a->codigo, mysql) != clave_codigo_existencia(codigo, mysql)) return;
+        if (!a || clave_codigo_existencia(a->codigo) != clave_codigo_existencia(codigo)) return;
         con_lineas.insert(a);
     }
     for (FigurasArticulo* a : preguntados) {
@@ -2016,7 +2016,7 @@ void LoteMovimientos::leer_articulos(const QStringList& codigos, const QDate& fe
     const auto articulo_de = [&](const QString& codigo) -> FigurasArticulo* {
         if (hay_ultimo && codigo == ultimo_codigo) return ultimo;
         FigurasArticulo* a = por_clave.value(codigo_plegado(codigo));
-        if (a && clave_codigo_existencia(a->codigo, mysql) != clave_codigo_existencia(codigo, mysql)) a = nullptr;
+        if (a && clave_codigo_existencia(a->codigo) != clave_codigo_existencia(codigo)) a = nullptr;
         ultimo_codigo = codigo;
         ultimo = a;
         hay_ultimo = true;

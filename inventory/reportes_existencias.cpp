@@ -404,7 +404,7 @@ int llenar_movimientos_almacen(Hoja& h, const FiltroMovimientosAlmacen& f, const
         }
         rs.abrir(sql_lineas + QStringLiteral(" ORDER BY a.mi_fecha, a.mi_tipo_mov DESC, a.mi_id, a.mi_id_rel, b.mid_id"), vm, true);
         const int p_art = rs.posicion_campo(QStringLiteral("mid_cod_art"));
-        for (; !rs.eof(); rs.siguiente()) lineas[clave_codigo_existencia(a_texto(rs.campo(p_art)), mysql)].push_back(rs.posicion());
+        for (; !rs.eof(); rs.siguiente()) lineas[clave_codigo_existencia(a_texto(rs.campo(p_art)))].push_back(rs.posicion());
     }
     // the lines' fields by position, looked up once
     const auto en = [&rs](const char* nombre) { return rs.posicion_campo(QLatin1String(nombre)); };
@@ -466,7 +466,7 @@ int llenar_movimientos_almacen(Hoja& h, const FiltroMovimientosAlmacen& f, const
         // Confirmed lines, entries before exits on the same date.
         double existencia = 0, valor = 0;
         bool primera = true;
-        for (const int l : lineas.value(clave_codigo_existencia(codigo, mysql))) {
+        for (const int l : lineas.value(clave_codigo_existencia(codigo))) {
             rs.ir_a(l);
             if (primera) {
                 primera = false;
@@ -1282,7 +1282,7 @@ QHash<QString, CifrasMesLibro> cifras_mes_articulos(const QDate& inicio, const Q
         return QStringLiteral(" AND %1 IN (SELECT ga.codigo FROM articulos ga WHERE ga.gruart = ?)").arg(col);
     };
     const auto fila = [&](const Recordset& rs) -> CifrasMesLibro& {
-        const QString k = clave_codigo_existencia(rs.texto(QStringLiteral("art")), mysql);
+        const QString k = clave_codigo_existencia(rs.texto(QStringLiteral("art")));
         auto it = r.find(k);
         if (it == r.end()) {
             CifrasMesLibro c;
@@ -1496,7 +1496,7 @@ int llenar_libro_inventario(Hoja& h, const FiltroLibroInventario& f, const std::
     for (; !rs.eof(); rs.siguiente()) {
         if (avanzar && !avanzar()) break;
         const QString codigo = rs.texto(QStringLiteral("codigo"));
-        CifrasMesLibro c = cifras.value(clave_codigo_existencia(codigo, mysql), sin_movimientos);
+        CifrasMesLibro c = cifras.value(clave_codigo_existencia(codigo), sin_movimientos);
         c.inicial = antes.existencia(codigo);
         const MesLibroInventario m = calcular_mes_libro(codigo, inicio, fin, f.almacen, dec, c, &valores);
         if (m.vacio()) continue;

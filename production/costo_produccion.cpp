@@ -134,7 +134,7 @@ CostosComponentes costos_componentes(int enc_id, const std::vector<ComponenteCos
         if (nuevo) {
             leidos << codigo;
             anterior = codigo;
-            k = clave_codigo_existencia(codigo, mysql);
+            k = clave_codigo_existencia(codigo);
         }
         return nuevo;
     };
@@ -295,7 +295,7 @@ void llenar_costo_produccion(Hoja& h, const PeticionCosto& p) {
     const CostosComponentes costos = costos_componentes(p.enc_id, componentes, p.fecha);
     const bool mysql = !conexion().es_sqlite();
     for (const ComponenteCosto& c : componentes) {
-        const QString k = clave_codigo_existencia(c.codigo, mysql);
+        const QString k = clave_codigo_existencia(c.codigo);
         const double promedio = costos.leidos ? costos.promedio.value(k) : costo_promedio_entradas_a_fecha(c.codigo, p.fecha);
         const double ultimo = costos.leidos ? costos.ultimo.value(k) : ultimo_costo_entrada_a_fecha(c.codigo, p.fecha);
         agregar_fila_hoja(h);

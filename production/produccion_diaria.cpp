@@ -135,11 +135,11 @@ QHash<QString, double> promedios_guardados(const QStringList& codigos) {
     for (const QString& codigo : unicos) v << codigo;
     leer_por_partes(conexion(), QStringLiteral("SELECT codigo, pro_costo FROM articulos WHERE codigo IN (%1)"), {}, v, [&](const Recordset& rs) {
         const QString codigo = a_texto(rs.campo(0));
-        ++filas[clave_codigo_existencia(codigo, false)];
+        ++filas[clave_codigo_existencia(codigo)];
         promedios.insert(codigo, a_doble(rs.campo(1)));
     });
     for (auto i = promedios.begin(); i != promedios.end();)
-        i = filas.value(clave_codigo_existencia(i.key(), false)) == 1 ? std::next(i) : promedios.erase(i);
+        i = filas.value(clave_codigo_existencia(i.key())) == 1 ? std::next(i) : promedios.erase(i);
     return promedios;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/db/busqueda_texto.h"
 #include "core/db/columnas.h"
+#include "core/db/cotejo.h"
 #include "core/db/funciones_sqlite.h"
 #include "core/db/mantenimiento.h"
 
@@ -206,6 +207,9 @@ void Conexion::abrir_sqlite(const QString& archivo, bool crear)
         throw e;
     }
     registrar_funciones_mysql(manejador_sqlite(db_));
+    if (!registrar_cotejo_sqlite(manejador_sqlite(db_)))
+        qWarning("%s: los índices de textos no se pudieron reordenar por la comparación de textos del programa",
+                 qPrintable(QDir::toNativeSeparators(archivo)));
     QSqlQuery q(db_);
     q.exec(QStringLiteral("PRAGMA foreign_keys=ON"));
     q.exec(QStringLiteral("PRAGMA journal_mode=WAL"));

@@ -41,11 +41,7 @@ QString orden_por_bytes(const QString& columna, bool sqlite) {
 }
 
 QString orden_como_nocase(const QString& columna, bool sqlite) {
-    if (sqlite) return columna + QStringLiteral(" COLLATE NOCASE");
-    QString s = orden_por_bytes(columna, false);
-    for (char letra = 'A'; letra <= 'Z'; ++letra)
-        s = QStringLiteral("REPLACE(%1, '%2', '%3')").arg(s, QChar::fromLatin1(letra), QChar::fromLatin1(char(letra + 'a' - 'A')));
-    return s;
+    return (sqlite ? columna + QStringLiteral(" COLLATE NOCASE") : columna) + QStringLiteral(", ") + orden_por_bytes(columna, sqlite);
 }
 
 }  // namespace morvel

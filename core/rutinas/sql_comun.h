@@ -25,9 +25,8 @@ QString cifra_contada_sql(const QString& expresion, const QString& estado, const
 // end alike: byte by byte in UTF-8, trailing blanks counting (MariaDB's tables are latin1, whose
 // bytes from 0x80 to 0x9F are letters and signs beyond Latin-1: the column is taken as UTF-8 first).
 QString orden_por_bytes(const QString& columna, bool sqlite);
-// The same as SQLite's NOCASE compares it: the letters A to Z as a to z, then byte by byte
-// (MariaDB's collations also fold accented letters, weigh them as their base letter and put
-// punctuation after the letters).
+// As the text columns compare it (core/db/cotejo.h, the same on both back ends), texts the
+// comparison takes as equal byte by byte (orden_por_bytes).
 QString orden_como_nocase(const QString& columna, bool sqlite);
 
 }  // namespace morvel

@@ -2,6 +2,7 @@
 
 #include "core/archivos_texto.h"
 #include "core/db/columnas.h"
+#include "core/db/cotejo.h"
 #include "core/db/conexion.h"
 #include "core/db/tabla_valores.h"
 #include "core/db/recordset.h"
@@ -59,18 +60,9 @@ QString condiciones_filtros(const FiltrosArticulos& f, QVariantList& v) {
     return s;
 }
 
-// A code as the database compares it: its ASCII letters in capitals, and on MariaDB without
-// trailing blanks. SQLite (NOCASE) folds the ASCII letters alone, so there two codes are equal
-// exactly when their keys are; a server's collation also takes letters of other alphabets for
-// others ("á" for "Á", "Á" for "A"), so there the key holds only for codes of plain ASCII
-// (ascii_imprimible).
-QString clave_codigo(QString codigo, bool sqlite) {
-    if (!sqlite)
-        while (codigo.endsWith(QLatin1Char(' '))) codigo.chop(1);
-    for (qsizetype i = 0; i < codigo.size(); ++i)
-        if (const char16_t u = codigo.at(i).unicode(); u >= u'a' && u <= u'z') codigo[i] = QChar(u - 32);
-    return codigo;
-}
+// A code as the database compares it (clave_cotejo, the same on both back ends). The callers
+// still take the key for a server's comparison only for codes of plain ASCII (ascii_imprimible).
+QString clave_codigo(const QString& codigo) { return clave_cotejo(codigo); }
 
 void exigir_columna_precio(const QString& columna) {
     if (columna_precio_lista(columna == QLatin1String("precio") ? 1 : columna.right(1).toInt()) != columna)
@@ -105,7 +97,7 @@ double TasasIvaLista::porcentaje(const QString& letra) {
     if (letra == QLatin1String("E")) return 0;  // as leer_porcentaje_iva, without a read
     if (letra.isNull() || !ascii_imprimible(letra)) return leer_porcentaje_iva(letra, fecha_);
     const bool sqlite = conexion().es_sqlite();
-    const QString clave = clave_codigo(letra, sqlite);
+    const QString clave = clave_codigo(letra);
     if (clave == QLatin1String("$")) return leer_porcentaje_iva(letra, fecha_);
     if (!leidas_) {
         // the rates of the day, each letter's latest first: the order and conditions of
@@ -118,7 +110,7 @@ double TasasIvaLista::porcentaje(const QString& letra) {
             const QString t = a_texto(rs.campo(0));
             // SQLite folds the ASCII letters alone: a letter of other characters is no plain one's
             if (!sqlite && !ascii_imprimible(t)) una_por_una_ = true;
-            const QString k = clave_codigo(t, sqlite);
+            const QString k = clave_codigo(t);
             if (!del_dia_.contains(k)) del_dia_.insert(k, a_doble(rs.campo(1)));
         }
         leidas_ = true;
@@ -145,7 +137,7 @@ template <class F> void recorrer_precios(Conexion& c, const FiltrosArticulos& f,
              v);
     // the brackets of every article listed, read together and given to each article by its code's
     // key (clave_codigo)
-    const auto clave = [sqlite](const QString& codigo) { return clave_codigo(codigo, sqlite); };
+    const auto clave = [](const QString& codigo) { return clave_codigo(codigo); };
     struct Rango {
         double desde, hasta, precio;
         bool desde_nulo, hasta_nulo;  // a null limit comes before any number, as the database orders it
@@ -520,7 +512,7 @@ std::vector<PrecioImportado> leer_precios_importados(Conexion& c, const QString&
                             if (claves.contains(a.codigo))
                                 exactos.insert(a.codigo, a);
                             else if (claves_exactas_en_lista({a.codigo}))
-                                comparados.insert(clave_codigo(a.codigo, sqlite), a);
+                                comparados.insert(clave_codigo(a.codigo), a);
                             else
                                 otros = true;
                         });
@@ -534,7 +526,7 @@ std::vector<PrecioImportado> leer_precios_importados(Conexion& c, const QString&
             p.articulo = *i;
         } else if (!ascii_imprimible(codigo)) {
             if (!leer_precio_articulo(c, codigo, columna, p.articulo)) continue;
-        } else if (const auto k = agrupados && !comparados.isEmpty() ? comparados.constFind(clave_codigo(codigo, sqlite)) : comparados.cend();
+        } else if (const auto k = agrupados && !comparados.isEmpty() ? comparados.constFind(clave_codigo(codigo)) : comparados.cend();
                    k != comparados.cend()) {
             p.articulo = *k;
         } else if ((agrupados && !otros) || !leer_precio_articulo(c, codigo, columna, p.articulo)) {

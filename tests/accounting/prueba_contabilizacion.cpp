@@ -265,6 +265,36 @@ private slots:
         QCOMPARE(lineas_asiento(g.numeros.value(0))[1].descripcion, QStringLiteral("FV 1/Cliente Uno"));
     }
 
+    // Sales lines that come to fractions of a cent: each to its cent, and the cent their rounding
+    // leaves against the document's total goes to the line rounded down most, so the entry
+    // balances; a document whose total is off by more cents than it has lines is still refused.
+    void lineas_de_venta_al_centimo() {
+        Venta v;
+        v.total = 19.01;  // 10.0035 + 5.0034 + 2.0034 = 17.0103, and 2.00 of IVA
+        v.tiva = 2;
+        venta(v);
+        renglon_venta(QStringLiteral("FV"), 1, "A1", "Uno", 1.5, 6.669);
+        renglon_venta(QStringLiteral("FV"), 1, "A1", "Dos", 2, 2.5017);
+        renglon_venta(QStringLiteral("FV"), 1, "A2", "Tres", 3, 0.6678);
+        Venta otra = v;
+        otra.numero = 2;
+        otra.total = 19.06;
+        venta(otra);
+        renglon_venta(QStringLiteral("FV"), 2, "A1", "Uno", 1.5, 6.669);
+        renglon_venta(QStringLiteral("FV"), 2, "A1", "Dos", 2, 2.5017);
+        renglon_venta(QStringLiteral("FV"), 2, "A2", "Tres", 3, 0.6678);
+
+        const ResultadoContabilizacion r = contabilizar_filas(conexion(), QStringLiteral("Ventas"), listar(QStringLiteral("Ventas"), 3),
+                                                              PeriodoContable{3, 2024, false});
+        QCOMPARE(r.numeros.size(), 1);
+        comparar_lineas(r.numeros[0], {QStringLiteral("1102 19.01/0.00"), QStringLiteral("4101 0.00/10.01"), QStringLiteral("4101 0.00/5.00"),
+                                       QStringLiteral("4101 0.00/2.00"), QStringLiteral("2102 0.00/2.00")});
+        QCOMPARE(int(r.fallos.size()), 1);
+        QVERIFY2(r.fallos[0].mensaje.contains(QStringLiteral("no cuadra: la diferencia entre el debe y el haber es 0,06")),
+                 qPrintable(r.fallos[0].mensaje));
+        QVERIFY(texto(QStringLiteral("SELECT nro_asi FROM encventa WHERE numero = 2")).isEmpty());
+    }
+
     void voucher_de_compra_con_aduana_distribucion_y_ajuste() {
         // A1: 10 x 100 + customs 50 split 60/40; A2 posts to its line's own account; the stored
         // total is 0.03 above the lines, which the last credit line absorbs.

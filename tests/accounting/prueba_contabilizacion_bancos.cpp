@@ -256,8 +256,9 @@ private slots:
     }
 
     // When the suppliers of a purchase's identification are none of them the purchase's own, the
-    // payment takes the name of the lowest code as SQLite compares codes (letters of A to Z without
-    // case, then byte by byte in UTF-8), on both back ends alike, in the list and in its journal text.
+    // payment takes the name of the lowest code as the text columns compare codes (the server's
+    // collation: letters without case or accents, signs by their own weight), on both back ends
+    // alike, in the list and in its journal text.
     void pago_con_otros_proveedores_de_la_identificacion() {
         insertar_fila(QStringLiteral("enccompra"), {{"tipo_doc", QStringLiteral("FC")}, {"numero", QStringLiteral("B-1")},
                                                     {"codprov", QStringLiteral("P1")}, {"tipo", QStringLiteral("J")},
@@ -267,8 +268,8 @@ private slots:
         const struct {
             QString primero, segundo, elegido;
         } casos[] = {
-            {QStringLiteral("A1"), QStringLiteral("_1"), QStringLiteral("_1")},
-            {QStringLiteral("F1"), QStringLiteral("\u00C91"), QStringLiteral("F1")},
+            {QStringLiteral("A1"), QStringLiteral("_1"), QStringLiteral("A1")},
+            {QStringLiteral("F1"), QStringLiteral("\u00C91"), QStringLiteral("\u00C91")},
             {QStringLiteral("C1"), QStringLiteral("b1"), QStringLiteral("b1")},
             {QStringLiteral("\u20AC1"), QStringLiteral("\u00C91"), QStringLiteral("\u00C91")},
         };

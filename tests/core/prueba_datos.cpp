@@ -4,10 +4,13 @@
 #include "core/db/tabla_valores.h"
 #include "core/negocio/consultas.h"
 #include "core/negocio/textos_unidos.h"
+#include "core/rutinas/sql_comun.h"
 #include "core/sesion.h"
 #include "core/valores.h"
 #include "tests/support/morvel_test.h"
 
+#include <QFile>
+#include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlField>
@@ -16,6 +19,7 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <sqlite3.h>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -407,6 +411,86 @@ private slots:
         Recordset rs;
         rs.abrir(QStringLiteral("SELECT nombre FROM cli"));
         QCOMPARE(rs.texto(QStringLiteral("nombre")), QStringLiteral("Peña"));
+    }
+
+    // Two codes are one key on both back ends exactly when the server's collation (latin1_swedish_ci)
+    // takes them as equal: a unique key refuses the second with the program's message, and either
+    // spelling finds the first.
+    void codigos_iguales_como_en_el_servidor_data()
+    {
+        QTest::addColumn<QString>("primero");
+        QTest::addColumn<QString>("segundo");
+        QTest::addColumn<bool>("iguales");
+        QTest::newRow("acento") << QStringLiteral("JOSÉ") << QStringLiteral("jose") << true;
+        QTest::newRow("eñe") << QStringLiteral("PEÑA") << QStringLiteral("pena") << true;
+        QTest::newRow("diéresis como Y") << QStringLiteral("PINGÜINO") << QStringLiteral("pingyino") << true;
+        QTest::newRow("diéresis no como U") << QStringLiteral("PINGÜINO") << QStringLiteral("PINGUINO") << false;
+        QTest::newRow("Ä y Æ") << QStringLiteral("ÄRA") << QStringLiteral("æra") << true;
+        QTest::newRow("ß propia") << QStringLiteral("STRAßE") << QStringLiteral("STRASSE") << false;
+        QTest::newRow("ß no S") << QStringLiteral("ßA") << QStringLiteral("SA") << false;
+        QTest::newRow("blancos al final") << QStringLiteral("A1") << QStringLiteral("a1  ") << true;
+        QTest::newRow("tabulador al final") << QStringLiteral("A1") << QStringLiteral("A1\t") << false;
+        QTest::newRow("signos") << QStringLiteral("A_1") << QStringLiteral("A-1") << false;
+    }
+    void codigos_iguales_como_en_el_servidor()
+    {
+        QFETCH(QString, primero);
+        QFETCH(QString, segundo);
+        QFETCH(bool, iguales);
+        EmpresaPrueba e;
+        Conexion& c = e.conexion();
+        c.ejecutar(c.es_sqlite() ? QStringLiteral("CREATE TABLE cod (codigo varchar(20) COLLATE NOCASE NOT NULL PRIMARY KEY)")
+                                 : QStringLiteral("CREATE TABLE cod (codigo varchar(20) NOT NULL, PRIMARY KEY (codigo)) DEFAULT CHARSET=latin1"));
+        c.ejecutar(QStringLiteral("INSERT INTO cod VALUES (?)"), {primero});
+        QString refusal;
+        try {
+            c.ejecutar(QStringLiteral("INSERT INTO cod VALUES (?)"), {segundo});
+        } catch (const ErrorBD& error) {
+            QCOMPARE(error.falla(), FallaBD::ClaveDuplicada);
+            refusal = error.mensaje();
+        }
+        QCOMPARE(refusal.isEmpty(), !iguales);
+        if (iguales) {
+            QVERIFY2(refusal.startsWith(QStringLiteral("Ya existe un registro con la misma clave")), qPrintable(refusal));
+            QCOMPARE(consultar_entero(QStringLiteral("SELECT COUNT(*) FROM cod")), 1);
+        }
+        // (the stored code by either spelling; a different one only by its own)
+        for (const QString& buscado : {primero, segundo}) {
+            Recordset rs;
+            rs.abrir(QStringLiteral("SELECT codigo FROM cod WHERE codigo = ?"), {buscado});
+            QCOMPARE(rs.texto(QStringLiteral("codigo")), iguales ? primero : buscado);
+        }
+    }
+
+    // Texts sort alike on both back ends (orden_como_nocase: the collation, then the bytes of texts
+    // it takes as equal), and LIKE compares each character as the collation does, without padding.
+    void orden_y_like_como_en_el_servidor()
+    {
+        EmpresaPrueba e;
+        Conexion& c = e.conexion();
+        c.ejecutar(c.es_sqlite() ? QStringLiteral("CREATE TABLE txt (t varchar(20) COLLATE NOCASE)")
+                                 : QStringLiteral("CREATE TABLE txt (t varchar(20)) DEFAULT CHARSET=latin1"));
+        for (const char* t : {"PENA", "\\", "ab", "a ", "PEÑA", "Ä", "josé", "a_", "a", "Zeta", "ñu"})
+            c.ejecutar(QStringLiteral("INSERT INTO txt VALUES (?)"), {QString::fromUtf8(t)});
+        QStringList orden;
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT t FROM txt ORDER BY ") + orden_como_nocase(QStringLiteral("t"), c.es_sqlite()));
+        for (; !rs.eof(); rs.siguiente()) orden << rs.texto(QStringLiteral("t"));
+        QCOMPARE(orden, (QStringList{"a", "a ", "ab", "a_", "josé", "ñu", "PENA", "PEÑA", "Zeta", "\\", "Ä"}));
+        const auto like = [&](const QString& patron) {
+            QStringList r;
+            Recordset l;
+            l.abrir(QStringLiteral("SELECT t FROM txt WHERE t LIKE ? ESCAPE '!' ORDER BY ") + orden_como_nocase(QStringLiteral("t"), c.es_sqlite()),
+                    {patron});
+            for (; !l.eof(); l.siguiente()) r << l.texto(QStringLiteral("t"));
+            return r;
+        };
+        QCOMPARE(like(QStringLiteral("JOSE%")), QStringList{"josé"});
+        QCOMPARE(like(QStringLiteral("pe_a")), (QStringList{"PENA", "PEÑA"}));
+        QCOMPARE(like(QStringLiteral("a")), QStringList{"a"});
+        QCOMPARE(like(QStringLiteral("a!_")), QStringList{"a_"});
+        QCOMPARE(like(QStringLiteral("%U")), QStringList{"ñu"});
+        QCOMPARE(like(QStringLiteral("N%")), (QStringList{"ñu"}));
     }
 
     // The dialect pieces composed into real statements give the same rows on both back ends.
@@ -1087,6 +1171,70 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(ErrorBD, abrir_cadena_conexion(mala, QStringLiteral("basura")));
     }
 };
+// A company file written before its connections compared texts by the program's rule: its
+// NOCASE indexes were ordered by SQLite's own comparison (ASCII letters folded, then bytes, where
+// "_" sorts before the letters and accents count). The first opening rebuilds them once; a unique
+// key that the rule breaks leaves the file as it was, and it still opens.
+class PruebaCotejoArchivo : public QObject {
+    Q_OBJECT
+
+    // A file with one table of a unique NOCASE key, written with SQLite's own NOCASE.
+    static QString archivo_antiguo(const QString& nombre, const QStringList& codigos)
+    {
+        const QString ruta = carpeta_temporal() + u'/' + nombre;
+        QFile::remove(ruta);
+        sqlite3* db = nullptr;
+        if (sqlite3_open(ruta.toUtf8().constData(), &db) != SQLITE_OK) qFatal("no file");
+        sqlite3_exec(db, "CREATE TABLE cod (codigo varchar(20) COLLATE NOCASE NOT NULL PRIMARY KEY, n int)", nullptr, nullptr, nullptr);
+        int n = 0;
+        for (const QString& c : codigos) {
+            sqlite3_stmt* s = nullptr;
+            sqlite3_prepare_v2(db, "INSERT INTO cod VALUES (?, ?)", -1, &s, nullptr);
+            const QByteArray t = c.toUtf8();
+            sqlite3_bind_text(s, 1, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+            sqlite3_bind_int(s, 2, ++n);
+            if (sqlite3_step(s) != SQLITE_DONE) qFatal("not inserted");
+            sqlite3_finalize(s);
+        }
+        sqlite3_close(db);
+        return ruta;
+    }
+
+    static QVariant valor(Conexion& c, const QString& sql, const QVariantList& valores = {})
+    {
+        Recordset rs;
+        rs.abrir(c, sql, valores);
+        return rs.eof() ? QVariant() : rs.campo(0);
+    }
+
+private slots:
+    void indices_reordenados_una_vez()
+    {
+        QStringList codigos;
+        for (const char* c : {"AB", "A_", "A[", "Ab1", "JOSÉ", "PEÑA", "Zeta", "a^", "ÄRA", "A-1", "a`"}) codigos << QString::fromUtf8(c);
+        Conexion c;
+        c.abrir_sqlite(archivo_antiguo(QStringLiteral("antiguo.db"), codigos), false);
+        QCOMPARE(valor(c, QStringLiteral("PRAGMA user_version")).toInt(), 1);
+        QCOMPARE(valor(c, QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+        // each code found through the key by another spelling
+        for (const auto& [buscado, n] : {std::pair{"a_", 2}, {"jose", 5}, {"PENA", 6}, {"æra", 9}, {"zeta  ", 7}, {"A`", 11}})
+            QCOMPARE(valor(c, QStringLiteral("SELECT n FROM cod INDEXED BY sqlite_autoindex_cod_1 WHERE codigo = ?"),
+                             {QString::fromUtf8(buscado)})
+                         .toInt(),
+                     n);
+    }
+
+    void clave_que_la_regla_rompe()
+    {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("choque\\.db: los índices de textos no se pudieron reordenar")));
+        Conexion c;
+        c.abrir_sqlite(archivo_antiguo(QStringLiteral("choque.db"), {QStringLiteral("JOSÉ"), QStringLiteral("JOSE")}), false);
+        QCOMPARE(valor(c, QStringLiteral("PRAGMA user_version")).toInt(), 0);
+        QCOMPARE(valor(c, QStringLiteral("SELECT COUNT(*) FROM cod")).toInt(), 2);
+    }
+};
+
 MORVEL_TEST_DB(PruebaDatos)
+MORVEL_TEST(PruebaCotejoArchivo)
 
 #include "prueba_datos.moc"

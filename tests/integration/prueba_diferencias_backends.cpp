@@ -110,7 +110,7 @@ private slots:
             QCOMPARE(e.existencia(codigo), cantidad);
             QCOMPARE(numero(QStringLiteral("SELECT existencia FROM articulos WHERE codigo = ?"), {codigo}), cantidad);
         }
-        QVERIFY(clave_codigo_existencia(QStringLiteral("ß1"), true) != clave_codigo_existencia(QStringLiteral("SS1"), true));
+        QVERIFY(clave_codigo_existencia(QStringLiteral("ß1")) != clave_codigo_existencia(QStringLiteral("SS1")));
     }
 
     // What a document's payments add up to takes a line at a rate as its whole quotient (the

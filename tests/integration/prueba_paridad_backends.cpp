@@ -3,9 +3,12 @@
 // every stored row of the tables the month touches, and the report sheets, must be the same on
 // both. A difference fails naming table, key, column and both values.
 #include "accounting/contabilizacion.h"
+#include "assets/activos.h"
+#include "assets/reporte_activos.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
 #include "core/hoja/hoja.h"
+#include "core/numeros.h"
 #include "core/sesion.h"
 #include "inventory/ajuste_inventario.h"
 #include "inventory/inventario_documentos.h"
@@ -14,7 +17,10 @@
 #include "core/negocio/cobros.h"
 #include "core/negocio/cobros_cliente.h"
 #include "finance/comprobantes_banco.h"
+#include "finance/cuentas_banco.h"
+#include "finance/rep_conciliacion.h"
 #include "finance/payables/cuentas_pagar.h"
+#include "payroll/pagos_nomina.h"
 #include "purchases/guardar_compra.h"
 #include "purchases/importacion.h"
 #include "sales/anulacion_venta.h"
@@ -59,7 +65,8 @@ const QStringList kTablas{
     QStringLiteral("renventa"),  QStringLiteral("enccompra"),   QStringLiteral("rencompra"),   QStringLiteral("enc_cxc"),
     QStringLiteral("ren_cxc"),   QStringLiteral("enc_cxp"),     QStringLiteral("ren_cxp"),     QStringLiteral("cy_correlativos"),
     QStringLiteral("enc_asiento"), QStringLiteral("ren_asiento"), QStringLiteral("saldo_inv"), QStringLiteral("factura_igtf"),
-    QStringLiteral("fac_aduana"),
+    QStringLiteral("fac_aduana"), QStringLiteral("cuentas_bancarias_edo_cta"), QStringLiteral("trab_nomina"),
+    QStringLiteral("grupo_activo_fijo"), QStringLiteral("activo_fijo"), QStringLiteral("activo_fijo_dep"),
 };
 
 // How each column of a table compares, read from the server's catalogue (the same lists build both
@@ -175,21 +182,26 @@ QMap<QString, QString> celdas(const Hoja& h)
 QMap<QString, QList<Columna>> catalogo;
 QMap<QString, QStringList> claves;
 
-// Whether two stored values are the same: a number to its declared decimals, within one unit of the
-// last (the server rounds each stored figure to them where SQLite keeps the double, and a cost
-// averaged from stored ones carries that rounding on), a double that declares none to the cent (an
-// amount, or a figure made from the movement lines' five-decimal quantities and costs); any other
-// value as its text.
+// The averages and the movement lines' figures the stock engine stores: the same double on both
+// (the stock, a sum the database makes of the lines, to its declared decimals).
+const QSet<QString> kFigurasExactas{QStringLiteral("articulos.pro_costo"), QStringLiteral("det_mov_inv.mid_cantidad"),
+                                    QStringLiteral("det_mov_inv.mid_precio"), QStringLiteral("det_mov_inv.mid_precio_prom")};
+
+// Whether two stored values are the same: the stock engine's figures exactly; any other number as
+// a column of its declared decimals holds it on the server (a double that declares none to the
+// cent: an amount, or a figure made from the movement lines' five-decimal quantities and costs),
+// which SQLite keeps with all its decimals; any other value as its text.
 bool iguales(const QString& tabla, const QString& columna, const QString& a, const QString& b)
 {
     if (a == b) return true;
+    if (kFigurasExactas.contains(tabla + u'.' + columna)) return false;
     for (const Columna& col : catalogo.value(tabla)) {
         if (col.nombre != columna || col.clase != Columna::Clase::Numero) continue;
         bool ok_a = false, ok_b = false;
         const double x = a.toDouble(&ok_a), y = b.toDouble(&ok_b);
         if (!ok_a || !ok_b) return false;
-        const double unidad = std::pow(10.0, -(col.decimales >= 0 ? col.decimales : 2));
-        return std::fabs(x - y) <= unidad + 1e-9 * std::max(std::fabs(x), std::fabs(y));
+        const int decimales = col.decimales >= 0 ? col.decimales : 2;
+        return como_columna(x, decimales) == como_columna(y, decimales);
     }
     return false;
 }
@@ -227,7 +239,9 @@ void preparar_mes(DatosVentas& d)
           {"1105", "IVA retenido por clientes"}, {"1106", "IVA credito fiscal"}, {"2104", "Retencion IVA proveedores"},
           {"2105", "Retencion ISLR proveedores"},
           {"1201", "Inventario"}, {"2101", "Proveedores"}, {"2102", "IVA debito fiscal"}, {"4101", "Ventas"},
-          {"4102", "Devoluciones en ventas"}, {"5201", "Compras"}, {"5301", "Comisiones bancarias"}})
+          {"4102", "Devoluciones en ventas"}, {"5201", "Compras"}, {"5301", "Comisiones bancarias"},
+          {"2106", "Sueldos por pagar"}, {"2107", "Retenciones SSO"}, {"1301", "Mobiliario"},
+          {"1302", "Depreciacion acumulada"}, {"5401", "Gasto depreciacion"}})
         c.ejecutar(QStringLiteral("INSERT INTO plan_cuentas (codigo, descripcion, movimiento, edo_resul, bal_gen, haber, banco_caja, "
                                   "aju_inf, depreciable) VALUES (?, ?, -1, 0, -1, 0, 0, 0, 0)"),
                    {QString::fromLatin1(codigo), QString::fromLatin1(descripcion)});
@@ -238,6 +252,8 @@ void preparar_mes(DatosVentas& d)
     c.ejecutar(QStringLiteral("UPDATE alm_art SET cc_alm = '1201'"));
     c.ejecutar(QStringLiteral("UPDATE cuentas_bancarias SET cc_banco = CASE codigo WHEN 'BX' THEN '1103' ELSE '1101' END "
                               "WHERE codigo IN ('CJ', 'CA', 'BX')"));
+    // the additional (luxury) rate
+    c.ejecutar(QStringLiteral("INSERT INTO iva (tipoiva, fechad, valor) VALUES ('L', ?, 31)"), {QDate(2020, 1, 1)});
     empresa().empresa_caja = QStringLiteral("CJ");
     empresa().empresa_caja_ant = QStringLiteral("CA");
     empresa().empresa_fecha_corte_anticipos = QDate(2024, 11, 22);
@@ -505,12 +521,114 @@ void mes_pagos_y_bancos()
     guardar_transferencia(conexion(), t);
 }
 
+// Sales, fourth part: an invoice whose lines come to fractions of a cent at the general, reduced
+// and additional rates.
+void mes_venta_centimos(const DatosVentas& d)
+{
+    // (10,0035 + 5,0034 + 2,0034: the lines to the cent add up to a cent less than their sum)
+    const int fv = guardar_venta_prueba(QStringLiteral("FV"), {linea(QStringLiteral("A1"), 1.5, 6.669, QStringLiteral("A"), 16, d.almacen),
+                                                               linea(QStringLiteral("B1"), 2, 2.5017, QStringLiteral("B"), 8, d.almacen2),
+                                                               linea(QStringLiteral("S1"), 3, 0.6678, QStringLiteral("L"), 31)});
+    if (!registrar_inventario_documento(QStringLiteral("FV"), QString::number(fv), QStringLiteral("J 301234567"), true, kHoy, false,
+                                        true))
+        qFatal("sale not posted to stock");
+}
+
+// Payroll: a fortnight's run of two workers paid by transfer from the bank.
+void mes_nomina()
+{
+    Conexion& c = conexion();
+    const int banco = valor_ventas(QStringLiteral("SELECT id_banco FROM cuentas_bancarias WHERE codigo = 'BX'")).toInt();
+    c.ejecutar(QStringLiteral("INSERT INTO dpto (dpt_id, dpt_des, dpt_cc) VALUES (93, 'NOMINA', NULL)"));
+    c.ejecutar(QStringLiteral("UPDATE trabajador SET tipotrabajador = 1, tipo_cb = 'CA', id_banco = ?, dpto = 93 WHERE id_trabajador = 7"),
+               {banco});
+    c.ejecutar(QStringLiteral("INSERT INTO trabajador (id_trabajador, nombre, apellido, venezolano, cedula, tipotrabajador, tipo_cb, "
+                              "id_banco, dpto) VALUES (8, 'Luis', 'Mar', 'V', '2', 1, 'CC', ?, 93)"),
+               {banco});
+    c.ejecutar(QStringLiteral("INSERT INTO beneficiarios (benef_id, benef_descrip) VALUES (1, 'NOMINA')"));
+    c.ejecutar(QStringLiteral("INSERT INTO trab_tipo_nomina (id_tipo_nomina, descripcion, prestamo, vacacion, prestacion) "
+                              "VALUES (7, 'Quincenal', 0, 0, 0)"));
+    for (const auto& [id, nombre, tipo, pasivo] : {std::tuple{901, "SUELDO", "Asignación", "2106"}, {902, "SSO", "Deducción", "2107"}})
+        c.ejecutar(QStringLiteral("INSERT INTO trab_conceptos (Id_tipo_nomina, id_concepto, descripcion, tipo_concepto, tipo_movimiento, "
+                                  "valor_manual, sueldo_integral, recibo, prioridad, prestamo, prestaciones, vacaciones, "
+                                  "id_concepto_nomina, aportes, cc_pasivo, anticipo, islr) "
+                                  "VALUES (7, ?, ?, ?, 'Total', 0, -1, 0, 1, 0, 0, 0, ?, 0, ?, 0, 0)"),
+                   {QString::fromLatin1(nombre), QString::fromLatin1(nombre), QString::fromUtf8(tipo), id, QString::fromLatin1(pasivo)});
+    const QDate desde(2025, 3, 1), hasta(2025, 3, 15);
+    for (const auto& [trabajador, concepto, monto] : {std::tuple{7, 901, 1234.565}, {7, 902, -49.3826}, {8, 901, 987.125}, {8, 902, -39.485}})
+        c.ejecutar(QStringLiteral("INSERT INTO trab_nomina (id_proceso, id_nomina, id_trabajador, id_concepto, fecha_inicio, fecha_fin, "
+                                  "monto, periodo, anio, dpto) VALUES (7, 1, ?, ?, ?, ?, ?, 3, 2025, 93)"),
+                   {trabajador, concepto, QDateTime(desde, QTime(0, 0)), QDateTime(hasta, QTime(0, 0)), monto});
+    SeleccionNomina s;
+    s.proceso = 7;
+    s.modo = 1;
+    s.desde = desde;
+    s.hasta = hasta;
+    s.modalidad = QStringLiteral("TR");
+    s.banco = banco;
+    std::vector<RenglonPago> filas = listar_detalle_nomina(c, s);
+    if (filas.empty()) qFatal("no payroll lines listed");
+    PagoLote p;
+    p.cuenta = QStringLiteral("BX");
+    p.forma = QStringLiteral("TR");
+    p.fecha = kHoy;
+    p.numero = QStringLiteral("N-1");
+    p.codigo_benef = QStringLiteral("1");
+    p.nombre_benef = QStringLiteral("NOMINA");
+    p.proceso_texto = QStringLiteral("Quincenal");
+    p.nomina_texto = QStringLiteral("EMPLEADOS");
+    p.hoy = kHoy;
+    for (RenglonPago& f : filas) {
+        f.marcado = true;
+        p.total += f.monto;
+    }
+    if (const QString no = validar_pago_lote(filas, p); !no.isEmpty()) qFatal("payroll payment refused: %s", qPrintable(no));
+    pagar_nomina_lote(c, s, filas, p);
+}
+
+// Banks: the bank's movements of the month reconciled by hand but the payroll's, which stays in
+// transit, with the statement's balance of the day.
+void mes_conciliacion()
+{
+    Conexion& c = conexion();
+    FiltroLibroBanco f;
+    f.hasta = kHoy;
+    f.incluir_cero = true;
+    std::vector<MovimientoMarcado> marcados;
+    for (const MovimientoLibroBanco& m : movimientos_libro_banco(c, QStringLiteral("BX"), f))
+        if (m.nro_mov != QLatin1String("N-1")) marcados.push_back({m.clase, m.id_mov, m.descripcion});
+    if (marcados.size() < 2) qFatal("too few bank movements to reconcile");
+    if (conciliar_movimientos(c, QStringLiteral("BX"), marcados, kHoy) != int(marcados.size())) qFatal("bank movements not reconciled");
+    guardar_saldo_estado_cuenta(c, QStringLiteral("BX"), kHoy, 1234.56);
+}
+
+// Assets: a shelf bought with its expenses, registered with its opening entry and a schedule of
+// monthly instalments from the end of the month.
+void mes_activos()
+{
+    Conexion& c = conexion();
+    GeneracionActivo g;
+    g.grupo = guardar_grupo_activo(c, 0, QStringLiteral("MOBILIARIO"), QStringLiteral("5401"), QStringLiteral("1302"));
+    g.codigo = QStringLiteral("(Nuevo)");
+    g.descripcion = QStringLiteral("Estante metálico");
+    g.precio = 1234.567;
+    g.gasto = 45.678;
+    g.total = g.precio + g.gasto;
+    g.fecha = QDate(2025, 3, 31);
+    g.meses = 36;
+    g.debe = QStringLiteral("5401");
+    g.haber = QStringLiteral("1302");
+    g.asiento_inicial = true;
+    g.fecha_asiento = kHoy;
+    generar_activo_fijo(c, g);
+}
+
 // The automatic posting of the month, module by module, every pending row ticked.
 void mes_contabilidad()
 {
     const PeriodoContable p{3, 2025};
     for (const QString& modulo : {QStringLiteral("Ventas"), QStringLiteral("Compras"), QStringLiteral("Bancos Ingresos"),
-                                  QStringLiteral("Bancos Egresos"), QStringLiteral("Almacenes")}) {
+                                  QStringLiteral("Bancos Egresos"), QStringLiteral("Almacenes"), QStringLiteral("Depreciación")}) {
         QStringList avisos;
         const std::vector<FilaPendiente> filas = listar_pendientes(conexion(), modulo, p, avisos);
         if (filas.empty()) qFatal("nothing to post in %s: %s", qPrintable(modulo), qPrintable(avisos.join(u' ')));
@@ -532,7 +650,11 @@ Resultado correr_mes(Backend b)
     mes_ventas(d);
     mes_notas_y_cobros(d);
     mes_venta_con_retencion(d);
+    mes_venta_centimos(d);
     mes_pagos_y_bancos();
+    mes_nomina();
+    mes_conciliacion();
+    mes_activos();
     mes_contabilidad();
 
     Resultado r;
@@ -607,6 +729,28 @@ Resultado correr_mes(Backend b)
         o.hasta = hasta;
         generar_balance_comprobacion(e.conexion(), h, o);
         r.hojas.insert(QStringLiteral("Balance de comprobación"), celdas(h));
+    }
+    {
+        const QString titulo = QStringLiteral("Conciliación al 10/03/2025");
+        Hoja h;
+        generar_detalle_conciliacion(h, e.conexion(), QStringLiteral("BX"), kHoy, titulo,
+                                     conciliado_anterior(e.conexion(), QStringLiteral("BX"), kHoy));
+        r.hojas.insert(QStringLiteral("Conciliación"), celdas(h));
+        Hoja g;
+        generar_resumen_conciliacion(g, e.conexion(), QStringLiteral("BX"), kHoy, titulo);
+        r.hojas.insert(QStringLiteral("Conciliación resumida"), celdas(g));
+    }
+    {
+        FiltroReporteActivos o;
+        o.desde = desde;
+        o.hasta = QDate(2025, 12, 31);
+        o.titulo = titulo_reporte_activos(o.desde, o.hasta, kHoy);
+        Hoja h;
+        generar_reporte_activos_detallado(e.conexion(), h, o);
+        r.hojas.insert(QStringLiteral("Activos fijos"), celdas(h));
+        Hoja g;
+        generar_reporte_activos_resumido(e.conexion(), g, o);
+        r.hojas.insert(QStringLiteral("Activos fijos resumido"), celdas(g));
     }
     {
         const ArchivoRetencionesIva a =

@@ -1204,11 +1204,11 @@ private slots:
     // codes are stored in other spellings, with no month built and with March only: in other
     // letter case and accented, in two warehouses, in the built month and after it, beside an
     // unconfirmed line in a third spelling. Each figure is the one read over all the balances, to
-    // the last bit, found by every spelling asked, in the same rows. No month is built unless the
-    // server takes codes of two keys for one (Ñ as N), a code comes in three spellings (the middle
-    // one, by their bytes, of another key) or the code holds a letter whose upper case is not of
-    // Latin-1 (ß): MariaDB then builds the balances and reads over them, as every read does
-    // (SQLite compares those codes as their keys do).
+    // the last bit, found by every spelling asked, in the same rows. The keys fold codes as both back
+    // ends compare them (Ñ as N, accents dropped): no month is built unless a code comes in three
+    // spellings (the middle one, by their bytes, of another key) or the code holds a letter whose
+    // upper case is not of Latin-1 (ß): MariaDB then builds the balances and reads over them, as
+    // every read does.
     void lista_corta_en_otras_grafias() {
         struct Caso {
             const char* nombre;
@@ -1228,7 +1228,7 @@ private slots:
             {"dos claves",
              {{1, 1, QDate(2025, 3, 7), "Ñandú", 2, true}, {1, 1, QDate(2025, 4, 8), "Nandu", 3.5, true}},
              {"Ñandú"},
-             false},
+             true},
             {"tres grafías",
              {{1, 1, QDate(2025, 3, 3), "Otro", 1, true}, {2, 1, QDate(2025, 4, 1), "TAñ", 2, true},
               {1, 1, QDate(2025, 4, 2), "TAN", 1, true}, {1, -1, QDate(2025, 6, 1), "tan", 0.5, true}},
@@ -1272,14 +1272,14 @@ private slots:
                     QVERIFY2(mes_construido(mayo) != sin_saldos, qPrintable(que));
                 }
             }
-            // (the figures of the first case: SQLite folds ASCII letters alone)
+            // (the figures of the first case: codes compare alike on both back ends, accents and ñ folded)
             if (&caso == &casos.front()) {
                 const ExistenciasFecha& x = esperadas.front();
-                QCOMPARE(x.existencia(QStringLiteral("árt-ñ")), conexion().es_sqlite() ? 0.0 : 3.0);
+                QCOMPARE(x.existencia(QStringLiteral("árt-ñ")), 3.0);
                 QCOMPARE(x.existencia(QStringLiteral("ÁRT-ñ")), 3.0);
                 QCOMPARE(x.existencia(QStringLiteral("MiXtO")), 2.0);
-                QCOMPARE(x.existencia(QStringLiteral("Ñu")), conexion().es_sqlite() ? 4.0 : 2.75);
-                QCOMPARE(x.existencia(QStringLiteral("ñu")), conexion().es_sqlite() ? 0.0 : 2.75);
+                QCOMPARE(x.existencia(QStringLiteral("Ñu")), 2.75);
+                QCOMPARE(x.existencia(QStringLiteral("ñu")), 2.75);
             }
         }
     }
@@ -1401,13 +1401,14 @@ private slots:
                               rs.campo(7).isNull() ? QStringLiteral("-") : rs.fecha(QStringLiteral("si_ult_fecha")).toString(Qt::ISODate),
                               numero(rs.campo(8)) + QLatin1Char('|') + numero(rs.campo(9)));
         filas.sort();
-        // (MariaDB keeps the averages, the lines' and the article's, at the columns' five decimals)
+        // (the averages, the lines' and the article's, are stored at the columns' five decimals on
+        // both; MariaDB keeps the value of the exits at them too, SQLite as the sum gives it)
         const QStringList esperado =
             c.es_sqlite()
-                ? QStringList{"A||-1|1.1499999999999999|1.8800000000000001|1.8800000000000001|-0.21692307692307691|2025-03-09|3|3.1333333333333329",
-                              "A||0|5|45|45|0|2025-03-20|6|7.9029810298102978",
-                              "B|L1|-1|3.3000000000000003|5.1699999999999999|5.1699999999999999|0|2025-03-06|8|1.5666666666666664",
-                              "B||-1|-0.34999999999999998|0|0|-0.54833333333333323|-|-|-"}
+                ? QStringList{"A||-1|1.1499999999999999|1.8800000000000001|1.8800000000000001|-0.21692399999999998|2025-03-09|3|3.13334",
+                              "A||0|5|45|45|0|2025-03-20|6|7.9029800000000003",
+                              "B|L1|-1|3.3000000000000003|5.1699999999999999|5.1699999999999999|0|2025-03-06|8|1.56667",
+                              "B||-1|-0.34999999999999998|0|0|-0.54833449999999995|-|-|-"}
                 : QStringList{"A||-1|1.1499999999999999|1.8800000000000001|1.8800000000000001|-0.21692|2025-03-09|3|3.13334",
                               "A||0|5|45|45|0|2025-03-20|6|7.9029800000000003",
                               "B|L1|-1|3.3000000000000003|5.1699999999999999|5.1699999999999999|0|2025-03-06|8|1.56667",

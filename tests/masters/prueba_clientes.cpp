@@ -84,6 +84,28 @@ private slots:
         QCOMPARE(traspaso().busqueda_codigo, QStringLiteral("012345678"));
     }
 
+    // An identity that differs from a stored one only by accents, letter case or trailing blanks is
+    // that client's on both back ends: refused for a new client with the program's message, and
+    // the stored client found by it. One that differs by a letter of its own (ß) is another client.
+    void identidad_en_otra_grafia()
+    {
+        DatosCliente a = cliente("P", "JOSÉ PEÑA", "JOSE");
+        DetallesCliente det;
+        QVERIFY(guardar_cliente(a, det, true, "Clientes", nullptr));
+        for (const char* otra : {"jose pena", "JOSE PENA "}) {
+            DatosCliente b = cliente("P", otra, "OTRO");
+            guion().esperar_mensaje("Código del cliente ya existe 00000001 P JOSÉ PEÑA JOSE");
+            QVERIFY(!guardar_cliente(b, det, true, "Clientes", nullptr));
+            QCOMPARE(codigo_interno_cliente(QStringLiteral("P"), QString::fromUtf8(otra)), QStringLiteral("00000001"));
+        }
+        DatosCliente c = cliente("P", "STRAßE", "STRASSE");
+        QVERIFY(guardar_cliente(c, det, true, "Clientes", nullptr));
+        DatosCliente d = cliente("P", "STRASSE", "OTRA");
+        QVERIFY(guardar_cliente(d, det, true, "Clientes", nullptr));
+        QCOMPARE(filas("SELECT codigo, razonsocial FROM clientes ORDER BY codcli"),
+                 (QStringList{"JOSÉ PEÑA|JOSE", "STRAßE|STRASSE", "STRASSE|OTRA"}));
+    }
+
     // A new client typed with a stored identity, or with a number that is another client's code, or
     // with a code another client holds, is refused and nothing is written; "(Nuevo)" is never stored.
     void identidad_o_codigo_tomados()

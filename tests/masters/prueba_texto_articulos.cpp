@@ -16,8 +16,8 @@ namespace {
 
 struct Busqueda {
     const char* texto;
-    const char* unico;     // buscar_codigo_unico: the one code, or empty (null: the barcode, on MariaDB only)
-    const char* listados;  // the codes the quick list finds, comma separated (null: as `unico`)
+    const char* unico;     // buscar_codigo_unico: the one code, or empty
+    const char* listados;  // the codes the quick list finds, comma separated
 };
 
 // Code, description, characteristic, references, barcode, inactive.
@@ -29,7 +29,7 @@ const Busqueda busquedas[] = {
     {"REF9", "", "ART-03"},                 // references: the list only (the quick search ignores them)
     {"7591234", "ART-03", "ART-03"},        // the whole barcode
     {"759123", "", ""},                     // part of a barcode finds nothing
-    {"7591234 ", nullptr, nullptr},         // a trailing blank: MariaDB compares padded, SQLite does not
+    {"7591234 ", "ART-03", "ART-03"},       // a trailing blank does not count (compared padded on both back ends)
     {"TORN%LARGO", "", ""},                 // "%" is a character of the text, not a wildcard
     {"LARGO ACERO", "", ""},                // never across two columns
     {"OCULTO", "", ""},                     // inactive articles are left out
@@ -52,9 +52,8 @@ class PruebaTextoArticulos : public QObject {
     void comprobar(const char* donde) {
         for (const Busqueda& b : busquedas) {
             const QString que = QStringLiteral("%1: \"%2\"").arg(QLatin1String(donde), QLatin1String(b.texto));
-            const QString barra = conexion().es_sqlite() ? QString() : QStringLiteral("ART-03");
-            const QString unico = b.unico ? QString::fromLatin1(b.unico) : barra;
-            const QString listados = b.listados ? QString::fromLatin1(b.listados) : barra;
+            const QString unico = QString::fromLatin1(b.unico);
+            const QString listados = QString::fromLatin1(b.listados);
             const QString hallado = buscar_codigo_unico("articulos", "codigo", b.texto, 1, 0);
             QVERIFY2(hallado == unico, qPrintable(que + " -> " + hallado));
             OpcionesListado o;

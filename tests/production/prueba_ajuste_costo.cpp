@@ -304,8 +304,8 @@ private slots:
         guardar_cif({0, m.alm, {}, QStringLiteral("HAR"), {}, 0.375, QStringLiteral("pt2"), {}});
         guardar_cif({0, m.alm, {}, QStringLiteral("GAS"), {}, 1.5, QStringLiteral("PT "), {}});
         comparar(cargos);
-        // SQLite compares codes exactly; the server takes both rows as the products' own.
-        QCOMPARE(cargos, size_t(conexion().es_sqlite() ? 2 : 3));
+        // both back ends take both rows as the products' own (letter case and trailing spaces do not count)
+        QCOMPARE(cargos, size_t(3));
         articulo_prod(QStringLiteral("PTÑ"), QStringLiteral("Ñame"), m.alm);
         conexion().ejecutar(QStringLiteral("UPDATE articulos SET cod_pre = (SELECT cod_pre FROM articulos WHERE codigo = 'PT2') "
                                            "WHERE codigo = ?"),

@@ -580,18 +580,13 @@ private slots:
         QCOMPARE(numero_compras(lineas), 7.0);
     }
 
-    // Blocks of three documents naming an article "A1", "Á1", "á1" or "a1", in several orders (on
-    // MariaDB one article; on SQLite "Á1" and "á1" are articles of their own and "a1" is A1), with
+    // Blocks of three documents naming an article "A1", "Á1", "á1" or "a1", in several orders (one
+    // article on both back ends), with
     // fractional quantities: every line's cost and average and the articles' stock and average
     // are, to the bit, those of posting the documents one at a time. (Each document's lines in the
     // order of their articles' codes, the order a server may also read them in.)
     void lote_con_tres_grafias_de_un_articulo() {
         Conexion& c = conexion();
-        if (c.es_sqlite())
-            for (const QString& codigo : {QStringLiteral("Á1"), QStringLiteral("á1")})
-                c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoart, precio, tipoiva, cod_alm, id, inactivo, "
-                                          "venta, descuento, foto) VALUES (?, 'Otro', 'Inventario', 0, 'A', ?, ?, 0, 0, 0, '')"),
-                           {codigo, d_.almacen, codigo == QStringLiteral("Á1") ? 9 : 10});
         const QString movimientos = QStringLiteral(
             "SELECT e.mi_nro_fc, d.mid_cod_art, d.mid_cantidad, d.mid_precio, d.mid_precio_prom FROM det_mov_inv d "
             "INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm ORDER BY d.mid_id");
@@ -683,7 +678,8 @@ private slots:
                                                                std::tuple{QStringLiteral("B1"), 1.3 + 0.7 * i, 8 + 0.1 * i}}) {
                     const double s = existencia_total_articulo_a_fecha(codigo, dia);
                     const double anterior = calcular_costo_promedio_anterior(codigo, dia, s, precio, 0, false, 0);
-                    previsto << QString::number(promedio_movil(anterior, s, cantidad, precio), 'g', 17);
+                    // (stored at the column's five decimals, on both back ends)
+                    previsto << QString::number(como_columna(promedio_movil(anterior, s, cantidad, precio), 5), 'g', 17);
                 }
             }
             QVERIFY(registrar_inventario_documento(x.tipo_doc, x.numero, x.codprov, false, x.emision, false, true));
@@ -692,11 +688,7 @@ private slots:
             for (const QString& l : filas_compras(lineas))
                 if (l.section(QLatin1Char('|'), 0, 0) == x.numero) escrito << l.section(QLatin1Char('|'), 4, 4);
             QCOMPARE(escrito.size(), 2);
-            for (int k = 0; k < 2; ++k) {
-                // (MariaDB keeps the average to a few decimals)
-                if (conexion().es_sqlite()) QCOMPARE(QString::number(escrito[k].toDouble(), 'g', 17), previsto[k]);
-                else QCOMPARE(std::round(1e4 * escrito[k].toDouble()), std::round(1e4 * previsto[k].toDouble()));
-            }
+            for (int k = 0; k < 2; ++k) QCOMPARE(QString::number(escrito[k].toDouble(), 'g', 17), previsto[k]);
             ++previstas;
         }
         QCOMPARE(previstas, 2);

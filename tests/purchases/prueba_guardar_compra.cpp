@@ -434,8 +434,8 @@ private slots:
 
     // Articles of plain codes whose shares are stored under their codes written otherwise (an
     // accent, a trailing space, small letters): each takes what its own read finds, as the database
-    // compares the codes (on a server A1 and B1 also their spellings with an accent and a trailing
-    // space, on SQLite not; S1 its spelling in small letters on both), the newest run first,
+    // compares the codes (A1 and B1 also their spellings with an accent and a trailing space, S1 its
+    // spelling in small letters, on both back ends), the newest run first,
     // written under the line's code.
     void distribuciones_de_codigos_escritos_de_otro_modo() {
         Conexion& c = conexion();
@@ -457,8 +457,7 @@ private slots:
                                            renglon_compra(QStringLiteral("B1"), 2, 5, QStringLiteral("B")),
                                            renglon_compra(QStringLiteral("S1"), 1, 7, QStringLiteral("E"))});
         if (QTest::currentTestFailed()) return;
-        const QStringList esperadas = c.es_sqlite() ? QStringList{"A1|6.1.01|1|60.25", "B1|6.1.02|2|100"}
-                                                    : QStringList{"A1|6.1.02|5|100", "B1|6.1.01|1|100"};
+        const QStringList esperadas{"A1|6.1.02|5|100", "B1|6.1.01|1|100"};
         QCOMPARE(ordenada(filas_compras("SELECT cod_art, cta_cble, id_cc, porc FROM art_cc WHERE numero = 'F-6'")),
                  ordenada(QStringList{"S1|6.1.01|3|40", "S1|6.1.02|2|60"} + esperadas));
     }

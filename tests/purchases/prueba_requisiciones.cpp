@@ -233,12 +233,11 @@ private slots:
             return r;
         };
         const QStringList de_todos = analisis();
-        // (SQLite folds ASCII letters alone: the entry under "ñU-1" is another article's there)
-        const QStringList esperado =
-            c.es_sqlite() ? QStringList{"A1|Artículo A1|12.25|6.5|5.75", "zz9|Artículo zz9|3.2999999999999998|1.2|2.0999999999999996",
-                                        "Ñu-1|Artículo Ñu-1|8.0999999999999996|-0.5|8.5999999999999996"}
-                          : QStringList{"A1|Artículo A1|12.25|6.5|5.75", "ÑU-1|Artículo ÑU-1|8.0999999999999996|2.25|5.8499999999999996",
-                                        "zz9|Artículo zz9|3.2999999999999998|1.2|2.0999999999999996"};
+        // (the same figures on both back ends, "Ñu-1", "ÑU-1" and "ñU-1" one article; its row carries
+        // one of the spellings its requests were stored under)
+        const QString nu = c.es_sqlite() ? QStringLiteral("Ñu-1") : QStringLiteral("ÑU-1");
+        const QStringList esperado{"A1|Artículo A1|12.25|6.5|5.75", nu + QStringLiteral("|Artículo ") + nu + QStringLiteral("|8.0999999999999996|2.25|5.8499999999999996"),
+                                   "zz9|Artículo zz9|3.2999999999999998|1.2|2.0999999999999996"};
         QCOMPARE(de_todos, esperado);
         for (int i = 0; i < 40; ++i)
             c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoart, precio, tipoiva, id) VALUES (?, 'x', 'Inventario', 0, 'A', ?)"),

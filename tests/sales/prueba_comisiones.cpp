@@ -815,7 +815,7 @@ private slots:
     // day by date and then by entry, a letter in other capitals or with a blank after it as the
     // database compares it, none for a letter without a rate or for the Null one, 0 for "E", the
     // dollar's own rate for "$", and a rate of a letter of other characters where the server takes
-    // it for a plain one (MariaDB's "Ú" for "U"). A read that fails is tried again at the next call.
+    // it for a plain one ("Ú" for "U", on both back ends). A read that fails is tried again at the next call.
     void tasas_de_la_lista_como_una_por_una() {
         Conexion& c = conexion();
         const QDate dia(2025, 4, 2);
@@ -854,7 +854,7 @@ private slots:
         // a rate of a letter of other characters, later than the plain one's
         c.ejecutar(QStringLiteral("INSERT INTO iva (tipoiva, fechad, valor) VALUES (?, ?, 8)"), {QString::fromUtf8("Ú"), QDate(2024, 12, 1)});
         como_una_por_una("otra letra");
-        QCOMPARE(leer_porcentaje_iva(QStringLiteral("U"), dia), c.es_sqlite() ? 6.0 : 8.0);
+        QCOMPARE(leer_porcentaje_iva(QStringLiteral("U"), dia), 8.0);  // "Ú" is "U" to both back ends
         // the read fails while the table is away, and reads again when it is back
         TasasIvaLista lista(dia);
         c.ejecutar(c.es_sqlite() ? QStringLiteral("ALTER TABLE iva RENAME TO iva_t") : QStringLiteral("RENAME TABLE iva TO iva_t"));
@@ -1032,8 +1032,8 @@ private slots:
 
     // Each article lists the brackets the database relates to it, as its own look-up by code finds
     // them, with and without filters: codes that differ in accents, in the case of accented
-    // letters or in trailing blanks are one code or two as the database compares them (MariaDB
-    // takes "ÁC1" for "AC1" and "ác2" for "ÁC2"; SQLite keeps them apart).
+    // letters or in trailing blanks are one code or two as the database compares them (both back
+    // ends take "ÁC1" for "AC1" and "ác2" for "ÁC2").
     void rangos_de_los_codigos_que_la_base_iguala() {
         Conexion& c = conexion();
         const auto existe = [&](const QString& codigo) {
@@ -1083,14 +1083,9 @@ private slots:
         }
         QVERIFY(codigos.contains(QStringLiteral("AC1")));
         const QStringList ac1 = filas_ventas(QStringLiteral("SELECT codart FROM lista_precio WHERE codart = 'AC1'"));
-        if (c.es_sqlite()) {
-            QCOMPARE(codigos.size(), 8);
-            QCOMPARE(ac1.size(), 2);
-        } else {
-            // the server's codes in other accents: the bracket of "ÁC1" is related to "AC1"
-            QVERIFY(!codigos.contains(QString::fromUtf8("ác2")));
-            QVERIFY(ac1.contains(QString::fromUtf8("ÁC1")));
-        }
+        // codes in other accents are one: the bracket of "ÁC1" is related to "AC1"
+        QVERIFY(!codigos.contains(QString::fromUtf8("ác2")));
+        QVERIFY(ac1.contains(QString::fromUtf8("ÁC1")));
         // the list processed: every price listed written to its row, codes of other letters too
         const QString todos = QStringLiteral("SELECT a.codigo, a.precio2, l.desde, l.hasta, l.precio FROM articulos a LEFT JOIN lista_precio l "
                                              "ON l.codart = a.codigo WHERE a.id > 9400 ORDER BY a.id, l.id_lp");
@@ -1112,7 +1107,7 @@ private slots:
         QCOMPARE(filas_ventas(QStringLiteral("SELECT precio2 FROM articulos WHERE id > 9400 AND codigo = 'AC1'")), QStringList{"70"});
         escribir_precios(c, QStringLiteral("precio2"), {{QStringLiteral("AC1"), 80}, {QString::fromUtf8("ác1"), 90}});
         QCOMPARE(filas_ventas(QStringLiteral("SELECT precio2 FROM articulos WHERE id > 9400 AND codigo = 'AC1'")),
-                 QStringList{c.es_sqlite() ? "80" : "90"});
+                 QStringList{"90"});
     }
 
     // A listing whose read of the articles fails part way (a row the database cannot give) shows
