@@ -231,6 +231,7 @@ FrmCertificado::FrmCertificado(VarianteCertificado variante, QWidget* padre) : Q
             w->setObjectName(QLatin1String(d.objeto));
             campos_.insert(columna, w);
             auto* celda = new QVBoxLayout;
+            celda->setSpacing(1);  // each caption close over its field
             auto* etiqueta = new QLabel(QString::fromUtf8(d.etiqueta));
             celda->addWidget(etiqueta);
             auto* campo = new QHBoxLayout;
