@@ -196,6 +196,7 @@ void FrmImportacion::construir() {
     fRetencion = control<QGroupBox>(this, QStringLiteral("fRetencion"));
     fRetencion->setTitle(QStringLiteral("Retenciones"));
     auto* gr = new QGridLayout(fRetencion);
+    gr->setVerticalSpacing(2);  // three close rows of withholdings
     auto linea = [&](const char* n) {
         auto* e = control<QLineEdit>(fRetencion, QString::fromLatin1(n));
         e->setAlignment(Qt::AlignRight);
@@ -275,13 +276,14 @@ void FrmImportacion::construir() {
     txtIvaA = monto("txtIvaA");
     txtpaIva = monto("txtpaIva");
     for (QLineEdit* c : {txtSubtotal, txtSubtotalCA, txtSubtotalCR}) c->setEnabled(false);
-    tot->addWidget(new QLabel(QStringLiteral("Precio del Dólar al realizar la compra"), this), 0, 0), tot->addWidget(txtDolar, 1, 0);
-    tot->addWidget(etiqueta6(3, "Subtotal $:"), 0, 1), tot->addWidget(txtSubtotal, 1, 1);
-    tot->addWidget(etiqueta6(6, "Costo Adquisición:"), 0, 2), tot->addWidget(txtSubtotalCA, 1, 2);
-    tot->addWidget(etiqueta6(7, "Costo Actual:"), 0, 3), tot->addWidget(txtSubtotalCR, 1, 3);
+    // one row, each caption beside its amount: the lines keep the height
+    tot->addWidget(new QLabel(QStringLiteral("Precio del Dólar al realizar la compra"), this), 0, 0), tot->addWidget(txtDolar, 0, 1);
+    tot->addWidget(etiqueta6(3, "Subtotal $:"), 0, 2), tot->addWidget(txtSubtotal, 0, 3);
+    tot->addWidget(etiqueta6(6, "Costo Adquisición:"), 0, 4), tot->addWidget(txtSubtotalCA, 0, 5);
+    tot->addWidget(etiqueta6(7, "Costo Actual:"), 0, 6), tot->addWidget(txtSubtotalCR, 0, 7);
     // The additional IVA is reached through its caption; its boxes stay out of sight as the other
     // amounts the save and the withholdings use.
-    tot->addWidget(etiqueta6(5, "IVA Adicional:"), 0, 4);
+    tot->addWidget(etiqueta6(5, "IVA Adicional:"), 0, 8);
     for (int i : {0, 1, 2}) etiqueta6(i, i == 0 ? "Exento:" : i == 1 ? "IVA:" : "Total:")->setVisible(false);
     for (QLineEdit* c : {txtexcento, txtIva, txtTotal, txtIvaA, txtpaIva}) c->setVisible(false);
     v->addLayout(tot);
