@@ -13,6 +13,9 @@
 #include <QDialog>
 #include <QEventLoop>
 #include <QFontMetrics>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QBoxLayout>
 #include <QHash>
 #include <QHeaderView>
 #include <QTableView>
@@ -247,6 +250,24 @@ void ajustar_tamano_formulario(QWidget* f, const QSize& espacio) {
     f->resize(objetivo);
 }
 
+namespace {
+
+// Brings the rows of a form closer together (a small screen): the same controls in less height.
+void juntar_filas(QWidget* f) {
+    constexpr int kJunto = 2;
+    for (QLayout* l : f->findChildren<QLayout*>()) {
+        if (auto* g = qobject_cast<QGridLayout*>(l)) g->setVerticalSpacing(qMin(g->verticalSpacing(), kJunto));
+        else if (auto* r = qobject_cast<QFormLayout*>(l)) r->setVerticalSpacing(qMin(r->verticalSpacing(), kJunto));
+        else if (auto* b = qobject_cast<QBoxLayout*>(l))
+            if (b->direction() == QBoxLayout::TopToBottom || b->direction() == QBoxLayout::BottomToTop)
+                b->setSpacing(qMin(b->spacing(), kJunto));
+    }
+    f->updateGeometry();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+}
+
+}  // namespace
+
 void abrir_formulario_hijo(QWidget* f, bool contar) {
     if (!f) return;
     if (contar) contar_uso_formulario(f->objectName(), f->windowTitle(), 0, sistema_uso());
@@ -277,11 +298,13 @@ void abrir_formulario_hijo(QWidget* f, bool contar) {
         if (!sub->isMaximized()) {
             // the layouts first learn of the controls the opening showed
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            const QSize marco = sub->size() - f->size();
+            // on a screen too low for it, its rows come closer together
+            if (area && f->minimumSizeHint().height() + marco.height() > area->contentsRect().height() - sub->y()) juntar_filas(f);
             const QSize falta = (f->minimumSizeHint() - f->size()).expandedTo(QSize(0, 0));
             // and within the workspace, as far as its smallest size allows
-            const QSize marco = sub->size() - f->size();
             QSize tam = sub->size() + falta;
-            if (area) tam = tam.boundedTo(area->viewport()->size() - QSize(sub->x(), sub->y()));
+            if (area) tam = tam.boundedTo(area->contentsRect().size() - QSize(sub->x(), sub->y()));
             tam = tam.expandedTo(f->minimumSizeHint() + marco);
             if (tam != sub->size()) sub->resize(tam);
         }

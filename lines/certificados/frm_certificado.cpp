@@ -281,6 +281,8 @@ FrmCertificado::FrmCertificado(VarianteCertificado variante, QWidget* padre) : Q
     if (conc) {
         SSTab1->setCurrentIndex(1);
         SSTab1->setTabVisible(0, false);
+        // the hidden tab's fields take no room in this variant's window
+        SSTab1->widget(0)->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     }
 
     // The catalogues, read once for the life of the form.
