@@ -117,16 +117,16 @@ FrmPrincipal* FrmPrincipal::abrir() {
         f->show();
     }
     if (nueva) {
-        // a new page is activated and loaded (the stock reminder shows over it) once it fills the
-        // workspace; from then on each activation of its window activates it
+        // a new page is loaded and activated (the stock list and reminder show over it) once it
+        // fills the workspace; from then on each activation of its window activates it
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        f->al_cargar();
         if (sub && area) {
             QObject::connect(area, &QMdiArea::subWindowActivated, f, [f](QMdiSubWindow* s) {
                 if (s && s->widget() == f) f->al_activar();
             });
             f->al_activar();
         }
-        f->al_cargar();
     }
     return f;
 }
