@@ -100,22 +100,33 @@ FrmPrincipal* FrmPrincipal::instancia() { return g_inicio; }
 FrmPrincipal* FrmPrincipal::abrir() {
     FrmPrincipal* f = g_inicio;
     QMdiArea* area = area_mdi();
+    const bool nueva = !f;
     if (!f) {
         f = new FrmPrincipal;
         if (area) {
             QMdiSubWindow* sub = area->addSubWindow(f);
             sub->setAttribute(Qt::WA_DeleteOnClose);
-            QObject::connect(area, &QMdiArea::subWindowActivated, f, [f](QMdiSubWindow* s) {
-                if (s && s->widget() == f) f->al_activar();
-            });
         }
     }
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(f->parentWidget())) {
+    QMdiSubWindow* sub = qobject_cast<QMdiSubWindow*>(f->parentWidget());
+    if (sub) {
         sub->hide();
         sub->showMaximized();
         if (area) area->setActiveSubWindow(sub);
     } else {
         f->show();
+    }
+    if (nueva) {
+        // a new page is loaded and activated (the stock list and reminder show over it) once it
+        // fills the workspace; from then on each activation of its window activates it
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        f->al_cargar();
+        if (sub && area) {
+            QObject::connect(area, &QMdiArea::subWindowActivated, f, [f](QMdiSubWindow* s) {
+                if (s && s->widget() == f) f->al_activar();
+            });
+            f->al_activar();
+        }
     }
     return f;
 }
@@ -180,7 +191,6 @@ FrmPrincipal::FrmPrincipal(QWidget* parent) : QWidget(parent) {
     connect(ListaMenu, &QListWidget::itemDoubleClicked, this, &FrmPrincipal::abrir_entrada);
 
     aplicar_estilo_formulario(this);
-    al_cargar();
 }
 
 FrmPrincipal::~FrmPrincipal() {
@@ -383,6 +393,8 @@ void FrmPrincipal::al_activar() {
                                      .toDate();
             if (ultimo != hoy()) {
                 guardar_ajuste(QStringLiteral("Melquin"), QStringLiteral("RegInv"), QStringLiteral("InvA"), hoy());
+                // the page lays out the texts it just took before the reminder shows over it
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
                 mostrar_advertencia(QStringLiteral("Recuerda verificar inventario de stocks máximos y mínimos"));
             }
         }

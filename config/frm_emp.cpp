@@ -356,15 +356,25 @@ FrmEmp::FrmEmp(QWidget* padre) : QDialog(padre) {
     formas[8]->addRow(QStringLiteral("Almacén  OT:"), cmbAlmOt);
     formas[8]->addRow(QStringLiteral("Caja OT:"), cmbCajaOT);
 
-    // Check boxes, two columns per tab.
-    QHash<int, int> cuenta;
+    // Check boxes, two columns per tab (three for a tab of many, which would not fit a laptop's
+    // screen; there a long caption takes a row of its own).
+    QHash<int, int> cuenta, total;
+    for (const Casilla& c : kCasillas) ++total[c.pestana];
     for (const Casilla& c : kCasillas) {
         auto* k = new QCheckBox(QString::fromUtf8(c.titulo), pagina(c.pestana));
         k->setObjectName(QString::fromLatin1(c.nombre));
         k->setTristate(c.regla != 'N');
         casillas_.insert(k->objectName(), k);
-        const int n = cuenta[c.pestana]++;
-        rejillas[c.pestana]->addWidget(k, n / 2, n % 2);
+        const int columnas = total[c.pestana] > 24 ? 3 : 2;
+        int& n = cuenta[c.pestana];
+        if (columnas == 3 && QString::fromUtf8(c.titulo).size() > 70) {
+            n = (n + columnas - 1) / columnas * columnas;  // from the start of a row
+            rejillas[c.pestana]->addWidget(k, n / columnas, 0, 1, columnas);
+            n += columnas;
+        } else {
+            rejillas[c.pestana]->addWidget(k, n / columnas, n % columnas);
+            ++n;
+        }
     }
     chkCProd = casilla(QStringLiteral("chkCProd"));
     ChkFifo = casilla(QStringLiteral("ChkFifo"));

@@ -410,19 +410,21 @@ void FrmVtasD::construir()
     const std::pair<const char*, QWidget*> totales[] = {
         {"Sub Total:", txtSubtotalI}, {"% Dcto:", txtpdcto}, {"Descuento:", txtDescuento}, {"Exento:", txtExcenta},
         {"Base Imponible:", txtSubtotal}, {"IVA:", txtIva}, {"Total General:", txtTotal}, {"Total IGTF:", txtTotalIgtf}};
+    // two columns of figures (the amounts before the discount at the left, the taxed ones at the
+    // right), the buttons under them
     r = 0;
     for (const auto& [t, w] : totales) {
-        gt->addWidget(new QLabel(QString::fromUtf8(t), this), r, 0);
-        gt->addWidget(w, r, 1);
+        const int columna = r < 4 ? 0 : 2;
+        gt->addWidget(new QLabel(QString::fromUtf8(t), this), r % 4, columna);
+        gt->addWidget(w, r % 4, columna + 1);
         ++r;
     }
-    gt->addWidget(CmdIgtf, r, 0);
-    gt->addWidget(etiqueta(this, "lblDolar", QStringLiteral("=> Total $")), r, 1);
-    gt->addWidget(lblTdolar, r, 2);
-    ++r;
-    gt->addWidget(cmdArt, r, 0);
-    gt->addWidget(cmdReimprimir, r, 1);
-    gt->addWidget(lblRutaFiscal, r, 2);
+    gt->addWidget(CmdIgtf, 4, 0);
+    gt->addWidget(etiqueta(this, "lblDolar", QStringLiteral("=> Total $")), 4, 1);
+    gt->addWidget(lblTdolar, 4, 2);
+    gt->addWidget(cmdArt, 5, 0);
+    gt->addWidget(cmdReimprimir, 5, 1);
+    gt->addWidget(lblRutaFiscal, 5, 2, 1, 2);
     abajo->addLayout(gt);
     raiz->addLayout(abajo);
     Barra = new QStatusBar(this);

@@ -353,14 +353,16 @@ void FrmArt::construir()
     CB = boton_nombre(t0, QStringLiteral("CB"), QStringLiteral("Código de Barra"));
     CB2 = boton_nombre(t0, QStringLiteral("CB2"), QStringLiteral("Código de Barra"));
     Cb3 = boton_nombre(t0, QStringLiteral("Cb3"), QStringLiteral("Código de Barra"));
+    // two columns of fields: the product and its stock at the left, its prices and accounts at the right
     int f = 0;
+    int c0 = 0;
     auto par = [&](QWidget* a, QWidget* b, QWidget* c = nullptr, QWidget* d = nullptr) {
-        g0->addWidget(a, f, 0);
-        g0->addWidget(b, f, 1);
+        g0->addWidget(a, f, c0);
+        g0->addWidget(b, f, c0 + 1);
         if (c)
-            g0->addWidget(c, f, 2);
+            g0->addWidget(c, f, c0 + 2);
         if (d)
-            g0->addWidget(d, f, 3);
+            g0->addWidget(d, f, c0 + 3);
         ++f;
     };
     par(lblCodigo, txtCodigo);
@@ -373,16 +375,21 @@ void FrmArt::construir()
     par(etiqueta(t0, QStringLiteral("Medida:")), cmbUnidad, cmdUnidad, cmdConver);
     par(etiqueta(t0, QStringLiteral("Stock Máximo:")), txtSmax, etiqueta(t0, QStringLiteral("Stock Mínimo:")), txtSmin);
     par(etiqueta(t0, QStringLiteral("Existencia:")), txtExistencia);
+    par(etiqueta(t0, QStringLiteral("Marca:")), txtMarca);
+    par(chkVenta, chkImportado, chkSerial);
+    g0->addWidget(FraDoc, f++, 0, 1, 4);
+    g0->setRowStretch(f, 1);
+    f = 0;
+    c0 = 4;
+    g0->setColumnMinimumWidth(c0, 12);
+    c0 = 5;
     par(Label2, txtPre, cmdCosto);
     par(Label22, txtPre2, etiqueta(t0, QStringLiteral("Factor")), txtFactor2);
     par(Label23, txtPre3, etiqueta(t0, QStringLiteral("Factor")), txtFactor3);
     par(Label28, txtPre4, etiqueta(t0, QStringLiteral("Factor")), txtFactor4);
     par(etiqueta(t0, QStringLiteral("Descuento %")), txtDcto, etiqueta(t0, QStringLiteral("Lista Activa:")), cmbLista);
-    par(etiqueta(t0, QStringLiteral("Marca:")), txtMarca);
     par(etiqueta(t0, QStringLiteral("C.C Compra:")), txtccCompra, etiqueta(t0, QStringLiteral("C.C Venta")), txtccVenta);
     par(etiqueta(t0, QStringLiteral("Clasificación:")), cmbClas, cmdClas);
-    par(chkVenta, chkImportado, chkSerial);
-    g0->addWidget(FraDoc, f++, 0, 1, 4);
     par(cmdImportar, CB, CB2, Cb3);
     SSTab1->addTab(t0, QStringLiteral("Producto"));
 

@@ -449,7 +449,9 @@ void FrmCli::construir()
     gp->addWidget(txtMedId, 1, 1);
     gp->addWidget(cmdMed, 1, 2);
     gp->addWidget(txtMedDes, 1, 3);
-    go->addWidget(Frame5, fo++, 0, 1, 3);
+    // the patient's and the licence's boxes side by side (each shows only for its line of business)
+    go->addWidget(Frame5, fo, 0, 1, 2);
+    const int fila_paciente = fo++;
     auto* precios = new QGroupBox(QStringLiteral("Precio Asignado de Venta"), otros);
     auto* hp = new QHBoxLayout(precios);
     OptP1 = control<QRadioButton>(precios, QStringLiteral("OptP1"));
@@ -461,7 +463,7 @@ void FrmCli::construir()
         o->setText(QStringLiteral("Precio #%1").arg(n++));
         hp->addWidget(o);
     }
-    go->addWidget(precios, fo++, 0, 1, 3);
+    go->addWidget(precios, 0, 2, 2, 1);  // at the top right, beside the first figures
     auto* licores = new QGroupBox(QStringLiteral("Licores"), otros);
     auto* gl = new QFormLayout(licores);
     txtLicencia = control<QLineEdit>(licores, QStringLiteral("txtLicencia"));
@@ -470,7 +472,7 @@ void FrmCli::construir()
     txtRegistro->setMaxLength(20);
     gl->addRow(QStringLiteral("Licencia a nombre de:"), txtLicencia);
     gl->addRow(QStringLiteral("Nro. Reg y Aut.:"), txtRegistro);
-    go->addWidget(licores, fo++, 0, 1, 3);
+    go->addWidget(licores, fila_paciente, 2);
     SSTab1->addTab(otros, QStringLiteral("Otros Datos"));
 
     // "Documentos"

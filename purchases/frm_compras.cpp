@@ -259,28 +259,30 @@ void FrmCompras::construir() {
         connect(l, &EtiquetaAccion::clicked, this, [this, indice] { corregir_compra(indice); });
         g->addWidget(l, f, c);
     };
+    // six rows of four captions each: the header leaves the height of the window to the lines
     etiqueta("Serie:", 0, 0), g->addWidget(cmbtipodoc, 0, 1);
     correccion(2, "Nro. Factura:", 0, 2), g->addWidget(txtNrofact, 0, 3);
     correccion(0, "Nro. Control:", 0, 4), g->addWidget(txtnrocontrol, 0, 5);
+    etiqueta("Status:", 0, 6), g->addWidget(lblStatus, 0, 7, 1, 2);
     Label5 = new EtiquetaAccion(QStringLiteral("Label5"), QStringLiteral("Proveedor:"), fraEncabezado);
     connect(Label5, &EtiquetaAccion::clicked, this, &FrmCompras::reemplazar_proveedor);
     g->addWidget(Label5, 1, 0), g->addWidget(txtcodprov, 1, 1), g->addWidget(txtNomcli, 1, 2, 1, 2);
     correccion(4, "Rif:", 1, 4), g->addWidget(txtTipo, 1, 5), g->addWidget(txtcodcli, 1, 6);
-    etiqueta("Dirección:", 2, 0), g->addWidget(txtDir, 2, 1, 1, 6);
+    g->addWidget(lblDoc, 1, 7), g->addWidget(cmdSig, 1, 8);
+    etiqueta("Dirección:", 2, 0), g->addWidget(txtDir, 2, 1, 1, 3);
+    etiqueta("Comentarios:", 2, 4), g->addWidget(txtComentarios, 2, 5, 1, 4);
     correccion(1, "Fecha Emisión:", 3, 0), g->addWidget(DTPFecha, 3, 1);
     correccion(3, "Fecha Vence:", 3, 2), g->addWidget(DTPVence, 3, 3);
     correccion(6, "Fecha Declaración:", 3, 4), g->addWidget(DTPDeclaracion, 3, 5);
-    correccion(5, "Doc. Aplica:", 4, 0), g->addWidget(cmbtipodoca, 4, 1), g->addWidget(txtNroFactA, 4, 2);
-    etiqueta("Status:", 4, 4), g->addWidget(lblStatus, 4, 5);
-    etiqueta("Comentarios:", 5, 0), g->addWidget(txtComentarios, 5, 1, 1, 6);
-    g->addWidget(lblMod, 6, 0), g->addWidget(cmbModalidad, 6, 1);
-    correccion(10, "Requisición:", 6, 2), g->addWidget(txtReqId, 6, 3);
-    correccion(11, "Dólar:", 6, 4), g->addWidget(txtFactor, 6, 5);
-    g->addWidget(chkCre, 7, 0, 1, 2), g->addWidget(ChkPro, 7, 2, 1, 2);
-    correccion(8, "Expediente:", 8, 0), g->addWidget(txtExpediente, 8, 1);
-    correccion(7, "Nro. Planilla:", 8, 2), g->addWidget(txtImportacion, 8, 3), g->addWidget(DtpFImp, 8, 4);
-    correccion(9, "Obras:", 9, 0), g->addWidget(CmbObras, 9, 1, 1, 2);
-    g->addWidget(lblDoc, 9, 3), g->addWidget(cmdSig, 9, 4), g->addWidget(lblComp, 9, 5, 1, 2);
+    correccion(5, "Doc. Aplica:", 3, 6), g->addWidget(cmbtipodoca, 3, 7), g->addWidget(txtNroFactA, 3, 8);
+    g->addWidget(lblMod, 4, 0), g->addWidget(cmbModalidad, 4, 1);
+    correccion(10, "Requisición:", 4, 2), g->addWidget(txtReqId, 4, 3);
+    correccion(11, "Dólar:", 4, 4), g->addWidget(txtFactor, 4, 5);
+    g->addWidget(chkCre, 4, 6, 1, 2), g->addWidget(ChkPro, 4, 8);
+    correccion(8, "Expediente:", 5, 0), g->addWidget(txtExpediente, 5, 1);
+    correccion(7, "Nro. Planilla:", 5, 2), g->addWidget(txtImportacion, 5, 3), g->addWidget(DtpFImp, 5, 4);
+    g->addWidget(lblComp, 5, 5);
+    correccion(9, "Obras:", 5, 6), g->addWidget(CmbObras, 5, 7, 1, 2);
     v->addWidget(fraEncabezado);
 
     fOc = control<QGroupBox>(this, QStringLiteral("fOc"));
@@ -348,7 +350,7 @@ void FrmCompras::construir() {
 
     fraDetalles = control<QGroupBox>(this, QStringLiteral("fraDetalles"));
     fraDetalles->setTitle(QStringLiteral("Detalles"));
-    auto* fd = new QVBoxLayout(fraDetalles);
+    auto* fd = new QHBoxLayout(fraDetalles);
     modelo_ = new ModeloRenglonesCompra(this);
     GridCompras = control<QTableView>(fraDetalles, QStringLiteral("GridCompras"));
     GridCompras->setModel(modelo_);
@@ -379,8 +381,8 @@ void FrmCompras::construir() {
     preparar_grilla_renglones(GridCompras);
     cmdImportar = boton_nombre(fraDetalles, QStringLiteral("cmdImportar"), QStringLiteral("Importar"));
     cmdImportar->setToolTip(QStringLiteral("Importar detalle de factura desde un archivo CSV"));
-    fd->addWidget(GridCompras);
-    fd->addWidget(cmdImportar, 0, Qt::AlignLeft);
+    fd->addWidget(GridCompras, 1);
+    fd->addWidget(cmdImportar, 0, Qt::AlignTop);  // beside the lines: their height is theirs
     v->addWidget(fraDetalles, 1);
 
     auto* tot = new QGridLayout;

@@ -182,20 +182,21 @@ void FrmImportacion::construir() {
     g->addWidget(titulo(5, "Doc. Aplica:", Frame1), 3, 0), g->addWidget(cmbtipodoca, 3, 1), g->addWidget(txtNroFactA, 3, 2);
     g->addWidget(titulo(0, "Nro. control:", Frame1), 4, 0), g->addWidget(txtnrocontrol, 4, 1);
     g->addWidget(new QLabel(QStringLiteral("Dirección:"), Frame1), 5, 0), g->addWidget(txtDir, 5, 1, 1, 3);
-    g->addWidget(new QLabel(QStringLiteral("Comentarios:"), Frame1), 6, 0), g->addWidget(txtComentarios, 6, 1, 1, 3);
+    g->addWidget(new QLabel(QStringLiteral("Comentarios:"), Frame1), 4, 2), g->addWidget(txtComentarios, 4, 3);
     g->addWidget(titulo(1, "Fecha Emisión:", Frame1), 0, 4), g->addWidget(DTPFecha, 0, 5);
     g->addWidget(titulo(3, "Fecha Vence:", Frame1), 1, 4), g->addWidget(DTPVence, 1, 5);
     g->addWidget(titulo(6, "Fecha Declaración:", Frame1), 2, 4), g->addWidget(DTPDeclaracion, 2, 5);
     g->addWidget(new QLabel(QStringLiteral("Status:"), Frame1), 3, 4), g->addWidget(lblStatus, 3, 5);
-    g->addWidget(lblComp, 4, 4, 1, 2);
+    g->addWidget(lblComp, 3, 3);
     gi->addWidget(titulo(7, "Nro Planilla:", Frame5), 0, 0), gi->addWidget(txtImportacion, 0, 1), gi->addWidget(DtpFImp, 0, 2);
     gi->addWidget(titulo(8, "Expediente:", Frame5), 1, 0), gi->addWidget(txtExpediente, 1, 1);
-    g->addWidget(Frame5, 5, 4, 2, 2);
+    g->addWidget(Frame5, 4, 4, 2, 2);  // beside the control number, the comments and the address
     v->addWidget(Frame1);
 
     fRetencion = control<QGroupBox>(this, QStringLiteral("fRetencion"));
     fRetencion->setTitle(QStringLiteral("Retenciones"));
     auto* gr = new QGridLayout(fRetencion);
+    gr->setVerticalSpacing(2);  // three close rows of withholdings
     auto linea = [&](const char* n) {
         auto* e = control<QLineEdit>(fRetencion, QString::fromLatin1(n));
         e->setAlignment(Qt::AlignRight);
@@ -275,13 +276,14 @@ void FrmImportacion::construir() {
     txtIvaA = monto("txtIvaA");
     txtpaIva = monto("txtpaIva");
     for (QLineEdit* c : {txtSubtotal, txtSubtotalCA, txtSubtotalCR}) c->setEnabled(false);
-    tot->addWidget(new QLabel(QStringLiteral("Precio del Dólar al realizar la compra"), this), 0, 0), tot->addWidget(txtDolar, 1, 0);
-    tot->addWidget(etiqueta6(3, "Subtotal $:"), 0, 1), tot->addWidget(txtSubtotal, 1, 1);
-    tot->addWidget(etiqueta6(6, "Costo Adquisición:"), 0, 2), tot->addWidget(txtSubtotalCA, 1, 2);
-    tot->addWidget(etiqueta6(7, "Costo Actual:"), 0, 3), tot->addWidget(txtSubtotalCR, 1, 3);
+    // one row, each caption beside its amount: the lines keep the height
+    tot->addWidget(new QLabel(QStringLiteral("Precio del Dólar al realizar la compra"), this), 0, 0), tot->addWidget(txtDolar, 0, 1);
+    tot->addWidget(etiqueta6(3, "Subtotal $:"), 0, 2), tot->addWidget(txtSubtotal, 0, 3);
+    tot->addWidget(etiqueta6(6, "Costo Adquisición:"), 0, 4), tot->addWidget(txtSubtotalCA, 0, 5);
+    tot->addWidget(etiqueta6(7, "Costo Actual:"), 0, 6), tot->addWidget(txtSubtotalCR, 0, 7);
     // The additional IVA is reached through its caption; its boxes stay out of sight as the other
     // amounts the save and the withholdings use.
-    tot->addWidget(etiqueta6(5, "IVA Adicional:"), 0, 4);
+    tot->addWidget(etiqueta6(5, "IVA Adicional:"), 0, 8);
     for (int i : {0, 1, 2}) etiqueta6(i, i == 0 ? "Exento:" : i == 1 ? "IVA:" : "Total:")->setVisible(false);
     for (QLineEdit* c : {txtexcento, txtIva, txtTotal, txtIvaA, txtpaIva}) c->setVisible(false);
     v->addLayout(tot);

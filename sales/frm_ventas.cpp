@@ -498,6 +498,7 @@ void FrmVentas::construir_totales(QWidget* padre)
     txtTotal = caja(w, "txtTotal", true);
     txtTotalIgtf = caja(w, "txtTotalIgtf", true);
     CmdIgtf = boton_simple(w, "CmdIgtf", QStringLiteral("Total General + IGTF"));
+    // two columns of figures: the bases at the left, the tax and the totals at the right
     g->addWidget(etiqueta(w, "Label6_5", QStringLiteral("Sub Total:")), 0, 0);
     g->addWidget(txtSubtotalI, 0, 1);
     g->addWidget(etiqueta(w, "Label6_4", QStringLiteral("Descuento %:")), 1, 0);
@@ -507,12 +508,13 @@ void FrmVentas::construir_totales(QWidget* padre)
     g->addWidget(txtExcenta, 2, 1);
     g->addWidget(etiqueta(w, "Label6_3", QStringLiteral("Base Imponible:")), 3, 0);
     g->addWidget(txtSubtotal, 3, 1);
-    g->addWidget(etiqueta(w, "Label6_1", QStringLiteral("IVA:")), 4, 0);
-    g->addWidget(txtIva, 4, 1);
-    g->addWidget(etiqueta(w, "Label6_2", QStringLiteral("Total General:")), 5, 0);
-    g->addWidget(txtTotal, 5, 1);
-    g->addWidget(CmdIgtf, 6, 0);
-    g->addWidget(txtTotalIgtf, 6, 1);
+    g->addWidget(etiqueta(w, "Label6_1", QStringLiteral("IVA:")), 0, 3);
+    g->addWidget(txtIva, 0, 4);
+    g->addWidget(etiqueta(w, "Label6_2", QStringLiteral("Total General:")), 1, 3);
+    g->addWidget(txtTotal, 1, 4);
+    g->addWidget(CmdIgtf, 2, 3);
+    g->addWidget(txtTotalIgtf, 2, 4);
+    g->setRowStretch(4, 1);
     padre->layout()->addWidget(w);
 }
 

@@ -33,12 +33,17 @@ void fijar_anchos_columnas(QTableView* grilla, std::initializer_list<double> car
     }
 }
 
-void preparar_grilla_renglones(QTableView* g, int filas_minimas) {
+void preparar_grilla_renglones(QTableView* g, int filas) {
     if (!g) return;
     g->verticalHeader()->setDefaultSectionSize(g->fontMetrics().height() + 8);
     QHeaderView* h = g->horizontalHeader();
-    g->setMinimumHeight(h->sizeHint().height() + filas_minimas * g->verticalHeader()->defaultSectionSize() +
-                        2 * g->frameWidth() + g->horizontalScrollBar()->sizeHint().height());
+    const auto alto = [g, h](int n) {
+        return h->sizeHint().height() + n * g->verticalHeader()->defaultSectionSize() + 2 * g->frameWidth() +
+               g->horizontalScrollBar()->sizeHint().height();
+    };
+    // a small screen shrinks the grid down to a few rows (it scrolls), never its window's other controls
+    g->setMinimumHeight(alto(qMin(filas, kFilasMinimasRenglones)));
+    g->setProperty("morvel_alto_preferido", alto(filas));
     if (!g->model()) return;
     for (int c = 0; c < g->model()->columnCount(); ++c) {
         if (g->isColumnHidden(c)) continue;

@@ -27,10 +27,12 @@ template <class T> T* control(QWidget* padre, const QString& nombre)
 // moves on in the form's boxes instead of pressing it).
 QPushButton* boton_nombre(QWidget* padre, const QString& nombre, const QString& texto);
 
-// A document's line grid: rows as high as the font needs, at least `filas_minimas` rows shown
-// (the grid takes the free height of its window beyond them), and every column at least as
+// A document's line grid: rows as high as the font needs, `filas` rows shown when its window
+// opens with room for them (the grid takes the free height of its window beyond them), never
+// fewer than kFilasMinimasRenglones when the screen is small, and every column at least as
 // wide as its heading. Call again after the columns' widths are set.
-void preparar_grilla_renglones(QTableView* grilla, int filas_minimas = 8);
+inline constexpr int kFilasMinimasRenglones = 3;
+void preparar_grilla_renglones(QTableView* grilla, int filas = 8);
 // The widths of a grid's columns in characters of its font, from the first column (a negative
 // width leaves that column as it is).
 void fijar_anchos_columnas(QTableView* grilla, std::initializer_list<double> caracteres);

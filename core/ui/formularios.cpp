@@ -13,6 +13,9 @@
 #include <QDialog>
 #include <QEventLoop>
 #include <QFontMetrics>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QBoxLayout>
 #include <QHash>
 #include <QHeaderView>
 #include <QTableView>
@@ -172,7 +175,8 @@ void seguir_columnas_lista(QAbstractItemView* v) {
 namespace {
 
 // What a list (tree or table view) or a report sheet needs beyond its own size hint to show its
-// visible columns whole (each list column up to 400 pixels) and, for a sheet, its rows.
+// visible columns whole (each list column up to 400 pixels) and, for a sheet or a line grid, its
+// rows.
 QSize falta_a_lista(QAbstractItemView* v) {
     QHeaderView* h = nullptr;
     QHeaderView* filas = nullptr;
@@ -189,7 +193,8 @@ QSize falta_a_lista(QAbstractItemView* v) {
         if (h->isSectionHidden(c) || h->sectionSize(c) == 0) continue;
         ancho += hoja ? h->sectionSize(c) : qMin(400, qMax(h->sectionSize(c), qMax(h->sectionSizeHint(c), v->sizeHintForColumn(c))));
     }
-    int alto = 0;
+    // a list that asks for more rows than its size hint holds (a document's line grid)
+    int alto = v->property("morvel_alto_preferido").toInt();
     if (hoja && filas) {
         alto = 2 * v->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + v->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
                (h->isHidden() ? 0 : h->sizeHint().height());
@@ -245,6 +250,24 @@ void ajustar_tamano_formulario(QWidget* f, const QSize& espacio) {
     f->resize(objetivo);
 }
 
+namespace {
+
+// Brings the rows of a form closer together (a small screen): the same controls in less height.
+void juntar_filas(QWidget* f) {
+    constexpr int kJunto = 2;
+    for (QLayout* l : f->findChildren<QLayout*>()) {
+        if (auto* g = qobject_cast<QGridLayout*>(l)) g->setVerticalSpacing(qMin(g->verticalSpacing(), kJunto));
+        else if (auto* r = qobject_cast<QFormLayout*>(l)) r->setVerticalSpacing(qMin(r->verticalSpacing(), kJunto));
+        else if (auto* b = qobject_cast<QBoxLayout*>(l))
+            if (b->direction() == QBoxLayout::TopToBottom || b->direction() == QBoxLayout::BottomToTop)
+                b->setSpacing(qMin(b->spacing(), kJunto));
+    }
+    f->updateGeometry();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+}
+
+}  // namespace
+
 void abrir_formulario_hijo(QWidget* f, bool contar) {
     if (!f) return;
     if (contar) contar_uso_formulario(f->objectName(), f->windowTitle(), 0, sistema_uso());
@@ -254,6 +277,9 @@ void abrir_formulario_hijo(QWidget* f, bool contar) {
     if (area && !sub) {
         sub = area->addSubWindow(f);
         sub->setAttribute(Qt::WA_DeleteOnClose);
+        // the minimum its layout gave the form as a window of its own (laid out before its opening
+        // hid what it does not show) no longer binds it: inside its window the layout keeps it whole
+        f->setMinimumSize(0, 0);
         // a new window opens at the top left of the workspace, a step below and to the right of
         // each window already open there, and wholly inside it
         int abiertas = 0;
@@ -272,8 +298,15 @@ void abrir_formulario_hijo(QWidget* f, bool contar) {
         if (!sub->isMaximized()) {
             // the layouts first learn of the controls the opening showed
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            const QSize marco = sub->size() - f->size();
+            // on a screen too low for it, its rows come closer together
+            if (area && f->minimumSizeHint().height() + marco.height() > area->contentsRect().height() - sub->y()) juntar_filas(f);
             const QSize falta = (f->minimumSizeHint() - f->size()).expandedTo(QSize(0, 0));
-            if (!falta.isNull()) sub->resize(sub->size() + falta);
+            // and within the workspace, as far as its smallest size allows
+            QSize tam = sub->size() + falta;
+            if (area) tam = tam.boundedTo(area->contentsRect().size() - QSize(sub->x(), sub->y()));
+            tam = tam.expandedTo(f->minimumSizeHint() + marco);
+            if (tam != sub->size()) sub->resize(tam);
         }
         if (area) area->setActiveSubWindow(sub);
         sub->raise();

@@ -112,12 +112,19 @@ FrmCatalogoCert::FrmCatalogoCert(CatalogoCert catalogo, QWidget* padre) : QDialo
     setObjectName(QLatin1String(nombres[int(catalogo)]));
     setWindowTitle(QString::fromUtf8(titulos[int(catalogo)]));
     auto* raiz = new QVBoxLayout(this);
+    // a long catalogue lays its fields in two columns, so that its list keeps the height
+    auto* columnas = new QHBoxLayout;
     auto* formulario = new QFormLayout;
+    columnas->addLayout(formulario, 1);
+    const auto& definidos = campos_de(catalogo);
+    const int por_columna = definidos.size() + 1 > 8 ? (int(definidos.size()) + 2) / 2 : int(definidos.size()) + 1;
+    int puestos = 0;
     auto* id = new QLineEdit(QStringLiteral("0"), this);
     id->setObjectName(QStringLiteral("txtId"));
     id->setEnabled(false);
     formulario->addRow(QStringLiteral("ID"), id);
-    for (const DefCampo& d : campos_de(catalogo)) {
+    ++puestos;
+    for (const DefCampo& d : definidos) {
         QWidget* w = nullptr;
         switch (d.clase) {
         case Clase::Texto: w = new QLineEdit(this); break;
@@ -151,10 +158,14 @@ FrmCatalogoCert::FrmCatalogoCert(CatalogoCert catalogo, QWidget* padre) : QDialo
         }
         w->setObjectName(QLatin1String(d.objeto));
         campos_.insert(QLatin1String(d.columna), w);
+        if (puestos++ == por_columna) {
+            formulario = new QFormLayout;
+            columnas->addLayout(formulario, 1);
+        }
         formulario->addRow(QString::fromUtf8(d.etiqueta), w);
     }
     campos_.insert(QStringLiteral("id"), id);
-    raiz->addLayout(formulario);
+    raiz->addLayout(columnas);
     if (catalogo != CatalogoCert::Empresa) {
         Lista = new QTreeWidget(this);
         Lista->setObjectName(QStringLiteral("Lista"));

@@ -231,6 +231,7 @@ FrmCertificado::FrmCertificado(VarianteCertificado variante, QWidget* padre) : Q
             w->setObjectName(QLatin1String(d.objeto));
             campos_.insert(columna, w);
             auto* celda = new QVBoxLayout;
+            celda->setSpacing(1);  // each caption close over its field
             auto* etiqueta = new QLabel(QString::fromUtf8(d.etiqueta));
             celda->addWidget(etiqueta);
             auto* campo = new QHBoxLayout;
@@ -280,6 +281,8 @@ FrmCertificado::FrmCertificado(VarianteCertificado variante, QWidget* padre) : Q
     if (conc) {
         SSTab1->setCurrentIndex(1);
         SSTab1->setTabVisible(0, false);
+        // the hidden tab's fields take no room in this variant's window
+        SSTab1->widget(0)->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     }
 
     // The catalogues, read once for the life of the form.

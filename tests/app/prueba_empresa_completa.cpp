@@ -24,11 +24,13 @@
 
 #include <QApplication>
 #include <QDateEdit>
+#include <QDir>
 #include <QDialog>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QScrollBar>
 
 #include <QAction>
 #include <memory>
@@ -176,9 +178,19 @@ private slots:
         QCOMPARE(empresa().empresa_razon_social, QStringLiteral("Anterior"));  // no settings load on a dead connection
     }
 
+    // The main window maximised on a desktop's screen and on common office laptops' (the last
+    // one's height less a taskbar and the window's title bar).
+    void cada_formulario_abre_data() {
+        QTest::addColumn<QSize>("ventana");
+        QTest::newRow("1920x1080") << QSize(1920, 1080);
+        QTest::newRow("1366x768") << QSize(1366, 768);
+        QTest::newRow("1280x800") << QSize(1280, 800);
+        QTest::newRow("1366x768 con barras") << QSize(1366, 768 - 70);
+    }
     // Opens the main window and every registered form once, on a complete company. Boxes the
     // forms show when opened without a caller's context are recorded, not failed.
     void cada_formulario_abre() {
+        QFETCH(QSize, ventana);
         EmpresaPrueba e(Esquema::Completa);
         preparar_empresa(conexion());
         sesion().usuario_nombre = "CONTABLE";
@@ -192,7 +204,7 @@ private slots:
         {
             auto m = std::make_unique<MdiPrincipal>();
             m->setWindowState(Qt::WindowNoState);
-            m->setGeometry(0, 0, 1920, 1080);  // a desktop's screen
+            m->setGeometry(QRect(QPoint(0, 0), ventana));
             m->show();
             m->refrescar();
             m->habilitar_menus_por_permiso();
@@ -230,12 +242,27 @@ private slots:
                         fallas << QStringLiteral("%1: ventana en %2,%3 %4x%5 (mínimo %6x%7, área %8x%9)").arg(n).arg(s->x()).arg(s->y()).arg(s->width()).arg(s->height())
                                       .arg(f->minimumSizeHint().width()).arg(f->minimumSizeHint().height())
                                       .arg(m->area()->viewport()->width()).arg(m->area()->viewport()->height());
+                // the whole form fits in the workspace: its window at the form's smallest size, with
+                // no scrolling of the workspace
+                if (auto* s = qobject_cast<QMdiSubWindow*>(f->parentWidget())) {
+                    const QSize marco = s->size() - f->size();
+                    const QSize minimo = f->minimumSizeHint().expandedTo(f->minimumSize()) + marco;
+                    const QSize libre = m->area()->viewport()->size();
+                    if (minimo.width() > libre.width() || minimo.height() > libre.height())
+                        fallas << QStringLiteral("%1: mínimo %2x%3, área %4x%5").arg(n).arg(minimo.width()).arg(minimo.height())
+                                      .arg(libre.width()).arg(libre.height());
+                    if (m->area()->verticalScrollBar()->maximum() > 0 || m->area()->horizontalScrollBar()->maximum() > 0)
+                        fallas << n + QStringLiteral(": el área de trabajo se desplaza");
+                }
+                if (const QString capturas = qEnvironmentVariable("MORVEL_CAPTURAS"); !capturas.isEmpty())
+                    m->grab().save(QDir(capturas).filePath(QStringLiteral("%1-%2.png").arg(QTest::currentDataTag(), n)));
                 if (const QStringList fuera = hijos_fuera_de_vista(*f); !fuera.isEmpty())
                     fallas << n + QStringLiteral(": fuera ") + fuera.join(u',');
                 if (auto* s = qobject_cast<QMdiSubWindow*>(f->parentWidget())) s->close();
                 QApplication::processEvents();
                 QVERIFY2(!f, qPrintable(n));  // closed and released
             }
+            for (const QString& falla : fallas) qWarning().noquote() << falla;  // the failure text below is cut
             QVERIFY2(fallas.isEmpty(), qPrintable(fallas.join(u'\n')));
         }
         hoja_impresion() = nullptr;

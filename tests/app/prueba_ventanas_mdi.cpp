@@ -6,11 +6,13 @@
 #include "accounting/frm_det_asi.h"
 #include "app/frm_principal.h"
 #include "app/mdi_principal.h"
+#include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/caja_fecha.h"
 #include "core/ui/formularios.h"
 #include "tests/app/empresa_demo_prueba.h"
 #include "tests/support/morvel_test.h"
+#include "tests/support/vistas_prueba.h"
 
 #include <QAction>
 #include <QApplication>
@@ -91,6 +93,35 @@ private slots:
             QVERIFY2(l->width() >= l->sizeHint().width(), qPrintable(l->objectName() + QLatin1Char(' ') + l->text()));
         }
         QVERIFY(inicio->lblInfo->text().contains(QStringLiteral("Base de Datos: ")));
+    }
+
+    // At login the stock reminder shows over the home page already filling the workspace, its
+    // texts whole.
+    void recordatorio_sobre_inicio_entero() {
+        delete ventana_de(FrmPrincipal::instancia());  // a new login's page (closing it would end the program)
+        QVERIFY(!FrmPrincipal::instancia());
+        const short antes = sesion().usuario_alerta_inventario;
+        sesion().usuario_alerta_inventario = 1;
+        QSize pagina, libre;
+        bool maximizada = false;
+        QStringList cortadas;
+        guion().esperar_mensaje(QStringLiteral("Recuerda verificar inventario de stocks máximos y mínimos")).al_mostrarse([&] {
+            FrmPrincipal* inicio = FrmPrincipal::instancia();
+            if (!inicio) return;
+            pagina = inicio->size();
+            libre = m_->area()->viewport()->size();
+            maximizada = ventana_de(inicio) && ventana_de(inicio)->isMaximized() && inicio->isVisible();
+            for (QLabel* l : inicio->findChildren<QLabel*>())
+                if (l->isVisible() && !l->text().isEmpty() && l->width() < l->sizeHint().width()) cortadas << l->objectName() + QLatin1Char(' ') + l->text() + QStringLiteral(" %1<%2").arg(l->width()).arg(l->sizeHint().width());
+        });
+        // (the list of the articles to check, when it opens after the reminder, is closed at once)
+        leer_formulario_abierto(QStringLiteral("FrmLvence"), [] { FrmPrincipal::abrir(); }, [](QWidget&) {});
+        sesion().usuario_alerta_inventario = antes;
+        guion().verificar();
+        QVERIFY(maximizada);
+        QVERIFY2(pagina.width() >= libre.width() - 20 && pagina.height() >= libre.height() - 40,
+                 qPrintable(QStringLiteral("%1x%2 en %3x%4").arg(pagina.width()).arg(pagina.height()).arg(libre.width()).arg(libre.height())));
+        QVERIFY2(cortadas.isEmpty(), qPrintable(cortadas.join(u'\n')));
     }
 
     // "Asientos Contables" opens the list at its own size inside the workspace (the home page
