@@ -562,7 +562,8 @@ Frmptomes::Frmptomes(QWidget* padre) : QDialog(padre) {
     cmbperiodo->setEditable(true);
     fpLista = control<QTableWidget>(this, QStringLiteral("fpLista"));
     fpLista->setRowCount(12);
-    usar_delegado_celdas(fpLista, {1});
+    // a month's amount: two decimals, within what the budget table's column holds
+    usar_delegado_celdas(fpLista, {1}, 2)->fijar_rango_columna(1, -99999999.99, 99999999.99);
     fpLista->setColumnCount(2);
     fpLista->setHorizontalHeaderLabels({QStringLiteral("Mes"), QStringLiteral("Monto")});
     for (int m = 0; m < 12; ++m) {

@@ -389,25 +389,41 @@ FrmDetCta::FrmDetCta(QWidget* padre) : QDialog(padre) {
     connect(chkTodos, &QCheckBox::clicked, this, [this](bool b) {
         for (int i = 0; i < Lista->topLevelItemCount(); ++i) Lista->topLevelItem(i)->setCheckState(0, b ? Qt::Checked : Qt::Unchecked);
     });
-    connect(txtCodDesde, &QLineEdit::returnPressed, this, [this] {
-        Traspaso& t = traspaso();
-        t.busqueda_codigo.clear();
-        t.busqueda_tipo = 0;
-        t.busqueda_texto = txtCodDesde->text();
-        mostrar_formulario_por_nombre(QStringLiteral("FrmBusAsi"));
-        txtCodDesde->setText(t.busqueda_codigo);
-        txtCodDesde->setFocus();
-        cmdReem->setFocus();
-    });
-    connect(txtCodDesde, &QLineEdit::editingFinished, this, [this] {
-        txtDescripD->setText(txtCodDesde->text().trimmed().isEmpty() ? QString() : buscar_descripcion_cuenta_contable(txtCodDesde->text()));
-    });
+    connect(txtCodDesde, &QLineEdit::returnPressed, this, &FrmDetCta::buscar_cuenta_nueva);
+    txtCodDesde->installEventFilter(this);
+    connect(txtCodDesde, &QLineEdit::editingFinished, this, &FrmDetCta::describir_cuenta_nueva);
     connect(cmdReem, &QPushButton::clicked, this, &FrmDetCta::reemplazar);
     connect(Lista, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* i) { abrir_documento(Lista->indexOfTopLevelItem(i)); });
     aplicar_estilo_formulario(this);
     cuenta_ = traspaso().tabla_codigos_largo;
     lblCuenta->setText(cuenta_ + u' ' + buscar_descripcion_cuenta_contable(cuenta_));
     cargar_movimientos_cuenta();
+}
+
+// Enter, or F4 released in the new account's box, looks the account up in the chart of accounts.
+void FrmDetCta::buscar_cuenta_nueva() {
+    Traspaso& t = traspaso();
+    t.busqueda_codigo.clear();
+    t.busqueda_tipo = 0;
+    t.busqueda_texto = txtCodDesde->text();
+    mostrar_formulario_por_nombre(QStringLiteral("FrmBusAsi"));
+    txtCodDesde->setText(t.busqueda_codigo);
+    txtCodDesde->setFocus();
+    cmdReem->setFocus();
+    // leaving the box names the account, whether or not the window holds the focus
+    describir_cuenta_nueva();
+}
+
+void FrmDetCta::describir_cuenta_nueva() {
+    txtDescripD->setText(txtCodDesde->text().trimmed().isEmpty() ? QString() : buscar_descripcion_cuenta_contable(txtCodDesde->text()));
+}
+
+bool FrmDetCta::eventFilter(QObject* o, QEvent* e) {
+    if (o == txtCodDesde && e->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F4) {
+        buscar_cuenta_nueva();
+        return true;
+    }
+    return QDialog::eventFilter(o, e);
 }
 
 void FrmDetCta::cargar_movimientos_cuenta() {
@@ -441,7 +457,6 @@ void FrmDetCta::reemplazar() {
     std::vector<qlonglong> registros;
     for (int n = 0; n < Lista->topLevelItemCount(); ++n)
         if (Lista->topLevelItem(n)->checkState(0) == Qt::Checked) registros.push_back(Lista->topLevelItem(n)->text(6).toLongLong());
-    if (registros.empty()) return mostrar_informacion(QStringLiteral("No ha seleccionado ningún renglón"));
     if (!preguntar(QStringLiteral("¿Confirma reemplazar la cuenta contable ") + lblCuenta->text() + QStringLiteral(" por ") +
                    txtCodDesde->text() + u' ' + txtDescripD->text() + u'?'))
         return;

@@ -97,6 +97,11 @@ public:
     void cargar_movimientos_cuenta();
     void reemplazar();
     void abrir_documento(int fila);
+    void buscar_cuenta_nueva();
+    void describir_cuenta_nueva();
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     QString cuenta_;

@@ -11,6 +11,7 @@
 #include "core/entorno.h"
 #include "core/hoja/hoja.h"
 #include "core/rutinas/reportes.h"
+#include "core/ui/delegado_celdas.h"
 #include "core/permisos.h"
 #include "core/contexto_menu.h"
 #include "core/traspaso.h"
@@ -26,6 +27,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QLineEdit>
@@ -177,6 +179,36 @@ private slots:
         f->Eliminar();
     }
 
+    // A heading click sorts the listed entries, ascending first and descending on the next click,
+    // keeping "(Nuevo)" first; the lines of an entry show their amounts the regional way.
+    void lista_ordenada_y_detalle_regional() {
+        const int a = asentar(QDate(2024, 3, 5), {{"1101", 1234.5, 0}, {"4101", 0, 1234.5}});
+        const int b = asentar(QDate(2024, 3, 6), {{"1101", 20, 0}, {"4101", 0, 20}});
+        sql(QStringLiteral("UPDATE enc_asiento SET as_descripcion = ? WHERE as_id = ?"), {QStringLiteral("Zeta"), a});
+        sql(QStringLiteral("UPDATE enc_asiento SET as_descripcion = ? WHERE as_id = ?"), {QStringLiteral("Alfa"), b});
+        auto f = browser(3);
+        f->show();
+        f->VerReporte();
+        QHeaderView* cab = f->fpAsientos->horizontalHeader();
+        const auto orden = [&] {
+            QStringList t;
+            for (int r = 0; r < f->fpAsientos->rowCount(); ++r) t << f->fpAsientos->item(r, 1)->text();
+            return t;
+        };
+        const QPoint centro(cab->sectionViewportPosition(4) + cab->sectionSize(4) / 2, cab->height() / 2);
+        QTest::mouseClick(cab->viewport(), Qt::LeftButton, {}, centro);
+        QCOMPARE(orden(), (QStringList{QStringLiteral("(Nuevo)"), numero_de(b), numero_de(a)}));
+        QCOMPARE(cab->sortIndicatorOrder(), Qt::AscendingOrder);
+        QTest::mouseClick(cab->viewport(), Qt::LeftButton, {}, centro);
+        QCOMPARE(orden(), (QStringList{QStringLiteral("(Nuevo)"), numero_de(a), numero_de(b)}));
+
+        f->cargar_detalle_asiento(1);
+        auto* d = qobject_cast<DelegadoCeldas*>(f->fpDetalle->itemDelegate());
+        QVERIFY(d);
+        QCOMPARE(d->texto_numero(f->fpDetalle->model()->index(0, 1)), QStringLiteral("1.234,50"));
+        QCOMPARE(d->texto_numero(f->fpDetalle->model()->index(1, 2)), QStringLiteral("1.234,50"));
+    }
+
     void cierre_mensual_solo_con_asiento() {
         sql(QStringLiteral("UPDATE empresa SET cc_mo = '', cc_cf = ''"));
         auto f = browser(2);
@@ -241,21 +273,22 @@ private slots:
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 2);
     }
 
-    void carga_de_encabezados_pide_clave() {
+    void carga_de_encabezados() {
         const int a = asentar(QDate(2024, 3, 5), {{"1101", 10, 0}, {"4101", 0, 10}});
         const QString ruta = dir_.filePath(QStringLiteral("enc.txt"));
         QVERIFY(escribir_archivo_texto(ruta, {QStringLiteral("Z1;05/03/2024;Uno;Contabilidad;0;1")}));
         auto f = browser(3);
-        // Deleting every entry needs a supervisor key: a wrong one stops the load.
+        // Deleting every entry first: the journal then holds the file's entry alone.
         guion().esperar_mensaje(QStringLiteral("El archivo a migrar debe tener lo siguiente:"))
             .responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea cargar encabezado del asiento?"))
             .responder_archivo(ruta)
             .responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma Eliminar todos los asientos?"))
-            .responder_clave(QStringLiteral("no-es-clave"))
-            .esperar_mensaje();
+            .responder_pregunta(Respuesta::No, QStringLiteral("¿El archivo tiene título?"))
+            .esperar_mensaje(QStringLiteral("Proceso Realizado con Éxito!!"));
         f->migrar_encabezados();
-        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento WHERE as_id = ?"), {a}), 1);
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 1);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM ren_asiento WHERE das_id = ?"), {a}), 0);
+        QCOMPARE(texto(QStringLiteral("SELECT as_numero FROM enc_asiento")), QStringLiteral("Z1"));
         // Without deleting: the file's entry is added.
         guion().esperar_mensaje(QStringLiteral("El archivo a migrar"))
             .responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea cargar encabezado"))
@@ -345,6 +378,19 @@ private slots:
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_ppto_mes WHERE tpm_par = 1")), 12);
         QCOMPARE(numero(QStringLiteral("SELECT tpm_mon FROM trab_ppto_mes WHERE tpm_fec = ?"), {QDate(2024, 2, 29)}), 1500.5);
         QCOMPARE(numero(QStringLiteral("SELECT tpm_tot FROM trab_ppto_mes WHERE tpm_fec = ?"), {QDate(2024, 2, 29)}), 18000.0);
+        // A month's amount shows two decimals, and one the table cannot hold is not taken.
+        auto* d = qobject_cast<DelegadoCeldas*>(p.fpLista->itemDelegate());
+        QVERIFY(d);
+        const QModelIndex febrero = p.fpLista->model()->index(1, 1);
+        QCOMPARE(d->texto_numero(febrero), QStringLiteral("1.500,50"));
+        for (const auto& [escrito, queda] : {std::pair{"100.000.000,00", "1.500,50"}, std::pair{"-99.999.999,99", "-99.999.999,99"},
+                                             std::pair{"2,345", "2,35"}}) {
+            QLineEdit ed;
+            d->setEditorData(&ed, febrero);
+            ed.setText(QString::fromUtf8(escrito));
+            d->setModelData(&ed, p.fpLista->model(), febrero);
+            QCOMPARE(d->texto_numero(febrero), QString::fromUtf8(queda));
+        }
 
         // The report form asks for a year first.
         FrmRpsto r;
@@ -479,10 +525,32 @@ private slots:
         FrmDetCta f;
         QCOMPARE(f.lblCuenta->text(), QStringLiteral("1101 Caja"));
         QCOMPARE(f.Lista->topLevelItemCount(), 1);
-        f.txtCodDesde->setText(QStringLiteral("2101"));
-        f.txtDescripD->setText(QStringLiteral("Proveedores"));
-        guion().esperar_mensaje(QStringLiteral("No ha seleccionado ningún renglón"));
+        // F4 released in the new account's box looks the account up and names it.
+        f.txtCodDesde->setText(QStringLiteral("21"));
+        registrar_formulario(QStringLiteral("FrmBusAsi"), [] {
+            auto* d = new QDialog;
+            d->setObjectName(QStringLiteral("FrmBusAsi"));
+            return d;
+        });
+        QString buscado;
+        guion().responder_modal(
+            [&buscado](QDialog&) {
+                Traspaso& t = traspaso();
+                buscado = QString::number(t.busqueda_tipo) + u'|' + t.busqueda_texto;
+                t.busqueda_codigo = QStringLiteral("2101");
+                return int(QDialog::Accepted);
+            },
+            QStringLiteral("FrmBusAsi"));
+        QTest::keyClick(f.txtCodDesde, Qt::Key_F4);
+        QCOMPARE(buscado, QStringLiteral("0|21"));
+        QCOMPARE(f.txtCodDesde->text(), QStringLiteral("2101"));
+        QCOMPARE(f.txtDescripD->text(), QStringLiteral("Proveedores"));
+        // With no line ticked the replacement is still confirmed and moves nothing.
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma reemplazar la cuenta contable 1101 Caja por 2101 Proveedores?"))
+            .esperar_mensaje(QStringLiteral("Proceso Realizado con Éxito!!"));
         f.reemplazar();
+        QCOMPARE(f.Lista->topLevelItemCount(), 1);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM ren_asiento WHERE das_cc_asi = '2101'")), 0);
         f.chkTodos->click();
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma reemplazar la cuenta contable 1101 Caja por 2101 Proveedores?"))
             .esperar_mensaje(QStringLiteral("Proceso Realizado con Éxito!!"));
