@@ -21,6 +21,7 @@
 #include "core/numeros.h"
 #include "core/permisos.h"
 #include "core/rutinas/listas.h"
+#include "core/rutinas/reportes.h"
 #include "core/rutinas/tipos_documento.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
@@ -39,6 +40,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -229,6 +231,10 @@ FrmTasaInt::FrmTasaInt(QWidget* padre) : QDialog(padre) {
     for (int m = 0; m < 12; ++m) fpTasa->setItem(m, 0, new QTableWidgetItem(QString::number(m + 1)));
     capa->addWidget(fpTasa, 1);
     connect(cmbperiodo, &QComboBox::activated, this, &FrmTasaInt::ver_interes);
+    // a year typed into the box is loaded at every key stroke
+    connect(cmbperiodo->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& t) {
+        if (!t.trimmed().isEmpty()) ver_interes();
+    });
     connect(cmdAdd, &QPushButton::clicked, this, &FrmTasaInt::crear_periodo);
     connect(cmdGuardar, &QPushButton::clicked, this, &FrmTasaInt::guardar);
     aplicar_estilo_formulario(this);
@@ -344,6 +350,27 @@ void FrmAjuxInf::VerReporte() {
         mostrar_advertencia(QString(), e.mensaje());
     }
     fpReporte->aplicar_estructura();
+}
+
+// The print margins of this report, set each time its window becomes the active one.
+void FrmAjuxInf::fijar_margenes() {
+    MargenesImpresion& m = margenes_impresion();
+    m.izquierdo = 100;
+    m.derecho = 150;
+    m.superior = 100;
+    m.inferior = 1000;
+}
+
+bool FrmAjuxInf::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate) fijar_margenes();
+    if (e->type() == QEvent::ParentChange)
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->installEventFilter(this);
+    return QWidget::event(e);
+}
+
+bool FrmAjuxInf::eventFilter(QObject* o, QEvent* e) {
+    if (qobject_cast<QMdiSubWindow*>(o) && e->type() == QEvent::WindowActivate) fijar_margenes();
+    return QWidget::eventFilter(o, e);
 }
 
 void FrmAjuxInf::keyReleaseEvent(QKeyEvent* e) {

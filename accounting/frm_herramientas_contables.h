@@ -77,9 +77,12 @@ public slots:
     void VerReporte();
 
 protected:
+    bool event(QEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
 
 private:
+    void fijar_margenes();
     std::unique_ptr<Hoja> hoja_;
 };
 

@@ -659,6 +659,14 @@ private slots:
         guion().esperar_mensaje(QStringLiteral("Proceso Completado"));
         f.guardar();
         QCOMPARE(numero(QStringLiteral("SELECT ipc_valor FROM ipc WHERE ipc_mes = 12")), 1234.5);
+        // A year typed into the box is loaded at every key stroke, each load audited.
+        const QString visto = QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = 'Visualizó los períodos de IPC '");
+        const int vistos = contar(visto);
+        f.fpTasa->item(11, 1)->setText(QStringLiteral("9"));
+        f.cmbperiodo->lineEdit()->clear();
+        QTest::keyClicks(f.cmbperiodo->lineEdit(), QStringLiteral("2024"));
+        QCOMPARE(f.fpTasa->item(11, 1)->text(), QStringLiteral("1.234,50"));
+        QCOMPARE(contar(visto), vistos + 4);
 
         sql(QStringLiteral("UPDATE plan_cuentas SET aju_inf = 0, depreciable = 0"));
         sql(QStringLiteral("UPDATE plan_cuentas SET aju_inf = ? WHERE codigo IN ('1101', '2101')"), {int(sesion().dialecto_verdadero)});
@@ -668,6 +676,14 @@ private slots:
         QCOMPARE(a.hoja().texto(1, 4), QStringLiteral("Ajuste por Inflación Activo fijo No Depreciable"));
         QCOMPARE(a.hoja().filas(), 10);
         QCOMPARE(a.hoja().numero(3, 8), 1234.5);  // the closing index of the year
+        QCOMPARE(a.hoja().nota(5, 8), QStringLiteral("=C8/D8"));
+        QCOMPARE(a.hoja().nota(12, 9), QStringLiteral("=J9-K9"));
+        // the window's activation sets this report's print margins
+        margenes_impresion() = MargenesImpresion{};
+        QEvent activa(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(&a, &activa);
+        QCOMPARE(margenes_impresion().derecho, 150L);
+        QCOMPARE(margenes_impresion().inferior, 1000L);
         a.chkDep->setChecked(true);
         a.VerReporte();
         QCOMPARE(a.hoja().texto(1, 4), QStringLiteral("Ajuste por Inflación Activo Fijo Depreciable"));
