@@ -362,6 +362,32 @@ private slots:
         c.agregar();
         QCOMPARE(c.ListaCA->topLevelItemCount(), 1);
         QCOMPARE(contar(QStringLiteral("SELECT gasto_op FROM ctroc_ctac WHERE id_cc = 1 AND id_cta_contable = ?"), {cuenta}), 1);
+        // The kind of a ticked assigned account is changed through the kind picker; closing the
+        // picker without a kind changes nothing.
+        registrar_formulario(QStringLiteral("FrmvMaq"), [] {
+            auto* d = new QDialog;
+            d->setObjectName(QStringLiteral("FrmvMaq"));
+            return d;
+        });
+        c.ListaCA->topLevelItem(0)->setCheckState(0, Qt::Checked);
+        int modo = -1;
+        for (const int elegido : {0, 3}) {
+            guion().responder_modal(
+                [&modo, elegido](QDialog&) {
+                    modo = traspaso().lista_seleccion_modo;
+                    traspaso().valor_seleccionado = elegido;
+                    return int(QDialog::Accepted);
+                },
+                QStringLiteral("FrmvMaq"));
+            if (elegido > 0)
+                guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma actualizar las cuentas seleccionadas?"))
+                    .esperar_mensaje(QStringLiteral("Proceso realizado con exito!!!"));
+            c.cambiar_tipo_elegido();
+            QCOMPARE(modo, 13);
+            QCOMPARE(contar(QStringLiteral("SELECT carga_fabril FROM ctroc_ctac WHERE id_cc = 1 AND id_cta_contable = ?"), {cuenta}),
+                     elegido > 0 ? 1 : 0);
+        }
+        QCOMPARE(contar(QStringLiteral("SELECT gasto_op FROM ctroc_ctac WHERE id_cc = 1 AND id_cta_contable = ?"), {cuenta}), 0);
 
         // The monthly budget of the centre.
         traspaso().campo_presupuesto = QStringLiteral("trab_ppto_mes");
