@@ -609,7 +609,8 @@ void FrmAsiAvan::mostrar_nombres() {
 
 bool FrmAsiAvan::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::FocusOut) mostrar_nombres();
-    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Return) {
+    if (e->type() == QEvent::KeyPress &&
+        (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Return || static_cast<QKeyEvent*>(e)->key() == Qt::Key_Enter)) {
         auto* caja = static_cast<QLineEdit*>(o);
         Traspaso& t = traspaso();
         t.busqueda_tipo = caja == txtCliente ? 2 : caja == txtcodprov ? 3 : caja == txtIdBenef ? 5 : 10;

@@ -3,6 +3,7 @@
 #include "accounting/centros_costo.h"
 #include "accounting/ejercicios.h"
 #include "accounting/frm_centros_costo.h"
+#include "accounting/frm_asientos.h"
 #include "accounting/frm_det_asi.h"
 #include "accounting/frm_ejer_econ.h"
 #include "accounting/frm_herramientas_contables.h"
@@ -207,6 +208,27 @@ private slots:
         QVERIFY(d);
         QCOMPARE(d->texto_numero(f->fpDetalle->model()->index(0, 1)), QStringLiteral("1.234,50"));
         QCOMPARE(d->texto_numero(f->fpDetalle->model()->index(1, 2)), QStringLiteral("1.234,50"));
+    }
+
+    // A double-click opens the real journal-entry form on that entry, or blank on "(Nuevo)".
+    void doble_clic_abre_el_asiento() {
+        const int a = asentar(QDate(2024, 3, 5), {{"1101", 10, 0}, {"4101", 0, 10}});
+        sql(QStringLiteral("UPDATE enc_asiento SET as_descripcion = ? WHERE as_id = ?"), {QStringLiteral("Venta de marzo"), a});
+        auto f = browser(3);
+        f->VerReporte();
+        QStringList visto;
+        const auto mirar = [&visto](QDialog& d) {
+            auto* e = qobject_cast<FrmAsientos*>(&d);
+            visto << (e ? e->txtNumero->text() + u'|' + e->txtidasi->text() + u'|' + e->txtDescripcion->text() : QStringLiteral("otro"));
+            return int(QDialog::Rejected);
+        };
+        for (int fila : {1, 0}) {
+            guion().responder_modal(mirar, QStringLiteral("FrmAsientos"));
+            f->abrir_asiento(fila);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the closed form goes, as between two clicks
+        }
+        QCOMPARE(visto, (QStringList{numero_de(a) + u'|' + QString::number(a) + QStringLiteral("|Venta de marzo"),
+                                     QStringLiteral("(Nuevo)|0|")}));
     }
 
     void cierre_mensual_solo_con_asiento() {
