@@ -149,6 +149,7 @@ FrmRpsto::FrmRpsto(QWidget* padre) : QWidget(padre), hoja_(std::make_unique<Hoja
     capa->addWidget(fpReporte, 1);
     connect(cmbCC, &QComboBox::activated, this, &FrmRpsto::cargar_partidas);
     aplicar_estilo_formulario(this);
+    agregar_encabezado_empresa(this);
     cmbcalculos->setCurrentIndex(0);
     cmbCC->addItem(QStringLiteral("(Todos)"));
     try {

@@ -24,6 +24,7 @@
 
 #include <QCheckBox>
 #include <QDialog>
+#include <QDateEdit>
 #include <QDir>
 #include <QComboBox>
 #include <QDialog>
@@ -332,10 +333,16 @@ private slots:
         derechos("06.001", 0, -1, 0, 0);
         FrmEjerEcon f;
         f.txtDescrip->setText(QStringLiteral("año uno"));
+        f.DTPFechaIni->setDate(QDate(2023, 1, 1));
+        f.chkActivo->setChecked(true);
         f.cmdAdd->click();
         QCOMPARE(f.Lista->topLevelItemCount(), 1);
         QCOMPARE(f.Lista->topLevelItem(0)->text(0), QStringLiteral("AÑO UNO"));
+        // the save clears the dialog: a next save is a new year with today's dates
         QVERIFY(f.txtDescrip->text().isEmpty());
+        QVERIFY(f.txtId->text().isEmpty());
+        QCOMPARE(f.DTPFechaIni->date(), QDate(2024, 6, 1));
+        QVERIFY(!f.chkActivo->isChecked());
         // Without the modify right an existing year is not changed.
         f.elegir(0);
         f.txtDescrip->setText(QStringLiteral("otro"));
