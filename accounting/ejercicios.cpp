@@ -189,6 +189,7 @@ void detalle_reporte_ajuste(Hoja& h, const FilaAjusteInflacion& f) {
                                                 {11, QStringLiteral("I%1-H%1")}, {12, QStringLiteral("J%1-K%1")}};
     for (const auto& [col, fo] : formulas) {
         h.escribir_formula(col, r, fo.arg(n));
+        h.set_nota(col, r, u'=' + fo.arg(n));  // the formula, shown as the cell's tip
         h.set_formato(col, r, QStringLiteral("#,##0.00"));
         h.set_bloqueada(col, r, true);
     }

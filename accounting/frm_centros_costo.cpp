@@ -318,10 +318,7 @@ FrmCentroCosto::FrmCentroCosto(QWidget* padre) : QDialog(padre) {
     });
     connect(ListaCA, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
         QMenu mn_01(this);
-        QMenu* mn_02 = mn_01.addMenu(QStringLiteral("Cambiar tipo de Centro Costo"));
-        const QStringList tipos = nombres_tipos_cuenta_centro();
-        for (int k = 0; k < tipos.size(); ++k)
-            connect(mn_02->addAction(tipos[k]), &QAction::triggered, this, [this, k] { cambiar_tipo(k + 1); });
+        connect(mn_01.addAction(QStringLiteral("Cambiar tipo de Centro Costo")), &QAction::triggered, this, &FrmCentroCosto::cambiar_tipo_elegido);
         mn_01.exec(ListaCA->viewport()->mapToGlobal(p));
     });
 
@@ -420,8 +417,19 @@ void FrmCentroCosto::quitar() {
     recargar_listas();
 }
 
-void FrmCentroCosto::cambiar_tipo(int tipo) {
+// The kind is picked in the list of kinds; closing it without a kind changes nothing.
+void FrmCentroCosto::cambiar_tipo_elegido() {
     if (sin_permiso(2)) return;
+    Traspaso& t = traspaso();
+    t.valor_seleccionado = QVariant();
+    t.lista_seleccion_modo = 13;
+    mostrar_formulario_por_nombre(QStringLiteral("FrmvMaq"));
+    bool ok = false;
+    const int tipo = t.valor_seleccionado.toInt(&ok);
+    if (ok && tipo > 0) cambiar_tipo(tipo);
+}
+
+void FrmCentroCosto::cambiar_tipo(int tipo) {
     if (tipo <= 0) return;
     if (!preguntar(QStringLiteral("¿Confirma actualizar las cuentas seleccionadas?"))) return;
     try {
@@ -562,7 +570,8 @@ Frmptomes::Frmptomes(QWidget* padre) : QDialog(padre) {
     cmbperiodo->setEditable(true);
     fpLista = control<QTableWidget>(this, QStringLiteral("fpLista"));
     fpLista->setRowCount(12);
-    usar_delegado_celdas(fpLista, {1});
+    // a month's amount: two decimals, within what the budget table's column holds
+    usar_delegado_celdas(fpLista, {1}, 2)->fijar_rango_columna(1, -99999999.99, 99999999.99);
     fpLista->setColumnCount(2);
     fpLista->setHorizontalHeaderLabels({QStringLiteral("Mes"), QStringLiteral("Monto")});
     for (int m = 0; m < 12; ++m) {

@@ -83,8 +83,10 @@ public:
     void eliminar();
     void agregar();
     void quitar();
-    // Sets the kind of the ticked assigned accounts (1-4; the kind picker's answer).
+    // Sets the kind of the ticked assigned accounts (1-4), after the user confirms.
     void cambiar_tipo(int tipo);
+    // The context menu's "Cambiar tipo de Centro Costo": rights, the kind picker, then cambiar_tipo.
+    void cambiar_tipo_elegido();
     void importar();
     void buscar();
 

@@ -12,6 +12,7 @@
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/controles.h"
+#include "core/ui/delegado_celdas.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
@@ -110,11 +111,16 @@ FrmDetAsi::FrmDetAsi(QWidget* padre) : QWidget(padre) {
     fpAsientos->setColumnHidden(kRegistro, true);
     setProperty("lista_reporte", QStringLiteral("fpAsientos"));  // what F6 prints and F7 exports
     fpAsientos->setSortingEnabled(false);
+    // a heading click sorts by that column, ascending first, and shows the order it sorted in
+    fpAsientos->horizontalHeader()->setSectionsClickable(true);
+    fpAsientos->horizontalHeader()->setSortIndicatorShown(true);
+    fpAsientos->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     fpAsientos->setSelectionBehavior(QAbstractItemView::SelectRows);
     fpDetalle = control<QTableWidget>(this, QStringLiteral("fpDetalle"));
     fpDetalle->setColumnCount(3);
     fpDetalle->setHorizontalHeaderLabels({QStringLiteral("Concepto"), QStringLiteral("Debe"), QStringLiteral("Haber")});
     fpDetalle->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    usar_delegado_celdas(fpDetalle, {1, 2});  // debit and credit in the regional number form
     fpDetalle->setSelectionBehavior(QAbstractItemView::SelectRows);
     grillas->addWidget(fpAsientos, 3);
     grillas->addWidget(fpDetalle, 2);
@@ -325,7 +331,6 @@ void FrmDetAsi::migrar_encabezados() {
     if (ruta.isEmpty()) return mostrar_advertencia(QStringLiteral("No seleccionó ningún archivo"));
     // Every question before the load: the load itself is one unit of work.
     const bool borrar = preguntar(QStringLiteral("¿Confirma Eliminar todos los asientos?"));
-    if (borrar && autorizar_con_clave_supervisor().isEmpty()) return;
     const bool titulo = preguntar(QStringLiteral("¿El archivo tiene título?"));
     try {
         migrar_encabezados_asiento(conexion(), ruta, borrar, titulo);

@@ -106,9 +106,7 @@ void FrmEjerEcon::guardar() {
         // A failed save keeps what was typed and writes no audit row.
         return mostrar_advertencia(QString(), x.mensaje());
     }
-    txtId->clear();
-    txtDescrip->clear();
-    chkActivo->setChecked(false);
+    limpiar_formulario(this);  // the next save is a new year unless one is clicked again
     cargar_ejercicios();
 }
 

@@ -21,6 +21,7 @@
 #include "core/numeros.h"
 #include "core/permisos.h"
 #include "core/rutinas/listas.h"
+#include "core/rutinas/reportes.h"
 #include "core/rutinas/tipos_documento.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
@@ -39,6 +40,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -147,6 +149,7 @@ FrmRpsto::FrmRpsto(QWidget* padre) : QWidget(padre), hoja_(std::make_unique<Hoja
     capa->addWidget(fpReporte, 1);
     connect(cmbCC, &QComboBox::activated, this, &FrmRpsto::cargar_partidas);
     aplicar_estilo_formulario(this);
+    agregar_encabezado_empresa(this);
     cmbcalculos->setCurrentIndex(0);
     cmbCC->addItem(QStringLiteral("(Todos)"));
     try {
@@ -229,6 +232,10 @@ FrmTasaInt::FrmTasaInt(QWidget* padre) : QDialog(padre) {
     for (int m = 0; m < 12; ++m) fpTasa->setItem(m, 0, new QTableWidgetItem(QString::number(m + 1)));
     capa->addWidget(fpTasa, 1);
     connect(cmbperiodo, &QComboBox::activated, this, &FrmTasaInt::ver_interes);
+    // a year typed into the box is loaded at every key stroke
+    connect(cmbperiodo->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& t) {
+        if (!t.trimmed().isEmpty()) ver_interes();
+    });
     connect(cmdAdd, &QPushButton::clicked, this, &FrmTasaInt::crear_periodo);
     connect(cmdGuardar, &QPushButton::clicked, this, &FrmTasaInt::guardar);
     aplicar_estilo_formulario(this);
@@ -346,6 +353,27 @@ void FrmAjuxInf::VerReporte() {
     fpReporte->aplicar_estructura();
 }
 
+// The print margins of this report, set each time its window becomes the active one.
+void FrmAjuxInf::fijar_margenes() {
+    MargenesImpresion& m = margenes_impresion();
+    m.izquierdo = 100;
+    m.derecho = 150;
+    m.superior = 100;
+    m.inferior = 1000;
+}
+
+bool FrmAjuxInf::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate) fijar_margenes();
+    if (e->type() == QEvent::ParentChange)
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->installEventFilter(this);
+    return QWidget::event(e);
+}
+
+bool FrmAjuxInf::eventFilter(QObject* o, QEvent* e) {
+    if (qobject_cast<QMdiSubWindow*>(o) && e->type() == QEvent::WindowActivate) fijar_margenes();
+    return QWidget::eventFilter(o, e);
+}
+
 void FrmAjuxInf::keyReleaseEvent(QKeyEvent* e) {
     teclas_reporte(this, e);
     QWidget::keyReleaseEvent(e);
@@ -389,25 +417,41 @@ FrmDetCta::FrmDetCta(QWidget* padre) : QDialog(padre) {
     connect(chkTodos, &QCheckBox::clicked, this, [this](bool b) {
         for (int i = 0; i < Lista->topLevelItemCount(); ++i) Lista->topLevelItem(i)->setCheckState(0, b ? Qt::Checked : Qt::Unchecked);
     });
-    connect(txtCodDesde, &QLineEdit::returnPressed, this, [this] {
-        Traspaso& t = traspaso();
-        t.busqueda_codigo.clear();
-        t.busqueda_tipo = 0;
-        t.busqueda_texto = txtCodDesde->text();
-        mostrar_formulario_por_nombre(QStringLiteral("FrmBusAsi"));
-        txtCodDesde->setText(t.busqueda_codigo);
-        txtCodDesde->setFocus();
-        cmdReem->setFocus();
-    });
-    connect(txtCodDesde, &QLineEdit::editingFinished, this, [this] {
-        txtDescripD->setText(txtCodDesde->text().trimmed().isEmpty() ? QString() : buscar_descripcion_cuenta_contable(txtCodDesde->text()));
-    });
+    connect(txtCodDesde, &QLineEdit::returnPressed, this, &FrmDetCta::buscar_cuenta_nueva);
+    txtCodDesde->installEventFilter(this);
+    connect(txtCodDesde, &QLineEdit::editingFinished, this, &FrmDetCta::describir_cuenta_nueva);
     connect(cmdReem, &QPushButton::clicked, this, &FrmDetCta::reemplazar);
     connect(Lista, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* i) { abrir_documento(Lista->indexOfTopLevelItem(i)); });
     aplicar_estilo_formulario(this);
     cuenta_ = traspaso().tabla_codigos_largo;
     lblCuenta->setText(cuenta_ + u' ' + buscar_descripcion_cuenta_contable(cuenta_));
     cargar_movimientos_cuenta();
+}
+
+// Enter, or F4 released in the new account's box, looks the account up in the chart of accounts.
+void FrmDetCta::buscar_cuenta_nueva() {
+    Traspaso& t = traspaso();
+    t.busqueda_codigo.clear();
+    t.busqueda_tipo = 0;
+    t.busqueda_texto = txtCodDesde->text();
+    mostrar_formulario_por_nombre(QStringLiteral("FrmBusAsi"));
+    txtCodDesde->setText(t.busqueda_codigo);
+    txtCodDesde->setFocus();
+    cmdReem->setFocus();
+    // leaving the box names the account, whether or not the window holds the focus
+    describir_cuenta_nueva();
+}
+
+void FrmDetCta::describir_cuenta_nueva() {
+    txtDescripD->setText(txtCodDesde->text().trimmed().isEmpty() ? QString() : buscar_descripcion_cuenta_contable(txtCodDesde->text()));
+}
+
+bool FrmDetCta::eventFilter(QObject* o, QEvent* e) {
+    if (o == txtCodDesde && e->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F4) {
+        buscar_cuenta_nueva();
+        return true;
+    }
+    return QDialog::eventFilter(o, e);
 }
 
 void FrmDetCta::cargar_movimientos_cuenta() {
@@ -441,7 +485,6 @@ void FrmDetCta::reemplazar() {
     std::vector<qlonglong> registros;
     for (int n = 0; n < Lista->topLevelItemCount(); ++n)
         if (Lista->topLevelItem(n)->checkState(0) == Qt::Checked) registros.push_back(Lista->topLevelItem(n)->text(6).toLongLong());
-    if (registros.empty()) return mostrar_informacion(QStringLiteral("No ha seleccionado ningún renglón"));
     if (!preguntar(QStringLiteral("¿Confirma reemplazar la cuenta contable ") + lblCuenta->text() + QStringLiteral(" por ") +
                    txtCodDesde->text() + u' ' + txtDescripD->text() + u'?'))
         return;
@@ -567,7 +610,8 @@ void FrmAsiAvan::mostrar_nombres() {
 
 bool FrmAsiAvan::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::FocusOut) mostrar_nombres();
-    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Return) {
+    if (e->type() == QEvent::KeyPress &&
+        (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Return || static_cast<QKeyEvent*>(e)->key() == Qt::Key_Enter)) {
         auto* caja = static_cast<QLineEdit*>(o);
         Traspaso& t = traspaso();
         t.busqueda_tipo = caja == txtCliente ? 2 : caja == txtcodprov ? 3 : caja == txtIdBenef ? 5 : 10;

@@ -77,9 +77,12 @@ public slots:
     void VerReporte();
 
 protected:
+    bool event(QEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
 
 private:
+    void fijar_margenes();
     std::unique_ptr<Hoja> hoja_;
 };
 
@@ -97,6 +100,11 @@ public:
     void cargar_movimientos_cuenta();
     void reemplazar();
     void abrir_documento(int fila);
+    void buscar_cuenta_nueva();
+    void describir_cuenta_nueva();
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     QString cuenta_;

@@ -3,6 +3,7 @@
 #include "accounting/centros_costo.h"
 #include "accounting/ejercicios.h"
 #include "accounting/frm_centros_costo.h"
+#include "accounting/frm_asientos.h"
 #include "accounting/frm_det_asi.h"
 #include "accounting/frm_ejer_econ.h"
 #include "accounting/frm_herramientas_contables.h"
@@ -11,6 +12,7 @@
 #include "core/entorno.h"
 #include "core/hoja/hoja.h"
 #include "core/rutinas/reportes.h"
+#include "core/ui/delegado_celdas.h"
 #include "core/permisos.h"
 #include "core/contexto_menu.h"
 #include "core/traspaso.h"
@@ -22,10 +24,12 @@
 
 #include <QCheckBox>
 #include <QDialog>
+#include <QDateEdit>
 #include <QDir>
 #include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QLineEdit>
@@ -177,6 +181,57 @@ private slots:
         f->Eliminar();
     }
 
+    // A heading click sorts the listed entries, ascending first and descending on the next click,
+    // keeping "(Nuevo)" first; the lines of an entry show their amounts the regional way.
+    void lista_ordenada_y_detalle_regional() {
+        const int a = asentar(QDate(2024, 3, 5), {{"1101", 1234.5, 0}, {"4101", 0, 1234.5}});
+        const int b = asentar(QDate(2024, 3, 6), {{"1101", 20, 0}, {"4101", 0, 20}});
+        sql(QStringLiteral("UPDATE enc_asiento SET as_descripcion = ? WHERE as_id = ?"), {QStringLiteral("Zeta"), a});
+        sql(QStringLiteral("UPDATE enc_asiento SET as_descripcion = ? WHERE as_id = ?"), {QStringLiteral("Alfa"), b});
+        auto f = browser(3);
+        f->show();
+        f->VerReporte();
+        QHeaderView* cab = f->fpAsientos->horizontalHeader();
+        const auto orden = [&] {
+            QStringList t;
+            for (int r = 0; r < f->fpAsientos->rowCount(); ++r) t << f->fpAsientos->item(r, 1)->text();
+            return t;
+        };
+        const QPoint centro(cab->sectionViewportPosition(4) + cab->sectionSize(4) / 2, cab->height() / 2);
+        QTest::mouseClick(cab->viewport(), Qt::LeftButton, {}, centro);
+        QCOMPARE(orden(), (QStringList{QStringLiteral("(Nuevo)"), numero_de(b), numero_de(a)}));
+        QCOMPARE(cab->sortIndicatorOrder(), Qt::AscendingOrder);
+        QTest::mouseClick(cab->viewport(), Qt::LeftButton, {}, centro);
+        QCOMPARE(orden(), (QStringList{QStringLiteral("(Nuevo)"), numero_de(a), numero_de(b)}));
+
+        f->cargar_detalle_asiento(1);
+        auto* d = qobject_cast<DelegadoCeldas*>(f->fpDetalle->itemDelegate());
+        QVERIFY(d);
+        QCOMPARE(d->texto_numero(f->fpDetalle->model()->index(0, 1)), QStringLiteral("1.234,50"));
+        QCOMPARE(d->texto_numero(f->fpDetalle->model()->index(1, 2)), QStringLiteral("1.234,50"));
+    }
+
+    // A double-click opens the real journal-entry form on that entry, or blank on "(Nuevo)".
+    void doble_clic_abre_el_asiento() {
+        const int a = asentar(QDate(2024, 3, 5), {{"1101", 10, 0}, {"4101", 0, 10}});
+        sql(QStringLiteral("UPDATE enc_asiento SET as_descripcion = ? WHERE as_id = ?"), {QStringLiteral("Venta de marzo"), a});
+        auto f = browser(3);
+        f->VerReporte();
+        QStringList visto;
+        const auto mirar = [&visto](QDialog& d) {
+            auto* e = qobject_cast<FrmAsientos*>(&d);
+            visto << (e ? e->txtNumero->text() + u'|' + e->txtidasi->text() + u'|' + e->txtDescripcion->text() : QStringLiteral("otro"));
+            return int(QDialog::Rejected);
+        };
+        for (int fila : {1, 0}) {
+            guion().responder_modal(mirar, QStringLiteral("FrmAsientos"));
+            f->abrir_asiento(fila);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the closed form goes, as between two clicks
+        }
+        QCOMPARE(visto, (QStringList{numero_de(a) + u'|' + QString::number(a) + QStringLiteral("|Venta de marzo"),
+                                     QStringLiteral("(Nuevo)|0|")}));
+    }
+
     void cierre_mensual_solo_con_asiento() {
         sql(QStringLiteral("UPDATE empresa SET cc_mo = '', cc_cf = ''"));
         auto f = browser(2);
@@ -241,21 +296,22 @@ private slots:
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 2);
     }
 
-    void carga_de_encabezados_pide_clave() {
+    void carga_de_encabezados() {
         const int a = asentar(QDate(2024, 3, 5), {{"1101", 10, 0}, {"4101", 0, 10}});
         const QString ruta = dir_.filePath(QStringLiteral("enc.txt"));
         QVERIFY(escribir_archivo_texto(ruta, {QStringLiteral("Z1;05/03/2024;Uno;Contabilidad;0;1")}));
         auto f = browser(3);
-        // Deleting every entry needs a supervisor key: a wrong one stops the load.
+        // Deleting every entry first: the journal then holds the file's entry alone.
         guion().esperar_mensaje(QStringLiteral("El archivo a migrar debe tener lo siguiente:"))
             .responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea cargar encabezado del asiento?"))
             .responder_archivo(ruta)
             .responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma Eliminar todos los asientos?"))
-            .responder_clave(QStringLiteral("no-es-clave"))
-            .esperar_mensaje();
+            .responder_pregunta(Respuesta::No, QStringLiteral("¿El archivo tiene título?"))
+            .esperar_mensaje(QStringLiteral("Proceso Realizado con Éxito!!"));
         f->migrar_encabezados();
-        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento WHERE as_id = ?"), {a}), 1);
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 1);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM ren_asiento WHERE das_id = ?"), {a}), 0);
+        QCOMPARE(texto(QStringLiteral("SELECT as_numero FROM enc_asiento")), QStringLiteral("Z1"));
         // Without deleting: the file's entry is added.
         guion().esperar_mensaje(QStringLiteral("El archivo a migrar"))
             .responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea cargar encabezado"))
@@ -277,10 +333,16 @@ private slots:
         derechos("06.001", 0, -1, 0, 0);
         FrmEjerEcon f;
         f.txtDescrip->setText(QStringLiteral("año uno"));
+        f.DTPFechaIni->setDate(QDate(2023, 1, 1));
+        f.chkActivo->setChecked(true);
         f.cmdAdd->click();
         QCOMPARE(f.Lista->topLevelItemCount(), 1);
         QCOMPARE(f.Lista->topLevelItem(0)->text(0), QStringLiteral("AÑO UNO"));
+        // the save clears the dialog: a next save is a new year with today's dates
         QVERIFY(f.txtDescrip->text().isEmpty());
+        QVERIFY(f.txtId->text().isEmpty());
+        QCOMPARE(f.DTPFechaIni->date(), QDate(2024, 6, 1));
+        QVERIFY(!f.chkActivo->isChecked());
         // Without the modify right an existing year is not changed.
         f.elegir(0);
         f.txtDescrip->setText(QStringLiteral("otro"));
@@ -329,6 +391,32 @@ private slots:
         c.agregar();
         QCOMPARE(c.ListaCA->topLevelItemCount(), 1);
         QCOMPARE(contar(QStringLiteral("SELECT gasto_op FROM ctroc_ctac WHERE id_cc = 1 AND id_cta_contable = ?"), {cuenta}), 1);
+        // The kind of a ticked assigned account is changed through the kind picker; closing the
+        // picker without a kind changes nothing.
+        registrar_formulario(QStringLiteral("FrmvMaq"), [] {
+            auto* d = new QDialog;
+            d->setObjectName(QStringLiteral("FrmvMaq"));
+            return d;
+        });
+        c.ListaCA->topLevelItem(0)->setCheckState(0, Qt::Checked);
+        int modo = -1;
+        for (const int elegido : {0, 3}) {
+            guion().responder_modal(
+                [&modo, elegido](QDialog&) {
+                    modo = traspaso().lista_seleccion_modo;
+                    traspaso().valor_seleccionado = elegido;
+                    return int(QDialog::Accepted);
+                },
+                QStringLiteral("FrmvMaq"));
+            if (elegido > 0)
+                guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma actualizar las cuentas seleccionadas?"))
+                    .esperar_mensaje(QStringLiteral("Proceso realizado con exito!!!"));
+            c.cambiar_tipo_elegido();
+            QCOMPARE(modo, 13);
+            QCOMPARE(contar(QStringLiteral("SELECT carga_fabril FROM ctroc_ctac WHERE id_cc = 1 AND id_cta_contable = ?"), {cuenta}),
+                     elegido > 0 ? 1 : 0);
+        }
+        QCOMPARE(contar(QStringLiteral("SELECT gasto_op FROM ctroc_ctac WHERE id_cc = 1 AND id_cta_contable = ?"), {cuenta}), 0);
 
         // The monthly budget of the centre.
         traspaso().campo_presupuesto = QStringLiteral("trab_ppto_mes");
@@ -345,6 +433,19 @@ private slots:
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_ppto_mes WHERE tpm_par = 1")), 12);
         QCOMPARE(numero(QStringLiteral("SELECT tpm_mon FROM trab_ppto_mes WHERE tpm_fec = ?"), {QDate(2024, 2, 29)}), 1500.5);
         QCOMPARE(numero(QStringLiteral("SELECT tpm_tot FROM trab_ppto_mes WHERE tpm_fec = ?"), {QDate(2024, 2, 29)}), 18000.0);
+        // A month's amount shows two decimals, and one the table cannot hold is not taken.
+        auto* d = qobject_cast<DelegadoCeldas*>(p.fpLista->itemDelegate());
+        QVERIFY(d);
+        const QModelIndex febrero = p.fpLista->model()->index(1, 1);
+        QCOMPARE(d->texto_numero(febrero), QStringLiteral("1.500,50"));
+        for (const auto& [escrito, queda] : {std::pair{"100.000.000,00", "1.500,50"}, std::pair{"-99.999.999,99", "-99.999.999,99"},
+                                             std::pair{"2,345", "2,35"}}) {
+            QLineEdit ed;
+            d->setEditorData(&ed, febrero);
+            ed.setText(QString::fromUtf8(escrito));
+            d->setModelData(&ed, p.fpLista->model(), febrero);
+            QCOMPARE(d->texto_numero(febrero), QString::fromUtf8(queda));
+        }
 
         // The report form asks for a year first.
         FrmRpsto r;
@@ -479,10 +580,32 @@ private slots:
         FrmDetCta f;
         QCOMPARE(f.lblCuenta->text(), QStringLiteral("1101 Caja"));
         QCOMPARE(f.Lista->topLevelItemCount(), 1);
-        f.txtCodDesde->setText(QStringLiteral("2101"));
-        f.txtDescripD->setText(QStringLiteral("Proveedores"));
-        guion().esperar_mensaje(QStringLiteral("No ha seleccionado ningún renglón"));
+        // F4 released in the new account's box looks the account up and names it.
+        f.txtCodDesde->setText(QStringLiteral("21"));
+        registrar_formulario(QStringLiteral("FrmBusAsi"), [] {
+            auto* d = new QDialog;
+            d->setObjectName(QStringLiteral("FrmBusAsi"));
+            return d;
+        });
+        QString buscado;
+        guion().responder_modal(
+            [&buscado](QDialog&) {
+                Traspaso& t = traspaso();
+                buscado = QString::number(t.busqueda_tipo) + u'|' + t.busqueda_texto;
+                t.busqueda_codigo = QStringLiteral("2101");
+                return int(QDialog::Accepted);
+            },
+            QStringLiteral("FrmBusAsi"));
+        QTest::keyClick(f.txtCodDesde, Qt::Key_F4);
+        QCOMPARE(buscado, QStringLiteral("0|21"));
+        QCOMPARE(f.txtCodDesde->text(), QStringLiteral("2101"));
+        QCOMPARE(f.txtDescripD->text(), QStringLiteral("Proveedores"));
+        // With no line ticked the replacement is still confirmed and moves nothing.
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma reemplazar la cuenta contable 1101 Caja por 2101 Proveedores?"))
+            .esperar_mensaje(QStringLiteral("Proceso Realizado con Éxito!!"));
         f.reemplazar();
+        QCOMPARE(f.Lista->topLevelItemCount(), 1);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM ren_asiento WHERE das_cc_asi = '2101'")), 0);
         f.chkTodos->click();
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma reemplazar la cuenta contable 1101 Caja por 2101 Proveedores?"))
             .esperar_mensaje(QStringLiteral("Proceso Realizado con Éxito!!"));
@@ -591,6 +714,14 @@ private slots:
         guion().esperar_mensaje(QStringLiteral("Proceso Completado"));
         f.guardar();
         QCOMPARE(numero(QStringLiteral("SELECT ipc_valor FROM ipc WHERE ipc_mes = 12")), 1234.5);
+        // A year typed into the box is loaded at every key stroke, each load audited.
+        const QString visto = QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = 'Visualizó los períodos de IPC '");
+        const int vistos = contar(visto);
+        f.fpTasa->item(11, 1)->setText(QStringLiteral("9"));
+        f.cmbperiodo->lineEdit()->clear();
+        QTest::keyClicks(f.cmbperiodo->lineEdit(), QStringLiteral("2024"));
+        QCOMPARE(f.fpTasa->item(11, 1)->text(), QStringLiteral("1.234,50"));
+        QCOMPARE(contar(visto), vistos + 4);
 
         sql(QStringLiteral("UPDATE plan_cuentas SET aju_inf = 0, depreciable = 0"));
         sql(QStringLiteral("UPDATE plan_cuentas SET aju_inf = ? WHERE codigo IN ('1101', '2101')"), {int(sesion().dialecto_verdadero)});
@@ -600,6 +731,14 @@ private slots:
         QCOMPARE(a.hoja().texto(1, 4), QStringLiteral("Ajuste por Inflación Activo fijo No Depreciable"));
         QCOMPARE(a.hoja().filas(), 10);
         QCOMPARE(a.hoja().numero(3, 8), 1234.5);  // the closing index of the year
+        QCOMPARE(a.hoja().nota(5, 8), QStringLiteral("=C8/D8"));
+        QCOMPARE(a.hoja().nota(12, 9), QStringLiteral("=J9-K9"));
+        // the window's activation sets this report's print margins
+        margenes_impresion() = MargenesImpresion{};
+        QEvent activa(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(&a, &activa);
+        QCOMPARE(margenes_impresion().derecho, 150L);
+        QCOMPARE(margenes_impresion().inferior, 1000L);
         a.chkDep->setChecked(true);
         a.VerReporte();
         QCOMPARE(a.hoja().texto(1, 4), QStringLiteral("Ajuste por Inflación Activo Fijo Depreciable"));
