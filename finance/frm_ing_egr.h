@@ -14,6 +14,7 @@ class QAction;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -29,6 +30,7 @@ public:
     explicit FrmIngEgr(QWidget* padre = nullptr);
 
     QLabel *Label1, *Label2, *Label8, *Label11, *lblid;
+    QLabel* lblCC;  // "Comprobante # " and the journal entry of a posted stored movement
     QLineEdit *txtCodigo, *txtDescrip, *txtDebe;
     // Hidden: the keys of the line taken for editing (stored line, movement, document type and
     // number, supplier, worker).
@@ -63,6 +65,8 @@ public:
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
+    bool event(QEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
 
 private:
     void cargar();

@@ -24,7 +24,7 @@ class FrmTransferencia : public QDialog, public CamposMovimiento {
 public:
     explicit FrmTransferencia(QWidget* padre = nullptr);
 
-    QLabel *Label1, *Label2, *Label8, *lblidMov, *lblComp, *lblConc, *lblDolar, *pLogo;
+    QLabel *Label1, *Label2, *Label7, *Label8, *lblidMov, *lblComp, *lblConc, *lblDolar, *pLogo;
     QLineEdit* txtDolar;
     // The payment types, shown instead of cmbFp when the company closes cash with the special
     // payment (setting abono).
@@ -47,6 +47,7 @@ public:
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
+    bool event(QEvent* evento) override;
 
 private:
     void cargar_transferencia(int id_egreso);
@@ -56,6 +57,8 @@ private:
     int id_egreso_ = 0;
     bool cargado_ = false;
     bool modo_tipo_pago_ = false;
+    // the second beneficiary (a payee) of the transfer: none is id "" and name "0"
+    QString id_benef2_, beneficiario2_ = QStringLiteral("0");
 };
 
 }  // namespace morvel

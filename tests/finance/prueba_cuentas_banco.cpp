@@ -589,6 +589,9 @@ private slots:
         bancos->txtDescrip->setText(QStringLiteral("Banco Nuevo"));
         bancos->guardar();
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM bancos WHERE descripcion = 'Banco Nuevo'")), 1);
+        // the entries carry the bank picture; "(Nuevo)" none
+        QVERIFY(bancos->Lista->topLevelItem(0)->icon(0).isNull());
+        QVERIFY(!bancos->Lista->topLevelItem(1)->icon(0).isNull());
         for (int i = 0; i < bancos->Lista->topLevelItemCount(); ++i)
             if (bancos->Lista->topLevelItem(i)->text(0) == QLatin1String("Banco Nuevo"))
                 bancos->elegir(i);
