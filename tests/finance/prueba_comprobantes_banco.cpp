@@ -136,12 +136,22 @@ class PruebaComprobantesBanco : public QObject {
     }
 
     // Every right on the vouchers menu entry "02.001".
-    static void derechos_de_comprobantes()
+    // (the transfers' entry "02.002" when `menu` names it)
+    static void derechos_de_comprobantes(const QString& menu = QStringLiteral("02.001"))
     {
-        sql(QStringLiteral("DELETE FROM permisologia WHERE men_id = '02.001'"));
+        sql(QStringLiteral("DELETE FROM permisologia WHERE men_id = ?"), {menu});
         sesion().usuario_tipo_codigo = QStringLiteral("V;000000000");
-        insertar(QStringLiteral("permisologia"), {{"men_id", "02.001"}, {"tipo", "V"}, {"codigo", "000000000"}, {"lectura", 0},
+        insertar(QStringLiteral("permisologia"), {{"men_id", menu}, {"tipo", "V"}, {"codigo", "000000000"}, {"lectura", 0},
                                                   {"incluir", -1}, {"modificar", -1}, {"eliminar", -1}});
+    }
+
+    // A supervisor whose key is 4321.
+    static void supervisor_de_prueba()
+    {
+        sql(QStringLiteral("DELETE FROM vendedores WHERE codigo = '000000001'"));
+        sql(QStringLiteral("INSERT INTO vendedores (tipo, codigo, nombre, id_login, id_clave, activo) "
+                           "VALUES ('V', '000000001', 'SUPERVISOR', 'SUP', ?, -1)"),
+            {cifrar_secreto(QStringLiteral("4321"))});
     }
 
     // The voucher form opened on the stored expense `id`, as the bank ledger opens it.
@@ -934,14 +944,8 @@ private slots:
     void observacion_y_segundo_beneficiario_de_una_transferencia()
     {
         registrar_formularios_bancos();
-        sql(QStringLiteral("DELETE FROM permisologia WHERE men_id = '02.002'"));
-        sesion().usuario_tipo_codigo = QStringLiteral("V;000000000");
-        insertar(QStringLiteral("permisologia"), {{"men_id", "02.002"}, {"tipo", "V"}, {"codigo", "000000000"}, {"lectura", 0},
-                                                  {"incluir", -1}, {"modificar", -1}, {"eliminar", -1}});
-        sql(QStringLiteral("DELETE FROM vendedores WHERE codigo = '000000001'"));
-        sql(QStringLiteral("INSERT INTO vendedores (tipo, codigo, nombre, id_login, id_clave, activo) "
-                           "VALUES ('V', '000000001', 'SUPERVISOR', 'SUP', ?, -1)"),
-            {cifrar_secreto(QStringLiteral("4321"))});
+        derechos_de_comprobantes(QStringLiteral("02.002"));
+        supervisor_de_prueba();
         ContextoMenu& m = contexto_menu();
         m.banco_modo = 0;
         m.banco_movimiento = 0;
@@ -1062,10 +1066,7 @@ private slots:
         QCOMPARE(valor(QStringLiteral("SELECT id_trabajador FROM enc_cxp WHERE id_mov = ?"), {id}).toInt(), 7);
         QVERIFY(valor(QStringLiteral("SELECT codprov FROM enc_cxp WHERE id_mov = ?"), {id}).isNull());
         // the observation and second payee, after a supervisor key; they are written by the next save
-        sql(QStringLiteral("DELETE FROM vendedores WHERE codigo = '000000001'"));
-        sql(QStringLiteral("INSERT INTO vendedores (tipo, codigo, nombre, id_login, id_clave, activo) "
-                           "VALUES ('V', '000000001', 'SUPERVISOR', 'SUP', ?, -1)"),
-            {cifrar_secreto(QStringLiteral("4321"))});
+        supervisor_de_prueba();
         guion().responder_clave(QStringLiteral("4321")).responder_modal(
             [](QDialog& d) {
                 d.findChild<QLineEdit*>(QStringLiteral("txtconcepto"))->setText(QStringLiteral("Pagado en taquilla"));
@@ -1525,10 +1526,7 @@ private slots:
     void transferencia_por_tipo_de_pago()
     {
         registrar_formularios_bancos();
-        sql(QStringLiteral("DELETE FROM permisologia WHERE men_id = '02.002'"));
-        sesion().usuario_tipo_codigo = QStringLiteral("V;000000000");
-        insertar(QStringLiteral("permisologia"), {{"men_id", "02.002"}, {"tipo", "V"}, {"codigo", "000000000"}, {"lectura", 0},
-                                                  {"incluir", -1}, {"modificar", -1}, {"eliminar", -1}});
+        derechos_de_comprobantes(QStringLiteral("02.002"));
         vaciar({QStringLiteral("tipo_pago")});
         sql(QStringLiteral("INSERT INTO tipo_pago (tp_id, tp_descripcion) VALUES (4, 'EFECTIVO'), (5, 'PUNTO DE VENTA')"));
         ContextoMenu& m = contexto_menu();
