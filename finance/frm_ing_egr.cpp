@@ -66,7 +66,7 @@ enum ColumnaLista { ColCuenta, ColConcepto, ColMonto, ColRegistro, ColAsiento, C
 
 }  // namespace
 
-FrmIngEgr::FrmIngEgr(QWidget* padre) : QDialog(padre)
+FrmIngEgr::FrmIngEgr(QWidget* padre) : QDialog(padre), menu_opener_(menu_codigo_actual())
 {
     setObjectName(QStringLiteral("FrmIngEgr"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -634,6 +634,12 @@ void FrmIngEgr::mostrar_movimiento(int id_mov)
     // the account of a stored movement is changed only through its correction
     cmbBancoI->setEnabled(false);
     cmbBancoE->setEnabled(false);
+}
+
+void FrmIngEgr::done(int resultado)
+{
+    menu_codigo_actual() = menu_opener_;
+    QDialog::done(resultado);
 }
 
 bool FrmIngEgr::event(QEvent* evento)

@@ -66,6 +66,8 @@ public:
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
     bool event(QEvent* evento) override;
+    // the opener's menu code is back in place when the form closes
+    void done(int resultado) override;
     void keyPressEvent(QKeyEvent* evento) override;
 
 private:
@@ -87,6 +89,7 @@ private:
     // reprint pays another payee by its registered name; a new voucher pays the name typed.
     void imprimir(double total, bool reimpresion);
 
+    QString menu_opener_;  // menu_codigo_actual() when the form opened
     bool ingreso_ = false;
     int id_mov_ = 0;
     QString documento_origen_tipo_, documento_origen_numero_;

@@ -53,7 +53,7 @@ bool es_caja(const QString& cuenta)
 
 }  // namespace
 
-FrmTransferencia::FrmTransferencia(QWidget* padre) : QDialog(padre)
+FrmTransferencia::FrmTransferencia(QWidget* padre) : QDialog(padre), menu_opener_(menu_codigo_actual())
 {
     setObjectName(QStringLiteral("FrmTransferencia"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -408,6 +408,12 @@ void FrmTransferencia::keyPressEvent(QKeyEvent* evento)
         return;
     }
     QDialog::keyPressEvent(evento);
+}
+
+void FrmTransferencia::done(int resultado)
+{
+    menu_codigo_actual() = menu_opener_;
+    QDialog::done(resultado);
 }
 
 bool FrmTransferencia::event(QEvent* evento)

@@ -48,11 +48,14 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
     bool event(QEvent* evento) override;
+    // the opener's menu code is back in place when the form closes
+    void done(int resultado) override;
 
 private:
     void cargar_transferencia(int id_egreso);
     void imprimir_cheque(int id_egreso, const QString& comprobante);
 
+    QString menu_opener_;  // menu_codigo_actual() when the form opened
     std::vector<LineaComprobante> documentos_;
     int id_egreso_ = 0;
     bool cargado_ = false;

@@ -874,13 +874,14 @@ private slots:
                                                {QStringLiteral("monto"), 75.0}},
                                    QVariantMap{}};
         traspaso().banco_desde_asiento = 0;
+        menu_codigo_actual() = QStringLiteral("05.001");  // the opener's
         f = qobject_cast<FrmIngEgr*>(formulario(QStringLiteral("FrmIngEgr")));
         QVERIFY(f);
         QCOMPARE(f->Lista->topLevelItemCount(), 1);
         QCOMPARE(f->Lista->topLevelItem(0)->text(3), QStringLiteral("0"));
         QCOMPARE(f->Lista->topLevelItem(0)->text(4), QStringLiteral("0"));
-        // the rights are those of the vouchers' menu whoever opened the form
-        menu_codigo_actual() = QStringLiteral("05.001");
+        // the rights are those of the vouchers' menu whoever opened the form; the opener's
+        // menu is back once the form has closed
         QEvent activar(QEvent::WindowActivate);
         QCoreApplication::sendEvent(f, &activar);
         QCOMPARE(menu_codigo_actual(), QStringLiteral("02.001"));
@@ -914,6 +915,7 @@ private slots:
             .responder_pregunta(Respuesta::No, QStringLiteral("¿Desea imprimir comprobante de egreso?"));
         f->guardar_comprobante();
         guion().verificar();
+        QCOMPARE(menu_codigo_actual(), QStringLiteral("05.001"));
         delete formulario_si_cargado(QStringLiteral("FrmIngEgr"));
         const int id = static_cast<int>(m.banco_movimiento);
         QVERIFY(id > 0);
