@@ -168,6 +168,14 @@ bool FrmBancos::eventFilter(QObject* objeto, QEvent* e)
     return QDialog::eventFilter(objeto, e);
 }
 
+bool FrmBancos::event(QEvent* e)
+{
+    // the payees' audit rows belong to the masters whichever form was active before
+    if (e->type() == QEvent::WindowActivate && lista_ == ListaBancaria::Beneficiarios)
+        auditoria_modulo() = QStringLiteral("Maestros");
+    return QDialog::event(e);
+}
+
 void FrmBancos::keyPressEvent(QKeyEvent* e)
 {
     if (e->key() == Qt::Key_Escape) {

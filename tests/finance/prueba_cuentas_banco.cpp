@@ -599,6 +599,13 @@ private slots:
         bancos->guardar();
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM bancos WHERE descripcion IN ('Banco Nuevo', 'Banco Renovado')")), 1);
         delete bancos;
+        // the payees' list, when it becomes active, writes its audit rows under the masters
+        auto* benef = new FrmBancos(ListaBancaria::Beneficiarios);
+        auditoria_modulo() = QStringLiteral("Bancos");
+        QEvent activar(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(benef, &activar);
+        QCOMPARE(auditoria_modulo(), QStringLiteral("Maestros"));
+        delete benef;
 
         // the statement file read, matched and reconciled in its form
         const QString archivo = escribir(dir_, QStringLiteral("e.txt"),
