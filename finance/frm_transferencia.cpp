@@ -366,12 +366,14 @@ void FrmTransferencia::cargar_transferencia(int id_egreso)
     traspaso().texto_pasado = t.observacion;
     id_benef2_ = t.id_benef2 != 0 ? QString::number(t.id_benef2) : QString();
     beneficiario2_ = t.beneficiario2;
-    lblidMov->setText(QString::number(id_egreso));
+    lblidMov->setText(QStringLiteral("Nro Mov. ") + QString::number(id_egreso));
+    // the income's journal entry: a posted transfer is not rewritten
     if (id_ingreso > 0) {
         Recordset rs;
         rs.abrir(QStringLiteral("SELECT nro_asi FROM enc_cxc WHERE id_mov = ?"), {id_ingreso});
-        if (!rs.eof())
-            lblComp->setText(rs.texto(QStringLiteral("nro_asi")).trimmed());
+        const QString asiento = rs.eof() ? QString() : rs.texto(QStringLiteral("nro_asi")).trimmed();
+        if (!asiento.isEmpty())
+            lblComp->setText(QStringLiteral("Comprobante nro ") + asiento);
     }
     Recordset rs;
     rs.abrir(QStringLiteral("SELECT f_conciliacion FROM enc_cxp WHERE id_mov = ?"), {id_egreso});

@@ -1017,6 +1017,19 @@ private slots:
         guardar();
         QCOMPARE(segundo(), QStringLiteral("1|JUAN ROJAS|Entregado a Juan"));
         delete formulario_si_cargado(QStringLiteral("FrmTransferencia"));
+
+        // once its income is posted the transfer shows the entry and is not rewritten
+        const int id_egreso = valor(QStringLiteral("SELECT id_mov FROM enc_cxp WHERE banco = 'B1' AND banco_ing = 'B2'")).toInt();
+        sql(QStringLiteral("UPDATE enc_cxc SET nro_asi = '77' WHERE id_mov_be = ?"), {id_egreso});
+        m.banco_modo = id_egreso;
+        t = qobject_cast<FrmTransferencia*>(formulario(QStringLiteral("FrmTransferencia")));
+        QVERIFY(t);
+        QCOMPARE(t->lblidMov->text(), QStringLiteral("Nro Mov. %1").arg(id_egreso));
+        QCOMPARE(t->lblComp->text(), QStringLiteral("Comprobante nro 77"));
+        guion().esperar_mensaje(QStringLiteral("Documento contabilizado no puede ser modificado"));
+        t->cmdAdd->click();
+        QCOMPARE(valor(QStringLiteral("SELECT id_mov FROM enc_cxp WHERE banco = 'B1' AND banco_ing = 'B2'")).toInt(), id_egreso);
+        delete formulario_si_cargado(QStringLiteral("FrmTransferencia"));
         m.banco_modo = 0;
     }
 
