@@ -10,9 +10,13 @@
 #include "core/negocio/terceros.h"
 #include "core/numeros.h"
 #include "core/rutinas/correlativos.h"
+#include "core/rutinas/listas.h"
 #include "core/rutinas/numeros_control.h"
 #include "core/traspaso.h"
 #include "core/ui/caja_fecha.h"
+#include "core/ui/clave_supervisor.h"
+#include "core/permisos.h"
+#include "finance/frm_i_conf.h"
 #include "core/ui/formularios.h"
 
 #include "core/ui/controles.h"
@@ -221,6 +225,24 @@ void buscar_beneficiario(CamposMovimiento& c)
     t.busqueda_tipo = tipo_anterior;
 }
 
+void editar_informacion_adicional(QWidget* formulario, int id_mov, const QString& concepto, const QString& beneficiario,
+                                  QString& id_benef2, QString& beneficiario2)
+{
+    const QString autorizado = pedir_clave_supervisor();
+    if (autorizado.isEmpty())
+        return;
+    registrar_auditoria(QStringLiteral("Entró a modificar observaciones de Ingresos/Egresos acceso permitido por ") + autorizado +
+                            QStringLiteral(" nro mov ") + QString::number(id_mov) + QLatin1Char(' ') + concepto +
+                            QStringLiteral(" / ") + beneficiario,
+                        formulario);
+    FrmIConf info(id_benef2, beneficiario2, traspaso().texto_pasado, formulario);
+    if (ui().ejecutar_modal(info) != QDialog::Accepted)
+        return;
+    id_benef2 = info.txtcodBenef->text().trimmed();
+    beneficiario2 = info.txtDescBenef->text();
+    traspaso().texto_pasado = info.txtconcepto->text();
+}
+
 void buscar_cuenta_contable(QLineEdit* caja)
 {
     Traspaso& t = traspaso();
@@ -355,11 +377,11 @@ void mostrar_monedas_movimiento(CamposMovimiento& c, const QString& modulo, int 
     mostrar_formulario_por_nombre(QStringLiteral("FrmMM"));
 }
 
-void llenar_listas_movimiento(CamposMovimiento& c)
+void llenar_listas_movimiento(CamposMovimiento& c, bool obras_abiertas)
 {
     llenar_cuentas(c.cmbBancoE, c.cmbBancoEID);
     llenar_cuentas(c.cmbBancoI, c.cmbBancoIID);
-    llenar_obras(c.cmbObras);
+    llenar_obras(c.cmbObras, obras_abiertas);
 }
 
 void llenar_formas_pago(QComboBox* combo, bool con_igtf)
@@ -389,14 +411,15 @@ void elegir_cuenta(QComboBox* nombres, QComboBox* codigos, const QString& codigo
     }
 }
 
-void llenar_obras(QComboBox* combo)
+void llenar_obras(QComboBox* combo, bool solo_abiertas)
 {
     combo->addItem(QStringLiteral("(Seleccione)"));
     try {
         Recordset rs;
-        rs.abrir(QStringLiteral("SELECT obr_id, obr_des FROM obras WHERE obr_ff IS NULL ORDER BY obr_des"));
+        rs.abrir(solo_abiertas ? QStringLiteral("SELECT obr_id, obr_des FROM obras WHERE obr_ff IS NULL ORDER BY obr_des")
+                               : QStringLiteral("SELECT obr_id, obr_des FROM obras ORDER BY obr_des"));
         for (; !rs.eof(); rs.siguiente())
-            combo->addItem(rs.texto(QStringLiteral("obr_des")) + QString(500, QLatin1Char(' ')) + rs.texto(QStringLiteral("obr_id")));
+            combo->addItem(item_combo_relleno(rs.texto(QStringLiteral("obr_des")), rs.texto(QStringLiteral("obr_id"))));
     } catch (const ErrorBD&) {
         // a company without works keeps the list with its first item only
     }
@@ -412,9 +435,22 @@ int obra_elegida(const QComboBox* combo)
 void elegir_obra(QComboBox* combo, int id)
 {
     combo->setCurrentIndex(0);
+    if (id <= 0)
+        return;
     for (int i = 1; i < combo->count(); ++i)
-        if (combo->itemText(i).right(50).trimmed().toInt() == id)
+        if (combo->itemText(i).right(50).trimmed().toInt() == id) {
             combo->setCurrentIndex(i);
+            return;
+        }
+    try {
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT obr_des FROM obras WHERE obr_id = ?"), {id});
+        if (rs.eof())
+            return;
+        combo->addItem(item_combo_relleno(rs.texto(QStringLiteral("obr_des")), QString::number(id)));
+        combo->setCurrentIndex(combo->count() - 1);
+    } catch (const ErrorBD&) {
+    }
 }
 
 }  // namespace morvel

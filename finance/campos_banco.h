@@ -73,6 +73,11 @@ void buscar_cuenta_contable(QLineEdit* caja);
 // `despues_cuenta`. `activo` answers whether the form is ready (its load finished).
 void atender_campos_movimiento(CamposMovimiento& c, QWidget* despues_beneficiario, QWidget* despues_cuenta,
                                std::function<bool()> activo);
+// The observation and second beneficiary of the movement (click on the concept's caption): after
+// a supervisor key, the audit row of the entry and the dialog FrmIConf; "Aceptar" leaves the
+// edit in `id_benef2`, `beneficiario2` and traspaso().texto_pasado for the next save.
+void editar_informacion_adicional(QWidget* formulario, int id_mov, const QString& concepto, const QString& beneficiario,
+                                  QString& id_benef2, QString& beneficiario2);
 // A number typed by the user written back plainly: no grouping, decimal comma, "0" for an
 // empty or unreadable text.
 QString numero_plano_caja(const QString& texto);
@@ -82,8 +87,9 @@ QString numero_plano_caja(const QString& texto);
 // modally. Without a date, `aviso_sin_fecha` is shown instead.
 void mostrar_monedas_movimiento(CamposMovimiento& c, const QString& modulo, int id_mov, const QString& aviso_sin_fecha);
 
-// Fills both account pairs and the works list (database errors reach the caller).
-void llenar_listas_movimiento(CamposMovimiento& c);
+// Fills both account pairs and the works list, only the open works or all of them (database
+// errors reach the caller).
+void llenar_listas_movimiento(CamposMovimiento& c, bool obras_abiertas = true);
 
 // The payment forms in their order; the transfer's list leaves out "TF" (the IGTF expense).
 void llenar_formas_pago(QComboBox* combo, bool con_igtf);
@@ -94,11 +100,12 @@ void llenar_clasificacion_beneficiario(QComboBox* combo);
 void llenar_cuentas(QComboBox* nombres, QComboBox* codigos);
 // Selects the account code in the pair.
 void elegir_cuenta(QComboBox* nombres, QComboBox* codigos, const QString& codigo);
-// "(Seleccione)" and the open works, each with its obr_id 500 blanks to the right.
-void llenar_obras(QComboBox* combo);
+// "(Seleccione)" and the open works (or every works), each with its obr_id 500 blanks to the right.
+void llenar_obras(QComboBox* combo, bool solo_abiertas = true);
 // The obr_id of the chosen works, 0 for "(Seleccione)".
 int obra_elegida(const QComboBox* combo);
-// Selects the works of the id (the first entry for 0).
+// Selects the works of the id (the first entry for 0); a works the list does not hold (one
+// finished since) is added to it, so that the movement keeps it when it is saved again.
 void elegir_obra(QComboBox* combo, int id);
 
 }  // namespace morvel

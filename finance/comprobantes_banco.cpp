@@ -309,7 +309,7 @@ Comprobante cargar_movimiento(Conexion& c, ClaseMovimiento clase, int id_mov, QS
     rs.abrir(c,
              QStringLiteral("SELECT banco, %2, fecha, tipo_mov, nro_mov, concepto, beneficiario, tipo_benef, tipo, codcli, codprov, "
                             "id_trabajador, id_benef, observacion, tipo_dnc, nro_nc, diferido, recargo, id_benef2, beneficiario2, "
-                            "id_obr, %3, status FROM %1 WHERE id_mov = ?")
+                            "id_obr, nro_asi, %3, status FROM %1 WHERE id_mov = ?")
                  .arg(tabla_enc(clase), ingreso ? QStringLiteral("banco_egr") : QStringLiteral("banco_ing"),
                       ingreso ? QStringLiteral("comp_ing") : QStringLiteral("comp_egr")),
              {id_mov});
@@ -342,6 +342,7 @@ Comprobante cargar_movimiento(Conexion& c, ClaseMovimiento clase, int id_mov, QS
     v.id_benef2 = a_entero(rs.campo(QStringLiteral("id_benef2")));
     v.beneficiario2 = rs.texto(QStringLiteral("beneficiario2"));
     v.id_obra = a_entero(rs.campo(QStringLiteral("id_obr")));
+    v.asiento = rs.texto(QStringLiteral("nro_asi")).trimmed();
     if (comprobante)
         *comprobante = rs.texto(ingreso ? QStringLiteral("comp_ing") : QStringLiteral("comp_egr"));
     if (estado)

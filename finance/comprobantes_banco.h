@@ -51,6 +51,7 @@ struct Comprobante {
     int id_benef2 = 0;
     QString beneficiario2;
     int id_obra = 0;
+    QString asiento;  // nro_asi of a stored movement: its journal entry, empty while not posted
     std::vector<LineaComprobante> lineas;
     // The user's yes to "¿Confirma Generar IGTF al movimiento?" (expenses only).
     bool generar_igtf = false;

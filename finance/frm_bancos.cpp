@@ -10,6 +10,7 @@
 #include "core/ui/interfaz.h"
 
 #include <QGridLayout>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,6 +30,7 @@ FrmBancos::FrmBancos(ListaBancaria lista, QWidget* padre) : QDialog(padre), list
     Lista->setHeaderLabels({QStringLiteral("Descripción"), QStringLiteral("id")});
     Lista->setColumnHidden(1, true);
     Lista->installEventFilter(this);
+    asignar_iconos_lista(Lista);
     txtDescrip = control<QLineEdit>(this, QStringLiteral("txtDescrip"));
     cmdAdd = boton_nombre(this, QStringLiteral("cmdAdd"), QStringLiteral("Guardar"));
     cmdImportar = boton_nombre(this, QStringLiteral("cmdImportar"), QStringLiteral("Importar"));
@@ -70,8 +72,10 @@ void FrmBancos::cargar_lista()
     Lista->clear();
     new QTreeWidgetItem(Lista, {QStringLiteral("(Nuevo)"), QString()});
     try {
+        // a bank shows the bank picture, a payee the person's
+        const QIcon icono = imagen_cv(lista_ == ListaBancaria::Bancos ? 8 : 3);
         for (const FilaBancaria& f : leer_lista_bancaria(conexion(), lista_))
-            new QTreeWidgetItem(Lista, {f.descripcion, QString::number(f.id)});
+            (new QTreeWidgetItem(Lista, {f.descripcion, QString::number(f.id)}))->setIcon(0, icono);
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
     }
@@ -162,6 +166,14 @@ bool FrmBancos::eventFilter(QObject* objeto, QEvent* e)
         txtDescrip->clear();
     }
     return QDialog::eventFilter(objeto, e);
+}
+
+bool FrmBancos::event(QEvent* e)
+{
+    // the payees' audit rows belong to the masters whichever form was active before
+    if (e->type() == QEvent::WindowActivate && lista_ == ListaBancaria::Beneficiarios)
+        auditoria_modulo() = QStringLiteral("Maestros");
+    return QDialog::event(e);
 }
 
 void FrmBancos::keyPressEvent(QKeyEvent* e)

@@ -31,6 +31,7 @@ public:
 protected:
     bool eventFilter(QObject* objeto, QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    bool event(QEvent* e) override;
 
 private:
     bool con_derechos(int clase) const;

@@ -66,7 +66,7 @@ enum ColumnaLista { ColCuenta, ColConcepto, ColMonto, ColRegistro, ColAsiento, C
 
 }  // namespace
 
-FrmIngEgr::FrmIngEgr(QWidget* padre) : QDialog(padre)
+FrmIngEgr::FrmIngEgr(QWidget* padre) : QDialog(padre), menu_opener_(menu_codigo_actual())
 {
     setObjectName(QStringLiteral("FrmIngEgr"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -134,6 +134,7 @@ FrmIngEgr::FrmIngEgr(QWidget* padre) : QDialog(padre)
     for (int c = ColRegistro; c <= ColTrab; ++c)
         Lista->setColumnHidden(c, true);
     lblid = control<QLabel>(this, QStringLiteral("lblid"));
+    lblCC = control<QLabel>(this, QStringLiteral("lblCC"));
 
     auto* rejilla = new QGridLayout;
     int fila = 0;
@@ -169,7 +170,8 @@ FrmIngEgr::FrmIngEgr(QWidget* padre) : QDialog(padre)
     rejilla->addLayout(marcas, ++fila, 0, 1, 4);
     rejilla->addWidget(new QLabel(QStringLiteral("C. Contable:"), this), ++fila, 0);
     rejilla->addWidget(txtCC, fila, 1);
-    rejilla->addWidget(lblDescripcc, fila, 2, 1, 2);
+    rejilla->addWidget(lblDescripcc, fila, 2);
+    rejilla->addWidget(lblCC, fila, 3);
     auto* linea = new QHBoxLayout;
     linea->addWidget(txtCodigo);
     linea->addWidget(txtDescrip, 2);
@@ -223,6 +225,8 @@ void FrmIngEgr::cargar()
     documento_origen_tipo_.clear();
     documento_origen_numero_.clear();
     lblid->setText(QStringLiteral("Id Movimiento ") + QString::number(m.banco_movimiento));
+    // a new voucher prints when it is saved; the button reprints a stored one
+    Toolbar1->findChild<QAction*>(QStringLiteral("imp"))->setEnabled(false);
     aplicar_estilo_formulario(this);
     cerrar_recordsets_formulario();
     try {
@@ -247,6 +251,10 @@ void FrmIngEgr::cargar()
                 agregar_linea(r.value(QStringLiteral("cuenta")).toString(), r.value(QStringLiteral("descripcion")).toString(),
                               a_numero(r.value(QStringLiteral("monto"))), {}, {}, {},
                               r.value(QStringLiteral("centro_costo")));
+                // a prepared line has no stored line nor movement yet
+                QTreeWidgetItem* preparada = Lista->topLevelItem(Lista->topLevelItemCount() - 1);
+                preparada->setText(ColRegistro, QStringLiteral("0"));
+                preparada->setText(ColAsiento, QStringLiteral("0"));
                 if (r.contains(QStringLiteral("documento")))
                     documento_origen_numero_ = r.value(QStringLiteral("documento")).toString();
                 if (r.contains(QStringLiteral("tipo_documento")))
@@ -570,6 +578,10 @@ void FrmIngEgr::guardar_comprobante()
         return;
     }
     m.banco_movimiento = g.id_mov;
+    if (!ingreso_)
+        registrar_auditoria(QStringLiteral("Registró ") + windowTitle() + QStringLiteral("fecha ") +
+                                v.fecha.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" monto ") + txtMonto->text(),
+                            this);
     registrar_auditoria(QStringLiteral("Registró ") + windowTitle() + QStringLiteral("Con forma de pago ") + v.forma +
                             QStringLiteral(" Nro dep/cheque ") + v.numero + QStringLiteral(" De Fecha ") +
                             v.fecha.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" Por un total de ") +
@@ -616,6 +628,39 @@ void FrmIngEgr::mostrar_movimiento(int id_mov)
     for (const LineaComprobante& l : v.lineas)
         agregar_linea(l.cuenta_contable, l.descripcion, l.monto, l.tipo_doc, l.numero, l.codprov, l.id_cc);
     lblid->setText(QStringLiteral("Id Movimiento ") + QString::number(id_mov));
+    if (!v.asiento.isEmpty())
+        lblCC->setText(QStringLiteral("Comprobante # ") + v.asiento);
+    Toolbar1->findChild<QAction*>(QStringLiteral("imp"))->setEnabled(true);
+    // the account of a stored movement is changed only through its correction
+    cmbBancoI->setEnabled(false);
+    cmbBancoE->setEnabled(false);
+}
+
+void FrmIngEgr::done(int resultado)
+{
+    menu_codigo_actual() = menu_opener_;
+    QDialog::done(resultado);
+}
+
+bool FrmIngEgr::event(QEvent* evento)
+{
+    // the rights the form tests are those of its own menu, whoever opened it
+    if (evento->type() == QEvent::WindowActivate)
+        menu_codigo_actual() = QStringLiteral("02.001");
+    return QDialog::event(evento);
+}
+
+void FrmIngEgr::keyPressEvent(QKeyEvent* evento)
+{
+    // Enter moves to the next field; the account and beneficiary codes run their search on it
+    // in their own handlers
+    if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) {
+        QWidget* foco = focusWidget();
+        if (foco != txtCodigo && foco != txtcodBenef)
+            focusNextChild();
+        return;
+    }
+    QDialog::keyPressEvent(evento);
 }
 
 void FrmIngEgr::deshacer(bool eliminar)
@@ -718,8 +763,16 @@ void FrmIngEgr::corregir_cuenta(bool de_egreso)
 
 void FrmIngEgr::corregir_beneficiario()
 {
-    if (id_mov_ == 0 || !puede_corregir())
+    if (id_mov_ == 0)
         return;
+    // a read-only user is refused; the change needs no modify right, also on a posted movement
+    menu_codigo_actual() = QStringLiteral("02.001");
+    if (tiene_permiso_accion(0) != 0) {
+        mostrar_advertencia(kSinPermisoAccion);
+        return;
+    }
+    buscar_beneficiario(*this);
+    completar_nombre_beneficiario(*this);
     const QString clave = txtcodBenef->text().trimmed();
     const QString nombre = txtDescBenef->text().trimmed();
     if (clave.isEmpty() || nombre.isEmpty())
@@ -741,19 +794,7 @@ void FrmIngEgr::corregir_beneficiario()
 
 void FrmIngEgr::informacion_adicional()
 {
-    const QString autorizado = pedir_clave_supervisor();
-    if (autorizado.isEmpty())
-        return;
-    registrar_auditoria(QStringLiteral("Entró a modificar observaciones de Ingresos/Egresos acceso permitido por ") + autorizado +
-                            QStringLiteral(" nro mov ") + QString::number(id_mov_) + QLatin1Char(' ') + txtconcepto->text() +
-                            QStringLiteral(" / ") + txtDescBenef->text(),
-                        this);
-    FrmIConf info(id_benef2_, beneficiario2_, traspaso().texto_pasado, this);
-    if (ui().ejecutar_modal(info) != QDialog::Accepted)
-        return;
-    id_benef2_ = info.txtcodBenef->text().trimmed();
-    beneficiario2_ = info.txtDescBenef->text();
-    traspaso().texto_pasado = info.txtconcepto->text();
+    editar_informacion_adicional(this, id_mov_, txtconcepto->text(), txtDescBenef->text(), id_benef2_, beneficiario2_);
 }
 
 void FrmIngEgr::corregir_comprobante()
@@ -816,6 +857,8 @@ void FrmIngEgr::imprimir(double total, bool reimpresion)
     } catch (const ErrorBD&) {
     }
     imprimir_cheque_comprobante(d);
+    if (reimpresion)
+        registrar_auditoria(QStringLiteral("imprimió ") + windowTitle(), this);
 }
 
 void FrmIngEgr::reimprimir_comprobante()

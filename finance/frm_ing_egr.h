@@ -14,6 +14,7 @@ class QAction;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -29,6 +30,7 @@ public:
     explicit FrmIngEgr(QWidget* padre = nullptr);
 
     QLabel *Label1, *Label2, *Label8, *Label11, *lblid;
+    QLabel* lblCC;  // "Comprobante # " and the journal entry of a posted stored movement
     QLineEdit *txtCodigo, *txtDescrip, *txtDebe;
     // Hidden: the keys of the line taken for editing (stored line, movement, document type and
     // number, supplier, worker).
@@ -63,6 +65,10 @@ public:
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
+    bool event(QEvent* evento) override;
+    // the opener's menu code is back in place when the form closes
+    void done(int resultado) override;
+    void keyPressEvent(QKeyEvent* evento) override;
 
 private:
     void cargar();
@@ -83,6 +89,7 @@ private:
     // reprint pays another payee by its registered name; a new voucher pays the name typed.
     void imprimir(double total, bool reimpresion);
 
+    QString menu_opener_;  // menu_codigo_actual() when the form opened
     bool ingreso_ = false;
     int id_mov_ = 0;
     QString documento_origen_tipo_, documento_origen_numero_;

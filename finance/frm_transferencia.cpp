@@ -53,7 +53,7 @@ bool es_caja(const QString& cuenta)
 
 }  // namespace
 
-FrmTransferencia::FrmTransferencia(QWidget* padre) : QDialog(padre)
+FrmTransferencia::FrmTransferencia(QWidget* padre) : QDialog(padre), menu_opener_(menu_codigo_actual())
 {
     setObjectName(QStringLiteral("FrmTransferencia"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -106,7 +106,13 @@ FrmTransferencia::FrmTransferencia(QWidget* padre) : QDialog(padre)
     });
     r->addWidget(etiqueta5, f, 2);
     r->addWidget(txtMonto, f, 3);
-    r->addWidget(new QLabel(QStringLiteral("Concepto:"), this), ++f, 0);
+    auto* etiqueta7 = new EtiquetaAccion(QStringLiteral("Label7"), QStringLiteral("Concepto:"), this);
+    Label7 = etiqueta7;
+    connect(etiqueta7, &EtiquetaAccion::clicked, this, [this] {
+        editar_informacion_adicional(this, static_cast<int>(contexto_menu().banco_modo), txtconcepto->text(), txtDescBenef->text(),
+                                     id_benef2_, beneficiario2_);
+    });
+    r->addWidget(Label7, ++f, 0);
     r->addWidget(txtconcepto, f, 1, 1, 3);
     r->addWidget(new QLabel(QStringLiteral("Clasificación:"), this), ++f, 0);
     r->addWidget(cmbClasificacion, f, 1);
@@ -191,7 +197,8 @@ FrmTransferencia::FrmTransferencia(QWidget* padre) : QDialog(padre)
     }
     aplicar_estilo_formulario(this);
     try {
-        llenar_listas_movimiento(*this);
+        // a transfer may be charged to any works, finished ones too
+        llenar_listas_movimiento(*this, false);
         if (!t.banco_cuenta.isEmpty())
             elegir_cuenta(cmbBancoE, cmbBancoEID, t.banco_cuenta);
         // the documents the expense pays (advance approval); the last record is the empty one
@@ -244,7 +251,8 @@ Transferencia FrmTransferencia::transferencia() const
     t.diferido_ingreso = ChkDifIng->isChecked();
     t.recargo = chkrecargo->isChecked();
     t.observacion = traspaso().texto_pasado;
-    t.beneficiario2 = QStringLiteral("0");
+    t.id_benef2 = id_benef2_.trimmed().toInt();
+    t.beneficiario2 = beneficiario2_;
     t.id_obra = obra_elegida(cmbObras);
     t.documentos = documentos_;
     return t;
@@ -356,17 +364,22 @@ void FrmTransferencia::cargar_transferencia(int id_egreso)
     chkrecargo->setChecked(t.recargo);
     elegir_obra(cmbObras, t.id_obra);
     traspaso().texto_pasado = t.observacion;
-    lblidMov->setText(QString::number(id_egreso));
+    id_benef2_ = t.id_benef2 != 0 ? QString::number(t.id_benef2) : QString();
+    beneficiario2_ = t.beneficiario2;
+    lblidMov->setText(QStringLiteral("Nro Mov. ") + QString::number(id_egreso));
+    // the income's journal entry: a posted transfer is not rewritten
     if (id_ingreso > 0) {
         Recordset rs;
         rs.abrir(QStringLiteral("SELECT nro_asi FROM enc_cxc WHERE id_mov = ?"), {id_ingreso});
-        if (!rs.eof())
-            lblComp->setText(rs.texto(QStringLiteral("nro_asi")).trimmed());
+        const QString asiento = rs.eof() ? QString() : rs.texto(QStringLiteral("nro_asi")).trimmed();
+        if (!asiento.isEmpty())
+            lblComp->setText(QStringLiteral("Comprobante nro ") + asiento);
     }
     Recordset rs;
     rs.abrir(QStringLiteral("SELECT f_conciliacion FROM enc_cxp WHERE id_mov = ?"), {id_egreso});
     if (!rs.eof() && !rs.nulo(QStringLiteral("f_conciliacion")))
-        lblConc->setText(rs.campo(QStringLiteral("f_conciliacion")).toDate().toString(QStringLiteral("dd/MM/yyyy")));
+        lblConc->setText(QStringLiteral("Conciliado el ") +
+                         rs.campo(QStringLiteral("f_conciliacion")).toDate().toString(QStringLiteral("dd/MM/yyyy")));
 }
 
 void FrmTransferencia::valorTp(const QString& tipo_pago)
@@ -399,16 +412,36 @@ void FrmTransferencia::keyPressEvent(QKeyEvent* evento)
     QDialog::keyPressEvent(evento);
 }
 
+void FrmTransferencia::done(int resultado)
+{
+    menu_codigo_actual() = menu_opener_;
+    QDialog::done(resultado);
+}
+
+bool FrmTransferencia::event(QEvent* evento)
+{
+    // the rights the form tests are those of its own menu, whoever opened it
+    if (evento->type() == QEvent::WindowActivate)
+        menu_codigo_actual() = QStringLiteral("02.002");
+    return QDialog::event(evento);
+}
+
 void FrmTransferencia::cambiar_beneficiario()
 {
     const int id = static_cast<int>(contexto_menu().banco_modo);
-    if (id <= 0)
+    if (id <= 0) {
+        mostrar_advertencia(QStringLiteral("No hay información que actualizar"));
         return;
+    }
     menu_codigo_actual() = QStringLiteral("02.002");
     if (tiene_permiso_accion(0) != 0 || tiene_permiso_accion(2) == 0) {
         mostrar_advertencia(kSinPermisoAccion);
         return;
     }
+    // the search of the classification, then the name of the code found
+    buscar_beneficiario(*this);
+    txtMonto->setFocus();
+    completar_nombre_beneficiario(*this);
     if (!si_transferencia(QStringLiteral("Confirma actualizar el beneficiario?")))
         return;
     const QString clave = txtcodBenef->text().trimmed();
@@ -425,7 +458,9 @@ void FrmTransferencia::cambiar_beneficiario()
                             this);
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
+        return;
     }
+    ui().mensaje(TipoMensaje::Informacion, QString(), QStringLiteral("Proceso realizado con éxito!!!"));
 }
 
 void FrmTransferencia::imprimir_comprobante()

@@ -24,7 +24,7 @@ class FrmTransferencia : public QDialog, public CamposMovimiento {
 public:
     explicit FrmTransferencia(QWidget* padre = nullptr);
 
-    QLabel *Label1, *Label2, *Label8, *lblidMov, *lblComp, *lblConc, *lblDolar, *pLogo;
+    QLabel *Label1, *Label2, *Label7, *Label8, *lblidMov, *lblComp, *lblConc, *lblDolar, *pLogo;
     QLineEdit* txtDolar;
     // The payment types, shown instead of cmbFp when the company closes cash with the special
     // payment (setting abono).
@@ -47,15 +47,21 @@ public:
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
+    bool event(QEvent* evento) override;
+    // the opener's menu code is back in place when the form closes
+    void done(int resultado) override;
 
 private:
     void cargar_transferencia(int id_egreso);
     void imprimir_cheque(int id_egreso, const QString& comprobante);
 
+    QString menu_opener_;  // menu_codigo_actual() when the form opened
     std::vector<LineaComprobante> documentos_;
     int id_egreso_ = 0;
     bool cargado_ = false;
     bool modo_tipo_pago_ = false;
+    // the second beneficiary (a payee) of the transfer: none is id "" and name "0"
+    QString id_benef2_, beneficiario2_ = QStringLiteral("0");
 };
 
 }  // namespace morvel

@@ -46,6 +46,7 @@
 #include <QPrinter>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <QTest>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -135,12 +136,22 @@ class PruebaComprobantesBanco : public QObject {
     }
 
     // Every right on the vouchers menu entry "02.001".
-    static void derechos_de_comprobantes()
+    // (the transfers' entry "02.002" when `menu` names it)
+    static void derechos_de_comprobantes(const QString& menu = QStringLiteral("02.001"))
     {
-        sql(QStringLiteral("DELETE FROM permisologia WHERE men_id = '02.001'"));
+        sql(QStringLiteral("DELETE FROM permisologia WHERE men_id = ?"), {menu});
         sesion().usuario_tipo_codigo = QStringLiteral("V;000000000");
-        insertar(QStringLiteral("permisologia"), {{"men_id", "02.001"}, {"tipo", "V"}, {"codigo", "000000000"}, {"lectura", 0},
+        insertar(QStringLiteral("permisologia"), {{"men_id", menu}, {"tipo", "V"}, {"codigo", "000000000"}, {"lectura", 0},
                                                   {"incluir", -1}, {"modificar", -1}, {"eliminar", -1}});
+    }
+
+    // A supervisor whose key is 4321.
+    static void supervisor_de_prueba()
+    {
+        sql(QStringLiteral("DELETE FROM vendedores WHERE codigo = '000000001'"));
+        sql(QStringLiteral("INSERT INTO vendedores (tipo, codigo, nombre, id_login, id_clave, activo) "
+                           "VALUES ('V', '000000001', 'SUPERVISOR', 'SUP', ?, -1)"),
+            {cifrar_secreto(QStringLiteral("4321"))});
     }
 
     // The voucher form opened on the stored expense `id`, as the bank ledger opens it.
@@ -532,9 +543,14 @@ private slots:
         f = abrir_egreso_guardado(id);
         QVERIFY(f);
         QCOMPARE(f->txtDescBenef->text(), QStringLiteral("Juan Rojas"));
+        const auto impresos = [] {
+            return contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = 'imprimió Egreso de cuenta B1'"));
+        };
+        const int antes = impresos();
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea Re-Imprimir el Documento?")).responder_impresora(true);
         f->reimprimir_comprobante();
         guion().verificar();
+        QCOMPARE(impresos(), antes + 1);
         const QString otra_vez = ventas::texto_pdf(reimpreso);
         QVERIFY2(otra_vez.contains(QStringLiteral("8 SERVICIOS REGISTRADOS CA")), qPrintable(otra_vez));
         QVERIFY2(otra_vez.contains(QStringLiteral("JUAN ROJAS")), qPrintable(otra_vez));  // the payee on the cheque
@@ -806,12 +822,22 @@ private slots:
         QCOMPARE(t->cmbBancoIID->currentText(), QStringLiteral("CJ"));
         QCOMPARE(t->txtNroDepCh->text(), QStringLiteral("202"));
         QCOMPARE(t->txtconcepto->text(), QStringLiteral("FONDO DE CAJA"));
-        // its beneficiary changed on both movements, with an audit row
+        // its beneficiary changed on both movements, with an audit row: the caption runs the
+        // search (closed here without a choice) and names the code typed
+        registrar_formulario(QStringLiteral("FrmBusAsi"), [] {
+            auto* d = new QDialog;
+            d->setObjectName(QStringLiteral("FrmBusAsi"));
+            return d;
+        });
         t->cmbClasificacion->setCurrentIndex(1);
         t->txtcodBenef->setText(QStringLiteral("P1"));
-        t->txtDescBenef->setText(QStringLiteral("PROVEEDOR UNO"));
-        guion().responder_pregunta(Respuesta::Si, QStringLiteral("Confirma actualizar el beneficiario?"));
+        t->txtDescBenef->setText(QStringLiteral("OTRO NOMBRE"));
+        guion()
+            .responder_modal([](QDialog&) { return int(QDialog::Rejected); }, QStringLiteral("FrmBusAsi"))
+            .responder_pregunta(Respuesta::Si, QStringLiteral("Confirma actualizar el beneficiario?"))
+            .esperar_mensaje(QStringLiteral("Proceso realizado con éxito!!!"));
         t->cambiar_beneficiario();
+        QCOMPARE(t->txtDescBenef->text(), QStringLiteral("PROVEEDOR UNO"));
         QCOMPARE(texto(QStringLiteral("SELECT codprov FROM enc_cxp WHERE id_mov = ?"), {id_egreso}), QStringLiteral("P1"));
         QCOMPARE(texto(QStringLiteral("SELECT beneficiario FROM enc_cxc WHERE id_mov_be = ?"), {id_egreso}), QStringLiteral("PROVEEDOR UNO"));
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Cambió el beneficiario%'")), 1);
@@ -822,7 +848,189 @@ private slots:
         t->cambiar_beneficiario();
         QCOMPARE(texto(QStringLiteral("SELECT beneficiario FROM enc_cxp WHERE id_mov = ?"), {id_egreso}), QStringLiteral("PROVEEDOR UNO"));
         delete t;
+        // a new transfer has nothing to change
         contexto_menu().banco_modo = 0;
+        t = qobject_cast<FrmTransferencia*>(formulario(QStringLiteral("FrmTransferencia")));
+        guion().esperar_mensaje(QStringLiteral("No hay información que actualizar"));
+        t->cambiar_beneficiario();
+        delete t;
+    }
+
+    void teclado_estado_y_auditoria_del_formulario()
+    {
+        registrar_formularios_bancos();
+        derechos_de_comprobantes();
+        vaciar({QStringLiteral("trab_auditoria")});
+        // a line prepared by the opener, then the form as a user fills it
+        ContextoMenu& m = contexto_menu();
+        auto* f = abrir_egreso_nuevo(0);
+        QVERIFY(f);
+        QVERIFY(!f->Toolbar1->findChild<QAction*>(QStringLiteral("imp"))->isEnabled());
+        QVERIFY(f->cmbBancoE->isEnabled());
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = 'Entró Egreso de cuenta B1'")), 1);
+        delete f;
+        m.retenciones_documento = {QVariantMap{{QStringLiteral("cuenta"), QStringLiteral("2.1.01")},
+                                               {QStringLiteral("descripcion"), QStringLiteral("Pago de factura")},
+                                               {QStringLiteral("monto"), 75.0}},
+                                   QVariantMap{}};
+        traspaso().banco_desde_asiento = 0;
+        menu_codigo_actual() = QStringLiteral("05.001");  // the opener's
+        f = qobject_cast<FrmIngEgr*>(formulario(QStringLiteral("FrmIngEgr")));
+        QVERIFY(f);
+        QCOMPARE(f->Lista->topLevelItemCount(), 1);
+        QCOMPARE(f->Lista->topLevelItem(0)->text(3), QStringLiteral("0"));
+        QCOMPARE(f->Lista->topLevelItem(0)->text(4), QStringLiteral("0"));
+        // the rights are those of the vouchers' menu whoever opened the form; the opener's
+        // menu is back once the form has closed
+        QEvent activar(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(f, &activar);
+        QCOMPARE(menu_codigo_actual(), QStringLiteral("02.001"));
+
+        // Enter moves on from a field; in the amount of the line it does not add the line
+        f->show();
+        f->txtconcepto->setFocus();
+        f->txtconcepto->setText(QStringLiteral("pago de luz"));
+        QTest::keyClick(f->txtconcepto, Qt::Key_Return);
+        QVERIFY(f->focusWidget() != f->txtconcepto);
+        f->txtDescrip->setText(QStringLiteral("luz"));
+        f->txtDebe->setFocus();
+        f->txtDebe->setText(QStringLiteral("25"));
+        QTest::keyClick(f->txtDebe, Qt::Key_Return);
+        QVERIFY(f->focusWidget() != f->txtDebe);
+        QCOMPARE(f->Lista->topLevelItemCount(), 1);
+        f->cmdaddl->click();
+        QCOMPARE(f->Lista->topLevelItemCount(), 2);
+
+        // the saved expense writes its own audit row and the voucher's
+        f->chkDTPFecha->setChecked(true);
+        f->DTPFecha->setDate(kDia);
+        f->cmbFp->setCurrentText(QStringLiteral("DP"));
+        f->txtNroDepCh->setText(QStringLiteral("7788"));
+        f->cmbClasificacion->setCurrentIndex(1);
+        f->txtcodBenef->setText(QStringLiteral("P1"));
+        f->txtDescBenef->setText(QStringLiteral("PROVEEDOR UNO"));
+        guion()
+            .responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma el egreso"))
+            .responder_pregunta(Respuesta::No, QStringLiteral("¿Confirma Generar IGTF al movimiento?"))
+            .responder_pregunta(Respuesta::No, QStringLiteral("¿Desea imprimir comprobante de egreso?"));
+        f->guardar_comprobante();
+        guion().verificar();
+        QCOMPARE(menu_codigo_actual(), QStringLiteral("05.001"));
+        delete formulario_si_cargado(QStringLiteral("FrmIngEgr"));
+        const int id = static_cast<int>(m.banco_movimiento);
+        QVERIFY(id > 0);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = "
+                                       "'Registró Egreso de cuenta B1fecha 10/03/2026 monto 100,00'")),
+                 1);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE "
+                                       "'Registró Egreso de cuenta B1Con forma de pago DP Nro dep/cheque 7788 %'")),
+                 1);
+
+        // the stored movement: reprint on, its account locked, its journal entry shown; the
+        // works it is charged to, finished since, stays its works
+        sql(QStringLiteral("DELETE FROM obras WHERE obr_id = 951"));
+        sql(QStringLiteral("INSERT INTO obras (obr_id, obr_des, obr_obs, obr_ff) VALUES (951, 'Galpón Cerrado', '', ?)"), {kDia});
+        sql(QStringLiteral("UPDATE enc_cxp SET nro_asi = ' 125 ', id_obr = 951 WHERE id_mov = ?"), {id});
+        f = abrir_egreso_guardado(id);
+        QVERIFY(f);
+        QCOMPARE(f->comprobante().id_obra, 951);
+        QVERIFY(f->cmbObras->currentText().startsWith(QStringLiteral("Galpón Cerrado")));
+        QVERIFY(f->Toolbar1->findChild<QAction*>(QStringLiteral("imp"))->isEnabled());
+        QVERIFY(!f->cmbBancoE->isEnabled());
+        QCOMPARE(f->findChild<QLabel*>(QStringLiteral("lblCC"))->text(), QStringLiteral("Comprobante # 125"));
+        delete formulario_si_cargado(QStringLiteral("FrmIngEgr"));
+        traspaso().pago_desde_asiento = 0;
+        m.banco_movimiento = 0;
+    }
+
+    void observacion_y_segundo_beneficiario_de_una_transferencia()
+    {
+        registrar_formularios_bancos();
+        derechos_de_comprobantes(QStringLiteral("02.002"));
+        supervisor_de_prueba();
+        ContextoMenu& m = contexto_menu();
+        m.banco_modo = 0;
+        m.banco_movimiento = 0;
+        m.retenciones_documento.assign(1, QVariantMap{});
+        traspaso().banco_cuenta.clear();
+        // a transfer may be charged to a finished works; a new voucher lists the open ones only
+        sql(QStringLiteral("DELETE FROM obras WHERE obr_id = 952"));
+        sql(QStringLiteral("INSERT INTO obras (obr_id, obr_des, obr_obs, obr_ff) VALUES (952, 'Obra Terminada', '', ?)"), {kDia});
+        auto* v = abrir_egreso_nuevo(0);
+        QVERIFY(v);
+        QCOMPARE(v->cmbObras->findText(QStringLiteral("Obra Terminada"), Qt::MatchStartsWith), -1);
+        delete v;
+        auto* t = qobject_cast<FrmTransferencia*>(formulario(QStringLiteral("FrmTransferencia")));
+        QVERIFY(t);
+        QVERIFY(t->cmbObras->findText(QStringLiteral("Obra Terminada"), Qt::MatchStartsWith) > 0);
+        menu_codigo_actual() = QStringLiteral("04.008");
+        QEvent activar(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(t, &activar);
+        QCOMPARE(menu_codigo_actual(), QStringLiteral("02.002"));
+        t->cmbBancoE->setCurrentIndex(t->cmbBancoEID->findText(QStringLiteral("B1")));
+        t->cmbBancoI->setCurrentIndex(t->cmbBancoIID->findText(QStringLiteral("B2")));
+        t->chkDTPFecha->setChecked(true);
+        t->DTPFecha->setDate(kDia);
+        t->cmbFp->setCurrentText(QStringLiteral("DP"));
+        t->txtNroDepCh->setText(QStringLiteral("4455"));
+        t->txtMonto->setText(QStringLiteral("300"));
+        t->txtconcepto->setText(QStringLiteral("fondo"));
+        t->cmbClasificacion->setCurrentIndex(3);
+        t->txtcodBenef->setText(QStringLiteral("1"));
+        t->txtDescBenef->setText(QStringLiteral("EMPRESA"));
+        // the concept's caption, after a supervisor key, edits the observation and the second payee
+        guion().responder_clave(QStringLiteral("4321")).responder_modal(
+            [](QDialog& d) {
+                d.findChild<QLineEdit*>(QStringLiteral("txtcodBenef"))->setText(QStringLiteral("1"));
+                d.findChild<QLineEdit*>(QStringLiteral("txtDescBenef"))->setText(QStringLiteral("JUAN ROJAS"));
+                d.findChild<QLineEdit*>(QStringLiteral("txtconcepto"))->setText(QStringLiteral("Entregado a Juan"));
+                return int(QDialog::Accepted);
+            },
+            QStringLiteral("FrmIConf"));
+        auto* concepto = t->findChild<EtiquetaAccion*>(QStringLiteral("Label7"));
+        QVERIFY(concepto);
+        emit concepto->clicked();
+        guion().verificar();
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE "
+                                       "'Entró a modificar observaciones de Ingresos/Egresos acceso permitido por SUPERVISOR nro mov 0 fondo / EMPRESA'")),
+                 1);
+        const auto guardar = [&t] {
+            guion()
+                .responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma el egreso del banco"))
+                .responder_pregunta(Respuesta::No, QStringLiteral("IGTF"))
+                .responder_pregunta(Respuesta::No, QStringLiteral("¿Desea imprimir comprobante de egreso?"));
+            t->cmdAdd->click();
+            guion().verificar();
+        };
+        guardar();
+        const auto segundo = [] {
+            return texto(QStringLiteral("SELECT CONCAT(id_benef2, '|', beneficiario2, '|', observacion) FROM enc_cxp "
+                                        "WHERE banco = 'B1' AND banco_ing = 'B2'"));
+        };
+        QCOMPARE(segundo(), QStringLiteral("1|JUAN ROJAS|Entregado a Juan"));
+        delete formulario_si_cargado(QStringLiteral("FrmTransferencia"));
+
+        // saved again from the ledger, the stored transfer keeps them
+        m.banco_modo = valor(QStringLiteral("SELECT id_mov FROM enc_cxp WHERE banco = 'B1' AND banco_ing = 'B2'")).toInt();
+        t = qobject_cast<FrmTransferencia*>(formulario(QStringLiteral("FrmTransferencia")));
+        QVERIFY(t);
+        guardar();
+        QCOMPARE(segundo(), QStringLiteral("1|JUAN ROJAS|Entregado a Juan"));
+        delete formulario_si_cargado(QStringLiteral("FrmTransferencia"));
+
+        // once its income is posted the transfer shows the entry and is not rewritten
+        const int id_egreso = valor(QStringLiteral("SELECT id_mov FROM enc_cxp WHERE banco = 'B1' AND banco_ing = 'B2'")).toInt();
+        sql(QStringLiteral("UPDATE enc_cxc SET nro_asi = '77' WHERE id_mov_be = ?"), {id_egreso});
+        m.banco_modo = id_egreso;
+        t = qobject_cast<FrmTransferencia*>(formulario(QStringLiteral("FrmTransferencia")));
+        QVERIFY(t);
+        QCOMPARE(t->lblidMov->text(), QStringLiteral("Nro Mov. %1").arg(id_egreso));
+        QCOMPARE(t->lblComp->text(), QStringLiteral("Comprobante nro 77"));
+        guion().esperar_mensaje(QStringLiteral("Documento contabilizado no puede ser modificado"));
+        t->cmdAdd->click();
+        QCOMPARE(valor(QStringLiteral("SELECT id_mov FROM enc_cxp WHERE banco = 'B1' AND banco_ing = 'B2'")).toInt(), id_egreso);
+        delete formulario_si_cargado(QStringLiteral("FrmTransferencia"));
+        m.banco_modo = 0;
     }
 
     void correcciones_de_un_comprobante_guardado()
@@ -846,18 +1054,34 @@ private slots:
         sql(QStringLiteral("DELETE FROM trabajador WHERE id_trabajador = 7"));
         sql(QStringLiteral("INSERT INTO trabajador (id_trabajador, nombre, apellido, venezolano, cedula) "
                            "VALUES (7, 'ANA', 'PEREZ', 'V', '7')"));
+        // the caption runs the search of the classification and fills the name from the record
+        registrar_formulario(QStringLiteral("FrmBusAsi"), [] {
+            auto* d = new QDialog;
+            d->setObjectName(QStringLiteral("FrmBusAsi"));
+            return d;
+        });
+        int tipo_busqueda = 0;
+        guion()
+            .responder_modal(
+                [&tipo_busqueda](QDialog&) {
+                    tipo_busqueda = traspaso().busqueda_tipo;
+                    traspaso().busqueda_codigo = QStringLiteral("7");
+                    return int(QDialog::Accepted);
+                },
+                QStringLiteral("FrmBusAsi"))
+            .responder_pregunta(Respuesta::Si, QStringLiteral("beneficiario"))
+            .esperar_mensaje(QStringLiteral("Proceso realizado"));
         f->cmbClasificacion->setCurrentIndex(2);
-        f->txtcodBenef->setText(QStringLiteral("7"));
-        f->txtDescBenef->setText(QStringLiteral("ANA PEREZ"));
-        guion().responder_pregunta(Respuesta::Si, QStringLiteral("beneficiario")).esperar_mensaje(QStringLiteral("Proceso realizado"));
+        f->txtcodBenef->clear();
+        f->txtDescBenef->setText(QStringLiteral("OTRO"));
         f->corregir_beneficiario();
+        QCOMPARE(tipo_busqueda, 10);
+        QCOMPARE(f->txtDescBenef->text(), QStringLiteral("ANA PEREZ"));
+        QCOMPARE(texto(QStringLiteral("SELECT beneficiario FROM enc_cxp WHERE id_mov = ?"), {id}), QStringLiteral("ANA PEREZ"));
         QCOMPARE(valor(QStringLiteral("SELECT id_trabajador FROM enc_cxp WHERE id_mov = ?"), {id}).toInt(), 7);
         QVERIFY(valor(QStringLiteral("SELECT codprov FROM enc_cxp WHERE id_mov = ?"), {id}).isNull());
         // the observation and second payee, after a supervisor key; they are written by the next save
-        sql(QStringLiteral("DELETE FROM vendedores WHERE codigo = '000000001'"));
-        sql(QStringLiteral("INSERT INTO vendedores (tipo, codigo, nombre, id_login, id_clave, activo) "
-                           "VALUES ('V', '000000001', 'SUPERVISOR', 'SUP', ?, -1)"),
-            {cifrar_secreto(QStringLiteral("4321"))});
+        supervisor_de_prueba();
         guion().responder_clave(QStringLiteral("4321")).responder_modal(
             [](QDialog& d) {
                 d.findChild<QLineEdit*>(QStringLiteral("txtconcepto"))->setText(QStringLiteral("Pagado en taquilla"));
@@ -871,7 +1095,9 @@ private slots:
         modificar_movimiento(conexion(), id, f->comprobante());
         QCOMPARE(texto(QStringLiteral("SELECT observacion FROM enc_cxp WHERE id_mov = ?"), {id}), QStringLiteral("Pagado en taquilla"));
         QCOMPARE(texto(QStringLiteral("SELECT beneficiario2 FROM enc_cxp WHERE id_mov = ?"), {id}), QStringLiteral("JUAN ROJAS"));
-        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE '%acceso permitido por SUPERVISOR%'")), 1);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE ?"),
+                        {QStringLiteral("%acceso permitido por SUPERVISOR nro mov %1 %").arg(id)}),
+                 1);
         // the account, through the real pick list, which opens on the voucher's account (whatever
         // account another form left in the hand-over); then the form closes
         traspaso().banco_cuenta = QStringLiteral("B2");
@@ -896,13 +1122,21 @@ private slots:
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Cambió la cuenta del movimiento%'")), 1);
         delete formulario_si_cargado(QStringLiteral("FrmIngEgr"));
 
-        // without the modify right nothing changes
-        sql(QStringLiteral("UPDATE permisologia SET modificar = 0 WHERE men_id = '02.001'"));
+        // a read-only user cannot change the beneficiary; one without the modify right can
+        sql(QStringLiteral("UPDATE permisologia SET lectura = -1 WHERE men_id = '02.001'"));
         f = abrir();
-        f->txtDescBenef->setText(QStringLiteral("OTRO"));
         guion().esperar_mensaje(QStringLiteral("No posee los suficientes permisos"));
         f->corregir_beneficiario();
         QCOMPARE(texto(QStringLiteral("SELECT beneficiario FROM enc_cxp WHERE id_mov = ?"), {id}), QStringLiteral("ANA PEREZ"));
+        sql(QStringLiteral("UPDATE permisologia SET lectura = 0, modificar = 0 WHERE men_id = '02.001'"));
+        sql(QStringLiteral("UPDATE trabajador SET nombre = 'ANITA' WHERE id_trabajador = 7"));
+        guion()
+            .responder_modal([](QDialog&) { traspaso().busqueda_codigo = QStringLiteral("7"); return int(QDialog::Accepted); },
+                             QStringLiteral("FrmBusAsi"))
+            .responder_pregunta(Respuesta::Si, QStringLiteral("beneficiario"))
+            .esperar_mensaje(QStringLiteral("Proceso realizado"));
+        f->corregir_beneficiario();
+        QCOMPARE(texto(QStringLiteral("SELECT beneficiario FROM enc_cxp WHERE id_mov = ?"), {id}), QStringLiteral("ANITA PEREZ"));
 
         // annulling needs the delete right and asks before it writes
         sql(QStringLiteral("UPDATE permisologia SET modificar = -1 WHERE men_id = '02.001'"));
@@ -1307,10 +1541,7 @@ private slots:
     void transferencia_por_tipo_de_pago()
     {
         registrar_formularios_bancos();
-        sql(QStringLiteral("DELETE FROM permisologia WHERE men_id = '02.002'"));
-        sesion().usuario_tipo_codigo = QStringLiteral("V;000000000");
-        insertar(QStringLiteral("permisologia"), {{"men_id", "02.002"}, {"tipo", "V"}, {"codigo", "000000000"}, {"lectura", 0},
-                                                  {"incluir", -1}, {"modificar", -1}, {"eliminar", -1}});
+        derechos_de_comprobantes(QStringLiteral("02.002"));
         vaciar({QStringLiteral("tipo_pago")});
         sql(QStringLiteral("INSERT INTO tipo_pago (tp_id, tp_descripcion) VALUES (4, 'EFECTIVO'), (5, 'PUNTO DE VENTA')"));
         ContextoMenu& m = contexto_menu();

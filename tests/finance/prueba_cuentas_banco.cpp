@@ -594,6 +594,9 @@ private slots:
         bancos->txtDescrip->setText(QStringLiteral("Banco Nuevo"));
         bancos->guardar();
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM bancos WHERE descripcion = 'Banco Nuevo'")), 1);
+        // the entries carry the bank picture; "(Nuevo)" none
+        QVERIFY(bancos->Lista->topLevelItem(0)->icon(0).isNull());
+        QVERIFY(!bancos->Lista->topLevelItem(1)->icon(0).isNull());
         for (int i = 0; i < bancos->Lista->topLevelItemCount(); ++i)
             if (bancos->Lista->topLevelItem(i)->text(0) == QLatin1String("Banco Nuevo"))
                 bancos->elegir(i);
@@ -601,6 +604,13 @@ private slots:
         bancos->guardar();
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM bancos WHERE descripcion IN ('Banco Nuevo', 'Banco Renovado')")), 1);
         delete bancos;
+        // the payees' list, when it becomes active, writes its audit rows under the masters
+        auto* benef = new FrmBancos(ListaBancaria::Beneficiarios);
+        auditoria_modulo() = QStringLiteral("Bancos");
+        QEvent activar(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(benef, &activar);
+        QCOMPARE(auditoria_modulo(), QStringLiteral("Maestros"));
+        delete benef;
 
         // the statement file read, matched and reconciled in its form
         const QString archivo = escribir(dir_, QStringLiteral("e.txt"),
