@@ -224,9 +224,10 @@ FrmMovBancos::FrmMovBancos(QWidget* padre) : QWidget(padre)
                                                   {QStringLiteral("Saldo real conciliado:"), txtSaldoRB},
                                                   {QStringLiteral("Diferencia:"), txtSaldoA},
                                                   {QStringLiteral("Ingresos-Egresos:"), txtSaldo}};
+    // in two columns of captions and boxes, so that the ledger fits a low screen
     for (int i = 0; i < filas.size(); ++i) {
-        gtot->addWidget(new QLabel(filas[i].first, totales), i, 0);
-        gtot->addWidget(filas[i].second, i, 1);
+        gtot->addWidget(new QLabel(filas[i].first, totales), i % 4, (i / 4) * 2);
+        gtot->addWidget(filas[i].second, i % 4, (i / 4) * 2 + 1);
     }
 
     auto* arriba = new QHBoxLayout;
