@@ -652,9 +652,11 @@ ResultadoNota registrar_nota_compra(const DatosNota& n)
             if (rs.eof())
                 throw RechazoNota(no_encontrado(n.origen_tipo, n.origen_numero));
             const QString numero = numerar_compra(n.tipo_doc, n.origen_proveedor, n.automatica, n.numero_texto);
-            // The header rate: each attempt starts from the general rate as it was handed over.
-            const double piva = tasa_renglon_nota(QStringLiteral("A"), n.porcentaje_iva_general, n.modalidad, n.totales.base, true,
-                                                  n.tasa_forzada);
+            // The header rate: each attempt starts from the general rate as it was handed over, and
+            // the decree or forced rate applies when the grid's last line is of letter "A".
+            const QString ultima_letra = n.renglones.empty() ? QString() : n.renglones.back().tipo_iva;
+            const double piva =
+                tasa_renglon_nota(ultima_letra, n.porcentaje_iva_general, n.modalidad, n.totales.base, true, n.tasa_forzada);
             const QDate declaracion = n.declaracion.isValid() ? n.declaracion : n.fecha;
             c.ejecutar(
                 QStringLiteral(

@@ -1,7 +1,7 @@
 // Credit and debit notes: the note totals over a table of cases (signs, line and document
 // discount, exact prices, decree rates, forced rate); a return note copied from an invoice and
 // registered (header, lines, links, statuses, numbers taken once); a typed number already used
-// and a source no longer found writing nothing; a debit note; a purchase credit and debit note;
+// and a source no longer found writing nothing; a debit note; a purchase credit and debit note and the rate of its header;
 // the discount credit note. Both back ends.
 #include "core/db/recordset.h"
 #include "sales/guardar_venta.h"
@@ -467,6 +467,50 @@ private slots:
         const ResultadoNota otra = registrar_nota_compra(n);
         QVERIFY(!otra.registrada);
         QCOMPARE(contar_ventas("SELECT COUNT(*) FROM rencompra WHERE tipo_doc = 'DD'"), 1);
+    }
+
+    // The purchase note's header rate follows the letter of the grid's last line: the decree
+    // (general rate less 3) or the forced rate only when that line is of letter "A".
+    void tasa_de_cabecera_de_nota_de_compra_data()
+    {
+        QTest::addColumn<QStringList>("letras");
+        QTest::addColumn<int>("modalidad");
+        QTest::addColumn<double>("forzada");
+        QTest::addColumn<QString>("piva");
+        QTest::newRow("transferencia, última A") << QStringList{"B", "A"} << 1 << 0.0 << QStringLiteral("13");
+        QTest::newRow("transferencia, última B") << QStringList{"A", "B"} << 1 << 0.0 << QStringLiteral("16");
+        QTest::newRow("al 7 %, última A") << QStringList{"A"} << 1 << 7.0 << QStringLiteral("7");
+        QTest::newRow("al 7 %, última exenta") << QStringList{"A", "E"} << 1 << 7.0 << QStringLiteral("16");
+        QTest::newRow("sin modalidad") << QStringList{"A"} << 0 << 0.0 << QStringLiteral("16");
+    }
+
+    void tasa_de_cabecera_de_nota_de_compra()
+    {
+        QFETCH(QStringList, letras);
+        QFETCH(int, modalidad);
+        QFETCH(double, forzada);
+        QFETCH(QString, piva);
+        proveedor_y_compra();
+        DatosNota n;
+        n.credito = false;
+        n.origen_tipo = "FC";
+        n.origen_numero = "A-77";
+        n.origen_proveedor = "P1";
+        n.tipo_doc = "DD";
+        n.numero_texto = "D-9";
+        n.nro_control_texto = "00-9";
+        n.fecha = n.vence = n.declaracion = kHoy;
+        n.porcentaje_iva_general = 16;
+        n.modalidad = modalidad;
+        n.tasa_forzada = forzada;
+        for (const QString& l : letras)
+            n.renglones.push_back(renglon_nota(l == QLatin1String("E") ? QStringLiteral("S1") : l + QStringLiteral("1"), 1, 10, l));
+        TasasIva tasas(kHoy);
+        n.totales = calcular_totales_nota(n.renglones, EntradaTotalesNota{}, tasas);
+        const ResultadoNota r = registrar_nota_compra(n);
+        QVERIFY2(r.registrada, qPrintable(r.mensaje));
+        QCOMPARE(filas_ventas("SELECT piva, var_iva FROM enccompra WHERE tipo_doc = 'DD' AND numero = 'D-9'"),
+                 QStringList{piva + QLatin1Char('|') + QString::number(modalidad)});
     }
 
     void nota_de_descuento()
