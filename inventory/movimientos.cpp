@@ -1398,6 +1398,15 @@ void dias_de_terminos(const std::vector<FigurasArticulo*>& articulos, const QDat
 
 QVariant nulo_si_cero(int v) { return v == 0 ? QVariant() : QVariant(v); }
 
+// A line's average as the database keeps it, and as the cost lookup reads it back for the lines
+// after it: the server's double(15,5) column rounds the fraction to five decimals (to the even
+// one at a half), SQLite keeps the whole double.
+double promedio_guardado(double promedio) {
+    if (conexion().es_sqlite() || !std::isfinite(promedio)) return promedio;
+    const double entero = std::floor(promedio);
+    return entero + std::rint((promedio - entero) * 1e5) / 1e5;
+}
+
 int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
     Conexion& c = conexion();
     const Traspaso& tr = traspaso();
@@ -1598,7 +1607,7 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
                 if (cuenta && figuras->terminos)
                     termino = FigurasArticulo::Termino{id, {mov, alm, tipo_mov}, {ubic, cantidad, precio_linea, promedio}, signo * cantidad + 0.0};
                 sumar_al_lote(figuras, r.fecha, signo * cantidad, cuenta, cantidad > 0 && precio_linea > 0 && tipo_mov > 0 && signo == 1, id,
-                              mov, promedio, termino);
+                              mov, promedio_guardado(promedio), termino);
             }
         }
     } else {
