@@ -44,10 +44,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <initializer_list>
 
 namespace morvel {
 
@@ -88,6 +91,17 @@ QDateEdit* fecha_opcional(QWidget* padre, const char* nombre)
 
 QDate fecha_de(const QDateEdit* d) { return d->date() == kSinFecha ? QDate() : d->date(); }
 
+// The columns' widths as the design gives them, in twips (15 to a pixel on the screen).
+void anchos_en_twips(QTreeWidget* lista, std::initializer_list<int> twips)
+{
+    int c = 0;
+    for (const int t : twips) {
+        if (t > 0)
+            lista->setColumnWidth(c, t / 15);
+        ++c;
+    }
+}
+
 void llenar_retenciones(QComboBox* combo, const QString& tabla)
 {
     combo->clear();
@@ -126,6 +140,7 @@ FrmCXP::FrmCXP(QWidget* padre) : QDialog(padre)
                             QStringLiteral("Subtotal")});
     for (int c : {int(cDescIslr), int(cDescIva), int(cInventario), int(cSubtotal)})
         Lista->setColumnHidden(c, true);
+    anchos_en_twips(Lista, {1411, 2540, 1676, 1676, 2117, 2117, 2117, 0, 1765, 0, 1765, 0, 1677, 0});
     lblAnticipo = control(new QPushButton(QStringLiteral("Anticipos:"), this), "lblAnticipo");
     lblAnticipo->setFlat(true);
     txtAnticipo = control(new QLineEdit(QStringLiteral("0,00"), this), "txtAnticipo");
@@ -139,6 +154,7 @@ FrmCXP::FrmCXP(QWidget* padre) : QDialog(padre)
                              QStringLiteral("concepto"), QStringLiteral("diferido"), QStringLiteral("Recargo")});
     for (int c : {1, 5, 6, 7, 8, 9, 10, 11})
         Lista2->setColumnHidden(c, true);
+    anchos_en_twips(Lista2, {2117, 0, 882, 1764, 1764, 0, 0, 0, 0, 0, 0, 0, 2540});
     mncb = new QMenu(QStringLiteral("menucb"), this);
     mncb->setObjectName(QStringLiteral("mncb"));
     QAction* mnaca = mncb->addAction(QStringLiteral("Factura de Compras"));
@@ -355,6 +371,7 @@ FrmCXP::FrmCXP(QWidget* padre) : QDialog(padre)
         abrir_con_proveedor(QStringLiteral("FrmNc"), QStringLiteral("Notas de Créditos"));
     });
     txtCodigo->installEventFilter(this);
+    Lista->viewport()->installEventFilter(this);
     cmbFp->installEventFilter(this);
     cmbCB->installEventFilter(this);
     txtMonto->installEventFilter(this);
@@ -385,6 +402,19 @@ FrmCXP::FrmCXP(QWidget* padre) : QDialog(padre)
 void FrmCXP::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
+    al_activarse();
+}
+
+void FrmCXP::changeEvent(QEvent* e)
+{
+    QDialog::changeEvent(e);
+    // (also on coming back from a window it opened)
+    if (e->type() == QEvent::ActivationChange && isActiveWindow())
+        al_activarse();
+}
+
+void FrmCXP::al_activarse()
+{
     cerrar_recordsets_formulario();
     if (!traspaso().documento_proveedor.isEmpty()) {
         leer_proveedor();
@@ -416,6 +446,12 @@ bool FrmCXP::eventFilter(QObject* objeto, QEvent* evento)
         } else if (objeto == txtMonto) {
             txtMonto->setText(numero_plano(a_numero(txtMonto->text())));
         }
+    } else if (evento->type() == QEvent::MouseButtonRelease && objeto == Lista->viewport()) {
+        // a click on the list away from its rows (an empty list, the space below them) totals
+        // the ticked rows as a click on a row does
+        const auto* m = static_cast<QMouseEvent*>(evento);
+        if (m->button() == Qt::LeftButton && !Lista->itemAt(m->position().toPoint()))
+            seleccionar_documento();
     } else if (evento->type() == QEvent::KeyPress && objeto == txtCodigo) {
         const auto* k = static_cast<QKeyEvent*>(evento);
         traspaso().busqueda_codigo.clear();

@@ -31,6 +31,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTreeWidget>
 
 using namespace morvel;
@@ -585,6 +586,37 @@ private slots:
         f->cmdEliminar->click();
         QCOMPARE(estado(QStringLiteral("A")), QStringLiteral("PENDIENTE"));
         QCOMPARE(f->txtIdMov->text(), QStringLiteral("0"));
+        delete f;
+    }
+
+    // A click on the document list away from its rows totals the ticked rows as a click on a row
+    // does; on an empty list it says there is nothing to select.
+    void clic_en_la_lista_fuera_de_sus_filas()
+    {
+        ventana_con_derechos();
+        traspaso().documento_proveedor = QStringLiteral("P1");
+        auto* f = qobject_cast<FrmCXP*>(formulario(QStringLiteral("FrmCXP")));
+        QVERIFY(f);
+        f->resize(900, 700);
+        f->show();
+        f->cmdVer->click();
+        QCOMPARE(f->Lista->topLevelItemCount(), 0);
+        const auto clic_abajo = [f] {
+            QWidget* v = f->Lista->viewport();
+            QTest::mouseClick(v, Qt::LeftButton, {}, QPoint(5, v->height() - 3));
+        };
+        guion().esperar_mensaje(QStringLiteral("No hay documentos seleccionados"));
+        clic_abajo();
+
+        compra(QStringLiteral("A"), 100);
+        compra(QStringLiteral("B"), 50.5);
+        f->cmdVer->click();
+        QCOMPARE(f->Lista->topLevelItemCount(), 2);
+        for (int n = 0; n < 2; ++n)
+            f->Lista->topLevelItem(n)->setCheckState(0, Qt::Checked);
+        clic_abajo();
+        QCOMPARE(f->txtMonto->text(), QStringLiteral("150,5"));
+        QCOMPARE(traspaso().saldo_seleccionado, 150.5);
         delete f;
     }
 
