@@ -841,16 +841,18 @@ private slots:
         registrar_formularios_cxp();
         insertar(QStringLiteral("enc_cxc"), {{"id_mov", 50}, {"banco", "CJ"}, {"fecha", kDia}, {"tipo_mov", "EF"}, {"nro_mov", "3"},
                                              {"codprov", "P1"}, {"status", "PENDIENTE"}, {"tipo_benef", 1}});
-        insertar(QStringLiteral("ren_cxc"), {{"id_mov", 50}, {"monto", 80}, {"descripcion", "anticipo"}});
-        compra(QStringLiteral("A"), 300);
+        insertar(QStringLiteral("ren_cxc"), {{"id_mov", 50}, {"monto", 80.25}, {"descripcion", "anticipo"}});
+        compra(QStringLiteral("A"), 300.5);
         Traspaso& t = traspaso();
         t.documento_proveedor = QStringLiteral("P1");
         t.documento_tipo = QStringLiteral("XF");
         t.documento_numero = QStringLiteral("A");
-        t.saldo_seleccionado = 300;
+        t.saldo_seleccionado = 300.5;
         auto* f = new FrmAsoAnt;
         QCOMPARE(f->Lista->topLevelItemCount(), 1);
-        QVERIFY(f->windowTitle().endsWith(QStringLiteral("XF A Saldo 300")));
+        // (amounts as plain numbers in the regional form)
+        QVERIFY(f->windowTitle().endsWith(QStringLiteral("XF A Saldo 300,5")));
+        QCOMPARE(f->Lista->topLevelItem(0)->text(4), QStringLiteral("80,25"));
         // a date that is not valid writes nothing, the advance stays unmarked
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("a la factura XF A ?"));
         guion().responder_entrada(QStringLiteral("31/02/2026"), QStringLiteral("fecha del egreso"));
@@ -863,7 +865,7 @@ private slots:
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("a la factura XF A ?"));
         guion().responder_entrada(QStringLiteral("12/03/2026"), QStringLiteral("fecha del egreso"));
         f->aplicar(f->Lista->topLevelItem(0));
-        QCOMPARE_MONTO(numero(QStringLiteral("SELECT SUM(monto) FROM ren_cxp WHERE numero = 'A'")), 80);
+        QCOMPARE_MONTO(numero(QStringLiteral("SELECT SUM(monto) FROM ren_cxp WHERE numero = 'A'")), 80.25);
         QCOMPARE(valor(QStringLiteral("SELECT fecha FROM enc_cxp")).toDate(), QDate(2026, 3, 12));
         delete f;
     }

@@ -43,6 +43,9 @@ struct Movimiento {
     short mov = 1;
     int par = -1;  // the earlier movement of the run this one is paired with (a transfer's entry)
     std::vector<Linea> lineas;
+    // Above 0: no header is written, and the line of that movement of the history (counted from
+    // 1) is rewritten with the one line given.
+    int historia = 0;
 };
 
 struct Caso {
@@ -83,6 +86,13 @@ const std::vector<Caso>& casos() {
           {2, 1, d5, true, 1, -1, {{"A", 3, 8, "Ninguna"}, {"C", 2, 6}}},
           {0, 1, d2, true, 1, -1, {{"C", 1.75, 4}, {"A", 1, 3}}},
           {0, -1, d9, true, 3, -1, {{"A", 1, 0}, {"C", 0.5, 0, "Principal", true, "FC"}}}}},
+        {"líneas guardadas reescritas",
+         {{0, 1, d5, true, 1, -1, {{"A", 4, 3}, {"B", 1, 10}}},
+          {0, -1, d2, true, 1, -1, {{"A", 2, 0}}, 2},
+          {1, 1, d1, true, 1, -1, {{"B", 0.75, 12.5}}, 3},
+          {0, -1, d5, true, 1, -1, {{"A", 1, 0}, {"B", 0.5, 0}}},
+          {0, -1, d1, true, 1, -1, {{"D", 4, 0}}, 4},
+          {0, 1, d9, true, 1, -1, {{"D", 3, 2}, {"A", 2, 4}}}}},
     };
     return c;
 }
@@ -110,7 +120,7 @@ void escribir(const std::vector<Movimiento>& movimientos, const std::vector<int>
         std::optional<LoteMovimientos> lote;
         std::optional<RenglonesJuntos> juntos;
         if (forma != Forma::UnaAUna) lote.emplace(forma == Forma::Documento);
-        if (forma == Forma::Juntas || forma == Forma::Documento) juntos.emplace();
+        if (forma == Forma::Juntas || forma == Forma::Documento) juntos.emplace(false, forma == Forma::Documento);
         std::vector<std::pair<int, int>> escritos;  // number and warehouse of each movement
         for (const Movimiento& m : movimientos) {
             Traspaso& t = traspaso();
@@ -118,6 +128,26 @@ void escribir(const std::vector<Movimiento>& movimientos, const std::vector<int>
             t.almacen_actual = alm;
             t.movimiento_signo = m.signo;
             t.movimiento_inventario_id = 0;
+            if (m.historia > 0) {
+                // (the saved line, as a form that rewrites its movement's lines gives it)
+                Recordset rs;
+                rs.abrir(QStringLiteral("SELECT mid_id, mid_id_mov FROM det_mov_inv ORDER BY mid_id"));
+                for (int i = 1; i < m.historia; ++i) rs.siguiente();
+                t.movimiento_inventario_id = rs.entero(QStringLiteral("mid_id_mov"));
+                const Linea& l = m.lineas.front();
+                RenglonMovimiento r;
+                r.mid_id = rs.entero(QStringLiteral("mid_id"));
+                r.mid_cod_art = QString::fromLatin1(l.articulo);
+                r.mid_desc_art = r.mid_cod_art;
+                r.cantidad = l.cantidad;
+                r.precio = l.precio;
+                r.descripcion_ubicacion = QString::fromLatin1(l.ubicacion);
+                r.fecha = m.fecha;
+                r.mid_tipo_mov = m.signo;
+                guardar_renglon_movimiento(r);
+                escritos.emplace_back(t.movimiento_inventario_id, alm);
+                continue;
+            }
             EncabezadoMovimiento e;
             e.mi_fecha = m.fecha;
             e.mi_comentario = QStringLiteral("lote");
@@ -218,9 +248,6 @@ private slots:
     }
     void como_una_a_una() {
         QFETCH(int, caso);
-        EmpresaPrueba e(Esquema::Completa);
-        Conexion& c = e.conexion();
-        const std::vector<int> w = empresa_con_historia();
         std::vector<Movimiento> movimientos;
         if (caso >= 0) {
             movimientos = casos()[size_t(caso)].movimientos;
@@ -233,35 +260,25 @@ private slots:
                 }
             }
         }
-        const int desde = contar(QStringLiteral("SELECT MAX(mi_id) FROM enc_mov_inv"));
-        const int linea_desde = contar(QStringLiteral("SELECT MAX(mid_id) FROM det_mov_inv"));
-        std::vector<std::tuple<QString, QVariant, QVariant>> articulos;
-        {
-            Recordset rs;
-            rs.abrir(QStringLiteral("SELECT codigo, existencia, pro_costo FROM articulos"));
-            for (; !rs.eof(); rs.siguiente()) articulos.emplace_back(rs.texto(QStringLiteral("codigo")), rs.campo(1), rs.campo(2));
-        }
-        const auto deshacer = [&] {
-            c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv WHERE mid_id > ?"), {linea_desde});
-            c.ejecutar(QStringLiteral("DELETE FROM enc_mov_inv WHERE mi_id > ?"), {desde});
-            for (const auto& [codigo, existencia, costo] : articulos)
-                c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = ?, pro_costo = ? WHERE codigo = ?"), {existencia, costo, codigo});
+        // (each form on a company of its own, with the same history)
+        const auto escritas = [&](Forma forma) {
+            EmpresaPrueba e(Esquema::Completa);
+            const std::vector<int> w = empresa_con_historia();
+            escribir(movimientos, w, forma);
+            // (each stored stock is the sum of the article's movements today)
+            for (const char* a : {"A", "B", "C", "D", "E"})
+                [&] { QCOMPARE(existencia_guardada(QString::fromLatin1(a)), existencia_total_articulo_a_fecha(QString::fromLatin1(a), hoy())); }();
+            return figuras(0);
         };
-
-        escribir(movimientos, w, Forma::UnaAUna);
-        const QStringList una_a_una = figuras(desde);
-        size_t lineas = 0;
-        for (const Movimiento& m : movimientos) lineas += m.lineas.size();
-        QCOMPARE(una_a_una.size(), qsizetype(movimientos.size() + lineas + 5));
-        // (each stored stock is the sum of the article's movements today)
-        for (const char* a : {"A", "B", "C", "D", "E"})
-            QCOMPARE(existencia_guardada(QString::fromLatin1(a)), existencia_total_articulo_a_fecha(QString::fromLatin1(a), hoy()));
+        const QStringList una_a_una = escritas(Forma::UnaAUna);
+        if (QTest::currentTestFailed()) return;
+        size_t filas = 5 + 5 + 5;  // the history's headers and lines, the articles
+        for (const Movimiento& m : movimientos) filas += m.historia > 0 ? 0 : 1 + m.lineas.size();
+        QCOMPARE(una_a_una.size(), qsizetype(filas));
 
         for (const auto& [forma, nombre] : {std::pair{Forma::Lote, "lote"}, std::pair{Forma::Juntas, "juntas"},
                                             std::pair{Forma::Documento, "documento"}}) {
-            deshacer();
-            escribir(movimientos, w, forma);
-            const QStringList otra = figuras(desde);
+            const QStringList otra = escritas(forma);
             if (otra != una_a_una) {
                 for (qsizetype i = 0; i < std::min(otra.size(), una_a_una.size()); ++i)
                     if (otra[i] != una_a_una[i]) qWarning("%s, fila %lld:\n  %s\n  %s", nombre, i, qPrintable(una_a_una[i]), qPrintable(otra[i]));
