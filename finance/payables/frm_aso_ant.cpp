@@ -51,6 +51,7 @@ void FrmAsoAnt::cargar_anticipos_proveedor()
         for (const AnticipoProveedor& a : listar_anticipos_proveedor(conexion(), traspaso().documento_proveedor)) {
             auto* i = new QTreeWidgetItem(Lista);
             i->setText(0, a.fecha.toString(QStringLiteral("dd/MM/yyyy")));
+            i->setIcon(0, imagen_cv(9));
             i->setText(1, a.banco);
             i->setText(2, a.tipo_mov);
             i->setText(3, a.nro_mov);

@@ -501,7 +501,7 @@ void FrmCXP::leer_proveedor()
             txtBeneficiario->setText(lblNombre->text());
         }
     } catch (const ErrorBD& e) {
-        mostrar_advertencia(QString(), e.mensaje());
+        ui().mensaje(TipoMensaje::Critico, sesion().titulo_advertencia, e.mensaje());
     }
 }
 
@@ -548,6 +548,7 @@ void FrmCXP::listar()
             i->setCheckState(0, Qt::Unchecked);
             i->setData(0, Qt::UserRole, d.tipo + d.numero);
             i->setText(cDoc, d.tipo);
+            i->setIcon(cDoc, imagen_cv(d.status == QLatin1String("ANULADO") ? 2 : 1));
             i->setText(cNumero, d.numero);
             i->setText(cEmision, d.emision.toString(QStringLiteral("dd/MM/yyyy")));
             i->setText(cVence, d.vence.toString(QStringLiteral("dd/MM/yyyy")));
@@ -632,6 +633,7 @@ void FrmCXP::cargar_pagos_documento(const QString& tipo, const QString& numero, 
         for (; !rs.eof(); rs.siguiente()) {
             auto* i = new QTreeWidgetItem(Lista2);
             i->setText(0, rs.fecha(QStringLiteral("fecha")).toString(QStringLiteral("dd/MM/yyyy")));
+            i->setIcon(0, imagen_cv(3));
             i->setText(1, rs.texto(QStringLiteral("banco")));
             i->setText(2, rs.texto(QStringLiteral("tipo_mov")));
             i->setText(3, rs.texto(QStringLiteral("nro_mov")));
