@@ -13,6 +13,7 @@
 #include "tests/inventory/datos_inventario.h"
 #include "tests/support/morvel_test.h"
 
+#include <cmath>
 #include <optional>
 #include <tuple>
 #include <vector>
@@ -86,6 +87,11 @@ const std::vector<Caso>& casos() {
           {2, 1, d5, true, 1, -1, {{"A", 3, 8, "Ninguna"}, {"C", 2, 6}}},
           {0, 1, d2, true, 1, -1, {{"C", 1.75, 4}, {"A", 1, 3}}},
           {0, -1, d9, true, 3, -1, {{"A", 1, 0}, {"C", 0.5, 0, "Principal", true, "FC"}}}}},
+        // (a server compares codes without letter case or trailing blanks, SQLite as they are)
+        {"otras grafías del código",
+         {{0, 1, d5, true, 1, -1, {{"a", 2, 6}, {"A", 1, 3}, {"A ", 1, 9}, {"b", 0.5, 8}}},
+          {1, -1, d5, true, 1, -1, {{"a", 1, 0}, {"A ", 0.5, 0}, {"B", 0.25, 0}}},
+          {0, 1, d9, true, 1, -1, {{"A", 2, 5}, {"a", 1, 4}}}}},
         {"líneas guardadas reescritas",
          {{0, 1, d5, true, 1, -1, {{"A", 4, 3}, {"B", 1, 10}}},
           {0, -1, d2, true, 1, -1, {{"A", 2, 0}}, 2},
@@ -97,8 +103,11 @@ const std::vector<Caso>& casos() {
     return c;
 }
 
-// How the movements are written.
-enum class Forma { UnaAUna, Lote, Juntas, Documento };
+// How the movements are written: one line at a time; in a batch that keeps what it reads; with
+// the lines (and headers) waiting to be written together; so, with each movement's articles read
+// beforehand, as a batch of documents reads them; as one document; as documents posted one after
+// another.
+enum class Forma { UnaAUna, Lote, Juntas, LoteLeido, Documento, UnDocumentoTrasOtro };
 
 // Articles A to E and three warehouses; a history written one line at a time: A enters 20 at 2
 // and leaves 5, B enters 0.3 at 12.5 in another warehouse, C leaves 4 (a negative stock), D has
@@ -116,74 +125,91 @@ std::vector<int> empresa_con_historia() {
 
 void escribir(const std::vector<Movimiento>& movimientos, const std::vector<int>& almacenes, Forma forma) {
     Conexion& c = conexion();
+    std::vector<std::pair<int, int>> escritos;  // number and warehouse of each movement
+    // One movement; with `documento`, read beforehand as a document's posting reads its articles.
+    const auto uno = [&](const Movimiento& m, bool documento) {
+        Traspaso& t = traspaso();
+        const int alm = almacenes[size_t(m.almacen)];
+        t.almacen_actual = alm;
+        t.movimiento_signo = m.signo;
+        t.movimiento_inventario_id = 0;
+        if (m.historia > 0) {
+            // (the saved line, as a form that rewrites its movement's lines gives it)
+            Recordset rs;
+            rs.abrir(QStringLiteral("SELECT mid_id, mid_id_mov FROM det_mov_inv ORDER BY mid_id"));
+            for (int i = 1; i < m.historia; ++i) rs.siguiente();
+            t.movimiento_inventario_id = rs.entero(QStringLiteral("mid_id_mov"));
+            const Linea& l = m.lineas.front();
+            RenglonMovimiento r;
+            r.mid_id = rs.entero(QStringLiteral("mid_id"));
+            r.mid_cod_art = QString::fromLatin1(l.articulo);
+            r.mid_desc_art = r.mid_cod_art;
+            r.cantidad = l.cantidad;
+            r.precio = l.precio;
+            r.descripcion_ubicacion = QString::fromLatin1(l.ubicacion);
+            r.fecha = m.fecha;
+            r.mid_tipo_mov = m.signo;
+            guardar_renglon_movimiento(r);
+            escritos.emplace_back(t.movimiento_inventario_id, alm);
+            return;
+        }
+        EncabezadoMovimiento e;
+        e.mi_fecha = m.fecha;
+        e.mi_comentario = QStringLiteral("lote");
+        e.mi_confirmado = m.confirmado ? sesion().dialecto_verdadero : 0;
+        e.mi_mov = m.mov;
+        if (m.par >= 0) {
+            e.mi_id_rel = escritos[size_t(m.par)].first;
+            e.mi_cod_alm_rel = escritos[size_t(m.par)].second;
+        }
+        e.esperar = forma != Forma::UnaAUna && forma != Forma::Lote;
+        guardar_encabezado_movimiento(e);
+        escritos.emplace_back(t.movimiento_inventario_id, alm);
+        if (documento) {
+            QStringList codigos;
+            bool enteras = true;
+            for (const Linea& l : m.lineas) {
+                if (!codigos.contains(QString::fromLatin1(l.articulo))) codigos << QString::fromLatin1(l.articulo);
+                enteras = enteras && std::trunc(l.cantidad) == l.cantidad;
+            }
+            LoteMovimientos::leer_articulos(codigos, m.fecha, enteras);
+            LoteMovimientos::leer_lineas_con_precio(codigos, m.fecha);
+            LoteMovimientos::leer_costos(codigos);
+        }
+        for (const Linea& l : m.lineas) {
+            RenglonMovimiento r;
+            r.mid_cod_art = QString::fromLatin1(l.articulo);
+            r.mid_desc_art = r.mid_cod_art;
+            r.cantidad = l.cantidad;
+            r.precio = l.precio;
+            r.descripcion_ubicacion = QString::fromLatin1(l.ubicacion);
+            r.fecha = m.fecha;
+            r.usar_costo_anterior = l.costo_anterior;
+            r.tipo_doc = QString::fromLatin1(l.tipo_doc);
+            r.mid_ajuste = l.ajuste;
+            r.mid_existencia = l.existencia;
+            r.mid_tipo_mov = m.signo;
+            guardar_renglon_movimiento(r);
+        }
+    };
+    if (forma == Forma::UnDocumentoTrasOtro) {
+        // each movement posted as a document of its own, in a unit of work of its own, one after
+        // another (on SQLite each run hands what it read to the next)
+        for (const Movimiento& m : movimientos)
+            unidad_de_trabajo(c, [&] {
+                LoteMovimientos lote(true);
+                RenglonesJuntos juntos(false, true);
+                uno(m, true);
+                juntos.escribir();
+            });
+        return;
+    }
     unidad_de_trabajo(c, [&] {
         std::optional<LoteMovimientos> lote;
         std::optional<RenglonesJuntos> juntos;
         if (forma != Forma::UnaAUna) lote.emplace(forma == Forma::Documento);
-        if (forma == Forma::Juntas || forma == Forma::Documento) juntos.emplace(false, forma == Forma::Documento);
-        std::vector<std::pair<int, int>> escritos;  // number and warehouse of each movement
-        for (const Movimiento& m : movimientos) {
-            Traspaso& t = traspaso();
-            const int alm = almacenes[size_t(m.almacen)];
-            t.almacen_actual = alm;
-            t.movimiento_signo = m.signo;
-            t.movimiento_inventario_id = 0;
-            if (m.historia > 0) {
-                // (the saved line, as a form that rewrites its movement's lines gives it)
-                Recordset rs;
-                rs.abrir(QStringLiteral("SELECT mid_id, mid_id_mov FROM det_mov_inv ORDER BY mid_id"));
-                for (int i = 1; i < m.historia; ++i) rs.siguiente();
-                t.movimiento_inventario_id = rs.entero(QStringLiteral("mid_id_mov"));
-                const Linea& l = m.lineas.front();
-                RenglonMovimiento r;
-                r.mid_id = rs.entero(QStringLiteral("mid_id"));
-                r.mid_cod_art = QString::fromLatin1(l.articulo);
-                r.mid_desc_art = r.mid_cod_art;
-                r.cantidad = l.cantidad;
-                r.precio = l.precio;
-                r.descripcion_ubicacion = QString::fromLatin1(l.ubicacion);
-                r.fecha = m.fecha;
-                r.mid_tipo_mov = m.signo;
-                guardar_renglon_movimiento(r);
-                escritos.emplace_back(t.movimiento_inventario_id, alm);
-                continue;
-            }
-            EncabezadoMovimiento e;
-            e.mi_fecha = m.fecha;
-            e.mi_comentario = QStringLiteral("lote");
-            e.mi_confirmado = m.confirmado ? sesion().dialecto_verdadero : 0;
-            e.mi_mov = m.mov;
-            if (m.par >= 0) {
-                e.mi_id_rel = escritos[size_t(m.par)].first;
-                e.mi_cod_alm_rel = escritos[size_t(m.par)].second;
-            }
-            e.esperar = juntos.has_value();
-            guardar_encabezado_movimiento(e);
-            escritos.emplace_back(t.movimiento_inventario_id, alm);
-            if (forma == Forma::Documento) {
-                QStringList codigos;
-                for (const Linea& l : m.lineas)
-                    if (!codigos.contains(QString::fromLatin1(l.articulo))) codigos << QString::fromLatin1(l.articulo);
-                LoteMovimientos::leer_articulos(codigos, m.fecha);
-                LoteMovimientos::leer_lineas_con_precio(codigos, m.fecha);
-                LoteMovimientos::leer_costos(codigos);
-            }
-            for (const Linea& l : m.lineas) {
-                RenglonMovimiento r;
-                r.mid_cod_art = QString::fromLatin1(l.articulo);
-                r.mid_desc_art = r.mid_cod_art;
-                r.cantidad = l.cantidad;
-                r.precio = l.precio;
-                r.descripcion_ubicacion = QString::fromLatin1(l.ubicacion);
-                r.fecha = m.fecha;
-                r.usar_costo_anterior = l.costo_anterior;
-                r.tipo_doc = QString::fromLatin1(l.tipo_doc);
-                r.mid_ajuste = l.ajuste;
-                r.mid_existencia = l.existencia;
-                r.mid_tipo_mov = m.signo;
-                guardar_renglon_movimiento(r);
-            }
-        }
+        if (forma != Forma::UnaAUna && forma != Forma::Lote) juntos.emplace(false, forma == Forma::Documento);
+        for (const Movimiento& m : movimientos) uno(m, forma == Forma::Documento || forma == Forma::LoteLeido);
         if (juntos) juntos->escribir();
     });
 }
@@ -277,7 +303,9 @@ private slots:
         QCOMPARE(una_a_una.size(), qsizetype(filas));
 
         for (const auto& [forma, nombre] : {std::pair{Forma::Lote, "lote"}, std::pair{Forma::Juntas, "juntas"},
-                                            std::pair{Forma::Documento, "documento"}}) {
+                                            std::pair{Forma::LoteLeido, "lote leído"},
+                                            std::pair{Forma::Documento, "documento"},
+                                            std::pair{Forma::UnDocumentoTrasOtro, "un documento tras otro"}}) {
             const QStringList otra = escritas(forma);
             if (otra != una_a_una) {
                 for (qsizetype i = 0; i < std::min(otra.size(), una_a_una.size()); ++i)
