@@ -272,6 +272,8 @@ FrmCXP::FrmCXP(QWidget* padre) : QDialog(padre)
     });
     connect(Lista, &QTreeWidget::itemClicked, this, [this] { seleccionar_documento(); });
     connect(Lista2, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* i) { seleccionar_pago(i); });
+    // (the list starts in ascending order: the first click on a heading sorts descending)
+    Lista->header()->setSortIndicator(-1, Qt::AscendingOrder);
     connect(Lista->header(), &QHeaderView::sectionClicked, this, [this](int columna) {
         const Qt::SortOrder orden = Lista->header()->sortIndicatorOrder() == Qt::AscendingOrder ? Qt::DescendingOrder
                                                                                                  : Qt::AscendingOrder;

@@ -27,6 +27,7 @@
 #include <QFocusEvent>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -617,6 +618,16 @@ private slots:
         clic_abajo();
         QCOMPARE(f->txtMonto->text(), QStringLiteral("150,5"));
         QCOMPARE(traspaso().saldo_seleccionado, 150.5);
+
+        // each click on a heading reverses the order, the first one descending; cells compare as
+        // texts ("50,50" after "100,00" in ascending order)
+        const auto primero = [f] { return f->Lista->topLevelItem(0)->text(1); };
+        emit f->Lista->header()->sectionClicked(5);
+        QCOMPARE(primero(), QStringLiteral("B"));
+        emit f->Lista->header()->sectionClicked(1);
+        QCOMPARE(primero(), QStringLiteral("A"));
+        emit f->Lista->header()->sectionClicked(5);
+        QCOMPARE(primero(), QStringLiteral("B"));
         delete f;
     }
 
