@@ -123,6 +123,23 @@ std::vector<int> empresa_con_historia() {
     return w;
 }
 
+// A line of the movement as its writer takes it.
+RenglonMovimiento renglon(const Linea& l, const Movimiento& m) {
+    RenglonMovimiento r;
+    r.mid_cod_art = QString::fromLatin1(l.articulo);
+    r.mid_desc_art = r.mid_cod_art;
+    r.cantidad = l.cantidad;
+    r.precio = l.precio;
+    r.descripcion_ubicacion = QString::fromLatin1(l.ubicacion);
+    r.fecha = m.fecha;
+    r.usar_costo_anterior = l.costo_anterior;
+    r.tipo_doc = QString::fromLatin1(l.tipo_doc);
+    r.mid_ajuste = l.ajuste;
+    r.mid_existencia = l.existencia;
+    r.mid_tipo_mov = m.signo;
+    return r;
+}
+
 void escribir(const std::vector<Movimiento>& movimientos, const std::vector<int>& almacenes, Forma forma) {
     Conexion& c = conexion();
     std::vector<std::pair<int, int>> escritos;  // number and warehouse of each movement
@@ -139,16 +156,8 @@ void escribir(const std::vector<Movimiento>& movimientos, const std::vector<int>
             rs.abrir(QStringLiteral("SELECT mid_id, mid_id_mov FROM det_mov_inv ORDER BY mid_id"));
             for (int i = 1; i < m.historia; ++i) rs.siguiente();
             t.movimiento_inventario_id = rs.entero(QStringLiteral("mid_id_mov"));
-            const Linea& l = m.lineas.front();
-            RenglonMovimiento r;
+            RenglonMovimiento r = renglon(m.lineas.front(), m);
             r.mid_id = rs.entero(QStringLiteral("mid_id"));
-            r.mid_cod_art = QString::fromLatin1(l.articulo);
-            r.mid_desc_art = r.mid_cod_art;
-            r.cantidad = l.cantidad;
-            r.precio = l.precio;
-            r.descripcion_ubicacion = QString::fromLatin1(l.ubicacion);
-            r.fecha = m.fecha;
-            r.mid_tipo_mov = m.signo;
             guardar_renglon_movimiento(r);
             escritos.emplace_back(t.movimiento_inventario_id, alm);
             return;
@@ -176,21 +185,7 @@ void escribir(const std::vector<Movimiento>& movimientos, const std::vector<int>
             LoteMovimientos::leer_lineas_con_precio(codigos, m.fecha);
             LoteMovimientos::leer_costos(codigos);
         }
-        for (const Linea& l : m.lineas) {
-            RenglonMovimiento r;
-            r.mid_cod_art = QString::fromLatin1(l.articulo);
-            r.mid_desc_art = r.mid_cod_art;
-            r.cantidad = l.cantidad;
-            r.precio = l.precio;
-            r.descripcion_ubicacion = QString::fromLatin1(l.ubicacion);
-            r.fecha = m.fecha;
-            r.usar_costo_anterior = l.costo_anterior;
-            r.tipo_doc = QString::fromLatin1(l.tipo_doc);
-            r.mid_ajuste = l.ajuste;
-            r.mid_existencia = l.existencia;
-            r.mid_tipo_mov = m.signo;
-            guardar_renglon_movimiento(r);
-        }
+        for (const Linea& l : m.lineas) guardar_renglon_movimiento(renglon(l, m));
     };
     if (forma == Forma::UnDocumentoTrasOtro) {
         // each movement posted as a document of its own, in a unit of work of its own, one after
