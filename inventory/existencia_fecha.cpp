@@ -528,6 +528,15 @@ QString consulta_existencia_total(const QString& mid_cod_art, const QDate& fecha
 
 namespace {
 
+// The fraction of which the quantities of a sum checked exact are whole numbers: 1/32, which a
+// double holds exactly and writes in five decimals (as a double(15,5) line and a server's text
+// of the sum of such lines). Quantities that are whole numbers of it, moving less than 10^15 of
+// them in all (far below 2^53), add up exactly in any order and grouping: every partial sum is
+// such a number, so the lines, the monthly balances summed from them and the parts of a read
+// give the very same figure whichever way a statement adds them (halves and quarters included,
+// not tenths).
+constexpr int kFraccionExacta = 32;
+
 // The day of a row of the stock by day; invalid when the stored date is not a plain date the
 // query compares by its text (a text compares with the day by its characters: only a date written
 // year first counts on the day it names).
@@ -557,11 +566,19 @@ QString consulta_existencia_agrupada(const QString& articulos, const QVariantLis
 
 // The query of the whole stock of the lines named by `articulos` (an SQL condition on the lines
 // d, usually on d.mid_cod_art, and its values) up to `hasta`, each day apart, `columnas` before the day; appends its values.
+// After the day's sum come how many of its lines move a quantity that is not a whole number of
+// 1/kFraccionExacta ("inexactas") and what its lines move ("movido"): the days' sums add up to
+// the database's sum of the lines, to the last bit, only when no line is such and they move far
+// below 2^53 in all.
 QString consulta_existencias_por_dia(const QString& articulos, const QVariantList& valores_articulos, const QDate& hasta,
                                      const QString& columnas, const QString& grupo, QVariantList& valores) {
-    return consulta_existencia_agrupada(articulos, valores_articulos, hasta,
-                                        columnas + QStringLiteral("e.mi_fecha, SUM(e.mi_tipo_mov * d.mid_cantidad)"),
-                                        grupo + QStringLiteral("e.mi_fecha"), valores);
+    return consulta_existencia_agrupada(
+        articulos, valores_articulos, hasta,
+        columnas + QStringLiteral("e.mi_fecha, SUM(e.mi_tipo_mov * d.mid_cantidad), "
+                                  "SUM(CASE WHEN d.mid_cantidad * %1 = ROUND(d.mid_cantidad * %1) THEN 0 ELSE 1 END) AS inexactas, "
+                                  "SUM(ABS(d.mid_cantidad)) AS movido")
+                       .arg(kFraccionExacta),
+        grupo + QStringLiteral("e.mi_fecha"), valores);
 }
 
 }  // namespace
@@ -586,11 +603,14 @@ std::optional<std::map<QDate, double>> existencias_totales_por_dia(const QString
     Recordset rs;
     rs.abrir(sql, v);
     std::map<QDate, double> dias;
+    double movido = 0;
     for (; !rs.eof(); rs.siguiente()) {
         const QDate dia = dia_comparable(rs.campo(0));
-        if (!dia.isValid()) return std::nullopt;
+        if (!dia.isValid() || a_doble(rs.campo(2)) != 0) return std::nullopt;
+        movido += a_doble(rs.campo(3));
         dias[dia] += a_doble(rs.campo(1));
     }
+    if (!(movido < 1e13)) return std::nullopt;
     return dias;
 }
 
@@ -617,7 +637,8 @@ std::vector<ExistenciaDiaArticulo> existencias_totales_por_dia_articulos(const Q
     rs.abrir(sql, v);
     for (; !rs.eof(); rs.siguiente()) {
         const QVariant f = rs.campo(1);
-        filas.push_back({rs.texto(QStringLiteral("mid_cod_art")), dia_comparable(f), a_doble(rs.campo(2))});
+        filas.push_back({rs.texto(QStringLiteral("mid_cod_art")), dia_comparable(f), a_doble(rs.campo(2)),
+                         a_doble(rs.campo(3)) == 0 && a_doble(rs.campo(4)) < 1e13});
     }
     return filas;
 }
@@ -1198,14 +1219,6 @@ struct ValorCierre {
     std::function<ExistenciaFecha&(const QString&, int)> fila;
 };
 
-// The fraction of which the quantities of a sum checked exact are whole numbers: 1/32, which a
-// double holds exactly and writes in five decimals (as a double(15,5) line and a server's text
-// of the sum of such lines). Quantities that are whole numbers of it, moving less than 10^15 of
-// them in all (far below 2^53), add up exactly in any order and grouping: every partial sum is
-// such a number, so the lines, the monthly balances summed from them and the parts of a read
-// give the very same figure whichever way a statement adds them (halves and quarters included,
-// not tenths).
-constexpr int kFraccionExacta = 32;
 
 // One list of articles whose stock (the rules of existencia_articulo_a_fecha, or of
 // calcular_saldo_articulo_fecha) is read in the statement of sumar_existencias_de_listas: its
@@ -2302,7 +2315,9 @@ std::vector<ExistenciaDiaArticulo> existencias_totales_por_dia_articulos_en_dias
     const QString sql = consulta_existencias_por_dia(condicion, valores, hasta, QStringLiteral("d.mid_cod_art, "), QStringLiteral("d.mid_cod_art, "), v);
     Recordset rs;
     rs.abrir(sql, v);
-    for (; !rs.eof(); rs.siguiente()) filas.push_back({rs.texto(QStringLiteral("mid_cod_art")), dia_comparable(rs.campo(1)), a_doble(rs.campo(2))});
+    for (; !rs.eof(); rs.siguiente())
+        filas.push_back({rs.texto(QStringLiteral("mid_cod_art")), dia_comparable(rs.campo(1)), a_doble(rs.campo(2)),
+                         a_doble(rs.campo(3)) == 0 && a_doble(rs.campo(4)) < 1e13});
     return filas;
 }
 

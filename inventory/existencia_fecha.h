@@ -90,8 +90,11 @@ QString consulta_existencia_total(const QString& mid_cod_art, const QDate& fecha
 
 // What the company's whole stock of the article (as existencia_total_articulo_a_fecha) moves on
 // each day up to `hasta`, read in one pass over its movements: the stock at a day on or before
-// `hasta` is the sum of the days up to it. nullopt when a stored date is not a plain date the
-// query compares by its text. Errors reach the caller (ErrorBD).
+// `hasta` is the sum of the days up to it, to the last bit. nullopt when a stored date is not a
+// plain date the query compares by its text, or when a line moves a quantity whose sums depend on
+// the order in which they are added (not a whole number of 1/32, or far too much in all): the
+// days' sums then need not add up to the database's sum of the lines. Errors reach the caller
+// (ErrorBD).
 std::optional<std::map<QDate, double>> existencias_totales_por_dia(const QString& mid_cod_art, const QDate& hasta);
 // The same of several articles in one read: a row for each stored spelling of a code (as the
 // database groups them) and day, its day invalid when that stored date is not a plain date.
@@ -99,6 +102,9 @@ struct ExistenciaDiaArticulo {
     QString codigo;
     QDate dia;
     double cantidad = 0;
+    // (existencias_totales_por_dia_articulos) every line of the day moves a whole number of 1/32,
+    // far below 2^53: the article's days, all such, add up to the database's sum of its lines
+    bool exacta = true;
 };
 std::vector<ExistenciaDiaArticulo> existencias_totales_por_dia_articulos(const QStringList& codigos, const QDate& hasta);
 // The stock by day of several articles (as existencias_totales_por_dia_articulos up to `hasta`)

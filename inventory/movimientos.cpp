@@ -1300,7 +1300,8 @@ bool releer_dias_guardados(const std::vector<FigurasArticulo*>& articulos, const
     for (const ExistenciaDiaArticulo& fila : filas) {
         FigurasArticulo* a = por_clave.value(codigo_plegado(fila.codigo));
         if (!a || clave_codigo_existencia(a->codigo) != clave_codigo_existencia(fila.codigo)) return false;
-        if (!fila.dia.isValid()) sin_dias.insert(a);
+        // (days whose sums depend on the order of addition: the stock is asked date by date)
+        if (!fila.dia.isValid() || !fila.exacta) sin_dias.insert(a);
         else if (fila.dia >= desde_de.value(a) || a->dias_por_releer.count(fila.dia)) de.emplace_back(a, &fila);
     }
     for (FigurasArticulo* a : std::as_const(por_clave)) {
@@ -2135,7 +2136,9 @@ void LoteMovimientos::leer_articulos(const QStringList& codigos, const QDate& fe
     for (const ExistenciaDiaArticulo& fila : filas) {
         FigurasArticulo* a = articulo_de(fila.codigo);
         if (!a) return;
-        if (!fila.dia.isValid()) sin_dias.insert(a);
+        // (days whose sums depend on the order of addition, fractional quantities among them,
+        // would not add up to the database's sum of the lines: the stock is asked date by date)
+        if (!fila.dia.isValid() || !fila.exacta) sin_dias.insert(a);
         else dias[a][fila.dia] += fila.cantidad;
     }
     QHash<FigurasArticulo*, std::pair<double, double>> a_fechas;

@@ -36,7 +36,7 @@ FrmAsoAnt::FrmAsoAnt(QWidget* padre) : QDialog(padre)
     cargar_anticipos_proveedor();
     const Traspaso& t = traspaso();
     setWindowTitle(windowTitle() + QLatin1Char(' ') + t.documento_tipo + QLatin1Char(' ') + t.documento_numero +
-                   QStringLiteral(" Saldo ") + QString::number(t.saldo_seleccionado, 'g', 15));
+                   QStringLiteral(" Saldo ") + numero_editable(t.saldo_seleccionado));
 }
 
 double FrmAsoAnt::abonos(const QString& banco, const QString& tipo_mov, const QString& nro_mov) const
@@ -51,10 +51,11 @@ void FrmAsoAnt::cargar_anticipos_proveedor()
         for (const AnticipoProveedor& a : listar_anticipos_proveedor(conexion(), traspaso().documento_proveedor)) {
             auto* i = new QTreeWidgetItem(Lista);
             i->setText(0, a.fecha.toString(QStringLiteral("dd/MM/yyyy")));
+            i->setIcon(0, imagen_cv(9));
             i->setText(1, a.banco);
             i->setText(2, a.tipo_mov);
             i->setText(3, a.nro_mov);
-            i->setText(4, QString::number(a.disponible, 'g', 15));
+            i->setText(4, numero_editable(a.disponible));
             i->setText(5, QString::number(a.id_mov));
         }
     } catch (const ErrorBD& e) {

@@ -44,10 +44,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <initializer_list>
 
 namespace morvel {
 
@@ -88,6 +91,17 @@ QDateEdit* fecha_opcional(QWidget* padre, const char* nombre)
 
 QDate fecha_de(const QDateEdit* d) { return d->date() == kSinFecha ? QDate() : d->date(); }
 
+// The columns' widths as the design gives them, in twips (15 to a pixel on the screen).
+void anchos_en_twips(QTreeWidget* lista, std::initializer_list<int> twips)
+{
+    int c = 0;
+    for (const int t : twips) {
+        if (t > 0)
+            lista->setColumnWidth(c, t / 15);
+        ++c;
+    }
+}
+
 void llenar_retenciones(QComboBox* combo, const QString& tabla)
 {
     combo->clear();
@@ -126,6 +140,7 @@ FrmCXP::FrmCXP(QWidget* padre) : QDialog(padre)
                             QStringLiteral("Subtotal")});
     for (int c : {int(cDescIslr), int(cDescIva), int(cInventario), int(cSubtotal)})
         Lista->setColumnHidden(c, true);
+    anchos_en_twips(Lista, {1411, 2540, 1676, 1676, 2117, 2117, 2117, 0, 1765, 0, 1765, 0, 1677, 0});
     lblAnticipo = control(new QPushButton(QStringLiteral("Anticipos:"), this), "lblAnticipo");
     lblAnticipo->setFlat(true);
     txtAnticipo = control(new QLineEdit(QStringLiteral("0,00"), this), "txtAnticipo");
@@ -139,6 +154,7 @@ FrmCXP::FrmCXP(QWidget* padre) : QDialog(padre)
                              QStringLiteral("concepto"), QStringLiteral("diferido"), QStringLiteral("Recargo")});
     for (int c : {1, 5, 6, 7, 8, 9, 10, 11})
         Lista2->setColumnHidden(c, true);
+    anchos_en_twips(Lista2, {2117, 0, 882, 1764, 1764, 0, 0, 0, 0, 0, 0, 0, 2540});
     mncb = new QMenu(QStringLiteral("menucb"), this);
     mncb->setObjectName(QStringLiteral("mncb"));
     QAction* mnaca = mncb->addAction(QStringLiteral("Factura de Compras"));
@@ -256,6 +272,8 @@ FrmCXP::FrmCXP(QWidget* padre) : QDialog(padre)
     });
     connect(Lista, &QTreeWidget::itemClicked, this, [this] { seleccionar_documento(); });
     connect(Lista2, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* i) { seleccionar_pago(i); });
+    // (the list starts in ascending order: the first click on a heading sorts descending)
+    Lista->header()->setSortIndicator(-1, Qt::AscendingOrder);
     connect(Lista->header(), &QHeaderView::sectionClicked, this, [this](int columna) {
         const Qt::SortOrder orden = Lista->header()->sortIndicatorOrder() == Qt::AscendingOrder ? Qt::DescendingOrder
                                                                                                  : Qt::AscendingOrder;
@@ -355,6 +373,7 @@ FrmCXP::FrmCXP(QWidget* padre) : QDialog(padre)
         abrir_con_proveedor(QStringLiteral("FrmNc"), QStringLiteral("Notas de Créditos"));
     });
     txtCodigo->installEventFilter(this);
+    Lista->viewport()->installEventFilter(this);
     cmbFp->installEventFilter(this);
     cmbCB->installEventFilter(this);
     txtMonto->installEventFilter(this);
@@ -385,6 +404,19 @@ FrmCXP::FrmCXP(QWidget* padre) : QDialog(padre)
 void FrmCXP::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
+    al_activarse();
+}
+
+void FrmCXP::changeEvent(QEvent* e)
+{
+    QDialog::changeEvent(e);
+    // (also on coming back from a window it opened)
+    if (e->type() == QEvent::ActivationChange && isActiveWindow())
+        al_activarse();
+}
+
+void FrmCXP::al_activarse()
+{
     cerrar_recordsets_formulario();
     if (!traspaso().documento_proveedor.isEmpty()) {
         leer_proveedor();
@@ -416,6 +448,12 @@ bool FrmCXP::eventFilter(QObject* objeto, QEvent* evento)
         } else if (objeto == txtMonto) {
             txtMonto->setText(numero_plano(a_numero(txtMonto->text())));
         }
+    } else if (evento->type() == QEvent::MouseButtonRelease && objeto == Lista->viewport()) {
+        // a click on the list away from its rows (an empty list, the space below them) totals
+        // the ticked rows as a click on a row does
+        const auto* m = static_cast<QMouseEvent*>(evento);
+        if (m->button() == Qt::LeftButton && !Lista->itemAt(m->position().toPoint()))
+            seleccionar_documento();
     } else if (evento->type() == QEvent::KeyPress && objeto == txtCodigo) {
         const auto* k = static_cast<QKeyEvent*>(evento);
         traspaso().busqueda_codigo.clear();
@@ -465,7 +503,7 @@ void FrmCXP::leer_proveedor()
             txtBeneficiario->setText(lblNombre->text());
         }
     } catch (const ErrorBD& e) {
-        mostrar_advertencia(QString(), e.mensaje());
+        ui().mensaje(TipoMensaje::Critico, sesion().titulo_advertencia, e.mensaje());
     }
 }
 
@@ -512,6 +550,7 @@ void FrmCXP::listar()
             i->setCheckState(0, Qt::Unchecked);
             i->setData(0, Qt::UserRole, d.tipo + d.numero);
             i->setText(cDoc, d.tipo);
+            i->setIcon(cDoc, imagen_cv(d.status == QLatin1String("ANULADO") ? 2 : 1));
             i->setText(cNumero, d.numero);
             i->setText(cEmision, d.emision.toString(QStringLiteral("dd/MM/yyyy")));
             i->setText(cVence, d.vence.toString(QStringLiteral("dd/MM/yyyy")));
@@ -596,6 +635,7 @@ void FrmCXP::cargar_pagos_documento(const QString& tipo, const QString& numero, 
         for (; !rs.eof(); rs.siguiente()) {
             auto* i = new QTreeWidgetItem(Lista2);
             i->setText(0, rs.fecha(QStringLiteral("fecha")).toString(QStringLiteral("dd/MM/yyyy")));
+            i->setIcon(0, imagen_cv(3));
             i->setText(1, rs.texto(QStringLiteral("banco")));
             i->setText(2, rs.texto(QStringLiteral("tipo_mov")));
             i->setText(3, rs.texto(QStringLiteral("nro_mov")));

@@ -91,12 +91,14 @@ public:
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
     void showEvent(QShowEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
     std::vector<DocumentoPago> documentos_lista() const;
     void abrir_con_proveedor(const QString& nombre, const QString& titulo);
     void proponer_cheque();
     void buscar_proveedor(bool siempre_catalogo);
+    void al_activarse();
 };
 
 }  // namespace morvel

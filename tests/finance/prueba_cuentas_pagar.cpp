@@ -27,10 +27,12 @@
 #include <QFocusEvent>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTreeWidget>
 
 using namespace morvel;
@@ -588,6 +590,47 @@ private slots:
         delete f;
     }
 
+    // A click on the document list away from its rows totals the ticked rows as a click on a row
+    // does; on an empty list it says there is nothing to select.
+    void clic_en_la_lista_fuera_de_sus_filas()
+    {
+        ventana_con_derechos();
+        traspaso().documento_proveedor = QStringLiteral("P1");
+        auto* f = qobject_cast<FrmCXP*>(formulario(QStringLiteral("FrmCXP")));
+        QVERIFY(f);
+        f->resize(900, 700);
+        f->show();
+        f->cmdVer->click();
+        QCOMPARE(f->Lista->topLevelItemCount(), 0);
+        const auto clic_abajo = [f] {
+            QWidget* v = f->Lista->viewport();
+            QTest::mouseClick(v, Qt::LeftButton, {}, QPoint(5, v->height() - 3));
+        };
+        guion().esperar_mensaje(QStringLiteral("No hay documentos seleccionados"));
+        clic_abajo();
+
+        compra(QStringLiteral("A"), 100);
+        compra(QStringLiteral("B"), 50.5);
+        f->cmdVer->click();
+        QCOMPARE(f->Lista->topLevelItemCount(), 2);
+        for (int n = 0; n < 2; ++n)
+            f->Lista->topLevelItem(n)->setCheckState(0, Qt::Checked);
+        clic_abajo();
+        QCOMPARE(f->txtMonto->text(), QStringLiteral("150,5"));
+        QCOMPARE(traspaso().saldo_seleccionado, 150.5);
+
+        // each click on a heading reverses the order, the first one descending; cells compare as
+        // texts ("50,50" after "100,00" in ascending order)
+        const auto primero = [f] { return f->Lista->topLevelItem(0)->text(1); };
+        emit f->Lista->header()->sectionClicked(5);
+        QCOMPARE(primero(), QStringLiteral("B"));
+        emit f->Lista->header()->sectionClicked(1);
+        QCOMPARE(primero(), QStringLiteral("A"));
+        emit f->Lista->header()->sectionClicked(5);
+        QCOMPARE(primero(), QStringLiteral("B"));
+        delete f;
+    }
+
     // A payment above what the ticked purchase owes: the real surplus window opened by the save,
     // closed without a choice, cancels the payment; accepted as other expense, the surplus is a
     // "Diferencia en pagos" line of the same payment.
@@ -809,16 +852,18 @@ private slots:
         registrar_formularios_cxp();
         insertar(QStringLiteral("enc_cxc"), {{"id_mov", 50}, {"banco", "CJ"}, {"fecha", kDia}, {"tipo_mov", "EF"}, {"nro_mov", "3"},
                                              {"codprov", "P1"}, {"status", "PENDIENTE"}, {"tipo_benef", 1}});
-        insertar(QStringLiteral("ren_cxc"), {{"id_mov", 50}, {"monto", 80}, {"descripcion", "anticipo"}});
-        compra(QStringLiteral("A"), 300);
+        insertar(QStringLiteral("ren_cxc"), {{"id_mov", 50}, {"monto", 80.25}, {"descripcion", "anticipo"}});
+        compra(QStringLiteral("A"), 300.5);
         Traspaso& t = traspaso();
         t.documento_proveedor = QStringLiteral("P1");
         t.documento_tipo = QStringLiteral("XF");
         t.documento_numero = QStringLiteral("A");
-        t.saldo_seleccionado = 300;
+        t.saldo_seleccionado = 300.5;
         auto* f = new FrmAsoAnt;
         QCOMPARE(f->Lista->topLevelItemCount(), 1);
-        QVERIFY(f->windowTitle().endsWith(QStringLiteral("XF A Saldo 300")));
+        // (amounts as plain numbers in the regional form)
+        QVERIFY(f->windowTitle().endsWith(QStringLiteral("XF A Saldo 300,5")));
+        QCOMPARE(f->Lista->topLevelItem(0)->text(4), QStringLiteral("80,25"));
         // a date that is not valid writes nothing, the advance stays unmarked
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("a la factura XF A ?"));
         guion().responder_entrada(QStringLiteral("31/02/2026"), QStringLiteral("fecha del egreso"));
@@ -831,7 +876,7 @@ private slots:
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("a la factura XF A ?"));
         guion().responder_entrada(QStringLiteral("12/03/2026"), QStringLiteral("fecha del egreso"));
         f->aplicar(f->Lista->topLevelItem(0));
-        QCOMPARE_MONTO(numero(QStringLiteral("SELECT SUM(monto) FROM ren_cxp WHERE numero = 'A'")), 80);
+        QCOMPARE_MONTO(numero(QStringLiteral("SELECT SUM(monto) FROM ren_cxp WHERE numero = 'A'")), 80.25);
         QCOMPARE(valor(QStringLiteral("SELECT fecha FROM enc_cxp")).toDate(), QDate(2026, 3, 12));
         delete f;
     }
