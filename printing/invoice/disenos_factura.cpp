@@ -1918,9 +1918,12 @@ DisenoFactura zonas() {
     d.fila_documentos_afectados = 2;
     d.afectado_en_dolares = true;
     d.tamano_afectado_titulo = 0;
-    // The line at the foot of the top band.
+    // The line at the foot of the top band; the dates box is dotted above and below its middle
+    // column.
     d.escribir = [](Hoja& h, const DisenoFactura&, const DocumentoFactura&, int) {
         h.modificar_estilo(8, 3, [](EstiloCelda& e) { e.alineacion_v = AlineacionV::Abajo; });
+        h.modificar_estilo(10, 8, [](EstiloCelda& e) { e.arriba.estilo = EstiloBorde::Puntos; });
+        h.modificar_estilo(10, 11, [](EstiloCelda& e) { e.abajo.estilo = EstiloBorde::Puntos; });
     };
     d.calcular = [](DocumentoFactura& doc) {
         ValoresFactura& v = doc.cabecera;

@@ -428,6 +428,8 @@ private slots:
             QVERIFY2(h.estilo(2, 13).izquierda.estilo == EstiloBorde::Fino, palabra);
         }
         QCOMPARE(h.estilo(8, 3).alineacion_v, AlineacionV::Abajo);  // zonas: its band's foot line
+        QCOMPARE(h.estilo(10, 8).arriba.estilo, EstiloBorde::Puntos);  // and its dates box
+        QCOMPARE(h.estilo(11, 8).arriba.estilo, EstiloBorde::Fino);
         QCOMPARE(hoja_de("vendedor").estilo(2, 8).arriba.color, QColor(192, 192, 192));
         QCOMPARE(hoja_de("pacientes").estilo(8, 17).derecha.estilo, EstiloBorde::Puntos);
         // The account texts keep their designed size.
