@@ -90,6 +90,14 @@ void cortar_direccion(ValoresFactura& v, int limite, const char* linea1, const c
     }
 }
 
+// The installation's own payment note printed in the design (payee and bank accounts), one
+// saved line each.
+void nota_pago_instalacion(ValoresFactura& v) {
+    for (int i = 1; i <= 3; ++i)
+        v.insert(QStringLiteral("nota_pago%1").arg(i),
+                 leer_ajuste(QStringLiteral("Corvina"), QStringLiteral("Factura"), QStringLiteral("NotaPago%1").arg(i), QString()).toString());
+}
+
 // The title of a note over a design's label: credit note, then debit note.
 QString titulo_nota(const ValoresFactura& v, const QString& credito, const QString& debito, const QString& otro) {
     if (valor_cierto(v.value(QStringLiteral("nota_debito")))) return debito;
@@ -399,6 +407,13 @@ DisenoFactura bs_usd() {
     fija(16, 7, "Cant.", false, 9.6);
     fija(16, 8, "Precio Unitario", false, 9.6);
     fija(16, 9, "Monto", false, 9.6);
+    fija(52, 7, "Descuentos Bs.", false);
+    fija(53, 7, "Total Exento Bs.", false);
+    fija(54, 7, "Sub-Total Bs.", false);
+    fija(55, 7, "IVA     12% ", false);
+    fija(56, 7, "TOTAL  Bs.", true, 9.6);
+    for (int f = 11; f <= 12; ++f)
+        for (int c = 4; c <= 6; ++c) d.fijas.push_back({.columna = c, .fila = f, .tamano = 9.6, .cursiva = true});
     d.fijas.push_back({.columna = 1, .fila = 57, .tamano = 6.6});  // the account text
     d.bordes = {{.rango = Rango{2, 51, 9, 51}, .estilo = EstiloBorde::Fino, .solo_abajo = true},
                 {.rango = Rango{2, 57, 6, 57}, .estilo = EstiloBorde::Fino, .solo_abajo = true},
@@ -407,9 +422,9 @@ DisenoFactura bs_usd() {
     d.celdas = {
         {.columna = 8, .fila = 5, .valor = "titulo", .columnas = 2, .negrita = true, .tamano = 11, .alineacion = kCen},
         {.columna = 3, .fila = 8, .valor = "razonsocial", .tamano = 10},
-        {.columna = 9, .fila = 8, .valor = "fecha_emision", .formato = kFecha},
+        {.columna = 9, .fila = 8, .valor = "fecha_emision", .formato = kFecha, .negrita = true},
         {.columna = 3, .fila = 9, .valor = "direccion", .tamano = 10, .ajustar = true, .cursiva = true},
-        {.columna = 9, .fila = 9, .valor = "fecha_vence", .formato = kFecha},
+        {.columna = 9, .fila = 9, .valor = "fecha_vence", .formato = kFecha, .negrita = true},
         {.columna = 9, .fila = 10, .valor = "cliente_rif", .tamano = 10},
         {.columna = 3, .fila = 11, .valor = "tel1", .tamano = 10},
         {.columna = 9, .fila = 11, .valor = "vendedor_texto", .si = "vendedor_texto"},
@@ -418,6 +433,10 @@ DisenoFactura bs_usd() {
          .alineacion = kCen, .si = "nota"},
         {.columna = 3, .fila = 13, .valor = "chofer_texto", .columnas = 6, .si = "chofer_texto"},
         {.columna = 3, .fila = 14, .valor = "vehiculo", .columnas = 6},
+        // The installation's bank accounts.
+        {.columna = 2, .fila = 52, .valor = "nota_pago1", .negrita = true},
+        {.columna = 2, .fila = 53, .valor = "nota_pago2", .negrita = true},
+        {.columna = 2, .fila = 54, .valor = "nota_pago3", .negrita = true},
         {.columna = 7, .fila = 52, .valor = "etiqueta_descuento", .columnas = 2},
         // The discount as a number, shown with the design's two decimals.
         {.columna = 9, .fila = 52, .valor = "descuento", .formato = FormatoCelda::Cifra, .tamano = 9, .alineacion = kDer, .decimales = 2},
@@ -472,6 +491,7 @@ DisenoFactura bs_usd() {
         pon(v, "etiqueta_iva", QStringLiteral("IVA ") + texto_celda_factura(v.value(QStringLiteral("iva_tasa")), FormatoCelda::Monto) +
                                    QStringLiteral("% ") + moneda);
         pon(v, "vehiculo", txt(v, "dirigido") + QLatin1Char(' ') + txt(v, "vigencia"));
+        nota_pago_instalacion(v);
     };
     return d;
 }
@@ -496,6 +516,8 @@ DisenoFactura tasa_bcv() {
     fija(9, 7, "Fecha Vence:", kDer);
     fija(10, 2, "Razón Social:", izq);
     fija(11, 2, "Dirección Fiscal:", izq);
+    fija(7, 7, "Factura Nro:", kDer);
+    fija(14, 2, "Condición:", izq);
     fija(14, 5, "Vendedor:", kDer);
     fija(15, 2, "Descripción", izq);
     fija(15, 6, "Cantidad", kDer);
@@ -506,6 +528,7 @@ DisenoFactura tasa_bcv() {
     fija(25, 2, "EN G.O NRO. 42.339 DE FECHA 17-03-2022. SE REALIZA LA", izq, 9.75);
     fija(25, 7, "BASE IMPONIBLE:", kDer);
     fija(26, 2, "PERCEPCIÓN DEL 3% DE IGTF POR PAGO EN DIVISAS", izq, 9.75);
+    fija(26, 7, "IVA 12 %", kDer);
     fija(27, 7, "IGFT 3%", kDer);
     fija(29, 7, "TOTAL $:", kDer);
     d.fijas.push_back({.columna = 5, .fila = 28, .texto = "TOTAL A PAGAR Bs:", .columnas = 3, .negrita = true, .alineacion = kDer});
@@ -584,7 +607,8 @@ DisenoFactura igtf_leyenda() {
         {{4, 9}, "Fecha de emisión:"}, {{5, 9}, "Lugar:"},   {{8, 2}, "Nombre o Razón Social:"}, {{8, 9}, "CONTRIBUYENTE ESPECIAL"},
         {{10, 2}, "Dirección:"},       {{11, 2}, "Teléfono:"}, {{11, 9}, "Rif:"},   {{12, 7}, "Condiciones de Pago:"},
         {{13, 7}, "Fecha de Vencimiento:"}, {{14, 2}, "Cant."}, {{14, 3}, "Cod."}, {{14, 4}, "Descripción"},
-        {{14, 9}, "Precio Unitario"}, {{14, 10}, "Monto"},
+        {{14, 9}, "Precio Unitario"}, {{14, 10}, "Monto"}, {{45, 9}, "Descuentos Bs."}, {{46, 9}, "Total Exento Bs."},
+        {{47, 9}, "Base Imponible Bs."}, {{48, 9}, "IVA     12% "}, {{49, 9}, "3% IGTF Bs."}, {{50, 9}, "TOTAL  Bs."},
     };
     for (auto it = fijas.begin(); it != fijas.end(); ++it)
         d.fijas.push_back({.columna = it.key().second, .fila = it.key().first, .texto = QString::fromUtf8(it.value())});
@@ -664,9 +688,15 @@ DisenoFactura igtf_orden() {
         {{14, 7}, "Condiciones de Pago:"}, {{15, 7}, "Fecha de Vencimiento:"}, {{16, 2}, "Cantidad"}, {{16, 3}, "Cod."},
         {{16, 4}, "Descripción"}, {{16, 9}, "Precio Unitario"}, {{16, 10}, "Monto"}, {{44, 2}, "Forma "}, {{45, 2}, "de pago"},
         {{45, 4}, "Efectivo"}, {{45, 5}, "T/Débito"}, {{45, 6}, "Cheque"}, {{45, 7}, "Otros"}, {{46, 2}, "No."}, {{46, 5}, "Banco"},
+        {{44, 8}, "Descuento Bs."}, {{45, 8}, "Total Exento Bs."}, {{46, 8}, "Base Imponible Bs."}, {{47, 8}, "IVA     12% "},
     };
-    for (auto it = fijas.begin(); it != fijas.end(); ++it)
-        d.fijas.push_back({.columna = it.key().second, .fila = it.key().first, .texto = QString::fromUtf8(it.value())});
+    for (auto it = fijas.begin(); it != fijas.end(); ++it) {
+        const bool derecha = (it.key().first == 16 && it.key().second >= 9) || (it.key().first == 46 && it.key().second == 5);
+        d.fijas.push_back({.columna = it.key().second, .fila = it.key().first, .texto = QString::fromUtf8(it.value()),
+                           .alineacion = derecha ? kDer : AlineacionH::General});
+    }
+    d.fijas.push_back({.columna = 8, .fila = 49, .texto = "TOTAL Bs.", .negrita = true, .tamano = 9.6});
+    d.fijas.push_back({.columna = 9, .fila = 11, .negrita = true, .tamano = 11.4});
     for (CeldaFactura& c : d.fijas)
         if (c.columna == 9 && (c.fila == 8 || c.fila == 9)) {
             c.fuente = QStringLiteral("Franklin Gothic Medium");
@@ -703,7 +733,7 @@ DisenoFactura igtf_orden() {
         {.columna = 10, .fila = 47, .valor = "tiva", .formato = kCifraMonto, .tamano = 10, .fuente = "Arial", .alineacion = kDer},
         {.columna = 8, .fila = 48, .valor = "etiqueta_igtf", .columnas = 2},
         {.columna = 10, .fila = 48, .valor = "igtf_documento", .formato = kCifraMonto, .tamano = 10, .fuente = "Arial", .alineacion = kDer},
-        {.columna = 8, .fila = 49, .texto = "TOTAL  ", .valor = "moneda", .columnas = 2, .tamano = 10},
+        {.columna = 8, .fila = 49, .texto = "TOTAL  ", .valor = "moneda", .columnas = 2, .negrita = true, .tamano = 10},
         {.columna = 10, .fila = 49, .valor = "total_con_igtf", .formato = kCifraMonto, .negrita = true, .tamano = 10, .alineacion = kDer},
     };
     for (auto& c : bloque_bolivares(28, 2, 5, 9, true, "3% IGTF Bs.")) d.celdas.push_back(c);
@@ -743,11 +773,12 @@ DisenoFactura percepcion_igtf() {
     d.anchos = {2.37, 9.33, 23.62, 11.3, 3.5, 6.25, 9.08, 12.08, 11.5, 2.37};
     d.altos = {{1, 82.38}, {7, 10.5}, {13, 14.7}};
     d.tamano = 11.25;
-    d.uniones = {Rango{3, 13, 4, 13}};
+    d.uniones = {Rango{3, 13, 4, 13}, Rango{3, 9, 6, 11}};
     auto fija = [&d](int fila, int columna, const char* texto, double tamano = 10.5) {
         d.fijas.push_back({.columna = columna, .fila = fila, .texto = QString::fromUtf8(texto), .negrita = true, .tamano = tamano});
     };
     fija(3, 2, "NOMBRE (S) APELLIDOS O RAZÓN SOCIAL");
+    fija(3, 7, "FACTURA: ");
     fija(4, 7, "FECHA DE EMISIÓN:  ");
     fija(5, 7, "FECHA VENCIMIENTO :");
     fija(6, 2, "CLIENTE: ");
@@ -919,7 +950,9 @@ DisenoFactura unidades_recibi() {
     d.calcular = [](DocumentoFactura& doc) {
         ValoresFactura& v = doc.cabecera;
         pon(v, "numero8", QStringLiteral("%1").arg(v.value(QStringLiteral("numero")).toLongLong(), 8, 10, QLatin1Char('0')));
-        pon(v, "proveedor_valido", v.value(QStringLiteral("nro_casa")).toLongLong() > 0);
+        bool numerico = false;
+        const double casa = txt(v, "nro_casa").trimmed().toDouble(&numerico);
+        pon(v, "proveedor_valido", numerico && casa > 0);
         pon(v, "entregar_en", txt(v, "dircobro").trimmed().isEmpty() ? txt(v, "direccion") : txt(v, "dircobro"));
         pon(v, "empresa_cuenta", empresa().empresa_emp_cuenta);
     };
@@ -957,6 +990,7 @@ DisenoFactura envio_cheque() {
     fija(10, 9, "Crédito:", izq);
     fija(11, 2, "Rif:", izq);
     fija(11, 5, "Teléfono:", izq);
+    fija(11, 7, "Vendedor:", izq);
     fija(13, 2, "Código", izq);
     fija(13, 3, "Descripción", izq);
     fija(13, 8, "Cant.", izq);
@@ -1159,7 +1193,10 @@ DisenoFactura comentarios() {
     fija(14, 7, "Precio", kDer);
     fija(14, 8, "Monto Bruto", kDer);
     fija(25, 7, "SUB-TOTAL:", izq);
+    fija(26, 7, "IVA 12 %", izq);
     fija(27, 7, "TOTAL A PAGAR:", izq);
+    fija(8, 7, "Factura Nro:", kDer);
+    tamano_filas(d, 1, 6, 10.5);
     d.bordes = {{.rango = Rango{2, 14, 8, 14}, .estilo = EstiloBorde::Fino, .color = kGrisClaro},
                 {.rango = Rango{1, 24, 8, 24}, .estilo = EstiloBorde::Fino, .solo_abajo = true, .color = kGrisClaro}};
     d.celdas = {
@@ -1197,10 +1234,7 @@ DisenoFactura comentarios() {
     d.calcular = [](DocumentoFactura& doc) {
         ValoresFactura& v = doc.cabecera;
         pon(v, "titulo", titulo_nota(v, QStringLiteral("Nota de Crédito:"), QStringLiteral("Nota de Débito:"), QStringLiteral("Factura Nro:")));
-        // The installation's payment note: payee and bank accounts.
-        for (int i = 1; i <= 3; ++i)
-            v.insert(QStringLiteral("nota_pago%1").arg(i),
-                     leer_ajuste(QStringLiteral("Corvina"), QStringLiteral("Factura"), QStringLiteral("NotaPago%1").arg(i), QString()).toString());
+        nota_pago_instalacion(v);
     };
     return d;
 }
@@ -1225,7 +1259,8 @@ DisenoFactura cuentas_arial() {
         {{8, 2}, "Nombre o Razón Social:"}, {{10, 2}, "Dirección:"}, {{13, 2}, "Teléfono:"}, {{14, 7}, "Condiciones de Pago:"},
         {{15, 7}, "Fecha de Vencimiento:"}, {{16, 4}, "Descripción"}, {{43, 2}, "Forma "}, {{43, 10}, "Descuentos Bs."},
         {{44, 2}, "de pago"}, {{44, 4}, "Efectivo"}, {{44, 5}, "T/Débito"}, {{44, 6}, "Cheque"}, {{44, 7}, "Otros"},
-        {{44, 10}, "Total Exento Bs."}, {{45, 2}, "No."}, {{45, 10}, "Sub-Total Bs."},
+        {{44, 10}, "Total Exento Bs."}, {{45, 2}, "No."}, {{45, 10}, "Sub-Total Bs."}, {{13, 10}, "Rif:"},
+        {{46, 10}, "IVA     12% "},
     };
     for (auto it = fijas.begin(); it != fijas.end(); ++it)
         d.fijas.push_back({.columna = it.key().second, .fila = it.key().first, .texto = QString::fromUtf8(it.value())});
@@ -1303,7 +1338,7 @@ DisenoFactura original_notas() {
         {{15, 7}, "Fecha de Vencimiento:"}, {{17, 2}, "Cantidad"}, {{17, 3}, "Descripción"}, {{17, 9}, "Precio Unitario"},
         {{17, 10}, "Monto"}, {{33, 2}, "Forma "}, {{34, 2}, "de pago"}, {{34, 3}, "___________________________________"},
         {{33, 9}, "Descuentos Bs."}, {{34, 9}, "Total Exento Bs."}, {{35, 9}, "Sub-Total Bs."}, {{36, 9}, "Base Imponible"},
-        {{38, 9}, "TOTAL  Bs."},
+        {{37, 9}, "IVA     12% "}, {{38, 9}, "TOTAL  Bs."},
     };
     for (auto it = fijas.begin(); it != fijas.end(); ++it)
         d.fijas.push_back({.columna = it.key().second, .fila = it.key().first, .texto = QString::fromUtf8(it.value())});
@@ -1389,6 +1424,7 @@ DisenoFactura vendedor() {
     fija(10, 9, "Crédito:", izq);
     fija(12, 2, "Rif:", izq);
     fija(12, 5, "Teléfono:", izq);
+    fija(12, 7, "Vendedor:", izq);
     fija(13, 2, "Código", izq);
     fija(13, 3, "Descripción", izq);
     fija(13, 8, "Cant.", izq);
@@ -1398,6 +1434,7 @@ DisenoFactura vendedor() {
     fija(43, 6, "Sub Total:", kDer);
     fija(44, 6, "Exento:", kDer);
     fija(45, 6, "Descuento:", kDer);
+    fija(45, 9, "IVA:", kDer);
     fija(46, 6, "Base Imponible:", kDer);
     fija(46, 9, "Total:", kDer);
     d.bordes = {{.rango = Rango{2, 8, 8, 12}, .estilo = EstiloBorde::Puntos, .color = kGrisClaro},
@@ -1481,8 +1518,10 @@ DisenoFactura mayusculas() {
     fija(16, 5, "UNITARIO");
     fija(16, 6, "TOTAL");
     fija(32, 3, "SUB-TOTAL:", 2);
+    fija(33, 3, "DESCUENTO:", 2);
     fija(34, 3, "SUB-TOTAL EXENTO:", 2);
     fija(35, 3, "BASE IMPONIBLE:", 2);
+    fija(36, 3, "IVA ", 2);
     fija(38, 3, "MONTO TOTAL A PAGAR:", 2);
     d.bordes = {{.rango = Rango{1, 16, 6, 16}, .estilo = EstiloBorde::Fino, .solo_abajo = true}};
     auto monto = [](int fila, int columna, const char* valor) {
@@ -1500,7 +1539,6 @@ DisenoFactura mayusculas() {
         {.columna = 2, .fila = 13, .valor = "direccion1", .columnas = 5},
         {.columna = 2, .fila = 14, .valor = "direccion2", .columnas = 5},
         monto(32, 6, "bruto"),
-        {.columna = 3, .fila = 33, .texto = "DESCUENTO:", .columnas = 2, .negrita = true, .salvo = "hay_porc_dcto"},
         {.columna = 3, .fila = 33, .texto = "DESCUENTO (", .valor = "porc_dcto", .formato = kMonto, .sufijo = "):", .columnas = 2,
          .negrita = true, .tamano = 9, .si = "hay_porc_dcto"},
         monto(33, 6, "descuento_neg"),
@@ -1517,7 +1555,7 @@ DisenoFactura mayusculas() {
     d.detalle_desde = 17;
     d.detalle_hasta = 31;
     d.renglon = {
-        {.columna = 1, .valor = "cantidad", .formato = FormatoCelda::Plano, .alineacion = kCen},
+        {.columna = 1, .valor = "cantidad", .formato = kMonto, .alineacion = kCen},
         {.columna = 2, .valor = "desc_art", .columnas = 3},
         {.columna = 5, .valor = "precio", .formato = kMonto, .alineacion = kDer},
         {.columna = 6, .valor = "monto_dcto", .formato = kMonto, .alineacion = kDer},
@@ -1795,14 +1833,22 @@ DisenoFactura zonas() {
     for (int f : {15, 16, 17, 18, 19, 27, 28, 29, 30, 31, 32, 33, 45, 46, 47, 48, 49, 50}) d.altos.push_back({f, 12.47});
     d.fuente = QStringLiteral("Lucida Sans");
     d.tamano = 8.4;
-    d.uniones = {Rango{3, 13, 6, 13}, Rango{8, 12, 9, 12}};
+    d.uniones = {Rango{3, 13, 6, 13}, Rango{8, 12, 9, 12}, Rango{5, 8, 7, 9}};
     const QMap<QPair<int, int>, const char*> fijas = {
         {{8, 2}, "Razón Social:"}, {{8, 9}, "Emisión:"}, {{9, 2}, "Dirección:"}, {{9, 9}, "Vence:"}, {{10, 9}, "Crédito:"},
         {{11, 2}, "Rif:"}, {{11, 5}, "Teléfono:"}, {{11, 9}, "Orden Compra:"}, {{13, 2}, "Código"}, {{13, 3}, "Descripción"},
-        {{13, 7}, "Unidad"}, {{13, 8}, "Cant."}, {{13, 9}, "Precio Unitario"}, {{13, 10}, "Dcto %"}, {{44, 2}, "Observaciones:"},
+        {{13, 7}, "Unidad"}, {{13, 8}, "Cant."}, {{13, 9}, "Precio Unitario"}, {{13, 10}, "Dcto %"}, {{13, 11}, "Total"},
+        {{44, 2}, "Observaciones:"}, {{44, 6}, "Sub Total Bs:"}, {{44, 8}, "Base Imponible Bs:"}, {{45, 6}, "Exento Bs:"},
+        {{46, 6}, "Dscto Bs:"},
     };
+    // Cells the design gives the bold label font without a text.
+    for (const auto& [c, f] : {std::pair{2, 10}, {5, 10}, {7, 11}, {10, 11}, {9, 44}, {8, 45}})
+        d.fijas.push_back({.columna = c, .fila = f, .negrita = true});
+    d.fijas.push_back({.columna = 9, .fila = 45, .negrita = true, .tamano = 9.6});
+    for (int c = 3; c <= 5; ++c) d.fijas.push_back({.columna = c, .fila = 46, .negrita = true, .tamano = 6.6});
     for (auto it = fijas.begin(); it != fijas.end(); ++it)
         d.fijas.push_back({.columna = it.key().second, .fila = it.key().first, .texto = QString::fromUtf8(it.value()), .negrita = true});
+    d.fijas.push_back({.columna = 8, .fila = 47, .texto = "Total Bs:", .negrita = true, .tamano = 9.6});
     d.fijas.push_back({.columna = 2, .fila = 46, .texto = "* PRECIOS SUJETOS A CAMBIOS SIN PREVIO AVISO*", .negrita = true, .tamano = 6.6});
     d.bordes = {{.rango = Rango{2, 8, 8, 11}, .estilo = EstiloBorde::Puntos},
                 {.rango = Rango{9, 8, 11, 11}, .estilo = EstiloBorde::Fino},
@@ -1872,9 +1918,12 @@ DisenoFactura zonas() {
     d.fila_documentos_afectados = 2;
     d.afectado_en_dolares = true;
     d.tamano_afectado_titulo = 0;
-    // The line at the foot of the top band.
+    // The line at the foot of the top band; the dates box is dotted above and below its middle
+    // column.
     d.escribir = [](Hoja& h, const DisenoFactura&, const DocumentoFactura&, int) {
         h.modificar_estilo(8, 3, [](EstiloCelda& e) { e.alineacion_v = AlineacionV::Abajo; });
+        h.modificar_estilo(10, 8, [](EstiloCelda& e) { e.arriba.estilo = EstiloBorde::Puntos; });
+        h.modificar_estilo(10, 11, [](EstiloCelda& e) { e.abajo.estilo = EstiloBorde::Puntos; });
     };
     d.calcular = [](DocumentoFactura& doc) {
         ValoresFactura& v = doc.cabecera;
@@ -2076,7 +2125,7 @@ DisenoFactura pacientes() {
         {{17, 2}, "Código"}, {{17, 3}, "Descripción"}, {{17, 8}, "Cantidad"}, {{17, 9}, "Precio Unitario"}, {{17, 10}, "Monto"},
         {{41, 2}, "Forma "}, {{41, 9}, "Sub Total Bs."}, {{42, 2}, "de pago"}, {{42, 4}, "Efectivo"}, {{42, 5}, "T/Débito"},
         {{42, 6}, "Cheque"}, {{42, 7}, "Otros"}, {{42, 9}, "Descuentos Bs."}, {{43, 2}, "No."}, {{43, 5}, "Banco"},
-        {{43, 9}, "Total Exento Bs."}, {{44, 9}, "Base Imponibe Bs."},
+        {{43, 9}, "Total Exento Bs."}, {{44, 9}, "Base Imponibe Bs."}, {{45, 9}, "IVA     12% "},
     };
     for (auto it = fijas.begin(); it != fijas.end(); ++it)
         d.fijas.push_back({.columna = it.key().second, .fila = it.key().first, .texto = QString::fromUtf8(it.value())});

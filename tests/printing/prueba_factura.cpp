@@ -333,6 +333,10 @@ private slots:
             {"igtf_orden", "FV", 10, 49, "116,00", Tipo::Numero},
             {"igtf_orden", "USD", 5, 33, "232,00", Tipo::Numero},
             {"mayusculas", "FV", 1, 12, "ClIENTE:", Tipo::Texto},
+            {"mayusculas", "FV", 1, 17, "1,00", Tipo::Texto},
+            {"mayusculas", "FV", 3, 36, "IVA 16,00%", Tipo::Texto, 2},
+            {"comentarios", "FV", 1, 3, "", Tipo::Cualquiera, 0, 10.5},
+            {"igtf_orden", "FV", 8, 49, "TOTAL  Bs.", Tipo::Texto, 2, 10},
             {"domicilio_times", "FV", 28, 8, "Ana", Tipo::Texto, 3},
             {"domicilio_times", "FV", 1, 32, ".", Tipo::Texto, 1},
             {"domicilio_ajustes", "FV", 28, 12, "Ana", Tipo::Texto, 3},
@@ -378,6 +382,37 @@ private slots:
                          qPrintable(donde + QStringLiteral(": size %1").arg(h.estilo(c.columna, c.fila).tamano)));
         }
 
+        // Bold and alignment the designs give the cells the fill writes or leaves.
+        struct Estilo {
+            const char* palabra;
+            int columna, fila;
+            bool negrita;
+            AlineacionH alineacion = AlineacionH::General;  // General: not checked
+        };
+        const Estilo estilos[] = {
+            {"bs_usd", 9, 8, true},          // the dates keep the design's bold
+            {"igtf_orden", 8, 49, true},     // so does the total's label
+            {"igtf_orden", 9, 16, false, AlineacionH::Derecha},
+            {"igtf_orden", 5, 46, false, AlineacionH::Derecha},
+            {"zonas", 2, 10, true},
+        };
+        for (const Estilo& e : estilos) {
+            const DisenoFactura& d = diseno_factura(e.palabra);
+            llenar_factura(h, d, documento("FV"), mostrar_factura(h, d));
+            const EstiloCelda st = h.estilo(e.columna, e.fila);
+            const QString donde = QStringLiteral("%1 (%2, %3)").arg(QString::fromUtf8(e.palabra)).arg(e.columna).arg(e.fila);
+            QVERIFY2(st.negrita == e.negrita, qPrintable(donde + ": bold"));
+            if (e.alineacion != AlineacionH::General) QVERIFY2(st.alineacion_h == e.alineacion, qPrintable(donde + ": alignment"));
+        }
+        // The supplier code of the delivery order: any number above 0, nothing else.
+        for (const auto& [casa, texto] : {std::pair{"3.5", "3.5"}, {"0", ""}, {"12a", ""}}) {
+            DocumentoFactura doc = documento("FV");
+            doc.cabecera["nro_casa"] = QString::fromLatin1(casa);
+            const DisenoFactura& d = diseno_factura("unidades_recibi");
+            llenar_factura(h, d, doc, mostrar_factura(h, d));
+            QCOMPARE(h.texto(8, 5), QString::fromLatin1(texto));
+        }
+
         // Frames: light grey; the headings solid outside and dotted between their cells.
         auto hoja_de = [&h, &documento](const char* palabra, const char* clase = "FV") -> Hoja& {
             const DisenoFactura& d = diseno_factura(palabra);
@@ -393,6 +428,8 @@ private slots:
             QVERIFY2(h.estilo(2, 13).izquierda.estilo == EstiloBorde::Fino, palabra);
         }
         QCOMPARE(h.estilo(8, 3).alineacion_v, AlineacionV::Abajo);  // zonas: its band's foot line
+        QCOMPARE(h.estilo(10, 8).arriba.estilo, EstiloBorde::Puntos);  // and its dates box
+        QCOMPARE(h.estilo(11, 8).arriba.estilo, EstiloBorde::Fino);
         QCOMPARE(hoja_de("vendedor").estilo(2, 8).arriba.color, QColor(192, 192, 192));
         QCOMPARE(hoja_de("pacientes").estilo(8, 17).derecha.estilo, EstiloBorde::Puntos);
         // The account texts keep their designed size.
@@ -408,6 +445,13 @@ private slots:
             QCOMPARE(hoja_de("igtf_orden").estilo(1, 49).tamano, 6.6);
             empresa() = antes;
         }
+        // The installation's own payment lines of the designs that print them.
+        guardar_ajuste("Corvina", "Factura", "NotaPago1", "Banco Uno 0102-0001");
+        QCOMPARE(hoja_de("bs_usd").texto(2, 52), QStringLiteral("Banco Uno 0102-0001"));
+        QVERIFY(h.estilo(2, 52).negrita);
+        QCOMPARE(hoja_de("comentarios").texto(2, 25), QStringLiteral("Banco Uno 0102-0001"));
+        borrar_ajuste("Corvina", "Factura", "NotaPago1");
+        QCOMPARE(hoja_de("bs_usd").texto(2, 52), QString());
         // The design heights the show step counts: rows 17 to 32 (the spacer too) and 14 to 48.
         QCOMPARE(mostrar_factura(h, diseno_factura("original_notas")), 167.65);
         QCOMPARE(mostrar_factura(h, diseno_factura("bs_usd")), 407.18);
