@@ -12,6 +12,7 @@
 #include "inventory/almacenes.h"
 #include "core/rutinas/empresa_cierres.h"
 #include "core/rutinas/listas.h"
+#include "core/rutinas/reportes.h"
 #include "core/rutinas/tipos_documento.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
@@ -97,6 +98,9 @@ FrmAsiAut::FrmAsiAut(QWidget* padre) : QWidget(padre) {
     g->addWidget(chkDiario, 1, 5);
     g->addWidget(chkTodos, 1, 6);
     g->addWidget(cmdReajuste, 1, 7);
+    pLogo = new QLabel(marco);
+    pLogo->setObjectName(QStringLiteral("pLogo"));
+    g->addWidget(pLogo, 0, 8, 2, 1);
 
     Lista = new QTreeWidget(this);
     Lista->setObjectName(QStringLiteral("Lista"));
@@ -105,6 +109,9 @@ FrmAsiAut::FrmAsiAut(QWidget* padre) : QWidget(padre) {
     Lista->setHeaderLabels(titulos_columnas_pendientes());
     for (int i = 6; i < kColumnasPendientes; ++i) Lista->setColumnHidden(i, true);
     Lista->headerItem()->setTextAlignment(5, Qt::AlignRight | Qt::AlignVCenter);
+    // The visible columns' widths, given in twips (15 to a pixel on the usual screen).
+    const int anchos[] = {1940, 1764, 7056, 2540, 2117, 2117};
+    for (int i = 0; i < 6; ++i) Lista->setColumnWidth(i, anchos[i] / 15);
 
     fpLista = new QTableWidget(0, 12, this);
     fpLista->setObjectName(QStringLiteral("fpLista"));
@@ -135,12 +142,14 @@ FrmAsiAut::FrmAsiAut(QWidget* padre) : QWidget(padre) {
     v->addLayout(pie);
 
     aplicar_estilo_formulario(this);
+    agregar_encabezado_empresa(this);
     registrar_auditoria(QStringLiteral("Entró ") + windowTitle(), this);
     txtAnio->setText(QString::number(hoy().year()));
     cargar_modulos_contables(cmbModulo, 2);
     cmbModulo->setCurrentIndex(0);
     cmbMov->setCurrentIndex(0);
     chkDiario->setChecked(true);
+    mostrar_logo_empresa_en_imagen(pLogo, QStringLiteral("Logo"));
 
     connect(cmbModulo, &QComboBox::currentIndexChanged, this, [this] { cambio_modulo(); });
     // A list shown belongs to the module and period it was made for.
@@ -461,6 +470,8 @@ void FrmAsiAut::abrir_documento(QTreeWidgetItem* item) {
         mostrar_formulario_por_nombre(formulario_documento_venta());
     } else if (modulo_listado_ == 3) {
         t.renglones_documento.assign(1, {});
+        // The purchase form and the forms it opens take the purchase side.
+        contexto_menu().modo_consulta = 0;
         t.documento_tipo = f.columna(0);
         t.documento_numero = f.columna(1);
         // The supplier of a withholding row stands in its "cliente" column.

@@ -10,6 +10,9 @@
 #include "tests/accounting/apoyo_contable.h"
 #include "tests/core/filas_negocio.h"
 #include "tests/support/morvel_test.h"
+#include "tests/support/vistas_prueba.h"
+#include "core/contexto_menu.h"
+#include "purchases/registro_compras.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -888,6 +891,42 @@ private slots:
         guion().esperar_mensaje(QStringLiteral("No hay Asientos por Contabilizar"));
         f.procesar_asientos_modulo();
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 1);
+    }
+
+    // A double-click on a purchase row opens the real purchase form on that document, on the
+    // purchase side even after a sales form left the sales side set.
+    void doble_clic_en_una_compra_abre_el_formulario_de_compras() {
+        Compra k;
+        k.total = 116;
+        k.tiva = 16;
+        compra(k);
+        renglon_compra(k.numero, "A1", 1, 100, 0);
+        registrar_formularios_compras();
+        // The purchase form reads the settings that this fixture leaves empty.
+        for (const char* t : {"ret_islr", "ret_iva"})
+            sql(QStringLiteral("UPDATE %1 SET ret_porc = 0, ret_min_monto = 0, ret_stndo = 0, ret_cod_fiscal = ''").arg(QString::fromLatin1(t)));
+        sql(QStringLiteral("UPDATE tipo_doc SET td_aplica = '', td_nro_control = 0, td_tamano = 0 WHERE td_tipo = 'FC'"));
+        FrmAsiAut f;
+        f.cmbModulo->setCurrentIndex(3);
+        QCOMPARE(f.cmbModulo->currentText(), QStringLiteral("Compras"));
+        f.cmbMov->setCurrentIndex(3);
+        f.txtAnio->setText(QStringLiteral("2024"));
+        f.VerReporte();
+        QTreeWidgetItem* fila = nullptr;
+        for (int i = 0; i < f.Lista->topLevelItemCount(); ++i)
+            if (!f.Lista->topLevelItem(i)->text(4).startsWith(QLatin1Char('*'))) fila = f.Lista->topLevelItem(i);
+        QVERIFY(fila);
+        QCOMPARE(fila->text(1), QStringLiteral("A-1"));
+        contexto_menu().modo_consulta = -1;
+        QStringList visto;
+        QVERIFY(leer_formulario_abierto(
+            QStringLiteral("FrmCompras"), [&] { emit f.Lista->itemDoubleClicked(fila, 0); },
+            [&](QWidget& w) {
+                for (const char* nombre : {"txtNrofact", "txtcodprov"})
+                    if (auto* t = w.findChild<QLineEdit*>(QString::fromLatin1(nombre))) visto << t->text();
+                visto << QString::number(contexto_menu().modo_consulta);
+            }));
+        QCOMPARE(visto, (QStringList{QStringLiteral("A-1"), QStringLiteral("P1"), QStringLiteral("0")}));
     }
 
     void sin_iva_ventas_del_primer_tipo_solo_se_contabilizan_las_retenciones() {
