@@ -282,13 +282,22 @@ void FrmAsiAut::reajustar() {
 
 void FrmAsiAut::procesar() {
     if (procesando_) return;
-    const QDate periodo = periodo_.desde().isValid() ? periodo_.hasta() : QDate(periodo_.anio - 1, 12, 31);
+    // The last day of the chosen month (31 December of the year before for no month). A list
+    // on display was made for these boxes: a change of month or year empties it.
+    bool anio_ok = false;
+    const int anio = txtAnio->text().trimmed().toInt(&anio_ok);
+    if (!anio_ok) {
+        mostrar_advertencia(QString(), QStringLiteral("No coinciden los tipos: \"Año\" no es un número"));
+        return;
+    }
+    const QDate periodo = QDate(anio, 1, 1).addMonths(cmbMov->currentIndex()).addDays(-1);
     const QString sin_permiso = QStringLiteral("No posee los suficientes permisos para realizar esta operación");
     if (!permiso_escritura(QStringLiteral("01.004"), 2)) {
         mostrar_advertencia(sin_permiso);
         return;
     }
     const QDate cierre = buscar_fecha_ultimo_cierre_contable();
+    empresa().fecha_ultimo_cierre_contable = cierre;
     if (cierre.isValid() && !(periodo > cierre)) {
         ui().mensaje(TipoMensaje::Informacion, sesion().titulo_informacion,
                      QStringLiteral("Ya existe un cierre contable ") + QStringLiteral(" por lo cual no se puede contabilizar los registros"));
@@ -312,9 +321,11 @@ void FrmAsiAut::procesar() {
 void FrmAsiAut::procesar_asientos_modulo() {
     if (procesando_) return;
     lblError->clear();
-    registrar_auditoria(QStringLiteral("Procesó ") + windowTitle() + QLatin1Char(' ') + modulo_texto_ + QStringLiteral(" de periodo") +
-                            cmbMov->itemText(periodo_.mes) + QLatin1Char('/') + QString::number(periodo_.anio),
+    registrar_auditoria(QStringLiteral("Procesó ") + windowTitle() + QLatin1Char(' ') + cmbModulo->currentText() +
+                            QStringLiteral(" de periodo") + cmbMov->currentText() + QLatin1Char('/') + txtAnio->text(),
                         this);
+    // Rows on display belong to the module they were listed for; with none, the module chosen.
+    if (Lista->topLevelItemCount() == 0) modulo_texto_ = cmbModulo->currentText();
     if (!fuente_contable(modulo_texto_)) return;
     if (Lista->topLevelItemCount() == 0) {
         mostrar_advertencia(QStringLiteral("No hay Asientos por Contabilizar"));

@@ -893,6 +893,54 @@ private slots:
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 1);
     }
 
+    // "Procesar" checks the last day of the month in the boxes (31 December of the year before
+    // for no month) against the last accounting closing, whether or not a list is on display; a
+    // module chosen but not listed has nothing to post.
+    void procesar_comprueba_el_periodo_de_los_cuadros_data() {
+        QTest::addColumn<int>("modulo");
+        QTest::addColumn<int>("mes");
+        QTest::addColumn<QString>("anio");
+        QTest::addColumn<bool>("cierre");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("al abrir, sin cierre") << 0 << 0 << QString() << false << QString();
+        QTest::newRow("año no numérico") << 2 << 1 << QStringLiteral("20x4") << false
+                                         << QStringLiteral("No coinciden los tipos: \"Año\" no es un número");
+        QTest::newRow("diciembre anterior cerrado") << 2 << 0 << QStringLiteral("2024") << true
+                                                    << QStringLiteral("Ya existe un cierre contable  por lo cual no se puede contabilizar los registros");
+        QTest::newRow("enero tras el cierre, sin listar") << 2 << 1 << QStringLiteral("2024") << true
+                                                          << QStringLiteral("No hay Asientos por Contabilizar");
+    }
+    void procesar_comprueba_el_periodo_de_los_cuadros() {
+        QFETCH(int, modulo);
+        QFETCH(int, mes);
+        QFETCH(QString, anio);
+        QFETCH(bool, cierre);
+        QFETCH(QString, mensaje);
+        sesion().usuario_tipo_codigo = QStringLiteral("V;000000000");
+        sql(QStringLiteral("DELETE FROM permisologia WHERE men_id = '01.004' AND tipo = 'V' AND codigo = '000000000'"));
+        sql(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, eliminar) "
+                           "VALUES ('01.004', 'V', '000000000', 0, -1, -1, -1)"));
+        if (cierre)
+            insertar_fila(QStringLiteral("enc_asiento"), {{"as_id", 90}, {"as_numero", QStringLiteral("20231231-0001")},
+                                                          {"as_fecha", QDate(2023, 12, 31)}, {"as_descripcion", QStringLiteral("CIERRE")},
+                                                          {"as_modulo", QStringLiteral("Contabilidad")}, {"as_cierre", sesion().dialecto_verdadero}, {"as_dia_asi", 1}});
+        Venta v;
+        v.numero = 50;
+        v.fecha = QDate(2024, 1, 15);
+        v.total = 100;
+        venta(v);
+        renglon_venta(QStringLiteral("FV"), 50, "A1", "Art", 1, 100);
+        FrmAsiAut f;
+        f.cmbModulo->setCurrentIndex(modulo);
+        f.cmbMov->setCurrentIndex(mes);
+        if (!anio.isNull()) f.txtAnio->setText(anio);
+        if (!mensaje.isEmpty()) guion().esperar_mensaje(mensaje);
+        f.cmdProcesar->click();
+        guion().verificar();
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), cierre ? 1 : 0);
+        QVERIFY(valor(QStringLiteral("SELECT nro_asi FROM encventa WHERE numero = 50")).isNull());
+    }
+
     // A double-click on a purchase row opens the real purchase form on that document, on the
     // purchase side even after a sales form left the sales side set.
     void doble_clic_en_una_compra_abre_el_formulario_de_compras() {
