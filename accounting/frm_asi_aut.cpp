@@ -368,8 +368,10 @@ void FrmAsiAut::procesar_asientos_modulo() {
         lblNroMov->setText(ultima);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     };
+    bool fallo = false;
     auto mostrar_fallos = [&](const ResultadoContabilizacion& r) {
         if (!ultima.isEmpty()) lblNroMov->setText(ultima);
+        fallo = fallo || !r.fallos.empty();
         for (const FalloContable& f : r.fallos) {
             // A document's missing account is a refusal with its own message: the footer shows
             // the row's caption in black.
@@ -397,6 +399,14 @@ void FrmAsiAut::procesar_asientos_modulo() {
         if (iva_ventas_en_plan()) mostrar_fallos(contabilizar_filas(conexion(), modulo_texto_, documentos, p, progreso));
     } else {
         mostrar_fallos(contabilizar_filas(conexion(), modulo_texto_, elegidas, p, progreso));
+    }
+    // The walk passes every row of the list, ticked or not: a run that ends well leaves the
+    // caption of the last one (the stock, payroll and depreciation postings show no progress).
+    const bool muestra_avance = modulo_texto_ != QLatin1String("Almacenes") && modulo_texto_ != QLatin1String("Nóminas") &&
+                                modulo_texto_ != QLatin1String("Depreciación");
+    if (!fallo && muestra_avance && !filas_.empty()) {
+        lblNroMov->setStyleSheet(QStringLiteral("color: black"));
+        lblNroMov->setText(filas_.back().rotulo());
     }
     procesando_ = false;
     cmdProcesar->setEnabled(true);

@@ -885,6 +885,13 @@ private slots:
         QCOMPARE(f.Lista->topLevelItemCount(), 1);  // listed again
         QCOMPARE(f.lblNroMov->text(), QStringLiteral("FV 31"));
 
+        // With no row ticked nothing is posted and nothing shown; the walk still ends on the
+        // list's last row.
+        f.cmdProcesar->click();
+        guion().verificar();
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 1);
+        QCOMPARE(f.lblNroMov->text(), QStringLiteral("FV 30"));
+
         // A change of month empties the list: "Procesar" posts only what was listed for it.
         f.cmbMov->setCurrentIndex(4);
         QCOMPARE(f.Lista->topLevelItemCount(), 0);
