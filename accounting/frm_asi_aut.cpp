@@ -357,11 +357,16 @@ void FrmAsiAut::procesar_asientos_modulo() {
     cmbModulo->setEnabled(false);
     cmbMov->setEnabled(false);
     txtAnio->setEnabled(false);
-    lblNroMov->setStyleSheet(QStringLiteral("color: black"));
+    // The stock, payroll and depreciation postings show no progress and mark no row of a
+    // failure: they show its message alone.
+    const bool muestra_avance = modulo_texto_ != QLatin1String("Almacenes") && modulo_texto_ != QStringLiteral("Nóminas") &&
+                                modulo_texto_ != QStringLiteral("Depreciación");
+    if (muestra_avance) lblNroMov->setStyleSheet(QStringLiteral("color: black"));
     // The row in progress, shown and painted a few times a second (not for every row of a long run).
     QElapsedTimer reloj;
     QString ultima;
     const ProgresoContable progreso = [&](const FilaPendiente& f) {
+        if (!muestra_avance) return;
         ultima = f.rotulo();
         if (reloj.isValid() && reloj.elapsed() < 100) return;
         reloj.start();
@@ -373,6 +378,10 @@ void FrmAsiAut::procesar_asientos_modulo() {
         if (!ultima.isEmpty()) lblNroMov->setText(ultima);
         fallo = fallo || !r.fallos.empty();
         for (const FalloContable& f : r.fallos) {
+            if (!muestra_avance) {
+                mostrar_advertencia(f.sql.isEmpty() ? f.mensaje : QString(), f.sql.isEmpty() ? QString() : f.mensaje);
+                continue;
+            }
             // A document's missing account is a refusal with its own message: the footer shows
             // the row's caption in black.
             if (f.paso == QLatin1String(kPasoCuenta)) {
@@ -401,9 +410,7 @@ void FrmAsiAut::procesar_asientos_modulo() {
         mostrar_fallos(contabilizar_filas(conexion(), modulo_texto_, elegidas, p, progreso));
     }
     // The walk passes every row of the list, ticked or not: a run that ends well leaves the
-    // caption of the last one (the stock, payroll and depreciation postings show no progress).
-    const bool muestra_avance = modulo_texto_ != QLatin1String("Almacenes") && modulo_texto_ != QLatin1String("Nóminas") &&
-                                modulo_texto_ != QLatin1String("Depreciación");
+    // caption of the last one.
     if (!fallo && muestra_avance && !filas_.empty()) {
         lblNroMov->setStyleSheet(QStringLiteral("color: black"));
         lblNroMov->setText(filas_.back().rotulo());
