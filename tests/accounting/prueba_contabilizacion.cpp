@@ -102,6 +102,14 @@ void renglon_venta(const QString& tipo, int numero, const char* art, const char*
                                                {"dcto", 0}});
 }
 
+// The session's user may post (menu 01.004, write rights).
+void permitir_contabilizar() {
+    sesion().usuario_tipo_codigo = QStringLiteral("V;000000000");
+    sql(QStringLiteral("DELETE FROM permisologia WHERE men_id = '01.004' AND tipo = 'V' AND codigo = '000000000'"));
+    sql(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, eliminar) "
+                       "VALUES ('01.004', 'V', '000000000', 0, -1, -1, -1)"));
+}
+
 struct Compra {
     QString numero = QStringLiteral("A-1");
     QString codprov = QStringLiteral("P1");
@@ -857,10 +865,7 @@ private slots:
     }
 
     void formulario_procesa_las_filas_marcadas() {
-        sesion().usuario_tipo_codigo = QStringLiteral("V;000000000");
-        sql(QStringLiteral("DELETE FROM permisologia WHERE men_id = '01.004' AND tipo = 'V' AND codigo = '000000000'"));
-        sql(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, eliminar) "
-                           "VALUES ('01.004', 'V', '000000000', 0, -1, -1, -1)"));
+        permitir_contabilizar();
         for (int n : {30, 31}) {
             Venta v;
             v.numero = n;
@@ -923,10 +928,7 @@ private slots:
         QFETCH(QString, anio);
         QFETCH(bool, cierre);
         QFETCH(QString, mensaje);
-        sesion().usuario_tipo_codigo = QStringLiteral("V;000000000");
-        sql(QStringLiteral("DELETE FROM permisologia WHERE men_id = '01.004' AND tipo = 'V' AND codigo = '000000000'"));
-        sql(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, eliminar) "
-                           "VALUES ('01.004', 'V', '000000000', 0, -1, -1, -1)"));
+        permitir_contabilizar();
         if (cierre)
             insertar_fila(QStringLiteral("enc_asiento"), {{"as_id", 90}, {"as_numero", QStringLiteral("20231231-0001")},
                                                           {"as_fecha", QDate(2023, 12, 31)}, {"as_descripcion", QStringLiteral("CIERRE")},
@@ -985,10 +987,7 @@ private slots:
     }
 
     void sin_iva_ventas_del_primer_tipo_solo_se_contabilizan_las_retenciones() {
-        sesion().usuario_tipo_codigo = QStringLiteral("V;000000000");
-        sql(QStringLiteral("DELETE FROM permisologia WHERE men_id = '01.004' AND tipo = 'V' AND codigo = '000000000'"));
-        sql(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, eliminar) "
-                           "VALUES ('01.004', 'V', '000000000', 0, -1, -1, -1)"));
+        permitir_contabilizar();
         // IVA withheld later in the month: its own row comes first in the list.
         Venta v;
         v.numero = 40;
@@ -1037,10 +1036,7 @@ private slots:
         QFETCH(QString, tipo);
         QFETCH(QString, cliente);
         QFETCH(QString, mensaje);
-        sesion().usuario_tipo_codigo = QStringLiteral("V;000000000");
-        sql(QStringLiteral("DELETE FROM permisologia WHERE men_id = '01.004' AND tipo = 'V' AND codigo = '000000000'"));
-        sql(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, eliminar) "
-                           "VALUES ('01.004', 'V', '000000000', 0, -1, -1, -1)"));
+        permitir_contabilizar();
         // Client 124 has a receivable account that is not in the chart; type NC has no
         // debit-fiscal account there.
         sql(QStringLiteral("DELETE FROM clientes WHERE tipo = 'V' AND codigo = '124'"));
