@@ -12,6 +12,7 @@
 #include "inventory/almacenes.h"
 #include "core/rutinas/empresa_cierres.h"
 #include "core/rutinas/listas.h"
+#include "core/rutinas/reportes.h"
 #include "core/rutinas/tipos_documento.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
@@ -97,6 +98,9 @@ FrmAsiAut::FrmAsiAut(QWidget* padre) : QWidget(padre) {
     g->addWidget(chkDiario, 1, 5);
     g->addWidget(chkTodos, 1, 6);
     g->addWidget(cmdReajuste, 1, 7);
+    pLogo = new QLabel(marco);
+    pLogo->setObjectName(QStringLiteral("pLogo"));
+    g->addWidget(pLogo, 0, 8, 2, 1);
 
     Lista = new QTreeWidget(this);
     Lista->setObjectName(QStringLiteral("Lista"));
@@ -105,6 +109,9 @@ FrmAsiAut::FrmAsiAut(QWidget* padre) : QWidget(padre) {
     Lista->setHeaderLabels(titulos_columnas_pendientes());
     for (int i = 6; i < kColumnasPendientes; ++i) Lista->setColumnHidden(i, true);
     Lista->headerItem()->setTextAlignment(5, Qt::AlignRight | Qt::AlignVCenter);
+    // The visible columns' widths, given in twips (15 to a pixel on the usual screen).
+    const int anchos[] = {1940, 1764, 7056, 2540, 2117, 2117};
+    for (int i = 0; i < 6; ++i) Lista->setColumnWidth(i, anchos[i] / 15);
 
     fpLista = new QTableWidget(0, 12, this);
     fpLista->setObjectName(QStringLiteral("fpLista"));
@@ -135,12 +142,14 @@ FrmAsiAut::FrmAsiAut(QWidget* padre) : QWidget(padre) {
     v->addLayout(pie);
 
     aplicar_estilo_formulario(this);
+    agregar_encabezado_empresa(this);
     registrar_auditoria(QStringLiteral("Entró ") + windowTitle(), this);
     txtAnio->setText(QString::number(hoy().year()));
     cargar_modulos_contables(cmbModulo, 2);
     cmbModulo->setCurrentIndex(0);
     cmbMov->setCurrentIndex(0);
     chkDiario->setChecked(true);
+    mostrar_logo_empresa_en_imagen(pLogo, QStringLiteral("Logo"));
 
     connect(cmbModulo, &QComboBox::currentIndexChanged, this, [this] { cambio_modulo(); });
     // A list shown belongs to the module and period it was made for.
@@ -273,13 +282,22 @@ void FrmAsiAut::reajustar() {
 
 void FrmAsiAut::procesar() {
     if (procesando_) return;
-    const QDate periodo = periodo_.desde().isValid() ? periodo_.hasta() : QDate(periodo_.anio - 1, 12, 31);
+    // The last day of the chosen month (31 December of the year before for no month). A list
+    // on display was made for these boxes: a change of month or year empties it.
+    bool anio_ok = false;
+    const int anio = txtAnio->text().trimmed().toInt(&anio_ok);
+    if (!anio_ok) {
+        mostrar_advertencia(QString(), QStringLiteral("No coinciden los tipos: \"Año\" no es un número"));
+        return;
+    }
+    const QDate periodo = QDate(anio, 1, 1).addMonths(cmbMov->currentIndex()).addDays(-1);
     const QString sin_permiso = QStringLiteral("No posee los suficientes permisos para realizar esta operación");
     if (!permiso_escritura(QStringLiteral("01.004"), 2)) {
         mostrar_advertencia(sin_permiso);
         return;
     }
     const QDate cierre = buscar_fecha_ultimo_cierre_contable();
+    empresa().fecha_ultimo_cierre_contable = cierre;
     if (cierre.isValid() && !(periodo > cierre)) {
         ui().mensaje(TipoMensaje::Informacion, sesion().titulo_informacion,
                      QStringLiteral("Ya existe un cierre contable ") + QStringLiteral(" por lo cual no se puede contabilizar los registros"));
@@ -303,9 +321,11 @@ void FrmAsiAut::procesar() {
 void FrmAsiAut::procesar_asientos_modulo() {
     if (procesando_) return;
     lblError->clear();
-    registrar_auditoria(QStringLiteral("Procesó ") + windowTitle() + QLatin1Char(' ') + modulo_texto_ + QStringLiteral(" de periodo") +
-                            cmbMov->itemText(periodo_.mes) + QLatin1Char('/') + QString::number(periodo_.anio),
+    registrar_auditoria(QStringLiteral("Procesó ") + windowTitle() + QLatin1Char(' ') + cmbModulo->currentText() +
+                            QStringLiteral(" de periodo") + cmbMov->currentText() + QLatin1Char('/') + txtAnio->text(),
                         this);
+    // Rows on display belong to the module they were listed for; with none, the module chosen.
+    if (Lista->topLevelItemCount() == 0) modulo_texto_ = cmbModulo->currentText();
     if (!fuente_contable(modulo_texto_)) return;
     if (Lista->topLevelItemCount() == 0) {
         mostrar_advertencia(QStringLiteral("No hay Asientos por Contabilizar"));
@@ -337,20 +357,31 @@ void FrmAsiAut::procesar_asientos_modulo() {
     cmbModulo->setEnabled(false);
     cmbMov->setEnabled(false);
     txtAnio->setEnabled(false);
-    lblNroMov->setStyleSheet(QStringLiteral("color: black"));
+    // The stock, payroll and depreciation postings show no progress and mark no row of a
+    // failure: they show its message alone.
+    const bool muestra_avance = modulo_texto_ != QLatin1String("Almacenes") && modulo_texto_ != QStringLiteral("Nóminas") &&
+                                modulo_texto_ != QStringLiteral("Depreciación");
+    if (muestra_avance) lblNroMov->setStyleSheet(QStringLiteral("color: black"));
     // The row in progress, shown and painted a few times a second (not for every row of a long run).
     QElapsedTimer reloj;
     QString ultima;
     const ProgresoContable progreso = [&](const FilaPendiente& f) {
+        if (!muestra_avance) return;
         ultima = f.rotulo();
         if (reloj.isValid() && reloj.elapsed() < 100) return;
         reloj.start();
         lblNroMov->setText(ultima);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     };
+    bool fallo = false;
     auto mostrar_fallos = [&](const ResultadoContabilizacion& r) {
         if (!ultima.isEmpty()) lblNroMov->setText(ultima);
+        fallo = fallo || !r.fallos.empty();
         for (const FalloContable& f : r.fallos) {
+            if (!muestra_avance) {
+                mostrar_advertencia(f.sql.isEmpty() ? f.mensaje : QString(), f.sql.isEmpty() ? QString() : f.mensaje);
+                continue;
+            }
             // A document's missing account is a refusal with its own message: the footer shows
             // the row's caption in black.
             if (f.paso == QLatin1String(kPasoCuenta)) {
@@ -377,6 +408,12 @@ void FrmAsiAut::procesar_asientos_modulo() {
         if (iva_ventas_en_plan()) mostrar_fallos(contabilizar_filas(conexion(), modulo_texto_, documentos, p, progreso));
     } else {
         mostrar_fallos(contabilizar_filas(conexion(), modulo_texto_, elegidas, p, progreso));
+    }
+    // The walk passes every row of the list, ticked or not: a run that ends well leaves the
+    // caption of the last one.
+    if (!fallo && muestra_avance && !filas_.empty()) {
+        lblNroMov->setStyleSheet(QStringLiteral("color: black"));
+        lblNroMov->setText(filas_.back().rotulo());
     }
     procesando_ = false;
     cmdProcesar->setEnabled(true);
@@ -461,6 +498,8 @@ void FrmAsiAut::abrir_documento(QTreeWidgetItem* item) {
         mostrar_formulario_por_nombre(formulario_documento_venta());
     } else if (modulo_listado_ == 3) {
         t.renglones_documento.assign(1, {});
+        // The purchase form and the forms it opens take the purchase side.
+        contexto_menu().modo_consulta = 0;
         t.documento_tipo = f.columna(0);
         t.documento_numero = f.columna(1);
         // The supplier of a withholding row stands in its "cliente" column.

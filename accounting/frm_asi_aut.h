@@ -41,6 +41,7 @@ public:
     QLabel* lblNroMov = nullptr;
     QLabel* lblError = nullptr;
     QLabel* lblProcesando = nullptr;
+    QLabel* pLogo = nullptr;
 
 public slots:
     // Lists the chosen module and period again (also the main window's "Ver (F5)").

@@ -10,6 +10,9 @@
 #include "tests/accounting/apoyo_contable.h"
 #include "tests/core/filas_negocio.h"
 #include "tests/support/morvel_test.h"
+#include "tests/support/vistas_prueba.h"
+#include "core/contexto_menu.h"
+#include "purchases/registro_compras.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -97,6 +100,14 @@ void renglon_venta(const QString& tipo, int numero, const char* art, const char*
     insertar_fila(QStringLiteral("renventa"), {{"tipo_doc", tipo}, {"numero", numero}, {"codart", QString::fromLatin1(art)},
                                                {"desc_art", QString::fromLatin1(desc)}, {"cantidad", cantidad}, {"precio", precio},
                                                {"dcto", 0}});
+}
+
+// The session's user may post (menu 01.004, write rights).
+void permitir_contabilizar() {
+    sesion().usuario_tipo_codigo = QStringLiteral("V;000000000");
+    sql(QStringLiteral("DELETE FROM permisologia WHERE men_id = '01.004' AND tipo = 'V' AND codigo = '000000000'"));
+    sql(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, eliminar) "
+                       "VALUES ('01.004', 'V', '000000000', 0, -1, -1, -1)"));
 }
 
 struct Compra {
@@ -884,10 +895,7 @@ private slots:
     }
 
     void formulario_procesa_las_filas_marcadas() {
-        sesion().usuario_tipo_codigo = QStringLiteral("V;000000000");
-        sql(QStringLiteral("DELETE FROM permisologia WHERE men_id = '01.004' AND tipo = 'V' AND codigo = '000000000'"));
-        sql(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, eliminar) "
-                           "VALUES ('01.004', 'V', '000000000', 0, -1, -1, -1)"));
+        permitir_contabilizar();
         for (int n : {30, 31}) {
             Venta v;
             v.numero = n;
@@ -912,6 +920,13 @@ private slots:
         QCOMPARE(f.Lista->topLevelItemCount(), 1);  // listed again
         QCOMPARE(f.lblNroMov->text(), QStringLiteral("FV 31"));
 
+        // With no row ticked nothing is posted and nothing shown; the walk still ends on the
+        // list's last row.
+        f.cmdProcesar->click();
+        guion().verificar();
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 1);
+        QCOMPARE(f.lblNroMov->text(), QStringLiteral("FV 30"));
+
         // A change of month empties the list: "Procesar" posts only what was listed for it.
         f.cmbMov->setCurrentIndex(4);
         QCOMPARE(f.Lista->topLevelItemCount(), 0);
@@ -920,11 +935,89 @@ private slots:
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 1);
     }
 
+    // "Procesar" checks the last day of the month in the boxes (31 December of the year before
+    // for no month) against the last accounting closing, whether or not a list is on display; a
+    // module chosen but not listed has nothing to post.
+    void procesar_comprueba_el_periodo_de_los_cuadros_data() {
+        QTest::addColumn<int>("modulo");
+        QTest::addColumn<int>("mes");
+        QTest::addColumn<QString>("anio");
+        QTest::addColumn<bool>("cierre");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("al abrir, sin cierre") << 0 << 0 << QString() << false << QString();
+        QTest::newRow("año no numérico") << 2 << 1 << QStringLiteral("20x4") << false
+                                         << QStringLiteral("No coinciden los tipos: \"Año\" no es un número");
+        QTest::newRow("diciembre anterior cerrado") << 2 << 0 << QStringLiteral("2024") << true
+                                                    << QStringLiteral("Ya existe un cierre contable  por lo cual no se puede contabilizar los registros");
+        QTest::newRow("enero tras el cierre, sin listar") << 2 << 1 << QStringLiteral("2024") << true
+                                                          << QStringLiteral("No hay Asientos por Contabilizar");
+    }
+    void procesar_comprueba_el_periodo_de_los_cuadros() {
+        QFETCH(int, modulo);
+        QFETCH(int, mes);
+        QFETCH(QString, anio);
+        QFETCH(bool, cierre);
+        QFETCH(QString, mensaje);
+        permitir_contabilizar();
+        if (cierre)
+            insertar_fila(QStringLiteral("enc_asiento"), {{"as_id", 90}, {"as_numero", QStringLiteral("20231231-0001")},
+                                                          {"as_fecha", QDate(2023, 12, 31)}, {"as_descripcion", QStringLiteral("CIERRE")},
+                                                          {"as_modulo", QStringLiteral("Contabilidad")}, {"as_cierre", sesion().dialecto_verdadero}, {"as_dia_asi", 1}});
+        Venta v;
+        v.numero = 50;
+        v.fecha = QDate(2024, 1, 15);
+        v.total = 100;
+        venta(v);
+        renglon_venta(QStringLiteral("FV"), 50, "A1", "Art", 1, 100);
+        FrmAsiAut f;
+        f.cmbModulo->setCurrentIndex(modulo);
+        f.cmbMov->setCurrentIndex(mes);
+        if (!anio.isNull()) f.txtAnio->setText(anio);
+        if (!mensaje.isEmpty()) guion().esperar_mensaje(mensaje);
+        f.cmdProcesar->click();
+        guion().verificar();
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), cierre ? 1 : 0);
+        QVERIFY(valor(QStringLiteral("SELECT nro_asi FROM encventa WHERE numero = 50")).isNull());
+    }
+
+    // A double-click on a purchase row opens the real purchase form on that document, on the
+    // purchase side even after a sales form left the sales side set.
+    void doble_clic_en_una_compra_abre_el_formulario_de_compras() {
+        Compra k;
+        k.total = 116;
+        k.tiva = 16;
+        compra(k);
+        renglon_compra(k.numero, "A1", 1, 100, 0);
+        registrar_formularios_compras();
+        // The purchase form reads the settings that this fixture leaves empty.
+        for (const char* t : {"ret_islr", "ret_iva"})
+            sql(QStringLiteral("UPDATE %1 SET ret_porc = 0, ret_min_monto = 0, ret_stndo = 0, ret_cod_fiscal = ''").arg(QString::fromLatin1(t)));
+        sql(QStringLiteral("UPDATE tipo_doc SET td_aplica = '', td_nro_control = 0, td_tamano = 0 WHERE td_tipo = 'FC'"));
+        FrmAsiAut f;
+        f.cmbModulo->setCurrentIndex(3);
+        QCOMPARE(f.cmbModulo->currentText(), QStringLiteral("Compras"));
+        f.cmbMov->setCurrentIndex(3);
+        f.txtAnio->setText(QStringLiteral("2024"));
+        f.VerReporte();
+        QTreeWidgetItem* fila = nullptr;
+        for (int i = 0; i < f.Lista->topLevelItemCount(); ++i)
+            if (!f.Lista->topLevelItem(i)->text(4).startsWith(QLatin1Char('*'))) fila = f.Lista->topLevelItem(i);
+        QVERIFY(fila);
+        QCOMPARE(fila->text(1), QStringLiteral("A-1"));
+        contexto_menu().modo_consulta = -1;
+        QStringList visto;
+        QVERIFY(leer_formulario_abierto(
+            QStringLiteral("FrmCompras"), [&] { emit f.Lista->itemDoubleClicked(fila, 0); },
+            [&](QWidget& w) {
+                for (const char* nombre : {"txtNrofact", "txtcodprov"})
+                    if (auto* t = w.findChild<QLineEdit*>(QString::fromLatin1(nombre))) visto << t->text();
+                visto << QString::number(contexto_menu().modo_consulta);
+            }));
+        QCOMPARE(visto, (QStringList{QStringLiteral("A-1"), QStringLiteral("P1"), QStringLiteral("0")}));
+    }
+
     void sin_iva_ventas_del_primer_tipo_solo_se_contabilizan_las_retenciones() {
-        sesion().usuario_tipo_codigo = QStringLiteral("V;000000000");
-        sql(QStringLiteral("DELETE FROM permisologia WHERE men_id = '01.004' AND tipo = 'V' AND codigo = '000000000'"));
-        sql(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, eliminar) "
-                           "VALUES ('01.004', 'V', '000000000', 0, -1, -1, -1)"));
+        permitir_contabilizar();
         // IVA withheld later in the month: its own row comes first in the list.
         Venta v;
         v.numero = 40;
@@ -973,10 +1066,7 @@ private slots:
         QFETCH(QString, tipo);
         QFETCH(QString, cliente);
         QFETCH(QString, mensaje);
-        sesion().usuario_tipo_codigo = QStringLiteral("V;000000000");
-        sql(QStringLiteral("DELETE FROM permisologia WHERE men_id = '01.004' AND tipo = 'V' AND codigo = '000000000'"));
-        sql(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, eliminar) "
-                           "VALUES ('01.004', 'V', '000000000', 0, -1, -1, -1)"));
+        permitir_contabilizar();
         // Client 124 has a receivable account that is not in the chart; type NC has no
         // debit-fiscal account there.
         sql(QStringLiteral("DELETE FROM clientes WHERE tipo = 'V' AND codigo = '124'"));

@@ -204,7 +204,10 @@ private slots:
         f.Lista->topLevelItem(0)->setCheckState(0, Qt::Checked);
         guion().esperar_mensaje(QStringLiteral("Falta la cuenta contable para el Activo Grua"));
         f.cmdProcesar->click();
+        guion().verificar();
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 1);
+        // The depreciation run shows no progress and marks no row of its failure.
+        QCOMPARE(f.lblNroMov->text(), QString());
 
         // Another module shows every column again.
         f.cmbModulo->setCurrentIndex(2);
