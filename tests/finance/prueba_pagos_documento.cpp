@@ -155,6 +155,17 @@ class PruebaPagosDocumento : public QObject {
     Q_OBJECT
     std::unique_ptr<EmpresaIniciada> empresa_;
 
+    // A cheque layout for account B1: amount, payee, number, lines, total and paid-to positions.
+    void disenar_cheque_b1()
+    {
+        sql(QStringLiteral("UPDATE cuentas_bancarias SET pos_monto_ch_x = 150, pos_monto_ch_y = 10, pos_benef_ch_x = 20, "
+                           "pos_benef_ch_y = 25, pos_monto_ch_lt_x = 20, pos_monto_ch_lt_y = 32, pos_numero_ch_x = 20, "
+                           "pos_numero_ch_y = 125, pos_cta_ch_x = 12, pos_cta_ch_y = 140, pos_descrip_ch_x = 45, "
+                           "pos_descrip_ch_y = 140, pos_descrip_monto_ch_x = 200, pos_descrip_monto_ch_y = 140, "
+                           "pos_lineas = 5, pos_total_importe_ch_x = 200, pos_total_importe_ch_y = 185, lineas = -1, "
+                           "debe_haber = 0, proveedor = -1, pos_pagado_x = 20, pos_pagado_y = 95 WHERE codigo = 'B1'"));
+    }
+
 private slots:
     void initTestCase()
     {
@@ -1120,12 +1131,7 @@ private slots:
     // its voucher for the total spread, to the supplier, not endorsable.
     void distribucion_a_proveedor_con_cheque()
     {
-        sql(QStringLiteral("UPDATE cuentas_bancarias SET pos_monto_ch_x = 150, pos_monto_ch_y = 10, pos_benef_ch_x = 20, "
-                           "pos_benef_ch_y = 25, pos_monto_ch_lt_x = 20, pos_monto_ch_lt_y = 32, pos_numero_ch_x = 20, "
-                           "pos_numero_ch_y = 125, pos_cta_ch_x = 12, pos_cta_ch_y = 140, pos_descrip_ch_x = 45, "
-                           "pos_descrip_ch_y = 140, pos_descrip_monto_ch_x = 200, pos_descrip_monto_ch_y = 140, "
-                           "pos_lineas = 5, pos_total_importe_ch_x = 200, pos_total_importe_ch_y = 185, lineas = -1, "
-                           "debe_haber = 0, proveedor = -1, pos_pagado_x = 20, pos_pagado_y = 95 WHERE codigo = 'B1'"));
+        disenar_cheque_b1();
         QPrinter& impresora = impresora_actual();
         const QString ruta = carpeta_temporal() + QStringLiteral("/cheque_abonos.pdf");
         impresora.setOutputFormat(QPrinter::PdfFormat);
@@ -1351,12 +1357,7 @@ private slots:
         QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM enc_cxp")), 0.0);
 
         // with its number the cheque is saved and printed with its voucher on the chosen printer
-        sql(QStringLiteral("UPDATE cuentas_bancarias SET pos_monto_ch_x = 150, pos_monto_ch_y = 10, pos_benef_ch_x = 20, "
-                           "pos_benef_ch_y = 25, pos_monto_ch_lt_x = 20, pos_monto_ch_lt_y = 32, pos_numero_ch_x = 20, "
-                           "pos_numero_ch_y = 125, pos_cta_ch_x = 12, pos_cta_ch_y = 140, pos_descrip_ch_x = 45, "
-                           "pos_descrip_ch_y = 140, pos_descrip_monto_ch_x = 200, pos_descrip_monto_ch_y = 140, "
-                           "pos_lineas = 5, pos_total_importe_ch_x = 200, pos_total_importe_ch_y = 185, lineas = -1, "
-                           "debe_haber = 0, proveedor = -1, pos_pagado_x = 20, pos_pagado_y = 95 WHERE codigo = 'B1'"));
+        disenar_cheque_b1();
         QPrinter& impresora = impresora_actual();
         const QString ruta = carpeta_temporal() + QStringLiteral("/cheque_pago.pdf");
         impresora.setOutputFormat(QPrinter::PdfFormat);

@@ -489,15 +489,19 @@ private slots:
         f.cambiar_dia(kDia);
         QCOMPARE(f.txtNrofact->text(), QStringLiteral("42"));
         QCOMPARE(f.txtnrocontrol->text(), QStringLiteral("42"));
-        for (int i = 0; i < 2; ++i) {
-            f.txtcodcli->setText(QStringLiteral("12345678"));
-            f.buscar_cliente();
-            f.txtcodart->setText(QStringLiteral("M1"));
-            f.buscar_articulo();
-            f.txtPrecio->setText(QStringLiteral("10"));
-            f.calcular_renglon();
-            f.cmdAgregar->click();
-        }
+        // two lines of the same client and article at 10
+        const auto dos_lineas = [&f] {
+            for (int i = 0; i < 2; ++i) {
+                f.txtcodcli->setText(QStringLiteral("12345678"));
+                f.buscar_cliente();
+                f.txtcodart->setText(QStringLiteral("M1"));
+                f.buscar_articulo();
+                f.txtPrecio->setText(QStringLiteral("10"));
+                f.calcular_renglon();
+                f.cmdAgregar->click();
+            }
+        };
+        dos_lineas();
         QCOMPARE(f.Lista->topLevelItemCount(), 2);
         // Leaving the client box with a known client goes on to the article.
         f.show();
@@ -514,15 +518,7 @@ private slots:
         emit f.dtpFecRel->calendarWidget()->clicked(kDia);
         QCOMPARE(f.dtpFecRel->date(), kDia);
         QCOMPARE(f.txtNrofact->text(), QStringLiteral("42"));
-        for (int i = 0; i < 2; ++i) {
-            f.txtcodcli->setText(QStringLiteral("12345678"));
-            f.buscar_cliente();
-            f.txtcodart->setText(QStringLiteral("M1"));
-            f.buscar_articulo();
-            f.txtPrecio->setText(QStringLiteral("10"));
-            f.calcular_renglon();
-            f.cmdAgregar->click();
-        }
+        dos_lineas();
         QCOMPARE(f.Lista->topLevelItemCount(), 2);
         // Leaving the date box unchanged keeps the lines not yet saved.
         salir(f.dtpFecRel);
