@@ -505,6 +505,88 @@ private slots:
     // another module's entry of that day), a supplier of accented code, a municipal withholding of
     // its own row, an annulled document left out, and one withholding posted meanwhile by another
     // workstation, passed over. Each voucher takes its date's next number and stamps its column.
+    // The purchase rows of a month, cell by cell: the document row carries the withholdings of
+    // its declaration day (both ISLR withholdings through the first one's date, each less its
+    // subtrahend), what was paid plus those, the IGTF in its amount; a withholding of another
+    // day has a row of its own, a zero one none; a type that is neither fiscal nor payable, or
+    // an import type, is never listed.
+    void filas_de_compras_celda_por_celda() {
+        struct Caso {
+            const char* numero;
+            QDate fecha_islr;
+            double base_islr, stndo;  // first ISLR: 10 % of the base less the subtrahend
+            bool contado;
+            const char* tipo;  // FC, or a type of its own row
+            bool fiscal, pago, importacion;
+        };
+        const QDate dia(2024, 4, 10);
+        const Caso casos[] = {
+            {"C-40", dia, 1000, 5, false, "FC", true, false, false},
+            {"C-41", dia.addDays(3), 1000, 5, true, "FC", true, false, false},
+            {"C-42", dia.addDays(3), 50, 5, false, "FC", true, false, false},
+            {"C-43", dia, 0, 0, false, "FP", false, true, false},
+            {"C-44", dia, 0, 0, false, "FX", false, false, false},
+            {"C-45", dia, 0, 0, false, "FI", true, false, true},
+        };
+        sql(QStringLiteral("DELETE FROM tipo_doc WHERE td_tipo IN ('FP', 'FX', 'FI')"));
+        for (const Caso& k : casos) {
+            Compra c;
+            c.numero = QString::fromLatin1(k.numero);
+            c.fecha = dia;
+            c.total = 100;
+            c.tiva = 16;
+            c.porc_ret_iva = 75;
+            c.fecha_iva = dia;
+            c.porc_ret_islr = 10;
+            c.total_islr = k.base_islr;
+            c.fecha_islr = k.fecha_islr;
+            compra(c);
+            sql(QStringLiteral("UPDATE enccompra SET tipo_doc = ?, ret_stndo = ?, porc_ret_islr2 = 1, total_islr2 = 500, "
+                               "fecha_vence = ? WHERE numero = ?"),
+                {QString::fromLatin1(k.tipo), k.stndo, k.contado ? dia : dia.addDays(30), c.numero});
+            if (QLatin1String(k.tipo) != QLatin1String("FC"))
+                insertar_fila(QStringLiteral("tipo_doc"),
+                              {{"td_tipo", QString::fromLatin1(k.tipo)}, {"td_desc", QString::fromLatin1(k.tipo)}, {"td_venta", 0},
+                               {"td_fiscal", k.fiscal ? -1 : 0}, {"td_inventario", 0}, {"td_nc", 0}, {"td_nd", 0},
+                               {"td_automatico", 0}, {"td_pago", k.pago ? -1 : 0}, {"td_ne", 0}, {"td_di", k.importacion ? 1 : 0},
+                               {"td_cc_iva_v", QStringLiteral("2102")}, {"td_cc_iva_c", QStringLiteral("1106")},
+                               {"td_cc_iva_nd", QStringLiteral("1107")}});
+        }
+        insertar_fila(QStringLiteral("factura_igtf"), {{"fi_td", QStringLiteral("FC")}, {"fi_doc", QStringLiteral("C-40")},
+                                                       {"fi_cpr", QStringLiteral("P1")}, {"fi_igtf", 1}, {"fi_monto", 100},
+                                                       {"fi_porc", 3}, {"fi_adic", 3}});
+        // a payment of May still counts on the April document
+        insertar_fila(QStringLiteral("enc_cxp"), {{"id_mov", 1}, {"codprov", QStringLiteral("P1")}, {"fecha", QDate(2024, 5, 2)},
+                                                  {"tipo_mov", QStringLiteral("CH")}, {"status", QStringLiteral("ACTIVO")}});
+        insertar_fila(QStringLiteral("ren_cxp"), {{"id_mov", 1}, {"tipo_doc", QStringLiteral("FC")}, {"numero", QStringLiteral("C-40")},
+                                                  {"codprov", QStringLiteral("P1")}, {"cc_mov", QStringLiteral("2101")}, {"monto", 20}});
+        auto monto = [](double v) { return formatear_numero(v, empresa().formato_numero); };
+        QStringList filas;
+        for (const FilaPendiente& x : listar(QStringLiteral("Compras"), 4)) {
+            QStringList celdas;
+            for (int i = 0; i <= 19; ++i) celdas << x.columna(i);
+            filas << celdas.join(QLatin1Char('|'));
+        }
+        const QString fecha = QStringLiteral("10/04/2024");
+        const QString doc = QStringLiteral("FC|%1|Proveedor Uno|") + fecha + QStringLiteral("|%2|%3|16|P1|%4|2105|ISLR SERVICIOS|%5|"
+                                                                                            "2104|RET IVA 75|12|0|0|||");
+        const QString ret = QStringLiteral("FC|%1|Proveedor Uno|13/04/2024|*RET ISLR*|%2|2105|ISLR SERVICIOS|||||||||P1|||");
+        QCOMPARE(filas, (QStringList{
+                            ret.arg(QStringLiteral("C-41"), monto(95)),
+                            doc.arg(QStringLiteral("C-40"), QStringLiteral("CREDITO"), monto(103), QStringLiteral("132"),
+                                    QStringLiteral("100")),
+                            doc.arg(QStringLiteral("C-41"), QStringLiteral("CONTADO"), monto(100), QStringLiteral("12"),
+                                    QStringLiteral("0")),
+                            doc.arg(QStringLiteral("C-42"), QStringLiteral("CREDITO"), monto(100), QStringLiteral("12"),
+                                    QStringLiteral("0")),
+                            doc.arg(QStringLiteral("C-43"), QStringLiteral("CREDITO"), monto(100), QStringLiteral("17"),
+                                    QStringLiteral("5"))
+                                .replace(QStringLiteral("FC|C-43"), QStringLiteral("FP|C-43")),
+                        }));
+        vaciar({QStringLiteral("enc_cxp"), QStringLiteral("ren_cxp")});
+        sql(QStringLiteral("DELETE FROM tipo_doc WHERE td_tipo IN ('FP', 'FX', 'FI')"));
+    }
+
     void retenciones_de_compras_de_varias_fechas_en_un_lote() {
         const QDate d2(2024, 4, 2), d3(2024, 4, 3), d5(2024, 4, 5);
         insertar_fila(QStringLiteral("enc_asiento"), {{"as_id", 40}, {"as_numero", QStringLiteral("20240403-0004")},
