@@ -505,6 +505,72 @@ private slots:
     // another module's entry of that day), a supplier of accented code, a municipal withholding of
     // its own row, an annulled document left out, and one withholding posted meanwhile by another
     // workstation, passed over. Each voucher takes its date's next number and stamps its column.
+    // The sales rows of a month, cell by cell: the document row carries the withholdings of its
+    // issue day (each ISLR withholding by its own date, one of percentage 0 left out), the IGTF
+    // in its amount, the client key, the contract and the source number of the same type; a
+    // withholding of another day has a row of its own, a second ISLR one without its concept none.
+    void filas_de_ventas_celda_por_celda() {
+        struct Caso {
+            int numero;
+            double porc_islr;
+            QDate fecha_islr2, fecha_iva;
+            bool contado, concepto2;
+            const char* tipo_doca;
+            int numeroa;
+            const char* status;
+        };
+        const QDate dia(2024, 4, 10);
+        const Caso casos[] = {
+            {60, 2, dia, dia, false, true, "FV", 55, "PENDIENTE"},
+            {61, 2, dia.addDays(2), dia.addDays(1), true, true, "NE", 40, "PENDIENTE"},
+            {62, 0, dia.addDays(2), dia, false, false, "FV", 62, "PENDIENTE"},
+            {63, 2, dia.addDays(2), dia.addDays(1), false, true, "FV", 0, "ANULADO"},
+        };
+        for (const Caso& k : casos) {
+            Venta v;
+            v.numero = k.numero;
+            v.fecha = dia;
+            v.total = 100;
+            v.tiva = 16;
+            v.porc_ret_iva = 75;
+            v.fecha_iva = k.fecha_iva;
+            v.porc_ret_islr = k.porc_islr;
+            v.total_islr = 10;
+            v.fecha_islr = dia;
+            venta(v);
+            sql(QStringLiteral("UPDATE encventa SET ret_islr2 = ?, porc_ret_islr2 = 1, total_islr2 = 5, fecha_islr2 = ?, "
+                               "ret_stndo = 0, fecha_vence = ?, tipo_doca = ?, numeroa = ?, status = ?, tipo_ctto = ?, "
+                               "nro_ctto = ? WHERE numero = ?"),
+                {k.concepto2 ? QVariant(901) : QVariant(), k.fecha_islr2, k.contado ? dia : dia.addDays(30),
+                 QString::fromLatin1(k.tipo_doca), k.numeroa, QString::fromLatin1(k.status),
+                 k.numero == 60 ? QVariant(QStringLiteral("S1")) : QVariant(), k.numero == 60 ? QVariant(7) : QVariant(), k.numero});
+        }
+        insertar_fila(QStringLiteral("factura_igtf"), {{"fi_td", QStringLiteral("FV")}, {"fi_nro", 60}, {"fi_igtf", 1}, {"fi_monto", 100},
+                                                       {"fi_porc", 3}, {"fi_adic", 3}});
+        auto monto = [](double v) { return formatear_numero(v, empresa().formato_numero); };
+        QStringList filas;
+        for (const FilaPendiente& x : listar(QStringLiteral("Ventas"), 4)) {
+            QStringList celdas;
+            for (int i = 0; i <= 19; ++i) celdas << x.columna(i);
+            filas << celdas.join(QLatin1Char('|'));
+        }
+        const QString ret = QStringLiteral("FV|61|Cliente Uno|%1|%2|%3|%4|%5|||||||||V 123|||");
+        const QString doc = QStringLiteral("FV|%1|Cliente Uno|10/04/2024|%2|%3|%4|%5|0|1104|ISLR SERVICIOS|%6|1103|RET IVA 75|%7|0|"
+                                           "V 123|%8");
+        QCOMPARE(filas, (QStringList{
+                            ret.arg(QStringLiteral("12/04/2024"), QStringLiteral("*RET ISLR 2*"), monto(5), QStringLiteral("1104"),
+                                    QStringLiteral("ISLR SERVICIOS")),
+                            ret.arg(QStringLiteral("11/04/2024"), QStringLiteral("*RET IVA*"), monto(12), QStringLiteral("1103"),
+                                    QStringLiteral("RET IVA 75")),
+                            doc.arg(QStringLiteral("60"), QStringLiteral("CREDITO"), monto(103), monto(16), monto(0),
+                                    QStringLiteral("15"), QStringLiteral("12"), QStringLiteral("S1|7|55")),
+                            doc.arg(QStringLiteral("61"), QStringLiteral("CONTADO"), monto(100), monto(16), monto(0),
+                                    QStringLiteral("10"), QStringLiteral("0"), QStringLiteral("||")),
+                            doc.arg(QStringLiteral("62"), QStringLiteral("CREDITO"), monto(100), monto(16), monto(0),
+                                    QStringLiteral("0"), QStringLiteral("12"), QStringLiteral("||")),
+                        }));
+    }
+
     // The purchase rows of a month, cell by cell: the document row carries the withholdings of
     // its declaration day (both ISLR withholdings through the first one's date, each less its
     // subtrahend), what was paid plus those, the IGTF in its amount; a withholding of another
