@@ -22,6 +22,8 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include <tuple>
+
 using namespace morvel;
 using namespace morvel::prueba;
 
@@ -464,10 +466,11 @@ private slots:
         QCOMPARE(avisos, QStringList{QStringLiteral("El documento FV 21 tiene ISLR sin concepto de retención")});
     }
 
-    // The pending purchase withholdings of April: a municipal withholding whose document already
-    // has a line of the supplier on the concept's account is not listed again (one of another
-    // supplier does not count); an ISLR withholding without its concept ends the ISLR list with
-    // the warning and the IVA list still runs.
+    // The pending purchase withholdings of April: an IVA withholding whose document already has a
+    // line of the supplier on the concept's account is not listed again (one of another supplier
+    // does not count), while a municipal one is kept out only by its own posted marker; an ISLR
+    // withholding without its concept ends the ISLR list with the warning and the IVA list still
+    // runs.
     void listas_de_retenciones_de_compras() {
         for (const char* n : {"C-20", "C-21"}) {
             Compra k;
@@ -487,16 +490,16 @@ private slots:
                                                       {"imp_stndo", 0}, {"imp_fecha", QDate(2024, 4, 3)}, {"imp_base", 1000}});
         }
         sql(QStringLiteral("UPDATE enccompra SET ret_islr = NULL WHERE numero = 'C-21'"));
-        for (const char* p : {"P1", "P9"})
-            insertar_fila(QStringLiteral("ren_asiento"), {{"das_documento", p == QLatin1String("P1") ? "FC C-20" : "FC C-21"},
-                                                          {"das_cc_asi", QStringLiteral("2106")}, {"das_codprov", QString::fromLatin1(p)},
+        for (auto [doc, cuenta, p] : {std::tuple{"FC C-20", "2104", "P1"}, {"FC C-21", "2104", "P9"}, {"FC C-20", "2106", "P1"}})
+            insertar_fila(QStringLiteral("ren_asiento"), {{"das_documento", QString::fromLatin1(doc)},
+                                                          {"das_cc_asi", QString::fromLatin1(cuenta)}, {"das_codprov", QString::fromLatin1(p)},
                                                           {"das_debe", 0}, {"das_haber", 10}});
         QStringList avisos;
         const std::vector<FilaPendiente> f = listar_retenciones_compras_pendientes(conexion(), PeriodoContable{4, 2024, false}, avisos);
         QStringList filas;
         for (const FilaPendiente& x : f) filas << x.columna(4) + QLatin1Char(' ') + x.columna(1) + QLatin1Char(' ') + x.columna(5);
         const QString doce = formatear_numero(12, empresa().formato_numero), diez = formatear_numero(10, empresa().formato_numero);
-        QCOMPARE(filas, (QStringList{QStringLiteral("*RET IVA* C-20 ") + doce, QStringLiteral("*RET IVA* C-21 ") + doce,
+        QCOMPARE(filas, (QStringList{QStringLiteral("*RET IVA* C-21 ") + doce, QStringLiteral("*RET MUNICIPAL* C-20 ") + diez,
                                      QStringLiteral("*RET MUNICIPAL* C-21 ") + diez}));
         QCOMPARE(avisos, QStringList{QStringLiteral("El documento FC C-21 tiene ISLR sin concepto de retención")});
     }
