@@ -433,9 +433,10 @@ private slots:
         QVERIFY(listar(QStringLiteral("Compras"), 4).empty());
     }
 
-    // The pending sales withholdings of April: a municipal tax whose document already has a line
-    // on the concept's account is not listed again; a first ISLR withholding without its concept
-    // ends the ISLR list with the warning, and the IVA list still runs.
+    // The pending sales withholdings of April: an IVA withholding whose document already has a
+    // line on the concept's account is not listed again, while a municipal tax is kept out only by
+    // its own posted marker; a first ISLR withholding without its concept ends the ISLR list with
+    // the warning, and the IVA list still runs.
     void listas_de_retenciones_de_ventas() {
         for (int n : {20, 21}) {
             Venta v;
@@ -455,13 +456,17 @@ private slots:
             insertar_fila(QStringLiteral("imp_mun"), {{"imp_td", QStringLiteral("FV")}, {"imp_nro", n}, {"imp_ret", 903},
                                                       {"imp_porc", 1.5}, {"imp_stndo", 5}, {"imp_fecha", QDate(2024, 4, 3)},
                                                       {"imp_base", 1000}});
-        insertar_fila(QStringLiteral("ren_asiento"), {{"das_documento", QStringLiteral("FV 20")}, {"das_cc_asi", QStringLiteral("1105")},
-                                                      {"das_debe", 0}, {"das_haber", 10}});
+        for (const char* cuenta : {"1103", "1105"})
+            insertar_fila(QStringLiteral("ren_asiento"), {{"das_documento", QStringLiteral("FV 20")},
+                                                          {"das_cc_asi", QString::fromLatin1(cuenta)}, {"das_debe", 0}, {"das_haber", 10}});
         QStringList avisos;
         const std::vector<FilaPendiente> f = listar_retenciones_ventas_pendientes(conexion(), PeriodoContable{4, 2024, false}, avisos);
         QStringList filas;
         for (const FilaPendiente& x : f) filas << x.columna(4) + QLatin1Char(' ') + x.columna(1) + QLatin1Char(' ') + x.columna(5);
-        QCOMPARE(filas, (QStringList{QStringLiteral("*RET IVA* 20 ") + formatear_numero(12, empresa().formato_numero), QStringLiteral("*RET IVA* 21 ") + formatear_numero(12, empresa().formato_numero),
+        // the line on the IVA concept's account keeps the IVA withholding of FV 20 out; the one on
+        // the municipal concept's account does not keep its municipal tax out
+        QCOMPARE(filas, (QStringList{QStringLiteral("*RET IVA* 21 ") + formatear_numero(12, empresa().formato_numero),
+                                     QStringLiteral("*IMPUESTO MUNICIPAL* 20 ") + formatear_numero(10, empresa().formato_numero),
                                      QStringLiteral("*IMPUESTO MUNICIPAL* 21 ") + formatear_numero(10, empresa().formato_numero)}));
         QCOMPARE(avisos, QStringList{QStringLiteral("El documento FV 21 tiene ISLR sin concepto de retención")});
     }
