@@ -155,6 +155,17 @@ std::vector<FilaPendiente> listar(const QString& modulo, int mes, bool agrupado 
     return f;
 }
 
+// Each row's twenty positions joined with "|", the whole row at a glance.
+QStringList celdas_de_filas(const std::vector<FilaPendiente>& filas) {
+    QStringList r;
+    for (const FilaPendiente& x : filas) {
+        QStringList celdas;
+        for (int i = 0; i <= 19; ++i) celdas << x.columna(i);
+        r << celdas.join(QLatin1Char('|'));
+    }
+    return r;
+}
+
 ResultadoContabilizacion contabilizar(const QString& modulo, int mes, bool agrupado = false) {
     return contabilizar_filas(conexion(), modulo, listar(modulo, mes, agrupado), PeriodoContable{mes, 2024, agrupado});
 }
@@ -556,12 +567,7 @@ private slots:
         insertar_fila(QStringLiteral("factura_igtf"), {{"fi_td", QStringLiteral("FV")}, {"fi_nro", 60}, {"fi_igtf", 1}, {"fi_monto", 100},
                                                        {"fi_porc", 3}, {"fi_adic", 3}});
         auto monto = [](double v) { return formatear_numero(v, empresa().formato_numero); };
-        QStringList filas;
-        for (const FilaPendiente& x : listar(QStringLiteral("Ventas"), 4)) {
-            QStringList celdas;
-            for (int i = 0; i <= 19; ++i) celdas << x.columna(i);
-            filas << celdas.join(QLatin1Char('|'));
-        }
+        const QStringList filas = celdas_de_filas(listar(QStringLiteral("Ventas"), 4));
         const QString ret = QStringLiteral("FV|61|Cliente Uno|%1|%2|%3|%4|%5|||||||||V 123|||");
         const QString doc = QStringLiteral("FV|%1|Cliente Uno|10/04/2024|%2|%3|%4|%5|0|1104|ISLR SERVICIOS|%6|1103|RET IVA 75|%7|0|"
                                            "V 123|%8");
@@ -635,12 +641,7 @@ private slots:
         insertar_fila(QStringLiteral("ren_cxp"), {{"id_mov", 1}, {"tipo_doc", QStringLiteral("FC")}, {"numero", QStringLiteral("C-40")},
                                                   {"codprov", QStringLiteral("P1")}, {"cc_mov", QStringLiteral("2101")}, {"monto", 20}});
         auto monto = [](double v) { return formatear_numero(v, empresa().formato_numero); };
-        QStringList filas;
-        for (const FilaPendiente& x : listar(QStringLiteral("Compras"), 4)) {
-            QStringList celdas;
-            for (int i = 0; i <= 19; ++i) celdas << x.columna(i);
-            filas << celdas.join(QLatin1Char('|'));
-        }
+        const QStringList filas = celdas_de_filas(listar(QStringLiteral("Compras"), 4));
         const QString fecha = QStringLiteral("10/04/2024");
         const QString doc = QStringLiteral("FC|%1|Proveedor Uno|") + fecha + QStringLiteral("|%2|%3|16|P1|%4|2105|ISLR SERVICIOS|%5|"
                                                                                             "2104|RET IVA 75|12|0|0|||");
