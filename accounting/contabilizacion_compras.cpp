@@ -133,8 +133,9 @@ std::vector<FilaPendiente> listar_retenciones(Conexion& c, const PeriodoContable
             avisos << e.mensaje();
         }
     }
-    // Municipal withholdings dated in another month than the declaration.
-    const std::size_t desde_municipal = filas.size();
+    // Municipal withholdings dated in another month than the declaration. Only their own posted
+    // marker keeps them out: a document may carry several on one concept, so a line of that
+    // concept already in the journal does not mean that this one was posted.
     try {
         Recordset rs;
         rs.abrir(c, QStringLiteral("SELECT a.tipo_doc, a.numero, a.codprov, a.fecha_declaracion, d.imp_id, d.imp_fecha, d.imp_ret, "
@@ -168,14 +169,6 @@ std::vector<FilaPendiente> listar_retenciones(Conexion& c, const PeriodoContable
             f.columnas[16] = rs.texto(QStringLiteral("codprov"));
             filas.push_back(f);
         }
-    } catch (const ErrorBD& e) {
-        avisos << e.mensaje();
-    }
-    // A municipal withholding whose document already has a line of that supplier on the
-    // concept's account is not offered again (it would be posted twice); a failure of that check
-    // leaves it listed, with the warning.
-    try {
-        quitar_retenciones_en_diario(c, filas, desde_municipal, true);
     } catch (const ErrorBD& e) {
         avisos << e.mensaje();
     }

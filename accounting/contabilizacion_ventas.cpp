@@ -151,8 +151,9 @@ std::vector<FilaPendiente> listar_retenciones(Conexion& c, const PeriodoContable
             avisos << e.mensaje();
         }
     }
-    // Municipal tax of a sales document dated on another day than the document.
-    const std::size_t desde_municipal = filas.size();
+    // Municipal tax of a sales document dated on another day than the document. Only its own
+    // posted marker keeps it out: a document may carry several on one concept, so a line of that
+    // concept already in the journal does not mean that this one was posted.
     try {
         Recordset rs;
         rs.abrir(c, QStringLiteral("SELECT a.tipo_doc, a.numero, a.fecha_emision, a.tipo, a.codcli, b.razonsocial, d.imp_id, "
@@ -186,13 +187,6 @@ std::vector<FilaPendiente> listar_retenciones(Conexion& c, const PeriodoContable
             f.columnas[16] = rs.texto(QStringLiteral("tipo")) + QLatin1Char(' ') + rs.texto(QStringLiteral("codcli"));
             filas.push_back(f);
         }
-    } catch (const ErrorBD& e) {
-        avisos << e.mensaje();
-    }
-    // Municipal taxes whose document already has a journal line on the concept's account are
-    // not offered again; a failure of that check leaves them listed, with the warning.
-    try {
-        quitar_retenciones_en_diario(c, filas, desde_municipal, false);
     } catch (const ErrorBD& e) {
         avisos << e.mensaje();
     }

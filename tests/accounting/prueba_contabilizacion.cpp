@@ -22,6 +22,8 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include <tuple>
+
 using namespace morvel;
 using namespace morvel::prueba;
 
@@ -151,6 +153,17 @@ std::vector<FilaPendiente> listar(const QString& modulo, int mes, bool agrupado 
     auto f = listar_pendientes(conexion(), modulo, p, avisos);
     if (!avisos.isEmpty()) qWarning("%s", qPrintable(avisos.join(u'\n')));
     return f;
+}
+
+// Each row's twenty positions joined with "|", the whole row at a glance.
+QStringList celdas_de_filas(const std::vector<FilaPendiente>& filas) {
+    QStringList r;
+    for (const FilaPendiente& x : filas) {
+        QStringList celdas;
+        for (int i = 0; i <= 19; ++i) celdas << x.columna(i);
+        r << celdas.join(QLatin1Char('|'));
+    }
+    return r;
 }
 
 ResultadoContabilizacion contabilizar(const QString& modulo, int mes, bool agrupado = false) {
@@ -431,9 +444,10 @@ private slots:
         QVERIFY(listar(QStringLiteral("Compras"), 4).empty());
     }
 
-    // The pending sales withholdings of April: a municipal tax whose document already has a line
-    // on the concept's account is not listed again; a first ISLR withholding without its concept
-    // ends the ISLR list with the warning, and the IVA list still runs.
+    // The pending sales withholdings of April: an IVA withholding whose document already has a
+    // line on the concept's account is not listed again, while a municipal tax is kept out only by
+    // its own posted marker; a first ISLR withholding without its concept ends the ISLR list with
+    // the warning, and the IVA list still runs.
     void listas_de_retenciones_de_ventas() {
         for (int n : {20, 21}) {
             Venta v;
@@ -453,21 +467,26 @@ private slots:
             insertar_fila(QStringLiteral("imp_mun"), {{"imp_td", QStringLiteral("FV")}, {"imp_nro", n}, {"imp_ret", 903},
                                                       {"imp_porc", 1.5}, {"imp_stndo", 5}, {"imp_fecha", QDate(2024, 4, 3)},
                                                       {"imp_base", 1000}});
-        insertar_fila(QStringLiteral("ren_asiento"), {{"das_documento", QStringLiteral("FV 20")}, {"das_cc_asi", QStringLiteral("1105")},
-                                                      {"das_debe", 0}, {"das_haber", 10}});
+        for (const char* cuenta : {"1103", "1105"})
+            insertar_fila(QStringLiteral("ren_asiento"), {{"das_documento", QStringLiteral("FV 20")},
+                                                          {"das_cc_asi", QString::fromLatin1(cuenta)}, {"das_debe", 0}, {"das_haber", 10}});
         QStringList avisos;
         const std::vector<FilaPendiente> f = listar_retenciones_ventas_pendientes(conexion(), PeriodoContable{4, 2024, false}, avisos);
         QStringList filas;
         for (const FilaPendiente& x : f) filas << x.columna(4) + QLatin1Char(' ') + x.columna(1) + QLatin1Char(' ') + x.columna(5);
-        QCOMPARE(filas, (QStringList{QStringLiteral("*RET IVA* 20 ") + formatear_numero(12, empresa().formato_numero), QStringLiteral("*RET IVA* 21 ") + formatear_numero(12, empresa().formato_numero),
+        // the line on the IVA concept's account keeps the IVA withholding of FV 20 out; the one on
+        // the municipal concept's account does not keep its municipal tax out
+        QCOMPARE(filas, (QStringList{QStringLiteral("*RET IVA* 21 ") + formatear_numero(12, empresa().formato_numero),
+                                     QStringLiteral("*IMPUESTO MUNICIPAL* 20 ") + formatear_numero(10, empresa().formato_numero),
                                      QStringLiteral("*IMPUESTO MUNICIPAL* 21 ") + formatear_numero(10, empresa().formato_numero)}));
         QCOMPARE(avisos, QStringList{QStringLiteral("El documento FV 21 tiene ISLR sin concepto de retención")});
     }
 
-    // The pending purchase withholdings of April: a municipal withholding whose document already
-    // has a line of the supplier on the concept's account is not listed again (one of another
-    // supplier does not count); an ISLR withholding without its concept ends the ISLR list with
-    // the warning and the IVA list still runs.
+    // The pending purchase withholdings of April: an IVA withholding whose document already has a
+    // line of the supplier on the concept's account is not listed again (one of another supplier
+    // does not count), while a municipal one is kept out only by its own posted marker; an ISLR
+    // withholding without its concept ends the ISLR list with the warning and the IVA list still
+    // runs.
     void listas_de_retenciones_de_compras() {
         for (const char* n : {"C-20", "C-21"}) {
             Compra k;
@@ -487,16 +506,16 @@ private slots:
                                                       {"imp_stndo", 0}, {"imp_fecha", QDate(2024, 4, 3)}, {"imp_base", 1000}});
         }
         sql(QStringLiteral("UPDATE enccompra SET ret_islr = NULL WHERE numero = 'C-21'"));
-        for (const char* p : {"P1", "P9"})
-            insertar_fila(QStringLiteral("ren_asiento"), {{"das_documento", p == QLatin1String("P1") ? "FC C-20" : "FC C-21"},
-                                                          {"das_cc_asi", QStringLiteral("2106")}, {"das_codprov", QString::fromLatin1(p)},
+        for (auto [doc, cuenta, p] : {std::tuple{"FC C-20", "2104", "P1"}, {"FC C-21", "2104", "P9"}, {"FC C-20", "2106", "P1"}})
+            insertar_fila(QStringLiteral("ren_asiento"), {{"das_documento", QString::fromLatin1(doc)},
+                                                          {"das_cc_asi", QString::fromLatin1(cuenta)}, {"das_codprov", QString::fromLatin1(p)},
                                                           {"das_debe", 0}, {"das_haber", 10}});
         QStringList avisos;
         const std::vector<FilaPendiente> f = listar_retenciones_compras_pendientes(conexion(), PeriodoContable{4, 2024, false}, avisos);
         QStringList filas;
         for (const FilaPendiente& x : f) filas << x.columna(4) + QLatin1Char(' ') + x.columna(1) + QLatin1Char(' ') + x.columna(5);
         const QString doce = formatear_numero(12, empresa().formato_numero), diez = formatear_numero(10, empresa().formato_numero);
-        QCOMPARE(filas, (QStringList{QStringLiteral("*RET IVA* C-20 ") + doce, QStringLiteral("*RET IVA* C-21 ") + doce,
+        QCOMPARE(filas, (QStringList{QStringLiteral("*RET IVA* C-21 ") + doce, QStringLiteral("*RET MUNICIPAL* C-20 ") + diez,
                                      QStringLiteral("*RET MUNICIPAL* C-21 ") + diez}));
         QCOMPARE(avisos, QStringList{QStringLiteral("El documento FC C-21 tiene ISLR sin concepto de retención")});
     }
@@ -505,6 +524,144 @@ private slots:
     // another module's entry of that day), a supplier of accented code, a municipal withholding of
     // its own row, an annulled document left out, and one withholding posted meanwhile by another
     // workstation, passed over. Each voucher takes its date's next number and stamps its column.
+    // The sales rows of a month, cell by cell: the document row carries the withholdings of its
+    // issue day (each ISLR withholding by its own date, one of percentage 0 left out), the IGTF
+    // in its amount, the client key, the contract and the source number of the same type; a
+    // withholding of another day has a row of its own, a second ISLR one without its concept none.
+    void filas_de_ventas_celda_por_celda() {
+        struct Caso {
+            int numero;
+            double porc_islr;
+            QDate fecha_islr2, fecha_iva;
+            bool contado, concepto2;
+            const char* tipo_doca;
+            int numeroa;
+            const char* status;
+        };
+        const QDate dia(2024, 4, 10);
+        const Caso casos[] = {
+            {60, 2, dia, dia, false, true, "FV", 55, "PENDIENTE"},
+            {61, 2, dia.addDays(2), dia.addDays(1), true, true, "NE", 40, "PENDIENTE"},
+            {62, 0, dia.addDays(2), dia, false, false, "FV", 62, "PENDIENTE"},
+            {63, 2, dia.addDays(2), dia.addDays(1), false, true, "FV", 0, "ANULADO"},
+        };
+        for (const Caso& k : casos) {
+            Venta v;
+            v.numero = k.numero;
+            v.fecha = dia;
+            v.total = 100;
+            v.tiva = 16;
+            v.porc_ret_iva = 75;
+            v.fecha_iva = k.fecha_iva;
+            v.porc_ret_islr = k.porc_islr;
+            v.total_islr = 10;
+            v.fecha_islr = dia;
+            venta(v);
+            sql(QStringLiteral("UPDATE encventa SET ret_islr2 = ?, porc_ret_islr2 = 1, total_islr2 = 5, fecha_islr2 = ?, "
+                               "ret_stndo = 0, fecha_vence = ?, tipo_doca = ?, numeroa = ?, status = ?, tipo_ctto = ?, "
+                               "nro_ctto = ? WHERE numero = ?"),
+                {k.concepto2 ? QVariant(901) : QVariant(), k.fecha_islr2, k.contado ? dia : dia.addDays(30),
+                 QString::fromLatin1(k.tipo_doca), k.numeroa, QString::fromLatin1(k.status),
+                 k.numero == 60 ? QVariant(QStringLiteral("S1")) : QVariant(), k.numero == 60 ? QVariant(7) : QVariant(), k.numero});
+        }
+        insertar_fila(QStringLiteral("factura_igtf"), {{"fi_td", QStringLiteral("FV")}, {"fi_nro", 60}, {"fi_igtf", 1}, {"fi_monto", 100},
+                                                       {"fi_porc", 3}, {"fi_adic", 3}});
+        auto monto = [](double v) { return formatear_numero(v, empresa().formato_numero); };
+        const QStringList filas = celdas_de_filas(listar(QStringLiteral("Ventas"), 4));
+        const QString ret = QStringLiteral("FV|61|Cliente Uno|%1|%2|%3|%4|%5|||||||||V 123|||");
+        const QString doc = QStringLiteral("FV|%1|Cliente Uno|10/04/2024|%2|%3|%4|%5|0|1104|ISLR SERVICIOS|%6|1103|RET IVA 75|%7|0|"
+                                           "V 123|%8");
+        QCOMPARE(filas, (QStringList{
+                            ret.arg(QStringLiteral("12/04/2024"), QStringLiteral("*RET ISLR 2*"), monto(5), QStringLiteral("1104"),
+                                    QStringLiteral("ISLR SERVICIOS")),
+                            ret.arg(QStringLiteral("11/04/2024"), QStringLiteral("*RET IVA*"), monto(12), QStringLiteral("1103"),
+                                    QStringLiteral("RET IVA 75")),
+                            doc.arg(QStringLiteral("60"), QStringLiteral("CREDITO"), monto(103), monto(16), monto(0),
+                                    QStringLiteral("15"), QStringLiteral("12"), QStringLiteral("S1|7|55")),
+                            doc.arg(QStringLiteral("61"), QStringLiteral("CONTADO"), monto(100), monto(16), monto(0),
+                                    QStringLiteral("10"), QStringLiteral("0"), QStringLiteral("||")),
+                            doc.arg(QStringLiteral("62"), QStringLiteral("CREDITO"), monto(100), monto(16), monto(0),
+                                    QStringLiteral("0"), QStringLiteral("12"), QStringLiteral("||")),
+                        }));
+    }
+
+    // The purchase rows of a month, cell by cell: the document row carries the withholdings of
+    // its declaration day (both ISLR withholdings through the first one's date, each less its
+    // subtrahend), what was paid plus those, the IGTF in its amount; a withholding of another
+    // day has a row of its own, a zero one none; a type that is neither fiscal nor payable, or
+    // an import type, is never listed.
+    void filas_de_compras_celda_por_celda() {
+        struct Caso {
+            const char* numero;
+            QDate fecha_islr;
+            double base_islr, stndo;  // first ISLR: 10 % of the base less the subtrahend
+            bool contado;
+            const char* tipo;  // FC, or a type of its own row
+            bool fiscal, pago, importacion;
+        };
+        const QDate dia(2024, 4, 10);
+        const Caso casos[] = {
+            {"C-40", dia, 1000, 5, false, "FC", true, false, false},
+            {"C-41", dia.addDays(3), 1000, 5, true, "FC", true, false, false},
+            {"C-42", dia.addDays(3), 50, 5, false, "FC", true, false, false},
+            {"C-43", dia, 0, 0, false, "FP", false, true, false},
+            {"C-44", dia, 0, 0, false, "FX", false, false, false},
+            {"C-45", dia, 0, 0, false, "FI", true, false, true},
+        };
+        sql(QStringLiteral("DELETE FROM tipo_doc WHERE td_tipo IN ('FP', 'FX', 'FI')"));
+        for (const Caso& k : casos) {
+            Compra c;
+            c.numero = QString::fromLatin1(k.numero);
+            c.fecha = dia;
+            c.total = 100;
+            c.tiva = 16;
+            c.porc_ret_iva = 75;
+            c.fecha_iva = dia;
+            c.porc_ret_islr = 10;
+            c.total_islr = k.base_islr;
+            c.fecha_islr = k.fecha_islr;
+            compra(c);
+            sql(QStringLiteral("UPDATE enccompra SET tipo_doc = ?, ret_stndo = ?, porc_ret_islr2 = 1, total_islr2 = 500, "
+                               "fecha_vence = ? WHERE numero = ?"),
+                {QString::fromLatin1(k.tipo), k.stndo, k.contado ? dia : dia.addDays(30), c.numero});
+            if (QLatin1String(k.tipo) != QLatin1String("FC"))
+                insertar_fila(QStringLiteral("tipo_doc"),
+                              {{"td_tipo", QString::fromLatin1(k.tipo)}, {"td_desc", QString::fromLatin1(k.tipo)}, {"td_venta", 0},
+                               {"td_fiscal", k.fiscal ? -1 : 0}, {"td_inventario", 0}, {"td_nc", 0}, {"td_nd", 0},
+                               {"td_automatico", 0}, {"td_pago", k.pago ? -1 : 0}, {"td_ne", 0}, {"td_di", k.importacion ? 1 : 0},
+                               {"td_cc_iva_v", QStringLiteral("2102")}, {"td_cc_iva_c", QStringLiteral("1106")},
+                               {"td_cc_iva_nd", QStringLiteral("1107")}});
+        }
+        insertar_fila(QStringLiteral("factura_igtf"), {{"fi_td", QStringLiteral("FC")}, {"fi_doc", QStringLiteral("C-40")},
+                                                       {"fi_cpr", QStringLiteral("P1")}, {"fi_igtf", 1}, {"fi_monto", 100},
+                                                       {"fi_porc", 3}, {"fi_adic", 3}});
+        // a payment of May still counts on the April document
+        insertar_fila(QStringLiteral("enc_cxp"), {{"id_mov", 1}, {"codprov", QStringLiteral("P1")}, {"fecha", QDate(2024, 5, 2)},
+                                                  {"tipo_mov", QStringLiteral("CH")}, {"status", QStringLiteral("ACTIVO")}});
+        insertar_fila(QStringLiteral("ren_cxp"), {{"id_mov", 1}, {"tipo_doc", QStringLiteral("FC")}, {"numero", QStringLiteral("C-40")},
+                                                  {"codprov", QStringLiteral("P1")}, {"cc_mov", QStringLiteral("2101")}, {"monto", 20}});
+        auto monto = [](double v) { return formatear_numero(v, empresa().formato_numero); };
+        const QStringList filas = celdas_de_filas(listar(QStringLiteral("Compras"), 4));
+        const QString fecha = QStringLiteral("10/04/2024");
+        const QString doc = QStringLiteral("FC|%1|Proveedor Uno|") + fecha + QStringLiteral("|%2|%3|16|P1|%4|2105|ISLR SERVICIOS|%5|"
+                                                                                            "2104|RET IVA 75|12|0|0|||");
+        const QString ret = QStringLiteral("FC|%1|Proveedor Uno|13/04/2024|*RET ISLR*|%2|2105|ISLR SERVICIOS|||||||||P1|||");
+        QCOMPARE(filas, (QStringList{
+                            ret.arg(QStringLiteral("C-41"), monto(95)),
+                            doc.arg(QStringLiteral("C-40"), QStringLiteral("CREDITO"), monto(103), QStringLiteral("132"),
+                                    QStringLiteral("100")),
+                            doc.arg(QStringLiteral("C-41"), QStringLiteral("CONTADO"), monto(100), QStringLiteral("12"),
+                                    QStringLiteral("0")),
+                            doc.arg(QStringLiteral("C-42"), QStringLiteral("CREDITO"), monto(100), QStringLiteral("12"),
+                                    QStringLiteral("0")),
+                            doc.arg(QStringLiteral("C-43"), QStringLiteral("CREDITO"), monto(100), QStringLiteral("17"),
+                                    QStringLiteral("5"))
+                                .replace(QStringLiteral("FC|C-43"), QStringLiteral("FP|C-43")),
+                        }));
+        vaciar({QStringLiteral("enc_cxp"), QStringLiteral("ren_cxp")});
+        sql(QStringLiteral("DELETE FROM tipo_doc WHERE td_tipo IN ('FP', 'FX', 'FI')"));
+    }
+
     void retenciones_de_compras_de_varias_fechas_en_un_lote() {
         const QDate d2(2024, 4, 2), d3(2024, 4, 3), d5(2024, 4, 5);
         insertar_fila(QStringLiteral("enc_asiento"), {{"as_id", 40}, {"as_numero", QStringLiteral("20240403-0004")},
