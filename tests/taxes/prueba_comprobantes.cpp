@@ -1,6 +1,7 @@
 // The IVA and ISLR withholding vouchers: their lines and totals from the purchase documents of
 // one voucher number, the third party, the half-letter copy, and the e-mail request.
 
+#include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
 #include "core/entorno.h"
 #include "core/hoja/hoja.h"
@@ -10,6 +11,7 @@
 #include "tests/config/empresa_config.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -184,6 +186,9 @@ private slots:
         traspaso().retencion_porcentaje = "20250300000001";
         FrmRetIVa f;
         QCOMPARE(f.resultado().lineas, 4);
+        auto* encabezado = f.findChild<QLabel*>("lblDinamic");
+        QVERIFY(encabezado);
+        QVERIFY(encabezado->text().contains(empresa().empresa_razon_social.trimmed()));
         QVERIFY(!f.chkPagar->isChecked());
         f.chkPagar->click();
         QCOMPARE(leer_ajuste("Corvina", "RepRet", "Pagar").toString(), QStringLiteral("1"));
