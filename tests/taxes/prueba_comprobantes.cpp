@@ -157,7 +157,7 @@ private slots:
                  QStringLiteral("yo@empresa.com;pagos@papelera.com;Retenciones de IVA Nro. 20250300000001;"));
         const QStringList serie = decodificar(q.queryItemValue("serie", QUrl::FullyEncoded)).split(';');
         QCOMPARE(serie.value(0), QStringLiteral("20250300000001"));
-        QCOMPARE(serie.value(8), QStringLiteral("1234.50"));
+        QCOMPARE(serie.value(8), QStringLiteral("1234,5"));
         QCOMPARE(serie.value(9), QStringLiteral("2"));
         QCOMPARE(q.allQueryItemValues("envio[]", QUrl::FullyEncoded).size(), 4);
         QCOMPARE(decodificar(q.allQueryItemValues("envio[]", QUrl::FullyEncoded).first()).split(';').size(), 15);
