@@ -577,7 +577,8 @@ EnvioComprobante preparar_envio_comprobante(const Hoja& h, bool islr, const QStr
         e.error = QStringLiteral("La dirección de la página de envío de retenciones no es válida (debe ser https)");
         return e;
     }
-    const QString total = QString::number(total_a_pagar, 'f', 2);
+    // the plain regional form: decimal comma, no thousands separator, no fixed decimals
+    const QString total = numero_editable(total_a_pagar);
     QStringList cabecera;
     if (islr)
         cabecera << h.texto(6, 2) << h.texto(6, 3) << h.texto(3, 8) << h.texto(3, 9) << h.texto(3, 10) << h.texto(3, 13)

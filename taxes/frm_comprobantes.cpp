@@ -110,6 +110,8 @@ FrmComprobanteRetencion::FrmComprobanteRetencion(bool islr, QWidget* padre)
         fpReporte->setVisible(!ChkMC->isChecked());
     }
     cargar_comprobante();
+    // the company's RIF and name above the sheet, kept in its corner as the window is resized
+    agregar_encabezado_empresa(this);
 }
 
 FrmComprobanteRetencion::~FrmComprobanteRetencion() = default;

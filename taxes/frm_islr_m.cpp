@@ -20,6 +20,7 @@
 #include <QDateEdit>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -92,6 +93,9 @@ FrmIslrM::FrmIslrM(QWidget* padre) : QDialog(padre) {
     Lista->setRootIsDecorated(false);
     Lista->setHeaderLabels({QStringLiteral("Serie"), QStringLiteral("Número"), QStringLiteral("Fecha Emisión"),
                             QStringLiteral("Fecha Declaración"), QStringLiteral("Monto Base")});
+    // widths of the design, in pixels at 15 twips each
+    for (const auto& [columna, ancho] : {std::pair{0, 94}, {1, 188}, {2, 212}, {3, 212}, {4, 235}})
+        Lista->setColumnWidth(columna, ancho);
     chktodos = new QCheckBox(QStringLiteral("Todos"), this);
     chktodos->setObjectName(QStringLiteral("chktodos"));
 
@@ -136,6 +140,7 @@ FrmIslrM::FrmIslrM(QWidget* padre) : QDialog(padre) {
         calcular_monto_base();
     });
     connect(cmbIslr, &QComboBox::activated, this, &FrmIslrM::cargar_concepto);
+    cmbIslr->installEventFilter(this);
     connect(cmdConfirmar, &QPushButton::clicked, this, &FrmIslrM::confirmar);
 
     // Load.
@@ -149,6 +154,22 @@ FrmIslrM::FrmIslrM(QWidget* padre) : QDialog(padre) {
     cmbAnio->addItems({QString::number(anio - 1), QString::number(anio)});
     cmbAnio->setCurrentIndex(1);
     CmbMes->setCurrentIndex(hoy().month());
+}
+
+// Leaving the concept box loads its rate, subtrahend and minimum; Enter there moves on as Tab does.
+bool FrmIslrM::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == cmbIslr) {
+        if (evento->type() == QEvent::FocusOut) {
+            cargar_concepto();
+        } else if (evento->type() == QEvent::KeyPress) {
+            const int tecla = static_cast<QKeyEvent*>(evento)->key();
+            if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+                focusNextChild();
+                return true;
+            }
+        }
+    }
+    return QDialog::eventFilter(objeto, evento);
 }
 
 bool FrmIslrM::fecha_vacia() const { return DtpFecha->date() == kSinFecha; }

@@ -43,6 +43,9 @@ public:
     void confirmar();
     bool fecha_vacia() const;
 
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
 private:
     QString proveedor_;
 };

@@ -59,6 +59,8 @@ FrmRetTrab::FrmRetTrab(QWidget* padre) : QDialog(padre) {
     Lista->setHeaderLabels({QStringLiteral("Trabajador"), QStringLiteral("Monto"), QStringLiteral("Porc(%)"),
                             QStringLiteral("Cod. Fiscal"), QStringLiteral("Código"), QStringLiteral("Fecha")});
     Lista->setColumnHidden(4, true);
+    // widths of the design, in pixels at 15 twips each
+    for (const auto& [columna, ancho] : {std::pair{0, 200}, {1, 67}, {2, 50}, {3, 33}, {5, 73}}) Lista->setColumnWidth(columna, ancho);
     Lista->installEventFilter(this);
 
     Frame1 = new QGroupBox(QStringLiteral("Seleccione"), this);

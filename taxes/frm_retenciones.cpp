@@ -7,6 +7,7 @@
 #include "core/entorno.h"
 #include "core/numeros.h"
 #include "core/permisos.h"
+#include "core/rutinas/listas.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/caja_fecha.h"
@@ -19,6 +20,7 @@
 #include <QDateEdit>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QIcon>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -109,6 +111,8 @@ FrmRetenciones::FrmRetenciones(QWidget* padre) : QDialog(padre) {
 
     // Load.
     aplicar_estilo_formulario(this);
+    asignar_imagen_boton(cmdAdd, 2);
+    asignar_imagen_boton(CmdSalir, 6);
     registrar_auditoria(QStringLiteral("Entró ") + windowTitle(), this);
     id_retencion = 0;
     islr_ = contexto_menu().permiso_retenciones != 0;
@@ -120,10 +124,14 @@ void FrmRetenciones::cargar_lista_retenciones() {
     Lista->clear();
     Lista->addTopLevelItem(new QTreeWidgetItem(QStringList{kNuevo}));
     try {
-        for (const ConceptoRetencion& r : leer_conceptos_retencion(conexion(), islr_))
-            Lista->addTopLevelItem(new QTreeWidgetItem(QStringList{
-                r.descripcion, numero_editable(r.porcentaje), r.cuenta_venta, r.cuenta_compra, QString::number(r.id),
-                r.codigo_fiscal, numero_editable(r.monto_minimo), numero_editable(r.sustraendo)}));
+        const QIcon icono = imagen_cv(11);
+        for (const ConceptoRetencion& r : leer_conceptos_retencion(conexion(), islr_)) {
+            auto* fila = new QTreeWidgetItem(QStringList{r.descripcion, numero_editable(r.porcentaje), r.cuenta_venta, r.cuenta_compra,
+                                                         QString::number(r.id), r.codigo_fiscal, numero_editable(r.monto_minimo),
+                                                         numero_editable(r.sustraendo)});
+            fila->setIcon(0, icono);
+            Lista->addTopLevelItem(fila);
+        }
     } catch (const ErrorBD&) {
         // a table that cannot be read leaves "(Nuevo)" alone
     }

@@ -1,6 +1,7 @@
 // The IVA and ISLR withholding vouchers: their lines and totals from the purchase documents of
 // one voucher number, the third party, the half-letter copy, and the e-mail request.
 
+#include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
 #include "core/entorno.h"
 #include "core/hoja/hoja.h"
@@ -10,6 +11,7 @@
 #include "tests/config/empresa_config.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -155,7 +157,7 @@ private slots:
                  QStringLiteral("yo@empresa.com;pagos@papelera.com;Retenciones de IVA Nro. 20250300000001;"));
         const QStringList serie = decodificar(q.queryItemValue("serie", QUrl::FullyEncoded)).split(';');
         QCOMPARE(serie.value(0), QStringLiteral("20250300000001"));
-        QCOMPARE(serie.value(8), QStringLiteral("1234.50"));
+        QCOMPARE(serie.value(8), QStringLiteral("1234,5"));
         QCOMPARE(serie.value(9), QStringLiteral("2"));
         QCOMPARE(q.allQueryItemValues("envio[]", QUrl::FullyEncoded).size(), 4);
         QCOMPARE(decodificar(q.allQueryItemValues("envio[]", QUrl::FullyEncoded).first()).split(';').size(), 15);
@@ -184,6 +186,9 @@ private slots:
         traspaso().retencion_porcentaje = "20250300000001";
         FrmRetIVa f;
         QCOMPARE(f.resultado().lineas, 4);
+        auto* encabezado = f.findChild<QLabel*>("lblDinamic");
+        QVERIFY(encabezado);
+        QVERIFY(encabezado->text().contains(empresa().empresa_razon_social.trimmed()));
         QVERIFY(!f.chkPagar->isChecked());
         f.chkPagar->click();
         QCOMPARE(leer_ajuste("Corvina", "RepRet", "Pagar").toString(), QStringLiteral("1"));

@@ -10,6 +10,7 @@
 #include "taxes/islr_varios.h"
 #include "tests/config/empresa_config.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -72,6 +73,16 @@ private slots:
         auto f = std::make_unique<FrmIslrM>();
         QCOMPARE(f->CmbMes->currentText(), QStringLiteral("Marzo"));
         QVERIFY(f->fecha_vacia());
+        // leaving the concept box loads its rate; Enter there moves on to the next control
+        f->show();
+        QVERIFY(QTest::qWaitForWindowActive(f.get()));
+        f->cmbIslr->setCurrentIndex(f->cmbIslr->findData(concepto));
+        f->cmbIslr->setFocus();
+        QTest::keyClick(f->cmbIslr, Qt::Key_Return);
+        QVERIFY(QApplication::focusWidget() != f->cmbIslr);
+        QCOMPARE(f->txtporcISLR->text(), formatear_numero(2, empresa().formato_numero));
+        QCOMPARE(f->txtStndo->text(), formatear_numero(5, empresa().formato_numero));
+        f->cmbIslr->setCurrentIndex(-1);
 
         // with the vouchers: the one already given is loaded into the form
         f->chkRet->setChecked(true);

@@ -94,6 +94,9 @@ private slots:
         QCOMPARE(e.contar("SELECT COUNT(*) FROM ret_iva"), iva_antes);
         QVERIFY(f->txtDesc->text().isEmpty());
         QCOMPARE(f->id_retencion, 0);
+        // the concepts carry the list's picture, "(Nuevo)" none
+        QVERIFY(f->Lista->topLevelItem(0)->icon(0).isNull());
+        QVERIFY(!f->Lista->topLevelItem(f->Lista->topLevelItemCount() - 1)->icon(0).isNull());
         QCOMPARE(e.contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = 'Registró Retenciones ISLR Fletes PJ' AND "
                           "ta_modulo = 'Movimientos'"),
                  1);
