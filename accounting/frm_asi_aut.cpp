@@ -226,6 +226,16 @@ void FrmAsiAut::VerReporte() {
         periodo_.notas_recepcion = ChkNR->isChecked();
         periodo_.salidas_almacen = chkRet->isChecked();
     }
+    // The stock list widens its number, party and amount columns; the bank and contribution
+    // lists show the account in "Banco/Caja" (widths in twips, 15 to a pixel).
+    if (modulo_texto_ == QLatin1String("Almacenes")) {
+        Lista->setColumnWidth(1, 1000 / 15);
+        Lista->setColumnWidth(2, 6500 / 15);
+        Lista->setColumnWidth(5, 2500 / 15);
+    } else if (modulo_texto_ == QLatin1String("Bancos Ingresos") || modulo_texto_ == QLatin1String("Bancos Egresos") ||
+               modulo_texto_ == QLatin1String("Conceptos Especiales")) {
+        Lista->setColumnWidth(6, 3000 / 15);
+    }
     if (!ok || modulo_listado_ <= 0) return;
     if (modulo_texto_ == QStringLiteral("Nóminas") && !empresa().empresa_nomina) {
         mostrar_advertencia(QStringLiteral("Opción no disponible"));

@@ -198,7 +198,7 @@ private slots:
         QVERIFY(fila(filas, 1) && fila(filas, 2) && fila(filas, 5));
         QCOMPARE(fila(filas, 1)->columnas.mid(0, 11),
                  (QStringList{QStringLiteral("IN"), QStringLiteral("1"), QStringLiteral("Principal"), QStringLiteral("10/03/2024"), kModulo,
-                              QStringLiteral("10.00000"), QStringLiteral("1140"), QString(), QStringLiteral("1"), QStringLiteral("0"),
+                              QStringLiteral("10,00000"), QStringLiteral("1140"), QString(), QStringLiteral("1"), QStringLiteral("0"),
                               QStringLiteral("0")}));
         QCOMPARE(fila(filas, 2)->negrita, 2);
         QCOMPARE(fila(filas, 5)->columna(9), QStringLiteral("-1"));
@@ -305,8 +305,8 @@ private slots:
         QStringList vistas;
         for (const FilaPendiente& f : filas)
             vistas << QStringLiteral("%1/%2 %3 %4 %5").arg(f.columna(1), f.columna(8), f.columna(5)).arg(f.negrita).arg(f.columna(10));
-        QCOMPARE(vistas, (QStringList{QStringLiteral("1/1 0.05000 0 0"), QStringLiteral("4/1 1.00000 2 0"), QStringLiteral("1/4 21.00000 0 0"),
-                                      QStringLiteral("5/1 0.00000 0 %1").arg(producido)}));
+        QCOMPARE(vistas, (QStringList{QStringLiteral("1/1 0,05000 0 0"), QStringLiteral("4/1 1,00000 2 0"), QStringLiteral("1/4 21,00000 0 0"),
+                                      QStringLiteral("5/1 0,00000 0 %1").arg(producido)}));
 
         std::vector<FilaPendiente> clientes;
         for (const FilaPendiente& f : filas)
@@ -529,6 +529,10 @@ private slots:
         QVERIFY(!f.cmdReajuste->isHidden());
         QCOMPARE(f.cmbCB->itemText(0), QStringLiteral("(Seleccione)"));
         QCOMPARE(f.Lista->topLevelItemCount(), 1);
+        // The movement's amount in the regional form, in the stock list's own widths.
+        QCOMPARE(f.Lista->topLevelItem(0)->text(5), QStringLiteral("10,00000"));
+        QCOMPARE((QList<int>{f.Lista->columnWidth(1), f.Lista->columnWidth(2), f.Lista->columnWidth(5)}),
+                 (QList<int>{1000 / 15, 6500 / 15, 2500 / 15}));
         // The double-click opens the cost detail of the movement.
         registrar_formulario(QStringLiteral("FrmDetAC"), [] {
             auto* d = new QDialog;

@@ -624,6 +624,10 @@ private slots:
         f.VerReporte();
         QCOMPARE(f.Lista->topLevelItemCount(), 1);
         QCOMPARE(f.Lista->topLevelItem(0)->text(1), QStringLiteral("2002"));
+        // The bank code shows in its own column.
+        QVERIFY(!f.Lista->isColumnHidden(6));
+        QCOMPARE(f.Lista->columnWidth(6), 3000 / 15);
+        QCOMPARE(f.Lista->topLevelItem(0)->text(6), QStringLiteral("B2"));
         // The double-click opens the payment in the bank voucher form.
         registrar_formulario(QStringLiteral("FrmIngEgr"), [] {
             auto* d = new QDialog;
