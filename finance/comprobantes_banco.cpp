@@ -91,7 +91,12 @@ std::vector<ColumnasMovimiento> renglones(const Comprobante& v)
                                 {QStringLiteral("id_cc"), l.id_cc}};
         if (!l.tipo_doc.isEmpty()) {
             f.emplace_back(QStringLiteral("tipo_doc"), l.tipo_doc);
-            f.emplace_back(QStringLiteral("numero"), l.numero);
+            // an income line's document number is a whole number (0 when the line has none);
+            // an expense line keeps the supplier's text
+            if (v.clase == ClaseMovimiento::Ingreso)
+                f.emplace_back(QStringLiteral("numero"), l.numero.trimmed().isEmpty() ? 0 : l.numero.trimmed().toInt());
+            else
+                f.emplace_back(QStringLiteral("numero"), l.numero);
             if (v.clase == ClaseMovimiento::Egreso)
                 f.emplace_back(QStringLiteral("codprov"), l.codprov);
         }
@@ -368,14 +373,34 @@ Comprobante cargar_movimiento(Conexion& c, ClaseMovimiento clase, int id_mov, QS
     return v;
 }
 
+QString validar_modificacion_movimiento(Conexion& c, int id_mov, const Comprobante& v)
+{
+    if (const QString rechazo = validar_comprobante(v); !rechazo.isEmpty())
+        return rechazo;
+    if (!es_fecha_posterior_cierre_contable(v.fecha))
+        return QStringLiteral("No se Puede(n) incluir Registro(s) o Modificar menores a la Fecha ") +
+               QLocale().toString(empresa().fecha_ultimo_cierre_contable, QLocale::ShortFormat);
+    const bool ingreso = v.clase == ClaseMovimiento::Ingreso;
+    Recordset rs;
+    rs.abrir(c, QStringLiteral("SELECT nro_asi, %1 AS enlace FROM %2 WHERE id_mov = ?")
+                    .arg(ingreso ? QStringLiteral("id_mov_be") : QStringLiteral("id_mov_bi"), tabla_enc(v.clase)),
+             {id_mov});
+    if (rs.eof())
+        return QStringLiteral("El movimiento %1 no existe").arg(id_mov);
+    if (publicado(rs.campo(QStringLiteral("nro_asi"))))
+        return QStringLiteral("Movimiento contabilizado no puede ser modificado");
+    const int enlace = a_entero(rs.campo(QStringLiteral("enlace")));
+    rs.cerrar();
+    QString otro = QString::number(enlace);
+    if (enlace > 0 && tiene_asiento_contable_documento(QString(), otro, ingreso ? 4 : 3, QString(), false, v.fecha))
+        return QStringLiteral("El movimiento asociado al egreso ya fue contabilizado");
+    return {};
+}
+
 QString modificar_movimiento(Conexion& c, int id_mov, const Comprobante& v, const QString& comprobante)
 {
-    const QString rechazo = validar_comprobante(v);
-    if (!rechazo.isEmpty())
+    if (const QString rechazo = validar_modificacion_movimiento(c, id_mov, v); !rechazo.isEmpty())
         throw ErrorBD(rechazo);
-    if (!es_fecha_posterior_cierre_contable(v.fecha))
-        throw ErrorBD(QStringLiteral("No se Puede(n) incluir Registro(s) o Modificar menores a la Fecha ") +
-                      QLocale().toString(empresa().fecha_ultimo_cierre_contable, QLocale::ShortFormat));
     const bool ingreso = v.clase == ClaseMovimiento::Ingreso;
     QString numero_egreso = comprobante;
     unidad_de_trabajo(c, [&] {
@@ -510,7 +535,13 @@ void corregir_beneficiario_transferencia(Conexion& c, int id_egreso, short tipo_
 
 QString validar_deshacer_movimiento(ClaseMovimiento clase, int id_mov, const QDate& fecha, bool eliminar)
 {
-    Conexion& c = conexion();
+    if (const QString rechazo = validar_cierres_deshacer_movimiento(fecha); !rechazo.isEmpty())
+        return rechazo;
+    return validar_asientos_deshacer_movimiento(clase, id_mov, fecha, eliminar);
+}
+
+QString validar_cierres_deshacer_movimiento(const QDate& fecha)
+{
     menu_codigo_actual() = QStringLiteral("02.001");
     if (tiene_permiso_accion(0) != 0 || tiene_permiso_accion(3) == 0)
         return kSinPermisoAccion;
@@ -519,6 +550,12 @@ QString validar_deshacer_movimiento(ClaseMovimiento clase, int id_mov, const QDa
         return cierre;
     if (!esta_abierto_mes_administrativo(fecha))
         return QStringLiteral("Ya existe un cierre administrativo superior a esta fecha por favor consulte con administración");
+    return {};
+}
+
+QString validar_asientos_deshacer_movimiento(ClaseMovimiento clase, int id_mov, const QDate& fecha, bool eliminar)
+{
+    Conexion& c = conexion();
     const int clase_doc = clase == ClaseMovimiento::Ingreso ? 3 : 4;
     QString numero = QString::number(id_mov);
     if (tiene_asiento_contable_documento(QString(), numero, clase_doc, QString(), false, fecha))

@@ -106,6 +106,9 @@ Comprobante cargar_movimiento(Conexion& c, ClaseMovimiento clase, int id_mov, QS
 // the stored banco_egr of an income (a transfer's source; a plain income marks nothing).
 // Answers the expense voucher number as stored afterwards (empty for an income).
 QString modificar_movimiento(Conexion& c, int id_mov, const Comprobante& v, const QString& comprobante = {});
+// The refusal modificar_movimiento would give, read before anything is asked or written (empty
+// when the modification may go ahead); the modification checks again inside its unit of work.
+QString validar_modificacion_movimiento(Conexion& c, int id_mov, const Comprobante& v);
 
 // ---- corrections of a stored movement (the form checks the rights and writes the audit row)
 // The account of the header only (lines and linked movement unchanged).
@@ -124,6 +127,10 @@ void corregir_beneficiario_transferencia(Conexion& c, int id_egreso, short tipo_
 // movement or posted linked movement); empty when it may go on. The reconciliation question
 // belongs to the form (esta_conciliado_movimiento_banco).
 QString validar_deshacer_movimiento(ClaseMovimiento clase, int id_mov, const QDate& fecha, bool eliminar);
+// Its two halves, for a caller that asks about a reconciled movement between them: the rights
+// and the administrative closings, then the journal entries of the movement and of its pair.
+QString validar_cierres_deshacer_movimiento(const QDate& fecha);
+QString validar_asientos_deshacer_movimiento(ClaseMovimiento clase, int id_mov, const QDate& fecha, bool eliminar);
 // The id of the linked movement on the other side, 0 for none.
 int movimiento_asociado(Conexion& c, ClaseMovimiento clase, int id_mov);
 // Annuls (status "ANULADO", line amounts 0) or deletes the movement in one unit of work: the

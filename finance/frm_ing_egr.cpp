@@ -523,6 +523,16 @@ void FrmIngEgr::guardar_comprobante()
     }
     const double total = total_comprobante(v);
     if (id_mov_ != 0) {
+        // a refused modification (closed period, posted movement or pair) asks nothing first
+        try {
+            if (const QString rechazo = validar_modificacion_movimiento(conexion(), id_mov_, v); !rechazo.isEmpty()) {
+                mostrar_advertencia(rechazo);
+                return;
+            }
+        } catch (const ErrorBD& e) {
+            mostrar_advertencia(QString(), e.mensaje());
+            return;
+        }
         v.generar_igtf = !ingreso_ && v.forma != QLatin1String("TF") && empresa().empresa_porc_igtf > 0 &&
                          preguntar_si(QStringLiteral("¿Confirma Generar IGTF al movimiento?"));
         cerrar_recordsets_formulario();
@@ -670,14 +680,18 @@ void FrmIngEgr::deshacer(bool eliminar)
     const ClaseMovimiento clase = ingreso_ ? ClaseMovimiento::Ingreso : ClaseMovimiento::Egreso;
     const QDate fecha = DTPFecha->date();
     try {
-        const QString rechazo = validar_deshacer_movimiento(clase, id_mov_, fecha, eliminar);
-        if (!rechazo.isEmpty()) {
+        // a reconciled movement is asked about before its journal entries are looked at
+        if (const QString rechazo = validar_cierres_deshacer_movimiento(fecha); !rechazo.isEmpty()) {
             mostrar_advertencia(rechazo);
             return;
         }
         if (esta_conciliado_movimiento_banco(id_mov_, ingreso_ ? 3 : 4) &&
             !preguntar_si(QStringLiteral("¿Movimiento esta conciliado desea continuar?")))
             return;
+        if (const QString rechazo = validar_asientos_deshacer_movimiento(clase, id_mov_, fecha, eliminar); !rechazo.isEmpty()) {
+            mostrar_advertencia(rechazo);
+            return;
+        }
         if (!preguntar_si(eliminar ? QStringLiteral("¿Desea eliminar el Registro?") : QStringLiteral("¿Desea Anular el Registro?")))
             return;
         bool con_asociado = false;

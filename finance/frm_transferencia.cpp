@@ -270,6 +270,9 @@ void FrmTransferencia::guardar_transferencia()
         return;
     }
     Transferencia t = transferencia();
+    // a rate that is not a number is saved as 0, and the box says so
+    if (double tasa = 0; !leer_numero_regional(txtDolar->text(), tasa))
+        txtDolar->setText(QStringLiteral("0"));
     if (!t.fecha.isValid()) {
         mostrar_advertencia(QStringLiteral("Debe seleccionar una fecha"));
         return;

@@ -439,6 +439,55 @@ private slots:
         contexto_menu().banco_movimiento = 0;
     }
 
+    // "Actualizar" on a posted expense refuses before it asks anything (no IGTF question) and
+    // changes no column, line or counter; annulling it asks about its reconciliation, then refuses.
+    void un_egreso_contabilizado_no_se_modifica_ni_anula()
+    {
+        registrar_formularios_bancos();
+        derechos_de_comprobantes();
+        const int id = guardar_comprobante(conexion(), egreso(QStringLiteral("CH"), QStringLiteral("63"), 90)).id_mov;
+        sql(QStringLiteral("UPDATE enc_cxp SET nro_asi = '000777' WHERE id_mov = ?"), {id});
+        const QString contador = texto(QStringLiteral("SELECT compegr FROM cy_correlativos"));
+        FrmIngEgr* f = abrir_egreso_guardado(id);
+        QVERIFY(f);
+        f->txtconcepto->setText(QStringLiteral("otro concepto"));
+        guion().esperar_mensaje(QStringLiteral("Movimiento contabilizado no puede ser modificado"));
+        f->guardar_comprobante();
+        QCOMPARE(texto(QStringLiteral("SELECT concepto FROM enc_cxp WHERE id_mov = ?"), {id}), QStringLiteral("PAGO DE SERVICIOS"));
+        QCOMPARE(texto(QStringLiteral("SELECT compegr FROM cy_correlativos")), contador);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxp WHERE id_igtf = ?"), {id}), 0);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Actualizó documento CH 63%'")), 0);
+        // annulling it when it is also reconciled: the reconciliation question comes first, then the refusal
+        sql(QStringLiteral("UPDATE enc_cxp SET f_conciliacion = ? WHERE id_mov = ?"), {kDia, id});
+        guion()
+            .responder_pregunta(Respuesta::Si, QStringLiteral("¿Movimiento esta conciliado desea continuar?"))
+            .esperar_mensaje(QStringLiteral("No se puede anular un movimiento ya contabilizado"));
+        f->anular_movimiento_banco();
+        QCOMPARE(texto(QStringLiteral("SELECT status FROM enc_cxp WHERE id_mov = ?"), {id}), QStringLiteral("PENDIENTE"));
+        delete formulario_si_cargado(QStringLiteral("FrmIngEgr"));
+        traspaso().pago_desde_asiento = 0;
+        contexto_menu().banco_movimiento = 0;
+    }
+
+    // A line's document number: an income stores a whole number (0 for none), an expense the text.
+    void numero_de_documento_de_los_renglones()
+    {
+        Conexion& c = conexion();
+        Comprobante i = ingreso(100);
+        i.lineas[0].tipo_doc = QStringLiteral("FV");
+        i.lineas[0].numero = QStringLiteral("15");
+        const int id_i = guardar_comprobante(c, i).id_mov;
+        QCOMPARE(contar(QStringLiteral("SELECT numero FROM ren_cxc WHERE id_mov = ?"), {id_i}), 15);
+        i = cargar_movimiento(c, ClaseMovimiento::Ingreso, id_i);
+        i.lineas[0].numero = QString();
+        modificar_movimiento(c, id_i, i);
+        QCOMPARE(texto(QStringLiteral("SELECT numero FROM ren_cxc WHERE id_mov = ?"), {id_i}), QStringLiteral("0"));
+        Comprobante e = egreso(QStringLiteral("DP"), QStringLiteral("64"), 80);
+        e.lineas[0].tipo_doc = QStringLiteral("FC");
+        const int id_e = guardar_comprobante(c, e).id_mov;
+        QCOMPARE(texto(QStringLiteral("SELECT numero FROM ren_cxp WHERE id_mov = ?"), {id_e}), QString());
+    }
+
     // "Actualizar" on an income paid by cheque marks the cheque used in the book of the account it
     // was paid from (a transfer's source account); a plain income has no paying account and marks
     // nothing, not even a cheque of the same number in its own account's book.
@@ -1591,9 +1640,13 @@ private slots:
         t->txtDescBenef->setText(QStringLiteral("ANA PEREZ"));
         const int elegido = t->cmbTp->currentIndex();
         t->cmbTp->setCurrentIndex(0);
+        // a rate that is not a number is written back as 0 by the save, refused or not
+        t->txtDolar->setText(QStringLiteral("treinta"));
         guion().esperar_mensaje(QStringLiteral("Debe seleccionar una forma de pago"));
         t->cmdAdd->click();
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxp")), 0);
+        QCOMPARE(t->txtDolar->text(), QStringLiteral("0"));
+        t->txtDolar->setText(QStringLiteral("36,5"));
         t->cmbTp->setCurrentIndex(elegido);
         guion()
             .responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma el egreso del banco"))
