@@ -37,7 +37,9 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHelpEvent>
 #include <QKeyEvent>
+#include <QToolTip>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -330,6 +332,7 @@ FrmAjuxInf::FrmAjuxInf(QWidget* padre) : QWidget(padre), hoja_(std::make_unique<
     capa->addWidget(new QLabel(QStringLiteral("EN DESARROLLO"), this));
     fpReporte = new VistaHoja(*hoja_, this);
     fpReporte->setObjectName(QStringLiteral("fpReporte"));
+    fpReporte->viewport()->installEventFilter(this);
     capa->addWidget(fpReporte, 1);
     aplicar_estilo_formulario(this);
     cargar_anios_asientos(cmbAno);
@@ -371,6 +374,21 @@ bool FrmAjuxInf::event(QEvent* e) {
 
 bool FrmAjuxInf::eventFilter(QObject* o, QEvent* e) {
     if (qobject_cast<QMdiSubWindow*>(o) && e->type() == QEvent::WindowActivate) fijar_margenes();
+    // the grid's tips: a cell's note alone, in Arial 9 bold, black on yellow
+    if (fpReporte && o == fpReporte->viewport() && e->type() == QEvent::ToolTip) {
+        auto* ayuda = static_cast<QHelpEvent*>(e);
+        const QString nota = fpReporte->indexAt(ayuda->pos()).data(Qt::ToolTipRole).toString();
+        if (nota.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(ayuda->globalPos(),
+                               QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\" bgcolor=\"#ffff00\"><tr><td>"
+                                              "<span style=\"font-family:Arial; font-size:9pt; font-weight:bold; font-style:normal; "
+                                              "color:#000000\">%1</span></td></tr></table>")
+                                   .arg(nota.toHtmlEscaped()),
+                               fpReporte->viewport());
+        return true;
+    }
     return QWidget::eventFilter(o, e);
 }
 

@@ -11,6 +11,7 @@
 #include "core/archivos_texto.h"
 #include "core/entorno.h"
 #include "core/hoja/hoja.h"
+#include "core/hoja/hoja_vista.h"
 #include "core/rutinas/reportes.h"
 #include "core/ui/delegado_celdas.h"
 #include "core/permisos.h"
@@ -26,6 +27,8 @@
 #include <QDialog>
 #include <QDateEdit>
 #include <QDir>
+#include <QToolTip>
+#include <QHelpEvent>
 #include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
@@ -733,6 +736,19 @@ private slots:
         QCOMPARE(a.hoja().numero(3, 8), 1234.5);  // the closing index of the year
         QCOMPARE(a.hoja().nota(5, 8), QStringLiteral("=C8/D8"));
         QCOMPARE(a.hoja().nota(12, 9), QStringLiteral("=J9-K9"));
+        // the grid's tip is the cell's note, Arial 9 bold, black on yellow
+        a.resize(1400, 600);
+        a.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&a));
+        const QModelIndex celda = a.fpReporte->model()->index(8 - 1, 5 - 1);
+        static_cast<QAbstractItemView*>(a.fpReporte)->scrollTo(celda);
+        const QPoint punto = a.fpReporte->visualRect(celda).center();
+        QHelpEvent ayuda(QEvent::ToolTip, punto, a.fpReporte->viewport()->mapToGlobal(punto));
+        QCoreApplication::sendEvent(a.fpReporte->viewport(), &ayuda);
+        QTRY_VERIFY(QToolTip::isVisible());
+        for (const char* t : {"=C8/D8", "#ffff00", "font-family:Arial", "font-size:9pt", "font-weight:bold", "color:#000000"})
+            QVERIFY2(QToolTip::text().contains(QLatin1String(t)), t);
+        QToolTip::hideText();
         // the window's activation sets this report's print margins
         margenes_impresion() = MargenesImpresion{};
         QEvent activa(QEvent::WindowActivate);
