@@ -82,10 +82,11 @@ FrmDetAsi::FrmDetAsi(QWidget* padre) : QWidget(padre) {
     g->addWidget(new QLabel(QStringLiteral("Módulo:"), marco), 0, 4);
     g->addWidget(cmbModulo, 0, 5);
     g->addWidget(new QLabel(QStringLiteral("Contiene"), marco), 1, 0);
-    g->addWidget(txtBuscar, 1, 1, 1, 3);
-    g->addWidget(chkDescuadre, 1, 4);
-    g->addWidget(chkMov, 1, 5);
-    g->addWidget(chkTodos, 1, 6);
+    g->addWidget(txtBuscar, 1, 1, 1, 5);
+    // the options on a row of their own, under the search
+    g->addWidget(chkDescuadre, 2, 0, 1, 2);
+    g->addWidget(chkMov, 2, 2, 1, 2);
+    g->addWidget(chkTodos, 2, 4, 1, 2);
     arriba->addWidget(marco, 1);
     cmdCierre = boton_nombre(this, QStringLiteral("cmdCierre"), QStringLiteral("Cierre Anual"));
     cmdCierre->setToolTip(QStringLiteral("Realiza El cierre del Ejercicio Contable"));

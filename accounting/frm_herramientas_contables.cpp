@@ -139,12 +139,14 @@ FrmRpsto::FrmRpsto(QWidget* padre) : QWidget(padre), hoja_(std::make_unique<Hoja
     chkInv->setText(QStringLiteral("Incluir Movimientos de Inventarios"));
     const std::pair<const char*, QWidget*> filas[] = {{"Cálculos:", cmbcalculos}, {"Centro Costo:", cmbCC}, {"Partida:", cmbPartida},
                                                       {"Año:", cmbAnio}, {"Mes:", cmbMes}};
-    int col = 0;
+    // three pairs on the first row, the period and the inventory option on the second
+    int i = 0;
     for (const auto& [t, w] : filas) {
-        g->addWidget(new QLabel(QString::fromUtf8(t), marco), 0, col++);
-        g->addWidget(w, 0, col++);
+        g->addWidget(new QLabel(QString::fromUtf8(t), marco), i / 3, (i % 3) * 2);
+        g->addWidget(w, i / 3, (i % 3) * 2 + 1);
+        ++i;
     }
-    g->addWidget(chkInv, 1, 0, 1, 4);
+    g->addWidget(chkInv, 1, 4, 1, 2);
     capa->addWidget(marco);
     fpReporte = new VistaHoja(*hoja_, this);
     fpReporte->setObjectName(QStringLiteral("fpReporte"));

@@ -357,7 +357,7 @@ FrmEmp::FrmEmp(QWidget* padre) : QDialog(padre) {
     formas[8]->addRow(QStringLiteral("Caja OT:"), cmbCajaOT);
 
     // Check boxes, two columns per tab (three for a tab of many, which would not fit a laptop's
-    // screen; there a long caption takes a row of its own).
+    // screen; there a long caption takes two of them, beginning a row when only one is left).
     QHash<int, int> cuenta, total;
     for (const Casilla& c : kCasillas) ++total[c.pestana];
     for (const Casilla& c : kCasillas) {
@@ -367,10 +367,10 @@ FrmEmp::FrmEmp(QWidget* padre) : QDialog(padre) {
         casillas_.insert(k->objectName(), k);
         const int columnas = total[c.pestana] > 24 ? 3 : 2;
         int& n = cuenta[c.pestana];
-        if (columnas == 3 && QString::fromUtf8(c.titulo).size() > 70) {
-            n = (n + columnas - 1) / columnas * columnas;  // from the start of a row
-            rejillas[c.pestana]->addWidget(k, n / columnas, 0, 1, columnas);
-            n += columnas;
+        if (columnas == 3 && QString::fromUtf8(c.titulo).size() > 45) {
+            if (n % columnas == columnas - 1) ++n;
+            rejillas[c.pestana]->addWidget(k, n / columnas, n % columnas, 1, 2);
+            n += 2;
         } else {
             rejillas[c.pestana]->addWidget(k, n / columnas, n % columnas);
             ++n;

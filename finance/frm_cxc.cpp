@@ -218,11 +218,12 @@ FrmCxC::FrmCxC(QWidget* padre) : QDialog(padre)
     filtros->addWidget(cmbMoneda, 1, 5);
     filtros->addWidget(cmdDist, 0, 6);
     filtros->addWidget(cmdVPagos, 1, 6);
-    filtros->addWidget(cmdNC, 0, 7);
-    filtros->addWidget(lblsaldo, 0, 8);
-    filtros->addWidget(txtSaldo, 0, 9);
-    filtros->addWidget(lblAnticipo, 1, 8);
-    filtros->addWidget(txtAnticipo, 1, 9);
+    // the balances and the credit note on a third row, so the filters fit a small screen
+    filtros->addWidget(lblsaldo, 2, 0);
+    filtros->addWidget(txtSaldo, 2, 1);
+    filtros->addWidget(lblAnticipo, 2, 2, 1, 2);
+    filtros->addWidget(txtAnticipo, 2, 4, 1, 2);
+    filtros->addWidget(cmdNC, 2, 6);
     auto* entrada = new QGridLayout;
     int f = 0;
     const auto fila = [&](const QString& texto, QWidget* w) {

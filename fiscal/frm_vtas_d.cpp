@@ -424,7 +424,7 @@ void FrmVtasD::construir()
     gt->addWidget(lblTdolar, 4, 2);
     gt->addWidget(cmdArt, 5, 0);
     gt->addWidget(cmdReimprimir, 5, 1);
-    gt->addWidget(lblRutaFiscal, 5, 2, 1, 2);
+    gt->addWidget(lblRutaFiscal, 6, 0, 1, 4);  // the fiscal folder on a row of its own: a long path keeps the totals narrow
     abajo->addLayout(gt);
     raiz->addLayout(abajo);
     Barra = new QStatusBar(this);

@@ -179,12 +179,15 @@ FrmAlmacen::FrmAlmacen(QWidget* padre) : QWidget(padre) {
     Lista->setColumnHidden(4, true);
     Lista->installEventFilter(this);
 
-    auto* fm = new QHBoxLayout(marco);
-    fm->addWidget(OptEnt);
-    fm->addWidget(OtpSal);
+    // the kind of movement over its status, so the frame stays narrow
+    auto* fm = new QVBoxLayout(marco);
+    auto* tipos = new QHBoxLayout;
+    tipos->addWidget(OptEnt);
+    tipos->addWidget(OtpSal);
+    fm->addLayout(tipos);
     fm->addWidget(cmbStatus);
     auto* g = new QGridLayout;
-    g->addWidget(marco, 0, 0, 2, 1);
+    g->addWidget(marco, 0, 0, 3, 1);
     g->addWidget(new QLabel(QStringLiteral("Desde")), 0, 1);
     g->addWidget(DTPDesde, 0, 2);
     g->addWidget(new QLabel(QStringLiteral("Hasta")), 0, 3);

@@ -93,13 +93,14 @@ FrmDetArt::FrmDetArt(QWidget* padre) : QWidget(padre), hoja_(std::make_unique<Ho
     fila(1, 4, QStringLiteral("Asociado a:"), cmbClas2);
     fila(2, 0, QStringLiteral("Buscar:"), txtDescrip);
     fila(2, 2, QStringLiteral("Ordenar por:"), cmbOrdenar);
-    g->addWidget(cmbMov, 2, 5);
+    // the long lists over more than one column, so the frame fits a small screen
+    g->addWidget(cmbFiltrar, 2, 4, 1, 2);
     g->addWidget(chkFotos, 3, 0);
-    g->addWidget(chkCuentas, 3, 1);
-    g->addWidget(cmbFiltrar, 3, 3);
-    g->addWidget(cmbFiltroAlm, 3, 5);
-    g->addWidget(chkCosto, 4, 0, 1, 3);
-    g->addWidget(chkCavidad, 4, 3, 1, 3);
+    g->addWidget(cmbFiltroAlm, 3, 1, 1, 2);
+    g->addWidget(cmbMov, 3, 3, 1, 3);
+    g->addWidget(chkCuentas, 4, 0, 1, 2);
+    g->addWidget(chkCosto, 4, 2, 1, 2);
+    g->addWidget(chkCavidad, 4, 4, 1, 2);
 
     auto* csv = new QGroupBox(QStringLiteral("Generar CSV"), this);
     txtRuta = control<QLineEdit>(csv, "txtRuta");

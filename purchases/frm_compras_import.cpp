@@ -55,9 +55,12 @@ FrmComprasImport::FrmComprasImport(QWidget* parent) : QWidget(parent), reporte_(
     cmdMA = boton_nombre(sel, QStringLiteral("cmdMA"), QStringLiteral("<"));
     cmdMS = boton_nombre(sel, QStringLiteral("cmdMS"), QStringLiteral(">"));
     cmbtipodoc = control<QComboBox>(sel, QStringLiteral("cmbtipodoc"));
+    // the period's steps under its dates, so the three frames fit side by side on a small screen
     g->addWidget(DTPDesde, 0, 0), g->addWidget(DTPHasta, 0, 1);
-    g->addWidget(cmdMA, 0, 2), g->addWidget(cmdDA, 0, 3), g->addWidget(cmdMS, 0, 4);
-    g->addWidget(new QLabel(QStringLiteral("Serie"), sel), 1, 0), g->addWidget(cmbtipodoc, 1, 1);
+    auto* pasos = new QHBoxLayout;
+    pasos->addWidget(cmdMA), pasos->addWidget(cmdDA), pasos->addWidget(cmdMS);
+    g->addLayout(pasos, 1, 0, 1, 2);
+    g->addWidget(new QLabel(QStringLiteral("Serie"), sel), 2, 0), g->addWidget(cmbtipodoc, 2, 1);
     arriba->addWidget(sel);
     auto* alm = new QGroupBox(QStringLiteral("Almacén"), this);
     auto* ga = new QGridLayout(alm);

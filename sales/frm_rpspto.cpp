@@ -57,7 +57,7 @@ FrmRpspto::FrmRpspto(QWidget* padre) : QDialog(padre)
     auto* opciones = new QGridLayout;
     QCheckBox* todas[] = {chkpie, chkDcto, chkVence, chkTotales, Chkfirma, chkTotal,
                           chkDet, chkCodigo, ChkPresentacion, chkLogo, chkDolar, ChkDetalles};
-    for (int i = 0; i < 12; ++i) opciones->addWidget(todas[i], i / 6, i % 6);
+    for (int i = 0; i < 12; ++i) opciones->addWidget(todas[i], i / 4, i % 4);
     auto* botones = new QHBoxLayout;
     botones->addLayout(opciones, 1);
     for (QPushButton* b : {cmdImprimir, cmbExcel, cmdEnviar, cmdSalir}) botones->addWidget(b);

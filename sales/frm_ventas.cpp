@@ -512,7 +512,7 @@ void FrmVentas::construir_totales(QWidget* padre)
     g->addWidget(txtIva, 0, 4);
     g->addWidget(etiqueta(w, "Label6_2", QStringLiteral("Total General:")), 1, 3);
     g->addWidget(txtTotal, 1, 4);
-    g->addWidget(CmdIgtf, 2, 3);
+    g->addWidget(CmdIgtf, 2, 2, 1, 2);  // also over the free cell left of it: the column stays narrow
     g->addWidget(txtTotalIgtf, 2, 4);
     g->setRowStretch(4, 1);
     padre->layout()->addWidget(w);
@@ -576,6 +576,7 @@ void FrmVentas::construir()
     fRetencion->setSizePolicy(retenciones);
     auto* botones = new QWidget(abajo);
     auto* vb = new QVBoxLayout(botones);
+    vb->setContentsMargins(0, 0, 0, 0);  // like the boxes beside it
     cmdAE = boton_simple(botones, "cmdAE", QStringLiteral("Pago"), QStringLiteral("Realizar pago directo al documento"));
     cmdAlmacen = boton_simple(botones, "cmdAlmacen", QStringLiteral("Almacén"), QStringLiteral("Realiza la descarga del documento en el almacén"));
     cmdArt = boton_simple(botones, "cmdArt", QStringLiteral("Artículo"), QStringLiteral("Consulta el precio y el stock de un artículo en particular"));

@@ -178,14 +178,16 @@ private slots:
         QCOMPARE(empresa().empresa_razon_social, QStringLiteral("Anterior"));  // no settings load on a dead connection
     }
 
-    // The main window maximised on a desktop's screen and on common office laptops' (the last
-    // one's height less a taskbar and the window's title bar).
+    // The main window maximised on a desktop's screen, on common office laptops' and on an old
+    // monitor's (the rows "con barras" with the height less a taskbar and the window's title bar).
     void cada_formulario_abre_data() {
         QTest::addColumn<QSize>("ventana");
         QTest::newRow("1920x1080") << QSize(1920, 1080);
         QTest::newRow("1366x768") << QSize(1366, 768);
         QTest::newRow("1280x800") << QSize(1280, 800);
         QTest::newRow("1366x768 con barras") << QSize(1366, 768 - 70);
+        QTest::newRow("1024x768") << QSize(1024, 768);
+        QTest::newRow("1024x768 con barras") << QSize(1024, 768 - 40);
     }
     // Opens the main window and every registered form once, on a complete company. Boxes the
     // forms show when opened without a caller's context are recorded, not failed.
