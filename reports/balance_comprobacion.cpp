@@ -49,12 +49,15 @@ void fila_balance(Hoja& h, int fila, const QString& codigo, const QString& descr
 
 }  // namespace
 
-TotalesBalance generar_balance_comprobacion(Conexion& c, Hoja& h, const OpcionesBalance& o, const std::function<bool()>& avanzar) {
+TotalesBalance generar_balance_comprobacion(Conexion& c, Hoja& h, const OpcionesBalance& o, const std::function<bool()>& avanzar,
+                                            const PasoReporte& paso) {
     dimensionar_hoja_reporte(h, 0, 0);
     dimensionar_hoja_reporte(h, 6, 7);
     preparar_encabezado_reporte(h, QStringLiteral("BALANCE COMPROBACIÓN Desde el ") + dmy(o.desde) + QStringLiteral(" Al ") + dmy(o.hasta),
                                 1, true, 1, 1, 2, 3, false, 2);
     encabezado_balance(h, o.conversion.simbolo);
+    TotalesBalance t;
+    if (!anunciar_paso(paso, QStringLiteral("Realizando Consulta.."))) return t;
 
     FiltroSumas f;
     f.desde = o.desde;
@@ -65,7 +68,6 @@ TotalesBalance generar_balance_comprobacion(Conexion& c, Hoja& h, const Opciones
     const SumasContables sumas(c, f);
     const QString d = o.cuenta_desde.trimmed(), hs = o.cuenta_hasta.trimmed();
 
-    TotalesBalance t;
     int fila = 7;
     for (const CuentaPlan& k : leer_plan_cuentas(c)) {
         if (!d.isEmpty() && k.codigo < d) continue;
@@ -77,6 +79,8 @@ TotalesBalance generar_balance_comprobacion(Conexion& c, Hoja& h, const Opciones
         }
         // A summary account covers every code below it; a movement account its own lines (its
         // balance before, the codes below it as well).
+        if (!k.movimiento && !anunciar_paso(paso, QStringLiteral("Realizando consulta de ") + k.codigo + QLatin1Char(' ') + k.descripcion))
+            return t;
         const SumaCuenta todo = sumas.prefijo(k.codigo);
         const SumaCuenta propia = k.movimiento ? sumas.exacta(k.codigo) : todo;
         const double m[5] = {todo.anterior, propia.debe, propia.haber, propia.periodo(), propia.periodo() + todo.anterior};

@@ -3,6 +3,7 @@
 // period and the closing balance, then the totals row.
 #pragma once
 
+#include "core/rutinas/reportes.h"
 #include "reports/libro_diario.h"
 
 namespace morvel {
@@ -25,7 +26,9 @@ struct TotalesBalance {
 // Writes the heading (rows 2-4), the column heading (row 6) and the rows from row 7; returns the
 // totals written in the last row. With every level, only the one-character accounts add to the
 // totals (their figures cover the rest); with a level or only summary accounts, every account.
+// `paso` is told "Realizando Consulta.." before the sums are read and, for each summary account,
+// "Realizando consulta de " with its code and description.
 TotalesBalance generar_balance_comprobacion(Conexion& c, Hoja& h, const OpcionesBalance& o,
-                                            const std::function<bool()>& avanzar = {});
+                                            const std::function<bool()>& avanzar = {}, const PasoReporte& paso = {});
 
 }  // namespace morvel

@@ -93,10 +93,11 @@ int escribir_resultado_periodo(Hoja& h, int fila, double resultado, double otros
 }
 
 bool generar_estado_financiero(Conexion& c, Hoja& h, const OpcionesEstado& o, CifrasEstado& cifras,
-                               const std::function<bool()>& avanzar) {
+                               const std::function<bool()>& avanzar, const PasoReporte& paso) {
     cifras = {};
     if (o.estado != EstadoFinanciero::Situacion && o.estado != EstadoFinanciero::Resultados) return false;
     const bool situacion = o.estado == EstadoFinanciero::Situacion;
+    if (!anunciar_paso(paso, QStringLiteral("Realizando Consulta.."))) return true;
     FiltroSumas f;
     f.desde = o.desde;
     f.hasta = o.hasta;
@@ -109,6 +110,7 @@ bool generar_estado_financiero(Conexion& c, Hoja& h, const OpcionesEstado& o, Ci
     for (const CuentaPlan& k : plan)
         if (minima == 0 || k.codigo.size() < minima) minima = k.codigo.size();
 
+    if (!anunciar_paso(paso, QStringLiteral("Actualizando Datos.."))) return true;
     int fila = 7;
     for (const CuentaPlan& k : plan) {
         if (situacion ? !k.bal_gen : !k.edo_resul) continue;
@@ -117,6 +119,8 @@ bool generar_estado_financiero(Conexion& c, Hoja& h, const OpcionesEstado& o, Ci
         } else if (o.longitud_nivel > 0 && k.codigo.size() != o.longitud_nivel) {
             continue;
         }
+        if (!k.movimiento && !anunciar_paso(paso, QStringLiteral("Actualizando Datos.. ") + k.codigo + QLatin1Char(' ') + k.descripcion))
+            return true;
         const SumaCuenta s = k.movimiento ? sumas.exacta(k.codigo) : sumas.prefijo(k.codigo);
         const double anterior = o.acumulado ? s.anterior : 0;
         const double periodo = s.periodo();
@@ -266,7 +270,7 @@ bool generar_estado_terceros(Conexion& c, Hoja& h, const OpcionesEstado& o, int 
     return true;
 }
 
-double generar_flujo_efectivo(Conexion& c, Hoja& h, const OpcionesEstado& o) {
+double generar_flujo_efectivo(Conexion& c, Hoja& h, const OpcionesEstado& o, const PasoReporte& paso) {
     dimensionar_hoja_reporte(h, 0, 0);
     dimensionar_hoja_reporte(h, 6, 6);
     preparar_encabezado_reporte(h, o.titulo + QStringLiteral(" Desde el ") + dmy(o.desde) + QStringLiteral(" Al ") + dmy(o.hasta), 1, true,
@@ -275,8 +279,11 @@ double generar_flujo_efectivo(Conexion& c, Hoja& h, const OpcionesEstado& o) {
     for (int col = 1; col <= 4; ++col) h.set_ancho_columna(col, anchos[col - 1]);
     const QColor claro = QPalette().color(QPalette::Midlight);
     const int moneda = o.conversion.modo == ConversionContable::Modo::Tasas ? o.conversion.moneda : 0;
+    if (!anunciar_paso(paso, QStringLiteral("Calculando Saldo Inicial..."))) return 0;
     const double inicial = saldo_cuentas_banco_caja(o.desde, 0, QString(), moneda);
+    if (!anunciar_paso(paso, QStringLiteral("Calculando Saldo Final..."))) return 0;
     const double final_ = saldo_cuentas_banco_caja(o.hasta, 1, QString(), moneda);
+    if (!anunciar_paso(paso, QStringLiteral("Procesando Información..."))) return 0;
 
     struct Enlazada {
         QString codigo, descripcion;

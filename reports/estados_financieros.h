@@ -4,6 +4,7 @@
 // result and, for the statement of financial position, "PASIVO + CAPITAL".
 #pragma once
 
+#include "core/rutinas/reportes.h"
 #include "reports/libro_diario.h"
 
 #include <QList>
@@ -33,9 +34,11 @@ struct CifrasEstado {
 // The heading rows 2-4 of a statement and its column heading row 6 (eight columns, the last hidden).
 void encabezado_estado(Hoja& h, const OpcionesEstado& o);
 // The rows from row 7, then the result lines. Nothing is written (false) when no statement of
-// these two is chosen.
+// these two is chosen. `paso` is told "Realizando Consulta.." before the sums are read,
+// "Actualizando Datos.." before the rows and, for each summary account, "Actualizando Datos.. "
+// with its code and description.
 bool generar_estado_financiero(Conexion& c, Hoja& h, const OpcionesEstado& o, CifrasEstado& cifras,
-                               const std::function<bool()>& avanzar = {});
+                               const std::function<bool()>& avanzar = {}, const PasoReporte& paso = {});
 // The "A Terceros" layout of the statement (every account of the chart when none is chosen):
 // the accounts down to level `nivel` (code lengths of the levels in `longitudes`, shortest
 // first), each in the column of its level, the balance of the chosen level's accounts and of
@@ -47,8 +50,10 @@ bool generar_estado_terceros(Conexion& c, Hoja& h, const OpcionesEstado& o, int 
 // "Flujo de Efectivo": per cash-flow line its linked accounts with their debits minus credits
 // of the period (negated for a line whose fe_monto_inverso is set), the line totals, then the
 // bank and cash balances with the variation and the difference. A posted code counts under the
-// deepest linked account that covers it only. Returns the grand total.
-double generar_flujo_efectivo(Conexion& c, Hoja& h, const OpcionesEstado& o);
+// deepest linked account that covers it only. Returns the grand total. `paso` is told
+// "Calculando Saldo Inicial...", "Calculando Saldo Final..." and "Procesando Información..." as
+// the three steps begin.
+double generar_flujo_efectivo(Conexion& c, Hoja& h, const OpcionesEstado& o, const PasoReporte& paso = {});
 // "Movimiento del Patrimonio": one column per equity movement account (codes beginning with
 // "3"), the opening balances, each account's movement of the period, the closing balances and
 // the totals as sheet formulas. Returns the number of accounts.

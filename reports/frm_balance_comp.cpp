@@ -32,6 +32,11 @@ VarianteReporte variante_balance() {
     v.botones_mes = true;
     v.boton_hoy = true;
     v.auditoria_entrada = true;
+    v.etiqueta_paso = QStringLiteral("lblproceso");
+    v.texto_procesando = QStringLiteral("Espere..., Procesando Información");
+    const QDate h = hoy();
+    v.titulo_inicial = QStringLiteral("BALANCE COMPROBACIÓN Desde el ") + dma(QDate(h.year(), h.month(), 1)) + QStringLiteral(" Al ") +
+                       dma(QDate(h.year(), h.month(), h.daysInMonth()));
     v.margenes = MargenesImpresion{100, 100, 100, 1000};
     v.auditoria_reporte = [](const MarcoReporte& m) {
         return QStringLiteral("Consultó ") + m.windowTitle() + QStringLiteral("  de periodo ") + dma(m.DTPDesde->date()) +
@@ -94,7 +99,7 @@ OpcionesBalance FrmBalanceComp::opciones() {
 
 void FrmBalanceComp::llenar(Hoja& h) {
     const OpcionesBalance o = opciones();
-    generar_balance_comprobacion(conexion(), h, o, [this] { return avanzar(); });
+    generar_balance_comprobacion(conexion(), h, o, [this] { return avanzar(); }, [this](const QString& t) { return paso(t); });
 }
 
 }  // namespace morvel

@@ -30,6 +30,8 @@ VarianteReporte variante_fde() {
     v.desde_inicial = FechaInicial::PrimeroDelMes;
     v.botones_mes = true;
     v.boton_hoy = true;
+    v.etiqueta_paso = QStringLiteral("lblproceso");
+    v.texto_procesando = QStringLiteral("Espere..., Procesando Información");
     return v;
 }
 
@@ -82,6 +84,8 @@ OpcionesEfectivo FrmFde::opciones() {
     return o;
 }
 
-void FrmFde::llenar(Hoja& h) { generar_movimientos_efectivo(conexion(), h, opciones(), [this] { return avanzar(); }); }
+void FrmFde::llenar(Hoja& h) {
+    generar_movimientos_efectivo(conexion(), h, opciones(), [this] { return avanzar(); }, [this](const QString& t) { return paso(t); });
+}
 
 }  // namespace morvel

@@ -32,6 +32,7 @@ VarianteReporte variante_mayor_general() {
     v.bloquear = false;  // the summary by level stays unlocked; the ledger by month locks itself
     v.margenes = MargenesImpresion{100, 100, 100, 1000};
     v.titulo_inicial = QStringLiteral("Mayor General");
+    v.etiqueta_paso = QStringLiteral("lblStatus");  // progress as step texts alone
     return v;
 }
 
@@ -51,6 +52,7 @@ FrmMayorGeneral::FrmMayorGeneral(QWidget* padre)
     agregar_filtro(QString(), fila_reporte(this, {chkTerceros, new QLabel(QStringLiteral("Nivel:"), this), txtNivel, chkCero}));
     agregar_filtro(QStringLiteral("Cuenta:"), fila_reporte(this, {txtCodDesde, lblDescrip}));
     enlazar_caja_cuenta(txtCodDesde, lblDescrip);
+    fraSeleccion->setTitle(QStringLiteral("Periodo de Consulta"));
     try {
         longitudes_ = llenar_combo_niveles_cuenta(conexion(), txtNivel);
     } catch (const ErrorBD& e) {
@@ -78,7 +80,9 @@ void FrmMayorGeneral::llenar(Hoja& h) {
         o.longitudes = longitudes_;
         o.conversion = cv;
         o.titulo = QStringLiteral("MAYOR GENERAL");
-        generar_reporte_terceros(conexion(), h, o, [this] { return avanzar(); });
+        o.bloquear = false;
+        o.encabezado_general = true;
+        generar_reporte_terceros(conexion(), h, o, [this] { return avanzar(); }, [this](const QString& t) { return paso(t); });
         return;
     }
     OpcionesMayorMensual o;
@@ -88,7 +92,7 @@ void FrmMayorGeneral::llenar(Hoja& h) {
     o.longitud_nivel = longitud_nivel_elegido(txtNivel);
     o.meses_sin_movimiento = chkCero->isChecked();
     o.conversion = cv;
-    generar_mayor_mensual(conexion(), h, o, [this] { return avanzar(); });
+    generar_mayor_mensual(conexion(), h, o, [this] { return avanzar(); }, [this](const QString& t) { return paso(t); });
     txtCodDesde->clear();
     lblDescrip->clear();
     try {

@@ -36,6 +36,9 @@ VarianteReporte variante_estados() {
     v.botones_mes = true;
     v.boton_hoy = true;
     v.auditoria_entrada = true;
+    v.etiqueta_paso = QStringLiteral("lblproceso");
+    v.texto_procesando = QStringLiteral("Espere... Procesando Información");
+    v.encabezado_inicial = true;
     v.margenes = MargenesImpresion{100, 100, 100, 1000};
     return v;
 }
@@ -132,7 +135,7 @@ void FrmRepEF::llenar(Hoja& h) {
         QLineEdit sin_valor;
         sin_valor.setText(QStringLiteral("0"));
         p.conversion = conversion_reporte(cmbMoneda, &sin_valor);
-        if (o.estado == EstadoFinanciero::Flujo) generar_flujo_efectivo(conexion(), h, p);
+        if (o.estado == EstadoFinanciero::Flujo) generar_flujo_efectivo(conexion(), h, p, [this](const QString& t) { return paso(t); });
         else generar_movimiento_patrimonio(conexion(), h, p);
     } else if (chkTro->isChecked()) {
         // Every account of the chart when no statement is chosen.
@@ -147,7 +150,7 @@ void FrmRepEF::llenar(Hoja& h) {
             return;
         }
         encabezado_estado(h, o);
-        generar_estado_financiero(conexion(), h, o, cifras_, [this] { return avanzar(); });
+        generar_estado_financiero(conexion(), h, o, cifras_, [this] { return avanzar(); }, [this](const QString& t) { return paso(t); });
     }
     try {
         registrar_auditoria(QStringLiteral("Seleccionó ") + windowTitle() + QStringLiteral(" Período ") + dma(o.desde) + QLatin1Char(' ') +

@@ -172,7 +172,7 @@ int nivel_de(const OpcionesLibroMayor& o, int largo) {
 // The accounts of the chart down to the chosen level (exactly that level with `exacto`) that have
 // journal lines under them, with their figures in the report currency.
 std::vector<FilaNivel> cuentas_nivel(Conexion& c, const OpcionesLibroMayor& o, bool exacto, QList<SaldoMayor>& saldos,
-                                     const std::function<bool()>& avanzar) {
+                                     const std::function<bool()>& avanzar, const PasoReporte& paso = {}) {
     const ConversionContable& cv = o.conversion;
     const int moneda = cv.modo == ConversionContable::Modo::Ninguna ? 0 : cv.moneda;
     const double tasa = cv.modo == ConversionContable::Modo::Valor ? cv.valor : 0;
@@ -195,11 +195,13 @@ std::vector<FilaNivel> cuentas_nivel(Conexion& c, const OpcionesLibroMayor& o, b
         return false;
     };
     std::vector<FilaNivel> filas;
+    if (!anunciar_paso(paso, QStringLiteral("Realizando consulta.."))) return filas;
     Recordset rs;
     rs.abrir(c, q.sql, q.valores);
     for (; !rs.eof(); rs.siguiente()) {
         FilaNivel f;
         f.codigo = rs.texto(QStringLiteral("codigo")).trimmed();
+        if (!anunciar_paso(paso, QStringLiteral("Verificando cuenta ") + f.codigo)) break;
         f.descripcion = rs.texto(QStringLiteral("descripcion"));
         f.movimiento = rs.entero(QStringLiteral("movimiento")) != 0;
         f.anterior = rs.doble(QStringLiteral("msi"));
@@ -223,20 +225,22 @@ void encabezado_niveles(Hoja& h, const OpcionesLibroMayor& o, bool folio) {
     const int L = o.nivel;
     const QString s = folio ? QString() : o.conversion.simbolo;
     h.set_filas(6);
-    h.escribir_texto(1, 6, QStringLiteral("Codigo       ") + (folio ? QStringLiteral("Descripción") : QString()));
+    const bool general = o.encabezado_general && !folio;
+    h.escribir_texto(1, 6, general ? QStringLiteral("Codigo") : QStringLiteral("Codigo       ") + (folio ? QStringLiteral("Descripción") : QString()));
     const QString t[] = {QStringLiteral("Saldo Inicial "), QStringLiteral("Debe "), QStringLiteral("Haber "), QStringLiteral("Saldo Final ")};
     for (int i = 0; i < 4; ++i) h.escribir_texto(L + 1 + i, 6, t[i] + s);
-    h.escribir_texto(L + 5, 6, QStringLiteral("Movimiento "));
+    h.escribir_texto(L + 5, 6, general ? QStringLiteral("Movimiento") : QStringLiteral("Movimiento "));
+    const QColor fondo = general ? QPalette().color(QPalette::Midlight) : QColor(227, 227, 227);
     h.modificar_estilo(Rango{1, 6, L + 5, 6}, [&](EstiloCelda& e) {
         e.negrita = true;
         if (folio) e.tamano = 10;
-        else e.color_fondo = QColor(227, 227, 227);
+        else e.color_fondo = fondo;
     });
     h.set_filas_fijas(6);
     h.set_filas(7);
     for (int i = 1; i <= L; ++i) h.escribir_numero(i, 7, o.longitudes.value(i - 1));
     h.ocultar_fila(7);
-    for (int i = 1; i < L; ++i) h.set_ancho_columna(i, 2);
+    for (int i = 1; i < L; ++i) h.set_ancho_columna(i, general ? 8 : 2);
     h.set_ancho_columna(L, 35);
     for (int i = L + 1; i <= L + 4; ++i) h.set_ancho_columna(i, 11);
     h.set_ancho_columna(L + 5, 0);
@@ -465,11 +469,12 @@ bool generar_mayor_folio(Conexion& c, Hoja& h, const OpcionesLibroMayor& o, cons
     return true;
 }
 
-bool generar_reporte_terceros(Conexion& c, Hoja& h, const OpcionesLibroMayor& o, const std::function<bool()>& avanzar) {
+bool generar_reporte_terceros(Conexion& c, Hoja& h, const OpcionesLibroMayor& o, const std::function<bool()>& avanzar,
+                              const PasoReporte& paso) {
     if (o.nivel <= 0) return false;
     const int L = o.nivel;
     QList<SaldoMayor> saldos;
-    const std::vector<FilaNivel> cuentas = cuentas_nivel(c, o, false, saldos, avanzar);
+    const std::vector<FilaNivel> cuentas = cuentas_nivel(c, o, false, saldos, avanzar, paso);
     preparar_hoja_niveles(h, o, false);
     // Summary accounts above the chosen level stay open until an account of their level or
     // above follows; each then closes with its subtotal, the deepest first.
@@ -510,7 +515,7 @@ bool generar_reporte_terceros(Conexion& c, Hoja& h, const OpcionesLibroMayor& o,
         h.modificar_estilo(1, h.filas(), [](EstiloCelda& e) { e.negrita = true; });
         escribir_fila_mayor(h, h.filas() - 1, true, L, false, 0, 0, 0);
     }
-    bloquear_hoja_reporte(h);
+    if (o.bloquear) bloquear_hoja_reporte(h);
     return true;
 }
 

@@ -4,6 +4,7 @@
 // account list, the balances before and the lines apply the same options and conversion.
 #pragma once
 
+#include "core/rutinas/reportes.h"
 #include "reports/libro_diario.h"
 
 #include <QList>
@@ -25,6 +26,10 @@ struct OpcionesLibroMayor {
     QList<int> longitudes;   // code length of each level, shortest first
     ConversionContable conversion;
     QString titulo = QStringLiteral("LIBRO MAYOR");  // the heading's name of the report
+    bool bloquear = true;  // level summary: the finished sheet is locked
+    // Level summary with the general ledger's heading: "Codigo" and "Movimiento", the level
+    // columns 8 wide, the row on the light 3-D colour.
+    bool encabezado_general = false;
 };
 
 // The standard ledger: one block per account with lines in the period.
@@ -34,8 +39,11 @@ void generar_libro_mayor(Conexion& c, Hoja& h, const OpcionesLibroMayor& o, cons
 // False (nothing written) when no level is chosen.
 bool generar_mayor_folio(Conexion& c, Hoja& h, const OpcionesLibroMayor& o, const std::function<bool()>& avanzar = {});
 // The level summary: the accounts of levels 1 to the chosen one, a subtotal row under each
-// summary account. False (nothing written) when no level is chosen.
-bool generar_reporte_terceros(Conexion& c, Hoja& h, const OpcionesLibroMayor& o, const std::function<bool()>& avanzar = {});
+// summary account. False (nothing written) when no level is chosen. `paso` is told
+// "Realizando consulta.." before the accounts are read and "Verificando cuenta " with the code of
+// each account read.
+bool generar_reporte_terceros(Conexion& c, Hoja& h, const OpcionesLibroMayor& o, const std::function<bool()>& avanzar = {},
+                              const PasoReporte& paso = {});
 
 inline constexpr int kFilasFolioMayor = 37;
 

@@ -31,7 +31,8 @@ void rotulo(Hoja& h, int col, int fila, const QString& texto, bool derecha) {
 
 }  // namespace
 
-int generar_mayor_mensual(Conexion& c, Hoja& h, const OpcionesMayorMensual& o, const std::function<bool()>& avanzar) {
+int generar_mayor_mensual(Conexion& c, Hoja& h, const OpcionesMayorMensual& o, const std::function<bool()>& avanzar,
+                          const PasoReporte& paso) {
     dimensionar_hoja_reporte(h, 0, 0);
     dimensionar_hoja_reporte(h, 5, 5);
     h.set_filas_fijas(5);
@@ -42,6 +43,7 @@ int generar_mayor_mensual(Conexion& c, Hoja& h, const OpcionesMayorMensual& o, c
     for (const CuentaPlan& k : leer_plan_cuentas(c)) {
         if (!codigo.isEmpty() ? k.codigo == codigo : (o.longitud_nivel > 0 && k.codigo.size() == o.longitud_nivel)) cuentas.push_back(k);
     }
+    if (!anunciar_paso(paso, QStringLiteral("Realizando Consulta....."))) return 0;
     // The balances before the period and the months as whole calendar months.
     FiltroSumas f;
     f.desde = o.desde;

@@ -15,7 +15,9 @@ struct OpcionesMayorMensual {
     ConversionContable conversion;
 };
 
-// Writes the report from row 6; returns the number of accounts listed.
-int generar_mayor_mensual(Conexion& c, Hoja& h, const OpcionesMayorMensual& o, const std::function<bool()>& avanzar = {});
+// Writes the report from row 6; returns the number of accounts listed. `paso` is told
+// "Realizando Consulta....." before the figures are read.
+int generar_mayor_mensual(Conexion& c, Hoja& h, const OpcionesMayorMensual& o, const std::function<bool()>& avanzar = {},
+                          const PasoReporte& paso = {});
 
 }  // namespace morvel

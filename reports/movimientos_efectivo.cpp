@@ -64,8 +64,8 @@ struct CuentaLinea {
 
 class Constructor {
 public:
-    Constructor(Conexion& c, Hoja& h, const OpcionesEfectivo& o, const std::function<bool()>& avanzar)
-        : c_(c), h_(h), o_(o), avanzar_(avanzar) {}
+    Constructor(Conexion& c, Hoja& h, const OpcionesEfectivo& o, const std::function<bool()>& avanzar, const PasoReporte& paso)
+        : c_(c), h_(h), o_(o), avanzar_(avanzar), paso_(paso) {}
 
     QList<TotalLineaEfectivo> construir() {
         dimensionar_hoja_reporte(h_, 0, 6);
@@ -79,12 +79,14 @@ public:
         for (int col = 1; col <= 4; ++col) h_.set_ancho_columna(col, anchos[col - 1]);
         fila_ = 6;
         double inicial = 0;
+        if (!anunciar_paso(paso_, QStringLiteral("Calculando Saldo Inicial..."))) return totales_;
         if (o_.administrativo) {
             const QDate primera = primera_fecha_movimiento(c_, o_.banco, o_.desde);
             inicial = debe_haber_admin(c_, QString(), true, primera, o_.desde.addDays(-1), o_.banco, 0, o_.moneda);
         } else {
             inicial = saldo_cuentas_banco_caja(o_.desde, 0, o_.banco, o_.moneda);
         }
+        if (!anunciar_paso(paso_, QStringLiteral("Procesando Información..."))) return totales_;
         leer_configuracion();
         bool ingresos_listados = false, egresos_listados = false;
         for (const LineaFlujo& l : lineas_) {
@@ -383,6 +385,7 @@ private:
     Hoja& h_;
     const OpcionesEfectivo& o_;
     std::function<bool()> avanzar_;
+    PasoReporte paso_;
     int fila_ = 6;
     double total_linea_ = 0;
     QList<TotalLineaEfectivo> totales_;
@@ -464,8 +467,9 @@ double debe_haber_admin(Conexion& c, const QString& cuenta, bool movimiento, con
     return cero_si_redondea(ingreso - egreso);
 }
 
-QList<TotalLineaEfectivo> generar_movimientos_efectivo(Conexion& c, Hoja& h, const OpcionesEfectivo& o, const std::function<bool()>& avanzar) {
-    return Constructor(c, h, o, avanzar).construir();
+QList<TotalLineaEfectivo> generar_movimientos_efectivo(Conexion& c, Hoja& h, const OpcionesEfectivo& o, const std::function<bool()>& avanzar,
+                                                       const PasoReporte& paso) {
+    return Constructor(c, h, o, avanzar, paso).construir();
 }
 
 }  // namespace morvel

@@ -5,6 +5,8 @@
 // counter account) or detailed.
 #pragma once
 
+#include "core/rutinas/reportes.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -46,8 +48,10 @@ double total_transferencia(Conexion& c, const QDate& desde, const QDate& hasta, 
 double debe_haber_admin(Conexion& c, const QString& cuenta, bool movimiento, const QDate& desde, const QDate& hasta,
                         const QString& banco, int lado, int moneda);
 
-// Writes the report in the variant the options choose. Returns the lines' totals.
+// Writes the report in the variant the options choose. Returns the lines' totals. `paso` is
+// told "Calculando Saldo Inicial..." before the opening balance and "Procesando Información..."
+// before the lines.
 QList<TotalLineaEfectivo> generar_movimientos_efectivo(Conexion& c, Hoja& h, const OpcionesEfectivo& o,
-                                                       const std::function<bool()>& avanzar = {});
+                                                       const std::function<bool()>& avanzar = {}, const PasoReporte& paso = {});
 
 }  // namespace morvel

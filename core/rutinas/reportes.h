@@ -34,6 +34,12 @@ void escribir_celda_numero(Hoja& grilla, int columna, int fila, double valor, bo
 double cifra_celda_numero(double valor);
 
 // ---- report grids
+// The step a report routine is running, named to its form's progress label (the window
+// repaints). False when the build must stop.
+using PasoReporte = std::function<bool(const QString& texto)>;
+// Calls `paso` when there is one; true without one.
+inline bool anunciar_paso(const PasoReporte& paso, const QString& texto) { return !paso || paso(texto); }
+
 // Sizes a report sheet before it is filled: `columnas` columns, `filas` rows (the heading's),
 // no outer border. The report then grows it row by row with agregar_fila_hoja. 0 rows and 0
 // columns empty the sheet of everything, spans and widths included.

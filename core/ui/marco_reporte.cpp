@@ -109,7 +109,17 @@ MarcoReporte::MarcoReporte(const VarianteReporte& variante, RutinaReporte rutina
     lblProcesar = new QLabel(QStringLiteral("Espere Procesando..."), this);
     lblProcesar->setObjectName(QStringLiteral("lblProcesar"));
     lblProcesar->hide();
-    capa->addWidget(lblProcesar);
+    if (!variante_.texto_procesando.isEmpty()) lblProcesar->setText(variante_.texto_procesando);
+    if (variante_.etiqueta_paso.isEmpty()) {
+        capa->addWidget(lblProcesar);
+    } else {
+        lblproceso = new QLabel(this);
+        lblproceso->setObjectName(variante_.etiqueta_paso);
+        auto* progreso = new QHBoxLayout;
+        progreso->addWidget(lblProcesar);
+        progreso->addWidget(lblproceso, 1);
+        capa->addLayout(progreso);
+    }
     hoja_->set_encabezados_visibles(false);  // a report writes its own titles
     fpReporte = new VistaHoja(*hoja_, this);
     fpReporte->setObjectName(QStringLiteral("fpReporte"));
@@ -455,7 +465,7 @@ void MarcoReporte::terminar_carga() {
     cargar_monedas();
     if (variante_.filas_iniciales >= 0 || variante_.columnas_iniciales >= 0)
         dimensionar_hoja_reporte(*hoja_, std::max(0, variante_.filas_iniciales), std::max(0, variante_.columnas_iniciales));
-    if (!variante_.titulo_inicial.isEmpty())
+    if (!variante_.titulo_inicial.isEmpty() || variante_.encabezado_inicial)
         preparar_encabezado_reporte(*hoja_, variante_.titulo_inicial, variante_.columnas_direccion, false, 1, 1, 2, 3, false, 2);
     fpReporte->aplicar_estructura();
     if (variante_.construir_al_cargar) construir();
@@ -534,10 +544,18 @@ void MarcoReporte::closeEvent(QCloseEvent* e) {
 bool MarcoReporte::avanzar(int filas) {
     filas_construidas_ += filas;
     if (reloj_.elapsed() >= 100) {
-        lblProcesar->setText(QStringLiteral("Espere Procesando... %1").arg(filas_construidas_));
+        if (variante_.texto_procesando.isEmpty() && !lblproceso)
+            lblProcesar->setText(QStringLiteral("Espere Procesando... %1").arg(filas_construidas_));
         QCoreApplication::processEvents();
         reloj_.restart();
     }
+    return !cancelar_;
+}
+
+bool MarcoReporte::paso(const QString& texto) {
+    if (lblproceso) lblproceso->setText(texto);
+    QCoreApplication::processEvents();
+    reloj_.restart();
     return !cancelar_;
 }
 
@@ -551,8 +569,8 @@ ResultadoReporte MarcoReporte::construir() {
     moneda_.simbolo = empresa().empresa_id_mon;
     const ServiciosMarcoReporte& s = servicios_marco_reporte();
     if (cmbMoneda && cmbMoneda->currentIndex() > 0 && s.moneda) moneda_ = s.moneda(cmbMoneda->currentIndex());
-    lblProcesar->setText(QStringLiteral("Espere Procesando..."));
-    lblProcesar->show();
+    lblProcesar->setText(variante_.texto_procesando.isEmpty() ? QStringLiteral("Espere Procesando...") : variante_.texto_procesando);
+    lblProcesar->setVisible(!lblproceso || !variante_.texto_procesando.isEmpty());
     QApplication::setOverrideCursor(Qt::WaitCursor);
     reloj_.start();
     ResultadoReporte r = ResultadoReporte::Hecho;
@@ -575,6 +593,7 @@ ResultadoReporte MarcoReporte::construir() {
     fpReporte->modelo()->suspender(false);
     QApplication::restoreOverrideCursor();
     lblProcesar->hide();
+    if (lblproceso) lblproceso->clear();
     if (r == ResultadoReporte::Hecho && variante_.bloquear) bloquear_hoja_reporte(*hoja_);
     fpReporte->aplicar_estructura();
     construyendo_ = false;

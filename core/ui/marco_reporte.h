@@ -75,8 +75,15 @@ struct VarianteReporte {
     bool bloquear = true;  // the finished sheet is locked
     bool construir_al_cargar = false;  // printouts: built as the form loads
     int filas_iniciales = -1, columnas_iniciales = -1;  // sheet size at load (-1: as it is)
-    QString titulo_inicial;  // heading written at load (none when empty)
+    QString titulo_inicial;  // heading written at load (none when empty, unless encabezado_inicial)
+    bool encabezado_inicial = false;  // the heading is written at load even with an empty title
     int columnas_direccion = 1;  // columns the address row of that heading spans
+    // Progress while the report is built: the waiting label's text (empty: "Espere
+    // Procesando..." and the count of rows written) and the object name of a label beside it
+    // that names the step running (MarcoReporte::paso; empty: no such label). A form with a step
+    // label and no waiting text shows its progress in the step label alone.
+    QString texto_procesando;
+    QString etiqueta_paso;
 };
 
 // What became of a build.
@@ -123,6 +130,9 @@ public:
 
     // Progress of a build: `filas` more rows written. False when the build must stop.
     bool avanzar(int filas = 1);
+    // Progress of a build: the step now running named in lblproceso, and the window repainted.
+    // False when the build must stop.
+    bool paso(const QString& texto);
     bool construyendo() const { return construyendo_; }
     int filas_construidas() const { return filas_construidas_; }
 
@@ -148,6 +158,7 @@ public:
     QComboBox* cmbMoneda = nullptr;
     QLineEdit* txtValor = nullptr;
     QLabel* lblProcesar = nullptr;
+    QLabel* lblproceso = nullptr;  // the step label (VarianteReporte::etiqueta_paso)
     QPushButton* cmdImprimir = nullptr;
     QPushButton* cmbExcel = nullptr;
     QPushButton* cmdSalir = nullptr;

@@ -2,6 +2,8 @@
 // the cent), the general ledger by month and by level, and the chart listing with balances.
 #include "core/hoja/hoja.h"
 #include "core/hoja/hoja_vista.h"
+#include "core/ajustes_empresa.h"
+#include "core/entorno.h"
 #include "core/sesion.h"
 #include "core/ui/formularios.h"
 #include "reports/estados_financieros.h"
@@ -17,8 +19,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -56,6 +60,33 @@ QStringList filas_texto(const Hoja& h, int desde, int columnas) {
         for (int col = 1; col <= columnas; ++col) c << h.texto(col, f);
         r << c.join(u'|');
     }
+    return r;
+}
+
+// What a report form's progress labels showed while it built: the step label's texts in turn
+// and the waiting label's, read each time the build let the window process its events.
+struct Pasos {
+    QStringList pasos;
+    QString espera;
+};
+Pasos pasos_de(MarcoReporte* f, const QString& etiqueta) {
+    Pasos r;
+    auto* paso = f->findChild<QLabel*>(etiqueta);
+    QTimer reloj;
+    reloj.setInterval(0);
+    QObject::connect(&reloj, &QTimer::timeout, [&] {
+        if (f->lblProcesar->isVisibleTo(f)) r.espera = f->lblProcesar->text();
+        if (paso && !paso->text().isEmpty() && (r.pasos.isEmpty() || r.pasos.last() != paso->text())) r.pasos << paso->text();
+    });
+    reloj.start();
+    f->construir();
+    reloj.stop();
+    if (paso) {
+        if (!paso->text().isEmpty()) r.pasos << QStringLiteral("(no vaciada)");
+    } else {
+        r.pasos << QStringLiteral("(sin ") + etiqueta + QLatin1Char(')');
+    }
+    if (f->lblProcesar->isVisibleTo(f)) r.espera += QStringLiteral(" (no ocultada)");
     return r;
 }
 
@@ -203,6 +234,59 @@ private slots:
         QTest::keyRelease(f->fpReporte, Qt::Key_F5);
         guion().verificar();
         delete f;
+    }
+
+    // The accounting reports name each step of a build beside their waiting text, and empty
+    // both when the build ends; the general ledger shows its steps alone.
+    void avance_por_pasos() {
+        auto abrir = [](const char* nombre) {
+            auto* f = qobject_cast<MarcoReporte*>(formulario(QString::fromLatin1(nombre)));
+            f->DTPDesde->setDate(QDate(2025, 3, 1));
+            f->DTPHasta->setDate(QDate(2025, 3, 31));
+            return f;
+        };
+        auto* balance = abrir("FrmBalanceComp");
+        QCOMPARE(balance->hoja().texto(1, 4), QStringLiteral("BALANCE COMPROBACIÓN Desde el 01/") +
+                                                 hoy().toString(QStringLiteral("MM/yyyy")) + QStringLiteral(" Al ") +
+                                                 QDate(hoy().year(), hoy().month(), hoy().daysInMonth()).toString(QStringLiteral("dd/MM/yyyy")));
+        Pasos p = pasos_de(balance, QStringLiteral("lblproceso"));
+        QCOMPARE(p.espera, QStringLiteral("Espere..., Procesando Información"));
+        QCOMPARE(p.pasos.value(0), QStringLiteral("Realizando Consulta.."));
+        QVERIFY2(p.pasos.contains(QStringLiteral("Realizando consulta de 1 ACTIVO")), qPrintable(p.pasos.join(u'|')));
+        QVERIFY(!p.pasos.contains(QStringLiteral("Realizando consulta de 1101 Caja")));  // movement accounts: no step
+        delete balance;
+
+        auto* ef = qobject_cast<FrmRepEF*>(abrir("FrmRepEF"));
+        QCOMPARE(ef->hoja().texto(1, 2), empresa().empresa_rif.trimmed() + QLatin1Char(' ') + empresa().empresa_razon_social.trimmed());  // heading at load
+        ef->cmbEF->setCurrentIndex(0);
+        p = pasos_de(ef, QStringLiteral("lblproceso"));
+        QCOMPARE(p.espera, QStringLiteral("Espere... Procesando Información"));
+        QCOMPARE(p.pasos.mid(0, 3), (QStringList{"Realizando Consulta..", "Actualizando Datos..", "Actualizando Datos.. 1 ACTIVO"}));
+        ef->cmbEF->setCurrentIndex(2);
+        p = pasos_de(ef, QStringLiteral("lblproceso"));
+        QCOMPARE(p.pasos, (QStringList{"Calculando Saldo Inicial...", "Calculando Saldo Final...", "Procesando Información..."}));
+        delete ef;
+
+        auto* mayor = qobject_cast<FrmMayorGeneral*>(abrir("FrmMayorGeneral"));
+        QCOMPARE(mayor->fraSeleccion->title(), QStringLiteral("Periodo de Consulta"));
+        mayor->chkTerceros->setChecked(true);
+        mayor->txtNivel->setCurrentIndex(2);
+        p = pasos_de(mayor, QStringLiteral("lblStatus"));
+        QCOMPARE(p.espera, QString());  // no waiting label: the steps alone
+        QCOMPARE(p.pasos.mid(0, 2), (QStringList{"Realizando consulta..", "Verificando cuenta 1"}));
+        QCOMPARE(mayor->hoja().texto(1, 6), QStringLiteral("Codigo"));
+        QVERIFY(!mayor->hoja().bloqueada(1, 8));  // the summary stays open to editing
+        mayor->chkTerceros->setChecked(false);
+        mayor->txtCodDesde->setText(QStringLiteral("1101"));
+        p = pasos_de(mayor, QStringLiteral("lblStatus"));
+        QCOMPARE(p.pasos, QStringList{"Realizando Consulta....."});
+        delete mayor;
+
+        auto* fde = abrir("FrmFde");
+        p = pasos_de(fde, QStringLiteral("lblproceso"));
+        QCOMPARE(p.espera, QStringLiteral("Espere..., Procesando Información"));
+        QCOMPARE(p.pasos, (QStringList{"Calculando Saldo Inicial...", "Procesando Información..."}));
+        delete fde;
     }
 
     // By month: the balance brought in, one row per month with lines (or every month), the
