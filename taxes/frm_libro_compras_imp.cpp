@@ -13,11 +13,11 @@
 #include "core/ui/interfaz.h"
 #include "taxes/libro_compras_importacion.h"
 #include "taxes/libro_ventas.h"
+#include "taxes/variante_libro_fiscal.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QLocale>
 
 namespace morvel {
 
@@ -32,29 +32,12 @@ QCheckBox* casilla(QWidget* padre, const char* nombre, const QString& texto) {
     return c;
 }
 
-VarianteReporte variante_libro_compras_imp() {
-    VarianteReporte v;
-    v.nombre = QStringLiteral("FrmLibroComprasImp");
-    v.titulo = QStringLiteral("Libro de Compras Importación");
-    v.modulo = QStringLiteral("Reportes");
-    v.fechas = true;
-    v.desde_inicial = FechaInicial::PrimeroDelMes;
-    v.botones_mes = true;
-    v.boton_hoy = true;
-    v.auditoria_entrada = true;
-    v.margenes = MargenesImpresion{200, 100, 100, 200};
-    v.auditoria_reporte = [](const MarcoReporte& m) {
-        return QStringLiteral("Seleccionó ") + m.variante().titulo + QStringLiteral(" Período ") +
-               QLocale().toString(m.DTPDesde->date(), QLocale::ShortFormat) + QLatin1Char(' ') +
-               QLocale().toString(m.DTPHasta->date(), QLocale::ShortFormat);
-    };
-    return v;
-}
-
 }  // namespace
 
 FrmLibroComprasImp::FrmLibroComprasImp(QWidget* padre)
-    : MarcoReporte(variante_libro_compras_imp(), [this](MarcoReporte&, Hoja& h) { llenar(h); }, padre) {
+    : MarcoReporte(variante_libro_fiscal("FrmLibroComprasImp", QStringLiteral("Libro de Compras Importación"),
+                                         MargenesImpresion{200, 100, 100, 200}),
+                   [this](MarcoReporte&, Hoja& h) { llenar(h); }, padre) {
     cmbtipodoc = new QComboBox(this);
     cmbtipodoc->setObjectName(QStringLiteral("cmbtipodoc"));
     chkRetIva = casilla(this, "chkRetIva", QStringLiteral("Ordenado por número de comprobante IVA"));

@@ -16,40 +16,18 @@
 #include "taxes/libro_compras_importacion.h"
 #include "taxes/libro_ventas.h"
 #include "taxes/libro_ventas_terceros.h"
+#include "taxes/variante_libro_fiscal.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QLocale>
 
 namespace morvel {
 
-namespace {
-
-VarianteReporte variante_libro_tros() {
-    VarianteReporte v;
-    v.nombre = QStringLiteral("FrmLibroTros");
-    v.titulo = QStringLiteral("Libro de Ventas (Quelvora Terceros)");
-    v.modulo = QStringLiteral("Reportes");
-    v.fechas = true;
-    v.desde_inicial = FechaInicial::PrimeroDelMes;
-    v.hasta_inicial = FechaInicial::UltimoDelMes;
-    v.botones_mes = true;
-    v.boton_hoy = true;
-    v.auditoria_entrada = true;
-    v.margenes = MargenesImpresion{1000, 100, 100, 1000};
-    v.auditoria_reporte = [](const MarcoReporte& m) {
-        return QStringLiteral("Seleccionó ") + m.variante().titulo + QStringLiteral(" Período ") +
-               QLocale().toString(m.DTPDesde->date(), QLocale::ShortFormat) + QLatin1Char(' ') +
-               QLocale().toString(m.DTPHasta->date(), QLocale::ShortFormat);
-    };
-    return v;
-}
-
-}  // namespace
-
 FrmLibroTros::FrmLibroTros(QWidget* padre)
-    : MarcoReporte(variante_libro_tros(), [this](MarcoReporte&, Hoja& h) { llenar(h); }, padre) {
+    : MarcoReporte(variante_libro_fiscal("FrmLibroTros", QStringLiteral("Libro de Ventas (Quelvora Terceros)"),
+                                         MargenesImpresion{1000, 100, 100, 1000}, FechaInicial::UltimoDelMes),
+                   [this](MarcoReporte&, Hoja& h) { llenar(h); }, padre) {
     cmbtipodoc = new QComboBox(this);
     cmbtipodoc->setObjectName(QStringLiteral("cmbtipodoc"));
     chkCompras = new QCheckBox(QStringLiteral("Incluir Resumen de Compras"), this);
