@@ -17,12 +17,12 @@
 #include "core/ui/interfaz.h"
 #include "taxes/libro_compras.h"
 #include "taxes/libro_ventas.h"
+#include "taxes/variante_libro_fiscal.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
-#include <QLocale>
 
 namespace morvel {
 
@@ -46,29 +46,12 @@ void recordar(QCheckBox* c, const QString& seccion, const char* clave, bool leer
     });
 }
 
-VarianteReporte variante_libro_compras() {
-    VarianteReporte v;
-    v.nombre = QStringLiteral("FrmLibroCompras");
-    v.titulo = QStringLiteral("Libro de Compras Nacional");
-    v.modulo = QStringLiteral("Reportes");
-    v.fechas = true;
-    v.desde_inicial = FechaInicial::PrimeroDelMes;
-    v.botones_mes = true;
-    v.boton_hoy = true;
-    v.auditoria_entrada = true;
-    v.margenes = MargenesImpresion{500, 100, 100, 500};
-    v.auditoria_reporte = [](const MarcoReporte& m) {
-        return QStringLiteral("Seleccionó ") + m.variante().titulo + QStringLiteral(" Período ") +
-               QLocale().toString(m.DTPDesde->date(), QLocale::ShortFormat) + QLatin1Char(' ') +
-               QLocale().toString(m.DTPHasta->date(), QLocale::ShortFormat);
-    };
-    return v;
-}
-
 }  // namespace
 
 FrmLibroCompras::FrmLibroCompras(QWidget* padre)
-    : MarcoReporte(variante_libro_compras(), [this](MarcoReporte&, Hoja& h) { llenar(h); }, padre) {
+    : MarcoReporte(variante_libro_fiscal("FrmLibroCompras", QStringLiteral("Libro de Compras Nacional"),
+                                         MargenesImpresion{500, 100, 100, 500}),
+                   [this](MarcoReporte&, Hoja& h) { llenar(h); }, padre) {
     Label1 = new QLabel(QStringLiteral("Serie"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->hide();

@@ -2,30 +2,18 @@
 // non-subject and import purchases apart, on the report grid.
 #pragma once
 
-#include <QWidget>
-#include <memory>
+#include "core/ui/marco_reporte.h"
 
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
-class QPushButton;
 
 namespace morvel {
 
-class Hoja;
-class VistaHoja;
-
-class FrmLibroComprasImp : public QWidget {
+class FrmLibroComprasImp : public MarcoReporte {
     Q_OBJECT
 public:
     explicit FrmLibroComprasImp(QWidget* padre = nullptr);
-    ~FrmLibroComprasImp() override;
 
-    QDateEdit* DTPDesde;
-    QDateEdit* DTPHasta;
-    QPushButton* cmdDA;
-    QPushButton* cmdMA;
-    QPushButton* cmdMS;
     QComboBox* cmbtipodoc;
     QCheckBox* chkRetIva;
     QCheckBox* ChkVV;
@@ -33,20 +21,12 @@ public:
     QCheckBox* chkCND;
     QCheckBox* chkVentas;
     QCheckBox* ChkPro;
-    VistaHoja* fpReporte;
 
-    Hoja& hoja() { return *hoja_; }
     // Opens the purchase document of a row when the double click is in column 5.
     void abrir_documento(int columna, int fila);
 
-public slots:
-    void VerReporte();
-
-protected:
-    void keyReleaseEvent(QKeyEvent* e) override;
-
 private:
-    std::unique_ptr<Hoja> hoja_;
+    void llenar(Hoja& h);
 };
 
 }  // namespace morvel

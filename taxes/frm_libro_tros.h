@@ -2,36 +2,22 @@
 // sales on behalf of third parties in separate column groups, and its summary.
 #pragma once
 
-#include <QWidget>
-#include <memory>
+#include "core/ui/marco_reporte.h"
 
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
-class QPushButton;
 
 namespace morvel {
 
-class Hoja;
-class VistaHoja;
-
-class FrmLibroTros : public QWidget {
+class FrmLibroTros : public MarcoReporte {
     Q_OBJECT
 public:
     explicit FrmLibroTros(QWidget* padre = nullptr);
-    ~FrmLibroTros() override;
 
-    QDateEdit* DTPDesde;
-    QDateEdit* DTPHasta;
-    QPushButton* cmdDA;
-    QPushButton* cmdMA;
-    QPushButton* cmdMS;
     QComboBox* cmbtipodoc;
     QCheckBox* chkCompras;
     QCheckBox* ChkPro;
-    VistaHoja* fpReporte;
 
-    Hoja& hoja() { return *hoja_; }
     // IVA withheld in the period on the company's own sales and on sales for third parties,
     // as the last build added them up.
     double total_retenido_propio = 0;
@@ -40,14 +26,8 @@ public:
     // Opens the sales document of a row when the double click is in column 5.
     void abrir_documento(int columna, int fila);
 
-public slots:
-    void VerReporte();
-
-protected:
-    void keyReleaseEvent(QKeyEvent* e) override;
-
 private:
-    std::unique_ptr<Hoja> hoja_;
+    void llenar(Hoja& h);
 };
 
 }  // namespace morvel

@@ -19,6 +19,7 @@
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "taxes/libro_ventas.h"
+#include "taxes/variante_libro_fiscal.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,7 +28,6 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -54,29 +54,12 @@ void recordar(QCheckBox* c, const char* clave) {
 }
 
 
-VarianteReporte variante_libro_ventas() {
-    VarianteReporte v;
-    v.nombre = QStringLiteral("FrmLibroVentas");
-    v.titulo = QStringLiteral("Libro de Ventas");
-    v.modulo = QStringLiteral("Reportes");
-    v.fechas = true;
-    v.desde_inicial = FechaInicial::PrimeroDelMes;
-    v.botones_mes = true;
-    v.boton_hoy = true;
-    v.auditoria_entrada = true;
-    v.margenes = MargenesImpresion{200, 100, 100, 200};
-    v.auditoria_reporte = [](const MarcoReporte& m) {
-        return QStringLiteral("Seleccionó ") + m.variante().titulo + QStringLiteral(" Período ") +
-               QLocale().toString(m.DTPDesde->date(), QLocale::ShortFormat) + QLatin1Char(' ') +
-               QLocale().toString(m.DTPHasta->date(), QLocale::ShortFormat);
-    };
-    return v;
-}
 
 }  // namespace
 
 FrmLibroVentas::FrmLibroVentas(QWidget* padre)
-    : MarcoReporte(variante_libro_ventas(), [this](MarcoReporte&, Hoja& h) { llenar(h); }, padre) {
+    : MarcoReporte(variante_libro_fiscal("FrmLibroVentas", QStringLiteral("Libro de Ventas"), MargenesImpresion{200, 100, 100, 200}),
+                   [this](MarcoReporte&, Hoja& h) { llenar(h); }, padre) {
     Label1 = new QLabel(QStringLiteral("Serie"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     cmbtipodoc = new QComboBox(this);

@@ -4,10 +4,10 @@
 #include "core/hoja/hoja_vista.h"
 #include "core/rutinas/reportes.h"
 #include "taxes/libro_ventas_variantes.h"
+#include "taxes/variante_libro_fiscal.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
-#include <QLocale>
 
 namespace morvel {
 
@@ -21,23 +21,7 @@ QCheckBox* casilla(QWidget* padre, const char* nombre, const QString& texto, boo
 }
 
 VarianteReporte variante_libro_agrupado(const char* nombre, const QString& titulo) {
-    VarianteReporte v;
-    v.nombre = QLatin1String(nombre);
-    v.titulo = titulo;
-    v.modulo = QStringLiteral("Reportes");
-    v.fechas = true;
-    v.desde_inicial = FechaInicial::PrimeroDelMes;
-    v.hasta_inicial = FechaInicial::UltimoDelMes;
-    v.botones_mes = true;
-    v.boton_hoy = true;
-    v.auditoria_entrada = true;
-    v.margenes = MargenesImpresion{1000, 100, 100, 1000};
-    v.auditoria_reporte = [](const MarcoReporte& m) {
-        return QStringLiteral("Seleccionó ") + m.variante().titulo + QStringLiteral(" Período ") +
-               QLocale().toString(m.DTPDesde->date(), QLocale::ShortFormat) + QLatin1Char(' ') +
-               QLocale().toString(m.DTPHasta->date(), QLocale::ShortFormat);
-    };
-    return v;
+    return variante_libro_fiscal(nombre, titulo, MargenesImpresion{1000, 100, 100, 1000}, FechaInicial::UltimoDelMes);
 }
 
 QString titulo_periodo(const QDate& desde, const QDate& hasta) {

@@ -36,6 +36,7 @@ VarianteReporte variante_rep_islr() {
     v.etiqueta_hasta = QString();
     v.desde_inicial = FechaInicial::PrimeroDelMes;
     v.caja_cliente = true;
+    v.rif_de_proveedor = [](const MarcoReporte& m) { return static_cast<const FrmRepIslr&>(m).cmbModulo->currentIndex() == 1; };
     v.auditoria_entrada = true;
     v.margenes = MargenesImpresion{1000, 100, 100, 1000};
     v.auditoria_reporte = [](const MarcoReporte& m) {

@@ -11,8 +11,6 @@
 #include "core/permisos.h"
 #include "core/rutinas/reportes.h"
 #include "core/traspaso.h"
-#include "core/ui/caja_fecha.h"
-#include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
@@ -21,12 +19,8 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QKeyEvent>
 #include <QLocale>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace morvel {
 
@@ -37,24 +31,31 @@ const QString kSeccion = QStringLiteral("Pvn");
 
 QString uno_cero(bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); }
 
+VarianteReporte variante_res_consolidado() {
+    VarianteReporte v;
+    v.nombre = QStringLiteral("FrmResConsolidado");
+    v.titulo = QStringLiteral("Resumen Consolidado");
+    v.modulo = QStringLiteral("Reportes");
+    v.fechas = true;
+    v.desde_inicial = FechaInicial::PrimeroDelMes;
+    v.auditoria_entrada = true;
+    v.margenes = MargenesImpresion{100, 100, 100, 500};
+    v.bloquear = false;  // the lines the computation leaves alone are typed into the sheet
+    return v;
+}
+
 }  // namespace
 
-FrmResConsolidado::FrmResConsolidado(QWidget* padre) : QWidget(padre), hoja_(std::make_unique<Hoja>()) {
-    setObjectName(QStringLiteral("FrmResConsolidado"));
-    setWindowTitle(QStringLiteral("Resumen Consolidado"));
-    auto* marco = new QGroupBox(QStringLiteral("Seleccione"), this);
-    DTPDesde = new CajaFecha(marco);
-    DTPDesde->setObjectName(QStringLiteral("DTPDesde"));
-    DTPHasta = new CajaFecha(marco);
-    DTPHasta->setObjectName(QStringLiteral("DTPHasta"));
-    for (QDateEdit* f : {DTPDesde, DTPHasta}) f->setCalendarPopup(true);
-    ChkNS = new QCheckBox(QStringLiteral("Compras no Sujetas como Ajustes en el periodo"), marco);
+FrmResConsolidado::FrmResConsolidado(QWidget* padre)
+    : MarcoReporte(variante_res_consolidado(), [this](MarcoReporte&, Hoja& h) { calcular(h); }, padre) {
+    ChkNS = new QCheckBox(QStringLiteral("Compras no Sujetas como Ajustes en el periodo"), this);
     ChkNS->setObjectName(QStringLiteral("ChkNS"));
-    chkClasico = new QCheckBox(QStringLiteral("Método Clásico"), marco);
+    chkClasico = new QCheckBox(QStringLiteral("Método Clásico"), this);
     chkClasico->setObjectName(QStringLiteral("chkClasico"));
     const auto boton = [&](const char* nombre, const char* texto) {
-        auto* b = new QPushButton(QString::fromUtf8(texto), marco);
+        auto* b = new QPushButton(QString::fromUtf8(texto), this);
         b->setObjectName(QLatin1String(nombre));
+        b->setAutoDefault(false);
         return b;
     };
     cmdGuardar = boton("cmdGuardar", "Guardar");
@@ -62,26 +63,12 @@ FrmResConsolidado::FrmResConsolidado(QWidget* padre) : QWidget(padre), hoja_(std
     cmdAsiento = boton("cmdAsiento", "Asiento");
     cmdConfigurar = boton("cmdConfigurar", "Configurar");
     cmdGuardar->setEnabled(false);
-    auto* g = new QGridLayout(marco);
-    g->addWidget(DTPDesde, 0, 0);
-    g->addWidget(DTPHasta, 0, 1);
-    g->addWidget(ChkNS, 0, 2);
-    g->addWidget(chkClasico, 0, 3);
-    g->addWidget(cmdGuardar, 1, 0);
-    g->addWidget(cmdRecal, 1, 1);
-    g->addWidget(cmdAsiento, 1, 2);
-    g->addWidget(cmdConfigurar, 1, 3);
+    for (QWidget* w : std::initializer_list<QWidget*>{ChkNS, chkClasico, cmdGuardar, cmdRecal, cmdAsiento, cmdConfigurar})
+        agregar_filtro(QString(), w);
 
-    disenar_hoja_consolidado(*hoja_);
-    fpReporte = new VistaHoja(*hoja_, this);
-    fpReporte->setObjectName(QStringLiteral("fpReporte"));
+    disenar_hoja_consolidado(hoja());
     connect(fpReporte, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex& i) { detalle_celda(i.column() + 1, i.row() + 1); });
-    auto* capa = new QVBoxLayout(this);
-    capa->addWidget(marco);
-    capa->addWidget(fpReporte, 1);
-    resize(900, 640);
-
     connect(cmdGuardar, &QPushButton::clicked, this, &FrmResConsolidado::guardar);
     connect(cmdRecal, &QPushButton::clicked, this, &FrmResConsolidado::recalcular);
     connect(cmdAsiento, &QPushButton::clicked, this, &FrmResConsolidado::asiento);
@@ -93,28 +80,22 @@ FrmResConsolidado::FrmResConsolidado(QWidget* padre) : QWidget(padre), hoja_(std
                            QLatin1String("1"));
     ChkNS->setChecked(leer_ajuste(kApp, kSeccion, QStringLiteral("ns"), uno_cero(ChkNS->isChecked())).toString() ==
                       QLatin1String("1"));
-    DTPHasta->setDate(hoy());
-    DTPDesde->setDate(QDate(hoy().year(), hoy().month(), 1));
+    terminar_carga();
     // A month is saved only with the figures computed for its own dates.
     for (QDateEdit* f : {DTPDesde, DTPHasta})
         connect(f, &QDateEdit::dateChanged, this, [this] { cmdGuardar->setEnabled(false); });
-    registrar_auditoria(QStringLiteral("Entró ") + windowTitle(), this);
-    aplicar_estilo_formulario(this);
     encabezado(QStringLiteral("RESUMEN CONSOLIDADO DEL IVA "));
     fpReporte->aplicar_estructura();
-    agregar_encabezado_empresa(this);
 }
-
-FrmResConsolidado::~FrmResConsolidado() = default;
 
 void FrmResConsolidado::encabezado(const QString& titulo) {
     try {
-        preparar_encabezado_reporte(*hoja_, titulo, 1, false, 0, 0, 0, 0, false, 2);
+        preparar_encabezado_reporte(hoja(), titulo, 1, false, 0, 0, 0, 0, false, 2);
     } catch (const ErrorBD&) {
     }
 }
 
-void FrmResConsolidado::VerReporte() {
+void FrmResConsolidado::calcular(Hoja& h) {
     const QDate desde = DTPDesde->date(), hasta = DTPHasta->date();
     encabezado(QStringLiteral("RESUMEN CONSOLIDADO DEL IVA DEL MES ") + desde.toString(QStringLiteral("dd/MM/yyyy")) +
                QStringLiteral(" / ") + hasta.toString(QStringLiteral("dd/MM/yyyy")) +
@@ -122,18 +103,12 @@ void FrmResConsolidado::VerReporte() {
     Traspaso& t = traspaso();
     t.fecha_desde_reporte = desde;
     t.fecha_hasta_reporte = hasta;
-    try {
-        hoja_->escribir_numero(7, 45, 0);
-        hoja_->escribir_numero(7, 46, 0);
-        hoja_->escribir_numero(9, 31, 0);
-        const CifrasConsolidado c = calcular_cifras_consolidado(desde, hasta, ChkNS->isChecked());
-        factor_prorrata = c.factor;
-        escribir_cifras_consolidado(*hoja_, c);
-    } catch (const ErrorBD&) {
-        fpReporte->aplicar_estructura();
-        return;
-    }
-    fpReporte->aplicar_estructura();
+    h.escribir_numero(7, 45, 0);
+    h.escribir_numero(7, 46, 0);
+    h.escribir_numero(9, 31, 0);
+    const CifrasConsolidado c = calcular_cifras_consolidado(desde, hasta, ChkNS->isChecked());
+    factor_prorrata = c.factor;
+    escribir_cifras_consolidado(h, c);
     cmdGuardar->setEnabled(true);
 }
 
@@ -150,7 +125,7 @@ void FrmResConsolidado::guardar() {
                    QStringLiteral(" / ") + hasta.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" ?")))
         return;
     traspaso().fecha_hasta_reporte = hasta;
-    const double exced = hoja_->numero(9, 39), reten = hoja_->numero(7, 52);
+    const double exced = hoja().numero(9, 39), reten = hoja().numero(7, 52);
     try {
         if (existe(hasta) &&
             !preguntar(QStringLiteral("Ya existe guardardo un resumen con este período\n¿Desea Continuar?")))
@@ -165,7 +140,7 @@ void FrmResConsolidado::guardar() {
 }
 
 void FrmResConsolidado::recalcular() {
-    recalcular_hoja_consolidado(*hoja_);
+    recalcular_hoja_consolidado(hoja());
     fpReporte->aplicar_estructura();
 }
 
@@ -184,9 +159,9 @@ void FrmResConsolidado::asiento() {
                        QStringLiteral("?")))
             return;
         if (chkClasico->isChecked())
-            registrar_cierre_iva_clasico(*hoja_, desde, hasta);
+            registrar_cierre_iva_clasico(hoja(), desde, hasta);
         else
-            registrar_cierre_iva(*hoja_, desde, hasta);
+            registrar_cierre_iva(hoja(), desde, hasta);
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
         return;
@@ -219,16 +194,6 @@ void FrmResConsolidado::detalle_celda(int columna, int fila) {
     }
     mostrar_formulario_por_nombre(QStringLiteral("FrmConcAdi"));
     t.texto_pasado.clear();
-}
-
-void FrmResConsolidado::keyReleaseEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_F5)
-        VerReporte();
-    else if (e->key() == Qt::Key_F6)
-        imprimir_reporte_formulario(this);
-    else if (e->key() == Qt::Key_F7)
-        exportar_reporte_formulario(this);
-    QWidget::keyReleaseEvent(e);
 }
 
 }  // namespace morvel

@@ -48,6 +48,7 @@ VarianteReporte variante_res_iva() {
     v.etiqueta_desde = QStringLiteral("Periodo");
     v.etiqueta_hasta = QString();
     v.caja_cliente = true;
+    v.rif_de_proveedor = [](const MarcoReporte& m) { return static_cast<const FrmResIva&>(m).compras(); };
     v.auditoria_entrada = true;
     v.margenes = MargenesImpresion{1000, 100, 100, 1000};
     v.auditoria_reporte = [](const MarcoReporte& m) {

@@ -401,11 +401,13 @@ void escribir_encabezado_libro_compras(Hoja& hoja, bool igtf) {
             const QString t = QString::fromUtf8(col.textos[f]);
             if (!t.isEmpty()) hoja.escribir_texto(c, 6 + f, t);
         }
-        if (c != 22 && c != 24)
+        if (c != 22 && c != 24) {
             hoja.modificar_estilo(Rango{c, 6, c, 9}, [](EstiloCelda& e) {
                 e.color_fondo = QColor(192, 192, 192);
                 e.alineacion_h = AlineacionH::Centro;
             });
+            hoja.set_bordes(Rango{c, 6, c, 9}, EstiloBorde::Fino, true, QColor(Qt::black));
+        }
         if (col.ancho > 0) hoja.set_ancho_columna(c, col.ancho);
     }
     hoja.unir(11, 6, 2, 1);

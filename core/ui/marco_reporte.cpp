@@ -307,7 +307,8 @@ void MarcoReporte::agregar_cajas() {
         vigilar(txtCodigo);
         if (variante_.caja_cliente) {
             txtTipo = caja("txtTipo", 30);
-            agregar_filtro(QStringLiteral("Cliente:"), fila_controles(fraSeleccion, {txtTipo, txtCodigo, lblNombre}));
+            agregar_filtro(variante_.rif_de_proveedor ? QStringLiteral("Rif:") : QStringLiteral("Cliente:"),
+                           fila_controles(fraSeleccion, {txtTipo, txtCodigo, lblNombre}));
         } else {
             agregar_filtro(QStringLiteral("Proveedor:"), fila_controles(fraSeleccion, {txtCodigo, lblNombre}));
         }
@@ -382,7 +383,7 @@ void MarcoReporte::buscar_codigo(QLineEdit* c) {
     t.busqueda_texto = c->text();
     if (c == txtcodart) t.busqueda_tipo = 1;
     else if (c == txtCodVen) t.busqueda_tipo = 10;
-    else if (variante_.caja_cliente) t.busqueda_tipo = 2;
+    else if (variante_.caja_cliente) t.busqueda_tipo = variante_.rif_de_proveedor && variante_.rif_de_proveedor(*this) ? 3 : 2;
     else t.busqueda_tipo = 3;
     bool elegido = false;
     if (variante_.caja_proveedor && c == txtCodigo) {
@@ -397,10 +398,11 @@ void MarcoReporte::buscar_codigo(QLineEdit* c) {
         }
     }
     if (!elegido) mostrar_formulario_modal(formulario(QStringLiteral("FrmBusAsi")));
-    if (c == txtCodigo && txtTipo) txtTipo->setText(t.busqueda_valor2);
+    const bool por_rif = c == txtCodigo && variante_.rif_de_proveedor;
+    if (c == txtCodigo && txtTipo && !por_rif) txtTipo->setText(t.busqueda_valor2);
     c->setText(t.busqueda_codigo);
     // The description follows the code chosen (a client's name waits until the box is left).
-    if (c != txtCodigo || !txtTipo) describir_codigo(c);
+    if (c != txtCodigo || !txtTipo || por_rif) describir_codigo(c);
     c->setFocus();
 }
 
@@ -430,7 +432,15 @@ void MarcoReporte::describir_codigo(QLineEdit* c) {
                                    rs.texto(QStringLiteral("Apellido")).trimmed());
         } else if (c == txtCodigo && !texto.isEmpty()) {
             Recordset rs;
-            if (txtTipo) {
+            if (variante_.rif_de_proveedor) {
+                if (variante_.rif_de_proveedor(*this))
+                    rs.abrir(QStringLiteral("SELECT tipo, nombre FROM proveedor WHERE codprov = ?"), {texto});
+                else
+                    rs.abrir(QStringLiteral("SELECT tipo, razonsocial AS nombre FROM clientes WHERE codigo = ?"), {texto});
+                if (rs.eof()) return;
+                txtTipo->setText(rs.texto(QStringLiteral("tipo")));
+                lblNombre->setText(rs.texto(QStringLiteral("nombre")));
+            } else if (txtTipo) {
                 rs.abrir(QStringLiteral("SELECT tipo, razonsocial FROM clientes WHERE codigo = ? AND tipo = ?"), {texto, txtTipo->text()});
                 if (rs.eof()) return;
                 txtTipo->setText(rs.texto(QStringLiteral("tipo")));

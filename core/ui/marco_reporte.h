@@ -63,6 +63,11 @@ struct VarianteReporte {
     QString etiqueta_trabajador = QStringLiteral("Vendedor:");
     bool caja_cliente = false;     // txtTipo, txtCodigo, lblNombre
     bool caja_proveedor = false;   // txtCodigo, lblNombre
+    // With caja_cliente: the box is labelled "Rif:" and names a client or, while this answers
+    // true (the side chosen on the form), a supplier: the search lists suppliers, and leaving the
+    // box looks the code up by itself (`clientes.codigo` or `proveedor.codprov`), filling txtTipo
+    // and lblNombre when found and leaving both as they were when not.
+    std::function<bool(const MarcoReporte&)> rif_de_proveedor;
     bool grupos_articulo = false;  // cmbTipoArt ("Grupo:") and the hidden codes cmbTipoArtID
     QString orden_grupos = QStringLiteral("descripcion");  // column of tipoart the groups are listed by
     bool moneda = false;           // cmbMoneda ("Moneda:") and the rate it shows, txtValor ("Valor")

@@ -5,6 +5,7 @@
 #include "accounting/diario.h"
 #include "core/db/conexion.h"
 #include "core/hoja/hoja.h"
+#include "core/rutinas/reportes.h"
 #include "taxes/cuentas_iva.h"
 #include "taxes/frm_cta_iva.h"
 #include "taxes/frm_res_consolidado.h"
@@ -260,6 +261,15 @@ private slots:
         QVERIFY(f.cmdGuardar->isEnabled());
         QCOMPARE_MONTO(f.hoja().numero(9, 17), 136);
         QCOMPARE_MONTO(f.factor_prorrata, 900.0 / 1400);
+        // the typed lines stay open to the user after the computation
+        QVERIFY(!f.hoja().bloqueada(7, 10));
+        margenes_impresion() = MargenesImpresion{};
+        QEvent activa(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(&f, &activa);
+        QCOMPARE(margenes_impresion().izquierdo, 100);
+        QCOMPARE(margenes_impresion().derecho, 100);
+        QCOMPARE(margenes_impresion().superior, 100);
+        QCOMPARE(margenes_impresion().inferior, 500);
         // another date after the computation: nothing to save until computed again
         f.DTPHasta->setDate(QDate(2024, 5, 30));
         QVERIFY(!f.cmdGuardar->isEnabled());

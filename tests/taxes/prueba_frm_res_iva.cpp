@@ -9,6 +9,8 @@
 #include "core/traspaso.h"
 #include "core/ui/formularios.h"
 #include "taxes/frm_comprobantes.h"
+#include "taxes/frm_r_islr2.h"
+#include "taxes/frm_rep_islr.h"
 #include "taxes/frm_res_iva.h"
 #include "taxes/registro_impuestos.h"
 #include "tests/masters/empresa_busqueda.h"
@@ -16,7 +18,10 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -135,6 +140,70 @@ private slots:
         QCOMPARE(lineas.size(), 2);
         QCOMPARE(lineas[0].toDouble(), 24.0);
         QVERIFY(!lineas[1].isValid());
+    }
+
+    // The "Rif:" box of the withholding summaries names a client on the sales side and a
+    // supplier on the purchase side: the search lists that kind, and leaving the box finds the
+    // code by itself and shows its letter and name; a code not found leaves both as they were.
+    void caja_rif_por_modulo() {
+        EmpresaPrueba e(Esquema::Iniciada);
+        Conexion& c = e.conexion();
+        c.ejecutar("INSERT INTO proveedor (codprov, nombre, tipo, codigo) VALUES ('P1', 'Suministros Uno', 'J', '301')");
+        c.ejecutar("INSERT INTO clientes (codigo, tipo, razonsocial) VALUES ('C7', 'V', 'Cliente Siete')");
+        registrar_formulario("FrmBusAsi", [] {
+            auto* d = new QDialog;
+            d->setObjectName("FrmBusAsi");
+            return d;
+        });
+        FrmResIva iva;
+        FrmRepIslr islr;
+        FrmrIslr2 islr2;
+        const struct {
+            MarcoReporte* f;
+            QComboBox* modulo;
+        } formas[] = {{&iva, iva.cmbModulo}, {&islr, islr.cmbModulo}, {&islr2, islr2.cmbModulo}};
+        const struct {
+            int modulo;
+            const char* codigo;
+            int busqueda;
+            const char* tipo;
+            const char* nombre;
+        } casos[] = {{0, "C7", 2, "V", "Cliente Siete"}, {1, "P1", 3, "J", "Suministros Uno"}};
+        for (const auto& forma : formas) {
+            MarcoReporte& f = *forma.f;
+            for (const auto& caso : casos) {
+                forma.modulo->setCurrentIndex(caso.modulo);
+                f.txtTipo->setText("X");
+                f.lblNombre->setText("antes");
+                int tipo_busqueda = -1;
+                guion().responder_modal(
+                    [&](QDialog&) {
+                        tipo_busqueda = traspaso().busqueda_tipo;
+                        traspaso().busqueda_codigo = QString::fromLatin1(caso.codigo);
+                        return int(QDialog::Accepted);
+                    },
+                    "FrmBusAsi");
+                f.txtCodigo->setText("cualquiera");
+                QTest::keyClick(f.txtCodigo, Qt::Key_Return);
+                QCOMPARE(tipo_busqueda, caso.busqueda);
+                QCOMPARE(f.txtCodigo->text(), QString::fromLatin1(caso.codigo));
+                QCOMPARE(f.txtTipo->text(), QString::fromLatin1(caso.tipo));
+                QCOMPARE(f.lblNombre->text(), QString::fromUtf8(caso.nombre));
+                // typed and left: the same look-up; the other side's code is not found
+                f.txtTipo->setText("X");
+                f.lblNombre->setText("antes");
+                f.txtCodigo->setText(QString::fromLatin1(casos[1 - caso.modulo].codigo));
+                QFocusEvent dejar(QEvent::FocusOut);
+                QCoreApplication::sendEvent(f.txtCodigo, &dejar);
+                QCOMPARE(f.txtTipo->text(), QString("X"));
+                QCOMPARE(f.lblNombre->text(), QString("antes"));
+                f.txtCodigo->setText(QString::fromLatin1(caso.codigo));
+                QFocusEvent salir(QEvent::FocusOut);
+                QCoreApplication::sendEvent(f.txtCodigo, &salir);
+                QCOMPARE(f.txtTipo->text(), QString::fromLatin1(caso.tipo));
+                QCOMPARE(f.lblNombre->text(), QString::fromUtf8(caso.nombre));
+            }
+        }
     }
 };
 

@@ -124,6 +124,10 @@ private slots:
         QCOMPARE(llenar_libro_compras(h, opciones()), 5);
         QCOMPARE(h.texto(4, 7), QStringLiteral("Nombre ó Razón Social"));
         QVERIFY(h.columna_oculta(22) && h.columna_oculta(24) && h.columna_oculta(25));
+        // the headings are framed, those of the two hidden columns are not
+        for (const int c : {1, 21, 23, 25})
+            QVERIFY(h.estilo(c, 9).abajo == (Borde{EstiloBorde::Fino, QColor(Qt::black)}));
+        QVERIFY(h.estilo(22, 6).arriba.estilo == EstiloBorde::Ninguno);
         QCOMPARE(h.texto(5, 10), QStringLiteral("F-0"));
         // The invoice with a general and a reduced part: two rows, the withholding on each.
         QCOMPARE(h.numero(1, 11), 2.0);

@@ -5,6 +5,7 @@
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
+#include "core/rutinas/reportes.h"
 #include "core/rutinas/tasas.h"
 #include "core/traspaso.h"
 #include "core/valores.h"
@@ -446,6 +447,16 @@ private slots:
         }
         FrmLibroComprasImp f;
         QVERIFY(f.ChkVV->isChecked());  // remembered
+        // Before the first build the sheet shows its title and column headings; the print
+        // margins are the book's once the window is active.
+        QCOMPARE(f.hoja().texto(1, 4), QStringLiteral("Libro de Compras"));
+        QCOMPARE(f.hoja().texto(4, 7), QStringLiteral("Nombre ó Razón Social"));
+        QCOMPARE(f.hoja().filas(), 9);
+        margenes_impresion() = MargenesImpresion{};
+        QEvent activa(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(&f, &activa);
+        QCOMPARE(margenes_impresion().izquierdo, 200);
+        QCOMPARE(margenes_impresion().inferior, 200);
         f.ChkVV->click();
         f.DTPDesde->setDate(QDate(2024, 6, 1));
         f.DTPHasta->setDate(QDate(2024, 6, 30));

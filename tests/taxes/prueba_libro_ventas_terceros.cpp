@@ -4,6 +4,8 @@
 #include "taxes/libro_ventas_terceros.h"
 #include "core/ajustes_empresa.h"
 #include "core/hoja/hoja.h"
+#include "core/rutinas/reportes.h"
+#include "core/db/recordset.h"
 #include "core/traspaso.h"
 #include "core/ui/formularios.h"
 #include "taxes/frm_libro_tros.h"
@@ -14,6 +16,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialog>
+#include <QLocale>
 #include <QTest>
 #include <bit>
 #include <memory>
@@ -270,6 +273,7 @@ private slots:
     }
 
     void formulario_y_resumen() {
+        vaciar({QStringLiteral("trab_auditoria")});
         FrmLibroTros f;
         QCOMPARE(f.cmbtipodoc->currentText(), QString());
         f.DTPDesde->setDate(kDesde);
@@ -302,6 +306,21 @@ private slots:
             QCOMPARE_MONTO(h.numero(10, l.fila), l.retenido);
         }
         QVERIFY(h.bloqueada(4, 10));
+        // The form's entry and build rows, and its print margins when it becomes active.
+        for (const QString& accion : {QStringLiteral("Entró Libro de Ventas (Quelvora Terceros)"),
+                                      QStringLiteral("Seleccionó Libro de Ventas (Quelvora Terceros) Período ") +
+                                          QLocale().toString(kDesde, QLocale::ShortFormat) + QLatin1Char(' ') +
+                                          QLocale().toString(kHasta, QLocale::ShortFormat)})
+            QCOMPARE(consultar_entero(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ? AND ta_modulo = 'Reportes'"),
+                                      {accion}),
+                     1);
+        margenes_impresion() = MargenesImpresion{};
+        QEvent activa(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(&f, &activa);
+        QCOMPARE(margenes_impresion().izquierdo, 1000);
+        QCOMPARE(margenes_impresion().derecho, 100);
+        QCOMPARE(margenes_impresion().superior, 100);
+        QCOMPARE(margenes_impresion().inferior, 1000);
 
         // Only a double click in column 5 opens the document.
         int abiertos = 0;
