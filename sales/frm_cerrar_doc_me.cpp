@@ -27,6 +27,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -189,6 +190,8 @@ FrmCerrarDocME::FrmCerrarDocME(QWidget* padre) : QDialog(padre)
     connect(listDNS, &QListWidget::itemClicked, this, [this](QListWidgetItem* i) { empresa_elegida(i->text()); });
     connect(cmbtipodoc, &QComboBox::currentTextChanged, this, [this] { serie_elegida(); });
     connect(cmdAdd, &QPushButton::clicked, this, [this] { registrar(); });
+    connect(fpGrid, &QTableWidget::currentCellChanged, this, [this] { totalizar_cantidad_procesar(); });
+    fpGrid->installEventFilter(this);
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
     aplicar_estilo_formulario(this);
     serie_elegida();
@@ -208,7 +211,21 @@ bool FrmCerrarDocME::eventFilter(QObject* objeto, QEvent* evento)
 {
     if (objeto == cboDSNList && evento->type() == QEvent::MouseButtonPress)
         alternar_lista();
+    if (objeto == fpGrid && evento->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent*>(evento)->key();
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter)
+            totalizar_cantidad_procesar();
+    }
     return QDialog::eventFilter(objeto, evento);
+}
+
+void FrmCerrarDocME::totalizar_cantidad_procesar()
+{
+    double total = 0;
+    for (int f = 0; f < fpGrid->rowCount(); ++f)
+        if (const QTableWidgetItem* i = fpGrid->item(f, 4))
+            total += i->data(Qt::UserRole).toDouble();
+    txtProcesar->setText(num(total));
 }
 
 void FrmCerrarDocME::alternar_lista()
@@ -294,8 +311,11 @@ void FrmCerrarDocME::cargar_renglones()
             const int f = fpGrid->rowCount();
             fpGrid->insertRow(f);
             const QStringList textos{r.codigo, r.descripcion, num(r.existencia), num(r.pendiente), num(r.pendiente)};
+            const double numeros[] = {0, 0, r.existencia, r.pendiente, r.pendiente};
             for (int c = 0; c < 5; ++c) {
                 auto* i = new QTableWidgetItem(textos[c]);
+                if (c >= 2)
+                    i->setData(Qt::UserRole, numeros[c]);
                 i->setFlags(i->flags() & ~Qt::ItemIsEditable);
                 if (c >= 2)
                     i->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);

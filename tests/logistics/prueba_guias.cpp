@@ -5,6 +5,7 @@
 #include "core/db/recordset.h"
 #include "core/entorno.h"
 #include "core/hoja/hoja.h"
+#include "core/hoja/hoja_vista.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/traspaso_logistica.h"
@@ -145,6 +146,16 @@ private slots:
         // "Sel" of the group toggles its rows without packages, twice back to empty.
         f.clic_celda(1, 7);
         QCOMPARE(h.dato(1, 8).toBool(), false);
+        QCOMPARE(h.dato(1, 9).toBool(), true);
+        f.clic_celda(1, 7);
+        QCOMPARE(h.dato(1, 9).toBool(), false);
+        // A box the user unticks by hand reads "0": "Sel" empties it, the next "Sel" ticks it.
+        f.clic_celda(1, 7);
+        ModeloHoja* m = f.fpReporte->modelo();
+        QVERIFY(m->setData(m->index(8, 0), Qt::Unchecked, Qt::CheckStateRole));
+        f.clic_celda(1, 7);
+        QCOMPARE(h.dato(1, 9).toBool(), false);
+        f.clic_celda(1, 7);
         QCOMPARE(h.dato(1, 9).toBool(), true);
         f.clic_celda(1, 7);
         QCOMPARE(h.dato(1, 9).toBool(), false);

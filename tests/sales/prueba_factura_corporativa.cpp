@@ -359,13 +359,14 @@ private slots:
                 if (!oe)
                     return 0;
                 vista = QStringList{oe->lbldoc->text(), oe->lblCliente->text(), QString::number(oe->fpGrid->rowCount()),
-                                    oe->txtTotal->text()};
+                                    oe->txtTotal->text(), oe->fpGrid->item(0, 4)->text(), oe->fpGrid->item(0, 6)->text()};
                 return 0;
             },
             "FrmDocOE");
         f.cmdAdd->click();
         guion().verificar();
-        QCOMPARE(vista, (QStringList{"FV 1", "J 301234567 ACME C.A.", "2", "718,80"}));
+        // the target's price and the VAT of the line, in the regional form
+        QCOMPARE(vista, (QStringList{"FV 1", "J 301234567 ACME C.A.", "2", "718,80", "120", "76,8"}));
         QCOMPARE(f.result(), int(QDialog::Accepted));
         QCOMPARE(t.documento_numero, QString::number(pedido));
         QCOMPARE(leer_ajuste("Corvina", "RegDsn", "CdTd").toString(), QStringLiteral("FV"));
