@@ -19,6 +19,7 @@
 #include "tests/support/empresa_prueba.h"
 #include "tests/support/morvel_test.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
@@ -433,6 +434,14 @@ private slots:
         QVERIFY(f.DTPDeclaracion->isVisibleTo(&f));
         QCOMPARE(f.fpGrid->item(0, 3)->text(), QStringLiteral("7,00"));
         f.cmbtipodoc->setCurrentText("FC");
+        // leaving a series numbered by hand goes on to its number
+        f.show();
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        f.cmbtipodoc->setFocus();
+        f.DTPFecha->setFocus();
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.txtNrofact));
+        QVERIFY(f.txtNrofact->isEnabled() && f.txtNrofact->text().isEmpty());
         f.txtNrofact->setText("F-9");
         f.txtnrocontrol->setText("00-9");
         guion().responder_pregunta(Respuesta::Si, "¿Confirma Registrar el Documento FC F-9").esperar_mensaje("Proceso Completado");
