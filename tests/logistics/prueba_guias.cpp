@@ -138,6 +138,9 @@ private slots:
         f.VerReporte();
         Hoja& h = f.hoja();
         QCOMPARE(h.texto(1, 6), QStringLiteral("T1 | Transportes Rápidos"));
+        // the listing's cells in size 9, the group's title and headings too
+        for (const auto& [c, r] : {std::pair{1, 6}, {2, 7}, {5, 8}, {9, 10}})
+            QCOMPARE(h.estilo(c, r).tamano, 9.0);
         QCOMPARE(h.texto(3, 8), QStringLiteral("FV 101"));
         QCOMPARE(h.texto(3, 9), QStringLiteral("FV 102"));
         QCOMPARE(h.texto(9, 10), QStringLiteral("Total:"));
