@@ -5,6 +5,7 @@
 #include "core/db/procedimientos_logistica.h"
 #include "core/db/recordset.h"
 #include "core/numeros.h"
+#include "core/rutinas/listas.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/traspaso_logistica.h"
@@ -118,6 +119,8 @@ FrmCambioDespacho::FrmCambioDespacho(QWidget* padre) : QDialog(padre) {
     connect(cmdLogistica, &QPushButton::clicked, this, [] { mostrar_formulario_por_nombre(QStringLiteral("FrmSeguimiento")); });
 
     aplicar_estilo_formulario(this);
+    asignar_imagen_boton(cmdAsignar, 2);
+    asignar_imagen_boton(cmdSalir, 4);
     consultarPedido();
 }
 

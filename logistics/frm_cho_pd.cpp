@@ -1,6 +1,7 @@
 #include "logistics/frm_cho_pd.h"
 
 #include "core/db/conexion.h"
+#include "core/rutinas/listas.h"
 #include "core/traspaso.h"
 #include "core/traspaso_logistica.h"
 #include "core/ui/estilo.h"
@@ -67,6 +68,8 @@ FrmChoPD::FrmChoPD(QWidget* padre) : QDialog(padre) {
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
 
     aplicar_estilo_formulario(this);
+    asignar_imagen_boton(cmdAceptar, 2);
+    asignar_imagen_boton(cmdSalir, 6);
     const Traspaso& t = traspaso();
     const TraspasoLogistica& l = traspaso_logistica();
     txtCodigo->setText(t.despacho_dato1);

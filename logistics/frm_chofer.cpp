@@ -70,6 +70,12 @@ FrmChofer::FrmChofer(QWidget* padre) : QDialog(padre) {
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
 
     aplicar_estilo_formulario(this);
+    // the required fields, which "Los campos en azules son obligatorios" names
+    for (QLineEdit* obligatorio : {txtCodigo, txtDes, txtVeh, txtPla}) {
+        QPalette p = obligatorio->palette();
+        p.setColor(QPalette::Base, color_azul_casa());
+        obligatorio->setPalette(p);
+    }
     listar_choferes();
 }
 

@@ -88,6 +88,7 @@ FrmGuiaTransporte::FrmGuiaTransporte(QWidget* padre)
     agregar_filtro(QString(), cmdGuia);
     connect(cmbTransporte, qOverload<int>(&QComboBox::activated), this, &FrmGuiaTransporte::limpiar_reporte);
     connect(cmdGuia, &QPushButton::clicked, this, &FrmGuiaTransporte::generar_guia);
+    connect(fpReporte->modelo(), &ModeloHoja::contenido_cambiado, this, &FrmGuiaTransporte::casillas_cambiadas);
     connect(fpReporte, &QAbstractItemView::clicked, this,
             [this](const QModelIndex& i) { clic_celda(i.column() + 1, i.row() + 1); });
     terminar_carga();
@@ -103,6 +104,25 @@ void FrmGuiaTransporte::limpiar_reporte() {
     dimensionar_hoja_reporte(hoja(), 0, 0);
     dimensionar_hoja_reporte(hoja(), 5, 14);
     cmdGuia->setEnabled(false);
+    recordar_casillas();
+}
+
+void FrmGuiaTransporte::recordar_casillas() {
+    casillas_.clear();
+    en_cero_.clear();
+    Hoja& h = hoja();
+    for (int f = 1; f <= h.filas(); ++f)
+        if (h.tipo(1, f) == TipoCelda::Casilla) casillas_.insert(f, h.dato(1, f).toBool());
+}
+
+void FrmGuiaTransporte::casillas_cambiadas() {
+    Hoja& h = hoja();
+    for (auto i = casillas_.begin(); i != casillas_.end(); ++i) {
+        const bool ahora = h.tipo(1, i.key()) == TipoCelda::Casilla && h.dato(1, i.key()).toBool();
+        if (i.value() && !ahora) en_cero_.insert(i.key());
+        else if (ahora) en_cero_.remove(i.key());
+        i.value() = ahora;
+    }
 }
 
 void FrmGuiaTransporte::llenar(Hoja& h) {
@@ -117,7 +137,9 @@ void FrmGuiaTransporte::llenar(Hoja& h) {
     // the guide dialog's heading takes the company of the last group listed
     QString& despacho = traspaso_logistica().despacho_transporte;
     despacho = f.transporte;
-    if (llenar_guias_transporte(conexion(), h, f, despacho, [this] { return avanzar(); }) && con_transporte) cmdGuia->setEnabled(true);
+    const bool completo = llenar_guias_transporte(conexion(), h, f, despacho, [this] { return avanzar(); });
+    recordar_casillas();
+    if (completo && con_transporte) cmdGuia->setEnabled(true);
 }
 
 bool FrmGuiaTransporte::validarCheck() {
@@ -156,7 +178,11 @@ void FrmGuiaTransporte::clic_celda(int columna, int fila) {
         if (h.tipo(1, f) != TipoCelda::Casilla) break;
         double bultos = 0;
         if (numero_celda(h, 10, f, &bultos) && bultos != 0) continue;
-        h.escribir_casilla(1, f, !h.dato(1, f).toBool());
+        // empty becomes ticked; ticked, or unticked by hand, becomes empty
+        const bool marcar = !h.dato(1, f).toBool() && !en_cero_.contains(f);
+        en_cero_.remove(f);
+        casillas_.insert(f, marcar);
+        h.escribir_casilla(1, f, marcar);
     }
 }
 

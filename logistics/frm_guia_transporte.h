@@ -4,6 +4,9 @@
 
 #include "core/ui/marco_reporte.h"
 
+#include <QHash>
+#include <QSet>
+
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -33,6 +36,12 @@ public:
 
 private:
     void llenar(Hoja& h);
+    // The check boxes as last seen, by row: a box that goes from ticked to unticked by the user's
+    // hand reads "0" (kept in `en_cero_`), which "Sel" empties instead of ticking.
+    void recordar_casillas();
+    void casillas_cambiadas();
+    QHash<int, bool> casillas_;
+    QSet<int> en_cero_;
 };
 
 }  // namespace morvel

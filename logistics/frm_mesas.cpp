@@ -27,6 +27,10 @@ FrmMesas::FrmMesas(QWidget* padre) : QDialog(padre) {
     Lista = new QTreeWidget(this);
     Lista->setObjectName(QStringLiteral("Lista"));
     preparar_lista(Lista, {"ID", "Descripción", "Ubicación"});
+    // 2,215, 3,175 and 3,175 twips at 15 twips a pixel
+    Lista->setColumnWidth(0, 148);
+    Lista->setColumnWidth(1, 212);
+    Lista->setColumnWidth(2, 212);
     auto caja = [this](const char* nombre) {
         auto* c = new QLineEdit(this);
         c->setObjectName(QString::fromLatin1(nombre));

@@ -19,7 +19,10 @@ void agregar_encabezado_transporte(Hoja& h, const QString& transporte) {
     agregar_fila_hoja(h);
     int f = h.filas();
     h.escribir_texto(1, f, transporte.isEmpty() ? QStringLiteral("Sin Transporte") : transporte);
-    h.modificar_estilo(1, f, [](EstiloCelda& e) { e.negrita = true; });
+    h.modificar_estilo(1, f, [](EstiloCelda& e) {
+        e.negrita = true;
+        e.tamano = 9;
+    });
     agregar_fila_hoja(h);
     f = h.filas();
     const char* titulos[] = {"Sel", "Fecha", "Documento", "Transporte", "Cliente", "Dirección", "Zona", "Factura", "Monto", "Bultos", "Guía"};
@@ -28,6 +31,7 @@ void agregar_encabezado_transporte(Hoja& h, const QString& transporte) {
     h.set_bloqueada(2, f, true);
     h.modificar_estilo(Rango{1, f, 14, f}, [](EstiloCelda& e) {
         e.negrita = true;
+        e.tamano = 9;
         e.alineacion_h = AlineacionH::Centro;
         e.color_fondo = kLuz3D;
     });

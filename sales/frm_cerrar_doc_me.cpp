@@ -23,10 +23,12 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFont>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -189,6 +191,9 @@ FrmCerrarDocME::FrmCerrarDocME(QWidget* padre) : QDialog(padre)
     connect(listDNS, &QListWidget::itemClicked, this, [this](QListWidgetItem* i) { empresa_elegida(i->text()); });
     connect(cmbtipodoc, &QComboBox::currentTextChanged, this, [this] { serie_elegida(); });
     connect(cmdAdd, &QPushButton::clicked, this, [this] { registrar(); });
+    connect(fpGrid, &QTableWidget::currentCellChanged, this, [this] { totalizar_cantidad_procesar(); });
+    fpGrid->installEventFilter(this);
+    cmbtipodoc->installEventFilter(this);
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
     aplicar_estilo_formulario(this);
     serie_elegida();
@@ -208,7 +213,30 @@ bool FrmCerrarDocME::eventFilter(QObject* objeto, QEvent* evento)
 {
     if (objeto == cboDSNList && evento->type() == QEvent::MouseButtonPress)
         alternar_lista();
+    // leaving the series: a series typed by hand goes on to its number
+    // (another window or the combo's own list taking the focus is no leaving)
+    if (objeto == cmbtipodoc && evento->type() == QEvent::FocusOut &&
+        static_cast<QFocusEvent*>(evento)->reason() != Qt::PopupFocusReason &&
+        static_cast<QFocusEvent*>(evento)->reason() != Qt::ActiveWindowFocusReason) {
+        serie_elegida();
+        if (!automatica_)
+            txtNrofact->setFocus();
+    }
+    if (objeto == fpGrid && evento->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent*>(evento)->key();
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter)
+            totalizar_cantidad_procesar();
+    }
     return QDialog::eventFilter(objeto, evento);
+}
+
+void FrmCerrarDocME::totalizar_cantidad_procesar()
+{
+    double total = 0;
+    for (int f = 0; f < fpGrid->rowCount(); ++f)
+        if (const QTableWidgetItem* i = fpGrid->item(f, 4))
+            total += i->data(Qt::UserRole).toDouble();
+    txtProcesar->setText(num(total));
 }
 
 void FrmCerrarDocME::alternar_lista()
@@ -294,8 +322,11 @@ void FrmCerrarDocME::cargar_renglones()
             const int f = fpGrid->rowCount();
             fpGrid->insertRow(f);
             const QStringList textos{r.codigo, r.descripcion, num(r.existencia), num(r.pendiente), num(r.pendiente)};
+            const double numeros[] = {0, 0, r.existencia, r.pendiente, r.pendiente};
             for (int c = 0; c < 5; ++c) {
                 auto* i = new QTableWidgetItem(textos[c]);
+                if (c >= 2)
+                    i->setData(Qt::UserRole, numeros[c]);
                 i->setFlags(i->flags() & ~Qt::ItemIsEditable);
                 if (c >= 2)
                     i->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -66,6 +66,8 @@ protected:
 
 private:
     void cargar_renglones();
+    // "Procesar" total: the sum of the grid's column 5 (Enter in the grid, leaving a cell).
+    void totalizar_cantidad_procesar();
     void cargar_vendedores();
     void registrar_factura();
     // The purchase side of "Registrar": the source closed into the chosen type.

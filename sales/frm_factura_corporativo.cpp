@@ -179,16 +179,21 @@ void FrmDocOE::cargar_documento_otra_empresa()
             const double neto = precio * cantidad - precio * cantidad * dcto / 100;
             const int f = fpGrid->rowCount();
             fpGrid->insertRow(f);
+            // the figures as computed, in the regional form (decimal comma)
             const QStringList textos{rs.texto(QStringLiteral("codart")),
                                      rs.texto(QStringLiteral("desc_art")),
                                      rs.texto(QStringLiteral("desc_alm")),
-                                     QString::number(cantidad, 'g', 15),
-                                     QString::number(precio, 'g', 15),
-                                     QString::number(dcto, 'g', 15),
-                                     QString::number(neto * porc / 100, 'g', 15),
-                                     QString::number(neto * (porc / 100 + 1), 'g', 15)};
-            for (int c = 0; c < textos.size(); ++c)
-                fpGrid->setItem(f, c, new QTableWidgetItem(textos[c]));
+                                     numero_editable(cantidad),
+                                     numero_editable(precio),
+                                     numero_editable(dcto),
+                                     numero_editable(neto * porc / 100),
+                                     numero_editable(neto * (porc / 100 + 1))};
+            for (int c = 0; c < textos.size(); ++c) {
+                auto* i = new QTableWidgetItem(textos[c]);
+                if (c >= 3)
+                    i->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                fpGrid->setItem(f, c, i);
+            }
         }
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());

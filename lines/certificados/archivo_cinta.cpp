@@ -256,7 +256,7 @@ QString nombre_archivo_cinta(const QString& carpeta, const QDateTime& momento)
     const QString t = carpeta.trimmed();
     const bool raiz = t.endsWith(QLatin1Char('/')) || t.endsWith(QLatin1Char('\\'));
     const QString separador = raiz ? QString() : QString(QDir::separator());
-    return carpeta + separador + QStringLiteral("TXTMotos") + QLocale::system().toString(momento.date(), QStringLiteral("ddMMMyy")) +
+    return carpeta + separador + QStringLiteral("TXTMotos") + QLocale().toString(momento.date(), QStringLiteral("ddMMMyy")) +
            momento.toString(QStringLiteral("HHmmss")) + QStringLiteral(".txt");
 }
 

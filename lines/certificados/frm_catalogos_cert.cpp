@@ -2,6 +2,7 @@
 
 #include "core/entorno.h"
 #include "core/db/conexion.h"
+#include "core/numeros.h"
 #include "core/db/procedimientos_certificados.h"
 #include "core/db/recordset.h"
 #include "core/sesion.h"
@@ -268,7 +269,8 @@ void FrmCatalogoCert::mostrar_registro(int id)
         const QString& c = it.key();
         const QVariant v = id > 0 ? rs.campo(c) : QVariant();
         if (auto* t = qobject_cast<QLineEdit*>(it.value())) {
-            t->setText(c == QLatin1String("id") ? QString::number(id) : v.toString());
+            // figures in the regional form (decimal comma), as they are typed
+            t->setText(c == QLatin1String("id") ? QString::number(id) : es_tipo_numero(v) ? numero_editable(v.toDouble()) : v.toString());
             if (id == 0 && c != QLatin1String("id") && (c == QLatin1String("diametro") || c == QLatin1String("puestos") ||
                                                          c == QLatin1String("ejes") || c == QLatin1String("peso") || c == QLatin1String("carga")))
                 t->setText(QStringLiteral("0"));

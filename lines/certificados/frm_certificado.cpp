@@ -267,13 +267,10 @@ FrmCertificado::FrmCertificado(VarianteCertificado variante, QWidget* padre) : Q
     cmdEliminar->setObjectName(QStringLiteral("cmdEliminar"));
     cmdImprimir = new QPushButton(QStringLiteral("Imprimir"), this);
     cmdImprimir->setObjectName(QStringLiteral("cmdImprimir"));
-    cmdSalir = new QPushButton(QStringLiteral("Salir"), this);
-    cmdSalir->setObjectName(QStringLiteral("cmdSalir"));
     abajo->addWidget(cmdGuardar);
     abajo->addWidget(cmdEliminar);
     abajo->addWidget(cmdImprimir);
     abajo->addStretch();
-    abajo->addWidget(cmdSalir);
     raiz->addLayout(abajo);
 
     aplicar_estilo_formulario(this);
@@ -300,7 +297,6 @@ FrmCertificado::FrmCertificado(VarianteCertificado variante, QWidget* padre) : Q
     connect(cmdModelo, &QPushButton::clicked, this, [this] { elegir_modelo(); });
     connect(cmdColor1, &QPushButton::clicked, this, [this] { elegir_color1(); });
     connect(cmdColor2, &QPushButton::clicked, this, [this] { elegir_color2(); });
-    connect(cmdSalir, &QPushButton::clicked, this, &QDialog::close);
 
     cargar_certificados_documento();
 }
@@ -395,7 +391,9 @@ void FrmCertificado::mostrar_campos()
             const QDate d = v.toDate();
             f->setDate(d.isValid() && d.year() != 1900 ? d : sin_fecha);
         } else {
-            QString t = tipo_de(it.key()) == TipoColumnaCertificado::Doble ? QString::number(v.toDouble(), 'g', 15) : v.toString();
+            // numbers in the regional form (decimal comma), as they are typed and read back
+            QString t = tipo_de(it.key()) == TipoColumnaCertificado::Doble || es_tipo_numero(v) ? numero_editable(v.toDouble())
+                                                                                                : v.toString();
             if (it.key() == QLatin1String("fact_acq"))
                 t = t.trimmed();
             static_cast<QLineEdit*>(it.value())->setText(t);
@@ -545,7 +543,7 @@ void FrmCertificado::aplicar_modelo(int id)
         registro_.fijar("drueda", rs.entero(QStringLiteral("diametro")));
         registro_.fijar("nro_ejes", rs.entero(QStringLiteral("ejes")));
         registro_.fijar("peso", rs.doble(QStringLiteral("peso")));
-        registro_.fijar("cap_carga", QString::number(rs.doble(QStringLiteral("carga")), 'g', 15));
+        registro_.fijar("cap_carga", numero_editable(rs.doble(QStringLiteral("carga"))));
         mostrar_campos();
     });
     // The colours already chosen stay; the pickers offer the new model's.

@@ -39,7 +39,6 @@ public:
     QPushButton* cmdGuardar;
     QPushButton* cmdEliminar;
     QPushButton* cmdImprimir;
-    QPushButton* cmdSalir;
 
     // The field that shows a column (nullptr for the columns without one).
     QWidget* campo(const QString& columna) const { return campos_.value(columna); }

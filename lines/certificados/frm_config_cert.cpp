@@ -150,7 +150,11 @@ void FrmConfigCert::cargar_fuentes()
 void FrmConfigCert::cargar_variables()
 {
     cmbSistema->clear();
-    cmbSistema->addItems(consultarVarConfiguracion());
+    try {
+        cmbSistema->addItems(consultarVarConfiguracion());
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(e.mensaje());
+    }
 }
 
 void FrmConfigCert::preparar_variable()

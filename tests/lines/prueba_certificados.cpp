@@ -449,7 +449,9 @@ private slots:
     void nombre_del_archivo()
     {
         const QDateTime m(QDate(2026, 3, 5), QTime(9, 8, 7));
-        const QString fecha = QLocale::system().toString(m.date(), QStringLiteral("ddMMMyy"));
+        // the month's short name in the program's Spanish, whatever the machine's own locale
+        const QString fecha = QLocale(QLocale::Spanish, QLocale::Venezuela).toString(m.date(), QStringLiteral("ddMMMyy"));
+        QVERIFY(fecha.startsWith(QLatin1String("05mar")));
         QCOMPARE(nombre_archivo_cinta(QStringLiteral("C:\\"), m), QStringLiteral("C:\\TXTMotos") + fecha + QStringLiteral("090807.txt"));
         QCOMPARE(nombre_archivo_cinta(QStringLiteral("/tmp/cintas"), m),
                  QStringLiteral("/tmp/cintas/TXTMotos") + fecha + QStringLiteral("090807.txt"));
@@ -534,11 +536,13 @@ private slots:
             QCOMPARE(f.registro().entero("idcolor"), int(valor(QStringLiteral("SELECT id FROM cert_color WHERE nombre = 'ROJO'")).toInt()));
             serial->setText(QStringLiteral("CAR999"));
             f.findChild<QLineEdit*>(QStringLiteral("txtCarga"))->clear();
+            f.findChild<QLineEdit*>(QStringLiteral("txtPeso"))->setText(QStringLiteral("95,5"));
             guion().esperar_mensaje(QStringLiteral("Proceso completado con éxito!!"));
             f.cmdGuardar->click();
             guion().verificar();
             QCOMPARE(valor(QStringLiteral("SELECT CONCAT(serial_car, '|', cap_carga, '|', marca) FROM certificado WHERE id = ?"), {id}).toString(),
                      QStringLiteral("CAR999|0|Zanella"));
+            QCOMPARE(valor(QStringLiteral("SELECT peso FROM certificado WHERE id = ?"), {id}).toDouble(), 95.5);
 
             f.findChild<QLineEdit*>(QStringLiteral("txtPuesto"))->setText(QStringLiteral("dos"));
             guion().esperar_mensaje(QStringLiteral("dos"));
@@ -548,6 +552,8 @@ private slots:
         conexion().ejecutar(QStringLiteral("UPDATE certificado SET nro_cinta = 7 WHERE id = ?"), {id});
         {
             FrmCertificado f(VarianteCertificado::Empresa);
+            // a stored weight shows in the regional form
+            QCOMPARE(f.findChild<QLineEdit*>(QStringLiteral("txtPeso"))->text(), QStringLiteral("95,5"));
             f.findChild<QLineEdit*>(QStringLiteral("txtCarroceria"))->setText(QStringLiteral("CAR000"));
             guion().esperar_mensaje(QStringLiteral("pertenece a la cinta # 7"));
             f.cmdGuardar->click();
@@ -810,6 +816,13 @@ private slots:
         f.cmdGuardar->click();
         guion().verificar();
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM cert_color")), 2);
+
+        // a model's figures show in the regional form
+        conexion().ejecutar(QStringLiteral("UPDATE cert_motos SET peso = 95.5 WHERE id = 3"));
+        FrmCatalogoCert modelos(CatalogoCert::Motos);
+        modelos.mostrar_registro(3);
+        QCOMPARE(qobject_cast<QLineEdit*>(modelos.campo(QStringLiteral("peso")))->text(), QStringLiteral("95,5"));
+        QCOMPARE(qobject_cast<QLineEdit*>(modelos.campo(QStringLiteral("carga")))->text(), QStringLiteral("150"));
 
         conexion().ejecutar(QStringLiteral("INSERT INTO cert_empresa (nombre, rif, refeciv, ff_refeciv) VALUES ('Imp', 'J-1', 'R-1', ?)"),
                             {QDate(2026, 5, 1)});
@@ -1099,6 +1112,14 @@ private slots:
         f.cmdEliminar->click();
         QCOMPARE(consultarImpCertificados().size(), 0);
         QCOMPARE(f.lista->topLevelItemCount(), 1);
+
+        // Variables that cannot be read are reported; the editor still opens, with none to offer.
+        conexion().ejecutar(QStringLiteral("ALTER TABLE certificado RENAME TO certificado_aparte"));
+        guion().esperar_mensaje(QStringLiteral("certificado"));
+        FrmConfigCert sin_variables;
+        guion().verificar();
+        QCOMPARE(sin_variables.cmbSistema->count(), 0);
+        QCOMPARE(sin_variables.lista->topLevelItemCount(), 1);
     }
 };
 

@@ -5,6 +5,7 @@
 #include "core/db/recordset.h"
 #include "core/entorno.h"
 #include "core/hoja/hoja.h"
+#include "core/hoja/hoja_vista.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/traspaso_logistica.h"
@@ -137,6 +138,9 @@ private slots:
         f.VerReporte();
         Hoja& h = f.hoja();
         QCOMPARE(h.texto(1, 6), QStringLiteral("T1 | Transportes Rápidos"));
+        // the listing's cells in size 9, the group's title and headings too
+        for (const auto& [c, r] : {std::pair{1, 6}, {2, 7}, {5, 8}, {9, 10}})
+            QCOMPARE(h.estilo(c, r).tamano, 9.0);
         QCOMPARE(h.texto(3, 8), QStringLiteral("FV 101"));
         QCOMPARE(h.texto(3, 9), QStringLiteral("FV 102"));
         QCOMPARE(h.texto(9, 10), QStringLiteral("Total:"));
@@ -145,6 +149,16 @@ private slots:
         // "Sel" of the group toggles its rows without packages, twice back to empty.
         f.clic_celda(1, 7);
         QCOMPARE(h.dato(1, 8).toBool(), false);
+        QCOMPARE(h.dato(1, 9).toBool(), true);
+        f.clic_celda(1, 7);
+        QCOMPARE(h.dato(1, 9).toBool(), false);
+        // A box the user unticks by hand reads "0": "Sel" empties it, the next "Sel" ticks it.
+        f.clic_celda(1, 7);
+        ModeloHoja* m = f.fpReporte->modelo();
+        QVERIFY(m->setData(m->index(8, 0), Qt::Unchecked, Qt::CheckStateRole));
+        f.clic_celda(1, 7);
+        QCOMPARE(h.dato(1, 9).toBool(), false);
+        f.clic_celda(1, 7);
         QCOMPARE(h.dato(1, 9).toBool(), true);
         f.clic_celda(1, 7);
         QCOMPARE(h.dato(1, 9).toBool(), false);

@@ -9,6 +9,7 @@
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/traspaso_logistica.h"
+#include "core/ui/estilo.h"
 #include "inventory/movimientos_manuales.h"
 #include "logistics/frm_asig_alm.h"
 #include "logistics/frm_cambio_despacho.h"
@@ -478,6 +479,10 @@ private slots:
             f.elegir(fila);
             QCOMPARE(f.txtDes->text(), QStringLiteral("Zoe Ruiz"));
             QVERIFY(f.chkTransporte->isChecked());
+            // the message names the fields in blue: code, name, vehicle and plate, not the telephone
+            for (QLineEdit* obligatorio : {f.txtCodigo, f.txtDes, f.txtVeh, f.txtPla})
+                QCOMPARE(obligatorio->palette().color(QPalette::Base), color_azul_casa());
+            QVERIFY(f.txtTel->palette().color(QPalette::Base) != color_azul_casa());
             f.txtPla->clear();
             guion().esperar_mensaje(QStringLiteral("Los campos en azules son obligatorios"));
             f.guardar_chofer();

@@ -19,6 +19,7 @@
 #include "tests/support/empresa_prueba.h"
 #include "tests/support/morvel_test.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
@@ -359,13 +360,14 @@ private slots:
                 if (!oe)
                     return 0;
                 vista = QStringList{oe->lbldoc->text(), oe->lblCliente->text(), QString::number(oe->fpGrid->rowCount()),
-                                    oe->txtTotal->text()};
+                                    oe->txtTotal->text(), oe->fpGrid->item(0, 4)->text(), oe->fpGrid->item(0, 6)->text()};
                 return 0;
             },
             "FrmDocOE");
         f.cmdAdd->click();
         guion().verificar();
-        QCOMPARE(vista, (QStringList{"FV 1", "J 301234567 ACME C.A.", "2", "718,80"}));
+        // the target's price and the VAT of the line, in the regional form
+        QCOMPARE(vista, (QStringList{"FV 1", "J 301234567 ACME C.A.", "2", "718,80", "120", "76,8"}));
         QCOMPARE(f.result(), int(QDialog::Accepted));
         QCOMPARE(t.documento_numero, QString::number(pedido));
         QCOMPARE(leer_ajuste("Corvina", "RegDsn", "CdTd").toString(), QStringLiteral("FV"));
@@ -432,6 +434,14 @@ private slots:
         QVERIFY(f.DTPDeclaracion->isVisibleTo(&f));
         QCOMPARE(f.fpGrid->item(0, 3)->text(), QStringLiteral("7,00"));
         f.cmbtipodoc->setCurrentText("FC");
+        // leaving a series numbered by hand goes on to its number
+        f.show();
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        f.cmbtipodoc->setFocus();
+        f.DTPFecha->setFocus();
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.txtNrofact));
+        QVERIFY(f.txtNrofact->isEnabled() && f.txtNrofact->text().isEmpty());
         f.txtNrofact->setText("F-9");
         f.txtnrocontrol->setText("00-9");
         guion().responder_pregunta(Respuesta::Si, "¿Confirma Registrar el Documento FC F-9").esperar_mensaje("Proceso Completado");
