@@ -100,6 +100,7 @@ FrmDestino::FrmDestino(QWidget* padre) : QDialog(padre), hoja_(std::make_unique<
     aplicar_estilo_formulario(this);
     habilitar_campos(false);
     registrar_auditoria(QStringLiteral("Entró ") + windowTitle(), this);
+    asignar_imagenes_toolbar(Toolbar1, 1);
     cargar_combo(QStringLiteral("Seleccione"), cmbDestino, kSqlDestinos);
     cargar_combo(QStringLiteral("Seleccione"), cmbTransporte, kSqlTransportes);
     limpiar_tarifa();

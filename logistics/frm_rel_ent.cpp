@@ -12,12 +12,14 @@
 #include "core/traspaso.h"
 #include "core/ui/caja_fecha.h"
 #include "core/ui/controles.h"
+#include "core/ui/enter_grilla.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "logistics/traspaso_transporte.h"
 
 #include <QDateEdit>
+#include <algorithm>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -122,6 +124,11 @@ FrmRelEnt::FrmRelEnt(QWidget* padre) : QWidget(padre), detalles_(std::make_uniqu
     connect(fpDetalles->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { calcular_totales_relacion(); });
     txtIdrel->installEventFilter(this);
     txtcodcli->installEventFilter(this);
+    // Enter in the lines grid moves on to the next cell, also when it ends the typing in a cell
+    al_terminar_celda_con_enter(fpDetalles, this, [this] {
+        tecla_detalles(Qt::Key_Return);
+        mover_a_siguiente_celda(fpDetalles);
+    });
 
     aplicar_estilo_formulario(this);
     limpiar();
@@ -143,6 +150,8 @@ void FrmRelEnt::limpiar() {
     dtpDesde->setDate(hoy());
     DtpHasta->setDate(hoy());
     detalles_->limpiar();
+    // the line id, the save's key, stays out of reach (emptying the sheet shows its columns again)
+    detalles_->ocultar_columna(10);
     detalles_->set_filas(1);
     fpDetalles->aplicar_estructura();
 }
@@ -200,6 +209,7 @@ void FrmRelEnt::cargar_relacion() {
     try {
         const RelacionMateria r = cargar_relacion_materia(txtIdrel->text().trimmed().toInt());
         detalles_->limpiar();
+        detalles_->ocultar_columna(10);
         detalles_->set_filas(1);
         preparar_fila(1);
         if (r.existe) {
@@ -303,15 +313,22 @@ void FrmRelEnt::tecla_detalles(int tecla) {
     Hoja& h = *detalles_;
     const int fila = fpDetalles->currentIndex().row() + 1;
     const int col = fpDetalles->currentIndex().column() + 1;
+    // a grid laid out again loses its active cell: it goes back where it was, in the rows left
+    const auto volver = [this, &h, fila, col] {
+        if (fila >= 1 && col >= 1)
+            fpDetalles->setCurrentIndex(fpDetalles->model()->index(std::min(fila, h.filas()) - 1, col - 1));
+    };
     if ((tecla == Qt::Key_Return || tecla == Qt::Key_Enter || tecla == Qt::Key_Down) && col == 9 && fila == h.filas() &&
         !h.texto(1, h.filas()).isEmpty()) {
         h.set_filas(h.filas() + 1);
         preparar_fila(h.filas());
         fpDetalles->aplicar_estructura();
+        volver();
     }
     if (tecla == Qt::Key_Up && h.filas() > 1 && fila >= 1 && h.texto(1, fila).isEmpty()) {
         h.set_filas(h.filas() - 1);
         fpDetalles->aplicar_estructura();
+        volver();
     }
     if (tecla == Qt::Key_Delete && h.filas() > 1 && fila >= 1 && fila <= h.filas()) {
         const int id = int(numero_celda(h, 10, fila));
@@ -330,6 +347,7 @@ void FrmRelEnt::tecla_detalles(int tecla) {
         }
         h.set_filas(h.filas() - 1);
         fpDetalles->aplicar_estructura();
+        volver();
     }
 }
 
@@ -396,7 +414,14 @@ bool FrmRelEnt::eventFilter(QObject* o, QEvent* e) {
             return true;
         }
     }
-    if (o == fpDetalles && e->type() == QEvent::KeyPress) tecla_detalles(static_cast<QKeyEvent*>(e)->key());
+    if (o == fpDetalles && e->type() == QEvent::KeyPress) {
+        const int k = static_cast<QKeyEvent*>(e)->key();
+        tecla_detalles(k);
+        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+            mover_a_siguiente_celda(fpDetalles);
+            return true;
+        }
+    }
     return QWidget::eventFilter(o, e);
 }
 
@@ -404,9 +429,21 @@ bool FrmRelEnt::eventFilter(QObject* o, QEvent* e) {
 
 namespace {
 
+// The legal name of the client of that type and code in the label; it keeps its text otherwise.
+void nombrar_cliente(QLabel* nombre, const QString& tipo, const QString& codigo) {
+    try {
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT razonsocial FROM clientes WHERE tipo = ? AND codigo = ?"), {tipo, codigo});
+        if (!rs.eof()) nombre->setText(rs.texto(QStringLiteral("razonsocial")));
+    } catch (const ErrorBD&) {
+    }
+}
+
 VarianteReporte variante_rep_rel_ent() {
     VarianteReporte v;
     v.nombre = QStringLiteral("FrmRepRelEnt");
+    // built, printed and exported from the main toolbar only: F4 and F5 belong to the client box
+    v.teclas = false;
     v.titulo = QStringLiteral("Reporte de Relación de Entregas");
     v.modulo = QStringLiteral("Transporte");
     v.fechas = true;
@@ -435,6 +472,78 @@ FrmRepRelEnt::FrmRepRelEnt(QWidget* padre)
                    },
                    padre) {
     terminar_carga();
+    // F5 reaches the box (the client master) instead of the report keys
+    txtCodigo->setProperty("teclas_propias", true);
+}
+
+void FrmRepRelEnt::describir_cliente() {
+    const QString codigo = txtCodigo->text().trimmed();
+    if (codigo.isEmpty()) return;
+    try {
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT tipo, razonsocial FROM clientes WHERE codigo = ? ORDER BY tipo"), {codigo});
+        if (rs.eof()) return;
+        txtTipo->setText(rs.texto(QStringLiteral("tipo")));
+        lblNombre->setText(rs.texto(QStringLiteral("razonsocial")));
+    } catch (const ErrorBD&) {
+        // the boxes keep what they held
+    }
+}
+
+void FrmRepRelEnt::elegir_cliente() {
+    Traspaso& t = traspaso();
+    t.busqueda_codigo.clear();
+    t.busqueda_valor2.clear();
+    t.busqueda_texto = txtCodigo->text();
+    QString codigo;
+    try {
+        codigo = buscar_codigo_unico(QStringLiteral("clientes"), QStringLiteral("codigo"), t.busqueda_texto, 0, 0);
+    } catch (const ErrorBD&) {
+    }
+    if (!codigo.isEmpty()) {
+        txtCodigo->setText(codigo);
+        txtTipo->clear();
+        describir_cliente();
+    } else {
+        t.busqueda_tipo = 2;
+        mostrar_formulario_por_nombre(QStringLiteral("FrmBusAsi"));
+        if (t.busqueda_codigo.isEmpty()) return;
+        // the type chosen in the search stays with its code
+        txtTipo->setText(t.busqueda_valor2);
+        txtCodigo->setText(t.busqueda_codigo);
+        nombrar_cliente(lblNombre, txtTipo->text(), txtCodigo->text());
+    }
+    fpReporte->setFocus();
+}
+
+void FrmRepRelEnt::cliente_nuevo() {
+    Traspaso& t = traspaso();
+    t.busqueda_codigo.clear();
+    t.busqueda_valor2.clear();
+    contexto_menu().refrescar_al_volver = false;
+    mostrar_formulario_por_nombre(QStringLiteral("FrmCli"));
+    if (t.busqueda_valor2.isEmpty()) return;
+    txtTipo->setText(t.busqueda_valor2);
+    txtCodigo->setText(t.busqueda_codigo);
+    nombrar_cliente(lblNombre, txtTipo->text(), txtCodigo->text());
+    fpReporte->setFocus();
+}
+
+bool FrmRepRelEnt::eventFilter(QObject* o, QEvent* e) {
+    if (o == txtCodigo) {
+        const auto tecla = [e] { return static_cast<QKeyEvent*>(e)->key(); };
+        if (e->type() == QEvent::KeyPress && (tecla() == Qt::Key_Return || tecla() == Qt::Key_Enter)) {
+            elegir_cliente();
+            return true;
+        }
+        if (e->type() == QEvent::KeyRelease && tecla() == Qt::Key_F5) {
+            cliente_nuevo();
+            return true;
+        }
+        // a code typed by hand: its client's type and name when the type box is still empty
+        if (e->type() == QEvent::FocusOut && txtTipo->text().trimmed().isEmpty()) describir_cliente();
+    }
+    return MarcoReporte::eventFilter(o, e);
 }
 
 }  // namespace morvel

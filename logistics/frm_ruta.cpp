@@ -233,6 +233,7 @@ FrmRuta::FrmRuta(QWidget* padre) : QDialog(padre), hoja_(std::make_unique<Hoja>(
     aplicar_estilo_formulario(this);
     deducciones_tarifa_ruta().clear();
     registrar_auditoria(QStringLiteral("Entró ") + windowTitle(), this);
+    asignar_imagenes_toolbar(Toolbar1, 1);
     cargar_combo(QStringLiteral("(Seleccione)"), cmbDestino, QStringLiteral("SELECT des_id, des_des FROM destino ORDER BY des_id"));
     cargar_combo(QStringLiteral("(Seleccione)"), cmbTransporte, QStringLiteral("SELECT tra_id, tra_des FROM transporte ORDER BY tra_id"));
     cargar_combo(QStringLiteral("(Seleccione)"), cmbTrabajador, sql_trabajadores());
