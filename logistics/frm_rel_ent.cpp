@@ -20,6 +20,7 @@
 
 #include <QDateEdit>
 #include <algorithm>
+#include <optional>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -46,6 +47,54 @@ bool es_numero(const QString& t) {
     bool ok = false;
     t.trimmed().toInt(&ok);
     return ok;
+}
+
+// The code of the client that a typed text names: the one active client it designates, else the
+// one chosen in the search dialog (which leaves its type in busqueda_valor2); empty when none.
+QString elegir_codigo_cliente(const QString& texto) {
+    Traspaso& t = traspaso();
+    t.busqueda_codigo.clear();
+    t.busqueda_valor2.clear();
+    t.busqueda_texto = texto;
+    QString codigo;
+    try {
+        codigo = buscar_codigo_unico(QStringLiteral("clientes"), QStringLiteral("codigo"), texto, 0, 0);
+        if (!codigo.isEmpty()) {
+            // the same code under two types: the search dialog tells them apart
+            Recordset rs;
+            rs.abrir(QStringLiteral("SELECT tipo FROM clientes WHERE codigo = ?"), {codigo}, true);
+            if (rs.cantidad_filas() != 1) codigo.clear();
+        }
+    } catch (const ErrorBD&) {
+    }
+    if (codigo.isEmpty()) {
+        t.busqueda_tipo = 2;
+        mostrar_formulario_por_nombre(QStringLiteral("FrmBusAsi"));
+        codigo = t.busqueda_codigo;
+    }
+    return codigo;
+}
+
+struct ClienteRelacion {
+    QString tipo;
+    QString nombre;
+};
+
+// The type and legal name of the client with that code, one of the preferred type first; none
+// when no client has the code or the lookup fails.
+std::optional<ClienteRelacion> cliente_por_codigo(const QString& codigo, const QString& tipo_preferido) {
+    if (codigo.isEmpty()) return std::nullopt;
+    try {
+        Recordset rs;
+        QString sql = QStringLiteral("SELECT tipo, razonsocial FROM clientes WHERE codigo = ?");
+        QVariantList v{codigo};
+        if (!tipo_preferido.isEmpty()) sql += QStringLiteral(" ORDER BY CASE WHEN tipo = ? THEN 0 ELSE 1 END"), v << tipo_preferido;
+        rs.abrir(sql, v);
+        if (rs.eof()) return std::nullopt;
+        return ClienteRelacion{rs.texto(QStringLiteral("tipo")), rs.texto(QStringLiteral("razonsocial"))};
+    } catch (const ErrorBD&) {
+        return std::nullopt;
+    }
 }
 
 }  // namespace
@@ -352,35 +401,15 @@ void FrmRelEnt::tecla_detalles(int tecla) {
 }
 
 void FrmRelEnt::describir_cliente() {
-    if (txtcodcli->text().isEmpty()) return;
-    try {
-        Recordset rs;
-        QString sql = QStringLiteral("SELECT tipo, razonsocial FROM clientes WHERE codigo = ?");
-        QVariantList v{txtcodcli->text()};
-        if (!txtTipo->text().isEmpty()) sql += QStringLiteral(" ORDER BY CASE WHEN tipo = ? THEN 0 ELSE 1 END"), v << txtTipo->text();
-        rs.abrir(sql, v);
-        if (rs.eof()) return;
-        txtTipo->setText(rs.texto(QStringLiteral("tipo")));
-        txtNomcli->setText(rs.texto(QStringLiteral("razonsocial")));
-    } catch (const ErrorBD&) {
+    if (const auto c = cliente_por_codigo(txtcodcli->text(), txtTipo->text())) {
+        txtTipo->setText(c->tipo);
+        txtNomcli->setText(c->nombre);
     }
 }
 
 void FrmRelEnt::elegir_cliente() {
-    Traspaso& t = traspaso();
-    t.busqueda_codigo.clear();
-    t.busqueda_texto = txtcodcli->text();
-    QString codigo;
-    try {
-        codigo = buscar_codigo_unico(QStringLiteral("clientes"), QStringLiteral("codigo"), txtcodcli->text(), 0, 0);
-    } catch (const ErrorBD&) {
-    }
-    if (codigo.isEmpty()) {
-        t.busqueda_tipo = 2;
-        mostrar_formulario_por_nombre(QStringLiteral("FrmBusAsi"));
-        codigo = t.busqueda_codigo;
-        if (!t.busqueda_valor2.isEmpty()) txtTipo->setText(t.busqueda_valor2);
-    }
+    const QString codigo = elegir_codigo_cliente(txtcodcli->text());
+    if (!traspaso().busqueda_valor2.isEmpty()) txtTipo->setText(traspaso().busqueda_valor2);
     if (codigo.isEmpty()) return;
     txtcodcli->setText(codigo);
     describir_cliente();
@@ -429,16 +458,6 @@ bool FrmRelEnt::eventFilter(QObject* o, QEvent* e) {
 
 namespace {
 
-// The legal name of the client of that type and code in the label; it keeps its text otherwise.
-void nombrar_cliente(QLabel* nombre, const QString& tipo, const QString& codigo) {
-    try {
-        Recordset rs;
-        rs.abrir(QStringLiteral("SELECT razonsocial FROM clientes WHERE tipo = ? AND codigo = ?"), {tipo, codigo});
-        if (!rs.eof()) nombre->setText(rs.texto(QStringLiteral("razonsocial")));
-    } catch (const ErrorBD&) {
-    }
-}
-
 VarianteReporte variante_rep_rel_ent() {
     VarianteReporte v;
     v.nombre = QStringLiteral("FrmRepRelEnt");
@@ -477,42 +496,19 @@ FrmRepRelEnt::FrmRepRelEnt(QWidget* padre)
 }
 
 void FrmRepRelEnt::describir_cliente() {
-    const QString codigo = txtCodigo->text().trimmed();
-    if (codigo.isEmpty()) return;
-    try {
-        Recordset rs;
-        rs.abrir(QStringLiteral("SELECT tipo, razonsocial FROM clientes WHERE codigo = ? ORDER BY tipo"), {codigo});
-        if (rs.eof()) return;
-        txtTipo->setText(rs.texto(QStringLiteral("tipo")));
-        lblNombre->setText(rs.texto(QStringLiteral("razonsocial")));
-    } catch (const ErrorBD&) {
-        // the boxes keep what they held
+    if (const auto c = cliente_por_codigo(txtCodigo->text().trimmed(), txtTipo->text())) {
+        txtTipo->setText(c->tipo);
+        lblNombre->setText(c->nombre);
     }
 }
 
 void FrmRepRelEnt::elegir_cliente() {
-    Traspaso& t = traspaso();
-    t.busqueda_codigo.clear();
-    t.busqueda_valor2.clear();
-    t.busqueda_texto = txtCodigo->text();
-    QString codigo;
-    try {
-        codigo = buscar_codigo_unico(QStringLiteral("clientes"), QStringLiteral("codigo"), t.busqueda_texto, 0, 0);
-    } catch (const ErrorBD&) {
-    }
-    if (!codigo.isEmpty()) {
-        txtCodigo->setText(codigo);
-        txtTipo->clear();
-        describir_cliente();
-    } else {
-        t.busqueda_tipo = 2;
-        mostrar_formulario_por_nombre(QStringLiteral("FrmBusAsi"));
-        if (t.busqueda_codigo.isEmpty()) return;
-        // the type chosen in the search stays with its code
-        txtTipo->setText(t.busqueda_valor2);
-        txtCodigo->setText(t.busqueda_codigo);
-        nombrar_cliente(lblNombre, txtTipo->text(), txtCodigo->text());
-    }
+    const QString codigo = elegir_codigo_cliente(txtCodigo->text());
+    // the type chosen in the search stays with its code
+    if (!traspaso().busqueda_valor2.isEmpty()) txtTipo->setText(traspaso().busqueda_valor2);
+    if (codigo.isEmpty()) return;
+    txtCodigo->setText(codigo);
+    describir_cliente();
     fpReporte->setFocus();
 }
 
@@ -525,7 +521,7 @@ void FrmRepRelEnt::cliente_nuevo() {
     if (t.busqueda_valor2.isEmpty()) return;
     txtTipo->setText(t.busqueda_valor2);
     txtCodigo->setText(t.busqueda_codigo);
-    nombrar_cliente(lblNombre, txtTipo->text(), txtCodigo->text());
+    describir_cliente();
     fpReporte->setFocus();
 }
 
@@ -540,8 +536,8 @@ bool FrmRepRelEnt::eventFilter(QObject* o, QEvent* e) {
             cliente_nuevo();
             return true;
         }
-        // a code typed by hand: its client's type and name when the type box is still empty
-        if (e->type() == QEvent::FocusOut && txtTipo->text().trimmed().isEmpty()) describir_cliente();
+        // a code typed by hand: its client's type and name (one of the type in the box first)
+        if (e->type() == QEvent::FocusOut) describir_cliente();
     }
     return MarcoReporte::eventFilter(o, e);
 }

@@ -297,12 +297,13 @@ private slots:
         QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Consultó reporte Relación de entregas%'")), 1.0);
 
         // Enter on a part of the name: the one client it names, with its type and name, no dialog
-        f.txtTipo->clear();
-        f.txtCodigo->setText(QStringLiteral("Uno C"));
+        c.ejecutar(QStringLiteral("INSERT INTO clientes (tipo, codigo, nombre, razonsocial, juridico, codcli) "
+                                  "VALUES ('G', 'C2', 'Dos', 'Dos Servicios', -1, 'C2')"));
+        f.txtCodigo->setText(QStringLiteral("Dos Serv"));
         QTest::keyClick(f.txtCodigo, Qt::Key_Return);
-        QCOMPARE(f.txtCodigo->text(), QStringLiteral("C1"));
-        QCOMPARE(f.txtTipo->text(), QStringLiteral("J"));
-        QCOMPARE(f.lblNombre->text(), QStringLiteral("Uno CA"));
+        QCOMPARE(f.txtCodigo->text(), QStringLiteral("C2"));
+        QCOMPARE(f.txtTipo->text(), QStringLiteral("G"));
+        QCOMPARE(f.lblNombre->text(), QStringLiteral("Dos Servicios"));
         // the report keys do nothing in this window: F5 builds nothing
         f.hoja().set_filas(0);
         QTest::keyClick(f.DTPDesde, Qt::Key_F5);
