@@ -130,6 +130,7 @@ void FrmDestino::limpiar_tarifa() {
     chkVar->setChecked(false);
     hoja_->set_filas(0);
     hoja_->set_filas(500);
+    columnas_dos_decimales(*hoja_, 1, 4);
     fpDestino->aplicar_estructura();
     lblInactivo->clear();
 }

@@ -79,6 +79,7 @@ void preparar_grilla_deducciones(Hoja& h) {
     h.set_titulos_columnas({QStringLiteral("Código"), QStringLiteral("Deducción"), QStringLiteral("Monto"), QString()});
     h.ocultar_columna(4);
     h.set_filas(500);
+    columnas_dos_decimales(h, 3, 3);
 }
 
 std::vector<LineaDeduccion> lineas_grilla_deducciones(const Hoja& h) {
@@ -531,6 +532,7 @@ FrmRango::FrmRango(QWidget* padre) : QDialog(padre), hoja_(std::make_unique<Hoja
     hoja_->set_titulos_columnas({QStringLiteral("Desde"), QStringLiteral("Hasta"), QStringLiteral("Tarifa"), QStringLiteral("Porcentaje"), QString()});
     hoja_->ocultar_columna(5);
     hoja_->set_filas(500);
+    columnas_dos_decimales(*hoja_, 1, 4);
     fpDestino = new VistaHoja(*hoja_, this);
     fpDestino->setObjectName(QStringLiteral("fpDestino"));
     v->addWidget(fpDestino, 1);

@@ -150,6 +150,7 @@ private slots:
         FrmRango g;
         QCOMPARE(g.hoja().numero(1, 1), 1.0);  // by "Desde"
         QCOMPARE(g.hoja().numero(3, 2), 120.0);
+        QCOMPARE(g.hoja().texto(3, 2), QStringLiteral("120,00"));  // two decimals, the regional way
         QVERIFY(g.hoja().bloqueada(1, 1));
     }
 
