@@ -14,6 +14,7 @@
 #include "lines/clinica/frm_cirugia.h"
 #include "lines/clinica/frm_lista_med.h"
 #include "lines/clinica/frm_r_medicos.h"
+#include "lines/clinica/frm_res_vd.h"
 #include "lines/clinica/frm_med.h"
 #include "lines/clinica/frm_pla_cir.h"
 #include "lines/clinica/frm_poliza.h"
@@ -923,6 +924,28 @@ private slots:
     {
         guion().reiniciar();
         preparar_empresa();
+    }
+
+    // The clinic sales summary binds no report key: F5 in the client box opens the client
+    // master, elsewhere it builds nothing.
+    void resumen_f5_en_el_cliente()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        registrar_formularios_maestros();
+        auto* f = new FrmResVD;
+        const int filas = f->hoja().filas();
+        QTest::keyClick(f->cmbStatus, Qt::Key_F5);
+        QCOMPARE(f->hoja().filas(), filas);
+        bool maestro = false;
+        guion().responder_modal([&](QDialog&) {
+            maestro = true;
+            return int(QDialog::Rejected);
+        }, QStringLiteral("FrmCli"));
+        QTest::keyClick(f->txtcodcli, Qt::Key_F5);
+        QVERIFY(maestro);
+        guion().verificar();
+        delete formulario_si_cargado(QStringLiteral("FrmCli"));
+        delete f;
     }
 
     // Sales per doctor: one block per doctor in number order, a credit note subtracted and an
