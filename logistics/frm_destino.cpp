@@ -100,6 +100,7 @@ FrmDestino::FrmDestino(QWidget* padre) : QDialog(padre), hoja_(std::make_unique<
     aplicar_estilo_formulario(this);
     habilitar_campos(false);
     registrar_auditoria(QStringLiteral("Entró ") + windowTitle(), this);
+    asignar_imagenes_toolbar(Toolbar1, 1);
     cargar_combo(QStringLiteral("Seleccione"), cmbDestino, kSqlDestinos);
     cargar_combo(QStringLiteral("Seleccione"), cmbTransporte, kSqlTransportes);
     limpiar_tarifa();
@@ -129,6 +130,7 @@ void FrmDestino::limpiar_tarifa() {
     chkVar->setChecked(false);
     hoja_->set_filas(0);
     hoja_->set_filas(500);
+    columnas_dos_decimales(*hoja_, 1, 4);
     fpDestino->aplicar_estructura();
     lblInactivo->clear();
 }

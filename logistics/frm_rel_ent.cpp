@@ -12,12 +12,15 @@
 #include "core/traspaso.h"
 #include "core/ui/caja_fecha.h"
 #include "core/ui/controles.h"
+#include "core/ui/enter_grilla.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "logistics/traspaso_transporte.h"
 
 #include <QDateEdit>
+#include <algorithm>
+#include <optional>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -44,6 +47,54 @@ bool es_numero(const QString& t) {
     bool ok = false;
     t.trimmed().toInt(&ok);
     return ok;
+}
+
+// The code of the client that a typed text names: the one active client it designates, else the
+// one chosen in the search dialog (which leaves its type in busqueda_valor2); empty when none.
+QString elegir_codigo_cliente(const QString& texto) {
+    Traspaso& t = traspaso();
+    t.busqueda_codigo.clear();
+    t.busqueda_valor2.clear();
+    t.busqueda_texto = texto;
+    QString codigo;
+    try {
+        codigo = buscar_codigo_unico(QStringLiteral("clientes"), QStringLiteral("codigo"), texto, 0, 0);
+        if (!codigo.isEmpty()) {
+            // the same code under two types: the search dialog tells them apart
+            Recordset rs;
+            rs.abrir(QStringLiteral("SELECT tipo FROM clientes WHERE codigo = ?"), {codigo}, true);
+            if (rs.cantidad_filas() != 1) codigo.clear();
+        }
+    } catch (const ErrorBD&) {
+    }
+    if (codigo.isEmpty()) {
+        t.busqueda_tipo = 2;
+        mostrar_formulario_por_nombre(QStringLiteral("FrmBusAsi"));
+        codigo = t.busqueda_codigo;
+    }
+    return codigo;
+}
+
+struct ClienteRelacion {
+    QString tipo;
+    QString nombre;
+};
+
+// The type and legal name of the client with that code, one of the preferred type first; none
+// when no client has the code or the lookup fails.
+std::optional<ClienteRelacion> cliente_por_codigo(const QString& codigo, const QString& tipo_preferido) {
+    if (codigo.isEmpty()) return std::nullopt;
+    try {
+        Recordset rs;
+        QString sql = QStringLiteral("SELECT tipo, razonsocial FROM clientes WHERE codigo = ?");
+        QVariantList v{codigo};
+        if (!tipo_preferido.isEmpty()) sql += QStringLiteral(" ORDER BY CASE WHEN tipo = ? THEN 0 ELSE 1 END"), v << tipo_preferido;
+        rs.abrir(sql, v);
+        if (rs.eof()) return std::nullopt;
+        return ClienteRelacion{rs.texto(QStringLiteral("tipo")), rs.texto(QStringLiteral("razonsocial"))};
+    } catch (const ErrorBD&) {
+        return std::nullopt;
+    }
 }
 
 }  // namespace
@@ -122,6 +173,11 @@ FrmRelEnt::FrmRelEnt(QWidget* padre) : QWidget(padre), detalles_(std::make_uniqu
     connect(fpDetalles->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { calcular_totales_relacion(); });
     txtIdrel->installEventFilter(this);
     txtcodcli->installEventFilter(this);
+    // Enter in the lines grid moves on to the next cell, also when it ends the typing in a cell
+    al_terminar_celda_con_enter(fpDetalles, this, [this] {
+        tecla_detalles(Qt::Key_Return);
+        mover_a_siguiente_celda(fpDetalles);
+    });
 
     aplicar_estilo_formulario(this);
     limpiar();
@@ -143,6 +199,8 @@ void FrmRelEnt::limpiar() {
     dtpDesde->setDate(hoy());
     DtpHasta->setDate(hoy());
     detalles_->limpiar();
+    // the line id, the save's key, stays out of reach (emptying the sheet shows its columns again)
+    detalles_->ocultar_columna(10);
     detalles_->set_filas(1);
     fpDetalles->aplicar_estructura();
 }
@@ -200,6 +258,7 @@ void FrmRelEnt::cargar_relacion() {
     try {
         const RelacionMateria r = cargar_relacion_materia(txtIdrel->text().trimmed().toInt());
         detalles_->limpiar();
+        detalles_->ocultar_columna(10);
         detalles_->set_filas(1);
         preparar_fila(1);
         if (r.existe) {
@@ -303,15 +362,22 @@ void FrmRelEnt::tecla_detalles(int tecla) {
     Hoja& h = *detalles_;
     const int fila = fpDetalles->currentIndex().row() + 1;
     const int col = fpDetalles->currentIndex().column() + 1;
+    // a grid laid out again loses its active cell: it goes back where it was, in the rows left
+    const auto volver = [this, &h, fila, col] {
+        if (fila >= 1 && col >= 1)
+            fpDetalles->setCurrentIndex(fpDetalles->model()->index(std::min(fila, h.filas()) - 1, col - 1));
+    };
     if ((tecla == Qt::Key_Return || tecla == Qt::Key_Enter || tecla == Qt::Key_Down) && col == 9 && fila == h.filas() &&
         !h.texto(1, h.filas()).isEmpty()) {
         h.set_filas(h.filas() + 1);
         preparar_fila(h.filas());
         fpDetalles->aplicar_estructura();
+        volver();
     }
     if (tecla == Qt::Key_Up && h.filas() > 1 && fila >= 1 && h.texto(1, fila).isEmpty()) {
         h.set_filas(h.filas() - 1);
         fpDetalles->aplicar_estructura();
+        volver();
     }
     if (tecla == Qt::Key_Delete && h.filas() > 1 && fila >= 1 && fila <= h.filas()) {
         const int id = int(numero_celda(h, 10, fila));
@@ -330,39 +396,20 @@ void FrmRelEnt::tecla_detalles(int tecla) {
         }
         h.set_filas(h.filas() - 1);
         fpDetalles->aplicar_estructura();
+        volver();
     }
 }
 
 void FrmRelEnt::describir_cliente() {
-    if (txtcodcli->text().isEmpty()) return;
-    try {
-        Recordset rs;
-        QString sql = QStringLiteral("SELECT tipo, razonsocial FROM clientes WHERE codigo = ?");
-        QVariantList v{txtcodcli->text()};
-        if (!txtTipo->text().isEmpty()) sql += QStringLiteral(" ORDER BY CASE WHEN tipo = ? THEN 0 ELSE 1 END"), v << txtTipo->text();
-        rs.abrir(sql, v);
-        if (rs.eof()) return;
-        txtTipo->setText(rs.texto(QStringLiteral("tipo")));
-        txtNomcli->setText(rs.texto(QStringLiteral("razonsocial")));
-    } catch (const ErrorBD&) {
+    if (const auto c = cliente_por_codigo(txtcodcli->text(), txtTipo->text())) {
+        txtTipo->setText(c->tipo);
+        txtNomcli->setText(c->nombre);
     }
 }
 
 void FrmRelEnt::elegir_cliente() {
-    Traspaso& t = traspaso();
-    t.busqueda_codigo.clear();
-    t.busqueda_texto = txtcodcli->text();
-    QString codigo;
-    try {
-        codigo = buscar_codigo_unico(QStringLiteral("clientes"), QStringLiteral("codigo"), txtcodcli->text(), 0, 0);
-    } catch (const ErrorBD&) {
-    }
-    if (codigo.isEmpty()) {
-        t.busqueda_tipo = 2;
-        mostrar_formulario_por_nombre(QStringLiteral("FrmBusAsi"));
-        codigo = t.busqueda_codigo;
-        if (!t.busqueda_valor2.isEmpty()) txtTipo->setText(t.busqueda_valor2);
-    }
+    const QString codigo = elegir_codigo_cliente(txtcodcli->text());
+    if (!traspaso().busqueda_valor2.isEmpty()) txtTipo->setText(traspaso().busqueda_valor2);
     if (codigo.isEmpty()) return;
     txtcodcli->setText(codigo);
     describir_cliente();
@@ -396,7 +443,14 @@ bool FrmRelEnt::eventFilter(QObject* o, QEvent* e) {
             return true;
         }
     }
-    if (o == fpDetalles && e->type() == QEvent::KeyPress) tecla_detalles(static_cast<QKeyEvent*>(e)->key());
+    if (o == fpDetalles && e->type() == QEvent::KeyPress) {
+        const int k = static_cast<QKeyEvent*>(e)->key();
+        tecla_detalles(k);
+        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+            mover_a_siguiente_celda(fpDetalles);
+            return true;
+        }
+    }
     return QWidget::eventFilter(o, e);
 }
 
@@ -407,6 +461,8 @@ namespace {
 VarianteReporte variante_rep_rel_ent() {
     VarianteReporte v;
     v.nombre = QStringLiteral("FrmRepRelEnt");
+    // built, printed and exported from the main toolbar only: F4 and F5 belong to the client box
+    v.teclas = false;
     v.titulo = QStringLiteral("Reporte de Relación de Entregas");
     v.modulo = QStringLiteral("Transporte");
     v.fechas = true;
@@ -435,6 +491,55 @@ FrmRepRelEnt::FrmRepRelEnt(QWidget* padre)
                    },
                    padre) {
     terminar_carga();
+    // F5 reaches the box (the client master) instead of the report keys
+    txtCodigo->setProperty("teclas_propias", true);
+}
+
+void FrmRepRelEnt::describir_cliente() {
+    if (const auto c = cliente_por_codigo(txtCodigo->text().trimmed(), txtTipo->text())) {
+        txtTipo->setText(c->tipo);
+        lblNombre->setText(c->nombre);
+    }
+}
+
+void FrmRepRelEnt::elegir_cliente() {
+    const QString codigo = elegir_codigo_cliente(txtCodigo->text());
+    // the type chosen in the search stays with its code
+    if (!traspaso().busqueda_valor2.isEmpty()) txtTipo->setText(traspaso().busqueda_valor2);
+    if (codigo.isEmpty()) return;
+    txtCodigo->setText(codigo);
+    describir_cliente();
+    fpReporte->setFocus();
+}
+
+void FrmRepRelEnt::cliente_nuevo() {
+    Traspaso& t = traspaso();
+    t.busqueda_codigo.clear();
+    t.busqueda_valor2.clear();
+    contexto_menu().refrescar_al_volver = false;
+    mostrar_formulario_por_nombre(QStringLiteral("FrmCli"));
+    if (t.busqueda_valor2.isEmpty()) return;
+    txtTipo->setText(t.busqueda_valor2);
+    txtCodigo->setText(t.busqueda_codigo);
+    describir_cliente();
+    fpReporte->setFocus();
+}
+
+bool FrmRepRelEnt::eventFilter(QObject* o, QEvent* e) {
+    if (o == txtCodigo) {
+        const auto tecla = [e] { return static_cast<QKeyEvent*>(e)->key(); };
+        if (e->type() == QEvent::KeyPress && (tecla() == Qt::Key_Return || tecla() == Qt::Key_Enter)) {
+            elegir_cliente();
+            return true;
+        }
+        if (e->type() == QEvent::KeyRelease && tecla() == Qt::Key_F5) {
+            cliente_nuevo();
+            return true;
+        }
+        // a code typed by hand: its client's type and name (one of the type in the box first)
+        if (e->type() == QEvent::FocusOut) describir_cliente();
+    }
+    return MarcoReporte::eventFilter(o, e);
 }
 
 }  // namespace morvel

@@ -78,6 +78,18 @@ class FrmRepRelEnt : public MarcoReporte {
     Q_OBJECT
 public:
     explicit FrmRepRelEnt(QWidget* padre = nullptr);
+
+    // Enter in the client box: the one client the text names, else the client search.
+    void elegir_cliente();
+    // F5 in the client box: the client master; the client saved there is taken.
+    void cliente_nuevo();
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    // The type and the name of the client whose code the box holds (the first by its code).
+    void describir_cliente();
 };
 
 }  // namespace morvel

@@ -79,6 +79,7 @@ void preparar_grilla_deducciones(Hoja& h) {
     h.set_titulos_columnas({QStringLiteral("Código"), QStringLiteral("Deducción"), QStringLiteral("Monto"), QString()});
     h.ocultar_columna(4);
     h.set_filas(500);
+    columnas_dos_decimales(h, 3, 3);
 }
 
 std::vector<LineaDeduccion> lineas_grilla_deducciones(const Hoja& h) {
@@ -233,6 +234,7 @@ FrmRuta::FrmRuta(QWidget* padre) : QDialog(padre), hoja_(std::make_unique<Hoja>(
     aplicar_estilo_formulario(this);
     deducciones_tarifa_ruta().clear();
     registrar_auditoria(QStringLiteral("Entró ") + windowTitle(), this);
+    asignar_imagenes_toolbar(Toolbar1, 1);
     cargar_combo(QStringLiteral("(Seleccione)"), cmbDestino, QStringLiteral("SELECT des_id, des_des FROM destino ORDER BY des_id"));
     cargar_combo(QStringLiteral("(Seleccione)"), cmbTransporte, QStringLiteral("SELECT tra_id, tra_des FROM transporte ORDER BY tra_id"));
     cargar_combo(QStringLiteral("(Seleccione)"), cmbTrabajador, sql_trabajadores());
@@ -530,6 +532,7 @@ FrmRango::FrmRango(QWidget* padre) : QDialog(padre), hoja_(std::make_unique<Hoja
     hoja_->set_titulos_columnas({QStringLiteral("Desde"), QStringLiteral("Hasta"), QStringLiteral("Tarifa"), QStringLiteral("Porcentaje"), QString()});
     hoja_->ocultar_columna(5);
     hoja_->set_filas(500);
+    columnas_dos_decimales(*hoja_, 1, 4);
     fpDestino = new VistaHoja(*hoja_, this);
     fpDestino->setObjectName(QStringLiteral("fpDestino"));
     v->addWidget(fpDestino, 1);

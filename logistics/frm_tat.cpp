@@ -51,6 +51,9 @@ FrmTat::FrmTat(QWidget* padre) : QWidget(padre) {
                             QStringLiteral("ID_TAR"), QStringLiteral("Mov")});
     Lista->hideColumn(8);
     Lista->hideColumn(9);
+    // widths in twips, 15 to the pixel
+    const int anchos[] = {1764, 4410, 2540, 2646, 1940, 1940, 2646, 2646};
+    for (int c = 0; c < 8; ++c) Lista->setColumnWidth(c, anchos[c] / 15);
     v->addWidget(Lista, 1);
     connect(cmdProcesar, &QPushButton::clicked, this, &FrmTat::procesar);
     connect(chkTodos, &QCheckBox::toggled, this, [this](bool si) {
@@ -76,11 +79,13 @@ void FrmTat::VerReporte() {
         return mostrar_advertencia(QString(), e.mensaje());
     }
     for (const FilaAjusteTarifa& f : filas_) {
-        auto* i = new QTreeWidgetItem(Lista, {QString::number(f.id), f.destino, f.transporte, QString::number(f.porcentaje),
-                                              QString::number(f.desde), QString::number(f.hasta), monto_transporte(f.tarifa),
+        // the percentage and the bounds as plain regional numbers (decimal comma, no thousands)
+        auto* i = new QTreeWidgetItem(Lista, {QString::number(f.id), f.destino, f.transporte, numero_editable(f.porcentaje),
+                                              numero_editable(f.desde), numero_editable(f.hasta), monto_transporte(f.tarifa),
                                               f.nueva ? monto_transporte(*f.nueva) : QString(), QString::number(f.id_tar),
                                               f.detalle ? QStringLiteral("detalle") : QStringLiteral("solo")});
         i->setCheckState(0, Qt::Unchecked);
+        i->setIcon(0, imagen_cv(1));
         i->setTextAlignment(6, Qt::AlignRight);
         i->setTextAlignment(7, Qt::AlignRight);
     }

@@ -37,6 +37,9 @@ FrmVehiculo::FrmVehiculo(QWidget* padre) : QDialog(padre) {
     Lista->setRootIsDecorated(false);
     Lista->hideColumn(2);
     Lista->hideColumn(3);
+    // widths in twips, 15 to the pixel
+    Lista->setColumnWidth(0, 2646 / 15);
+    Lista->setColumnWidth(1, 5292 / 15);
     g->addWidget(new QLabel(QStringLiteral("Placa"), this), 0, 0), g->addWidget(txtPlaca, 0, 1), g->addWidget(txtId, 0, 2);
     g->addWidget(new QLabel(QStringLiteral("Descripción"), this), 1, 0), g->addWidget(txtDescripcion, 1, 1, 1, 2);
     g->addWidget(new QLabel(QStringLiteral("Chofer"), this), 2, 0), g->addWidget(cmbChofer, 2, 1, 1, 2);
@@ -60,10 +63,12 @@ void FrmVehiculo::cargar_vehiculos() {
     try {
         Recordset rs;
         rs.abrir(QStringLiteral("SELECT veh_id, veh_pla, veh_des, veh_chofer FROM vehiculo ORDER BY veh_id"));
-        for (; !rs.eof(); rs.siguiente())
-            new QTreeWidgetItem(Lista, {rs.texto(QStringLiteral("veh_pla")), rs.texto(QStringLiteral("veh_des")),
-                                        rs.texto(QStringLiteral("veh_id")),
-                                        rs.nulo(QStringLiteral("veh_chofer")) ? QString() : rs.texto(QStringLiteral("veh_chofer"))});
+        for (; !rs.eof(); rs.siguiente()) {
+            auto* fila = new QTreeWidgetItem(Lista, {rs.texto(QStringLiteral("veh_pla")), rs.texto(QStringLiteral("veh_des")),
+                                                     rs.texto(QStringLiteral("veh_id")),
+                                                     rs.nulo(QStringLiteral("veh_chofer")) ? QString() : rs.texto(QStringLiteral("veh_chofer"))});
+            fila->setIcon(0, imagen_cv(1));
+        }
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
     }

@@ -42,4 +42,8 @@ double numero_celda(const Hoja& h, int columna, int fila) {
 
 QString monto_transporte(double v) { return formatear_numero(v, empresa().formato_numero); }
 
+void columnas_dos_decimales(Hoja& h, int desde, int hasta) {
+    if (h.filas() >= 1) h.modificar_estilo(Rango{desde, 1, hasta, h.filas()}, [](EstiloCelda& e) { e.formato = QStringLiteral("#,##0.00"); });
+}
+
 }  // namespace morvel

@@ -27,5 +27,8 @@ int id_combo(const QComboBox* combo);
 double numero_celda(const Hoja& h, int columna, int fila);
 // An amount in the company's mask.
 QString monto_transporte(double v);
+// The columns from `desde` to `hasta` of every row of an entry grid show their numbers with two
+// decimals.
+void columnas_dos_decimales(Hoja& h, int desde, int hasta);
 
 }  // namespace morvel

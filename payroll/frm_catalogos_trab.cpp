@@ -15,6 +15,7 @@
 #include "payroll/traspaso_nomina.h"
 #include "payroll/trabajadores.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -23,6 +24,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimeEdit>
@@ -480,6 +482,23 @@ void FrmHsemana::preparar_grilla_horario()
     GridDatos->setVerticalHeaderLabels(QStringList(7, QString()));
     GridDatos->setCornerButtonEnabled(false);
     GridDatos->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // the day names' column (the row headers) and the four time columns, 12 characters each
+    const int ancho = GridDatos->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 12 + 8;
+    GridDatos->verticalHeader()->setFixedWidth(ancho);
+    fijar_anchos_columnas(GridDatos, {12, 12, 12, 12});
+    // the corner cell above the day names: Qt's corner button paints no text, so a label fills it
+    if (auto* esquina = GridDatos->findChild<QAbstractButton*>(); esquina && !esquina->findChild<QLabel*>()) {
+        auto* texto = control<QLabel>(esquina, QStringLiteral("lblEsquina"));
+        texto->setText(QStringLiteral("Dias/Horario"));
+        texto->setAlignment(Qt::AlignCenter);
+        // the corner button is disabled (it would select the whole grid): its text stays plain
+        QPalette p = texto->palette();
+        p.setColor(QPalette::Disabled, QPalette::WindowText, p.color(QPalette::Active, QPalette::WindowText));
+        texto->setPalette(p);
+        auto* capa = new QHBoxLayout(esquina);
+        capa->setContentsMargins(0, 0, 0, 0);
+        capa->addWidget(texto);
+    }
 }
 
 void FrmHsemana::cargar_horario_semana()

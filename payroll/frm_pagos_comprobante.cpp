@@ -304,7 +304,7 @@ void FrmRetNomina::cargar_retenciones_nomina()
     try {
         for (const TotalRetencion& r : listar_retenciones_nomina(conexion(), conceptos_, DTPDesde->date(), DTPHasta->date())) {
             m.retenciones_documento.push_back(linea_comprobante(r.cuenta, r.descripcion, r.monto));
-            auto* it = new QTreeWidgetItem(Lista, {r.cuenta, r.descripcion, QString::number(r.monto, 'f', 2)});
+            auto* it = new QTreeWidgetItem(Lista, {r.cuenta, r.descripcion, numero_editable(r.monto)});
             it->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
             total += r.monto;
         }

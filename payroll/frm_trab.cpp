@@ -192,6 +192,11 @@ FrmTrab::FrmTrab(QWidget* padre) : QDialog(padre)
     lista->setHeaderLabels({QStringLiteral("Descripción"), QStringLiteral("Tipo"), QStringLiteral("Valor")});
     lista->setRootIsDecorated(false);
     lista->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    lista->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // widths in twips, 15 to the pixel
+    lista->setColumnWidth(0, 6000 / 15);
+    lista->setColumnWidth(1, 600 / 15);
+    lista->setColumnWidth(2, 2000 / 15);
     txtdescrip = control<QLineEdit>(otros, QStringLiteral("txtdescrip"));
     txtdescrip->setReadOnly(true);
     txtvalor = control<QLineEdit>(otros, QStringLiteral("txtvalor"));

@@ -149,10 +149,13 @@ FrmCirDet::FrmCirDet(QWidget* padre) : QDialog(padre), tasas_(std::make_unique<T
     connect(cmdAdd, &QPushButton::clicked, this, &FrmCirDet::guardar);
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::close);
     connect(modelo_, &ModeloRenglonesVenta::celda_editada, this, [this](int columna, int fila) {
-        if (columna == col_venta::Codigo)
+        if (columna == col_venta::Codigo) {
             buscar_articulo_renglon(fila, modelo_->renglon(fila).codigo);
-        else
+            // once the editor has closed, the row's description
+            QMetaObject::invokeMethod(this, [this, fila] { ir_a_descripcion(fila); }, Qt::QueuedConnection);
+        } else {
             GridVentas_Coltotal(columna, fila);
+        }
     });
 
     // Load: the main article, the company switches, the lines of the array.
@@ -340,6 +343,13 @@ void FrmCirDet::guardar()
     close();
 }
 
+void FrmCirDet::ir_a_descripcion(int fila)
+{
+    if (fila < 0 || fila >= modelo_->rowCount() || modelo_->renglon(fila).sin_codigo())
+        return;
+    GridVentas->setCurrentIndex(modelo_->index(fila, col_venta::Descripcion - 1));
+}
+
 void FrmCirDet::tecla_renglon(int tecla, int fila)
 {
     if (fila < 0 || fila >= modelo_->rowCount())
@@ -402,6 +412,17 @@ bool FrmCirDet::eventFilter(QObject* o, QEvent* e)
             !modelo_->renglon(fila).sin_codigo()) {
             GridVentas_Coltotal(col_venta::Total, fila);
             modelo_->agregar_renglon();
+            return true;
+        }
+        // Enter on the code cell (not typed into): the lookup again, then the row's description;
+        // an empty code keeps the active cell where it is
+        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && GridVentas->currentIndex().column() == col_venta::Codigo - 1 &&
+            fila >= 0) {
+            const QString codigo = modelo_->renglon(fila).codigo;
+            if (!codigo.trimmed().isEmpty()) {
+                buscar_articulo_renglon(fila, codigo);
+                ir_a_descripcion(fila);
+            }
             return true;
         }
         if (k->key() == Qt::Key_Up && modelo_->rowCount() > 1 && fila >= 0 && modelo_->renglon(fila).sin_codigo()) {

@@ -52,6 +52,8 @@ public:
     // F1 (batch, expiry date and alert), F2 (the line's note), F5 (article master) and F9
     // (stock by machine) on a row.
     void tecla_renglon(int tecla, int fila);
+    // The active cell on the description of a row that has an article (Enter in the code cell).
+    void ir_a_descripcion(int fila);
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;

@@ -216,6 +216,7 @@ FrmCirugia::FrmCirugia(QWidget* padre)
 
     aplicar_estilo_formulario(this);
     SSTab1->setCurrentIndex(0);
+    asignar_imagenes_toolbar(Toolbar1, 1);
     fijar_fecha({});
     DtpHora->setTime(QTime(0, 0));
     cmbStatus->setCurrentText(QStringLiteral("PENDIENTE"));

@@ -91,6 +91,7 @@ FrmListaMed::FrmListaMed(QWidget* padre) : QWidget(padre), hoja_(std::make_uniqu
     cargar_combo(QStringLiteral("(Seleccione)"), cmbClas, QStringLiteral("SELECT pro_id, pro_des FROM profesion"));
     fpLista->setRowCount(1);
     poner(fpLista, 0, 0, QStringLiteral("(Nuevo)"));
+    agregar_encabezado_empresa(this);
 }
 
 FrmListaMed::~FrmListaMed() = default;
@@ -147,6 +148,8 @@ void FrmListaMed::cargar_documentos_medico()
             poner(fpFactura, f, 3, d.ultimo_pago);
             poner(fpFactura, f, 4, formatear_numero(d.total, empresa().formato_numero));
             poner(fpFactura, f, 5, formatear_numero(d.saldo, empresa().formato_numero));
+            for (int c : {4, 5})
+                fpFactura->item(f, c)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         }
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());

@@ -117,8 +117,9 @@ FrmMed::FrmMed(QWidget* padre) : QDialog(padre)
         contexto_menu().tabla_codigos_modo = 0;
         mostrar_formulario_por_nombre(QStringLiteral("FrmNac"));
         llenar_especialidades();
-        if (!actual.isEmpty())
-            cmbProf->setCurrentIndex(qMax(0, cmbProf->findText(actual)));
+        // the remembered specialty again, when it is still in the list
+        if (const int i = cmbProf->findText(actual); !actual.isEmpty() && i >= 0)
+            cmbProf->setCurrentIndex(i);
     });
 
     aplicar_estilo_formulario(this);

@@ -61,6 +61,11 @@ FrmPlaCir::FrmPlaCir(QWidget* padre) : QWidget(padre), listado_(std::make_unique
                             QStringLiteral("Cirugia"), QStringLiteral("Lugar"), QStringLiteral("Condición"), QStringLiteral("Id"),
                             QStringLiteral("Instrumentista"), QStringLiteral("Doctor"), QStringLiteral("Casa Comercial")});
     Lista->setColumnHidden(7, true);
+    // widths in twips, 15 to the pixel; "Id" has none and stays hidden
+    const int anchos[] = {1000, 1440, 900, 2000, 2000, 1100, 1200, 0, 1500, 1500, 2200};
+    for (int c = 0; c < 11; ++c)
+        if (anchos[c] > 0)
+            Lista->setColumnWidth(c, anchos[c] / 15);
     auto* v = new QVBoxLayout(this);
     v->addWidget(marco);
     v->addWidget(Lista, 1);

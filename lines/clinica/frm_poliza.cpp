@@ -10,6 +10,7 @@
 #include "core/ui/caja_fecha.h"
 #include "core/ui/controles.h"
 #include "core/ui/delegado_celdas.h"
+#include "core/ui/enter_grilla.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
@@ -79,6 +80,8 @@ FrmPoliza::FrmPoliza(QWidget* padre) : QWidget(padre)
         fpPoliza->setColumnHidden(c, true);
     fpPoliza->horizontalHeader()->setSectionResizeMode(Descripcion, QHeaderView::Stretch);
     fpPoliza->installEventFilter(this);
+    // Enter that ends the typing in a cell does what Enter on the cell does
+    al_terminar_celda_con_enter(fpPoliza, this, [this] { enter_en_celda(); });
     auto* v = new QVBoxLayout(this);
     v->addWidget(marco);
     v->addWidget(fpPoliza, 1);
@@ -284,7 +287,14 @@ void FrmPoliza::eliminar_fila(int r)
     }
 }
 
-void FrmPoliza::crecer_lista() { agregar_fila_entrada(); }
+void FrmPoliza::crecer_lista()
+{
+    // the user goes on typing the amount: the active cell stays where it is
+    const int r = fpPoliza->currentRow();
+    const int c = fpPoliza->currentColumn();
+    agregar_fila_entrada();
+    fpPoliza->setCurrentCell(r, c);
+}
 
 void FrmPoliza::quitar_filas_vacias_poliza()
 {
@@ -335,16 +345,27 @@ bool FrmPoliza::eventFilter(QObject* o, QEvent* e)
             eliminar_fila(r);
             return true;
         }
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            if (c == Cliente)
-                buscar_cliente_fila(r);
-            else if (c == Estudio)
-                buscar_estudio_fila(r);
-        } else if (c == Monto && r == fpPoliza->rowCount() - 1) {
+        if (c == Monto && r == fpPoliza->rowCount() - 1)
             crecer_lista();
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            enter_en_celda();
+            return true;
         }
     }
     return QWidget::eventFilter(o, e);
+}
+
+void FrmPoliza::enter_en_celda()
+{
+    const int r = fpPoliza->currentRow();
+    const int c = fpPoliza->currentColumn();
+    if (r < 0 || c < 0)
+        return;
+    if (c == Cliente)
+        buscar_cliente_fila(r);
+    else if (c == Estudio)
+        buscar_estudio_fila(r);
+    mover_a_siguiente_celda(fpPoliza);
 }
 
 }  // namespace morvel

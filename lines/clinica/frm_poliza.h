@@ -54,6 +54,8 @@ private:
     void cargar_cliente_fila(int r, const QString& codigo, const QString& tipo);
     void cargar_articulo_fila(int r, const QString& codigo);
     void quitar_filas_vacias_poliza();
+    // Enter in a cell (typed into or not): the lookup of its column, then the next cell.
+    void enter_en_celda();
 };
 
 }  // namespace morvel

@@ -71,6 +71,8 @@ FrmResVD::FrmResVD(QWidget* padre)
     agregar_filtro(QString(), txtNomcli);
     agregar_filtro(QStringLiteral("Status"), cmbStatus);
     txtcodcli->installEventFilter(this);
+    // F5 in the client box opens the client master: the report keys leave it to the box
+    txtcodcli->setProperty("teclas_propias", true);
     terminar_carga();
     try {
         const Sesion& s = sesion();

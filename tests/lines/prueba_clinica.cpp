@@ -14,6 +14,7 @@
 #include "lines/clinica/frm_cirugia.h"
 #include "lines/clinica/frm_lista_med.h"
 #include "lines/clinica/frm_r_medicos.h"
+#include "lines/clinica/frm_res_vd.h"
 #include "lines/clinica/frm_med.h"
 #include "lines/clinica/frm_pla_cir.h"
 #include "lines/clinica/frm_poliza.h"
@@ -42,12 +43,14 @@
 #include <QPushButton>
 #include <QTimeEdit>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QSet>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTest>
 #include <QTreeWidget>
 
 using namespace morvel;
@@ -210,6 +213,31 @@ private slots:
         f.buscar_estudio_fila(0);
         QCOMPARE(f.fila(0).monto, 12.5);
         QCOMPARE(f.fila(0).clave_estudio, QStringLiteral("RX"));
+        guion().verificar();
+    }
+
+    // Enter in the grid: the client cell's lookup, then the next cell; Enter on the amount of the
+    // last row adds the entry row and goes to its first cell.
+    void enter_en_la_grilla()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        clientes_y_estudios();
+        FrmPoliza f;
+        f.fpPoliza->item(0, FrmPoliza::Cliente)->setText(QStringLiteral("Rojas"));
+        f.fpPoliza->setCurrentCell(0, FrmPoliza::Cliente);
+        QTest::keyClick(f.fpPoliza, Qt::Key_Return);
+        QCOMPARE(f.fila(0).nombre, QStringLiteral("Ana Rojas"));
+        QCOMPARE(f.fpPoliza->currentColumn(), int(FrmPoliza::Nombre));
+        f.fpPoliza->setCurrentCell(0, FrmPoliza::Monto);
+        QTest::keyClick(f.fpPoliza, Qt::Key_Return);
+        QCOMPARE(f.fpPoliza->rowCount(), 2);
+        QCOMPARE(f.fpPoliza->currentRow(), 1);
+        QCOMPARE(f.fpPoliza->currentColumn(), int(FrmPoliza::Tipo));
+        // a key typed into the amount of the last row adds a row and leaves the cell where it is
+        f.fpPoliza->setCurrentCell(1, FrmPoliza::Monto);
+        QTest::keyClick(f.fpPoliza, Qt::Key_5);
+        QCOMPARE(f.fpPoliza->rowCount(), 3);
+        QCOMPARE(f.fpPoliza->currentRow(), 1);
         guion().verificar();
     }
 
@@ -720,6 +748,10 @@ private slots:
             QCOMPARE(m->headerData(col_venta::Unidad - 1, Qt::Horizontal).toString(), QStringLiteral("Centro Costo"));
             m->setData(m->index(0, 0), QStringLiteral("M1"));
             QCOMPARE(m->renglon(0).codigo, QStringLiteral("M1"));
+            // the code taken, the row's description is the active cell
+            QCoreApplication::processEvents();
+            QCOMPARE(d.GridVentas->currentIndex().row(), 0);
+            QCOMPARE(d.GridVentas->currentIndex().column(), int(col_venta::Descripcion - 1));
             QVERIFY(m->renglon(0).unidad.isNull());
             const QStringList almacenes = m->index(0, col_venta::Almacen - 1).data(kRolListaCelda).toStringList();
             QVERIFY(almacenes.contains(QStringLiteral("Farmacia")));
@@ -892,6 +924,28 @@ private slots:
     {
         guion().reiniciar();
         preparar_empresa();
+    }
+
+    // The clinic sales summary binds no report key: F5 in the client box opens the client
+    // master, elsewhere it builds nothing.
+    void resumen_f5_en_el_cliente()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        registrar_formularios_maestros();
+        auto* f = new FrmResVD;
+        const int filas = f->hoja().filas();
+        QTest::keyClick(f->cmbStatus, Qt::Key_F5);
+        QCOMPARE(f->hoja().filas(), filas);
+        bool maestro = false;
+        guion().responder_modal([&](QDialog&) {
+            maestro = true;
+            return int(QDialog::Rejected);
+        }, QStringLiteral("FrmCli"));
+        QTest::keyClick(f->txtcodcli, Qt::Key_F5);
+        QVERIFY(maestro);
+        guion().verificar();
+        delete formulario_si_cargado(QStringLiteral("FrmCli"));
+        delete f;
     }
 
     // Sales per doctor: one block per doctor in number order, a credit note subtracted and an

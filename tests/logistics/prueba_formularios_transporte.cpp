@@ -5,6 +5,7 @@
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
+#include "core/hoja/hoja_vista.h"
 #include "core/permisos.h"
 #include "core/sesion.h"
 #include "core/ui/formularios.h"
@@ -20,6 +21,8 @@
 #include "tests/support/morvel_test.h"
 
 #include <QCheckBox>
+#include <QLabel>
+#include <QTest>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -147,6 +150,7 @@ private slots:
         FrmRango g;
         QCOMPARE(g.hoja().numero(1, 1), 1.0);  // by "Desde"
         QCOMPARE(g.hoja().numero(3, 2), 120.0);
+        QCOMPARE(g.hoja().texto(3, 2), QStringLiteral("120,00"));  // two decimals, the regional way
         QVERIFY(g.hoja().bloqueada(1, 1));
     }
 
@@ -209,6 +213,7 @@ private slots:
         t.destino = 2;
         t.transporte = 1;
         t.monto = 100;
+        t.porcentaje = 12.5;
         guardar_tarifa(t);
         FrmTat a;
         guion().esperar_mensaje(QStringLiteral("Debe seleccionar una opción"));
@@ -218,6 +223,7 @@ private slots:
         a.VerReporte();
         QCOMPARE(a.Lista->topLevelItemCount(), 1);
         QCOMPARE(a.Lista->topLevelItem(0)->text(7), QStringLiteral("110,00"));
+        QCOMPARE(a.Lista->topLevelItem(0)->text(3), QStringLiteral("12,5"));  // plain, with the decimal comma
         a.chkTodos->setChecked(true);
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("actualizar las tarifas")).esperar_mensaje(QStringLiteral("Éxito"));
         a.procesar();
@@ -290,6 +296,37 @@ private slots:
         QCOMPARE(f.hoja().texto(1, 6), QStringLiteral("Relación Número 2"));
         QCOMPARE(f.hoja().texto(1, 8), QStringLiteral("Otro"));
         QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Consultó reporte Relación de entregas%'")), 1.0);
+
+        // Enter on a part of the name: the one client it names, with its type and name, no dialog
+        c.ejecutar(QStringLiteral("INSERT INTO clientes (tipo, codigo, nombre, razonsocial, juridico, codcli) "
+                                  "VALUES ('G', 'C2', 'Dos', 'Dos Servicios', -1, 'C2')"));
+        f.txtCodigo->setText(QStringLiteral("Dos Serv"));
+        QTest::keyClick(f.txtCodigo, Qt::Key_Return);
+        QCOMPARE(f.txtCodigo->text(), QStringLiteral("C2"));
+        QCOMPARE(f.txtTipo->text(), QStringLiteral("G"));
+        QCOMPARE(f.lblNombre->text(), QStringLiteral("Dos Servicios"));
+        // the report keys do nothing in this window: F5 builds nothing
+        f.hoja().set_filas(0);
+        QTest::keyClick(f.DTPDesde, Qt::Key_F5);
+        QCOMPARE(f.hoja().filas(), 0);
+    }
+
+    // Enter in the lines grid moves on to the next cell; on the plate of the last row, once its
+    // date is typed, it adds a row and goes to that row's date, never into the hidden line id.
+    void enter_en_las_lineas_de_la_relacion() {
+        FrmRelEnt f;
+        f.nueva();
+        QVERIFY(f.fpDetalles->isColumnHidden(9));
+        QAbstractItemModel* m = f.fpDetalles->model();
+        f.fpDetalles->setCurrentIndex(m->index(0, 0));
+        QTest::keyClick(f.fpDetalles, Qt::Key_Return);
+        QCOMPARE(f.fpDetalles->currentIndex().column(), 1);
+        f.detalles().escribir_texto(1, 1, QStringLiteral("15/01/2024"));
+        f.fpDetalles->setCurrentIndex(m->index(0, 8));
+        QTest::keyClick(f.fpDetalles, Qt::Key_Return);
+        QCOMPARE(f.detalles().filas(), 2);
+        QCOMPARE(f.fpDetalles->currentIndex().row(), 1);
+        QCOMPARE(f.fpDetalles->currentIndex().column(), 0);
     }
 
     void relacion_conserva_lineas_guarda_e_imprime() {

@@ -685,6 +685,8 @@ private slots:
         r->ver();
         QCOMPARE(r->Lista->topLevelItemCount(), 2);
         QCOMPARE(r->txtTotal->text(), QStringLiteral("360,00"));
+        // each total as a plain regional number, no thousands separator
+        QCOMPARE(r->Lista->topLevelItem(1)->text(2), QStringLiteral("240"));
         permitir(QStringLiteral("02.005.003"));
         menu_codigo_actual() = QStringLiteral("02.005.003");
         int lineas = -1;

@@ -9,6 +9,7 @@
 #include "payroll/frm_catalogos_trab.h"
 #include "payroll/frm_trab.h"
 #include "payroll/registro_nomina.h"
+#include "payroll/traspaso_nomina.h"
 #include "payroll/trabajadores.h"
 #include "tests/core/apoyo_negocio.h"
 #include "tests/support/guion_ui.h"
@@ -20,6 +21,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QHeaderView>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
@@ -276,6 +279,27 @@ private slots:
         t->abrir_horario(t->Lista->topLevelItem(0));
         QCOMPARE(t->Lista->topLevelItem(0)->text(0), QStringLiteral("(Nuevo)"));
         QCOMPARE(t->Lista->topLevelItem(1)->text(2), QStringLiteral("Diurno"));
+        // the seeded shift's timetable, opened by a double-click: corner text, widths and days
+        bool abierto = false;
+        guion().responder_modal(
+            [&](QDialog& d) {
+                auto* g = d.findChild<QTableWidget*>(QStringLiteral("GridDatos"));
+                auto* esquina = g->findChild<QLabel*>(QStringLiteral("lblEsquina"));
+                abierto = esquina && esquina->text() == QStringLiteral("Dias/Horario");
+                const int doce = g->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 12 + 8;
+                for (int c = 0; c < 4; ++c)
+                    abierto = abierto && g->columnWidth(c) == doce;
+                abierto = abierto && g->verticalHeader()->width() == doce && g->rowCount() == 7 &&
+                          g->verticalHeaderItem(0)->text() == QStringLiteral("Lunes") &&
+                          g->verticalHeaderItem(4)->text() == QStringLiteral("Viernes") && g->item(1, 3)->text() == QStringLiteral("16:00") &&
+                          !g->item(5, 0);
+                return 0;
+            },
+            QStringLiteral("FrmHsemana"));
+        QTreeWidgetItem* semanal = t->Lista->topLevelItem(1);
+        emit t->Lista->itemDoubleClicked(semanal, 0);
+        QVERIFY(abierto);
+        QCOMPARE(traspaso_nomina().turno_id, 1);
         delete t;
     }
 
