@@ -621,6 +621,37 @@ private slots:
         QVERIFY(visto);
     }
 
+    // "Re-Calcular" of the purchases menu's receiving-note list annuls each movement of an
+    // unbalanced note in its own direction (an exit movement's lines are zeroed too) and posts
+    // the note again.
+    void notes_list_recalculates_by_the_movement_direction() {
+        Conexion& c = conexion();
+        const QString n = guardar_nota(nota({linea(QStringLiteral("A1"), 5, d_.almacen)}));
+        QVERIFY(registrar_inventario_documento(QStringLiteral("NR"), n, QStringLiteral("P001"), false, kDiaCompra, false, true));
+        c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_tipo_mov = -1"));
+        c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_tipo_mov = -1, mid_cantidad = 7"));
+        const QString viejo = filas_compras("SELECT mi_id FROM enc_mov_inv").value(0);
+        auto* l = qobject_cast<FrmListaNotas*>(formulario(QStringLiteral("FrmNotasRecepcion")));
+        QVERIFY(l);
+        l->show();
+        l->DTPDesde->setDate(kDiaCompra);
+        l->DTPHasta->setDate(kDiaCompra);
+        QTest::keyClick(l, Qt::Key_F5);
+        QCOMPARE(l->fpLista->item(1, 11)->text(), QStringLiteral("Verificar -2"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("Este proceso Recalcula los movimientos descuadrados,¿desea continuar?"));
+        l->cmdRecalcular->click();
+        guion().verificar();
+        QCOMPARE(filas_compras("SELECT e.mi_status, e.mi_tipo_mov, d.mid_cantidad FROM enc_mov_inv e INNER JOIN det_mov_inv d "
+                               "ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm WHERE e.mi_id = ?",
+                               {viejo}),
+                 QStringList{QStringLiteral("ANULADO|-1|0")});
+        QCOMPARE(filas_compras("SELECT e.mi_tipo_mov, d.mid_cantidad FROM enc_mov_inv e INNER JOIN det_mov_inv d "
+                               "ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm WHERE e.mi_status <> 'ANULADO'"),
+                 QStringList{QStringLiteral("1|5")});
+        QCOMPARE(l->fpLista->item(1, 11)->text(), QStringLiteral("OK"));
+        l->close();
+    }
+
     // The lists of the purchases menu, each opened by its registered name: their own caption,
     // tooltip and columns (payment condition, due date, total), the stock state with its sign,
     // the tick box (a series that takes payments loses it only among the orders), the tint and
