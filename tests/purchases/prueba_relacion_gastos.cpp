@@ -400,14 +400,7 @@ private slots:
     // Enter with a text naming no single article the article search; the article chosen fills
     // the description.
     void fila_de_entrada() {
-        // (the two searches of the masters, which this program registers, stood in for)
-        for (const QString nombre : {QStringLiteral("frmbArt"), QStringLiteral("FrmBusAsi")})
-            if (!formulario_registrado(nombre))
-                registrar_formulario(nombre, [nombre] {
-                    auto* d = new QDialog;
-                    d->setObjectName(nombre);
-                    return d;
-                });
+        registrar_busquedas_sustitutas({"frmbArt", "FrmBusAsi"});
         FrmRelGto f;
         f.show();
         f.nueva();

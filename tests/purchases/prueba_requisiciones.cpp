@@ -512,12 +512,7 @@ private slots:
     // a code opens the article search, and the article chosen fills the row and sends the cursor
     // to its description. The toolbar carries its images.
     void teclas_de_la_requisicion_proveedor() {
-        if (!formulario_registrado(QStringLiteral("frmbArt")))
-            registrar_formulario(QStringLiteral("frmbArt"), [] {
-                auto* d = new QDialog;
-                d->setObjectName(QStringLiteral("frmbArt"));
-                return d;
-            });
+        registrar_busquedas_sustitutas({"frmbArt"});
         QCOMPARE(generar_requisicion({{QStringLiteral("A1"), 6}}, 7, kComentario, kDiaCompra), 1);
         guardar(compra(QStringLiteral("FC"), QStringLiteral("F-1"), {renglon_compra(QStringLiteral("A1"), 2, 10, QStringLiteral("A"))}));
         traspaso().cantidad_marcados = 1;

@@ -394,13 +394,7 @@ private slots:
     // to its description, Enter in the quantity's editor moves on to the next row's code; "Cerrar"
     // asks the right to delete, not the right to modify.
     void request_grid_keys_and_close_right() {
-        // (the article search of the masters, which this program registers, stood in for)
-        if (!formulario_registrado(QStringLiteral("frmbArt")))
-            registrar_formulario(QStringLiteral("frmbArt"), [] {
-                auto* d = new QDialog;
-                d->setObjectName(QStringLiteral("frmbArt"));
-                return d;
-            });
+        registrar_busquedas_sustitutas({"frmbArt"});
         traspaso().cantidad_marcados = 0;
         {
             FrmSolInt f;
