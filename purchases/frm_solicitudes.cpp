@@ -30,8 +30,6 @@
 #include "masters/busqueda_catalogo.h"
 #include "purchases/costos_compra.h"
 
-#include <QApplication>
-#include <QPalette>
 #include <QColor>
 #include <QComboBox>
 #include <QDateEdit>
@@ -738,15 +736,8 @@ void FrmSolProv::cargar_proveedores() {
     Hoja& h = *reporte_;
     h.set_columnas(7);
     h.set_filas(0);
-    const auto estilo = [&h](int columna, int fila, double tamano, bool negrita) {
-        h.modificar_estilo(columna, fila, [tamano, negrita](EstiloCelda& e) {
-            e.tamano = tamano;
-            e.negrita = negrita;
-        });
-    };
     agregar_fila_hoja(h);
-    h.escribir_texto(1, 1, QStringLiteral("Lo Sentimos No Hay Proveedores"));
-    estilo(1, 1, 12, true);
+    escribir_celda_texto(h, 1, 1, QStringLiteral("Lo Sentimos No Hay Proveedores"), true, 12, true, false, false, false);
     const QString articulo = traspaso().articulo_codigo;
     const QString union_ = QStringLiteral(
         "FROM proveedor p INNER JOIN (tipo_doc t INNER JOIN (enccompra e INNER JOIN rencompra r ON r.tipo_doc = e.tipo_doc AND "
@@ -759,18 +750,15 @@ void FrmSolProv::cargar_proveedores() {
         for (; !rs.eof(); rs.siguiente()) proveedores.emplace_back(rs.texto(QStringLiteral("codprov")), rs.texto(QStringLiteral("nombre")));
     }
     if (!proveedores.empty()) h.set_filas(0);
+    const auto texto = [&h](int c, int f, const QString& t, bool negrita, int tamano, bool sombreada = false) {
+        escribir_celda_texto(h, c, f, t, negrita, tamano, true, false, false, sombreada);
+    };
     for (const auto& [codigo, nombre] : proveedores) {
         agregar_fila_hoja(h);
-        h.escribir_texto(1, h.filas(), codigo + QLatin1Char(' ') + nombre);
-        estilo(1, h.filas(), 10, true);
+        texto(1, h.filas(), codigo + QLatin1Char(' ') + nombre, true, 10);
         agregar_fila_hoja(h);
-        const char* const t[] = {"Fecha", "Documento", "Cantidad", "Precio", "Teléfono", "Correo"};
-        const QColor luz = QApplication::palette().color(QPalette::Light);
-        for (int c = 1; c <= 7; ++c) {
-            if (c <= 6) h.escribir_texto(c, h.filas(), QString::fromUtf8(t[c - 1]));
-            estilo(c, h.filas(), 8, true);
-            h.modificar_estilo(c, h.filas(), [&luz](EstiloCelda& e) { e.color_fondo = luz; });
-        }
+        const char* const t[] = {"Fecha", "Documento", "Cantidad", "Precio", "Teléfono", "Correo", ""};
+        for (int c = 1; c <= 7; ++c) texto(c, h.filas(), QString::fromUtf8(t[c - 1]), true, 8, true);
         Recordset rs;
         rs.abrir(QStringLiteral("SELECT e.fecha_emision, r.cantidad, r.precio, p.tel1, p.tel2, p.email, e.tipo_doc, e.numero, p.codprov ") +
                      union_ + QStringLiteral(" AND p.codprov = ? ORDER BY e.fecha_emision DESC LIMIT 5"),
@@ -778,14 +766,13 @@ void FrmSolProv::cargar_proveedores() {
         for (; !rs.eof(); rs.siguiente()) {
             agregar_fila_hoja(h);
             const int f = h.filas();
-            h.escribir_texto(1, f, dmy(rs.fecha(QStringLiteral("fecha_emision"))));
-            h.escribir_texto(2, f, rs.texto(QStringLiteral("tipo_doc")) + QLatin1Char(' ') + rs.texto(QStringLiteral("numero")));
-            h.escribir_numero(3, f, rs.doble(QStringLiteral("cantidad")));
-            h.escribir_numero(4, f, rs.doble(QStringLiteral("precio")));
-            h.escribir_texto(5, f, rs.texto(QStringLiteral("tel1")) + QStringLiteral(" / ") + rs.texto(QStringLiteral("tel2")));
-            h.escribir_texto(6, f, rs.texto(QStringLiteral("email")));
-            h.escribir_texto(7, f, rs.texto(QStringLiteral("codprov")));
-            for (int c = 1; c <= 7; ++c) estilo(c, f, 8, false);
+            texto(1, f, dmy(rs.fecha(QStringLiteral("fecha_emision"))), false, 8);
+            texto(2, f, rs.texto(QStringLiteral("tipo_doc")) + QLatin1Char(' ') + rs.texto(QStringLiteral("numero")), false, 8);
+            escribir_celda_numero(h, 3, f, rs.doble(QStringLiteral("cantidad")), false, 8, true, false);
+            escribir_celda_numero(h, 4, f, rs.doble(QStringLiteral("precio")), false, 8, true, false);
+            texto(5, f, rs.texto(QStringLiteral("tel1")) + QStringLiteral(" / ") + rs.texto(QStringLiteral("tel2")), false, 8);
+            texto(6, f, rs.texto(QStringLiteral("email")), false, 8);
+            texto(7, f, rs.texto(QStringLiteral("codprov")), false, 8);
         }
     }
     h.set_ancho_columna(7, 0);
