@@ -38,6 +38,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -586,6 +587,8 @@ FrmDetSol::FrmDetSol(QWidget* parent) : QWidget(parent), reporte_(std::make_uniq
     Lista->setRootIsDecorated(false);
     Lista->setHeaderLabels({QStringLiteral("Número"), QStringLiteral("Solicitante"), QStringLiteral("Nombre"), QStringLiteral("Fecha"),
                             QStringLiteral("Solicitado"), QStringLiteral("Despachado"), QStringLiteral("Status")});
+    // "Nombre" about two and a half times as wide as the others
+    for (int c = 0; c < 7; ++c) Lista->setColumnWidth(c, c == 2 ? Lista->header()->defaultSectionSize() * 5 / 2 : Lista->header()->defaultSectionSize());
     v->addWidget(Lista, 1);
     fpReporte = new VistaHoja(*reporte_, this);
     fpReporte->setObjectName(QStringLiteral("fpReporte"));
