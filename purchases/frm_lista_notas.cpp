@@ -208,6 +208,7 @@ void FrmListaNotas::VerReporte() {
     if (modo_ == Modo::NotasRecepcion)
         for (FilaCompraDiaria& f : filas_) f.seleccionable = f.marcable;
     fpLista->horizontalHeader()->setSortIndicatorShown(false);
+    orden_columna_ = -1;
     escribir_filas();
     auditar_periodo_lista(this, DTPDesde->date(), DTPHasta->date());
     imprimir(false);
@@ -233,9 +234,11 @@ void FrmListaNotas::escribir_filas() {
 void FrmListaNotas::ordenar_por_columna(int columna) {
     // Series to issue date (the hidden one included); the tick box and the stock state are not sorted.
     if (columna < 1 || columna > 10 || filas_.empty()) return;
+    // (the order kept here: a click on a heading that shows its indicator flips it before this runs)
+    const bool descendente = orden_columna_ == columna && !orden_descendente_;
+    orden_columna_ = columna;
+    orden_descendente_ = descendente;
     QHeaderView* h = fpLista->horizontalHeader();
-    const bool descendente =
-        h->isSortIndicatorShown() && h->sortIndicatorSection() == columna && h->sortIndicatorOrder() == Qt::AscendingOrder;
     const bool notas = modo_ == Modo::GenerarNota;
     // Each document keeps its tick through the new order; the "(Nuevo)" row stays first.
     std::vector<std::pair<FilaCompraDiaria, bool>> filas;

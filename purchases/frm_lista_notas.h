@@ -80,6 +80,8 @@ private:
     std::vector<FilaCompraDiaria> filas_;
     std::unique_ptr<Hoja> reporte_;
     bool abierto_ = false;
+    int orden_columna_ = -1;  // the column the list is sorted by (-1: as read)
+    bool orden_descendente_ = false;
 };
 
 class FrmGenNR : public QDialog {

@@ -574,6 +574,7 @@ private slots:
         const QString n2 = guardar_nota(nota({linea(QStringLiteral("B1"), 2, d_.almacen)}));
         QVERIFY(registrar_inventario_documento(QStringLiteral("NR"), n2, QStringLiteral("P001"), false, kDiaCompra, false, true));
         FrmListaNotas l(FrmListaNotas::Modo::GenerarNota);
+        l.resize(1600, 700);  // every heading in view
         l.show();
         l.DTPDesde->setDate(kDiaCompra);
         l.DTPHasta->setDate(kDiaCompra);
@@ -591,9 +592,13 @@ private slots:
         g->item(2, 0)->setCheckState(Qt::Checked);
 
         QHeaderView* h = g->horizontalHeader();
-        emit h->sectionClicked(2);
+        const auto clic = [h](int c) {
+            QVERIFY(h->sectionViewportPosition(c) + 4 < h->viewport()->width());
+            QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(h->sectionViewportPosition(c) + 4, 4));
+        };
+        clic(2);
         QCOMPARE(columna(2), (QStringList{QString(), QStringLiteral("1"), QStringLiteral("2")}));
-        emit h->sectionClicked(2);
+        clic(2);
         QCOMPARE(columna(2), (QStringList{QString(), QStringLiteral("2"), QStringLiteral("1")}));
         QCOMPARE(g->item(0, 1)->text(), QStringLiteral("(Nuevo)"));
         QCOMPARE(g->item(1, 0)->checkState(), Qt::Checked);
@@ -601,13 +606,13 @@ private slots:
         QCOMPARE(int(l.marcadas().size()), 1);
         QCOMPARE(l.marcadas()[0].numero, n2);
         // by the quantity still to receive, as a number
-        emit h->sectionClicked(9);
+        clic(9);
         QCOMPARE(columna(2), (QStringList{QString(), QStringLiteral("2"), QStringLiteral("1")}));
-        emit h->sectionClicked(9);
+        clic(9);
         QCOMPARE(columna(2), (QStringList{QString(), QStringLiteral("1"), QStringLiteral("2")}));
         QCOMPARE(g->item(1, 11)->text(), QStringLiteral("No Registrado"));
         // the tick box is no sort key; the row opened is the one shown
-        emit h->sectionClicked(0);
+        clic(0);
         QCOMPARE(columna(2), (QStringList{QString(), QStringLiteral("1"), QStringLiteral("2")}));
         bool visto = false;
         guion().responder_modal(
