@@ -476,6 +476,14 @@ void FrmRelGto::limpiar_renglon_entrada() {
     cmbtipodoc->setFocus();
 }
 
+void FrmRelGto::ajustar_columnas_lista() {
+    // each column from its entry control's left edge to the next one's (the last: its own width)
+    for (int c = 0; c < entradas_.size(); ++c) {
+        const QWidget* w = entradas_[c];
+        Lista->setColumnWidth(c, c + 1 < entradas_.size() ? entradas_[c + 1]->x() - w->x() : w->width());
+    }
+}
+
 void FrmRelGto::totalizar_lista() { txtTotal->setText(monto(total_lista_relacion(renglones()))); }
 
 void FrmRelGto::marcar_renglon_rojo(int indice) {
@@ -793,10 +801,9 @@ void FrmRelGto::retenciones() {
 }
 
 bool FrmRelGto::eventFilter(QObject* o, QEvent* e) {
-    if (e->type() == QEvent::Resize) {
-        const int c = int(entradas_.indexOf(static_cast<QWidget*>(o)));
-        if (c >= 0) Lista->setColumnWidth(c, static_cast<QWidget*>(o)->width());
-    }
+    if ((e->type() == QEvent::Resize || e->type() == QEvent::Move) && o->isWidgetType() &&
+        entradas_.contains(static_cast<QWidget*>(o)))
+        ajustar_columnas_lista();
     // Enter moves along the entry row; in the price it acts as Tab, in the tax type it goes to "+".
     if (e->type() == QEvent::KeyPress) {
         const int k = static_cast<QKeyEvent*>(e)->key();

@@ -94,6 +94,7 @@ private:
     int numero_relacion() const;  // 0 when the box holds no number
     EncabezadoRelacion encabezado() const;
     QList<QWidget*> entradas_;  // the entry row, one control per visible list column
+    void ajustar_columnas_lista();
 
     std::unique_ptr<Hoja> hoja_;
 };

@@ -23,6 +23,7 @@
 #include <QDialog>
 #include <QTest>
 #include <QDateEdit>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -396,7 +397,7 @@ private slots:
     }
 
     // The entry row: Enter walks along it (Tab from the price, "+" after the tax type), each list
-    // column is as wide as its entry control, F4 in the article box opens the general search and
+    // column starts under its entry control, F4 in the article box opens the general search and
     // Enter with a text naming no single article the article search; the article chosen fills
     // the description.
     void fila_de_entrada() {
@@ -404,8 +405,12 @@ private slots:
         FrmRelGto f;
         f.show();
         f.nueva();
-        QTRY_COMPARE(f.Lista->columnWidth(6), f.txtdescArt->width());
-        QCOMPARE(f.Lista->columnWidth(0), f.cmbtipodoc->width());
+        // each column starts under its entry control
+        const auto borde = [&f](QWidget* w) { return w->mapTo(&f, QPoint(0, 0)).x(); };
+        const auto columna = [&f](int c) { return f.Lista->viewport()->mapTo(&f, QPoint(f.Lista->header()->sectionViewportPosition(c), 0)).x(); };
+        QTRY_COMPARE(columna(6), borde(f.txtdescArt));
+        QCOMPARE(columna(0), borde(f.cmbtipodoc));
+        QCOMPARE(columna(12), borde(f.txtiTotal));
         const std::pair<QWidget*, QWidget*> pasos[] = {{f.cmbtipodoc, f.txtNrofact}, {f.txtNrofact, f.txtnrocontrol},
                                                        {f.txtnrocontrol, f.DTPFecha}, {f.DTPFecha, f.txtcodprov},
                                                        {f.txtdescArt, f.txtCantidad}, {f.txtCantidad, f.txtPrecio},
