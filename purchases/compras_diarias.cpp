@@ -179,7 +179,9 @@ std::vector<FilaCompraDiaria> consultar_compras_diarias(const FiltrosComprasDiar
             q_doc = agrupadas[0].value(k), registrados = agrupadas[1].value(k), q_mov = agrupadas[2].value(k);
         }
         // |lines| - movements (the movement lines hold unsigned quantities, a credit note's lines
-        // negative ones), negative when the movements hold more; 0 when either has no quantity
+        // negative ones), negative when the movements hold more; 0 when either has no quantity,
+        // or, where asked, the lines' quantity when only the movements have none
+        if (q_mov.isNull() && f.pendiente_sin_movimientos && !q_doc.isNull()) q_mov = 0.0;
         r.mcant = q_doc.isNull() || q_mov.isNull() ? 0 : std::abs(a_doble(q_doc)) - a_doble(q_mov);
         r.mov_registrado = a_entero(registrados);
         filas.push_back(std::move(r));

@@ -24,6 +24,7 @@ struct FiltrosComprasDiarias {
     int sucursal = 0;         // the user's branch; 0 none
     bool importacion = false; // the import purchases (a dollar rate above 0) instead of the others
     bool solo_notas = false;  // only series that are not fiscal and move stock (receiving notes)
+    bool pendiente_sin_movimientos = false;  // a document without movement lines is pending by its lines (else 0)
 };
 
 struct FilaCompraDiaria {

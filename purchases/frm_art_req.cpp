@@ -170,7 +170,11 @@ FrmSolReq::FrmSolReq(QWidget* parent) : QDialog(parent) {
 void FrmSolReq::keyReleaseEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_F4 && txtCodTrab->hasFocus()) {
         const QString c = buscar_en_catalogo(10, txtCodTrab->text());
-        if (!c.isEmpty()) txtCodTrab->setText(c), buscar_trabajador();
+        if (!c.isEmpty()) {
+            txtCodTrab->setText(c);
+            buscar_trabajador();
+            txtComentarios->setFocus();
+        }
         return;
     }
     QDialog::keyReleaseEvent(e);

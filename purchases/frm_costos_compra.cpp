@@ -28,6 +28,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -332,6 +333,7 @@ FrmAsigCCC::FrmAsigCCC(QWidget* parent) : QDialog(parent) {
     fpCC->setHorizontalHeaderLabels({QStringLiteral("Código"), QStringLiteral("Descripción"), QStringLiteral("Centro de Costo"),
                                      QStringLiteral("Obras / Proyecto"), QString()});
     fpCC->setColumnHidden(4, true);
+    fijar_anchos_columnas(fpCC, {10.33, 38.25, 21, 21});
     fpCC->installEventFilter(this);
     v->addWidget(fpCC, 1);
     cmdAceptar = boton_nombre(this, QStringLiteral("cmdAceptar"), QStringLiteral("Aceptar"));
@@ -433,6 +435,7 @@ FrmDCC::FrmDCC(QWidget* parent) : QDialog(parent) {
     fpCC->setHorizontalHeaderLabels({QStringLiteral("Código"), QStringLiteral("Descripción"), QStringLiteral("Centro de Costo"),
                                      QStringLiteral("%"), QStringLiteral("Total Bs.")});
     usar_delegado_celdas(fpCC, {3, 4});
+    fijar_anchos_columnas(fpCC, {10.33, 38.25, 21, 6.37, 14.75});
     fpCC->installEventFilter(this);
     v->addWidget(fpCC, 1);
     auto* h = new QHBoxLayout;
@@ -471,11 +474,19 @@ FrmDCC::FrmDCC(QWidget* parent) : QDialog(parent) {
                 if (!codigo.isEmpty()) {
                     Recordset rs;
                     rs.abrir(QStringLiteral("SELECT codigo, descripcion FROM plan_cuentas WHERE codigo = ? AND movimiento <> 0"), {codigo});
-                    if (!rs.eof()) {
+                    // An account found from other text, or a row without a description, starts over
+                    // from the account; its exact code typed over a described row keeps the row's
+                    // description, cost centre and percentage.
+                    const int fila = it->row();
+                    if (!rs.eof() && (codigo != it->text() || texto_celda(fpCC, fila, 1).trimmed().isEmpty())) {
                         FilaDistribucion f;
                         f.cuenta = rs.texto(QStringLiteral("codigo"));
                         f.descripcion = rs.texto(QStringLiteral("descripcion"));
-                        poner_fila(it->row(), f);
+                        poner_fila(fila, f);
+                        fpCC->item(fila, 3)->setText(QString());
+                        QTimer::singleShot(0, this, [this, fila] {
+                            if (fila < fpCC->rowCount()) fpCC->setCurrentCell(fila, 1);
+                        });
                     }
                 }
             } catch (const ErrorBD& ex) {
@@ -585,6 +596,13 @@ bool FrmDCC::eventFilter(QObject* o, QEvent* e) {
     } else if (e->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F5) {
         mostrar_formulario_por_nombre(QStringLiteral("FrmCtaCont"));
         return true;
+    } else if (e->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Up && fpCC->rowCount() > 1) {
+        // Up from the blank row the Down key added takes it away again.
+        const int fila = fpCC->currentRow();
+        if (fila >= 0 && texto_celda(fpCC, fila, 0).trimmed().isEmpty()) {
+            fpCC->removeRow(fpCC->rowCount() - 1);
+            calcular_totales();
+        }
     }
     return QDialog::eventFilter(o, e);
 }

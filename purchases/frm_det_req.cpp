@@ -53,6 +53,9 @@ FrmDetReq::FrmDetReq(QWidget* parent) : QWidget(parent) {
     Lista->setHeaderLabels({QStringLiteral("Número"), QStringLiteral("Solicitante"), QStringLiteral("Nombre"),
                             QStringLiteral("Fecha"), QStringLiteral("Solicitado"), QStringLiteral("Status"),
                             QStringLiteral("Observación")});
+    // the columns' widths as designed, in twips
+    const int anchos[] = {2646, 2293, 7056, 2646, 3175, 3175, 5292};
+    for (int c = 0; c < 7; ++c) Lista->setColumnWidth(c, anchos[c] / 15);
     v->addWidget(Lista, 1);
     connect(chkTodos, &QCheckBox::clicked, this, [this](bool marcado) {
         for (int i = 0; i < Lista->topLevelItemCount(); ++i)

@@ -72,6 +72,9 @@ FrmDetSolProv::FrmDetSolProv(QWidget* parent) : QWidget(parent), reporte_(std::m
     Lista->setHeaderLabels({QStringLiteral("Número"), QStringLiteral("Solicitante"), QStringLiteral("Nombre"),
                             QStringLiteral("Fecha"), QStringLiteral("Solicitado"), QStringLiteral("Despachado"),
                             QStringLiteral("Status"), QStringLiteral("req_id"), QStringLiteral("proveedor")});
+    // the columns' widths as designed, in twips
+    const int anchos[] = {2646, 2293, 7056, 2646, 2646, 2646, 3175};
+    for (int c = 0; c < 7; ++c) Lista->setColumnWidth(c, anchos[c] / 15);
     Lista->setColumnHidden(7, true);
     Lista->setColumnHidden(8, true);
     v->addWidget(Lista, 1);

@@ -35,6 +35,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -54,6 +55,9 @@ FrmGenReq::FrmGenReq(QWidget* parent) : QDialog(parent), reporte_(std::make_uniq
     Toolbar1->addAction(QStringLiteral("Generar OC"), this, &FrmGenReq::generar_orden_compra)
         ->setToolTip(QStringLiteral("Genera orden de compra al proveedor"));
     Toolbar1->addAction(QStringLiteral("Salir"), this, &QDialog::close)->setToolTip(QStringLiteral("Cierra el formulario de requisición"));
+    const char* const claves[] = {"gua", "anu", "email", "imp", "gen", "sal"};
+    for (int i = 0; i < Toolbar1->actions().size() && i < 6; ++i) Toolbar1->actions().at(i)->setObjectName(QString::fromLatin1(claves[i]));
+    asignar_imagenes_blue(Toolbar1, {8, 11, 9, 4, 5, 6});
     v->addWidget(Toolbar1);
     auto* g = new QGridLayout;
     txtId = control<QLineEdit>(this, QStringLiteral("txtId"));
@@ -212,7 +216,8 @@ void FrmGenReq::buscar_datos_articulo(int fila) {
     const QString texto = it->text().trimmed();
     try {
         QString codigo = buscar_codigo_unico(QStringLiteral("articulos"), QStringLiteral("codigo"), texto, -1, 0, 0);
-        if (codigo.isEmpty()) {
+        const bool buscado = codigo.isEmpty();
+        if (buscado) {
             Traspaso& tr = traspaso();
             tr.busqueda_codigo.clear();
             tr.busqueda_texto = texto;
@@ -220,6 +225,11 @@ void FrmGenReq::buscar_datos_articulo(int fila) {
             codigo = tr.busqueda_codigo;
         }
         if (codigo.isEmpty()) return;
+        // (an article chosen in the search: on to its description)
+        if (buscado)
+            QTimer::singleShot(0, this, [this, fila] {
+                if (fila < fpGrid->rowCount()) fpGrid->setCurrentCell(fila, Descripcion);
+            });
         Recordset rs;
         rs.abrir(QStringLiteral("SELECT a.descripcion, a.caracteristica, u.uni_des FROM articulos a LEFT JOIN unidad u ON "
                                 "a.cod_uni = u.uni_id WHERE a.codigo = ?"),
@@ -243,10 +253,33 @@ void FrmGenReq::buscar_datos_articulo(int fila) {
 }
 
 bool FrmGenReq::eventFilter(QObject* objeto, QEvent* evento) {
-    if (objeto == fpGrid && evento->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Delete && fpGrid->currentRow() >= 0) {
-        borrar_fila(fpGrid->currentRow());
-        return true;
+    if (objeto == fpGrid && evento->type() == QEvent::KeyPress && fpGrid->currentRow() >= 0) {
+        const int tecla = static_cast<QKeyEvent*>(evento)->key();
+        const int fila = fpGrid->currentRow();
+        if (tecla == Qt::Key_Delete) {
+            borrar_fila(fila);
+            return true;
+        }
+        // Enter in the quantity: on to the next row's code
+        if ((tecla == Qt::Key_Return || tecla == Qt::Key_Enter) && fpGrid->currentColumn() == Cantidad) {
+            if (fila + 1 < fpGrid->rowCount()) fpGrid->setCurrentCell(fila + 1, Codigo);
+            return true;
+        }
+        // F5 in the code: the article search
+        if (tecla == Qt::Key_F5 && fpGrid->currentColumn() == Codigo) {
+            Traspaso& tr = traspaso();
+            tr.busqueda_codigo.clear();
+            tr.busqueda_texto = fpGrid->item(fila, Codigo) ? fpGrid->item(fila, Codigo)->text() : QString();
+            mostrar_formulario_por_nombre(QStringLiteral("frmbArt"));
+            if (!tr.busqueda_codigo.isEmpty()) {
+                if (!fpGrid->item(fila, Codigo)) fpGrid->setItem(fila, Codigo, new QTableWidgetItem);
+                fpGrid->item(fila, Codigo)->setText(tr.busqueda_codigo);  // looked up as a code typed
+                QTimer::singleShot(0, this, [this, fila] {
+                    if (fila < fpGrid->rowCount()) fpGrid->setCurrentCell(fila, Descripcion);
+                });
+            }
+            return true;
+        }
     }
     return QDialog::eventFilter(objeto, evento);
 }

@@ -29,6 +29,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -37,6 +38,8 @@
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace morvel {
 
@@ -125,6 +128,7 @@ FrmListaNotas::FrmListaNotas(Modo modo, QWidget* parent)
     if (cmdRecalcular) connect(cmdRecalcular, &QPushButton::clicked, this, &FrmListaNotas::recalcular);
     connect(cmdFacturar, &QPushButton::clicked, this, &FrmListaNotas::facturar);
     connect(fpLista, &QTableWidget::cellDoubleClicked, this, [this](int fila, int) { abrir_fila(fila); });
+    connect(fpLista->horizontalHeader(), &QHeaderView::sectionClicked, this, &FrmListaNotas::ordenar_por_columna);
     conectar_caja_proveedor(txtcodprov, cmbtipodoc);
     connect(txtcodprov, &QLineEdit::editingFinished, this, [this] {
         try {
@@ -180,7 +184,7 @@ FiltrosComprasDiarias FrmListaNotas::filtros() const {
     f.hasta = DTPHasta->date();
     if (Cmbstatus->currentIndex() > 0) f.status = Cmbstatus->currentText().trimmed();
     f.tipo_doc = cmbtipodoc->currentText().left(2).trimmed();
-    if (modo_ == Modo::GenerarNota) f.solo_notas = true;
+    if (modo_ == Modo::GenerarNota) f.solo_notas = f.pendiente_sin_movimientos = true;
     else
         for (int i = 1; i < cmbtipodoc->count(); ++i) f.tipos << cmbtipodoc->itemText(i).left(10).trimmed();
     f.codprov = txtcodprov->text().trimmed();
@@ -203,19 +207,66 @@ void FrmListaNotas::VerReporte() {
     // Only the orders list keeps the documents of series that take payments from being ticked.
     if (modo_ == Modo::NotasRecepcion)
         for (FilaCompraDiaria& f : filas_) f.seleccionable = f.marcable;
+    fpLista->horizontalHeader()->setSortIndicatorShown(false);
+    orden_columna_ = -1;
+    escribir_filas();
+    auditar_periodo_lista(this, DTPDesde->date(), DTPHasta->date());
+    imprimir(false);
+}
+
+QStringList FrmListaNotas::textos_fila(const FilaCompraDiaria& f) const {
     const bool notas = modo_ == Modo::GenerarNota;
+    return {f.tipo_doc, f.numero, f.cliente(), f.razonsocial, f.status,
+            notas ? f.tipo_doca + QLatin1Char(' ') + f.numeroa : f.condicion(), f.codprov, dmy(f.vence),
+            notas ? formatear_numero(f.mcant, empresa().formato_numero) : formatear_decimales(f.total, 2),
+            dmy(f.emision), f.inventario(), f.oculto()};
+}
+
+void FrmListaNotas::escribir_filas() {
     fpLista->setRowCount(int(filas_.size()) + 1);
     for (size_t i = 0; i < filas_.size(); ++i) {
         const FilaCompraDiaria& f = filas_[i];
-        const QStringList textos{f.tipo_doc, f.numero, f.cliente(), f.razonsocial, f.status,
-                                 notas ? f.tipo_doca + QLatin1Char(' ') + f.numeroa : f.condicion(), f.codprov, dmy(f.vence),
-                                 notas ? formatear_numero(f.mcant, empresa().formato_numero) : formatear_decimales(f.total, 2),
-                                 dmy(f.emision), f.inventario(), f.oculto()};
-        escribir_fila_lista_compras(fpLista, int(i) + 1, f, textos, true, fila_lista_compras_tenida(f));
+        escribir_fila_lista_compras(fpLista, int(i) + 1, f, textos_fila(f), true, fila_lista_compras_tenida(f));
         fpLista->item(int(i) + 1, 9)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
-    auditar_periodo_lista(this, DTPDesde->date(), DTPHasta->date());
-    imprimir(false);
+}
+
+void FrmListaNotas::ordenar_por_columna(int columna) {
+    // Series to issue date (the hidden one included); the tick box and the stock state are not sorted.
+    if (columna < 1 || columna > 10 || filas_.empty()) return;
+    // (the order kept here: a click on a heading that shows its indicator flips it before this runs)
+    const bool descendente = orden_columna_ == columna && !orden_descendente_;
+    orden_columna_ = columna;
+    orden_descendente_ = descendente;
+    QHeaderView* h = fpLista->horizontalHeader();
+    const bool notas = modo_ == Modo::GenerarNota;
+    // Each document keeps its tick through the new order; the "(Nuevo)" row stays first.
+    std::vector<std::pair<FilaCompraDiaria, bool>> filas;
+    for (size_t i = 0; i < filas_.size(); ++i) {
+        const QTableWidgetItem* m = fpLista->item(int(i) + 1, 0);
+        filas.emplace_back(filas_[i], m && (m->flags() & Qt::ItemIsUserCheckable) && m->checkState() == Qt::Checked);
+    }
+    const auto comparar = [&](const FilaCompraDiaria& a, const FilaCompraDiaria& b) -> int {
+        switch (columna) {
+        case 8: return a.vence < b.vence ? -1 : b.vence < a.vence ? 1 : 0;
+        case 10: return a.emision < b.emision ? -1 : b.emision < a.emision ? 1 : 0;
+        case 9: {
+            const double x = notas ? a.mcant : a.total, y = notas ? b.mcant : b.total;
+            return x < y ? -1 : y < x ? 1 : 0;
+        }
+        default: return textos_fila(a).at(columna - 1).compare(textos_fila(b).at(columna - 1), Qt::CaseInsensitive);
+        }
+    };
+    std::stable_sort(filas.begin(), filas.end(), [&](const auto& a, const auto& b) {
+        const int r = comparar(a.first, b.first);
+        return descendente ? r > 0 : r < 0;
+    });
+    for (size_t i = 0; i < filas.size(); ++i) filas_[i] = filas[i].first;
+    escribir_filas();
+    for (size_t i = 0; i < filas.size(); ++i)
+        if (filas[i].second) fpLista->item(int(i) + 1, 0)->setCheckState(Qt::Checked);
+    h->setSortIndicatorShown(true);
+    h->setSortIndicator(columna, descendente ? Qt::DescendingOrder : Qt::AscendingOrder);
 }
 
 void FrmListaNotas::imprimir(bool vista) {

@@ -64,6 +64,9 @@ public slots:
     void recalcular();
     void facturar();
     void abrir_fila(int fila);
+    // A click on a heading: the documents by that column, ascending, then descending on a
+    // second click of the same heading.
+    void ordenar_por_columna(int columna);
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -71,10 +74,14 @@ protected:
 
 private:
     void limpiar_lista();
+    QStringList textos_fila(const FilaCompraDiaria& f) const;
+    void escribir_filas();
     Modo modo_;
     std::vector<FilaCompraDiaria> filas_;
     std::unique_ptr<Hoja> reporte_;
     bool abierto_ = false;
+    int orden_columna_ = -1;  // the column the list is sorted by (-1: as read)
+    bool orden_descendente_ = false;
 };
 
 class FrmGenNR : public QDialog {

@@ -186,7 +186,12 @@ FrmRelGto::FrmRelGto(QWidget* padre) : QWidget(padre), hoja_(std::make_unique<Ho
                             QStringLiteral("Total"), QStringLiteral("Fecha_vence"), QStringLiteral("iporc_iva"), QStringLiteral("iexcento"),
                             QStringLiteral("idRenglon"), QStringLiteral("CC")});
     for (int c = 13; c < 18; ++c) Lista->setColumnHidden(c, true);
+    asignar_iconos_lista(Lista);
     Lista->installEventFilter(this);
+    // Each visible column is as wide as the entry control above it (followed on every resize).
+    entradas_ = {cmbtipodoc, txtNrofact, txtnrocontrol, DTPFecha, txtcodprov, txtcodart, txtdescArt,
+                 txtCantidad, txtPrecio, txttipoIva, txtiIva, txtiSubtotal, txtiTotal};
+    for (QWidget* w : entradas_) w->installEventFilter(this);
     v->addWidget(Lista, 1);
     txtTotal = caja("txtTotal");
     txtTotal->setReadOnly(true);
@@ -348,6 +353,7 @@ void FrmRelGto::agregar_renglon_lista(const RenglonRelacion& r) {
     auto* it = new QTreeWidgetItem(Lista);
     poner_columnas(it, r, true);
     it->setText(17, r.cc);
+    it->setIcon(0, imagen_cv(9));  // a line read from the relation
 }
 
 bool FrmRelGto::validar() {
@@ -369,19 +375,23 @@ void FrmRelGto::calcular_linea() {
     }
 }
 
-void FrmRelGto::buscar_articulo() {
+void FrmRelGto::buscar_articulo(bool f4) {
     Traspaso& t = traspaso();
     t.busqueda_codigo.clear();
     t.busqueda_texto = txtcodart->text();
-    try {
-        t.busqueda_codigo = buscar_codigo_unico(QStringLiteral("articulos"), QStringLiteral("codigo"), t.busqueda_texto, -1, 0);
-    } catch (const ErrorBD&) {
+    // Enter takes the one article the text names, else asks the article search; F4 opens the
+    // general search at once and gives the box what it answers (nothing after a cancel).
+    if (!f4) {
+        try {
+            t.busqueda_codigo = buscar_codigo_unico(QStringLiteral("articulos"), QStringLiteral("codigo"), t.busqueda_texto, -1, 0);
+        } catch (const ErrorBD&) {
+        }
     }
     if (t.busqueda_codigo.isEmpty()) {
         t.busqueda_tipo = 1;
-        mostrar_formulario_por_nombre(QStringLiteral("FrmBusAsi"));
+        mostrar_formulario_por_nombre(f4 ? QStringLiteral("FrmBusAsi") : QStringLiteral("frmbArt"));
     }
-    if (!t.busqueda_codigo.isEmpty()) {
+    if (f4 || !t.busqueda_codigo.isEmpty()) {
         txtcodart->setText(t.busqueda_codigo);
         txtdescArt->setFocus();
         emit txtcodart->editingFinished();
@@ -464,6 +474,14 @@ void FrmRelGto::limpiar_renglon_entrada() {
     for (QLineEdit* c : {txtcodart, txtdescArt, txtPrecio, txtiIva, txtiSubtotal, txtiTotal}) c->clear();
     txtCantidad->setText(QStringLiteral("1"));
     cmbtipodoc->setFocus();
+}
+
+void FrmRelGto::ajustar_columnas_lista() {
+    // each column from its entry control's left edge to the next one's (the last: its own width)
+    for (int c = 0; c < entradas_.size(); ++c) {
+        const QWidget* w = entradas_[c];
+        Lista->setColumnWidth(c, c + 1 < entradas_.size() ? entradas_[c + 1]->x() - w->x() : w->width());
+    }
 }
 
 void FrmRelGto::totalizar_lista() { txtTotal->setText(monto(total_lista_relacion(renglones()))); }
@@ -783,6 +801,42 @@ void FrmRelGto::retenciones() {
 }
 
 bool FrmRelGto::eventFilter(QObject* o, QEvent* e) {
+    if ((e->type() == QEvent::Resize || e->type() == QEvent::Move) && o->isWidgetType() &&
+        entradas_.contains(static_cast<QWidget*>(o)))
+        ajustar_columnas_lista();
+    // Enter moves along the entry row; in the price it acts as Tab, in the tax type it goes to "+".
+    if (e->type() == QEvent::KeyPress) {
+        const int k = static_cast<QKeyEvent*>(e)->key();
+        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+            const std::pair<QObject*, QWidget*> siguientes[] = {{cmbtipodoc, txtNrofact},  {txtNrofact, txtnrocontrol},
+                                                                {txtnrocontrol, DTPFecha}, {DTPFecha, txtcodprov},
+                                                                {txtdescArt, txtCantidad}, {txtCantidad, txtPrecio},
+                                                                {txttipoIva, cmdAgregar}};
+            for (const auto& [desde, hacia] : siguientes)
+                if (o == desde) {
+                    hacia->setFocus();
+                    return true;
+                }
+            if (o == txtPrecio) {
+                focusNextChild();
+                return true;
+            }
+        }
+    }
+    if (o == txtcodart && e->type() == QEvent::FocusIn)
+        Barra->showMessage(QStringLiteral("F4 ver lista de Artículos,F5 agregar un nuevo Artículo"));
+    if (o == txtcodart && e->type() == QEvent::KeyRelease) {
+        const int k = static_cast<QKeyEvent*>(e)->key();
+        if (k == Qt::Key_F4) {
+            buscar_articulo(true);
+            return true;
+        }
+        if (k == Qt::Key_F5) {
+            contexto_menu().refrescar_al_volver = false;
+            mostrar_formulario_por_nombre(QStringLiteral("FrmArt"));
+            return true;
+        }
+    }
     if (o == Label1 && e->type() == QEvent::MouseButtonRelease) {
         Traspaso& t = traspaso();
         t.valor_seleccionado = QString();

@@ -6,6 +6,7 @@
 
 #include "purchases/relacion_gastos.h"
 
+#include <QList>
 #include <QWidget>
 #include <memory>
 
@@ -87,11 +88,13 @@ private:
     void totalizar_lista();
     void llenar_combos();
     void calcular_linea();
-    void buscar_articulo();
+    void buscar_articulo(bool f4 = false);
     void mostrar_datos_proveedor(const QString& codprov);
     void tomar_renglon(QTreeWidgetItem* item);
     int numero_relacion() const;  // 0 when the box holds no number
     EncabezadoRelacion encabezado() const;
+    QList<QWidget*> entradas_;  // the entry row, one control per visible list column
+    void ajustar_columnas_lista();
 
     std::unique_ptr<Hoja> hoja_;
 };

@@ -55,6 +55,13 @@ FrmRequisicion::FrmRequisicion(QWidget* parent) : QDialog(parent), hoja_(std::ma
     Toolbar1->addWidget(proveedor);
     Toolbar1->addAction(QStringLiteral("Anular"), this, &FrmRequisicion::anular_requisicion);
     Toolbar1->addAction(QStringLiteral("Salir"), this, &QDialog::close)->setToolTip(QStringLiteral("Cierra el formulario de requisición"));
+    // the keys and images of the six buttons, in their order
+    const char* const claves[] = {"imp", "ver", "gen", "proveedor", "anular", "salir"};
+    for (int i = 0; i < Toolbar1->actions().size() && i < 6; ++i)
+        if (i != 3) Toolbar1->actions().at(i)->setObjectName(QString::fromLatin1(claves[i]));
+    asignar_imagenes_blue(Toolbar1, {4, 2, 8, 7, 11, 6});
+    proveedor->setIcon(imagen_blue(7));
+    proveedor->setToolButtonStyle(Toolbar1->toolButtonStyle());
     v->addWidget(Toolbar1);
 
     auto* g = new QGridLayout;

@@ -30,6 +30,7 @@
 #include "masters/busqueda_catalogo.h"
 #include "purchases/costos_compra.h"
 
+#include <QColor>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFormLayout>
@@ -37,12 +38,14 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTableWidget>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -143,11 +146,18 @@ FrmSolInt::FrmSolInt(QWidget* parent) : QDialog(parent) {
     auto* mv = new QVBoxLayout(marco);
     GridVentas = control<QTableWidget>(this, QStringLiteral("GridVentas"));
     GridVentas->setColumnCount(7);
-    usar_delegado_celdas(GridVentas, {5});
+    DelegadoCeldas* celdas = usar_delegado_celdas(GridVentas, {5});
     GridVentas->setHorizontalHeaderLabels({QStringLiteral("Código"), QStringLiteral("Descripción"), QStringLiteral("Centro Costo"),
                                            QStringLiteral("Obras/Proyecto"), QStringLiteral("Unidad"), QStringLiteral("Cantidad")});
     GridVentas->setColumnHidden(6, true);
+    fijar_anchos_columnas(GridVentas, {11.33, 40.6, 20.87, 20.87, 12.58, 9.5});
     GridVentas->installEventFilter(this);
+    // Enter in the quantity's editor moves on to the code of the next row.
+    connect(celdas, &QAbstractItemDelegate::closeEditor, this, [this](QWidget*, QAbstractItemDelegate::EndEditHint hint) {
+        if (hint != QAbstractItemDelegate::SubmitModelCache || GridVentas->currentColumn() != 5) return;
+        const int fila = GridVentas->currentRow();
+        QTimer::singleShot(0, this, [this, fila] { siguiente_renglon(fila); });
+    });
     mv->addWidget(GridVentas);
     v->addWidget(marco, 1);
     cmdAdd = boton_nombre(this, QStringLiteral("cmdAdd"), QStringLiteral("Guardar"));
@@ -183,8 +193,21 @@ FrmSolInt::FrmSolInt(QWidget* parent) : QDialog(parent) {
             t.busqueda_tipo = 1;
             if (QWidget* fb = formulario(QStringLiteral("frmbArt"))) mostrar_formulario_modal(fb);
             codigo = t.busqueda_codigo;
+            // (an article chosen in the search: on to its description)
+            if (!codigo.isEmpty() && poner_articulo(it->row(), codigo)) enfocar_descripcion(it->row());
+            return;
         }
-        if (!codigo.isEmpty()) poner_articulo(it->row(), codigo);
+        poner_articulo(it->row(), codigo);
+    });
+}
+
+void FrmSolInt::siguiente_renglon(int fila) {
+    if (fila + 1 < GridVentas->rowCount()) GridVentas->setCurrentCell(fila + 1, 0);
+}
+
+void FrmSolInt::enfocar_descripcion(int fila) {
+    QTimer::singleShot(0, this, [this, fila] {
+        if (fila < GridVentas->rowCount()) GridVentas->setCurrentCell(fila, 1);
     });
 }
 
@@ -208,7 +231,7 @@ void FrmSolInt::showEvent(QShowEvent* e) {
             DTPFecha->setDate(cargada_.fecha);
             DTPFecha->setEnabled(false);
             txtCodTrab->setText(cargada_.trabajador);
-            mostrar_trabajador(cargada_.trabajador);
+            mostrar_trabajador(cargada_.trabajador, false);
             cmbClasificacion->setCurrentIndex(qMax(0, cmbClasificacion->findData(cargada_.departamento)));
             txtComentarios->setPlainText(cargada_.comentario);
             txtStatus->setText(cargada_.status);
@@ -265,7 +288,7 @@ bool FrmSolInt::poner_articulo(int fila, const QString& codigo) {
     return true;
 }
 
-void FrmSolInt::mostrar_trabajador(const QString& codigo) {
+void FrmSolInt::mostrar_trabajador(const QString& codigo, bool departamento) {
     if (codigo.isEmpty()) return;
     try {
         Recordset rs;
@@ -273,7 +296,7 @@ void FrmSolInt::mostrar_trabajador(const QString& codigo) {
         if (rs.eof()) return;
         txtNombre->setText(rs.texto(QStringLiteral("nombre")) + QLatin1Char(' ') + rs.texto(QStringLiteral("apellido")));
         const int i = cmbClasificacion->findData(rs.entero(QStringLiteral("dpto")));
-        if (i > 0 && cargada_.numero == 0) cmbClasificacion->setCurrentIndex(i);
+        if (i > 0 && departamento) cmbClasificacion->setCurrentIndex(i);
     } catch (const ErrorBD&) {
     }
 }
@@ -331,7 +354,7 @@ void FrmSolInt::guardar() {
     try {
         numero = guardar_solicitud(s);
     } catch (const ErrorBD& ex) {
-        mostrar_advertencia(QStringLiteral("La solicitud no fue guardada"), ex.mensaje());
+        mostrar_advertencia(QString(), ex.mensaje());
         return;
     }
     ui().mensaje(TipoMensaje::Informacion, sesion().titulo_informacion, QStringLiteral("Proceso realizado con Éxito!!!"));
@@ -347,7 +370,7 @@ void FrmSolInt::cerrar() {
         mostrar_advertencia(QStringLiteral("No hay información que eliminar"));
         return;
     }
-    if (tiene_permiso_accion(0) != 0 || tiene_permiso_accion(2) == 0) {
+    if (tiene_permiso_accion(3) == 0) {
         mostrar_advertencia(QStringLiteral("No tiene permiso para realizar esta operación"));
         return;
     }
@@ -433,11 +456,19 @@ bool FrmSolInt::eventFilter(QObject* o, QEvent* e) {
             t.busqueda_texto = celda(GridVentas, GridVentas->currentRow(), 0);
             t.busqueda_tipo = 1;
             if (QWidget* fb = formulario(QStringLiteral("frmbArt"))) mostrar_formulario_modal(fb);
-            if (!t.busqueda_codigo.isEmpty()) poner_articulo(GridVentas->currentRow(), t.busqueda_codigo);
+            const int fila = GridVentas->currentRow();
+            if (!t.busqueda_codigo.isEmpty() && poner_articulo(fila, t.busqueda_codigo)) enfocar_descripcion(fila);
+            return true;
+        }
+        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && GridVentas->currentColumn() == 5) {
+            siguiente_renglon(GridVentas->currentRow());
             return true;
         }
     }
-    if (o == GridVentas && e->type() == QEvent::FocusIn) Barra->showMessage(QStringLiteral("F5 ver lista de artículos"));
+    if (o == GridVentas && e->type() == QEvent::FocusIn) {
+        Barra->showMessage(QStringLiteral("F5 ver lista de artículos"));
+        if (GridVentas->currentRow() >= 0 && GridVentas->currentColumn() != 0) GridVentas->setCurrentCell(GridVentas->currentRow(), 0);
+    }
     return QDialog::eventFilter(o, e);
 }
 
@@ -556,6 +587,8 @@ FrmDetSol::FrmDetSol(QWidget* parent) : QWidget(parent), reporte_(std::make_uniq
     Lista->setRootIsDecorated(false);
     Lista->setHeaderLabels({QStringLiteral("Número"), QStringLiteral("Solicitante"), QStringLiteral("Nombre"), QStringLiteral("Fecha"),
                             QStringLiteral("Solicitado"), QStringLiteral("Despachado"), QStringLiteral("Status")});
+    // "Nombre" about two and a half times as wide as the others
+    for (int c = 0; c < 7; ++c) Lista->setColumnWidth(c, c == 2 ? Lista->header()->defaultSectionSize() * 5 / 2 : Lista->header()->defaultSectionSize());
     v->addWidget(Lista, 1);
     fpReporte = new VistaHoja(*reporte_, this);
     fpReporte->setObjectName(QStringLiteral("fpReporte"));
@@ -687,6 +720,7 @@ FrmSolProv::FrmSolProv(QWidget* parent) : QDialog(parent), reporte_(std::make_un
         preparar_impresion_hoja(*reporte_);
         mostrar_vista_previa_hoja(*reporte_, this);
     });
+    connect(fpReporte, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) { abrir_fila(i.row() + 1); });
 }
 
 FrmSolProv::~FrmSolProv() = default;
@@ -706,7 +740,7 @@ void FrmSolProv::cargar_proveedores() {
     h.set_columnas(7);
     h.set_filas(0);
     agregar_fila_hoja(h);
-    h.escribir_texto(1, 1, QStringLiteral("Lo Sentimos No Hay Proveedores"));
+    escribir_celda_texto(h, 1, 1, QStringLiteral("Lo Sentimos No Hay Proveedores"), true, 12, true, false, false, false);
     const QString articulo = traspaso().articulo_codigo;
     const QString union_ = QStringLiteral(
         "FROM proveedor p INNER JOIN (tipo_doc t INNER JOIN (enccompra e INNER JOIN rencompra r ON r.tipo_doc = e.tipo_doc AND "
@@ -719,13 +753,15 @@ void FrmSolProv::cargar_proveedores() {
         for (; !rs.eof(); rs.siguiente()) proveedores.emplace_back(rs.texto(QStringLiteral("codprov")), rs.texto(QStringLiteral("nombre")));
     }
     if (!proveedores.empty()) h.set_filas(0);
+    const auto texto = [&h](int c, int f, const QString& t, bool negrita, int tamano, bool sombreada = false) {
+        escribir_celda_texto(h, c, f, t, negrita, tamano, true, false, false, sombreada);
+    };
     for (const auto& [codigo, nombre] : proveedores) {
         agregar_fila_hoja(h);
-        h.escribir_texto(1, h.filas(), codigo + QLatin1Char(' ') + nombre);
-        h.modificar_estilo(1, h.filas(), [](EstiloCelda& e) { e.negrita = true; });
+        texto(1, h.filas(), codigo + QLatin1Char(' ') + nombre, true, 10);
         agregar_fila_hoja(h);
-        const char* const t[] = {"Fecha", "Documento", "Cantidad", "Precio", "Teléfono", "Correo"};
-        for (int c = 0; c < 6; ++c) h.escribir_texto(c + 1, h.filas(), QString::fromUtf8(t[c]));
+        const char* const t[] = {"Fecha", "Documento", "Cantidad", "Precio", "Teléfono", "Correo", ""};
+        for (int c = 1; c <= 7; ++c) texto(c, h.filas(), QString::fromUtf8(t[c - 1]), true, 8, true);
         Recordset rs;
         rs.abrir(QStringLiteral("SELECT e.fecha_emision, r.cantidad, r.precio, p.tel1, p.tel2, p.email, e.tipo_doc, e.numero, p.codprov ") +
                      union_ + QStringLiteral(" AND p.codprov = ? ORDER BY e.fecha_emision DESC LIMIT 5"),
@@ -733,13 +769,13 @@ void FrmSolProv::cargar_proveedores() {
         for (; !rs.eof(); rs.siguiente()) {
             agregar_fila_hoja(h);
             const int f = h.filas();
-            h.escribir_texto(1, f, dmy(rs.fecha(QStringLiteral("fecha_emision"))));
-            h.escribir_texto(2, f, rs.texto(QStringLiteral("tipo_doc")) + QLatin1Char(' ') + rs.texto(QStringLiteral("numero")));
-            h.escribir_numero(3, f, rs.doble(QStringLiteral("cantidad")));
-            h.escribir_numero(4, f, rs.doble(QStringLiteral("precio")));
-            h.escribir_texto(5, f, rs.texto(QStringLiteral("tel1")) + QStringLiteral(" / ") + rs.texto(QStringLiteral("tel2")));
-            h.escribir_texto(6, f, rs.texto(QStringLiteral("email")));
-            h.escribir_texto(7, f, rs.texto(QStringLiteral("codprov")));
+            texto(1, f, dmy(rs.fecha(QStringLiteral("fecha_emision"))), false, 8);
+            texto(2, f, rs.texto(QStringLiteral("tipo_doc")) + QLatin1Char(' ') + rs.texto(QStringLiteral("numero")), false, 8);
+            escribir_celda_numero(h, 3, f, rs.doble(QStringLiteral("cantidad")), false, 8, true, false);
+            escribir_celda_numero(h, 4, f, rs.doble(QStringLiteral("precio")), false, 8, true, false);
+            texto(5, f, rs.texto(QStringLiteral("tel1")) + QStringLiteral(" / ") + rs.texto(QStringLiteral("tel2")), false, 8);
+            texto(6, f, rs.texto(QStringLiteral("email")), false, 8);
+            texto(7, f, rs.texto(QStringLiteral("codprov")), false, 8);
         }
     }
     h.set_ancho_columna(7, 0);
@@ -799,6 +835,7 @@ FrmTransAlm::FrmTransAlm(QWidget* parent) : QDialog(parent) {
     usar_delegado_celdas(GridVentas, {2, 3, 4});
     GridVentas->setHorizontalHeaderLabels({QStringLiteral("Código"), QStringLiteral("Descripción"), QStringLiteral("Existencia"),
                                            QStringLiteral("Saldo"), QStringLiteral("Despachar")});
+    fijar_anchos_columnas(GridVentas, {14.83, 40.35, 11.33, 11.25, 11.08});
     v->addWidget(GridVentas, 1);
     cmdAdd = boton_nombre(this, QStringLiteral("cmdAdd"), QStringLiteral("Guardar"));
     CmdSalir = boton_nombre(this, QStringLiteral("CmdSalir"), QStringLiteral("Salir"));
@@ -813,6 +850,7 @@ FrmTransAlm::FrmTransAlm(QWidget* parent) : QDialog(parent) {
         }
         calcular_existencias();
     });
+    connect(cmbUbiSal, &QComboBox::activated, this, [this] { traspaso().ubicacion_actual = cmbUbiSal->currentData().toInt(); });
     connect(cmbAlmEnt, &QComboBox::activated, this, [this] {
         try {
             llenar_combo_ubicaciones(cmbUbiEnt, QString(), cmbAlmEnt->currentData().toInt());
@@ -871,6 +909,7 @@ void FrmTransAlm::showEvent(QShowEvent* e) {
         for (int c = 0; c < 5; ++c) {
             auto* it = new QTableWidgetItem(t2[c]);
             if (c != 4) it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            if (c == 0) it->setBackground(QColor(Qt::lightGray));
             GridVentas->setItem(f, c, it);
         }
     }
@@ -914,9 +953,11 @@ DespachoAlmacen FrmTransAlm::despacho() const {
 
 void FrmTransAlm::Guardar() {
     const DespachoAlmacen d = despacho();
-    const QString rechazo = comprobar_despacho(d);
+    QString control;
+    const QString rechazo = comprobar_despacho(d, &control);
     if (!rechazo.isEmpty()) {
         ui().mensaje(TipoMensaje::Informacion, sesion().titulo_informacion, rechazo);
+        if (auto* w = findChild<QWidget*>(control)) w->setFocus();
         return;
     }
     const QString pregunta =

@@ -66,7 +66,10 @@ protected:
 
 private:
     void limpiar_grid_solicitud();
-    void mostrar_trabajador(const QString& codigo);
+    // The worker's name and, with `departamento`, his department in the list.
+    void mostrar_trabajador(const QString& codigo, bool departamento = true);
+    void siguiente_renglon(int fila);
+    void enfocar_descripcion(int fila);
     Solicitud cargada_;
     std::vector<int> borrados_;
 };

@@ -357,18 +357,22 @@ std::vector<PendienteSolicitud> pendientes_solicitud(int numero) {
     return r;
 }
 
-QString comprobar_despacho(const DespachoAlmacen& d) {
-    if (d.almacen_salida <= 0) return QStringLiteral("Debe seleccionar una almacén de salida");
-    if (d.ubicacion_salida.isEmpty()) return QStringLiteral("Debe seleccionar una ubicación de salida");
-    if (d.transferencia && d.almacen_entrada <= 0) return QStringLiteral("Debe seleccionar una almacén de entrada");
-    if (d.transferencia && d.ubicacion_entrada.isEmpty()) return QStringLiteral("Debe seleccionar una ubicación de entrada");
-    if (d.trabajador <= 0) return QStringLiteral("Debe seleccionar un(a) trabajador(a)");
+QString comprobar_despacho(const DespachoAlmacen& d, QString* control) {
+    const auto rechazo = [control](const char* mensaje, const char* nombre) {
+        if (control) *control = QString::fromLatin1(nombre);
+        return QString::fromUtf8(mensaje);
+    };
+    if (d.almacen_salida <= 0) return rechazo("Debe seleccionar una almacén de salida", "cmbAlmSal");
+    if (d.ubicacion_salida.isEmpty()) return rechazo("Debe seleccionar una ubicación de salida", "cmbUbiSal");
+    if (d.transferencia && d.almacen_entrada <= 0) return rechazo("Debe seleccionar una almacén de entrada", "cmbAlmEnt");
+    if (d.transferencia && d.ubicacion_entrada.isEmpty()) return rechazo("Debe seleccionar una ubicación de entrada", "cmbUbiEnt");
+    if (d.trabajador <= 0) return rechazo("Debe seleccionar un(a) trabajador(a)", "txtCodTrab");
     double suma = 0;
     for (const DespachoAlmacen::Linea& l : d.lineas) suma += l.cantidad;
-    if (suma == 0) return QStringLiteral("Debe Especificar la cantidad a despachar");
+    if (suma == 0) return rechazo("Debe Especificar la cantidad a despachar", "GridVentas");
     for (const DespachoAlmacen::Linea& l : d.lineas)
         if (l.cantidad > redondear(l.existencia, 5) || l.cantidad > redondear(l.saldo, 5))
-            return QStringLiteral("La cantidad a despachar no puede ser mayor a la existencia o al saldo");
+            return rechazo("La cantidad a despachar no puede ser mayor a la existencia o al saldo", "GridVentas");
     return {};
 }
 

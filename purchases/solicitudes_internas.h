@@ -112,8 +112,9 @@ struct DespachoAlmacen {
     std::vector<Linea> lineas;
 };
 // The first refusal of the dispatch (warehouses, locations, worker, quantities against stock and
-// balance rounded to 5 decimals); empty when it may be saved.
-QString comprobar_despacho(const DespachoAlmacen& d);
+// balance rounded to 5 decimals); empty when it may be saved. `control`, when given, receives the
+// name of the form's control the refusal is about.
+QString comprobar_despacho(const DespachoAlmacen& d, QString* control = nullptr);
 struct ResultadoDespacho {
     int salida = 0, entrada = 0;
 };

@@ -12,10 +12,13 @@
 #include "core/rutinas/tasas.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ui/formularios.h"
 #include "inventory/existencia_fecha.h"
 #include "purchases/documento_compra.h"
 
+#include <QDialog>
 #include <QStringList>
+#include <initializer_list>
 #include <map>
 
 namespace morvel::prueba {
@@ -108,6 +111,20 @@ inline void centros_enlazados() {
         c.ejecutar(QStringLiteral("INSERT INTO ctroc_ctac (id_cc, id_cta_contable, mano_obra, carga_fabril, materia_prima) "
                                   "VALUES (?, ?, 0, 0, 0)"),
                    {id[QString::fromLatin1(n)], QString::fromLatin1(cuenta)});
+}
+
+// The search dialogs of the masters ("frmbArt", "FrmBusAsi"), which the program registers, stood
+// in for by a plain dialog of that name that the scripted interface answers.
+inline void registrar_busquedas_sustitutas(std::initializer_list<const char*> nombres) {
+    for (const char* n : nombres) {
+        const QString nombre = QString::fromLatin1(n);
+        if (formulario_registrado(nombre)) continue;
+        registrar_formulario(nombre, [nombre] {
+            auto* d = new QDialog;
+            d->setObjectName(nombre);
+            return d;
+        });
+    }
 }
 
 inline QStringList ordenada(QStringList l) {

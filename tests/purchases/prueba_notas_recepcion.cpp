@@ -32,6 +32,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QDateEdit>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -346,6 +347,54 @@ private slots:
             } catch (const ErrorBD& e) { QFAIL(qPrintable(e.mensaje() + QLatin1Char(' ') + e.sql())); }
     }
 
+    // The distribution grid: an account typed brings its description and starts the row over;
+    // its exact code typed over a described row keeps the row's text and percentage; Down after the last percentage
+    // adds a row, Up onto a blank row takes the last row away.
+    void distribution_grid_account_and_keys() {
+        conexion().ejecutar(QStringLiteral(
+            "INSERT INTO plan_cuentas (codigo, descripcion, movimiento, edo_resul, bal_gen, haber, banco_caja, aju_inf, depreciable) "
+            "VALUES ('6.1', 'Gastos', -1, 0, 0, 0, 0, 0, 0), ('6.2', 'Fletes', -1, 0, 0, 0, 0, 0, 0)"));
+        traspaso().documento_tipo = QStringLiteral("FC"), traspaso().documento_numero = QStringLiteral("F-9");
+        traspaso().documento_proveedor = QStringLiteral("P001");
+        traspaso().articulo_codigo = QStringLiteral("A1");
+        traspaso().centro_costo_valor = 200;
+        FrmDCC f;
+        f.show();
+        QTableWidget* g = f.fpCC;
+        QCOMPARE(g->rowCount(), 1);
+        g->setCurrentCell(0, 0);
+        g->item(0, 0)->setText(QStringLiteral("6.1"));
+        QCOMPARE(g->item(0, 1)->text(), QStringLiteral("Gastos"));
+        QCOMPARE(g->item(0, 3)->text(), QString());
+        QTRY_COMPARE(g->currentColumn(), 1);
+        g->item(0, 3)->setText(QStringLiteral("50"));
+        QCOMPARE(f.txtporc->text(), QStringLiteral("50,00"));
+        // the exact code of another account: the row keeps its text and percentage
+        g->item(0, 0)->setText(QStringLiteral("6.2"));
+        QCOMPARE(g->item(0, 1)->text(), QStringLiteral("Gastos"));
+        QCOMPARE(g->item(0, 3)->text(), QStringLiteral("50"));
+        // the account found by its description: the row starts over
+        g->item(0, 0)->setText(QStringLiteral("Fletes"));
+        QCOMPARE(g->item(0, 0)->text(), QStringLiteral("6.2"));
+        QCOMPARE(g->item(0, 1)->text(), QStringLiteral("Fletes"));
+        QCOMPARE(g->item(0, 3)->text(), QString());
+        QCOMPARE(f.txtporc->text(), QStringLiteral(",00"));
+
+        g->setFocus();
+        g->setCurrentCell(0, 3);
+        QTest::keyClick(g, Qt::Key_Down);
+        QCOMPARE(g->rowCount(), 2);
+        g->setCurrentCell(1, 0);
+        QTest::keyClick(g, Qt::Key_Insert);
+        QCOMPARE(g->rowCount(), 3);
+        g->setCurrentCell(2, 0);
+        QTest::keyClick(g, Qt::Key_Up);  // onto the blank row 1
+        QCOMPARE(g->rowCount(), 2);
+        QTest::keyClick(g, Qt::Key_Up);  // onto the account's row
+        QCOMPARE(g->rowCount(), 2);
+        QCOMPARE(g->item(0, 0)->text(), QStringLiteral("6.2"));
+    }
+
     void line_cost_centres_by_line_id() {
         Conexion& c = conexion();
         c.ejecutar(QStringLiteral("INSERT INTO centro_costo (cc_id, descripcion) VALUES (4, 'Planta')"));
@@ -515,6 +564,97 @@ private slots:
         QVERIFY(visto);
         guion().esperar_mensaje(QStringLiteral("Debe seleccionar un proveedor para continuar"));
         l.facturar();
+    }
+
+    // The receiving-note browser: a note not yet posted is still to receive by all its lines; a
+    // click on a heading sorts the documents by that column, a second one reverses them, the
+    // "(Nuevo)" row stays first and each document keeps its tick.
+    void browser_sorts_and_counts_unposted_notes() {
+        guardar_nota(nota({linea(QStringLiteral("A1"), 5, d_.almacen)}));
+        const QString n2 = guardar_nota(nota({linea(QStringLiteral("B1"), 2, d_.almacen)}));
+        QVERIFY(registrar_inventario_documento(QStringLiteral("NR"), n2, QStringLiteral("P001"), false, kDiaCompra, false, true));
+        FrmListaNotas l(FrmListaNotas::Modo::GenerarNota);
+        l.resize(1600, 700);  // every heading in view
+        l.show();
+        l.DTPDesde->setDate(kDiaCompra);
+        l.DTPHasta->setDate(kDiaCompra);
+        QTest::keyClick(&l, Qt::Key_F5);
+        QTableWidget* g = l.fpLista;
+        const auto columna = [g](int c) {
+            QStringList r;
+            for (int f = 0; f < g->rowCount(); ++f) r << (g->item(f, c) ? g->item(f, c)->text() : QString());
+            return r;
+        };
+        QCOMPARE(columna(2), (QStringList{QString(), QStringLiteral("1"), QStringLiteral("2")}));
+        QCOMPARE(g->item(1, 9)->text(), QStringLiteral("5,00"));
+        QCOMPARE(g->item(1, 11)->text(), QStringLiteral("No Registrado"));
+        QCOMPARE(g->item(2, 11)->text(), QStringLiteral("OK"));
+        g->item(2, 0)->setCheckState(Qt::Checked);
+
+        QHeaderView* h = g->horizontalHeader();
+        const auto clic = [h](int c) {
+            QVERIFY(h->sectionViewportPosition(c) + 4 < h->viewport()->width());
+            QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(h->sectionViewportPosition(c) + 4, 4));
+        };
+        clic(2);
+        QCOMPARE(columna(2), (QStringList{QString(), QStringLiteral("1"), QStringLiteral("2")}));
+        clic(2);
+        QCOMPARE(columna(2), (QStringList{QString(), QStringLiteral("2"), QStringLiteral("1")}));
+        QCOMPARE(g->item(0, 1)->text(), QStringLiteral("(Nuevo)"));
+        QCOMPARE(g->item(1, 0)->checkState(), Qt::Checked);
+        QCOMPARE(g->item(2, 0)->checkState(), Qt::Unchecked);
+        QCOMPARE(int(l.marcadas().size()), 1);
+        QCOMPARE(l.marcadas()[0].numero, n2);
+        // by the quantity still to receive, as a number
+        clic(9);
+        QCOMPARE(columna(2), (QStringList{QString(), QStringLiteral("2"), QStringLiteral("1")}));
+        clic(9);
+        QCOMPARE(columna(2), (QStringList{QString(), QStringLiteral("1"), QStringLiteral("2")}));
+        QCOMPARE(g->item(1, 11)->text(), QStringLiteral("No Registrado"));
+        // the tick box is no sort key; the row opened is the one shown
+        clic(0);
+        QCOMPARE(columna(2), (QStringList{QString(), QStringLiteral("1"), QStringLiteral("2")}));
+        bool visto = false;
+        guion().responder_modal(
+            [&visto](QDialog& d) {
+                d.show();
+                visto = static_cast<FrmNR&>(d).txtNrofact->text() == QLatin1String("1");
+                return int(QDialog::Rejected);
+            },
+            QStringLiteral("FrmNR"));
+        l.abrir_fila(1);
+        QVERIFY(visto);
+    }
+
+    // "Re-Calcular" of the purchases menu's receiving-note list annuls each movement of an
+    // unbalanced note in its own direction (an exit movement's lines are zeroed too) and posts
+    // the note again.
+    void notes_list_recalculates_by_the_movement_direction() {
+        Conexion& c = conexion();
+        const QString n = guardar_nota(nota({linea(QStringLiteral("A1"), 5, d_.almacen)}));
+        QVERIFY(registrar_inventario_documento(QStringLiteral("NR"), n, QStringLiteral("P001"), false, kDiaCompra, false, true));
+        c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_tipo_mov = -1"));
+        c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_tipo_mov = -1, mid_cantidad = 7"));
+        const QString viejo = filas_compras("SELECT mi_id FROM enc_mov_inv").value(0);
+        auto* l = qobject_cast<FrmListaNotas*>(formulario(QStringLiteral("FrmNotasRecepcion")));
+        QVERIFY(l);
+        l->show();
+        l->DTPDesde->setDate(kDiaCompra);
+        l->DTPHasta->setDate(kDiaCompra);
+        QTest::keyClick(l, Qt::Key_F5);
+        QCOMPARE(l->fpLista->item(1, 11)->text(), QStringLiteral("Verificar -2"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("Este proceso Recalcula los movimientos descuadrados,¿desea continuar?"));
+        l->cmdRecalcular->click();
+        guion().verificar();
+        QCOMPARE(filas_compras("SELECT e.mi_status, e.mi_tipo_mov, d.mid_cantidad FROM enc_mov_inv e INNER JOIN det_mov_inv d "
+                               "ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm WHERE e.mi_id = ?",
+                               {viejo}),
+                 QStringList{QStringLiteral("ANULADO|-1|0")});
+        QCOMPARE(filas_compras("SELECT e.mi_tipo_mov, d.mid_cantidad FROM enc_mov_inv e INNER JOIN det_mov_inv d "
+                               "ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm WHERE e.mi_status <> 'ANULADO'"),
+                 QStringList{QStringLiteral("1|5")});
+        QCOMPARE(l->fpLista->item(1, 11)->text(), QStringLiteral("OK"));
+        l->close();
     }
 
     // The lists of the purchases menu, each opened by its registered name: their own caption,

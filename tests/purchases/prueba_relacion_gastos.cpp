@@ -8,6 +8,8 @@
 #include "core/negocio/consultas.h"
 #include "core/negocio/totales.h"
 #include "core/sesion.h"
+#include "core/traspaso.h"
+#include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
 #include "purchases/frm_rel_gto.h"
@@ -18,7 +20,10 @@
 #include "tests/support/morvel_test.h"
 
 #include <QComboBox>
+#include <QDialog>
+#include <QTest>
 #include <QDateEdit>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -389,6 +394,58 @@ private slots:
         f.Eliminar();
         QCOMPARE(f.txtIdrel->text(), QStringLiteral("(Nuevo)"));
         QCOMPARE(numero_compras(QStringLiteral("SELECT id_rel FROM enccompra WHERE numero = 'F-7'")), 0.0);
+    }
+
+    // The entry row: Enter walks along it (Tab from the price, "+" after the tax type), each list
+    // column starts under its entry control, F4 in the article box opens the general search and
+    // Enter with a text naming no single article the article search; the article chosen fills
+    // the description.
+    void fila_de_entrada() {
+        registrar_busquedas_sustitutas({"frmbArt", "FrmBusAsi"});
+        FrmRelGto f;
+        f.show();
+        f.nueva();
+        // each column starts under its entry control
+        const auto borde = [&f](QWidget* w) { return w->mapTo(&f, QPoint(0, 0)).x(); };
+        const auto columna = [&f](int c) { return f.Lista->viewport()->mapTo(&f, QPoint(f.Lista->header()->sectionViewportPosition(c), 0)).x(); };
+        QTRY_COMPARE(columna(6), borde(f.txtdescArt));
+        QCOMPARE(columna(0), borde(f.cmbtipodoc));
+        QCOMPARE(columna(12), borde(f.txtiTotal));
+        const std::pair<QWidget*, QWidget*> pasos[] = {{f.cmbtipodoc, f.txtNrofact}, {f.txtNrofact, f.txtnrocontrol},
+                                                       {f.txtnrocontrol, f.DTPFecha}, {f.DTPFecha, f.txtcodprov},
+                                                       {f.txtdescArt, f.txtCantidad}, {f.txtCantidad, f.txtPrecio},
+                                                       {f.txtPrecio, f.txttipoIva}, {f.txttipoIva, f.cmdAgregar}};
+        for (const auto& [desde, hacia] : pasos) {
+            desde->setFocus();
+            QTest::keyClick(desde, Qt::Key_Return);
+            QVERIFY2(f.focusWidget() == hacia, qPrintable(desde->objectName()));
+        }
+        int tipo = -1;
+        guion().responder_modal(
+            [&tipo](QDialog&) {
+                tipo = traspaso().busqueda_tipo;
+                traspaso().busqueda_codigo = QStringLiteral("A1");
+                return 1;
+            },
+            QStringLiteral("FrmBusAsi"));
+        f.txtcodart->setText(QStringLiteral("Art"));
+        f.txtcodart->setFocus();
+        QTest::keyClick(f.txtcodart, Qt::Key_F4);
+        guion().verificar();
+        QCOMPARE(tipo, 1);
+        QCOMPARE(f.txtcodart->text(), QStringLiteral("A1"));
+        QCOMPARE(f.txtdescArt->text(), QStringLiteral("Artículo A1"));
+        QVERIFY(f.focusWidget() == f.txtdescArt);
+        guion().responder_modal(
+            [](QDialog&) {
+                traspaso().busqueda_codigo = QStringLiteral("B1");
+                return 1;
+            },
+            QStringLiteral("frmbArt"));
+        f.txtcodart->setText(QStringLiteral("zz"));
+        QTest::keyClick(f.txtcodart, Qt::Key_Return);
+        guion().verificar();
+        QCOMPARE(f.txtdescArt->text(), QStringLiteral("Artículo B1"));
     }
 
 private:

@@ -8,7 +8,9 @@
 #include "core/entorno.h"
 #include "core/hoja/hoja.h"
 #include "core/rutinas/base64.h"
+#include "core/traspaso.h"
 #include "core/traspaso_requisiciones.h"
+#include "core/ui/formularios.h"
 #include "inventory/existencia_fecha.h"
 #include "purchases/frm_art_req.h"
 #include "purchases/frm_det_req.h"
@@ -21,10 +23,15 @@
 #include "tests/support/guion_ui.h"
 #include "tests/support/morvel_test.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QDialog>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolBar>
 #include <QTreeWidget>
 
 using namespace morvel;
@@ -501,6 +508,39 @@ private slots:
 
     // The address of the digital requisition, composed here from the sheet's texts as the endpoint
     // expects them, and the form opening it through the launcher.
+    // The supplier requisition's grid: Enter in a quantity moves on to the next row's code; F5 in
+    // a code opens the article search, and the article chosen fills the row and sends the cursor
+    // to its description. The toolbar carries its images.
+    void teclas_de_la_requisicion_proveedor() {
+        registrar_busquedas_sustitutas({"frmbArt"});
+        QCOMPARE(generar_requisicion({{QStringLiteral("A1"), 6}}, 7, kComentario, kDiaCompra), 1);
+        guardar(compra(QStringLiteral("FC"), QStringLiteral("F-1"), {renglon_compra(QStringLiteral("A1"), 2, 10, QStringLiteral("A"))}));
+        traspaso().cantidad_marcados = 1;
+        empresa().empresa_intranet = QStringLiteral("P001;J;301234567;Suministros Andinos C.A.;Av. Lara;;");
+        FrmGenReq f;
+        f.show();
+        for (int i = 0; i < 6; ++i) QVERIFY(!f.Toolbar1->actions().at(i)->icon().isNull());
+        QTableWidget* g = f.fpGrid;
+        QCOMPARE(g->item(0, 0)->text(), QStringLiteral("A1"));  // the article bought from the supplier
+        g->setFocus();
+        g->setCurrentCell(0, 3);
+        QTest::keyClick(g, Qt::Key_Return);
+        QCOMPARE(g->currentRow(), 1);
+        QCOMPARE(g->currentColumn(), 0);
+        guion().responder_modal(
+            [](QDialog&) {
+                traspaso().busqueda_codigo = QStringLiteral("B1");
+                return 1;
+            },
+            QStringLiteral("frmbArt"));
+        QTest::keyClick(g, Qt::Key_F5);
+        guion().verificar();
+        QCOMPARE(g->item(1, 0)->text(), QStringLiteral("B1"));
+        QCOMPARE(g->item(1, 1)->text(), QStringLiteral("Artículo B1"));
+        QTRY_COMPARE(g->currentColumn(), 1);
+        QCOMPARE(g->currentRow(), 1);
+    }
+
     void requisicion_digital() {
         QCOMPARE(codificar_base64(QStringLiteral("Año")), QStringLiteral("QfFv"));
         QCOMPARE(codificar_base64(QString::fromUtf8("€1")), QStringLiteral("PzE="));

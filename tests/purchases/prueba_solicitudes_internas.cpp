@@ -6,9 +6,13 @@
 #include "core/db/conexion.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "inventory/inventario_documentos.h"
 #include "inventory/movimientos_manuales.h"
+#include "core/hoja/hoja.h"
+#include "core/hoja/hoja_vista.h"
+#include "purchases/frm_compras.h"
 #include "purchases/frm_solicitudes.h"
 #include "purchases/registro_compras.h"
 #include "purchases/solicitudes_internas.h"
@@ -19,9 +23,11 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QTableWidget>
 
@@ -329,6 +335,156 @@ private slots:
         guion().verificar();
         QCOMPARE(titulo, QStringLiteral("Despacho de artículos"));
         QCOMPARE(lineas, QStringList{QStringLiteral("A1|5.00000")});
+    }
+
+    // The suppliers of an article: each supplier who sold it on a paid type, with its five latest
+    // lines and its telephones; orders count for nothing; a double-click on a line opens that
+    // document in the real purchase form.
+    void article_suppliers_sheet_and_opening() {
+        Conexion& c = conexion();
+        c.ejecutar(QStringLiteral("UPDATE proveedor SET tel1 = '0212-5551234', tel2 = '', email = 'ventas@andinos.com' WHERE codprov = 'P001'"));
+        const auto documento = [&c](const char* tipo, const QString& numero, const QDate& dia, double precio) {
+            c.ejecutar(QStringLiteral("INSERT INTO enccompra (tipo_doc, numero, codprov, tipo, codcli, fecha_emision, fecha_vence, status, "
+                                      "fecha_declaracion, fecha_islr2, fecha_dec_iva, dolar) VALUES (?, ?, 'P001', 'J', '3', ?, ?, "
+                                      "'PENDIENTE', ?, ?, ?, 0)"),
+                       {QString::fromLatin1(tipo), numero, dia, dia, dia, dia, dia});
+            c.ejecutar(QStringLiteral("INSERT INTO rencompra (tipo_doc, numero, codprov, codart, desc_art, cantidad, precio, fecha) "
+                                      "VALUES (?, ?, 'P001', 'A1', 'A1', 2, ?, ?)"),
+                       {QString::fromLatin1(tipo), numero, precio, dia});
+        };
+        for (int i = 1; i <= 6; ++i) documento("FC", QStringLiteral("F-%1").arg(i), kDiaCompra.addDays(i), 10 + i);
+        documento("OC", QStringLiteral("O-1"), kDiaCompra.addDays(9), 99);
+
+        traspaso().articulo_codigo = QStringLiteral("B1");
+        {
+            FrmSolProv f;
+            f.show();
+            QCOMPARE(f.reporte().filas(), 1);
+            QCOMPARE(f.reporte().texto(1, 1), QStringLiteral("Lo Sentimos No Hay Proveedores"));
+        }
+        traspaso().articulo_codigo = QStringLiteral("A1");
+        FrmSolProv f;
+        f.show();
+        QCOMPARE(f.lblProceso->text(), QStringLiteral("Artículo A1"));
+        const Hoja& h = f.reporte();
+        QCOMPARE(h.filas(), 7);
+        QVERIFY(h.texto(1, 1).startsWith(QStringLiteral("P001 ")));
+        QCOMPARE(h.texto(6, 2), QStringLiteral("Correo"));
+        QStringList lineas;
+        for (int r = 3; r <= 7; ++r) lineas << h.texto(2, r);
+        QCOMPARE(lineas, (QStringList{"FC F-6", "FC F-5", "FC F-4", "FC F-3", "FC F-2"}));
+        QCOMPARE(h.texto(1, 3), kDiaCompra.addDays(6).toString(QStringLiteral("dd/MM/yyyy")));
+        QCOMPARE(h.texto(5, 3), QStringLiteral("0212-5551234 / "));
+        QCOMPARE(h.texto(6, 3), QStringLiteral("ventas@andinos.com"));
+
+        QString abierto;
+        QTimer::singleShot(0, [&abierto] {
+            auto* compra = qobject_cast<FrmCompras*>(formulario_si_cargado(QStringLiteral("FrmCompras")));
+            if (!compra) return;
+            abierto = compra->txtNrofact->text() + QLatin1Char('|') + compra->txtcodprov->text();
+            compra->close();
+        });
+        emit f.fpReporte->doubleClicked(f.fpReporte->model()->index(3, 1));
+        QCOMPARE(abierto, QStringLiteral("F-5|P001"));
+        QCOMPARE(traspaso().documento_tipo, QStringLiteral("FC"));
+        QCOMPARE(traspaso().documento_mov, QStringLiteral("FI"));
+    }
+
+    // The request's lines: an article chosen in the search fills the row and the active cell moves
+    // to its description, Enter in the quantity's editor moves on to the next row's code; "Cerrar"
+    // asks the right to delete, not the right to modify.
+    void request_grid_keys_and_close_right() {
+        registrar_busquedas_sustitutas({"frmbArt"});
+        traspaso().cantidad_marcados = 0;
+        {
+            FrmSolInt f;
+            f.show();
+            QTableWidget* g = f.GridVentas;
+            QVERIFY(g->columnWidth(1) > g->columnWidth(2));
+            guion().responder_modal(
+                [](QDialog&) {
+                    traspaso().busqueda_codigo = QStringLiteral("A1");
+                    return 1;
+                },
+                QStringLiteral("frmbArt"));
+            g->setCurrentCell(0, 0);
+            g->item(0, 0)->setText(QStringLiteral("zz"));
+            guion().verificar();
+            QCOMPARE(g->item(0, 0)->text(), QStringLiteral("A1"));
+            QCOMPARE(g->item(0, 5)->text(), QStringLiteral("1"));
+            QTRY_COMPARE(g->currentColumn(), 1);
+            g->setCurrentCell(0, 5);
+            g->editItem(g->item(0, 5));
+            auto* editor = qobject_cast<QLineEdit*>(g->indexWidget(g->model()->index(0, 5)));
+            QVERIFY(editor);
+            editor->setText(QStringLiteral("3"));
+            QTest::keyClick(editor, Qt::Key_Return);
+            QTRY_COMPARE(g->currentRow(), 1);
+            QCOMPARE(g->currentColumn(), 0);
+            QCOMPARE(g->item(0, 5)->text(), QStringLiteral("3"));
+        }
+        traspaso().cantidad_marcados = guardar_solicitud(solicitud({renglon("A1", 5)}));
+        Conexion& c = conexion();
+        const auto permisos = [&c](int modificar, int eliminar) {
+            c.ejecutar(QStringLiteral("UPDATE permisologia SET lectura = 0, modificar = ?, eliminar = ? WHERE men_id = '03.003'"),
+                       {modificar, eliminar});
+        };
+        permisos(0, -1);
+        FrmSolInt f;
+        f.show();
+        guion().responder_pregunta(Respuesta::No, QStringLiteral("¿Confirma Cerrar la solicitud?"));
+        f.CmdAnular->click();
+        guion().verificar();
+        permisos(-1, 0);
+        guion().esperar_mensaje(QStringLiteral("No tiene permiso para realizar esta operación"));
+        f.CmdAnular->click();
+        guion().verificar();
+        QCOMPARE(filas_compras("SELECT ens_status FROM enc_solicitud"), QStringList{QStringLiteral("PENDIENTE")});
+    }
+
+    // The transfer form: each refused check of "Guardar" shows its message and puts the focus on
+    // the control it names; once mended, the next check speaks.
+    void dispatch_refusals_focus_their_control() {
+        traspaso().cantidad_marcados = guardar_solicitud(solicitud({renglon("A1", 5)}));
+        modo_solicitud_almacen() = {};
+        modo_solicitud_almacen().transferencia = true;
+        FrmTransAlm f;
+        f.show();
+        const auto elegir = [](QComboBox* c, int i) {
+            c->setCurrentIndex(i);
+            emit c->activated(i);
+        };
+        struct Paso {
+            const char* mensaje;
+            QWidget* foco;
+            std::function<void()> arreglo;
+        };
+        const std::vector<Paso> pasos{
+            {"Debe seleccionar una almacén de salida", f.cmbAlmSal,
+             [&] {
+                 elegir(f.cmbAlmSal, f.cmbAlmSal->findData(d_.almacen));
+                 f.cmbUbiSal->setCurrentIndex(-1);
+             }},
+            {"Debe seleccionar una ubicación de salida", f.cmbUbiSal, [&] { f.cmbUbiSal->setCurrentIndex(0); }},
+            {"Debe seleccionar una almacén de entrada", f.cmbAlmEnt,
+             [&] {
+                 elegir(f.cmbAlmEnt, f.cmbAlmEnt->findData(almacen2_));
+                 f.cmbUbiEnt->setCurrentIndex(-1);
+             }},
+            {"Debe seleccionar una ubicación de entrada", f.cmbUbiEnt, [&] { f.cmbUbiEnt->setCurrentIndex(0); }},
+            {"Debe seleccionar un(a) trabajador(a)", f.txtCodTrab, [&] { f.txtCodTrab->setText(QStringLiteral("41")); }},
+            {"Debe Especificar la cantidad a despachar", f.GridVentas, [] {}},
+        };
+        for (const Paso& p : pasos) {
+            f.CmdSalir->setFocus();
+            guion().esperar_mensaje(QString::fromUtf8(p.mensaje));
+            f.cmdAdd->click();
+            guion().verificar();
+            QVERIFY2(f.focusWidget() == p.foco, p.mensaje);
+            p.arreglo();
+        }
+        QCOMPARE(filas_compras("SELECT COUNT(*) FROM enc_mov_inv"), QStringList{QStringLiteral("0")});
+        modo_solicitud_almacen() = {};
     }
 
     // The request list: a double-click opens the real entry form on the listed request; F4 in
