@@ -5,6 +5,8 @@
 #include <tuple>
 
 #include <QComboBox>
+#include <QDialog>
+#include <QGroupBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +18,7 @@
 #include "core/permisos.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
 #include "inventory/existencia_fecha.h"
@@ -346,6 +349,37 @@ private slots:
         l.cmbAlmacen->setCurrentIndex(l.cmbAlmacen->findData(x.origen));
         l.VerReporte();
         QCOMPARE(l.filas_datos(), 0);
+        // F4 in the article box searches articles; the choice filters the list and names it.
+        QStringList etiquetas;
+        for (const QLabel* e : l.fraSeleccion->findChildren<QLabel*>()) etiquetas << e->text();
+        QVERIFY(etiquetas.contains(QStringLiteral("Período:")));
+        QVERIFY(etiquetas.contains(QStringLiteral("Status:")));
+        registrar_formulario(QStringLiteral("FrmBusAsi"), [] {
+            auto* d = new QDialog;
+            d->setObjectName(QStringLiteral("FrmBusAsi"));
+            return d;
+        });
+        int tipo = 0;
+        guion().responder_modal(
+            [&tipo](QDialog&) {
+                tipo = traspaso().busqueda_tipo;
+                traspaso().busqueda_codigo = QStringLiteral("PT");
+                return int(QDialog::Accepted);
+            },
+            QStringLiteral("FrmBusAsi"));
+        l.cmbAlmacen->setCurrentIndex(0);
+        l.txtcodart->setText(QStringLiteral("P"));
+        QTest::keyRelease(l.txtcodart, Qt::Key_F4);
+        QCOMPARE(tipo, 1);
+        QCOMPARE(l.txtcodart->text(), QStringLiteral("PT"));
+        QCOMPARE(l.txtdescArt->text(), QStringLiteral("Pan"));
+        l.VerReporte();
+        QCOMPARE(l.filas_datos(), 1);
+        QString cabecera;
+        for (int r = 1; r <= 5; ++r)
+            for (int c = 1; c <= 8; ++c) cabecera += l.listado().texto(c, r) + QLatin1Char('|');
+        QVERIFY2(cabecera.contains(QStringLiteral("Productos Terminados  Producto Pan Desde ")), qPrintable(cabecera));
+        l.txtcodart->clear();
 
         traspaso().movimiento_inventario_id = mi_id;
         traspaso().almacen_actual = x.destino;
