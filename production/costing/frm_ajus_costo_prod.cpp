@@ -1,6 +1,7 @@
 #include "production/costing/frm_ajus_costo_prod.h"
 
 #include "core/db/conexion.h"
+#include "core/rutinas/reportes.h"
 #include "core/fechas.h"
 #include "core/hoja/hoja.h"
 #include "core/hoja/hoja_impresion.h"
@@ -248,6 +249,7 @@ void FrmAjusCostoProd::imprimir() {
 void FrmAjusCostoProd::keyReleaseEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_F5) VerReporte();
     else if (e->key() == Qt::Key_F6) imprimir();
+    else if (e->key() == Qt::Key_F7) exportar_reporte_excel(this);
     else QWidget::keyReleaseEvent(e);
 }
 
