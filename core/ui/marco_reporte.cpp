@@ -107,6 +107,8 @@ MarcoReporte::MarcoReporte(const VarianteReporte& variante, RutinaReporte rutina
         capa->addLayout(arriba);
     }
     lblProcesar = new QLabel(QStringLiteral("Espere Procesando..."), this);
+    // a report that words its wait otherwise sets the property "texto_procesar" of the label
+    lblProcesar->setProperty("texto_procesar", lblProcesar->text());
     lblProcesar->setObjectName(QStringLiteral("lblProcesar"));
     lblProcesar->hide();
     capa->addWidget(lblProcesar);
@@ -534,7 +536,7 @@ void MarcoReporte::closeEvent(QCloseEvent* e) {
 bool MarcoReporte::avanzar(int filas) {
     filas_construidas_ += filas;
     if (reloj_.elapsed() >= 100) {
-        lblProcesar->setText(QStringLiteral("Espere Procesando... %1").arg(filas_construidas_));
+        lblProcesar->setText(lblProcesar->property("texto_procesar").toString() + QStringLiteral(" %1").arg(filas_construidas_));
         QCoreApplication::processEvents();
         reloj_.restart();
     }
@@ -551,7 +553,7 @@ ResultadoReporte MarcoReporte::construir() {
     moneda_.simbolo = empresa().empresa_id_mon;
     const ServiciosMarcoReporte& s = servicios_marco_reporte();
     if (cmbMoneda && cmbMoneda->currentIndex() > 0 && s.moneda) moneda_ = s.moneda(cmbMoneda->currentIndex());
-    lblProcesar->setText(QStringLiteral("Espere Procesando..."));
+    lblProcesar->setText(lblProcesar->property("texto_procesar").toString());
     lblProcesar->show();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     reloj_.start();
