@@ -4,6 +4,7 @@
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
+#include "core/hoja/hoja_vista.h"
 #include "core/negocio/numeracion.h"
 #include "core/numeros.h"
 #include "core/permisos.h"
@@ -27,6 +28,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -515,7 +517,17 @@ const QStringList kColumnasLista{QStringLiteral("Número"), QStringLiteral("Desc
 }
 
 FrmProPorcDet::FrmProPorcDet(QWidget* padre)
-    : ListaProduccion(QStringLiteral("FrmProPorcDet"), QStringLiteral("Producción Derivados"), kColumnasLista, 1, padre) {}
+    : ListaProduccion(QStringLiteral("FrmProPorcDet"), QStringLiteral("Producción Derivados"), kColumnasLista, 1, padre) {
+    fpLista->setToolTip(QStringLiteral("Doble clic para ver la información o agregar una nueva producción"));
+    // The series list is shown empty: the list does not filter by it.
+    cmbtipodoc = new QComboBox(fraSeleccion);
+    cmbtipodoc->setObjectName(QStringLiteral("cmbtipodoc"));
+    capa_filtros()->addWidget(new QLabel(QStringLiteral("Serie"), fraSeleccion), 1, 4);
+    capa_filtros()->addWidget(cmbtipodoc, 1, 5, 1, 2);
+    const double anchos[] = {7.37, 38.60, 11.50, 10.50, 12.25, 10.08};
+    for (int c = 1; c <= 6; ++c) lista().set_ancho_columna(c, anchos[c - 1]);
+    fpLista->aplicar_estructura();
+}
 
 void FrmProPorcDet::llenar_lista() {
     Hoja& h = lista();
