@@ -18,7 +18,6 @@
 #include "core/permisos.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
-#include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
 #include "inventory/existencia_fecha.h"
@@ -354,11 +353,7 @@ private slots:
         for (const QLabel* e : l.fraSeleccion->findChildren<QLabel*>()) etiquetas << e->text();
         QVERIFY(etiquetas.contains(QStringLiteral("Período:")));
         QVERIFY(etiquetas.contains(QStringLiteral("Status:")));
-        registrar_formulario(QStringLiteral("FrmBusAsi"), [] {
-            auto* d = new QDialog;
-            d->setObjectName(QStringLiteral("FrmBusAsi"));
-            return d;
-        });
+        registrar_dialogo_prod(QStringLiteral("FrmBusAsi"));
         int tipo = 0;
         guion().responder_modal(
             [&tipo](QDialog&) {
