@@ -81,7 +81,7 @@ protected:
     void articulo_filtro_dejado();
     bool eventFilter(QObject* o, QEvent* e) override;
     // The audit text of a printout ("Entró " and the caption).
-    void auditar_impresion();
+    virtual void auditar_impresion();
     void limpiar_lista();
     // Appends a row at the end of the list and returns its number.
     int agregar_fila();

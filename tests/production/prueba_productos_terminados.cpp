@@ -374,6 +374,10 @@ private slots:
         for (int r = 1; r <= 5; ++r)
             for (int c = 1; c <= 8; ++c) cabecera += l.listado().texto(c, r) + QLatin1Char('|');
         QVERIFY2(cabecera.contains(QStringLiteral("Productos Terminados  Producto Pan Desde ")), qPrintable(cabecera));
+        // F6 previews the report sheet as the refresh left it, without an audit row.
+        guion().responder_modal([](QDialog&) { return 0; });
+        QVERIFY(l.imprimir());
+        QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Entr%Productos Terminados'")), 0);
         l.txtcodart->clear();
 
         traspaso().movimiento_inventario_id = mi_id;
