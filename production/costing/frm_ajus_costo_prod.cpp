@@ -10,6 +10,7 @@
 #include "core/traspaso_produccion.h"
 #include "core/ui/caja_fecha.h"
 #include "core/ui/clave_supervisor.h"
+#include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "inventory/almacenes.h"
@@ -121,6 +122,7 @@ FrmAjusCostoProd::FrmAjusCostoProd(QWidget* padre) : QWidget(padre) {
     connect(cmdRAC, &QPushButton::clicked, this, [] { mostrar_formulario_por_nombre(QStringLiteral("FrmRCCont")); });
     connect(cmdReimp, &QPushButton::clicked, this, [] { mostrar_formulario_por_nombre(QStringLiteral("FrmGiF")); });
     connect(fpLista, &QTableWidget::cellDoubleClicked, this, [this](int fila, int) { abrir_detalle(fila); });
+    aplicar_estilo_formulario(this);
 }
 
 void FrmAjusCostoProd::VerReporte() {
