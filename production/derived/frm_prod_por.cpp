@@ -20,6 +20,7 @@
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
 #include "core/sesion.h"
+#include "core/ui/estilo.h"
 #include "inventory/almacenes.h"
 #include "production/celdas_produccion.h"
 #include "production/trabajador_produccion.h"
@@ -212,6 +213,7 @@ FrmProdPor::FrmProdPor(QWidget* padre) : QDialog(padre) {
         mostrar_advertencia(QString(), e.mensaje());
     }
     mostrar();
+    aplicar_estilo_formulario(this);
 }
 
 void FrmProdPor::preparar_renglon(int fila) {
@@ -495,6 +497,7 @@ FrmDerivados::FrmDerivados(std::vector<DerivadoPor>& derivados, const QString& c
     });
     connect(cmdAdd, &QPushButton::clicked, this, &FrmDerivados::guardar);
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
+    aplicar_estilo_formulario(this);
 }
 
 void FrmDerivados::guardar() {
