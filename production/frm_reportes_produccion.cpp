@@ -2,6 +2,7 @@
 
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/contexto_menu.h"
 #include "core/entorno.h"
 #include "core/hoja/hoja.h"
 #include "core/hoja/hoja_vista.h"
@@ -51,15 +52,16 @@ QLineEdit* caja(QWidget* padre, const char* nombre, int ancho = 0) {
     return c;
 }
 
-// F4 in a box runs its search, as Enter does.
+// A key released in a box runs an action (F4: its search, which Enter also runs).
 class TeclaBusqueda : public QObject {
 public:
-    TeclaBusqueda(QLineEdit* caja, std::function<void()> buscar) : QObject(caja), buscar_(std::move(buscar)) {
+    TeclaBusqueda(QLineEdit* caja, std::function<void()> buscar, Qt::Key tecla = Qt::Key_F4)
+        : QObject(caja), buscar_(std::move(buscar)), tecla_(tecla) {
         caja->installEventFilter(this);
-        QObject::connect(caja, &QLineEdit::returnPressed, this, [this] { buscar_(); });
+        if (tecla == Qt::Key_F4) QObject::connect(caja, &QLineEdit::returnPressed, this, [this] { buscar_(); });
     }
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F4) {
+        if (e->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(e)->key() == tecla_) {
             buscar_();
             return true;
         }
@@ -68,6 +70,7 @@ public:
 
 private:
     std::function<void()> buscar_;
+    Qt::Key tecla_;
 };
 
 void buscar_con(QLineEdit* caja, std::function<void()> buscar) { new TeclaBusqueda(caja, std::move(buscar)); }
@@ -237,6 +240,7 @@ FrmProdvsRec::FrmProdvsRec()
               v.teclas = false;
               v.fechas_vacias = false;
               v.desde_inicial = FechaInicial::Hoy;
+              v.texto_procesando = QStringLiteral("Espere Procesando.....");
               v.bloquear = false;
               return v;
           }(),
@@ -425,6 +429,23 @@ FrmArtDesp::FrmArtDesp()
         mostrar_advertencia(QString(), e.mensaje());
     }
     agregar_filtro(QStringLiteral("Serie"), cmbtipodoc);
+    // F5 in the client box: the client master form; a client chosen there fills the boxes.
+    txtCodigo->setProperty("teclas_propias", true);
+    new TeclaBusqueda(
+        txtCodigo,
+        [this] {
+            Traspaso& t = traspaso();
+            t.busqueda_codigo.clear();
+            t.busqueda_valor2.clear();
+            contexto_menu().refrescar_al_volver = false;
+            mostrar_formulario_por_nombre(QStringLiteral("FrmCli"));
+            if (t.busqueda_valor2.isEmpty()) return;
+            txtTipo->setText(t.busqueda_valor2);
+            txtCodigo->setText(t.busqueda_codigo);
+            txtCodigo->setFocus();
+            cmbtipodoc->setFocus();
+        },
+        Qt::Key_F5);
     terminar_carga();
     cmbtipodoc->setCurrentIndex(-1);
 }

@@ -7,6 +7,7 @@
 #include "core/entorno.h"
 #include "core/sesion.h"
 #include "core/hoja/hoja.h"
+#include "core/traspaso.h"
 #include "core/traspaso_produccion.h"
 #include "core/ui/formularios.h"
 #include "production/formulas.h"
@@ -706,6 +707,23 @@ private slots:
         QCOMPARE(frm.cmbtipodoc->currentIndex(), -1);
         QVERIFY(frm.cmbtipodoc->findText(QStringLiteral("FV")) >= 0);
         QCOMPARE(frm.cmbtipodoc->findText(QStringLiteral("NE")), -1);
+
+        // F5 in the client box: the client master form; the client chosen there fills the boxes
+        // and the report runs for it.
+        registrar_dialogo_prod(QStringLiteral("FrmCli"));
+        guion().responder_modal(
+            [](QDialog&) {
+                traspaso().busqueda_codigo = QStringLiteral("C9");
+                traspaso().busqueda_valor2 = QStringLiteral("J");
+                return int(QDialog::Accepted);
+            },
+            QStringLiteral("FrmCli"));
+        QTest::keyRelease(frm.txtCodigo, Qt::Key_F5);
+        guion().verificar();
+        QCOMPARE(frm.txtCodigo->text(), QStringLiteral("C9"));
+        QCOMPARE(frm.txtTipo->text(), QStringLiteral("J"));
+        frm.VerReporte();
+        QCOMPARE(frm.hoja().texto(1, 6), QStringLiteral("C1 Harina"));
     }
 };
 
