@@ -436,6 +436,12 @@ private slots:
         f.chkDcto->click();
         QVERIFY(f.fpDescuento->isVisibleTo(&f));
         QVERIFY(!f.fpReporte->isVisibleTo(&f));
+        // Every activation sets the preview margins again (a preview sets its own meanwhile).
+        margenes_impresion() = MargenesImpresion{1000, 1000, 1000, 1000};
+        QEvent activacion(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(&f, &activacion);
+        const MargenesImpresion& m = margenes_impresion();
+        QCOMPARE((QList<int>{int(m.izquierdo), int(m.derecho), int(m.superior), int(m.inferior)}), (QList<int>{100, 0, 0, 100}));
     }
 
     // The direct print: page 1 of the standard sheet goes to the printer chosen; a cancelled
