@@ -1,5 +1,6 @@
 #include "core/db/conexion.h"
 #include "core/hoja/hoja.h"
+#include "core/hoja/hoja_vista.h"
 #include "core/traspaso.h"
 #include "core/ui/formularios.h"
 #include "inventory/existencia_fecha.h"
@@ -13,6 +14,7 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -184,14 +186,12 @@ private slots:
         QCOMPARE(valor("SELECT monto FROM abonone WHERE id = ?", {id}).toDouble(), 6.0);
         QCOMPARE(contar("SELECT COUNT(*) FROM abonone"), 3);
 
-        // Deleted after the question, with its spread.
+        // "-" with a new editor does nothing; with a loaded payment it deletes it at once, with its spread.
         QVERIFY(guardar_reparto_abono(conexion(), id, 6, {{"A", "", 0, 6}}));
-        for (int i = 1; i < f.Lista->topLevelItemCount(); ++i)
-            if (f.Lista->topLevelItem(i)->text(2) == "123") f.editar(f.Lista->topLevelItem(i));
-        guion().responder_pregunta(Respuesta::No, "eliminar");
         f.cmdEliminar->click();
         QCOMPARE(contar("SELECT COUNT(*) FROM abonone WHERE id = ?", {id}), 1);
-        guion().responder_pregunta(Respuesta::Si, "eliminar");
+        for (int i = 1; i < f.Lista->topLevelItemCount(); ++i)
+            if (f.Lista->topLevelItem(i)->text(2) == "123") f.editar(f.Lista->topLevelItem(i));
         f.cmdEliminar->click();
         QCOMPARE(contar("SELECT COUNT(*) FROM abonone WHERE id = ?", {id}), 0);
         QCOMPARE(contar("SELECT COUNT(*) FROM abonone_art WHERE id_pago = ?", {id}), 0);
@@ -262,6 +262,12 @@ private slots:
         f.elegir_documento(f.Lista->topLevelItem(0));
         QCOMPARE(f.txtMonto->text(), QStringLiteral("10,00"));
         QCOMPARE(f.Lista2->topLevelItemCount(), 1);
+        // A payment loaded for correction is deleted at once by "Eliminar".
+        const int pago = f.Lista2->topLevelItem(0)->text(5).toInt();
+        f.corregir_abono(f.Lista2->topLevelItem(0));
+        f.cmdEliminar->click();
+        QCOMPARE(contar("SELECT COUNT(*) FROM abonone WHERE id = ?", {pago}), 0);
+        QCOMPARE(f.txtId->text(), QStringLiteral("0"));
     }
 
     // The documents made from a note, unlinked and linked again in one save.
@@ -308,6 +314,22 @@ private slots:
         QCOMPARE(f.lista().texto(11, 2), QStringLiteral("No Inventariado"));
         QCOMPARE(f.lista().texto(12, 2), QStringLiteral("SIN PROCESAR"));
         QCOMPARE(f.reporte().texto(1, 7), QStringLiteral("NE 1"));
+        // "Fecha Vence" shows the issue date; the due date is in the hidden column.
+        QCOMPARE(f.lista().dato(8, 2).toDate(), kHoyNE);
+        QCOMPARE(f.lista().dato(10, 2).toDate(), kHoyNE.addDays(15));
+        // A heading click sorts the notes and a second one reverses them; "(Nuevo)" stays first
+        // and each mark goes with its note.
+        f.lista().escribir_casilla(1, 2, true);
+        emit f.fpLista->horizontalHeader()->sectionClicked(2);  // "Número"
+        emit f.fpLista->horizontalHeader()->sectionClicked(2);
+        QCOMPARE(f.lista().texto(2, 1), QStringLiteral("(Nuevo)"));
+        QCOMPARE((QList<double>{f.lista().numero(3, 2), f.lista().numero(3, 3), f.lista().numero(3, 4)}), (QList<double>{3, 2, 1}));
+        QCOMPARE(f.filas().front().numero, qlonglong(3));
+        QVERIFY(f.lista().dato(1, 4).toBool());
+        QVERIFY(!f.lista().dato(1, 2).toBool());
+        emit f.fpLista->horizontalHeader()->sectionClicked(2);
+        QCOMPARE(f.lista().numero(3, 2), 1.0);
+        f.lista().escribir_casilla(1, 2, false);
 
         // "Facturar" refuses notes of two clients and an annulled note, and hands over one client's lines.
         f.lista().escribir_casilla(1, 2, true);
