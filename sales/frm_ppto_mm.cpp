@@ -322,6 +322,8 @@ void FrmPptoMM::cargar()
 {
     try {
         aplicar_estilo_formulario(this);
+        limpiar_formulario(this);
+        asignar_imagenes_blue(Barra, {7, 8, 12, 10, 11, 9, 4, 6});
         inicializar_grilla();
         txtTipo->addItems({QStringLiteral("V"), QStringLiteral("E"), QStringLiteral("J"), QStringLiteral("G"), QStringLiteral("C")});
         Cotizacion c;
