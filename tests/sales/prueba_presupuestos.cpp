@@ -631,6 +631,11 @@ private slots:
         QCOMPARE(f.grilla().texto(col_cot::Descripcion, 1), QStringLiteral("Artículo A1"));
         QCOMPARE(f.grilla().numero(col_cot::PorIva, 1), 16.0);
         QCOMPARE(f.txtTotal->text(), QStringLiteral("116,00"));
+        // The found article leaves the cursor on its code; Enter in another cell moves to the next one.
+        QCOMPARE(f.GridVentas->currentIndex().column(), 0);
+        f.GridVentas->setCurrentIndex(m->index(0, col_cot::Cantidad - 1));
+        QTest::keyClick(f.GridVentas, Qt::Key_Return);
+        QCOMPARE(f.GridVentas->currentIndex().column(), col_cot::Precio - 1);
         f.cmbMoneda->setCurrentText(QStringLiteral("$"));
         QCOMPARE(f.lblTotal->text(), QStringLiteral("Total $"));
 
