@@ -7,6 +7,8 @@
 #include "sales/consignacion.h"
 #include "sales/frm_abono_ne.h"
 #include "sales/frm_cxc_ne.h"
+#include "sales/frm_ventas.h"
+#include "sales/modelo_renglones_venta.h"
 #include "sales/frm_ventas_diarias.h"
 #include "sales/ventas_diarias.h"
 #include "tests/sales/datos_consignacion.h"
@@ -343,13 +345,24 @@ private slots:
         f.facturar();
         guion().verificar();
         f.lista().escribir_casilla(1, 4, false);
-        guion().esperar_mensaje(mensaje_no_disponible(QStringLiteral("Ventas")));
+        // the real sales form starts the invoice from the note's client and lines
+        registrar_formulario(QStringLiteral("FrmVentas"), [] { return new FrmVentas; });
+        QString cliente;
+        QList<double> cantidades;
+        guion().responder_modal(
+            [&](QDialog& d) {
+                auto* v = qobject_cast<FrmVentas*>(&d);
+                if (!v) return int(QDialog::Rejected);
+                cliente = v->txtTipo->text() + u'-' + v->txtcodcli->text();
+                for (const RenglonVenta& l : v->modelo()->renglones())
+                    if (!l.codigo.isEmpty()) cantidades << l.cantidad;
+                return int(QDialog::Rejected);
+            },
+            QStringLiteral("FrmVentas"));
         f.facturar();
         guion().verificar();
-        const auto& r = traspaso().renglones_documento;
-        QCOMPARE(int(r.size()), 2);
-        QCOMPARE(r[1].cantidad, 4.0);
-        QCOMPARE(r[1].articulo_principal, QStringLiteral("NE;1"));
+        QCOMPARE(cliente, QStringLiteral("V-1"));
+        QCOMPARE(cantidades, QList<double>{4.0});
         QCOMPARE(traspaso().documento_cliente, QStringLiteral("1"));
         QCOMPARE(traspaso().documento_mov, QStringLiteral("FI"));
 
