@@ -13,6 +13,7 @@
 #include "core/ui/formularios.h"
 #include "sales/cotizacion_web.h"
 #include "sales/frm_ppto_mm.h"
+#include "sales/frm_ventas.h"
 #include "sales/frm_presupuesto.h"
 #include "sales/frm_rpspto.h"
 #include "sales/hoja_presupuesto.h"
@@ -913,6 +914,22 @@ private slots:
         QCOMPARE(valor_ventas(QStringLiteral("SELECT total FROM encventa WHERE tipo_doc = 'PS' AND numero = ?"), {p2}).toDouble(), 262.0);
         QCOMPARE(contar_ventas(QStringLiteral("SELECT COUNT(*) FROM renventa WHERE tipo_doc = 'PS' AND numero = ? AND precio <> 0"), {p1}), 0);
         QCOMPARE(frm.Lista->topLevelItem(1)->text(6), QStringLiteral("ANULADO"));
+
+        // A double click opens the real sales form on the row's document.
+        empresa().empresa_almacen = 0;
+        registrar_formulario(QStringLiteral("FrmVentas"), [] { return new FrmVentas; });
+        QString abierto;
+        guion().responder_modal(
+            [&abierto](QDialog& dlg) {
+                if (auto* v = qobject_cast<FrmVentas*>(&dlg)) abierto = v->txtNrofact->text();
+                return int(QDialog::Rejected);
+            },
+            QStringLiteral("FrmVentas"));
+        frm.Lista->setCurrentItem(frm.Lista->topLevelItem(3));
+        emit frm.Lista->itemDoubleClicked(frm.Lista->topLevelItem(3), 0);
+        guion().verificar();
+        QCOMPARE(abierto.trimmed().toInt(), p3);
+        QCOMPARE(traspaso().documento_mov, QStringLiteral("PS"));
 
         // The client box: Enter takes the one client the text names; F4 opens the client search
         // and takes its answer; each time the client's name shows beside the code.
