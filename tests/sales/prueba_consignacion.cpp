@@ -4,12 +4,15 @@
 #include "core/traspaso.h"
 #include "core/ui/formularios.h"
 #include "inventory/existencia_fecha.h"
+#include "sales/acciones_venta.h"
 #include "sales/consignacion.h"
+#include "sales/documento_mostrado.h"
 #include "sales/frm_abono_ne.h"
 #include "sales/frm_cxc_ne.h"
 #include "sales/frm_ventas.h"
 #include "sales/modelo_renglones_venta.h"
 #include "sales/frm_ventas_diarias.h"
+#include "sales/registro_consignacion.h"
 #include "sales/ventas_diarias.h"
 #include "tests/sales/datos_consignacion.h"
 #include "tests/support/morvel_test.h"
@@ -141,6 +144,32 @@ private slots:
     void abono_especial() {
         nota_con_movimientos();
         conexion().ejecutar("INSERT INTO bancos (descripcion) VALUES ('Caja Principal')");
+        // "Abono Especial" of the sales form opens the real window on the document, with the
+        // dollar total of its lines less their discounts.
+        registrar_formularios_consignacion();
+        QString total_mostrado;
+        int filas = 0;
+        guion().responder_modal(
+            [&](QDialog& d) {
+                if (auto* a = qobject_cast<FrmAbonoNE*>(&d)) {
+                    total_mostrado = a->txtTotal->text();
+                    filas = a->Lista->topLevelItemCount();
+                }
+                return int(QDialog::Rejected);
+            },
+            QStringLiteral("FrmAbonoNE"));
+        DocumentoMostrado mostrado;
+        mostrado.tipo = QStringLiteral("NE");
+        mostrado.numero = QStringLiteral("1");
+        RenglonMostrado renglon;
+        renglon.cantidad = 2;
+        renglon.precio_dolar = 25;
+        renglon.descuento = 4;
+        registrar_abono_especial(mostrado, {renglon});
+        guion().verificar();
+        QCOMPARE(total_mostrado, QStringLiteral("48,00"));
+        QCOMPARE(filas, 4);
+
         Traspaso& t = traspaso();
         t.documento_tipo = "NE";
         t.documento_numero = "1";
