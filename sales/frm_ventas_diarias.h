@@ -84,11 +84,14 @@ private:
     void nombre_cliente();
     void abrir_formulario_venta();
     void colocar_encabezado();
+    void ordenar_lista(int columna);  // the notes by a heading, a second click reverses
 
     std::unique_ptr<Hoja> lista_;
     std::unique_ptr<Hoja> reporte_;
     std::vector<FilaVentaDiaria> filas_;
     bool notas_ = false;
+    int columna_orden_ = 0;
+    bool ascendente_ = true;
     QString texto_encabezado_;  // the company header's whole text, before any cut
 };
 
