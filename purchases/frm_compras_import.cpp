@@ -89,6 +89,8 @@ FrmComprasImport::FrmComprasImport(QWidget* parent) : QWidget(parent), reporte_(
     gr->addWidget(new QLabel(QStringLiteral("Guardar en"), ret), 1, 0), gr->addWidget(txtRuta, 1, 1, 1, 2), gr->addWidget(cmddir, 1, 3);
     gr->addWidget(cmdXmlRet, 2, 1), gr->addWidget(cmdVerISLR, 2, 2);
     arriba->addWidget(ret);
+    pLogo = control<QLabel>(this, QStringLiteral("pLogo"));
+    arriba->addWidget(pLogo);
     v->addLayout(arriba);
     fpLista = control<QTableWidget>(this, QStringLiteral("fpLista"));
     fpLista->setToolTip(QStringLiteral("Doble clic para ver la información o agregar una nueva compra"));
@@ -141,6 +143,7 @@ void FrmComprasImport::showEvent(QShowEvent* e) {
     }
     txtRuta->setText(leer_ajuste(QStringLiteral("Corvina"), QStringLiteral("RegDsn"), QStringLiteral("RutaIslr"), carpeta_datos()).toString());
     registrar_auditoria(QStringLiteral("Entró ") + windowTitle(), this);
+    mostrar_logo_empresa_en_imagen(pLogo, QStringLiteral("Logo"));
 }
 
 void FrmComprasImport::keyReleaseEvent(QKeyEvent* e) {
@@ -218,6 +221,8 @@ void FrmComprasImport::abrir_fila(int fila) {
         t.documento_tipo.clear();
         t.documento_proveedor.clear();
     }
+    const QTableWidgetItem* serie = fpLista->item(fila, 0);
+    registrar_auditoria(t.auditoria_accion + QLatin1Char(' ') + windowTitle() + QLatin1Char(' ') + (serie ? serie->text() : QString()), this);
     mostrar_formulario_por_nombre(QStringLiteral("FrmImportacion"));
 }
 
@@ -247,13 +252,15 @@ void FrmComprasImport::ver_islr() {
         t.anio_reporte_islr = anio;
         if (cmbMes->currentIndex() > 0) t.mes_reporte_islr = cmbMes->currentIndex();
     }
+    // A report opened now builds its sheet as it loads; one already open is rebuilt for the period.
+    const bool abierto = formulario_si_cargado(QStringLiteral("FrmRetResIslr")) != nullptr;
     QWidget* f = formulario_registrado(QStringLiteral("FrmRetResIslr")) ? formulario(QStringLiteral("FrmRetResIslr")) : nullptr;
     if (!f) {
         mostrar_advertencia(mensaje_no_disponible(QStringLiteral("Impuesto Sobre la Renta")));
         return;
     }
     abrir_formulario_hijo(f, false);
-    if (auto* m = f->metaObject(); m->indexOfMethod("VerReporte()") >= 0) QMetaObject::invokeMethod(f, "VerReporte");
+    if (abierto && f->metaObject()->indexOfMethod("VerReporte()") >= 0) QMetaObject::invokeMethod(f, "VerReporte");
 }
 
 }  // namespace morvel

@@ -12,6 +12,7 @@
 
 class QComboBox;
 class QDateEdit;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
@@ -45,6 +46,7 @@ public:
     QPushButton* cmdXmlRet;
     QPushButton* cmdVerISLR;
     VistaHoja* fpReporte;
+    QLabel* pLogo;  // the company logo
     Hoja& reporte() { return *reporte_; }
     const std::vector<FilaCompraDiaria>& filas() const { return filas_; }
     FiltrosComprasDiarias filtros() const;

@@ -17,9 +17,14 @@
 #include "purchases/guardar_compra.h"
 #include "purchases/modelo_renglones_compra.h"
 #include "purchases/registro_compras.h"
+#include "taxes/frm_ret_res_islr.h"
+#include "taxes/registro_impuestos.h"
 #include "tests/purchases/apoyo_compras.h"
 #include "core/ui/formularios.h"
 #include "tests/support/guion_ui.h"
+#include "tests/support/vistas_prueba.h"
+#include "core/hoja/hoja.h"
+#include "core/hoja/hoja_vista.h"
 #include "tests/support/morvel_test.h"
 
 #include <QDialog>
@@ -29,6 +34,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <QApplication>
 
@@ -136,6 +142,95 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.txtComentarios));
     }
 
+    // The lines grid: its widths follow the unit, warehouse and cost-centre columns in use.
+    // Leaving an empty code cell along its row puts the cursor back on the code; Enter stores a
+    // cell and moves on (the code to the description); on the total of the last line it opens
+    // the next line at its code; Up takes an empty last row away and leaves a filled one.
+    void grilla_de_renglones() {
+        struct Caso {
+            bool valida, centros;
+            double descripcion, unidad;
+        };
+        for (const Caso& k : {Caso{false, false, 59, 0}, Caso{true, true, 34, 8}}) {
+            conexion().ejecutar(QStringLiteral("UPDATE empresa SET val_inv = ?"), {k.valida ? -1 : 0});
+            empresa().empresa_centro_costo = k.centros;
+            traspaso().documento_tipo.clear();
+            FrmImportacion f;
+            f.show();
+            QCOMPARE(f.GridCompras->columnWidth(ModeloRenglonesCompra::Descripcion - 1), pixeles_ancho(k.descripcion));
+            QCOMPARE(f.GridCompras->isColumnHidden(ModeloRenglonesCompra::Unidad - 1), !k.valida);
+            if (k.valida) QCOMPARE(f.GridCompras->columnWidth(ModeloRenglonesCompra::Unidad - 1), pixeles_ancho(k.unidad));
+            QCOMPARE(f.GridCompras->columnWidth(ModeloRenglonesCompra::Total - 1), pixeles_ancho(10));
+        }
+        empresa().empresa_centro_costo = false;
+        traspaso().documento_tipo.clear();
+        FrmImportacion f;
+        f.show();
+        f.Incluir->trigger();
+        f.cmbtipodoc->setCurrentText(QStringLiteral("FC"));
+        f.txtcodprov->setText(QStringLiteral("P001"));
+        emit f.txtcodprov->editingFinished();
+        QTableView* g = f.GridCompras;
+        ModeloRenglonesCompra& m = f.modelo();
+        const int precio = ModeloRenglonesCompra::Precio - 1;
+        g->setCurrentIndex(m.index(0, 0));
+        g->setCurrentIndex(m.index(0, precio));
+        QCoreApplication::processEvents();
+        QCOMPARE(g->currentIndex(), m.index(0, 0));
+        QVERIFY(escribir_en_celda(*g, 0, 0, QStringLiteral("A1")).endsWith(QStringLiteral("LineEdit")));
+        QCoreApplication::processEvents();
+        QCOMPARE(m.renglon(0).codart, QStringLiteral("A1"));
+        QCOMPARE(g->currentIndex(), m.index(0, ModeloRenglonesCompra::Descripcion - 1));
+        g->setCurrentIndex(m.index(0, precio));
+        QCoreApplication::processEvents();
+        QCOMPARE(g->currentIndex(), m.index(0, precio));
+        QCOMPARE(escribir_en_celda(*g, 0, ModeloRenglonesCompra::Total - 1, QStringLiteral("250")), QStringLiteral("QLineEdit"));
+        QCoreApplication::processEvents();
+        QCOMPARE(m.rowCount(), 2);
+        QCOMPARE(g->currentIndex(), m.index(1, 0));
+        QCOMPARE(m.renglon(0).precio, 250.0);
+        QTest::keyClick(g, Qt::Key_Up);
+        QCOMPARE(m.rowCount(), 1);
+        QCOMPARE(g->currentIndex().row(), 0);
+        QTest::keyClick(g, Qt::Key_Up);  // a line with an article stays
+        QCOMPARE(m.rowCount(), 1);
+        g->setCurrentIndex(m.index(0, ModeloRenglonesCompra::Total - 1));
+        QTest::keyClick(g, Qt::Key_Down);
+        QCOMPARE(m.rowCount(), 2);
+        QCOMPARE(g->currentIndex(), m.index(1, 0));
+    }
+
+    // "Ver" of the browser's withholdings hands the chosen year and month to the report of ISLR
+    // withheld, which builds its sheet once as it opens: the withheld amount less the
+    // subtrahend, and the total under a black line.
+    void islr_retenido_desde_el_navegador() {
+        registrar_formularios_impuestos();
+        Conexion& c = conexion();
+        c.ejecutar(QStringLiteral("INSERT INTO ret_islr (ret_descripcion, ret_porc, ret_min_monto, ret_stndo) VALUES ('Honorarios', 3, 0, 100)"));
+        const QVariant concepto = c.ultimo_id();
+        c.ejecutar(QStringLiteral("INSERT INTO enccompra (tipo_doc, numero, codprov, tipo, codcli, total, total_islr, porc_ret_islr, ret_stndo, "
+                                  "ret_islr, fecha_islr, fecha_declaracion, fecha_emision, dolar) "
+                                  "VALUES ('FC', 'I-7', 'P001', 'J', '301', 10000, 10000, 3, 100, ?, ?, ?, ?, 35)"),
+                   {concepto, QDate(2024, 5, 10), QDate(2024, 5, 9), QDate(2024, 5, 9)});
+        FrmComprasImport b;
+        b.show();
+        b.cmbAnio->setCurrentText(QStringLiteral("2024"));
+        b.cmbMes->setCurrentIndex(5);
+        b.cmdVerISLR->click();
+        auto* r = qobject_cast<FrmRetResIslr*>(formulario_si_cargado(QStringLiteral("FrmRetResIslr")));
+        QVERIFY(r);
+        const Hoja& h = r->hoja();
+        QCOMPARE(h.texto(1, 4), QStringLiteral("RESUMEN ISLR Del Periodo: 2024-05"));
+        QCOMPARE(h.texto(5, 8), QStringLiteral("FC I-7"));
+        QCOMPARE(h.texto(9, 8), QStringLiteral("10.000,00"));
+        QCOMPARE(h.texto(10, 8), QStringLiteral("200,00"));
+        QCOMPARE(h.texto(8, 9), QStringLiteral("TOTAL GENERAL:"));
+        QCOMPARE(h.texto(10, 9), QStringLiteral("200,00"));
+        QCOMPARE(h.estilo(10, 9).arriba.estilo, EstiloBorde::Fino);
+        QCOMPARE(filas_compras("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = 'Entró Impuesto Sobre la Renta'"), QStringList{"1"});
+        delete r;
+    }
+
     void importacion_por_los_controles() {
         traspaso().documento_tipo.clear();
         FrmImportacion f;
@@ -196,13 +291,17 @@ private slots:
                 a.Grid->item(0, 5)->setText(QStringLiteral("20,00"));
                 a.salir_celda(6, 4);
                 visto << a.Grid->item(3, 5)->text() << a.txtBaseImponible->text();
+                // the current row stands out in the 3-D light colour; the row left goes back to white
+                a.Grid->setCurrentCell(3, 4);
+                a.Grid->setCurrentCell(0, 4);
+                visto << a.Grid->item(0, 1)->background().color().name() << a.Grid->item(3, 1)->background().color().name();
                 guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma guadar la información suministrada?"));
                 a.cmdAdd->click();
                 return int(QDialog::Accepted);
             },
             QStringLiteral("FrmFacAdu"));
         f.Label6[3]->clicked();
-        QCOMPARE(visto, (QStringList{"5", "Flete", "0,10", "20,10"}));
+        QCOMPARE(visto, (QStringList{"5", "Flete", "0,10", "20,10", "#e3e3e3", "#ffffff"}));
         QCOMPARE(f.txtSubtotal->text(), QStringLiteral("220,10"));
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma guardar la Factura?"));
         guion().esperar_mensaje(QStringLiteral("Proceso Completado"));
@@ -262,6 +361,8 @@ private slots:
         b.abrir_fila(1);
         guion().verificar();
         QCOMPARE(visto, (QStringList{"I-5", "1.000,00", "1.000,00", "36.500,00", "35.000,00", ""}));
+        QCOMPARE(filas_compras("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = 'Visualizó Compras de Importación FC'"),
+                 QStringList{"1"});
         QCOMPARE(filas_compras(guardado), antes);
 
         // a posted document names its voucher

@@ -168,13 +168,15 @@ private slots:
         QCOMPARE(rangos_texto(rangos_esquema_por_id(conexion(), 40001)), (QStringList{"0-30:5", "31-60:3", "61-90:1"}));
         QVERIFY(!f.fraSeleccion->isEnabled());
 
-        // reopen: empty the first row and delete the last one; nothing leaves before "Guardar"
+        // reopen: delete the last row (it leaves the table at once, before any save), then empty the first one
         f.abrir_comision(f.Lista->topLevelItem(2));
         QCOMPARE(f.id_comision(), 40001);
-        for (int c = 1; c <= 3; ++c) g.escribir_numero(c, 1, 0);
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("eliminar el rango"));
         f.eliminar_rango(3);
-        QCOMPARE(contar_ventas(QStringLiteral("SELECT COUNT(*) FROM rencomision WHERE ren_com = 40001")), 3);
+        QCOMPARE(rangos_texto(rangos_esquema_por_id(conexion(), 40001)), (QStringList{"0-30:5", "31-60:3"}));
+        QCOMPARE(g.numero(1, 2), 31.0);
+        QCOMPARE(g.numero(1, 3), 0.0);
+        for (int c = 1; c <= 3; ++c) g.escribir_numero(c, 1, 0);
         f.guardar_comision();
         QCOMPARE(rangos_texto(rangos_esquema_por_id(conexion(), 40001)), QStringList{"31-60:3"});
     }
