@@ -31,6 +31,7 @@
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -38,6 +39,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 
 namespace morvel {
@@ -104,6 +107,9 @@ FrmComprasImport::FrmComprasImport(QWidget* parent) : QWidget(parent), reporte_(
     fpLista->setEditTriggers(QAbstractItemView::NoEditTriggers);
     preparar_lista_compras(fpLista);
     fpLista->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // a click on a title sorts the documents by that column, ascending; "(Nuevo)" stays first
+    fpLista->horizontalHeader()->setSectionsClickable(true);
+    connect(fpLista->horizontalHeader(), &QHeaderView::sectionClicked, this, &FrmComprasImport::ordenar);
     v->addWidget(fpLista, 1);
     fpReporte = new VistaHoja(*reporte_, this);
     fpReporte->setObjectName(QStringLiteral("fpReporte"));
@@ -163,6 +169,7 @@ FiltrosComprasDiarias FrmComprasImport::filtros() const {
 }
 
 void FrmComprasImport::reiniciar_lista() {
+    fpLista->horizontalHeader()->setSortIndicatorShown(false);
     limpiar_lista_compras(fpLista, 0);
     filas_.clear();
 }
@@ -183,6 +190,12 @@ void FrmComprasImport::VerReporte() {
         mostrar_advertencia(QString(), ex.mensaje());
         return;
     }
+    mostrar_filas();
+    auditar_periodo_lista(this, DTPDesde->date(), DTPHasta->date());
+    imprimir(false);
+}
+
+void FrmComprasImport::mostrar_filas() {
     fpLista->setRowCount(int(filas_.size()) + 1);
     for (size_t i = 0; i < filas_.size(); ++i) {
         const FilaCompraDiaria& f = filas_[i];
@@ -191,8 +204,28 @@ void FrmComprasImport::VerReporte() {
                                  f.emision.toString(QStringLiteral("dd/MM/yyyy")), f.inventario()};
         escribir_fila_lista_compras(fpLista, int(i) + 1, f, textos, false, fila_lista_compras_tenida(f));
     }
-    auditar_periodo_lista(this, DTPDesde->date(), DTPHasta->date());
-    imprimir(false);
+}
+
+void FrmComprasImport::ordenar(int columna) {
+    // dates and totals by their value, the other columns by their text
+    const auto menor = [columna](const FilaCompraDiaria& a, const FilaCompraDiaria& b) {
+        switch (columna) {
+        case 7: return a.vence < b.vence;
+        case 8: return a.total < b.total;
+        case 9: return a.emision < b.emision;
+        default: break;
+        }
+        const auto texto = [columna](const FilaCompraDiaria& f) {
+            const QString t[] = {f.tipo_doc, f.numero, f.cliente(), f.razonsocial, f.status, f.condicion(), f.codprov,
+                                 QString(), QString(), QString(), f.inventario()};
+            return columna >= 0 && columna < 11 ? t[columna] : QString();
+        };
+        return QString::localeAwareCompare(texto(a), texto(b)) < 0;
+    };
+    std::stable_sort(filas_.begin(), filas_.end(), menor);
+    fpLista->horizontalHeader()->setSortIndicatorShown(true);
+    fpLista->horizontalHeader()->setSortIndicator(columna, Qt::AscendingOrder);
+    mostrar_filas();
 }
 
 void FrmComprasImport::imprimir(bool vista) {

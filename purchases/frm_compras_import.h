@@ -57,6 +57,8 @@ public slots:
     void procesar();
     void recalcular();
     void abrir_fila(int fila);
+    // Sorts the listed documents by a column (0-based), ascending.
+    void ordenar(int columna);
     void elegir_carpeta();
     void generar_xml();
     void ver_islr();
@@ -67,6 +69,7 @@ protected:
 
 private:
     void reiniciar_lista();
+    void mostrar_filas();
     void cargar_anios_islr();
     std::vector<FilaCompraDiaria> filas_;
     std::unique_ptr<Hoja> reporte_;

@@ -12,6 +12,7 @@
 #include "core/ui/interfaz.h"
 #include "purchases/frm_compras_import.h"
 #include "purchases/frm_fac_adu.h"
+#include "purchases/frm_ga.h"
 #include "purchases/frm_importacion.h"
 #include "purchases/frm_iva_a.h"
 #include "purchases/guardar_compra.h"
@@ -35,6 +36,10 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTableView>
+#include <QHeaderView>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QTreeWidget>
 #include <QTest>
 #include <QApplication>
 
@@ -371,6 +376,92 @@ private slots:
         f.show();
         QVERIFY(f.cargar_documento_importacion(QStringLiteral("FC"), QStringLiteral("I-5"), QStringLiteral("P001")));
         QCOMPARE(f.lblComp->text(), QStringLiteral("Contabilizado con el comprobante nro. 1520"));
+    }
+
+    // A click on a title of the browser sorts the documents by that column (a total by its
+    // value), "(Nuevo)" first; a double click then opens the document the row shows.
+    void navegador_ordena_por_columna() {
+        OpcionesGuardarCompra op;
+        op.importacion = true;
+        for (const auto& [numero, cantidad] : {std::pair{"I-2", 30}, std::pair{"I-10", 2}, std::pair{"I-3", 11}}) {
+            DocumentoCompra d = compra(QStringLiteral("FC"), QString::fromLatin1(numero),
+                                       {renglon_compra(QStringLiteral("A1"), cantidad, 100, QStringLiteral("E"), d_.almacen)});
+            d.e.dolar = 35;
+            QVERIFY(guardar_compra(d, op).guardado);
+        }
+        FrmComprasImport b;
+        b.show();
+        b.DTPDesde->setDate(kDiaCompra);
+        b.DTPHasta->setDate(kDiaCompra);
+        b.VerReporte();
+        const auto numeros = [&b] {
+            QStringList r;
+            for (int i = 0; i < b.fpLista->rowCount(); ++i) r << b.fpLista->item(i, i == 0 ? 0 : 1)->text();
+            return r;
+        };
+        b.fpLista->horizontalHeader()->sectionClicked(8);  // "Total"
+        QCOMPARE(numeros(), (QStringList{"(Nuevo)", "I-10", "I-3", "I-2"}));
+        QCOMPARE(b.fpLista->item(1, 8)->text(), QStringLiteral("200,00"));
+        b.fpLista->horizontalHeader()->sectionClicked(1);  // "Número", as text
+        QCOMPARE(numeros(), (QStringList{"(Nuevo)", "I-10", "I-2", "I-3"}));
+        QString abierto;
+        guion().responder_modal(
+            [&abierto](QDialog&) {
+                abierto = traspaso().documento_numero;
+                return int(QDialog::Rejected);
+            },
+            QStringLiteral("FrmImportacion"));
+        b.abrir_fila(2);
+        guion().verificar();
+        QCOMPARE(abierto, QStringLiteral("I-2"));
+    }
+
+    // The catalogue of additional costs: nothing to save before a double click; a new entry with
+    // its percentage and mandatory flag; a blank description refused; the five first entries and
+    // an entry a document's customs services use are never deleted.
+    void gastos_adicionales() {
+        auto* f = qobject_cast<FrmGA*>(formulario(QStringLiteral("FrmGA")));
+        QVERIFY(f);
+        QCOMPARE(f->Lista->topLevelItem(0)->text(0), QStringLiteral("(Nuevo)"));
+        QCOMPARE(f->Lista->topLevelItemCount(), 6);
+        QVERIFY(!f->fraEdicion->isEnabled());
+        guion().esperar_mensaje(QStringLiteral("No hay información que registrar"));
+        f->cmdAdd->click();
+        f->Lista->itemDoubleClicked(f->Lista->topLevelItem(0), 0);
+        QCOMPARE(f->txtId->text(), QStringLiteral("0"));
+        guion().esperar_mensaje(QStringLiteral("debe especificar una descripción"));
+        f->cmdAdd->click();
+        f->txtDesc->setText(QStringLiteral("Almacenaje"));
+        f->txtporc->setText(QStringLiteral("2,50"));
+        f->chkObli->setChecked(true);
+        f->cmdAdd->click();
+        QCOMPARE(filas_compras("SELECT sa_id, sa_des, sa_porc, sa_obli FROM serv_aduana WHERE sa_des = 'Almacenaje'"),
+                 QStringList{"6|Almacenaje|2.5|-1"});
+        QCOMPARE(f->Lista->topLevelItem(6)->text(4), QStringLiteral("-1"));
+        QVERIFY(!f->fraEdicion->isEnabled());
+
+        struct Caso {
+            int fila;
+            bool usado;
+            const char* mensaje;  // the refusal, when there is one
+        };
+        for (const Caso& k : {Caso{5, false, "No se puede eliminar el registro"}, Caso{6, true, "no se puede eliminar"}, Caso{6, false, ""}}) {
+            if (k.usado)
+                conexion().ejecutar(QStringLiteral("INSERT INTO enccompra (tipo_doc, numero, codprov) VALUES ('FC', 'I-8', 'P001')"));
+            if (k.usado)
+                conexion().ejecutar(QStringLiteral("INSERT INTO fac_aduana (fa_td, fa_numero, fa_codprov, fa_sa, fa_porc, fa_monto) "
+                                                   "VALUES ('FC', 'I-8', 'P001', 6, 2.5, 10)"));
+            if (!k.usado && k.fila == 6) conexion().ejecutar(QStringLiteral("DELETE FROM enccompra WHERE numero = 'I-8'"));
+            f->Lista->itemDoubleClicked(f->Lista->topLevelItem(k.fila), 0);
+            if (k.fila == 6) guion().responder_pregunta(k.usado ? Respuesta::Si : Respuesta::No, QStringLiteral("¿Confirma Eliminar el gasto seleccionado?"));
+            if (*k.mensaje) guion().esperar_mensaje(QString::fromUtf8(k.mensaje));
+            f->cmdEli->click();
+            guion().verificar();
+            QCOMPARE(numero_compras("SELECT COUNT(*) FROM serv_aduana"), 6.0);
+            // a refusal by the data leaves the entry in the form; the answer No clears it
+            QCOMPARE(f->fraEdicion->isEnabled(), k.usado || k.fila == 5);
+        }
+        delete f;
     }
 
     // Leaving the number box of a new document: the number is also the applied document's; a
