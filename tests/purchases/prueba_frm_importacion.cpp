@@ -4,6 +4,7 @@
 // line and the article's last cost at the next save; the browser lists it.
 #include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
+#include "core/entorno.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/valores.h"
@@ -18,6 +19,7 @@
 #include "purchases/guardar_compra.h"
 #include "purchases/modelo_renglones_compra.h"
 #include "purchases/registro_compras.h"
+#include "sales/precios/frm_act_costo.h"
 #include "taxes/frm_ret_res_islr.h"
 #include "taxes/registro_impuestos.h"
 #include "tests/purchases/apoyo_compras.h"
@@ -414,6 +416,44 @@ private slots:
         b.abrir_fila(2);
         guion().verificar();
         QCOMPARE(abierto, QStringLiteral("I-2"));
+    }
+
+    // F7 on a line opens the real sale-price form with the article and the line's dollar price
+    // as cost; what it saves comes back into the line's sale price and percentage.
+    void f7_precio_de_venta_del_renglon() {
+        registrar_formulario(QStringLiteral("FrmActCosto"), [] { return new FrmActCosto; });
+        conexion().ejecutar(QStringLiteral("UPDATE articulos SET administrativo = 10, comision = 20 WHERE codigo = 'A1'"));
+        for (const char* clave : {"inv", "mb", "pv"})
+            guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("ActCto"), QLatin1String(clave), QStringLiteral("0"));
+        traspaso().documento_tipo.clear();
+        FrmImportacion f;
+        f.show();
+        f.Incluir->trigger();
+        f.cmbtipodoc->setCurrentText(QStringLiteral("FC"));
+        f.txtcodprov->setText(QStringLiteral("P001"));
+        emit f.txtcodprov->editingFinished();
+        ModeloRenglonesCompra& m = f.modelo();
+        QVERIFY(m.setData(m.index(0, ModeloRenglonesCompra::Codigo - 1), QStringLiteral("A1")));
+        QCOMPARE(m.renglon(0).precio, 100.0);
+        double costo = 0, base = 0;
+        guion().responder_modal(
+            [&](QDialog& d) {
+                auto& a = static_cast<FrmActCosto&>(d);
+                costo = a.costo().numero(2, 5);
+                base = a.costo().numero(1, 7);
+                guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma actualizar el producto"));
+                a.cmdAdd->click();
+                return a.result();
+            },
+            QStringLiteral("FrmActCosto"));
+        f.GridCompras->setCurrentIndex(m.index(0, 0));
+        QTest::keyRelease(f.GridCompras, Qt::Key_F7);
+        guion().verificar();
+        QCOMPARE(costo, 100.0);
+        QCOMPARE(base, 132.0);
+        QCOMPARE(m.renglon(0).mid_precio_vta, 132.0);
+        QCOMPARE(m.renglon(0).mid_porc_vta, 20.0);
+        QCOMPARE(numero_compras("SELECT precio FROM articulos WHERE codigo = 'A1'"), 132.0);
     }
 
     // The catalogue of additional costs: nothing to save before a double click; a new entry with
