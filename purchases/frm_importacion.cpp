@@ -24,6 +24,7 @@
 #include "core/ui/estilo.h"
 #include "core/ui/etiqueta_accion.h"
 #include "core/ui/formularios.h"
+#include "core/ui/teclas_formulario.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
 #include "inventory/consultas_costo.h"
@@ -91,6 +92,7 @@ FrmImportacion::FrmImportacion(QWidget* parent) : QDialog(parent) {
     setAttribute(Qt::WA_DeleteOnClose);
     construir();
     aplicar_estilo_formulario(this);
+    teclas_antes_que_controles(this, {Qt::Key_F8, Qt::Key_F2, Qt::Key_F3, Qt::Key_F11, Qt::Key_F12, Qt::Key_F9, Qt::Key_F10});
 }
 
 QString FrmImportacion::mostrado(double v) const { return formatear_numero(v, empresa().formato_numero); }

@@ -418,6 +418,30 @@ private slots:
         QCOMPARE(abierto, QStringLiteral("I-2"));
     }
 
+    // The keys of the form act as their toolbar buttons and only while the button is enabled:
+    // F2 of an idle form does nothing, F8 starts a document, Shift+F2 asks its own question, F12
+    // goes back to idle; Esc closes the form without a question.
+    void teclas_del_formulario() {
+        traspaso().documento_tipo.clear();
+        FrmImportacion f;
+        f.show();
+        QTest::keyRelease(&f, Qt::Key_F2);  // no question: "Guardar(F2)" is disabled
+        QVERIFY(!f.Frame1->isEnabled());
+        QTest::keyRelease(&f, Qt::Key_F8);
+        QVERIFY(f.Frame1->isEnabled() && f.Guardar->isEnabled() && !f.Incluir->isEnabled());
+        guion().responder_pregunta(Respuesta::No, QStringLiteral("¿Confirma guardar el Documento?"));
+        QTest::keyRelease(f.txtComentarios, Qt::Key_F2, Qt::ShiftModifier);
+        guion().verificar();
+        QVERIFY(f.Guardar->isEnabled());
+        QTest::keyRelease(&f, Qt::Key_F12);
+        QVERIFY(!f.Frame1->isEnabled() && !f.Guardar->isEnabled() && f.Incluir->isEnabled());
+        f.Incluir->trigger();
+        f.txtComentarios->setText(QStringLiteral("sin guardar"));
+        QTest::keyClick(&f, Qt::Key_Escape);
+        QVERIFY(!f.isVisible());
+        QCOMPARE(numero_compras("SELECT COUNT(*) FROM enccompra"), 0.0);
+    }
+
     // F7 on a line opens the real sale-price form with the article and the line's dollar price
     // as cost; what it saves comes back into the line's sale price and percentage.
     void f7_precio_de_venta_del_renglon() {
