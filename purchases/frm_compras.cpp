@@ -28,6 +28,7 @@
 #include "core/ui/estilo.h"
 #include "core/ui/etiqueta_accion.h"
 #include "core/ui/formularios.h"
+#include "core/ui/teclas_formulario.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
 #include "config/servicio_monedas.h"
@@ -113,6 +114,7 @@ FrmCompras::FrmCompras(QWidget* parent) : QWidget(parent) {
     setProperty("Tag", QStringLiteral("Compras"));
     construir();
     aplicar_estilo_formulario(this);
+    teclas_antes_que_controles(this, {Qt::Key_F8, Qt::Key_F2, Qt::Key_F3, Qt::Key_F11, Qt::Key_F12, Qt::Key_F9, Qt::Key_F10});
 }
 
 void FrmCompras::construir() {

@@ -19,7 +19,7 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() != QEvent::KeyRelease || !o->isWidgetType() || o == formulario_ || !formulario_) return false;
         auto* k = static_cast<QKeyEvent*>(e);
-        if (!teclas_.contains(k->key()) || static_cast<QWidget*>(o)->window() != formulario_) return false;
+        if (!teclas_.contains(k->key()) || !formulario_->isAncestorOf(static_cast<QWidget*>(o))) return false;
         QKeyEvent copia(k->type(), k->key(), k->modifiers(), k->text(), k->isAutoRepeat(), ushort(k->count()));
         QCoreApplication::sendEvent(formulario_, &copia);
         return true;

@@ -11,6 +11,7 @@
 #include "core/ui/delegado_celdas.h"
 #include "core/ui/etiqueta_accion.h"
 #include "core/ui/interfaz.h"
+#include "purchases/frm_compras.h"
 #include "purchases/frm_compras_import.h"
 #include "purchases/frm_fac_adu.h"
 #include "purchases/frm_ga.h"
@@ -418,9 +419,9 @@ private slots:
         QCOMPARE(abierto, QStringLiteral("I-2"));
     }
 
-    // The keys of the form act as their toolbar buttons and only while the button is enabled:
-    // F2 of an idle form does nothing, F8 starts a document, Shift+F2 asks its own question, F12
-    // goes back to idle; Esc closes the form without a question.
+    // The keys of the form act as their toolbar buttons, from any of its boxes, and only while
+    // the button is enabled: F2 of an idle form does nothing, F8 starts a document, Shift+F2 asks
+    // its own question, F12 goes back to idle; Esc closes the form without a question.
     void teclas_del_formulario() {
         traspaso().documento_tipo.clear();
         FrmImportacion f;
@@ -440,6 +441,15 @@ private slots:
         QTest::keyClick(&f, Qt::Key_Escape);
         QVERIFY(!f.isVisible());
         QCOMPARE(numero_compras("SELECT COUNT(*) FROM enccompra"), 0.0);
+
+        // the purchase form takes its keys from its boxes alike
+        traspaso().documento_mov = QStringLiteral("FI");
+        FrmCompras c;
+        c.show();
+        QTest::keyRelease(c.txtComentarios, Qt::Key_F8);
+        QVERIFY(!c.Incluir->isEnabled() && c.Guardar->isEnabled());
+        QTest::keyRelease(c.txtComentarios, Qt::Key_F12);
+        QVERIFY(c.Incluir->isEnabled() && !c.Guardar->isEnabled());
     }
 
     // F7 on a line opens the real sale-price form with the article and the line's dollar price
