@@ -68,6 +68,14 @@ void sustituir_impresion(const char* nombre, QString& clave) {
         QString::fromLatin1(nombre));
 }
 
+// A new import purchase of the series FC for the supplier P001, in a form already shown.
+void empezar_importacion(FrmImportacion& f) {
+    f.Incluir->trigger();
+    f.cmbtipodoc->setCurrentText(QStringLiteral("FC"));
+    f.txtcodprov->setText(QStringLiteral("P001"));
+    emit f.txtcodprov->editingFinished();
+}
+
 }  // namespace
 
 class PruebaFrmImportacion : public QObject {
@@ -174,10 +182,7 @@ private slots:
         traspaso().documento_tipo.clear();
         FrmImportacion f;
         f.show();
-        f.Incluir->trigger();
-        f.cmbtipodoc->setCurrentText(QStringLiteral("FC"));
-        f.txtcodprov->setText(QStringLiteral("P001"));
-        emit f.txtcodprov->editingFinished();
+        empezar_importacion(f);
         QTableView* g = f.GridCompras;
         ModeloRenglonesCompra& m = f.modelo();
         const int precio = ModeloRenglonesCompra::Precio - 1;
@@ -462,10 +467,7 @@ private slots:
         traspaso().documento_tipo.clear();
         FrmImportacion f;
         f.show();
-        f.Incluir->trigger();
-        f.cmbtipodoc->setCurrentText(QStringLiteral("FC"));
-        f.txtcodprov->setText(QStringLiteral("P001"));
-        emit f.txtcodprov->editingFinished();
+        empezar_importacion(f);
         ModeloRenglonesCompra& m = f.modelo();
         QVERIFY(m.setData(m.index(0, ModeloRenglonesCompra::Codigo - 1), QStringLiteral("A1")));
         QCOMPARE(m.renglon(0).precio, 100.0);
