@@ -21,6 +21,9 @@
 #include "sales/precios/ajuste_precios.h"
 #include "sales/precios/frm_act_costo.h"
 #include "sales/precios/frm_act_precio.h"
+#include "sales/frm_ventas.h"
+#include "sales/registro_ventas.h"
+#include "core/ajustes_empresa.h"
 #include "tests/sales/apoyo_ventas.h"
 #include "tests/support/morvel_test.h"
 
@@ -559,6 +562,37 @@ private slots:
         QVERIFY(h.bloqueada(10, fv));
         QCOMPARE(periodo_mes(2025, 0), std::make_pair(QDate(2024, 12, 1), QDate(2024, 12, 31)));
         QCOMPARE(periodo_mes(2024, 2), std::make_pair(QDate(2024, 2, 1), QDate(2024, 2, 29)));
+    }
+
+    // A double click on a document row of the monthly summary opens that sale in the real sales
+    // form; a heading row opens nothing.
+    void resumen_mensual_abre_la_venta() {
+        registrar_formularios_ventas();
+        trabajador(2, QStringLiteral("Luis"), 5, {});
+        documento({QStringLiteral("FV"), 1, 2, QDate(2025, 3, 3), 1000, 160, 1160});
+        esquema(QStringLiteral("Ventas del mes"), 1, 2, {});
+        empresa().empresa_distribuidor = 0;
+        empresa().empresa_impresora_fiscal = 0;
+        FrmComRes f;
+        f.cmbAnio->setCurrentText(QStringLiteral("2025"));
+        f.cmbMes->setCurrentIndex(3);
+        f.Cmbcom->setCurrentIndex(1);
+        f.VerReporte();
+        const int fv = fila(f.hoja(), QStringLiteral("FV 1"));
+        QVERIFY(fv > 1);
+        f.abrir_documento(fv - 1);  // the heading row: no form
+        QString visto;
+        guion().responder_modal(
+            [&visto](QDialog& d) {
+                auto& v = static_cast<FrmVentas&>(d);
+                visto = v.cmbtipodoc->currentText().trimmed() + QLatin1Char(' ') + v.txtNrofact->text();
+                return int(QDialog::Rejected);
+            },
+            QStringLiteral("FrmVentas"));
+        f.abrir_documento(fv);
+        guion().verificar();
+        QCOMPARE(visto, QStringLiteral("FV 1"));
+        QVERIFY(traspaso().reporte_desde_grid);
     }
 
     // Consultation rates by category and start date, the commission per article (one row of
