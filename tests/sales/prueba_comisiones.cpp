@@ -33,6 +33,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -182,6 +183,59 @@ private slots:
         for (int c = 1; c <= 3; ++c) g.escribir_numero(c, 1, 0);
         f.guardar_comision();
         QCOMPARE(rangos_texto(rangos_esquema_por_id(conexion(), 40001)), QStringList{"31-60:3"});
+    }
+
+    // The editor hands its scheme to the article groups and a saved group to its articles: a
+    // group ticked but not saved opens nothing; inactive articles are not listed; an article
+    // without own brackets shows the scheme's and "Guardar" makes them its own.
+    void grupos_y_articulos_del_esquema() {
+        registrar_formularios_ventas();
+        permiso(QStringLiteral("06.013"));
+        Conexion& c = conexion();
+        c.ejecutar(QStringLiteral("INSERT INTO tipoart (codigo, descripcion) VALUES ('GX', 'Grupo X')"));
+        articulo_ventas(QStringLiteral("GA"), QStringLiteral("Inventario"), 10, QStringLiteral("A"), {});
+        articulo_ventas(QStringLiteral("GB"), QStringLiteral("Inventario"), 10, QStringLiteral("A"), {});
+        c.ejecutar(QStringLiteral("UPDATE articulos SET gruart = 'GX' WHERE codigo IN ('GA', 'GB')"));
+        c.ejecutar(QStringLiteral("UPDATE articulos SET inactivo = -1 WHERE codigo = 'GB'"));
+        const int id = esquema(QStringLiteral("Cobranza días"), 2, 3, {{0, 0, 30, 5}, {0, 31, 60, 3}});
+        const auto item = [](QTreeWidget* l, const QString& texto) -> QTreeWidgetItem* {
+            for (int i = 0; i < l->topLevelItemCount(); ++i)
+                if (l->topLevelItem(i)->text(0) == texto) return l->topLevelItem(i);
+            return nullptr;
+        };
+        FrmComision f;
+        f.abrir_comision(item(f.Lista, QString::number(id)));
+        QVERIFY(f.cmdArt->isEnabled());
+        QStringList visto;
+        guion().responder_modal(
+            [&](QDialog& d) {
+                auto& g = static_cast<FrmCGArt&>(d);
+                item(g.Lista, QStringLiteral("GX"))->setCheckState(0, Qt::Checked);
+                g.abrir_grupo(item(g.Lista, QStringLiteral("GX")));  // not saved yet: no form
+                guion().esperar_mensaje(QStringLiteral("Proceso completado!!"));
+                g.cmdGuardar->click();
+                visto << item(g.Lista, QStringLiteral("GX"))->text(2);
+                guion().responder_modal(
+                    [&](QDialog& r) {
+                        auto& a = static_cast<FrmCGArtRenglones&>(r);
+                        visto << QString::number(a.Lista->topLevelItemCount()) << a.Lista->topLevelItem(0)->text(0);
+                        a.elegir_articulo(a.Lista->topLevelItem(0));
+                        visto << QString::number(a.destino().filas());
+                        a.destino().escribir_numero(3, 1, 7);
+                        guion().esperar_mensaje(QStringLiteral("Proceso completado!!!"));
+                        a.cmdGuardar->click();
+                        return int(QDialog::Accepted);
+                    },
+                    QStringLiteral("FrmCGArtRenglones"));
+                g.abrir_grupo(item(g.Lista, QStringLiteral("GX")));
+                return int(QDialog::Accepted);
+            },
+            QStringLiteral("FrmCGArt"));
+        f.cmdArt->click();
+        guion().verificar();
+        QCOMPARE(visto, (QStringList{"1", "1", "GA", "2"}));
+        QCOMPARE(filas_ventas(QStringLiteral("SELECT id_com, gruart FROM art_comision")), QStringList{QStringLiteral("%1|GX").arg(id)});
+        QCOMPARE(rangos_texto(rangos_articulo_esquema(c, id, QStringLiteral("GA"))), (QStringList{"0-30:7", "31-60:3"}));
     }
 
     // An article's own brackets belong to one scheme: saving or clearing them under one scheme
