@@ -4,6 +4,7 @@
 #include "core/hoja/hoja_vista.h"
 #include "core/traspaso.h"
 #include "core/traspaso_produccion.h"
+#include "core/ui/orden_encabezado.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -33,9 +34,8 @@ FrmProdDia::FrmProdDia(QWidget* padre)
     for (int c = 1; c <= 9; ++c) lista().set_ancho_columna(c, anchos[c - 1]);
     fpLista->aplicar_estructura();
     // A click on a heading from the second column on sorts the orders; "(Nuevo)" stays first.
-    connect(fpLista->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int i) {
-        if (i >= 1) ordenar(i + 1);
-    });
+    new OrdenEncabezado(
+        fpLista->horizontalHeader(), [](int i) { return i >= 1; }, [this](int i, bool) { ordenar(i + 1); }, false);
 }
 
 FiltroOrdenes FrmProdDia::filtro() const { return FiltroOrdenes{desde(), hasta(), estado()}; }

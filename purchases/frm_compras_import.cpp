@@ -19,6 +19,7 @@
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
+#include "core/ui/orden_encabezado.h"
 #include "core/valores.h"
 #include "inventory/almacenes.h"
 #include "inventory/consultas_costo.h"
@@ -109,7 +110,7 @@ FrmComprasImport::FrmComprasImport(QWidget* parent) : QWidget(parent), reporte_(
     fpLista->setSelectionBehavior(QAbstractItemView::SelectRows);
     // a click on a title sorts the documents by that column, ascending; "(Nuevo)" stays first
     fpLista->horizontalHeader()->setSectionsClickable(true);
-    connect(fpLista->horizontalHeader(), &QHeaderView::sectionClicked, this, &FrmComprasImport::ordenar);
+    new OrdenEncabezado(fpLista->horizontalHeader(), {}, [this](int columna, bool) { ordenar(columna); }, false);
     v->addWidget(fpLista, 1);
     fpReporte = new VistaHoja(*reporte_, this);
     fpReporte->setObjectName(QStringLiteral("fpReporte"));
@@ -223,8 +224,6 @@ void FrmComprasImport::ordenar(int columna) {
         return QString::localeAwareCompare(texto(a), texto(b)) < 0;
     };
     std::stable_sort(filas_.begin(), filas_.end(), menor);
-    fpLista->horizontalHeader()->setSortIndicatorShown(true);
-    fpLista->horizontalHeader()->setSortIndicator(columna, Qt::AscendingOrder);
     mostrar_filas();
 }
 

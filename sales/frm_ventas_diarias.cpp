@@ -2,6 +2,7 @@
 
 #include "core/ui/caja_fecha.h"
 #include "core/ui/clave_supervisor.h"
+#include "core/ui/orden_encabezado.h"
 #include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
@@ -200,16 +201,15 @@ FrmVentasDiarias::FrmVentasDiarias(QWidget* parent, bool notas_entrega)
     if (notas_) {
         // A click on the heading of columns 2 to 11 sorts the notes by it; "(Nuevo)" stays first.
         fpLista->horizontalHeader()->setSectionsClickable(true);
-        connect(fpLista->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { ordenar_lista(c + 1); });
+        orden_ = new OrdenEncabezado(
+            fpLista->horizontalHeader(), [this](int s) { return s + 1 >= 2 && s + 1 <= 11 && !filas_.empty(); },
+            [this](int s, bool descendente) { ordenar_lista(s + 1, descendente); });
     }
 
     cargar();
 }
 
-void FrmVentasDiarias::ordenar_lista(int columna) {
-    if (columna < 2 || columna > 11 || filas_.empty()) return;
-    ascendente_ = columna == columna_orden_ ? !ascendente_ : true;
-    columna_orden_ = columna;
+void FrmVentasDiarias::ordenar_lista(int columna, bool descendente) {
     const auto clave = [columna](const FilaVentaDiaria& f) -> QVariant {
         switch (columna) {
         case 2: return f.tipo_doc;
@@ -227,7 +227,7 @@ void FrmVentasDiarias::ordenar_lista(int columna) {
     // the marks go with their notes
     std::vector<std::pair<FilaVentaDiaria, bool>> filas;
     for (size_t i = 0; i < filas_.size(); ++i) filas.emplace_back(filas_[i], lista_->dato(1, int(i) + 2).toBool());
-    const bool asc = ascendente_;
+    const bool asc = !descendente;
     std::stable_sort(filas.begin(), filas.end(), [&](const auto& a, const auto& b) {
         const QPartialOrdering o = QVariant::compare(clave(a.first), clave(b.first));
         return asc ? o == QPartialOrdering::Less : o == QPartialOrdering::Greater;
@@ -238,8 +238,6 @@ void FrmVentasDiarias::ordenar_lista(int columna) {
         lista_->escribir_casilla(1, int(i) + 2, filas[i].second);
     }
     fpLista->aplicar_estructura();
-    fpLista->horizontalHeader()->setSortIndicatorShown(true);
-    fpLista->horizontalHeader()->setSortIndicator(columna - 1, asc ? Qt::AscendingOrder : Qt::DescendingOrder);
 }
 
 FrmVentasDiarias::~FrmVentasDiarias() {
@@ -327,6 +325,7 @@ FiltrosVentasDiarias FrmVentasDiarias::filtros() const {
 
 void FrmVentasDiarias::limpiar_lista_ventas() {
     filas_.clear();
+    if (orden_) orden_->olvidar();
     lista_->set_filas(0);
     lista_->set_filas(1);
     for (int c = 1; c <= 13; ++c) lista_->escribir_texto(c, 0 + 1, QString());
