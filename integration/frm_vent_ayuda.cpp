@@ -107,8 +107,8 @@ FrmVentAyuda::FrmVentAyuda(QWidget* padre) : QDialog(padre)
     poner(Command1, "Label4", QStringLiteral("Crea las tablas que talfan al momento de migrar access"));
     Command2 = boton("Command2", QStringLiteral("Relacion "));
     poner(Command2, "Label5", QStringLiteral("Corrige la relación de caja chica"));
-    Command3 = boton("Command3", QStringLiteral("Corrige &&AMP;"));
-    poner(Command3, "Label6", QStringLiteral("Corrige la &&AMP; en los clientes y proveedores"));
+    Command3 = boton("Command3", QStringLiteral("Corrige AMP;"));
+    poner(Command3, "Label6", QStringLiteral("Corrige la&AMP; en los clientes y proveedores"));
     Command4 = boton("Command4", QStringLiteral("Ajustar Compra"));
     poner(Command4, nullptr, QString());
     CmdIn = boton("CmdIn", QStringLiteral("Clientes Código"));

@@ -8,6 +8,7 @@
 #include "integration/reparaciones_consola.h"
 #include "tests/integration/apoyo_consola.h"
 
+#include <QLabel>
 #include <QPushButton>
 
 using namespace morvel;
@@ -187,6 +188,9 @@ private slots:
         c.ejecutar("INSERT INTO clientes (tipo, codigo, nombre, razonsocial, juridico) VALUES "
                    "('J', '1', 'PEREZ &AMP; HIJOS', 'PEREZ &AMP; HIJOS, C.A.', 0)");
         FrmVentAyuda f;
+        // The button and its label read as the console has always shown them.
+        QCOMPARE(f.Command3->text(), QStringLiteral("Corrige AMP;"));
+        QCOMPARE(f.findChild<QLabel*>(QStringLiteral("Label6"))->text(), QStringLiteral("Corrige la&AMP; en los clientes y proveedores"));
         f.Command3->click();
         QVERIFY(guion().textos().isEmpty());
         QCOMPARE(texto_de("SELECT nombre FROM clientes WHERE codigo = '1'"), QStringLiteral("PEREZ &AMP; HIJOS"));
