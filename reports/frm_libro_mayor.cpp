@@ -51,11 +51,6 @@ VarianteReporte variante_libro_mayor() {
     v.titulo_inicial = QStringLiteral("LIBRO MAYOR Desde ") + dia + QStringLiteral(" al ") + dia;
     v.columnas_direccion = 5;
     v.texto_procesando = QStringLiteral("Espere..., Procesando Información");
-    v.auditoria_reporte = [](const MarcoReporte& m) {
-        return QStringLiteral("Seleccionó ") + m.windowTitle() + QStringLiteral(" Período ") +
-               m.DTPDesde->date().toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char(' ') +
-               m.DTPHasta->date().toString(QStringLiteral("dd/MM/yyyy"));
-    };
     return v;
 }
 
@@ -239,6 +234,10 @@ void FrmLibroMayor::llenar(Hoja& h) {
         return;
     }
     generar_libro_mayor(conexion(), h, o, avance, pasos);
+    // Only the standard ledger records what was looked at.
+    registrar_auditoria(QStringLiteral("Seleccionó ") + windowTitle() + QStringLiteral(" Período ") +
+                            o.desde.toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char(' ') + o.hasta.toString(QStringLiteral("dd/MM/yyyy")),
+                        this);
 }
 
 void FrmLibroMayor::abrir_celda(int columna, int fila) {

@@ -161,8 +161,12 @@ private slots:
         f->construir();
         guion().verificar();
         QCOMPARE(f->txtValor->text(), QStringLiteral("4.5"));
+        const QString auditoria = QStringLiteral("Seleccionó Libro Mayor Período 01/03/2025 31/03/2025");
+        const QString cuenta_auditoria = QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ?");
+        QCOMPARE(valor(cuenta_auditoria, {auditoria}).toInt(), 0);  // the refused folio records nothing
         f->chkFolio->setChecked(false);
         QCOMPARE(f->construir(), ResultadoReporte::Hecho);
+        QCOMPARE(valor(cuenta_auditoria, {auditoria}).toInt(), 1);
         QCOMPARE(f->hoja().texto(2, 8), texto(QStringLiteral("SELECT as_numero FROM enc_asiento WHERE as_fecha >= ? AND as_fecha < ?"),
                                              {kDia, kDia.addDays(1)}));
         // The real entry form opens loaded on that entry.
