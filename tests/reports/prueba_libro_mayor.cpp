@@ -174,13 +174,14 @@ private slots:
         guion().responder_modal(
             [&visto](QDialog& d) {
                 auto* a = qobject_cast<FrmAsientos*>(&d);
-                visto = a ? a->txtNumero->text() + QLatin1Char('|') + a->txtidasi->text() : QStringLiteral("?");
+                visto = a ? a->txtNumero->text() + QLatin1Char('|') + a->txtidasi->text() + QLatin1Char('|') + a->txtDescripcion->text()
+                          : QStringLiteral("?");
                 return int(QDialog::Rejected);
             },
             QStringLiteral("FrmAsientos"));
         f->abrir_celda(2, 8);
         guion().verificar();
-        QCOMPARE(visto, f->hoja().texto(2, 8) + QLatin1Char('|') + f->hoja().texto(11, 8));
+        QCOMPARE(visto, f->hoja().texto(2, 8) + QLatin1Char('|') + f->hoja().texto(11, 8) + QStringLiteral("|Asiento"));
         QCOMPARE(traspaso().reporte_cuenta_desde, f->hoja().texto(2, 8));
         QCOMPARE(traspaso().reporte_cuenta_hasta, f->hoja().texto(11, 8));
         delete f;
