@@ -110,6 +110,7 @@ int guardar_ajuste_produccion(AjusteProduccion& a) {
             double cantidad = 0;
             for (const MaterialAjuste& m : a.materiales)
                 if (!m.codigo.trimmed().isEmpty()) cantidad += m.cantidad;
+            if (a.cantidad_producto) cantidad = *a.cantidad_producto;
             RenglonMovimiento r;
             r.mid_cod_art = producto;
             r.mid_desc_art = descripcion;

@@ -117,6 +117,10 @@ void FrmAjuOrd::guardar() {
     const Hoja& h = *grilla_;
     for (int r = 1; r <= h.filas(); ++r)
         a.materiales.push_back({h.texto(1, r).trimmed(), h.texto(2, r), h.numero(4, r), int(h.numero(7, r))});
+    // The product takes the total as shown, with the decimals of the company's number format.
+    calcular_totales();
+    double mostrada = 0;
+    if (leer_numero_regional(txtCant->text(), mostrada)) a.cantidad_producto = mostrada;
     try {
         guardar_ajuste_produccion(a);
         mostrar_advertencia(QStringLiteral("Proceso realizado con Éxito!!!"));

@@ -237,9 +237,11 @@ private slots:
                     QCOMPARE(a.grilla().filas(), 2);
                     QCOMPARE(a.grilla().numero(5, 1), 10.0);  // the order's flour
                 }();
-                a.grilla().escribir_numero(4, 1, 2);
+                // Five decimals in a quantity: the product takes the total as shown.
+                a.grilla().escribir_numero(4, 1, 2.004);
                 a.grilla().escribir_numero(4, 2, 0.5);
                 a.calcular_totales();
+                [&] { QCOMPARE(a.txtCant->text(), QStringLiteral("2,50")); }();
                 guion().esperar_mensaje(QStringLiteral("Debe especificar un motivo del ajuste"));
                 a.guardar();
                 a.txtObser->setText(QStringLiteral("Merma recuperada"));
@@ -253,6 +255,16 @@ private slots:
         const int aj = ajuste_de_produccion(x.entrada, x.a);
         QVERIFY(aj > 0);
         QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("PT"), kDia, x.a), 6.5);
+        QCOMPARE(valor_prod(QStringLiteral("SELECT mid_cantidad FROM det_mov_inv WHERE mid_id_mov = ? AND mid_cod_alm = ? AND mid_tipo_mov = 1"),
+                            {aj, x.a})
+                     .toDouble(),
+                 2.5);
+        QCOMPARE(valor_prod(QStringLiteral("SELECT SUM(mid_cantidad) FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov "
+                                           "AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov "
+                                           "WHERE e.mi_id_rel = ? AND e.mi_cod_alm_rel = ? AND e.mi_tipo_mov = -1"),
+                            {aj, x.a})
+                     .toDouble(),
+                 2.504);
         // The run opened again knows its adjustment.
         traspaso_produccion().produccion_orden_ajuste = 0;
         traspaso().movimiento_inventario_id = x.entrada;
@@ -273,7 +285,7 @@ private slots:
                 auto& a = static_cast<FrmAjuOrd&>(d);
                 [&] {
                     QVERIFY(!a.cmdAdd->isEnabled());
-                    QCOMPARE(a.grilla().numero(4, 1), 2.0);
+                    QCOMPARE(a.grilla().numero(4, 1), 2.004);
                     QCOMPARE(a.txtCant->text(), QStringLiteral("2,50"));
                 }();
                 guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma ANULAR el Movimiento?"));
