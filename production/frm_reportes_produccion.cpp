@@ -434,6 +434,8 @@ FrmArtDesp::FrmArtDesp()
         mostrar_advertencia(QString(), e.mensaje());
     }
     agregar_filtro(QStringLiteral("Serie"), cmbtipodoc);
+    txtCodigo->setObjectName(QStringLiteral("txtcodcli"));
+    lblNombre->setObjectName(QStringLiteral("txtNomcli"));
     // The client box keeps its keys (F5 opens the client master here) and is looked up by code alone.
     txtCodigo->setProperty("teclas_propias", true);
     txtCodigo->installEventFilter(this);

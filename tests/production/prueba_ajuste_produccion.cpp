@@ -13,6 +13,7 @@
 #include "core/traspaso.h"
 #include "core/traspaso_produccion.h"
 #include "core/ui/interfaz.h"
+#include "inventory/almacenes.h"
 #include "inventory/existencia_fecha.h"
 #include "production/ajuste_produccion.h"
 #include "production/formulas.h"
@@ -163,6 +164,13 @@ private slots:
         QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_status = 'ANULADO' "
                                             "AND mi_motivo = 'No especifico el motivo de la anulación'")),
                  3);
+        // One audit row for the entry and one for each exit, each naming its warehouse.
+        QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Anuló Ajustar Ordenes Producidas Mov %'")),
+                 3);
+        QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ?"),
+                             {QStringLiteral("Anuló Ajustar Ordenes Producidas Mov ") + sesion().dialecto_delimitador_fecha +
+                              QString::number(aj) + QLatin1Char(' ') + buscar_descripcion_almacen(x.a)}),
+                 1);
         QCOMPARE(ajuste_de_produccion(x.entrada, x.a), 0);
         QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("PT"), kDia, x.a), 4.0);
         QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("HAR"), kDia, x.a), 16.0);
