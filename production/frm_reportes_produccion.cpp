@@ -410,6 +410,7 @@ FrmArtDesp::FrmArtDesp()
               v.hasta_inicial = FechaInicial::Vacia;
               v.caja_cliente = true;
               v.caja_articulo = true;
+              v.etiqueta_articulo = QStringLiteral("Artículo:");
               return v;
           }(),
           [this](MarcoReporte&, Hoja& h) {

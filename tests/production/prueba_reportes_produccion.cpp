@@ -118,6 +118,13 @@ FiltroListadoProduccion periodo_mayo(int grupo) {
     return f;
 }
 
+// Whether a filter of the form is captioned with the text.
+bool tiene_etiqueta(const QWidget& forma, const QString& texto) {
+    for (const QLabel* l : forma.findChildren<QLabel*>())
+        if (l->text() == texto) return true;
+    return false;
+}
+
 }  // namespace
 
 class PruebaReportesProduccion : public QObject {
@@ -275,11 +282,7 @@ private slots:
         }
         // the choices of a run are those the continuous report opens with
         FrmRepPC pc;
-        {
-            bool etiqueta = false;  // the article box of this report reads "Artículo:"
-            for (const QLabel* l : pc.findChildren<QLabel*>()) etiqueta = etiqueta || l->text() == QStringLiteral("Artículo:");
-            QVERIFY(etiqueta);
-        }
+        QVERIFY(tiene_etiqueta(pc, QStringLiteral("Artículo:")));
         QCOMPARE(pc.cmbStatus->currentIndex(), 2);
         QCOMPARE(pc.cmbGrupo->currentText(), QStringLiteral("Artículos"));
         FrmProdRep op;
@@ -652,6 +655,7 @@ private slots:
 
         // the form: both dates empty are refused; a double-click on a follow-on line opens it
         FrmRepPT frm;
+        QVERIFY(tiene_etiqueta(frm, QStringLiteral("Artículo:")));
         frm.DTPDesde->setDate(frm.DTPDesde->minimumDate());
         frm.DTPHasta->setDate(frm.DTPHasta->minimumDate());
         guion().esperar_mensaje(QStringLiteral("Debe especificar al menos una fecha"));
@@ -727,6 +731,7 @@ private slots:
         QCOMPARE(fila(h, 8, {2, 3}), (QStringList{"FV 2", "2.00"}));
 
         FrmArtDesp frm;
+        QVERIFY(tiene_etiqueta(frm, QStringLiteral("Artículo:")));
         guion().esperar_mensaje(QStringLiteral("Debe especificar un cliente"));
         frm.VerReporte();
         QCOMPARE(frm.cmbtipodoc->currentIndex(), -1);
