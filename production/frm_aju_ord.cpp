@@ -81,6 +81,7 @@ void FrmAjuOrd::preparar(const AjusteProduccion& corrida, const QString& product
             h.escribir_texto(2, r, m.descripcion);
             h.escribir_texto(3, r, buscar_descripcion_almacen(m.almacen));
             h.escribir_numero(4, r, m.cantidad);
+            h.set_formato(4, r, QStringLiteral("#,##0.00000"));  // what the adjustment consumes, to five decimals
             h.escribir_numero(5, r, cantidad_material_orden(corrida.op_id, m.codigo));
             int linea = 0;
             cantidad_material_ajuste(ajuste, corrida.almacen, m.codigo, &linea);
