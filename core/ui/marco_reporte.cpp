@@ -398,6 +398,7 @@ void MarcoReporte::buscar_codigo(QLineEdit* c) {
         }
     }
     if (!elegido) mostrar_formulario_modal(formulario(QStringLiteral("FrmBusAsi")));
+    if (c == txtcodart && variante_.articulo_sin_eleccion_conserva && t.busqueda_codigo.isEmpty()) return;
     const bool por_rif = c == txtCodigo && variante_.rif_de_proveedor;
     if (c == txtCodigo && txtTipo && !por_rif) txtTipo->setText(t.busqueda_valor2);
     c->setText(t.busqueda_codigo);

@@ -58,6 +58,7 @@ struct VarianteReporte {
     // Code boxes; Enter or F4 in the box opens the search dialog, leaving it shows the name.
     bool caja_articulo = false;    // txtcodart, txtdescArt
     bool articulo_conserva = false;  // a code not found keeps the description shown before
+    bool articulo_sin_eleccion_conserva = false;  // a search closed without a choice leaves both boxes as they were
     QString etiqueta_articulo = QStringLiteral("Código:");
     bool caja_trabajador = false;  // txtCodVen, txtNomVen
     QString etiqueta_trabajador = QStringLiteral("Vendedor:");
