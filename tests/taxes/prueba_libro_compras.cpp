@@ -241,6 +241,33 @@ private slots:
                         }));
     }
 
+    // An import's additional IVA (outside its lines) withheld with lines at two rates: the voucher's
+    // rows show the rates of their lines and withhold the additional IVA once, so both orders
+    // withhold the document's whole IVA.
+    void adicional_de_importacion_retenido_una_vez() {
+        const QDate dia(2024, 9, 14);
+        insertar_compra({"KF", "IM-1", dia, dia, 300, 0, 62, 100, 8, 8, 75, "T9"});
+        sql(QStringLiteral("UPDATE enccompra SET piva_adi = 15, tiva_adi = 30 WHERE numero = 'IM-1'"), {});
+        for (const auto& [letra, precio, porc] : {std::tuple{"A", 200.0, 12.0}, std::tuple{"B", 100.0, 8.0}})
+            insertar(QStringLiteral("rencompra"), {{"tipo_doc", "KF"}, {"numero", "IM-1"}, {"codprov", "P1"}, {"tipo_iva", letra},
+                                                   {"cantidad", 1.0}, {"precio", precio}, {"porc_iva", porc}});
+        const OpcionesLibroCompras o = opciones(QDate(2024, 9, 1), QDate(2024, 9, 30));
+        Hoja h;
+        llenar_libro_compras(h, o);
+        QCOMPARE_MONTO(h.numero(20, 10), 18);
+        QCOMPARE_MONTO(h.numero(14, 11), 15);
+        QCOMPARE_MONTO(h.numero(20, 11), 22.5);
+        QCOMPARE_MONTO(h.numero(20, 12), 6);
+        QCOMPARE_MONTO(h.numero(20, h.filas()), 46.5);
+        llenar_libro_compras_por_comprobante(h, o);
+        QStringList filas;
+        for (int f = 10; f < h.filas(); ++f)
+            if (h.texto(21, f) == QLatin1String("T9"))
+                filas << QStringLiteral("%1 %2 %3").arg(h.numero(14, f)).arg(h.numero(15, f)).arg(h.numero(20, f));
+        QCOMPARE(filas, QStringList({QStringLiteral("8 0 6"), QStringLiteral("12 0 40.5")}));
+        QCOMPARE_MONTO(h.numero(20, h.filas()), 46.5);
+    }
+
     // Documents tied on issue date, control number and number (other suppliers and types),
     // inserted out of key order: on MariaDB the book by document lists them by type and supplier
     // (its sort left them in no fixed order).
