@@ -245,6 +245,8 @@ private slots:
     }
 
     void importacion_por_los_controles() {
+        // an article whose unit is 0: its lines store no unit
+        conexion().ejecutar(QStringLiteral("UPDATE articulos SET cod_uni = 0 WHERE codigo = 'A1'"));
         traspaso().documento_tipo.clear();
         FrmImportacion f;
         f.show();
@@ -290,6 +292,10 @@ private slots:
         QCOMPARE(filas_compras("SELECT numero, dolar, cod_expor, piva_adi, tiva_adi, subtotal, total FROM enccompra"),
                  QStringList{"I-9|35|PL-77|16|0|200|200"});
         QCOMPARE(filas_compras("SELECT codart, tipo_iva, cantidad, precio FROM rencompra"), QStringList{"A1|E|2|100"});
+        QCOMPARE(filas_compras("SELECT status FROM enccompra"), QStringList{"PENDIENTE"});
+        QCOMPARE(numero_compras("SELECT COUNT(*) FROM rencompra WHERE cod_uni IS NULL AND cod_aux IS NULL"), 1.0);
+        QCOMPARE(filas_compras("SELECT ta_accion FROM trab_auditoria WHERE ta_accion LIKE '%Compras de Importación FC%'"),
+                 QStringList{"Registró Compras de Importación FC I-9"});
 
         // loaded back: the customs services go into the line and the article's last cost
         QVERIFY(f.cargar_documento_importacion(QStringLiteral("FC"), QStringLiteral("I-9"), QStringLiteral("P001")));
@@ -322,6 +328,7 @@ private slots:
         QCOMPARE(filas_compras("SELECT COUNT(*), ROUND(SUM(fa_monto), 2) FROM fac_aduana WHERE fa_numero = 'I-9'"), QStringList{"5|20.1"});
         QCOMPARE(numero_compras("SELECT ROUND(total_aduana, 2) FROM rencompra"), 20.1);
         QCOMPARE(numero_compras("SELECT ROUND(ult_costo, 2) FROM articulos WHERE codigo = 'A1'"), 110.05);
+        QCOMPARE(numero_compras("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = 'Modificó Compras de Importación FC I-9'"), 1.0);
 
         // the browser lists it as an import purchase not posted yet
         FrmComprasImport b;

@@ -393,6 +393,36 @@ private slots:
         QCOMPARE(h.numero(11, primero), 2.68);
         QCOMPARE(h.numero(4, primero + 1), 0.0);
         QCOMPARE(h.numero(12, primero + 1), 10.0);
+
+        // A warehouse chooses the groups only: a listed group shows every document paid for it
+        // in the period, whatever the warehouse of its lines.
+        conexion().ejecutar(QStringLiteral("UPDATE renventa SET id_cod_alm = CASE WHEN numero = 1 THEN ? ELSE ? END WHERE tipo_doc = 'FV'"),
+                            {d_.almacen2, d_.almacen});
+        o.almacen = d_.almacen2;
+        o.solo_supervisores = true;
+        reporte_comision(conexion(), h, o);
+        QVERIFY(fila(h, QStringLiteral("1 Sara Paz")) > 0);
+        QVERIFY(fila(h, QStringLiteral("FV 1")) > 0);
+        QCOMPARE(h.numero(9, fila(h, QStringLiteral("FV 2"))), 300.0);
+        o.solo_supervisores = false;
+        reporte_comision(conexion(), h, o);
+        QVERIFY(fila(h, QStringLiteral("2 Luis Paz")) > 0);
+        QCOMPARE(fila(h, QStringLiteral("3 Rosa Paz")), 0);
+        QCOMPARE(fila(h, QStringLiteral("FV 2")), 0);
+
+        // A seller chosen with "Solo Supervisores": his supervisor's group, over every seller the
+        // supervisor has; the summary's commission too, its "Cobrado" that of the chosen seller.
+        o.almacen = 0;
+        o.vendedor = 2;
+        o.solo_supervisores = true;
+        reporte_comision(conexion(), h, o);
+        QVERIFY(fila(h, QStringLiteral("1 Sara Paz")) > 0);
+        QCOMPARE(h.numero(9, fila(h, QStringLiteral("FV 2"))), 300.0);
+        o.resumen = true;
+        reporte_comision(conexion(), h, o);
+        const int supervisor = fila(h, QStringLiteral("1 Sara Paz"));
+        QCOMPARE(h.numero(2, supervisor), 768.0);
+        QCOMPARE(h.numero(3, supervisor), 15.68);
     }
 
     // Every seller's (or supervisor's) rows are read together and dealt out by group: each
