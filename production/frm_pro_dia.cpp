@@ -625,12 +625,22 @@ void FrmProDia::guardar() {
         const QString motivo = validar_produccion_diaria(p);
         if (!motivo.isEmpty()) {
             mostrar_advertencia(motivo);
+            // the focus goes to the box the refused check names
+            const std::pair<const char*, QWidget*> destinos[] = {{"Debe especificar un responsable", txtCodTrab},
+                                                                 {"Debe especificar una cantidad a producir", txtCant},
+                                                                 {"Debe especificar un departamento", cmbDpto},
+                                                                 {"Debe especificar una tarea", cmbClas},
+                                                                 {"Hay productos con cantidad cero", fpDetalles}};
+            for (const auto& [texto, control] : destinos)
+                if (motivo == QString::fromUtf8(texto)) control->setFocus();
             return;
         }
         if (p.derivados) {
             const QString falta = validar_cantidades_derivados(p, cantidad_anterior_);
             if (!falta.isEmpty()) {
                 mostrar_advertencia(falta);
+                if (falta == QLatin1String("todos los productos con cantidad cero")) fpDetalles->setFocus();
+                if (falta == QLatin1String("La cantidad del producto no puede ser cero")) txtCant->setFocus();
                 return;
             }
         } else if (entrada_ == 0 && validar_existencia_en_produccion()) {

@@ -8,7 +8,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QTreeWidget>
 #include <QMenu>
 
 #include "core/db/conexion.h"
@@ -212,17 +212,19 @@ private slots:
         }
         QCOMPARE(h.texto(4, 1), QStringLiteral("4,80"));
 
-        QCOMPARE(f.lstProducido->count(), 1 + int(por_id.size()));
-        for (int i = 1; i < f.lstProducido->count(); ++i) {
-            const QListWidgetItem* item = f.lstProducido->item(i);
-            const Entrada* x = por_id.value(item->data(Qt::UserRole).toInt());
+        QCOMPARE(f.Lista->topLevelItemCount(), 1 + int(por_id.size()));
+        QCOMPARE(f.Lista->headerItem()->text(3), QStringLiteral("Cantidad"));
+        QVERIFY(f.Lista->isColumnHidden(4));
+        for (int i = 1; i < f.Lista->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* item = f.Lista->topLevelItem(i);
+            const Entrada* x = por_id.value(item->data(0, Qt::UserRole).toInt());
             QVERIFY(x);
-            const QStringList partes = item->text().split(u'\t');
-            QCOMPARE(partes.size(), 4);
-            QCOMPARE(partes[0], item->data(Qt::UserRole).toString());
-            QCOMPARE(partes[1], fecha_dma(x->dia));
-            QCOMPARE(partes[3], formatear_numero(x->producido, empresa().formato_numero));
-            QCOMPARE(item->data(Qt::UserRole + 1).toInt(), b.almacen);
+            QCOMPARE(item->text(0), item->data(0, Qt::UserRole).toString());
+            QCOMPARE(item->text(1), fecha_dma(x->dia));
+            QCOMPARE(item->text(3), formatear_numero(x->producido, empresa().formato_numero));
+            // the entry's line
+            QCOMPARE(item->text(4).toInt(), buscar_renglon_movimiento(item->data(0, Qt::UserRole).toInt(), b.almacen));
+            QCOMPARE(item->data(0, Qt::UserRole + 1).toInt(), b.almacen);
         }
     }
 
@@ -612,6 +614,14 @@ private slots:
         menu_codigo_actual() = QStringLiteral("09.003");
 
         FrmOrdenProducc f;
+        QStringList rotulos;
+        for (const QLabel* l : f.findChildren<QLabel*>()) rotulos << l->text();
+        for (const char* r : {"Nro:", "Lote:", "Fecha Inicio:", "Hora Inicio:", "Fecha Finalización:", "Responsable:", "Almacén Destino:",
+                              "Pedido:", "Batch/PT:", "Producto:", "Cantidad a Producir:", "Medida:", "Cantidad Producida:",
+                              "Cantidad Pendiente:", "Observación:"})
+            QVERIFY2(rotulos.contains(QString::fromUtf8(r)), r);
+        QCOMPARE(f.Frame1->title(), QStringLiteral("Seleccione"));
+        QCOMPARE(f.Frame3->title(), QStringLiteral("Cantidades Producidas"));
         f.nueva_orden_produccion();
         QCOMPARE(f.txtNro->text(), QStringLiteral("(Nuevo)"));
         f.txtCodTrab->setText(QStringLiteral("Ana"));

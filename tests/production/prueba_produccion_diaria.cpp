@@ -356,8 +356,11 @@ private slots:
         f.txtCant->setText(QStringLiteral("5"));
         f.txtTotal->setText(QStringLiteral("5"));
         f.grilla().escribir_numero(4, 1, 5);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
         guion().esperar_mensaje(QStringLiteral("Debe especificar un departamento"));
         f.guardar();
+        QVERIFY(f.cmbDpto->hasFocus());  // the refused check puts the focus on its box
         f.cmbDpto->setCurrentIndex(1);
         f.cmbClas->setCurrentIndex(1);
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma registrar el movimiento en inventario?"));
