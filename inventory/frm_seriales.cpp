@@ -285,9 +285,12 @@ FrmRepSerial::FrmRepSerial(QWidget* padre) : MarcoReporte(variante_serial(), [th
     agregar_filtro(QStringLiteral("Que contengan"), txtBuscar);
     connect(fpReporte, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) { abrir_registro(i.row() + 1); });
     terminar_carga();
+    // the form opens with the heading of an empty report
+    encabezado(hoja());
+    fpReporte->aplicar_estructura();
 }
 
-void FrmRepSerial::construir(Hoja& h) {
+void FrmRepSerial::encabezado(Hoja& h) {
     const std::optional<QDate> d = desde();
     const std::optional<QDate> a = hasta();
     // The period shows in the title also when the search is by serial.
@@ -301,6 +304,12 @@ void FrmRepSerial::construir(Hoja& h) {
     // Column 1 keeps the sheet's default width; the ids of 6 to 8 are hidden.
     const double anchos[] = {8.3, 37, 29.6, 6.7, 0, 0, 0, 26.1};
     for (int c = 2; c <= 9; ++c) h.set_ancho_columna(c, anchos[c - 2]);
+}
+
+void FrmRepSerial::construir(Hoja& h) {
+    encabezado(h);
+    const std::optional<QDate> d = desde();
+    const std::optional<QDate> a = hasta();
     const bool por_serial = !txtSeriales->text().trimmed().isEmpty();
     const std::vector<FilaReporteSerial> filas = por_serial ? reporteSeriales(txtSeriales->text(), {}, {}, {})
                                                             : reporteSeriales(QString(), d.value_or(QDate()), a.value_or(QDate()),

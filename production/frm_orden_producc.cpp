@@ -227,6 +227,7 @@ FrmOrdenProducc::FrmOrdenProducc(QWidget* padre) : QDialog(padre), grilla_(std::
     Lista->setHeaderLabels({QStringLiteral("Id"), QStringLiteral("Fecha"), QStringLiteral("Hora"), QStringLiteral("Cantidad"),
                             QStringLiteral("IdDet")});
     Lista->setColumnHidden(4, true);
+    for (int c = 0; c < 4; ++c) Lista->setColumnWidth(c, c == 2 ? 50 : 75);
     (new QVBoxLayout(Frame3))->addWidget(Lista);
     auto* arriba = new QHBoxLayout;
     arriba->addWidget(Frame1, 1);
@@ -239,6 +240,10 @@ FrmOrdenProducc::FrmOrdenProducc(QWidget* padre) : QDialog(padre), grilla_(std::
     grilla_->set_columnas(kColumnas);
     grilla_->set_titulos_columnas({QStringLiteral("Componente"), QStringLiteral("Descripción"), QStringLiteral("Unidad"),
                                    QStringLiteral("Cantidad"), QStringLiteral("Usado"), QStringLiteral("Pendiente")});
+    // the hidden columns of the lines and the widths of the shown ones, also before an order is loaded
+    for (int c = 7; c <= kColumnas; ++c) grilla_->ocultar_columna(c);
+    const double anchos[] = {10, 27.62, 9.33, 9, 9.08, 9.5};
+    for (int c = 1; c <= 6; ++c) grilla_->set_ancho_columna(c, anchos[c - 1]);
     fpDetalles = new VistaHoja(*grilla_, Frame2);
     fpDetalles->setObjectName(QStringLiteral("fpDetalles"));
     d->addWidget(fpDetalles);
@@ -438,8 +443,6 @@ void FrmOrdenProducc::mostrar_renglones_orden(const std::vector<RenglonOrden>& r
             ++r;
         }
         for (int c = 7; c <= kColumnas; ++c) h.ocultar_columna(c);
-        const double anchos[] = {10, 27.62, 9.33, 9, 9.08, 9.5};
-        for (int c = 1; c <= 6; ++c) h.set_ancho_columna(c, anchos[c - 1]);
         fpDetalles->aplicar_estructura();
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());

@@ -141,6 +141,10 @@ private slots:
         const int mov = movimiento(alm, 1, QDate(2025, 3, 5), QStringLiteral("S"), 3, 1);
         const int linea = valor(QStringLiteral("SELECT mid_id FROM det_mov_inv WHERE mid_id_mov = ? AND mid_cod_alm = ?"), {mov, alm}).toInt();
         FrmRepSerial r;
+        // it opens with the heading of an empty report
+        QVERIFY(r.hoja().texto(1, 4).startsWith(QStringLiteral("Reporte de seriales desde ")));
+        QCOMPARE(r.hoja().texto(9, 6), QStringLiteral("Seriales"));
+        QCOMPARE(r.hoja().filas(), 6);
         r.DTPDesde->setDate(QDate(2025, 3, 1));
         r.DTPHasta->setDate(QDate(2025, 3, 31));
         r.VerReporte();
