@@ -56,6 +56,7 @@ FrmRegSerial::FrmRegSerial(QWidget* padre) : QDialog(padre), reporte_(std::make_
     connect(Toolbar1->addAction(QStringLiteral("Eliminar")), &QAction::triggered, this, &FrmRegSerial::eliminar);
     connect(Toolbar1->addAction(QStringLiteral("Imprimir")), &QAction::triggered, this, &FrmRegSerial::imprimir);
     connect(Toolbar1->addAction(QStringLiteral("Salir")), &QAction::triggered, this, &QDialog::reject);
+    asignar_imagenes_blue(Toolbar1, {8, 11, 4, 6});
     txtDoc = new QLineEdit(this);
     txtDoc->setObjectName(QStringLiteral("txtDoc"));
     txtCliente = new QLineEdit(this);

@@ -640,6 +640,12 @@ void FrmOrdenProducc::guardar_orden_produccion() {
         const QString motivo = validar_orden_produccion(o);
         if (!motivo.isEmpty()) {
             mostrar_advertencia(motivo);
+            // the focus goes to the box the refused check names
+            const std::pair<const char*, QWidget*> destinos[] = {{"Debe especificar un responsable", txtCodTrab},
+                                                                 {"Debe especificar un batch", txtCodigo},
+                                                                 {"Debe especificar una cantidad a producir", txtCant}};
+            for (const auto& [texto, control] : destinos)
+                if (motivo == QString::fromUtf8(texto)) control->setFocus();
             return;
         }
         if (!preguntar(QStringLiteral("¿Confirma guardar la orden de producción?"))) return;

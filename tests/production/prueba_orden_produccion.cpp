@@ -656,6 +656,14 @@ private slots:
         QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM orden_prod")), 0);
 
         f.cmbAlmacen->setCurrentIndex(f.cmbAlmacen->findData(b.almacen));
+        // A refused check puts the focus on its box.
+        f.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        f.txtCant->clear();
+        guion().esperar_mensaje(QStringLiteral("Debe especificar una cantidad a producir"));
+        f.guardar_orden_produccion();
+        QVERIFY(f.txtCant->hasFocus());
+        f.txtCant->setText(QStringLiteral("120"));
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma guardar la orden de producción?"));
         guion().esperar_mensaje(QStringLiteral("Proceso completado con Éxito!!"));
         f.guardar_orden_produccion();
