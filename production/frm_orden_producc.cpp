@@ -319,7 +319,12 @@ FrmOrdenProducc::FrmOrdenProducc(QWidget* padre) : QDialog(padre), grilla_(std::
     cancelar_orden_produccion();
 }
 
-FrmOrdenProducc::~FrmOrdenProducc() = default;
+// A window taken down while shown is hidden first, while its grid and boxes are all there (the
+// grid's sheet goes before the widgets, and a box leaving the focus rebuilds the lines).
+FrmOrdenProducc::~FrmOrdenProducc() {
+    hide();
+    for (QLineEdit* c : findChildren<QLineEdit*>()) c->blockSignals(true);
+}
 
 void FrmOrdenProducc::habilitar_datos_orden(bool si) {
     Frame1->setEnabled(si);
@@ -799,15 +804,16 @@ void FrmOrdenProducc::cerrar_orden() {
 }
 
 void FrmOrdenProducc::elegir_formula() {
+    // The formula lookup, with the box's text as its search (a task of a main order looks among
+    // the family's intermediate products).
     Traspaso& t = traspaso();
+    t.busqueda_codigo.clear();
+    t.busqueda_valor2.clear();
+    t.busqueda_tipo = t.produccion_lista_indice > 0 ? 29 : 21;
+    t.busqueda_texto = txtCodigo->text();
+    mostrar_formulario_por_nombre(QStringLiteral("FrmBPro"));
     int id = 0;
-    if (!entero(txtCodigo->text(), id)) {
-        t.busqueda_valor2.clear();
-        t.busqueda_tipo = t.produccion_lista_indice > 0 ? 29 : 21;
-        t.busqueda_texto = txtCodigo->text();
-        mostrar_formulario_por_nombre(QStringLiteral("FrmBPro"));
-        if (!entero(t.busqueda_valor2, id)) return;
-    }
+    if (!entero(t.busqueda_valor2, id)) return;
     try {
         const QString descripcion = describir_formula_produccion(id);
         if (descripcion.isEmpty()) return;

@@ -298,7 +298,12 @@ void FrmProDia::changeEvent(QEvent* e) {
     QDialog::changeEvent(e);
 }
 
-FrmProDia::~FrmProDia() = default;
+// A window taken down while shown is hidden first, while its grid and boxes are all there (the
+// grid's sheet goes before the widgets, and a box leaving the focus rebuilds the lines).
+FrmProDia::~FrmProDia() {
+    hide();
+    for (QLineEdit* c : findChildren<QLineEdit*>()) c->blockSignals(true);
+}
 
 void FrmProDia::preparar_fila(int fila, int modelo, QHash<int, QString>* almacenes, const QList<int>& tambien) {
     Hoja& h = *grilla_;

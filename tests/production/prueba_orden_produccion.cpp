@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include "core/sesion.h"
 #include "core/ui/interfaz.h"
+#include "production/frm_b_pro.h"
 #include "production/frm_orden_producc.h"
 #include "core/numeros.h"
 #include "core/valores.h"
@@ -629,8 +630,24 @@ private slots:
         QCOMPARE(f.txtCodTrab->text(), QStringLiteral("5"));
         QCOMPARE(f.txtNombre->text(), QStringLiteral("Ana Pérez"));
         f.txtCant->setText(QStringLiteral("120"));
+        // Enter in the formula box opens the formula lookup on its text; the formula chosen there
+        // fills the order.
         f.txtCodigo->setText(QString::number(b.formula));
-        f.elegir_formula();
+        registrar_formulario(QStringLiteral("FrmBPro"), [] { return new FrmBPro; });
+        QString buscado;
+        guion().responder_modal(
+            [&](QDialog& d) {
+                buscado = d.findChild<QLineEdit*>(QStringLiteral("txtBuscar"))->text();
+                auto* lista = d.findChild<QTreeWidget*>(QStringLiteral("Lista"));
+                for (int i = 0; i < lista->topLevelItemCount(); ++i)
+                    if (lista->topLevelItem(i)->text(1) == QString::number(b.formula)) lista->setCurrentItem(lista->topLevelItem(i));
+                d.findChild<QPushButton*>(QStringLiteral("cmdAceptar"))->click();
+                return d.result();
+            },
+            QStringLiteral("FrmBPro"));
+        QTest::keyClick(f.txtCodigo, Qt::Key_Return);
+        guion().verificar();
+        QCOMPARE(buscado, QString::number(b.formula));
         QCOMPARE(f.txtCodart->text(), QStringLiteral("PT"));
         QCOMPARE(f.grilla().filas(), 2);
         QCOMPARE(f.grilla().numero(4, 1), 4.8);
