@@ -32,7 +32,12 @@ FrmProdDia::FrmProdDia(QWidget* padre)
     formato_columnas();
     fpLista->aplicar_estructura();
     // A click on a heading from the second column on sorts the orders; "(Nuevo)" stays first.
-    connect(fpLista->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int i) {
+    // The sorting columns show the ascending indicator (the header would flip it on each click).
+    fpLista->horizontalHeader()->setSortIndicatorShown(true);
+    fpLista->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    connect(fpLista->horizontalHeader(), &QHeaderView::sectionClicked, this, [this, ordenada = -1](int i) mutable {
+        if (i >= 1) ordenada = i;
+        fpLista->horizontalHeader()->setSortIndicator(ordenada, Qt::AscendingOrder);
         if (i >= 1) ordenar(i + 1);
     });
 }
