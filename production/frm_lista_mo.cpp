@@ -1,6 +1,7 @@
 #include "production/frm_lista_mo.h"
 
 #include "core/contexto_menu.h"
+#include "core/entorno.h"
 #include "core/hoja/hoja.h"
 #include "core/hoja/hoja_vista.h"
 #include "core/db/conexion.h"
@@ -97,7 +98,7 @@ void FrmListaMO::llenar_lista() {
 
 void FrmListaMO::llenar_impresion(Hoja& hoja) {
     contexto_menu().titulo_reporte = QStringLiteral("Reporte de Mano de Obra ");
-    llenar_impresion_mano_obra(hoja, leer_mano_obra(desde(), hasta(), estado()), QDate::currentDate());
+    llenar_impresion_mano_obra(hoja, leer_mano_obra(desde(), hasta(), estado()), hoy());
 }
 
 void FrmListaMO::abrir_fila(int fila) {

@@ -2,6 +2,7 @@
 
 #include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
+#include "core/entorno.h"
 #include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
 #include "core/hoja/hoja_vista.h"
@@ -139,13 +140,13 @@ FrmOrdenProducc::FrmOrdenProducc(QWidget* padre) : QDialog(padre), grilla_(std::
         return c;
     };
     txtNro = caja("txtNro", true);
-    DtpFI = new CajaFecha(QDate::currentDate(), Frame1);
+    DtpFI = new CajaFecha(hoy(), Frame1);
     DtpFI->setObjectName(QStringLiteral("DtpFI"));
     DtpFI->setCalendarPopup(true);
-    DTPFin = new CajaFecha(QDate::currentDate(), Frame1);
+    DTPFin = new CajaFecha(hoy(), Frame1);
     DTPFin->setObjectName(QStringLiteral("DTPFin"));
     DTPFin->setCalendarPopup(true);
-    DtpHora = new QTimeEdit(QTime::currentTime(), Frame1);
+    DtpHora = new QTimeEdit(ahora().time(), Frame1);
     DtpHora->setObjectName(QStringLiteral("DtpHora"));
     DtpHora->setDisplayFormat(QStringLiteral("HH:mm"));
     lblStatus = new QLabel(Frame1);
