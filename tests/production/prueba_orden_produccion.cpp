@@ -423,6 +423,7 @@ private slots:
         QCOMPARE(f.lista().filas(), 3);
         QVERIFY(f.lista().estilo(1, 2).negrita && !f.lista().estilo(1, 3).negrita);
         QCOMPARE(f.lista().numero(4, 3), 3.0);
+        for (int fila : {1, 3}) QVERIFY(!f.lista().editable(1, fila));  // for reading and double clicking only
         guion().esperar_mensaje(QStringLiteral("Es un producto terminado no se puede visualizar"));
         f.abrir(2);
         registrar_formulario(QStringLiteral("FrmOrdenProducc"), [] { return new FrmOrdenProducc; });
