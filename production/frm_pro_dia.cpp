@@ -620,14 +620,29 @@ void FrmProDia::leer(ProduccionDiaria& p) const {
 }
 
 void FrmProDia::guardar() {
-    if (!tiene_permiso_accion(1) || (entrada_ > 0 && !tiene_permiso_accion(2))) {
-        mostrar_advertencia(kSinPermiso);
-        return;
-    }
     ProduccionDiaria p;
     leer(p);
     try {
+        // The checks in their order: the closed month and a posted movement, the rights, the
+        // stock of a new run's materials, then the boxes.
         const QString motivo = validar_produccion_diaria(p);
+        const bool de_periodo = motivo == kProduccionContabilizada ||
+                                motivo.startsWith(QLatin1String("Ya existe un cierre administrativo superior a esta fecha"));
+        if (de_periodo) {
+            mostrar_advertencia(motivo);
+            return;
+        }
+        if (!tiene_permiso_accion(1) || (entrada_ > 0 && !tiene_permiso_accion(2))) {
+            mostrar_advertencia(kSinPermiso);
+            return;
+        }
+        if (!p.derivados && entrada_ == 0 && validar_existencia_en_produccion()) {
+            const QString faltan = validar_inventario_produccion(p);
+            if (!faltan.isEmpty()) {
+                mostrar_advertencia(QStringLiteral("Verifique los siguientes artículos en los almacenes:\n") + faltan);
+                return;
+            }
+        }
         if (!motivo.isEmpty()) {
             mostrar_advertencia(motivo);
             // the focus goes to the box the refused check names
@@ -646,12 +661,6 @@ void FrmProDia::guardar() {
                 mostrar_advertencia(falta);
                 if (falta == QLatin1String("todos los productos con cantidad cero")) fpDetalles->setFocus();
                 if (falta == QLatin1String("La cantidad del producto no puede ser cero")) txtCant->setFocus();
-                return;
-            }
-        } else if (entrada_ == 0 && validar_existencia_en_produccion()) {
-            const QString faltan = validar_inventario_produccion(p);
-            if (!faltan.isEmpty()) {
-                mostrar_advertencia(QStringLiteral("Verifique los siguientes artículos en los almacenes:\n") + faltan);
                 return;
             }
         }

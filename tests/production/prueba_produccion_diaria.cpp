@@ -492,6 +492,15 @@ private slots:
         conexion().ejecutar(QStringLiteral("UPDATE permisologia SET modificar = 0"));
         guion().esperar_mensaje(QStringLiteral("No posee los suficientes permisos para realizar esta operación"));
         QTest::mouseClick(g.findChild<QLabel*>(QStringLiteral("lblEtiqueta10")), Qt::LeftButton);
+        // Saving the saved run again: a closed month is told before the missing modify right.
+        const QDate mes(g.DtpFI->date().year(), g.DtpFI->date().month(), 1);
+        conexion().ejecutar(QStringLiteral("INSERT INTO cierre_adm (ca_fecha, ca_activo) VALUES (?, 0)"), {mes});
+        guion().esperar_mensaje(QStringLiteral("Ya existe un cierre administrativo superior a esta fecha por favor consulte con administración"));
+        g.guardar();
+        conexion().ejecutar(QStringLiteral("DELETE FROM cierre_adm WHERE ca_fecha = ? AND ca_activo = 0"), {mes});
+        guion().esperar_mensaje(QStringLiteral("No posee los suficientes permisos para realizar esta operación"));
+        g.guardar();
+        guion().verificar();
     }
 
     void detalles_cantidad_real_y_tipos_de_tarea() {
