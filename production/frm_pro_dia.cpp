@@ -644,7 +644,9 @@ void FrmProDia::guardar() {
             }
         }
         if (!motivo.isEmpty()) {
-            mostrar_advertencia(motivo);
+            // the warehouse check names the warehouse label as it reads now
+            const bool sin_almacen = motivo.startsWith(QLatin1String("Debe seleccionar un Almacén"));
+            mostrar_advertencia(sin_almacen ? QStringLiteral("Debe seleccionar un ") + lblAlmacen->text() : motivo);
             // the focus goes to the box the refused check names
             const std::pair<const char*, QWidget*> destinos[] = {{"Debe especificar un responsable", txtCodTrab},
                                                                  {"Debe especificar una cantidad a producir", txtCant},

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include <QCheckBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
@@ -385,6 +386,32 @@ private slots:
         g.anular();
         QCOMPARE(cantidad_producida_orden(x.orden), 0.0);
         QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("HAR"), QDate::currentDate(), x.a), 10.0);
+    }
+
+    // The warehouse check names the warehouse label as it reads: as designed, then as the
+    // "Derivados" box leaves it.
+    void almacen_segun_su_etiqueta() {
+        EmpresaPrueba e(Esquema::Completa);
+        conexion().ejecutar(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, Eliminar) "
+                                           "VALUES ('09.005', 'V', '1', 0, -1, -1, 0)"));
+        sesion().usuario_tipo_codigo = QStringLiteral("V;1");
+        menu_codigo_actual() = QStringLiteral("09.005");
+        traspaso_produccion().produccion_orden_numero = 0;
+        traspaso().movimiento_inventario_id = 0;
+        traspaso().almacen_actual = 0;
+        FrmProDia f;
+        f.cargar();
+        const auto guardar = [&](const QString& esperado) {
+            guion().esperar_mensaje(esperado);
+            f.guardar();
+            guion().verificar();
+        };
+        guardar(QStringLiteral("Debe seleccionar un Almacén Destino:"));
+        f.chkDerivados->click();
+        f.chkDerivados->click();  // ticked and cleared
+        guardar(QStringLiteral("Debe seleccionar un Almacén Destino"));
+        f.chkDerivados->click();
+        guardar(QStringLiteral("Debe seleccionar un Almacén Descarga"));
     }
 
     void formulario_abre_y_vuelve_a_guardar() {
