@@ -11,7 +11,11 @@ OrdenEncabezado::OrdenEncabezado(QHeaderView* encabezado, std::function<bool(int
 }
 
 void OrdenEncabezado::pulsar(int seccion) {
-    if (ordenable_ && !ordenable_(seccion)) return;
+    if (ordenable_ && !ordenable_(seccion)) {
+        // a heading that does not sort leaves the order shown as it was
+        encabezado_->setSortIndicator(seccion_, descendente_ ? Qt::DescendingOrder : Qt::AscendingOrder);
+        return;
+    }
     descendente_ = alternar_ && seccion == seccion_ && !descendente_;
     seccion_ = seccion;
     ordenar_(seccion, descendente_);
