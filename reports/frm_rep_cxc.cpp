@@ -35,6 +35,7 @@ VarianteReporte variante_cxc() {
     v.fechas_vacias = true;
     v.desde_inicial = FechaInicial::Vacia;
     v.caja_cliente = true;
+    v.cliente_por_codigo = true;
     v.moneda = true;
     v.auditoria_entrada = true;
     v.margenes = MargenesImpresion{100, 100, 100, 1000};

@@ -377,7 +377,7 @@ void MarcoReporte::ajustar_fechas(int modo) {
 
 // ---------------------------------------------------------------- code boxes
 
-void MarcoReporte::buscar_codigo(QLineEdit* c) {
+void MarcoReporte::buscar_codigo(QLineEdit* c, bool enter) {
     Traspaso& t = traspaso();
     t.busqueda_codigo.clear();
     t.busqueda_texto = c->text();
@@ -397,7 +397,27 @@ void MarcoReporte::buscar_codigo(QLineEdit* c) {
         } catch (const ErrorBD&) {
         }
     }
+    const bool por_codigo = c == txtCodigo && variante_.caja_cliente && variante_.cliente_por_codigo;
+    if (por_codigo && enter) {
+        // a text naming exactly one client needs no search dialog
+        try {
+            const QString codigo = buscar_codigo_unico(QStringLiteral("clientes"), QStringLiteral("codigo"), c->text(), 0, 0);
+            if (!codigo.isEmpty()) {
+                t.busqueda_codigo = codigo;
+                elegido = true;
+            }
+        } catch (const ErrorBD&) {
+        }
+    }
     if (!elegido) mostrar_formulario_modal(formulario(QStringLiteral("FrmBusAsi")));
+    if (por_codigo) {
+        // Enter keeps the typed text when nothing was chosen; F4 leaves the box as the dialog
+        // answered. The type and the name follow the code.
+        if (!enter || !t.busqueda_codigo.isEmpty()) c->setText(t.busqueda_codigo);
+        describir_codigo(c);
+        c->setFocus();
+        return;
+    }
     const bool por_rif = c == txtCodigo && variante_.rif_de_proveedor;
     if (c == txtCodigo && txtTipo && !por_rif) txtTipo->setText(t.busqueda_valor2);
     c->setText(t.busqueda_codigo);
@@ -440,6 +460,11 @@ void MarcoReporte::describir_codigo(QLineEdit* c) {
                 if (rs.eof()) return;
                 txtTipo->setText(rs.texto(QStringLiteral("tipo")));
                 lblNombre->setText(rs.texto(QStringLiteral("nombre")));
+            } else if (txtTipo && variante_.cliente_por_codigo) {
+                rs.abrir(QStringLiteral("SELECT tipo, razonsocial FROM clientes WHERE codigo = ?"), {texto});
+                if (rs.eof()) return;
+                txtTipo->setText(rs.texto(QStringLiteral("tipo")));
+                lblNombre->setText(rs.texto(QStringLiteral("razonsocial")));
             } else if (txtTipo) {
                 rs.abrir(QStringLiteral("SELECT tipo, razonsocial FROM clientes WHERE codigo = ? AND tipo = ?"), {texto, txtTipo->text()});
                 if (rs.eof()) return;
@@ -498,7 +523,10 @@ bool MarcoReporte::tecla(int k) {
 }
 
 bool MarcoReporte::event(QEvent* e) {
-    if (e->type() == QEvent::WindowActivate) aplicar_margenes();
+    if (e->type() == QEvent::WindowActivate) {
+        aplicar_margenes();
+        al_activar();
+    }
     if (e->type() == QEvent::ParentChange)
         if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->installEventFilter(this);
     return QWidget::event(e);
@@ -506,7 +534,10 @@ bool MarcoReporte::event(QEvent* e) {
 
 bool MarcoReporte::eventFilter(QObject* o, QEvent* e) {
     if (qobject_cast<QMdiSubWindow*>(o)) {
-        if (e->type() == QEvent::WindowActivate) aplicar_margenes();
+        if (e->type() == QEvent::WindowActivate) {
+            aplicar_margenes();
+            al_activar();
+        }
         return false;
     }
     auto* c = qobject_cast<QLineEdit*>(o);
@@ -514,7 +545,7 @@ bool MarcoReporte::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::KeyPress) {
         const int k = static_cast<QKeyEvent*>(e)->key();
         if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-            buscar_codigo(c);
+            buscar_codigo(c, true);
             return true;
         }
     } else if (e->type() == QEvent::KeyRelease) {

@@ -15,8 +15,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 
+#include <algorithm>
 #include <tuple>
 
 using namespace morvel;
@@ -244,6 +247,8 @@ private slots:
         QCOMPARE(w->cmbtipodoc->itemText(0), QStringLiteral(" "));
         QVERIFY(w->cmbtipodoc->findText(QStringLiteral("X2")) > 0);
         QCOMPARE(w->cmbfiltro->count(), 0);
+        const auto etiquetas = w->fraSeleccion->findChildren<QLabel*>();
+        QVERIFY(std::any_of(etiquetas.begin(), etiquetas.end(), [](QLabel* l) { return l->text() == QStringLiteral("Artículo:"); }));
         w->cmbGrupo->setCurrentIndex(1);
         QCOMPARE(w->cmbfiltro->itemText(0), QStringLiteral("(Todos)"));
         QVERIFY(w->cmbfiltro->findText(QStringLiteral("Servicios"), Qt::MatchStartsWith) > 0);
