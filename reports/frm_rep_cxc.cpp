@@ -37,6 +37,8 @@ VarianteReporte variante_cxc() {
     v.caja_cliente = true;
     v.cliente_por_codigo = true;
     v.moneda = true;
+    v.etiqueta_moneda.clear();
+    v.moneda_tasa = false;
     v.auditoria_entrada = true;
     v.margenes = MargenesImpresion{100, 100, 100, 1000};
     v.filas_iniciales = 0;

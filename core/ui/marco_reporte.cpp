@@ -224,11 +224,15 @@ void MarcoReporte::construir_filtros() {
     if (variante_.moneda) {
         cmbMoneda = new QComboBox;
         cmbMoneda->setObjectName(QStringLiteral("cmbMoneda"));
-        txtValor = caja("txtValor", 120);
-        txtValor->setReadOnly(true);
-        txtValor->setAlignment(Qt::AlignRight);
-        auto* valor = new QLabel(QStringLiteral("Valor"));
-        agregar_filtro(QStringLiteral("Moneda:"), fila_controles(fraSeleccion, {cmbMoneda, valor, txtValor}));
+        if (variante_.moneda_tasa) {
+            txtValor = caja("txtValor", 120);
+            txtValor->setReadOnly(true);
+            txtValor->setAlignment(Qt::AlignRight);
+            auto* valor = new QLabel(QStringLiteral("Valor"));
+            agregar_filtro(variante_.etiqueta_moneda, fila_controles(fraSeleccion, {cmbMoneda, valor, txtValor}));
+        } else {
+            agregar_filtro(variante_.etiqueta_moneda, cmbMoneda);
+        }
         connect(cmbMoneda, &QComboBox::currentIndexChanged, this, [this] { mostrar_tasa(); });
     }
 }
@@ -386,22 +390,13 @@ void MarcoReporte::buscar_codigo(QLineEdit* c, bool enter) {
     else if (variante_.caja_cliente) t.busqueda_tipo = variante_.rif_de_proveedor && variante_.rif_de_proveedor(*this) ? 3 : 2;
     else t.busqueda_tipo = 3;
     bool elegido = false;
-    if (variante_.caja_proveedor && c == txtCodigo) {
-        // a text naming exactly one supplier needs no search dialog
-        try {
-            const QString codigo = buscar_codigo_unico(QStringLiteral("proveedor"), QStringLiteral("codprov"), c->text(), 1, 0);
-            if (!codigo.isEmpty()) {
-                t.busqueda_codigo = codigo;
-                elegido = true;
-            }
-        } catch (const ErrorBD&) {
-        }
-    }
     const bool por_codigo = c == txtCodigo && variante_.caja_cliente && variante_.cliente_por_codigo;
-    if (por_codigo && enter) {
-        // a text naming exactly one client needs no search dialog
+    const bool proveedor = variante_.caja_proveedor && c == txtCodigo;
+    if (proveedor || (por_codigo && enter)) {
+        // a text naming exactly one supplier (or, on Enter, one client) needs no search dialog
         try {
-            const QString codigo = buscar_codigo_unico(QStringLiteral("clientes"), QStringLiteral("codigo"), c->text(), 0, 0);
+            const QString codigo = proveedor ? buscar_codigo_unico(QStringLiteral("proveedor"), QStringLiteral("codprov"), c->text(), 1, 0)
+                                             : buscar_codigo_unico(QStringLiteral("clientes"), QStringLiteral("codigo"), c->text(), 0, 0);
             if (!codigo.isEmpty()) {
                 t.busqueda_codigo = codigo;
                 elegido = true;
@@ -411,11 +406,13 @@ void MarcoReporte::buscar_codigo(QLineEdit* c, bool enter) {
     }
     if (!elegido) mostrar_formulario_modal(formulario(QStringLiteral("FrmBusAsi")));
     if (por_codigo) {
-        // Enter keeps the typed text when nothing was chosen; F4 leaves the box as the dialog
-        // answered. The type and the name follow the code.
+        // Enter keeps the typed text when nothing was chosen and, with a client, moves on to the
+        // cut-off date; F4 leaves the box as the dialog answered. The type and the name follow
+        // the code.
         if (!enter || !t.busqueda_codigo.isEmpty()) c->setText(t.busqueda_codigo);
         describir_codigo(c);
-        c->setFocus();
+        if (enter && !t.busqueda_codigo.isEmpty() && DTPHasta) DTPHasta->setFocus();
+        else c->setFocus();
         return;
     }
     const bool por_rif = c == txtCodigo && variante_.rif_de_proveedor;

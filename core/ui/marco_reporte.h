@@ -69,13 +69,16 @@ struct VarianteReporte {
     // and lblNombre when found and leaving both as they were when not.
     std::function<bool(const MarcoReporte&)> rif_de_proveedor;
     // With caja_cliente: Enter takes the one client whose code or name holds the typed text
-    // without the search dialog (the dialog otherwise), and keeps the typed text when nothing is
-    // chosen; leaving the box looks the client up by its code alone (`clientes.codigo`), filling
-    // txtTipo and lblNombre when found and leaving both as they were when not.
+    // without the search dialog (the dialog otherwise), then moves on to DTPHasta, and keeps the
+    // typed text when nothing is chosen; leaving the box looks the client up by its code alone
+    // (`clientes.codigo`), filling txtTipo and lblNombre when found and leaving both as they were
+    // when not.
     bool cliente_por_codigo = false;
     bool grupos_articulo = false;  // cmbTipoArt ("Grupo:") and the hidden codes cmbTipoArtID
     QString orden_grupos = QStringLiteral("descripcion");  // column of tipoart the groups are listed by
     bool moneda = false;           // cmbMoneda ("Moneda:") and the rate it shows, txtValor ("Valor")
+    QString etiqueta_moneda = QStringLiteral("Moneda:");  // empty: the list stands without a label
+    bool moneda_tasa = true;       // false: no txtValor beside the list
 
     bool etiqueta_empresa = true;  // lblDinamic: the company's RIF and name above the sheet
     std::optional<MargenesImpresion> margenes;  // set each time the form becomes active
