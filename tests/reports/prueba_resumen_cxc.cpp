@@ -589,6 +589,19 @@ private slots:
         f->abrir_celda(1, 8);
         guion().verificar();
         QCOMPARE(abierto, QStringLiteral("FrmVentas|2"));
+        // only the pending-documents layout writes the audit row
+        const auto auditados = [] {
+            return numero(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE ?"), {QStringLiteral("Seleccionó Resumen CxC%")});
+        };
+        const double antes = auditados();
+        for (QCheckBox* c : {f->chkProv, f->chkProyeccion}) {
+            c->setChecked(true);
+            QCOMPARE(f->construir(), ResultadoReporte::Hecho);
+            c->setChecked(false);
+        }
+        QCOMPARE(auditados(), antes);
+        QCOMPARE(f->construir(), ResultadoReporte::Hecho);
+        QCOMPARE(auditados(), antes + 1);
         delete f;
     }
 };
