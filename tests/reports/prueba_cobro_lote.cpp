@@ -11,12 +11,11 @@
 #include "reports/cobro_lote.h"
 #include "reports/frm_cob_lot.h"
 #include "reports/registro_reportes.h"
-#include "sales/registro_ventas.h"
 #include "tests/core/apoyo_negocio.h"
+#include "tests/reports/apertura_ventas.h"
 #include "tests/support/guion_ui.h"
 
 #include <QComboBox>
-#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -109,18 +108,7 @@ private slots:
         QVERIFY(!f->cmdEF->isEnabled());
         QVERIFY(cobros_lote_seleccionados().empty());
         // a double-click on a row opens that document in the real sales form
-        registrar_formularios_ventas();
-        QString abierto;
-        guion().responder_modal(
-            [&](QDialog& d) {
-                auto* numero = d.findChild<QLineEdit*>(QStringLiteral("txtNrofact"));
-                abierto = d.objectName() + QLatin1Char('|') + (numero ? numero->text() : QString());
-                return int(QDialog::Rejected);
-            },
-            QStringLiteral("FrmVentas"));
-        emit f->ListDoc->itemDoubleClicked(f->ListDoc->topLevelItem(0), 0);
-        guion().verificar();
-        QCOMPARE(abierto, QStringLiteral("FrmVentas|1"));
+        QCOMPARE(venta_abierta([&] { emit f->ListDoc->itemDoubleClicked(f->ListDoc->topLevelItem(0), 0); }), QStringLiteral("FrmVentas|1"));
         delete f;
     }
 

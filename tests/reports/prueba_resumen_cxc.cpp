@@ -10,14 +10,13 @@
 #include "reports/frm_rep_cxc.h"
 #include "reports/registro_reportes.h"
 #include "reports/resumen_cxc.h"
-#include "sales/registro_ventas.h"
 #include "tests/core/apoyo_negocio.h"
+#include "tests/reports/apertura_ventas.h"
 #include "tests/support/guion_ui.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QDialog>
 #include <QLineEdit>
 #include <QUuid>
 
@@ -577,18 +576,7 @@ private slots:
         QCOMPARE(traspaso().documento_tipo, QStringLiteral("FV"));
         QCOMPARE(traspaso().documento_numero, QStringLiteral("2"));
         // the real sales form, opened by the double-click, shows the document of the row
-        registrar_formularios_ventas();
-        QString abierto;
-        guion().responder_modal(
-            [&](QDialog& d) {
-                auto* numero = d.findChild<QLineEdit*>(QStringLiteral("txtNrofact"));
-                abierto = d.objectName() + QLatin1Char('|') + (numero ? numero->text() : QString());
-                return int(QDialog::Rejected);
-            },
-            QStringLiteral("FrmVentas"));
-        f->abrir_celda(1, 8);
-        guion().verificar();
-        QCOMPARE(abierto, QStringLiteral("FrmVentas|2"));
+        QCOMPARE(venta_abierta([&] { f->abrir_celda(1, 8); }), QStringLiteral("FrmVentas|2"));
         // only the pending-documents layout writes the audit row
         const auto auditados = [] {
             return numero(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE ?"), {QStringLiteral("Seleccionó Resumen CxC%")});

@@ -7,13 +7,12 @@
 #include "reports/frm_rserv_x_cli.h"
 #include "reports/registro_reportes.h"
 #include "reports/servicios_clientes.h"
-#include "sales/registro_ventas.h"
+#include "tests/reports/apertura_ventas.h"
 #include "tests/reports/apoyo_ventas.h"
 #include "tests/support/guion_ui.h"
 
 #include <QComboBox>
 #include <QDateEdit>
-#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -142,18 +141,7 @@ private slots:
         QCOMPARE(traspaso().documento_tipo, QStringLiteral("X2"));
         QCOMPARE(traspaso().documento_numero, QStringLiteral("2"));
         // the real sales form, opened from the row, shows that document
-        registrar_formularios_ventas();
-        QString abierto;
-        guion().responder_modal(
-            [&](QDialog& d) {
-                auto* numero = d.findChild<QLineEdit*>(QStringLiteral("txtNrofact"));
-                abierto = d.objectName() + QLatin1Char('|') + (numero ? numero->text() : QString());
-                return int(QDialog::Rejected);
-            },
-            QStringLiteral("FrmVentas"));
-        w->abrir_fila(8);
-        guion().verificar();
-        QCOMPARE(abierto, QStringLiteral("FrmVentas|2"));
+        QCOMPARE(venta_abierta([&] { w->abrir_fila(8); }), QStringLiteral("FrmVentas|2"));
         delete w;
     }
 };
