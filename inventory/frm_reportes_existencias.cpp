@@ -71,7 +71,7 @@ VarianteReporte variante_inv_alm() {
     v.caja_articulo = true;
     v.grupos_articulo = true;
     v.moneda = true;
-    v.margenes = MargenesImpresion{1000, 100, 100, 1000};
+    v.margenes = MargenesImpresion{1000, 100, MargenesImpresion::sin_cambio, 1000};
     v.auditoria_entrada = true;
     v.filas_iniciales = 6;
     v.auditoria_reporte = [](const MarcoReporte& m) {
@@ -122,6 +122,7 @@ void FrmInvAlm::llenar(Hoja& h) {
     f.hasta = hasta();
     if (!f.desde && !f.hasta) {
         ui().mensaje(TipoMensaje::Informacion, sesion().titulo_informacion, QStringLiteral("Debe seleccionar al menos una fecha"));
+        rechazar();
         return;
     }
     f.codigo = txtcodart->text().trimmed();
@@ -378,7 +379,7 @@ VarianteReporte variante_ajustes() {
     v.botones_mes = true;
     v.caja_articulo = true;
     v.grupos_articulo = true;
-    v.margenes = MargenesImpresion{150, 100, 100, 150};
+    v.margenes = MargenesImpresion{150, 100, MargenesImpresion::sin_cambio, 150};
     v.auditoria_entrada = true;
     v.filas_iniciales = 6;
     v.auditoria_reporte = [](const MarcoReporte& m) {
@@ -398,6 +399,7 @@ FrmRepAjusInv::FrmRepAjusInv(QWidget* padre)
                        if (!f.desde && !f.hasta) {
                            ui().mensaje(TipoMensaje::Informacion, sesion().titulo_informacion,
                                         QStringLiteral("Debe seleccionar al menos una fecha"));
+                           rechazar();
                            return;
                        }
                        f.codigo = txtcodart->text().trimmed();
@@ -651,6 +653,7 @@ FrmInventario::FrmInventario(QWidget* padre)
                        if (!f.desde && !f.hasta) {
                            ui().mensaje(TipoMensaje::Informacion, sesion().titulo_informacion,
                                         QStringLiteral("Debe seleccionar al menos una fecha"));
+                           rechazar();
                            return;
                        }
                        f.codigo = txtcodart->text();

@@ -368,7 +368,7 @@ int llenar_movimientos_almacen(Hoja& h, const FiltroMovimientosAlmacen& f, const
     h.set_columnas_fijas(3);
     for (int c = 13; c <= 15; ++c) h.ocultar_columna(c);
     const QString titulo = QStringLiteral("Movimientos de Inventario ") +
-                           (f.desde ? QStringLiteral("por período desde ") + fecha_texto(f.desde) : QStringLiteral("del")) +
+                           (f.desde ? QStringLiteral("por período desde ") + fecha_texto(f.desde) : QStringLiteral("del ")) +
                            QStringLiteral(" al ") + f.hasta.toString(QStringLiteral("dd/MM/yyyy"));
     preparar_encabezado_reporte(h, titulo, 12, false, 1, 1, 2, 3, false, 2);
     const double anchos[] = {8.75, 27.75, 9.25, 8.33, 11.83, 12.25, 9.83, 11.25, 12.33, 10.33, 12.08};
@@ -1088,6 +1088,10 @@ int llenar_inventario_documentos(Hoja& h, const FiltroInventarioDocumentos& f, c
                                  QStringLiteral("Ult. Precio"), QStringLiteral("Total")};
     for (int c = 1; c <= 11; ++c) h.escribir_texto(c, 6, titulos[c - 1]);
     negrita(h, Rango{1, 6, 11, 6}, kPlata);
+    // column widths in characters (0: the sheet's own)
+    const double anchos[] = {5.62, 12.5, 39.85, 0, 9.0, 9.25, 8.25, 8.83, 10.0, 9.58, 9.0};
+    for (int c = 1; c <= 11; ++c)
+        if (anchos[c - 1] > 0) h.set_ancho_columna(c, anchos[c - 1]);
 
     // The quantities of every article, side by side, in four grouped queries.
     QHash<QString, double> compras_antes, ventas_antes;

@@ -39,9 +39,10 @@ VarianteReporte variante_list_des() {
     v.botones_mes = true;
     v.boton_hoy = true;
     v.etiqueta_empresa = false;
-    v.margenes = MargenesImpresion{100, 100, 100, 1000};
+    v.margenes = MargenesImpresion{100, MargenesImpresion::sin_cambio, MargenesImpresion::sin_cambio, 1000};
     v.filas_iniciales = 0;
     v.columnas_iniciales = 11;
+    v.texto_procesando = QStringLiteral("Espere Procesando.......");
     return v;
 }
 
@@ -164,7 +165,6 @@ private:
 FrmListDes::FrmListDes(QWidget* padre)
     : MarcoReporte(variante_list_des(),
                    [this](MarcoReporte&, Hoja& h) {
-                       lblProcesando->show();
                        guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("Reporte"), QStringLiteral("status"),
                                       QString::number(cmbStatus->currentIndex()));
                        FiltroDespachos f;
@@ -175,16 +175,9 @@ FrmListDes::FrmListDes(QWidget* padre)
                        f.desde = desde();
                        f.hasta = hasta();
                        const QString titulo = windowTitle();
-                       try {
-                           llenar_lista_despachos(h, f, [this, &titulo](const QString& periodo) {
-                               registrar_auditoria(QStringLiteral("Seleccionó ") + titulo + QStringLiteral(" Período ") + periodo,
-                                                   this);
-                           });
-                       } catch (...) {
-                           lblProcesando->hide();
-                           throw;
-                       }
-                       lblProcesando->hide();
+                       llenar_lista_despachos(h, f, [this, &titulo](const QString& periodo) {
+                           registrar_auditoria(QStringLiteral("Seleccionó ") + titulo + QStringLiteral(" Período ") + periodo, this);
+                       });
                    },
                    padre) {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -206,10 +199,9 @@ FrmListDes::FrmListDes(QWidget* padre)
     agregar_filtro(QString(), txtNomcli);
     txtTipo = caja(this, "txtTipo");
     txtTipo->hide();
-    lblProcesando = new QLabel(QStringLiteral("Espere Procesando......."), this);
+    // the frame's waiting label, shown from the start of a build to its end
+    lblProcesando = lblProcesar;
     lblProcesando->setObjectName(QStringLiteral("lblProcesando"));
-    lblProcesando->hide();
-    agregar_filtro(QString(), lblProcesando);
     new FiltroCajaCliente(this, txtcodcli, txtNomcli, txtTipo);
     cargar_tipo_doc();
     cmbStatus->setCurrentIndex(
@@ -278,6 +270,7 @@ VarianteReporte variante_rep_desp() {
     v.boton_hoy = true;
     v.caja_articulo = true;
     v.articulo_conserva = true;
+    v.etiqueta_articulo = QStringLiteral("Artículo:");
     return v;
 }
 }  // namespace

@@ -29,6 +29,7 @@ VarianteReporte variante_top() {
     v.auditoria_entrada = true;
     v.filas_iniciales = 6;
     v.columnas_iniciales = 3;
+    v.encabezado_inicial = true;  // the company heading, without a title, until the first build
     v.auditoria_reporte = [](const MarcoReporte& m) {
         return QStringLiteral("Seleccionó ") + m.variante().titulo + QLatin1Char(' ') +
                titulo_productos_top(static_cast<const FrmRepArtMV&>(m).filtros());

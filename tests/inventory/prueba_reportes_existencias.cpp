@@ -3,6 +3,7 @@
 // its adjusted costs.
 #include "core/db/conexion.h"
 #include "core/hoja/hoja.h"
+#include "core/rutinas/reportes.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "inventory/frm_reportes_existencias.h"
@@ -13,6 +14,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDateTime>
+#include <QEvent>
 #include <QLineEdit>
 
 #include <cmath>
@@ -553,6 +555,11 @@ private slots:
         llenar_movimientos_almacen(h, f);
         QCOMPARE(h.numero(10, 8), 12.0);
         QCOMPARE(h.texto(8, 9), QStringLiteral("Saldo final"));
+        QCOMPARE(h.texto(1, 4), QStringLiteral("Movimientos de Inventario por período desde 01/02/2025 al 28/02/2025"));
+        // No "Desde": the title keeps the blank after "del" before " al ".
+        f.desde.reset();
+        llenar_movimientos_almacen(h, f);
+        QCOMPARE(h.texto(1, 4), QStringLiteral("Movimientos de Inventario del  al 28/02/2025"));
 
         // The lot correction: refused without the modify right, then written with its audit row.
         FrmRepMovXInv frm;
@@ -737,6 +744,51 @@ private slots:
         QVERIFY(!ajustar_costo_libro_inventario(QStringLiteral("A"), QStringLiteral("A"), 2025, 6, 16, 9));
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM det_mov_inv")), lineas + 1);
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria")), auditoria);
+    }
+
+    // Activating a form sets the print margins it names and leaves the others as the last form
+    // left them; a run refused for want of a date writes no audit row and keeps the article box,
+    // which a run that ends well empties.
+    void margenes_y_fechas_rechazadas() {
+        EmpresaPrueba emp(Esquema::Completa);
+        const int alm = almacen(QStringLiteral("Principal"));
+        articulo(QStringLiteral("A"));
+        movimiento(alm, 1, QDate(2025, 2, 10), QStringLiteral("A"), 4, 5);
+        FrmInvAlm inventario;
+        FrmRepArt listado;
+        FrmRepAjusInv ajustes;
+        struct Caso {
+            QWidget* formulario;
+            long izquierdo, derecho, superior, inferior;
+        };
+        margenes_impresion() = MargenesImpresion{1, 2, 3, 4};
+        for (const Caso& c : {Caso{&inventario, 1000, 100, 3, 1000}, Caso{&listado, 100, 100, 100, 1000},
+                              Caso{&ajustes, 150, 100, 100, 150}}) {
+            QEvent activa(QEvent::WindowActivate);
+            QCoreApplication::sendEvent(c.formulario, &activa);
+            const MargenesImpresion& m = margenes_impresion();
+            QCOMPARE(QList<long>({m.izquierdo, m.derecho, m.superior, m.inferior}),
+                     QList<long>({c.izquierdo, c.derecho, c.superior, c.inferior}));
+        }
+
+        const auto selecciones = [] {
+            return contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE ?"), {QStringLiteral("Seleccionó%")});
+        };
+        for (MarcoReporte* m : {static_cast<MarcoReporte*>(&inventario), static_cast<MarcoReporte*>(&ajustes)}) {
+            m->txtcodart->setText(QStringLiteral("A"));
+            m->DTPDesde->setDate(m->DTPDesde->minimumDate());
+            m->DTPHasta->setDate(m->DTPHasta->minimumDate());
+            guion().esperar_mensaje(QStringLiteral("Debe seleccionar al menos una fecha"));
+            QCOMPARE(m->construir(), ResultadoReporte::Rechazado);
+            guion().verificar();
+            QCOMPARE(m->txtcodart->text(), QStringLiteral("A"));
+        }
+        QCOMPARE(selecciones(), 0);
+        inventario.DTPHasta->setDate(QDate(2025, 2, 28));
+        QCOMPARE(inventario.construir(), ResultadoReporte::Hecho);
+        QCOMPARE(inventario.hoja().texto(2, 7), QStringLiteral("A"));
+        QCOMPARE(selecciones(), 1);
+        QVERIFY(inventario.txtcodart->text().isEmpty());
     }
 
     void formulario_libro() {
