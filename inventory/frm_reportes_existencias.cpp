@@ -1,5 +1,6 @@
 #include "inventory/frm_reportes_existencias.h"
 
+#include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
 #include "core/hoja/hoja.h"
 #include "core/hoja/hoja_vista.h"
@@ -47,6 +48,12 @@ int clasificacion_elegida(QComboBox* c) {
 }
 
 int almacen_elegido(QComboBox* c) { return c->currentIndex() > 0 ? c->currentData().toInt() : 0; }
+
+// The column headings the sheet shows from the form's opening.
+void titulos_al_abrir(MarcoReporte* m, TitulosExistencias reporte, const QString& simbolo = QString()) {
+    titulos_existencias(m->hoja(), reporte, simbolo);
+    m->fpReporte->aplicar_estructura();
+}
 
 // Row and column (from 1) of a double-click on the sheet.
 template <class F>
@@ -114,6 +121,7 @@ FrmInvAlm::FrmInvAlm(QWidget* padre) : MarcoReporte(variante_inv_alm(), [this](M
     agregar_filtro(QString(), chkMerma);
     al_doble_clic(this, [this](int, int fila) { abrir_costo(fila); });
     terminar_carga();
+    titulos_al_abrir(this, TitulosExistencias::InventarioGeneral, empresa().empresa_id_mon);
 }
 
 void FrmInvAlm::llenar(Hoja& h) {
@@ -205,6 +213,7 @@ FrmInvMaxMin::FrmInvMaxMin(QWidget* padre)
     cmbOrdenar->addItems({QStringLiteral("Código"), QStringLiteral("Descripción")});
     agregar_filtro(QStringLiteral("Ordenar por:"), cmbOrdenar);
     terminar_carga();
+    titulos_al_abrir(this, TitulosExistencias::StockMaxMin);
 }
 
 // ---------------------------------------------------------------- FrmRepMovXInv
@@ -364,6 +373,7 @@ FrmInvxAlm::FrmInvxAlm(QWidget* padre)
     chkNeg = casilla(this, "chkNeg", QStringLiteral("Inventario Negativo"));
     agregar_filtro(QString(), chkNeg);
     terminar_carga();
+    titulos_al_abrir(this, TitulosExistencias::ProductosAlmacen);
 }
 
 // ---------------------------------------------------------------- FrmRepAjusInv
@@ -434,6 +444,7 @@ FrmRepAjusInv::FrmRepAjusInv(QWidget* padre)
         mostrar_formulario_por_nombre(QStringLiteral("FrmCostoProm"));
     });
     terminar_carga();
+    titulos_al_abrir(this, TitulosExistencias::AjustesPeriodo);
 }
 
 // ---------------------------------------------------------------- FrmRepInvLote
@@ -474,6 +485,7 @@ FrmRepInvLote::FrmRepInvLote(QWidget* padre)
     llenar_combo_almacenes(cmbAlmacen, QStringLiteral("(Todos)"), 0);
     agregar_filtro(QStringLiteral("Almacén:"), cmbAlmacen);
     terminar_carga();
+    titulos_al_abrir(this, TitulosExistencias::ExistenciaLotes);
 }
 
 // ---------------------------------------------------------------- FrmInvxVeh, FrmInvxSol
@@ -612,6 +624,7 @@ FrmRepArt::FrmRepArt(QWidget* padre)
     cmbOrdenar->addItems({QStringLiteral("Código"), QStringLiteral("Descripción")});
     agregar_filtro(QStringLiteral("Ordenar por:"), cmbOrdenar);
     terminar_carga();
+    titulos_al_abrir(this, TitulosExistencias::ListadoArticulos);
 }
 
 // ---------------------------------------------------------------- FrmInventario
@@ -676,6 +689,7 @@ FrmInventario::FrmInventario(QWidget* padre)
     chkCero = casilla(this, "chkCero", QStringLiteral("Incluir Articulos sin Movimientos"));
     agregar_filtro(QString(), chkCero);
     terminar_carga();
+    titulos_al_abrir(this, TitulosExistencias::InventarioDocumentos);
 }
 
 // ---------------------------------------------------------------- FrmRepMyP

@@ -21,6 +21,19 @@ class Hoja;
 // to `valores` when the user has one (usuario_sede > 0); empty otherwise.
 QString condicion_sede_usuario(const QString& columna_campus, QVariantList& valores);
 
+// The column headings of row 6 of a stock report, which its form shows from its opening and
+// every build writes again (the money headings of the general inventory end in `simbolo`).
+enum class TitulosExistencias {
+    InventarioGeneral,
+    StockMaxMin,
+    ProductosAlmacen,  // the four fixed headings; a build adds one per warehouse
+    AjustesPeriodo,
+    ExistenciaLotes,
+    ListadoArticulos,
+    InventarioDocumentos,
+};
+void titulos_existencias(Hoja& h, TitulosExistencias reporte, const QString& simbolo = QString());
+
 // ---- general inventory ("Inventario General")
 struct FiltroInventarioGeneral {
     std::optional<QDate> desde, hasta;  // at least one

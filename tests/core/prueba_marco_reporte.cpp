@@ -63,6 +63,15 @@ int auditorias(const QString& accion) {
                             {accion});
 }
 
+// The search dialog the code boxes show: an empty dialog that the script answers.
+void registrar_dialogo_busqueda() {
+    registrar_formulario(QStringLiteral("FrmBusAsi"), [] {
+        auto* d = new QDialog;
+        d->setObjectName(QStringLiteral("FrmBusAsi"));
+        return d;
+    });
+}
+
 void soltar(QWidget* w, int tecla, Qt::KeyboardModifiers mod = Qt::NoModifier) { QTest::keyRelease(w, Qt::Key(tecla), mod); }
 
 }  // namespace
@@ -294,11 +303,7 @@ private slots:
         articulos(e.conexion());
         e.conexion().ejecutar(QStringLiteral("INSERT INTO proveedor (codprov, nombre) VALUES ('P1', 'Proveedor Uno'), "
                                              "('P2', 'Otro Proveedor')"));
-        registrar_formulario(QStringLiteral("FrmBusAsi"), [] {
-            auto* d = new QDialog;
-            d->setObjectName(QStringLiteral("FrmBusAsi"));
-            return d;
-        });
+        registrar_dialogo_busqueda();
         Informe informe;
         VarianteReporte v;
         v.nombre = QStringLiteral("FrmRepPrueba");
@@ -359,11 +364,7 @@ private slots:
         EmpresaPrueba e(Esquema::Completa);
         articulos(e.conexion());
         e.conexion().ejecutar(QStringLiteral("INSERT INTO trabajador (id_trabajador, nombre, apellido) VALUES (7, ' Ana ', 'Rojas ')"));
-        registrar_formulario(QStringLiteral("FrmBusAsi"), [] {
-            auto* d = new QDialog;
-            d->setObjectName(QStringLiteral("FrmBusAsi"));
-            return d;
-        });
+        registrar_dialogo_busqueda();
         Informe informe;
         VarianteReporte v;
         v.nombre = QStringLiteral("FrmRepPrueba");

@@ -1,6 +1,7 @@
 // The stock reports: general inventory with its valuation, minimum and maximum, movements per
 // warehouse with the running stock and the lot correction, and the monthly inventory book with
 // its adjusted costs.
+#include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
 #include "core/hoja/hoja.h"
 #include "core/rutinas/reportes.h"
@@ -746,10 +747,10 @@ private slots:
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria")), auditoria);
     }
 
-    // Activating a form sets the print margins it names and leaves the others as the last form
-    // left them; a run refused for want of a date writes no audit row and keeps the article box,
-    // which a run that ends well empties.
-    void margenes_y_fechas_rechazadas() {
+    // A form shows its column headings from its opening; activating it sets the print margins it
+    // names and leaves the others as the last form left them; a run refused for want of a date
+    // writes no audit row and keeps the article box, which a run that ends well empties.
+    void apertura_margenes_y_fechas_rechazadas() {
         EmpresaPrueba emp(Esquema::Completa);
         const int alm = almacen(QStringLiteral("Principal"));
         articulo(QStringLiteral("A"));
@@ -757,6 +758,10 @@ private slots:
         FrmInvAlm inventario;
         FrmRepArt listado;
         FrmRepAjusInv ajustes;
+        QCOMPARE(inventario.hoja().texto(12, 6), QStringLiteral("Costo Total ") + empresa().empresa_id_mon);
+        QCOMPARE(listado.hoja().texto(6, 6), QStringLiteral("Precio"));
+        QCOMPARE(ajustes.hoja().texto(8, 6), QStringLiteral("Toma Física"));
+        QCOMPARE(ajustes.hoja().ancho_columna(3), 38.1);
         struct Caso {
             QWidget* formulario;
             long izquierdo, derecho, superior, inferior;
