@@ -22,6 +22,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFocusEvent>
 #include <QLineEdit>
 
 #include <stdexcept>
@@ -483,6 +484,18 @@ private slots:
         }
         // a product row opens the cost history; the totals row opens nothing
         auto* w = new FrmRepArtMV;
+        // "Top" takes digits only; left empty or at 0 it reads 1
+        QCOMPARE(w->txtTop->text(), QStringLiteral("5"));
+        for (const char* tecleado : {"x", "", "0", "12"}) {
+            w->txtTop->selectAll();
+            QTest::keyClick(w->txtTop, Qt::Key_Backspace);
+            QTest::keyClicks(w->txtTop, QString::fromLatin1(tecleado));
+            QFocusEvent salir(QEvent::FocusOut);
+            QCoreApplication::sendEvent(w->txtTop, &salir);
+            const QString esperado = QString::fromLatin1(tecleado) == QLatin1String("12") ? QStringLiteral("12") : QStringLiteral("1");
+            QCOMPARE(w->txtTop->text(), esperado);
+        }
+        w->txtTop->setText(QStringLiteral("5"));
         // it opens on the company heading, with no title yet
         const QString empresa = w->hoja().texto(1, 2);
         QVERIFY(!empresa.isEmpty());
