@@ -72,7 +72,8 @@ void describir_cliente_caja(QLineEdit* codigo, QLineEdit* nombre) {
     }
 }
 
-void buscar_cliente_caja(QLineEdit* codigo, QLineEdit* nombre, QLineEdit* tipo, bool dialogo) {
+// Both answer whether a code was put into the box.
+bool buscar_cliente_caja(QLineEdit* codigo, QLineEdit* nombre, QLineEdit* tipo, bool dialogo) {
     Traspaso& t = traspaso();
     t.busqueda_codigo.clear();
     t.busqueda_valor2.clear();
@@ -89,37 +90,45 @@ void buscar_cliente_caja(QLineEdit* codigo, QLineEdit* nombre, QLineEdit* tipo, 
         mostrar_formulario_por_nombre(QStringLiteral("FrmBusAsi"), QStringLiteral("Búsqueda"));
         encontrado = t.busqueda_codigo;
     }
-    if (encontrado.isEmpty()) return;
+    if (encontrado.isEmpty()) return false;
     codigo->setText(encontrado);
     if (tipo) tipo->setText(t.busqueda_valor2);
     describir_cliente_caja(codigo, nombre);
+    return true;
 }
 
-void ficha_cliente_caja(QLineEdit* codigo, QLineEdit* nombre, QLineEdit* tipo) {
+bool ficha_cliente_caja(QLineEdit* codigo, QLineEdit* nombre, QLineEdit* tipo) {
     Traspaso& t = traspaso();
     t.busqueda_codigo.clear();
     t.busqueda_valor2.clear();
     contexto_menu().refrescar_al_volver = false;
     mostrar_formulario_por_nombre(QStringLiteral("FrmCli"), QStringLiteral("Clientes"));
-    if (t.busqueda_valor2.isEmpty() && t.busqueda_codigo.isEmpty()) return;
+    if (t.busqueda_valor2.isEmpty() && t.busqueda_codigo.isEmpty()) return false;
     // The client form answers with the client's identity; the box works with the internal code.
     QString codcli;
     try {
         codcli = codigo_interno_cliente(t.busqueda_valor2, t.busqueda_codigo);
     } catch (const ErrorBD&) {
     }
-    if (codcli.isEmpty()) return;
+    if (codcli.isEmpty()) return false;
     if (tipo) tipo->setText(t.busqueda_valor2);
     codigo->setText(codcli);
     describir_cliente_caja(codigo, nombre);
+    return true;
+}
+
+// A code put into the box: the focus passes through the box on to the status list.
+void pasar_foco(QLineEdit* codigo, QWidget* siguiente) {
+    codigo->setFocus();
+    if (siguiente) siguiente->setFocus();
 }
 
 }  // namespace
 
 class FiltroCajaCliente : public QObject {
 public:
-    FiltroCajaCliente(MarcoReporte* marco, QLineEdit* codigo, QLineEdit* nombre, QLineEdit* tipo)
-        : QObject(marco), marco_(marco), codigo_(codigo), nombre_(nombre), tipo_(tipo) {
+    FiltroCajaCliente(MarcoReporte* marco, QLineEdit* codigo, QLineEdit* nombre, QLineEdit* tipo, QWidget* siguiente)
+        : QObject(marco), marco_(marco), codigo_(codigo), nombre_(nombre), tipo_(tipo), siguiente_(siguiente) {
         // Installed after the frame's key filter, so it sees the box's keys first.
         qApp->installEventFilter(this);
     }
@@ -134,7 +143,7 @@ protected:
         if (e->type() == QEvent::KeyPress) {
             auto* k = static_cast<QKeyEvent*>(e);
             if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-                buscar_cliente_caja(codigo_, nombre_, tipo_, false);
+                if (buscar_cliente_caja(codigo_, nombre_, tipo_, false)) pasar_foco(codigo_, siguiente_);
                 return true;
             }
             return k->key() == Qt::Key_F5;
@@ -143,12 +152,12 @@ protected:
             auto* k = static_cast<QKeyEvent*>(e);
             if (k->isAutoRepeat()) return false;
             if (k->key() == Qt::Key_F4) {
-                buscar_cliente_caja(codigo_, nombre_, tipo_, true);
+                if (buscar_cliente_caja(codigo_, nombre_, tipo_, true)) pasar_foco(codigo_, siguiente_);
                 return true;
             }
             if (k->key() == Qt::Key_F5) {
                 marco_->VerReporte();
-                ficha_cliente_caja(codigo_, nombre_, tipo_);
+                if (ficha_cliente_caja(codigo_, nombre_, tipo_)) pasar_foco(codigo_, siguiente_);
                 return true;
             }
         }
@@ -160,6 +169,7 @@ private:
     QLineEdit* codigo_;
     QLineEdit* nombre_;
     QLineEdit* tipo_;
+    QWidget* siguiente_;
 };
 
 FrmListDes::FrmListDes(QWidget* padre)
@@ -202,7 +212,7 @@ FrmListDes::FrmListDes(QWidget* padre)
     // the frame's waiting label, shown from the start of a build to its end
     lblProcesando = lblProcesar;
     lblProcesando->setObjectName(QStringLiteral("lblProcesando"));
-    new FiltroCajaCliente(this, txtcodcli, txtNomcli, txtTipo);
+    new FiltroCajaCliente(this, txtcodcli, txtNomcli, txtTipo, cmbStatus);
     cargar_tipo_doc();
     cmbStatus->setCurrentIndex(
         std::clamp(leer_ajuste(QStringLiteral("Corvina"), QStringLiteral("Reporte"), QStringLiteral("status"), 0).toInt(), 0, 2));
@@ -250,9 +260,13 @@ void FrmListDes::doble_clic(int columna, int fila) {
     mostrar_formulario_por_nombre(QStringLiteral("FrmDesOP"), QStringLiteral("Seleccione la Opción"));
 }
 
-void FrmListDes::buscar_cliente(bool dialogo) { buscar_cliente_caja(txtcodcli, txtNomcli, txtTipo, dialogo); }
+void FrmListDes::buscar_cliente(bool dialogo) {
+    if (buscar_cliente_caja(txtcodcli, txtNomcli, txtTipo, dialogo)) pasar_foco(txtcodcli, cmbStatus);
+}
 
-void FrmListDes::ficha_cliente() { ficha_cliente_caja(txtcodcli, txtNomcli, txtTipo); }
+void FrmListDes::ficha_cliente() {
+    if (ficha_cliente_caja(txtcodcli, txtNomcli, txtTipo)) pasar_foco(txtcodcli, cmbStatus);
+}
 
 void FrmListDes::describir_cliente() { describir_cliente_caja(txtcodcli, txtNomcli); }
 
@@ -328,7 +342,7 @@ FrmRepDesp::FrmRepDesp(QWidget* padre)
     };
     cmbStatus->setCurrentIndex(recordado("status"));
     cmbGrupo->setCurrentIndex(recordado("grupo"));
-    new FiltroCajaCliente(this, txtCodCli, txtNomCli, nullptr);
+    new FiltroCajaCliente(this, txtCodCli, txtNomCli, nullptr, cmbStatus);
     terminar_carga();
 }
 
