@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -102,7 +103,7 @@ FrmInvAlm::FrmInvAlm(QWidget* padre) : MarcoReporte(variante_inv_alm(), [this](M
     cmbClas = combo(this, "cmbClas");
     clasificaciones(cmbClas);
     agregar_filtro(QStringLiteral("Clasificación:"), cmbClas);
-    cmbMarca = combo(this, "cmbMarca");
+    cmbMarca = combo(this, "cmbmarca");
     cargar_marcas_articulos(cmbMarca);
     agregar_filtro(QStringLiteral("Marca:"), cmbMarca);
     cmbOrdenar = combo(this, "cmbOrdenar");
@@ -120,6 +121,7 @@ FrmInvAlm::FrmInvAlm(QWidget* padre) : MarcoReporte(variante_inv_alm(), [this](M
     chkMerma = casilla(this, "chkMerma", QStringLiteral("Solo Merma"));
     agregar_filtro(QString(), chkMerma);
     al_doble_clic(this, [this](int, int fila) { abrir_costo(fila); });
+    fraSeleccion->setTitle(QStringLiteral("Artículos"));
     terminar_carga();
     titulos_al_abrir(this, TitulosExistencias::InventarioGeneral, empresa().empresa_id_mon);
 }
@@ -212,6 +214,7 @@ FrmInvMaxMin::FrmInvMaxMin(QWidget* padre)
     cmbOrdenar = combo(this, "cmbOrdenar");
     cmbOrdenar->addItems({QStringLiteral("Código"), QStringLiteral("Descripción")});
     agregar_filtro(QStringLiteral("Ordenar por:"), cmbOrdenar);
+    fraSeleccion->setTitle(QStringLiteral("Artículos"));
     terminar_carga();
     titulos_al_abrir(this, TitulosExistencias::StockMaxMin);
 }
@@ -275,6 +278,7 @@ FrmRepMovXInv::FrmRepMovXInv(QWidget* padre)
     connect(cmbMov, &QComboBox::currentIndexChanged, this, [this] { mostrar_filtros_salida(); });
     mostrar_filtros_salida();
     al_doble_clic(this, [this](int, int fila) { corregir_lote(fila); });
+    fraSeleccion->setTitle(QStringLiteral("Artículos"));
     terminar_carga();
 }
 
@@ -372,6 +376,7 @@ FrmInvxAlm::FrmInvxAlm(QWidget* padre)
     agregar_filtro(QString(), chkCero);
     chkNeg = casilla(this, "chkNeg", QStringLiteral("Inventario Negativo"));
     agregar_filtro(QString(), chkNeg);
+    fraSeleccion->setTitle(QStringLiteral("Artículos"));
     terminar_carga();
     titulos_al_abrir(this, TitulosExistencias::ProductosAlmacen);
 }
@@ -443,6 +448,7 @@ FrmRepAjusInv::FrmRepAjusInv(QWidget* padre)
         traspaso().fecha_hasta_reporte = hasta().value_or(QDate::currentDate());
         mostrar_formulario_por_nombre(QStringLiteral("FrmCostoProm"));
     });
+    fraSeleccion->setTitle(QStringLiteral("Articulos"));
     terminar_carga();
     titulos_al_abrir(this, TitulosExistencias::AjustesPeriodo);
 }
@@ -484,6 +490,7 @@ FrmRepInvLote::FrmRepInvLote(QWidget* padre)
     cmbAlmacen = combo(this, "cmbAlmacen");
     llenar_combo_almacenes(cmbAlmacen, QStringLiteral("(Todos)"), 0);
     agregar_filtro(QStringLiteral("Almacén:"), cmbAlmacen);
+    fraSeleccion->setTitle(QStringLiteral("Articulos"));
     terminar_carga();
     titulos_al_abrir(this, TitulosExistencias::ExistenciaLotes);
 }
@@ -579,6 +586,7 @@ FrmResInv::FrmResInv(QWidget* padre)
     agregar_filtro(QStringLiteral("Almacén:"), cmbAlmacen);
     ChkResumen = casilla(this, "ChkResumen", QStringLiteral("Resumido"));
     agregar_filtro(QString(), ChkResumen);
+    fraSeleccion->setTitle(QStringLiteral("Artículos"));
     terminar_carga();
 }
 
@@ -688,6 +696,7 @@ FrmInventario::FrmInventario(QWidget* padre)
     for (QRadioButton* b : {OptPeps, OptUeps, optProm}) agregar_filtro(QString(), b);
     chkCero = casilla(this, "chkCero", QStringLiteral("Incluir Articulos sin Movimientos"));
     agregar_filtro(QString(), chkCero);
+    fraSeleccion->setTitle(QStringLiteral("Articulos"));
     terminar_carga();
     titulos_al_abrir(this, TitulosExistencias::InventarioDocumentos);
 }

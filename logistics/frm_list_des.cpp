@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -343,6 +344,7 @@ FrmRepDesp::FrmRepDesp(QWidget* padre)
     cmbStatus->setCurrentIndex(recordado("status"));
     cmbGrupo->setCurrentIndex(recordado("grupo"));
     new FiltroCajaCliente(this, txtCodCli, txtNomCli, nullptr, cmbStatus);
+    fraSeleccion->setTitle(QStringLiteral("Seleccione "));
     terminar_carga();
 }
 

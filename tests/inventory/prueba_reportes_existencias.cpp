@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDateTime>
+#include <QGroupBox>
 #include <QEvent>
 #include <QLineEdit>
 
@@ -762,6 +763,8 @@ private slots:
         QCOMPARE(listado.hoja().texto(6, 6), QStringLiteral("Precio"));
         QCOMPARE(ajustes.hoja().texto(8, 6), QStringLiteral("Toma Física"));
         QCOMPARE(ajustes.hoja().ancho_columna(3), 38.1);
+        QCOMPARE(inventario.fraSeleccion->title(), QStringLiteral("Artículos"));
+        QCOMPARE(ajustes.fraSeleccion->title(), QStringLiteral("Articulos"));
         struct Caso {
             QWidget* formulario;
             long izquierdo, derecho, superior, inferior;
