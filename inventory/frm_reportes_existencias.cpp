@@ -73,6 +73,8 @@ VarianteReporte variante_inv_alm() {
     v.nombre = QStringLiteral("FrmInvAlm");
     v.titulo = QStringLiteral("Inventario General");
     v.fechas = true;
+    v.etiqueta_desde = QStringLiteral("Desde");
+    v.etiqueta_hasta = QStringLiteral("Hasta");
     v.fechas_vacias = true;
     v.desde_inicial = FechaInicial::Vacia;
     v.botones_mes = true;
@@ -227,6 +229,8 @@ VarianteReporte variante_mov_x_inv() {
     v.nombre = QStringLiteral("FrmRepMovXInv");
     v.titulo = QStringLiteral("Movimientos por Almacenes");
     v.fechas = true;
+    v.etiqueta_desde = QStringLiteral("Desde");
+    v.etiqueta_hasta = QStringLiteral("Hasta");
     v.fechas_vacias = true;
     v.botones_mes = true;
     v.boton_hoy = true;
@@ -389,6 +393,8 @@ VarianteReporte variante_ajustes() {
     v.nombre = QStringLiteral("FrmRepAjusInv");
     v.titulo = QStringLiteral("Ajustes Realizados en el período");
     v.fechas = true;
+    v.etiqueta_desde = QStringLiteral("Desde");
+    v.etiqueta_hasta = QStringLiteral("Hasta");
     v.fechas_vacias = true;
     v.desde_inicial = FechaInicial::Vacia;
     v.botones_mes = true;
@@ -461,6 +467,8 @@ VarianteReporte variante_lotes() {
     v.nombre = QStringLiteral("FrmRepInvLote");
     v.titulo = QStringLiteral("Reporte de Inventarios por lotes");
     v.fechas = true;
+    v.etiqueta_desde = QStringLiteral("Desde");
+    v.etiqueta_hasta = QStringLiteral("Hasta");
     v.fechas_vacias = true;
     v.desde_inicial = FechaInicial::PrimeroDelMes;
     v.caja_articulo = true;
@@ -503,6 +511,8 @@ VarianteReporte variante_transporte(const char* nombre, const char* titulo) {
     v.nombre = QString::fromLatin1(nombre);
     v.titulo = QString::fromUtf8(titulo);
     v.fechas = true;
+    v.etiqueta_desde = QStringLiteral("Desde");
+    v.etiqueta_hasta = QStringLiteral("Hasta");
     v.botones_mes = true;
     v.boton_hoy = true;
     v.etiqueta_empresa = false;
@@ -549,6 +559,8 @@ VarianteReporte variante_resumen() {
     v.nombre = QStringLiteral("FrmResInv");
     v.titulo = QStringLiteral("Resumen de Inventario");
     v.fechas = true;
+    v.etiqueta_desde = QStringLiteral("Desde");
+    v.etiqueta_hasta = QStringLiteral("Hasta");
     v.fechas_vacias = true;
     v.botones_mes = true;
     v.boton_hoy = true;
@@ -648,6 +660,8 @@ VarianteReporte variante_inventario() {
     v.titulo = QStringLiteral("Inventario");
     v.modulo = QStringLiteral("Reportes");
     v.fechas = true;
+    v.etiqueta_desde = QStringLiteral("Desde");
+    v.etiqueta_hasta = QStringLiteral("Hasta");
     v.fechas_vacias = true;
     v.desde_inicial = FechaInicial::Vacia;
     v.botones_mes = true;

@@ -35,6 +35,8 @@ VarianteReporte variante_list_des() {
     v.nombre = QStringLiteral("FrmListDes");
     v.titulo = QStringLiteral("Despachos");
     v.fechas = true;
+    v.etiqueta_desde = QStringLiteral("Desde");
+    v.etiqueta_hasta = QStringLiteral("Hasta");
     v.fechas_vacias = true;
     v.desde_inicial = FechaInicial::Vacia;
     v.botones_mes = true;
@@ -279,6 +281,8 @@ VarianteReporte variante_rep_desp() {
     v.nombre = QStringLiteral("FrmRepDesp");
     v.titulo = QStringLiteral("Despachos de Mercancia");
     v.fechas = true;
+    v.etiqueta_desde = QStringLiteral("Desde");
+    v.etiqueta_hasta = QStringLiteral("Hasta");
     v.fechas_vacias = true;
     v.desde_inicial = FechaInicial::PrimeroDelMes;
     v.botones_mes = true;
