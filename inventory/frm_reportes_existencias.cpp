@@ -116,7 +116,7 @@ FrmInvAlm::FrmInvAlm(QWidget* padre) : MarcoReporte(variante_inv_alm(), [this](M
     OptPeps = new QRadioButton(QStringLiteral("UeUs (Lifo)"), this);
     OptPeps->setObjectName(QStringLiteral("OptPeps"));
     optProm->setChecked(true);
-    agregar_filtro(QStringLiteral("Costo:"), optProm);
+    agregar_filtro(QString(), optProm);
     agregar_filtro(QString(), OptPeps);
     chkCero = casilla(this, "chkCero", QStringLiteral("Incluir Artículos sin Movimientos"));
     agregar_filtro(QString(), chkCero);
