@@ -382,6 +382,8 @@ FrmInvxAlm::FrmInvxAlm(QWidget* padre)
     agregar_filtro(QString(), chkNeg);
     fraSeleccion->setTitle(QStringLiteral("Artículos"));
     terminar_carga();
+    hoja().set_filas_fijas(6);
+    hoja().set_columnas_fijas(4);
     titulos_al_abrir(this, TitulosExistencias::ProductosAlmacen);
 }
 
@@ -808,10 +810,9 @@ FrmLibroInventario::FrmLibroInventario(QWidget* padre)
     agregar_filtro(QString(), chkTrans);
     al_doble_clic(this, [this](int columna, int fila) { doble_clic(columna, fila); });
     terminar_carga();
-    preparar_encabezado_reporte(hoja(),
-                                QStringLiteral("LIBRO DE INVENTARIO PERÍODO ") + cmbMov->currentText() + QLatin1Char('/') +
-                                    txtAnio->text(),
-                                18, false, 1, 1, 2, 3, false, 2);
+    encabezado_libro_inventario(hoja(), QStringLiteral("LIBRO DE INVENTARIO PERÍODO ") + cmbMov->currentText() + QLatin1Char('/') +
+                                            txtAnio->text());
+    fpReporte->aplicar_estructura();
 }
 
 void FrmLibroInventario::llenar(Hoja& h) {

@@ -1441,10 +1441,9 @@ QString titulo_libro_inventario(const FiltroLibroInventario& f) {
     return t;
 }
 
-int llenar_libro_inventario(Hoja& h, const FiltroLibroInventario& f, const std::function<bool()>& avanzar) {
-    const int dec = f.decimales > 0 ? f.decimales : 2;
+void encabezado_libro_inventario(Hoja& h, const QString& titulo) {
     dimensionar_hoja_reporte(h, 6, 18);
-    preparar_encabezado_reporte(h, titulo_libro_inventario(f), 18, false, 1, 1, 2, 3, false, 2);
+    preparar_encabezado_reporte(h, titulo, 18, false, 1, 1, 2, 3, false, 2);
     // Headings of rows 5 and 6.
     const struct {
         int columna, ancho;
@@ -1467,6 +1466,11 @@ int llenar_libro_inventario(Hoja& h, const FiltroLibroInventario& f, const std::
     h.set_ancho_columna(2, 31.62);
     for (int c = 3; c <= 17; ++c) h.set_ancho_columna(c, 9);
     h.ocultar_columna(18);
+}
+
+int llenar_libro_inventario(Hoja& h, const FiltroLibroInventario& f, const std::function<bool()>& avanzar) {
+    const int dec = f.decimales > 0 ? f.decimales : 2;
+    encabezado_libro_inventario(h, titulo_libro_inventario(f));
 
     // Every article of the filters: one listed has a figure of the month (cifras_mes_articulos) or a
     // stock before it, both read in grouped queries below, so the articles without any come out

@@ -217,6 +217,9 @@ struct FiltroLibroInventario {
     bool transferencias = false;
 };
 QString titulo_libro_inventario(const FiltroLibroInventario& f);
+// The book's six heading rows: the company heading with the title, the group captions of row 5
+// and the column captions of row 6 (the form shows them from its opening).
+void encabezado_libro_inventario(Hoja& h, const QString& titulo);
 // Fills the sheet (18 columns, article rows from 7, the totals row). Returns the article rows.
 int llenar_libro_inventario(Hoja& h, const FiltroLibroInventario& f, const std::function<bool()>& avanzar = {});
 // The adjusted unit cost of the book's column (7 entries, 13 exits, 16 closing) for the month:

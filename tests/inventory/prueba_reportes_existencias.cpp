@@ -805,6 +805,9 @@ private slots:
         articulo(QStringLiteral("A"));
         movimiento(alm, 1, QDate(2025, 2, 10), QStringLiteral("A"), 4, 5);
         FrmLibroInventario frm;
+        // the book opens on its heading rows: the group captions of row 5, the columns of row 6
+        QCOMPARE(frm.hoja().texto(9, 5), QStringLiteral("SALIDAS"));
+        QCOMPARE(frm.hoja().texto(11, 6), QStringLiteral("AUTO CONSUMO"));
         frm.txtAnio->setText(QStringLiteral("2025"));
         frm.cmbMov->setCurrentIndex(0);
         guion().esperar_mensaje(QStringLiteral("Debe seleccionar un mes"));
