@@ -14,17 +14,14 @@
 #include "core/rutinas/fotos.h"
 #include "core/rutinas/listas.h"
 #include "core/rutinas/reportes.h"
-#include "core/rutinas/tasas.h"
 #include "core/rutinas/tipos_documento.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
-#include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "inventory/almacenes.h"
 #include "inventory/existencia_fecha.h"
-#include "masters/frm_bus_asi.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -10,17 +10,12 @@
 #include "core/rutinas/empresa_cierres.h"
 #include "core/rutinas/fotos.h"
 #include "core/rutinas/listas.h"
-#include "core/rutinas/tasas.h"
-#include "core/rutinas/tipos_documento.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
-#include "core/ui/controles.h"
-#include "core/ui/estilo.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
 #include "inventory/almacenes.h"
 #include "inventory/existencia_fecha.h"
-#include "masters/frm_bus_asi.h"
 #include "core/db/procedimientos.h"
 
 #include <QCheckBox>

@@ -9,11 +9,8 @@
 #include "core/rutinas/tasas.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
-#include "core/ui/controles.h"
-#include "core/ui/estilo.h"
 #include "core/ui/interfaz.h"
 #include "inventory/existencia_fecha.h"
-#include "masters/frm_bus_asi.h"
 
 #include <QComboBox>
 #include <QLineEdit>

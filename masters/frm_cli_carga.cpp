@@ -9,21 +9,12 @@
 #include "core/negocio/terceros.h"
 #include "core/numeros.h"
 #include "core/rutinas/listas.h"
-#include "core/rutinas/tasas.h"
-#include "core/rutinas/tipos_documento.h"
 #include "core/sesion.h"
-#include "core/ui/controles.h"
-#include "core/ui/estilo.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
 #include "masters/clientes.h"
 #include "masters/clientes_documentos.h"
 #include "masters/clientes_rif.h"
-#include "masters/dialogos_simples.h"
-#include "masters/frm_bus_asi.h"
-#include "masters/frm_ciudad.h"
-#include "masters/frm_nac.h"
-#include "masters/frm_v_maq.h"
 
 #include <QCheckBox>
 #include <QComboBox>
