@@ -31,6 +31,7 @@ VarianteReporte variante_cxp() {
     v.fechas_vacias = true;
     v.desde_inicial = FechaInicial::Vacia;
     v.caja_proveedor = true;
+    v.foco_tras_codigo = QStringLiteral("DTPHasta");
     v.moneda = true;
     v.auditoria_entrada = true;
     v.margenes = MargenesImpresion{100, 100, 100, 1000};

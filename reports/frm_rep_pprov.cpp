@@ -24,6 +24,7 @@ VarianteReporte variante_pprov() {
     v.fechas_vacias = true;
     v.desde_inicial = FechaInicial::PrimeroDelMes;
     v.caja_proveedor = true;
+    v.foco_tras_codigo = QStringLiteral("DTPHasta");
     v.moneda = true;
     v.margenes = MargenesImpresion{100, 100, 100, 1000};
     // the finished report locks its sheet itself: one refused for want of a currency stays open

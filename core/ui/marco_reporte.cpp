@@ -377,7 +377,7 @@ void MarcoReporte::ajustar_fechas(int modo) {
 
 // ---------------------------------------------------------------- code boxes
 
-void MarcoReporte::buscar_codigo(QLineEdit* c) {
+void MarcoReporte::buscar_codigo(QLineEdit* c, bool con_enter) {
     Traspaso& t = traspaso();
     t.busqueda_codigo.clear();
     t.busqueda_texto = c->text();
@@ -386,8 +386,8 @@ void MarcoReporte::buscar_codigo(QLineEdit* c) {
     else if (variante_.caja_cliente) t.busqueda_tipo = variante_.rif_de_proveedor && variante_.rif_de_proveedor(*this) ? 3 : 2;
     else t.busqueda_tipo = 3;
     bool elegido = false;
-    if (variante_.caja_proveedor && c == txtCodigo) {
-        // a text naming exactly one supplier needs no search dialog
+    if (variante_.caja_proveedor && c == txtCodigo && con_enter) {
+        // Enter on a text naming exactly one supplier needs no search dialog (F4 always opens it)
         try {
             const QString codigo = buscar_codigo_unico(QStringLiteral("proveedor"), QStringLiteral("codprov"), c->text(), 1, 0);
             if (!codigo.isEmpty()) {
@@ -404,6 +404,9 @@ void MarcoReporte::buscar_codigo(QLineEdit* c) {
     // The description follows the code chosen (a client's name waits until the box is left).
     if (c != txtCodigo || !txtTipo || por_rif) describir_codigo(c);
     c->setFocus();
+    // (F4 in the supplier box leaves the focus in it)
+    if ((con_enter || c != txtCodigo) && !variante_.foco_tras_codigo.isEmpty())
+        if (auto* siguiente = findChild<QWidget*>(variante_.foco_tras_codigo)) siguiente->setFocus();
 }
 
 void MarcoReporte::describir_codigo(QLineEdit* c) {
@@ -514,12 +517,12 @@ bool MarcoReporte::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::KeyPress) {
         const int k = static_cast<QKeyEvent*>(e)->key();
         if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-            buscar_codigo(c);
+            buscar_codigo(c, true);
             return true;
         }
     } else if (e->type() == QEvent::KeyRelease) {
         if (static_cast<QKeyEvent*>(e)->key() == Qt::Key_F4) {
-            buscar_codigo(c);
+            buscar_codigo(c, false);
             return true;
         }
     } else if (e->type() == QEvent::FocusOut) {

@@ -68,6 +68,9 @@ struct VarianteReporte {
     // box looks the code up by itself (`clientes.codigo` or `proveedor.codprov`), filling txtTipo
     // and lblNombre when found and leaving both as they were when not.
     std::function<bool(const MarcoReporte&)> rif_de_proveedor;
+    // The control (its object name) that takes the focus once Enter or F4 in a code box has run
+    // its search (F4 in the supplier box keeps it there); empty: the box keeps it.
+    QString foco_tras_codigo;
     bool grupos_articulo = false;  // cmbTipoArt ("Grupo:") and the hidden codes cmbTipoArtID
     QString orden_grupos = QStringLiteral("descripcion");  // column of tipoart the groups are listed by
     bool moneda = false;           // cmbMoneda ("Moneda:") and the rate it shows, txtValor ("Valor")
@@ -196,7 +199,7 @@ private:
     void mostrar_tasa();
     void aplicar_margenes();
     bool tecla(int tecla);
-    void buscar_codigo(QLineEdit* caja);
+    void buscar_codigo(QLineEdit* caja, bool con_enter);
     void describir_codigo(QLineEdit* caja);
 
     VarianteReporte variante_;

@@ -30,6 +30,9 @@
 #include <bit>
 #include <optional>
 #include <QDateEdit>
+#include <QDialog>
+#include <QLabel>
+#include <QTest>
 #include <QLineEdit>
 
 using namespace morvel;
@@ -773,6 +776,31 @@ private slots:
         f->chkProv->click();
         QVERIFY(!f->chkProyeccion->isChecked());
         f->chkProv->click();
+        // Enter on a text naming one supplier fills in its code and moves on to the cut-off date;
+        // F4 always opens the search, and a search left without a choice empties the box
+        registrar_formulario(QStringLiteral("FrmBusAsi"), [] {
+            auto* d = new QDialog;
+            d->setObjectName(QStringLiteral("FrmBusAsi"));
+            return d;
+        });
+        f->txtCodigo->setText(QStringLiteral("Uno"));
+        QTest::keyClick(f->txtCodigo, Qt::Key_Return);
+        QCOMPARE(f->txtCodigo->text(), QStringLiteral("P1"));
+        QCOMPARE(f->lblNombre->text(), QStringLiteral("Proveedor Uno"));
+        QCOMPARE(f->focusWidget(), static_cast<QWidget*>(f->DTPHasta));
+        QString buscado;
+        guion().responder_modal(
+            [&](QDialog&) {
+                buscado = traspaso().busqueda_texto;
+                return int(QDialog::Rejected);
+            },
+            QStringLiteral("FrmBusAsi"));
+        f->txtCodigo->setText(QStringLiteral("Uno"));
+        QTest::keyRelease(f->txtCodigo, Qt::Key_F4);
+        guion().verificar();
+        QCOMPARE(buscado, QStringLiteral("Uno"));
+        QVERIFY(f->txtCodigo->text().isEmpty());
+        QCOMPARE(f->focusWidget(), static_cast<QWidget*>(f->txtCodigo));
         f->chkpagos->setChecked(false);
         f->txtCodigo->setText(QStringLiteral("P1"));
         f->DTPHasta->setDate(kCorte);
