@@ -2,7 +2,8 @@
 // window takes the screen and its home page shows its texts whole; a form opens at its own size
 // inside the workspace; a menu entry for a form already open brings that form forward (restored
 // when minimised); closing one window, or a window above it, closes only that one. A date typed
-// into a form's date box is read whole. The payables summary opens the purchase document of a row.
+// into a form's date box is read whole. The payables summary opens the purchase document of a row,
+// the payment schedule the payables form of a supplier.
 #include "accounting/frm_det_asi.h"
 #include "app/frm_principal.h"
 #include "app/mdi_principal.h"
@@ -13,6 +14,7 @@
 #include "core/traspaso.h"
 #include "core/ui/caja_fecha.h"
 #include "core/ui/formularios.h"
+#include "reports/frm_ag_pagos.h"
 #include "reports/frm_rep_cxp.h"
 #include "tests/app/empresa_demo_prueba.h"
 #include "tests/support/morvel_test.h"
@@ -255,6 +257,37 @@ private slots:
         QCOMPARE(proveedor, QStringLiteral("PQ1"));
         c.ejecutar(QStringLiteral("DELETE FROM enccompra WHERE numero = 'RQ-1'"));
         c.ejecutar(QStringLiteral("DELETE FROM proveedor WHERE codprov = 'PQ1'"));
+    }
+
+    // The payment schedule hands the supplier of a row to the payables form, which opens on it.
+    void agenda_de_pagos_abre_su_proveedor() {
+        Conexion& c = conexion();
+        const QDate dia = hoy();
+        c.ejecutar(QStringLiteral("INSERT INTO proveedor (codprov, tipo, codigo, nombre) VALUES ('PQ2', 'J', '409876544', 'Proveedor Agenda')"));
+        c.ejecutar(QStringLiteral("INSERT INTO enccompra (tipo_doc, numero, codprov, tipo, codcli, fecha_emision, fecha_declaracion, "
+                                  "fecha_vence, subtotal, total, status) VALUES ('FC', 'AQ-1', 'PQ2', 'J', '409876544', ?, ?, ?, 50, 50, "
+                                  "'PENDIENTE')"),
+                   {dia, dia, dia.addDays(3)});
+        std::unique_ptr<FrmAgPagos> f(qobject_cast<FrmAgPagos*>(formulario("FrmAgPagos")));
+        QVERIFY(f);
+        f->txtCodigo->setText(QStringLiteral("PQ2"));
+        QCOMPARE(f->construir(), ResultadoReporte::Hecho);
+        int fila = 0;
+        for (int r = 7; r <= f->hoja().filas() && !fila; ++r)
+            if (f->hoja().texto(11, r) == QLatin1String("PQ2")) fila = r;
+        QVERIFY(fila > 0);
+        QString codigo;
+        guion().responder_modal(
+            [&](QDialog& d) {
+                if (auto* caja = d.findChild<QLineEdit*>(QStringLiteral("txtCodigo"))) codigo = caja->text();
+                return int(QDialog::Rejected);
+            },
+            QStringLiteral("FrmCXP"));
+        f->abrir_celda(2, fila);
+        guion().verificar();
+        QCOMPARE(codigo, QStringLiteral("PQ2"));
+        c.ejecutar(QStringLiteral("DELETE FROM enccompra WHERE numero = 'AQ-1'"));
+        c.ejecutar(QStringLiteral("DELETE FROM proveedor WHERE codprov = 'PQ2'"));
     }
 
     // The journal entry's date box, typed in as the user does: 31/02/2026 is refused and the box
