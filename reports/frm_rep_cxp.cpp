@@ -40,6 +40,9 @@ VarianteReporte variante_cxp() {
     v.titulo_inicial = QStringLiteral("RESUMEN CXP");
     v.columnas_direccion = 7;
     v.auditoria_reporte = [](const MarcoReporte& m) {
+        // the document listings are audited; the grouped report and the projection are not
+        const auto* f = static_cast<const FrmRepCxP*>(&m);
+        if (f->chkProv->isChecked() || f->chkProyeccion->isChecked()) return QString();
         const std::optional<QDate> h = m.hasta();
         return QStringLiteral("Seleccionó Resumen Cxp Período ") + (h ? h->toString(QStringLiteral("dd/MM/yyyy")) : QString());
     };

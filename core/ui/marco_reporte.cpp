@@ -615,7 +615,9 @@ ResultadoReporte MarcoReporte::construir() {
         mostrar_advertencia(QString(), error);
     } else if (r == ResultadoReporte::Hecho && variante_.auditoria_reporte) {
         try {
-            registrar_auditoria(variante_.auditoria_reporte(*this), this);
+            // an empty text: this report writes no audit row
+            const QString accion = variante_.auditoria_reporte(*this);
+            if (!accion.isEmpty()) registrar_auditoria(accion, this);
         } catch (const ErrorBD& e) {
             mostrar_advertencia(QString(), e.mensaje());
         }

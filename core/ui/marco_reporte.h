@@ -78,7 +78,8 @@ struct VarianteReporte {
     bool etiqueta_empresa = true;  // lblDinamic: the company's RIF and name above the sheet
     std::optional<MargenesImpresion> margenes;  // set each time the form becomes active
     bool auditoria_entrada = false;  // "Entró " and the caption when the form loads
-    // The audit row of a build that ended well (none when empty).
+    // The audit row of a build that ended well (none when there is no function or it gives an
+    // empty text).
     std::function<QString(const MarcoReporte&)> auditoria_reporte;
     bool bloquear = true;  // the finished sheet is locked
     bool construir_al_cargar = false;  // printouts: built as the form loads

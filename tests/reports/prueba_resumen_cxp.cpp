@@ -818,6 +818,15 @@ private slots:
         guion().verificar();
         QCOMPARE(traspaso().documento_numero, QStringLiteral("A-3"));
         QCOMPARE(traspaso().documento_proveedor, QStringLiteral("P1"));
+        // the grouped report and the projection write no audit row, not even an empty one
+        f->chkProv->setChecked(true);
+        QCOMPARE(f->construir(), ResultadoReporte::Hecho);
+        f->chkProv->setChecked(false);
+        f->chkProyeccion->setChecked(true);
+        QCOMPARE(f->construir(), ResultadoReporte::Hecho);
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE ? OR ta_accion = ''"),
+                        {QStringLiteral("Seleccionó Resumen Cxp%")}),
+                 1.0);
         delete f;
     }
 };
