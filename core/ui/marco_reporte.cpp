@@ -464,7 +464,7 @@ void MarcoReporte::terminar_carga() {
     if (cargado_) return;
     cargado_ = true;
     if (fraSeleccion && filas_propias_ == 0 && capa_filtros_->count() == 0) fraSeleccion->hide();
-    aplicar_estilo_formulario(this);
+    if (variante_.estilo) aplicar_estilo_formulario(this);
     if (variante_.auditoria_entrada) {
         try {
             registrar_auditoria(QStringLiteral("Entró ") + windowTitle(), this);

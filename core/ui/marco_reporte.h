@@ -42,6 +42,7 @@ struct VarianteReporte {
     QString modulo;  // module of its audit rows (the form's Tag)
 
     bool teclas = true;   // F5, F6 and F7 act whichever control has the focus; false: they do nothing
+    bool estilo = true;   // the house style is applied at load
     bool dialogo = false;  // printout dialog: no filter band, buttons "Imprimir", "Exportar", "Salir"
 
     // The period: DTPDesde and DTPHasta (only DTPDesde with una_fecha).
