@@ -50,6 +50,16 @@ QWidget* al_frente(MdiPrincipal& m) {
     return l.isEmpty() ? nullptr : l.last()->widget();
 }
 
+// A supplier with one pending purchase invoice issued and declared today.
+void compra_pendiente(const QString& codprov, const QString& numero, const QDate& vence, double total) {
+    Conexion& c = conexion();
+    c.ejecutar(QStringLiteral("INSERT INTO proveedor (codprov, tipo, codigo, nombre) VALUES (?, 'J', '409876543', 'Proveedor de prueba')"),
+               {codprov});
+    c.ejecutar(QStringLiteral("INSERT INTO enccompra (tipo_doc, numero, codprov, tipo, codcli, fecha_emision, fecha_declaracion, "
+                              "fecha_vence, subtotal, total, status) VALUES ('FC', ?, ?, 'J', '409876543', ?, ?, ?, ?, ?, 'PENDIENTE')"),
+               {numero, codprov, hoy(), hoy(), vence, total, total});
+}
+
 }  // namespace
 
 class PruebaVentanasMdi : public QObject {
@@ -226,11 +236,7 @@ private slots:
     void resumen_cxp_abre_su_compra() {
         Conexion& c = conexion();
         const QDate dia = hoy();
-        c.ejecutar(QStringLiteral("INSERT INTO proveedor (codprov, tipo, codigo, nombre) VALUES ('PQ1', 'J', '409876543', 'Proveedor Resumen')"));
-        c.ejecutar(QStringLiteral("INSERT INTO enccompra (tipo_doc, numero, codprov, tipo, codcli, fecha_emision, fecha_declaracion, "
-                                  "fecha_vence, subtotal, total, status) VALUES ('FC', 'RQ-1', 'PQ1', 'J', '409876543', ?, ?, ?, 100, 100, "
-                                  "'PENDIENTE')"),
-                   {dia, dia, dia});
+        compra_pendiente(QStringLiteral("PQ1"), QStringLiteral("RQ-1"), dia, 100);
         std::unique_ptr<FrmRepCxP> f(qobject_cast<FrmRepCxP*>(formulario("FrmRepCxP")));
         QVERIFY(f);
         f->txtCodigo->setText(QStringLiteral("PQ1"));
@@ -262,12 +268,7 @@ private slots:
     // The payment schedule hands the supplier of a row to the payables form, which opens on it.
     void agenda_de_pagos_abre_su_proveedor() {
         Conexion& c = conexion();
-        const QDate dia = hoy();
-        c.ejecutar(QStringLiteral("INSERT INTO proveedor (codprov, tipo, codigo, nombre) VALUES ('PQ2', 'J', '409876544', 'Proveedor Agenda')"));
-        c.ejecutar(QStringLiteral("INSERT INTO enccompra (tipo_doc, numero, codprov, tipo, codcli, fecha_emision, fecha_declaracion, "
-                                  "fecha_vence, subtotal, total, status) VALUES ('FC', 'AQ-1', 'PQ2', 'J', '409876544', ?, ?, ?, 50, 50, "
-                                  "'PENDIENTE')"),
-                   {dia, dia, dia.addDays(3)});
+        compra_pendiente(QStringLiteral("PQ2"), QStringLiteral("AQ-1"), hoy().addDays(3), 50);
         std::unique_ptr<FrmAgPagos> f(qobject_cast<FrmAgPagos*>(formulario("FrmAgPagos")));
         QVERIFY(f);
         f->txtCodigo->setText(QStringLiteral("PQ2"));
