@@ -445,12 +445,19 @@ void FrmDetActFijo::guardar() {
                                                           {txtDes, "Tiene que seleccionar una descripción"},
                                                           {txtMonto, "Tiene que especificar un monto"},
                                                           {txtCantidad, "Tiene que seleccionar una cantidad"}};
-    for (const auto& [c, m] : vacios)
+    for (const auto& [c, m] : vacios) {
+        // the modalidad is checked after the amount, before the quantity
+        if (c == txtCantidad && cmbModo->currentText().isEmpty()) {
+            mostrar_advertencia(QStringLiteral("Tiene que seleccionar un periodo"));
+            txtCodigo->setFocus();
+            return;
+        }
         if (c->text().isEmpty()) {
             mostrar_advertencia(QString::fromUtf8(m));
             txtCodigo->setFocus();
             return;
         }
+    }
     if (!preguntar(QStringLiteral("¿Confirma guardar el activo \r") + txtCodigo->text() + QLatin1Char(' ') + txtDes->text() + QLatin1Char('\r') +
                    txtCantidad->text() + QLatin1Char(' ') + cmbModo->currentText() + QLatin1Char('\r') + fecha_dma(DTPFecha->date()) +
                    QLatin1Char('\r') + txtMonto->text() + QStringLiteral(" ?")))
@@ -566,11 +573,9 @@ void FrmDetActFijo::eliminar_seleccionados() {
 void FrmDetActFijo::modificar_monto() {
     const std::optional<QString> r = ui().entrada(QStringLiteral("Activo Fijo"), QStringLiteral("Introduzca el nuevo monto"));
     if (!r) return;
-    QString t = r->trimmed();
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double monto = t.toDouble(&ok);
-    if (!ok) return;
+    // typed the regional way: "1.500,25" is one thousand five hundred and a quarter
+    double monto = 0;
+    if (!leer_numero_regional(r->trimmed(), monto)) return;
     if (!preguntar(QStringLiteral("¿Confirma modificar el monto a los meses seleccionados?"))) return;
     try {
         modificar_monto_cuotas(conexion(), grupo_actual(), txtCodigo->text(), fechas_marcadas(), monto);

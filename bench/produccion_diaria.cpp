@@ -40,7 +40,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QTreeWidget>
 #include <QSqlQuery>
 
 #include <algorithm>
@@ -584,8 +584,8 @@ void medir(Conexion& c, const char* nombre, int materiales, int entradas, int ot
         return a_entero(rs.campo(0));
     }();
     // (the runs saved above are entries of the order too)
-    if (f.lstProducido->count() != entradas + 2 + banco::repeticiones() - anuladas)
-        std::fprintf(stderr, "lista incorrecta: %d filas\n", f.lstProducido->count());
+    if (f.Lista->topLevelItemCount() != entradas + 2 + banco::repeticiones() - anuladas)
+        std::fprintf(stderr, "lista incorrecta: %d filas\n", f.Lista->topLevelItemCount());
     // the window's lines and entries, for comparing two builds (MORVEL_BENCH_VOLCADO); then the
     // orders of a missing formula and of a processed one, loaded in the same window
     const auto volcar_ventana = [&](const QString& volcado) {
@@ -598,9 +598,12 @@ void medir(Conexion& c, const char* nombre, int materiales, int entradas, int ot
             const TraspasoProduccion& tp = traspaso_produccion();
             t << "estado=" << f.lblStatus->text() << " formula=" << tp.produccion_componente << u'/' << tp.formula_es_batch << u'/'
               << banco::bits_doble(tp.formula_total) << u'\n';
-            for (int i = 0; i < f.lstProducido->count(); ++i) {
-                const QListWidgetItem* item = f.lstProducido->item(i);
-                t << item->text() << u'|' << item->data(Qt::UserRole).toString() << u'|' << item->data(Qt::UserRole + 1).toString() << u'\n';
+            for (int i = 0; i < f.Lista->topLevelItemCount(); ++i) {
+                const QTreeWidgetItem* item = f.Lista->topLevelItem(i);
+                QStringList columnas;
+                for (int c = 0; c < 4 && c < item->columnCount(); ++c) columnas << item->text(c);
+                t << columnas.join(u'\t') << u'|' << item->data(0, Qt::UserRole).toString() << u'|'
+                  << item->data(0, Qt::UserRole + 1).toString() << u'\n';
             }
         }
     };

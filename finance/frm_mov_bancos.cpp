@@ -20,6 +20,7 @@
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
+#include "core/ui/orden_encabezado.h"
 #include "core/valores.h"
 #include "finance/campos_banco.h"
 #include "finance/comprobantes_banco.h"
@@ -293,20 +294,16 @@ FrmMovBancos::FrmMovBancos(QWidget* padre) : QWidget(padre)
     });
     // a click on a heading sorts the list by that column (not the mark nor the hidden ones);
     // the chosen movement and its lines stay as they were
-    connect(fpLista->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int columna) {
-        static const QList<int> kOrdenables{CDescripcion, CFecha, CTipoMov, CNumero, CBanco, CMonto, CConciliado, CAsiento};
-        if (!kOrdenables.contains(columna))
-            return;
-        QHeaderView* h = fpLista->horizontalHeader();
-        const Qt::SortOrder orden = h->isSortIndicatorShown() && h->sortIndicatorSection() == columna &&
-                                            h->sortIndicatorOrder() == Qt::AscendingOrder
-                                        ? Qt::DescendingOrder
-                                        : Qt::AscendingOrder;
-        h->setSortIndicatorShown(true);
-        h->setSortIndicator(columna, orden);
-        fpLista->sortItems(columna, orden);
-        ultimo_encontrado_ = -1;
-    });
+    new OrdenEncabezado(
+        fpLista->horizontalHeader(),
+        [](int columna) {
+            static const QList<int> kOrdenables{CDescripcion, CFecha, CTipoMov, CNumero, CBanco, CMonto, CConciliado, CAsiento};
+            return kOrdenables.contains(columna);
+        },
+        [this](int columna, bool descendente) {
+            fpLista->sortItems(columna, descendente ? Qt::DescendingOrder : Qt::AscendingOrder);
+            ultimo_encontrado_ = -1;
+        });
     connect(fpLista, &QTableWidget::cellClicked, this, [this](int fila, int) { elegir_fila(fila); });
     connect(fpLista, &QTableWidget::cellDoubleClicked, this, [this](int fila, int) { abrir_fila(fila); });
     connect(fpLista, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {

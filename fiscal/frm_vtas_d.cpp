@@ -400,7 +400,8 @@ void FrmVtasD::construir()
     txtIva = caja(this, "txtIva", true);
     txtTotal = caja(this, "txtTotal", true);
     txtTotalIgtf = caja(this, "txtTotalIgtf", true);
-    CmdIgtf = boton_simple(this, "CmdIgtf", QStringLiteral("IGTF"));
+    CmdIgtf = boton_simple(this, "CmdIgtf", QStringLiteral("Total General IGTF"),
+                           QStringLiteral("Asigna el valor IGTF a la factura saleccionada"));
     lblTdolar = etiqueta(this, "lblTdolar", QStringLiteral("0,00"));
     lblRutaFiscal = etiqueta(this, "lblRutaFiscal", empresa().ruta_fiscal);
     cmdArt = boton_simple(this, "cmdArt", QStringLiteral("$"), QStringLiteral("Consulta el precio y el stock de un artículo en particular"));

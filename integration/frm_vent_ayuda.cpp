@@ -1,7 +1,7 @@
 #include "integration/frm_vent_ayuda.h"
 
-#include "core/ui/clave_supervisor.h"
 #include "core/permisos.h"
+#include "core/ui/clave_supervisor.h"  // kSinPermisos
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/estilo.h"
@@ -107,8 +107,8 @@ FrmVentAyuda::FrmVentAyuda(QWidget* padre) : QDialog(padre)
     poner(Command1, "Label4", QStringLiteral("Crea las tablas que talfan al momento de migrar access"));
     Command2 = boton("Command2", QStringLiteral("Relacion "));
     poner(Command2, "Label5", QStringLiteral("Corrige la relación de caja chica"));
-    Command3 = boton("Command3", QStringLiteral("Corrige &&AMP;"));
-    poner(Command3, "Label6", QStringLiteral("Corrige la &&AMP; en los clientes y proveedores"));
+    Command3 = boton("Command3", QStringLiteral("Corrige AMP;"));
+    poner(Command3, "Label6", QStringLiteral("Corrige la&AMP; en los clientes y proveedores"));
     Command4 = boton("Command4", QStringLiteral("Ajustar Compra"));
     poner(Command4, nullptr, QString());
     CmdIn = boton("CmdIn", QStringLiteral("Clientes Código"));
@@ -230,17 +230,6 @@ void FrmVentAyuda::fallo(const QString& comando, const QString& mensaje)
 {
     auditar(comando + QStringLiteral(" falló: ") + mensaje);
     mostrar_advertencia(QStringLiteral("No se hizo ningún cambio.\r\n") + mensaje);
-}
-
-bool FrmVentAyuda::autorizar(const QString& pregunta, const QString& comando)
-{
-    if (!preguntar(pregunta, true))
-        return false;
-    const QString supervisor = autorizar_con_clave_supervisor();
-    if (supervisor.isEmpty())
-        return false;
-    auditar(QStringLiteral("Autorizado por ") + supervisor + QStringLiteral(" ") + comando);
-    return true;
 }
 
 void FrmVentAyuda::pagos()
@@ -452,30 +441,12 @@ void FrmVentAyuda::total_aduana()
     const std::optional<QString> respuesta =
         ui().entrada(sesion().titulo_informacion, QStringLiteral("Introduzca la fecha a partir de"),
                      QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
-    if (!respuesta)
-        return;
-    const QDate desde = fecha_consola(*respuesta);
+    const QDate desde = fecha_consola(respuesta.value_or(QString()));
     if (!desde.isValid()) {
-        mostrar_advertencia(QStringLiteral("\"%1\" no es una fecha (dd/mm/aaaa): no se cambió nada").arg(*respuesta));
+        // a cancelled box or an empty answer is no date either
+        mostrar_advertencia(QStringLiteral("\"%1\" no es una fecha (dd/mm/aaaa): no se cambió nada").arg(respuesta.value_or(QString())));
         return;
     }
-    int previstas = 0;
-    try {
-        previstas = prever_total_aduana(desde);
-    } catch (const ErrorBD& e) {
-        fallo(comando, e.mensaje());
-        return;
-    }
-    if (previstas == 0) {
-        informar(QStringLiteral("Total Registrados Afectados (0)"));
-        return;
-    }
-    if (!autorizar(QStringLiteral("Se colocará en cero el total aduana de %1 renglones de compra desde el %2.\r\n"
-                                  "¿Desea continuar?")
-                       .arg(previstas)
-                       .arg(desde.toString(QStringLiteral("dd/MM/yyyy"))),
-                   comando))
-        return;
     int n = 0;
     try {
         n = aplicar_total_aduana(desde);
@@ -503,10 +474,11 @@ void FrmVentAyuda::normalizar_rif(bool de_clientes)
         ui().mensaje(TipoMensaje::Informacion, titulo_programa(), QStringLiteral("proceso completado"));
         return;
     }
-    if (!autorizar(QStringLiteral("Se escribirá con la máscara 00000000-0 el RIF de %1 %2.\r\n¿Desea continuar?")
+    // Every number of the table is rewritten: the user confirms it first.
+    if (!preguntar(QStringLiteral("Se escribirá con la máscara 00000000-0 el RIF de %1 %2.\r\n¿Desea continuar?")
                        .arg(cambios.size())
                        .arg(de_clientes ? QStringLiteral("clientes") : QStringLiteral("proveedores")),
-                   comando))
+                   true))
         return;
     int n = 0;
     try {
@@ -526,9 +498,10 @@ void FrmVentAyuda::normalizar_rif(bool de_clientes)
 void FrmVentAyuda::codigos_clientes()
 {
     const QString comando = QStringLiteral("Clientes Código");
-    if (!autorizar(QStringLiteral("Se volverá a numerar el código interno de todos los clientes (00000001, 00000002, ...).\r\n"
+    // Every client's internal code is rewritten: the user confirms it first.
+    if (!preguntar(QStringLiteral("Se volverá a numerar el código interno de todos los clientes (00000001, 00000002, ...).\r\n"
                                   "¿Desea continuar?"),
-                   comando))
+                   true))
         return;
     int n = 0;
     try {

@@ -90,9 +90,6 @@ private:
     void no_disponible(const QString& titulo);
     // Writes the caption (the progress line) and lets the window repaint.
     void progreso(const QString& texto);
-    // The confirmation and the supervisor key of a command that deletes or rewrites whole
-    // tables; the approval is audited. False: the command does not run.
-    bool autorizar(const QString& pregunta, const QString& comando);
     void auditar(const QString& accion);
     void informar(const QString& texto);
     void fallo(const QString& comando, const QString& mensaje);

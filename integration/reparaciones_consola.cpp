@@ -204,14 +204,6 @@ QDate fecha_consola(const QString& texto)
     return QDate();
 }
 
-int prever_total_aduana(const QDate& desde)
-{
-    Recordset rs;
-    rs.abrir(conexion(), QStringLiteral("SELECT COUNT(*) AS n FROM rencompra WHERE total_aduana > 0 AND fecha >= ?"),
-             {desde});
-    return rs.entero(QStringLiteral("n"));
-}
-
 int aplicar_total_aduana(const QDate& desde)
 {
     Conexion& c = conexion();

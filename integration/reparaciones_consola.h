@@ -63,9 +63,8 @@ int crear_reportes_z_por_dia();
 // ---- "Total Aduana": the customs cost of the purchase lines dated on or after a day set to zero.
 // A date the user typed ("dd/mm/aaaa"); invalid when the text is not one.
 QDate fecha_consola(const QString& texto);
-// The purchase lines with a customs cost above zero dated on or after `desde`.
-int prever_total_aduana(const QDate& desde);
-// Sets their customs cost to zero; returns the lines changed.
+// Sets the customs cost above zero of the purchase lines dated on or after `desde` to zero;
+// returns the lines changed.
 int aplicar_total_aduana(const QDate& desde);
 
 // ---- "Clientes" / "Proveedores": the tax-id numbers written with the mask "00000000-0". A number

@@ -307,11 +307,11 @@ bool FrmAjusInv::eventFilter(QObject* o, QEvent* e) {
         return true;
     }
     if (o == txtcodcli) {
-        if (buscar_en_dialogo(2, txtcodcli->text())) {
-            txtTipo->setText(t.busqueda_valor2);
-            txtcodcli->setText(t.busqueda_codigo);
-            salir_cliente();
-        }
+        // The answer is taken as it comes: nothing chosen empties the boxes.
+        buscar_en_dialogo(2, txtcodcli->text());
+        txtTipo->setText(t.busqueda_valor2);
+        txtcodcli->setText(t.busqueda_codigo);
+        salir_cliente();
         cmbTipoVta->setFocus();
         return true;
     }
@@ -335,6 +335,7 @@ void FrmAjusInv::salir_proveedor() {
         prov_codigo_ = rs.texto(QStringLiteral("codigo"));
         prov_direccion_ = rs.texto(QStringLiteral("direccion"));
         txtNomprov->setText(rs.texto(QStringLiteral("nombre")));
+        cmbTipoCpra->setFocus();
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
     }
@@ -350,6 +351,7 @@ void FrmAjusInv::salir_cliente() {
         txtTipo->setText(rs.texto(QStringLiteral("tipo")));
         txtNomcli->setText(rs.texto(QStringLiteral("RazonSocial")));
         cli_direccion_ = rs.texto(QStringLiteral("direccion"));
+        cmbTipoVta->setFocus();
     } catch (const ErrorBD&) {
     }
 }
@@ -446,6 +448,7 @@ void FrmAjusInv::VerReporte() {
             h.limpiar();
             h.set_columnas(4);
             h.set_filas(6);
+            colocar_logo_empresa_en_grilla(h, QStringLiteral("empresa"), 4, 2, 3, 3);
             preparar_encabezado_reporte(h,
                                         QStringLiteral("Ajuste de Inventario Al ") + DTPFecha->date().toString(QStringLiteral("dd/MM/yyyy")) +
                                             QLatin1Char(' ') + cmbAlmacen->currentText(),

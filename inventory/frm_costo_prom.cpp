@@ -1,5 +1,6 @@
 #include "inventory/frm_costo_prom.h"
 
+#include "core/contexto_menu.h"
 #include "core/db/conexion.h"
 #include "core/hoja/hoja.h"
 #include "core/hoja/hoja_vista.h"
@@ -147,8 +148,10 @@ void FrmCostoProm::abrir_documento(int fila) {
     try {
         t.documento_mov = clase_tipo_documento(t.documento_tipo);
         if (f.proveedor.isEmpty()) {
+            contexto_menu().modo_consulta = -1;
             mostrar_formulario_por_nombre(QStringLiteral("FrmVentas"));
         } else {
+            contexto_menu().modo_consulta = 0;
             t.renglones_documento.assign(1, RenglonDocumento{});
             t.documento_proveedor = f.proveedor;
             mostrar_formulario_por_nombre(QStringLiteral("FrmCompras"));
@@ -156,6 +159,8 @@ void FrmCostoProm::abrir_documento(int fila) {
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
     }
+    // Coming back from the document the history is read again, as on every activation.
+    cargar_historial_costo();
 }
 
 }  // namespace morvel

@@ -50,7 +50,10 @@ FrmLvence::FrmLvence(QWidget* padre) : QWidget(padre), lotes_(std::make_unique<H
         if (existencia_->filas() < 1) return;
         const QString codigo = existencia_->texto(5, i.row() + 1);
         traspaso().articulo_codigo = codigo;
-        if (!codigo.isEmpty()) mostrar_formulario_por_nombre(QStringLiteral("FrmSolProv"));
+        if (codigo.isEmpty()) return;
+        mostrar_formulario_por_nombre(QStringLiteral("FrmSolProv"));
+        // Back from the suppliers' window the alert is decided and listed again.
+        if (!activar()) QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
     });
 }
 

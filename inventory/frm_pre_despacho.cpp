@@ -60,6 +60,10 @@ FrmPreDespacho::FrmPreDespacho(QWidget* padre) : QDialog(padre), hoja_(std::make
     connect(cmdAvanzado, &QPushButton::clicked, this, &FrmPreDespacho::imprimir_en_factura);
     connect(cmdImprimir, &QPushButton::clicked, this, [this] { imprimir_reporte_formulario(this); });
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
+    // The sheet prints with margins of 100 twips on both sides (the window is modal: what it
+    // sets here holds while it is shown).
+    margenes_impresion().izquierdo = 100;
+    margenes_impresion().derecho = 100;
     cargar_datos();
 }
 
@@ -80,6 +84,7 @@ void FrmPreDespacho::chofer() {
     const Traspaso& t = traspaso();
     hoja_->escribir_texto(2, 8, t.despacho_dato1 + QLatin1Char(' ') + t.despacho_dato2);
     hoja_->escribir_texto(2, 10, t.despacho_dato3 + QLatin1Char(' ') + t.despacho_dato4);
+    fpReporte->aplicar_estructura();
 }
 
 void FrmPreDespacho::imprimir_en_factura() {

@@ -7,6 +7,7 @@
 #include "core/rutinas/reportes.h"
 #include "core/sesion.h"
 #include "core/ui/caja_fecha.h"
+#include "core/ui/controles.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
@@ -15,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDateEdit>
+#include <QFont>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -54,6 +56,7 @@ FrmRegSerial::FrmRegSerial(QWidget* padre) : QDialog(padre), reporte_(std::make_
     connect(Toolbar1->addAction(QStringLiteral("Eliminar")), &QAction::triggered, this, &FrmRegSerial::eliminar);
     connect(Toolbar1->addAction(QStringLiteral("Imprimir")), &QAction::triggered, this, &FrmRegSerial::imprimir);
     connect(Toolbar1->addAction(QStringLiteral("Salir")), &QAction::triggered, this, &QDialog::reject);
+    asignar_imagenes_blue(Toolbar1, {8, 11, 4, 6});
     txtDoc = new QLineEdit(this);
     txtDoc->setObjectName(QStringLiteral("txtDoc"));
     txtCliente = new QLineEdit(this);
@@ -68,9 +71,9 @@ FrmRegSerial::FrmRegSerial(QWidget* padre) : QDialog(padre), reporte_(std::make_
     fpSerial->setObjectName(QStringLiteral("fpSerial"));
     fpSerial->setHorizontalHeaderLabels({QStringLiteral("Codigo"), QStringLiteral("Descripción"), QStringLiteral("Serial"),
                                          QStringLiteral("Días Transcurridos"), QStringLiteral("Vence"), QStringLiteral("ID")});
+    fijar_anchos_columnas(fpSerial, {10.8, 26.69, 18.1, 10.9, 7.6});
     fpSerial->setColumnHidden(4, true);
     fpSerial->setColumnHidden(5, true);
-    fpSerial->horizontalHeader()->resizeSection(1, 240);
     auto* g = new QGridLayout;
     g->addWidget(new QLabel(QStringLiteral("Documento")), 0, 0);
     g->addWidget(txtDoc, 0, 1);
@@ -148,6 +151,7 @@ void FrmRegSerial::consultarSeriales(int mi_id, int almacen) {
         h.escribir_numero(2, f, item);
         h.escribir_texto(3, f, u.serial);
         h.escribir_texto(4, f, dias);
+        for (int c : {2, 4}) h.modificar_estilo(c, f, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Centro; });
         const int r = fpSerial->rowCount();
         fpSerial->insertRow(r);
         const QStringList celdas = {u.cod_art, u.mid_desc_art, u.serial, dias, u.vence.toString(QStringLiteral("dd/MM/yyyy")),
@@ -156,6 +160,10 @@ void FrmRegSerial::consultarSeriales(int mi_id, int almacen) {
             auto* it = new QTableWidgetItem(celdas[c]);
             if (c != 2) it->setFlags(it->flags() & ~Qt::ItemIsEditable);
             if (c == 3) it->setTextAlignment(Qt::AlignCenter);
+            QFont letra = it->font();
+            letra.setPointSize(9);
+            letra.setBold(false);
+            it->setFont(letra);
             fpSerial->setItem(r, c, it);
         }
         ++item;
@@ -278,23 +286,35 @@ FrmRepSerial::FrmRepSerial(QWidget* padre) : MarcoReporte(variante_serial(), [th
     agregar_filtro(QStringLiteral("Que contengan"), txtBuscar);
     connect(fpReporte, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) { abrir_registro(i.row() + 1); });
     terminar_carga();
+    // the form opens with the heading of an empty report
+    encabezado(hoja());
+    fpReporte->aplicar_estructura();
 }
 
-void FrmRepSerial::construir(Hoja& h) {
-    const QDate d = desde().value_or(QDate());
-    const QDate a = hasta().value_or(QDate());
-    preparar_encabezado_reporte(h,
-                                QStringLiteral("Reporte de Seriales Desde ") + d.toString(QStringLiteral("dd/MM/yyyy")) +
-                                    QStringLiteral(" Hasta ") + a.toString(QStringLiteral("dd/MM/yyyy")),
-                                1, false, 0, 0, 0, 0, false, 2);
+void FrmRepSerial::encabezado(Hoja& h) {
+    const std::optional<QDate> d = desde();
+    const std::optional<QDate> a = hasta();
+    // The period shows in the title also when the search is by serial.
+    QString periodo;
+    if (d) periodo = QStringLiteral("desde ") + d->toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char(' ');
+    if (a) periodo += QStringLiteral("al ") + a->toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char(' ');
+    preparar_encabezado_reporte(h, QStringLiteral("Reporte de seriales ") + periodo, 1, false, 0, 0, 0, 0, false, 2);
     h.set_filas(6);
     const QStringList titulos = {"Fecha", "Pedido", "Cliente", "Artículos", "Cantidad", "IdMov", "IdMovEnc", "idMovAlm", "Seriales"};
     for (int c = 1; c <= 9; ++c) h.escribir_texto(c, 6, titulos[c - 1]);
-    const double anchos[] = {10, 8.3, 37, 29.6, 6.7, 0, 0, 0, 26.1};
-    for (int c = 1; c <= 9; ++c) h.set_ancho_columna(c, anchos[c - 1]);
+    // Column 1 keeps the sheet's default width; the ids of 6 to 8 are hidden.
+    const double anchos[] = {8.3, 37, 29.6, 6.7, 0, 0, 0, 26.1};
+    for (int c = 2; c <= 9; ++c) h.set_ancho_columna(c, anchos[c - 2]);
+}
+
+void FrmRepSerial::construir(Hoja& h) {
+    encabezado(h);
+    const std::optional<QDate> d = desde();
+    const std::optional<QDate> a = hasta();
     const bool por_serial = !txtSeriales->text().trimmed().isEmpty();
     const std::vector<FilaReporteSerial> filas = por_serial ? reporteSeriales(txtSeriales->text(), {}, {}, {})
-                                                            : reporteSeriales(QString(), d, a, txtBuscar->text());
+                                                            : reporteSeriales(QString(), d.value_or(QDate()), a.value_or(QDate()),
+                                                                              txtBuscar->text());
     for (const FilaReporteSerial& x : filas) {
         agregar_fila_hoja(h);
         const int f = h.filas();
@@ -318,6 +338,9 @@ void FrmRepSerial::construir(Hoja& h) {
             e.tamano = 9;
             e.bloqueada = true;
         });
+        for (int c : {3, 4, 9}) h.modificar_estilo(c, f, [](EstiloCelda& e) { e.ajustar = true; });
+        h.modificar_estilo(9, f, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Centro; });
+        if (por_serial) h.modificar_estilo(5, f, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Centro; });
         if (!avanzar()) return;
     }
 }

@@ -72,6 +72,8 @@ public:
     void abrir_registro(int fila);
 
 private:
+    // The title with the period, the column titles of row 6 and the widths.
+    void encabezado(Hoja& h);
     void construir(Hoja& h);
 };
 

@@ -13,6 +13,7 @@
 #include "inventory/ubicaciones.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -182,7 +183,10 @@ void FrmUbicacion::saldo_inicial() {
         return;
     }
     try {
-        cargar_saldo_inicial(t.ruta_archivo, t.almacen_actual, txtDescripcion->text());
+        cargar_saldo_inicial(t.ruta_archivo, t.almacen_actual, txtDescripcion->text(), [this](const QString& rotulo) {
+            setWindowTitle(rotulo);
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        });
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
         return;

@@ -145,8 +145,11 @@ bool movimiento_confirmado(int mi_id, int almacen, int signo);
 // Annuls the movement and its linked halves (status, date, reason, quantities and prices 0),
 // frees its labour records and reopens its internal requests; `texto_almacen` is the
 // warehouse's name for the audit row. An empty reason becomes "No especifico el motivo de la
-// anulación".
-void anular_movimiento(int mi_id, int almacen, int signo, const QString& motivo, const QString& texto_almacen);
+// anulación". A window that annuls movements of its own names itself in `titulo_formulario`:
+// its audit rows read "Anuló ", that caption, " Mov ", the dialect's delimiter and the number.
+// A movement named both by the movement's own link and as linked to it is annulled once.
+void anular_movimiento(int mi_id, int almacen, int signo, const QString& motivo, const QString& texto_almacen,
+                       const QString& titulo_formulario = {});
 // Deletes the movement and its linked halves with their lines and logistics records.
 void eliminar_movimiento(int mi_id, int almacen, int signo, const QString& texto_almacen);
 // Marks the movement "*NO CONTABILIZA*" after the audit row naming the supervisor. Refuses

@@ -95,7 +95,8 @@ QStringList campos_saldo_inicial() {
             QStringLiteral("(9) Unidad"), QStringLiteral("(10) Movimiento Entrada =>1 Salida = -1")};
 }
 
-int cargar_saldo_inicial(const QString& ruta, int almacen, const QString& ubicacion) {
+int cargar_saldo_inicial(const QString& ruta, int almacen, const QString& ubicacion,
+                         const std::function<void(const QString&)>& progreso) {
     const ArchivoImportacion archivo = exigir_archivo_importacion(ruta, false);
     Conexion& c = conexion();
     const QStringList campo = campos_saldo_inicial();
@@ -106,7 +107,7 @@ int cargar_saldo_inicial(const QString& ruta, int almacen, const QString& ubicac
                       lim_lote = limite("det_mov_inv", "mid_nro_lote");
     // Every line is read and checked before anything is written.
     struct Leida {
-        QString codigo, descripcion, lote;
+        QString codigo, descripcion, lote, rotulo;
         double cantidad = 0, precio = 0;
         int signo = 1;
         QDate fecha;
@@ -138,6 +139,7 @@ int cargar_saldo_inicial(const QString& ruta, int almacen, const QString& ubicac
             }
             Leida k;
             k.codigo = codigo;
+            k.rotulo = l.campo(0) + QStringLiteral(" ( ") + QString::number(l.numero()) + QStringLiteral(" )");
             l.revisar(codigo, campo[0], lim_codigo);
             // The description names an article that the load creates.
             k.descripcion = l.campo(1);
@@ -177,6 +179,7 @@ int cargar_saldo_inicial(const QString& ruta, int almacen, const QString& ubicac
         e.mi_mov = 1;
         guardar_encabezado_movimiento(e);
         for (const Leida& k : leidas) {
+            if (progreso) progreso(k.rotulo);
             QString descripcion = descripcion_articulo(k.codigo);
             if (valor_consulta(QStringLiteral("SELECT 1 FROM articulos WHERE codigo = ?"), {k.codigo}).isNull()) {
                 descripcion = k.descripcion;

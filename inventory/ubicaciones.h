@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 namespace morvel {
@@ -46,7 +47,9 @@ void asignar_ubicacion(const std::vector<int>& mid_ids, int id_ubicacion, int al
 // its column throws ErrorBD naming the line and field and leaves no movement and no article. An
 // expiry that is no date leaves the lot without one, and alert days that are no number are 0.
 // Returns the movement's number.
-int cargar_saldo_inicial(const QString& ruta, int almacen, const QString& ubicacion);
+// `progreso` receives, for each line written, its code as read, " ( " and its line number " )".
+int cargar_saldo_inicial(const QString& ruta, int almacen, const QString& ubicacion,
+                         const std::function<void(const QString&)>& progreso = {});
 // The fields of the opening-balance file, as the user is told them.
 QStringList campos_saldo_inicial();
 

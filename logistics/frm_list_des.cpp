@@ -9,6 +9,7 @@
 #include "core/permisos.h"
 #include "core/rutinas/busqueda_codigo.h"
 #include "core/traspaso.h"
+#include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "core/rutinas/listas.h"
@@ -351,6 +352,7 @@ FrmDetDesArt::FrmDetDesArt(QWidget* padre) : QDialog(padre), hoja_(new Hoja) {
     cmdSalir->setObjectName(QStringLiteral("cmdSalir"));
     capa->addWidget(cmdSalir, 0, Qt::AlignRight);
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::close);
+    aplicar_estilo_formulario(this);
     const Traspaso& t = traspaso();
     try {
         llenar_detalle_despacho(*hoja_, t.documento_tipo, t.documento_numero, t.articulo_codigo);

@@ -235,7 +235,7 @@ std::optional<RespuestaRif> consultar_rif(ServicioRif& servicio, const QString& 
     const ClaveRif clave = clave_busqueda_rif(tipo, codigo, formulario_cliente);
     FrmCaptcha captcha(imagen);
     const int resultado = ui().ejecutar_modal(captcha);
-    const QString codigo_validacion = resultado == QDialog::Accepted ? captcha.txtCodigo->text().trimmed() : QString();
+    const QString codigo_validacion = resultado == QDialog::Accepted ? captcha.txtCodigo->text() : QString();  // as typed
     if (codigo_validacion.isEmpty()) {
         mostrar_advertencia(QStringLiteral("Debe especificar el código de validación"));
         return std::nullopt;

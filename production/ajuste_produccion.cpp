@@ -110,6 +110,7 @@ int guardar_ajuste_produccion(AjusteProduccion& a) {
             double cantidad = 0;
             for (const MaterialAjuste& m : a.materiales)
                 if (!m.codigo.trimmed().isEmpty()) cantidad += m.cantidad;
+            if (a.cantidad_producto) cantidad = *a.cantidad_producto;
             RenglonMovimiento r;
             r.mid_cod_art = producto;
             r.mid_desc_art = descripcion;
@@ -185,7 +186,7 @@ void anular_ajuste_produccion(int entrada, int almacen, const QString& motivo) {
     unidad_de_trabajo(c, [&] {
         const int ajuste = ajuste_de_produccion(entrada, almacen);
         if (ajuste <= 0) return;
-        anular_movimiento(ajuste, almacen, 1, motivo, buscar_descripcion_almacen(almacen));
+        anular_movimiento(ajuste, almacen, 1, motivo, buscar_descripcion_almacen(almacen), QStringLiteral("Ajustar Ordenes Producidas"));
         c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_id_ra = 0 WHERE mi_id_ra = ? AND mi_cod_alm = ?"), {ajuste, almacen});
     });
 }

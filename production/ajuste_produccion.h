@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QString>
 #include <QTime>
+#include <optional>
 #include <vector>
 
 namespace morvel {
@@ -31,6 +32,8 @@ struct AjusteProduccion {
     int tarea = 0;
     QString observacion;  // the reason; required (blank is accepted and replaced by the order text)
     std::vector<MaterialAjuste> materiales;
+    // The product's quantity as the window shows the total (its decimals); none: the materials' sum.
+    std::optional<double> cantidad_producto;
 };
 
 // The adjustment entry of the run (its mi_id_ra); 0 when none.

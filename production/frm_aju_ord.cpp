@@ -81,6 +81,7 @@ void FrmAjuOrd::preparar(const AjusteProduccion& corrida, const QString& product
             h.escribir_texto(2, r, m.descripcion);
             h.escribir_texto(3, r, buscar_descripcion_almacen(m.almacen));
             h.escribir_numero(4, r, m.cantidad);
+            h.set_formato(4, r, QStringLiteral("#,##0.00000"));  // what the adjustment consumes, to five decimals
             h.escribir_numero(5, r, cantidad_material_orden(corrida.op_id, m.codigo));
             int linea = 0;
             cantidad_material_ajuste(ajuste, corrida.almacen, m.codigo, &linea);
@@ -117,6 +118,10 @@ void FrmAjuOrd::guardar() {
     const Hoja& h = *grilla_;
     for (int r = 1; r <= h.filas(); ++r)
         a.materiales.push_back({h.texto(1, r).trimmed(), h.texto(2, r), h.numero(4, r), int(h.numero(7, r))});
+    // The product takes the total as shown, with the decimals of the company's number format.
+    calcular_totales();
+    double mostrada = 0;
+    if (leer_numero_regional(txtCant->text(), mostrada)) a.cantidad_producto = mostrada;
     try {
         guardar_ajuste_produccion(a);
         mostrar_advertencia(QStringLiteral("Proceso realizado con Éxito!!!"));

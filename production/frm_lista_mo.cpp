@@ -1,6 +1,7 @@
 #include "production/frm_lista_mo.h"
 
 #include "core/contexto_menu.h"
+#include "core/entorno.h"
 #include "core/hoja/hoja.h"
 #include "core/hoja/hoja_vista.h"
 #include "core/db/conexion.h"
@@ -57,12 +58,22 @@ FrmListaMO::FrmListaMO(QWidget* padre)
                 if (a.column() == 0)
                     for (int r = a.row(); r <= b.row(); ++r) marca_cambiada(r + 1);
             });
-    for (int c = 11; c <= 13; ++c) lista().ocultar_columna(c);
+    formato_columnas();
     fpLista->aplicar_estructura();
+}
+
+void FrmListaMO::formato_columnas() {
+    Hoja& h = lista();
+    // 0: the sheet's default width.
+    const double anchos[] = {7.12, 0, 0, 8.33, 8.25, 37.75, 10.5, 34.1, 12.25, 11.08};
+    for (int c = 1; c <= 10; ++c)
+        if (anchos[c - 1] > 0) h.set_ancho_columna(c, anchos[c - 1]);
+    for (int c = 11; c <= 13; ++c) h.ocultar_columna(c);
 }
 
 void FrmListaMO::llenar_lista() {
     Hoja& h = lista();
+    formato_columnas();
     for (const FilaManoObra& f : leer_mano_obra(desde(), hasta())) {
         const int r = agregar_fila();
         h.escribir_casilla(1, r, false);
@@ -87,7 +98,7 @@ void FrmListaMO::llenar_lista() {
 
 void FrmListaMO::llenar_impresion(Hoja& hoja) {
     contexto_menu().titulo_reporte = QStringLiteral("Reporte de Mano de Obra ");
-    llenar_impresion_mano_obra(hoja, leer_mano_obra(desde(), hasta(), estado()), QDate::currentDate());
+    llenar_impresion_mano_obra(hoja, leer_mano_obra(desde(), hasta(), estado()), hoy());
 }
 
 void FrmListaMO::abrir_fila(int fila) {

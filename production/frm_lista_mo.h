@@ -36,6 +36,8 @@ protected:
     void abrir_fila(int fila) override;
 
 private:
+    // The list's widths and its three hidden columns, given again after every reset of the list.
+    void formato_columnas();
     bool marcando_todos_ = false;
 };
 

@@ -58,19 +58,7 @@ FrmListaPt::FrmListaPt(QWidget* padre)
     txtdescArt = caja("txtdescArt", true);
     txtCodTrab = caja("txtCodTrab", false);
     txtNombre = caja("txtNombre", true);
-    QGridLayout* g = capa_filtros();
-    g->addWidget(new QLabel(QStringLiteral("Almacén:"), fraSeleccion), 1, 4);
-    g->addWidget(cmbAlmacen, 1, 5, 1, 2);
-    g->addWidget(new QLabel(QStringLiteral("Artículo:"), fraSeleccion), 2, 0);
-    g->addWidget(txtcodart, 2, 1);
-    g->addWidget(txtdescArt, 2, 2, 1, 5);
-    g->addWidget(new QLabel(QStringLiteral("Operador:"), fraSeleccion), 3, 0);
-    g->addWidget(txtCodTrab, 3, 1);
-    g->addWidget(txtNombre, 3, 2, 1, 5);
-    llenar_combo_almacenes(cmbAlmacen, QStringLiteral("(Seleccione)"), 0);
-    connect(txtcodart, &QLineEdit::returnPressed, this, &FrmListaPt::buscar_articulo);
-    connect(txtcodart, &QLineEdit::editingFinished, this, &FrmListaPt::articulo_dejado);
-    connect(txtCodTrab, &QLineEdit::returnPressed, this, [this] { validar_trabajador(txtCodTrab->text()); });
+    agregar_filtros_articulo(cmbAlmacen, txtcodart, txtdescArt, txtCodTrab, txtNombre);
     lista().set_ancho_columna(8, 0);
     fpLista->aplicar_estructura();
 }
@@ -134,26 +122,9 @@ void FrmListaPt::abrir_fila(int fila) {
     abrir_formulario_produccion(QStringLiteral("FrmPt"));
 }
 
-void FrmListaPt::buscar_articulo() {
-    Traspaso& t = traspaso();
-    t.busqueda_codigo.clear();
-    t.busqueda_texto = txtcodart->text();
-    t.busqueda_tipo = 1;
-    mostrar_formulario_por_nombre(QStringLiteral("FrmBusAsi"));
-    txtcodart->setText(t.busqueda_codigo);
-    articulo_dejado();
-}
+void FrmListaPt::buscar_articulo() { buscar_articulo_filtro(); }
 
-void FrmListaPt::articulo_dejado() {
-    const QString codigo = txtcodart->text().trimmed();
-    if (codigo.isEmpty()) return;
-    try {
-        Recordset rs;
-        rs.abrir(QStringLiteral("SELECT descripcion FROM articulos WHERE codigo = ?"), {codigo});
-        if (!rs.eof()) txtdescArt->setText(rs.texto(QStringLiteral("descripcion")));
-    } catch (const ErrorBD&) {
-    }
-}
+void FrmListaPt::articulo_dejado() { articulo_filtro_dejado(); }
 
 void FrmListaPt::validar_trabajador(const QString& texto) { entrar_trabajador_produccion(texto, txtCodTrab, txtNombre); }
 

@@ -29,6 +29,8 @@ protected:
     void llenar_lista() override;
     void llenar_impresion(Hoja& hoja) override;
     void abrir_fila(int fila) override;
+    // The report sheet is previewed as the last refresh left it, as the toolbar does: no audit row.
+    void auditar_impresion() override {}
 };
 
 }  // namespace morvel

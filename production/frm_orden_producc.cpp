@@ -2,6 +2,7 @@
 
 #include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
+#include "core/entorno.h"
 #include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
 #include "core/hoja/hoja_vista.h"
@@ -37,11 +38,11 @@
 #include <QLabel>
 #include <QMenu>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QStringBuilder>
 #include <QTimeEdit>
 #include <QToolBar>
+#include <QTreeWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -129,7 +130,7 @@ FrmOrdenProducc::FrmOrdenProducc(QWidget* padre) : QDialog(padre), grilla_(std::
     asignar_imagenes_toolbar(Toolbar1, 1);
     capa->addWidget(Toolbar1);
 
-    Frame1 = new QGroupBox(this);
+    Frame1 = new QGroupBox(QStringLiteral("Seleccione"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     auto* g = new QGridLayout(Frame1);
     auto caja = [&](const char* n, bool solo_lectura = false) {
@@ -139,13 +140,13 @@ FrmOrdenProducc::FrmOrdenProducc(QWidget* padre) : QDialog(padre), grilla_(std::
         return c;
     };
     txtNro = caja("txtNro", true);
-    DtpFI = new CajaFecha(QDate::currentDate(), Frame1);
+    DtpFI = new CajaFecha(hoy(), Frame1);
     DtpFI->setObjectName(QStringLiteral("DtpFI"));
     DtpFI->setCalendarPopup(true);
-    DTPFin = new CajaFecha(QDate::currentDate(), Frame1);
+    DTPFin = new CajaFecha(hoy(), Frame1);
     DTPFin->setObjectName(QStringLiteral("DTPFin"));
     DTPFin->setCalendarPopup(true);
-    DtpHora = new QTimeEdit(QTime::currentTime(), Frame1);
+    DtpHora = new QTimeEdit(ahora().time(), Frame1);
     DtpHora->setObjectName(QStringLiteral("DtpHora"));
     DtpHora->setDisplayFormat(QStringLiteral("HH:mm"));
     lblStatus = new QLabel(Frame1);
@@ -172,55 +173,66 @@ FrmOrdenProducc::FrmOrdenProducc(QWidget* padre) : QDialog(padre), grilla_(std::
     chkBatch->setObjectName(QStringLiteral("chkBatch"));
     int f = 0;
     auto etiqueta = [&](const char* t, int fila, int col) { g->addWidget(new QLabel(QString::fromUtf8(t), Frame1), fila, col); };
+    // From top to bottom: number, lote and status; start; end and batch; responsible; warehouse
+    // and order reference; formula; product; quantity and unit; produced and pending; observation.
     etiqueta("Nro:", f, 0);
     g->addWidget(txtNro, f, 1);
-    etiqueta("Fecha:", f, 2);
-    g->addWidget(DtpFI, f, 3);
-    g->addWidget(DtpHora, f, 4);
-    etiqueta("Fin:", f, 5);
-    g->addWidget(DTPFin, f, 6);
-    g->addWidget(lblStatus, f++, 7);
+    etiqueta("Lote:", f, 2);
+    g->addWidget(txtLote, f, 3);
+    g->addWidget(lblStatus, f++, 4, 1, 2);
+    etiqueta("Fecha Inicio:", f, 0);
+    g->addWidget(DtpFI, f, 1);
+    etiqueta("Hora Inicio:", f, 2);
+    g->addWidget(DtpHora, f++, 3);
+    etiqueta("Fecha Finalización:", f, 0);
+    g->addWidget(DTPFin, f, 1);
+    g->addWidget(chkBatch, f++, 2);
     etiqueta("Responsable:", f, 0);
     g->addWidget(txtCodTrab, f, 1);
-    g->addWidget(txtNombre, f, 2, 1, 3);
+    g->addWidget(txtNombre, f++, 2, 1, 4);
+    etiqueta("Almacén Destino:", f, 0);
+    g->addWidget(cmbAlmacen, f, 1, 1, 2);
     // The captions that act on a click; inside Frame1, they react only while it is enabled.
     auto* lblPedido = new EtiquetaAccion(QStringLiteral("lblPedido"), QStringLiteral("Pedido:"), Frame1);
     connect(lblPedido, &EtiquetaAccion::clicked, this, &FrmOrdenProducc::elegir_pedido);
-    g->addWidget(lblPedido, f, 5);
-    g->addWidget(txtTipo, f, 6);
-    g->addWidget(txtPedido, f++, 7);
+    g->addWidget(lblPedido, f, 3);
+    g->addWidget(txtTipo, f, 4);
+    g->addWidget(txtPedido, f++, 5);
     etiqueta("Batch/PT:", f, 0);
     g->addWidget(txtCodigo, f, 1);
-    g->addWidget(txtDescrip, f, 2, 1, 4);
-    g->addWidget(chkBatch, f, 6);
-    g->addWidget(txtMedida, f++, 7);
+    g->addWidget(txtDescrip, f++, 2, 1, 4);
     auto* lblProducto = new EtiquetaAccion(QStringLiteral("lblProducto"), QStringLiteral("Producto:"), Frame1);
     connect(lblProducto, &EtiquetaAccion::clicked, this, &FrmOrdenProducc::elegir_producto);
     g->addWidget(lblProducto, f, 0);
     g->addWidget(txtCodart, f, 1);
-    g->addWidget(txtDescArt, f, 2, 1, 4);
-    etiqueta("Lote:", f, 6);
-    g->addWidget(txtLote, f++, 7);
+    g->addWidget(txtDescArt, f++, 2, 1, 4);
     auto* lblCantidad = new EtiquetaAccion(QStringLiteral("lblCantidad"), QStringLiteral("Cantidad a Producir:"), Frame1);
     connect(lblCantidad, &EtiquetaAccion::clicked, this, &FrmOrdenProducc::cambiar_cantidad);
     g->addWidget(lblCantidad, f, 0);
     g->addWidget(txtCant, f, 1);
-    etiqueta("Producido:", f, 2);
-    g->addWidget(txtProd, f, 3);
-    etiqueta("Pendiente:", f, 4);
-    g->addWidget(txtPend, f, 5);
-    etiqueta("Almacén:", f, 6);
-    g->addWidget(cmbAlmacen, f++, 7);
+    etiqueta("Medida:", f, 2);
+    g->addWidget(txtMedida, f++, 3);
+    etiqueta("Cantidad Producida:", f, 0);
+    g->addWidget(txtProd, f, 1);
+    etiqueta("Cantidad Pendiente:", f, 2);
+    g->addWidget(txtPend, f++, 3);
     etiqueta("Observación:", f, 0);
-    g->addWidget(txtObser, f++, 1, 1, 7);
-    lstProducido = new QListWidget(this);
-    lstProducido->setObjectName(QStringLiteral("lstProducido"));
+    g->addWidget(txtObser, f++, 1, 1, 5);
+    // The produced quantities stay usable while the data are locked (an order that is no longer
+    // pending still opens its entries).
+    Frame3 = new QGroupBox(QStringLiteral("Cantidades Producidas"), this);
+    Frame3->setObjectName(QStringLiteral("Frame3"));
+    Lista = new QTreeWidget(Frame3);
+    Lista->setObjectName(QStringLiteral("Lista"));
+    Lista->setRootIsDecorated(false);
+    Lista->setHeaderLabels({QStringLiteral("Id"), QStringLiteral("Fecha"), QStringLiteral("Hora"), QStringLiteral("Cantidad"),
+                            QStringLiteral("IdDet")});
+    Lista->setColumnHidden(4, true);
+    for (int c = 0; c < 4; ++c) Lista->setColumnWidth(c, c == 2 ? 50 : 75);
+    (new QVBoxLayout(Frame3))->addWidget(Lista);
     auto* arriba = new QHBoxLayout;
     arriba->addWidget(Frame1, 1);
-    auto* producidas = new QVBoxLayout;
-    producidas->addWidget(new QLabel(QStringLiteral("Cantidades Producidas"), this));
-    producidas->addWidget(lstProducido);
-    arriba->addLayout(producidas);
+    arriba->addWidget(Frame3);
     capa->addLayout(arriba);
 
     Frame2 = new QGroupBox(QStringLiteral("Detalles"), this);
@@ -229,6 +241,10 @@ FrmOrdenProducc::FrmOrdenProducc(QWidget* padre) : QDialog(padre), grilla_(std::
     grilla_->set_columnas(kColumnas);
     grilla_->set_titulos_columnas({QStringLiteral("Componente"), QStringLiteral("Descripción"), QStringLiteral("Unidad"),
                                    QStringLiteral("Cantidad"), QStringLiteral("Usado"), QStringLiteral("Pendiente")});
+    // the hidden columns of the lines and the widths of the shown ones, also before an order is loaded
+    for (int c = 7; c <= kColumnas; ++c) grilla_->ocultar_columna(c);
+    const double anchos[] = {10, 27.62, 9.33, 9, 9.08, 9.5};
+    for (int c = 1; c <= 6; ++c) grilla_->set_ancho_columna(c, anchos[c - 1]);
     fpDetalles = new VistaHoja(*grilla_, Frame2);
     fpDetalles->setObjectName(QStringLiteral("fpDetalles"));
     d->addWidget(fpDetalles);
@@ -267,7 +283,7 @@ FrmOrdenProducc::FrmOrdenProducc(QWidget* padre) : QDialog(padre), grilla_(std::
         connect(a, &QAction::triggered, this, [this, a] { accion_barra(a->objectName()); });
     for (QAction* a : mnuAvanzado->actions())
         connect(a, &QAction::triggered, this, [this, a] { accion_barra(a->objectName()); });
-    connect(lstProducido, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* i) { abrir_produccion(lstProducido->row(i)); });
+    connect(Lista, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* i) { abrir_produccion(Lista->indexOfTopLevelItem(i)); });
     connect(cmdDet, &QPushButton::clicked, this, [this] { pulsar_detalles_produccion(Frame2, cmdDet, this); });
     connect(txtCodTrab, &QLineEdit::editingFinished, this, &FrmOrdenProducc::validar_trabajador_caja);
     // Enter: the one worker the text names, else the worker search; then the warehouse.
@@ -276,9 +292,26 @@ FrmOrdenProducc::FrmOrdenProducc(QWidget* padre) : QDialog(padre), grilla_(std::
         cmbAlmacen->setFocus();
     });
     connect(txtCodigo, &QLineEdit::returnPressed, this, &FrmOrdenProducc::elegir_formula);
-    connect(txtCant, &QLineEdit::editingFinished, this, [this] {
+    txtCodigo->installEventFilter(this);  // F4 released: the formula lookup
+    // Leaving the formula box with a number shows the formula last chosen or loaded.
+    connect(txtCodigo, &QLineEdit::editingFinished, this, [this] {
         int n = 0;
-        if (txtCant->isEnabled() && !entero(txtNro->text(), n)) cargar_renglones_orden(kNuevo);
+        if (!entero(txtCodigo->text(), n)) return;
+        try {
+            txtDescrip->setText(describir_formula_produccion(traspaso_produccion().produccion_componente));
+            chkBatch->setChecked(traspaso_produccion().formula_es_batch != 0);
+        } catch (const ErrorBD& e) {
+            mostrar_advertencia(QString(), e.mensaje());
+        }
+    });
+    // Leaving the quantity with a number builds the lines again for it.
+    connect(txtCant, &QLineEdit::editingFinished, this, [this] {
+        double q = 0;
+        if (!leer_cifra(txtCant->text(), q)) return;
+        int formula = 0;
+        if (entero(txtCodigo->text(), formula)) traspaso_produccion().produccion_componente = formula;
+        cargar_renglones_orden(txtNro->text());
+        txtObser->setFocus();
     });
 
     aplicar_estilo_formulario(this);
@@ -287,7 +320,12 @@ FrmOrdenProducc::FrmOrdenProducc(QWidget* padre) : QDialog(padre), grilla_(std::
     cancelar_orden_produccion();
 }
 
-FrmOrdenProducc::~FrmOrdenProducc() = default;
+// A window taken down while shown is hidden first, while its grid and boxes are all there (the
+// grid's sheet goes before the widgets, and a box leaving the focus rebuilds the lines).
+FrmOrdenProducc::~FrmOrdenProducc() {
+    hide();
+    for (QLineEdit* c : findChildren<QLineEdit*>()) c->blockSignals(true);
+}
 
 void FrmOrdenProducc::habilitar_datos_orden(bool si) {
     Frame1->setEnabled(si);
@@ -301,8 +339,8 @@ void FrmOrdenProducc::limpiar(bool aplicar_grilla) {
     lblStatus->clear();
     chkBatch->setChecked(false);
     cmbAlmacen->setCurrentIndex(0);
-    lstProducido->clear();
-    lstProducido->addItem(kNuevo);
+    Lista->clear();
+    new QTreeWidgetItem(Lista, {kNuevo});
     grilla_->set_filas(0);
     if (aplicar_grilla) fpDetalles->aplicar_estructura();
 }
@@ -321,15 +359,17 @@ void FrmOrdenProducc::buscar_orden_produccion() {
 }
 
 void FrmOrdenProducc::cargar_cantidades_producidas(int op_id) {
-    lstProducido->clear();
-    lstProducido->addItem(kNuevo);
+    Lista->clear();
+    new QTreeWidgetItem(Lista, {kNuevo});
     Recordset rs;
     // (on MariaDB the date and the produced sum come as the server's text: the same values,
     // without the driver's conversion of each one)
     const bool texto = !conexion().es_sqlite();
     // (by date and confirmation, then on SQLite in the order they were written, on MariaDB by
     // number and warehouse: the order the entries came in through the index by type and date)
-    rs.abrir(QStringLiteral("SELECT e.mi_id, %1, e.mi_hini, e.mi_cod_alm, %2 FROM enc_mov_inv e "
+    rs.abrir(QStringLiteral("SELECT e.mi_id, %1, e.mi_hini, e.mi_cod_alm, %2, (SELECT MIN(d.mid_id) FROM det_mov_inv d "
+                            "WHERE d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm AND d.mid_tipo_mov = e.mi_tipo_mov) AS id_det "
+                            "FROM enc_mov_inv e "
                             "WHERE e.mi_nro_op = ? AND e.mi_tipo_mov = 1 AND (e.mi_status IS NULL OR e.mi_status <> 'ANULADO') "
                             "ORDER BY e.mi_fecha, e.mi_confirmado, %3")
                  .arg(columna_leida(QStringLiteral("e.mi_fecha"), QStringLiteral("mi_fecha"), texto),
@@ -338,8 +378,8 @@ void FrmOrdenProducc::cargar_cantidades_producidas(int op_id) {
                                     QStringLiteral("producido"), texto),
                       texto ? QStringLiteral("e.mi_id, e.mi_cod_alm") : QStringLiteral("e.rowid")),
              {op_id});
-    // the columns by their place: mi_id, mi_fecha, mi_hini, mi_cod_alm, producido; the entries
-    // repeat a few days and quantities, each one's text made once
+    // the columns by their place: mi_id, mi_fecha, mi_hini, mi_cod_alm, producido, the entry's line;
+    // the entries repeat a few days and quantities, each one's text made once
     QHash<qint64, QString> fechas;
     QHash<quint64, QString> cifras;
     for (; !rs.eof(); rs.siguiente()) {
@@ -350,10 +390,10 @@ void FrmOrdenProducc::cargar_cantidades_producidas(int op_id) {
         const double producido = a_doble(rs.campo(4));
         auto p = cifras.constFind(std::bit_cast<quint64>(producido));
         if (p == cifras.cend()) p = cifras.insert(std::bit_cast<quint64>(producido), cifra(producido));
-        auto* item = new QListWidgetItem(a_texto(id) % u'\t' % *f % u'\t' % a_texto(rs.campo(2)).left(5) % u'\t' % *p);
-        item->setData(Qt::UserRole, a_entero(id));
-        item->setData(Qt::UserRole + 1, a_entero(rs.campo(3)));
-        lstProducido->addItem(item);
+        auto* item = new QTreeWidgetItem(Lista, {a_texto(id), *f, a_texto(rs.campo(2)).left(5), *p, a_texto(rs.campo(5))});
+        item->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
+        item->setData(0, Qt::UserRole, a_entero(id));
+        item->setData(0, Qt::UserRole + 1, a_entero(rs.campo(3)));
     }
 }
 
@@ -469,6 +509,10 @@ void FrmOrdenProducc::guardar_renglones() {
 }
 
 bool FrmOrdenProducc::eventFilter(QObject* o, QEvent* e) {
+    if (o == txtCodigo && e->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F4) {
+        elegir_formula();
+        return true;
+    }
     if (o == fpDetalles && (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease)) {
         const auto* k = static_cast<QKeyEvent*>(e);
         const QModelIndex i = fpDetalles->currentIndex();
@@ -602,6 +646,12 @@ void FrmOrdenProducc::guardar_orden_produccion() {
         const QString motivo = validar_orden_produccion(o);
         if (!motivo.isEmpty()) {
             mostrar_advertencia(motivo);
+            // the focus goes to the box the refused check names
+            const std::pair<const char*, QWidget*> destinos[] = {{"Debe especificar un responsable", txtCodTrab},
+                                                                 {"Debe especificar un batch", txtCodigo},
+                                                                 {"Debe especificar una cantidad a producir", txtCant}};
+            for (const auto& [texto, control] : destinos)
+                if (motivo == QString::fromUtf8(texto)) control->setFocus();
             return;
         }
         if (!preguntar(QStringLiteral("¿Confirma guardar la orden de producción?"))) return;
@@ -665,7 +715,7 @@ void FrmOrdenProducc::cambiar_cantidad() {
 void FrmOrdenProducc::anular_orden_produccion() {
     int op_id = 0;
     if (!entero(txtNro->text(), op_id)) return;
-    if (lstProducido->count() > 1) {
+    if (Lista->topLevelItemCount() > 1) {
         mostrar_advertencia(QStringLiteral("Orden de producción tiene movimientos "));
         return;
     }
@@ -755,15 +805,16 @@ void FrmOrdenProducc::cerrar_orden() {
 }
 
 void FrmOrdenProducc::elegir_formula() {
+    // The formula lookup, with the box's text as its search (a task of a main order looks among
+    // the family's intermediate products).
     Traspaso& t = traspaso();
+    t.busqueda_codigo.clear();
+    t.busqueda_valor2.clear();
+    t.busqueda_tipo = t.produccion_lista_indice > 0 ? 29 : 21;
+    t.busqueda_texto = txtCodigo->text();
+    mostrar_formulario_por_nombre(QStringLiteral("FrmBPro"));
     int id = 0;
-    if (!entero(txtCodigo->text(), id)) {
-        t.busqueda_valor2.clear();
-        t.busqueda_tipo = t.produccion_lista_indice > 0 ? 29 : 21;
-        t.busqueda_texto = txtCodigo->text();
-        mostrar_formulario_por_nombre(QStringLiteral("FrmBPro"));
-        if (!entero(t.busqueda_valor2, id)) return;
-    }
+    if (!entero(t.busqueda_valor2, id)) return;
     try {
         const QString descripcion = describir_formula_produccion(id);
         if (descripcion.isEmpty()) return;
@@ -771,14 +822,14 @@ void FrmOrdenProducc::elegir_formula() {
         txtCodigo->setText(QString::number(id));
         txtDescrip->setText(descripcion);
         chkBatch->setChecked(traspaso_produccion().formula_es_batch != 0);
-        txtCodart->setText(buscar_producto_formula(id));
-        Recordset rs;
-        rs.abrir(QStringLiteral("SELECT descripcion FROM articulos WHERE codigo = ?"), {txtCodart->text()});
-        txtDescArt->setText(rs.eof() ? QString() : rs.texto(QStringLiteral("descripcion")));
-        rs.cerrar();
         txtMedida->setText(describir_unidad_formula(id));
+        // A saved order keeps its product and its saved lines; a new one takes the formula's.
         int n = 0;
-        if (!entero(txtNro->text(), n)) cargar_renglones_orden(kNuevo);
+        if (!entero(txtNro->text(), n)) {
+            txtCodart->setText(buscar_producto_formula(id));
+            txtDescArt->setText(describir_formula_produccion(id));
+        }
+        cargar_renglones_orden(txtNro->text());
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
     }
@@ -796,14 +847,15 @@ void FrmOrdenProducc::validar_trabajador_caja() {
 
 void FrmOrdenProducc::abrir_produccion(int fila) {
     int op_id = 0;
-    if (!entero(txtNro->text(), op_id) || fila < 0 || fila >= lstProducido->count()) return;
+    if (!entero(txtNro->text(), op_id) || fila < 0 || fila >= Lista->topLevelItemCount()) return;
     Traspaso& t = traspaso();
-    const QListWidgetItem* item = lstProducido->item(fila);
-    t.movimiento_inventario_id = fila == 0 ? 0 : item->data(Qt::UserRole).toInt();
-    t.almacen_actual = fila == 0 ? almacen_elegido(cmbAlmacen) : item->data(Qt::UserRole + 1).toInt();
+    const QTreeWidgetItem* item = Lista->topLevelItem(fila);
+    t.movimiento_inventario_id = fila == 0 ? 0 : item->data(0, Qt::UserRole).toInt();
+    t.almacen_actual = fila == 0 ? almacen_elegido(cmbAlmacen) : item->data(0, Qt::UserRole + 1).toInt();
     traspaso_produccion().produccion_orden_numero = op_id;
     traspaso_produccion().produccion_batch = txtCodigo->text().toInt();
     traspaso_produccion().produccion_uuid.clear();
+    traspaso_produccion().produccion_orden_id = fila == 0 ? 0 : item->text(4).toInt();  // the entry's line ("IdDet")
     abrir_formulario_produccion(QStringLiteral("FrmProDia"), {}, {}, "cargar");
     try {
         cargar_cantidades_producidas(op_id);

@@ -13,11 +13,11 @@ class QGroupBox;
 class QLabel;
 class QKeyEvent;
 class QLineEdit;
-class QListWidget;
 class QMenu;
 class QPushButton;
 class QTimeEdit;
 class QToolBar;
+class QTreeWidget;
 
 namespace morvel {
 
@@ -36,6 +36,7 @@ public:
     QMenu* mnuAvanzado;  // the drop-down of "Avanzado.": tasks, status check, labour, closing
     QGroupBox* Frame1;
     QGroupBox* Frame2;
+    QGroupBox* Frame3;  // "Cantidades Producidas"
     QLineEdit* txtNro;
     QDateEdit* DtpFI;
     QTimeEdit* DtpHora;
@@ -57,7 +58,7 @@ public:
     QLineEdit* txtMedida;
     QComboBox* cmbAlmacen;
     QCheckBox* chkBatch;
-    QListWidget* lstProducido;
+    QTreeWidget* Lista;  // "Cantidades Producidas": Id, Fecha, Hora, Cantidad and the hidden IdDet
     VistaHoja* fpDetalles;
     QPushButton* cmdGuardar;
     QPushButton* cmdDet;  // "Detalles >>>": the material details (supervisor key to show)

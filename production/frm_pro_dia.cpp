@@ -298,7 +298,12 @@ void FrmProDia::changeEvent(QEvent* e) {
     QDialog::changeEvent(e);
 }
 
-FrmProDia::~FrmProDia() = default;
+// A window taken down while shown is hidden first, while its grid and boxes are all there (the
+// grid's sheet goes before the widgets, and a box leaving the focus rebuilds the lines).
+FrmProDia::~FrmProDia() {
+    hide();
+    for (QLineEdit* c : findChildren<QLineEdit*>()) c->blockSignals(true);
+}
 
 void FrmProDia::preparar_fila(int fila, int modelo, QHash<int, QString>* almacenes, const QList<int>& tambien) {
     Hoja& h = *grilla_;
@@ -615,28 +620,49 @@ void FrmProDia::leer(ProduccionDiaria& p) const {
 }
 
 void FrmProDia::guardar() {
-    if (!tiene_permiso_accion(1) || (entrada_ > 0 && !tiene_permiso_accion(2))) {
-        mostrar_advertencia(kSinPermiso);
-        return;
-    }
     ProduccionDiaria p;
     leer(p);
     try {
+        // The checks in their order: the closed month and a posted movement, the rights, the
+        // stock of a new run's materials, then the boxes.
         const QString motivo = validar_produccion_diaria(p);
-        if (!motivo.isEmpty()) {
+        const bool de_periodo = motivo == kProduccionContabilizada ||
+                                motivo.startsWith(QLatin1String("Ya existe un cierre administrativo superior a esta fecha"));
+        if (de_periodo) {
             mostrar_advertencia(motivo);
+            return;
+        }
+        if (!tiene_permiso_accion(1) || (entrada_ > 0 && !tiene_permiso_accion(2))) {
+            mostrar_advertencia(kSinPermiso);
+            return;
+        }
+        if (!p.derivados && entrada_ == 0 && validar_existencia_en_produccion()) {
+            const QString faltan = validar_inventario_produccion(p);
+            if (!faltan.isEmpty()) {
+                mostrar_advertencia(QStringLiteral("Verifique los siguientes artículos en los almacenes:\n") + faltan);
+                return;
+            }
+        }
+        if (!motivo.isEmpty()) {
+            // the warehouse check names the warehouse label as it reads now
+            const bool sin_almacen = motivo.startsWith(QLatin1String("Debe seleccionar un Almacén"));
+            mostrar_advertencia(sin_almacen ? QStringLiteral("Debe seleccionar un ") + lblAlmacen->text() : motivo);
+            // the focus goes to the box the refused check names
+            const std::pair<const char*, QWidget*> destinos[] = {{"Debe especificar un responsable", txtCodTrab},
+                                                                 {"Debe especificar una cantidad a producir", txtCant},
+                                                                 {"Debe especificar un departamento", cmbDpto},
+                                                                 {"Debe especificar una tarea", cmbClas},
+                                                                 {"Hay productos con cantidad cero", fpDetalles}};
+            for (const auto& [texto, control] : destinos)
+                if (motivo == QString::fromUtf8(texto)) control->setFocus();
             return;
         }
         if (p.derivados) {
             const QString falta = validar_cantidades_derivados(p, cantidad_anterior_);
             if (!falta.isEmpty()) {
                 mostrar_advertencia(falta);
-                return;
-            }
-        } else if (entrada_ == 0 && validar_existencia_en_produccion()) {
-            const QString faltan = validar_inventario_produccion(p);
-            if (!faltan.isEmpty()) {
-                mostrar_advertencia(QStringLiteral("Verifique los siguientes artículos en los almacenes:\n") + faltan);
+                if (falta == QLatin1String("todos los productos con cantidad cero")) fpDetalles->setFocus();
+                if (falta == QLatin1String("La cantidad del producto no puede ser cero")) txtCant->setFocus();
                 return;
             }
         }

@@ -4,6 +4,7 @@
 #include "core/hoja/hoja_vista.h"
 #include "core/traspaso.h"
 #include "core/traspaso_produccion.h"
+#include "core/ui/orden_encabezado.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -29,19 +30,23 @@ FrmProdDia::FrmProdDia(QWidget* padre)
     cmbtipodoc->setObjectName(QStringLiteral("cmbtipodoc"));
     capa_filtros()->addWidget(new QLabel(QStringLiteral("Serie"), fraSeleccion), 1, 4);
     capa_filtros()->addWidget(cmbtipodoc, 1, 5, 1, 2);
-    const double anchos[] = {7.37, 9.25, 9.08, 38.6, 11.5, 10.5, 12.25, 10.08, 10.25};
-    for (int c = 1; c <= 9; ++c) lista().set_ancho_columna(c, anchos[c - 1]);
+    formato_columnas();
     fpLista->aplicar_estructura();
     // A click on a heading from the second column on sorts the orders; "(Nuevo)" stays first.
-    connect(fpLista->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int i) {
-        if (i >= 1) ordenar(i + 1);
-    });
+    new OrdenEncabezado(
+        fpLista->horizontalHeader(), [](int i) { return i >= 1; }, [this](int i, bool) { ordenar(i + 1); }, false);
+}
+
+void FrmProdDia::formato_columnas() {
+    const double anchos[] = {7.37, 9.25, 9.08, 38.6, 11.5, 10.5, 12.25, 10.08, 10.25};
+    for (int c = 1; c <= 9; ++c) lista().set_ancho_columna(c, anchos[c - 1]);
 }
 
 FiltroOrdenes FrmProdDia::filtro() const { return FiltroOrdenes{desde(), hasta(), estado()}; }
 
 void FrmProdDia::llenar_lista() {
     Hoja& h = lista();
+    formato_columnas();
     for (const FilaOrden& o : leer_ordenes_produccion(filtro())) {
         traspaso_produccion().produccion_batch = o.op_batch;
         const int r = agregar_fila();

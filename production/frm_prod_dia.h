@@ -22,6 +22,8 @@ protected:
 
 private:
     void ordenar(int columna);
+    // The list's widths, given again after every reset of the list.
+    void formato_columnas();
 };
 
 }  // namespace morvel

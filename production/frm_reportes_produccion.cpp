@@ -2,10 +2,12 @@
 
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/contexto_menu.h"
 #include "core/entorno.h"
 #include "core/hoja/hoja.h"
 #include "core/hoja/hoja_vista.h"
 #include "core/numeros.h"
+#include "core/rutinas/busqueda_codigo.h"
 #include "core/rutinas/listas.h"
 #include "core/traspaso.h"
 #include "core/traspaso_produccion.h"
@@ -51,15 +53,16 @@ QLineEdit* caja(QWidget* padre, const char* nombre, int ancho = 0) {
     return c;
 }
 
-// F4 in a box runs its search, as Enter does.
+// A key released in a box runs an action (F4: its search, which Enter also runs).
 class TeclaBusqueda : public QObject {
 public:
-    TeclaBusqueda(QLineEdit* caja, std::function<void()> buscar) : QObject(caja), buscar_(std::move(buscar)) {
+    TeclaBusqueda(QLineEdit* caja, std::function<void()> buscar, Qt::Key tecla = Qt::Key_F4)
+        : QObject(caja), buscar_(std::move(buscar)), tecla_(tecla) {
         caja->installEventFilter(this);
-        QObject::connect(caja, &QLineEdit::returnPressed, this, [this] { buscar_(); });
+        if (tecla == Qt::Key_F4) QObject::connect(caja, &QLineEdit::returnPressed, this, [this] { buscar_(); });
     }
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F4) {
+        if (e->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(e)->key() == tecla_) {
             buscar_();
             return true;
         }
@@ -68,6 +71,7 @@ public:
 
 private:
     std::function<void()> buscar_;
+    Qt::Key tecla_;
 };
 
 void buscar_con(QLineEdit* caja, std::function<void()> buscar) { new TeclaBusqueda(caja, std::move(buscar)); }
@@ -98,6 +102,7 @@ ListadoProduccion::ListadoProduccion(const char* nombre, const QString& titulo, 
               // the article box: a code that names no article keeps the description shown
               v.caja_articulo = articulo;
               v.articulo_conserva = true;
+              v.etiqueta_articulo = QStringLiteral("Artículo:");
               v.caja_trabajador = true;
               v.etiqueta_trabajador = QStringLiteral("Responsable:");
               return v;
@@ -237,6 +242,7 @@ FrmProdvsRec::FrmProdvsRec()
               v.teclas = false;
               v.fechas_vacias = false;
               v.desde_inicial = FechaInicial::Hoy;
+              v.texto_procesando = QStringLiteral("Espere Procesando.....");
               v.bloquear = false;
               return v;
           }(),
@@ -328,6 +334,7 @@ FrmRCPD::FrmRCPD()
               v.titulo = QStringLiteral("Reporte Costo de producción");
               v.modulo = QStringLiteral("Producción");
               v.caja_articulo = true;
+              v.articulo_sin_eleccion_conserva = true;
               v.bloquear = false;
               v.filas_iniciales = 5;
               v.columnas_iniciales = 9;
@@ -343,6 +350,7 @@ FrmRCPD::FrmRCPD()
                   return mostrar_advertencia(QStringLiteral("Debe especificar una cantidad a producir"));
               reporte_costo_produccion_detallado(h, txtcodart->text(), txtdescArt->text(), cantidad, QDate::currentDate());
           }) {
+    txtdescArt->setObjectName(QStringLiteral("txtDescrip"));
     txtCantidad = caja(this, "txtCantidad", 120);
     agregar_filtro(QStringLiteral("Cantidad a Producir"), txtCantidad);
     terminar_carga();
@@ -358,6 +366,7 @@ FrmRepPT::FrmRepPT()
               v.desde_inicial = FechaInicial::Vacia;
               v.caja_articulo = true;
               v.articulo_conserva = true;
+              v.etiqueta_articulo = QStringLiteral("Artículo:");
               v.filas_iniciales = 0;
               v.columnas_iniciales = 6;
               return v;
@@ -401,6 +410,7 @@ FrmArtDesp::FrmArtDesp()
               v.hasta_inicial = FechaInicial::Vacia;
               v.caja_cliente = true;
               v.caja_articulo = true;
+              v.etiqueta_articulo = QStringLiteral("Artículo:");
               return v;
           }(),
           [this](MarcoReporte&, Hoja& h) {
@@ -425,8 +435,89 @@ FrmArtDesp::FrmArtDesp()
         mostrar_advertencia(QString(), e.mensaje());
     }
     agregar_filtro(QStringLiteral("Serie"), cmbtipodoc);
+    txtCodigo->setObjectName(QStringLiteral("txtcodcli"));
+    lblNombre->setObjectName(QStringLiteral("txtNomcli"));
+    // The client box keeps its keys (F5 opens the client master here) and is looked up by code alone.
+    txtCodigo->setProperty("teclas_propias", true);
+    txtCodigo->installEventFilter(this);
     terminar_carga();
     cmbtipodoc->setCurrentIndex(-1);
+}
+
+bool FrmArtDesp::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == txtCodigo) {
+        if (evento->type() == QEvent::KeyPress) {
+            const int k = static_cast<QKeyEvent*>(evento)->key();
+            if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+                buscar_cliente(true);
+                return true;
+            }
+        } else if (evento->type() == QEvent::KeyRelease) {
+            const int k = static_cast<QKeyEvent*>(evento)->key();
+            if (k == Qt::Key_F4 || k == Qt::Key_F5) {
+                if (k == Qt::Key_F4) {
+                    buscar_cliente(false);
+                } else {
+                    Traspaso& t = traspaso();
+                    t.busqueda_codigo.clear();
+                    t.busqueda_valor2.clear();
+                    contexto_menu().refrescar_al_volver = false;
+                    mostrar_formulario_por_nombre(QStringLiteral("FrmCli"));
+                    if (!t.busqueda_valor2.isEmpty()) tomar_cliente(t.busqueda_codigo, t.busqueda_valor2);
+                }
+                return true;
+            }
+        } else if (evento->type() == QEvent::FocusOut) {
+            describir_cliente();
+            return false;  // the box still loses the focus
+        }
+    }
+    return MarcoReporte::eventFilter(objeto, evento);
+}
+
+void FrmArtDesp::buscar_cliente(bool exacto_primero) {
+    Traspaso& t = traspaso();
+    t.busqueda_codigo.clear();
+    if (!exacto_primero) t.busqueda_valor2.clear();
+    t.busqueda_texto = txtCodigo->text();
+    QString codigo;
+    if (exacto_primero) {
+        try {
+            codigo = buscar_codigo_unico(QStringLiteral("clientes"), QStringLiteral("codigo"), txtCodigo->text(), 0, 0);
+        } catch (const ErrorBD&) {
+        }
+    }
+    if (codigo.isEmpty()) {
+        t.busqueda_tipo = 2;
+        mostrar_formulario_por_nombre(QStringLiteral("FrmBusAsi"));
+        codigo = t.busqueda_codigo;
+        if (!exacto_primero && t.busqueda_valor2.isEmpty()) return;
+    }
+    if (codigo.isEmpty()) return;
+    tomar_cliente(codigo, t.busqueda_valor2);
+}
+
+void FrmArtDesp::tomar_cliente(const QString& codigo, const QString& tipo) {
+    txtCodigo->setText(codigo);
+    txtTipo->setText(tipo);
+    // the focus passes on to the series, and the client's name follows the code
+    describir_cliente();
+    cmbtipodoc->setFocus();
+}
+
+void FrmArtDesp::describir_cliente() {
+    const QString codigo = txtCodigo->text();
+    if (codigo.isEmpty()) return;
+    try {
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT codigo, tipo, razonsocial FROM clientes WHERE codigo = ?"), {codigo});
+        if (rs.eof()) return;
+        txtCodigo->setText(rs.texto(QStringLiteral("codigo")));
+        txtTipo->setText(rs.texto(QStringLiteral("tipo")));
+        lblNombre->setText(rs.texto(QStringLiteral("razonsocial")));
+    } catch (const ErrorBD&) {
+        // the boxes keep what they held
+    }
 }
 
 }  // namespace morvel

@@ -91,6 +91,17 @@ class FrmArtDesp : public MarcoReporte {
 public:
     FrmArtDesp();
     QComboBox* cmbtipodoc = nullptr;
+
+    // The client box: Enter (a code that names one client needs no search), F4 (the search
+    // dialog) and F5 (the client master); leaving the box shows the client the code names.
+    void buscar_cliente(bool exacto_primero);
+    void describir_cliente();
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    void tomar_cliente(const QString& codigo, const QString& tipo);
 };
 
 }  // namespace morvel

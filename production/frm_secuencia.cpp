@@ -3,6 +3,7 @@
 #include "core/db/conexion.h"
 #include "core/hoja/hoja.h"
 #include "core/hoja/hoja_vista.h"
+#include "core/rutinas/reportes.h"
 #include "core/traspaso_produccion.h"
 #include "core/ui/estilo.h"
 #include "core/ui/interfaz.h"
@@ -43,12 +44,12 @@ void FrmSecuencia::cargar_secuencias() {
         for (const FilaSecuencia& f : filas) {
             h.escribir_texto(1, r, f.enc_art);
             h.escribir_texto(2, r, f.descripcion);
-            for (int c = 1; c <= 2; ++c) h.set_bloqueada(c, r, true);
             ++r;
         }
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
     }
+    bloquear_hoja_reporte(h);
     fpBatch->aplicar_estructura();
 }
 

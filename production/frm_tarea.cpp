@@ -3,6 +3,7 @@
 #include "core/db/conexion.h"
 #include "core/hoja/hoja.h"
 #include "core/hoja/hoja_vista.h"
+#include "core/rutinas/reportes.h"
 #include "core/traspaso.h"
 #include "core/traspaso_produccion.h"
 #include "core/ui/estilo.h"
@@ -73,6 +74,7 @@ void FrmTarea::cargar_tareas() {
     }
     h.ocultar_columna(6);
     h.ocultar_columna(7);
+    bloquear_hoja_reporte(h);  // the list is for reading and double clicking only
     fpLista->aplicar_estructura();
 }
 

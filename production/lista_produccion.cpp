@@ -1,5 +1,7 @@
 #include "production/lista_produccion.h"
 
+#include "core/db/conexion.h"
+#include "core/db/recordset.h"
 #include "core/fechas.h"
 #include "core/hoja/hoja.h"
 #include "core/hoja/hoja_impresion.h"
@@ -10,12 +12,17 @@
 #include "core/ui/caja_fecha.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
+#include "core/traspaso.h"
 #include "core/ui/interfaz.h"
+#include "inventory/almacenes.h"
+#include "production/trabajador_produccion.h"
 
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMetaObject>
@@ -56,14 +63,20 @@ ListaProduccion::ListaProduccion(const QString& nombre, const QString& titulo, c
     cmdMS = boton("cmdMS", QStringLiteral(">"));
     cmbStatus = new QComboBox(fraSeleccion);
     cmbStatus->setObjectName(QStringLiteral("cmbStatus"));
-    capa_->addWidget(new QLabel(QStringLiteral("Desde"), fraSeleccion), 0, 0);
+    auto* desde = new QHBoxLayout;
+    lblPeriodo_ = new QLabel(QStringLiteral("Período:"), fraSeleccion);
+    lblPeriodo_->hide();
+    desde->addWidget(lblPeriodo_);
+    desde->addWidget(new QLabel(QStringLiteral("Desde"), fraSeleccion));
+    capa_->addLayout(desde, 0, 0);
     capa_->addWidget(DTPDesde, 0, 1);
     capa_->addWidget(new QLabel(QStringLiteral("Hasta"), fraSeleccion), 0, 2);
     capa_->addWidget(DTPHasta, 0, 3);
     capa_->addWidget(cmdMA, 0, 4);
     capa_->addWidget(cmdDA, 0, 5);
     capa_->addWidget(cmdMS, 0, 6);
-    capa_->addWidget(new QLabel(QStringLiteral("Status"), fraSeleccion), 1, 0);
+    lblStatus_ = new QLabel(QStringLiteral("Status"), fraSeleccion);
+    capa_->addWidget(lblStatus_, 1, 0);
     capa_->addWidget(cmbStatus, 1, 1, 1, 3);
     capa->addWidget(fraSeleccion);
 
@@ -155,6 +168,61 @@ void ListaProduccion::abrir(int fila) {
         abrir_fila(fila);
     } catch (const std::exception& e) {
         mostrar_advertencia(QString(), QString::fromUtf8(e.what()));
+    }
+}
+
+void ListaProduccion::agregar_filtros_articulo(QComboBox* almacen, QLineEdit* codigo, QLineEdit* descripcion,
+                                               QLineEdit* trabajador, QLineEdit* nombre) {
+    lblPeriodo_->show();
+    lblStatus_->setText(QStringLiteral("Status:"));
+    codigo_ = codigo;
+    descripcion_ = descripcion;
+    descripcion->setReadOnly(true);
+    nombre->setReadOnly(true);
+    capa_->addWidget(new QLabel(QStringLiteral("Almacén:"), fraSeleccion), 1, 4);
+    capa_->addWidget(almacen, 1, 5, 1, 2);
+    capa_->addWidget(new QLabel(QStringLiteral("Artículo:"), fraSeleccion), 2, 0);
+    capa_->addWidget(codigo, 2, 1);
+    capa_->addWidget(descripcion, 2, 2, 1, 5);
+    capa_->addWidget(new QLabel(QStringLiteral("Operador:"), fraSeleccion), 3, 0);
+    capa_->addWidget(trabajador, 3, 1);
+    capa_->addWidget(nombre, 3, 2, 1, 5);
+    llenar_combo_almacenes(almacen, QStringLiteral("(Seleccione)"), 0);
+    connect(codigo, &QLineEdit::returnPressed, this, &ListaProduccion::buscar_articulo_filtro);
+    connect(codigo, &QLineEdit::editingFinished, this, &ListaProduccion::articulo_filtro_dejado);
+    codigo->installEventFilter(this);
+    connect(trabajador, &QLineEdit::returnPressed, this,
+            [trabajador, nombre] { entrar_trabajador_produccion(trabajador->text(), trabajador, nombre); });
+}
+
+bool ListaProduccion::eventFilter(QObject* o, QEvent* e) {
+    if (o == codigo_ && codigo_ && e->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F4) {
+        buscar_articulo_filtro();
+        return true;
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+void ListaProduccion::buscar_articulo_filtro() {
+    if (!codigo_) return;
+    Traspaso& t = traspaso();
+    t.busqueda_codigo.clear();
+    t.busqueda_texto = codigo_->text();
+    t.busqueda_tipo = 1;
+    mostrar_formulario_por_nombre(QStringLiteral("FrmBusAsi"));
+    codigo_->setText(t.busqueda_codigo);
+    articulo_filtro_dejado();
+}
+
+void ListaProduccion::articulo_filtro_dejado() {
+    if (!codigo_) return;
+    const QString codigo = codigo_->text().trimmed();
+    if (codigo.isEmpty()) return;
+    try {
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT descripcion FROM articulos WHERE codigo = ?"), {codigo});
+        if (!rs.eof()) descripcion_->setText(rs.texto(QStringLiteral("descripcion")));
+    } catch (const ErrorBD&) {
     }
 }
 

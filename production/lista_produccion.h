@@ -15,6 +15,8 @@ class QComboBox;
 class QDateEdit;
 class QGridLayout;
 class QGroupBox;
+class QLabel;
+class QLineEdit;
 class QPushButton;
 
 namespace morvel {
@@ -68,8 +70,18 @@ protected:
     virtual void llenar_impresion(Hoja& hoja) = 0;
     // Opening the record of a row (1: a new record).
     virtual void abrir_fila(int fila) = 0;
+    // The filters of a list by warehouse, article and operator: "Período:" before the pickers,
+    // "Status:", the warehouse list, the article code (Enter or F4 searches it, leaving it shows
+    // its description) and the operator code (Enter looks the worker up).
+    void agregar_filtros_articulo(QComboBox* almacen, QLineEdit* codigo, QLineEdit* descripcion, QLineEdit* trabajador,
+                                  QLineEdit* nombre);
+    // The article search for the code box; a search left without a choice empties it.
+    void buscar_articulo_filtro();
+    // The code box left: the article's description, kept when no article has that code.
+    void articulo_filtro_dejado();
+    bool eventFilter(QObject* o, QEvent* e) override;
     // The audit text of a printout ("Entró " and the caption).
-    void auditar_impresion();
+    virtual void auditar_impresion();
     void limpiar_lista();
     // Appends a row at the end of the list and returns its number.
     int agregar_fila();
@@ -82,6 +94,10 @@ private:
     QStringList columnas_;
     int columna_nuevo_;
     QGridLayout* capa_ = nullptr;
+    QLabel* lblPeriodo_ = nullptr;
+    QLabel* lblStatus_ = nullptr;
+    QLineEdit* codigo_ = nullptr;
+    QLineEdit* descripcion_ = nullptr;
 };
 
 // Opens a form of another library by name, modal, after handing it a text in its control

@@ -25,10 +25,10 @@
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/controles.h"
-#include "core/ui/delegado_celdas.h"
 #include "core/ui/estilo.h"
 #include "core/ui/etiqueta_accion.h"
 #include "core/ui/formularios.h"
+#include "core/ui/teclas_formulario.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
 #include "config/servicio_monedas.h"
@@ -39,6 +39,7 @@
 #include "purchases/caja_proveedor.h"
 #include "purchases/cargar_compra.h"
 #include "purchases/importacion.h"
+#include "purchases/grilla_renglones_compra.h"
 #include "purchases/importar_compra.h"
 #include "purchases/modelo_renglones_compra.h"
 
@@ -52,7 +53,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -70,43 +70,6 @@
 namespace morvel {
 
 namespace {
-
-// The grid's drop-down cells: the unit, warehouse and cost centre take a typed description too,
-// the IVA letter only one of its five letters.
-class DelegadoRenglonesCompra : public DelegadoCeldas {
-public:
-    using DelegadoCeldas::DelegadoCeldas;
-    QWidget* createEditor(QWidget* padre, const QStyleOptionViewItem& o, const QModelIndex& i) const override {
-        QWidget* w = DelegadoCeldas::createEditor(padre, o, i);
-        if (auto* c = qobject_cast<QComboBox*>(w); c && i.column() + 1 != ModeloRenglonesCompra::TipoIVA) {
-            c->setEditable(true);
-            c->setInsertPolicy(QComboBox::NoInsert);
-        }
-        return w;
-    }
-    // After the value of a cell is stored by Enter and its editor closed: the form moves on.
-    std::function<void(const QModelIndex&)> tras_enter;
-
-protected:
-    // Enter in a cell stores its value and the cursor moves on; an open drop-down list keeps its
-    // own Enter.
-    bool eventFilter(QObject* objeto, QEvent* evento) override {
-        auto* editor = qobject_cast<QWidget*>(objeto);
-        auto* vista = qobject_cast<QAbstractItemView*>(parent());
-        if (editor && vista && tras_enter && evento->type() == QEvent::KeyPress) {
-            const auto* k = static_cast<QKeyEvent*>(evento);
-            auto* lista = qobject_cast<QComboBox*>(editor);
-            if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && !(lista && lista->view()->isVisible())) {
-                const QPersistentModelIndex i(vista->currentIndex());
-                emit commitData(editor);
-                emit closeEditor(editor, QAbstractItemDelegate::NoHint);
-                if (i.isValid()) tras_enter(i);
-                return true;
-            }
-        }
-        return DelegadoCeldas::eventFilter(objeto, evento);
-    }
-};
 
 // Opens a withholding voucher form modally; meanwhile its print preview shows the page numbers
 // without the date and the user's name (the footer value mostrar_vista_previa at 0), and the
@@ -151,6 +114,7 @@ FrmCompras::FrmCompras(QWidget* parent) : QWidget(parent) {
     setProperty("Tag", QStringLiteral("Compras"));
     construir();
     aplicar_estilo_formulario(this);
+    teclas_antes_que_controles(this, {Qt::Key_F8, Qt::Key_F2, Qt::Key_F3, Qt::Key_F11, Qt::Key_F12, Qt::Key_F9, Qt::Key_F10});
 }
 
 void FrmCompras::construir() {
@@ -354,29 +318,7 @@ void FrmCompras::construir() {
     modelo_ = new ModeloRenglonesCompra(this);
     GridCompras = control<QTableView>(fraDetalles, QStringLiteral("GridCompras"));
     GridCompras->setModel(modelo_);
-    auto* delegado = new DelegadoRenglonesCompra(GridCompras);
-    // The number cells take values from -10^12 to 10^12.
-    for (const int c : {ModeloRenglonesCompra::Cantidad, ModeloRenglonesCompra::Precio, ModeloRenglonesCompra::Total,
-                        ModeloRenglonesCompra::CantidadReal})
-        delegado->fijar_rango_columna(c - 1, -1e12, 1e12);
-    GridCompras->setItemDelegate(delegado);
-    delegado->tras_enter = [this](const QModelIndex& i) {
-        // once the editor has gone: the total of the last line opens the next line at its code,
-        // any other cell hands the cursor to the next cell of the row
-        const int fila = i.row(), columna = i.column();
-        QTimer::singleShot(0, this, [this, fila, columna] {
-            if (columna + 1 == ModeloRenglonesCompra::Total && es_fin_de_renglones(fila)) {
-                agregar_renglon_tras(fila);
-                return;
-            }
-            for (int c = columna + 1; c < modelo_->columnCount(); ++c) {
-                const QModelIndex siguiente = modelo_->index(fila, c);
-                if (GridCompras->isColumnHidden(c) || !(modelo_->flags(siguiente) & Qt::ItemIsEditable)) continue;
-                GridCompras->setCurrentIndex(siguiente);
-                return;
-            }
-        });
-    };
+    usar_delegado_renglones_compra(GridCompras, modelo_);
     for (int c = ModeloRenglonesCompra::Proveedor; c <= ModeloRenglonesCompra::Obras; ++c) GridCompras->setColumnHidden(c - 1, true);
     preparar_grilla_renglones(GridCompras);
     cmdImportar = boton_nombre(fraDetalles, QStringLiteral("cmdImportar"), QStringLiteral("Importar"));
@@ -456,21 +398,6 @@ void FrmCompras::construir() {
                                                       cmbISLR2})
         w->installEventFilter(this);
     connect(GridCompras->verticalHeader(), &QHeaderView::sectionDoubleClicked, this, &FrmCompras::presentacion_renglon);
-    // A row's other cells wait for its code: leaving an empty code cell along the row puts the
-    // cursor back on it.
-    connect(GridCompras->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& actual, const QModelIndex& anterior) {
-                if (!anterior.isValid() || !actual.isValid() || anterior.column() + 1 != ModeloRenglonesCompra::Codigo ||
-                    actual.row() != anterior.row() || actual.column() == anterior.column())
-                    return;
-                if (!modelo_->renglon(anterior.row()).codart.trimmed().isEmpty()) return;
-                const QPersistentModelIndex volver(anterior);
-                QMetaObject::invokeMethod(
-                    this, [this, volver] {
-                        if (volver.isValid()) GridCompras->setCurrentIndex(volver);
-                    },
-                    Qt::QueuedConnection);
-            });
     modelo_->fijar_resolutor([this](const QString& texto, bool nuevo) { return resolver_articulo(texto, nuevo); });
     connect(cmdImportar, &QPushButton::clicked, this, &FrmCompras::importar_renglones);
     connect(modelo_, &ModeloRenglonesCompra::totales_cambiados, this, &FrmCompras::totalizar_compra);
@@ -1881,17 +1808,6 @@ void FrmCompras::eliminar_renglon(int fila) {
     }
 }
 
-bool FrmCompras::es_fin_de_renglones(int fila) const {
-    const int filas = modelo_->rowCount();
-    if (fila < 0 || fila >= filas || modelo_->renglon(fila).codart.isEmpty()) return false;
-    return fila + 1 == filas || (fila + 2 == filas && modelo_->renglon(fila + 1).codart.isEmpty());
-}
-
-void FrmCompras::agregar_renglon_tras(int fila) {
-    modelo_->agregar_fila_vacia();
-    if (fila + 1 < modelo_->rowCount()) GridCompras->setCurrentIndex(modelo_->index(fila + 1, 0));
-}
-
 bool FrmCompras::eventFilter(QObject* objeto, QEvent* evento) {
     if (objeto != GridCompras) {
         if (evento->type() == QEvent::KeyPress) {
@@ -1912,8 +1828,8 @@ bool FrmCompras::eventFilter(QObject* objeto, QEvent* evento) {
         case Qt::Key_Enter:
         case Qt::Key_Down: {
             // Enter on the total of the last line goes to the code of a blank row below it.
-            if (columna == ModeloRenglonesCompra::Total && es_fin_de_renglones(fila)) {
-                agregar_renglon_tras(fila);
+            if (columna == ModeloRenglonesCompra::Total && es_fin_de_renglones(*modelo_, fila)) {
+                abrir_renglon_siguiente(GridCompras, *modelo_, fila);
                 return true;
             }
             return false;

@@ -242,10 +242,6 @@ private:
     void copiar_clave();
     void abrir_con_renglones();
     void mostrar_cifras_guardadas(const EncabezadoCompra& e);
-    // The row holds the last line with a code (a blank row may follow it).
-    bool es_fin_de_renglones(int fila) const;
-    // A blank line after `fila`, the cursor on its code.
-    void agregar_renglon_tras(int fila);
     // Reads the supplier's row into `rs` and shows its name, RIF, address and notes; false when
     // no supplier has the code.
     bool mostrar_identidad_proveedor(const QString& codigo, Recordset& rs);

@@ -19,6 +19,7 @@
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
+#include "core/ui/orden_encabezado.h"
 #include "core/valores.h"
 #include "inventory/almacenes.h"
 #include "inventory/consultas_costo.h"
@@ -31,6 +32,7 @@
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -38,6 +40,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 
 namespace morvel {
@@ -89,6 +93,8 @@ FrmComprasImport::FrmComprasImport(QWidget* parent) : QWidget(parent), reporte_(
     gr->addWidget(new QLabel(QStringLiteral("Guardar en"), ret), 1, 0), gr->addWidget(txtRuta, 1, 1, 1, 2), gr->addWidget(cmddir, 1, 3);
     gr->addWidget(cmdXmlRet, 2, 1), gr->addWidget(cmdVerISLR, 2, 2);
     arriba->addWidget(ret);
+    pLogo = control<QLabel>(this, QStringLiteral("pLogo"));
+    arriba->addWidget(pLogo);
     v->addLayout(arriba);
     fpLista = control<QTableWidget>(this, QStringLiteral("fpLista"));
     fpLista->setToolTip(QStringLiteral("Doble clic para ver la información o agregar una nueva compra"));
@@ -102,6 +108,9 @@ FrmComprasImport::FrmComprasImport(QWidget* parent) : QWidget(parent), reporte_(
     fpLista->setEditTriggers(QAbstractItemView::NoEditTriggers);
     preparar_lista_compras(fpLista);
     fpLista->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // a click on a title sorts the documents by that column, ascending; "(Nuevo)" stays first
+    fpLista->horizontalHeader()->setSectionsClickable(true);
+    new OrdenEncabezado(fpLista->horizontalHeader(), {}, [this](int columna, bool) { ordenar(columna); }, false);
     v->addWidget(fpLista, 1);
     fpReporte = new VistaHoja(*reporte_, this);
     fpReporte->setObjectName(QStringLiteral("fpReporte"));
@@ -141,6 +150,7 @@ void FrmComprasImport::showEvent(QShowEvent* e) {
     }
     txtRuta->setText(leer_ajuste(QStringLiteral("Corvina"), QStringLiteral("RegDsn"), QStringLiteral("RutaIslr"), carpeta_datos()).toString());
     registrar_auditoria(QStringLiteral("Entró ") + windowTitle(), this);
+    mostrar_logo_empresa_en_imagen(pLogo, QStringLiteral("Logo"));
 }
 
 void FrmComprasImport::keyReleaseEvent(QKeyEvent* e) {
@@ -160,6 +170,7 @@ FiltrosComprasDiarias FrmComprasImport::filtros() const {
 }
 
 void FrmComprasImport::reiniciar_lista() {
+    fpLista->horizontalHeader()->setSortIndicatorShown(false);
     limpiar_lista_compras(fpLista, 0);
     filas_.clear();
 }
@@ -180,6 +191,12 @@ void FrmComprasImport::VerReporte() {
         mostrar_advertencia(QString(), ex.mensaje());
         return;
     }
+    mostrar_filas();
+    auditar_periodo_lista(this, DTPDesde->date(), DTPHasta->date());
+    imprimir(false);
+}
+
+void FrmComprasImport::mostrar_filas() {
     fpLista->setRowCount(int(filas_.size()) + 1);
     for (size_t i = 0; i < filas_.size(); ++i) {
         const FilaCompraDiaria& f = filas_[i];
@@ -188,8 +205,26 @@ void FrmComprasImport::VerReporte() {
                                  f.emision.toString(QStringLiteral("dd/MM/yyyy")), f.inventario()};
         escribir_fila_lista_compras(fpLista, int(i) + 1, f, textos, false, fila_lista_compras_tenida(f));
     }
-    auditar_periodo_lista(this, DTPDesde->date(), DTPHasta->date());
-    imprimir(false);
+}
+
+void FrmComprasImport::ordenar(int columna) {
+    // dates and totals by their value, the other columns by their text
+    const auto menor = [columna](const FilaCompraDiaria& a, const FilaCompraDiaria& b) {
+        switch (columna) {
+        case 7: return a.vence < b.vence;
+        case 8: return a.total < b.total;
+        case 9: return a.emision < b.emision;
+        default: break;
+        }
+        const auto texto = [columna](const FilaCompraDiaria& f) {
+            const QString t[] = {f.tipo_doc, f.numero, f.cliente(), f.razonsocial, f.status, f.condicion(), f.codprov,
+                                 QString(), QString(), QString(), f.inventario()};
+            return columna >= 0 && columna < 11 ? t[columna] : QString();
+        };
+        return QString::localeAwareCompare(texto(a), texto(b)) < 0;
+    };
+    std::stable_sort(filas_.begin(), filas_.end(), menor);
+    mostrar_filas();
 }
 
 void FrmComprasImport::imprimir(bool vista) {
@@ -218,6 +253,8 @@ void FrmComprasImport::abrir_fila(int fila) {
         t.documento_tipo.clear();
         t.documento_proveedor.clear();
     }
+    const QTableWidgetItem* serie = fpLista->item(fila, 0);
+    registrar_auditoria(t.auditoria_accion + QLatin1Char(' ') + windowTitle() + QLatin1Char(' ') + (serie ? serie->text() : QString()), this);
     mostrar_formulario_por_nombre(QStringLiteral("FrmImportacion"));
 }
 
@@ -247,13 +284,15 @@ void FrmComprasImport::ver_islr() {
         t.anio_reporte_islr = anio;
         if (cmbMes->currentIndex() > 0) t.mes_reporte_islr = cmbMes->currentIndex();
     }
+    // A report opened now builds its sheet as it loads; one already open is rebuilt for the period.
+    const bool abierto = formulario_si_cargado(QStringLiteral("FrmRetResIslr")) != nullptr;
     QWidget* f = formulario_registrado(QStringLiteral("FrmRetResIslr")) ? formulario(QStringLiteral("FrmRetResIslr")) : nullptr;
     if (!f) {
         mostrar_advertencia(mensaje_no_disponible(QStringLiteral("Impuesto Sobre la Renta")));
         return;
     }
     abrir_formulario_hijo(f, false);
-    if (auto* m = f->metaObject(); m->indexOfMethod("VerReporte()") >= 0) QMetaObject::invokeMethod(f, "VerReporte");
+    if (abierto && f->metaObject()->indexOfMethod("VerReporte()") >= 0) QMetaObject::invokeMethod(f, "VerReporte");
 }
 
 }  // namespace morvel

@@ -12,6 +12,7 @@
 
 class QComboBox;
 class QDateEdit;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
@@ -45,6 +46,7 @@ public:
     QPushButton* cmdXmlRet;
     QPushButton* cmdVerISLR;
     VistaHoja* fpReporte;
+    QLabel* pLogo;  // the company logo
     Hoja& reporte() { return *reporte_; }
     const std::vector<FilaCompraDiaria>& filas() const { return filas_; }
     FiltrosComprasDiarias filtros() const;
@@ -55,6 +57,8 @@ public slots:
     void procesar();
     void recalcular();
     void abrir_fila(int fila);
+    // Sorts the listed documents by a column (0-based), ascending.
+    void ordenar(int columna);
     void elegir_carpeta();
     void generar_xml();
     void ver_islr();
@@ -65,6 +69,7 @@ protected:
 
 private:
     void reiniciar_lista();
+    void mostrar_filas();
     void cargar_anios_islr();
     std::vector<FilaCompraDiaria> filas_;
     std::unique_ptr<Hoja> reporte_;

@@ -11,6 +11,7 @@
 #include "core/ui/interfaz.h"
 #include "purchases/importacion.h"
 
+#include <QColor>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -23,6 +24,7 @@
 namespace morvel {
 
 namespace {
+const QColor kLuz3D(227, 227, 227);  // the light edge of 3-D elements
 QString mostrar(double v) { return formatear_numero(v, empresa().formato_numero); }
 }  // namespace
 
@@ -58,8 +60,15 @@ FrmFacAdu::FrmFacAdu(QWidget* parent) : QDialog(parent) {
     v->addLayout(b);
     connect(cmdAdd, &QPushButton::clicked, this, &FrmFacAdu::registrar);
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
-    connect(Grid, &QTableWidget::currentCellChanged, this, [this](int, int, int fila_antes, int col_antes) {
+    connect(Grid, &QTableWidget::currentCellChanged, this, [this](int fila, int, int fila_antes, int col_antes) {
         if (fila_antes >= 0 && col_antes >= 0) salir_celda(col_antes + 1, fila_antes + 1);
+        // the current row stands out in the 3-D light colour; the row left goes back to white
+        const auto tenir = [this](int r, const QColor& color) {
+            for (int c = 0; r >= 0 && r < Grid->rowCount() && c < Grid->columnCount(); ++c)
+                if (QTableWidgetItem* i = Grid->item(r, c)) i->setBackground(color);
+        };
+        if (fila_antes != fila) tenir(fila_antes, Qt::white);
+        tenir(fila, kLuz3D);
     });
     aplicar_estilo_formulario(this);
     cargar_grid_servicios();

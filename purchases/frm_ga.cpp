@@ -165,7 +165,9 @@ void FrmGA::eliminar() {
         try {
             eliminar_gasto_adicional(id);
         } catch (const ErrorBD& e) {
+            // a cost still used by a document's customs services stays, the form as it was
             mostrar_advertencia(QString(), e.mensaje());
+            return;
         }
     }
     limpiar_campos_gasto();

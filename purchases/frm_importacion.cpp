@@ -5,6 +5,7 @@
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
+#include "core/hoja/hoja_vista.h"
 #include "core/negocio/declaracion_iva.h"
 #include "core/negocio/pagos.h"
 #include "core/numeros.h"
@@ -20,10 +21,10 @@
 #include "core/traspaso_pagos.h"
 #include "core/ui/caja_fecha.h"
 #include "core/ui/controles.h"
-#include "core/ui/delegado_celdas.h"
 #include "core/ui/estilo.h"
 #include "core/ui/etiqueta_accion.h"
 #include "core/ui/formularios.h"
+#include "core/ui/teclas_formulario.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
 #include "inventory/consultas_costo.h"
@@ -31,6 +32,7 @@
 #include "purchases/acciones_compra.h"
 #include "purchases/caja_proveedor.h"
 #include "purchases/cargar_compra.h"
+#include "purchases/grilla_renglones_compra.h"
 #include "purchases/guardar_compra.h"
 #include "purchases/importacion.h"
 #include "purchases/modelo_renglones_compra.h"
@@ -90,6 +92,7 @@ FrmImportacion::FrmImportacion(QWidget* parent) : QDialog(parent) {
     setAttribute(Qt::WA_DeleteOnClose);
     construir();
     aplicar_estilo_formulario(this);
+    teclas_antes_que_controles(this, {Qt::Key_F8, Qt::Key_F2, Qt::Key_F3, Qt::Key_F11, Qt::Key_F12, Qt::Key_F9, Qt::Key_F10});
 }
 
 QString FrmImportacion::mostrado(double v) const { return formatear_numero(v, empresa().formato_numero); }
@@ -137,6 +140,7 @@ void FrmImportacion::construir() {
     mn_islr = entrada(menu, "ISLR Varios Documentos", "mn_islr");
     mn_dolar = entrada(menu, "Actualizar Dólar", "mn_dolar");
     Cerrar->setMenu(menu);
+    asignar_imagenes_toolbar(Toolbar1, 2);
     v->addWidget(Toolbar1);
 
     Frame1 = control<QGroupBox>(this, QStringLiteral("Frame1"));
@@ -246,7 +250,7 @@ void FrmImportacion::construir() {
     modelo_->fijar_centros_por_cuenta(true);
     GridCompras = control<QTableView>(Frame2, QStringLiteral("GridCompras"));
     GridCompras->setModel(modelo_);
-    usar_delegado_celdas(GridCompras);
+    usar_delegado_renglones_compra(GridCompras, modelo_);
     for (int c = ModeloRenglonesCompra::TipoIVA; c <= ModeloRenglonesCompra::CantidadReal; ++c)
         GridCompras->setColumnHidden(c - 1, c != ModeloRenglonesCompra::Total);
     preparar_grilla_renglones(GridCompras);
@@ -385,7 +389,11 @@ void FrmImportacion::showEvent(QShowEvent* e) {
         t.valida_inventario = valida ? sesion().dialecto_verdadero : 0;
         GridCompras->setColumnHidden(ModeloRenglonesCompra::Unidad - 1, !valida);
         GridCompras->setColumnHidden(ModeloRenglonesCompra::Almacen - 1, !valida);
-        GridCompras->setColumnHidden(ModeloRenglonesCompra::CentroCosto - 1, !empresa().empresa_centro_costo);
+        const bool centros = empresa().empresa_centro_costo;
+        GridCompras->setColumnHidden(ModeloRenglonesCompra::CentroCosto - 1, !centros);
+        const std::vector<double> anchos = anchos_columnas_importacion(valida, centros);
+        for (int c = 0; c < ModeloRenglonesCompra::kColumnas; ++c)
+            if (anchos[size_t(c)] > 0) GridCompras->setColumnWidth(c, pixeles_ancho(anchos[size_t(c)]));
         porc_iva_general_ = porcentaje_iva_vigente(QStringLiteral("A"), d);
         cargar_tipos_doc_vendedor(cmbtipodoc, 0, 0, 0, 0, 0, 0, 0, 0, 0);
         cargar_tipos_doc_vendedor(cmbtipodoca, 0, 0, 0, 0, 0, 0, 0, 0, 0);
@@ -1242,9 +1250,16 @@ bool FrmImportacion::eventFilter(QObject* objeto, QEvent* evento) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
         case Qt::Key_Down:
-            if (columna == ModeloRenglonesCompra::Total && fila >= 0 && fila + 2 == modelo_->rowCount() &&
-                !modelo_->renglon(fila).codart.isEmpty()) {
-                GridCompras->setCurrentIndex(modelo_->index(fila + 1, 0));
+            // Enter or Down on the total of the last line goes to the code of a blank row below it.
+            if (columna == ModeloRenglonesCompra::Total && es_fin_de_renglones(*modelo_, fila)) {
+                abrir_renglon_siguiente(GridCompras, *modelo_, fila);
+                return true;
+            }
+            return false;
+        case Qt::Key_Up:
+            // Up on an empty last row takes it away; a row with an article stays.
+            if (fila >= 1 && fila + 1 == modelo_->rowCount() && modelo_->quitar_ultima_vacia()) {
+                GridCompras->setCurrentIndex(modelo_->index(fila - 1, std::max(0, columna - 1)));
                 return true;
             }
             return false;

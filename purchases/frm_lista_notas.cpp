@@ -18,6 +18,7 @@
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
+#include "core/ui/orden_encabezado.h"
 #include "core/valores.h"
 #include "inventory/almacenes.h"
 #include "inventory/consultas_costo.h"
@@ -128,7 +129,10 @@ FrmListaNotas::FrmListaNotas(Modo modo, QWidget* parent)
     if (cmdRecalcular) connect(cmdRecalcular, &QPushButton::clicked, this, &FrmListaNotas::recalcular);
     connect(cmdFacturar, &QPushButton::clicked, this, &FrmListaNotas::facturar);
     connect(fpLista, &QTableWidget::cellDoubleClicked, this, [this](int fila, int) { abrir_fila(fila); });
-    connect(fpLista->horizontalHeader(), &QHeaderView::sectionClicked, this, &FrmListaNotas::ordenar_por_columna);
+    // Series to issue date (the hidden one included); the tick box and the stock state are not sorted.
+    orden_ = new OrdenEncabezado(
+        fpLista->horizontalHeader(), [this](int c) { return c >= 1 && c <= 10 && !filas_.empty(); },
+        [this](int c, bool descendente) { ordenar_por_columna(c, descendente); });
     conectar_caja_proveedor(txtcodprov, cmbtipodoc);
     connect(txtcodprov, &QLineEdit::editingFinished, this, [this] {
         try {
@@ -207,8 +211,7 @@ void FrmListaNotas::VerReporte() {
     // Only the orders list keeps the documents of series that take payments from being ticked.
     if (modo_ == Modo::NotasRecepcion)
         for (FilaCompraDiaria& f : filas_) f.seleccionable = f.marcable;
-    fpLista->horizontalHeader()->setSortIndicatorShown(false);
-    orden_columna_ = -1;
+    if (orden_) orden_->olvidar();
     escribir_filas();
     auditar_periodo_lista(this, DTPDesde->date(), DTPHasta->date());
     imprimir(false);
@@ -231,14 +234,7 @@ void FrmListaNotas::escribir_filas() {
     }
 }
 
-void FrmListaNotas::ordenar_por_columna(int columna) {
-    // Series to issue date (the hidden one included); the tick box and the stock state are not sorted.
-    if (columna < 1 || columna > 10 || filas_.empty()) return;
-    // (the order kept here: a click on a heading that shows its indicator flips it before this runs)
-    const bool descendente = orden_columna_ == columna && !orden_descendente_;
-    orden_columna_ = columna;
-    orden_descendente_ = descendente;
-    QHeaderView* h = fpLista->horizontalHeader();
+void FrmListaNotas::ordenar_por_columna(int columna, bool descendente) {
     const bool notas = modo_ == Modo::GenerarNota;
     // Each document keeps its tick through the new order; the "(Nuevo)" row stays first.
     std::vector<std::pair<FilaCompraDiaria, bool>> filas;
@@ -265,8 +261,6 @@ void FrmListaNotas::ordenar_por_columna(int columna) {
     escribir_filas();
     for (size_t i = 0; i < filas.size(); ++i)
         if (filas[i].second) fpLista->item(int(i) + 1, 0)->setCheckState(Qt::Checked);
-    h->setSortIndicatorShown(true);
-    h->setSortIndicator(columna, descendente ? Qt::DescendingOrder : Qt::AscendingOrder);
 }
 
 void FrmListaNotas::imprimir(bool vista) {

@@ -24,6 +24,7 @@ class QTreeWidget;
 namespace morvel {
 
 class Hoja;
+class OrdenEncabezado;
 class VistaHoja;
 
 class FrmListaNotas : public QWidget {
@@ -64,9 +65,6 @@ public slots:
     void recalcular();
     void facturar();
     void abrir_fila(int fila);
-    // A click on a heading: the documents by that column, ascending, then descending on a
-    // second click of the same heading.
-    void ordenar_por_columna(int columna);
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -80,8 +78,10 @@ private:
     std::vector<FilaCompraDiaria> filas_;
     std::unique_ptr<Hoja> reporte_;
     bool abierto_ = false;
-    int orden_columna_ = -1;  // the column the list is sorted by (-1: as read)
-    bool orden_descendente_ = false;
+    // A click on a heading: the documents by that column, ascending, then descending on a
+    // second click of the same heading.
+    void ordenar_por_columna(int columna, bool descendente);
+    OrdenEncabezado* orden_ = nullptr;
 };
 
 class FrmGenNR : public QDialog {

@@ -173,7 +173,7 @@ void insertar_encabezado(const EncabezadoCompra& e) {
 
 QVariantList valores_renglon(const RenglonCompra& r) {
     return {r.codart, r.desc_art, r.tipo_iva, r.cantidad, r.precio, r.porc_iva, nulo_si_cero(r.id_cod_alm),
-            nulo_si_cero(r.id_cc), nulo_si_cero(r.id_ubicacion), nulo_si_vacio(r.cod_uni), nulo_si_vacio(r.cod_aux),
+            nulo_si_cero(r.id_cc), nulo_si_cero(r.id_ubicacion), nulo_si_cero(r.cod_uni), nulo_si_cero(r.cod_aux),
             r.cant_alm, nulo_si_vacio(r.maq_id), nulo_si_vacio(r.nro_lote), nulo_si_vacio(r.fecha_vcto), r.alerta,
             nulo_si_vacio(r.cod_pre), r.cant_pre, r.total_aduana, r.mid_porc_vta, r.mid_precio_vta, texto(r.cc_art),
             r.id_obr, r.cant_prod};
@@ -699,7 +699,7 @@ ResultadoGuardarCompra guardar_compra(DocumentoCompra& doc, const OpcionesGuarda
                                           "WHERE tipo_doc = ? AND numero = ? AND codprov = ?"),
                            {e.tipo_doc, e.numero, tipo, numero, e.codprov});
             registrar_auditoria(traspaso().auditoria_accion + QLatin1Char(' ') + op.titulo_formulario + QLatin1Char(' ') +
-                                    e.tipo_doc + QLatin1Char(' ') + e.numero + QLatin1Char(' ') + e.nombre,
+                                    e.tipo_doc + QLatin1Char(' ') + e.numero,
                                 op.formulario);
             guardado = e;
         });

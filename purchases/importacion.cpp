@@ -145,6 +145,11 @@ int guardar_gasto_adicional(int id, const QString& descripcion, double porcentaj
 
 bool eliminar_gasto_adicional(int id) {
     if (id <= 5) return false;
+    // the customs services of a document keep naming their cost (refused alike on both back ends)
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT COUNT(*) FROM fac_aduana WHERE fa_sa = ?"), {id});
+    if (!rs.eof() && a_entero(rs.campo(0)) > 0)
+        throw ErrorBD(QStringLiteral("El gasto está asociado a documentos de compras, no se puede eliminar"));
     conexion().ejecutar(QStringLiteral("DELETE FROM serv_aduana WHERE sa_id = ?"), {id});
     return true;
 }

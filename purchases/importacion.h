@@ -74,7 +74,7 @@ double monto_servicio_aduana(int fila, double porcentaje, double subtotal, doubl
 // Saves an entry (id 0: a new one); returns its id. Errors reach the caller.
 int guardar_gasto_adicional(int id, const QString& descripcion, double porcentaje, bool obligatorio, const QString& cuenta);
 // Deletes an entry above the five the schema creates; false for those. Errors reach the caller
-// (the database refuses an entry a document still uses).
+// (an entry the customs services of a document still use is refused).
 bool eliminar_gasto_adicional(int id);
 
 // ---- deleting an import purchase

@@ -88,6 +88,21 @@ std::vector<double> anchos_columnas_compra(bool valida, bool centros) {
     return a;
 }
 
+std::vector<double> anchos_columnas_importacion(bool valida, bool centros) {
+    std::vector<double> a(ModeloRenglonesCompra::kColumnas, 0.0);
+    const auto fijar = [&a](int columna, double ancho) { a[size_t(columna - 1)] = ancho; };
+    using M = ModeloRenglonesCompra;
+    fijar(M::Codigo, 11.5);
+    fijar(M::Descripcion, 34 + (valida ? 0 : 15) + (centros ? 0 : 10));
+    fijar(M::Unidad, valida ? 8 : 0);
+    fijar(M::Almacen, valida ? 12 : 0);
+    fijar(M::CentroCosto, centros ? 10 : 0);
+    fijar(M::Cantidad, 7);
+    fijar(M::Precio, 9);
+    fijar(M::Total, 10);
+    return a;
+}
+
 QString ModeloRenglonesCompra::encabezado(int c) {
     static const char* const nombres[kColumnas] = {
         "Código", "Descripción", "Unidad", "Almacén", "Centro Costo", "Cantidad", "Precio", "TipoIVA", "IVA", "Sub Total",

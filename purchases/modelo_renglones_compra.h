@@ -40,6 +40,8 @@ double cantidad_almacen_compra(const QString& articulo, double cantidad, const Q
 // takes the room of the unit and warehouse columns when stock is not validated and of the cost
 // centre when cost centres are off, so the visible width is the same in every configuration.
 std::vector<double> anchos_columnas_compra(bool valida_inventario, bool centros_costo);
+// The same for the import purchase form, whose lines show no IVA letter, rate nor subtotal.
+std::vector<double> anchos_columnas_importacion(bool valida_inventario, bool centros_costo);
 
 class ModeloRenglonesCompra : public QAbstractTableModel {
     Q_OBJECT
@@ -90,6 +92,7 @@ public:
     // at the end); returns the stored line ids removed.
     std::vector<int> quitar_renglones_vacios();
     RenglonCompra& renglon(int fila) { return filas_[size_t(fila)]; }
+    const RenglonCompra& renglon(int fila) const { return filas_[size_t(fila)]; }
     // Tells the views a row's values changed (after a dialog rewrote them).
     void renglon_cambiado(int fila);
     // The Up key on the last row: when it has no code and is not the only row it is removed, and

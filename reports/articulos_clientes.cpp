@@ -46,6 +46,8 @@ const QString kUniones = QStringLiteral(
 
 UltimosPrecios buscar_ultimos_precios(Conexion& cn, const FiltrosArticulosClientes& f, const QString& codart, const QString& tipo,
                                       const QString& codigo) {
+    // The prices the client bought at, up to the end of the period (its last day included): an
+    // annulled document and a return (a credit-note type) sold nothing, so neither gives a price.
     Condicion q = condicion(f, false);
     q.valores << codart << tipo << codigo;
     Recordset rs;

@@ -504,6 +504,12 @@ void cabecera(Hoja& h, const QString& titulo, int columnas) {
 // reallocates at each step); the cell is written afterwards by the caller.
 void reservar_fila(Hoja& h, int fila, int hasta) { h.escribir_texto(hasta, fila, QString()); }
 
+// The column titles of the amounts (columns `desde` to `hasta` of `fila`) stand right-aligned
+// over their figures.
+void titulos_a_la_derecha(Hoja& h, int fila, int desde, int hasta) {
+    for (int col = desde; col <= hasta; ++col) h.modificar_estilo(col, fila, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });
+}
+
 // The five amounts from `col` (the first `cuantos` of them), in the decimals of the company's
 // amount mask; with `decimales` other than 2 the price with that many decimals, and
 // every amount with them when `todos_con_decimales`.
@@ -592,6 +598,7 @@ TotalesArticulos sin_grupo(Hoja& h, const FiltrosArticulosPeriodo& f, const std:
     auto titulos = [&](int en, const char* a, double ancho_a, const char* b, double ancho_b) {
         dimensionar_hoja_reporte(h, en, 7);
         escribir_titulos_tabla(h, en, {{a, ancho_a}, {b, ancho_b}, {"Cantidad", 12}, {"Precio", 12}, {"Subtotal", 12}, {"IVA", 12}, {"Total", 12}});
+        titulos_a_la_derecha(h, en, 3, 7);
     };
     if (f.resumido) titulos(6, "Código", 15, "Descripción", 30);
     else h.set_filas_fijas(5);
@@ -717,6 +724,7 @@ TotalesArticulos agrupado_por(Conexion& c, Hoja& h, const FiltrosArticulosPeriod
                                           {"Precio Prom.", 10}, {"Subtotal", 10}, {"IVA", 10}, {"Total", 10}});
         else
             escribir_titulos_tabla(h, r, {{"Cantidad", 10}, {"Precio Prom.", 10}, {"Subtotal", 10}, {"IVA", 10}, {"Total", 10}});
+        titulos_a_la_derecha(h, r, detalle ? 4 : 3, cols);
         h.set_filas_fijas(5);
         if (detalle) {
             // one row per document and article line text
@@ -841,6 +849,7 @@ TotalesArticulos listado(Hoja& h, const FiltrosArticulosPeriodo& f, const std::v
         escribir_titulos_tabla(h, 6, {{"Documento", 10}, {"Fecha", 10}, {"Razón Social", 30}, {"Código", 10}, {"Artículo", 30},
                                       {"Descripcion Documento", 30}, {"Cta Contable", ref ? 16.0 : 12.0}, {"Descripcion", 16},
                                       {"Cantidad", 12}, {"Precio", 12}, {"Subtotal", 12}, {"IVA", 12}, {"Total", 12}});
+    titulos_a_la_derecha(h, 6, 9, corto ? 11 : 13);
     if (ref) {
         int col = 14;
         for (const auto& [t, a] : std::initializer_list<std::pair<const char*, double>>{

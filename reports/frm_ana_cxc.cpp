@@ -13,8 +13,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace morvel {
 
@@ -50,6 +52,7 @@ VarianteReporte variante_detalle() {
 }  // namespace
 
 FrmAnaCxc::FrmAnaCxc(QWidget* padre) : MarcoReporte(variante_analisis(), [this](MarcoReporte&, Hoja& h) { llenar(h); }, padre) {
+    if (fraSeleccion) fraSeleccion->setTitle(QStringLiteral("Seleccione "));
     cmbDoc = new QComboBox(this);
     cmbDoc->setObjectName(QStringLiteral("cmbDoc"));
     try {
@@ -130,6 +133,10 @@ void FrmAnaCxc::abrir_fila(int fila) {
 FrmDetDeuda::FrmDetDeuda(QWidget* padre)
     : MarcoReporte(variante_detalle(),
                    [](MarcoReporte&, Hoja& h) { cargar_detalle_deuda(h, deuda_grupo_seleccionado(), deuda_documentos(), hoy()); }, padre) {
+    // the detail has two buttons: "Excel" (the export) and "Imprimir"
+    cmbExcel->setText(QStringLiteral("Excel"));
+    cmbExcel->setObjectName(QStringLiteral("cmdExcel"));
+    cmdSalir->hide();
     terminar_carga();
 }
 

@@ -39,6 +39,8 @@ VarianteReporte variante_asi_diarios() {
     v.margenes = MargenesImpresion{100, 100, 100, 1000};
     v.filas_iniciales = 0;
     v.columnas_iniciales = 8;
+    v.encabezado_inicial = true;  // the company heading, with no title, from the start
+    v.columnas_direccion = 3;
     return v;
 }
 

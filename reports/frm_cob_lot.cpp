@@ -8,6 +8,7 @@
 #include "core/negocio/nomina.h"
 #include "core/numeros.h"
 #include "core/rutinas/listas.h"
+#include "core/rutinas/reportes.h"
 #include "core/rutinas/tipos_documento.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
@@ -26,6 +27,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -73,12 +75,25 @@ FrmCobLot::FrmCobLot(QWidget* padre) : QWidget(padre) {
     cmdVer = new QPushButton(QStringLiteral("Ver"), marco);
     cmdVer->setObjectName(QStringLiteral("cmdVer"));
     filtros->addWidget(cmdVer, 2, 2);
-    capa->addWidget(marco);
+    auto* cabeza = new QHBoxLayout;
+    cabeza->addWidget(marco, 1);
+    pLogo = new QLabel(this);
+    pLogo->setObjectName(QStringLiteral("pLogo"));
+    cabeza->addWidget(pLogo);
+    capa->addLayout(cabeza);
     ListDoc = new QTreeWidget(this);
     ListDoc->setObjectName(QStringLiteral("ListDoc"));
     ListDoc->setRootIsDecorated(false);
     ListDoc->setHeaderLabels({QStringLiteral("Serie"), QStringLiteral("Documento"), QStringLiteral("Fecha"), QStringLiteral("Vence"),
                               QStringLiteral("Días Vencidos"), QStringLiteral("Cliente"), QStringLiteral("Saldo")});
+    // the columns' widths (in twips, 15 to a pixel) and alignments
+    const int anchos[7] = {900, 1000, 1100, 1100, 1440, 3400, 1300};
+    const Qt::Alignment alineaciones[7] = {Qt::AlignLeft, Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignHCenter,
+                                           Qt::AlignRight, Qt::AlignLeft, Qt::AlignRight};
+    for (int i = 0; i < 7; ++i) {
+        ListDoc->header()->resizeSection(i, anchos[i] / 15);
+        ListDoc->headerItem()->setTextAlignment(i, alineaciones[i] | Qt::AlignVCenter);
+    }
     capa->addWidget(ListDoc);
     auto* pie = new QHBoxLayout;
     chkTodos = new QCheckBox(QStringLiteral("Seleccionar Todos"), this);
@@ -101,6 +116,9 @@ FrmCobLot::FrmCobLot(QWidget* padre) : QWidget(padre) {
     capa->addLayout(pie);
     for (QPushButton* b : {cmdEF, CmdDP, cmdOt}) b->setEnabled(false);
 
+    mostrar_logo_empresa_en_imagen(pLogo, QStringLiteral("Logo"));
+    if (const QPixmap logo = pLogo->pixmap(); !logo.isNull() && logo.height() > 60)
+        pLogo->setPixmap(logo.scaledToHeight(60, Qt::SmoothTransformation));
     try {
         cargar_combo(QStringLiteral("(Seleccione)"), cmbVendedor, sql_trabajadores("vendedor"));
         cargar_combo(QStringLiteral("(Seleccione)"), cmbCobrador, sql_trabajadores("cobrador"));
@@ -157,6 +175,8 @@ void FrmCobLot::cargar_documentos_cobro() {
         item->setText(4, QString::number(d.fecha_vence.isValid() ? d.fecha_vence.daysTo(dia) : 0));
         item->setText(5, d.cliente);
         item->setText(6, formatear_decimales(d.saldo));
+        item->setTextAlignment(2, Qt::AlignHCenter | Qt::AlignVCenter);
+        item->setTextAlignment(3, Qt::AlignHCenter | Qt::AlignVCenter);
         item->setTextAlignment(4, Qt::AlignRight | Qt::AlignVCenter);
         item->setTextAlignment(6, Qt::AlignRight | Qt::AlignVCenter);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);

@@ -10,6 +10,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTreeWidget;
@@ -33,6 +34,7 @@ public:
     QPushButton* cmdOt = nullptr;
     QPushButton* cmdImp = nullptr;
     QPushButton* cmdVer = nullptr;
+    QLabel* pLogo = nullptr;  // the company logo
 
 public slots:
     // Also the main window's "Ver (F5)".

@@ -45,11 +45,12 @@ VarianteReporte variante_libro_mayor() {
     v.boton_hoy = true;
     v.auditoria_entrada = true;
     v.margenes = MargenesImpresion{500, 100, 100, 500};
-    v.auditoria_reporte = [](const MarcoReporte& m) {
-        return QStringLiteral("Seleccionó ") + m.windowTitle() + QStringLiteral(" Período ") +
-               m.DTPDesde->date().toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char(' ') +
-               m.DTPHasta->date().toString(QStringLiteral("dd/MM/yyyy"));
-    };
+    v.etiqueta_paso = QStringLiteral("lblproceso");
+    // The heading is on the sheet from the start, for today's period.
+    const QString dia = hoy().toString(QStringLiteral("dd/MM/yyyy"));
+    v.titulo_inicial = QStringLiteral("LIBRO MAYOR Desde ") + dia + QStringLiteral(" al ") + dia;
+    v.columnas_direccion = 5;
+    v.texto_procesando = QStringLiteral("Espere..., Procesando Información");
     return v;
 }
 
@@ -222,16 +223,21 @@ OpcionesLibroMayor FrmLibroMayor::opciones() {
 void FrmLibroMayor::llenar(Hoja& h) {
     const OpcionesLibroMayor o = opciones();
     auto avance = [this] { return avanzar(); };
+    auto pasos = [this](const QString& t) { return paso(t); };
     if (chkFolio->isChecked() || chkTerceros->isChecked()) {
         if (o.nivel <= 0) {
             mostrar_advertencia(QStringLiteral("Debe seleccionar un Nivel"));
             return;
         }
         if (chkFolio->isChecked()) generar_mayor_folio(conexion(), h, o, avance);
-        else generar_reporte_terceros(conexion(), h, o, avance);
+        else generar_reporte_terceros(conexion(), h, o, avance, pasos);
         return;
     }
-    generar_libro_mayor(conexion(), h, o, avance);
+    generar_libro_mayor(conexion(), h, o, avance, pasos);
+    // Only the standard ledger records what was looked at.
+    registrar_auditoria(QStringLiteral("Seleccionó ") + windowTitle() + QStringLiteral(" Período ") +
+                            o.desde.toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char(' ') + o.hasta.toString(QStringLiteral("dd/MM/yyyy")),
+                        this);
 }
 
 void FrmLibroMayor::abrir_celda(int columna, int fila) {

@@ -55,7 +55,11 @@ FrmRepCteArt::FrmRepCteArt(QWidget* padre)
     txtTipo->setObjectName(QStringLiteral("txtTipo"));
     txtTipo->setVisible(false);
     connect(txtcodcli, &QLineEdit::editingFinished, this, [this] { describir_cliente(); });
-    instalar_caja_cliente_codcli(txtcodcli, [this] { describir_cliente(); }, txtTipo);
+    // a client chosen: its name shown and the focus on to the series
+    instalar_caja_cliente_codcli(txtcodcli, [this] {
+        describir_cliente();
+        if (!txtcodcli->text().trimmed().isEmpty()) cmbtipodoc->setFocus();
+    }, txtTipo);
     cmbtipodoc->addItem(QStringLiteral(" "));
     try {
         Recordset rs;

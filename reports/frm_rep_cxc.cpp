@@ -35,12 +35,18 @@ VarianteReporte variante_cxc() {
     v.fechas_vacias = true;
     v.desde_inicial = FechaInicial::Vacia;
     v.caja_cliente = true;
+    v.cliente_por_codigo = true;
     v.moneda = true;
+    v.etiqueta_moneda.clear();
+    v.moneda_tasa = false;
     v.auditoria_entrada = true;
     v.margenes = MargenesImpresion{100, 100, 100, 1000};
     v.filas_iniciales = 0;
     v.columnas_iniciales = 9;
     v.auditoria_reporte = [](const MarcoReporte& m) {
+        // the pending-documents layout writes its audit row; the grouped one and the projection none
+        const auto& f = static_cast<const FrmRepCxc&>(m);
+        if (f.chkProv->isChecked() || f.chkProyeccion->isChecked()) return QString();
         const std::optional<QDate> h = m.hasta();
         return QStringLiteral("Seleccionó Resumen CxC Período ") + (h ? h->toString(QStringLiteral("dd/MM/yyyy")) : QString());
     };

@@ -136,11 +136,6 @@ void FrmRepListaPrecio::cargar_alias_precios() {
     chkpvp1->setChecked(true);
 }
 
-void FrmRepListaPrecio::showEvent(QShowEvent* e) {
-    mostrar_dolar();
-    MarcoReporte::showEvent(e);
-}
-
 void FrmRepListaPrecio::mostrar_dolar() {
     if (!lblDolar) return;
     if (empresa().empresa_factor != 0)

@@ -40,7 +40,7 @@ public:
 
 protected:
     // Each activation shows the dollar rate valid today.
-    void showEvent(QShowEvent* e) override;
+    void al_activar() override { mostrar_dolar(); }
 
 private:
     bool resumida_;

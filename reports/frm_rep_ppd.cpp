@@ -16,11 +16,15 @@ VarianteReporte variante_ppd() {
     v.nombre = QStringLiteral("FrmRepPPD");
     v.titulo = QStringLiteral("Pendientes por Despachar");
     v.modulo = QStringLiteral("Reportes");
+    v.teclas = false;  // built, printed and exported through the main toolbar only
     v.fechas = true;
     v.etiqueta_hasta = QStringLiteral("Al:");
     v.desde_inicial = FechaInicial::PrimeroDelMes;
     v.caja_cliente = true;
+    v.cliente_por_codigo = true;
     v.caja_articulo = true;
+    v.etiqueta_articulo = QStringLiteral("Artículos:");
+    v.articulo_conserva = true;  // a code not on file leaves the description as it was
     v.auditoria_entrada = true;
     v.filas_iniciales = 0;
     v.columnas_iniciales = 9;

@@ -23,6 +23,8 @@ VarianteReporte variante_mes() {
     v.teclas = false;
     v.fechas = true;
     v.caja_articulo = true;
+    v.etiqueta_articulo = QStringLiteral("Artículo:");
+    v.articulo_conserva = true;  // a code not on file leaves the description as it was
     v.bloquear = false;
     v.etiqueta_empresa = false;  // the sheet fills the window; no company label
     return v;
@@ -53,7 +55,11 @@ FrmRepVPM::FrmRepVPM(QWidget* padre)
     txtNomCli->setReadOnly(true);
     agregar_filtro(QString(), txtNomCli);
     connect(txtcodcli, &QLineEdit::editingFinished, this, [this] { describir_cliente(); });
-    instalar_caja_cliente_codcli(txtcodcli, [this] { describir_cliente(); });
+    // a client chosen: its name shown and the focus on to the series
+    instalar_caja_cliente_codcli(txtcodcli, [this] {
+        describir_cliente();
+        if (!txtcodcli->text().trimmed().isEmpty()) cmbtipodoc->setFocus();
+    });
     cmbtipodoc->addItem(QStringLiteral(" "));
     try {
         Recordset rs;

@@ -57,7 +57,11 @@ FrmRServXCli::FrmRServXCli(QWidget* padre)
     txtTipo->setObjectName(QStringLiteral("txtTipo"));
     txtTipo->setVisible(false);
     connect(txtcodcli, &QLineEdit::editingFinished, this, [this] { describir_cliente(); });
-    instalar_caja_cliente_codcli(txtcodcli, [this] { describir_cliente(); }, txtTipo);
+    // a client chosen: its name shown and the focus on to the series
+    instalar_caja_cliente_codcli(txtcodcli, [this] {
+        describir_cliente();
+        if (!txtcodcli->text().trimmed().isEmpty()) cmbtipodoc->setFocus();
+    }, txtTipo);
     try {
         Recordset rs;
         rs.abrir(conexion(),

@@ -28,6 +28,7 @@ VarianteReporte variante_ventas_articulo() {
     v.botones_mes = true;
     v.boton_hoy = true;
     v.caja_articulo = true;
+    v.etiqueta_articulo = QStringLiteral("Artículo:");
     v.articulo_conserva = true;
     v.auditoria_entrada = true;
     v.margenes = MargenesImpresion{100, 100, 100, 1000};

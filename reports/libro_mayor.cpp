@@ -297,7 +297,8 @@ void fila_acumulada(Hoja& h, int L, const QString& etiqueta, double anterior, do
 
 }  // namespace
 
-void generar_libro_mayor(Conexion& c, Hoja& h, const OpcionesLibroMayor& o, const std::function<bool()>& avanzar) {
+void generar_libro_mayor(Conexion& c, Hoja& h, const OpcionesLibroMayor& o, const std::function<bool()>& avanzar,
+                         const PasoReporte& paso) {
     const ConversionContable& cv = o.conversion;
     const CondicionesMayor k = condiciones_mayor(o);
     dimensionar_hoja_reporte(h, 0, 0);
@@ -330,6 +331,7 @@ void generar_libro_mayor(Conexion& c, Hoja& h, const OpcionesLibroMayor& o, cons
 
     // Every line of the period, read at once in account order; the accounts listed are those
     // the lines name, each with its chart description and whether it takes postings.
+    if (!anunciar_paso(paso, QStringLiteral("Realizando Consulta.."))) return;
     QVariantList v;
     const QString de = origen(cv, v);
     v << o.desde << o.hasta.addDays(1);
@@ -359,10 +361,14 @@ void generar_libro_mayor(Conexion& c, Hoja& h, const OpcionesLibroMayor& o, cons
               c_debe = posicion(QStringLiteral("debe")), c_haber = posicion(QStringLiteral("haber")),
               c_plan = posicion(QStringLiteral("descripcion")), c_movimiento = posicion(QStringLiteral("movimiento"));
     if (rs.eof()) {
-        if (o.cuenta_desde.trimmed().isEmpty()) return;
+        if (o.cuenta_desde.trimmed().isEmpty()) {
+            anunciar_paso(paso, QStringLiteral("Actualizando Datos.."));
+            return;
+        }
         preparar_hoja_mayor(h, o);
         int fila = 5;
         encabezado_cuenta(h, fila, o.cuenta_desde.trimmed(), o.descripcion_desde, saldo_anterior(o.cuenta_desde.trimmed(), true), cv);
+        anunciar_paso(paso, QStringLiteral("Actualizando Datos.."));
         bloquear_hoja_reporte(h);
         return;
     }
@@ -421,6 +427,7 @@ void generar_libro_mayor(Conexion& c, Hoja& h, const OpcionesLibroMayor& o, cons
                 e.arriba = Borde{EstiloBorde::Fino, QColor(Qt::black)};
             });
     }
+    anunciar_paso(paso, QStringLiteral("Actualizando Datos.."));
     bloquear_hoja_reporte(h);
 }
 
@@ -483,10 +490,13 @@ bool generar_reporte_terceros(Conexion& c, Hoja& h, const OpcionesLibroMayor& o,
         FilaNivel cuenta;
     };
     std::vector<Abierta> abiertas;
-    auto cerrar = [&](int nivel) {
+    // The ledger's own summary names each subtotal it works out; the general ledger's does not.
+    const bool pasos_subtotales = !o.encabezado_general;
+    auto cerrar = [&](int nivel, const QString& texto_paso) {
         while (!abiertas.empty() && abiertas.back().nivel >= nivel) {
             const Abierta a = abiertas.back();
             abiertas.pop_back();
+            if (pasos_subtotales) anunciar_paso(paso, texto_paso + a.cuenta.codigo);
             const SaldoMayor t = totalizar_cuenta_en_arreglo_saldos(saldos, a.cuenta.codigo);
             agregar_fila_hoja(h);
             const int r = h.filas();
@@ -501,13 +511,16 @@ bool generar_reporte_terceros(Conexion& c, Hoja& h, const OpcionesLibroMayor& o,
         }
     };
     const int largo = o.longitudes.value(L - 1);
+    if (pasos_subtotales && L > 1) anunciar_paso(paso, QStringLiteral("Creando sub totales ..."));
     for (const FilaNivel& f : cuentas) {
         const int nivel = nivel_de(o, f.codigo.size());
-        if (nivel > 0) cerrar(nivel);
+        if (nivel > 0) cerrar(nivel, QStringLiteral("Realizando calculo sub totales ..."));
         fila_cuenta_nivel(h, o, f, false);
         if (nivel > 0 && nivel < L && !f.movimiento && f.codigo.size() != largo) abiertas.push_back({nivel, f});
     }
-    cerrar(1);
+    // The groups still open at the end close with the sheet's last rows.
+    if (pasos_subtotales && !abiertas.empty()) anunciar_paso(paso, QStringLiteral("Realizando totales ..."));
+    cerrar(1, QStringLiteral("Realizando totales ... "));
     if (cuentas.empty()) {
         // No account with lines: the summary still closes with its totals, all zero.
         agregar_fila_hoja(h);

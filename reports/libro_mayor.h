@@ -32,8 +32,10 @@ struct OpcionesLibroMayor {
     bool encabezado_general = false;
 };
 
-// The standard ledger: one block per account with lines in the period.
-void generar_libro_mayor(Conexion& c, Hoja& h, const OpcionesLibroMayor& o, const std::function<bool()>& avanzar = {});
+// The standard ledger: one block per account with lines in the period. `paso` is told
+// "Realizando Consulta.." before the lines are read and "Actualizando Datos.." when they are written.
+void generar_libro_mayor(Conexion& c, Hoja& h, const OpcionesLibroMayor& o, const std::function<bool()>& avanzar = {},
+                         const PasoReporte& paso = {});
 // The folio ledger: the accounts of exactly the chosen level, cut into folios of
 // kFilasFolioMayor counted rows with "VAN....." / "VIENEN....." rows, and "TOTAL GENERAL.....".
 // False (nothing written) when no level is chosen.
@@ -41,7 +43,10 @@ bool generar_mayor_folio(Conexion& c, Hoja& h, const OpcionesLibroMayor& o, cons
 // The level summary: the accounts of levels 1 to the chosen one, a subtotal row under each
 // summary account. False (nothing written) when no level is chosen. `paso` is told
 // "Realizando consulta.." before the accounts are read and "Verificando cuenta " with the code of
-// each account read.
+// each account read; without the general ledger's heading also "Creando sub totales ...", then
+// "Realizando calculo sub totales ..." with the code of each subtotal worked out among the
+// accounts and, for the groups closed at the end, "Realizando totales ..." and "Realizando
+// totales ... " with each code.
 bool generar_reporte_terceros(Conexion& c, Hoja& h, const OpcionesLibroMayor& o, const std::function<bool()>& avanzar = {},
                               const PasoReporte& paso = {});
 

@@ -54,7 +54,14 @@ void titulos_anio(Hoja& h, const OpcionesAnuales& o, int fila, const QString& et
     }
     for (int m = 0; m <= 12; ++m) {
         const int c = base + 1 + 3 * m;
-        h.escribir_texto(c, fila, m < 12 ? QString::fromLatin1(meses[size_t(m)]) : lado(o.lado).resumen);
+        QString mes = m < 12 ? QString::fromLatin1(meses[size_t(m)]) : lado(o.lado).resumen;
+        // the sales sheet's February title carries a line break after the name (a second line
+        // in the title cell)
+        if (m == 1 && o.lado == LadoAnual::Ventas) {
+            mes += QLatin1Char('\n');
+            h.modificar_estilo(c, fila, [](EstiloCelda& e) { e.ajustar = true; });
+        }
+        h.escribir_texto(c, fila, mes);
         h.unir(c, fila, 3, 1);
         h.escribir_texto(c, fila + 1, QStringLiteral("SUBTOTAL"));
         h.escribir_texto(c + 1, fila + 1, QStringLiteral("IVA"));

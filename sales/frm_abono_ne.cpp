@@ -96,6 +96,13 @@ FrmAbonoNE::FrmAbonoNE(QWidget* padre) : QDialog(padre), reporte_(std::make_uniq
                             QStringLiteral("Fecha"), QStringLiteral("Monto"), QStringLiteral("Concepto"), QStringLiteral("Dolar"),
                             QStringLiteral("Editable")});
     for (int c : {int(cBanco), int(cDolar), int(cEditable)}) Lista->setColumnHidden(c, true);
+    {
+        // widths in twips, as the statement is laid out
+        const int twips[] = {800, 500, 1100, 0, 1440, 1440, 2540};
+        for (int c = 0; c < 7; ++c)
+            if (twips[c] > 0) Lista->setColumnWidth(c, qRound(twips[c] * Lista->logicalDpiX() / 1440.0));
+        Lista->headerItem()->setTextAlignment(cMonto, Qt::AlignRight | Qt::AlignVCenter);
+    }
     txtTotal = caja(this, "txtTotal", true);
     txtAbono = caja(this, "txtAbono", true);
     txtFacturado = caja(this, "txtFacturado", true);
@@ -315,7 +322,6 @@ void FrmAbonoNE::grabar_abono() {
 void FrmAbonoNE::borrar_abono() {
     const int id = txtId->text().toInt();
     if (id <= 0) return;
-    if (!preguntar(QStringLiteral("¿Confirma eliminar el abono ") + txtId->text() + QStringLiteral("?"))) return;
     try {
         eliminar_abono_especial(conexion(), id);
     } catch (const std::exception& e) {

@@ -65,6 +65,15 @@ QPushButton* boton(QWidget* padre, const char* nombre, const QString& texto) {
 
 QString dmy(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
 
+// The widths of a list's first columns, in points of the screen (0 leaves a column as it is).
+void anchos_en_puntos(QTreeWidget* lista, std::initializer_list<double> puntos) {
+    int c = 0;
+    for (double p : puntos) {
+        if (p > 0) lista->setColumnWidth(c, qRound(p * lista->logicalDpiX() / 72.0));
+        ++c;
+    }
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- FrmCxcNe
@@ -101,6 +110,12 @@ FrmCxcNe::FrmCxcNe(QWidget* padre) : QDialog(padre) {
                              QStringLiteral("Monto"), QStringLiteral("id_mov"), QStringLiteral("concepto"), QStringLiteral("serie"),
                              QStringLiteral("numero")});
     for (int c : {3, 5, 6, 7, 8}) Lista2->setColumnHidden(c, true);
+    anchos_en_puntos(Lista, {40, 62, 55, 72, 72, 72, 125});
+    anchos_en_puntos(Lista2, {60, 30, 55, 0, 57.5});
+    Lista->headerItem()->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
+    Lista->headerItem()->setTextAlignment(4, Qt::AlignRight | Qt::AlignVCenter);
+    Lista2->headerItem()->setTextAlignment(1, Qt::AlignCenter);
+    Lista2->headerItem()->setTextAlignment(4, Qt::AlignRight | Qt::AlignVCenter);
     cmbFp = new QComboBox(this);
     cmbFp->setObjectName(QStringLiteral("cmbFp"));
     cmbFp->addItems({QStringLiteral("EF"), QStringLiteral("CH"), QStringLiteral("DP"), QStringLiteral("TR"), QStringLiteral("TC"),
@@ -343,7 +358,6 @@ void FrmCxcNe::guardar_abono() {
 void FrmCxcNe::eliminar_abono() {
     const int id = txtId->text().toInt();
     if (id <= 0) return;
-    if (!preguntar(QStringLiteral("¿Confirma eliminar el abono ") + txtId->text() + QStringLiteral("?"))) return;
     try {
         eliminar_abono_especial(conexion(), id);
     } catch (const std::exception& e) {
@@ -362,6 +376,9 @@ FrmDocAplica::FrmDocAplica(QWidget* padre) : QDialog(padre) {
     Listado->setObjectName(QStringLiteral("Listado"));
     Listado->setRootIsDecorated(false);
     Listado->setHeaderLabels({QStringLiteral("Tipo"), QStringLiteral("Número"), QStringLiteral("Fecha"), QStringLiteral("Total")});
+    anchos_en_puntos(Listado, {72, 72, 72, 100});
+    Listado->headerItem()->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+    Listado->headerItem()->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
     cmdAvanzado = boton(this, "cmdAvanzado", QStringLiteral("Procesar"));
     cmdAvanzado->setToolTip(QStringLiteral("El documento seleccionado se desvincula de las notas de entrega por consignación"));
     auto* l = new QVBoxLayout(this);

@@ -322,6 +322,8 @@ void FrmPptoMM::cargar()
 {
     try {
         aplicar_estilo_formulario(this);
+        limpiar_formulario(this);
+        asignar_imagenes_blue(Barra, {7, 8, 12, 10, 11, 9, 4, 6});
         inicializar_grilla();
         txtTipo->addItems({QStringLiteral("V"), QStringLiteral("E"), QStringLiteral("J"), QStringLiteral("G"), QStringLiteral("C")});
         Cotizacion c;
@@ -639,7 +641,12 @@ void FrmPptoMM::enter_en_grilla(int n, int columna)
             dejar_celda(n);
             return;
         }
-        if (columna != col_cot::Codigo) return;
+        if (columna != col_cot::Codigo) {
+            // Enter moves to the next cell of the line ("Detalles" is its last shown cell)
+            if (columna >= 1 && columna < col_cot::Detalles)
+                GridVentas->setCurrentIndex(GridVentas->model()->index(n - 1, columna));
+            return;
+        }
         const QString texto = grilla_.texto(col_cot::Codigo, n);
         if (texto.trimmed().isEmpty()) return;
         Traspaso& t = traspaso();

@@ -265,6 +265,8 @@ FrmPresupuesto::FrmPresupuesto(QWidget* padre) : FrmListaPresupuestos(ClaseLista
     if (leer_opcion_empresa(QStringLiteral("abono"))) {
         Lista->headerItem()->setText(4, QStringLiteral("Status Pago"));
         Lista->headerItem()->setText(5, QStringLiteral("Fecha Pago"));
+        // 2000 twips each
+        for (int c : {4, 5}) Lista->setColumnWidth(c, qRound(2000 * Lista->logicalDpiX() / 1440.0));
     }
     registrar_auditoria(QStringLiteral("Entró ") + windowTitle(), this);
     connect(cmdAnular, &QPushButton::clicked, this, &FrmPresupuesto::anular);

@@ -5,8 +5,11 @@
 #include "core/entorno.h"
 #include "core/hoja/hoja.h"
 #include "core/numeros.h"
+#include "core/rutinas/busqueda_codigo.h"
 #include "core/rutinas/listas.h"
 #include "core/sesion.h"
+#include "core/traspaso.h"
+#include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "inventory/almacenes.h"
 
@@ -16,6 +19,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -149,6 +153,63 @@ FrmRepPNE::FrmRepPNE(QWidget* padre) : MarcoReporte(variante_pne(), [this](Marco
     cmbGrupo->setCurrentIndex(0);
     cmbFiltro->hide();
     frmZonas->hide();
+}
+
+bool FrmRepPNE::eventFilter(QObject* o, QEvent* e) {
+    if (o == txtCodigo && txtCodigo) {
+        if (e->type() == QEvent::KeyPress) {
+            const int k = static_cast<QKeyEvent*>(e)->key();
+            if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+                buscar_cliente();
+                return true;
+            }
+        } else if (e->type() == QEvent::FocusOut) {
+            describir_cliente();
+            return false;
+        }
+    }
+    return MarcoReporte::eventFilter(o, e);
+}
+
+// A text naming one client takes its code at once; otherwise the search dialog opens, and
+// leaving it without a choice keeps the text typed.
+void FrmRepPNE::buscar_cliente() {
+    Traspaso& t = traspaso();
+    t.busqueda_codigo.clear();
+    t.busqueda_texto = txtCodigo->text();
+    QString codigo;
+    try {
+        codigo = buscar_codigo_unico(QStringLiteral("clientes"), QStringLiteral("codigo"), txtCodigo->text(), 0, 0);
+    } catch (const std::exception&) {
+    }
+    if (codigo.isEmpty()) {
+        t.busqueda_tipo = 2;
+        mostrar_formulario_modal(formulario(QStringLiteral("FrmBusAsi")));
+        codigo = t.busqueda_codigo;
+    }
+    if (codigo.isEmpty()) return;
+    txtCodigo->setText(codigo);
+    describir_cliente();
+    if (DTPHasta) DTPHasta->setFocus();
+}
+
+// An emptied code empties the letter (the name stays); a code of no client changes nothing.
+void FrmRepPNE::describir_cliente() {
+    const QString codigo = txtCodigo->text();
+    if (codigo.isEmpty()) {
+        txtTipo->clear();
+        return;
+    }
+    try {
+        Recordset rs;
+        // two clients may share the number under different letters: the one of the shown letter first
+        rs.abrir(QStringLiteral("SELECT tipo, razonsocial FROM clientes WHERE codigo = ? ORDER BY CASE WHEN tipo = ? THEN 0 ELSE 1 END"),
+                 {codigo, txtTipo->text()});
+        if (rs.eof()) return;
+        txtTipo->setText(rs.texto(QStringLiteral("tipo")));
+        lblNombre->setText(rs.texto(QStringLiteral("razonsocial")));
+    } catch (const std::exception&) {
+    }
 }
 
 void FrmRepPNE::llenar_combo_filtro() {

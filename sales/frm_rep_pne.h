@@ -37,8 +37,13 @@ public:
     FiltrosConsignacion filtros() const;
     void procesarFiltro();
 
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
 private:
     void llenar(Hoja& h);
+    void buscar_cliente();    // Enter in the client box
+    void describir_cliente();  // leaving the client box
     void llenar_combo_filtro();
     void llenar_combo_ciudades(int estado);
 };

@@ -14,6 +14,7 @@
 #include "printing/formato_usuario.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -175,14 +176,29 @@ void FrmRpspto::solo_logo()
     fpReporte->aplicar_estructura();
 }
 
-void FrmRpspto::showEvent(QShowEvent* e)
+namespace {
+// The preview margins of the quote sheets, set whenever the form comes to the front.
+void margenes_presupuesto()
 {
-    QDialog::showEvent(e);
     MargenesImpresion& m = margenes_impresion();
     m.izquierdo = 100;
     m.derecho = 0;
     m.superior = 0;
     m.inferior = 100;
+}
+}  // namespace
+
+void FrmRpspto::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    margenes_presupuesto();
+}
+
+bool FrmRpspto::event(QEvent* e)
+{
+    // also after the preview, which sets its own, has closed
+    if (e->type() == QEvent::WindowActivate) margenes_presupuesto();
+    return QDialog::event(e);
 }
 
 void FrmRpspto::imprimir()

@@ -53,6 +53,7 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    bool event(QEvent* e) override;
 
 private:
     QString tipo_envio_, numero_envio_;  // the document this printout shows, which "Enviar" posts

@@ -497,7 +497,8 @@ void FrmVentas::construir_totales(QWidget* padre)
     txtIva = caja(w, "txtIva", true);
     txtTotal = caja(w, "txtTotal", true);
     txtTotalIgtf = caja(w, "txtTotalIgtf", true);
-    CmdIgtf = boton_simple(w, "CmdIgtf", QStringLiteral("Total General + IGTF"));
+    CmdIgtf = boton_simple(w, "CmdIgtf", QStringLiteral("Total General + IGTF"),
+                           QStringLiteral("Asigna el valor IGTF a la factura saleccionada"));
     // two columns of figures: the bases at the left, the tax and the totals at the right
     g->addWidget(etiqueta(w, "Label6_5", QStringLiteral("Sub Total:")), 0, 0);
     g->addWidget(txtSubtotalI, 0, 1);

@@ -2,6 +2,7 @@
 
 #include "core/ui/caja_fecha.h"
 #include "core/ui/clave_supervisor.h"
+#include "core/ui/orden_encabezado.h"
 #include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
@@ -34,12 +35,15 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace morvel {
 
@@ -194,8 +198,46 @@ FrmVentasDiarias::FrmVentasDiarias(QWidget* parent, bool notas_entrega)
     connect(cmdRecalcular, &QPushButton::clicked, this, &FrmVentasDiarias::recalcular);
     connect(fpLista, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) { abrir_documento(i.row() + 1); });
     connect(txtcodcli, &QLineEdit::editingFinished, this, &FrmVentasDiarias::nombre_cliente);
+    if (notas_) {
+        // A click on the heading of columns 2 to 11 sorts the notes by it; "(Nuevo)" stays first.
+        fpLista->horizontalHeader()->setSectionsClickable(true);
+        orden_ = new OrdenEncabezado(
+            fpLista->horizontalHeader(), [this](int s) { return s + 1 >= 2 && s + 1 <= 11 && !filas_.empty(); },
+            [this](int s, bool descendente) { ordenar_lista(s + 1, descendente); });
+    }
 
     cargar();
+}
+
+void FrmVentasDiarias::ordenar_lista(int columna, bool descendente) {
+    const auto clave = [columna](const FilaVentaDiaria& f) -> QVariant {
+        switch (columna) {
+        case 2: return f.tipo_doc;
+        case 3: return f.numero;
+        case 4: return f.cliente();
+        case 5: return f.razonsocial;
+        case 6: return f.status;
+        case 7: return f.condicion();
+        case 8: return f.emision;
+        case 9: return f.total;
+        case 10: return f.vence;
+        default: return f.inventario();
+        }
+    };
+    // the marks go with their notes
+    std::vector<std::pair<FilaVentaDiaria, bool>> filas;
+    for (size_t i = 0; i < filas_.size(); ++i) filas.emplace_back(filas_[i], lista_->dato(1, int(i) + 2).toBool());
+    const bool asc = !descendente;
+    std::stable_sort(filas.begin(), filas.end(), [&](const auto& a, const auto& b) {
+        const QPartialOrdering o = QVariant::compare(clave(a.first), clave(b.first));
+        return asc ? o == QPartialOrdering::Less : o == QPartialOrdering::Greater;
+    });
+    for (size_t i = 0; i < filas.size(); ++i) {
+        filas_[i] = filas[i].first;
+        agregar_fila_venta(int(i) + 2, filas_[i]);
+        lista_->escribir_casilla(1, int(i) + 2, filas[i].second);
+    }
+    fpLista->aplicar_estructura();
 }
 
 FrmVentasDiarias::~FrmVentasDiarias() {
@@ -213,7 +255,11 @@ void FrmVentasDiarias::cargar() {
         cmbSucursal->hide();
         cargar_sucursales(cmbSucursal);
         if (s.usuario_sede != 0) {
-            cmbSucursal->setCurrentIndex(s.usuario_sede < cmbSucursal->count() ? s.usuario_sede : -1);
+            // the notes take the entry of the user's branch; the daily sales the entry at its position
+            if (notas_)
+                cmbSucursal->setCurrentIndex(cmbSucursal->findData(s.usuario_sede));
+            else
+                cmbSucursal->setCurrentIndex(s.usuario_sede < cmbSucursal->count() ? s.usuario_sede : -1);
         } else {
             cmbSucursal->show();
         }
@@ -279,6 +325,7 @@ FiltrosVentasDiarias FrmVentasDiarias::filtros() const {
 
 void FrmVentasDiarias::limpiar_lista_ventas() {
     filas_.clear();
+    if (orden_) orden_->olvidar();
     lista_->set_filas(0);
     lista_->set_filas(1);
     for (int c = 1; c <= 13; ++c) lista_->escribir_texto(c, 0 + 1, QString());
@@ -298,11 +345,14 @@ void FrmVentasDiarias::agregar_fila_venta(int fila, const FilaVentaDiaria& f) {
     h.escribir_texto(5, fila, f.razonsocial);
     h.escribir_texto(6, fila, f.status);
     h.escribir_texto(7, fila, f.condicion());
-    if (f.vence.isValid()) h.escribir_fecha(8, fila, f.vence);
+    // The delivery-note list shows the issue date under "Fecha Vence" and keeps the due date in
+    // the hidden column; the daily sales list shows the due date and keeps the issue date.
+    const QDate visible = notas_ ? f.emision : f.vence, oculta = notas_ ? f.vence : f.emision;
+    if (visible.isValid()) h.escribir_fecha(8, fila, visible);
     h.set_formato(8, fila, QStringLiteral("dd/mm/yyyy"));
     h.escribir_numero(9, fila, f.total);
     h.set_formato(9, fila, QStringLiteral("#,##0.00"));
-    if (f.emision.isValid()) h.escribir_fecha(10, fila, f.emision);
+    if (oculta.isValid()) h.escribir_fecha(10, fila, oculta);
     h.escribir_texto(11, fila, f.inventario());
     QString asociado = f.asociado();
     if (notas_ && asociado.isEmpty() && !es_tipo_doc_fiscal(f.tipo_doc)) asociado = QStringLiteral("SIN PROCESAR");

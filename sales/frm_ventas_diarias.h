@@ -20,6 +20,7 @@ class QPushButton;
 namespace morvel {
 
 class Hoja;
+class OrdenEncabezado;
 class VistaHoja;
 
 class FrmVentasDiarias : public QWidget {
@@ -84,11 +85,13 @@ private:
     void nombre_cliente();
     void abrir_formulario_venta();
     void colocar_encabezado();
+    void ordenar_lista(int columna, bool descendente);  // the notes by a heading's column
 
     std::unique_ptr<Hoja> lista_;
     std::unique_ptr<Hoja> reporte_;
     std::vector<FilaVentaDiaria> filas_;
     bool notas_ = false;
+    OrdenEncabezado* orden_ = nullptr;  // a heading click sorts the notes, a second one reverses
     QString texto_encabezado_;  // the company header's whole text, before any cut
 };
 

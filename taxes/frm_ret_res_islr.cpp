@@ -90,7 +90,10 @@ void FrmRetResIslr::llenar(Hoja& h) {
     h.unir(8, fila, 2, 1);
     h.modificar_estilo(8, fila, [](EstiloCelda& e) { e.negrita = true; });
     derecha(10, fila, r.total_retenido);
-    h.modificar_estilo(10, fila, [](EstiloCelda& e) { e.negrita = true; });
+    h.modificar_estilo(10, fila, [](EstiloCelda& e) {
+        e.negrita = true;
+        e.arriba = Borde{EstiloBorde::Fino, QColor(Qt::black)};
+    });
 }
 
 }  // namespace morvel

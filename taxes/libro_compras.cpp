@@ -501,9 +501,11 @@ int llenar_libro_compras_por_comprobante(Hoja& hoja, const OpcionesLibroCompras&
         const int c_tipo_doc = posicion("tipo_doc"), c_fecha_iva = posicion("fecha_iva"), c_tipo = posicion("tipo"),
                   c_codigo = posicion("codigo"), c_nombre = posicion("nombre"), c_numero = posicion("numero"),
                   c_numcontrol = posicion("numcontrol"), c_numeroa = posicion("numeroa"), c_status = posicion("status"),
-                  c_factor = posicion("factor"), c_porc_iva = posicion("porc_iva"), c_piva_adi = posicion("piva_adi"),
+                  c_factor = posicion("factor"), c_porc_iva = posicion("porc_iva"),
                   c_iva_tasa = posicion("iva_tasa"), c_tiva_adi = posicion("tiva_adi"), c_tiva_red = posicion("tiva_red"),
-                  c_ncre = posicion("ncre"), c_biva_adi = posicion("biva_adi");
+                  c_ncre = posicion("ncre"), c_biva_adi = posicion("biva_adi"), c_codprov = posicion("codprov");
+        // the row of each document that withholds its additional IVA: the one at its highest rate
+        QHash<QString, std::pair<QDate, size_t>> con_adicional;
         for (; !rs.eof(); rs.siguiente()) {
             LineaLibroCompras l;
             l.tipo_doc = a_texto(rs.campo(c_tipo_doc));
@@ -522,18 +524,32 @@ int llenar_libro_compras_por_comprobante(Hoja& hoja, const OpcionesLibroCompras&
             const auto m = [&](double x) { return anulado ? 0.0 : factor * (l.td_nc ? -qAbs(x) : qAbs(x)); };
             l.piva = a_doble(rs.campo(c_porc_iva));
             // A purchase's lines at the additional rate (their base kept) are a rate row of their
-            // own here; an import's additional IVA, outside its lines, goes with each of its rows.
+            // own here; an import's additional IVA, outside its lines, is withheld once, on the
+            // document's row at its highest rate. A row shows the rate of its lines and the
+            // withholding of its whole base (no additional part written over it).
             const bool adicional_aparte = a_doble(rs.campo(c_biva_adi)) == 0;
-            l.piva_adi = adicional_aparte ? a_doble(rs.campo(c_piva_adi)) : 0;
+            const double iva_adicional = adicional_aparte ? m(a_doble(rs.campo(c_tiva_adi))) : 0;
             l.tiva = m(a_doble(rs.campo(c_iva_tasa)));
-            l.tiva_adi = adicional_aparte ? m(a_doble(rs.campo(c_tiva_adi))) : 0;
             l.tiva_red = m(a_doble(rs.campo(c_tiva_red)));
             l.ncre = a_entero(rs.campo(c_ncre));
-            l.iva_sujeto_retencion = l.tiva + l.tiva_adi;
+            l.iva_sujeto_retencion = l.tiva;
             // the row's withholding counts under the rate of its lines
             l.tasa_comprobante = l.piva;
             con_retencion(l, fila, retencion, e.fechas);
-            comprobantes[l.fecha].push_back({l.nro_comp_iva, l});
+            std::vector<Comprobante>& del_dia = comprobantes[l.fecha];
+            if (iva_adicional != 0) {
+                const QString clave = l.tipo_doc + QLatin1Char('\x1f') + l.num_fact + QLatin1Char('\x1f') + a_texto(rs.campo(c_codprov));
+                const auto i = con_adicional.constFind(clave);
+                if (i == con_adicional.cend()) {
+                    l.iva_sujeto_retencion += iva_adicional;
+                    con_adicional.insert(clave, {l.fecha, del_dia.size()});
+                } else if (Comprobante& antes = comprobantes[i->first][i->second]; l.piva > antes.linea.piva) {
+                    antes.linea.iva_sujeto_retencion -= iva_adicional;
+                    l.iva_sujeto_retencion += iva_adicional;
+                    con_adicional.insert(clave, {l.fecha, del_dia.size()});
+                }
+            }
+            del_dia.push_back({l.nro_comp_iva, l});
         }
     }
     rs.cerrar();

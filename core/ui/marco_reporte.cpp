@@ -224,11 +224,15 @@ void MarcoReporte::construir_filtros() {
     if (variante_.moneda) {
         cmbMoneda = new QComboBox;
         cmbMoneda->setObjectName(QStringLiteral("cmbMoneda"));
-        txtValor = caja("txtValor", 120);
-        txtValor->setReadOnly(true);
-        txtValor->setAlignment(Qt::AlignRight);
-        auto* valor = new QLabel(QStringLiteral("Valor"));
-        agregar_filtro(QStringLiteral("Moneda:"), fila_controles(fraSeleccion, {cmbMoneda, valor, txtValor}));
+        if (variante_.moneda_tasa) {
+            txtValor = caja("txtValor", 120);
+            txtValor->setReadOnly(true);
+            txtValor->setAlignment(Qt::AlignRight);
+            auto* valor = new QLabel(QStringLiteral("Valor"));
+            agregar_filtro(variante_.etiqueta_moneda, fila_controles(fraSeleccion, {cmbMoneda, valor, txtValor}));
+        } else {
+            agregar_filtro(variante_.etiqueta_moneda, cmbMoneda);
+        }
         connect(cmbMoneda, &QComboBox::currentIndexChanged, this, [this] { mostrar_tasa(); });
     }
 }
@@ -377,7 +381,7 @@ void MarcoReporte::ajustar_fechas(int modo) {
 
 // ---------------------------------------------------------------- code boxes
 
-void MarcoReporte::buscar_codigo(QLineEdit* c, bool con_enter) {
+void MarcoReporte::buscar_codigo(QLineEdit* c, bool enter) {
     Traspaso& t = traspaso();
     t.busqueda_codigo.clear();
     t.busqueda_texto = c->text();
@@ -386,10 +390,14 @@ void MarcoReporte::buscar_codigo(QLineEdit* c, bool con_enter) {
     else if (variante_.caja_cliente) t.busqueda_tipo = variante_.rif_de_proveedor && variante_.rif_de_proveedor(*this) ? 3 : 2;
     else t.busqueda_tipo = 3;
     bool elegido = false;
-    if (variante_.caja_proveedor && c == txtCodigo && con_enter) {
-        // Enter on a text naming exactly one supplier needs no search dialog (F4 always opens it)
+    const bool por_codigo = c == txtCodigo && variante_.caja_cliente && variante_.cliente_por_codigo;
+    const bool proveedor = variante_.caja_proveedor && c == txtCodigo;
+    if ((proveedor || por_codigo) && enter) {
+        // Enter on a text naming exactly one supplier or client needs no search dialog (F4
+        // always opens it)
         try {
-            const QString codigo = buscar_codigo_unico(QStringLiteral("proveedor"), QStringLiteral("codprov"), c->text(), 1, 0);
+            const QString codigo = proveedor ? buscar_codigo_unico(QStringLiteral("proveedor"), QStringLiteral("codprov"), c->text(), 1, 0)
+                                             : buscar_codigo_unico(QStringLiteral("clientes"), QStringLiteral("codigo"), c->text(), 0, 0);
             if (!codigo.isEmpty()) {
                 t.busqueda_codigo = codigo;
                 elegido = true;
@@ -398,6 +406,17 @@ void MarcoReporte::buscar_codigo(QLineEdit* c, bool con_enter) {
         }
     }
     if (!elegido) mostrar_formulario_modal(formulario(QStringLiteral("FrmBusAsi")));
+    if (c == txtcodart && variante_.articulo_sin_eleccion_conserva && t.busqueda_codigo.isEmpty()) return;
+    if (por_codigo) {
+        // Enter keeps the typed text when nothing was chosen and, with a client, moves on to the
+        // cut-off date; F4 leaves the box as the dialog answered. The type and the name follow
+        // the code.
+        if (!enter || !t.busqueda_codigo.isEmpty()) c->setText(t.busqueda_codigo);
+        describir_codigo(c);
+        if (enter && !t.busqueda_codigo.isEmpty() && DTPHasta) DTPHasta->setFocus();
+        else c->setFocus();
+        return;
+    }
     const bool por_rif = c == txtCodigo && variante_.rif_de_proveedor;
     if (c == txtCodigo && txtTipo && !por_rif) txtTipo->setText(t.busqueda_valor2);
     c->setText(t.busqueda_codigo);
@@ -405,7 +424,7 @@ void MarcoReporte::buscar_codigo(QLineEdit* c, bool con_enter) {
     if (c != txtCodigo || !txtTipo || por_rif) describir_codigo(c);
     c->setFocus();
     // (F4 in the supplier box leaves the focus in it)
-    if ((con_enter || c != txtCodigo) && !variante_.foco_tras_codigo.isEmpty())
+    if ((enter || c != txtCodigo) && !variante_.foco_tras_codigo.isEmpty())
         if (auto* siguiente = findChild<QWidget*>(variante_.foco_tras_codigo)) siguiente->setFocus();
 }
 
@@ -443,6 +462,11 @@ void MarcoReporte::describir_codigo(QLineEdit* c) {
                 if (rs.eof()) return;
                 txtTipo->setText(rs.texto(QStringLiteral("tipo")));
                 lblNombre->setText(rs.texto(QStringLiteral("nombre")));
+            } else if (txtTipo && variante_.cliente_por_codigo) {
+                rs.abrir(QStringLiteral("SELECT tipo, razonsocial FROM clientes WHERE codigo = ?"), {texto});
+                if (rs.eof()) return;
+                txtTipo->setText(rs.texto(QStringLiteral("tipo")));
+                lblNombre->setText(rs.texto(QStringLiteral("razonsocial")));
             } else if (txtTipo) {
                 rs.abrir(QStringLiteral("SELECT tipo, razonsocial FROM clientes WHERE codigo = ? AND tipo = ?"), {texto, txtTipo->text()});
                 if (rs.eof()) return;
@@ -501,7 +525,10 @@ bool MarcoReporte::tecla(int k) {
 }
 
 bool MarcoReporte::event(QEvent* e) {
-    if (e->type() == QEvent::WindowActivate) aplicar_margenes();
+    if (e->type() == QEvent::WindowActivate) {
+        aplicar_margenes();
+        al_activar();
+    }
     if (e->type() == QEvent::ParentChange)
         if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->installEventFilter(this);
     return QWidget::event(e);
@@ -509,7 +536,10 @@ bool MarcoReporte::event(QEvent* e) {
 
 bool MarcoReporte::eventFilter(QObject* o, QEvent* e) {
     if (qobject_cast<QMdiSubWindow*>(o)) {
-        if (e->type() == QEvent::WindowActivate) aplicar_margenes();
+        if (e->type() == QEvent::WindowActivate) {
+            aplicar_margenes();
+            al_activar();
+        }
         return false;
     }
     auto* c = qobject_cast<QLineEdit*>(o);

@@ -59,6 +59,7 @@ struct VarianteReporte {
     // Code boxes; Enter or F4 in the box opens the search dialog, leaving it shows the name.
     bool caja_articulo = false;    // txtcodart, txtdescArt
     bool articulo_conserva = false;  // a code not found keeps the description shown before
+    bool articulo_sin_eleccion_conserva = false;  // a search closed without a choice leaves both boxes as they were
     QString etiqueta_articulo = QStringLiteral("Código:");
     bool caja_trabajador = false;  // txtCodVen, txtNomVen
     QString etiqueta_trabajador = QStringLiteral("Vendedor:");
@@ -72,9 +73,17 @@ struct VarianteReporte {
     // The control (its object name) that takes the focus once Enter or F4 in a code box has run
     // its search (F4 in the supplier box keeps it there); empty: the box keeps it.
     QString foco_tras_codigo;
+    // With caja_cliente: Enter takes the one client whose code or name holds the typed text
+    // without the search dialog (the dialog otherwise), then moves on to DTPHasta, and keeps the
+    // typed text when nothing is chosen; leaving the box looks the client up by its code alone
+    // (`clientes.codigo`), filling txtTipo and lblNombre when found and leaving both as they were
+    // when not.
+    bool cliente_por_codigo = false;
     bool grupos_articulo = false;  // cmbTipoArt ("Grupo:") and the hidden codes cmbTipoArtID
     QString orden_grupos = QStringLiteral("descripcion");  // column of tipoart the groups are listed by
     bool moneda = false;           // cmbMoneda ("Moneda:") and the rate it shows, txtValor ("Valor")
+    QString etiqueta_moneda = QStringLiteral("Moneda:");  // empty: the list stands without a label
+    bool moneda_tasa = true;       // false: no txtValor beside the list
 
     bool etiqueta_empresa = true;  // lblDinamic: the company's RIF and name above the sheet
     std::optional<MargenesImpresion> margenes;  // set each time the form becomes active
@@ -185,6 +194,8 @@ public slots:
     void ajustar_fechas(int modo);
 
 protected:
+    // Run each time the form becomes the active window (after the print margins are set).
+    virtual void al_activar() {}
     bool event(QEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
     void showEvent(QShowEvent* e) override;
@@ -201,7 +212,7 @@ private:
     void mostrar_tasa();
     void aplicar_margenes();
     bool tecla(int tecla);
-    void buscar_codigo(QLineEdit* caja, bool con_enter);
+    void buscar_codigo(QLineEdit* caja, bool enter = false);
     void describir_codigo(QLineEdit* caja);
 
     VarianteReporte variante_;

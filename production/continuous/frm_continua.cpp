@@ -19,6 +19,7 @@
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
+#include "core/ui/estilo.h"
 #include "inventory/almacenes.h"
 #include "production/celdas_produccion.h"
 #include "production/trabajador_produccion.h"
@@ -122,6 +123,7 @@ FrmOperPd::FrmOperPd(QWidget* padre) : QDialog(padre) {
         mostrar_advertencia(QString(), e.mensaje());
     }
     cargar_operadores();
+    aplicar_estilo_formulario(this);
 }
 
 bool FrmOperPd::eventFilter(QObject* o, QEvent* e) {
@@ -293,6 +295,7 @@ FrmContinuaProd::FrmContinuaProd(QWidget* padre) : QDialog(padre) {
     }
     cargar_movimientos();
     cargar_costos();
+    aplicar_estilo_formulario(this);
 }
 
 void FrmContinuaProd::cargar_movimientos() {
@@ -449,6 +452,7 @@ FrmProdDiaAdic::FrmProdDiaAdic(QWidget* padre) : QDialog(padre) {
     r_.continua_almacen = traspaso_continua().produccion_continua_almacen;
     r_.orden = traspaso_produccion().produccion_orden_numero;
     mostrar();
+    aplicar_estilo_formulario(this);
 }
 
 void FrmProdDiaAdic::preparar(int f) {

@@ -1,6 +1,7 @@
 #include "production/costing/frm_ajus_costo_prod.h"
 
 #include "core/db/conexion.h"
+#include "core/rutinas/reportes.h"
 #include "core/fechas.h"
 #include "core/hoja/hoja.h"
 #include "core/hoja/hoja_impresion.h"
@@ -9,6 +10,7 @@
 #include "core/traspaso_produccion.h"
 #include "core/ui/caja_fecha.h"
 #include "core/ui/clave_supervisor.h"
+#include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "inventory/almacenes.h"
@@ -120,6 +122,7 @@ FrmAjusCostoProd::FrmAjusCostoProd(QWidget* padre) : QWidget(padre) {
     connect(cmdRAC, &QPushButton::clicked, this, [] { mostrar_formulario_por_nombre(QStringLiteral("FrmRCCont")); });
     connect(cmdReimp, &QPushButton::clicked, this, [] { mostrar_formulario_por_nombre(QStringLiteral("FrmGiF")); });
     connect(fpLista, &QTableWidget::cellDoubleClicked, this, [this](int fila, int) { abrir_detalle(fila); });
+    aplicar_estilo_formulario(this);
 }
 
 void FrmAjusCostoProd::VerReporte() {
@@ -248,6 +251,7 @@ void FrmAjusCostoProd::imprimir() {
 void FrmAjusCostoProd::keyReleaseEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_F5) VerReporte();
     else if (e->key() == Qt::Key_F6) imprimir();
+    else if (e->key() == Qt::Key_F7) exportar_reporte_excel(this);
     else QWidget::keyReleaseEvent(e);
 }
 

@@ -3,6 +3,7 @@
 #include "core/db/conexion.h"
 #include "core/negocio/contabilidad.h"
 #include "core/traspaso.h"
+#include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "production/costing/cuentas_produccion.h"
@@ -54,6 +55,7 @@ FrmCtaProd::FrmCtaProd(QWidget* padre) : QDialog(padre), principal_(traspaso().t
     connect(cmdEli, &QPushButton::clicked, this, &FrmCtaProd::eliminar);
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
     txtCta->installEventFilter(this);
+    aplicar_estilo_formulario(this);
     cargar_lista();
 }
 

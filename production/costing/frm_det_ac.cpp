@@ -5,6 +5,7 @@
 #include "core/numeros.h"
 #include "core/traspaso.h"
 #include "core/traspaso_produccion.h"
+#include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "production/costing/frm_ajus_costo_prod.h"
@@ -49,6 +50,7 @@ FrmDetAC::FrmDetAC(QWidget* padre)
     v->addWidget(Lista, 1);
     v->addLayout(h);
     Lista->installEventFilter(this);
+    aplicar_estilo_formulario(this);
     cargar_detalle();
 }
 

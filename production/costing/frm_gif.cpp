@@ -6,6 +6,7 @@
 #include "core/permisos.h"
 #include "core/traspaso.h"
 #include "core/ui/clave_supervisor.h"
+#include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "inventory/almacenes.h"
@@ -87,6 +88,7 @@ FrmGiF::FrmGiF(QWidget* padre) : QDialog(padre) {
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
     for (QObject* o : {static_cast<QObject*>(Lista), static_cast<QObject*>(txtcodart), static_cast<QObject*>(txtrArt)})
         o->installEventFilter(this);
+    aplicar_estilo_formulario(this);
     cargar_lista_cif();
 }
 

@@ -8,7 +8,9 @@
 #include "core/numeros.h"
 #include "core/permisos.h"
 #include "core/rutinas/listas.h"
+#include "core/rutinas/reportes.h"
 #include "core/ui/clave_supervisor.h"
+#include "core/ui/estilo.h"
 #include "core/ui/interfaz.h"
 
 #include <QComboBox>
@@ -69,6 +71,9 @@ FrmRCCont::FrmRCCont(QWidget* padre) : QDialog(padre), hoja_(std::make_unique<Ho
     g->addWidget(cmbMes, 0, 1);
     g->addWidget(new QLabel(QStringLiteral("Año:"), marco), 0, 2);
     g->addWidget(cmbAno, 0, 3);
+    pLogo = new QLabel(marco);
+    pLogo->setObjectName(QStringLiteral("pLogo"));
+    g->addWidget(pLogo, 0, 4);
     auto* cuentas = new QGridLayout;
     cuentas->addWidget(new QLabel(QStringLiteral("C.C Mano de Obra"), this), 0, 0);
     cuentas->addWidget(txtMo, 0, 1);
@@ -90,10 +95,12 @@ FrmRCCont::FrmRCCont(QWidget* padre) : QDialog(padre), hoja_(std::make_unique<Ho
     connect(cmdAdd, &QPushButton::clicked, this, &FrmRCCont::procesar);
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
 
+    aplicar_estilo_formulario(this);
     try {
         cargar_anios_asientos(cmbAno);
         const int i = cmbAno->findText(QString::number(QDate::currentDate().year()));
         if (i >= 0) cmbAno->setCurrentIndex(i);
+        mostrar_logo_empresa_en_imagen(pLogo, QStringLiteral("Logo"));
         Recordset rs;
         rs.abrir(QStringLiteral("SELECT cc_mo, cc_cf FROM empresa"));
         if (!rs.eof()) {

@@ -8,6 +8,7 @@
 #include <memory>
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -28,6 +29,7 @@ public:
     QLineEdit* TxtCf;
     QLineEdit* txtMMO;
     QLineEdit* txtMCF;
+    QLabel* pLogo;  // the company logo
     VistaHoja* fpReporte;
     QPushButton* cmdVer;
     QPushButton* cmdAdd;

@@ -4,6 +4,7 @@
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
+#include "core/hoja/hoja_vista.h"
 #include "core/negocio/numeracion.h"
 #include "core/numeros.h"
 #include "core/permisos.h"
@@ -19,6 +20,7 @@
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
 #include "core/sesion.h"
+#include "core/ui/estilo.h"
 #include "inventory/almacenes.h"
 #include "production/celdas_produccion.h"
 #include "production/trabajador_produccion.h"
@@ -27,6 +29,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -210,6 +213,7 @@ FrmProdPor::FrmProdPor(QWidget* padre) : QDialog(padre) {
         mostrar_advertencia(QString(), e.mensaje());
     }
     mostrar();
+    aplicar_estilo_formulario(this);
 }
 
 void FrmProdPor::preparar_renglon(int fila) {
@@ -493,6 +497,7 @@ FrmDerivados::FrmDerivados(std::vector<DerivadoPor>& derivados, const QString& c
     });
     connect(cmdAdd, &QPushButton::clicked, this, &FrmDerivados::guardar);
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
+    aplicar_estilo_formulario(this);
 }
 
 void FrmDerivados::guardar() {
@@ -515,7 +520,17 @@ const QStringList kColumnasLista{QStringLiteral("Número"), QStringLiteral("Desc
 }
 
 FrmProPorcDet::FrmProPorcDet(QWidget* padre)
-    : ListaProduccion(QStringLiteral("FrmProPorcDet"), QStringLiteral("Producción Derivados"), kColumnasLista, 1, padre) {}
+    : ListaProduccion(QStringLiteral("FrmProPorcDet"), QStringLiteral("Producción Derivados"), kColumnasLista, 1, padre) {
+    fpLista->setToolTip(QStringLiteral("Doble clic para ver la información o agregar una nueva producción"));
+    // The series list is shown empty: the list does not filter by it.
+    cmbtipodoc = new QComboBox(fraSeleccion);
+    cmbtipodoc->setObjectName(QStringLiteral("cmbtipodoc"));
+    capa_filtros()->addWidget(new QLabel(QStringLiteral("Serie"), fraSeleccion), 1, 4);
+    capa_filtros()->addWidget(cmbtipodoc, 1, 5, 1, 2);
+    const double anchos[] = {7.37, 38.60, 11.50, 10.50, 12.25, 10.08};
+    for (int c = 1; c <= 6; ++c) lista().set_ancho_columna(c, anchos[c - 1]);
+    fpLista->aplicar_estructura();
+}
 
 void FrmProPorcDet::llenar_lista() {
     Hoja& h = lista();

@@ -87,6 +87,8 @@ class FrmProPorcDet : public ListaProduccion {
 public:
     explicit FrmProPorcDet(QWidget* padre = nullptr);
 
+    QComboBox* cmbtipodoc;
+
 protected:
     void llenar_lista() override;
     void llenar_impresion(Hoja& hoja) override;

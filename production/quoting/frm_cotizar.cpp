@@ -17,6 +17,7 @@
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "core/sesion.h"
+#include "core/ui/estilo.h"
 #include "inventory/almacenes.h"
 #include "inventory/consultas_costo.h"
 #include "inventory/existencia_fecha.h"
@@ -164,6 +165,7 @@ FrmCotizar::FrmCotizar(QWidget* padre) : QDialog(padre) {
     }
     GridVentas->setRowCount(1);
     preparar_renglon(0);
+    aplicar_estilo_formulario(this);
 }
 
 bool FrmCotizar::eventFilter(QObject* o, QEvent* e) {
@@ -614,6 +616,7 @@ FrmFormulas::FrmFormulas(QWidget* padre) : QDialog(padre) {
     connect(cmdAgregar, &QPushButton::clicked, this, &FrmFormulas::agregar);
     connect(cmdGuardar, &QPushButton::clicked, this, &FrmFormulas::guardar);
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
+    aplicar_estilo_formulario(this);
 }
 
 void FrmFormulas::agregar() {

@@ -4,6 +4,7 @@
 #include "core/db/procedimientos.h"
 #include "core/sesion.h"
 #include "core/ui/interfaz.h"
+#include "core/ui/estilo.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -58,6 +59,7 @@ FrmRecalculo::FrmRecalculo(QWidget* padre) : QDialog(padre) {
     connect(cmdAdd, &QPushButton::clicked, this, &FrmRecalculo::guardar);
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
     cargar_niveles();
+    aplicar_estilo_formulario(this);
 }
 
 void FrmRecalculo::limpiar() {

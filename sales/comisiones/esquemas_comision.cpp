@@ -95,8 +95,6 @@ int guardar_esquema_comision(Conexion& c, const EsquemaEditado& e) {
                 });
             id = n.toInt();
         }
-        for (int b : e.borrados)
-            if (b > 0) c.ejecutar(QStringLiteral("DELETE FROM rencomision WHERE ren_id = ? AND ren_com = ?"), {b, id});
         for (const RangoComision& f : e.filas) {
             if (f.vacio()) {
                 if (f.id > 0) c.ejecutar(QStringLiteral("DELETE FROM rencomision WHERE ren_id = ? AND ren_com = ?"), {f.id, id});
@@ -112,6 +110,10 @@ int guardar_esquema_comision(Conexion& c, const EsquemaEditado& e) {
         }
         return id;
     });
+}
+
+void eliminar_rango_comision(Conexion& c, int ren_id) {
+    c.ejecutar(QStringLiteral("DELETE FROM rencomision WHERE ren_id = ?"), {ren_id});
 }
 
 std::vector<RangoComision> rangos_esquema_por_id(Conexion& c, int esquema) {

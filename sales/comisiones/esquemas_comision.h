@@ -63,7 +63,6 @@ struct EsquemaEditado {
     int base = 0;
     bool activo = true;
     std::vector<RangoComision> filas;  // the grid rows (empty rows are skipped)
-    std::vector<int> borrados;         // stored brackets removed from the grid
 };
 // Checks of the editor, in order: "" when the scheme may be saved.
 QString validar_esquema(const EsquemaEditado& e);
@@ -71,6 +70,8 @@ QString validar_esquema(const EsquemaEditado& e);
 // inserted, an emptied or removed stored row deleted. A new scheme takes the next free id.
 // Returns the scheme id. Errors reach the caller (nothing stays).
 int guardar_esquema_comision(Conexion& c, const EsquemaEditado& e);
+// Deletes one bracket of a scheme (the Delete key of the bracket grid).
+void eliminar_rango_comision(Conexion& c, int ren_id);
 // The scheme's brackets in ren_id order.
 std::vector<RangoComision> rangos_esquema_por_id(Conexion& c, int esquema);
 

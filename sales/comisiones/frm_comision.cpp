@@ -130,7 +130,6 @@ void FrmComision::limpiar_comision() {
     cmbCom->setCurrentIndex(0);
     cmbBase->setCurrentIndex(0);
     ChkActivo->setChecked(false);
-    borrados_.clear();
     preparar_grilla_rangos(*destino_, kFilasRangos);
     fpDestino->aplicar_estructura();
     cmdArt->setEnabled(false);
@@ -165,7 +164,6 @@ void FrmComision::mostrar_rangos(const std::vector<RangoComision>& rangos) {
 void FrmComision::abrir_comision(QTreeWidgetItem* item) {
     if (!item) return;
     fraSeleccion->setEnabled(true);
-    borrados_.clear();
     const bool nuevo = Lista->indexOfTopLevelItem(item) == 0;
     id_comision_ = nuevo ? 0 : item->text(0).toInt();
     txtId->setText(QString::number(id_comision_));
@@ -199,7 +197,6 @@ void FrmComision::guardar_comision() {
         return;
     }
     for (int f = 1; f <= destino_->filas(); ++f) e.filas.push_back(leer_rango(*destino_, f));
-    e.borrados = borrados_;
     try {
         guardar_esquema_comision(conexion(), e);
     } catch (const ErrorBD& x) {
@@ -214,7 +211,14 @@ void FrmComision::eliminar_rango(int fila) {
     const RangoComision r = leer_rango(*destino_, fila);
     if (!(r.desde > 0 && r.hasta > 0)) return;
     if (!preguntar(QStringLiteral("¿Confirma eliminar el rango de la comisión seleccionado?"))) return;
-    if (r.id > 0) borrados_.push_back(r.id);
+    if (r.id > 0) {
+        try {
+            eliminar_rango_comision(conexion(), r.id);
+        } catch (const ErrorBD& x) {
+            mostrar_advertencia(QString(), x.mensaje());
+            return;
+        }
+    }
     std::vector<RangoComision> resto;
     for (int f = 1; f <= destino_->filas(); ++f)
         if (f != fila) {

@@ -47,7 +47,7 @@ public:
     void cargar_lista_comisiones();
     void abrir_comision(QTreeWidgetItem* item);
     void guardar_comision();
-    // Delete in the grid: the active row leaves the grid; a stored bracket is deleted at "Guardar".
+    // Delete in the grid: a stored bracket is deleted from the table at once, then the row leaves the grid.
     void eliminar_rango(int fila);
     void grupos_articulo();
 
@@ -60,7 +60,6 @@ private:
 
     std::unique_ptr<Hoja> destino_;
     int id_comision_ = 0;
-    std::vector<int> borrados_;
 };
 
 class FrmCGArt : public QDialog {

@@ -177,6 +177,7 @@ void FrmComCon::limpiar_comision_consulta() {
     DtpHasta->setEnabled(false);
     txtConsulta->setText(QStringLiteral("0,00"));
     txtEstudio->setText(QStringLiteral("0,00"));
+    cmbTipo->setFocus();
 }
 
 void FrmComCon::cargar_comisiones_consulta() {

@@ -417,11 +417,13 @@ struct Cobranza {
 
     int n() const { return int(e.rangos.size()); }
 
-    // Documents not annulled, payment date in the period, and the seller chosen.
-    Filtro filtro_cobros(const QString& fecha) const {
+    // Documents not annulled and payment date in the period; unless `solo_pagos`, also the seller
+    // chosen and the sellers of the warehouse chosen.
+    Filtro filtro_cobros(const QString& fecha, bool solo_pagos = false) const {
         Filtro f;
         f.sql = QStringLiteral("(c.status IS NULL OR c.status <> 'ANULADO') AND %1 >= ? AND %1 < ?").arg(fecha);
         f.valores = {o.desde, o.hasta.addDays(1)};
+        if (solo_pagos) return f;
         if (o.vendedor) f.agregar(QStringLiteral("c.vendedor = ?"), {o.vendedor});
         if (o.almacen > 0)
             f.agregar(QStringLiteral("c.vendedor IN (SELECT v.vendedor FROM encventa v INNER JOIN renventa r ON r.tipo_doc = "
@@ -490,6 +492,10 @@ struct Cobranza {
                      f.valores);
             for (; !rs.eof(); rs.siguiente()) grupos.push_back(rs.entero(QStringLiteral("codigo")));
         }
+        // The seller and the warehouse chosen choose the groups only: a supervisor's group shows
+        // the documents of every seller he supervises paid in the period (a seller's group has
+        // only his own documents anyway).
+        if (o.solo_supervisores) f = filtro_cobros(QStringLiteral("a.fecha"), true);
         const QString ref = o.fecha_emision ? QStringLiteral("c.fecha_emision") : QStringLiteral("c.fecha_vence");
         const QString nombre = o.solo_supervisores ? QStringLiteral("CONCAT(d.nombre, ' ', d.apellido)") : QStringLiteral("k.nombre");
         const CobrosNotasVentas cifras = cifras_cobrados(f);
@@ -620,7 +626,8 @@ struct Cobranza {
     QHash<int, double> comision_por_cobros;
 
     void leer_comision_por_cobros() {
-        const Filtro p = filtro_cobros(QStringLiteral("a.fecha"));
+        // a supervisor earns on the payments of every seller he supervises
+        const Filtro p = filtro_cobros(QStringLiteral("a.fecha"), o.solo_supervisores);
         const QString grupo = o.solo_supervisores ? QStringLiteral("d.id_sup") : QStringLiteral("c.vendedor");
         QString sql = QStringLiteral("SELECT %1 AS grupo, SUM(b.monto) AS cobrado").arg(grupo) + cobros_joins();
         if (o.solo_supervisores) sql += QStringLiteral("INNER JOIN trabajador d ON d.id_trabajador = c.vendedor ");

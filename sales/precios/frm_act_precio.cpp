@@ -235,16 +235,11 @@ void FrmActPrecio::importar_columna(bool costo) {
     if (!preguntar(costo ? QStringLiteral("¿Esto actualizará los costos, desea continuar?")
                          : QStringLiteral("¿Esto actualizará la cavidad, desea continuar?")))
         return;
-    int escritos = 0;
     try {
-        escritos = importar_columna_articulos(conexion(), costo ? QStringLiteral("pro_costo") : QStringLiteral("cavidad"),
+        importar_columna_articulos(conexion(), costo ? QStringLiteral("pro_costo") : QStringLiteral("cavidad"),
                                               t.ruta_archivo, titulo);
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
-        return;
-    }
-    if (escritos == 0) {
-        mostrar_advertencia(QStringLiteral("El archivo no actualizó ningún artículo"));
         return;
     }
     mostrar_informacion(QStringLiteral("Proceso Realizado Con Éxito!!, consulte los artículos"));

@@ -85,6 +85,21 @@ private slots:
         d.Listadet->topLevelItem(0)->setCheckState(0, Qt::Checked);
         guion().esperar_mensaje(QStringLiteral("Registro no puede ser procesado, ya que se encuentra contabilizado"));
         d.marcar_no_contabilizar();
+
+        // A new amount for the ticked instalments is typed the regional way; a text that is no
+        // number asks nothing and changes nothing.
+        d.Listadet->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
+        d.Listadet->topLevelItem(2)->setCheckState(0, Qt::Checked);
+        guion().responder_entrada(QStringLiteral("1.500,25"), QStringLiteral("Introduzca el nuevo monto"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma modificar el monto a los meses seleccionados?"));
+        guion().esperar_mensaje(QStringLiteral("Proceso realizado con Éxito!!"));
+        d.modificar_monto();
+        QCOMPARE(valor(QStringLiteral("SELECT afd_monto FROM activo_fijo_dep WHERE afd_fecha > ?"), {QDate(2024, 3, 1)}).toDouble(), 1500.25);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM activo_fijo_dep WHERE afd_monto = 400")), 2);
+        d.Listadet->topLevelItem(2)->setCheckState(0, Qt::Checked);
+        guion().responder_entrada(QStringLiteral("mil"), QStringLiteral("Introduzca el nuevo monto"));
+        d.modificar_monto();
+        QCOMPARE(valor(QStringLiteral("SELECT afd_monto FROM activo_fijo_dep WHERE afd_fecha > ?"), {QDate(2024, 3, 1)}).toDouble(), 1500.25);
     }
 
     void activo_desde_compromiso() {

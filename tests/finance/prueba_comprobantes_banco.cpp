@@ -12,6 +12,8 @@
 #include "finance/comprobantes_banco.h"
 #include "finance/frm_ing_egr.h"
 #include "finance/registro_bancos.h"
+#include "taxes/frm_rep_igtf.h"
+#include "core/entorno.h"
 #include "masters/registro_maestros.h"
 #include "core/hoja/hoja.h"
 #include "config/servicio_monedas.h"
@@ -1820,6 +1822,55 @@ private slots:
         const std::vector<NotaCreditoAnticipo> notas = notas_credito_anticipo(true, QStringLiteral("V 123"));
         QCOMPARE(notas.size(), std::size_t(1));
         QCOMPARE(notas[0].id_mov, id);
+        delete formulario_si_cargado(QStringLiteral("FrmIngEgr"));
+    }
+
+    // "Liquidar" of the IGTF summary opens the real voucher form as an expense with the
+    // settlement line on the company's sales IGTF account and the voucher amount of the charges.
+    void liquidacion_igtf_en_el_comprobante()
+    {
+        registrar_formularios_bancos();
+        derechos_de_comprobantes();
+        empresa().empresa_cc_vigtf = QStringLiteral("2.1.09");
+        sql(QStringLiteral("DELETE FROM igtf WHERE id = 91"));
+        sql(QStringLiteral("INSERT INTO igtf (id, descripcion, codfiscal, porc) VALUES (91, 'Divisas', '20', 3)"));
+        sql(QStringLiteral("DELETE FROM clientes WHERE tipo = 'J' AND codigo = '309911'"));
+        sql(QStringLiteral("INSERT INTO clientes (tipo, codigo, razonsocial, codcli) VALUES ('J', '309911', 'ACME C.A.', 'CIG')"));
+        sql(QStringLiteral("DELETE FROM encventa WHERE tipo_doc = 'FV' AND numero = 9101"));
+        sql(QStringLiteral("INSERT INTO encventa (tipo_doc, numero, numcontrol, tipo, codcli, total, status, fecha_emision) "
+                           "VALUES ('FV', 9101, 9101, 'J', '309911', 1160, 'PROCESADO', ?)"),
+            {QDate(2019, 2, 4)});
+        sql(QStringLiteral("DELETE FROM factura_igtf WHERE fi_td = 'FV' AND fi_nro = 9101"));
+        for (const auto& [monto, adic] : {std::pair{1000.0, 30.0}, std::pair{50.0, 1.5}})
+            sql(QStringLiteral("INSERT INTO factura_igtf (fi_td, fi_nro, fi_doc, fi_cpr, fi_igtf, fi_monto, fi_porc, fi_adic, fi_fecha) "
+                               "VALUES ('FV', 9101, '', '', 91, ?, 3, ?, ?)"),
+                {monto, adic, QDate(2019, 2, 5)});
+        fijar_reloj(QDateTime(QDate(2019, 2, 20), QTime(9, 0)));
+        FrmRepIGTF r;
+        r.VerReporte();
+        QCOMPARE(r.total_adicional(), 31.5);
+        bool ingreso = true;
+        QStringList lineas;
+        QString monto;
+        guion().responder_modal(
+            [&](QDialog& d) {
+                auto* f = qobject_cast<FrmIngEgr*>(&d);
+                if (!f) return int(QDialog::Rejected);
+                ingreso = f->ingreso();
+                for (int i = 0; i < f->Lista->topLevelItemCount(); ++i) {
+                    const QTreeWidgetItem* it = f->Lista->topLevelItem(i);
+                    lineas << it->text(0) + u'|' + it->text(1) + u'|' + QString::number(it->data(2, Qt::UserRole).toDouble());
+                }
+                monto = f->txtMonto->text();
+                return int(QDialog::Rejected);
+            },
+            QStringLiteral("FrmIngEgr"));
+        r.cmdLiquidar->click();
+        guion().verificar();
+        fijar_reloj(std::nullopt);
+        QVERIFY(!ingreso);
+        QCOMPARE(lineas, QStringList{QStringLiteral("2.1.09|Pago de IGTF de Ventas al 15/02/2019|31.5")});
+        QCOMPARE(a_numero(monto), 31.5);
         delete formulario_si_cargado(QStringLiteral("FrmIngEgr"));
     }
 };

@@ -790,8 +790,13 @@ private slots:
             {FrmMovBancos::CNumero, {"31", "32", "33"}},
             {FrmMovBancos::CMarca, {"31", "32", "33"}},   // not sorted by the mark
         };
+        // real clicks: a heading that shows its indicator flips it before the list hears the click
+        f->resize(1600, 700);
+        f->show();
         for (const auto& c : casos) {
-            emit h->sectionClicked(c.columna);
+            const int x = h->sectionViewportPosition(c.columna) + 4;
+            QVERIFY(h->sectionSize(c.columna) > 8 && x < h->viewport()->width());
+            QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(x, 4));
             QCOMPARE(columna(FrmMovBancos::CNumero), c.numeros);
         }
         QCOMPARE(columna(FrmMovBancos::CMonto), (QStringList{"300,00", "-1.200,00", "50,00"}));

@@ -8,6 +8,7 @@
 #include "integration/reparaciones_consola.h"
 #include "tests/integration/apoyo_consola.h"
 
+#include <QLabel>
 #include <QPushButton>
 
 using namespace morvel;
@@ -187,6 +188,9 @@ private slots:
         c.ejecutar("INSERT INTO clientes (tipo, codigo, nombre, razonsocial, juridico) VALUES "
                    "('J', '1', 'PEREZ &AMP; HIJOS', 'PEREZ &AMP; HIJOS, C.A.', 0)");
         FrmVentAyuda f;
+        // The button and its label read as the console has always shown them.
+        QCOMPARE(f.Command3->text(), QStringLiteral("Corrige AMP;"));
+        QCOMPARE(f.findChild<QLabel*>(QStringLiteral("Label6"))->text(), QStringLiteral("Corrige la&AMP; en los clientes y proveedores"));
         f.Command3->click();
         QVERIFY(guion().textos().isEmpty());
         QCOMPARE(texto_de("SELECT nombre FROM clientes WHERE codigo = '1'"), QStringLiteral("PEREZ &AMP; HIJOS"));
@@ -283,8 +287,8 @@ private slots:
         QCOMPARE(morvel::mascara_rif(codigo), esperado);
     }
 
-    // "Total Aduana": No changes nothing; a date that is not one is refused; with the supervisor key
-    // the lines from that day on with a cost above zero go to zero, the others stay.
+    // "Total Aduana": No changes nothing; a date that is not one, an empty answer and a cancelled
+    // box are refused; the lines from that day on with a cost above zero go to zero, the others stay.
     void total_aduana()
     {
         EmpresaPrueba e(Esquema::Iniciada);
@@ -301,24 +305,16 @@ private slots:
         guion().responder_pregunta(Respuesta::No, "total aduana");
         f.total_aduana();
         guion().verificar();
-        guion().responder_pregunta(Respuesta::Si, "total aduana").responder_entrada(QString("31/02/2017")).esperar_mensaje(
-            "no es una fecha");
-        f.total_aduana();
-        guion().verificar();
-        guion()
-            .responder_pregunta(Respuesta::Si, "total aduana")
-            .responder_entrada(QString("01/01/2017"), "Introduzca la fecha a partir de")
-            .responder_pregunta(Respuesta::Si, "2 renglones")
-            .responder_clave("")
-            .esperar_mensaje(kClaveNoValida);
-        f.total_aduana();
-        guion().verificar();
+        for (const std::optional<QString>& respuesta : {std::optional<QString>("31/02/2017"), std::optional<QString>(""),
+                                                         std::optional<QString>()}) {
+            guion().responder_pregunta(Respuesta::Si, "total aduana").responder_entrada(respuesta).esperar_mensaje("no es una fecha");
+            f.total_aduana();
+            guion().verificar();
+        }
         QCOMPARE(valor(suma), 115.0);
         guion()
             .responder_pregunta(Respuesta::Si, "total aduana")
-            .responder_entrada(QString("01/01/2017"))
-            .responder_pregunta(Respuesta::Si, "2 renglones")
-            .responder_clave("4321")
+            .responder_entrada(QString("01/01/2017"), "Introduzca la fecha a partir de")
             .esperar_mensaje("Total Registrados Afectados (2)");
         f.total_aduana();
         guion().verificar();
@@ -355,7 +351,6 @@ private slots:
         guion()
             .responder_pregunta(Respuesta::No, "migrar los clientes")
             .responder_pregunta(Respuesta::Si, "RIF de 3 clientes")
-            .responder_clave("4321")
             .esperar_mensaje("proceso completado");
         f.clientes();
         guion().verificar();
@@ -384,7 +379,7 @@ private slots:
     }
 
     // "Clientes Código": 00000001, 00000002, ... by type and number, even where a client already
-    // holds a code another one gets; asks the supervisor key.
+    // holds a code another one gets, once the user confirms it.
     void codigos_de_clientes()
     {
         EmpresaPrueba e(Esquema::Iniciada);
@@ -393,14 +388,11 @@ private slots:
         c.ejecutar("INSERT INTO clientes (tipo, codigo, nombre, juridico, codcli) VALUES ('V', '3', 'C', 0, '00000001'), "
                    "('J', '9', 'A', 1, NULL), ('V', '1', 'B', 0, '00000003')");
         FrmVentAyuda f;
-        guion().responder_pregunta(Respuesta::Si, "código interno").responder_clave("").esperar_mensaje(kClaveNoValida);
+        guion().responder_pregunta(Respuesta::No, "código interno");
         f.codigos_clientes();
         guion().verificar();
         QCOMPARE(texto_de("SELECT codcli FROM clientes WHERE codigo = '3'"), QStringLiteral("00000001"));
-        guion()
-            .responder_pregunta(Respuesta::Si, "código interno")
-            .responder_clave("4321")
-            .esperar_mensaje("Proceso realizado con Éxito!!");
+        guion().responder_pregunta(Respuesta::Si, "código interno").esperar_mensaje("Proceso realizado con Éxito!!");
         f.codigos_clientes();
         guion().verificar();
         QCOMPARE(columna_de("SELECT codcli FROM clientes ORDER BY tipo, codigo"),

@@ -4,10 +4,18 @@
 #include "core/entorno.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/hoja/hoja.h"
+#include "core/hoja/hoja_vista.h"
+#include "core/ui/formularios.h"
 #include "inventory/alerta_inventario.h"
+#include "inventory/frm_lvence.h"
 #include "inventory/movimientos.h"
 #include "tests/inventory/datos_inventario.h"
 #include "tests/support/morvel_test.h"
+
+#include <QAbstractItemModel>
+#include <QDialog>
+#include <QLabel>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -116,6 +124,52 @@ private slots:
         QCOMPARE(g[1].articulos.size(), size_t(1));
         QCOMPARE(g[1].articulos[0].codigo, QStringLiteral("CI"));
         QCOMPARE(g[1].articulos[0].estado, QStringLiteral("cercano al Stock Mínimo"));
+    }
+
+    // The window lists the articles to buy; a double click on one hands its code to the window
+    // of its suppliers, and back from there the list is read again.
+    void ventana_y_sus_proveedores() {
+        EmpresaPrueba emp(Esquema::Completa);
+        const int alm = almacen(QStringLiteral("Principal"));
+        conexion().ejecutar(QStringLiteral("INSERT INTO vendedores (tipo, codigo, nombre, activo, alerta_inv, inventario) "
+                                           "VALUES ('V', 'T1', 'Tester', -1, -1, -1)"));
+        sesion().usuario_tipo_codigo = QStringLiteral("V;T1");
+        const auto bajo_minimo = [&](const QString& c) {
+            articulo(c);
+            conexion().ejecutar(QStringLiteral("UPDATE articulos SET stock_min = 10 WHERE codigo = ?"), {c});
+            movimiento(alm, 1, QDate(2025, 3, 1), c, 4, 1);
+            movimiento(alm, -1, QDate(2025, 3, 2), c, 1, 1);
+        };
+        bajo_minimo(QStringLiteral("A1"));
+        QString entregado;
+        registrar_formulario(QStringLiteral("FrmSolProv"), [] {
+            auto* d = new QDialog;
+            d->setObjectName(QStringLiteral("FrmSolProv"));
+            return d;
+        });
+        guion().responder_modal(
+            [&](QDialog&) {
+                entregado = traspaso().articulo_codigo;
+                bajo_minimo(QStringLiteral("A2"));  // bought meanwhile below its minimum
+                return int(QDialog::Rejected);
+            },
+            QStringLiteral("FrmSolProv"));
+        FrmLvence f;
+        f.show();
+        QTRY_VERIFY(f.isVisible());
+        const Hoja& h = f.hoja_existencia();
+        QCOMPARE(f.lblProceso->text(), QStringLiteral("Artículos a Comprar"));
+        QCOMPARE(h.texto(1, 1), QStringLiteral("Consumo Interno"));
+        QCOMPARE(h.texto(5, 2), QStringLiteral("A1"));
+        QCOMPARE(h.filas(), 2);
+        emit f.fpExistencia->doubleClicked(f.fpExistencia->model()->index(1, 0));
+        guion().verificar();
+        QCOMPARE(entregado, QStringLiteral("A1"));
+        QCOMPARE(h.filas(), 3);
+        QCOMPARE(h.texto(5, 3), QStringLiteral("A2"));
+        // a heading row opens nothing
+        emit f.fpExistencia->doubleClicked(f.fpExistencia->model()->index(0, 0));
+        guion().verificar();
     }
 
     void silencio_hasta_manana() {

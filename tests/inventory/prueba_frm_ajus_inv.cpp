@@ -6,6 +6,7 @@
 #include "core/numeros.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ui/formularios.h"
 #include "inventory/existencia_fecha.h"
 #include "inventory/frm_ajus_inv.h"
 #include "tests/inventory/datos_inventario.h"
@@ -13,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -80,6 +82,43 @@ private slots:
         // Reloaded: the count is now the system stock.
         QCOMPARE(a_numero(f.fpAjustes->item(0, 4)->text()), 12.0);
         QCOMPARE(a_numero(f.fpAjustes->item(0, 5)->text()), 0.0);
+    }
+
+    // In the documents mode the supplier and client boxes look their party up on leaving and move
+    // on to the document type; a client search that chooses nothing empties the client boxes.
+    void partes_del_modo_documentos() {
+        EmpresaPrueba emp(Esquema::Completa);
+        Conexion& c = conexion();
+        c.ejecutar(QStringLiteral("UPDATE empresa SET val_inv = 0"));
+        c.ejecutar(QStringLiteral("INSERT INTO proveedor (codprov, tipo, codigo, nombre, direccion) VALUES ('P1', 'J', 'J1', 'Prov Uno', 'Av 1')"));
+        c.ejecutar(QStringLiteral("INSERT INTO clientes (tipo, codigo, razonsocial, direccion) VALUES ('V', 'C1', 'Cliente Uno', 'Av 2')"));
+        registrar_formulario(QStringLiteral("FrmBusAsi"), [] {
+            auto* d = new QDialog;
+            d->setObjectName(QStringLiteral("FrmBusAsi"));
+            return d;
+        });
+        FrmAjusInv f;
+        QVERIFY(!f.modo_movimientos());
+        f.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        f.txtcodprov->setFocus();
+        f.txtcodprov->setText(QStringLiteral("P1"));
+        f.txtcodcli->setFocus();  // leaving the supplier box
+        QCOMPARE(f.txtNomprov->text(), QStringLiteral("Prov Uno"));
+        QVERIFY(f.cmbTipoCpra->hasFocus());
+        f.txtcodcli->setFocus();
+        f.txtcodcli->setText(QStringLiteral("C1"));
+        f.txtcodprov->setFocus();  // leaving the client box
+        QCOMPARE(f.txtTipo->text(), QStringLiteral("V"));
+        QCOMPARE(f.txtNomcli->text(), QStringLiteral("Cliente Uno"));
+        QVERIFY(f.cmbTipoVta->hasFocus());
+        // Enter on the client box: the search closed without a choice empties it
+        guion().responder_modal([](QDialog&) { return int(QDialog::Rejected); }, QStringLiteral("FrmBusAsi"));
+        QTest::keyClick(f.txtcodcli, Qt::Key_Return);
+        guion().verificar();
+        QCOMPARE(f.txtcodcli->text(), QString());
+        QCOMPARE(f.txtTipo->text(), QString());
+        QVERIFY(f.cmbTipoVta->hasFocus());
     }
 };
 

@@ -5,10 +5,17 @@
 #include "core/db/recordset.h"
 #include "core/entorno.h"
 #include "core/sesion.h"
+#include "core/contexto_menu.h"
 #include "core/traspaso.h"
+#include "core/hoja/hoja_vista.h"
+#include "core/ui/formularios.h"
+#include "inventory/frm_costo_prom.h"
 #include "inventory/historial_costo.h"
 #include "tests/inventory/datos_inventario.h"
 #include "tests/support/morvel_test.h"
+
+#include <QAbstractItemModel>
+#include <QDialog>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -169,6 +176,52 @@ private slots:
         QCOMPARE(ls.back().entrada, 4.0);
         QCOMPARE(ls.back().precio, 20.0);
         QCOMPARE(ls.back().costo, 14.46);  // (4 x 20 + 9 x 12) / 13, to the mask's two decimals
+    }
+
+    // A double click opens the row's document on its side (a supplier's purchase, else a sale),
+    // and back from it the history is read again.
+    void documento_de_una_fila() {
+        EmpresaPrueba emp(Esquema::Completa);
+        const Fijo f = preparar();
+        traspaso().articulo_codigo = QStringLiteral("P");
+        traspaso().fecha_hasta_reporte = kFin;
+        struct Abierto {
+            QString formulario, tipo, numero, proveedor;
+            short modo = 1;
+        } abierto;
+        for (const char* n : {"FrmVentas", "FrmCompras"}) {
+            const QString nombre = QString::fromLatin1(n);
+            registrar_formulario(nombre, [nombre] {
+                auto* d = new QDialog;
+                d->setObjectName(nombre);
+                return d;
+            });
+        }
+        FrmCostoProm w;
+        w.cargar_historial_costo();
+        QCOMPARE(w.filas().size(), size_t(6));
+        const auto abrir = [&](int fila, const QString& formulario) {
+            guion().responder_modal(
+                [&](QDialog& d) {
+                    abierto = {d.objectName(), traspaso().documento_tipo, traspaso().documento_numero, traspaso().documento_proveedor,
+                               contexto_menu().modo_consulta};
+                    linea(f, 1, 7, 2, 10);  // a movement written meanwhile
+                    return int(QDialog::Rejected);
+                },
+                formulario);
+            emit w.fpLista->doubleClicked(w.fpLista->model()->index(fila - 1, 0));
+            guion().verificar();
+        };
+        abrir(2, QStringLiteral("FrmCompras"));  // the purchase of supplier P1
+        QCOMPARE(abierto.formulario, QStringLiteral("FrmCompras"));
+        QCOMPARE(abierto.proveedor, QStringLiteral("P1"));
+        QCOMPARE(abierto.modo, short(0));
+        QCOMPARE(w.filas().size(), size_t(7));
+        abrir(5, QStringLiteral("FrmVentas"));  // the credit note, no supplier: the sales side
+        QCOMPARE(abierto.formulario, QStringLiteral("FrmVentas"));
+        QCOMPARE(abierto.tipo, QStringLiteral("NC"));
+        QCOMPARE(abierto.modo, short(-1));
+        QCOMPARE(w.filas().size(), size_t(8));
     }
 };
 

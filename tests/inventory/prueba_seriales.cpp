@@ -3,6 +3,7 @@
 #include "core/db/conexion.h"
 #include "core/entorno.h"
 #include "core/hoja/hoja.h"
+#include "core/hoja/hoja_vista.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "inventory/frm_seriales.h"
@@ -10,7 +11,9 @@
 #include "tests/inventory/datos_inventario.h"
 #include "tests/support/morvel_test.h"
 
+#include <QAbstractItemModel>
 #include <QDateEdit>
+#include <QDialog>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -124,6 +127,70 @@ private slots:
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM seriales WHERE serial IN ('A-1', 'A-2') AND vence = ?"), {QDate(2025, 3, 25)}), 2);
         QCOMPARE(f.fpSerial->item(0, 3)->text(), QStringLiteral("10"));
         QCOMPARE(f.hoja_reporte().texto(3, 9), QStringLiteral("A-1"));
+        fijar_reloj(std::nullopt);
+    }
+
+    // The report by period and by serial (title, wrapped and centred cells), and its double
+    // click, which creates the units of the row's movement and opens the registration on them.
+    void reporte_en_formulario() {
+        EmpresaPrueba emp(Esquema::Iniciada);
+        fijar_reloj(QDateTime(QDate(2025, 3, 15), QTime(9, 0)));
+        const int alm = almacen(QStringLiteral("Principal"));
+        articulo(QStringLiteral("S"));
+        conexion().ejecutar(QStringLiteral("UPDATE articulos SET serial = -1 WHERE codigo = 'S'"));
+        const int mov = movimiento(alm, 1, QDate(2025, 3, 5), QStringLiteral("S"), 3, 1);
+        const int linea = valor(QStringLiteral("SELECT mid_id FROM det_mov_inv WHERE mid_id_mov = ? AND mid_cod_alm = ?"), {mov, alm}).toInt();
+        FrmRepSerial r;
+        // it opens with the heading of an empty report
+        QVERIFY(r.hoja().texto(1, 4).startsWith(QStringLiteral("Reporte de seriales desde ")));
+        QCOMPARE(r.hoja().texto(9, 6), QStringLiteral("Seriales"));
+        QCOMPARE(r.hoja().filas(), 6);
+        r.DTPDesde->setDate(QDate(2025, 3, 1));
+        r.DTPHasta->setDate(QDate(2025, 3, 31));
+        r.VerReporte();
+        Hoja& h = r.hoja();
+        const QString titulo = QStringLiteral("Reporte de seriales desde 01/03/2025 al 31/03/2025 ");
+        QCOMPARE(h.texto(1, 4), titulo);
+        QCOMPARE(h.filas(), 7);
+        QCOMPARE(h.numero(7, 7), double(mov));
+        for (int c : {3, 4, 9}) QVERIFY2(h.estilo(c, 7).ajustar, qPrintable(QString::number(c)));
+        QVERIFY(!h.estilo(5, 7).ajustar);
+        QVERIFY(h.estilo(9, 7).alineacion_h == AlineacionH::Centro);
+        QVERIFY(h.estilo(5, 7).alineacion_h != AlineacionH::Centro);
+        for (int c : {6, 7, 8}) QCOMPARE(h.ancho_columna(c), 0.0);
+
+        int filas_registro = -1;
+        guion().responder_modal(
+            [&](QDialog& d) {
+                auto& f = static_cast<FrmRegSerial&>(d);
+                filas_registro = f.fpSerial->rowCount();
+                return int(QDialog::Rejected);
+            },
+            QStringLiteral("FrmRegSerial"));
+        emit r.fpReporte->doubleClicked(r.fpReporte->model()->index(6, 0));
+        guion().verificar();
+        QCOMPARE(filas_registro, 3);
+        QCOMPARE(unidades(linea), 3);
+        for (const UnidadSerial& u : consultarSeriales(mov, alm)) {
+            QCOMPARE(u.vence, QDate(2025, 3, 5));  // dated with the row's date
+            QCOMPARE(u.serial, QString());
+        }
+        // A heading row opens nothing.
+        emit r.fpReporte->doubleClicked(r.fpReporte->model()->index(3, 0));
+        guion().verificar();
+
+        const int primera = valor(QStringLiteral("SELECT MIN(id_ser) FROM seriales WHERE id_mov = ?"), {linea}).toInt();
+        conexion().ejecutar(QStringLiteral("UPDATE seriales SET serial = 'SN-7' WHERE id_ser = ?"), {primera});
+        r.txtSeriales->setText(QStringLiteral("SN-7"));
+        r.VerReporte();
+        QCOMPARE(h.texto(1, 4), titulo);
+        QCOMPARE(h.filas(), 7);
+        QCOMPARE(h.texto(9, 7), QStringLiteral("SN-7"));
+        QVERIFY(h.estilo(5, 7).alineacion_h == AlineacionH::Centro);
+        // Blanks alone search by period: the three units of the line.
+        r.txtSeriales->setText(QStringLiteral("  "));
+        r.VerReporte();
+        QCOMPARE(h.filas(), 9);
         fijar_reloj(std::nullopt);
     }
 };

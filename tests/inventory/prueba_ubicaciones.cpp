@@ -119,8 +119,11 @@ private slots:
             "   ;x;1;1;7;05/03/2025;;;;;1\r\n"
             "N 1;Tornillo 1/4' acero;4;3;7;06/03/2025;;30/02/2025;xx;UND;1\r\n"
             "N1;otra;1;3;7;06/03/2025;;;0;UND;1\r\n";
-        const int id = cargar_saldo_inicial(archivo(dir, bueno), alm, QStringLiteral("Principal"));
+        QStringList progreso;  // the window's caption while the lines are written: code as read and line number
+        const int id = cargar_saldo_inicial(archivo(dir, bueno), alm, QStringLiteral("Principal"),
+                                            [&](const QString& rotulo) { progreso << rotulo; });
         QVERIFY(id > 0);
+        QCOMPARE(progreso, (QStringList{QStringLiteral(" A  ( 1 )"), QStringLiteral("N 1 ( 4 )"), QStringLiteral("N1 ( 5 )")}));
         QCOMPARE(valor(QStringLiteral("SELECT mi_comentario FROM enc_mov_inv WHERE mi_id = ? AND mi_cod_alm = ?"), {id, alm}).toString(),
                  QStringLiteral("Inventario Inicial "));
         QCOMPARE(valor(QStringLiteral("SELECT mi_id_trab FROM enc_mov_inv WHERE mi_id = ? AND mi_cod_alm = ?"), {id, alm}).toInt(), 7);

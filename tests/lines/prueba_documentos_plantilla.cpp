@@ -13,10 +13,14 @@
 #include "lines/plantillas/frm_lst_doc.h"
 #include "lines/plantillas/variables_plantilla.h"
 #include "lines/registro_lineas.h"
+#include "masters/frm_cli.h"
 #include "tests/masters/empresa_busqueda.h"
 
 #include <QCheckBox>
+#include <QAction>
+#include <QComboBox>
 #include <QDateEdit>
+#include <QDialog>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -227,6 +231,33 @@ private slots:
         QCOMPARE(v.hoja().texto(1, 1), QString("Nombre del Titular"));
         QCOMPARE(v.hoja().texto(2, 103), QString("PARE09_BEF"));
         QCOMPARE(v.hoja().texto(2, 61), QString("EDA01_BEF"));
+    }
+
+    // The client form's "Doc" opens the real template list for the client in hand: only client
+    // templates, and the client catalogue ready for "Variable".
+    void abierta_desde_el_cliente()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        e.conexion().ejecutar("INSERT INTO doc_personalizado (referencia, ruta, observacion, tipo_doc) VALUES "
+                              "('Carta', '/p/carta.odt', '', 2), ('Contrato', '/p/ctto.odt', '', 0)");
+        traspaso().plantilla_tipo = kPlantillaContrato;
+        plantilla_variables().clear();
+        FrmCli cliente;
+        cliente.cmbTipo->setCurrentIndex(cliente.cmbTipo->findText("J"));
+        cliente.txtCodigo->setText("301234567");
+        QString visto;
+        guion().responder_modal(
+            [&visto](QDialog& d) {
+                auto* l = qobject_cast<FrmlstDoc*>(&d);
+                visto = l ? titulos(l->Lista).join(u';') + u'|' + QString::number(plantilla_variables().size()) + u'|' +
+                                traspaso().busqueda_valor2 + u' ' + traspaso().busqueda_codigo
+                          : QStringLiteral("?");
+                return int(QDialog::Rejected);
+            },
+            "FrmlstDoc");
+        cliente.boton("Doc")->trigger();
+        guion().verificar();
+        QCOMPARE(visto, QStringLiteral("(Nuevo);Carta|7|J 301234567"));
     }
 };
 

@@ -6,15 +6,19 @@
 #include "core/permisos.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "accounting/frm_centros_costo.h"
 #include "lines/obras/frm_obras.h"
+#include "lines/registro_lineas.h"
 #include "lines/obras/obras.h"
 #include "tests/config/apoyo_config.h"
 #include "tests/masters/empresa_busqueda.h"
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDialog>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTreeWidget>
 
 using namespace morvel;
@@ -241,6 +245,36 @@ private slots:
         f.eliminar();
         QCOMPARE(valor("SELECT COUNT(*) FROM obras WHERE obr_id = ?", {a}).toInt(), 0);
         QCOMPARE(textos_lista(f.Lista), QStringList{"(Nuevo)|"});
+    }
+
+    // "Obras /Proyectos" of the cost-centre form opens the real works form on that cost centre:
+    // its works alone, and that cost centre alone in the combo, proposed for a new work.
+    void abierta_desde_el_centro_de_costo()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        Conexion& c = e.conexion();
+        registrar_formularios_lineas();
+        c.ejecutar("INSERT INTO centro_costo (cc_id, descripcion) VALUES (5, 'Construcción'), (6, 'Mantenimiento')");
+        const int a = nueva_obra("Galpón Norte", 100, 5);
+        nueva_obra("Torre Sur", 100, 6);
+        FrmCentroCosto centro;
+        centro.txtCodigo->setText("5");
+        QString visto;
+        guion().responder_modal(
+            [&visto](QDialog& d) {
+                auto* f = qobject_cast<FrmObras*>(&d);
+                if (!f) {
+                    visto = "?";
+                    return int(QDialog::Rejected);
+                }
+                f->cargar_fila(f->Lista->topLevelItem(0));
+                visto = textos_lista(f->Lista).join(u';') + u'|' + QString::number(f->cmbCC->count()) + u'|' + f->cmbCC->currentText();
+                return int(QDialog::Rejected);
+            },
+            "FrmObras");
+        centro.cmdObras->click();
+        guion().verificar();
+        QCOMPARE(visto, QString("(Nuevo)|;%1|Galpón Norte|2|Construcción").arg(a));
     }
 };
 

@@ -76,13 +76,13 @@ private slots:
             return pagina_contribuyente("V123456789", "P&amp;REZ O'HARA JUAN (P&amp;REZ O'HARA JUAN)");
         });
         auto servicio = crear_servicio_rif(servidor.direccion(), 5000);
-        responder_captcha("ab12");
+        responder_captcha("ab12 ");  // the code goes as typed, blanks included
         QString error;
         const auto r = consultar_rif(*servicio, "V", "012345678", true, error);
         QVERIFY2(r.has_value(), qPrintable(error));
         QCOMPARE(recibido.queryItemValue("p_cedula"), QStringLiteral("12345678"));
         QCOMPARE(recibido.queryItemValue("p_rif"), QString());
-        QCOMPARE(recibido.queryItemValue("codigo"), QStringLiteral("ab12"));
+        QCOMPARE(recibido.queryItemValue("codigo"), QStringLiteral("ab12 "));
         QCOMPARE(servidor.peticiones().size(), 3);
         for (int i = 1; i < 3; ++i)
             QVERIFY(servidor.peticiones()[i].cookie.contains("JSESSIONID=visita1"));

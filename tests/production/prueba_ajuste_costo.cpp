@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstring>
 #include <QDateEdit>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -28,6 +30,7 @@
 #include "production/costing/detalle_ajuste.h"
 #include "production/costing/frm_ajus_costo_prod.h"
 #include "tests/production/datos_produccion.h"
+#include "tests/support/lector_xlsx.h"
 #include "tests/support/morvel_test.h"
 
 using namespace morvel;
@@ -717,6 +720,18 @@ private slots:
         f.cmdEliminar->click();
         QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM mov_cif")), 1);
         QCOMPARE(f.fpLista->item(0, 10)->text(), QStringLiteral("2.00"));
+
+        // F7 exports the list to a spreadsheet file.
+        QTemporaryDir dir;
+        guion().responder_carpeta(dir.path()).esperar_mensaje(QStringLiteral("Documento generado"));
+        QTest::keyRelease(&f, Qt::Key_F7);
+        guion().verificar();
+        const QStringList archivos = QDir(dir.path()).entryList({QStringLiteral("*.xlsx")}, QDir::Files);
+        QCOMPARE(archivos.size(), 1);
+        QStringList valores;
+        for (const CeldaXlsx& c : celdas_xlsx(dir.filePath(archivos.first()))) valores << c.valor;
+        QVERIFY(valores.contains(QStringLiteral("Costo Producción")));
+        QVERIFY(valores.contains(QStringLiteral("Ana Pérez")));
     }
 };
 

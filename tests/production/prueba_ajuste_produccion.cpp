@@ -13,6 +13,7 @@
 #include "core/traspaso.h"
 #include "core/traspaso_produccion.h"
 #include "core/ui/interfaz.h"
+#include "inventory/almacenes.h"
 #include "inventory/existencia_fecha.h"
 #include "production/ajuste_produccion.h"
 #include "production/formulas.h"
@@ -163,6 +164,13 @@ private slots:
         QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_status = 'ANULADO' "
                                             "AND mi_motivo = 'No especifico el motivo de la anulación'")),
                  3);
+        // One audit row for the entry and one for each exit, each naming its warehouse.
+        QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Anuló Ajustar Ordenes Producidas Mov %'")),
+                 3);
+        QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ?"),
+                             {QStringLiteral("Anuló Ajustar Ordenes Producidas Mov ") + sesion().dialecto_delimitador_fecha +
+                              QString::number(aj) + QLatin1Char(' ') + buscar_descripcion_almacen(x.a)}),
+                 1);
         QCOMPARE(ajuste_de_produccion(x.entrada, x.a), 0);
         QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("PT"), kDia, x.a), 4.0);
         QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("HAR"), kDia, x.a), 16.0);
@@ -237,9 +245,11 @@ private slots:
                     QCOMPARE(a.grilla().filas(), 2);
                     QCOMPARE(a.grilla().numero(5, 1), 10.0);  // the order's flour
                 }();
-                a.grilla().escribir_numero(4, 1, 2);
+                // Five decimals in a quantity: the product takes the total as shown.
+                a.grilla().escribir_numero(4, 1, 2.004);
                 a.grilla().escribir_numero(4, 2, 0.5);
                 a.calcular_totales();
+                [&] { QCOMPARE(a.txtCant->text(), QStringLiteral("2,50")); }();
                 guion().esperar_mensaje(QStringLiteral("Debe especificar un motivo del ajuste"));
                 a.guardar();
                 a.txtObser->setText(QStringLiteral("Merma recuperada"));
@@ -253,6 +263,16 @@ private slots:
         const int aj = ajuste_de_produccion(x.entrada, x.a);
         QVERIFY(aj > 0);
         QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("PT"), kDia, x.a), 6.5);
+        QCOMPARE(valor_prod(QStringLiteral("SELECT mid_cantidad FROM det_mov_inv WHERE mid_id_mov = ? AND mid_cod_alm = ? AND mid_tipo_mov = 1"),
+                            {aj, x.a})
+                     .toDouble(),
+                 2.5);
+        QCOMPARE(valor_prod(QStringLiteral("SELECT SUM(mid_cantidad) FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov "
+                                           "AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov "
+                                           "WHERE e.mi_id_rel = ? AND e.mi_cod_alm_rel = ? AND e.mi_tipo_mov = -1"),
+                            {aj, x.a})
+                     .toDouble(),
+                 2.504);
         // The run opened again knows its adjustment.
         traspaso_produccion().produccion_orden_ajuste = 0;
         traspaso().movimiento_inventario_id = x.entrada;
@@ -273,7 +293,7 @@ private slots:
                 auto& a = static_cast<FrmAjuOrd&>(d);
                 [&] {
                     QVERIFY(!a.cmdAdd->isEnabled());
-                    QCOMPARE(a.grilla().numero(4, 1), 2.0);
+                    QCOMPARE(a.grilla().numero(4, 1), 2.004);
                     QCOMPARE(a.txtCant->text(), QStringLiteral("2,50"));
                 }();
                 guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma ANULAR el Movimiento?"));

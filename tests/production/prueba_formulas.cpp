@@ -134,6 +134,7 @@ private slots:
         FrmSecuencia w;
         QCOMPARE(w.lista().filas(), 5);
         QCOMPARE(w.lista().texto(1, 2), QStringLiteral("C"));
+        QVERIFY(!w.lista().editable(1, 2) && !w.lista().editable(2, 5));  // read only
     }
 
     void un_fallo_no_deja_nada() {

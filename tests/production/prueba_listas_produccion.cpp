@@ -105,6 +105,7 @@ private slots:
         QCOMPARE(h.numero(9, 2), 20.0);
         QCOMPARE(h.numero(8, 3), 12.0);
         QCOMPARE(h.numero(9, 3), -2.0);
+        QCOMPARE(h.ancho_columna(4), 38.6);  // the reload keeps the list's widths
         QCOMPARE(traspaso_produccion().produccion_batch, b);
 
         // The printout: one row per order from row 7, the totals as sheet sums, an audit row.
@@ -255,6 +256,9 @@ private slots:
         QCOMPARE(h.texto(6, 2), QStringLiteral("Ana Paz"));
         QCOMPARE(h.texto(8, 2), QStringLiteral("Horno"));
         QCOMPARE(h.texto(7, 3), QString());  // no machine
+        // the reload keeps the list's widths and its hidden columns
+        for (int c = 11; c <= 13; ++c) QVERIFY(h.columna_oculta(c));
+        QCOMPARE(h.ancho_columna(6), 37.75);
         QVERIFY(f.defectuoso());
         QVERIFY(!f.validar());
         // A processed record cannot be marked by itself; "Marcar Todos" marks it.

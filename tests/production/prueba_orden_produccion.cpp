@@ -8,7 +8,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QTreeWidget>
 #include <QMenu>
 
 #include "core/db/conexion.h"
@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include "core/sesion.h"
 #include "core/ui/interfaz.h"
+#include "production/frm_b_pro.h"
 #include "production/frm_orden_producc.h"
 #include "core/numeros.h"
 #include "core/valores.h"
@@ -212,17 +213,19 @@ private slots:
         }
         QCOMPARE(h.texto(4, 1), QStringLiteral("4,80"));
 
-        QCOMPARE(f.lstProducido->count(), 1 + int(por_id.size()));
-        for (int i = 1; i < f.lstProducido->count(); ++i) {
-            const QListWidgetItem* item = f.lstProducido->item(i);
-            const Entrada* x = por_id.value(item->data(Qt::UserRole).toInt());
+        QCOMPARE(f.Lista->topLevelItemCount(), 1 + int(por_id.size()));
+        QCOMPARE(f.Lista->headerItem()->text(3), QStringLiteral("Cantidad"));
+        QVERIFY(f.Lista->isColumnHidden(4));
+        for (int i = 1; i < f.Lista->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* item = f.Lista->topLevelItem(i);
+            const Entrada* x = por_id.value(item->data(0, Qt::UserRole).toInt());
             QVERIFY(x);
-            const QStringList partes = item->text().split(u'\t');
-            QCOMPARE(partes.size(), 4);
-            QCOMPARE(partes[0], item->data(Qt::UserRole).toString());
-            QCOMPARE(partes[1], fecha_dma(x->dia));
-            QCOMPARE(partes[3], formatear_numero(x->producido, empresa().formato_numero));
-            QCOMPARE(item->data(Qt::UserRole + 1).toInt(), b.almacen);
+            QCOMPARE(item->text(0), item->data(0, Qt::UserRole).toString());
+            QCOMPARE(item->text(1), fecha_dma(x->dia));
+            QCOMPARE(item->text(3), formatear_numero(x->producido, empresa().formato_numero));
+            // the entry's line
+            QCOMPARE(item->text(4).toInt(), buscar_renglon_movimiento(item->data(0, Qt::UserRole).toInt(), b.almacen));
+            QCOMPARE(item->data(0, Qt::UserRole + 1).toInt(), b.almacen);
         }
     }
 
@@ -420,6 +423,7 @@ private slots:
         QCOMPARE(f.lista().filas(), 3);
         QVERIFY(f.lista().estilo(1, 2).negrita && !f.lista().estilo(1, 3).negrita);
         QCOMPARE(f.lista().numero(4, 3), 3.0);
+        for (int fila : {1, 3}) QVERIFY(!f.lista().editable(1, fila));  // for reading and double clicking only
         guion().esperar_mensaje(QStringLiteral("Es un producto terminado no se puede visualizar"));
         f.abrir(2);
         registrar_formulario(QStringLiteral("FrmOrdenProducc"), [] { return new FrmOrdenProducc; });
@@ -612,6 +616,14 @@ private slots:
         menu_codigo_actual() = QStringLiteral("09.003");
 
         FrmOrdenProducc f;
+        QStringList rotulos;
+        for (const QLabel* l : f.findChildren<QLabel*>()) rotulos << l->text();
+        for (const char* r : {"Nro:", "Lote:", "Fecha Inicio:", "Hora Inicio:", "Fecha Finalización:", "Responsable:", "Almacén Destino:",
+                              "Pedido:", "Batch/PT:", "Producto:", "Cantidad a Producir:", "Medida:", "Cantidad Producida:",
+                              "Cantidad Pendiente:", "Observación:"})
+            QVERIFY2(rotulos.contains(QString::fromUtf8(r)), r);
+        QCOMPARE(f.Frame1->title(), QStringLiteral("Seleccione"));
+        QCOMPARE(f.Frame3->title(), QStringLiteral("Cantidades Producidas"));
         f.nueva_orden_produccion();
         QCOMPARE(f.txtNro->text(), QStringLiteral("(Nuevo)"));
         f.txtCodTrab->setText(QStringLiteral("Ana"));
@@ -619,8 +631,24 @@ private slots:
         QCOMPARE(f.txtCodTrab->text(), QStringLiteral("5"));
         QCOMPARE(f.txtNombre->text(), QStringLiteral("Ana Pérez"));
         f.txtCant->setText(QStringLiteral("120"));
+        // Enter in the formula box opens the formula lookup on its text; the formula chosen there
+        // fills the order.
         f.txtCodigo->setText(QString::number(b.formula));
-        f.elegir_formula();
+        registrar_formulario(QStringLiteral("FrmBPro"), [] { return new FrmBPro; });
+        QString buscado;
+        guion().responder_modal(
+            [&](QDialog& d) {
+                buscado = d.findChild<QLineEdit*>(QStringLiteral("txtBuscar"))->text();
+                auto* lista = d.findChild<QTreeWidget*>(QStringLiteral("Lista"));
+                for (int i = 0; i < lista->topLevelItemCount(); ++i)
+                    if (lista->topLevelItem(i)->text(1) == QString::number(b.formula)) lista->setCurrentItem(lista->topLevelItem(i));
+                d.findChild<QPushButton*>(QStringLiteral("cmdAceptar"))->click();
+                return d.result();
+            },
+            QStringLiteral("FrmBPro"));
+        QTest::keyClick(f.txtCodigo, Qt::Key_Return);
+        guion().verificar();
+        QCOMPARE(buscado, QString::number(b.formula));
         QCOMPARE(f.txtCodart->text(), QStringLiteral("PT"));
         QCOMPARE(f.grilla().filas(), 2);
         QCOMPARE(f.grilla().numero(4, 1), 4.8);
@@ -646,6 +674,14 @@ private slots:
         QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM orden_prod")), 0);
 
         f.cmbAlmacen->setCurrentIndex(f.cmbAlmacen->findData(b.almacen));
+        // A refused check puts the focus on its box.
+        f.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        f.txtCant->clear();
+        guion().esperar_mensaje(QStringLiteral("Debe especificar una cantidad a producir"));
+        f.guardar_orden_produccion();
+        QVERIFY(f.txtCant->hasFocus());
+        f.txtCant->setText(QStringLiteral("120"));
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma guardar la orden de producción?"));
         guion().esperar_mensaje(QStringLiteral("Proceso completado con Éxito!!"));
         f.guardar_orden_produccion();

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include <QCheckBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
@@ -356,8 +357,11 @@ private slots:
         f.txtCant->setText(QStringLiteral("5"));
         f.txtTotal->setText(QStringLiteral("5"));
         f.grilla().escribir_numero(4, 1, 5);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
         guion().esperar_mensaje(QStringLiteral("Debe especificar un departamento"));
         f.guardar();
+        QVERIFY(f.cmbDpto->hasFocus());  // the refused check puts the focus on its box
         f.cmbDpto->setCurrentIndex(1);
         f.cmbClas->setCurrentIndex(1);
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma registrar el movimiento en inventario?"));
@@ -382,6 +386,32 @@ private slots:
         g.anular();
         QCOMPARE(cantidad_producida_orden(x.orden), 0.0);
         QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("HAR"), QDate::currentDate(), x.a), 10.0);
+    }
+
+    // The warehouse check names the warehouse label as it reads: as designed, then as the
+    // "Derivados" box leaves it.
+    void almacen_segun_su_etiqueta() {
+        EmpresaPrueba e(Esquema::Completa);
+        conexion().ejecutar(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, Eliminar) "
+                                           "VALUES ('09.005', 'V', '1', 0, -1, -1, 0)"));
+        sesion().usuario_tipo_codigo = QStringLiteral("V;1");
+        menu_codigo_actual() = QStringLiteral("09.005");
+        traspaso_produccion().produccion_orden_numero = 0;
+        traspaso().movimiento_inventario_id = 0;
+        traspaso().almacen_actual = 0;
+        FrmProDia f;
+        f.cargar();
+        const auto guardar = [&](const QString& esperado) {
+            guion().esperar_mensaje(esperado);
+            f.guardar();
+            guion().verificar();
+        };
+        guardar(QStringLiteral("Debe seleccionar un Almacén Destino:"));
+        f.chkDerivados->click();
+        f.chkDerivados->click();  // ticked and cleared
+        guardar(QStringLiteral("Debe seleccionar un Almacén Destino"));
+        f.chkDerivados->click();
+        guardar(QStringLiteral("Debe seleccionar un Almacén Descarga"));
     }
 
     void formulario_abre_y_vuelve_a_guardar() {
@@ -489,6 +519,15 @@ private slots:
         conexion().ejecutar(QStringLiteral("UPDATE permisologia SET modificar = 0"));
         guion().esperar_mensaje(QStringLiteral("No posee los suficientes permisos para realizar esta operación"));
         QTest::mouseClick(g.findChild<QLabel*>(QStringLiteral("lblEtiqueta10")), Qt::LeftButton);
+        // Saving the saved run again: a closed month is told before the missing modify right.
+        const QDate mes(g.DtpFI->date().year(), g.DtpFI->date().month(), 1);
+        conexion().ejecutar(QStringLiteral("INSERT INTO cierre_adm (ca_fecha, ca_activo) VALUES (?, 0)"), {mes});
+        guion().esperar_mensaje(QStringLiteral("Ya existe un cierre administrativo superior a esta fecha por favor consulte con administración"));
+        g.guardar();
+        conexion().ejecutar(QStringLiteral("DELETE FROM cierre_adm WHERE ca_fecha = ? AND ca_activo = 0"), {mes});
+        guion().esperar_mensaje(QStringLiteral("No posee los suficientes permisos para realizar esta operación"));
+        g.guardar();
+        guion().verificar();
     }
 
     void detalles_cantidad_real_y_tipos_de_tarea() {

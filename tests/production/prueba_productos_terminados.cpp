@@ -5,6 +5,8 @@
 #include <tuple>
 
 #include <QComboBox>
+#include <QDialog>
+#include <QGroupBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -346,6 +348,37 @@ private slots:
         l.cmbAlmacen->setCurrentIndex(l.cmbAlmacen->findData(x.origen));
         l.VerReporte();
         QCOMPARE(l.filas_datos(), 0);
+        // F4 in the article box searches articles; the choice filters the list and names it.
+        QStringList etiquetas;
+        for (const QLabel* e : l.fraSeleccion->findChildren<QLabel*>()) etiquetas << e->text();
+        QVERIFY(etiquetas.contains(QStringLiteral("Período:")));
+        QVERIFY(etiquetas.contains(QStringLiteral("Status:")));
+        registrar_dialogo_prod(QStringLiteral("FrmBusAsi"));
+        int tipo = 0;
+        guion().responder_modal(
+            [&tipo](QDialog&) {
+                tipo = traspaso().busqueda_tipo;
+                traspaso().busqueda_codigo = QStringLiteral("PT");
+                return int(QDialog::Accepted);
+            },
+            QStringLiteral("FrmBusAsi"));
+        l.cmbAlmacen->setCurrentIndex(0);
+        l.txtcodart->setText(QStringLiteral("P"));
+        QTest::keyRelease(l.txtcodart, Qt::Key_F4);
+        QCOMPARE(tipo, 1);
+        QCOMPARE(l.txtcodart->text(), QStringLiteral("PT"));
+        QCOMPARE(l.txtdescArt->text(), QStringLiteral("Pan"));
+        l.VerReporte();
+        QCOMPARE(l.filas_datos(), 1);
+        QString cabecera;
+        for (int r = 1; r <= 5; ++r)
+            for (int c = 1; c <= 8; ++c) cabecera += l.listado().texto(c, r) + QLatin1Char('|');
+        QVERIFY2(cabecera.contains(QStringLiteral("Productos Terminados  Producto Pan Desde ")), qPrintable(cabecera));
+        // F6 previews the report sheet as the refresh left it, without an audit row.
+        guion().responder_modal([](QDialog&) { return 0; });
+        QVERIFY(l.imprimir());
+        QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Entr%Productos Terminados'")), 0);
+        l.txtcodart->clear();
 
         traspaso().movimiento_inventario_id = mi_id;
         traspaso().almacen_actual = x.destino;

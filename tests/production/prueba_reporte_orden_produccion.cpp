@@ -15,7 +15,7 @@
 #include "tests/support/morvel_test.h"
 
 #include <QLineEdit>
-#include <QListWidget>
+#include <QTreeWidget>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -135,9 +135,9 @@ private slots:
         f.txtNro->setText(QString::number(orden));
         f.buscar_datos();
         QStringList lista;
-        for (int i = 1; i < f.lstProducido->count(); ++i)
-            lista << QStringLiteral("%1/%2").arg(f.lstProducido->item(i)->data(Qt::UserRole).toInt())
-                         .arg(f.lstProducido->item(i)->data(Qt::UserRole + 1).toInt());
+        for (int i = 1; i < f.Lista->topLevelItemCount(); ++i)
+            lista << QStringLiteral("%1/%2").arg(f.Lista->topLevelItem(i)->data(0, Qt::UserRole).toInt())
+                         .arg(f.Lista->topLevelItem(i)->data(0, Qt::UserRole + 1).toInt());
         const QString en = QStringLiteral("/%1").arg(a), eb = QStringLiteral("/%1").arg(b);
         QStringList esperada{QString::number(primera) + en, QString::number(confirmada) + en, QString::number(tarde) + en};
         esperada << (conexion().es_sqlite() ? QStringList{QStringLiteral("900") + eb, QStringLiteral("900") + en}

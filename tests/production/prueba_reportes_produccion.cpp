@@ -7,6 +7,7 @@
 #include "core/entorno.h"
 #include "core/sesion.h"
 #include "core/hoja/hoja.h"
+#include "core/traspaso.h"
 #include "core/traspaso_produccion.h"
 #include "core/ui/formularios.h"
 #include "production/formulas.h"
@@ -21,6 +22,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 
 #include <bit>
@@ -114,6 +116,13 @@ FiltroListadoProduccion periodo_mayo(int grupo) {
     f.hasta = kHasta;
     f.grupo = grupo;
     return f;
+}
+
+// Whether a filter of the form is captioned with the text.
+bool tiene_etiqueta(const QWidget& forma, const QString& texto) {
+    for (const QLabel* l : forma.findChildren<QLabel*>())
+        if (l->text() == texto) return true;
+    return false;
 }
 
 }  // namespace
@@ -273,6 +282,7 @@ private slots:
         }
         // the choices of a run are those the continuous report opens with
         FrmRepPC pc;
+        QVERIFY(tiene_etiqueta(pc, QStringLiteral("Artículo:")));
         QCOMPARE(pc.cmbStatus->currentIndex(), 2);
         QCOMPARE(pc.cmbGrupo->currentText(), QStringLiteral("Artículos"));
         FrmProdRep op;
@@ -586,6 +596,25 @@ private slots:
         QCOMPARE(frm.hoja().texto(1, 8), QStringLiteral("C1"));
         QVERIFY(frm.hoja().editable(5, 13));  // the hourly cost of a labour row is typed on the sheet
 
+        // the product search: a choice fills code and description; closed without one, both stay
+        QVERIFY(frm.findChild<QLineEdit*>(QStringLiteral("txtDescrip")));
+        registrar_dialogo_prod(QStringLiteral("FrmBusAsi"));
+        auto elegir = [](const QString& codigo) {
+            return [codigo](QDialog&) {
+                traspaso().busqueda_codigo = codigo;
+                return int(QDialog::Accepted);
+            };
+        };
+        guion().responder_modal(elegir(QStringLiteral("C1")), QStringLiteral("FrmBusAsi"));
+        QTest::keyClick(frm.txtcodart, Qt::Key_Return);
+        QCOMPARE(frm.txtcodart->text(), QStringLiteral("C1"));
+        QCOMPARE(frm.txtdescArt->text(), QStringLiteral("Harina"));
+        guion().responder_modal(elegir(QString()), QStringLiteral("FrmBusAsi"));
+        QTest::keyRelease(frm.txtcodart, Qt::Key_F4);
+        guion().verificar();
+        QCOMPARE(frm.txtcodart->text(), QStringLiteral("C1"));
+        QCOMPARE(frm.txtdescArt->text(), QStringLiteral("Harina"));
+
         // a product without orders: titles and totals of 0
         reporte_costo_produccion_detallado(h, QStringLiteral("C1"), QStringLiteral("Harina"), 5, QDate(2026, 6, 1));
         QCOMPARE(fila(h, 8, {3, 4, 6}), (QStringList{"Totales:", "0.0000", "0.00"}));
@@ -626,6 +655,7 @@ private slots:
 
         // the form: both dates empty are refused; a double-click on a follow-on line opens it
         FrmRepPT frm;
+        QVERIFY(tiene_etiqueta(frm, QStringLiteral("Artículo:")));
         frm.DTPDesde->setDate(frm.DTPDesde->minimumDate());
         frm.DTPHasta->setDate(frm.DTPHasta->minimumDate());
         guion().esperar_mensaje(QStringLiteral("Debe especificar al menos una fecha"));
@@ -701,11 +731,51 @@ private slots:
         QCOMPARE(fila(h, 8, {2, 3}), (QStringList{"FV 2", "2.00"}));
 
         FrmArtDesp frm;
+        QVERIFY(tiene_etiqueta(frm, QStringLiteral("Artículo:")));
         guion().esperar_mensaje(QStringLiteral("Debe especificar un cliente"));
         frm.VerReporte();
         QCOMPARE(frm.cmbtipodoc->currentIndex(), -1);
         QVERIFY(frm.cmbtipodoc->findText(QStringLiteral("FV")) >= 0);
         QCOMPARE(frm.cmbtipodoc->findText(QStringLiteral("NE")), -1);
+
+        // A code typed and left names its client by the code alone, the letter shown aside; a code
+        // of no client keeps the boxes.
+        frm.txtCodigo->setText(QStringLiteral("C9"));
+        frm.describir_cliente();
+        QCOMPARE(frm.txtTipo->text(), QStringLiteral("J"));
+        QCOMPARE(frm.lblNombre->text(), QStringLiteral("Cliente Nueve"));
+        frm.txtCodigo->setText(QStringLiteral("NADIE"));
+        frm.describir_cliente();
+        QCOMPARE(frm.lblNombre->text(), QStringLiteral("Cliente Nueve"));
+        // Enter on a text that names one client takes it without the search dialog; F4 opens the
+        // search, and closed without a choice it leaves the boxes as they were.
+        frm.txtCodigo->setText(QStringLiteral("OTRO"));
+        QTest::keyClick(frm.txtCodigo, Qt::Key_Return);
+        QCOMPARE(frm.txtCodigo->text(), QStringLiteral("OTRO"));
+        QCOMPARE(frm.lblNombre->text(), QStringLiteral("Otro"));
+        registrar_dialogo_prod(QStringLiteral("FrmBusAsi"));
+        guion().responder_modal([](QDialog&) { return int(QDialog::Rejected); }, QStringLiteral("FrmBusAsi"));
+        QTest::keyRelease(frm.txtCodigo, Qt::Key_F4);
+        guion().verificar();
+        QCOMPARE(frm.txtCodigo->text(), QStringLiteral("OTRO"));
+        QCOMPARE(frm.lblNombre->text(), QStringLiteral("Otro"));
+
+        // F5 in the client box: the client master form; the client chosen there fills the boxes
+        // and the report runs for it.
+        registrar_dialogo_prod(QStringLiteral("FrmCli"));
+        guion().responder_modal(
+            [](QDialog&) {
+                traspaso().busqueda_codigo = QStringLiteral("C9");
+                traspaso().busqueda_valor2 = QStringLiteral("J");
+                return int(QDialog::Accepted);
+            },
+            QStringLiteral("FrmCli"));
+        QTest::keyRelease(frm.txtCodigo, Qt::Key_F5);
+        guion().verificar();
+        QCOMPARE(frm.txtCodigo->text(), QStringLiteral("C9"));
+        QCOMPARE(frm.txtTipo->text(), QStringLiteral("J"));
+        frm.VerReporte();
+        QCOMPARE(frm.hoja().texto(1, 6), QStringLiteral("C1 Harina"));
     }
 };
 

@@ -4,22 +4,31 @@
 // line and the article's last cost at the next save; the browser lists it.
 #include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
+#include "core/entorno.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/valores.h"
 #include "core/ui/delegado_celdas.h"
 #include "core/ui/etiqueta_accion.h"
 #include "core/ui/interfaz.h"
+#include "purchases/frm_compras.h"
 #include "purchases/frm_compras_import.h"
 #include "purchases/frm_fac_adu.h"
+#include "purchases/frm_ga.h"
 #include "purchases/frm_importacion.h"
 #include "purchases/frm_iva_a.h"
 #include "purchases/guardar_compra.h"
 #include "purchases/modelo_renglones_compra.h"
 #include "purchases/registro_compras.h"
+#include "sales/precios/frm_act_costo.h"
+#include "taxes/frm_ret_res_islr.h"
+#include "taxes/registro_impuestos.h"
 #include "tests/purchases/apoyo_compras.h"
 #include "core/ui/formularios.h"
 #include "tests/support/guion_ui.h"
+#include "tests/support/vistas_prueba.h"
+#include "core/hoja/hoja.h"
+#include "core/hoja/hoja_vista.h"
 #include "tests/support/morvel_test.h"
 
 #include <QDialog>
@@ -29,6 +38,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTableView>
+#include <QHeaderView>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QTreeWidget>
 #include <QTest>
 #include <QApplication>
 
@@ -52,6 +66,14 @@ void sustituir_impresion(const char* nombre, QString& clave) {
             return int(QDialog::Rejected);
         },
         QString::fromLatin1(nombre));
+}
+
+// A new import purchase of the series FC for the supplier P001, in a form already shown.
+void empezar_importacion(FrmImportacion& f) {
+    f.Incluir->trigger();
+    f.cmbtipodoc->setCurrentText(QStringLiteral("FC"));
+    f.txtcodprov->setText(QStringLiteral("P001"));
+    emit f.txtcodprov->editingFinished();
 }
 
 }  // namespace
@@ -136,7 +158,95 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.txtComentarios));
     }
 
+    // The lines grid: its widths follow the unit, warehouse and cost-centre columns in use.
+    // Leaving an empty code cell along its row puts the cursor back on the code; Enter stores a
+    // cell and moves on (the code to the description); on the total of the last line it opens
+    // the next line at its code; Up takes an empty last row away and leaves a filled one.
+    void grilla_de_renglones() {
+        struct Caso {
+            bool valida, centros;
+            double descripcion, unidad;
+        };
+        for (const Caso& k : {Caso{false, false, 59, 0}, Caso{true, true, 34, 8}}) {
+            conexion().ejecutar(QStringLiteral("UPDATE empresa SET val_inv = ?"), {k.valida ? -1 : 0});
+            empresa().empresa_centro_costo = k.centros;
+            traspaso().documento_tipo.clear();
+            FrmImportacion f;
+            f.show();
+            QCOMPARE(f.GridCompras->columnWidth(ModeloRenglonesCompra::Descripcion - 1), pixeles_ancho(k.descripcion));
+            QCOMPARE(f.GridCompras->isColumnHidden(ModeloRenglonesCompra::Unidad - 1), !k.valida);
+            if (k.valida) QCOMPARE(f.GridCompras->columnWidth(ModeloRenglonesCompra::Unidad - 1), pixeles_ancho(k.unidad));
+            QCOMPARE(f.GridCompras->columnWidth(ModeloRenglonesCompra::Total - 1), pixeles_ancho(10));
+        }
+        empresa().empresa_centro_costo = false;
+        traspaso().documento_tipo.clear();
+        FrmImportacion f;
+        f.show();
+        empezar_importacion(f);
+        QTableView* g = f.GridCompras;
+        ModeloRenglonesCompra& m = f.modelo();
+        const int precio = ModeloRenglonesCompra::Precio - 1;
+        g->setCurrentIndex(m.index(0, 0));
+        g->setCurrentIndex(m.index(0, precio));
+        QCoreApplication::processEvents();
+        QCOMPARE(g->currentIndex(), m.index(0, 0));
+        QVERIFY(escribir_en_celda(*g, 0, 0, QStringLiteral("A1")).endsWith(QStringLiteral("LineEdit")));
+        QCoreApplication::processEvents();
+        QCOMPARE(m.renglon(0).codart, QStringLiteral("A1"));
+        QCOMPARE(g->currentIndex(), m.index(0, ModeloRenglonesCompra::Descripcion - 1));
+        g->setCurrentIndex(m.index(0, precio));
+        QCoreApplication::processEvents();
+        QCOMPARE(g->currentIndex(), m.index(0, precio));
+        QCOMPARE(escribir_en_celda(*g, 0, ModeloRenglonesCompra::Total - 1, QStringLiteral("250")), QStringLiteral("QLineEdit"));
+        QCoreApplication::processEvents();
+        QCOMPARE(m.rowCount(), 2);
+        QCOMPARE(g->currentIndex(), m.index(1, 0));
+        QCOMPARE(m.renglon(0).precio, 250.0);
+        QTest::keyClick(g, Qt::Key_Up);
+        QCOMPARE(m.rowCount(), 1);
+        QCOMPARE(g->currentIndex().row(), 0);
+        QTest::keyClick(g, Qt::Key_Up);  // a line with an article stays
+        QCOMPARE(m.rowCount(), 1);
+        g->setCurrentIndex(m.index(0, ModeloRenglonesCompra::Total - 1));
+        QTest::keyClick(g, Qt::Key_Down);
+        QCOMPARE(m.rowCount(), 2);
+        QCOMPARE(g->currentIndex(), m.index(1, 0));
+    }
+
+    // "Ver" of the browser's withholdings hands the chosen year and month to the report of ISLR
+    // withheld, which builds its sheet once as it opens: the withheld amount less the
+    // subtrahend, and the total under a black line.
+    void islr_retenido_desde_el_navegador() {
+        registrar_formularios_impuestos();
+        Conexion& c = conexion();
+        c.ejecutar(QStringLiteral("INSERT INTO ret_islr (ret_descripcion, ret_porc, ret_min_monto, ret_stndo) VALUES ('Honorarios', 3, 0, 100)"));
+        const QVariant concepto = c.ultimo_id();
+        c.ejecutar(QStringLiteral("INSERT INTO enccompra (tipo_doc, numero, codprov, tipo, codcli, total, total_islr, porc_ret_islr, ret_stndo, "
+                                  "ret_islr, fecha_islr, fecha_declaracion, fecha_emision, dolar) "
+                                  "VALUES ('FC', 'I-7', 'P001', 'J', '301', 10000, 10000, 3, 100, ?, ?, ?, ?, 35)"),
+                   {concepto, QDate(2024, 5, 10), QDate(2024, 5, 9), QDate(2024, 5, 9)});
+        FrmComprasImport b;
+        b.show();
+        b.cmbAnio->setCurrentText(QStringLiteral("2024"));
+        b.cmbMes->setCurrentIndex(5);
+        b.cmdVerISLR->click();
+        auto* r = qobject_cast<FrmRetResIslr*>(formulario_si_cargado(QStringLiteral("FrmRetResIslr")));
+        QVERIFY(r);
+        const Hoja& h = r->hoja();
+        QCOMPARE(h.texto(1, 4), QStringLiteral("RESUMEN ISLR Del Periodo: 2024-05"));
+        QCOMPARE(h.texto(5, 8), QStringLiteral("FC I-7"));
+        QCOMPARE(h.texto(9, 8), QStringLiteral("10.000,00"));
+        QCOMPARE(h.texto(10, 8), QStringLiteral("200,00"));
+        QCOMPARE(h.texto(8, 9), QStringLiteral("TOTAL GENERAL:"));
+        QCOMPARE(h.texto(10, 9), QStringLiteral("200,00"));
+        QCOMPARE(h.estilo(10, 9).arriba.estilo, EstiloBorde::Fino);
+        QCOMPARE(filas_compras("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = 'Entró Impuesto Sobre la Renta'"), QStringList{"1"});
+        delete r;
+    }
+
     void importacion_por_los_controles() {
+        // an article whose unit is 0: its lines store no unit
+        conexion().ejecutar(QStringLiteral("UPDATE articulos SET cod_uni = 0 WHERE codigo = 'A1'"));
         traspaso().documento_tipo.clear();
         FrmImportacion f;
         f.show();
@@ -182,6 +292,10 @@ private slots:
         QCOMPARE(filas_compras("SELECT numero, dolar, cod_expor, piva_adi, tiva_adi, subtotal, total FROM enccompra"),
                  QStringList{"I-9|35|PL-77|16|0|200|200"});
         QCOMPARE(filas_compras("SELECT codart, tipo_iva, cantidad, precio FROM rencompra"), QStringList{"A1|E|2|100"});
+        QCOMPARE(filas_compras("SELECT status FROM enccompra"), QStringList{"PENDIENTE"});
+        QCOMPARE(numero_compras("SELECT COUNT(*) FROM rencompra WHERE cod_uni IS NULL AND cod_aux IS NULL"), 1.0);
+        QCOMPARE(filas_compras("SELECT ta_accion FROM trab_auditoria WHERE ta_accion LIKE '%Compras de Importación FC%'"),
+                 QStringList{"Registró Compras de Importación FC I-9"});
 
         // loaded back: the customs services go into the line and the article's last cost
         QVERIFY(f.cargar_documento_importacion(QStringLiteral("FC"), QStringLiteral("I-9"), QStringLiteral("P001")));
@@ -196,13 +310,17 @@ private slots:
                 a.Grid->item(0, 5)->setText(QStringLiteral("20,00"));
                 a.salir_celda(6, 4);
                 visto << a.Grid->item(3, 5)->text() << a.txtBaseImponible->text();
+                // the current row stands out in the 3-D light colour; the row left goes back to white
+                a.Grid->setCurrentCell(3, 4);
+                a.Grid->setCurrentCell(0, 4);
+                visto << a.Grid->item(0, 1)->background().color().name() << a.Grid->item(3, 1)->background().color().name();
                 guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma guadar la información suministrada?"));
                 a.cmdAdd->click();
                 return int(QDialog::Accepted);
             },
             QStringLiteral("FrmFacAdu"));
         f.Label6[3]->clicked();
-        QCOMPARE(visto, (QStringList{"5", "Flete", "0,10", "20,10"}));
+        QCOMPARE(visto, (QStringList{"5", "Flete", "0,10", "20,10", "#e3e3e3", "#ffffff"}));
         QCOMPARE(f.txtSubtotal->text(), QStringLiteral("220,10"));
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma guardar la Factura?"));
         guion().esperar_mensaje(QStringLiteral("Proceso Completado"));
@@ -210,6 +328,7 @@ private slots:
         QCOMPARE(filas_compras("SELECT COUNT(*), ROUND(SUM(fa_monto), 2) FROM fac_aduana WHERE fa_numero = 'I-9'"), QStringList{"5|20.1"});
         QCOMPARE(numero_compras("SELECT ROUND(total_aduana, 2) FROM rencompra"), 20.1);
         QCOMPARE(numero_compras("SELECT ROUND(ult_costo, 2) FROM articulos WHERE codigo = 'A1'"), 110.05);
+        QCOMPARE(numero_compras("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = 'Modificó Compras de Importación FC I-9'"), 1.0);
 
         // the browser lists it as an import purchase not posted yet
         FrmComprasImport b;
@@ -262,6 +381,8 @@ private slots:
         b.abrir_fila(1);
         guion().verificar();
         QCOMPARE(visto, (QStringList{"I-5", "1.000,00", "1.000,00", "36.500,00", "35.000,00", ""}));
+        QCOMPARE(filas_compras("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = 'Visualizó Compras de Importación FC'"),
+                 QStringList{"1"});
         QCOMPARE(filas_compras(guardado), antes);
 
         // a posted document names its voucher
@@ -270,6 +391,160 @@ private slots:
         f.show();
         QVERIFY(f.cargar_documento_importacion(QStringLiteral("FC"), QStringLiteral("I-5"), QStringLiteral("P001")));
         QCOMPARE(f.lblComp->text(), QStringLiteral("Contabilizado con el comprobante nro. 1520"));
+    }
+
+    // A click on a title of the browser sorts the documents by that column (a total by its
+    // value), "(Nuevo)" first; a double click then opens the document the row shows.
+    void navegador_ordena_por_columna() {
+        OpcionesGuardarCompra op;
+        op.importacion = true;
+        for (const auto& [numero, cantidad] : {std::pair{"I-2", 30}, std::pair{"I-10", 2}, std::pair{"I-3", 11}}) {
+            DocumentoCompra d = compra(QStringLiteral("FC"), QString::fromLatin1(numero),
+                                       {renglon_compra(QStringLiteral("A1"), cantidad, 100, QStringLiteral("E"), d_.almacen)});
+            d.e.dolar = 35;
+            QVERIFY(guardar_compra(d, op).guardado);
+        }
+        FrmComprasImport b;
+        b.show();
+        b.DTPDesde->setDate(kDiaCompra);
+        b.DTPHasta->setDate(kDiaCompra);
+        b.VerReporte();
+        const auto numeros = [&b] {
+            QStringList r;
+            for (int i = 0; i < b.fpLista->rowCount(); ++i) r << b.fpLista->item(i, i == 0 ? 0 : 1)->text();
+            return r;
+        };
+        b.fpLista->horizontalHeader()->sectionClicked(8);  // "Total"
+        QCOMPARE(numeros(), (QStringList{"(Nuevo)", "I-10", "I-3", "I-2"}));
+        QCOMPARE(b.fpLista->item(1, 8)->text(), QStringLiteral("200,00"));
+        b.fpLista->horizontalHeader()->sectionClicked(1);  // "Número", as text
+        QCOMPARE(numeros(), (QStringList{"(Nuevo)", "I-10", "I-2", "I-3"}));
+        QString abierto;
+        guion().responder_modal(
+            [&abierto](QDialog&) {
+                abierto = traspaso().documento_numero;
+                return int(QDialog::Rejected);
+            },
+            QStringLiteral("FrmImportacion"));
+        b.abrir_fila(2);
+        guion().verificar();
+        QCOMPARE(abierto, QStringLiteral("I-2"));
+    }
+
+    // The keys of the form act as their toolbar buttons, from any of its boxes, and only while
+    // the button is enabled: F2 of an idle form does nothing, F8 starts a document, Shift+F2 asks
+    // its own question, F12 goes back to idle; Esc closes the form without a question.
+    void teclas_del_formulario() {
+        traspaso().documento_tipo.clear();
+        FrmImportacion f;
+        f.show();
+        QTest::keyRelease(&f, Qt::Key_F2);  // no question: "Guardar(F2)" is disabled
+        QVERIFY(!f.Frame1->isEnabled());
+        QTest::keyRelease(&f, Qt::Key_F8);
+        QVERIFY(f.Frame1->isEnabled() && f.Guardar->isEnabled() && !f.Incluir->isEnabled());
+        guion().responder_pregunta(Respuesta::No, QStringLiteral("¿Confirma guardar el Documento?"));
+        QTest::keyRelease(f.txtComentarios, Qt::Key_F2, Qt::ShiftModifier);
+        guion().verificar();
+        QVERIFY(f.Guardar->isEnabled());
+        QTest::keyRelease(&f, Qt::Key_F12);
+        QVERIFY(!f.Frame1->isEnabled() && !f.Guardar->isEnabled() && f.Incluir->isEnabled());
+        f.Incluir->trigger();
+        f.txtComentarios->setText(QStringLiteral("sin guardar"));
+        QTest::keyClick(&f, Qt::Key_Escape);
+        QVERIFY(!f.isVisible());
+        QCOMPARE(numero_compras("SELECT COUNT(*) FROM enccompra"), 0.0);
+
+        // the purchase form takes its keys from its boxes alike
+        traspaso().documento_mov = QStringLiteral("FI");
+        FrmCompras c;
+        c.show();
+        QTest::keyRelease(c.txtComentarios, Qt::Key_F8);
+        QVERIFY(!c.Incluir->isEnabled() && c.Guardar->isEnabled());
+        QTest::keyRelease(c.txtComentarios, Qt::Key_F12);
+        QVERIFY(c.Incluir->isEnabled() && !c.Guardar->isEnabled());
+    }
+
+    // F7 on a line opens the real sale-price form with the article and the line's dollar price
+    // as cost; what it saves comes back into the line's sale price and percentage.
+    void f7_precio_de_venta_del_renglon() {
+        registrar_formulario(QStringLiteral("FrmActCosto"), [] { return new FrmActCosto; });
+        conexion().ejecutar(QStringLiteral("UPDATE articulos SET administrativo = 10, comision = 20 WHERE codigo = 'A1'"));
+        for (const char* clave : {"inv", "mb", "pv"})
+            guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("ActCto"), QLatin1String(clave), QStringLiteral("0"));
+        traspaso().documento_tipo.clear();
+        FrmImportacion f;
+        f.show();
+        empezar_importacion(f);
+        ModeloRenglonesCompra& m = f.modelo();
+        QVERIFY(m.setData(m.index(0, ModeloRenglonesCompra::Codigo - 1), QStringLiteral("A1")));
+        QCOMPARE(m.renglon(0).precio, 100.0);
+        double costo = 0, base = 0;
+        guion().responder_modal(
+            [&](QDialog& d) {
+                auto& a = static_cast<FrmActCosto&>(d);
+                costo = a.costo().numero(2, 5);
+                base = a.costo().numero(1, 7);
+                guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma actualizar el producto"));
+                a.cmdAdd->click();
+                return a.result();
+            },
+            QStringLiteral("FrmActCosto"));
+        f.GridCompras->setCurrentIndex(m.index(0, 0));
+        QTest::keyRelease(f.GridCompras, Qt::Key_F7);
+        guion().verificar();
+        QCOMPARE(costo, 100.0);
+        QCOMPARE(base, 132.0);
+        QCOMPARE(m.renglon(0).mid_precio_vta, 132.0);
+        QCOMPARE(m.renglon(0).mid_porc_vta, 20.0);
+        QCOMPARE(numero_compras("SELECT precio FROM articulos WHERE codigo = 'A1'"), 132.0);
+    }
+
+    // The catalogue of additional costs: nothing to save before a double click; a new entry with
+    // its percentage and mandatory flag; a blank description refused; the five first entries and
+    // an entry a document's customs services use are never deleted.
+    void gastos_adicionales() {
+        auto* f = qobject_cast<FrmGA*>(formulario(QStringLiteral("FrmGA")));
+        QVERIFY(f);
+        QCOMPARE(f->Lista->topLevelItem(0)->text(0), QStringLiteral("(Nuevo)"));
+        QCOMPARE(f->Lista->topLevelItemCount(), 6);
+        QVERIFY(!f->fraEdicion->isEnabled());
+        guion().esperar_mensaje(QStringLiteral("No hay información que registrar"));
+        f->cmdAdd->click();
+        f->Lista->itemDoubleClicked(f->Lista->topLevelItem(0), 0);
+        QCOMPARE(f->txtId->text(), QStringLiteral("0"));
+        guion().esperar_mensaje(QStringLiteral("debe especificar una descripción"));
+        f->cmdAdd->click();
+        f->txtDesc->setText(QStringLiteral("Almacenaje"));
+        f->txtporc->setText(QStringLiteral("2,50"));
+        f->chkObli->setChecked(true);
+        f->cmdAdd->click();
+        QCOMPARE(filas_compras("SELECT sa_id, sa_des, sa_porc, sa_obli FROM serv_aduana WHERE sa_des = 'Almacenaje'"),
+                 QStringList{"6|Almacenaje|2.5|-1"});
+        QCOMPARE(f->Lista->topLevelItem(6)->text(4), QStringLiteral("-1"));
+        QVERIFY(!f->fraEdicion->isEnabled());
+
+        struct Caso {
+            int fila;
+            bool usado;
+            const char* mensaje;  // the refusal, when there is one
+        };
+        for (const Caso& k : {Caso{5, false, "No se puede eliminar el registro"}, Caso{6, true, "no se puede eliminar"}, Caso{6, false, ""}}) {
+            if (k.usado)
+                conexion().ejecutar(QStringLiteral("INSERT INTO enccompra (tipo_doc, numero, codprov) VALUES ('FC', 'I-8', 'P001')"));
+            if (k.usado)
+                conexion().ejecutar(QStringLiteral("INSERT INTO fac_aduana (fa_td, fa_numero, fa_codprov, fa_sa, fa_porc, fa_monto) "
+                                                   "VALUES ('FC', 'I-8', 'P001', 6, 2.5, 10)"));
+            if (!k.usado && k.fila == 6) conexion().ejecutar(QStringLiteral("DELETE FROM enccompra WHERE numero = 'I-8'"));
+            f->Lista->itemDoubleClicked(f->Lista->topLevelItem(k.fila), 0);
+            if (k.fila == 6) guion().responder_pregunta(k.usado ? Respuesta::Si : Respuesta::No, QStringLiteral("¿Confirma Eliminar el gasto seleccionado?"));
+            if (*k.mensaje) guion().esperar_mensaje(QString::fromUtf8(k.mensaje));
+            f->cmdEli->click();
+            guion().verificar();
+            QCOMPARE(numero_compras("SELECT COUNT(*) FROM serv_aduana"), 6.0);
+            // a refusal by the data leaves the entry in the form; the answer No clears it
+            QCOMPARE(f->fraEdicion->isEnabled(), k.usado || k.fila == 5);
+        }
+        delete f;
     }
 
     // Leaving the number box of a new document: the number is also the applied document's; a

@@ -116,7 +116,7 @@ private slots:
         QCOMPARE(numero_compras("SELECT ult_costo FROM articulos WHERE codigo = 'A1'"), 287.5);
         QCOMPARE(filas_compras("SELECT fa_sa, fa_monto, fa_iva FROM fac_aduana ORDER BY fa_sa"), (QStringList{"1|100|A", "4|50|E"}));
         QCOMPARE(filas_compras("SELECT cornroc, cornroi FROM cy_correlativos"), QStringList{"1|1"});
-        QCOMPARE(filas_compras("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = 'Registró Compras FC F-100 Suministros Andinos C.A.'"),
+        QCOMPARE(filas_compras("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = 'Registró Compras FC F-100'"),
                  QStringList{"1"});
 
         // loaded back and saved again: the same lines are rewritten, nothing is added, the

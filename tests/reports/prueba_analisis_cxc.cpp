@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QPushButton>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -167,12 +168,16 @@ private slots:
         QCOMPARE(f->construir(), ResultadoReporte::Hecho);
         const int ana = fila_de(f->hoja(), QStringLiteral("ANA PÉREZ"));
         QVERIFY(ana > 0);
-        QString titulo, primero;
+        QString titulo, primero, botones;
         QVERIFY(leer_formulario_abierto(QStringLiteral("FrmDetDeuda"), [&] { f->abrir_fila(ana); }, [&](QWidget& w) {
             const Hoja& d = static_cast<FrmDetDeuda&>(w).hoja();
             titulo = d.texto(1, 2);
             primero = d.texto(1, 5);
+            // its two buttons, "Excel" and "Imprimir"
+            for (auto* b : w.findChildren<QPushButton*>())
+                if (!b->isHidden()) botones += b->objectName() + QLatin1Char('=') + b->text() + QLatin1Char(' ');
         }));
+        QCOMPARE(botones.trimmed(), QStringLiteral("cmdImprimir=Imprimir cmdExcel=Excel"));
         QCOMPARE(deuda_grupo_seleccionado(), QStringLiteral("ANA PÉREZ"));
         QCOMPARE(titulo, QStringLiteral(" Detalle de Movimientos ANA PÉREZ"));
         QCOMPARE(primero, QStringLiteral("FV 1"));

@@ -13,6 +13,7 @@
 #include "reports/frm_cob_lot.h"
 #include "reports/registro_reportes.h"
 #include "tests/core/apoyo_negocio.h"
+#include "tests/reports/apertura_ventas.h"
 #include "tests/support/guion_ui.h"
 
 #include <QComboBox>
@@ -107,6 +108,8 @@ private slots:
         f->ListDoc->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
         QVERIFY(!f->cmdEF->isEnabled());
         QVERIFY(cobros_lote_seleccionados().empty());
+        // a double-click on a row opens that document in the real sales form
+        QCOMPARE(venta_abierta([&] { emit f->ListDoc->itemDoubleClicked(f->ListDoc->topLevelItem(0), 0); }), QStringLiteral("FrmVentas|1"));
         delete f;
     }
 

@@ -7,6 +7,7 @@
 #include "core/sesion.h"
 #include "core/ui/formularios.h"
 #include "reports/estados_financieros.h"
+#include "reports/frm_libro_mayor.h"
 #include "reports/frm_mayor_general.h"
 #include "reports/frm_rep_ef.h"
 #include "reports/frm_rpc.h"
@@ -267,6 +268,22 @@ private slots:
         p = pasos_de(ef, QStringLiteral("lblproceso"));
         QCOMPARE(p.pasos, (QStringList{"Calculando Saldo Inicial...", "Calculando Saldo Final...", "Procesando Información..."}));
         delete ef;
+
+        // The ledger names its query and its update; its level summary also each subtotal.
+        auto* libro = qobject_cast<FrmLibroMayor*>(abrir("FrmLibroMayor"));
+        p = pasos_de(libro, QStringLiteral("lblproceso"));
+        QCOMPARE(p.espera, QStringLiteral("Espere..., Procesando Información"));
+        QCOMPARE(p.pasos, (QStringList{"Realizando Consulta..", "Actualizando Datos.."}));
+        libro->chkTerceros->setChecked(true);
+        libro->txtNivel->setCurrentIndex(2);
+        p = pasos_de(libro, QStringLiteral("lblproceso"));
+        QCOMPARE(p.pasos.value(0), QStringLiteral("Realizando consulta.."));
+        QVERIFY2(p.pasos.contains(QStringLiteral("Verificando cuenta 11")), qPrintable(p.pasos.join(u'|')));
+        // 1 closes when 2 follows; 2, the last group, closes with the sheet
+        QCOMPARE(p.pasos.mid(p.pasos.size() - 4), (QStringList{"Creando sub totales ...", "Realizando calculo sub totales ...1",
+                                                               "Realizando totales ...", "Realizando totales ... 2"}));
+        QCOMPARE(libro->hoja().texto(1, libro->hoja().filas()).left(8), QStringLiteral("Total 2 "));
+        delete libro;
 
         auto* mayor = qobject_cast<FrmMayorGeneral*>(abrir("FrmMayorGeneral"));
         QCOMPARE(mayor->fraSeleccion->title(), QStringLiteral("Periodo de Consulta"));

@@ -2,6 +2,7 @@
 // readjustment filters, the two account summaries, the folios cut at their page length, and the
 // three ways of converting the amounts.
 #include "core/db/unidad_trabajo.h"
+#include "core/ajustes_empresa.h"
 #include "core/hoja/hoja.h"
 #include "core/numeros.h"
 #include "core/rutinas/reportes.h"
@@ -164,6 +165,8 @@ private slots:
         // The window opens a sales document from a line and nothing from a totals row.
         auto* f = qobject_cast<FrmAsiDiarios*>(formulario(QStringLiteral("FrmAsiDiarios")));
         QVERIFY(f);
+        // the company heading is on the sheet from the start
+        QCOMPARE(f->hoja().texto(1, 2), empresa().empresa_rif.trimmed() + QLatin1Char(' ') + empresa().empresa_razon_social.trimmed());
         f->DTPDesde->setDate(QDate(2025, 3, 1));
         f->DTPHasta->setDate(QDate(2025, 3, 31));
         QCOMPARE(f->construir(), ResultadoReporte::Hecho);

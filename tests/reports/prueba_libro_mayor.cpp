@@ -2,10 +2,13 @@
 // under an account range and a third party, the fixed-value and stored-rate conversions, the
 // level summary's subtotal rows and the folio ledger's carried and total rows.
 #include "core/db/unidad_trabajo.h"
+#include "core/entorno.h"
 #include "core/hoja/hoja.h"
 #include "core/numeros.h"
 #include "core/traspaso.h"
 #include "core/ui/formularios.h"
+#include "accounting/frm_asientos.h"
+#include "accounting/registro_contabilidad.h"
 #include "reports/frm_libro_mayor.h"
 #include "reports/libro_mayor.h"
 #include "reports/registro_reportes.h"
@@ -15,6 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDialog>
 #include <QLineEdit>
 
 using namespace morvel;
@@ -76,6 +80,7 @@ private slots:
         empresa_ = std::make_unique<EmpresaIniciada>();
         cargar_plan_prueba();
         registrar_formularios_reportes();
+        registrar_formularios_contabilidad();
     }
     void cleanupTestCase() { empresa_.reset(); }
     void init() { vaciar({QStringLiteral("ren_asiento"), QStringLiteral("enc_asiento"), QStringLiteral("multimonedas")}); }
@@ -145,6 +150,8 @@ private slots:
         // journal entry, handing its number and id.
         auto* f = qobject_cast<FrmLibroMayor*>(formulario(QStringLiteral("FrmLibroMayor")));
         QVERIFY(f);
+        const QString dia = hoy().toString(QStringLiteral("dd/MM/yyyy"));
+        QCOMPARE(f->hoja().texto(1, 4), QStringLiteral("LIBRO MAYOR Desde ") + dia + QStringLiteral(" al ") + dia);  // at load
         f->DTPDesde->setDate(QDate(2025, 3, 1));
         f->DTPHasta->setDate(QDate(2025, 3, 31));
         f->txtValor->setText(QStringLiteral("4,5"));
@@ -154,13 +161,27 @@ private slots:
         f->construir();
         guion().verificar();
         QCOMPARE(f->txtValor->text(), QStringLiteral("4.5"));
+        const QString auditoria = QStringLiteral("Seleccionó Libro Mayor Período 01/03/2025 31/03/2025");
+        const QString cuenta_auditoria = QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ?");
+        QCOMPARE(valor(cuenta_auditoria, {auditoria}).toInt(), 0);  // the refused folio records nothing
         f->chkFolio->setChecked(false);
         QCOMPARE(f->construir(), ResultadoReporte::Hecho);
+        QCOMPARE(valor(cuenta_auditoria, {auditoria}).toInt(), 1);
         QCOMPARE(f->hoja().texto(2, 8), texto(QStringLiteral("SELECT as_numero FROM enc_asiento WHERE as_fecha >= ? AND as_fecha < ?"),
                                              {kDia, kDia.addDays(1)}));
-        guion().esperar_mensaje(QStringLiteral("FrmAsientos"));
+        // The real entry form opens loaded on that entry.
+        QString visto;
+        guion().responder_modal(
+            [&visto](QDialog& d) {
+                auto* a = qobject_cast<FrmAsientos*>(&d);
+                visto = a ? a->txtNumero->text() + QLatin1Char('|') + a->txtidasi->text() + QLatin1Char('|') + a->txtDescripcion->text()
+                          : QStringLiteral("?");
+                return int(QDialog::Rejected);
+            },
+            QStringLiteral("FrmAsientos"));
         f->abrir_celda(2, 8);
         guion().verificar();
+        QCOMPARE(visto, f->hoja().texto(2, 8) + QLatin1Char('|') + f->hoja().texto(11, 8) + QStringLiteral("|Asiento"));
         QCOMPARE(traspaso().reporte_cuenta_desde, f->hoja().texto(2, 8));
         QCOMPARE(traspaso().reporte_cuenta_hasta, f->hoja().texto(11, 8));
         delete f;

@@ -1,7 +1,9 @@
 // Price lists: the classic and the summarised list, as one list or grouped by article group or
 // presentation, the price levels and their names, IVA, the warehouse, the presentation's units,
 // the stock condition with "AGOTADO", and the windows' saved options.
+#include "core/ajustes_empresa.h"
 #include "core/entorno.h"
+#include "core/numeros.h"
 #include "core/hoja/hoja.h"
 #include "reports/frm_rep_lista_precio.h"
 #include "reports/registro_reportes.h"
@@ -9,7 +11,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGroupBox>
+#include <QLabel>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -157,6 +162,17 @@ private slots:
         w->cmbInventario->setCurrentIndex(1);
         QCOMPARE(w->construir(), ResultadoReporte::Hecho);
         QCOMPARE(w->articulos_listados(), 2);  // A3's group has no row
+        // the dollar line follows the rate each time the window becomes active
+        QVERIFY(w->lblDolar->text().isEmpty());
+        empresa().empresa_factor = 1;
+        sql(QStringLiteral("INSERT INTO iva (Tipoiva, fechad, valor) VALUES ('$', ?, 36.5)"), {QDate::currentDate().addDays(-1)});
+        QEvent activa(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(w, &activa);
+        QCOMPARE(w->lblDolar->text(), QStringLiteral("Último precio del Dólar ") + formatear_numero(36.5, empresa().formato_numero));
+        empresa().empresa_factor = 0;
+        sql(QStringLiteral("DELETE FROM iva WHERE Tipoiva = '$'"));
+        QCoreApplication::sendEvent(w, &activa);
+        QVERIFY(w->lblDolar->text().isEmpty());
         delete w;
 
         guardar_ajuste(QStringLiteral("Pavlond"), QStringLiteral("RegLP"), QStringLiteral("gr"), 0);

@@ -2,6 +2,8 @@
 // and amount to invoice per line, non-fiscal credit notes that move no stock listed with the
 // delivery notes (reducing the totals; annulled ones never), and the window's refusals.
 #include "core/hoja/hoja.h"
+#include "core/traspaso.h"
+#include "core/ui/formularios.h"
 #include "reports/frm_rep_ppd.h"
 #include "reports/pendientes_despacho.h"
 #include "reports/registro_reportes.h"
@@ -9,6 +11,13 @@
 #include "tests/support/guion_ui.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QDialog>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -155,6 +164,61 @@ private slots:
         guion().esperar_mensaje(QStringLiteral("Debe especificar un status"));
         f->construir();
         guion().verificar();
+        // built through the main toolbar only: F5 here runs nothing (it would ask for a status)
+        QTest::keyClick(f->cmbVer, Qt::Key_F5);
+        QTest::keyRelease(f->cmbVer, Qt::Key_F5);
+        delete f;
+    }
+
+    // The client box: Enter takes the one client the text names without the search dialog and
+    // fills its type and name; a text naming none opens the dialog and stays when nothing is
+    // chosen there; F4 with nothing chosen empties the box; leaving it looks the code up alone.
+    void caja_cliente() {
+        // the search dialog stands in for the user: it opens, and nothing is chosen
+        registrar_formulario(QStringLiteral("FrmBusAsi"), [] {
+            auto* d = new QDialog;
+            d->setAttribute(Qt::WA_DeleteOnClose);
+            return d;
+        });
+        int busquedas = 0;
+        const auto nada = [&busquedas](QDialog&) {
+            ++busquedas;
+            traspaso().busqueda_codigo.clear();
+            return 0;
+        };
+        auto* f = new FrmRepPPD;
+        f->txtCodigo->setText(QStringLiteral("Cliente Un"));
+        QTest::keyClick(f->txtCodigo, Qt::Key_Return);
+        QCOMPARE(f->txtCodigo->text(), QStringLiteral("111"));
+        QCOMPARE(f->txtTipo->text(), QStringLiteral("J"));
+        QCOMPARE(f->lblNombre->text(), QStringLiteral("Cliente Uno"));
+        QCOMPARE(busquedas, 0);
+        f->txtCodigo->setText(QStringLiteral("zzz"));
+        guion().responder_modal(nada);
+        QTest::keyClick(f->txtCodigo, Qt::Key_Return);
+        guion().verificar();
+        QCOMPARE(busquedas, 1);
+        QCOMPARE(f->txtCodigo->text(), QStringLiteral("zzz"));
+        QCOMPARE(f->txtTipo->text(), QStringLiteral("J"));  // a code with no client changes nothing
+        guion().responder_modal(nada);
+        QTest::keyRelease(f->txtCodigo, Qt::Key_F4);
+        guion().verificar();
+        QCOMPARE(busquedas, 2);
+        QVERIFY(f->txtCodigo->text().isEmpty());
+        // a code typed by hand: leaving the box finds the client by its code alone
+        f->txtTipo->clear();
+        f->lblNombre->clear();
+        f->txtCodigo->setText(QStringLiteral("111"));
+        QFocusEvent fuera(QEvent::FocusOut);
+        QCoreApplication::sendEvent(f->txtCodigo, &fuera);
+        QCOMPARE(f->txtTipo->text(), QStringLiteral("J"));
+        QCOMPARE(f->lblNombre->text(), QStringLiteral("Cliente Uno"));
+        f->cmbDoc->setCurrentIndex(f->cmbDoc->findText(QStringLiteral("NE")));
+        f->cmbStatus->setCurrentIndex(f->cmbStatus->findText(QStringLiteral("PENDIENTE")));
+        f->DTPDesde->setDate(QDate(2025, 3, 1));
+        f->DTPHasta->setDate(QDate(2025, 3, 31));
+        QCOMPARE(f->construir(), ResultadoReporte::Hecho);
+        QCOMPARE(f->hoja().texto(4, 8), QStringLiteral("J 111"));
         delete f;
     }
 };

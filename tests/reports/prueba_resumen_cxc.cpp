@@ -11,6 +11,7 @@
 #include "reports/registro_reportes.h"
 #include "reports/resumen_cxc.h"
 #include "tests/core/apoyo_negocio.h"
+#include "tests/reports/apertura_ventas.h"
 #include "tests/support/guion_ui.h"
 
 #include <QCheckBox>
@@ -574,6 +575,21 @@ private slots:
         guion().verificar();
         QCOMPARE(traspaso().documento_tipo, QStringLiteral("FV"));
         QCOMPARE(traspaso().documento_numero, QStringLiteral("2"));
+        // the real sales form, opened by the double-click, shows the document of the row
+        QCOMPARE(venta_abierta([&] { f->abrir_celda(1, 8); }), QStringLiteral("FrmVentas|2"));
+        // only the pending-documents layout writes the audit row
+        const auto auditados = [] {
+            return numero(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE ?"), {QStringLiteral("Seleccionó Resumen CxC%")});
+        };
+        const double antes = auditados();
+        for (QCheckBox* c : {f->chkProv, f->chkProyeccion}) {
+            c->setChecked(true);
+            QCOMPARE(f->construir(), ResultadoReporte::Hecho);
+            c->setChecked(false);
+        }
+        QCOMPARE(auditados(), antes);
+        QCOMPARE(f->construir(), ResultadoReporte::Hecho);
+        QCOMPARE(auditados(), antes + 1);
         delete f;
     }
 };

@@ -7,6 +7,7 @@
 #include "reports/frm_rserv_x_cli.h"
 #include "reports/registro_reportes.h"
 #include "reports/servicios_clientes.h"
+#include "tests/reports/apertura_ventas.h"
 #include "tests/reports/apoyo_ventas.h"
 #include "tests/support/guion_ui.h"
 
@@ -139,6 +140,8 @@ private slots:
         guion().verificar();
         QCOMPARE(traspaso().documento_tipo, QStringLiteral("X2"));
         QCOMPARE(traspaso().documento_numero, QStringLiteral("2"));
+        // the real sales form, opened from the row, shows that document
+        QCOMPARE(venta_abierta([&] { w->abrir_fila(8); }), QStringLiteral("FrmVentas|2"));
         delete w;
     }
 };

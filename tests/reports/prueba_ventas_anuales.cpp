@@ -78,6 +78,8 @@ private slots:
         QCOMPARE(h.texto(1, 4), QStringLiteral("Resumen de Ventas Anuales 2025"));
         QCOMPARE(h.columnas(), 40);
         QCOMPARE(h.texto(2, 6), QStringLiteral("ENERO"));
+        QCOMPARE(h.texto(5, 6), QStringLiteral("FEBRERO\n"));  // its title breaks after the name
+        QCOMPARE(h.texto(8, 6), QStringLiteral("MARZO"));
         QCOMPARE(h.texto(38, 6), QStringLiteral("RESUMEN VENTAS"));
         QCOMPARE(h.texto(1, 7), QStringLiteral("Artículo / Servicio"));
         QCOMPARE(h.texto(40, 7), QStringLiteral("TOTAL"));

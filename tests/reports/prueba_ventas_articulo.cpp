@@ -15,8 +15,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 
+#include <algorithm>
 #include <tuple>
 
 using namespace morvel;
@@ -102,6 +105,9 @@ private slots:
             const TotalesArticulos t = generar_reporte_articulos(conexion(), h, filtros(0, true, c.validar, c.orden));
             QCOMPARE(h.texto(1, 4), QStringLiteral("RESUMEN ARTICULOS DE VENTAS Desde 01/03/2025 Al 31/03/2025"));
             QCOMPARE(h.texto(3, 6), QStringLiteral("Cantidad"));
+            // the amount titles stand right-aligned over their figures, the texts' do not
+            QVERIFY(h.estilo(3, 6).alineacion_h == AlineacionH::Derecha && h.estilo(7, 6).alineacion_h == AlineacionH::Derecha);
+            QVERIFY(h.estilo(2, 6).alineacion_h != AlineacionH::Derecha);
             for (int i = 0; i < c.codigos.size(); ++i) QCOMPARE(h.texto(1, 7 + i), c.codigos[i]);
             const int a1 = fila(h, 1, QStringLiteral("A1"));
             QCOMPARE(h.numero(3, a1), c.cantidad_a1);
@@ -147,6 +153,8 @@ private slots:
         Hoja h;
         const TotalesArticulos t = generar_reporte_articulos(conexion(), h, filtros(2));
         QCOMPARE(h.columnas(), 13);
+        QVERIFY(h.estilo(9, 6).alineacion_h == AlineacionH::Derecha && h.estilo(13, 6).alineacion_h == AlineacionH::Derecha);
+        QVERIFY(h.estilo(8, 6).alineacion_h != AlineacionH::Derecha);
         QVERIFY(fila(h, 1, QStringLiteral("X3 3")) > 0);  // a delivery note counts here
         QCOMPARE(fila(h, 1, QStringLiteral("X1 4")), 0);
         QCOMPARE_MONTO(t.subtotal, 240.0);
@@ -185,6 +193,8 @@ private slots:
         generar_reporte_articulos(conexion(), h, f);
         QCOMPARE(h.columnas(), 10);
         QCOMPARE(h.texto(2, 7), QStringLiteral("Código"));
+        QVERIFY(h.estilo(3, 7).alineacion_h != AlineacionH::Derecha);  // from "Fecha" on, right-aligned
+        QVERIFY(h.estilo(4, 7).alineacion_h == AlineacionH::Derecha && h.estilo(10, 7).alineacion_h == AlineacionH::Derecha);
         QCOMPARE(h.texto(1, 8), QStringLiteral("A3 A3 vendido"));
         QCOMPARE(h.texto(2, 8), QStringLiteral("J C1"));
         QCOMPARE(h.texto(3, 8), QStringLiteral("Cliente Uno C.A."));
@@ -244,6 +254,8 @@ private slots:
         QCOMPARE(w->cmbtipodoc->itemText(0), QStringLiteral(" "));
         QVERIFY(w->cmbtipodoc->findText(QStringLiteral("X2")) > 0);
         QCOMPARE(w->cmbfiltro->count(), 0);
+        const auto etiquetas = w->fraSeleccion->findChildren<QLabel*>();
+        QVERIFY(std::any_of(etiquetas.begin(), etiquetas.end(), [](QLabel* l) { return l->text() == QStringLiteral("Artículo:"); }));
         w->cmbGrupo->setCurrentIndex(1);
         QCOMPARE(w->cmbfiltro->itemText(0), QStringLiteral("(Todos)"));
         QVERIFY(w->cmbfiltro->findText(QStringLiteral("Servicios"), Qt::MatchStartsWith) > 0);

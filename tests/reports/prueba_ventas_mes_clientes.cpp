@@ -10,8 +10,14 @@
 #include "tests/support/guion_ui.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QLabel>
 #include <QDateEdit>
 #include <QLineEdit>
+
+#include <algorithm>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -162,6 +168,19 @@ private slots:
         guion().verificar();
         QCOMPARE(w->txtcodcli->text(), QStringLiteral("K2"));
         QCOMPARE(w->txtNomCli->text(), QStringLiteral("Beta"));
+        // the article box: labelled "Artículo:"; a code not on file leaves the description shown
+        const auto etiquetas = w->fraSeleccion->findChildren<QLabel*>();
+        QVERIFY(std::any_of(etiquetas.begin(), etiquetas.end(), [](QLabel* l) { return l->text() == QStringLiteral("Artículo:"); }));
+        sql(QStringLiteral("INSERT INTO articulos (id, codigo, descripcion) VALUES (1, 'A1', 'Arroz')"));
+        w->txtcodart->setText(QStringLiteral("A1"));
+        QFocusEvent fuera(QEvent::FocusOut);
+        QCoreApplication::sendEvent(w->txtcodart, &fuera);
+        QCOMPARE(w->txtdescArt->text(), QStringLiteral("Arroz"));
+        w->txtcodart->setText(QStringLiteral("NOEXISTE"));
+        QCoreApplication::sendEvent(w->txtcodart, &fuera);
+        QCOMPARE(w->txtdescArt->text(), QStringLiteral("Arroz"));
+        w->txtcodart->clear();
+        sql(QStringLiteral("DELETE FROM articulos WHERE codigo = 'A1'"));
         QCOMPARE(w->construir(), ResultadoReporte::Hecho);
         QCOMPARE(w->clientes(), 1);
         delete w;

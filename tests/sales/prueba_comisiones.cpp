@@ -21,6 +21,9 @@
 #include "sales/precios/ajuste_precios.h"
 #include "sales/precios/frm_act_costo.h"
 #include "sales/precios/frm_act_precio.h"
+#include "sales/frm_ventas.h"
+#include "sales/registro_ventas.h"
+#include "core/ajustes_empresa.h"
 #include "tests/sales/apoyo_ventas.h"
 #include "tests/support/morvel_test.h"
 
@@ -30,6 +33,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -168,15 +172,70 @@ private slots:
         QCOMPARE(rangos_texto(rangos_esquema_por_id(conexion(), 40001)), (QStringList{"0-30:5", "31-60:3", "61-90:1"}));
         QVERIFY(!f.fraSeleccion->isEnabled());
 
-        // reopen: empty the first row and delete the last one; nothing leaves before "Guardar"
+        // reopen: delete the last row (it leaves the table at once, before any save), then empty the first one
         f.abrir_comision(f.Lista->topLevelItem(2));
         QCOMPARE(f.id_comision(), 40001);
-        for (int c = 1; c <= 3; ++c) g.escribir_numero(c, 1, 0);
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("eliminar el rango"));
         f.eliminar_rango(3);
-        QCOMPARE(contar_ventas(QStringLiteral("SELECT COUNT(*) FROM rencomision WHERE ren_com = 40001")), 3);
+        QCOMPARE(rangos_texto(rangos_esquema_por_id(conexion(), 40001)), (QStringList{"0-30:5", "31-60:3"}));
+        QCOMPARE(g.numero(1, 2), 31.0);
+        QCOMPARE(g.numero(1, 3), 0.0);
+        for (int c = 1; c <= 3; ++c) g.escribir_numero(c, 1, 0);
         f.guardar_comision();
         QCOMPARE(rangos_texto(rangos_esquema_por_id(conexion(), 40001)), QStringList{"31-60:3"});
+    }
+
+    // The editor hands its scheme to the article groups and a saved group to its articles: a
+    // group ticked but not saved opens nothing; inactive articles are not listed; an article
+    // without own brackets shows the scheme's and "Guardar" makes them its own.
+    void grupos_y_articulos_del_esquema() {
+        registrar_formularios_ventas();
+        permiso(QStringLiteral("06.013"));
+        Conexion& c = conexion();
+        c.ejecutar(QStringLiteral("INSERT INTO tipoart (codigo, descripcion) VALUES ('GX', 'Grupo X')"));
+        articulo_ventas(QStringLiteral("GA"), QStringLiteral("Inventario"), 10, QStringLiteral("A"), {});
+        articulo_ventas(QStringLiteral("GB"), QStringLiteral("Inventario"), 10, QStringLiteral("A"), {});
+        c.ejecutar(QStringLiteral("UPDATE articulos SET gruart = 'GX' WHERE codigo IN ('GA', 'GB')"));
+        c.ejecutar(QStringLiteral("UPDATE articulos SET inactivo = -1 WHERE codigo = 'GB'"));
+        const int id = esquema(QStringLiteral("Cobranza días"), 2, 3, {{0, 0, 30, 5}, {0, 31, 60, 3}});
+        const auto item = [](QTreeWidget* l, const QString& texto) -> QTreeWidgetItem* {
+            for (int i = 0; i < l->topLevelItemCount(); ++i)
+                if (l->topLevelItem(i)->text(0) == texto) return l->topLevelItem(i);
+            return nullptr;
+        };
+        FrmComision f;
+        f.abrir_comision(item(f.Lista, QString::number(id)));
+        QVERIFY(f.cmdArt->isEnabled());
+        QStringList visto;
+        guion().responder_modal(
+            [&](QDialog& d) {
+                auto& g = static_cast<FrmCGArt&>(d);
+                item(g.Lista, QStringLiteral("GX"))->setCheckState(0, Qt::Checked);
+                g.abrir_grupo(item(g.Lista, QStringLiteral("GX")));  // not saved yet: no form
+                guion().esperar_mensaje(QStringLiteral("Proceso completado!!"));
+                g.cmdGuardar->click();
+                visto << item(g.Lista, QStringLiteral("GX"))->text(2);
+                guion().responder_modal(
+                    [&](QDialog& r) {
+                        auto& a = static_cast<FrmCGArtRenglones&>(r);
+                        visto << QString::number(a.Lista->topLevelItemCount()) << a.Lista->topLevelItem(0)->text(0);
+                        a.elegir_articulo(a.Lista->topLevelItem(0));
+                        visto << QString::number(a.destino().filas());
+                        a.destino().escribir_numero(3, 1, 7);
+                        guion().esperar_mensaje(QStringLiteral("Proceso completado!!!"));
+                        a.cmdGuardar->click();
+                        return int(QDialog::Accepted);
+                    },
+                    QStringLiteral("FrmCGArtRenglones"));
+                g.abrir_grupo(item(g.Lista, QStringLiteral("GX")));
+                return int(QDialog::Accepted);
+            },
+            QStringLiteral("FrmCGArt"));
+        f.cmdArt->click();
+        guion().verificar();
+        QCOMPARE(visto, (QStringList{"1", "1", "GA", "2"}));
+        QCOMPARE(filas_ventas(QStringLiteral("SELECT id_com, gruart FROM art_comision")), QStringList{QStringLiteral("%1|GX").arg(id)});
+        QCOMPARE(rangos_texto(rangos_articulo_esquema(c, id, QStringLiteral("GA"))), (QStringList{"0-30:7", "31-60:3"}));
     }
 
     // An article's own brackets belong to one scheme: saving or clearing them under one scheme
@@ -334,6 +393,36 @@ private slots:
         QCOMPARE(h.numero(11, primero), 2.68);
         QCOMPARE(h.numero(4, primero + 1), 0.0);
         QCOMPARE(h.numero(12, primero + 1), 10.0);
+
+        // A warehouse chooses the groups only: a listed group shows every document paid for it
+        // in the period, whatever the warehouse of its lines.
+        conexion().ejecutar(QStringLiteral("UPDATE renventa SET id_cod_alm = CASE WHEN numero = 1 THEN ? ELSE ? END WHERE tipo_doc = 'FV'"),
+                            {d_.almacen2, d_.almacen});
+        o.almacen = d_.almacen2;
+        o.solo_supervisores = true;
+        reporte_comision(conexion(), h, o);
+        QVERIFY(fila(h, QStringLiteral("1 Sara Paz")) > 0);
+        QVERIFY(fila(h, QStringLiteral("FV 1")) > 0);
+        QCOMPARE(h.numero(9, fila(h, QStringLiteral("FV 2"))), 300.0);
+        o.solo_supervisores = false;
+        reporte_comision(conexion(), h, o);
+        QVERIFY(fila(h, QStringLiteral("2 Luis Paz")) > 0);
+        QCOMPARE(fila(h, QStringLiteral("3 Rosa Paz")), 0);
+        QCOMPARE(fila(h, QStringLiteral("FV 2")), 0);
+
+        // A seller chosen with "Solo Supervisores": his supervisor's group, over every seller the
+        // supervisor has; the summary's commission too, its "Cobrado" that of the chosen seller.
+        o.almacen = 0;
+        o.vendedor = 2;
+        o.solo_supervisores = true;
+        reporte_comision(conexion(), h, o);
+        QVERIFY(fila(h, QStringLiteral("1 Sara Paz")) > 0);
+        QCOMPARE(h.numero(9, fila(h, QStringLiteral("FV 2"))), 300.0);
+        o.resumen = true;
+        reporte_comision(conexion(), h, o);
+        const int supervisor = fila(h, QStringLiteral("1 Sara Paz"));
+        QCOMPARE(h.numero(2, supervisor), 768.0);
+        QCOMPARE(h.numero(3, supervisor), 15.68);
     }
 
     // Every seller's (or supervisor's) rows are read together and dealt out by group: each
@@ -557,6 +646,37 @@ private slots:
         QVERIFY(h.bloqueada(10, fv));
         QCOMPARE(periodo_mes(2025, 0), std::make_pair(QDate(2024, 12, 1), QDate(2024, 12, 31)));
         QCOMPARE(periodo_mes(2024, 2), std::make_pair(QDate(2024, 2, 1), QDate(2024, 2, 29)));
+    }
+
+    // A double click on a document row of the monthly summary opens that sale in the real sales
+    // form; a heading row opens nothing.
+    void resumen_mensual_abre_la_venta() {
+        registrar_formularios_ventas();
+        trabajador(2, QStringLiteral("Luis"), 5, {});
+        documento({QStringLiteral("FV"), 1, 2, QDate(2025, 3, 3), 1000, 160, 1160});
+        esquema(QStringLiteral("Ventas del mes"), 1, 2, {});
+        empresa().empresa_distribuidor = 0;
+        empresa().empresa_impresora_fiscal = 0;
+        FrmComRes f;
+        f.cmbAnio->setCurrentText(QStringLiteral("2025"));
+        f.cmbMes->setCurrentIndex(3);
+        f.Cmbcom->setCurrentIndex(1);
+        f.VerReporte();
+        const int fv = fila(f.hoja(), QStringLiteral("FV 1"));
+        QVERIFY(fv > 1);
+        f.abrir_documento(fv - 1);  // the heading row: no form
+        QString visto;
+        guion().responder_modal(
+            [&visto](QDialog& d) {
+                auto& v = static_cast<FrmVentas&>(d);
+                visto = v.cmbtipodoc->currentText().trimmed() + QLatin1Char(' ') + v.txtNrofact->text();
+                return int(QDialog::Rejected);
+            },
+            QStringLiteral("FrmVentas"));
+        f.abrir_documento(fv);
+        guion().verificar();
+        QCOMPARE(visto, QStringLiteral("FV 1"));
+        QVERIFY(traspaso().reporte_desde_grid);
     }
 
     // Consultation rates by category and start date, the commission per article (one row of

@@ -1,18 +1,25 @@
 #include "core/db/conexion.h"
 #include "core/hoja/hoja.h"
+#include "core/hoja/hoja_vista.h"
 #include "core/traspaso.h"
 #include "core/ui/formularios.h"
 #include "inventory/existencia_fecha.h"
+#include "sales/acciones_venta.h"
 #include "sales/consignacion.h"
+#include "sales/documento_mostrado.h"
 #include "sales/frm_abono_ne.h"
 #include "sales/frm_cxc_ne.h"
+#include "sales/frm_ventas.h"
+#include "sales/modelo_renglones_venta.h"
 #include "sales/frm_ventas_diarias.h"
+#include "sales/registro_consignacion.h"
 #include "sales/ventas_diarias.h"
 #include "tests/sales/datos_consignacion.h"
 #include "tests/support/morvel_test.h"
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -137,6 +144,32 @@ private slots:
     void abono_especial() {
         nota_con_movimientos();
         conexion().ejecutar("INSERT INTO bancos (descripcion) VALUES ('Caja Principal')");
+        // "Abono Especial" of the sales form opens the real window on the document, with the
+        // dollar total of its lines less their discounts.
+        registrar_formularios_consignacion();
+        QString total_mostrado;
+        int filas = 0;
+        guion().responder_modal(
+            [&](QDialog& d) {
+                if (auto* a = qobject_cast<FrmAbonoNE*>(&d)) {
+                    total_mostrado = a->txtTotal->text();
+                    filas = a->Lista->topLevelItemCount();
+                }
+                return int(QDialog::Rejected);
+            },
+            QStringLiteral("FrmAbonoNE"));
+        DocumentoMostrado mostrado;
+        mostrado.tipo = QStringLiteral("NE");
+        mostrado.numero = QStringLiteral("1");
+        RenglonMostrado renglon;
+        renglon.cantidad = 2;
+        renglon.precio_dolar = 25;
+        renglon.descuento = 4;
+        registrar_abono_especial(mostrado, {renglon});
+        guion().verificar();
+        QCOMPARE(total_mostrado, QStringLiteral("48,00"));
+        QCOMPARE(filas, 4);
+
         Traspaso& t = traspaso();
         t.documento_tipo = "NE";
         t.documento_numero = "1";
@@ -184,14 +217,12 @@ private slots:
         QCOMPARE(valor("SELECT monto FROM abonone WHERE id = ?", {id}).toDouble(), 6.0);
         QCOMPARE(contar("SELECT COUNT(*) FROM abonone"), 3);
 
-        // Deleted after the question, with its spread.
+        // "-" with a new editor does nothing; with a loaded payment it deletes it at once, with its spread.
         QVERIFY(guardar_reparto_abono(conexion(), id, 6, {{"A", "", 0, 6}}));
-        for (int i = 1; i < f.Lista->topLevelItemCount(); ++i)
-            if (f.Lista->topLevelItem(i)->text(2) == "123") f.editar(f.Lista->topLevelItem(i));
-        guion().responder_pregunta(Respuesta::No, "eliminar");
         f.cmdEliminar->click();
         QCOMPARE(contar("SELECT COUNT(*) FROM abonone WHERE id = ?", {id}), 1);
-        guion().responder_pregunta(Respuesta::Si, "eliminar");
+        for (int i = 1; i < f.Lista->topLevelItemCount(); ++i)
+            if (f.Lista->topLevelItem(i)->text(2) == "123") f.editar(f.Lista->topLevelItem(i));
         f.cmdEliminar->click();
         QCOMPARE(contar("SELECT COUNT(*) FROM abonone WHERE id = ?", {id}), 0);
         QCOMPARE(contar("SELECT COUNT(*) FROM abonone_art WHERE id_pago = ?", {id}), 0);
@@ -262,6 +293,12 @@ private slots:
         f.elegir_documento(f.Lista->topLevelItem(0));
         QCOMPARE(f.txtMonto->text(), QStringLiteral("10,00"));
         QCOMPARE(f.Lista2->topLevelItemCount(), 1);
+        // A payment loaded for correction is deleted at once by "Eliminar".
+        const int pago = f.Lista2->topLevelItem(0)->text(5).toInt();
+        f.corregir_abono(f.Lista2->topLevelItem(0));
+        f.cmdEliminar->click();
+        QCOMPARE(contar("SELECT COUNT(*) FROM abonone WHERE id = ?", {pago}), 0);
+        QCOMPARE(f.txtId->text(), QStringLiteral("0"));
     }
 
     // The documents made from a note, unlinked and linked again in one save.
@@ -308,6 +345,22 @@ private slots:
         QCOMPARE(f.lista().texto(11, 2), QStringLiteral("No Inventariado"));
         QCOMPARE(f.lista().texto(12, 2), QStringLiteral("SIN PROCESAR"));
         QCOMPARE(f.reporte().texto(1, 7), QStringLiteral("NE 1"));
+        // "Fecha Vence" shows the issue date; the due date is in the hidden column.
+        QCOMPARE(f.lista().dato(8, 2).toDate(), kHoyNE);
+        QCOMPARE(f.lista().dato(10, 2).toDate(), kHoyNE.addDays(15));
+        // A heading click sorts the notes and a second one reverses them; "(Nuevo)" stays first
+        // and each mark goes with its note.
+        f.lista().escribir_casilla(1, 2, true);
+        emit f.fpLista->horizontalHeader()->sectionClicked(2);  // "Número"
+        emit f.fpLista->horizontalHeader()->sectionClicked(2);
+        QCOMPARE(f.lista().texto(2, 1), QStringLiteral("(Nuevo)"));
+        QCOMPARE((QList<double>{f.lista().numero(3, 2), f.lista().numero(3, 3), f.lista().numero(3, 4)}), (QList<double>{3, 2, 1}));
+        QCOMPARE(f.filas().front().numero, qlonglong(3));
+        QVERIFY(f.lista().dato(1, 4).toBool());
+        QVERIFY(!f.lista().dato(1, 2).toBool());
+        emit f.fpLista->horizontalHeader()->sectionClicked(2);
+        QCOMPARE(f.lista().numero(3, 2), 1.0);
+        f.lista().escribir_casilla(1, 2, false);
 
         // "Facturar" refuses notes of two clients and an annulled note, and hands over one client's lines.
         f.lista().escribir_casilla(1, 2, true);
@@ -321,13 +374,24 @@ private slots:
         f.facturar();
         guion().verificar();
         f.lista().escribir_casilla(1, 4, false);
-        guion().esperar_mensaje(mensaje_no_disponible(QStringLiteral("Ventas")));
+        // the real sales form starts the invoice from the note's client and lines
+        registrar_formulario(QStringLiteral("FrmVentas"), [] { return new FrmVentas; });
+        QString cliente;
+        QList<double> cantidades;
+        guion().responder_modal(
+            [&](QDialog& d) {
+                auto* v = qobject_cast<FrmVentas*>(&d);
+                if (!v) return int(QDialog::Rejected);
+                cliente = v->txtTipo->text() + u'-' + v->txtcodcli->text();
+                for (const RenglonVenta& l : v->modelo()->renglones())
+                    if (!l.codigo.isEmpty()) cantidades << l.cantidad;
+                return int(QDialog::Rejected);
+            },
+            QStringLiteral("FrmVentas"));
         f.facturar();
         guion().verificar();
-        const auto& r = traspaso().renglones_documento;
-        QCOMPARE(int(r.size()), 2);
-        QCOMPARE(r[1].cantidad, 4.0);
-        QCOMPARE(r[1].articulo_principal, QStringLiteral("NE;1"));
+        QCOMPARE(cliente, QStringLiteral("V-1"));
+        QCOMPARE(cantidades, QList<double>{4.0});
         QCOMPARE(traspaso().documento_cliente, QStringLiteral("1"));
         QCOMPARE(traspaso().documento_mov, QStringLiteral("FI"));
 

@@ -13,6 +13,7 @@
 #include "core/ui/formularios.h"
 #include "sales/cotizacion_web.h"
 #include "sales/frm_ppto_mm.h"
+#include "sales/frm_ventas.h"
 #include "sales/frm_presupuesto.h"
 #include "sales/frm_rpspto.h"
 #include "sales/hoja_presupuesto.h"
@@ -436,6 +437,12 @@ private slots:
         f.chkDcto->click();
         QVERIFY(f.fpDescuento->isVisibleTo(&f));
         QVERIFY(!f.fpReporte->isVisibleTo(&f));
+        // Every activation sets the preview margins again (a preview sets its own meanwhile).
+        margenes_impresion() = MargenesImpresion{1000, 1000, 1000, 1000};
+        QEvent activacion(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(&f, &activacion);
+        const MargenesImpresion& m = margenes_impresion();
+        QCOMPARE((QList<int>{int(m.izquierdo), int(m.derecho), int(m.superior), int(m.inferior)}), (QList<int>{100, 0, 0, 100}));
     }
 
     // The direct print: page 1 of the standard sheet goes to the printer chosen; a cancelled
@@ -625,6 +632,11 @@ private slots:
         QCOMPARE(f.grilla().texto(col_cot::Descripcion, 1), QStringLiteral("Artículo A1"));
         QCOMPARE(f.grilla().numero(col_cot::PorIva, 1), 16.0);
         QCOMPARE(f.txtTotal->text(), QStringLiteral("116,00"));
+        // The found article leaves the cursor on its code; Enter in another cell moves to the next one.
+        QCOMPARE(f.GridVentas->currentIndex().column(), 0);
+        f.GridVentas->setCurrentIndex(m->index(0, col_cot::Cantidad - 1));
+        QTest::keyClick(f.GridVentas, Qt::Key_Return);
+        QCOMPARE(f.GridVentas->currentIndex().column(), col_cot::Precio - 1);
         f.cmbMoneda->setCurrentText(QStringLiteral("$"));
         QCOMPARE(f.lblTotal->text(), QStringLiteral("Total $"));
 
@@ -902,6 +914,22 @@ private slots:
         QCOMPARE(valor_ventas(QStringLiteral("SELECT total FROM encventa WHERE tipo_doc = 'PS' AND numero = ?"), {p2}).toDouble(), 262.0);
         QCOMPARE(contar_ventas(QStringLiteral("SELECT COUNT(*) FROM renventa WHERE tipo_doc = 'PS' AND numero = ? AND precio <> 0"), {p1}), 0);
         QCOMPARE(frm.Lista->topLevelItem(1)->text(6), QStringLiteral("ANULADO"));
+
+        // A double click opens the real sales form on the row's document.
+        empresa().empresa_almacen = 0;
+        registrar_formulario(QStringLiteral("FrmVentas"), [] { return new FrmVentas; });
+        QString abierto;
+        guion().responder_modal(
+            [&abierto](QDialog& dlg) {
+                if (auto* v = qobject_cast<FrmVentas*>(&dlg)) abierto = v->txtNrofact->text();
+                return int(QDialog::Rejected);
+            },
+            QStringLiteral("FrmVentas"));
+        frm.Lista->setCurrentItem(frm.Lista->topLevelItem(3));
+        emit frm.Lista->itemDoubleClicked(frm.Lista->topLevelItem(3), 0);
+        guion().verificar();
+        QCOMPARE(abierto.trimmed().toInt(), p3);
+        QCOMPARE(traspaso().documento_mov, QStringLiteral("PS"));
 
         // The client box: Enter takes the one client the text names; F4 opens the client search
         // and takes its answer; each time the client's name shows beside the code.

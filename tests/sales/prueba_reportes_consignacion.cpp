@@ -1,6 +1,7 @@
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
+#include "core/ui/formularios.h"
 #include "sales/frm_rep_pne.h"
 #include "sales/reportes_consignacion.h"
 #include "tests/sales/datos_consignacion.h"
@@ -9,8 +10,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDialog>
+#include <QFocusEvent>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -299,6 +304,30 @@ private slots:
         f.cmbFiltro->setCurrentIndex(0);
         QCOMPARE(f.construir(), ResultadoReporte::Hecho);
         QCOMPARE(f.hoja().numero(7, f.hoja().filas()), 48.0);  // NE 1 at its dollar prices
+
+        // The client box: Enter on a code of one client fills its letter and name; a text of no
+        // client opens the search, and leaving it without a choice keeps the text; an emptied
+        // code empties the letter and leaves the name.
+        f.txtCodigo->setText("2");
+        QTest::keyClick(f.txtCodigo, Qt::Key_Return);
+        QCOMPARE(f.txtCodigo->text(), QStringLiteral("2"));
+        QCOMPARE(f.txtTipo->text(), QStringLiteral("V"));
+        QCOMPARE(f.lblNombre->text(), QStringLiteral("Abasto Dos"));
+        registrar_formulario("FrmBusAsi", [] {
+            auto* d = new QDialog;
+            d->setObjectName("FrmBusAsi");
+            return d;
+        });
+        guion().responder_modal([](QDialog&) { return int(QDialog::Rejected); }, QStringLiteral("FrmBusAsi"));
+        f.txtCodigo->setText("zzz");
+        QTest::keyClick(f.txtCodigo, Qt::Key_Return);
+        guion().verificar();
+        QCOMPARE(f.txtCodigo->text(), QStringLiteral("zzz"));
+        f.txtCodigo->clear();
+        QFocusEvent salida(QEvent::FocusOut);
+        QCoreApplication::sendEvent(f.txtCodigo, &salida);
+        QVERIFY(f.txtTipo->text().isEmpty());
+        QCOMPARE(f.lblNombre->text(), QStringLiteral("Abasto Dos"));
 
         FrmReporteVC v;
         v.DTPDesde->setDate(kHoyNE);

@@ -241,6 +241,33 @@ private slots:
                         }));
     }
 
+    // An import's additional IVA (outside its lines) withheld with lines at two rates: the voucher's
+    // rows show the rates of their lines and withhold the additional IVA once, so both orders
+    // withhold the document's whole IVA.
+    void adicional_de_importacion_retenido_una_vez() {
+        const QDate dia(2024, 9, 14);
+        insertar_compra({"KF", "IM-1", dia, dia, 300, 0, 62, 100, 8, 8, 75, "T9"});
+        sql(QStringLiteral("UPDATE enccompra SET piva_adi = 15, tiva_adi = 30 WHERE numero = 'IM-1'"), {});
+        for (const auto& [letra, precio, porc] : {std::tuple{"A", 200.0, 12.0}, std::tuple{"B", 100.0, 8.0}})
+            insertar(QStringLiteral("rencompra"), {{"tipo_doc", "KF"}, {"numero", "IM-1"}, {"codprov", "P1"}, {"tipo_iva", letra},
+                                                   {"cantidad", 1.0}, {"precio", precio}, {"porc_iva", porc}});
+        const OpcionesLibroCompras o = opciones(QDate(2024, 9, 1), QDate(2024, 9, 30));
+        Hoja h;
+        llenar_libro_compras(h, o);
+        QCOMPARE_MONTO(h.numero(20, 10), 18);
+        QCOMPARE_MONTO(h.numero(14, 11), 15);
+        QCOMPARE_MONTO(h.numero(20, 11), 22.5);
+        QCOMPARE_MONTO(h.numero(20, 12), 6);
+        QCOMPARE_MONTO(h.numero(20, h.filas()), 46.5);
+        llenar_libro_compras_por_comprobante(h, o);
+        QStringList filas;
+        for (int f = 10; f < h.filas(); ++f)
+            if (h.texto(21, f) == QLatin1String("T9"))
+                filas << QStringLiteral("%1 %2 %3").arg(h.numero(14, f)).arg(h.numero(15, f)).arg(h.numero(20, f));
+        QCOMPARE(filas, QStringList({QStringLiteral("8 0 6"), QStringLiteral("12 0 40.5")}));
+        QCOMPARE_MONTO(h.numero(20, h.filas()), 46.5);
+    }
+
     // Documents tied on issue date, control number and number (other suppliers and types),
     // inserted out of key order: on MariaDB the book by document lists them by type and supplier
     // (its sort left them in no fixed order).
@@ -370,6 +397,45 @@ private slots:
                 QVERIFY2(leido.contains(i.key()), qPrintable(i.key()));
                 QCOMPARE(qint64(std::bit_cast<quint64>(leido.value(i.key()))), qint64(std::bit_cast<quint64>(i.value())));
             }
+        }
+    }
+
+    // A month without purchases, with the lines' borders asked for: the heading rows as designed
+    // (widths, hidden columns, tint and frame, spans), the title, and the totals row at row 10.
+    void hoja_sin_documentos() {
+        for (const bool comprobante : {false, true}) {
+            Hoja h;
+            OpcionesLibroCompras o = opciones(QDate(2024, 1, 1), QDate(2024, 1, 31));
+            o.lineas = true;
+            o.igtf = true;
+            llenar_libro(h, comprobante, o);
+            QCOMPARE(h.filas(), 10);
+            QCOMPARE(h.texto(1, 4), QStringLiteral("LIBRO DE COMPRAS Desde el 01/01/2024 Al 31/01/2024"));
+            QVERIFY(h.estilo(1, 4).negrita);
+            const struct {
+                int columna;
+                double ancho;
+            } anchos[] = {{1, 3.75},  {2, 6.9},  {3, 9.58},  {4, 40.35}, {5, 8.83},  {6, 8.83},  {7, Hoja::ancho_predeterminado},
+                          {9, 9.25},  {10, 8.25}, {11, 8.83}, {12, 7.87}, {13, Hoja::ancho_predeterminado}, {14, 5.58},
+                          {17, 6.9},  {19, 8.75}, {20, 7.9},  {21, 11.16}, {23, 6.4}, {25, 9}};
+            for (const auto& a : anchos) QCOMPARE(h.ancho_columna(a.columna), a.ancho);
+            QVERIFY(h.columna_oculta(22) && h.columna_oculta(24) && !h.columna_oculta(25));
+            for (int c = 1; c <= 25; ++c)
+                for (int f = 6; f <= 9; ++f)
+                    QCOMPARE(h.estilo(c, f).color_fondo == QColor(192, 192, 192), c != 22 && c != 24);
+            QCOMPARE(h.texto(13, 6), QStringLiteral("Compras Internas Gravadas ó"));
+            QCOMPARE(h.texto(13, 7), QStringLiteral(" Importación"));
+            QCOMPARE(h.texto(18, 8), QStringLiteral("Crédito "));
+            QCOMPARE(h.texto(18, 9), QStringLiteral("Fiscal N/D"));
+            for (const Rango& r : {Rango{11, 6, 12, 6}, Rango{13, 6, 15, 6}, Rango{13, 7, 15, 7}, Rango{16, 6, 18, 6}, Rango{16, 7, 18, 7}}) {
+                const Rango* u = h.union_en(r.columna1, r.fila1);
+                QVERIFY(u && *u == r);
+            }
+            // one row only: no borders on it; every sum is 0
+            QCOMPARE(h.texto(9, 10), QStringLiteral("TOTALES:"));
+            QVERIFY(h.estilo(11, 10).abajo.estilo == EstiloBorde::Ninguno);
+            for (const int c : {11, 12, 13, 15, 16, 18, 20, 25}) QCOMPARE(h.numero(c, 10), 0.0);
+            QVERIFY(!h.es_formula(14, 10));
         }
     }
 

@@ -284,6 +284,30 @@ private slots:
         QVERIFY(h.estilo(8, 33).negrita && !h.estilo(8, 31).negrita);
     }
 
+    // The designed heading rows of the book: widths, the hidden type column and the spans.
+    void encabezado_del_libro_de_importacion() {
+        Hoja h;
+        escribir_encabezado_libro_compras_imp(h);
+        QCOMPARE(h.columnas(), 27);
+        const struct {
+            int columna;
+            double ancho;
+        } anchos[] = {{1, 3.37},  {2, 7.0},   {3, 8.5},   {4, 33.35}, {5, 8.08},  {6, 7.87},  {7, 6.87},  {8, 7.0},
+                      {9, 6.87},  {10, 7.75}, {11, 8.5},  {12, 7.5},  {13, 7.87}, {14, 5.37}, {15, Hoja::ancho_predeterminado},
+                      {16, 7.37}, {17, 5.37}, {19, Hoja::ancho_predeterminado}, {20, 5.5}, {22, 8.25}, {23, 9.58},
+                      {24, Hoja::ancho_predeterminado}, {25, 5.87}, {26, 9.33}};
+        for (const auto& a : anchos) QCOMPARE(h.ancho_columna(a.columna), a.ancho);
+        QVERIFY(h.columna_oculta(27) && !h.columna_oculta(26));
+        for (const Rango& r : {Rango{11, 6, 12, 6}, Rango{13, 6, 18, 6}, Rango{13, 7, 15, 7}, Rango{16, 7, 18, 7}, Rango{19, 6, 21, 6}}) {
+            const Rango* u = h.union_en(r.columna1, r.fila1);
+            QVERIFY(u && *u == r);
+        }
+        QCOMPARE(h.texto(12, 7), QString());
+        QCOMPARE(h.texto(21, 8), QStringLiteral("Crédito "));
+        QCOMPARE(h.texto(23, 9), QStringLiteral("Importación"));
+        QCOMPARE(h.texto(26, 7), QStringLiteral("Comprobante "));
+    }
+
     void renglones_del_libro_de_importacion() {
         const auto doc = [](const char* numero) {
             DocumentoLibroCompras d;

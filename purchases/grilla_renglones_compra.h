@@ -1,0 +1,25 @@
+// The lines grid shared by the purchase and import purchase forms: its cell editors and the
+// Enter key moving through the cells of a line.
+#pragma once
+
+class QTableView;
+
+namespace morvel {
+
+class ModeloRenglonesCompra;
+
+// The line just before the blank row that waits for the next article, or the last line when
+// there is none: Enter or Down on its total opens the next line.
+bool es_fin_de_renglones(const ModeloRenglonesCompra& modelo, int fila);
+
+// A blank line after `fila` for the next article, the cursor on its code.
+void abrir_renglon_siguiente(QTableView* grilla, ModeloRenglonesCompra& modelo, int fila);
+
+// Gives the grid its cell editors: the number cells take values from -10^12 to 10^12; the unit,
+// warehouse and cost-centre lists take a typed description too, the IVA letter only one of its
+// letters. Enter in a cell stores its value and moves to the next visible cell of the row that
+// can be typed in; on the total of the last line it opens the next line. Leaving
+// an empty code cell along its row puts the cursor back on it. The grid has its model already.
+void usar_delegado_renglones_compra(QTableView* grilla, ModeloRenglonesCompra* modelo);
+
+}  // namespace morvel
