@@ -24,7 +24,7 @@ VarianteReporte variante_ne() {
     v.teclas = false;
     v.dialogo = true;
     v.etiqueta_empresa = false;
-    v.margenes = MargenesImpresion{100, 100, 100, 1000};
+    v.margenes = MargenesImpresion{100, 100, MargenesImpresion::sin_cambio, MargenesImpresion::sin_cambio};
     v.construir_al_cargar = true;
     return v;
 }

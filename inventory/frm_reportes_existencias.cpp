@@ -1,5 +1,6 @@
 #include "inventory/frm_reportes_existencias.h"
 
+#include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
 #include "core/hoja/hoja.h"
 #include "core/hoja/hoja_vista.h"
@@ -16,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -48,6 +50,12 @@ int clasificacion_elegida(QComboBox* c) {
 
 int almacen_elegido(QComboBox* c) { return c->currentIndex() > 0 ? c->currentData().toInt() : 0; }
 
+// The column headings the sheet shows from the form's opening.
+void titulos_al_abrir(MarcoReporte* m, TitulosExistencias reporte, const QString& simbolo = QString()) {
+    titulos_existencias(m->hoja(), reporte, simbolo);
+    m->fpReporte->aplicar_estructura();
+}
+
 // Row and column (from 1) of a double-click on the sheet.
 template <class F>
 void al_doble_clic(MarcoReporte* m, F&& f) {
@@ -65,13 +73,15 @@ VarianteReporte variante_inv_alm() {
     v.nombre = QStringLiteral("FrmInvAlm");
     v.titulo = QStringLiteral("Inventario General");
     v.fechas = true;
+    v.etiqueta_desde = QStringLiteral("Desde");
+    v.etiqueta_hasta = QStringLiteral("Hasta");
     v.fechas_vacias = true;
     v.desde_inicial = FechaInicial::Vacia;
     v.botones_mes = true;
     v.caja_articulo = true;
     v.grupos_articulo = true;
     v.moneda = true;
-    v.margenes = MargenesImpresion{1000, 100, 100, 1000};
+    v.margenes = MargenesImpresion{1000, 100, MargenesImpresion::sin_cambio, 1000};
     v.auditoria_entrada = true;
     v.filas_iniciales = 6;
     v.auditoria_reporte = [](const MarcoReporte& m) {
@@ -95,7 +105,7 @@ FrmInvAlm::FrmInvAlm(QWidget* padre) : MarcoReporte(variante_inv_alm(), [this](M
     cmbClas = combo(this, "cmbClas");
     clasificaciones(cmbClas);
     agregar_filtro(QStringLiteral("Clasificación:"), cmbClas);
-    cmbMarca = combo(this, "cmbMarca");
+    cmbMarca = combo(this, "cmbmarca");
     cargar_marcas_articulos(cmbMarca);
     agregar_filtro(QStringLiteral("Marca:"), cmbMarca);
     cmbOrdenar = combo(this, "cmbOrdenar");
@@ -106,14 +116,16 @@ FrmInvAlm::FrmInvAlm(QWidget* padre) : MarcoReporte(variante_inv_alm(), [this](M
     OptPeps = new QRadioButton(QStringLiteral("UeUs (Lifo)"), this);
     OptPeps->setObjectName(QStringLiteral("OptPeps"));
     optProm->setChecked(true);
-    agregar_filtro(QStringLiteral("Costo:"), optProm);
+    agregar_filtro(QString(), optProm);
     agregar_filtro(QString(), OptPeps);
     chkCero = casilla(this, "chkCero", QStringLiteral("Incluir Artículos sin Movimientos"));
     agregar_filtro(QString(), chkCero);
     chkMerma = casilla(this, "chkMerma", QStringLiteral("Solo Merma"));
     agregar_filtro(QString(), chkMerma);
     al_doble_clic(this, [this](int, int fila) { abrir_costo(fila); });
+    fraSeleccion->setTitle(QStringLiteral("Artículos"));
     terminar_carga();
+    titulos_al_abrir(this, TitulosExistencias::InventarioGeneral, empresa().empresa_id_mon);
 }
 
 void FrmInvAlm::llenar(Hoja& h) {
@@ -122,6 +134,7 @@ void FrmInvAlm::llenar(Hoja& h) {
     f.hasta = hasta();
     if (!f.desde && !f.hasta) {
         ui().mensaje(TipoMensaje::Informacion, sesion().titulo_informacion, QStringLiteral("Debe seleccionar al menos una fecha"));
+        rechazar();
         return;
     }
     f.codigo = txtcodart->text().trimmed();
@@ -203,7 +216,9 @@ FrmInvMaxMin::FrmInvMaxMin(QWidget* padre)
     cmbOrdenar = combo(this, "cmbOrdenar");
     cmbOrdenar->addItems({QStringLiteral("Código"), QStringLiteral("Descripción")});
     agregar_filtro(QStringLiteral("Ordenar por:"), cmbOrdenar);
+    fraSeleccion->setTitle(QStringLiteral("Artículos"));
     terminar_carga();
+    titulos_al_abrir(this, TitulosExistencias::StockMaxMin);
 }
 
 // ---------------------------------------------------------------- FrmRepMovXInv
@@ -214,6 +229,8 @@ VarianteReporte variante_mov_x_inv() {
     v.nombre = QStringLiteral("FrmRepMovXInv");
     v.titulo = QStringLiteral("Movimientos por Almacenes");
     v.fechas = true;
+    v.etiqueta_desde = QStringLiteral("Desde");
+    v.etiqueta_hasta = QStringLiteral("Hasta");
     v.fechas_vacias = true;
     v.botones_mes = true;
     v.boton_hoy = true;
@@ -265,6 +282,7 @@ FrmRepMovXInv::FrmRepMovXInv(QWidget* padre)
     connect(cmbMov, &QComboBox::currentIndexChanged, this, [this] { mostrar_filtros_salida(); });
     mostrar_filtros_salida();
     al_doble_clic(this, [this](int, int fila) { corregir_lote(fila); });
+    fraSeleccion->setTitle(QStringLiteral("Artículos"));
     terminar_carga();
 }
 
@@ -362,7 +380,11 @@ FrmInvxAlm::FrmInvxAlm(QWidget* padre)
     agregar_filtro(QString(), chkCero);
     chkNeg = casilla(this, "chkNeg", QStringLiteral("Inventario Negativo"));
     agregar_filtro(QString(), chkNeg);
+    fraSeleccion->setTitle(QStringLiteral("Artículos"));
     terminar_carga();
+    hoja().set_filas_fijas(6);
+    hoja().set_columnas_fijas(4);
+    titulos_al_abrir(this, TitulosExistencias::ProductosAlmacen);
 }
 
 // ---------------------------------------------------------------- FrmRepAjusInv
@@ -373,12 +395,14 @@ VarianteReporte variante_ajustes() {
     v.nombre = QStringLiteral("FrmRepAjusInv");
     v.titulo = QStringLiteral("Ajustes Realizados en el período");
     v.fechas = true;
+    v.etiqueta_desde = QStringLiteral("Desde");
+    v.etiqueta_hasta = QStringLiteral("Hasta");
     v.fechas_vacias = true;
     v.desde_inicial = FechaInicial::Vacia;
     v.botones_mes = true;
     v.caja_articulo = true;
     v.grupos_articulo = true;
-    v.margenes = MargenesImpresion{150, 100, 100, 150};
+    v.margenes = MargenesImpresion{150, 100, MargenesImpresion::sin_cambio, 150};
     v.auditoria_entrada = true;
     v.filas_iniciales = 6;
     v.auditoria_reporte = [](const MarcoReporte& m) {
@@ -398,6 +422,7 @@ FrmRepAjusInv::FrmRepAjusInv(QWidget* padre)
                        if (!f.desde && !f.hasta) {
                            ui().mensaje(TipoMensaje::Informacion, sesion().titulo_informacion,
                                         QStringLiteral("Debe seleccionar al menos una fecha"));
+                           rechazar();
                            return;
                        }
                        f.codigo = txtcodart->text().trimmed();
@@ -431,7 +456,9 @@ FrmRepAjusInv::FrmRepAjusInv(QWidget* padre)
         traspaso().fecha_hasta_reporte = hasta().value_or(QDate::currentDate());
         mostrar_formulario_por_nombre(QStringLiteral("FrmCostoProm"));
     });
+    fraSeleccion->setTitle(QStringLiteral("Articulos"));
     terminar_carga();
+    titulos_al_abrir(this, TitulosExistencias::AjustesPeriodo);
 }
 
 // ---------------------------------------------------------------- FrmRepInvLote
@@ -442,6 +469,8 @@ VarianteReporte variante_lotes() {
     v.nombre = QStringLiteral("FrmRepInvLote");
     v.titulo = QStringLiteral("Reporte de Inventarios por lotes");
     v.fechas = true;
+    v.etiqueta_desde = QStringLiteral("Desde");
+    v.etiqueta_hasta = QStringLiteral("Hasta");
     v.fechas_vacias = true;
     v.desde_inicial = FechaInicial::PrimeroDelMes;
     v.caja_articulo = true;
@@ -471,7 +500,9 @@ FrmRepInvLote::FrmRepInvLote(QWidget* padre)
     cmbAlmacen = combo(this, "cmbAlmacen");
     llenar_combo_almacenes(cmbAlmacen, QStringLiteral("(Todos)"), 0);
     agregar_filtro(QStringLiteral("Almacén:"), cmbAlmacen);
+    fraSeleccion->setTitle(QStringLiteral("Articulos"));
     terminar_carga();
+    titulos_al_abrir(this, TitulosExistencias::ExistenciaLotes);
 }
 
 // ---------------------------------------------------------------- FrmInvxVeh, FrmInvxSol
@@ -482,6 +513,8 @@ VarianteReporte variante_transporte(const char* nombre, const char* titulo) {
     v.nombre = QString::fromLatin1(nombre);
     v.titulo = QString::fromUtf8(titulo);
     v.fechas = true;
+    v.etiqueta_desde = QStringLiteral("Desde");
+    v.etiqueta_hasta = QStringLiteral("Hasta");
     v.botones_mes = true;
     v.boton_hoy = true;
     v.etiqueta_empresa = false;
@@ -528,6 +561,8 @@ VarianteReporte variante_resumen() {
     v.nombre = QStringLiteral("FrmResInv");
     v.titulo = QStringLiteral("Resumen de Inventario");
     v.fechas = true;
+    v.etiqueta_desde = QStringLiteral("Desde");
+    v.etiqueta_hasta = QStringLiteral("Hasta");
     v.fechas_vacias = true;
     v.botones_mes = true;
     v.boton_hoy = true;
@@ -565,6 +600,7 @@ FrmResInv::FrmResInv(QWidget* padre)
     agregar_filtro(QStringLiteral("Almacén:"), cmbAlmacen);
     ChkResumen = casilla(this, "ChkResumen", QStringLiteral("Resumido"));
     agregar_filtro(QString(), ChkResumen);
+    fraSeleccion->setTitle(QStringLiteral("Artículos"));
     terminar_carga();
 }
 
@@ -610,6 +646,7 @@ FrmRepArt::FrmRepArt(QWidget* padre)
     cmbOrdenar->addItems({QStringLiteral("Código"), QStringLiteral("Descripción")});
     agregar_filtro(QStringLiteral("Ordenar por:"), cmbOrdenar);
     terminar_carga();
+    titulos_al_abrir(this, TitulosExistencias::ListadoArticulos);
 }
 
 // ---------------------------------------------------------------- FrmInventario
@@ -625,6 +662,8 @@ VarianteReporte variante_inventario() {
     v.titulo = QStringLiteral("Inventario");
     v.modulo = QStringLiteral("Reportes");
     v.fechas = true;
+    v.etiqueta_desde = QStringLiteral("Desde");
+    v.etiqueta_hasta = QStringLiteral("Hasta");
     v.fechas_vacias = true;
     v.desde_inicial = FechaInicial::Vacia;
     v.botones_mes = true;
@@ -651,6 +690,7 @@ FrmInventario::FrmInventario(QWidget* padre)
                        if (!f.desde && !f.hasta) {
                            ui().mensaje(TipoMensaje::Informacion, sesion().titulo_informacion,
                                         QStringLiteral("Debe seleccionar al menos una fecha"));
+                           rechazar();
                            return;
                        }
                        f.codigo = txtcodart->text();
@@ -672,7 +712,9 @@ FrmInventario::FrmInventario(QWidget* padre)
     for (QRadioButton* b : {OptPeps, OptUeps, optProm}) agregar_filtro(QString(), b);
     chkCero = casilla(this, "chkCero", QStringLiteral("Incluir Articulos sin Movimientos"));
     agregar_filtro(QString(), chkCero);
+    fraSeleccion->setTitle(QStringLiteral("Articulos"));
     terminar_carga();
+    titulos_al_abrir(this, TitulosExistencias::InventarioDocumentos);
 }
 
 // ---------------------------------------------------------------- FrmRepMyP
@@ -768,10 +810,9 @@ FrmLibroInventario::FrmLibroInventario(QWidget* padre)
     agregar_filtro(QString(), chkTrans);
     al_doble_clic(this, [this](int columna, int fila) { doble_clic(columna, fila); });
     terminar_carga();
-    preparar_encabezado_reporte(hoja(),
-                                QStringLiteral("LIBRO DE INVENTARIO PERÍODO ") + cmbMov->currentText() + QLatin1Char('/') +
-                                    txtAnio->text(),
-                                18, false, 1, 1, 2, 3, false, 2);
+    encabezado_libro_inventario(hoja(), QStringLiteral("LIBRO DE INVENTARIO PERÍODO ") + cmbMov->currentText() + QLatin1Char('/') +
+                                            txtAnio->text());
+    fpReporte->aplicar_estructura();
 }
 
 void FrmLibroInventario::llenar(Hoja& h) {

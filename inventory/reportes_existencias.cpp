@@ -18,6 +18,7 @@
 #include "inventory/existencia_fecha.h"
 
 #include <cmath>
+#include <vector>
 
 namespace morvel {
 
@@ -59,6 +60,62 @@ QString condicion_sede_usuario(const QString& columna_campus, QVariantList& valo
     return QStringLiteral(" AND ") + columna_campus + QStringLiteral(" = ?");
 }
 
+void titulos_existencias(Hoja& h, TitulosExistencias reporte, const QString& simbolo) {
+    struct Columna {
+        QString titulo;
+        double ancho;  // in characters; 0: the sheet's own
+    };
+    std::vector<Columna> c;
+    const auto sin_anchos = [&c](const QStringList& titulos) {
+        for (const QString& t : titulos) c.push_back({t, 0});
+    };
+    switch (reporte) {
+    case TitulosExistencias::InventarioGeneral:
+        sin_anchos({QStringLiteral("Nro."), QStringLiteral("Código"), QStringLiteral("Descripción"), QStringLiteral("Unidad"),
+                    QStringLiteral("Marca"), QStringLiteral("Incial"), QStringLiteral("Entradas"), QStringLiteral("Salidas"),
+                    QStringLiteral("Existencia"), QStringLiteral("Precio ") + simbolo, QStringLiteral("Costo Unitario ") + simbolo,
+                    QStringLiteral("Costo Total ") + simbolo});
+        break;
+    case TitulosExistencias::StockMaxMin:
+        c = {{QStringLiteral("Código"), 10.33},      {QStringLiteral("Descripción"), 34.85}, {QStringLiteral("Unidad"), 8.75},
+             {QStringLiteral("Stock Mínimo"), 9.83}, {QStringLiteral("Stock Máximo"), 10.08}, {QStringLiteral("Existencia"), 8.33},
+             {QStringLiteral("Status"), 16.62}};
+        break;
+    case TitulosExistencias::ProductosAlmacen:
+        c = {{QStringLiteral("Nro."), 4.87}, {QStringLiteral("Código"), 14}, {QStringLiteral("Descripción"), 40.1},
+             {QStringLiteral("Unidad"), 0}};
+        break;
+    case TitulosExistencias::AjustesPeriodo:
+        c = {{QStringLiteral("Nro."), 5.62},       {QStringLiteral("Código"), 14.5},      {QStringLiteral("Descripción"), 38.1},
+             {QStringLiteral("Unidad"), 10},       {QStringLiteral("Marca"), 9.25},       {QStringLiteral("Fecha"), 9.33},
+             {QStringLiteral("Existencia"), 10.58}, {QStringLiteral("Toma Física"), 10.58}, {QStringLiteral("Ajuste"), 10.58}};
+        break;
+    case TitulosExistencias::ExistenciaLotes:
+        c = {{QStringLiteral("CODIGO"), 8.75}, {QStringLiteral("DESCRIPCIÓN"), 20.37}, {QStringLiteral("ALMACÉN"), 23.12},
+             {QStringLiteral("UBICACIÓN"), 9.25}, {QStringLiteral("LOTE"), 8.33}, {QStringLiteral("EXISTENCIA"), 9.5},
+             {QStringLiteral("RETENIDAS"), 9.58}, {QStringLiteral("TOTAL"), 9.25}};
+        break;
+    case TitulosExistencias::ListadoArticulos:
+        sin_anchos({QStringLiteral("Código"), QStringLiteral("Descripción"), QStringLiteral("Tipo Artículo"), QStringLiteral("IVA"),
+                    QStringLiteral("Grupo Artículo"), QStringLiteral("Precio")});
+        break;
+    case TitulosExistencias::InventarioDocumentos:
+        c = {{QStringLiteral("Nro."), 5.62},       {QStringLiteral("Código"), 12.5},       {QStringLiteral("Descripción"), 39.85},
+             {QStringLiteral("Incial"), 0},        {QStringLiteral("Entradas"), 9.0},      {QStringLiteral("Salidas"), 9.25},
+             {QStringLiteral("Existencia"), 8.25}, {QStringLiteral("Prim. Precio"), 8.83}, {QStringLiteral("Prom. Precio"), 10.0},
+             {QStringLiteral("Ult. Precio"), 9.58}, {QStringLiteral("Total"), 9.0}};
+        break;
+    }
+    const int n = int(c.size());
+    if (h.columnas() < n) h.set_columnas(n);
+    if (h.filas() < 6) h.set_filas(6);
+    for (int i = 0; i < n; ++i) {
+        h.escribir_texto(i + 1, 6, c[size_t(i)].titulo);
+        if (c[size_t(i)].ancho > 0) h.set_ancho_columna(i + 1, c[size_t(i)].ancho);
+    }
+    negrita(h, Rango{1, 6, n, 6}, kPlata);
+}
+
 // ---------------------------------------------------------------- general inventory
 
 QString titulo_inventario_general(const FiltroInventarioGeneral& f) {
@@ -74,14 +131,7 @@ int llenar_inventario_general(Hoja& h, const FiltroInventarioGeneral& f, const s
     if (f.moneda.convierte())
         h.escribir_texto(1, 5, f.moneda.descripcion + QStringLiteral(" Tasa ") + formatear_numero(f.moneda.tasa, mascara) +
                                    QLatin1Char(' ') + empresa().empresa_id_mon);
-    const QString simbolo = f.moneda.convierte() ? f.moneda.simbolo : empresa().empresa_id_mon;
-    const QStringList titulos = {QStringLiteral("Nro."), QStringLiteral("Código"), QStringLiteral("Descripción"),
-                                 QStringLiteral("Unidad"), QStringLiteral("Marca"), QStringLiteral("Incial"),
-                                 QStringLiteral("Entradas"), QStringLiteral("Salidas"), QStringLiteral("Existencia"),
-                                 QStringLiteral("Precio ") + simbolo, QStringLiteral("Costo Unitario ") + simbolo,
-                                 QStringLiteral("Costo Total ") + simbolo};
-    for (int c = 1; c <= 12; ++c) h.escribir_texto(c, 6, titulos[c - 1]);
-    negrita(h, Rango{1, 6, 12, 6}, kPlata);
+    titulos_existencias(h, TitulosExistencias::InventarioGeneral, f.moneda.convierte() ? f.moneda.simbolo : empresa().empresa_id_mon);
 
     // One grouped pass over the lines up to "Hasta" (a line after it adds to none of the sums):
     // the opening balance and the period's entries and exits. An article is listed when it has a
@@ -241,15 +291,7 @@ double llenar_stock_max_min(Hoja& h, const FiltroStockMaxMin& f) {
     dimensionar_hoja_reporte(h, 6, 7);
     h.set_filas_fijas(6);
     preparar_encabezado_reporte(h, QStringLiteral("Movimientos de Inventario AL ") + fecha, 7, false, 1, 1, 2, 3, false, 2);
-    const QStringList titulos = {QStringLiteral("Código"),       QStringLiteral("Descripción"), QStringLiteral("Unidad"),
-                                 QStringLiteral("Stock Mínimo"), QStringLiteral("Stock Máximo"), QStringLiteral("Existencia"),
-                                 QStringLiteral("Status")};
-    const double anchos[] = {10.33, 34.85, 8.75, 9.83, 10.08, 8.33, 16.62};
-    for (int c = 1; c <= 7; ++c) {
-        h.escribir_texto(c, 6, titulos[c - 1]);
-        h.set_ancho_columna(c, anchos[c - 1]);
-    }
-    negrita(h, Rango{1, 6, 7, 6}, kPlata);
+    titulos_existencias(h, TitulosExistencias::StockMaxMin);
 
     QVariantList v;
     QString sql = QStringLiteral(
@@ -368,7 +410,7 @@ int llenar_movimientos_almacen(Hoja& h, const FiltroMovimientosAlmacen& f, const
     h.set_columnas_fijas(3);
     for (int c = 13; c <= 15; ++c) h.ocultar_columna(c);
     const QString titulo = QStringLiteral("Movimientos de Inventario ") +
-                           (f.desde ? QStringLiteral("por período desde ") + fecha_texto(f.desde) : QStringLiteral("del")) +
+                           (f.desde ? QStringLiteral("por período desde ") + fecha_texto(f.desde) : QStringLiteral("del ")) +
                            QStringLiteral(" al ") + f.hasta.toString(QStringLiteral("dd/MM/yyyy"));
     preparar_encabezado_reporte(h, titulo, 12, false, 1, 1, 2, 3, false, 2);
     const double anchos[] = {8.75, 27.75, 9.25, 8.33, 11.83, 12.25, 9.83, 11.25, 12.33, 10.33, 12.08};
@@ -593,11 +635,7 @@ int llenar_productos_por_almacen(Hoja& h, const FiltroProductosAlmacen& f, const
                                     QStringLiteral(" MÉTODO UTILIZADO ") +
                                     (f.peps ? QStringLiteral("PEPS (FIFO)") : QStringLiteral("PROMEDIO")),
                                 columnas, false, 1, 1, 2, 3, false, 2);
-    const QStringList fijos = {QStringLiteral("Nro."), QStringLiteral("Código"), QStringLiteral("Descripción"), QStringLiteral("Unidad")};
-    for (int c = 1; c <= 4; ++c) h.escribir_texto(c, 6, fijos[c - 1]);
-    h.set_ancho_columna(1, 4.87);
-    h.set_ancho_columna(2, 14);
-    h.set_ancho_columna(3, 40.1);
+    titulos_existencias(h, TitulosExistencias::ProductosAlmacen);
     for (int i = 0; i < int(almacenes.size()); ++i) {
         h.escribir_texto(5 + i, 6, nombres[i]);
         h.set_ancho_columna(5 + i, 20);
@@ -678,15 +716,7 @@ int llenar_ajustes_periodo(Hoja& h, const FiltroAjustesPeriodo& f, const std::fu
     dimensionar_hoja_reporte(h, 6, 9);
     preparar_encabezado_reporte(h, QStringLiteral("INVENTARIO AL ") + fecha_texto(f.hasta) + QStringLiteral(" ALMACÉN ") + f.almacen_texto,
                                 9, false, 1, 1, 2, 3, false, 2);
-    const QStringList titulos = {QStringLiteral("Nro."),  QStringLiteral("Código"),     QStringLiteral("Descripción"),
-                                 QStringLiteral("Unidad"), QStringLiteral("Marca"),     QStringLiteral("Fecha"),
-                                 QStringLiteral("Existencia"), QStringLiteral("Toma Física"), QStringLiteral("Ajuste")};
-    const double anchos[] = {5.62, 14.5, 38.1, 10, 9.25, 9.33, 10.58, 10.58, 10.58};
-    for (int c = 1; c <= 9; ++c) {
-        h.escribir_texto(c, 6, titulos[c - 1]);
-        h.set_ancho_columna(c, anchos[c - 1]);
-    }
-    negrita(h, Rango{1, 6, 9, 6}, kPlata);
+    titulos_existencias(h, TitulosExistencias::AjustesPeriodo);
 
     QVariantList v;
     QString sql = QStringLiteral(
@@ -758,15 +788,7 @@ int llenar_existencia_lotes(Hoja& h, const FiltroExistenciaLotes& f, const std::
                                 QStringLiteral("Reporte Detallado De Existencias Físicas En Almacenes al ") +
                                     f.hasta.toString(QStringLiteral("dd/MM/yyyy")),
                                 8, false, 1, 1, 2, 3, false, 2);
-    const QStringList titulos = {QStringLiteral("CODIGO"), QStringLiteral("DESCRIPCIÓN"), QStringLiteral("ALMACÉN"),
-                                 QStringLiteral("UBICACIÓN"), QStringLiteral("LOTE"), QStringLiteral("EXISTENCIA"),
-                                 QStringLiteral("RETENIDAS"), QStringLiteral("TOTAL")};
-    const double anchos[] = {8.75, 20.37, 23.12, 9.25, 8.33, 9.5, 9.58, 9.25};
-    for (int c = 1; c <= 8; ++c) {
-        h.escribir_texto(c, 6, titulos[c - 1]);
-        h.set_ancho_columna(c, anchos[c - 1]);
-    }
-    negrita(h, Rango{1, 6, 8, 6}, kPlata);
+    titulos_existencias(h, TitulosExistencias::ExistenciaLotes);
 
     QVariantList v;
     QString cond;
@@ -1010,10 +1032,7 @@ int llenar_resumen_inventario(Hoja& h, const FiltroResumenInventario& f) {
 int llenar_listado_articulos(Hoja& h, const FiltroListadoArticulos& f) {
     dimensionar_hoja_reporte(h, 6, 6);
     preparar_encabezado_reporte(h, QStringLiteral("LISTADO GENERAL DE ARTICULOS"), 7, false, 1, 1, 2, 3, false, 2);
-    const QStringList titulos = {QStringLiteral("Código"), QStringLiteral("Descripción"), QStringLiteral("Tipo Artículo"),
-                                 QStringLiteral("IVA"), QStringLiteral("Grupo Artículo"), QStringLiteral("Precio")};
-    for (int c = 1; c <= 6; ++c) h.escribir_texto(c, 6, titulos[c - 1]);
-    negrita(h, Rango{1, 6, 6, 6}, kPlata);
+    titulos_existencias(h, TitulosExistencias::ListadoArticulos);
     QVariantList v;
     QString cond;
     if (f.movimiento == 1) cond += QStringLiteral(" AND a.venta = 0");
@@ -1082,12 +1101,7 @@ int llenar_inventario_documentos(Hoja& h, const FiltroInventarioDocumentos& f, c
                                 QStringLiteral("INVENTARIO AL ") + fecha_texto(f.hasta) + QStringLiteral(" MÉTODO UTILIZADO ") +
                                     QString::fromUtf8(metodos[std::clamp(f.metodo, 0, 2)]).toUpper(),
                                 11, false, 1, 1, 2, 3, false, 2);
-    const QStringList titulos = {QStringLiteral("Nro."),       QStringLiteral("Código"),      QStringLiteral("Descripción"),
-                                 QStringLiteral("Incial"),     QStringLiteral("Entradas"),    QStringLiteral("Salidas"),
-                                 QStringLiteral("Existencia"), QStringLiteral("Prim. Precio"), QStringLiteral("Prom. Precio"),
-                                 QStringLiteral("Ult. Precio"), QStringLiteral("Total")};
-    for (int c = 1; c <= 11; ++c) h.escribir_texto(c, 6, titulos[c - 1]);
-    negrita(h, Rango{1, 6, 11, 6}, kPlata);
+    titulos_existencias(h, TitulosExistencias::InventarioDocumentos);
 
     // The quantities of every article, side by side, in four grouped queries.
     QHash<QString, double> compras_antes, ventas_antes;
@@ -1427,10 +1441,9 @@ QString titulo_libro_inventario(const FiltroLibroInventario& f) {
     return t;
 }
 
-int llenar_libro_inventario(Hoja& h, const FiltroLibroInventario& f, const std::function<bool()>& avanzar) {
-    const int dec = f.decimales > 0 ? f.decimales : 2;
+void encabezado_libro_inventario(Hoja& h, const QString& titulo) {
     dimensionar_hoja_reporte(h, 6, 18);
-    preparar_encabezado_reporte(h, titulo_libro_inventario(f), 18, false, 1, 1, 2, 3, false, 2);
+    preparar_encabezado_reporte(h, titulo, 18, false, 1, 1, 2, 3, false, 2);
     // Headings of rows 5 and 6.
     const struct {
         int columna, ancho;
@@ -1453,6 +1466,11 @@ int llenar_libro_inventario(Hoja& h, const FiltroLibroInventario& f, const std::
     h.set_ancho_columna(2, 31.62);
     for (int c = 3; c <= 17; ++c) h.set_ancho_columna(c, 9);
     h.ocultar_columna(18);
+}
+
+int llenar_libro_inventario(Hoja& h, const FiltroLibroInventario& f, const std::function<bool()>& avanzar) {
+    const int dec = f.decimales > 0 ? f.decimales : 2;
+    encabezado_libro_inventario(h, titulo_libro_inventario(f));
 
     // Every article of the filters: one listed has a figure of the month (cifras_mes_articulos) or a
     // stock before it, both read in grouped queries below, so the articles without any come out

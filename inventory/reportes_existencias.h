@@ -21,6 +21,19 @@ class Hoja;
 // to `valores` when the user has one (usuario_sede > 0); empty otherwise.
 QString condicion_sede_usuario(const QString& columna_campus, QVariantList& valores);
 
+// The column headings of row 6 of a stock report, which its form shows from its opening and
+// every build writes again (the money headings of the general inventory end in `simbolo`).
+enum class TitulosExistencias {
+    InventarioGeneral,
+    StockMaxMin,
+    ProductosAlmacen,  // the four fixed headings; a build adds one per warehouse
+    AjustesPeriodo,
+    ExistenciaLotes,
+    ListadoArticulos,
+    InventarioDocumentos,
+};
+void titulos_existencias(Hoja& h, TitulosExistencias reporte, const QString& simbolo = QString());
+
 // ---- general inventory ("Inventario General")
 struct FiltroInventarioGeneral {
     std::optional<QDate> desde, hasta;  // at least one
@@ -204,6 +217,9 @@ struct FiltroLibroInventario {
     bool transferencias = false;
 };
 QString titulo_libro_inventario(const FiltroLibroInventario& f);
+// The book's six heading rows: the company heading with the title, the group captions of row 5
+// and the column captions of row 6 (the form shows them from its opening).
+void encabezado_libro_inventario(Hoja& h, const QString& titulo);
 // Fills the sheet (18 columns, article rows from 7, the totals row). Returns the article rows.
 int llenar_libro_inventario(Hoja& h, const FiltroLibroInventario& f, const std::function<bool()>& avanzar = {});
 // The adjusted unit cost of the book's column (7 entries, 13 exits, 16 closing) for the month:

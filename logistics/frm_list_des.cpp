@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,14 +36,17 @@ VarianteReporte variante_list_des() {
     v.nombre = QStringLiteral("FrmListDes");
     v.titulo = QStringLiteral("Despachos");
     v.fechas = true;
+    v.etiqueta_desde = QStringLiteral("Desde");
+    v.etiqueta_hasta = QStringLiteral("Hasta");
     v.fechas_vacias = true;
     v.desde_inicial = FechaInicial::Vacia;
     v.botones_mes = true;
     v.boton_hoy = true;
     v.etiqueta_empresa = false;
-    v.margenes = MargenesImpresion{100, 100, 100, 1000};
+    v.margenes = MargenesImpresion{100, MargenesImpresion::sin_cambio, MargenesImpresion::sin_cambio, 1000};
     v.filas_iniciales = 0;
     v.columnas_iniciales = 11;
+    v.texto_procesando = QStringLiteral("Espere Procesando.......");
     return v;
 }
 
@@ -72,7 +76,8 @@ void describir_cliente_caja(QLineEdit* codigo, QLineEdit* nombre) {
     }
 }
 
-void buscar_cliente_caja(QLineEdit* codigo, QLineEdit* nombre, QLineEdit* tipo, bool dialogo) {
+// Both answer whether a code was put into the box.
+bool buscar_cliente_caja(QLineEdit* codigo, QLineEdit* nombre, QLineEdit* tipo, bool dialogo) {
     Traspaso& t = traspaso();
     t.busqueda_codigo.clear();
     t.busqueda_valor2.clear();
@@ -89,37 +94,45 @@ void buscar_cliente_caja(QLineEdit* codigo, QLineEdit* nombre, QLineEdit* tipo, 
         mostrar_formulario_por_nombre(QStringLiteral("FrmBusAsi"), QStringLiteral("Búsqueda"));
         encontrado = t.busqueda_codigo;
     }
-    if (encontrado.isEmpty()) return;
+    if (encontrado.isEmpty()) return false;
     codigo->setText(encontrado);
     if (tipo) tipo->setText(t.busqueda_valor2);
     describir_cliente_caja(codigo, nombre);
+    return true;
 }
 
-void ficha_cliente_caja(QLineEdit* codigo, QLineEdit* nombre, QLineEdit* tipo) {
+bool ficha_cliente_caja(QLineEdit* codigo, QLineEdit* nombre, QLineEdit* tipo) {
     Traspaso& t = traspaso();
     t.busqueda_codigo.clear();
     t.busqueda_valor2.clear();
     contexto_menu().refrescar_al_volver = false;
     mostrar_formulario_por_nombre(QStringLiteral("FrmCli"), QStringLiteral("Clientes"));
-    if (t.busqueda_valor2.isEmpty() && t.busqueda_codigo.isEmpty()) return;
+    if (t.busqueda_valor2.isEmpty() && t.busqueda_codigo.isEmpty()) return false;
     // The client form answers with the client's identity; the box works with the internal code.
     QString codcli;
     try {
         codcli = codigo_interno_cliente(t.busqueda_valor2, t.busqueda_codigo);
     } catch (const ErrorBD&) {
     }
-    if (codcli.isEmpty()) return;
+    if (codcli.isEmpty()) return false;
     if (tipo) tipo->setText(t.busqueda_valor2);
     codigo->setText(codcli);
     describir_cliente_caja(codigo, nombre);
+    return true;
+}
+
+// A code put into the box: the focus passes through the box on to the status list.
+void pasar_foco(QLineEdit* codigo, QWidget* siguiente) {
+    codigo->setFocus();
+    if (siguiente) siguiente->setFocus();
 }
 
 }  // namespace
 
 class FiltroCajaCliente : public QObject {
 public:
-    FiltroCajaCliente(MarcoReporte* marco, QLineEdit* codigo, QLineEdit* nombre, QLineEdit* tipo)
-        : QObject(marco), marco_(marco), codigo_(codigo), nombre_(nombre), tipo_(tipo) {
+    FiltroCajaCliente(MarcoReporte* marco, QLineEdit* codigo, QLineEdit* nombre, QLineEdit* tipo, QWidget* siguiente)
+        : QObject(marco), marco_(marco), codigo_(codigo), nombre_(nombre), tipo_(tipo), siguiente_(siguiente) {
         // Installed after the frame's key filter, so it sees the box's keys first.
         qApp->installEventFilter(this);
     }
@@ -134,7 +147,7 @@ protected:
         if (e->type() == QEvent::KeyPress) {
             auto* k = static_cast<QKeyEvent*>(e);
             if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-                buscar_cliente_caja(codigo_, nombre_, tipo_, false);
+                if (buscar_cliente_caja(codigo_, nombre_, tipo_, false)) pasar_foco(codigo_, siguiente_);
                 return true;
             }
             return k->key() == Qt::Key_F5;
@@ -143,12 +156,12 @@ protected:
             auto* k = static_cast<QKeyEvent*>(e);
             if (k->isAutoRepeat()) return false;
             if (k->key() == Qt::Key_F4) {
-                buscar_cliente_caja(codigo_, nombre_, tipo_, true);
+                if (buscar_cliente_caja(codigo_, nombre_, tipo_, true)) pasar_foco(codigo_, siguiente_);
                 return true;
             }
             if (k->key() == Qt::Key_F5) {
                 marco_->VerReporte();
-                ficha_cliente_caja(codigo_, nombre_, tipo_);
+                if (ficha_cliente_caja(codigo_, nombre_, tipo_)) pasar_foco(codigo_, siguiente_);
                 return true;
             }
         }
@@ -160,12 +173,12 @@ private:
     QLineEdit* codigo_;
     QLineEdit* nombre_;
     QLineEdit* tipo_;
+    QWidget* siguiente_;
 };
 
 FrmListDes::FrmListDes(QWidget* padre)
     : MarcoReporte(variante_list_des(),
                    [this](MarcoReporte&, Hoja& h) {
-                       lblProcesando->show();
                        guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("Reporte"), QStringLiteral("status"),
                                       QString::number(cmbStatus->currentIndex()));
                        FiltroDespachos f;
@@ -176,16 +189,9 @@ FrmListDes::FrmListDes(QWidget* padre)
                        f.desde = desde();
                        f.hasta = hasta();
                        const QString titulo = windowTitle();
-                       try {
-                           llenar_lista_despachos(h, f, [this, &titulo](const QString& periodo) {
-                               registrar_auditoria(QStringLiteral("Seleccionó ") + titulo + QStringLiteral(" Período ") + periodo,
-                                                   this);
-                           });
-                       } catch (...) {
-                           lblProcesando->hide();
-                           throw;
-                       }
-                       lblProcesando->hide();
+                       llenar_lista_despachos(h, f, [this, &titulo](const QString& periodo) {
+                           registrar_auditoria(QStringLiteral("Seleccionó ") + titulo + QStringLiteral(" Período ") + periodo, this);
+                       });
                    },
                    padre) {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -207,11 +213,10 @@ FrmListDes::FrmListDes(QWidget* padre)
     agregar_filtro(QString(), txtNomcli);
     txtTipo = caja(this, "txtTipo");
     txtTipo->hide();
-    lblProcesando = new QLabel(QStringLiteral("Espere Procesando......."), this);
+    // the frame's waiting label, shown from the start of a build to its end
+    lblProcesando = lblProcesar;
     lblProcesando->setObjectName(QStringLiteral("lblProcesando"));
-    lblProcesando->hide();
-    agregar_filtro(QString(), lblProcesando);
-    new FiltroCajaCliente(this, txtcodcli, txtNomcli, txtTipo);
+    new FiltroCajaCliente(this, txtcodcli, txtNomcli, txtTipo, cmbStatus);
     cargar_tipo_doc();
     cmbStatus->setCurrentIndex(
         std::clamp(leer_ajuste(QStringLiteral("Corvina"), QStringLiteral("Reporte"), QStringLiteral("status"), 0).toInt(), 0, 2));
@@ -259,9 +264,13 @@ void FrmListDes::doble_clic(int columna, int fila) {
     mostrar_formulario_por_nombre(QStringLiteral("FrmDesOP"), QStringLiteral("Seleccione la Opción"));
 }
 
-void FrmListDes::buscar_cliente(bool dialogo) { buscar_cliente_caja(txtcodcli, txtNomcli, txtTipo, dialogo); }
+void FrmListDes::buscar_cliente(bool dialogo) {
+    if (buscar_cliente_caja(txtcodcli, txtNomcli, txtTipo, dialogo)) pasar_foco(txtcodcli, cmbStatus);
+}
 
-void FrmListDes::ficha_cliente() { ficha_cliente_caja(txtcodcli, txtNomcli, txtTipo); }
+void FrmListDes::ficha_cliente() {
+    if (ficha_cliente_caja(txtcodcli, txtNomcli, txtTipo)) pasar_foco(txtcodcli, cmbStatus);
+}
 
 void FrmListDes::describir_cliente() { describir_cliente_caja(txtcodcli, txtNomcli); }
 
@@ -273,12 +282,15 @@ VarianteReporte variante_rep_desp() {
     v.nombre = QStringLiteral("FrmRepDesp");
     v.titulo = QStringLiteral("Despachos de Mercancia");
     v.fechas = true;
+    v.etiqueta_desde = QStringLiteral("Desde");
+    v.etiqueta_hasta = QStringLiteral("Hasta");
     v.fechas_vacias = true;
     v.desde_inicial = FechaInicial::PrimeroDelMes;
     v.botones_mes = true;
     v.boton_hoy = true;
     v.caja_articulo = true;
     v.articulo_conserva = true;
+    v.etiqueta_articulo = QStringLiteral("Artículo:");
     return v;
 }
 }  // namespace
@@ -336,7 +348,8 @@ FrmRepDesp::FrmRepDesp(QWidget* padre)
     };
     cmbStatus->setCurrentIndex(recordado("status"));
     cmbGrupo->setCurrentIndex(recordado("grupo"));
-    new FiltroCajaCliente(this, txtCodCli, txtNomCli, nullptr);
+    new FiltroCajaCliente(this, txtCodCli, txtNomCli, nullptr, cmbStatus);
+    fraSeleccion->setTitle(QStringLiteral("Seleccione "));
     terminar_carga();
 }
 

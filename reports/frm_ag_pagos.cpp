@@ -56,6 +56,7 @@ void FrmAgPagos::llenar(Hoja& h) {
     o.hoy = hoy();
     if (!o.desde && !o.hasta) {
         mostrar_advertencia(QStringLiteral("Debe seleccionar al menos una fecha"));
+        rechazar();
         return;
     }
     total_ = generar_agenda_pagos(conexion(), h, o);

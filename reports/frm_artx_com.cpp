@@ -24,7 +24,6 @@ VarianteReporte variante_artx_com() {
     v.botones_mes = true;
     v.boton_hoy = true;
     v.caja_articulo = true;
-    v.foco_tras_codigo = QStringLiteral("txtdescArt");
     v.articulo_conserva = true;
     v.etiqueta_articulo = QStringLiteral("Artículo:");
     v.auditoria_entrada = true;

@@ -37,7 +37,6 @@ VarianteReporte variante_comx_art() {
     v.botones_mes = true;
     v.boton_hoy = true;
     v.caja_articulo = true;
-    v.foco_tras_codigo = QStringLiteral("txtdescArt");
     v.articulo_conserva = true;
     v.etiqueta_articulo = QStringLiteral("Artículo:");
     v.auditoria_entrada = true;

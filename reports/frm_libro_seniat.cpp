@@ -70,6 +70,8 @@ FrmLibroSeniat::FrmLibroSeniat(bool modelo2, QWidget* padre)
     agregar_filtro(QString(), chkTrans);
     connect(fpReporte, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) { abrir_celda(i.column() + 1, i.row() + 1); });
     terminar_carga();
+    encabezar_libro_inventario(hoja(), filtros());
+    fpReporte->aplicar_estructura();
 }
 
 FiltrosLibroInventario FrmLibroSeniat::filtros() const {

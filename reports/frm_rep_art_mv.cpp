@@ -8,8 +8,9 @@
 #include "core/ui/formularios.h"
 
 #include <QCheckBox>
-#include <QIntValidator>
 #include <QLineEdit>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 
 namespace morvel {
 
@@ -29,6 +30,7 @@ VarianteReporte variante_top() {
     v.auditoria_entrada = true;
     v.filas_iniciales = 6;
     v.columnas_iniciales = 3;
+    v.encabezado_inicial = true;  // the company heading, without a title, until the first build
     v.auditoria_reporte = [](const MarcoReporte& m) {
         return QStringLiteral("Seleccionó ") + m.variante().titulo + QLatin1Char(' ') +
                titulo_productos_top(static_cast<const FrmRepArtMV&>(m).filtros());
@@ -52,7 +54,8 @@ FrmRepArtMV::FrmRepArtMV(QWidget* padre)
     agregar_filtro(QString(), ChkIva);
     txtTop = new QLineEdit(QStringLiteral("5"), this);
     txtTop->setObjectName(QStringLiteral("txtTop"));
-    txtTop->setValidator(new QIntValidator(0, 999999, txtTop));
+    // digits only; an empty box stays acceptable, so that leaving it still reports the edit
+    txtTop->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,6}")), txtTop));
     // an empty box or 0 becomes 1 when the user leaves it
     connect(txtTop, &QLineEdit::editingFinished, this, [this] {
         if (txtTop->text().trimmed().toInt() == 0) txtTop->setText(QStringLiteral("1"));

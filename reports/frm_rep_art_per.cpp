@@ -32,6 +32,7 @@ VarianteReporte variante_articulos() {
     v.boton_hoy = true;
     v.caja_articulo = true;
     v.articulo_conserva = true;
+    v.etiqueta_articulo = QStringLiteral("Artículo:");
     v.auditoria_entrada = true;
     v.margenes = MargenesImpresion{100, 100, 100, 1000};
     v.filas_iniciales = 4;
@@ -82,13 +83,13 @@ FrmRepArtPer::FrmRepArtPer(QWidget* padre)
     agregar_filtro(QStringLiteral("Vendedor:"), cmbVendedor);
     cmbAlmacen = new QComboBox(this);
     cmbAlmacen->setObjectName(QStringLiteral("cmbAlmacen"));
-    agregar_filtro(QStringLiteral("Almacén:"), cmbAlmacen);
+    agregar_filtro(QString(), cmbAlmacen);
     chkRef = new QCheckBox(QStringLiteral("Valor Referencial"), this);
     chkRef->setObjectName(QStringLiteral("chkRef"));
     agregar_filtro(QString(), chkRef);
     txtValorRef = new QLineEdit(this);
     txtValorRef->setObjectName(QStringLiteral("txtValor"));
-    agregar_filtro(QStringLiteral("Valor"), txtValorRef);
+    agregar_filtro(QString(), txtValorRef);
 
     connect(chkVenta, &QCheckBox::toggled, this, [this] { cargar_tipos_documento(); });
     connect(cmbGrupo, &QComboBox::currentIndexChanged, this, [this] { cargar_filtro_grupo(); });

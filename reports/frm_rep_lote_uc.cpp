@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 
 namespace morvel {
@@ -43,6 +44,7 @@ FrmRepLoteUC::FrmRepLoteUC(QWidget* padre)
     chkTodos = new QCheckBox(QStringLiteral("Incluir Movimientos en Ceros"), this);
     chkTodos->setObjectName(QStringLiteral("chkTodos"));
     agregar_filtro(QString(), chkTodos);
+    fraSeleccion->setTitle(QStringLiteral("Articulos"));
     terminar_carga();
 }
 

@@ -27,8 +27,6 @@ VarianteReporte variante_pprov() {
     v.foco_tras_codigo = QStringLiteral("DTPHasta");
     v.moneda = true;
     v.margenes = MargenesImpresion{100, 100, 100, 1000};
-    // the finished report locks its sheet itself: one refused for want of a currency stays open
-    v.bloquear = false;
     return v;
 }
 
@@ -56,6 +54,7 @@ void FrmRepPProv::llenar(Hoja& h) {
     const int indice = cmbMoneda->currentIndex();
     if (indice == 0) {
         mostrar_advertencia(QStringLiteral("Debe seleccionar un tipo de moneda"));
+        rechazar();  // the heading rows stay open
         return;
     }
     if (indice > 0) {

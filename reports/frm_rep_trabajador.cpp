@@ -23,12 +23,16 @@ VarianteReporte variante_trabajador(RolTrabajador rol) {
     v.boton_hoy = true;
     v.caja_articulo = true;
     v.articulo_conserva = true;
+    v.etiqueta_articulo = QStringLiteral("Artículo:");
     v.caja_trabajador = true;
     v.etiqueta_trabajador = QString::fromUtf8(m.etiqueta);
     v.auditoria_entrada = true;
     v.margenes = MargenesImpresion{100, 100, 100, 1000};
     v.filas_iniciales = 5;
     v.columnas_iniciales = 8;
+    v.encabezado_inicial = true;  // the company heading, without a title, until the first build
+    // the seller report's month buttons read "Desde <" and "> Hasta" and stand for the pickers' labels
+    if (rol == RolTrabajador::Vendedor) v.etiqueta_desde = v.etiqueta_hasta = QString();
     return v;
 }
 

@@ -61,9 +61,7 @@ void encabezados(Hoja& h, bool modelo2) {
 
 }  // namespace
 
-ResultadoLibroInventario generar_libro_inventario(Conexion& c, Hoja& h, const FiltrosLibroInventario& f) {
-    ResultadoLibroInventario r;
-    periodo_libro_inventario(f, r.desde, r.hasta);
+void encabezar_libro_inventario(Hoja& h, const FiltrosLibroInventario& f) {
     dimensionar_hoja_reporte(h, 0, 0);
     QString titulo = QStringLiteral("LIBRO DE INVENTARIO PERÍODO ") + f.mes_texto + QLatin1Char('/') + f.anio.trimmed();
     if (f.clasificacion > 0) titulo += QLatin1Char(' ') + f.clasificacion_texto.trimmed().left(150) + QLatin1Char('/');
@@ -71,6 +69,12 @@ ResultadoLibroInventario generar_libro_inventario(Conexion& c, Hoja& h, const Fi
     preparar_encabezado_reporte(h, titulo, 1, false, 0, 0, 0, 0, false, 2);
     dimensionar_hoja_reporte(h, 6, 21);
     encabezados(h, f.modelo2);
+}
+
+ResultadoLibroInventario generar_libro_inventario(Conexion& c, Hoja& h, const FiltrosLibroInventario& f) {
+    ResultadoLibroInventario r;
+    periodo_libro_inventario(f, r.desde, r.hasta);
+    encabezar_libro_inventario(h, f);
 
     // the articles moved up to the end of the month
     QString sql = QStringLiteral("SELECT DISTINCT a.codigo, a.descripcion FROM articulos a INNER JOIN det_mov_inv d ON d.mid_cod_art = a.codigo "

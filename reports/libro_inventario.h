@@ -37,6 +37,8 @@ struct ResultadoLibroInventario {
 // The month of the book; refuses "(Meses)" and a year that is not a number (std::invalid_argument).
 void periodo_libro_inventario(const FiltrosLibroInventario& f, QDate& desde, QDate& hasta);
 
+// The book's six heading rows alone (the form writes them when it opens).
+void encabezar_libro_inventario(Hoja& h, const FiltrosLibroInventario& f);
 ResultadoLibroInventario generar_libro_inventario(Conexion& c, Hoja& h, const FiltrosLibroInventario& f);
 
 }  // namespace morvel

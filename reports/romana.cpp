@@ -78,11 +78,15 @@ void negrita_fila(Hoja& h, int fila, bool gris) {
         });
 }
 
-void titulos(Hoja& h, int fila, const QStringList& t) {
+// A header row: the six widths, and its figure columns (from `primera_cifra` to `ultima_cifra`)
+// to the right.
+void titulos(Hoja& h, int fila, const QStringList& t, int primera_cifra, int ultima_cifra) {
     const double anchos[] = {10, 40, 10, 12, 10, 10};
     for (int col = 1; col <= 6; ++col) {
         h.escribir_texto(col, fila, t.value(col - 1));
-        if (col > 1 || t.value(0) == QLatin1String("Rif")) h.set_ancho_columna(col, anchos[col - 1]);
+        h.set_ancho_columna(col, anchos[col - 1]);
+        if (col >= primera_cifra && col <= ultima_cifra)
+            h.modificar_estilo(col, fila, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });
     }
     negrita_fila(h, fila, true);
 }
@@ -105,7 +109,8 @@ TotalesRomana generar_reporte_romana(Conexion& c, Hoja& h, const FiltrosRomana& 
     const std::vector<Movimiento> ms = movimientos(c, f);
     if (f.resumido) {
         titulos(h, nueva(h), {QStringLiteral("Rif"), QStringLiteral("Nombre"), QStringLiteral("Fecha"), QStringLiteral("Documento"),
-                              QStringLiteral("Movimiento"), QStringLiteral("Cantidad")});
+                              QStringLiteral("Movimiento"), QStringLiteral("Cantidad")},
+                6, 6);
         h.modificar_estilo(6, h.filas(), [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });
         for (const Movimiento& m : ms) {
             const int r = nueva(h);
@@ -143,7 +148,8 @@ TotalesRomana generar_reporte_romana(Conexion& c, Hoja& h, const FiltrosRomana& 
             h.escribir_texto(2, r, par[1]);
         }
         titulos(h, nueva(h), {QStringLiteral("Código"), QStringLiteral("Descripción"), QStringLiteral("Promedio"), QStringLiteral("Cantidad"),
-                              QStringLiteral("Total KG"), QStringLiteral("Presentación")});
+                              QStringLiteral("Total KG"), QStringLiteral("Presentación")},
+                3, 5);
         auto linea = [&](const QString& cod, const QString& des, double prom, double cant, double kg, const QString& pre) {
             const int r = nueva(h);
             h.escribir_texto(1, r, cod);

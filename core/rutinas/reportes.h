@@ -144,8 +144,10 @@ QString nombre_archivo_exportacion(const QString& carpeta, const QString& nombre
 // The sheet prepared for printing (set by the print preparation before the preview).
 Hoja*& hoja_impresion();
 // The print margins of the next sheet prepared, in twips (1/1440 inch). They keep their last
-// value between reports; a report form sets all four before it prints.
+// value between reports; a report form sets them when it becomes active, and a margin it gives
+// as sin_cambio keeps the value the last form left.
 struct MargenesImpresion {
+    static constexpr long sin_cambio = -1;
     long izquierdo = 100;
     long derecho = 100;
     long superior = 100;

@@ -423,9 +423,16 @@ void MarcoReporte::buscar_codigo(QLineEdit* c, bool enter) {
     // The description follows the code chosen (a client's name waits until the box is left).
     if (c != txtCodigo || !txtTipo || por_rif) describir_codigo(c);
     c->setFocus();
-    // (F4 in the supplier box leaves the focus in it)
-    if ((enter || c != txtCodigo) && !variante_.foco_tras_codigo.isEmpty())
-        if (auto* siguiente = findChild<QWidget*>(variante_.foco_tras_codigo)) siguiente->setFocus();
+    // the control the form names takes the focus (F4 in the supplier box leaves it in the box);
+    // else the article and worker boxes hand it on to the description beside them
+    if (!variante_.foco_tras_codigo.isEmpty()) {
+        if (enter || c != txtCodigo)
+            if (auto* siguiente = findChild<QWidget*>(variante_.foco_tras_codigo)) siguiente->setFocus();
+    } else if (c == txtcodart) {
+        txtdescArt->setFocus();
+    } else if (c == txtCodVen) {
+        txtNomVen->setFocus();
+    }
 }
 
 void MarcoReporte::describir_codigo(QLineEdit* c) {
@@ -435,8 +442,13 @@ void MarcoReporte::describir_codigo(QLineEdit* c) {
         try {
             Recordset rs;
             rs.abrir(QStringLiteral("SELECT descripcion FROM articulos WHERE codigo = ?"), {texto});
-            if (!rs.eof()) txtdescArt->setText(rs.texto(QStringLiteral("descripcion")));
-            else if (!variante_.articulo_conserva) txtdescArt->clear();
+            if (!rs.eof()) {
+                txtdescArt->setText(rs.texto(QStringLiteral("descripcion")));
+                // a box that keeps its description hands the focus to it once it is found
+                if (variante_.articulo_conserva) txtdescArt->setFocus();
+            } else if (!variante_.articulo_conserva) {
+                txtdescArt->clear();
+            }
         } catch (const ErrorBD& e) {
             if (!variante_.articulo_conserva) mostrar_advertencia(QString(), e.mensaje());
         }
@@ -449,9 +461,11 @@ void MarcoReporte::describir_codigo(QLineEdit* c) {
             if (!numero) return;
             Recordset rs;
             rs.abrir(QStringLiteral("SELECT Nombre, Apellido FROM trabajador WHERE Id_trabajador = ?"), {id});
-            if (!rs.eof())
+            if (!rs.eof()) {
                 txtNomVen->setText(rs.texto(QStringLiteral("Nombre")).trimmed() + QLatin1Char(' ') +
                                    rs.texto(QStringLiteral("Apellido")).trimmed());
+                txtNomVen->setFocus();
+            }
         } else if (c == txtCodigo && !texto.isEmpty()) {
             Recordset rs;
             if (variante_.rif_de_proveedor) {
@@ -509,7 +523,16 @@ void MarcoReporte::terminar_carga() {
 }
 
 void MarcoReporte::aplicar_margenes() {
-    if (variante_.margenes) margenes_impresion() = *variante_.margenes;
+    if (!variante_.margenes) return;
+    const MargenesImpresion& propios = *variante_.margenes;
+    MargenesImpresion& m = margenes_impresion();
+    const auto poner = [](long& actual, long propio) {
+        if (propio != MargenesImpresion::sin_cambio) actual = propio;
+    };
+    poner(m.izquierdo, propios.izquierdo);
+    poner(m.derecho, propios.derecho);
+    poner(m.superior, propios.superior);
+    poner(m.inferior, propios.inferior);
 }
 
 bool MarcoReporte::tecla(int k) {
@@ -607,6 +630,7 @@ ResultadoReporte MarcoReporte::construir() {
     if (!rutina_) return ResultadoReporte::Hecho;
     construyendo_ = true;
     cancelar_ = false;
+    rechazado_ = false;
     filas_construidas_ = 0;
     moneda_ = MonedaReporte{};
     moneda_.simbolo = empresa().empresa_id_mon;
@@ -626,6 +650,7 @@ ResultadoReporte MarcoReporte::construir() {
         const Hoja::AvisosJuntos juntos(*hoja_);
         rutina_(*this, *hoja_);
         if (cancelar_) r = ResultadoReporte::Cancelado;
+        else if (rechazado_) r = ResultadoReporte::Rechazado;
     } catch (const ErrorBD& e) {
         error = e.mensaje();
         r = ResultadoReporte::Fallido;

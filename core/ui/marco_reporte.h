@@ -152,6 +152,9 @@ public:
     // Progress of a build: the step now running named in lblproceso, and the window repainted.
     // False when the build must stop.
     bool paso(const QString& texto);
+    // The routine refused the filters (after saying why): the build ends without the audit row
+    // of a report and without locking the sheet.
+    void rechazar() { rechazado_ = true; }
     bool construyendo() const { return construyendo_; }
     int filas_construidas() const { return filas_construidas_; }
 
@@ -225,6 +228,7 @@ private:
     bool cargado_ = false;
     bool construyendo_ = false;
     bool cancelar_ = false;
+    bool rechazado_ = false;
     bool cerrar_al_terminar_ = false;
     int filas_construidas_ = 0;
 };

@@ -63,6 +63,15 @@ int auditorias(const QString& accion) {
                             {accion});
 }
 
+// The search dialog the code boxes show: an empty dialog that the script answers.
+void registrar_dialogo_busqueda() {
+    registrar_formulario(QStringLiteral("FrmBusAsi"), [] {
+        auto* d = new QDialog;
+        d->setObjectName(QStringLiteral("FrmBusAsi"));
+        return d;
+    });
+}
+
 void soltar(QWidget* w, int tecla, Qt::KeyboardModifiers mod = Qt::NoModifier) { QTest::keyRelease(w, Qt::Key(tecla), mod); }
 
 }  // namespace
@@ -294,11 +303,7 @@ private slots:
         articulos(e.conexion());
         e.conexion().ejecutar(QStringLiteral("INSERT INTO proveedor (codprov, nombre) VALUES ('P1', 'Proveedor Uno'), "
                                              "('P2', 'Otro Proveedor')"));
-        registrar_formulario(QStringLiteral("FrmBusAsi"), [] {
-            auto* d = new QDialog;
-            d->setObjectName(QStringLiteral("FrmBusAsi"));
-            return d;
-        });
+        registrar_dialogo_busqueda();
         Informe informe;
         VarianteReporte v;
         v.nombre = QStringLiteral("FrmRepPrueba");
@@ -350,6 +355,57 @@ private slots:
         QTest::keyClick(f.txtCodigo, Qt::Key_Return);
         QCOMPARE(f.txtCodigo->text(), QStringLiteral("P1"));
         QCOMPARE(f.lblNombre->text(), QStringLiteral("Proveedor Uno"));
+    }
+
+    // The article and worker boxes hand the focus on to the description beside them after the
+    // search; a box that keeps its description, and the worker box, take the focus there once
+    // the code left behind is found, and leave it where the user went when it is not.
+    void foco_de_las_cajas() {
+        EmpresaPrueba e(Esquema::Completa);
+        articulos(e.conexion());
+        e.conexion().ejecutar(QStringLiteral("INSERT INTO trabajador (id_trabajador, nombre, apellido) VALUES (7, ' Ana ', 'Rojas ')"));
+        registrar_dialogo_busqueda();
+        Informe informe;
+        VarianteReporte v;
+        v.nombre = QStringLiteral("FrmRepPrueba");
+        v.caja_articulo = true;
+        v.articulo_conserva = true;
+        v.caja_trabajador = true;
+        MarcoReporte f(v, informe.rutina());
+        f.show();
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+
+        f.txtcodart->setFocus();
+        guion().responder_modal(
+            [](QDialog&) {
+                traspaso().busqueda_codigo = QStringLiteral("A1");
+                return int(QDialog::Accepted);
+            },
+            QStringLiteral("FrmBusAsi"));
+        QTest::keyClick(f.txtcodart, Qt::Key_Return);
+        guion().verificar();
+        QCOMPARE(f.txtdescArt->text(), QStringLiteral("Tornillo"));
+        QCOMPARE(QApplication::focusWidget(), f.txtdescArt);
+
+        struct Caso {
+            QLineEdit* caja;
+            QString codigo;
+            QLineEdit* descripcion;
+            QString texto;  // the description afterwards
+            bool foco;      // the focus went to the description
+        };
+        for (const Caso& c : {Caso{f.txtcodart, QStringLiteral("A2"), f.txtdescArt, QStringLiteral("Tuerca"), true},
+                              Caso{f.txtcodart, QStringLiteral("ZZ"), f.txtdescArt, QStringLiteral("Tuerca"), false},
+                              Caso{f.txtCodVen, QStringLiteral("7"), f.txtNomVen, QStringLiteral("Ana Rojas"), true},
+                              Caso{f.txtCodVen, QStringLiteral("8"), f.txtNomVen, QStringLiteral("Ana Rojas"), false}}) {
+            c.caja->setText(c.codigo);
+            c.caja->setFocus();
+            QLineEdit* otra = c.caja == f.txtcodart ? f.txtCodVen : f.txtcodart;
+            otra->setFocus();  // the user leaves the box
+            QCOMPARE(c.descripcion->text(), c.texto);
+            QCOMPARE(QApplication::focusWidget(), c.foco ? static_cast<QWidget*>(c.descripcion) : static_cast<QWidget*>(otra));
+        }
     }
 };
 

@@ -1,8 +1,10 @@
 // The stock reports: general inventory with its valuation, minimum and maximum, movements per
 // warehouse with the running stock and the lot correction, and the monthly inventory book with
 // its adjusted costs.
+#include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
 #include "core/hoja/hoja.h"
+#include "core/rutinas/reportes.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "inventory/frm_reportes_existencias.h"
@@ -13,6 +15,8 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDateTime>
+#include <QGroupBox>
+#include <QEvent>
 #include <QLineEdit>
 
 #include <cmath>
@@ -553,6 +557,11 @@ private slots:
         llenar_movimientos_almacen(h, f);
         QCOMPARE(h.numero(10, 8), 12.0);
         QCOMPARE(h.texto(8, 9), QStringLiteral("Saldo final"));
+        QCOMPARE(h.texto(1, 4), QStringLiteral("Movimientos de Inventario por período desde 01/02/2025 al 28/02/2025"));
+        // No "Desde": the title keeps the blank after "del" before " al ".
+        f.desde.reset();
+        llenar_movimientos_almacen(h, f);
+        QCOMPARE(h.texto(1, 4), QStringLiteral("Movimientos de Inventario del  al 28/02/2025"));
 
         // The lot correction: refused without the modify right, then written with its audit row.
         FrmRepMovXInv frm;
@@ -739,12 +748,66 @@ private slots:
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria")), auditoria);
     }
 
+    // A form shows its column headings from its opening; activating it sets the print margins it
+    // names and leaves the others as the last form left them; a run refused for want of a date
+    // writes no audit row and keeps the article box, which a run that ends well empties.
+    void apertura_margenes_y_fechas_rechazadas() {
+        EmpresaPrueba emp(Esquema::Completa);
+        const int alm = almacen(QStringLiteral("Principal"));
+        articulo(QStringLiteral("A"));
+        movimiento(alm, 1, QDate(2025, 2, 10), QStringLiteral("A"), 4, 5);
+        FrmInvAlm inventario;
+        FrmRepArt listado;
+        FrmRepAjusInv ajustes;
+        QCOMPARE(inventario.hoja().texto(12, 6), QStringLiteral("Costo Total ") + empresa().empresa_id_mon);
+        QCOMPARE(listado.hoja().texto(6, 6), QStringLiteral("Precio"));
+        QCOMPARE(ajustes.hoja().texto(8, 6), QStringLiteral("Toma Física"));
+        QCOMPARE(ajustes.hoja().ancho_columna(3), 38.1);
+        QCOMPARE(inventario.fraSeleccion->title(), QStringLiteral("Artículos"));
+        QCOMPARE(ajustes.fraSeleccion->title(), QStringLiteral("Articulos"));
+        struct Caso {
+            QWidget* formulario;
+            long izquierdo, derecho, superior, inferior;
+        };
+        margenes_impresion() = MargenesImpresion{1, 2, 3, 4};
+        for (const Caso& c : {Caso{&inventario, 1000, 100, 3, 1000}, Caso{&listado, 100, 100, 100, 1000},
+                              Caso{&ajustes, 150, 100, 100, 150}}) {
+            QEvent activa(QEvent::WindowActivate);
+            QCoreApplication::sendEvent(c.formulario, &activa);
+            const MargenesImpresion& m = margenes_impresion();
+            QCOMPARE(QList<long>({m.izquierdo, m.derecho, m.superior, m.inferior}),
+                     QList<long>({c.izquierdo, c.derecho, c.superior, c.inferior}));
+        }
+
+        const auto selecciones = [] {
+            return contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE ?"), {QStringLiteral("Seleccionó%")});
+        };
+        for (MarcoReporte* m : {static_cast<MarcoReporte*>(&inventario), static_cast<MarcoReporte*>(&ajustes)}) {
+            m->txtcodart->setText(QStringLiteral("A"));
+            m->DTPDesde->setDate(m->DTPDesde->minimumDate());
+            m->DTPHasta->setDate(m->DTPHasta->minimumDate());
+            guion().esperar_mensaje(QStringLiteral("Debe seleccionar al menos una fecha"));
+            QCOMPARE(m->construir(), ResultadoReporte::Rechazado);
+            guion().verificar();
+            QCOMPARE(m->txtcodart->text(), QStringLiteral("A"));
+        }
+        QCOMPARE(selecciones(), 0);
+        inventario.DTPHasta->setDate(QDate(2025, 2, 28));
+        QCOMPARE(inventario.construir(), ResultadoReporte::Hecho);
+        QCOMPARE(inventario.hoja().texto(2, 7), QStringLiteral("A"));
+        QCOMPARE(selecciones(), 1);
+        QVERIFY(inventario.txtcodart->text().isEmpty());
+    }
+
     void formulario_libro() {
         EmpresaPrueba emp(Esquema::Completa);
         const int alm = almacen(QStringLiteral("Principal"));
         articulo(QStringLiteral("A"));
         movimiento(alm, 1, QDate(2025, 2, 10), QStringLiteral("A"), 4, 5);
         FrmLibroInventario frm;
+        // the book opens on its heading rows: the group captions of row 5, the columns of row 6
+        QCOMPARE(frm.hoja().texto(9, 5), QStringLiteral("SALIDAS"));
+        QCOMPARE(frm.hoja().texto(11, 6), QStringLiteral("AUTO CONSUMO"));
         frm.txtAnio->setText(QStringLiteral("2025"));
         frm.cmbMov->setCurrentIndex(0);
         guion().esperar_mensaje(QStringLiteral("Debe seleccionar un mes"));

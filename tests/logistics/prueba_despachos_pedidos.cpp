@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialog>
+#include <QLineEdit>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -130,6 +131,17 @@ private slots:
         frm.doble_clic(9, 8);
         guion().verificar();
         QVERIFY(visto);
+        // The client box: Enter on a text that names one client puts its code and name in, and
+        // the focus passes on to the status list.
+        frm.show();
+        frm.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&frm));
+        frm.txtcodcli->setFocus();
+        frm.txtcodcli->setText(QStringLiteral("Dos"));
+        QTest::keyClick(frm.txtcodcli, Qt::Key_Return);
+        QCOMPARE(frm.txtcodcli->text(), QStringLiteral("C2"));
+        QCOMPARE(frm.txtNomcli->text(), QStringLiteral("Cliente Dos"));
+        QCOMPARE(QApplication::focusWidget(), frm.cmbStatus);
         // Goods dispatched. Documents made from an order that are processed or annulled never
         // count. The flat layout counts those marked `dnc` and with a quote link,
         // whatever their type; the grouped layouts those whose type moves stock. Grouped by

@@ -22,6 +22,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFocusEvent>
 #include <QLineEdit>
 
 #include <stdexcept>
@@ -483,10 +484,27 @@ private slots:
         }
         // a product row opens the cost history; the totals row opens nothing
         auto* w = new FrmRepArtMV;
+        // "Top" takes digits only; left empty or at 0 it reads 1
+        QCOMPARE(w->txtTop->text(), QStringLiteral("5"));
+        for (const char* tecleado : {"x", "", "0", "12"}) {
+            w->txtTop->selectAll();
+            QTest::keyClick(w->txtTop, Qt::Key_Backspace);
+            QTest::keyClicks(w->txtTop, QString::fromLatin1(tecleado));
+            QFocusEvent salir(QEvent::FocusOut);
+            QCoreApplication::sendEvent(w->txtTop, &salir);
+            const QString esperado = QString::fromLatin1(tecleado) == QLatin1String("12") ? QStringLiteral("12") : QStringLiteral("1");
+            QCOMPARE(w->txtTop->text(), esperado);
+        }
+        w->txtTop->setText(QStringLiteral("5"));
+        // it opens on the company heading, with no title yet
+        const QString empresa = w->hoja().texto(1, 2);
+        QVERIFY(!empresa.isEmpty());
+        QCOMPARE(w->hoja().texto(1, 4), QString());
         w->DTPDesde->setDate(QDate(2025, 3, 1));
         w->DTPHasta->setDate(QDate(2025, 3, 31));
         QCOMPARE(w->construir(), ResultadoReporte::Hecho);
         QCOMPARE_MONTO(w->total(), 540.0);
+        QCOMPARE(w->hoja().texto(1, 2), empresa);
         QVERIFY(texto(QStringLiteral("SELECT ta_accion FROM trab_auditoria WHERE ta_accion LIKE 'Seleccionó Productos%'"))
                     .endsWith(QStringLiteral("PRODUCTOS MÁS VENDIDOS Desde: 01/03/2025 Hasta: 31/03/2025")));
         traspaso().articulo_codigo.clear();
@@ -530,6 +548,11 @@ private slots:
         QCOMPARE_MONTO(w->totales().subtotal, 540.0);
         QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ?"), {QStringLiteral("Seleccionó Reporte Articulos ")}),
                  1.0);
+        // the grouped report writes no audit row, not even an empty one
+        const double filas_auditoria = numero(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria"));
+        w->cmbGrupo->setCurrentIndex(2);
+        QCOMPARE(w->construir(), ResultadoReporte::Hecho);
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria")), filas_auditoria);
         w->cmbGrupo->setCurrentIndex(5);
         w->chkRef->setChecked(true);
         w->txtValorRef->setText(QStringLiteral("abc"));

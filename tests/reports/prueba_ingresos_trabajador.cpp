@@ -240,12 +240,18 @@ private slots:
         auto* w = new FrmRepTrabajador(RolTrabajador::Cobrador);
         QCOMPARE(w->windowTitle(), QStringLiteral("Cobrador"));
         QVERIFY(w->ChkResumido->isChecked());
+        // it opens on the company heading, with no title yet
+        const QString empresa = w->hoja().texto(1, 2);
+        QVERIFY(!empresa.isEmpty());
+        QCOMPARE(w->hoja().texto(1, 4), QString());
+        QCOMPARE(w->hoja().filas(), 5);
         w->DTPDesde->setDate(QDate(2025, 3, 1));
         w->DTPHasta->setDate(QDate(2025, 3, 31));
         w->txtCodVen->setText(QStringLiteral("13"));
         QCOMPARE(w->construir(), ResultadoReporte::Hecho);
         QCOMPARE_MONTO(w->totales().subtotal, 210.0);
         QVERIFY(w->txtCodVen->text().isEmpty());  // the worker box serves one build
+        QCOMPARE(w->hoja().texto(1, 2), empresa);
         delete w;
         auto* v = new FrmRepTrabajador(RolTrabajador::Vendedor);
         QVERIFY(!v->ChkResumido->isChecked());

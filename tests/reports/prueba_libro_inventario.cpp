@@ -112,6 +112,12 @@ private slots:
 
     void ventana() {
         auto* w = new FrmLibroSeniat(true);
+        // the form opens on its heading: the title of the month shown and the column captions
+        QCOMPARE(w->hoja().texto(1, 4), QStringLiteral("LIBRO DE INVENTARIO PERÍODO ") + w->cmbMov->currentText() + QLatin1Char('/') +
+                                            w->txtAnio->text() + QStringLiteral(" COSTO PROMEDIO"));
+        QCOMPARE(w->hoja().texto(3, 5), QStringLiteral("INV. INICIAL"));
+        QCOMPARE(w->hoja().texto(2, 6), QStringLiteral("DESCRIPCIÓN DEL PRODUCTO"));
+        QCOMPARE(w->hoja().filas(), 6);
         w->cmbMov->setCurrentIndex(3);
         w->txtAnio->setText(QStringLiteral("2025"));
         QCOMPARE(w->construir(), ResultadoReporte::Hecho);

@@ -92,6 +92,7 @@ private slots:
         generar_reporte_romana(conexion(), h, filtros(true));
         QCOMPARE(h.texto(1, 4), QStringLiteral("Reporte Resumen Romana (Todos Movimientos) desde 01/03/2025 al 31/03/2025"));
         QCOMPARE(h.texto(4, 7), QStringLiteral("FCC-1"));
+        QCOMPARE(h.estilo(6, 6).alineacion_h, AlineacionH::Derecha);
         QCOMPARE(h.texto(5, 8), QStringLiteral("Salida"));
         QCOMPARE(h.texto(4, 8), QStringLiteral("FA7"));
         QCOMPARE(h.numero(6, 8), -400.0);
@@ -104,6 +105,10 @@ private slots:
         QCOMPARE(h.texto(2, 6), QStringLiteral("J1 Finca"));
         QCOMPARE(h.texto(2, 8), QStringLiteral("Entrada  FCC-1"));
         QCOMPARE(h.texto(1, 10), QStringLiteral("Código"));
+        // the figure headings stand to the right, over their figures
+        for (int col = 1; col <= 6; ++col)
+            QCOMPARE(h.estilo(col, 10).alineacion_h == AlineacionH::Derecha, col >= 3 && col <= 5);
+        QCOMPARE(h.ancho_columna(1), 10.0);
         QCOMPARE(h.numero(5, 11), 1000.0);
         QVERIFY(fila(h, 2, QStringLiteral("Maíz fino")) > 0);  // the line of its purchase
         const int total = fila(h, 4, QStringLiteral("Total Kg"));
