@@ -51,6 +51,8 @@ double seccion(Conexion& c, Hoja& h, const OpcionesAgendaPagos& o, const CifrasC
     if (nueva)
         preparar_encabezado_reporte(h, QStringLiteral("RESUMEN CXP AL ") + fecha_hoja(o.hasta.value_or(o.hoy)), 7, false, 1, 1, 2, 3, false,
                                     2);
+    // Credit-note types are marked as paid but owe nothing: they come off their document (the
+    // notes applied, below), and are not listed as debts of their own.
     QString sql = QStringLiteral(
         "SELECT a.tipo_doc, a.numero, a.tipo, a.codcli, c.nombre AS razonsocial, a.fecha_vence, c.codprov, "
         "a.total * (CASE WHEN a.dolar > 0 THEN a.dolar ELSE 1 END) AS total, (CASE WHEN a.dolar > 0 THEN a.dolar ELSE 1 END) AS factor, "

@@ -25,6 +25,7 @@ VarianteReporte variante_agenda() {
     v.desde_inicial = FechaInicial::Hoy;
     v.hasta_inicial = FechaInicial::Vacia;
     v.caja_proveedor = true;
+    v.foco_tras_codigo = QStringLiteral("DTPHasta");
     v.margenes = MargenesImpresion{100, 100, 100, 1000};
     v.filas_iniciales = 11;
     v.columnas_iniciales = 0;
@@ -55,6 +56,7 @@ void FrmAgPagos::llenar(Hoja& h) {
     o.hoy = hoy();
     if (!o.desde && !o.hasta) {
         mostrar_advertencia(QStringLiteral("Debe seleccionar al menos una fecha"));
+        rechazar();
         return;
     }
     total_ = generar_agenda_pagos(conexion(), h, o);

@@ -306,6 +306,7 @@ namespace {
 VarianteReporte variante_impresion() {
     VarianteReporte v;
     v.nombre = QStringLiteral("FrmRCobLote");
+    v.estilo = false;  // the printout keeps its empty caption, without the user's branch
     v.dialogo = true;
     v.construir_al_cargar = true;
     v.etiqueta_empresa = false;

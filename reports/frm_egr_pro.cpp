@@ -51,6 +51,7 @@ VarianteReporte variante_egr_pro() {
     v.botones_mes = true;
     v.boton_hoy = true;
     v.caja_proveedor = true;
+    v.foco_tras_codigo = QStringLiteral("chkDoc");
     v.auditoria_entrada = true;
     v.filas_iniciales = 6;
     v.columnas_iniciales = 11;

@@ -30,6 +30,7 @@ VarianteReporte variante_orden() {
     v.fechas_vacias = true;
     v.desde_inicial = FechaInicial::Vacia;
     v.caja_proveedor = true;
+    v.foco_tras_codigo = QStringLiteral("DTPHasta");
     v.moneda = true;
     v.auditoria_entrada = true;
     v.margenes = MargenesImpresion{100, 100, 100, 1000};
@@ -125,6 +126,10 @@ FrmDocOP::FrmDocOP(QWidget* padre) : QDialog(padre) {
     ListOP->setObjectName(QStringLiteral("ListOP"));
     ListOP->setHeaderLabels({QStringLiteral("TD"), QStringLiteral("Número"), QStringLiteral("Fecha"), QStringLiteral("Total")});
     ListOP->setRootIsDecorated(false);
+    // widths of 1058, 2540, 2117 and 2117 twips; the total on the right
+    const int anchos[] = {71, 169, 141, 141};
+    for (int i = 0; i < 4; ++i) ListOP->setColumnWidth(i, anchos[i]);
+    ListOP->headerItem()->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
     capa->addWidget(ListOP);
     cmdAdd = new QPushButton(QStringLiteral("Agregar"), this);
     cmdAdd->setObjectName(QStringLiteral("cmdAdd"));

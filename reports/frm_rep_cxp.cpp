@@ -31,6 +31,7 @@ VarianteReporte variante_cxp() {
     v.fechas_vacias = true;
     v.desde_inicial = FechaInicial::Vacia;
     v.caja_proveedor = true;
+    v.foco_tras_codigo = QStringLiteral("DTPHasta");
     v.moneda = true;
     v.auditoria_entrada = true;
     v.margenes = MargenesImpresion{100, 100, 100, 1000};
@@ -39,6 +40,9 @@ VarianteReporte variante_cxp() {
     v.titulo_inicial = QStringLiteral("RESUMEN CXP");
     v.columnas_direccion = 7;
     v.auditoria_reporte = [](const MarcoReporte& m) {
+        // the document listings are audited; the grouped report and the projection are not
+        const auto* f = static_cast<const FrmRepCxP*>(&m);
+        if (f->chkProv->isChecked() || f->chkProyeccion->isChecked()) return QString();
         const std::optional<QDate> h = m.hasta();
         return QStringLiteral("Seleccionó Resumen Cxp Período ") + (h ? h->toString(QStringLiteral("dd/MM/yyyy")) : QString());
     };
@@ -112,6 +116,7 @@ void FrmRepCxP::llenar(Hoja& h) {
     guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("RepCxp"), QStringLiteral("Filtro"), cmbFiltro->currentIndex());
     if (modo_resumen_cxp(f) == ModoResumenCxp::Proyeccion && !f.hasta) {
         mostrar_advertencia(QStringLiteral("Debe seleccionar una fecha para continuar"));
+        rechazar();
         return;
     }
     totales_ = generar_resumen_cxp(conexion(), h, f, [this] { return avanzar(); });

@@ -132,6 +132,8 @@ ResultadoOrdenPago generar_orden_pago(Conexion& c, Hoja& h, const FiltrosCxp& f,
         ++res.documentos;
     }
     totales(h, res.fila_primer_documento, f.hoy);
+    // an order with something owed ends with one more empty row
+    if (res.saldo > 0) agregar_fila_hoja(h);
     return res;
 }
 

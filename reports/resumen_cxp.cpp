@@ -2,6 +2,7 @@
 
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/ajustes_empresa.h"
 #include "core/hoja/hoja.h"
 #include "core/negocio/cobros.h"
 #include "core/negocio/consultas.h"
@@ -505,6 +506,11 @@ QString columnas_cxp(const Conexion& c) {
     return QStringLiteral("SELECT a.tipo_doc, a.numero, a.tipo, a.codcli, ") + fechas.join(QStringLiteral(", ")) +
            QStringLiteral(", c.nombre AS razonsocial, c.codprov, ") + montos.join(QStringLiteral(", ")) + QLatin1Char(' ');
 }
+// The document types that are paid, credit notes left out: a purchase credit note is saved
+// "PENDIENTE" like any purchase and its type is marked as paid, yet it owes the supplier
+// nothing; it lowers the document it points at (the NC column), and listed as a document of its
+// own it would be counted a second time, as a debt.
+const QString kTiposAPagar = QStringLiteral("b.td_pago <> 0 AND COALESCE(b.td_nc, 0) = 0");
 const QString kTablas = QStringLiteral(
     "FROM proveedor c INNER JOIN enccompra a ON a.codprov = c.codprov INNER JOIN tipo_doc b ON a.tipo_doc = b.td_tipo ");
 // Documents that a payment dated after the cut-off names (bound: the day after the cut-off; with
@@ -593,7 +599,7 @@ double conv(double x, const MonedaReporte& m) { return convertir_cifra_reporte(x
 // The sheet of the summary and its running totals (the form-level state of the reports).
 class HojaCxp {
 public:
-    HojaCxp(Hoja& h, const FiltrosCxp& f) : h_(h), f_(f) {}
+    HojaCxp(Hoja& h, const FiltrosCxp& f) : h_(h), f_(f), mascara_(empresa().formato_numero), textos_(mascara_) {}
 
     int fila_reporte = 6;
     double total_documentos = 0, total_notas = 0, total_pagos = 0, total_saldo = 0;
@@ -644,13 +650,17 @@ public:
             w.fecha(3, d.fecha_vence);
             w.texto(4, d.tipo + QLatin1Char('-') + d.codcli);
             w.texto(5, texto_columna5);
-            escribir_monto(w, 6, total);
+            // Total and Pagos are numbers as the company's amount mask leaves them, NC the figure
+            // itself, Saldo the mask's text
+            escribir_monto(w, 6, numero_en_mascara(total, mascara_));
             escribir_monto(w, 7, notas);
             w.texto(8, ultimo_pago);
             static const char etiqueta_centro = 0;
             w.modificar_estilo(8, &etiqueta_centro, 0, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Centro; });
-            escribir_monto(w, 9, pagos);
-            escribir_monto(w, 10, saldo);
+            escribir_monto(w, 9, numero_en_mascara(pagos, mascara_));
+            w.texto(10, textos_.texto(saldo));
+            static const char etiqueta_derecha = 0;
+            w.modificar_estilo(10, &etiqueta_derecha, 0, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });
         }
         t.filas.push_back({fila, d.tipo_doc, d.numero, d.codprov});
     }
@@ -668,10 +678,10 @@ public:
         h_.unir(4, fila_reporte, 2, 1);
         static const char etiqueta_negrita = 0;
         h_.modificar_estilo(4, fila_reporte, &etiqueta_negrita, 0, [](EstiloCelda& e) { e.negrita = true; });
-        escribir_monto(h_, 6, fila_reporte, w[0], true);
-        escribir_monto(h_, 7, fila_reporte, w[1], true);
-        escribir_monto(h_, 9, fila_reporte, w[2], true);
-        escribir_monto(h_, 10, fila_reporte, w[3], true);
+        escribir_monto_texto(h_, 6, fila_reporte, w[0], true);
+        escribir_monto_texto(h_, 7, fila_reporte, w[1], true);
+        escribir_monto_texto(h_, 9, fila_reporte, w[2], true);
+        escribir_monto_texto(h_, 10, fila_reporte, w[3], true);
         subrayar_totales(h_, fila_reporte, 10, 10);
         ++fila_reporte;
     }
@@ -682,6 +692,8 @@ public:
 private:
     Hoja& h_;
     const FiltrosCxp& f_;
+    QString mascara_;  // the company's amount mask
+    NumerosEnMascara textos_;
 };
 
 QString titulo_resumen(const FiltrosCxp& f) {
@@ -718,13 +730,13 @@ Condicion consulta_abiertos_cxp(Conexion& c, const FiltrosCxp& f, const std::opt
         // the pending ones come from the second part: no document is listed twice
         q.y(columnas_cxp(c) + proveedor(QStringLiteral("CASE WHEN a.status = 'CANCELADO' THEN 1 ELSE 0 END")) + kTablas +
                 pagados_despues(codprov.has_value()) +
-                QStringLiteral("WHERE b.td_pago <> 0 AND COALESCE(b.td_nc, 0) = 0 AND COALESCE(a.status, '') <> 'PENDIENTE'"),
+                QStringLiteral("WHERE ") + kTiposAPagar + QStringLiteral(" AND COALESCE(a.status, '') <> 'PENDIENTE'"),
             codprov ? QVariantList{f.hasta->addDays(1), *codprov} : QVariantList{f.hasta->addDays(1)});
         q.y(filtro);
         q.y(QStringLiteral(" UNION ALL "));
     }
     q.y(columnas_cxp(c) + proveedor(QStringLiteral("1")) + kTablas +
-        QStringLiteral("WHERE b.td_pago <> 0 AND COALESCE(b.td_nc, 0) = 0 AND a.status = 'PENDIENTE'"));
+        QStringLiteral("WHERE ") + kTiposAPagar + QStringLiteral(" AND a.status = 'PENDIENTE'"));
     q.y(filtro);
     q.y(QStringLiteral(" ORDER BY ") + (por_proveedor ? QStringLiteral("razonsocial, prov_codprov, ") : QString()) +
         QStringLiteral("fecha_declaracion, fecha_vence, tipo_doc, numero"));
@@ -845,8 +857,8 @@ TotalesResumenCxp proyeccion(Conexion& c, Hoja& h, const FiltrosCxp& f, const st
     const double anchos[] = {10, 34.25, 9.5, 9.5, 9.5, 9.5, 9.5, 9.5, 9.5, 9.5};
     for (int col = 1; col <= 10; ++col) h.set_ancho_columna(col, anchos[col - 1]);
     h.set_filas_fijas(6);
-    h.escribir_texto(1, 6, QStringLiteral("Código"));
-    h.escribir_texto(2, 6, QStringLiteral("Proveedor"));
+    h.escribir_texto(1, 6, QStringLiteral("Rif"));
+    h.escribir_texto(2, 6, QStringLiteral("Razón Social"));
     for (int i = 0; i < 7; ++i) h.escribir_texto(3 + i, 6, QString::fromUtf8(kRangosVencimiento[i]));
     h.escribir_texto(10, 6, QStringLiteral("Total ") + f.simbolo);
     for (int col = 1; col <= 10; ++col)
@@ -857,7 +869,7 @@ TotalesResumenCxp proyeccion(Conexion& c, Hoja& h, const FiltrosCxp& f, const st
     h.set_bordes(Rango{1, 6, 10, 6}, EstiloBorde::Fino, false, QColor(Qt::black));
     preparar_encabezado_reporte(h, QStringLiteral("RESUMEN CXP AL ") + fecha_hoja(hasta), 7, false, 1, 1, 2, 3, false, 2);
     Condicion q;
-    q.y(columnas_cxp(c) + kTablas + QStringLiteral("WHERE b.td_pago <> 0 AND COALESCE(b.td_nc, 0) = 0"));
+    q.y(columnas_cxp(c) + kTablas + QStringLiteral("WHERE ") + kTiposAPagar);
     if (!f.codprov.isEmpty()) q.y(QStringLiteral(" AND c.codprov = ?"), {f.codprov});
     if (f.solo_pendientes) q.y(QStringLiteral(" AND a.status <> 'CANCELADO'"));
     q.y(condicion_sin_anulados(QStringLiteral("a.status")));
@@ -967,23 +979,41 @@ void seccion_pagos(Conexion& c, HojaCxp& s, const FiltrosCxp& f, bool anteriores
         {5, QStringLiteral("Razón Social")}, {6, QStringLiteral("Descripción")},
         {10, (anteriores ? QStringLiteral("Total Pago ") : QStringLiteral("Total Pago")) + f.simbolo}};
     for (const auto& [col, texto] : titulos) escribir_celda_texto(h, col, fh, texto, true, 8, true, false, false, false);
+    // A payment movement with exactly one value stored in the report currency is converted at
+    // that value; any other at the currency's rate of the day (as the totals row always is).
+    QHash<qlonglong, MonedaReporte> guardadas;
+    if (f.moneda.convierte()) {
+        Recordset m;
+        m.abrir(c, QStringLiteral("SELECT id_mov, COUNT(*) AS n, MAX(mm_fac) AS fac, MAX(mm_valor) AS valor FROM multimonedas "
+                                  "WHERE modulo = 'Egresos' AND mm_con = ? AND id_mov IS NOT NULL GROUP BY id_mov"),
+                {f.moneda.id});
+        for (; !m.eof(); m.siguiente()) {
+            if (m.entero(QStringLiteral("n")) != 1) continue;
+            MonedaReporte x = f.moneda;
+            x.operacion = m.texto(QStringLiteral("fac"));
+            x.tasa = m.doble(QStringLiteral("valor"));
+            guardadas.insert(a_entero_largo(m.campo(QStringLiteral("id_mov"))), x);
+        }
+    }
     double total = 0;
+    const auto texto = [&](int col, int r, const QString& t) { escribir_celda_texto(h, col, r, t, false, 8, true, false, false, false); };
     for (; !rs.eof(); rs.siguiente()) {
         agregar_fila_hoja(h);
         const int r = h.filas();
         const double monto = rs.doble(QStringLiteral("monto"));
-        h.escribir_texto(1, r, rs.texto(QStringLiteral("tipo_doc")) + QLatin1Char(' ') + rs.texto(QStringLiteral("numero")));
-        h.escribir_texto(2, r, fecha_hoja(rs.fecha(QStringLiteral("fecha_emision"))));
-        h.escribir_texto(3, r, fecha_hoja(rs.fecha(QStringLiteral("fecha"))));
-        h.escribir_texto(5, r, rs.texto(QStringLiteral("razonsocial")));
-        h.escribir_texto(6, r, rs.texto(QStringLiteral("descripcion")));
-        escribir_monto(h, 10, r, conv(monto, f.moneda));
+        texto(1, r, rs.texto(QStringLiteral("tipo_doc")) + QLatin1Char(' ') + rs.texto(QStringLiteral("numero")));
+        texto(2, r, fecha_hoja(rs.fecha(QStringLiteral("fecha_emision"))));
+        texto(3, r, fecha_hoja(rs.fecha(QStringLiteral("fecha"))));
+        texto(5, r, rs.texto(QStringLiteral("razonsocial")));
+        texto(6, r, rs.texto(QStringLiteral("descripcion")));
+        const MonedaReporte m = guardadas.value(a_entero_largo(rs.campo(QStringLiteral("id_mov"))), f.moneda);
+        escribir_celda_numero(h, 10, r, conv(monto, m), false, 8, true, false);
         total += monto;
     }
     if (total == 0) return;
     agregar_fila_hoja(h);
     escribir_celda_texto(h, 9, h.filas(), QStringLiteral("Totales ") + f.simbolo, true, 8, true, false, false, false);
-    escribir_monto(h, 10, h.filas(), conv(total, f.moneda), true);
+    escribir_celda_numero(h, 10, h.filas(), conv(total, f.moneda), true, 8, true, false);
 }
 
 // The listings add their documents' figures in the order they come: documents of several suppliers
@@ -1010,16 +1040,16 @@ TotalesResumenCxp documentos(Conexion& c, Hoja& h, const FiltrosCxp& f, bool per
         cond.y(condiciones_ventana(f));
         if (f.hasta) {
             // the two parts hold different statuses: no document is listed twice
-            q.y(columnas_cxp(c) + kTablas + pagados_despues() + QStringLiteral("WHERE a.status = 'CANCELADO' AND b.td_pago <> 0 AND COALESCE(b.td_nc, 0) = 0"),
+            q.y(columnas_cxp(c) + kTablas + pagados_despues() + QStringLiteral("WHERE a.status = 'CANCELADO' AND ") + kTiposAPagar,
                 {f.hasta->addDays(1)});
             q.y(cond);
             q.y(QStringLiteral(" UNION ALL "));
         }
-        q.y(columnas_cxp(c) + kTablas + QStringLiteral("WHERE a.status = 'PENDIENTE' AND b.td_pago <> 0 AND COALESCE(b.td_nc, 0) = 0"));
+        q.y(columnas_cxp(c) + kTablas + QStringLiteral("WHERE a.status = 'PENDIENTE' AND ") + kTiposAPagar);
         q.y(cond);
         q.y(QStringLiteral(" ORDER BY fecha_declaracion, tipo_doc, numero") + empates_listado_cxp(c, QStringLiteral("codprov")));
     } else {
-        q.y(columnas_cxp(c) + kTablas + QStringLiteral("WHERE b.td_pago <> 0 AND COALESCE(b.td_nc, 0) = 0"));
+        q.y(columnas_cxp(c) + kTablas + QStringLiteral("WHERE ") + kTiposAPagar);
         q.y(comunes);
         if (f.solo_pendientes) q.y(QStringLiteral(" AND a.status <> 'CANCELADO'"));
         // an annulled document owes nothing

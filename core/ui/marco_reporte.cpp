@@ -392,8 +392,9 @@ void MarcoReporte::buscar_codigo(QLineEdit* c, bool enter) {
     bool elegido = false;
     const bool por_codigo = c == txtCodigo && variante_.caja_cliente && variante_.cliente_por_codigo;
     const bool proveedor = variante_.caja_proveedor && c == txtCodigo;
-    if (proveedor || (por_codigo && enter)) {
-        // a text naming exactly one supplier (or, on Enter, one client) needs no search dialog
+    if ((proveedor || por_codigo) && enter) {
+        // Enter on a text naming exactly one supplier or client needs no search dialog (F4
+        // always opens it)
         try {
             const QString codigo = proveedor ? buscar_codigo_unico(QStringLiteral("proveedor"), QStringLiteral("codprov"), c->text(), 1, 0)
                                              : buscar_codigo_unico(QStringLiteral("clientes"), QStringLiteral("codigo"), c->text(), 0, 0);
@@ -422,9 +423,16 @@ void MarcoReporte::buscar_codigo(QLineEdit* c, bool enter) {
     // The description follows the code chosen (a client's name waits until the box is left).
     if (c != txtCodigo || !txtTipo || por_rif) describir_codigo(c);
     c->setFocus();
-    // the article and worker boxes hand the focus on to the description beside them
-    if (c == txtcodart) txtdescArt->setFocus();
-    else if (c == txtCodVen) txtNomVen->setFocus();
+    // the control the form names takes the focus (F4 in the supplier box leaves it in the box);
+    // else the article and worker boxes hand it on to the description beside them
+    if (!variante_.foco_tras_codigo.isEmpty()) {
+        if (enter || c != txtCodigo)
+            if (auto* siguiente = findChild<QWidget*>(variante_.foco_tras_codigo)) siguiente->setFocus();
+    } else if (c == txtcodart) {
+        txtdescArt->setFocus();
+    } else if (c == txtCodVen) {
+        txtNomVen->setFocus();
+    }
 }
 
 void MarcoReporte::describir_codigo(QLineEdit* c) {
@@ -494,7 +502,7 @@ void MarcoReporte::terminar_carga() {
     if (cargado_) return;
     cargado_ = true;
     if (fraSeleccion && filas_propias_ == 0 && capa_filtros_->count() == 0) fraSeleccion->hide();
-    aplicar_estilo_formulario(this);
+    if (variante_.estilo) aplicar_estilo_formulario(this);
     if (variante_.auditoria_entrada) {
         try {
             registrar_auditoria(QStringLiteral("Entró ") + windowTitle(), this);
@@ -567,7 +575,7 @@ bool MarcoReporte::eventFilter(QObject* o, QEvent* e) {
         }
     } else if (e->type() == QEvent::KeyRelease) {
         if (static_cast<QKeyEvent*>(e)->key() == Qt::Key_F4) {
-            buscar_codigo(c);
+            buscar_codigo(c, false);
             return true;
         }
     } else if (e->type() == QEvent::FocusOut) {
@@ -662,6 +670,7 @@ ResultadoReporte MarcoReporte::construir() {
         mostrar_advertencia(QString(), error);
     } else if (r == ResultadoReporte::Hecho && variante_.auditoria_reporte) {
         try {
+            // an empty text: this report writes no audit row
             const QString accion = variante_.auditoria_reporte(*this);
             if (!accion.isEmpty()) registrar_auditoria(accion, this);
         } catch (const ErrorBD& e) {

@@ -42,6 +42,7 @@ struct VarianteReporte {
     QString modulo;  // module of its audit rows (the form's Tag)
 
     bool teclas = true;   // F5, F6 and F7 act whichever control has the focus; false: they do nothing
+    bool estilo = true;   // the house style is applied at load
     bool dialogo = false;  // printout dialog: no filter band, buttons "Imprimir", "Exportar", "Salir"
 
     // The period: DTPDesde and DTPHasta (only DTPDesde with una_fecha).
@@ -69,6 +70,9 @@ struct VarianteReporte {
     // box looks the code up by itself (`clientes.codigo` or `proveedor.codprov`), filling txtTipo
     // and lblNombre when found and leaving both as they were when not.
     std::function<bool(const MarcoReporte&)> rif_de_proveedor;
+    // The control (its object name) that takes the focus once Enter or F4 in a code box has run
+    // its search (F4 in the supplier box keeps it there); empty: the box keeps it.
+    QString foco_tras_codigo;
     // With caja_cliente: Enter takes the one client whose code or name holds the typed text
     // without the search dialog (the dialog otherwise), then moves on to DTPHasta, and keeps the
     // typed text when nothing is chosen; leaving the box looks the client up by its code alone
@@ -84,7 +88,8 @@ struct VarianteReporte {
     bool etiqueta_empresa = true;  // lblDinamic: the company's RIF and name above the sheet
     std::optional<MargenesImpresion> margenes;  // set each time the form becomes active
     bool auditoria_entrada = false;  // "Entró " and the caption when the form loads
-    // The audit row of a build that ended well (none when empty).
+    // The audit row of a build that ended well (none when there is no function or it gives an
+    // empty text).
     std::function<QString(const MarcoReporte&)> auditoria_reporte;
     bool bloquear = true;  // the finished sheet is locked
     bool construir_al_cargar = false;  // printouts: built as the form loads

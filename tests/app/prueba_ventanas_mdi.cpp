@@ -2,14 +2,20 @@
 // window takes the screen and its home page shows its texts whole; a form opens at its own size
 // inside the workspace; a menu entry for a form already open brings that form forward (restored
 // when minimised); closing one window, or a window above it, closes only that one. A date typed
-// into a form's date box is read whole.
+// into a form's date box is read whole. The payables summary opens the purchase document of a row,
+// the payment schedule the payables form of a supplier.
 #include "accounting/frm_det_asi.h"
 #include "app/frm_principal.h"
 #include "app/mdi_principal.h"
+#include "core/db/conexion.h"
+#include "core/entorno.h"
+#include "core/hoja/hoja.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/caja_fecha.h"
 #include "core/ui/formularios.h"
+#include "reports/frm_ag_pagos.h"
+#include "reports/frm_rep_cxp.h"
 #include "tests/app/empresa_demo_prueba.h"
 #include "tests/support/morvel_test.h"
 #include "tests/support/vistas_prueba.h"
@@ -27,6 +33,7 @@
 #include <QScreen>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -41,6 +48,16 @@ QMdiSubWindow* ventana_de(QWidget* f) { return f ? qobject_cast<QMdiSubWindow*>(
 QWidget* al_frente(MdiPrincipal& m) {
     const auto l = m.area()->subWindowList(QMdiArea::StackingOrder);
     return l.isEmpty() ? nullptr : l.last()->widget();
+}
+
+// A supplier with one pending purchase invoice issued and declared today.
+void compra_pendiente(const QString& codprov, const QString& numero, const QDate& vence, double total) {
+    Conexion& c = conexion();
+    c.ejecutar(QStringLiteral("INSERT INTO proveedor (codprov, tipo, codigo, nombre) VALUES (?, 'J', '409876543', 'Proveedor de prueba')"),
+               {codprov});
+    c.ejecutar(QStringLiteral("INSERT INTO enccompra (tipo_doc, numero, codprov, tipo, codcli, fecha_emision, fecha_declaracion, "
+                              "fecha_vence, subtotal, total, status) VALUES ('FC', ?, ?, 'J', '409876543', ?, ?, ?, ?, ?, 'PENDIENTE')"),
+               {numero, codprov, hoy(), hoy(), vence, total, total});
 }
 
 }  // namespace
@@ -212,6 +229,66 @@ private slots:
         QTest::keyClick(compra, Qt::Key_Escape);
         QCoreApplication::processEvents();
         QVERIFY(!compra || !compra->isVisible());
+    }
+
+    // The payables summary hands the document of a row to the purchase form: a double click on
+    // its number opens the real form, modally, on that saved document.
+    void resumen_cxp_abre_su_compra() {
+        Conexion& c = conexion();
+        const QDate dia = hoy();
+        compra_pendiente(QStringLiteral("PQ1"), QStringLiteral("RQ-1"), dia, 100);
+        std::unique_ptr<FrmRepCxP> f(qobject_cast<FrmRepCxP*>(formulario("FrmRepCxP")));
+        QVERIFY(f);
+        f->txtCodigo->setText(QStringLiteral("PQ1"));
+        f->DTPHasta->setDate(dia);
+        QCOMPARE(f->construir(), ResultadoReporte::Hecho);
+        int fila = 0;
+        for (int r = 7; r <= f->hoja().filas() && !fila; ++r)
+            if (f->hoja().texto(1, r) == QLatin1String("FC RQ-1")) fila = r;
+        QVERIFY(fila > 0);
+        QString numero, proveedor;
+        bool modal = false;
+        QTimer::singleShot(0, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == QLatin1String("FrmCompras") && w->isVisible()) {
+                    modal = w->isModal();
+                    if (auto* n = w->findChild<QLineEdit*>(QStringLiteral("txtNrofact"))) numero = n->text();
+                    if (auto* p = w->findChild<QLineEdit*>(QStringLiteral("txtcodprov"))) proveedor = p->text();
+                    w->deleteLater();
+                }
+        });
+        f->abrir_celda(1, fila);
+        QVERIFY(modal);
+        QCOMPARE(numero, QStringLiteral("RQ-1"));
+        QCOMPARE(proveedor, QStringLiteral("PQ1"));
+        c.ejecutar(QStringLiteral("DELETE FROM enccompra WHERE numero = 'RQ-1'"));
+        c.ejecutar(QStringLiteral("DELETE FROM proveedor WHERE codprov = 'PQ1'"));
+    }
+
+    // The payment schedule hands the supplier of a row to the payables form, which opens on it.
+    void agenda_de_pagos_abre_su_proveedor() {
+        Conexion& c = conexion();
+        compra_pendiente(QStringLiteral("PQ2"), QStringLiteral("AQ-1"), hoy().addDays(3), 50);
+        std::unique_ptr<FrmAgPagos> f(qobject_cast<FrmAgPagos*>(formulario("FrmAgPagos")));
+        QVERIFY(f);
+        f->txtCodigo->setText(QStringLiteral("PQ2"));
+        QCOMPARE(f->construir(), ResultadoReporte::Hecho);
+        int fila = 0;
+        for (int r = 7; r <= f->hoja().filas() && !fila; ++r)
+            if (f->hoja().texto(11, r) == QLatin1String("PQ2")) fila = r;
+        QVERIFY(fila > 0);
+        QString codigo;
+        guion().responder_modal(
+            [&](QDialog& d) {
+                if (auto* caja = d.findChild<QLineEdit*>(QStringLiteral("txtCodigo"))) codigo = caja->text();
+                return int(QDialog::Rejected);
+            },
+            QStringLiteral("FrmCXP"));
+        f->abrir_celda(2, fila);
+        guion().verificar();
+        QCOMPARE(codigo, QStringLiteral("PQ2"));
+        c.ejecutar(QStringLiteral("DELETE FROM enccompra WHERE numero = 'AQ-1'"));
+        c.ejecutar(QStringLiteral("DELETE FROM proveedor WHERE codprov = 'PQ2'"));
     }
 
     // The journal entry's date box, typed in as the user does: 31/02/2026 is refused and the box

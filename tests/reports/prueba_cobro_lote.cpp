@@ -7,6 +7,7 @@
 #include "core/negocio/cobros.h"
 #include "core/negocio/igtf.h"
 #include "core/numeros.h"
+#include "core/sesion.h"
 #include "finance/payables/cuentas_pagar.h"
 #include "reports/cobro_lote.h"
 #include "reports/frm_cob_lot.h"
@@ -243,6 +244,18 @@ private slots:
         Hoja vacia;
         QCOMPARE(llenar_cobranza_lote(vacia, QStringLiteral("x"), {}), 0.0);
         QCOMPARE(vacia.texto(6, 6), QStringLiteral("Total General:"));
+        // the printout takes no house style: its caption stays empty, without the user's branch
+        const QString sede = sesion().usuario_sede_nombre;
+        sesion().usuario_sede_nombre = QStringLiteral("Centro");
+        titulo_cobro_lote() = QStringLiteral("Reporte de Cobranza");
+        filas_cobro_lote() = filas;
+        {
+            FrmRCobLote f;
+            QVERIFY(f.windowTitle().isEmpty());
+            QCOMPARE(f.hoja().numero(7, 9), 400.0);
+        }
+        filas_cobro_lote().clear();
+        sesion().usuario_sede_nombre = sede;
     }
 };
 

@@ -305,6 +305,8 @@ private slots:
         w->cmbDoc->setCurrentIndex(i);
         QCOMPARE(w->construir(), ResultadoReporte::Hecho);
         QCOMPARE_MONTO(w->totales().subtotal, subtotal);
+        // the grouped reports write no audit row, not an empty one either
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ''")), 0.0);
         const Hoja& h = w->hoja();
         QCOMPARE(h.columnas(), columnas);
         QCOMPARE_MONTO(h.numero(col_precio, h.filas()), precio);

@@ -16,6 +16,7 @@
 #include "reports/frm_rep_pprov.h"
 #include "reports/pagos_proveedores.h"
 #include "config/esquema_monedas.h"
+#include "config/servicio_monedas.h"
 #include "reports/registro_reportes.h"
 #include "reports/resumen_cxp.h"
 #include "tests/core/apoyo_negocio.h"
@@ -29,6 +30,9 @@
 #include <bit>
 #include <optional>
 #include <QDateEdit>
+#include <QDialog>
+#include <QLabel>
+#include <QTest>
 #include <QLineEdit>
 
 using namespace morvel;
@@ -219,20 +223,74 @@ private slots:
         QCOMPARE(h.numero(6, 7), 1160.0);  // the IVA withheld after the cut-off is added back
         QCOMPARE(h.numero(7, 7), -100.0);
         QCOMPARE(h.numero(9, 7), 600.0);
-        QCOMPARE(h.numero(10, 7), 460.0);
+        QCOMPARE(h.texto(10, 7), QStringLiteral("460,00"));
         QCOMPARE(h.texto(1, 8), QStringLiteral("FC A-3"));
         QCOMPARE(h.numero(9, 8), 200.0);  // paid up to the cut-off
-        QCOMPARE(h.numero(10, 8), 300.0);
+        QCOMPARE(h.texto(10, 8), QStringLiteral("300,00"));
         QCOMPARE(h.texto(8, 8), QStringLiteral("10/04/2025"));  // its newest payment, after the cut-off
         QCOMPARE(t.saldo, 760.0);
         QCOMPARE(t.documentos, 1660.0);
         QCOMPARE(h.texto(4, 9), QStringLiteral("TOTAL GENERAL: Bs."));
-        QCOMPARE(h.numero(10, 9), 760.0);
+        QCOMPARE(h.texto(10, 9), QStringLiteral("760,00"));
         // the payments up to the cut-off of documents declared after it
         QCOMPARE(h.texto(1, 10), QStringLiteral("Pago Documentos Posteriores a 31/03/2025"));
         QCOMPARE(h.texto(1, 12), QStringLiteral("FC B-9"));
         QCOMPARE(h.numero(10, 12), 50.0);
         QCOMPARE(h.numero(10, 13), 50.0);
+    }
+
+    // The balance column and the totals row are the company's amount mask as text, with its
+    // decimals; a total of nothing is the mask's zero, never an empty cell.
+    void montos_en_la_mascara_de_la_empresa() {
+        const QString antes = empresa().formato_numero;
+        const struct {
+            const char* mascara;
+            const char* saldo;
+            const char* notas;
+            const char* cero;
+        } casos[] = {{"###,###.00", "460,00", "-100,00", ",00"}, {"###,###.000", "460,000", "-100,000", ",000"}};
+        for (const auto& k : casos) {
+            empresa().formato_numero = QString::fromLatin1(k.mascara);
+            FiltrosCxp f = filtros(false);
+            f.codprov = QStringLiteral("P1");
+            Hoja h;
+            generar_resumen_cxp(conexion(), h, f);
+            QVERIFY(h.tipo(10, 7) == TipoCelda::Texto);
+            QCOMPARE(h.texto(10, 7), QString::fromLatin1(k.saldo));
+            QVERIFY(h.estilo(10, 7).alineacion_h == AlineacionH::Derecha);
+            QVERIFY(h.tipo(6, 7) == TipoCelda::Numero);  // Total and Pagos stay numbers
+            QCOMPARE(h.texto(7, 9), QString::fromLatin1(k.notas));
+            QVERIFY(h.tipo(7, 9) == TipoCelda::Texto);
+            f.codprov = QStringLiteral("P2");  // nothing paid, no notes
+            Hoja g;
+            generar_resumen_cxp(conexion(), g, f);
+            QCOMPARE(g.texto(4, 8), QStringLiteral("TOTAL GENERAL: Bs."));
+            QCOMPARE(g.texto(7, 8), QString::fromLatin1(k.cero));
+            QCOMPARE(g.texto(9, 8), QString::fromLatin1(k.cero));
+        }
+        empresa().formato_numero = antes;
+    }
+
+    // The section of payments after the cut-off: rows in size 8; in a report currency a payment
+    // with one value stored for it is converted at that value, the totals row at the rate of the day.
+    void seccion_de_pagos_en_moneda() {
+        sql(QStringLiteral("INSERT INTO multimonedas (id, modulo, id_mov, mm_con, mm_fac, mm_valor) VALUES ('e1', 'Egresos', 5, 5, 'Divide', 25)"));
+        FiltrosCxp f = filtros(false);
+        f.codprov = QStringLiteral("P1");
+        f.moneda.id = 5;
+        f.moneda.tasa = 10;
+        f.moneda.operacion = QStringLiteral("Divide");
+        f.simbolo = QStringLiteral("$");
+        Hoja h;
+        generar_resumen_cxp(conexion(), h, f);
+        QCOMPARE(h.texto(1, 12), QStringLiteral("FC B-9"));
+        QCOMPARE(h.estilo(1, 12).tamano, 8);
+        QVERIFY(!h.estilo(1, 12).negrita);
+        QCOMPARE(h.numero(10, 12), 2.0);  // 50 at the stored 25
+        QCOMPARE(h.texto(9, 13), QStringLiteral("Totales $"));
+        QCOMPARE(h.numero(10, 13), 5.0);  // 50 at the rate of the day, 10
+        QCOMPARE(h.estilo(10, 13).tamano, 8);
+        sql(QStringLiteral("DELETE FROM multimonedas"));
     }
 
     void periodo_pendientes() {
@@ -243,7 +301,7 @@ private slots:
         const TotalesResumenCxp t = generar_resumen_cxp(conexion(), h, f);
         QCOMPARE(int(t.filas.size()), 1);  // cancelled and annulled documents are left out
         QCOMPARE(h.numero(6, 7), 1040.0);
-        QCOMPARE(h.numero(10, 7), 340.0);
+        QCOMPARE(h.texto(10, 7), QStringLiteral("340,00"));
         QCOMPARE(h.texto(4, 8), QStringLiteral("TOTAL GENERAL: Bs."));
         QCOMPARE(h.filas(), 8);  // no payment section with pending only
     }
@@ -261,9 +319,9 @@ private slots:
         QCOMPARE(t.documentos, 5260.0);
         const int ultima = h.filas();
         QCOMPARE(h.texto(4, ultima), QStringLiteral("TOTAL GENERAL: Bs."));
-        QCOMPARE(h.numero(10, ultima), 4360.0);
-        QCOMPARE(h.numero(6, ultima), 5260.0);  // every supplier, not the last one's figures
-        QCOMPARE(h.numero(10, ultima - 1), 760.0);  // "Total Proveedor" of the last supplier
+        QCOMPARE(h.texto(10, ultima), QStringLiteral("4.360,00"));
+        QCOMPARE(h.texto(6, ultima), QStringLiteral("5.260,00"));  // every supplier, not the last one's figures
+        QCOMPARE(h.texto(10, ultima - 1), QStringLiteral("760,00"));  // "Total Proveedor" of the last supplier
     }
 
     // Suppliers of the same name come by code; a supplier whose only document paid after the
@@ -331,6 +389,10 @@ private slots:
         f.proyeccion = true;
         Hoja h;
         generar_resumen_cxp(conexion(), h, f);
+        QCOMPARE(h.texto(1, 4), QStringLiteral("RESUMEN CXP AL 31/03/2025"));
+        QCOMPARE(h.texto(1, 6), QStringLiteral("Rif"));
+        QCOMPARE(h.texto(2, 6), QStringLiteral("Razón Social"));
+        QCOMPARE(h.texto(10, 6), QStringLiteral("Total Bs."));
         QCOMPARE(h.texto(1, 7), QStringLiteral("J 111"));
         QCOMPARE(h.numero(3, 7), 30.0);   // B-9, not due yet
         QCOMPARE(h.numero(5, 7), 340.0);  // A-1, 11 days overdue
@@ -506,9 +568,39 @@ private slots:
         auto* f = qobject_cast<FrmRepPProv*>(formulario(QStringLiteral("FrmRepPProv")));
         QVERIFY(f);
         f->cmbMoneda->setCurrentIndex(0);
+        estado_monedas().mm_moneda_id = 7;
         guion().esperar_mensaje(QStringLiteral("Debe seleccionar un tipo de moneda"));
         f->construir();
         guion().verificar();
+        // the heading is written before the check, and the refused sheet stays open
+        QCOMPARE(f->hoja().texto(2, 4), QStringLiteral("Pagos a proveedores"));
+        QCOMPARE(f->hoja().filas(), 5);
+        QVERIFY(!f->hoja().bloqueada(1, 5));
+        QCOMPARE(estado_monedas().mm_moneda_id, 0);
+        QCOMPARE(estado_monedas().mm_moneda_simbolo, empresa().empresa_id_mon);
+        // a chosen currency is left in the shared values after the run
+        // (the currency of this run offered in the box, without touching the server's shared list)
+        const QList<MonedaEnUso> antes = estado_monedas().mm_monedas;
+        MonedaEnUso usd;
+        usd.mm_con = id;
+        usd.mon_des = QStringLiteral("Dólar");
+        usd.mm_fac = QStringLiteral("Divide");
+        usd.sim_mm = QStringLiteral("USD");
+        usd.valor = 40;
+        estado_monedas().mm_monedas = {usd};
+        f->cmbMoneda->clear();
+        f->cmbMoneda->addItems({QStringLiteral("(Selecccione Moneda)"), QStringLiteral("Dólar(USD)")});
+        f->cmbMoneda->setCurrentIndex(1);
+        f->txtCodigo->setText(QStringLiteral("P1"));
+        f->DTPDesde->setDate(QDate(2025, 3, 1));
+        f->DTPHasta->setDate(kCorte);
+        QCOMPARE(f->construir(), ResultadoReporte::Hecho);
+        estado_monedas().mm_monedas = antes;
+        QCOMPARE(estado_monedas().mm_moneda_id, id);
+        QCOMPARE(estado_monedas().mm_operacion, QStringLiteral("Divide"));
+        QCOMPARE(estado_monedas().mm_moneda_simbolo, QStringLiteral("USD"));
+        QCOMPARE(f->hoja().texto(5, 7), QStringLiteral("Total USD"));
+        QVERIFY(f->hoja().bloqueada(1, 5));
         delete f;
     }
 
@@ -622,13 +714,16 @@ private slots:
         QCOMPARE(h.formula(4, 14), QStringLiteral("=SUM(D12:D13)"));
         QCOMPARE(h.numero(6, 14), 1660.0);
         QCOMPARE(r.saldo, 760.0);
+        // something owed: the empty row of the block and one more
+        QCOMPARE(h.filas(), 16);
+        QVERIFY(h.texto(1, 15).isEmpty() && h.texto(1, 16).isEmpty());
         // documents picked by hand, as a block of their own
         int primera = r.fila_primer_documento;
         agregar_documentos_orden(h, {{QStringLiteral("OC 7"), QDate(2025, 3, 3), 250}, {QStringLiteral("OC 8"), QDate(2025, 3, 4), 50}},
                                  primera, kCorte);
-        QCOMPARE(primera, 17);
-        QCOMPARE(h.texto(1, 18), QStringLiteral("OC 8"));
-        QCOMPARE(h.numero(4, 19), 300.0);
+        QCOMPARE(primera, 18);
+        QCOMPARE(h.texto(1, 19), QStringLiteral("OC 8"));
+        QCOMPARE(h.numero(4, 20), 300.0);
         // each order takes the next number
         const ResultadoOrdenPago r2 = generar_orden_pago(conexion(), h, f);
         QCOMPARE(r2.numero.toLongLong(), r.numero.toLongLong() + 1);
@@ -639,6 +734,7 @@ private slots:
         QCOMPARE(r3.documentos, 0);
         QCOMPARE(h.texto(6, 11), QStringLiteral("Abonar"));
         QCOMPARE(h.texto(1, 12), QStringLiteral("ANTICIPO"));
+        QCOMPARE(h.filas(), 13);  // nothing owed: the block's own empty row only
         // the picker lists the supplier's documents of a type the order does not list, not annulled
         compra({QStringLiteral("OC"), QStringLiteral("O-1"), QStringLiteral("P1"), QStringLiteral("PENDIENTE"), QDate(2025, 3, 3),
                 QDate(2025, 3, 3), 1234.5});
@@ -680,6 +776,31 @@ private slots:
         f->chkProv->click();
         QVERIFY(!f->chkProyeccion->isChecked());
         f->chkProv->click();
+        // Enter on a text naming one supplier fills in its code and moves on to the cut-off date;
+        // F4 always opens the search, and a search left without a choice empties the box
+        registrar_formulario(QStringLiteral("FrmBusAsi"), [] {
+            auto* d = new QDialog;
+            d->setObjectName(QStringLiteral("FrmBusAsi"));
+            return d;
+        });
+        f->txtCodigo->setText(QStringLiteral("Uno"));
+        QTest::keyClick(f->txtCodigo, Qt::Key_Return);
+        QCOMPARE(f->txtCodigo->text(), QStringLiteral("P1"));
+        QCOMPARE(f->lblNombre->text(), QStringLiteral("Proveedor Uno"));
+        QCOMPARE(f->focusWidget(), static_cast<QWidget*>(f->DTPHasta));
+        QString buscado;
+        guion().responder_modal(
+            [&](QDialog&) {
+                buscado = traspaso().busqueda_texto;
+                return int(QDialog::Rejected);
+            },
+            QStringLiteral("FrmBusAsi"));
+        f->txtCodigo->setText(QStringLiteral("Uno"));
+        QTest::keyRelease(f->txtCodigo, Qt::Key_F4);
+        guion().verificar();
+        QCOMPARE(buscado, QStringLiteral("Uno"));
+        QVERIFY(f->txtCodigo->text().isEmpty());
+        QCOMPARE(f->focusWidget(), static_cast<QWidget*>(f->txtCodigo));
         f->chkpagos->setChecked(false);
         f->txtCodigo->setText(QStringLiteral("P1"));
         f->DTPHasta->setDate(kCorte);
@@ -697,6 +818,15 @@ private slots:
         guion().verificar();
         QCOMPARE(traspaso().documento_numero, QStringLiteral("A-3"));
         QCOMPARE(traspaso().documento_proveedor, QStringLiteral("P1"));
+        // the grouped report and the projection write no audit row, not even an empty one
+        f->chkProv->setChecked(true);
+        QCOMPARE(f->construir(), ResultadoReporte::Hecho);
+        f->chkProv->setChecked(false);
+        f->chkProyeccion->setChecked(true);
+        QCOMPARE(f->construir(), ResultadoReporte::Hecho);
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE ? OR ta_accion = ''"),
+                        {QStringLiteral("Seleccionó Resumen Cxp%")}),
+                 1.0);
         delete f;
     }
 };
