@@ -141,6 +141,7 @@ void FrmImportacion::construir() {
     mn_dolar = entrada(menu, "Actualizar Dólar", "mn_dolar");
     Cerrar->setMenu(menu);
     asignar_imagenes_toolbar(Toolbar1, 2);
+    Toolbar1->setIconSize(QSize(16, 16));  // the pictures keep the bar as low as its texts: the form fits a small screen
     v->addWidget(Toolbar1);
 
     Frame1 = control<QGroupBox>(this, QStringLiteral("Frame1"));
