@@ -119,6 +119,12 @@ private slots:
         QCOMPARE(h.numero(7, 15), 96.0);
         QCOMPARE(h.numero(8, 15), 696.0);
         QVERIFY(fila(h, 16).join(QString()).isEmpty());
+        // a description longer than its column wraps in a taller row
+        QCOMPARE(h.alto_fila(9), h.alto_necesario_fila(9) + 2);
+        conexion().ejecutar(QStringLiteral("UPDATE renventa SET desc_art = ? WHERE numero = 1"),
+                            {QStringLiteral("Bloques de concreto de quince centímetros para paredes de carga, entregados en obra")});
+        llenar_reporte_obras(h, o);
+        QVERIFY(h.alto_fila(9) > h.alto_fila(13) + 10);
 
         // a date range that leaves everything out gives the heading block alone
         o.hasta = kDia.addDays(-1);
