@@ -405,8 +405,7 @@ void FrmVentAyuda::copiar_componentes()
         return;
     }
     auditar(QStringLiteral("Componentes: %1 renglones copiados de las fórmulas P-").arg(n));
-    ui().mensaje(TipoMensaje::Informacion, titulo_programa(),
-                 QStringLiteral("Proceso Completado\r\nRenglones copiados: %1").arg(n));
+    ui().mensaje(TipoMensaje::Informacion, titulo_programa(), QStringLiteral("Proceso Completado"));
 }
 
 void FrmVentAyuda::indices()

@@ -769,7 +769,9 @@ void FrmProDia::abrir_operadores() {
         try {
             produccion_operaciones() = cargar_operadores_movimiento(entrada_, almacen_entrada_);
         } catch (const ErrorBD& e) {
+            // (the dialog would show operators that are not the run's)
             mostrar_advertencia(QString(), e.mensaje());
+            return;
         }
     }
     Traspaso& t = traspaso();

@@ -117,6 +117,8 @@ QString armar_json_documento_venta(const CamposDocumentoVenta& c) {
         }
         detalles.push_back(std::move(r));
     }
+    // A document without lines goes with one empty slot, as the service reads it.
+    if (detalles.empty()) detalles.push_back(nullptr);
     agregar("detalles", std::move(detalles));
     json_diccionario() = std::move(d);
     return QString::fromStdString(json_diccionario().dump());

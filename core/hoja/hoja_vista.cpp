@@ -485,11 +485,16 @@ void VistaHoja::aplicar_estructura() {
         setColumnHidden(c - 1, h.columna_oculta(c));
     }
     ajustar_anchos();
+    // (the header repaints once after all the rows' heights: each height set while it paints
+    // would look every row's position up again)
+    const bool pintaba = verticalHeader()->updatesEnabled();
+    verticalHeader()->setUpdatesEnabled(false);
     for (int f = 1; f <= h.filas(); ++f) {
         if (h.alto_fila_fijado(f)) setRowHeight(f - 1, pixeles_alto(h.alto_fila(f)));
         if (h.fila_oculta(f)) setRowHidden(f - 1, true);
         else if (isRowHidden(f - 1)) setRowHidden(f - 1, false);
     }
+    verticalHeader()->setUpdatesEnabled(pintaba);
     if (h.filas_fijas() > 0) {
         if (!congelada_) {
             modelo_fijas_ = new ModeloFilasFijas(this);

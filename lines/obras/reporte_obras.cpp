@@ -194,6 +194,7 @@ void Constructor::renglon_detalle(const QString& descripcion, const QString& doc
     h_.escribir_texto(1, f, descripcion.left(2000));
     static const char ajustada = 0;
     h_.modificar_estilo(1, f, &ajustada, 0, [](EstiloCelda& e) { e.ajustar = true; });
+    h_.set_alto_fila_necesario(f, 2);  // the wrapped description shown whole
     h_.escribir_texto(2, f, documento);
     h_.escribir_texto(3, f, fecha);
     const double sub = q * p, iva = q * p * v / 100, tot = (v / 100 + 1) * q * p;

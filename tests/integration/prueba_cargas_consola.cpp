@@ -1,9 +1,12 @@
 #include "integration/cargas_consola.h"
+#include "integration/frm_vent_ayuda.h"
 #include "integration/movimientos_lote.h"
 #include "core/negocio/cobros.h"
 #include "core/negocio/totales.h"
 #include "core/db/unidad_trabajo.h"
 #include "tests/integration/apoyo_consola.h"
+
+#include <QPushButton>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -448,6 +451,13 @@ private slots:
                  (QStringList{"BASE", "TORN3/8"}));
         QCOMPARE(valor("SELECT ren_cant FROM rencomponente WHERE ren_com = 1 AND ren_art = 'BASE'"), 2.5);
         QCOMPARE(valor("SELECT COUNT(*) FROM rencomponente WHERE ren_com IN (2, 3, 4)"), 3.0);
+        // The console's button copies them again, ending on the last code shown.
+        FrmVentAyuda f;
+        guion().esperar_mensaje(QStringLiteral("Proceso Completado"));
+        f.cmdCCompo->click();
+        QCOMPARE(guion().textos(), QStringList{QStringLiteral("Proceso Completado")});
+        QCOMPARE(valor("SELECT COUNT(*) FROM rencomponente WHERE ren_com = 1"), 4.0);
+        QCOMPARE(f.windowTitle(), QStringLiteral("AB12"));
         }
 
     // Purchase headers are updated by type, number and supplier or inserted pending; their lines

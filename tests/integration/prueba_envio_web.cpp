@@ -106,6 +106,16 @@ private slots:
         QVERIFY2(pagina.startsWith(s.direccion() + QStringLiteral("/administrativo/acciones/procesos.php?id=0000000001&de=ventas%40tornasol.ve&para=ana%40x.ve&tipo=")),
                  qPrintable(pagina));
         QVERIFY2(pagina.endsWith(QStringLiteral("0000000123&empresa=Tornasol%20%26%20Hijos%2C%20C.A.")), qPrintable(pagina));
+        QCOMPARE(d["detalles"].size(), size_t(1));
+        QCOMPARE(QString::fromStdString(d["detalles"][0]["subtotal"].get<std::string>()), QStringLiteral("1.000,00"));
+
+        // A document without lines is sent with one empty slot.
+        Venta sin_lineas;
+        sin_lineas.numero = 124;
+        sin_lineas.emision = QDate(2026, 3, 10);
+        venta(sin_lineas);
+        enviar_documento_web(QStringLiteral("FV"), QStringLiteral("124"));
+        QVERIFY2(s.cuerpo.contains("\"detalles\":[null]"), s.cuerpo.constData());
     }
 
     // With the company option "venvio" the user chooses: logo unticked sends mlogo 0; closing the

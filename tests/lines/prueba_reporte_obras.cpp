@@ -3,6 +3,7 @@
 // a work without rows leaves no trace; the window builds it from its filters.
 #include "core/db/conexion.h"
 #include "core/hoja/hoja.h"
+#include "core/hoja/hoja_vista.h"
 #include "lines/obras/frm_robras.h"
 #include "lines/obras/obras.h"
 #include "lines/obras/reporte_obras.h"
@@ -119,6 +120,12 @@ private slots:
         QCOMPARE(h.numero(7, 15), 96.0);
         QCOMPARE(h.numero(8, 15), 696.0);
         QVERIFY(fila(h, 16).join(QString()).isEmpty());
+        // a description longer than its column wraps in a taller row
+        QCOMPARE(h.alto_fila(9), h.alto_necesario_fila(9) + 2);
+        conexion().ejecutar(QStringLiteral("UPDATE renventa SET desc_art = ? WHERE numero = 1"),
+                            {QStringLiteral("Bloques de concreto de quince centímetros para paredes de carga, entregados en obra")});
+        llenar_reporte_obras(h, o);
+        QVERIFY(h.alto_fila(9) > h.alto_fila(13) + 10);
 
         // a date range that leaves everything out gives the heading block alone
         o.hasta = kDia.addDays(-1);
@@ -360,9 +367,14 @@ private slots:
         f.txtcodobr->setText(QString::number(galpon));
         f.mostrar_obra();
         QCOMPARE(f.txtdesobr->text(), QString("Galpón Norte"));
+        conexion().ejecutar(QStringLiteral("UPDATE renventa SET desc_art = ? WHERE numero = 1"),
+                            {QStringLiteral("Bloques de concreto de quince centímetros para paredes de carga, entregados en obra")});
         f.construir();
         QCOMPARE(f.hoja().columnas(), 8);
         QCOMPARE(f.hoja().numero(8, 15), 696.0);
+        // the view shows the wrapped description's row as tall as the sheet has it
+        QCOMPARE(f.fpReporte->rowHeight(8), pixeles_alto(f.hoja().alto_fila(9)));
+        QVERIFY(f.fpReporte->rowHeight(8) > f.fpReporte->rowHeight(12));
     }
 };
 

@@ -16,6 +16,7 @@
 #include <QSemaphore>
 #include <QTest>
 #include <QThread>
+#include <QTreeWidget>
 
 #include "masters/detalle_renglon.h"
 #include "masters/registro_maestros.h"
@@ -40,6 +41,7 @@
 #include "core/sesion.h"
 #include "inventory/existencia_fecha.h"
 #include "inventory/movimientos.h"
+#include "production/continuous/frm_continua.h"
 #include "production/continuous/produccion_continua.h"
 #include "production/formulas.h"
 #include "production/orden_produccion.h"
@@ -1436,6 +1438,41 @@ private slots:
     // A re-save leaves the stored operators as they are only when they are the run's, row for
     // row: each change of a worker, an activity or hours, a removed or an added operator, or none
     // left, is written; a deleted run's operators under a new run's number go.
+    // "..." of a saved run opens the real operators dialog on the run's stored operators (a
+    // worker that no longer exists left out); when they cannot be read, the warning and no dialog.
+    void operadores_de_la_corrida_guardada() {
+        EmpresaPrueba e(Esquema::Completa);
+        const Base x = base();
+        ProduccionDiaria p = corrida(x, 4);
+        p.operadores = {{5, 1, 8}, {6, 2, 4.5}};
+        const ResultadoProduccion r = guardar_produccion_diaria(p);
+        conexion().ejecutar(QStringLiteral("DELETE FROM trabajador WHERE id_trabajador = 6"));
+        registrar_formulario(QStringLiteral("FrmOperPd"), [] { return new FrmOperPd; });
+        traspaso().movimiento_inventario_id = r.mi_id;
+        traspaso().almacen_actual = x.a;
+        FrmProDia f;
+        f.cargar();
+        produccion_operaciones() = {{7, 1, 1}};  // what another run left
+        QStringList lista;
+        guion().responder_modal(
+            [&lista](QDialog& d) {
+                const QTreeWidget* l = d.findChild<QTreeWidget*>(QStringLiteral("Lista"));
+                for (int i = 0; i < l->topLevelItemCount(); ++i)
+                    lista << l->topLevelItem(i)->text(0) + QLatin1Char('/') + l->topLevelItem(i)->text(3);
+                return int(QDialog::Rejected);
+            },
+            QStringLiteral("FrmOperPd"));
+        f.cmdOpe->click();
+        guion().verificar();
+        QCOMPARE(lista, (QStringList{QStringLiteral("(Nuevo)/"), QStringLiteral("5/8")}));
+
+        conexion().ejecutar(QStringLiteral("ALTER TABLE oper_prod RENAME TO oper_prod_aparte"));
+        guion().esperar_mensaje();
+        f.cmdOpe->click();
+        guion().verificar();
+        conexion().ejecutar(QStringLiteral("ALTER TABLE oper_prod_aparte RENAME TO oper_prod"));
+    }
+
     void operadores_al_guardar_de_nuevo() {
         EmpresaPrueba e(Esquema::Completa);
         const Base x = base();

@@ -2,6 +2,7 @@
 // (annulled ones left out, one without produced quantity counted 0) and the window that
 // builds it for the order handed over.
 #include "core/db/conexion.h"
+#include "core/entorno.h"
 #include "core/hoja/hoja.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
@@ -14,7 +15,9 @@
 #include "tests/production/datos_produccion.h"
 #include "tests/support/morvel_test.h"
 
+#include <QDialog>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTreeWidget>
 
 using namespace morvel;
@@ -163,6 +166,15 @@ private slots:
         FrmRProd f;
         QCOMPARE(f.windowTitle(), QStringLiteral("Reporte Producción"));
         QCOMPARE(f.hoja().numero(4, 18), 20.0);
+        // The height the user gave the blank top row before printing comes back at the next opening.
+        borrar_ajuste(QStringLiteral("Melquin"), QStringLiteral("RepProd"), QStringLiteral("Col1"));
+        f.hoja().set_alto_fila(1, 31.5);
+        guion().responder_modal([](QDialog&) { return int(QDialog::Rejected); });
+        f.cmdImprimir->click();
+        guion().verificar();
+        FrmRProd g;
+        QCOMPARE(g.hoja().alto_fila(1), 31.5);
+        borrar_ajuste(QStringLiteral("Melquin"), QStringLiteral("RepProd"), QStringLiteral("Col1"));
     }
 };
 
