@@ -1561,19 +1561,7 @@ void FrmCompras::maquina_renglon(int fila) {
 
 void FrmCompras::precio_venta_renglon(int fila) { precio_venta_renglon_compra(*modelo_, fila); }
 
-void FrmCompras::presentacion_renglon(int fila) {
-    if (fila < 0 || fila >= modelo_->rowCount()) return;
-    Traspaso& t = traspaso();
-    const RenglonCompra& r = modelo_->renglon(fila);
-    t.articulo_codigo = r.codart;
-    t.presentacion_renglon = r.cod_pre;
-    t.cantidad_presentacion_renglon = r.cant_pre;
-    if (!mostrar_formulario_por_nombre(QStringLiteral("FrmPresen"), QStringLiteral("Presentación"))) return;
-    RenglonCompra& l = modelo_->renglon(fila);
-    l.cod_pre = t.presentacion_renglon;
-    l.cant_pre = t.cantidad_presentacion_renglon;
-    modelo_->renglon_cambiado(fila);
-}
+void FrmCompras::presentacion_renglon(int fila) { presentacion_renglon_compra(*modelo_, fila); }
 
 void FrmCompras::eliminar_renglon(int fila) {
     if (modelo_->rowCount() <= 1 || fila < 0 || fila >= modelo_->rowCount()) return;

@@ -324,18 +324,8 @@ void FrmImportacion::construir() {
         txtImportacion, DtpFImp,   cmbtipodoca,   txtNroFactA, txtcodprov, txtNrofact,  txtnrocontrol, txtComentarios,
         cmbtipodoc,  DTPFecha,     DTPVence,      DTPDeclaracion, txtDolar};
     for (auto w = orden.begin(); w + 1 != orden.end(); ++w) QWidget::setTabOrder(*w, *(w + 1));
-    connect(GridCompras->verticalHeader(), &QHeaderView::sectionDoubleClicked, this, [this](int fila) {
-        Traspaso& t = traspaso();
-        const RenglonCompra& r = modelo_->renglon(fila);
-        t.articulo_codigo = r.codart;
-        t.presentacion_renglon = r.cod_pre;
-        t.cantidad_presentacion_renglon = r.cant_pre;
-        if (!mostrar_formulario_por_nombre(QStringLiteral("FrmPresen"), QStringLiteral("Presentación"))) return;
-        RenglonCompra& l = modelo_->renglon(fila);
-        l.cod_pre = t.presentacion_renglon;
-        l.cant_pre = t.cantidad_presentacion_renglon;
-        modelo_->renglon_cambiado(fila);
-    });
+    connect(GridCompras->verticalHeader(), &QHeaderView::sectionDoubleClicked, this,
+            [this](int fila) { presentacion_renglon_compra(*modelo_, fila); });
 }
 
 void FrmImportacion::showEvent(QShowEvent* e) {

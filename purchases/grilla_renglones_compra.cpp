@@ -149,4 +149,18 @@ void precio_venta_renglon_compra(ModeloRenglonesCompra& modelo, int fila) {
     modelo.renglon_cambiado(fila);
 }
 
+void presentacion_renglon_compra(ModeloRenglonesCompra& modelo, int fila) {
+    if (fila < 0 || fila >= modelo.rowCount()) return;
+    Traspaso& t = traspaso();
+    const RenglonCompra& r = modelo.renglon(fila);
+    t.articulo_codigo = r.codart;
+    t.presentacion_renglon = r.cod_pre;
+    t.cantidad_presentacion_renglon = r.cant_pre;
+    if (!mostrar_formulario_por_nombre(QStringLiteral("FrmPresen"), QStringLiteral("Presentación"))) return;
+    RenglonCompra& l = modelo.renglon(fila);
+    l.cod_pre = t.presentacion_renglon;
+    l.cant_pre = t.cantidad_presentacion_renglon;
+    modelo.renglon_cambiado(fila);
+}
+
 }  // namespace morvel

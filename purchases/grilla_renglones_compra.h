@@ -31,5 +31,7 @@ bool tecla_renglones_compra(QTableView* grilla, ModeloRenglonesCompra& modelo, i
 
 // F7 on a line: its sale percentage and price through "FrmActCosto".
 void precio_venta_renglon_compra(ModeloRenglonesCompra& modelo, int fila);
+// A double click on a line's row header: its presentation through "FrmPresen".
+void presentacion_renglon_compra(ModeloRenglonesCompra& modelo, int fila);
 
 }  // namespace morvel
