@@ -26,6 +26,7 @@
 #include "fiscal/anulacion_venta_fiscal.h"
 #include "inventory/almacenes.h"
 #include "sales/acciones_venta.h"
+#include "sales/controles_documento_venta.h"
 #include "sales/consulta_precio.h"
 #include "sales/correcciones_venta.h"
 #include "core/contexto_menu.h"
@@ -55,52 +56,13 @@
 
 namespace morvel {
 
+using namespace controles_venta;
+
 namespace {
 
 const QString kNuevo = QStringLiteral("(Nuevo)");
 const QString kSinPermiso = QStringLiteral("No posee los suficientes permisos para realizar esta operación");
 
-QLineEdit* caja(QWidget* padre, const char* nombre, bool solo_lectura = false)
-{
-    auto* e = new QLineEdit(padre);
-    e->setObjectName(QString::fromLatin1(nombre));
-    e->setReadOnly(solo_lectura);
-    return e;
-}
-
-QComboBox* lista(QWidget* padre, const char* nombre)
-{
-    auto* c = new QComboBox(padre);
-    c->setObjectName(QString::fromLatin1(nombre));
-    return c;
-}
-
-QLabel* etiqueta(QWidget* padre, const char* nombre, const QString& texto)
-{
-    auto* l = new QLabel(texto, padre);
-    l->setObjectName(QString::fromLatin1(nombre));
-    return l;
-}
-
-QDateEdit* fecha_picker(QWidget* padre, const char* nombre)
-{
-    auto* d = new CajaFecha(padre);
-    d->setObjectName(QString::fromLatin1(nombre));
-    d->setCalendarPopup(true);
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    d->setDate(hoy());
-    return d;
-}
-
-QPushButton* boton_simple(QWidget* padre, const char* nombre, const QString& texto, const QString& ayuda = {})
-{
-    auto* b = new QPushButton(texto, padre);
-    b->setObjectName(QString::fromLatin1(nombre));
-    b->setAutoDefault(false);
-    if (!ayuda.isEmpty())
-        b->setToolTip(ayuda);
-    return b;
-}
 
 int id_combo(const QComboBox* c)
 {
@@ -167,10 +129,7 @@ FrmVtasD::~FrmVtasD() = default;
 
 QAction* FrmVtasD::boton(const QString& clave) const
 {
-    for (QAction* a : Toolbar1->actions())
-        if (a->objectName() == clave)
-            return a;
-    return nullptr;
+    return boton_de_barra(Toolbar1, clave);
 }
 
 void FrmVtasD::construir()
@@ -178,24 +137,14 @@ void FrmVtasD::construir()
     auto* raiz = new QVBoxLayout(this);
     Toolbar1 = new QToolBar(this);
     Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
-    struct B {
-        const char* titulo;
-        const char* clave;
-        const char* ayuda;
-    };
-    const B botones[] = {{"Incluir (F8)", "Incluir", "Incluye un nuevo documento de venta"},
-                         {"Guardar (F2)", "Guardar", "Guardar el documento"},
-                         {"Buscar (F3)", "Buscar", "Buscar los documentos de ventas"},
-                         {"Anular (F11)", "Eliminar", "Anula el documento seleccionado"},
-                         {"Cancelar (F12)", "Cancelar", "Cancela la operación en proceso"},
-                         {"Imprimir (F6)", "Imprimir", "Imprimir el documento"},
-                         {"Avanzado", "Cerrar Doc.", "Genera un documento Fiscal o Nota de Crédito"},
-                         {"Salir (ESC)", "Salir", "Sale del formulario de ventas"}};
-    for (const B& b : botones) {
-        QAction* a = Toolbar1->addAction(QString::fromUtf8(b.titulo));
-        a->setObjectName(QString::fromUtf8(b.clave));
-        a->setToolTip(QString::fromUtf8(b.ayuda));
-    }
+    agregar_botones(Toolbar1, {{"Incluir (F8)", "Incluir", "Incluye un nuevo documento de venta"},
+                               {"Guardar (F2)", "Guardar", "Guardar el documento"},
+                               {"Buscar (F3)", "Buscar", "Buscar los documentos de ventas"},
+                               {"Anular (F11)", "Eliminar", "Anula el documento seleccionado"},
+                               {"Cancelar (F12)", "Cancelar", "Cancela la operación en proceso"},
+                               {"Imprimir (F6)", "Imprimir", "Imprimir el documento"},
+                               {"Avanzado", "Cerrar Doc.", "Genera un documento Fiscal o Nota de Crédito"},
+                               {"Salir (ESC)", "Salir", "Sale del formulario de ventas"}});
     mnuAvanzado = new QMenu(this);
     mnuAvanzado->setObjectName(QStringLiteral("mnuAvanzado"));
     const std::pair<const char*, const char*> entradas[] = {
@@ -284,15 +233,7 @@ void FrmVtasD::construir()
     Label8 = etiqueta(Frame1, "Label8", QStringLiteral("Vendedor:"));
     Label5->installEventFilter(this);
     Label8->installEventFilter(this);
-    int f = 0;
-    auto fila = [&](std::initializer_list<std::pair<QWidget*, int>> ws) {
-        int c = 0;
-        for (const auto& [w, span] : ws) {
-            g->addWidget(w, f, c, 1, span);
-            c += span;
-        }
-        ++f;
-    };
+    FilasRejilla fila(g);
     auto* hcli = new QWidget(Frame1);
     auto* lcli = new QHBoxLayout(hcli);
     lcli->setContentsMargins(0, 0, 0, 0);

@@ -83,29 +83,6 @@ void mostrar_comprobante_retencion(const QString& nombre, const QString& titulo)
     mostrar_formulario_por_nombre(nombre, titulo);
 }
 
-double valor(const QLineEdit* caja) {
-    double v = 0;
-    return leer_numero_regional(caja->text().trimmed(), v) ? v : 0;
-}
-
-int id_combo(const QComboBox* ids, const QComboBox* descripciones) {
-    const int i = descripciones->currentIndex();
-    return i > 0 && i < ids->count() ? ids->itemText(i).trimmed().toInt() : 0;
-}
-
-void elegir_id(QComboBox* descripciones, QComboBox* ids, int id) {
-    const int i = id > 0 ? ids->findText(QString::number(id)) : -1;
-    descripciones->setCurrentIndex(i);
-    ids->setCurrentIndex(i);
-}
-
-QDateEdit* fecha(QWidget* p, const char* nombre) {
-    auto* d = control<CajaFecha>(p, QString::fromLatin1(nombre));
-    d->setCalendarPopup(true);
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    return d;
-}
-
 }  // namespace
 
 FrmCompras::FrmCompras(QWidget* parent) : QWidget(parent) {
@@ -190,9 +167,9 @@ void FrmCompras::construir() {
     txtTipo = control<QLineEdit>(fraEncabezado, QStringLiteral("txtTipo"));
     txtcodcli = control<QLineEdit>(fraEncabezado, QStringLiteral("txtcodcli"));
     txtDir = control<QLineEdit>(fraEncabezado, QStringLiteral("txtDir"));
-    DTPFecha = fecha(fraEncabezado, "DTPFecha");
-    DTPVence = fecha(fraEncabezado, "DTPVence");
-    DTPDeclaracion = fecha(fraEncabezado, "DTPDeclaracion");
+    DTPFecha = caja_fecha_compra(fraEncabezado, "DTPFecha");
+    DTPVence = caja_fecha_compra(fraEncabezado, "DTPVence");
+    DTPDeclaracion = caja_fecha_compra(fraEncabezado, "DTPDeclaracion");
     cmbtipodoca = control<QComboBox>(fraEncabezado, QStringLiteral("cmbtipodoca"));
     txtNroFactA = control<QLineEdit>(fraEncabezado, QStringLiteral("txtNroFactA"));
     txtComentarios = control<QLineEdit>(fraEncabezado, QStringLiteral("txtComentarios"));
@@ -210,7 +187,7 @@ void FrmCompras::construir() {
     ChkPro->setText(QStringLiteral("Prorratear Documento"));
     txtExpediente = control<QLineEdit>(fraEncabezado, QStringLiteral("txtExpediente"));
     txtImportacion = control<QLineEdit>(fraEncabezado, QStringLiteral("txtImportacion"));
-    DtpFImp = fecha(fraEncabezado, "DtpFImp");
+    DtpFImp = caja_fecha_compra(fraEncabezado, "DtpFImp");
     CmbObras = control<QComboBox>(fraEncabezado, QStringLiteral("CmbObras"));
     lblDoc = new EtiquetaAccion(QStringLiteral("lblDoc"), QStringLiteral("Documento Digital"), fraEncabezado);
     cmdSig = boton_nombre(fraEncabezado, QStringLiteral("cmdSig"), QStringLiteral("..."));
@@ -281,7 +258,7 @@ void FrmCompras::construir() {
         porc = control<QLineEdit>(fRetencion, QString::fromLatin1(nporc));
         monto = control<QLineEdit>(fRetencion, QString::fromLatin1(nmonto));
         nro = control<QLineEdit>(fRetencion, QString::fromLatin1(nnro));
-        dtp = fecha(fRetencion, ndtp);
+        dtp = caja_fecha_compra(fRetencion, ndtp);
         gr->addWidget(new QLabel(QString::fromUtf8(titulo), fRetencion), f, 0);
         gr->addWidget(cmb, f, 1);
         if (base) gr->addWidget(base, f, 2);
@@ -360,28 +337,15 @@ void FrmCompras::construir() {
     StatusBar1 = control<QStatusBar>(this, QStringLiteral("StatusBar1"));
     v->addWidget(StatusBar1);
 
-    // Every toolbar button first drops the grid's empty rows.
-    auto boton = [this](QAction* a, auto accion) {
-        connect(a, &QAction::triggered, this, [this, accion] {
-            quitar_renglones_vacios();
-            (this->*accion)();
-        });
-    };
-    boton(Incluir, &FrmCompras::nueva_compra);
-    connect(Guardar, &QAction::triggered, this, [this] {
-        quitar_renglones_vacios();
-        guardar_compra(true);
-    });
-    boton(Buscar, &FrmCompras::buscar_compra);
-    boton(Eliminar, &FrmCompras::eliminar_compra);
-    boton(Cancelar, &FrmCompras::cancelar_compra);
-    boton(Cxp, &FrmCompras::registrar_pago);
-    boton(Inventariar, &FrmCompras::cargar_inventario);
-    boton(ISLR, &FrmCompras::mostrar_comprobante_islr);
-    boton(IVA, &FrmCompras::mostrar_comprobante_iva);
-    boton(Imprimir, &FrmCompras::imprimir_compra);
-    // A click on "Avanzado" itself prints, like "Imprimir(F10)".
-    boton(Avanzado, &FrmCompras::imprimir_compra);
+    // Every toolbar button first drops the grid's empty rows. A click on "Avanzado" itself
+    // prints, like "Imprimir(F10)".
+    const auto imprimir = [this] { imprimir_compra(); };
+    conectar_botones_compra(this, [this] { quitar_renglones_vacios(); },
+                            {{Incluir, [this] { nueva_compra(); }}, {Guardar, [this] { guardar_compra(true); }},
+                             {Buscar, [this] { buscar_compra(); }}, {Eliminar, [this] { eliminar_compra(); }},
+                             {Cancelar, [this] { cancelar_compra(); }}, {Cxp, [this] { registrar_pago(); }},
+                             {Inventariar, [this] { cargar_inventario(); }}, {ISLR, [this] { mostrar_comprobante_islr(); }},
+                             {IVA, [this] { mostrar_comprobante_iva(); }}, {Imprimir, imprimir}, {Avanzado, imprimir}});
     connect(Salir, &QAction::triggered, this, &QWidget::close);
     Salir->setToolTip(QStringLiteral("Cierra el Formulario de Compras"));
     connect(CmdIgtf, &QPushButton::clicked, this, &FrmCompras::asignar_igtf);
@@ -412,7 +376,7 @@ void FrmCompras::construir() {
     connect(cmbIVA, &QComboBox::currentIndexChanged, this, &FrmCompras::totalizar_compra);
     connect(cmbISLR2, &QComboBox::currentIndexChanged, this, [this] {
         cmbISLRID2->setCurrentIndex(cmbISLR2->currentIndex());
-        const RetencionIslr r = retencion_islr_concepto(id_combo(cmbISLRID2, cmbISLR2), valor(txtSubtotal), true);
+        const RetencionIslr r = retencion_islr_concepto(id_combo(cmbISLRID2, cmbISLR2), valor_caja(txtSubtotal), true);
         txtISLRM2->setText(numero_mostrado(r.base));
         txtporcISLR2->setText(numero_mostrado(r.porcentaje));
         txtTotalISLR2->setText(numero_mostrado(r.monto));
@@ -626,7 +590,7 @@ void FrmCompras::buscar_proveedor() {
 void FrmCompras::retencion_islr() {
     cmbISLRID->setCurrentIndex(cmbISLR->currentIndex());
     const int concepto = id_combo(cmbISLRID, cmbISLR);
-    const double base = base_islr_fija_ && valor(txtISLRM) != 0 ? valor(txtISLRM) : valor(txtSubtotal);
+    const double base = base_islr_fija_ && valor_caja(txtISLRM) != 0 ? valor_caja(txtISLRM) : valor_caja(txtSubtotal);
     const RetencionIslr r = retencion_islr_concepto(concepto, base, false);
     txtISLRM->setText(numero_mostrado(r.base));
     txtporcISLR->setText(numero_mostrado(r.porcentaje));
@@ -641,8 +605,8 @@ void FrmCompras::base_islr_tecleada(bool segunda) {
     QLineEdit* base = segunda ? txtISLRM2 : txtISLRM;
     QLineEdit* monto = segunda ? txtTotalISLR2 : txtTotalISLR;
     QLineEdit* neto = segunda ? txtTISLR3 : txtTISLR2;
-    const double b = valor(base);
-    const double total = b * valor(segunda ? txtporcISLR2 : txtporcISLR) / 100;
+    const double b = valor_caja(base);
+    const double total = b * valor_caja(segunda ? txtporcISLR2 : txtporcISLR) / 100;
     double minimo = 0;
     try {
         const int concepto = segunda ? id_combo(cmbISLRID2, cmbISLR2) : id_combo(cmbISLRID, cmbISLR);
@@ -651,7 +615,7 @@ void FrmCompras::base_islr_tecleada(bool segunda) {
         minimo = 0;
     }
     monto->setText(numero_mostrado(total));
-    neto->setText(numero_mostrado(b > minimo ? total - valor(segunda ? txtStndo2 : txtStndo) : total));
+    neto->setText(numero_mostrado(b > minimo ? total - valor_caja(segunda ? txtStndo2 : txtStndo) : total));
     base->setText(numero_mostrado(b));
 }
 
@@ -660,7 +624,7 @@ void FrmCompras::retencion_iva() {
     const int concepto = id_combo(cmbIVAID, cmbIVA);
     const double p = concepto > 0 ? porcentaje_retencion(concepto, 0) : 0;
     txtporcIVA->setText(numero_mostrado(p));
-    txtTotalIVA->setText(numero_mostrado(morvel::retencion_iva(valor(txtIva), p)));
+    txtTotalIVA->setText(numero_mostrado(morvel::retencion_iva(valor_caja(txtIva), p)));
 }
 
 void FrmCompras::totalizar_compra() {
@@ -670,14 +634,14 @@ void FrmCompras::totalizar_compra() {
         double previo = 0;
         en.subtotal_previo_numero = leer_numero_regional(txtSubtotal->text().trimmed(), previo);
         en.subtotal_previo = previo;
-        en.exento_previo = valor(txtexcento);
+        en.exento_previo = valor_caja(txtexcento);
         en.tasa_a_emision = porcentaje_iva_vigente(QStringLiteral("A"), DTPFecha->date());
         en.tasa_general_declaracion = porcentaje_iva_vigente(QStringLiteral("A"), DTPDeclaracion->date());
         double pa = 0;
         if (!leer_numero_regional(txtpaIva->text().trimmed(), pa)) txtpaIva->setText(numero_mostrado(0));
         en.porc_iva_adicional = pa;
         retencion_iva();
-        en.porc_ret_iva = valor(txtporcIVA);
+        en.porc_ret_iva = valor_caja(txtporcIVA);
         en.igtf = sumar_igtf_adicional();
         const TotalesCompra t = calcular_totales_compra(modelo_->renglones(), cargos_, en);
         txtSubtotal->setText(numero_mostrado(t.subtotal));
@@ -696,28 +660,13 @@ void FrmCompras::totalizar_compra() {
 DocumentoCompra FrmCompras::documento() const {
     DocumentoCompra d;
     EncabezadoCompra& e = d.e;
-    e.tipo_doc = cmbtipodoc->currentText().trimmed();
-    e.numero = txtNrofact->text().trimmed();
-    e.codprov = txtcodprov->text().trimmed();
-    e.tipo = txtTipo->text(), e.codcli = txtcodcli->text(), e.direccion = txtDir->text(), e.nombre = txtNomcli->text();
+    leer_encabezado_compra(*this, e);
     e.numcontrol = txtnrocontrol->text().trimmed();
-    e.fecha_emision = DTPFecha->date(), e.fecha_vence = DTPVence->date(), e.fecha_declaracion = DTPDeclaracion->date();
-    e.comentarios = txtComentarios->text();
-    e.status = lblStatus->text();
-    e.tipo_doca = cmbtipodoca->currentText().trimmed(), e.numeroa = txtNroFactA->text().trimmed();
-    e.subtotal = valor(txtSubtotal), e.total = valor(txtTotal), e.tiva = valor(txtIva), e.total_excento = valor(txtexcento);
-    e.ret_iva = id_combo(cmbIVAID, cmbIVA), e.ret_islr = id_combo(cmbISLRID, cmbISLR), e.ret_islr2 = id_combo(cmbISLRID2, cmbISLR2);
-    e.porc_ret_iva = valor(txtporcIVA), e.porc_ret_islr = valor(txtporcISLR), e.porc_ret_islr2 = valor(txtporcISLR2);
-    e.fecha_iva = DTPFechaIVA->date(), e.fecha_islr = DTPFechaISLR->date(), e.fecha_islr2 = DTPFechaISLR2->date();
-    e.nro_comp_iva = txtNroCompI->text().trimmed(), e.nro_comp_islr = txtNroComp->text().trimmed();
-    e.nro_comp_islr2 = txtNroComp2->text().trimmed();
-    e.total_islr = valor(txtISLRM), e.ret_stndo = valor(txtStndo), e.total_islr2 = valor(txtISLRM2), e.ret_stndo2 = valor(txtStndo2);
-    e.cod_expor = txtImportacion->text(), e.cod_exped = txtExpediente->text();
     e.dpro = ChkPro->isChecked(), e.ncre = chkCre->isChecked();
-    e.anticipo = valor(txtAp), e.fletes = valor(txtFlete), e.flete_obs = txtFobs->text();
+    e.anticipo = valor_caja(txtAp), e.fletes = valor_caja(txtFlete), e.flete_obs = txtFobs->text();
     e.req_id = txtReqId->text().trimmed().toInt();
     e.var_iva = cmbModalidad->isVisible() ? cmbModalidad->currentIndex() : 0;
-    e.factor = valor(txtFactor);
+    e.factor = valor_caja(txtFactor);
     // The list of a loaded document charged to a works holds that one works, without a first item.
     e.cod_obra = CmbObras->currentIndex() > 0 || (obras_fijas_ && CmbObras->currentIndex() == 0)
                      ? valor_oculto_combo(CmbObras->currentText()).toInt()
@@ -833,17 +782,7 @@ bool FrmCompras::cargar_compra(const QString& tipo, const QString& numero, const
     habilitar_marcos_compra(true);
     if (cmbtipodoc->findText(e.tipo_doc) < 0) cmbtipodoc->addItem(e.tipo_doc);
     cmbtipodoc->setCurrentText(e.tipo_doc);
-    txtNrofact->setText(e.numero);
-    txtnrocontrol->setText(e.numcontrol);
-    txtcodprov->setText(e.codprov);
-    txtNomcli->setText(e.nombre);
-    txtTipo->setText(e.tipo), txtcodcli->setText(e.codcli), txtDir->setText(e.direccion);
-    DTPFecha->setDate(e.fecha_emision), DTPVence->setDate(e.fecha_vence), DTPDeclaracion->setDate(e.fecha_declaracion);
-    if (cmbtipodoca->findText(e.tipo_doca) < 0) cmbtipodoca->addItem(e.tipo_doca);
-    cmbtipodoca->setCurrentText(e.tipo_doca);
-    txtNroFactA->setText(e.numeroa);
-    txtComentarios->setText(e.comentarios);
-    lblStatus->setText(e.status);
+    mostrar_encabezado_compra(*this, e);
     txtFactor->setText(numero_mostrado(e.factor));
     chkCre->setChecked(e.ncre), ChkPro->setChecked(e.dpro);
     txtExpediente->setText(e.cod_exped), txtImportacion->setText(e.cod_expor);
@@ -944,7 +883,7 @@ bool FrmCompras::guardar_compra(bool confirmar) {
     op.status = lblStatus->text();
     op.modalidad_visible = cmbModalidad->isVisible();
     op.tasa_iva_general_apertura = tasa_apertura_;
-    op.iva_retenido = valor(txtTotalIVA);
+    op.iva_retenido = valor_caja(txtTotalIVA);
     op.concepto_iva = cmbIVA->currentIndex() > 0;
     op.concepto_islr = cmbISLR->currentIndex() > 0;
     op.concepto_islr2 = cmbISLR2->currentIndex() > 0;
@@ -1007,25 +946,8 @@ void FrmCompras::despues_de_guardar(const ResultadoGuardarCompra& r, const QStri
 }
 
 void FrmCompras::abrir_pagos(double saldo) {
-    // The document's second ISLR withholding travels with the payment, after a save as from the toolbar.
-    entregar_islr2_pago(id_combo(cmbISLRID2, cmbISLR2), cmbISLR2->currentText(), txtTISLR3->text());
-    Traspaso& t = traspaso();
-    t.valida_abono = DTPVence->date() == DTPFecha->date();
-    t.fecha_reporte = DTPFecha->date();
-    t.documento_total = saldo;
-    traspaso_pagos().islr_concepto_nombre = txtComentarios->text();
-    contexto_menu().modo_consulta = 0;
-    QWidget* f = formulario_registrado(QStringLiteral("FrmPagos")) ? formulario(QStringLiteral("FrmPagos")) : nullptr;
-    if (!f) {
-        mostrar_advertencia(mensaje_no_disponible(QStringLiteral("Pagos")));
-        return;
-    }
-    const QString texto_saldo = numero_mostrado(saldo);
-    const std::pair<const char*, QString> cajas[] = {
-        {"txtBeneficiario", txtNomcli->text()}, {"txtSaldo", texto_saldo}, {"txtMonto", texto_saldo}};
-    for (const auto& [nombre, texto] : cajas)
-        if (auto* c = f->findChild<QLineEdit*>(QString::fromLatin1(nombre))) c->setText(texto);
-    mostrar_formulario_modal(f);
+    traspaso().valida_abono = DTPVence->date() == DTPFecha->date();
+    abrir_pagos_compra(*this, saldo);
 }
 
 void FrmCompras::cancelar_compra() {
@@ -1051,82 +973,17 @@ void FrmCompras::eliminar_compra() {
     cancelar_compra();
 }
 
-void FrmCompras::copiar_clave() {
-    Traspaso& t = traspaso();
-    t.documento_tipo = cmbtipodoc->currentText().trimmed();
-    t.documento_numero = txtNrofact->text().trimmed();
-    t.documento_proveedor = txtcodprov->text().trimmed();
-}
+void FrmCompras::copiar_clave() { copiar_clave_compra(*this); }
 
 void FrmCompras::registrar_pago() {
-    const QString tipo = cmbtipodoc->currentText().trimmed();
     // Only a stored document is paid: the key handed over is always the one shown.
     if (!documento_cargado_ || txtcodprov->text().trimmed().isEmpty()) return;
-    try {
-        if (permite_pago_tipo_doc(tipo) != sesion().dialecto_verdadero) return;
-        copiar_clave();
-        const Traspaso& t = traspaso();
-        const double debe = calcular_deuda_compra_actual() + calcular_nota_credito_compra_actual();
-        const double pagado = total_pagado_proveedor(t.documento_tipo, t.documento_numero, t.documento_proveedor);
-        if (debe - pagado <= 0) {
-            mostrar_formulario_por_nombre(QStringLiteral("FrmCXP"));
-            return;
-        }
-        if (!preguntar(QStringLiteral("¿Desea agregarle un pago al documento?"))) return;
-        abrir_pagos(debe - pagado);
-        cargar_compra(t.documento_tipo, t.documento_numero, t.documento_proveedor);
-    } catch (const ErrorBD& ex) {
-        mostrar_advertencia(QString(), ex.mensaje());
-    }
+    pagar_documento_compra(
+        *this, [this](double saldo) { abrir_pagos(saldo); },
+        [this](const QString& tipo, const QString& numero, const QString& proveedor) { cargar_compra(tipo, numero, proveedor); });
 }
 
-void FrmCompras::cargar_inventario() {
-    const QString tipo = cmbtipodoc->currentText().trimmed(), numero = txtNrofact->text().trimmed(),
-                  proveedor = txtcodprov->text().trimmed();
-    try {
-        if (lblStatus->text().trimmed().compare(QLatin1String("ANULADO"), Qt::CaseInsensitive) == 0) {
-            mostrar_advertencia(QStringLiteral("Documento Anulado no se puede registrar en inventario"));
-            return;
-        }
-        cargar_fecha_primer_inventario();
-        const QDate inicio = traspaso().fecha_inicio_inventario;
-        if (DTPFecha->date() < inicio) {
-            mostrar_advertencia(QStringLiteral("El documento no puede ser inventariado ya que la fecha es menor a ") +
-                                inicio.toString(QStringLiteral("dd/MM/yyyy")) +
-                                QStringLiteral(" fecha donde se registro el primer inventario "));
-            return;
-        }
-        if (numero.isEmpty() || numero == QLatin1String(kNumeroNuevoCompra) || tipo.isEmpty() || !documento_cargado_) {
-            mostrar_advertencia(QStringLiteral("No hay movimientos que inventariar"));
-            return;
-        }
-        if (!tipo_doc_mueve_inventario(tipo)) {
-            mostrar_advertencia(QStringLiteral("La serie seleccionada no mueve inventario no se puede inventariar"));
-            return;
-        }
-        if (!tiene_articulos_inventario_documento(tipo, numero, proveedor)) {
-            mostrar_advertencia(QStringLiteral("No hay movimientos que inventariar"));
-            return;
-        }
-        if (!preguntar(QStringLiteral("¿Confirma descargar a Inventario el Documento ") + tipo + QLatin1Char(' ') + numero +
-                       QLatin1Char('?')))
-            return;
-        const QString tipoa = cmbtipodoca->currentText().trimmed(), numeroa = txtNroFactA->text().trimmed();
-        // The applied document is the document itself when it applies to no other: posted once.
-        if (documento_ya_inventariado(tipoa, numeroa, proveedor, false) && !es_tipo_doc_nota_credito(tipo)) {
-            mostrar_advertencia(QStringLiteral("Ya el Documento ") + tipoa + QLatin1Char(' ') + numeroa +
-                                QStringLiteral(" se encuentra inventariado!!!"));
-            return;
-        }
-        if (hay_articulos_sin_almacen(tipo, numero, proveedor)) {
-            mostrar_advertencia(QStringLiteral("Existen artículos sin almacén no se pueden inventariar"));
-            return;
-        }
-        registrar_inventario_documento(tipo, numero, proveedor, false, DTPFecha->date(), false, true);
-    } catch (const ErrorBD& ex) {
-        mostrar_advertencia(QString(), ex.mensaje());
-    }
-}
+void FrmCompras::cargar_inventario() { inventariar_documento_compra(*this, documento_cargado_, true); }
 
 void FrmCompras::mostrar_comprobante_islr() {
     if (txtNroComp->text().trimmed().isEmpty()) return;
@@ -1172,7 +1029,7 @@ void FrmCompras::registrar_reverso_banco() {
     m.retenciones_documento.assign(2, QVariantMap{});
     m.retenciones_documento[0] = QVariantMap{{QStringLiteral("cuenta"), buscar_cuenta_contrapartida(2, proveedor)},
                                              {QStringLiteral("descripcion"), concepto},
-                                             {QStringLiteral("monto"), valor(txtTotal)}};
+                                             {QStringLiteral("monto"), valor_caja(txtTotal)}};
     Traspaso& t = traspaso();
     t.banco_desde_asiento = sesion().dialecto_verdadero;
     m.banco_movimiento = 0;
@@ -1215,30 +1072,9 @@ void FrmCompras::accion_menu(const QString& texto) {
             traspaso().nota_credito_modo = false;
             generar_nota(false);
         } else if (texto == QStringLiteral("Declarar ISLR")) {
-            const bool marcar = declarar_islr_ == 0;
-            if (ui().pregunta(s.titulo_informacion, QStringLiteral("¿Confirma ") +
-                                                        (marcar ? QStringLiteral("Marcar") : QStringLiteral("Liberar")) +
-                                                        QStringLiteral(" Documento para la declaración ISLR?")) != Respuesta::Si)
-                return;
-            if (!marcar_declaracion_islr(k, marcar)) {
-                mostrar_advertencia(QStringLiteral("El documento ") + k.tipo + QLatin1Char(' ') + k.numero + QStringLiteral(" no está registrado"));
-                return;
-            }
-            declarar_islr_ = marcar ? s.dialecto_verdadero : 0;
-            mostrar_informacion(QStringLiteral("El documento ha sido procesado con Éxito!!"));
+            declarar_islr_compra(k, declarar_islr_);
         } else if (texto == QStringLiteral("Asociar con Relación de Gastos")) {
-            if (relacion_gastos_.isNull()) relacion_gastos_ = 0;
-            const std::optional<QString> r = ui().entrada(QStringLiteral("Compras"), QStringLiteral("Introduzca el nro de relación que desea asociar"),
-                                                          QString::number(a_entero(relacion_gastos_)));
-            bool numero = false;
-            const double n = r ? r->trimmed().toDouble(&numero) : 0;
-            if (!numero) return;
-            if (!asociar_relacion_gastos(k, int(n))) {
-                mostrar_advertencia(QStringLiteral("El documento ") + k.tipo + QLatin1Char(' ') + k.numero + QStringLiteral(" no está registrado"));
-                return;
-            }
-            mostrar_informacion(QStringLiteral("Cambio de relación procesado con Éxito!!"));
-            relacion_gastos_ = int(n);
+            asociar_relacion_gastos_compra(k, relacion_gastos_);
         } else if (texto == QStringLiteral("ISLR Varios Documentos")) {
             mostrar_formulario_por_nombre(QStringLiteral("FrmIslrM"));
             cancelar_compra();
@@ -1287,7 +1123,7 @@ void FrmCompras::accion_menu(const QString& texto) {
                 mostrar_advertencia(QStringLiteral("Debe guardar la factura para realizar el impuesto municipal"));
                 return;
             }
-            traspaso().subtotal_documento = valor(txtSubtotal);
+            traspaso().subtotal_documento = valor_caja(txtSubtotal);
             contexto_menu().modo_consulta = 0;
             mostrar_formulario_por_nombre(QStringLiteral("FrmImpMun"));
         } else if (texto == QStringLiteral("Reversar en Banco")) {
@@ -1332,20 +1168,8 @@ void FrmCompras::corregir_compra(int indice) {
         if (indice == 0 || indice == 2 || indice == 5) {
             // 2. Control number, type and number, applied document.
             if (indice != 0 && cmbtipodoc->isEnabled()) return;
-            const QString prompt = indice == 0   ? QStringLiteral("Introduzca el nuevo número de control")
-                                   : indice == 2 ? QStringLiteral("Introduzca el nuevo número de documento")
-                                                 : QStringLiteral("Introduzca el nuevo número de documento aplica");
-            const QString viejo = indice == 0   ? txtnrocontrol->text()
-                                  : indice == 2 ? tipo + QLatin1Char(' ') + numero
-                                                : cmbtipodoca->currentText().trimmed() + QLatin1Char(' ') + txtNroFactA->text().trimmed();
-            const std::optional<QString> r = ui().entrada(titulo, prompt, viejo);
-            if (!r || r->isEmpty()) return;
-            const QString inicio = indice == 0   ? QStringLiteral("¿Confirma actualizar el nro de control ")
-                                   : indice == 2 ? QStringLiteral("¿Confirma actualizar la factura ")
-                                                 : QStringLiteral("¿Confirma actualizar el documento aplica ");
-            if (!preguntar(inicio + viejo + QStringLiteral(" del proveedor ") + txtNomcli->text() + QStringLiteral("\npor ") + *r +
-                           QLatin1Char('?')))
-                return;
+            const std::optional<QString> r = pedir_numero_corregido(*this, indice, titulo, QStringLiteral("\n"));
+            if (!r) return;
             const QString nuevo_tipo = r->left(2).trimmed(), nuevo_numero = r->mid(2).trimmed();
             if (indice == 0) {
                 if (!hecho(corregir_columnas_compra(k, QStringLiteral("numcontrol = ?"), {*r},
@@ -1366,29 +1190,16 @@ void FrmCompras::corregir_compra(int indice) {
             if (indice != 0) cancelar_compra();
         } else if (indice == 1 || indice == 3 || indice == 6) {
             // 3. Dates.
-            QDateEdit* campo = indice == 1 ? DTPFecha : indice == 3 ? DTPVence : DTPDeclaracion;
-            const QString prompt = indice == 1   ? QStringLiteral("Introduzca la fecha de emisión ")
-                                   : indice == 3 ? QStringLiteral("Introduzca la fecha vencimiento ")
-                                                 : QStringLiteral("Introduzca la fecha de declaración ");
-            const QString pregunta = indice == 1   ? QStringLiteral("¿Desea actualizar la fecha de emisión ")
-                                     : indice == 3 ? QStringLiteral("¿Desea actualizar la fecha vencimiento ")
-                                                   : QStringLiteral("¿Desea actualizar la fecha de declaración ");
             const QString columna = indice == 1 ? QStringLiteral("fecha_emision") : indice == 3 ? QStringLiteral("fecha_vence")
                                                                                                : QStringLiteral("fecha_declaracion");
             const QString inicio = indice == 1   ? QStringLiteral("Modificó la fecha emisión Proveedor ")
                                    : indice == 3 ? QStringLiteral("Modificó la fecha de vencimiento Proveedor ")
                                                  : QStringLiteral("Modificó la fecha de declaración Proveedor ");
             copiar_clave();
-            const QString formato = QStringLiteral("dd/MM/yyyy");
-            const std::optional<QString> r = ui().entrada(titulo, prompt, campo->date().toString(formato));
-            const QDate nueva = r ? QDate::fromString(r->trimmed(), formato) : QDate();
-            if (!nueva.isValid()) {
-                mostrar_advertencia(QString(), QStringLiteral("Fecha no válida: ") + r.value_or(QString()));
-                return;
-            }
-            if (!preguntar(pregunta + campo->date().toString(formato) + QStringLiteral(" a ") + nueva.toString(formato) + QLatin1Char('?'))) return;
-            if (!hecho(corregir_columnas_compra(k, columna + QStringLiteral(" = ?"), {nueva}, auditoria(inicio), this))) return;
-            campo->setDate(nueva);
+            const std::optional<QDate> nueva = pedir_fecha_corregida(*this, indice, titulo);
+            if (!nueva) return;
+            if (!hecho(corregir_columnas_compra(k, columna + QStringLiteral(" = ?"), {*nueva}, auditoria(inicio), this))) return;
+            fecha_corregida(*this, indice)->setDate(*nueva);
             mostrar_informacion(QStringLiteral("Proceso realizado con Éxito!!"));
         } else if (indice == 9) {
             // 4. Works: shown alone and fixed afterwards, without a success box.
@@ -1446,7 +1257,7 @@ void FrmCompras::actualizar_retencion(bool iva) {
         const QString repetido = comprobante->text().trimmed().isEmpty()
                                      ? QString()
                                      : verificar_comprobante_retencion_repetido(proveedor, comprobante->text().trimmed(), iva ? 1 : 0);
-        if (iva && cmbIVA->currentIndex() > 0 && valor(txtporcIVA) != 0 && valor(txtTotalIVA) == 0) {
+        if (iva && cmbIVA->currentIndex() > 0 && valor_caja(txtporcIVA) != 0 && valor_caja(txtTotalIVA) == 0) {
             mostrar_advertencia(QStringLiteral("No se puede aplicar retención IVA a documentos exentos"));
             return;
         }
@@ -1464,12 +1275,12 @@ void FrmCompras::actualizar_retencion(bool iva) {
             return id > 0 ? QVariant(id) : QVariant(QMetaType(QMetaType::Int));
         };
         const bool ok = iva ? corregir_columnas_compra(k, QStringLiteral("ret_iva = ?, porc_ret_iva = ?, fecha_iva = ?, nro_comp_iva = ?"),
-                                                       {concepto(cmbIVAID, cmbIVA), valor(txtporcIVA), DTPFechaIVA->date(),
+                                                       {concepto(cmbIVAID, cmbIVA), valor_caja(txtporcIVA), DTPFechaIVA->date(),
                                                         txtNroCompI->text().trimmed()},
                                                        auditoria, this)
                             : corregir_columnas_compra(k, QStringLiteral("ret_islr = ?, porc_ret_islr = ?, ret_stndo = ?, total_islr = ?, "
                                                                          "fecha_islr = ?, nro_comp_islr = ?"),
-                                                       {concepto(cmbISLRID, cmbISLR), valor(txtporcISLR), valor(txtStndo), valor(txtISLRM),
+                                                       {concepto(cmbISLRID, cmbISLR), valor_caja(txtporcISLR), valor_caja(txtStndo), valor_caja(txtISLRM),
                                                         DTPFechaISLR->date(), txtNroComp->text().trimmed()},
                                                        auditoria, this);
         if (!ok) {
@@ -1538,7 +1349,7 @@ void FrmCompras::cargos_aduana_compra() {
         // with the document's key, and the save writes them.
         if (cargos_.empty()) cargos_ = cargar_cargos_aduana(tipo, numero, proveedor);
         arreglo_desde_cargos(cargos_, tipo, numero, proveedor);
-        traspaso().subtotal_documento = valor(txtSubtotal) - valor(txtexcento) - total_cargos_aduana_gravados(tipo, numero, proveedor);
+        traspaso().subtotal_documento = valor_caja(txtSubtotal) - valor_caja(txtexcento) - total_cargos_aduana_gravados(tipo, numero, proveedor);
         mostrar_formulario_por_nombre(QStringLiteral("FrmFacAdu"));
         cargos_ = cargos_desde_arreglo(tipo, numero, proveedor);
         totalizar_compra();
@@ -1658,11 +1469,11 @@ void FrmCompras::buscar_compra() {
 }
 
 void FrmCompras::asignar_igtf() {
-    if (!(valor(txtTotal) > 0)) {
+    if (!(valor_caja(txtTotal) > 0)) {
         mostrar_advertencia(QStringLiteral("No hay información que procesar"));
         return;
     }
-    traspaso_igtf().documento_total_igtf = valor(txtTotal);
+    traspaso_igtf().documento_total_igtf = valor_caja(txtTotal);
     copiar_clave();
     contexto_menu().modo_consulta = 0;
     mostrar_formulario_por_nombre(QStringLiteral("FrmVentasIGTF"), QStringLiteral("Asignar IGTF a Factura"));
@@ -1748,34 +1559,9 @@ void FrmCompras::maquina_renglon(int fila) {
     modelo_->renglon_cambiado(fila);
 }
 
-void FrmCompras::precio_venta_renglon(int fila) {
-    if (fila < 0 || fila >= modelo_->rowCount()) return;
-    const RenglonCompra& r = modelo_->renglon(fila);
-    traspaso().articulo_codigo = r.codart;
-    traspaso().costo_renglon = r.precio;
-    TraspasoCompras& tc = traspaso_compras();
-    tc.costo_renglon2 = r.mid_porc_vta;
-    tc.precio_venta_renglon = r.mid_precio_vta;
-    mostrar_formulario_por_nombre(QStringLiteral("FrmActCosto"));
-    RenglonCompra& l = modelo_->renglon(fila);
-    l.mid_porc_vta = tc.costo_renglon2;
-    l.mid_precio_vta = tc.precio_venta_renglon;
-    modelo_->renglon_cambiado(fila);
-}
+void FrmCompras::precio_venta_renglon(int fila) { precio_venta_renglon_compra(*modelo_, fila); }
 
-void FrmCompras::presentacion_renglon(int fila) {
-    if (fila < 0 || fila >= modelo_->rowCount()) return;
-    Traspaso& t = traspaso();
-    const RenglonCompra& r = modelo_->renglon(fila);
-    t.articulo_codigo = r.codart;
-    t.presentacion_renglon = r.cod_pre;
-    t.cantidad_presentacion_renglon = r.cant_pre;
-    if (!mostrar_formulario_por_nombre(QStringLiteral("FrmPresen"), QStringLiteral("Presentación"))) return;
-    RenglonCompra& l = modelo_->renglon(fila);
-    l.cod_pre = t.presentacion_renglon;
-    l.cant_pre = t.cantidad_presentacion_renglon;
-    modelo_->renglon_cambiado(fila);
-}
+void FrmCompras::presentacion_renglon(int fila) { presentacion_renglon_compra(*modelo_, fila); }
 
 void FrmCompras::eliminar_renglon(int fila) {
     if (modelo_->rowCount() <= 1 || fila < 0 || fila >= modelo_->rowCount()) return;
@@ -1820,33 +1606,9 @@ bool FrmCompras::eventFilter(QObject* objeto, QEvent* evento) {
         return QWidget::eventFilter(objeto, evento);
     }
     const int fila = GridCompras->currentIndex().isValid() ? GridCompras->currentIndex().row() : -1;
-    const int columna = GridCompras->currentIndex().isValid() ? GridCompras->currentIndex().column() + 1 : 0;
-    if (evento->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(evento);
-        switch (k->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_Down: {
-            // Enter on the total of the last line goes to the code of a blank row below it.
-            if (columna == ModeloRenglonesCompra::Total && es_fin_de_renglones(*modelo_, fila)) {
-                abrir_renglon_siguiente(GridCompras, *modelo_, fila);
-                return true;
-            }
-            return false;
-        }
-        case Qt::Key_Up:
-            // Up on an empty last row takes it away.
-            if (fila >= 1 && fila + 1 == modelo_->rowCount() && modelo_->quitar_ultima_vacia()) {
-                GridCompras->setCurrentIndex(modelo_->index(fila - 1, std::max(0, columna - 1)));
-                return true;
-            }
-            return false;
-        case Qt::Key_Delete:
-            eliminar_renglon(fila);
-            return true;
-        default: return false;
-        }
-    }
+    if (evento->type() == QEvent::KeyPress)
+        return tecla_renglones_compra(GridCompras, *modelo_, static_cast<QKeyEvent*>(evento)->key(),
+                                      [this](int f) { eliminar_renglon(f); });
     if (evento->type() == QEvent::KeyRelease) {
         auto* k = static_cast<QKeyEvent*>(evento);
         switch (k->key()) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "purchases/documento_compra.h"
+#include "purchases/nucleo_formulario_compra.h"
 #include "purchases/guardar_compra.h"
 
 #include <QVariant>
@@ -29,43 +30,24 @@ class Recordset;
 class EtiquetaAccion;
 class ModeloRenglonesCompra;
 
-class FrmCompras : public QWidget {
+class FrmCompras : public QWidget, public ControlesCompra {
     Q_OBJECT
 public:
     explicit FrmCompras(QWidget* parent = nullptr);
 
     // Header
-    QComboBox* cmbtipodoc;
-    QLineEdit* txtNrofact;
-    QLineEdit* txtnrocontrol;
-    QLineEdit* txtcodprov;
-    QLineEdit* txtNomcli;
-    QLineEdit* txtTipo;
-    QLineEdit* txtcodcli;
-    QLineEdit* txtDir;
-    QDateEdit* DTPFecha;
-    QDateEdit* DTPVence;
-    QDateEdit* DTPDeclaracion;
-    QComboBox* cmbtipodoca;
-    QLineEdit* txtNroFactA;
-    QLineEdit* txtComentarios;
-    QLabel* lblStatus;
     QLineEdit* txtFactor;
     QComboBox* cmbModalidad;
     QLabel* lblMod;
     QLineEdit* txtReqId;
     QCheckBox* chkCre;
     QCheckBox* ChkPro;
-    QLineEdit* txtExpediente;
-    QLineEdit* txtImportacion;
-    QDateEdit* DtpFImp;
     // "Obras:" first item "(Seleccione)", then the open works (id after the padding).
     QComboBox* CmbObras;
     // "Documento Digital": its "ruta" property holds the path of the document's digital copy;
     // cmdSig "..." asks for it.
     EtiquetaAccion* lblDoc;
     QPushButton* cmdSig;
-    QLabel* lblComp;
     QGroupBox* fraEncabezado;
     // Freight and advance (non-fiscal types)
     QGroupBox* fOc;
@@ -76,30 +58,6 @@ public:
     QLabel* lblAprobado;
     // Withholdings (fiscal types)
     QGroupBox* fRetencion;
-    QComboBox* cmbIVA;
-    QComboBox* cmbIVAID;
-    QLineEdit* txtporcIVA;
-    QLineEdit* txtTotalIVA;
-    QLineEdit* txtNroCompI;
-    QDateEdit* DTPFechaIVA;
-    QComboBox* cmbISLR;
-    QComboBox* cmbISLRID;
-    QLineEdit* txtISLRM;
-    QLineEdit* txtporcISLR;
-    QLineEdit* txtTotalISLR;
-    QLineEdit* txtStndo;
-    QLineEdit* txtTISLR2;
-    QLineEdit* txtNroComp;
-    QDateEdit* DTPFechaISLR;
-    QComboBox* cmbISLR2;
-    QComboBox* cmbISLRID2;
-    QLineEdit* txtISLRM2;
-    QLineEdit* txtporcISLR2;
-    QLineEdit* txtTotalISLR2;
-    QLineEdit* txtStndo2;
-    QLineEdit* txtTISLR3;
-    QLineEdit* txtNroComp2;
-    QDateEdit* DTPFechaISLR2;
     // The withholding concept buttons ("Ret. IVA", "Ret. ISLR") and the IGTF button.
     QPushButton* cmdIVA;
     QPushButton* cmdISLR;
@@ -107,14 +65,7 @@ public:
     QPushButton* CmdIgtf;
     // Lines and totals
     QGroupBox* fraDetalles;
-    QTableView* GridCompras;
     QPushButton* cmdImportar;
-    QLineEdit* txtSubtotal;
-    QLineEdit* txtexcento;
-    QLineEdit* txtIva;
-    QLineEdit* txtpaIva;
-    QLineEdit* txtIvaA;
-    QLineEdit* txtTotal;
     QLineEdit* txtTotalIgtf;
     // Toolbar
     QToolBar* Toolbar1;
@@ -147,7 +98,6 @@ public:
     QAction* mn_cc;
     QAction* mn_islr1;
     QAction* mn_islr2;
-    QLabel* lblNota;
     QStatusBar* StatusBar1;
     // Captions that correct a stored document: Label1 by index (0 control number, 1 issue date,
     // 2 type and number, 3 due date, 5 applied document, 6 declaration date; the others only

@@ -58,29 +58,6 @@ namespace morvel {
 
 namespace {
 
-double valor(const QLineEdit* caja) {
-    double v = 0;
-    return leer_numero_regional(caja->text().trimmed(), v) ? v : 0;
-}
-
-int id_combo(const QComboBox* ids, const QComboBox* descripciones) {
-    const int i = descripciones->currentIndex();
-    return i > 0 && i < ids->count() ? ids->itemText(i).trimmed().toInt() : 0;
-}
-
-void elegir_id(QComboBox* descripciones, QComboBox* ids, int id) {
-    const int i = id > 0 ? ids->findText(QString::number(id)) : -1;
-    descripciones->setCurrentIndex(i);
-    ids->setCurrentIndex(i);
-}
-
-QDateEdit* fecha(QWidget* p, const char* nombre) {
-    auto* d = control<CajaFecha>(p, QString::fromLatin1(nombre));
-    d->setCalendarPopup(true);
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    return d;
-}
-
 const QString kSinPermiso = QStringLiteral("No posee los suficientes permisos para realizar esta operación");
 const QString kCierre = QStringLiteral("Ya existe un cierre administrativo superior a esta fecha por favor consulte con administración");
 
@@ -161,16 +138,16 @@ void FrmImportacion::construir() {
     txtNroFactA = caja("txtNroFactA");
     txtnrocontrol = caja("txtnrocontrol");
     txtComentarios = caja("txtComentarios");
-    DTPFecha = fecha(Frame1, "DTPFecha");
-    DTPVence = fecha(Frame1, "DTPVence");
-    DTPDeclaracion = fecha(Frame1, "DTPDeclaracion");
+    DTPFecha = caja_fecha_compra(Frame1, "DTPFecha");
+    DTPVence = caja_fecha_compra(Frame1, "DTPVence");
+    DTPDeclaracion = caja_fecha_compra(Frame1, "DTPDeclaracion");
     lblStatus = control<QLabel>(Frame1, QStringLiteral("lblStatus"));
     lblComp = control<QLabel>(Frame1, QStringLiteral("lblComp"));
     Frame5 = control<QGroupBox>(Frame1, QStringLiteral("Frame5"));
     Frame5->setTitle(QStringLiteral("Importación"));
     auto* gi = new QGridLayout(Frame5);
     txtImportacion = control<QLineEdit>(Frame5, QStringLiteral("txtImportacion"));
-    DtpFImp = fecha(Frame5, "DtpFImp");
+    DtpFImp = caja_fecha_compra(Frame5, "DtpFImp");
     txtExpediente = control<QLineEdit>(Frame5, QStringLiteral("txtExpediente"));
     Label1.fill(nullptr, 9);
     auto titulo = [&](int i, const char* t, QWidget* padre) {
@@ -223,9 +200,9 @@ void FrmImportacion::construir() {
     txtNroCompI = linea("txtNroCompI"), txtNroComp = linea("txtNroComp"), txtNroComp2 = linea("txtNroComp2");
     for (QLineEdit* c : {txtporcIVA, txtporcISLR, txtporcISLR2, txtTISLR2, txtTISLR3, txtTotalIVA}) c->setEnabled(false);
     for (QLineEdit* c : {txtTotalISLR, txtTotalISLR2, txtStndo, txtStndo2}) c->setVisible(false);
-    DTPFechaIVA = fecha(fRetencion, "DTPFechaIVA");
-    DTPFechaISLR = fecha(fRetencion, "DTPFechaISLR");
-    DTPFechaISLR2 = fecha(fRetencion, "DTPFechaISLR2");
+    DTPFechaIVA = caja_fecha_compra(fRetencion, "DTPFechaIVA");
+    DTPFechaISLR = caja_fecha_compra(fRetencion, "DTPFechaISLR");
+    DTPFechaISLR2 = caja_fecha_compra(fRetencion, "DTPFechaISLR2");
     cmdIVa = boton_nombre(fRetencion, QStringLiteral("cmdIVa"), QStringLiteral("Ret. IVA"));
     cmdIVa->setToolTip(QStringLiteral("Clic para visualizar ó agregar una nueva retención de IVA"));
     cmdISLR = boton_nombre(fRetencion, QStringLiteral("cmdISLR"), QStringLiteral("Ret. ISLR"));
@@ -299,26 +276,17 @@ void FrmImportacion::construir() {
     Barra = control<QStatusBar>(this, QStringLiteral("Barra"));
     v->addWidget(Barra);
 
-    auto boton = [this](QAction* a, auto f) {
-        connect(a, &QAction::triggered, this, [this, f] {
-            quitar_renglones_vacios();
-            (this->*f)();
-        });
-    };
-    boton(Incluir, &FrmImportacion::preparar_importacion_nueva);
-    connect(Guardar, &QAction::triggered, this, [this] {
-        quitar_renglones_vacios();
-        guardar_documento_importacion(true);
-    });
-    boton(Buscar, &FrmImportacion::buscar_documento_importacion);
-    boton(Eliminar, &FrmImportacion::eliminar_documento_importacion);
-    boton(Cancelar, &FrmImportacion::restablecer_formulario_importacion);
-    boton(ISLR, &FrmImportacion::imprimir_retencion_islr);
-    boton(IVA, &FrmImportacion::imprimir_retencion_iva);
-    boton(Cxp, &FrmImportacion::registrar_pago);
-    boton(Imprimir, &FrmImportacion::imprimir_documento_importacion);
-    boton(Inventariar, &FrmImportacion::cargar_inventario);
-    boton(Cerrar, &FrmImportacion::imprimir_documento_importacion);
+    // Every toolbar button first drops the grid's empty rows; "Avanzado" itself prints.
+    const auto imprimir = [this] { imprimir_documento_importacion(); };
+    conectar_botones_compra(this, [this] { quitar_renglones_vacios(); },
+                            {{Incluir, [this] { preparar_importacion_nueva(); }},
+                             {Guardar, [this] { guardar_documento_importacion(true); }},
+                             {Buscar, [this] { buscar_documento_importacion(); }},
+                             {Eliminar, [this] { eliminar_documento_importacion(); }},
+                             {Cancelar, [this] { restablecer_formulario_importacion(); }},
+                             {ISLR, [this] { imprimir_retencion_islr(); }}, {IVA, [this] { imprimir_retencion_iva(); }},
+                             {Cxp, [this] { registrar_pago(); }}, {Imprimir, imprimir}, {Inventariar, [this] { cargar_inventario(); }},
+                             {Cerrar, imprimir}});
     connect(Salir, &QAction::triggered, this, &QDialog::reject);
     connect(cmdIVa, &QPushButton::clicked, this, [this] { conceptos_retencion(0); });
     connect(cmdISLR, &QPushButton::clicked, this, [this] { conceptos_retencion(1); });
@@ -329,9 +297,9 @@ void FrmImportacion::construir() {
     // A typed amount subject to withholding: withheld less the subtrahend above the minimum.
     auto monto_tecleado = [this](QLineEdit* base, QLineEdit* porc, QLineEdit* stndo, QLineEdit* bruto, QLineEdit* neto) {
         connect(base, &QLineEdit::editingFinished, this, [=, this] {
-            const double b = valor(base), g = b * valor(porc) / 100;
+            const double b = valor_caja(base), g = b * valor_caja(porc) / 100;
             bruto->setText(mostrado(g));
-            neto->setText(mostrado(b > minimo_retencion_islr_ ? g - valor(stndo) : g));
+            neto->setText(mostrado(b > minimo_retencion_islr_ ? g - valor_caja(stndo) : g));
             base->setText(mostrado(b));
         });
     };
@@ -357,18 +325,8 @@ void FrmImportacion::construir() {
         txtImportacion, DtpFImp,   cmbtipodoca,   txtNroFactA, txtcodprov, txtNrofact,  txtnrocontrol, txtComentarios,
         cmbtipodoc,  DTPFecha,     DTPVence,      DTPDeclaracion, txtDolar};
     for (auto w = orden.begin(); w + 1 != orden.end(); ++w) QWidget::setTabOrder(*w, *(w + 1));
-    connect(GridCompras->verticalHeader(), &QHeaderView::sectionDoubleClicked, this, [this](int fila) {
-        Traspaso& t = traspaso();
-        const RenglonCompra& r = modelo_->renglon(fila);
-        t.articulo_codigo = r.codart;
-        t.presentacion_renglon = r.cod_pre;
-        t.cantidad_presentacion_renglon = r.cant_pre;
-        if (!mostrar_formulario_por_nombre(QStringLiteral("FrmPresen"), QStringLiteral("Presentación"))) return;
-        RenglonCompra& l = modelo_->renglon(fila);
-        l.cod_pre = t.presentacion_renglon;
-        l.cant_pre = t.cantidad_presentacion_renglon;
-        modelo_->renglon_cambiado(fila);
-    });
+    connect(GridCompras->verticalHeader(), &QHeaderView::sectionDoubleClicked, this,
+            [this](int fila) { presentacion_renglon_compra(*modelo_, fila); });
 }
 
 void FrmImportacion::showEvent(QShowEvent* e) {
@@ -446,12 +404,7 @@ void FrmImportacion::alternar_botones(bool vacio) {
     Guardar->setEnabled(!vacio);
 }
 
-void FrmImportacion::copiar_clave() {
-    Traspaso& t = traspaso();
-    t.documento_tipo = cmbtipodoc->currentText().trimmed();
-    t.documento_numero = txtNrofact->text().trimmed();
-    t.documento_proveedor = txtcodprov->text().trimmed();
-}
+void FrmImportacion::copiar_clave() { copiar_clave_compra(*this); }
 
 void FrmImportacion::quitar_renglones_vacios() {
     for (const int id : modelo_->quitar_renglones_vacios()) eliminados_.push_back(id);
@@ -542,7 +495,7 @@ void FrmImportacion::retencion_islr() {
     const int concepto = id_combo(cmbISLRID, cmbISLR);
     try {
         if (concepto > 0) minimo_retencion_islr_ = redondear(monto_minimo_retencion(concepto, 1), 2);
-        const RetencionIslr r = retencion_islr_concepto(concepto, valor(txtSubtotal), false);
+        const RetencionIslr r = retencion_islr_concepto(concepto, valor_caja(txtSubtotal), false);
         txtISLRM->setText(mostrado(r.base));
         txtporcISLR->setText(mostrado(r.porcentaje));
         txtTotalISLR->setText(mostrado(r.monto));
@@ -557,7 +510,7 @@ void FrmImportacion::retencion_islr2() {
     const int concepto = id_combo(cmbISLRID2, cmbISLR2);
     try {
         if (concepto > 0) minimo_retencion_islr_ = redondear(monto_minimo_retencion(concepto, 1), 2);
-        const RetencionIslr r = retencion_islr_concepto(concepto, valor(txtSubtotal), true);
+        const RetencionIslr r = retencion_islr_concepto(concepto, valor_caja(txtSubtotal), true);
         txtISLRM2->setText(mostrado(r.base));
         if (concepto > 0) txtporcISLR2->setText(mostrado(r.porcentaje));
         txtTotalISLR2->setText(mostrado(r.monto));
@@ -573,7 +526,7 @@ void FrmImportacion::retencion_iva() {
     try {
         const double p = concepto > 0 ? porcentaje_retencion(concepto, 0) : 0;
         txtporcIVA->setText(concepto > 0 ? mostrado(p) : QStringLiteral("0,00"));
-        txtTotalIVA->setText(mostrado(morvel::retencion_iva(valor(txtIva), p)));
+        txtTotalIVA->setText(mostrado(morvel::retencion_iva(valor_caja(txtIva), p)));
     } catch (const ErrorBD&) {
     }
 }
@@ -627,7 +580,7 @@ void FrmImportacion::recalcular_totales_importacion() {
         // The taxed customs charges carry the general rate at the declaration date, whatever row is last.
         en.tasa_cargos = porcentaje_iva_vigente(QStringLiteral("A"), DTPDeclaracion->date());
         en.porc_iva_adicional = pa;
-        en.porc_ret_iva = valor(txtporcIVA);
+        en.porc_ret_iva = valor_caja(txtporcIVA);
         en.dolar_declaracion = porcentaje_iva_vigente(QStringLiteral("$"), DTPDeclaracion->date());
         en.dolar_hoy = porcentaje_iva_vigente(QStringLiteral("$"), hoy());
         const TotalesImportacion t = calcular_totales_importacion(modelo_->renglones(), cargos_desde_arreglo(tipo, numero, proveedor), en);
@@ -652,7 +605,7 @@ void FrmImportacion::servicios_aduana() {
                   proveedor = txtcodprov->text().trimmed();
     if (numero == QLatin1String(kNumeroNuevoCompra) || tipo.isEmpty() || proveedor.isEmpty()) return;
     copiar_clave();
-    traspaso().subtotal_documento = valor(txtSubtotal) - valor(txtexcento) - total_cargos_aduana_compra(tipo, numero, proveedor);
+    traspaso().subtotal_documento = valor_caja(txtSubtotal) - valor_caja(txtexcento) - total_cargos_aduana_compra(tipo, numero, proveedor);
     mostrar_formulario_por_nombre(QStringLiteral("FrmFacAdu"));
     recalcular_totales_importacion();
 }
@@ -664,8 +617,8 @@ void FrmImportacion::iva_adicional() {
         return;
     }
     TraspasoImportacion& ti = traspaso_importacion();
-    ti.iva_adicional_monto = valor(txtIvaA);
-    ti.porcentaje_iva_adicional = valor(txtpaIva);
+    ti.iva_adicional_monto = valor_caja(txtIvaA);
+    ti.porcentaje_iva_adicional = valor_caja(txtpaIva);
     QWidget* f = formulario_registrado(QStringLiteral("FrmIvaA")) ? formulario(QStringLiteral("FrmIvaA")) : nullptr;
     if (!f) {
         mostrar_advertencia(mensaje_no_disponible(QStringLiteral("Iva Adicional")));
@@ -684,26 +637,11 @@ void FrmImportacion::iva_adicional() {
 DocumentoCompra FrmImportacion::documento() const {
     DocumentoCompra d;
     EncabezadoCompra& e = d.e;
-    e.tipo_doc = cmbtipodoc->currentText().trimmed();
-    e.numero = txtNrofact->text().trimmed();
-    e.codprov = txtcodprov->text().trimmed();
-    e.tipo = txtTipo->text(), e.codcli = txtcodcli->text(), e.direccion = txtDir->text(), e.nombre = txtNomcli->text();
+    leer_encabezado_compra(*this, e);
     e.numcontrol = txtnrocontrol->text();
-    e.fecha_emision = DTPFecha->date(), e.fecha_vence = DTPVence->date(), e.fecha_declaracion = DTPDeclaracion->date();
-    e.comentarios = txtComentarios->text();
-    e.status = lblStatus->text();
-    e.tipo_doca = cmbtipodoca->currentText().trimmed(), e.numeroa = txtNroFactA->text().trimmed();
-    e.subtotal = valor(txtSubtotal), e.total = valor(txtTotal), e.tiva = valor(txtIva), e.total_excento = valor(txtexcento);
-    e.ret_iva = id_combo(cmbIVAID, cmbIVA), e.ret_islr = id_combo(cmbISLRID, cmbISLR), e.ret_islr2 = id_combo(cmbISLRID2, cmbISLR2);
-    e.porc_ret_iva = valor(txtporcIVA), e.porc_ret_islr = valor(txtporcISLR), e.porc_ret_islr2 = valor(txtporcISLR2);
-    e.fecha_iva = DTPFechaIVA->date(), e.fecha_islr = DTPFechaISLR->date(), e.fecha_islr2 = DTPFechaISLR2->date();
-    e.nro_comp_iva = txtNroCompI->text().trimmed(), e.nro_comp_islr = txtNroComp->text().trimmed();
-    e.nro_comp_islr2 = txtNroComp2->text().trimmed();
-    e.total_islr = valor(txtISLRM), e.ret_stndo = valor(txtStndo), e.total_islr2 = valor(txtISLRM2), e.ret_stndo2 = valor(txtStndo2);
-    e.cod_expor = txtImportacion->text(), e.cod_exped = txtExpediente->text();
     e.fecha_imp = DtpFImp->date();
-    e.piva_adi = valor(txtpaIva), e.tiva_adi = valor(txtIvaA);
-    e.dolar = valor(txtDolar);
+    e.piva_adi = valor_caja(txtpaIva), e.tiva_adi = valor_caja(txtIvaA);
+    e.dolar = valor_caja(txtDolar);
     e.dislr = marca_declaracion_islr_;
     e.id_rel = relacion_gastos_id_;
     d.renglones = modelo_->renglones();
@@ -773,17 +711,7 @@ bool FrmImportacion::cargar_documento_importacion(const QString& tipo, const QSt
         if (cmbtipodoc->findText(e.tipo_doc) < 0) cmbtipodoc->addItem(e.tipo_doc);
         cmbtipodoc->setCurrentText(e.tipo_doc);
     }
-    txtNrofact->setText(e.numero);
-    txtnrocontrol->setText(e.numcontrol);
-    txtcodprov->setText(e.codprov);
-    txtNomcli->setText(e.nombre);
-    txtTipo->setText(e.tipo), txtcodcli->setText(e.codcli), txtDir->setText(e.direccion);
-    DTPFecha->setDate(e.fecha_emision), DTPVence->setDate(e.fecha_vence), DTPDeclaracion->setDate(e.fecha_declaracion);
-    if (cmbtipodoca->findText(e.tipo_doca) < 0) cmbtipodoca->addItem(e.tipo_doca);
-    cmbtipodoca->setCurrentText(e.tipo_doca);
-    txtNroFactA->setText(e.numeroa);
-    txtComentarios->setText(e.comentarios);
-    lblStatus->setText(e.status);
+    mostrar_encabezado_compra(*this, e);
     lblComp->setText(e.nro_asi.trimmed().isEmpty() ? QString() : QStringLiteral("Contabilizado con el comprobante nro. ") + e.nro_asi);
     txtImportacion->setText(e.cod_expor), txtExpediente->setText(e.cod_exped);
     if (e.fecha_imp.isValid()) DtpFImp->setDate(e.fecha_imp);
@@ -855,7 +783,7 @@ bool FrmImportacion::guardar_documento_importacion(bool confirmar) {
     op.documento_cargado = documento_existente_ != 0;
     op.status = lblStatus->text();
     op.tasa_iva_general_apertura = porc_iva_general_;
-    op.iva_retenido = valor(txtTotalIVA);
+    op.iva_retenido = valor_caja(txtTotalIVA);
     op.concepto_iva = cmbIVA->currentIndex() > 0;
     op.concepto_islr = cmbISLR->currentIndex() > 0;
     op.concepto_islr2 = cmbISLR2->currentIndex() > 0;
@@ -915,25 +843,7 @@ void FrmImportacion::despues_de_guardar(const ResultadoGuardarCompra& r, const Q
     restablecer_formulario_importacion();
 }
 
-void FrmImportacion::abrir_pagos(double saldo) {
-    // The document's second ISLR withholding travels with the payment, after a save as from the toolbar.
-    entregar_islr2_pago(id_combo(cmbISLRID2, cmbISLR2), cmbISLR2->currentText(), txtTISLR3->text());
-    Traspaso& t = traspaso();
-    t.fecha_reporte = DTPFecha->date();
-    t.documento_total = saldo;
-    traspaso_pagos().islr_concepto_nombre = txtComentarios->text();
-    contexto_menu().modo_consulta = 0;
-    QWidget* f = formulario_registrado(QStringLiteral("FrmPagos")) ? formulario(QStringLiteral("FrmPagos")) : nullptr;
-    if (!f) {
-        mostrar_advertencia(mensaje_no_disponible(QStringLiteral("Pagos")));
-        return;
-    }
-    const QString texto_saldo = mostrado(saldo);
-    const std::pair<const char*, QString> cajas[] = {{"txtBeneficiario", txtNomcli->text()}, {"txtSaldo", texto_saldo}, {"txtMonto", texto_saldo}};
-    for (const auto& [nombre, texto] : cajas)
-        if (auto* c = f->findChild<QLineEdit*>(QString::fromLatin1(nombre))) c->setText(texto);
-    mostrar_formulario_modal(f);
-}
+void FrmImportacion::abrir_pagos(double saldo) { abrir_pagos_compra(*this, saldo); }
 
 void FrmImportacion::restablecer_formulario_importacion() {
     modelo_->fijar_renglones({});
@@ -975,25 +885,11 @@ void FrmImportacion::imprimir_documento_importacion() {
 // ---- document actions
 
 void FrmImportacion::registrar_pago() {
-    const QString tipo = cmbtipodoc->currentText().trimmed();
     // Without a supplier there is no document to pay: the keys of another one must not be used.
     if (txtcodprov->text().trimmed().isEmpty() || documento_existente_ == 0) return;
-    try {
-        if (permite_pago_tipo_doc(tipo) != sesion().dialecto_verdadero) return;
-        copiar_clave();
-        const Traspaso& t = traspaso();
-        const double debe = calcular_deuda_compra_actual() + calcular_nota_credito_compra_actual();
-        const double pagado = total_pagado_proveedor(t.documento_tipo, t.documento_numero, t.documento_proveedor);
-        if (debe - pagado <= 0) {
-            mostrar_formulario_por_nombre(QStringLiteral("FrmCXP"));
-            return;
-        }
-        if (!preguntar(QStringLiteral("¿Desea agregarle un pago al documento?"))) return;
-        abrir_pagos(debe - pagado);
-        cargar_documento_importacion(t.documento_tipo, t.documento_numero, t.documento_proveedor);
-    } catch (const ErrorBD& ex) {
-        mostrar_advertencia(QString(), ex.mensaje());
-    }
+    pagar_documento_compra(
+        *this, [this](double saldo) { abrir_pagos(saldo); },
+        [this](const QString& tipo, const QString& numero, const QString& proveedor) { cargar_documento_importacion(tipo, numero, proveedor); });
 }
 
 void FrmImportacion::Cerrar_Documento() {
@@ -1027,41 +923,7 @@ void FrmImportacion::Generar_NC() {
     mostrar_formulario_por_nombre(QStringLiteral("FrmGenNC"));
 }
 
-void FrmImportacion::cargar_inventario() {
-    const QString tipo = cmbtipodoc->currentText().trimmed(), numero = txtNrofact->text().trimmed(),
-                  proveedor = txtcodprov->text().trimmed();
-    try {
-        cargar_fecha_primer_inventario();
-        const QDate inicio = traspaso().fecha_inicio_inventario;
-        if (DTPFecha->date() < inicio) {
-            mostrar_advertencia(QStringLiteral("El documento no puede ser inventariado ya que la fecha es menor a ") +
-                                inicio.toString(QStringLiteral("dd/MM/yyyy")) +
-                                QStringLiteral(" fecha donde se registro el primer inventario "));
-            return;
-        }
-        if (numero.isEmpty() || numero == QLatin1String(kNumeroNuevoCompra) || tipo.isEmpty()) {
-            mostrar_advertencia(QStringLiteral("No hay movimientos que inventariar"));
-            return;
-        }
-        if (!tipo_doc_mueve_inventario(tipo)) {
-            mostrar_advertencia(QStringLiteral("La serie seleccionada no mueve inventario no se puede inventariar"));
-            return;
-        }
-        if (!tiene_articulos_inventario_documento(tipo, numero, proveedor)) {
-            mostrar_advertencia(QStringLiteral("No hay movimientos que inventariar"));
-            return;
-        }
-        if (!preguntar(QStringLiteral("¿Confirma descargar a Inventario el Documento ") + tipo + QLatin1Char(' ') + numero + QLatin1Char('?')))
-            return;
-        if (hay_articulos_sin_almacen(tipo, numero, proveedor)) {
-            mostrar_advertencia(QStringLiteral("Existen artículos sin almacén no se pueden inventariar"));
-            return;
-        }
-        registrar_inventario_documento(tipo, numero, proveedor, false, DTPFecha->date(), false, true);
-    } catch (const ErrorBD& ex) {
-        mostrar_advertencia(QString(), ex.mensaje());
-    }
-}
+void FrmImportacion::cargar_inventario() { inventariar_documento_compra(*this, true, false); }
 
 void FrmImportacion::accion_menu(const QString& texto) {
     copiar_clave();
@@ -1079,29 +941,9 @@ void FrmImportacion::accion_menu(const QString& texto) {
             traspaso().nota_credito_modo = texto == QStringLiteral("Nota de Crédito Devolución");
             Generar_NC();
         } else if (texto == QStringLiteral("Declarar ISLR")) {
-            const bool marcar = marca_declaracion_islr_ == 0;
-            if (ui().pregunta(s.titulo_informacion, QStringLiteral("¿Confirma ") + (marcar ? QStringLiteral("Marcar") : QStringLiteral("Liberar")) +
-                                                        QStringLiteral(" Documento para la declaración ISLR?")) != Respuesta::Si)
-                return;
-            if (!marcar_declaracion_islr(k, marcar)) {
-                mostrar_advertencia(QStringLiteral("El documento ") + k.tipo + QLatin1Char(' ') + k.numero + QStringLiteral(" no está registrado"));
-                return;
-            }
-            marca_declaracion_islr_ = marcar ? s.dialecto_verdadero : 0;
-            mostrar_informacion(QStringLiteral("El documento ha sido procesado con Éxito!!"));
+            declarar_islr_compra(k, marca_declaracion_islr_);
         } else if (texto == QStringLiteral("Asociar con Relación de Gastos")) {
-            if (relacion_gastos_id_.isNull()) relacion_gastos_id_ = 0;
-            const std::optional<QString> r = ui().entrada(QStringLiteral("Compras"), QStringLiteral("Introduzca el nro de relación que desea asociar"),
-                                                          QString::number(a_entero(relacion_gastos_id_)));
-            bool numero = false;
-            const double n = r ? r->trimmed().toDouble(&numero) : 0;
-            if (!numero) return;
-            if (!asociar_relacion_gastos(k, int(n))) {
-                mostrar_advertencia(QStringLiteral("El documento ") + k.tipo + QLatin1Char(' ') + k.numero + QStringLiteral(" no está registrado"));
-                return;
-            }
-            mostrar_informacion(QStringLiteral("Cambio de relación procesado con Éxito!!"));
-            relacion_gastos_id_ = int(n);
+            asociar_relacion_gastos_compra(k, relacion_gastos_id_);
         } else if (texto == QStringLiteral("ISLR Varios Documentos")) {
             mostrar_formulario_por_nombre(QStringLiteral("FrmIslrM"));
             restablecer_formulario_importacion();
@@ -1137,19 +979,8 @@ void FrmImportacion::corregir_importacion(int indice) {
         const auto exito = [] { mostrar_informacion(QStringLiteral("Proceso realizado con Éxito!!")); };
         if (indice == 0 || indice == 2 || indice == 5) {
             if (indice != 0 && cmbtipodoc->isEnabled()) return;
-            const QString prompt = indice == 0   ? QStringLiteral("Introduzca el nuevo número de control")
-                                   : indice == 2 ? QStringLiteral("Introduzca el nuevo número de documento")
-                                                 : QStringLiteral("Introduzca el nuevo número de documento aplica");
-            const QString viejo = indice == 0   ? txtnrocontrol->text()
-                                  : indice == 2 ? tipo + QLatin1Char(' ') + numero
-                                                : cmbtipodoca->currentText().trimmed() + QLatin1Char(' ') + txtNroFactA->text().trimmed();
-            const std::optional<QString> r = ui().entrada(titulo, prompt, viejo);
-            if (!r || r->isEmpty()) return;
-            const QString inicio = indice == 0   ? QStringLiteral("¿Confirma actualizar el nro de control ")
-                                   : indice == 2 ? QStringLiteral("¿Confirma actualizar la factura ")
-                                                 : QStringLiteral("¿Confirma actualizar el documento aplica ");
-            if (!preguntar(inicio + viejo + QStringLiteral(" del proveedor ") + txtNomcli->text() + QStringLiteral("\r\npor ") + *r + QLatin1Char('?')))
-                return;
+            const std::optional<QString> r = pedir_numero_corregido(*this, indice, titulo, QStringLiteral("\r\n"));
+            if (!r) return;
             const QString nuevo_tipo = r->left(2).trimmed(), nuevo_numero = r->mid(2).trimmed();
             if (indice == 0) {
                 corregir_columnas_compra(k, QStringLiteral("numcontrol = ?"), {*r}, auditoria(QStringLiteral("Modificó la número de control ")), this);
@@ -1163,27 +994,14 @@ void FrmImportacion::corregir_importacion(int indice) {
             if (indice != 0) restablecer_formulario_importacion();
             exito();
         } else if (indice == 1 || indice == 3 || indice == 6) {
-            QDateEdit* campo = indice == 1 ? DTPFecha : indice == 3 ? DTPVence : DTPDeclaracion;
-            const QString prompt = indice == 1   ? QStringLiteral("Introduzca la fecha de emisión ")
-                                   : indice == 3 ? QStringLiteral("Introduzca la fecha vencimiento ")
-                                                 : QStringLiteral("Introduzca la fecha de declaración ");
-            const QString pregunta = indice == 1   ? QStringLiteral("¿Desea actualizar la fecha de emisión ")
-                                     : indice == 3 ? QStringLiteral("¿Desea actualizar la fecha vencimiento ")
-                                                   : QStringLiteral("¿Desea actualizar la fecha de declaración ");
             const QString columna = indice == 1   ? QStringLiteral("fecha_emision")
                                     : indice == 3 ? QStringLiteral("fecha_vence")
                                                   : QStringLiteral("fecha_declaracion");
             copiar_clave();
-            const QString formato = QStringLiteral("dd/MM/yyyy");
-            const std::optional<QString> r = ui().entrada(titulo, prompt, campo->date().toString(formato));
-            const QDate nueva = r ? QDate::fromString(r->trimmed(), formato) : QDate();
-            if (!nueva.isValid()) {
-                mostrar_advertencia(QString(), QStringLiteral("Fecha no válida: ") + r.value_or(QString()));
-                return;
-            }
-            if (!preguntar(pregunta + campo->date().toString(formato) + QStringLiteral(" a ") + nueva.toString(formato) + QLatin1Char('?'))) return;
-            corregir_columnas_compra(k, columna + QStringLiteral(" = ?"), {nueva}, auditoria(QStringLiteral("Modificó la fecha Proveedor ")), this);
-            campo->setDate(nueva);
+            const std::optional<QDate> nueva = pedir_fecha_corregida(*this, indice, titulo);
+            if (!nueva) return;
+            corregir_columnas_compra(k, columna + QStringLiteral(" = ?"), {*nueva}, auditoria(QStringLiteral("Modificó la fecha Proveedor ")), this);
+            fecha_corregida(*this, indice)->setDate(*nueva);
             exito();
         }
     } catch (const ErrorBD& ex) {
@@ -1245,29 +1063,9 @@ bool FrmImportacion::eventFilter(QObject* objeto, QEvent* evento) {
         return QDialog::eventFilter(objeto, evento);
     }
     const int fila = GridCompras->currentIndex().isValid() ? GridCompras->currentIndex().row() : -1;
-    const int columna = GridCompras->currentIndex().isValid() ? GridCompras->currentIndex().column() + 1 : 0;
-    if (evento->type() == QEvent::KeyPress) {
-        switch (static_cast<QKeyEvent*>(evento)->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_Down:
-            // Enter or Down on the total of the last line goes to the code of a blank row below it.
-            if (columna == ModeloRenglonesCompra::Total && es_fin_de_renglones(*modelo_, fila)) {
-                abrir_renglon_siguiente(GridCompras, *modelo_, fila);
-                return true;
-            }
-            return false;
-        case Qt::Key_Up:
-            // Up on an empty last row takes it away; a row with an article stays.
-            if (fila >= 1 && fila + 1 == modelo_->rowCount() && modelo_->quitar_ultima_vacia()) {
-                GridCompras->setCurrentIndex(modelo_->index(fila - 1, std::max(0, columna - 1)));
-                return true;
-            }
-            return false;
-        case Qt::Key_Delete: eliminar_renglon(fila); return true;
-        default: return false;
-        }
-    }
+    if (evento->type() == QEvent::KeyPress)
+        return tecla_renglones_compra(GridCompras, *modelo_, static_cast<QKeyEvent*>(evento)->key(),
+                                      [this](int f) { eliminar_renglon(f); });
     if (evento->type() == QEvent::KeyRelease && fila >= 0) {
         Traspaso& t = traspaso();
         switch (static_cast<QKeyEvent*>(evento)->key()) {
@@ -1297,20 +1095,7 @@ bool FrmImportacion::eventFilter(QObject* objeto, QEvent* evento) {
             modelo_->renglon_cambiado(fila);
             return true;
         }
-        case Qt::Key_F7: {
-            const RenglonCompra& r = modelo_->renglon(fila);
-            t.articulo_codigo = r.codart;
-            t.costo_renglon = r.precio;
-            TraspasoCompras& tc = traspaso_compras();
-            tc.costo_renglon2 = r.mid_porc_vta;
-            tc.precio_venta_renglon = r.mid_precio_vta;
-            mostrar_formulario_por_nombre(QStringLiteral("FrmActCosto"));
-            RenglonCompra& l = modelo_->renglon(fila);
-            l.mid_porc_vta = tc.costo_renglon2;
-            l.mid_precio_vta = tc.precio_venta_renglon;
-            modelo_->renglon_cambiado(fila);
-            return true;
-        }
+        case Qt::Key_F7: precio_venta_renglon_compra(*modelo_, fila); return true;
         default: return false;
         }
     }

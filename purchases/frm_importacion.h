@@ -6,6 +6,7 @@
 #pragma once
 
 #include "purchases/documento_compra.h"
+#include "purchases/nucleo_formulario_compra.h"
 
 #include <QDialog>
 #include <QVariant>
@@ -28,33 +29,14 @@ class EtiquetaAccion;
 class ModeloRenglonesCompra;
 struct ResultadoGuardarCompra;
 
-class FrmImportacion : public QDialog {
+class FrmImportacion : public QDialog, public ControlesCompra {
     Q_OBJECT
 public:
     explicit FrmImportacion(QWidget* parent = nullptr);
 
     // Header ("Encabezado")
     QGroupBox* Frame1;
-    QLineEdit* txtcodprov;
-    QLineEdit* txtNomcli;
-    QLineEdit* txtTipo;
-    QLineEdit* txtcodcli;
-    QComboBox* cmbtipodoc;
-    QLineEdit* txtNrofact;
-    QComboBox* cmbtipodoca;
-    QLineEdit* txtNroFactA;
-    QLineEdit* txtnrocontrol;
-    QLineEdit* txtDir;
-    QLineEdit* txtComentarios;
-    QDateEdit* DTPFecha;
-    QDateEdit* DTPVence;
-    QDateEdit* DTPDeclaracion;
-    QLabel* lblStatus;
-    QLabel* lblComp;
     QGroupBox* Frame5;  // "Importación"
-    QLineEdit* txtImportacion;
-    QDateEdit* DtpFImp;
-    QLineEdit* txtExpediente;
     // Captions: Label1 corrects the stored document (0 control number, 1 issue date, 2 type and
     // number, 3 due date, 5 applied document, 6 declaration date); Label5 replaces the supplier;
     // Label6 by index: 3 "Subtotal $:" opens the customs services, 5 "IVA Adicional:" the
@@ -64,47 +46,15 @@ public:
     QVector<EtiquetaAccion*> Label6;
     // Lines ("Detalles")
     QGroupBox* Frame2;
-    QTableView* GridCompras;
     // Amounts
     QLineEdit* txtDolar;
-    QLineEdit* txtSubtotal;
     QLineEdit* txtSubtotalCA;
     QLineEdit* txtSubtotalCR;
-    QLineEdit* txtexcento;
-    QLineEdit* txtIva;
-    QLineEdit* txtTotal;
-    QLineEdit* txtIvaA;
-    QLineEdit* txtpaIva;
     // Withholdings ("Retenciones")
     QGroupBox* fRetencion;
-    QComboBox* cmbISLR;
-    QComboBox* cmbISLRID;
-    QComboBox* cmbISLR2;
-    QComboBox* cmbISLRID2;
-    QComboBox* cmbIVA;
-    QComboBox* cmbIVAID;
-    QLineEdit* txtISLRM;
-    QLineEdit* txtISLRM2;
-    QLineEdit* txtporcISLR;
-    QLineEdit* txtporcISLR2;
-    QLineEdit* txtporcIVA;
-    QLineEdit* txtTotalISLR;
-    QLineEdit* txtTotalISLR2;
-    QLineEdit* txtTotalIVA;
-    QLineEdit* txtStndo;
-    QLineEdit* txtStndo2;
-    QLineEdit* txtTISLR2;
-    QLineEdit* txtTISLR3;
-    QLineEdit* txtNroComp;
-    QLineEdit* txtNroComp2;
-    QLineEdit* txtNroCompI;
-    QDateEdit* DTPFechaISLR;
-    QDateEdit* DTPFechaISLR2;
-    QDateEdit* DTPFechaIVA;
     QPushButton* cmdISLR;
     QPushButton* cmdISLR2;
     QPushButton* cmdIVa;
-    QLabel* lblNota;
     QStatusBar* Barra;
     // Toolbar
     QToolBar* Toolbar1;

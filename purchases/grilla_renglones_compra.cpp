@@ -1,6 +1,9 @@
 #include "purchases/grilla_renglones_compra.h"
 
+#include "core/traspaso.h"
+#include "core/traspaso_compras.h"
 #include "core/ui/delegado_celdas.h"
+#include "core/ui/formularios.h"
 #include "purchases/modelo_renglones_compra.h"
 
 #include <QAbstractItemView>
@@ -103,6 +106,61 @@ void usar_delegado_renglones_compra(QTableView* grilla, ModeloRenglonesCompra* m
                              },
                              Qt::QueuedConnection);
                      });
+}
+
+bool tecla_renglones_compra(QTableView* grilla, ModeloRenglonesCompra& modelo, int tecla, const std::function<void(int)>& eliminar) {
+    const QModelIndex actual = grilla->currentIndex();
+    const int fila = actual.isValid() ? actual.row() : -1;
+    const int columna = actual.isValid() ? actual.column() + 1 : 0;
+    switch (tecla) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Down:
+        // Enter or Down on the total of the last line goes to the code of a blank row below it.
+        if (columna == ModeloRenglonesCompra::Total && es_fin_de_renglones(modelo, fila)) {
+            abrir_renglon_siguiente(grilla, modelo, fila);
+            return true;
+        }
+        return false;
+    case Qt::Key_Up:
+        // Up on an empty last row takes it away; a row with an article stays.
+        if (fila >= 1 && fila + 1 == modelo.rowCount() && modelo.quitar_ultima_vacia()) {
+            grilla->setCurrentIndex(modelo.index(fila - 1, std::max(0, columna - 1)));
+            return true;
+        }
+        return false;
+    case Qt::Key_Delete: eliminar(fila); return true;
+    default: return false;
+    }
+}
+
+void precio_venta_renglon_compra(ModeloRenglonesCompra& modelo, int fila) {
+    if (fila < 0 || fila >= modelo.rowCount()) return;
+    const RenglonCompra& r = modelo.renglon(fila);
+    traspaso().articulo_codigo = r.codart;
+    traspaso().costo_renglon = r.precio;
+    TraspasoCompras& tc = traspaso_compras();
+    tc.costo_renglon2 = r.mid_porc_vta;
+    tc.precio_venta_renglon = r.mid_precio_vta;
+    mostrar_formulario_por_nombre(QStringLiteral("FrmActCosto"));
+    RenglonCompra& l = modelo.renglon(fila);
+    l.mid_porc_vta = tc.costo_renglon2;
+    l.mid_precio_vta = tc.precio_venta_renglon;
+    modelo.renglon_cambiado(fila);
+}
+
+void presentacion_renglon_compra(ModeloRenglonesCompra& modelo, int fila) {
+    if (fila < 0 || fila >= modelo.rowCount()) return;
+    Traspaso& t = traspaso();
+    const RenglonCompra& r = modelo.renglon(fila);
+    t.articulo_codigo = r.codart;
+    t.presentacion_renglon = r.cod_pre;
+    t.cantidad_presentacion_renglon = r.cant_pre;
+    if (!mostrar_formulario_por_nombre(QStringLiteral("FrmPresen"), QStringLiteral("Presentación"))) return;
+    RenglonCompra& l = modelo.renglon(fila);
+    l.cod_pre = t.presentacion_renglon;
+    l.cant_pre = t.cantidad_presentacion_renglon;
+    modelo.renglon_cambiado(fila);
 }
 
 }  // namespace morvel

@@ -2,6 +2,8 @@
 // Enter key moving through the cells of a line.
 #pragma once
 
+#include <functional>
+
 class QTableView;
 
 namespace morvel {
@@ -21,5 +23,15 @@ void abrir_renglon_siguiente(QTableView* grilla, ModeloRenglonesCompra& modelo, 
 // can be typed in; on the total of the last line it opens the next line. Leaving
 // an empty code cell along its row puts the cursor back on it. The grid has its model already.
 void usar_delegado_renglones_compra(QTableView* grilla, ModeloRenglonesCompra* modelo);
+
+// A key pressed on the lines grid: Enter or Down on the total of the last line opens the next
+// line, Up on an empty last row takes it away, Delete hands the row to `eliminar`. True when the
+// key is consumed.
+bool tecla_renglones_compra(QTableView* grilla, ModeloRenglonesCompra& modelo, int tecla, const std::function<void(int)>& eliminar);
+
+// F7 on a line: its sale percentage and price through "FrmActCosto".
+void precio_venta_renglon_compra(ModeloRenglonesCompra& modelo, int fila);
+// A double click on a line's row header: its presentation through "FrmPresen".
+void presentacion_renglon_compra(ModeloRenglonesCompra& modelo, int fila);
 
 }  // namespace morvel

@@ -41,6 +41,7 @@
 #include "masters/clientes.h"
 #include "masters/busqueda_catalogo.h"
 #include "sales/acciones_venta.h"
+#include "sales/controles_documento_venta.h"
 #include "sales/consulta_precio.h"
 #include "sales/cargar_venta.h"
 #include "sales/entrada_venta.h"
@@ -77,6 +78,8 @@
 #include <tuple>
 
 namespace morvel {
+
+using namespace controles_venta;
 
 namespace {
 
@@ -173,47 +176,6 @@ private:
     ModeloRenglonesVenta* m_;
 };
 
-QLineEdit* caja(QWidget* padre, const char* nombre, bool solo_lectura = false)
-{
-    auto* e = new QLineEdit(padre);
-    e->setObjectName(QString::fromLatin1(nombre));
-    e->setReadOnly(solo_lectura);
-    return e;
-}
-
-QComboBox* lista(QWidget* padre, const char* nombre)
-{
-    auto* c = new QComboBox(padre);
-    c->setObjectName(QString::fromLatin1(nombre));
-    return c;
-}
-
-QLabel* etiqueta(QWidget* padre, const char* nombre, const QString& texto)
-{
-    auto* l = new QLabel(texto, padre);
-    l->setObjectName(QString::fromLatin1(nombre));
-    return l;
-}
-
-QDateEdit* fecha_picker(QWidget* padre, const char* nombre)
-{
-    auto* d = new CajaFecha(padre);
-    d->setObjectName(QString::fromLatin1(nombre));
-    d->setCalendarPopup(true);
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    d->setDate(hoy());
-    return d;
-}
-
-QPushButton* boton_simple(QWidget* padre, const char* nombre, const QString& texto, const QString& ayuda = {})
-{
-    auto* b = new QPushButton(texto, padre);
-    b->setObjectName(QString::fromLatin1(nombre));
-    b->setAutoDefault(false);  // Enter in a box never presses a button
-    if (!ayuda.isEmpty())
-        b->setToolTip(ayuda);
-    return b;
-}
 
 int id_combo(const QComboBox* c)
 {
@@ -246,36 +208,23 @@ FrmVentas::~FrmVentas() = default;
 
 QAction* FrmVentas::boton(const QString& clave) const
 {
-    for (QAction* a : Toolbar1->actions())
-        if (a->objectName() == clave)
-            return a;
-    return nullptr;
+    return boton_de_barra(Toolbar1, clave);
 }
 
 void FrmVentas::construir_toolbar()
 {
     Toolbar1 = new QToolBar(this);
     Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
-    struct B {
-        const char* titulo;
-        const char* clave;
-        const char* ayuda;
-    };
-    const B botones[] = {{"Incluir (F8)", "Incluir", "Incluye un nuevo documento de venta"},
-                         {"Guardar (F2)", "Guardar", "Guardar el documento"},
-                         {"Buscar (F3)", "Buscar", "Buscar los documentos de ventas"},
-                         {"Anular (F11)", "Eliminar", "Anula el documento seleccionado"},
-                         {"Deshacer (F12)", "Cancelar", "Cancela la operación en proceso"},
-                         {"Imprimir (F6)", "Imprimir", "Imprimir el documento"},
-                         {"CxC (F7) ", "Cxc", ""},
-                         {"Inventariar", "Inventariar", "Registra en los Almacenes los registro de la factura"},
-                         {"Avanzado.", "Cerrar Doc.", "Genera un documento Fiscal o Nota de Crédito"},
-                         {"Salir (ESC)", "Salir", "Sale del formulario de ventas"}};
-    for (const B& b : botones) {
-        QAction* a = Toolbar1->addAction(QString::fromUtf8(b.titulo));
-        a->setObjectName(QString::fromUtf8(b.clave));
-        a->setToolTip(QString::fromUtf8(b.ayuda));
-    }
+    agregar_botones(Toolbar1, {{"Incluir (F8)", "Incluir", "Incluye un nuevo documento de venta"},
+                               {"Guardar (F2)", "Guardar", "Guardar el documento"},
+                               {"Buscar (F3)", "Buscar", "Buscar los documentos de ventas"},
+                               {"Anular (F11)", "Eliminar", "Anula el documento seleccionado"},
+                               {"Deshacer (F12)", "Cancelar", "Cancela la operación en proceso"},
+                               {"Imprimir (F6)", "Imprimir", "Imprimir el documento"},
+                               {"CxC (F7) ", "Cxc", ""},
+                               {"Inventariar", "Inventariar", "Registra en los Almacenes los registro de la factura"},
+                               {"Avanzado.", "Cerrar Doc.", "Genera un documento Fiscal o Nota de Crédito"},
+                               {"Salir (ESC)", "Salir", "Sale del formulario de ventas"}});
     mnuAvanzado = new QMenu(this);
     mnuAvanzado->setObjectName(QStringLiteral("mnuAvanzado"));
     const std::pair<const char*, const char*> entradas[] = {
@@ -397,15 +346,7 @@ void FrmVentas::construir_encabezado(QWidget* padre)
     Label18 = etiqueta(Frame1, "Label18", QStringLiteral("Médico:"));
     Label1_6 = etiqueta(Frame1, "Label1_6", QStringLiteral("Contrato:"));
 
-    int f = 0;
-    auto fila = [&](std::initializer_list<std::pair<QWidget*, int>> ws) {
-        int c = 0;
-        for (const auto& [w, span] : ws) {
-            g->addWidget(w, f, c, 1, span);
-            c += span;
-        }
-        ++f;
-    };
+    FilasRejilla fila(g);
     auto* hnum = new QWidget(Frame1);
     auto* lnum = new QHBoxLayout(hnum);
     lnum->setContentsMargins(0, 0, 0, 0);
@@ -431,7 +372,7 @@ void FrmVentas::construir_encabezado(QWidget* padre)
           {etiqueta(Frame1, "Label1_5", QStringLiteral("Doc. Aplica:")), 1}, {cmbtipodoca, 1}, {txtNroFactA, 1}});
     fila({{etiqueta(Frame1, "Label1_4", QStringLiteral("Rif/Cédula:")), 1}, {hcli, 1}, {txtNomcli, 3},
           {Label1_6, 1}, {cmbInicial, 1}});
-    g->addWidget(txtCtto, f - 1, 6);
+    g->addWidget(txtCtto, fila.siguiente() - 1, 6);
     fila({{etiqueta(Frame1, "Label2", QStringLiteral("Dirección:")), 1}, {txtDir, 4},
           {etiqueta(Frame1, "Label11", QStringLiteral("Orden de Compra:")), 1}, {txtOC, 1}});
     fila({{etiqueta(Frame1, "Label4", QStringLiteral("Comentarios:")), 1}, {txtComentarios, 4},

@@ -22,6 +22,7 @@
 #include "core/ui/estilo.h"
 #include "inventory/almacenes.h"
 #include "production/celdas_produccion.h"
+#include "production/encabezado_registro_produccion.h"
 #include "production/trabajador_produccion.h"
 
 #include <QComboBox>
@@ -422,26 +423,9 @@ FrmProdDiaAdic::FrmProdDiaAdic(QWidget* padre) : QDialog(padre) {
             llenando_ = false;
         }
     });
-    connect(txtCodTrab, &QLineEdit::editingFinished, this, [this] {
-        try {
-            const TrabajadorProduccion t = buscar_trabajador_produccion(txtCodTrab->text());
-            if (t.id > 0) txtCodTrab->setText(QString::number(t.id));
-            txtNombre->setText(t.nombre);
-        } catch (const ErrorBD& e) {
-            mostrar_advertencia(QString(), e.mensaje());
-        }
-    });
+    enlazar_trabajador_produccion(this, *this);
     try {
-        llenar_combo_tipos_tarea(cmbClas);
-        cargar_combo(QStringLiteral("(Seleccione)"), cmbDpto, QStringLiteral("SELECT dpt_id, dpt_des FROM dpto ORDER BY dpt_des"));
-        // The machine shows its description and its code.
-        cargar_combo(QStringLiteral("(Seleccione)"), cmbMaquina,
-                     QStringLiteral("SELECT maq_id, ") + sesion().concatenar(QStringLiteral("maq_des"), QStringLiteral("maq_cod")) +
-                         QStringLiteral(" FROM maquinaria ORDER BY maq_des"));
-        Recordset rs;
-        rs.abrir(QStringLiteral("SELECT viep FROM empresa"));
-        viep_ = !rs.eof() && a_entero(rs.campo(0)) != 0;
-        rs.cerrar();
+        viep_ = llenar_listas_registro_produccion(*this);
         r_.fecha = QDate::currentDate();
         const Traspaso& t = traspaso();
         if (t.movimiento_inventario_id > 0) cargar_registro_diario(t.movimiento_inventario_id, t.almacen_actual, r_);
@@ -567,16 +551,8 @@ void FrmProdDiaAdic::articulo_componente(int f) {
     const QString tecleado = fpDetalles->item(f, CCodigo)->text().trimmed();
     if (tecleado.isEmpty()) return;
     try {
-        QString codigo = buscar_codigo_unico(QStringLiteral("articulos"), QStringLiteral("codigo"), tecleado, 1, 0);
-        if (codigo.isEmpty()) {
-            Traspaso& t = traspaso();
-            t.busqueda_codigo.clear();
-            t.busqueda_texto = tecleado;
-            t.busqueda_tipo = 1;
-            mostrar_formulario_por_nombre(QStringLiteral("frmbArt"));
-            codigo = t.busqueda_codigo;
-            if (codigo.isEmpty()) return;
-        }
+        const QString codigo = articulo_tecleado_produccion(tecleado);
+        if (codigo.isEmpty()) return;
         Recordset rs;
         rs.abrir(QStringLiteral("SELECT codigo, descripcion, cod_alm FROM articulos WHERE codigo = ?"), {codigo});
         if (rs.eof()) return;
@@ -617,25 +593,7 @@ void FrmProdDiaAdic::guardar() {
         mostrar_advertencia(kSinPermisoAccion);
         return;
     }
-    QString motivo;
-    try {
-        motivo = validar_registro_diario(r_, viep_);
-    } catch (const ErrorBD& e) {
-        motivo = e.mensaje();
-    }
-    if (!motivo.isEmpty()) {
-        mostrar_advertencia(motivo);
-        return;
-    }
-    if (!preguntar(QStringLiteral("¿Confirma registrar el movimiento en inventario?"))) return;
-    try {
-        guardar_registro_diario(r_);
-    } catch (const ErrorBD& e) {
-        mostrar_advertencia(QString(), e.mensaje());
-        return;
-    }
-    mostrar_informacion(QStringLiteral("Proceso realizado con Éxito!!"));
-    accept();
+    if (registrar_movimiento_produccion([this] { return validar_registro_diario(r_, viep_); }, [this] { guardar_registro_diario(r_); })) accept();
 }
 
 }  // namespace morvel

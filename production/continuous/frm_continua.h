@@ -4,6 +4,7 @@
 #pragma once
 
 #include "production/continuous/produccion_continua.h"
+#include "production/encabezado_registro_produccion.h"
 
 #include <QDialog>
 
@@ -64,21 +65,10 @@ private:
     double cantidad_ = 0;
 };
 
-class FrmProdDiaAdic : public QDialog {
+class FrmProdDiaAdic : public QDialog, public ControlesRegistroProduccion {
     Q_OBJECT
 public:
     explicit FrmProdDiaAdic(QWidget* padre = nullptr);
-    QDateEdit* DtpFI;
-    QLineEdit* txtCodTrab;
-    QLineEdit* txtNombre;
-    QComboBox* cmbDpto;
-    QComboBox* cmbClas;
-    QComboBox* cmbMaquina;
-    QLineEdit* txtObser;
-    QTableWidget* fpDetalles;
-    QPushButton* cmdAdd;
-    QPushButton* cmdSalir;
-    QPushButton* cmdCla;  // the task classifications editor
     RegistroDiario& registro() { return r_; }
 public slots:
     void guardar();

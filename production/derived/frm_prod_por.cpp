@@ -23,6 +23,7 @@
 #include "core/ui/estilo.h"
 #include "inventory/almacenes.h"
 #include "production/celdas_produccion.h"
+#include "production/encabezado_registro_produccion.h"
 #include "production/trabajador_produccion.h"
 
 #include <QCheckBox>
@@ -183,27 +184,10 @@ FrmProdPor::FrmProdPor(QWidget* padre) : QDialog(padre) {
         } else
             calcular_totales();
     });
-    connect(txtCodTrab, &QLineEdit::editingFinished, this, [this] {
-        try {
-            const TrabajadorProduccion t = buscar_trabajador_produccion(txtCodTrab->text());
-            if (t.id > 0) txtCodTrab->setText(QString::number(t.id));
-            txtNombre->setText(t.nombre);
-        } catch (const ErrorBD& e) {
-            mostrar_advertencia(QString(), e.mensaje());
-        }
-    });
+    enlazar_trabajador_produccion(this, *this);
 
     try {
-        llenar_combo_tipos_tarea(cmbClas);
-        cargar_combo(QStringLiteral("(Seleccione)"), cmbDpto, QStringLiteral("SELECT dpt_id, dpt_des FROM dpto ORDER BY dpt_des"));
-        // The machine shows its description and its code.
-        cargar_combo(QStringLiteral("(Seleccione)"), cmbMaquina,
-                     QStringLiteral("SELECT maq_id, ") + sesion().concatenar(QStringLiteral("maq_des"), QStringLiteral("maq_cod")) +
-                         QStringLiteral(" FROM maquinaria ORDER BY maq_des"));
-        Recordset rs;
-        rs.abrir(QStringLiteral("SELECT viep FROM empresa"));
-        viep_ = !rs.eof() && a_entero(rs.campo(0)) != 0;
-        rs.cerrar();
+        viep_ = llenar_listas_registro_produccion(*this);
         const int numero = traspaso_produccion().produccion_orden_numero;
         p_.nro_op = numero;
         p_.fecha = QDate::currentDate();
@@ -338,16 +322,8 @@ void FrmProdPor::articulo_renglon(int fila) {
     const QString tecleado = texto(fpDetalles, fila, Codigo).trimmed();
     if (tecleado.isEmpty()) return;
     try {
-        QString codigo = buscar_codigo_unico(QStringLiteral("articulos"), QStringLiteral("codigo"), tecleado, 1, 0);
-        if (codigo.isEmpty()) {
-            Traspaso& t = traspaso();
-            t.busqueda_codigo.clear();
-            t.busqueda_texto = tecleado;
-            t.busqueda_tipo = 1;
-            mostrar_formulario_por_nombre(QStringLiteral("frmbArt"));
-            codigo = t.busqueda_codigo;
-            if (codigo.isEmpty()) return;
-        }
+        const QString codigo = articulo_tecleado_produccion(tecleado);
+        if (codigo.isEmpty()) return;
         if (codigo == tecleado && !texto(fpDetalles, fila, Descripcion).isEmpty()) return;
         RenglonPor r;
         r.kg = numero(fpDetalles, fila, Kg);
@@ -422,25 +398,7 @@ void FrmProdPor::guardar() {
         mostrar_advertencia(kSinPermisoAccion);
         return;
     }
-    QString motivo;
-    try {
-        motivo = validar_produccion_por(p_, viep_);
-    } catch (const ErrorBD& e) {
-        motivo = e.mensaje();
-    }
-    if (!motivo.isEmpty()) {
-        mostrar_advertencia(motivo);
-        return;
-    }
-    if (!preguntar(QStringLiteral("¿Confirma registrar el movimiento en inventario?"))) return;
-    try {
-        guardar_produccion_por(p_);
-    } catch (const ErrorBD& e) {
-        mostrar_advertencia(QString(), e.mensaje());
-        return;
-    }
-    mostrar_informacion(QStringLiteral("Proceso realizado con Éxito!!"));
-    accept();
+    if (registrar_movimiento_produccion([this] { return validar_produccion_por(p_, viep_); }, [this] { guardar_produccion_por(p_); })) accept();
 }
 
 FrmDerivados::FrmDerivados(std::vector<DerivadoPor>& derivados, const QString& codigo, double cantidad, double kg, QWidget* padre)

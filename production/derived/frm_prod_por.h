@@ -5,6 +5,7 @@
 
 #include "production/derived/produccion_por.h"
 #include "production/lista_produccion.h"
+#include "production/encabezado_registro_produccion.h"
 
 #include <QDialog>
 
@@ -19,20 +20,13 @@ class QCheckBox;
 
 namespace morvel {
 
-class FrmProdPor : public QDialog {
+class FrmProdPor : public QDialog, public ControlesRegistroProduccion {
     Q_OBJECT
 public:
     explicit FrmProdPor(QWidget* padre = nullptr);
 
     QLineEdit* txtNroOrden;
     QLineEdit* txtLote;
-    QComboBox* cmbMaquina;
-    QLineEdit* txtCodTrab;
-    QLineEdit* txtNombre;
-    QComboBox* cmbDpto;
-    QComboBox* cmbClas;
-    QLineEdit* txtObser;
-    QDateEdit* DtpFI;
     QTimeEdit* DtpHora1;
     QCheckBox* chkFF;
     QDateEdit* DtpFF;
@@ -40,10 +34,6 @@ public:
     QLineEdit* txtHora;
     QLineEdit* txtCantidad;
     QLineEdit* txtTotal;
-    QTableWidget* fpDetalles;
-    QPushButton* cmdAdd;
-    QPushButton* cmdSalir;
-    QPushButton* cmdCla;  // the task classifications editor
 
     ProduccionPor& produccion() { return p_; }
 

@@ -13,6 +13,7 @@
 #include "core/numeros.h"
 #include "core/permisos.h"
 #include "core/sesion.h"
+#include "core/traspaso.h"
 
 #include <QHash>
 #include <QtGlobal>
@@ -89,6 +90,19 @@ void linea_recibo(ReciboCaja& r, const QString& texto, double monto, bool vista 
 }
 
 }  // namespace
+
+DocumentoCaja documento_caja_traspaso()
+{
+    const Traspaso& t = traspaso();
+    DocumentoCaja d;
+    d.tipo = t.documento_tipo;
+    d.numero = t.documento_numero.toInt();
+    d.total = t.documento_total;
+    d.cliente_tipo = t.documento_tipo_pago;
+    d.cliente_codigo = t.documento_cliente;
+    d.cliente_nombre = t.documento_cliente_nombre;
+    return d;
+}
 
 void calcular_linea_pago(LineaPagoCaja& l, double pendiente)
 {

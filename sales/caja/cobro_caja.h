@@ -66,6 +66,8 @@ struct DocumentoCaja {
     QString cliente_codigo;
     QString cliente_nombre;
 };
+// The document and client a cash-desk form was handed in traspaso().
+DocumentoCaja documento_caja_traspaso();
 
 // What the document's payments add up to: the lines of ren_cxc naming it, each as monto /
 // preferencial when the rate is above 0. Database errors reach the caller.

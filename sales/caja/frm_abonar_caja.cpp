@@ -43,19 +43,6 @@ enum ColumnaLista { Id, FP, Numero, TP, Fecha, Monto, Concepto, Dolar, Rant };
 // A number as plain text: every digit and the decimal comma.
 QString plano(double v) { return numero_editable(v); }
 
-DocumentoCaja documento_traspaso()
-{
-    const Traspaso& t = traspaso();
-    DocumentoCaja d;
-    d.tipo = t.documento_tipo;
-    d.numero = t.documento_numero.toInt();
-    d.total = t.documento_total;
-    d.cliente_tipo = t.documento_tipo_pago;
-    d.cliente_codigo = t.documento_cliente;
-    d.cliente_nombre = t.documento_cliente_nombre;
-    return d;
-}
-
 }  // namespace
 
 FrmAbonarCaja::FrmAbonarCaja(int id_mov, double monto_abono, QWidget* padre)
@@ -121,22 +108,8 @@ FrmAbonarCaja::FrmAbonarCaja(int id_mov, double monto_abono, QWidget* padre)
     nombre(cmdImprimir, "cmdImprimir");
     cmdSalir = new QPushButton(QStringLiteral("Salir"), this);
     nombre(cmdSalir, "cmdSalir");
-    frmImprimir = new QGroupBox(this);
-    nombre(frmImprimir, "frmImprimir");
-    fpImprimir = new QTableWidget(10, 5, frmImprimir);
-    nombre(fpImprimir, "fpImprimir");
-    cmdPrinter = new QPushButton(QStringLiteral("Imprimir"), frmImprimir);
-    nombre(cmdPrinter, "cmdPrinter");
-    CmdCerrar = new QPushButton(QStringLiteral("Cerrar"), frmImprimir);
-    nombre(CmdCerrar, "CmdCerrar");
-    auto* li = new QVBoxLayout(frmImprimir);
-    li->addWidget(fpImprimir);
-    auto* bi = new QHBoxLayout;
-    bi->addStretch();
-    bi->addWidget(cmdPrinter);
-    bi->addWidget(CmdCerrar);
-    li->addLayout(bi);
-    frmImprimir->hide();
+    const MarcoRecibo marco = construir_marco_recibo(this, true);
+    frmImprimir = marco.marco, fpImprimir = marco.vista, cmdPrinter = marco.imprimir, CmdCerrar = marco.cerrar;
 
     auto* f = new QFormLayout;
     auto* tp = new QHBoxLayout;
@@ -204,7 +177,7 @@ FrmAbonarCaja::FrmAbonarCaja(int id_mov, double monto_abono, QWidget* padre)
     }
     Inicializar();
     cargar_pagos_movimiento();
-    const DocumentoCaja d = documento_traspaso();
+    const DocumentoCaja d = documento_caja_traspaso();
     txtAnticipo->setText(plano(saldo_anticipos_cliente_referencia(d.cliente_tipo, d.cliente_codigo)));
     if (monto_abono_ <= 0) {
         cmdRegistrar->setEnabled(false);
@@ -212,7 +185,7 @@ FrmAbonarCaja::FrmAbonarCaja(int id_mov, double monto_abono, QWidget* padre)
     }
 }
 
-DocumentoCaja FrmAbonarCaja::documento() const { return documento_traspaso(); }
+DocumentoCaja FrmAbonarCaja::documento() const { return documento_caja_traspaso(); }
 
 std::vector<LineaAbonoCaja> FrmAbonarCaja::lineas() const
 {
@@ -495,23 +468,10 @@ void FrmAbonarCaja::imprimirDoc()
 
 void FrmAbonarCaja::imprimir()
 {
-    if (!hay_recibo_) {
-        mostrar_advertencia(QStringLiteral("No hay información que procesar"));
-        return;
-    }
-    configurar_impresora_documento(this);
-    if (traspaso().modo_impresion == 1)
-        return;
-    QPainter p;
-    if (!p.begin(&impresora_actual())) {
-        mostrar_advertencia(QStringLiteral("No se pudo imprimir el comprobante"));
-        return;
-    }
     TotalesReciboCobro t;
     t.por_pagar = traspaso().documento_total;
     t.saldo_documento = monto_abono_;
-    imprimir_recibo_cobro(p, recibo_.encabezado, recibo_.detalle, t);
-    p.end();
+    imprimir_recibo_mostrado(this, hay_recibo_, recibo_, t);
 }
 
 // ---------------------------------------------------------------- FrmAbonoCaja

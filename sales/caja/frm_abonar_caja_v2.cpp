@@ -113,23 +113,8 @@ FrmAbonarCajaV2::FrmAbonarCajaV2(QWidget* padre) : QDialog(padre), modelo_(new M
     nombre(Command1, "Command1");
     Command1->hide();
 
-    frmImprimir = new QGroupBox(this);
-    nombre(frmImprimir, "frmImprimir");
-    fpImprimir = new QTableWidget(10, 5, frmImprimir);
-    nombre(fpImprimir, "fpImprimir");
-    fpImprimir->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    cmdPrinter = new QPushButton(QStringLiteral("Imprimir"), frmImprimir);
-    nombre(cmdPrinter, "cmdPrinter");
-    CmdCerrar = new QPushButton(QStringLiteral("Cerrar"), frmImprimir);
-    nombre(CmdCerrar, "CmdCerrar");
-    auto* li = new QVBoxLayout(frmImprimir);
-    li->addWidget(fpImprimir);
-    auto* bi = new QHBoxLayout;
-    bi->addStretch();
-    bi->addWidget(cmdPrinter);
-    bi->addWidget(CmdCerrar);
-    li->addLayout(bi);
-    frmImprimir->hide();
+    const MarcoRecibo marco = construir_marco_recibo(this, false);
+    frmImprimir = marco.marco, fpImprimir = marco.vista, cmdPrinter = marco.imprimir, CmdCerrar = marco.cerrar;
 
     auto* cab = new QGridLayout;
     cab->addWidget(Label2, 0, 0);
@@ -220,15 +205,7 @@ void FrmAbonarCajaV2::siguiente_celda()
 
 DocumentoCaja FrmAbonarCajaV2::documento() const
 {
-    const Traspaso& t = traspaso();
-    DocumentoCaja d;
-    d.tipo = t.documento_tipo;
-    d.numero = t.documento_numero.toInt();
-    d.total = t.documento_total;
-    d.cliente_tipo = t.documento_tipo_pago;
-    d.cliente_codigo = t.documento_cliente;
-    d.cliente_nombre = t.documento_cliente_nombre;
-    return d;
+    return documento_caja_traspaso();
 }
 
 void FrmAbonarCajaV2::cargar_tp()
@@ -354,20 +331,6 @@ bool FrmAbonarCajaV2::ejecutar_cobro(CobroCaja& cobro)
     }
 }
 
-static bool imprimir_ticket_caja(QWidget* formulario, const ReciboCaja& recibo, const TotalesReciboCobro& t)
-{
-    configurar_impresora_documento(formulario);
-    if (traspaso().modo_impresion == 1)
-        return false;
-    QPainter p;
-    if (!p.begin(&impresora_actual())) {
-        mostrar_advertencia(QStringLiteral("No se pudo imprimir el comprobante"));
-        return false;
-    }
-    imprimir_recibo_cobro(p, recibo.encabezado, recibo.detalle, t);
-    p.end();
-    return true;
-}
 
 void FrmAbonarCajaV2::guardar()
 {

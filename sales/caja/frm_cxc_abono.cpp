@@ -208,23 +208,8 @@ FrmCxcAbono::FrmCxcAbono(QWidget* padre) : QDialog(padre), modelo_(new ModeloCxc
     nombre(cmdVPago, "cmdVPago");
     cmdSalir = new QPushButton(QStringLiteral("Salir"), this);
     nombre(cmdSalir, "cmdSalir");
-    frmImprimir = new QGroupBox(this);
-    nombre(frmImprimir, "frmImprimir");
-    fpImprimir = new QTableWidget(10, 5, frmImprimir);
-    nombre(fpImprimir, "fpImprimir");
-    fpImprimir->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    cmdPrinter = new QPushButton(QStringLiteral("Imprimir"), frmImprimir);
-    nombre(cmdPrinter, "cmdPrinter");
-    CmdCerrar = new QPushButton(QStringLiteral("Cerrar"), frmImprimir);
-    nombre(CmdCerrar, "CmdCerrar");
-    auto* li = new QVBoxLayout(frmImprimir);
-    li->addWidget(fpImprimir);
-    auto* bi = new QHBoxLayout;
-    bi->addStretch();
-    bi->addWidget(cmdPrinter);
-    bi->addWidget(CmdCerrar);
-    li->addLayout(bi);
-    frmImprimir->hide();
+    const MarcoRecibo marco = construir_marco_recibo(this, false);
+    frmImprimir = marco.marco, fpImprimir = marco.vista, cmdPrinter = marco.imprimir, CmdCerrar = marco.cerrar;
 
     auto* cli = new QHBoxLayout;
     cli->addWidget(txtTipo);
@@ -565,20 +550,7 @@ void FrmCxcAbono::mostrar_recibo()
 
 void FrmCxcAbono::imprimir()
 {
-    if (!hay_recibo_) {
-        mostrar_advertencia(QStringLiteral("No hay información que procesar"));
-        return;
-    }
-    configurar_impresora_documento(this);
-    if (traspaso().modo_impresion == 1)
-        return;
-    QPainter p;
-    if (!p.begin(&impresora_actual())) {
-        mostrar_advertencia(QStringLiteral("No se pudo imprimir el comprobante"));
-        return;
-    }
-    imprimir_recibo_cobro(p, recibo_.encabezado, recibo_.detalle, {});
-    p.end();
+    imprimir_recibo_mostrado(this, hay_recibo_, recibo_, {});
 }
 
 }  // namespace morvel

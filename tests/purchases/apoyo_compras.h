@@ -15,9 +15,13 @@
 #include "core/ui/formularios.h"
 #include "inventory/existencia_fecha.h"
 #include "purchases/documento_compra.h"
+#include "tests/support/guion_ui.h"
 
 #include <QDialog>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QStringList>
+#include <QTest>
 #include <initializer_list>
 #include <map>
 
@@ -174,6 +178,43 @@ inline DocumentoCompra compra(const QString& tipo, const QString& numero, std::v
     e.tiva = t.iva;
     e.total = t.total;
     return d;
+}
+
+// Stands in for a printout the purchase forms open by name: records the document key handed
+// over when it is shown.
+inline void sustituir_impresion(const char* nombre, QString& clave) {
+    registrar_formulario(QString::fromLatin1(nombre), [nombre] {
+        auto* d = new QDialog;
+        d->setObjectName(QString::fromLatin1(nombre));
+        return d;
+    });
+    guion().responder_modal(
+        [&clave](QDialog&) {
+            const Traspaso& t = traspaso();
+            clave = t.documento_tipo + QLatin1Char('|') + t.documento_numero + QLatin1Char('|') + t.documento_proveedor;
+            return int(QDialog::Rejected);
+        },
+        QString::fromLatin1(nombre));
+}
+
+// Printing the document on screen of a purchase form: with the company's purchase-order option
+// the order sheet opens with its key, without it the receipt.
+template <class Formulario, class Imprimir>
+void comprobar_orden_o_recibo(Formulario& f, Imprimir imprimir) {
+    f.cmbtipodoc->setCurrentText(QStringLiteral("FC"));
+    f.txtNrofact->setText(QStringLiteral("F-77 "));
+    f.txtcodprov->setText(QStringLiteral("P001"));
+    QString orden, recibo;
+    sustituir_impresion("FrmOc", orden);
+    conexion().ejecutar(QStringLiteral("UPDATE empresa SET orden_compra = 1"));
+    imprimir();
+    guion().verificar();
+    QCOMPARE(orden, QStringLiteral("FC|F-77|P001"));
+    sustituir_impresion("FrmRecibo", recibo);
+    conexion().ejecutar(QStringLiteral("UPDATE empresa SET orden_compra = 0"));
+    imprimir();
+    guion().verificar();
+    QCOMPARE(recibo, QStringLiteral("FC|F-77|P001"));
 }
 
 }  // namespace morvel::prueba

@@ -66,23 +66,6 @@ using namespace morvel::prueba;
 
 namespace {
 
-// Stands in for a printout the purchase forms open by name: records the document key handed
-// over when it is shown.
-void sustituir_impresion(const char* nombre, QString& clave) {
-    registrar_formulario(QString::fromLatin1(nombre), [nombre] {
-        auto* d = new QDialog;
-        d->setObjectName(QString::fromLatin1(nombre));
-        return d;
-    });
-    guion().responder_modal(
-        [&clave](QDialog&) {
-            const Traspaso& t = traspaso();
-            clave = t.documento_tipo + QLatin1Char('|') + t.documento_numero + QLatin1Char('|') + t.documento_proveedor;
-            return int(QDialog::Rejected);
-        },
-        QString::fromLatin1(nombre));
-}
-
 void escribir(QLineEdit* caja, const QString& texto) {
     caja->setText(texto);
     emit caja->editingFinished();
@@ -161,20 +144,7 @@ private slots:
         FrmCompras f;
         f.show();
         f.Incluir->trigger();
-        f.cmbtipodoc->setCurrentText(QStringLiteral("FC"));
-        f.txtNrofact->setText(QStringLiteral("F-77 "));
-        f.txtcodprov->setText(QStringLiteral("P001"));
-        QString orden, recibo;
-        sustituir_impresion("FrmOc", orden);
-        conexion().ejecutar(QStringLiteral("UPDATE empresa SET orden_compra = 1"));
-        f.imprimir_compra();
-        guion().verificar();
-        QCOMPARE(orden, QStringLiteral("FC|F-77|P001"));
-        sustituir_impresion("FrmRecibo", recibo);
-        conexion().ejecutar(QStringLiteral("UPDATE empresa SET orden_compra = 0"));
-        f.imprimir_compra();
-        guion().verificar();
-        QCOMPARE(recibo, QStringLiteral("FC|F-77|P001"));
+        comprobar_orden_o_recibo(f, [&f] { f.imprimir_compra(); });
     }
 
     // The receipt of a purchase reads the purchase, even after a sales form opened from this one

@@ -51,23 +51,6 @@ using namespace morvel::prueba;
 
 namespace {
 
-// Stands in for a printout the purchase forms open by name: records the document key handed
-// over when it is shown.
-void sustituir_impresion(const char* nombre, QString& clave) {
-    registrar_formulario(QString::fromLatin1(nombre), [nombre] {
-        auto* d = new QDialog;
-        d->setObjectName(QString::fromLatin1(nombre));
-        return d;
-    });
-    guion().responder_modal(
-        [&clave](QDialog&) {
-            const Traspaso& t = traspaso();
-            clave = t.documento_tipo + QLatin1Char('|') + t.documento_numero + QLatin1Char('|') + t.documento_proveedor;
-            return int(QDialog::Rejected);
-        },
-        QString::fromLatin1(nombre));
-}
-
 // A new import purchase of the series FC for the supplier P001, in a form already shown.
 void empezar_importacion(FrmImportacion& f) {
     f.Incluir->trigger();
@@ -104,20 +87,7 @@ private slots:
         FrmImportacion f;
         f.show();
         f.Incluir->trigger();
-        f.cmbtipodoc->setCurrentText(QStringLiteral("FC"));
-        f.txtNrofact->setText(QStringLiteral("F-77 "));
-        f.txtcodprov->setText(QStringLiteral("P001"));
-        QString orden, recibo;
-        sustituir_impresion("FrmOc", orden);
-        conexion().ejecutar(QStringLiteral("UPDATE empresa SET orden_compra = 1"));
-        f.imprimir_documento_importacion();
-        guion().verificar();
-        QCOMPARE(orden, QStringLiteral("FC|F-77|P001"));
-        sustituir_impresion("FrmRecibo", recibo);
-        conexion().ejecutar(QStringLiteral("UPDATE empresa SET orden_compra = 0"));
-        f.imprimir_documento_importacion();
-        guion().verificar();
-        QCOMPARE(recibo, QStringLiteral("FC|F-77|P001"));
+        comprobar_orden_o_recibo(f, [&f] { f.imprimir_documento_importacion(); });
     }
 
     // The lines of an import: the IVA letter's only choice is "E"; the cost-centre list holds
@@ -581,6 +551,54 @@ private slots:
         QCOMPARE(m.renglon(0).cantidad, 10.0);
         QVERIFY(!f.txtNrofact->isEnabled());
         QCOMPARE(f.txtSubtotal->text(), QStringLiteral("1.000,00"));
+    }
+
+    // Corrections of a stored import through its captions: the control number (its question
+    // breaks the line with a carriage return and a line feed) and the due date, each written to
+    // the document's row and shown.
+    void correcciones_de_la_importacion() {
+        DocumentoCompra d = compra(QStringLiteral("FC"), QStringLiteral("I-7"),
+                                   {renglon_compra(QStringLiteral("A1"), 2, 100, QStringLiteral("E"), d_.almacen)});
+        OpcionesGuardarCompra op;
+        op.importacion = true;
+        QVERIFY(guardar_compra(d, op).guardado);
+        FrmImportacion f;
+        f.show();
+        QVERIFY(f.cargar_documento_importacion(QStringLiteral("FC"), QStringLiteral("I-7"), QStringLiteral("P001")));
+
+        guion().responder_entrada(QStringLiteral("00-77"), QStringLiteral("Introduzca el nuevo número de control"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma actualizar el nro de control 00-I-7 del proveedor "
+                                                                 "Suministros Andinos C.A.\r\npor 00-77?"));
+        guion().esperar_mensaje(QStringLiteral("Proceso realizado con Éxito!!"));
+        emit f.Label1[0]->clicked();
+        guion().verificar();
+        QCOMPARE(filas_compras("SELECT numcontrol FROM enccompra WHERE numero = 'I-7'"), QStringList{"00-77"});
+        QCOMPARE(f.txtnrocontrol->text(), QStringLiteral("00-77"));
+
+        guion().responder_entrada(QStringLiteral("15/04/2025"), QStringLiteral("Introduzca la fecha vencimiento"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea actualizar la fecha vencimiento 09/04/2025 a 15/04/2025?"));
+        guion().esperar_mensaje(QStringLiteral("Proceso realizado con Éxito!!"));
+        emit f.Label1[3]->clicked();
+        guion().verificar();
+        QCOMPARE(filas_compras("SELECT fecha_vence FROM enccompra WHERE numero = 'I-7'").value(0).left(10), QStringLiteral("2025-04-15"));
+        QCOMPARE(f.DTPVence->date(), QDate(2025, 4, 15));
+    }
+
+    // "Inventario" on a stored import posts its stock entry.
+    void inventario_de_la_importacion() {
+        conexion().ejecutar(QStringLiteral("UPDATE tipo_doc SET td_inventario = -1 WHERE td_tipo = 'FC'"));
+        DocumentoCompra d = compra(QStringLiteral("FC"), QStringLiteral("I-8"),
+                                   {renglon_compra(QStringLiteral("A1"), 4, 100, QStringLiteral("E"), d_.almacen)});
+        OpcionesGuardarCompra op;
+        op.importacion = true;
+        QVERIFY(guardar_compra(d, op).guardado);
+        FrmImportacion f;
+        f.show();
+        QVERIFY(f.cargar_documento_importacion(QStringLiteral("FC"), QStringLiteral("I-8"), QStringLiteral("P001")));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma descargar a Inventario el Documento FC I-8?"));
+        f.Inventariar->trigger();
+        guion().verificar();
+        QCOMPARE(filas_compras("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_nro_fc = 'I-8' AND mi_status <> 'ANULADO'"), QStringList{"1"});
     }
 };
 

@@ -1,0 +1,140 @@
+// What the purchase and import purchase forms share: the controls both have (under the same
+// names), reading and showing the common part of the document header, the key handed to the
+// forms they open, the payment of the shown document, its posting to stock and the prompts that
+// correct a stored document.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <initializer_list>
+#include <optional>
+#include <utility>
+
+class QAction;
+class QComboBox;
+class QDate;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QObject;
+class QTableView;
+class QVariant;
+class QWidget;
+
+namespace morvel {
+
+struct ClaveCompra;
+struct EncabezadoCompra;
+
+// The controls of a purchase document that both forms build; each form fills them in its
+// construction.
+struct ControlesCompra {
+    // Header
+    QComboBox* cmbtipodoc = nullptr;
+    QLineEdit* txtNrofact = nullptr;
+    QLineEdit* txtnrocontrol = nullptr;
+    QLineEdit* txtcodprov = nullptr;
+    QLineEdit* txtNomcli = nullptr;
+    QLineEdit* txtTipo = nullptr;
+    QLineEdit* txtcodcli = nullptr;
+    QLineEdit* txtDir = nullptr;
+    QDateEdit* DTPFecha = nullptr;
+    QDateEdit* DTPVence = nullptr;
+    QDateEdit* DTPDeclaracion = nullptr;
+    QComboBox* cmbtipodoca = nullptr;
+    QLineEdit* txtNroFactA = nullptr;
+    QLineEdit* txtComentarios = nullptr;
+    QLabel* lblStatus = nullptr;
+    QLabel* lblComp = nullptr;
+    QLineEdit* txtExpediente = nullptr;
+    QLineEdit* txtImportacion = nullptr;
+    QDateEdit* DtpFImp = nullptr;
+    // Withholdings
+    QComboBox* cmbIVA = nullptr;
+    QComboBox* cmbIVAID = nullptr;
+    QLineEdit* txtporcIVA = nullptr;
+    QLineEdit* txtTotalIVA = nullptr;
+    QLineEdit* txtNroCompI = nullptr;
+    QDateEdit* DTPFechaIVA = nullptr;
+    QComboBox* cmbISLR = nullptr;
+    QComboBox* cmbISLRID = nullptr;
+    QLineEdit* txtISLRM = nullptr;
+    QLineEdit* txtporcISLR = nullptr;
+    QLineEdit* txtTotalISLR = nullptr;
+    QLineEdit* txtStndo = nullptr;
+    QLineEdit* txtTISLR2 = nullptr;
+    QLineEdit* txtNroComp = nullptr;
+    QDateEdit* DTPFechaISLR = nullptr;
+    QComboBox* cmbISLR2 = nullptr;
+    QComboBox* cmbISLRID2 = nullptr;
+    QLineEdit* txtISLRM2 = nullptr;
+    QLineEdit* txtporcISLR2 = nullptr;
+    QLineEdit* txtTotalISLR2 = nullptr;
+    QLineEdit* txtStndo2 = nullptr;
+    QLineEdit* txtTISLR3 = nullptr;
+    QLineEdit* txtNroComp2 = nullptr;
+    QDateEdit* DTPFechaISLR2 = nullptr;
+    // Lines and totals
+    QTableView* GridCompras = nullptr;
+    QLineEdit* txtSubtotal = nullptr;
+    QLineEdit* txtexcento = nullptr;
+    QLineEdit* txtIva = nullptr;
+    QLineEdit* txtpaIva = nullptr;
+    QLineEdit* txtIvaA = nullptr;
+    QLineEdit* txtTotal = nullptr;
+    QLabel* lblNota = nullptr;
+};
+
+// The number a box holds in the regional form; 0 when it holds none.
+double valor_caja(const QLineEdit* caja);
+// The id beside the chosen description (0 for the first, empty, item or none).
+int id_combo(const QComboBox* ids, const QComboBox* descripciones);
+// Chooses the description of an id (none for 0 or an id not listed).
+void elegir_id(QComboBox* descripciones, QComboBox* ids, int id);
+// A date box with its calendar and the day/month/year form.
+QDateEdit* caja_fecha_compra(QWidget* padre, const char* nombre);
+// An amount in the company's number form.
+QString monto_compra(double v);
+
+// Connects each toolbar button of a purchase form to what it does; every button first runs
+// `antes` (the forms drop the grid's empty rows).
+void conectar_botones_compra(QObject* ventana, const std::function<void()>& antes,
+                             std::initializer_list<std::pair<QAction*, std::function<void()>>> botones);
+
+// The header values that both forms read alike; the control number and what only one form
+// holds are left to the form.
+void leer_encabezado_compra(const ControlesCompra& c, EncabezadoCompra& e);
+// Shows the number, control number, supplier, dates, applied document, comments and status.
+void mostrar_encabezado_compra(const ControlesCompra& c, const EncabezadoCompra& e);
+// The key of the shown document handed to the forms it opens.
+void copiar_clave_compra(const ControlesCompra& c);
+
+// Pays the shown document: the list of payables when nothing is owed, else, when the user agrees,
+// `abrir_pagos` for what is owed and `recargar` for the key afterwards.
+void pagar_documento_compra(const ControlesCompra& c, const std::function<void(double)>& abrir_pagos,
+                            const std::function<void(const QString&, const QString&, const QString&)>& recargar);
+// The payment form for `saldo`, with the second ISLR withholding and the comments handed over.
+void abrir_pagos_compra(const ControlesCompra& c, double saldo);
+
+// Posts the shown document to stock after its checks. `cargado`: a stored document is shown;
+// `revisar_anulado_y_aplicado`: an annulled document and an applied document already posted are
+// refused too.
+void inventariar_documento_compra(const ControlesCompra& c, bool cargado, bool revisar_anulado_y_aplicado);
+
+// "Declarar ISLR": once confirmed, marks the document for the ISLR declaration (when `marca` is
+// 0) or frees it, and keeps the new mark in `marca`.
+void declarar_islr_compra(const ClaveCompra& k, int& marca);
+// "Asociar con Relación de Gastos": the number of the expense relation typed (the current one
+// offered, 0 when none) associated with the document and kept in `relacion`.
+void asociar_relacion_gastos_compra(const ClaveCompra& k, QVariant& relacion);
+
+// The prompts that correct a stored document. The new control number (indice 0), type and number
+// (2) or applied document (5), confirmed; `salto` breaks the question's line.
+std::optional<QString> pedir_numero_corregido(const ControlesCompra& c, int indice, const QString& titulo, const QString& salto);
+// The new issue (1), due (3) or declaration (6) date, valid and confirmed.
+std::optional<QDate> pedir_fecha_corregida(const ControlesCompra& c, int indice, const QString& titulo);
+// The date box that `indice` corrects.
+QDateEdit* fecha_corregida(const ControlesCompra& c, int indice);
+
+}  // namespace morvel
