@@ -2,7 +2,9 @@
 // registration of 2,000 purchases of 10 lines, and saving and reloading a purchase of 200 lines.
 // Each figure is printed beside the bare SQL of the same rows, at ten times fewer purchases and then
 // at the sizes asked.
-//   bench_compras [purchases listed] [purchases registered] [registered one by one]   (default 10000 2000 500)
+//   bench_compras [purchases listed] [purchases registered] [registered one by one] [history lines]
+//   (default 10000 2000 500 0; with history lines H, at the size asked, the first hundred purchases
+//   are posted one by one again over a history of H/100 lines and then of H, side by side)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 //   MORVEL_BENCH_VARIADAS=1 gives a third of the lines fractional quantities, each purchase its
 //   articles in another order, every seventh purchase half its lines in a second warehouse and
@@ -27,6 +29,7 @@
 #include "inventory/existencia_fecha.h"
 #include "inventory/inventario_documentos.h"
 #include "inventory/lote_documentos.h"
+#include "inventory/saldos_inventario.h"
 #include "purchases/cargar_compra.h"
 #include "purchases/compras_diarias.h"
 #include "purchases/guardar_compra.h"
@@ -475,7 +478,159 @@ double suelo_guardar_compra(Conexion& c, const DocumentoCompra& d, bool completo
     return ms;
 }
 
-void medir(Conexion& c, const char* nombre, int listados, int registrados, int uno_por_uno) {
+// A company's history of `lineas` movement lines of the ten articles the purchases post, written
+// directly: entries and exits of whole quantities spread over the 30 months before the
+// purchases' month, 10 lines a movement, numbered from 1 (the purchases' floors take 900000 on).
+void cargar_historia(Conexion& c, int lineas) {
+    Transaccion t(c);
+    const int movimientos = std::max(1, lineas / 10);
+    const QDate desde = QDate(kDia.year(), kDia.month(), 1).addMonths(-31);
+    banco::Lote e(c, QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_comentario, mi_confirmado, "
+                                    "mi_clas, mi_mov) VALUES "),
+                  8);
+    banco::Lote d(c, QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_cod_art, mid_desc_art, mid_cantidad, "
+                                    "mid_precio, mid_id_ubicacion, mid_precio_prom, mid_tipo_mov) VALUES "),
+                  9);
+    for (int m = 1; m <= movimientos; ++m) {
+        // (every third movement an exit)
+        const int tipo = m % 3 == 0 ? -1 : 1;
+        const QDate dia = desde.addDays(int(qint64(m) * 30 * 30 / movimientos));
+        e.agregar({m, 1, tipo, dia, QStringLiteral("historia"), -1, 2, 1});
+        for (int l = 0; l < 10; ++l)
+            d.agregar({m, 1, codigo_articulo(l), QStringLiteral("x"), 1 + (m + l) % 4, 10.0 + (m + l) % 5, 1, 10.0 + (m + l) % 3, tipo});
+    }
+    e.vaciar();
+    d.vaciar();
+    t.confirmar();
+}
+
+// The floor of one purchase posted over a history whose months are balanced, on a server: for each
+// purchase, in its own transaction, the months built, its articles' balances of the months before
+// the cut with their lines since (from the headers of those days) and the latest priced entry
+// among them, then the same rows the program writes. The purchases' movements are removed after.
+double suelo_sobre_saldos(Conexion& c, const std::vector<FilaCompraDiaria>& lista, int n) {
+    const QDate dia = hoy();
+    const double ms = banco::medir_ms([&] {
+        for (int i = 0; i < n; ++i) {
+            const FilaCompraDiaria& f = lista[size_t(i)];
+            const int id = 900000 + i;
+            Transaccion t(c);
+            struct Linea {
+                QString codart, desc;
+                double cantidad, precio;
+            };
+            std::vector<Linea> lineas;
+            {
+                Recordset rs;
+                rs.abrir(c, QStringLiteral("SELECT r.codart, r.desc_art, r.cantidad, r.precio FROM rencompra r INNER JOIN articulos a "
+                                           "ON a.codigo = r.codart WHERE r.tipo_doc = ? AND r.numero = ? AND r.codprov = ? "
+                                           "AND a.tipoart = 'Inventario'"),
+                         {f.tipo_doc, f.numero, f.codprov});
+                for (; !rs.eof(); rs.siguiente())
+                    lineas.push_back({rs.texto(QStringLiteral("codart")), rs.texto(QStringLiteral("desc_art")),
+                                      rs.doble(QStringLiteral("cantidad")), rs.doble(QStringLiteral("precio"))});
+            }
+            QStringList marcas;
+            QVariantList codigos;
+            for (const Linea& l : lineas)
+                if (!codigos.contains(l.codart)) {
+                    marcas << QStringLiteral("?");
+                    codigos << l.codart;
+                }
+            const QDate menor = std::min(f.emision, dia), mayor = std::max(f.emision, dia);
+            QDate corte;
+            {
+                Recordset rs;
+                rs.abrir(c, QStringLiteral("SELECT MIN(mi_fecha) AS f FROM enc_mov_inv UNION ALL SELECT sip_desde FROM saldo_inv_periodo "
+                                           "WHERE sip_desde < ?"),
+                         {menor});
+                QSet<QDate> hechos;
+                QDate inicio;
+                for (bool primera = true; !rs.eof(); rs.siguiente(), primera = false) {
+                    const QDate d = rs.fecha(QStringLiteral("f"));
+                    if (primera) inicio = QDate(d.year(), d.month(), 1);
+                    else hechos.insert(d);
+                }
+                corte = inicio;
+                while (hechos.contains(corte)) corte = corte.addMonths(1);
+            }
+            QHash<QString, double> existencias, costos;
+            const QString en = marcas.join(QStringLiteral(", "));
+            Recordset rs;
+            rs.abrir(c,
+                     QStringLiteral("SELECT h.art, h.q, h.q2, d2.mid_precio_prom FROM (SELECT x.art, SUM(x.q) AS q, SUM(x.q2) AS q2, MAX(x.k) AS k "
+                                    "FROM (SELECT s.si_cod_art AS art, s.si_cantidad AS q, s.si_cantidad AS q2, "
+                                    "CONCAT(s.si_ult_fecha, LPAD(s.si_ult_id, 10, '0')) AS k FROM saldo_inv s WHERE s.si_cod_art IN (%1) "
+                                    "AND s.si_desde < ? AND s.si_confirmado = -1 UNION ALL SELECT d.mid_cod_art, CASE WHEN e.mi_fecha <= ? "
+                                    "THEN e.mi_tipo_mov * d.mid_cantidad END, CASE WHEN e.mi_fecha <= ? THEN e.mi_tipo_mov * d.mid_cantidad END, "
+                                    "CASE WHEN d.mid_cantidad > 0 AND d.mid_precio > 0 AND e.mi_tipo_mov = 1 AND e.mi_fecha <= ? THEN "
+                                    "CONCAT(e.mi_fecha, LPAD(d.mid_id, 10, '0')) END FROM enc_mov_inv e STRAIGHT_JOIN det_mov_inv d ON "
+                                    "d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm AND d.mid_tipo_mov = e.mi_tipo_mov "
+                                    "WHERE e.mi_fecha >= ? AND e.mi_fecha <= ? AND e.mi_confirmado = -1 AND d.mid_cod_art IN (%1)) x "
+                                    "GROUP BY x.art) h LEFT JOIN det_mov_inv d2 ON d2.mid_id = CAST(RIGHT(h.k, 10) AS UNSIGNED)")
+                         .arg(en),
+                     codigos + QVariantList{corte, f.emision, dia, f.emision, corte, mayor} + codigos);
+            for (; !rs.eof(); rs.siguiente()) {
+                existencias.insert(a_texto(rs.campo(0)), a_doble(rs.campo(2)));
+                if (!rs.campo(3).isNull()) costos.insert(a_texto(rs.campo(0)), a_doble(rs.campo(3)));
+            }
+            rs.cerrar();
+            c.ejecutar(QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_cod_prov, mi_tipo_doc, "
+                                      "mi_nro_fc, mi_comentario, mi_confirmado, mi_clas, mi_mov) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                       {id, 1, 1, f.emision, f.codprov, f.tipo_doc, f.numero, QStringLiteral("Proceso Registrado desde compras"), -1, 2, 1});
+            {
+                banco::Lote d(c, QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_cod_art, mid_desc_art, mid_cantidad, "
+                                                "mid_precio, mid_id_ubicacion, mid_precio_prom, mid_tipo_mov) VALUES "),
+                              9);
+                for (const Linea& l : lineas) {
+                    d.agregar({id, 1, l.codart, l.desc, l.cantidad, l.precio, 1, l.precio, 1});
+                    if (f.emision <= dia) existencias[l.codart] += l.cantidad;
+                }
+            }
+            if (!codigos.isEmpty()) {
+                QString existencia, costo;
+                QVariantList ve, vc;
+                for (const QVariant& codigo : std::as_const(codigos)) {
+                    existencia += QStringLiteral(" WHEN ? THEN ?");
+                    costo += QStringLiteral(" WHEN ? THEN ?");
+                    ve << codigo << existencias.value(codigo.toString());
+                    vc << codigo << costos.value(codigo.toString(), 10.0);
+                }
+                c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = CASE codigo%1 END, pro_costo = CASE codigo%2 END WHERE codigo IN (%3)")
+                               .arg(existencia, costo, en),
+                           ve + vc + codigos);
+            }
+            t.confirmar();
+        }
+    });
+    c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv WHERE mid_id_mov >= 900000"));
+    c.ejecutar(QStringLiteral("DELETE FROM enc_mov_inv WHERE mi_id >= 900000"));
+    return ms;
+}
+
+// The purchases posted one by one over a history of `lineas` movement lines whose months were
+// balanced by the first stock query after the load, beside that query and the floor.
+void uno_por_uno_con_historia(Conexion& c, const char* nombre, const std::vector<FilaCompraDiaria>& lista, int n, int lineas) {
+    c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv"));
+    c.ejecutar(QStringLiteral("DELETE FROM enc_mov_inv"));
+    descartar_saldos_inventario();
+    cargar_historia(c, lineas);
+    banco::refrescar_estadisticas(c, {"enc_mov_inv", "det_mov_inv"});
+    banco::imprimir(nombre, qPrintable(QStringLiteral("primera existencia a fecha tras cargar %1 renglones").arg(lineas)),
+                    banco::medir_ms([&] { existencia_articulo_a_fecha(codigo_articulo(0), kDia); }));
+    banco::imprimir(nombre, "  la misma, de nuevo", banco::medir_ms([&] { existencia_articulo_a_fecha(codigo_articulo(0), kDia); }));
+    const double suelo = c.es_sqlite() ? 0 : suelo_sobre_saldos(c, lista, n);
+    banco::imprimir(nombre, qPrintable(QStringLiteral("registrar %1 compras una por una sobre %2 renglones").arg(n).arg(lineas)),
+                    banco::medir_ms([&] {
+                        for (int i = 0; i < n; ++i) {
+                            const FilaCompraDiaria& f = lista[size_t(i)];
+                            registrar_inventario_documento(f.tipo_doc, f.numero, f.codprov, false, f.emision, false, true);
+                        }
+                    }));
+    if (!c.es_sqlite()) banco::imprimir_suelo(nombre, suelo);
+}
+
+void medir(Conexion& c, const char* nombre, int listados, int registrados, int uno_por_uno, int historia) {
     banco::imprimir(nombre, "empresa y artículos", banco::medir_ms([&] { preparar(c); }));
     banco::imprimir(nombre, qPrintable(QStringLiteral("escribir %1 compras de 1 renglón").arg(listados)),
                     banco::medir_ms([&] { documentos(c, listados, 1, 1); }));
@@ -554,6 +709,15 @@ void medir(Conexion& c, const char* nombre, int listados, int registrados, int u
         banco::imprimir(nombre, "    sin leer sus existencias ni sus entradas", suelo_sin_historia);
         banco::imprimir(nombre, "    el mismo SQL en una sola transacción", suelo_lote);
         huellas(c, nombre);
+        // (over a history of a hundred times fewer lines, then of those asked: a document's cost
+        // must not grow with it)
+        if (historia > 0) {
+            const int m = std::min(n, 100);
+            for (const int h : {std::max(10, historia / 100), historia}) uno_por_uno_con_historia(c, nombre, lista, m, h);
+            c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv"));
+            c.ejecutar(QStringLiteral("DELETE FROM enc_mov_inv"));
+            descartar_saldos_inventario();
+        }
     }
 
     if (variadas()) distribuciones_y_articulos_dispares(c);
@@ -616,6 +780,7 @@ int main(int argc, char** argv) {
     const int listados = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 10000;
     const int registrados = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 2000;
     const int uno_por_uno = argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : 500;
+    const int historia = argc > 4 ? QString::fromLocal8Bit(argv[4]).toInt() : 0;
     banco::InterfazCompras interfaz;
     instalar_interfaz(&interfaz);
     fijar_reloj(QDateTime(kDia, QTime(10, 0)));
@@ -626,11 +791,11 @@ int main(int argc, char** argv) {
             QTemporaryDir dir;
             Conexion& c = conexion();
             c.abrir_sqlite(dir.filePath(QStringLiteral("compras.db")), true);
-            medir(c, "sqlite", l, r, u);
+            medir(c, "sqlite", l, r, u, d == 1 ? historia : 0);
             c.cerrar();
         }
         banco::en_base_mariadb(conexion(), QStringLiteral("bench_compras_%1").arg(QCoreApplication::applicationPid()),
-                               [&] { medir(conexion(), "mariadb", l, r, u); });
+                               [&] { medir(conexion(), "mariadb", l, r, u, d == 1 ? historia : 0); });
     }
     return 0;
 }
