@@ -487,10 +487,11 @@ void cargar_historia(Conexion& c, int lineas) {
     const QDate desde = QDate(kDia.year(), kDia.month(), 1).addMonths(-31);
     banco::Lote e(c, QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_comentario, mi_confirmado, "
                                     "mi_clas, mi_mov) VALUES "),
-                  8);
+                  8, 20);
     banco::Lote d(c, QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_cod_art, mid_desc_art, mid_cantidad, "
                                     "mid_precio, mid_id_ubicacion, mid_precio_prom, mid_tipo_mov) VALUES "),
-                  9);
+                  9, 200);
+    // (the headers of each 200 lines written before them)
     for (int m = 1; m <= movimientos; ++m) {
         // (every third movement an exit)
         const int tipo = m % 3 == 0 ? -1 : 1;
@@ -616,9 +617,12 @@ void uno_por_uno_con_historia(Conexion& c, const char* nombre, const std::vector
     descartar_saldos_inventario();
     cargar_historia(c, lineas);
     banco::refrescar_estadisticas(c, {"enc_mov_inv", "det_mov_inv"});
-    banco::imprimir(nombre, qPrintable(QStringLiteral("primera existencia a fecha tras cargar %1 renglones").arg(lineas)),
+    // (the first ask finds the cover kept from before the load changed and reads the lines; the
+    // second builds the months' balances; the third reads over them)
+    banco::imprimir(nombre, qPrintable(QStringLiteral("existencia a fecha tras cargar %1 renglones").arg(lineas)),
                     banco::medir_ms([&] { existencia_articulo_a_fecha(codigo_articulo(0), kDia); }));
-    banco::imprimir(nombre, "  la misma, de nuevo", banco::medir_ms([&] { existencia_articulo_a_fecha(codigo_articulo(0), kDia); }));
+    banco::imprimir(nombre, "  la segunda, que construye los saldos", banco::medir_ms([&] { existencia_articulo_a_fecha(codigo_articulo(0), kDia); }));
+    banco::imprimir(nombre, "  la tercera", banco::medir_ms([&] { existencia_articulo_a_fecha(codigo_articulo(0), kDia); }));
     const double suelo = c.es_sqlite() ? 0 : suelo_sobre_saldos(c, lista, n);
     banco::imprimir(nombre, qPrintable(QStringLiteral("registrar %1 compras una por una sobre %2 renglones").arg(n).arg(lineas)),
                     banco::medir_ms([&] {
