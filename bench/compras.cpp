@@ -617,12 +617,12 @@ void uno_por_uno_con_historia(Conexion& c, const char* nombre, const std::vector
     descartar_saldos_inventario();
     cargar_historia(c, lineas);
     banco::refrescar_estadisticas(c, {"enc_mov_inv", "det_mov_inv"});
-    // (the first ask finds the cover kept from before the load changed and reads the lines; the
-    // second builds the months' balances; the third reads over them)
+    // (the months' balances are built by one of the first two asks: on SQLite the first finds the
+    // cover kept from before the load changed and reads the lines, the second builds them)
     banco::imprimir(nombre, qPrintable(QStringLiteral("existencia a fecha tras cargar %1 renglones").arg(lineas)),
                     banco::medir_ms([&] { existencia_articulo_a_fecha(codigo_articulo(0), kDia); }));
-    banco::imprimir(nombre, "  la segunda, que construye los saldos", banco::medir_ms([&] { existencia_articulo_a_fecha(codigo_articulo(0), kDia); }));
-    banco::imprimir(nombre, "  la tercera", banco::medir_ms([&] { existencia_articulo_a_fecha(codigo_articulo(0), kDia); }));
+    banco::imprimir(nombre, "  la segunda", banco::medir_ms([&] { existencia_articulo_a_fecha(codigo_articulo(0), kDia); }));
+    banco::imprimir(nombre, "  la tercera, sobre los saldos", banco::medir_ms([&] { existencia_articulo_a_fecha(codigo_articulo(0), kDia); }));
     const double suelo = c.es_sqlite() ? 0 : suelo_sobre_saldos(c, lista, n);
     banco::imprimir(nombre, qPrintable(QStringLiteral("registrar %1 compras una por una sobre %2 renglones").arg(n).arg(lineas)),
                     banco::medir_ms([&] {

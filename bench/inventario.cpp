@@ -341,15 +341,34 @@ void medir(Conexion& c, const char* nombre, const Medida& m) {
     };
     // The monthly balances are built the first time a date after them is asked.
     int meses = 0;
-    banco::imprimir(nombre, "saldos mensuales: construirlos todos",
-                    banco::medir_ms([&] { meses = preparar_saldos_inventario(kFecha).meses; }));
+    CoberturaSaldos cobertura;
+    banco::imprimir(nombre, "saldos mensuales: construirlos todos", banco::medir_ms([&] {
+                        cobertura = preparar_saldos_inventario(kFecha);
+                        meses = cobertura.meses;
+                    }));
     std::printf("%-8s meses con saldo: %d\n", nombre, meses);
     // (over the balances just built, as every later stock query of a company in use)
     const QString q1 = QStringLiteral("existencia a una fecha, %1 artículos uno a uno").arg(m.articulos);
     banco::imprimir(nombre, qPrintable(q1), banco::medir_ms([&] {
                         for (int i = 0; i < m.articulos; ++i) total += existencia_articulo_a_fecha(codigo(i), kFecha);
                     }));
-    banco::imprimir(nombre, "  SELECT simple de las mismas líneas", banco::medir_ms([&] {
+    // (each article's confirmed balances of the months before the cut, in an existing warehouse
+    // and location, and its confirmed lines since, signed by their header's direction up to the
+    // date, with the count of the months read: the rows the program's statement reads)
+    banco::imprimir(nombre, "  SELECT simple de las mismas filas (saldos y líneas desde el corte)", banco::medir_ms([&] {
+                        const QString sql = QStringLiteral(
+                            "SELECT SUM(s.si_cantidad) FROM saldo_inv s INNER JOIN alm_art c ON c.id_alm = s.si_cod_alm "
+                            "INNER JOIN ubicacion u ON u.id_ubicacion = s.si_id_ubicacion WHERE s.si_cod_art = ? AND s.si_desde >= ? "
+                            "AND s.si_desde < ? AND s.si_confirmado = -1 UNION ALL SELECT SUM(e.mi_tipo_mov * d.mid_cantidad) FROM "
+                            "det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND "
+                            "e.mi_tipo_mov = d.mid_tipo_mov INNER JOIN alm_art c ON c.id_alm = e.mi_cod_alm INNER JOIN ubicacion u ON "
+                            "u.id_ubicacion = d.mid_id_ubicacion WHERE d.mid_cod_art = ? AND e.mi_fecha >= ? AND e.mi_fecha < ? AND "
+                            "e.mi_confirmado = -1 UNION ALL SELECT COUNT(*) FROM saldo_inv_periodo WHERE sip_desde >= ? AND sip_desde < ?");
+                        for (int i = 0; i < m.articulos; ++i)
+                            banco::leer_filas_suelo(c, sql, {codigo(i), cobertura.inicio, cobertura.corte, codigo(i), cobertura.corte,
+                                                             kFecha.addDays(1), cobertura.inicio, cobertura.corte});
+                    }));
+    banco::imprimir(nombre, "    (suelo anterior: la suma de las cantidades del artículo)", banco::medir_ms([&] {
                         for (int i = 0; i < m.articulos; ++i)
                             contar_filas(c, QStringLiteral("SELECT SUM(mid_cantidad) FROM det_mov_inv WHERE mid_cod_art = ?"), {codigo(i)});
                     }));
