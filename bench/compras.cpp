@@ -565,7 +565,7 @@ double suelo_sobre_saldos(Conexion& c, const std::vector<FilaCompraDiaria>& list
                                     "AND s.si_desde < ? AND s.si_confirmado = -1 UNION ALL SELECT d.mid_cod_art, CASE WHEN e.mi_fecha <= ? "
                                     "THEN e.mi_tipo_mov * d.mid_cantidad END, CASE WHEN e.mi_fecha <= ? THEN e.mi_tipo_mov * d.mid_cantidad END, "
                                     "CASE WHEN d.mid_cantidad > 0 AND d.mid_precio > 0 AND e.mi_tipo_mov = 1 AND e.mi_fecha <= ? THEN "
-                                    "CONCAT(e.mi_fecha, LPAD(d.mid_id, 10, '0')) END FROM enc_mov_inv e STRAIGHT_JOIN det_mov_inv d ON "
+                                    "CONCAT(e.mi_fecha, LPAD(d.mid_id, 10, '0')) END FROM enc_mov_inv e INNER JOIN det_mov_inv d ON "
                                     "d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm AND d.mid_tipo_mov = e.mi_tipo_mov "
                                     "WHERE e.mi_fecha >= ? AND e.mi_fecha <= ? AND e.mi_confirmado = -1 AND d.mid_cod_art IN (%1)) x "
                                     "GROUP BY x.art) h LEFT JOIN det_mov_inv d2 ON d2.mid_id = CAST(RIGHT(h.k, 10) AS UNSIGNED)")
@@ -632,6 +632,7 @@ void uno_por_uno_con_historia(Conexion& c, const char* nombre, const std::vector
                         }
                     }));
     if (!c.es_sqlite()) banco::imprimir_suelo(nombre, suelo);
+    huellas(c, nombre);
 }
 
 void medir(Conexion& c, const char* nombre, int listados, int registrados, int uno_por_uno, int historia) {

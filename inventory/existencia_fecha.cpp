@@ -695,9 +695,10 @@ bool sumas_exactas(bool enteras, double movido) { return enteras && movido < 1e1
 bool claves_alcanzadas_en_lista(const QStringList& codigos);
 
 // The two-date pass over the monthly balances: the articles' balances of the built months before
-// the earlier date's month (or the balances' cut, when sooner), and their lines from there on,
-// reached from the headers of those days, so that a document posted in a company of years reads
-// its articles' months and the lines since instead of their whole history. Given only when it is
+// the earlier date's month (or the balances' cut, when sooner), and their lines from there on
+// (which the server reaches from the headers of those days, through their date, when they are
+// fewer than the articles' own), so that a document posted in a company of years reads its
+// articles' months and the lines since instead of their whole history. Given only when it is
 // the very figure of the pass over every line: each counted balance knows its lines' wholeness
 // (balances built before it was kept do not), every counted line is whole and the stock moved
 // stays far below 2^53 (the sums are then exact in any grouping); the latest priced entry is the
@@ -747,7 +748,7 @@ std::optional<ExistenciasDosFechasYEntradas> dos_fechas_sobre_saldos(const QStri
             "CASE WHEN %3 THEN ABS(e.mi_tipo_mov * d.mid_cantidad) END, 0, ")
             .arg(saldo_contado, marcas_saldos, contada, en_fecha, en_otra) +
         QStringLiteral("CASE WHEN %1 AND %2 THEN CONCAT(e.mi_fecha, LPAD(d.mid_id, 10, '0')) END "
-                       "FROM enc_mov_inv e STRAIGHT_JOIN det_mov_inv d ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm "
+                       "FROM enc_mov_inv e INNER JOIN det_mov_inv d ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm "
                        "AND d.mid_tipo_mov = e.mi_tipo_mov LEFT JOIN alm_art c ON c.id_alm = e.mi_cod_alm "
                        "LEFT JOIN ubicacion u ON u.id_ubicacion = d.mid_id_ubicacion WHERE e.mi_fecha >= ? AND %3 "
                        "AND d.mid_cod_art IN (%4)) x GROUP BY x.art) h ")

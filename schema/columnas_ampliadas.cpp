@@ -881,6 +881,7 @@ void completar_estructura_agregada(Conexion& c)
         }
         for (const QString& s : traducir_mysql_a_sqlite(sql).sentencias) c.intentar(s);
     }
+    bool saldos_sin_enteras = false;
     for (const auto& a : agregadas) {
         Recordset rs;
         const bool existe = [&] {
@@ -892,9 +893,17 @@ void completar_estructura_agregada(Conexion& c)
             }
         }();
         rs.cerrar();
-        if (!existe)
+        if (!existe) {
             c.intentar(QStringLiteral("ALTER TABLE %1 ADD %2 %3")
                            .arg(QLatin1String(a.tabla), QLatin1String(a.columna), QLatin1String(a.definicion)));
+            if (qstrcmp(a.tabla, "saldo_inv") == 0) saldos_sin_enteras = true;
+        }
+    }
+    // (the monthly balances built before they kept their lines' wholeness are built again, with
+    // it, the next time a stock is asked)
+    if (saldos_sin_enteras) {
+        c.intentar(QStringLiteral("DELETE FROM saldo_inv_periodo"));
+        c.intentar(QStringLiteral("DELETE FROM saldo_inv"));
     }
     // a company whose lists ran before a column was listed gets it widened here; a table the
     // server cannot change is passed over, as the other steps of this routine are
