@@ -354,19 +354,28 @@ void medir(Conexion& c, const char* nombre, const Medida& m) {
                     }));
     // (each article's confirmed balances of the months before the cut, in an existing warehouse
     // and location, and its confirmed lines since, signed by their header's direction up to the
-    // date, with the count of the months read: the rows the program's statement reads)
+    // date, with the count of the months read: the rows the program's statement reads; on SQLite
+    // the lines reached by the article's index from the lowest header number of those days, as
+    // the program reaches them)
     banco::imprimir(nombre, "  SELECT simple de las mismas filas (saldos y líneas desde el corte)", banco::medir_ms([&] {
+                        const QString cota = c.es_sqlite() ? QStringLiteral(
+                                                                 "d.mid_id_mov >= (SELECT MIN(mi_id + 0) FROM enc_mov_inv WHERE "
+                                                                 "mi_fecha >= ? AND mi_fecha < ?) AND ")
+                                                           : QString();
                         const QString sql = QStringLiteral(
                             "SELECT SUM(s.si_cantidad) FROM saldo_inv s INNER JOIN alm_art c ON c.id_alm = s.si_cod_alm "
                             "INNER JOIN ubicacion u ON u.id_ubicacion = s.si_id_ubicacion WHERE s.si_cod_art = ? AND s.si_desde >= ? "
                             "AND s.si_desde < ? AND s.si_confirmado = -1 UNION ALL SELECT SUM(e.mi_tipo_mov * d.mid_cantidad) FROM "
                             "det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND "
                             "e.mi_tipo_mov = d.mid_tipo_mov INNER JOIN alm_art c ON c.id_alm = e.mi_cod_alm INNER JOIN ubicacion u ON "
-                            "u.id_ubicacion = d.mid_id_ubicacion WHERE d.mid_cod_art = ? AND e.mi_fecha >= ? AND e.mi_fecha < ? AND "
-                            "e.mi_confirmado = -1 UNION ALL SELECT COUNT(*) FROM saldo_inv_periodo WHERE sip_desde >= ? AND sip_desde < ?");
+                            "u.id_ubicacion = d.mid_id_ubicacion WHERE d.mid_cod_art = ? AND %1e.mi_fecha >= ? AND e.mi_fecha < ? AND "
+                            "e.mi_confirmado = -1 UNION ALL SELECT COUNT(*) FROM saldo_inv_periodo WHERE sip_desde >= ? AND sip_desde < ?").arg(cota);
+                        QVariantList desde_corte{cobertura.corte, kFecha.addDays(1)};
                         for (int i = 0; i < m.articulos; ++i)
-                            banco::leer_filas_suelo(c, sql, {codigo(i), cobertura.inicio, cobertura.corte, codigo(i), cobertura.corte,
-                                                             kFecha.addDays(1), cobertura.inicio, cobertura.corte});
+                            banco::leer_filas_suelo(c, sql,
+                                                    QVariantList{codigo(i), cobertura.inicio, cobertura.corte, codigo(i)} +
+                                                        (c.es_sqlite() ? desde_corte : QVariantList()) + desde_corte +
+                                                        QVariantList{cobertura.inicio, cobertura.corte});
                     }));
     banco::imprimir(nombre, "    (suelo anterior: la suma de las cantidades del artículo)", banco::medir_ms([&] {
                         for (int i = 0; i < m.articulos; ++i)
