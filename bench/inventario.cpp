@@ -186,7 +186,8 @@ void completar_movimientos(Conexion& c, const Medida& m, const Empresa& em) {
 }
 
 // The raw floor of posting the first `facturas` invoices to stock one at a time, each in a
-// transaction of its own (rolled back; run after the program, over the history it left), with the reads and writes the stored result needs: the invoice's stock lines with the
+// transaction of its own committed as the program commits each (run after the program, over the
+// history it left; its rows are removed after, the stored stock and the line numbers put back), with the reads and writes the stored result needs: the invoice's stock lines with the
 // columns the posting reads; per warehouse, its articles' stock at the invoice's date and today and
 // their latest priced entry on or before that date (two grouped SELECTs over their lines, by the
 // index on the article; on SQLite one article a statement), the movement header and its lines in
@@ -199,7 +200,25 @@ double suelo_facturas(Conexion& c, const Medida& m) {
     const QVariant nulo;
     const QString vacio = QStringLiteral("");
     const QDate hoy_ = hoy();
-    return banco::medir_ms([&] {
+    int tope = 0;
+    QVariant secuencia;
+    std::vector<std::pair<QString, QVariant>> existencias_antes;
+    {
+        Recordset rs;
+        rs.abrir(c, QStringLiteral("SELECT MAX(mi_id) FROM enc_mov_inv"));
+        tope = a_entero(rs.campo(0));
+        rs.cerrar();
+        if (c.es_sqlite()) {
+            rs.abrir(c, QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = 'det_mov_inv'"));
+            if (!rs.eof()) secuencia = rs.campo(0);
+            rs.cerrar();
+        }
+        rs.abrir(c, QStringLiteral("SELECT codigo, existencia FROM articulos WHERE codigo IN (SELECT codart FROM renventa "
+                                   "WHERE tipo_doc = 'FV' AND numero <= ?)"),
+                 {m.facturas});
+        for (; !rs.eof(); rs.siguiente()) existencias_antes.emplace_back(a_texto(rs.campo(0)), rs.campo(1));
+    }
+    const double ms = banco::medir_ms([&] {
         for (int f = 1; f <= m.facturas; ++f) {
             Transaccion t(c);
             const QDate fecha = kInicio.addDays(1 + (f - 1) * 1000 / m.encabezados);
@@ -274,8 +293,17 @@ double suelo_facturas(Conexion& c, const Medida& m) {
                                v + codigos);
                 }
             }
+            t.confirmar();
         }
     });
+    Transaccion t(c);
+    c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv WHERE mid_id_mov > ?"), {tope});
+    c.ejecutar(QStringLiteral("DELETE FROM enc_mov_inv WHERE mi_id > ?"), {tope});
+    for (const auto& [codigo, existencia] : existencias_antes)
+        c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = ? WHERE codigo = ?"), {existencia, codigo});
+    if (secuencia.isValid()) c.ejecutar(QStringLiteral("UPDATE sqlite_sequence SET seq = ? WHERE name = 'det_mov_inv'"), {secuencia});
+    t.confirmar();
+    return ms;
 }
 
 // (MORVEL_BENCH_VOLCADO) every row of a grouped result, doubles as bits, to compare two builds.
@@ -315,7 +343,7 @@ void medir(Conexion& c, const char* nombre, const Medida& m) {
     banco::imprimir_huellas(c, nombre,
                             {"SELECT * FROM det_mov_inv ORDER BY mid_id", "SELECT * FROM enc_mov_inv ORDER BY mi_id, mi_cod_alm",
                              "SELECT * FROM articulos ORDER BY codigo"});
-    // (after the program and its md5: on MariaDB the floor's rolled-back rows take line numbers)
+    // (after the program and its md5: on MariaDB the floor's rows, removed after it, take line numbers)
     banco::imprimir_suelo(nombre, suelo_facturas(c, m));
     banco::imprimir(nombre, "escribir los demás movimientos", banco::medir_ms([&] { completar_movimientos(c, m, em); }));
     // What a start-up does on an existing company, and the first use filling the caches.
