@@ -138,6 +138,49 @@ double suelo_registro_anterior(Conexion& c, const std::vector<FilaCompraDiaria>&
 }
 
 
+// (the floor over balanced months) The purchase's articles' stock at its date and today and their
+// latest priced entry's average on or before its date: the months built read first, then the
+// balances of the months before the cut and the lines since, from the headers of those days.
+void leer_sobre_saldos(Conexion& c, const QDate& emision, const QDate& dia, const QStringList& marcas, const QVariantList& codigos,
+                       QHash<QString, double>& existencias, QHash<QString, double>& costos) {
+    const QDate menor = std::min(emision, dia), mayor = std::max(emision, dia);
+    QDate corte;
+    {
+        Recordset rs;
+        rs.abrir(c, QStringLiteral("SELECT MIN(mi_fecha) AS f FROM enc_mov_inv UNION ALL SELECT sip_desde FROM saldo_inv_periodo "
+                                   "WHERE sip_desde < ?"),
+                 {menor});
+        QSet<QDate> hechos;
+        QDate inicio;
+        for (bool primera = true; !rs.eof(); rs.siguiente(), primera = false) {
+            const QDate d = rs.fecha(QStringLiteral("f"));
+            if (primera) inicio = QDate(d.year(), d.month(), 1);
+            else hechos.insert(d);
+        }
+        corte = inicio;
+        while (hechos.contains(corte)) corte = corte.addMonths(1);
+    }
+    const QString en = marcas.join(QStringLiteral(", "));
+    Recordset rs;
+    rs.abrir(c,
+             QStringLiteral("SELECT h.art, h.q, h.q2, d2.mid_precio_prom FROM (SELECT x.art, SUM(x.q) AS q, SUM(x.q2) AS q2, MAX(x.k) AS k "
+                            "FROM (SELECT s.si_cod_art AS art, s.si_cantidad AS q, s.si_cantidad AS q2, "
+                            "CONCAT(s.si_ult_fecha, LPAD(s.si_ult_id, 10, '0')) AS k FROM saldo_inv s WHERE s.si_cod_art IN (%1) "
+                            "AND s.si_desde < ? AND s.si_confirmado = -1 UNION ALL SELECT d.mid_cod_art, CASE WHEN e.mi_fecha <= ? "
+                            "THEN e.mi_tipo_mov * d.mid_cantidad END, CASE WHEN e.mi_fecha <= ? THEN e.mi_tipo_mov * d.mid_cantidad END, "
+                            "CASE WHEN d.mid_cantidad > 0 AND d.mid_precio > 0 AND e.mi_tipo_mov = 1 AND e.mi_fecha <= ? THEN "
+                            "CONCAT(e.mi_fecha, LPAD(d.mid_id, 10, '0')) END FROM enc_mov_inv e INNER JOIN det_mov_inv d ON "
+                            "d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm AND d.mid_tipo_mov = e.mi_tipo_mov "
+                            "WHERE e.mi_fecha >= ? AND e.mi_fecha <= ? AND e.mi_confirmado = -1 AND d.mid_cod_art IN (%1)) x "
+                            "GROUP BY x.art) h LEFT JOIN det_mov_inv d2 ON d2.mid_id = CAST(RIGHT(h.k, 10) AS UNSIGNED)")
+                 .arg(en),
+             codigos + QVariantList{corte, emision, dia, emision, corte, mayor} + codigos);
+    for (; !rs.eof(); rs.siguiente()) {
+        existencias.insert(a_texto(rs.campo(0)), a_doble(rs.campo(2)));
+        if (!rs.campo(3).isNull()) costos.insert(a_texto(rs.campo(0)), a_doble(rs.campo(3)));
+    }
+}
+
 // The raw floor of registering the first `n` purchases of the list one at a time, each in a
 // transaction of its own that commits, as posting them one by one does: its lines read, with
 // `historia` its articles' stock at its date and today and their latest priced entry on or before
@@ -145,8 +188,13 @@ double suelo_registro_anterior(Conexion& c, const std::vector<FilaCompraDiaria>&
 // SQLite one article a statement), its movement header and its lines written (the lines in one
 // statement), its articles' stock and cost stored (on MariaDB in one statement); with odd data
 // every tenth purchase's movement annulled and the purchase posted again, as the program is
-// asked to. The rows written are deleted afterwards.
-double suelo_uno_por_uno(Conexion& c, const std::vector<FilaCompraDiaria>& lista, int n, bool historia) {
+// asked to. The rows written are deleted afterwards. Over a history whose months are balanced
+// (`Lectura::Saldos`, on a server) each purchase reads instead the months built, its articles'
+// balances of the months before the cut with their lines since and the latest priced entry among
+// them, in one statement, as the program reads them; only the purchases' rows are deleted after.
+enum class Lectura { SinHistoria, Historia, Saldos };
+double suelo_uno_por_uno(Conexion& c, const std::vector<FilaCompraDiaria>& lista, int n, Lectura lectura) {
+    const bool historia = lectura == Lectura::Historia;
     const QString join = banco::lineas_de_articulos();
     const QString existencias_sql = QStringLiteral("SELECT d.mid_cod_art, SUM(CASE WHEN e.mi_fecha <= ? THEN e.mi_tipo_mov * d.mid_cantidad END), "
                                                    "SUM(CASE WHEN e.mi_fecha <= ? THEN e.mi_tipo_mov * d.mid_cantidad END)") +
@@ -197,6 +245,7 @@ double suelo_uno_por_uno(Conexion& c, const std::vector<FilaCompraDiaria>& lista
         if (historia && !c.es_sqlite() && !codigos.isEmpty()) leer(codigos);
         if (historia && c.es_sqlite())
             for (const QVariant& codigo : std::as_const(codigos)) leer({codigo});
+        if (lectura == Lectura::Saldos && !codigos.isEmpty()) leer_sobre_saldos(c, f.emision, dia, marcas, codigos, existencias, costos);
         c.ejecutar(QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_cod_prov, mi_tipo_doc, "
                                   "mi_nro_fc, mi_comentario, mi_confirmado, mi_clas, mi_mov) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                    {id, 1, 1, f.emision, f.codprov, f.tipo_doc, f.numero, QStringLiteral("Proceso Registrado desde compras"), -1, 2, 1});
@@ -209,7 +258,7 @@ double suelo_uno_por_uno(Conexion& c, const std::vector<FilaCompraDiaria>& lista
                 if (f.emision <= dia) existencias[l.codart] += l.cantidad;
             }
         }
-        if (!historia) sumadas = existencias;
+        if (lectura == Lectura::SinHistoria) sumadas = existencias;
         if (c.es_sqlite()) {
             for (const QVariant& codigo : std::as_const(codigos))
                 c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = ?, pro_costo = ? WHERE codigo = ?"),
@@ -237,7 +286,7 @@ double suelo_uno_por_uno(Conexion& c, const std::vector<FilaCompraDiaria>& lista
             registrar(i, 900000 + i);
             // (with odd data the program annuls every tenth purchase's movement, in a unit of
             // work of its own, and posts the purchase again: so does the floor)
-            if (variadas() && i % 10 == 0) {
+            if (variadas() && i % 10 == 0 && lectura != Lectura::Saldos) {
                 Transaccion t(c);
                 c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_status = 'ANULADO' WHERE mi_id = ?"), {900000 + i});
                 t.confirmar();
@@ -245,8 +294,13 @@ double suelo_uno_por_uno(Conexion& c, const std::vector<FilaCompraDiaria>& lista
             }
         }
     });
-    c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv"));
-    c.ejecutar(QStringLiteral("DELETE FROM enc_mov_inv"));
+    if (lectura == Lectura::Saldos) {
+        c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv WHERE mid_id_mov >= 900000"));
+        c.ejecutar(QStringLiteral("DELETE FROM enc_mov_inv WHERE mi_id >= 900000"));
+    } else {
+        c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv"));
+        c.ejecutar(QStringLiteral("DELETE FROM enc_mov_inv"));
+    }
     // (the table keeps the ids the lines posted again took: given back, the program's lines that
     // follow take the ids they took without them)
     if (de_mas > 0 && c.es_sqlite()) {
@@ -505,110 +559,6 @@ void cargar_historia(Conexion& c, int lineas) {
     t.confirmar();
 }
 
-// The floor of one purchase posted over a history whose months are balanced, on a server: for each
-// purchase, in its own transaction, the months built, its articles' balances of the months before
-// the cut with their lines since (from the headers of those days) and the latest priced entry
-// among them, then the same rows the program writes. The purchases' movements are removed after.
-double suelo_sobre_saldos(Conexion& c, const std::vector<FilaCompraDiaria>& lista, int n) {
-    const QDate dia = hoy();
-    const double ms = banco::medir_ms([&] {
-        for (int i = 0; i < n; ++i) {
-            const FilaCompraDiaria& f = lista[size_t(i)];
-            const int id = 900000 + i;
-            Transaccion t(c);
-            struct Linea {
-                QString codart, desc;
-                double cantidad, precio;
-            };
-            std::vector<Linea> lineas;
-            {
-                Recordset rs;
-                rs.abrir(c, QStringLiteral("SELECT r.codart, r.desc_art, r.cantidad, r.precio FROM rencompra r INNER JOIN articulos a "
-                                           "ON a.codigo = r.codart WHERE r.tipo_doc = ? AND r.numero = ? AND r.codprov = ? "
-                                           "AND a.tipoart = 'Inventario'"),
-                         {f.tipo_doc, f.numero, f.codprov});
-                for (; !rs.eof(); rs.siguiente())
-                    lineas.push_back({rs.texto(QStringLiteral("codart")), rs.texto(QStringLiteral("desc_art")),
-                                      rs.doble(QStringLiteral("cantidad")), rs.doble(QStringLiteral("precio"))});
-            }
-            QStringList marcas;
-            QVariantList codigos;
-            for (const Linea& l : lineas)
-                if (!codigos.contains(l.codart)) {
-                    marcas << QStringLiteral("?");
-                    codigos << l.codart;
-                }
-            const QDate menor = std::min(f.emision, dia), mayor = std::max(f.emision, dia);
-            QDate corte;
-            {
-                Recordset rs;
-                rs.abrir(c, QStringLiteral("SELECT MIN(mi_fecha) AS f FROM enc_mov_inv UNION ALL SELECT sip_desde FROM saldo_inv_periodo "
-                                           "WHERE sip_desde < ?"),
-                         {menor});
-                QSet<QDate> hechos;
-                QDate inicio;
-                for (bool primera = true; !rs.eof(); rs.siguiente(), primera = false) {
-                    const QDate d = rs.fecha(QStringLiteral("f"));
-                    if (primera) inicio = QDate(d.year(), d.month(), 1);
-                    else hechos.insert(d);
-                }
-                corte = inicio;
-                while (hechos.contains(corte)) corte = corte.addMonths(1);
-            }
-            QHash<QString, double> existencias, costos;
-            const QString en = marcas.join(QStringLiteral(", "));
-            Recordset rs;
-            rs.abrir(c,
-                     QStringLiteral("SELECT h.art, h.q, h.q2, d2.mid_precio_prom FROM (SELECT x.art, SUM(x.q) AS q, SUM(x.q2) AS q2, MAX(x.k) AS k "
-                                    "FROM (SELECT s.si_cod_art AS art, s.si_cantidad AS q, s.si_cantidad AS q2, "
-                                    "CONCAT(s.si_ult_fecha, LPAD(s.si_ult_id, 10, '0')) AS k FROM saldo_inv s WHERE s.si_cod_art IN (%1) "
-                                    "AND s.si_desde < ? AND s.si_confirmado = -1 UNION ALL SELECT d.mid_cod_art, CASE WHEN e.mi_fecha <= ? "
-                                    "THEN e.mi_tipo_mov * d.mid_cantidad END, CASE WHEN e.mi_fecha <= ? THEN e.mi_tipo_mov * d.mid_cantidad END, "
-                                    "CASE WHEN d.mid_cantidad > 0 AND d.mid_precio > 0 AND e.mi_tipo_mov = 1 AND e.mi_fecha <= ? THEN "
-                                    "CONCAT(e.mi_fecha, LPAD(d.mid_id, 10, '0')) END FROM enc_mov_inv e INNER JOIN det_mov_inv d ON "
-                                    "d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm AND d.mid_tipo_mov = e.mi_tipo_mov "
-                                    "WHERE e.mi_fecha >= ? AND e.mi_fecha <= ? AND e.mi_confirmado = -1 AND d.mid_cod_art IN (%1)) x "
-                                    "GROUP BY x.art) h LEFT JOIN det_mov_inv d2 ON d2.mid_id = CAST(RIGHT(h.k, 10) AS UNSIGNED)")
-                         .arg(en),
-                     codigos + QVariantList{corte, f.emision, dia, f.emision, corte, mayor} + codigos);
-            for (; !rs.eof(); rs.siguiente()) {
-                existencias.insert(a_texto(rs.campo(0)), a_doble(rs.campo(2)));
-                if (!rs.campo(3).isNull()) costos.insert(a_texto(rs.campo(0)), a_doble(rs.campo(3)));
-            }
-            rs.cerrar();
-            c.ejecutar(QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_cod_prov, mi_tipo_doc, "
-                                      "mi_nro_fc, mi_comentario, mi_confirmado, mi_clas, mi_mov) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                       {id, 1, 1, f.emision, f.codprov, f.tipo_doc, f.numero, QStringLiteral("Proceso Registrado desde compras"), -1, 2, 1});
-            {
-                banco::Lote d(c, QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_cod_art, mid_desc_art, mid_cantidad, "
-                                                "mid_precio, mid_id_ubicacion, mid_precio_prom, mid_tipo_mov) VALUES "),
-                              9);
-                for (const Linea& l : lineas) {
-                    d.agregar({id, 1, l.codart, l.desc, l.cantidad, l.precio, 1, l.precio, 1});
-                    if (f.emision <= dia) existencias[l.codart] += l.cantidad;
-                }
-            }
-            if (!codigos.isEmpty()) {
-                QString existencia, costo;
-                QVariantList ve, vc;
-                for (const QVariant& codigo : std::as_const(codigos)) {
-                    existencia += QStringLiteral(" WHEN ? THEN ?");
-                    costo += QStringLiteral(" WHEN ? THEN ?");
-                    ve << codigo << existencias.value(codigo.toString());
-                    vc << codigo << costos.value(codigo.toString(), 10.0);
-                }
-                c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = CASE codigo%1 END, pro_costo = CASE codigo%2 END WHERE codigo IN (%3)")
-                               .arg(existencia, costo, en),
-                           ve + vc + codigos);
-            }
-            t.confirmar();
-        }
-    });
-    c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv WHERE mid_id_mov >= 900000"));
-    c.ejecutar(QStringLiteral("DELETE FROM enc_mov_inv WHERE mi_id >= 900000"));
-    return ms;
-}
-
 // The purchases posted one by one over a history of `lineas` movement lines whose months were
 // balanced by the first stock query after the load, beside that query and the floor.
 void uno_por_uno_con_historia(Conexion& c, const char* nombre, const std::vector<FilaCompraDiaria>& lista, int n, int lineas) {
@@ -623,7 +573,7 @@ void uno_por_uno_con_historia(Conexion& c, const char* nombre, const std::vector
                     banco::medir_ms([&] { existencia_articulo_a_fecha(codigo_articulo(0), kDia); }));
     banco::imprimir(nombre, "  la segunda", banco::medir_ms([&] { existencia_articulo_a_fecha(codigo_articulo(0), kDia); }));
     banco::imprimir(nombre, "  la tercera, sobre los saldos", banco::medir_ms([&] { existencia_articulo_a_fecha(codigo_articulo(0), kDia); }));
-    const double suelo = c.es_sqlite() ? 0 : suelo_sobre_saldos(c, lista, n);
+    const double suelo = c.es_sqlite() ? 0 : suelo_uno_por_uno(c, lista, n, Lectura::Saldos);
     banco::imprimir(nombre, qPrintable(QStringLiteral("registrar %1 compras una por una sobre %2 renglones").arg(n).arg(lineas)),
                     banco::medir_ms([&] {
                         for (int i = 0; i < n; ++i) {
@@ -693,8 +643,8 @@ void medir(Conexion& c, const char* nombre, int listados, int registrados, int u
         c.ejecutar(QStringLiteral("DELETE FROM enc_mov_inv"));
         const int n = std::min<int>(uno_por_uno, int(lista.size()));
         const double suelo_lote = banco::suelo_registro(c, lista, n, kDia);
-        const double suelo_uno = suelo_uno_por_uno(c, lista, n, true);
-        const double suelo_sin_historia = suelo_uno_por_uno(c, lista, n, false);
+        const double suelo_uno = suelo_uno_por_uno(c, lista, n, Lectura::Historia);
+        const double suelo_sin_historia = suelo_uno_por_uno(c, lista, n, Lectura::SinHistoria);
         banco::imprimir(nombre, qPrintable(QStringLiteral("registrar en inventario %1 compras de 10 renglones una por una").arg(n)),
                         banco::medir_ms([&] {
                             for (int i = 0; i < n; ++i) {
