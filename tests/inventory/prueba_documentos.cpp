@@ -74,6 +74,18 @@ QStringList figuras_compras(const QString& numeros, const QStringList& articulos
     return r;
 }
 
+// The movements of the purchases numbered `numeros` (an SQL list of texts) removed and the
+// articles' stored stock and average put back as `antes` (in the order of `articulos`).
+void quitar_compras(const QString& numeros, const QStringList& articulos, const std::vector<std::pair<double, double>>& antes) {
+    Conexion& c = conexion();
+    const QString suyos = QStringLiteral(" WHERE mi_nro_fc IN (%1)").arg(numeros);
+    c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv WHERE mid_id_mov IN (SELECT mi_id FROM enc_mov_inv") + suyos + QLatin1Char(')'));
+    c.ejecutar(QStringLiteral("DELETE FROM enc_mov_inv") + suyos);
+    for (qsizetype i = 0; i < articulos.size(); ++i)
+        c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = ?, pro_costo = ? WHERE codigo = ?"),
+                   {antes[size_t(i)].first, antes[size_t(i)].second, articulos[i]});
+}
+
 // The movement lines written, in the order written (their ids): the document's number (a
 // purchase's or a sale's), the movement's place among those opened (its number from the first
 // one's) and warehouse, and the line's article and quantity.
@@ -640,12 +652,7 @@ private slots:
         QCOMPARE(existencia_guardada(QStringLiteral("A")), 16.5);
 
         // the same purchases in a run of many, which reads the stock by day
-        const QString suyos = QStringLiteral(" WHERE mi_nro_fc IN ('401', '402', '403', '404', '405')");
-        c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv WHERE mid_id_mov IN (SELECT mi_id FROM enc_mov_inv") + suyos + QLatin1Char(')'));
-        c.ejecutar(QStringLiteral("DELETE FROM enc_mov_inv") + suyos);
-        for (qsizetype i = 0; i < articulos.size(); ++i)
-            c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = ?, pro_costo = ? WHERE codigo = ?"),
-                       {antes[size_t(i)].first, antes[size_t(i)].second, articulos[i]});
+        quitar_compras(QStringLiteral("'401', '402', '403', '404', '405'"), articulos, antes);
         {
             LoteMovimientos lote;
             registrar();
@@ -714,12 +721,7 @@ private slots:
         QCOMPARE(solas.size(), 6);
 
         // the same purchases in a run of many, over the same history (the exit annulled)
-        const QString suyos = QStringLiteral(" WHERE mi_nro_fc IN ('600', '601', '602', '603')");
-        c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv WHERE mid_id_mov IN (SELECT mi_id FROM enc_mov_inv") + suyos + QLatin1Char(')'));
-        c.ejecutar(QStringLiteral("DELETE FROM enc_mov_inv") + suyos);
-        for (qsizetype i = 0; i < articulos.size(); ++i)
-            c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = ?, pro_costo = ? WHERE codigo = ?"),
-                       {antes[size_t(i)].first, antes[size_t(i)].second, articulos[i]});
+        quitar_compras(QStringLiteral("'600', '601', '602', '603'"), articulos, antes);
         {
             LoteMovimientos lote;
             for (const char* n : {"600", "601", "602", "603"})
