@@ -938,14 +938,7 @@ private slots:
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_nro_fc IN (%1)").arg(numeros)), 6);
         QCOMPARE(solas.size(), 10 + 3 + 6);
 
-        const auto borrar = [&] {
-            const QString suyos = QStringLiteral(" WHERE mi_nro_fc IN (%1)").arg(numeros);
-            c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv WHERE mid_id_mov IN (SELECT mi_id FROM enc_mov_inv") + suyos + QLatin1Char(')'));
-            c.ejecutar(QStringLiteral("DELETE FROM enc_mov_inv") + suyos);
-            for (qsizetype i = 0; i < articulos.size(); ++i)
-                c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = ?, pro_costo = ? WHERE codigo = ?"),
-                           {antes[size_t(i)].first, antes[size_t(i)].second, articulos[i]});
-        };
+        const auto borrar = [&] { quitar_compras(numeros, articulos, antes); };
         // in blocks of a unit of work, as a list's batch posts them, the failing one left out
         const auto en_bloque = [&](std::vector<size_t> cuales) {
             const auto preparar = [&](int desde, int hasta) {
