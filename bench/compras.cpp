@@ -2,7 +2,9 @@
 // registration of 2,000 purchases of 10 lines, and saving and reloading a purchase of 200 lines.
 // Each figure is printed beside the bare SQL of the same rows, at ten times fewer purchases and then
 // at the sizes asked.
-//   bench_compras [purchases listed] [purchases registered] [registered one by one]   (default 10000 2000 500)
+//   bench_compras [purchases listed] [purchases registered] [registered one by one] [history lines]
+//   (default 10000 2000 500 0; with history lines H, at the size asked, the first hundred purchases
+//   are posted one by one again over a history of H/100 lines and then of H, side by side)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 //   MORVEL_BENCH_VARIADAS=1 gives a third of the lines fractional quantities, each purchase its
 //   articles in another order, every seventh purchase half its lines in a second warehouse and
@@ -27,6 +29,7 @@
 #include "inventory/existencia_fecha.h"
 #include "inventory/inventario_documentos.h"
 #include "inventory/lote_documentos.h"
+#include "inventory/saldos_inventario.h"
 #include "purchases/cargar_compra.h"
 #include "purchases/compras_diarias.h"
 #include "purchases/guardar_compra.h"
@@ -135,6 +138,49 @@ double suelo_registro_anterior(Conexion& c, const std::vector<FilaCompraDiaria>&
 }
 
 
+// (the floor over balanced months) The purchase's articles' stock at its date and today and their
+// latest priced entry's average on or before its date: the months built read first, then the
+// balances of the months before the cut and the lines since, from the headers of those days.
+void leer_sobre_saldos(Conexion& c, const QDate& emision, const QDate& dia, const QStringList& marcas, const QVariantList& codigos,
+                       QHash<QString, double>& existencias, QHash<QString, double>& costos) {
+    const QDate menor = std::min(emision, dia), mayor = std::max(emision, dia);
+    QDate corte;
+    {
+        Recordset rs;
+        rs.abrir(c, QStringLiteral("SELECT MIN(mi_fecha) AS f FROM enc_mov_inv UNION ALL SELECT sip_desde FROM saldo_inv_periodo "
+                                   "WHERE sip_desde < ?"),
+                 {menor});
+        QSet<QDate> hechos;
+        QDate inicio;
+        for (bool primera = true; !rs.eof(); rs.siguiente(), primera = false) {
+            const QDate d = rs.fecha(QStringLiteral("f"));
+            if (primera) inicio = QDate(d.year(), d.month(), 1);
+            else hechos.insert(d);
+        }
+        corte = inicio;
+        while (hechos.contains(corte)) corte = corte.addMonths(1);
+    }
+    const QString en = marcas.join(QStringLiteral(", "));
+    Recordset rs;
+    rs.abrir(c,
+             QStringLiteral("SELECT h.art, h.q, h.q2, d2.mid_precio_prom FROM (SELECT x.art, SUM(x.q) AS q, SUM(x.q2) AS q2, MAX(x.k) AS k "
+                            "FROM (SELECT s.si_cod_art AS art, s.si_cantidad AS q, s.si_cantidad AS q2, "
+                            "CONCAT(s.si_ult_fecha, LPAD(s.si_ult_id, 10, '0')) AS k FROM saldo_inv s WHERE s.si_cod_art IN (%1) "
+                            "AND s.si_desde < ? AND s.si_confirmado = -1 UNION ALL SELECT d.mid_cod_art, CASE WHEN e.mi_fecha <= ? "
+                            "THEN e.mi_tipo_mov * d.mid_cantidad END, CASE WHEN e.mi_fecha <= ? THEN e.mi_tipo_mov * d.mid_cantidad END, "
+                            "CASE WHEN d.mid_cantidad > 0 AND d.mid_precio > 0 AND e.mi_tipo_mov = 1 AND e.mi_fecha <= ? THEN "
+                            "CONCAT(e.mi_fecha, LPAD(d.mid_id, 10, '0')) END FROM enc_mov_inv e INNER JOIN det_mov_inv d ON "
+                            "d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm AND d.mid_tipo_mov = e.mi_tipo_mov "
+                            "WHERE e.mi_fecha >= ? AND e.mi_fecha <= ? AND e.mi_confirmado = -1 AND d.mid_cod_art IN (%1)) x "
+                            "GROUP BY x.art) h LEFT JOIN det_mov_inv d2 ON d2.mid_id = CAST(RIGHT(h.k, 10) AS UNSIGNED)")
+                 .arg(en),
+             codigos + QVariantList{corte, emision, dia, emision, corte, mayor} + codigos);
+    for (; !rs.eof(); rs.siguiente()) {
+        existencias.insert(a_texto(rs.campo(0)), a_doble(rs.campo(2)));
+        if (!rs.campo(3).isNull()) costos.insert(a_texto(rs.campo(0)), a_doble(rs.campo(3)));
+    }
+}
+
 // The raw floor of registering the first `n` purchases of the list one at a time, each in a
 // transaction of its own that commits, as posting them one by one does: its lines read, with
 // `historia` its articles' stock at its date and today and their latest priced entry on or before
@@ -142,8 +188,13 @@ double suelo_registro_anterior(Conexion& c, const std::vector<FilaCompraDiaria>&
 // SQLite one article a statement), its movement header and its lines written (the lines in one
 // statement), its articles' stock and cost stored (on MariaDB in one statement); with odd data
 // every tenth purchase's movement annulled and the purchase posted again, as the program is
-// asked to. The rows written are deleted afterwards.
-double suelo_uno_por_uno(Conexion& c, const std::vector<FilaCompraDiaria>& lista, int n, bool historia) {
+// asked to. The rows written are deleted afterwards. Over a history whose months are balanced
+// (`Lectura::Saldos`, on a server) each purchase reads instead the months built, its articles'
+// balances of the months before the cut with their lines since and the latest priced entry among
+// them, in one statement, as the program reads them; only the purchases' rows are deleted after.
+enum class Lectura { SinHistoria, Historia, Saldos };
+double suelo_uno_por_uno(Conexion& c, const std::vector<FilaCompraDiaria>& lista, int n, Lectura lectura) {
+    const bool historia = lectura == Lectura::Historia;
     const QString join = banco::lineas_de_articulos();
     const QString existencias_sql = QStringLiteral("SELECT d.mid_cod_art, SUM(CASE WHEN e.mi_fecha <= ? THEN e.mi_tipo_mov * d.mid_cantidad END), "
                                                    "SUM(CASE WHEN e.mi_fecha <= ? THEN e.mi_tipo_mov * d.mid_cantidad END)") +
@@ -194,6 +245,7 @@ double suelo_uno_por_uno(Conexion& c, const std::vector<FilaCompraDiaria>& lista
         if (historia && !c.es_sqlite() && !codigos.isEmpty()) leer(codigos);
         if (historia && c.es_sqlite())
             for (const QVariant& codigo : std::as_const(codigos)) leer({codigo});
+        if (lectura == Lectura::Saldos && !codigos.isEmpty()) leer_sobre_saldos(c, f.emision, dia, marcas, codigos, existencias, costos);
         c.ejecutar(QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_cod_prov, mi_tipo_doc, "
                                   "mi_nro_fc, mi_comentario, mi_confirmado, mi_clas, mi_mov) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                    {id, 1, 1, f.emision, f.codprov, f.tipo_doc, f.numero, QStringLiteral("Proceso Registrado desde compras"), -1, 2, 1});
@@ -206,7 +258,7 @@ double suelo_uno_por_uno(Conexion& c, const std::vector<FilaCompraDiaria>& lista
                 if (f.emision <= dia) existencias[l.codart] += l.cantidad;
             }
         }
-        if (!historia) sumadas = existencias;
+        if (lectura == Lectura::SinHistoria) sumadas = existencias;
         if (c.es_sqlite()) {
             for (const QVariant& codigo : std::as_const(codigos))
                 c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = ?, pro_costo = ? WHERE codigo = ?"),
@@ -234,7 +286,7 @@ double suelo_uno_por_uno(Conexion& c, const std::vector<FilaCompraDiaria>& lista
             registrar(i, 900000 + i);
             // (with odd data the program annuls every tenth purchase's movement, in a unit of
             // work of its own, and posts the purchase again: so does the floor)
-            if (variadas() && i % 10 == 0) {
+            if (variadas() && i % 10 == 0 && lectura != Lectura::Saldos) {
                 Transaccion t(c);
                 c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_status = 'ANULADO' WHERE mi_id = ?"), {900000 + i});
                 t.confirmar();
@@ -242,8 +294,13 @@ double suelo_uno_por_uno(Conexion& c, const std::vector<FilaCompraDiaria>& lista
             }
         }
     });
-    c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv"));
-    c.ejecutar(QStringLiteral("DELETE FROM enc_mov_inv"));
+    if (lectura == Lectura::Saldos) {
+        c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv WHERE mid_id_mov >= 900000"));
+        c.ejecutar(QStringLiteral("DELETE FROM enc_mov_inv WHERE mi_id >= 900000"));
+    } else {
+        c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv"));
+        c.ejecutar(QStringLiteral("DELETE FROM enc_mov_inv"));
+    }
     // (the table keeps the ids the lines posted again took: given back, the program's lines that
     // follow take the ids they took without them)
     if (de_mas > 0 && c.es_sqlite()) {
@@ -475,7 +532,60 @@ double suelo_guardar_compra(Conexion& c, const DocumentoCompra& d, bool completo
     return ms;
 }
 
-void medir(Conexion& c, const char* nombre, int listados, int registrados, int uno_por_uno) {
+// A company's history of `lineas` movement lines of the ten articles the purchases post, written
+// directly: entries and exits of whole quantities spread over the 30 months before the
+// purchases' month, 10 lines a movement, numbered from 1 (the purchases' floors take 900000 on).
+void cargar_historia(Conexion& c, int lineas) {
+    Transaccion t(c);
+    const int movimientos = std::max(1, lineas / 10);
+    const QDate desde = QDate(kDia.year(), kDia.month(), 1).addMonths(-31);
+    banco::Lote e(c, QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_comentario, mi_confirmado, "
+                                    "mi_clas, mi_mov) VALUES "),
+                  8, 20);
+    banco::Lote d(c, QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_cod_art, mid_desc_art, mid_cantidad, "
+                                    "mid_precio, mid_id_ubicacion, mid_precio_prom, mid_tipo_mov) VALUES "),
+                  9, 200);
+    // (the headers of each 200 lines written before them)
+    for (int m = 1; m <= movimientos; ++m) {
+        // (every third movement an exit)
+        const int tipo = m % 3 == 0 ? -1 : 1;
+        const QDate dia = desde.addDays(int(qint64(m) * 30 * 30 / movimientos));
+        e.agregar({m, 1, tipo, dia, QStringLiteral("historia"), -1, 2, 1});
+        for (int l = 0; l < 10; ++l)
+            d.agregar({m, 1, codigo_articulo(l), QStringLiteral("x"), 1 + (m + l) % 4, 10.0 + (m + l) % 5, 1, 10.0 + (m + l) % 3, tipo});
+    }
+    e.vaciar();
+    d.vaciar();
+    t.confirmar();
+}
+
+// The purchases posted one by one over a history of `lineas` movement lines whose months were
+// balanced by the first stock query after the load, beside that query and the floor.
+void uno_por_uno_con_historia(Conexion& c, const char* nombre, const std::vector<FilaCompraDiaria>& lista, int n, int lineas) {
+    c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv"));
+    c.ejecutar(QStringLiteral("DELETE FROM enc_mov_inv"));
+    descartar_saldos_inventario();
+    cargar_historia(c, lineas);
+    banco::refrescar_estadisticas(c, {"enc_mov_inv", "det_mov_inv"});
+    // (the months' balances are built by one of the first two asks: on SQLite the first finds the
+    // cover kept from before the load changed and reads the lines, the second builds them)
+    banco::imprimir(nombre, qPrintable(QStringLiteral("existencia a fecha tras cargar %1 renglones").arg(lineas)),
+                    banco::medir_ms([&] { existencia_articulo_a_fecha(codigo_articulo(0), kDia); }));
+    banco::imprimir(nombre, "  la segunda", banco::medir_ms([&] { existencia_articulo_a_fecha(codigo_articulo(0), kDia); }));
+    banco::imprimir(nombre, "  la tercera, sobre los saldos", banco::medir_ms([&] { existencia_articulo_a_fecha(codigo_articulo(0), kDia); }));
+    const double suelo = c.es_sqlite() ? 0 : suelo_uno_por_uno(c, lista, n, Lectura::Saldos);
+    banco::imprimir(nombre, qPrintable(QStringLiteral("registrar %1 compras una por una sobre %2 renglones").arg(n).arg(lineas)),
+                    banco::medir_ms([&] {
+                        for (int i = 0; i < n; ++i) {
+                            const FilaCompraDiaria& f = lista[size_t(i)];
+                            registrar_inventario_documento(f.tipo_doc, f.numero, f.codprov, false, f.emision, false, true);
+                        }
+                    }));
+    if (!c.es_sqlite()) banco::imprimir_suelo(nombre, suelo);
+    huellas(c, nombre);
+}
+
+void medir(Conexion& c, const char* nombre, int listados, int registrados, int uno_por_uno, int historia) {
     banco::imprimir(nombre, "empresa y artículos", banco::medir_ms([&] { preparar(c); }));
     banco::imprimir(nombre, qPrintable(QStringLiteral("escribir %1 compras de 1 renglón").arg(listados)),
                     banco::medir_ms([&] { documentos(c, listados, 1, 1); }));
@@ -533,8 +643,8 @@ void medir(Conexion& c, const char* nombre, int listados, int registrados, int u
         c.ejecutar(QStringLiteral("DELETE FROM enc_mov_inv"));
         const int n = std::min<int>(uno_por_uno, int(lista.size()));
         const double suelo_lote = banco::suelo_registro(c, lista, n, kDia);
-        const double suelo_uno = suelo_uno_por_uno(c, lista, n, true);
-        const double suelo_sin_historia = suelo_uno_por_uno(c, lista, n, false);
+        const double suelo_uno = suelo_uno_por_uno(c, lista, n, Lectura::Historia);
+        const double suelo_sin_historia = suelo_uno_por_uno(c, lista, n, Lectura::SinHistoria);
         banco::imprimir(nombre, qPrintable(QStringLiteral("registrar en inventario %1 compras de 10 renglones una por una").arg(n)),
                         banco::medir_ms([&] {
                             for (int i = 0; i < n; ++i) {
@@ -554,6 +664,15 @@ void medir(Conexion& c, const char* nombre, int listados, int registrados, int u
         banco::imprimir(nombre, "    sin leer sus existencias ni sus entradas", suelo_sin_historia);
         banco::imprimir(nombre, "    el mismo SQL en una sola transacción", suelo_lote);
         huellas(c, nombre);
+        // (over a history of a hundred times fewer lines, then of those asked: a document's cost
+        // must not grow with it)
+        if (historia > 0) {
+            const int m = std::min(n, 100);
+            for (const int h : {std::max(10, historia / 100), historia}) uno_por_uno_con_historia(c, nombre, lista, m, h);
+            c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv"));
+            c.ejecutar(QStringLiteral("DELETE FROM enc_mov_inv"));
+            descartar_saldos_inventario();
+        }
     }
 
     if (variadas()) distribuciones_y_articulos_dispares(c);
@@ -616,6 +735,7 @@ int main(int argc, char** argv) {
     const int listados = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 10000;
     const int registrados = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 2000;
     const int uno_por_uno = argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : 500;
+    const int historia = argc > 4 ? QString::fromLocal8Bit(argv[4]).toInt() : 0;
     banco::InterfazCompras interfaz;
     instalar_interfaz(&interfaz);
     fijar_reloj(QDateTime(kDia, QTime(10, 0)));
@@ -626,11 +746,11 @@ int main(int argc, char** argv) {
             QTemporaryDir dir;
             Conexion& c = conexion();
             c.abrir_sqlite(dir.filePath(QStringLiteral("compras.db")), true);
-            medir(c, "sqlite", l, r, u);
+            medir(c, "sqlite", l, r, u, d == 1 ? historia : 0);
             c.cerrar();
         }
         banco::en_base_mariadb(conexion(), QStringLiteral("bench_compras_%1").arg(QCoreApplication::applicationPid()),
-                               [&] { medir(conexion(), "mariadb", l, r, u); });
+                               [&] { medir(conexion(), "mariadb", l, r, u, d == 1 ? historia : 0); });
     }
     return 0;
 }

@@ -186,7 +186,8 @@ void completar_movimientos(Conexion& c, const Medida& m, const Empresa& em) {
 }
 
 // The raw floor of posting the first `facturas` invoices to stock one at a time, each in a
-// transaction of its own (rolled back; run after the program, over the history it left), with the reads and writes the stored result needs: the invoice's stock lines with the
+// transaction of its own committed as the program commits each (run after the program, over the
+// history it left; its rows are removed after, the stored stock and the line numbers put back), with the reads and writes the stored result needs: the invoice's stock lines with the
 // columns the posting reads; per warehouse, its articles' stock at the invoice's date and today and
 // their latest priced entry on or before that date (two grouped SELECTs over their lines, by the
 // index on the article; on SQLite one article a statement), the movement header and its lines in
@@ -199,7 +200,25 @@ double suelo_facturas(Conexion& c, const Medida& m) {
     const QVariant nulo;
     const QString vacio = QStringLiteral("");
     const QDate hoy_ = hoy();
-    return banco::medir_ms([&] {
+    int tope = 0;
+    QVariant secuencia;
+    std::vector<std::pair<QString, QVariant>> existencias_antes;
+    {
+        Recordset rs;
+        rs.abrir(c, QStringLiteral("SELECT MAX(mi_id) FROM enc_mov_inv"));
+        tope = a_entero(rs.campo(0));
+        rs.cerrar();
+        if (c.es_sqlite()) {
+            rs.abrir(c, QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = 'det_mov_inv'"));
+            if (!rs.eof()) secuencia = rs.campo(0);
+            rs.cerrar();
+        }
+        rs.abrir(c, QStringLiteral("SELECT codigo, existencia FROM articulos WHERE codigo IN (SELECT codart FROM renventa "
+                                   "WHERE tipo_doc = 'FV' AND numero <= ?)"),
+                 {m.facturas});
+        for (; !rs.eof(); rs.siguiente()) existencias_antes.emplace_back(a_texto(rs.campo(0)), rs.campo(1));
+    }
+    const double ms = banco::medir_ms([&] {
         for (int f = 1; f <= m.facturas; ++f) {
             Transaccion t(c);
             const QDate fecha = kInicio.addDays(1 + (f - 1) * 1000 / m.encabezados);
@@ -274,8 +293,17 @@ double suelo_facturas(Conexion& c, const Medida& m) {
                                v + codigos);
                 }
             }
+            t.confirmar();
         }
     });
+    Transaccion t(c);
+    c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv WHERE mid_id_mov > ?"), {tope});
+    c.ejecutar(QStringLiteral("DELETE FROM enc_mov_inv WHERE mi_id > ?"), {tope});
+    for (const auto& [codigo, existencia] : existencias_antes)
+        c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = ? WHERE codigo = ?"), {existencia, codigo});
+    if (secuencia.isValid()) c.ejecutar(QStringLiteral("UPDATE sqlite_sequence SET seq = ? WHERE name = 'det_mov_inv'"), {secuencia});
+    t.confirmar();
+    return ms;
 }
 
 // (MORVEL_BENCH_VOLCADO) every row of a grouped result, doubles as bits, to compare two builds.
@@ -315,7 +343,7 @@ void medir(Conexion& c, const char* nombre, const Medida& m) {
     banco::imprimir_huellas(c, nombre,
                             {"SELECT * FROM det_mov_inv ORDER BY mid_id", "SELECT * FROM enc_mov_inv ORDER BY mi_id, mi_cod_alm",
                              "SELECT * FROM articulos ORDER BY codigo"});
-    // (after the program and its md5: on MariaDB the floor's rolled-back rows take line numbers)
+    // (after the program and its md5: on MariaDB the floor's rows, removed after it, take line numbers)
     banco::imprimir_suelo(nombre, suelo_facturas(c, m));
     banco::imprimir(nombre, "escribir los demás movimientos", banco::medir_ms([&] { completar_movimientos(c, m, em); }));
     // What a start-up does on an existing company, and the first use filling the caches.
@@ -341,15 +369,43 @@ void medir(Conexion& c, const char* nombre, const Medida& m) {
     };
     // The monthly balances are built the first time a date after them is asked.
     int meses = 0;
-    banco::imprimir(nombre, "saldos mensuales: construirlos todos",
-                    banco::medir_ms([&] { meses = preparar_saldos_inventario(kFecha).meses; }));
+    CoberturaSaldos cobertura;
+    banco::imprimir(nombre, "saldos mensuales: construirlos todos", banco::medir_ms([&] {
+                        cobertura = preparar_saldos_inventario(kFecha);
+                        meses = cobertura.meses;
+                    }));
     std::printf("%-8s meses con saldo: %d\n", nombre, meses);
     // (over the balances just built, as every later stock query of a company in use)
     const QString q1 = QStringLiteral("existencia a una fecha, %1 artículos uno a uno").arg(m.articulos);
     banco::imprimir(nombre, qPrintable(q1), banco::medir_ms([&] {
                         for (int i = 0; i < m.articulos; ++i) total += existencia_articulo_a_fecha(codigo(i), kFecha);
                     }));
-    banco::imprimir(nombre, "  SELECT simple de las mismas líneas", banco::medir_ms([&] {
+    // (each article's confirmed balances of the months before the cut, in an existing warehouse
+    // and location, and its confirmed lines since, signed by their header's direction up to the
+    // date, with the count of the months read: the rows the program's statement reads; on SQLite
+    // the lines reached by the article's index from the lowest header number of those days, as
+    // the program reaches them)
+    banco::imprimir(nombre, "  SELECT simple de las mismas filas (saldos y líneas desde el corte)", banco::medir_ms([&] {
+                        const QString cota = c.es_sqlite() ? QStringLiteral(
+                                                                 "d.mid_id_mov >= (SELECT MIN(mi_id + 0) FROM enc_mov_inv WHERE "
+                                                                 "mi_fecha >= ? AND mi_fecha < ?) AND ")
+                                                           : QString();
+                        const QString sql = QStringLiteral(
+                            "SELECT SUM(s.si_cantidad) FROM saldo_inv s INNER JOIN alm_art c ON c.id_alm = s.si_cod_alm "
+                            "INNER JOIN ubicacion u ON u.id_ubicacion = s.si_id_ubicacion WHERE s.si_cod_art = ? AND s.si_desde >= ? "
+                            "AND s.si_desde < ? AND s.si_confirmado = -1 UNION ALL SELECT SUM(e.mi_tipo_mov * d.mid_cantidad) FROM "
+                            "det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND "
+                            "e.mi_tipo_mov = d.mid_tipo_mov INNER JOIN alm_art c ON c.id_alm = e.mi_cod_alm INNER JOIN ubicacion u ON "
+                            "u.id_ubicacion = d.mid_id_ubicacion WHERE d.mid_cod_art = ? AND %1e.mi_fecha >= ? AND e.mi_fecha < ? AND "
+                            "e.mi_confirmado = -1 UNION ALL SELECT COUNT(*) FROM saldo_inv_periodo WHERE sip_desde >= ? AND sip_desde < ?").arg(cota);
+                        QVariantList desde_corte{cobertura.corte, kFecha.addDays(1)};
+                        for (int i = 0; i < m.articulos; ++i)
+                            banco::leer_filas_suelo(c, sql,
+                                                    QVariantList{codigo(i), cobertura.inicio, cobertura.corte, codigo(i)} +
+                                                        (c.es_sqlite() ? desde_corte : QVariantList()) + desde_corte +
+                                                        QVariantList{cobertura.inicio, cobertura.corte});
+                    }));
+    banco::imprimir(nombre, "    (suelo anterior: la suma de las cantidades del artículo)", banco::medir_ms([&] {
                         for (int i = 0; i < m.articulos; ++i)
                             contar_filas(c, QStringLiteral("SELECT SUM(mid_cantidad) FROM det_mov_inv WHERE mid_cod_art = ?"), {codigo(i)});
                     }));

@@ -692,6 +692,105 @@ void leer_pasada(const Recordset& rs, bool& enteras, double& movido, QStringList
 // (2^53 is about 9.007e15: below 1e15 every partial sum of whole quantities is exact)
 bool sumas_exactas(bool enteras, double movido) { return enteras && movido < 1e15; }
 
+bool claves_alcanzadas_en_lista(const QStringList& codigos);
+
+// The two-date pass over the monthly balances: the articles' balances of the built months before
+// the earlier date's month (or the balances' cut, when sooner), and their lines from there on
+// (which the server reaches from the headers of those days, through their date, when they are
+// fewer than the articles' own), so that a document posted in a company of years reads its
+// articles' months and the lines since instead of their whole history. Given only when it is
+// the very figure of the pass over every line: each counted balance knows its lines' wholeness
+// (balances built before it was kept do not), every counted line is whole and the stock moved
+// stays far below 2^53 (the sums are then exact in any grouping); the latest priced entry is the
+// highest of the balances' own latest entries and the lines' ones, by the same key. The statement
+// counts the months it reads and, when they are not known current, the balance triggers, and
+// tells that no movement lies before the first month. nullopt otherwise (the caller reads the
+// lines). MariaDB only.
+std::optional<ExistenciasDosFechasYEntradas> dos_fechas_sobre_saldos(const QStringList& codigos, const QDate& fecha, const QDate& otra) {
+    Conexion& cx = conexion();
+    if (cx.es_sqlite() || !claves_alcanzadas_en_lista(codigos)) return std::nullopt;
+    const QDate menor = std::min(fecha, otra), mayor = std::max(fecha, otra);
+    const bool mirar = !disparadores_vigentes(cx);
+    const CoberturaSaldos cob = saldos_inventario_construidos(menor, false);
+    if (cob.meses <= 0) return std::nullopt;
+    const QDate corte = std::min(cob.corte, QDate(menor.year(), menor.month(), 1));
+    int meses = 0;
+    for (QDate m = cob.inicio; m < corte; m = m.addMonths(1)) ++meses;
+    if (meses == 0) return std::nullopt;
+    const QString contada = linea_contada();
+    const QString saldo_contado =
+        QStringLiteral("s.si_confirmado = %1 AND c.id_alm IS NOT NULL AND u.id_ubicacion IS NOT NULL").arg(verdadero());
+    QVariantList v;
+    const QString marcas_saldos = marcas_de(codigos, v);
+    v << cob.inicio << corte;
+    const QString en_fecha = condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), fecha, v);
+    const QString en_otra = condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), otra, v);
+    const QString entrada = condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), fecha, v);
+    v << corte;
+    const QString hasta = condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), mayor, v);
+    const QString marcas_lineas = marcas_de(codigos, v);
+    QString vigentes = QStringLiteral("1");
+    if (mirar) vigentes = QStringLiteral("(%1) = %2").arg(consulta_disparadores_saldos(cx)).arg(cantidad_disparadores_saldos());
+    v << cob.inicio << cob.inicio << corte;
+    const QString sql =
+        QStringLiteral(
+            "SELECT 0 AS t, h.art, h.q, h.q2, h.fracc, h.movido, h.nulos, d2.mid_cod_art, d2.mid_id, d2.mid_precio_prom, e2.mi_fecha, "
+            "e2.mi_id FROM (SELECT x.art, SUM(x.q) AS q, SUM(x.q2) AS q2, SUM(x.fracc) AS fracc, SUM(x.movido) AS movido, "
+            "SUM(x.nulos) AS nulos, MAX(x.k) AS k FROM ("
+            "SELECT s.si_cod_art AS art, CASE WHEN %1 THEN s.si_cantidad END AS q, CASE WHEN %1 THEN s.si_cantidad END AS q2, "
+            "CASE WHEN %1 THEN s.si_fraccionarias END AS fracc, CASE WHEN %1 THEN s.si_movido END AS movido, "
+            "CASE WHEN %1 AND (s.si_fraccionarias IS NULL OR s.si_movido IS NULL) THEN 1 ELSE 0 END AS nulos, "
+            "CONCAT(s.si_ult_fecha, LPAD(s.si_ult_id, 10, '0')) AS k FROM saldo_inv s LEFT JOIN alm_art c ON c.id_alm = s.si_cod_alm "
+            "LEFT JOIN ubicacion u ON u.id_ubicacion = s.si_id_ubicacion WHERE s.si_cod_art IN (%2) AND s.si_desde >= ? AND s.si_desde < ? "
+            "UNION ALL SELECT d.mid_cod_art, CASE WHEN %3 AND %4 THEN e.mi_tipo_mov * d.mid_cantidad END, "
+            "CASE WHEN %3 AND %5 THEN e.mi_tipo_mov * d.mid_cantidad END, "
+            "CASE WHEN %3 AND d.mid_cantidad <> FLOOR(d.mid_cantidad) THEN 1 ELSE 0 END, "
+            "CASE WHEN %3 THEN ABS(e.mi_tipo_mov * d.mid_cantidad) END, 0, ")
+            .arg(saldo_contado, marcas_saldos, contada, en_fecha, en_otra) +
+        QStringLiteral("CASE WHEN %1 AND %2 THEN CONCAT(e.mi_fecha, LPAD(d.mid_id, 10, '0')) END "
+                       "FROM enc_mov_inv e INNER JOIN det_mov_inv d ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm "
+                       "AND d.mid_tipo_mov = e.mi_tipo_mov LEFT JOIN alm_art c ON c.id_alm = e.mi_cod_alm "
+                       "LEFT JOIN ubicacion u ON u.id_ubicacion = d.mid_id_ubicacion WHERE e.mi_fecha >= ? AND %3 "
+                       "AND d.mid_cod_art IN (%4)) x GROUP BY x.art) h ")
+            .arg(kEntradaConPrecio, entrada, hasta, marcas_lineas) +
+        linea_de_clave(QString()) +
+        QStringLiteral(" UNION ALL SELECT 1, NULL, COUNT(*), CASE WHEN %1 AND NOT EXISTS (SELECT 1 FROM enc_mov_inv WHERE mi_fecha < ?) "
+                       "THEN 1 ELSE 0 END, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL FROM saldo_inv_periodo "
+                       "WHERE sip_desde >= ? AND sip_desde < ?")
+            .arg(vigentes);
+    ExistenciasDosFechasYEntradas r;
+    bool contado = false;
+    double movido = 0;
+    try {
+        Recordset rs;
+        rs.abrir(sql, v);
+        // (columns by position: kind, code, the two sums, fractional lines, quantity moved, balances
+        // without those figures, then the entry's line as the pass over the lines gives it)
+        for (; !rs.eof(); rs.siguiente()) {
+            if (a_entero(rs.campo(0)) == 1) {
+                if (a_entero(rs.campo(2)) != meses || a_entero(rs.campo(3)) != 1) return std::nullopt;
+                contado = true;
+                continue;
+            }
+            if (a_entero(rs.campo(6)) != 0 || a_doble(rs.campo(4)) != 0) return std::nullopt;
+            movido += std::fabs(a_doble(rs.campo(5)));
+            r.existencias.push_back({a_texto(rs.campo(1)), a_doble(rs.campo(2)), a_doble(rs.campo(3))});
+            if (!rs.campo(8).isNull())
+                r.entradas.push_back({a_texto(rs.campo(7)), a_entero(rs.campo(8)), a_doble(rs.campo(9)), rs.campo(10), a_entero(rs.campo(11))});
+        }
+    } catch (const ErrorBD&) {
+        return std::nullopt;
+    }
+    if (!contado || !sumas_exactas(true, movido)) return std::nullopt;
+    if (mirar) {
+        disparadores_vistos.marca = cx.marca_esquema();
+        disparadores_vistos.version = -1;
+        disparadores_vistos.visto.start();
+    }
+    r.exactas = true;
+    return r;
+}
+
 
 }  // namespace
 
@@ -737,6 +836,7 @@ ExistenciasDosFechasYEntradas existencias_a_dos_fechas_y_ultimas_entradas(const 
                                                                           const QDate& otra) {
     ExistenciasDosFechasYEntradas r;
     if (codigos.isEmpty()) return r;
+    if (std::optional<ExistenciasDosFechasYEntradas> saldos = dos_fechas_sobre_saldos(codigos, fecha, otra)) return std::move(*saldos);
     // The counted lines summed by article at each date (see the pieces above).
     const QString contada = linea_contada();
     QVariantList v;

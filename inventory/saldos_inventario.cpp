@@ -29,7 +29,9 @@ bool construir_saldo_mes(const QDate& desde) {
         c.ejecutar(QStringLiteral("DELETE FROM saldo_inv WHERE si_desde = ?"), {desde});
         // The value columns follow valor_inventario_articulo_a_fecha: entries at their price (those
         // of paired movements apart), exits at their average. The latest priced entry of each group
-        // (by date, then line) is the one calcular_costo_promedio_anterior would take from it.
+        // (by date, then line) is the one calcular_costo_promedio_anterior would take from it. How
+        // many lines are not whole and what they move in all tell a document's posting whether the
+        // group's sum is exact, the very figure of its lines added in any order.
         const QString sueltas = QStringLiteral("(e.mi_id_rel IS NULL OR e.mi_prod = -1)");
         const QString pareadas = QStringLiteral("(e.mi_id_rel IS NOT NULL OR e.mi_prod = 0)");
         const QString con_precio =
@@ -37,12 +39,13 @@ bool construir_saldo_mes(const QDate& desde) {
         c.ejecutar(
             QStringLiteral(
                 "INSERT INTO saldo_inv (si_desde, si_cod_art, si_cod_alm, si_id_ubicacion, si_nro_lote, si_confirmado, si_cantidad, "
-                "si_valor_sueltas, si_valor_pareadas, si_valor_salidas, si_ult_fecha, si_ult_id, si_ult_prom) "
+                "si_valor_sueltas, si_valor_pareadas, si_valor_salidas, si_ult_fecha, si_ult_id, si_ult_prom, si_fraccionarias, si_movido) "
                 "SELECT ?, x.art, x.alm, x.ubic, x.lote, x.conf, COALESCE(SUM(x.q), 0), COALESCE(SUM(x.vs), 0), "
                 "COALESCE(SUM(x.vp), 0), COALESCE(SUM(x.vx), 0), MAX(CASE WHEN x.n = 1 THEN x.fecha END), "
-                "MAX(CASE WHEN x.n = 1 THEN x.id END), MAX(CASE WHEN x.n = 1 THEN x.prom END) FROM ("
+                "MAX(CASE WHEN x.n = 1 THEN x.id END), MAX(CASE WHEN x.n = 1 THEN x.prom END), "
+                "SUM(CASE WHEN x.cant <> ROUND(x.cant) THEN 1 ELSE 0 END), COALESCE(SUM(ABS(x.q)), 0) FROM ("
                 "SELECT d.mid_cod_art AS art, e.mi_cod_alm AS alm, d.mid_id_ubicacion AS ubic, d.mid_nro_lote AS lote, "
-                "e.mi_confirmado AS conf, e.mi_tipo_mov * d.mid_cantidad AS q, "
+                "e.mi_confirmado AS conf, e.mi_tipo_mov * d.mid_cantidad AS q, d.mid_cantidad AS cant, "
                 "CASE WHEN d.mid_tipo_mov > 0 AND e.mi_tipo_mov = 1 AND %1 THEN d.mid_cantidad * e.mi_tipo_mov * d.mid_precio END AS vs, "
                 "CASE WHEN d.mid_tipo_mov > 0 AND e.mi_tipo_mov = 1 AND %2 THEN d.mid_cantidad * e.mi_tipo_mov * d.mid_precio END AS vp, "
                 "CASE WHEN d.mid_tipo_mov < 0 AND e.mi_tipo_mov = -1 AND %1 THEN d.mid_cantidad * e.mi_tipo_mov * d.mid_precio_prom END AS vx, "

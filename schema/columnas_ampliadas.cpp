@@ -430,6 +430,12 @@ const ColumnaAgregada agregadas[] = {
      "the department of a payroll line, written by the payroll program; its cost centre goes on the payment line"},
     {"trab_conceptos", "interes", "int(1) NOT NULL DEFAULT '0'",
      "the interest flag of a payroll concept, kept by the payroll program; the payroll summary reads it"},
+    {"saldo_inv", "si_fraccionarias", "int(10) NULL DEFAULT NULL",
+     "how many movement lines of a monthly balance move a quantity that is not whole: posting a document sums its "
+     "articles' stock from the balances only when every line they hold is whole (a sum of whole numbers is the same "
+     "in any order); a balance built before the column has none and is read from its lines"},
+    {"saldo_inv", "si_movido", "double NULL DEFAULT NULL",
+     "the quantity a monthly balance's lines move in all, without signs: their sums stay exact only far below 2^53"},
     {"trab_conceptos", "cta_adic", "int(10) NOT NULL DEFAULT '0'",
      "the additional-account kind of a payroll concept (0 none), kept by the payroll program; the payroll payments "
      "and their posting read it"},
@@ -508,6 +514,8 @@ const TablaAgregada tablas[] = {
      "  `si_ult_fecha` datetime DEFAULT NULL,\n"
      "  `si_ult_id` int(10) DEFAULT NULL,\n"
      "  `si_ult_prom` double DEFAULT NULL,\n"
+     "  `si_fraccionarias` int(10) DEFAULT NULL,\n"
+     "  `si_movido` double DEFAULT NULL,\n"
      "  KEY `ix_saldo_inv_desde` (`si_desde`, `si_cod_art`)\n"
      ") ENGINE=InnoDB DEFAULT CHARSET=latin1",
      "the movements of one month summed per article, warehouse, location, lot and confirmation, with the date, line "
@@ -873,6 +881,7 @@ void completar_estructura_agregada(Conexion& c)
         }
         for (const QString& s : traducir_mysql_a_sqlite(sql).sentencias) c.intentar(s);
     }
+    bool saldos_sin_enteras = false;
     for (const auto& a : agregadas) {
         Recordset rs;
         const bool existe = [&] {
@@ -884,9 +893,17 @@ void completar_estructura_agregada(Conexion& c)
             }
         }();
         rs.cerrar();
-        if (!existe)
+        if (!existe) {
             c.intentar(QStringLiteral("ALTER TABLE %1 ADD %2 %3")
                            .arg(QLatin1String(a.tabla), QLatin1String(a.columna), QLatin1String(a.definicion)));
+            if (qstrcmp(a.tabla, "saldo_inv") == 0) saldos_sin_enteras = true;
+        }
+    }
+    // (the monthly balances built before they kept their lines' wholeness are built again, with
+    // it, the next time a stock is asked)
+    if (saldos_sin_enteras) {
+        c.intentar(QStringLiteral("DELETE FROM saldo_inv_periodo"));
+        c.intentar(QStringLiteral("DELETE FROM saldo_inv"));
     }
     // a company whose lists ran before a column was listed gets it widened here; a table the
     // server cannot change is passed over, as the other steps of this routine are

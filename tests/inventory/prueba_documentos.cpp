@@ -12,6 +12,7 @@
 #include "core/valores.h"
 #include "inventory/ajuste_inventario.h"
 #include "inventory/movimientos_manuales.h"
+#include "inventory/saldos_inventario.h"
 #include "inventory/transferencias.h"
 #include "tests/inventory/datos_inventario.h"
 #include "tests/support/morvel_test.h"
@@ -71,6 +72,18 @@ QStringList figuras_compras(const QString& numeros, const QStringList& articulos
                  exacto(rs.doble(QStringLiteral("mid_precio"))) + QLatin1Char('|') + exacto(rs.doble(QStringLiteral("mid_precio_prom")));
     for (const QString& a : articulos) r << a + QLatin1Char('|') + exacto(existencia_guardada(a)) + QLatin1Char('|') + exacto(pro_costo(a));
     return r;
+}
+
+// The movements of the purchases numbered `numeros` (an SQL list of texts) removed and the
+// articles' stored stock and average put back as `antes` (in the order of `articulos`).
+void quitar_compras(const QString& numeros, const QStringList& articulos, const std::vector<std::pair<double, double>>& antes) {
+    Conexion& c = conexion();
+    const QString suyos = QStringLiteral(" WHERE mi_nro_fc IN (%1)").arg(numeros);
+    c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv WHERE mid_id_mov IN (SELECT mi_id FROM enc_mov_inv") + suyos + QLatin1Char(')'));
+    c.ejecutar(QStringLiteral("DELETE FROM enc_mov_inv") + suyos);
+    for (qsizetype i = 0; i < articulos.size(); ++i)
+        c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = ?, pro_costo = ? WHERE codigo = ?"),
+                   {antes[size_t(i)].first, antes[size_t(i)].second, articulos[i]});
 }
 
 // The movement lines written, in the order written (their ids): the document's number (a
@@ -639,15 +652,80 @@ private slots:
         QCOMPARE(existencia_guardada(QStringLiteral("A")), 16.5);
 
         // the same purchases in a run of many, which reads the stock by day
-        const QString suyos = QStringLiteral(" WHERE mi_nro_fc IN ('401', '402', '403', '404', '405')");
-        c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv WHERE mid_id_mov IN (SELECT mi_id FROM enc_mov_inv") + suyos + QLatin1Char(')'));
-        c.ejecutar(QStringLiteral("DELETE FROM enc_mov_inv") + suyos);
-        for (qsizetype i = 0; i < articulos.size(); ++i)
-            c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = ?, pro_costo = ? WHERE codigo = ?"),
-                       {antes[size_t(i)].first, antes[size_t(i)].second, articulos[i]});
+        quitar_compras(QStringLiteral("'401', '402', '403', '404', '405'"), articulos, antes);
         {
             LoteMovimientos lote;
             registrar();
+        }
+        QCOMPARE(figuras(), solas);
+    }
+
+    // Purchases posted one by one over months whose stock balances are built leave the figures
+    // of the same purchases posted in a run of many (which reads every line by day): a whole
+    // history with an unconfirmed entry, a fractional one, after an old month's exit is annulled
+    // (its balance then rebuilt only when asked again) and over a balance that does not know
+    // whether its lines are whole.
+    void compras_solas_sobre_meses_saldados() {
+        EmpresaPrueba e(Esquema::Completa);
+        Conexion& c = e.conexion();
+        const int w1 = almacen(QStringLiteral("Uno"));
+        const QStringList articulos{QStringLiteral("A"), QStringLiteral("B")};
+        for (const QString& a : articulos) articulo(a);
+        const QDate enero(2025, 1, 10), enero20(2025, 1, 20), febrero(2025, 2, 10), febrero12(2025, 2, 12);
+        movimiento(w1, 1, enero, QStringLiteral("A"), 5, 10);
+        const int salida = movimiento(w1, -1, enero20, QStringLiteral("A"), 4, 0);
+        movimiento(w1, 1, febrero, QStringLiteral("A"), 3, 20);
+        movimiento(w1, 1, febrero12, QStringLiteral("A"), 2, 30, false);
+        movimiento(w1, 1, enero, QStringLiteral("B"), 0.5, 10);
+        movimiento(w1, 1, febrero, QStringLiteral("B"), 2, 11);
+        QCOMPARE(preparar_saldos_inventario(d5).meses, 2);
+        const auto documento = [&](const char* numero, const char* articulo, double cantidad, double precio) {
+            compra(QString::fromLatin1(numero), 0, 0);
+            renglon_compra(QString::fromLatin1(numero), QString::fromLatin1(articulo), cantidad, precio, w1, 0);
+        };
+        documento("600", "A", 2, 15);
+        documento("601", "B", 1, 9);
+        documento("602", "A", 1, 16);
+        documento("603", "A", 4, 12);
+        const auto registrar = [&](std::initializer_list<const char*> numeros) {
+            for (const char* n : numeros) {
+                QVERIFY(registrar_inventario_documento(QStringLiteral("FC"), QString::fromLatin1(n), QStringLiteral("P1"), false, d5, false, true));
+                for (const QString& a : articulos) QCOMPARE(existencia_guardada(a), existencia_total_articulo_a_fecha(a, hoy()));
+            }
+        };
+        // January's exit annulled after its month was balanced: the purchases find its stock back
+        anular_movimiento(salida, w1, -1, QStringLiteral("prueba"), QStringLiteral("Uno"));
+        // (the stored figures before the purchases, put back for the run of many)
+        std::vector<std::pair<double, double>> antes;
+        for (const QString& a : articulos) antes.emplace_back(existencia_guardada(a), pro_costo(a));
+        const double costo_a = calcular_costo_promedio_anterior(QStringLiteral("A"), d5, 8, 15, 0, false, 0);
+        registrar({"600", "601"});
+        // A: 5 + 3 (the unconfirmed entry left out) + 2; its cost before, February's entry
+        QCOMPARE(existencia_guardada(QStringLiteral("A")), 10.0);
+        QCOMPARE(existencia_guardada(QStringLiteral("B")), 3.5);
+        // (MariaDB keeps the average to a few decimals)
+        const double promedio_a = a_doble(valor(QStringLiteral("SELECT d.mid_precio_prom FROM det_mov_inv d INNER JOIN enc_mov_inv e "
+                                                               "ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm "
+                                                               "WHERE e.mi_nro_fc = '600'")));
+        QCOMPARE(std::round(1e4 * promedio_a), std::round(1e4 * promedio_movil(costo_a, 8, 2, 15)));
+        // over the months built again, then over a January balance that does not know whether its
+        // lines are whole
+        QCOMPARE(preparar_saldos_inventario(d5).meses, 2);
+        registrar({"602"});
+        QCOMPARE(existencia_guardada(QStringLiteral("A")), 11.0);
+        c.ejecutar(QStringLiteral("UPDATE saldo_inv SET si_fraccionarias = NULL, si_movido = NULL WHERE si_desde = ?"), {QDate(2025, 1, 1)});
+        registrar({"603"});
+        QCOMPARE(existencia_guardada(QStringLiteral("A")), 15.0);
+        const auto figuras = [&] { return figuras_compras(QStringLiteral("'600', '601', '602', '603'"), articulos); };
+        const QStringList solas = figuras();
+        QCOMPARE(solas.size(), 6);
+
+        // the same purchases in a run of many, over the same history (the exit annulled)
+        quitar_compras(QStringLiteral("'600', '601', '602', '603'"), articulos, antes);
+        {
+            LoteMovimientos lote;
+            for (const char* n : {"600", "601", "602", "603"})
+                QVERIFY(registrar_inventario_documento(QStringLiteral("FC"), QString::fromLatin1(n), QStringLiteral("P1"), false, d5, false, true));
         }
         QCOMPARE(figuras(), solas);
     }
@@ -860,14 +938,7 @@ private slots:
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_nro_fc IN (%1)").arg(numeros)), 6);
         QCOMPARE(solas.size(), 10 + 3 + 6);
 
-        const auto borrar = [&] {
-            const QString suyos = QStringLiteral(" WHERE mi_nro_fc IN (%1)").arg(numeros);
-            c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv WHERE mid_id_mov IN (SELECT mi_id FROM enc_mov_inv") + suyos + QLatin1Char(')'));
-            c.ejecutar(QStringLiteral("DELETE FROM enc_mov_inv") + suyos);
-            for (qsizetype i = 0; i < articulos.size(); ++i)
-                c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = ?, pro_costo = ? WHERE codigo = ?"),
-                           {antes[size_t(i)].first, antes[size_t(i)].second, articulos[i]});
-        };
+        const auto borrar = [&] { quitar_compras(numeros, articulos, antes); };
         // in blocks of a unit of work, as a list's batch posts them, the failing one left out
         const auto en_bloque = [&](std::vector<size_t> cuales) {
             const auto preparar = [&](int desde, int hasta) {

@@ -3,6 +3,7 @@
 #include "core/db/recordset.h"
 #include "core/negocio/numeracion.h"
 #include "core/sesion.h"
+#include "schema/columnas_ampliadas.h"
 #include "tests/support/morvel_test.h"
 
 using namespace morvel;
@@ -19,6 +20,34 @@ private slots:
         c.ejecutar(QStringLiteral("INSERT INTO dpto (dpt_id, dpt_des, dpt_cc) VALUES (900, 'Ventas', '4')"));
         QCOMPARE(centro_costo_departamento(900).toString(), QStringLiteral("4"));
         QVERIFY(centro_costo_departamento(901).isNull());
+    }
+
+    // A company whose monthly stock balances were built before they kept their lines' wholeness
+    // gets the columns, and its balances are dropped to be built again with them.
+    void saldos_anteriores_a_sus_enteras()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        Conexion& c = e.conexion();
+        c.ejecutar(QStringLiteral("ALTER TABLE saldo_inv DROP COLUMN si_fraccionarias"));
+        c.ejecutar(QStringLiteral("ALTER TABLE saldo_inv DROP COLUMN si_movido"));
+        c.ejecutar(QStringLiteral("INSERT INTO saldo_inv_periodo (sip_desde, sip_hasta) VALUES (?, ?)"), {QDate(2025, 1, 1), QDate(2025, 2, 1)});
+        c.ejecutar(QStringLiteral("INSERT INTO saldo_inv (si_desde, si_cod_art, si_cantidad) VALUES (?, 'A', 5)"), {QDate(2025, 1, 1)});
+        completar_estructura_agregada(c);
+        Recordset rs;
+        rs.abrir(c, QStringLiteral("SELECT (SELECT COUNT(*) FROM saldo_inv) AS saldos, (SELECT COUNT(*) FROM saldo_inv_periodo) AS meses"));
+        QCOMPARE(rs.entero(QStringLiteral("saldos")), 0);
+        QCOMPARE(rs.entero(QStringLiteral("meses")), 0);
+        rs.cerrar();
+        // (the columns are there; built again with them, a month keeps its lines' figures)
+        c.ejecutar(QStringLiteral("INSERT INTO saldo_inv (si_desde, si_cod_art, si_cantidad, si_fraccionarias, si_movido) "
+                                  "VALUES (?, 'A', 5, 1, 7)"),
+                   {QDate(2025, 1, 1)});
+        // a second start leaves the balances built with them alone
+        completar_estructura_agregada(c);
+        rs.abrir(c, QStringLiteral("SELECT si_fraccionarias, si_movido FROM saldo_inv"));
+        QVERIFY(!rs.eof());
+        QCOMPARE(rs.entero(QStringLiteral("si_fraccionarias")), 1);
+        QCOMPARE(rs.doble(QStringLiteral("si_movido")), 7.0);
     }
 };
 MORVEL_TEST_DB(PruebaEstructuraAgregada)
