@@ -163,6 +163,18 @@ void valores_titulo_vendedor(DocumentoFactura& doc) {
     }
 }
 
+// A sheet's grid: its layout word, the grid's name, its columns and rows and the columns' widths
+// from column 1.
+DisenoFactura rejilla(const char* palabra, const char* hoja, int columnas, int filas, std::vector<double> anchos) {
+    DisenoFactura d;
+    d.palabra = QLatin1String(palabra);
+    d.hoja = QLatin1String(hoja);
+    d.columnas = columnas;
+    d.filas = filas;
+    d.anchos = std::move(anchos);
+    return d;
+}
+
 // A bold label of the design, aligned `a`, in `tamano` points (0 keeps the sheet's).
 void etiqueta_negrita(DisenoFactura& d, int fila, int columna, const char* texto, AlineacionH a, double tamano = 0) {
     d.fijas.push_back({.columna = columna, .fila = fila, .texto = QString::fromUtf8(texto), .negrita = true, .tamano = tamano, .alineacion = a});
@@ -285,12 +297,7 @@ void valores_paciente(ValoresFactura& v) {
 
 // ------------------------------------------------------------------ standard sheet
 DisenoFactura estandar() {
-    DisenoFactura d;
-    d.palabra = QStringLiteral("estandar");
-    d.hoja = QStringLiteral("fpDefault");
-    d.columnas = 8;
-    d.filas = 22;
-    d.anchos = {12, 10, 15, 10, 14, 12, 12, 12};
+    DisenoFactura d = rejilla("estandar", "fpDefault", 8, 22, {12, 10, 15, 10, 14, 12, 12, 12});
     d.tamano = 9;
     d.ajuste = AjusteDetalle::Crece;
     d.detalle_desde = 23;
@@ -390,13 +397,8 @@ DisenoFactura estandar() {
 
 // ------------------------------------------------------------------ boxes sheet
 DisenoFactura cajas() {
-    DisenoFactura d;
-    d.palabra = QStringLiteral("cajas");
-    d.hoja = QStringLiteral("fpCajas");
+    DisenoFactura d = rejilla("cajas", "fpCajas", 13, 51, {0.25, 10.08, 11, 6.62, 7.75, 4.5, 5.75, 4.5, 7.5, 7, 10.8, 4.25, 9.58});
     d.ancho = 12000;
-    d.columnas = 13;
-    d.filas = 51;
-    d.anchos = {0.25, 10.08, 11, 6.62, 7.75, 4.5, 5.75, 4.5, 7.5, 7, 10.8, 4.25, 9.58};
     d.alto_fila = 10.5;
     d.altos = {{1, 44.63}, {2, 11.81}, {3, 29.53}, {5, 11.16}, {6, 12.75}, {7, 12.75}, {14, 12.75}, {15, 12.75}, {18, 12.75},
                {17, 14.7}, {46, 13.46}};
@@ -495,12 +497,7 @@ DisenoFactura cajas() {
 
 // ------------------------------------------------------------------ sheet with Bs. and USD totals
 DisenoFactura bs_usd() {
-    DisenoFactura d;
-    d.palabra = QStringLiteral("bs_usd");
-    d.hoja = QStringLiteral("fpBsUsd");
-    d.columnas = 9;
-    d.filas = 57;
-    d.anchos = {4.58, 10.83, 14.25, 13.5, 5.37, 12.25, 5.5, 11.58, 13.0};
+    DisenoFactura d = rejilla("bs_usd", "fpBsUsd", 9, 57, {4.58, 10.83, 14.25, 13.5, 5.37, 12.25, 5.5, 11.58, 13.0});
     d.alto_fila = 10.5;
     d.altos = {{1, 22.31}, {2, 11.81}, {3, 35.44}, {5, 13.13}, {6, 2.63}, {7, 1.31}, {23, 12.75}, {24, 12.47}, {48, 12.47},
                {49, 2.63},  {50, 1.97},  {51, 2.63},  {57, 10.8}};
@@ -618,13 +615,8 @@ DisenoFactura bs_usd() {
 
 // ------------------------------------------------------------------ sheet with the BCV rate
 DisenoFactura tasa_bcv() {
-    DisenoFactura d;
-    d.palabra = QStringLiteral("tasa_bcv");
-    d.hoja = QStringLiteral("fpFacturaTasaBcv");
+    DisenoFactura d = rejilla("tasa_bcv", "fpFacturaTasaBcv", 8, 29, {2.75, 12.75, 15.83, 9.75, 16, 8.33, 13, 15.25});
     d.ancho = 12585;
-    d.columnas = 8;
-    d.filas = 29;
-    d.anchos = {2.75, 12.75, 15.83, 9.75, 16, 8.33, 13, 15.25};
     d.altos = {{1, 0.66}, {3, 12.75}, {4, 24.28}, {5, 12.75}, {6, 0.66}, {21, 0}, {22, 0}};
     d.tamano = 11.25;
     const auto izq = AlineacionH::Izquierda;
@@ -706,12 +698,7 @@ DisenoFactura tasa_bcv() {
 
 // ------------------------------------------------------------------ sheet with the IGTF legend
 DisenoFactura igtf_leyenda() {
-    DisenoFactura d;
-    d.palabra = QStringLiteral("igtf_leyenda");
-    d.hoja = QStringLiteral("fpIgtfLeyenda");
-    d.columnas = 10;
-    d.filas = 50;
-    d.anchos = {9, 4.2, 3.7, 9, 14.8, 5.9, 17, 2.85, 12.3, 12.08};
+    DisenoFactura d = rejilla("igtf_leyenda", "fpIgtfLeyenda", 10, 50, {9, 4.2, 3.7, 9, 14.8, 5.9, 17, 2.85, 12.3, 12.08});
     d.alto_fila = 10.5;
     d.altos = {{1, 22.31}, {2, 11.81}, {3, 35.44}, {5, 11.16}, {6, 2.63}, {7, 1.31}, {43, 1.97}, {44, 2.63}};
     for (int f = 15; f <= 42; ++f) d.altos.push_back({f, 12});
@@ -773,12 +760,7 @@ DisenoFactura igtf_leyenda() {
 
 // ------------------------------------------------------------------ sheet with the IGTF and the order number
 DisenoFactura igtf_orden() {
-    DisenoFactura d;
-    d.palabra = QStringLiteral("igtf_orden");
-    d.hoja = QStringLiteral("fpIgtfOrden");
-    d.columnas = 10;
-    d.filas = 49;
-    d.anchos = {7.58, 5.62, 3.70, 9.00, 12.50, 7.70, 17.00, 2.70, 11.80, 13.80};
+    DisenoFactura d = rejilla("igtf_orden", "fpIgtfOrden", 10, 49, {7.58, 5.62, 3.70, 9.00, 12.50, 7.70, 17.00, 2.70, 11.80, 13.80});
     d.alto_fila = 10.5;
     d.altos = {{1, 22.31}, {2, 19.69}, {3, 45.94}, {5, 11.16}, {6, 2.63}, {7, 1.31}, {17, 12.75}, {41, 2.63}, {42, 1.97}, {43, 2.63}};
     for (int f = 18; f <= 40; ++f) d.altos.push_back({f, 12.47});
@@ -857,13 +839,8 @@ DisenoFactura igtf_orden() {
 
 // ------------------------------------------------------------------ sheet with the payment form and the IGTF perception
 DisenoFactura percepcion_igtf() {
-    DisenoFactura d;
-    d.palabra = QStringLiteral("percepcion_igtf");
-    d.hoja = QStringLiteral("fpFacturaPercepcionIgtf");
+    DisenoFactura d = rejilla("percepcion_igtf", "fpFacturaPercepcionIgtf", 10, 36, {2.37, 9.33, 23.62, 11.3, 3.5, 6.25, 9.08, 12.08, 11.5, 2.37});
     d.ancho = 12585;
-    d.columnas = 10;
-    d.filas = 36;
-    d.anchos = {2.37, 9.33, 23.62, 11.3, 3.5, 6.25, 9.08, 12.08, 11.5, 2.37};
     d.altos = {{1, 82.38}, {7, 10.5}, {13, 14.7}};
     d.tamano = 11.25;
     d.uniones = {Rango{3, 13, 4, 13}, Rango{3, 9, 6, 11}};
@@ -980,13 +957,8 @@ DisenoFactura percepcion_igtf() {
 
 // ------------------------------------------------------------------ delivery order with units and receipt line
 DisenoFactura unidades_recibi() {
-    DisenoFactura d;
-    d.palabra = QStringLiteral("unidades_recibi");
-    d.hoja = QStringLiteral("fpFacturaUnidadesRecibi");
+    DisenoFactura d = rejilla("unidades_recibi", "fpFacturaUnidadesRecibi", 10, 37, {4, 9.33, 20.75, 9.75, 6, 6, 21.75, 6, 9.5, 3});
     d.ancho = 12585;
-    d.columnas = 10;
-    d.filas = 37;
-    d.anchos = {4, 9.33, 20.75, 9.75, 6, 6, 21.75, 6, 9.5, 3};
     d.altos = {{1, 82.38}, {6, 10.5}, {13, 0}, {14, 12.73}};
     d.tamano = 11.25;
     d.uniones = {Rango{5, 8, 6, 8}};
@@ -1054,12 +1026,7 @@ DisenoFactura unidades_recibi() {
 
 // ------------------------------------------------------------------ sheet with state, city and shipping address
 DisenoFactura envio_cheque() {
-    DisenoFactura d;
-    d.palabra = QStringLiteral("envio_cheque");
-    d.hoja = QStringLiteral("fpFacturaEnvioCheque");
-    d.columnas = 10;
-    d.filas = 53;
-    d.anchos = {0.81, 16.75, 8.58, 5.37, 7.75, 12.5, 12.25, 5.62, 11.33, 11};
+    DisenoFactura d = rejilla("envio_cheque", "fpFacturaEnvioCheque", 10, 53, {0.81, 16.75, 8.58, 5.37, 7.75, 12.5, 12.25, 5.62, 11.33, 11});
     d.alto_fila = 10.5;
     d.altos = {{1, 22.31}, {2, 11.81}, {3, 29.53}, {5, 15}, {6, 12.75}, {7, 12.75}, {12, 2.63}, {14, 12.75}};
     for (int f = 15; f <= 27; ++f) d.altos.push_back({f, 12.47});
@@ -1139,12 +1106,7 @@ DisenoFactura envio_cheque() {
 
 // ------------------------------------------------------------------ plain sheet with Arial lines
 DisenoFactura sencilla_arial() {
-    DisenoFactura d;
-    d.palabra = QStringLiteral("sencilla_arial");
-    d.hoja = QStringLiteral("fpFacturaSencillaArial");
-    d.columnas = 10;
-    d.filas = 49;
-    d.anchos = {0.81, 7, 5.62, 9.08, 9, 6, 18.87, 8.25, 14.25, 13.08};
+    DisenoFactura d = rejilla("sencilla_arial", "fpFacturaSencillaArial", 10, 49, {0.81, 7, 5.62, 9.08, 9, 6, 18.87, 8.25, 14.25, 13.08});
     d.alto_fila = 10.5;
     d.altos = {{2, 11.81}, {3, 64.46}, {5, 11.16}, {6, 2.63}, {7, 1.31}, {17, 12.75}, {43, 7.5}, {44, 5.25}};
     for (int f = 18; f <= 42; ++f) d.altos.push_back({f, 12.47});
@@ -1243,13 +1205,8 @@ DisenoFactura sencilla_arial() {
 
 // ------------------------------------------------------------------ sheet with the affected-document detail
 DisenoFactura comentarios() {
-    DisenoFactura d;
-    d.palabra = QStringLiteral("comentarios");
-    d.hoja = QStringLiteral("fpFacturaComentarios");
+    DisenoFactura d = rejilla("comentarios", "fpFacturaComentarios", 8, 27, {2.75, 12.75, 15.83, 9.75, 11, 13.25, 13, 15.25});
     d.ancho = 12585;
-    d.columnas = 8;
-    d.filas = 27;
-    d.anchos = {2.75, 12.75, 15.83, 9.75, 11, 13.25, 13, 15.25};
     d.altos = {{6, 0.66}, {7, 13.85}};
     d.tamano = 11.25;
     const auto izq = AlineacionH::Izquierda;
@@ -1314,12 +1271,7 @@ DisenoFactura comentarios() {
 
 // ------------------------------------------------------------------ sheet with the bank-account note
 DisenoFactura cuentas_arial() {
-    DisenoFactura d;
-    d.palabra = QStringLiteral("cuentas_arial");
-    d.hoja = QStringLiteral("fpFacturaCuentasArial");
-    d.columnas = 11;
-    d.filas = 47;
-    d.anchos = {2.87, 5.62, 3.7, 9, 10.83, 7.7, 17, 2.85, 4.25, 11.25, 11.33};
+    DisenoFactura d = rejilla("cuentas_arial", "fpFacturaCuentasArial", 11, 47, {2.87, 5.62, 3.7, 9, 10.83, 7.7, 17, 2.85, 4.25, 11.25, 11.33});
     d.alto_fila = 10.5;
     d.altos = {{1, 34.13}, {2, 41.34}, {3, 29.53}, {4, 22.97}, {5, 11.16}, {6, 2.63}, {7, 1.31}, {17, 12.75},
                {38, 12.47}, {39, 12.47}, {40, 2.63}, {41, 1.97}, {42, 2.63}};
@@ -1391,13 +1343,8 @@ DisenoFactura cuentas_arial() {
 
 // ------------------------------------------------------------------ sheet with the affected-invoice line
 DisenoFactura original_notas() {
-    DisenoFactura d;
-    d.palabra = QStringLiteral("original_notas");
-    d.hoja = QStringLiteral("fpFacturaOriginalNotas");
+    DisenoFactura d = rejilla("original_notas", "fpFacturaOriginalNotas", 10, 38, {14.75, 5.62, 3.7, 6.62, 11, 7.7, 17, 2.85, 11.25, 11.33});
     d.ancho = 12500;
-    d.columnas = 10;
-    d.filas = 38;
-    d.anchos = {14.75, 5.62, 3.7, 6.62, 11, 7.7, 17, 2.85, 11.25, 11.33};
     d.alto_fila = 10.5;
     d.altos = {{1, 22.31}, {2, 11.81}, {3, 53.81}, {5, 11.16}, {6, 2.63}, {7, 1.31}, {18, 12.75}, {30, 2.63}, {31, 1.97}, {32, 2.63}};
     for (int f = 19; f <= 29; ++f) d.altos.push_back({f, 12.47});
@@ -1473,12 +1420,7 @@ DisenoFactura original_notas() {
 
 // ------------------------------------------------------------------ sheet with the seller line
 DisenoFactura vendedor() {
-    DisenoFactura d;
-    d.palabra = QStringLiteral("vendedor");
-    d.hoja = QStringLiteral("fpFacturaVendedor");
-    d.columnas = 10;
-    d.filas = 51;
-    d.anchos = {8.33, 12.25, 9.08, 5.37, 7.75, 12.5, 11.25, 4.87, 11.33, 12};
+    DisenoFactura d = rejilla("vendedor", "fpFacturaVendedor", 10, 51, {8.33, 12.25, 9.08, 5.37, 7.75, 12.5, 11.25, 4.87, 11.33, 12});
     d.alto_fila = 10.5;
     d.altos = {{1, 50.53}, {2, 11.81}, {3, 29.53}, {5, 15}, {6, 12.75}, {7, 12.75}, {11, 12}, {12, 14.25}, {14, 12.75}};
     for (int f = 15; f <= 26; ++f) d.altos.push_back({f, 12.47});
@@ -1550,12 +1492,7 @@ DisenoFactura vendedor() {
 
 // ------------------------------------------------------------------ sheet with upper-case labels
 DisenoFactura mayusculas() {
-    DisenoFactura d;
-    d.palabra = QStringLiteral("mayusculas");
-    d.hoja = QStringLiteral("fpMayusculas");
-    d.columnas = 6;
-    d.filas = 41;
-    d.anchos = {12, 10, 15, 10, 10, 10};
+    DisenoFactura d = rejilla("mayusculas", "fpMayusculas", 6, 41, {12, 10, 15, 10, 10, 10});
     d.tamano = 8.4;
     auto fija = [&d](int fila, int columna, const char* texto, int columnas = 1) {
         d.fijas.push_back({.columna = columna, .fila = fila, .texto = QString::fromUtf8(texto), .columnas = columnas, .negrita = true});
@@ -1628,12 +1565,7 @@ DisenoFactura mayusculas() {
 
 // ------------------------------------------------------------------ sheet with fiscal-address labels in Times New Roman
 DisenoFactura domicilio_times() {
-    DisenoFactura d;
-    d.palabra = QStringLiteral("domicilio_times");
-    d.hoja = QStringLiteral("fpDomicilioTimes");
-    d.columnas = 86;
-    d.filas = 32;
-    d.anchos.assign(86, 1);
+    DisenoFactura d = rejilla("domicilio_times", "fpDomicilioTimes", 86, 32, std::vector<double>(86, 1));
     d.fuente = QStringLiteral("MS Sans Serif");
     d.tamano = 7.8;
     etiquetas_domicilio(d, 5, 62, true);
@@ -1678,12 +1610,7 @@ DisenoFactura domicilio_times() {
 
 // ------------------------------------------------------------------ sheet with fiscal-address labels and note titles
 DisenoFactura domicilio_notas() {
-    DisenoFactura d;
-    d.palabra = QStringLiteral("domicilio_notas");
-    d.hoja = QStringLiteral("fpDomicilioNotas");
-    d.columnas = 86;
-    d.filas = 32;
-    d.anchos.assign(86, 1);
+    DisenoFactura d = rejilla("domicilio_notas", "fpDomicilioNotas", 86, 32, std::vector<double>(86, 1));
     d.altos = {{1, 0}};
     d.tamano = 8.4;
     const auto izq = AlineacionH::Izquierda;
@@ -1736,12 +1663,7 @@ DisenoFactura domicilio_notas() {
 
 // ------------------------------------------------------------------ sheet with fiscal-address labels and adjustments
 DisenoFactura domicilio_ajustes() {
-    DisenoFactura d;
-    d.palabra = QStringLiteral("domicilio_ajustes");
-    d.hoja = QStringLiteral("fpDomicilioAjustes");
-    d.columnas = 86;
-    d.filas = 32;
-    d.anchos.assign(86, 1);
+    DisenoFactura d = rejilla("domicilio_ajustes", "fpDomicilioAjustes", 86, 32, std::vector<double>(86, 1));
     d.altos = {{4, 0}, {5, 0}, {6, 0}, {7, 0}};
     d.tamano = 7.8;
     const auto izq = AlineacionH::Izquierda;
@@ -1784,12 +1706,7 @@ DisenoFactura domicilio_ajustes() {
 
 // ------------------------------------------------------------------ sheet with units, batches and payment footer
 DisenoFactura zonas() {
-    DisenoFactura d;
-    d.palabra = QStringLiteral("zonas");
-    d.hoja = QStringLiteral("fpZonas");
-    d.columnas = 11;
-    d.filas = 52;
-    d.anchos = {1.25, 9.58, 11.00, 6.62, 7.87, 8.58, 12.33, 6.75, 11.33, 5.62, 12.00};
+    DisenoFactura d = rejilla("zonas", "fpZonas", 11, 52, {1.25, 9.58, 11.00, 6.62, 7.87, 8.58, 12.33, 6.75, 11.33, 5.62, 12.00});
     d.alto_fila = 10.5;
     d.altos = {{1, 22.31}, {2, 11.81}, {3, 106.31}, {4, 15}, {5, 11.16}, {6, 12.75}, {7, 5.91}, {12, 2.63}, {14, 12.75}};
     for (int f : {15, 16, 17, 18, 19, 27, 28, 29, 30, 31, 32, 33, 45, 46, 47, 48, 49, 50}) d.altos.push_back({f, 12.47});
@@ -1968,12 +1885,7 @@ void filas_clinica(DocumentoFactura& doc) {
 }
 
 DisenoFactura clinica() {
-    DisenoFactura d;
-    d.palabra = QStringLiteral("clinica");
-    d.hoja = QStringLiteral("fpClinica");
-    d.columnas = 10;
-    d.filas = 51;
-    d.anchos = {1.25, 10.25, 5.5, 11.75, 16, 10.33, 2.62, 6.75, 13.25, 11.33};
+    DisenoFactura d = rejilla("clinica", "fpClinica", 10, 51, {1.25, 10.25, 5.5, 11.75, 16, 10.33, 2.62, 6.75, 13.25, 11.33});
     d.alto_fila = 10.5;
     d.altos = {{1, 22.31}, {2, 11.81}, {3, 64.39}, {4, 11.73}, {5, 11.81}, {7, 11.15}, {8, 11.16}, {45, 2.63}, {51, 17.71}};
     for (int f = 13; f <= 44; ++f) d.altos.push_back({f, 9});
@@ -2059,12 +1971,7 @@ DisenoFactura clinica() {
 
 // ------------------------------------------------------------------ sheet with patient and doctor lines
 DisenoFactura pacientes() {
-    DisenoFactura d;
-    d.palabra = QStringLiteral("pacientes");
-    d.hoja = QStringLiteral("fpPacientes");
-    d.columnas = 10;
-    d.filas = 46;
-    d.anchos = {5.75, 13.25, 3.7, 9.0, 13.5, 7.7, 2.62, 6.75, 13.25, 11.33};
+    DisenoFactura d = rejilla("pacientes", "fpPacientes", 10, 46, {5.75, 13.25, 3.7, 9.0, 13.5, 7.7, 2.62, 6.75, 13.25, 11.33});
     d.alto_fila = 10.5;
     d.altos = {{1, 22.31}, {2, 11.81}, {3, 85.97}, {4, 11.81}, {6, 11.16}, {7, 2.63}, {8, 1.31}, {18, 12.75}, {38, 2.63}, {39, 1.97}, {40, 2.63}};
     for (int f = 19; f <= 37; ++f) d.altos.push_back({f, 12.47});
