@@ -664,6 +664,18 @@ void lineas_retencion(ComprobanteContable& k, const QString& cuenta_socio, const
     k.sellos.push_back(sello);
 }
 
+std::vector<FilaPendiente> filas_documentos_pendientes(
+    Conexion& c, const QString& sql, const QVariantList& valores, const std::function<QHash<QString, double>()>& totales,
+    const std::function<FilaPendiente(const Recordset&, const QHash<QString, double>&)>& fila) {
+    Recordset rs;
+    rs.abrir(c, sql, valores);
+    const QHash<QString, double> t = totales();
+    const ConsultasDelLote recuerdos;
+    std::vector<FilaPendiente> filas;
+    for (; !rs.eof(); rs.siguiente()) filas.push_back(fila(rs, t));
+    return filas;
+}
+
 std::vector<FilaPendiente> retenciones_y_documentos(std::vector<FilaPendiente> retenciones,
                                                     const std::function<std::vector<FilaPendiente>()>& documentos,
                                                     QStringList& avisos) {

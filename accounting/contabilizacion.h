@@ -21,6 +21,7 @@
 #include "accounting/diario.h"
 
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -275,6 +276,12 @@ QString aviso_falta_cuenta_retencion(const QString& marca, bool islr);
 // the withholding's stamp.
 void lineas_retencion(ComprobanteContable& k, const QString& cuenta_socio, const QString& texto_socio, const QString& cuenta_concepto,
                       const QString& texto_concepto, double monto, bool concepto_al_haber, const SelloOrigen& sello);
+// The pending documents of a source: the rows `sql` reads with `valores`, then once what was
+// paid or collected on each (`totales`), then each row made a row of the list by `fila` while the
+// run's lookups are remembered.
+std::vector<FilaPendiente> filas_documentos_pendientes(
+    Conexion& c, const QString& sql, const QVariantList& valores, const std::function<QHash<QString, double>()>& totales,
+    const std::function<FilaPendiente(const Recordset&, const QHash<QString, double>&)>& fila);
 // A source's list: its withholdings, then the documents `documentos` reads; a failing read of
 // the documents leaves its message in `avisos` and the withholdings listed.
 std::vector<FilaPendiente> retenciones_y_documentos(std::vector<FilaPendiente> retenciones,

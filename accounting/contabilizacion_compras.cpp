@@ -729,22 +729,20 @@ std::vector<FilaPendiente> listar_retenciones_compras_pendientes(Conexion& c, co
 }
 
 std::vector<FilaPendiente> listar_compras_pendientes_contabilizar(Conexion& c, const PeriodoContable& p) {
-    std::vector<FilaPendiente> filas;
-    if (!p.desde().isValid()) return filas;
-    Recordset rs;
-    rs.abrir(c, QString::fromLatin1(kCamposCompra) + QLatin1String(kDesdeCompras) +
-                    QStringLiteral(" WHERE a.fecha_declaracion >= ? AND a.fecha_declaracion < ? AND a.status <> 'ANULADO'"
-                                   " AND (c.td_fiscal = ? OR c.td_pago = ?) AND c.td_di = 0 AND a.nro_asi IS NULL"
-                                   " ORDER BY a.fecha_declaracion, a.tipo_doc, a.numero"),
-             {p.desde(), p.hasta().addDays(1), sesion().dialecto_verdadero, sesion().dialecto_verdadero});
-    // What was paid on each, in one read.
-    const QHash<QString, double> pagado = totales_pagados_documentos_declarados(p.desde(), p.hasta());
-    const ConsultasDelLote recuerdos;
-    for (; !rs.eof(); rs.siguiente()) {
-        const DocumentoCompra d = leer_documento(rs);
-        filas.push_back(fila_documento(c, d, pagado.value(d.tipo + QLatin1Char(' ') + d.numero + QLatin1Char(' ') + d.codprov)));
-    }
-    return filas;
+    if (!p.desde().isValid()) return {};
+    return filas_documentos_pendientes(
+        c,
+        QString::fromLatin1(kCamposCompra) + QLatin1String(kDesdeCompras) +
+            QStringLiteral(" WHERE a.fecha_declaracion >= ? AND a.fecha_declaracion < ? AND a.status <> 'ANULADO'"
+                           " AND (c.td_fiscal = ? OR c.td_pago = ?) AND c.td_di = 0 AND a.nro_asi IS NULL"
+                           " ORDER BY a.fecha_declaracion, a.tipo_doc, a.numero"),
+        {p.desde(), p.hasta().addDays(1), sesion().dialecto_verdadero, sesion().dialecto_verdadero},
+        // What was paid on each, in one read.
+        [&] { return totales_pagados_documentos_declarados(p.desde(), p.hasta()); },
+        [&](const Recordset& rs, const QHash<QString, double>& pagado) {
+            const DocumentoCompra d = leer_documento(rs);
+            return fila_documento(c, d, pagado.value(d.tipo + QLatin1Char(' ') + d.numero + QLatin1Char(' ') + d.codprov));
+        });
 }
 
 void registrar_fuente_compras() {

@@ -572,22 +572,20 @@ std::vector<FilaPendiente> listar_retenciones_ventas_pendientes(Conexion& c, con
 }
 
 std::vector<FilaPendiente> listar_ventas_pendientes_contabilizar(Conexion& c, const PeriodoContable& p) {
-    std::vector<FilaPendiente> filas;
-    if (!p.desde().isValid()) return filas;
-    Recordset rs;
-    rs.abrir(c, QString::fromLatin1(kCamposVenta) + QLatin1String(kDesdeVentas) +
-                    QStringLiteral(" WHERE a.fecha_emision >= ? AND a.fecha_emision < ? AND a.status <> 'ANULADO'"
-                                   " AND c.td_fiscal = ? AND c.td_ne = 0 AND a.nro_asi IS NULL"
-                                   " ORDER BY a.fecha_emision, a.tipo_doc, a.numero"),
-             {p.desde(), p.hasta().addDays(1), sesion().dialecto_verdadero});
-    // What was collected on each, in one read.
-    const QHash<QString, double> cobrado = totales_cobrados_documentos_emitidos(p.desde(), p.hasta());
-    const ConsultasDelLote recuerdos;
-    for (; !rs.eof(); rs.siguiente()) {
-        const DocumentoVenta d = leer_documento(rs);
-        filas.push_back(fila_documento(c, d, cobrado.value(d.tipo + QLatin1Char(' ') + d.numero)));
-    }
-    return filas;
+    if (!p.desde().isValid()) return {};
+    return filas_documentos_pendientes(
+        c,
+        QString::fromLatin1(kCamposVenta) + QLatin1String(kDesdeVentas) +
+            QStringLiteral(" WHERE a.fecha_emision >= ? AND a.fecha_emision < ? AND a.status <> 'ANULADO'"
+                           " AND c.td_fiscal = ? AND c.td_ne = 0 AND a.nro_asi IS NULL"
+                           " ORDER BY a.fecha_emision, a.tipo_doc, a.numero"),
+        {p.desde(), p.hasta().addDays(1), sesion().dialecto_verdadero},
+        // What was collected on each, in one read.
+        [&] { return totales_cobrados_documentos_emitidos(p.desde(), p.hasta()); },
+        [&](const Recordset& rs, const QHash<QString, double>& cobrado) {
+            const DocumentoVenta d = leer_documento(rs);
+            return fila_documento(c, d, cobrado.value(d.tipo + QLatin1Char(' ') + d.numero));
+        });
 }
 
 void registrar_fuente_ventas() {
