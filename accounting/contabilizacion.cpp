@@ -1,6 +1,7 @@
 #include "accounting/contabilizacion.h"
 
 #include "config/servicio_monedas.h"
+#include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
 #include "core/db/tabla_valores.h"
 #include "core/db/recordset.h"
@@ -608,6 +609,82 @@ bool validar_ret(Conexion& c, const QString& cuenta, const QString& referencia, 
 
 QString aviso_retencion_sin_concepto(const QString& tipo, const QString& numero, const QString& clase) {
     return QStringLiteral("El documento %1 %2 tiene %3 sin concepto de retención").arg(tipo, numero, clase);
+}
+
+FilaPendiente fila_retencion(const Recordset& rs, const QString& clase, const QVariantList& clave, const QString& tipo,
+                             const QString& numero, const QDate& fecha, const QString& marca, const QString& cuenta,
+                             const QString& descripcion, const QString& socio) {
+    FilaPendiente f = nueva_fila_pendiente();
+    f.clase = clase;
+    f.clave = clave;
+    f.columnas[0] = tipo;
+    f.columnas[1] = numero;
+    f.columnas[2] = rs.texto(QStringLiteral("razonsocial"));
+    f.columnas[3] = fecha_dma(fecha);
+    f.columnas[4] = marca;
+    f.columnas[5] = formatear_numero(rs.doble(QStringLiteral("monto_ret")), empresa().formato_numero);
+    f.columnas[6] = cuenta;
+    f.columnas[7] = descripcion;
+    f.columnas[16] = socio;
+    return f;
+}
+
+MunicipalDocumento leer_municipal_documento(const Recordset& m, const QString& columna_cuenta) {
+    return {m.entero_largo(QStringLiteral("imp_id")), fecha_de(m.campo(QStringLiteral("imp_fecha"))), m.texto(columna_cuenta),
+            m.texto(QStringLiteral("ret_descripcion")), m.doble(QStringLiteral("monto"))};
+}
+
+double agrupar_municipales(const std::vector<MunicipalDocumento>& leidos, const std::function<bool(const QDate&)>& toma,
+                           std::vector<GrupoMunicipal>& grupos, ComprobanteContable& k) {
+    double total = 0;
+    for (const MunicipalDocumento& x : leidos) {
+        if (!toma(x.fecha)) continue;
+        auto it = std::find_if(grupos.begin(), grupos.end(),
+                               [&](const GrupoMunicipal& g) { return g.cuenta == x.cuenta && g.descripcion == x.descripcion; });
+        if (it == grupos.end()) grupos.push_back({x.cuenta, x.descripcion, x.monto});
+        else it->monto += x.monto;
+        total += x.monto;
+        k.sellos.push_back({QStringLiteral("imp_mun"), QStringLiteral("nro_asi"), QStringLiteral("imp_id = ?"), {x.id}, false});
+    }
+    return total;
+}
+
+QString aviso_falta_cuenta_retencion(const QString& marca, bool islr) {
+    const QString kCrLf = QStringLiteral("\r\n");
+    return QStringLiteral("Falta la cuenta contable de ") + marca + kCrLf +
+           (islr ? QStringLiteral("chequee en el menú configuración => Retención De ISLR ")
+                 : QStringLiteral("chequee en el menú configuración => Retención De IVA ")) +
+           kCrLf + QStringLiteral("y verifique la cuenta ");
+}
+
+void lineas_retencion(ComprobanteContable& k, const QString& cuenta_socio, const QString& texto_socio, const QString& cuenta_concepto,
+                      const QString& texto_concepto, double monto, bool concepto_al_haber, const SelloOrigen& sello) {
+    k.agregar_monto(cuenta_socio, texto_socio, monto, !concepto_al_haber);
+    k.agregar_monto(cuenta_concepto, texto_concepto, monto, concepto_al_haber);
+    k.sellos.push_back(sello);
+}
+
+std::vector<FilaPendiente> filas_documentos_pendientes(
+    Conexion& c, const QString& sql, const QVariantList& valores, const std::function<QHash<QString, double>()>& totales,
+    const std::function<FilaPendiente(const Recordset&, const QHash<QString, double>&)>& fila) {
+    Recordset rs;
+    rs.abrir(c, sql, valores);
+    const QHash<QString, double> t = totales();
+    const ConsultasDelLote recuerdos;
+    std::vector<FilaPendiente> filas;
+    for (; !rs.eof(); rs.siguiente()) filas.push_back(fila(rs, t));
+    return filas;
+}
+
+std::vector<FilaPendiente> retenciones_y_documentos(std::vector<FilaPendiente> retenciones,
+                                                    const std::function<std::vector<FilaPendiente>()>& documentos,
+                                                    QStringList& avisos) {
+    try {
+        for (FilaPendiente& f : documentos()) retenciones.push_back(std::move(f));
+    } catch (const ErrorBD& e) {
+        avisos << e.mensaje();
+    }
+    return retenciones;
 }
 
 void quitar_retenciones_en_diario(Conexion& c, std::vector<FilaPendiente>& filas, std::size_t desde, bool por_proveedor) {

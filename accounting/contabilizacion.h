@@ -21,6 +21,7 @@
 #include "accounting/diario.h"
 
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -32,6 +33,7 @@
 namespace morvel {
 
 class Conexion;
+class Recordset;
 
 // The 20 columns of the posting list: "Serie", "Número", "Cliente / Proveedor / Producto",
 // "Fecha", "Tipo", "Monto", "Banco/Caja", "cod_prov", "pag_cob", "cc_ret_islr", "islr_desc",
@@ -239,6 +241,52 @@ bool validar_ret(Conexion& c, const QString& cuenta, const QString& referencia, 
 // The warning that ends a pending-withholdings list at a withholding without its concept:
 // "El documento FV 21 tiene ISLR sin concepto de retención".
 QString aviso_retencion_sin_concepto(const QString& tipo, const QString& numero, const QString& clase);
+// A withholding row of the list from a read row that holds "razonsocial" and "monto_ret": the
+// document `tipo` `numero` in columns 0 and 1, the withholding's date and mark ("*RET IVA*"),
+// its concept's account and description, and the partner in column 16.
+FilaPendiente fila_retencion(const Recordset& rs, const QString& clase, const QVariantList& clave, const QString& tipo,
+                             const QString& numero, const QDate& fecha, const QString& marca, const QString& cuenta,
+                             const QString& descripcion, const QString& socio);
+// A municipal withholding or tax of a document (imp_mun) as a voucher reads it, read from a row
+// holding imp_id, imp_fecha, the concept's account in `columna_cuenta`, ret_descripcion and monto.
+struct MunicipalDocumento {
+    qlonglong id = 0;
+    QDate fecha;
+    QString cuenta;
+    QString descripcion;
+    double monto = 0;
+};
+MunicipalDocumento leer_municipal_documento(const Recordset& m, const QString& columna_cuenta);
+// The municipal rows of one account and description, summed.
+struct GrupoMunicipal {
+    QString cuenta;
+    QString descripcion;
+    double monto = 0;
+};
+// The rows of `leidos` dated as `toma` accepts, grouped by account and description in their
+// order into `grupos`, each stamped as posted by the voucher `k`; returns their total.
+double agrupar_municipales(const std::vector<MunicipalDocumento>& leidos, const std::function<bool(const QDate&)>& toma,
+                           std::vector<GrupoMunicipal>& grupos, ComprobanteContable& k);
+// The failure of a withholding voucher whose concept's account is missing: the mark of the row
+// and the menu entry to check, the ISLR one with `islr`, else the IVA one.
+QString aviso_falta_cuenta_retencion(const QString& marca, bool islr);
+// The lines of a withholding voucher: the partner's account with `texto_socio` and the
+// concept's account with `texto_concepto`, each for `monto`, the concept's on the credit side
+// with `concepto_al_haber` (the partner's then on the debit side, and the other way round); then
+// the withholding's stamp.
+void lineas_retencion(ComprobanteContable& k, const QString& cuenta_socio, const QString& texto_socio, const QString& cuenta_concepto,
+                      const QString& texto_concepto, double monto, bool concepto_al_haber, const SelloOrigen& sello);
+// The pending documents of a source: the rows `sql` reads with `valores`, then once what was
+// paid or collected on each (`totales`), then each row made a row of the list by `fila` while the
+// run's lookups are remembered.
+std::vector<FilaPendiente> filas_documentos_pendientes(
+    Conexion& c, const QString& sql, const QVariantList& valores, const std::function<QHash<QString, double>()>& totales,
+    const std::function<FilaPendiente(const Recordset&, const QHash<QString, double>&)>& fila);
+// A source's list: its withholdings, then the documents `documentos` reads; a failing read of
+// the documents leaves its message in `avisos` and the withholdings listed.
+std::vector<FilaPendiente> retenciones_y_documentos(std::vector<FilaPendiente> retenciones,
+                                                    const std::function<std::vector<FilaPendiente>()>& documentos,
+                                                    QStringList& avisos);
 // validar_ret of the withholding rows from `desde` on (account in column 6, reference "column 0
 // column 1", the supplier the key's third value when `por_proveedor`), two hundred references a
 // read: removes the rows that the journal has a line of. Rows without account stay.

@@ -113,19 +113,8 @@ std::vector<FilaPendiente> listar_retenciones(Conexion& c, const PeriodoContable
                     break;
                 }
                 const Concepto con = concepto(c, rs.campo(QStringLiteral("concepto")), k.tipo_concepto);
-                FilaPendiente f = nueva_fila_pendiente();
-                f.clase = QLatin1String(k.clase);
-                f.clave = {tipo, numero, prov};
-                f.columnas[0] = tipo;
-                f.columnas[1] = numero;
-                f.columnas[2] = rs.texto(QStringLiteral("razonsocial"));
-                f.columnas[3] = fecha_dma(fecha);
-                f.columnas[4] = QLatin1String(k.marca);
-                f.columnas[5] = monto_lista(rs.doble(QStringLiteral("monto_ret")));
-                f.columnas[6] = con.cuenta;
-                f.columnas[7] = con.descripcion;
-                f.columnas[16] = prov;
-                filas.push_back(f);
+                filas.push_back(fila_retencion(rs, QLatin1String(k.clase), {tipo, numero, prov}, tipo, numero, fecha,
+                                               QLatin1String(k.marca), con.cuenta, con.descripcion, prov));
             }
             // Withholdings already in the journal are not offered again.
             quitar_retenciones_en_diario(c, filas, desde, true);
@@ -154,20 +143,10 @@ std::vector<FilaPendiente> listar_retenciones(Conexion& c, const PeriodoContable
                 break;
             }
             const Concepto con = concepto(c, rs.campo(QStringLiteral("imp_ret")), 1);
-            FilaPendiente f = nueva_fila_pendiente();
-            f.clase = QStringLiteral("MUN");
-            f.clave = {rs.texto(QStringLiteral("tipo_doc")), rs.texto(QStringLiteral("numero")), rs.texto(QStringLiteral("codprov")),
-                       rs.entero_largo(QStringLiteral("imp_id"))};
-            f.columnas[0] = rs.texto(QStringLiteral("tipo_doc"));
-            f.columnas[1] = rs.texto(QStringLiteral("numero"));
-            f.columnas[2] = rs.texto(QStringLiteral("razonsocial"));
-            f.columnas[3] = fecha_dma(fecha);
-            f.columnas[4] = QStringLiteral("*RET MUNICIPAL*");
-            f.columnas[5] = monto_lista(rs.doble(QStringLiteral("monto_ret")));
-            f.columnas[6] = con.cuenta;
-            f.columnas[7] = con.descripcion;
-            f.columnas[16] = rs.texto(QStringLiteral("codprov"));
-            filas.push_back(f);
+            const QString tipo = rs.texto(QStringLiteral("tipo_doc")), numero = rs.texto(QStringLiteral("numero"));
+            const QString prov = rs.texto(QStringLiteral("codprov"));
+            filas.push_back(fila_retencion(rs, QStringLiteral("MUN"), {tipo, numero, prov, rs.entero_largo(QStringLiteral("imp_id"))},
+                                           tipo, numero, fecha, QStringLiteral("*RET MUNICIPAL*"), con.cuenta, con.descripcion, prov));
         }
     } catch (const ErrorBD& e) {
         avisos << e.mensaje();
@@ -258,22 +237,9 @@ FilaPendiente fila_documento(Conexion& c, const DocumentoCompra& d, double pagad
     return f;
 }
 
-struct GrupoMunicipal {
-    QString cuenta;
-    QString descripcion;
-    double monto = 0;
-};
-
 // What a purchase voucher reads: the document, its unposted municipal withholdings, its lines
 // grouped by account (by article text too unless the run groups by accounts) and the account
 // distributions of its articles.
-struct MunicipalCompra {
-    qlonglong id = 0;
-    QDate fecha;
-    QString cuenta;
-    QString descripcion;
-    double monto = 0;
-};
 struct LineaCompra {
     QString cc_compra;
     QString cc_art;
@@ -292,7 +258,7 @@ struct DistribucionCompra {
 };
 struct LecturaCompra {
     DocumentoCompra d;
-    std::vector<MunicipalCompra> municipales;
+    std::vector<MunicipalDocumento> municipales;
     std::vector<LineaCompra> lineas;
     QHash<QString, std::vector<DistribucionCompra>> distribuciones;  // by article code (clave_texto)
 };
@@ -306,10 +272,7 @@ QString clave_compra(const QString& tipo, const QString& numero, const QString& 
 const char* kCamposMunicipalCompra =
     "SELECT d.imp_td, d.imp_nro_fc, d.imp_codprov, d.imp_id, d.imp_fecha, r.ret_cc_cpra, r.ret_descripcion, "
     "d.imp_base * d.imp_porc / 100 - d.imp_stndo AS monto FROM imp_mun d LEFT JOIN ret_islr r ON d.imp_ret = r.ret_id ";
-MunicipalCompra leer_municipal(const Recordset& m) {
-    return {m.entero_largo(QStringLiteral("imp_id")), fecha_de(m.campo(QStringLiteral("imp_fecha"))),
-            m.texto(QStringLiteral("ret_cc_cpra")), m.texto(QStringLiteral("ret_descripcion")), m.doble(QStringLiteral("monto"))};
-}
+MunicipalDocumento leer_municipal(const Recordset& m) { return leer_municipal_documento(m, QStringLiteral("ret_cc_cpra")); }
 
 QString sql_lineas_compra(bool agrupado, const QString& filtro) {
     if (agrupado)
@@ -501,16 +464,8 @@ ComprobanteContable armar_documento(Conexion& c, const FilaPendiente& fila, cons
     // Municipal withholdings dated in the declaration month and not posted yet: they lower the
     // payable and have their own lines, so both take the same rows.
     std::vector<GrupoMunicipal> municipales;
-    double m_total = 0;
-    for (const MunicipalCompra& x : lectura->municipales) {
-        if (!mismo_mes(x.fecha, d.declaracion)) continue;
-        auto it = std::find_if(municipales.begin(), municipales.end(),
-                               [&](const GrupoMunicipal& g) { return g.cuenta == x.cuenta && g.descripcion == x.descripcion; });
-        if (it == municipales.end()) municipales.push_back({x.cuenta, x.descripcion, x.monto});
-        else it->monto += x.monto;
-        m_total += x.monto;
-        k.sellos.push_back({QStringLiteral("imp_mun"), QStringLiteral("nro_asi"), QStringLiteral("imp_id = ?"), {x.id}, false});
-    }
+    const double m_total =
+        agrupar_municipales(lectura->municipales, [&](const QDate& f) { return mismo_mes(f, d.declaracion); }, municipales, k);
 
     const QString sufijo = QStringLiteral(" FACT # ") + td + QLatin1Char(' ') + nt;
     // 1 payable.
@@ -750,31 +705,21 @@ ComprobanteContable armar_retencion(Conexion& c, const FilaPendiente& fila, cons
                                    QStringLiteral("chequee en el menú configuración => datos de la empresa ") +
                                    QStringLiteral("y en la pestaña contable verifique la(s) cuenta(s) "));
     if (!existe_cuenta_plan(c, con.cuenta)) {
+        // Every purchase withholding but the IVA one is checked under ISLR.
         const QString marca = fila.columna(4);
-        throw ErrorContabilizacion(QStringLiteral("Falta la cuenta contable de ") + marca + kCrLf +
-                                   (marca == QLatin1String("*RET IVA*")
-                                        ? QStringLiteral("chequee en el menú configuración => Retención De IVA ")
-                                        : QStringLiteral("chequee en el menú configuración => Retención De ISLR ")) +
-                                   kCrLf + QStringLiteral("y verifique la cuenta "));
+        throw ErrorContabilizacion(aviso_falta_cuenta_retencion(marca, marca != QLatin1String("*RET IVA*")));
     }
     const QString nombre = proveedor.toUpper();
-    k.agregar_monto(cxp, QStringLiteral("CXP ") + nombre, monto, false);
-    k.agregar_monto(con.cuenta, con.descripcion + QLatin1Char('\\') + tipo.trimmed() + QLatin1Char(' ') + numero.trimmed() +
-                                    QLatin1Char('\\') + nombre + QLatin1Char(' ') + fila.columna(0) + QLatin1Char(' ') +
-                                    fila.columna(1) + QLatin1Char('/') + proveedor,
-                    monto, true);
-    k.sellos.push_back(sello);
+    lineas_retencion(k, cxp, QStringLiteral("CXP ") + nombre, con.cuenta,
+                     con.descripcion + QLatin1Char('\\') + tipo.trimmed() + QLatin1Char(' ') + numero.trimmed() + QLatin1Char('\\') +
+                         nombre + QLatin1Char(' ') + fila.columna(0) + QLatin1Char(' ') + fila.columna(1) + QLatin1Char('/') + proveedor,
+                     monto, true, sello);
     return k;
 }
 
 std::vector<FilaPendiente> listar_compras(Conexion& c, const PeriodoContable& p, QStringList& avisos) {
-    std::vector<FilaPendiente> filas = listar_retenciones(c, p, avisos);
-    try {
-        for (FilaPendiente& f : listar_compras_pendientes_contabilizar(c, p)) filas.push_back(std::move(f));
-    } catch (const ErrorBD& e) {
-        avisos << e.mensaje();
-    }
-    return filas;
+    return retenciones_y_documentos(listar_retenciones(c, p, avisos), [&] { return listar_compras_pendientes_contabilizar(c, p); },
+                                    avisos);
 }
 
 }  // namespace
@@ -784,22 +729,20 @@ std::vector<FilaPendiente> listar_retenciones_compras_pendientes(Conexion& c, co
 }
 
 std::vector<FilaPendiente> listar_compras_pendientes_contabilizar(Conexion& c, const PeriodoContable& p) {
-    std::vector<FilaPendiente> filas;
-    if (!p.desde().isValid()) return filas;
-    Recordset rs;
-    rs.abrir(c, QString::fromLatin1(kCamposCompra) + QLatin1String(kDesdeCompras) +
-                    QStringLiteral(" WHERE a.fecha_declaracion >= ? AND a.fecha_declaracion < ? AND a.status <> 'ANULADO'"
-                                   " AND (c.td_fiscal = ? OR c.td_pago = ?) AND c.td_di = 0 AND a.nro_asi IS NULL"
-                                   " ORDER BY a.fecha_declaracion, a.tipo_doc, a.numero"),
-             {p.desde(), p.hasta().addDays(1), sesion().dialecto_verdadero, sesion().dialecto_verdadero});
-    // What was paid on each, in one read.
-    const QHash<QString, double> pagado = totales_pagados_documentos_declarados(p.desde(), p.hasta());
-    const ConsultasDelLote recuerdos;
-    for (; !rs.eof(); rs.siguiente()) {
-        const DocumentoCompra d = leer_documento(rs);
-        filas.push_back(fila_documento(c, d, pagado.value(d.tipo + QLatin1Char(' ') + d.numero + QLatin1Char(' ') + d.codprov)));
-    }
-    return filas;
+    if (!p.desde().isValid()) return {};
+    return filas_documentos_pendientes(
+        c,
+        QString::fromLatin1(kCamposCompra) + QLatin1String(kDesdeCompras) +
+            QStringLiteral(" WHERE a.fecha_declaracion >= ? AND a.fecha_declaracion < ? AND a.status <> 'ANULADO'"
+                           " AND (c.td_fiscal = ? OR c.td_pago = ?) AND c.td_di = 0 AND a.nro_asi IS NULL"
+                           " ORDER BY a.fecha_declaracion, a.tipo_doc, a.numero"),
+        {p.desde(), p.hasta().addDays(1), sesion().dialecto_verdadero, sesion().dialecto_verdadero},
+        // What was paid on each, in one read.
+        [&] { return totales_pagados_documentos_declarados(p.desde(), p.hasta()); },
+        [&](const Recordset& rs, const QHash<QString, double>& pagado) {
+            const DocumentoCompra d = leer_documento(rs);
+            return fila_documento(c, d, pagado.value(d.tipo + QLatin1Char(' ') + d.numero + QLatin1Char(' ') + d.codprov));
+        });
 }
 
 void registrar_fuente_compras() {

@@ -90,6 +90,9 @@ QString mensaje_cxc() {
 // ---------------------------------------------------------------- lists
 
 // The warning that ends a withholding list at a row without its concept.
+// The client of a read row: "tipo codcli".
+QString cliente_de(const Recordset& rs) { return rs.texto(QStringLiteral("tipo")) + QLatin1Char(' ') + rs.texto(QStringLiteral("codcli")); }
+
 QString sin_concepto(const QString& clase, const Recordset& rs) {
     return aviso_retencion_sin_concepto(rs.texto(QStringLiteral("tipo_doc")), QString::number(rs.entero_largo(QStringLiteral("numero"))),
                                         clase);
@@ -131,19 +134,8 @@ std::vector<FilaPendiente> listar_retenciones(Conexion& c, const PeriodoContable
                 const QString tipo = rs.texto(QStringLiteral("tipo_doc"));
                 const QString numero = QString::number(rs.entero_largo(QStringLiteral("numero")));
                 const Concepto con = concepto(c, rs.campo(QStringLiteral("concepto")), k.tipo_concepto, true);
-                FilaPendiente f = nueva_fila_pendiente();
-                f.clase = QLatin1String(k.clase);
-                f.clave = {tipo, numero};
-                f.columnas[0] = tipo;
-                f.columnas[1] = numero;
-                f.columnas[2] = rs.texto(QStringLiteral("razonsocial"));
-                f.columnas[3] = fecha_dma(fecha);
-                f.columnas[4] = QLatin1String(k.marca);
-                f.columnas[5] = monto_lista(rs.doble(QStringLiteral("monto_ret")));
-                f.columnas[6] = con.cuenta;
-                f.columnas[7] = con.descripcion;
-                f.columnas[16] = rs.texto(QStringLiteral("tipo")) + QLatin1Char(' ') + rs.texto(QStringLiteral("codcli"));
-                filas.push_back(f);
+                filas.push_back(fila_retencion(rs, QLatin1String(k.clase), {tipo, numero}, tipo, numero, fecha, QLatin1String(k.marca),
+                                               con.cuenta, con.descripcion, cliente_de(rs)));
             }
             // Withholdings already in the journal are not offered again.
             quitar_retenciones_en_diario(c, filas, desde, false);
@@ -172,20 +164,11 @@ std::vector<FilaPendiente> listar_retenciones(Conexion& c, const PeriodoContable
             const QDate fecha = fecha_de(rs.campo(QStringLiteral("imp_fecha")));
             if (mismo_dia(fecha, fecha_de(rs.campo(QStringLiteral("fecha_emision"))))) continue;
             const Concepto con = concepto(c, rs.campo(QStringLiteral("imp_ret")), 1, true);
-            FilaPendiente f = nueva_fila_pendiente();
+            const QString tipo = rs.texto(QStringLiteral("tipo_doc"));
             const QString numero = QString::number(rs.entero_largo(QStringLiteral("numero")));
-            f.clase = QStringLiteral("MUN");
-            f.clave = {rs.texto(QStringLiteral("tipo_doc")), numero, rs.entero_largo(QStringLiteral("imp_id"))};
-            f.columnas[0] = rs.texto(QStringLiteral("tipo_doc"));
-            f.columnas[1] = numero;
-            f.columnas[2] = rs.texto(QStringLiteral("razonsocial"));
-            f.columnas[3] = fecha_dma(fecha);
-            f.columnas[4] = QStringLiteral("*IMPUESTO MUNICIPAL*");
-            f.columnas[5] = monto_lista(rs.doble(QStringLiteral("monto_ret")));
-            f.columnas[6] = con.cuenta;
-            f.columnas[7] = con.descripcion;
-            f.columnas[16] = rs.texto(QStringLiteral("tipo")) + QLatin1Char(' ') + rs.texto(QStringLiteral("codcli"));
-            filas.push_back(f);
+            filas.push_back(fila_retencion(rs, QStringLiteral("MUN"), {tipo, numero, rs.entero_largo(QStringLiteral("imp_id"))}, tipo,
+                                           numero, fecha, QStringLiteral("*IMPUESTO MUNICIPAL*"), con.cuenta, con.descripcion,
+                                           cliente_de(rs)));
         }
     } catch (const ErrorBD& e) {
         avisos << e.mensaje();
@@ -290,21 +273,8 @@ FilaPendiente fila_documento(Conexion& c, const DocumentoVenta& d, double cobrad
 
 // ---------------------------------------------------------------- vouchers
 
-struct GrupoMunicipal {
-    QString cuenta;
-    QString descripcion;
-    double monto = 0;
-};
-
 // What a sales voucher reads: the document, its unposted municipal tax rows and its lines
 // grouped by account (by article text too unless the run groups by accounts).
-struct MunicipalVenta {
-    qlonglong id = 0;
-    QDate fecha;
-    QString cuenta;
-    QString descripcion;
-    double monto = 0;
-};
 struct LineaVenta {
     QString cc_venta;
     QString cc_dev;
@@ -314,17 +284,14 @@ struct LineaVenta {
 };
 struct LecturaVenta {
     DocumentoVenta d;
-    std::vector<MunicipalVenta> municipales;
+    std::vector<MunicipalDocumento> municipales;
     std::vector<LineaVenta> lineas;
 };
 
 const char* kCamposMunicipalVenta =
     "SELECT d.imp_td, d.imp_nro, d.imp_id, d.imp_fecha, r.ret_cc_vta, r.ret_descripcion, "
     "d.imp_base * d.imp_porc / 100 - d.imp_stndo AS monto FROM imp_mun d LEFT JOIN ret_islr r ON d.imp_ret = r.ret_id ";
-MunicipalVenta leer_municipal(const Recordset& m) {
-    return {m.entero_largo(QStringLiteral("imp_id")), fecha_de(m.campo(QStringLiteral("imp_fecha"))),
-            m.texto(QStringLiteral("ret_cc_vta")), m.texto(QStringLiteral("ret_descripcion")), m.doble(QStringLiteral("monto"))};
-}
+MunicipalDocumento leer_municipal(const Recordset& m) { return leer_municipal_documento(m, QStringLiteral("ret_cc_vta")); }
 
 // The grouped lines of the documents that `filtro` (over renventa r) chooses, each document's in order.
 QString sql_lineas_venta(bool agrupado, const QString& filtro) {
@@ -466,16 +433,8 @@ ComprobanteContable armar_documento(Conexion& c, const FilaPendiente& fila, cons
     // Municipal tax withheld on the issue day and not posted yet: it lowers the receivable and
     // has its own lines, so both take the same rows.
     std::vector<GrupoMunicipal> municipales;
-    double total_municipal = 0;
-    for (const MunicipalVenta& x : lectura->municipales) {
-        if (!mismo_dia(x.fecha, d.emision)) continue;
-        auto it = std::find_if(municipales.begin(), municipales.end(),
-                               [&](const GrupoMunicipal& g) { return g.cuenta == x.cuenta && g.descripcion == x.descripcion; });
-        if (it == municipales.end()) municipales.push_back({x.cuenta, x.descripcion, x.monto});
-        else it->monto += x.monto;
-        total_municipal += x.monto;
-        k.sellos.push_back({QStringLiteral("imp_mun"), QStringLiteral("nro_asi"), QStringLiteral("imp_id = ?"), {x.id}, false});
-    }
+    const double total_municipal =
+        agrupar_municipales(lectura->municipales, [&](const QDate& f) { return mismo_dia(f, d.emision); }, municipales, k);
 
     // 1 receivable.
     const double cobrar = monto - d.ret_iva - d.ret_islr - total_municipal;
@@ -590,30 +549,20 @@ ComprobanteContable armar_retencion(Conexion& c, const FilaPendiente& fila, cons
     const QString cxc = contrapartida_del_lote(c, 1, tipo_cli + QLatin1Char(' ') + codcli).trimmed();
     if (!existe_cuenta_plan(c, cxc)) throw ErrorContabilizacion(mensaje_cxc());
     if (!existe_cuenta_plan(c, con.cuenta)) {
+        // Every sales withholding but the first ISLR one is checked under IVA.
         const QString marca = fila.columna(4);
-        throw ErrorContabilizacion(QStringLiteral("Falta la cuenta contable de ") + marca + kCrLf +
-                                   (marca == QLatin1String("*RET ISLR*")
-                                        ? QStringLiteral("chequee en el menú configuración => Retención De ISLR ")
-                                        : QStringLiteral("chequee en el menú configuración => Retención De IVA ")) +
-                                   kCrLf + QStringLiteral("y verifique la cuenta "));
+        throw ErrorContabilizacion(aviso_falta_cuenta_retencion(marca, marca == QLatin1String("*RET ISLR*")));
     }
     const QString nombre = cliente.toUpper();
-    k.agregar_monto(cxc, QStringLiteral("CXC ") + nombre, monto, true);
-    k.agregar_monto(con.cuenta, con.descripcion + QLatin1Char('\\') + tipo.trimmed() + QLatin1Char(' ') + numero.trimmed() +
-                                    QLatin1Char('\\') + nombre,
-                    monto, false);
-    k.sellos.push_back(sello);
+    lineas_retencion(k, cxc, QStringLiteral("CXC ") + nombre, con.cuenta,
+                     con.descripcion + QLatin1Char('\\') + tipo.trimmed() + QLatin1Char(' ') + numero.trimmed() + QLatin1Char('\\') + nombre,
+                     monto, false, sello);
     return k;
 }
 
 std::vector<FilaPendiente> listar_ventas(Conexion& c, const PeriodoContable& p, QStringList& avisos) {
-    std::vector<FilaPendiente> filas = listar_retenciones(c, p, avisos);
-    try {
-        for (FilaPendiente& f : listar_ventas_pendientes_contabilizar(c, p)) filas.push_back(std::move(f));
-    } catch (const ErrorBD& e) {
-        avisos << e.mensaje();
-    }
-    return filas;
+    return retenciones_y_documentos(listar_retenciones(c, p, avisos), [&] { return listar_ventas_pendientes_contabilizar(c, p); },
+                                    avisos);
 }
 
 }  // namespace
@@ -623,22 +572,20 @@ std::vector<FilaPendiente> listar_retenciones_ventas_pendientes(Conexion& c, con
 }
 
 std::vector<FilaPendiente> listar_ventas_pendientes_contabilizar(Conexion& c, const PeriodoContable& p) {
-    std::vector<FilaPendiente> filas;
-    if (!p.desde().isValid()) return filas;
-    Recordset rs;
-    rs.abrir(c, QString::fromLatin1(kCamposVenta) + QLatin1String(kDesdeVentas) +
-                    QStringLiteral(" WHERE a.fecha_emision >= ? AND a.fecha_emision < ? AND a.status <> 'ANULADO'"
-                                   " AND c.td_fiscal = ? AND c.td_ne = 0 AND a.nro_asi IS NULL"
-                                   " ORDER BY a.fecha_emision, a.tipo_doc, a.numero"),
-             {p.desde(), p.hasta().addDays(1), sesion().dialecto_verdadero});
-    // What was collected on each, in one read.
-    const QHash<QString, double> cobrado = totales_cobrados_documentos_emitidos(p.desde(), p.hasta());
-    const ConsultasDelLote recuerdos;
-    for (; !rs.eof(); rs.siguiente()) {
-        const DocumentoVenta d = leer_documento(rs);
-        filas.push_back(fila_documento(c, d, cobrado.value(d.tipo + QLatin1Char(' ') + d.numero)));
-    }
-    return filas;
+    if (!p.desde().isValid()) return {};
+    return filas_documentos_pendientes(
+        c,
+        QString::fromLatin1(kCamposVenta) + QLatin1String(kDesdeVentas) +
+            QStringLiteral(" WHERE a.fecha_emision >= ? AND a.fecha_emision < ? AND a.status <> 'ANULADO'"
+                           " AND c.td_fiscal = ? AND c.td_ne = 0 AND a.nro_asi IS NULL"
+                           " ORDER BY a.fecha_emision, a.tipo_doc, a.numero"),
+        {p.desde(), p.hasta().addDays(1), sesion().dialecto_verdadero},
+        // What was collected on each, in one read.
+        [&] { return totales_cobrados_documentos_emitidos(p.desde(), p.hasta()); },
+        [&](const Recordset& rs, const QHash<QString, double>& cobrado) {
+            const DocumentoVenta d = leer_documento(rs);
+            return fila_documento(c, d, cobrado.value(d.tipo + QLatin1Char(' ') + d.numero));
+        });
 }
 
 void registrar_fuente_ventas() {

@@ -22,20 +22,17 @@ public:
     QPushButton* cmbWeb;
     QCheckBox* ChkDes;
 
-    void cargar_documentos();
-    void cargar_articulos();
+    void cargar_documentos() override;
+    void cargar_articulos() override;
     // "Presupuesto WEB": the web quote without a client; "CXC NE": the delivery-note receivables.
     void abrir_presupuesto_web();
     void abrir_cxc_notas_entrega();
-    // A click on the list: the histories emptied.
-    void vaciar_historiales();
-    // A double-click on a list row: the client record of that row, or a new one from "(Nuevo)".
-    void abrir_fila(int fila);
-    // A double-click on a documents row: that sales document.
-    void abrir_documento(int fila);
 
 protected:
     void cargar_socios(Hoja& lista, int clasificacion, const QString& texto) override;
+    // The client record; a documents row opens that sales document.
+    void abrir_ficha(const QString& codigo) override;
+    void mostrar_documento() override;
 };
 
 }  // namespace morvel

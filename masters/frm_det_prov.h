@@ -31,19 +31,18 @@ public:
 
     Hoja& pagos() { return *pagos_; }
 
-    void cargar_documentos();
+    void cargar_documentos() override;
     void cargar_pagos();
-    void cargar_articulos();
+    void cargar_articulos() override;
     // A click on the list: the three histories emptied.
-    void vaciar_historiales();
-    // A double-click on a list row: the supplier record of that row, or a new one from "(Nuevo)".
-    void abrir_fila(int fila);
-    // A double-click on a documents row: that purchase document.
-    void abrir_documento(int fila);
+    void vaciar_historiales() override;
 
 protected:
     void cargar_socios(Hoja& lista, int clasificacion, const QString& texto) override;
     void refrescar_vistas() override;
+    // The supplier record; a documents row opens that purchase document.
+    void abrir_ficha(const QString& codigo) override;
+    void mostrar_documento() override;
 
 private:
     std::unique_ptr<Hoja> pagos_;

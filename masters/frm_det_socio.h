@@ -3,10 +3,14 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 class QComboBox;
+class QGroupBox;
+class QHBoxLayout;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 
@@ -42,6 +46,15 @@ public:
     void limpiar_listas();
     void cargar_lista();
 
+    virtual void cargar_documentos() = 0;
+    virtual void cargar_articulos() = 0;
+    // A click on the list: the histories emptied.
+    virtual void vaciar_historiales();
+    // A double-click on a list row: the partner record of that row, or a new one from "(Nuevo)".
+    void abrir_fila(int fila);
+    // A double-click on a documents row: that document.
+    void abrir_documento(int fila);
+
 public slots:
     void VerReporte();
 
@@ -54,6 +67,29 @@ protected:
     virtual void refrescar_vistas();
     // Column `columna` of the list's active row ("(Nuevo)" in column 1 when no partner row is active).
     QString celda_activa(int columna) const;
+
+    // The selection box, the list (its tip `ayuda_lista`), the document-type box, "Documentos"
+    // and the documents grid; then "Artículos", and the articles sheet.
+    QGroupBox* crear_seleccion_y_documentos(const QString& ayuda_lista);
+    void crear_boton_articulos();
+    void crear_hoja_articulos();
+    // The list's and the grids' events, and "Documentos" and "Artículos".
+    void conectar_listas();
+    // The list on the left; on the right `barra_doc` over the documents, then `barra_extra` over
+    // `grilla_extra` when given, then the articles.
+    void montar_capas(QGroupBox* seleccion, QHBoxLayout* barra_doc, QLayout* barra_extra = nullptr, QWidget* grilla_extra = nullptr);
+    // The style, the document types of movement `movimiento` (-1 all), the emptied sheets and the
+    // classifications of kind `clase`.
+    void iniciar_listas(int movimiento, int clase);
+    // Runs `carga` into the sheet of `vista`; a database error is shown and the view keeps what
+    // the sheet then holds.
+    void cargar_en_vista(VistaHoja* vista, const std::function<void()>& carga);
+
+    // The partner record opened, after the audit row: `codigo` is the list row's first column
+    // (empty for a new one).
+    virtual void abrir_ficha(const QString& codigo) = 0;
+    // The document of the hand-over opened, after the audit row.
+    virtual void mostrar_documento() = 0;
 
     void keyReleaseEvent(QKeyEvent* e) override;
     void showEvent(QShowEvent* e) override;

@@ -4,62 +4,34 @@
 // document validates stock).
 #pragma once
 
-#include <QDialog>
-
-class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QAction;
-class QPushButton;
-class QTreeWidget;
-class QTreeWidgetItem;
+#include "masters/dialogo_busqueda_articulos.h"
 
 namespace morvel {
 
 struct FilaArticulo;
 
-class frmbArt : public QDialog {
+class frmbArt : public DialogoBusquedaArticulos {
     Q_OBJECT
 public:
     explicit frmbArt(QWidget* padre = nullptr);
 
-    QLineEdit* txtBuscar;
-    QTreeWidget* Lista;
-    QPushButton* cmdAceptar;
     QPushButton* CmdSalir;
-    QPushButton* cmdArt;
-    QCheckBox* chkInv;
-    QCheckBox* chkLot;
-    QCheckBox* chkReferencia;
-    QCheckBox* chkMov;
-    QCheckBox* chkInactivo;
     QCheckBox* chkVer;
-    QLabel* lblDolar;
-    QLabel* pFoto;
-    QMenu* mn01;
     QAction* mno2;
 
-    // Each activation: the opener's text into txtBuscar and, when not blank, a search.
-    void activar();
+    void activar() override;
     // The stock listing when "Verificar Inventario" is ticked, else the quick listing.
     void buscar_articulos();
     void listar_articulos();
     void listar_existencias();
-    // The three ways of choosing the selected row.
-    void aceptar();
-    void doble_clic();
-    void enter_lista();
-
-protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void aceptar() override;
+    void doble_clic() override;
+    void enter_lista() override;
 
 private:
     enum class Via { Aceptar, DobleClic, Enter };
     void elegir(Via via);
     void agregar(const FilaArticulo& f, bool existencias);
-    void mostrar_foto_articulo();
-    void encabezado_lote();
     int tipo_guardado_ = 1;
     bool lista_de_existencias_ = false;
 };

@@ -4,59 +4,33 @@
 // expiry when the sale validates stock).
 #pragma once
 
-#include <QDialog>
-
-class QAction;
-class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QPushButton;
-class QTreeWidget;
+#include "masters/dialogo_busqueda_articulos.h"
 
 namespace morvel {
 
 struct FilaArticulo;
 
-class FrmbArtUnico : public QDialog {
+class FrmbArtUnico : public DialogoBusquedaArticulos {
     Q_OBJECT
 public:
     explicit FrmbArtUnico(QWidget* padre = nullptr);
 
-    QLineEdit* txtBuscar;
-    QTreeWidget* Lista;
-    QCheckBox* chkInv;
-    QCheckBox* chkMov;
-    QCheckBox* chkReferencia;
-    QCheckBox* chkLot;
-    QCheckBox* chkInactivo;
-    QPushButton* cmdAceptar;
     QPushButton* cmdSalir;
-    QPushButton* cmdArt;
-    QLabel* pFoto;
-    QLabel* lblDolar;
-    QMenu* mn01;
     QAction* mn02;
 
-    // Each activation: the opener's text into txtBuscar and, when not blank, a search.
-    void activar();
+    void activar() override;
     void buscar_productos();
     void listar_articulos();
     void listar_existencias();
-    void aceptar();
-    void doble_clic();
-    void enter_lista();
-
-protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void aceptar() override;
+    void doble_clic() override;
+    void enter_lista() override;
 
 private:
     enum class Via { Aceptar, DobleClic, Enter };
     void elegir(Via via);
     void llenar(bool existencias);
     void agregar(const FilaArticulo& f, bool existencias);
-    void mostrar_foto_articulo();
-    void encabezado_lote();
 };
 
 }  // namespace morvel

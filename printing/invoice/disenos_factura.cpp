@@ -163,14 +163,141 @@ void valores_titulo_vendedor(DocumentoFactura& doc) {
     }
 }
 
+// A sheet's grid: its layout word, the grid's name, its columns and rows and the columns' widths
+// from column 1.
+DisenoFactura rejilla(const char* palabra, const char* hoja, int columnas, int filas, std::vector<double> anchos) {
+    DisenoFactura d;
+    d.palabra = QLatin1String(palabra);
+    d.hoja = QLatin1String(hoja);
+    d.columnas = columnas;
+    d.filas = filas;
+    d.anchos = std::move(anchos);
+    return d;
+}
+
+// A bold label of the design, aligned `a`, in `tamano` points (0 keeps the sheet's).
+void etiqueta_negrita(DisenoFactura& d, int fila, int columna, const char* texto, AlineacionH a, double tamano = 0) {
+    d.fijas.push_back({.columna = columna, .fila = fila, .texto = QString::fromUtf8(texto), .negrita = true, .tamano = tamano, .alineacion = a});
+}
+
+// The dotted rules of each line's row over columns 2 to 9: its cells' sides and its bottom.
+std::vector<ReglaRenglon> reglas_punteadas() {
+    return {{.columna1 = 2, .columna2 = 9, .lados = true, .estilo = EstiloBorde::Puntos},
+            {.columna1 = 2, .columna2 = 9, .abajo = true, .estilo = EstiloBorde::Puntos}};
+}
+
+// The detail of the two IGTF sheets, its cells in `tamano` points: the dotted rules, the
+// bolívar block's rows reserved for documents in dollars, and the area collapsing with one
+// row more.
+void detalle_igtf(DisenoFactura& d, double tamano) {
+    d.reglas_renglon = reglas_punteadas();
+    d.reserva_si = QStringLiteral("en_dolares");
+    d.renglon = {
+        {.columna = 2, .valor = "cantidad", .formato = kCifraMonto, .tamano = tamano, .fuente = "Arial", .alineacion = kDer},
+        {.columna = 3, .valor = "codigo_corto", .tamano = tamano, .fuente = "Arial", .alineacion = kDer},
+        {.columna = 4, .valor = "desc_art", .columnas = 4, .tamano = tamano, .fuente = "Arial", .ajustar = true},
+        {.columna = 8, .valor = "marca_exento", .tamano = tamano, .fuente = "Arial"},
+        {.columna = 9, .valor = "precio", .formato = kCifraMonto, .tamano = tamano, .fuente = "Arial", .alineacion = kDer},
+        {.columna = 10, .valor = "monto", .formato = kCifraMonto, .tamano = tamano, .fuente = "Arial", .alineacion = kDer},
+    };
+    d.ajuste = AjusteDetalle::Colapsa;
+    d.colapsa_uno_mas = true;
+}
+
+// The detail of the sheets titled with the seller, from row 14 to `hasta`, lines of 11.5
+// points: the description in `descripcion` (multi-line on a credit note), the figures in
+// `tamano` points, and the affected documents in dollars two rows after the lines.
+void detalle_titulo_vendedor(DisenoFactura& d, int hasta, const char* descripcion, double tamano) {
+    d.detalle_desde = 14;
+    d.detalle_hasta = hasta;
+    d.alto_renglon = 11.5;
+    d.renglon = {
+        {.columna = 2, .valor = "codart", .tamano = 9},
+        {.columna = 3, .valor = QLatin1String(descripcion), .columnas = 5, .tamano = 9, .salvo = "nota_credito"},
+        {.columna = 3, .valor = QLatin1String(descripcion), .columnas = 5, .tamano = 9, .ajustar = true, .si = "nota_credito"},
+        {.columna = 8, .valor = "cantidad_entera", .tamano = tamano, .alineacion = kDer},
+        {.columna = 9, .valor = "precio", .formato = kMonto, .tamano = tamano, .alineacion = kDer},
+        {.columna = 10, .valor = "monto_abs", .formato = kMonto, .tamano = tamano, .alineacion = kDer},
+    };
+    d.ajuste = AjusteDetalle::Fijo;
+    d.fila_documentos_afectados = 2;
+    d.afectado_en_dolares = true;
+    d.tamano_afectado_titulo = 0;
+}
+
+// A bold label of the fiscal-address sheets, left aligned over `columnas` columns.
+void etiqueta_domicilio(DisenoFactura& d, int fila, int columna, int columnas, const char* texto) {
+    d.fijas.push_back({.columna = columna, .fila = fila, .texto = QString::fromUtf8(texto), .columnas = columnas, .negrita = true,
+                       .alineacion = AlineacionH::Izquierda});
+}
+
+// The header labels of the fiscal-address sheets from the row `fila` of the number's label
+// (written only with `numero`): the dates, the client's rows and the line headings, the price's
+// heading in column `columna_precio`.
+void etiquetas_domicilio(DisenoFactura& d, int fila, int columna_precio, bool numero) {
+    if (numero) etiqueta_domicilio(d, fila, 62, 13, "Nro. Factura:");
+    etiqueta_domicilio(d, fila + 1, 62, 13, "Fecha Emisión:");
+    etiqueta_domicilio(d, fila + 2, 62, 13, "Fecha Vencimiento:");
+    etiqueta_domicilio(d, fila + 3, 1, 25, "NOMBRE APELLIDO/RAZÓN SOCIAL:");
+    etiqueta_domicilio(d, fila + 4, 1, 14, "DOMICILIO FISCAL:");
+    etiqueta_domicilio(d, fila + 5, 1, 15, "C.I./RIF/PASAPORTE:");
+    etiqueta_domicilio(d, fila + 5, 30, 5, "TELF:");
+    etiqueta_domicilio(d, fila + 5, 47, 12, "FORMA DE PAGO:");
+    etiqueta_domicilio(d, fila + 5, 68, 5, "VEND:");
+    etiqueta_domicilio(d, fila + 5, 76, 5, "INST:");
+    etiqueta_domicilio(d, fila + 6, 1, 6, "DATOS:");
+    etiqueta_domicilio(d, fila + 7, 1, 8, "CANTIDAD");
+    etiqueta_domicilio(d, fila + 7, 9, 10, "PRODUCTO");
+    etiqueta_domicilio(d, fila + 7, 23, 15, "DESCRIPCION");
+    etiqueta_domicilio(d, fila + 7, columna_precio, 13, "PRECIO UNITARIO");
+    etiqueta_domicilio(d, fila + 7, 76, 9, "TOTAL");
+}
+
+// The header cells of the fiscal-address sheets beside those labels, from the number's row
+// `fila`: texts aligned `a`, the client's RIF from column `columna_rif` over `columnas_rif`.
+void celdas_domicilio(DisenoFactura& d, int fila, AlineacionH a, int columna_rif, int columnas_rif) {
+    const std::vector<CeldaFactura> c = {
+        {.columna = 76, .fila = fila, .valor = "numero", .formato = FormatoCelda::Numero6, .columnas = 8, .alineacion = kDer},
+        {.columna = 76, .fila = fila + 1, .valor = "fecha_emision", .formato = kFecha, .columnas = 8, .alineacion = kDer},
+        {.columna = 76, .fila = fila + 2, .valor = "fecha_vence", .formato = kFecha, .columnas = 8, .alineacion = kDer},
+        {.columna = 28, .fila = fila + 3, .valor = "razonsocial", .alineacion = a, .columnas_del_texto = true},
+        {.columna = 17, .fila = fila + 4, .valor = "direccion", .alineacion = a, .columnas_del_texto = true},
+        {.columna = columna_rif, .fila = fila + 5, .valor = "cliente_rif", .columnas = columnas_rif, .alineacion = a},
+        {.columna = 36, .fila = fila + 5, .valor = "tel1", .columnas = 10, .alineacion = a},
+        {.columna = 60, .fila = fila + 5, .valor = "contado_texto", .columnas = 8, .alineacion = a},
+        {.columna = 73, .fila = fila + 5, .valor = "vendedor", .columnas = 3, .alineacion = a},
+        {.columna = 82, .fila = fila + 5, .valor = "instalador", .columnas = 3, .alineacion = a},
+        {.columna = 7, .fila = fila + 6, .valor = "comentarios", .alineacion = a, .columnas_del_texto = true},
+    };
+    d.celdas.insert(d.celdas.end(), c.begin(), c.end());
+}
+
+// The seller and installer codes of the fiscal-address sheets as texts.
+void codigos_domicilio(ValoresFactura& v) {
+    pon(v, "vendedor", txt(v, "vendedor"));
+    pon(v, "instalador", txt(v, "instalador"));
+}
+
+// The values of the fiscal-address sheets whose adjustments print as zero.
+void valores_domicilio(DocumentoFactura& doc) {
+    pon(doc.cabecera, "cero", 0.0);
+    codigos_domicilio(doc.cabecera);
+}
+
+// The values of the patient sheets: the patient with the type and code of its record, and the
+// doctor's name.
+void valores_paciente(ValoresFactura& v) {
+    if (!v.value(QStringLiteral("tipo_pac")).isNull())
+        pon(v, "paciente", razon_social_cliente(txt(v, "tipo_pac"), txt(v, "cod_pac")) + QLatin1Char(' ') + txt(v, "tipo_pac") +
+                               QLatin1Char(' ') + txt(v, "cod_pac"));
+    bool ok = false;
+    const int medico = txt(v, "medico").toInt(&ok);
+    if (ok) pon(v, "medico_nombre", buscar_descripcion_por_id(medico, QStringLiteral("medico")));
+}
+
 // ------------------------------------------------------------------ standard sheet
 DisenoFactura estandar() {
-    DisenoFactura d;
-    d.palabra = QStringLiteral("estandar");
-    d.hoja = QStringLiteral("fpDefault");
-    d.columnas = 8;
-    d.filas = 22;
-    d.anchos = {12, 10, 15, 10, 14, 12, 12, 12};
+    DisenoFactura d = rejilla("estandar", "fpDefault", 8, 22, {12, 10, 15, 10, 14, 12, 12, 12});
     d.tamano = 9;
     d.ajuste = AjusteDetalle::Crece;
     d.detalle_desde = 23;
@@ -270,13 +397,8 @@ DisenoFactura estandar() {
 
 // ------------------------------------------------------------------ boxes sheet
 DisenoFactura cajas() {
-    DisenoFactura d;
-    d.palabra = QStringLiteral("cajas");
-    d.hoja = QStringLiteral("fpCajas");
+    DisenoFactura d = rejilla("cajas", "fpCajas", 13, 51, {0.25, 10.08, 11, 6.62, 7.75, 4.5, 5.75, 4.5, 7.5, 7, 10.8, 4.25, 9.58});
     d.ancho = 12000;
-    d.columnas = 13;
-    d.filas = 51;
-    d.anchos = {0.25, 10.08, 11, 6.62, 7.75, 4.5, 5.75, 4.5, 7.5, 7, 10.8, 4.25, 9.58};
     d.alto_fila = 10.5;
     d.altos = {{1, 44.63}, {2, 11.81}, {3, 29.53}, {5, 11.16}, {6, 12.75}, {7, 12.75}, {14, 12.75}, {15, 12.75}, {18, 12.75},
                {17, 14.7}, {46, 13.46}};
@@ -375,12 +497,7 @@ DisenoFactura cajas() {
 
 // ------------------------------------------------------------------ sheet with Bs. and USD totals
 DisenoFactura bs_usd() {
-    DisenoFactura d;
-    d.palabra = QStringLiteral("bs_usd");
-    d.hoja = QStringLiteral("fpBsUsd");
-    d.columnas = 9;
-    d.filas = 57;
-    d.anchos = {4.58, 10.83, 14.25, 13.5, 5.37, 12.25, 5.5, 11.58, 13.0};
+    DisenoFactura d = rejilla("bs_usd", "fpBsUsd", 9, 57, {4.58, 10.83, 14.25, 13.5, 5.37, 12.25, 5.5, 11.58, 13.0});
     d.alto_fila = 10.5;
     d.altos = {{1, 22.31}, {2, 11.81}, {3, 35.44}, {5, 13.13}, {6, 2.63}, {7, 1.31}, {23, 12.75}, {24, 12.47}, {48, 12.47},
                {49, 2.63},  {50, 1.97},  {51, 2.63},  {57, 10.8}};
@@ -498,39 +615,31 @@ DisenoFactura bs_usd() {
 
 // ------------------------------------------------------------------ sheet with the BCV rate
 DisenoFactura tasa_bcv() {
-    DisenoFactura d;
-    d.palabra = QStringLiteral("tasa_bcv");
-    d.hoja = QStringLiteral("fpFacturaTasaBcv");
+    DisenoFactura d = rejilla("tasa_bcv", "fpFacturaTasaBcv", 8, 29, {2.75, 12.75, 15.83, 9.75, 16, 8.33, 13, 15.25});
     d.ancho = 12585;
-    d.columnas = 8;
-    d.filas = 29;
-    d.anchos = {2.75, 12.75, 15.83, 9.75, 16, 8.33, 13, 15.25};
     d.altos = {{1, 0.66}, {3, 12.75}, {4, 24.28}, {5, 12.75}, {6, 0.66}, {21, 0}, {22, 0}};
     d.tamano = 11.25;
-    auto fija = [&d](int fila, int columna, const char* texto, AlineacionH a, double tamano = 0) {
-        d.fijas.push_back({.columna = columna, .fila = fila, .texto = QString::fromUtf8(texto), .negrita = true, .tamano = tamano, .alineacion = a});
-    };
     const auto izq = AlineacionH::Izquierda;
-    fija(9, 2, "Rif:", izq);
-    fija(9, 5, "Fecha Emision:", kDer);
-    fija(9, 7, "Fecha Vence:", kDer);
-    fija(10, 2, "Razón Social:", izq);
-    fija(11, 2, "Dirección Fiscal:", izq);
-    fija(7, 7, "Factura Nro:", kDer);
-    fija(14, 2, "Condición:", izq);
-    fija(14, 5, "Vendedor:", kDer);
-    fija(15, 2, "Descripción", izq);
-    fija(15, 6, "Cantidad", kDer);
-    fija(15, 7, "Precio", kDer);
-    fija(15, 8, "Monto Bruto", kDer);
-    fija(24, 2, "EN CUMPLIMIENTO A LA PA SNAT/2022/000013 PUBLICADO", izq, 9.75);
-    fija(24, 7, "TOTAL EXENTO:", kDer);
-    fija(25, 2, "EN G.O NRO. 42.339 DE FECHA 17-03-2022. SE REALIZA LA", izq, 9.75);
-    fija(25, 7, "BASE IMPONIBLE:", kDer);
-    fija(26, 2, "PERCEPCIÓN DEL 3% DE IGTF POR PAGO EN DIVISAS", izq, 9.75);
-    fija(26, 7, "IVA 12 %", kDer);
-    fija(27, 7, "IGFT 3%", kDer);
-    fija(29, 7, "TOTAL $:", kDer);
+    etiqueta_negrita(d, 9, 2, "Rif:", izq);
+    etiqueta_negrita(d, 9, 5, "Fecha Emision:", kDer);
+    etiqueta_negrita(d, 9, 7, "Fecha Vence:", kDer);
+    etiqueta_negrita(d, 10, 2, "Razón Social:", izq);
+    etiqueta_negrita(d, 11, 2, "Dirección Fiscal:", izq);
+    etiqueta_negrita(d, 7, 7, "Factura Nro:", kDer);
+    etiqueta_negrita(d, 14, 2, "Condición:", izq);
+    etiqueta_negrita(d, 14, 5, "Vendedor:", kDer);
+    etiqueta_negrita(d, 15, 2, "Descripción", izq);
+    etiqueta_negrita(d, 15, 6, "Cantidad", kDer);
+    etiqueta_negrita(d, 15, 7, "Precio", kDer);
+    etiqueta_negrita(d, 15, 8, "Monto Bruto", kDer);
+    etiqueta_negrita(d, 24, 2, "EN CUMPLIMIENTO A LA PA SNAT/2022/000013 PUBLICADO", izq, 9.75);
+    etiqueta_negrita(d, 24, 7, "TOTAL EXENTO:", kDer);
+    etiqueta_negrita(d, 25, 2, "EN G.O NRO. 42.339 DE FECHA 17-03-2022. SE REALIZA LA", izq, 9.75);
+    etiqueta_negrita(d, 25, 7, "BASE IMPONIBLE:", kDer);
+    etiqueta_negrita(d, 26, 2, "PERCEPCIÓN DEL 3% DE IGTF POR PAGO EN DIVISAS", izq, 9.75);
+    etiqueta_negrita(d, 26, 7, "IVA 12 %", kDer);
+    etiqueta_negrita(d, 27, 7, "IGFT 3%", kDer);
+    etiqueta_negrita(d, 29, 7, "TOTAL $:", kDer);
     d.fijas.push_back({.columna = 5, .fila = 28, .texto = "TOTAL A PAGAR Bs:", .columnas = 3, .negrita = true, .alineacion = kDer});
     d.bordes = {{.rango = Rango{2, 15, 8, 15}, .estilo = EstiloBorde::Fino, .color = kGrisClaro},
                 {.rango = Rango{1, 23, 8, 23}, .estilo = EstiloBorde::Fino, .solo_abajo = true}};
@@ -589,12 +698,7 @@ DisenoFactura tasa_bcv() {
 
 // ------------------------------------------------------------------ sheet with the IGTF legend
 DisenoFactura igtf_leyenda() {
-    DisenoFactura d;
-    d.palabra = QStringLiteral("igtf_leyenda");
-    d.hoja = QStringLiteral("fpIgtfLeyenda");
-    d.columnas = 10;
-    d.filas = 50;
-    d.anchos = {9, 4.2, 3.7, 9, 14.8, 5.9, 17, 2.85, 12.3, 12.08};
+    DisenoFactura d = rejilla("igtf_leyenda", "fpIgtfLeyenda", 10, 50, {9, 4.2, 3.7, 9, 14.8, 5.9, 17, 2.85, 12.3, 12.08});
     d.alto_fila = 10.5;
     d.altos = {{1, 22.31}, {2, 11.81}, {3, 35.44}, {5, 11.16}, {6, 2.63}, {7, 1.31}, {43, 1.97}, {44, 2.63}};
     for (int f = 15; f <= 42; ++f) d.altos.push_back({f, 12});
@@ -646,34 +750,17 @@ DisenoFactura igtf_leyenda() {
     d.cuenta_bancaria = true;
     d.detalle_desde = 15;
     d.detalle_hasta = 42;
-    d.reglas_renglon = {{.columna1 = 2, .columna2 = 9, .lados = true, .estilo = EstiloBorde::Puntos},
-                        {.columna1 = 2, .columna2 = 9, .abajo = true, .estilo = EstiloBorde::Puntos}};
     d.reserva_detalle = 10;  // rows 33 to 42 hold the bolívar block
-    d.reserva_si = QStringLiteral("en_dolares");
-    d.renglon = {
-        {.columna = 2, .valor = "cantidad", .formato = kCifraMonto, .tamano = 8, .fuente = "Arial", .alineacion = kDer},
-        {.columna = 3, .valor = "codigo_corto", .tamano = 8, .fuente = "Arial", .alineacion = kDer},
-        {.columna = 4, .valor = "desc_art", .columnas = 4, .tamano = 8, .fuente = "Arial", .ajustar = true},
-        {.columna = 8, .valor = "marca_exento", .tamano = 8, .fuente = "Arial"},
-        {.columna = 9, .valor = "precio", .formato = kCifraMonto, .tamano = 8, .fuente = "Arial", .alineacion = kDer},
-        {.columna = 10, .valor = "monto", .formato = kCifraMonto, .tamano = 8, .fuente = "Arial", .alineacion = kDer},
-    };
-    d.ajuste = AjusteDetalle::Colapsa;
+    detalle_igtf(d, 8);
     d.alto_nominal = 12.25;
     d.colapsa_tras_lineas = true;
-    d.colapsa_uno_mas = true;
     d.calcular = valores_cabecera_igtf;
     return d;
 }
 
 // ------------------------------------------------------------------ sheet with the IGTF and the order number
 DisenoFactura igtf_orden() {
-    DisenoFactura d;
-    d.palabra = QStringLiteral("igtf_orden");
-    d.hoja = QStringLiteral("fpIgtfOrden");
-    d.columnas = 10;
-    d.filas = 49;
-    d.anchos = {7.58, 5.62, 3.70, 9.00, 12.50, 7.70, 17.00, 2.70, 11.80, 13.80};
+    DisenoFactura d = rejilla("igtf_orden", "fpIgtfOrden", 10, 49, {7.58, 5.62, 3.70, 9.00, 12.50, 7.70, 17.00, 2.70, 11.80, 13.80});
     d.alto_fila = 10.5;
     d.altos = {{1, 22.31}, {2, 19.69}, {3, 45.94}, {5, 11.16}, {6, 2.63}, {7, 1.31}, {17, 12.75}, {41, 2.63}, {42, 1.97}, {43, 2.63}};
     for (int f = 18; f <= 40; ++f) d.altos.push_back({f, 12.47});
@@ -740,20 +827,8 @@ DisenoFactura igtf_orden() {
     d.cuenta_bancaria = true;
     d.detalle_desde = 17;
     d.detalle_hasta = 41;
-    d.reglas_renglon = {{.columna1 = 2, .columna2 = 9, .lados = true, .estilo = EstiloBorde::Puntos},
-                        {.columna1 = 2, .columna2 = 9, .abajo = true, .estilo = EstiloBorde::Puntos}};
     d.reserva_detalle = 14;  // rows 28 to 41 hold the bolívar block
-    d.reserva_si = QStringLiteral("en_dolares");
-    d.renglon = {
-        {.columna = 2, .valor = "cantidad", .formato = kCifraMonto, .tamano = 10, .fuente = "Arial", .alineacion = kDer},
-        {.columna = 3, .valor = "codigo_corto", .tamano = 10, .fuente = "Arial", .alineacion = kDer},
-        {.columna = 4, .valor = "desc_art", .columnas = 4, .tamano = 10, .fuente = "Arial", .ajustar = true},
-        {.columna = 8, .valor = "marca_exento", .tamano = 10, .fuente = "Arial"},
-        {.columna = 9, .valor = "precio", .formato = kCifraMonto, .tamano = 10, .fuente = "Arial", .alineacion = kDer},
-        {.columna = 10, .valor = "monto", .formato = kCifraMonto, .tamano = 10, .fuente = "Arial", .alineacion = kDer},
-    };
-    d.ajuste = AjusteDetalle::Colapsa;
-    d.colapsa_uno_mas = true;
+    detalle_igtf(d, 10);
     d.calcular = [](DocumentoFactura& doc) {
         valores_cabecera_igtf(doc);
         pon(doc.cabecera, "etiqueta_igtf", valor_cierto(doc.cabecera.value(QStringLiteral("en_dolares"))) ? QStringLiteral("3% IGTF USD.")
@@ -764,13 +839,8 @@ DisenoFactura igtf_orden() {
 
 // ------------------------------------------------------------------ sheet with the payment form and the IGTF perception
 DisenoFactura percepcion_igtf() {
-    DisenoFactura d;
-    d.palabra = QStringLiteral("percepcion_igtf");
-    d.hoja = QStringLiteral("fpFacturaPercepcionIgtf");
+    DisenoFactura d = rejilla("percepcion_igtf", "fpFacturaPercepcionIgtf", 10, 36, {2.37, 9.33, 23.62, 11.3, 3.5, 6.25, 9.08, 12.08, 11.5, 2.37});
     d.ancho = 12585;
-    d.columnas = 10;
-    d.filas = 36;
-    d.anchos = {2.37, 9.33, 23.62, 11.3, 3.5, 6.25, 9.08, 12.08, 11.5, 2.37};
     d.altos = {{1, 82.38}, {7, 10.5}, {13, 14.7}};
     d.tamano = 11.25;
     d.uniones = {Rango{3, 13, 4, 13}, Rango{3, 9, 6, 11}};
@@ -887,13 +957,8 @@ DisenoFactura percepcion_igtf() {
 
 // ------------------------------------------------------------------ delivery order with units and receipt line
 DisenoFactura unidades_recibi() {
-    DisenoFactura d;
-    d.palabra = QStringLiteral("unidades_recibi");
-    d.hoja = QStringLiteral("fpFacturaUnidadesRecibi");
+    DisenoFactura d = rejilla("unidades_recibi", "fpFacturaUnidadesRecibi", 10, 37, {4, 9.33, 20.75, 9.75, 6, 6, 21.75, 6, 9.5, 3});
     d.ancho = 12585;
-    d.columnas = 10;
-    d.filas = 37;
-    d.anchos = {4, 9.33, 20.75, 9.75, 6, 6, 21.75, 6, 9.5, 3};
     d.altos = {{1, 82.38}, {6, 10.5}, {13, 0}, {14, 12.73}};
     d.tamano = 11.25;
     d.uniones = {Rango{5, 8, 6, 8}};
@@ -961,12 +1026,7 @@ DisenoFactura unidades_recibi() {
 
 // ------------------------------------------------------------------ sheet with state, city and shipping address
 DisenoFactura envio_cheque() {
-    DisenoFactura d;
-    d.palabra = QStringLiteral("envio_cheque");
-    d.hoja = QStringLiteral("fpFacturaEnvioCheque");
-    d.columnas = 10;
-    d.filas = 53;
-    d.anchos = {0.81, 16.75, 8.58, 5.37, 7.75, 12.5, 12.25, 5.62, 11.33, 11};
+    DisenoFactura d = rejilla("envio_cheque", "fpFacturaEnvioCheque", 10, 53, {0.81, 16.75, 8.58, 5.37, 7.75, 12.5, 12.25, 5.62, 11.33, 11});
     d.alto_fila = 10.5;
     d.altos = {{1, 22.31}, {2, 11.81}, {3, 29.53}, {5, 15}, {6, 12.75}, {7, 12.75}, {12, 2.63}, {14, 12.75}};
     for (int f = 15; f <= 27; ++f) d.altos.push_back({f, 12.47});
@@ -978,30 +1038,27 @@ DisenoFactura envio_cheque() {
     for (int f = 42; f <= 46; ++f) d.uniones.push_back(Rango{7, f, 8, f});
     for (int f = 42; f <= 48; ++f) d.uniones.push_back(Rango{9, f, 10, f});
     const auto izq = AlineacionH::Izquierda;
-    auto fija = [&d](int fila, int columna, const char* texto, AlineacionH a, double tamano = 0) {
-        d.fijas.push_back({.columna = columna, .fila = fila, .texto = QString::fromUtf8(texto), .negrita = true, .tamano = tamano, .alineacion = a});
-    };
-    fija(8, 2, "Razón Social:", izq);
-    fija(8, 9, "Emisión:", izq);
-    fija(9, 2, "Dirección:", izq);
-    fija(9, 9, "Vence:", izq);
-    fija(10, 2, "Estado:", izq);
-    fija(10, 5, "Ciudad:", izq);
-    fija(10, 9, "Crédito:", izq);
-    fija(11, 2, "Rif:", izq);
-    fija(11, 5, "Teléfono:", izq);
-    fija(11, 7, "Vendedor:", izq);
-    fija(13, 2, "Código", izq);
-    fija(13, 3, "Descripción", izq);
-    fija(13, 8, "Cant.", izq);
-    fija(13, 9, "Precio Unitario", kDer);
-    fija(13, 10, "Total", kDer);
-    fija(42, 2, "Observaciones:", izq);
-    fija(42, 7, "Sub Total:", kDer);
-    fija(43, 7, "Exento:", kDer);
-    fija(44, 7, "Descuento:", kDer);
-    fija(45, 7, "Base Imponible:", kDer);
-    fija(47, 8, "Total:", kDer, 12);
+    etiqueta_negrita(d, 8, 2, "Razón Social:", izq);
+    etiqueta_negrita(d, 8, 9, "Emisión:", izq);
+    etiqueta_negrita(d, 9, 2, "Dirección:", izq);
+    etiqueta_negrita(d, 9, 9, "Vence:", izq);
+    etiqueta_negrita(d, 10, 2, "Estado:", izq);
+    etiqueta_negrita(d, 10, 5, "Ciudad:", izq);
+    etiqueta_negrita(d, 10, 9, "Crédito:", izq);
+    etiqueta_negrita(d, 11, 2, "Rif:", izq);
+    etiqueta_negrita(d, 11, 5, "Teléfono:", izq);
+    etiqueta_negrita(d, 11, 7, "Vendedor:", izq);
+    etiqueta_negrita(d, 13, 2, "Código", izq);
+    etiqueta_negrita(d, 13, 3, "Descripción", izq);
+    etiqueta_negrita(d, 13, 8, "Cant.", izq);
+    etiqueta_negrita(d, 13, 9, "Precio Unitario", kDer);
+    etiqueta_negrita(d, 13, 10, "Total", kDer);
+    etiqueta_negrita(d, 42, 2, "Observaciones:", izq);
+    etiqueta_negrita(d, 42, 7, "Sub Total:", kDer);
+    etiqueta_negrita(d, 43, 7, "Exento:", kDer);
+    etiqueta_negrita(d, 44, 7, "Descuento:", kDer);
+    etiqueta_negrita(d, 45, 7, "Base Imponible:", kDer);
+    etiqueta_negrita(d, 47, 8, "Total:", kDer, 12);
     d.bordes = {{.rango = Rango{2, 8, 8, 11}, .estilo = EstiloBorde::Puntos, .color = kGrisClaro},
                 {.rango = Rango{9, 8, 10, 11}, .estilo = EstiloBorde::Fino, .color = kGrisClaro},
                 {.rango = Rango{2, 42, 6, 48}, .estilo = EstiloBorde::Puntos, .color = kGrisClaro},
@@ -1042,33 +1099,14 @@ DisenoFactura envio_cheque() {
         {.columna = 2, .fila = 51, .valor = "empresa_cuenta", .negrita = true, .tamano = 8, .salvo = "nota"},
         {.columna = 2, .fila = 52, .valor = "empresa_terceros", .negrita = true, .tamano = 8, .salvo = "nota"},
     };
-    d.detalle_desde = 14;
-    d.detalle_hasta = 40;
-    d.alto_renglon = 11.5;
-    d.renglon = {
-        {.columna = 2, .valor = "codart", .tamano = 9},
-        {.columna = 3, .valor = "desc_art", .columnas = 5, .tamano = 9, .salvo = "nota_credito"},
-        {.columna = 3, .valor = "desc_art", .columnas = 5, .tamano = 9, .ajustar = true, .si = "nota_credito"},
-        {.columna = 8, .valor = "cantidad_entera", .tamano = 8, .alineacion = kDer},
-        {.columna = 9, .valor = "precio", .formato = kMonto, .tamano = 8, .alineacion = kDer},
-        {.columna = 10, .valor = "monto_abs", .formato = kMonto, .tamano = 8, .alineacion = kDer},
-    };
-    d.ajuste = AjusteDetalle::Fijo;
-    d.fila_documentos_afectados = 2;
-    d.afectado_en_dolares = true;
-    d.tamano_afectado_titulo = 0;
+    detalle_titulo_vendedor(d, 40, "desc_art", 8);
     d.calcular = valores_titulo_vendedor;
     return d;
 }
 
 // ------------------------------------------------------------------ plain sheet with Arial lines
 DisenoFactura sencilla_arial() {
-    DisenoFactura d;
-    d.palabra = QStringLiteral("sencilla_arial");
-    d.hoja = QStringLiteral("fpFacturaSencillaArial");
-    d.columnas = 10;
-    d.filas = 49;
-    d.anchos = {0.81, 7, 5.62, 9.08, 9, 6, 18.87, 8.25, 14.25, 13.08};
+    DisenoFactura d = rejilla("sencilla_arial", "fpFacturaSencillaArial", 10, 49, {0.81, 7, 5.62, 9.08, 9, 6, 18.87, 8.25, 14.25, 13.08});
     d.alto_fila = 10.5;
     d.altos = {{2, 11.81}, {3, 64.46}, {5, 11.16}, {6, 2.63}, {7, 1.31}, {17, 12.75}, {43, 7.5}, {44, 5.25}};
     for (int f = 18; f <= 42; ++f) d.altos.push_back({f, 12.47});
@@ -1167,35 +1205,27 @@ DisenoFactura sencilla_arial() {
 
 // ------------------------------------------------------------------ sheet with the affected-document detail
 DisenoFactura comentarios() {
-    DisenoFactura d;
-    d.palabra = QStringLiteral("comentarios");
-    d.hoja = QStringLiteral("fpFacturaComentarios");
+    DisenoFactura d = rejilla("comentarios", "fpFacturaComentarios", 8, 27, {2.75, 12.75, 15.83, 9.75, 11, 13.25, 13, 15.25});
     d.ancho = 12585;
-    d.columnas = 8;
-    d.filas = 27;
-    d.anchos = {2.75, 12.75, 15.83, 9.75, 11, 13.25, 13, 15.25};
     d.altos = {{6, 0.66}, {7, 13.85}};
     d.tamano = 11.25;
     const auto izq = AlineacionH::Izquierda;
-    auto fija = [&d](int fila, int columna, const char* texto, AlineacionH a) {
-        d.fijas.push_back({.columna = columna, .fila = fila, .texto = QString::fromUtf8(texto), .negrita = true, .alineacion = a});
-    };
-    fija(9, 2, "Rif:", izq);
-    fija(9, 5, "Fecha Emision:", kDer);
-    fija(9, 7, "Fecha Vence:", kDer);
-    fija(10, 2, "Razón Social:", izq);
-    fija(11, 2, "Dirección Fiscal:", izq);
-    fija(12, 2, "Condición:", izq);
-    fija(12, 5, "Vendedor:", kDer);
-    fija(14, 2, "Código", izq);
-    fija(14, 3, "Descripción", izq);
-    fija(14, 6, "Cantidad", kDer);
-    fija(14, 7, "Precio", kDer);
-    fija(14, 8, "Monto Bruto", kDer);
-    fija(25, 7, "SUB-TOTAL:", izq);
-    fija(26, 7, "IVA 12 %", izq);
-    fija(27, 7, "TOTAL A PAGAR:", izq);
-    fija(8, 7, "Factura Nro:", kDer);
+    etiqueta_negrita(d, 9, 2, "Rif:", izq);
+    etiqueta_negrita(d, 9, 5, "Fecha Emision:", kDer);
+    etiqueta_negrita(d, 9, 7, "Fecha Vence:", kDer);
+    etiqueta_negrita(d, 10, 2, "Razón Social:", izq);
+    etiqueta_negrita(d, 11, 2, "Dirección Fiscal:", izq);
+    etiqueta_negrita(d, 12, 2, "Condición:", izq);
+    etiqueta_negrita(d, 12, 5, "Vendedor:", kDer);
+    etiqueta_negrita(d, 14, 2, "Código", izq);
+    etiqueta_negrita(d, 14, 3, "Descripción", izq);
+    etiqueta_negrita(d, 14, 6, "Cantidad", kDer);
+    etiqueta_negrita(d, 14, 7, "Precio", kDer);
+    etiqueta_negrita(d, 14, 8, "Monto Bruto", kDer);
+    etiqueta_negrita(d, 25, 7, "SUB-TOTAL:", izq);
+    etiqueta_negrita(d, 26, 7, "IVA 12 %", izq);
+    etiqueta_negrita(d, 27, 7, "TOTAL A PAGAR:", izq);
+    etiqueta_negrita(d, 8, 7, "Factura Nro:", kDer);
     tamano_filas(d, 1, 6, 10.5);
     d.bordes = {{.rango = Rango{2, 14, 8, 14}, .estilo = EstiloBorde::Fino, .color = kGrisClaro},
                 {.rango = Rango{1, 24, 8, 24}, .estilo = EstiloBorde::Fino, .solo_abajo = true, .color = kGrisClaro}};
@@ -1241,12 +1271,7 @@ DisenoFactura comentarios() {
 
 // ------------------------------------------------------------------ sheet with the bank-account note
 DisenoFactura cuentas_arial() {
-    DisenoFactura d;
-    d.palabra = QStringLiteral("cuentas_arial");
-    d.hoja = QStringLiteral("fpFacturaCuentasArial");
-    d.columnas = 11;
-    d.filas = 47;
-    d.anchos = {2.87, 5.62, 3.7, 9, 10.83, 7.7, 17, 2.85, 4.25, 11.25, 11.33};
+    DisenoFactura d = rejilla("cuentas_arial", "fpFacturaCuentasArial", 11, 47, {2.87, 5.62, 3.7, 9, 10.83, 7.7, 17, 2.85, 4.25, 11.25, 11.33});
     d.alto_fila = 10.5;
     d.altos = {{1, 34.13}, {2, 41.34}, {3, 29.53}, {4, 22.97}, {5, 11.16}, {6, 2.63}, {7, 1.31}, {17, 12.75},
                {38, 12.47}, {39, 12.47}, {40, 2.63}, {41, 1.97}, {42, 2.63}};
@@ -1318,13 +1343,8 @@ DisenoFactura cuentas_arial() {
 
 // ------------------------------------------------------------------ sheet with the affected-invoice line
 DisenoFactura original_notas() {
-    DisenoFactura d;
-    d.palabra = QStringLiteral("original_notas");
-    d.hoja = QStringLiteral("fpFacturaOriginalNotas");
+    DisenoFactura d = rejilla("original_notas", "fpFacturaOriginalNotas", 10, 38, {14.75, 5.62, 3.7, 6.62, 11, 7.7, 17, 2.85, 11.25, 11.33});
     d.ancho = 12500;
-    d.columnas = 10;
-    d.filas = 38;
-    d.anchos = {14.75, 5.62, 3.7, 6.62, 11, 7.7, 17, 2.85, 11.25, 11.33};
     d.alto_fila = 10.5;
     d.altos = {{1, 22.31}, {2, 11.81}, {3, 53.81}, {5, 11.16}, {6, 2.63}, {7, 1.31}, {18, 12.75}, {30, 2.63}, {31, 1.97}, {32, 2.63}};
     for (int f = 19; f <= 29; ++f) d.altos.push_back({f, 12.47});
@@ -1400,12 +1420,7 @@ DisenoFactura original_notas() {
 
 // ------------------------------------------------------------------ sheet with the seller line
 DisenoFactura vendedor() {
-    DisenoFactura d;
-    d.palabra = QStringLiteral("vendedor");
-    d.hoja = QStringLiteral("fpFacturaVendedor");
-    d.columnas = 10;
-    d.filas = 51;
-    d.anchos = {8.33, 12.25, 9.08, 5.37, 7.75, 12.5, 11.25, 4.87, 11.33, 12};
+    DisenoFactura d = rejilla("vendedor", "fpFacturaVendedor", 10, 51, {8.33, 12.25, 9.08, 5.37, 7.75, 12.5, 11.25, 4.87, 11.33, 12});
     d.alto_fila = 10.5;
     d.altos = {{1, 50.53}, {2, 11.81}, {3, 29.53}, {5, 15}, {6, 12.75}, {7, 12.75}, {11, 12}, {12, 14.25}, {14, 12.75}};
     for (int f = 15; f <= 26; ++f) d.altos.push_back({f, 12.47});
@@ -1414,29 +1429,26 @@ DisenoFactura vendedor() {
     d.tamano = 10.5;
     d.uniones = {Rango{3, 8, 8, 9}, Rango{3, 10, 8, 11}, Rango{7, 12, 10, 12}, Rango{3, 13, 7, 13}};
     const auto izq = AlineacionH::Izquierda;
-    auto fija = [&d](int fila, int columna, const char* texto, AlineacionH a) {
-        d.fijas.push_back({.columna = columna, .fila = fila, .texto = QString::fromUtf8(texto), .negrita = true, .alineacion = a});
-    };
-    fija(8, 2, "Razón Social:", izq);
-    fija(8, 9, "Emisión:", izq);
-    fija(9, 9, "Vence:", izq);
-    fija(10, 2, "Dirección:", izq);
-    fija(10, 9, "Crédito:", izq);
-    fija(12, 2, "Rif:", izq);
-    fija(12, 5, "Teléfono:", izq);
-    fija(12, 7, "Vendedor:", izq);
-    fija(13, 2, "Código", izq);
-    fija(13, 3, "Descripción", izq);
-    fija(13, 8, "Cant.", izq);
-    fija(13, 9, "Precio Unitario", kDer);
-    fija(13, 10, "Total", kDer);
-    fija(43, 2, "Observaciones:", izq);
-    fija(43, 6, "Sub Total:", kDer);
-    fija(44, 6, "Exento:", kDer);
-    fija(45, 6, "Descuento:", kDer);
-    fija(45, 9, "IVA:", kDer);
-    fija(46, 6, "Base Imponible:", kDer);
-    fija(46, 9, "Total:", kDer);
+    etiqueta_negrita(d, 8, 2, "Razón Social:", izq);
+    etiqueta_negrita(d, 8, 9, "Emisión:", izq);
+    etiqueta_negrita(d, 9, 9, "Vence:", izq);
+    etiqueta_negrita(d, 10, 2, "Dirección:", izq);
+    etiqueta_negrita(d, 10, 9, "Crédito:", izq);
+    etiqueta_negrita(d, 12, 2, "Rif:", izq);
+    etiqueta_negrita(d, 12, 5, "Teléfono:", izq);
+    etiqueta_negrita(d, 12, 7, "Vendedor:", izq);
+    etiqueta_negrita(d, 13, 2, "Código", izq);
+    etiqueta_negrita(d, 13, 3, "Descripción", izq);
+    etiqueta_negrita(d, 13, 8, "Cant.", izq);
+    etiqueta_negrita(d, 13, 9, "Precio Unitario", kDer);
+    etiqueta_negrita(d, 13, 10, "Total", kDer);
+    etiqueta_negrita(d, 43, 2, "Observaciones:", izq);
+    etiqueta_negrita(d, 43, 6, "Sub Total:", kDer);
+    etiqueta_negrita(d, 44, 6, "Exento:", kDer);
+    etiqueta_negrita(d, 45, 6, "Descuento:", kDer);
+    etiqueta_negrita(d, 45, 9, "IVA:", kDer);
+    etiqueta_negrita(d, 46, 6, "Base Imponible:", kDer);
+    etiqueta_negrita(d, 46, 9, "Total:", kDer);
     d.bordes = {{.rango = Rango{2, 8, 8, 12}, .estilo = EstiloBorde::Puntos, .color = kGrisClaro},
                 {.rango = Rango{9, 8, 10, 12}, .estilo = EstiloBorde::Puntos, .color = kGrisClaro},
                 {.rango = Rango{2, 43, 10, 46}, .estilo = EstiloBorde::Puntos, .color = kGrisClaro}};
@@ -1467,21 +1479,7 @@ DisenoFactura vendedor() {
         {.columna = 2, .fila = 47, .valor = "empresa_cuenta", .negrita = true, .salvo = "nota"},
         {.columna = 2, .fila = 48, .valor = "empresa_terceros", .negrita = true, .salvo = "nota"},
     };
-    d.detalle_desde = 14;
-    d.detalle_hasta = 42;
-    d.alto_renglon = 11.5;
-    d.renglon = {
-        {.columna = 2, .valor = "codart", .tamano = 9},
-        {.columna = 3, .valor = "desc_marca", .columnas = 5, .tamano = 9, .salvo = "nota_credito"},
-        {.columna = 3, .valor = "desc_marca", .columnas = 5, .tamano = 9, .ajustar = true, .si = "nota_credito"},
-        {.columna = 8, .valor = "cantidad_entera", .tamano = 9, .alineacion = kDer},
-        {.columna = 9, .valor = "precio", .formato = kMonto, .tamano = 9, .alineacion = kDer},
-        {.columna = 10, .valor = "monto_abs", .formato = kMonto, .tamano = 9, .alineacion = kDer},
-    };
-    d.ajuste = AjusteDetalle::Fijo;
-    d.fila_documentos_afectados = 2;
-    d.afectado_en_dolares = true;
-    d.tamano_afectado_titulo = 0;
+    detalle_titulo_vendedor(d, 42, "desc_marca", 9);
     d.calcular = [](DocumentoFactura& doc) {
         valores_titulo_vendedor(doc);
         for (auto& l : doc.lineas)
@@ -1494,12 +1492,7 @@ DisenoFactura vendedor() {
 
 // ------------------------------------------------------------------ sheet with upper-case labels
 DisenoFactura mayusculas() {
-    DisenoFactura d;
-    d.palabra = QStringLiteral("mayusculas");
-    d.hoja = QStringLiteral("fpMayusculas");
-    d.columnas = 6;
-    d.filas = 41;
-    d.anchos = {12, 10, 15, 10, 10, 10};
+    DisenoFactura d = rejilla("mayusculas", "fpMayusculas", 6, 41, {12, 10, 15, 10, 10, 10});
     d.tamano = 8.4;
     auto fija = [&d](int fila, int columna, const char* texto, int columnas = 1) {
         d.fijas.push_back({.columna = columna, .fila = fila, .texto = QString::fromUtf8(texto), .columnas = columnas, .negrita = true});
@@ -1572,40 +1565,16 @@ DisenoFactura mayusculas() {
 
 // ------------------------------------------------------------------ sheet with fiscal-address labels in Times New Roman
 DisenoFactura domicilio_times() {
-    DisenoFactura d;
-    d.palabra = QStringLiteral("domicilio_times");
-    d.hoja = QStringLiteral("fpDomicilioTimes");
-    d.columnas = 86;
-    d.filas = 32;
-    d.anchos.assign(86, 1);
+    DisenoFactura d = rejilla("domicilio_times", "fpDomicilioTimes", 86, 32, std::vector<double>(86, 1));
     d.fuente = QStringLiteral("MS Sans Serif");
     d.tamano = 7.8;
-    auto fija = [&d](int fila, int columna, int columnas, const char* texto) {
-        d.fijas.push_back({.columna = columna, .fila = fila, .texto = QString::fromUtf8(texto), .columnas = columnas, .negrita = true,
-                           .alineacion = AlineacionH::Izquierda});
-    };
-    fija(5, 62, 13, "Nro. Factura:");
-    fija(6, 62, 13, "Fecha Emisión:");
-    fija(7, 62, 13, "Fecha Vencimiento:");
-    fija(8, 1, 25, "NOMBRE APELLIDO/RAZÓN SOCIAL:");
-    fija(9, 1, 14, "DOMICILIO FISCAL:");
-    fija(10, 1, 15, "C.I./RIF/PASAPORTE:");
-    fija(10, 30, 5, "TELF:");
-    fija(10, 47, 12, "FORMA DE PAGO:");
-    fija(10, 68, 5, "VEND:");
-    fija(10, 76, 5, "INST:");
-    fija(11, 1, 6, "DATOS:");
-    fija(12, 1, 8, "CANTIDAD");
-    fija(12, 9, 10, "PRODUCTO");
-    fija(12, 23, 15, "DESCRIPCION");
-    fija(12, 62, 13, "PRECIO UNITARIO");
-    fija(12, 76, 9, "TOTAL");
-    fija(22, 57, 17, "DESCUENTOS:");
-    fija(23, 57, 17, "SUB TOTAL EXENTO:");
-    fija(24, 57, 17, "AJUSTES:");
-    fija(25, 57, 17, "BASE IMPONIBLE:");
-    fija(26, 57, 3, "IVA");
-    fija(27, 57, 17, "MONTO TOTAL A PAGAR:");
+    etiquetas_domicilio(d, 5, 62, true);
+    etiqueta_domicilio(d, 22, 57, 17, "DESCUENTOS:");
+    etiqueta_domicilio(d, 23, 57, 17, "SUB TOTAL EXENTO:");
+    etiqueta_domicilio(d, 24, 57, 17, "AJUSTES:");
+    etiqueta_domicilio(d, 25, 57, 17, "BASE IMPONIBLE:");
+    etiqueta_domicilio(d, 26, 57, 3, "IVA");
+    etiqueta_domicilio(d, 27, 57, 17, "MONTO TOTAL A PAGAR:");
     d.fijas.push_back({.columna = 1, .fila = 32, .texto = "."});
     const QString times = QStringLiteral("Times New Roman");
     const auto izq = AlineacionH::Izquierda;
@@ -1613,18 +1582,8 @@ DisenoFactura domicilio_times() {
         return CeldaFactura{.columna = 75, .fila = fila, .valor = QLatin1String(valor), .formato = kMonto, .columnas = 9, .tamano = 8,
                             .fuente = times, .alineacion = kDer};
     };
-    d.celdas = {
-        {.columna = 76, .fila = 5, .valor = "numero", .formato = FormatoCelda::Numero6, .columnas = 8, .alineacion = kDer},
-        {.columna = 76, .fila = 6, .valor = "fecha_emision", .formato = kFecha, .columnas = 8, .alineacion = kDer},
-        {.columna = 76, .fila = 7, .valor = "fecha_vence", .formato = kFecha, .columnas = 8, .alineacion = kDer},
-        {.columna = 28, .fila = 8, .valor = "razonsocial", .alineacion = izq, .columnas_del_texto = true},
-        {.columna = 17, .fila = 9, .valor = "direccion", .alineacion = izq, .columnas_del_texto = true},
-        {.columna = 18, .fila = 10, .valor = "cliente_rif", .columnas = 10, .alineacion = izq},
-        {.columna = 36, .fila = 10, .valor = "tel1", .columnas = 10, .alineacion = izq},
-        {.columna = 60, .fila = 10, .valor = "contado_texto", .columnas = 8, .alineacion = izq},
-        {.columna = 73, .fila = 10, .valor = "vendedor", .columnas = 3, .alineacion = izq},
-        {.columna = 82, .fila = 10, .valor = "instalador", .columnas = 3, .alineacion = izq},
-        {.columna = 7, .fila = 11, .valor = "comentarios", .alineacion = izq, .columnas_del_texto = true},
+    celdas_domicilio(d, 5, izq, 18, 10);
+    d.celdas.insert(d.celdas.end(), {
         monto(22, "descuento"),
         monto(23, "texcenta"),
         monto(24, "cero"),
@@ -1633,7 +1592,7 @@ DisenoFactura domicilio_times() {
         monto(25, "subtotal"),
         monto(26, "tiva"),
         monto(27, "total"),
-    };
+    });
     d.detalle_desde = 13;
     d.detalle_hasta = 21;
     d.renglon = {
@@ -1645,68 +1604,32 @@ DisenoFactura domicilio_times() {
         {.columna = 75, .valor = "monto", .formato = kMonto, .columnas = 9, .tamano = 8, .fuente = times, .alineacion = kDer},
     };
     d.ajuste = AjusteDetalle::Fijo;
-    d.calcular = [](DocumentoFactura& doc) {
-        pon(doc.cabecera, "cero", 0.0);
-        pon(doc.cabecera, "vendedor", txt(doc.cabecera, "vendedor"));
-        pon(doc.cabecera, "instalador", txt(doc.cabecera, "instalador"));
-    };
+    d.calcular = valores_domicilio;
     return d;
 }
 
 // ------------------------------------------------------------------ sheet with fiscal-address labels and note titles
 DisenoFactura domicilio_notas() {
-    DisenoFactura d;
-    d.palabra = QStringLiteral("domicilio_notas");
-    d.hoja = QStringLiteral("fpDomicilioNotas");
-    d.columnas = 86;
-    d.filas = 32;
-    d.anchos.assign(86, 1);
+    DisenoFactura d = rejilla("domicilio_notas", "fpDomicilioNotas", 86, 32, std::vector<double>(86, 1));
     d.altos = {{1, 0}};
     d.tamano = 8.4;
     const auto izq = AlineacionH::Izquierda;
-    auto fija = [&d](int fila, int columna, int columnas, const char* texto) {
-        d.fijas.push_back({.columna = columna, .fila = fila, .texto = QString::fromUtf8(texto), .columnas = columnas, .negrita = true,
-                           .alineacion = AlineacionH::Izquierda});
-    };
-    fija(9, 62, 13, "Fecha Emisión:");
-    fija(10, 62, 13, "Fecha Vencimiento:");
-    fija(11, 1, 25, "NOMBRE APELLIDO/RAZÓN SOCIAL:");
-    fija(12, 1, 14, "DOMICILIO FISCAL:");
-    fija(13, 1, 15, "C.I./RIF/PASAPORTE:");
-    fija(13, 30, 5, "TELF:");
-    fija(13, 47, 12, "FORMA DE PAGO:");
-    fija(13, 68, 5, "VEND:");
-    fija(13, 76, 5, "INST:");
-    fija(14, 1, 6, "DATOS:");
-    fija(15, 1, 8, "CANTIDAD");
-    fija(15, 9, 10, "PRODUCTO");
-    fija(15, 23, 15, "DESCRIPCION");
-    fija(15, 53, 13, "PRECIO UNITARIO");
-    fija(15, 76, 9, "TOTAL");
-    fija(22, 53, 17, "SUB TOTAL:");
-    fija(23, 53, 17, "TOTAL EXENTO:");
-    fija(24, 53, 17, "DESCUENTO:");
-    fija(25, 53, 17, "BASE IMPONIBLE:");
-    fija(26, 53, 3, "IVA");  // the fill writes the rate's label over it
-    fija(28, 53, 17, "MONTO TOTAL A PAGAR:");
+    // The title over the number takes the place of its label.
+    etiquetas_domicilio(d, 8, 53, false);
+    etiqueta_domicilio(d, 22, 53, 17, "SUB TOTAL:");
+    etiqueta_domicilio(d, 23, 53, 17, "TOTAL EXENTO:");
+    etiqueta_domicilio(d, 24, 53, 17, "DESCUENTO:");
+    etiqueta_domicilio(d, 25, 53, 17, "BASE IMPONIBLE:");
+    etiqueta_domicilio(d, 26, 53, 3, "IVA");  // the fill writes the rate's label over it
+    etiqueta_domicilio(d, 28, 53, 17, "MONTO TOTAL A PAGAR:");
     d.fijas.push_back({.columna = 1, .fila = 32, .texto = QStringLiteral(".")});
     auto monto = [](int fila, const char* valor) {
         return CeldaFactura{.columna = 73, .fila = fila, .valor = QLatin1String(valor), .formato = kMonto, .columnas = 11, .tamano = 10,
                             .alineacion = kDer};
     };
-    d.celdas = {
-        {.columna = 62, .fila = 8, .valor = "titulo", .columnas = 13, .negrita = true, .alineacion = izq},
-        {.columna = 76, .fila = 8, .valor = "numero", .formato = FormatoCelda::Numero6, .columnas = 8, .alineacion = kDer},
-        {.columna = 76, .fila = 9, .valor = "fecha_emision", .formato = kFecha, .columnas = 8, .alineacion = kDer},
-        {.columna = 76, .fila = 10, .valor = "fecha_vence", .formato = kFecha, .columnas = 8, .alineacion = kDer},
-        {.columna = 28, .fila = 11, .valor = "razonsocial", .columnas_del_texto = true},
-        {.columna = 17, .fila = 12, .valor = "direccion", .columnas_del_texto = true},
-        {.columna = 17, .fila = 13, .valor = "cliente_rif", .columnas = 13},
-        {.columna = 36, .fila = 13, .valor = "tel1", .columnas = 10},
-        {.columna = 60, .fila = 13, .valor = "contado_texto", .columnas = 8},
-        {.columna = 73, .fila = 13, .valor = "vendedor", .columnas = 3},
-        {.columna = 82, .fila = 13, .valor = "instalador", .columnas = 3},
-        {.columna = 7, .fila = 14, .valor = "comentarios", .columnas_del_texto = true},
+    d.celdas = {{.columna = 62, .fila = 8, .valor = "titulo", .columnas = 13, .negrita = true, .alineacion = izq}};
+    celdas_domicilio(d, 8, AlineacionH::General, 17, 13);
+    d.celdas.insert(d.celdas.end(), {
         monto(22, "descuento_mas_base"),
         monto(23, "texcenta"),
         monto(24, "descuento_neg"),
@@ -1718,7 +1641,7 @@ DisenoFactura domicilio_notas() {
          .sufijo = " %) DECRETO 3085:", .columnas = 22, .negrita = true, .alineacion = izq},
         monto(27, "tiva_dscto"),
         monto(28, "total"),
-    };
+    });
     d.detalle_desde = 16;
     d.detalle_hasta = 21;
     d.renglon = {
@@ -1733,63 +1656,28 @@ DisenoFactura domicilio_notas() {
         ValoresFactura& v = doc.cabecera;
         pon(v, "titulo", titulo_nota(v, QStringLiteral("Nota de Crédito:"), QStringLiteral("Nota de Débito:"), QStringLiteral("Nro. Factura:")));
         pon(v, "descuento_mas_base", v.value(QStringLiteral("descuento")).toDouble() + v.value(QStringLiteral("subtotal")).toDouble());
-        pon(v, "vendedor", txt(v, "vendedor"));
-        pon(v, "instalador", txt(v, "instalador"));
+        codigos_domicilio(v);
     };
     return d;
 }
 
 // ------------------------------------------------------------------ sheet with fiscal-address labels and adjustments
 DisenoFactura domicilio_ajustes() {
-    DisenoFactura d;
-    d.palabra = QStringLiteral("domicilio_ajustes");
-    d.hoja = QStringLiteral("fpDomicilioAjustes");
-    d.columnas = 86;
-    d.filas = 32;
-    d.anchos.assign(86, 1);
+    DisenoFactura d = rejilla("domicilio_ajustes", "fpDomicilioAjustes", 86, 32, std::vector<double>(86, 1));
     d.altos = {{4, 0}, {5, 0}, {6, 0}, {7, 0}};
     d.tamano = 7.8;
     const auto izq = AlineacionH::Izquierda;
-    auto fija = [&d](int fila, int columna, int columnas, const char* texto) {
-        d.fijas.push_back({.columna = columna, .fila = fila, .texto = QString::fromUtf8(texto), .columnas = columnas, .negrita = true,
-                           .alineacion = AlineacionH::Izquierda});
-    };
-    fija(9, 62, 13, "Nro. Factura:");
-    fija(10, 62, 13, "Fecha Emisión:");
-    fija(11, 62, 13, "Fecha Vencimiento:");
-    fija(12, 1, 25, "NOMBRE APELLIDO/RAZÓN SOCIAL:");
-    fija(13, 1, 14, "DOMICILIO FISCAL:");
-    fija(14, 1, 15, "C.I./RIF/PASAPORTE:");
-    fija(14, 30, 5, "TELF:");
-    fija(14, 47, 12, "FORMA DE PAGO:");
-    fija(14, 68, 5, "VEND:");
-    fija(14, 76, 5, "INST:");
-    fija(15, 1, 6, "DATOS:");
-    fija(16, 1, 8, "CANTIDAD");
-    fija(16, 9, 10, "PRODUCTO");
-    fija(16, 23, 15, "DESCRIPCION");
-    fija(16, 62, 13, "PRECIO UNITARIO");
-    fija(16, 76, 9, "TOTAL");
-    fija(25, 50, 15, "SUB TOTAL EXENTO:");
-    fija(26, 50, 15, "AJUSTES:");
-    fija(27, 50, 15, "BASE IMPONIBLE:");
-    fija(30, 50, 15, "MONTO TOTAL A PAGAR:");
+    etiquetas_domicilio(d, 9, 62, true);
+    etiqueta_domicilio(d, 25, 50, 15, "SUB TOTAL EXENTO:");
+    etiqueta_domicilio(d, 26, 50, 15, "AJUSTES:");
+    etiqueta_domicilio(d, 27, 50, 15, "BASE IMPONIBLE:");
+    etiqueta_domicilio(d, 30, 50, 15, "MONTO TOTAL A PAGAR:");
     auto monto = [](int fila, int columna, int columnas, double tamano, const char* valor) {
         return CeldaFactura{.columna = columna, .fila = fila, .valor = QLatin1String(valor), .formato = kMonto, .columnas = columnas,
                             .tamano = tamano, .fuente = QStringLiteral("Arial"), .alineacion = kDer};
     };
-    d.celdas = {
-        {.columna = 76, .fila = 9, .valor = "numero", .formato = FormatoCelda::Numero6, .columnas = 8, .alineacion = kDer},
-        {.columna = 76, .fila = 10, .valor = "fecha_emision", .formato = kFecha, .columnas = 8, .alineacion = kDer},
-        {.columna = 76, .fila = 11, .valor = "fecha_vence", .formato = kFecha, .columnas = 8, .alineacion = kDer},
-        {.columna = 28, .fila = 12, .valor = "razonsocial", .alineacion = izq, .columnas_del_texto = true},
-        {.columna = 17, .fila = 13, .valor = "direccion", .alineacion = izq, .columnas_del_texto = true},
-        {.columna = 18, .fila = 14, .valor = "cliente_rif", .columnas = 10, .alineacion = izq},
-        {.columna = 36, .fila = 14, .valor = "tel1", .columnas = 10, .alineacion = izq},
-        {.columna = 60, .fila = 14, .valor = "contado_texto", .columnas = 8, .alineacion = izq},
-        {.columna = 73, .fila = 14, .valor = "vendedor", .columnas = 3, .alineacion = izq},
-        {.columna = 82, .fila = 14, .valor = "instalador", .columnas = 3, .alineacion = izq},
-        {.columna = 7, .fila = 15, .valor = "comentarios", .alineacion = izq, .columnas_del_texto = true},
+    celdas_domicilio(d, 9, izq, 18, 10);
+    d.celdas.insert(d.celdas.end(), {
         monto(25, 75, 9, 8, "texcenta"),
         monto(26, 75, 9, 8, "cero"),
         {.columna = 50, .fila = 28, .texto = "IVA ", .valor = "iva_tasa_decreto", .formato = kMonto, .sufijo = "% SOBRE B/IMP:", .columnas = 16,
@@ -1800,7 +1688,7 @@ DisenoFactura domicilio_ajustes() {
          .sufijo = " %) DECRETO 3085:", .columnas = 23, .negrita = true, .alineacion = izq},
         monto(29, 73, 11, 10, "tiva_dscto"),
         monto(30, 73, 11, 10, "total"),
-    };
+    });
     d.detalle_desde = 17;
     d.detalle_hasta = 24;
     d.renglon = {
@@ -1812,22 +1700,13 @@ DisenoFactura domicilio_ajustes() {
         {.columna = 73, .valor = "monto", .formato = kMonto, .columnas = 11, .tamano = 10, .fuente = "Arial", .alineacion = kDer},
     };
     d.ajuste = AjusteDetalle::Fijo;
-    d.calcular = [](DocumentoFactura& doc) {
-        pon(doc.cabecera, "cero", 0.0);
-        pon(doc.cabecera, "vendedor", txt(doc.cabecera, "vendedor"));
-        pon(doc.cabecera, "instalador", txt(doc.cabecera, "instalador"));
-    };
+    d.calcular = valores_domicilio;
     return d;
 }
 
 // ------------------------------------------------------------------ sheet with units, batches and payment footer
 DisenoFactura zonas() {
-    DisenoFactura d;
-    d.palabra = QStringLiteral("zonas");
-    d.hoja = QStringLiteral("fpZonas");
-    d.columnas = 11;
-    d.filas = 52;
-    d.anchos = {1.25, 9.58, 11.00, 6.62, 7.87, 8.58, 12.33, 6.75, 11.33, 5.62, 12.00};
+    DisenoFactura d = rejilla("zonas", "fpZonas", 11, 52, {1.25, 9.58, 11.00, 6.62, 7.87, 8.58, 12.33, 6.75, 11.33, 5.62, 12.00});
     d.alto_fila = 10.5;
     d.altos = {{1, 22.31}, {2, 11.81}, {3, 106.31}, {4, 15}, {5, 11.16}, {6, 12.75}, {7, 5.91}, {12, 2.63}, {14, 12.75}};
     for (int f : {15, 16, 17, 18, 19, 27, 28, 29, 30, 31, 32, 33, 45, 46, 47, 48, 49, 50}) d.altos.push_back({f, 12.47});
@@ -2006,12 +1885,7 @@ void filas_clinica(DocumentoFactura& doc) {
 }
 
 DisenoFactura clinica() {
-    DisenoFactura d;
-    d.palabra = QStringLiteral("clinica");
-    d.hoja = QStringLiteral("fpClinica");
-    d.columnas = 10;
-    d.filas = 51;
-    d.anchos = {1.25, 10.25, 5.5, 11.75, 16, 10.33, 2.62, 6.75, 13.25, 11.33};
+    DisenoFactura d = rejilla("clinica", "fpClinica", 10, 51, {1.25, 10.25, 5.5, 11.75, 16, 10.33, 2.62, 6.75, 13.25, 11.33});
     d.alto_fila = 10.5;
     d.altos = {{1, 22.31}, {2, 11.81}, {3, 64.39}, {4, 11.73}, {5, 11.81}, {7, 11.15}, {8, 11.16}, {45, 2.63}, {51, 17.71}};
     for (int f = 13; f <= 44; ++f) d.altos.push_back({f, 9});
@@ -2087,16 +1961,7 @@ DisenoFactura clinica() {
     d.calcular = [](DocumentoFactura& doc) {
         valores_cabecera_igtf(doc);
         ValoresFactura& v = doc.cabecera;
-        QString titulo = QStringLiteral("Factura No. ");
-        if (valor_cierto(v.value(QStringLiteral("nota_credito")))) titulo = QStringLiteral("Nota de Crédito No. ");
-        else if (valor_cierto(v.value(QStringLiteral("nota_debito")))) titulo = QStringLiteral("Nota de Débito No. ");
-        pon(v, "titulo", titulo + txt(v, "numero"));
-        if (!v.value(QStringLiteral("tipo_pac")).isNull())
-            pon(v, "paciente", razon_social_cliente(txt(v, "tipo_pac"), txt(v, "cod_pac")) + QLatin1Char(' ') + txt(v, "tipo_pac") +
-                                   QLatin1Char(' ') + txt(v, "cod_pac"));
-        bool ok = false;
-        const int medico = txt(v, "medico").toInt(&ok);
-        if (ok) pon(v, "medico_nombre", buscar_descripcion_por_id(medico, QStringLiteral("medico")));
+        valores_paciente(v);
         pon(v, "empresa_terceros", empresa().empresa_terceros);
         pon(v, "descuento", v.value(QStringLiteral("descuento")).toDouble());
         filas_clinica(doc);
@@ -2106,12 +1971,7 @@ DisenoFactura clinica() {
 
 // ------------------------------------------------------------------ sheet with patient and doctor lines
 DisenoFactura pacientes() {
-    DisenoFactura d;
-    d.palabra = QStringLiteral("pacientes");
-    d.hoja = QStringLiteral("fpPacientes");
-    d.columnas = 10;
-    d.filas = 46;
-    d.anchos = {5.75, 13.25, 3.7, 9.0, 13.5, 7.7, 2.62, 6.75, 13.25, 11.33};
+    DisenoFactura d = rejilla("pacientes", "fpPacientes", 10, 46, {5.75, 13.25, 3.7, 9.0, 13.5, 7.7, 2.62, 6.75, 13.25, 11.33});
     d.alto_fila = 10.5;
     d.altos = {{1, 22.31}, {2, 11.81}, {3, 85.97}, {4, 11.81}, {6, 11.16}, {7, 2.63}, {8, 1.31}, {18, 12.75}, {38, 2.63}, {39, 1.97}, {40, 2.63}};
     for (int f = 19; f <= 37; ++f) d.altos.push_back({f, 12.47});
@@ -2164,8 +2024,7 @@ DisenoFactura pacientes() {
     d.cuenta_bancaria = true;
     d.detalle_desde = 18;
     d.detalle_hasta = 37;
-    d.reglas_renglon = {{.columna1 = 2, .columna2 = 9, .lados = true, .estilo = EstiloBorde::Puntos},
-                        {.columna1 = 2, .columna2 = 9, .abajo = true, .estilo = EstiloBorde::Puntos}};
+    d.reglas_renglon = reglas_punteadas();
     d.etiqueta_total_afectado = QStringLiteral("Total Bs.:");
     d.renglon = {
         {.columna = 2, .valor = "codigo", .tamano = 10, .fuente = "Arial", .alineacion = AlineacionH::Izquierda},
@@ -2183,16 +2042,7 @@ DisenoFactura pacientes() {
     d.calcular = [](DocumentoFactura& doc) {
         valores_cabecera_igtf(doc);
         ValoresFactura& v = doc.cabecera;
-        QString titulo = QStringLiteral("Factura No. ");
-        if (valor_cierto(v.value(QStringLiteral("nota_credito")))) titulo = QStringLiteral("Nota de Crédito No. ");
-        else if (valor_cierto(v.value(QStringLiteral("nota_debito")))) titulo = QStringLiteral("Nota de Débito No. ");
-        pon(v, "titulo", titulo + txt(v, "numero"));
-        if (!v.value(QStringLiteral("tipo_pac")).isNull())
-            pon(v, "paciente", razon_social_cliente(txt(v, "tipo_pac"), txt(v, "cod_pac")) + QLatin1Char(' ') + txt(v, "tipo_pac") +
-                                   QLatin1Char(' ') + txt(v, "cod_pac"));
-        bool ok = false;
-        const int medico = txt(v, "medico").toInt(&ok);
-        if (ok) pon(v, "medico_nombre", buscar_descripcion_por_id(medico, QStringLiteral("medico")));
+        valores_paciente(v);
         pon(v, "descuento", v.value(QStringLiteral("descuento")).toDouble());
         for (auto& l : doc.lineas) {
             l.insert(QStringLiteral("codigo"), l.value(QStringLiteral("codart")).toString().trimmed());

@@ -859,6 +859,37 @@ private slots:
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enccompra WHERE nro_asi IS NOT NULL")), 0);
     }
 
+    // A withholding whose concept names an account missing from the plan fails with the menu
+    // entry to check: a purchase one under ISLR unless it is the IVA one, a sales one under IVA
+    // unless it is the first ISLR one (so the municipal ones differ).
+    void retencion_con_cuenta_faltante_nombra_su_menu() {
+        insertar_fila(QStringLiteral("ret_islr"), {{"ret_id", 904}, {"ret_descripcion", QStringLiteral("ASEO")},
+                                                   {"ret_cc_vta", QStringLiteral("1199")}, {"ret_cc_cpra", QStringLiteral("2199")}});
+        Venta v;
+        v.numero = 30;
+        v.total = 100;
+        venta(v);
+        insertar_fila(QStringLiteral("imp_mun"), {{"imp_td", QStringLiteral("FV")}, {"imp_nro", 30}, {"imp_ret", 904}, {"imp_porc", 1},
+                                                  {"imp_stndo", 0}, {"imp_fecha", QDate(2024, 4, 3)}, {"imp_base", 1000}});
+        Compra k;
+        k.numero = QStringLiteral("C-30");
+        k.total = 100;
+        compra(k);
+        insertar_fila(QStringLiteral("imp_mun"), {{"imp_td", QStringLiteral("FC")}, {"imp_nro_fc", k.numero},
+                                                  {"imp_codprov", QStringLiteral("P1")}, {"imp_ret", 904}, {"imp_porc", 1},
+                                                  {"imp_stndo", 0}, {"imp_fecha", QDate(2024, 4, 3)}, {"imp_base", 1000}});
+        const ResultadoContabilizacion rv = contabilizar(QStringLiteral("Ventas"), 4);
+        const ResultadoContabilizacion rc = contabilizar(QStringLiteral("Compras"), 4);
+        sql(QStringLiteral("DELETE FROM ret_islr WHERE ret_id = 904"));
+        QCOMPARE(rv.fallos.size(), std::size_t(1));
+        QCOMPARE(rv.fallos[0].mensaje, QStringLiteral("Falta la cuenta contable de *IMPUESTO MUNICIPAL*\r\nchequee en el menú "
+                                                      "configuración => Retención De IVA \r\ny verifique la cuenta "));
+        QCOMPARE(rc.fallos.size(), std::size_t(1));
+        QCOMPARE(rc.fallos[0].mensaje, QStringLiteral("Falta la cuenta contable de *RET MUNICIPAL*\r\nchequee en el menú "
+                                                      "configuración => Retención De ISLR \r\ny verifique la cuenta "));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM imp_mun WHERE nro_asi IS NOT NULL")), 0);
+    }
+
     void corrida_larga_numera_en_memoria_y_conserva_lo_anterior_al_fallo() {
         // Another module's entry holds day number 7 of the 5th.
         insertar_fila(QStringLiteral("enc_asiento"), {{"as_id", 70}, {"as_numero", QStringLiteral("20240305-0007")},

@@ -8,6 +8,7 @@
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/formularios.h"
+#include "masters/frmb_art.h"
 #include "sales/frmb_art_unico.h"
 #include "sales/registro_ventas.h"
 #include "tests/masters/empresa_busqueda.h"
@@ -16,6 +17,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -228,6 +230,26 @@ private slots:
         QCOMPARE(f.Lista->headerItem()->text(7), QStringLiteral("Lote"));
         guardar_ajuste("Corvina", "Inventario", "LO", "0");
         guardar_ajuste("Corvina", "Inventario", "RE", "0");
+    }
+
+    // The list's menu ("Ver Imagen") opens on a row with a code only; the article search of the
+    // masters opens it on any current row.
+    void menu_de_la_lista()
+    {
+        traspaso().busqueda_texto.clear();
+        auto menu_en_fila = [](DialogoBusquedaArticulos& f, const QString& codigo) {
+            auto* item = new QTreeWidgetItem(f.Lista, QStringList{codigo});
+            f.Lista->setCurrentItem(item);
+            emit f.Lista->customContextMenuRequested(QPoint(1, 1));
+            const bool abierto = f.mn01->isVisible();
+            f.mn01->hide();
+            return abierto;
+        };
+        FrmbArtUnico u;
+        QVERIFY(!menu_en_fila(u, QString()));
+        QVERIFY(menu_en_fila(u, QStringLiteral("A1")));
+        frmbArt a;
+        QVERIFY(menu_en_fila(a, QString()));
     }
 
 private:
