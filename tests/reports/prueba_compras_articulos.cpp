@@ -376,6 +376,9 @@ private slots:
             QCOMPARE(h.texto(2, 7), QStringLiteral("Fecha"));
             QVERIFY(h.estilo(2, 8).alineacion_h == AlineacionH::Derecha && h.estilo(3, 8).alineacion_h == AlineacionH::Derecha);
             QCOMPARE(h.tipo(6, 8), TipoCelda::Texto);
+            // the date and the document keep the default width, the amounts take 10
+            QCOMPARE(h.ancho_columna(2), Hoja::ancho_predeterminado);
+            QCOMPARE(h.ancho_columna(4), 10.0);
         }
         if (modo == 2 && tipo.isEmpty()) {
             QCOMPARE(h.texto(11, 6), QStringLiteral("Subtotal"));
