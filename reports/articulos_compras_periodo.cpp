@@ -93,7 +93,7 @@ TotalesArticulosComprasPeriodo generar_articulos_compras_periodo(Conexion& c, Ho
     dimensionar_hoja_reporte(h, 6, 15);
     escribir_titulos_tabla(h, 6, {{"Documento", 10}, {"Fecha", 10}, {"RIF", 15}, {"Razón Social", 30}, {"Código", 10},
                                   {"Artículo", 30}, {"Descripcion Documento", 30}, {"Cta Contable", 12}, {"Descripcion", 16},
-                                  {"Unidad", 9}, {"Cantidad", 12}, {"Precio", 12}, {"Subtotal", 12}, {"IVA", 12}, {"Total", 12}});
+                                  {"Unidad", 9}, {"Cantidad", 12}, {"Precio", 12}, {"Subtotal", 12}, {"IVA", 12}, {"Total", 12}}, true);
     for (int col = 11; col <= 15; ++col) h.modificar_estilo(col, 6, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });
 
     // the freight assigned to the documents of the period, by the document it is assigned to

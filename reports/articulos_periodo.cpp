@@ -510,13 +510,34 @@ void titulos_a_la_derecha(Hoja& h, int fila, int desde, int hasta) {
     for (int col = desde; col <= hasta; ++col) h.modificar_estilo(col, fila, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });
 }
 
-// The five amounts from `col` (the first `cuantos` of them), in the decimals of the company's
-// amount mask; with `decimales` other than 2 the price with that many decimals, and
-// every amount with them when `todos_con_decimales`.
-void montos(Hoja& h, int col, int fila, const TotalesArticulos& t, bool negrita, int decimales = 2, bool todos_con_decimales = false,
-            int cuantos = 5) {
+// The price cell of a row whose price shows `decimales` places other than 2: a number cell.
+void precio_con_decimales(Hoja& h, int col, int fila, double v, bool negrita, int decimales) {
+    h.escribir_numero(col, fila, v);
+    static const char etiqueta = 0;
+    const int d = std::max(decimales, 0);
+    h.modificar_estilo(col, fila, &etiqueta, quint64(d) * 2 + (negrita ? 1 : 0), [d, negrita](EstiloCelda& e) {
+        e.formato = d > 0 ? QStringLiteral("#,##0.") + QString(d, QLatin1Char('0')) : QStringLiteral("#,##0");
+        e.alineacion_h = AlineacionH::Derecha;
+        if (negrita) e.negrita = true;
+    });
+}
+
+// The five amounts from `col` (the first `cuantos` of them). The per-article and grouped rows
+// write them as text in the company's amount mask, the price with `decimales` other than 2 as a
+// number cell with that many places. The listing (`celdas_numero`) writes number cells with two
+// decimals, or with `decimales`: the price alone, or every amount when `todos_con_decimales`.
+void montos(Hoja& h, int col, int fila, const TotalesArticulos& t, bool negrita, int decimales = 2, bool celdas_numero = false,
+            bool todos_con_decimales = false, int cuantos = 5) {
     const int ultima = col + cuantos - 1;
     const double cifras[5] = {t.cantidad, t.precio, t.subtotal, t.iva, t.total};
+    if (!celdas_numero) {
+        for (int i = 0; i < cuantos; ++i) {
+            if (i == 1 && decimales != 2) precio_con_decimales(h, col + i, fila, cifras[i], negrita, decimales);
+            else escribir_monto_texto(h, col + i, fila, cifras[i], negrita);
+        }
+        if (negrita) subrayar_totales(h, fila, col, ultima);
+        return;
+    }
     for (int i = 0; i < cuantos; ++i) escribir_monto(h, col + i, fila, cifras[i], negrita);
     // the format with `d` decimals, each cell's new style worked out once per style and count
     // (the format's text made only when a style is worked out)
@@ -528,12 +549,10 @@ void montos(Hoja& h, int col, int fila, const TotalesArticulos& t, bool negrita,
                 e.formato = d > 0 ? QStringLiteral("#,##0.") + QString(d, QLatin1Char('0')) : QStringLiteral("#,##0");
             });
     };
-    if (decimales == 2)
-        con_decimales(col, ultima, decimales_mascara(empresa().formato_numero));  // the decimals of the company's amount mask
-    else if (todos_con_decimales)
-        con_decimales(col, ultima, decimales);
-    else
-        con_decimales(col + 1, col + 1, decimales);
+    if (decimales != 2) {
+        if (todos_con_decimales) con_decimales(col, ultima, decimales);
+        else con_decimales(col + 1, col + 1, decimales);
+    }
     if (negrita) subrayar_totales(h, fila, col, ultima);
 }
 
@@ -597,7 +616,7 @@ TotalesArticulos sin_grupo(Hoja& h, const FiltrosArticulosPeriodo& f, const std:
     cabecera(h, titulo_reporte(f), 7);
     auto titulos = [&](int en, const char* a, double ancho_a, const char* b, double ancho_b) {
         dimensionar_hoja_reporte(h, en, 7);
-        escribir_titulos_tabla(h, en, {{a, ancho_a}, {b, ancho_b}, {"Cantidad", 12}, {"Precio", 12}, {"Subtotal", 12}, {"IVA", 12}, {"Total", 12}});
+        escribir_titulos_tabla(h, en, {{a, ancho_a}, {b, ancho_b}, {"Cantidad", 12}, {"Precio", 12}, {"Subtotal", 12}, {"IVA", 12}, {"Total", 12}}, true);
         titulos_a_la_derecha(h, en, 3, 7);
     };
     if (f.resumido) titulos(6, "Código", 15, "Descripción", 30);
@@ -670,6 +689,10 @@ struct ClaveFila {
     }
 };
 
+// The grouped purchases' date and document, and the two first amounts of a summary, keep the
+// sheet's default width.
+constexpr double kAnchoComun = Hoja::ancho_predeterminado;
+
 TotalesArticulos agrupado_por(Conexion& c, Hoja& h, const FiltrosArticulosPeriodo& f, const std::vector<LineaArticulo>& ls,
                               const std::function<bool()>& avanzar) {
     const bool detalle = !f.resumido;
@@ -718,12 +741,12 @@ TotalesArticulos agrupado_por(Conexion& c, Hoja& h, const FiltrosArticulosPeriod
         if (clientes)
             escribir_titulos_tabla(h, r, {{"Artículo / Servicio", 25}, {"Código", 12}, {"Razón Social", 25}, {"Fecha", 10},
                                           {"Documento", 10}, {"Cantidad", 10}, {"Precio Prom.", 10}, {"Subtotal", 10}, {"IVA", 10},
-                                          {"Total", 10}});
+                                          {"Total", 10}}, true);
         else if (detalle)
-            escribir_titulos_tabla(h, r, {{"Artículo / Servicio", 25}, {"Fecha", 10}, {"Documento", 12}, {"Cantidad", 10},
-                                          {"Precio Prom.", 10}, {"Subtotal", 10}, {"IVA", 10}, {"Total", 10}});
+            escribir_titulos_tabla(h, r, {{"Artículo / Servicio", 25}, {"Fecha", kAnchoComun}, {"Documento", kAnchoComun}, {"Cantidad", 10},
+                                          {"Precio Prom.", 10}, {"Subtotal", 10}, {"IVA", 10}, {"Total", 10}}, true);
         else
-            escribir_titulos_tabla(h, r, {{"Cantidad", 10}, {"Precio Prom.", 10}, {"Subtotal", 10}, {"IVA", 10}, {"Total", 10}});
+            escribir_titulos_tabla(h, r, {{"Cantidad", kAnchoComun}, {"Precio Prom.", kAnchoComun}, {"Subtotal", 10}, {"IVA", 10}, {"Total", 10}}, true);
         titulos_a_la_derecha(h, r, detalle ? 4 : 3, cols);
         h.set_filas_fijas(5);
         if (detalle) {
@@ -756,7 +779,7 @@ TotalesArticulos agrupado_por(Conexion& c, Hoja& h, const FiltrosArticulosPeriod
                 precios.push_back(m.precio);
                 agregar();
                 const LineaArticulo& p = *v.front();
-                const QString articulo = QString(p.codart % QLatin1Char(' ') % p.desc_art).left(2000);
+                const QString articulo = QString(p.codart % QLatin1Char(' ') % p.desc_art).left(1000);
                 auto fecha = fechas.constFind(p.fecha.toJulianDay());
                 if (fecha == fechas.cend()) fecha = fechas.insert(p.fecha.toJulianDay(), fecha_hoja(p.fecha));
                 const QString documento = p.tipo_doc % QLatin1Char(' ') % p.numero_visible;
@@ -771,6 +794,8 @@ TotalesArticulos agrupado_por(Conexion& c, Hoja& h, const FiltrosArticulosPeriod
                     }
                     h.escribir_texto(col++, r, *fecha);
                     h.escribir_texto(col, r, documento);
+                    // the purchases align the date and the document with the figures after them
+                    if (!f.ventas) titulos_a_la_derecha(h, r, 2, col);
                     montos(h, col_montos, r, m, false, f.decimales_precio);
                     for (int c = 1; estilos_detalle.size() < size_t(cols); ++c) estilos_detalle.push_back(h.indice_estilo(c, r));
                 } else {
@@ -788,7 +813,10 @@ TotalesArticulos agrupado_por(Conexion& c, Hoja& h, const FiltrosArticulosPeriod
                         w.texto(col++, *fecha);
                         w.texto(col, documento);
                         const double cifras_fila[5] = {m.cantidad, m.precio, m.subtotal, m.iva, m.total};
-                        for (int i = 0; i < 5; ++i) w.numero(col_montos + i, cifras_fila[i]);
+                        for (int i = 0; i < 5; ++i) {
+                            if (i == 1 && f.decimales_precio != 2) w.numero(col_montos + i, cifras_fila[i]);
+                            else w.texto(col_montos + i, formatear_numero(cifras_fila[i], empresa().formato_numero));
+                        }
                     }
                     h.set_indices_estilo_fila(r, estilos_detalle.data(), cols);
                     h.set_alto_fila(r, *alto);
@@ -834,7 +862,7 @@ TotalesArticulos listado(Hoja& h, const FiltrosArticulosPeriodo& f, const std::v
     const int cols = ref ? 19 : corto ? 11 : 13;
     // the amounts of a row: up to "Total", or up to "Subtotal" in the short listing
     auto cifras_fila = [&](int r, const TotalesArticulos& m, bool negrita) {
-        montos(h, 9, r, m, negrita, f.decimales_precio, f.decimales_en_montos, corto ? 3 : 5);
+        montos(h, 9, r, m, negrita, f.decimales_precio, true, f.decimales_en_montos, corto ? 3 : 5);
     };
     QString titulo = titulo_reporte(f);
     if (f.ventas && f.almacen > 0) titulo += QStringLiteral(" / ") + f.almacen_texto;
@@ -844,11 +872,11 @@ TotalesArticulos listado(Hoja& h, const FiltrosArticulosPeriodo& f, const std::v
     if (corto)
         escribir_titulos_tabla(h, 6, {{"Documento", 10}, {"Fecha", 10}, {"Razón Social", 30}, {"Código", 10}, {"Artículo", 30},
                                       {"Descripcion Documento", 30}, {"Cta Contable", 12}, {"Descripcion", 16}, {"Cantidad", 12},
-                                      {"Precio", 12}, {"Subtotal", 12}});
+                                      {"Precio", 12}, {"Subtotal", 12}}, true);
     else
         escribir_titulos_tabla(h, 6, {{"Documento", 10}, {"Fecha", 10}, {"Razón Social", 30}, {"Código", 10}, {"Artículo", 30},
                                       {"Descripcion Documento", 30}, {"Cta Contable", ref ? 16.0 : 12.0}, {"Descripcion", 16},
-                                      {"Cantidad", 12}, {"Precio", 12}, {"Subtotal", 12}, {"IVA", 12}, {"Total", 12}});
+                                      {"Cantidad", 12}, {"Precio", 12}, {"Subtotal", 12}, {"IVA", 12}, {"Total", 12}}, true);
     titulos_a_la_derecha(h, 6, 9, corto ? 11 : 13);
     if (ref) {
         int col = 14;

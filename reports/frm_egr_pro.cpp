@@ -52,6 +52,7 @@ VarianteReporte variante_egr_pro() {
     v.boton_hoy = true;
     v.caja_proveedor = true;
     v.foco_tras_codigo = QStringLiteral("chkDoc");
+    v.foco_tras_f4 = true;
     v.auditoria_entrada = true;
     v.filas_iniciales = 6;
     v.columnas_iniciales = 11;

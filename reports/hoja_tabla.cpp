@@ -55,13 +55,13 @@ void escribir_monto_texto(Hoja& h, int col, int fila, double v, bool negrita) {
     });
 }
 
-void escribir_titulos_tabla(Hoja& h, int fila, std::initializer_list<std::pair<const char*, double>> columnas) {
+void escribir_titulos_tabla(Hoja& h, int fila, std::initializer_list<std::pair<const char*, double>> columnas, bool luz_3d) {
     static const char gris = 0;  // a report may write its titles again for every group: the style is worked out once
     int col = 0;
     for (const auto& [titulo, ancho] : columnas) {
         ++col;
-        escribir_celda_texto(h, col, fila, QString::fromUtf8(titulo), true, 9, true, false, true, false);
-        h.modificar_estilo(col, fila, &gris, 0, [](EstiloCelda& e) { e.color_fondo = QColor(192, 192, 192); });
+        escribir_celda_texto(h, col, fila, QString::fromUtf8(titulo), true, 9, true, false, true, luz_3d);
+        if (!luz_3d) h.modificar_estilo(col, fila, &gris, 0, [](EstiloCelda& e) { e.color_fondo = QColor(192, 192, 192); });
         h.set_ancho_columna(col, ancho);
     }
     h.set_filas_fijas(fila);

@@ -20,8 +20,9 @@ void escribir_monto(Hoja::EscritorFila& w, int col, double v, bool negrita = fal
 // A right-aligned figure written as text in the company's amount mask (`formato_numero`), as the
 // sheets that show amounts, quantities and shares as static text have them.
 void escribir_monto_texto(Hoja& h, int col, int fila, double v, bool negrita = false);
-// The column titles on grey at `fila` (the sheet's fixed rows end there), with their widths.
-void escribir_titulos_tabla(Hoja& h, int fila, std::initializer_list<std::pair<const char*, double>> columnas);
+// The column titles on grey at `fila` (the sheet's fixed rows end there), with their widths; on
+// the system's 3-D light colour with `luz_3d`.
+void escribir_titulos_tabla(Hoja& h, int fila, std::initializer_list<std::pair<const char*, double>> columnas, bool luz_3d = false);
 // A bold text cell.
 void escribir_etiqueta(Hoja& h, int col, int fila, const QString& texto);
 // The top border of the total cells of a row.

@@ -234,7 +234,9 @@ void generar_reporte_anual(Conexion& c, Hoja& h, const OpcionesAnuales& o, const
             h.ocultar_columna(k, !o.mostrar_cuenta);
         }
     }
-    for (int k = columnas_articulo_anual(o.lado) + 1; k <= ultima; ++k) h.set_ancho_columna(k, 11);
+    // the purchases keep the month columns at the template's width
+    const double ancho_meses = o.lado == LadoAnual::Compras ? 9.83 : 11;
+    for (int k = columnas_articulo_anual(o.lado) + 1; k <= ultima; ++k) h.set_ancho_columna(k, ancho_meses);
 
     if (o.anio) {
         // One year: its rows under the column titles; the year is only in the title.

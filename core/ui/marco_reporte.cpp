@@ -423,10 +423,11 @@ void MarcoReporte::buscar_codigo(QLineEdit* c, bool enter) {
     // The description follows the code chosen (a client's name waits until the box is left).
     if (c != txtCodigo || !txtTipo || por_rif) describir_codigo(c);
     c->setFocus();
-    // the control the form names takes the focus (F4 in the supplier box leaves it in the box);
+    // the control the form names takes the focus (F4 in the supplier box leaves it in the box
+    // unless the form asks otherwise);
     // else the article and worker boxes hand it on to the description beside them
     if (!variante_.foco_tras_codigo.isEmpty()) {
-        if (enter || c != txtCodigo)
+        if (enter || c != txtCodigo || (variante_.foco_tras_f4 && !t.busqueda_codigo.isEmpty()))
             if (auto* siguiente = findChild<QWidget*>(variante_.foco_tras_codigo)) siguiente->setFocus();
     } else if (c == txtcodart) {
         txtdescArt->setFocus();

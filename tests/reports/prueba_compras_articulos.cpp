@@ -1,8 +1,10 @@
 // The purchase reports over one fixture: purchases per supplier, by article in its modes and the
 // articles of a period with their freight. Annulled documents count nowhere, a credit note
 // subtracts, a document in dollars is converted by its own rate where the report converts.
+#include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
 #include "core/hoja/hoja.h"
+#include "core/numeros.h"
 #include "core/entorno.h"
 #include "core/contexto_menu.h"
 #include "core/traspaso.h"
@@ -23,6 +25,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -73,6 +76,14 @@ void elegir(const char* nombre, const QString& codigo, int* tipo = nullptr) {
             return int(QDialog::Accepted);
         },
         QString::fromLatin1(nombre));
+}
+
+// The figure a cell shows, whether a number cell or a figure written as text in the amount mask
+// (the regional form).
+double cifra(const Hoja& h, int col, int r) {
+    if (h.tipo(col, r) == TipoCelda::Numero) return h.numero(col, r);
+    double v = 0;
+    return leer_numero_regional(h.texto(col, r), v) ? v : -1e9;
 }
 
 // The sheet row whose column `col` reads `texto` (0 when none).
@@ -256,6 +267,27 @@ private slots:
         guion().verificar();
         QCOMPARE(f->totales().grupos, 1);
         QVERIFY(f->txtCodigo->text().isEmpty());
+        // the search in the supplier box: Enter always hands the focus on to "Todos los
+        // Documentos"; F4 only when the dialog returns a code
+        f->activateWindow();
+        struct Caso {
+            Qt::Key tecla;
+            const char* elegido;
+            bool al_documento;
+        };
+        for (const Caso& c : {Caso{Qt::Key_F4, "P1", true}, Caso{Qt::Key_F4, "", false}, Caso{Qt::Key_Return, "", true}}) {
+            int tipo = -1;
+            elegir("FrmBusAsi", QString::fromLatin1(c.elegido), &tipo);
+            f->txtCodigo->setText(QStringLiteral("Prov"));
+            f->txtCodigo->setFocus();
+            if (c.tecla == Qt::Key_F4) QTest::keyRelease(f->txtCodigo, c.tecla);
+            else QTest::keyClick(f->txtCodigo, c.tecla);
+            guion().verificar();
+            QCOMPARE(tipo, 3);
+            QCOMPARE(f->txtCodigo->text(), QString::fromLatin1(c.elegido));
+            QCOMPARE(f->focusWidget(), c.al_documento ? static_cast<QWidget*>(f->chkDoc) : static_cast<QWidget*>(f->txtCodigo));
+        }
+        QCOMPARE(f->lblNombre->text(), QStringLiteral("Proveedor Uno"));
         delete w;
     }
 
@@ -309,36 +341,50 @@ private slots:
         QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ''")), 0.0);
         const Hoja& h = w->hoja();
         QCOMPARE(h.columnas(), columnas);
-        QCOMPARE_MONTO(h.numero(col_precio, h.filas()), precio);
+        QCOMPARE_MONTO(cifra(h, col_precio, h.filas()), precio);
         QCOMPARE(h.bloqueada(col_precio, h.filas()), bloqueada);
         if (modo == 0 && tipo.isEmpty()) {
             QCOMPARE(h.texto(1, 4), QStringLiteral("RESUMEN ARTICULOS DE COMPRAS Desde 01/03/2025 Al 31/03/2025"));
             if (resumido) {
                 QCOMPARE(h.texto(1, 7), QStringLiteral("A1"));
-                QCOMPARE_MONTO(h.numero(3, 7), 2.0);
-                QCOMPARE_MONTO(h.numero(4, 7), 140.0);
-                QCOMPARE_MONTO(h.numero(5, 7), 90.0);
-                QCOMPARE_MONTO(h.numero(7, 8), 52.2);  // 45 + 16 %
+                QCOMPARE_MONTO(cifra(h, 3, 7), 2.0);
+                QCOMPARE_MONTO(cifra(h, 4, 7), 140.0);
+                QCOMPARE_MONTO(cifra(h, 5, 7), 90.0);
+                QCOMPARE_MONTO(cifra(h, 7, 8), 52.2);  // 45 + 16 %
+                // the column titles on the system's 3-D light colour
+                QCOMPARE(h.estilo(1, 6).color_fondo, QColor(227, 227, 227));
+                // the figures are text in the company's amount mask
+                for (int col = 3; col <= 7; ++col) QCOMPARE(h.tipo(col, 7), TipoCelda::Texto);
+                QCOMPARE(h.texto(4, 7), QStringLiteral("140,00"));
             } else {
                 // lines by issue date; the dollar line at 4.5 times its price
                 QCOMPARE(h.texto(1, 9), QStringLiteral("Y1 7"));
                 QCOMPARE(h.texto(1, 10), QStringLiteral("Y1 1"));
                 QCOMPARE(h.texto(1, 11), QStringLiteral("Y2 3"));
-                QCOMPARE_MONTO(h.numero(5, 11), -50.0);
+                QCOMPARE_MONTO(cifra(h, 5, 11), -50.0);
                 QCOMPARE(h.texto(1, 12), QStringLiteral("TOTAL GENERAL ARROZ"));
-                QCOMPARE_MONTO(h.numero(4, 12), 140.0 / 3);
+                QCOMPARE_MONTO(cifra(h, 4, 12), 140.0 / 3);
                 const int a2 = fila(h, 1, QStringLiteral("Y1 2"));
                 QVERIFY(a2 > 0);
-                QCOMPARE_MONTO(h.numero(4, a2), 45.0);
+                QCOMPARE_MONTO(cifra(h, 4, a2), 45.0);
                 QCOMPARE(fila(h, 1, QStringLiteral("Y3 5")), 0);
                 QCOMPARE(fila(h, 1, QStringLiteral("Y1 4")), 0);
             }
+        }
+        if (modo == 3 && !resumido) {
+            // a document row: the date and the document stand right-aligned, the figures are text
+            QCOMPARE(h.texto(2, 7), QStringLiteral("Fecha"));
+            QVERIFY(h.estilo(2, 8).alineacion_h == AlineacionH::Derecha && h.estilo(3, 8).alineacion_h == AlineacionH::Derecha);
+            QCOMPARE(h.tipo(6, 8), TipoCelda::Texto);
+            // the date and the document keep the default width, the amounts take 10
+            QCOMPARE(h.ancho_columna(2), Hoja::ancho_predeterminado);
+            QCOMPARE(h.ancho_columna(4), 10.0);
         }
         if (modo == 2 && tipo.isEmpty()) {
             QCOMPARE(h.texto(11, 6), QStringLiteral("Subtotal"));
             const int r = h.filas();
             QCOMPARE(h.texto(8, r), QStringLiteral("Total General:"));
-            QCOMPARE_MONTO(h.numero(10, r), 187.0 / 6);  // the plain mean of the six lines' prices
+            QCOMPARE_MONTO(cifra(h, 10, r), 187.0 / 6);  // the plain mean of the six lines' prices
             QCOMPARE(h.texto(1, 7), QStringLiteral("Y1 7"));
             QCOMPARE(h.texto(7, 7), QStringLiteral("5.1.01"));
             QCOMPARE(h.texto(8, 7), QStringLiteral("Compras de mercancía"));
@@ -375,7 +421,9 @@ private slots:
         w->txtDecimal->setText(QStringLiteral("4"));
         QCOMPARE(w->construir(), ResultadoReporte::Hecho);
         QCOMPARE(w->hoja().texto(4, 8), QStringLiteral("45.0000"));
-        QCOMPARE(w->hoja().texto(5, 8), QStringLiteral("45.00"));
+        QCOMPARE(w->hoja().tipo(4, 8), TipoCelda::Numero);
+        QCOMPARE(w->hoja().texto(5, 8), QStringLiteral("45,00"));
+        QCOMPARE(w->hoja().tipo(5, 8), TipoCelda::Texto);
         // the listing: its quantities and amounts take the decimals too, the totals included
         w->cmbGrupo->setCurrentIndex(2);
         QCOMPARE(w->construir(), ResultadoReporte::Hecho);
@@ -387,6 +435,17 @@ private slots:
         QCOMPARE(w->construir(), ResultadoReporte::Hecho);
         QCOMPARE(h.texto(9, 7), QStringLiteral("1.00"));
         QCOMPARE(h.texto(10, 7), QStringLiteral("40.00"));
+        // a company mask of three decimals: the per-article figures follow it, the listing's
+        // number cells keep two decimals
+        const auto volver = qScopeGuard([m = empresa().formato_numero] { empresa().formato_numero = m; });
+        empresa().formato_numero = QStringLiteral("###,###.000");
+        QCOMPARE(w->construir(), ResultadoReporte::Hecho);
+        QCOMPARE(h.texto(10, 7), QStringLiteral("40.00"));
+        QCOMPARE(h.tipo(10, 7), TipoCelda::Numero);
+        w->cmbGrupo->setCurrentIndex(0);
+        QCOMPARE(w->construir(), ResultadoReporte::Hecho);
+        QCOMPARE(h.texto(4, 8), QStringLiteral("45,000"));
+        QCOMPARE(h.texto(5, 8), QStringLiteral("45,000"));
         delete w;
     }
 

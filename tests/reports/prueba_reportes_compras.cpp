@@ -393,6 +393,8 @@ private slots:
         QCOMPARE(f.construir(), ResultadoReporte::Hecho);
         const Hoja& h = f.hoja();
         QCOMPARE(h.texto(1, 4), QStringLiteral("Resumen de Compras Anuales 2024"));
+        // the month and year columns keep the template's width
+        for (int col : {6, 44}) QCOMPARE(h.ancho_columna(col), 9.83);
         // January at the purchase's dollar rate: 2 x 10.00 x 36.5 and 16 % of IVA
         QCOMPARE(h.texto(1, 8), QStringLiteral("A1"));
         const double enero[] = {730, 116.8, 846.8};

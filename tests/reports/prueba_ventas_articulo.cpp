@@ -5,6 +5,7 @@
 #include "core/ajustes_empresa.h"
 #include "core/entorno.h"
 #include "core/hoja/hoja.h"
+#include "core/numeros.h"
 #include "core/rutinas/reportes.h"
 #include "reports/frm_vtax_art.h"
 #include "reports/hoja_tabla.h"
@@ -44,6 +45,14 @@ FiltrosArticulosPeriodo filtros(int presentacion, bool resumido = true, bool val
     f.desde = QDate(2025, 3, 1);
     f.hasta = QDate(2025, 3, 31);
     return f;
+}
+
+// The figure a cell shows, whether a number cell or a figure written as text in the amount mask
+// (the regional form).
+double cifra(const Hoja& h, int col, int r) {
+    if (h.tipo(col, r) == TipoCelda::Numero) return h.numero(col, r);
+    double v = 0;
+    return leer_numero_regional(h.texto(col, r), v) ? v : -1e9;
 }
 
 int fila(const Hoja& h, int col, const QString& texto) {
@@ -110,13 +119,13 @@ private slots:
             QVERIFY(h.estilo(2, 6).alineacion_h != AlineacionH::Derecha);
             for (int i = 0; i < c.codigos.size(); ++i) QCOMPARE(h.texto(1, 7 + i), c.codigos[i]);
             const int a1 = fila(h, 1, QStringLiteral("A1"));
-            QCOMPARE(h.numero(3, a1), c.cantidad_a1);
-            QCOMPARE(h.numero(4, a1), 250.0);  // 100 + 50 + 100: the unit prices summed
-            QCOMPARE(h.numero(5, a1), 150.0);  // the amounts keep the stored quantity
-            QCOMPARE_MONTO(h.numero(7, a1), 166.0);
+            QCOMPARE(cifra(h, 3, a1), c.cantidad_a1);
+            QCOMPARE(cifra(h, 4, a1), 250.0);  // 100 + 50 + 100: the unit prices summed
+            QCOMPARE(cifra(h, 5, a1), 150.0);  // the amounts keep the stored quantity
+            QCOMPARE_MONTO(cifra(h, 7, a1), 166.0);
             QCOMPARE_MONTO(t.subtotal, 200.0);
             QCOMPARE(h.texto(1, 10), QStringLiteral("TOTAL GENERAL "));
-            QCOMPARE_MONTO(h.numero(5, 10), 200.0);
+            QCOMPARE_MONTO(cifra(h, 5, 10), 200.0);
         }
     }
 
@@ -131,15 +140,15 @@ private slots:
         // warehouse counts no quantity but its amount
         QCOMPARE(h.texto(1, 9), QStringLiteral("X1 1"));
         QCOMPARE(h.texto(1, 10), QStringLiteral("X1 1"));
-        const int sin_almacen = h.numero(5, 9) == 50.0 ? 9 : 10;
-        QCOMPARE(h.numero(5, sin_almacen), 50.0);
-        QCOMPARE(h.numero(3, sin_almacen), 0.0);
-        QCOMPARE(h.numero(3, 19 - sin_almacen), 2.0);
-        QCOMPARE(h.numero(5, 19 - sin_almacen), 200.0);
+        const int sin_almacen = cifra(h, 5, 9) == 50.0 ? 9 : 10;
+        QCOMPARE(cifra(h, 5, sin_almacen), 50.0);
+        QCOMPARE(cifra(h, 3, sin_almacen), 0.0);
+        QCOMPARE(cifra(h, 3, 19 - sin_almacen), 2.0);
+        QCOMPARE(cifra(h, 5, 19 - sin_almacen), 200.0);
         QCOMPARE(h.texto(1, 11), QStringLiteral("X2 2"));
-        QCOMPARE(h.numero(5, 11), -100.0);
+        QCOMPARE(cifra(h, 5, 11), -100.0);
         QCOMPARE(h.texto(1, 12), QStringLiteral("TOTAL GENERAL ZANAHORIA"));
-        QCOMPARE(h.numero(5, 12), 150.0);
+        QCOMPARE(cifra(h, 5, 12), 150.0);
         // a company that works with three decimals sees them
         const QString mascara = empresa().formato_numero;
         empresa().formato_numero = QStringLiteral("###,###.000");
@@ -199,7 +208,7 @@ private slots:
         QCOMPARE(h.texto(2, 8), QStringLiteral("J C1"));
         QCOMPARE(h.texto(3, 8), QStringLiteral("Cliente Uno C.A."));
         QCOMPARE(h.texto(5, 8), QStringLiteral("X1 1"));
-        QCOMPARE(h.numero(8, 8), 30.0);
+        QCOMPARE(cifra(h, 8, 8), 30.0);
         QCOMPARE(h.texto(3, 9), QStringLiteral("Total :"));
     }
 
@@ -233,7 +242,7 @@ private slots:
             QCOMPARE(h.texto(3, x.fila), QStringLiteral("Cliente Uno C.A."));
             QCOMPARE(h.texto(4, x.fila), fecha_hoja(mayo.addDays(x.documento.mid(3).toInt())));
             QCOMPARE(h.texto(5, x.fila), x.documento);
-            const char* cifras[] = {"2.00", "12.50", "25.00", "4.00", "29.00"};
+            const char* cifras[] = {"2,00", "12,50", "25,00", "4,00", "29,00"};
             for (int i = 0; i < 5; ++i) QCOMPARE(h.texto(6 + i, x.fila), QString::fromLatin1(cifras[i]));
             for (int c = 1; c <= 10; ++c) QVERIFY(h.estilo(c, x.fila) == h.estilo(c, x.primera));
             // the height a lone wrapped cell of the text measures in the column's width
