@@ -11,9 +11,9 @@
 #include "core/hoja/hoja.h"
 #include "core/sesion.h"
 #include "core/ui/interfaz.h"
-#include "reports/estado_cuenta.h"
-#include "reports/movimientos_banco.h"
-#include "reports/reportes_dinero.h"
+#include "reports/cxc_cxp/estado_cuenta.h"
+#include "reports/bancos/movimientos_banco.h"
+#include "reports/bancos/reportes_dinero.h"
 #include "schema/actualizacion.h"
 #include "schema/crear_empresa.h"
 

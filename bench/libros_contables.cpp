@@ -8,8 +8,8 @@
 #include "core/hoja/hoja.h"
 #include "core/sesion.h"
 #include "core/ui/interfaz.h"
-#include "reports/libro_diario.h"
-#include "reports/libro_mayor.h"
+#include "reports/contabilidad/libro_diario.h"
+#include "reports/contabilidad/libro_mayor.h"
 #include "schema/actualizacion.h"
 #include "schema/crear_empresa.h"
 

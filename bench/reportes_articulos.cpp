@@ -17,9 +17,9 @@
 #include "core/sesion.h"
 #include "core/ui/interfaz.h"
 #include "reports/articulos_periodo.h"
-#include "reports/ingresos_trabajador.h"
-#include "reports/productos_top.h"
-#include "reports/ventas_clientes.h"
+#include "reports/ventas/ingresos_trabajador.h"
+#include "reports/ventas/productos_top.h"
+#include "reports/ventas/ventas_clientes.h"
 #include "schema/actualizacion.h"
 #include "schema/crear_empresa.h"
 

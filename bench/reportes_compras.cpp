@@ -14,11 +14,11 @@
 #include "core/negocio/consultas.h"
 #include "core/rutinas/signo_documento.h"
 #include "core/ui/interfaz.h"
-#include "reports/articulos_compras_periodo.h"
+#include "reports/compras/articulos_compras_periodo.h"
 #include "reports/articulos_periodo.h"
-#include "reports/compras_documento.h"
-#include "reports/compras_proveedor.h"
-#include "reports/ventas_anuales.h"
+#include "reports/compras/compras_documento.h"
+#include "reports/compras/compras_proveedor.h"
+#include "reports/articulos_anuales.h"
 
 #include <QApplication>
 

@@ -11,9 +11,9 @@
 #include "core/hoja/hoja.h"
 #include "core/sesion.h"
 #include "core/ui/interfaz.h"
-#include "reports/analisis_cxc.h"
-#include "reports/cobro_lote.h"
-#include "reports/resumen_cxc.h"
+#include "reports/cxc_cxp/analisis_cxc.h"
+#include "reports/cxc_cxp/cobro_lote.h"
+#include "reports/cxc_cxp/resumen_cxc.h"
 #include "schema/actualizacion.h"
 #include "schema/crear_empresa.h"
 

@@ -3,8 +3,8 @@
 // of their own, the debt detail of a group,
 // the filter on the typed name, and the window's refusals.
 #include "core/hoja/hoja.h"
-#include "reports/analisis_cxc.h"
-#include "reports/frm_ana_cxc.h"
+#include "reports/cxc_cxp/analisis_cxc.h"
+#include "reports/cxc_cxp/frm_ana_cxc.h"
 #include "reports/registro_reportes.h"
 #include "tests/core/apoyo_negocio.h"
 #include "tests/support/guion_ui.h"

@@ -5,8 +5,8 @@
 #include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
 #include "core/hoja/hoja.h"
-#include "reports/articulos_agrupados.h"
-#include "reports/frm_art_x_gru.h"
+#include "reports/ventas/articulos_agrupados.h"
+#include "reports/ventas/frm_art_x_gru.h"
 #include "reports/registro_reportes.h"
 #include "tests/reports/apoyo_ventas.h"
 

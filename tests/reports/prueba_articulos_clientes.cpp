@@ -3,8 +3,8 @@
 // (a sale before the start counts for the prices; annulled documents, credit notes and other types
 // never), and the window.
 #include "core/db/conexion.h"
-#include "reports/articulos_clientes.h"
-#include "reports/frm_rep_cte_art.h"
+#include "reports/ventas/articulos_clientes.h"
+#include "reports/ventas/frm_rep_cte_art.h"
 #include "reports/registro_reportes.h"
 #include "tests/reports/apoyo_ventas.h"
 #include "core/traspaso.h"

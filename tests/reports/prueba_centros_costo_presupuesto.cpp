@@ -2,10 +2,10 @@
 // budget against expense (line by line with the budget left, or by article with its share).
 #include "core/hoja/hoja.h"
 #include "core/ui/formularios.h"
-#include "reports/frm_rpsto_gto.h"
-#include "reports/presupuesto_gastos.h"
+#include "reports/contabilidad/frm_rpsto_gto.h"
+#include "reports/contabilidad/presupuesto_gastos.h"
 #include "reports/registro_reportes.h"
-#include "reports/resumen_centros_costo.h"
+#include "reports/contabilidad/resumen_centros_costo.h"
 #include "tests/accounting/apoyo_contable.h"
 #include "tests/support/guion_ui.h"
 

@@ -2,8 +2,8 @@
 // and its balance, the seller blocks and the grand total; annulled documents left out, credit
 // notes subtracting once, "Todos los Documentos" and one seller, and the window.
 #include "core/db/conexion.h"
-#include "reports/documentos_vendedor.h"
-#include "reports/frm_c_vend.h"
+#include "reports/ventas/documentos_vendedor.h"
+#include "reports/ventas/frm_c_vend.h"
 #include "reports/registro_reportes.h"
 #include "tests/reports/apoyo_ventas.h"
 

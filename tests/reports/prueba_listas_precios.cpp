@@ -5,7 +5,7 @@
 #include "core/entorno.h"
 #include "core/numeros.h"
 #include "core/hoja/hoja.h"
-#include "reports/frm_rep_lista_precio.h"
+#include "reports/ventas/frm_rep_lista_precio.h"
 #include "reports/registro_reportes.h"
 #include "tests/core/apoyo_negocio.h"
 

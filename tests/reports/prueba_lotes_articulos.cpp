@@ -3,8 +3,8 @@
 // without stock left out unless asked for, and the age arithmetic.
 #include "core/db/conexion.h"
 #include "core/hoja/hoja.h"
-#include "reports/frm_rep_lote_uc.h"
-#include "reports/lotes_articulos.h"
+#include "reports/inventario/frm_rep_lote_uc.h"
+#include "reports/inventario/lotes_articulos.h"
 #include "reports/registro_reportes.h"
 #include "tests/core/apoyo_negocio.h"
 

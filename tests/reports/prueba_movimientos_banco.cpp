@@ -4,8 +4,8 @@
 #include "core/traspaso.h"
 #include "core/ui/formularios.h"
 #include "finance/rep_conciliacion.h"
-#include "reports/frm_rep_mov_bancos.h"
-#include "reports/movimientos_banco.h"
+#include "reports/bancos/frm_rep_mov_bancos.h"
+#include "reports/bancos/movimientos_banco.h"
 #include "reports/registro_reportes.h"
 #include "tests/core/apoyo_negocio.h"
 

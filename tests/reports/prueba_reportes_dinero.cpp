@@ -3,11 +3,11 @@
 // payments of a month; credit notes reduce, annulled documents and movements count nothing.
 #include "core/hoja/hoja.h"
 #include "core/ui/formularios.h"
-#include "reports/estado_cuenta.h"
-#include "reports/frm_edo_cta_cte.h"
-#include "reports/frm_reportes_dinero.h"
+#include "reports/cxc_cxp/estado_cuenta.h"
+#include "reports/cxc_cxp/frm_edo_cta_cte.h"
+#include "reports/bancos/frm_reportes_dinero.h"
 #include "reports/registro_reportes.h"
-#include "reports/reportes_dinero.h"
+#include "reports/bancos/reportes_dinero.h"
 #include "tests/core/apoyo_negocio.h"
 
 #include <QDateEdit>

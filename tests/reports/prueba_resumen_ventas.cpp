@@ -2,9 +2,9 @@
 // collections by kind of movement of the documents issued in the period, the running collected
 // total and the closing rows; credit notes subtract and annulled documents count nowhere.
 #include "core/db/conexion.h"
-#include "reports/frm_res_vtas.h"
+#include "reports/ventas/frm_res_vtas.h"
 #include "reports/registro_reportes.h"
-#include "reports/resumen_ventas.h"
+#include "reports/ventas/resumen_ventas.h"
 #include "tests/reports/apoyo_ventas.h"
 
 #include <QComboBox>

@@ -4,9 +4,9 @@
 // and a company without the detail table.
 #include "core/db/conexion.h"
 #include "core/hoja/hoja.h"
-#include "reports/frm_rep_romana.h"
+#include "reports/inventario/frm_rep_romana.h"
 #include "reports/registro_reportes.h"
-#include "reports/romana.h"
+#include "reports/inventario/romana.h"
 #include "tests/core/apoyo_negocio.h"
 #include "tests/support/guion_ui.h"
 

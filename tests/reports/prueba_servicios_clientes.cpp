@@ -4,9 +4,9 @@
 // document row only.
 #include "core/db/conexion.h"
 #include "core/traspaso.h"
-#include "reports/frm_rserv_x_cli.h"
+#include "reports/ventas/frm_rserv_x_cli.h"
 #include "reports/registro_reportes.h"
-#include "reports/servicios_clientes.h"
+#include "reports/ventas/servicios_clientes.h"
 #include "tests/reports/apertura_ventas.h"
 #include "tests/reports/apoyo_ventas.h"
 #include "tests/support/guion_ui.h"

@@ -2,9 +2,9 @@
 // credit notes subtracting, annulled, delivery-note and non-fiscal documents left out, the
 // "Total General:" formulas, every year one below the other, the purchase dollar rate, and the window.
 #include "core/db/conexion.h"
-#include "reports/frm_vta_anuales.h"
+#include "reports/ventas/frm_vta_anuales.h"
 #include "reports/registro_reportes.h"
-#include "reports/ventas_anuales.h"
+#include "reports/articulos_anuales.h"
 #include "tests/reports/apoyo_ventas.h"
 
 #include <QComboBox>

@@ -7,7 +7,7 @@
 #include "core/hoja/hoja.h"
 #include "core/numeros.h"
 #include "core/rutinas/reportes.h"
-#include "reports/frm_vtax_art.h"
+#include "reports/ventas/frm_vtax_art.h"
 #include "reports/hoja_tabla.h"
 #include "reports/registro_reportes.h"
 #include "tests/core/apoyo_negocio.h"

@@ -4,9 +4,9 @@
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
-#include "reports/frm_ring_cte.h"
+#include "reports/ventas/frm_ring_cte.h"
 #include "reports/registro_reportes.h"
-#include "reports/ventas_clientes.h"
+#include "reports/ventas/ventas_clientes.h"
 #include "tests/core/apoyo_negocio.h"
 #include "tests/support/guion_ui.h"
 

@@ -2,7 +2,7 @@
 // their sum formulas, sales by issue date and purchases by declaration date, withholdings and
 // municipal tax, annulled documents and delivery notes out, a credit note subtracting.
 #include "core/hoja/hoja.h"
-#include "reports/frm_rep_vc.h"
+#include "reports/ventas/frm_rep_vc.h"
 #include "reports/registro_reportes.h"
 #include "core/ui/formularios.h"
 #include "app/menus.h"

@@ -3,9 +3,9 @@
 // client without fiscal sales getting zeros, the article and series filters, a reversed period,
 // and the window.
 #include "core/db/conexion.h"
-#include "reports/frm_rep_vpm.h"
+#include "reports/ventas/frm_rep_vpm.h"
 #include "reports/registro_reportes.h"
-#include "reports/ventas_mes_clientes.h"
+#include "reports/ventas/ventas_mes_clientes.h"
 #include "tests/reports/apoyo_ventas.h"
 #include "tests/support/guion_ui.h"
 

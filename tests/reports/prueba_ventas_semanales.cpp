@@ -4,9 +4,9 @@
 // row, the week number of a day, and the window with its kept options.
 #include "core/db/conexion.h"
 #include "core/entorno.h"
-#include "reports/frm_vtas_semanales.h"
+#include "reports/ventas/frm_vtas_semanales.h"
 #include "reports/registro_reportes.h"
-#include "reports/ventas_semanales.h"
+#include "reports/ventas/ventas_semanales.h"
 #include "tests/reports/apoyo_ventas.h"
 
 #include <QCheckBox>

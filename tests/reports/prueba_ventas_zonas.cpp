@@ -4,8 +4,8 @@
 #include "core/ajustes_empresa.h"
 #include "core/hoja/hoja.h"
 #include "core/numeros.h"
-#include "reports/ventas_zonas.h"
-#include "reports/frm_vtax_zona.h"
+#include "reports/ventas/ventas_zonas.h"
+#include "reports/ventas/frm_vtax_zona.h"
 #include "reports/registro_reportes.h"
 #include "tests/core/apoyo_negocio.h"
 

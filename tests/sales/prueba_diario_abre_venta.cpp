@@ -2,7 +2,7 @@
 // sales form, which opens loaded on that document; a line of another module opens nothing.
 #include "core/db/conexion.h"
 #include "core/hoja/hoja.h"
-#include "reports/frm_asi_diarios.h"
+#include "reports/contabilidad/frm_asi_diarios.h"
 #include "sales/frm_ventas.h"
 #include "sales/registro_ventas.h"
 #include "tests/accounting/apoyo_contable.h"

@@ -1,0 +1,148 @@
+#include "reports/compras/frm_comx_art.h"
+
+#include "core/entorno.h"
+#include "core/rutinas/listas.h"
+#include "core/sesion.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+
+#include <cmath>
+
+namespace morvel {
+
+namespace {
+
+const QString kApp = QStringLiteral("Corvina");
+const QString kSeccion = QStringLiteral("RAP");
+const QString kClave = QStringLiteral("Re");
+
+// The report of each item of "Seleccione:".
+GrupoArticulos modo(int indice) {
+    switch (indice) {
+    case 0: return GrupoArticulos::Ninguno;
+    case 2: return GrupoArticulos::ListadoGeneral;
+    case 3: return GrupoArticulos::Presentacion;
+    default: return GrupoArticulos::GrupoArticulo;
+    }
+}
+
+VarianteReporte variante_comx_art() {
+    VarianteReporte v;
+    v.nombre = QStringLiteral("FrmComxArt");
+    v.titulo = QStringLiteral("Compras por Artículos");
+    v.fechas = true;
+    v.fechas_vacias = true;
+    v.botones_mes = true;
+    v.boton_hoy = true;
+    v.caja_articulo = true;
+    v.articulo_conserva = true;
+    v.etiqueta_articulo = QStringLiteral("Artículo:");
+    v.auditoria_entrada = true;
+    v.margenes = MargenesImpresion{100, 100, 100, 1000};
+    v.filas_iniciales = 4;
+    v.columnas_iniciales = 6;
+    v.titulo_inicial = QStringLiteral("Resumen Artículos");
+    v.columnas_direccion = 7;
+    v.bloquear = false;  // the per-article report and the listing lock their sheets; the grouped one stays open
+    v.auditoria_reporte = [](const MarcoReporte& m) {
+        const auto* f = static_cast<const FrmComxArt*>(&m);
+        const GrupoArticulos g = modo(f->cmbGrupo->currentIndex());
+        // the grouped report writes no audit row
+        return g == GrupoArticulos::Ninguno || g == GrupoArticulos::ListadoGeneral ? QStringLiteral("Seleccionó ") + m.variante().titulo
+                                                                                   : QString();
+    };
+    return v;
+}
+
+}  // namespace
+
+FrmComxArt::FrmComxArt(QWidget* padre)
+    : MarcoReporte(variante_comx_art(), [this](MarcoReporte&, Hoja& h) {
+          decimales();  // the box is made valid before the report reads it
+          totales_ = generar_reporte_articulos(conexion(), h, filtros(), [this] { return avanzar(); });
+      }, padre) {
+    cmbGrupo = new QComboBox(this);
+    cmbGrupo->setObjectName(QStringLiteral("cmbGrupo"));
+    cmbGrupo->addItems({QStringLiteral("(Ninguno)"), QStringLiteral("Grupo Artículo"), QStringLiteral("Listado General"),
+                        QStringLiteral("Presentación")});
+    agregar_filtro(QStringLiteral("Seleccione:"), cmbGrupo);
+    cmbFiltro = new QComboBox(this);
+    cmbFiltro->setObjectName(QStringLiteral("cmbFiltro"));
+    agregar_filtro(QStringLiteral("Filtro:"), cmbFiltro);
+    cmbDoc = new QComboBox(this);
+    cmbDoc->setObjectName(QStringLiteral("cmbDoc"));
+    agregar_filtro(QStringLiteral("Documento:"), cmbDoc);
+    ChkResumido = new QCheckBox(QStringLiteral("Resumido"), this);
+    ChkResumido->setObjectName(QStringLiteral("ChkResumido"));
+    ChkResumido->setChecked(leer_ajuste(kApp, kSeccion, kClave, QStringLiteral("1")).toInt() != 0);
+    connect(ChkResumido, &QCheckBox::clicked, this,
+            [](bool v) { guardar_ajuste(kApp, kSeccion, kClave, v ? QStringLiteral("1") : QStringLiteral("0")); });
+    agregar_filtro(QString(), ChkResumido);
+    txtDecimal = new QLineEdit(QStringLiteral("2"), this);
+    txtDecimal->setObjectName(QStringLiteral("txtDecimal"));
+    agregar_filtro(QStringLiteral("Decimales"), txtDecimal);
+
+    try {
+        cargar_combo(QStringLiteral("(Todos)"), cmbDoc,
+                     QStringLiteral("SELECT td_tipo, td_desc FROM tipo_doc WHERE td_venta = 0 AND (td_fiscal <> 0 OR td_pago <> 0)"));
+    } catch (const std::exception&) {
+    }
+    if (cmbDoc->count() == 0) cmbDoc->addItem(QStringLiteral("(Todos)"));
+    connect(cmbGrupo, &QComboBox::currentIndexChanged, this, [this] { cargar_filtro_grupo(); });
+    cargar_filtro_grupo();
+    terminar_carga();
+}
+
+void FrmComxArt::cargar_filtro_grupo() {
+    cmbFiltro->clear();
+    const int g = cmbGrupo->currentIndex();
+    try {
+        if (g == 1)
+            cargar_combo(QStringLiteral("(Todos)"), cmbFiltro, QStringLiteral("SELECT codigo, descripcion FROM tipoart ORDER BY descripcion"));
+        else if (g == 3)
+            cargar_combo(QStringLiteral("(Todos)"), cmbFiltro, QStringLiteral("SELECT pre_id, pre_des FROM presentacion ORDER BY pre_des"));
+    } catch (const std::exception&) {
+    }
+}
+
+int FrmComxArt::decimales() {
+    bool ok = false;
+    const double v = txtDecimal->text().trimmed().toDouble(&ok);
+    // a whole number, halves to the even one
+    if (!ok || !std::isfinite(v) || std::nearbyint(v) <= 0 || std::nearbyint(v) > 10) {
+        txtDecimal->setText(QStringLiteral("2"));
+        return 2;
+    }
+    return int(std::nearbyint(v));
+}
+
+FiltrosArticulosPeriodo FrmComxArt::filtros() const {
+    FiltrosArticulosPeriodo f;
+    f.ventas = false;
+    f.desde = desde();
+    f.hasta = hasta();
+    f.grupo = modo(cmbGrupo->currentIndex());
+    // the listing takes every document type in the currency of its document; the other reports
+    // the fiscal types that are not delivery notes, the per-article one converted by each rate
+    f.todos = f.grupo == GrupoArticulos::ListadoGeneral;
+    f.tasa_documento = f.grupo == GrupoArticulos::Ninguno;
+    f.listado_sin_impuesto = true;
+    f.decimales_en_montos = true;
+    // article rows: the sum of their lines' prices; every total row: the mean of the prices it closes
+    f.precio_sumado = true;
+    f.promedio_en_totales = true;
+    // the grouped reports take the fiscal types, delivery notes included
+    f.fiscal_con_entregas = f.grupo == GrupoArticulos::GrupoArticulo || f.grupo == GrupoArticulos::Presentacion;
+    f.codart = f.grupo == GrupoArticulos::Ninguno || f.grupo == GrupoArticulos::ListadoGeneral ? txtcodart->text() : QString();
+    f.tipo_doc = cmbDoc->currentIndex() > 0 ? valor_oculto_combo(cmbDoc->currentText()) : QString();
+    f.resumido = ChkResumido->isChecked();
+    f.filtro = cmbFiltro->currentIndex() > 0 ? valor_oculto_combo(cmbFiltro->currentText()) : QString();
+    bool ok = false;
+    const double d = txtDecimal->text().trimmed().toDouble(&ok);
+    f.decimales_precio = ok && std::nearbyint(d) > 0 && std::nearbyint(d) <= 10 ? int(std::nearbyint(d)) : 2;
+    return f;
+}
+
+}  // namespace morvel

@@ -1,0 +1,109 @@
+#include "reports/contabilidad/filtros_contables.h"
+
+#include "config/servicio_monedas.h"
+#include "core/ajustes_empresa.h"
+#include "core/db/conexion.h"
+#include "core/negocio/contabilidad.h"
+#include "core/ui/interfaz.h"
+#include "masters/busqueda_catalogo.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace morvel {
+
+namespace {
+
+class FiltroCajaCuenta : public QObject {
+public:
+    FiltroCajaCuenta(QLineEdit* codigo, QLineEdit* descripcion) : QObject(codigo), codigo_(codigo), descripcion_(descripcion) {}
+
+    void describir() {
+        const QString k = codigo_->text().trimmed();
+        if (k.isEmpty()) {
+            descripcion_->clear();
+            return;
+        }
+        try {
+            if (existe_codigo_plan_cuentas(codigo_->text())) descripcion_->setText(buscar_descripcion_cuenta_contable(k));
+        } catch (const ErrorBD& e) {
+            mostrar_advertencia(QString(), e.mensaje());
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == codigo_ && e->type() == QEvent::KeyPress) {
+            const int k = static_cast<QKeyEvent*>(e)->key();
+            if (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_F4) {
+                codigo_->setText(buscar_en_catalogo(0, codigo_->text()));
+                describir();
+                descripcion_->setFocus();
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    QLineEdit* codigo_;
+    QLineEdit* descripcion_;
+};
+
+}  // namespace
+
+QCheckBox* casilla_reporte(QWidget* p, const char* nombre, const QString& texto, bool marcada) {
+    auto* c = new QCheckBox(texto, p);
+    c->setObjectName(QString::fromLatin1(nombre));
+    c->setChecked(marcada);
+    return c;
+}
+
+QLineEdit* caja_reporte(QWidget* p, const char* nombre, bool solo_lectura) {
+    auto* c = new QLineEdit(p);
+    c->setObjectName(QString::fromLatin1(nombre));
+    c->setReadOnly(solo_lectura);
+    return c;
+}
+
+QWidget* fila_reporte(QWidget* p, std::initializer_list<QWidget*> controles) {
+    auto* w = new QWidget(p);
+    auto* l = new QHBoxLayout(w);
+    l->setContentsMargins(0, 0, 0, 0);
+    for (QWidget* c : controles) l->addWidget(c);
+    return w;
+}
+
+void enlazar_caja_cuenta(QLineEdit* codigo, QLineEdit* descripcion) {
+    auto* f = new FiltroCajaCuenta(codigo, descripcion);
+    codigo->installEventFilter(f);
+    QObject::connect(codigo, &QLineEdit::editingFinished, f, [f] { f->describir(); });
+}
+
+ConversionContable conversion_reporte(QComboBox* moneda, QLineEdit* valor, bool valor_sin_moneda) {
+    QString v = valor->text();
+    const bool elegida = moneda->currentIndex() > 0;
+    MonedaReporte mon = elegida ? moneda_reporte(moneda->currentIndex()) : MonedaReporte{};
+    if (!elegida) mon.simbolo = empresa().empresa_id_mon;
+    ConversionContable c = conversion_contable(mon, elegida, v);
+    valor->setText(v);
+    const double n = v.toDouble();
+    if (!elegida && valor_sin_moneda && n > 0) {
+        c.modo = ConversionContable::Modo::Valor;
+        c.valor = n;
+        c.multiplica = false;
+        c.factor = QStringLiteral("/") + QString::number(n, 'g', 15);
+    }
+    return c;
+}
+
+int longitud_nivel_elegido(QComboBox* niveles) {
+    if (!niveles || niveles->currentIndex() <= 0) return 0;
+    return niveles->currentText().right(10).trimmed().toInt();
+}
+
+}  // namespace morvel

@@ -1,0 +1,35 @@
+// Controls shared by the accounting report forms: check boxes, text boxes and rows of the filter
+// band, the account-code boxes with their description (Enter or F4 opens the account search),
+// and the report conversion read from the currency box and the "Valor" box.
+#pragma once
+
+#include "reports/contabilidad/libro_diario.h"
+
+#include <initializer_list>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QWidget;
+
+namespace morvel {
+
+QCheckBox* casilla_reporte(QWidget* padre, const char* nombre, const QString& texto, bool marcada = false);
+QLineEdit* caja_reporte(QWidget* padre, const char* nombre, bool solo_lectura = false);
+QWidget* fila_reporte(QWidget* padre, std::initializer_list<QWidget*> controles);
+
+// Enter or F4 in `codigo` opens the account search and puts the chosen code in the box (empty
+// when closed) and its description; leaving the box shows the description of the account with
+// that code (empty box: empty description; an unknown code keeps what was shown).
+void enlazar_caja_cuenta(QLineEdit* codigo, QLineEdit* descripcion);
+
+// The conversion of the report: the currency chosen in `moneda` (item 0: the company's own) and
+// the value typed in `valor` (normalised in the box). With `valor_sin_moneda` a value above 0
+// without a currency divides the amounts by it.
+ConversionContable conversion_reporte(QComboBox* moneda, QLineEdit* valor, bool valor_sin_moneda = false);
+
+// The code length of the level chosen in a box filled by llenar_combo_niveles_cuenta (the last
+// ten characters of its text); 0 for item 0 or none.
+int longitud_nivel_elegido(QComboBox* niveles);
+
+}  // namespace morvel

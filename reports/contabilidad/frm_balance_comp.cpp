@@ -1,0 +1,105 @@
+#include "reports/contabilidad/frm_balance_comp.h"
+
+#include "accounting/mayor_contable.h"
+#include "core/db/conexion.h"
+#include "core/entorno.h"
+#include "core/sesion.h"
+#include "core/ui/interfaz.h"
+#include "reports/contabilidad/filtros_contables.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace morvel {
+
+namespace {
+
+QString dma(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
+
+VarianteReporte variante_balance() {
+    VarianteReporte v;
+    v.nombre = QStringLiteral("FrmBalanceComp");
+    v.titulo = QStringLiteral("Balance de Comprobación");
+    v.modulo = QStringLiteral("Contabilidad");
+    v.fechas = true;
+    v.etiqueta_desde = QStringLiteral("Desde");
+    v.etiqueta_hasta = QStringLiteral("Hasta");
+    v.desde_inicial = FechaInicial::PrimeroDelMes;
+    v.hasta_inicial = FechaInicial::UltimoDelMes;
+    v.botones_mes = true;
+    v.boton_hoy = true;
+    v.auditoria_entrada = true;
+    v.etiqueta_paso = QStringLiteral("lblproceso");
+    v.texto_procesando = QStringLiteral("Espere..., Procesando Información");
+    const QDate h = hoy();
+    v.titulo_inicial = QStringLiteral("BALANCE COMPROBACIÓN Desde el ") + dma(QDate(h.year(), h.month(), 1)) + QStringLiteral(" Al ") +
+                       dma(QDate(h.year(), h.month(), h.daysInMonth()));
+    v.margenes = MargenesImpresion{100, 100, 100, 1000};
+    v.auditoria_reporte = [](const MarcoReporte& m) {
+        return QStringLiteral("Consultó ") + m.windowTitle() + QStringLiteral("  de periodo ") + dma(m.DTPDesde->date()) +
+               QLatin1Char(' ') + dma(m.DTPHasta->date());
+    };
+    return v;
+}
+
+}  // namespace
+
+FrmBalanceComp::FrmBalanceComp(QWidget* padre)
+    : MarcoReporte(variante_balance(), [this](MarcoReporte&, Hoja& h) { llenar(h); }, padre) {
+    // Closing entries count unless the box is cleared, as in the financial statements.
+    chkCierre = casilla_reporte(this, "chkCierre", QStringLiteral("Incluir Cierre"), true);
+    chkReajuste = casilla_reporte(this, "chkReajuste", QStringLiteral("Incluir ReAjuste"));
+    chkResumen = casilla_reporte(this, "chkResumen", QStringLiteral("Solo Cuentas Principales"));
+    chkVer = casilla_reporte(this, "chkVer", QStringLiteral("Incluir Montos en Cero"));
+    txtNivel = new QComboBox(this);
+    txtNivel->setObjectName(QStringLiteral("txtNivel"));
+    cmbMoneda = new QComboBox(this);
+    cmbMoneda->setObjectName(QStringLiteral("cmbMoneda"));
+    txtValor = caja_reporte(this, "txtValor");
+    txtCodDesde = caja_reporte(this, "txtCodDesde");
+    txtDescripD = caja_reporte(this, "txtDescripD", true);
+    txtCodHasta = caja_reporte(this, "txtCodHasta");
+    txtDescripH = caja_reporte(this, "txtDescripH", true);
+    agregar_filtro(QString(), fila_reporte(this, {chkCierre, chkReajuste, chkResumen, chkVer}));
+    agregar_filtro(QStringLiteral("Nivel"), txtNivel);
+    agregar_filtro(QStringLiteral("Moneda"), fila_reporte(this, {cmbMoneda, new QLabel(QStringLiteral("Valor"), this), txtValor}));
+    agregar_filtro(QStringLiteral("Desde"), fila_reporte(this, {txtCodDesde, txtDescripD}));
+    agregar_filtro(QStringLiteral("Hasta"), fila_reporte(this, {txtCodHasta, txtDescripH}));
+    enlazar_caja_cuenta(txtCodDesde, txtDescripD);
+    enlazar_caja_cuenta(txtCodHasta, txtDescripH);
+    connect(chkReajuste, &QCheckBox::clicked, this,
+            [](bool b) { guardar_ajuste(QStringLiteral("Pavlond"), QStringLiteral("RegRA"), QStringLiteral("RA"), b ? 1 : 0); });
+    try {
+        llenar_combo_niveles_cuenta(conexion(), txtNivel);
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+    }
+    chkReajuste->setChecked(leer_ajuste(QStringLiteral("Pavlond"), QStringLiteral("RegRA"), QStringLiteral("RA"), 0).toInt() != 0);
+    terminar_carga();
+    txtValor->setText(QStringLiteral("0"));
+}
+
+OpcionesBalance FrmBalanceComp::opciones() {
+    OpcionesBalance o;
+    o.desde = DTPDesde->date();
+    o.hasta = DTPHasta->date();
+    o.cierre = chkCierre->isChecked();
+    o.reajuste = chkReajuste->isChecked();
+    o.resumen = chkResumen->isChecked();
+    o.ceros = chkVer->isChecked();
+    o.longitud_nivel = longitud_nivel_elegido(txtNivel);
+    o.cuenta_desde = txtCodDesde->text();
+    o.cuenta_hasta = txtCodHasta->text();
+    o.conversion = conversion_reporte(cmbMoneda, txtValor);
+    return o;
+}
+
+void FrmBalanceComp::llenar(Hoja& h) {
+    const OpcionesBalance o = opciones();
+    generar_balance_comprobacion(conexion(), h, o, [this] { return avanzar(); }, [this](const QString& t) { return paso(t); });
+}
+
+}  // namespace morvel

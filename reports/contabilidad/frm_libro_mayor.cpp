@@ -1,0 +1,277 @@
+#include "reports/contabilidad/frm_libro_mayor.h"
+
+#include "accounting/mayor_contable.h"
+#include "config/servicio_monedas.h"
+#include "core/ajustes_empresa.h"
+#include "core/contexto_menu.h"
+#include "core/db/recordset.h"
+#include "core/entorno.h"
+#include "core/hoja/hoja.h"
+#include "core/hoja/hoja_vista.h"
+#include "core/negocio/bancos.h"
+#include "core/negocio/contabilidad.h"
+#include "core/negocio/nomina.h"
+#include "core/negocio/terceros.h"
+#include "core/permisos.h"
+#include "core/rutinas/busqueda_codigo.h"
+#include "core/rutinas/tipos_documento.h"
+#include "core/sesion.h"
+#include "core/traspaso.h"
+#include "core/ui/formularios.h"
+#include "core/ui/interfaz.h"
+#include "masters/busqueda_catalogo.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace morvel {
+
+namespace {
+
+VarianteReporte variante_libro_mayor() {
+    VarianteReporte v;
+    v.nombre = QStringLiteral("FrmLibroMayor");
+    v.titulo = QStringLiteral("Libro Mayor");
+    v.modulo = QStringLiteral("Contabilidad");
+    v.fechas = true;
+    v.etiqueta_desde = QStringLiteral("Desde");
+    v.etiqueta_hasta = QStringLiteral("Hasta");
+    v.botones_mes = true;
+    v.boton_hoy = true;
+    v.auditoria_entrada = true;
+    v.margenes = MargenesImpresion{500, 100, 100, 500};
+    v.etiqueta_paso = QStringLiteral("lblproceso");
+    // The heading is on the sheet from the start, for today's period.
+    const QString dia = hoy().toString(QStringLiteral("dd/MM/yyyy"));
+    v.titulo_inicial = QStringLiteral("LIBRO MAYOR Desde ") + dia + QStringLiteral(" al ") + dia;
+    v.columnas_direccion = 5;
+    v.texto_procesando = QStringLiteral("Espere..., Procesando Información");
+    return v;
+}
+
+QCheckBox* casilla(QWidget* p, const char* nombre, const QString& texto) {
+    auto* c = new QCheckBox(texto, p);
+    c->setObjectName(QString::fromLatin1(nombre));
+    return c;
+}
+
+QLineEdit* caja(QWidget* p, const char* nombre, bool solo_lectura = false) {
+    auto* c = new QLineEdit(p);
+    c->setObjectName(QString::fromLatin1(nombre));
+    c->setReadOnly(solo_lectura);
+    return c;
+}
+
+QWidget* fila(QWidget* p, std::initializer_list<QWidget*> controles) {
+    auto* w = new QWidget(p);
+    auto* l = new QHBoxLayout(w);
+    l->setContentsMargins(0, 0, 0, 0);
+    for (QWidget* c : controles) l->addWidget(c);
+    return w;
+}
+
+}  // namespace
+
+FrmLibroMayor::FrmLibroMayor(QWidget* padre)
+    : MarcoReporte(variante_libro_mayor(), [this](MarcoReporte&, Hoja& h) { llenar(h); }, padre) {
+    chkCierre = casilla(this, "chkCierre", QStringLiteral("Incluir Cierre"));
+    chkReajuste = casilla(this, "chkReajuste", QStringLiteral("Incluir ReAjuste"));
+    chkFolio = casilla(this, "chkFolio", QStringLiteral("Folio"));
+    chkTerceros = casilla(this, "chkTerceros", QStringLiteral("Terceros"));
+    txtNivel = new QComboBox(this);
+    txtNivel->setObjectName(QStringLiteral("txtNivel"));
+    cmbMoneda = new QComboBox(this);
+    cmbMoneda->setObjectName(QStringLiteral("cmbMoneda"));
+    txtValor = caja(this, "txtValor");
+    txtCodDesde = caja(this, "txtCodDesde");
+    txtDescripD = caja(this, "txtDescripD", true);
+    txtCodHasta = caja(this, "txtCodHasta");
+    txtDescripH = caja(this, "txtDescripH", true);
+    cmbBuscar = new QComboBox(this);
+    cmbBuscar->setObjectName(QStringLiteral("cmbBuscar"));
+    cmbBuscar->addItems({QStringLiteral("Clientes"), QStringLiteral("Proveedores"), QStringLiteral("Trabajador"),
+                         QStringLiteral("Beneficiarios")});
+    cmbBuscar->setCurrentIndex(-1);
+    txtCodigo = caja(this, "txtCodigo");
+    txtDescripcion = caja(this, "txtDescripcion", true);
+    agregar_filtro(QString(), fila(this, {chkCierre, chkReajuste, chkFolio, chkTerceros, new QLabel(QStringLiteral("Nivel:"), this), txtNivel}));
+    agregar_filtro(QStringLiteral("Moneda"), fila(this, {cmbMoneda, new QLabel(QStringLiteral("Valor"), this), txtValor}));
+    agregar_filtro(QStringLiteral("Desde"), fila(this, {txtCodDesde, txtDescripD}));
+    agregar_filtro(QStringLiteral("Hasta"), fila(this, {txtCodHasta, txtDescripH}));
+    agregar_filtro(QString(), fila(this, {cmbBuscar, txtCodigo, txtDescripcion}));
+
+    for (QLineEdit* c : {txtCodDesde, txtCodHasta, txtCodigo}) c->installEventFilter(this);
+    connect(txtCodDesde, &QLineEdit::editingFinished, this, [this] { describir_cuenta(txtCodDesde, txtDescripD); });
+    connect(txtCodHasta, &QLineEdit::editingFinished, this, [this] { describir_cuenta(txtCodHasta, txtDescripH); });
+    connect(chkReajuste, &QCheckBox::clicked, this,
+            [](bool b) { guardar_ajuste(QStringLiteral("Pavlond"), QStringLiteral("RegRA"), QStringLiteral("RA"), b ? 1 : 0); });
+    connect(fpReporte, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex& i) { abrir_celda(i.column() + 1, i.row() + 1); });
+
+    try {
+        longitudes_ = llenar_combo_niveles_cuenta(conexion(), txtNivel);
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+    }
+    chkReajuste->setChecked(leer_ajuste(QStringLiteral("Pavlond"), QStringLiteral("RegRA"), QStringLiteral("RA"), 0).toInt() != 0);
+    terminar_carga();
+    txtValor->setText(QStringLiteral("0"));
+}
+
+bool FrmLibroMayor::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::KeyPress) {
+        const int k = static_cast<QKeyEvent*>(e)->key();
+        const bool intro = k == Qt::Key_Return || k == Qt::Key_Enter;
+        if (o == txtCodigo && intro) {
+            buscar_tercero();
+            return true;
+        }
+        if ((o == txtCodDesde || o == txtCodHasta) && (intro || k == Qt::Key_F4)) {
+            buscar_cuenta(static_cast<QLineEdit*>(o));
+            return true;
+        }
+    }
+    return MarcoReporte::eventFilter(o, e);
+}
+
+void FrmLibroMayor::buscar_cuenta(QLineEdit* caja) {
+    caja->setText(buscar_en_catalogo(0, caja->text()));
+    if (caja == txtCodDesde) {
+        describir_cuenta(txtCodDesde, txtDescripD);
+        txtCodHasta->setFocus();
+    } else {
+        describir_cuenta(txtCodHasta, txtDescripH);
+    }
+}
+
+void FrmLibroMayor::describir_cuenta(QLineEdit* caja, QLineEdit* descripcion) {
+    const QString codigo = caja->text().trimmed();
+    descripcion->setText(codigo.isEmpty() ? QString() : buscar_descripcion_cuenta_contable(codigo));
+}
+
+void FrmLibroMayor::buscar_tercero() {
+    const QString texto = txtCodigo->text();
+    try {
+        switch (cmbBuscar->currentIndex()) {
+        case 0: {
+            const QString codigo = buscar_en_catalogo(2, texto);
+            if (codigo.isEmpty()) return;
+            const QString tipo = traspaso().busqueda_valor2;
+            txtCodigo->setText(tipo + QLatin1Char(' ') + codigo);
+            txtDescripcion->setText(razon_social_cliente(tipo, codigo));
+            break;
+        }
+        case 1: {
+            QString codigo = buscar_codigo_unico(QStringLiteral("proveedor"), QStringLiteral("codprov"), texto, 1, 0);
+            if (codigo.isEmpty()) codigo = buscar_en_catalogo(3, texto);
+            if (codigo.isEmpty()) return;
+            txtCodigo->setText(codigo);
+            txtDescripcion->setText(buscar_razon_social_proveedor(codigo));
+            break;
+        }
+        case 2: {
+            const QString codigo = buscar_en_catalogo(10, texto);
+            if (codigo.isEmpty()) return;
+            txtCodigo->setText(codigo);
+            txtDescripcion->setText(describir_trabajador(codigo.toInt(), 0));
+            break;
+        }
+        case 3: {
+            const QString codigo = buscar_en_catalogo(5, texto);
+            if (codigo.isEmpty()) return;
+            txtCodigo->setText(codigo);
+            txtDescripcion->setText(nombre_beneficiario(codigo.toInt()));
+            break;
+        }
+        default:
+            break;
+        }
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+    }
+}
+
+OpcionesLibroMayor FrmLibroMayor::opciones() {
+    OpcionesLibroMayor o;
+    o.desde = DTPDesde->date();
+    o.hasta = DTPHasta->date();
+    o.cierre = chkCierre->isChecked();
+    o.reajuste = chkReajuste->isChecked();
+    o.cuenta_desde = txtCodDesde->text().trimmed();
+    o.cuenta_hasta = txtCodHasta->text().trimmed();
+    o.descripcion_desde = txtDescripD->text();
+    const int b = cmbBuscar->currentIndex();
+    o.tercero = b == 0 ? TerceroMayor::Cliente : b == 1 ? TerceroMayor::Proveedor : b == 2 ? TerceroMayor::Trabajador
+                : b == 3 ? TerceroMayor::Beneficiario : TerceroMayor::Ninguno;
+    o.codigo_tercero = txtCodigo->text();
+    o.nivel = std::max(0, txtNivel->currentIndex());
+    o.longitudes = longitudes_;
+    QString valor = txtValor->text();
+    const bool elegida = cmbMoneda->currentIndex() > 0;
+    MonedaReporte mon = elegida ? moneda_reporte(cmbMoneda->currentIndex()) : MonedaReporte{};
+    if (!elegida) mon.simbolo = empresa().empresa_id_mon;
+    o.conversion = conversion_contable(mon, elegida, valor);
+    txtValor->setText(valor);
+    return o;
+}
+
+void FrmLibroMayor::llenar(Hoja& h) {
+    const OpcionesLibroMayor o = opciones();
+    auto avance = [this] { return avanzar(); };
+    auto pasos = [this](const QString& t) { return paso(t); };
+    if (chkFolio->isChecked() || chkTerceros->isChecked()) {
+        if (o.nivel <= 0) {
+            mostrar_advertencia(QStringLiteral("Debe seleccionar un Nivel"));
+            return;
+        }
+        if (chkFolio->isChecked()) generar_mayor_folio(conexion(), h, o, avance);
+        else generar_reporte_terceros(conexion(), h, o, avance, pasos);
+        return;
+    }
+    generar_libro_mayor(conexion(), h, o, avance, pasos);
+    // Only the standard ledger records what was looked at.
+    registrar_auditoria(QStringLiteral("Seleccionó ") + windowTitle() + QStringLiteral(" Período ") +
+                            o.desde.toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char(' ') + o.hasta.toString(QStringLiteral("dd/MM/yyyy")),
+                        this);
+}
+
+void FrmLibroMayor::abrir_celda(int columna, int fila) {
+    Traspaso& t = traspaso();
+    t.reporte_desde_grid = true;
+    if (fila < 1 || fila > hoja().filas() || hoja().columnas() < 11) return;
+    t.documento_proveedor = hoja().texto(9, fila);
+    const QString documento = hoja().texto(5, fila).trimmed();
+    const QString modulo = hoja().texto(10, fila);
+    if (columna == 2) {
+        t.reporte_cuenta_desde = hoja().texto(2, fila);
+        t.reporte_cuenta_hasta = hoja().texto(11, fila);
+        bool numerico = false;
+        t.reporte_cuenta_hasta.toInt(&numerico);
+        if (numerico) mostrar_formulario_por_nombre(QStringLiteral("FrmAsientos"));
+        return;
+    }
+    const bool venta = modulo == QLatin1String("Ventas"), compra = modulo == QLatin1String("Compras");
+    // A document text too short for a type, a separator and a number opens nothing.
+    if ((!venta && !compra) || documento.size() < 3) return;
+    t.documento_tipo = documento.left(2);
+    t.documento_numero = documento.mid(3).trimmed();
+    t.documento_mov = clase_tipo_documento(t.documento_tipo);
+    if (venta) {
+        t.reporte_origen = false;
+        t.reporte_modo = 0;
+        const AjustesEmpresa& e = empresa();
+        mostrar_formulario_por_nombre(e.empresa_distribuidor != 0 || e.empresa_impresora_fiscal != 0 ? QStringLiteral("FrmVtasD")
+                                                                                                     : QStringLiteral("FrmVentas"));
+    } else {
+        contexto_menu().modo_consulta = 0;
+        t.renglones_documento.assign(1, RenglonDocumento{});
+        mostrar_formulario_por_nombre(QStringLiteral("FrmCompras"));
+    }
+}
+
+}  // namespace morvel

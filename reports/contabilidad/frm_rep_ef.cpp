@@ -1,0 +1,164 @@
+#include "reports/contabilidad/frm_rep_ef.h"
+
+#include "accounting/mayor_contable.h"
+#include "core/db/conexion.h"
+#include "core/entorno.h"
+#include "core/negocio/contabilidad.h"
+#include "core/permisos.h"
+#include "core/sesion.h"
+#include "core/ui/formularios.h"
+#include "core/ui/interfaz.h"
+#include "reports/contabilidad/filtros_contables.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace morvel {
+
+namespace {
+
+QString dma(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
+
+VarianteReporte variante_estados() {
+    VarianteReporte v;
+    v.nombre = QStringLiteral("FrmRepEF");
+    v.titulo = QStringLiteral("Estados Financieros");
+    v.modulo = QStringLiteral("Contabilidad");
+    v.fechas = true;
+    v.etiqueta_desde = QStringLiteral("Desde");
+    v.etiqueta_hasta = QStringLiteral("Hasta");
+    v.desde_inicial = FechaInicial::PrimeroDelMes;
+    v.hasta_inicial = FechaInicial::UltimoDelMes;
+    v.botones_mes = true;
+    v.boton_hoy = true;
+    v.auditoria_entrada = true;
+    v.etiqueta_paso = QStringLiteral("lblproceso");
+    v.texto_procesando = QStringLiteral("Espere... Procesando Información");
+    v.encabezado_inicial = true;
+    v.margenes = MargenesImpresion{100, 100, 100, 1000};
+    return v;
+}
+
+void guardar_casilla(const QString& clave, bool b) {
+    guardar_ajuste(QStringLiteral("Pavlond"), QStringLiteral("RegRA"), clave, b ? 1 : 0);
+}
+bool leer_casilla(const QString& clave) {
+    return leer_ajuste(QStringLiteral("Pavlond"), QStringLiteral("RegRA"), clave, 0).toInt() != 0;
+}
+
+}  // namespace
+
+FrmRepEF::FrmRepEF(QWidget* padre) : MarcoReporte(variante_estados(), [this](MarcoReporte&, Hoja& h) { llenar(h); }, padre) {
+    cmbEF = new QComboBox(this);
+    cmbEF->setObjectName(QStringLiteral("cmbEF"));
+    cmbEF->addItems({QStringLiteral("Estado de Situación Financiera"), QStringLiteral("Estado de Resultados"),
+                     QStringLiteral("Flujo de Efectivo"), QStringLiteral("Movimiento del Patrimonio")});
+    cmbEF->setCurrentIndex(-1);
+    txtNivel = new QComboBox(this);
+    txtNivel->setObjectName(QStringLiteral("txtNivel"));
+    cmbMoneda = new QComboBox(this);
+    cmbMoneda->setObjectName(QStringLiteral("cmbMoneda"));
+    txtValor = caja_reporte(this, "txtValor");
+    chkAcum = casilla_reporte(this, "chkAcum", QStringLiteral("Acumulado"));
+    chkTro = casilla_reporte(this, "chkTro", QStringLiteral("A Terceros"));
+    chkCierre = casilla_reporte(this, "chkCierre", QStringLiteral("Incluir Cierre"), true);
+    chkReajuste = casilla_reporte(this, "chkReajuste", QStringLiteral("Incluir ReAjuste"));
+    chkVer = casilla_reporte(this, "chkVer", QStringLiteral("Incluir Montos en Cero"));
+    chkResumen = casilla_reporte(this, "chkResumen", QStringLiteral("Solo Cuentas Principales"));
+    cmdFE = new QPushButton(QStringLiteral("..."), this);
+    cmdFE->setObjectName(QStringLiteral("cmdFE"));
+    agregar_filtro(QString(), fila_reporte(this, {cmbEF, cmdFE, new QLabel(QStringLiteral("Nivel"), this), txtNivel}));
+    agregar_filtro(QStringLiteral("Moneda"), fila_reporte(this, {cmbMoneda, new QLabel(QStringLiteral("Valor"), this), txtValor}));
+    agregar_filtro(QString(), fila_reporte(this, {chkAcum, chkTro, chkCierre, chkReajuste}));
+    agregar_filtro(QString(), fila_reporte(this, {chkVer, chkResumen}));
+
+    connect(cmbEF, &QComboBox::activated, this, &FrmRepEF::elegir_estado);
+    connect(chkReajuste, &QCheckBox::clicked, this, [](bool b) { guardar_casilla(QStringLiteral("RA"), b); });
+    connect(chkAcum, &QCheckBox::clicked, this, [](bool b) { guardar_casilla(QStringLiteral("AJ"), b); });
+    connect(cmdFE, &QPushButton::clicked, this, [this] {
+        if (cmbEF->currentIndex() == int(EstadoFinanciero::Flujo)) mostrar_formulario_por_nombre(QStringLiteral("FrmFE"));
+    });
+    try {
+        longitudes_ = llenar_combo_niveles_cuenta(conexion(), txtNivel);
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+    }
+    chkReajuste->setChecked(leer_casilla(QStringLiteral("RA")));
+    chkAcum->setChecked(leer_casilla(QStringLiteral("AJ")));
+    terminar_carga();
+    txtValor->setText(QStringLiteral("0"));
+}
+
+void FrmRepEF::elegir_estado(int indice) {
+    const QDate ultimo = fecha_ultimo_asiento().date();
+    DTPHasta->setDate(ultimo.isValid() ? ultimo : QDate::currentDate());
+    switch (EstadoFinanciero(indice)) {
+    case EstadoFinanciero::Situacion: {
+        const QDate primero = fecha_primer_asiento().date();
+        DTPDesde->setDate(primero.isValid() ? primero : QDate::currentDate());
+        break;
+    }
+    case EstadoFinanciero::Resultados:
+    case EstadoFinanciero::Patrimonio:
+        DTPDesde->setDate(QDate(DTPHasta->date().year(), DTPHasta->date().month(), 1));
+        break;
+    default:
+        break;
+    }
+}
+
+OpcionesEstado FrmRepEF::opciones() {
+    OpcionesEstado o;
+    o.desde = DTPDesde->date();
+    o.hasta = DTPHasta->date();
+    o.estado = EstadoFinanciero(cmbEF->currentIndex());
+    o.titulo = cmbEF->currentText();
+    o.acumulado = chkAcum->isChecked();
+    o.cierre = chkCierre->isChecked();
+    o.reajuste = chkReajuste->isChecked();
+    o.ceros = chkVer->isChecked();
+    o.resumen = chkResumen->isChecked();
+    o.longitud_nivel = longitud_nivel_elegido(txtNivel);
+    o.conversion = conversion_reporte(cmbMoneda, txtValor, true);
+    return o;
+}
+
+void FrmRepEF::llenar(Hoja& h) {
+    const OpcionesEstado o = opciones();
+    if (o.estado == EstadoFinanciero::Flujo || o.estado == EstadoFinanciero::Patrimonio) {
+        // These two read the currency box only: each entry converted by its own rate.
+        OpcionesEstado p = o;
+        QLineEdit sin_valor;
+        sin_valor.setText(QStringLiteral("0"));
+        p.conversion = conversion_reporte(cmbMoneda, &sin_valor);
+        if (o.estado == EstadoFinanciero::Flujo) generar_flujo_efectivo(conexion(), h, p, [this](const QString& t) { return paso(t); });
+        else generar_movimiento_patrimonio(conexion(), h, p);
+    } else if (chkTro->isChecked()) {
+        // Every account of the chart when no statement is chosen.
+        if (txtNivel->currentIndex() <= 0) {
+            mostrar_advertencia(QStringLiteral("Debe seleccionar un Nivel"));
+            return;
+        }
+        generar_estado_terceros(conexion(), h, o, txtNivel->currentIndex(), longitudes_, cifras_, [this] { return avanzar(); });
+    } else {
+        if (o.estado == EstadoFinanciero::Ninguno) {
+            mostrar_advertencia(QStringLiteral("Debe seleccionar una opción "));
+            return;
+        }
+        encabezado_estado(h, o);
+        generar_estado_financiero(conexion(), h, o, cifras_, [this] { return avanzar(); }, [this](const QString& t) { return paso(t); });
+    }
+    try {
+        registrar_auditoria(QStringLiteral("Seleccionó ") + windowTitle() + QStringLiteral(" Período ") + dma(o.desde) + QLatin1Char(' ') +
+                                dma(o.hasta) + QLatin1Char(' ') + o.titulo,
+                            this);
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+    }
+}
+
+}  // namespace morvel

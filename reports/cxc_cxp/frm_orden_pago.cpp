@@ -1,0 +1,181 @@
+#include "reports/cxc_cxp/frm_orden_pago.h"
+
+#include "core/ajustes_empresa.h"
+#include "core/entorno.h"
+#include "core/hoja/hoja.h"
+#include "core/numeros.h"
+#include "core/rutinas/listas.h"
+#include "core/sesion.h"
+#include "core/traspaso.h"
+#include "core/ui/formularios.h"
+#include "core/ui/interfaz.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace morvel {
+
+namespace {
+
+VarianteReporte variante_orden() {
+    VarianteReporte v;
+    v.nombre = QStringLiteral("FrmOrdenPago");
+    v.titulo = QStringLiteral("Orden de Pago");
+    v.fechas = true;
+    v.fechas_vacias = true;
+    v.desde_inicial = FechaInicial::Vacia;
+    v.caja_proveedor = true;
+    v.foco_tras_codigo = QStringLiteral("DTPHasta");
+    v.moneda = true;
+    v.auditoria_entrada = true;
+    v.margenes = MargenesImpresion{100, 100, 100, 1000};
+    v.bloquear = false;  // the user completes the order on the sheet
+    v.filas_iniciales = 6;
+    v.columnas_iniciales = 6;
+    v.titulo_inicial = QStringLiteral("Ordenes de Pagos");
+    v.columnas_direccion = 6;
+    return v;
+}
+
+void cargar_clasificaciones(QComboBox* combo) {
+    try {
+        cargar_combo(QStringLiteral("(Todas las Clasificaciones)"), combo,
+                     QStringLiteral("SELECT cla_id, cla_des FROM clasificacion WHERE cla_cod = 0 ORDER BY cla_des"));
+    } catch (const std::exception&) {
+        combo->addItem(QStringLiteral("(Todas las Clasificaciones)"));
+    }
+}
+
+}  // namespace
+
+FrmOrdenPago::FrmOrdenPago(QWidget* padre) : MarcoReporte(variante_orden(), [this](MarcoReporte&, Hoja& h) { llenar(h); }, padre) {
+    cmbFiltro = new QComboBox(this);
+    cmbFiltro->setObjectName(QStringLiteral("cmbFiltro"));
+    cmbFiltro->addItems({QStringLiteral("(Todos)"), QStringLiteral("Solo Documentos Fiscales"), QStringLiteral("Solo Relación de Gastos")});
+    const int guardado = leer_ajuste(QStringLiteral("Corvina"), QStringLiteral("RepOdp"), QStringLiteral("Filtro"), 0).toInt();
+    cmbFiltro->setCurrentIndex(guardado >= 0 && guardado <= 2 ? guardado : 0);
+    agregar_filtro(QStringLiteral("Filtrar por:"), cmbFiltro);
+    cmbTM = new QComboBox(this);
+    cmbTM->setObjectName(QStringLiteral("cmbTM"));
+    cmbTM->addItems({QStringLiteral("(Todos)"), QStringLiteral("Bs."), QStringLiteral("Dólar")});
+    agregar_filtro(QStringLiteral("Moneda Doc.:"), cmbTM);
+    cmbClas = new QComboBox(this);
+    cmbClas->setObjectName(QStringLiteral("cmbClas"));
+    cargar_clasificaciones(cmbClas);
+    agregar_filtro(QStringLiteral("Clasificación:"), cmbClas);
+    cmdAdd = new QPushButton(QStringLiteral("Agregar"), this);
+    cmdAdd->setObjectName(QStringLiteral("cmdAdd"));
+    agregar_filtro(QString(), cmdAdd);
+    connect(cmdAdd, &QPushButton::clicked, this, &FrmOrdenPago::agregar);
+    terminar_carga();
+}
+
+void FrmOrdenPago::llenar(Hoja& h) {
+    FiltrosCxp f;
+    f.codprov = txtCodigo->text().trimmed();
+    if (f.codprov.isEmpty()) {
+        mostrar_advertencia(QStringLiteral("Debe especificar un proveedor"));
+        return;
+    }
+    f.desde = desde();
+    f.hasta = hasta();
+    f.filtro = cmbFiltro->currentIndex();
+    f.clasificacion = cmbClas->currentIndex() > 0 ? valor_oculto_combo(cmbClas->currentText()).toInt() : 0;
+    f.tipo_moneda = cmbTM->currentIndex();
+    f.moneda = moneda();
+    f.hoy = hoy();
+    guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("RepOdp"), QStringLiteral("Filtro"), QString::number(f.filtro));
+    resultado_ = generar_orden_pago(conexion(), h, f, f.filtro == 1);
+}
+
+void FrmOrdenPago::agregar() {
+    Traspaso& t = traspaso();
+    t.renglones_documento.assign(1, RenglonDocumento{});
+    t.documento_proveedor = txtCodigo->text();
+    mostrar_formulario_por_nombre(QStringLiteral("FrmDocOP"));
+    // the picker leaves n records and one empty record at the end
+    std::vector<DocumentoOrdenPago> docs;
+    for (size_t i = 0; i + 1 < t.renglones_documento.size(); ++i) {
+        const RenglonDocumento& r = t.renglones_documento[i];
+        docs.push_back({r.descripcion.toString(), r.vencimiento.toDate(), r.monto});
+    }
+    agregar_documentos_orden(hoja(), docs, resultado_.fila_primer_documento, hoy());
+}
+
+FrmDocOP::FrmDocOP(QWidget* padre) : QDialog(padre) {
+    setObjectName(QStringLiteral("FrmDocOP"));
+    setWindowTitle(QStringLiteral("Orden de Pago"));
+    auto* capa = new QVBoxLayout(this);
+    capa->addWidget(new QLabel(QStringLiteral("Documentos"), this));
+    cmbTD = new QComboBox(this);
+    cmbTD->setObjectName(QStringLiteral("cmbTD"));
+    try {
+        cargar_combo(QStringLiteral("(Seleccione)"), cmbTD,
+                     QStringLiteral("SELECT td_tipo, td_desc FROM tipo_doc WHERE td_pago = 0 AND td_venta = 0 AND td_fiscal = 0 "
+                                    "ORDER BY td_desc"));
+    } catch (const std::exception& e) {
+        cmbTD->addItem(QStringLiteral("(Seleccione)"));
+    }
+    capa->addWidget(cmbTD);
+    ListOP = new QTreeWidget(this);
+    ListOP->setObjectName(QStringLiteral("ListOP"));
+    ListOP->setHeaderLabels({QStringLiteral("TD"), QStringLiteral("Número"), QStringLiteral("Fecha"), QStringLiteral("Total")});
+    ListOP->setRootIsDecorated(false);
+    // widths of 1058, 2540, 2117 and 2117 twips; the total on the right
+    const int anchos[] = {71, 169, 141, 141};
+    for (int i = 0; i < 4; ++i) ListOP->setColumnWidth(i, anchos[i]);
+    ListOP->headerItem()->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
+    capa->addWidget(ListOP);
+    cmdAdd = new QPushButton(QStringLiteral("Agregar"), this);
+    cmdAdd->setObjectName(QStringLiteral("cmdAdd"));
+    capa->addWidget(cmdAdd);
+    connect(cmbTD, &QComboBox::currentIndexChanged, this, &FrmDocOP::refrescar_lista_documentos);
+    connect(cmdAdd, &QPushButton::clicked, this, &FrmDocOP::agregar);
+}
+
+void FrmDocOP::refrescar_lista_documentos() {
+    ListOP->clear();
+    if (cmbTD->currentIndex() <= 0) return;
+    try {
+        const QString tipo = valor_oculto_combo(cmbTD->currentText());
+        for (const DocumentoOrdenPago& d : documentos_para_orden(conexion(), traspaso().documento_proveedor, tipo)) {
+            auto* item = new QTreeWidgetItem(ListOP);
+            item->setText(0, d.etiqueta.section(QLatin1Char(' '), 0, 0));
+            item->setText(1, d.etiqueta.section(QLatin1Char(' '), 1));
+            item->setText(2, d.fecha.toString(QStringLiteral("dd/MM/yyyy")));
+            item->setText(3, formatear_numero(d.total, empresa().formato_numero));
+            item->setData(3, Qt::UserRole, d.total);
+            item->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
+            item->setCheckState(0, Qt::Unchecked);
+        }
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+    }
+}
+
+void FrmDocOP::agregar() {
+    std::vector<RenglonDocumento> elegidos;
+    for (int i = 0; i < ListOP->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* item = ListOP->topLevelItem(i);
+        if (item->checkState(0) != Qt::Checked) continue;
+        RenglonDocumento r;
+        r.descripcion = item->text(0) + QLatin1Char(' ') + item->text(1);
+        r.vencimiento = QDate::fromString(item->text(2), QStringLiteral("dd/MM/yyyy"));
+        r.monto = item->data(3, Qt::UserRole).toDouble();
+        elegidos.push_back(r);
+    }
+    if (elegidos.empty()) {
+        mostrar_advertencia(QStringLiteral("Debe seleccionar al menos un documento para continuar"));
+        return;
+    }
+    elegidos.push_back(RenglonDocumento{});
+    traspaso().renglones_documento = std::move(elegidos);
+    accept();
+}
+
+}  // namespace morvel

@@ -1,0 +1,90 @@
+#include "reports/ventas/frm_rep_art_mv.h"
+
+#include "core/db/conexion.h"
+#include "core/hoja/hoja.h"
+#include "core/hoja/hoja_vista.h"
+#include "core/sesion.h"
+#include "core/traspaso.h"
+#include "core/ui/formularios.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+
+namespace morvel {
+
+namespace {
+
+VarianteReporte variante_top() {
+    VarianteReporte v;
+    v.nombre = QStringLiteral("FrmRepArtMV");
+    v.titulo = QStringLiteral("Productos más Vendidos ó Comprados");
+    v.modulo = QStringLiteral("Reportes");
+    v.fechas = true;
+    v.fechas_vacias = true;
+    v.etiqueta_desde = QStringLiteral("Desde");
+    v.etiqueta_hasta = QStringLiteral("Hasta");
+    v.botones_mes = true;
+    v.boton_hoy = true;
+    v.auditoria_entrada = true;
+    v.filas_iniciales = 6;
+    v.columnas_iniciales = 3;
+    v.encabezado_inicial = true;  // the company heading, without a title, until the first build
+    v.auditoria_reporte = [](const MarcoReporte& m) {
+        return QStringLiteral("Seleccionó ") + m.variante().titulo + QLatin1Char(' ') +
+               titulo_productos_top(static_cast<const FrmRepArtMV&>(m).filtros());
+    };
+    return v;
+}
+
+}  // namespace
+
+FrmRepArtMV::FrmRepArtMV(QWidget* padre)
+    : MarcoReporte(variante_top(), [this](MarcoReporte&, Hoja& h) { total_ = generar_productos_top(conexion(), h, filtros()); }, padre) {
+    chkVenta = new QCheckBox(QStringLiteral("Productos de Ventas"), this);
+    chkVenta->setObjectName(QStringLiteral("chkVenta"));
+    chkVenta->setChecked(true);
+    agregar_filtro(QString(), chkVenta);
+    chkTotal = new QCheckBox(QStringLiteral("Por Cantidad"), this);
+    chkTotal->setObjectName(QStringLiteral("chkTotal"));
+    agregar_filtro(QString(), chkTotal);
+    ChkIva = new QCheckBox(QStringLiteral("Incluir IVA"), this);
+    ChkIva->setObjectName(QStringLiteral("ChkIva"));
+    agregar_filtro(QString(), ChkIva);
+    txtTop = new QLineEdit(QStringLiteral("5"), this);
+    txtTop->setObjectName(QStringLiteral("txtTop"));
+    // digits only; an empty box stays acceptable, so that leaving it still reports the edit
+    txtTop->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,6}")), txtTop));
+    // an empty box or 0 becomes 1 when the user leaves it
+    connect(txtTop, &QLineEdit::editingFinished, this, [this] {
+        if (txtTop->text().trimmed().toInt() == 0) txtTop->setText(QStringLiteral("1"));
+    });
+    agregar_filtro(QStringLiteral("Top"), txtTop);
+    connect(fpReporte, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) { abrir_celda(i.column() + 1, i.row() + 1); });
+    terminar_carga();
+}
+
+FiltrosTop FrmRepArtMV::filtros() const {
+    FiltrosTop f;
+    f.ventas = chkVenta->isChecked();
+    f.por_cantidad = chkTotal->isChecked();
+    f.con_iva = ChkIva->isChecked();
+    f.top = std::max(1, txtTop->text().trimmed().toInt());
+    f.desde = desde();
+    f.hasta = hasta();
+    return f;
+}
+
+void FrmRepArtMV::abrir_celda(int, int fila) {
+    // only product rows open the cost history; the totals row opens nothing
+    Hoja& h = const_cast<FrmRepArtMV*>(this)->hoja();
+    if (fila < 7 || fila >= h.filas()) return;
+    Traspaso& t = traspaso();
+    t.articulo_codigo = h.texto(1, fila);
+    // the whole history: no end date left by another report
+    t.fecha_hasta_reporte = QDate();
+    mostrar_formulario_por_nombre(QStringLiteral("FrmCostoProm"));
+}
+
+}  // namespace morvel

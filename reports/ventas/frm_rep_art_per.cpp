@@ -1,0 +1,163 @@
+#include "reports/ventas/frm_rep_art_per.h"
+
+#include "core/db/conexion.h"
+#include "core/db/recordset.h"
+#include "core/ui/interfaz.h"
+#include "core/entorno.h"
+#include "core/rutinas/listas.h"
+#include "core/sesion.h"
+#include "inventory/almacenes.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace morvel {
+
+namespace {
+
+// The options live with those of the other article reports ("Re" is the sales- and
+// purchases-by-article reports' "Resumido" too), as "1" or "0".
+const QString kApp = QStringLiteral("Corvina");
+const QString kSeccion = QStringLiteral("RAP");
+
+VarianteReporte variante_articulos() {
+    VarianteReporte v;
+    v.nombre = QStringLiteral("FrmRepArtPer");
+    v.titulo = QStringLiteral("Reporte Articulos ");
+    v.modulo = QStringLiteral("Reportes");
+    v.fechas = true;
+    v.fechas_vacias = true;
+    v.botones_mes = true;
+    v.boton_hoy = true;
+    v.caja_articulo = true;
+    v.articulo_conserva = true;
+    v.etiqueta_articulo = QStringLiteral("Artículo:");
+    v.auditoria_entrada = true;
+    v.margenes = MargenesImpresion{100, 100, 100, 1000};
+    v.filas_iniciales = 4;
+    v.columnas_iniciales = 6;
+    v.titulo_inicial = QStringLiteral("Resumen Artículos");
+    v.auditoria_reporte = [](const MarcoReporte& m) {
+        const auto* f = static_cast<const FrmRepArtPer*>(&m);
+        const int g = f->cmbGrupo->currentIndex();
+        // the grouped report writes no audit row
+        return g == 0 || g == 5 ? QStringLiteral("Seleccionó ") + m.variante().titulo : QString();
+    };
+    return v;
+}
+
+}  // namespace
+
+FrmRepArtPer::FrmRepArtPer(QWidget* padre)
+    : MarcoReporte(variante_articulos(), [this](MarcoReporte&, Hoja& h) {
+          totales_ = generar_reporte_articulos(conexion(), h, filtros(), [this] { return avanzar(); });
+      }, padre) {
+    auto casilla = [this](const char* nombre, const QString& texto, const QString& clave) {
+        auto* c = new QCheckBox(texto, this);
+        c->setObjectName(QString::fromLatin1(nombre));
+        const QString guardado = leer_ajuste(kApp, kSeccion, clave, QStringLiteral("1")).toString().trimmed();
+        c->setChecked(guardado != QLatin1String("0") && guardado.compare(QLatin1String("false"), Qt::CaseInsensitive) != 0);
+        connect(c, &QCheckBox::toggled, this,
+                [clave](bool v) { guardar_ajuste(kApp, kSeccion, clave, v ? QStringLiteral("1") : QStringLiteral("0")); });
+        agregar_filtro(QString(), c);
+        return c;
+    };
+    chkVenta = casilla("chkVenta", QStringLiteral("Ventas"), QStringLiteral("Ve"));
+    ChkResumido = casilla("ChkResumido", QStringLiteral("Resumido"), QStringLiteral("Re"));
+    chkTodos = casilla("chkTodos", QStringLiteral("Todos los Documentos"), QStringLiteral("To"));
+    cmbTD = new QComboBox(this);
+    cmbTD->setObjectName(QStringLiteral("cmbTD"));
+    agregar_filtro(QStringLiteral("Tipo Doc:"), cmbTD);
+    cmbGrupo = new QComboBox(this);
+    cmbGrupo->setObjectName(QStringLiteral("cmbGrupo"));
+    cmbGrupo->addItems({QStringLiteral("(Ninguno)"), QStringLiteral("Tipo Artículo"), QStringLiteral("Grupo Artículo"),
+                        QStringLiteral("Solo Servicios"), QStringLiteral("Solo Inventarios"), QStringLiteral("Listado General"),
+                        QStringLiteral("Presentación")});
+    agregar_filtro(QStringLiteral("Agrupado:"), cmbGrupo);
+    cmbFiltro = new QComboBox(this);
+    cmbFiltro->setObjectName(QStringLiteral("cmbFiltro"));
+    agregar_filtro(QStringLiteral("Filtro:"), cmbFiltro);
+    cmbVendedor = new QComboBox(this);
+    cmbVendedor->setObjectName(QStringLiteral("cmbVendedor"));
+    agregar_filtro(QStringLiteral("Vendedor:"), cmbVendedor);
+    cmbAlmacen = new QComboBox(this);
+    cmbAlmacen->setObjectName(QStringLiteral("cmbAlmacen"));
+    agregar_filtro(QString(), cmbAlmacen);
+    chkRef = new QCheckBox(QStringLiteral("Valor Referencial"), this);
+    chkRef->setObjectName(QStringLiteral("chkRef"));
+    agregar_filtro(QString(), chkRef);
+    txtValorRef = new QLineEdit(this);
+    txtValorRef->setObjectName(QStringLiteral("txtValor"));
+    agregar_filtro(QString(), txtValorRef);
+
+    connect(chkVenta, &QCheckBox::toggled, this, [this] { cargar_tipos_documento(); });
+    connect(cmbGrupo, &QComboBox::currentIndexChanged, this, [this] { cargar_filtro_grupo(); });
+    cargar_tipos_documento();
+    cargar_filtro_grupo();
+    try {
+        const Sesion& s = sesion();
+        cargar_combo(QStringLiteral("(Seleccione Vendedor)"), cmbVendedor,
+                     QStringLiteral("SELECT id_trabajador, %1nombre%2apellido%3 FROM trabajador WHERE vendedor <> 0")
+                         .arg(s.dialecto_concat_abre, s.dialecto_concat_separador, s.dialecto_concat_cierra));
+    } catch (const std::exception&) {
+        if (cmbVendedor->count() == 0) cmbVendedor->addItem(QStringLiteral("(Seleccione Vendedor)"));
+    }
+    llenar_combo_almacen_usuario(cmbAlmacen, QStringLiteral("(Seleccione Almacén)"), 0);
+    terminar_carga();
+}
+
+void FrmRepArtPer::cargar_tipos_documento() {
+    cmbTD->clear();
+    cmbTD->addItem(QStringLiteral("(Todos)"));
+    try {
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT td_tipo FROM tipo_doc WHERE ") +
+                 (chkVenta->isChecked() ? QStringLiteral("td_venta <> 0") : QStringLiteral("td_venta = 0")));
+        for (; !rs.eof(); rs.siguiente()) cmbTD->addItem(rs.texto(QStringLiteral("td_tipo")).trimmed());
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+    }
+    cmbTD->setCurrentIndex(0);
+}
+
+void FrmRepArtPer::cargar_filtro_grupo() {
+    cmbFiltro->clear();
+    const int g = cmbGrupo->currentIndex();
+    try {
+        if (g == 2)
+            cargar_combo(QStringLiteral("(Todos)"), cmbFiltro, QStringLiteral("SELECT codigo, descripcion FROM tipoart ORDER BY descripcion"));
+        else if (g == 6)
+            cargar_combo(QStringLiteral("(Todos)"), cmbFiltro, QStringLiteral("SELECT pre_id, pre_des FROM presentacion ORDER BY pre_des"));
+    } catch (const std::exception&) {
+    }
+    if (cmbFiltro->count() == 0) cmbFiltro->addItem(QStringLiteral("(Todos)"));
+    cmbFiltro->setCurrentIndex(0);
+}
+
+FiltrosArticulosPeriodo FrmRepArtPer::filtros() const {
+    FiltrosArticulosPeriodo f;
+    f.ventas = chkVenta->isChecked();
+    f.desde = desde();
+    f.hasta = hasta();
+    f.codart = txtcodart->text();
+    f.todos = chkTodos->isChecked();
+    f.tipo_doc = cmbTD->currentIndex() > 0 ? cmbTD->currentText().trimmed() : QString();
+    f.resumido = ChkResumido->isChecked();
+    // no grouping chosen gives the report grouped by article group
+    f.grupo = cmbGrupo->currentIndex() < 0 ? GrupoArticulos::GrupoArticulo : GrupoArticulos(cmbGrupo->currentIndex());
+    f.filtro = cmbFiltro->currentIndex() > 0 ? valor_oculto_combo(cmbFiltro->currentText()) : QString();
+    if (cmbAlmacen->currentIndex() > 0) {
+        f.almacen = cmbAlmacen->currentData().toInt();
+        f.almacen_texto = cmbAlmacen->currentText();
+    }
+    if (cmbVendedor->currentIndex() > 0) {
+        f.vendedor = valor_oculto_combo(cmbVendedor->currentText());
+        f.vendedor_texto = cmbVendedor->currentText().left(200).trimmed();
+    }
+    f.referencial = chkRef->isChecked();
+    f.valor = txtValorRef->text();
+    return f;
+}
+
+}  // namespace morvel

@@ -1,0 +1,79 @@
+#include "reports/ventas/frm_rep_trabajador.h"
+
+#include "core/db/conexion.h"
+#include "core/sesion.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace morvel {
+
+namespace {
+
+VarianteReporte variante_trabajador(RolTrabajador rol) {
+    const MiembroRolTrabajador& m = miembro_rol(rol);
+    VarianteReporte v;
+    v.nombre = QString::fromLatin1(m.formulario);
+    v.titulo = QString::fromUtf8(m.titulo);
+    v.modulo = QStringLiteral("Reportes");
+    v.fechas = true;
+    v.fechas_vacias = true;
+    v.botones_mes = true;
+    v.boton_hoy = true;
+    v.caja_articulo = true;
+    v.articulo_conserva = true;
+    v.etiqueta_articulo = QStringLiteral("Artículo:");
+    v.caja_trabajador = true;
+    v.etiqueta_trabajador = QString::fromUtf8(m.etiqueta);
+    v.auditoria_entrada = true;
+    v.margenes = MargenesImpresion{100, 100, 100, 1000};
+    v.filas_iniciales = 5;
+    v.columnas_iniciales = 8;
+    v.encabezado_inicial = true;  // the company heading, without a title, until the first build
+    // the seller report's month buttons read "Desde <" and "> Hasta" and stand for the pickers' labels
+    if (rol == RolTrabajador::Vendedor) v.etiqueta_desde = v.etiqueta_hasta = QString();
+    return v;
+}
+
+}  // namespace
+
+FrmRepTrabajador::FrmRepTrabajador(RolTrabajador rol, QWidget* padre)
+    : MarcoReporte(variante_trabajador(rol), [this](MarcoReporte&, Hoja& h) {
+          const FiltrosTrabajador f = filtros();
+          // the article and worker boxes serve one build
+          txtcodart->clear();
+          txtdescArt->clear();
+          txtCodVen->clear();
+          txtNomVen->clear();
+          totales_ = generar_ingresos_trabajador(conexion(), h, f, [this] { return avanzar(); });
+      }, padre),
+      rol_(rol) {
+    ChkResumido = new QCheckBox(QStringLiteral("Resumido"), this);
+    ChkResumido->setObjectName(QStringLiteral("ChkResumido"));
+    ChkResumido->setChecked(miembro_rol(rol).resumido_al_abrir);
+    agregar_filtro(QString(), ChkResumido);
+    chkTodos = new QCheckBox(QStringLiteral("Todos los Documentos"), this);
+    chkTodos->setObjectName(QStringLiteral("chkTodos"));
+    chkTodos->setChecked(true);
+    agregar_filtro(QString(), chkTodos);
+    if (rol == RolTrabajador::Vendedor) {
+        cmdMA->setText(QStringLiteral("Desde <"));
+        cmdMS->setText(QStringLiteral("> Hasta"));
+    }
+    terminar_carga();
+}
+
+FiltrosTrabajador FrmRepTrabajador::filtros() const {
+    FiltrosTrabajador f;
+    f.rol = rol_;
+    f.desde = desde();
+    f.hasta = hasta();
+    f.codart = txtcodart->text();
+    f.trabajador = txtCodVen->text();
+    f.resumido = ChkResumido->isChecked();
+    f.todos = chkTodos->isChecked();
+    return f;
+}
+
+}  // namespace morvel

@@ -1,0 +1,105 @@
+#include "reports/ventas/frm_rserv_x_cli.h"
+
+#include "core/db/conexion.h"
+#include "core/db/recordset.h"
+#include "core/hoja/hoja_vista.h"
+#include "core/rutinas/tipos_documento.h"
+#include "core/sesion.h"
+#include "core/traspaso.h"
+#include "core/ui/formularios.h"
+#include "core/ui/interfaz.h"
+#include "masters/cliente_codcli.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace morvel {
+
+namespace {
+
+VarianteReporte variante_servicios() {
+    VarianteReporte v;
+    v.nombre = QStringLiteral("FrmRServXCli");
+    v.titulo = QStringLiteral("Reportes de Servicios en el período");
+    v.modulo = QStringLiteral("Reportes");
+    v.teclas = false;
+    v.fechas = true;
+    v.etiqueta_desde = QStringLiteral("Desde");
+    v.etiqueta_hasta = QStringLiteral("Hasta");
+    v.botones_mes = true;
+    v.boton_hoy = true;
+    return v;
+}
+
+}  // namespace
+
+FrmRServXCli::FrmRServXCli(QWidget* padre)
+    : MarcoReporte(variante_servicios(), [this](MarcoReporte&, Hoja& h) { resultado_ = generar_servicios_clientes(conexion(), h, filtros()); },
+                   padre) {
+    if (fraSeleccion) fraSeleccion->setTitle(QStringLiteral("Seleccione"));
+    cmbVer = new QComboBox(this);
+    cmbVer->setObjectName(QStringLiteral("cmbVer"));
+    cmbVer->addItems({QStringLiteral("Visualizar (Todos)"), QStringLiteral("Visualizar (Servicios)"), QStringLiteral("Visualizar (Inventarios)"),
+                      QStringLiteral("Agrupado por Clasificación")});
+    agregar_filtro(QString(), cmbVer);
+    cmbtipodoc = new QComboBox(this);
+    cmbtipodoc->setObjectName(QStringLiteral("cmbtipodoc"));
+    agregar_filtro(QStringLiteral("Serie"), cmbtipodoc);
+    txtcodcli = new QLineEdit(this);
+    txtcodcli->setObjectName(QStringLiteral("txtcodcli"));
+    agregar_filtro(QStringLiteral("Cliente"), txtcodcli);
+    lblCliente = new QLabel(this);
+    lblCliente->setObjectName(QStringLiteral("lblNombre"));
+    agregar_filtro(QString(), lblCliente);
+    txtTipo = new QLineEdit(this);
+    txtTipo->setObjectName(QStringLiteral("txtTipo"));
+    txtTipo->setVisible(false);
+    connect(txtcodcli, &QLineEdit::editingFinished, this, [this] { describir_cliente(); });
+    // a client chosen: its name shown and the focus on to the series
+    instalar_caja_cliente_codcli(txtcodcli, [this] {
+        describir_cliente();
+        if (!txtcodcli->text().trimmed().isEmpty()) cmbtipodoc->setFocus();
+    }, txtTipo);
+    try {
+        Recordset rs;
+        rs.abrir(conexion(),
+                 QStringLiteral("SELECT td_tipo FROM tipo_doc WHERE COALESCE(td_ne, 0) = 0 AND td_venta <> 0 AND td_fiscal <> 0 ORDER BY td_tipo"));
+        for (; !rs.eof(); rs.siguiente()) cmbtipodoc->addItem(rs.texto(QStringLiteral("td_tipo")).trimmed());
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+    }
+    cmbtipodoc->setCurrentIndex(-1);
+    connect(fpReporte, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) { abrir_fila(i.row() + 1); });
+    terminar_carga();
+}
+
+void FrmRServXCli::describir_cliente() {
+    if (const auto nombre = nombre_cliente_codcli(txtcodcli)) lblCliente->setText(*nombre);
+}
+
+FiltrosServiciosClientes FrmRServXCli::filtros() const {
+    FiltrosServiciosClientes f;
+    f.desde = desde();
+    f.hasta = hasta();
+    f.tipo_doc = cmbtipodoc->currentText().trimmed();
+    f.codcli = txtcodcli->text().trimmed();
+    f.vista = VistaServicios(qMax(0, cmbVer->currentIndex()));
+    return f;
+}
+
+void FrmRServXCli::abrir_fila(int fila) {
+    const auto it = resultado_.filas.constFind(fila);
+    if (it == resultado_.filas.cend()) return;
+    Traspaso& t = traspaso();
+    t.documento_tipo = it->first;
+    t.documento_numero = it->second;
+    t.documento_mov = clase_tipo_documento(t.documento_tipo);
+    t.reporte_desde_grid = sesion().dialecto_verdadero;
+    t.reporte_origen = 0;
+    t.reporte_modo = 0;
+    mostrar_formulario_por_nombre(formulario_documento_venta());
+}
+
+}  // namespace morvel

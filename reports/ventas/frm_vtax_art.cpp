@@ -1,0 +1,139 @@
+#include "reports/ventas/frm_vtax_art.h"
+
+#include "core/db/conexion.h"
+#include "core/db/recordset.h"
+#include "core/entorno.h"
+#include "core/rutinas/listas.h"
+#include "core/sesion.h"
+#include "core/ui/interfaz.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace morvel {
+
+namespace {
+
+const QString kApp = QStringLiteral("Corvina");
+const QString kSeccion = QStringLiteral("RAP");
+
+VarianteReporte variante_ventas_articulo() {
+    VarianteReporte v;
+    v.nombre = QStringLiteral("FrmVtaxArt");
+    v.titulo = QStringLiteral("Ventas por Artículos");
+    v.modulo = QStringLiteral("Reportes");
+    v.fechas = true;
+    v.fechas_vacias = true;
+    v.botones_mes = true;
+    v.boton_hoy = true;
+    v.caja_articulo = true;
+    v.etiqueta_articulo = QStringLiteral("Artículo:");
+    v.articulo_conserva = true;
+    v.auditoria_entrada = true;
+    v.margenes = MargenesImpresion{100, 100, 100, 1000};
+    v.filas_iniciales = 4;
+    v.columnas_iniciales = 6;
+    v.titulo_inicial = QStringLiteral("Resumen Artículos");
+    v.bloquear = false;  // the per-article report and the listing lock their sheets; the grouped one stays open
+    v.auditoria_reporte = [](const MarcoReporte& m) {
+        const int g = static_cast<const FrmVtaxArt*>(&m)->cmbGrupo->currentIndex();
+        // the grouped presentations write no audit row
+        return g == 0 || g == 2 ? QStringLiteral("Seleccionó ") + m.variante().titulo : QString();
+    };
+    return v;
+}
+
+}  // namespace
+
+FiltrosArticulosPeriodo filtros_ventas_por_articulo(int presentacion, bool resumido, bool validar_cantidad, int orden) {
+    FiltrosArticulosPeriodo f;
+    f.ventas = true;
+    f.resumido = resumido;
+    f.cantidad = validar_cantidad ? FiltrosArticulosPeriodo::Cantidad::ConAlmacen : FiltrosArticulosPeriodo::Cantidad::Documento;
+    f.por_descripcion = orden == 2;
+    switch (presentacion) {
+    case 1: f.grupo = GrupoArticulos::GrupoArticulo; break;
+    case 2: f.grupo = GrupoArticulos::ListadoGeneral; break;
+    case 3: f.grupo = GrupoArticulos::Presentacion; break;
+    default: f.grupo = GrupoArticulos::Ninguno; break;
+    }
+    // per article: fiscal types that are not delivery notes; the listing and the groups: every type
+    f.todos = f.grupo != GrupoArticulos::Ninguno;
+    f.precio_sumado = true;
+    f.detalle_por_renglon = true;
+    f.articulo_de_grupo = true;
+    f.columnas_cliente = true;
+    return f;
+}
+
+FrmVtaxArt::FrmVtaxArt(QWidget* padre)
+    : MarcoReporte(variante_ventas_articulo(), [this](MarcoReporte&, Hoja& h) {
+          totales_ = generar_reporte_articulos(conexion(), h, filtros(), [this] { return avanzar(); });
+      }, padre) {
+    cmbGrupo = new QComboBox(this);
+    cmbGrupo->setObjectName(QStringLiteral("cmbGrupo"));
+    cmbGrupo->addItems({QStringLiteral("(Ninguno)"), QStringLiteral("Grupo Artículo"), QStringLiteral("Listado General"),
+                        QStringLiteral("Presentación")});
+    agregar_filtro(QStringLiteral("Seleccione:"), cmbGrupo);
+    cmbfiltro = new QComboBox(this);
+    cmbfiltro->setObjectName(QStringLiteral("cmbfiltro"));
+    agregar_filtro(QStringLiteral("Filtro:"), cmbfiltro);
+    cmbtipodoc = new QComboBox(this);
+    cmbtipodoc->setObjectName(QStringLiteral("cmbtipodoc"));
+    agregar_filtro(QStringLiteral("Serie"), cmbtipodoc);
+    cmbOrdenar = new QComboBox(this);
+    cmbOrdenar->setObjectName(QStringLiteral("cmbOrdenar"));
+    cmbOrdenar->addItems({QStringLiteral("Ordenar Por"), QStringLiteral("Código"), QStringLiteral("Descripción")});
+    agregar_filtro(QString(), cmbOrdenar);
+    ChkResumido = new QCheckBox(QStringLiteral("Resumido"), this);
+    ChkResumido->setObjectName(QStringLiteral("ChkResumido"));
+    ChkResumido->setChecked(leer_ajuste(kApp, kSeccion, QStringLiteral("Re"), QStringLiteral("1")).toString() != QLatin1String("0"));
+    connect(ChkResumido, &QCheckBox::toggled, this,
+            [](bool v) { guardar_ajuste(kApp, kSeccion, QStringLiteral("Re"), v ? QStringLiteral("1") : QStringLiteral("0")); });
+    agregar_filtro(QString(), ChkResumido);
+    chkCantidad = new QCheckBox(QStringLiteral("Validar Cantidad"), this);
+    chkCantidad->setObjectName(QStringLiteral("chkCantidad"));
+    agregar_filtro(QString(), chkCantidad);
+
+    connect(cmbGrupo, &QComboBox::currentIndexChanged, this, [this] { cargar_filtro_grupo(); });
+    cargar_filtro_grupo();
+    cmbtipodoc->addItem(QStringLiteral(" "));
+    try {
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT td_tipo FROM tipo_doc WHERE td_venta <> 0 ORDER BY td_tipo"));
+        for (; !rs.eof(); rs.siguiente()) cmbtipodoc->addItem(rs.texto(QStringLiteral("td_tipo")).trimmed());
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+    }
+    terminar_carga();
+}
+
+void FrmVtaxArt::cargar_filtro_grupo() {
+    cmbfiltro->clear();
+    const int g = cmbGrupo->currentIndex();
+    try {
+        if (g == 1)
+            cargar_combo(QStringLiteral("(Todos)"), cmbfiltro, QStringLiteral("SELECT codigo, descripcion AS nombre FROM tipoart ORDER BY descripcion"));
+        else if (g == 3)
+            cargar_combo(QStringLiteral("(Todos)"), cmbfiltro, QStringLiteral("SELECT pre_id, pre_des AS nombre FROM presentacion ORDER BY pre_des"));
+    } catch (const std::exception&) {
+    }
+    if (g == 1 || g == 3) {
+        if (cmbfiltro->count() == 0) cmbfiltro->addItem(QStringLiteral("(Todos)"));
+        cmbfiltro->setCurrentIndex(0);
+    }
+}
+
+FiltrosArticulosPeriodo FrmVtaxArt::filtros() const {
+    FiltrosArticulosPeriodo f = filtros_ventas_por_articulo(cmbGrupo->currentIndex(), ChkResumido->isChecked(),
+                                                            chkCantidad->isChecked(), cmbOrdenar->currentIndex());
+    f.desde = desde();
+    f.hasta = hasta();
+    f.codart = txtcodart->text().trimmed();
+    f.tipo_doc = cmbtipodoc->currentIndex() > 0 ? cmbtipodoc->currentText().trimmed() : QString();
+    f.filtro = cmbfiltro->currentIndex() > 0 ? valor_oculto_combo(cmbfiltro->currentText()) : QString();
+    return f;
+}
+
+}  // namespace morvel
