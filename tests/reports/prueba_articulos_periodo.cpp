@@ -16,6 +16,7 @@
 #include "reports/ventas/productos_top.h"
 #include "reports/registro_reportes.h"
 #include "tests/core/apoyo_negocio.h"
+#include "tests/support/celdas_prueba.h"
 #include "tests/support/guion_ui.h"
 #include "tests/support/vistas_prueba.h"
 
@@ -274,11 +275,11 @@ private slots:
                 if (g == GrupoArticulos::TipoArticulo && !resumido) {
                     double suma = 0;  // the detailed grouped report closes each group only
                     for (int i = 1; i <= h.filas(); ++i)
-                        if (h.texto(3, i) == QLatin1String("Total :")) suma += h.numero(col, i);
+                        if (h.texto(3, i) == QLatin1String("Total :")) suma += cifra(h, col, i);
                     QCOMPARE_MONTO(suma, subtotal);
                 } else {
-                    QCOMPARE_MONTO(h.numero(col, r), subtotal);
-                    QCOMPARE_MONTO(h.numero(col + 2, r), total);
+                    QCOMPARE_MONTO(cifra(h, col, r), subtotal);
+                    QCOMPARE_MONTO(cifra(h, col + 2, r), total);
                 }
             }
         }
@@ -289,9 +290,9 @@ private slots:
         generar_reporte_articulos(conexion(), h, filtros(true));
         QCOMPARE(h.texto(1, 4), QStringLiteral("RESUMEN ARTICULOS DE VENTAS Desde 01/03/2025 Al 31/03/2025"));
         QCOMPARE(h.texto(1, 7), QStringLiteral("A1"));
-        QCOMPARE(h.numero(3, 7), 5.0);  // 2 + 1 - 1 + 3
-        QCOMPARE(h.numero(4, 7), 102.5);  // plain average of the prices
-        QCOMPARE(h.numero(5, 7), 490.0);
+        QCOMPARE(cifra(h, 3, 7), 5.0);  // 2 + 1 - 1 + 3
+        QCOMPARE(cifra(h, 4, 7), 102.5);  // plain average of the prices
+        QCOMPARE(cifra(h, 5, 7), 490.0);
         QCOMPARE(h.texto(1, 8), QStringLiteral("A2"));
         QCOMPARE(h.texto(1, 9), QStringLiteral("TOTAL GENERAL "));
 
@@ -303,12 +304,12 @@ private slots:
         QCOMPARE(d.texto(2, 9), QStringLiteral("05/03/2025 - Cliente Uno C.A."));
         const int nc = fila(d, 1, QStringLiteral("X2 F-3"));
         QVERIFY(nc > 0);
-        QCOMPARE(d.numero(3, nc), -1.0);
-        QCOMPARE(d.numero(7, nc), -116.0);
+        QCOMPARE(cifra(d, 3, nc), -1.0);
+        QCOMPARE(cifra(d, 7, nc), -116.0);
         QCOMPARE(fila(d, 1, QStringLiteral("X1 F-5")), 0);  // annulled
         QCOMPARE(fila(d, 1, QStringLiteral("X1 F-6")), 0);  // after the period
         QCOMPARE(d.texto(1, nc + 2), QStringLiteral("TOTAL GENERAL ARROZ"));
-        QCOMPARE(d.numero(5, nc + 2), 490.0);
+        QCOMPARE(cifra(d, 5, nc + 2), 490.0);
 
         // a type that moves no stock adds its amounts but no quantity to the summary
         venta(QStringLiteral("X4"), 7, QDate(2025, 3, 20), QStringLiteral("PENDIENTE"));
@@ -356,7 +357,7 @@ private slots:
         const int r = fila(d, 3, QStringLiteral("X2 F-3"));
         QVERIFY(r > 0);
         QCOMPARE(d.texto(1, r), QStringLiteral("A1 A1 vendido"));
-        QCOMPARE(d.numero(6, r), -100.0);
+        QCOMPARE(cifra(d, 6, r), -100.0);
     }
 
     // The grouped detail gathers into one row the lines of a document with the same code and line
@@ -393,12 +394,12 @@ private slots:
             while (r < total && (h.texto(1, r) != QLatin1String(e.texto) || h.texto(3, r) != QLatin1String(e.documento))) ++r;
             QVERIFY2(r < total, e.documento);
             QCOMPARE(h.texto(2, r), QStringLiteral("05/05/2025"));
-            QCOMPARE_MONTO(h.numero(4, r), e.cantidad);
-            QCOMPARE_MONTO(h.numero(5, r), e.precio);
-            QCOMPARE_MONTO(h.numero(6, r), e.subtotal);
+            QCOMPARE_MONTO(cifra(h, 4, r), e.cantidad);
+            QCOMPARE_MONTO(cifra(h, 5, r), e.precio);
+            QCOMPARE_MONTO(cifra(h, 6, r), e.subtotal);
         }
         QCOMPARE(h.texto(3, total - 1), QStringLiteral("Y1 11"));  // the rows follow their documents' numbers
-        QCOMPARE_MONTO(h.numero(6, total), 460.0);
+        QCOMPARE_MONTO(cifra(h, 6, total), 460.0);
         QCOMPARE_MONTO(t.subtotal, 460.0);
     }
 
@@ -432,10 +433,10 @@ private slots:
         QCOMPARE(h.texto(3, 7), QStringLiteral("Cliente Uno C.A."));
         QCOMPARE(h.texto(7, 7), QStringLiteral("4.1.01"));
         QCOMPARE(h.texto(8, 7), QStringLiteral("Ventas de mercancía"));
-        QCOMPARE(h.numero(15, 7), 200.0);  // 2 × 2.5 × 40
+        QCOMPARE(cifra(h, 15, 7), 200.0);  // 2 × 2.5 × 40
         QCOMPARE(h.texto(17, 7), QStringLiteral("Ana Paz"));
         const int nc = fila(h, 1, QStringLiteral("X2 F-3"));
-        QCOMPARE(h.numero(10, nc), -100.0);  // a credit note's price shows negative
+        QCOMPARE(cifra(h, 10, nc), -100.0);  // a credit note's price shows negative
         QCOMPARE(h.texto(8, h.filas()), QStringLiteral("Total General:"));
 
         // warehouse and seller narrow the sales listing and name it

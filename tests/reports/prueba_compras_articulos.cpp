@@ -17,6 +17,7 @@
 #include "reports/registro_reportes.h"
 #include "core/ui/formularios.h"
 #include "tests/core/apoyo_negocio.h"
+#include "tests/support/celdas_prueba.h"
 #include "tests/support/guion_ui.h"
 
 #include <QCheckBox>
@@ -76,14 +77,6 @@ void elegir(const char* nombre, const QString& codigo, int* tipo = nullptr) {
             return int(QDialog::Accepted);
         },
         QString::fromLatin1(nombre));
-}
-
-// The figure a cell shows, whether a number cell or a figure written as text in the amount mask
-// (the regional form).
-double cifra(const Hoja& h, int col, int r) {
-    if (h.tipo(col, r) == TipoCelda::Numero) return h.numero(col, r);
-    double v = 0;
-    return leer_numero_regional(h.texto(col, r), v) ? v : -1e9;
 }
 
 // The sheet row whose column `col` reads `texto` (0 when none).

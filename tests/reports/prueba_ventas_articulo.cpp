@@ -11,6 +11,7 @@
 #include "reports/hoja_tabla.h"
 #include "reports/registro_reportes.h"
 #include "tests/core/apoyo_negocio.h"
+#include "tests/support/celdas_prueba.h"
 #include "tests/support/guion_ui.h"
 
 #include <QCheckBox>
@@ -45,14 +46,6 @@ FiltrosArticulosPeriodo filtros(int presentacion, bool resumido = true, bool val
     f.desde = QDate(2025, 3, 1);
     f.hasta = QDate(2025, 3, 31);
     return f;
-}
-
-// The figure a cell shows, whether a number cell or a figure written as text in the amount mask
-// (the regional form).
-double cifra(const Hoja& h, int col, int r) {
-    if (h.tipo(col, r) == TipoCelda::Numero) return h.numero(col, r);
-    double v = 0;
-    return leer_numero_regional(h.texto(col, r), v) ? v : -1e9;
 }
 
 int fila(const Hoja& h, int col, const QString& texto) {
