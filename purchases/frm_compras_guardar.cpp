@@ -1,0 +1,388 @@
+// The purchases form's new document, the load of a stored one, the save and what follows it,
+// cancel and delete, the payment and the withholding vouchers.
+#include "purchases/frm_compras.h"
+
+#include "core/ajustes_empresa.h"
+#include "core/contexto_menu.h"
+#include "core/db/conexion.h"
+#include "core/entorno.h"
+#include "core/negocio/declaracion_iva.h"
+#include "core/negocio/igtf.h"
+#include "core/negocio/pagos.h"
+#include "core/permisos.h"
+#include "core/rutinas/empresa_cierres.h"
+#include "core/rutinas/listas.h"
+#include "core/rutinas/tipos_documento.h"
+#include "core/sesion.h"
+#include "core/traspaso.h"
+#include "core/ui/estilo.h"
+#include "core/ui/etiqueta_accion.h"
+#include "core/ui/formularios.h"
+#include "core/ui/interfaz.h"
+#include "core/valores.h"
+#include "inventory/inventario_documentos.h"
+#include "purchases/cargar_compra.h"
+#include "purchases/modelo_renglones_compra.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace morvel {
+
+namespace {
+
+// Opens a withholding voucher form modally; meanwhile its print preview shows the page numbers
+// without the date and the user's name (the footer value mostrar_vista_previa at 0), and the
+// value is put back however the form ends.
+void mostrar_comprobante_retencion(const QString& nombre, const QString& titulo) {
+    struct Pie {
+        short antes = empresa().pie_con_fecha_usuario;
+        Pie() { empresa().pie_con_fecha_usuario = 0; }
+        ~Pie() { empresa().pie_con_fecha_usuario = antes; }
+    } pie;
+    mostrar_formulario_por_nombre(nombre, titulo);
+}
+
+}  // namespace
+
+void FrmCompras::nueva_compra() {
+    try {
+        const short v = sesion().dialecto_verdadero;
+        if (tiene_permiso_accion(0) == v || tiene_permiso_accion(1) == 0) {
+            mostrar_advertencia(QStringLiteral("No posee los suficientes permisos para realizar esta operación"));
+            return;
+        }
+    } catch (const ErrorBD& ex) {
+        mostrar_advertencia(QString(), ex.mensaje());
+        return;
+    }
+    limpiar_formulario(this);
+    lblDoc->setProperty("ruta", QString());
+    cargarTipoDocumento(traspaso().documento_mov);
+    documento_cargado_ = false;
+    base_islr_fija_ = false;
+    declarar_islr_ = 0;
+    relacion_gastos_ = QVariant();
+    Label7->setEnabled(true);
+    Label8->setEnabled(true);
+    eliminados_.clear();
+    origenes_.clear();
+    try {
+        cargos_ = cargar_cargos_aduana(QString(), QString(), QString());
+    } catch (const ErrorBD&) {
+        cargos_.clear();
+    }
+    modelo_->fijar_renglones({});
+    const QDate d = hoy();
+    for (QDateEdit* x : {DTPFecha, DTPDeclaracion, DTPFechaISLR, DTPFechaIVA, DTPFechaISLR2}) x->setDate(d);
+    DTPVence->setDate(d.addDays(1));
+    txtFactor->setText(QStringLiteral("0"));
+    txtFlete->setText(QStringLiteral("0"));
+    cmbModalidad->setCurrentIndex(0);
+    ofrecer_obras_abiertas();
+    lblStatus->clear();
+    // The IGTF lines start from the rate list with no amounts.
+    try {
+        cargar_igtf_documento(QString(), 0, QString(), QStringLiteral("@"));
+    } catch (const ErrorBD&) {
+        pagos_igtf().assign(1, PagoIgtf{});
+    }
+    // The series last saved is offered again.
+    const QString serie = leer_ajuste(QStringLiteral("Corvina"), QStringLiteral("RegDsn"), QStringLiteral("NroC")).toString().trimmed();
+    if (!serie.isEmpty() && cmbtipodoc->findText(serie) >= 0) cmbtipodoc->setCurrentText(serie);
+    habilitar_marcos_compra(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{txtcodprov, cmbtipodoc, txtNrofact, txtnrocontrol, cmbtipodoca, txtNroFactA})
+        w->setEnabled(true);
+    alternar_botones(false);
+    elegir_tipo();
+    txtcodprov->setFocus();
+}
+
+void FrmCompras::abrir_con_renglones() {
+    Traspaso& t = traspaso();
+    nueva_compra();
+    txtcodprov->setText(t.documento_proveedor);
+    txtNomcli->setText(t.documento_dato4);
+    txtTipo->setText(t.documento_tipo_pago);
+    txtcodcli->setText(t.documento_cliente);
+    txtDir->setText(t.documento_serie);
+    txtFactor->setText(QStringLiteral("0"));
+    modelo_->fijar_proveedor(t.documento_proveedor);
+    std::vector<RenglonCompra> renglones;
+    for (const RenglonDocumento& r : t.renglones_documento) {
+        if (a_texto(r.articulo).trimmed().isEmpty()) continue;
+        RenglonCompra c;
+        c.codart = a_texto(r.articulo);
+        c.desc_art = a_texto(r.descripcion);
+        c.cantidad = r.cantidad, c.precio = r.precio;
+        c.tipo_iva = a_texto(r.tipo_iva).isEmpty() ? QStringLiteral("A") : a_texto(r.tipo_iva);
+        c.porc_iva = r.porc_iva;
+        c.id_cod_alm = r.almacen, c.id_cc = r.centro_costo;
+        c.cod_uni = r.cod_uni.isEmpty() ? QVariant() : QVariant(r.cod_uni);
+        c.cod_aux = r.cod_aux.isEmpty() ? QVariant() : QVariant(r.cod_aux);
+        c.cant_alm = r.cantidad;
+        c.codprov = t.documento_proveedor;
+        renglones.push_back(c);
+    }
+    origenes_.clear();
+    for (const QVariantMap& m : contexto_menu().retenciones_documento)
+        if (!m.value(QStringLiteral("tipo")).toString().isEmpty())
+            origenes_.emplace_back(m.value(QStringLiteral("tipo")).toString(), m.value(QStringLiteral("numero")).toString());
+    t.renglones_documento.assign(1, RenglonDocumento{});
+    contexto_menu().retenciones_documento.assign(1, QVariantMap{});
+    modelo_->fijar_renglones(renglones);
+}
+
+bool FrmCompras::cargar_compra(const QString& tipo, const QString& numero, const QString& proveedor) {
+    std::optional<DocumentoCompra> d;
+    try {
+        d = morvel::cargar_compra(tipo, numero, proveedor);
+    } catch (const ErrorBD& ex) {
+        mostrar_advertencia(QString(), ex.mensaje());
+        return false;
+    }
+    if (!d) return false;
+    const EncabezadoCompra& e = d->e;
+    // Nothing of the document shown before (an additional rate typed, a discount) stays behind.
+    limpiar_formulario(this);
+    habilitar_marcos_compra(true);
+    if (cmbtipodoc->findText(e.tipo_doc) < 0) cmbtipodoc->addItem(e.tipo_doc);
+    cmbtipodoc->setCurrentText(e.tipo_doc);
+    mostrar_encabezado_compra(*this, e);
+    txtFactor->setText(numero_mostrado(e.factor));
+    chkCre->setChecked(e.ncre), ChkPro->setChecked(e.dpro);
+    txtExpediente->setText(e.cod_exped), txtImportacion->setText(e.cod_expor);
+    DtpFImp->setDate(e.fecha_imp.isValid() ? e.fecha_imp : e.fecha_emision);
+    // A document charged to a works shows only that works, fixed (finished works included, so a
+    // later save keeps it); otherwise the open works are offered.
+    if (e.cod_obra > 0) {
+        fijar_obra_en_combo(CmbObras, e.cod_obra);
+        obras_fijas_ = true;
+    } else {
+        ofrecer_obras_abiertas();
+    }
+    if (!e.nro_asi.trimmed().isEmpty()) lblComp->setText(QStringLiteral("Comprobante nro. ") + e.nro_asi);
+    lblDoc->setProperty("ruta", e.digital);
+    txtReqId->setText(QString::number(e.req_id));
+    txtFobs->setText(e.flete_obs), txtFlete->setText(numero_mostrado(e.fletes)), txtAp->setText(numero_mostrado(e.anticipo));
+    if (e.aprobado != 0) {
+        txtAp->setEnabled(false);
+        QFont f = lblAprobado->font();
+        f.setBold(true);
+        lblAprobado->setFont(f);
+        lblAprobado->setText(QStringLiteral("Aprobado por ") + e.user_apr + QStringLiteral("\nFecha ") +
+                             e.fecha_apr.toString(QStringLiteral("dd/MM/yyyy")));
+    }
+    try {
+        if (e.anticipo > 0) lblPagos->setText(primer_pago_compra(e.tipo_doc, e.numero, e.codprov));
+        // The document's IGTF rows, for the "Total General IGTF" box and the IGTF form.
+        cargar_igtf_documento(e.tipo_doc, 0, e.numero, e.codprov);
+    } catch (const ErrorBD&) {
+        pagos_igtf().assign(1, PagoIgtf{});
+    }
+    cmbModalidad->setCurrentIndex(e.var_iva);
+    elegir_id(cmbIVA, cmbIVAID, e.ret_iva);
+    elegir_id(cmbISLR2, cmbISLRID2, e.ret_islr2);
+    txtNroCompI->setText(e.nro_comp_iva), txtNroComp->setText(e.nro_comp_islr), txtNroComp2->setText(e.nro_comp_islr2);
+    if (e.fecha_iva.isValid()) DTPFechaIVA->setDate(e.fecha_iva);
+    if (e.fecha_islr.isValid()) DTPFechaISLR->setDate(e.fecha_islr);
+    if (e.fecha_islr2.isValid()) DTPFechaISLR2->setDate(e.fecha_islr2);
+    txtISLRM2->setText(numero_mostrado(e.total_islr2)), txtporcISLR2->setText(numero_mostrado(e.porc_ret_islr2));
+    txtStndo2->setText(numero_mostrado(e.ret_stndo2));
+    cargos_ = d->cargos;
+    eliminados_.clear();
+    origenes_.clear();
+    documento_cargado_ = true;
+    base_islr_fija_ = true;
+    declarar_islr_ = e.dislr;
+    relacion_gastos_ = e.id_rel;
+    // The withholding corrections of a paid document are kept for users with the advanced right
+    // when the company locks paid withholdings.
+    const bool bloqueadas = e.status == QLatin1String("CANCELADO") && leer_opcion_empresa(QStringLiteral("val_ret")) &&
+                            tiene_permiso_accion(7) != sesion().dialecto_verdadero;
+    Label7->setEnabled(!bloqueadas);
+    Label8->setEnabled(!bloqueadas);
+    const QSignalBlocker b(cmbISLR);
+    elegir_id(cmbISLR, cmbISLRID, e.ret_islr);
+    txtISLRM->setText(numero_mostrado(e.total_islr));
+    modelo_->fijar_proveedor(e.codprov);
+    modelo_->fijar_renglones(d->renglones);
+    mostrar_cifras_guardadas(e);
+    for (QWidget* w : std::initializer_list<QWidget*>{txtNrofact, txtcodprov, cmbtipodoc, cmbtipodoca, txtNroFactA}) w->setEnabled(false);
+    alternar_botones(false);
+    traspaso().documento_tipo = e.tipo_doc;
+    traspaso().documento_numero = e.numero;
+    traspaso().documento_proveedor = e.codprov;
+    return true;
+}
+
+void FrmCompras::mostrar_cifras_guardadas(const EncabezadoCompra& e) {
+    // A stored document shows its totals and withholdings as they were saved, not as its lines
+    // and today's concepts would give them; the next change recomputes them.
+    txtSubtotal->setText(numero_mostrado(e.subtotal));
+    txtIva->setText(numero_mostrado(e.tiva));
+    txtTotal->setText(numero_mostrado(e.total));
+    txtexcento->setText(numero_mostrado(e.total_excento));
+    txtporcIVA->setText(numero_mostrado(e.porc_ret_iva));
+    txtTotalIVA->setText(numero_mostrado(e.porc_ret_iva / 100 * e.tiva));
+    const double islr = e.porc_ret_islr / 100 * e.total_islr, islr2 = e.porc_ret_islr2 / 100 * e.total_islr2;
+    txtporcISLR->setText(numero_mostrado(e.porc_ret_islr));
+    txtISLRM->setText(numero_mostrado(e.total_islr));
+    txtTotalISLR->setText(numero_mostrado(islr));
+    txtStndo->setText(numero_mostrado(e.ret_stndo));
+    txtTISLR2->setText(numero_mostrado(islr - e.ret_stndo));
+    txtporcISLR2->setText(numero_mostrado(e.porc_ret_islr2));
+    txtISLRM2->setText(numero_mostrado(e.total_islr2));
+    txtTotalISLR2->setText(numero_mostrado(islr2));
+    txtStndo2->setText(numero_mostrado(e.ret_stndo2));
+    txtTISLR3->setText(numero_mostrado(islr2 - e.ret_stndo2));
+    txtTotalIgtf->setText(numero_mostrado(e.total + sumar_igtf_adicional()));
+}
+
+bool FrmCompras::guardar_compra(bool confirmar) {
+    if (confirmar && !preguntar(QStringLiteral("¿Confirma guardar el Documento?"))) return false;
+    if (txtReqId->text().trimmed().toInt() == 0) txtReqId->setText(QStringLiteral("0"));
+    totalizar_compra();
+    DocumentoCompra d = documento();
+    OpcionesGuardarCompra op;
+    op.documento_cargado = documento_cargado_;
+    op.status = lblStatus->text();
+    op.modalidad_visible = cmbModalidad->isVisible();
+    op.tasa_iva_general_apertura = tasa_apertura_;
+    op.iva_retenido = valor_caja(txtTotalIVA);
+    op.concepto_iva = cmbIVA->currentIndex() > 0;
+    op.concepto_islr = cmbISLR->currentIndex() > 0;
+    op.concepto_islr2 = cmbISLR2->currentIndex() > 0;
+    op.formulario = this;
+    op.titulo_formulario = windowTitle();
+    op.renglones_eliminados = eliminados_;
+    op.documentos_origen = origenes_;
+    const QString islr = txtNroComp->text().trimmed(), iva = txtNroCompI->text().trimmed(), islr2 = txtNroComp2->text().trimmed();
+    const ResultadoGuardarCompra r = morvel::guardar_compra(d, op);
+    if (!r.guardado) return false;
+    eliminados_.clear();
+    origenes_.clear();
+    // The series is remembered by its code (a position would point elsewhere once the list changes).
+    guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("RegDsn"), QStringLiteral("NroC"), d.e.tipo_doc);
+    try {
+        despues_de_guardar(r, islr, iva, islr2);
+    } catch (const ErrorBD& ex) {
+        // The document is committed: a failure here ends the sequence with its description.
+        mostrar_advertencia(QString(), ex.mensaje());
+    }
+    return true;
+}
+
+void FrmCompras::despues_de_guardar(const ResultadoGuardarCompra& r, const QString& islr, const QString& iva, const QString& islr2) {
+    const QString tipo = cmbtipodoc->currentText().trimmed(), proveedor = txtcodprov->text().trimmed();
+    txtNroComp->setText(r.nro_comp_islr), txtNroCompI->setText(r.nro_comp_iva), txtNroComp2->setText(r.nro_comp_islr2);
+    if (txtNrofact->text().trimmed() == QLatin1String(kNumeroNuevoCompra)) {
+        txtNrofact->setText(r.numero);
+        txtnrocontrol->setText(r.numcontrol);
+    }
+    // 1. The vouchers this save numbered.
+    if (r.nro_comp_islr.trimmed() != islr && preguntar(QStringLiteral("¿Confirma imprimir la Retención de Islr?")))
+        mostrar_comprobante_islr();
+    if (r.nro_comp_iva.trimmed() != iva && preguntar(QStringLiteral("¿Confirma imprimir la Retención de IVA?")))
+        mostrar_comprobante_iva();
+    if (r.nro_comp_islr2.trimmed() != islr2 && preguntar(QStringLiteral("¿Confirma imprimir la Retención de Islr2?")))
+        mostrar_comprobante_islr2();
+    // 2. Stock posting, when the company validates stock and the document is not posted yet.
+    ofrecer_inventario_compra(tipo, r.numero, proveedor, DTPFecha->date());
+    // 3. The audit row was written with the document, in its transaction.
+    // 5. The shared keys name the saved document; the lines and sources handed over are used up.
+    Traspaso& t = traspaso();
+    t.documento_tipo = tipo;
+    t.documento_numero = txtNrofact->text().trimmed();
+    t.documento_proveedor = proveedor;
+    const bool con_pago = permite_pago_tipo_doc(tipo) == sesion().dialecto_verdadero;
+    t.renglones_documento.assign(1, RenglonDocumento{});
+    contexto_menu().retenciones_documento.assign(1, QVariantMap{});
+    // 6. An internal document offers its bank reversal.
+    if (es_tipo_doc_interno(tipo)) registrar_reverso_banco();
+    // 7. What is still owed may be paid now.
+    if (con_pago) {
+        const double debe = calcular_nota_credito_compra_actual() + calcular_deuda_compra_actual();
+        const double pagado = total_pagado_proveedor(t.documento_tipo, t.documento_numero, t.documento_proveedor);
+        if (debe - pagado > 0 && preguntar(QStringLiteral("¿Desea agregarle un pago al documento?"))) abrir_pagos(debe - pagado);
+    }
+    // 8 and 9.
+    mostrar_informacion(QStringLiteral("Proceso Completado"));
+    cancelar_compra();
+}
+
+void FrmCompras::abrir_pagos(double saldo) {
+    traspaso().valida_abono = DTPVence->date() == DTPFecha->date();
+    abrir_pagos_compra(*this, saldo);
+}
+
+void FrmCompras::cancelar_compra() {
+    limpiar_formulario(this);
+    cargos_.clear();
+    declarar_islr_ = 0;
+    lblDoc->setProperty("ruta", QString());
+    modelo_->fijar_renglones({});
+    documento_cargado_ = false;
+    habilitar_marcos_compra(false);
+    alternar_botones(true);
+}
+
+void FrmCompras::eliminar_compra() {
+    OpcionesEliminarCompra op;
+    op.titulo_formulario = windowTitle();
+    op.concepto_islr = cmbISLR->currentText();
+    op.concepto_iva = cmbIVA->currentText();
+    op.formulario = this;
+    if (!morvel::eliminar_compra(cmbtipodoc->currentText().trimmed(), txtNrofact->text().trimmed(),
+                                 txtcodprov->text().trimmed(), op))
+        return;
+    cancelar_compra();
+}
+
+void FrmCompras::copiar_clave() { copiar_clave_compra(*this); }
+
+void FrmCompras::registrar_pago() {
+    // Only a stored document is paid: the key handed over is always the one shown.
+    if (!documento_cargado_ || txtcodprov->text().trimmed().isEmpty()) return;
+    pagar_documento_compra(
+        *this, [this](double saldo) { abrir_pagos(saldo); },
+        [this](const QString& tipo, const QString& numero, const QString& proveedor) { cargar_compra(tipo, numero, proveedor); });
+}
+
+void FrmCompras::cargar_inventario() { inventariar_documento_compra(*this, documento_cargado_, true); }
+
+void FrmCompras::mostrar_comprobante_islr() {
+    if (txtNroComp->text().trimmed().isEmpty()) return;
+    copiar_clave();
+    if (!modalidad_elegida()) return;
+    traspaso().retencion_porcentaje = txtNroComp->text().trimmed();
+    mostrar_comprobante_retencion(QStringLiteral("FrmIslr"), QStringLiteral("Retención ISLR"));
+}
+
+void FrmCompras::mostrar_comprobante_iva() {
+    if (txtNroCompI->text().trimmed().isEmpty()) return;
+    copiar_clave();
+    if (!modalidad_elegida()) return;
+    traspaso().retencion_porcentaje = txtNroCompI->text().trimmed();
+    mostrar_comprobante_retencion(QStringLiteral("FrmRetIVa"), QStringLiteral("Retención Iva"));
+}
+
+void FrmCompras::mostrar_comprobante_islr2() {
+    if (txtNroComp2->text().trimmed().isEmpty()) return;
+    copiar_clave();
+    if (!modalidad_elegida()) return;
+    traspaso().retencion_porcentaje = txtNroComp2->text().trimmed();
+    mostrar_comprobante_retencion(QStringLiteral("FrmISLR2"), QStringLiteral("Retención Municipal"));
+}
+
+bool FrmCompras::modalidad_elegida() {
+    // Under the decree's modality the voucher needs the stored document's modality.
+    if (!cmbModalidad->isVisibleTo(this) || iva_variable_compra() != 0) return true;
+    mostrar_advertencia(QStringLiteral("Debe seleccionar una modalidad para continuar"));
+    return false;
+}
+
+}  // namespace morvel

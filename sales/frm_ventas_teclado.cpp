@@ -1,0 +1,183 @@
+// The sales form's keys: the form's shortcuts and the keys of its boxes and lines grid.
+#include "sales/frm_ventas.h"
+
+#include "core/contexto_menu.h"
+#include "core/rutinas/listas.h"
+#include "core/traspaso.h"
+#include "core/ui/formularios.h"
+#include "sales/modelo_renglones_venta.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStatusBar>
+#include <QTableView>
+#include <QTimer>
+
+namespace morvel {
+
+
+void FrmVentas::keyPressEvent(QKeyEvent* e)
+{
+    auto activo = [this](const char* k) { return boton(QString::fromLatin1(k))->isEnabled(); };
+    switch (e->key()) {
+    case Qt::Key_Escape:
+        close();
+        return;
+    case Qt::Key_F8:
+        if (activo("Incluir"))
+            preparar_documento_nuevo();
+        return;
+    case Qt::Key_F2:
+        // the same save as the toolbar's button, with the same checks
+        if (activo("Guardar"))
+            guardar_desde_toolbar();
+        return;
+    case Qt::Key_F3:
+        if (activo("Buscar"))
+            buscar_documento_venta();
+        return;
+    case Qt::Key_F11:
+        if (activo("Eliminar"))
+            accion(acciones_ventas().anular, QStringLiteral("Anular"));
+        return;
+    case Qt::Key_F12:
+        if (activo("Cancelar"))
+            restablecer_formulario_ventas();
+        return;
+    case Qt::Key_F6:
+        if (activo("Imprimir"))
+            accion(acciones_ventas().imprimir, QStringLiteral("Imprimir"));
+        return;
+    case Qt::Key_F7:
+        if (activo("Cxc"))
+            accion([](FrmVentas& f) { f.registrar_pago(); }, QStringLiteral("CxC"));
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // Enter in the header and in the withholdings moves on to the next field
+        if (QWidget* w = focusWidget(); w && (Frame1->isAncestorOf(w) || fRetencion->isAncestorOf(w))) {
+            focusNextChild();
+            return;
+        }
+        return;
+    default:
+        QDialog::keyPressEvent(e);
+    }
+}
+
+bool FrmVentas::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (objeto == Label5 && evento->type() == QEvent::MouseButtonPress) {
+        accion(acciones_ventas().informacion_adicional, QStringLiteral("Información"));
+        return true;
+    }
+    if (objeto == txtcodcli) {
+        if (evento->type() == QEvent::FocusIn)
+            Barra->showMessage(QStringLiteral("F4 ver lista de clientes,F5 agregar un nuevo cliente"));
+        if (evento->type() == QEvent::KeyPress) {
+            const int k = static_cast<QKeyEvent*>(evento)->key();
+            if (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_F4 || k == Qt::Key_F5) {
+                tecla_cliente(k);
+                return true;
+            }
+        }
+        return QDialog::eventFilter(objeto, evento);
+    }
+    // Leaving the address by the keyboard goes on to the comments.
+    if (objeto == txtDir && evento->type() == QEvent::FocusOut) {
+        const Qt::FocusReason r = static_cast<QFocusEvent*>(evento)->reason();
+        if (r == Qt::TabFocusReason || r == Qt::BacktabFocusReason)
+            QTimer::singleShot(0, txtComentarios, [this] { txtComentarios->setFocus(); });
+        return QDialog::eventFilter(objeto, evento);
+    }
+    if (objeto == txtDescuento && evento->type() == QEvent::FocusIn && txtDescuento->text().isEmpty()) {
+        txtDescuento->setText(QStringLiteral(",00"));
+        return QDialog::eventFilter(objeto, evento);
+    }
+    if (objeto == txtComentarios && evento->type() == QEvent::KeyRelease) {
+        autocompletar_combo(txtComentarios, static_cast<QKeyEvent*>(evento)->key());
+        return QDialog::eventFilter(objeto, evento);
+    }
+    if ((objeto == txtPac || objeto == txtMedId) && evento->type() == QEvent::KeyPress) {
+        const int k = static_cast<QKeyEvent*>(evento)->key();
+        const bool enter = k == Qt::Key_Return || k == Qt::Key_Enter;
+        if (objeto == txtMedId && enter) {
+            tecla_medico();
+            return true;
+        }
+        if (objeto == txtPac && (enter || k == Qt::Key_F4 || k == Qt::Key_F5)) {
+            tecla_paciente(k);
+            return true;
+        }
+    }
+    if (objeto == GridVentas && evento->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(evento);
+        const QModelIndex i = GridVentas->currentIndex();
+        const int fila = i.row();
+        const int columna = i.column() + 1;
+        const int ultima_columna = modo_cajas_ ? col_venta::Cajas : col_venta::Total;
+        switch (k->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Down:
+            if (columna == ultima_columna && fila == modelo_->rowCount() - 1 && !modelo_->renglon(fila).sin_codigo()) {
+                GridVentas_Coltotal(col_venta::Total, fila);
+                agregar_renglon();
+                return true;
+            }
+            break;
+        case Qt::Key_Delete:
+            eliminar_renglon(fila);
+            return true;
+        case Qt::Key_Up:
+            if (modelo_->rowCount() > 1 && fila >= 0 && modelo_->renglon(fila).sin_codigo()) {
+                modelo_->quitar_renglon(modelo_->rowCount() - 1);
+                return false;
+            }
+            break;
+        case Qt::Key_F2:
+        case Qt::Key_F3:
+        case Qt::Key_F6:
+        case Qt::Key_F7:
+        case Qt::Key_F8:
+        case Qt::Key_F11:
+        case Qt::Key_F12:
+        case Qt::Key_Escape:
+            // the form's keys act in the grid too (F2 is the save, not the cell editor)
+            keyPressEvent(k);
+            return true;
+        case Qt::Key_F5:
+            contexto_menu().refrescar_al_volver = false;
+            if (QWidget* f = formulario(QStringLiteral("FrmArt")))
+                mostrar_formulario_modal(f);
+            return true;
+        case Qt::Key_F1:
+            if (fila >= 0)
+                detalle_avanzado_renglon(fila);
+            return true;
+        case Qt::Key_F9:
+            if (fila >= 0)
+                mostrar_existencia_articulo(modelo_->renglon(fila).codigo, DTPFecha->date());
+            return true;
+        case Qt::Key_F10:
+            if (fila >= 0) {
+                traspaso().texto_pasado = modelo_->renglon(fila).nota;
+                if (QWidget* f = formulario(QStringLiteral("FrmConcAdi")))
+                    mostrar_formulario_modal(f);
+                modelo_->renglon(fila).nota = traspaso().texto_pasado;
+                modelo_->renglon_cambiado(fila);
+            }
+            return true;
+        default:
+            break;
+        }
+    }
+    return QDialog::eventFilter(objeto, evento);
+}
+
+}  // namespace morvel
