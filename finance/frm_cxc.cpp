@@ -54,47 +54,10 @@ namespace morvel {
 
 namespace {
 
-const QString kSinPermisos = QStringLiteral("No posee los suficientes permisos para realizar esta operación");
+using namespace cuenta;
+
 const QString kMesCerrado =
     QStringLiteral("Ya existe un cierre administrativo superior a esta fecha por favor consulte con administración");
-const QDate kSinFecha(1900, 1, 1);
-
-QString formato(double v)
-{
-    return formatear_numero(v, empresa().formato_numero);
-}
-
-double numero_texto(const QString& t)
-{
-    double v = 0;
-    return leer_numero_regional(t.trimmed(), v) ? v : 0;
-}
-
-QString numero_plano(double v)
-{
-    return QString::number(redondear(v, 10), 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
-}
-
-template <class T>
-T* control(T* c, const char* nombre)
-{
-    c->setObjectName(QString::fromLatin1(nombre));
-    return c;
-}
-
-QDateEdit* fecha_opcional(QWidget* padre, const char* nombre)
-{
-    auto* d = control(new CajaFecha(padre), nombre);
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    preparar_fecha_opcional(d, kSinFecha);
-    d->setCalendarPopup(true);
-    return d;
-}
-
-QDate fecha_de(const QDateEdit* d)
-{
-    return d->date() == kSinFecha ? QDate() : d->date();
-}
 
 bool verificar_fecha(const QDate& fecha)
 {
@@ -112,7 +75,7 @@ bool verificar_fecha(const QDate& fecha)
 
 }  // namespace
 
-FrmCxC::FrmCxC(QWidget* padre) : QDialog(padre)
+FrmCxC::FrmCxC(QWidget* padre) : VentanaCuenta(padre)
 {
     setObjectName(QStringLiteral("FrmCxC"));
     setWindowTitle(QStringLiteral("CxC"));
@@ -208,14 +171,7 @@ FrmCxC::FrmCxC(QWidget* padre) : QDialog(padre)
     filtros->addWidget(chkAnulados, 0, 1);
     filtros->addWidget(chkBs, 1, 0);
     filtros->addWidget(chkDolar, 1, 1);
-    filtros->addWidget(new QLabel(QStringLiteral("Desde"), this), 0, 2);
-    filtros->addWidget(dtpDesde, 0, 3);
-    filtros->addWidget(new QLabel(QStringLiteral("Hasta"), this), 1, 2);
-    filtros->addWidget(DtpHasta, 1, 3);
-    filtros->addWidget(new QLabel(QStringLiteral("Documento:"), this), 0, 4);
-    filtros->addWidget(cmbSerie, 0, 5);
-    filtros->addWidget(new QLabel(QStringLiteral("Moneda:"), this), 1, 4);
-    filtros->addWidget(cmbMoneda, 1, 5);
+    poner_filtros_periodo(filtros);
     filtros->addWidget(cmdDist, 0, 6);
     filtros->addWidget(cmdVPagos, 1, 6);
     // the balances and the credit note on a third row, so the filters fit a small screen
