@@ -48,7 +48,6 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 namespace morvel {
 
@@ -200,30 +199,10 @@ FrmCxC::FrmCxC(QWidget* padre) : VentanaCuenta(padre)
     for (QPushButton* b : {cmdAdd, cmdEliminar, cmdAnticipo, cmdIVA0, cmdIVA1})
         botones->addWidget(b);
     entrada->addLayout(botones, f++, 0, 1, 3);
-    auto* abajo = new QHBoxLayout;
-    abajo->addLayout(entrada);
-    abajo->addWidget(Lista2, 1);
-    auto* principal = new QVBoxLayout(this);
-    principal->addLayout(cliente);
-    principal->addLayout(filtros);
-    principal->addWidget(Lista, 1);
-    principal->addLayout(abajo);
-    Barra = new QStatusBar(this);
-    Barra->setObjectName(QStringLiteral("Barra"));
-    principal->addWidget(Barra);
+    componer(cliente, filtros, entrada);
 
     // events
-    connect(cmdVer, &QPushButton::clicked, this, &FrmCxC::listar);
-    connect(chkTodos, &QCheckBox::clicked, this, &FrmCxC::listar);
-    connect(chkAnulados, &QCheckBox::clicked, this, &FrmCxC::listar);
-    connect(chkBs, &QCheckBox::clicked, this, [this] {
-        if (chkBs->isChecked())
-            chkDolar->setChecked(false);
-    });
-    connect(chkDolar, &QCheckBox::clicked, this, [this] {
-        if (chkDolar->isChecked())
-            chkBs->setChecked(false);
-    });
+    conectar_filtros(chkBs);
     // A click on a row, its check box included, chooses that row (Qt does not make it current)
     // and totals the ticked rows; ticking a box by itself (the keyboard) changes nothing else.
     connect(Lista, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* i) { seleccionar_documento(i); });

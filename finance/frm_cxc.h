@@ -33,7 +33,7 @@ public:
     double saldo_seleccionado = 0;
     double monto_notas_credito = 0;
 
-    void listar();
+    void listar() override;
     void limpiar_texto();
     void guardar();
     void eliminar();

@@ -5,10 +5,16 @@
 #include "core/ui/caja_fecha.h"
 #include "core/ui/controles.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
 
 namespace morvel {
 
@@ -24,6 +30,38 @@ void VentanaCuenta::poner_filtros_periodo(QGridLayout* filtros)
     filtros->addWidget(cmbSerie, 0, 5);
     filtros->addWidget(new QLabel(QStringLiteral("Moneda:"), this), 1, 4);
     filtros->addWidget(cmbMoneda, 1, 5);
+}
+
+void VentanaCuenta::componer(QLayout* tercero, QLayout* filtros, QLayout* entrada)
+{
+    auto* abajo = new QHBoxLayout;
+    abajo->addLayout(entrada);
+    abajo->addWidget(Lista2, 1);
+    auto* principal = new QVBoxLayout(this);
+    principal->addLayout(tercero);
+    principal->addLayout(filtros);
+    principal->addWidget(Lista, 1);
+    principal->addLayout(abajo);
+    if (!Barra) {
+        Barra = new QStatusBar(this);
+        Barra->setObjectName(QStringLiteral("Barra"));
+    }
+    principal->addWidget(Barra);
+}
+
+void VentanaCuenta::conectar_filtros(QCheckBox* solo_bs)
+{
+    connect(cmdVer, &QPushButton::clicked, this, &VentanaCuenta::listar);
+    connect(chkTodos, &QCheckBox::clicked, this, &VentanaCuenta::listar);
+    connect(chkAnulados, &QCheckBox::clicked, this, &VentanaCuenta::listar);
+    connect(solo_bs, &QCheckBox::clicked, this, [this, solo_bs] {
+        if (solo_bs->isChecked())
+            chkDolar->setChecked(false);
+    });
+    connect(chkDolar, &QCheckBox::clicked, this, [this, solo_bs] {
+        if (chkDolar->isChecked())
+            solo_bs->setChecked(false);
+    });
 }
 
 namespace cuenta {

@@ -12,6 +12,7 @@ class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QGridLayout;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 class QStatusBar;
@@ -57,11 +58,20 @@ public:
     QPushButton* cmdDist = nullptr;
     QPushButton* cmdNC = nullptr;
 
+    // The third party's documents by the filters.
+    virtual void listar() = 0;
+
 protected:
     explicit VentanaCuenta(QWidget* padre);
     // The period ("Desde", "Hasta"), the document series and the currency with their captions,
     // in columns 2 to 5 of the first two rows of `filtros`.
     void poner_filtros_periodo(QGridLayout* filtros);
+    // The window's layout: the third party's row, the filters and Lista above; below them the
+    // entry beside Lista2; the status bar Barra last (created here when the window has none yet).
+    void componer(QLayout* tercero, QLayout* filtros, QLayout* entrada);
+    // cmdVer, chkTodos and chkAnulados list again; the bolívar filter `solo_bs` and chkDolar
+    // exclude each other.
+    void conectar_filtros(QCheckBox* solo_bs);
 };
 
 // The helpers of both windows.

@@ -48,7 +48,6 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 #include <initializer_list>
 
@@ -208,28 +207,10 @@ FrmCXP::FrmCXP(QWidget* padre) : VentanaCuenta(padre)
     for (QPushButton* b : {cmdAdd, cmdEliminar, cmdAnticipo, cmdDist, cmdNC})
         botones->addWidget(b);
     entrada->addLayout(botones, f++, 0, 1, 3);
-    auto* abajo = new QHBoxLayout;
-    abajo->addLayout(entrada);
-    abajo->addWidget(Lista2, 1);
-    auto* principal = new QVBoxLayout(this);
-    principal->addLayout(proveedor);
-    principal->addLayout(filtros);
-    principal->addWidget(Lista, 1);
-    principal->addLayout(abajo);
-    principal->addWidget(Barra);
+    componer(proveedor, filtros, entrada);
 
     // events
-    connect(cmdVer, &QPushButton::clicked, this, &FrmCXP::listar);
-    connect(chkTodos, &QCheckBox::clicked, this, &FrmCXP::listar);
-    connect(chkAnulados, &QCheckBox::clicked, this, &FrmCXP::listar);
-    connect(chkbs, &QCheckBox::clicked, this, [this] {
-        if (chkbs->isChecked())
-            chkDolar->setChecked(false);
-    });
-    connect(chkDolar, &QCheckBox::clicked, this, [this] {
-        if (chkDolar->isChecked())
-            chkbs->setChecked(false);
-    });
+    conectar_filtros(chkbs);
     connect(Lista, &QTreeWidget::itemClicked, this, [this] { seleccionar_documento(); });
     connect(Lista2, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* i) { seleccionar_pago(i); });
     // (the list starts in ascending order: the first click on a heading sorts descending)

@@ -39,7 +39,7 @@ public:
     int pago_a_incluir = 0;
     double total_notas_credito_marcadas = 0;
 
-    void listar();
+    void listar() override;
     void seleccionar_documento();
     void cargar_pagos_documento(const QString& tipo, const QString& numero, const QString& proveedor);
     void seleccionar_pago(QTreeWidgetItem* fila);
