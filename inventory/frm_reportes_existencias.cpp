@@ -91,28 +91,30 @@ bool periodo_con_fecha(MarcoReporte& m) {
     return false;
 }
 
-// A report of a period of the article box: "Desde" and "Hasta", either of them may hold no date.
-VarianteReporte variante_periodo(const QString& nombre, const QString& titulo) {
+// A report of dates and of the article box.
+VarianteReporte variante_fechas_articulo(const QString& nombre, const QString& titulo) {
     VarianteReporte v;
     v.nombre = nombre;
     v.titulo = titulo;
     v.fechas = true;
-    v.etiqueta_desde = QStringLiteral("Desde");
-    v.etiqueta_hasta = QStringLiteral("Hasta");
-    v.fechas_vacias = true;
     v.caja_articulo = true;
     return v;
 }
 
-// A report at one date ("Al:") of the article box, with the entry's audit row and six rows.
+// A report of a period: "Desde" and "Hasta", either of them may hold no date.
+VarianteReporte variante_periodo(const QString& nombre, const QString& titulo) {
+    VarianteReporte v = variante_fechas_articulo(nombre, titulo);
+    v.etiqueta_desde = QStringLiteral("Desde");
+    v.etiqueta_hasta = QStringLiteral("Hasta");
+    v.fechas_vacias = true;
+    return v;
+}
+
+// A report at one date ("Al:"), with the entry's audit row and six rows.
 VarianteReporte variante_al_dia(const QString& nombre, const QString& titulo) {
-    VarianteReporte v;
-    v.nombre = nombre;
-    v.titulo = titulo;
-    v.fechas = true;
+    VarianteReporte v = variante_fechas_articulo(nombre, titulo);
     v.una_fecha = true;
     v.etiqueta_desde = QStringLiteral("Al:");
-    v.caja_articulo = true;
     v.auditoria_entrada = true;
     v.filas_iniciales = 6;
     return v;
