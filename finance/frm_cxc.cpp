@@ -48,53 +48,15 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 namespace morvel {
 
 namespace {
 
-const QString kSinPermisos = QStringLiteral("No posee los suficientes permisos para realizar esta operación");
+using namespace cuenta;
+
 const QString kMesCerrado =
     QStringLiteral("Ya existe un cierre administrativo superior a esta fecha por favor consulte con administración");
-const QDate kSinFecha(1900, 1, 1);
-
-QString formato(double v)
-{
-    return formatear_numero(v, empresa().formato_numero);
-}
-
-double numero_texto(const QString& t)
-{
-    double v = 0;
-    return leer_numero_regional(t.trimmed(), v) ? v : 0;
-}
-
-QString numero_plano(double v)
-{
-    return QString::number(redondear(v, 10), 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
-}
-
-template <class T>
-T* control(T* c, const char* nombre)
-{
-    c->setObjectName(QString::fromLatin1(nombre));
-    return c;
-}
-
-QDateEdit* fecha_opcional(QWidget* padre, const char* nombre)
-{
-    auto* d = control(new CajaFecha(padre), nombre);
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    preparar_fecha_opcional(d, kSinFecha);
-    d->setCalendarPopup(true);
-    return d;
-}
-
-QDate fecha_de(const QDateEdit* d)
-{
-    return d->date() == kSinFecha ? QDate() : d->date();
-}
 
 bool verificar_fecha(const QDate& fecha)
 {
@@ -112,7 +74,7 @@ bool verificar_fecha(const QDate& fecha)
 
 }  // namespace
 
-FrmCxC::FrmCxC(QWidget* padre) : QDialog(padre)
+FrmCxC::FrmCxC(QWidget* padre) : VentanaCuenta(padre)
 {
     setObjectName(QStringLiteral("FrmCxC"));
     setWindowTitle(QStringLiteral("CxC"));
@@ -208,14 +170,7 @@ FrmCxC::FrmCxC(QWidget* padre) : QDialog(padre)
     filtros->addWidget(chkAnulados, 0, 1);
     filtros->addWidget(chkBs, 1, 0);
     filtros->addWidget(chkDolar, 1, 1);
-    filtros->addWidget(new QLabel(QStringLiteral("Desde"), this), 0, 2);
-    filtros->addWidget(dtpDesde, 0, 3);
-    filtros->addWidget(new QLabel(QStringLiteral("Hasta"), this), 1, 2);
-    filtros->addWidget(DtpHasta, 1, 3);
-    filtros->addWidget(new QLabel(QStringLiteral("Documento:"), this), 0, 4);
-    filtros->addWidget(cmbSerie, 0, 5);
-    filtros->addWidget(new QLabel(QStringLiteral("Moneda:"), this), 1, 4);
-    filtros->addWidget(cmbMoneda, 1, 5);
+    poner_filtros_periodo(filtros);
     filtros->addWidget(cmdDist, 0, 6);
     filtros->addWidget(cmdVPagos, 1, 6);
     // the balances and the credit note on a third row, so the filters fit a small screen
@@ -244,30 +199,10 @@ FrmCxC::FrmCxC(QWidget* padre) : QDialog(padre)
     for (QPushButton* b : {cmdAdd, cmdEliminar, cmdAnticipo, cmdIVA0, cmdIVA1})
         botones->addWidget(b);
     entrada->addLayout(botones, f++, 0, 1, 3);
-    auto* abajo = new QHBoxLayout;
-    abajo->addLayout(entrada);
-    abajo->addWidget(Lista2, 1);
-    auto* principal = new QVBoxLayout(this);
-    principal->addLayout(cliente);
-    principal->addLayout(filtros);
-    principal->addWidget(Lista, 1);
-    principal->addLayout(abajo);
-    Barra = new QStatusBar(this);
-    Barra->setObjectName(QStringLiteral("Barra"));
-    principal->addWidget(Barra);
+    componer(cliente, filtros, entrada);
 
     // events
-    connect(cmdVer, &QPushButton::clicked, this, &FrmCxC::listar);
-    connect(chkTodos, &QCheckBox::clicked, this, &FrmCxC::listar);
-    connect(chkAnulados, &QCheckBox::clicked, this, &FrmCxC::listar);
-    connect(chkBs, &QCheckBox::clicked, this, [this] {
-        if (chkBs->isChecked())
-            chkDolar->setChecked(false);
-    });
-    connect(chkDolar, &QCheckBox::clicked, this, [this] {
-        if (chkDolar->isChecked())
-            chkBs->setChecked(false);
-    });
+    conectar_filtros(chkBs);
     // A click on a row, its check box included, chooses that row (Qt does not make it current)
     // and totals the ticked rows; ticking a box by itself (the keyboard) changes nothing else.
     connect(Lista, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* i) { seleccionar_documento(i); });

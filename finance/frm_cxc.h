@@ -3,75 +3,37 @@
 // collection entry that applies one receipt to the ticked documents, edits or annuls it.
 #pragma once
 
-#include <QDialog>
+#include "finance/ventana_cuenta.h"
+
 #include <QString>
 
-class QCheckBox;
-class QComboBox;
-class QDateEdit;
 class QLabel;
-class QLineEdit;
 class QMenu;
-class QPushButton;
-class QStatusBar;
-class QTreeWidget;
 class QTreeWidgetItem;
 
 namespace morvel {
 
-class FrmCxC : public QDialog {
+class FrmCxC : public VentanaCuenta {
     Q_OBJECT
 public:
     explicit FrmCxC(QWidget* padre = nullptr);
 
     // client and listing
     QLineEdit* txtTipo;
-    QLineEdit* txtCodigo;
     QLabel* Label1;
-    QPushButton* cmdVer;
-    QCheckBox* chkTodos;
-    QCheckBox* chkAnulados;
     QCheckBox* chkBs;
-    QCheckBox* chkDolar;
-    QComboBox* cmbMoneda;
-    QDateEdit* dtpDesde;
-    QDateEdit* DtpHasta;
-    QComboBox* cmbSerie;
-    QTreeWidget* Lista;
-    QTreeWidget* Lista2;
-    QStatusBar* Barra;
-    QLineEdit* txtSaldo;
     QLabel* lblsaldo;
-    QLineEdit* txtAnticipo;
-    QPushButton* lblAnticipo;
     QPushButton* cmdVPagos;
     // collection entry
-    QComboBox* cmbFp;
-    QComboBox* cmbCB;
-    QComboBox* cmbidcb;
-    QComboBox* cmbBanco;
-    QComboBox* cmbIDB;
-    QLineEdit* txtNroDepCh;
-    QDateEdit* DtpFecha;
-    QLineEdit* txtMonto;
-    QLineEdit* txtconcepto;
     QLineEdit* txtRecibo;
-    QCheckBox* chkDiferido;
-    QLineEdit* txtIdMov;
-    QPushButton* cmdAdd;
-    QPushButton* cmdEliminar;
-    QPushButton* cmdBanco;
-    QPushButton* cmdAnticipo;
-    QPushButton* cmdDist;
     QPushButton* cmdIVA0;
     QPushButton* cmdIVA1;
-    QPushButton* cmdNC;
     QMenu* MenuUsuario;
 
     double saldo_seleccionado = 0;
     double monto_notas_credito = 0;
 
-    void listar();
+    void listar() override;
     void limpiar_texto();
     void guardar();
     void eliminar();

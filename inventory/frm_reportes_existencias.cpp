@@ -63,22 +63,72 @@ void al_doble_clic(MarcoReporte* m, F&& f) {
                      [f](const QModelIndex& i) { f(i.column() + 1, i.row() + 1); });
 }
 
+// The article filters of the stock reports, each in its own row: the kind ("Inventario" chosen),
+// the warehouse, the classification and the brand (its combo named `nombre_marca`).
+void agregar_filtros_articulo(MarcoReporte* m, QComboBox*& tipo, QComboBox*& almacen, QComboBox*& clase, QComboBox*& marca,
+                              const char* nombre_marca) {
+    tipo = combo(m, "cmbTipo");
+    tipo->addItems({QStringLiteral("(Todos)"), QStringLiteral("Inventario"), QStringLiteral("Servicio")});
+    tipo->setCurrentIndex(1);
+    m->agregar_filtro(QStringLiteral("Tipo Art:"), tipo);
+    almacen = combo(m, "cmbAlmacen");
+    llenar_combo_almacenes(almacen, QStringLiteral("(Todos)"), 0);
+    m->agregar_filtro(QStringLiteral("Almacén:"), almacen);
+    clase = combo(m, "cmbClas");
+    clasificaciones(clase);
+    m->agregar_filtro(QStringLiteral("Clasificación:"), clase);
+    marca = combo(m, nombre_marca);
+    cargar_marcas_articulos(marca);
+    m->agregar_filtro(QStringLiteral("Marca:"), marca);
+}
+
+// A period report runs with at least one end of its period: without either, the message, the
+// run refused and false.
+bool periodo_con_fecha(MarcoReporte& m) {
+    if (m.desde() || m.hasta()) return true;
+    ui().mensaje(TipoMensaje::Informacion, sesion().titulo_informacion, QStringLiteral("Debe seleccionar al menos una fecha"));
+    m.rechazar();
+    return false;
+}
+
+// A report of dates and of the article box.
+VarianteReporte variante_fechas_articulo(const QString& nombre, const QString& titulo) {
+    VarianteReporte v;
+    v.nombre = nombre;
+    v.titulo = titulo;
+    v.fechas = true;
+    v.caja_articulo = true;
+    return v;
+}
+
+// A report of a period: "Desde" and "Hasta", either of them may hold no date.
+VarianteReporte variante_periodo(const QString& nombre, const QString& titulo) {
+    VarianteReporte v = variante_fechas_articulo(nombre, titulo);
+    v.etiqueta_desde = QStringLiteral("Desde");
+    v.etiqueta_hasta = QStringLiteral("Hasta");
+    v.fechas_vacias = true;
+    return v;
+}
+
+// A report at one date ("Al:"), with the entry's audit row and six rows.
+VarianteReporte variante_al_dia(const QString& nombre, const QString& titulo) {
+    VarianteReporte v = variante_fechas_articulo(nombre, titulo);
+    v.una_fecha = true;
+    v.etiqueta_desde = QStringLiteral("Al:");
+    v.auditoria_entrada = true;
+    v.filas_iniciales = 6;
+    return v;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- FrmInvAlm
 
 namespace {
 VarianteReporte variante_inv_alm() {
-    VarianteReporte v;
-    v.nombre = QStringLiteral("FrmInvAlm");
-    v.titulo = QStringLiteral("Inventario General");
-    v.fechas = true;
-    v.etiqueta_desde = QStringLiteral("Desde");
-    v.etiqueta_hasta = QStringLiteral("Hasta");
-    v.fechas_vacias = true;
+    VarianteReporte v = variante_periodo(QStringLiteral("FrmInvAlm"), QStringLiteral("Inventario General"));
     v.desde_inicial = FechaInicial::Vacia;
     v.botones_mes = true;
-    v.caja_articulo = true;
     v.grupos_articulo = true;
     v.moneda = true;
     v.margenes = MargenesImpresion{1000, 100, MargenesImpresion::sin_cambio, 1000};
@@ -95,19 +145,7 @@ VarianteReporte variante_inv_alm() {
 }  // namespace
 
 FrmInvAlm::FrmInvAlm(QWidget* padre) : MarcoReporte(variante_inv_alm(), [this](MarcoReporte&, Hoja& h) { llenar(h); }, padre) {
-    cmbTipo = combo(this, "cmbTipo");
-    cmbTipo->addItems({QStringLiteral("(Todos)"), QStringLiteral("Inventario"), QStringLiteral("Servicio")});
-    cmbTipo->setCurrentIndex(1);
-    agregar_filtro(QStringLiteral("Tipo Art:"), cmbTipo);
-    cmbAlmacen = combo(this, "cmbAlmacen");
-    llenar_combo_almacenes(cmbAlmacen, QStringLiteral("(Todos)"), 0);
-    agregar_filtro(QStringLiteral("Almacén:"), cmbAlmacen);
-    cmbClas = combo(this, "cmbClas");
-    clasificaciones(cmbClas);
-    agregar_filtro(QStringLiteral("Clasificación:"), cmbClas);
-    cmbMarca = combo(this, "cmbmarca");
-    cargar_marcas_articulos(cmbMarca);
-    agregar_filtro(QStringLiteral("Marca:"), cmbMarca);
+    agregar_filtros_articulo(this, cmbTipo, cmbAlmacen, cmbClas, cmbMarca, "cmbmarca");
     cmbOrdenar = combo(this, "cmbOrdenar");
     cmbOrdenar->addItems({QStringLiteral("Código"), QStringLiteral("Descripción")});
     agregar_filtro(QStringLiteral("Ordenar por:"), cmbOrdenar);
@@ -132,11 +170,7 @@ void FrmInvAlm::llenar(Hoja& h) {
     FiltroInventarioGeneral f;
     f.desde = desde();
     f.hasta = hasta();
-    if (!f.desde && !f.hasta) {
-        ui().mensaje(TipoMensaje::Informacion, sesion().titulo_informacion, QStringLiteral("Debe seleccionar al menos una fecha"));
-        rechazar();
-        return;
-    }
+    if (!periodo_con_fecha(*this)) return;
     f.codigo = txtcodart->text().trimmed();
     f.grupo = grupo_articulo();
     f.tipo = cmbTipo->currentIndex() > 0 ? cmbTipo->currentText() : QString();
@@ -165,17 +199,9 @@ void FrmInvAlm::abrir_costo(int fila) {
 
 namespace {
 VarianteReporte variante_max_min() {
-    VarianteReporte v;
-    v.nombre = QStringLiteral("FrmInvMaxMin");
-    v.titulo = QStringLiteral("Stock Máximo y Mínimo");
-    v.fechas = true;
-    v.una_fecha = true;
-    v.etiqueta_desde = QStringLiteral("Al:");
-    v.caja_articulo = true;
+    VarianteReporte v = variante_al_dia(QStringLiteral("FrmInvMaxMin"), QStringLiteral("Stock Máximo y Mínimo"));
     v.etiqueta_empresa = false;
     v.margenes = MargenesImpresion{100, 100, 100, 1000};
-    v.auditoria_entrada = true;
-    v.filas_iniciales = 6;
     v.titulo_inicial = QStringLiteral("Stocks al ") + QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
     return v;
 }
@@ -225,16 +251,9 @@ FrmInvMaxMin::FrmInvMaxMin(QWidget* padre)
 
 namespace {
 VarianteReporte variante_mov_x_inv() {
-    VarianteReporte v;
-    v.nombre = QStringLiteral("FrmRepMovXInv");
-    v.titulo = QStringLiteral("Movimientos por Almacenes");
-    v.fechas = true;
-    v.etiqueta_desde = QStringLiteral("Desde");
-    v.etiqueta_hasta = QStringLiteral("Hasta");
-    v.fechas_vacias = true;
+    VarianteReporte v = variante_periodo(QStringLiteral("FrmRepMovXInv"), QStringLiteral("Movimientos por Almacenes"));
     v.botones_mes = true;
     v.boton_hoy = true;
-    v.caja_articulo = true;
     v.etiqueta_empresa = false;
     v.auditoria_entrada = true;
     v.filas_iniciales = 0;
@@ -327,16 +346,8 @@ void FrmRepMovXInv::corregir_lote(int fila) {
 
 namespace {
 VarianteReporte variante_invx_alm() {
-    VarianteReporte v;
-    v.nombre = QStringLiteral("FrmInvxAlm");
-    v.titulo = QStringLiteral("Productos por Almacén");
-    v.fechas = true;
-    v.una_fecha = true;
-    v.etiqueta_desde = QStringLiteral("Al:");
-    v.caja_articulo = true;
+    VarianteReporte v = variante_al_dia(QStringLiteral("FrmInvxAlm"), QStringLiteral("Productos por Almacén"));
     v.grupos_articulo = true;
-    v.auditoria_entrada = true;
-    v.filas_iniciales = 6;
     v.auditoria_reporte = [](const MarcoReporte& m) {
         const auto& f = static_cast<const FrmInvxAlm&>(m);
         return QStringLiteral("Seleccionó ") + m.windowTitle() + QStringLiteral(" INVENTARIO AL ") +
@@ -391,16 +402,9 @@ FrmInvxAlm::FrmInvxAlm(QWidget* padre)
 
 namespace {
 VarianteReporte variante_ajustes() {
-    VarianteReporte v;
-    v.nombre = QStringLiteral("FrmRepAjusInv");
-    v.titulo = QStringLiteral("Ajustes Realizados en el período");
-    v.fechas = true;
-    v.etiqueta_desde = QStringLiteral("Desde");
-    v.etiqueta_hasta = QStringLiteral("Hasta");
-    v.fechas_vacias = true;
+    VarianteReporte v = variante_periodo(QStringLiteral("FrmRepAjusInv"), QStringLiteral("Ajustes Realizados en el período"));
     v.desde_inicial = FechaInicial::Vacia;
     v.botones_mes = true;
-    v.caja_articulo = true;
     v.grupos_articulo = true;
     v.margenes = MargenesImpresion{150, 100, MargenesImpresion::sin_cambio, 150};
     v.auditoria_entrada = true;
@@ -419,12 +423,7 @@ FrmRepAjusInv::FrmRepAjusInv(QWidget* padre)
                        FiltroAjustesPeriodo f;
                        f.desde = desde();
                        f.hasta = hasta();
-                       if (!f.desde && !f.hasta) {
-                           ui().mensaje(TipoMensaje::Informacion, sesion().titulo_informacion,
-                                        QStringLiteral("Debe seleccionar al menos una fecha"));
-                           rechazar();
-                           return;
-                       }
+                       if (!periodo_con_fecha(*this)) return;
                        f.codigo = txtcodart->text().trimmed();
                        f.grupo = grupo_articulo();
                        f.tipo = cmbTipo->currentIndex() > 0 ? cmbTipo->currentText() : QString();
@@ -437,19 +436,7 @@ FrmRepAjusInv::FrmRepAjusInv(QWidget* padre)
                        txtdescArt->clear();
                    },
                    padre) {
-    cmbTipo = combo(this, "cmbTipo");
-    cmbTipo->addItems({QStringLiteral("(Todos)"), QStringLiteral("Inventario"), QStringLiteral("Servicio")});
-    cmbTipo->setCurrentIndex(1);
-    agregar_filtro(QStringLiteral("Tipo Art:"), cmbTipo);
-    cmbAlmacen = combo(this, "cmbAlmacen");
-    llenar_combo_almacenes(cmbAlmacen, QStringLiteral("(Todos)"), 0);
-    agregar_filtro(QStringLiteral("Almacén:"), cmbAlmacen);
-    cmbClas = combo(this, "cmbClas");
-    clasificaciones(cmbClas);
-    agregar_filtro(QStringLiteral("Clasificación:"), cmbClas);
-    cmbMarca = combo(this, "cmbMarca");
-    cargar_marcas_articulos(cmbMarca);
-    agregar_filtro(QStringLiteral("Marca:"), cmbMarca);
+    agregar_filtros_articulo(this, cmbTipo, cmbAlmacen, cmbClas, cmbMarca, "cmbMarca");
     al_doble_clic(this, [this](int, int fila) {
         if (fila < 7) return;
         traspaso().articulo_codigo = hoja().texto(2, fila);
@@ -465,15 +452,8 @@ FrmRepAjusInv::FrmRepAjusInv(QWidget* padre)
 
 namespace {
 VarianteReporte variante_lotes() {
-    VarianteReporte v;
-    v.nombre = QStringLiteral("FrmRepInvLote");
-    v.titulo = QStringLiteral("Reporte de Inventarios por lotes");
-    v.fechas = true;
-    v.etiqueta_desde = QStringLiteral("Desde");
-    v.etiqueta_hasta = QStringLiteral("Hasta");
-    v.fechas_vacias = true;
+    VarianteReporte v = variante_periodo(QStringLiteral("FrmRepInvLote"), QStringLiteral("Reporte de Inventarios por lotes"));
     v.desde_inicial = FechaInicial::PrimeroDelMes;
-    v.caja_articulo = true;
     v.etiqueta_empresa = false;
     v.auditoria_entrada = true;
     v.bloquear = false;
@@ -557,16 +537,9 @@ FrmInvxSol::FrmInvxSol(QWidget* padre)
 
 namespace {
 VarianteReporte variante_resumen() {
-    VarianteReporte v;
-    v.nombre = QStringLiteral("FrmResInv");
-    v.titulo = QStringLiteral("Resumen de Inventario");
-    v.fechas = true;
-    v.etiqueta_desde = QStringLiteral("Desde");
-    v.etiqueta_hasta = QStringLiteral("Hasta");
-    v.fechas_vacias = true;
+    VarianteReporte v = variante_periodo(QStringLiteral("FrmResInv"), QStringLiteral("Resumen de Inventario"));
     v.botones_mes = true;
     v.boton_hoy = true;
-    v.caja_articulo = true;
     v.grupos_articulo = true;
     v.orden_grupos = QStringLiteral("codigo");
     v.etiqueta_empresa = false;
@@ -657,17 +630,10 @@ QString metodo_inventario(const FrmInventario& f) {
 }
 
 VarianteReporte variante_inventario() {
-    VarianteReporte v;
-    v.nombre = QStringLiteral("FrmInventario");
-    v.titulo = QStringLiteral("Inventario");
+    VarianteReporte v = variante_periodo(QStringLiteral("FrmInventario"), QStringLiteral("Inventario"));
     v.modulo = QStringLiteral("Reportes");
-    v.fechas = true;
-    v.etiqueta_desde = QStringLiteral("Desde");
-    v.etiqueta_hasta = QStringLiteral("Hasta");
-    v.fechas_vacias = true;
     v.desde_inicial = FechaInicial::Vacia;
     v.botones_mes = true;
-    v.caja_articulo = true;
     v.grupos_articulo = true;
     v.orden_grupos = QStringLiteral("codigo");
     v.margenes = MargenesImpresion{1000, 100, 100, 1000};
@@ -687,12 +653,7 @@ FrmInventario::FrmInventario(QWidget* padre)
                        FiltroInventarioDocumentos f;
                        f.desde = desde();
                        f.hasta = hasta();
-                       if (!f.desde && !f.hasta) {
-                           ui().mensaje(TipoMensaje::Informacion, sesion().titulo_informacion,
-                                        QStringLiteral("Debe seleccionar al menos una fecha"));
-                           rechazar();
-                           return;
-                       }
+                       if (!periodo_con_fecha(*this)) return;
                        f.codigo = txtcodart->text();
                        f.grupo = grupo_articulo();
                        f.metodo = optProm->isChecked() ? 2 : OptUeps->isChecked() ? 1 : 0;

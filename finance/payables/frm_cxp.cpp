@@ -48,7 +48,6 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 #include <initializer_list>
 
@@ -56,40 +55,7 @@ namespace morvel {
 
 namespace {
 
-const QString kSinPermisos = QStringLiteral("No posee los suficientes permisos para realizar esta operación");
-const QDate kSinFecha(1900, 1, 1);
-
-QString formato(double v) { return formatear_numero(v, empresa().formato_numero); }
-
-double numero_texto(const QString& t)
-{
-    double v = 0;
-    return leer_numero_regional(t.trimmed(), v) ? v : 0;
-}
-
-// A plain number as the entry boxes hold it (decimal comma, no grouping).
-QString numero_plano(double v)
-{
-    return QString::number(redondear(v, 10), 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
-}
-
-template <class T>
-T* control(T* c, const char* nombre)
-{
-    c->setObjectName(QString::fromLatin1(nombre));
-    return c;
-}
-
-QDateEdit* fecha_opcional(QWidget* padre, const char* nombre)
-{
-    auto* d = control(new CajaFecha(padre), nombre);
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    preparar_fecha_opcional(d, kSinFecha);
-    d->setCalendarPopup(true);
-    return d;
-}
-
-QDate fecha_de(const QDateEdit* d) { return d->date() == kSinFecha ? QDate() : d->date(); }
+using namespace cuenta;
 
 // The columns' widths as the design gives them, in twips (15 to a pixel on the screen).
 void anchos_en_twips(QTreeWidget* lista, std::initializer_list<int> twips)
@@ -116,7 +82,7 @@ enum Col { cDoc, cNumero, cEmision, cVence, cMonto, cSaldo, cStatus, cDescIslr, 
 
 }  // namespace
 
-FrmCXP::FrmCXP(QWidget* padre) : QDialog(padre)
+FrmCXP::FrmCXP(QWidget* padre) : VentanaCuenta(padre)
 {
     setObjectName(QStringLiteral("FrmCXP"));
     setWindowTitle(QStringLiteral("CxP"));
@@ -207,14 +173,7 @@ FrmCXP::FrmCXP(QWidget* padre) : QDialog(padre)
     filtros->addWidget(chkTodos, 0, 1);
     filtros->addWidget(chkDolar, 1, 0);
     filtros->addWidget(chkbs, 1, 1);
-    filtros->addWidget(new QLabel(QStringLiteral("Desde"), this), 0, 2);
-    filtros->addWidget(dtpDesde, 0, 3);
-    filtros->addWidget(new QLabel(QStringLiteral("Hasta"), this), 1, 2);
-    filtros->addWidget(DtpHasta, 1, 3);
-    filtros->addWidget(new QLabel(QStringLiteral("Documento:"), this), 0, 4);
-    filtros->addWidget(cmbSerie, 0, 5);
-    filtros->addWidget(new QLabel(QStringLiteral("Moneda:"), this), 1, 4);
-    filtros->addWidget(cmbMoneda, 1, 5);
+    poner_filtros_periodo(filtros);
     filtros->addWidget(lblAnticipo, 0, 6);
     filtros->addWidget(txtAnticipo, 0, 7);
     filtros->addWidget(lblSaldo, 1, 6);
@@ -248,28 +207,10 @@ FrmCXP::FrmCXP(QWidget* padre) : QDialog(padre)
     for (QPushButton* b : {cmdAdd, cmdEliminar, cmdAnticipo, cmdDist, cmdNC})
         botones->addWidget(b);
     entrada->addLayout(botones, f++, 0, 1, 3);
-    auto* abajo = new QHBoxLayout;
-    abajo->addLayout(entrada);
-    abajo->addWidget(Lista2, 1);
-    auto* principal = new QVBoxLayout(this);
-    principal->addLayout(proveedor);
-    principal->addLayout(filtros);
-    principal->addWidget(Lista, 1);
-    principal->addLayout(abajo);
-    principal->addWidget(Barra);
+    componer(proveedor, filtros, entrada);
 
     // events
-    connect(cmdVer, &QPushButton::clicked, this, &FrmCXP::listar);
-    connect(chkTodos, &QCheckBox::clicked, this, &FrmCXP::listar);
-    connect(chkAnulados, &QCheckBox::clicked, this, &FrmCXP::listar);
-    connect(chkbs, &QCheckBox::clicked, this, [this] {
-        if (chkbs->isChecked())
-            chkDolar->setChecked(false);
-    });
-    connect(chkDolar, &QCheckBox::clicked, this, [this] {
-        if (chkDolar->isChecked())
-            chkbs->setChecked(false);
-    });
+    conectar_filtros(chkbs);
     connect(Lista, &QTreeWidget::itemClicked, this, [this] { seleccionar_documento(); });
     connect(Lista2, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* i) { seleccionar_pago(i); });
     // (the list starts in ascending order: the first click on a heading sorts descending)

@@ -4,80 +4,42 @@
 // assigns withholding vouchers and hands documents to the other payment forms.
 #pragma once
 
-#include <QDialog>
+#include "finance/ventana_cuenta.h"
+
 #include <QString>
 #include <vector>
 
-class QCheckBox;
-class QComboBox;
-class QDateEdit;
 class QLabel;
-class QLineEdit;
 class QMenu;
-class QPushButton;
-class QStatusBar;
-class QTreeWidget;
 class QTreeWidgetItem;
 
 namespace morvel {
 
 struct DocumentoPago;
 
-class FrmCXP : public QDialog {
+class FrmCXP : public VentanaCuenta {
     Q_OBJECT
 public:
     explicit FrmCXP(QWidget* padre = nullptr);
 
     // supplier and listing
-    QLineEdit* txtCodigo;
     QLabel* lblNombre;
-    QPushButton* cmdVer;
-    QCheckBox* chkAnulados;
-    QCheckBox* chkTodos;
-    QCheckBox* chkDolar;
     QCheckBox* chkbs;
-    QDateEdit* dtpDesde;
-    QDateEdit* DtpHasta;
-    QComboBox* cmbSerie;
-    QComboBox* cmbMoneda;
-    QTreeWidget* Lista;
-    QPushButton* lblAnticipo;
-    QLineEdit* txtAnticipo;
     QLabel* lblSaldo;
-    QLineEdit* txtSaldo;
-    QTreeWidget* Lista2;
     QMenu* mncb;
-    QStatusBar* Barra;
     // payment entry
     QLineEdit* txtBeneficiario;
-    QComboBox* cmbFp;
-    QCheckBox* chkDiferido;
     QCheckBox* chkrecargo;
     QCheckBox* ChkEndosable;
-    QComboBox* cmbCB;
-    QComboBox* cmbidcb;
-    QPushButton* cmdBanco;
-    QLineEdit* txtIdMov;
     QLineEdit* txtcompEgr;
-    QPushButton* cmdAnticipo;
-    QLineEdit* txtNroDepCh;
-    QComboBox* cmbBanco;
-    QComboBox* cmbIDB;
-    QDateEdit* DtpFecha;
-    QLineEdit* txtMonto;
-    QLineEdit* txtconcepto;
     QComboBox* cmbISLR;
     QComboBox* cmbIVA;
     QPushButton* cmdActualizar;
-    QPushButton* cmdAdd;
-    QPushButton* cmdEliminar;
-    QPushButton* cmdDist;
-    QPushButton* cmdNC;
 
     int pago_a_incluir = 0;
     double total_notas_credito_marcadas = 0;
 
-    void listar();
+    void listar() override;
     void seleccionar_documento();
     void cargar_pagos_documento(const QString& tipo, const QString& numero, const QString& proveedor);
     void seleccionar_pago(QTreeWidgetItem* fila);

@@ -31,6 +31,7 @@
 #include "finance/frm_nc.h"
 #include "finance/frm_oi_ant.h"
 #include "finance/frm_pagos.h"
+#include "finance/payables/frm_cxp.h"
 #include "finance/registro_bancos.h"
 #include "finance/cuenta_cliente_moneda.h"
 #include "taxes/frm_ret_lote.h"
@@ -41,6 +42,7 @@
 
 #include <QAction>
 #include <tuple>
+#include <utility>
 #include <QCoreApplication>
 #include <QCheckBox>
 #include <QDialog>
@@ -554,6 +556,31 @@ private slots:
                  (QStringList{"FV|23|Pago de Factura Nro. 23 de Fecha 10/05/2024|116.00|1.1.03",
                               "||Comisión % TC Factura FV 23|-3.48|5.1.01", "||Comisión ISLR % TC Factura FV 23|-1.00|5.1.03"}));
         QCOMPARE(texto(QStringLiteral("SELECT concepto FROM enc_cxc WHERE id_mov = ?"), {rt.id_mov}), QStringLiteral("ABONO PARCIAL"));
+    }
+
+    // Both account windows: ticking the cancelled or the annulled filter lists again at once, and
+    // the bolívar and the dollar filters exclude each other.
+    void filtros_de_las_ventanas_de_cuenta()
+    {
+        venta(QStringLiteral("FV"), 30, 100);
+        traspaso().documento_tipo_pago = QStringLiteral("V");
+        traspaso().documento_cliente = QStringLiteral("123");
+        FrmCxC cxc;
+        cxc.leer_cliente();
+        QCOMPARE(cxc.Lista->topLevelItemCount(), 0);
+        cxc.chkAnulados->click();
+        QCOMPARE(cxc.Lista->topLevelItemCount(), 1);
+        cxc.Lista->clear();
+        cxc.chkTodos->click();
+        QCOMPARE(cxc.Lista->topLevelItemCount(), 1);
+        FrmCXP cxp;
+        for (const auto& [w, bs] : {std::pair<VentanaCuenta*, QCheckBox*>{&cxc, cxc.chkBs}, {&cxp, cxp.chkbs}}) {
+            bs->click();
+            w->chkDolar->click();
+            QVERIFY(!bs->isChecked() && w->chkDolar->isChecked());
+            bs->click();
+            QVERIFY(bs->isChecked() && !w->chkDolar->isChecked());
+        }
     }
 
     // The receivables window: the listing, ticked rows, a collection with its surplus chosen as an

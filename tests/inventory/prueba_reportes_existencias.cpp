@@ -17,9 +17,12 @@
 #include <QDateTime>
 #include <QGroupBox>
 #include <QEvent>
+#include <QLabel>
 #include <QLineEdit>
 
 #include <cmath>
+#include <functional>
+#include <memory>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -782,7 +785,9 @@ private slots:
         const auto selecciones = [] {
             return contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE ?"), {QStringLiteral("Seleccionó%")});
         };
-        for (MarcoReporte* m : {static_cast<MarcoReporte*>(&inventario), static_cast<MarcoReporte*>(&ajustes)}) {
+        FrmInventario documentos;
+        for (MarcoReporte* m : {static_cast<MarcoReporte*>(&inventario), static_cast<MarcoReporte*>(&ajustes),
+                                static_cast<MarcoReporte*>(&documentos)}) {
             m->txtcodart->setText(QStringLiteral("A"));
             m->DTPDesde->setDate(m->DTPDesde->minimumDate());
             m->DTPHasta->setDate(m->DTPHasta->minimumDate());
@@ -797,6 +802,41 @@ private slots:
         QCOMPARE(inventario.hoja().texto(2, 7), QStringLiteral("A"));
         QCOMPARE(selecciones(), 1);
         QVERIFY(inventario.txtcodart->text().isEmpty());
+    }
+
+    // The period reports and the reports at one date open their own filters: the caption, one
+    // date ("Al:") or a period whose ends may hold no date, the article box, and the "Entró"
+    // audit row of the forms that write it.
+    void filtros_al_abrir() {
+        EmpresaPrueba emp(Esquema::Completa);
+        struct Caso {
+            std::function<MarcoReporte*()> abrir;
+            QString titulo, etiqueta_desde;
+            bool periodo, entrada;
+        };
+        const QList<Caso> casos = {
+            {[] { return new FrmInvAlm; }, QStringLiteral("Inventario General"), QStringLiteral("Desde"), true, true},
+            {[] { return new FrmInvMaxMin; }, QStringLiteral("Stock Máximo y Mínimo"), QStringLiteral("Al:"), false, true},
+            {[] { return new FrmRepMovXInv; }, QStringLiteral("Movimientos por Almacenes"), QStringLiteral("Desde"), true, true},
+            {[] { return new FrmInvxAlm; }, QStringLiteral("Productos por Almacén"), QStringLiteral("Al:"), false, true},
+            {[] { return new FrmRepAjusInv; }, QStringLiteral("Ajustes Realizados en el período"), QStringLiteral("Desde"), true, true},
+            {[] { return new FrmRepInvLote; }, QStringLiteral("Reporte de Inventarios por lotes"), QStringLiteral("Desde"), true, true},
+            {[] { return new FrmResInv; }, QStringLiteral("Resumen de Inventario"), QStringLiteral("Desde"), true, false},
+            {[] { return new FrmInventario; }, QStringLiteral("Inventario"), QStringLiteral("Desde"), true, true},
+        };
+        for (const Caso& c : casos) {
+            std::unique_ptr<MarcoReporte> m(c.abrir());
+            QCOMPARE(m->windowTitle(), c.titulo);
+            QVERIFY(m->txtcodart);
+            const QLabel* etiqueta = m->DTPDesde->parentWidget()->findChild<QLabel*>();
+            QCOMPARE(etiqueta->text(), c.etiqueta_desde);
+            QCOMPARE(m->DTPHasta != nullptr, c.periodo);
+            // only a period's ends may be left without a date
+            QCOMPARE(m->DTPDesde->minimumDate() == QDate(1900, 1, 1), c.periodo);
+            QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ?"),
+                            {QStringLiteral("Entró ") + c.titulo}),
+                     c.entrada ? 1 : 0);
+        }
     }
 
     void formulario_libro() {
