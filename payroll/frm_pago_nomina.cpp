@@ -3,6 +3,7 @@
 #include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/entorno.h"
 #include "core/negocio/bancos.h"
 #include "core/negocio/nomina.h"
 #include "core/numeros.h"
@@ -185,6 +186,9 @@ FrmPagoNomina::FrmPagoNomina(QWidget* padre) : QDialog(padre)
         cargar_combo_tipos_nomina(cmbProceso, 0, 1);
     }
     cargar_periodos();
+    // the period starts as today until one is chosen from the list
+    DTPDesde->setDate(hoy());
+    DTPHasta->setDate(hoy());
     fijar_fecha_opcional(dtpFecha, {});
     cmbCBT->setCurrentIndex(0);
 }

@@ -32,6 +32,7 @@ FrmAjuOrd::FrmAjuOrd(QWidget* padre) : QDialog(padre), grilla_(std::make_unique<
         {QStringLiteral("Código"), QStringLiteral("Descripción"), QStringLiteral("Ubicación"), QStringLiteral("Cantidad")});
     fpDetalles = new VistaHoja(*grilla_, this);
     fpDetalles->setObjectName(QStringLiteral("fpDetalles"));
+    fpDetalles->fijar_rango_columna(4, -99999999.99, 99999999.99);
     capa->addWidget(fpDetalles, 1);
     auto* g = new QGridLayout;
     capa->addLayout(g);

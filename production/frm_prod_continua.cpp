@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -48,6 +49,15 @@ FrmProdContinua::FrmProdContinua(QWidget* padre)
     txtCodTrab = caja("txtCodTrab", false);
     txtNombre = caja("txtNombre", true);
     agregar_filtros_articulo(cmbAlmacen, txtcodart, txtdescArt, txtCodTrab, txtNombre);
+    // A double click on the headings opens nothing but still brings the last order's status up
+    // to date and refreshes the list.
+    connect(fpLista->horizontalHeader(), &QHeaderView::sectionDoubleClicked, this, [this] {
+        try {
+            actualizar_orden_y_lista();
+        } catch (const std::exception& e) {
+            mostrar_advertencia(QString(), QString::fromUtf8(e.what()));
+        }
+    });
     ocultar_columnas();
     fpLista->aplicar_estructura();
 }
@@ -132,8 +142,13 @@ void FrmProdContinua::abrir_fila(int fila) {
         numero = h.texto(2, fila);
     }
     abrir_formulario_produccion(QStringLiteral("FrmProDia"), QStringLiteral("txtNro"), numero, "cargar");
+    actualizar_orden_y_lista();
+}
+
+void FrmProdContinua::actualizar_orden_y_lista() {
     // The order's status follows what it has produced now.
-    if (p.produccion_orden_numero > 0) verificar_estatus_orden_produccion(p.produccion_orden_numero);
+    const int orden = traspaso_produccion().produccion_orden_numero;
+    if (orden > 0) verificar_estatus_orden_produccion(orden);
     VerReporte();
 }
 

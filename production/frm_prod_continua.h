@@ -35,6 +35,7 @@ protected:
 
 private:
     void ocultar_columnas();
+    void actualizar_orden_y_lista();
     FiltroContinua ultimo_;
     bool refrescado_ = false;
 };

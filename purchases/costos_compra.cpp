@@ -64,8 +64,9 @@ double guardar_marcas_costo_adicional(const std::vector<LineaCostoAdicional>& li
 std::vector<DestinoFlete> destinos_flete(const ClaveCompra& flete) {
     std::vector<DestinoFlete> r;
     Recordset rs;
-    rs.abrir(QStringLiteral("SELECT fl_id, fl_td2, fl_numero2, fl_codprov2, fl_monto, fl_porc, fl_ajuste FROM fletes "
-                            "WHERE fl_td = ? AND fl_numero = ? AND fl_codprov = ? ORDER BY fl_id"),
+    rs.abrir(QStringLiteral("SELECT f.fl_id, f.fl_td2, f.fl_numero2, f.fl_codprov2, f.fl_monto, f.fl_porc, f.fl_ajuste, "
+                            "(SELECT e.fecha_emision FROM enccompra e WHERE e.tipo_doc = f.fl_td2 AND e.numero = f.fl_numero2 "
+                            "AND e.codprov = f.fl_codprov2) AS fl_fecha FROM fletes f WHERE fl_td = ? AND fl_numero = ? AND fl_codprov = ? ORDER BY fl_id"),
              clave(flete));
     for (; !rs.eof(); rs.siguiente()) {
         DestinoFlete d;
@@ -74,6 +75,7 @@ std::vector<DestinoFlete> destinos_flete(const ClaveCompra& flete) {
         d.porc = rs.doble(QStringLiteral("fl_porc"));
         d.ajuste = rs.doble(QStringLiteral("fl_ajuste"));
         d.monto = d.ajuste > 0 ? d.ajuste : rs.doble(QStringLiteral("fl_monto")) * d.porc;
+        d.fecha = rs.fecha(QStringLiteral("fl_fecha"));
         r.push_back(d);
     }
     rs.cerrar();

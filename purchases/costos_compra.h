@@ -33,6 +33,7 @@ struct DestinoFlete {
     double monto = 0;   // the amount given by hand, else the share of the total
     double porc = 0;
     double ajuste = 0;
+    QDate fecha;        // the target's issue date
 };
 std::vector<DestinoFlete> destinos_flete(const ClaveCompra& flete);
 

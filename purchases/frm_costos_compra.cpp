@@ -88,9 +88,10 @@ FrmFleteLot::FrmFleteLot(QWidget* parent) : QDialog(parent) {
     Lista->setRootIsDecorated(false);
     Lista->setToolTip(QStringLiteral("Doble clic para agregar un documento, DEL para eliminarlo"));
     Lista->setHeaderLabels({QStringLiteral("Serie"), QStringLiteral("Número"), QStringLiteral("Proveedor"), QStringLiteral("Código"),
-                            QStringLiteral("Total Flete"), QStringLiteral("fl_id")});
+                            QStringLiteral("Total Flete"), QStringLiteral("fl_id"), QStringLiteral("fl_fecha")});
     Lista->setColumnHidden(3, true);
     Lista->setColumnHidden(5, true);
+    Lista->setColumnHidden(6, true);
     Lista->installEventFilter(this);
     v->addWidget(Lista, 1);
     txtTotal2 = control<QLineEdit>(this, QStringLiteral("txtTotal2"));
@@ -158,7 +159,7 @@ void FrmFleteLot::cargar_documentos() {
         destinos_ = destinos_flete(flete_);
         for (const DestinoFlete& d : destinos_) {
             auto* it = new QTreeWidgetItem({d.destino.tipo, d.destino.numero, d.nombre, d.destino.proveedor, formato(d.monto),
-                                            QString::number(d.fl_id)});
+                                            QString::number(d.fl_id), d.fecha.toString(QStringLiteral("dd/MM/yyyy"))});
             it->setTextAlignment(4, Qt::AlignRight);
             Lista->addTopLevelItem(it);
             total += a_numero(formato(d.monto));

@@ -37,6 +37,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QHeaderView>
 #include <QLabel>
@@ -850,6 +851,7 @@ FrmTransAlm::FrmTransAlm(QWidget* parent) : QDialog(parent) {
         }
         calcular_existencias();
     });
+    cmbAlmSal->installEventFilter(this);
     connect(cmbUbiSal, &QComboBox::activated, this, [this] { traspaso().ubicacion_actual = cmbUbiSal->currentData().toInt(); });
     connect(cmbAlmEnt, &QComboBox::activated, this, [this] {
         try {
@@ -871,6 +873,14 @@ FrmTransAlm::FrmTransAlm(QWidget* parent) : QDialog(parent) {
         }
         t.codigo_clasificacion = clasificacion;
     });
+}
+
+// Leaving the exit warehouse makes it the current warehouse; the locations and the stock column
+// are refreshed only when a warehouse is picked.
+bool FrmTransAlm::eventFilter(QObject* o, QEvent* e) {
+    if (o == cmbAlmSal && e->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason)
+        traspaso().almacen_actual = cmbAlmSal->currentData().toInt();
+    return QDialog::eventFilter(o, e);
 }
 
 void FrmTransAlm::showEvent(QShowEvent* e) {

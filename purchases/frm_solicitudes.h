@@ -165,6 +165,7 @@ public slots:
     void Guardar();
 protected:
     void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 private:
     std::vector<PendienteSolicitud> lineas_;
     int solicitud_ = 0;

@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
+#include <QMetaProperty>
 #include <QPainter>
 #include <QScopedValueRollback>
 #include <QScrollBar>
@@ -390,6 +391,12 @@ void DelegadoHoja::setModelData(QWidget* editor, QAbstractItemModel* modelo, con
         modelo->setData(i, combo->currentText(), Qt::EditRole);
         return;
     }
+    const auto rango = rangos_.constFind(i.column() + 1);
+    if (rango != rangos_.cend()) {
+        double n = 0;
+        const QByteArray propiedad = editor->metaObject()->userProperty().name();
+        if (leer_numero(editor->property(propiedad.constData()).toString(), n) && (n < rango->first || n > rango->second)) return;
+    }
     QStyledItemDelegate::setModelData(editor, modelo, i);
 }
 
@@ -412,6 +419,10 @@ public:
 };
 
 // ---------------------------------------------------------------- view
+
+void VistaHoja::fijar_rango_columna(int columna, double minimo, double maximo) {
+    if (auto* d = qobject_cast<DelegadoHoja*>(itemDelegate())) d->fijar_rango_columna(columna, minimo, maximo);
+}
 
 VistaHoja::VistaHoja(Hoja& hoja, QWidget* padre) : QTableView(padre), modelo_(new ModeloHoja(hoja, this)) {
     setModel(modelo_);

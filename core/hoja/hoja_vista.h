@@ -6,6 +6,8 @@
 #include "core/hoja/hoja.h"
 
 #include <QAbstractTableModel>
+#include <QHash>
+#include <QPair>
 #include <QStyledItemDelegate>
 #include <QTableView>
 
@@ -63,6 +65,9 @@ public:
     QWidget* createEditor(QWidget* padre, const QStyleOptionViewItem& opcion, const QModelIndex& indice) const override;
     void setEditorData(QWidget* editor, const QModelIndex& indice) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* modelo, const QModelIndex& indice) const override;
+    // A number typed in the sheet column `columna` (1-based) outside [minimo, maximo] is not
+    // taken: the cell keeps its value.
+    void fijar_rango_columna(int columna, double minimo, double maximo) { rangos_.insert(columna, {minimo, maximo}); }
 
     // True when the text of the cell may run over the empty cell to its right.
     static bool desborda_a_la_derecha(const Hoja& h, int columna, int fila);
@@ -77,6 +82,7 @@ private:
                                 const QTableView& vista, const Hoja& h, int columna_texto, int fila, int columna_pintada,
                                 const QString& texto) const;
     bool cuadricula_ = false;
+    QHash<int, QPair<double, double>> rangos_;
 };
 
 class VistaHoja : public QTableView {
@@ -91,6 +97,9 @@ public:
     void aplicar_estructura();
     // Widens the columns whose texts (or titles) need more room than the sheet gives them.
     void ajustar_anchos();
+    // A number typed in the sheet column `columna` (1-based) outside [minimo, maximo] is not
+    // taken: the cell keeps its value.
+    void fijar_rango_columna(int columna, double minimo, double maximo);
 
 protected:
     void resizeEvent(QResizeEvent* e) override;

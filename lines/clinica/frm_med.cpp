@@ -3,6 +3,7 @@
 #include "core/contexto_menu.h"
 #include "core/db/conexion.h"
 #include "core/rutinas/listas.h"
+#include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
@@ -217,7 +218,7 @@ void FrmMed::editar_consultorio(int indice)
 
 void FrmMed::eliminar_consultorio_lista(int indice)
 {
-    if (!preguntar(QStringLiteral("¿Confirma eliminar el Registro Seleccionado?")))
+    if (ui().pregunta(sesion().titulo_informacion, QStringLiteral("¿Confirma eliminar el Registro Seleccionado?")) != Respuesta::Si)
         return;
     if (indice <= 0)
         return;

@@ -8,6 +8,7 @@
 #include "core/negocio/totales.h"
 #include "core/numeros.h"
 #include "core/permisos.h"
+#include "core/sesion.h"
 #include "lines/clinica/cirugias.h"
 #include "lines/clinica/detalle_cirugia.h"
 #include "lines/clinica/frm_cir_det.h"
@@ -343,6 +344,18 @@ private slots:
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM med_cli WHERE cli_med = 1")), 2);
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM med_cli WHERE cli_tel = '0243999'")), 1);
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM medico")), 1);
+        {
+            // the Delete key on a room asks under the information title and removes it at once
+            FrmMed f;
+            f.ListAutorizados->setCurrentItem(f.ListAutorizados->topLevelItem(2));
+            guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma eliminar el Registro Seleccionado?"));
+            QTest::keyClick(f.ListAutorizados, Qt::Key_Delete);
+            QCOMPARE(guion().cajas().size(), 1);
+            QCOMPARE(guion().cajas().first().titulo, sesion().titulo_informacion);
+            guion().verificar();
+            QCOMPARE(f.ListAutorizados->topLevelItemCount(), 2);
+            QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM med_cli WHERE cli_med = 1")), 1);
+        }
 
         FrmMed f;
         guion().esperar_mensaje(QStringLiteral("Proceso Realizado con Éxito!!!"));

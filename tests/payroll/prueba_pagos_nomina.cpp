@@ -6,6 +6,7 @@
 #include "core/ajustes_empresa.h"
 #include "core/contexto_menu.h"
 #include "core/db/recordset.h"
+#include "core/entorno.h"
 #include "core/negocio/nomina.h"
 #include "core/permisos.h"
 #include "core/sesion.h"
@@ -760,8 +761,18 @@ private slots:
         permitir(QStringLiteral("02.005.001"));
         sql(QStringLiteral("UPDATE permisologia SET lectura = -1 WHERE men_id = '02.005.001'"));
         menu_codigo_actual() = QStringLiteral("02.005.001");
+        // an unpaid period listed under "(Todos)" at load
+        insertar(QStringLiteral("trab_nomina"),
+                 {{"id_proceso", 0}, {"id_nomina", 1}, {"id_trabajador", 1}, {"id_concepto", 901},
+                  {"fecha_inicio", QDateTime(QDate(2024, 2, 1), QTime(0, 0))}, {"fecha_fin", QDateTime(QDate(2024, 2, 15), QTime(0, 0))},
+                  {"monto", 1}, {"periodo", 2}, {"anio", 2024}, {"dpto", 93}});
         auto* f = qobject_cast<FrmPagoNomina*>(formulario(QStringLiteral("FrmPagoNomina")));
         QVERIFY(f);
+        // the period is today's until a payroll type or a period is chosen
+        QCOMPARE(f->cmbProCan->count(), 1);
+        QCOMPARE(f->DTPDesde->date(), hoy());
+        QCOMPARE(f->DTPHasta->date(), hoy());
+        sql(QStringLiteral("DELETE FROM trab_nomina WHERE id_proceso = 0"));
         f->cmbProceso->setCurrentIndex(f->cmbProceso->findText(QStringLiteral("Quincenal")));
         QCOMPARE(f->cmbProCan->count(), 1);
         QCOMPARE(f->cmbProCan->currentText(), QStringLiteral("01/03/2024  Al  15/03/2024"));

@@ -3,6 +3,7 @@
 // codes, the weekly timetable, and the import of employee types.
 #include "core/db/recordset.h"
 #include "core/permisos.h"
+#include "core/rutinas/listas.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/formularios.h"
@@ -312,6 +313,34 @@ private slots:
         QTest::newRow("título tomado como datos") << QByteArray("Codigo;Nombre\r\n2;OBREROS\r\n") << false << false;
         QTest::newRow("línea vacía") << QByteArray("2;OBREROS\r\n\r\n40;PASANTES\r\n") << false << false;
         QTest::newRow("un solo campo") << QByteArray("2;OBREROS\r\n40\r\n") << false << false;
+    }
+    // The employee type's cost centre reads "type / centre" on both back ends, and clicking a
+    // type chooses its centre in the combo.
+    void tipo_de_empleado_con_su_centro_de_costo()
+    {
+        sql(QStringLiteral("INSERT INTO tipo_centro_costo (tcc_id, descripcion) VALUES (70, 'Operaciones')"));
+        sql(QStringLiteral("INSERT INTO centro_costo (cc_id, descripcion, tcc_id) VALUES (71, 'Planta Norte', 70)"));
+        sql(QStringLiteral("UPDATE trab_tipo_empleado SET id_cc = 71 WHERE id_tipo_e = 3"));
+        {
+            Frm_tipo_empleado f;
+            int elegido = -1;
+            for (int i = 1; i < f.cmbCosto->count(); ++i)
+                if (valor_visible_combo(f.cmbCosto->itemText(i)).trimmed() == QLatin1String("Operaciones / Planta Norte"))
+                    elegido = i;
+            QVERIFY(elegido > 0);
+            QCOMPARE(f.cmbCosto->currentIndex(), 0);
+            QTreeWidgetItem* tipo = nullptr;
+            for (int i = 0; i < f.Lista->topLevelItemCount(); ++i)
+                if (f.Lista->topLevelItem(i)->text(2) == QLatin1String("3"))
+                    tipo = f.Lista->topLevelItem(i);
+            QVERIFY(tipo);
+            QCOMPARE(tipo->text(3), QStringLiteral("71"));
+            f.elegir(tipo);
+            QCOMPARE(f.cmbCosto->currentIndex(), elegido);
+        }
+        sql(QStringLiteral("UPDATE trab_tipo_empleado SET id_cc = 0 WHERE id_tipo_e = 3"));
+        sql(QStringLiteral("DELETE FROM centro_costo WHERE cc_id = 71"));
+        sql(QStringLiteral("DELETE FROM tipo_centro_costo WHERE tcc_id = 70"));
     }
     void importar_tipos_de_empleado()
     {

@@ -2,11 +2,13 @@
 // rescaled from the order, saved again, audit row); adjustments: the product entry with its exits per warehouse and its cost,
 // the run's link, the refusals and failures that leave nothing, the annulment with the stock
 // after it, and the adjustment window opened from the run's window.
+#include <QAbstractItemDelegate>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "core/db/conexion.h"
 #include "core/hoja/hoja.h"
+#include "core/hoja/hoja_vista.h"
 #include "core/permisos.h"
 #include "core/secretos.h"
 #include "core/sesion.h"
@@ -244,6 +246,18 @@ private slots:
                     QVERIFY(!a.cmdEliminar->isEnabled());
                     QCOMPARE(a.grilla().filas(), 2);
                     QCOMPARE(a.grilla().numero(5, 1), 10.0);  // the order's flour
+                }();
+                // A quantity typed outside the column's range is not taken; one at its edge is.
+                [&] {
+                    QAbstractItemDelegate* delegado = a.fpDetalles->itemDelegate();
+                    const QModelIndex celda = a.fpDetalles->model()->index(0, 3);
+                    QLineEdit editor;
+                    for (const auto& [texto, valor] : {std::pair{"100.000.000,00", 0.0}, std::pair{"-99.999.999,99", -99999999.99},
+                                                       std::pair{"-99.999.999,991", -99999999.99}, std::pair{"1,5", 1.5}}) {
+                        editor.setText(QString::fromLatin1(texto));
+                        delegado->setModelData(&editor, a.fpDetalles->model(), celda);
+                        QCOMPARE(a.grilla().numero(4, 1), valor);
+                    }
                 }();
                 // Five decimals in a quantity: the product takes the total as shown.
                 a.grilla().escribir_numero(4, 1, 2.004);

@@ -6,10 +6,12 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialog>
+#include <QHeaderView>
 #include <QLineEdit>
 
 #include "core/db/conexion.h"
 #include "core/hoja/hoja.h"
+#include "core/hoja/hoja_vista.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/traspaso_produccion.h"
@@ -150,6 +152,14 @@ private slots:
         QCOMPARE(valor_prod(QStringLiteral("SELECT op_status FROM orden_prod WHERE op_id = ?"), {x.orden}).toString(),
                  QStringLiteral("PENDIENTE"));
         QCOMPARE(l.filas_datos(), 3);  // refreshed
+        // a double click on the headings opens no form, but sets the status of the last order and
+        // refreshes the list
+        conexion().ejecutar(QStringLiteral("UPDATE orden_prod SET op_cant = 5 WHERE op_id = ?"), {x.orden});
+        completar(entrada_produccion(x.almacen, kDia, QStringLiteral("PT"), 1, x.orden), x.almacen, {}, {});
+        emit l.fpLista->horizontalHeader()->sectionDoubleClicked(3);
+        QCOMPARE(valor_prod(QStringLiteral("SELECT op_status FROM orden_prod WHERE op_id = ?"), {x.orden}).toString(),
+                 QStringLiteral("PROCESADO"));
+        QCOMPARE(l.filas_datos(), 4);
     }
 };
 

@@ -275,6 +275,19 @@ private slots:
         QVERIFY(ajustar_monto_flete(flete, d[1].destino, 120));
         QVERIFY(!ajustar_monto_flete(flete, d[1].destino, 0));
         QCOMPARE(destinos_flete(flete)[1].monto, 120.0);
+        {
+            // the form's list: one row per target, its issue date kept in a hidden last column
+            Traspaso& t = traspaso();
+            t.documento_tipo = flete.tipo, t.documento_numero = flete.numero, t.documento_proveedor = flete.proveedor;
+            FrmFleteLot f;
+            f.show();
+            QCOMPARE(f.Lista->topLevelItemCount(), 3);
+            QCOMPARE(f.Lista->headerItem()->text(6), QStringLiteral("fl_fecha"));
+            QVERIFY(f.Lista->isColumnHidden(6));
+            QCOMPARE(f.Lista->topLevelItem(2)->text(1), t2);
+            QCOMPARE(f.Lista->topLevelItem(2)->text(4), QStringLiteral("120,00"));
+            QCOMPARE(f.Lista->topLevelItem(2)->text(6), QStringLiteral("10/03/2025"));
+        }
 
         // re-posted: the first target's unit cost carries its 750; the second cannot be posted
         // again and keeps its movement

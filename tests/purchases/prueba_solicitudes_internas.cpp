@@ -20,6 +20,8 @@
 #include "tests/support/guion_ui.h"
 #include "tests/support/morvel_test.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialog>
@@ -484,6 +486,16 @@ private slots:
             p.arreglo();
         }
         QCOMPARE(filas_compras("SELECT COUNT(*) FROM enc_mov_inv"), QStringList{QStringLiteral("0")});
+
+        // leaving the exit warehouse box makes its warehouse the current one without refilling
+        // the locations
+        f.cmbUbiSal->clear();
+        f.cmbAlmSal->setCurrentIndex(f.cmbAlmSal->findData(almacen2_));
+        traspaso().almacen_actual = 0;
+        QFocusEvent salida(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(f.cmbAlmSal, &salida);
+        QCOMPARE(traspaso().almacen_actual, almacen2_);
+        QCOMPARE(f.cmbUbiSal->count(), 0);
         modo_solicitud_almacen() = {};
     }
 
