@@ -1,0 +1,238 @@
+// The loads of the console's master files: article costs, the menu, client advances, fixed
+// assets, withholding concepts and the bills of components.
+#include "integration/cargas_consola_comun.h"
+
+#include "core/db/columnas.h"
+#include "core/lectura_importacion.h"
+#include "core/db/recordset.h"
+#include "core/db/unidad_trabajo.h"
+#include "core/rutinas/correlativos.h"
+#include "integration/movimientos_lote.h"
+#include "sales/guardar_venta.h"
+
+#include <QRegularExpression>
+#include <limits>
+
+namespace morvel::carga_interna {
+
+namespace {
+
+// The most instalments a fixed asset of the file may have: a hundred years of months.
+constexpr int kMaximoCuotas = 1200;
+
+// The internal client code of the advance file: a number written with at least four digits.
+QString codigo_interno_archivo(const QString& texto)
+{
+    const QString t = texto.trimmed();
+    bool ok = false;
+    const qlonglong n = t.toLongLong(&ok);
+    if (!ok || n < 0)
+        return texto;
+    return QStringLiteral("%1").arg(n, 4, 10, QLatin1Char('0'));
+}
+
+}  // namespace
+
+Efecto costo_articulo(Conexion& c, const Linea& l, ResultadoCarga& r, const AvisoCarga& aviso)
+{
+    const QString codigo = l.campo(0);
+    if (aviso)
+        aviso(codigo);
+    if (codigo.isEmpty())
+        return Efecto::Pasada;
+    l.revisar(codigo, campo(CargaConsola::CostoArticulo, 0), limite("articulos", "codigo"));
+    const double costo = l.numero(1, campo(CargaConsola::CostoArticulo, 1), FormatoNumero::Regional);
+    c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_precio = CASE WHEN mid_precio = 0 THEN ? ELSE mid_precio END, "
+                              "mid_precio_prom = ? WHERE mid_cod_art = ?"),
+               {costo, costo, codigo});
+    const int articulos = c.ejecutar(QStringLiteral("UPDATE articulos SET pro_costo = ? WHERE codigo = ?"), {costo, codigo});
+    if (articulos == 0)
+        r.avisos << QStringLiteral("Línea %1: no existe el artículo %2").arg(l.numero()).arg(codigo);
+    return Efecto::Aplicada;
+}
+
+Efecto menu(Conexion& c, const Linea& l, ResultadoCarga&, const AvisoCarga& aviso)
+{
+    constexpr auto k = CargaConsola::Menu;
+    if (aviso)
+        aviso(l.campo(0));
+    const QString codigo = l.codigo(0, campo(k, 0), limite("menu", "codigo"), false);
+    const QString descripcion = l.texto(1, campo(k, 1), limite("menu", "descripcion"));
+    const int principal = int(l.entero(2, campo(k, 2), -1, 1));
+    c.ejecutar(QStringLiteral("INSERT INTO menu (codigo, descripcion, principal) VALUES (?, ?, ?)"),
+               {codigo, descripcion, principal});
+    return Efecto::Aplicada;
+}
+
+Efecto anticipo(Conexion&, const Linea& l, ResultadoCarga&, const AvisoCarga& aviso)
+{
+    constexpr auto k = CargaConsola::AnticipoLotes;
+    const double monto = l.numero(5, campo(k, 5), FormatoNumero::Regional);
+    // Lines of zero and above are payments, loaded by "Pagos en Lotes" from files of this layout.
+    if (monto >= 0)
+        return Efecto::Pasada;
+    const QDate fecha = l.fecha(4, campo(k, 4));
+    const QString interno = codigo_interno_archivo(l.codigo(2, campo(k, 2), limite("clientes", "codcli")));
+    const QString nombre = l.texto(3, campo(k, 3), limite("enc_cxp", "beneficiario"));
+    const QString banco = l.texto(6, campo(k, 6), limite("enc_cxp", "banco"));
+    const QString cuenta = l.texto(7, campo(k, 7), limite("ren_cxp", "cc_mov"));
+    const QString cliente = buscar_rif(interno).trimmed();
+    if (cliente.isEmpty())
+        l.rechazar(QStringLiteral("ningún cliente tiene el código interno %1").arg(interno));
+    if (aviso)
+        aviso(cliente);
+    insertar_movimiento_anticipo_lote(banco, fecha, QStringLiteral("TR"), fecha.toString(QStringLiteral("ddMMyyyy")),
+                                      QStringLiteral("ABONOS A FACTURAS ANTERIORES"), nombre, 0, QVariant(), QVariant(),
+                                      cliente, QVariant(), QStringLiteral("N/A"), monto, cuenta);
+    return Efecto::Aplicada;
+}
+
+Efecto activo_fijo(Conexion& c, const Linea& l, ResultadoCarga&, const AvisoCarga& aviso)
+{
+    constexpr auto k = CargaConsola::ActivoFijo;
+    if (aviso)
+        aviso(l.campo(1));
+    const int grupo = int(l.entero(0, campo(k, 0), 0, std::numeric_limits<int>::max()));
+    const QString codigo = l.codigo(1, campo(k, 1), limite("activo_fijo", "af_art"), false);
+    const QString descripcion = l.texto(2, campo(k, 2), limite("activo_fijo", "af_des"));
+    const double monto = l.numero(3, campo(k, 3), FormatoNumero::Regional);
+    const QString periodo = l.uno_de(4, campo(k, 4), {QStringLiteral("m"), QStringLiteral("w"), QStringLiteral("ww"),
+                                                     QStringLiteral("y")});
+    const QDate adquirido = l.fecha(5, campo(k, 5));
+    const QDate inicio = l.fecha(6, campo(k, 6));
+    const int meses = int(l.entero(7, campo(k, 7), 1, kMaximoCuotas));
+    const QString debe = l.texto(8, campo(k, 8), limite("activo_fijo", "af_debe"));
+    const QString haber = l.texto(9, campo(k, 9), limite("activo_fijo", "af_haber"));
+    const QList<QDate> fechas = fechas_cuotas_depreciacion(inicio, meses, periodo);
+    c.ejecutar(QStringLiteral("INSERT INTO activo_fijo (af_gaf, af_art, af_des, af_monto, af_fecha, af_cantidad, af_periodo, "
+                              "af_debe, af_haber, af_adqui) VALUES (?, ?, ?, ?, ?, ?, 'Mensual', ?, ?, ?)"),
+               {grupo, codigo, descripcion, monto, QDateTime(inicio, QTime(0, 0)), meses, debe, haber,
+                QDateTime(adquirido, QTime(0, 0))});
+    const double cuota = monto / meses;
+    for (const QDate& d : fechas)
+        c.ejecutar(QStringLiteral("INSERT INTO activo_fijo_dep (afd_gaf, afd_art, afd_fecha, afd_monto) VALUES (?, ?, ?, ?)"),
+                   {grupo, codigo, QDateTime(d, QTime(0, 0)), cuota});
+    return Efecto::Aplicada;
+}
+
+// A withholding concept of ret_iva or ret_islr. A concept whose id exists is left as it is and said.
+Efecto retencion(Conexion& c, const Linea& l, ResultadoCarga& r, const AvisoCarga& aviso, CargaConsola k)
+{
+    const char* tabla = k == CargaConsola::RetencionIva ? "ret_iva" : "ret_islr";
+    const QString t = QString::fromLatin1(tabla);
+    if (aviso)
+        aviso(l.campo(0));
+    const int id = int(l.entero(0, campo(k, 0), 1, std::numeric_limits<int>::max()));
+    const QString descripcion = l.texto(1, campo(k, 1), limite(tabla, "ret_descripcion"));
+    const double porcentaje = l.numero(2, campo(k, 2), FormatoNumero::Punto);
+    if (porcentaje < 0 || porcentaje > 100)
+        l.rechazar(QStringLiteral("El campo %1 debe estar entre 0 y 100 \"%2\"").arg(campo(k, 2), l.campo(2)));
+    // The account and fiscal codes are stored trimmed: their width is checked once trimmed.
+    const auto recortado = [&](int i, const char* columna) {
+        const QString v = l.campo(i).trimmed();
+        const LimiteTexto lt = limite(tabla, columna);
+        if (lt.ancho >= 0 && v.size() > lt.ancho)
+            l.rechazar(QStringLiteral("El campo %1 admite %2 caracteres").arg(campo(k, i)).arg(lt.ancho));
+        return v;
+    };
+    const QString venta = recortado(3, "ret_cc_vta");
+    const QString compra = recortado(4, "ret_cc_cpra");
+    const QString fiscal = recortado(5, "ret_cod_fiscal");
+    const double minimo = l.numero(6, campo(k, 6), FormatoNumero::Punto);
+    const double sustraendo = l.numero(7, campo(k, 7), FormatoNumero::Punto);
+    Recordset existe;
+    existe.abrir(c, QStringLiteral("SELECT ret_id FROM ") + t + QStringLiteral(" WHERE ret_id = ?"), {id});
+    if (!existe.eof()) {
+        r.avisos << QStringLiteral("Línea %1: la retención %2 ya existe, se deja como está").arg(l.numero()).arg(id);
+        return Efecto::Pasada;
+    }
+    existe.cerrar();
+    c.ejecutar(QStringLiteral("INSERT INTO ") + t +
+                   QStringLiteral(" (ret_id, ret_descripcion, ret_porc, ret_cc_vta, ret_cc_cpra, ret_cod_fiscal, ret_min_monto, "
+                                  "ret_stndo) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+               {id, descripcion, porcentaje, venta, compra, fiscal, minimo, sustraendo});
+    return Efecto::Aplicada;
+}
+
+// An article that a load names and the company lacks is created: an inventory article for sale,
+// group 00001 or, when the company has no 00001, its first group, price 0, the next id. An
+// existing article is left as it is.
+void crear_articulo_si_falta(Conexion& c, const QString& codigo, const QString& descripcion, const QString& tipoart,
+                             const QString& tipoiva)
+{
+    Recordset rs;
+    rs.abrir(c, QStringLiteral("SELECT codigo FROM articulos WHERE codigo = ?"), {codigo});
+    if (!rs.eof())
+        return;
+    rs.cerrar();
+    const int id = siguiente_codigo_articulo(QString(), QString()).toInt();
+    rs.abrir(c, QStringLiteral("SELECT codigo FROM tipoart ORDER BY CASE WHEN codigo = '00001' THEN 0 ELSE 1 END, codigo"));
+    const QVariant grupo = rs.eof() ? QVariant() : QVariant(rs.texto(QStringLiteral("codigo")));
+    rs.cerrar();
+    const int ancho = limite("articulos", "descripcion").ancho;
+    c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoiva, tipoart, gruart, precio, venta, id) "
+                              "VALUES (?, ?, ?, ?, ?, 0, 1, ?)"),
+               {codigo, ancho < 0 ? descripcion : descripcion.left(ancho), tipoiva, tipoart, grupo, id});
+}
+
+// An article code of a bill file: without blanks anywhere. A missing article is created with that
+// code (an inventory article for sale, VAT letter A, group 00001, or the company's first group
+// when it has no 00001, price 0, the next id), so that the bill and the article it names have the
+// same code.
+QString articulo_componente(Conexion& c, const Linea& l, int i, const QString& descripcion)
+{
+    QString codigo = l.campo(i);
+    codigo.remove(QRegularExpression(QStringLiteral("\\s")));
+    if (codigo.isEmpty())
+        l.rechazar(QStringLiteral("El código de artículo está vacío"));
+    const LimiteTexto lt = limite("articulos", "codigo");
+    if (lt.ancho >= 0 && codigo.size() > lt.ancho)
+        l.rechazar(QStringLiteral("El código de artículo %1 admite %2 caracteres").arg(codigo).arg(lt.ancho));
+    QString d = descripcion;
+    d.remove(QRegularExpression(QStringLiteral("\\s")));
+    crear_articulo_si_falta(c, codigo, d, QStringLiteral("Inventario"), QStringLiteral("A"));
+    return codigo;
+}
+
+Efecto enc_componente(Conexion& c, const Linea& l, ResultadoCarga&, const AvisoCarga& aviso)
+{
+    constexpr auto k = CargaConsola::EncComponente;
+    constexpr int maximo = std::numeric_limits<int>::max();
+    if (aviso)
+        aviso(l.campo(1));
+    const int id = int(l.entero(0, campo(k, 0), 1, maximo));
+    const int maquina = int(l.entero(2, campo(k, 2), 0, maximo));
+    const double cantidad = l.numero(3, campo(k, 3), FormatoNumero::Regional);
+    const int unidad = int(l.entero(4, campo(k, 4), 0, maximo));
+    const double tiempo = l.numero(5, campo(k, 5), FormatoNumero::Regional);
+    const int horas = int(l.entero(6, campo(k, 6), 0, maximo));
+    const QString observacion = l.texto(7, campo(k, 7), limite("enccomponente", "enc_obser"));
+    bool ok = false;
+    int lote = l.campo(8).trimmed().toInt(&ok);
+    if (!ok)
+        lote = 0;
+    const QString articulo = articulo_componente(c, l, 1, l.campo(1));
+    c.ejecutar(QStringLiteral("INSERT INTO enccomponente (enc_id, enc_art, enc_maq, enc_cant, enc_uni, enc_hora, enc_min, "
+                              "enc_obser, enc_lote) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+               {id, articulo, maquina, cantidad, unidad, tiempo, horas, observacion, lote});
+    return Efecto::Aplicada;
+}
+
+Efecto ren_componente(Conexion& c, const Linea& l, ResultadoCarga&, const AvisoCarga& aviso)
+{
+    constexpr auto k = CargaConsola::RenComponente;
+    constexpr int maximo = std::numeric_limits<int>::max();
+    if (aviso)
+        aviso(l.campo(1));
+    const int encabezado = int(l.entero(0, campo(k, 0), 1, maximo));
+    QString descripcion = l.texto(2, campo(k, 2), limite("rencomponente", "ren_des"));
+    descripcion.replace(u'\'', QChar(0x00B4));
+    const int unidad = int(l.entero(3, campo(k, 3), 0, maximo));
+    const double cantidad = l.numero(4, campo(k, 4), FormatoNumero::Punto);
+    const QString articulo = articulo_componente(c, l, 1, descripcion.trimmed());
+    c.ejecutar(QStringLiteral("INSERT INTO rencomponente (ren_com, ren_art, ren_des, ren_uni, ren_cant) VALUES (?, ?, ?, ?, ?)"),
+               {encabezado, articulo, descripcion, unidad, cantidad});
+    return Efecto::Aplicada;
+}
+
+}  // namespace morvel::carga_interna

@@ -1,0 +1,36 @@
+// The helpers that the header writers, the line writers, the checks and the save of a sales
+// document share between their files.
+#pragma once
+
+#include "core/ajustes_empresa.h"
+#include "core/numeros.h"
+#include "sales/guardar_venta.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+namespace morvel {
+
+class Conexion;
+
+namespace venta_interna {
+
+inline QString texto(const QString& s) { return s.isNull() ? QStringLiteral("") : s; }
+inline QString monto(double v) { return formatear_numero(v, empresa().formato_numero); }
+
+// The texts a sale's check and save write are checked against their columns.
+void leer_limites_venta(Conexion& c);
+void columnas_comunes(const EncabezadoVenta& e, QStringList* columnas, QVariantList& valores);
+void columnas_complemento(const EncabezadoVenta& e, QStringList& columnas, QVariantList& valores);
+void insertar_encabezado(EncabezadoVenta& e, const HechosTipoVenta& h, bool complemento = false, const QStringList& columnas_extra = {},
+                         const QVariantList& valores_extra = {});
+void completar_registro(const EncabezadoVenta& e, bool orden_produccion);
+void marcar_nro_control(const EncabezadoVenta& e, const HechosTipoVenta& h, const QString& serie_sin_pool = QString(),
+                        const QString& contador = QString());
+bool guardar_encabezado(EncabezadoVenta& e, bool solo_insertar, bool marcar_control, const HechosTipoVenta* conocidos);
+int escribir_renglon(const FilaRenventa& f, bool cirugia, bool leer_id = true);
+
+}  // namespace venta_interna
+
+}  // namespace morvel
