@@ -132,6 +132,8 @@ void FrmInvAlm::llenar(Hoja& h) {
     FiltroInventarioGeneral f;
     f.desde = desde();
     f.hasta = hasta();
+    // the currency rows are written before the dates are checked, so a refused build leaves them too
+    moneda_inventario_general(h, moneda());
     if (!f.desde && !f.hasta) {
         ui().mensaje(TipoMensaje::Informacion, sesion().titulo_informacion, QStringLiteral("Debe seleccionar al menos una fecha"));
         rechazar();
