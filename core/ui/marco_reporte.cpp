@@ -445,8 +445,9 @@ void MarcoReporte::describir_codigo(QLineEdit* c) {
             rs.abrir(QStringLiteral("SELECT descripcion FROM articulos WHERE codigo = ?"), {texto});
             if (!rs.eof()) {
                 txtdescArt->setText(rs.texto(QStringLiteral("descripcion")));
-                // a box that keeps its description hands the focus to it once it is found
-                if (variante_.articulo_conserva) txtdescArt->setFocus();
+                // a box that keeps its description hands the focus to it once it is found, unless
+                // the form sends the focus elsewhere after a search
+                if (variante_.articulo_conserva && variante_.foco_tras_codigo.isEmpty()) txtdescArt->setFocus();
             } else if (!variante_.articulo_conserva) {
                 txtdescArt->clear();
             }
