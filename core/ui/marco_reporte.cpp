@@ -142,7 +142,8 @@ MarcoReporte::MarcoReporte(const VarianteReporte& variante, RutinaReporte rutina
             try {
                 imprimir();
             } catch (const std::exception& e) {
-                ui().mensaje(TipoMensaje::Informacion, QApplication::applicationName(), QString::fromUtf8(e.what()));
+                ui().mensaje(variante_.error_impresion_sencillo ? TipoMensaje::Sencillo : TipoMensaje::Informacion,
+                             QApplication::applicationName(), QString::fromUtf8(e.what()));
             }
         });
         connect(cmbExcel, &QPushButton::clicked, this, &MarcoReporte::exportar);
