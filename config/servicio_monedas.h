@@ -46,8 +46,9 @@ struct EstadoMonedas {
     int mm_id = 0;          // currency filter: 0 every currency in use
     QDate mm_moneda;        // the date worked on
     int mm_moneda_valor_id = 0;  // currency handed to FrmMMValor
-    // The report currency a report form last chose: its id, operation word and symbol.
+    // The report currency a report form last chose: its id, rate, operation word and symbol.
     int mm_moneda_id = 0;
+    double mm_tasa = 0;
     QString mm_operacion;
     QString mm_moneda_simbolo;
 };

@@ -170,6 +170,8 @@ void FrmInvAlm::llenar(Hoja& h) {
     FiltroInventarioGeneral f;
     f.desde = desde();
     f.hasta = hasta();
+    // the currency rows are written before the dates are checked, so a refused build leaves them too
+    moneda_inventario_general(h, moneda());
     if (!periodo_con_fecha(*this)) return;
     f.codigo = txtcodart->text().trimmed();
     f.grupo = grupo_articulo();

@@ -97,14 +97,25 @@ QString titulo_inventario_general(const FiltroInventarioGeneral& f) {
            QStringLiteral(" ALMACÉN ") + f.almacen_texto;
 }
 
+void moneda_inventario_general(Hoja& h, const MonedaReporte& moneda) {
+    if (h.filas() < 6) h.set_filas(6);
+    if (h.columnas() < 12) h.set_columnas(12);
+    const QString& propia = empresa().empresa_id_mon;
+    h.escribir_texto(1, 5, moneda.convierte() ? moneda.descripcion + QStringLiteral(" Tasa ") +
+                                                    formatear_numero(moneda.tasa, empresa().formato_numero) + QLatin1Char(' ') + propia
+                                              : QString());
+    const QString simbolo = moneda.convierte() ? moneda.simbolo : propia;
+    h.escribir_texto(10, 6, QStringLiteral("Precio ") + simbolo);
+    h.escribir_texto(11, 6, QStringLiteral("Costo Unitario ") + simbolo);
+    h.escribir_texto(12, 6, QStringLiteral("Costo Total ") + simbolo);
+}
+
 int llenar_inventario_general(Hoja& h, const FiltroInventarioGeneral& f, const std::function<bool()>& avanzar) {
     const QString& mascara = empresa().formato_numero;
     dimensionar_hoja_reporte(h, 6, 12);
     preparar_encabezado_reporte(h, titulo_inventario_general(f), 12, false, 1, 1, 2, 3, false, 2);
-    if (f.moneda.convierte())
-        h.escribir_texto(1, 5, f.moneda.descripcion + QStringLiteral(" Tasa ") + formatear_numero(f.moneda.tasa, mascara) +
-                                   QLatin1Char(' ') + empresa().empresa_id_mon);
-    titulos_existencias(h, TitulosExistencias::InventarioGeneral, f.moneda.convierte() ? f.moneda.simbolo : empresa().empresa_id_mon);
+    titulos_existencias(h, TitulosExistencias::InventarioGeneral);
+    moneda_inventario_general(h, f.moneda);
 
     // One grouped pass over the lines up to "Hasta" (a line after it adds to none of the sums):
     // the opening balance and the period's entries and exits. An article is listed when it has a

@@ -52,6 +52,9 @@ struct FiltroInventarioGeneral {
 };
 // The title of the report.
 QString titulo_inventario_general(const FiltroInventarioGeneral& f);
+// The currency line of row 5 (empty for the company's own currency) and the money headings of
+// row 6 (columns 10 to 12) with the report currency's symbol.
+void moneda_inventario_general(Hoja& h, const MonedaReporte& moneda);
 // Fills the sheet (12 columns, heading, article rows from row 7, totals). Returns the number of
 // article rows.
 int llenar_inventario_general(Hoja& h, const FiltroInventarioGeneral& f, const std::function<bool()>& avanzar = {});

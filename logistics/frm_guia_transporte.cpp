@@ -38,7 +38,7 @@ VarianteReporte variante_guias() {
     v.etiqueta_hasta = QStringLiteral("Hasta");
     v.botones_mes = true;
     v.boton_hoy = true;
-    v.margenes = MargenesImpresion{1000, 100, 100, 1000};
+    v.margenes = MargenesImpresion{1000, 100, MargenesImpresion::sin_cambio, 1000};
     v.bloquear = false;
     return v;
 }

@@ -28,7 +28,7 @@ VarianteReporte variante_pedidos_almacenista() {
     v.etiqueta_hasta = QStringLiteral("Hasta");
     v.botones_mes = true;
     v.boton_hoy = true;
-    v.margenes = MargenesImpresion{200, 100, 100, 200};
+    v.margenes = MargenesImpresion{200, 100, MargenesImpresion::sin_cambio, 200};
     v.bloquear = false;
     return v;
 }

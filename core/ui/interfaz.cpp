@@ -70,6 +70,11 @@ void InterfazQt::mensaje(TipoMensaje tipo, const QString& titulo, const QString&
     case TipoMensaje::Critico:
         QMessageBox::critical(padre(), titulo, texto);
         break;
+    case TipoMensaje::Sencillo: {
+        QMessageBox caja(QMessageBox::NoIcon, titulo, texto, QMessageBox::Ok, padre());
+        caja.exec();
+        break;
+    }
     }
 }
 

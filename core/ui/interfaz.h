@@ -12,7 +12,8 @@ class QWidget;
 
 namespace morvel {
 
-enum class TipoMensaje { Advertencia, Informacion, Critico };
+// Sencillo: a plain box, without an icon.
+enum class TipoMensaje { Advertencia, Informacion, Critico, Sencillo };
 enum class Respuesta { Si, No, Cancelar };
 
 class Interfaz {

@@ -142,7 +142,8 @@ MarcoReporte::MarcoReporte(const VarianteReporte& variante, RutinaReporte rutina
             try {
                 imprimir();
             } catch (const std::exception& e) {
-                ui().mensaje(TipoMensaje::Informacion, QApplication::applicationName(), QString::fromUtf8(e.what()));
+                ui().mensaje(variante_.error_impresion_sencillo ? TipoMensaje::Sencillo : TipoMensaje::Informacion,
+                             QApplication::applicationName(), QString::fromUtf8(e.what()));
             }
         });
         connect(cmbExcel, &QPushButton::clicked, this, &MarcoReporte::exportar);
@@ -445,8 +446,9 @@ void MarcoReporte::describir_codigo(QLineEdit* c) {
             rs.abrir(QStringLiteral("SELECT descripcion FROM articulos WHERE codigo = ?"), {texto});
             if (!rs.eof()) {
                 txtdescArt->setText(rs.texto(QStringLiteral("descripcion")));
-                // a box that keeps its description hands the focus to it once it is found
-                if (variante_.articulo_conserva) txtdescArt->setFocus();
+                // a box that keeps its description hands the focus to it once it is found, unless
+                // the form sends the focus elsewhere after a search
+                if (variante_.articulo_conserva && variante_.foco_tras_codigo.isEmpty()) txtdescArt->setFocus();
             } else if (!variante_.articulo_conserva) {
                 txtdescArt->clear();
             }

@@ -44,6 +44,7 @@ struct VarianteReporte {
     bool teclas = true;   // F5, F6 and F7 act whichever control has the focus; false: they do nothing
     bool estilo = true;   // the house style is applied at load
     bool dialogo = false;  // printout dialog: no filter band, buttons "Imprimir", "Exportar", "Salir"
+    bool error_impresion_sencillo = false;  // "Imprimir" reports a failure in a plain box, without icon
 
     // The period: DTPDesde and DTPHasta (only DTPDesde with una_fecha).
     bool fechas = false;

@@ -43,6 +43,7 @@ VarianteReporte variante_detalle() {
     v.titulo = QStringLiteral("Detalle de la deuda");
     v.modulo = QStringLiteral("Reportes");
     v.dialogo = true;
+    v.error_impresion_sencillo = true;
     v.bloquear = false;
     v.construir_al_cargar = true;
     v.etiqueta_empresa = false;

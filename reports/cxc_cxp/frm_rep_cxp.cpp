@@ -113,6 +113,14 @@ FiltrosCxp FrmRepCxP::filtros() const {
 
 void FrmRepCxP::llenar(Hoja& h) {
     const FiltrosCxp f = filtros();
+    // the report currency stays for the forms that follow: the symbol always, the rate and the
+    // operation word when a currency is chosen
+    EstadoMonedas& mm = estado_monedas();
+    mm.mm_moneda_simbolo = f.simbolo;
+    if (f.moneda.convierte()) {
+        mm.mm_tasa = f.moneda.tasa;
+        mm.mm_operacion = f.moneda.operacion;
+    }
     guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("RepCxp"), QStringLiteral("Filtro"), cmbFiltro->currentIndex());
     if (modo_resumen_cxp(f) == ModoResumenCxp::Proyeccion && !f.hasta) {
         mostrar_advertencia(QStringLiteral("Debe seleccionar una fecha para continuar"));

@@ -25,6 +25,7 @@ VarianteReporte variante_ppd() {
     v.caja_articulo = true;
     v.etiqueta_articulo = QStringLiteral("Artículos:");
     v.articulo_conserva = true;  // a code not on file leaves the description as it was
+    v.foco_tras_codigo = QStringLiteral("cmbVer");  // an article chosen hands the focus on to the presentation
     v.auditoria_entrada = true;
     v.filas_iniciales = 0;
     v.columnas_iniciales = 9;

@@ -796,6 +796,17 @@ private slots:
             guion().verificar();
             QCOMPARE(m->txtcodart->text(), QStringLiteral("A"));
         }
+        // the refused general inventory still rewrites its currency line and money headings
+        inventario.hoja().escribir_texto(1, 5, QStringLiteral("Dólar Tasa 2,00"));
+        for (int c = 10; c <= 12; ++c) inventario.hoja().escribir_texto(c, 6, QStringLiteral("$"));
+        guion().esperar_mensaje(QStringLiteral("Debe seleccionar al menos una fecha"));
+        QCOMPARE(inventario.construir(), ResultadoReporte::Rechazado);
+        guion().verificar();
+        const QString bs = empresa().empresa_id_mon;
+        QCOMPARE(QStringList({inventario.hoja().texto(1, 5), inventario.hoja().texto(10, 6), inventario.hoja().texto(11, 6),
+                              inventario.hoja().texto(12, 6)}),
+                 QStringList({QString(), QStringLiteral("Precio ") + bs, QStringLiteral("Costo Unitario ") + bs,
+                              QStringLiteral("Costo Total ") + bs}));
         QCOMPARE(selecciones(), 0);
         inventario.DTPHasta->setDate(QDate(2025, 2, 28));
         QCOMPARE(inventario.construir(), ResultadoReporte::Hecho);

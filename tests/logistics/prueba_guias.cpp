@@ -6,6 +6,7 @@
 #include "core/entorno.h"
 #include "core/hoja/hoja.h"
 #include "core/hoja/hoja_vista.h"
+#include "core/rutinas/reportes.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/traspaso_logistica.h"
@@ -23,7 +24,9 @@
 #include "tests/support/morvel_test.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -393,6 +396,26 @@ private slots:
         guion().verificar();
         QCOMPARE(abierto, 2);
         f.abrir_fila(6);  // the heading opens nothing
+    }
+
+    // Becoming active sets the left, right and bottom margins and leaves the top one as it was.
+    void margenes_al_activar() {
+        EmpresaPrueba e(Esquema::Completa);
+        preparar_logistica();
+        FrmGuiaTransporte guias;
+        FrmLogPedDes despachados;
+        FrmRepPedAlm almacenista;
+        struct Caso {
+            QWidget* formulario;
+            long izquierdo, derecho, inferior;
+        };
+        for (const Caso& c : {Caso{&guias, 1000, 100, 1000}, Caso{&despachados, 1000, 100, 1000}, Caso{&almacenista, 200, 100, 200}}) {
+            margenes_impresion() = MargenesImpresion{1, 2, 3, 4};
+            QEvent activa(QEvent::WindowActivate);
+            QCoreApplication::sendEvent(c.formulario, &activa);
+            const MargenesImpresion& m = margenes_impresion();
+            QCOMPARE(QList<long>({m.izquierdo, m.derecho, m.superior, m.inferior}), QList<long>({c.izquierdo, c.derecho, 3, c.inferior}));
+        }
     }
 
     void pedidos_por_almacenista() {

@@ -3,6 +3,7 @@
 // of their own, the debt detail of a group,
 // the filter on the typed name, and the window's refusals.
 #include "core/hoja/hoja.h"
+#include "core/ui/formularios.h"
 #include "reports/cxc_cxp/analisis_cxc.h"
 #include "reports/cxc_cxp/frm_ana_cxc.h"
 #include "reports/registro_reportes.h"
@@ -15,6 +16,8 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <stdexcept>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -169,6 +172,7 @@ private slots:
         const int ana = fila_de(f->hoja(), QStringLiteral("ANA PÉREZ"));
         QVERIFY(ana > 0);
         QString titulo, primero, botones;
+        TipoMensaje error_impresion = TipoMensaje::Advertencia;
         QVERIFY(leer_formulario_abierto(QStringLiteral("FrmDetDeuda"), [&] { f->abrir_fila(ana); }, [&](QWidget& w) {
             const Hoja& d = static_cast<FrmDetDeuda&>(w).hoja();
             titulo = d.texto(1, 2);
@@ -176,7 +180,15 @@ private slots:
             // its two buttons, "Excel" and "Imprimir"
             for (auto* b : w.findChildren<QPushButton*>())
                 if (!b->isHidden()) botones += b->objectName() + QLatin1Char('=') + b->text() + QLatin1Char(' ');
+            // a failing print shows its description in a plain box
+            fijar_acciones_reporte([](QWidget*) { throw std::runtime_error("La impresora no responde"); }, {});
+            guion().esperar_mensaje(QStringLiteral("La impresora no responde"));
+            w.findChild<QPushButton*>(QStringLiteral("cmdImprimir"))->click();
+            fijar_acciones_reporte({}, {});
+            error_impresion = guion().cajas().isEmpty() ? TipoMensaje::Advertencia : guion().cajas().constLast().tipo;
+            guion().verificar();
         }));
+        QCOMPARE(error_impresion, TipoMensaje::Sencillo);
         QCOMPARE(botones.trimmed(), QStringLiteral("cmdImprimir=Imprimir cmdExcel=Excel"));
         QCOMPARE(deuda_grupo_seleccionado(), QStringLiteral("ANA PÉREZ"));
         QCOMPARE(titulo, QStringLiteral(" Detalle de Movimientos ANA PÉREZ"));

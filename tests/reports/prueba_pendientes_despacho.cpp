@@ -5,11 +5,14 @@
 #include "core/traspaso.h"
 #include "core/ui/formularios.h"
 #include "reports/ventas/frm_rep_ppd.h"
+#include "reports/ventas/frm_rep_vpm.h"
+#include "reports/ventas/frm_vtax_art.h"
 #include "reports/ventas/pendientes_despacho.h"
 #include "reports/registro_reportes.h"
 #include "tests/core/apoyo_negocio.h"
 #include "tests/support/guion_ui.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
@@ -220,6 +223,42 @@ private slots:
         QCOMPARE(f->construir(), ResultadoReporte::Hecho);
         QCOMPARE(f->hoja().texto(4, 8), QStringLiteral("J 111"));
         delete f;
+    }
+
+    // An article chosen with Enter in the article box of a sales report hands the focus on: to
+    // its description in the sales by month and by article, to the presentation here.
+    void foco_tras_articulo() {
+        registrar_formulario(QStringLiteral("FrmBusAsi"), [] {
+            auto* d = new QDialog;
+            d->setAttribute(Qt::WA_DeleteOnClose);
+            return d;
+        });
+        sql(QStringLiteral("INSERT INTO articulos (id, codigo, descripcion) VALUES (990001, 'AZ9', 'Azúcar')"));
+        auto* despacho = new FrmRepPPD;
+        auto* mes = new FrmRepVPM;
+        auto* ventas = new FrmVtaxArt;
+        struct Caso {
+            MarcoReporte* formulario;
+            QWidget* siguiente;
+        };
+        for (const Caso& c : {Caso{despacho, despacho->cmbVer}, Caso{mes, mes->txtdescArt}, Caso{ventas, ventas->txtdescArt}}) {
+            c.formulario->show();
+            c.formulario->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(c.formulario));
+            c.formulario->txtcodart->setFocus();
+            c.formulario->txtcodart->setText(QStringLiteral("A"));
+            guion().responder_modal([](QDialog&) {
+                traspaso().busqueda_codigo = QStringLiteral("AZ9");
+                return 1;
+            });
+            QTest::keyClick(c.formulario->txtcodart, Qt::Key_Return);
+            guion().verificar();
+            QCOMPARE(c.formulario->txtcodart->text(), QStringLiteral("AZ9"));
+            QCOMPARE(c.formulario->txtdescArt->text(), QStringLiteral("Azúcar"));
+            QCOMPARE(QApplication::focusWidget(), c.siguiente);
+            delete c.formulario;
+        }
+        sql(QStringLiteral("DELETE FROM articulos WHERE id = 990001"));
     }
 };
 

@@ -8,6 +8,7 @@
 #include "core/numeros.h"
 #include "core/traspaso.h"
 #include "core/ui/formularios.h"
+#include "core/ui/marco_reporte.h"
 #include "reports/cxc_cxp/agenda_pagos.h"
 #include "reports/cxc_cxp/frm_ag_pagos.h"
 #include "reports/cxc_cxp/frm_orden_pago.h"
@@ -602,6 +603,49 @@ private slots:
         QCOMPARE(f->hoja().texto(5, 7), QStringLiteral("Total USD"));
         QVERIFY(f->hoja().bloqueada(1, 5));
         delete f;
+    }
+
+    // The summary leaves its report currency for the forms that follow: the chosen currency's
+    // rate and operation word, and the symbol, which the documents' currency box overrides.
+    void moneda_del_resumen() {
+        const QList<MonedaEnUso> antes = estado_monedas().mm_monedas;
+        MonedaEnUso usd;
+        usd.mm_con = 9;
+        usd.mon_des = QStringLiteral("Dólar");
+        usd.mm_fac = QStringLiteral("Multiplica");
+        usd.sim_mm = QStringLiteral("USD");
+        usd.valor = 36.5;
+        estado_monedas().mm_monedas = {usd};
+        ServiciosMarcoReporte& servicios = servicios_marco_reporte();
+        const auto moneda_antes = servicios.moneda;
+        servicios.moneda = [](int indice) { return moneda_reporte(indice); };
+        FrmRepCxP f;
+        f.cmbMoneda->clear();
+        f.cmbMoneda->addItems({QStringLiteral("(Selecccione Moneda)"), QStringLiteral("Dólar(USD)")});
+        struct Caso {
+            int moneda, tipo;
+            QString simbolo;
+            double tasa;
+            QString operacion;
+        };
+        for (const Caso& c : {Caso{1, 0, QStringLiteral("USD"), 36.5, QStringLiteral("Multiplica")},
+                              Caso{1, 2, QStringLiteral("$"), 36.5, QStringLiteral("Multiplica")},
+                              Caso{0, 1, QStringLiteral("Bs."), 4, QStringLiteral("Divide")},
+                              Caso{0, 0, empresa().empresa_id_mon, 4, QStringLiteral("Divide")}}) {
+            // a run without a currency keeps the rate and word the last form left
+            estado_monedas().mm_tasa = 4;
+            estado_monedas().mm_operacion = QStringLiteral("Divide");
+            estado_monedas().mm_moneda_simbolo = QStringLiteral("?");
+            f.cmbMoneda->setCurrentIndex(c.moneda);
+            f.cmbTM->setCurrentIndex(c.tipo);
+            QCOMPARE(f.construir(), ResultadoReporte::Hecho);
+            QCOMPARE(estado_monedas().mm_moneda_simbolo, c.simbolo);
+            QCOMPARE(estado_monedas().mm_tasa, c.tasa);
+            QCOMPARE(estado_monedas().mm_operacion, c.operacion);
+        }
+        servicios.moneda = moneda_antes;
+        estado_monedas().mm_monedas = antes;
+        sql(QStringLiteral("DELETE FROM trab_auditoria WHERE ta_accion LIKE ?"), {QStringLiteral("Seleccionó Resumen Cxp%")});
     }
 
     // The payment order's figures of many documents are those looked up one by one, to the last
