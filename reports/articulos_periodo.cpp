@@ -504,12 +504,6 @@ void cabecera(Hoja& h, const QString& titulo, int columnas) {
 // reallocates at each step); the cell is written afterwards by the caller.
 void reservar_fila(Hoja& h, int fila, int hasta) { h.escribir_texto(hasta, fila, QString()); }
 
-// The column titles of the amounts (columns `desde` to `hasta` of `fila`) stand right-aligned
-// over their figures.
-void titulos_a_la_derecha(Hoja& h, int fila, int desde, int hasta) {
-    for (int col = desde; col <= hasta; ++col) h.modificar_estilo(col, fila, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });
-}
-
 // The price cell of a row whose price shows `decimales` places other than 2: a number cell.
 void precio_con_decimales(Hoja& h, int col, int fila, double v, bool negrita, int decimales) {
     h.escribir_numero(col, fila, v);

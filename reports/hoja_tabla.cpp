@@ -67,6 +67,10 @@ void escribir_titulos_tabla(Hoja& h, int fila, std::initializer_list<std::pair<c
     h.set_filas_fijas(fila);
 }
 
+void titulos_a_la_derecha(Hoja& h, int fila, int desde, int hasta) {
+    for (int col = desde; col <= hasta; ++col) h.modificar_estilo(col, fila, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });
+}
+
 void escribir_etiqueta(Hoja& h, int col, int fila, const QString& texto) {
     escribir_celda_texto(h, col, fila, texto, true, 9, true, false, false, false);
 }

@@ -23,6 +23,9 @@ void escribir_monto_texto(Hoja& h, int col, int fila, double v, bool negrita = f
 // The column titles on grey at `fila` (the sheet's fixed rows end there), with their widths; on
 // the system's 3-D light colour with `luz_3d`.
 void escribir_titulos_tabla(Hoja& h, int fila, std::initializer_list<std::pair<const char*, double>> columnas, bool luz_3d = false);
+// The column titles of the amounts (columns `desde` to `hasta` of `fila`) stand right-aligned
+// over their figures.
+void titulos_a_la_derecha(Hoja& h, int fila, int desde, int hasta);
 // A bold text cell.
 void escribir_etiqueta(Hoja& h, int col, int fila, const QString& texto);
 // The top border of the total cells of a row.

@@ -83,7 +83,7 @@ public:
             h_.escribir_texto(col, fila, QString::fromUtf8(t[col - 1]));
             h_.modificar_estilo(col, fila, [](EstiloCelda& e) {
                 e.negrita = true;
-                e.color_fondo = QColor(192, 192, 192);
+                e.color_fondo = QColor(227, 227, 227);  // the system colour "3-D light"
             });
         }
         h_.set_ancho_columna(7, zona ? 15 : 0);

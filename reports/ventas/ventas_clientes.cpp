@@ -81,11 +81,12 @@ QString cantidad_sql(bool validar) {
     return validar ? QStringLiteral("(CASE WHEN COALESCE(r.id_cod_alm, 0) > 0 THEN r.cantidad ELSE 0 END)") : QStringLiteral("r.cantidad");
 }
 
+// Columns `desde` to `hasta` of `fila` bold on the system colour "3-D light", as the column titles.
 void gris(Hoja& h, int fila, int desde, int hasta) {
     for (int col = desde; col <= hasta; ++col)
         h.modificar_estilo(col, fila, [](EstiloCelda& e) {
             e.negrita = true;
-            e.color_fondo = QColor(192, 192, 192);
+            e.color_fondo = QColor(227, 227, 227);
         });
 }
 
@@ -95,7 +96,9 @@ void resumido(Conexion& c, Hoja& h, const FiltrosVentasClientes& f, TotalesVenta
     preparar_encabezado_reporte(h, titulo_ventas_clientes(f), 1, false, 0, 0, 0, 0, false, 2);
     dimensionar_hoja_reporte(h, 6, 7);
     escribir_titulos_tabla(h, 6, {{"Factura", 12}, {"Cliente", 25}, {"Dirección", 25}, {"Contacto", 16}, {"Teléfono", 12},
-                                  {"Cantidad", 12}, {"Sub Total", 12}});
+                                  {"Cantidad", 12}, {"Sub Total", 12}},
+                           true);
+    titulos_a_la_derecha(h, 6, 6, 7);
     const Filtro q = filtro_documentos(f);
     const bool como_texto = !c.es_sqlite();  // the sums read as the server's text on MariaDB (see columna_leida)
     const QString sql =
@@ -326,7 +329,9 @@ void detallado(Conexion& c, Hoja& h, const FiltrosVentasClientes& f, TotalesVent
         ++fila;
         escribir_titulos_tabla(h, fila, {{"Documento", 10}, {"Fecha Emisión", 10}, {"Fecha Vcto", 10}, {"Fecha Pago", 10}, {"Artículo", 10},
                                          {"Descripción", 25}, {"Dias Atraso", 10}, {"# Pedido", 10}, {"Status", 10}, {"Pago", 10},
-                                         {"Cantidad", 10}, {"Sub Total", 10}, {"Iva", 10}, {"Total", 10}});
+                                         {"Cantidad", 10}, {"Sub Total", 10}, {"Iva", 10}, {"Total", 10}},
+                               true);
+        titulos_a_la_derecha(h, fila, 11, 14);
         h.set_filas_fijas(5);
         ++fila;
         TotalesVentasClientes s;

@@ -12,6 +12,7 @@
 #include "tests/support/guion_ui.h"
 
 #include <QCheckBox>
+#include <QColor>
 #include <QComboBox>
 
 using namespace morvel;
@@ -75,6 +76,8 @@ private slots:
         QCOMPARE(r.registros, 2);
         QCOMPARE(h.texto(1, 4), QStringLiteral("Listado de Clientes al 01/04/2025"));
         QCOMPARE(h.texto(1, 6), QStringLiteral("Rif"));
+        QVERIFY(h.estilo(11, 6).negrita);
+        QCOMPARE(h.estilo(11, 6).color_fondo, QColor(227, 227, 227));  // the system colour "3-D light"
         QCOMPARE(h.texto(1, 7), QStringLiteral("J C1"));
         QCOMPARE(h.texto(7, 7), QStringLiteral("Centro"));
         QCOMPARE(h.texto(8, 7), QStringLiteral("Ana Rojas"));  // the seller of the record

@@ -11,6 +11,7 @@
 #include "tests/support/guion_ui.h"
 
 #include <QCheckBox>
+#include <QColor>
 #include <QDateEdit>
 #include <QLineEdit>
 
@@ -104,6 +105,12 @@ private slots:
         QCOMPARE(h.texto(1, 4), QStringLiteral("INGRESOS POR CLIENTES Desde El 01/03/2025 Al 31/03/2025"));
         QCOMPARE(h.texto(1, 6), QStringLiteral("J C1 Cliente Uno"));
         QCOMPARE(h.texto(1, 7), QStringLiteral("Documento"));
+        // the column titles: bold on the 3-D light colour, the amounts' titles right-aligned
+        QVERIFY(h.estilo(1, 7).negrita);
+        QCOMPARE(h.estilo(1, 7).color_fondo, QColor(227, 227, 227));
+        QVERIFY(h.estilo(10, 7).alineacion_h != AlineacionH::Derecha);
+        QCOMPARE(h.estilo(11, 7).alineacion_h, AlineacionH::Derecha);
+        QCOMPARE(h.estilo(14, 7).alineacion_h, AlineacionH::Derecha);
         QCOMPARE(h.texto(1, 8), QStringLiteral("X1 1"));
         QCOMPARE(h.texto(10, 8), QStringLiteral("CONTADO"));
         QCOMPARE(h.texto(4, 8), QStringLiteral("02/04/2025"));  // its newest receipt, after the period
@@ -201,6 +208,9 @@ private slots:
         Hoja h;
         generar_ventas_clientes(conexion(), h, filtros(true, true));
         QCOMPARE(h.texto(8, 14), QStringLiteral("Tipo"));  // one empty row, then the block header
+        QVERIFY(h.estilo(12, 14).negrita);
+        QCOMPARE(h.estilo(12, 14).color_fondo, QColor(227, 227, 227));
+        QCOMPARE(h.estilo(12, 14).alineacion_h, AlineacionH::Derecha);
         QCOMPARE(h.texto(11, 15), QStringLiteral("X1 2"));
         QCOMPARE(h.numero(12, 15), -200.0);
         QCOMPARE(h.texto(11, 16), QStringLiteral("Total Pagos:"));
@@ -244,6 +254,13 @@ private slots:
         const TotalesVentasClientes t = generar_ventas_clientes(conexion(), h, f);
         QCOMPARE(t.documentos, documentos);
         QCOMPARE(h.texto(5, h.filas()), QStringLiteral("Totales"));
+        // the column titles: bold on the 3-D light colour, "Cantidad" and "Sub Total" right-aligned
+        QCOMPARE(h.texto(6, 6), QStringLiteral("Cantidad"));
+        QVERIFY(h.estilo(1, 6).negrita);
+        QCOMPARE(h.estilo(1, 6).color_fondo, QColor(227, 227, 227));
+        QVERIFY(h.estilo(5, 6).alineacion_h != AlineacionH::Derecha);
+        QCOMPARE(h.estilo(6, 6).alineacion_h, AlineacionH::Derecha);
+        QCOMPARE(h.estilo(7, 6).alineacion_h, AlineacionH::Derecha);
         QCOMPARE(h.numero(6, h.filas()), cantidad);
         QCOMPARE(h.numero(7, h.filas()), subtotal);
         if (cliente.isEmpty()) QCOMPARE(h.texto(2, 7), QStringLiteral("J C1Cliente Uno"));
