@@ -16,7 +16,6 @@
 #include "reports/valor_orden.h"
 #include "taxes/libro_compras_importacion.h"
 
-#include <QColor>
 #include <QHash>
 #include <QStringBuilder>
 
@@ -876,10 +875,10 @@ TotalesArticulos listado(Hoja& h, const FiltrosArticulosPeriodo& f, const std::v
         int col = 14;
         for (const auto& [t, a] : std::initializer_list<std::pair<const char*, double>>{
                  {"Dólar", 12}, {"Total BS.", 12}, {"Cod/Vend", 8}, {"Vendedor", 24}, {"Zona", 12}, {"Dirección", 24}}) {
-            escribir_celda_texto(h, col, 6, QString::fromUtf8(t), true, 9, true, false, true, false);
-            h.modificar_estilo(col, 6, [](EstiloCelda& e) { e.color_fondo = QColor(192, 192, 192); });
+            escribir_celda_texto(h, col, 6, QString::fromUtf8(t), true, 9, true, false, true, true);
             h.set_ancho_columna(col++, a);
         }
+        titulos_a_la_derecha(h, 6, 14, 15);
     }
     TotalesArticulos t;
     int r = 7;

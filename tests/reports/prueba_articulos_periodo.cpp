@@ -429,6 +429,13 @@ private slots:
         Hoja h;
         generar_reporte_articulos(conexion(), h, f);
         QCOMPARE(h.columnas(), 19);
+        // every column title alike, bold on the 3-D light colour; the amounts' titles right-aligned
+        for (const int col : {1, 13, 14, 15, 19}) {
+            QVERIFY(h.estilo(col, 6).negrita);
+            QCOMPARE(h.estilo(col, 6).color_fondo, h.estilo(1, 6).color_fondo);
+        }
+        QCOMPARE(h.estilo(15, 6).alineacion_h, AlineacionH::Derecha);
+        QVERIFY(h.estilo(16, 6).alineacion_h != AlineacionH::Derecha);
         QCOMPARE(h.texto(1, 7), QStringLiteral("X1 F-1"));
         QCOMPARE(h.texto(3, 7), QStringLiteral("Cliente Uno C.A."));
         QCOMPARE(h.texto(7, 7), QStringLiteral("4.1.01"));
