@@ -79,11 +79,12 @@ FrmLtoClientes::FrmLtoClientes(QWidget* padre)
         if (cmbEdo->currentIndex() <= 0) {
             cmbciu->clear();
             cmbciu->addItem(QStringLiteral("(Todos)"));
-            cargar_zonas();
         } else {
             cargar_combo(QStringLiteral("(Todos)"), cmbciu,
                          QStringLiteral("SELECT ciu_id, ciu_des FROM ciudad WHERE ciu_edo = %1").arg(codigo(cmbEdo)));
         }
+        // the city list is back on "(Todos)": every zone again
+        cargar_zonas();
     });
     connect(cmbciu, &QComboBox::activated, this, [this] {
         if (cmbciu->currentIndex() <= 0)

@@ -3,6 +3,7 @@
 // and by zone, and the double click that opens the last document.
 #include "core/db/conexion.h"
 #include "core/hoja/hoja.h"
+#include "core/rutinas/listas.h"
 #include "core/rutinas/tipos_documento.h"
 #include "core/traspaso.h"
 #include "reports/ventas/frm_lto_clientes.h"
@@ -115,6 +116,23 @@ private slots:
         // under the sellers of the documents the client is listed under each of them
         Hoja d;
         QCOMPARE(generar_listado_clientes(conexion(), d, filtros(GrupoClientes::Vendedor, false)).registros, 2);
+    }
+
+    // A state offers its cities; a city narrows the zones; choosing a state again offers every zone.
+    void listas_de_lugares() {
+        FrmLtoClientes w;
+        const auto elegir = [](QComboBox* c, int i) {
+            c->setCurrentIndex(i);
+            emit c->activated(i);
+        };
+        elegir(w.cmbEdo, 1);
+        QCOMPARE(w.cmbciu->count(), 2);
+        QCOMPARE(valor_visible_combo(w.cmbciu->itemText(1)), QStringLiteral("Caracas"));
+        elegir(w.cmbciu, 1);
+        QCOMPARE(valor_visible_combo(w.cmbzona->itemText(1)), QStringLiteral("Centro"));
+        elegir(w.cmbEdo, 1);
+        QCOMPARE(w.cmbciu->currentIndex(), 0);
+        QCOMPARE(valor_visible_combo(w.cmbzona->itemText(1)).remove(QLatin1Char(' ')), QStringLiteral("DistritoCapital/Caracas/Centro"));
     }
 
     void doble_clic() {
