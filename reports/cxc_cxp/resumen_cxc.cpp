@@ -16,6 +16,7 @@
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
 #include "reports/hoja_tabla.h"
+#include "reports/cxc_cxp/proyeccion_vencimientos.h"
 #include "reports/cxc_cxp/resumen_cxp.h"
 
 #include <QColor>
@@ -910,25 +911,12 @@ TotalesResumenCxc proyeccion_cxc(Conexion& c, Hoja& h, const FiltrosCxc& f, cons
     if (!f.hasta) throw ErrorSinCorte();
     const QDate corte = *f.hasta;
     TotalesResumenCxc t;
-    h.set_filas(0);
-    dimensionar_hoja_reporte(h, 6, 10);
-    const double anchos[] = {10, 34.25, 9.5, 9.5, 9.5, 9.5, 9.5, 9.5, 9.5, 9.5};
-    for (int col = 1; col <= 10; ++col) h.set_ancho_columna(col, anchos[col - 1]);
-    h.set_filas_fijas(6);
     // the ranges of the payables projection, with the receivables headings
     static const char* const kTitulos[7] = {"No Vencidas ", "1-7 Días ", "8-15 Días ", "16-30 Días ",
                                             "30-45 Días ", "45-60 Días ", ">60 Días "};
-    h.escribir_texto(1, 6, QStringLiteral("Rif"));
-    h.escribir_texto(2, 6, QStringLiteral("Razón Social"));
-    for (int i = 0; i < 7; ++i) h.escribir_texto(3 + i, 6, QString::fromUtf8(kTitulos[i]) + f.simbolo);
-    h.escribir_texto(10, 6, QStringLiteral("Total  ") + f.simbolo);
-    for (int col = 1; col <= 10; ++col)
-        h.modificar_estilo(col, 6, [](EstiloCelda& e) {
-            e.negrita = true;
-            e.color_fondo = QColor(227, 227, 227);
-        });
-    h.set_bordes(Rango{1, 6, 10, 6}, EstiloBorde::Fino, false, QColor(Qt::black));
-    preparar_encabezado_reporte(h, QStringLiteral("RESUMEN CXC AL ") + fecha_hoja(corte), 7, false, 1, 1, 2, 3, false, 2);
+    QStringList titulos;
+    for (const char* x : kTitulos) titulos << QString::fromUtf8(x) + f.simbolo;
+    ProyeccionVencimientos p(h, QStringLiteral("RESUMEN CXC AL ") + fecha_hoja(corte), titulos, QStringLiteral("Total  ") + f.simbolo);
     Condicion q;
     q.y(columnas_documentos(c) + kTablas + QStringLiteral("WHERE b.td_pago <> 0 AND a.status = 'PENDIENTE'"));
     q.y(clave_cliente(f, QStringLiteral("c")));
@@ -943,58 +931,24 @@ TotalesResumenCxc proyeccion_cxc(Conexion& c, Hoja& h, const FiltrosCxc& f, cons
     const std::vector<DocumentoCxc> docs = leer_documentos(c, q.sql, q.valores);
     // every collection, note and tax counts, whatever its date
     const CifrasVentasCxc cifras(c, std::nullopt);
-    QString clave, nombre;
-    double rangos[7] = {};
-    auto escribir = [&] {
-        double suma = 0;
-        for (double x : rangos) suma += x;
-        if (suma == 0) return;
-        agregar_fila_hoja(h);
-        const int r = h.filas();
-        h.escribir_texto(1, r, clave);
-        h.escribir_texto(2, r, nombre);
-        for (int i = 0; i < 7; ++i) escribir_monto(h, 3 + i, r, rangos[i]);
-        h.escribir_formula(10, r, QStringLiteral("SUM(C%1:I%1)").arg(r));
-        h.set_formato(10, r, QStringLiteral("#,##0.00"));
-        t.saldo += suma;
-        ++t.filas_documento;
+    auto totales = [&] {
+        t.saldo = p.saldo();
+        t.filas_documento = p.filas();
+        return t;
     };
     for (const DocumentoCxc& d : docs) {
-        if (!seguir(avanzar)) return t;
-        const QString k = d.tipo + QLatin1Char(' ') + d.codcli;
-        if (clave.isEmpty()) {
-            clave = k;
-            nombre = d.nombre;
-        }
-        if (k != clave) {
-            escribir();
-            clave = k;
-            nombre = d.nombre;
-            std::fill(std::begin(rangos), std::end(rangos), 0.0);
-        }
+        if (!seguir(avanzar)) return totales();
+        p.cambiar(d.tipo + QLatin1Char(' ') + d.codcli, d.nombre);
         const CifrasCxc x = cifras.cifras(d);
         const double bruto = d.total + x.notas_credito + x.notas_debito + x.igtf;
         if (r2(r2(bruto) - (r2(d.ret) + r2(x.cobrado) + x.municipal)) <= 0) continue;
         const double saldo = bruto - (d.ret + x.cobrado + x.municipal);
         const int dias = int(d.fecha_vence.isValid() ? d.fecha_vence.daysTo(corte) : 0);
-        rangos[rango_vencimiento(dias)] += convertir_cifra_reporte(saldo, f.moneda);
+        p.sumar(dias, convertir_cifra_reporte(saldo, f.moneda));
     }
-    escribir();
-    agregar_fila_hoja(h);
-    const int tr = h.filas();
-    h.escribir_texto(2, tr, QStringLiteral("Totales ") + f.simbolo);
-    h.modificar_estilo(2, tr, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });
-    for (int col = 3; col <= 10; ++col) {
-        const QChar l(QLatin1Char(char('A' + col - 1)));
-        if (tr > 7)
-            h.escribir_formula(col, tr, QStringLiteral("SUM(%1%2:%1%3)").arg(l).arg(7).arg(tr - 1));
-        else
-            h.escribir_numero(col, tr, 0);
-        h.set_formato(col, tr, QStringLiteral("#,##0.00"));
-    }
-    for (int col = 1; col <= 10; ++col) h.modificar_estilo(col, tr, [](EstiloCelda& e) { e.negrita = true; });
+    p.terminar(f.simbolo);
     bloquear_hoja_reporte(h);
-    return t;
+    return totales();
 }
 
 }  // namespace morvel

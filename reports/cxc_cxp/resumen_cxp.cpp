@@ -24,18 +24,6 @@
 
 namespace morvel {
 
-const char* const kRangosVencimiento[7] = {"Período", "1-7 Días", "8-15 Días", "16-30 Días", "30-45 Días", "45-60 Días", ">60 Días"};
-
-int rango_vencimiento(int d) {
-    if (d <= 0) return 0;
-    if (d <= 7) return 1;
-    if (d <= 15) return 2;
-    if (d <= 30) return 3;
-    if (d <= 45) return 4;
-    if (d <= 60) return 5;
-    return 6;
-}
-
 ModoResumenCxp modo_resumen_cxp(const FiltrosCxp& f) {
     if (f.agrupado) return ModoResumenCxp::Agrupado;
     if (f.proyeccion) return ModoResumenCxp::Proyeccion;
@@ -852,22 +840,9 @@ TotalesResumenCxp agrupado_proveedor(Conexion& c, Hoja& h, const FiltrosCxp& f, 
 TotalesResumenCxp proyeccion(Conexion& c, Hoja& h, const FiltrosCxp& f, const std::function<bool()>& avanzar) {
     TotalesResumenCxp t;
     const QDate hasta = *f.hasta;
-    h.set_filas(0);
-    dimensionar_hoja_reporte(h, 6, 10);
-    const double anchos[] = {10, 34.25, 9.5, 9.5, 9.5, 9.5, 9.5, 9.5, 9.5, 9.5};
-    for (int col = 1; col <= 10; ++col) h.set_ancho_columna(col, anchos[col - 1]);
-    h.set_filas_fijas(6);
-    h.escribir_texto(1, 6, QStringLiteral("Rif"));
-    h.escribir_texto(2, 6, QStringLiteral("Razón Social"));
-    for (int i = 0; i < 7; ++i) h.escribir_texto(3 + i, 6, QString::fromUtf8(kRangosVencimiento[i]));
-    h.escribir_texto(10, 6, QStringLiteral("Total ") + f.simbolo);
-    for (int col = 1; col <= 10; ++col)
-        h.modificar_estilo(col, 6, [](EstiloCelda& e) {
-            e.negrita = true;
-            e.color_fondo = QColor(227, 227, 227);
-        });
-    h.set_bordes(Rango{1, 6, 10, 6}, EstiloBorde::Fino, false, QColor(Qt::black));
-    preparar_encabezado_reporte(h, QStringLiteral("RESUMEN CXP AL ") + fecha_hoja(hasta), 7, false, 1, 1, 2, 3, false, 2);
+    QStringList titulos;
+    for (const char* x : kRangosVencimiento) titulos << QString::fromUtf8(x);
+    ProyeccionVencimientos p(h, QStringLiteral("RESUMEN CXP AL ") + fecha_hoja(hasta), titulos, QStringLiteral("Total ") + f.simbolo);
     Condicion q;
     q.y(columnas_cxp(c) + kTablas + QStringLiteral("WHERE ") + kTiposAPagar);
     if (!f.codprov.isEmpty()) q.y(QStringLiteral(" AND c.codprov = ?"), {f.codprov});
@@ -883,56 +858,21 @@ TotalesResumenCxp proyeccion(Conexion& c, Hoja& h, const FiltrosCxp& f, const st
     const std::optional<QDate> limite = f.solo_pendientes ? std::nullopt : f.hasta;
     const CifrasComprasCxp cifras(c, f.codprov, f.hasta, limite, false);
     const MonedasComprasCxp monedas(c, f.moneda, f.codprov);
-    QString clave, nombre;
-    double rangos[7] = {};
-    auto escribir = [&] {
-        double suma = 0;
-        for (double x : rangos) suma += x;
-        if (suma == 0) return;
-        agregar_fila_hoja(h);
-        const int r = h.filas();
-        h.escribir_texto(1, r, clave);
-        h.escribir_texto(2, r, nombre);
-        for (int i = 0; i < 7; ++i) escribir_monto(h, 3 + i, r, rangos[i]);
-        h.escribir_formula(10, r, QStringLiteral("SUM(C%1:I%1)").arg(r));
-        h.set_formato(10, r, QStringLiteral("#,##0.00"));
-        t.saldo += suma;
-    };
     for (const DocumentoResumenCxp& d : leer_documentos(c, q.sql, q.valores, false)) {
-        if (!seguir(avanzar)) return t;
-        const QString k = d.tipo + QLatin1Char(' ') + d.codcli;
-        if (clave.isEmpty()) {
-            clave = k;
-            nombre = d.nombre;
+        if (!seguir(avanzar)) {
+            t.saldo = p.saldo();
+            return t;
         }
-        if (k != clave) {
-            escribir();
-            clave = k;
-            nombre = d.nombre;
-            std::fill(std::begin(rangos), std::end(rangos), 0.0);
-        }
+        p.cambiar(d.tipo + QLatin1Char(' ') + d.codcli, d.nombre);
         const CifrasCxp x = cifras.cifras(d, false);
         const double saldo = redondear(d.total + x.igtf) - (d.ret + x.pagado + x.municipal - x.notas);
         if (redondear(saldo) <= 0) continue;
         const int dias = int(d.fecha_vence.isValid() ? d.fecha_vence.daysTo(hasta) : 0);
         const MonedaReporte m = monedas.de(d.tipo_doc, d.numero, d.codprov);
-        rangos[rango_vencimiento(dias)] += f.moneda.convierte() ? conv(saldo, m) : saldo;
+        p.sumar(dias, f.moneda.convierte() ? conv(saldo, m) : saldo);
     }
-    escribir();
-    agregar_fila_hoja(h);
-    const int tr = h.filas();
-    h.escribir_texto(2, tr, QStringLiteral("Totales ") + f.simbolo);
-    h.modificar_estilo(2, tr, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });
-    for (int col = 3; col <= 10; ++col) {
-        const QChar l(QLatin1Char(char('A' + col - 1)));
-        // with no supplier rows the range would hold the totals cell itself
-        if (tr > 7)
-            h.escribir_formula(col, tr, QStringLiteral("SUM(%1%2:%1%3)").arg(l).arg(7).arg(tr - 1));
-        else
-            h.escribir_numero(col, tr, 0);
-        h.set_formato(col, tr, QStringLiteral("#,##0.00"));
-    }
-    for (int col = 1; col <= 10; ++col) h.modificar_estilo(col, tr, [](EstiloCelda& e) { e.negrita = true; });
+    p.terminar(f.simbolo);
+    t.saldo = p.saldo();
     bloquear_hoja_reporte(h);
     return t;
 }

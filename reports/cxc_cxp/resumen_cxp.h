@@ -9,6 +9,7 @@
 #pragma once
 
 #include "core/rutinas/reportes.h"
+#include "reports/cxc_cxp/proyeccion_vencimientos.h"
 
 #include <QDate>
 #include <QHash>
@@ -120,12 +121,6 @@ private:
     };
     QHash<QString, Figuras> figuras_;
 };
-
-// The day range of the projection and the payment schedule for the days a document is overdue:
-// 0 "Período" (0 or less), 1 "1-7 Días", 2 "8-15 Días", 3 "16-30 Días", 4 "30-45 Días",
-// 5 "45-60 Días", 6 ">60 Días".
-int rango_vencimiento(int dias_vencidos);
-extern const char* const kRangosVencimiento[7];
 
 // The report currency's value for a purchase document: the value stored with it when exactly
 // one exists in that currency, else the currency's own.
