@@ -665,10 +665,16 @@ void lineas_retencion(ComprobanteContable& k, const QString& cuenta_socio, const
 }
 
 std::vector<FilaPendiente> filas_documentos_pendientes(
-    Conexion& c, const QString& sql, const QVariantList& valores, const std::function<QHash<QString, double>()>& totales,
+    Conexion& c, const PeriodoContable& p, const QString& campos, const QString& columna_fecha, const QString& condicion,
+    const QVariantList& valores, const std::function<QHash<QString, double>()>& totales,
     const std::function<FilaPendiente(const Recordset&, const QHash<QString, double>&)>& fila) {
+    if (!p.desde().isValid()) return {};
     Recordset rs;
-    rs.abrir(c, sql, valores);
+    rs.abrir(c,
+             campos + QStringLiteral(" WHERE %1 >= ? AND %1 < ? AND a.status <> 'ANULADO' AND %2 AND a.nro_asi IS NULL"
+                                     " ORDER BY %1, a.tipo_doc, a.numero")
+                          .arg(columna_fecha, condicion),
+             QVariantList{p.desde(), p.hasta().addDays(1)} + valores);
     const QHash<QString, double> t = totales();
     const ConsultasDelLote recuerdos;
     std::vector<FilaPendiente> filas;
@@ -676,15 +682,27 @@ std::vector<FilaPendiente> filas_documentos_pendientes(
     return filas;
 }
 
-std::vector<FilaPendiente> retenciones_y_documentos(std::vector<FilaPendiente> retenciones,
-                                                    const std::function<std::vector<FilaPendiente>()>& documentos,
-                                                    QStringList& avisos) {
-    try {
-        for (FilaPendiente& f : documentos()) retenciones.push_back(std::move(f));
-    } catch (const ErrorBD& e) {
-        avisos << e.mensaje();
-    }
-    return retenciones;
+void registrar_fuente_retenciones_y_documentos(
+    const QString& modulo, const std::function<std::vector<FilaPendiente>(Conexion&, const PeriodoContable&, QStringList&)>& retenciones,
+    const std::function<std::vector<FilaPendiente>(Conexion&, const PeriodoContable&)>& documentos, PasoContable retencion,
+    PasoContable documento) {
+    FuenteContable f;
+    f.modulo = modulo;
+    f.mm_modulo = modulo;
+    f.listar = [retenciones, documentos](Conexion& c, const PeriodoContable& p, QStringList& avisos) {
+        std::vector<FilaPendiente> filas = retenciones(c, p, avisos);
+        try {
+            for (FilaPendiente& x : documentos(c, p)) filas.push_back(std::move(x));
+        } catch (const ErrorBD& e) {
+            avisos << e.mensaje();
+        }
+        return filas;
+    };
+    retencion.toma = [](const FilaPendiente& x) { return x.retencion(); };
+    documento.toma = [](const FilaPendiente& x) { return !x.retencion(); };
+    f.pasos.push_back(std::move(retencion));
+    f.pasos.push_back(std::move(documento));
+    registrar_fuente_contable(f);
 }
 
 void quitar_retenciones_en_diario(Conexion& c, std::vector<FilaPendiente>& filas, std::size_t desde, bool por_proveedor) {

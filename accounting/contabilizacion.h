@@ -276,17 +276,22 @@ QString aviso_falta_cuenta_retencion(const QString& marca, bool islr);
 // the withholding's stamp.
 void lineas_retencion(ComprobanteContable& k, const QString& cuenta_socio, const QString& texto_socio, const QString& cuenta_concepto,
                       const QString& texto_concepto, double monto, bool concepto_al_haber, const SelloOrigen& sello);
-// The pending documents of a source: the rows `sql` reads with `valores`, then once what was
-// paid or collected on each (`totales`), then each row made a row of the list by `fila` while the
-// run's lookups are remembered.
+// The pending documents of a source in the period `p` (none without a start): the rows of
+// `campos` (its SELECT and FROM over the documents `a`) whose date `columna_fecha` falls in the
+// period, neither annulled nor posted, meeting `condicion` with `valores`, by date, type and
+// number; then once what was paid or collected on each (`totales`), then each row made a row of
+// the list by `fila` while the run's lookups are remembered.
 std::vector<FilaPendiente> filas_documentos_pendientes(
-    Conexion& c, const QString& sql, const QVariantList& valores, const std::function<QHash<QString, double>()>& totales,
+    Conexion& c, const PeriodoContable& p, const QString& campos, const QString& columna_fecha, const QString& condicion,
+    const QVariantList& valores, const std::function<QHash<QString, double>()>& totales,
     const std::function<FilaPendiente(const Recordset&, const QHash<QString, double>&)>& fila);
-// A source's list: its withholdings, then the documents `documentos` reads; a failing read of
-// the documents leaves its message in `avisos` and the withholdings listed.
-std::vector<FilaPendiente> retenciones_y_documentos(std::vector<FilaPendiente> retenciones,
-                                                    const std::function<std::vector<FilaPendiente>()>& documentos,
-                                                    QStringList& avisos);
+// Registers the source `modulo` whose list is its withholdings (`retenciones`), then its documents
+// (`documentos`; a failing read of them leaves its message in the warnings and the withholdings
+// listed). The withholding rows are posted by the step `retencion`, the rest by `documento`.
+void registrar_fuente_retenciones_y_documentos(
+    const QString& modulo, const std::function<std::vector<FilaPendiente>(Conexion&, const PeriodoContable&, QStringList&)>& retenciones,
+    const std::function<std::vector<FilaPendiente>(Conexion&, const PeriodoContable&)>& documentos, PasoContable retencion,
+    PasoContable documento);
 // validar_ret of the withholding rows from `desde` on (account in column 6, reference "column 0
 // column 1", the supplier the key's third value when `por_proveedor`), two hundred references a
 // read: removes the rows that the journal has a line of. Rows without account stay.

@@ -717,11 +717,6 @@ ComprobanteContable armar_retencion(Conexion& c, const FilaPendiente& fila, cons
     return k;
 }
 
-std::vector<FilaPendiente> listar_compras(Conexion& c, const PeriodoContable& p, QStringList& avisos) {
-    return retenciones_y_documentos(listar_retenciones(c, p, avisos), [&] { return listar_compras_pendientes_contabilizar(c, p); },
-                                    avisos);
-}
-
 }  // namespace
 
 std::vector<FilaPendiente> listar_retenciones_compras_pendientes(Conexion& c, const PeriodoContable& p, QStringList& avisos) {
@@ -729,14 +724,11 @@ std::vector<FilaPendiente> listar_retenciones_compras_pendientes(Conexion& c, co
 }
 
 std::vector<FilaPendiente> listar_compras_pendientes_contabilizar(Conexion& c, const PeriodoContable& p) {
-    if (!p.desde().isValid()) return {};
     return filas_documentos_pendientes(
-        c,
-        QString::fromLatin1(kCamposCompra) + QLatin1String(kDesdeCompras) +
-            QStringLiteral(" WHERE a.fecha_declaracion >= ? AND a.fecha_declaracion < ? AND a.status <> 'ANULADO'"
-                           " AND (c.td_fiscal = ? OR c.td_pago = ?) AND c.td_di = 0 AND a.nro_asi IS NULL"
-                           " ORDER BY a.fecha_declaracion, a.tipo_doc, a.numero"),
-        {p.desde(), p.hasta().addDays(1), sesion().dialecto_verdadero, sesion().dialecto_verdadero},
+        c, p,
+        QString::fromLatin1(kCamposCompra) + QLatin1String(kDesdeCompras), QStringLiteral("a.fecha_declaracion"),
+        QStringLiteral("(c.td_fiscal = ? OR c.td_pago = ?) AND c.td_di = 0"),
+        {sesion().dialecto_verdadero, sesion().dialecto_verdadero},
         // What was paid on each, in one read.
         [&] { return totales_pagados_documentos_declarados(p.desde(), p.hasta()); },
         [&](const Recordset& rs, const QHash<QString, double>& pagado) {
@@ -746,13 +738,8 @@ std::vector<FilaPendiente> listar_compras_pendientes_contabilizar(Conexion& c, c
 }
 
 void registrar_fuente_compras() {
-    FuenteContable f;
-    f.modulo = QStringLiteral("Compras");
-    f.mm_modulo = QStringLiteral("Compras");
-    f.listar = listar_compras;
-    f.pasos.push_back({[](const FilaPendiente& x) { return x.retencion(); }, armar_retencion, false, leer_lote_retenciones});
-    f.pasos.push_back({[](const FilaPendiente& x) { return !x.retencion(); }, armar_documento, false, leer_lote_compras});
-    registrar_fuente_contable(f);
+    registrar_fuente_retenciones_y_documentos(QStringLiteral("Compras"), listar_retenciones, listar_compras_pendientes_contabilizar,
+                                              {{}, armar_retencion, false, leer_lote_retenciones}, {{}, armar_documento, false, leer_lote_compras});
 }
 
 void registrar_fuente_ventas();

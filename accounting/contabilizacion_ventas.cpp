@@ -560,11 +560,6 @@ ComprobanteContable armar_retencion(Conexion& c, const FilaPendiente& fila, cons
     return k;
 }
 
-std::vector<FilaPendiente> listar_ventas(Conexion& c, const PeriodoContable& p, QStringList& avisos) {
-    return retenciones_y_documentos(listar_retenciones(c, p, avisos), [&] { return listar_ventas_pendientes_contabilizar(c, p); },
-                                    avisos);
-}
-
 }  // namespace
 
 std::vector<FilaPendiente> listar_retenciones_ventas_pendientes(Conexion& c, const PeriodoContable& p, QStringList& avisos) {
@@ -572,14 +567,11 @@ std::vector<FilaPendiente> listar_retenciones_ventas_pendientes(Conexion& c, con
 }
 
 std::vector<FilaPendiente> listar_ventas_pendientes_contabilizar(Conexion& c, const PeriodoContable& p) {
-    if (!p.desde().isValid()) return {};
     return filas_documentos_pendientes(
-        c,
-        QString::fromLatin1(kCamposVenta) + QLatin1String(kDesdeVentas) +
-            QStringLiteral(" WHERE a.fecha_emision >= ? AND a.fecha_emision < ? AND a.status <> 'ANULADO'"
-                           " AND c.td_fiscal = ? AND c.td_ne = 0 AND a.nro_asi IS NULL"
-                           " ORDER BY a.fecha_emision, a.tipo_doc, a.numero"),
-        {p.desde(), p.hasta().addDays(1), sesion().dialecto_verdadero},
+        c, p,
+        QString::fromLatin1(kCamposVenta) + QLatin1String(kDesdeVentas), QStringLiteral("a.fecha_emision"),
+        QStringLiteral("c.td_fiscal = ? AND c.td_ne = 0"),
+        {sesion().dialecto_verdadero},
         // What was collected on each, in one read.
         [&] { return totales_cobrados_documentos_emitidos(p.desde(), p.hasta()); },
         [&](const Recordset& rs, const QHash<QString, double>& cobrado) {
@@ -589,13 +581,8 @@ std::vector<FilaPendiente> listar_ventas_pendientes_contabilizar(Conexion& c, co
 }
 
 void registrar_fuente_ventas() {
-    FuenteContable f;
-    f.modulo = QStringLiteral("Ventas");
-    f.mm_modulo = QStringLiteral("Ventas");
-    f.listar = listar_ventas;
-    f.pasos.push_back({[](const FilaPendiente& x) { return x.retencion(); }, armar_retencion, false});
-    f.pasos.push_back({[](const FilaPendiente& x) { return !x.retencion(); }, armar_documento, true, leer_lote_ventas});
-    registrar_fuente_contable(f);
+    registrar_fuente_retenciones_y_documentos(QStringLiteral("Ventas"), listar_retenciones, listar_ventas_pendientes_contabilizar,
+                                              {{}, armar_retencion, false}, {{}, armar_documento, true, leer_lote_ventas});
 }
 
 }  // namespace morvel
