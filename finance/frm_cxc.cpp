@@ -207,18 +207,8 @@ FrmCxC::FrmCxC(QWidget* padre) : VentanaCuenta(padre)
     // and totals the ticked rows; ticking a box by itself (the keyboard) changes nothing else.
     connect(Lista, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* i) { seleccionar_documento(i); });
     connect(Lista2, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* i) { seleccionar_recibo(i); });
-    connect(cmdAdd, &QPushButton::clicked, this, &FrmCxC::guardar);
-    connect(cmdEliminar, &QPushButton::clicked, this, &FrmCxC::eliminar);
-    connect(cmbBanco, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int i) { cmbIDB->setCurrentIndex(i); });
+    conectar_entrada();
     connect(cmbCB, qOverload<int>(&QComboBox::activated), this, [this](int i) { cmbidcb->setCurrentIndex(i); });
-    connect(cmdBanco, &QPushButton::clicked, this, [this] {
-        // the bank chosen before stays chosen after the list is read again
-        const QString antes = cmbBanco->currentText();
-        mostrar_formulario_por_nombre(QStringLiteral("FrmBancos"));
-        cargar_combos_bancos(cmbBanco, cmbIDB, 0, false);
-        if (!antes.isEmpty())
-            cmbBanco->setCurrentIndex(cmbBanco->findText(antes));
-    });
     connect(lblAnticipo, &QPushButton::clicked, this, [this] { abrir_con_cliente(QStringLiteral("FrmAntProv"), QStringLiteral("Anticipos")); });
     connect(cmdVPagos, &QPushButton::clicked, this, [this] {
         if (txtTipo->text().isEmpty()) {

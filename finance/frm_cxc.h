@@ -34,9 +34,9 @@ public:
     double monto_notas_credito = 0;
 
     void listar() override;
+    void guardar() override;
+    void eliminar() override;
     void limpiar_texto();
-    void guardar();
-    void eliminar();
     // The row clicked (the current one when null): its collections below, the ticked total.
     void seleccionar_documento(QTreeWidgetItem* fila = nullptr);
     // txtMonto: the balance of the ticked rows (credit notes counted apart).

@@ -184,21 +184,13 @@ FrmPagos::FrmPagos(QWidget* padre) : QDialog(padre)
         seleccionar_par(cmbcb, cmbidcb);
         cargar_recargo_otros_bancos(cmbidcb->currentText());
     });
-    connect(cmbBanco, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { seleccionar_par(cmbBanco, cmbIDB); });
+    conectar_banco_movimiento(this, *this);
     connect(Lista2, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* i) { seleccionar_fila(i); });
     connect(cmdAdd, &QPushButton::clicked, this, &FrmPagos::guardar);
     connect(cmdEliminar, &QPushButton::clicked, this, &FrmPagos::eliminar);
     connect(cmdCancelar, &QPushButton::clicked, this, &FrmPagos::cancelar);
     connect(cmdAnticipo, &QPushButton::clicked, this, &FrmPagos::asociar_anticipo);
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cmdBanco, &QPushButton::clicked, this, [this] {
-        // the bank chosen before stays chosen after the list is read again
-        const QString antes = cmbBanco->currentText();
-        mostrar_formulario_por_nombre(QStringLiteral("FrmBancos"));
-        cargar_combos_bancos(cmbBanco, cmbIDB, 0, false);
-        if (!antes.isEmpty())
-            cmbBanco->setCurrentIndex(cmbBanco->findText(antes));
-    });
     connect(Chkendosable, &QCheckBox::clicked, this, [this] {
         guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("PRO"), QStringLiteral("Ne"), Chkendosable->isChecked() ? 1 : 0);
     });

@@ -4,6 +4,8 @@
 // the hand-over values its opener sets before it first touches a control.
 #pragma once
 
+#include "finance/entrada_pago.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -21,7 +23,7 @@ namespace morvel {
 struct EntradaPagoDocumento;
 struct ResultadoPagoDocumento;
 
-class FrmPagos : public QDialog {
+class FrmPagos : public QDialog, public ControlesEntradaPago {
     Q_OBJECT
 public:
     explicit FrmPagos(QWidget* padre = nullptr);
@@ -29,30 +31,16 @@ public:
     QLabel* Label1;
     QLineEdit* txtBeneficiario;
     QLabel* Label2;
-    QLineEdit* txtSaldo;
     QLabel* Label3;
-    QLineEdit* txtMonto;
     QLabel* Label9;
     QLineEdit* txtCambio;
-    QComboBox* cmbFp;
     QComboBox* cmbcb;
-    QComboBox* cmbidcb;
-    QComboBox* cmbBanco;
-    QComboBox* cmbIDB;
-    QPushButton* cmdBanco;
-    QLineEdit* txtNroDepCh;
-    QDateEdit* DtpFecha;
-    QCheckBox* chkDiferido;
     QCheckBox* chkrecargo;
     QCheckBox* Chkendosable;
     QCheckBox* chkIslr;
     QLabel* lblAnticipo;
     QLineEdit* txtSobrante;
-    QTreeWidget* Lista2;
-    QPushButton* cmdAdd;
-    QPushButton* cmdEliminar;
     QPushButton* cmdCancelar;
-    QPushButton* cmdAnticipo;
     QPushButton* cmdSalir;
 
     int id_mov_actual = 0;

@@ -64,6 +64,13 @@ void VentanaCuenta::conectar_filtros(QCheckBox* solo_bs)
     });
 }
 
+void VentanaCuenta::conectar_entrada()
+{
+    connect(cmdAdd, &QPushButton::clicked, this, &VentanaCuenta::guardar);
+    connect(cmdEliminar, &QPushButton::clicked, this, &VentanaCuenta::eliminar);
+    conectar_banco_movimiento(this, *this);
+}
+
 namespace cuenta {
 
 QString formato(double v)

@@ -1,8 +1,11 @@
 // The account window of one client or one supplier: what the receivables window (FrmCxC) and
 // the payables window (FrmCXP) have in common. The controls both show, under the names both
-// forms give them, and the helpers both build and read them with. Each window creates its
-// controls itself, in its own order (the order sets the keyboard's tab order).
+// forms give them (those of the entry that the payment dialog has too in ControlesEntradaPago),
+// and the helpers both build and read them with. Each window creates its controls itself, in
+// its own order (the order sets the keyboard's tab order).
 #pragma once
+
+#include "finance/entrada_pago.h"
 
 #include <QDate>
 #include <QDialog>
@@ -20,7 +23,7 @@ class QTreeWidget;
 
 namespace morvel {
 
-class VentanaCuenta : public QDialog {
+class VentanaCuenta : public QDialog, public ControlesEntradaPago {
     Q_OBJECT
 public:
     // the third party and the listing of its documents
@@ -34,32 +37,22 @@ public:
     QDateEdit* DtpHasta = nullptr;
     QComboBox* cmbSerie = nullptr;
     QTreeWidget* Lista = nullptr;
-    QTreeWidget* Lista2 = nullptr;
     QStatusBar* Barra = nullptr;
-    QLineEdit* txtSaldo = nullptr;
     QLineEdit* txtAnticipo = nullptr;
     QPushButton* lblAnticipo = nullptr;
     // the entry of one collection or payment
-    QComboBox* cmbFp = nullptr;
     QComboBox* cmbCB = nullptr;
-    QComboBox* cmbidcb = nullptr;
-    QComboBox* cmbBanco = nullptr;
-    QComboBox* cmbIDB = nullptr;
-    QLineEdit* txtNroDepCh = nullptr;
-    QDateEdit* DtpFecha = nullptr;
-    QLineEdit* txtMonto = nullptr;
     QLineEdit* txtconcepto = nullptr;
-    QCheckBox* chkDiferido = nullptr;
     QLineEdit* txtIdMov = nullptr;
-    QPushButton* cmdAdd = nullptr;
-    QPushButton* cmdEliminar = nullptr;
-    QPushButton* cmdBanco = nullptr;
-    QPushButton* cmdAnticipo = nullptr;
     QPushButton* cmdDist = nullptr;
     QPushButton* cmdNC = nullptr;
 
     // The third party's documents by the filters.
     virtual void listar() = 0;
+    // Records the entry (a new collection or payment, or the chosen one rewritten).
+    virtual void guardar() = 0;
+    // Annuls the chosen collection or payment.
+    virtual void eliminar() = 0;
 
 protected:
     explicit VentanaCuenta(QWidget* padre);
@@ -72,6 +65,8 @@ protected:
     // cmdVer, chkTodos and chkAnulados list again; the bolívar filter `solo_bs` and chkDolar
     // exclude each other.
     void conectar_filtros(QCheckBox* solo_bs);
+    // cmdAdd records and cmdEliminar annuls; the movement's bank as conectar_banco_movimiento.
+    void conectar_entrada();
 };
 
 // The helpers of both windows.

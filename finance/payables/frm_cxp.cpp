@@ -226,10 +226,8 @@ FrmCXP::FrmCXP(QWidget* padre) : VentanaCuenta(padre)
             [this](const QPoint& p) { mncb->popup(Lista->viewport()->mapToGlobal(p)); });
     connect(mnaca, &QAction::triggered, this, &FrmCXP::abrir_factura_compras);
     connect(mn_act, &QAction::triggered, this, &FrmCXP::asociar_anticipo_documento);
-    connect(cmdAdd, &QPushButton::clicked, this, &FrmCXP::guardar);
-    connect(cmdEliminar, &QPushButton::clicked, this, &FrmCXP::eliminar);
+    conectar_entrada();
     connect(cmdActualizar, &QPushButton::clicked, this, &FrmCXP::recalcular_retenciones);
-    connect(cmbBanco, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int i) { cmbIDB->setCurrentIndex(i); });
     connect(cmbCB, qOverload<int>(&QComboBox::activated), this, [this](int i) {
         cmbidcb->setCurrentIndex(i);
         cargar_recargo_otros_bancos(cmbidcb->currentText());
@@ -237,17 +235,6 @@ FrmCXP::FrmCXP(QWidget* padre) : VentanaCuenta(padre)
     connect(ChkEndosable, &QCheckBox::clicked, this, [this] {
         guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("PRO"), QStringLiteral("Ne"),
                        ChkEndosable->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-    });
-    connect(cmdBanco, &QPushButton::clicked, this, [this] {
-        const QString antes = cmbBanco->currentText();
-        mostrar_formulario_por_nombre(QStringLiteral("FrmBancos"));
-        try {
-            cargar_combos_bancos(cmbBanco, cmbIDB, 0, false);
-        } catch (const ErrorBD& e) {
-            mostrar_advertencia(QString(), e.mensaje());
-        }
-        if (!antes.isEmpty())
-            cmbBanco->setCurrentIndex(cmbBanco->findText(antes));
     });
     connect(lblAnticipo, &QPushButton::clicked, this, [this] {
         contexto_menu().modo_consulta = 0;

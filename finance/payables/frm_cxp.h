@@ -40,11 +40,11 @@ public:
     double total_notas_credito_marcadas = 0;
 
     void listar() override;
+    void guardar() override;
+    void eliminar() override;
     void seleccionar_documento();
     void cargar_pagos_documento(const QString& tipo, const QString& numero, const QString& proveedor);
     void seleccionar_pago(QTreeWidgetItem* fila);
-    void guardar();
-    void eliminar();
     void recalcular_retenciones();
     void leer_proveedor();
     void asociar_anticipo_documento();
