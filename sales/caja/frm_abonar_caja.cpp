@@ -108,8 +108,7 @@ FrmAbonarCaja::FrmAbonarCaja(int id_mov, double monto_abono, QWidget* padre)
     nombre(cmdImprimir, "cmdImprimir");
     cmdSalir = new QPushButton(QStringLiteral("Salir"), this);
     nombre(cmdSalir, "cmdSalir");
-    const MarcoRecibo marco = construir_marco_recibo(this, true);
-    frmImprimir = marco.marco, fpImprimir = marco.vista, cmdPrinter = marco.imprimir, CmdCerrar = marco.cerrar;
+    construir_marco_recibo(this, true);
 
     auto* f = new QFormLayout;
     auto* tp = new QHBoxLayout;
@@ -165,7 +164,6 @@ FrmAbonarCaja::FrmAbonarCaja(int id_mov, double monto_abono, QWidget* padre)
     connect(cmdRegistrar, &QPushButton::clicked, this, &FrmAbonarCaja::registrar);
     connect(cmdImprimir, &QPushButton::clicked, this, &FrmAbonarCaja::imprimirDoc);
     connect(cmdPrinter, &QPushButton::clicked, this, &FrmAbonarCaja::imprimir);
-    connect(CmdCerrar, &QPushButton::clicked, frmImprimir, &QWidget::hide);
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
 
     aplicar_estilo_formulario(this);
@@ -437,17 +435,9 @@ void FrmAbonarCaja::imprimirDoc()
 {
     recibo_ = recibo_abono_caja(documento(), id_mov_, DtpFecha->date(), lineas(), monto_abono_);
     hay_recibo_ = true;
-    fpImprimir->clearContents();
-    fpImprimir->setRowCount(10);
+    static const char* const kTitulos[4] = {"Número", "Documento", "Fecha", "Cliente"};
+    escribir_encabezado_recibo(recibo_, kTitulos, false);
     auto celda = [this](int f, int c, const QString& t) { fpImprimir->setItem(f, c, new QTableWidgetItem(t)); };
-    celda(1, 0, QStringLiteral("COMPROBANTE DE PAGO"));
-    const char* const etiquetas[] = {"Número", "Documento", "Fecha", "Cliente"};
-    for (int i = 0; i < 4; ++i) {
-        celda(3 + i, 0, QString::fromUtf8(etiquetas[i]));
-        celda(3 + i, 1, recibo_.encabezado[size_t(i + 1)].valor);
-    }
-    celda(9, 0, QStringLiteral("DESCRIPCIÓN"));
-    celda(9, 4, QStringLiteral("MONTO"));
     // the stored lines, then two rows: an empty one and the balance in bold
     for (size_t i = 0; i < recibo_.vista.size(); ++i) {
         const auto& [texto, monto] = recibo_.vista[i];

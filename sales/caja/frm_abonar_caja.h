@@ -9,6 +9,8 @@
 
 #include "sales/caja/abono_caja.h"
 
+#include "sales/caja/vista_recibo.h"
+
 #include <QDialog>
 
 class QCheckBox;
@@ -23,7 +25,7 @@ class QTreeWidget;
 
 namespace morvel {
 
-class FrmAbonarCaja : public QDialog {
+class FrmAbonarCaja : public QDialog, public MarcoRecibo {
     Q_OBJECT
 public:
     FrmAbonarCaja(int id_mov = 0, double monto_abono = 0, QWidget* padre = nullptr);
@@ -50,10 +52,6 @@ public:
     QPushButton* cmdRegistrar;
     QPushButton* cmdImprimir;
     QPushButton* cmdSalir;
-    QGroupBox* frmImprimir;
-    QTableWidget* fpImprimir;
-    QPushButton* cmdPrinter;
-    QPushButton* CmdCerrar;
 
     int movimiento() const { return id_mov_; }
     double monto_abono() const { return monto_abono_; }

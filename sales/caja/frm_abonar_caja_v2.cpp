@@ -113,8 +113,7 @@ FrmAbonarCajaV2::FrmAbonarCajaV2(QWidget* padre) : QDialog(padre), modelo_(new M
     nombre(Command1, "Command1");
     Command1->hide();
 
-    const MarcoRecibo marco = construir_marco_recibo(this, false);
-    frmImprimir = marco.marco, fpImprimir = marco.vista, cmdPrinter = marco.imprimir, CmdCerrar = marco.cerrar;
+    construir_marco_recibo(this, false);
 
     auto* cab = new QGridLayout;
     cab->addWidget(Label2, 0, 0);
@@ -163,7 +162,6 @@ FrmAbonarCajaV2::FrmAbonarCajaV2(QWidget* padre) : QDialog(padre), modelo_(new M
     });
     connect(cmdAceptar, &QPushButton::clicked, this, &FrmAbonarCajaV2::guardar);
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
-    connect(CmdCerrar, &QPushButton::clicked, frmImprimir, &QWidget::hide);
     connect(Command1, &QPushButton::clicked, this, &FrmAbonarCajaV2::procesar_sobrantes);
     connect(cmdAnt, &QPushButton::clicked, this, &FrmAbonarCajaV2::asociar_anticipo);
     connect(cmdPrinter, &QPushButton::clicked, this, &FrmAbonarCajaV2::imprimir_recibo);
@@ -483,17 +481,9 @@ void FrmAbonarCajaV2::asociar_anticipo()
 
 void FrmAbonarCajaV2::mostrar_recibo()
 {
-    fpImprimir->clearContents();
-    fpImprimir->setRowCount(10);
+    static const char* const kTitulos[4] = {"Número", "Documento", "Fecha", "Cliente"};
+    escribir_encabezado_recibo(recibo_, kTitulos, true);
     auto celda = [this](int fila, int col, const QString& texto) { fpImprimir->setItem(fila, col, new QTableWidgetItem(texto)); };
-    celda(1, 0, QStringLiteral("COMPROBANTE DE PAGO"));
-    const char* const etiquetas[] = {"Número", "Documento", "Fecha", "Cliente"};
-    for (int i = 0; i < 4; ++i) {
-        celda(3 + i, 0, QString::fromUtf8(etiquetas[i]));
-        celda(3 + i, 1, recibo_.encabezado.size() > size_t(i + 1) ? recibo_.encabezado[size_t(i + 1)].valor.trimmed() : QString());
-    }
-    celda(9, 0, QStringLiteral("DESCRIPCIÓN"));
-    celda(9, 4, QStringLiteral("MONTO"));
     // A recorded payment closes with what the document owes now, in bold in the last of the two
     // rows that end the preview.
     size_t lineas = recibo_.vista.size();

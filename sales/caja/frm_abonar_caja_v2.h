@@ -7,6 +7,8 @@
 
 #include "sales/caja/cobro_caja.h"
 
+#include "sales/caja/vista_recibo.h"
+
 #include <QDialog>
 
 class QDateEdit;
@@ -22,7 +24,7 @@ namespace morvel {
 class EtiquetaAccion;
 class ModeloPagosCaja;
 
-class FrmAbonarCajaV2 : public QDialog {
+class FrmAbonarCajaV2 : public QDialog, public MarcoRecibo {
     Q_OBJECT
 public:
     explicit FrmAbonarCajaV2(QWidget* padre = nullptr);
@@ -44,10 +46,6 @@ public:
     QTableWidget* fpAbonos;
     QPushButton* cmdAceptar;
     QPushButton* cmdSalir;
-    QGroupBox* frmImprimir;
-    QTableWidget* fpImprimir;
-    QPushButton* cmdPrinter;
-    QPushButton* CmdCerrar;
     QPushButton* Command1;
 
     ModeloPagosCaja* modelo() const { return modelo_; }

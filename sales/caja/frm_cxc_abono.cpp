@@ -208,8 +208,7 @@ FrmCxcAbono::FrmCxcAbono(QWidget* padre) : QDialog(padre), modelo_(new ModeloCxc
     nombre(cmdVPago, "cmdVPago");
     cmdSalir = new QPushButton(QStringLiteral("Salir"), this);
     nombre(cmdSalir, "cmdSalir");
-    const MarcoRecibo marco = construir_marco_recibo(this, false);
-    frmImprimir = marco.marco, fpImprimir = marco.vista, cmdPrinter = marco.imprimir, CmdCerrar = marco.cerrar;
+    construir_marco_recibo(this, false);
 
     auto* cli = new QHBoxLayout;
     cli->addWidget(txtTipo);
@@ -266,7 +265,6 @@ FrmCxcAbono::FrmCxcAbono(QWidget* padre) : QDialog(padre), modelo_(new ModeloCxc
         if (hay_recibo_)
             mostrar_recibo();
     });
-    connect(CmdCerrar, &QPushButton::clicked, frmImprimir, &QWidget::hide);
     connect(cmdPrinter, &QPushButton::clicked, this, &FrmCxcAbono::imprimir);
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -512,17 +510,9 @@ void FrmCxcAbono::registrar()
 
 void FrmCxcAbono::mostrar_recibo()
 {
-    fpImprimir->clearContents();
-    fpImprimir->setRowCount(10);
+    static const char* const kTitulos[4] = {"Número", "Forma Pago", "Fecha", "Cliente"};
+    escribir_encabezado_recibo(recibo_, kTitulos, false);
     auto celda = [this](int f, int c, const QString& t) { fpImprimir->setItem(f, c, new QTableWidgetItem(t)); };
-    celda(1, 0, QStringLiteral("COMPROBANTE DE PAGO"));
-    const char* const etiquetas[] = {"Número", "Forma Pago", "Fecha", "Cliente"};
-    for (int i = 0; i < 4; ++i) {
-        celda(3 + i, 0, QString::fromUtf8(etiquetas[i]));
-        celda(3 + i, 1, recibo_.encabezado[size_t(i + 1)].valor);
-    }
-    celda(9, 0, QStringLiteral("DESCRIPCIÓN"));
-    celda(9, 4, QStringLiteral("MONTO"));
     // the body (the rows with an amount), then an empty row, the rate's row followed by another
     // empty row when there is a rate, and the balance of the documents paid
     for (const auto& [texto, monto] : recibo_.vista) {

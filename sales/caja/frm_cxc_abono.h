@@ -7,6 +7,8 @@
 #include "sales/caja/cobro_pendientes.h"
 
 #include <QAbstractTableModel>
+#include "sales/caja/vista_recibo.h"
+
 #include <QDialog>
 
 class QCheckBox;
@@ -54,7 +56,7 @@ private:
     bool editable_ = false;
 };
 
-class FrmCxcAbono : public QDialog {
+class FrmCxcAbono : public QDialog, public MarcoRecibo {
     Q_OBJECT
 public:
     explicit FrmCxcAbono(QWidget* padre = nullptr);
@@ -83,10 +85,6 @@ public:
     QPushButton* cmdRegistrar;
     QPushButton* cmdVPago;
     QPushButton* cmdSalir;
-    QGroupBox* frmImprimir;
-    QTableWidget* fpImprimir;
-    QPushButton* cmdPrinter;
-    QPushButton* CmdCerrar;
 
     ModeloCxcAbono* modelo() const { return modelo_; }
     const ReciboCaja& recibo() const { return recibo_; }

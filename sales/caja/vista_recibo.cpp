@@ -29,28 +29,42 @@ void escribir_cierre_recibo(QTableWidget* vista, int fila, const QString& texto)
     vista->setItem(fila, 0, i);
 }
 
-MarcoRecibo construir_marco_recibo(QWidget* padre, bool editable)
+void MarcoRecibo::construir_marco_recibo(QWidget* padre, bool editable)
 {
-    MarcoRecibo m;
-    m.marco = new QGroupBox(padre);
-    m.marco->setObjectName(QStringLiteral("frmImprimir"));
-    m.vista = new QTableWidget(10, 5, m.marco);
-    m.vista->setObjectName(QStringLiteral("fpImprimir"));
+    frmImprimir = new QGroupBox(padre);
+    frmImprimir->setObjectName(QStringLiteral("frmImprimir"));
+    fpImprimir = new QTableWidget(10, 5, frmImprimir);
+    fpImprimir->setObjectName(QStringLiteral("fpImprimir"));
     if (!editable)
-        m.vista->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m.imprimir = new QPushButton(QStringLiteral("Imprimir"), m.marco);
-    m.imprimir->setObjectName(QStringLiteral("cmdPrinter"));
-    m.cerrar = new QPushButton(QStringLiteral("Cerrar"), m.marco);
-    m.cerrar->setObjectName(QStringLiteral("CmdCerrar"));
-    auto* li = new QVBoxLayout(m.marco);
-    li->addWidget(m.vista);
+        fpImprimir->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    cmdPrinter = new QPushButton(QStringLiteral("Imprimir"), frmImprimir);
+    cmdPrinter->setObjectName(QStringLiteral("cmdPrinter"));
+    CmdCerrar = new QPushButton(QStringLiteral("Cerrar"), frmImprimir);
+    CmdCerrar->setObjectName(QStringLiteral("CmdCerrar"));
+    auto* li = new QVBoxLayout(frmImprimir);
+    li->addWidget(fpImprimir);
     auto* bi = new QHBoxLayout;
     bi->addStretch();
-    bi->addWidget(m.imprimir);
-    bi->addWidget(m.cerrar);
+    bi->addWidget(cmdPrinter);
+    bi->addWidget(CmdCerrar);
     li->addLayout(bi);
-    m.marco->hide();
-    return m;
+    frmImprimir->hide();
+    QObject::connect(CmdCerrar, &QPushButton::clicked, frmImprimir, &QWidget::hide);
+}
+
+void MarcoRecibo::escribir_encabezado_recibo(const ReciboCaja& recibo, const char* const (&titulos)[4], bool recortar)
+{
+    fpImprimir->clearContents();
+    fpImprimir->setRowCount(10);
+    auto celda = [this](int fila, int col, const QString& texto) { fpImprimir->setItem(fila, col, new QTableWidgetItem(texto)); };
+    celda(1, 0, QStringLiteral("COMPROBANTE DE PAGO"));
+    for (int i = 0; i < 4; ++i) {
+        celda(3 + i, 0, QString::fromUtf8(titulos[i]));
+        const QString valor = recibo.encabezado.size() > size_t(i + 1) ? recibo.encabezado[size_t(i + 1)].valor : QString();
+        celda(3 + i, 1, recortar ? valor.trimmed() : valor);
+    }
+    celda(9, 0, QStringLiteral("DESCRIPCIÓN"));
+    celda(9, 4, QStringLiteral("MONTO"));
 }
 
 bool imprimir_ticket_caja(QWidget* formulario, const ReciboCaja& recibo, const TotalesReciboCobro& t)

@@ -13,15 +13,21 @@ struct ReciboCaja;
 struct TotalesReciboCobro;
 
 // The receipt's frame of a cash-desk form: the grid fpImprimir (10 rows, 5 columns) above
-// "Imprimir" (cmdPrinter) and "Cerrar" (CmdCerrar), hidden until a receipt is shown.
+// "Imprimir" (cmdPrinter) and "Cerrar" (CmdCerrar, which hides it), hidden until a receipt is
+// shown.
 struct MarcoRecibo {
-    QGroupBox* marco;
-    QTableWidget* vista;
-    QPushButton* imprimir;
-    QPushButton* cerrar;
+    QGroupBox* frmImprimir = nullptr;
+    QTableWidget* fpImprimir = nullptr;
+    QPushButton* cmdPrinter = nullptr;
+    QPushButton* CmdCerrar = nullptr;
+
+    // Creates the frame in `padre`; `editable`: the grid's cells can be typed in.
+    void construir_marco_recibo(QWidget* padre, bool editable);
+    // Clears the grid back to its 10 rows and writes the receipt's heading: "COMPROBANTE DE
+    // PAGO", the four lines of the receipt's header under the captions `titulos` (their values
+    // without surrounding spaces with `recortar`), and the "DESCRIPCIÓN" and "MONTO" titles.
+    void escribir_encabezado_recibo(const ReciboCaja& recibo, const char* const (&titulos)[4], bool recortar);
 };
-// `editable`: the grid's cells can be typed in.
-MarcoRecibo construir_marco_recibo(QWidget* padre, bool editable);
 
 // Prints a receipt on the printer chosen for the document; false when none was chosen or the
 // printer could not be opened (then with its warning).
