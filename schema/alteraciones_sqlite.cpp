@@ -4,6 +4,7 @@
 #include "core/db/recordset.h"
 #include "schema/analisis_mysql.h"
 #include "schema/traduccion_sqlite.h"
+#include "schema/traduccion_sqlite_piezas.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -22,20 +23,8 @@ ErrorBD como_el_servidor(int codigo, const QString& texto, const QString& sql)
 
 using mysql::Token;
 
-QString nombre_sql(const QString& nombre)
-{
-    QString s = nombre;
-    s.replace(u'"', QLatin1String("\"\""));
-    return u'"' + s + u'"';
-}
-
-QString lista_nombres(const QStringList& nombres)
-{
-    QStringList q;
-    for (const auto& n : nombres)
-        q.append(nombre_sql(n));
-    return q.join(QStringLiteral(", "));
-}
+using traduccion::lista_nombres;
+using traduccion::nombre_sql;
 
 bool mismo_nombre(const QString& a, const QString& b)
 {
