@@ -1322,7 +1322,7 @@ private slots:
 
     // A purchase: "Resta:" goes negative above the balance and the supplier side is shown.
     // "..." beside the other party's bank: the banks list opens, the combo is read again and the
-    // bank chosen before stays chosen in both payment windows.
+    // bank chosen before stays chosen in the payment dialog and both account windows.
     void banco_elegido_tras_la_lista_de_bancos()
     {
         compra(QStringLiteral("C-310"), 100);
@@ -1337,9 +1337,11 @@ private slots:
         t.documento_cliente = QStringLiteral("123");
         FrmPagos pagos;
         FrmCxC cobros;
+        FrmCXP cuenta_pagar;
         int n = 0;
         for (auto [combo, ids, boton] : {std::tuple{pagos.cmbBanco, pagos.cmbIDB, pagos.cmdBanco},
-                                         std::tuple{cobros.cmbBanco, cobros.cmbIDB, cobros.cmdBanco}}) {
+                                         std::tuple{cobros.cmbBanco, cobros.cmbIDB, cobros.cmdBanco},
+                                         std::tuple{cuenta_pagar.cmbBanco, cuenta_pagar.cmbIDB, cuenta_pagar.cmdBanco}}) {
             combo->setCurrentIndex(combo->findText(QStringLiteral("Banco Dos")));
             QCOMPARE(ids->currentText(), QStringLiteral("2"));
             const int nuevo = 40 + n++;

@@ -672,6 +672,9 @@ private slots:
         QVERIFY(!p->item(13, 0));
         QCOMPARE(p->item(14, 0)->text(), QStringLiteral("Saldo pendiente (-20,00)"));
         QVERIFY(p->item(14, 0)->font().bold());
+        // "Cerrar" puts the preview away
+        f.CmdCerrar->click();
+        QVERIFY(f.frmImprimir->isHidden());
     }
 
     // The closing of a day: by payment type (rates apart, advances of an ordinary box left out),
