@@ -16,6 +16,7 @@
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
 #include "reports/hoja_tabla.h"
+#include "reports/cxc_cxp/posiciones_documento.h"
 #include "reports/cxc_cxp/proyeccion_vencimientos.h"
 #include "reports/cxc_cxp/resumen_cxp.h"
 
@@ -322,27 +323,7 @@ Condicion condicion_documento(const FiltrosCxc& f) {
     return k;
 }
 
-// The positions of the document columns in a summary's result, found once per query (a read by
-// name looks the name up for every value).
-struct PosicionesCxc {
-    int tipo_doc, numero, tipo, codcli, razonsocial, fecha_emision, fecha_vence, fecha_iva, fecha_islr, total, ret, ret_islr, ret_iva;
-    explicit PosicionesCxc(const Recordset& rs) {
-        const auto en = [&](const char* nombre) { return rs.posicion_campo(QLatin1String(nombre)); };
-        tipo_doc = en("tipo_doc");
-        numero = en("numero");
-        tipo = en("tipo");
-        codcli = en("codcli");
-        razonsocial = en("razonsocial");
-        fecha_emision = en("fecha_emision");
-        fecha_vence = en("fecha_vence");
-        fecha_iva = en("fecha_iva");
-        fecha_islr = en("fecha_islr");
-        total = en("total");
-        ret = en("ret");
-        ret_islr = en("ret_islr");
-        ret_iva = en("ret_iva");
-    }
-};
+using PosicionesCxc = PosicionesDocumento;
 
 DocumentoCxc leer_documento(const Recordset& rs, const PosicionesCxc& p) {
     DocumentoCxc d;

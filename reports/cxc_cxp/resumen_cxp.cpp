@@ -13,6 +13,7 @@
 #include "core/sesion.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
+#include "reports/cxc_cxp/posiciones_documento.h"
 #include "reports/hoja_tabla.h"
 
 #include <QColor>
@@ -522,33 +523,16 @@ Condicion condiciones_ventana(const FiltrosCxp& f) {
     return k;
 }
 
-// The positions of the document columns in a summary's result, found once per query (a read by
-// name looks the name up for every value).
-struct PosicionesCxp {
-    int tipo_doc, numero, tipo, codcli, codprov, razonsocial, fecha_vence, fecha_emision, fecha_declaracion, fecha_iva, fecha_islr, total,
-        ret, ret_islr, ret_islr2, ret_iva;
-    explicit PosicionesCxp(const Recordset& rs) {
-        const auto en = [&](const char* nombre) { return rs.posicion_campo(QLatin1String(nombre)); };
-        tipo_doc = en("tipo_doc");
-        numero = en("numero");
-        tipo = en("tipo");
-        codcli = en("codcli");
-        codprov = en("codprov");
-        razonsocial = en("razonsocial");
-        fecha_vence = en("fecha_vence");
-        fecha_emision = en("fecha_emision");
-        fecha_declaracion = en("fecha_declaracion");
-        fecha_iva = en("fecha_iva");
-        fecha_islr = en("fecha_islr");
-        total = en("total");
-        ret = en("ret");
-        ret_islr = en("ret_islr");
-        ret_islr2 = en("ret_islr2");
-        ret_iva = en("ret_iva");
-    }
+// The summaries' document columns and those of the payables.
+struct PosicionesCxp : PosicionesDocumento {
+    int codprov, fecha_declaracion, ret_islr2;
+    explicit PosicionesCxp(const Recordset& rs)
+        : PosicionesDocumento(rs),
+          codprov(rs.posicion_campo("codprov")),
+          fecha_declaracion(rs.posicion_campo("fecha_declaracion")),
+          ret_islr2(rs.posicion_campo("ret_islr2")) {}
 };
 
-// Without `fechas` only the due date of the dates is read (the projection needs no other).
 DocumentoResumenCxp leer_documento(const Recordset& rs, const PosicionesCxp& p, bool fechas = true) {
     DocumentoResumenCxp d;
     d.tipo_doc = a_texto(rs.campo(p.tipo_doc));
