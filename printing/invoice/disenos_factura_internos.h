@@ -46,6 +46,8 @@ void etiqueta_negrita(DisenoFactura& d, int fila, int columna, const char* texto
 std::vector<ReglaRenglon> reglas_punteadas();
 void detalle_igtf(DisenoFactura& d, double tamano);
 void detalle_titulo_vendedor(DisenoFactura& d, int hasta, const char* descripcion, double tamano);
+void cabecera_titulo_vendedor(DisenoFactura& d, int fila_direccion, int fila_rif, int fila_observaciones, int columna_totales);
+void cabecera_direccion_fiscal(DisenoFactura& d, int fila_numero, int fila_condicion, int fila_lineas);
 void etiqueta_domicilio(DisenoFactura& d, int fila, int columna, int columnas, const char* texto);
 void etiquetas_domicilio(DisenoFactura& d, int fila, int columna_precio, bool numero);
 void celdas_domicilio(DisenoFactura& d, int fila, AlineacionH a, int columna_rif, int columnas_rif);
