@@ -150,6 +150,14 @@ void etiqueta_negrita(DisenoFactura& d, int fila, int columna, const char* texto
     d.fijas.push_back({.columna = columna, .fila = fila, .texto = QString::fromUtf8(texto), .negrita = true, .tamano = tamano, .alineacion = a});
 }
 
+// The bold labels of a table, in its order; those that give no size in `tamano` points (0 keeps
+// the sheet's).
+void etiquetas_negritas(DisenoFactura& d, std::initializer_list<EtiquetaFija> etiquetas, double tamano) {
+    for (const EtiquetaFija& e : etiquetas)
+        d.fijas.push_back({.columna = e.columna, .fila = e.fila, .texto = QString::fromUtf8(e.texto), .columnas = e.columnas, .negrita = true,
+                           .tamano = e.tamano > 0 ? e.tamano : tamano});
+}
+
 // The dotted rules of each line's row over columns 2 to 9: its cells' sides and its bottom.
 std::vector<ReglaRenglon> reglas_punteadas() {
     return {{.columna1 = 2, .columna2 = 9, .lados = true, .estilo = EstiloBorde::Puntos},

@@ -18,32 +18,23 @@ DisenoFactura estandar() {
     d.tamano = 9;
     d.ajuste = AjusteDetalle::Crece;
     d.detalle_desde = 23;
-    auto etiqueta = [&d](int fila, int columna, const char* texto, int columnas = 1) {
-        d.fijas.push_back({.columna = columna, .fila = fila, .texto = QString::fromUtf8(texto), .columnas = columnas, .negrita = true});
-    };
-    etiqueta(9, 1, "FECHA EMISIÓN:");
-    etiqueta(9, 3, "FECHA VENCIMIENTO:");
+    // The labels, a line of the table for each row of the sheet.
+    etiquetas_negritas(d, {{9, 1, "FECHA EMISIÓN:"}, {9, 3, "FECHA VENCIMIENTO:"}});
     // The number's label follows the document type, written with the design.
     d.fijas.push_back({.columna = 5, .fila = 9, .texto = QStringLiteral("DOCUMENTO NO.:"), .negrita = true, .si = "fiscal"});
     d.fijas.push_back({.columna = 5, .fila = 9, .texto = QStringLiteral("NOTA DE ENTREGA:"), .negrita = true, .salvo = "fiscal"});
-    etiqueta(10, 1, "RIF:");
-    etiqueta(10, 3, "FORMA DE PAGO:");
-    etiqueta(10, 5, "TELEFONO:");
-    etiqueta(11, 1, "CLIENTE:");
-    etiqueta(12, 1, "DIRECCIÓN:");
-    etiqueta(14, 1, "DIR ENVÍO:");
-    etiqueta(16, 1, "PRECINTO:");
-    etiqueta(16, 5, "VENDEDOR:");
-    etiqueta(17, 1, "INST/CHOFER:");
-    etiqueta(18, 1, "DIRI/PLACA:");
-    etiqueta(19, 1, "ENTRE/CAMIÓN:");
-    etiqueta(21, 6, "PRECIO");
-    etiqueta(22, 1, "CÓDIGO");
-    etiqueta(22, 2, "DESCRIPCIÓN", 3);
-    etiqueta(22, 5, "CANTIDAD");
-    etiqueta(22, 6, "UNITARIO");
-    etiqueta(22, 7, "DCTO.");
-    etiqueta(22, 8, "TOTAL");
+    etiquetas_negritas(d, {
+        {10, 1, "RIF:"}, {10, 3, "FORMA DE PAGO:"}, {10, 5, "TELEFONO:"},
+        {11, 1, "CLIENTE:"},
+        {12, 1, "DIRECCIÓN:"},
+        {14, 1, "DIR ENVÍO:"},
+        {16, 1, "PRECINTO:"}, {16, 5, "VENDEDOR:"},
+        {17, 1, "INST/CHOFER:"},
+        {18, 1, "DIRI/PLACA:"},
+        {19, 1, "ENTRE/CAMIÓN:"},
+        {21, 6, "PRECIO"},
+        {22, 1, "CÓDIGO"}, {22, 2, "DESCRIPCIÓN", 3}, {22, 5, "CANTIDAD"}, {22, 6, "UNITARIO"}, {22, 7, "DCTO."}, {22, 8, "TOTAL"},
+    });
     d.bordes.push_back({.rango = Rango{1, 22, 8, 22}, .estilo = EstiloBorde::Fino, .solo_abajo = true});
     d.celdas = {
         {.columna = 2, .fila = 9, .valor = "fecha_emision", .formato = kFecha},

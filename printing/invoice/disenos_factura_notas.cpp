@@ -311,28 +311,22 @@ DisenoFactura original_notas() {
 DisenoFactura mayusculas() {
     DisenoFactura d = rejilla("mayusculas", "fpMayusculas", 6, 41, {12, 10, 15, 10, 10, 10});
     d.tamano = 8.4;
-    auto fija = [&d](int fila, int columna, const char* texto, int columnas = 1) {
-        d.fijas.push_back({.columna = columna, .fila = fila, .texto = QString::fromUtf8(texto), .columnas = columnas, .negrita = true});
-    };
-    fija(10, 1, "FECHA EMISIÓN:");
-    fija(10, 3, "FECHA VENCIMIENTO:");
-    fija(10, 5, "FACTURA NO.:");
-    fija(11, 1, "RIF:");
-    fija(11, 3, "FORMA DE PAGO:");
-    fija(11, 5, "TELEFONO:");
-    fija(12, 1, "ClIENTE:");  // as the pre-printed form spells it
-    fija(13, 1, "DIRECCIÓN:");
-    fija(16, 1, "CANTIDAD");
-    fija(16, 2, "DESCRIPCIÓN", 3);
-    fija(15, 5, "PRECIO");
-    fija(16, 5, "UNITARIO");
-    fija(16, 6, "TOTAL");
-    fija(32, 3, "SUB-TOTAL:", 2);
-    fija(33, 3, "DESCUENTO:", 2);
-    fija(34, 3, "SUB-TOTAL EXENTO:", 2);
-    fija(35, 3, "BASE IMPONIBLE:", 2);
-    fija(36, 3, "IVA ", 2);
-    fija(38, 3, "MONTO TOTAL A PAGAR:", 2);
+    // The labels, a line of the table for each row of the sheet ("ClIENTE:" as the pre-printed form
+    // spells it).
+    etiquetas_negritas(d, {
+        {10, 1, "FECHA EMISIÓN:"}, {10, 3, "FECHA VENCIMIENTO:"}, {10, 5, "FACTURA NO.:"},
+        {11, 1, "RIF:"}, {11, 3, "FORMA DE PAGO:"}, {11, 5, "TELEFONO:"},
+        {12, 1, "ClIENTE:"},
+        {13, 1, "DIRECCIÓN:"},
+        {15, 5, "PRECIO"},
+        {16, 1, "CANTIDAD"}, {16, 2, "DESCRIPCIÓN", 3}, {16, 5, "UNITARIO"}, {16, 6, "TOTAL"},
+        {32, 3, "SUB-TOTAL:", 2},
+        {33, 3, "DESCUENTO:", 2},
+        {34, 3, "SUB-TOTAL EXENTO:", 2},
+        {35, 3, "BASE IMPONIBLE:", 2},
+        {36, 3, "IVA ", 2},
+        {38, 3, "MONTO TOTAL A PAGAR:", 2},
+    });
     d.bordes = {{.rango = Rango{1, 16, 6, 16}, .estilo = EstiloBorde::Fino, .solo_abajo = true}};
     auto monto = [](int fila, int columna, const char* valor) {
         return CeldaFactura{.columna = columna, .fila = fila, .valor = QLatin1String(valor), .formato = kMonto, .negrita = true, .tamano = 9,

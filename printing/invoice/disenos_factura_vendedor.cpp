@@ -13,23 +13,18 @@ DisenoFactura unidades_recibi() {
     d.altos = {{1, 82.38}, {6, 10.5}, {13, 0}, {14, 12.73}};
     d.tamano = 11.25;
     d.uniones = {Rango{5, 8, 6, 8}};
-    auto fija = [&d](int fila, int columna, const char* texto, double tamano = 10.5) {
-        d.fijas.push_back({.columna = columna, .fila = fila, .texto = QString::fromUtf8(texto), .negrita = true, .tamano = tamano});
-    };
-    fija(2, 2, "NOMBRE (S) APELLIDOS O RAZON SOCIAL");
-    fija(2, 7, "ORDEN DE ENTREGA: ");
-    fija(3, 7, "FECHA DE EMISION:  ");
-    fija(4, 7, "ORDEN DE COMPRA: ");
-    fija(5, 2, "CLIENTE:");
-    fija(5, 7, "CODIGO DE PROVEEDOR :");
-    fija(6, 2, "RIF:");
-    fija(6, 7, "ORDEN DE MTTO:.");
-    fija(8, 2, "DIRECCIÓN:", 11.25);
-    fija(8, 5, "ENTREGAR EN:", 11.25);
-    for (auto [c, t] : std::initializer_list<std::pair<int, const char*>>{{1, "ITEM"}, {2, "CODIGO"}, {3, "DESCRIPCION DEL ARTICULO"},
-                                                                          {5, "UNIDAD DE MEDIDA"}, {6, "PESO "}, {7, "CARACTERISTICA"},
-                                                                          {8, "CANTIDAD"}, {9, "PRECIO"}})
-        fija(14, c, t, 7.5);
+    // The labels in 10.5 points, a line of the table for each row of the sheet; the line headings
+    // in 7.5.
+    etiquetas_negritas(d, {
+        {2, 2, "NOMBRE (S) APELLIDOS O RAZON SOCIAL"}, {2, 7, "ORDEN DE ENTREGA: "},
+        {3, 7, "FECHA DE EMISION:  "},
+        {4, 7, "ORDEN DE COMPRA: "},
+        {5, 2, "CLIENTE:"}, {5, 7, "CODIGO DE PROVEEDOR :"},
+        {6, 2, "RIF:"}, {6, 7, "ORDEN DE MTTO:."},
+        {8, 2, "DIRECCIÓN:", 1, 11.25}, {8, 5, "ENTREGAR EN:", 1, 11.25},
+    }, 10.5);
+    etiquetas_negritas(d, {{14, 1, "ITEM"}, {14, 2, "CODIGO"}, {14, 3, "DESCRIPCION DEL ARTICULO"}, {14, 5, "UNIDAD DE MEDIDA"},
+                           {14, 6, "PESO "}, {14, 7, "CARACTERISTICA"}, {14, 8, "CANTIDAD"}, {14, 9, "PRECIO"}}, 7.5);
     d.fijas.push_back({.columna = 10, .fila = 37, .texto = "."});
     tamano_filas(d, 2, 7, 10.5);
     d.celdas = {
