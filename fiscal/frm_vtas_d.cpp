@@ -310,16 +310,7 @@ void FrmVtasD::construir()
     });
     abajo->addWidget(Frame3, 1);
     auto* gt = new QGridLayout;
-    txtSubtotalI = caja(this, "txtSubtotalI", true);
-    txtpdcto = caja(this, "txtpdcto");
-    txtDescuento = caja(this, "txtDescuento");
-    txtExcenta = caja(this, "txtExcenta", true);
-    txtSubtotal = caja(this, "txtSubtotal", true);
-    txtIva = caja(this, "txtIva", true);
-    txtTotal = caja(this, "txtTotal", true);
-    txtTotalIgtf = caja(this, "txtTotalIgtf", true);
-    CmdIgtf = boton_simple(this, "CmdIgtf", QStringLiteral("Total General IGTF"),
-                           QStringLiteral("Asigna el valor IGTF a la factura saleccionada"));
+    crear_cajas_totales(this, *this, true, QStringLiteral("Total General IGTF"));
     lblTdolar = etiqueta(this, "lblTdolar", QStringLiteral("0,00"));
     lblRutaFiscal = etiqueta(this, "lblRutaFiscal", empresa().ruta_fiscal);
     cmdArt = boton_simple(this, "cmdArt", QStringLiteral("$"), QStringLiteral("Consulta el precio y el stock de un artículo en particular"));

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "fiscal/venta_fiscal.h"
+#include "sales/controles_documento_venta.h"
 
 #include <QDialog>
 
@@ -25,7 +26,8 @@ namespace morvel {
 
 class ModeloRenglonesVentaFiscal;
 
-class FrmVtasD : public QDialog {
+// The totals boxes (txtSubtotalI ... CmdIgtf) come from controles_venta::CajasTotalesVenta.
+class FrmVtasD : public QDialog, public controles_venta::CajasTotalesVenta {
     Q_OBJECT
 public:
     explicit FrmVtasD(QWidget* padre = nullptr);
@@ -80,15 +82,6 @@ public:
     QPushButton* cmdISLR2;
     QPushButton* cmdIVa;
     QPushButton* cmdFDec;  // the IVA declaration date
-    QLineEdit* txtSubtotalI;
-    QLineEdit* txtpdcto;
-    QLineEdit* txtDescuento;
-    QLineEdit* txtExcenta;
-    QLineEdit* txtSubtotal;
-    QLineEdit* txtIva;
-    QLineEdit* txtTotal;
-    QLineEdit* txtTotalIgtf;
-    QPushButton* CmdIgtf;
     QLabel* lblTdolar;
     QLabel* lblRutaFiscal;
     QPushButton* cmdArt;

@@ -39,6 +39,12 @@ QCheckBox* casilla(QWidget* padre, const char* nombre, const QString& texto) {
     return c;
 }
 
+QRadioButton* opcion(QWidget* padre, const char* nombre, const QString& texto) {
+    auto* b = new QRadioButton(texto, padre);
+    b->setObjectName(QString::fromLatin1(nombre));
+    return b;
+}
+
 void clasificaciones(QComboBox* c) {
     cargar_combo(QStringLiteral("(Seleccione)"), c,
                  QStringLiteral("SELECT cla_id, cla_des FROM clasificacion WHERE cla_cod = 3 ORDER BY cla_des"));
@@ -65,21 +71,32 @@ void al_doble_clic(MarcoReporte* m, F&& f) {
 
 // The article filters of the stock reports, each in its own row: the kind ("Inventario" chosen),
 // the warehouse, the classification and the brand (its combo named `nombre_marca`).
-void agregar_filtros_articulo(MarcoReporte* m, QComboBox*& tipo, QComboBox*& almacen, QComboBox*& clase, QComboBox*& marca,
-                              const char* nombre_marca) {
-    tipo = combo(m, "cmbTipo");
-    tipo->addItems({QStringLiteral("(Todos)"), QStringLiteral("Inventario"), QStringLiteral("Servicio")});
-    tipo->setCurrentIndex(1);
-    m->agregar_filtro(QStringLiteral("Tipo Art:"), tipo);
-    almacen = combo(m, "cmbAlmacen");
-    llenar_combo_almacenes(almacen, QStringLiteral("(Todos)"), 0);
-    m->agregar_filtro(QStringLiteral("Almacén:"), almacen);
-    clase = combo(m, "cmbClas");
-    clasificaciones(clase);
-    m->agregar_filtro(QStringLiteral("Clasificación:"), clase);
-    marca = combo(m, nombre_marca);
-    cargar_marcas_articulos(marca);
-    m->agregar_filtro(QStringLiteral("Marca:"), marca);
+void agregar_filtros_articulo(MarcoReporte* m, FiltrosArticuloExistencias& f, const char* nombre_marca) {
+    f.cmbTipo = combo(m, "cmbTipo");
+    f.cmbTipo->addItems({QStringLiteral("(Todos)"), QStringLiteral("Inventario"), QStringLiteral("Servicio")});
+    f.cmbTipo->setCurrentIndex(1);
+    m->agregar_filtro(QStringLiteral("Tipo Art:"), f.cmbTipo);
+    f.cmbAlmacen = combo(m, "cmbAlmacen");
+    llenar_combo_almacenes(f.cmbAlmacen, QStringLiteral("(Todos)"), 0);
+    m->agregar_filtro(QStringLiteral("Almacén:"), f.cmbAlmacen);
+    f.cmbClas = combo(m, "cmbClas");
+    clasificaciones(f.cmbClas);
+    m->agregar_filtro(QStringLiteral("Clasificación:"), f.cmbClas);
+    f.cmbMarca = combo(m, nombre_marca);
+    cargar_marcas_articulos(f.cmbMarca);
+    m->agregar_filtro(QStringLiteral("Marca:"), f.cmbMarca);
+}
+
+// The average method (chosen) and `texto_otro`, the report's other method, each in its own row,
+// then the box of the articles without movements.
+void agregar_metodo_costo(MarcoReporte* m, MetodoCostoExistencias& f, const QString& texto_otro) {
+    f.optProm = opcion(m, "optProm", QStringLiteral("Promedio"));
+    f.OptPeps = opcion(m, "OptPeps", texto_otro);
+    f.optProm->setChecked(true);
+    m->agregar_filtro(QString(), f.optProm);
+    m->agregar_filtro(QString(), f.OptPeps);
+    f.chkCero = casilla(m, "chkCero", QStringLiteral("Incluir Artículos sin Movimientos"));
+    m->agregar_filtro(QString(), f.chkCero);
 }
 
 // A period report runs with at least one end of its period: without either, the message, the
@@ -122,6 +139,8 @@ VarianteReporte variante_al_dia(const QString& nombre, const QString& titulo) {
 
 }  // namespace
 
+QString MetodoCostoExistencias::metodo_elegido() const { return (optProm->isChecked() ? optProm : OptPeps)->text().toUpper(); }
+
 // ---------------------------------------------------------------- FrmInvAlm
 
 namespace {
@@ -138,26 +157,18 @@ VarianteReporte variante_inv_alm() {
         const auto& f = static_cast<const FrmInvAlm&>(m);
         const QString hasta = m.hasta() ? m.hasta()->toString(QStringLiteral("dd/MM/yyyy")) : QString();
         return QStringLiteral("Seleccionó ") + m.windowTitle() + QStringLiteral(" INVENTARIO AL ") + hasta +
-               QStringLiteral(" MÉTODO UTILIZADO ") + (f.optProm->isChecked() ? f.optProm : f.OptPeps)->text().toUpper();
+               QStringLiteral(" MÉTODO UTILIZADO ") + f.metodo_elegido();
     };
     return v;
 }
 }  // namespace
 
 FrmInvAlm::FrmInvAlm(QWidget* padre) : MarcoReporte(variante_inv_alm(), [this](MarcoReporte&, Hoja& h) { llenar(h); }, padre) {
-    agregar_filtros_articulo(this, cmbTipo, cmbAlmacen, cmbClas, cmbMarca, "cmbmarca");
+    agregar_filtros_articulo(this, *this, "cmbmarca");
     cmbOrdenar = combo(this, "cmbOrdenar");
     cmbOrdenar->addItems({QStringLiteral("Código"), QStringLiteral("Descripción")});
     agregar_filtro(QStringLiteral("Ordenar por:"), cmbOrdenar);
-    optProm = new QRadioButton(QStringLiteral("Promedio"), this);
-    optProm->setObjectName(QStringLiteral("optProm"));
-    OptPeps = new QRadioButton(QStringLiteral("UeUs (Lifo)"), this);
-    OptPeps->setObjectName(QStringLiteral("OptPeps"));
-    optProm->setChecked(true);
-    agregar_filtro(QString(), optProm);
-    agregar_filtro(QString(), OptPeps);
-    chkCero = casilla(this, "chkCero", QStringLiteral("Incluir Artículos sin Movimientos"));
-    agregar_filtro(QString(), chkCero);
+    agregar_metodo_costo(this, *this, QStringLiteral("UeUs (Lifo)"));
     chkMerma = casilla(this, "chkMerma", QStringLiteral("Solo Merma"));
     agregar_filtro(QString(), chkMerma);
     al_doble_clic(this, [this](int, int fila) { abrir_costo(fila); });
@@ -353,8 +364,7 @@ VarianteReporte variante_invx_alm() {
     v.auditoria_reporte = [](const MarcoReporte& m) {
         const auto& f = static_cast<const FrmInvxAlm&>(m);
         return QStringLiteral("Seleccionó ") + m.windowTitle() + QStringLiteral(" INVENTARIO AL ") +
-               m.DTPDesde->date().toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" MÉTODO UTILIZADO ") +
-               (f.optProm->isChecked() ? f.optProm : f.OptPeps)->text().toUpper();
+               m.DTPDesde->date().toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" MÉTODO UTILIZADO ") + f.metodo_elegido();
     };
     return v;
 }
@@ -382,15 +392,7 @@ FrmInvxAlm::FrmInvxAlm(QWidget* padre)
     cmbMovimientos = combo(this, "cmbMovimientos");
     cmbMovimientos->addItems({QStringLiteral("(Todos los Productos)"), QStringLiteral("(Solo Ventas)"), QStringLiteral("(Solo Compras)")});
     agregar_filtro(QString(), cmbMovimientos);
-    optProm = new QRadioButton(QStringLiteral("Promedio"), this);
-    optProm->setObjectName(QStringLiteral("optProm"));
-    OptPeps = new QRadioButton(QStringLiteral("Peps (Fifo)"), this);
-    OptPeps->setObjectName(QStringLiteral("OptPeps"));
-    optProm->setChecked(true);
-    agregar_filtro(QString(), optProm);
-    agregar_filtro(QString(), OptPeps);
-    chkCero = casilla(this, "chkCero", QStringLiteral("Incluir Artículos sin Movimientos"));
-    agregar_filtro(QString(), chkCero);
+    agregar_metodo_costo(this, *this, QStringLiteral("Peps (Fifo)"));
     chkNeg = casilla(this, "chkNeg", QStringLiteral("Inventario Negativo"));
     agregar_filtro(QString(), chkNeg);
     fraSeleccion->setTitle(QStringLiteral("Artículos"));
@@ -438,7 +440,7 @@ FrmRepAjusInv::FrmRepAjusInv(QWidget* padre)
                        txtdescArt->clear();
                    },
                    padre) {
-    agregar_filtros_articulo(this, cmbTipo, cmbAlmacen, cmbClas, cmbMarca, "cmbMarca");
+    agregar_filtros_articulo(this, *this, "cmbMarca");
     al_doble_clic(this, [this](int, int fila) {
         if (fila < 7) return;
         traspaso().articulo_codigo = hoja().texto(2, fila);
@@ -665,12 +667,9 @@ FrmInventario::FrmInventario(QWidget* padre)
                        txtdescArt->clear();
                    },
                    padre) {
-    OptPeps = new QRadioButton(QStringLiteral("Peps (Fifo)"), this);
-    OptPeps->setObjectName(QStringLiteral("OptPeps"));
-    OptUeps = new QRadioButton(QStringLiteral("Ueps (Lifo)"), this);
-    OptUeps->setObjectName(QStringLiteral("OptUeps"));
-    optProm = new QRadioButton(QStringLiteral("Promedio"), this);
-    optProm->setObjectName(QStringLiteral("optProm"));
+    OptPeps = opcion(this, "OptPeps", QStringLiteral("Peps (Fifo)"));
+    OptUeps = opcion(this, "OptUeps", QStringLiteral("Ueps (Lifo)"));
+    optProm = opcion(this, "optProm", QStringLiteral("Promedio"));
     optProm->setChecked(true);
     for (QRadioButton* b : {OptPeps, OptUeps, optProm}) agregar_filtro(QString(), b);
     chkCero = casilla(this, "chkCero", QStringLiteral("Incluir Articulos sin Movimientos"));

@@ -11,18 +11,30 @@ class QRadioButton;
 
 namespace morvel {
 
-class FrmInvAlm : public MarcoReporte {
+// The article filters several stock reports share, each in its own row: the kind, the warehouse,
+// the classification and the brand.
+struct FiltrosArticuloExistencias {
+    QComboBox* cmbTipo = nullptr;
+    QComboBox* cmbAlmacen = nullptr;
+    QComboBox* cmbClas = nullptr;
+    QComboBox* cmbMarca = nullptr;
+};
+
+// The costing method of the stock valuation reports (the average one chosen at the opening, or
+// the first-in or last-in method) and the box that takes in the articles without movements.
+struct MetodoCostoExistencias {
+    QRadioButton* optProm = nullptr;
+    QRadioButton* OptPeps = nullptr;
+    QCheckBox* chkCero = nullptr;
+    // The caption of the method chosen of the two, in capitals (the report's audit line).
+    QString metodo_elegido() const;
+};
+
+class FrmInvAlm : public MarcoReporte, public FiltrosArticuloExistencias, public MetodoCostoExistencias {
     Q_OBJECT
 public:
     explicit FrmInvAlm(QWidget* padre = nullptr);
-    QComboBox* cmbTipo;
-    QComboBox* cmbAlmacen;
-    QComboBox* cmbClas;
-    QComboBox* cmbMarca;
     QComboBox* cmbOrdenar;
-    QRadioButton* optProm;
-    QRadioButton* OptPeps;
-    QCheckBox* chkCero;
     QCheckBox* chkMerma;
     // The article of a row's cost history (FrmCostoProm), from row 7 on.
     void abrir_costo(int fila);
@@ -60,26 +72,19 @@ private:
     void mostrar_filtros_salida();
 };
 
-class FrmInvxAlm : public MarcoReporte {
+class FrmInvxAlm : public MarcoReporte, public MetodoCostoExistencias {
     Q_OBJECT
 public:
     explicit FrmInvxAlm(QWidget* padre = nullptr);
     QComboBox* cmbAlmacen;
     QComboBox* cmbMovimientos;
-    QRadioButton* optProm;
-    QRadioButton* OptPeps;
-    QCheckBox* chkCero;
     QCheckBox* chkNeg;
 };
 
-class FrmRepAjusInv : public MarcoReporte {
+class FrmRepAjusInv : public MarcoReporte, public FiltrosArticuloExistencias {
     Q_OBJECT
 public:
     explicit FrmRepAjusInv(QWidget* padre = nullptr);
-    QComboBox* cmbTipo;
-    QComboBox* cmbAlmacen;
-    QComboBox* cmbClas;
-    QComboBox* cmbMarca;
 };
 
 class FrmRepInvLote : public MarcoReporte {
@@ -123,14 +128,12 @@ public:
     QComboBox* cmbOrdenar;
 };
 
-class FrmInventario : public MarcoReporte {
+// Its methods: first-in, last-in (OptUeps) and average.
+class FrmInventario : public MarcoReporte, public MetodoCostoExistencias {
     Q_OBJECT
 public:
     explicit FrmInventario(QWidget* padre = nullptr);
-    QRadioButton* OptPeps;
     QRadioButton* OptUeps;
-    QRadioButton* optProm;
-    QCheckBox* chkCero;
 };
 
 class FrmRepMyP : public MarcoReporte {

@@ -14,13 +14,11 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QStatusBar;
-class QTableView;
 class QToolBar;
 
 namespace morvel {

@@ -55,6 +55,19 @@ QPushButton* boton_simple(QWidget* padre, const char* nombre, const QString& tex
     return b;
 }
 
+void crear_cajas_totales(QWidget* padre, CajasTotalesVenta& c, bool descuento_editable, const QString& titulo_igtf)
+{
+    c.txtSubtotalI = caja(padre, "txtSubtotalI", true);
+    c.txtpdcto = caja(padre, "txtpdcto");
+    c.txtDescuento = caja(padre, "txtDescuento", !descuento_editable);
+    c.txtExcenta = caja(padre, "txtExcenta", true);
+    c.txtSubtotal = caja(padre, "txtSubtotal", true);
+    c.txtIva = caja(padre, "txtIva", true);
+    c.txtTotal = caja(padre, "txtTotal", true);
+    c.txtTotalIgtf = caja(padre, "txtTotalIgtf", true);
+    c.CmdIgtf = boton_simple(padre, "CmdIgtf", titulo_igtf, QStringLiteral("Asigna el valor IGTF a la factura saleccionada"));
+}
+
 void agregar_botones(QToolBar* barra, std::initializer_list<BotonBarra> botones)
 {
     for (const BotonBarra& b : botones) {

@@ -1,6 +1,6 @@
 // Building the sales document forms (the sales form and the fiscal-printer sales form): their
-// boxes, lists, captions, date pickers and buttons, each with its objectName; the toolbar's
-// buttons from a table, and the rows of a header laid out in a grid.
+// boxes, lists, captions, date pickers and buttons, each with its objectName; the totals boxes
+// both forms show; the toolbar's buttons from a table, and the rows of a header laid out in a grid.
 #pragma once
 
 #include <QString>
@@ -27,6 +27,24 @@ QLabel* etiqueta(QWidget* padre, const char* nombre, const QString& texto);
 QDateEdit* fecha_picker(QWidget* padre, const char* nombre);
 // A button that Enter in a box never presses.
 QPushButton* boton_simple(QWidget* padre, const char* nombre, const QString& texto, const QString& ayuda = {});
+
+// The totals boxes of a sales document form: the lines' subtotal, the document discount as a
+// percentage and as an amount, the exempt amount, the taxable base, the IVA, the total and the
+// total with IGTF, and the button that assigns the IGTF. Each form lays them out its own way.
+struct CajasTotalesVenta {
+    QLineEdit* txtSubtotalI = nullptr;
+    QLineEdit* txtpdcto = nullptr;
+    QLineEdit* txtDescuento = nullptr;
+    QLineEdit* txtExcenta = nullptr;
+    QLineEdit* txtSubtotal = nullptr;
+    QLineEdit* txtIva = nullptr;
+    QLineEdit* txtTotal = nullptr;
+    QLineEdit* txtTotalIgtf = nullptr;
+    QPushButton* CmdIgtf = nullptr;
+};
+// Creates them under `padre`: every box read-only but the discount percentage and, with
+// `descuento_editable`, the discount amount; the IGTF button captioned `titulo_igtf`.
+void crear_cajas_totales(QWidget* padre, CajasTotalesVenta& c, bool descuento_editable, const QString& titulo_igtf);
 
 // A toolbar button: its caption, its key (the action's objectName) and its tooltip.
 struct BotonBarra {

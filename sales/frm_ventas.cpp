@@ -391,16 +391,7 @@ void FrmVentas::construir_totales(QWidget* padre)
     auto* w = new QWidget(padre);
     auto* g = new QGridLayout(w);
     g->setContentsMargins(0, 0, 0, 0);
-    txtSubtotalI = caja(w, "txtSubtotalI", true);
-    txtpdcto = caja(w, "txtpdcto");
-    txtDescuento = caja(w, "txtDescuento", true);
-    txtExcenta = caja(w, "txtExcenta", true);
-    txtSubtotal = caja(w, "txtSubtotal", true);
-    txtIva = caja(w, "txtIva", true);
-    txtTotal = caja(w, "txtTotal", true);
-    txtTotalIgtf = caja(w, "txtTotalIgtf", true);
-    CmdIgtf = boton_simple(w, "CmdIgtf", QStringLiteral("Total General + IGTF"),
-                           QStringLiteral("Asigna el valor IGTF a la factura saleccionada"));
+    crear_cajas_totales(w, *this, false, QStringLiteral("Total General + IGTF"));
     // two columns of figures: the bases at the left, the tax and the totals at the right
     g->addWidget(etiqueta(w, "Label6_5", QStringLiteral("Sub Total:")), 0, 0);
     g->addWidget(txtSubtotalI, 0, 1);

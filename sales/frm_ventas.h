@@ -4,6 +4,7 @@
 // cargar_venta, inventario_venta); the form reads its controls into them and shows the results.
 #pragma once
 
+#include "sales/controles_documento_venta.h"
 #include "sales/documento_venta.h"
 
 #include <QDialog>
@@ -55,7 +56,8 @@ struct InfoAdicionalVenta {
     int codven = 0;
 };
 
-class FrmVentas : public QDialog {
+// The totals boxes (txtSubtotalI ... CmdIgtf) come from controles_venta::CajasTotalesVenta.
+class FrmVentas : public QDialog, public controles_venta::CajasTotalesVenta {
     Q_OBJECT
 public:
     explicit FrmVentas(QWidget* padre = nullptr);
@@ -139,15 +141,6 @@ public:
     QLineEdit* txtNroComp2;
     QPushButton* cmdISLR2;
     QLabel* lblActIslr2;
-    QLineEdit* txtSubtotalI;
-    QLineEdit* txtpdcto;
-    QLineEdit* txtDescuento;
-    QLineEdit* txtExcenta;
-    QLineEdit* txtSubtotal;
-    QLineEdit* txtIva;
-    QLineEdit* txtTotal;
-    QLineEdit* txtTotalIgtf;
-    QPushButton* CmdIgtf;
     QPushButton* cmdAE;
     QPushButton* cmdAlmacen;
     QPushButton* cmdArt;

@@ -150,6 +150,14 @@ void etiqueta_negrita(DisenoFactura& d, int fila, int columna, const char* texto
     d.fijas.push_back({.columna = columna, .fila = fila, .texto = QString::fromUtf8(texto), .negrita = true, .tamano = tamano, .alineacion = a});
 }
 
+// The bold labels of a table, in its order; those that give no size in `tamano` points (0 keeps
+// the sheet's).
+void etiquetas_negritas(DisenoFactura& d, std::initializer_list<EtiquetaFija> etiquetas, double tamano) {
+    for (const EtiquetaFija& e : etiquetas)
+        d.fijas.push_back({.columna = e.columna, .fila = e.fila, .texto = QString::fromUtf8(e.texto), .columnas = e.columnas, .negrita = true,
+                           .tamano = e.tamano > 0 ? e.tamano : tamano});
+}
+
 // The dotted rules of each line's row over columns 2 to 9: its cells' sides and its bottom.
 std::vector<ReglaRenglon> reglas_punteadas() {
     return {{.columna1 = 2, .columna2 = 9, .lados = true, .estilo = EstiloBorde::Puntos},
@@ -193,6 +201,76 @@ void detalle_titulo_vendedor(DisenoFactura& d, int hasta, const char* descripcio
     d.fila_documentos_afectados = 2;
     d.afectado_en_dolares = true;
     d.tamano_afectado_titulo = 0;
+}
+
+// The header of the sheets titled with the seller: the title (row 5), the name, the dates and the
+// credit days at the right of rows 8 to 10 (a note leaves the due date and the days out), the
+// address's label in row `fila_direccion`, the RIF, the telephone and the seller's label in row
+// `fila_rif`, the line headings in row 13, and the labels of the comments and of the totals from
+// row `fila_observaciones`, those in column `columna_totales`.
+void cabecera_titulo_vendedor(DisenoFactura& d, int fila_direccion, int fila_rif, int fila_observaciones, int columna_totales) {
+    const auto izq = AlineacionH::Izquierda;
+    etiqueta_negrita(d, 8, 2, "Razón Social:", izq);
+    etiqueta_negrita(d, 8, 9, "Emisión:", izq);
+    etiqueta_negrita(d, 9, 9, "Vence:", izq);
+    etiqueta_negrita(d, fila_direccion, 2, "Dirección:", izq);
+    etiqueta_negrita(d, 10, 9, "Crédito:", izq);
+    etiqueta_negrita(d, fila_rif, 2, "Rif:", izq);
+    etiqueta_negrita(d, fila_rif, 5, "Teléfono:", izq);
+    etiqueta_negrita(d, fila_rif, 7, "Vendedor:", izq);
+    etiqueta_negrita(d, 13, 2, "Código", izq);
+    etiqueta_negrita(d, 13, 3, "Descripción", izq);
+    etiqueta_negrita(d, 13, 8, "Cant.", izq);
+    etiqueta_negrita(d, 13, 9, "Precio Unitario", kDer);
+    etiqueta_negrita(d, 13, 10, "Total", kDer);
+    etiqueta_negrita(d, fila_observaciones, 2, "Observaciones:", izq);
+    etiqueta_negrita(d, fila_observaciones, columna_totales, "Sub Total:", kDer);
+    etiqueta_negrita(d, fila_observaciones + 1, columna_totales, "Exento:", kDer);
+    etiqueta_negrita(d, fila_observaciones + 2, columna_totales, "Descuento:", kDer);
+    etiqueta_negrita(d, fila_observaciones + 3, columna_totales, "Base Imponible:", kDer);
+    const std::vector<CeldaFactura> c = {
+        {.columna = 8, .fila = 5, .valor = "titulo_8", .negrita = true, .tamano = 13, .salvo = "nota"},
+        {.columna = 7, .fila = 5, .valor = "titulo_7", .negrita = true, .tamano = 13, .si = "nota"},
+        {.columna = 10, .fila = 8, .valor = "fecha_emision", .formato = kFecha, .tamano = 9},
+        {.columna = 9, .fila = 9, .si = "nota"},
+        {.columna = 10, .fila = 9, .valor = "fecha_vence", .formato = kFecha, .salvo = "nota"},
+        {.columna = 9, .fila = 10, .si = "nota"},
+        {.columna = 10, .fila = 10, .valor = "dias_credito", .salvo = "nota"},
+        {.columna = 3, .fila = fila_rif, .valor = "cliente_rif", .tamano = 9.25},
+        {.columna = 6, .fila = fila_rif, .valor = "tel1", .tamano = 9.25},
+    };
+    d.celdas.insert(d.celdas.end(), c.begin(), c.end());
+}
+
+// The header of the sheets with the client's fiscal address: the RIF and the dates (row 9), the
+// name (row 10) and the address's label (row 11), the comments (row 13), the title and the number
+// in column 7 of row `fila_numero`, the condition and the seller in row `fila_condicion`, and the
+// headings of the quantity, the price and the gross amount in row `fila_lineas`.
+void cabecera_direccion_fiscal(DisenoFactura& d, int fila_numero, int fila_condicion, int fila_lineas) {
+    const auto izq = AlineacionH::Izquierda;
+    etiqueta_negrita(d, 9, 2, "Rif:", izq);
+    etiqueta_negrita(d, 9, 5, "Fecha Emision:", kDer);
+    etiqueta_negrita(d, 9, 7, "Fecha Vence:", kDer);
+    etiqueta_negrita(d, 10, 2, "Razón Social:", izq);
+    etiqueta_negrita(d, 11, 2, "Dirección Fiscal:", izq);
+    etiqueta_negrita(d, fila_numero, 7, "Factura Nro:", kDer);
+    etiqueta_negrita(d, fila_condicion, 2, "Condición:", izq);
+    etiqueta_negrita(d, fila_condicion, 5, "Vendedor:", kDer);
+    etiqueta_negrita(d, fila_lineas, 6, "Cantidad", kDer);
+    etiqueta_negrita(d, fila_lineas, 7, "Precio", kDer);
+    etiqueta_negrita(d, fila_lineas, 8, "Monto Bruto", kDer);
+    const std::vector<CeldaFactura> c = {
+        {.columna = 7, .fila = fila_numero, .valor = "titulo", .negrita = true, .alineacion = kDer},
+        {.columna = 8, .fila = fila_numero, .valor = "numero", .formato = FormatoCelda::Numero6, .alineacion = izq},
+        {.columna = 3, .fila = 9, .valor = "cliente_rif"},
+        {.columna = 6, .fila = 9, .valor = "fecha_emision", .formato = kFecha, .alineacion = izq},
+        {.columna = 8, .fila = 9, .valor = "fecha_vence", .formato = kFecha, .alineacion = izq},
+        {.columna = 3, .fila = 10, .valor = "razonsocial", .columnas_del_texto = true},
+        {.columna = 2, .fila = 13, .valor = "comentarios"},
+        {.columna = 3, .fila = fila_condicion, .valor = "contado_texto"},
+        {.columna = 6, .fila = fila_condicion, .valor = "vendedor"},
+    };
+    d.celdas.insert(d.celdas.end(), c.begin(), c.end());
 }
 
 // A bold label of the fiscal-address sheets, left aligned over `columnas` columns.

@@ -18,32 +18,23 @@ DisenoFactura estandar() {
     d.tamano = 9;
     d.ajuste = AjusteDetalle::Crece;
     d.detalle_desde = 23;
-    auto etiqueta = [&d](int fila, int columna, const char* texto, int columnas = 1) {
-        d.fijas.push_back({.columna = columna, .fila = fila, .texto = QString::fromUtf8(texto), .columnas = columnas, .negrita = true});
-    };
-    etiqueta(9, 1, "FECHA EMISIÓN:");
-    etiqueta(9, 3, "FECHA VENCIMIENTO:");
+    // The labels, a line of the table for each row of the sheet.
+    etiquetas_negritas(d, {{9, 1, "FECHA EMISIÓN:"}, {9, 3, "FECHA VENCIMIENTO:"}});
     // The number's label follows the document type, written with the design.
     d.fijas.push_back({.columna = 5, .fila = 9, .texto = QStringLiteral("DOCUMENTO NO.:"), .negrita = true, .si = "fiscal"});
     d.fijas.push_back({.columna = 5, .fila = 9, .texto = QStringLiteral("NOTA DE ENTREGA:"), .negrita = true, .salvo = "fiscal"});
-    etiqueta(10, 1, "RIF:");
-    etiqueta(10, 3, "FORMA DE PAGO:");
-    etiqueta(10, 5, "TELEFONO:");
-    etiqueta(11, 1, "CLIENTE:");
-    etiqueta(12, 1, "DIRECCIÓN:");
-    etiqueta(14, 1, "DIR ENVÍO:");
-    etiqueta(16, 1, "PRECINTO:");
-    etiqueta(16, 5, "VENDEDOR:");
-    etiqueta(17, 1, "INST/CHOFER:");
-    etiqueta(18, 1, "DIRI/PLACA:");
-    etiqueta(19, 1, "ENTRE/CAMIÓN:");
-    etiqueta(21, 6, "PRECIO");
-    etiqueta(22, 1, "CÓDIGO");
-    etiqueta(22, 2, "DESCRIPCIÓN", 3);
-    etiqueta(22, 5, "CANTIDAD");
-    etiqueta(22, 6, "UNITARIO");
-    etiqueta(22, 7, "DCTO.");
-    etiqueta(22, 8, "TOTAL");
+    etiquetas_negritas(d, {
+        {10, 1, "RIF:"}, {10, 3, "FORMA DE PAGO:"}, {10, 5, "TELEFONO:"},
+        {11, 1, "CLIENTE:"},
+        {12, 1, "DIRECCIÓN:"},
+        {14, 1, "DIR ENVÍO:"},
+        {16, 1, "PRECINTO:"}, {16, 5, "VENDEDOR:"},
+        {17, 1, "INST/CHOFER:"},
+        {18, 1, "DIRI/PLACA:"},
+        {19, 1, "ENTRE/CAMIÓN:"},
+        {21, 6, "PRECIO"},
+        {22, 1, "CÓDIGO"}, {22, 2, "DESCRIPCIÓN", 3}, {22, 5, "CANTIDAD"}, {22, 6, "UNITARIO"}, {22, 7, "DCTO."}, {22, 8, "TOTAL"},
+    });
     d.bordes.push_back({.rango = Rango{1, 22, 8, 22}, .estilo = EstiloBorde::Fino, .solo_abajo = true});
     d.celdas = {
         {.columna = 2, .fila = 9, .valor = "fecha_emision", .formato = kFecha},
@@ -337,18 +328,8 @@ DisenoFactura tasa_bcv() {
     d.altos = {{1, 0.66}, {3, 12.75}, {4, 24.28}, {5, 12.75}, {6, 0.66}, {21, 0}, {22, 0}};
     d.tamano = 11.25;
     const auto izq = AlineacionH::Izquierda;
-    etiqueta_negrita(d, 9, 2, "Rif:", izq);
-    etiqueta_negrita(d, 9, 5, "Fecha Emision:", kDer);
-    etiqueta_negrita(d, 9, 7, "Fecha Vence:", kDer);
-    etiqueta_negrita(d, 10, 2, "Razón Social:", izq);
-    etiqueta_negrita(d, 11, 2, "Dirección Fiscal:", izq);
-    etiqueta_negrita(d, 7, 7, "Factura Nro:", kDer);
-    etiqueta_negrita(d, 14, 2, "Condición:", izq);
-    etiqueta_negrita(d, 14, 5, "Vendedor:", kDer);
+    cabecera_direccion_fiscal(d, 7, 14, 15);
     etiqueta_negrita(d, 15, 2, "Descripción", izq);
-    etiqueta_negrita(d, 15, 6, "Cantidad", kDer);
-    etiqueta_negrita(d, 15, 7, "Precio", kDer);
-    etiqueta_negrita(d, 15, 8, "Monto Bruto", kDer);
     etiqueta_negrita(d, 24, 2, "EN CUMPLIMIENTO A LA PA SNAT/2022/000013 PUBLICADO", izq, 9.75);
     etiqueta_negrita(d, 24, 7, "TOTAL EXENTO:", kDer);
     etiqueta_negrita(d, 25, 2, "EN G.O NRO. 42.339 DE FECHA 17-03-2022. SE REALIZA LA", izq, 9.75);
@@ -360,19 +341,10 @@ DisenoFactura tasa_bcv() {
     d.fijas.push_back({.columna = 5, .fila = 28, .texto = "TOTAL A PAGAR Bs:", .columnas = 3, .negrita = true, .alineacion = kDer});
     d.bordes = {{.rango = Rango{2, 15, 8, 15}, .estilo = EstiloBorde::Fino, .color = kGrisClaro},
                 {.rango = Rango{1, 23, 8, 23}, .estilo = EstiloBorde::Fino, .solo_abajo = true}};
-    d.celdas = {
-        {.columna = 7, .fila = 7, .valor = "titulo", .negrita = true, .alineacion = kDer},
-        {.columna = 8, .fila = 7, .valor = "numero", .formato = FormatoCelda::Numero6, .alineacion = izq},
-        {.columna = 3, .fila = 9, .valor = "cliente_rif"},
-        {.columna = 6, .fila = 9, .valor = "fecha_emision", .formato = kFecha, .alineacion = izq},
-        {.columna = 8, .fila = 9, .valor = "fecha_vence", .formato = kFecha, .alineacion = izq},
-        {.columna = 3, .fila = 10, .valor = "razonsocial", .columnas_del_texto = true},
+    d.celdas.insert(d.celdas.end(), {
         {.columna = 3, .fila = 11, .valor = "direccion1", .columnas = 6, .tamano = 8},
         {.columna = 3, .fila = 12, .valor = "direccion2", .columnas = 6, .tamano = 8},
-        {.columna = 2, .fila = 13, .valor = "comentarios"},
         {.columna = 2, .fila = 14, .texto = "CONDICIÓN:", .negrita = true},
-        {.columna = 3, .fila = 14, .valor = "contado_texto"},
-        {.columna = 6, .fila = 14, .valor = "vendedor"},
         {.columna = 2, .fila = 23, .valor = "nota_linea", .negrita = true, .si = "nota"},
         {.columna = 8, .fila = 24, .valor = "texcenta", .formato = kMonto, .alineacion = kDer},
         {.columna = 8, .fila = 25, .valor = "subtotal", .formato = kMonto, .alineacion = kDer},
@@ -383,7 +355,7 @@ DisenoFactura tasa_bcv() {
         {.columna = 8, .fila = 28, .valor = "total_con_igtf", .formato = kMonto, .alineacion = kDer},
         {.columna = 8, .fila = 29, .valor = "total_dolares", .alineacion = kDer},
         {.columna = 2, .fila = 29, .texto = "Tasa BCV ", .valor = "factor", .formato = kMonto, .negrita = true, .si = "en_dolares"},
-    };
+    });
     d.detalle_desde = 16;
     d.detalle_hasta = 22;
     d.renglon = {

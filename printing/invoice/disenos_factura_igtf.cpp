@@ -161,29 +161,20 @@ DisenoFactura percepcion_igtf() {
     d.altos = {{1, 82.38}, {7, 10.5}, {13, 14.7}};
     d.tamano = 11.25;
     d.uniones = {Rango{3, 13, 4, 13}, Rango{3, 9, 6, 11}};
-    auto fija = [&d](int fila, int columna, const char* texto, double tamano = 10.5) {
-        d.fijas.push_back({.columna = columna, .fila = fila, .texto = QString::fromUtf8(texto), .negrita = true, .tamano = tamano});
-    };
-    fija(3, 2, "NOMBRE (S) APELLIDOS O RAZÓN SOCIAL");
-    fija(3, 7, "FACTURA: ");
-    fija(4, 7, "FECHA DE EMISIÓN:  ");
-    fija(5, 7, "FECHA VENCIMIENTO :");
-    fija(6, 2, "CLIENTE: ");
-    fija(6, 7, "CONDICIÓN:");
-    fija(7, 2, "RIF:");
-    fija(7, 7, "FORMA DE PAGO:");
-    fija(8, 2, "LIC AE:");
-    fija(8, 7, "VENDEDOR:");
-    fija(9, 2, "DIRECCIÓN:", 11.25);
-    fija(9, 7, "NOTA DE ENTREGA:");
-    fija(10, 7, "ORDEN DE COMPRA:");
-    fija(12, 2, "TELÉFONOS:", 11.25);
-    fija(13, 2, "CÓDIGO");
-    fija(13, 3, "DESCRIPCIÓN DEL ARTÍCULO");
-    fija(13, 6, "UNIDAD DE MEDIDA", 7.5);
-    fija(13, 7, "CANTIDAD");
-    fija(13, 8, "PRECIO UNITARIO");
-    fija(13, 9, "IMPORTE BS.");
+    // The labels in 10.5 points, a line of the table for each row of the sheet.
+    etiquetas_negritas(d, {
+        {3, 2, "NOMBRE (S) APELLIDOS O RAZÓN SOCIAL"}, {3, 7, "FACTURA: "},
+        {4, 7, "FECHA DE EMISIÓN:  "},
+        {5, 7, "FECHA VENCIMIENTO :"},
+        {6, 2, "CLIENTE: "}, {6, 7, "CONDICIÓN:"},
+        {7, 2, "RIF:"}, {7, 7, "FORMA DE PAGO:"},
+        {8, 2, "LIC AE:"}, {8, 7, "VENDEDOR:"},
+        {9, 2, "DIRECCIÓN:", 1, 11.25}, {9, 7, "NOTA DE ENTREGA:"},
+        {10, 7, "ORDEN DE COMPRA:"},
+        {12, 2, "TELÉFONOS:", 1, 11.25},
+        {13, 2, "CÓDIGO"}, {13, 3, "DESCRIPCIÓN DEL ARTÍCULO"}, {13, 6, "UNIDAD DE MEDIDA", 1, 7.5}, {13, 7, "CANTIDAD"},
+        {13, 8, "PRECIO UNITARIO"}, {13, 9, "IMPORTE BS."},
+    }, 10.5);
     d.fijas.push_back({.columna = 10, .fila = 36, .texto = "."});
     tamano_filas(d, 3, 8, 10.5);
     d.celdas = {

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <initializer_list>
 #include <vector>
 
 namespace morvel::disenos_factura_internos {
@@ -31,6 +32,16 @@ inline void pon(ValoresFactura& v, const char* n, const QVariant& x) { v.insert(
 // The light grey of the frames some designs draw.
 inline const QColor kGrisClaro(192, 192, 192);
 
+// A bold label of a design's table: its row, its column and its text, over `columnas` columns,
+// in `tamano` points (0: the size the table gives).
+struct EtiquetaFija {
+    int fila = 0;
+    int columna = 0;
+    const char* texto = "";
+    int columnas = 1;
+    double tamano = 0;
+};
+
 // The builders and fillers several sheets use (disenos_factura_ayudas.cpp).
 void tamano_filas(DisenoFactura& d, int fila1, int fila2, double tamano);
 void encabezado_punteado(DisenoFactura& d, const Rango& r, const QColor& color = QColor());
@@ -43,9 +54,12 @@ void valores_cabecera_igtf(DocumentoFactura& doc);
 void valores_titulo_vendedor(DocumentoFactura& doc);
 DisenoFactura rejilla(const char* palabra, const char* hoja, int columnas, int filas, std::vector<double> anchos);
 void etiqueta_negrita(DisenoFactura& d, int fila, int columna, const char* texto, AlineacionH a, double tamano = 0);
+void etiquetas_negritas(DisenoFactura& d, std::initializer_list<EtiquetaFija> etiquetas, double tamano = 0);
 std::vector<ReglaRenglon> reglas_punteadas();
 void detalle_igtf(DisenoFactura& d, double tamano);
 void detalle_titulo_vendedor(DisenoFactura& d, int hasta, const char* descripcion, double tamano);
+void cabecera_titulo_vendedor(DisenoFactura& d, int fila_direccion, int fila_rif, int fila_observaciones, int columna_totales);
+void cabecera_direccion_fiscal(DisenoFactura& d, int fila_numero, int fila_condicion, int fila_lineas);
 void etiqueta_domicilio(DisenoFactura& d, int fila, int columna, int columnas, const char* texto);
 void etiquetas_domicilio(DisenoFactura& d, int fila, int columna_precio, bool numero);
 void celdas_domicilio(DisenoFactura& d, int fila, AlineacionH a, int columna_rif, int columnas_rif);

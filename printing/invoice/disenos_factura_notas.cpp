@@ -118,36 +118,17 @@ DisenoFactura comentarios() {
     d.altos = {{6, 0.66}, {7, 13.85}};
     d.tamano = 11.25;
     const auto izq = AlineacionH::Izquierda;
-    etiqueta_negrita(d, 9, 2, "Rif:", izq);
-    etiqueta_negrita(d, 9, 5, "Fecha Emision:", kDer);
-    etiqueta_negrita(d, 9, 7, "Fecha Vence:", kDer);
-    etiqueta_negrita(d, 10, 2, "Razón Social:", izq);
-    etiqueta_negrita(d, 11, 2, "Dirección Fiscal:", izq);
-    etiqueta_negrita(d, 12, 2, "Condición:", izq);
-    etiqueta_negrita(d, 12, 5, "Vendedor:", kDer);
+    cabecera_direccion_fiscal(d, 8, 12, 14);
     etiqueta_negrita(d, 14, 2, "Código", izq);
     etiqueta_negrita(d, 14, 3, "Descripción", izq);
-    etiqueta_negrita(d, 14, 6, "Cantidad", kDer);
-    etiqueta_negrita(d, 14, 7, "Precio", kDer);
-    etiqueta_negrita(d, 14, 8, "Monto Bruto", kDer);
     etiqueta_negrita(d, 25, 7, "SUB-TOTAL:", izq);
     etiqueta_negrita(d, 26, 7, "IVA 12 %", izq);
     etiqueta_negrita(d, 27, 7, "TOTAL A PAGAR:", izq);
-    etiqueta_negrita(d, 8, 7, "Factura Nro:", kDer);
     tamano_filas(d, 1, 6, 10.5);
     d.bordes = {{.rango = Rango{2, 14, 8, 14}, .estilo = EstiloBorde::Fino, .color = kGrisClaro},
                 {.rango = Rango{1, 24, 8, 24}, .estilo = EstiloBorde::Fino, .solo_abajo = true, .color = kGrisClaro}};
-    d.celdas = {
-        {.columna = 7, .fila = 8, .valor = "titulo", .negrita = true, .alineacion = kDer},
-        {.columna = 8, .fila = 8, .valor = "numero", .formato = FormatoCelda::Numero6, .alineacion = izq},
-        {.columna = 3, .fila = 9, .valor = "cliente_rif"},
-        {.columna = 6, .fila = 9, .valor = "fecha_emision", .formato = kFecha, .alineacion = izq},
-        {.columna = 8, .fila = 9, .valor = "fecha_vence", .formato = kFecha, .alineacion = izq},
-        {.columna = 3, .fila = 10, .valor = "razonsocial", .columnas_del_texto = true},
+    d.celdas.insert(d.celdas.end(), {
         {.columna = 3, .fila = 11, .valor = "direccion"},
-        {.columna = 3, .fila = 12, .valor = "contado_texto"},
-        {.columna = 6, .fila = 12, .valor = "vendedor"},
-        {.columna = 2, .fila = 13, .valor = "comentarios"},
         {.columna = 8, .fila = 25, .valor = "subtotal", .formato = kMonto, .alineacion = kDer},
         {.columna = 7, .fila = 26, .texto = "IVA ", .valor = "iva_tasa", .formato = FormatoCelda::Plano, .sufijo = " %:", .negrita = true},
         {.columna = 8, .fila = 26, .valor = "tiva", .formato = kMonto, .alineacion = kDer},
@@ -155,7 +136,7 @@ DisenoFactura comentarios() {
         {.columna = 2, .fila = 25, .valor = "nota_pago1", .negrita = true},
         {.columna = 2, .fila = 26, .valor = "nota_pago2"},
         {.columna = 2, .fila = 27, .valor = "nota_pago3"},
-    };
+    });
     d.detalle_desde = 15;
     d.detalle_hasta = 23;
     d.renglon = {
@@ -330,28 +311,22 @@ DisenoFactura original_notas() {
 DisenoFactura mayusculas() {
     DisenoFactura d = rejilla("mayusculas", "fpMayusculas", 6, 41, {12, 10, 15, 10, 10, 10});
     d.tamano = 8.4;
-    auto fija = [&d](int fila, int columna, const char* texto, int columnas = 1) {
-        d.fijas.push_back({.columna = columna, .fila = fila, .texto = QString::fromUtf8(texto), .columnas = columnas, .negrita = true});
-    };
-    fija(10, 1, "FECHA EMISIÓN:");
-    fija(10, 3, "FECHA VENCIMIENTO:");
-    fija(10, 5, "FACTURA NO.:");
-    fija(11, 1, "RIF:");
-    fija(11, 3, "FORMA DE PAGO:");
-    fija(11, 5, "TELEFONO:");
-    fija(12, 1, "ClIENTE:");  // as the pre-printed form spells it
-    fija(13, 1, "DIRECCIÓN:");
-    fija(16, 1, "CANTIDAD");
-    fija(16, 2, "DESCRIPCIÓN", 3);
-    fija(15, 5, "PRECIO");
-    fija(16, 5, "UNITARIO");
-    fija(16, 6, "TOTAL");
-    fija(32, 3, "SUB-TOTAL:", 2);
-    fija(33, 3, "DESCUENTO:", 2);
-    fija(34, 3, "SUB-TOTAL EXENTO:", 2);
-    fija(35, 3, "BASE IMPONIBLE:", 2);
-    fija(36, 3, "IVA ", 2);
-    fija(38, 3, "MONTO TOTAL A PAGAR:", 2);
+    // The labels, a line of the table for each row of the sheet ("ClIENTE:" as the pre-printed form
+    // spells it).
+    etiquetas_negritas(d, {
+        {10, 1, "FECHA EMISIÓN:"}, {10, 3, "FECHA VENCIMIENTO:"}, {10, 5, "FACTURA NO.:"},
+        {11, 1, "RIF:"}, {11, 3, "FORMA DE PAGO:"}, {11, 5, "TELEFONO:"},
+        {12, 1, "ClIENTE:"},
+        {13, 1, "DIRECCIÓN:"},
+        {15, 5, "PRECIO"},
+        {16, 1, "CANTIDAD"}, {16, 2, "DESCRIPCIÓN", 3}, {16, 5, "UNITARIO"}, {16, 6, "TOTAL"},
+        {32, 3, "SUB-TOTAL:", 2},
+        {33, 3, "DESCUENTO:", 2},
+        {34, 3, "SUB-TOTAL EXENTO:", 2},
+        {35, 3, "BASE IMPONIBLE:", 2},
+        {36, 3, "IVA ", 2},
+        {38, 3, "MONTO TOTAL A PAGAR:", 2},
+    });
     d.bordes = {{.rango = Rango{1, 16, 6, 16}, .estilo = EstiloBorde::Fino, .solo_abajo = true}};
     auto monto = [](int fila, int columna, const char* valor) {
         return CeldaFactura{.columna = columna, .fila = fila, .valor = QLatin1String(valor), .formato = kMonto, .negrita = true, .tamano = 9,

@@ -13,23 +13,18 @@ DisenoFactura unidades_recibi() {
     d.altos = {{1, 82.38}, {6, 10.5}, {13, 0}, {14, 12.73}};
     d.tamano = 11.25;
     d.uniones = {Rango{5, 8, 6, 8}};
-    auto fija = [&d](int fila, int columna, const char* texto, double tamano = 10.5) {
-        d.fijas.push_back({.columna = columna, .fila = fila, .texto = QString::fromUtf8(texto), .negrita = true, .tamano = tamano});
-    };
-    fija(2, 2, "NOMBRE (S) APELLIDOS O RAZON SOCIAL");
-    fija(2, 7, "ORDEN DE ENTREGA: ");
-    fija(3, 7, "FECHA DE EMISION:  ");
-    fija(4, 7, "ORDEN DE COMPRA: ");
-    fija(5, 2, "CLIENTE:");
-    fija(5, 7, "CODIGO DE PROVEEDOR :");
-    fija(6, 2, "RIF:");
-    fija(6, 7, "ORDEN DE MTTO:.");
-    fija(8, 2, "DIRECCIÓN:", 11.25);
-    fija(8, 5, "ENTREGAR EN:", 11.25);
-    for (auto [c, t] : std::initializer_list<std::pair<int, const char*>>{{1, "ITEM"}, {2, "CODIGO"}, {3, "DESCRIPCION DEL ARTICULO"},
-                                                                          {5, "UNIDAD DE MEDIDA"}, {6, "PESO "}, {7, "CARACTERISTICA"},
-                                                                          {8, "CANTIDAD"}, {9, "PRECIO"}})
-        fija(14, c, t, 7.5);
+    // The labels in 10.5 points, a line of the table for each row of the sheet; the line headings
+    // in 7.5.
+    etiquetas_negritas(d, {
+        {2, 2, "NOMBRE (S) APELLIDOS O RAZON SOCIAL"}, {2, 7, "ORDEN DE ENTREGA: "},
+        {3, 7, "FECHA DE EMISION:  "},
+        {4, 7, "ORDEN DE COMPRA: "},
+        {5, 2, "CLIENTE:"}, {5, 7, "CODIGO DE PROVEEDOR :"},
+        {6, 2, "RIF:"}, {6, 7, "ORDEN DE MTTO:."},
+        {8, 2, "DIRECCIÓN:", 1, 11.25}, {8, 5, "ENTREGAR EN:", 1, 11.25},
+    }, 10.5);
+    etiquetas_negritas(d, {{14, 1, "ITEM"}, {14, 2, "CODIGO"}, {14, 3, "DESCRIPCION DEL ARTICULO"}, {14, 5, "UNIDAD DE MEDIDA"},
+                           {14, 6, "PESO "}, {14, 7, "CARACTERISTICA"}, {14, 8, "CANTIDAD"}, {14, 9, "PRECIO"}}, 7.5);
     d.fijas.push_back({.columna = 10, .fila = 37, .texto = "."});
     tamano_filas(d, 2, 7, 10.5);
     d.celdas = {
@@ -89,46 +84,20 @@ DisenoFactura envio_cheque() {
     for (int f = 42; f <= 46; ++f) d.uniones.push_back(Rango{7, f, 8, f});
     for (int f = 42; f <= 48; ++f) d.uniones.push_back(Rango{9, f, 10, f});
     const auto izq = AlineacionH::Izquierda;
-    etiqueta_negrita(d, 8, 2, "Razón Social:", izq);
-    etiqueta_negrita(d, 8, 9, "Emisión:", izq);
-    etiqueta_negrita(d, 9, 2, "Dirección:", izq);
-    etiqueta_negrita(d, 9, 9, "Vence:", izq);
+    cabecera_titulo_vendedor(d, 9, 11, 42, 7);
     etiqueta_negrita(d, 10, 2, "Estado:", izq);
     etiqueta_negrita(d, 10, 5, "Ciudad:", izq);
-    etiqueta_negrita(d, 10, 9, "Crédito:", izq);
-    etiqueta_negrita(d, 11, 2, "Rif:", izq);
-    etiqueta_negrita(d, 11, 5, "Teléfono:", izq);
-    etiqueta_negrita(d, 11, 7, "Vendedor:", izq);
-    etiqueta_negrita(d, 13, 2, "Código", izq);
-    etiqueta_negrita(d, 13, 3, "Descripción", izq);
-    etiqueta_negrita(d, 13, 8, "Cant.", izq);
-    etiqueta_negrita(d, 13, 9, "Precio Unitario", kDer);
-    etiqueta_negrita(d, 13, 10, "Total", kDer);
-    etiqueta_negrita(d, 42, 2, "Observaciones:", izq);
-    etiqueta_negrita(d, 42, 7, "Sub Total:", kDer);
-    etiqueta_negrita(d, 43, 7, "Exento:", kDer);
-    etiqueta_negrita(d, 44, 7, "Descuento:", kDer);
-    etiqueta_negrita(d, 45, 7, "Base Imponible:", kDer);
     etiqueta_negrita(d, 47, 8, "Total:", kDer, 12);
     d.bordes = {{.rango = Rango{2, 8, 8, 11}, .estilo = EstiloBorde::Puntos, .color = kGrisClaro},
                 {.rango = Rango{9, 8, 10, 11}, .estilo = EstiloBorde::Fino, .color = kGrisClaro},
                 {.rango = Rango{2, 42, 6, 48}, .estilo = EstiloBorde::Puntos, .color = kGrisClaro},
                 {.rango = Rango{7, 42, 10, 48}, .estilo = EstiloBorde::Puntos, .color = kGrisClaro}};
     encabezado_punteado(d, Rango{2, 13, 10, 13});
-    d.celdas = {
-        {.columna = 8, .fila = 5, .valor = "titulo_8", .negrita = true, .tamano = 13, .salvo = "nota"},
-        {.columna = 7, .fila = 5, .valor = "titulo_7", .negrita = true, .tamano = 13, .si = "nota"},
+    d.celdas.insert(d.celdas.end(), {
         {.columna = 3, .fila = 8, .valor = "razonsocial", .columnas = 6, .tamano = 9, .ajustar = true},
-        {.columna = 10, .fila = 8, .valor = "fecha_emision", .formato = kFecha, .tamano = 9},
         {.columna = 3, .fila = 9, .valor = "direccion", .columnas = 6, .tamano = 7.5, .ajustar = true},
-        {.columna = 9, .fila = 9, .si = "nota"},
-        {.columna = 10, .fila = 9, .valor = "fecha_vence", .formato = kFecha, .salvo = "nota"},
         {.columna = 3, .fila = 10, .valor = "estado_nombre", .si = "estado_nombre"},
         {.columna = 6, .fila = 10, .valor = "ciudad_nombre", .si = "ciudad_nombre"},
-        {.columna = 9, .fila = 10, .si = "nota"},
-        {.columna = 10, .fila = 10, .valor = "dias_credito", .salvo = "nota"},
-        {.columna = 3, .fila = 11, .valor = "cliente_rif", .tamano = 9.25},
-        {.columna = 6, .fila = 11, .valor = "tel1", .tamano = 9.25},
         {.columna = 7, .fila = 11, .valor = "vendedor_etiqueta", .negrita = true, .tamano = 9.25},
         // The document's own shipping address.
         {.columna = 2, .fila = 41, .texto = "Dirección de Envío: ", .valor = "direnvio", .columnas = 9, .tamano = 7, .ajustar = true,
@@ -149,7 +118,7 @@ DisenoFactura envio_cheque() {
          .tamano = 8, .salvo = "nota"},
         {.columna = 2, .fila = 51, .valor = "empresa_cuenta", .negrita = true, .tamano = 8, .salvo = "nota"},
         {.columna = 2, .fila = 52, .valor = "empresa_terceros", .negrita = true, .tamano = 8, .salvo = "nota"},
-    };
+    });
     detalle_titulo_vendedor(d, 40, "desc_art", 8);
     d.calcular = valores_titulo_vendedor;
     return d;
@@ -165,43 +134,16 @@ DisenoFactura vendedor() {
     d.fuente = QStringLiteral("Lucida Sans");
     d.tamano = 10.5;
     d.uniones = {Rango{3, 8, 8, 9}, Rango{3, 10, 8, 11}, Rango{7, 12, 10, 12}, Rango{3, 13, 7, 13}};
-    const auto izq = AlineacionH::Izquierda;
-    etiqueta_negrita(d, 8, 2, "Razón Social:", izq);
-    etiqueta_negrita(d, 8, 9, "Emisión:", izq);
-    etiqueta_negrita(d, 9, 9, "Vence:", izq);
-    etiqueta_negrita(d, 10, 2, "Dirección:", izq);
-    etiqueta_negrita(d, 10, 9, "Crédito:", izq);
-    etiqueta_negrita(d, 12, 2, "Rif:", izq);
-    etiqueta_negrita(d, 12, 5, "Teléfono:", izq);
-    etiqueta_negrita(d, 12, 7, "Vendedor:", izq);
-    etiqueta_negrita(d, 13, 2, "Código", izq);
-    etiqueta_negrita(d, 13, 3, "Descripción", izq);
-    etiqueta_negrita(d, 13, 8, "Cant.", izq);
-    etiqueta_negrita(d, 13, 9, "Precio Unitario", kDer);
-    etiqueta_negrita(d, 13, 10, "Total", kDer);
-    etiqueta_negrita(d, 43, 2, "Observaciones:", izq);
-    etiqueta_negrita(d, 43, 6, "Sub Total:", kDer);
-    etiqueta_negrita(d, 44, 6, "Exento:", kDer);
-    etiqueta_negrita(d, 45, 6, "Descuento:", kDer);
+    cabecera_titulo_vendedor(d, 10, 12, 43, 6);
     etiqueta_negrita(d, 45, 9, "IVA:", kDer);
-    etiqueta_negrita(d, 46, 6, "Base Imponible:", kDer);
     etiqueta_negrita(d, 46, 9, "Total:", kDer);
     d.bordes = {{.rango = Rango{2, 8, 8, 12}, .estilo = EstiloBorde::Puntos, .color = kGrisClaro},
                 {.rango = Rango{9, 8, 10, 12}, .estilo = EstiloBorde::Puntos, .color = kGrisClaro},
                 {.rango = Rango{2, 43, 10, 46}, .estilo = EstiloBorde::Puntos, .color = kGrisClaro}};
     encabezado_punteado(d, Rango{2, 13, 10, 13});
-    d.celdas = {
-        {.columna = 8, .fila = 5, .valor = "titulo_8", .negrita = true, .tamano = 13, .salvo = "nota"},
-        {.columna = 7, .fila = 5, .valor = "titulo_7", .negrita = true, .tamano = 13, .si = "nota"},
+    d.celdas.insert(d.celdas.end(), {
         {.columna = 3, .fila = 8, .valor = "razonsocial", .columnas = 6, .filas = 2, .tamano = 9, .ajustar = true},
-        {.columna = 10, .fila = 8, .valor = "fecha_emision", .formato = kFecha, .tamano = 9},
         {.columna = 3, .fila = 10, .valor = "direccion", .columnas = 6, .filas = 2, .tamano = 7.5, .ajustar = true},
-        {.columna = 9, .fila = 9, .si = "nota"},
-        {.columna = 10, .fila = 9, .valor = "fecha_vence", .formato = kFecha, .salvo = "nota"},
-        {.columna = 9, .fila = 10, .si = "nota"},
-        {.columna = 10, .fila = 10, .valor = "dias_credito", .salvo = "nota"},
-        {.columna = 3, .fila = 12, .valor = "cliente_rif", .tamano = 9.25},
-        {.columna = 6, .fila = 12, .valor = "tel1", .tamano = 9.25},
         {.columna = 7, .fila = 12, .valor = "vendedor_etiqueta", .columnas = 4, .negrita = true, .tamano = 9.25},
         {.columna = 2, .fila = 44, .valor = "comentarios"},
         {.columna = 7, .fila = 43, .valor = "bruto_abs", .formato = kMonto, .alineacion = kDer},
@@ -215,7 +157,7 @@ DisenoFactura vendedor() {
         {.columna = 10, .fila = 46, .valor = "total_abs", .formato = kMonto, .negrita = true, .tamano = 9, .alineacion = kDer},
         {.columna = 2, .fila = 47, .valor = "empresa_cuenta", .negrita = true, .salvo = "nota"},
         {.columna = 2, .fila = 48, .valor = "empresa_terceros", .negrita = true, .salvo = "nota"},
-    };
+    });
     detalle_titulo_vendedor(d, 42, "desc_marca", 9);
     d.calcular = [](DocumentoFactura& doc) {
         valores_titulo_vendedor(doc);

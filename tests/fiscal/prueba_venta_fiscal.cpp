@@ -1064,7 +1064,9 @@ private slots:
         QCOMPARE(f.txtTotal->text(), QStringLiteral("110,20"));
         // a typed amount gives its percentage (held only at the next percentage check); one that
         // is not a number empties both
-        f.txtDescuento->setText(QStringLiteral("20"));
+        f.txtDescuento->clear();
+        QTest::keyClicks(f.txtDescuento, QStringLiteral("20"));
+        QCOMPARE(f.txtDescuento->text(), QStringLiteral("20"));
         f.salir_monto_descuento();
         QCOMPARE(f.txtpdcto->text(), QStringLiteral("20,00"));
         f.txtDescuento->setText(QStringLiteral("veinte"));
