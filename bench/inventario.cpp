@@ -418,9 +418,12 @@ void medir(Conexion& c, const char* nombre, const Medida& m) {
     std::printf("%-8s   la primera tras la carga: %.2f veces las siguientes\n", nombre, despues > 0 ? primera / despues : 0.0);
     volcar(nombre, m, QStringLiteral("todos"), r);
     suelo_grupo(QStringLiteral("SELECT mid_cod_art, SUM(mid_cantidad) FROM det_mov_inv GROUP BY mid_cod_art"));
+    // (a line's quantity changed and put back: the month is dropped from the balances, the figures
+    // stay those of the movements as they were; an update that changes nothing keeps the month)
     banco::imprimir(nombre, "  con un mes cambiado (se reconstruye)", banco::medir_ms([&] {
-                        c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_cantidad = mid_cantidad WHERE mid_id = ?"),
-                                   {m.renglones * (m.encabezados / 2)});
+                        for (const char* sql : {"UPDATE det_mov_inv SET mid_cantidad = mid_cantidad + 1 WHERE mid_id = ?",
+                                                "UPDATE det_mov_inv SET mid_cantidad = mid_cantidad - 1 WHERE mid_id = ?"})
+                            c.ejecutar(QLatin1String(sql), {m.renglones * (m.encabezados / 2)});
                         r = existencias_a_fecha(todos);
                     }));
     volcar(nombre, m, QStringLiteral("mes_cambiado"), r);

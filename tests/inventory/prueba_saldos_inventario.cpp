@@ -2,6 +2,7 @@
 // row its month gives when built again from the movements, and a routine that writes many
 // movements at once leaves the months it touched built.
 #include "core/db/conexion.h"
+#include "core/db/mantenimiento.h"
 #include "core/db/recordset.h"
 #include "core/db/unidad_trabajo.h"
 #include "core/entorno.h"
@@ -232,6 +233,72 @@ private slots:
         completar_saldos_inventario();
         QCOMPARE(meses_construidos(), (QList<QDate>{enero, febrero, marzo}));
         comparar_con_meses_nuevos(QStringLiteral("hasta hoy"));
+    }
+
+    // A change of a column the balances are not built from (a header's accounting entry, status or
+    // comment, a line's stored stock or account) keeps the month built, and its balances right;
+    // a change of any column they read removes it. A company whose update triggers were written
+    // the earlier way (any change removed the month) gets them replaced at start-up, its balances
+    // kept.
+    void solo_lo_que_leen_los_saldos_quita_el_mes() {
+        EmpresaPrueba emp(Esquema::Completa);
+        const Empresa e = preparar_empresa();
+        Conexion& c = conexion();
+        for (const char* tabla : {"enc_mov_inv", "det_mov_inv"}) {
+            const bool lineas = qstrcmp(tabla, "det_mov_inv") == 0;
+            const QString nombre = QStringLiteral("tr_%1_saldo_au").arg(QLatin1String(tabla));
+            const QString fecha = lineas ? QStringLiteral("(SELECT e.mi_fecha FROM enc_mov_inv e WHERE e.mi_id = %1.mid_id_mov AND "
+                                                          "e.mi_cod_alm = %1.mid_cod_alm)")
+                                         : QStringLiteral("%1.mi_fecha");
+            const auto mes = [&](const char* fila) {
+                const QString f = fecha.arg(QLatin1String(fila));
+                return QStringLiteral("(sip_desde <= %1 AND sip_hasta > %1)").arg(f);
+            };
+            const QString borrar = QStringLiteral("DELETE FROM saldo_inv_periodo WHERE %1 OR %2").arg(mes("OLD"), mes("NEW"));
+            c.ejecutar(QStringLiteral("DROP TRIGGER %1").arg(nombre));
+            c.ejecutar(c.es_sqlite() ? QStringLiteral("CREATE TRIGGER %1 AFTER UPDATE ON %2 FOR EACH ROW BEGIN %3; END").arg(nombre, QLatin1String(tabla), borrar)
+                                     : QStringLiteral("CREATE TRIGGER %1 AFTER UPDATE ON %2 FOR EACH ROW %3").arg(nombre, QLatin1String(tabla), borrar));
+        }
+        const QDate fin_marzo(2025, 3, 31);
+        QCOMPARE(preparar_saldos_inventario(fin_marzo).meses, 3);
+        c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET nro_asi = '5' WHERE mi_id = ? AND mi_cod_alm = ?"), {e.entrada_marzo, e.w1});
+        QCOMPARE(meses_construidos(), (QList<QDate>{enero, febrero}));
+        QCOMPARE(preparar_saldos_inventario(fin_marzo).meses, 3);
+        crear_disparadores_saldos(c);
+        QCOMPARE(meses_construidos(), (QList<QDate>{enero, febrero, marzo}));
+
+        const QString encabezado = QStringLiteral(" WHERE mi_id = ? AND mi_cod_alm = ?");
+        const QString linea = QStringLiteral(" WHERE mid_id_mov = ? AND mid_cod_alm = ?");
+        const struct {
+            const char* que;
+            QString sql;
+            bool quita;
+        } cambios[] = {
+            {"asiento del encabezado", QStringLiteral("UPDATE enc_mov_inv SET nro_asi = '77'") + encabezado, false},
+            {"estado y comentario", QStringLiteral("UPDATE enc_mov_inv SET mi_status = 'PROCESADO', mi_comentario = 'otro'") + encabezado, false},
+            {"existencia y cuenta de la línea", QStringLiteral("UPDATE det_mov_inv SET mid_existencia = 99, mid_cc_inv = '1.1.01'") + linea, false},
+            {"sin cambiar nada", QStringLiteral("UPDATE det_mov_inv SET mid_cantidad = mid_cantidad, mid_cod_art = mid_cod_art") + linea, false},
+            {"fecha en el mismo mes", QStringLiteral("UPDATE enc_mov_inv SET mi_fecha = ?") + encabezado, true},
+            {"sin confirmar", QStringLiteral("UPDATE enc_mov_inv SET mi_confirmado = 0") + encabezado, true},
+            {"producción", QStringLiteral("UPDATE enc_mov_inv SET mi_prod = -1") + encabezado, true},
+            {"cantidad", QStringLiteral("UPDATE det_mov_inv SET mid_cantidad = 4.5") + linea, true},
+            {"promedio", QStringLiteral("UPDATE det_mov_inv SET mid_precio_prom = 7.25") + linea, true},
+            {"lote puesto", QStringLiteral("UPDATE det_mov_inv SET mid_nro_lote = 'L9'") + linea, true},
+            {"lote en otra grafía", QStringLiteral("UPDATE det_mov_inv SET mid_nro_lote = 'l9'") + linea, true},
+            {"ubicación quitada", QStringLiteral("UPDATE det_mov_inv SET mid_id_ubicacion = NULL") + linea, true},
+        };
+        for (const auto& k : cambios) {
+            QCOMPARE(preparar_saldos_inventario(fin_marzo).meses, 3);
+            QVariantList v;
+            if (k.sql.contains(QLatin1String("mi_fecha = ?"))) v << QDate(2025, 3, 3);
+            v << e.entrada_marzo << e.w1;
+            c.ejecutar(k.sql, v);
+            QVERIFY2(meses_construidos().contains(marzo) != k.quita, k.que);
+            QVERIFY2(meses_construidos().contains(febrero), k.que);
+            completar_saldos_inventario();
+            comparar_con_meses_nuevos(QString::fromLatin1(k.que));
+            if (QTest::currentTestFailed()) return;
+        }
     }
 };
 
