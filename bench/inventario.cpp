@@ -1,6 +1,9 @@
 // Stock engine: posting invoices to stock (movement headers and lines with the average cost and
 // the stored stock), then the stock at a date of a company with years of movements, asked one
-// article at a time and for all articles at once, and the lists that show it. Each figure of the
+// article at a time and for all articles at once, and the lists that show it. The years of
+// movements are loaded as a routine of the program loads them (the balance triggers present, the
+// months written built after the commit, each part timed), and the first stock query after the
+// load is printed beside the later ones. Each figure of the
 // program is printed beside a bare SELECT of the same rows, so the ratio shows what it adds, at
 // ten times fewer headers, articles and invoices first.
 //   bench_inventario [headers [lines per header [articles [catalogue [invoices]]]]]

@@ -12,8 +12,8 @@
 #include "core/traspaso_produccion.h"
 #include "core/valores.h"
 #include "inventory/existencia_fecha.h"
-#include "production/rutinas_produccion.h"
 #include "inventory/saldos_inventario.h"
+#include "production/rutinas_produccion.h"
 
 #include <QHash>
 #include <QPair>
