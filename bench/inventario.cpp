@@ -1,6 +1,9 @@
 // Stock engine: posting invoices to stock (movement headers and lines with the average cost and
 // the stored stock), then the stock at a date of a company with years of movements, asked one
-// article at a time and for all articles at once, and the lists that show it. Each figure of the
+// article at a time and for all articles at once, and the lists that show it. The years of
+// movements are loaded as a routine of the program loads them (the balance triggers present, the
+// months written built after the commit, each part timed), and the first stock query after the
+// load is printed beside the later ones. Each figure of the
 // program is printed beside a bare SELECT of the same rows, so the ratio shows what it adds, at
 // ten times fewer headers, articles and invoices first.
 //   bench_inventario [headers [lines per header [articles [catalogue [invoices]]]]]
@@ -129,14 +132,10 @@ void preparar(Conexion& c, const Medida& m, Empresa& em) {
 }
 
 // The other headers, written directly over three years: sales (exits), purchases (entries with
-// their price and average), one in twenty unconfirmed, one in fifty annulled.
-// The balance triggers are left out while these rows are written (each line would look its header
-// up to clear its month) and made again afterwards, which drops every monthly balance: they are
-// built again the first time a date is asked, as the rows written would have left them anyway.
+// their price and average), one in twenty unconfirmed, one in fifty annulled. The balance
+// triggers stay in place, as for any writer of the program: every month these rows reach is
+// dropped from the balances, and cargar_movimientos builds them again after the commit.
 void completar_movimientos(Conexion& c, const Medida& m, const Empresa& em) {
-    for (const char* n : {"tr_det_mov_inv_saldo_ai", "tr_det_mov_inv_saldo_au", "tr_det_mov_inv_saldo_ad", "tr_enc_mov_inv_saldo_ai",
-                          "tr_enc_mov_inv_saldo_au", "tr_enc_mov_inv_saldo_ad"})
-        c.ejecutar(QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(QLatin1String(n)));
     Transaccion t(c);
     Recordset rs;
     rs.abrir(c, QStringLiteral("SELECT MAX(mi_id) FROM enc_mov_inv"));
@@ -181,8 +180,18 @@ void completar_movimientos(Conexion& c, const Medida& m, const Empresa& em) {
     enc.vaciar();
     det.vaciar();
     t.confirmar();
-    crear_disparadores_saldos(c);
     banco::refrescar_estadisticas(c, {"enc_mov_inv", "det_mov_inv", "articulos", "alm_art", "ubicacion"});
+}
+
+// The load as a routine of the program that writes many movements does it: the rows (the balance
+// triggers present), then, after their commit, the months they touched built again. Each part is
+// printed, and the whole.
+void cargar_movimientos(Conexion& c, const char* nombre, const Medida& m, const Empresa& em) {
+    const double filas = banco::medir_ms([&] { completar_movimientos(c, m, em); });
+    banco::imprimir(nombre, "  escribir las filas (con los disparadores)", filas);
+    const double saldos = banco::medir_ms([] { completar_saldos_inventario(); });
+    banco::imprimir(nombre, "  construir los saldos de los meses escritos", saldos);
+    banco::imprimir(nombre, "escribir los demás movimientos (la carga entera)", filas + saldos);
 }
 
 // The raw floor of posting the first `facturas` invoices to stock one at a time, each in a
@@ -345,7 +354,7 @@ void medir(Conexion& c, const char* nombre, const Medida& m) {
                              "SELECT * FROM articulos ORDER BY codigo"});
     // (after the program and its md5: on MariaDB the floor's rows, removed after it, take line numbers)
     banco::imprimir_suelo(nombre, suelo_facturas(c, m));
-    banco::imprimir(nombre, "escribir los demás movimientos", banco::medir_ms([&] { completar_movimientos(c, m, em); }));
+    cargar_movimientos(c, nombre, m, em);
     // What a start-up does on an existing company, and the first use filling the caches.
     banco::imprimir(nombre, "mantenimiento de arranque", banco::medir_ms([&] { optimizar_sqlite(c, true); }));
     banco::imprimir(nombre, "primera lectura de los movimientos",
@@ -367,14 +376,12 @@ void medir(Conexion& c, const char* nombre, const Medida& m) {
         banco::imprimir(nombre, "  SELECT simple de las mismas líneas", suelo());
         banco::imprimir_suelo_sin_valores(nombre, suelo);
     };
-    // The monthly balances are built the first time a date after them is asked.
-    int meses = 0;
-    CoberturaSaldos cobertura;
-    banco::imprimir(nombre, "saldos mensuales: construirlos todos", banco::medir_ms([&] {
-                        cobertura = preparar_saldos_inventario(kFecha);
-                        meses = cobertura.meses;
-                    }));
-    std::printf("%-8s meses con saldo: %d\n", nombre, meses);
+    // The first stock query after the load, over the balances the load left (the later ones are
+    // measured below, as a median).
+    const double primera = banco::medir_ms([&] { r = existencias_a_fecha(todos); });
+    banco::imprimir(nombre, "primera existencia a una fecha tras la carga, todos (agrupada)", primera);
+    const CoberturaSaldos cobertura = saldos_inventario_construidos(kFecha);
+    std::printf("%-8s meses con saldo: %d\n", nombre, cobertura.meses);
     // (over the balances just built, as every later stock query of a company in use)
     const QString q1 = QStringLiteral("existencia a una fecha, %1 artículos uno a uno").arg(m.articulos);
     banco::imprimir(nombre, qPrintable(q1), banco::medir_ms([&] {
@@ -409,13 +416,17 @@ void medir(Conexion& c, const char* nombre, const Medida& m) {
                         for (int i = 0; i < m.articulos; ++i)
                             contar_filas(c, QStringLiteral("SELECT SUM(mid_cantidad) FROM det_mov_inv WHERE mid_cod_art = ?"), {codigo(i)});
                     }));
-    banco::imprimir(nombre, "existencia a una fecha, todos (agrupada)",
-                    banco::medir_mediana_ms([&] { r = existencias_a_fecha(todos); }));
+    const double despues = banco::medir_mediana_ms([&] { r = existencias_a_fecha(todos); });
+    banco::imprimir(nombre, "existencia a una fecha, todos (agrupada)", despues);
+    std::printf("%-8s   la primera tras la carga: %.2f veces las siguientes\n", nombre, despues > 0 ? primera / despues : 0.0);
     volcar(nombre, m, QStringLiteral("todos"), r);
     suelo_grupo(QStringLiteral("SELECT mid_cod_art, SUM(mid_cantidad) FROM det_mov_inv GROUP BY mid_cod_art"));
+    // (a line's quantity changed and put back: the month is dropped from the balances, the figures
+    // stay those of the movements as they were; an update that changes nothing keeps the month)
     banco::imprimir(nombre, "  con un mes cambiado (se reconstruye)", banco::medir_ms([&] {
-                        c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_cantidad = mid_cantidad WHERE mid_id = ?"),
-                                   {m.renglones * (m.encabezados / 2)});
+                        for (const char* sql : {"UPDATE det_mov_inv SET mid_cantidad = mid_cantidad + 1 WHERE mid_id = ?",
+                                                "UPDATE det_mov_inv SET mid_cantidad = mid_cantidad - 1 WHERE mid_id = ?"})
+                            c.ejecutar(QLatin1String(sql), {m.renglones * (m.encabezados / 2)});
                         r = existencias_a_fecha(todos);
                     }));
     volcar(nombre, m, QStringLiteral("mes_cambiado"), r);

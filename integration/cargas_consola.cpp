@@ -14,6 +14,7 @@
 #include "core/negocio/totales.h"
 #include "sales/guardar_venta.h"
 #include "schema/ejecucion.h"
+#include "inventory/saldos_inventario.h"
 
 #include <QFileInfo>
 #include <QMap>
@@ -356,6 +357,8 @@ ResultadoCarga cargar_archivo_consola(CargaConsola tipo, const QString& ruta, bo
             return r;
         }
         r.estado = ResultadoCarga::Estado::Aplicada;
+        // (the costs written into every line of the articles touched their months' balances)
+        if (tipo == CargaConsola::CostoArticulo) completar_saldos_inventario();
     } catch (const ErrorBD& e) {
         r.estado = ResultadoCarga::Estado::Fallida;
         r.mensaje = e.mensaje();

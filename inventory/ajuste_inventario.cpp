@@ -15,6 +15,7 @@
 #include "core/valores.h"
 #include "inventory/consultas_costo.h"
 #include "inventory/movimientos.h"
+#include "inventory/saldos_inventario.h"
 
 #include <QHash>
 #include <cmath>
@@ -254,7 +255,7 @@ ImportacionConteo importar_conteo(const QString& ruta, bool con_titulo, int alma
 
 AjustePosteado procesar_ajuste_movimientos(const std::vector<FilaAjuste>& filas, int trabajador, int almacen,
                                            const QString& ubicacion, const QDate& fecha, const QDate& hoy) {
-    return unidad_de_trabajo(conexion(), [&] {
+    const AjustePosteado hecho = unidad_de_trabajo(conexion(), [&] {
         AjustePosteado r;
         for (const int signo : {1, -1}) {
             bool abierto = false;
@@ -292,6 +293,8 @@ AjustePosteado procesar_ajuste_movimientos(const std::vector<FilaAjuste>& filas,
         }
         return r;
     });
+    completar_saldos_inventario();
+    return hecho;
 }
 
 void totalizar_compra_ajuste(const QString& tipo_doc, const QString& numero, const QString& codprov, const QDate& fecha) {

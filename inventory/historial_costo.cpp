@@ -12,6 +12,7 @@
 #include "core/valores.h"
 #include "inventory/almacenes.h"
 #include "inventory/existencia_fecha.h"
+#include "inventory/saldos_inventario.h"
 
 #include <QHash>
 #include <cmath>
@@ -140,6 +141,7 @@ void guardar_historial_costo(const QString& articulo, const std::vector<FilaHist
         c.ejecutar(QStringLiteral("UPDATE articulos SET pro_costo = ? WHERE codigo = ?"),
                    {filas.empty() ? 0.0 : filas.back().costo_ajustado, articulo});
     });
+    completar_saldos_inventario();
 }
 
 void eliminar_lineas_sin_promedio(const std::vector<FilaHistorialCosto>& filas) {
@@ -148,6 +150,7 @@ void eliminar_lineas_sin_promedio(const std::vector<FilaHistorialCosto>& filas) 
         for (const FilaHistorialCosto& f : filas)
             if (f.costo_entradas == 0) c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv WHERE mid_id = ?"), {f.mid_id});
     });
+    completar_saldos_inventario();
 }
 
 double primer_costo(const QString& articulo) {
@@ -317,6 +320,7 @@ void procesar_verificacion(const std::vector<LineaVerificacion>& lineas) {
         for (const QString& codigo : orden)
             c.ejecutar(QStringLiteral("UPDATE articulos SET pro_costo = ? WHERE codigo = ?"), {ultimo.value(codigo), codigo});
     });
+    completar_saldos_inventario();
 }
 
 }  // namespace morvel

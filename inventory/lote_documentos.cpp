@@ -7,6 +7,7 @@
 #include "core/sesion.h"
 #include "core/ui/interfaz.h"
 #include "inventory/movimientos.h"
+#include "inventory/saldos_inventario.h"
 
 #include <QStringList>
 
@@ -206,6 +207,8 @@ int registrar_documentos_en_lote(int cantidad, const std::function<bool(int)>& r
             for (int i = desde; i < hasta; ++i) uno(i);
         }
     }
+    // (the months the documents reached are built now, after their commits, not by the next query)
+    if (hechos > 0) completar_saldos_inventario();
     return hechos;
 }
 

@@ -3,6 +3,7 @@
 #include "core/db/conexion.h"
 #include "core/db/mantenimiento.h"
 #include "core/db/recordset.h"
+#include "core/entorno.h"
 #include "core/sesion.h"
 
 #include <QSet>
@@ -158,6 +159,25 @@ CoberturaSaldos cobertura_anterior(const CoberturaSaldos& mayor, const QDate& fe
     if (r.inicio >= r.corte) return {};
     for (QDate m = r.inicio; m < r.corte; m = m.addMonths(1)) ++r.meses;
     return r;
+}
+
+void completar_saldos_inventario() {
+    Conexion& c = conexion();
+    if (!c.abierta() || c.en_transaccion()) return;
+    QDate ultima;
+    try {
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT MAX(mi_fecha) AS f FROM enc_mov_inv"));
+        if (rs.eof() || rs.nulo(QStringLiteral("f"))) return;
+        ultima = rs.fecha(QStringLiteral("f"));
+    } catch (const ErrorBD&) {
+        return;
+    }
+    if (!ultima.isValid()) return;
+    // (the cover of a date reaches the month before the day after it: the month's last day takes
+    // that month in, and today stops short of a month still running)
+    const QDate fin = std::min(inicio_mes(ultima).addMonths(1).addDays(-1), hoy());
+    preparar_saldos_inventario(fin);
 }
 
 void descartar_saldos_inventario() {

@@ -51,4 +51,11 @@ bool construir_saldo_mes(const QDate& desde);
 // Drops every balance, so they are built again from the movements (the stock repair).
 void descartar_saldos_inventario();
 
+// For a routine that has just written many movements (a batch posting, a file load, a repair of
+// costs), after its unit of work: builds every month not built from the first movement's month
+// through the latest movement's month (today's at the latest), so the first stock query after it
+// reads built balances instead of paying for them. Nothing inside an open transaction or without
+// the balance triggers; a month that cannot be built is left to the first query that needs it.
+void completar_saldos_inventario();
+
 }  // namespace morvel

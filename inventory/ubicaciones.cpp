@@ -12,6 +12,7 @@
 #include "core/traspaso.h"
 #include "core/valores.h"
 #include "inventory/movimientos.h"
+#include "inventory/saldos_inventario.h"
 
 namespace morvel {
 
@@ -166,7 +167,7 @@ int cargar_saldo_inicial(const QString& ruta, int almacen, const QString& ubicac
     } catch (const ErrorLinea& e) {
         throw ErrorBD(e.texto());
     }
-    return unidad_de_trabajo(c, [&] {
+    const int id = unidad_de_trabajo(c, [&] {
         Traspaso& tr = traspaso();
         tr.movimiento_inventario_id = 0;
         tr.movimiento_signo = signo_movimiento;
@@ -207,6 +208,8 @@ int cargar_saldo_inicial(const QString& ruta, int almacen, const QString& ubicac
         }
         return tr.movimiento_inventario_id;
     });
+    completar_saldos_inventario();
+    return id;
 }
 
 }  // namespace morvel

@@ -64,14 +64,19 @@ void optimizar_sqlite(Conexion& c, bool inicio)
 
 namespace {
 
-// Triggers that keep the monthly stock balances current: any change of a movement line or header
+// Triggers that keep the monthly stock balances current: a change of a movement line or header
 // removes the month of its date (old and new) from saldo_inv_periodo, so that month is read from
-// the movements again until it is rebuilt. Every writer is covered, whatever routine it goes through.
+// the movements again until it is rebuilt. Every writer is covered, whatever routine it goes
+// through. An update that leaves every column the balances are built from as it was (a posting's
+// entry number, a status, a line's stored stock or account) keeps the month.
 struct Disparador {
     const char* nombre;
     const char* tabla;
     const char* evento;     // INSERT, UPDATE or DELETE
     const char* condicion;  // the WHERE of the removal, in terms of NEW / OLD
+    // (an update's columns the balances read, blank-separated; the texts are compared byte by byte)
+    const char* columnas = "";
+    const char* textos = "";
 };
 
 #define MORVEL_FECHA_ENC(fila) "(SELECT e.mi_fecha FROM enc_mov_inv e WHERE e.mi_id = " fila ".mid_id_mov AND e.mi_cod_alm = " fila ".mid_cod_alm)"
@@ -80,15 +85,41 @@ struct Disparador {
 const Disparador disparadores[] = {
     {"tr_det_mov_inv_saldo_ai", "det_mov_inv", "INSERT", MORVEL_MES(MORVEL_FECHA_ENC("NEW"))},
     {"tr_det_mov_inv_saldo_au", "det_mov_inv", "UPDATE",
-     MORVEL_MES(MORVEL_FECHA_ENC("OLD")) " OR " MORVEL_MES(MORVEL_FECHA_ENC("NEW"))},
+     "(" MORVEL_MES(MORVEL_FECHA_ENC("OLD")) " OR " MORVEL_MES(MORVEL_FECHA_ENC("NEW")) ")",
+     "mid_id mid_id_mov mid_cod_alm mid_tipo_mov mid_cantidad mid_precio mid_precio_prom mid_id_ubicacion", "mid_cod_art mid_nro_lote"},
     {"tr_det_mov_inv_saldo_ad", "det_mov_inv", "DELETE", MORVEL_MES(MORVEL_FECHA_ENC("OLD"))},
     {"tr_enc_mov_inv_saldo_ai", "enc_mov_inv", "INSERT", MORVEL_MES("NEW.mi_fecha")},
-    {"tr_enc_mov_inv_saldo_au", "enc_mov_inv", "UPDATE", MORVEL_MES("OLD.mi_fecha") " OR " MORVEL_MES("NEW.mi_fecha")},
+    {"tr_enc_mov_inv_saldo_au", "enc_mov_inv", "UPDATE", "(" MORVEL_MES("OLD.mi_fecha") " OR " MORVEL_MES("NEW.mi_fecha") ")",
+     "mi_id mi_cod_alm mi_tipo_mov mi_fecha mi_confirmado mi_id_rel mi_prod"},
     {"tr_enc_mov_inv_saldo_ad", "enc_mov_inv", "DELETE", MORVEL_MES("OLD.mi_fecha")},
 };
 
 #undef MORVEL_FECHA_ENC
 #undef MORVEL_MES
+
+// The statement of a trigger: the removal of the months it touches, after an update only when a
+// column the balances read changed (NULL against a value counts as a change).
+QString borrado_disparador(const Disparador& d, bool sqlite) {
+    QStringList iguales;
+    const auto igual = [&](const QString& c, bool texto) {
+        if (sqlite)
+            iguales << (texto ? QStringLiteral("OLD.%1 IS NEW.%1 COLLATE BINARY") : QStringLiteral("OLD.%1 IS NEW.%1")).arg(c);
+        else
+            iguales << (texto ? QStringLiteral("CAST(OLD.%1 AS BINARY) <=> CAST(NEW.%1 AS BINARY)") : QStringLiteral("OLD.%1 <=> NEW.%1")).arg(c);
+    };
+    for (const QString& col : QString::fromLatin1(d.columnas).split(QLatin1Char(' '), Qt::SkipEmptyParts)) igual(col, false);
+    for (const QString& col : QString::fromLatin1(d.textos).split(QLatin1Char(' '), Qt::SkipEmptyParts)) igual(col, true);
+    QString borrar = QStringLiteral("DELETE FROM saldo_inv_periodo WHERE ");
+    if (!iguales.isEmpty()) borrar += QStringLiteral("NOT (") + iguales.join(QStringLiteral(" AND ")) + QStringLiteral(") AND ");
+    return borrar + QLatin1String(d.condicion);
+}
+
+QString creacion_disparador(const Disparador& d, bool sqlite) {
+    return sqlite ? QStringLiteral("CREATE TRIGGER %1 AFTER %2 ON %3 FOR EACH ROW BEGIN %4; END")
+                        .arg(QLatin1String(d.nombre), QLatin1String(d.evento), QLatin1String(d.tabla), borrado_disparador(d, true))
+                  : QStringLiteral("CREATE TRIGGER %1 AFTER %2 ON %3 FOR EACH ROW %4")
+                        .arg(QLatin1String(d.nombre), QLatin1String(d.evento), QLatin1String(d.tabla), borrado_disparador(d, false));
+}
 
 }  // namespace
 
@@ -147,22 +178,58 @@ QString consulta_disparadores_saldos(Conexion& c) {
 
 int cantidad_disparadores_saldos() { return int(std::size(disparadores)); }
 
+namespace {
+
+// The text the database keeps of a trigger: the whole statement on SQLite, its body on MariaDB
+// (empty when it cannot be read).
+QString definicion_disparador(Conexion& c, const Disparador& d) {
+    try {
+        Recordset rs;
+        if (c.es_sqlite())
+            rs.abrir(c, QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'trigger' AND name = ?"), {QLatin1String(d.nombre)});
+        else
+            rs.abrir(c, QStringLiteral("SELECT ACTION_STATEMENT FROM information_schema.TRIGGERS WHERE EVENT_OBJECT_SCHEMA = DATABASE() "
+                                       "AND EVENT_OBJECT_TABLE = ? AND TRIGGER_NAME = ?"),
+                     {QLatin1String(d.tabla), QLatin1String(d.nombre)});
+        return rs.eof() ? QString() : rs.campo(0).toString();
+    } catch (const ErrorBD&) {
+        return {};
+    }
+}
+
+}  // namespace
+
 void crear_disparadores_saldos(Conexion& c) {
-    if (disparadores_saldos_presentes(c)) return;
+    const bool sqlite = c.es_sqlite();
+    if (disparadores_saldos_presentes(c)) {
+        // Every trigger in place: one written another way (an earlier version's) is replaced in a
+        // single step, so no change of a movement goes unseen and the balances stay good.
+        for (const auto& d : disparadores) {
+            const QString creacion = creacion_disparador(d, sqlite);
+            const QString actual = definicion_disparador(c, d);
+            if (actual.isEmpty() || actual == (sqlite ? creacion : borrado_disparador(d, false))) continue;
+            if (sqlite) {
+                try {
+                    c.iniciar_transaccion();
+                    c.ejecutar(QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(QLatin1String(d.nombre)));
+                    c.ejecutar(creacion);
+                    c.confirmar();
+                } catch (const ErrorBD&) {
+                    if (c.en_transaccion()) c.deshacer();
+                }
+            } else {
+                c.intentar(QStringLiteral("CREATE OR REPLACE") + creacion.mid(int(qstrlen("CREATE"))));
+            }
+        }
+        return;
+    }
     // Some trigger was missing (a new database, or a table rebuilt without them): movements may have
     // changed unseen, so every balance is dropped and built again when asked for.
     c.intentar(QStringLiteral("DELETE FROM saldo_inv_periodo"));
     c.intentar(QStringLiteral("DELETE FROM saldo_inv"));
     for (const auto& d : disparadores) {
-        const QString borrar = QStringLiteral("DELETE FROM saldo_inv_periodo WHERE ") + QLatin1String(d.condicion);
-        if (c.es_sqlite()) {
-            c.intentar(QStringLiteral("CREATE TRIGGER IF NOT EXISTS %1 AFTER %2 ON %3 FOR EACH ROW BEGIN %4; END")
-                           .arg(QLatin1String(d.nombre), QLatin1String(d.evento), QLatin1String(d.tabla), borrar));
-        } else {
-            c.intentar(QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(QLatin1String(d.nombre)));
-            c.intentar(QStringLiteral("CREATE TRIGGER %1 AFTER %2 ON %3 FOR EACH ROW %4")
-                           .arg(QLatin1String(d.nombre), QLatin1String(d.evento), QLatin1String(d.tabla), borrar));
-        }
+        c.intentar(QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(QLatin1String(d.nombre)));
+        c.intentar(creacion_disparador(d, sqlite));
     }
 }
 

@@ -12,6 +12,7 @@
 #include "core/traspaso_produccion.h"
 #include "core/valores.h"
 #include "inventory/existencia_fecha.h"
+#include "inventory/saldos_inventario.h"
 #include "production/rutinas_produccion.h"
 
 #include <QHash>
@@ -1173,10 +1174,12 @@ void procesar_ajuste_costo(const std::vector<RenglonAjusteCosto>& filas, const s
         escribir_ajuste_agrupado(c, precios, ajustes, procesada);
         if (todos) recalcular_promedio(c, leer_ajuste_costo(f, true, false), despues);
     });
+    completar_saldos_inventario();
 }
 
 void reajustar_costo_produccion(const std::vector<RenglonAjusteCosto>& filas) {
     unidad_de_trabajo(conexion(), [&] { recalcular_promedio(filas); });
+    completar_saldos_inventario();
 }
 
 }  // namespace morvel

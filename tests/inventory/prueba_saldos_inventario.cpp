@@ -1,0 +1,306 @@
+// The monthly stock balances after the program changes movements: every balance row kept is the
+// row its month gives when built again from the movements, and a routine that writes many
+// movements at once leaves the months it touched built.
+#include "core/db/conexion.h"
+#include "core/db/mantenimiento.h"
+#include "core/db/recordset.h"
+#include "core/db/unidad_trabajo.h"
+#include "core/entorno.h"
+#include "core/sesion.h"
+#include "core/valores.h"
+#include "inventory/historial_costo.h"
+#include "inventory/inventario_documentos.h"
+#include "inventory/lote_documentos.h"
+#include "inventory/movimientos_manuales.h"
+#include "inventory/saldos_inventario.h"
+#include "inventory/ubicaciones.h"
+#include "tests/inventory/datos_inventario.h"
+#include "tests/support/morvel_test.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <functional>
+
+using namespace morvel;
+using namespace morvel::prueba;
+
+namespace {
+
+const QDate enero(2025, 1, 1), febrero(2025, 2, 1), marzo(2025, 3, 1);
+const QString FV = QStringLiteral("FV");
+
+// Every balance row, each column as stored (doubles to the last bit), in a fixed order.
+QStringList filas_saldo() {
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT si_desde, si_cod_art, si_cod_alm, si_id_ubicacion, si_nro_lote, si_confirmado, si_cantidad, "
+                            "si_valor_sueltas, si_valor_pareadas, si_valor_salidas, si_ult_fecha, si_ult_id, si_ult_prom, "
+                            "si_fraccionarias, si_movido FROM saldo_inv"));
+    QStringList r;
+    for (; !rs.eof(); rs.siguiente()) {
+        QStringList f;
+        for (int i = 0; i < 15; ++i) {
+            const QVariant v = rs.campo(i);
+            if (v.isNull())
+                f << QStringLiteral("-");
+            else if (i >= 6 && i != 10)
+                f << QString::number(a_doble(v), 'g', 17);
+            else
+                f << v.toString();
+        }
+        r << f.join(QLatin1Char('|'));
+    }
+    r.sort();
+    return r;
+}
+
+QList<QDate> meses_construidos() {
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT sip_desde FROM saldo_inv_periodo ORDER BY sip_desde"));
+    QList<QDate> r;
+    for (; !rs.eof(); rs.siguiente()) r << rs.fecha(QStringLiteral("sip_desde"));
+    return r;
+}
+
+// The balances kept against the same months built again from nothing.
+void comparar_con_meses_nuevos(const QString& que) {
+    const QStringList guardadas = filas_saldo();
+    const QList<QDate> meses = meses_construidos();
+    descartar_saldos_inventario();
+    for (const QDate& m : meses) QVERIFY2(construir_saldo_mes(m), qPrintable(que));
+    const QStringList nuevas = filas_saldo();
+    if (guardadas != nuevas) qWarning("%s", qPrintable(que));
+    QCOMPARE(guardadas, nuevas);
+}
+
+struct Empresa {
+    int w1 = 0, w2 = 0;
+    int entrada_marzo = 0, sin_confirmar = 0, salida_febrero = 0, entrada_c = 0;
+};
+
+// Two warehouses and three articles moved from January to March 2025: entries and exits, a lot,
+// a line whose location does not exist (stored without one), an unconfirmed entry; a sale of
+// February and a purchase of January not posted yet.
+Empresa preparar_empresa() {
+    Empresa e;
+    e.w1 = almacen(QStringLiteral("Uno"));
+    e.w2 = almacen(QStringLiteral("Dos"));
+    for (const char* a : {"A", "B", "C"}) articulo(QString::fromLatin1(a));
+    movimiento(e.w1, 1, QDate(2025, 1, 10), QStringLiteral("A"), 10, 4);
+    movimiento(e.w1, 1, QDate(2025, 1, 12), QStringLiteral("B"), 5, 3);
+    movimiento(e.w2, 1, QDate(2025, 1, 20), QStringLiteral("C"), 1, 2, true, QStringLiteral("Ninguna"));
+    const int lote = movimiento(e.w2, 1, QDate(2025, 2, 3), QStringLiteral("B"), 2, 3.5);
+    conexion().ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_nro_lote = 'L1' WHERE mid_id_mov = ? AND mid_cod_alm = ?"), {lote, e.w2});
+    e.salida_febrero = movimiento(e.w1, -1, QDate(2025, 2, 5), QStringLiteral("A"), 3, 0);
+    e.entrada_c = movimiento(e.w2, 1, QDate(2025, 2, 8), QStringLiteral("C"), 2.5, 6);
+    e.entrada_marzo = movimiento(e.w1, 1, QDate(2025, 3, 2), QStringLiteral("A"), 4, 5);
+    e.sin_confirmar = movimiento(e.w1, 1, QDate(2025, 3, 4), QStringLiteral("C"), 1, 2, false);
+
+    factura(FV, 1, QStringLiteral("V"), QStringLiteral("123"), QDate(2025, 2, 10));
+    renglon_venta(FV, 1, QStringLiteral("A"), 2, 10, e.w1);
+    renglon_venta(FV, 1, QStringLiteral("B"), 1, 10, e.w1);
+    Conexion& c = conexion();
+    c.ejecutar(QStringLiteral("INSERT INTO proveedor (codprov, nombre) VALUES ('P1', 'Proveedor')"));
+    c.ejecutar(QStringLiteral("INSERT INTO enccompra (tipo_doc, numero, codprov, fecha_emision) VALUES ('FC', 'C1', 'P1', ?)"),
+               {QDate(2025, 1, 25)});
+    c.ejecutar(QStringLiteral("INSERT INTO rencompra (tipo_doc, numero, codprov, codart, desc_art, cantidad, precio, id_cod_alm) "
+                              "VALUES ('FC', 'C1', 'P1', 'A', 'A', 6, 4.75, ?), ('FC', 'C1', 'P1', 'C', 'C', 0.5, 7, ?)"),
+               {e.w1, e.w2});
+    return e;
+}
+
+}  // namespace
+
+class PruebaSaldosInventario : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        reiniciar_estado();
+        fijar_reloj(QDateTime(QDate(2025, 4, 15), QTime(12, 0)));
+    }
+    void cleanup() { fijar_reloj(std::nullopt); }
+
+    // Documents posted, corrected and annulled, movements confirmed, moved to another month,
+    // annulled and deleted, one after another: after each, the balances kept (the months the
+    // change touched built again) are those of every month built from nothing.
+    void iguales_a_los_meses_construidos_de_nuevo() {
+        EmpresaPrueba emp(Esquema::Completa);
+        const Empresa e = preparar_empresa();
+        QCOMPARE(preparar_saldos_inventario(QDate(2025, 3, 31)).meses, 3);
+        const QString cliente = QStringLiteral("V 123");
+        const QDate dia_venta(2025, 2, 10);
+        const auto en_unidad = [](const std::function<void()>& f) { unidad_de_trabajo(conexion(), f); };
+        const struct {
+            const char* que;
+            std::function<void()> cambio;
+        } cambios[] = {
+            {"venta registrada", [&] { QVERIFY(registrar_inventario_documento(FV, QStringLiteral("1"), cliente, true, dia_venta, false, true)); }},
+            {"compra registrada",
+             [&] {
+                 QVERIFY(registrar_inventario_documento(QStringLiteral("FC"), QStringLiteral("C1"), QStringLiteral("P1"), false,
+                                                        QDate(2025, 1, 25), false, true));
+             }},
+            {"venta corregida",
+             [&] {
+                 conexion().ejecutar(QStringLiteral("UPDATE renventa SET cantidad = 3 WHERE tipo_doc = 'FV' AND numero = 1 AND codart = 'A'"));
+                 en_unidad([&] {
+                     anular_movimientos_documento({FV, QStringLiteral("1"), {}}, QStringLiteral("Corrección"));
+                     registrar_inventario_documento(FV, QStringLiteral("1"), cliente, true, dia_venta, false, false);
+                 });
+             }},
+            {"venta anulada", [&] { en_unidad([&] { anular_movimientos_documento({FV, QStringLiteral("1"), {}}, QStringLiteral("Anulada")); }); }},
+            {"movimiento confirmado", [&] { confirmar_movimiento(e.sin_confirmar, e.w1, 1); }},
+            {"movimiento llevado a otro mes", [&] { cambiar_fecha_movimiento(e.entrada_marzo, e.w1, 1, QDate(2025, 1, 30)); }},
+            {"movimiento anulado", [&] { anular_movimiento(e.salida_febrero, e.w1, -1, QStringLiteral("Prueba"), QStringLiteral("Uno")); }},
+            {"movimiento eliminado", [&] { eliminar_movimiento(e.entrada_c, e.w2, 1, QStringLiteral("Dos")); }},
+        };
+        for (const auto& c : cambios) {
+            const QStringList antes = filas_saldo();
+            c.cambio();
+            QVERIFY2(!QTest::currentTestFailed(), c.que);
+            completar_saldos_inventario();
+            QCOMPARE(meses_construidos(), (QList<QDate>{enero, febrero, marzo}));
+            QVERIFY2(filas_saldo() != antes, c.que);
+            comparar_con_meses_nuevos(QString::fromLatin1(c.que));
+            if (QTest::currentTestFailed()) return;
+        }
+    }
+
+    // A batch posting of documents, an opening stock read from a file and the warehouse
+    // verification's repair of costs leave every month they touched built when they return,
+    // with the rows those months give built from nothing; inside an open transaction nothing is
+    // built.
+    void una_escritura_de_muchos_movimientos_deja_sus_meses_construidos() {
+        EmpresaPrueba emp(Esquema::Completa);
+        const Empresa e = preparar_empresa();
+        factura(FV, 2, QStringLiteral("V"), QStringLiteral("123"), QDate(2025, 3, 12));
+        renglon_venta(FV, 2, QStringLiteral("C"), 1, 10, e.w2);
+        factura(FV, 3, QStringLiteral("V"), QStringLiteral("123"), QDate(2025, 1, 28));
+        renglon_venta(FV, 3, QStringLiteral("B"), 2, 10, e.w1);
+        QTemporaryDir dir;
+        const QString ruta = dir.filePath(QStringLiteral("saldo.txt"));
+        {
+            QFile f(ruta);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("A;x;7;3,25;;20/02/2025;;;0;UND;1\r\nC;x;1,5;2;;20/02/2025;;;0;UND;1\r\n");
+        }
+        // (a price the verification puts right: the exit's average)
+        conexion().ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_precio_prom = 1 WHERE mid_id_mov = ? AND mid_cod_alm = ?"),
+                            {e.salida_febrero, e.w1});
+        const struct {
+            const char* que;
+            std::function<void()> escribir;
+        } casos[] = {
+            {"ventas en lote",
+             [&] {
+                 const int hechos = registrar_documentos_en_lote(
+                     3,
+                     [&](int i) {
+                         const int numero = i + 1;
+                         const QDate dia = numero == 1 ? QDate(2025, 2, 10) : numero == 2 ? QDate(2025, 3, 12) : QDate(2025, 1, 28);
+                         return registrar_inventario_documento(FV, QString::number(numero), QStringLiteral("V 123"), true, dia, false, false);
+                     },
+                     [](int i) { return QString::number(i + 1); });
+                 QCOMPARE(hechos, 3);
+             }},
+            {"saldo inicial de un archivo", [&] { QVERIFY(cargar_saldo_inicial(ruta, e.w1, QStringLiteral("Principal")) > 0); }},
+            {"verificación de almacenes",
+             [&] {
+                 FiltroVerificacion f;
+                 f.fecha = QDate(2025, 3, 31);
+                 procesar_verificacion(verificar_almacenes(f));
+             }},
+        };
+        for (const auto& c : casos) {
+            QCOMPARE(preparar_saldos_inventario(QDate(2025, 3, 31)).meses, 3);
+            const QStringList antes = filas_saldo();
+            c.escribir();
+            QVERIFY2(!QTest::currentTestFailed(), c.que);
+            QVERIFY2(meses_construidos() == (QList<QDate>{enero, febrero, marzo}), c.que);
+            QVERIFY2(filas_saldo() != antes, c.que);
+            comparar_con_meses_nuevos(QString::fromLatin1(c.que));
+            if (QTest::currentTestFailed()) return;
+        }
+
+        // Inside an open transaction the months are left to the first query after it.
+        conexion().ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_cantidad = mid_cantidad + 1 WHERE mid_cod_art = 'B'"));
+        QVERIFY(!meses_construidos().contains(enero));
+        unidad_de_trabajo(conexion(), [] { completar_saldos_inventario(); });
+        QVERIFY(!meses_construidos().contains(enero));
+        // A later movement, then today's: the months up to the last one ended are built, never
+        // the month still running.
+        movimiento(e.w1, 1, QDate(2025, 4, 2), QStringLiteral("B"), 1, 3);
+        completar_saldos_inventario();
+        QCOMPARE(meses_construidos(), (QList<QDate>{enero, febrero, marzo}));
+        comparar_con_meses_nuevos(QStringLiteral("hasta hoy"));
+    }
+
+    // A change of a column the balances are not built from (a header's accounting entry, status or
+    // comment, a line's stored stock or account) keeps the month built, and its balances right;
+    // a change of any column they read removes it. A company whose update triggers were written
+    // the earlier way (any change removed the month) gets them replaced at start-up, its balances
+    // kept.
+    void solo_lo_que_leen_los_saldos_quita_el_mes() {
+        EmpresaPrueba emp(Esquema::Completa);
+        const Empresa e = preparar_empresa();
+        Conexion& c = conexion();
+        for (const char* tabla : {"enc_mov_inv", "det_mov_inv"}) {
+            const bool lineas = qstrcmp(tabla, "det_mov_inv") == 0;
+            const QString nombre = QStringLiteral("tr_%1_saldo_au").arg(QLatin1String(tabla));
+            const QString fecha = lineas ? QStringLiteral("(SELECT e.mi_fecha FROM enc_mov_inv e WHERE e.mi_id = %1.mid_id_mov AND "
+                                                          "e.mi_cod_alm = %1.mid_cod_alm)")
+                                         : QStringLiteral("%1.mi_fecha");
+            const auto mes = [&](const char* fila) {
+                const QString f = fecha.arg(QLatin1String(fila));
+                return QStringLiteral("(sip_desde <= %1 AND sip_hasta > %1)").arg(f);
+            };
+            const QString borrar = QStringLiteral("DELETE FROM saldo_inv_periodo WHERE %1 OR %2").arg(mes("OLD"), mes("NEW"));
+            c.ejecutar(QStringLiteral("DROP TRIGGER %1").arg(nombre));
+            c.ejecutar(c.es_sqlite() ? QStringLiteral("CREATE TRIGGER %1 AFTER UPDATE ON %2 FOR EACH ROW BEGIN %3; END").arg(nombre, QLatin1String(tabla), borrar)
+                                     : QStringLiteral("CREATE TRIGGER %1 AFTER UPDATE ON %2 FOR EACH ROW %3").arg(nombre, QLatin1String(tabla), borrar));
+        }
+        const QDate fin_marzo(2025, 3, 31);
+        QCOMPARE(preparar_saldos_inventario(fin_marzo).meses, 3);
+        c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET nro_asi = '5' WHERE mi_id = ? AND mi_cod_alm = ?"), {e.entrada_marzo, e.w1});
+        QCOMPARE(meses_construidos(), (QList<QDate>{enero, febrero}));
+        QCOMPARE(preparar_saldos_inventario(fin_marzo).meses, 3);
+        crear_disparadores_saldos(c);
+        QCOMPARE(meses_construidos(), (QList<QDate>{enero, febrero, marzo}));
+
+        const QString encabezado = QStringLiteral(" WHERE mi_id = ? AND mi_cod_alm = ?");
+        const QString linea = QStringLiteral(" WHERE mid_id_mov = ? AND mid_cod_alm = ?");
+        const struct {
+            const char* que;
+            QString sql;
+            bool quita;
+        } cambios[] = {
+            {"asiento del encabezado", QStringLiteral("UPDATE enc_mov_inv SET nro_asi = '77'") + encabezado, false},
+            {"estado y comentario", QStringLiteral("UPDATE enc_mov_inv SET mi_status = 'PROCESADO', mi_comentario = 'otro'") + encabezado, false},
+            {"existencia y cuenta de la línea", QStringLiteral("UPDATE det_mov_inv SET mid_existencia = 99, mid_cc_inv = '1.1.01'") + linea, false},
+            {"sin cambiar nada", QStringLiteral("UPDATE det_mov_inv SET mid_cantidad = mid_cantidad, mid_cod_art = mid_cod_art") + linea, false},
+            {"fecha en el mismo mes", QStringLiteral("UPDATE enc_mov_inv SET mi_fecha = ?") + encabezado, true},
+            {"sin confirmar", QStringLiteral("UPDATE enc_mov_inv SET mi_confirmado = 0") + encabezado, true},
+            {"producción", QStringLiteral("UPDATE enc_mov_inv SET mi_prod = -1") + encabezado, true},
+            {"cantidad", QStringLiteral("UPDATE det_mov_inv SET mid_cantidad = 4.5") + linea, true},
+            {"promedio", QStringLiteral("UPDATE det_mov_inv SET mid_precio_prom = 7.25") + linea, true},
+            {"lote puesto", QStringLiteral("UPDATE det_mov_inv SET mid_nro_lote = 'L9'") + linea, true},
+            {"lote en otra grafía", QStringLiteral("UPDATE det_mov_inv SET mid_nro_lote = 'l9'") + linea, true},
+            {"ubicación quitada", QStringLiteral("UPDATE det_mov_inv SET mid_id_ubicacion = NULL") + linea, true},
+        };
+        for (const auto& k : cambios) {
+            QCOMPARE(preparar_saldos_inventario(fin_marzo).meses, 3);
+            QVariantList v;
+            if (k.sql.contains(QLatin1String("mi_fecha = ?"))) v << QDate(2025, 3, 3);
+            v << e.entrada_marzo << e.w1;
+            c.ejecutar(k.sql, v);
+            QVERIFY2(meses_construidos().contains(marzo) != k.quita, k.que);
+            QVERIFY2(meses_construidos().contains(febrero), k.que);
+            completar_saldos_inventario();
+            comparar_con_meses_nuevos(QString::fromLatin1(k.que));
+            if (QTest::currentTestFailed()) return;
+        }
+    }
+};
+
+MORVEL_TEST_DB(PruebaSaldosInventario)
+#include "prueba_saldos_inventario.moc"
