@@ -437,6 +437,30 @@ void FrmPagos::guardar()
     }
 }
 
+std::optional<ResultadoPagoDocumento> FrmPagos::guardar_entrada(GuardarPagoDocumento guardar, const EntradaPagoDocumento& e)
+{
+    ResultadoPagoDocumento r;
+    try {
+        r = guardar(conexion(), e);
+    } catch (const GuardadoInterrumpido&) {
+        return std::nullopt;
+    } catch (const SaldoExcedido& err) {
+        // the balance shown was old: the box shows what the document owes now
+        mostrar_advertencia(err.mensaje());
+        txtSaldo->setText(formato(err.saldo));
+        cambiar_monto();
+        return std::nullopt;
+    } catch (const ErrorBD& err) {
+        mostrar_advertencia(QString(), err.mensaje());
+        return std::nullopt;
+    }
+    if (r.contabilizado) {
+        mostrar_advertencia(QStringLiteral("Documento(s) Contabilizado(s) no puede(n) ser modificado(s)"));
+        return std::nullopt;
+    }
+    return r;
+}
+
 void FrmPagos::guardar_cobro()
 {
     const EntradaPagoDocumento e = leer_entrada();
@@ -454,25 +478,10 @@ void FrmPagos::guardar_cobro()
         mostrar_advertencia(QStringLiteral("Debe Seleccionar una forma de pago"));
         return;
     }
-    ResultadoPagoDocumento r;
-    try {
-        r = guardar_cobro_documento(conexion(), e);
-    } catch (const GuardadoInterrumpido&) {
+    const std::optional<ResultadoPagoDocumento> guardado = guardar_entrada(guardar_cobro_documento, e);
+    if (!guardado)
         return;
-    } catch (const SaldoExcedido& err) {
-        // the balance shown was old: the box shows what the document owes now
-        mostrar_advertencia(err.mensaje());
-        txtSaldo->setText(formato(err.saldo));
-        cambiar_monto();
-        return;
-    } catch (const ErrorBD& err) {
-        mostrar_advertencia(QString(), err.mensaje());
-        return;
-    }
-    if (r.contabilizado) {
-        mostrar_advertencia(QStringLiteral("Documento(s) Contabilizado(s) no puede(n) ser modificado(s)"));
-        return;
-    }
+    const ResultadoPagoDocumento& r = *guardado;
     monto_pagado = r.pagado;
     monto_deuda = r.deuda;
     cmbBanco->setCurrentIndex(-1);
@@ -519,25 +528,10 @@ void FrmPagos::guardar_pago()
             return;
         }
     }
-    ResultadoPagoDocumento r;
-    try {
-        r = guardar_pago_documento(conexion(), e);
-    } catch (const GuardadoInterrumpido&) {
+    const std::optional<ResultadoPagoDocumento> guardado = guardar_entrada(guardar_pago_documento, e);
+    if (!guardado)
         return;
-    } catch (const SaldoExcedido& err) {
-        // the balance shown was old: the box shows what the document owes now
-        mostrar_advertencia(err.mensaje());
-        txtSaldo->setText(formato(err.saldo));
-        cambiar_monto();
-        return;
-    } catch (const ErrorBD& err) {
-        mostrar_advertencia(QString(), err.mensaje());
-        return;
-    }
-    if (r.contabilizado) {
-        mostrar_advertencia(QStringLiteral("Documento(s) Contabilizado(s) no puede(n) ser modificado(s)"));
-        return;
-    }
+    const ResultadoPagoDocumento& r = *guardado;
     id_mov_actual = 0;
     if (preguntar(QStringLiteral("¿Desea Imprimir el Documento?"))) {
         if (e.forma != QLatin1String("CH")) {

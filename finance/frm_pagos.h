@@ -9,6 +9,8 @@
 #include <QDialog>
 #include <QString>
 
+#include <optional>
+
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -20,6 +22,7 @@ class QTreeWidgetItem;
 
 namespace morvel {
 
+class Conexion;
 struct EntradaPagoDocumento;
 struct ResultadoPagoDocumento;
 
@@ -64,6 +67,10 @@ private:
     void cargar();
     void guardar_cobro();
     void guardar_pago();
+    using GuardarPagoDocumento = ResultadoPagoDocumento (*)(Conexion&, const EntradaPagoDocumento&);
+    // Saves the entry with `guardar` (the collection's or the payment's save). A refusal is
+    // shown, with a stale balance replaced by what the document owes now, and gives nothing.
+    std::optional<ResultadoPagoDocumento> guardar_entrada(GuardarPagoDocumento guardar, const EntradaPagoDocumento& e);
     // The cheque of a saved payment with its voucher, once per copy the printer set-up asks for.
     void imprimir_cheque(const EntradaPagoDocumento& e, const ResultadoPagoDocumento& r);
     void cambiar_monto();

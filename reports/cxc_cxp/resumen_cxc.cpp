@@ -927,7 +927,7 @@ TotalesResumenCxc proyeccion_cxc(Conexion& c, Hoja& h, const FiltrosCxc& f, cons
         const int dias = int(d.fecha_vence.isValid() ? d.fecha_vence.daysTo(corte) : 0);
         p.sumar(dias, convertir_cifra_reporte(saldo, f.moneda));
     }
-    p.terminar(f.simbolo);
+    p.terminar(QStringLiteral("Totales ") + f.simbolo);
     bloquear_hoja_reporte(h);
     return totales();
 }

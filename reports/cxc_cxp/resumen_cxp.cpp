@@ -824,9 +824,7 @@ TotalesResumenCxp agrupado_proveedor(Conexion& c, Hoja& h, const FiltrosCxp& f, 
 TotalesResumenCxp proyeccion(Conexion& c, Hoja& h, const FiltrosCxp& f, const std::function<bool()>& avanzar) {
     TotalesResumenCxp t;
     const QDate hasta = *f.hasta;
-    QStringList titulos;
-    for (const char* x : kRangosVencimiento) titulos << QString::fromUtf8(x);
-    ProyeccionVencimientos p(h, QStringLiteral("RESUMEN CXP AL ") + fecha_hoja(hasta), titulos, QStringLiteral("Total ") + f.simbolo);
+    ProyeccionVencimientos p(h, QStringLiteral("RESUMEN CXP AL ") + fecha_hoja(hasta), titulos_vencimiento(), QStringLiteral("Total ") + f.simbolo);
     Condicion q;
     q.y(columnas_cxp(c) + kTablas + QStringLiteral("WHERE ") + kTiposAPagar);
     if (!f.codprov.isEmpty()) q.y(QStringLiteral(" AND c.codprov = ?"), {f.codprov});
@@ -855,7 +853,7 @@ TotalesResumenCxp proyeccion(Conexion& c, Hoja& h, const FiltrosCxp& f, const st
         const MonedaReporte m = monedas.de(d.tipo_doc, d.numero, d.codprov);
         p.sumar(dias, f.moneda.convierte() ? conv(saldo, m) : saldo);
     }
-    p.terminar(f.simbolo);
+    p.terminar(QStringLiteral("Totales ") + f.simbolo);
     t.saldo = p.saldo();
     bloquear_hoja_reporte(h);
     return t;

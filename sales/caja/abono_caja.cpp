@@ -87,24 +87,7 @@ ResultadoCobroCaja guardar_abono_caja(Conexion& c, const AbonoCaja& a)
         if (r.id_mov == 0) {
             MovimientoDinero m;
             m.clase = ClaseMovimiento::Ingreso;
-            m.encabezado = {{QStringLiteral("banco"), a.caja},
-                            {QStringLiteral("fecha"), a.fecha},
-                            {QStringLiteral("tipo_mov"), QStringLiteral("EF")},
-                            {QStringLiteral("nro_mov"), a.fecha.toString(QStringLiteral("yyyyMMdd"))},
-                            {QStringLiteral("banco_mov"), QVariant()},
-                            {QStringLiteral("banco_egr"), QStringLiteral("")},
-                            {QStringLiteral("concepto"), concepto},
-                            {QStringLiteral("beneficiario"), d.cliente_nombre},
-                            {QStringLiteral("tipo_benef"), 0},
-                            {QStringLiteral("codprov"), QVariant()},
-                            {QStringLiteral("id_trabajador"), QVariant()},
-                            {QStringLiteral("tipo"), d.cliente_tipo},
-                            {QStringLiteral("codcli"), d.cliente_codigo},
-                            {QStringLiteral("id_benef"), QVariant()},
-                            {QStringLiteral("status"), QStringLiteral("PENDIENTE")},
-                            {QStringLiteral("comp_ing"), QStringLiteral("")},
-                            {QStringLiteral("observacion"), concepto},
-                            {QStringLiteral("anticipo"), a.anticipo ? kVerdadero : 0}};
+            m.encabezado = encabezado_cobro(d, a.caja, a.fecha, a.fecha.toString(QStringLiteral("yyyyMMdd")), concepto, a.anticipo);
             r.id_mov = escribir_movimiento_dinero(c, m);
         }
         for (int id : a.eliminados)

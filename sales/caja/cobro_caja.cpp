@@ -48,6 +48,26 @@ ColumnasMovimiento renglon(const DocumentoCaja& d, const QString& descripcion, d
             {QStringLiteral("rant"), rant ? kVerdadero : 0}};
 }
 
+void encabezado_recibo(ReciboCaja& r, const DocumentoCaja& d, int id_mov, const QDate& fecha)
+{
+    agregar_linea_impresion(r.encabezado, QString(), QStringLiteral("COMPROBANTE DE PAGO"));
+    agregar_linea_impresion(r.encabezado, QStringLiteral("Número"),
+                            (id_mov >= 0 ? QStringLiteral(" ") : QString()) + QString::number(id_mov));
+    agregar_linea_impresion(r.encabezado, QStringLiteral("Documento"), QString::number(d.numero));
+    agregar_linea_impresion(r.encabezado, QStringLiteral("Fecha"), fecha_dmy(fecha));
+    agregar_linea_impresion(r.encabezado, QStringLiteral("Cliente"), d.cliente_nombre);
+    agregar_linea_impresion(r.detalle, QStringLiteral("DESCRIPCIÓN"), QStringLiteral("MONTO"));
+}
+
+void linea_recibo(ReciboCaja& r, const QString& texto, double monto, bool vista = true)
+{
+    agregar_linea_impresion(r.detalle, texto.left(50), monto);
+    if (vista)
+        r.vista.emplace_back(texto, monto);
+}
+
+}  // namespace
+
 ColumnasMovimiento encabezado_cobro(const DocumentoCaja& d, const QString& banco, const QDate& fecha, const QString& nro_mov,
                                     const QString& concepto, bool anticipo)
 {
@@ -70,26 +90,6 @@ ColumnasMovimiento encabezado_cobro(const DocumentoCaja& d, const QString& banco
             {QStringLiteral("observacion"), concepto},
             {QStringLiteral("anticipo"), anticipo ? kVerdadero : 0}};
 }
-
-void encabezado_recibo(ReciboCaja& r, const DocumentoCaja& d, int id_mov, const QDate& fecha)
-{
-    agregar_linea_impresion(r.encabezado, QString(), QStringLiteral("COMPROBANTE DE PAGO"));
-    agregar_linea_impresion(r.encabezado, QStringLiteral("Número"),
-                            (id_mov >= 0 ? QStringLiteral(" ") : QString()) + QString::number(id_mov));
-    agregar_linea_impresion(r.encabezado, QStringLiteral("Documento"), QString::number(d.numero));
-    agregar_linea_impresion(r.encabezado, QStringLiteral("Fecha"), fecha_dmy(fecha));
-    agregar_linea_impresion(r.encabezado, QStringLiteral("Cliente"), d.cliente_nombre);
-    agregar_linea_impresion(r.detalle, QStringLiteral("DESCRIPCIÓN"), QStringLiteral("MONTO"));
-}
-
-void linea_recibo(ReciboCaja& r, const QString& texto, double monto, bool vista = true)
-{
-    agregar_linea_impresion(r.detalle, texto.left(50), monto);
-    if (vista)
-        r.vista.emplace_back(texto, monto);
-}
-
-}  // namespace
 
 DocumentoCaja documento_caja_traspaso()
 {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "core/negocio/anticipos_cliente.h"
+#include "core/negocio/movimientos_dinero.h"
 #include "printing/tickets.h"
 
 #include <QDate>
@@ -72,6 +73,12 @@ DocumentoCaja documento_caja_traspaso();
 // What the document's payments add up to: the lines of ren_cxc naming it, each as monto /
 // preferencial when the rate is above 0. Database errors reach the caller.
 double pagado_documento_caja(Conexion& c, const QString& tipo, int numero);
+
+// The header of the cash-desk income movement that collects the document `d` in the cash box
+// `banco` ("EF", pending, the client as beneficiary, `concepto` also as its remark), marked as a
+// client advance when `anticipo`.
+ColumnasMovimiento encabezado_cobro(const DocumentoCaja& d, const QString& banco, const QDate& fecha, const QString& nro_mov,
+                                    const QString& concepto, bool anticipo);
 
 struct CobroCaja {
     DocumentoCaja documento;

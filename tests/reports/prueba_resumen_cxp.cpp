@@ -516,6 +516,29 @@ private slots:
         QCOMPARE(h.numero(7, 13), 30.0);    // B-9, due in 32 days
         QCOMPARE(h.numero(5, 14), 3600.0);  // C-1, due in 15 days
         QCOMPARE(h.numero(10, 15), 3630.0);
+        // each section: its titles, the hidden code column, a totals row that adds from its
+        // titles row down
+        for (const auto& [titulos, totales] : {std::pair{7, 9}, std::pair{12, 15}}) {
+            QCOMPARE(h.texto(3, titulos), QStringLiteral("Período"));
+            QCOMPARE(h.texto(10, titulos), QStringLiteral("Total "));
+            QCOMPARE(h.texto(2, totales), QStringLiteral("Totales"));
+            QCOMPARE(h.formula(3, totales), QStringLiteral("=SUM(C%1:C%2)").arg(titulos).arg(totales - 1));
+            QCOMPARE(h.formula(10, totales), QStringLiteral("=SUM(J%1:J%2)").arg(titulos).arg(totales - 1));
+        }
+        QCOMPARE(h.ancho_columna(11), 0.0);
+        QCOMPARE(h.filas(), 15);
+        // without the overdue section the one coming due starts the sheet
+        o.vencidas = false;
+        Hoja sola;
+        QCOMPARE(generar_agenda_pagos(conexion(), sola, o), 3630.0);
+        QCOMPARE(sola.texto(1, 6), QStringLiteral("Próximas a Vencer"));
+        QCOMPARE(sola.texto(1, 8), QStringLiteral("J 111"));
+        QCOMPARE(sola.texto(11, 8), QStringLiteral("P1"));
+        QCOMPARE(sola.texto(11, 9), QStringLiteral("P2"));  // each row the code of its own supplier
+        QCOMPARE(sola.formula(10, 10), QStringLiteral("=SUM(J7:J9)"));
+        QCOMPARE(sola.numero(10, 10), 3630.0);
+        QCOMPARE(sola.filas(), 10);
+        o.vencidas = true;
         // With only the end date the overdue documents are not listed again as coming due.
         o.desde.reset();
         o.hasta = QDate(2025, 4, 30);
