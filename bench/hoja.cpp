@@ -37,6 +37,7 @@
 #include <memory>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
@@ -402,6 +403,24 @@ void altos_simples(Hoja& h, int desde, int hasta, const std::vector<int>& column
     }
 }
 
+// The height in points the text of a cell needs in a row, wrapped in its column's room (`anchos`):
+// 0 for a text that does not wrap and fits its column or the empty cells beside it (`vacia`), which
+// takes one line.
+double alto_texto(const Hoja& h, MedidasSimples& m, const std::vector<double>& anchos, int c, int f,
+                  const std::function<bool(int, int)>& vacia) {
+    const EstiloCelda& e = h.estilo(c, f);
+    const QString s = h.texto(c, f);
+    const double espacio = anchos[size_t(c)] - 4;
+    if (!e.ajustar) {
+        const double ancho = m.ancho(e, s);
+        double sitio = espacio;
+        if (e.alineacion_h == AlineacionH::General || e.alineacion_h == AlineacionH::Izquierda)
+            for (int k = c + 1; ancho > sitio + 0.5 && vacia(k, f); ++k) sitio += anchos[size_t(k)];
+        if (ancho <= sitio + 0.5) return 0;
+    }
+    return m.alto(e, s, qMax(1.0, espacio)) + 2;
+}
+
 // The pages of a sheet whose columns are `anchos` and rows `altos` points: the heights summed and
 // cut at the page's height under the repeated title rows, the widths at the page's width.
 int cortar_paginas(const Hoja& h, const QPageLayout& diseno, const std::vector<double>& anchos, const std::vector<double>& altos) {
@@ -531,18 +550,8 @@ int paginar_simple(const Hoja& h, const QPageLayout& diseno) {
         for (const int c : revisar) {
             if (h.tipo(c, f) != TipoCelda::Texto || unida(c, f)) continue;
             const EstiloCelda& e = h.estilo(c, f);
-            const double espacio = anchos[size_t(c)] - 4;
-            if (!e.ajustar && mayor_texto[size_t(c)] <= espacio + 0.5) continue;
-            const QString s = h.texto(c, f);
-            if (!e.ajustar) {
-                // a text that fits its column, or the empty cells beside it, takes one line
-                const double ancho = m.ancho(e, s);
-                double sitio = espacio;
-                if (e.alineacion_h == AlineacionH::General || e.alineacion_h == AlineacionH::Izquierda)
-                    for (int k = c + 1; ancho > sitio + 0.5 && vacia(k, f); ++k) sitio += anchos[size_t(k)];
-                if (ancho <= sitio + 0.5) continue;
-            }
-            alto = qMax(alto, m.alto(e, s, qMax(1.0, espacio)) + 2);
+            if (!e.ajustar && mayor_texto[size_t(c)] <= anchos[size_t(c)] - 4 + 0.5) continue;
+            alto = qMax(alto, alto_texto(h, m, anchos, c, f, vacia));
         }
         altos[size_t(f)] = alto;
     }
@@ -581,18 +590,7 @@ int paginar_cada_texto(const Hoja& h, const QPageLayout& diseno) {
         double alto = h.alto_fila(f);
         for (int c = 1; c <= columnas; ++c) {
             if (h.tipo(c, f) != TipoCelda::Texto || h.union_en(c, f)) continue;
-            const EstiloCelda& e = h.estilo(c, f);
-            const QString s = h.texto(c, f);
-            const double espacio = anchos[size_t(c)] - 4;
-            if (!e.ajustar) {
-                // a text that fits its column, or the empty cells beside it, takes one line
-                const double ancho = m.ancho(e, s);
-                double sitio = espacio;
-                if (e.alineacion_h == AlineacionH::General || e.alineacion_h == AlineacionH::Izquierda)
-                    for (int k = c + 1; ancho > sitio + 0.5 && vacia(k, f); ++k) sitio += anchos[size_t(k)];
-                if (ancho <= sitio + 0.5) continue;
-            }
-            alto = qMax(alto, m.alto(e, s, qMax(1.0, espacio)) + 2);
+            alto = qMax(alto, alto_texto(h, m, anchos, c, f, vacia));
         }
         altos[size_t(f)] = alto;
     }

@@ -211,10 +211,8 @@ void volcar_filas(QFile& f, Conexion& c, const QString& sql)
     }
 }
 
-// The raw floor of "Ver": the unpaid total of the run's exact period, and the run's lines with
-// their workers, concepts, payroll types, departments' and employee types' cost centres and the
-// workers' additional accounts, as the list shows them.
-void suelo_ver(Conexion& c, const SeleccionNomina& s)
+// The unpaid total of the run's exact period.
+void suelo_total(Conexion& c, const SeleccionNomina& s)
 {
     banco::leer_filas(c, QStringLiteral("SELECT SUM(n.monto) FROM trab_nomina n INNER JOIN trabajador b ON b.Id_trabajador = n.id_trabajador "
                                         "INNER JOIN trab_conceptos k ON k.id_concepto_nomina = n.id_concepto "
@@ -222,6 +220,14 @@ void suelo_ver(Conexion& c, const SeleccionNomina& s)
                                         "WHERE k.aportes = 0 AND k.tipo_movimiento = 'Total' AND n.fecha_inicio >= ? AND n.fecha_inicio < ? "
                                         "AND n.fecha_fin >= ? AND n.fecha_fin < ? AND n.id_proceso = ? AND n.id_nomina = ? AND n.fecha_pago IS NULL"),
                       {s.desde, s.desde.addDays(1), s.hasta, s.hasta.addDays(1), s.proceso, s.modo});
+}
+
+// The raw floor of "Ver": the unpaid total of the run's exact period, and the run's lines with
+// their workers, concepts, payroll types, departments' and employee types' cost centres and the
+// workers' additional accounts, as the list shows them.
+void suelo_ver(Conexion& c, const SeleccionNomina& s)
+{
+    suelo_total(c, s);
     banco::leer_filas(c, QStringLiteral("SELECT n.Id_principal, n.monto, n.id_par, b.Id_trabajador, b.Nombre, b.Apellido, b.cc_ant, b.cc_pre, "
                                         "b.cc_pso, k.descripcion, k.prestamo, k.anticipo, k.cta_adic, k.cc_pasivo, p.prestacion, d.dpt_cc, "
                                         "te.id_cc, t.trc_cble, pc.codigo "
@@ -245,12 +251,7 @@ void suelo_ver(Conexion& c, const SeleccionNomina& s)
 // loan concepts read first, as the summary finds their lines through them.
 void suelo_ver_cuentas(Conexion& c, const SeleccionNomina& s)
 {
-    banco::leer_filas(c, QStringLiteral("SELECT SUM(n.monto) FROM trab_nomina n INNER JOIN trabajador b ON b.Id_trabajador = n.id_trabajador "
-                                        "INNER JOIN trab_conceptos k ON k.id_concepto_nomina = n.id_concepto "
-                                        "INNER JOIN trab_tipo_nomina p ON p.id_tipo_nomina = k.Id_tipo_nomina "
-                                        "WHERE k.aportes = 0 AND k.tipo_movimiento = 'Total' AND n.fecha_inicio >= ? AND n.fecha_inicio < ? "
-                                        "AND n.fecha_fin >= ? AND n.fecha_fin < ? AND n.id_proceso = ? AND n.id_nomina = ? AND n.fecha_pago IS NULL"),
-                      {s.desde, s.desde.addDays(1), s.hasta, s.hasta.addDays(1), s.proceso, s.modo});
+    suelo_total(c, s);
     const QString desde = QStringLiteral(
         " FROM trab_nomina n INNER JOIN trabajador b ON b.Id_trabajador = n.id_trabajador INNER JOIN trab_conceptos k "
         "ON k.id_concepto_nomina = n.id_concepto INNER JOIN trab_tipo_nomina p ON p.id_tipo_nomina = k.Id_tipo_nomina ");
