@@ -6,6 +6,7 @@
 #include "banco.h"
 #include "volcado.h"
 #include "core/ajustes_empresa.h"
+#include "core/negocio/consultas.h"
 #include "core/sesion.h"
 #include "core/ui/interfaz.h"
 #include "finance/payables/cuentas_pagar.h"
@@ -39,10 +40,19 @@ public:
 void suelo_lista(Conexion& c, bool anterior = false, const std::function<void()>& escribir = {})
 {
     const auto leer = [&](const QString& sql) { anterior ? banco::leer_filas(c, sql) : banco::leer_filas_valores(c, sql); };
-    leer(QStringLiteral("SELECT a.tipo_doc, a.numero, a.fecha_emision, a.fecha_vence, a.status, a.mig, a.total, a.dolar, "
-                        "a.subtotal, a.total_islr, a.porc_ret_islr, a.ret_stndo, a.total_islr2, a.porc_ret_islr2, "
-                        "a.ret_stndo2, a.tiva, a.tiva_adi, a.porc_ret_iva, a.piva_adi, a.biva_adi, a.ret_islr, a.ret_iva, b.td_inventario "
-                        "FROM enccompra a LEFT JOIN tipo_doc b ON a.tipo_doc = b.td_tipo WHERE a.codprov = 'P1'") +
+    // (on MariaDB the dates and amounts as the server's texts, as the list reads them; the old floor
+    // through the driver)
+    const bool texto = c.es_mysql() && !anterior;
+    QStringList columnas{QStringLiteral("a.tipo_doc"), QStringLiteral("a.numero"), QStringLiteral("a.codprov"),
+                         columna_leida(QStringLiteral("a.fecha_emision"), QStringLiteral("fecha_emision"), texto),
+                         columna_leida(QStringLiteral("a.fecha_vence"), QStringLiteral("fecha_vence"), texto), QStringLiteral("a.status"),
+                         QStringLiteral("a.mig")};
+    for (const char* m : {"total", "dolar", "subtotal", "total_islr", "porc_ret_islr", "ret_stndo", "total_islr2", "porc_ret_islr2",
+                          "ret_stndo2", "tiva", "tiva_adi", "porc_ret_iva", "piva_adi", "biva_adi"})
+        columnas << columna_leida(QStringLiteral("a.") + QLatin1String(m), QLatin1String(m), texto);
+    columnas << QStringLiteral("a.ret_islr") << QStringLiteral("a.ret_iva") << QStringLiteral("b.td_inventario");
+    leer(QStringLiteral("SELECT ") + columnas.join(QStringLiteral(", ")) +
+         QStringLiteral(" FROM enccompra a LEFT JOIN tipo_doc b ON a.tipo_doc = b.td_tipo WHERE a.codprov = 'P1'") +
          (anterior ? QString() : QStringLiteral(" ORDER BY a.fecha_emision, a.tipo_doc, a.numero")));
     const auto sumar = [&](const char* claves, const char* monto, const char* desde) {
         const QString m = QLatin1String(monto);
