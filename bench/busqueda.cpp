@@ -11,6 +11,7 @@
 #include "core/db/busqueda_texto.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
+#include "core/rutinas/busqueda_codigo.h"
 #include "core/sesion.h"
 #include "masters/busqueda_articulos.h"
 #include "masters/busqueda_catalogo.h"
@@ -157,7 +158,7 @@ void medir(const char* nombre, int articulos)
     // With `kits`, also the bare SELECT of the articles with components that the text finds (the
     // stock listing lists them after the rows with stock).
     const auto suelo = [&](const QString& sql, const QStringList& columnas, const QString& texto, const QString& resto = {},
-                           bool kits = false) {
+                           bool kits = false, bool anterior = false) {
         QVariantList v;
         const QString donde = condicion_like(columnas, patron_contiene(texto), v);
         QVariantList vk;
@@ -170,6 +171,10 @@ void medir(const char* nombre, int articulos)
                                                               "INNER JOIN sub_articulos s ON s.cod_art = a.codigo WHERE ") + donde_kits, vk);
             });
         };
+        if (anterior) {
+            banco::imprimir(nombre, "    suelo anterior: el texto en cada artículo, sin los de la búsqueda guardada", medir_suelo(kits));
+            return;
+        }
         banco::imprimir_suelo(nombre, medir_suelo(kits));
         banco::imprimir_suelo_sin_valores(nombre, [&] { return medir_suelo(false); });
     };
@@ -200,17 +205,44 @@ void medir(const char* nombre, int articulos)
     const QStringList columnas_listado{QStringLiteral("a.codigo"), QStringLiteral("a.descripcion"), QStringLiteral("a.caracteristica"),
                                        QStringLiteral("a.referencias")};
     const QString agrupado = QStringLiteral(" ORDER BY a.codigo");
+    // The quick listing's floor: its statement as it is composed (the articles the kept search text
+    // may find, joined to the articles, with the text condition; each one's confirmed stock at the
+    // date summed from its movement lines, its presentation), every value read; the floor before,
+    // the text looked for in every article and its stock from every movement line, beside it.
+    const auto suelo_listado = [&](const QString& texto, const QDate& fecha) {
+        const QString verdadero = QString::number(sesion().dialecto_verdadero);
+        QVariantList v{fecha.addDays(1)};
+        const QString desde = origen_busqueda_articulos(c, texto, true, v);
+        QStringList columnas{QStringLiteral("a.codigo"), QStringLiteral("a.descripcion"), QStringLiteral("a.caracteristica"),
+                             QStringLiteral("a.referencias")};
+        QString donde = condicion_like(columnas, patron_contiene(texto), v);
+        v << valor_comparable(texto);
+        donde = donde.chopped(1) + QStringLiteral(" OR a.codigo_barra = ?)");
+        const QString sql = QStringLiteral(
+                                "SELECT a.codigo, a.descripcion, p.pre_des, a.marca, a.directo, a.indirecto, a.precio, a.referencias, "
+                                "a.sel_precio, a.factor, a.factor2, a.factor3, a.factor4, (SELECT SUM(mi.mi_tipo_mov * dmi.mid_cantidad) "
+                                "FROM det_mov_inv dmi INNER JOIN enc_mov_inv mi ON mi.mi_id = dmi.mid_id_mov AND mi.mi_cod_alm = dmi.mid_cod_alm "
+                                "AND mi.mi_tipo_mov = dmi.mid_tipo_mov INNER JOIN ubicacion u ON u.id_ubicacion = dmi.mid_id_ubicacion "
+                                "INNER JOIN alm_art al ON al.id_alm = mi.mi_cod_alm WHERE dmi.mid_cod_art = a.codigo AND mi.mi_fecha < ? "
+                                "AND mi.mi_confirmado = %1) AS existencia FROM ")
+                                .arg(verdadero) +
+                            desde + QStringLiteral(" LEFT JOIN presentacion p ON a.cod_pre = p.pre_id WHERE ") + donde +
+                            QStringLiteral(" AND a.inactivo = 0 AND a.venta = %1 ORDER BY a.codigo").arg(verdadero);
+        banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] { banco::leer_filas_suelo(c, sql, v); }));
+    };
     OpcionesListado o;
     o.fecha = hoy();
     o.ventas = true;
     o.texto = "ART054321";
     banco::imprimir(nombre, "listado rápido con existencia, por código",
                     banco::medir_mediana_ms([&] { n = static_cast<int>(listar_articulos(o).size()); }));
-    suelo(con_existencia, columnas_listado, o.texto, agrupado);
+    suelo_listado(o.texto, o.fecha);
+    suelo(con_existencia, columnas_listado, o.texto, agrupado, false, true);
     o.texto = "MODELO 976";
     banco::imprimir(nombre, "listado rápido con existencia, por descripción",
                     banco::medir_mediana_ms([&] { n = static_cast<int>(listar_articulos(o).size()); }));
-    suelo(con_existencia, columnas_listado, o.texto, agrupado);
+    suelo_listado(o.texto, o.fecha);
+    suelo(con_existencia, columnas_listado, o.texto, agrupado, false, true);
     banco::imprimir(nombre, "listado de existencias, por descripción",
                     banco::medir_mediana_ms([&] { n = static_cast<int>(listar_existencias(o).size()); }));
     suelo(con_existencia, columnas_listado, o.texto, agrupado, true);
@@ -218,7 +250,8 @@ void medir(const char* nombre, int articulos)
     o.texto = "7591234";
     banco::imprimir(nombre, "listado rápido por código de barras",
                     banco::medir_mediana_ms([&] { n = static_cast<int>(listar_articulos(o).size()); }));
-    suelo(con_existencia, columnas_listado, o.texto, agrupado);
+    suelo_listado(o.texto, o.fecha);
+    suelo(con_existencia, columnas_listado, o.texto, agrupado, false, true);
 }
 
 }  // namespace

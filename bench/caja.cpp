@@ -6,6 +6,7 @@
 //   MORVEL_BENCH_VOLCADO=FOLDER writes every cell of each closing's sheet to compare two builds.
 //   MORVEL_BENCH_VARIADAS=1 adds odd collections and the box's egress (see agregar_variadas).
 #include "banco.h"
+#include "core/negocio/monto_tasa.h"
 #include "volcado.h"
 #include "core/entorno.h"
 #include "core/hoja/hoja.h"
@@ -121,6 +122,38 @@ void suelo_cierre(Conexion& c)
                       {QStringLiteral("CJ"), kDia, kDia.addDays(1)});
 }
 
+// The raw floors of the closings by payment type and by movement type, as they read the day's
+// lines of the box: by payment type the collections summed by payment type and rate (at their
+// rates) and the egress summed by payment type, migrated movements and advances left out, the
+// lines by their own date; by movement type the collections' and egress' lines by their headers'
+// date, in their order, with what groups them. Every value read.
+void suelo_cierre_pago(Conexion& c)
+{
+    const QVariantList v{QStringLiteral("CJ"), kDia, kDia.addDays(1)};
+    const QString donde = QStringLiteral(" WHERE e.banco = ? AND r.fecha >= ? AND r.fecha < ? AND COALESCE(e.mig, 0) = 0 "
+                                         "AND COALESCE(e.anticipo, 0) = 0");
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT r.tp_id, r.preferencial, MAX(t.tp_descripcion), SUM(%1) FROM (ren_cxc r INNER JOIN enc_cxc e "
+                                              "ON e.id_mov = r.id_mov) INNER JOIN tipo_pago t ON t.tp_id = r.tp_id%2 GROUP BY r.tp_id, "
+                                              "r.preferencial ORDER BY r.tp_id, r.preferencial")
+                                   .arg(monto_a_su_tasa(), donde),
+                            v);
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT r.tp_id, MAX(t.tp_descripcion), SUM(r.monto), MAX(e.banco_ing) FROM (ren_cxp r INNER JOIN "
+                                              "enc_cxp e ON e.id_mov = r.id_mov) LEFT JOIN tipo_pago t ON t.tp_id = r.tp_id") +
+                                   donde + QStringLiteral(" GROUP BY r.tp_id ORDER BY r.tp_id"),
+                            v);
+}
+
+void suelo_cierre_movimiento(Conexion& c)
+{
+    const QVariantList v{QStringLiteral("CJ"), kDia, kDia.addDays(1)};
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT e.tipo_mov, r.monto, r.preferencial FROM ren_cxc r INNER JOIN enc_cxc e ON e.id_mov = r.id_mov "
+                                              "WHERE e.banco = ? AND e.fecha >= ? AND e.fecha < ? ORDER BY e.id_mov, r.id_registro"),
+                            v);
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT e.tipo_mov, e.banco_ing, r.monto FROM ren_cxp r INNER JOIN enc_cxp e ON e.id_mov = r.id_mov "
+                                              "WHERE e.banco = ? AND e.fecha >= ? AND e.fecha < ? ORDER BY e.id_mov, r.id_registro"),
+                            v);
+}
+
 // The raw floor of the detailed closing: what it shows of each of the day's lines of the box in
 // its order, the collections with their receipts' beneficiaries, payment types and amounts at
 // their rates, the egress with their types of payment or movement, leaving out migrated
@@ -141,9 +174,25 @@ void suelo_cierre_detallado(Conexion& c)
                             v);
 }
 
-// The raw floor of the pending documents: the client's pending sales documents and what was
-// collected on them.
+// The raw floor of the pending documents: the client's documents that take payments, not credit
+// notes, annulled or migrated, in their order, each with what was collected on it at its rate
+// summed, in the one read the list makes; every value read.
 void suelo_pendientes(Conexion& c)
+{
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT e.tipo_doc, e.numero, e.fecha_emision, e.total, p.pagado FROM (encventa e INNER JOIN "
+                                              "tipo_doc t ON e.tipo_doc = t.td_tipo) LEFT JOIN (SELECT r.tipo_doc AS tipo_doc, r.numero AS "
+                                              "numero, SUM(%1) AS pagado FROM ren_cxc r INNER JOIN encventa v ON v.tipo_doc = r.tipo_doc AND "
+                                              "v.numero = r.numero WHERE v.tipo = ? AND v.codcli = ? GROUP BY r.tipo_doc, r.numero) p "
+                                              "ON p.tipo_doc = e.tipo_doc AND p.numero = e.numero WHERE e.tipo = ? AND e.codcli = ? "
+                                              "AND t.td_pago = ? AND t.td_nc = 0 AND e.status <> 'ANULADO' AND e.mig = 0 "
+                                              "ORDER BY e.fecha_emision, e.tipo_doc, e.numero")
+                                   .arg(monto_a_su_tasa()),
+                            {QStringLiteral("V"), QStringLiteral("1"), QStringLiteral("V"), QStringLiteral("1"), sesion().dialecto_verdadero});
+}
+
+// The former floor of a client's pending documents: the pending ones and their collections
+// summed, in two reads, their values unread.
+void suelo_pendientes_anterior(Conexion& c)
 {
     banco::leer_filas(c, QStringLiteral("SELECT tipo_doc, numero, fecha_emision, total, subtotal, tiva, texcenta, porc_ret_iva, total_islr, "
                                         "total_islr2, porc_dcto, status FROM encventa WHERE tipo = ? AND codcli = ? AND status = 'PENDIENTE'"),
@@ -176,18 +225,24 @@ void medir(Conexion& c, const char* nombre, int cobros, int documentos)
     f.caja_descripcion = QStringLiteral("Caja");
     f.fecha = kDia;
     f.abono = true;
-    medir_cierre(c, nombre, QStringLiteral("cierre por tipo de pago"), f, cobros, [&] { suelo_cierre(c); });
+    medir_cierre(c, nombre, QStringLiteral("cierre por tipo de pago"), f, cobros, [&] { suelo_cierre_pago(c); });
+    banco::imprimir(nombre, "    (suelo anterior: las líneas del día sin sumar ni leer)",
+                    banco::medianas_ms(banco::repeticiones(), {[&] { suelo_cierre(c); }})[0]);
     f.detallado = true;
     medir_cierre(c, nombre, QStringLiteral("cierre detallado"), f, cobros, [&] { suelo_cierre_detallado(c); });
     banco::imprimir(nombre, "    (suelo anterior: sin orden, egresos ni valores)",
                     banco::medianas_ms(banco::repeticiones(), {[&] { suelo_cierre(c); }})[0]);
     f.abono = false;
     f.detallado = false;
-    medir_cierre(c, nombre, QStringLiteral("cierre por tipo de movimiento"), f, cobros, [&] { suelo_cierre(c); });
+    medir_cierre(c, nombre, QStringLiteral("cierre por tipo de movimiento"), f, cobros, [&] { suelo_cierre_movimiento(c); });
+    banco::imprimir(nombre, "    (suelo anterior: las líneas del día sin orden ni leer)",
+                    banco::medianas_ms(banco::repeticiones(), {[&] { suelo_cierre(c); }})[0]);
     size_t n = 0;
     banco::imprimir(nombre, qPrintable(QStringLiteral("documentos pendientes de un cliente de %1").arg(documentos)),
                     banco::medir_ms([&] { n = documentos_pendientes_cliente(c, QStringLiteral("V"), QStringLiteral("1")).size(); }));
     banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_pendientes(c); }));
+    banco::imprimir(nombre, "    (suelo anterior: los pendientes y sus cobros aparte, sin leer)",
+                    banco::medir_ms([&] { suelo_pendientes_anterior(c); }));
     if (int(n) != documentos)
         std::fprintf(stderr, "se esperaban %d documentos, hay %zu\n", documentos, n);
 }

@@ -230,6 +230,10 @@ void medir(Conexion& c, const char* nombre, int documentos, int marcados, int ve
         e.documentos.push_back({d.tipo_doc, d.numero, d.emision, d.neto, d.tipo_ctto, d.nro_ctto});
         e.monto += d.saldo;
     }
+    // as the window does before the save: the surplus the amount leaves over what the documents
+    // owe (a document of a negative total owes less than nothing, and the list shows it owing 0)
+    // is settled first, here recorded as other income
+    e.sobrante_elegido = sobrante_cobro_marcados(e);
     banco::imprimir(nombre, qPrintable(QStringLiteral("guardar un cobro de %1 documentos marcados").arg(e.documentos.size())),
                     banco::medir_ms([&] { guardar_cobro_marcados(c, e); }));
     banco::imprimir_huellas(c, nombre, {"SELECT tipo_doc, numero, status, sta_pago FROM encventa ORDER BY tipo_doc, numero",

@@ -239,8 +239,32 @@ void suelo_conciliar(Conexion& c, const std::vector<LineaEstadoCuenta>& estado, 
         a.agregar({QStringLiteral("TESORERO"), QStringLiteral("127.0.0.1"), x, QStringLiteral("Bancos"), dia, QDateTime(dia, QTime(10, 0))});
 }
 
+// The raw floor of the summary: the statement's balance of the day, the payments in transit at the
+// day (of an amount) grouped by payee, type, number, concept and date in its order, the bank
+// account's ledger account and its balance in the journal at the month's end.
+void suelo_resumen(Conexion& c, const QDate& dia)
+{
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT monto FROM cuentas_bancarias_edo_cta WHERE banco = ? AND fecha >= ? AND fecha < ?"),
+                            {kCuenta, dia, dia.addDays(1)});
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT e.beneficiario, e.concepto, e.tipo_mov, e.nro_mov, e.fecha, -SUM(r.monto) FROM enc_cxp e "
+                                              "INNER JOIN ren_cxp r ON r.id_mov = e.id_mov WHERE e.banco = ? AND e.fecha < ? AND "
+                                              "(e.f_conciliacion IS NULL OR e.f_conciliacion >= ?) AND r.monto <> 0 GROUP BY e.beneficiario, "
+                                              "e.tipo_mov, e.nro_mov, e.concepto, e.fecha ORDER BY e.fecha, e.nro_mov"),
+                            {kCuenta, dia.addDays(1), dia.addDays(1)});
+    QVariant contable;
+    {
+        Recordset rs;
+        rs.abrir(c, QStringLiteral("SELECT id_banco, cc_banco FROM cuentas_bancarias WHERE codigo = ?"), {kCuenta});
+        if (!rs.eof()) contable = rs.campo(1);
+    }
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT SUM(r.das_debe - r.das_haber) FROM ren_asiento r INNER JOIN enc_asiento a "
+                                              "ON a.as_id = r.das_id WHERE r.das_cc_asi = ? AND a.as_fecha < ?"),
+                            {contable.toString(), QDate(dia.year(), dia.month(), dia.daysInMonth()).addDays(1)});
+}
+
 // The raw floor of the report: the movements reconciled on the day, grouped, and the reconciled
-// sums before it; of the summary, the movements in transit at the day, grouped.
+// sums before it; with `resumen`, the former floor of the summary: the movements of both sides in
+// transit at the day, grouped, and the reconciled sums before it.
 void suelo_reporte(Conexion& c, const QDate& dia, bool resumen)
 {
     for (const char* lado : {"cxc", "cxp"}) {
@@ -383,8 +407,9 @@ void medir(Conexion& c, const char* nombre, int cantidad, int lineas)
     const double resumen = banco::medir_ms([&] { generar_resumen_conciliacion(r, c, kCuenta, hasta, QStringLiteral("Conciliación")); });
     banco::imprimir(nombre, qPrintable(QStringLiteral("resumen de conciliación (%1 filas)").arg(r.filas())), resumen);
     std::printf("%-8s   suma de la hoja %.17g\n", nombre, suma_hoja(r));
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_reporte(c, hasta, true); }));
-    banco::imprimir_suelo_sin_valores(nombre, [&] { return banco::medir_ms([&] { suelo_reporte(c, hasta, true); }); });
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_resumen(c, hasta); }));
+    banco::imprimir(nombre, "    suelo anterior: los movimientos en tránsito de ambos lados y las sumas conciliadas",
+                    banco::medir_ms([&] { suelo_reporte(c, hasta, true); }));
 }
 
 }  // namespace

@@ -259,6 +259,16 @@ void suelo_consignacion_anterior(Conexion& c, const QDate& desde, const QDate& h
 // The open notes' lines with their clients, and their payments and credit notes up to the cut-off.
 void suelo_cxc(Conexion& c, const QDate& corte)
 {
+    // the receivables' statement as the report composes it (by client, for the age bands: the
+    // notes' lines summed by the server), every value read
+    const ConsultaSql q = consultaCxc(2, corte, QStringLiteral(" AND ev.fecha_emision < ?"), {corte.addDays(1)});
+    banco::leer_filas_suelo(c, q.sql, q.valores);
+}
+
+// The former floor of the projected receivables: the notes' lines, the special payments and the
+// returns of the notes, unsummed.
+void suelo_cxc_anterior(Conexion& c, const QDate& corte)
+{
     banco::leer_filas_suelo(c, QStringLiteral("SELECT ev.tipo_doc, ev.numero, ev.tipo, ev.codcli, cl.nombre, ev.fecha_vence, rv.cantidad, "
                                               "rv.dolar_ref, rv.precio, rv.dcto FROM renventa rv INNER JOIN encventa ev ON ev.numero = rv.numero "
                                               "AND ev.tipo_doc = rv.tipo_doc INNER JOIN clientes cl ON ev.tipo = cl.tipo AND ev.codcli = cl.codigo "
@@ -357,7 +367,7 @@ void medir(Conexion& c, const char* nombre, int notas)
     banco::imprimir(nombre, "  the old floor (no order, returns, sellers or groups)", anterior_ms);
     banco::imprimir(nombre, "cxc proyectado", banco::medir_ms([&] { reporte_cxc_proyectado(c, h, fc); }));
     banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_cxc(c, *fc.hasta); }));
-    banco::imprimir_suelo_sin_valores(nombre, [&] { return banco::medir_ms([&] { suelo_cxc(c, *fc.hasta); }); });
+    banco::imprimir(nombre, "  the old floor (the notes' lines unsummed)", banco::medir_ms([&] { suelo_cxc_anterior(c, *fc.hasta); }));
     banco::volcar_hoja(h, QStringLiteral("%1.cxc%2").arg(QLatin1String(nombre)).arg(notas));
     std::printf("%-8s %zu notas listadas, %d filas de documentos, %d filas de cxc proyectado\n", nombre, filas, hoja_docs, h.filas());
 }

@@ -6,6 +6,7 @@
 #include "banco.h"
 #include "volcado.h"
 #include "core/ajustes_empresa.h"
+#include "core/negocio/consultas.h"
 #include "core/sesion.h"
 #include "core/ui/interfaz.h"
 #include "finance/payables/cuentas_pagar.h"
@@ -39,10 +40,19 @@ public:
 void suelo_lista(Conexion& c, bool anterior = false, const std::function<void()>& escribir = {})
 {
     const auto leer = [&](const QString& sql) { anterior ? banco::leer_filas(c, sql) : banco::leer_filas_valores(c, sql); };
-    leer(QStringLiteral("SELECT a.tipo_doc, a.numero, a.fecha_emision, a.fecha_vence, a.status, a.mig, a.total, a.dolar, "
-                        "a.subtotal, a.total_islr, a.porc_ret_islr, a.ret_stndo, a.total_islr2, a.porc_ret_islr2, "
-                        "a.ret_stndo2, a.tiva, a.tiva_adi, a.porc_ret_iva, a.piva_adi, a.biva_adi, a.ret_islr, a.ret_iva, b.td_inventario "
-                        "FROM enccompra a LEFT JOIN tipo_doc b ON a.tipo_doc = b.td_tipo WHERE a.codprov = 'P1'") +
+    // (on MariaDB the dates and amounts as the server's texts, as the list reads them; the old floor
+    // through the driver)
+    const bool texto = c.es_mysql() && !anterior;
+    QStringList columnas{QStringLiteral("a.tipo_doc"), QStringLiteral("a.numero"), QStringLiteral("a.codprov"),
+                         columna_leida(QStringLiteral("a.fecha_emision"), QStringLiteral("fecha_emision"), texto),
+                         columna_leida(QStringLiteral("a.fecha_vence"), QStringLiteral("fecha_vence"), texto), QStringLiteral("a.status"),
+                         QStringLiteral("a.mig")};
+    for (const char* m : {"total", "dolar", "subtotal", "total_islr", "porc_ret_islr", "ret_stndo", "total_islr2", "porc_ret_islr2",
+                          "ret_stndo2", "tiva", "tiva_adi", "porc_ret_iva", "piva_adi", "biva_adi"})
+        columnas << columna_leida(QStringLiteral("a.") + QLatin1String(m), QLatin1String(m), texto);
+    columnas << QStringLiteral("a.ret_islr") << QStringLiteral("a.ret_iva") << QStringLiteral("b.td_inventario");
+    leer(QStringLiteral("SELECT ") + columnas.join(QStringLiteral(", ")) +
+         QStringLiteral(" FROM enccompra a LEFT JOIN tipo_doc b ON a.tipo_doc = b.td_tipo WHERE a.codprov = 'P1'") +
          (anterior ? QString() : QStringLiteral(" ORDER BY a.fecha_emision, a.tipo_doc, a.numero")));
     const auto sumar = [&](const char* claves, const char* monto, const char* desde) {
         const QString m = QLatin1String(monto);
@@ -84,9 +94,81 @@ void escribir_estados(Conexion& c, const std::vector<std::pair<QString, QString>
         }
 }
 
-// The raw floor of a payment: the paid documents and their payments read, the header, its
-// lines in one INSERT and the statuses in one UPDATE, undone afterwards.
+// The raw floor of a payment, in one transaction that commits as the payment's unit of work does
+// (the list it pays from is the window's, not read again): the paid documents locked (on MariaDB,
+// a statement for them all), what the supplier's documents were paid, credited (with the money
+// returned on each credit note) and taxed, summed by document, the header and its lines in one
+// INSERT each, what is paid summed again and the paid documents' statuses in one UPDATE. Undone
+// afterwards (not timed): the rows deleted and the statuses set back; SQLite's id sequence put
+// back and MariaDB's counter left spent, as the floor rolled back before left them, so that the
+// program's rows that follow take the ids they took beside it.
 double suelo_pago(Conexion& c, const std::vector<DocumentoPago>& docs)
+{
+    QStringList marcas;
+    QVariantList numeros;
+    for (const DocumentoPago& d : docs) {
+        marcas << QStringLiteral("?");
+        numeros << d.numero;
+    }
+    const QString en = QStringLiteral(" AND numero IN (") + marcas.join(u',') + u')';
+    // the statuses as they were, to set back
+    std::vector<std::pair<QString, QString>> antes;
+    if (!numeros.isEmpty()) {
+        Recordset rs;
+        rs.abrir(c, QStringLiteral("SELECT numero, status FROM enccompra WHERE codprov = 'P1' AND tipo_doc = 'XF'") + en, numeros);
+        for (; !rs.eof(); rs.siguiente()) antes.emplace_back(rs.campo(0).toString(), rs.campo(1).toString());
+    }
+    QVariant secuencia;
+    if (c.es_sqlite()) {
+        Recordset rs;
+        rs.abrir(c, QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = 'ren_cxp'"));
+        if (!rs.eof()) secuencia = rs.campo(0);
+    }
+    const auto pagado = [&] {
+        banco::leer_filas_valores(c, QStringLiteral("SELECT r.tipo_doc, r.numero, SUM(r.monto) FROM enc_cxp e INNER JOIN ren_cxp r "
+                                                    "ON r.id_mov = e.id_mov WHERE r.codprov = 'P1' AND e.id_mov <> 0 GROUP BY r.tipo_doc, r.numero"));
+    };
+    const double ms = banco::medir_transaccion_ms(c, [&] {
+        if (c.es_mysql() && !numeros.isEmpty())
+            banco::leer_filas(c, QStringLiteral("SELECT numero FROM enccompra WHERE tipo_doc = 'XF' AND codprov = 'P1'") + en +
+                                     QStringLiteral(" FOR UPDATE"),
+                              numeros);
+        pagado();
+        banco::leer_filas_valores(c, QStringLiteral("SELECT a.tipo_doca, a.numeroa, a.total, a.total_islr * a.porc_ret_islr / 100, "
+                                                    "a.tiva * a.porc_ret_iva / 100, (SELECT SUM(r.monto) FROM enc_cxc e INNER JOIN ren_cxc r "
+                                                    "ON r.id_mov = e.id_mov WHERE e.tipo_dnc = a.tipo_doc AND e.nro_nc = a.numero) "
+                                                    "FROM enccompra a INNER JOIN tipo_doc t ON a.tipo_doc = t.td_tipo WHERE t.td_nc = ? "
+                                                    "AND a.codprov = 'P1'"),
+                                  {sesion().dialecto_verdadero});
+        banco::leer_filas_valores(c, QStringLiteral("SELECT imp_td, imp_nro_fc, SUM(imp_base * imp_porc / 100 - imp_stndo) FROM imp_mun "
+                                                    "WHERE imp_codprov = 'P1' GROUP BY imp_td, imp_nro_fc"));
+        c.ejecutar(QStringLiteral("INSERT INTO enc_cxp (id_mov, banco, fecha, tipo_mov, nro_mov, codprov, status, tipo_benef, usuario) "
+                                  "VALUES (900000, 'B1', ?, 'DP', '99', 'P1', 'ACTIVO', 1, 'X')"),
+                   {QDate(2025, 6, 1)});
+        {
+            banco::Lote r(c, QStringLiteral("INSERT INTO ren_cxp (id_mov, tipo_doc, numero, codprov, monto, descripcion) VALUES "),
+                          QStringLiteral("(900000, ?, ?, 'P1', ?, 'pago')"), 500);
+            for (const DocumentoPago& d : docs) r.agregar({d.tipo, d.numero, d.saldo});
+        }
+        pagado();
+        if (!numeros.isEmpty())
+            c.ejecutar(QStringLiteral("UPDATE enccompra SET status = 'CANCELADO' WHERE codprov = 'P1' AND tipo_doc = 'XF'") + en, numeros);
+    });
+    {
+        Transaccion t(c);
+        c.ejecutar(QStringLiteral("DELETE FROM ren_cxp WHERE id_mov = 900000"));
+        c.ejecutar(QStringLiteral("DELETE FROM enc_cxp WHERE id_mov = 900000"));
+        escribir_estados(c, antes);
+        if (!secuencia.isNull()) c.ejecutar(QStringLiteral("UPDATE sqlite_sequence SET seq = ? WHERE name = 'ren_cxp'"), {secuencia});
+        t.confirmar();
+    }
+    banco::vaciar_registro(c);
+    return ms;
+}
+
+// The former floor of a payment: the whole list read again, the header, its lines in one INSERT
+// and the statuses in one UPDATE, rolled back (no commit).
+double suelo_pago_anterior(Conexion& c, const std::vector<DocumentoPago>& docs)
 {
     Transaccion t(c);
     return banco::medir_ms([&] {
@@ -222,6 +304,9 @@ void medir(Conexion& c, const char* nombre, int documentos, int pagados)
     const double pagar = banco::medir_ms([&] { guardar_pago_proveedor(c, solo); });
     banco::imprimir(nombre, qPrintable(QStringLiteral("pagar %1 documentos").arg(marcados.size())), pagar);
     banco::imprimir_suelo(nombre, suelo_pagar);
+    // (after the program's payment, its ids given back: the program's rows keep the ids they took)
+    banco::imprimir(nombre, "    suelo anterior: la lista leída otra vez, sin confirmar",
+                    banco::sin_gastar_ids(c, "ren_cxp", [&] { return suelo_pago_anterior(c, marcados); }));
     // the window passes every listed document (their statuses are recomputed)
     p.numero = QStringLiteral("78");
     p.monto = 0.01 * segundos.size();
@@ -238,6 +323,9 @@ void medir(Conexion& c, const char* nombre, int documentos, int pagados)
     const double pagar_lista = banco::medir_ms([&] { guardar_pago_proveedor(c, p); });
     banco::imprimir(nombre, qPrintable(QStringLiteral("pagar con la lista de %1 documentos").arg(p.documentos.size())), pagar_lista);
     banco::imprimir_suelo(nombre, suelo_pagar_lista);
+    // (after the program's payment, its ids given back: the program's rows keep the ids they took)
+    banco::imprimir(nombre, "    suelo anterior: la lista leída otra vez, sin confirmar",
+                    banco::sin_gastar_ids(c, "ren_cxp", [&] { return suelo_pago_anterior(c, pagados_lista); }));
     banco::imprimir_huellas(c, nombre, {"SELECT tipo_doc, numero, status FROM enccompra ORDER BY tipo_doc, numero",
                                         "SELECT id_mov, banco, fecha, tipo_mov, nro_mov, codprov, status, tipo_benef, usuario, comp_egr, concepto, "
                                         "beneficiario FROM enc_cxp ORDER BY id_mov", "SELECT * FROM ren_cxp ORDER BY id_registro"});

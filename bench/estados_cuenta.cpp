@@ -200,23 +200,60 @@ void medir(Conexion& c, const char* nombre, int documentos, int movimientos) {
                     }));
     std::printf("%-8s   %d filas\n", nombre, h.filas());
     banco::volcar_hoja(h, QStringLiteral("%1_%2_estado_cuenta").arg(QLatin1String(nombre)).arg(documentos));
-    // The raw floor: the client's documents and receipt lines up to the end of the period with
-    // their types and receipts, and the client's advances.
-    imprimir_suelos(nombre, [&] {
-        const QVariantList v{o.tipo, o.codigo, o.hasta.addDays(1)};
-        banco::leer_filas_suelo(c, QStringLiteral("SELECT e.tipo_doc, e.numero, e.fecha_emision, e.total, e.tiva, "
-                                                  "e.porc_ret_iva, e.total_islr, e.total_islr2, e.status, t.td_nc, t.td_pago "
-                                                  "FROM encventa e INNER JOIN tipo_doc t ON t.td_tipo = e.tipo_doc "
-                                                  "WHERE e.tipo = ? AND e.codcli = ? AND e.fecha_emision < ?"),
-                                v);
-        banco::leer_filas_suelo(c, QStringLiteral("SELECT a.id_mov, a.fecha, a.tipo_mov, a.nro_mov, a.concepto, a.status, "
-                                                  "b.monto FROM enc_cxc a INNER JOIN ren_cxc b ON b.id_mov = a.id_mov "
-                                                  "WHERE a.tipo = ? AND a.codcli = ? AND a.fecha < ?"),
-                                v);
+    // The raw floor: the client's documents up to the end of the period that take payments or are
+    // credit notes, not annulled, with their types; its receipts not annulled, each with its lines
+    // summed; and the client's advances.
+    const QVariantList v{o.tipo, o.codigo, o.hasta.addDays(1)};
+    // (the advances: the movements of the cash accounts, none without one; the client's advances
+    // and what was applied of them, each summed)
+    const auto anticipos = [&] {
+        QVariantList cajas;
+        {
+            Recordset rs;
+            rs.abrir(c, QStringLiteral("SELECT codigo FROM cuentas_bancarias WHERE caja <> 0"));
+            for (; !rs.eof(); rs.siguiente()) cajas << rs.campo(0);
+        }
+        if (cajas.isEmpty()) return;
+        const QString desde = QStringLiteral(" FROM enc_%1 e INNER JOIN ren_%1 r ON r.id_mov = e.id_mov WHERE e.banco IN (") +
+                              QStringList(int(cajas.size()), QStringLiteral("?")).join(u',') +
+                              QStringLiteral(") AND e.codcli IS NOT NULL AND e.codcli <> '' AND e.fecha < ? AND e.tipo = ? AND e.codcli = ? "
+                                             "AND e.mig = 0");
+        const QVariantList parte{o.hasta.addDays(1), o.tipo, o.codigo};
+        banco::leer_filas_suelo(c, QStringLiteral("SELECT SUM(r.monto)") + desde.arg(QStringLiteral("cxp")) +
+                                       QStringLiteral(" UNION ALL SELECT SUM(r.monto)") + desde.arg(QStringLiteral("cxc")) +
+                                       QStringLiteral(" AND r.monto <> 0 AND e.id_rel IS NULL"),
+                                cajas + parte + cajas + parte);
+    };
+    const auto anticipos_anterior = [&] {
         banco::leer_filas_suelo(c, QStringLiteral("SELECT a.banco, a.fecha, b.monto FROM enc_cxp a INNER JOIN ren_cxp b "
                                                   "ON b.id_mov = a.id_mov WHERE a.tipo = ? AND a.codcli = ? AND a.fecha < ?"),
                                 v);
+    };
+    imprimir_suelos(nombre, [&] {
+        banco::leer_filas_suelo(c, QStringLiteral("SELECT e.tipo_doc, e.numero, e.fecha_emision, e.total, e.tiva, e.porc_ret_iva, "
+                                                  "e.total_islr, e.total_islr2, t.td_nc FROM encventa e INNER JOIN tipo_doc t "
+                                                  "ON t.td_tipo = e.tipo_doc WHERE e.tipo = ? AND e.codcli = ? AND (e.status IS NULL "
+                                                  "OR e.status <> 'ANULADO') AND (t.td_pago <> 0 OR t.td_nc <> 0) AND e.fecha_emision < ?"),
+                                v);
+        banco::leer_filas_suelo(c, QStringLiteral("SELECT a.id_mov, a.fecha, a.tipo_mov, a.nro_mov, a.concepto, SUM(b.monto) FROM enc_cxc a "
+                                                  "INNER JOIN ren_cxc b ON b.id_mov = a.id_mov WHERE a.tipo = ? AND a.codcli = ? "
+                                                  "AND (a.status IS NULL OR a.status <> 'ANULADO') AND a.fecha < ? "
+                                                  "GROUP BY a.id_mov, a.fecha, a.tipo_mov, a.nro_mov, a.concepto"),
+                                v);
+        anticipos();
     });
+    banco::imprimir(nombre, "    suelo anterior: todos los documentos y las líneas de los cobros sin sumar", banco::medir_ms([&] {
+                        banco::leer_filas_suelo(c, QStringLiteral("SELECT e.tipo_doc, e.numero, e.fecha_emision, e.total, e.tiva, "
+                                                                  "e.porc_ret_iva, e.total_islr, e.total_islr2, e.status, t.td_nc, t.td_pago "
+                                                                  "FROM encventa e INNER JOIN tipo_doc t ON t.td_tipo = e.tipo_doc "
+                                                                  "WHERE e.tipo = ? AND e.codcli = ? AND e.fecha_emision < ?"),
+                                                v);
+                        banco::leer_filas_suelo(c, QStringLiteral("SELECT a.id_mov, a.fecha, a.tipo_mov, a.nro_mov, a.concepto, a.status, "
+                                                                  "b.monto FROM enc_cxc a INNER JOIN ren_cxc b ON b.id_mov = a.id_mov "
+                                                                  "WHERE a.tipo = ? AND a.codcli = ? AND a.fecha < ?"),
+                                                v);
+                        anticipos_anterior();
+                    }));
     OpcionesMovimientosBanco b;
     b.cuenta = QStringLiteral("B1");
     b.desde = kInicio;

@@ -36,6 +36,9 @@
 #include <map>
 #include <memory>
 #include <cstdio>
+#include <cstring>
+#include <functional>
+#include <unordered_map>
 #include <vector>
 
 using namespace morvel;
@@ -220,10 +223,12 @@ template <class F> void llenar_movimientos(Hoja& h, int filas, F&& escribir) {
 // formula's text as a plain text, no style, span or total. Printed beside them, labelled: the
 // former figure, whose timed part also made the rows' texts, and the former floor, eight plain
 // numbers a row. The pagination's floor is what paginating the sheet needs done by plain code
-// (paginar_simple: every text that decides a width or a break measured once, the heights and
-// widths cut at the page), beside the former one, the eight plain numbers a row written, which
-// measures nothing.
+// (paginar_simple: each cell read once through the sheet's reads, each text, number and date
+// measured once for its font and shape, the heights measured where a text can grow a row, the
+// heights and widths cut at the page), beside the former one (paginar_cada_texto), which made
+// and measured every cell's text in each pass.
 int paginar_simple(const Hoja& h, const QPageLayout& diseno);
+int paginar_cada_texto(const Hoja& h, const QPageLayout& diseno);
 bool medir_hoja(int filas, const QString& carpeta, bool exportar) {
     const std::vector<TextosMovimiento> textos = textos_movimientos(filas, 3);
     Hoja h;
@@ -262,7 +267,8 @@ bool medir_hoja(int filas, const QString& carpeta, bool exportar) {
     int paginas_simples = 0;
     banco::imprimir("hoja", "  anchos, altos y cortes por código simple (el suelo)",
                     banco::medir_mediana_ms([&] { paginas_simples = paginar_simple(h, imp.diseno()); }));
-    banco::imprimir("hoja", "  valores simples en una hoja (el suelo anterior, no es el suelo)", t_simples);
+    banco::imprimir("hoja", "  cada texto hecho y medido (el suelo anterior, no es el suelo)",
+                    banco::medir_mediana_ms([&] { (void)paginar_cada_texto(h, imp.diseno()); }));
     if (paginas_simples != paginas) std::printf("%-8s   el suelo: %d páginas\n", "hoja", paginas_simples);
     // the same sheet paginated again by a new printout, as the preview and then the printer do
     // (the widths of the texts already met are kept by font across printouts)
@@ -318,9 +324,16 @@ public:
         QFontMetricsF metricas;
         QHash<QString, double> anchos;
         QHash<QPair<double, QString>, double> altos;
+        int digitos = -1;  // digitos_iguales: -1 not worked out yet
     };
     Fuente& fuente(const EstiloCelda& e) {
         if (&e == ultimo_estilo_) return *ultima_;
+        // a sheet's styles stay where they are while it is measured: each one's font found once
+        if (const auto i = por_estilo_.find(&e); i != por_estilo_.end()) {
+            ultimo_estilo_ = &e;
+            ultima_ = i->second;
+            return *ultima_;
+        }
         const QString clave = e.fuente + QLatin1Char('|') + QString::number(e.tamano, 'g', 17) + QLatin1Char(e.negrita ? 'N' : 'n') +
                               QLatin1Char(e.cursiva ? 'C' : 'c');
         std::unique_ptr<Fuente>& f = fuentes_[clave];
@@ -335,10 +348,11 @@ public:
             q.setPointSizeF(e.tamano);
             q.setBold(e.negrita);
             q.setItalic(e.cursiva);
-            f = std::make_unique<Fuente>(Fuente{QFontMetricsF(q, &lienzo), {}, {}});
+            f = std::make_unique<Fuente>(Fuente{QFontMetricsF(q, &lienzo), {}, {}, -1});
         }
         ultimo_estilo_ = &e;
         ultima_ = f.get();
+        por_estilo_.emplace(&e, f.get());
         return *f;
     }
     double ancho(const EstiloCelda& e, const QString& t) {
@@ -346,6 +360,17 @@ public:
         const auto i = f.anchos.constFind(t);
         if (i != f.anchos.cend()) return *i;
         return *f.anchos.insert(t, f.metricas.horizontalAdvance(t));
+    }
+    // Whether the style's font draws every digit as wide as the others (then a text's or a
+    // number's digits can be any others of theirs without changing its width).
+    bool digitos_iguales(const EstiloCelda& e) {
+        Fuente& f = fuente(e);
+        if (f.digitos < 0) {
+            f.digitos = 1;
+            for (char d = '1'; d <= '9'; ++d)
+                if (f.metricas.horizontalAdvance(QLatin1Char(d)) != f.metricas.horizontalAdvance(QLatin1Char('0'))) f.digitos = 0;
+        }
+        return f.digitos == 1;
     }
     double alto(const EstiloCelda& e, const QString& t, double espacio) {
         Fuente& f = fuente(e);
@@ -357,6 +382,7 @@ public:
 
 private:
     std::map<QString, std::unique_ptr<Fuente>> fuentes_;
+    std::unordered_map<const EstiloCelda*, Fuente*> por_estilo_;
     const EstiloCelda* ultimo_estilo_ = nullptr;
     Fuente* ultima_ = nullptr;
 };
@@ -377,13 +403,169 @@ void altos_simples(Hoja& h, int desde, int hasta, const std::vector<int>& column
     }
 }
 
+// The height in points the text of a cell needs in a row, wrapped in its column's room (`anchos`):
+// 0 for a text that does not wrap and fits its column or the empty cells beside it (`vacia`), which
+// takes one line.
+double alto_texto(const Hoja& h, MedidasSimples& m, const std::vector<double>& anchos, int c, int f,
+                  const std::function<bool(int, int)>& vacia) {
+    const EstiloCelda& e = h.estilo(c, f);
+    const QString s = h.texto(c, f);
+    const double espacio = anchos[size_t(c)] - 4;
+    if (!e.ajustar) {
+        const double ancho = m.ancho(e, s);
+        double sitio = espacio;
+        if (e.alineacion_h == AlineacionH::General || e.alineacion_h == AlineacionH::Izquierda)
+            for (int k = c + 1; ancho > sitio + 0.5 && vacia(k, f); ++k) sitio += anchos[size_t(k)];
+        if (ancho <= sitio + 0.5) return 0;
+    }
+    return m.alto(e, s, qMax(1.0, espacio)) + 2;
+}
+
+// The pages of a sheet whose columns are `anchos` and rows `altos` points: the heights summed and
+// cut at the page's height under the repeated title rows, the widths at the page's width.
+int cortar_paginas(const Hoja& h, const QPageLayout& diseno, const std::vector<double>& anchos, const std::vector<double>& altos) {
+    const int filas = int(altos.size()) - 1, columnas = int(anchos.size()) - 1;
+    const QRectF area = diseno.paintRect(QPageLayout::Point);
+    double cuerpo = area.height() - (h.impresion().encabezado.isEmpty() ? 0 : 14) - (h.impresion().pie.isEmpty() ? 0 : 14);
+    const int titulo = qMin(h.impresion().filas_titulo, filas);
+    for (int f = 1; f <= titulo; ++f) cuerpo -= altos[size_t(f)];
+    int bloques_filas = 1, bloques_columnas = 1;
+    double usado = 0;
+    for (int f = titulo + 1; f <= filas; ++f) {
+        if (usado > 0 && usado + altos[size_t(f)] > cuerpo + 1e-6) {
+            ++bloques_filas;
+            usado = 0;
+        }
+        usado += altos[size_t(f)];
+    }
+    usado = 0;
+    for (int c = 1; c <= columnas; ++c) {
+        if (usado > 0 && usado + anchos[size_t(c)] > area.width() + 1e-6) {
+            ++bloques_columnas;
+            usado = 0;
+        }
+        usado += anchos[size_t(c)];
+    }
+    return bloques_filas * bloques_columnas;
+}
+
 // The pagination's floor: what paginating a sheet needs, by plain code with the same fonts
+// (MedidasSimples), each cell of the sheet looked at once: each column as wide as its widest text
+// that does not wrap and does not run over the empty cells to its right, and never narrower than
+// the sheet has it, a text measured once for each font and shape (its digits as zeros when the
+// font draws every digit alike: a document number), a number or a date once for each style and
+// shape (the sign and the digits before the point; a date's format writes its digits at fixed
+// places) or else for each value; each row as high as the sheet has it or as the texts that can
+// grow it need laid out, wrapped, in their columns' room (the texts of a wrapping style, and
+// those of a column whose widest text is wider than it); the heights summed and cut at the page's
+// height under the repeated title rows, the widths at the page's width. Returns the pages.
+int paginar_simple(const Hoja& h, const QPageLayout& diseno) {
+    MedidasSimples m;
+    const int filas = h.ultima_fila_usada(), columnas = h.ultima_columna_usada();
+    std::vector<double> anchos(size_t(columnas) + 1, 0.0);
+    for (int c = 1; c <= columnas; ++c) anchos[size_t(c)] = Hoja::ancho_en_puntos(h.ancho_columna(c));
+    const std::vector<double> propios = anchos;
+    std::vector<double> mayor_texto(size_t(columnas) + 1, 0.0);
+    std::vector<char> ajustadas(size_t(columnas) + 1, 0);
+    const bool con_uniones = !h.uniones().empty();
+    const auto unida = [&](int c, int f) { return con_uniones && h.union_en(c, f); };
+    const auto vacia = [&](int c, int f) { return c <= columnas && h.tipo(c, f) == TipoCelda::Vacia && !unida(c, f); };
+    // the measured widths of numbers and dates: by style, kind and shape (or value)
+    struct Clave {
+        int estilo;
+        int clase;
+        quint64 forma;
+        bool operator==(const Clave& o) const { return estilo == o.estilo && clase == o.clase && forma == o.forma; }
+    };
+    struct HashClave {
+        size_t operator()(const Clave& k) const { return size_t(qHashMulti(0, k.estilo, k.clase, k.forma)); }
+    };
+    std::unordered_map<Clave, double, HashClave> cifras;
+    struct Ultimo {
+        QString texto;
+        int estilo = -1;
+        double ancho = 0;
+    };
+    std::vector<Ultimo> ultimos(size_t(columnas) + 1);
+    QString ceros;
+    for (int f = 1; f <= filas; ++f)
+        for (int c = 1; c <= columnas; ++c) {
+            const TipoCelda t = h.tipo(c, f);
+            if (t == TipoCelda::Vacia || t == TipoCelda::Imagen || t == TipoCelda::Casilla || unida(c, f)) continue;
+            const int estilo = h.indice_estilo(c, f);
+            const EstiloCelda& e = h.estilo_por_indice(estilo);
+            if (e.ajustar) {
+                ajustadas[size_t(c)] = 1;
+                continue;
+            }
+            double ancho = 0;
+            if (t == TipoCelda::Texto) {
+                const QString s = h.texto(c, f);
+                if (s.isEmpty()) continue;
+                // the text the column met last (a text the sheet holds once, or the same text again)
+                Ultimo& u = ultimos[size_t(c)];
+                if (u.estilo == estilo && (s.constData() == u.texto.constData() || s == u.texto)) {
+                    ancho = u.ancho;
+                } else if (m.digitos_iguales(e)) {
+                    ceros.resize(s.size());
+                    QChar* z = ceros.data();
+                    for (const QChar q : s) *z++ = q >= QLatin1Char('1') && q <= QLatin1Char('9') ? QLatin1Char('0') : q;
+                    ancho = m.ancho(e, ceros);
+                } else {
+                    ancho = m.ancho(e, s);
+                }
+                u = {s, estilo, ancho};
+                mayor_texto[size_t(c)] = qMax(mayor_texto[size_t(c)], ancho);
+                ancho += 4;
+                if (e.alineacion_h == AlineacionH::General || e.alineacion_h == AlineacionH::Izquierda)
+                    for (int k = c + 1; ancho > propios[size_t(c)] && vacia(k, f); ++k) ancho -= propios[size_t(k)];
+            } else {
+                Clave k{estilo, int(t), 0};
+                const bool forma = m.digitos_iguales(e);
+                if (t == TipoCelda::Fecha) {
+                    const bool fija = forma && !e.formato.contains(QLatin1String("MMM")) && !e.formato.contains(QLatin1String("ddd"));
+                    k.forma = fija ? 0 : quint64(h.dato(c, f).toDate().toJulianDay());
+                } else {
+                    const double v = h.numero(c, f);
+                    if (forma && std::isfinite(v) && std::abs(v) < 1e15) {
+                        int digitos = 1;
+                        for (double x = std::abs(v); x >= 10; x /= 10) ++digitos;
+                        k.forma = quint64(digitos) * 2 + (v < 0 ? 1 : 0);
+                        k.clase += 16;
+                    } else {
+                        std::memcpy(&k.forma, &v, sizeof v);
+                    }
+                }
+                const auto i = cifras.find(k);
+                ancho = i != cifras.end() ? i->second : cifras.emplace(k, m.ancho(e, h.texto(c, f)) + 4).first->second;
+            }
+            anchos[size_t(c)] = qMax(anchos[size_t(c)], ancho);
+        }
+    std::vector<int> revisar;  // the columns whose texts may grow a row
+    for (int c = 1; c <= columnas; ++c)
+        if (ajustadas[size_t(c)] || mayor_texto[size_t(c)] > anchos[size_t(c)] - 4 + 0.5) revisar.push_back(c);
+    std::vector<double> altos(size_t(filas) + 1, 0.0);
+    for (int f = 1; f <= filas; ++f) {
+        double alto = h.alto_fila(f);
+        for (const int c : revisar) {
+            if (h.tipo(c, f) != TipoCelda::Texto || unida(c, f)) continue;
+            const EstiloCelda& e = h.estilo(c, f);
+            if (!e.ajustar && mayor_texto[size_t(c)] <= anchos[size_t(c)] - 4 + 0.5) continue;
+            alto = qMax(alto, alto_texto(h, m, anchos, c, f, vacia));
+        }
+        altos[size_t(f)] = alto;
+    }
+    return cortar_paginas(h, diseno, anchos, altos);
+}
+
+// The pagination's former floor: what paginating a sheet needs, by plain code with the same fonts
 // (MedidasSimples): each column as wide as its widest text that does not wrap and does not run
 // over the empty cells to its right, and never narrower than the sheet has it; each row as high
 // as the sheet has it or as its texts need laid out, wrapped, in their columns' room (those that
 // wrap, and the texts wider than their column); the heights summed and cut at the page's height
-// under the repeated title rows, the widths at the page's width. Returns the pages.
-int paginar_simple(const Hoja& h, const QPageLayout& diseno) {
+// under the repeated title rows, the widths at the page's width, every text made and measured
+// again in each pass (every number formatted). Returns the pages.
+int paginar_cada_texto(const Hoja& h, const QPageLayout& diseno) {
     MedidasSimples m;
     const int filas = h.ultima_fila_usada(), columnas = h.ultima_columna_usada();
     std::vector<double> anchos(size_t(columnas) + 1, 0.0);
@@ -408,43 +590,11 @@ int paginar_simple(const Hoja& h, const QPageLayout& diseno) {
         double alto = h.alto_fila(f);
         for (int c = 1; c <= columnas; ++c) {
             if (h.tipo(c, f) != TipoCelda::Texto || h.union_en(c, f)) continue;
-            const EstiloCelda& e = h.estilo(c, f);
-            const QString s = h.texto(c, f);
-            const double espacio = anchos[size_t(c)] - 4;
-            if (!e.ajustar) {
-                // a text that fits its column, or the empty cells beside it, takes one line
-                const double ancho = m.ancho(e, s);
-                double sitio = espacio;
-                if (e.alineacion_h == AlineacionH::General || e.alineacion_h == AlineacionH::Izquierda)
-                    for (int k = c + 1; ancho > sitio + 0.5 && vacia(k, f); ++k) sitio += anchos[size_t(k)];
-                if (ancho <= sitio + 0.5) continue;
-            }
-            alto = qMax(alto, m.alto(e, s, qMax(1.0, espacio)) + 2);
+            alto = qMax(alto, alto_texto(h, m, anchos, c, f, vacia));
         }
         altos[size_t(f)] = alto;
     }
-    const QRectF area = diseno.paintRect(QPageLayout::Point);
-    double cuerpo = area.height() - (h.impresion().encabezado.isEmpty() ? 0 : 14) - (h.impresion().pie.isEmpty() ? 0 : 14);
-    const int titulo = qMin(h.impresion().filas_titulo, filas);
-    for (int f = 1; f <= titulo; ++f) cuerpo -= altos[size_t(f)];
-    int bloques_filas = 1, bloques_columnas = 1;
-    double usado = 0;
-    for (int f = titulo + 1; f <= filas; ++f) {
-        if (usado > 0 && usado + altos[size_t(f)] > cuerpo + 1e-6) {
-            ++bloques_filas;
-            usado = 0;
-        }
-        usado += altos[size_t(f)];
-    }
-    usado = 0;
-    for (int c = 1; c <= columnas; ++c) {
-        if (usado > 0 && usado + anchos[size_t(c)] > area.width() + 1e-6) {
-            ++bloques_columnas;
-            usado = 0;
-        }
-        usado += anchos[size_t(c)];
-    }
-    return bloques_filas * bloques_columnas;
+    return cortar_paginas(h, diseno, anchos, altos);
 }
 
 // A printout whose texts wrap, as the production and order printouts write them: a worker, a
@@ -537,6 +687,8 @@ bool medir_hoja_ajustada(int filas, const QString& carpeta) {
     int paginas_simples = 0;
     banco::imprimir("hoja", "  anchos, altos y cortes por código simple (el suelo)",
                     banco::medir_ms([&] { paginas_simples = paginar_simple(h, imp.diseno()); }));
+    banco::imprimir("hoja", "  cada texto hecho y medido (el suelo anterior, no es el suelo)",
+                    banco::medir_ms([&] { (void)paginar_cada_texto(h, imp.diseno()); }));
     // the cutting alone: the heights and widths the printout found, summed and cut (no text
     // measured: less than a pagination needs)
     int paginas_cortes = 0;

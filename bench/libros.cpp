@@ -171,45 +171,25 @@ void preparar(Conexion& c, int ventas, int compras) {
     t.confirmar();
 }
 
-// The raw floors: the month's sales documents with their clients and document types, the earlier
-// documents withheld in the month, and the month's IGTF rows (the columns the sales book shows or
-// counts); and its purchases with their lines and suppliers (with their withholding for the
-// withholding figures), as bare SELECTs whose every value is read, as the books read them (each
-// printed with the floor it replaced beside it, its rows stepped through without reading one).
-// The purchase book by document has a floor of its own below (it reads no lines).
-// The sales book lists its documents by issue date and control number, ties broken by its
-// columns up to the document's key: its floor reads them in that order (`ordenado`; unordered,
-// the floor it had before).
-void suelo_ventas(Conexion& c, bool ordenado = true) {
+// The former floors, printed below the floors: bare SELECTs of the books' rows whose values the
+// driver types. The month's sales documents with their clients and document types and the earlier
+// documents withheld in the month, in the book's order, and the month's IGTF rows.
+void suelo_ventas(Conexion& c) {
     const QString columnas = QStringLiteral(
         "SELECT a.tipo_doc, a.numero, a.tipo, a.codcli, a.fecha_emision, a.num_fact, a.numcontrol, a.factor, a.total, "
         "a.subtotal, a.tiva, a.texcenta, a.piva, a.tipo_doca, a.numeroa, a.status, a.porc_ret_iva, a.descuento, a.fecha_iva, "
         "a.fecha_dec_iva, a.nro_comp_iva, a.biva_red, a.piva_red, a.biva_adi, a.piva_adi, a.tiva_adi, k.razonsocial, t.td_nc, "
         "t.td_nd, t.mask_factura, t.mask_control FROM encventa a INNER JOIN clientes k ON k.tipo = a.tipo AND k.codigo = a.codcli "
         "INNER JOIN tipo_doc t ON t.td_tipo = a.tipo_doc");
-    if (ordenado) {
-        const QString orden = QStringLiteral(
-            " ORDER BY a.fecha_emision, a.numcontrol, a.factor, a.tipo, a.codcli, a.tipo_doc, a.num_fact, a.total, a.subtotal, "
-            "a.tiva, a.texcenta, a.piva, a.tipo_doca, a.numeroa, a.numero");
-        banco::leer_filas_suelo(c, columnas + QStringLiteral(" WHERE a.fecha_emision < ? AND a.fecha_iva >= ? AND a.fecha_iva < ? "
-                                                             "AND a.porc_ret_iva > 0") + orden,
-                                {kDesde, kDesde, kHasta.addDays(1)});
-        banco::leer_filas_suelo(c, columnas + QStringLiteral(" WHERE a.fecha_emision >= ? AND a.fecha_emision < ?") + orden,
-                                {kDesde, kHasta.addDays(1)});
-    } else {
-        banco::suelo_ventas_libro(c, columnas, kDesde, kHasta);
-    }
-    banco::leer_filas_suelo(c, QStringLiteral("SELECT fi_td, fi_nro, fi_adic FROM factura_igtf WHERE fi_fecha >= ? AND fi_fecha < ?"),
+    const QString orden = QStringLiteral(
+        " ORDER BY a.fecha_emision, a.numcontrol, a.factor, a.tipo, a.codcli, a.tipo_doc, a.num_fact, a.total, a.subtotal, "
+        "a.tiva, a.texcenta, a.piva, a.tipo_doca, a.numeroa, a.numero");
+    banco::leer_filas_suelo(c, columnas + QStringLiteral(" WHERE a.fecha_emision < ? AND a.fecha_iva >= ? AND a.fecha_iva < ? "
+                                                         "AND a.porc_ret_iva > 0") + orden,
+                            {kDesde, kDesde, kHasta.addDays(1)});
+    banco::leer_filas_suelo(c, columnas + QStringLiteral(" WHERE a.fecha_emision >= ? AND a.fecha_emision < ?") + orden,
                             {kDesde, kHasta.addDays(1)});
-}
-
-void suelo_compras(Conexion& c, bool retenciones) {
-    banco::leer_filas_suelo(c, QStringLiteral("SELECT a.tipo_doc, a.numero, a.codprov, a.fecha_emision, a.numcontrol, a.total, a.porc_ret_iva, "
-                                              "a.nro_comp_iva, a.status, p.nombre, d.precio, d.cantidad, d.porc_iva FROM enccompra a "
-                                              "INNER JOIN rencompra d ON d.tipo_doc = a.tipo_doc AND d.numero = a.numero AND d.codprov = a.codprov "
-                                              "INNER JOIN proveedor p ON p.codprov = a.codprov") +
-                             (retenciones ? QStringLiteral(" INNER JOIN ret_iva b ON b.ret_id = a.ret_iva WHERE a.fecha_iva >= ? AND a.fecha_iva < ?")
-                                          : QStringLiteral(" WHERE a.fecha_declaracion >= ? AND a.fecha_declaracion < ?")),
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT fi_td, fi_nro, fi_adic FROM factura_igtf WHERE fi_fecha >= ? AND fi_fecha < ?"),
                             {kDesde, kHasta.addDays(1)});
 }
 
@@ -244,20 +224,18 @@ void suelo_archivo_retenciones(Conexion& c) {
 
 // The purchases declared in the month with the columns the book by document shows or counts, their
 // suppliers and document types, in the book's order (on MariaDB its ties follow type and supplier),
-// and the month's IGTF summed by document, as the book reads it (`agrupado`; the IGTF rows one by
-// one and the documents without the tie-breaking order: the floor it had before).
-void suelo_compras_documentos(Conexion& c, bool agrupado = true) {
+// and the month's IGTF summed by document.
+void suelo_compras_documentos(Conexion& c) {
     banco::leer_filas_suelo(c, QStringLiteral("SELECT a.factor, a.fecha_emision, p.tipo, p.codigo, p.nombre, a.tipo_doc, a.numero, a.numcontrol, "
                                               "a.total, a.total_excento, a.subtotal, a.tiva, a.piva, a.numeroa, a.nro_comp_iva, a.porc_ret_iva, "
                                               "a.piva_red, a.biva_red, a.tiva_red, a.biva_adi, a.piva_adi, a.tiva_adi, a.cod_exped, a.ncre, "
                                               "a.fecha_iva, a.status, t.td_nc, t.td_nd FROM enccompra a INNER JOIN proveedor p ON p.codprov = a.codprov "
                                               "INNER JOIN tipo_doc t ON t.td_tipo = a.tipo_doc WHERE a.fecha_declaracion >= ? AND a.fecha_declaracion < ? "
                                               "ORDER BY a.fecha_emision, a.numcontrol, a.numero") +
-                             (agrupado && !c.es_sqlite() ? QStringLiteral(", a.tipo_doc, a.codprov") : QString()),
+                             (!c.es_sqlite() ? QStringLiteral(", a.tipo_doc, a.codprov") : QString()),
                             {kDesde, kHasta.addDays(1)});
-    banco::leer_filas_suelo(c, agrupado ? QStringLiteral("SELECT fi_cpr, fi_td, fi_doc, SUM(fi_adic) FROM factura_igtf WHERE fi_fecha >= ? "
-                                                         "AND fi_fecha < ? GROUP BY fi_cpr, fi_td, fi_doc")
-                                  : QStringLiteral("SELECT fi_cpr, fi_td, fi_doc, fi_adic FROM factura_igtf WHERE fi_fecha >= ? AND fi_fecha < ?"),
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT fi_cpr, fi_td, fi_doc, SUM(fi_adic) FROM factura_igtf WHERE fi_fecha >= ? "
+                                              "AND fi_fecha < ? GROUP BY fi_cpr, fi_td, fi_doc"),
                             {kDesde, kHasta.addDays(1)});
 }
 
@@ -278,6 +256,126 @@ void suelo_compras_comprobantes(Conexion& c) {
                             {kDesde, kHasta.addDays(1)});
     banco::leer_filas_suelo(c, QStringLiteral("SELECT ra_fecha, ra_numero FROM ret_anuladas WHERE ra_tipo = 0 AND ra_fecha >= ? AND ra_fecha < ?"),
                             {kDesde, kHasta.addDays(1)});
+}
+
+// The floors: the statements each book sends, as it builds them (the same tables, conditions, order
+// and, on MariaDB, the dates and amounts as the server's texts), every value of their rows read.
+// The sales book (by document and by voucher): its two parts, the earlier documents withheld in
+// the month and the month's documents, each with its IGTF.
+void suelo_libro_ventas(Conexion& c) {
+    for (const QString& sql : armar_sql_partes_libro_ventas(QString(), kDesde, kHasta, QString())) banco::leer_filas_suelo(c, sql);
+}
+
+// The purchases declared in the month as the purchase books read them: with `declaracion` the day
+// declared among their figures (the book by document), without it (by voucher) left out.
+void suelo_documentos_compras(Conexion& c, bool declaracion) {
+    const Sesion& s = sesion();
+    const QString condicion = QStringLiteral(" AND enccompra.fecha_declaracion >= %1 AND enccompra.fecha_declaracion < %2")
+                                  .arg(s.fecha_sql(kDesde), s.fecha_sql(kHasta.addDays(1)));
+    if (c.es_sqlite()) {
+        banco::leer_filas_suelo(c, armar_sql_libro_compras(QString(), condicion, kDesde, kHasta));
+        return;
+    }
+    QStringList cifras;
+    for (const char* n : {"factor", "fecha_emision", "total", "total_excento", "subtotal", "tiva", "piva", "porc_ret_iva", "piva_red",
+                          "biva_red", "tiva_red", "biva_adi", "piva_adi", "tiva_adi", "fecha_iva"})
+        cifras << QStringLiteral("enccompra.") + QLatin1String(n);
+    if (declaracion) cifras << QStringLiteral("enccompra.fecha_declaracion");
+    cifras << igtf_sql_libro_compras(kDesde, kHasta);
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT proveedor.tipo, proveedor.codigo, proveedor.nombre AS razonsocial, enccompra.tipo_doc, "
+                                              "enccompra.numero AS num_fact, enccompra.numcontrol, enccompra.numeroa, enccompra.nro_comp_iva, "
+                                              "enccompra.cod_exped, enccompra.status, tipo_doc.td_nc, tipo_doc.td_nd, enccompra.ncre, ") +
+                                   cifras_unidas_sql(cifras) + QStringLiteral(" AS cifras") +
+                                   desde_sql_libro_compras(QString(), condicion, kDesde, kHasta));
+}
+
+// The month's annulled IVA withholding vouchers.
+void suelo_vouchers_anulados(Conexion& c) {
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT ra_fecha, ra_numero FROM ret_anuladas WHERE ra_tipo = 0 AND ra_fecha >= ? AND ra_fecha < ?"),
+                            {kDesde, kHasta.addDays(1)});
+}
+
+// The purchase book by withholding voucher: its documents, one row per withheld document and line
+// rate with the IVA of its lines summed, and the annulled vouchers.
+void suelo_libro_compras_comprobantes(Conexion& c) {
+    suelo_documentos_compras(c, false);
+    const Sesion& s = sesion();
+    const QString resto =
+        QStringLiteral(" FROM ((enccompra a %1 rencompra d ON d.tipo_doc = a.tipo_doc AND d.numero = a.numero AND d.codprov = a.codprov) "
+                       "%1 proveedor b ON b.codprov = a.codprov) %1 tipo_doc c ON c.td_tipo = a.tipo_doc WHERE d.porc_iva <> 0 "
+                       "AND a.porc_ret_iva <> 0 AND a.fecha_iva >= %2 AND a.fecha_iva < %3 GROUP BY a.tipo_doc, a.numero, a.codprov, "
+                       "a.numcontrol, a.numeroa, a.fecha_iva, a.nro_comp_iva, a.porc_ret_iva, a.piva_adi, a.tiva_adi, a.biva_adi, "
+                       "a.tiva_red, a.ncre, a.factor, a.status, b.tipo, b.codigo, b.nombre, d.porc_iva")
+            .arg(c.es_sqlite() ? QStringLiteral("INNER JOIN") : QStringLiteral("STRAIGHT_JOIN"), s.fecha_sql(kDesde),
+                 s.fecha_sql(kHasta.addDays(1)));
+    banco::leer_filas_suelo(
+        c, consulta_agrupada_cifras_texto(
+               c,
+               QStringList{"a.tipo_doc", "a.numero", "a.codprov", "a.numcontrol", "a.numeroa", "a.fecha_iva", "a.nro_comp_iva",
+                           "a.porc_ret_iva", "a.piva_adi", "a.tiva_adi", "a.biva_adi", "a.tiva_red", "a.ncre", "a.factor", "a.status",
+                           "b.tipo", "b.codigo", "b.nombre", "d.porc_iva", "SUM(d.precio * d.cantidad * d.porc_iva / 100) AS iva_tasa"},
+               resto,
+               QStringList{"fecha_iva", "porc_ret_iva", "piva_adi", "tiva_adi", "biva_adi", "tiva_red", "ncre", "factor", "porc_iva",
+                           "iva_tasa"},
+               QStringLiteral("a.nro_comp_iva, d.porc_iva, a.tipo_doc, a.numero, a.codprov")));
+    suelo_vouchers_anulados(c);
+}
+
+// The document types that are credit notes and debit notes.
+void suelo_tipos_notas(Conexion& c) {
+    for (const char* columna : {"td_nc", "td_nd"})
+        banco::leer_filas_suelo(c, QStringLiteral("SELECT td_tipo FROM tipo_doc WHERE %1 = ?").arg(QLatin1String(columna)), {-1});
+}
+
+// The IVA withholding summary of the purchases: the credit-note types, the annulled vouchers and
+// one row per withheld document and (rate, letter) with its withholding summed.
+void suelo_resumen_iva(Conexion& c) {
+    suelo_tipos_notas(c);
+    suelo_vouchers_anulados(c);
+    banco::leer_filas_suelo(
+        c,
+        consulta_agrupada_cifras_texto(
+            c,
+            QStringList{"a.tipo_doc", "a.numero", "a.codprov", "c.tipo", "c.codigo", "a.numcontrol", "c.nombre", "a.porc_ret_iva",
+                        "b.ret_descripcion", "a.fecha_emision", "a.fecha_iva", "a.nro_comp_iva", "a.piva_adi", "a.tiva_adi", "a.status",
+                        "a.biva_adi", "d.porc_iva", "d.tipo_iva", "e.tipo AS etipo", "e.codigo AS ecodigo", "e.nombre AS enombre",
+                        "SUM(d.precio * d.cantidad * d.porc_iva / 100 * a.porc_ret_iva / 100) AS retenido"},
+            QStringLiteral(" FROM enccompra a INNER JOIN rencompra d ON d.tipo_doc = a.tipo_doc AND d.numero = a.numero AND d.codprov = a.codprov "
+                           "INNER JOIN ret_iva b ON a.ret_iva = b.ret_id INNER JOIN proveedor c ON a.codprov = c.codprov "
+                           "LEFT JOIN proveedor e ON e.codprov = a.proviva WHERE d.porc_iva <> 0 AND a.fecha_iva >= ? AND a.fecha_iva < ? "
+                           "AND a.porc_ret_iva <> 0 GROUP BY a.fecha_emision, a.tipo_doc, a.numero, a.codprov, d.porc_iva, d.tipo_iva"),
+            QStringList{"porc_ret_iva", "fecha_emision", "fecha_iva", "piva_adi", "tiva_adi", "biva_adi", "porc_iva", "retenido"},
+            QStringLiteral("a.fecha_emision, a.tipo_doc, a.numero, a.codprov, d.porc_iva, d.tipo_iva")),
+        {kDesde, kHasta.addDays(1)});
+}
+
+// The RETIVA file's reads: the note types and one row per withheld document and (rate, letter)
+// with its base, IVA and total summed.
+void suelo_retiva(Conexion& c) {
+    suelo_tipos_notas(c);
+    banco::leer_filas_suelo(
+        c,
+        consulta_agrupada_cifras_texto(
+            c,
+            QStringList{"a.tipo_doc", "a.numero", "a.codprov", "a.fecha_emision", "a.tipo", "a.codcli", "a.numcontrol", "a.numeroa",
+                        "a.nro_comp_iva", "a.total_excento", "a.porc_ret_iva", "a.piva_adi", "a.tiva_adi", "a.biva_adi",
+                        "e.codprov AS eprov", "e.tipo AS etipo", "e.codigo AS ecodigo", "d.porc_iva", "d.tipo_iva",
+                        "SUM(d.precio * d.cantidad) AS base", "SUM(d.precio * d.cantidad * d.porc_iva / 100) AS iva",
+                        "SUM(d.precio * d.cantidad * (1 + d.porc_iva / 100)) AS total"},
+            QStringLiteral(" FROM enccompra a %1 rencompra d ON d.tipo_doc = a.tipo_doc AND d.numero = a.numero AND d.codprov = a.codprov "
+                           "LEFT JOIN proveedor e ON e.codprov = a.proviva WHERE d.porc_iva <> 0 AND a.porc_ret_iva <> 0 "
+                           "AND a.fecha_iva >= ? AND a.fecha_iva < ? GROUP BY a.fecha_emision, a.tipo_doc, a.numero, a.codprov, "
+                           "d.porc_iva, d.tipo_iva")
+                .arg(c.es_sqlite() ? QStringLiteral("INNER JOIN") : QStringLiteral("STRAIGHT_JOIN")),
+            QStringList{"fecha_emision", "total_excento", "porc_ret_iva", "piva_adi", "tiva_adi", "biva_adi", "porc_iva", "base", "iva",
+                        "total"},
+            QStringLiteral("a.fecha_emision, a.tipo_doc, a.numero, a.codprov, d.porc_iva, d.tipo_iva")),
+        {kDesde, kHasta.addDays(1)});
+}
+
+// The former floor's line: other rows, their values typed by the driver.
+void imprimir_anterior(const char* backend, const std::function<void()>& suelo) {
+    banco::imprimir(backend, "    suelo anterior: otras filas, valores tipados por el controlador", banco::medir_mediana_ms(suelo));
 }
 
 // Apart from the floor: as many plain numbers written into a sheet as the book has cells in its
@@ -312,9 +410,8 @@ void medir(Conexion& c, const char* backend, int ventas, int compras) {
                         }));
         std::printf("%-8s %-50s %10d\n", backend, "  lines", lineas);
         const Hoja& h = *hojas.back();
-        banco::imprimir_suelo(backend, banco::medir_mediana_ms([&] { suelo_ventas(c); }));
-        banco::imprimir_suelo_sin_valores(backend, [&] { return banco::medir_mediana_ms([&] { suelo_ventas(c); }); });
-        banco::imprimir(backend, "  the same rows unordered (not the floor)", banco::medir_mediana_ms([&] { suelo_ventas(c, false); }));
+        banco::imprimir_suelo(backend, banco::medir_mediana_ms([&] { suelo_libro_ventas(c); }));
+        imprimir_anterior(backend, [&] { suelo_ventas(c); });
         valores_en_hoja(backend, h.filas(), 21);
         banco::volcar_hoja(h, QStringLiteral("%1_%2_ventas_documento").arg(QLatin1String(backend)).arg(ventas));
     }
@@ -326,9 +423,8 @@ void medir(Conexion& c, const char* backend, int ventas, int compras) {
                         }));
         std::printf("%-8s %-50s %10d\n", backend, "  lines", lineas);
         const Hoja& h = *hojas.back();
-        banco::imprimir_suelo(backend, banco::medir_mediana_ms([&] { suelo_ventas(c); }));
-        banco::imprimir_suelo_sin_valores(backend, [&] { return banco::medir_mediana_ms([&] { suelo_ventas(c); }); });
-        banco::imprimir(backend, "  the same rows unordered (not the floor)", banco::medir_mediana_ms([&] { suelo_ventas(c, false); }));
+        banco::imprimir_suelo(backend, banco::medir_mediana_ms([&] { suelo_libro_ventas(c); }));
+        imprimir_anterior(backend, [&] { suelo_ventas(c); });
         valores_en_hoja(backend, h.filas(), 21);
         banco::volcar_hoja(h, QStringLiteral("%1_%2_ventas_comprobante").arg(QLatin1String(backend)).arg(ventas));
     }
@@ -342,9 +438,8 @@ void medir(Conexion& c, const char* backend, int ventas, int compras) {
                         }));
         std::printf("%-8s %-50s %10d\n", backend, "  documents", lineas);
         const Hoja& h = *hojas.back();
-        banco::imprimir_suelo(backend, banco::medir_mediana_ms([&] { suelo_compras_documentos(c); }));
-        banco::imprimir_suelo_sin_valores(backend, [&] { return banco::medir_mediana_ms([&] { suelo_compras_documentos(c); }); });
-        banco::imprimir(backend, "  IGTF ungrouped (old floor, not the floor)", banco::medir_mediana_ms([&] { suelo_compras_documentos(c, false); }));
+        banco::imprimir_suelo(backend, banco::medir_mediana_ms([&] { suelo_documentos_compras(c, true); }));
+        imprimir_anterior(backend, [&] { suelo_compras_documentos(c); });
         valores_en_hoja(backend, h.filas(), 25);
         banco::volcar_hoja(h, QStringLiteral("%1_%2_compras_documento").arg(QLatin1String(backend)).arg(ventas));
     }
@@ -357,12 +452,8 @@ void medir(Conexion& c, const char* backend, int ventas, int compras) {
                         }));
         std::printf("%-8s %-50s %10d\n", backend, "  lines", lineas);
         const Hoja& h = *hojas.back();
-        banco::imprimir_suelo(backend, banco::medir_mediana_ms([&] { suelo_compras_comprobantes(c); }));
-        banco::imprimir_suelo_sin_valores(backend, [&] { return banco::medir_mediana_ms([&] { suelo_compras_comprobantes(c); }); });
-        banco::imprimir(backend, "  lines ungrouped (old floor, not the floor)", banco::medir_mediana_ms([&] {
-                            suelo_compras(c, false);
-                            suelo_compras(c, true);
-                        }));
+        banco::imprimir_suelo(backend, banco::medir_mediana_ms([&] { suelo_libro_compras_comprobantes(c); }));
+        imprimir_anterior(backend, [&] { suelo_compras_comprobantes(c); });
         valores_en_hoja(backend, h.filas(), 25);
         banco::volcar_hoja(h, QStringLiteral("%1_%2_compras_comprobante").arg(QLatin1String(backend)).arg(ventas));
     }
@@ -385,9 +476,8 @@ void medir(Conexion& c, const char* backend, int ventas, int compras) {
         s << banco::bits_doble(resumen.total) << '\n';
     }
     std::printf("%-8s %-50s %10d\n", backend, "  rows", int(filas));
-    banco::imprimir_suelo(backend, banco::medir_mediana_ms([&] { suelo_resumen_retenciones(c); }));
-    banco::imprimir_suelo_sin_valores(backend, [&] { return banco::medir_mediana_ms([&] { suelo_resumen_retenciones(c); }); });
-    banco::imprimir(backend, "  the lines unordered (not the floor)", banco::medir_mediana_ms([&] { suelo_compras(c, true); }));
+    banco::imprimir_suelo(backend, banco::medir_mediana_ms([&] { suelo_resumen_iva(c); }));
+    imprimir_anterior(backend, [&] { suelo_resumen_retenciones(c); });
     QTemporaryDir dir;
     int documentos = 0;
     banco::imprimir(backend, "RETIVA file of the month", banco::medir_mediana_ms([&] {
@@ -400,16 +490,19 @@ void medir(Conexion& c, const char* backend, int ventas, int compras) {
     // disk before it takes the name (the sync is most of the cost at a small size)
     QByteArray bytes;
     if (QFile archivo(nombre_archivo_retenciones_iva(dir.path(), kHasta)); archivo.open(QIODevice::ReadOnly)) bytes = archivo.readAll();
-    const auto suelo_archivo = [&] {
-        suelo_archivo_retenciones(c);
+    const auto escribir = [&] {
         QSaveFile f(dir.filePath(QStringLiteral("suelo.txt")));
         if (f.open(QIODevice::WriteOnly)) f.write(bytes);
         f.commit();
     };
-    banco::imprimir_suelo(backend, banco::medir_mediana_ms(suelo_archivo));
-    banco::imprimir_suelo_sin_valores(backend, [&] { return banco::medir_mediana_ms(suelo_archivo); });
-    banco::imprimir(backend, "  the reads alone (old floor, not the floor)", banco::medir_mediana_ms([&] { suelo_archivo_retenciones(c); }));
-    banco::imprimir(backend, "  the lines unordered (not the floor)", banco::medir_mediana_ms([&] { suelo_compras(c, true); }));
+    banco::imprimir_suelo(backend, banco::medir_mediana_ms([&] {
+                              suelo_retiva(c);
+                              escribir();
+                          }));
+    imprimir_anterior(backend, [&] {
+        suelo_archivo_retenciones(c);
+        escribir();
+    });
     // the file's bytes as written
     if (QFile v; banco::abrir_volcado(v, QStringLiteral("%1_%2_retiva").arg(QLatin1String(backend)).arg(ventas))) {
         QFile archivo(nombre_archivo_retenciones_iva(dir.path(), kHasta));

@@ -6,6 +6,7 @@
 #include "volcado.h"
 #include "core/db/unidad_trabajo.h"
 #include "core/hoja/hoja.h"
+#include "core/negocio/consultas.h"
 #include "core/sesion.h"
 #include "core/ui/interfaz.h"
 #include "reports/contabilidad/libro_diario.h"
@@ -66,38 +67,120 @@ void cargar(Conexion& c, int lineas, int cuentas) {
     t.confirmar();
 }
 
-// A book's floor: the journal lines of the period with their entries and accounts (and the
-// balances before it) read in the order the book lists them; below it the older floor, the same
-// rows unordered.
+// An amount of a journal line as the books read it: in stored-rate mode converted by its entry's
+// rate (`moneda` > 0: the currency whose rates are joined as m).
+QString monto(const QString& columna, int moneda) {
+    const QString x = QStringLiteral("COALESCE(%1, 0)").arg(columna);
+    if (moneda <= 0) return x;
+    return QStringLiteral("(CASE WHEN m.mm_valor > 0 THEN (CASE WHEN m.mm_fac = 'Multiplica' THEN %1 * m.mm_valor "
+                          "ELSE %1 / m.mm_valor END) ELSE %1 END)")
+        .arg(x);
+}
+
+// The journal lines with their entries and accounts (and, with `moneda`, the entry's stored rate
+// of that currency, its value first in `valores`).
+QString origen(int moneda, QVariantList& valores) {
+    QString s = QStringLiteral(" FROM ren_asiento r INNER JOIN enc_asiento e ON e.as_id = r.das_id INNER JOIN plan_cuentas p "
+                               "ON p.codigo = r.das_cc_asi");
+    if (moneda > 0) {
+        s += QStringLiteral(" INNER JOIN multimonedas m ON m.id_mov = e.as_id AND m.modulo = 'Contabilidad' AND m.mm_con = ?");
+        valores << moneda;
+    }
+    return s;
+}
+
+// The floor of the detailed journal: the period's lines with their accounts (amounts converted
+// as the book converts them and read as it reads them: on MariaDB the server's text), and the
+// period's entries in the book's order with their dates read alike. The book sorts each entry's
+// lines itself, so its lines come unordered here too.
+void suelo_diario(Conexion& c, const QDate& desde, const QDate& hasta, int moneda) {
+    const bool texto = c.es_mysql();
+    QVariantList v;
+    const QString de = origen(moneda, v);
+    v << desde << hasta.addDays(1);
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT r.das_id, r.das_registro, r.das_cc_asi, r.das_descripcion, r.das_documento, r.das_tipo, "
+                                              "r.das_codigo, r.das_codprov, r.das_id_cc, %1, %2%3")
+                                       .arg(columna_leida(monto(QStringLiteral("r.das_debe"), moneda), QStringLiteral("debe"), texto),
+                                            columna_leida(monto(QStringLiteral("r.das_haber"), moneda), QStringLiteral("haber"), texto),
+                                            moneda > 0 ? QStringLiteral(", ") + columna_leida(QStringLiteral("COALESCE(r.das_haber, 0)"),
+                                                                                            QStringLiteral("orden_haber"), texto)
+                                                       : QString()) +
+                                   de + QStringLiteral(" WHERE e.as_fecha >= ? AND e.as_fecha < ? AND e.as_reajuste = 0"),
+                            v);
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT e.as_id, e.as_numero, %1, e.as_descripcion, e.as_modulo FROM enc_asiento e "
+                                              "WHERE e.as_fecha >= ? AND e.as_fecha < ? AND e.as_reajuste = 0 ORDER BY e.as_fecha, "
+                                              "e.as_numero, e.as_id")
+                                   .arg(columna_leida(QStringLiteral("e.as_fecha"), QStringLiteral("as_fecha"), texto)),
+                            {desde, hasta.addDays(1)});
+}
+
+// The floor of the journal's summary: the period's lines summed by account (converted as the
+// book converts them) with the account's name, in the summary's order.
+void suelo_resumido(Conexion& c, const QDate& desde, const QDate& hasta, int moneda) {
+    QVariantList v;
+    const QString de = origen(moneda, v);
+    v << desde << hasta.addDays(1);
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT r.das_cc_asi, p.descripcion, SUM(%1), SUM(%2)")
+                                       .arg(monto(QStringLiteral("r.das_debe"), moneda), monto(QStringLiteral("r.das_haber"), moneda)) +
+                                   de +
+                                   QStringLiteral(" WHERE e.as_fecha >= ? AND e.as_fecha < ? AND e.as_reajuste = 0 GROUP BY r.das_cc_asi, "
+                                                  "p.descripcion ORDER BY r.das_cc_asi, p.descripcion"),
+                            v);
+}
+
+// The floor of the general ledger: the accounts' balances before the period, and the period's
+// lines with their entries and accounts in the ledger's order (dates and amounts read as the
+// ledger reads them), closing and readjustment entries left out.
+void suelo_mayor(Conexion& c, const QDate& desde, const QDate& hasta, int moneda) {
+    const bool texto = c.es_mysql();
+    const QString condiciones = QStringLiteral(" AND e.as_cierre = 0 AND e.as_reajuste = 0");
+    QVariantList v;
+    QString de = origen(moneda, v);
+    v << desde;
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT r.das_cc_asi, SUM(%1 - %2)")
+                                       .arg(monto(QStringLiteral("r.das_debe"), moneda), monto(QStringLiteral("r.das_haber"), moneda)) +
+                                   de + QStringLiteral(" WHERE e.as_fecha < ?") + condiciones + QStringLiteral(" GROUP BY r.das_cc_asi"),
+                            v);
+    v.clear();
+    de = origen(moneda, v);
+    v << desde << hasta.addDays(1);
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT r.das_cc_asi, %1, %2, e.as_numero, e.as_id, e.as_modulo, r.das_descripcion, "
+                                              "r.das_documento, r.das_tipo, r.das_codigo, r.das_codprov, %3, %4, p.descripcion, p.movimiento")
+                                       .arg(columna_leida(QStringLiteral("r.das_fecha"), QStringLiteral("das_fecha"), texto),
+                                            columna_leida(QStringLiteral("e.as_fecha"), QStringLiteral("as_fecha"), texto),
+                                            columna_leida(monto(QStringLiteral("r.das_debe"), moneda), QStringLiteral("debe"), texto),
+                                            columna_leida(monto(QStringLiteral("r.das_haber"), moneda), QStringLiteral("haber"), texto)) +
+                                   de + QStringLiteral(" WHERE e.as_fecha >= ? AND e.as_fecha < ?") + condiciones +
+                                   QStringLiteral(" ORDER BY r.das_cc_asi, COALESCE(r.das_fecha, e.as_fecha), COALESCE(r.das_debe, 0) DESC, "
+                                                  "e.as_numero, r.das_registro"),
+                            v);
+}
+
+// A book's former floor: the journal lines of the period with their entries and accounts (and the
+// balances before it) in the order the book lists them, their values typed by the driver, and the
+// stored rates when the book converts by them.
 const char* const kOrdenDiario = " ORDER BY a.as_fecha, a.as_numero, a.as_id, r.das_haber, r.das_registro";
 const char* const kOrdenMayor =
     " ORDER BY r.das_cc_asi, COALESCE(r.das_fecha, a.as_fecha), COALESCE(r.das_debe, 0) DESC, a.as_numero, r.das_registro";
 
-void suelos(Conexion& c, const char* nombre, const QDate& desde, const QDate& hasta, bool saldos, bool tasas, const char* orden) {
-    const auto tasas_guardadas = [&](const banco::LectorSuelo& leer) {
-        if (tasas) leer(QStringLiteral("SELECT id_mov, fecha, mm_fac, mm_valor FROM multimonedas"));
-    };
-    const auto suelo = [&] {
-        return banco::medir_ms([&] {
-            banco::leer_filas_suelo(c, QStringLiteral("SELECT a.as_id, a.as_numero, a.as_fecha, a.as_descripcion, r.das_cc_asi, r.das_descripcion, "
-                                                      "r.das_debe, r.das_haber, r.das_documento, p.descripcion FROM enc_asiento a INNER JOIN "
-                                                      "ren_asiento r ON r.das_id = a.as_id INNER JOIN plan_cuentas p ON p.codigo = r.das_cc_asi "
-                                                      "WHERE a.as_fecha >= ? AND a.as_fecha < ?") +
-                                           QLatin1String(orden),
-                                    {desde, hasta.addDays(1)});
-            if (saldos)
-                banco::leer_filas_suelo(c, QStringLiteral("SELECT r.das_cc_asi, SUM(r.das_debe), SUM(r.das_haber) FROM enc_asiento a INNER JOIN "
-                                                          "ren_asiento r ON r.das_id = a.as_id WHERE a.as_fecha < ? GROUP BY r.das_cc_asi"),
-                                        {desde});
-            tasas_guardadas({c, true});
-        });
-    };
-    banco::imprimir_suelo(nombre, suelo());
-    banco::imprimir_suelo_sin_valores(nombre, suelo);
-    banco::imprimir(nombre, "  SQL simple, suelo anterior sin orden", banco::medir_ms([&] {
-        banco::suelo_diario(c, desde, hasta, saldos);
-        tasas_guardadas({c, false});
-    }));
+void suelo_anterior(Conexion& c, const QDate& desde, const QDate& hasta, bool saldos, bool tasas, const char* orden) {
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT a.as_id, a.as_numero, a.as_fecha, a.as_descripcion, r.das_cc_asi, r.das_descripcion, "
+                                              "r.das_debe, r.das_haber, r.das_documento, p.descripcion FROM enc_asiento a INNER JOIN "
+                                              "ren_asiento r ON r.das_id = a.as_id INNER JOIN plan_cuentas p ON p.codigo = r.das_cc_asi "
+                                              "WHERE a.as_fecha >= ? AND a.as_fecha < ?") +
+                                   QLatin1String(orden),
+                            {desde, hasta.addDays(1)});
+    if (saldos)
+        banco::leer_filas_suelo(c, QStringLiteral("SELECT r.das_cc_asi, SUM(r.das_debe), SUM(r.das_haber) FROM enc_asiento a INNER JOIN "
+                                                  "ren_asiento r ON r.das_id = a.as_id WHERE a.as_fecha < ? GROUP BY r.das_cc_asi"),
+                                {desde});
+    if (tasas) banco::leer_filas_suelo(c, QStringLiteral("SELECT id_mov, fecha, mm_fac, mm_valor FROM multimonedas"));
+}
+
+// The floor's line and the former floor's below it.
+void suelos(const char* nombre, const std::function<void()>& suelo, const std::function<void()>& anterior) {
+    banco::imprimir_suelo(nombre, banco::medir_ms(suelo));
+    banco::imprimir(nombre, "    suelo anterior: otras filas, valores tipados por el controlador", banco::medir_ms(anterior));
 }
 
 void medir(Conexion& c, const char* nombre, int lineas, int cuentas) {
@@ -111,35 +194,24 @@ void medir(Conexion& c, const char* nombre, int lineas, int cuentas) {
     Hoja h;
     banco::imprimir(nombre, "diario detallado del año", banco::medir_ms([&] { generar_libro_diario(c, h, d); }));
     std::printf("%-8s   %d filas\n", nombre, h.filas());
-    suelos(c, nombre, d.desde, d.hasta, false, false, kOrdenDiario);
+    suelos(nombre, [&] { suelo_diario(c, d.desde, d.hasta, 0); }, [&] { suelo_anterior(c, d.desde, d.hasta, false, false, kOrdenDiario); });
     banco::volcar_hoja(h, QStringLiteral("%1_%2_diario").arg(QLatin1String(nombre)).arg(lineas));
     d.conversion.modo = ConversionContable::Modo::Tasas;
     d.conversion.moneda = 2;
     banco::imprimir(nombre, "diario detallado por tasas guardadas", banco::medir_ms([&] { generar_libro_diario(c, h, d); }));
-    // the summary's floor: the period's lines summed by account with the account's name, in the
-    // summary's order, and the stored rates; the older floor, the period's lines unread
-    const auto suelo_resumido = [&] {
-        return banco::medir_ms([&] {
-            banco::leer_filas_suelo(c, QStringLiteral("SELECT r.das_cc_asi, p.descripcion, SUM(r.das_debe), SUM(r.das_haber) FROM ren_asiento r "
-                                                      "INNER JOIN enc_asiento a ON a.as_id = r.das_id INNER JOIN plan_cuentas p "
-                                                      "ON p.codigo = r.das_cc_asi WHERE a.as_fecha >= ? AND a.as_fecha < ? "
-                                                      "GROUP BY r.das_cc_asi, p.descripcion ORDER BY r.das_cc_asi, p.descripcion"),
-                                    {d.desde, d.hasta.addDays(1)});
-            banco::leer_filas_suelo(c, QStringLiteral("SELECT id_mov, fecha, mm_fac, mm_valor FROM multimonedas"));
-        });
-    };
-    const auto suelo_tasas = [&](const QDate& desde, const QDate& hasta, bool saldos) {
-        banco::suelo_diario(c, desde, hasta, saldos);
-        banco::leer_filas(c, QStringLiteral("SELECT id_mov, fecha, mm_fac, mm_valor FROM multimonedas"));
-    };
-    suelos(c, nombre, d.desde, d.hasta, false, true, kOrdenDiario);
+    suelos(nombre, [&] { suelo_diario(c, d.desde, d.hasta, d.conversion.moneda); },
+           [&] { suelo_anterior(c, d.desde, d.hasta, false, true, kOrdenDiario); });
     banco::volcar_hoja(h, QStringLiteral("%1_%2_diario_tasas").arg(QLatin1String(nombre)).arg(lineas));
     d.listado = ListadoDiario::Resumido;
     banco::imprimir(nombre, "diario resumido por tasas guardadas", banco::medir_ms([&] { generar_libro_diario(c, h, d); }));
-    banco::imprimir_suelo(nombre, suelo_resumido());
-    banco::imprimir_suelo_sin_valores(nombre, suelo_resumido);
-    banco::imprimir(nombre, "  the period's lines ungrouped (old floor, not the floor)",
-                    banco::medir_ms([&] { suelo_tasas(d.desde, d.hasta, false); }));
+    suelos(nombre, [&] { suelo_resumido(c, d.desde, d.hasta, d.conversion.moneda); }, [&] {
+        banco::leer_filas_suelo(c, QStringLiteral("SELECT r.das_cc_asi, p.descripcion, SUM(r.das_debe), SUM(r.das_haber) FROM ren_asiento r "
+                                                  "INNER JOIN enc_asiento a ON a.as_id = r.das_id INNER JOIN plan_cuentas p "
+                                                  "ON p.codigo = r.das_cc_asi WHERE a.as_fecha >= ? AND a.as_fecha < ? "
+                                                  "GROUP BY r.das_cc_asi, p.descripcion ORDER BY r.das_cc_asi, p.descripcion"),
+                                {d.desde, d.hasta.addDays(1)});
+        banco::leer_filas_suelo(c, QStringLiteral("SELECT id_mov, fecha, mm_fac, mm_valor FROM multimonedas"));
+    });
     banco::volcar_hoja(h, QStringLiteral("%1_%2_diario_resumido").arg(QLatin1String(nombre)).arg(lineas));
     OpcionesLibroMayor m;
     m.desde = QDate(2025, 7, 1);
@@ -147,11 +219,12 @@ void medir(Conexion& c, const char* nombre, int lineas, int cuentas) {
     m.conversion.simbolo = QStringLiteral("Bs");
     banco::imprimir(nombre, "mayor del semestre", banco::medir_ms([&] { generar_libro_mayor(c, h, m); }));
     std::printf("%-8s   %d filas\n", nombre, h.filas());
-    suelos(c, nombre, m.desde, m.hasta, true, false, kOrdenMayor);
+    suelos(nombre, [&] { suelo_mayor(c, m.desde, m.hasta, 0); }, [&] { suelo_anterior(c, m.desde, m.hasta, true, false, kOrdenMayor); });
     banco::volcar_hoja(h, QStringLiteral("%1_%2_mayor").arg(QLatin1String(nombre)).arg(lineas));
     m.conversion = d.conversion;
     banco::imprimir(nombre, "mayor del semestre por tasas guardadas", banco::medir_ms([&] { generar_libro_mayor(c, h, m); }));
-    suelos(c, nombre, m.desde, m.hasta, true, true, kOrdenMayor);
+    suelos(nombre, [&] { suelo_mayor(c, m.desde, m.hasta, m.conversion.moneda); },
+           [&] { suelo_anterior(c, m.desde, m.hasta, true, true, kOrdenMayor); });
     banco::volcar_hoja(h, QStringLiteral("%1_%2_mayor_tasas").arg(QLatin1String(nombre)).arg(lineas));
 }
 

@@ -16,6 +16,8 @@
 #include "core/ajustes_empresa.h"
 #include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
+#include "core/negocio/libros_fiscales.h"
+#include "core/negocio/textos_unidos.h"
 #include "core/sesion.h"
 #include "schema/actualizacion.h"
 #include "schema/crear_empresa.h"
@@ -168,8 +170,28 @@ const QDate kDesde(2025, 3, 1), kHasta(2025, 3, 31);
 // The floors it had before, each reading less than the book needs: the same rows with their values
 // unread (a server's driver makes them only when they are read), then also with their ties
 // unordered, and before that the two parts apart and unordered.
-enum class Suelo { completo, valores_sin_leer, empates_sin_orden, sin_orden };
+// On MariaDB the book reads each part by a statement of its own, its documents leading the joins,
+// its texts as one column of the server's texts and its dates and numbers as another: its floor
+// (`Suelo::completo`) reads them so (the parts as bare SELECTs through the driver are printed
+// beside it, `Suelo::por_driver`).
+enum class Suelo { completo, por_driver, valores_sin_leer, empates_sin_orden, sin_orden };
 void suelo_terceros(Conexion& c, Suelo suelo = Suelo::completo) {
+    if (suelo == Suelo::completo && c.es_mysql()) {
+        const QStringList textos{"a.tipo", "a.codcli", "b.nombre", "a.tipo_doc", "a.num_fact", "a.status", "a.nro_comp_iva"};
+        const QStringList datos{"a.fecha_emision", "a.total",    "a.subtotal", "a.texcenta", "a.tiva",     "a.piva",     "a.biva_red",
+                                "a.piva_red",      "a.porc_ret_iva", "a.fecha_iva", "a.fecha_dec_iva", "a.biva_adi", "a.piva_adi",
+                                "a.tiva_adi",      "a.contado",  "a.numero",   "a.numcontrol", "a.numeroa", "c.td_nc",    "c.td_nd",
+                                "c.td_ne",         "a.tiva_red"};
+        const QString parte = QStringLiteral("SELECT ") + textos_unidos_sql(textos) + QStringLiteral(" AS textos, ") + cifras_unidas_sql(datos) +
+                              QStringLiteral(" AS cifras FROM encventa a STRAIGHT_JOIN clientes b ON b.codigo = a.codcli AND b.tipo = a.tipo "
+                                             "STRAIGHT_JOIN tipo_doc c ON c.td_tipo = a.tipo_doc WHERE c.td_fiscal <> 0 %1"
+                                             "ORDER BY a.fecha_emision, a.numcontrol, a.tipo_doc, a.numero");
+        banco::leer_filas_valores(c, parte.arg(QStringLiteral("AND a.fecha_emision < ? AND a.fecha_iva >= ? AND a.fecha_iva < ? "
+                                                              "AND a.porc_ret_iva > 0 ")),
+                                  {kDesde, kDesde, kHasta.addDays(1)});
+        banco::leer_filas_valores(c, parte.arg(QStringLiteral("AND a.fecha_emision >= ? AND a.fecha_emision < ? ")), {kDesde, kHasta.addDays(1)});
+        return;
+    }
     const QString columnas = QStringLiteral(
         "SELECT a.contado, a.fecha_emision, a.tipo, a.codcli, b.nombre, a.tipo_doc, a.numero, a.num_fact, a.numcontrol, "
         "a.numeroa, a.total, a.subtotal, a.texcenta, a.tiva, a.piva, a.biva_red, a.piva_red, a.status, a.porc_ret_iva, "
@@ -180,7 +202,7 @@ void suelo_terceros(Conexion& c, Suelo suelo = Suelo::completo) {
         banco::suelo_ventas_libro(c, columnas, kDesde, kHasta);
         return;
     }
-    const auto leer = suelo == Suelo::completo ? banco::leer_filas_valores : banco::leer_filas;
+    const auto leer = suelo == Suelo::completo || suelo == Suelo::por_driver ? banco::leer_filas_valores : banco::leer_filas;
     leer(c, columnas + QStringLiteral(" WHERE a.fecha_emision < ? AND a.fecha_iva >= ? AND a.fecha_iva < ? AND a.porc_ret_iva > 0 UNION ALL ") +
                 columnas + QStringLiteral(" WHERE a.fecha_emision >= ? AND a.fecha_emision < ? ORDER BY 2, 9") +
                 (suelo == Suelo::empates_sin_orden ? QString() : QStringLiteral(", 6, 7")),
@@ -191,8 +213,45 @@ void suelo_terceros(Conexion& c, Suelo suelo = Suelo::completo) {
 // the IVA of its lines summed and the columns the row shows, in the book's order (`agrupadas`).
 // Ungrouped, the lines of the withheld purchases: the floor it had before. With `valores` every
 // value of each row read, as the book reads them (a server's driver makes them only when read).
+// A SELECT list of `columnas` ("expression" and whether it is a date or an amount): on MariaDB with
+// `unidos` as the book reads it, its texts in one column of the server's texts (textos_unidos_sql)
+// and its dates and amounts in another (cifras_unidas_sql); else the columns themselves.
+QString lista_leida(const std::vector<std::pair<QString, bool>>& columnas, bool unidos) {
+    QStringList todas, textos, cifras;
+    for (const auto& [expresion, dato] : columnas) {
+        todas << expresion;
+        (dato ? cifras : textos) << expresion;
+    }
+    return unidos ? textos_unidos_sql(textos) + QStringLiteral(" AS textos, ") + cifras_unidas_sql(cifras) + QStringLiteral(" AS cifras")
+                  : todas.join(QStringLiteral(", "));
+}
+
 void suelo_retenciones_importacion(Conexion& c, bool agrupadas, bool valores = true) {
     const auto leer = valores ? banco::leer_filas_valores : banco::leer_filas;
+    if (agrupadas && valores && c.es_mysql()) {
+        // the grouped rows through an outer statement that sends them as the book reads them
+        std::vector<std::pair<QString, bool>> u;
+        for (const auto& [n, dato] : std::initializer_list<std::pair<const char*, bool>>{
+                 {"tipo_doc", false},  {"numero", false},  {"codprov", false},    {"fecha_iva", true},    {"tipo", false},
+                 {"codigo", false},    {"nombre", false},  {"numcontrol", false}, {"numeroa", false},     {"tipo_iva", false},
+                 {"porc_iva", true},   {"piva_adi", true}, {"tiva_adi", true},    {"porc_ret_iva", true}, {"nro_comp_iva", false},
+                 {"ncre", true},       {"cod_exped", false}, {"cod_expor", false}, {"fecha_imp", true},  {"td_nc", true},
+                 {"td_nd", true},      {"status", false},  {"biva_adi", true},    {"iva", true}})
+            u.emplace_back(QStringLiteral("u.") + QLatin1String(n), dato);
+        leer(c, QStringLiteral("SELECT ") + lista_leida(u, true) +
+                    QStringLiteral(" FROM (SELECT a.tipo_doc, a.numero, a.codprov, a.fecha_iva, b.tipo, b.codigo, b.nombre, a.numcontrol, "
+                                   "a.numeroa, l.tipo_iva, l.porc_iva, a.piva_adi, a.tiva_adi, a.porc_ret_iva, a.nro_comp_iva, a.ncre, "
+                                   "a.cod_exped, a.cod_expor, a.fecha_imp, c.td_nc, c.td_nd, a.status, a.biva_adi, "
+                                   "SUM(COALESCE(l.precio, 0) * COALESCE(l.cantidad, 0) * l.porc_iva / 100) AS iva FROM enccompra a "
+                                   "STRAIGHT_JOIN ret_iva r ON r.ret_id = a.ret_iva STRAIGHT_JOIN rencompra l ON l.tipo_doc = a.tipo_doc "
+                                   "AND l.numero = a.numero AND l.codprov = a.codprov STRAIGHT_JOIN proveedor b ON b.codprov = a.codprov "
+                                   "INNER JOIN tipo_doc c ON c.td_tipo = a.tipo_doc WHERE COALESCE(l.porc_iva, 0) <> 0 AND a.fecha_iva >= ? "
+                                   "AND a.fecha_iva < ? AND COALESCE(a.porc_ret_iva, 0) <> 0 GROUP BY a.nro_comp_iva, a.tipo_doc, a.numero, "
+                                   "a.codprov, l.porc_iva, l.tipo_iva ORDER BY NULL) u ORDER BY u.nro_comp_iva, u.tipo_doc, u.numero, "
+                                   "u.codprov, u.porc_iva DESC, u.tipo_iva"),
+             {kDesde, kHasta.addDays(1)});
+        return;
+    }
     const QString desde = QStringLiteral(
         " FROM enccompra a INNER JOIN ret_iva r ON r.ret_id = a.ret_iva INNER JOIN rencompra l "
         "ON l.tipo_doc = a.tipo_doc AND l.numero = a.numero AND l.codprov = a.codprov ");
@@ -231,10 +290,19 @@ void suelo_importacion(Conexion& c, bool comprobantes, bool desempate = true, bo
                                                 "AND ra_fecha < ?"),
                               {kDesde, kHasta.addDays(1)});
     }
-    leer(c, QStringLiteral("SELECT a.tipo_doc, a.fecha_emision, b.tipo, b.codigo, b.nombre, a.numero, a.numcontrol, "
-                                        "a.numeroa, a.total, a.total_excento, a.subtotal, a.biva_red, a.piva, a.piva_adi, a.tiva, "
-                                        "a.tiva_adi, a.tiva_red, a.cod_exped, a.porc_ret_iva, a.nro_comp_iva, c.td_nc, c.td_nd, "
-                                        "a.piva_red, a.cod_expor, a.fecha_imp, a.ncre, a.status FROM enccompra a "
+    // (on MariaDB, with `valores`, as the book reads them: texts and figures each as one column of the
+    // server's texts)
+    std::vector<std::pair<QString, bool>> columnas;
+    for (const auto& [e, dato] : std::initializer_list<std::pair<const char*, bool>>{
+             {"a.tipo_doc", false},  {"a.fecha_emision", true}, {"b.tipo", false},    {"b.codigo", false},      {"b.nombre", false},
+             {"a.numero", false},    {"a.numcontrol", false},   {"a.numeroa", false}, {"a.total", true},        {"a.total_excento", true},
+             {"a.subtotal", true},   {"a.biva_red", true},      {"a.piva", true},     {"a.piva_adi", true},     {"a.tiva", true},
+             {"a.tiva_adi", true},   {"a.tiva_red", true},      {"a.cod_exped", false}, {"a.porc_ret_iva", true}, {"a.nro_comp_iva", false},
+             {"c.td_nc", true},      {"c.td_nd", true},         {"a.piva_red", true}, {"a.cod_expor", false},   {"a.fecha_imp", true},
+             {"a.ncre", true},       {"a.status", false}})
+        columnas.emplace_back(QLatin1String(e), dato);
+    if (valores && desempate && tasas && c.es_mysql()) columnas.emplace_back(QStringLiteral("a.biva_adi"), true);
+    leer(c, QStringLiteral("SELECT ") + lista_leida(columnas, valores && desempate && tasas && c.es_mysql()) + QStringLiteral(" FROM enccompra a "
                                         "INNER JOIN proveedor b ON b.codprov = a.codprov INNER JOIN tipo_doc c ON c.td_tipo = a.tipo_doc "
                                         "WHERE a.fecha_declaracion >= ? AND a.fecha_declaracion < ? ORDER BY a.fecha_emision, a.numcontrol") +
                              // on MariaDB the book's ties follow the document's key
@@ -260,6 +328,9 @@ void medir(Conexion& c, const char* backend, int ventas, int compras) {
     banco::imprimir_sentencias(c, backend, terceros);
     banco::volcar_hoja(h, QStringLiteral("%1_%2_terceros").arg(QLatin1String(backend)).arg(ventas));
     banco::imprimir_suelo(backend, banco::medir_mediana_ms([&] { suelo_terceros(c); }));
+    if (c.es_mysql())
+        banco::imprimir(backend, "  both parts united, values typed by the driver (old floor, not the floor)",
+                        banco::medir_mediana_ms([&] { suelo_terceros(c, Suelo::por_driver); }));
     for (const auto& [suelo, nombre] : {std::pair{Suelo::valores_sin_leer, "  values unread (old floor, not the floor)"},
                                         std::pair{Suelo::empates_sin_orden, "  values unread, ties unordered (older floor, not the floor)"},
                                         std::pair{Suelo::sin_orden, "  values unread, unordered (older floor, not the floor)"}})

@@ -18,6 +18,11 @@
 #include "schema/crear_empresa.h"
 
 #include <QApplication>
+#include <QHash>
+#include <QFontMetricsF>
+#include <QFont>
+
+#include <algorithm>
 
 using namespace morvel;
 
@@ -173,6 +178,51 @@ void suelo_batch_anterior(Conexion& c, const QDate& desde, const QDate& hasta) {
                                         "d.mid_id_mov = e.mi_id WHERE e.mi_nro_op > 0 GROUP BY e.mi_nro_op"));
 }
 
+// The printout's floor (it reads nothing: it writes the rows the list read): the same rows' values
+// stored bare in a sheet (the texts, the date and times as the texts it shows, the numbers), and
+// each row as high as its three wrapped texts need in the printout's columns (`impresa`'s widths),
+// measured by plain code with the sheet's font once for each set of texts, as the printout does.
+double suelo_impresion(const std::vector<FilaContinua>& filas, const Hoja& impresa) {
+    return banco::medir_ms([&] {
+        Hoja h;
+        const EstiloCelda e;
+        QFont q(e.fuente);
+        q.setPointSizeF(e.tamano);
+        const QFontMetricsF m(q);
+        double anchos[12] = {};
+        for (const int c : {4, 5, 11}) anchos[c] = std::max(1.0, Hoja::ancho_en_puntos(impresa.ancho_columna(c)) - 4);
+        QHash<QString, double> altos;
+        int r = 6;
+        for (const FilaContinua& f : filas) {
+            ++r;
+            const QString nota = ((f.orden > 0 ? QString::number(f.orden) : QString()) + QLatin1Char(' ') +
+                                  f.vencimiento.toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char(' ') + f.comentario)
+                                     .trimmed();
+            h.escribir_texto(1, r, QString::number(f.mi_id));
+            h.escribir_texto(2, r, QStringLiteral("PROCESADO"));
+            h.escribir_texto(3, r, f.fecha.toString(QStringLiteral("dd/MM/yyyy")));
+            h.escribir_texto(4, r, f.nombre);
+            h.escribir_texto(5, r, f.descripcion);
+            h.escribir_texto(6, r, f.hora_inicio.toString(QStringLiteral("HH:mm")));
+            h.escribir_texto(7, r, f.hora_fin.toString(QStringLiteral("HH:mm")));
+            h.escribir_numero(9, r, f.cantidad);
+            h.escribir_numero(10, r, 0);
+            h.escribir_texto(11, r, nota);
+            const QString clave = f.nombre + QChar(1) + f.descripcion + QChar(1) + nota;
+            auto a = altos.constFind(clave);
+            if (a == altos.cend()) {
+                double alto = 0;
+                const QString* textos[] = {&f.nombre, &f.descripcion, &nota};
+                const int columnas[] = {4, 5, 11};
+                for (int k = 0; k < 3; ++k)
+                    alto = std::max(alto, m.boundingRect(QRectF(0, 0, anchos[columnas[k]], 1e6), Qt::TextWordWrap, *textos[k]).height());
+                a = altos.insert(clave, alto + 2);
+            }
+            h.set_alto_fila(r, *a);
+        }
+    });
+}
+
 void medir(Conexion& c, const char* nombre, int lineas, int familias) {
     preparar(c, lineas, familias);
     FiltroContinua f;
@@ -183,9 +233,7 @@ void medir(Conexion& c, const char* nombre, int lineas, int familias) {
                     banco::medir_ms([&] { filas = leer_produccion_continua(f); }));
     const double suelo_c = banco::medir_ms([&] { suelo_continua(c, kDia.addDays(-364), kDia); });
     banco::imprimir_suelo(nombre, suelo_c);
-    double suelo_c_sin_valores = 0;
-    banco::imprimir_suelo_sin_valores(
-        nombre, [&] { return suelo_c_sin_valores = banco::medir_ms([&] { suelo_continua(c, kDia.addDays(-364), kDia); }); });
+    banco::imprimir_suelo_sin_valores(nombre, [&] { return banco::medir_ms([&] { suelo_continua(c, kDia.addDays(-364), kDia); }); });
     const double suelo_c_anterior = banco::medir_ms([&] { suelo_continua_anterior(c, kDia.addDays(-364), kDia); });
     banco::imprimir(nombre, "  SQL simple, suelo anterior (sin primera línea ni orden de líneas)", suelo_c_anterior);
     if (int(filas.size()) != lineas) std::fprintf(stderr, "lista incorrecta: %d filas\n", int(filas.size()));
@@ -205,9 +253,8 @@ void medir(Conexion& c, const char* nombre, int lineas, int familias) {
     Hoja h;
     banco::imprimir(nombre, "impresión de la producción continua",
                     banco::medir_ms([&] { llenar_impresion_continua(h, filas, QDateTime(kDia, QTime(10, 0))); }));
-    banco::imprimir_suelo(nombre, suelo_c);
-    banco::imprimir_suelo_sin_valores(nombre, [&] { return suelo_c_sin_valores; });
-    banco::imprimir(nombre, "  SQL simple, suelo anterior (sin primera línea ni orden de líneas)", suelo_c_anterior);
+    banco::imprimir_suelo(nombre, suelo_impresion(filas, h));
+    banco::imprimir(nombre, "    suelo anterior: la lectura de la lista, que la impresión no hace", suelo_c);
     banco::volcar_hoja(h, QStringLiteral("continua_%1_%2").arg(QLatin1String(nombre)).arg(lineas));
     if (h.filas() != 7 + lineas) std::fprintf(stderr, "hoja incorrecta: %d filas\n", h.filas());
     FiltroOrdenes o{kDia.addDays(-364), kDia, QString()};

@@ -171,8 +171,19 @@ void suelo_pendientes_anterior(Conexion& c) {
                                         "AND k.codigo = e.mi_cod_cliente WHERE e.mi_tipo_mov = -1 AND e.mi_status = 'PENDIENTE'"));
 }
 
-// A month of dispatches: the month's dispatch rows of the history with their orders, clients,
-// carriers and clerks, in the columns the report shows.
+// A month of dispatches: the dispatches' statement of the program's routine (the orders with
+// history rows past pending in the month, each with its last day, its client, carrier and clerk),
+// every value of its rows read.
+void suelo_despachos(Conexion& c) {
+    Recordset rs;
+    reporteDespachos(rs, c, QStringLiteral("2024-06-01"), QStringLiteral("2024-06-30"), QString(), QString(), QString());
+    const int columnas = rs.cantidad_campos();
+    for (; !rs.eof(); rs.siguiente())
+        for (int i = 0; i < columnas; ++i) (void)rs.campo(i);
+}
+
+// The former floor of a month of dispatches: the month's dispatch rows of the history with their
+// orders, clients, carriers and clerks, in the columns the report shows.
 void suelo_mes(Conexion& c) {
     banco::leer_filas_suelo(c, QStringLiteral("SELECT l.fecha_mov, e.mi_tipo_doc, e.mi_nro_fv, l.status, k.razonsocial, e.mi_dir, p.codprov, "
                                               "p.nombre, e.mi_bultos, v.nombre, l.id_mov, l.id_alm FROM logistica l INNER JOIN enc_mov_inv e ON "
@@ -183,10 +194,21 @@ void suelo_mes(Conexion& c) {
                             {QDate(2024, 6, 1), QDate(2024, 7, 1)});
 }
 
-// The carriers' guides of a month: the exit movements of a state with the day of the month's
+// The carriers' guides of a month: the guides' statement of the program's routine (the exit
+// movements of a state with the day of the month's history rows of that state, found from those
+// rows, their client and carrier, in the report's order), every value of its rows read.
+void suelo_guias(Conexion& c, const QString& estado, const QString& transporte) {
+    Recordset rs;
+    reporteGuiasTransportes(rs, c, QStringLiteral("2024-06-01"), QStringLiteral("2024-06-30"), transporte, estado, 0);
+    const int columnas = rs.cantidad_campos();
+    for (; !rs.eof(); rs.siguiente())
+        for (int i = 0; i < columnas; ++i) (void)rs.campo(i);
+}
+
+// The former floor of the carriers' guides of a month: the exit movements of a state with the day of the month's
 // history rows of that state (grouped per movement), their client and carrier, in the report's
 // order (carrier, date, movement).
-void suelo_guias(Conexion& c, const QString& estado, const QString& transporte) {
+void suelo_guias_anterior(Conexion& c, const QString& estado, const QString& transporte) {
     banco::leer_filas_suelo(c, QStringLiteral("SELECT p.codprov, p.nombre, COALESCE(l.fecha_mov, e.mi_fecha) AS fecha_mov, e.mi_tipo_doc, e.mi_nro_fv, "
                                               "e.mi_nom_cho, k.razonsocial, e.mi_dir, e.mi_zona, e.mi_factura, e.mi_monto, e.mi_bultos, e.mi_guia, "
                                               "e.mi_id, e.mi_cod_alm, e.mi_id_tipo, e.mi_cod_cliente FROM enc_mov_inv e LEFT JOIN (SELECT id_mov, "
@@ -211,14 +233,15 @@ void medir(Conexion& c, const char* base, int pedidos) {
     banco::imprimir(base, "  SQL simple, suelo anterior (sin historia, vendedor, orden ni sumas)",
                     banco::medir_ms([&] { suelo_pendientes_anterior(c); }));
     std::printf("         %d pedidos pendientes\n", filas);
-    const double suelo = banco::medir_ms([&] { suelo_mes(c); });
+    double suelo = 0;
     {
         FrmLogPedDes f;
         f.DTPDesde->setDate(QDate(2024, 6, 1));
         f.DTPHasta->setDate(QDate(2024, 6, 30));
         banco::imprimir(base, "Pedidos Despachados, un mes", banco::medir_ms([&] { f.VerReporte(); }));
-        banco::imprimir_suelo(base, suelo);
-        banco::imprimir_suelo_sin_valores(base, [&] { return banco::medir_ms([&] { suelo_mes(c); }); });
+        banco::imprimir_suelo(base, banco::medir_ms([&] { suelo_despachos(c); }));
+        suelo = banco::medir_ms([&] { suelo_mes(c); });
+        banco::imprimir(base, "  (suelo anterior: las filas de la historia despachadas)", suelo);
         banco::volcar_hoja(f.hoja(), QStringLiteral("%1.despachados%2").arg(QLatin1String(base)).arg(pedidos));
         std::printf("         %d filas\n", f.hoja().filas() - 6);
     }
@@ -239,7 +262,8 @@ void medir(Conexion& c, const char* base, int pedidos) {
                             llenar_guias_transporte(c, h, g, transporte);
                         }));
         banco::imprimir_suelo(base, banco::medir_ms([&] { suelo_guias(c, f.cmbVer->currentText(), QString()); }));
-        banco::imprimir_suelo_sin_valores(base, [&] { return banco::medir_ms([&] { suelo_guias(c, f.cmbVer->currentText(), QString()); }); });
+        banco::imprimir(base, "  (suelo anterior: desde todas las salidas)",
+                        banco::medir_ms([&] { suelo_guias_anterior(c, f.cmbVer->currentText(), QString()); }));
         banco::imprimir(base, "  (suelo anterior: el de los despachados)", suelo);
         banco::imprimir(base, "  la ventana (F5) con la misma hoja", banco::medir_ms([&] { f.VerReporte(); }));
         banco::volcar_hoja(f.hoja(), QStringLiteral("%1.guias%2").arg(QLatin1String(base)).arg(pedidos));
@@ -256,7 +280,10 @@ void medir(Conexion& c, const char* base, int pedidos) {
             });
         };
         banco::imprimir_suelo(base, suelo_uno());
-        banco::imprimir_suelo_sin_valores(base, suelo_uno);
+        banco::imprimir(base, "  (suelo anterior: desde todas las salidas)", banco::medir_ms([&] {
+                            suelo_guias_anterior(c, f.cmbVer->currentText(),
+                                                 f.cmbTransporte->currentText().section(QLatin1Char('|'), 0, 0).trimmed());
+                        }));
         banco::imprimir(base, "  (suelo anterior: el de los despachados)", suelo);
         banco::imprimir(base, "  la ventana (F5) con la misma hoja", banco::medir_ms([&] { f.VerReporte(); }));
         banco::volcar_hoja(f.hoja(), QStringLiteral("%1.guias_uno%2").arg(QLatin1String(base)).arg(pedidos));

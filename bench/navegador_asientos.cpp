@@ -11,6 +11,7 @@
 #include "accounting/diario.h"
 #include "accounting/navegador_asientos.h"
 #include "banco.h"
+#include "core/rutinas/signo_documento.h"
 #include "volcado.h"
 #include "core/db/recordset.h"
 #include "core/db/unidad_trabajo.h"
@@ -335,6 +336,34 @@ void medir(Conexion& c, const char* be, const Medida& m) {
                                                "INNER JOIN centro_costo c ON c.tcc_id = t.tcc_id");
         // (the floor reads every value of its rows, as the report does; the former one stepped
         // through them unread)
+        // The floor: the types with their centres and each centre's budget row of the month in one
+        // read, in the report's order, and what was executed summed by centre and month, as the
+        // report reads them (the purchases signed by their type's credit mark, the annulled left out).
+        const auto suelo_sumado = [&] {
+            banco::leer_filas_suelo(c, QStringLiteral("SELECT t.tcc_id, t.descripcion, c.cc_id, c.descripcion, p.tpm_mon, p.tpm_tot "
+                                                      "FROM tipo_centro_costo t INNER JOIN centro_costo c ON c.tcc_id = t.tcc_id "
+                                                      "LEFT JOIN trab_ppto_mes p ON p.tpm_par = c.cc_id AND p.tpm_fec = ? WHERE 1 = 1 "
+                                                      "ORDER BY t.tcc_id, c.cc_id"),
+                                    {QDate(2024, 1, 31)});
+            if (modo == Contable)
+                banco::leer_filas_suelo(c, QStringLiteral("SELECT r.das_id_cc, MONTH(a.as_fecha), SUM(r.das_debe - r.das_haber) FROM ren_asiento r "
+                                                          "INNER JOIN enc_asiento a ON r.das_id = a.as_id INNER JOIN ctroc_ctac k "
+                                                          "ON k.id_cc = r.das_id_cc AND k.id_cta_contable = r.das_cc_asi "
+                                                          "WHERE a.as_fecha >= ? AND a.as_fecha < ? GROUP BY r.das_id_cc, MONTH(a.as_fecha)"),
+                                        anio);
+            else
+                banco::leer_filas_suelo(c, QStringLiteral("SELECT r.id_cc, MONTH(e.fecha_declaracion), SUM(%1) FROM rencompra r "
+                                                          "INNER JOIN enccompra e ON e.codprov = r.codprov AND e.numero = r.numero "
+                                                          "AND e.tipo_doc = r.tipo_doc LEFT JOIN tipo_doc t ON t.td_tipo = e.tipo_doc "
+                                                          "WHERE e.fecha_declaracion >= ? AND e.fecha_declaracion < ? "
+                                                          "AND (e.status IS NULL OR e.status <> 'ANULADO') GROUP BY r.id_cc, "
+                                                          "MONTH(e.fecha_declaracion)")
+                                                .arg(cifra_con_signo_sql(QStringLiteral("r.cantidad * r.precio * (1 + r.porc_iva / 100)"),
+                                                                         QStringLiteral("t.td_nc"))),
+                                        anio);
+        };
+        banco::imprimir_suelo(be, banco::medir_mediana_ms(suelo_sumado), true);
+        // the floor printed before: the lines unsummed, every value read
         const auto suelo_ms = [&] {
             return banco::medir_mediana_ms([&] {
                 banco::leer_filas_suelo(c, centros);
@@ -343,8 +372,7 @@ void medir(Conexion& c, const char* be, const Medida& m) {
                 ejecutado(true);
             });
         };
-        banco::imprimir_suelo(be, suelo_ms(), true);
-        banco::imprimir_suelo_sin_valores(be, suelo_ms, true);
+        banco::imprimir_us(be, "    suelo anterior: las líneas sin sumar", suelo_ms());
         banco::imprimir_us(be, modo == Contable ? "  old floor: the year's budget rows (not the floor)"
                                                 : "  old floor: the year's budget rows, no sign nor status (not the floor)",
                            banco::medir_mediana_ms([&] {

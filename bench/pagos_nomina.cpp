@@ -211,10 +211,8 @@ void volcar_filas(QFile& f, Conexion& c, const QString& sql)
     }
 }
 
-// The raw floor of "Ver": the unpaid total of the run's exact period, and the run's lines with
-// their workers, concepts, payroll types, departments' and employee types' cost centres and the
-// workers' additional accounts, as the list shows them.
-void suelo_ver(Conexion& c, const SeleccionNomina& s)
+// The unpaid total of the run's exact period.
+void suelo_total(Conexion& c, const SeleccionNomina& s)
 {
     banco::leer_filas(c, QStringLiteral("SELECT SUM(n.monto) FROM trab_nomina n INNER JOIN trabajador b ON b.Id_trabajador = n.id_trabajador "
                                         "INNER JOIN trab_conceptos k ON k.id_concepto_nomina = n.id_concepto "
@@ -222,6 +220,14 @@ void suelo_ver(Conexion& c, const SeleccionNomina& s)
                                         "WHERE k.aportes = 0 AND k.tipo_movimiento = 'Total' AND n.fecha_inicio >= ? AND n.fecha_inicio < ? "
                                         "AND n.fecha_fin >= ? AND n.fecha_fin < ? AND n.id_proceso = ? AND n.id_nomina = ? AND n.fecha_pago IS NULL"),
                       {s.desde, s.desde.addDays(1), s.hasta, s.hasta.addDays(1), s.proceso, s.modo});
+}
+
+// The raw floor of "Ver": the unpaid total of the run's exact period, and the run's lines with
+// their workers, concepts, payroll types, departments' and employee types' cost centres and the
+// workers' additional accounts, as the list shows them.
+void suelo_ver(Conexion& c, const SeleccionNomina& s)
+{
+    suelo_total(c, s);
     banco::leer_filas(c, QStringLiteral("SELECT n.Id_principal, n.monto, n.id_par, b.Id_trabajador, b.Nombre, b.Apellido, b.cc_ant, b.cc_pre, "
                                         "b.cc_pso, k.descripcion, k.prestamo, k.anticipo, k.cta_adic, k.cc_pasivo, p.prestacion, d.dpt_cc, "
                                         "te.id_cc, t.trc_cble, pc.codigo "
@@ -236,6 +242,56 @@ void suelo_ver(Conexion& c, const SeleccionNomina& s)
                                         "ORDER BY b.Apellido, b.Nombre, b.Id_trabajador, b.Cedula, k.prioridad, n.fecha_inicio, n.fecha_fin, "
                                         "n.monto, n.Id_principal"),
                       {s.proceso, s.modo, s.desde, s.hasta.addDays(1)});
+}
+
+// The raw floor of "Ver" by account: the unpaid total of the run's exact period, and the run's
+// unpaid lines summed as the summary sums them, each sum a grouped SELECT with the summary's
+// conditions: by the concepts' own liability account, by the workers' additional accounts, the
+// loans and advances by worker (those of a positive sum, then the loans of a negative one); the
+// loan concepts read first, as the summary finds their lines through them.
+void suelo_ver_cuentas(Conexion& c, const SeleccionNomina& s)
+{
+    suelo_total(c, s);
+    const QString desde = QStringLiteral(
+        " FROM trab_nomina n INNER JOIN trabajador b ON b.Id_trabajador = n.id_trabajador INNER JOIN trab_conceptos k "
+        "ON k.id_concepto_nomina = n.id_concepto INNER JOIN trab_tipo_nomina p ON p.id_tipo_nomina = k.Id_tipo_nomina ");
+    const QString corrida = QStringLiteral(" WHERE k.tipo_movimiento = 'Total' AND n.id_proceso = ? AND n.id_nomina = ? AND n.fecha_inicio >= ? "
+                                           "AND n.fecha_fin < ? AND n.fecha_pago IS NULL");
+    const QVariantList v{s.proceso, s.modo, s.desde, s.hasta.addDays(1)};
+    const auto suma = [&](const QString& columnas, const QString& uniones, const QString& condiciones, const QString& grupo,
+                          const QString& resto, const QString& de_conceptos = {}) {
+        QString por_concepto;
+        QVariantList conceptos;
+        if (!de_conceptos.isEmpty()) {
+            Recordset rs;
+            rs.abrir(c, QStringLiteral("SELECT DISTINCT k.id_concepto_nomina FROM trab_conceptos k WHERE k.tipo_movimiento = 'Total'") +
+                            de_conceptos);
+            for (; !rs.eof(); rs.siguiente()) conceptos << rs.campo(0);
+            if (conceptos.isEmpty()) return;
+            por_concepto = QStringLiteral(" AND n.id_concepto IN (") + QStringList(int(conceptos.size()), QStringLiteral("?")).join(u',') + u')';
+        }
+        banco::leer_filas_valores(c, QStringLiteral("SELECT ") + columnas + QStringLiteral(", SUM(n.monto), n.id_par") + desde + uniones +
+                                         corrida + condiciones + por_concepto + QStringLiteral(" GROUP BY ") + grupo +
+                                         QStringLiteral(", n.id_par") + resto,
+                                  v + conceptos);
+    };
+    suma(QStringLiteral("k.cc_pasivo, k.descripcion"), {},
+         QStringLiteral(" AND k.aportes = 0 AND k.anticipo = 0 AND k.prestamo = 0 AND p.prestacion = 0 AND k.cc_pasivo IS NOT NULL "
+                        "AND k.cc_pasivo <> ''"),
+         QStringLiteral("k.cc_pasivo, k.descripcion"), QStringLiteral(" ORDER BY k.cc_pasivo DESC"));
+    suma(QStringLiteral("t.trc_cble, k.descripcion"),
+         QStringLiteral("INNER JOIN trab_cta t ON t.trc_trab = b.Id_trabajador AND t.trc_cta = k.cta_adic INNER JOIN cta_adicional ca "
+                        "ON ca.cta_id = t.trc_cta INNER JOIN plan_cuentas pc ON pc.codigo = t.trc_cble "),
+         QStringLiteral(" AND (k.cc_pasivo IS NULL OR k.cc_pasivo = '') AND k.cta_adic > 0 AND k.aportes = 0 AND p.prestacion = 0"),
+         QStringLiteral("k.descripcion, t.trc_cble"), {},
+         QStringLiteral(" AND (k.cc_pasivo IS NULL OR k.cc_pasivo = '') AND k.cta_adic > 0 AND k.aportes = 0"));
+    const QString sin_adicional = QStringLiteral(" AND (k.cta_adic IS NULL OR k.cta_adic = 0)");
+    const QString prestamos = QStringLiteral(" AND (k.interes <> 0 OR k.prestamo <> 0 OR k.anticipo <> 0)") + sin_adicional;
+    suma(QStringLiteral("b.cc_pre, k.cc_pasivo, k.descripcion, b.Id_trabajador"), {}, prestamos,
+         QStringLiteral("b.cc_pre, k.cc_pasivo, k.descripcion, b.Id_trabajador"), QStringLiteral(" HAVING SUM(n.monto) > 0"), prestamos);
+    const QString negativos = QStringLiteral(" AND k.prestamo <> 0 AND k.cc_pasivo IS NOT NULL") + sin_adicional;
+    suma(QStringLiteral("b.cc_pre, k.descripcion, b.Id_trabajador"), {}, negativos, QStringLiteral("b.cc_pre, k.descripcion, b.Id_trabajador"),
+         QStringLiteral(" HAVING SUM(n.monto) < 0 ORDER BY SUM(n.monto) DESC"), negativos);
 }
 
 // The former floor of "Ver": the lines alone, without the total, the cost centres and the
@@ -317,7 +373,12 @@ void medir(Conexion& c, const char* nombre, int trabajadores)
         banco::imprimir(nombre, qPrintable(QStringLiteral("Ver %1").arg(QLatin1String(modo))), banco::medir_ms(ver));
         banco::imprimir_sentencias(c, nombre, ver);
         std::printf("%-8s   %zu renglones, total %.17g\n", nombre, filas.size(), p.total);
-        banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_ver(c, s); }));
+        if (resumen) {
+            banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_ver_cuentas(c, s); }));
+            banco::imprimir(nombre, "  SQL simple, suelo anterior: las líneas del detalle sin sumar", banco::medir_ms([&] { suelo_ver(c, s); }));
+        } else {
+            banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_ver(c, s); }));
+        }
         banco::imprimir(nombre, "  SQL simple, suelo anterior sin total ni centros", banco::medir_ms([&] { suelo_ver_lineas(c, s); }));
         if (QFile f; banco::abrir_volcado(f, volcado + QStringLiteral(".lista"))) {
             f.write(QStringLiteral("total %1\n").arg(banco::bits_doble(p.total)).toUtf8());

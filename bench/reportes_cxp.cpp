@@ -8,6 +8,8 @@
 #include "volcado.h"
 #include "core/db/unidad_trabajo.h"
 #include "core/hoja/hoja.h"
+#include "core/negocio/consultas.h"
+#include "core/negocio/pagos.h"
 #include "core/sesion.h"
 #include "core/ui/interfaz.h"
 #include "reports/cxc_cxp/agenda_pagos.h"
@@ -25,7 +27,7 @@ using namespace morvel;
 namespace {
 
 const QDate kInicio(2025, 1, 1), kCorte(2025, 12, 31);
-const char* const kSueloAnterior = "    suelo anterior: sin el orden ni las sumas del reporte";
+const char* const kSueloAnterior = "    suelo anterior: otras filas, valores tipados por el controlador";
 
 class InterfazBanco : public InterfazQt {
 public:
@@ -155,11 +157,11 @@ void cargar(Conexion& c, int documentos, int proveedores) {
     t.confirmar();
 }
 
-// The raw floor of the summaries: the purchase documents and suppliers they look at, and the
-// payments, credit notes, IGTF and municipal tax of those documents, read as bare SELECTs (up to
-// the day after the cut-off when there is one). With `orden` the documents come in the report's
-// order and the payments (with the newest one's date), IGTF and municipal tax summed by document,
-// as the report reads them (without it: the old floor, unordered and ungrouped).
+// The former floor of the summaries: the purchase documents and suppliers they look at, and the
+// payments, credit notes, IGTF and municipal tax of those documents, read as bare SELECTs whose
+// values the driver types (up to the day after the cut-off when there is one). With `orden` the
+// documents come in the report's order and the payments (with the newest one's date), IGTF and
+// municipal tax summed by document (without it: unordered and ungrouped).
 void suelo_resumen(Conexion& c, const std::optional<QDate>& despues, const QString& orden = {}) {
     const QVariantList v = despues ? QVariantList{*despues} : QVariantList{};
     const auto hasta = [&](const char* columna) { return despues ? QStringLiteral(" AND %1 < ?").arg(QLatin1String(columna)) : QString(); };
@@ -193,6 +195,140 @@ void suelo_resumen(Conexion& c, const std::optional<QDate>& despues, const QStri
                  .arg(agrupar ? QStringLiteral("SUM(imp_base)") : QStringLiteral("imp_base")) +
              hasta("imp_fecha") + grupo("imp_td, imp_nro_fc, imp_codprov"),
          v);
+}
+
+// A column of a floor read as the summaries read it: on MariaDB the server's text of the value.
+QString leida(const Conexion& c, const QString& expresion, const char* nombre) {
+    return columna_leida(expresion, QLatin1String(nombre), c.es_mysql());
+}
+
+// The document columns of the summaries, their dates and amounts read as the summaries read them.
+QString columnas_cxp(const Conexion& c) {
+    QStringList fechas;
+    for (const char* n : {"fecha_emision", "fecha_vence", "fecha_declaracion", "fecha_iva", "fecha_islr"})
+        fechas << leida(c, QStringLiteral("a.") + QLatin1String(n), n);
+    const QString iva = iva_retenible_compra_sql(QStringLiteral("a."));
+    return QStringLiteral("SELECT a.tipo_doc, a.numero, a.tipo, a.codcli, ") + fechas.join(QStringLiteral(", ")) +
+           QStringLiteral(", c.nombre AS razonsocial, c.codprov, ") +
+           QStringList{leida(c, QStringLiteral("a.total * (CASE WHEN a.dolar > 0 THEN a.dolar ELSE 1 END)"), "total"),
+                       leida(c, QStringLiteral("((a.porc_ret_islr / 100 * a.total_islr) + (a.porc_ret_islr2 / 100 * a.total_islr2) + "
+                                               "(a.porc_ret_iva / 100 * %1) - (a.ret_stndo + a.ret_stndo2))")
+                                    .arg(iva),
+                             "ret"),
+                       leida(c, QStringLiteral("(a.porc_ret_islr / 100 * a.total_islr) - a.ret_stndo"), "ret_islr"),
+                       leida(c, QStringLiteral("(a.porc_ret_islr2 / 100 * a.total_islr2) - a.ret_stndo2"), "ret_islr2"),
+                       leida(c, QStringLiteral("(a.porc_ret_iva / 100 * %1)").arg(iva), "ret_iva")}
+               .join(QStringLiteral(", ")) +
+           QLatin1Char(' ');
+}
+
+const QString kTablasCxp = QStringLiteral(
+    "FROM proveedor c INNER JOIN enccompra a ON a.codprov = c.codprov INNER JOIN tipo_doc b ON a.tipo_doc = b.td_tipo ");
+const QString kTiposAPagar = QStringLiteral("b.td_pago <> 0 AND COALESCE(b.td_nc, 0) = 0");
+// The documents a payment dated on or after the bound day names.
+const QString kPagadosDespues = QStringLiteral(
+    "INNER JOIN (SELECT DISTINCT r.tipo_doc, r.numero, r.codprov FROM ren_cxp r INNER JOIN enc_cxp d ON d.id_mov = r.id_mov "
+    "WHERE d.fecha >= ? AND r.tipo_doc IS NOT NULL AND r.tipo_doc <> '') x ON x.tipo_doc = a.tipo_doc AND x.numero = a.numero "
+    "AND x.codprov = a.codprov ");
+
+// The figures the summaries set against each document, as they read them (sums and dates as text
+// on MariaDB, the groups unordered there): the payments (up to the day after `limite`; with
+// `ultimo` in one pass with the newest payment's date), the municipal tax (up to the day after
+// `corte`), the IGTF, and the credit notes (declared by the cut-off) with their withholdings and
+// the money returned for each.
+void suelo_cifras_cxp(Conexion& c, const std::optional<QDate>& corte, const std::optional<QDate>& limite, bool ultimo) {
+    const auto suma = [&](const QString& expresion) { return leida(c, QStringLiteral("SUM(%1)").arg(expresion), "v"); };
+    const QString sin_orden = c.es_mysql() ? QStringLiteral(" ORDER BY NULL") : QString();
+    const QString pagos = QStringLiteral(" FROM enc_cxp e INNER JOIN ren_cxp r ON r.id_mov = e.id_mov WHERE 1 = 1");
+    const QString grupo_pagos = QStringLiteral(" GROUP BY r.tipo_doc, r.numero, r.codprov") + sin_orden;
+    if (!ultimo)
+        banco::leer_filas_suelo(c, QStringLiteral("SELECT r.tipo_doc, r.numero, r.codprov, ") + suma(QStringLiteral("r.monto")) + pagos +
+                                       (limite ? QStringLiteral(" AND e.fecha < ?") : QString()) + grupo_pagos,
+                                limite ? QVariantList{limite->addDays(1)} : QVariantList{});
+    else
+        banco::leer_filas_suelo(c, QStringLiteral("SELECT r.tipo_doc, r.numero, r.codprov, ") +
+                                       suma(limite ? QStringLiteral("CASE WHEN e.fecha < ? THEN r.monto END") : QStringLiteral("r.monto")) +
+                                       QStringLiteral(", ") + leida(c, QStringLiteral("MAX(e.fecha)"), "u") + pagos + grupo_pagos,
+                                limite ? QVariantList{limite->addDays(1)} : QVariantList{});
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT imp_td, imp_nro_fc, imp_codprov, ") + suma(QStringLiteral("imp_base * imp_porc / 100 - imp_stndo")) +
+                                   QStringLiteral(" FROM imp_mun WHERE imp_codprov IS NOT NULL AND imp_codprov <> ''") +
+                                   (corte ? QStringLiteral(" AND imp_fecha < ?") : QString()) +
+                                   QStringLiteral(" GROUP BY imp_td, imp_nro_fc, imp_codprov") + sin_orden,
+                            corte ? QVariantList{corte->addDays(1)} : QVariantList{});
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT fi_td, fi_doc, fi_cpr, ") + suma(QStringLiteral("fi_adic")) +
+                                   QStringLiteral(" FROM factura_igtf WHERE fi_cpr IS NOT NULL AND fi_cpr <> '' GROUP BY fi_td, fi_doc, fi_cpr") +
+                                   sin_orden);
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT a.tipo_doca, a.numeroa, a.codprov, ") +
+                                   QStringList{leida(c, QStringLiteral("a.total"), "total"),
+                                               leida(c, QStringLiteral("a.total_islr * a.porc_ret_islr / 100"), "islr"),
+                                               leida(c, QStringLiteral("a.tiva * a.porc_ret_iva / 100"), "iva"),
+                                               leida(c, QStringLiteral("(SELECT SUM(r.monto) FROM enc_cxc e INNER JOIN ren_cxc r ON r.id_mov = e.id_mov "
+                                                                       "WHERE e.tipo_dnc = a.tipo_doc AND e.nro_nc = a.numero)"),
+                                                     "devuelto")}
+                                       .join(QStringLiteral(", ")) +
+                                   QStringLiteral(" FROM enccompra a INNER JOIN tipo_doc t ON a.tipo_doc = t.td_tipo WHERE t.td_nc <> 0 "
+                                                  "AND (a.status IS NULL OR a.status <> 'ANULADO')") +
+                                   (corte ? QStringLiteral(" AND a.fecha_declaracion < ?") : QString()),
+                            corte ? QVariantList{corte->addDays(1)} : QVariantList{});
+}
+
+// The raw floor of the summary at a cut-off with later payments: the cancelled documents declared
+// by the cut-off that a later payment names and the pending ones, in the listing's order, and
+// their figures.
+void suelo_corte(Conexion& c, const QDate& corte) {
+    const QDate despues = corte.addDays(1);
+    banco::leer_filas_suelo(c, columnas_cxp(c) + kTablasCxp + kPagadosDespues + QStringLiteral("WHERE a.status = 'CANCELADO' AND ") + kTiposAPagar +
+                                   QStringLiteral(" AND a.fecha_declaracion < ? UNION ALL ") + columnas_cxp(c) + kTablasCxp +
+                                   QStringLiteral("WHERE a.status = 'PENDIENTE' AND ") + kTiposAPagar +
+                                   QStringLiteral(" AND a.fecha_declaracion < ? ORDER BY fecha_declaracion, tipo_doc, numero") +
+                                   (c.es_sqlite() ? QString() : QStringLiteral(", codprov")),
+                            {despues, despues, despues});
+    suelo_cifras_cxp(c, corte, corte, true);
+}
+
+// The raw floor of the summary by supplier: the documents open at the cut-off by supplier, each
+// with its supplier's key and whether it lists its supplier, and their figures.
+void suelo_por_proveedor(Conexion& c, const QDate& corte) {
+    const QDate despues = corte.addDays(1);
+    const QString proveedor = QStringLiteral(", c.codprov AS prov_codprov, c.tipo AS prov_tipo, c.codigo AS prov_codigo, %1 AS listado ");
+    banco::leer_filas_suelo(c, columnas_cxp(c) + proveedor.arg(QStringLiteral("CASE WHEN a.status = 'CANCELADO' THEN 1 ELSE 0 END")) +
+                                   kTablasCxp + kPagadosDespues + QStringLiteral("WHERE ") + kTiposAPagar +
+                                   QStringLiteral(" AND COALESCE(a.status, '') <> 'PENDIENTE' AND a.fecha_declaracion < ? UNION ALL ") +
+                                   columnas_cxp(c) + proveedor.arg(QStringLiteral("1")) + kTablasCxp + QStringLiteral("WHERE ") + kTiposAPagar +
+                                   QStringLiteral(" AND a.status = 'PENDIENTE' AND a.fecha_declaracion < ? ORDER BY razonsocial, prov_codprov, "
+                                                  "fecha_declaracion, fecha_vence, tipo_doc, numero"),
+                            {despues, despues, despues});
+    suelo_cifras_cxp(c, corte, corte, true);
+}
+
+// The raw floor of the projection by due date: the documents not cancelled nor annulled by
+// supplier and due date, and their figures whatever the payments' dates.
+void suelo_proyeccion(Conexion& c, const QDate& corte) {
+    banco::leer_filas_suelo(c, columnas_cxp(c) + kTablasCxp + QStringLiteral("WHERE ") + kTiposAPagar +
+                                   QStringLiteral(" AND a.status <> 'CANCELADO' AND (a.status IS NULL OR a.status <> 'ANULADO') "
+                                                  "ORDER BY c.codprov, a.fecha_vence, a.fecha_declaracion, ") +
+                                   (c.es_sqlite() ? QStringLiteral("a.rowid") : QStringLiteral("a.tipo_doc, a.numero")));
+    suelo_cifras_cxp(c, corte, std::nullopt, false);
+}
+
+// The raw floor of the payment schedule with the overdue section: every document's figures, and
+// the documents owing by supplier and due date, overdue before the reference day and then due from
+// it to the last day.
+void suelo_agenda(Conexion& c, const QDate& referencia, const QDate& hasta) {
+    suelo_cifras_cxp(c, std::nullopt, std::nullopt, false);
+    const QString documentos = QStringLiteral(
+        "SELECT a.tipo_doc, a.numero, a.tipo, a.codcli, c.nombre AS razonsocial, a.fecha_vence, c.codprov, "
+        "a.total * (CASE WHEN a.dolar > 0 THEN a.dolar ELSE 1 END) AS total, (CASE WHEN a.dolar > 0 THEN a.dolar ELSE 1 END) AS factor, "
+        "((a.porc_ret_islr / 100 * a.subtotal * (CASE WHEN a.dolar > 0 THEN a.dolar ELSE 1 END)) + (a.porc_ret_islr2 / 100 * a.subtotal * "
+        "(CASE WHEN a.dolar > 0 THEN a.dolar ELSE 1 END)) + (a.porc_ret_iva / 100 * %1) - (a.ret_stndo + a.ret_stndo2)) "
+        "AS ret FROM proveedor c INNER JOIN enccompra a ON a.codprov = c.codprov INNER JOIN tipo_doc b ON a.tipo_doc = b.td_tipo "
+        "WHERE b.td_pago <> 0 AND COALESCE(b.td_nc, 0) = 0 AND a.status <> 'CANCELADO' AND a.status <> 'ANULADO'")
+                                     .arg(iva_retenible_compra_sql(QStringLiteral("a.")));
+    const QString orden = QStringLiteral(" ORDER BY c.codprov, a.fecha_vence, ") +
+                          (c.es_sqlite() ? QStringLiteral("a.rowid") : QStringLiteral("a.tipo_doc, a.numero"));
+    banco::leer_filas_suelo(c, documentos + QStringLiteral(" AND a.fecha_vence < ?") + orden, {referencia});
+    banco::leer_filas_suelo(c, documentos + QStringLiteral(" AND a.fecha_vence >= ? AND a.fecha_vence < ?") + orden,
+                            {referencia, hasta.addDays(1)});
 }
 
 // The raw floor of a supplier's payment order (its time): the supplier, the order's number taken
@@ -255,32 +391,18 @@ void medir(Conexion& c, const char* nombre, int documentos, int proveedores, boo
     banco::imprimir(nombre, "resumen al corte con pagos posteriores", banco::medir_ms([&] { generar_resumen_cxp(c, h, f); }));
     std::printf("%-8s   %d filas\n", nombre, h.filas());
     banco::volcar_hoja(h, QStringLiteral("%1.cxp_corte%2").arg(QLatin1String(nombre)).arg(documentos));
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] {
-                              suelo_resumen(c, despues,
-                                            QStringLiteral("a.fecha_declaracion, a.tipo_doc, a.numero") +
-                                                (c.es_sqlite() ? QString() : QStringLiteral(", a.codprov")));
-                          }));
-    banco::imprimir_suelo_sin_valores(nombre, [&] {
-        return banco::medir_ms([&] {
-            suelo_resumen(c, despues,
-                          QStringLiteral("a.fecha_declaracion, a.tipo_doc, a.numero") + (c.es_sqlite() ? QString() : QStringLiteral(", a.codprov")));
-        });
-    });
-    banco::imprimir(nombre, kSueloAnterior, banco::medir_ms([&] { suelo_resumen(c, despues); }));
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_corte(c, *f.hasta); }));
+    banco::imprimir(nombre, kSueloAnterior, banco::medir_ms([&] {
+                        suelo_resumen(c, despues,
+                                      QStringLiteral("a.fecha_declaracion, a.tipo_doc, a.numero") +
+                                          (c.es_sqlite() ? QString() : QStringLiteral(", a.codprov")));
+                    }));
     f.agrupado = true;
     banco::imprimir(nombre, "resumen agrupado por proveedor", banco::medir_ms([&] { generar_resumen_cxp(c, h, f); }));
     banco::volcar_hoja(h, QStringLiteral("%1.cxp_proveedor%2").arg(QLatin1String(nombre)).arg(documentos));
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] {
-                              suelo_resumen(c, despues, QStringLiteral("p.nombre, a.codprov, a.fecha_declaracion, a.fecha_vence, a.tipo_doc, a.numero"));
-                          }));
-    banco::imprimir_suelo_sin_valores(nombre, [&] {
-        return banco::medir_ms([&] {
-            suelo_resumen(c, despues, QStringLiteral("p.nombre, a.codprov, a.fecha_declaracion, a.fecha_vence, a.tipo_doc, a.numero"));
-        });
-    });
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_por_proveedor(c, *f.hasta); }));
     banco::imprimir(nombre, kSueloAnterior, banco::medir_ms([&] {
-                        suelo_resumen(c, despues);
-                        banco::leer_filas(c, QStringLiteral("SELECT codprov, nombre FROM proveedor"));
+                        suelo_resumen(c, despues, QStringLiteral("p.nombre, a.codprov, a.fecha_declaracion, a.fecha_vence, a.tipo_doc, a.numero"));
                     }));
     f.agrupado = false;
     f.proyeccion = true;
@@ -289,11 +411,10 @@ void medir(Conexion& c, const char* nombre, int documentos, int proveedores, boo
     banco::volcar_hoja(h, QStringLiteral("%1.cxp_vencimiento%2").arg(QLatin1String(nombre)).arg(documentos));
     // tied documents in the report's order: as written on SQLite, by type and number on MariaDB
     const QString empates = c.es_sqlite() ? QStringLiteral(", a.rowid") : QStringLiteral(", a.tipo_doc, a.numero");
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_resumen(c, despues, QStringLiteral("a.codprov, a.fecha_vence, a.fecha_declaracion") + empates); }));
-    banco::imprimir_suelo_sin_valores(nombre, [&] {
-        return banco::medir_ms([&] { suelo_resumen(c, despues, QStringLiteral("a.codprov, a.fecha_vence, a.fecha_declaracion") + empates); });
-    });
-    banco::imprimir(nombre, kSueloAnterior, banco::medir_ms([&] { suelo_resumen(c, despues); }));
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_proyeccion(c, *f.hasta); }));
+    banco::imprimir(nombre, kSueloAnterior, banco::medir_ms([&] {
+                        suelo_resumen(c, despues, QStringLiteral("a.codprov, a.fecha_vence, a.fecha_declaracion") + empates);
+                    }));
     OpcionesAgendaPagos a;
     a.desde = QDate(2025, 11, 1);
     a.hasta = kCorte;
@@ -301,11 +422,8 @@ void medir(Conexion& c, const char* nombre, int documentos, int proveedores, boo
     a.hoy = kCorte;
     banco::imprimir(nombre, "agenda de pagos con vencidas", banco::medir_ms([&] { generar_agenda_pagos(c, h, a); }));
     banco::volcar_hoja(h, QStringLiteral("%1.cxp_agenda%2").arg(QLatin1String(nombre)).arg(documentos));
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_resumen(c, a.hasta->addDays(1), QStringLiteral("a.codprov, a.fecha_vence") + empates); }));
-    banco::imprimir_suelo_sin_valores(nombre, [&] {
-        return banco::medir_ms([&] { suelo_resumen(c, a.hasta->addDays(1), QStringLiteral("a.codprov, a.fecha_vence") + empates); });
-    });
-    banco::imprimir(nombre, kSueloAnterior, banco::medir_ms([&] { suelo_resumen(c, a.hasta->addDays(1)); }));
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_agenda(c, a.referencia(), *a.hasta); }));
+    banco::imprimir(nombre, kSueloAnterior, banco::medir_ms([&] { suelo_resumen(c, a.hasta->addDays(1), QStringLiteral("a.codprov, a.fecha_vence") + empates); }));
     FiltrosCxp o;
     o.codprov = codprov(1);
     o.hasta = f.hasta;

@@ -130,10 +130,9 @@ void cargar_ventas(Conexion& c, const DatosVentas& d) {
 
 // The raw floors: the rows each report needs, read as bare SELECTs.
 
-// The sales summary: the documents of the period with their type, those whose withholdings are
-// dated in it, and the collections of the documents issued in it; with `valores` every value of
-// each row read, as the sums need them (a server's driver makes them only when read); without it
-// the former floor.
+// The sales summary's former floors: the documents of the period with their type, those whose
+// withholdings are dated in it, and the collections of the documents issued in it, unsummed; with
+// `valores` every value of each row read; without it the floor before that.
 void suelo_resumen(Conexion& c, const QDate& desde, const QDate& hasta, bool valores = true) {
     const banco::LectorSuelo leer{c, valores};
     const QVariantList v{desde, hasta.addDays(1)};
@@ -154,6 +153,63 @@ void suelo_resumen(Conexion& c, const QDate& desde, const QDate& hasta, bool val
                             "JOIN encventa e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero WHERE e.fecha_emision >= ? "
                             "AND e.fecha_emision < ?"),
              v);
+}
+
+// The sales summary's floor: the sums it needs, as grouped SELECTs over the same rows (its types
+// and documents that take payments or are fiscal, not annulled): the documents issued in the
+// period summed by type with their sign, those whose IVA and ISLR withholdings are dated in it
+// summed by type (all, cash and credit), the cash and credit documents counted and summed by
+// type, and the collections of the documents issued in it summed by type and kind of movement.
+// On SQLite a period of up to a quarter reads its documents through the index by date, as the
+// summary does.
+void suelo_resumen_sumas(Conexion& c, const QDate& desde, const QDate& hasta) {
+    const QVariantList v{desde, hasta.addDays(1)};
+    const auto universo = [&](const char* fecha) {
+        return QStringLiteral(" FROM encventa e JOIN tipo_doc t ON t.td_tipo = e.tipo_doc WHERE (t.td_pago <> 0 OR t.td_fiscal <> 0)") +
+               condicion_sin_anulados(QStringLiteral("e.status")) + QStringLiteral(" AND e.%1 >= ? AND e.%1 < ?").arg(QLatin1String(fecha));
+    };
+    const QString emitidos =
+        c.es_sqlite() && desde.daysTo(hasta) <= 92
+            ? QStringLiteral(" FROM (SELECT e.tipo_doc, e.status, e.subtotal, e.texcenta, e.tiva, e.total, e.fecha_emision, e.fecha_vence "
+                             "FROM encventa e WHERE e.fecha_emision >= ? AND e.fecha_emision < ?") +
+                  condicion_sin_anulados(QStringLiteral("e.status")) +
+                  QStringLiteral(" ORDER BY e.rowid) e CROSS JOIN tipo_doc t ON t.td_tipo = e.tipo_doc WHERE (t.td_pago <> 0 OR t.td_fiscal <> 0)")
+            : universo("fecha_emision");
+    const QString nc = QStringLiteral("t.td_nc");
+    const auto sumas = [&](const QString& si, const QString& sufijo) {
+        QStringList r;
+        for (const auto& [cifra, nombre] : {std::pair{"(COALESCE(e.subtotal, 0) + COALESCE(e.texcenta, 0))", "stotal"},
+                                            std::pair{"COALESCE(e.tiva, 0)", "siva"}, std::pair{"COALESCE(e.total, 0)", "gtotal"}}) {
+            const QString x = cifra_con_signo_sql(QLatin1String(cifra), nc);
+            r << (si.isEmpty() ? QStringLiteral("SUM(%1)").arg(x) : QStringLiteral("SUM(CASE WHEN %1 THEN %2 END)").arg(si, x)) +
+                     QStringLiteral(" AS ") + QLatin1String(nombre) + sufijo;
+        }
+        return r.join(QStringLiteral(", "));
+    };
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT t.td_tipo, t.td_desc, ") + sumas({}, {}) + emitidos +
+                                   QStringLiteral(" GROUP BY t.td_tipo, t.td_desc ORDER BY t.td_tipo"),
+                            v);
+    for (const auto& [monto, fecha] : {std::pair{"COALESCE(e.tiva, 0) * COALESCE(e.porc_ret_iva, 0) / 100", "fecha_iva"},
+                                       std::pair{"(COALESCE(e.total_islr, 0) + COALESCE(e.total_islr2, 0))", "fecha_islr"}}) {
+        const QString x = cifra_con_signo_sql(QLatin1String(monto), nc);
+        banco::leer_filas_suelo(c, QStringLiteral("SELECT t.td_tipo, SUM(%1), SUM(CASE WHEN 1 = 1 AND e.fecha_emision = e.fecha_vence THEN %1 END), "
+                                                  "SUM(CASE WHEN 1 = 1 AND e.fecha_emision < e.fecha_vence THEN %1 END)")
+                                           .arg(x) +
+                                       universo(fecha) + QStringLiteral(" GROUP BY t.td_tipo"),
+                                v);
+    }
+    QString modos = QStringLiteral("SELECT t.td_tipo");
+    for (int m = 0; m < 2; ++m) {
+        const QString si = m == 0 ? QStringLiteral("e.fecha_emision = e.fecha_vence") : QStringLiteral("e.fecha_emision <> e.fecha_vence");
+        modos += QStringLiteral(", SUM(CASE WHEN %1 THEN 1 ELSE 0 END), ").arg(si) + sumas(si, QString::number(m));
+    }
+    banco::leer_filas_suelo(c, modos + emitidos + QStringLiteral(" GROUP BY t.td_tipo"), v);
+    const QString k = universo("fecha_emision");
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT t.td_tipo, m.tipo_mov, SUM(r.monto), SUM(r.preferencial), "
+                                              "SUM(CASE WHEN r.preferencial > 0 THEN r.preferencial ELSE 0 END) ") +
+                                   desde_cobros_documentos(c.es_sqlite()) + QStringLiteral(" WHERE ") + k.mid(k.indexOf(QStringLiteral("WHERE ")) + 6) +
+                                   QStringLiteral(" GROUP BY t.td_tipo, m.tipo_mov ORDER BY t.td_tipo, m.tipo_mov"),
+                            v);
 }
 
 // The raw floor of the yearly sales by article: the year's fiscal lines summed by article and
@@ -229,14 +285,18 @@ void suelo_semanas(Conexion& c, const QDate& desde, const QDate& hasta, bool ant
 // ones too, which the report reads and leaves out) with what its row shows or needs: the line's
 // article code, group and text, the document's type, number, visible number, status and date,
 // the line's figures, the credit-note flag of its type, and the client's type, code and name;
-// every value read.
-void suelo_grupos_detalle(Conexion& c, const QDate& desde, const QDate& hasta) {
+// every value read, with `como_texto` the date and the figures as the server's texts.
+void suelo_grupos_detalle(Conexion& c, const QDate& desde, const QDate& hasta, bool como_texto) {
+    QStringList cifras{columna_fecha_leida(QStringLiteral("e.fecha_emision"), QStringLiteral("fecha_emision"), como_texto)};
+    for (const char* cifra : {"r.precio", "r.cantidad", "r.porc_iva", "t.td_nc"})
+        cifras << columna_leida(QLatin1String(cifra), QLatin1String(cifra).mid(2), como_texto);
     banco::leer_filas_suelo(c, QStringLiteral("SELECT r.codart, a.gruart, r.desc_art, e.tipo_doc, e.numero, e.num_fact, e.status, "
-                                              "e.fecha_emision, r.precio, r.cantidad, r.porc_iva, t.td_nc, c.razonsocial, c.tipo, c.codigo "
+                                              "%1, c.razonsocial, c.tipo, c.codigo "
                                               "FROM renventa r JOIN encventa e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero "
                                               "JOIN articulos a ON a.codigo = r.codart JOIN tipo_doc t ON t.td_tipo = e.tipo_doc "
                                               "LEFT JOIN clientes c ON c.tipo = e.tipo AND c.codigo = e.codcli "
-                                              "WHERE e.fecha_emision >= ? AND e.fecha_emision < ?"),
+                                              "WHERE e.fecha_emision >= ? AND e.fecha_emision < ?")
+                                   .arg(cifras.join(QStringLiteral(", "))),
                             {desde, hasta.addDays(1)});
 }
 
@@ -316,8 +376,9 @@ void medir(Conexion& c, const char* nombre, const DatosVentas& d) {
     banco::imprimir(nombre, "resumen de ventas del año", banco::medir_mediana_ms([&] { generar_resumen_ventas(c, h, r); }));
     volcar(h, "resumen_anio");
     const auto suelos_resumen = [&] {
-        banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] { suelo_resumen(c, r.desde, r.hasta); }));
-        banco::imprimir_suelo_sin_valores(nombre, [&] { return banco::medir_mediana_ms([&] { suelo_resumen(c, r.desde, r.hasta); }); });
+        banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] { suelo_resumen_sumas(c, r.desde, r.hasta); }));
+        banco::imprimir(nombre, "    suelo anterior: las filas sin sumar, cada valor leído",
+                        banco::medir_mediana_ms([&] { suelo_resumen(c, r.desde, r.hasta); }));
         banco::imprimir(nombre, "    suelo anterior: sin leer los valores ni el estado de los cobrados",
                         banco::medir_mediana_ms([&] { suelo_resumen(c, r.desde, r.hasta, false); }));
     };
@@ -370,13 +431,22 @@ void medir(Conexion& c, const char* nombre, const DatosVentas& d) {
         // report reads every value of the lines it selects, and so does the floor (a server's
         // driver makes a row's values only when they are read): the former floor, which read
         // none, beside
+        // (on MariaDB the report reads the lines' date and figures as the server's texts, and so
+        // does the floor; the former floor, which read them through the driver, beside)
         const int textos = p.presentacion == 2 ? 2 : p.resumido ? 0 : 1;
+        const bool texto = c.es_mysql();
         if (p.presentacion == 1 && !p.resumido) {
-            banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] { suelo_grupos_detalle(c, kInicio, kFin); }));
+            banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] { suelo_grupos_detalle(c, kInicio, kFin, texto); }));
+            if (texto)
+                banco::imprimir(nombre, "    (suelo anterior: fechas y cifras por el driver)",
+                                banco::medir_mediana_ms([&] { suelo_grupos_detalle(c, kInicio, kFin, false); }));
             banco::imprimir(nombre, "    suelo anterior: también la descripción del artículo, el dólar y las marcas del tipo que no lee",
                             banco::medir_mediana_ms([&] { banco::suelo_lineas_venta(c, kInicio, kFin, textos, true); }));
         } else {
-            banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] { banco::suelo_lineas_venta(c, kInicio, kFin, textos, true); }));
+            banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] { banco::suelo_lineas_venta(c, kInicio, kFin, textos, true, texto); }));
+            if (texto)
+                banco::imprimir(nombre, "    (suelo anterior: fechas y cifras por el driver)",
+                                banco::medir_mediana_ms([&] { banco::suelo_lineas_venta(c, kInicio, kFin, textos, true); }));
         }
         banco::imprimir(nombre, "    suelo anterior: las filas sin leer sus valores",
                         banco::medir_mediana_ms([&] { banco::suelo_lineas_venta(c, kInicio, kFin, textos); }));
