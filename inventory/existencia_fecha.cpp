@@ -681,13 +681,15 @@ void leer_pasada(const Recordset& rs, bool& enteras, double& movido, QStringList
 bool sumas_exactas(bool enteras, double movido) { return enteras && movido < 1e15; }
 
 // The two-date pass over the monthly balances: the articles' balances of the built months before
-// the earlier date's month (or the balances' cut, when sooner), and their lines from there on, so
-// that a document posted in a company of years reads its articles' months and the lines since
-// instead of their whole history. A server reaches those lines from the headers of those days,
+// the earlier date's month, and their lines of the months among them not built (changed by a
+// backdated movement since) and of those after the last one built, so that a document posted in a
+// company of years reads its articles' months and the lines since instead of their whole history,
+// even while an early month waits to be built again. A server reaches those lines from the headers of those days,
 // through their date, when they are fewer than the articles' own; SQLite through the index on the
 // lines' header number from the lowest header number of those days (a one-row table the lines are
-// joined to, as the one article's stock over the balances), directions other than -1, 0 and 1
-// read apart without that bound, each side of them a range of the article's index on direction. Given only when it is the very figure of the pass over every
+// joined to, as the one article's stock over the balances, with the highest as its upper bound),
+// directions other than -1, 0 and 1 read apart without that bound, each side of them a range of
+// the article's index on direction. Given only when it is the very figure of the pass over every
 // line: each counted balance knows its lines' wholeness (balances built before it was kept do
 // not), every counted line is whole and the stock moved stays far below 2^53 (the sums are then
 // exact in any grouping); the latest priced entry is the highest of the balances' own latest
@@ -704,12 +706,49 @@ std::optional<ExistenciasDosFechasYEntradas> dos_fechas_sobre_saldos(const QStri
     if (codigos.isEmpty() || (!lite && !claves_alcanzadas_en_lista(codigos))) return std::nullopt;
     const QDate menor = std::min(fecha, otra), mayor = std::max(fecha, otra);
     const bool mirar = mirar_siempre || !disparadores_vigentes(cx);
-    const CoberturaSaldos cob = saldos_inventario_construidos(menor, false);
-    if (cob.meses <= 0) return std::nullopt;
-    const QDate corte = std::min(cob.corte, QDate(menor.year(), menor.month(), 1));
-    int meses = 0;
-    for (QDate m = cob.inicio; m < corte; m = m.addMonths(1)) ++meses;
-    if (meses == 0) return std::nullopt;
+    // The months built before the earlier date's month, from the first movement's month: those
+    // not built (a month changed since, by a backdated movement) are read from their lines, as the
+    // lines since the last one built. (At most kTramos runs of lines: more send it to the lines.)
+    constexpr int kTramos = 12;
+    const QDate mes_fecha(menor.year(), menor.month(), 1);
+    QDate inicio;
+    QVariantList construidos;
+    std::vector<std::pair<QDate, QDate>> tramos;  // [from, to) of the lines read
+    try {
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT 0 AS k, MIN(mi_fecha) AS f FROM enc_mov_inv UNION ALL "
+                                "SELECT 1, sip_desde FROM saldo_inv_periodo WHERE sip_desde < ?"),
+                 {mes_fecha});
+        QSet<QDate> hechos;
+        for (; !rs.eof(); rs.siguiente()) {
+            const QDate d = rs.fecha(QStringLiteral("f"));
+            if (rs.entero(QStringLiteral("k")) == 0) {
+                if (!d.isValid()) return std::nullopt;
+                inicio = QDate(d.year(), d.month(), 1);
+            } else {
+                hechos.insert(d);
+            }
+        }
+        if (!inicio.isValid()) return std::nullopt;
+        for (QDate m = inicio; m < mes_fecha; m = m.addMonths(1)) {
+            if (hechos.contains(m)) {
+                construidos << m;
+            } else if (!tramos.empty() && tramos.back().second == m) {
+                tramos.back().second = m.addMonths(1);
+            } else {
+                tramos.emplace_back(m, m.addMonths(1));
+            }
+        }
+    } catch (const ErrorBD&) {
+        return std::nullopt;
+    }
+    if (construidos.isEmpty()) return std::nullopt;
+    // (the lines from the month after the last one built up to the later date)
+    const QDate tras_ultimo = construidos.constLast().toDate().addMonths(1);
+    if (!tramos.empty() && tramos.back().second == mes_fecha && tramos.back().first >= tras_ultimo) tramos.pop_back();
+    tramos.emplace_back(tras_ultimo, dia_siguiente(mayor));
+    if (int(tramos.size()) > kTramos) return std::nullopt;
+    const int meses = int(construidos.size());
     const QString contada = linea_contada();
     const QString saldo_contado =
         QStringLiteral("s.si_confirmado = %1 AND c.id_alm IS NOT NULL AND u.id_ubicacion IS NOT NULL").arg(verdadero());
@@ -720,11 +759,12 @@ std::optional<ExistenciasDosFechasYEntradas> dos_fechas_sobre_saldos(const QStri
         lite ? QStringLiteral("CASE WHEN %1 AND LENGTH(e.mi_fecha) <> 10 THEN 1 ELSE 0 END").arg(kEntradaConPrecio) : QStringLiteral("0");
     QVariantList v;
     const QString marcas_saldos = marcas_de(codigos, v);
-    v << cob.inicio << corte;
+    const QString marcas_meses = QStringList(construidos.size(), QStringLiteral("?")).join(QStringLiteral(", "));
+    v << construidos;
     // The articles' lines from the cut to the later date: on a server one part; on SQLite the
     // part bound by the lowest header number and that of the other directions.
     enum class Lineas { Todas, DesdeCota, DireccionesMenores, DireccionesMayores };
-    const auto lineas = [&](Lineas cuales) {
+    const auto lineas = [&](Lineas cuales, const QDate& desde, const QDate& hasta_antes) {
         const QString en_fecha = condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), fecha, v);
         const QString en_otra = condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), otra, v);
         const QString entrada = condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), fecha, v);
@@ -735,38 +775,39 @@ std::optional<ExistenciasDosFechasYEntradas> dos_fechas_sobre_saldos(const QStri
                                      "CASE WHEN %5 AND %6 THEN CONCAT(e.mi_fecha, LPAD(d.mid_id, 10, '0')) END FROM ")
                           .arg(contada, en_fecha, en_otra, fecha_simple_linea, kEntradaConPrecio, entrada);
         if (cuales == Lineas::DesdeCota) {
-            // (mi_id + 0: the lowest number through the index on the date, never by walking the
-            // headers in number order)
-            v << corte;
-            const QString hasta = condicion_dia(QStringLiteral("mi_fecha"), QStringLiteral("<="), mayor, v);
-            sql += QStringLiteral("(SELECT MIN(mi_id + 0) AS cota FROM enc_mov_inv WHERE mi_fecha >= ? AND %1) k CROSS JOIN det_mov_inv d "
+            // (mi_id + 0: the lowest and highest numbers through the index on the date, never by
+            // walking the headers in number order)
+            v << desde << hasta_antes;
+            sql += QStringLiteral("(SELECT MIN(mi_id + 0) AS cota, MAX(mi_id + 0) AS tope FROM enc_mov_inv WHERE mi_fecha >= ? "
+                                  "AND mi_fecha < ?) k CROSS JOIN det_mov_inv d "
                                   "INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm "
-                                  "AND e.mi_tipo_mov = d.mid_tipo_mov ")
-                       .arg(hasta);
+                                  "AND e.mi_tipo_mov = d.mid_tipo_mov ");
         } else {
             sql += QStringLiteral("enc_mov_inv e INNER JOIN det_mov_inv d ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm "
                                   "AND d.mid_tipo_mov = e.mi_tipo_mov ");
         }
-        v << corte;
-        const QString hasta = condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), mayor, v);
+        v << desde << hasta_antes;
         const QString marcas_lineas = marcas_de(codigos, v);
         sql += QStringLiteral("LEFT JOIN alm_art c ON c.id_alm = e.mi_cod_alm LEFT JOIN ubicacion u ON u.id_ubicacion = d.mid_id_ubicacion "
-                              "WHERE e.mi_fecha >= ? AND %1 AND d.mid_cod_art IN (%2)")
-                   .arg(hasta, marcas_lineas);
-        if (cuales == Lineas::DesdeCota) sql += QStringLiteral(" AND d.mid_tipo_mov IN (-1, 0, 1) AND d.mid_id_mov >= k.cota");
+                              "WHERE e.mi_fecha >= ? AND e.mi_fecha < ? AND d.mid_cod_art IN (%1)")
+                   .arg(marcas_lineas);
+        if (cuales == Lineas::DesdeCota) sql += QStringLiteral(" AND d.mid_tipo_mov IN (-1, 0, 1) AND d.mid_id_mov BETWEEN k.cota AND k.tope");
         if (cuales == Lineas::DireccionesMenores) sql += QStringLiteral(" AND d.mid_tipo_mov < -1");
         if (cuales == Lineas::DireccionesMayores) sql += QStringLiteral(" AND d.mid_tipo_mov > 1");
         return sql;
     };
     // (each part's values appended in the order of the text)
-    QString partes_lineas = lineas(lite ? Lineas::DesdeCota : Lineas::Todas);
-    if (lite) {
-        partes_lineas += QStringLiteral(" UNION ALL ") + lineas(Lineas::DireccionesMenores);
-        partes_lineas += QStringLiteral(" UNION ALL ") + lineas(Lineas::DireccionesMayores);
+    QStringList partes_lineas;
+    for (const auto& [desde, hasta_antes] : tramos) {
+        partes_lineas << lineas(lite ? Lineas::DesdeCota : Lineas::Todas, desde, hasta_antes);
+        if (lite) {
+            partes_lineas << lineas(Lineas::DireccionesMenores, desde, hasta_antes);
+            partes_lineas << lineas(Lineas::DireccionesMayores, desde, hasta_antes);
+        }
     }
     QString vigentes = QStringLiteral("1");
     if (mirar) vigentes = QStringLiteral("(%1) = %2").arg(consulta_disparadores_saldos(cx)).arg(cantidad_disparadores_saldos());
-    v << cob.inicio << cob.inicio << corte;
+    v << inicio << construidos;
     const QString sql =
         QStringLiteral(
             "SELECT 0 AS t, h.art, h.q, h.q2, h.fracc, h.movido, h.nulos, d2.mid_cod_art, d2.mid_id, d2.mid_precio_prom, e2.mi_fecha, "
@@ -776,14 +817,14 @@ std::optional<ExistenciasDosFechasYEntradas> dos_fechas_sobre_saldos(const QStri
             "CASE WHEN %1 THEN s.si_fraccionarias END AS fracc, CASE WHEN %1 THEN s.si_movido END AS movido, "
             "CASE WHEN (%1 AND (s.si_fraccionarias IS NULL OR s.si_movido IS NULL))%3 THEN 1 ELSE 0 END AS nulos, "
             "CONCAT(s.si_ult_fecha, LPAD(s.si_ult_id, 10, '0')) AS k FROM saldo_inv s LEFT JOIN alm_art c ON c.id_alm = s.si_cod_alm "
-            "LEFT JOIN ubicacion u ON u.id_ubicacion = s.si_id_ubicacion WHERE s.si_cod_art IN (%2) AND s.si_desde >= ? AND s.si_desde < ? "
+            "LEFT JOIN ubicacion u ON u.id_ubicacion = s.si_id_ubicacion WHERE s.si_cod_art IN (%2) AND s.si_desde IN (%4) "
             "UNION ALL ")
-            .arg(saldo_contado, marcas_saldos, fecha_simple_saldo) +
-        partes_lineas + QStringLiteral(") x GROUP BY x.art) h ") + linea_de_clave(QString()) +
+            .arg(saldo_contado, marcas_saldos, fecha_simple_saldo, marcas_meses) +
+        partes_lineas.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(") x GROUP BY x.art) h ") + linea_de_clave(QString()) +
         QStringLiteral(" UNION ALL SELECT 1, NULL, COUNT(*), CASE WHEN %1 AND NOT EXISTS (SELECT 1 FROM enc_mov_inv WHERE mi_fecha < ?) "
                        "THEN 1 ELSE 0 END, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL FROM saldo_inv_periodo "
-                       "WHERE sip_desde >= ? AND sip_desde < ?")
-            .arg(vigentes) +
+                       "WHERE sip_desde IN (%2)")
+            .arg(vigentes, marcas_meses) +
         (lite ? QStringLiteral(" UNION ALL SELECT 2, NULL, (SELECT schema_version FROM pragma_schema_version), NULL, NULL, NULL, NULL, "
                                "NULL, NULL, NULL, NULL, NULL")
               : QString());
