@@ -328,6 +328,17 @@ void LoteMovimientos::leer_lineas_con_precio(const QStringList& codigos, const Q
     }
 }
 
+void LoteMovimientos::leer_para_lineas(const std::vector<std::pair<QString, double>>& lineas, const QDate& fecha) {
+    QStringList codigos;
+    CantidadesEnteras cantidades;
+    for (const auto& [codigo, cantidad] : lineas) {
+        codigos << codigo;
+        cantidades.sumar(cantidad);
+    }
+    leer_articulos(codigos, fecha, cantidades.exactas());
+    leer_lineas_con_precio(codigos, fecha);
+}
+
 void LoteMovimientos::leer_articulos(const QStringList& codigos, const QDate& fecha, bool enteras) {
     FigurasLote& f = figuras_lote();
     if (!f.activo || !fecha.isValid() || codigos.isEmpty()) return;

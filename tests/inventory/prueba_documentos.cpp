@@ -732,26 +732,28 @@ private slots:
 
     // One document posted over months whose stock balances are built leaves the very figures
     // (stock, average and latest entry taken, to the last bit) of the same document posted over
-    // the lines alone (balances dropped): a purchase and a sale, over every month built, over a
+    // the lines alone (balances dropped): a purchase, a sale and a manual entry (confirmed after
+    // it is saved), over every month built, over a
     // cover cut short by a backdated change of its last month or of its first, and over a history
     // or a document line that is not whole (the balances' sums are then not taken).
     void documento_sobre_saldos_como_sobre_lineas_data() {
-        QTest::addColumn<bool>("venta");
+        QTest::addColumn<int>("clase");  // 0 purchase, 1 sale, 2 manual entry
         QTest::addColumn<QDate>("cambiado");  // the month whose movement is annulled after the build
         QTest::addColumn<double>("historia_b");  // B's February entry
         QTest::addColumn<double>("linea_b");     // the document's B line
         const QDate ninguno, enero(2025, 1, 1), febrero(2025, 2, 1);
-        for (const bool venta : {false, true}) {
-            const char* que = venta ? "venta" : "compra";
-            QTest::addRow("%s, meses construidos", que) << venta << ninguno << 2.0 << 1.0;
-            QTest::addRow("%s, febrero cambiado", que) << venta << febrero << 2.0 << 1.0;
-            QTest::addRow("%s, enero cambiado", que) << venta << enero << 2.0 << 1.0;
-            QTest::addRow("%s, historia fraccionaria", que) << venta << ninguno << 2.5 << 1.0;
-            QTest::addRow("%s, línea fraccionaria", que) << venta << ninguno << 2.0 << 0.25;
+        for (const int clase : {0, 1, 2}) {
+            const char* que = clase == 0 ? "compra" : clase == 1 ? "venta" : "entrada manual";
+            QTest::addRow("%s, meses construidos", que) << clase << ninguno << 2.0 << 1.0;
+            QTest::addRow("%s, febrero cambiado", que) << clase << febrero << 2.0 << 1.0;
+            QTest::addRow("%s, enero cambiado", que) << clase << enero << 2.0 << 1.0;
+            QTest::addRow("%s, historia fraccionaria", que) << clase << ninguno << 2.5 << 1.0;
+            QTest::addRow("%s, línea fraccionaria", que) << clase << ninguno << 2.0 << 0.25;
         }
     }
     void documento_sobre_saldos_como_sobre_lineas() {
-        QFETCH(bool, venta);
+        QFETCH(int, clase);
+        const bool venta = clase == 1, manual = clase == 2;
         QFETCH(QDate, cambiado);
         QFETCH(double, historia_b);
         QFETCH(double, linea_b);
@@ -769,9 +771,10 @@ private slots:
         movimiento(w1, 1, QDate(2025, 2, 11), QStringLiteral("B"), historia_b, 9);
         // (the latest entry of A before the document: March's, since the cut)
         movimiento(w1, 1, d1, QStringLiteral("A"), 1, 12);
-        const QString columna = venta ? QStringLiteral("mi_nro_fv") : QStringLiteral("mi_nro_fc");
+        const QString columna = venta ? QStringLiteral("mi_nro_fv") : manual ? QStringLiteral("mi_comentario") : QStringLiteral("mi_nro_fc");
         const QString numero = QStringLiteral("700");
-        if (venta) {
+        if (manual) {
+        } else if (venta) {
             factura(FV, 700, QStringLiteral("V"), QStringLiteral("123"), d5);
             renglon_venta(FV, 700, QStringLiteral("A"), 2, 20, w1);
             renglon_venta(FV, 700, QStringLiteral("B"), linea_b, 20, w1);
@@ -784,6 +787,23 @@ private slots:
         if (cambiado.isValid())
             anular_movimiento(cambiado.month() == 1 ? salida_enero : salida_febrero, w1, -1, QStringLiteral("prueba"), QStringLiteral("Uno"));
         const auto registrar = [&] {
+            if (manual) {
+                MovimientoManual m;
+                m.almacen = w1;
+                m.signo = 1;
+                m.fecha = d5;
+                m.comentario = numero;
+                for (const auto& [codigo, cantidad, costo] : {std::tuple{QStringLiteral("A"), 2.0, 15.0}, {QStringLiteral("B"), linea_b, 11.0}}) {
+                    LineaMovimiento l;
+                    l.codigo = l.descripcion = codigo;
+                    l.ubicacion = QStringLiteral("Principal");
+                    l.cantidad = cantidad;
+                    l.costo = costo;
+                    m.lineas.push_back(l);
+                }
+                confirmar_movimiento(guardar_movimiento_manual(m), w1, 1);
+                return;
+            }
             QVERIFY(registrar_inventario_documento(venta ? FV : QStringLiteral("FC"), numero, venta ? QStringLiteral("V 123") : QStringLiteral("P1"),
                                                    venta, d5, false, true));
         };
@@ -816,7 +836,7 @@ private slots:
         // annulling one exit, then the document's 2
         const double a_historia = 4 + (cambiado.isValid() ? (cambiado.month() == 1 ? 4 : 1) : 0);
         QCOMPARE(existencia_guardada(QStringLiteral("A")), a_historia + (venta ? -2 : 2));
-        // (a purchase's A enters at the average of its stock with the entry of March 1)
+        // (an entry's A enters at its price, averaged with its stock at the entry of March 1)
         if (!venta) QVERIFY(sobre_saldos[0].startsWith(QStringLiteral("A|2|15|")));
 
         // the same document over the lines alone
