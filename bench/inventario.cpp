@@ -24,6 +24,7 @@
 #include "inventory/existencia_fecha.h"
 #include "inventory/inventario_documentos.h"
 #include "inventory/movimientos.h"
+#include "inventory/movimientos_manuales.h"
 #include "inventory/saldos_inventario.h"
 #include "masters/busqueda_articulos.h"
 #include "core/rutinas/busqueda_codigo.h"
@@ -385,6 +386,92 @@ void facturas_sobre_historia(Conexion& c, const char* nombre, int lineas) {
                              "WHERE e.mi_tipo_doc = 'FV' ORDER BY d.mid_id",
                              "SELECT * FROM enc_mov_inv WHERE mi_tipo_doc = 'FV' ORDER BY mi_id, mi_cod_alm", "SELECT * FROM articulos ORDER BY codigo"});
     banco::imprimir_suelo(nombre, suelo_facturas(c, m, true, fecha_de));
+
+    // 100 manual entries of 10 lines (saved, not yet confirmed: their stock counts once confirmed)
+    // on the same days, over the same history, beside the floor of the same reads and writes: the
+    // articles' balances and lines since, the header, its lines in one statement, each article's
+    // stored stock and average, the audit row; the floor's rows removed after it.
+    const auto lineas_entrada = [&](int f) {
+        std::vector<std::pair<QString, double>> r;
+        for (int l = 0; l < m.renglones; ++l) r.emplace_back(codigo((f * m.renglones + l * 37) % m.articulos), 1 + l % 3);
+        return r;
+    };
+    banco::imprimir(nombre, qPrintable(QStringLiteral("guardar %1 entradas manuales una por una sobre %2 renglones").arg(m.facturas).arg(lineas)),
+                    banco::medir_ms([&] {
+                        for (int f = 1; f <= m.facturas; ++f) {
+                            MovimientoManual e;
+                            e.almacen = em.almacenes[f % 2];
+                            e.signo = 1;
+                            e.fecha = fecha_de(f);
+                            e.comentario = QStringLiteral("entrada %1").arg(f);
+                            for (const auto& [articulo, cantidad] : lineas_entrada(f)) {
+                                LineaMovimiento l;
+                                l.codigo = l.descripcion = articulo;
+                                l.ubicacion = QStringLiteral("Principal");
+                                l.cantidad = cantidad;
+                                l.costo = 7;
+                                e.lineas.push_back(l);
+                            }
+                            guardar_movimiento_manual(e);
+                        }
+                    }));
+    {
+        Recordset rs;
+        rs.abrir(c, QStringLiteral("SELECT MAX(mi_id) FROM enc_mov_inv"));
+        const int tope = a_entero(rs.campo(0));
+        rs.cerrar();
+        QHash<QString, double> llevadas;
+        QHash<QString, QDate> dia_llevado;
+        const double ms = banco::medir_ms([&] {
+            for (int f = 1; f <= m.facturas; ++f) {
+                Transaccion t(c);
+                const QDate fecha = fecha_de(f);
+                const int almacen = em.almacenes[f % 2];
+                const auto lineas = lineas_entrada(f);
+                QStringList marcas;
+                QVariantList codigos;
+                QHash<QString, double> existencias, costos;
+                for (const auto& [articulo, cantidad] : lineas) {
+                    if (codigos.contains(articulo)) continue;
+                    if (c.es_sqlite() && dia_llevado.value(articulo) == fecha) {
+                        existencias.insert(articulo, llevadas.value(articulo));
+                        continue;
+                    }
+                    marcas << QStringLiteral("?");
+                    codigos << articulo;
+                }
+                if (!codigos.isEmpty()) banco::leer_sobre_saldos(c, fecha, hoy(), marcas, codigos, existencias, costos);
+                rs.abrir(c, QStringLiteral("SELECT MAX(mi_id) FROM enc_mov_inv"));
+                const int id = a_entero(rs.campo(0)) + 1;
+                rs.cerrar();
+                c.ejecutar(QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_comentario, mi_confirmado, "
+                                          "mi_clas, mi_mov) VALUES (?, ?, 1, ?, ?, 0, 0, 0)"),
+                           {id, almacen, fecha, QStringLiteral("suelo %1").arg(f)});
+                {
+                    banco::Lote d(c, QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_cod_art, mid_desc_art, mid_cantidad, "
+                                                    "mid_precio, mid_id_ubicacion, mid_precio_prom, mid_tipo_mov) VALUES "),
+                                  9);
+                    for (const auto& [articulo, cantidad] : lineas) d.agregar({id, almacen, articulo, articulo, cantidad, 7.0, em.ubicaciones[f % 2], 7.0, 1});
+                }
+                for (const auto& [articulo, cantidad] : lineas) {
+                    c.ejecutar(QStringLiteral("UPDATE articulos SET pro_costo = ?, existencia = ? WHERE codigo = ?"),
+                               {7.0, existencias.value(articulo), articulo});
+                    llevadas.insert(articulo, existencias.value(articulo));
+                    dia_llevado.insert(articulo, fecha);
+                }
+                c.ejecutar(QStringLiteral("INSERT INTO trab_auditoria (ta_usuario, ta_maquina, ta_accion, ta_modulo, ta_fecha, ta_hora) "
+                                          "VALUES ('CONTABLE', '192.0.2.2', ?, 'Inventario', ?, ?)"),
+                           {QStringLiteral("suelo %1").arg(f), fecha, QDateTime(fecha, QTime(10, 0))});
+                t.confirmar();
+            }
+        });
+        Transaccion t(c);
+        c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv WHERE mid_id_mov > ?"), {tope});
+        c.ejecutar(QStringLiteral("DELETE FROM enc_mov_inv WHERE mi_id > ?"), {tope});
+        c.ejecutar(QStringLiteral("DELETE FROM trab_auditoria WHERE ta_accion LIKE 'suelo %'"));
+        t.confirmar();
+        banco::imprimir_suelo(nombre, ms);
+    }
 }
 
 // (MORVEL_BENCH_VOLCADO) every row of a grouped result, doubles as bits, to compare two builds.
