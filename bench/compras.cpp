@@ -277,6 +277,12 @@ double suelo_uno_por_uno(Conexion& c, const std::vector<FilaCompraDiaria>& lista
     };
     const int hasta = std::min<int>(n, int(lista.size()));
     long long de_mas = 0;
+    QVariant secuencia;
+    if (lectura == Lectura::Saldos && c.es_sqlite()) {
+        Recordset rs;
+        rs.abrir(c, QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = 'det_mov_inv'"));
+        if (!rs.eof()) secuencia = rs.campo(0);
+    }
     const double ms = banco::medir_ms([&] {
         for (int i = 0; i < hasta; ++i) {
             registrar(i, 900000 + i);
@@ -293,6 +299,9 @@ double suelo_uno_por_uno(Conexion& c, const std::vector<FilaCompraDiaria>& lista
     if (lectura == Lectura::Saldos) {
         c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv WHERE mid_id_mov >= 900000"));
         c.ejecutar(QStringLiteral("DELETE FROM enc_mov_inv WHERE mi_id >= 900000"));
+        // (SQLite: the line numbers the floor took given back, so the program's lines that follow
+        // take the numbers they take without it)
+        if (secuencia.isValid()) c.ejecutar(QStringLiteral("UPDATE sqlite_sequence SET seq = ? WHERE name = 'det_mov_inv'"), {secuencia});
     } else {
         c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv"));
         c.ejecutar(QStringLiteral("DELETE FROM enc_mov_inv"));
