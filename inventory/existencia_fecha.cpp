@@ -757,6 +757,12 @@ std::optional<ExistenciasDosFechasYEntradas> dos_fechas_sobre_saldos(const QStri
     const QString fecha_simple_saldo = lite ? QStringLiteral(" OR LENGTH(s.si_ult_fecha) <> 10") : QString();
     const QString fecha_simple_linea =
         lite ? QStringLiteral("CASE WHEN %1 AND LENGTH(e.mi_fecha) <> 10 THEN 1 ELSE 0 END").arg(kEntradaConPrecio) : QStringLiteral("0");
+    // The key of a latest entry: its date's text, then its line id in ten digits (SQLite: by its
+    // own operators, which cost far less than the shared functions on every balance row).
+    const auto clave = [&](const QString& fecha_columna, const QString& id) {
+        return lite ? fecha_columna + QStringLiteral(" || printf('%010d', ") + id + QLatin1Char(')')
+                    : QStringLiteral("CONCAT(%1, LPAD(%2, 10, '0'))").arg(fecha_columna, id);
+    };
     QVariantList v;
     const QString marcas_saldos = marcas_de(codigos, v);
     const QString marcas_meses = QStringList(construidos.size(), QStringLiteral("?")).join(QStringLiteral(", "));
@@ -772,8 +778,9 @@ std::optional<ExistenciasDosFechasYEntradas> dos_fechas_sobre_saldos(const QStri
                                      "CASE WHEN %1 AND %3 THEN e.mi_tipo_mov * d.mid_cantidad END, "
                                      "CASE WHEN %1 AND d.mid_cantidad <> FLOOR(d.mid_cantidad) THEN 1 ELSE 0 END, "
                                      "CASE WHEN %1 THEN ABS(e.mi_tipo_mov * d.mid_cantidad) END, %4, "
-                                     "CASE WHEN %5 AND %6 THEN CONCAT(e.mi_fecha, LPAD(d.mid_id, 10, '0')) END FROM ")
-                          .arg(contada, en_fecha, en_otra, fecha_simple_linea, kEntradaConPrecio, entrada);
+                                     "CASE WHEN %5 AND %6 THEN %7 END FROM ")
+                          .arg(contada, en_fecha, en_otra, fecha_simple_linea, kEntradaConPrecio, entrada,
+                               clave(QStringLiteral("e.mi_fecha"), QStringLiteral("d.mid_id")));
         if (cuales == Lineas::DesdeCota) {
             // (mi_id + 0: the lowest and highest numbers through the index on the date, never by
             // walking the headers in number order)
@@ -816,11 +823,14 @@ std::optional<ExistenciasDosFechasYEntradas> dos_fechas_sobre_saldos(const QStri
             "SELECT s.si_cod_art AS art, CASE WHEN %1 THEN s.si_cantidad END AS q, CASE WHEN %1 THEN s.si_cantidad END AS q2, "
             "CASE WHEN %1 THEN s.si_fraccionarias END AS fracc, CASE WHEN %1 THEN s.si_movido END AS movido, "
             "CASE WHEN (%1 AND (s.si_fraccionarias IS NULL OR s.si_movido IS NULL))%3 THEN 1 ELSE 0 END AS nulos, "
-            "CONCAT(s.si_ult_fecha, LPAD(s.si_ult_id, 10, '0')) AS k FROM saldo_inv s LEFT JOIN alm_art c ON c.id_alm = s.si_cod_alm "
+            "%5 AS k FROM saldo_inv s LEFT JOIN alm_art c ON c.id_alm = s.si_cod_alm "
             "LEFT JOIN ubicacion u ON u.id_ubicacion = s.si_id_ubicacion WHERE s.si_cod_art IN (%2) AND s.si_desde IN (%4) "
             "UNION ALL ")
-            .arg(saldo_contado, marcas_saldos, fecha_simple_saldo, marcas_meses) +
-        partes_lineas.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(") x GROUP BY x.art) h ") + linea_de_clave(QString()) +
+            .arg(saldo_contado, marcas_saldos, fecha_simple_saldo, marcas_meses, clave(QStringLiteral("s.si_ult_fecha"), QStringLiteral("s.si_ult_id"))) +
+        partes_lineas.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(") x GROUP BY x.art) h ") +
+        (lite ? QStringLiteral("LEFT JOIN det_mov_inv d2 ON d2.mid_id = CAST(substr(h.k, -10) AS INTEGER) "
+                               "LEFT JOIN enc_mov_inv e2 ON e2.mi_id = d2.mid_id_mov AND e2.mi_cod_alm = d2.mid_cod_alm")
+              : linea_de_clave(QString())) +
         QStringLiteral(" UNION ALL SELECT 1, NULL, COUNT(*), CASE WHEN %1 AND NOT EXISTS (SELECT 1 FROM enc_mov_inv WHERE mi_fecha < ?) "
                        "THEN 1 ELSE 0 END, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL FROM saldo_inv_periodo "
                        "WHERE sip_desde IN (%2)")
