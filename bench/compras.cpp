@@ -16,6 +16,7 @@
 #include "banco.h"
 #include "empresa_compras.h"
 #include "suelo_registro_compras.h"
+#include "suelo_saldos.h"
 #include "core/ajustes_empresa.h"
 #include "core/db/recordset.h"
 #include "core/db/unidad_trabajo.h"
@@ -138,60 +139,19 @@ double suelo_registro_anterior(Conexion& c, const std::vector<FilaCompraDiaria>&
 }
 
 
-// (the floor over balanced months) The purchase's articles' stock at its date and today and their
-// latest priced entry's average on or before its date: the months built read first, then the
-// balances of the months before the cut and the lines since, from the headers of those days.
-void leer_sobre_saldos(Conexion& c, const QDate& emision, const QDate& dia, const QStringList& marcas, const QVariantList& codigos,
-                       QHash<QString, double>& existencias, QHash<QString, double>& costos) {
-    const QDate menor = std::min(emision, dia), mayor = std::max(emision, dia);
-    QDate corte;
-    {
-        Recordset rs;
-        rs.abrir(c, QStringLiteral("SELECT MIN(mi_fecha) AS f FROM enc_mov_inv UNION ALL SELECT sip_desde FROM saldo_inv_periodo "
-                                   "WHERE sip_desde < ?"),
-                 {menor});
-        QSet<QDate> hechos;
-        QDate inicio;
-        for (bool primera = true; !rs.eof(); rs.siguiente(), primera = false) {
-            const QDate d = rs.fecha(QStringLiteral("f"));
-            if (primera) inicio = QDate(d.year(), d.month(), 1);
-            else hechos.insert(d);
-        }
-        corte = inicio;
-        while (hechos.contains(corte)) corte = corte.addMonths(1);
-    }
-    const QString en = marcas.join(QStringLiteral(", "));
-    Recordset rs;
-    rs.abrir(c,
-             QStringLiteral("SELECT h.art, h.q, h.q2, d2.mid_precio_prom FROM (SELECT x.art, SUM(x.q) AS q, SUM(x.q2) AS q2, MAX(x.k) AS k "
-                            "FROM (SELECT s.si_cod_art AS art, s.si_cantidad AS q, s.si_cantidad AS q2, "
-                            "CONCAT(s.si_ult_fecha, LPAD(s.si_ult_id, 10, '0')) AS k FROM saldo_inv s WHERE s.si_cod_art IN (%1) "
-                            "AND s.si_desde < ? AND s.si_confirmado = -1 UNION ALL SELECT d.mid_cod_art, CASE WHEN e.mi_fecha <= ? "
-                            "THEN e.mi_tipo_mov * d.mid_cantidad END, CASE WHEN e.mi_fecha <= ? THEN e.mi_tipo_mov * d.mid_cantidad END, "
-                            "CASE WHEN d.mid_cantidad > 0 AND d.mid_precio > 0 AND e.mi_tipo_mov = 1 AND e.mi_fecha <= ? THEN "
-                            "CONCAT(e.mi_fecha, LPAD(d.mid_id, 10, '0')) END FROM enc_mov_inv e INNER JOIN det_mov_inv d ON "
-                            "d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm AND d.mid_tipo_mov = e.mi_tipo_mov "
-                            "WHERE e.mi_fecha >= ? AND e.mi_fecha <= ? AND e.mi_confirmado = -1 AND d.mid_cod_art IN (%1)) x "
-                            "GROUP BY x.art) h LEFT JOIN det_mov_inv d2 ON d2.mid_id = CAST(RIGHT(h.k, 10) AS UNSIGNED)")
-                 .arg(en),
-             codigos + QVariantList{corte, emision, dia, emision, corte, mayor} + codigos);
-    for (; !rs.eof(); rs.siguiente()) {
-        existencias.insert(a_texto(rs.campo(0)), a_doble(rs.campo(2)));
-        if (!rs.campo(3).isNull()) costos.insert(a_texto(rs.campo(0)), a_doble(rs.campo(3)));
-    }
-}
-
 // The raw floor of registering the first `n` purchases of the list one at a time, each in a
 // transaction of its own that commits, as posting them one by one does: its lines read, with
 // `historia` its articles' stock at its date and today and their latest priced entry on or before
 // its date read (two grouped SELECTs over the articles' lines, by the index on the article; on
-// SQLite one article a statement), its movement header and its lines written (the lines in one
+// SQLite one article a statement, and only by the first purchase of the article: the program
+// hands its figures on to the next document), its movement header and its lines written (the lines in one
 // statement), its articles' stock and cost stored (on MariaDB in one statement); with odd data
 // every tenth purchase's movement annulled and the purchase posted again, as the program is
 // asked to. The rows written are deleted afterwards. Over a history whose months are balanced
-// (`Lectura::Saldos`, on a server) each purchase reads instead the months built, its articles'
+// (`Lectura::Saldos`) each purchase reads instead the months built, its articles'
 // balances of the months before the cut with their lines since and the latest priced entry among
-// them, in one statement, as the program reads them; only the purchases' rows are deleted after.
+// them, in one statement, as the program reads them (on SQLite those of its articles not read for
+// a purchase of the same day before, as the program hands them on); only the purchases' rows are deleted after.
 enum class Lectura { SinHistoria, Historia, Saldos };
 double suelo_uno_por_uno(Conexion& c, const std::vector<FilaCompraDiaria>& lista, int n, Lectura lectura) {
     const bool historia = lectura == Lectura::Historia;
@@ -205,6 +165,11 @@ double suelo_uno_por_uno(Conexion& c, const std::vector<FilaCompraDiaria>& lista
     const QDate dia = hoy();
     // (without the history, the stock is summed from the lines written, from empty stock)
     QHash<QString, double> sumadas;
+    // (SQLite: the program hands what it read of an article to the next document posted when
+    // nothing else wrote meanwhile, so an article's history is read once, by the first purchase
+    // that has it; its stock and cost then go on from the lines written)
+    QHash<QString, double> llevadas, costos_llevados;
+    QHash<QString, QDate> dia_llevado;
     // (the purchase `i` of the list posted as the movement `id`; gives the lines written)
     const auto registrar = [&](int i, int id) {
         const FilaCompraDiaria& f = lista[size_t(i)];
@@ -244,8 +209,32 @@ double suelo_uno_por_uno(Conexion& c, const std::vector<FilaCompraDiaria>& lista
         };
         if (historia && !c.es_sqlite() && !codigos.isEmpty()) leer(codigos);
         if (historia && c.es_sqlite())
-            for (const QVariant& codigo : std::as_const(codigos)) leer({codigo});
-        if (lectura == Lectura::Saldos && !codigos.isEmpty()) leer_sobre_saldos(c, f.emision, dia, marcas, codigos, existencias, costos);
+            for (const QVariant& codigo : std::as_const(codigos)) {
+                const QString k = codigo.toString();
+                if (const auto i = llevadas.constFind(k); i != llevadas.cend()) {
+                    existencias.insert(k, *i);
+                    if (const auto j = costos_llevados.constFind(k); j != costos_llevados.cend()) costos.insert(k, *j);
+                } else {
+                    leer({codigo});
+                }
+            }
+        if (lectura == Lectura::Saldos && !codigos.isEmpty()) {
+            // (SQLite: an article read over the balances for a purchase of the same day goes on
+            // from what the document before left, as the program hands it on)
+            QStringList por_leer;
+            QVariantList codigos_por_leer;
+            for (const QVariant& codigo : std::as_const(codigos)) {
+                const QString k = codigo.toString();
+                if (c.es_sqlite() && dia_llevado.value(k) == f.emision) {
+                    existencias.insert(k, llevadas.value(k));
+                    if (const auto j = costos_llevados.constFind(k); j != costos_llevados.cend()) costos.insert(k, *j);
+                } else {
+                    por_leer << QStringLiteral("?");
+                    codigos_por_leer << codigo;
+                }
+            }
+            if (!codigos_por_leer.isEmpty()) banco::leer_sobre_saldos(c, f.emision, dia, por_leer, codigos_por_leer, existencias, costos);
+        }
         c.ejecutar(QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_cod_prov, mi_tipo_doc, "
                                   "mi_nro_fc, mi_comentario, mi_confirmado, mi_clas, mi_mov) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                    {id, 1, 1, f.emision, f.codprov, f.tipo_doc, f.numero, QStringLiteral("Proceso Registrado desde compras"), -1, 2, 1});
@@ -259,6 +248,13 @@ double suelo_uno_por_uno(Conexion& c, const std::vector<FilaCompraDiaria>& lista
             }
         }
         if (lectura == Lectura::SinHistoria) sumadas = existencias;
+        if (lectura != Lectura::SinHistoria && c.es_sqlite())
+            for (const QVariant& codigo : std::as_const(codigos)) {
+                const QString k = codigo.toString();
+                dia_llevado.insert(k, f.emision);
+                llevadas.insert(k, existencias.value(k));
+                if (const auto j = costos.constFind(k); j != costos.cend()) costos_llevados.insert(k, *j);
+            }
         if (c.es_sqlite()) {
             for (const QVariant& codigo : std::as_const(codigos))
                 c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = ?, pro_costo = ? WHERE codigo = ?"),
@@ -281,6 +277,12 @@ double suelo_uno_por_uno(Conexion& c, const std::vector<FilaCompraDiaria>& lista
     };
     const int hasta = std::min<int>(n, int(lista.size()));
     long long de_mas = 0;
+    QVariant secuencia;
+    if (lectura == Lectura::Saldos && c.es_sqlite()) {
+        Recordset rs;
+        rs.abrir(c, QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = 'det_mov_inv'"));
+        if (!rs.eof()) secuencia = rs.campo(0);
+    }
     const double ms = banco::medir_ms([&] {
         for (int i = 0; i < hasta; ++i) {
             registrar(i, 900000 + i);
@@ -297,6 +299,9 @@ double suelo_uno_por_uno(Conexion& c, const std::vector<FilaCompraDiaria>& lista
     if (lectura == Lectura::Saldos) {
         c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv WHERE mid_id_mov >= 900000"));
         c.ejecutar(QStringLiteral("DELETE FROM enc_mov_inv WHERE mi_id >= 900000"));
+        // (SQLite: the line numbers the floor took given back, so the program's lines that follow
+        // take the numbers they take without it)
+        if (secuencia.isValid()) c.ejecutar(QStringLiteral("UPDATE sqlite_sequence SET seq = ? WHERE name = 'det_mov_inv'"), {secuencia});
     } else {
         c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv"));
         c.ejecutar(QStringLiteral("DELETE FROM enc_mov_inv"));
@@ -573,7 +578,7 @@ void uno_por_uno_con_historia(Conexion& c, const char* nombre, const std::vector
                     banco::medir_ms([&] { existencia_articulo_a_fecha(codigo_articulo(0), kDia); }));
     banco::imprimir(nombre, "  la segunda", banco::medir_ms([&] { existencia_articulo_a_fecha(codigo_articulo(0), kDia); }));
     banco::imprimir(nombre, "  la tercera, sobre los saldos", banco::medir_ms([&] { existencia_articulo_a_fecha(codigo_articulo(0), kDia); }));
-    const double suelo = c.es_sqlite() ? 0 : suelo_uno_por_uno(c, lista, n, Lectura::Saldos);
+    const double suelo = suelo_uno_por_uno(c, lista, n, Lectura::Saldos);
     banco::imprimir(nombre, qPrintable(QStringLiteral("registrar %1 compras una por una sobre %2 renglones").arg(n).arg(lineas)),
                     banco::medir_ms([&] {
                         for (int i = 0; i < n; ++i) {
@@ -581,7 +586,7 @@ void uno_por_uno_con_historia(Conexion& c, const char* nombre, const std::vector
                             registrar_inventario_documento(f.tipo_doc, f.numero, f.codprov, false, f.emision, false, true);
                         }
                     }));
-    if (!c.es_sqlite()) banco::imprimir_suelo(nombre, suelo);
+    banco::imprimir_suelo(nombre, suelo);
     huellas(c, nombre);
 }
 

@@ -6,13 +6,16 @@
 // load is printed beside the later ones. Each figure of the
 // program is printed beside a bare SELECT of the same rows, so the ratio shows what it adds, at
 // ten times fewer headers, articles and invoices first.
-//   bench_inventario [headers [lines per header [articles [catalogue [invoices]]]]]
+//   bench_inventario [headers [lines per header [articles [catalogue [invoices [history lines]]]]]]
 //     (default 100000 10 1000 100000 1000: a million movement lines over 1,000 articles of a
 //      catalogue of 100,000; the first 1,000 invoices are posted through the engine and timed,
-//      the other headers are written directly; about three minutes with a MariaDB server)
+//      the other headers are written directly; about three minutes with a MariaDB server; with
+//      history lines H, 100 invoices of 10 lines are then posted one by one over a company of H/100
+//      movement lines and over one of H, side by side, each beside its floor)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server
 //   (MORVEL_BENCH_SOLO=mariadb: only there).
 #include "banco.h"
+#include "suelo_saldos.h"
 #include "volcado.h"
 #include "core/db/mantenimiento.h"
 #include "core/db/recordset.h"
@@ -24,6 +27,7 @@
 #include "inventory/existencia_fecha.h"
 #include "inventory/inventario_documentos.h"
 #include "inventory/movimientos.h"
+#include "inventory/movimientos_manuales.h"
 #include "inventory/saldos_inventario.h"
 #include "masters/busqueda_articulos.h"
 #include "core/rutinas/busqueda_codigo.h"
@@ -35,6 +39,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -201,8 +206,14 @@ void cargar_movimientos(Conexion& c, const char* nombre, const Medida& m, const 
 // their latest priced entry on or before that date (two grouped SELECTs over their lines, by the
 // index on the article; on SQLite one article a statement), the movement header and its lines in
 // one INSERT with every column the posting writes; the articles' stock stored (on MariaDB in one
-// statement).
-double suelo_facturas(Conexion& c, const Medida& m) {
+// statement). With `sobre_saldos` (the invoices posted over a history whose months are balanced)
+// each invoice reads instead its articles' balances and lines since, once for the invoice, as the
+// program reads them (banco::leer_sobre_saldos; on SQLite an article read for an invoice of the
+// same day before goes on from what that one left, as the program hands it on). `fecha_de` gives
+// the invoice's date.
+QDate fecha_factura(const Medida& m, int f) { return kInicio.addDays(1 + (f - 1) * 1000 / m.encabezados); }
+double suelo_facturas(Conexion& c, const Medida& m, bool sobre_saldos = false,
+                      const std::function<QDate(int)>& fecha_de = {}) {
     const QString join = banco::lineas_de_articulos();
     const QString cabecera = banco::insercion_encabezados_movimiento();
     const QString detalle = banco::insercion_lineas_movimiento();
@@ -227,10 +238,12 @@ double suelo_facturas(Conexion& c, const Medida& m) {
                  {m.facturas});
         for (; !rs.eof(); rs.siguiente()) existencias_antes.emplace_back(a_texto(rs.campo(0)), rs.campo(1));
     }
+    QHash<QString, double> llevadas;
+    QHash<QString, QDate> dia_llevado;
     const double ms = banco::medir_ms([&] {
         for (int f = 1; f <= m.facturas; ++f) {
             Transaccion t(c);
-            const QDate fecha = kInicio.addDays(1 + (f - 1) * 1000 / m.encabezados);
+            const QDate fecha = fecha_de ? fecha_de(f) : fecha_factura(m, f);
             struct Linea {
                 QString codart, desc;
                 double cantidad, precio;
@@ -247,6 +260,23 @@ double suelo_facturas(Conexion& c, const Medida& m) {
                 for (; !rs.eof(); rs.siguiente())
                     por_almacen[a_entero(rs.campo(0))].push_back(
                         {a_texto(rs.campo(1)), a_texto(rs.campo(2)), a_doble(rs.campo(3)), a_doble(rs.campo(5)), rs.campo(6)});
+            }
+            QHash<QString, double> existencias_saldos;
+            if (sobre_saldos) {
+                QStringList marcas;
+                QVariantList codigos;
+                QHash<QString, double> costos;
+                for (const auto& [almacen, lineas] : por_almacen)
+                    for (const Linea& l : lineas) {
+                        if (codigos.contains(l.codart)) continue;
+                        if (c.es_sqlite() && dia_llevado.value(l.codart) == fecha) {
+                            existencias_saldos.insert(l.codart, llevadas.value(l.codart));
+                            continue;
+                        }
+                        marcas << QStringLiteral("?");
+                        codigos << l.codart;
+                    }
+                if (!codigos.isEmpty()) banco::leer_sobre_saldos(c, fecha, hoy_, marcas, codigos, existencias_saldos, costos);
             }
             for (const auto& [almacen, lineas] : por_almacen) {
                 QStringList articulos;
@@ -265,10 +295,12 @@ double suelo_facturas(Conexion& c, const Medida& m) {
                                              join.arg(en) + QStringLiteral("d.mid_cantidad > 0 AND d.mid_precio > 0 AND e.mi_tipo_mov = 1 AND e.mi_fecha <= ?) x WHERE x.n = 1"),
                                       v + QVariantList{fecha});
                 };
-                if (c.es_sqlite())
+                if (sobre_saldos) {
+                } else if (c.es_sqlite()) {
                     for (const QString& a : std::as_const(articulos)) historia({a});
-                else
+                } else {
                     historia(articulos);
+                }
                 Recordset rs;
                 rs.abrir(c, QStringLiteral("SELECT MAX(mi_id) FROM enc_mov_inv"));
                 const int id = a_entero(rs.campo(0)) + 1;
@@ -286,6 +318,13 @@ double suelo_facturas(Conexion& c, const Medida& m) {
                         existencias[l.codart] -= l.cantidad;
                     }
                 }
+                if (sobre_saldos)
+                    for (auto i = existencias.begin(); i != existencias.end(); ++i) {
+                        existencias_saldos[i.key()] += i.value();
+                        i.value() = existencias_saldos.value(i.key());
+                        llevadas.insert(i.key(), i.value());
+                        dia_llevado.insert(i.key(), fecha);
+                    }
                 if (c.es_sqlite()) {
                     for (auto i = existencias.cbegin(); i != existencias.cend(); ++i)
                         c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = ? WHERE codigo = ?"), {i.value(), i.key()});
@@ -313,6 +352,135 @@ double suelo_facturas(Conexion& c, const Medida& m) {
     if (secuencia.isValid()) c.ejecutar(QStringLiteral("UPDATE sqlite_sequence SET seq = ? WHERE name = 'det_mov_inv'"), {secuencia});
     t.confirmar();
     return ms;
+}
+
+// The first 100 invoices of 10 lines over 100 articles posted one by one, each committed, over a
+// company's history of `lineas` movement lines (written directly over the three years before, the
+// months balanced before the invoices are posted) and dated in the month after it, beside the floor
+// of the same reads and writes over the balances: a document's cost must not grow with the history.
+void facturas_sobre_historia(Conexion& c, const char* nombre, int lineas) {
+    Medida m;
+    m.renglones = 10;
+    m.articulos = m.catalogo = 100;
+    m.facturas = 100;
+    m.encabezados = m.facturas + std::max(1, lineas / m.renglones);
+    Empresa em;
+    preparar(c, m, em);
+    completar_movimientos(c, m, em);
+    // (the invoices dated after the history, on 20 days of its last month)
+    const QDate mes(2025, 12, 1);
+    const auto fecha_de = [&](int f) { return mes.addDays((f - 1) % 20); };
+    {
+        Transaccion t(c);
+        for (int f = 1; f <= m.facturas; ++f) {
+            c.ejecutar(QStringLiteral("UPDATE encventa SET fecha_emision = ? WHERE tipo_doc = 'FV' AND numero = ?"), {fecha_de(f), f});
+            c.ejecutar(QStringLiteral("UPDATE renventa SET fecha = ? WHERE tipo_doc = 'FV' AND numero = ?"), {fecha_de(f), f});
+        }
+        t.confirmar();
+    }
+    fijar_reloj(QDateTime(QDate(2025, 12, 31), QTime(12, 0)));
+    banco::imprimir(nombre, qPrintable(QStringLiteral("saldos de los meses de %1 renglones").arg(lineas)),
+                    banco::medir_ms([&] { preparar_saldos_inventario(mes); }));
+    int fallos = 0;
+    banco::imprimir(nombre, qPrintable(QStringLiteral("inventariar %1 facturas una por una sobre %2 renglones").arg(m.facturas).arg(lineas)),
+                    banco::medir_ms([&] {
+                        for (int f = 1; f <= m.facturas; ++f)
+                            if (!registrar_inventario_documento(QStringLiteral("FV"), QString::number(f), QStringLiteral("V 1"), true,
+                                                                fecha_de(f), false, true))
+                                ++fallos;
+                    }));
+    if (fallos) std::printf("%-8s %d facturas no se inventariaron\n", nombre, fallos);
+    banco::imprimir_huellas(c, nombre,
+                            {"SELECT d.* FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm "
+                             "WHERE e.mi_tipo_doc = 'FV' ORDER BY d.mid_id",
+                             "SELECT * FROM enc_mov_inv WHERE mi_tipo_doc = 'FV' ORDER BY mi_id, mi_cod_alm", "SELECT * FROM articulos ORDER BY codigo"});
+    banco::imprimir_suelo(nombre, suelo_facturas(c, m, true, fecha_de));
+
+    // 100 manual entries of 10 lines (saved, not yet confirmed: their stock counts once confirmed)
+    // on the same days, over the same history, beside the floor of the same reads and writes: the
+    // articles' balances and lines since, the header, its lines in one statement, each article's
+    // stored stock and average, the audit row; the floor's rows removed after it.
+    const auto lineas_entrada = [&](int f) {
+        std::vector<std::pair<QString, double>> r;
+        for (int l = 0; l < m.renglones; ++l) r.emplace_back(codigo((f * m.renglones + l * 37) % m.articulos), 1 + l % 3);
+        return r;
+    };
+    banco::imprimir(nombre, qPrintable(QStringLiteral("guardar %1 entradas manuales una por una sobre %2 renglones").arg(m.facturas).arg(lineas)),
+                    banco::medir_ms([&] {
+                        for (int f = 1; f <= m.facturas; ++f) {
+                            MovimientoManual e;
+                            e.almacen = em.almacenes[f % 2];
+                            e.signo = 1;
+                            e.fecha = fecha_de(f);
+                            e.comentario = QStringLiteral("entrada %1").arg(f);
+                            for (const auto& [articulo, cantidad] : lineas_entrada(f)) {
+                                LineaMovimiento l;
+                                l.codigo = l.descripcion = articulo;
+                                l.ubicacion = QStringLiteral("Principal");
+                                l.cantidad = cantidad;
+                                l.costo = 7;
+                                e.lineas.push_back(l);
+                            }
+                            guardar_movimiento_manual(e);
+                        }
+                    }));
+    {
+        Recordset rs;
+        rs.abrir(c, QStringLiteral("SELECT MAX(mi_id) FROM enc_mov_inv"));
+        const int tope = a_entero(rs.campo(0));
+        rs.cerrar();
+        QHash<QString, double> llevadas;
+        QHash<QString, QDate> dia_llevado;
+        const double ms = banco::medir_ms([&] {
+            for (int f = 1; f <= m.facturas; ++f) {
+                Transaccion t(c);
+                const QDate fecha = fecha_de(f);
+                const int almacen = em.almacenes[f % 2];
+                const auto lineas = lineas_entrada(f);
+                QStringList marcas;
+                QVariantList codigos;
+                QHash<QString, double> existencias, costos;
+                for (const auto& [articulo, cantidad] : lineas) {
+                    if (codigos.contains(articulo)) continue;
+                    if (c.es_sqlite() && dia_llevado.value(articulo) == fecha) {
+                        existencias.insert(articulo, llevadas.value(articulo));
+                        continue;
+                    }
+                    marcas << QStringLiteral("?");
+                    codigos << articulo;
+                }
+                if (!codigos.isEmpty()) banco::leer_sobre_saldos(c, fecha, hoy(), marcas, codigos, existencias, costos);
+                rs.abrir(c, QStringLiteral("SELECT MAX(mi_id) FROM enc_mov_inv"));
+                const int id = a_entero(rs.campo(0)) + 1;
+                rs.cerrar();
+                c.ejecutar(QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_comentario, mi_confirmado, "
+                                          "mi_clas, mi_mov) VALUES (?, ?, 1, ?, ?, 0, 0, 0)"),
+                           {id, almacen, fecha, QStringLiteral("suelo %1").arg(f)});
+                {
+                    banco::Lote d(c, QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_cod_art, mid_desc_art, mid_cantidad, "
+                                                    "mid_precio, mid_id_ubicacion, mid_precio_prom, mid_tipo_mov) VALUES "),
+                                  9);
+                    for (const auto& [articulo, cantidad] : lineas) d.agregar({id, almacen, articulo, articulo, cantidad, 7.0, em.ubicaciones[f % 2], 7.0, 1});
+                }
+                for (const auto& [articulo, cantidad] : lineas) {
+                    c.ejecutar(QStringLiteral("UPDATE articulos SET pro_costo = ?, existencia = ? WHERE codigo = ?"),
+                               {7.0, existencias.value(articulo), articulo});
+                    llevadas.insert(articulo, existencias.value(articulo));
+                    dia_llevado.insert(articulo, fecha);
+                }
+                c.ejecutar(QStringLiteral("INSERT INTO trab_auditoria (ta_usuario, ta_maquina, ta_accion, ta_modulo, ta_fecha, ta_hora) "
+                                          "VALUES ('CONTABLE', '192.0.2.2', ?, 'Inventario', ?, ?)"),
+                           {QStringLiteral("suelo %1").arg(f), fecha, QDateTime(fecha, QTime(10, 0))});
+                t.confirmar();
+            }
+        });
+        Transaccion t(c);
+        c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv WHERE mid_id_mov > ?"), {tope});
+        c.ejecutar(QStringLiteral("DELETE FROM enc_mov_inv WHERE mi_id > ?"), {tope});
+        c.ejecutar(QStringLiteral("DELETE FROM trab_auditoria WHERE ta_accion LIKE 'suelo %'"));
+        t.confirmar();
+        banco::imprimir_suelo(nombre, ms);
+    }
 }
 
 // (MORVEL_BENCH_VOLCADO) every row of a grouped result, doubles as bits, to compare two builds.
@@ -543,6 +711,7 @@ int main(int argc, char** argv) {
     if (argc > 3) m.articulos = std::max(1, std::atoi(argv[3]));
     if (argc > 4) m.catalogo = std::max(m.articulos, std::atoi(argv[4]));
     if (argc > 5) m.facturas = std::atoi(argv[5]);
+    const int historia = argc > 6 ? std::max(0, std::atoi(argv[6])) : 0;
     m.facturas = std::clamp(m.facturas, 0, m.encabezados);
     QTemporaryDir dir;
     // MORVEL_BENCH_CARPETA keeps the SQLite file there, to look at its plans afterwards.
@@ -567,6 +736,20 @@ int main(int argc, char** argv) {
             banco::en_base_mariadb(sesion().conexion, QStringLiteral("pvnbench_inventario"),
                                    [&] { medir(sesion().conexion, "mariadb", n); });
     }
+    // (with history lines H: the invoices posted one by one over H/100 lines, then over H)
+    if (historia > 0)
+        for (const int h : {std::max(10, historia / 100), historia}) {
+            if (solo != QLatin1String("mariadb")) {
+                Conexion& c = sesion().conexion;
+                QFile::remove(QDir(carpeta).filePath(QStringLiteral("bench.db")));
+                c.abrir_sqlite(QDir(carpeta).filePath(QStringLiteral("bench.db")), true);
+                facturas_sobre_historia(c, "sqlite", h);
+                c.cerrar();
+            }
+            if (solo != QLatin1String("sqlite"))
+                banco::en_base_mariadb(sesion().conexion, QStringLiteral("pvnbench_inventario"),
+                                       [&] { facturas_sobre_historia(sesion().conexion, "mariadb", h); });
+        }
     instalar_interfaz(nullptr);
     return 0;
 }

@@ -256,6 +256,14 @@ ImportacionConteo importar_conteo(const QString& ruta, bool con_titulo, int alma
 AjustePosteado procesar_ajuste_movimientos(const std::vector<FilaAjuste>& filas, int trabajador, int almacen,
                                            const QString& ubicacion, const QDate& fecha, const QDate& hoy) {
     const AjustePosteado hecho = unidad_de_trabajo(conexion(), [&] {
+        // (a run of its own: what the lines read of their articles is read once for all of them)
+        LoteMovimientos lote(true);
+        {
+            std::vector<std::pair<QString, double>> lineas;
+            for (const FilaAjuste& f : filas)
+                if (f.ajuste != 0) lineas.emplace_back(f.codigo, std::abs(f.ajuste));
+            LoteMovimientos::leer_para_lineas(lineas, fecha);
+        }
         AjustePosteado r;
         for (const int signo : {1, -1}) {
             bool abierto = false;

@@ -287,8 +287,9 @@ bool disparadores_vigentes(const Conexion& c) {
 // queries do, any line before their first month. On SQLite those lines are reached through the
 // article's index from the lowest header number of the days they may lie on (a one-row table the
 // lines are joined to), so that the article's older lines are not read; directions other than
-// -1, 0 and 1 are read apart, without that bound. MariaDB reaches them from the headers of those
-// days. The statement also counts the balances' months and, with `mirar_disparadores`, their
+// -1, 0 and 1 are read apart, without that bound, those below and those above each a range of
+// the article's index on its direction (one part for both would read all the article's lines).
+// MariaDB reaches them from the headers of those days. The statement also counts the balances' months and, with `mirar_disparadores`, their
 // triggers: throws SaldosCambiados when a month is missing or a trigger is gone, and
 // DisparadoresPorMirar when the triggers were not looked up and the schema changed since they were.
 double existencia_sobre_saldos(const QString& codigo, const QDate& fecha, int almacen, int ubicacion, QString lote,
@@ -335,7 +336,8 @@ double existencia_sobre_saldos(const QString& codigo, const QDate& fecha, int al
         return escribir ? QStringLiteral("(%1 < ? OR (%1 >= ? AND ").arg(columna) + hasta + QStringLiteral("))") : QString();
     };
     QStringList partes;
-    enum class Lineas { DesdeCota, OtrasDirecciones, Todas };
+    // (the other directions in two ranges of the article's index on its direction)
+    enum class Lineas { DesdeCota, DireccionesMenores, DireccionesMayores, Todas };
     const auto lineas = [&](Lineas cuales) {
         QString sql;
         if (escribir) sql = QStringLiteral("SELECT SUM(e.mi_tipo_mov * d.mid_cantidad) AS q, -1 AS meses FROM ");
@@ -351,7 +353,8 @@ double existencia_sobre_saldos(const QString& codigo, const QDate& fecha, int al
         }
         v << codigo;
         if (escribir && cuales == Lineas::DesdeCota) sql += QStringLiteral("d.mid_tipo_mov IN (-1, 0, 1) AND d.mid_id_mov >= k.cota AND ");
-        if (escribir && cuales == Lineas::OtrasDirecciones) sql += QStringLiteral("(d.mid_tipo_mov < -1 OR d.mid_tipo_mov > 1) AND ");
+        if (escribir && cuales == Lineas::DireccionesMenores) sql += QStringLiteral("d.mid_tipo_mov < -1 AND ");
+        if (escribir && cuales == Lineas::DireccionesMayores) sql += QStringLiteral("d.mid_tipo_mov > 1 AND ");
         const QString en_dias = dias(QStringLiteral("e.mi_fecha"));
         if (escribir) sql += en_dias + QStringLiteral(" AND e.mi_confirmado = ") + verdadero();
         const QString resto = filtros(QStringLiteral("e.mi_cod_alm"), QStringLiteral("d.mid_id_ubicacion"), QStringLiteral("d.mid_nro_lote"));
@@ -359,7 +362,8 @@ double existencia_sobre_saldos(const QString& codigo, const QDate& fecha, int al
     };
     if (lite) {
         lineas(Lineas::DesdeCota);
-        lineas(Lineas::OtrasDirecciones);
+        lineas(Lineas::DireccionesMenores);
+        lineas(Lineas::DireccionesMayores);
     } else {
         lineas(Lineas::Todas);
     }
@@ -677,43 +681,140 @@ void leer_pasada(const Recordset& rs, bool& enteras, double& movido, QStringList
 bool sumas_exactas(bool enteras, double movido) { return enteras && movido < 1e15; }
 
 // The two-date pass over the monthly balances: the articles' balances of the built months before
-// the earlier date's month (or the balances' cut, when sooner), and their lines from there on
-// (which the server reaches from the headers of those days, through their date, when they are
-// fewer than the articles' own), so that a document posted in a company of years reads its
-// articles' months and the lines since instead of their whole history. Given only when it is
-// the very figure of the pass over every line: each counted balance knows its lines' wholeness
-// (balances built before it was kept do not), every counted line is whole and the stock moved
-// stays far below 2^53 (the sums are then exact in any grouping); the latest priced entry is the
-// highest of the balances' own latest entries and the lines' ones, by the same key. The statement
-// counts the months it reads and, when they are not known current, the balance triggers, and
+// the earlier date's month, and their lines of the months among them not built (changed by a
+// backdated movement since) and of those after the last one built, so that a document posted in a
+// company of years reads its articles' months and the lines since instead of their whole history,
+// even while an early month waits to be built again. A server reaches those lines from the headers of those days,
+// through their date, when they are fewer than the articles' own; SQLite through the index on the
+// lines' header number from the lowest header number of those days (a one-row table the lines are
+// joined to, as the one article's stock over the balances, with the highest as its upper bound),
+// directions other than -1, 0 and 1 read apart without that bound, each side of them a range of
+// the article's index on direction. Given only when it is the very figure of the pass over every
+// line: each counted balance knows its lines' wholeness (balances built before it was kept do
+// not), every counted line is whole and the stock moved stays far below 2^53 (the sums are then
+// exact in any grouping); the latest priced entry is the highest of the balances' own latest
+// entries and the lines' ones, by the same key (on SQLite, where a date is its stored text, only
+// when every such date is a plain date, so the key orders as the cost lookup's date does). The
+// statement counts the months it reads and, when they are not known current, the balance
+// triggers (on SQLite it also reads the schema's version, and looks again when it moved), and
 // tells that no movement lies before the first month. nullopt otherwise (the caller reads the
-// lines). MariaDB only.
-std::optional<ExistenciasDosFechasYEntradas> dos_fechas_sobre_saldos(const QStringList& codigos, const QDate& fecha, const QDate& otra) {
+// lines).
+std::optional<ExistenciasDosFechasYEntradas> dos_fechas_sobre_saldos(const QStringList& codigos, const QDate& fecha, const QDate& otra,
+                                                                     bool mirar_siempre = false) {
     Conexion& cx = conexion();
-    if (cx.es_sqlite() || !claves_alcanzadas_en_lista(codigos)) return std::nullopt;
+    const bool lite = cx.es_sqlite();
+    if (codigos.isEmpty() || (!lite && !claves_alcanzadas_en_lista(codigos))) return std::nullopt;
     const QDate menor = std::min(fecha, otra), mayor = std::max(fecha, otra);
-    const bool mirar = !disparadores_vigentes(cx);
-    const CoberturaSaldos cob = saldos_inventario_construidos(menor, false);
-    if (cob.meses <= 0) return std::nullopt;
-    const QDate corte = std::min(cob.corte, QDate(menor.year(), menor.month(), 1));
-    int meses = 0;
-    for (QDate m = cob.inicio; m < corte; m = m.addMonths(1)) ++meses;
-    if (meses == 0) return std::nullopt;
+    const bool mirar = mirar_siempre || !disparadores_vigentes(cx);
+    // The months built before the earlier date's month, from the first movement's month: those
+    // not built (a month changed since, by a backdated movement) are read from their lines, as the
+    // lines since the last one built. (At most kTramos runs of lines: more send it to the lines.)
+    constexpr int kTramos = 12;
+    const QDate mes_fecha(menor.year(), menor.month(), 1);
+    QDate inicio;
+    QVariantList construidos;
+    std::vector<std::pair<QDate, QDate>> tramos;  // [from, to) of the lines read
+    try {
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT 0 AS k, MIN(mi_fecha) AS f FROM enc_mov_inv UNION ALL "
+                                "SELECT 1, sip_desde FROM saldo_inv_periodo WHERE sip_desde < ?"),
+                 {mes_fecha});
+        QSet<QDate> hechos;
+        for (; !rs.eof(); rs.siguiente()) {
+            const QDate d = rs.fecha(QStringLiteral("f"));
+            if (rs.entero(QStringLiteral("k")) == 0) {
+                if (!d.isValid()) return std::nullopt;
+                inicio = QDate(d.year(), d.month(), 1);
+            } else {
+                hechos.insert(d);
+            }
+        }
+        if (!inicio.isValid()) return std::nullopt;
+        for (QDate m = inicio; m < mes_fecha; m = m.addMonths(1)) {
+            if (hechos.contains(m)) {
+                construidos << m;
+            } else if (!tramos.empty() && tramos.back().second == m) {
+                tramos.back().second = m.addMonths(1);
+            } else {
+                tramos.emplace_back(m, m.addMonths(1));
+            }
+        }
+    } catch (const ErrorBD&) {
+        return std::nullopt;
+    }
+    if (construidos.isEmpty()) return std::nullopt;
+    // (the lines from the month after the last one built up to the later date)
+    const QDate tras_ultimo = construidos.constLast().toDate().addMonths(1);
+    if (!tramos.empty() && tramos.back().second == mes_fecha && tramos.back().first >= tras_ultimo) tramos.pop_back();
+    tramos.emplace_back(tras_ultimo, dia_siguiente(mayor));
+    if (int(tramos.size()) > kTramos) return std::nullopt;
+    const int meses = int(construidos.size());
     const QString contada = linea_contada();
     const QString saldo_contado =
         QStringLiteral("s.si_confirmado = %1 AND c.id_alm IS NOT NULL AND u.id_ubicacion IS NOT NULL").arg(verdadero());
+    // (SQLite: a balance or priced entry whose date is not a plain date counts among the rows
+    // without those figures)
+    const QString fecha_simple_saldo = lite ? QStringLiteral(" OR LENGTH(s.si_ult_fecha) <> 10") : QString();
+    const QString fecha_simple_linea =
+        lite ? QStringLiteral("CASE WHEN %1 AND LENGTH(e.mi_fecha) <> 10 THEN 1 ELSE 0 END").arg(kEntradaConPrecio) : QStringLiteral("0");
+    // The key of a latest entry: its date's text, then its line id in ten digits (SQLite: by its
+    // own operators, which cost far less than the shared functions on every balance row).
+    const auto clave = [&](const QString& fecha_columna, const QString& id) {
+        return lite ? fecha_columna + QStringLiteral(" || printf('%010d', ") + id + QLatin1Char(')')
+                    : QStringLiteral("CONCAT(%1, LPAD(%2, 10, '0'))").arg(fecha_columna, id);
+    };
     QVariantList v;
     const QString marcas_saldos = marcas_de(codigos, v);
-    v << cob.inicio << corte;
-    const QString en_fecha = condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), fecha, v);
-    const QString en_otra = condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), otra, v);
-    const QString entrada = condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), fecha, v);
-    v << corte;
-    const QString hasta = condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), mayor, v);
-    const QString marcas_lineas = marcas_de(codigos, v);
+    const QString marcas_meses = QStringList(construidos.size(), QStringLiteral("?")).join(QStringLiteral(", "));
+    v << construidos;
+    // The articles' lines from the cut to the later date: on a server one part; on SQLite the
+    // part bound by the lowest header number and that of the other directions.
+    enum class Lineas { Todas, DesdeCota, DireccionesMenores, DireccionesMayores };
+    const auto lineas = [&](Lineas cuales, const QDate& desde, const QDate& hasta_antes) {
+        const QString en_fecha = condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), fecha, v);
+        const QString en_otra = condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), otra, v);
+        const QString entrada = condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), fecha, v);
+        QString sql = QStringLiteral("SELECT d.mid_cod_art, CASE WHEN %1 AND %2 THEN e.mi_tipo_mov * d.mid_cantidad END, "
+                                     "CASE WHEN %1 AND %3 THEN e.mi_tipo_mov * d.mid_cantidad END, "
+                                     "CASE WHEN %1 AND d.mid_cantidad <> FLOOR(d.mid_cantidad) THEN 1 ELSE 0 END, "
+                                     "CASE WHEN %1 THEN ABS(e.mi_tipo_mov * d.mid_cantidad) END, %4, "
+                                     "CASE WHEN %5 AND %6 THEN %7 END FROM ")
+                          .arg(contada, en_fecha, en_otra, fecha_simple_linea, kEntradaConPrecio, entrada,
+                               clave(QStringLiteral("e.mi_fecha"), QStringLiteral("d.mid_id")));
+        if (cuales == Lineas::DesdeCota) {
+            // (mi_id + 0: the lowest and highest numbers through the index on the date, never by
+            // walking the headers in number order)
+            v << desde << hasta_antes;
+            sql += QStringLiteral("(SELECT MIN(mi_id + 0) AS cota, MAX(mi_id + 0) AS tope FROM enc_mov_inv WHERE mi_fecha >= ? "
+                                  "AND mi_fecha < ?) k CROSS JOIN det_mov_inv d "
+                                  "INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm "
+                                  "AND e.mi_tipo_mov = d.mid_tipo_mov ");
+        } else {
+            sql += QStringLiteral("enc_mov_inv e INNER JOIN det_mov_inv d ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm "
+                                  "AND d.mid_tipo_mov = e.mi_tipo_mov ");
+        }
+        v << desde << hasta_antes;
+        const QString marcas_lineas = marcas_de(codigos, v);
+        sql += QStringLiteral("LEFT JOIN alm_art c ON c.id_alm = e.mi_cod_alm LEFT JOIN ubicacion u ON u.id_ubicacion = d.mid_id_ubicacion "
+                              "WHERE e.mi_fecha >= ? AND e.mi_fecha < ? AND d.mid_cod_art IN (%1)")
+                   .arg(marcas_lineas);
+        if (cuales == Lineas::DesdeCota) sql += QStringLiteral(" AND d.mid_tipo_mov IN (-1, 0, 1) AND d.mid_id_mov BETWEEN k.cota AND k.tope");
+        if (cuales == Lineas::DireccionesMenores) sql += QStringLiteral(" AND d.mid_tipo_mov < -1");
+        if (cuales == Lineas::DireccionesMayores) sql += QStringLiteral(" AND d.mid_tipo_mov > 1");
+        return sql;
+    };
+    // (each part's values appended in the order of the text)
+    QStringList partes_lineas;
+    for (const auto& [desde, hasta_antes] : tramos) {
+        partes_lineas << lineas(lite ? Lineas::DesdeCota : Lineas::Todas, desde, hasta_antes);
+        if (lite) {
+            partes_lineas << lineas(Lineas::DireccionesMenores, desde, hasta_antes);
+            partes_lineas << lineas(Lineas::DireccionesMayores, desde, hasta_antes);
+        }
+    }
     QString vigentes = QStringLiteral("1");
     if (mirar) vigentes = QStringLiteral("(%1) = %2").arg(consulta_disparadores_saldos(cx)).arg(cantidad_disparadores_saldos());
-    v << cob.inicio << cob.inicio << corte;
+    v << inicio << construidos;
     const QString sql =
         QStringLiteral(
             "SELECT 0 AS t, h.art, h.q, h.q2, h.fracc, h.movido, h.nulos, d2.mid_cod_art, d2.mid_id, d2.mid_precio_prom, e2.mi_fecha, "
@@ -721,37 +822,40 @@ std::optional<ExistenciasDosFechasYEntradas> dos_fechas_sobre_saldos(const QStri
             "SUM(x.nulos) AS nulos, MAX(x.k) AS k FROM ("
             "SELECT s.si_cod_art AS art, CASE WHEN %1 THEN s.si_cantidad END AS q, CASE WHEN %1 THEN s.si_cantidad END AS q2, "
             "CASE WHEN %1 THEN s.si_fraccionarias END AS fracc, CASE WHEN %1 THEN s.si_movido END AS movido, "
-            "CASE WHEN %1 AND (s.si_fraccionarias IS NULL OR s.si_movido IS NULL) THEN 1 ELSE 0 END AS nulos, "
-            "CONCAT(s.si_ult_fecha, LPAD(s.si_ult_id, 10, '0')) AS k FROM saldo_inv s LEFT JOIN alm_art c ON c.id_alm = s.si_cod_alm "
-            "LEFT JOIN ubicacion u ON u.id_ubicacion = s.si_id_ubicacion WHERE s.si_cod_art IN (%2) AND s.si_desde >= ? AND s.si_desde < ? "
-            "UNION ALL SELECT d.mid_cod_art, CASE WHEN %3 AND %4 THEN e.mi_tipo_mov * d.mid_cantidad END, "
-            "CASE WHEN %3 AND %5 THEN e.mi_tipo_mov * d.mid_cantidad END, "
-            "CASE WHEN %3 AND d.mid_cantidad <> FLOOR(d.mid_cantidad) THEN 1 ELSE 0 END, "
-            "CASE WHEN %3 THEN ABS(e.mi_tipo_mov * d.mid_cantidad) END, 0, ")
-            .arg(saldo_contado, marcas_saldos, contada, en_fecha, en_otra) +
-        QStringLiteral("CASE WHEN %1 AND %2 THEN CONCAT(e.mi_fecha, LPAD(d.mid_id, 10, '0')) END "
-                       "FROM enc_mov_inv e INNER JOIN det_mov_inv d ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm "
-                       "AND d.mid_tipo_mov = e.mi_tipo_mov LEFT JOIN alm_art c ON c.id_alm = e.mi_cod_alm "
-                       "LEFT JOIN ubicacion u ON u.id_ubicacion = d.mid_id_ubicacion WHERE e.mi_fecha >= ? AND %3 "
-                       "AND d.mid_cod_art IN (%4)) x GROUP BY x.art) h ")
-            .arg(kEntradaConPrecio, entrada, hasta, marcas_lineas) +
-        linea_de_clave(QString()) +
+            "CASE WHEN (%1 AND (s.si_fraccionarias IS NULL OR s.si_movido IS NULL))%3 THEN 1 ELSE 0 END AS nulos, "
+            "%5 AS k FROM saldo_inv s LEFT JOIN alm_art c ON c.id_alm = s.si_cod_alm "
+            "LEFT JOIN ubicacion u ON u.id_ubicacion = s.si_id_ubicacion WHERE s.si_cod_art IN (%2) AND s.si_desde IN (%4) "
+            "UNION ALL ")
+            .arg(saldo_contado, marcas_saldos, fecha_simple_saldo, marcas_meses, clave(QStringLiteral("s.si_ult_fecha"), QStringLiteral("s.si_ult_id"))) +
+        partes_lineas.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(") x GROUP BY x.art) h ") +
+        (lite ? QStringLiteral("LEFT JOIN det_mov_inv d2 ON d2.mid_id = CAST(substr(h.k, -10) AS INTEGER) "
+                               "LEFT JOIN enc_mov_inv e2 ON e2.mi_id = d2.mid_id_mov AND e2.mi_cod_alm = d2.mid_cod_alm")
+              : linea_de_clave(QString())) +
         QStringLiteral(" UNION ALL SELECT 1, NULL, COUNT(*), CASE WHEN %1 AND NOT EXISTS (SELECT 1 FROM enc_mov_inv WHERE mi_fecha < ?) "
                        "THEN 1 ELSE 0 END, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL FROM saldo_inv_periodo "
-                       "WHERE sip_desde >= ? AND sip_desde < ?")
-            .arg(vigentes);
+                       "WHERE sip_desde IN (%2)")
+            .arg(vigentes, marcas_meses) +
+        (lite ? QStringLiteral(" UNION ALL SELECT 2, NULL, (SELECT schema_version FROM pragma_schema_version), NULL, NULL, NULL, NULL, "
+                               "NULL, NULL, NULL, NULL, NULL")
+              : QString());
     ExistenciasDosFechasYEntradas r;
     bool contado = false;
     double movido = 0;
+    qint64 version = -1;
     try {
         Recordset rs;
         rs.abrir(sql, v);
         // (columns by position: kind, code, the two sums, fractional lines, quantity moved, balances
         // without those figures, then the entry's line as the pass over the lines gives it)
         for (; !rs.eof(); rs.siguiente()) {
-            if (a_entero(rs.campo(0)) == 1) {
+            const int t = a_entero(rs.campo(0));
+            if (t == 1) {
                 if (a_entero(rs.campo(2)) != meses || a_entero(rs.campo(3)) != 1) return std::nullopt;
                 contado = true;
+                continue;
+            }
+            if (t == 2) {
+                version = static_cast<qint64>(a_doble(rs.campo(2)));
                 continue;
             }
             if (a_entero(rs.campo(6)) != 0 || a_doble(rs.campo(4)) != 0) return std::nullopt;
@@ -764,9 +868,11 @@ std::optional<ExistenciasDosFechasYEntradas> dos_fechas_sobre_saldos(const QStri
         return std::nullopt;
     }
     if (!contado || !sumas_exactas(true, movido)) return std::nullopt;
+    // (SQLite: a schema changed since the triggers were seen, by any connection, looks at them again)
+    if (lite && !mirar && version != disparadores_vistos.version) return dos_fechas_sobre_saldos(codigos, fecha, otra, true);
     if (mirar) {
         disparadores_vistos.marca = cx.marca_esquema();
-        disparadores_vistos.version = -1;
+        disparadores_vistos.version = lite ? version : -1;
         disparadores_vistos.visto.start();
     }
     r.exactas = true;
@@ -811,6 +917,11 @@ ExistenciasYEntradas existencias_y_ultimas_entradas(const QStringList& codigos, 
     r.exactas = sumas_exactas(enteras, movido);
     if (!r.exactas) r.dias.clear();
     return r;
+}
+
+std::optional<ExistenciasDosFechasYEntradas> existencias_a_dos_fechas_sobre_saldos(const QStringList& codigos, const QDate& fecha,
+                                                                                 const QDate& otra) {
+    return dos_fechas_sobre_saldos(codigos, fecha, otra);
 }
 
 ExistenciasDosFechasYEntradas existencias_a_dos_fechas_y_ultimas_entradas(const QStringList& codigos, const QDate& fecha,

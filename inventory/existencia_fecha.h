@@ -148,6 +148,14 @@ struct ExistenciasDosFechasYEntradas {
 };
 ExistenciasDosFechasYEntradas existencias_a_dos_fechas_y_ultimas_entradas(const QStringList& codigos, const QDate& fecha,
                                                                           const QDate& otra);
+// The figures of existencias_a_dos_fechas_y_ultimas_entradas (given exact) read over the monthly
+// balances built: the articles' balances of the months before the earlier date's month and their
+// lines since, on either back end, so that one document's read does not grow with the articles'
+// history. nullopt when the balances cannot give the very figures of the pass over every line (no
+// month built before the date, a balance or line not known whole, a month or trigger missing
+// meanwhile, a code a server's list may not reach): the caller then reads the lines.
+std::optional<ExistenciasDosFechasYEntradas> existencias_a_dos_fechas_sobre_saldos(const QStringList& codigos, const QDate& fecha,
+                                                                                 const QDate& otra);
 // The stock by day of several articles up to `hasta` (as existencias_totales_por_dia_articulos)
 // and every priced entry of each (as the cost lookup finds them, of any date), in one pass over
 // their lines with the sums made here (SQLite: each article by its own index). A day's sum is the

@@ -34,22 +34,6 @@ const QString kInventario = QStringLiteral("Inventario");
 const QString kSinAlmacen = QStringLiteral("Existen artículos sin almacén no se pueden inventariar");
 
 // A movement line waiting to be written.
-// Whether a document's stock lines move whole quantities only, far below 2^53 in all: their
-// articles' stock at the two dates a document asks is then exact summed by article in any order
-// (LoteMovimientos::leer_articulos).
-class CantidadesEnteras {
-public:
-    void sumar(double cantidad) {
-        enteras_ = enteras_ && std::trunc(cantidad) == cantidad;
-        movido_ += std::fabs(cantidad);
-    }
-    bool exactas() const { return enteras_ && movido_ < 1e15; }
-
-private:
-    bool enteras_ = true;
-    double movido_ = 0;
-};
-
 struct RenglonPendiente {
     QString codigo;
     QString descripcion;

@@ -17,6 +17,7 @@
 #include <QString>
 #include <QVariant>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -167,6 +168,22 @@ void fijar_registro_logistica(RegistroLogistica registro);
 // since; on MariaDB those of the articles whose stored stock or average is no longer the one the
 // run left), as another workstation may have moved the same articles in between.
 // Guards do not nest: an inner one leaves the outer one's figures in place.
+// Whether a document's stock lines move whole quantities only, far below 2^53 in all: their
+// articles' stock at the two dates a document asks is then exact summed by article in any order
+// (LoteMovimientos::leer_articulos).
+class CantidadesEnteras {
+public:
+    void sumar(double cantidad) {
+        enteras_ = enteras_ && std::trunc(cantidad) == cantidad;
+        movido_ += std::fabs(cantidad);
+    }
+    bool exactas() const { return enteras_ && movido_ < 1e15; }
+
+private:
+    bool enteras_ = true;
+    double movido_ = 0;
+};
+
 class LoteMovimientos {
 public:
     // `un_documento`: the run of one document, inside its unit of work. On SQLite what it kept is
@@ -224,6 +241,9 @@ public:
     // others, which would find neither, reads nothing (it gives its price) until a line of that
     // article with a price is written. Those known so already for that day are not read again.
     static void leer_lineas_con_precio(const QStringList& codigos, const QDate& fecha);
+    // Both reads for the new lines of a movement saved as a run of its own (a manual movement, a
+    // transfer, an adjustment), as a document's posting makes them: their articles and quantities.
+    static void leer_para_lineas(const std::vector<std::pair<QString, double>>& lineas, const QDate& fecha);
     // Inside a RenglonesJuntos of the batch, reads at once the stored average (articulos.pro_costo)
     // of these articles, which the exit lines that wait then take instead of reading it each;
     // good while the guard lives (a line that changes an article's average sends that article's

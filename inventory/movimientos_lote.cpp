@@ -328,10 +328,35 @@ void LoteMovimientos::leer_lineas_con_precio(const QStringList& codigos, const Q
     }
 }
 
+void LoteMovimientos::leer_para_lineas(const std::vector<std::pair<QString, double>>& lineas, const QDate& fecha) {
+    QStringList codigos;
+    CantidadesEnteras cantidades;
+    for (const auto& [codigo, cantidad] : lineas) {
+        codigos << codigo;
+        cantidades.sumar(cantidad);
+    }
+    leer_articulos(codigos, fecha, cantidades.exactas());
+    leer_lineas_con_precio(codigos, fecha);
+}
+
 void LoteMovimientos::leer_articulos(const QStringList& codigos, const QDate& fecha, bool enteras) {
     FigurasLote& f = figuras_lote();
     if (!f.activo || !fecha.isValid() || codigos.isEmpty()) return;
     const bool mysql = !conexion().es_sqlite();
+    // (SQLite: an article handed over from the document before with its stock at two dates and
+    // its latest entry of that day alone, read over the balances, is read again over them for a
+    // document of another day, instead of asking its whole history date by date)
+    if (!mysql && f.un_documento && f.pendientes.lineas.empty())
+        for (const QString& codigo : codigos) {
+            const QString k = clave_figuras(codigo);
+            if (k.isNull()) continue;
+            const auto i = f.articulos.find(k);
+            if (i == f.articulos.end()) continue;
+            const FigurasArticulo& a = i->second;
+            if ((a.entradas_dia.isValid() && a.entradas_dia != fecha) ||
+                (a.diario_leido && !a.diario_hasta.isValid() && (!a.existencias.contains(fecha) || !a.existencias.contains(hoy()))))
+                f.articulos.erase(i);
+        }
     const auto leido = [](const FigurasArticulo& a) { return a.diario_leido && a.entradas_leidas; };
     if (articulos_a_leer(codigos, leido).isEmpty()) return;
     escribir_juntos(true);
@@ -419,6 +444,11 @@ void LoteMovimientos::leer_articulos(const QStringList& codigos, const QDate& fe
         }
         for (const QString& c : std::as_const(nuevos)) fraccionarios.codigos.insert(codigo_plegado(c));
     }
+    // A one-document run on SQLite reads the same two stocks and latest entries over the monthly
+    // balances when they give them exactly; otherwise its articles' lines as below.
+    if (f.un_documento && cx.es_sqlite() && enteras && !diario.isEmpty() && diario == entradas &&
+        std::none_of(diario.cbegin(), diario.cend(), [](const QString& c) { return fraccionarios.codigos.contains(codigo_plegado(c)); }))
+        dos_fechas = existencias_a_dos_fechas_sobre_saldos(diario, fecha, hoy_);
     const bool a_dos_fechas = dos_fechas && dos_fechas->exactas;
     // On SQLite the stock by day and the priced entries come from one pass over the articles'
     // lines; an article takes the days summed from it only when their sums are exact (whole
@@ -426,7 +456,7 @@ void LoteMovimientos::leer_articulos(const QStringList& codigos, const QDate& fe
     // old way from then on, as on a server).
     std::optional<ExistenciasYEntradasLineas> lineas;
     QStringList en_pasada, entradas_aparte = entradas;
-    if (cx.es_sqlite()) {
+    if (cx.es_sqlite() && !dos_fechas) {
         entradas_aparte.clear();
         for (const QString& c : entradas)
             if (diario.contains(c) && !fraccionarios.codigos.contains(codigo_plegado(c))) en_pasada << c;
@@ -556,7 +586,7 @@ void LoteMovimientos::leer_articulos(const QStringList& codigos, const QDate& fe
         }
         if (!a->entradas_leidas) {
             a->entradas_leidas = true;
-            if (f.un_documento && !conexion().es_sqlite() && entradas.contains(a->codigo)) a->entradas_dia = fecha;
+            if (f.un_documento && (!cx.es_sqlite() || dos_fechas) && entradas.contains(a->codigo)) a->entradas_dia = fecha;
         }
     }
     // (the entries of a day mostly come together: a stored date is read once for its run)

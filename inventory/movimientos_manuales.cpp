@@ -419,6 +419,15 @@ int guardar_movimiento_manual(const MovimientoManual& m) {
         e.mi_veh = nulo_si_vacio(m.vehiculo);
         guardar_encabezado_movimiento(e);
 
+        // The movement is a run of its own: what its new lines read of their articles is read
+        // for all of them at once (over the monthly balances when they give it), not by each line.
+        LoteMovimientos lote(true);
+        {
+            std::vector<std::pair<QString, double>> nuevas;
+            for (const LineaMovimiento& l : m.lineas)
+                if (l.mid_id == 0) nuevas.emplace_back(l.codigo, l.cantidad);
+            LoteMovimientos::leer_para_lineas(nuevas, m.fecha);
+        }
         for (const LineaMovimiento& l : m.lineas) {
             RenglonMovimiento r;
             r.mid_id = l.mid_id;

@@ -74,6 +74,13 @@ ResultadoTransferencia guardar_transferencia(const TransferenciaInventario& t) {
         exigir(revisar_articulos_renglones(c, articulos, QStringLiteral("GridInventario")));
     }
     return unidad_de_trabajo(c, [&] {
+        // (a run of its own: what both halves' lines read of their articles is read once)
+        LoteMovimientos lote(true);
+        {
+            std::vector<std::pair<QString, double>> lineas;
+            for (const LineaTransferencia& l : t.lineas) lineas.emplace_back(l.codigo, l.cantidad);
+            LoteMovimientos::leer_para_lineas(lineas, t.fecha);
+        }
         ResultadoTransferencia r;
         r.salida = escribir_mitad(t, t.almacen_salida, -1, t.ubicacion_salida);
         r.entrada = escribir_mitad(t, t.almacen_entrada, 1, t.ubicacion_entrada);

@@ -730,6 +730,126 @@ private slots:
         QCOMPARE(figuras(), solas);
     }
 
+    // One document posted over months whose stock balances are built leaves the very figures
+    // (stock, average and latest entry taken, to the last bit) of the same document posted over
+    // the lines alone (balances dropped): a purchase, a sale and a manual entry (confirmed after
+    // it is saved), over every month built, over a
+    // cover cut short by a backdated change of its last month or of its first, and over a history
+    // or a document line that is not whole (the balances' sums are then not taken).
+    void documento_sobre_saldos_como_sobre_lineas_data() {
+        QTest::addColumn<int>("clase");  // 0 purchase, 1 sale, 2 manual entry
+        QTest::addColumn<QDate>("cambiado");  // the month whose movement is annulled after the build
+        QTest::addColumn<double>("historia_b");  // B's February entry
+        QTest::addColumn<double>("linea_b");     // the document's B line
+        const QDate ninguno, enero(2025, 1, 1), febrero(2025, 2, 1);
+        for (const int clase : {0, 1, 2}) {
+            const char* que = clase == 0 ? "compra" : clase == 1 ? "venta" : "entrada manual";
+            QTest::addRow("%s, meses construidos", que) << clase << ninguno << 2.0 << 1.0;
+            QTest::addRow("%s, febrero cambiado", que) << clase << febrero << 2.0 << 1.0;
+            QTest::addRow("%s, enero cambiado", que) << clase << enero << 2.0 << 1.0;
+            QTest::addRow("%s, historia fraccionaria", que) << clase << ninguno << 2.5 << 1.0;
+            QTest::addRow("%s, línea fraccionaria", que) << clase << ninguno << 2.0 << 0.25;
+        }
+    }
+    void documento_sobre_saldos_como_sobre_lineas() {
+        QFETCH(int, clase);
+        const bool venta = clase == 1, manual = clase == 2;
+        QFETCH(QDate, cambiado);
+        QFETCH(double, historia_b);
+        QFETCH(double, linea_b);
+        EmpresaPrueba e(Esquema::Completa);
+        Conexion& c = e.conexion();
+        const int w1 = almacen(QStringLiteral("Uno"));
+        const QStringList articulos{QStringLiteral("A"), QStringLiteral("B")};
+        for (const QString& a : articulos) articulo(a);
+        movimiento(w1, 1, QDate(2025, 1, 10), QStringLiteral("A"), 5, 10);
+        const int salida_enero = movimiento(w1, -1, QDate(2025, 1, 20), QStringLiteral("A"), 4, 0);
+        movimiento(w1, 1, QDate(2025, 2, 10), QStringLiteral("A"), 3, 20);
+        movimiento(w1, 1, QDate(2025, 2, 12), QStringLiteral("A"), 2, 30, false);
+        const int salida_febrero = movimiento(w1, -1, QDate(2025, 2, 14), QStringLiteral("A"), 1, 0);
+        movimiento(w1, 1, QDate(2025, 1, 12), QStringLiteral("B"), 6, 7);
+        movimiento(w1, 1, QDate(2025, 2, 11), QStringLiteral("B"), historia_b, 9);
+        // (the latest entry of A before the document: March's, since the cut)
+        movimiento(w1, 1, d1, QStringLiteral("A"), 1, 12);
+        const QString columna = venta ? QStringLiteral("mi_nro_fv") : manual ? QStringLiteral("mi_comentario") : QStringLiteral("mi_nro_fc");
+        const QString numero = QStringLiteral("700");
+        if (manual) {
+        } else if (venta) {
+            factura(FV, 700, QStringLiteral("V"), QStringLiteral("123"), d5);
+            renglon_venta(FV, 700, QStringLiteral("A"), 2, 20, w1);
+            renglon_venta(FV, 700, QStringLiteral("B"), linea_b, 20, w1);
+        } else {
+            compra(numero, 0, 0);
+            renglon_compra(numero, QStringLiteral("A"), 2, 15, w1, 0);
+            renglon_compra(numero, QStringLiteral("B"), linea_b, 11, w1, 0);
+        }
+        QCOMPARE(preparar_saldos_inventario(d5).meses, 2);
+        if (cambiado.isValid())
+            anular_movimiento(cambiado.month() == 1 ? salida_enero : salida_febrero, w1, -1, QStringLiteral("prueba"), QStringLiteral("Uno"));
+        const auto registrar = [&] {
+            if (manual) {
+                MovimientoManual m;
+                m.almacen = w1;
+                m.signo = 1;
+                m.fecha = d5;
+                m.comentario = numero;
+                for (const auto& [codigo, cantidad, costo] : {std::tuple{QStringLiteral("A"), 2.0, 15.0}, {QStringLiteral("B"), linea_b, 11.0}}) {
+                    LineaMovimiento l;
+                    l.codigo = l.descripcion = codigo;
+                    l.ubicacion = QStringLiteral("Principal");
+                    l.cantidad = cantidad;
+                    l.costo = costo;
+                    m.lineas.push_back(l);
+                }
+                confirmar_movimiento(guardar_movimiento_manual(m), w1, 1);
+                return;
+            }
+            QVERIFY(registrar_inventario_documento(venta ? FV : QStringLiteral("FC"), numero, venta ? QStringLiteral("V 123") : QStringLiteral("P1"),
+                                                   venta, d5, false, true));
+        };
+        // The document's movement lines (article, quantity, price and average), then each
+        // article's stored stock and average, to the last bit.
+        const auto figuras = [&] {
+            const auto exacto = [](double x) { return QString::number(x, 'g', 17); };
+            QStringList r;
+            Recordset rs;
+            rs.abrir(QStringLiteral("SELECT d.mid_cod_art, d.mid_cantidad, d.mid_precio, d.mid_precio_prom FROM det_mov_inv d "
+                                    "INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm "
+                                    "WHERE e.%1 = ? ORDER BY d.mid_id")
+                         .arg(columna),
+                     {numero});
+            for (; !rs.eof(); rs.siguiente()) {
+                QStringList campos{a_texto(rs.campo(0))};
+                for (int i = 1; i < 4; ++i) campos << exacto(a_doble(rs.campo(i)));
+                r << campos.join(QLatin1Char('|'));
+            }
+            for (const QString& a : articulos) r << a + QLatin1Char('|') + exacto(existencia_guardada(a)) + QLatin1Char('|') + exacto(pro_costo(a));
+            return r;
+        };
+        std::vector<std::pair<double, double>> antes;
+        for (const QString& a : articulos) antes.emplace_back(existencia_guardada(a), pro_costo(a));
+        registrar();
+        const QStringList sobre_saldos = figuras();
+        QCOMPARE(sobre_saldos.size(), 4);
+        for (const QString& a : articulos) QCOMPARE(existencia_guardada(a), existencia_total_articulo_a_fecha(a, hoy()));
+        // A today: 5 - 4 + 3 - 1 + 1 of the history (the unconfirmed entry left out), the change
+        // annulling one exit, then the document's 2
+        const double a_historia = 4 + (cambiado.isValid() ? (cambiado.month() == 1 ? 4 : 1) : 0);
+        QCOMPARE(existencia_guardada(QStringLiteral("A")), a_historia + (venta ? -2 : 2));
+        // (an entry's A enters at its price, averaged with its stock at the entry of March 1)
+        if (!venta) QVERIFY(sobre_saldos[0].startsWith(QStringLiteral("A|2|15|")));
+
+        // the same document over the lines alone
+        c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv WHERE mid_id_mov IN (SELECT mi_id FROM enc_mov_inv WHERE %1 = ?)").arg(columna), {numero});
+        c.ejecutar(QStringLiteral("DELETE FROM enc_mov_inv WHERE %1 = ?").arg(columna), {numero});
+        for (qsizetype i = 0; i < articulos.size(); ++i)
+            c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = ?, pro_costo = ? WHERE codigo = ?"),
+                       {antes[size_t(i)].first, antes[size_t(i)].second, articulos[i]});
+        descartar_saldos_inventario();
+        registrar();
+        QCOMPARE(figuras(), sobre_saldos);
+    }
+
     // Sales documents posted one by one leave the very figures (to the last bit) of the same
     // documents posted in a run of many, which reads the stock by day: whole lines over a whole
     // history, a credit note (an entry at the cost before it), a whole line over a fractional

@@ -1,0 +1,86 @@
+// The raw read of a document's articles over the monthly stock balances, shared by the floors of
+// the benchmarks that post one document at a time over a company's history.
+#pragma once
+
+#include "banco.h"
+#include "core/db/conexion.h"
+#include "core/db/recordset.h"
+#include "core/valores.h"
+
+#include <QDate>
+#include <QHash>
+#include <QSet>
+#include <QStringList>
+#include <QVariantList>
+
+#include <algorithm>
+
+namespace morvel::banco {
+
+// (the floor of one document over balanced months) The document's articles' stock at its date and today and their
+// latest priced entry's average on or before its date: the months built read first, then the
+// balances of the months before the cut and the lines since, from the headers of those days (on
+// SQLite, as the program reaches them, through the lines' header number from the lowest header
+// number of those days, the other directions apart).
+inline void leer_sobre_saldos(Conexion& c, const QDate& emision, const QDate& dia, const QStringList& marcas, const QVariantList& codigos,
+                       QHash<QString, double>& existencias, QHash<QString, double>& costos) {
+    const QDate menor = std::min(emision, dia), mayor = std::max(emision, dia);
+    QDate corte;
+    {
+        Recordset rs;
+        rs.abrir(c, QStringLiteral("SELECT MIN(mi_fecha) AS f FROM enc_mov_inv UNION ALL SELECT sip_desde FROM saldo_inv_periodo "
+                                   "WHERE sip_desde < ?"),
+                 {menor});
+        QSet<QDate> hechos;
+        QDate inicio;
+        for (bool primera = true; !rs.eof(); rs.siguiente(), primera = false) {
+            const QDate d = rs.fecha(QStringLiteral("f"));
+            if (primera) inicio = QDate(d.year(), d.month(), 1);
+            else hechos.insert(d);
+        }
+        corte = inicio;
+        while (hechos.contains(corte)) corte = corte.addMonths(1);
+    }
+    const QString en = marcas.join(QStringLiteral(", "));
+    // (the lines since the cut: with the bound and direction of each part)
+    QString lineas;
+    QVariantList valores_lineas;
+    const auto parte = [&](const QString& desde, const QString& condicion, const QVariantList& cota) {
+        if (!lineas.isEmpty()) lineas += QStringLiteral(" UNION ALL ");
+        lineas += QStringLiteral("SELECT d.mid_cod_art, CASE WHEN e.mi_fecha <= ? THEN e.mi_tipo_mov * d.mid_cantidad END, CASE WHEN "
+                                 "e.mi_fecha <= ? THEN e.mi_tipo_mov * d.mid_cantidad END, CASE WHEN d.mid_cantidad > 0 AND "
+                                 "d.mid_precio > 0 AND e.mi_tipo_mov = 1 AND e.mi_fecha <= ? THEN CONCAT(e.mi_fecha, LPAD(d.mid_id, 10, '0')) "
+                                 "END FROM %1 WHERE e.mi_fecha >= ? AND e.mi_fecha <= ? AND e.mi_confirmado = -1 AND d.mid_cod_art IN (%2)%3")
+                      .arg(desde, en, condicion);
+        valores_lineas += QVariantList{emision, dia, emision} + cota + QVariantList{corte, mayor} + codigos;
+    };
+    const QString join = QStringLiteral("INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm "
+                                        "AND e.mi_tipo_mov = d.mid_tipo_mov");
+    if (c.es_sqlite()) {
+        parte(QStringLiteral("(SELECT MIN(mi_id + 0) AS cota FROM enc_mov_inv WHERE mi_fecha >= ? AND mi_fecha <= ?) k CROSS JOIN "
+                             "det_mov_inv d ") + join,
+              QStringLiteral(" AND d.mid_tipo_mov IN (-1, 0, 1) AND d.mid_id_mov >= k.cota"), {corte, mayor});
+        parte(QStringLiteral("det_mov_inv d ") + join, QStringLiteral(" AND d.mid_tipo_mov < -1"), {});
+        parte(QStringLiteral("det_mov_inv d ") + join, QStringLiteral(" AND d.mid_tipo_mov > 1"), {});
+    } else {
+        parte(QStringLiteral("enc_mov_inv e INNER JOIN det_mov_inv d ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm "
+                             "AND d.mid_tipo_mov = e.mi_tipo_mov"),
+              QString(), {});
+    }
+    const QString sql =
+             QStringLiteral("SELECT h.art, h.q, h.q2, d2.mid_precio_prom FROM (SELECT x.art, SUM(x.q) AS q, SUM(x.q2) AS q2, MAX(x.k) AS k "
+                            "FROM (SELECT s.si_cod_art AS art, s.si_cantidad AS q, s.si_cantidad AS q2, "
+                            "CONCAT(s.si_ult_fecha, LPAD(s.si_ult_id, 10, '0')) AS k FROM saldo_inv s WHERE s.si_cod_art IN (%1) "
+                            "AND s.si_desde < ? AND s.si_confirmado = -1 UNION ALL %2) x "
+                            "GROUP BY x.art) h LEFT JOIN det_mov_inv d2 ON d2.mid_id = CAST(RIGHT(h.k, 10) AS UNSIGNED)")
+                 .arg(en, lineas);
+    const QVariantList valores = codigos + QVariantList{corte} + valores_lineas;
+    Recordset rs;
+    rs.abrir(c, sql, valores);
+    for (; !rs.eof(); rs.siguiente()) {
+        existencias.insert(a_texto(rs.campo(0)), a_doble(rs.campo(2)));
+        if (!rs.campo(3).isNull()) costos.insert(a_texto(rs.campo(0)), a_doble(rs.campo(3)));
+    }
+}
+
+}  // namespace morvel::banco
