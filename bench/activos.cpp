@@ -11,6 +11,7 @@
 #include "banco.h"
 #include "volcado.h"
 #include "core/hoja/hoja.h"
+#include "core/negocio/consultas.h"
 #include "core/sesion.h"
 #include "core/ui/interfaz.h"
 #include "schema/actualizacion.h"
@@ -174,18 +175,37 @@ void suelo_activos(Conexion& c, bool resumido, const std::optional<QDate>& desde
     // the floor (ordered) reads each value, as the report does; the old floors step through the rows
     const banco::LectorSuelo leer{c, ordenado};
     leer(QStringLiteral("SELECT act_id, act_Des FROM grupo_activo_fijo"));
-    leer(QStringLiteral("SELECT af_gaf, af_art, af_des, af_periodo, af_fecha FROM activo_fijo"));
+    leer(QStringLiteral("SELECT af_gaf, af_art, af_des, af_periodo, af_fecha FROM activo_fijo") +
+         (ordenado ? QStringLiteral(" ORDER BY af_gaf, af_art") : QString()));
     // the summary counts every instalment (the cost), the detailed layout the period's; the
     // detailed layout lists each asset's instalments by date, the assets by group and code
-    if (ordenado)
+    // (ordered, as the report reads them: on MariaDB led by the instalments' key, in its order, the
+    // dates and amounts as the server's text; on SQLite led by the assets)
+    if (ordenado && !c.es_sqlite())
+        leer(QStringLiteral("SELECT a.af_gaf, a.af_art, %1, %2, d.nro_asi FROM activo_fijo_dep d "
+                            "STRAIGHT_JOIN activo_fijo a ON d.afd_gaf = a.af_gaf AND d.afd_art = a.af_art "
+                            "ORDER BY d.afd_gaf, d.afd_art, d.afd_fecha")
+                 .arg(columna_leida(QStringLiteral("d.afd_fecha"), QStringLiteral("afd_fecha"), true),
+                      columna_leida(QStringLiteral("d.afd_monto"), QStringLiteral("afd_monto"), true)));
+    else if (ordenado)
         leer(QStringLiteral("SELECT a.af_gaf, a.af_art, d.afd_fecha, d.afd_monto, d.nro_asi FROM activo_fijo a "
-                            "INNER JOIN activo_fijo_dep d ON d.afd_gaf = a.af_gaf AND d.afd_art = a.af_art "
+                            "CROSS JOIN activo_fijo_dep d ON d.afd_gaf = a.af_gaf AND d.afd_art = a.af_art "
                             "ORDER BY a.af_gaf, a.af_art, d.afd_fecha"));
     else if (resumido || !desde)
         leer(QStringLiteral("SELECT afd_gaf, afd_art, afd_fecha, afd_monto, nro_asi FROM activo_fijo_dep"));
     else
         leer(QStringLiteral("SELECT afd_gaf, afd_art, afd_fecha, afd_monto, nro_asi FROM activo_fijo_dep WHERE afd_fecha >= ? AND afd_fecha < ?"),
              {*desde, hasta->addDays(1)});
+}
+
+// The ordered floor this bench printed before: the instalments joined from the assets on, sorted,
+// every value typed by the driver.
+void suelo_activos_tipado(Conexion& c) {
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT act_id, act_Des FROM grupo_activo_fijo"));
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT af_gaf, af_art, af_des, af_periodo, af_fecha FROM activo_fijo"));
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT a.af_gaf, a.af_art, d.afd_fecha, d.afd_monto, d.nro_asi FROM activo_fijo a "
+                                              "INNER JOIN activo_fijo_dep d ON d.afd_gaf = a.af_gaf AND d.afd_art = a.af_art "
+                                              "ORDER BY a.af_gaf, a.af_art, d.afd_fecha"));
 }
 
 // The raw floor of the summarised layout: the groups and their assets, and every asset's
@@ -216,11 +236,43 @@ void suelo_resumido(Conexion& c, const std::optional<QDate>& desde, const std::o
 // The requests with movements in the year, all their lines (the report lists every line of a
 // listed request, of a movement after the year too), workers and departments. Earlier floors read
 // only the lines of the year's movements, and before them no departments.
-void suelo_insumos(Conexion& c, const QDate& desde, const QDate& hasta, bool con_departamentos = true, bool todas_sus_lineas = true) {
+// The floor reads the lines as the report does, over the range of the listed requests' numbers
+// (on MariaDB the date and the figures as the server's text); `tipado` gives the floor printed
+// before it, the listed requests' lines found by a subquery, their values typed by the driver.
+void suelo_insumos(Conexion& c, const QDate& desde, const QDate& hasta, bool con_departamentos = true, bool todas_sus_lineas = true,
+                   bool tipado = false) {
     const QVariantList periodo = {desde, hasta.addDays(1)};
     // the floor reads each value, as the report does; the earlier floors step through the rows
     const banco::LectorSuelo leer{c, con_departamentos && todas_sus_lineas};
     const QString solicitudes = QStringLiteral("FROM sol_mtto s INNER JOIN enc_mov_inv e ON e.mi_mtto = s.man_id WHERE e.mi_fecha >= ? AND e.mi_fecha < ?");
+    if (con_departamentos && todas_sus_lineas && !tipado) {
+        Recordset rs;
+        rs.abrir(c, QStringLiteral("SELECT DISTINCT s.man_id, s.man_trab, s.man_dpto, s.man_tipo, s.man_fecha, s.man_status2, s.man_obs ") +
+                        solicitudes + QStringLiteral(" AND s.man_id > 0"),
+                 periodo);
+        int menor = 0, mayor = 0;
+        bool alguna = false;
+        for (; !rs.eof(); rs.siguiente()) {
+            for (int i = 1; i < 7; ++i) rs.campo(i);
+            const int id = rs.campo(0).toInt();
+            menor = alguna ? std::min(menor, id) : id;
+            mayor = alguna ? std::max(mayor, id) : id;
+            alguna = true;
+        }
+        rs.cerrar();
+        const bool texto = !c.es_sqlite();
+        if (alguna)
+            banco::leer_filas_suelo(c, QStringLiteral("SELECT e.mi_mtto, %1, d.mid_cod_art, d.mid_desc_art, %2, %3 FROM enc_mov_inv e INNER JOIN "
+                                                      "det_mov_inv d ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND "
+                                                      "e.mi_tipo_mov = d.mid_tipo_mov WHERE e.mi_mtto >= ? AND e.mi_mtto <= ?")
+                                           .arg(columna_leida(QStringLiteral("e.mi_fecha"), QStringLiteral("mi_fecha"), texto),
+                                                columna_leida(QStringLiteral("d.mid_cantidad"), QStringLiteral("mid_cantidad"), texto),
+                                                columna_leida(QStringLiteral("d.mid_precio"), QStringLiteral("mid_precio"), texto)),
+                                    {menor, mayor});
+        banco::leer_filas_suelo(c, QStringLiteral("SELECT id_trabajador, nombre, apellido FROM trabajador"));
+        banco::leer_filas_suelo(c, QStringLiteral("SELECT dpt_id, dpt_des FROM dpto"));
+        return;
+    }
     leer(QStringLiteral("SELECT DISTINCT s.man_id, s.man_trab, s.man_dpto, s.man_tipo, s.man_fecha, s.man_status2, s.man_obs ") + solicitudes,
          periodo);
     const QString lineas = QStringLiteral("SELECT e.mi_mtto, e.mi_fecha, d.mid_cod_art, d.mid_desc_art, d.mid_cantidad, d.mid_precio FROM enc_mov_inv e "
@@ -261,6 +313,7 @@ void medir(Conexion& c, const char* nombre, int activos, int cuotas, int solicit
     banco::volcar_hoja(h, QStringLiteral("%1.detallado.%2").arg(QLatin1String(nombre)).arg(activos));
     banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] { suelo_activos(c, false, {}, {}, true); }));
     banco::imprimir_suelo_sin_valores(nombre, [&] { return banco::medir_mediana_ms([&] { suelo_activos(c, false, {}, {}, true); }); });
+    banco::imprimir(nombre, "    suelo anterior: valores tipados por el controlador", banco::medir_mediana_ms([&] { suelo_activos_tipado(c); }));
     banco::imprimir(nombre, "  SQL simple, suelo anterior sin orden", banco::medir_mediana_ms([&] { suelo_activos(c, false, {}, {}); }));
     f.contabilizado = true;
     banco::imprimir(nombre, "reporte de activos resumido (contabilizado)",
@@ -330,6 +383,8 @@ void medir(Conexion& c, const char* nombre, int activos, int cuotas, int solicit
     banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] { suelo_insumos(c, QDate(2024, 1, 1), QDate(2024, 12, 31)); }));
     banco::imprimir_suelo_sin_valores(nombre,
                                       [&] { return banco::medir_mediana_ms([&] { suelo_insumos(c, QDate(2024, 1, 1), QDate(2024, 12, 31)); }); });
+    banco::imprimir(nombre, "    suelo anterior: sus líneas por subconsulta, valores tipados",
+                    banco::medir_mediana_ms([&] { suelo_insumos(c, QDate(2024, 1, 1), QDate(2024, 12, 31), true, true, true); }));
     banco::imprimir(nombre, "  SQL simple, suelo anterior (sólo las líneas del año)",
                     banco::medir_mediana_ms([&] { suelo_insumos(c, QDate(2024, 1, 1), QDate(2024, 12, 31), true, false); }));
     banco::imprimir(nombre, "  SQL simple, suelo anterior (sin departamentos)",
@@ -349,6 +404,8 @@ void medir(Conexion& c, const char* nombre, int activos, int cuotas, int solicit
     banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] { suelo_insumos(c, QDate(2024, 1, 1), QDate(2024, 12, 31)); }));
     banco::imprimir_suelo_sin_valores(nombre,
                                       [&] { return banco::medir_mediana_ms([&] { suelo_insumos(c, QDate(2024, 1, 1), QDate(2024, 12, 31)); }); });
+    banco::imprimir(nombre, "    suelo anterior: sus líneas por subconsulta, valores tipados",
+                    banco::medir_mediana_ms([&] { suelo_insumos(c, QDate(2024, 1, 1), QDate(2024, 12, 31), true, true, true); }));
     banco::imprimir(nombre, "  SQL simple, suelo anterior (sólo las líneas del año)",
                     banco::medir_mediana_ms([&] { suelo_insumos(c, QDate(2024, 1, 1), QDate(2024, 12, 31), true, false); }));
 }

@@ -11,6 +11,7 @@
 #include "core/db/busqueda_texto.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
+#include "core/negocio/precios.h"
 #include "core/rutinas/busqueda_codigo.h"
 #include "core/sesion.h"
 #include "masters/busqueda_articulos.h"
@@ -230,6 +231,50 @@ void medir(const char* nombre, int articulos)
                             QStringLiteral(" AND a.inactivo = 0 AND a.venta = %1 ORDER BY a.codigo").arg(verdadero);
         banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] { banco::leer_filas_suelo(c, sql, v); }));
     };
+    // The stock listing's floor: its statement as it is composed (the articles the text finds, each
+    // one's confirmed lines in the warehouses and sale locations grouped by warehouse and location,
+    // with its prices' columns; on MariaDB from the articles the kept search may find, on SQLite
+    // from the lines of the articles found) and its kits, every value read.
+    const auto suelo_existencias = [&](const QString& texto) {
+        const QString verdadero = QString::number(sesion().dialecto_verdadero);
+        const bool servidor = !c.es_sqlite();
+        const QString lineas = QStringLiteral("det_mov_inv dmi INNER JOIN enc_mov_inv mi ON mi.mi_id = dmi.mid_id_mov AND mi.mi_cod_alm = "
+                                              "dmi.mid_cod_alm AND mi.mi_tipo_mov = dmi.mid_tipo_mov INNER JOIN ubicacion u ON "
+                                              "u.id_ubicacion = dmi.mid_id_ubicacion INNER JOIN alm_art al ON al.id_alm = mi.mi_cod_alm");
+        const auto condicion = [&](QVariantList& v, const QString& alias) {
+            const QString d = condicion_like({alias + QStringLiteral(".codigo"), alias + QStringLiteral(".descripcion"),
+                                              alias + QStringLiteral(".caracteristica"), alias + QStringLiteral(".referencias")},
+                                             patron_contiene(texto), v);
+            v << valor_comparable(texto);
+            return d.chopped(1) + QStringLiteral(" OR %1.codigo_barra = ?)").arg(alias);
+        };
+        QStringList precios = PreciosVentaLista::kColumnas.split(QStringLiteral(", "));
+        for (QString& p : precios) p = QStringLiteral("MAX(") + p + u')';
+        QVariantList v;
+        const QString desde = servidor ? origen_busqueda_articulos(c, texto, true, v) + QStringLiteral(" STRAIGHT_JOIN ") +
+                                       QString(lineas).replace(QStringLiteral("det_mov_inv dmi INNER JOIN"),
+                                                               QStringLiteral("det_mov_inv dmi ON dmi.mid_cod_art = a.codigo INNER JOIN"))
+                                 : lineas + QStringLiteral(" INNER JOIN articulos a ON a.codigo = dmi.mid_cod_art");
+        QString sql = QStringLiteral("SELECT SUM(mi.mi_tipo_mov * dmi.mid_cantidad), dmi.mid_cod_alm, al.desc_alm, a.codigo, a.descripcion, "
+                                     "u.descripcion, u.id_ubicacion, NULL, NULL, MAX(a.referencias), ") +
+                      precios.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + desde + QStringLiteral(" WHERE ") + condicion(v, QStringLiteral("a"));
+        if (!servidor) {
+            sql += QStringLiteral(" AND dmi.mid_cod_art IN (SELECT a2.codigo FROM ") +
+                   origen_busqueda_articulos(c, texto, true, v, QStringLiteral("a2"));
+            sql += QStringLiteral(" WHERE ") + condicion(v, QStringLiteral("a2")) + u')';
+        }
+        sql += QStringLiteral(" AND al.tipo_alm <> 2 AND mi.mi_confirmado = %1 AND a.inactivo = 0 AND u.venta = %1 AND a.venta = %1 "
+                              "GROUP BY dmi.mid_cod_alm, al.desc_alm, a.codigo, a.descripcion, u.descripcion, u.id_ubicacion "
+                              "HAVING SUM(mi.mi_tipo_mov * dmi.mid_cantidad) <> 0").arg(verdadero);
+        QVariantList vk;
+        const QString kits = QStringLiteral("SELECT DISTINCT a.codigo, a.descripcion, a.referencias, ") + PreciosVentaLista::kColumnas +
+                             QStringLiteral(" FROM articulos a INNER JOIN sub_articulos s ON s.cod_art = a.codigo WHERE ") +
+                             condicion(vk, QStringLiteral("a")) + QStringLiteral(" AND a.inactivo = 0 AND a.venta = ") + verdadero;
+        banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] {
+                                  banco::leer_filas_suelo(c, sql, v);
+                                  banco::leer_filas_suelo(c, kits, vk);
+                              }));
+    };
     OpcionesListado o;
     o.fecha = hoy();
     o.ventas = true;
@@ -245,7 +290,8 @@ void medir(const char* nombre, int articulos)
     suelo(con_existencia, columnas_listado, o.texto, agrupado, false, true);
     banco::imprimir(nombre, "listado de existencias, por descripción",
                     banco::medir_mediana_ms([&] { n = static_cast<int>(listar_existencias(o).size()); }));
-    suelo(con_existencia, columnas_listado, o.texto, agrupado, true);
+    suelo_existencias(o.texto);
+    suelo(con_existencia, columnas_listado, o.texto, agrupado, true, true);
     huellas_listados(o);
     o.texto = "7591234";
     banco::imprimir(nombre, "listado rápido por código de barras",

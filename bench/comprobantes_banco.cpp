@@ -60,9 +60,12 @@ Comprobante comprobante(int lineas, int n)
 
 // The raw floor of a save: in one transaction the account's row locked, the last voucher number
 // (the numbers are texts: their numeric maximum) and the last movement id read (a save takes the
-// next free one), the header written and its lines in one statement.
+// next free one), the header written and its lines in one statement; before it the account and
+// the beneficiary looked up, as a save checks that the company has them.
 void suelo_guardar(Conexion& c, const Comprobante& v, int id)
 {
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT 1 FROM cuentas_bancarias WHERE codigo = ?"), {v.cuenta});
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT 1 FROM proveedor WHERE codprov = ?"), {v.clave_benef});
     Transaccion t(c);
     c.ejecutar(QStringLiteral("UPDATE cuentas_bancarias SET codigo = codigo WHERE codigo = ?"), {v.cuenta});
     banco::leer_filas_suelo(c, QStringLiteral("SELECT MAX(CAST(comp_egr AS UNSIGNED)) FROM enc_cxp WHERE banco = ?"), {v.cuenta});
@@ -141,6 +144,8 @@ void medir(Conexion& c, const char* nombre, int cantidad)
     sesion().usuario_login = sesion().usuario_nombre = QStringLiteral("TESORERO");
     empresa().empresa_correlativo = -1;
     c.ejecutar(QStringLiteral("INSERT INTO cuentas_bancarias (codigo, descripcion, caja, id_banco) VALUES ('B1', 'Banco', 0, 1)"));
+    // the vouchers' beneficiary (a save refuses a supplier the company does not have)
+    c.ejecutar(QStringLiteral("INSERT INTO proveedor (codprov, tipo, codigo, nombre) VALUES ('P1', 'J', '301', 'Proveedor')"));
     int suelo_id = 900000;
     for (int lineas : {5, 20, 200}) {
         std::vector<int> ids;

@@ -8,6 +8,7 @@
 #include "banco.h"
 #include "volcado.h"
 #include "core/db/recordset.h"
+#include "core/negocio/consultas.h"
 #include "core/entorno.h"
 #include "core/hoja/hoja.h"
 #include "core/sesion.h"
@@ -19,6 +20,7 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QHash>
 
 using namespace morvel;
 
@@ -160,10 +162,51 @@ void preparar(Conexion& c, int notas)
 
 // The raw floors: the rows each result is made of, read as bare SELECTs.
 // The listed documents (the types the delivery-note browser lists) of the period with their
-// clients in the list's order; the lines of those documents with their articles' kind, their
-// lines' sub-articles, their surgery lines and their stock movements' lines (a movement without
-// lines included, for whether one exists), every value read (through leer_filas_suelo).
+// clients in the list's order, each with the sums its stock check reads, worked out by the server
+// in one statement as the list has them worked out (on MariaDB each line's article looked up by a
+// subquery the server caches, the surgery difference only where there are surgery lines), every
+// value read.
 void suelo_listado(Conexion& c, const QDate& desde, const QDate& hasta)
+{
+    const QString si = QString::number(sesion().dialecto_verdadero);
+    const bool servidor = !c.es_sqlite();
+    const QString activo = QStringLiteral("(m.mi_status IS NULL OR m.mi_status <> 'ANULADO')");
+    const QString sub = servidor ? QStringLiteral("SELECT SUM(s.cantidad * r.cantidad) FROM renventa r INNER JOIN sub_articulos s "
+                                                  "ON s.cod_art = r.codart WHERE r.tipo_doc = e.tipo_doc AND r.numero = e.numero AND "
+                                                  "(SELECT 1 FROM articulos a WHERE a.codigo = r.codart) IS NOT NULL")
+                                 : QStringLiteral("SELECT SUM(s.cantidad * r.cantidad) FROM renventa r INNER JOIN articulos a "
+                                                  "ON a.codigo = r.codart INNER JOIN sub_articulos s ON s.cod_art = r.codart "
+                                                  "WHERE r.tipo_doc = e.tipo_doc AND r.numero = e.numero");
+    const QString inv = servidor ? QStringLiteral("SELECT SUM(r.cantidad) FROM renventa r WHERE r.tipo_doc = e.tipo_doc AND "
+                                                  "r.numero = e.numero AND (SELECT a.tipoart FROM articulos a WHERE a.codigo = r.codart) "
+                                                  "= 'Inventario'")
+                                 : QStringLiteral("SELECT SUM(r.cantidad) FROM renventa r INNER JOIN articulos a ON a.codigo = r.codart "
+                                                  "WHERE r.tipo_doc = e.tipo_doc AND r.numero = e.numero AND a.tipoart = 'Inventario'");
+    const QString cir = QStringLiteral("(SELECT SUM(rc.cantidad) FROM ren_cir rc WHERE rc.tipo_doc = e.tipo_doc AND rc.numero = e.numero "
+                                       "AND rc.id_cod_alm IS NOT NULL)");
+    const QString lineas = QStringLiteral("FROM enc_mov_inv m INNER JOIN det_mov_inv d ON d.mid_id_mov = m.mi_id AND d.mid_cod_alm = "
+                                          "m.mi_cod_alm AND d.mid_tipo_mov = m.mi_tipo_mov WHERE m.mi_tipo_doc = e.tipo_doc AND "
+                                          "m.mi_nro_fv = e.numero AND ") + activo;
+    const QString dif = QStringLiteral("ABS(%1 - (SELECT SUM(d.mid_cantidad) %2))").arg(cir, lineas);
+    banco::leer_filas_suelo(
+        c,
+        QStringLiteral("SELECT e.tipo_doc, e.numero, e.tipo, e.codcli, cl.razonsocial, e.status, e.fecha_emision, e.fecha_vence, "
+                       "e.total, e.tipo_doca, e.numeroa, e.direccion, COALESCE((%1), 0) + COALESCE((%2), 0) + "
+                       "COALESCE((SELECT SUM(d.mid_cantidad * m.mi_tipo_mov) %3), 0), %4, CASE WHEN EXISTS (SELECT 1 FROM enc_mov_inv m "
+                       "WHERE m.mi_id_tipo = e.tipo AND m.mi_cod_cliente = e.codcli AND m.mi_tipo_doc = e.tipo_doc AND "
+                       "m.mi_nro_fv = e.numero AND %5) THEN 1 ELSE 0 END FROM encventa e INNER JOIN clientes cl ON cl.tipo = e.tipo "
+                       "AND cl.codigo = e.codcli INNER JOIN tipo_doc t ON t.td_tipo = e.tipo_doc WHERE ((t.td_inventario = %6 AND "
+                       "t.td_fiscal = 0) OR t.td_ne = %6) AND e.fecha_emision >= ? AND e.fecha_emision < ? "
+                       "ORDER BY e.numcontrol, e.tipo_doc, e.numero")
+            .arg(sub, inv, lineas,
+                 servidor ? QStringLiteral("CASE WHEN %1 IS NULL THEN NULL ELSE %2 END").arg(cir, dif) : dif, activo, si),
+        {desde, hasta.addDays(1)});
+}
+
+// The floor this bench printed before this one: the same documents and each of their lines
+// brought over apart (their articles' kind, sub-articles, surgery lines and movements' lines),
+// every value read, where the list has the server add them up.
+void suelo_listado_lineas(Conexion& c, const QDate& desde, const QDate& hasta)
 {
     const QVariantList v{desde, hasta.addDays(1)};
     const QString si = QString::number(sesion().dialecto_verdadero);
@@ -214,10 +257,75 @@ void suelo_listado_anterior(Conexion& c, const QDate& desde, const QDate& hasta)
                                         "ON d.mid_id_mov = m.mi_id WHERE m.mi_tipo_doc = 'NE'"));
 }
 
-// The consignment documents (notes and returns) of the period with their clients and sellers and
-// their dollar-priced lines in the report's order, what the documents made from them took of each
-// article, their special payments and their credit notes, each grouped as the report adds them.
+// The report's documents (stock documents of the period that are no payments, open or made into
+// another; on SQLite only those with a dollar-priced line) with their clients and sellers in the
+// report's order; then, for the documents listed, a block at a time as the report reads them,
+// their lines in line order, what the documents made from them took of each article, their
+// special payments and their credit notes, each grouped as the report adds them; on MariaDB the
+// figures as the server's text, as the report reads them there.
 void suelo_consignacion(Conexion& c, const QDate& desde, const QDate& hasta)
+{
+    const QString si = QString::number(sesion().dialecto_verdadero);
+    const bool servidor = !c.es_sqlite();
+    Recordset rs;
+    rs.abrir(c,
+             QStringLiteral("SELECT a.tipo_doc, a.numero, a.fecha_emision, c.nombre, c.apellido, d.razonsocial FROM encventa a "
+                            "INNER JOIN clientes d ON a.tipo = d.tipo AND a.codcli = d.codigo INNER JOIN tipo_doc e ON a.tipo_doc = e.td_tipo "
+                            "LEFT JOIN trabajador c ON a.vendedor = c.id_trabajador WHERE %2e.td_inventario = %1 AND e.td_pago = 0 AND "
+                            "(COALESCE(a.status, '') NOT IN ('ANULADO', 'CANCELADO', 'PROCESADO') OR a.numero IN (SELECT x.nro_pre "
+                            "FROM encventa x WHERE x.dnc = 0 AND x.nro_pre IS NOT NULL)) AND a.fecha_emision >= ? AND a.fecha_emision < ? "
+                            "ORDER BY a.fecha_emision, a.tipo_doc, a.numero")
+                 .arg(si, servidor ? QString()
+                                   : QStringLiteral("EXISTS (SELECT 1 FROM renventa b WHERE a.tipo_doc = b.tipo_doc AND a.numero = b.numero "
+                                                    "AND b.dolar_ref > 0) AND ")),
+             {desde, hasta.addDays(1)});
+    QHash<QString, QVariantList> numeros;
+    for (; !rs.eof(); rs.siguiente()) {
+        for (int i = 2; i < 6; ++i) rs.campo(i);
+        numeros[rs.campo(0).toString()] << rs.campo(1);
+    }
+    rs.cerrar();
+    const qsizetype bloque = servidor ? 500 : 200;
+    const QString cantidad = columna_leida(QStringLiteral("cantidad"), QStringLiteral("cantidad"), servidor),
+                  dolar = columna_leida(QStringLiteral("dolar_ref"), QStringLiteral("dolar_ref"), servidor);
+    for (auto it = numeros.cbegin(); it != numeros.cend(); ++it)
+        for (qsizetype i = 0; i < it.value().size(); i += bloque) {
+            const QVariantList lista = it.value().mid(i, bloque);
+            const QVariantList tipo{it.key()};
+            const QString marcas = QStringList(lista.size(), QStringLiteral("?")).join(u',');
+            banco::leer_filas_suelo(c, QStringLiteral("SELECT numero, codart, desc_art, %1, %2, id_cod_alm FROM renventa WHERE tipo_doc = ? "
+                                                      "AND numero IN (%3) ORDER BY numero, id_renglon").arg(cantidad, dolar, marcas),
+                                    tipo + lista);
+            const QString por_nota = QStringLiteral("b.tipo_doca = ? AND b.numeroa IN (%1) AND b.tipo_doc <> b.tipo_doca").arg(marcas);
+            const QString por_origen = QStringLiteral("b.td_pre = ? AND b.nro_pre IN (%1)").arg(marcas);
+            const QString tomadas = QStringLiteral("SELECT b.tipo_doc, b.numero AS numero_b, b.tipo_doca, b.numeroa, b.td_pre, b.nro_pre, "
+                                                   "r.codart, SUM(ABS(r.cantidad)) AS tomada FROM encventa b INNER JOIN renventa r "
+                                                   "ON r.tipo_doc = b.tipo_doc AND r.numero = b.numero WHERE %1 AND COALESCE(b.status, '') "
+                                                   "NOT IN ('ANULADO', 'PROCESADO') AND COALESCE(b.td_pre, '') <> '' AND b.dnc <> 0 "
+                                                   "GROUP BY b.tipo_doc, b.numero, b.tipo_doca, b.numeroa, b.td_pre, b.nro_pre, r.codart");
+            if (servidor)
+                banco::leer_filas_suelo(c, QStringLiteral("SELECT * FROM (") + tomadas.arg(por_nota) + QStringLiteral(" UNION ALL ") +
+                                               tomadas.arg(por_origen + QStringLiteral(" AND NOT COALESCE(") + por_nota +
+                                                           QStringLiteral(", 0)")) +
+                                               QStringLiteral(") u ORDER BY tipo_doc, numero_b, tipo_doca, numeroa, td_pre, nro_pre, codart"),
+                                        tipo + lista + tipo + lista + tipo + lista);
+            else
+                banco::leer_filas_suelo(c, tomadas.arg(QStringLiteral("((%1) OR (%2))").arg(por_nota, por_origen)), tipo + lista + tipo + lista);
+            banco::leer_filas_suelo(c, QStringLiteral("SELECT num_doc, COALESCE(SUM(ABS(monto)), 0) FROM abonone WHERE tipo_doc = ? "
+                                                      "AND num_doc IN (%1) GROUP BY num_doc").arg(marcas),
+                                    tipo + lista);
+            banco::leer_filas_suelo(c, QStringLiteral("SELECT e.numeroa, COALESCE(SUM(ABS(e.total)), 0) FROM encventa e INNER JOIN tipo_doc t "
+                                                      "ON t.td_tipo = e.tipo_doc WHERE e.tipo_doca = ? AND e.numeroa IN (%1) AND "
+                                                      "(e.status IS NULL OR e.status <> 'ANULADO') AND t.td_nc = %2 AND t.td_inventario = 0 "
+                                                      "GROUP BY e.numeroa").arg(marcas, si),
+                                    tipo + lista);
+        }
+}
+
+// The floor this bench printed before this one: the notes and returns of the period with their
+// dollar-priced lines, and the links, payments and credit notes of every note and return of the
+// company, whatever the period.
+void suelo_consignacion_todas(Conexion& c, const QDate& desde, const QDate& hasta)
 {
     const QVariantList v{desde, hasta.addDays(1)};
     const QString si = QString::number(sesion().dialecto_verdadero);
@@ -299,6 +407,8 @@ void medir(Conexion& c, const char* nombre, int notas)
     }
     banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] { suelo_listado(c, *f.desde, *f.hasta); }));
     banco::imprimir_suelo_sin_valores(nombre, [&] { return banco::medir_mediana_ms([&] { suelo_listado(c, *f.desde, *f.hasta); }); });
+    banco::imprimir(nombre, "    suelo anterior: cada renglón leído aparte, sumado por el programa",
+                    banco::medir_mediana_ms([&] { suelo_listado_lineas(c, *f.desde, *f.hasta); }));
     banco::imprimir(nombre, "  the old floor (notes only, unordered, no value read)",
                     banco::medir_mediana_ms([&] { suelo_listado_anterior(c, *f.desde, *f.hasta); }));
     Hoja h;
@@ -353,10 +463,11 @@ void medir(Conexion& c, const char* nombre, int notas)
         reporte_documentos_consignacion(c, ha, fa);
         banco::volcar_hoja(ha, QStringLiteral("%1.documentos_almacen%2").arg(QLatin1String(nombre)).arg(notas));
     }
-    double suelo_ms = 1e300, anterior_ms = 1e300;
+    double suelo_ms = 1e300, anterior_ms = 1e300, todas_ms = 1e300;
     for (int vez = 0; vez < 3; ++vez) {
         suelo_ms = std::min(suelo_ms, banco::medir_ms([&] { suelo_consignacion(c, *fc.desde, *fc.hasta); }));
         anterior_ms = std::min(anterior_ms, banco::medir_ms([&] { suelo_consignacion_anterior(c, *fc.desde, *fc.hasta); }));
+        todas_ms = std::min(todas_ms, banco::medir_ms([&] { suelo_consignacion_todas(c, *fc.desde, *fc.hasta); }));
     }
     banco::imprimir_suelo(nombre, suelo_ms);
     banco::imprimir_suelo_sin_valores(nombre, [&] {
@@ -364,6 +475,7 @@ void medir(Conexion& c, const char* nombre, int notas)
         for (int vez = 0; vez < 3; ++vez) ms = std::min(ms, banco::medir_ms([&] { suelo_consignacion(c, *fc.desde, *fc.hasta); }));
         return ms;
     });
+    banco::imprimir(nombre, "    suelo anterior: los vínculos y abonos de todas las notas", todas_ms);
     banco::imprimir(nombre, "  the old floor (no order, returns, sellers or groups)", anterior_ms);
     banco::imprimir(nombre, "cxc proyectado", banco::medir_ms([&] { reporte_cxc_proyectado(c, h, fc); }));
     banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_cxc(c, *fc.hasta); }));

@@ -210,7 +210,15 @@ void consultas(Conexion& c, const char* be, const char* etiqueta) {
         for (; !rs.eof(); rs.siguiente()) {
         }
     }));
+    // its floor: the period's lines of entries that are no closing or readjustment, each one's
+    // account and amount (debit less credit, times the factor), stepped through as the step does
     banco::imprimir_suelo(be, banco::medir_ms([&] {
+        banco::leer_filas(c, QStringLiteral("SELECT r.das_cc_asi, (r.das_debe - r.das_haber) * 1 FROM ren_asiento r INNER JOIN enc_asiento a "
+                                            "ON a.as_id = r.das_id WHERE a.as_fecha >= ? AND a.as_fecha < ? AND a.as_cierre = 0 "
+                                            "AND a.as_reajuste = 0"),
+                          {desde, hasta.addDays(1)});
+    }));
+    banco::imprimir(be, "    suelo anterior: las sumas del período por cuenta", banco::medir_ms([&] {
         banco::leer_filas(c, sumas_por_cuenta(QStringLiteral("a.as_fecha >= ? AND a.as_fecha < ?")), {desde, hasta.addDays(1)});
     }));
     if (!volcar) return;

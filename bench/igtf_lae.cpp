@@ -70,9 +70,29 @@ void preparar(Conexion& c, int facturas, int lineas) {
     t.confirmar();
 }
 
-// The raw floor of the class sums: the month's fiscal lines summed by class and document with
-// the joins the sum needs, a bare grouped SELECT.
+// The raw floors, as bare SELECTs with every value read. The class sums: the month's fiscal
+// payment, credit and debit lines of documents not annulled, summed net of discount by class and
+// document and then by class (a credit note against the sales), as the return adds them; the
+// types without class: the distinct types of the month's lines of documents not annulled, in order.
 void suelo_clases(Conexion& c, bool sin_clase) {
+    const QString lineas = QStringLiteral("FROM renventa r INNER JOIN encventa e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero "
+                                          "INNER JOIN tipo_doc d ON d.td_tipo = e.tipo_doc INNER JOIN articulos a ON a.codigo = r.codart "
+                                          "INNER JOIN tipoart t ON t.codigo = a.gruart WHERE d.td_fiscal <> 0 AND e.fecha_emision >= ? "
+                                          "AND e.fecha_emision < ? AND (e.status IS NULL OR e.status <> 'ANULADO')");
+    banco::leer_filas_suelo(
+        c,
+        sin_clase ? QStringLiteral("SELECT DISTINCT t.descripcion ") + lineas + QStringLiteral(" AND COALESCE(t.id_lae, '') = '' ORDER BY t.descripcion")
+                  : QStringLiteral("SELECT x.id_lae, SUM(CASE WHEN x.nc <> 0 THEN -ABS(x.monto) ELSE ABS(x.monto) END) FROM (SELECT t.id_lae, "
+                                   "e.tipo_doc, e.numero, d.td_nc AS nc, SUM(r.cantidad * r.precio - r.cantidad * r.precio * r.dcto / 100) "
+                                   "AS monto ") + lineas +
+                        QStringLiteral(" AND t.id_lae <> '' AND (d.td_pago <> 0 OR d.td_nc <> 0 OR d.td_nd <> 0) GROUP BY t.id_lae, "
+                                       "e.tipo_doc, e.numero, d.td_nc) x GROUP BY x.id_lae"),
+        {QDate(2025, 3, 1), QDate(2025, 4, 1)});
+}
+
+// The floor of the class sums printed before: the lines summed by class and document, each
+// document's sum brought over, without the kinds of document, the discount or the annulled ones.
+void suelo_clases_anterior(Conexion& c, bool sin_clase) {
     banco::leer_filas(c, QStringLiteral("SELECT t.id_lae, e.tipo_doc, e.numero, SUM(r.cantidad * r.precio) FROM renventa r INNER JOIN encventa e "
                                         "ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero INNER JOIN tipo_doc d ON d.td_tipo = e.tipo_doc "
                                         "INNER JOIN articulos a ON a.codigo = r.codart INNER JOIN tipoart t ON t.codigo = a.gruart "
@@ -81,8 +101,22 @@ void suelo_clases(Conexion& c, bool sin_clase) {
                       {QDate(2025, 3, 1), QDate(2025, 4, 1)});
 }
 
-// The raw floor of the IGTF report: the period's charges with their documents, clients and kinds.
+// The IGTF report: the period's charges with an additional amount, of documents not annulled,
+// with their documents, clients and kinds, in the report's order (on MariaDB joined from the
+// charges on, as the report has it), every value read.
 void suelo_igtf(Conexion& c, const QDate& desde, const QDate& hasta) {
+    const QString unir = c.es_sqlite() ? QStringLiteral("INNER JOIN") : QStringLiteral("STRAIGHT_JOIN");
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT e.fecha_emision, e.tipo_doc, e.numero, e.numcontrol, e.tipo, e.codcli, p.razonsocial, "
+                                              "e.total, i.descripcion, f.fi_porc, f.fi_monto, f.fi_adic FROM factura_igtf f %1 encventa e "
+                                              "ON f.fi_td = e.tipo_doc AND f.fi_nro = e.numero %1 clientes p ON p.tipo = e.tipo AND "
+                                              "p.codigo = e.codcli INNER JOIN igtf i ON i.id = f.fi_igtf WHERE f.fi_fecha >= ? AND "
+                                              "f.fi_fecha < ? AND f.fi_adic > 0 AND (e.status IS NULL OR e.status <> 'ANULADO') "
+                                              "ORDER BY f.fi_fecha, f.fi_id").arg(unir),
+                            {desde, hasta.addDays(1)});
+}
+
+// The floor of the IGTF report printed before: every charge of the period, its values unread.
+void suelo_igtf_anterior(Conexion& c, const QDate& desde, const QDate& hasta) {
     banco::leer_filas(c, QStringLiteral("SELECT e.fecha_emision, e.tipo_doc, e.numero, e.numcontrol, e.tipo, e.codcli, p.razonsocial, e.total, "
                                         "i.descripcion, f.fi_porc, f.fi_monto, f.fi_adic FROM factura_igtf f INNER JOIN encventa e "
                                         "ON f.fi_td = e.tipo_doc AND f.fi_nro = e.numero INNER JOIN clientes p ON p.tipo = e.tipo AND p.codigo = e.codcli "
@@ -96,11 +130,13 @@ void medir(Conexion& c, const char* backend, int facturas, int lineas) {
     banco::imprimir(backend, "net sales of every class in the month", banco::medir_ms([&] { ventas = ventas_clases_lae(c, 2025, 3); }));
     std::printf("%-8s %-50s %10lld\n", backend, "  classes with sales", static_cast<long long>(ventas.size()));
     banco::imprimir_suelo(backend, banco::medir_ms([&] { suelo_clases(c, false); }));
+    banco::imprimir(backend, "    suelo anterior: la suma de cada documento leída", banco::medir_ms([&] { suelo_clases_anterior(c, false); }));
     QStringList sin_clase;
     banco::imprimir(backend, "article types without class sold in the month",
                     banco::medir_ms([&] { sin_clase = tipos_sin_lae_vendidos(c, 2025, 3); }));
     std::printf("%-8s %-50s %10lld\n", backend, "  types without class", static_cast<long long>(sin_clase.size()));
     banco::imprimir_suelo(backend, banco::medir_ms([&] { suelo_clases(c, true); }));
+    banco::imprimir(backend, "    suelo anterior: agrupado sin orden ni anulados", banco::medir_ms([&] { suelo_clases_anterior(c, true); }));
     {
         FrmRepLae f;
         f.cmbMes->setCurrentIndex(3);
@@ -111,7 +147,8 @@ void medir(Conexion& c, const char* backend, int facturas, int lineas) {
         banco::imprimir_suelo(backend, banco::medir_ms([&] {
                                   suelo_clases(c, false);
                                   suelo_clases(c, true);
-                                  banco::leer_filas(c, QStringLiteral("SELECT lae_id, lae_des, lae_por, lae_mut, lae_reb FROM lae"));
+                                  banco::leer_filas_suelo(c, QStringLiteral("SELECT lae_id, lae_des, lae_por, lae_mut, lae_reb FROM lae WHERE EXISTS "
+                                                                            "(SELECT 1 FROM tipoart t WHERE t.id_lae = lae.lae_id) ORDER BY lae_id"));
                               }));
     }
     ResumenIgtf r;
@@ -119,9 +156,13 @@ void medir(Conexion& c, const char* backend, int facturas, int lineas) {
                     banco::medir_ms([&] { r = leer_resumen_igtf(c, true, QDate(2025, 3, 1), QDate(2025, 3, 31)); }));
     std::printf("%-8s %-50s %10lld\n", backend, "  charges listed", static_cast<long long>(r.filas.size()));
     banco::imprimir_suelo(backend, banco::medir_ms([&] { suelo_igtf(c, QDate(2025, 3, 1), QDate(2025, 3, 31)); }));
+    banco::imprimir(backend, "    suelo anterior: todos los cargos, sin leer sus valores",
+                    banco::medir_ms([&] { suelo_igtf_anterior(c, QDate(2025, 3, 1), QDate(2025, 3, 31)); }));
     banco::imprimir(backend, "IGTF report of the first half-month (sales)",
                     banco::medir_ms([&] { r = leer_resumen_igtf(c, true, QDate(2025, 3, 1), QDate(2025, 3, 15)); }));
     banco::imprimir_suelo(backend, banco::medir_ms([&] { suelo_igtf(c, QDate(2025, 3, 1), QDate(2025, 3, 15)); }));
+    banco::imprimir(backend, "    suelo anterior: todos los cargos, sin leer sus valores",
+                    banco::medir_ms([&] { suelo_igtf_anterior(c, QDate(2025, 3, 1), QDate(2025, 3, 15)); }));
 }
 
 }  // namespace

@@ -142,8 +142,26 @@ void preparar(Conexion& c, int pedidos) {
 
 // The raw floors, as bare SELECTs. The pending orders as the list reads them: the exit movements
 // without a clerk, not assigned nor annulled, with a "PENDIENTE" history row, with their client,
-// warehouse, carrier and seller, in the list's order; then their lines summed by order.
+// warehouse, carrier, the sum and count of their lines and their seller, each worked out for its
+// order in the one statement, in the list's order.
 void suelo_pendientes(Conexion& c) {
+    banco::leer_filas(c, QStringLiteral(
+        "SELECT CASE WHEN p.codprov IS NULL THEN NULL ELSE CONCAT(p.codprov, ' | ', COALESCE(p.nombre, '')) END, e.mi_fecha, "
+        "e.mi_tipo_doc, e.mi_nro_fv, COALESCE(k.razonsocial, ''), (SELECT SUM(d.mid_cantidad) FROM det_mov_inv d WHERE "
+        "d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm AND d.mid_tipo_mov = e.mi_tipo_mov), (SELECT COUNT(*) FROM "
+        "det_mov_inv d WHERE d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm AND d.mid_tipo_mov = e.mi_tipo_mov), e.mi_id, "
+        "e.mi_cod_alm, e.mi_comentario, e.mi_tel, e.mi_dir, a.desc_alm, e.mi_ced_cho, e.mi_nom_cho, e.mi_pla_cho, e.mi_veh_cho, "
+        "e.mi_tipo_ped, (SELECT CONCAT(COALESCE(t.Nombre, ''), ' ', COALESCE(t.Apellido, '')) FROM encventa v JOIN trabajador t "
+        "ON t.Id_trabajador = v.vendedor WHERE v.tipo_doc = e.mi_tipo_doc AND v.numero = e.mi_nro_fv LIMIT 1) FROM enc_mov_inv e "
+        "LEFT JOIN clientes k ON k.tipo = e.mi_id_tipo AND k.codigo = e.mi_cod_cliente LEFT JOIN alm_art a ON a.id_alm = e.mi_cod_alm "
+        "LEFT JOIN proveedor p ON p.codprov = e.mi_cod_trans WHERE e.mi_tipo_mov = -1 AND e.mi_status NOT IN ('ASIGNADO', "
+        "'EN ALMACEN', 'CHEQUEADO', 'ANULADO') AND COALESCE(e.mi_codi_alm, '') = '' AND e.mi_fecha IS NOT NULL AND EXISTS (SELECT 1 "
+        "FROM logistica l WHERE l.id_mov = e.mi_id AND l.id_alm = e.mi_cod_alm AND l.status = 'PENDIENTE') ORDER BY e.mi_fecha, e.mi_id"));
+}
+
+// The floor printed before this one: the same orders, and their lines summed by order in a
+// second statement of its own.
+void suelo_pendientes_agrupado(Conexion& c) {
     const QString condiciones =
         QStringLiteral("WHERE e.mi_tipo_mov = -1 AND e.mi_status NOT IN ('ASIGNADO', 'EN ALMACEN', 'CHEQUEADO', 'ANULADO') "
                        "AND COALESCE(e.mi_codi_alm, '') = '' AND e.mi_fecha IS NOT NULL AND EXISTS (SELECT 1 FROM logistica l "
@@ -230,6 +248,8 @@ void medir(Conexion& c, const char* base, int pedidos) {
         for (; !rs.eof(); rs.siguiente()) ++filas;
     }));
     banco::imprimir_suelo(base, banco::medir_ms([&] { suelo_pendientes(c); }));
+    banco::imprimir(base, "    suelo anterior: los renglones sumados en una lectura aparte",
+                    banco::medir_ms([&] { suelo_pendientes_agrupado(c); }));
     banco::imprimir(base, "  SQL simple, suelo anterior (sin historia, vendedor, orden ni sumas)",
                     banco::medir_ms([&] { suelo_pendientes_anterior(c); }));
     std::printf("         %d pedidos pendientes\n", filas);

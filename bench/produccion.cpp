@@ -308,7 +308,8 @@ void medir(Conexion& c, const char* nombre, int ordenes, int lineas, int compone
     Hoja h;
     const auto [impresion, suelo_impresion] = medianas_ms(veces, [&] { llenar_impresion_ordenes(h, f, filas); }, [&] { suelo_lista(c, f); });
     banco::imprimir(nombre, "impresión de la lista", impresion);
-    banco::imprimir_suelo(nombre, suelo_impresion);
+    // the print lays out the rows the list read: it reads nothing, so no statement is its floor
+    banco::imprimir(nombre, "    suelo anterior (no es el suelo: la lista leída otra vez)", suelo_impresion);
     PeticionCosto p{1, QStringLiteral("1"), QStringLiteral("Producto 0"), 25, 0, kDia};
     const auto [costo, suelo_del_costo] = medianas_ms(veces, [&] { llenar_costo_produccion(h, p); },
                                             [&] {

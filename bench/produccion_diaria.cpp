@@ -386,6 +386,22 @@ void suelo_orden(Conexion& c) {
                                               "e.mi_id_trab, t.nombre, t.apellido, w.desc_alm ORDER BY e.mi_fecha, e.mi_id"));
 }
 
+// The raw floor of the order's report: the order with its worker and bill, its warehouse's name,
+// and its entries not annulled with their produced quantities, workers and warehouses in the
+// report's order (the report reads no material line).
+void suelo_reporte_orden(Conexion& c) {
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT o.*, a.descripcion, t.nombre, t.apellido FROM orden_prod o INNER JOIN enccomponente e "
+                                              "ON o.op_batch = e.enc_id INNER JOIN articulos a ON e.enc_art = a.codigo INNER JOIN trabajador t "
+                                              "ON o.op_trab = t.id_trabajador WHERE o.op_id = 1"));
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT desc_alm FROM alm_art WHERE id_alm = (SELECT op_alm FROM orden_prod WHERE op_id = 1)"));
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT e.mi_id, e.mi_cod_alm, e.mi_fecha, e.mi_id_trab, (SELECT SUM(d.mid_producido) FROM "
+                                              "det_mov_inv d WHERE d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm AND d.mid_tipo_mov = "
+                                              "e.mi_tipo_mov), t.id_trabajador, t.nombre, t.apellido, t.dpto, t.comision, w.desc_alm FROM "
+                                              "enc_mov_inv e LEFT JOIN trabajador t ON t.id_trabajador = COALESCE(e.mi_id_trab, 0) LEFT JOIN "
+                                              "alm_art w ON w.id_alm = COALESCE(e.mi_cod_alm, 0) WHERE e.mi_nro_op = 1 AND e.mi_tipo_mov = 1 "
+                                              "AND (e.mi_status IS NULL OR e.mi_status <> 'ANULADO') ORDER BY e.mi_fecha, e.mi_id, e.mi_cod_alm"));
+}
+
 // The raw floor of the order's window: the order with its worker, product and formula (with the
 // formula's unit), its material lines with their units, what the order's exits took of each
 // article (grouped) and the articles' formulas, its entries with their produced quantities (the
@@ -621,8 +637,9 @@ void medir(Conexion& c, const char* nombre, int materiales, int entradas, int ot
     Hoja h;
     banco::imprimir(nombre, qPrintable(QStringLiteral("reporte de la orden con %1 entradas").arg(entradas + 1)),
                     banco::medir_ms([&] { llenar_reporte_orden_produccion(h, 1); }));
-    banco::imprimir_suelo(nombre, suelo);
-    banco::imprimir_suelo_sin_valores(nombre, [&] { return banco::medir_mediana_ms([&] { suelo_orden(c); }); });
+    banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] { suelo_reporte_orden(c); }));
+    banco::imprimir_suelo_sin_valores(nombre, [&] { return banco::medir_mediana_ms([&] { suelo_reporte_orden(c); }); });
+    banco::imprimir(nombre, "    suelo anterior: también los materiales de la orden y lo tomado", suelo);
     banco::volcar_hoja(h, QStringLiteral("reporte_orden_%1_%2").arg(QLatin1String(nombre)).arg(entradas + 1));
     for (const int otra : {2, 3}) {
         Hoja x;

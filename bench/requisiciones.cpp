@@ -225,6 +225,30 @@ void suelo_lista(Conexion& c) {
                                               "GROUP BY e.req_id, r.codart"));
 }
 
+// The raw floor of the supplier requisition list as it reads: what the purchase orders made from
+// each requisition bought (summed by requisition), and the requisitions with their supplier and
+// the sum of their lines, in order, every value read (the status writes of a first listing apart).
+void suelo_lista_requisiciones(Conexion& c) {
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT e.req_id, SUM(r.cantidad) FROM rencompra r INNER JOIN enccompra e ON e.codprov = r.codprov "
+                                              "AND e.numero = r.numero AND e.tipo_doc = r.tipo_doc WHERE e.req_id > 0 GROUP BY e.req_id"));
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT e.ens_id, e.ens_codprov, e.ens_fecha, e.ens_status, e.ens_req, e.ens_comen, p.nombre, p.tipo, "
+                                              "p.codigo, p.tel1, p.tel2, p.direccion, (SELECT SUM(r.res_cantidad) FROM ren_solicitud r WHERE "
+                                              "r.res_id = e.ens_id) FROM enc_solicitud e INNER JOIN proveedor p ON e.ens_codprov = p.codprov "
+                                              "WHERE e.ens_req > 0 ORDER BY e.ens_id"));
+}
+
+// The raw floor of the sheet of their lines: what the purchase orders bought of each article of
+// each requisition, and the requisitions' lines with their supplier in the sheet's order, every
+// value read.
+void suelo_hoja_requisiciones(Conexion& c) {
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT e.req_id, r.codart, SUM(r.cantidad) FROM rencompra r INNER JOIN enccompra e ON "
+                                              "e.codprov = r.codprov AND e.numero = r.numero AND e.tipo_doc = r.tipo_doc WHERE e.req_id > 0 "
+                                              "GROUP BY e.req_id, r.codart"));
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT e.ens_id, p.nombre, r.res_art, r.res_desart, e.ens_fecha, e.ens_status, r.res_cantidad FROM "
+                                              "enc_solicitud e INNER JOIN proveedor p ON e.ens_codprov = p.codprov INNER JOIN ren_solicitud r ON "
+                                              "r.res_id = e.ens_id WHERE e.ens_req > 0 ORDER BY e.ens_id, r.id_renglon"));
+}
+
 void medir(Conexion& c, const char* backend, int lineas, int articulos, int requisiciones) {
     preparar(c, lineas, articulos, requisiciones);
     std::vector<ArticuloAnalisis> a;
@@ -320,13 +344,15 @@ void medir(Conexion& c, const char* backend, int lineas, int articulos, int requ
                     banco::medir_ms([&] { filas = listar_requisiciones_proveedor(f); }));
     banco::imprimir(backend, "la misma lista otra vez (estados ya guardados)",
                     banco::medir_ms([&] { filas = listar_requisiciones_proveedor(f); }));
+    banco::imprimir_suelo(backend, banco::medir_ms([&] { suelo_lista_requisiciones(c); }));
+    banco::imprimir_suelo_sin_valores(backend, [&] { return banco::medir_ms([&] { suelo_lista_requisiciones(c); }); });
     const double suelo = banco::medir_ms([&] { suelo_lista(c); });
-    banco::imprimir_suelo(backend, suelo);
-    banco::imprimir_suelo_sin_valores(backend, [&] { return banco::medir_ms([&] { suelo_lista(c); }); });
+    banco::imprimir(backend, "    suelo anterior: las líneas de cada requisición y lo comprado por artículo", suelo);
     Hoja h;
     banco::imprimir(backend, "hoja de sus líneas", banco::medir_ms([&] { preparar_reporte_requisiciones_proveedor(h, f, kDia); }));
-    banco::imprimir_suelo(backend, banco::medir_ms([&] { suelo_lista(c); }));
-    banco::imprimir_suelo_sin_valores(backend, [&] { return banco::medir_ms([&] { suelo_lista(c); }); });
+    banco::imprimir_suelo(backend, banco::medir_ms([&] { suelo_hoja_requisiciones(c); }));
+    banco::imprimir_suelo_sin_valores(backend, [&] { return banco::medir_ms([&] { suelo_hoja_requisiciones(c); }); });
+    banco::imprimir(backend, "    suelo anterior: las líneas sin orden, lo comprado por artículo", banco::medir_ms([&] { suelo_lista(c); }));
     std::printf("%-8s   %d filas listadas, %d filas de hoja\n", backend, int(filas.size()), h.filas());
     banco::imprimir_huellas(c, backend, {"SELECT ens_id, ens_status FROM enc_solicitud ORDER BY ens_id"});
 }
