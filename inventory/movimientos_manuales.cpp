@@ -24,6 +24,8 @@
 #include "inventory/logistica_movimientos.h"
 #include "inventory/lote_documentos.h"
 
+#include <QHash>
+
 #include <set>
 
 namespace morvel {
@@ -145,6 +147,22 @@ void eliminar_enlazado(int id, int almacen, int signo) {
 
 void actualizar_existencias(const std::set<QString>& codigos) {
     for (const QString& c : codigos) actualizar_existencia_articulo(c);
+}
+
+// The same, each article's stock today read over the monthly balances and the lines since when
+// they give the very sum of its lines (whole quantities; one row of the article's code as stored);
+// the others summed from their lines.
+void actualizar_existencias_sobre_saldos(const std::set<QString>& codigos) {
+    std::set<QString> resto = codigos;
+    const QDate dia = hoy();
+    if (const auto s = existencias_a_dos_fechas_sobre_saldos(QStringList(codigos.cbegin(), codigos.cend()), dia, dia); s && s->exactas) {
+        QHash<QString, int> filas;
+        for (const ExistenciaDosFechas& e : s->existencias) ++filas[e.codigo];
+        for (const ExistenciaDosFechas& e : s->existencias)
+            if (filas.value(e.codigo) == 1 && resto.erase(e.codigo))
+                conexion().ejecutar(QStringLiteral("UPDATE articulos SET existencia = ? WHERE codigo = ?"), {e.en_otra, e.codigo});
+    }
+    actualizar_existencias(resto);
 }
 
 void recoger(Afectados& a, int mi_id, int almacen, int signo) {
@@ -468,7 +486,7 @@ void confirmar_movimiento(int mi_id, int almacen, int signo) {
                             {sesion().dialecto_verdadero, mi_id, almacen, signo});
         std::set<QString> codigos;
         articulos_de(mi_id, almacen, signo, codigos);
-        actualizar_existencias(codigos);
+        actualizar_existencias_sobre_saldos(codigos);
         traspaso().auditoria_accion = QStringLiteral("Confirmó");
         auditar(QStringLiteral("Confirmó ") + titulo() + QStringLiteral("  Mov ") + QString::number(mi_id) + QLatin1Char(' ') +
                 buscar_descripcion_almacen(almacen));

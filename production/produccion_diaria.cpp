@@ -22,6 +22,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace morvel {
@@ -517,9 +518,12 @@ ResultadoProduccion guardar_produccion_diaria(ProduccionDiaria& p) {
             // they see what they would see after it, the transaction's reads being of one
             // snapshot and the header alone moving no stock; whether the product and the
             // materials without a priced entry have a priced line on the day too, in one read)
-            const QStringList articulos = QStringList{q.codigo} + codigos_materiales(q, false);
-            LoteMovimientos::leer_articulos(articulos, q.fecha);
-            LoteMovimientos::leer_lineas_con_precio(articulos, q.fecha);
+            // (each article's first line is the product's or a material's quantity: the stock
+            // at the run's date and today read over the monthly balances when they are whole)
+            std::vector<std::pair<QString, double>> lineas{{q.codigo, q.cantidad_real}};
+            for (const MaterialProduccion& m : q.materiales)
+                if (!m.codigo.trimmed().isEmpty()) lineas.emplace_back(m.codigo, m.cantidad);
+            LoteMovimientos::leer_para_lineas(lineas, q.fecha);
         }
         t.movimiento_inventario_id = q.mi_id;
         t.almacen_actual = q.almacen;

@@ -850,6 +850,67 @@ private slots:
         QCOMPARE(figuras(), sobre_saldos);
     }
 
+    // Confirming a movement after its month's balance was built leaves each article's stored stock
+    // the very sum of its lines (to the last bit), as the same confirmation over the lines alone:
+    // whole quantities (read over the balances and the lines since), a fractional history and a
+    // fractional line of the movement (read from the lines).
+    void confirmacion_sobre_saldos_como_sobre_lineas_data() {
+        QTest::addColumn<double>("historia_b");  // B's January entry
+        QTest::addColumn<double>("linea_b");     // the confirmed movement's B line
+        QTest::addRow("enteras") << 6.0 << 2.0;
+        QTest::addRow("historia fraccionaria") << 6.1 << 2.0;
+        QTest::addRow("línea fraccionaria") << 6.0 << 0.3;
+    }
+    void confirmacion_sobre_saldos_como_sobre_lineas() {
+        QFETCH(double, historia_b);
+        QFETCH(double, linea_b);
+        EmpresaPrueba e(Esquema::Completa);
+        Conexion& c = e.conexion();
+        const int w1 = almacen(QStringLiteral("Uno"));
+        const QStringList articulos{QStringLiteral("A"), QStringLiteral("B")};
+        for (const QString& a : articulos) articulo(a);
+        movimiento(w1, 1, QDate(2025, 1, 10), QStringLiteral("A"), 5, 10);
+        movimiento(w1, -1, QDate(2025, 1, 20), QStringLiteral("A"), 4, 0);
+        movimiento(w1, 1, QDate(2025, 1, 12), QStringLiteral("B"), historia_b, 7);
+        movimiento(w1, 1, d1, QStringLiteral("A"), 1, 12);
+        // a February movement of both, saved unconfirmed, its month built before it is confirmed
+        MovimientoManual m;
+        m.almacen = w1;
+        m.signo = 1;
+        m.fecha = QDate(2025, 2, 12);
+        m.comentario = QStringLiteral("por confirmar");
+        for (const auto& [codigo, cantidad] : {std::pair{QStringLiteral("A"), 3.0}, {QStringLiteral("B"), linea_b}}) {
+            LineaMovimiento l;
+            l.codigo = l.descripcion = codigo;
+            l.ubicacion = QStringLiteral("Principal");
+            l.cantidad = cantidad;
+            l.costo = 9;
+            m.lineas.push_back(l);
+        }
+        const int id = guardar_movimiento_manual(m);
+        QVERIFY(preparar_saldos_inventario(d5).meses >= 2);
+        std::vector<double> antes;
+        for (const QString& a : articulos) antes.push_back(existencia_guardada(a));
+        const auto figuras = [&] {
+            QStringList r;
+            for (const QString& a : articulos) r << a + QLatin1Char('|') + QString::number(existencia_guardada(a), 'g', 17);
+            return r;
+        };
+        confirmar_movimiento(id, w1, 1);
+        const QStringList sobre_saldos = figuras();
+        for (const QString& a : articulos) QVERIFY(existencia_guardada(a) == existencia_total_articulo_a_fecha(a, hoy()));
+        // A: 5 - 4 + 1 + 3 confirmed; B: its history and the line
+        QCOMPARE(existencia_guardada(QStringLiteral("A")), 5.0);
+        QVERIFY(existencia_guardada(QStringLiteral("B")) == historia_b + linea_b);
+
+        // the same confirmation over the lines alone
+        for (qsizetype i = 0; i < articulos.size(); ++i)
+            c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = ? WHERE codigo = ?"), {antes[size_t(i)], articulos[i]});
+        descartar_saldos_inventario();
+        confirmar_movimiento(id, w1, 1);
+        QCOMPARE(figuras(), sobre_saldos);
+    }
+
     // Sales documents posted one by one leave the very figures (to the last bit) of the same
     // documents posted in a run of many, which reads the stock by day: whole lines over a whole
     // history, a credit note (an entry at the cost before it), a whole line over a fractional

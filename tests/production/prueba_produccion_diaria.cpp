@@ -2,6 +2,7 @@
 // warehouse linked to the entry, the operators, the order's real end date and status, the
 // re-save of a saved run and the runs that are refused or fail without leaving anything.
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -41,6 +42,8 @@
 #include "core/sesion.h"
 #include "inventory/existencia_fecha.h"
 #include "inventory/movimientos.h"
+#include "inventory/movimientos_manuales.h"
+#include "inventory/saldos_inventario.h"
 #include "production/continuous/frm_continua.h"
 #include "production/continuous/produccion_continua.h"
 #include "production/formulas.h"
@@ -1893,6 +1896,105 @@ private slots:
                            {r.mi_id, x.c})
                      .toString(),
                  QStringLiteral("L9"));
+    }
+
+    // A run posted over the monthly balances leaves the very figures (to the last bit) of the
+    // same run posted with the balances dropped, over the lines alone: months built, an early or
+    // a late month changed after the build, a fractional history and a fractional material line.
+    void corrida_sobre_saldos_como_sobre_lineas_data() {
+        QTest::addColumn<int>("cambiado");       // the month whose exit is annulled after the build (0: none)
+        QTest::addColumn<double>("historia_har");  // HAR's February entry
+        QTest::addColumn<double>("linea_sal");     // the run's SAL line
+        QTest::addRow("meses construidos") << 0 << 2.0 << 1.0;
+        QTest::addRow("febrero cambiado") << 2 << 2.0 << 1.0;
+        QTest::addRow("enero cambiado") << 1 << 2.0 << 1.0;
+        QTest::addRow("historia fraccionaria") << 0 << 2.5 << 1.0;
+        QTest::addRow("línea fraccionaria") << 0 << 2.0 << 0.25;
+    }
+    void corrida_sobre_saldos_como_sobre_lineas() {
+        QFETCH(int, cambiado);
+        QFETCH(double, historia_har);
+        QFETCH(double, linea_sal);
+        EmpresaPrueba e(Esquema::Completa);
+        Conexion& c = e.conexion();
+        const Base x = base();
+        const QStringList articulos{QStringLiteral("PT"), QStringLiteral("HAR"), QStringLiteral("SAL")};
+        movimiento_prod(x.a, 1, QDate(2026, 1, 10), QStringLiteral("HAR"), 6, 1.5);
+        const int salida_enero = movimiento_prod(x.a, -1, QDate(2026, 1, 20), QStringLiteral("HAR"), 4, 0);
+        movimiento_prod(x.a, 1, QDate(2026, 2, 11), QStringLiteral("HAR"), historia_har, 2.5);
+        movimiento_prod(x.b, 1, QDate(2026, 1, 12), QStringLiteral("SAL"), 5, 3);
+        const int salida_febrero = movimiento_prod(x.b, -1, QDate(2026, 2, 14), QStringLiteral("SAL"), 2, 0);
+        movimiento_prod(x.a, 1, QDate(2026, 2, 3), QStringLiteral("PT"), 3, 7);
+        QVERIFY(preparar_saldos_inventario(kDia).meses >= 2);
+        if (cambiado == 1) anular_movimiento(salida_enero, x.a, -1, QStringLiteral("prueba"), QStringLiteral("Planta"));
+        if (cambiado == 2) anular_movimiento(salida_febrero, x.b, -1, QStringLiteral("prueba"), QStringLiteral("Depósito"));
+        int entrada = 0;
+        const auto registrar = [&] {
+            ProduccionDiaria p = corrida(x, 4);
+            p.materiales[1].cantidad = linea_sal;
+            const ResultadoProduccion r = guardar_produccion_diaria(p);
+            QVERIFY(r.mi_id > 0);
+            entrada = r.mi_id;
+        };
+        const QString de_la_corrida = QStringLiteral("(e.mi_id = ? AND e.mi_cod_alm = ? AND e.mi_tipo_mov = 1) OR "
+                                               "(e.mi_tipo_mov = -1 AND e.mi_id_rel = ? AND e.mi_cod_alm_rel = ?)");
+        // The run's movement lines (article, direction, quantity, price and average), then each
+        // article's stored stock and average, to the last bit.
+        const auto figuras = [&] {
+            const auto exacto = [](double v) { return QString::number(v, 'g', 17); };
+            QStringList r;
+            Recordset rs;
+            rs.abrir(QStringLiteral("SELECT d.mid_cod_art, d.mid_tipo_mov, d.mid_cantidad, d.mid_precio, d.mid_precio_prom FROM det_mov_inv d "
+                                    "INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm "
+                                    "AND e.mi_tipo_mov = d.mid_tipo_mov WHERE ") +
+                         de_la_corrida + QStringLiteral(" ORDER BY d.mid_id"),
+                     {entrada, x.a, entrada, x.a});
+            for (; !rs.eof(); rs.siguiente()) {
+                QStringList campos{a_texto(rs.campo(0))};
+                for (int i = 1; i < 5; ++i) campos << exacto(a_doble(rs.campo(i)));
+                r << campos.join(QLatin1Char('|'));
+            }
+            for (const QString& a : articulos)
+                r << a + QLatin1Char('|') +
+                         exacto(valor_prod(QStringLiteral("SELECT existencia FROM articulos WHERE codigo = ?"), {a}).toDouble()) +
+                         QLatin1Char('|') + exacto(valor_prod(QStringLiteral("SELECT pro_costo FROM articulos WHERE codigo = ?"), {a}).toDouble());
+            return r;
+        };
+        std::vector<std::pair<double, double>> antes;
+        for (const QString& a : articulos)
+            antes.emplace_back(valor_prod(QStringLiteral("SELECT existencia FROM articulos WHERE codigo = ?"), {a}).toDouble(),
+                               valor_prod(QStringLiteral("SELECT pro_costo FROM articulos WHERE codigo = ?"), {a}).toDouble());
+        registrar();
+        const QStringList sobre_saldos = figuras();
+        QCOMPARE(sobre_saldos.size(), 7);  // the product, three materials, three articles
+        for (const QString& a : articulos)
+            QCOMPARE(valor_prod(QStringLiteral("SELECT existencia FROM articulos WHERE codigo = ?"), {a}).toDouble(),
+                     existencia_total_articulo_a_fecha(a, hoy()));
+        // PT: 3 of February and the run's 4
+        QVERIFY(sobre_saldos[0].startsWith(QStringLiteral("PT|1|4|")));
+        QCOMPARE(valor_prod(QStringLiteral("SELECT existencia FROM articulos WHERE codigo = 'PT'")).toDouble(), 7.0);
+
+        // the same run over the lines alone
+        const QVariantList v{entrada, x.a, entrada, x.a};
+        c.ejecutar(QStringLiteral("DELETE FROM oper_prod WHERE opp_mov = ? AND opp_alm = ?"), {entrada, x.a});
+        std::vector<std::array<int, 3>> cabeceras;
+        {
+            Recordset rs;
+            rs.abrir(QStringLiteral("SELECT e.mi_id, e.mi_cod_alm, e.mi_tipo_mov FROM enc_mov_inv e WHERE ") + de_la_corrida, v);
+            for (; !rs.eof(); rs.siguiente()) cabeceras.push_back({a_entero(rs.campo(0)), a_entero(rs.campo(1)), a_entero(rs.campo(2))});
+        }
+        QCOMPARE(cabeceras.size(), size_t(3));
+        for (const auto& [id, alm, tipo] : cabeceras) {
+            c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv WHERE mid_id_mov = ? AND mid_cod_alm = ? AND mid_tipo_mov = ?"), {id, alm, tipo});
+            c.ejecutar(QStringLiteral("DELETE FROM enc_mov_inv WHERE mi_id = ? AND mi_cod_alm = ? AND mi_tipo_mov = ?"), {id, alm, tipo});
+        }
+        for (qsizetype i = 0; i < articulos.size(); ++i)
+            c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = ?, pro_costo = ? WHERE codigo = ?"),
+                       {antes[size_t(i)].first, antes[size_t(i)].second, articulos[i]});
+        descartar_saldos_inventario();
+        LoteMovimientos::olvidar();
+        registrar();
+        QCOMPARE(figuras(), sobre_saldos);
     }
 };
 
