@@ -8,6 +8,8 @@
 #include <QSet>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace morvel {
 
 namespace {
@@ -84,10 +86,49 @@ CodigoRechazado revisar_codigos(Conexion& c, const std::vector<CodigoRequerido>&
     return {};
 }
 
+namespace {
+
+// Which of `codigos` no row of `tabla` holds in `columna`: each code is bound to its own EXISTS
+// and the database compares it as it compares the key (the column's own collation), a chunk
+// of codes per statement instead of a round trip per code.
+QSet<QString> codigos_ausentes(Conexion& c, const QString& tabla, const QString& columna, const QStringList& codigos)
+{
+    constexpr qsizetype kPorSentencia = 200;
+    const QString existe = QStringLiteral("EXISTS (SELECT 1 FROM ") + tabla + QStringLiteral(" WHERE ") + columna + QStringLiteral(" = ?)");
+    QSet<QString> ausentes;
+    for (qsizetype desde = 0; desde < codigos.size(); desde += kPorSentencia) {
+        const qsizetype n = std::min(kPorSentencia, codigos.size() - desde);
+        QStringList columnas;
+        QVariantList valores;
+        for (qsizetype i = 0; i < n; ++i) {
+            columnas << existe;
+            valores << codigos[desde + i];
+        }
+        Recordset rs;
+        rs.abrir(c, QStringLiteral("SELECT ") + columnas.join(QStringLiteral(", ")), valores);
+        for (qsizetype i = 0; i < n; ++i)
+            if (rs.eof() || rs.campo(int(i)).toInt() == 0)
+                ausentes.insert(codigos[desde + i]);
+    }
+    return ausentes;
+}
+
+}  // namespace
+
 CodigoRechazado revisar_codigos_renglones(Conexion& c, const QString& nombre, bool femenino, const QString& tabla,
                                           const QString& columna, const QStringList& codigos, const QString& campo, bool omitir_vacios)
 {
-    QSet<QString> hallados;
+    // Each distinct code is looked up once, all of them before the rows are walked in order.
+    QStringList distintos;
+    {
+        QSet<QString> vistos;
+        for (const QString& codigo : codigos)
+            if (!codigo.trimmed().isEmpty() && !vistos.contains(codigo)) {
+                vistos.insert(codigo);
+                distintos << codigo;
+            }
+    }
+    const QSet<QString> ausentes = codigos_ausentes(c, tabla, columna, distintos);
     for (qsizetype i = 0; i < codigos.size(); ++i) {
         const QString codigo = codigos[i];
         const QString renglon = QString::number(i + 1);
@@ -97,13 +138,10 @@ CodigoRechazado revisar_codigos_renglones(Conexion& c, const QString& nombre, bo
             return {QStringLiteral("Debe especificar ") + (femenino ? QStringLiteral("una ") : QStringLiteral("un ")) + nombre +
                         QStringLiteral(" en el renglón ") + renglon,
                     campo};
-        if (hallados.contains(codigo))
-            continue;
-        if (!codigo_existe(c, tabla, {columna}, {codigo}))
+        if (ausentes.contains(codigo))
             return {(femenino ? QStringLiteral("La ") : QStringLiteral("El ")) + nombre + QStringLiteral(" \"") + codigo.trimmed() +
                         QStringLiteral("\" del renglón ") + renglon + QStringLiteral(" no existe"),
                     campo};
-        hallados.insert(codigo);
     }
     return {};
 }
