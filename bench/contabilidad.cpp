@@ -303,7 +303,9 @@ void medir(Conexion& c, const char* be, const Medida& m) {
         l.haber = i % 2 ? 12.5 : 0;
         a.lineas.push_back(l);
     }
-    banco::imprimir(be, "guardar un asiento de 500 renglones", banco::medir_ms([&] { guardar_asiento_manual(c, a); }));
+    banco::imprimir_sentencias(c, be, [&] {
+        banco::imprimir(be, "guardar un asiento de 500 renglones", banco::medir_ms([&] { guardar_asiento_manual(c, a); }));
+    });
     banco::imprimir_suelo(be, suelo_asiento(c, 500, m.cuentas));
 }
 
