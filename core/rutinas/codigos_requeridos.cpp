@@ -88,27 +88,30 @@ CodigoRechazado revisar_codigos(Conexion& c, const std::vector<CodigoRequerido>&
 
 namespace {
 
-// Which of `codigos` no row of `tabla` holds in `columna`: each code is bound to its own EXISTS
-// and the database compares it as it compares the key (the column's own collation), a chunk
-// of codes per statement instead of a round trip per code.
+// Which of `codigos` no row of `tabla` holds in `columna`: the codes, bound, make a derived
+// table that is matched against the key with the key on the left, so the database compares
+// them as it compares the key (the column's own collation); a chunk of codes per statement
+// instead of a round trip per code.
 QSet<QString> codigos_ausentes(Conexion& c, const QString& tabla, const QString& columna, const QStringList& codigos)
 {
-    constexpr qsizetype kPorSentencia = 200;
-    const QString existe = QStringLiteral("EXISTS (SELECT 1 FROM ") + tabla + QStringLiteral(" WHERE ") + columna + QStringLiteral(" = ?)");
+    constexpr qsizetype kPorSentencia = 200;  // within SQLite's limit of compound SELECTs
     QSet<QString> ausentes;
     for (qsizetype desde = 0; desde < codigos.size(); desde += kPorSentencia) {
         const qsizetype n = std::min(kPorSentencia, codigos.size() - desde);
-        QStringList columnas;
+        QStringList filas;
         QVariantList valores;
         for (qsizetype i = 0; i < n; ++i) {
-            columnas << existe;
+            filas << (i == 0 ? QStringLiteral("SELECT 0 AS i, ? AS k") : QStringLiteral("SELECT %1, ?").arg(i));
             valores << codigos[desde + i];
         }
         Recordset rs;
-        rs.abrir(c, QStringLiteral("SELECT ") + columnas.join(QStringLiteral(", ")), valores);
-        for (qsizetype i = 0; i < n; ++i)
-            if (rs.eof() || rs.campo(int(i)).toInt() == 0)
-                ausentes.insert(codigos[desde + i]);
+        rs.abrir(c,
+                 QStringLiteral("SELECT v.i FROM (") + filas.join(QStringLiteral(" UNION ALL ")) +
+                     QStringLiteral(") v WHERE NOT EXISTS (SELECT 1 FROM ") + tabla + QStringLiteral(" t WHERE t.") + columna +
+                     QStringLiteral(" = v.k)"),
+                 valores);
+        for (; !rs.eof(); rs.siguiente())
+            ausentes.insert(codigos[desde + rs.campo(0).toInt()]);
     }
     return ausentes;
 }

@@ -372,6 +372,7 @@ private slots:
         QTest::newRow("vacía antes que la desconocida") << QStringList{QStringLiteral("5="), QStringLiteral("300=ZZ9")};
         QTest::newRow("desconocida antes que la vacía") << QStringList{QStringLiteral("3=ZZ9"), QStringLiteral("10=")};
         QTest::newRow("otra caja y espacios") << QStringList{QStringLiteral("250=c0007"), QStringLiteral("251=C0008  ")};
+        QTest::newRow("más larga que la columna") << QStringList{QStringLiteral("260=C0009") + QString(80, u' '), QStringLiteral("261=") + QString(90, u'C')};
     }
     void revisa_renglones_de_un_plan_grande()
     {
@@ -400,7 +401,8 @@ private slots:
         }
         if (QTest::currentDataTag() == QLatin1String("todas conocidas y repetidas"))
             QCOMPARE(esperado, QString());
-        else if (QTest::currentDataTag() != QLatin1String("otra caja y espacios"))
+        else if (QTest::currentDataTag() != QLatin1String("otra caja y espacios") &&
+                 QTest::currentDataTag() != QLatin1String("más larga que la columna"))
             QVERIFY(!esperado.isEmpty());
         const CodigoRechazado r = revisar_codigos_renglones(conexion(), QStringLiteral("cuenta contable"), true,
                                                             QStringLiteral("plan_cuentas"), QStringLiteral("codigo"), codigos,
