@@ -88,30 +88,33 @@ CodigoRechazado revisar_codigos(Conexion& c, const std::vector<CodigoRequerido>&
 
 namespace {
 
-// Which of `codigos` no row of `tabla` holds in `columna`: the codes, bound, make a derived
-// table that is matched against the key with the key on the left, so the database compares
-// them as it compares the key (the column's own collation); a chunk of codes per statement
-// instead of a round trip per code.
+// Which of `codigos` no row of `tabla` holds in `columna`: the rows holding any of a chunk of
+// codes are read by the key, and for each code the database says whether one of them is equal
+// to it (`columna = ?`, compared as the key compares: the column's own collation); a chunk of
+// codes per statement instead of a round trip per code.
 QSet<QString> codigos_ausentes(Conexion& c, const QString& tabla, const QString& columna, const QStringList& codigos)
 {
-    constexpr qsizetype kPorSentencia = 200;  // within SQLite's limit of compound SELECTs
+    constexpr qsizetype kPorSentencia = 200;
     QSet<QString> ausentes;
     for (qsizetype desde = 0; desde < codigos.size(); desde += kPorSentencia) {
         const qsizetype n = std::min(kPorSentencia, codigos.size() - desde);
-        QStringList filas;
+        QStringList hallado;
         QVariantList valores;
         for (qsizetype i = 0; i < n; ++i) {
-            filas << (i == 0 ? QStringLiteral("SELECT 0 AS i, ? AS k") : QStringLiteral("SELECT %1, ?").arg(i));
+            hallado << QStringLiteral("MAX(CASE WHEN t.") + columna + QStringLiteral(" = ? THEN 1 ELSE 0 END)");
             valores << codigos[desde + i];
         }
+        for (qsizetype i = 0; i < n; ++i)
+            valores << codigos[desde + i];
         Recordset rs;
         rs.abrir(c,
-                 QStringLiteral("SELECT v.i FROM (") + filas.join(QStringLiteral(" UNION ALL ")) +
-                     QStringLiteral(") v WHERE NOT EXISTS (SELECT 1 FROM ") + tabla + QStringLiteral(" t WHERE t.") + columna +
-                     QStringLiteral(" = v.k)"),
+                 QStringLiteral("SELECT ") + hallado.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + tabla +
+                     QStringLiteral(" t WHERE t.") + columna + QStringLiteral(" IN (") + QStringList(n, QStringLiteral("?")).join(u',') +
+                     u')',
                  valores);
-        for (; !rs.eof(); rs.siguiente())
-            ausentes.insert(codigos[desde + rs.campo(0).toInt()]);
+        for (qsizetype i = 0; i < n; ++i)
+            if (rs.eof() || rs.campo(int(i)).toInt() == 0)
+                ausentes.insert(codigos[desde + i]);
     }
     return ausentes;
 }
