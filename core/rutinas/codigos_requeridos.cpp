@@ -88,30 +88,34 @@ CodigoRechazado revisar_codigos(Conexion& c, const std::vector<CodigoRequerido>&
 
 namespace {
 
-// Which of `codigos` no row of `tabla` holds in `columna`: the rows holding any of a chunk of
-// codes are read by the key, and for each code the database says whether one of them is equal
-// to it (`columna = ?`, compared as the key compares: the column's own collation); a chunk of
-// codes per statement instead of a round trip per code.
+// Which of `codigos` no row of `tabla` holds in `columna`, a chunk of codes per statement instead
+// of a round trip per code. Each code is compared by the database (`columna = ?`, as the key
+// compares: the column's own collation). On SQLite each code is its own EXISTS, one probe of
+// the key each; on a server the optimiser's cost of many subqueries outweighs that, so the rows
+// holding any code of the chunk are read by the key and each code says whether one is equal.
 QSet<QString> codigos_ausentes(Conexion& c, const QString& tabla, const QString& columna, const QStringList& codigos)
 {
-    constexpr qsizetype kPorSentencia = 200;
+    constexpr qsizetype kPorSentencia = 50;
     QSet<QString> ausentes;
     for (qsizetype desde = 0; desde < codigos.size(); desde += kPorSentencia) {
         const qsizetype n = std::min(kPorSentencia, codigos.size() - desde);
         QStringList hallado;
         QVariantList valores;
         for (qsizetype i = 0; i < n; ++i) {
-            hallado << QStringLiteral("MAX(CASE WHEN t.") + columna + QStringLiteral(" = ? THEN 1 ELSE 0 END)");
+            hallado << (c.es_sqlite() ? QStringLiteral("EXISTS (SELECT 1 FROM ") + tabla + QStringLiteral(" WHERE ") + columna +
+                                            QStringLiteral(" = ?)")
+                                      : QStringLiteral("MAX(CASE WHEN t.") + columna + QStringLiteral(" = ? THEN 1 ELSE 0 END)"));
             valores << codigos[desde + i];
         }
-        for (qsizetype i = 0; i < n; ++i)
-            valores << codigos[desde + i];
+        QString sql = QStringLiteral("SELECT ") + hallado.join(QStringLiteral(", "));
+        if (!c.es_sqlite()) {
+            sql += QStringLiteral(" FROM ") + tabla + QStringLiteral(" t WHERE t.") + columna + QStringLiteral(" IN (") +
+                   QStringList(n, QStringLiteral("?")).join(u',') + u')';
+            for (qsizetype i = 0; i < n; ++i)
+                valores << codigos[desde + i];
+        }
         Recordset rs;
-        rs.abrir(c,
-                 QStringLiteral("SELECT ") + hallado.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + tabla +
-                     QStringLiteral(" t WHERE t.") + columna + QStringLiteral(" IN (") + QStringList(n, QStringLiteral("?")).join(u',') +
-                     u')',
-                 valores);
+        rs.abrir(c, sql, valores);
         for (qsizetype i = 0; i < n; ++i)
             if (rs.eof() || rs.campo(int(i)).toInt() == 0)
                 ausentes.insert(codigos[desde + i]);
