@@ -236,7 +236,8 @@ void consultas(Conexion& c, const char* be, const char* etiqueta) {
 }
 
 // An entry of `lineas` lines written as batched INSERTs above the journal's ids, after the reads
-// `leer`, in a transaction that is rolled back.
+// `leer`, in a transaction committed as the program commits its entry; the rows are deleted
+// afterwards, outside the time.
 double suelo_asiento(Conexion& c, int lineas, int cuentas, const std::function<void()>& leer = {}) {
     Recordset rs;
     rs.abrir(c, QStringLiteral("SELECT MAX(as_id) FROM enc_asiento"));
@@ -252,8 +253,13 @@ double suelo_asiento(Conexion& c, int lineas, int cuentas, const std::function<v
                         QStringLiteral("(?, ?, ?, ?, ?, ?)"));
         for (int i = 0; i < lineas; ++i)
             ren.agregar({id, cuenta(i % cuentas), QStringLiteral("Linea %1").arg(i), i % 2 ? 0.0 : 12.5, i % 2 ? 12.5 : 0.0, QDate(2025, 6, 1)});
+        ren.vaciar();
+        c.confirmar();
     });
-    c.deshacer();
+    c.iniciar_transaccion();
+    c.ejecutar(QStringLiteral("DELETE FROM ren_asiento WHERE das_id = ?"), {id});
+    c.ejecutar(QStringLiteral("DELETE FROM enc_asiento WHERE as_id = ?"), {id});
+    c.confirmar();
     return ms;
 }
 
@@ -305,7 +311,9 @@ void medir(Conexion& c, const char* be, const Medida& m) {
         l.haber = i % 2 ? 12.5 : 0;
         a.lineas.push_back(l);
     }
-    banco::imprimir(be, "guardar un asiento de 500 renglones", banco::medir_ms([&] { guardar_asiento_manual(c, a); }));
+    banco::imprimir_sentencias(c, be, [&] {
+        banco::imprimir(be, "guardar un asiento de 500 renglones", banco::medir_ms([&] { guardar_asiento_manual(c, a); }));
+    });
     banco::imprimir_suelo(be, suelo_asiento(c, 500, m.cuentas));
 }
 

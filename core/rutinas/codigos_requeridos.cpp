@@ -8,6 +8,8 @@
 #include <QSet>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace morvel {
 
 namespace {
@@ -84,10 +86,59 @@ CodigoRechazado revisar_codigos(Conexion& c, const std::vector<CodigoRequerido>&
     return {};
 }
 
+namespace {
+
+// Which of `codigos` no row of `tabla` holds in `columna`, a chunk of codes per statement instead
+// of a round trip per code. Each code is compared by the database (`columna = ?`, as the key
+// compares: the column's own collation). On SQLite each code is its own EXISTS, one probe of
+// the key each; on a server the optimiser's cost of many subqueries outweighs that, so the rows
+// holding any code of the chunk are read by the key and each code says whether one is equal.
+QSet<QString> codigos_ausentes(Conexion& c, const QString& tabla, const QString& columna, const QStringList& codigos)
+{
+    constexpr qsizetype kPorSentencia = 50;
+    QSet<QString> ausentes;
+    for (qsizetype desde = 0; desde < codigos.size(); desde += kPorSentencia) {
+        const qsizetype n = std::min(kPorSentencia, codigos.size() - desde);
+        QStringList hallado;
+        QVariantList valores;
+        for (qsizetype i = 0; i < n; ++i) {
+            hallado << (c.es_sqlite() ? QStringLiteral("EXISTS (SELECT 1 FROM ") + tabla + QStringLiteral(" WHERE ") + columna +
+                                            QStringLiteral(" = ?)")
+                                      : QStringLiteral("MAX(CASE WHEN t.") + columna + QStringLiteral(" = ? THEN 1 ELSE 0 END)"));
+            valores << codigos[desde + i];
+        }
+        QString sql = QStringLiteral("SELECT ") + hallado.join(QStringLiteral(", "));
+        if (!c.es_sqlite()) {
+            sql += QStringLiteral(" FROM ") + tabla + QStringLiteral(" t WHERE t.") + columna + QStringLiteral(" IN (") +
+                   QStringList(n, QStringLiteral("?")).join(u',') + u')';
+            for (qsizetype i = 0; i < n; ++i)
+                valores << codigos[desde + i];
+        }
+        Recordset rs;
+        rs.abrir(c, sql, valores);
+        for (qsizetype i = 0; i < n; ++i)
+            if (rs.eof() || rs.campo(int(i)).toInt() == 0)
+                ausentes.insert(codigos[desde + i]);
+    }
+    return ausentes;
+}
+
+}  // namespace
+
 CodigoRechazado revisar_codigos_renglones(Conexion& c, const QString& nombre, bool femenino, const QString& tabla,
                                           const QString& columna, const QStringList& codigos, const QString& campo, bool omitir_vacios)
 {
-    QSet<QString> hallados;
+    // Each distinct code is looked up once, all of them before the rows are walked in order.
+    QStringList distintos;
+    {
+        QSet<QString> vistos;
+        for (const QString& codigo : codigos)
+            if (!codigo.trimmed().isEmpty() && !vistos.contains(codigo)) {
+                vistos.insert(codigo);
+                distintos << codigo;
+            }
+    }
+    const QSet<QString> ausentes = codigos_ausentes(c, tabla, columna, distintos);
     for (qsizetype i = 0; i < codigos.size(); ++i) {
         const QString codigo = codigos[i];
         const QString renglon = QString::number(i + 1);
@@ -97,13 +148,10 @@ CodigoRechazado revisar_codigos_renglones(Conexion& c, const QString& nombre, bo
             return {QStringLiteral("Debe especificar ") + (femenino ? QStringLiteral("una ") : QStringLiteral("un ")) + nombre +
                         QStringLiteral(" en el renglón ") + renglon,
                     campo};
-        if (hallados.contains(codigo))
-            continue;
-        if (!codigo_existe(c, tabla, {columna}, {codigo}))
+        if (ausentes.contains(codigo))
             return {(femenino ? QStringLiteral("La ") : QStringLiteral("El ")) + nombre + QStringLiteral(" \"") + codigo.trimmed() +
                         QStringLiteral("\" del renglón ") + renglon + QStringLiteral(" no existe"),
                     campo};
-        hallados.insert(codigo);
     }
     return {};
 }

@@ -360,6 +360,56 @@ private slots:
         QCOMPARE(filas_tabla(), filas_antes + (mensaje == QLatin1String("guardado") ? 1 : 0));
         guion().verificar();
     }
+
+    // A grid of more accounts than one statement binds: the first empty or unknown row is
+    // refused in row order, and a code written with other case or trailing spaces is found or
+    // not as the database itself compares it (one look-up at a time says which).
+    void revisa_renglones_de_un_plan_grande_data()
+    {
+        QTest::addColumn<QStringList>("cambios");  // "row=code", rows counted from 1
+        QTest::newRow("todas conocidas y repetidas") << QStringList{QStringLiteral("460=C0001"), QStringLiteral("461=C0450")};
+        QTest::newRow("desconocida en el último bloque") << QStringList{QStringLiteral("430=ZZ9"), QStringLiteral("440=")};
+        QTest::newRow("vacía antes que la desconocida") << QStringList{QStringLiteral("5="), QStringLiteral("300=ZZ9")};
+        QTest::newRow("desconocida antes que la vacía") << QStringList{QStringLiteral("3=ZZ9"), QStringLiteral("10=")};
+        QTest::newRow("otra caja y espacios") << QStringList{QStringLiteral("250=c0007"), QStringLiteral("251=C0008  ")};
+        QTest::newRow("más larga que la columna") << QStringList{QStringLiteral("260=C0009") + QString(80, u' '), QStringLiteral("261=") + QString(90, u'C')};
+    }
+    void revisa_renglones_de_un_plan_grande()
+    {
+        QFETCH(QStringList, cambios);
+        QStringList codigos;
+        unidad_de_trabajo(conexion(), [&] {
+            for (int i = 1; i <= 450; ++i) {
+                codigos << QStringLiteral("C%1").arg(i, 4, 10, QLatin1Char('0'));
+                conexion().ejecutar(QStringLiteral("INSERT INTO plan_cuentas (codigo, descripcion) VALUES (?, 'Cuenta')"), {codigos.back()});
+            }
+        });
+        codigos << codigos.mid(0, 20);
+        for (const QString& c : cambios) {
+            const qsizetype igual = c.indexOf(u'=');
+            codigos[c.left(igual).toInt() - 1] = c.mid(igual + 1);
+        }
+        // the refusal as one look-up per row, the database comparing each code
+        QString esperado;
+        for (qsizetype i = 0; i < codigos.size() && esperado.isEmpty(); ++i) {
+            const QString renglon = QString::number(i + 1);
+            if (codigos[i].trimmed().isEmpty())
+                esperado = QStringLiteral("Debe especificar una cuenta contable en el renglón ") + renglon;
+            else if (!codigo_existe(conexion(), QStringLiteral("plan_cuentas"), {QStringLiteral("codigo")}, {codigos[i]}))
+                esperado = QStringLiteral("La cuenta contable \"") + codigos[i].trimmed() + QStringLiteral("\" del renglón ") + renglon +
+                           QStringLiteral(" no existe");
+        }
+        if (QTest::currentDataTag() == QLatin1String("todas conocidas y repetidas"))
+            QCOMPARE(esperado, QString());
+        else if (QTest::currentDataTag() != QLatin1String("otra caja y espacios") &&
+                 QTest::currentDataTag() != QLatin1String("más larga que la columna"))
+            QVERIFY(!esperado.isEmpty());
+        const CodigoRechazado r = revisar_codigos_renglones(conexion(), QStringLiteral("cuenta contable"), true,
+                                                            QStringLiteral("plan_cuentas"), QStringLiteral("codigo"), codigos,
+                                                            QStringLiteral("FpAsientos"));
+        QCOMPARE(r.mensaje, esperado);
+        QCOMPARE(r.campo, esperado.isEmpty() ? QString() : QStringLiteral("FpAsientos"));
+    }
 };
 
 MORVEL_TEST_DB(PruebaCodigosRequeridos)
