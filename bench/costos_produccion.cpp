@@ -14,6 +14,7 @@
 //   with a trailing space, a negative one, charges of a line not repriced, a line listed twice).
 #include "banco.h"
 #include "volcado.h"
+#include "core/db/columnas.h"
 #include "core/entorno.h"
 #include "core/valores.h"
 #include "core/sesion.h"
@@ -442,6 +443,12 @@ void medir(Conexion& c, const char* nombre, int entradas, int lineas) {
     banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_reajuste(c, r); }));
     banco::imprimir_suelo_sin_valores(nombre, [&] { return banco::medir_ms([&] { suelo_reajuste(c, r); }); });
     banco::imprimir(nombre, "    (suelo anterior: las líneas sin lo que las agrupa)", banco::medir_ms([&] { suelo_reajuste(c, r, true); }));
+    // The description of the tables whose texts an entry checks is read once per connection
+    // (core/db/columnas): a session pays it at its first entry, timed here apart so that the entry's
+    // figure is what each entry costs.
+    banco::imprimir(nombre, "descripción de columnas (una vez por conexión)", banco::medir_ms([&] {
+                        for (const char* tabla : {"enc_asiento", "ren_asiento"}) limite_columna(c, QLatin1String(tabla), QStringLiteral("x"));
+                    }));
     // the floors after the program's entry, so that the floor's committed rows move none of its ids
     banco::imprimir(nombre, "asiento del reajuste", banco::medir_ms([&] { contabilizar_reajuste(r); }));
     banco::imprimir_huellas(c, nombre,
