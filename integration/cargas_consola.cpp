@@ -13,7 +13,6 @@
 #include "core/negocio/saldo_documento.h"
 #include "core/negocio/totales.h"
 #include "sales/guardar_venta.h"
-#include "schema/ejecucion.h"
 #include "inventory/saldos_inventario.h"
 
 #include <QFileInfo>
@@ -26,18 +25,6 @@ using namespace carga_interna;
 namespace {
 
 const QString kTitulo = QStringLiteral("El archivo a migrar debe tener lo siguiente:");
-
-// The record of the files each load applied: a file is applied once.
-const QString kTablaCargas = QStringLiteral(
-    "CREATE TABLE IF NOT EXISTS `cargas_archivo` (\n"
-    "  `carga` varchar(30) NOT NULL,\n"
-    "  `huella` varchar(64) NOT NULL,\n"
-    "  `archivo` varchar(255) NOT NULL DEFAULT '',\n"
-    "  `lineas` int(10) NOT NULL DEFAULT '0',\n"
-    "  `usuario` varchar(50) NOT NULL DEFAULT '',\n"
-    "  `fecha` datetime DEFAULT NULL,\n"
-    "  PRIMARY KEY (`carga`,`huella`)\n"
-    ") ENGINE=InnoDB");
 
 // The one layout of the IVA and ISLR withholding-concept files.
 QStringList campos_retencion()
@@ -138,11 +125,6 @@ QString usuario_no_nulo()
     return u.isNull() ? QStringLiteral("") : u;
 }
 
-void asegurar_registro_cargas(Conexion& c)
-{
-    ejecutar_sentencia_esquema(c, kTablaCargas);
-}
-
 }  // namespace
 
 const DefinicionCarga& definicion_carga(CargaConsola tipo)
@@ -201,18 +183,10 @@ ResultadoCarga cargar_archivo_consola(CargaConsola tipo, const QString& ruta, bo
         r.avisos << archivo.aviso_codificacion();
     const QString huella = huella_contenido(archivo.contenido);
     try {
-        // the record of loads is made when a read finds it missing (making it each time is a
-        // change of the schema, which makes every column limit be read again)
+        // (the record of loads, cargas_archivo, is made with the company and by every upgrade)
         Recordset previa;
-        const QString sql_previa = QStringLiteral("SELECT archivo, usuario, fecha FROM cargas_archivo WHERE carga = ? AND huella = ?");
-        try {
-            previa.abrir(c, sql_previa, {def.nombre, huella});
-        } catch (const ErrorBD& e) {
-            if (e.conexion_perdida())
-                throw;
-            asegurar_registro_cargas(c);
-            previa.abrir(c, sql_previa, {def.nombre, huella});
-        }
+        previa.abrir(c, QStringLiteral("SELECT archivo, usuario, fecha FROM cargas_archivo WHERE carga = ? AND huella = ?"),
+                     {def.nombre, huella});
         // A file loaded before is refused, lest its rows be added twice; a load that first
         // empties its table may take the same file again.
         if (!previa.eof() && !borrar_antes) {

@@ -491,6 +491,18 @@ const TablaAgregada tablas[] = {
      "  PRIMARY KEY (`idz`)\n"
      ") ENGINE=InnoDB DEFAULT CHARSET=latin1",
      "the label-printer formats form keeps its formats in this table, which no list creates"},
+    {"cargas_archivo",
+     "CREATE TABLE IF NOT EXISTS `cargas_archivo` (\n"
+     "  `carga` varchar(30) NOT NULL,\n"
+     "  `huella` varchar(64) NOT NULL,\n"
+     "  `archivo` varchar(255) NOT NULL DEFAULT '',\n"
+     "  `lineas` int(10) NOT NULL DEFAULT '0',\n"
+     "  `usuario` varchar(50) NOT NULL DEFAULT '',\n"
+     "  `fecha` datetime DEFAULT NULL,\n"
+     "  PRIMARY KEY (`carga`,`huella`)\n"
+     ") ENGINE=InnoDB",
+     "the files each console load applied (a file is applied once): made with the company, so that the first load "
+     "does not change the schema in the middle of its work"},
     {"saldo_inv_periodo",
      "CREATE TABLE IF NOT EXISTS `saldo_inv_periodo` (\n"
      "  `sip_desde` date NOT NULL,\n"
