@@ -28,6 +28,23 @@ void negrita(Hoja& h, const Rango& r, const QColor& fondo) {
     });
 }
 
+void fila_total_general(Hoja& h, int fila, int columna_etiqueta, const std::vector<int>& sumas, const QString& formato,
+                        int borde_desde, int borde_hasta) {
+    h.set_filas(fila);
+    h.escribir_texto(columna_etiqueta, fila, QStringLiteral("TOTAL GENERAL:"));
+    h.modificar_estilo(columna_etiqueta, fila, [](EstiloCelda& e) {
+        e.negrita = true;
+        e.alineacion_h = AlineacionH::Derecha;
+    });
+    for (const int c : sumas) {
+        h.escribir_formula(c, fila, QStringLiteral("SUM(%1%3:%1%2)").arg(letras_columna(c)).arg(fila - 1).arg(7));
+        h.set_formato(c, fila, formato);
+        h.modificar_estilo(c, fila, [](EstiloCelda& e) { e.negrita = true; });
+    }
+    h.modificar_estilo(Rango{borde_desde, fila, borde_hasta, fila},
+                       [](EstiloCelda& e) { e.arriba = Borde{EstiloBorde::Fino, Qt::black}; });
+}
+
 const QColor kLuz3d(227, 227, 227);
 const QColor kPlata(192, 192, 192);
 

@@ -349,19 +349,9 @@ int llenar_productos_por_almacen(Hoja& h, const FiltroProductosAlmacen& f, const
         ++fila;
     }
     rs.cerrar();
-    h.set_filas(fila);
-    h.escribir_texto(3, fila, QStringLiteral("TOTAL GENERAL:"));
-    h.modificar_estilo(3, fila, [](EstiloCelda& e) {
-        e.negrita = true;
-        e.alineacion_h = AlineacionH::Derecha;
-    });
-    for (int c = 5; c <= columnas; ++c) {
-        const QString letra = letras_columna(c);
-        h.escribir_formula(c, fila, QStringLiteral("SUM(%1%3:%1%2)").arg(letra).arg(fila - 1).arg(7));
-        h.set_formato(c, fila, QStringLiteral("#,##0.00"));
-        h.modificar_estilo(c, fila, [](EstiloCelda& e) { e.negrita = true; });
-    }
-    h.modificar_estilo(Rango{4, fila, columnas, fila}, [](EstiloCelda& e) { e.arriba = Borde{EstiloBorde::Fino, Qt::black}; });
+    std::vector<int> sumas;
+    for (int c = 5; c <= columnas; ++c) sumas.push_back(c);
+    fila_total_general(h, fila, 3, sumas, QStringLiteral("#,##0.00"), 4, columnas);
     return fila - 7;
 }
 
@@ -420,19 +410,7 @@ int llenar_ajustes_periodo(Hoja& h, const FiltroAjustesPeriodo& f, const std::fu
         ++fila;
     }
     rs.cerrar();
-    h.set_filas(fila);
-    h.escribir_texto(4, fila, QStringLiteral("TOTAL GENERAL:"));
-    h.modificar_estilo(4, fila, [](EstiloCelda& e) {
-        e.negrita = true;
-        e.alineacion_h = AlineacionH::Derecha;
-    });
-    for (const char* letra : {"G", "H", "I"}) {
-        const int c = letra[0] - 'A' + 1;
-        h.escribir_formula(c, fila, QStringLiteral("SUM(%1%3:%1%2)").arg(QLatin1String(letra)).arg(fila - 1).arg(7));
-        h.set_formato(c, fila, formato_hoja_mascara(mascara));
-        h.modificar_estilo(c, fila, [](EstiloCelda& e) { e.negrita = true; });
-    }
-    h.modificar_estilo(Rango{5, fila, 9, fila}, [](EstiloCelda& e) { e.arriba = Borde{EstiloBorde::Fino, Qt::black}; });
+    fila_total_general(h, fila, 4, {7, 8, 9}, formato_hoja_mascara(mascara), 5, 9);
     return fila - 7;
 }
 
@@ -717,19 +695,7 @@ int llenar_inventario_documentos(Hoja& h, const FiltroInventarioDocumentos& f, c
         ++fila;
     }
     rs.cerrar();
-    h.set_filas(fila);
-    h.escribir_texto(3, fila, QStringLiteral("TOTAL GENERAL:"));
-    h.modificar_estilo(3, fila, [](EstiloCelda& e) {
-        e.negrita = true;
-        e.alineacion_h = AlineacionH::Derecha;
-    });
-    for (const char* letra : {"D", "E", "F", "G", "K"}) {
-        const int c = letra[0] - 'A' + 1;
-        h.escribir_formula(c, fila, QStringLiteral("SUM(%1%3:%1%2)").arg(QLatin1String(letra)).arg(fila - 1).arg(7));
-        h.set_formato(c, fila, formato_hoja_mascara(mascara));
-        h.modificar_estilo(c, fila, [](EstiloCelda& e) { e.negrita = true; });
-    }
-    h.modificar_estilo(Rango{4, fila, 11, fila}, [](EstiloCelda& e) { e.arriba = Borde{EstiloBorde::Fino, Qt::black}; });
+    fila_total_general(h, fila, 3, {4, 5, 6, 7, 11}, formato_hoja_mascara(mascara), 4, 11);
     return fila - 7;
 }
 
