@@ -50,15 +50,9 @@ struct FigurasGuardadas {
 };
 std::optional<FigurasGuardadas> figuras_guardadas;
 
-}  // namespace
-
-LoteMovimientos::LoteMovimientos(bool un_documento) {
-    FigurasLote& f = figuras_lote();
-    if (f.activo) return;
-    static quint64 lotes = 0;
-    f.activo = true;
-    f.un_documento = un_documento;
-    f.numero = ++lotes;
+// What a run gathers about articles, documents and pending writes, dropped when a run starts and
+// when it ends.
+void vaciar_lote(FigurasLote& f) {
     f.articulos.clear();
     f.claves_servidor.clear();
     f.con_precio_por_clave.clear();
@@ -68,9 +62,21 @@ LoteMovimientos::LoteMovimientos(bool un_documento) {
     f.centros_costo.clear();
     f.tipos_no_venta.clear();
     f.pendientes = Pendientes{};
-    f.provisional = std::numeric_limits<int>::max() / 2;
     f.ultimo_numero.reset();
     f.anulaciones.clear();
+}
+
+}  // namespace
+
+LoteMovimientos::LoteMovimientos(bool un_documento) {
+    FigurasLote& f = figuras_lote();
+    if (f.activo) return;
+    static quint64 lotes = 0;
+    f.activo = true;
+    f.un_documento = un_documento;
+    f.numero = ++lotes;
+    vaciar_lote(f);
+    f.provisional = std::numeric_limits<int>::max() / 2;
     f.conexion_usada.clear();
     propio_ = true;
     std::optional<FigurasGuardadas> g = std::move(figuras_guardadas);
@@ -114,17 +120,7 @@ LoteMovimientos::~LoteMovimientos() {
     f.activo = false;
     f.un_documento = false;
     f.numero = 0;
-    f.articulos.clear();
-    f.claves_servidor.clear();
-    f.con_precio_por_clave.clear();
-    f.promedios.clear();
-    f.cabeceras_escritas.clear();
-    f.direcciones.clear();
-    f.centros_costo.clear();
-    f.tipos_no_venta.clear();
-    f.pendientes = Pendientes{};
-    f.ultimo_numero.reset();
-    f.anulaciones.clear();
+    vaciar_lote(f);
 }
 
 quint64 LoteMovimientos::en_curso() { return figuras_lote().activo ? figuras_lote().numero : 0; }
