@@ -649,18 +649,26 @@ QString lineas_enteras_y_movido(const QString& contada) {
 }
 // (a priced entry: quantity and price above 0, an entry on both line and header)
 const QString kEntradaConPrecio = QStringLiteral("d.mid_cantidad > 0 AND d.mid_precio > 0 AND d.mid_tipo_mov > 0 AND e.mi_tipo_mov = 1");
+// The key of a latest entry: its date's text, then its line id in ten digits (SQLite: by its own
+// operators, which cost far less than the shared functions on every balance row).
+QString texto_clave(const QString& fecha_columna, const QString& id, bool lite = false) {
+    return lite ? fecha_columna + QStringLiteral(" || printf('%010d', ") + id + QLatin1Char(')')
+                : QStringLiteral("CONCAT(%1, LPAD(%2, 10, '0'))").arg(fecha_columna, id);
+}
 QString clave_ultima_entrada(const QString& dia) {
-    return QStringLiteral("MAX(CASE WHEN %1 AND %2 THEN CONCAT(e.mi_fecha, LPAD(d.mid_id, 10, '0')) END) AS k ").arg(kEntradaConPrecio, dia);
+    return QStringLiteral("MAX(CASE WHEN %1 AND %2 THEN %3 END) AS k ")
+        .arg(kEntradaConPrecio, dia, texto_clave(QStringLiteral("e.mi_fecha"), QStringLiteral("d.mid_id")));
 }
 const QString kLineasDeArticulos = QStringLiteral(
     "FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm "
     "AND e.mi_tipo_mov = d.mid_tipo_mov LEFT JOIN alm_art c ON c.id_alm = e.mi_cod_alm "
     "LEFT JOIN ubicacion u ON u.id_ubicacion = d.mid_id_ubicacion WHERE d.mid_cod_art IN (%1) AND %2 ");
-// (the entry's line by the id in its key, when `cual` says the row holds the article's latest)
-QString linea_de_clave(const QString& cual) {
-    return QStringLiteral("LEFT JOIN det_mov_inv d2 ON %1d2.mid_id = CAST(RIGHT(h.k, 10) AS UNSIGNED) "
+// (the entry's line by the id in its key, when `cual` says the row holds the article's latest;
+// `lite`: the id read by SQLite's own operators)
+QString linea_de_clave(const QString& cual, bool lite = false) {
+    return QStringLiteral("LEFT JOIN det_mov_inv d2 ON %1d2.mid_id = %2 "
                           "LEFT JOIN enc_mov_inv e2 ON e2.mi_id = d2.mid_id_mov AND e2.mi_cod_alm = d2.mid_cod_alm")
-        .arg(cual);
+        .arg(cual, lite ? QStringLiteral("CAST(substr(h.k, -10) AS INTEGER)") : QStringLiteral("CAST(RIGHT(h.k, 10) AS UNSIGNED)"));
 }
 // The columns both passes give from the fourth on: whether the row's counted lines are whole and
 // how much they move (none when it has none), and the latest priced entry (code, line id, average,
@@ -757,12 +765,6 @@ std::optional<ExistenciasDosFechasYEntradas> dos_fechas_sobre_saldos(const QStri
     const QString fecha_simple_saldo = lite ? QStringLiteral(" OR LENGTH(s.si_ult_fecha) <> 10") : QString();
     const QString fecha_simple_linea =
         lite ? QStringLiteral("CASE WHEN %1 AND LENGTH(e.mi_fecha) <> 10 THEN 1 ELSE 0 END").arg(kEntradaConPrecio) : QStringLiteral("0");
-    // The key of a latest entry: its date's text, then its line id in ten digits (SQLite: by its
-    // own operators, which cost far less than the shared functions on every balance row).
-    const auto clave = [&](const QString& fecha_columna, const QString& id) {
-        return lite ? fecha_columna + QStringLiteral(" || printf('%010d', ") + id + QLatin1Char(')')
-                    : QStringLiteral("CONCAT(%1, LPAD(%2, 10, '0'))").arg(fecha_columna, id);
-    };
     QVariantList v;
     const QString marcas_saldos = marcas_de(codigos, v);
     const QString marcas_meses = QStringList(construidos.size(), QStringLiteral("?")).join(QStringLiteral(", "));
@@ -780,7 +782,7 @@ std::optional<ExistenciasDosFechasYEntradas> dos_fechas_sobre_saldos(const QStri
                                      "CASE WHEN %1 THEN ABS(e.mi_tipo_mov * d.mid_cantidad) END, %4, "
                                      "CASE WHEN %5 AND %6 THEN %7 END FROM ")
                           .arg(contada, en_fecha, en_otra, fecha_simple_linea, kEntradaConPrecio, entrada,
-                               clave(QStringLiteral("e.mi_fecha"), QStringLiteral("d.mid_id")));
+                               texto_clave(QStringLiteral("e.mi_fecha"), QStringLiteral("d.mid_id"), lite));
         if (cuales == Lineas::DesdeCota) {
             // (mi_id + 0: the lowest and highest numbers through the index on the date, never by
             // walking the headers in number order)
@@ -826,11 +828,9 @@ std::optional<ExistenciasDosFechasYEntradas> dos_fechas_sobre_saldos(const QStri
             "%5 AS k FROM saldo_inv s LEFT JOIN alm_art c ON c.id_alm = s.si_cod_alm "
             "LEFT JOIN ubicacion u ON u.id_ubicacion = s.si_id_ubicacion WHERE s.si_cod_art IN (%2) AND s.si_desde IN (%4) "
             "UNION ALL ")
-            .arg(saldo_contado, marcas_saldos, fecha_simple_saldo, marcas_meses, clave(QStringLiteral("s.si_ult_fecha"), QStringLiteral("s.si_ult_id"))) +
+            .arg(saldo_contado, marcas_saldos, fecha_simple_saldo, marcas_meses, texto_clave(QStringLiteral("s.si_ult_fecha"), QStringLiteral("s.si_ult_id"), lite)) +
         partes_lineas.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(") x GROUP BY x.art) h ") +
-        (lite ? QStringLiteral("LEFT JOIN det_mov_inv d2 ON d2.mid_id = CAST(substr(h.k, -10) AS INTEGER) "
-                               "LEFT JOIN enc_mov_inv e2 ON e2.mi_id = d2.mid_id_mov AND e2.mi_cod_alm = d2.mid_cod_alm")
-              : linea_de_clave(QString())) +
+        linea_de_clave(QString(), lite) +
         QStringLiteral(" UNION ALL SELECT 1, NULL, COUNT(*), CASE WHEN %1 AND NOT EXISTS (SELECT 1 FROM enc_mov_inv WHERE mi_fecha < ?) "
                        "THEN 1 ELSE 0 END, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL FROM saldo_inv_periodo "
                        "WHERE sip_desde IN (%2)")
