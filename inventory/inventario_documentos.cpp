@@ -257,15 +257,14 @@ public:
             // what the lines read of their articles (movements and stored average), read for all
             // of them at once (of the stock, when every line moves a whole quantity, only its
             // figures at the two dates asked)
+            std::vector<std::pair<QString, double>> lineas;
             QStringList codigos;
-            CantidadesEnteras cantidades;
             for (const RenglonPendiente& p : pendientes)
                 if (p.tipo_articulo.compare(kInventario, Qt::CaseInsensitive) == 0) {
+                    lineas.emplace_back(p.codigo, p.cantidad);
                     codigos << p.codigo;
-                    cantidades.sumar(p.cantidad);
                 }
-            LoteMovimientos::leer_articulos(codigos, fecha_, cantidades.exactas());
-            LoteMovimientos::leer_lineas_con_precio(codigos, fecha_);
+            LoteMovimientos::leer_para_lineas(lineas, fecha_);
             LoteMovimientos::leer_costos(codigos);
         }
         // every cost before any line is written, as each line's cost is that before the document
