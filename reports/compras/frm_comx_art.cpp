@@ -3,6 +3,7 @@
 #include "core/entorno.h"
 #include "core/rutinas/listas.h"
 #include "core/sesion.h"
+#include "reports/ventana_articulos.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,21 +30,7 @@ GrupoArticulos modo(int indice) {
 }
 
 VarianteReporte variante_comx_art() {
-    VarianteReporte v;
-    v.nombre = QStringLiteral("FrmComxArt");
-    v.titulo = QStringLiteral("Compras por Artículos");
-    v.fechas = true;
-    v.fechas_vacias = true;
-    v.botones_mes = true;
-    v.boton_hoy = true;
-    v.caja_articulo = true;
-    v.articulo_conserva = true;
-    v.etiqueta_articulo = QStringLiteral("Artículo:");
-    v.auditoria_entrada = true;
-    v.margenes = MargenesImpresion{100, 100, 100, 1000};
-    v.filas_iniciales = 4;
-    v.columnas_iniciales = 6;
-    v.titulo_inicial = QStringLiteral("Resumen Artículos");
+    VarianteReporte v = variante_resumen_articulos(QStringLiteral("FrmComxArt"), QStringLiteral("Compras por Artículos"));
     v.columnas_direccion = 7;
     v.bloquear = false;  // the per-article report and the listing lock their sheets; the grouped one stays open
     v.auditoria_reporte = [](const MarcoReporte& m) {

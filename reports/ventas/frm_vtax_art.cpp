@@ -6,6 +6,7 @@
 #include "core/rutinas/listas.h"
 #include "core/sesion.h"
 #include "core/ui/interfaz.h"
+#include "reports/ventana_articulos.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,22 +20,8 @@ const QString kApp = QStringLiteral("Corvina");
 const QString kSeccion = QStringLiteral("RAP");
 
 VarianteReporte variante_ventas_articulo() {
-    VarianteReporte v;
-    v.nombre = QStringLiteral("FrmVtaxArt");
-    v.titulo = QStringLiteral("Ventas por Artículos");
+    VarianteReporte v = variante_resumen_articulos(QStringLiteral("FrmVtaxArt"), QStringLiteral("Ventas por Artículos"));
     v.modulo = QStringLiteral("Reportes");
-    v.fechas = true;
-    v.fechas_vacias = true;
-    v.botones_mes = true;
-    v.boton_hoy = true;
-    v.caja_articulo = true;
-    v.etiqueta_articulo = QStringLiteral("Artículo:");
-    v.articulo_conserva = true;
-    v.auditoria_entrada = true;
-    v.margenes = MargenesImpresion{100, 100, 100, 1000};
-    v.filas_iniciales = 4;
-    v.columnas_iniciales = 6;
-    v.titulo_inicial = QStringLiteral("Resumen Artículos");
     v.bloquear = false;  // the per-article report and the listing lock their sheets; the grouped one stays open
     v.auditoria_reporte = [](const MarcoReporte& m) {
         const int g = static_cast<const FrmVtaxArt*>(&m)->cmbGrupo->currentIndex();
