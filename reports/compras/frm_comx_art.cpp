@@ -83,15 +83,8 @@ FrmComxArt::FrmComxArt(QWidget* padre)
 }
 
 void FrmComxArt::cargar_filtro_grupo() {
-    cmbFiltro->clear();
     const int g = cmbGrupo->currentIndex();
-    try {
-        if (g == 1)
-            cargar_combo(QStringLiteral("(Todos)"), cmbFiltro, QStringLiteral("SELECT codigo, descripcion FROM tipoart ORDER BY descripcion"));
-        else if (g == 3)
-            cargar_combo(QStringLiteral("(Todos)"), cmbFiltro, QStringLiteral("SELECT pre_id, pre_des FROM presentacion ORDER BY pre_des"));
-    } catch (const std::exception&) {
-    }
+    cargar_filtro_grupo_articulos(cmbFiltro, g < 0 ? GrupoArticulos::Ninguno : modo(g));
 }
 
 int FrmComxArt::decimales() {

@@ -109,15 +109,7 @@ void FrmRepArtPer::cargar_tipos_documento() {
 }
 
 void FrmRepArtPer::cargar_filtro_grupo() {
-    cmbFiltro->clear();
-    const int g = cmbGrupo->currentIndex();
-    try {
-        if (g == 2)
-            cargar_combo(QStringLiteral("(Todos)"), cmbFiltro, QStringLiteral("SELECT codigo, descripcion FROM tipoart ORDER BY descripcion"));
-        else if (g == 6)
-            cargar_combo(QStringLiteral("(Todos)"), cmbFiltro, QStringLiteral("SELECT pre_id, pre_des FROM presentacion ORDER BY pre_des"));
-    } catch (const std::exception&) {
-    }
+    cargar_filtro_grupo_articulos(cmbFiltro, GrupoArticulos(cmbGrupo->currentIndex()));
     if (cmbFiltro->count() == 0) cmbFiltro->addItem(QStringLiteral("(Todos)"));
     cmbFiltro->setCurrentIndex(0);
 }

@@ -97,15 +97,10 @@ FrmVtaxArt::FrmVtaxArt(QWidget* padre)
 }
 
 void FrmVtaxArt::cargar_filtro_grupo() {
-    cmbfiltro->clear();
     const int g = cmbGrupo->currentIndex();
-    try {
-        if (g == 1)
-            cargar_combo(QStringLiteral("(Todos)"), cmbfiltro, QStringLiteral("SELECT codigo, descripcion AS nombre FROM tipoart ORDER BY descripcion"));
-        else if (g == 3)
-            cargar_combo(QStringLiteral("(Todos)"), cmbfiltro, QStringLiteral("SELECT pre_id, pre_des AS nombre FROM presentacion ORDER BY pre_des"));
-    } catch (const std::exception&) {
-    }
+    cargar_filtro_grupo_articulos(cmbfiltro, g == 1 ? GrupoArticulos::GrupoArticulo
+                                             : g == 3 ? GrupoArticulos::Presentacion
+                                                      : GrupoArticulos::Ninguno);
     if (g == 1 || g == 3) {
         if (cmbfiltro->count() == 0) cmbfiltro->addItem(QStringLiteral("(Todos)"));
         cmbfiltro->setCurrentIndex(0);
