@@ -1,11 +1,10 @@
 #include "reports/ventas/frm_vtax_art.h"
 
 #include "core/db/conexion.h"
-#include "core/db/recordset.h"
 #include "core/entorno.h"
 #include "core/rutinas/listas.h"
 #include "core/sesion.h"
-#include "core/ui/interfaz.h"
+#include "reports/series_venta.h"
 #include "reports/ventana_articulos.h"
 
 #include <QCheckBox>
@@ -85,14 +84,7 @@ FrmVtaxArt::FrmVtaxArt(QWidget* padre)
 
     connect(cmbGrupo, &QComboBox::currentIndexChanged, this, [this] { cargar_filtro_grupo(); });
     cargar_filtro_grupo();
-    cmbtipodoc->addItem(QStringLiteral(" "));
-    try {
-        Recordset rs;
-        rs.abrir(QStringLiteral("SELECT td_tipo FROM tipo_doc WHERE td_venta <> 0 ORDER BY td_tipo"));
-        for (; !rs.eof(); rs.siguiente()) cmbtipodoc->addItem(rs.texto(QStringLiteral("td_tipo")).trimmed());
-    } catch (const ErrorBD& e) {
-        mostrar_advertencia(QString(), e.mensaje());
-    }
+    cargar_series_venta(cmbtipodoc);
     terminar_carga();
 }
 
