@@ -32,6 +32,17 @@ VarianteReporte variante_resumen_articulos(const QString& nombre, const QString&
     return v;
 }
 
+void agregar_presentacion_y_filtro(MarcoReporte& m, QComboBox*& grupo, QComboBox*& filtro, const QString& nombre_filtro) {
+    grupo = new QComboBox(&m);
+    grupo->setObjectName(QStringLiteral("cmbGrupo"));
+    grupo->addItems({QStringLiteral("(Ninguno)"), QStringLiteral("Grupo Artículo"), QStringLiteral("Listado General"),
+                     QStringLiteral("Presentación")});
+    m.agregar_filtro(QStringLiteral("Seleccione:"), grupo);
+    filtro = new QComboBox(&m);
+    filtro->setObjectName(nombre_filtro);
+    m.agregar_filtro(QStringLiteral("Filtro:"), filtro);
+}
+
 void cargar_filtro_grupo_articulos(QComboBox* filtro, GrupoArticulos grupo) {
     filtro->clear();
     try {

@@ -18,6 +18,10 @@ VarianteReporte variante_reporte_articulos(const QString& nombre, const QString&
 // article summary.
 VarianteReporte variante_resumen_articulos(const QString& nombre, const QString& titulo);
 
+// "Seleccione:" with the four presentations ("(Ninguno)", "Grupo Artículo", "Listado General",
+// "Presentación"), then "Filtro:" (object name `nombre_filtro`), added to the filters of `m`.
+void agregar_presentacion_y_filtro(MarcoReporte& m, QComboBox*& grupo, QComboBox*& filtro, const QString& nombre_filtro);
+
 // `filtro` emptied and, for the article group or the presentation, filled with their choices
 // ("(Todos)" first); any other grouping leaves it empty.
 void cargar_filtro_grupo_articulos(QComboBox* filtro, GrupoArticulos grupo);

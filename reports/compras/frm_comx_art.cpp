@@ -50,14 +50,7 @@ FrmComxArt::FrmComxArt(QWidget* padre)
           decimales();  // the box is made valid before the report reads it
           totales_ = generar_reporte_articulos(conexion(), h, filtros(), [this] { return avanzar(); });
       }, padre) {
-    cmbGrupo = new QComboBox(this);
-    cmbGrupo->setObjectName(QStringLiteral("cmbGrupo"));
-    cmbGrupo->addItems({QStringLiteral("(Ninguno)"), QStringLiteral("Grupo Artículo"), QStringLiteral("Listado General"),
-                        QStringLiteral("Presentación")});
-    agregar_filtro(QStringLiteral("Seleccione:"), cmbGrupo);
-    cmbFiltro = new QComboBox(this);
-    cmbFiltro->setObjectName(QStringLiteral("cmbFiltro"));
-    agregar_filtro(QStringLiteral("Filtro:"), cmbFiltro);
+    agregar_presentacion_y_filtro(*this, cmbGrupo, cmbFiltro, QStringLiteral("cmbFiltro"));
     cmbDoc = new QComboBox(this);
     cmbDoc->setObjectName(QStringLiteral("cmbDoc"));
     agregar_filtro(QStringLiteral("Documento:"), cmbDoc);

@@ -57,14 +57,7 @@ FrmVtaxArt::FrmVtaxArt(QWidget* padre)
     : MarcoReporte(variante_ventas_articulo(), [this](MarcoReporte&, Hoja& h) {
           totales_ = generar_reporte_articulos(conexion(), h, filtros(), [this] { return avanzar(); });
       }, padre) {
-    cmbGrupo = new QComboBox(this);
-    cmbGrupo->setObjectName(QStringLiteral("cmbGrupo"));
-    cmbGrupo->addItems({QStringLiteral("(Ninguno)"), QStringLiteral("Grupo Artículo"), QStringLiteral("Listado General"),
-                        QStringLiteral("Presentación")});
-    agregar_filtro(QStringLiteral("Seleccione:"), cmbGrupo);
-    cmbfiltro = new QComboBox(this);
-    cmbfiltro->setObjectName(QStringLiteral("cmbfiltro"));
-    agregar_filtro(QStringLiteral("Filtro:"), cmbfiltro);
+    agregar_presentacion_y_filtro(*this, cmbGrupo, cmbfiltro, QStringLiteral("cmbfiltro"));
     cmbtipodoc = new QComboBox(this);
     cmbtipodoc->setObjectName(QStringLiteral("cmbtipodoc"));
     agregar_filtro(QStringLiteral("Serie"), cmbtipodoc);
