@@ -5,6 +5,7 @@
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/formularios.h"
+#include "reports/ventana_articulos.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -16,18 +17,7 @@ namespace morvel {
 namespace {
 
 VarianteReporte variante_artx_com() {
-    VarianteReporte v;
-    v.nombre = QStringLiteral("FrmArtxCom");
-    v.titulo = QStringLiteral("Artículos en un período");
-    v.fechas = true;
-    v.fechas_vacias = true;
-    v.botones_mes = true;
-    v.boton_hoy = true;
-    v.caja_articulo = true;
-    v.articulo_conserva = true;
-    v.etiqueta_articulo = QStringLiteral("Artículo:");
-    v.auditoria_entrada = true;
-    v.margenes = MargenesImpresion{100, 100, 100, 1000};
+    VarianteReporte v = variante_reporte_articulos(QStringLiteral("FrmArtxCom"), QStringLiteral("Artículos en un período"));
     v.filas_iniciales = 0;
     v.columnas_iniciales = 15;
     v.auditoria_reporte = [](const MarcoReporte& m) { return QStringLiteral("Seleccionó ") + m.variante().titulo; };

@@ -3,6 +3,7 @@
 #include "core/entorno.h"
 #include "core/rutinas/listas.h"
 #include "core/sesion.h"
+#include "reports/ventana_articulos.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,21 +30,7 @@ GrupoArticulos modo(int indice) {
 }
 
 VarianteReporte variante_comx_art() {
-    VarianteReporte v;
-    v.nombre = QStringLiteral("FrmComxArt");
-    v.titulo = QStringLiteral("Compras por Artículos");
-    v.fechas = true;
-    v.fechas_vacias = true;
-    v.botones_mes = true;
-    v.boton_hoy = true;
-    v.caja_articulo = true;
-    v.articulo_conserva = true;
-    v.etiqueta_articulo = QStringLiteral("Artículo:");
-    v.auditoria_entrada = true;
-    v.margenes = MargenesImpresion{100, 100, 100, 1000};
-    v.filas_iniciales = 4;
-    v.columnas_iniciales = 6;
-    v.titulo_inicial = QStringLiteral("Resumen Artículos");
+    VarianteReporte v = variante_resumen_articulos(QStringLiteral("FrmComxArt"), QStringLiteral("Compras por Artículos"));
     v.columnas_direccion = 7;
     v.bloquear = false;  // the per-article report and the listing lock their sheets; the grouped one stays open
     v.auditoria_reporte = [](const MarcoReporte& m) {
@@ -63,14 +50,7 @@ FrmComxArt::FrmComxArt(QWidget* padre)
           decimales();  // the box is made valid before the report reads it
           totales_ = generar_reporte_articulos(conexion(), h, filtros(), [this] { return avanzar(); });
       }, padre) {
-    cmbGrupo = new QComboBox(this);
-    cmbGrupo->setObjectName(QStringLiteral("cmbGrupo"));
-    cmbGrupo->addItems({QStringLiteral("(Ninguno)"), QStringLiteral("Grupo Artículo"), QStringLiteral("Listado General"),
-                        QStringLiteral("Presentación")});
-    agregar_filtro(QStringLiteral("Seleccione:"), cmbGrupo);
-    cmbFiltro = new QComboBox(this);
-    cmbFiltro->setObjectName(QStringLiteral("cmbFiltro"));
-    agregar_filtro(QStringLiteral("Filtro:"), cmbFiltro);
+    agregar_presentacion_y_filtro(*this, cmbGrupo, cmbFiltro, QStringLiteral("cmbFiltro"));
     cmbDoc = new QComboBox(this);
     cmbDoc->setObjectName(QStringLiteral("cmbDoc"));
     agregar_filtro(QStringLiteral("Documento:"), cmbDoc);
@@ -96,15 +76,8 @@ FrmComxArt::FrmComxArt(QWidget* padre)
 }
 
 void FrmComxArt::cargar_filtro_grupo() {
-    cmbFiltro->clear();
     const int g = cmbGrupo->currentIndex();
-    try {
-        if (g == 1)
-            cargar_combo(QStringLiteral("(Todos)"), cmbFiltro, QStringLiteral("SELECT codigo, descripcion FROM tipoart ORDER BY descripcion"));
-        else if (g == 3)
-            cargar_combo(QStringLiteral("(Todos)"), cmbFiltro, QStringLiteral("SELECT pre_id, pre_des FROM presentacion ORDER BY pre_des"));
-    } catch (const std::exception&) {
-    }
+    cargar_filtro_grupo_articulos(cmbFiltro, g < 0 ? GrupoArticulos::Ninguno : modo(g));
 }
 
 int FrmComxArt::decimales() {

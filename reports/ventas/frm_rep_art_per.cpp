@@ -7,6 +7,7 @@
 #include "core/rutinas/listas.h"
 #include "core/sesion.h"
 #include "inventory/almacenes.h"
+#include "reports/ventana_articulos.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,22 +23,8 @@ const QString kApp = QStringLiteral("Corvina");
 const QString kSeccion = QStringLiteral("RAP");
 
 VarianteReporte variante_articulos() {
-    VarianteReporte v;
-    v.nombre = QStringLiteral("FrmRepArtPer");
-    v.titulo = QStringLiteral("Reporte Articulos ");
+    VarianteReporte v = variante_resumen_articulos(QStringLiteral("FrmRepArtPer"), QStringLiteral("Reporte Articulos "));
     v.modulo = QStringLiteral("Reportes");
-    v.fechas = true;
-    v.fechas_vacias = true;
-    v.botones_mes = true;
-    v.boton_hoy = true;
-    v.caja_articulo = true;
-    v.articulo_conserva = true;
-    v.etiqueta_articulo = QStringLiteral("Artículo:");
-    v.auditoria_entrada = true;
-    v.margenes = MargenesImpresion{100, 100, 100, 1000};
-    v.filas_iniciales = 4;
-    v.columnas_iniciales = 6;
-    v.titulo_inicial = QStringLiteral("Resumen Artículos");
     v.auditoria_reporte = [](const MarcoReporte& m) {
         const auto* f = static_cast<const FrmRepArtPer*>(&m);
         const int g = f->cmbGrupo->currentIndex();
@@ -122,15 +109,7 @@ void FrmRepArtPer::cargar_tipos_documento() {
 }
 
 void FrmRepArtPer::cargar_filtro_grupo() {
-    cmbFiltro->clear();
-    const int g = cmbGrupo->currentIndex();
-    try {
-        if (g == 2)
-            cargar_combo(QStringLiteral("(Todos)"), cmbFiltro, QStringLiteral("SELECT codigo, descripcion FROM tipoart ORDER BY descripcion"));
-        else if (g == 6)
-            cargar_combo(QStringLiteral("(Todos)"), cmbFiltro, QStringLiteral("SELECT pre_id, pre_des FROM presentacion ORDER BY pre_des"));
-    } catch (const std::exception&) {
-    }
+    cargar_filtro_grupo_articulos(cmbFiltro, GrupoArticulos(cmbGrupo->currentIndex()));
     if (cmbFiltro->count() == 0) cmbFiltro->addItem(QStringLiteral("(Todos)"));
     cmbFiltro->setCurrentIndex(0);
 }

@@ -2,6 +2,7 @@
 
 #include "core/db/conexion.h"
 #include "core/sesion.h"
+#include "reports/ventana_articulos.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -13,21 +14,10 @@ namespace {
 
 VarianteReporte variante_trabajador(RolTrabajador rol) {
     const MiembroRolTrabajador& m = miembro_rol(rol);
-    VarianteReporte v;
-    v.nombre = QString::fromLatin1(m.formulario);
-    v.titulo = QString::fromUtf8(m.titulo);
+    VarianteReporte v = variante_reporte_articulos(QString::fromLatin1(m.formulario), QString::fromUtf8(m.titulo));
     v.modulo = QStringLiteral("Reportes");
-    v.fechas = true;
-    v.fechas_vacias = true;
-    v.botones_mes = true;
-    v.boton_hoy = true;
-    v.caja_articulo = true;
-    v.articulo_conserva = true;
-    v.etiqueta_articulo = QStringLiteral("Artículo:");
     v.caja_trabajador = true;
     v.etiqueta_trabajador = QString::fromUtf8(m.etiqueta);
-    v.auditoria_entrada = true;
-    v.margenes = MargenesImpresion{100, 100, 100, 1000};
     v.filas_iniciales = 5;
     v.columnas_iniciales = 8;
     v.encabezado_inicial = true;  // the company heading, without a title, until the first build

@@ -1,11 +1,11 @@
 #include "reports/ventas/frm_vtax_art.h"
 
 #include "core/db/conexion.h"
-#include "core/db/recordset.h"
 #include "core/entorno.h"
 #include "core/rutinas/listas.h"
 #include "core/sesion.h"
-#include "core/ui/interfaz.h"
+#include "reports/series_venta.h"
+#include "reports/ventana_articulos.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,22 +19,8 @@ const QString kApp = QStringLiteral("Corvina");
 const QString kSeccion = QStringLiteral("RAP");
 
 VarianteReporte variante_ventas_articulo() {
-    VarianteReporte v;
-    v.nombre = QStringLiteral("FrmVtaxArt");
-    v.titulo = QStringLiteral("Ventas por Artículos");
+    VarianteReporte v = variante_resumen_articulos(QStringLiteral("FrmVtaxArt"), QStringLiteral("Ventas por Artículos"));
     v.modulo = QStringLiteral("Reportes");
-    v.fechas = true;
-    v.fechas_vacias = true;
-    v.botones_mes = true;
-    v.boton_hoy = true;
-    v.caja_articulo = true;
-    v.etiqueta_articulo = QStringLiteral("Artículo:");
-    v.articulo_conserva = true;
-    v.auditoria_entrada = true;
-    v.margenes = MargenesImpresion{100, 100, 100, 1000};
-    v.filas_iniciales = 4;
-    v.columnas_iniciales = 6;
-    v.titulo_inicial = QStringLiteral("Resumen Artículos");
     v.bloquear = false;  // the per-article report and the listing lock their sheets; the grouped one stays open
     v.auditoria_reporte = [](const MarcoReporte& m) {
         const int g = static_cast<const FrmVtaxArt*>(&m)->cmbGrupo->currentIndex();
@@ -71,14 +57,7 @@ FrmVtaxArt::FrmVtaxArt(QWidget* padre)
     : MarcoReporte(variante_ventas_articulo(), [this](MarcoReporte&, Hoja& h) {
           totales_ = generar_reporte_articulos(conexion(), h, filtros(), [this] { return avanzar(); });
       }, padre) {
-    cmbGrupo = new QComboBox(this);
-    cmbGrupo->setObjectName(QStringLiteral("cmbGrupo"));
-    cmbGrupo->addItems({QStringLiteral("(Ninguno)"), QStringLiteral("Grupo Artículo"), QStringLiteral("Listado General"),
-                        QStringLiteral("Presentación")});
-    agregar_filtro(QStringLiteral("Seleccione:"), cmbGrupo);
-    cmbfiltro = new QComboBox(this);
-    cmbfiltro->setObjectName(QStringLiteral("cmbfiltro"));
-    agregar_filtro(QStringLiteral("Filtro:"), cmbfiltro);
+    agregar_presentacion_y_filtro(*this, cmbGrupo, cmbfiltro, QStringLiteral("cmbfiltro"));
     cmbtipodoc = new QComboBox(this);
     cmbtipodoc->setObjectName(QStringLiteral("cmbtipodoc"));
     agregar_filtro(QStringLiteral("Serie"), cmbtipodoc);
@@ -98,27 +77,15 @@ FrmVtaxArt::FrmVtaxArt(QWidget* padre)
 
     connect(cmbGrupo, &QComboBox::currentIndexChanged, this, [this] { cargar_filtro_grupo(); });
     cargar_filtro_grupo();
-    cmbtipodoc->addItem(QStringLiteral(" "));
-    try {
-        Recordset rs;
-        rs.abrir(QStringLiteral("SELECT td_tipo FROM tipo_doc WHERE td_venta <> 0 ORDER BY td_tipo"));
-        for (; !rs.eof(); rs.siguiente()) cmbtipodoc->addItem(rs.texto(QStringLiteral("td_tipo")).trimmed());
-    } catch (const ErrorBD& e) {
-        mostrar_advertencia(QString(), e.mensaje());
-    }
+    cargar_series_venta(cmbtipodoc);
     terminar_carga();
 }
 
 void FrmVtaxArt::cargar_filtro_grupo() {
-    cmbfiltro->clear();
     const int g = cmbGrupo->currentIndex();
-    try {
-        if (g == 1)
-            cargar_combo(QStringLiteral("(Todos)"), cmbfiltro, QStringLiteral("SELECT codigo, descripcion AS nombre FROM tipoart ORDER BY descripcion"));
-        else if (g == 3)
-            cargar_combo(QStringLiteral("(Todos)"), cmbfiltro, QStringLiteral("SELECT pre_id, pre_des AS nombre FROM presentacion ORDER BY pre_des"));
-    } catch (const std::exception&) {
-    }
+    cargar_filtro_grupo_articulos(cmbfiltro, g == 1 ? GrupoArticulos::GrupoArticulo
+                                             : g == 3 ? GrupoArticulos::Presentacion
+                                                      : GrupoArticulos::Ninguno);
     if (g == 1 || g == 3) {
         if (cmbfiltro->count() == 0) cmbfiltro->addItem(QStringLiteral("(Todos)"));
         cmbfiltro->setCurrentIndex(0);

@@ -1,9 +1,8 @@
 #include "reports/ventas/frm_vtax_zona.h"
 
-#include "core/db/recordset.h"
 #include "core/rutinas/listas.h"
 #include "core/sesion.h"
-#include "core/ui/interfaz.h"
+#include "reports/series_venta.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -77,14 +76,7 @@ FrmVtaxZona::FrmVtaxZona(QWidget* padre)
                             .arg(s.dialecto_verdadero));
     llenar(cmbClas, QStringLiteral("SELECT cla_id, cla_des FROM clasificacion WHERE cla_cod = 1"));
     elegir_estado();
-    cmbtipodoc->addItem(QStringLiteral(" "));
-    try {
-        Recordset rs;
-        rs.abrir(QStringLiteral("SELECT td_tipo FROM tipo_doc WHERE td_venta <> 0 ORDER BY td_tipo"));
-        for (; !rs.eof(); rs.siguiente()) cmbtipodoc->addItem(rs.texto(QStringLiteral("td_tipo")).trimmed());
-    } catch (const ErrorBD& e) {
-        mostrar_advertencia(QString(), e.mensaje());
-    }
+    cargar_series_venta(cmbtipodoc);
     connect(cmbEdo, &QComboBox::activated, this, [this] { elegir_estado(); });
     connect(cmbciu, &QComboBox::activated, this, [this] { elegir_ciudad(); });
     terminar_carga();

@@ -18,6 +18,26 @@
 
 namespace morvel {
 
+namespace {
+
+// The seller, customer and article chosen, added to the selection `sql` with their values.
+void filtrar_vendedor_cliente_articulo(const FiltrosDespacho& f, QString& sql, QVariantList& v) {
+    if (f.vendedor > 0) {
+        sql += QStringLiteral(" AND a.vendedor = ?");
+        v << f.vendedor;
+    }
+    if (!f.codigo.isEmpty()) {
+        sql += QStringLiteral(" AND a.tipo = ? AND a.codcli = ?");
+        v << f.tipo << f.codigo;
+    }
+    if (!f.codart.isEmpty()) {
+        sql += QStringLiteral(" AND r.codart = ?");
+        v << f.codart;
+    }
+}
+
+}  // namespace
+
 TotalesDespacho listado_pendientes_despacho(Conexion& c, Hoja& h, const FiltrosDespacho& f) {
     TotalesDespacho t;
     h.set_filas(0);
@@ -50,18 +70,7 @@ TotalesDespacho listado_pendientes_despacho(Conexion& c, Hoja& h, const FiltrosD
         "ON a.vendedor = w.id_trabajador LEFT JOIN ciudad ci ON k.cod_ciu = ci.ciu_id "
         "WHERE a.fecha_emision >= ? AND a.fecha_emision < ? AND r.cantidad * r.dolar_ref <> 0");
     QVariantList v{f.desde, f.hasta.addDays(1)};
-    if (f.vendedor > 0) {
-        sql += QStringLiteral(" AND a.vendedor = ?");
-        v << f.vendedor;
-    }
-    if (!f.codigo.isEmpty()) {
-        sql += QStringLiteral(" AND a.tipo = ? AND a.codcli = ?");
-        v << f.tipo << f.codigo;
-    }
-    if (!f.codart.isEmpty()) {
-        sql += QStringLiteral(" AND r.codart = ?");
-        v << f.codart;
-    }
+    filtrar_vendedor_cliente_articulo(f, sql, v);
     if (f.tipo_doc == QLatin1String("NE")) {
         // the returns of delivery notes come along whatever their status, an annulled one aside
         sql += QStringLiteral(" AND ((a.tipo_doc = 'NE' AND a.status = ?) OR (b.td_nc <> 0 AND b.td_fiscal = 0 AND b.td_inventario = 0 "
@@ -135,18 +144,7 @@ QString seleccion(const FiltrosDespacho& f, QVariantList& v) {
     QString sql = QStringLiteral(" WHERE a.fecha_emision >= ? AND a.fecha_emision < ? AND r.cantidad * r.dolar_ref > 0 "
                                  "AND a.tipo_doc = ? AND a.status = ?");
     v << f.desde << f.hasta.addDays(1) << f.tipo_doc << f.status;
-    if (f.vendedor > 0) {
-        sql += QStringLiteral(" AND a.vendedor = ?");
-        v << f.vendedor;
-    }
-    if (!f.codigo.isEmpty()) {
-        sql += QStringLiteral(" AND a.tipo = ? AND a.codcli = ?");
-        v << f.tipo << f.codigo;
-    }
-    if (!f.codart.isEmpty()) {
-        sql += QStringLiteral(" AND r.codart = ?");
-        v << f.codart;
-    }
+    filtrar_vendedor_cliente_articulo(f, sql, v);
     return sql;
 }
 

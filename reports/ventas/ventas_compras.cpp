@@ -10,6 +10,8 @@
 
 #include <QColor>
 
+#include <functional>
+
 namespace morvel {
 
 namespace {
@@ -40,6 +42,28 @@ void sumar(DocumentoVentasCompras& t, const DocumentoVentasCompras& d) {
     t.municipal += d.municipal;
 }
 
+// The documents of query `q`: its type and number, issue date and IVA withheld (by
+// "porc_ret_iva") read alike; `importes` reads what each side keeps in its own columns. A credit
+// note's figures come out negative.
+std::vector<DocumentoVentasCompras> leer_documentos(
+    Conexion& c, const QString& q, const QVariantList& valores,
+    const std::function<void(Recordset&, const QString&, const QString&, DocumentoVentasCompras&)>& importes) {
+    std::vector<DocumentoVentasCompras> r;
+    Recordset rs;
+    rs.abrir(c, q, valores);
+    for (; !rs.eof(); rs.siguiente()) {
+        DocumentoVentasCompras d;
+        const QString tipo = rs.texto(QStringLiteral("tipo_doc")), numero = rs.texto(QStringLiteral("numero"));
+        d.emision = rs.fecha(QStringLiteral("fecha_emision"));
+        d.documento = tipo + QLatin1Char(' ') + numero;
+        importes(rs, tipo, numero, d);
+        d.ret_iva = rs.doble(QStringLiteral("porc_ret_iva")) / 100.0 * d.iva;
+        con_signo(d, rs.entero(QStringLiteral("td_nc")) != 0);
+        r.push_back(d);
+    }
+    return r;
+}
+
 }  // namespace
 
 std::vector<DocumentoVentasCompras> documentos_ventas_vc(Conexion& c, const std::optional<QDate>& desde, const std::optional<QDate>& hasta) {
@@ -51,26 +75,15 @@ std::vector<DocumentoVentasCompras> documentos_ventas_vc(Conexion& c, const std:
                        "WHERE t.td_fiscal <> 0 AND t.td_ne = 0") +
         periodo(QStringLiteral("v.fecha_emision"), desde, hasta, valores) + condicion_sin_anulados(QStringLiteral("v.status")) +
         QStringLiteral(" ORDER BY v.fecha_emision, v.tipo_doc, v.numero");
-    std::vector<DocumentoVentasCompras> r;
-    Recordset rs;
-    rs.abrir(c, q, valores);
-    for (; !rs.eof(); rs.siguiente()) {
-        DocumentoVentasCompras d;
-        const QString tipo = rs.texto(QStringLiteral("tipo_doc")), numero = rs.texto(QStringLiteral("numero"));
-        d.emision = rs.fecha(QStringLiteral("fecha_emision"));
+    return leer_documentos(c, q, valores, [](Recordset& rs, const QString& tipo, const QString& numero, DocumentoVentasCompras& d) {
         d.segunda_fecha = rs.fecha(QStringLiteral("fecha_vence"));
-        d.documento = tipo + QLatin1Char(' ') + numero;
         d.nombre = rs.texto(QStringLiteral("razonsocial"));
         d.exento = rs.doble(QStringLiteral("texcenta"));
         d.base = rs.doble(QStringLiteral("subtotal"));
         d.iva = rs.doble(QStringLiteral("tiva"));
         d.islr = rs.doble(QStringLiteral("total_islr")) + rs.doble(QStringLiteral("total_islr2"));
-        d.ret_iva = rs.doble(QStringLiteral("porc_ret_iva")) / 100.0 * d.iva;
         d.municipal = total_impuesto_municipal_documento(tipo, numero);
-        con_signo(d, rs.entero(QStringLiteral("td_nc")) != 0);
-        r.push_back(d);
-    }
-    return r;
+    });
 }
 
 std::vector<DocumentoVentasCompras> documentos_compras_vc(Conexion& c, const std::optional<QDate>& desde, const std::optional<QDate>& hasta) {
@@ -82,27 +95,16 @@ std::vector<DocumentoVentasCompras> documentos_compras_vc(Conexion& c, const std
                        "WHERE (t.td_fiscal <> 0 OR t.td_pago <> 0)") +
         periodo(QStringLiteral("e.fecha_declaracion"), desde, hasta, valores) + condicion_sin_anulados(QStringLiteral("e.status")) +
         QStringLiteral(" ORDER BY e.fecha_emision, e.fecha_declaracion, e.tipo_doc, e.numero");
-    std::vector<DocumentoVentasCompras> r;
-    Recordset rs;
-    rs.abrir(c, q, valores);
-    for (; !rs.eof(); rs.siguiente()) {
-        DocumentoVentasCompras d;
-        const QString tipo = rs.texto(QStringLiteral("tipo_doc")), numero = rs.texto(QStringLiteral("numero"));
-        d.emision = rs.fecha(QStringLiteral("fecha_emision"));
+    return leer_documentos(c, q, valores, [](Recordset& rs, const QString& tipo, const QString& numero, DocumentoVentasCompras& d) {
         d.segunda_fecha = rs.fecha(QStringLiteral("fecha_declaracion"));
-        d.documento = tipo + QLatin1Char(' ') + numero;
         d.nombre = rs.texto(QStringLiteral("nombre"));
         d.exento = rs.doble(QStringLiteral("total_excento"));
         d.base = rs.doble(QStringLiteral("subtotal")) - d.exento;
         d.iva = rs.doble(QStringLiteral("tiva"));
         d.islr = rs.doble(QStringLiteral("total_islr")) * rs.doble(QStringLiteral("porc_ret_islr")) / 100.0 +
                  rs.doble(QStringLiteral("total_islr2")) * rs.doble(QStringLiteral("porc_ret_islr2")) / 100.0;
-        d.ret_iva = rs.doble(QStringLiteral("porc_ret_iva")) / 100.0 * d.iva;
         d.municipal = total_impuesto_municipal_documento(tipo, numero, {}, rs.texto(QStringLiteral("codprov")));
-        con_signo(d, rs.entero(QStringLiteral("td_nc")) != 0);
-        r.push_back(d);
-    }
-    return r;
+    });
 }
 
 namespace {
