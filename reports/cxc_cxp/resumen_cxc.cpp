@@ -16,6 +16,7 @@
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
 #include "reports/hoja_tabla.h"
+#include "reports/cxc_cxp/condicion_sql.h"
 #include "reports/cxc_cxp/posiciones_documento.h"
 #include "reports/cxc_cxp/proyeccion_vencimientos.h"
 #include "reports/cxc_cxp/resumen_cxp.h"
@@ -258,21 +259,6 @@ bool documento_de_celda(const QString& texto, QString& tipo_doc, int& numero) {
 }
 
 namespace {
-
-struct Condicion {
-    QString sql;
-    QVariantList valores;
-    void y(const QString& texto, const QVariantList& v = {}) {
-        sql += texto;
-        valores += v;
-    }
-    void y(const Condicion& o) { y(o.sql, o.valores); }
-    Condicion operator+(const Condicion& o) const {
-        Condicion r = *this;
-        r.y(o);
-        return r;
-    }
-};
 
 // The document columns of the summaries; with `como_texto` the dates and amounts come as text.
 QString columnas_documentos(bool como_texto) {

@@ -13,6 +13,7 @@
 #include "core/sesion.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
+#include "reports/cxc_cxp/condicion_sql.h"
 #include "reports/cxc_cxp/posiciones_documento.h"
 #include "reports/hoja_tabla.h"
 
@@ -462,16 +463,6 @@ MonedaReporte MonedasComprasCxp::de(const QString& tipo_doc, const QString& nume
 }
 
 namespace {
-
-struct Condicion {
-    QString sql;
-    QVariantList valores;
-    void y(const QString& texto, const QVariantList& v = {}) {
-        sql += texto;
-        valores += v;
-    }
-    void y(const Condicion& o) { y(o.sql, o.valores); }
-};
 
 // The document columns of the summaries. On MariaDB the dates and amounts come as text (the same
 // calendar days and numbers, without the driver's conversion); a text date sorts as the date does.
