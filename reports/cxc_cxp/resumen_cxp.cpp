@@ -13,7 +13,7 @@
 #include "core/sesion.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
-#include "reports/cxc_cxp/condicion_sql.h"
+#include "reports/condicion_sql.h"
 #include "reports/cxc_cxp/posiciones_documento.h"
 #include "reports/hoja_tabla.h"
 
