@@ -570,17 +570,8 @@ public:
     void encabezado(const QString& titulo) { preparar_encabezado_reporte(h_, titulo, 7, false, 1, 1, 2, 3, false, 2); }
 
     void titulos_documentos(const QString& titulo, int ancho_rif, const QString& titulo_columna5) {
-        int fila;
-        if (!titulo.isEmpty()) {
-            agregar_fila_hoja(h_);
-            escribir_celda_texto(h_, 1, h_.filas(), titulo, true, 10, true, false, false, false);
-            agregar_fila_hoja(h_);
-            fila = h_.filas();
-            ++fila_reporte;
-        } else {
-            dimensionar_hoja_reporte(h_, 6, 10);
-            fila = 6;
-        }
+        const int fila = fila_titulos_listado(h_, titulo, 10);
+        if (!titulo.isEmpty()) ++fila_reporte;
         const double anchos[] = {10, 9, 9, double(ancho_rif), ancho_rif == 11 ? 34.25 : 11, 10, 10, 10, 10, 10};
         for (int col = 1; col <= 10; ++col) h_.set_ancho_columna(col, anchos[col - 1]);
         if (titulo.isEmpty()) h_.set_filas_fijas(6);
