@@ -10,6 +10,7 @@
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/formularios.h"
+#include "core/ui/formulario_sin_recarga.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
 #include "purchases/grilla_renglones_compra.h"
@@ -120,8 +121,7 @@ bool FrmCompras::eventFilter(QObject* objeto, QEvent* evento) {
         switch (k->key()) {
         case Qt::Key_F1: detalle_renglon(fila); return true;
         case Qt::Key_F5: {
-            contexto_menu().refrescar_al_volver = false;
-            if (QWidget* f = formulario(QStringLiteral("FrmArt"))) mostrar_formulario_modal(f);
+            mostrar_formulario_sin_recarga(QStringLiteral("FrmArt"));
             return true;
         }
         case Qt::Key_F6: maquina_renglon(fila); return true;

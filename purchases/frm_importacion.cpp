@@ -24,6 +24,7 @@
 #include "core/ui/estilo.h"
 #include "core/ui/etiqueta_accion.h"
 #include "core/ui/formularios.h"
+#include "core/ui/formulario_sin_recarga.h"
 #include "core/ui/teclas_formulario.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
@@ -1084,8 +1085,7 @@ bool FrmImportacion::eventFilter(QObject* objeto, QEvent* evento) {
             return true;
         }
         case Qt::Key_F5:
-            contexto_menu().refrescar_al_volver = false;
-            if (QWidget* f = formulario(QStringLiteral("FrmArt"))) mostrar_formulario_modal(f);
+            mostrar_formulario_sin_recarga(QStringLiteral("FrmArt"));
             return true;
         case Qt::Key_F6: {
             t.lista_seleccion_modo = -1;

@@ -12,6 +12,7 @@
 #include "core/rutinas/reportes.h"
 #include "core/rutinas/signo_documento.h"
 #include "core/valores.h"
+#include "reports/condicion_sql.h"
 #include "reports/hoja_tabla.h"
 #include "reports/valor_orden.h"
 #include "taxes/libro_compras_importacion.h"
@@ -29,15 +30,6 @@
 namespace morvel {
 
 namespace {
-
-struct Condicion {
-    QString sql;
-    QVariantList valores;
-    void y(const QString& texto, const QVariantList& v = {}) {
-        sql += texto;
-        valores += v;
-    }
-};
 
 bool seguir(const std::function<bool()>& avanzar) { return !avanzar || avanzar(); }
 

@@ -81,4 +81,15 @@ void subrayar_totales(Hoja& h, int fila, int desde_col, int hasta_col) {
         h.modificar_estilo(col, fila, &etiqueta, 0, [](EstiloCelda& s) { s.arriba = Borde{EstiloBorde::Fino, QColor(Qt::black)}; });
 }
 
+int fila_titulos_listado(Hoja& h, const QString& titulo, int columnas) {
+    if (titulo.isEmpty()) {
+        dimensionar_hoja_reporte(h, 6, columnas);
+        return 6;
+    }
+    agregar_fila_hoja(h);
+    escribir_celda_texto(h, 1, h.filas(), titulo, true, 10, true, false, false, false);
+    agregar_fila_hoja(h);
+    return h.filas();
+}
+
 }  // namespace morvel

@@ -30,5 +30,9 @@ void titulos_a_la_derecha(Hoja& h, int fila, int desde, int hasta);
 void escribir_etiqueta(Hoja& h, int col, int fila, const QString& texto);
 // The top border of the total cells of a row.
 void subrayar_totales(Hoja& h, int fila, int desde_col, int hasta_col);
+// The row of a document listing's column titles: after the group title `titulo` (bold, on a row
+// of its own added with a further row), or, with no title, row 6 of the sheet sized to 6 rows
+// of `columnas` columns.
+int fila_titulos_listado(Hoja& h, const QString& titulo, int columnas);
 
 }  // namespace morvel

@@ -17,6 +17,7 @@
 #include "core/ui/delegado_celdas.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
+#include "core/ui/formulario_sin_recarga.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
 #include "core/hoja/hoja.h"
@@ -445,9 +446,7 @@ bool FrmGenNC::eventFilter(QObject* objeto, QEvent* evento)
         detalle_renglon(fila);
         return true;
     case Qt::Key_F5:
-        contexto_menu().refrescar_al_volver = false;
-        if (QWidget* f = formulario(QStringLiteral("FrmArt")))
-            mostrar_formulario_modal(f);
+        mostrar_formulario_sin_recarga(QStringLiteral("FrmArt"));
         return true;
     default:
         break;

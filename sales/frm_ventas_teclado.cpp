@@ -5,6 +5,7 @@
 #include "core/rutinas/listas.h"
 #include "core/traspaso.h"
 #include "core/ui/formularios.h"
+#include "core/ui/formulario_sin_recarga.h"
 #include "sales/modelo_renglones_venta.h"
 
 #include <QComboBox>
@@ -152,9 +153,7 @@ bool FrmVentas::eventFilter(QObject* objeto, QEvent* evento)
             keyPressEvent(k);
             return true;
         case Qt::Key_F5:
-            contexto_menu().refrescar_al_volver = false;
-            if (QWidget* f = formulario(QStringLiteral("FrmArt")))
-                mostrar_formulario_modal(f);
+            mostrar_formulario_sin_recarga(QStringLiteral("FrmArt"));
             return true;
         case Qt::Key_F1:
             if (fila >= 0)

@@ -59,6 +59,22 @@ void agregar_movimientos(Conexion& c, std::vector<Renglon>& r, const QString& sq
     }
 }
 
+// The document on the current row (its date, type, number, total and whether its type is a credit
+// note) with the retentions withheld from it, `iva` and `islr`, each a line of its own when not zero.
+void agregar_documento(std::vector<Renglon>& r, const Recordset& rs, double iva, double islr) {
+    const QDate dia = rs.fecha(QStringLiteral("fecha_emision"));
+    const QString doc = rs.texto(QStringLiteral("tipo_doc")) + QLatin1Char(' ') + rs.texto(QStringLiteral("numero"));
+    const double total = std::abs(rs.doble(QStringLiteral("total")));
+    if (rs.entero(QStringLiteral("td_nc")) != 0) {
+        // a credit note lowers the debt whatever sign it was stored with
+        r.push_back({{dia, doc, QStringLiteral("Nota de Crédito"), 0, total}, 0});
+        return;
+    }
+    r.push_back({{dia, doc, QStringLiteral("Documento"), total, 0}, 0});
+    if (iva != 0) r.push_back({{dia, doc, QStringLiteral("Retención IVA"), 0, iva}, 1});
+    if (islr != 0) r.push_back({{dia, doc, QStringLiteral("Retención ISLR"), 0, islr}, 1});
+}
+
 double anticipos_disponibles(Conexion& c, bool cliente, const OpcionesEstadoCuenta& o) {
     const auto filas = saldos_anticipos(c, cliente, o.hasta, cliente ? o.tipo + QLatin1Char(' ') + o.codigo : o.codigo);
     return filas.empty() ? 0 : filas.front().saldo();
@@ -76,21 +92,9 @@ EstadoCuenta estado_cuenta_cliente(Conexion& c, const OpcionesEstadoCuenta& o) {
                                 "WHERE e.tipo = ? AND e.codcli = ? AND (e.status IS NULL OR e.status <> 'ANULADO') "
                                 "AND (t.td_pago <> 0 OR t.td_nc <> 0) AND e.fecha_emision < ?"),
                  {o.tipo, o.codigo, o.hasta.addDays(1)});
-        for (; !rs.eof(); rs.siguiente()) {
-            const QDate dia = rs.fecha(QStringLiteral("fecha_emision"));
-            const QString doc = rs.texto(QStringLiteral("tipo_doc")) + QLatin1Char(' ') + rs.texto(QStringLiteral("numero"));
-            const double total = std::abs(rs.doble(QStringLiteral("total")));
-            if (rs.entero(QStringLiteral("td_nc")) != 0) {
-                // a credit note lowers the debt whatever sign it was stored with
-                r.push_back({{dia, doc, QStringLiteral("Nota de Crédito"), 0, total}, 0});
-                continue;
-            }
-            r.push_back({{dia, doc, QStringLiteral("Documento"), total, 0}, 0});
-            const double iva = redondear(rs.doble(QStringLiteral("tiva")) * rs.doble(QStringLiteral("porc_ret_iva")) / 100, 2);
-            if (iva != 0) r.push_back({{dia, doc, QStringLiteral("Retención IVA"), 0, iva}, 1});
-            const double islr = rs.doble(QStringLiteral("total_islr")) + rs.doble(QStringLiteral("total_islr2"));
-            if (islr != 0) r.push_back({{dia, doc, QStringLiteral("Retención ISLR"), 0, islr}, 1});
-        }
+        for (; !rs.eof(); rs.siguiente())
+            agregar_documento(r, rs, redondear(rs.doble(QStringLiteral("tiva")) * rs.doble(QStringLiteral("porc_ret_iva")) / 100, 2),
+                              rs.doble(QStringLiteral("total_islr")) + rs.doble(QStringLiteral("total_islr2")));
     }
     agregar_movimientos(c, r,
                         QStringLiteral("SELECT a.id_mov, a.fecha, a.tipo_mov, a.nro_mov, a.concepto, SUM(b.monto) AS monto FROM enc_cxc a "
@@ -116,20 +120,8 @@ EstadoCuenta estado_cuenta_proveedor(Conexion& c, const OpcionesEstadoCuenta& o)
                                 "AND (t.td_pago <> 0 OR t.td_nc <> 0) AND e.fecha_emision < ?")
                      .arg(iva_retenible_compra_sql(QStringLiteral("e."))),
                  {o.codigo, o.hasta.addDays(1)});
-        for (; !rs.eof(); rs.siguiente()) {
-            const QDate dia = rs.fecha(QStringLiteral("fecha_emision"));
-            const QString doc = rs.texto(QStringLiteral("tipo_doc")) + QLatin1Char(' ') + rs.texto(QStringLiteral("numero"));
-            const double total = std::abs(rs.doble(QStringLiteral("total")));
-            if (rs.entero(QStringLiteral("td_nc")) != 0) {
-                r.push_back({{dia, doc, QStringLiteral("Nota de Crédito"), 0, total}, 0});
-                continue;
-            }
-            r.push_back({{dia, doc, QStringLiteral("Documento"), total, 0}, 0});
-            const double iva = redondear(rs.doble(QStringLiteral("ret_iva")), 2);
-            if (iva != 0) r.push_back({{dia, doc, QStringLiteral("Retención IVA"), 0, iva}, 1});
-            const double islr = redondear(rs.doble(QStringLiteral("ret_islr")), 2);
-            if (islr != 0) r.push_back({{dia, doc, QStringLiteral("Retención ISLR"), 0, islr}, 1});
-        }
+        for (; !rs.eof(); rs.siguiente())
+            agregar_documento(r, rs, redondear(rs.doble(QStringLiteral("ret_iva")), 2), redondear(rs.doble(QStringLiteral("ret_islr")), 2));
     }
     agregar_movimientos(c, r,
                         QStringLiteral("SELECT a.id_mov, a.fecha, a.tipo_mov, a.nro_mov, a.concepto, SUM(b.monto) AS monto FROM enc_cxp a "

@@ -9,6 +9,7 @@
 #include "core/traspaso.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
+#include "reports/cxc_cxp/controles_cxp.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -23,50 +24,22 @@ namespace morvel {
 namespace {
 
 VarianteReporte variante_orden() {
-    VarianteReporte v;
-    v.nombre = QStringLiteral("FrmOrdenPago");
-    v.titulo = QStringLiteral("Orden de Pago");
-    v.fechas = true;
-    v.fechas_vacias = true;
-    v.desde_inicial = FechaInicial::Vacia;
-    v.caja_proveedor = true;
-    v.foco_tras_codigo = QStringLiteral("DTPHasta");
-    v.moneda = true;
-    v.auditoria_entrada = true;
-    v.margenes = MargenesImpresion{100, 100, 100, 1000};
+    VarianteReporte v = variante_documentos_proveedor(QStringLiteral("FrmOrdenPago"), QStringLiteral("Orden de Pago"));
     v.bloquear = false;  // the user completes the order on the sheet
-    v.filas_iniciales = 6;
     v.columnas_iniciales = 6;
     v.titulo_inicial = QStringLiteral("Ordenes de Pagos");
     v.columnas_direccion = 6;
     return v;
 }
 
-void cargar_clasificaciones(QComboBox* combo) {
-    try {
-        cargar_combo(QStringLiteral("(Todas las Clasificaciones)"), combo,
-                     QStringLiteral("SELECT cla_id, cla_des FROM clasificacion WHERE cla_cod = 0 ORDER BY cla_des"));
-    } catch (const std::exception&) {
-        combo->addItem(QStringLiteral("(Todas las Clasificaciones)"));
-    }
-}
-
 }  // namespace
 
 FrmOrdenPago::FrmOrdenPago(QWidget* padre) : MarcoReporte(variante_orden(), [this](MarcoReporte&, Hoja& h) { llenar(h); }, padre) {
-    cmbFiltro = new QComboBox(this);
-    cmbFiltro->setObjectName(QStringLiteral("cmbFiltro"));
-    cmbFiltro->addItems({QStringLiteral("(Todos)"), QStringLiteral("Solo Documentos Fiscales"), QStringLiteral("Solo Relación de Gastos")});
-    const int guardado = leer_ajuste(QStringLiteral("Corvina"), QStringLiteral("RepOdp"), QStringLiteral("Filtro"), 0).toInt();
-    cmbFiltro->setCurrentIndex(guardado >= 0 && guardado <= 2 ? guardado : 0);
+    cmbFiltro = combo_relacion_gastos(this, QStringLiteral("RepOdp"));
     agregar_filtro(QStringLiteral("Filtrar por:"), cmbFiltro);
-    cmbTM = new QComboBox(this);
-    cmbTM->setObjectName(QStringLiteral("cmbTM"));
-    cmbTM->addItems({QStringLiteral("(Todos)"), QStringLiteral("Bs."), QStringLiteral("Dólar")});
+    cmbTM = combo_moneda_documento(this);
     agregar_filtro(QStringLiteral("Moneda Doc.:"), cmbTM);
-    cmbClas = new QComboBox(this);
-    cmbClas->setObjectName(QStringLiteral("cmbClas"));
-    cargar_clasificaciones(cmbClas);
+    cmbClas = combo_clasificaciones_proveedor(this);
     agregar_filtro(QStringLiteral("Clasificación:"), cmbClas);
     cmdAdd = new QPushButton(QStringLiteral("Agregar"), this);
     cmdAdd->setObjectName(QStringLiteral("cmdAdd"));
@@ -82,13 +55,7 @@ void FrmOrdenPago::llenar(Hoja& h) {
         mostrar_advertencia(QStringLiteral("Debe especificar un proveedor"));
         return;
     }
-    f.desde = desde();
-    f.hasta = hasta();
-    f.filtro = cmbFiltro->currentIndex();
-    f.clasificacion = cmbClas->currentIndex() > 0 ? valor_oculto_combo(cmbClas->currentText()).toInt() : 0;
-    f.tipo_moneda = cmbTM->currentIndex();
-    f.moneda = moneda();
-    f.hoy = hoy();
+    leer_filtros_documentos(*this, cmbFiltro, cmbClas, cmbTM, f);
     guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("RepOdp"), QStringLiteral("Filtro"), QString::number(f.filtro));
     resultado_ = generar_orden_pago(conexion(), h, f, f.filtro == 1);
 }

@@ -12,6 +12,7 @@
 #include "core/traspaso.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
+#include "reports/cxc_cxp/controles_cxp.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,19 +24,8 @@ namespace morvel {
 namespace {
 
 VarianteReporte variante_cxp() {
-    VarianteReporte v;
-    v.nombre = QStringLiteral("FrmRepCxP");
-    v.titulo = QStringLiteral("Resumen Cxp");
+    VarianteReporte v = variante_documentos_proveedor(QStringLiteral("FrmRepCxP"), QStringLiteral("Resumen Cxp"));
     v.modulo = QStringLiteral("Reportes");
-    v.fechas = true;
-    v.fechas_vacias = true;
-    v.desde_inicial = FechaInicial::Vacia;
-    v.caja_proveedor = true;
-    v.foco_tras_codigo = QStringLiteral("DTPHasta");
-    v.moneda = true;
-    v.auditoria_entrada = true;
-    v.margenes = MargenesImpresion{100, 100, 100, 1000};
-    v.filas_iniciales = 6;
     v.columnas_iniciales = 9;
     v.titulo_inicial = QStringLiteral("RESUMEN CXP");
     v.columnas_direccion = 7;
@@ -52,24 +42,11 @@ VarianteReporte variante_cxp() {
 }  // namespace
 
 FrmRepCxP::FrmRepCxP(QWidget* padre) : MarcoReporte(variante_cxp(), [this](MarcoReporte&, Hoja& h) { llenar(h); }, padre) {
-    cmbTM = new QComboBox(this);
-    cmbTM->setObjectName(QStringLiteral("cmbTM"));
-    cmbTM->addItems({QStringLiteral("(Todos)"), QStringLiteral("Bs."), QStringLiteral("Dólar")});
+    cmbTM = combo_moneda_documento(this);
     agregar_filtro(QStringLiteral("Moneda Doc.:"), cmbTM);
-    cmbFiltro = new QComboBox(this);
-    cmbFiltro->setObjectName(QStringLiteral("cmbFiltro"));
-    cmbFiltro->addItems({QStringLiteral("(Todos)"), QStringLiteral("Solo Documentos Fiscales"), QStringLiteral("Solo Relación de Gastos")});
-    const int guardado = leer_ajuste(QStringLiteral("Corvina"), QStringLiteral("RepCxp"), QStringLiteral("Filtro"), 0).toInt();
-    cmbFiltro->setCurrentIndex(guardado >= 0 && guardado <= 2 ? guardado : 0);
+    cmbFiltro = combo_relacion_gastos(this, QStringLiteral("RepCxp"));
     agregar_filtro(QStringLiteral("Filtrar por:"), cmbFiltro);
-    cmbClas = new QComboBox(this);
-    cmbClas->setObjectName(QStringLiteral("cmbClas"));
-    try {
-        cargar_combo(QStringLiteral("(Todas las Clasificaciones)"), cmbClas,
-                     QStringLiteral("SELECT cla_id, cla_des FROM clasificacion WHERE cla_cod = 0 ORDER BY cla_des"));
-    } catch (const std::exception&) {
-        cmbClas->addItem(QStringLiteral("(Todas las Clasificaciones)"));
-    }
+    cmbClas = combo_clasificaciones_proveedor(this);
     agregar_filtro(QStringLiteral("Clasificación:"), cmbClas);
     chkpagos = new QCheckBox(QStringLiteral("Solo Documentos Pendientes de pago"), this);
     chkpagos->setObjectName(QStringLiteral("chkpagos"));
@@ -95,19 +72,13 @@ FrmRepCxP::FrmRepCxP(QWidget* padre) : MarcoReporte(variante_cxp(), [this](Marco
 FiltrosCxp FrmRepCxP::filtros() const {
     FiltrosCxp f;
     f.codprov = txtCodigo->text().trimmed();
-    f.desde = desde();
-    f.hasta = hasta();
     f.solo_pendientes = chkpagos->isChecked();
     f.agrupado = chkProv->isChecked();
     f.proyeccion = chkProyeccion->isChecked();
-    f.filtro = cmbFiltro->currentIndex();
-    f.clasificacion = cmbClas->currentIndex() > 0 ? valor_oculto_combo(cmbClas->currentText()).toInt() : 0;
-    f.tipo_moneda = cmbTM->currentIndex();
-    f.moneda = moneda();
+    leer_filtros_documentos(*this, cmbFiltro, cmbClas, cmbTM, f);
     f.simbolo = f.moneda.convierte() ? f.moneda.simbolo : empresa().empresa_id_mon;
     if (f.tipo_moneda == 2) f.simbolo = QStringLiteral("$");
     if (f.tipo_moneda == 1) f.simbolo = QStringLiteral("Bs.");
-    f.hoy = hoy();
     return f;
 }
 

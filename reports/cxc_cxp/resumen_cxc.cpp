@@ -15,6 +15,7 @@
 #include "core/sesion.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
+#include "reports/condicion_sql.h"
 #include "reports/hoja_tabla.h"
 #include "reports/cxc_cxp/posiciones_documento.h"
 #include "reports/cxc_cxp/proyeccion_vencimientos.h"
@@ -200,16 +201,7 @@ MonedaReporte moneda_documento_venta(Conexion& c, const MonedaReporte& m, const 
 
 void escribir_encabezado_cxc(Hoja& h, const FiltrosCxc& f, const QString& titulo_grupo, double ancho_columna_5,
                              const QString& encabezado_columna_4) {
-    int fila;
-    if (!titulo_grupo.isEmpty()) {
-        agregar_fila_hoja(h);
-        escribir_celda_texto(h, 1, h.filas(), titulo_grupo, true, 10, true, false, false, false);
-        agregar_fila_hoja(h);
-        fila = h.filas();
-    } else {
-        dimensionar_hoja_reporte(h, 6, 12);
-        fila = 6;
-    }
+    const int fila = fila_titulos_listado(h, titulo_grupo, 12);
     const double anchos[] = {8.5, 9.975, 9.975, 11, ancho_columna_5, 9.5, 9.5, 11, 11, 11, 11, 11};
     for (int col = 1; col <= 12; ++col) h.set_ancho_columna(col, f.abono && col >= 7 && col <= 10 ? 0 : anchos[col - 1]);
     if (titulo_grupo.isEmpty()) h.set_filas_fijas(6);
@@ -258,21 +250,6 @@ bool documento_de_celda(const QString& texto, QString& tipo_doc, int& numero) {
 }
 
 namespace {
-
-struct Condicion {
-    QString sql;
-    QVariantList valores;
-    void y(const QString& texto, const QVariantList& v = {}) {
-        sql += texto;
-        valores += v;
-    }
-    void y(const Condicion& o) { y(o.sql, o.valores); }
-    Condicion operator+(const Condicion& o) const {
-        Condicion r = *this;
-        r.y(o);
-        return r;
-    }
-};
 
 // The document columns of the summaries; with `como_texto` the dates and amounts come as text.
 QString columnas_documentos(bool como_texto) {

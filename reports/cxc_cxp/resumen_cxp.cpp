@@ -13,6 +13,7 @@
 #include "core/sesion.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
+#include "reports/condicion_sql.h"
 #include "reports/cxc_cxp/posiciones_documento.h"
 #include "reports/hoja_tabla.h"
 
@@ -463,16 +464,6 @@ MonedaReporte MonedasComprasCxp::de(const QString& tipo_doc, const QString& nume
 
 namespace {
 
-struct Condicion {
-    QString sql;
-    QVariantList valores;
-    void y(const QString& texto, const QVariantList& v = {}) {
-        sql += texto;
-        valores += v;
-    }
-    void y(const Condicion& o) { y(o.sql, o.valores); }
-};
-
 // The document columns of the summaries. On MariaDB the dates and amounts come as text (the same
 // calendar days and numbers, without the driver's conversion); a text date sorts as the date does.
 QString columnas_cxp(const Conexion& c) {
@@ -579,17 +570,8 @@ public:
     void encabezado(const QString& titulo) { preparar_encabezado_reporte(h_, titulo, 7, false, 1, 1, 2, 3, false, 2); }
 
     void titulos_documentos(const QString& titulo, int ancho_rif, const QString& titulo_columna5) {
-        int fila;
-        if (!titulo.isEmpty()) {
-            agregar_fila_hoja(h_);
-            escribir_celda_texto(h_, 1, h_.filas(), titulo, true, 10, true, false, false, false);
-            agregar_fila_hoja(h_);
-            fila = h_.filas();
-            ++fila_reporte;
-        } else {
-            dimensionar_hoja_reporte(h_, 6, 10);
-            fila = 6;
-        }
+        const int fila = fila_titulos_listado(h_, titulo, 10);
+        if (!titulo.isEmpty()) ++fila_reporte;
         const double anchos[] = {10, 9, 9, double(ancho_rif), ancho_rif == 11 ? 34.25 : 11, 10, 10, 10, 10, 10};
         for (int col = 1; col <= 10; ++col) h_.set_ancho_columna(col, anchos[col - 1]);
         if (titulo.isEmpty()) h_.set_filas_fijas(6);
