@@ -2,8 +2,12 @@
 
 #include "config/servicio_monedas.h"
 #include "core/ajustes_empresa.h"
+#include "core/contexto_menu.h"
 #include "core/db/conexion.h"
 #include "core/negocio/contabilidad.h"
+#include "core/rutinas/tipos_documento.h"
+#include "core/traspaso.h"
+#include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "masters/busqueda_catalogo.h"
 
@@ -99,6 +103,27 @@ ConversionContable conversion_reporte(QComboBox* moneda, QLineEdit* valor, bool 
         c.factor = QStringLiteral("/") + QString::number(n, 'g', 15);
     }
     return c;
+}
+
+void abrir_documento_reporte(const QString& documento, const QString& modulo) {
+    Traspaso& t = traspaso();
+    const bool venta = modulo == QLatin1String("Ventas"), compra = modulo == QLatin1String("Compras");
+    // A document text too short for a type, a separator and a number opens nothing.
+    if ((!venta && !compra) || documento.size() < 3) return;
+    t.documento_tipo = documento.left(2);
+    t.documento_numero = documento.mid(3).trimmed();
+    t.documento_mov = clase_tipo_documento(t.documento_tipo);
+    if (venta) {
+        t.reporte_origen = false;
+        t.reporte_modo = 0;
+        const AjustesEmpresa& e = empresa();
+        mostrar_formulario_por_nombre(e.empresa_distribuidor != 0 || e.empresa_impresora_fiscal != 0 ? QStringLiteral("FrmVtasD")
+                                                                                                     : QStringLiteral("FrmVentas"));
+    } else {
+        t.renglones_documento.assign(1, RenglonDocumento{});
+        contexto_menu().modo_consulta = 0;
+        mostrar_formulario_por_nombre(QStringLiteral("FrmCompras"));
+    }
 }
 
 int longitud_nivel_elegido(QComboBox* niveles) {

@@ -1,6 +1,7 @@
 // Controls shared by the accounting report forms: check boxes, text boxes and rows of the filter
 // band, the account-code boxes with their description (Enter or F4 opens the account search),
-// and the report conversion read from the currency box and the "Valor" box.
+// and the report conversion read from the currency box and the "Valor" box; the opening of the
+// document a report row names.
 #pragma once
 
 #include "reports/contabilidad/libro_diario.h"
@@ -31,5 +32,10 @@ ConversionContable conversion_reporte(QComboBox* moneda, QLineEdit* valor, bool 
 // The code length of the level chosen in a box filled by llenar_combo_niveles_cuenta (the last
 // ten characters of its text); 0 for item 0 or none.
 int longitud_nivel_elegido(QComboBox* niveles);
+
+// Opens the sales or purchase document named in a report row: `documento` is the type, a
+// separator and the number ("FA 123"), `modulo` is "Ventas" or "Compras"; any other module, or a
+// text too short for a type, a separator and a number, opens nothing.
+void abrir_documento_reporte(const QString& documento, const QString& modulo);
 
 }  // namespace morvel
