@@ -59,12 +59,7 @@ TotalesBalance generar_balance_comprobacion(Conexion& c, Hoja& h, const Opciones
     TotalesBalance t;
     if (!anunciar_paso(paso, QStringLiteral("Realizando Consulta.."))) return t;
 
-    FiltroSumas f;
-    f.desde = o.desde;
-    f.hasta = o.hasta;
-    f.cierre = o.cierre;
-    f.reajuste = o.reajuste;
-    f.conversion = o.conversion;
+    FiltroSumas f = filtro_periodo(o.desde, o.hasta, o.cierre, o.reajuste, o.conversion);
     const SumasContables sumas(c, f);
     const QString d = o.cuenta_desde.trimmed(), hs = o.cuenta_hasta.trimmed();
 

@@ -98,12 +98,7 @@ bool generar_estado_financiero(Conexion& c, Hoja& h, const OpcionesEstado& o, Ci
     if (o.estado != EstadoFinanciero::Situacion && o.estado != EstadoFinanciero::Resultados) return false;
     const bool situacion = o.estado == EstadoFinanciero::Situacion;
     if (!anunciar_paso(paso, QStringLiteral("Realizando Consulta.."))) return true;
-    FiltroSumas f;
-    f.desde = o.desde;
-    f.hasta = o.hasta;
-    f.cierre = o.cierre;
-    f.reajuste = o.reajuste;
-    f.conversion = o.conversion;
+    FiltroSumas f = filtro_periodo(o.desde, o.hasta, o.cierre, o.reajuste, o.conversion);
     const SumasContables sumas(c, f);
     const std::vector<CuentaPlan> plan = leer_plan_cuentas(c);
     int minima = 0;
@@ -170,12 +165,7 @@ bool generar_estado_terceros(Conexion& c, Hoja& h, const OpcionesEstado& o, int 
     // The balances before the period and the figures posted to each code count closing entries;
     // the summary accounts of the chosen level take their period from the entries the option
     // lets in.
-    FiltroSumas f;
-    f.desde = o.desde;
-    f.hasta = o.hasta;
-    f.cierre = true;
-    f.reajuste = o.reajuste;
-    f.conversion = o.conversion;
+    FiltroSumas f = filtro_periodo(o.desde, o.hasta, true, o.reajuste, o.conversion);
     const SumasContables sumas(c, f);
     f.cierre = o.cierre;
     const SumasContables sumas_cierre = o.cierre ? sumas : SumasContables(c, f);
@@ -298,12 +288,7 @@ double generar_flujo_efectivo(Conexion& c, Hoja& h, const OpcionesEstado& o, con
             enlazadas.push_back({rs.texto(QStringLiteral("codigo")).trimmed(), rs.texto(QStringLiteral("descripcion")),
                                  rs.entero(QStringLiteral("movimiento")) != 0, rs.entero(QStringLiteral("id_fe"))});
     }
-    FiltroSumas f;
-    f.desde = o.desde;
-    f.hasta = o.hasta;
-    f.cierre = true;
-    f.reajuste = o.reajuste;
-    f.conversion = o.conversion;
+    FiltroSumas f = filtro_periodo(o.desde, o.hasta, true, o.reajuste, o.conversion);
     const SumasContables sumas(c, f);
     // Each posted code goes to the deepest linked account that covers it (the longest code).
     std::map<QString, double> monto;
@@ -423,12 +408,7 @@ int generar_movimiento_patrimonio(Conexion& c, Hoja& h, const OpcionesEstado& o)
         e.color_fondo = claro;
     });
 
-    FiltroSumas f;
-    f.desde = o.desde;
-    f.hasta = o.hasta;
-    f.cierre = true;
-    f.reajuste = o.reajuste;
-    f.conversion = o.conversion;
+    FiltroSumas f = filtro_periodo(o.desde, o.hasta, true, o.reajuste, o.conversion);
     const SumasContables sumas(c, f);
     const QString ultima = letras_columna(total - 1);
     auto monto = [&](int col, int fila, double valor, bool negrita) {
