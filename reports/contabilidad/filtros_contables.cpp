@@ -4,11 +4,13 @@
 #include "core/ajustes_empresa.h"
 #include "core/contexto_menu.h"
 #include "core/db/conexion.h"
+#include "core/entorno.h"
 #include "core/negocio/contabilidad.h"
 #include "core/rutinas/tipos_documento.h"
 #include "core/traspaso.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
+#include "core/ui/marco_reporte.h"
 #include "masters/busqueda_catalogo.h"
 
 #include <QCheckBox>
@@ -59,6 +61,27 @@ private:
 };
 
 }  // namespace
+
+VarianteReporte variante_periodo_contable(const QString& nombre, const QString& titulo) {
+    VarianteReporte v;
+    v.nombre = nombre;
+    v.titulo = titulo;
+    v.modulo = QStringLiteral("Contabilidad");
+    v.fechas = true;
+    v.etiqueta_desde = QStringLiteral("Desde");
+    v.etiqueta_hasta = QStringLiteral("Hasta");
+    v.botones_mes = true;
+    v.boton_hoy = true;
+    return v;
+}
+
+bool leer_casilla_contable(const QString& clave) {
+    return leer_ajuste(QStringLiteral("Pavlond"), QStringLiteral("RegRA"), clave, 0).toInt() != 0;
+}
+
+void guardar_casilla_contable(const QString& clave, bool marcada) {
+    guardar_ajuste(QStringLiteral("Pavlond"), QStringLiteral("RegRA"), clave, marcada ? 1 : 0);
+}
 
 QCheckBox* casilla_reporte(QWidget* p, const char* nombre, const QString& texto, bool marcada) {
     auto* c = new QCheckBox(texto, p);

@@ -15,6 +15,15 @@ class QWidget;
 
 namespace morvel {
 
+struct VarianteReporte;
+
+// An accounting report over a period: "Desde" and "Hasta" with the month and today buttons.
+VarianteReporte variante_periodo_contable(const QString& nombre, const QString& titulo);
+
+// A check box of the accounting reports kept in the user's settings ("RA": readjustment entries).
+bool leer_casilla_contable(const QString& clave);
+void guardar_casilla_contable(const QString& clave, bool marcada);
+
 QCheckBox* casilla_reporte(QWidget* padre, const char* nombre, const QString& texto, bool marcada = false);
 QLineEdit* caja_reporte(QWidget* padre, const char* nombre, bool solo_lectura = false);
 QWidget* fila_reporte(QWidget* padre, std::initializer_list<QWidget*> controles);

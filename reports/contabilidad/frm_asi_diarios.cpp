@@ -1,15 +1,12 @@
 #include "reports/contabilidad/frm_asi_diarios.h"
 
 #include "config/servicio_monedas.h"
-#include "core/ajustes_empresa.h"
-#include "core/contexto_menu.h"
 #include "core/db/conexion.h"
 #include "core/entorno.h"
 #include "core/hoja/hoja.h"
 #include "core/hoja/hoja_vista.h"
 #include "core/permisos.h"
 #include "core/rutinas/listas.h"
-#include "core/rutinas/tipos_documento.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/formularios.h"
@@ -27,15 +24,7 @@ namespace morvel {
 namespace {
 
 VarianteReporte variante_asi_diarios() {
-    VarianteReporte v;
-    v.nombre = QStringLiteral("FrmAsiDiarios");
-    v.titulo = QStringLiteral("Asientos Diarios");
-    v.modulo = QStringLiteral("Contabilidad");
-    v.fechas = true;
-    v.etiqueta_desde = QStringLiteral("Desde");
-    v.etiqueta_hasta = QStringLiteral("Hasta");
-    v.botones_mes = true;
-    v.boton_hoy = true;
+    VarianteReporte v = variante_periodo_contable(QStringLiteral("FrmAsiDiarios"), QStringLiteral("Asientos Diarios"));
     v.auditoria_entrada = true;
     v.margenes = MargenesImpresion{100, 100, 100, 1000};
     v.filas_iniciales = 0;
@@ -78,12 +67,12 @@ FrmAsiDiarios::FrmAsiDiarios(QWidget* padre)
     for (QCheckBox* c : {ChkResumido, chkCA, chkFolio, chkfResumen})
         connect(c, &QCheckBox::clicked, this, [this, c] { elegir_listado(c); });
     connect(chkReajuste, &QCheckBox::clicked, this,
-            [this](bool b) { guardar_ajuste(QStringLiteral("Pavlond"), QStringLiteral("RegRA"), QStringLiteral("RA"), b ? 1 : 0); });
+            [](bool b) { guardar_casilla_contable(QStringLiteral("RA"), b); });
     connect(fpReporte, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) { abrir_fila(i.row() + 1); });
 
     cargar_modulos_contables(cmbModulo, 1);
     cmbModulo->setCurrentIndex(0);
-    chkReajuste->setChecked(leer_ajuste(QStringLiteral("Pavlond"), QStringLiteral("RegRA"), QStringLiteral("RA"), 0).toInt() != 0);
+    chkReajuste->setChecked(leer_casilla_contable(QStringLiteral("RA")));
     terminar_carga();
     txtValor->setReadOnly(false);
     txtValor->setText(QStringLiteral("0"));

@@ -20,17 +20,9 @@ namespace {
 QString dma(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
 
 VarianteReporte variante_balance() {
-    VarianteReporte v;
-    v.nombre = QStringLiteral("FrmBalanceComp");
-    v.titulo = QStringLiteral("Balance de Comprobación");
-    v.modulo = QStringLiteral("Contabilidad");
-    v.fechas = true;
-    v.etiqueta_desde = QStringLiteral("Desde");
-    v.etiqueta_hasta = QStringLiteral("Hasta");
+    VarianteReporte v = variante_periodo_contable(QStringLiteral("FrmBalanceComp"), QStringLiteral("Balance de Comprobación"));
     v.desde_inicial = FechaInicial::PrimeroDelMes;
     v.hasta_inicial = FechaInicial::UltimoDelMes;
-    v.botones_mes = true;
-    v.boton_hoy = true;
     v.auditoria_entrada = true;
     v.etiqueta_paso = QStringLiteral("lblproceso");
     v.texto_procesando = QStringLiteral("Espere..., Procesando Información");
@@ -71,13 +63,13 @@ FrmBalanceComp::FrmBalanceComp(QWidget* padre)
     enlazar_caja_cuenta(txtCodDesde, txtDescripD);
     enlazar_caja_cuenta(txtCodHasta, txtDescripH);
     connect(chkReajuste, &QCheckBox::clicked, this,
-            [](bool b) { guardar_ajuste(QStringLiteral("Pavlond"), QStringLiteral("RegRA"), QStringLiteral("RA"), b ? 1 : 0); });
+            [](bool b) { guardar_casilla_contable(QStringLiteral("RA"), b); });
     try {
         llenar_combo_niveles_cuenta(conexion(), txtNivel);
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
     }
-    chkReajuste->setChecked(leer_ajuste(QStringLiteral("Pavlond"), QStringLiteral("RegRA"), QStringLiteral("RA"), 0).toInt() != 0);
+    chkReajuste->setChecked(leer_casilla_contable(QStringLiteral("RA")));
     terminar_carga();
     txtValor->setText(QStringLiteral("0"));
 }

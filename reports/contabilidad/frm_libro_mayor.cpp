@@ -2,8 +2,6 @@
 
 #include "accounting/mayor_contable.h"
 #include "config/servicio_monedas.h"
-#include "core/ajustes_empresa.h"
-#include "core/contexto_menu.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
 #include "core/hoja/hoja.h"
@@ -14,7 +12,6 @@
 #include "core/negocio/terceros.h"
 #include "core/permisos.h"
 #include "core/rutinas/busqueda_codigo.h"
-#include "core/rutinas/tipos_documento.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/formularios.h"
@@ -35,15 +32,7 @@ namespace morvel {
 namespace {
 
 VarianteReporte variante_libro_mayor() {
-    VarianteReporte v;
-    v.nombre = QStringLiteral("FrmLibroMayor");
-    v.titulo = QStringLiteral("Libro Mayor");
-    v.modulo = QStringLiteral("Contabilidad");
-    v.fechas = true;
-    v.etiqueta_desde = QStringLiteral("Desde");
-    v.etiqueta_hasta = QStringLiteral("Hasta");
-    v.botones_mes = true;
-    v.boton_hoy = true;
+    VarianteReporte v = variante_periodo_contable(QStringLiteral("FrmLibroMayor"), QStringLiteral("Libro Mayor"));
     v.auditoria_entrada = true;
     v.margenes = MargenesImpresion{500, 100, 100, 500};
     v.etiqueta_paso = QStringLiteral("lblproceso");
@@ -89,7 +78,7 @@ FrmLibroMayor::FrmLibroMayor(QWidget* padre)
     connect(txtCodDesde, &QLineEdit::editingFinished, this, [this] { describir_cuenta(txtCodDesde, txtDescripD); });
     connect(txtCodHasta, &QLineEdit::editingFinished, this, [this] { describir_cuenta(txtCodHasta, txtDescripH); });
     connect(chkReajuste, &QCheckBox::clicked, this,
-            [](bool b) { guardar_ajuste(QStringLiteral("Pavlond"), QStringLiteral("RegRA"), QStringLiteral("RA"), b ? 1 : 0); });
+            [](bool b) { guardar_casilla_contable(QStringLiteral("RA"), b); });
     connect(fpReporte, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex& i) { abrir_celda(i.column() + 1, i.row() + 1); });
 
@@ -98,7 +87,7 @@ FrmLibroMayor::FrmLibroMayor(QWidget* padre)
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
     }
-    chkReajuste->setChecked(leer_ajuste(QStringLiteral("Pavlond"), QStringLiteral("RegRA"), QStringLiteral("RA"), 0).toInt() != 0);
+    chkReajuste->setChecked(leer_casilla_contable(QStringLiteral("RA")));
     terminar_carga();
     txtValor->setText(QStringLiteral("0"));
 }

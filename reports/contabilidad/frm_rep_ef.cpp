@@ -24,30 +24,15 @@ namespace {
 QString dma(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
 
 VarianteReporte variante_estados() {
-    VarianteReporte v;
-    v.nombre = QStringLiteral("FrmRepEF");
-    v.titulo = QStringLiteral("Estados Financieros");
-    v.modulo = QStringLiteral("Contabilidad");
-    v.fechas = true;
-    v.etiqueta_desde = QStringLiteral("Desde");
-    v.etiqueta_hasta = QStringLiteral("Hasta");
+    VarianteReporte v = variante_periodo_contable(QStringLiteral("FrmRepEF"), QStringLiteral("Estados Financieros"));
     v.desde_inicial = FechaInicial::PrimeroDelMes;
     v.hasta_inicial = FechaInicial::UltimoDelMes;
-    v.botones_mes = true;
-    v.boton_hoy = true;
     v.auditoria_entrada = true;
     v.etiqueta_paso = QStringLiteral("lblproceso");
     v.texto_procesando = QStringLiteral("Espere... Procesando Información");
     v.encabezado_inicial = true;
     v.margenes = MargenesImpresion{100, 100, 100, 1000};
     return v;
-}
-
-void guardar_casilla(const QString& clave, bool b) {
-    guardar_ajuste(QStringLiteral("Pavlond"), QStringLiteral("RegRA"), clave, b ? 1 : 0);
-}
-bool leer_casilla(const QString& clave) {
-    return leer_ajuste(QStringLiteral("Pavlond"), QStringLiteral("RegRA"), clave, 0).toInt() != 0;
 }
 
 }  // namespace
@@ -77,8 +62,8 @@ FrmRepEF::FrmRepEF(QWidget* padre) : MarcoReporte(variante_estados(), [this](Mar
     agregar_filtro(QString(), fila_reporte(this, {chkVer, chkResumen}));
 
     connect(cmbEF, &QComboBox::activated, this, &FrmRepEF::elegir_estado);
-    connect(chkReajuste, &QCheckBox::clicked, this, [](bool b) { guardar_casilla(QStringLiteral("RA"), b); });
-    connect(chkAcum, &QCheckBox::clicked, this, [](bool b) { guardar_casilla(QStringLiteral("AJ"), b); });
+    connect(chkReajuste, &QCheckBox::clicked, this, [](bool b) { guardar_casilla_contable(QStringLiteral("RA"), b); });
+    connect(chkAcum, &QCheckBox::clicked, this, [](bool b) { guardar_casilla_contable(QStringLiteral("AJ"), b); });
     connect(cmdFE, &QPushButton::clicked, this, [this] {
         if (cmbEF->currentIndex() == int(EstadoFinanciero::Flujo)) mostrar_formulario_por_nombre(QStringLiteral("FrmFE"));
     });
@@ -87,8 +72,8 @@ FrmRepEF::FrmRepEF(QWidget* padre) : MarcoReporte(variante_estados(), [this](Mar
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
     }
-    chkReajuste->setChecked(leer_casilla(QStringLiteral("RA")));
-    chkAcum->setChecked(leer_casilla(QStringLiteral("AJ")));
+    chkReajuste->setChecked(leer_casilla_contable(QStringLiteral("RA")));
+    chkAcum->setChecked(leer_casilla_contable(QStringLiteral("AJ")));
     terminar_carga();
     txtValor->setText(QStringLiteral("0"));
 }
