@@ -5,6 +5,7 @@
 #include "core/entorno.h"
 #include "core/sesion.h"
 #include "core/ui/interfaz.h"
+#include "core/valores.h"
 #include "reports/contabilidad/filtros_contables.h"
 
 #include <QCheckBox>
@@ -17,8 +18,6 @@ namespace morvel {
 
 namespace {
 
-QString dma(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
-
 VarianteReporte variante_balance() {
     VarianteReporte v = variante_periodo_contable(QStringLiteral("FrmBalanceComp"), QStringLiteral("Balance de Comprobación"));
     v.desde_inicial = FechaInicial::PrimeroDelMes;
@@ -27,12 +26,12 @@ VarianteReporte variante_balance() {
     v.etiqueta_paso = QStringLiteral("lblproceso");
     v.texto_procesando = QStringLiteral("Espere..., Procesando Información");
     const QDate h = hoy();
-    v.titulo_inicial = QStringLiteral("BALANCE COMPROBACIÓN Desde el ") + dma(QDate(h.year(), h.month(), 1)) + QStringLiteral(" Al ") +
-                       dma(QDate(h.year(), h.month(), h.daysInMonth()));
+    v.titulo_inicial = QStringLiteral("BALANCE COMPROBACIÓN Desde el ") + fecha_dma(QDate(h.year(), h.month(), 1)) +
+                       QStringLiteral(" Al ") + fecha_dma(QDate(h.year(), h.month(), h.daysInMonth()));
     v.margenes = MargenesImpresion{100, 100, 100, 1000};
     v.auditoria_reporte = [](const MarcoReporte& m) {
-        return QStringLiteral("Consultó ") + m.windowTitle() + QStringLiteral("  de periodo ") + dma(m.DTPDesde->date()) +
-               QLatin1Char(' ') + dma(m.DTPHasta->date());
+        return QStringLiteral("Consultó ") + m.windowTitle() + QStringLiteral("  de periodo ") + fecha_dma(m.DTPDesde->date()) +
+               QLatin1Char(' ') + fecha_dma(m.DTPHasta->date());
     };
     return v;
 }

@@ -8,6 +8,7 @@
 #include "core/sesion.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
+#include "core/valores.h"
 #include "reports/contabilidad/filtros_contables.h"
 
 #include <QCheckBox>
@@ -20,8 +21,6 @@
 namespace morvel {
 
 namespace {
-
-QString dma(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
 
 VarianteReporte variante_estados() {
     VarianteReporte v = variante_periodo_contable(QStringLiteral("FrmRepEF"), QStringLiteral("Estados Financieros"));
@@ -138,8 +137,8 @@ void FrmRepEF::llenar(Hoja& h) {
         generar_estado_financiero(conexion(), h, o, cifras_, [this] { return avanzar(); }, [this](const QString& t) { return paso(t); });
     }
     try {
-        registrar_auditoria(QStringLiteral("Seleccionó ") + windowTitle() + QStringLiteral(" Período ") + dma(o.desde) + QLatin1Char(' ') +
-                                dma(o.hasta) + QLatin1Char(' ') + o.titulo,
+        registrar_auditoria(QStringLiteral("Seleccionó ") + windowTitle() + QStringLiteral(" Período ") + fecha_dma(o.desde) +
+                                QLatin1Char(' ') + fecha_dma(o.hasta) + QLatin1Char(' ') + o.titulo,
                             this);
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
