@@ -6,6 +6,7 @@
 #include "core/negocio/bancos.h"
 #include "core/negocio/contabilidad.h"
 #include "core/rutinas/reportes.h"
+#include "core/valores.h"
 #include "reports/contabilidad/sumas_contables.h"
 
 #include <QColor>
@@ -20,7 +21,6 @@ namespace morvel {
 
 namespace {
 
-QString dmy(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
 const QString kFormato = QStringLiteral("#,##0.00");
 
 void escribir_fila_estado(Hoja& h, int fila, const CuentaPlan& k, double figura, int minima) {
@@ -65,7 +65,7 @@ int columna_nivel_estado(int largo) { return largo >= 5 ? 3 : largo <= 1 ? 7 : 8
 void encabezado_estado(Hoja& h, const OpcionesEstado& o) {
     dimensionar_hoja_reporte(h, 0, 0);
     dimensionar_hoja_reporte(h, 6, 8);
-    preparar_encabezado_reporte(h, o.titulo + QStringLiteral(" Desde el ") + dmy(o.desde) + QStringLiteral(" Al ") + dmy(o.hasta), 1, true,
+    preparar_encabezado_reporte(h, o.titulo + QStringLiteral(" Desde el ") + fecha_dma(o.desde) + QStringLiteral(" Al ") + fecha_dma(o.hasta), 1, true,
                                 1, 1, 2, 3, false, 2);
     const int fila = 6;
     h.set_ancho_columna(2, 40);
@@ -145,7 +145,7 @@ bool generar_estado_terceros(Conexion& c, Hoja& h, const OpcionesEstado& o, int 
     const int columnas = L + 3;
     dimensionar_hoja_reporte(h, 0, 0);
     dimensionar_hoja_reporte(h, 5, columnas);
-    preparar_encabezado_reporte(h, o.titulo + QStringLiteral(" Desde el ") + dmy(o.desde) + QStringLiteral(" Al ") + dmy(o.hasta), 1, true,
+    preparar_encabezado_reporte(h, o.titulo + QStringLiteral(" Desde el ") + fecha_dma(o.desde) + QStringLiteral(" Al ") + fecha_dma(o.hasta), 1, true,
                                 1, 1, 2, 3, false, 2);
     const QColor claro = QPalette().color(QPalette::Midlight);
     h.set_filas(6);
@@ -263,7 +263,7 @@ bool generar_estado_terceros(Conexion& c, Hoja& h, const OpcionesEstado& o, int 
 double generar_flujo_efectivo(Conexion& c, Hoja& h, const OpcionesEstado& o, const PasoReporte& paso) {
     dimensionar_hoja_reporte(h, 0, 0);
     dimensionar_hoja_reporte(h, 6, 6);
-    preparar_encabezado_reporte(h, o.titulo + QStringLiteral(" Desde el ") + dmy(o.desde) + QStringLiteral(" Al ") + dmy(o.hasta), 1, true,
+    preparar_encabezado_reporte(h, o.titulo + QStringLiteral(" Desde el ") + fecha_dma(o.desde) + QStringLiteral(" Al ") + fecha_dma(o.hasta), 1, true,
                                 1, 1, 2, 3, false, 2);
     const double anchos[] = {5, 20, 50, 20};
     for (int col = 1; col <= 4; ++col) h.set_ancho_columna(col, anchos[col - 1]);
@@ -392,8 +392,8 @@ int generar_movimiento_patrimonio(Conexion& c, Hoja& h, const OpcionesEstado& o)
     const int total = n + 3;
     dimensionar_hoja_reporte(h, 0, 0);
     dimensionar_hoja_reporte(h, 6, total);
-    preparar_encabezado_reporte(h, QStringLiteral("Estado de Cambios en el Movimiento del Patrimonio Desde el ") + dmy(o.desde) +
-                                       QStringLiteral(" Al ") + dmy(o.hasta),
+    preparar_encabezado_reporte(h, QStringLiteral("Estado de Cambios en el Movimiento del Patrimonio Desde el ") + fecha_dma(o.desde) +
+                                       QStringLiteral(" Al ") + fecha_dma(o.hasta),
                                 1, true, 1, 1, 2, 3, false, 2);
     h.set_filas_fijas(6);
     const QColor claro = QPalette().color(QPalette::Midlight);
@@ -449,7 +449,7 @@ int generar_movimiento_patrimonio(Conexion& c, Hoja& h, const OpcionesEstado& o)
     });
     agregar_fila_hoja(h);
     const int cierre = h.filas();
-    h.escribir_texto(2, cierre, QStringLiteral("Saldo al ") + dmy(o.hasta));
+    h.escribir_texto(2, cierre, QStringLiteral("Saldo al ") + fecha_dma(o.hasta));
     for (int col = 3; col <= total; ++col) {
         const QString l = letras_columna(col);
         h.escribir_formula(col, cierre, QStringLiteral("=SUM(%1%2:%1%3)").arg(l).arg(7).arg(cierre - 1));
