@@ -1,5 +1,6 @@
 #include "reports/contabilidad/filtros_contables.h"
 
+#include "accounting/mayor_contable.h"
 #include "config/servicio_monedas.h"
 #include "core/ajustes_empresa.h"
 #include "core/contexto_menu.h"
@@ -7,6 +8,7 @@
 #include "core/entorno.h"
 #include "core/negocio/contabilidad.h"
 #include "core/rutinas/tipos_documento.h"
+#include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
@@ -18,6 +20,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 
 namespace morvel {
@@ -103,6 +106,19 @@ QWidget* fila_reporte(QWidget* p, std::initializer_list<QWidget*> controles) {
     l->setContentsMargins(0, 0, 0, 0);
     for (QWidget* c : controles) l->addWidget(c);
     return w;
+}
+
+QWidget* fila_moneda_reporte(QWidget* p, QComboBox* moneda, QLineEdit* valor) {
+    return fila_reporte(p, {moneda, new QLabel(QStringLiteral("Valor"), p), valor});
+}
+
+QList<int> cargar_niveles_reporte(QComboBox* niveles) {
+    try {
+        return llenar_combo_niveles_cuenta(conexion(), niveles);
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+    }
+    return {};
 }
 
 void enlazar_caja_cuenta(QLineEdit* codigo, QLineEdit* descripcion) {

@@ -6,6 +6,8 @@
 
 #include "reports/contabilidad/libro_diario.h"
 
+#include <QList>
+
 #include <initializer_list>
 
 class QCheckBox;
@@ -27,6 +29,11 @@ void guardar_casilla_contable(const QString& clave, bool marcada);
 QCheckBox* casilla_reporte(QWidget* padre, const char* nombre, const QString& texto, bool marcada = false);
 QLineEdit* caja_reporte(QWidget* padre, const char* nombre, bool solo_lectura = false);
 QWidget* fila_reporte(QWidget* padre, std::initializer_list<QWidget*> controles);
+// The currency row: the currency list, "Valor" and the value box.
+QWidget* fila_moneda_reporte(QWidget* padre, QComboBox* moneda, QLineEdit* valor);
+// Fills the box with the levels of the chart of accounts and gives their code lengths; a failure
+// of the database is shown and gives none.
+QList<int> cargar_niveles_reporte(QComboBox* niveles);
 
 // Enter or F4 in `codigo` opens the account search and puts the chosen code in the box (empty
 // when closed) and its description; leaving the box shows the description of the account with

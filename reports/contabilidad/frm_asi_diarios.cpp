@@ -56,13 +56,7 @@ FrmAsiDiarios::FrmAsiDiarios(QWidget* padre)
     l->setContentsMargins(0, 0, 0, 0);
     for (QCheckBox* c : {ChkResumido, chkCA, chkFolio, chkfResumen, chkReajuste}) l->addWidget(c);
     agregar_filtro(QString(), listados);
-    auto* moneda = new QWidget(this);
-    auto* m = new QHBoxLayout(moneda);
-    m->setContentsMargins(0, 0, 0, 0);
-    m->addWidget(cmbMoneda);
-    m->addWidget(new QLabel(QStringLiteral("Valor"), moneda));
-    m->addWidget(txtValor);
-    agregar_filtro(QStringLiteral("Moneda"), moneda);
+    agregar_filtro(QStringLiteral("Moneda"), fila_moneda_reporte(this, cmbMoneda, txtValor));
 
     for (QCheckBox* c : {ChkResumido, chkCA, chkFolio, chkfResumen})
         connect(c, &QCheckBox::clicked, this, [this, c] { elegir_listado(c); });

@@ -56,18 +56,14 @@ FrmBalanceComp::FrmBalanceComp(QWidget* padre)
     txtDescripH = caja_reporte(this, "txtDescripH", true);
     agregar_filtro(QString(), fila_reporte(this, {chkCierre, chkReajuste, chkResumen, chkVer}));
     agregar_filtro(QStringLiteral("Nivel"), txtNivel);
-    agregar_filtro(QStringLiteral("Moneda"), fila_reporte(this, {cmbMoneda, new QLabel(QStringLiteral("Valor"), this), txtValor}));
+    agregar_filtro(QStringLiteral("Moneda"), fila_moneda_reporte(this, cmbMoneda, txtValor));
     agregar_filtro(QStringLiteral("Desde"), fila_reporte(this, {txtCodDesde, txtDescripD}));
     agregar_filtro(QStringLiteral("Hasta"), fila_reporte(this, {txtCodHasta, txtDescripH}));
     enlazar_caja_cuenta(txtCodDesde, txtDescripD);
     enlazar_caja_cuenta(txtCodHasta, txtDescripH);
     connect(chkReajuste, &QCheckBox::clicked, this,
             [](bool b) { guardar_casilla_contable(QStringLiteral("RA"), b); });
-    try {
-        llenar_combo_niveles_cuenta(conexion(), txtNivel);
-    } catch (const ErrorBD& e) {
-        mostrar_advertencia(QString(), e.mensaje());
-    }
+    cargar_niveles_reporte(txtNivel);
     chkReajuste->setChecked(leer_casilla_contable(QStringLiteral("RA")));
     terminar_carga();
     txtValor->setText(QStringLiteral("0"));

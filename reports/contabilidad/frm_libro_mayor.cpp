@@ -69,7 +69,7 @@ FrmLibroMayor::FrmLibroMayor(QWidget* padre)
     txtCodigo = caja_reporte(this, "txtCodigo");
     txtDescripcion = caja_reporte(this, "txtDescripcion", true);
     agregar_filtro(QString(), fila_reporte(this, {chkCierre, chkReajuste, chkFolio, chkTerceros, new QLabel(QStringLiteral("Nivel:"), this), txtNivel}));
-    agregar_filtro(QStringLiteral("Moneda"), fila_reporte(this, {cmbMoneda, new QLabel(QStringLiteral("Valor"), this), txtValor}));
+    agregar_filtro(QStringLiteral("Moneda"), fila_moneda_reporte(this, cmbMoneda, txtValor));
     agregar_filtro(QStringLiteral("Desde"), fila_reporte(this, {txtCodDesde, txtDescripD}));
     agregar_filtro(QStringLiteral("Hasta"), fila_reporte(this, {txtCodHasta, txtDescripH}));
     agregar_filtro(QString(), fila_reporte(this, {cmbBuscar, txtCodigo, txtDescripcion}));
@@ -82,11 +82,7 @@ FrmLibroMayor::FrmLibroMayor(QWidget* padre)
     connect(fpReporte, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex& i) { abrir_celda(i.column() + 1, i.row() + 1); });
 
-    try {
-        longitudes_ = llenar_combo_niveles_cuenta(conexion(), txtNivel);
-    } catch (const ErrorBD& e) {
-        mostrar_advertencia(QString(), e.mensaje());
-    }
+    longitudes_ = cargar_niveles_reporte(txtNivel);
     chkReajuste->setChecked(leer_casilla_contable(QStringLiteral("RA")));
     terminar_carga();
     txtValor->setText(QStringLiteral("0"));

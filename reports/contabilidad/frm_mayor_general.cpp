@@ -53,11 +53,7 @@ FrmMayorGeneral::FrmMayorGeneral(QWidget* padre)
     agregar_filtro(QStringLiteral("Cuenta:"), fila_reporte(this, {txtCodDesde, lblDescrip}));
     enlazar_caja_cuenta(txtCodDesde, lblDescrip);
     fraSeleccion->setTitle(QStringLiteral("Periodo de Consulta"));
-    try {
-        longitudes_ = llenar_combo_niveles_cuenta(conexion(), txtNivel);
-    } catch (const ErrorBD& e) {
-        mostrar_advertencia(QString(), e.mensaje());
-    }
+    longitudes_ = cargar_niveles_reporte(txtNivel);
     terminar_carga();
 }
 

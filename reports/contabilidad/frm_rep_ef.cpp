@@ -56,7 +56,7 @@ FrmRepEF::FrmRepEF(QWidget* padre) : MarcoReporte(variante_estados(), [this](Mar
     cmdFE = new QPushButton(QStringLiteral("..."), this);
     cmdFE->setObjectName(QStringLiteral("cmdFE"));
     agregar_filtro(QString(), fila_reporte(this, {cmbEF, cmdFE, new QLabel(QStringLiteral("Nivel"), this), txtNivel}));
-    agregar_filtro(QStringLiteral("Moneda"), fila_reporte(this, {cmbMoneda, new QLabel(QStringLiteral("Valor"), this), txtValor}));
+    agregar_filtro(QStringLiteral("Moneda"), fila_moneda_reporte(this, cmbMoneda, txtValor));
     agregar_filtro(QString(), fila_reporte(this, {chkAcum, chkTro, chkCierre, chkReajuste}));
     agregar_filtro(QString(), fila_reporte(this, {chkVer, chkResumen}));
 
@@ -66,11 +66,7 @@ FrmRepEF::FrmRepEF(QWidget* padre) : MarcoReporte(variante_estados(), [this](Mar
     connect(cmdFE, &QPushButton::clicked, this, [this] {
         if (cmbEF->currentIndex() == int(EstadoFinanciero::Flujo)) mostrar_formulario_por_nombre(QStringLiteral("FrmFE"));
     });
-    try {
-        longitudes_ = llenar_combo_niveles_cuenta(conexion(), txtNivel);
-    } catch (const ErrorBD& e) {
-        mostrar_advertencia(QString(), e.mensaje());
-    }
+    longitudes_ = cargar_niveles_reporte(txtNivel);
     chkReajuste->setChecked(leer_casilla_contable(QStringLiteral("RA")));
     chkAcum->setChecked(leer_casilla_contable(QStringLiteral("AJ")));
     terminar_carga();
