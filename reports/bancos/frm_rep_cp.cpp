@@ -14,11 +14,12 @@ namespace morvel {
 
 namespace {
 
-VarianteReporte variante_compromisos()
+// Both forms: F5 to F7 do nothing, and the period may stay open at either end (empty at load).
+VarianteReporte variante_periodo_abierto(const QString& nombre, const QString& titulo)
 {
     VarianteReporte v;
-    v.nombre = QStringLiteral("FrmRepCP");
-    v.titulo = QStringLiteral("Compromisos de Pagos");
+    v.nombre = nombre;
+    v.titulo = titulo;
     v.teclas = false;
     v.fechas = true;
     v.etiqueta_desde = QStringLiteral("Desde");
@@ -26,6 +27,12 @@ VarianteReporte variante_compromisos()
     v.fechas_vacias = true;
     v.desde_inicial = FechaInicial::Vacia;
     v.hasta_inicial = FechaInicial::Vacia;
+    return v;
+}
+
+VarianteReporte variante_compromisos()
+{
+    VarianteReporte v = variante_periodo_abierto(QStringLiteral("FrmRepCP"), QStringLiteral("Compromisos de Pagos"));
     v.etiqueta_empresa = false;
     v.bloquear = false;
     v.auditoria_reporte = [](const MarcoReporte&) { return QStringLiteral("Visualizó reporte de comprmisos de pagos"); };
@@ -34,16 +41,7 @@ VarianteReporte variante_compromisos()
 
 VarianteReporte variante_estado_cuenta()
 {
-    VarianteReporte v;
-    v.nombre = QStringLiteral("FrmRComPagos");
-    v.titulo = QStringLiteral("Estado de Cuentas");
-    v.teclas = false;
-    v.fechas = true;
-    v.etiqueta_desde = QStringLiteral("Desde");
-    v.etiqueta_hasta = QStringLiteral("Hasta");
-    v.fechas_vacias = true;
-    v.desde_inicial = FechaInicial::Vacia;
-    v.hasta_inicial = FechaInicial::Vacia;
+    VarianteReporte v = variante_periodo_abierto(QStringLiteral("FrmRComPagos"), QStringLiteral("Estado de Cuentas"));
     v.botones_mes = true;
     v.boton_hoy = true;
     return v;

@@ -2,6 +2,7 @@
 
 #include "core/hoja/hoja.h"
 #include "core/rutinas/reportes.h"
+#include "core/valores.h"
 #include "reports/contabilidad/sumas_contables.h"
 
 #include <QColor>
@@ -9,8 +10,6 @@
 namespace morvel {
 
 namespace {
-
-QString dmy(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
 
 const QString kFormato = QStringLiteral("#,##0.00");
 
@@ -53,18 +52,13 @@ TotalesBalance generar_balance_comprobacion(Conexion& c, Hoja& h, const Opciones
                                             const PasoReporte& paso) {
     dimensionar_hoja_reporte(h, 0, 0);
     dimensionar_hoja_reporte(h, 6, 7);
-    preparar_encabezado_reporte(h, QStringLiteral("BALANCE COMPROBACIÓN Desde el ") + dmy(o.desde) + QStringLiteral(" Al ") + dmy(o.hasta),
+    preparar_encabezado_reporte(h, QStringLiteral("BALANCE COMPROBACIÓN Desde el ") + fecha_dma(o.desde) + QStringLiteral(" Al ") + fecha_dma(o.hasta),
                                 1, true, 1, 1, 2, 3, false, 2);
     encabezado_balance(h, o.conversion.simbolo);
     TotalesBalance t;
     if (!anunciar_paso(paso, QStringLiteral("Realizando Consulta.."))) return t;
 
-    FiltroSumas f;
-    f.desde = o.desde;
-    f.hasta = o.hasta;
-    f.cierre = o.cierre;
-    f.reajuste = o.reajuste;
-    f.conversion = o.conversion;
+    FiltroSumas f = filtro_periodo(o.desde, o.hasta, o.cierre, o.reajuste, o.conversion);
     const SumasContables sumas(c, f);
     const QString d = o.cuenta_desde.trimmed(), hs = o.cuenta_hasta.trimmed();
 

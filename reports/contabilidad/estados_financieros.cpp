@@ -6,6 +6,7 @@
 #include "core/negocio/bancos.h"
 #include "core/negocio/contabilidad.h"
 #include "core/rutinas/reportes.h"
+#include "core/valores.h"
 #include "reports/contabilidad/sumas_contables.h"
 
 #include <QColor>
@@ -20,7 +21,6 @@ namespace morvel {
 
 namespace {
 
-QString dmy(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
 const QString kFormato = QStringLiteral("#,##0.00");
 
 void escribir_fila_estado(Hoja& h, int fila, const CuentaPlan& k, double figura, int minima) {
@@ -65,7 +65,7 @@ int columna_nivel_estado(int largo) { return largo >= 5 ? 3 : largo <= 1 ? 7 : 8
 void encabezado_estado(Hoja& h, const OpcionesEstado& o) {
     dimensionar_hoja_reporte(h, 0, 0);
     dimensionar_hoja_reporte(h, 6, 8);
-    preparar_encabezado_reporte(h, o.titulo + QStringLiteral(" Desde el ") + dmy(o.desde) + QStringLiteral(" Al ") + dmy(o.hasta), 1, true,
+    preparar_encabezado_reporte(h, o.titulo + QStringLiteral(" Desde el ") + fecha_dma(o.desde) + QStringLiteral(" Al ") + fecha_dma(o.hasta), 1, true,
                                 1, 1, 2, 3, false, 2);
     const int fila = 6;
     h.set_ancho_columna(2, 40);
@@ -98,12 +98,7 @@ bool generar_estado_financiero(Conexion& c, Hoja& h, const OpcionesEstado& o, Ci
     if (o.estado != EstadoFinanciero::Situacion && o.estado != EstadoFinanciero::Resultados) return false;
     const bool situacion = o.estado == EstadoFinanciero::Situacion;
     if (!anunciar_paso(paso, QStringLiteral("Realizando Consulta.."))) return true;
-    FiltroSumas f;
-    f.desde = o.desde;
-    f.hasta = o.hasta;
-    f.cierre = o.cierre;
-    f.reajuste = o.reajuste;
-    f.conversion = o.conversion;
+    FiltroSumas f = filtro_periodo(o.desde, o.hasta, o.cierre, o.reajuste, o.conversion);
     const SumasContables sumas(c, f);
     const std::vector<CuentaPlan> plan = leer_plan_cuentas(c);
     int minima = 0;
@@ -150,7 +145,7 @@ bool generar_estado_terceros(Conexion& c, Hoja& h, const OpcionesEstado& o, int 
     const int columnas = L + 3;
     dimensionar_hoja_reporte(h, 0, 0);
     dimensionar_hoja_reporte(h, 5, columnas);
-    preparar_encabezado_reporte(h, o.titulo + QStringLiteral(" Desde el ") + dmy(o.desde) + QStringLiteral(" Al ") + dmy(o.hasta), 1, true,
+    preparar_encabezado_reporte(h, o.titulo + QStringLiteral(" Desde el ") + fecha_dma(o.desde) + QStringLiteral(" Al ") + fecha_dma(o.hasta), 1, true,
                                 1, 1, 2, 3, false, 2);
     const QColor claro = QPalette().color(QPalette::Midlight);
     h.set_filas(6);
@@ -170,12 +165,7 @@ bool generar_estado_terceros(Conexion& c, Hoja& h, const OpcionesEstado& o, int 
     // The balances before the period and the figures posted to each code count closing entries;
     // the summary accounts of the chosen level take their period from the entries the option
     // lets in.
-    FiltroSumas f;
-    f.desde = o.desde;
-    f.hasta = o.hasta;
-    f.cierre = true;
-    f.reajuste = o.reajuste;
-    f.conversion = o.conversion;
+    FiltroSumas f = filtro_periodo(o.desde, o.hasta, true, o.reajuste, o.conversion);
     const SumasContables sumas(c, f);
     f.cierre = o.cierre;
     const SumasContables sumas_cierre = o.cierre ? sumas : SumasContables(c, f);
@@ -273,7 +263,7 @@ bool generar_estado_terceros(Conexion& c, Hoja& h, const OpcionesEstado& o, int 
 double generar_flujo_efectivo(Conexion& c, Hoja& h, const OpcionesEstado& o, const PasoReporte& paso) {
     dimensionar_hoja_reporte(h, 0, 0);
     dimensionar_hoja_reporte(h, 6, 6);
-    preparar_encabezado_reporte(h, o.titulo + QStringLiteral(" Desde el ") + dmy(o.desde) + QStringLiteral(" Al ") + dmy(o.hasta), 1, true,
+    preparar_encabezado_reporte(h, o.titulo + QStringLiteral(" Desde el ") + fecha_dma(o.desde) + QStringLiteral(" Al ") + fecha_dma(o.hasta), 1, true,
                                 1, 1, 2, 3, false, 2);
     const double anchos[] = {5, 20, 50, 20};
     for (int col = 1; col <= 4; ++col) h.set_ancho_columna(col, anchos[col - 1]);
@@ -298,12 +288,7 @@ double generar_flujo_efectivo(Conexion& c, Hoja& h, const OpcionesEstado& o, con
             enlazadas.push_back({rs.texto(QStringLiteral("codigo")).trimmed(), rs.texto(QStringLiteral("descripcion")),
                                  rs.entero(QStringLiteral("movimiento")) != 0, rs.entero(QStringLiteral("id_fe"))});
     }
-    FiltroSumas f;
-    f.desde = o.desde;
-    f.hasta = o.hasta;
-    f.cierre = true;
-    f.reajuste = o.reajuste;
-    f.conversion = o.conversion;
+    FiltroSumas f = filtro_periodo(o.desde, o.hasta, true, o.reajuste, o.conversion);
     const SumasContables sumas(c, f);
     // Each posted code goes to the deepest linked account that covers it (the longest code).
     std::map<QString, double> monto;
@@ -407,8 +392,8 @@ int generar_movimiento_patrimonio(Conexion& c, Hoja& h, const OpcionesEstado& o)
     const int total = n + 3;
     dimensionar_hoja_reporte(h, 0, 0);
     dimensionar_hoja_reporte(h, 6, total);
-    preparar_encabezado_reporte(h, QStringLiteral("Estado de Cambios en el Movimiento del Patrimonio Desde el ") + dmy(o.desde) +
-                                       QStringLiteral(" Al ") + dmy(o.hasta),
+    preparar_encabezado_reporte(h, QStringLiteral("Estado de Cambios en el Movimiento del Patrimonio Desde el ") + fecha_dma(o.desde) +
+                                       QStringLiteral(" Al ") + fecha_dma(o.hasta),
                                 1, true, 1, 1, 2, 3, false, 2);
     h.set_filas_fijas(6);
     const QColor claro = QPalette().color(QPalette::Midlight);
@@ -423,12 +408,7 @@ int generar_movimiento_patrimonio(Conexion& c, Hoja& h, const OpcionesEstado& o)
         e.color_fondo = claro;
     });
 
-    FiltroSumas f;
-    f.desde = o.desde;
-    f.hasta = o.hasta;
-    f.cierre = true;
-    f.reajuste = o.reajuste;
-    f.conversion = o.conversion;
+    FiltroSumas f = filtro_periodo(o.desde, o.hasta, true, o.reajuste, o.conversion);
     const SumasContables sumas(c, f);
     const QString ultima = letras_columna(total - 1);
     auto monto = [&](int col, int fila, double valor, bool negrita) {
@@ -469,7 +449,7 @@ int generar_movimiento_patrimonio(Conexion& c, Hoja& h, const OpcionesEstado& o)
     });
     agregar_fila_hoja(h);
     const int cierre = h.filas();
-    h.escribir_texto(2, cierre, QStringLiteral("Saldo al ") + dmy(o.hasta));
+    h.escribir_texto(2, cierre, QStringLiteral("Saldo al ") + fecha_dma(o.hasta));
     for (int col = 3; col <= total; ++col) {
         const QString l = letras_columna(col);
         h.escribir_formula(col, cierre, QStringLiteral("=SUM(%1%2:%1%3)").arg(l).arg(7).arg(cierre - 1));

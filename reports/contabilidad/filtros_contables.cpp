@@ -1,10 +1,18 @@
 #include "reports/contabilidad/filtros_contables.h"
 
+#include "accounting/mayor_contable.h"
 #include "config/servicio_monedas.h"
 #include "core/ajustes_empresa.h"
+#include "core/contexto_menu.h"
 #include "core/db/conexion.h"
+#include "core/entorno.h"
 #include "core/negocio/contabilidad.h"
+#include "core/rutinas/tipos_documento.h"
+#include "core/sesion.h"
+#include "core/traspaso.h"
+#include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
+#include "core/ui/marco_reporte.h"
 #include "masters/busqueda_catalogo.h"
 
 #include <QCheckBox>
@@ -12,6 +20,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 
 namespace morvel {
@@ -56,6 +65,27 @@ private:
 
 }  // namespace
 
+VarianteReporte variante_periodo_contable(const QString& nombre, const QString& titulo) {
+    VarianteReporte v;
+    v.nombre = nombre;
+    v.titulo = titulo;
+    v.modulo = QStringLiteral("Contabilidad");
+    v.fechas = true;
+    v.etiqueta_desde = QStringLiteral("Desde");
+    v.etiqueta_hasta = QStringLiteral("Hasta");
+    v.botones_mes = true;
+    v.boton_hoy = true;
+    return v;
+}
+
+bool leer_casilla_contable(const QString& clave) {
+    return leer_ajuste(QStringLiteral("Pavlond"), QStringLiteral("RegRA"), clave, 0).toInt() != 0;
+}
+
+void guardar_casilla_contable(const QString& clave, bool marcada) {
+    guardar_ajuste(QStringLiteral("Pavlond"), QStringLiteral("RegRA"), clave, marcada ? 1 : 0);
+}
+
 QCheckBox* casilla_reporte(QWidget* p, const char* nombre, const QString& texto, bool marcada) {
     auto* c = new QCheckBox(texto, p);
     c->setObjectName(QString::fromLatin1(nombre));
@@ -76,6 +106,19 @@ QWidget* fila_reporte(QWidget* p, std::initializer_list<QWidget*> controles) {
     l->setContentsMargins(0, 0, 0, 0);
     for (QWidget* c : controles) l->addWidget(c);
     return w;
+}
+
+QWidget* fila_moneda_reporte(QWidget* p, QComboBox* moneda, QLineEdit* valor) {
+    return fila_reporte(p, {moneda, new QLabel(QStringLiteral("Valor"), p), valor});
+}
+
+QList<int> cargar_niveles_reporte(QComboBox* niveles) {
+    try {
+        return llenar_combo_niveles_cuenta(conexion(), niveles);
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+    }
+    return {};
 }
 
 void enlazar_caja_cuenta(QLineEdit* codigo, QLineEdit* descripcion) {
@@ -99,6 +142,27 @@ ConversionContable conversion_reporte(QComboBox* moneda, QLineEdit* valor, bool 
         c.factor = QStringLiteral("/") + QString::number(n, 'g', 15);
     }
     return c;
+}
+
+void abrir_documento_reporte(const QString& documento, const QString& modulo) {
+    Traspaso& t = traspaso();
+    const bool venta = modulo == QLatin1String("Ventas"), compra = modulo == QLatin1String("Compras");
+    // A document text too short for a type, a separator and a number opens nothing.
+    if ((!venta && !compra) || documento.size() < 3) return;
+    t.documento_tipo = documento.left(2);
+    t.documento_numero = documento.mid(3).trimmed();
+    t.documento_mov = clase_tipo_documento(t.documento_tipo);
+    if (venta) {
+        t.reporte_origen = false;
+        t.reporte_modo = 0;
+        const AjustesEmpresa& e = empresa();
+        mostrar_formulario_por_nombre(e.empresa_distribuidor != 0 || e.empresa_impresora_fiscal != 0 ? QStringLiteral("FrmVtasD")
+                                                                                                     : QStringLiteral("FrmVentas"));
+    } else {
+        t.renglones_documento.assign(1, RenglonDocumento{});
+        contexto_menu().modo_consulta = 0;
+        mostrar_formulario_por_nombre(QStringLiteral("FrmCompras"));
+    }
 }
 
 int longitud_nivel_elegido(QComboBox* niveles) {

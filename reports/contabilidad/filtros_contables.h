@@ -1,9 +1,12 @@
 // Controls shared by the accounting report forms: check boxes, text boxes and rows of the filter
 // band, the account-code boxes with their description (Enter or F4 opens the account search),
-// and the report conversion read from the currency box and the "Valor" box.
+// and the report conversion read from the currency box and the "Valor" box; the opening of the
+// document a report row names.
 #pragma once
 
 #include "reports/contabilidad/libro_diario.h"
+
+#include <QList>
 
 #include <initializer_list>
 
@@ -14,9 +17,23 @@ class QWidget;
 
 namespace morvel {
 
+struct VarianteReporte;
+
+// An accounting report over a period: "Desde" and "Hasta" with the month and today buttons.
+VarianteReporte variante_periodo_contable(const QString& nombre, const QString& titulo);
+
+// A check box of the accounting reports kept in the user's settings ("RA": readjustment entries).
+bool leer_casilla_contable(const QString& clave);
+void guardar_casilla_contable(const QString& clave, bool marcada);
+
 QCheckBox* casilla_reporte(QWidget* padre, const char* nombre, const QString& texto, bool marcada = false);
 QLineEdit* caja_reporte(QWidget* padre, const char* nombre, bool solo_lectura = false);
 QWidget* fila_reporte(QWidget* padre, std::initializer_list<QWidget*> controles);
+// The currency row: the currency list, "Valor" and the value box.
+QWidget* fila_moneda_reporte(QWidget* padre, QComboBox* moneda, QLineEdit* valor);
+// Fills the box with the levels of the chart of accounts and gives their code lengths; a failure
+// of the database is shown and gives none.
+QList<int> cargar_niveles_reporte(QComboBox* niveles);
 
 // Enter or F4 in `codigo` opens the account search and puts the chosen code in the box (empty
 // when closed) and its description; leaving the box shows the description of the account with
@@ -31,5 +48,10 @@ ConversionContable conversion_reporte(QComboBox* moneda, QLineEdit* valor, bool 
 // The code length of the level chosen in a box filled by llenar_combo_niveles_cuenta (the last
 // ten characters of its text); 0 for item 0 or none.
 int longitud_nivel_elegido(QComboBox* niveles);
+
+// Opens the sales or purchase document named in a report row: `documento` is the type, a
+// separator and the number ("FA 123"), `modulo` is "Ventas" or "Compras"; any other module, or a
+// text too short for a type, a separator and a number, opens nothing.
+void abrir_documento_reporte(const QString& documento, const QString& modulo);
 
 }  // namespace morvel

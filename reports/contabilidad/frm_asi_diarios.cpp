@@ -1,18 +1,16 @@
 #include "reports/contabilidad/frm_asi_diarios.h"
 
 #include "config/servicio_monedas.h"
-#include "core/ajustes_empresa.h"
-#include "core/contexto_menu.h"
 #include "core/db/conexion.h"
 #include "core/entorno.h"
 #include "core/hoja/hoja.h"
 #include "core/hoja/hoja_vista.h"
 #include "core/permisos.h"
 #include "core/rutinas/listas.h"
-#include "core/rutinas/tipos_documento.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/formularios.h"
+#include "reports/contabilidad/filtros_contables.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,15 +24,7 @@ namespace morvel {
 namespace {
 
 VarianteReporte variante_asi_diarios() {
-    VarianteReporte v;
-    v.nombre = QStringLiteral("FrmAsiDiarios");
-    v.titulo = QStringLiteral("Asientos Diarios");
-    v.modulo = QStringLiteral("Contabilidad");
-    v.fechas = true;
-    v.etiqueta_desde = QStringLiteral("Desde");
-    v.etiqueta_hasta = QStringLiteral("Hasta");
-    v.botones_mes = true;
-    v.boton_hoy = true;
+    VarianteReporte v = variante_periodo_contable(QStringLiteral("FrmAsiDiarios"), QStringLiteral("Asientos Diarios"));
     v.auditoria_entrada = true;
     v.margenes = MargenesImpresion{100, 100, 100, 1000};
     v.filas_iniciales = 0;
@@ -44,23 +34,17 @@ VarianteReporte variante_asi_diarios() {
     return v;
 }
 
-QCheckBox* casilla(QWidget* p, const char* nombre, const QString& texto) {
-    auto* c = new QCheckBox(texto, p);
-    c->setObjectName(QString::fromLatin1(nombre));
-    return c;
-}
-
 }  // namespace
 
 FrmAsiDiarios::FrmAsiDiarios(QWidget* padre)
     : MarcoReporte(variante_asi_diarios(), [this](MarcoReporte&, Hoja& h) { llenar(h); }, padre) {
     cmbModulo = new QComboBox(this);
     cmbModulo->setObjectName(QStringLiteral("cmbModulo"));
-    ChkResumido = casilla(this, "ChkResumido", QStringLiteral("Resumido"));
-    chkCA = casilla(this, "chkCA", QStringLiteral("Resumido cargos y abonos"));
-    chkFolio = casilla(this, "chkFolio", QStringLiteral("Folio cargos y abonos"));
-    chkfResumen = casilla(this, "chkfResumen", QStringLiteral("Folio Resumidos"));
-    chkReajuste = casilla(this, "chkReajuste", QStringLiteral("Incluir ReAjuste"));
+    ChkResumido = casilla_reporte(this, "ChkResumido", QStringLiteral("Resumido"));
+    chkCA = casilla_reporte(this, "chkCA", QStringLiteral("Resumido cargos y abonos"));
+    chkFolio = casilla_reporte(this, "chkFolio", QStringLiteral("Folio cargos y abonos"));
+    chkfResumen = casilla_reporte(this, "chkfResumen", QStringLiteral("Folio Resumidos"));
+    chkReajuste = casilla_reporte(this, "chkReajuste", QStringLiteral("Incluir ReAjuste"));
     cmbMoneda = new QComboBox(this);
     cmbMoneda->setObjectName(QStringLiteral("cmbMoneda"));
     txtValor = new QLineEdit(QStringLiteral("0"), this);
@@ -72,23 +56,17 @@ FrmAsiDiarios::FrmAsiDiarios(QWidget* padre)
     l->setContentsMargins(0, 0, 0, 0);
     for (QCheckBox* c : {ChkResumido, chkCA, chkFolio, chkfResumen, chkReajuste}) l->addWidget(c);
     agregar_filtro(QString(), listados);
-    auto* moneda = new QWidget(this);
-    auto* m = new QHBoxLayout(moneda);
-    m->setContentsMargins(0, 0, 0, 0);
-    m->addWidget(cmbMoneda);
-    m->addWidget(new QLabel(QStringLiteral("Valor"), moneda));
-    m->addWidget(txtValor);
-    agregar_filtro(QStringLiteral("Moneda"), moneda);
+    agregar_filtro(QStringLiteral("Moneda"), fila_moneda_reporte(this, cmbMoneda, txtValor));
 
     for (QCheckBox* c : {ChkResumido, chkCA, chkFolio, chkfResumen})
         connect(c, &QCheckBox::clicked, this, [this, c] { elegir_listado(c); });
     connect(chkReajuste, &QCheckBox::clicked, this,
-            [this](bool b) { guardar_ajuste(QStringLiteral("Pavlond"), QStringLiteral("RegRA"), QStringLiteral("RA"), b ? 1 : 0); });
+            [](bool b) { guardar_casilla_contable(QStringLiteral("RA"), b); });
     connect(fpReporte, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) { abrir_fila(i.row() + 1); });
 
     cargar_modulos_contables(cmbModulo, 1);
     cmbModulo->setCurrentIndex(0);
-    chkReajuste->setChecked(leer_ajuste(QStringLiteral("Pavlond"), QStringLiteral("RegRA"), QStringLiteral("RA"), 0).toInt() != 0);
+    chkReajuste->setChecked(leer_casilla_contable(QStringLiteral("RA")));
     terminar_carga();
     txtValor->setReadOnly(false);
     txtValor->setText(QStringLiteral("0"));
@@ -113,12 +91,7 @@ OpcionesLibroDiario FrmAsiDiarios::opciones() {
                 : ChkResumido->isChecked() ? ListadoDiario::Resumido
                 : chkCA->isChecked()       ? ListadoDiario::CargosAbonos
                                            : ListadoDiario::Detallado;
-    QString valor = txtValor->text();
-    const bool elegida = cmbMoneda->currentIndex() > 0;
-    MonedaReporte mon = elegida ? moneda_reporte(cmbMoneda->currentIndex()) : MonedaReporte{};
-    if (!elegida) mon.simbolo = empresa().empresa_id_mon;
-    o.conversion = conversion_contable(mon, elegida, valor);
-    txtValor->setText(valor);
+    o.conversion = conversion_reporte(cmbMoneda, txtValor);
     return o;
 }
 
@@ -142,23 +115,7 @@ void FrmAsiDiarios::abrir_fila(int fila) {
     const QString documento = hoja().texto(4, fila).trimmed();
     const QString modulo = hoja().texto(8, fila);
     t.documento_proveedor = hoja().texto(7, fila);
-    const bool venta = modulo == QLatin1String("Ventas"), compra = modulo == QLatin1String("Compras");
-    // A document text too short for a type, a separator and a number opens nothing.
-    if ((!venta && !compra) || documento.size() < 3) return;
-    t.documento_tipo = documento.left(2);
-    t.documento_numero = documento.mid(3).trimmed();
-    t.documento_mov = clase_tipo_documento(t.documento_tipo);
-    if (venta) {
-        t.reporte_origen = false;
-        t.reporte_modo = 0;
-        const AjustesEmpresa& e = empresa();
-        mostrar_formulario_por_nombre(e.empresa_distribuidor != 0 || e.empresa_impresora_fiscal != 0 ? QStringLiteral("FrmVtasD")
-                                                                                                     : QStringLiteral("FrmVentas"));
-    } else {
-        t.renglones_documento.assign(1, RenglonDocumento{});
-        contexto_menu().modo_consulta = 0;
-        mostrar_formulario_por_nombre(QStringLiteral("FrmCompras"));
-    }
+    abrir_documento_reporte(documento, modulo);
 }
 
 }  // namespace morvel

@@ -5,6 +5,7 @@
 #include "core/entorno.h"
 #include "core/sesion.h"
 #include "core/ui/interfaz.h"
+#include "core/valores.h"
 #include "reports/contabilidad/filtros_contables.h"
 
 #include <QCheckBox>
@@ -17,30 +18,20 @@ namespace morvel {
 
 namespace {
 
-QString dma(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
-
 VarianteReporte variante_balance() {
-    VarianteReporte v;
-    v.nombre = QStringLiteral("FrmBalanceComp");
-    v.titulo = QStringLiteral("Balance de Comprobación");
-    v.modulo = QStringLiteral("Contabilidad");
-    v.fechas = true;
-    v.etiqueta_desde = QStringLiteral("Desde");
-    v.etiqueta_hasta = QStringLiteral("Hasta");
+    VarianteReporte v = variante_periodo_contable(QStringLiteral("FrmBalanceComp"), QStringLiteral("Balance de Comprobación"));
     v.desde_inicial = FechaInicial::PrimeroDelMes;
     v.hasta_inicial = FechaInicial::UltimoDelMes;
-    v.botones_mes = true;
-    v.boton_hoy = true;
     v.auditoria_entrada = true;
     v.etiqueta_paso = QStringLiteral("lblproceso");
     v.texto_procesando = QStringLiteral("Espere..., Procesando Información");
     const QDate h = hoy();
-    v.titulo_inicial = QStringLiteral("BALANCE COMPROBACIÓN Desde el ") + dma(QDate(h.year(), h.month(), 1)) + QStringLiteral(" Al ") +
-                       dma(QDate(h.year(), h.month(), h.daysInMonth()));
+    v.titulo_inicial = QStringLiteral("BALANCE COMPROBACIÓN Desde el ") + fecha_dma(QDate(h.year(), h.month(), 1)) +
+                       QStringLiteral(" Al ") + fecha_dma(QDate(h.year(), h.month(), h.daysInMonth()));
     v.margenes = MargenesImpresion{100, 100, 100, 1000};
     v.auditoria_reporte = [](const MarcoReporte& m) {
-        return QStringLiteral("Consultó ") + m.windowTitle() + QStringLiteral("  de periodo ") + dma(m.DTPDesde->date()) +
-               QLatin1Char(' ') + dma(m.DTPHasta->date());
+        return QStringLiteral("Consultó ") + m.windowTitle() + QStringLiteral("  de periodo ") + fecha_dma(m.DTPDesde->date()) +
+               QLatin1Char(' ') + fecha_dma(m.DTPHasta->date());
     };
     return v;
 }
@@ -65,19 +56,15 @@ FrmBalanceComp::FrmBalanceComp(QWidget* padre)
     txtDescripH = caja_reporte(this, "txtDescripH", true);
     agregar_filtro(QString(), fila_reporte(this, {chkCierre, chkReajuste, chkResumen, chkVer}));
     agregar_filtro(QStringLiteral("Nivel"), txtNivel);
-    agregar_filtro(QStringLiteral("Moneda"), fila_reporte(this, {cmbMoneda, new QLabel(QStringLiteral("Valor"), this), txtValor}));
+    agregar_filtro(QStringLiteral("Moneda"), fila_moneda_reporte(this, cmbMoneda, txtValor));
     agregar_filtro(QStringLiteral("Desde"), fila_reporte(this, {txtCodDesde, txtDescripD}));
     agregar_filtro(QStringLiteral("Hasta"), fila_reporte(this, {txtCodHasta, txtDescripH}));
     enlazar_caja_cuenta(txtCodDesde, txtDescripD);
     enlazar_caja_cuenta(txtCodHasta, txtDescripH);
     connect(chkReajuste, &QCheckBox::clicked, this,
-            [](bool b) { guardar_ajuste(QStringLiteral("Pavlond"), QStringLiteral("RegRA"), QStringLiteral("RA"), b ? 1 : 0); });
-    try {
-        llenar_combo_niveles_cuenta(conexion(), txtNivel);
-    } catch (const ErrorBD& e) {
-        mostrar_advertencia(QString(), e.mensaje());
-    }
-    chkReajuste->setChecked(leer_ajuste(QStringLiteral("Pavlond"), QStringLiteral("RegRA"), QStringLiteral("RA"), 0).toInt() != 0);
+            [](bool b) { guardar_casilla_contable(QStringLiteral("RA"), b); });
+    cargar_niveles_reporte(txtNivel);
+    chkReajuste->setChecked(leer_casilla_contable(QStringLiteral("RA")));
     terminar_carga();
     txtValor->setText(QStringLiteral("0"));
 }

@@ -2,8 +2,6 @@
 
 #include "accounting/mayor_contable.h"
 #include "config/servicio_monedas.h"
-#include "core/ajustes_empresa.h"
-#include "core/contexto_menu.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
 #include "core/hoja/hoja.h"
@@ -14,12 +12,12 @@
 #include "core/negocio/terceros.h"
 #include "core/permisos.h"
 #include "core/rutinas/busqueda_codigo.h"
-#include "core/rutinas/tipos_documento.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "masters/busqueda_catalogo.h"
+#include "reports/contabilidad/filtros_contables.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -34,15 +32,7 @@ namespace morvel {
 namespace {
 
 VarianteReporte variante_libro_mayor() {
-    VarianteReporte v;
-    v.nombre = QStringLiteral("FrmLibroMayor");
-    v.titulo = QStringLiteral("Libro Mayor");
-    v.modulo = QStringLiteral("Contabilidad");
-    v.fechas = true;
-    v.etiqueta_desde = QStringLiteral("Desde");
-    v.etiqueta_hasta = QStringLiteral("Hasta");
-    v.botones_mes = true;
-    v.boton_hoy = true;
+    VarianteReporte v = variante_periodo_contable(QStringLiteral("FrmLibroMayor"), QStringLiteral("Libro Mayor"));
     v.auditoria_entrada = true;
     v.margenes = MargenesImpresion{500, 100, 100, 500};
     v.etiqueta_paso = QStringLiteral("lblproceso");
@@ -54,71 +44,46 @@ VarianteReporte variante_libro_mayor() {
     return v;
 }
 
-QCheckBox* casilla(QWidget* p, const char* nombre, const QString& texto) {
-    auto* c = new QCheckBox(texto, p);
-    c->setObjectName(QString::fromLatin1(nombre));
-    return c;
-}
-
-QLineEdit* caja(QWidget* p, const char* nombre, bool solo_lectura = false) {
-    auto* c = new QLineEdit(p);
-    c->setObjectName(QString::fromLatin1(nombre));
-    c->setReadOnly(solo_lectura);
-    return c;
-}
-
-QWidget* fila(QWidget* p, std::initializer_list<QWidget*> controles) {
-    auto* w = new QWidget(p);
-    auto* l = new QHBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
-    for (QWidget* c : controles) l->addWidget(c);
-    return w;
-}
-
 }  // namespace
 
 FrmLibroMayor::FrmLibroMayor(QWidget* padre)
     : MarcoReporte(variante_libro_mayor(), [this](MarcoReporte&, Hoja& h) { llenar(h); }, padre) {
-    chkCierre = casilla(this, "chkCierre", QStringLiteral("Incluir Cierre"));
-    chkReajuste = casilla(this, "chkReajuste", QStringLiteral("Incluir ReAjuste"));
-    chkFolio = casilla(this, "chkFolio", QStringLiteral("Folio"));
-    chkTerceros = casilla(this, "chkTerceros", QStringLiteral("Terceros"));
+    chkCierre = casilla_reporte(this, "chkCierre", QStringLiteral("Incluir Cierre"));
+    chkReajuste = casilla_reporte(this, "chkReajuste", QStringLiteral("Incluir ReAjuste"));
+    chkFolio = casilla_reporte(this, "chkFolio", QStringLiteral("Folio"));
+    chkTerceros = casilla_reporte(this, "chkTerceros", QStringLiteral("Terceros"));
     txtNivel = new QComboBox(this);
     txtNivel->setObjectName(QStringLiteral("txtNivel"));
     cmbMoneda = new QComboBox(this);
     cmbMoneda->setObjectName(QStringLiteral("cmbMoneda"));
-    txtValor = caja(this, "txtValor");
-    txtCodDesde = caja(this, "txtCodDesde");
-    txtDescripD = caja(this, "txtDescripD", true);
-    txtCodHasta = caja(this, "txtCodHasta");
-    txtDescripH = caja(this, "txtDescripH", true);
+    txtValor = caja_reporte(this, "txtValor");
+    txtCodDesde = caja_reporte(this, "txtCodDesde");
+    txtDescripD = caja_reporte(this, "txtDescripD", true);
+    txtCodHasta = caja_reporte(this, "txtCodHasta");
+    txtDescripH = caja_reporte(this, "txtDescripH", true);
     cmbBuscar = new QComboBox(this);
     cmbBuscar->setObjectName(QStringLiteral("cmbBuscar"));
     cmbBuscar->addItems({QStringLiteral("Clientes"), QStringLiteral("Proveedores"), QStringLiteral("Trabajador"),
                          QStringLiteral("Beneficiarios")});
     cmbBuscar->setCurrentIndex(-1);
-    txtCodigo = caja(this, "txtCodigo");
-    txtDescripcion = caja(this, "txtDescripcion", true);
-    agregar_filtro(QString(), fila(this, {chkCierre, chkReajuste, chkFolio, chkTerceros, new QLabel(QStringLiteral("Nivel:"), this), txtNivel}));
-    agregar_filtro(QStringLiteral("Moneda"), fila(this, {cmbMoneda, new QLabel(QStringLiteral("Valor"), this), txtValor}));
-    agregar_filtro(QStringLiteral("Desde"), fila(this, {txtCodDesde, txtDescripD}));
-    agregar_filtro(QStringLiteral("Hasta"), fila(this, {txtCodHasta, txtDescripH}));
-    agregar_filtro(QString(), fila(this, {cmbBuscar, txtCodigo, txtDescripcion}));
+    txtCodigo = caja_reporte(this, "txtCodigo");
+    txtDescripcion = caja_reporte(this, "txtDescripcion", true);
+    agregar_filtro(QString(), fila_reporte(this, {chkCierre, chkReajuste, chkFolio, chkTerceros, new QLabel(QStringLiteral("Nivel:"), this), txtNivel}));
+    agregar_filtro(QStringLiteral("Moneda"), fila_moneda_reporte(this, cmbMoneda, txtValor));
+    agregar_filtro(QStringLiteral("Desde"), fila_reporte(this, {txtCodDesde, txtDescripD}));
+    agregar_filtro(QStringLiteral("Hasta"), fila_reporte(this, {txtCodHasta, txtDescripH}));
+    agregar_filtro(QString(), fila_reporte(this, {cmbBuscar, txtCodigo, txtDescripcion}));
 
     for (QLineEdit* c : {txtCodDesde, txtCodHasta, txtCodigo}) c->installEventFilter(this);
     connect(txtCodDesde, &QLineEdit::editingFinished, this, [this] { describir_cuenta(txtCodDesde, txtDescripD); });
     connect(txtCodHasta, &QLineEdit::editingFinished, this, [this] { describir_cuenta(txtCodHasta, txtDescripH); });
     connect(chkReajuste, &QCheckBox::clicked, this,
-            [](bool b) { guardar_ajuste(QStringLiteral("Pavlond"), QStringLiteral("RegRA"), QStringLiteral("RA"), b ? 1 : 0); });
+            [](bool b) { guardar_casilla_contable(QStringLiteral("RA"), b); });
     connect(fpReporte, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex& i) { abrir_celda(i.column() + 1, i.row() + 1); });
 
-    try {
-        longitudes_ = llenar_combo_niveles_cuenta(conexion(), txtNivel);
-    } catch (const ErrorBD& e) {
-        mostrar_advertencia(QString(), e.mensaje());
-    }
-    chkReajuste->setChecked(leer_ajuste(QStringLiteral("Pavlond"), QStringLiteral("RegRA"), QStringLiteral("RA"), 0).toInt() != 0);
+    longitudes_ = cargar_niveles_reporte(txtNivel);
+    chkReajuste->setChecked(leer_casilla_contable(QStringLiteral("RA")));
     terminar_carga();
     txtValor->setText(QStringLiteral("0"));
 }
@@ -211,12 +176,7 @@ OpcionesLibroMayor FrmLibroMayor::opciones() {
     o.codigo_tercero = txtCodigo->text();
     o.nivel = std::max(0, txtNivel->currentIndex());
     o.longitudes = longitudes_;
-    QString valor = txtValor->text();
-    const bool elegida = cmbMoneda->currentIndex() > 0;
-    MonedaReporte mon = elegida ? moneda_reporte(cmbMoneda->currentIndex()) : MonedaReporte{};
-    if (!elegida) mon.simbolo = empresa().empresa_id_mon;
-    o.conversion = conversion_contable(mon, elegida, valor);
-    txtValor->setText(valor);
+    o.conversion = conversion_reporte(cmbMoneda, txtValor);
     return o;
 }
 
@@ -255,23 +215,7 @@ void FrmLibroMayor::abrir_celda(int columna, int fila) {
         if (numerico) mostrar_formulario_por_nombre(QStringLiteral("FrmAsientos"));
         return;
     }
-    const bool venta = modulo == QLatin1String("Ventas"), compra = modulo == QLatin1String("Compras");
-    // A document text too short for a type, a separator and a number opens nothing.
-    if ((!venta && !compra) || documento.size() < 3) return;
-    t.documento_tipo = documento.left(2);
-    t.documento_numero = documento.mid(3).trimmed();
-    t.documento_mov = clase_tipo_documento(t.documento_tipo);
-    if (venta) {
-        t.reporte_origen = false;
-        t.reporte_modo = 0;
-        const AjustesEmpresa& e = empresa();
-        mostrar_formulario_por_nombre(e.empresa_distribuidor != 0 || e.empresa_impresora_fiscal != 0 ? QStringLiteral("FrmVtasD")
-                                                                                                     : QStringLiteral("FrmVentas"));
-    } else {
-        contexto_menu().modo_consulta = 0;
-        t.renglones_documento.assign(1, RenglonDocumento{});
-        mostrar_formulario_por_nombre(QStringLiteral("FrmCompras"));
-    }
+    abrir_documento_reporte(documento, modulo);
 }
 
 }  // namespace morvel

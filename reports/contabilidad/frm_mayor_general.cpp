@@ -5,6 +5,7 @@
 #include "core/permisos.h"
 #include "core/sesion.h"
 #include "core/ui/interfaz.h"
+#include "core/valores.h"
 #include "reports/contabilidad/filtros_contables.h"
 
 #include <QCheckBox>
@@ -17,8 +18,6 @@
 namespace morvel {
 
 namespace {
-
-QString dma(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
 
 VarianteReporte variante_mayor_general() {
     VarianteReporte v;
@@ -54,11 +53,7 @@ FrmMayorGeneral::FrmMayorGeneral(QWidget* padre)
     agregar_filtro(QStringLiteral("Cuenta:"), fila_reporte(this, {txtCodDesde, lblDescrip}));
     enlazar_caja_cuenta(txtCodDesde, lblDescrip);
     fraSeleccion->setTitle(QStringLiteral("Periodo de Consulta"));
-    try {
-        longitudes_ = llenar_combo_niveles_cuenta(conexion(), txtNivel);
-    } catch (const ErrorBD& e) {
-        mostrar_advertencia(QString(), e.mensaje());
-    }
+    longitudes_ = cargar_niveles_reporte(txtNivel);
     terminar_carga();
 }
 
@@ -97,8 +92,8 @@ void FrmMayorGeneral::llenar(Hoja& h) {
     txtCodDesde->clear();
     lblDescrip->clear();
     try {
-        registrar_auditoria(QStringLiteral("Seleccionó ") + windowTitle() + QStringLiteral(" Período ") + dma(o.desde) + QLatin1Char(' ') +
-                                dma(o.hasta),
+        registrar_auditoria(QStringLiteral("Seleccionó ") + windowTitle() + QStringLiteral(" Período ") + fecha_dma(o.desde) + QLatin1Char(' ') +
+                                fecha_dma(o.hasta),
                             this);
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());

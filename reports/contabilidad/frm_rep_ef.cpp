@@ -8,6 +8,7 @@
 #include "core/sesion.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
+#include "core/valores.h"
 #include "reports/contabilidad/filtros_contables.h"
 
 #include <QCheckBox>
@@ -21,33 +22,16 @@ namespace morvel {
 
 namespace {
 
-QString dma(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
-
 VarianteReporte variante_estados() {
-    VarianteReporte v;
-    v.nombre = QStringLiteral("FrmRepEF");
-    v.titulo = QStringLiteral("Estados Financieros");
-    v.modulo = QStringLiteral("Contabilidad");
-    v.fechas = true;
-    v.etiqueta_desde = QStringLiteral("Desde");
-    v.etiqueta_hasta = QStringLiteral("Hasta");
+    VarianteReporte v = variante_periodo_contable(QStringLiteral("FrmRepEF"), QStringLiteral("Estados Financieros"));
     v.desde_inicial = FechaInicial::PrimeroDelMes;
     v.hasta_inicial = FechaInicial::UltimoDelMes;
-    v.botones_mes = true;
-    v.boton_hoy = true;
     v.auditoria_entrada = true;
     v.etiqueta_paso = QStringLiteral("lblproceso");
     v.texto_procesando = QStringLiteral("Espere... Procesando Información");
     v.encabezado_inicial = true;
     v.margenes = MargenesImpresion{100, 100, 100, 1000};
     return v;
-}
-
-void guardar_casilla(const QString& clave, bool b) {
-    guardar_ajuste(QStringLiteral("Pavlond"), QStringLiteral("RegRA"), clave, b ? 1 : 0);
-}
-bool leer_casilla(const QString& clave) {
-    return leer_ajuste(QStringLiteral("Pavlond"), QStringLiteral("RegRA"), clave, 0).toInt() != 0;
 }
 
 }  // namespace
@@ -72,23 +56,19 @@ FrmRepEF::FrmRepEF(QWidget* padre) : MarcoReporte(variante_estados(), [this](Mar
     cmdFE = new QPushButton(QStringLiteral("..."), this);
     cmdFE->setObjectName(QStringLiteral("cmdFE"));
     agregar_filtro(QString(), fila_reporte(this, {cmbEF, cmdFE, new QLabel(QStringLiteral("Nivel"), this), txtNivel}));
-    agregar_filtro(QStringLiteral("Moneda"), fila_reporte(this, {cmbMoneda, new QLabel(QStringLiteral("Valor"), this), txtValor}));
+    agregar_filtro(QStringLiteral("Moneda"), fila_moneda_reporte(this, cmbMoneda, txtValor));
     agregar_filtro(QString(), fila_reporte(this, {chkAcum, chkTro, chkCierre, chkReajuste}));
     agregar_filtro(QString(), fila_reporte(this, {chkVer, chkResumen}));
 
     connect(cmbEF, &QComboBox::activated, this, &FrmRepEF::elegir_estado);
-    connect(chkReajuste, &QCheckBox::clicked, this, [](bool b) { guardar_casilla(QStringLiteral("RA"), b); });
-    connect(chkAcum, &QCheckBox::clicked, this, [](bool b) { guardar_casilla(QStringLiteral("AJ"), b); });
+    connect(chkReajuste, &QCheckBox::clicked, this, [](bool b) { guardar_casilla_contable(QStringLiteral("RA"), b); });
+    connect(chkAcum, &QCheckBox::clicked, this, [](bool b) { guardar_casilla_contable(QStringLiteral("AJ"), b); });
     connect(cmdFE, &QPushButton::clicked, this, [this] {
         if (cmbEF->currentIndex() == int(EstadoFinanciero::Flujo)) mostrar_formulario_por_nombre(QStringLiteral("FrmFE"));
     });
-    try {
-        longitudes_ = llenar_combo_niveles_cuenta(conexion(), txtNivel);
-    } catch (const ErrorBD& e) {
-        mostrar_advertencia(QString(), e.mensaje());
-    }
-    chkReajuste->setChecked(leer_casilla(QStringLiteral("RA")));
-    chkAcum->setChecked(leer_casilla(QStringLiteral("AJ")));
+    longitudes_ = cargar_niveles_reporte(txtNivel);
+    chkReajuste->setChecked(leer_casilla_contable(QStringLiteral("RA")));
+    chkAcum->setChecked(leer_casilla_contable(QStringLiteral("AJ")));
     terminar_carga();
     txtValor->setText(QStringLiteral("0"));
 }
@@ -153,8 +133,8 @@ void FrmRepEF::llenar(Hoja& h) {
         generar_estado_financiero(conexion(), h, o, cifras_, [this] { return avanzar(); }, [this](const QString& t) { return paso(t); });
     }
     try {
-        registrar_auditoria(QStringLiteral("Seleccionó ") + windowTitle() + QStringLiteral(" Período ") + dma(o.desde) + QLatin1Char(' ') +
-                                dma(o.hasta) + QLatin1Char(' ') + o.titulo,
+        registrar_auditoria(QStringLiteral("Seleccionó ") + windowTitle() + QStringLiteral(" Período ") + fecha_dma(o.desde) +
+                                QLatin1Char(' ') + fecha_dma(o.hasta) + QLatin1Char(' ') + o.titulo,
                             this);
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());

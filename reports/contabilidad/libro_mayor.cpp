@@ -25,7 +25,6 @@ namespace {
 
 const QColor kGrisCuenta(182, 182, 182);
 
-QString dmy(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
 bool seguir(const std::function<bool()>& f) { return !f || f(); }
 bool por_tasas(const ConversionContable& c) { return c.modo == ConversionContable::Modo::Tasas; }
 
@@ -151,7 +150,7 @@ void preparar_hoja_mayor(Hoja& h, const OpcionesLibroMayor& o) {
         h.set_ancho_columna(col, 0);
         h.ocultar_columna(col);
     }
-    preparar_encabezado_reporte(h, QStringLiteral("LIBRO MAYOR Desde ") + dmy(o.desde) + QStringLiteral(" al ") + dmy(o.hasta), 5,
+    preparar_encabezado_reporte(h, QStringLiteral("LIBRO MAYOR Desde ") + fecha_dma(o.desde) + QStringLiteral(" al ") + fecha_dma(o.hasta), 5,
                                 false, 1, 1, 2, 3, false, 2);
 }
 
@@ -251,7 +250,7 @@ void preparar_hoja_niveles(Hoja& h, const OpcionesLibroMayor& o, bool folio) {
     dimensionar_hoja_reporte(h, 0, 0);
     dimensionar_hoja_reporte(h, 5, o.nivel + 5);
     h.set_filas_fijas(5);
-    preparar_encabezado_reporte(h, o.titulo + QStringLiteral(" Desde ") + dmy(o.desde) + QStringLiteral(" Al ") + dmy(o.hasta), 1,
+    preparar_encabezado_reporte(h, o.titulo + QStringLiteral(" Desde ") + fecha_dma(o.desde) + QStringLiteral(" Al ") + fecha_dma(o.hasta), 1,
                                 !folio, 1, 1, 2, 3, false, 2);
     encabezado_niveles(h, o, folio);
 }

@@ -2,6 +2,7 @@
 
 #include "core/hoja/hoja.h"
 #include "core/rutinas/reportes.h"
+#include "core/valores.h"
 #include "reports/contabilidad/sumas_contables.h"
 
 #include <QColor>
@@ -10,7 +11,6 @@ namespace morvel {
 
 namespace {
 
-QString dmy(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
 const QString kFormato = QStringLiteral("#,##0.00");
 
 void numero(Hoja& h, int col, int fila, double v, bool negrita = false) {
@@ -36,7 +36,7 @@ int generar_mayor_mensual(Conexion& c, Hoja& h, const OpcionesMayorMensual& o, c
     dimensionar_hoja_reporte(h, 0, 0);
     dimensionar_hoja_reporte(h, 5, 5);
     h.set_filas_fijas(5);
-    preparar_encabezado_reporte(h, QStringLiteral("MAYOR GENERAL Desde ") + dmy(o.desde) + QStringLiteral(" Al ") + dmy(o.hasta), 1, true, 1,
+    preparar_encabezado_reporte(h, QStringLiteral("MAYOR GENERAL Desde ") + fecha_dma(o.desde) + QStringLiteral(" Al ") + fecha_dma(o.hasta), 1, true, 1,
                                 1, 2, 3, false, 2);
     std::vector<CuentaPlan> cuentas;
     const QString codigo = o.cuenta.trimmed();

@@ -7,6 +7,7 @@
 #include "core/negocio/bancos.h"
 #include "core/negocio/contabilidad.h"
 #include "core/rutinas/reportes.h"
+#include "core/valores.h"
 #include "reports/contabilidad/sumas_contables.h"
 
 #include <QPalette>
@@ -18,7 +19,6 @@ namespace morvel {
 
 namespace {
 
-QString dmy(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
 const QString kFormato = QStringLiteral("#,##0.00");
 
 // FROM and WHERE of the receipts (ren_cxc "l." of enc_cxc "e.") or payments (ren_cxp of
@@ -71,8 +71,8 @@ public:
         dimensionar_hoja_reporte(h_, 0, 6);
         dimensionar_hoja_reporte(h_, 5, 6);
         h_.set_filas_fijas(5);
-        preparar_encabezado_reporte(h_, QStringLiteral("Movimientos de Efectivo Desde el ") + dmy(o_.desde) + QStringLiteral(" Al ") +
-                                            dmy(o_.hasta),
+        preparar_encabezado_reporte(h_, QStringLiteral("Movimientos de Efectivo Desde el ") + fecha_dma(o_.desde) + QStringLiteral(" Al ") +
+                                            fecha_dma(o_.hasta),
                                     1, false, 1, 1, 2, 3, false, 2);
         h_.set_filas(6);
         const double anchos[] = {5, 20, 50, 20};

@@ -4,6 +4,7 @@
 #include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
 #include "core/rutinas/reportes.h"
+#include "core/valores.h"
 
 #include <QColor>
 #include <QPalette>
@@ -11,8 +12,6 @@
 namespace morvel {
 
 namespace {
-
-QString dmy(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
 
 struct TipoCosto {
     const char* columna;
@@ -100,7 +99,7 @@ void detalle(Conexion& c, Hoja& h, const OpcionesCentroCosto& o, int centro, int
         if (o.resumido) {
             texto += rs.texto(QStringLiteral("nombre"));
         } else {
-            texto += dmy(rs.fecha(QStringLiteral("fecha"))) + QStringLiteral(" - ") + rs.texto(QStringLiteral("texto"));
+            texto += fecha_dma(rs.fecha(QStringLiteral("fecha"))) + QStringLiteral(" - ") + rs.texto(QStringLiteral("texto"));
             const QString doc = rs.texto(QStringLiteral("documento")).trimmed();
             if (!doc.isEmpty()) texto += QStringLiteral(" - ") + doc;
         }
@@ -115,7 +114,7 @@ int generar_resumen_centros_costo(Conexion& c, Hoja& h, const OpcionesCentroCost
     dimensionar_hoja_reporte(h, 0, 0);
     dimensionar_hoja_reporte(h, 5, 2);
     h.set_filas_fijas(5);
-    preparar_encabezado_reporte(h, QStringLiteral("Centro de Costos desde el ") + dmy(o.desde) + QStringLiteral(" al ") + dmy(o.hasta), 2, false,
+    preparar_encabezado_reporte(h, QStringLiteral("Centro de Costos desde el ") + fecha_dma(o.desde) + QStringLiteral(" al ") + fecha_dma(o.hasta), 2, false,
                                 1, 1, 2, 3, false, 2);
     h.set_ancho_columna(1, 70);
     h.set_ancho_columna(2, 16);

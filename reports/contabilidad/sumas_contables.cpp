@@ -22,6 +22,16 @@ namespace {
 const auto convertido = monto_convertido_sql;
 }  // namespace
 
+FiltroSumas filtro_periodo(const QDate& desde, const QDate& hasta, bool cierre, bool reajuste, const ConversionContable& conversion) {
+    FiltroSumas f;
+    f.desde = desde;
+    f.hasta = hasta;
+    f.cierre = cierre;
+    f.reajuste = reajuste;
+    f.conversion = conversion;
+    return f;
+}
+
 SumasContables::SumasContables(Conexion& c, const FiltroSumas& f) {
     const bool tasas = f.conversion.modo == ConversionContable::Modo::Tasas;
     const QString debe = convertido(QStringLiteral("r.das_debe"), tasas);

@@ -39,6 +39,9 @@ struct FiltroSumas {
     bool anterior = true;   // the balance before the period too; false reads the period's lines only
 };
 
+// The filter of a period's report, with the balance before the period and every bank account.
+FiltroSumas filtro_periodo(const QDate& desde, const QDate& hasta, bool cierre, bool reajuste, const ConversionContable& conversion);
+
 // The figures per account code as posted (trimmed), in the report currency: stored rates drop
 // the entries without a rate of the currency; a fixed value multiplies or divides each sum.
 class SumasContables {
