@@ -169,9 +169,7 @@ void FrmCompras::corregir_compra(int indice) {
                   proveedor = txtcodprov->text().trimmed();
     const ClaveCompra k{tipo, numero, proveedor};
     const QString titulo = QStringLiteral("Actualizar Compras");
-    auto auditoria = [&](const QString& inicio) {
-        return inicio + txtNomcli->text() + QLatin1Char(' ') + windowTitle() + QLatin1Char(' ') + tipo + QLatin1Char(' ') + numero;
-    };
+    auto auditoria = [&](const QString& inicio) { return auditoria_correccion_compra(*this, this, k, inicio); };
     try {
         // 1. Rights, open month, no accounting entry.
         const short v = sesion().dialecto_verdadero;
@@ -197,35 +195,19 @@ void FrmCompras::corregir_compra(int indice) {
             if (indice != 0 && cmbtipodoc->isEnabled()) return;
             const std::optional<QString> r = pedir_numero_corregido(*this, indice, titulo, QStringLiteral("\n"));
             if (!r) return;
-            const QString nuevo_tipo = r->left(2).trimmed(), nuevo_numero = r->mid(2).trimmed();
-            if (indice == 0) {
-                if (!hecho(corregir_columnas_compra(k, QStringLiteral("numcontrol = ?"), {*r},
-                                                    QStringLiteral("Modificó la número de control ") + txtNomcli->text() + QLatin1Char(' ') +
-                                                        windowTitle() + QLatin1Char(' ') + tipo + QLatin1Char(' ') + numero,
-                                                    this)))
-                    return;
-                txtnrocontrol->setText(*r);
-            } else if (indice == 2) {
-                if (!hecho(corregir_clave_compra(k, nuevo_tipo, nuevo_numero, auditoria(QStringLiteral("Modificó la número de factura Proveedor ")), this)))
-                    return;
-            } else {
-                if (!hecho(corregir_columnas_compra(k, QStringLiteral("tipo_doca = ?, numeroa = ?"), {nuevo_tipo, nuevo_numero},
-                                                    auditoria(QStringLiteral("Modificó el documento aplica Proveedor ")), this)))
-                    return;
-            }
+            if (!hecho(escribir_numero_corregido(*this, this, k, indice, *r))) return;
+            if (indice == 0) txtnrocontrol->setText(*r);
             mostrar_informacion(QStringLiteral("Proceso realizado con Éxito!!"));
             if (indice != 0) cancelar_compra();
         } else if (indice == 1 || indice == 3 || indice == 6) {
             // 3. Dates.
-            const QString columna = indice == 1 ? QStringLiteral("fecha_emision") : indice == 3 ? QStringLiteral("fecha_vence")
-                                                                                               : QStringLiteral("fecha_declaracion");
             const QString inicio = indice == 1   ? QStringLiteral("Modificó la fecha emisión Proveedor ")
                                    : indice == 3 ? QStringLiteral("Modificó la fecha de vencimiento Proveedor ")
                                                  : QStringLiteral("Modificó la fecha de declaración Proveedor ");
             copiar_clave();
             const std::optional<QDate> nueva = pedir_fecha_corregida(*this, indice, titulo);
             if (!nueva) return;
-            if (!hecho(corregir_columnas_compra(k, columna + QStringLiteral(" = ?"), {*nueva}, auditoria(inicio), this))) return;
+            if (!hecho(escribir_fecha_corregida(k, indice, *nueva, auditoria(inicio), this))) return;
             fecha_corregida(*this, indice)->setDate(*nueva);
             mostrar_informacion(QStringLiteral("Proceso realizado con Éxito!!"));
         } else if (indice == 9) {
@@ -295,8 +277,8 @@ void FrmCompras::actualizar_retencion(bool iva) {
         if (!preguntar(iva ? QStringLiteral("¿Confirma actualizar la Retención de IVA?") : QStringLiteral("¿Confirma actualizar la Retención de ISLR?")))
             return;
         const ClaveCompra k{tipo, numero, proveedor};
-        const QString auditoria = (iva ? QStringLiteral("Modificó la retención de IVA Proveedor ") : QStringLiteral("Modificó la retención de ISLR Proveedor ")) +
-                                  txtNomcli->text() + QLatin1Char(' ') + windowTitle() + QLatin1Char(' ') + tipo + QLatin1Char(' ') + numero;
+        const QString auditoria = auditoria_correccion_compra(
+            *this, this, k, iva ? QStringLiteral("Modificó la retención de IVA Proveedor ") : QStringLiteral("Modificó la retención de ISLR Proveedor "));
         auto concepto = [](QComboBox* ids, QComboBox* d) {
             const int id = id_combo(ids, d);
             return id > 0 ? QVariant(id) : QVariant(QMetaType(QMetaType::Int));
@@ -385,15 +367,7 @@ void FrmCompras::cargos_aduana_compra() {
     }
 }
 
-void FrmCompras::imprimir_compra() {
-    copiar_clave();
-    // The receipt reads the purchase side, whatever a form opened from this one left there.
-    contexto_menu().modo_consulta = 0;
-    if (leer_opcion_empresa(QStringLiteral("orden_compra")))
-        mostrar_formulario_por_nombre(QStringLiteral("FrmOc"), QStringLiteral("Orden de Compra"));
-    else
-        mostrar_formulario_por_nombre(QStringLiteral("FrmRecibo"), QStringLiteral("Recibo"));
-}
+void FrmCompras::imprimir_compra() { imprimir_documento_compra(*this, QStringLiteral("Recibo")); }
 
 void FrmCompras::generar_nota(bool credito) {
     if (!documento_cargado_) return;

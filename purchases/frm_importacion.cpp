@@ -872,15 +872,7 @@ void FrmImportacion::buscar_documento_importacion() {
     if (!t.documento_tipo.isEmpty()) cargar_documento_importacion(t.documento_tipo, t.documento_numero, t.documento_proveedor);
 }
 
-void FrmImportacion::imprimir_documento_importacion() {
-    copiar_clave();
-    // The receipt reads the purchase side, whatever a form opened from this one left there.
-    contexto_menu().modo_consulta = 0;
-    if (leer_opcion_empresa(QStringLiteral("orden_compra")))
-        mostrar_formulario_por_nombre(QStringLiteral("FrmOc"), QStringLiteral("Orden de Compra"));
-    else
-        mostrar_formulario_por_nombre(QStringLiteral("FrmRecibo"), QStringLiteral("Documentos de Compras"));
-}
+void FrmImportacion::imprimir_documento_importacion() { imprimir_documento_compra(*this, QStringLiteral("Documentos de Compras")); }
 
 // ---- document actions
 
@@ -964,9 +956,6 @@ void FrmImportacion::corregir_importacion(int indice) {
                   proveedor = txtcodprov->text().trimmed();
     const ClaveCompra k{tipo, numero, proveedor};
     const QString titulo = QStringLiteral("Actualizar Compras");
-    auto auditoria = [&](const QString& inicio) {
-        return inicio + txtNomcli->text() + QLatin1Char(' ') + windowTitle() + QLatin1Char(' ') + tipo + QLatin1Char(' ') + numero;
-    };
     try {
         if (tiene_permiso_accion(2) == 0) {
             mostrar_advertencia(kSinPermiso);
@@ -981,26 +970,16 @@ void FrmImportacion::corregir_importacion(int indice) {
             if (indice != 0 && cmbtipodoc->isEnabled()) return;
             const std::optional<QString> r = pedir_numero_corregido(*this, indice, titulo, QStringLiteral("\r\n"));
             if (!r) return;
-            const QString nuevo_tipo = r->left(2).trimmed(), nuevo_numero = r->mid(2).trimmed();
-            if (indice == 0) {
-                corregir_columnas_compra(k, QStringLiteral("numcontrol = ?"), {*r}, auditoria(QStringLiteral("Modificó la número de control ")), this);
-                txtnrocontrol->setText(*r);
-            } else if (indice == 2) {
-                corregir_clave_compra(k, nuevo_tipo, nuevo_numero, auditoria(QStringLiteral("Modificó la número de factura Proveedor ")), this);
-            } else {
-                corregir_columnas_compra(k, QStringLiteral("tipo_doca = ?, numeroa = ?"), {nuevo_tipo, nuevo_numero},
-                                         auditoria(QStringLiteral("Modificó el documento aplica Proveedor ")), this);
-            }
+            // The import form goes on whether or not the document was found.
+            escribir_numero_corregido(*this, this, k, indice, *r);
+            if (indice == 0) txtnrocontrol->setText(*r);
             if (indice != 0) restablecer_formulario_importacion();
             exito();
         } else if (indice == 1 || indice == 3 || indice == 6) {
-            const QString columna = indice == 1   ? QStringLiteral("fecha_emision")
-                                    : indice == 3 ? QStringLiteral("fecha_vence")
-                                                  : QStringLiteral("fecha_declaracion");
             copiar_clave();
             const std::optional<QDate> nueva = pedir_fecha_corregida(*this, indice, titulo);
             if (!nueva) return;
-            corregir_columnas_compra(k, columna + QStringLiteral(" = ?"), {*nueva}, auditoria(QStringLiteral("Modificó la fecha Proveedor ")), this);
+            escribir_fecha_corregida(k, indice, *nueva, auditoria_correccion_compra(*this, this, k, QStringLiteral("Modificó la fecha Proveedor ")), this);
             fecha_corregida(*this, indice)->setDate(*nueva);
             exito();
         }

@@ -5,6 +5,7 @@
 #include "core/db/recordset.h"
 #include "core/negocio/pagos.h"
 #include "core/numeros.h"
+#include "core/rutinas/empresa_cierres.h"
 #include "core/rutinas/tipos_documento.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
@@ -27,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QVariant>
+#include <QWidget>
 
 namespace morvel {
 
@@ -268,6 +270,41 @@ std::optional<QDate> pedir_fecha_corregida(const ControlesCompra& c, int indice,
     if (!preguntar(pregunta + campo->date().toString(formato) + QStringLiteral(" a ") + nueva.toString(formato) + QLatin1Char('?')))
         return std::nullopt;
     return nueva;
+}
+
+QString auditoria_correccion_compra(const ControlesCompra& c, const QWidget* formulario, const ClaveCompra& k, const QString& inicio) {
+    return inicio + c.txtNomcli->text() + QLatin1Char(' ') + formulario->windowTitle() + QLatin1Char(' ') + k.tipo + QLatin1Char(' ') + k.numero;
+}
+
+bool escribir_numero_corregido(const ControlesCompra& c, const QWidget* formulario, const ClaveCompra& k, int indice, const QString& nuevo) {
+    const QString nuevo_tipo = nuevo.left(2).trimmed(), nuevo_numero = nuevo.mid(2).trimmed();
+    if (indice == 0)
+        return corregir_columnas_compra(k, QStringLiteral("numcontrol = ?"), {nuevo},
+                                        auditoria_correccion_compra(c, formulario, k, QStringLiteral("Modificó la número de control ")), formulario);
+    if (indice == 2)
+        return corregir_clave_compra(k, nuevo_tipo, nuevo_numero,
+                                     auditoria_correccion_compra(c, formulario, k, QStringLiteral("Modificó la número de factura Proveedor ")),
+                                     formulario);
+    return corregir_columnas_compra(k, QStringLiteral("tipo_doca = ?, numeroa = ?"), {nuevo_tipo, nuevo_numero},
+                                    auditoria_correccion_compra(c, formulario, k, QStringLiteral("Modificó el documento aplica Proveedor ")),
+                                    formulario);
+}
+
+bool escribir_fecha_corregida(const ClaveCompra& k, int indice, const QDate& nueva, const QString& auditoria, const QWidget* formulario) {
+    const QString columna = indice == 1   ? QStringLiteral("fecha_emision")
+                            : indice == 3 ? QStringLiteral("fecha_vence")
+                                          : QStringLiteral("fecha_declaracion");
+    return corregir_columnas_compra(k, columna + QStringLiteral(" = ?"), {nueva}, auditoria, formulario);
+}
+
+void imprimir_documento_compra(const ControlesCompra& c, const QString& titulo_recibo) {
+    copiar_clave_compra(c);
+    // The receipt reads the purchase side, whatever a form opened from this one left there.
+    contexto_menu().modo_consulta = 0;
+    if (leer_opcion_empresa(QStringLiteral("orden_compra")))
+        mostrar_formulario_por_nombre(QStringLiteral("FrmOc"), QStringLiteral("Orden de Compra"));
+    else
+        mostrar_formulario_por_nombre(QStringLiteral("FrmRecibo"), titulo_recibo);
 }
 
 }  // namespace morvel

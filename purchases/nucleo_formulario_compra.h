@@ -136,5 +136,18 @@ std::optional<QString> pedir_numero_corregido(const ControlesCompra& c, int indi
 std::optional<QDate> pedir_fecha_corregida(const ControlesCompra& c, int indice, const QString& titulo);
 // The date box that `indice` corrects.
 QDateEdit* fecha_corregida(const ControlesCompra& c, int indice);
+// The audit text of a correction made in `formulario`: `inicio`, the supplier's name, the form's
+// title and the document's type and number.
+QString auditoria_correccion_compra(const ControlesCompra& c, const QWidget* formulario, const ClaveCompra& k, const QString& inicio);
+// Writes the control number (indice 0), type and number (2) or applied document (5) typed as
+// `nuevo` with its audit row; false when the document is not stored.
+bool escribir_numero_corregido(const ControlesCompra& c, const QWidget* formulario, const ClaveCompra& k, int indice, const QString& nuevo);
+// Writes the issue (1), due (3) or declaration (6) date with the audit row `auditoria`; false when
+// the document is not stored.
+bool escribir_fecha_corregida(const ClaveCompra& k, int indice, const QDate& nueva, const QString& auditoria, const QWidget* formulario);
+
+// The printout of the shown document: the purchase order when the company uses them, else the
+// receipt captioned `titulo_recibo`.
+void imprimir_documento_compra(const ControlesCompra& c, const QString& titulo_recibo);
 
 }  // namespace morvel
