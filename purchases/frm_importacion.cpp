@@ -728,10 +728,7 @@ bool FrmImportacion::cargar_documento_importacion(const QString& tipo, const QSt
         elegir_id(cmbISLR, cmbISLRID, e.ret_islr);
         elegir_id(cmbISLR2, cmbISLRID2, e.ret_islr2);
     }
-    txtNroCompI->setText(e.nro_comp_iva), txtNroComp->setText(e.nro_comp_islr), txtNroComp2->setText(e.nro_comp_islr2);
-    if (e.fecha_iva.isValid()) DTPFechaIVA->setDate(e.fecha_iva);
-    if (e.fecha_islr.isValid()) DTPFechaISLR->setDate(e.fecha_islr);
-    if (e.fecha_islr2.isValid()) DTPFechaISLR2->setDate(e.fecha_islr2);
+    mostrar_comprobantes_compra(*this, e);
     txtporcIVA->setText(mostrado(e.porc_ret_iva));
     txtporcISLR2->setText(mostrado(e.porc_ret_islr2));
     txtISLRM2->setText(mostrado(e.total_islr2)), txtStndo2->setText(mostrado(e.ret_stndo2));
@@ -781,14 +778,8 @@ bool FrmImportacion::guardar_documento_importacion(bool confirmar) {
     OpcionesGuardarCompra op;
     op.importacion = true;
     op.documento_cargado = documento_existente_ != 0;
-    op.status = lblStatus->text();
     op.tasa_iva_general_apertura = porc_iva_general_;
-    op.iva_retenido = valor_caja(txtTotalIVA);
-    op.concepto_iva = cmbIVA->currentIndex() > 0;
-    op.concepto_islr = cmbISLR->currentIndex() > 0;
-    op.concepto_islr2 = cmbISLR2->currentIndex() > 0;
-    op.formulario = this;
-    op.titulo_formulario = windowTitle();
+    opciones_guardar_formulario(*this, this, op);
     op.renglones_eliminados = eliminados_;
     const QString islr = txtNroComp->text().trimmed(), iva = txtNroCompI->text().trimmed(), islr2 = txtNroComp2->text().trimmed();
     const ResultadoGuardarCompra r = guardar_compra(d, op);
@@ -812,12 +803,9 @@ void FrmImportacion::despues_de_guardar(const ResultadoGuardarCompra& r, const Q
     txtNroComp->setText(r.nro_comp_islr), txtNroCompI->setText(r.nro_comp_iva), txtNroComp2->setText(r.nro_comp_islr2);
     txtNrofact->setText(r.numero);
     txtnrocontrol->setText(r.numcontrol);
-    if (r.nro_comp_islr.trimmed() != islr && preguntar(QStringLiteral("¿Confirma imprimir la Retención de Islr?")))
-        imprimir_retencion_islr();
-    if (r.nro_comp_iva.trimmed() != iva && preguntar(QStringLiteral("¿Confirma imprimir la Retención de IVA?")))
-        imprimir_retencion_iva();
-    if (r.nro_comp_islr2.trimmed() != islr2 && preguntar(QStringLiteral("¿Confirma imprimir la Retención de Islr2?")))
-        imprimir_retencion_islr2();
+    ofrecer_comprobantes_guardados(
+        r, islr, iva, islr2, [this] { imprimir_retencion_islr(); }, [this] { imprimir_retencion_iva(); },
+        [this] { imprimir_retencion_islr2(); });
     if (leer_opcion_empresa(QStringLiteral("val_inv")) && tiene_articulos_inventario_documento(tipo, r.numero, proveedor) &&
         tipo_doc_mueve_inventario(tipo) && !documento_ya_inventariado(tipo, r.numero, proveedor, false) &&
         preguntar(QStringLiteral("¿Desea Registrar el documento a inventario?"))) {

@@ -21,6 +21,7 @@
 #include "purchases/caja_proveedor.h"
 #include "purchases/cargar_compra.h"
 #include "purchases/documento_compra.h"
+#include "purchases/guardar_compra.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -305,6 +306,31 @@ void imprimir_documento_compra(const ControlesCompra& c, const QString& titulo_r
         mostrar_formulario_por_nombre(QStringLiteral("FrmOc"), QStringLiteral("Orden de Compra"));
     else
         mostrar_formulario_por_nombre(QStringLiteral("FrmRecibo"), titulo_recibo);
+}
+
+void mostrar_comprobantes_compra(const ControlesCompra& c, const EncabezadoCompra& e) {
+    c.txtNroCompI->setText(e.nro_comp_iva), c.txtNroComp->setText(e.nro_comp_islr), c.txtNroComp2->setText(e.nro_comp_islr2);
+    if (e.fecha_iva.isValid()) c.DTPFechaIVA->setDate(e.fecha_iva);
+    if (e.fecha_islr.isValid()) c.DTPFechaISLR->setDate(e.fecha_islr);
+    if (e.fecha_islr2.isValid()) c.DTPFechaISLR2->setDate(e.fecha_islr2);
+}
+
+void opciones_guardar_formulario(const ControlesCompra& c, const QWidget* formulario, OpcionesGuardarCompra& op) {
+    op.status = c.lblStatus->text();
+    op.iva_retenido = valor_caja(c.txtTotalIVA);
+    op.concepto_iva = c.cmbIVA->currentIndex() > 0;
+    op.concepto_islr = c.cmbISLR->currentIndex() > 0;
+    op.concepto_islr2 = c.cmbISLR2->currentIndex() > 0;
+    op.formulario = formulario;
+    op.titulo_formulario = formulario->windowTitle();
+}
+
+void ofrecer_comprobantes_guardados(const ResultadoGuardarCompra& r, const QString& islr, const QString& iva, const QString& islr2,
+                                    const std::function<void()>& imprimir_islr, const std::function<void()>& imprimir_iva,
+                                    const std::function<void()>& imprimir_islr2) {
+    if (r.nro_comp_islr.trimmed() != islr && preguntar(QStringLiteral("¿Confirma imprimir la Retención de Islr?"))) imprimir_islr();
+    if (r.nro_comp_iva.trimmed() != iva && preguntar(QStringLiteral("¿Confirma imprimir la Retención de IVA?"))) imprimir_iva();
+    if (r.nro_comp_islr2.trimmed() != islr2 && preguntar(QStringLiteral("¿Confirma imprimir la Retención de Islr2?"))) imprimir_islr2();
 }
 
 }  // namespace morvel

@@ -26,6 +26,8 @@ namespace morvel {
 
 struct ClaveCompra;
 struct EncabezadoCompra;
+struct OpcionesGuardarCompra;
+struct ResultadoGuardarCompra;
 
 // The controls of a purchase document that both forms build; each form fills them in its
 // construction.
@@ -107,6 +109,16 @@ void conectar_botones_compra(QObject* ventana, const std::function<void()>& ante
 void leer_encabezado_compra(const ControlesCompra& c, EncabezadoCompra& e);
 // Shows the number, control number, supplier, dates, applied document, comments and status.
 void mostrar_encabezado_compra(const ControlesCompra& c, const EncabezadoCompra& e);
+// The withholding voucher numbers and dates of the header (a date only when stored).
+void mostrar_comprobantes_compra(const ControlesCompra& c, const EncabezadoCompra& e);
+// The save options that both forms take alike from `formulario`: status, IVA withheld, the
+// withholding concepts chosen, the form and its title.
+void opciones_guardar_formulario(const ControlesCompra& c, const QWidget* formulario, OpcionesGuardarCompra& op);
+// After a save, offers to print each withholding voucher the save numbered (its number differs
+// from the one shown before: `islr`, `iva`, `islr2`).
+void ofrecer_comprobantes_guardados(const ResultadoGuardarCompra& r, const QString& islr, const QString& iva, const QString& islr2,
+                                    const std::function<void()>& imprimir_islr, const std::function<void()>& imprimir_iva,
+                                    const std::function<void()>& imprimir_islr2);
 // The key of the shown document handed to the forms it opens.
 void copiar_clave_compra(const ControlesCompra& c);
 
