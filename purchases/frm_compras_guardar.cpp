@@ -256,14 +256,7 @@ bool FrmCompras::guardar_compra(bool confirmar) {
     if (!r.guardado) return false;
     eliminados_.clear();
     origenes_.clear();
-    // The series is remembered by its code (a position would point elsewhere once the list changes).
-    guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("RegDsn"), QStringLiteral("NroC"), d.e.tipo_doc);
-    try {
-        despues_de_guardar(r, islr, iva, islr2);
-    } catch (const ErrorBD& ex) {
-        // The document is committed: a failure here ends the sequence with its description.
-        mostrar_advertencia(QString(), ex.mensaje());
-    }
+    concluir_guardado_compra(d.e.tipo_doc, [&] { despues_de_guardar(r, islr, iva, islr2); });
     return true;
 }
 

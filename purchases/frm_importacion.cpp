@@ -787,12 +787,7 @@ bool FrmImportacion::guardar_documento_importacion(bool confirmar) {
     txtDolar->setText(mostrado(d.e.dolar));
     if (!r.guardado) return false;
     eliminados_.clear();
-    guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("RegDsn"), QStringLiteral("NroC"), d.e.tipo_doc);
-    try {
-        despues_de_guardar(r, islr, iva, islr2);
-    } catch (const ErrorBD& ex) {
-        mostrar_advertencia(QString(), ex.mensaje());
-    }
+    concluir_guardado_compra(d.e.tipo_doc, [&] { despues_de_guardar(r, islr, iva, islr2); });
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/ajustes_empresa.h"
 #include "core/contexto_menu.h"
+#include "core/entorno.h"
 #include "core/db/recordset.h"
 #include "core/negocio/pagos.h"
 #include "core/numeros.h"
@@ -331,6 +332,17 @@ void ofrecer_comprobantes_guardados(const ResultadoGuardarCompra& r, const QStri
     if (r.nro_comp_islr.trimmed() != islr && preguntar(QStringLiteral("¿Confirma imprimir la Retención de Islr?"))) imprimir_islr();
     if (r.nro_comp_iva.trimmed() != iva && preguntar(QStringLiteral("¿Confirma imprimir la Retención de IVA?"))) imprimir_iva();
     if (r.nro_comp_islr2.trimmed() != islr2 && preguntar(QStringLiteral("¿Confirma imprimir la Retención de Islr2?"))) imprimir_islr2();
+}
+
+void concluir_guardado_compra(const QString& tipo_doc, const std::function<void()>& despues) {
+    // The series is remembered by its code (a position would point elsewhere once the list changes).
+    guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("RegDsn"), QStringLiteral("NroC"), tipo_doc);
+    try {
+        despues();
+    } catch (const ErrorBD& ex) {
+        // The document is committed: a failure here ends the sequence with its description.
+        mostrar_advertencia(QString(), ex.mensaje());
+    }
 }
 
 }  // namespace morvel

@@ -114,6 +114,9 @@ void mostrar_comprobantes_compra(const ControlesCompra& c, const EncabezadoCompr
 // The save options that both forms take alike from `formulario`: status, IVA withheld, the
 // withholding concepts chosen, the form and its title.
 void opciones_guardar_formulario(const ControlesCompra& c, const QWidget* formulario, OpcionesGuardarCompra& op);
+// After a document is saved: remembers its series `tipo_doc` and runs `despues` (what follows
+// the save); a database failure there is shown and ends that sequence, the document staying saved.
+void concluir_guardado_compra(const QString& tipo_doc, const std::function<void()>& despues);
 // After a save, offers to print each withholding voucher the save numbered (its number differs
 // from the one shown before: `islr`, `iva`, `islr2`).
 void ofrecer_comprobantes_guardados(const ResultadoGuardarCompra& r, const QString& islr, const QString& iva, const QString& islr2,
