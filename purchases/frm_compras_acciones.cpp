@@ -165,9 +165,8 @@ void FrmCompras::accion_menu(const QString& texto) {
 }
 
 void FrmCompras::corregir_compra(int indice) {
-    const QString tipo = cmbtipodoc->currentText().trimmed(), numero = txtNrofact->text().trimmed(),
-                  proveedor = txtcodprov->text().trimmed();
-    const ClaveCompra k{tipo, numero, proveedor};
+    const ClaveCompra k = clave_compra_mostrada(*this);
+    const QString &tipo = k.tipo, &numero = k.numero, &proveedor = k.proveedor;
     const QString titulo = QStringLiteral("Actualizar Compras");
     auto auditoria = [&](const QString& inicio) { return auditoria_correccion_compra(*this, this, k, inicio); };
     try {
@@ -238,7 +237,7 @@ void FrmCompras::reemplazar_proveedor() {
         mostrar_formulario_por_nombre(QStringLiteral("FrmBusAsi"));
         const QString codigo = t.busqueda_codigo;
         if (codigo.isEmpty() || !preguntar(QStringLiteral("¿Confirma reemplazar al proveedor?"))) return;
-        const ClaveCompra k{cmbtipodoc->currentText().trimmed(), txtNrofact->text().trimmed(), txtcodprov->text().trimmed()};
+        const ClaveCompra k = clave_compra_mostrada(*this);
         if (!reemplazar_proveedor_compra(k, codigo)) return;
         // The form shows the new supplier's identity; the stored dates, flags and concepts stay.
         txtcodprov->setText(codigo);
@@ -499,7 +498,7 @@ void FrmCompras::conceptos_retencion(int cual) {
 void FrmCompras::bandera_pagada(bool credito) {
     // A paid document takes the flag at once; otherwise the save stores it.
     if (lblStatus->text().trimmed() != QLatin1String("CANCELADO")) return;
-    const ClaveCompra k{cmbtipodoc->currentText().trimmed(), txtNrofact->text().trimmed(), txtcodprov->text().trimmed()};
+    const ClaveCompra k = clave_compra_mostrada(*this);
     try {
         marcar_bandera_compra_pagada(k, credito ? BanderaCompra::CreditoNoDeducible : BanderaCompra::Prorratear,
                                      (credito ? chkCre : ChkPro)->isChecked());

@@ -841,7 +841,7 @@ void FrmImportacion::restablecer_formulario_importacion() {
 }
 
 void FrmImportacion::eliminar_documento_importacion() {
-    const ClaveCompra k{cmbtipodoc->currentText().trimmed(), txtNrofact->text().trimmed(), txtcodprov->text().trimmed()};
+    const ClaveCompra k = clave_compra_mostrada(*this);
     if (!morvel::eliminar_documento_importacion(k, txtNomcli->text(), this)) return;
     restablecer_formulario_importacion();
 }
@@ -935,9 +935,7 @@ void FrmImportacion::accion_menu(const QString& texto) {
 // ---- corrections
 
 void FrmImportacion::corregir_importacion(int indice) {
-    const QString tipo = cmbtipodoc->currentText().trimmed(), numero = txtNrofact->text().trimmed(),
-                  proveedor = txtcodprov->text().trimmed();
-    const ClaveCompra k{tipo, numero, proveedor};
+    const ClaveCompra k = clave_compra_mostrada(*this);
     const QString titulo = QStringLiteral("Actualizar Compras");
     try {
         if (tiene_permiso_accion(2) == 0) {
@@ -984,7 +982,7 @@ void FrmImportacion::reemplazar_proveedor() {
         mostrar_formulario_por_nombre(QStringLiteral("FrmBusAsi"));
         const QString codigo = t.busqueda_codigo;
         if (codigo.isEmpty() || !preguntar(QStringLiteral("¿Confirma reemplazar al proveedor?"))) return;
-        const ClaveCompra k{cmbtipodoc->currentText().trimmed(), txtNrofact->text().trimmed(), txtcodprov->text().trimmed()};
+        const ClaveCompra k = clave_compra_mostrada(*this);
         reemplazar_proveedor_compra(k, codigo);
         txtcodprov->setText(codigo);
         buscar_proveedor();

@@ -345,4 +345,8 @@ void concluir_guardado_compra(const QString& tipo_doc, const std::function<void(
     }
 }
 
+ClaveCompra clave_compra_mostrada(const ControlesCompra& c) {
+    return {c.cmbtipodoc->currentText().trimmed(), c.txtNrofact->text().trimmed(), c.txtcodprov->text().trimmed()};
+}
+
 }  // namespace morvel

@@ -122,6 +122,8 @@ void concluir_guardado_compra(const QString& tipo_doc, const std::function<void(
 void ofrecer_comprobantes_guardados(const ResultadoGuardarCompra& r, const QString& islr, const QString& iva, const QString& islr2,
                                     const std::function<void()>& imprimir_islr, const std::function<void()>& imprimir_iva,
                                     const std::function<void()>& imprimir_islr2);
+// The key of the shown document: type, number and supplier as the boxes hold them, trimmed.
+ClaveCompra clave_compra_mostrada(const ControlesCompra& c);
 // The key of the shown document handed to the forms it opens.
 void copiar_clave_compra(const ControlesCompra& c);
 
