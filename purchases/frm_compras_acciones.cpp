@@ -446,26 +446,10 @@ void FrmCompras::quitar_renglones_vacios() {
     for (const int id : modelo_->quitar_renglones_vacios()) eliminados_.push_back(id);
 }
 
-QString FrmCompras::resolver_articulo(const QString& texto, bool nuevo) {
-    Traspaso& t = traspaso();
-    t.busqueda_codigo.clear();
-    QString codigo = buscar_codigo_unico(QStringLiteral("articulos"), QStringLiteral("codigo"), texto, 1, 0, nuevo ? 0 : 1);
-    if (!codigo.isEmpty()) return codigo;
-    // No single article: the article search with the typed text answers ("" when cancelled).
-    t.busqueda_texto = texto;
-    t.busqueda_tipo = 1;
-    t.busqueda_codigo.clear();
-    if (QWidget* f = formulario(QStringLiteral("frmbArt"))) mostrar_formulario_modal(f);
-    return t.busqueda_codigo;
-}
+QString FrmCompras::resolver_articulo(const QString& texto, bool nuevo) { return resolver_articulo_compra(texto, nuevo); }
 
 void FrmCompras::buscar_compra() {
-    Traspaso& t = traspaso();
-    t.documento_tipo.clear();
-    t.documento_numero = QStringLiteral("0");
-    t.movimiento_es_entrada = 1;
-    if (!mostrar_formulario_por_nombre(QStringLiteral("FrmBuscar"))) return;
-    if (!t.documento_tipo.isEmpty()) cargar_compra(t.documento_tipo, t.documento_numero, t.documento_proveedor);
+    buscar_documento_compra([this](const QString& tipo, const QString& numero, const QString& proveedor) { cargar_compra(tipo, numero, proveedor); });
 }
 
 void FrmCompras::asignar_igtf() {

@@ -6,6 +6,7 @@
 #include "core/db/recordset.h"
 #include "core/negocio/pagos.h"
 #include "core/numeros.h"
+#include "core/rutinas/busqueda_codigo.h"
 #include "core/rutinas/empresa_cierres.h"
 #include "core/rutinas/tipos_documento.h"
 #include "core/sesion.h"
@@ -347,6 +348,28 @@ void concluir_guardado_compra(const QString& tipo_doc, const std::function<void(
 
 ClaveCompra clave_compra_mostrada(const ControlesCompra& c) {
     return {c.cmbtipodoc->currentText().trimmed(), c.txtNrofact->text().trimmed(), c.txtcodprov->text().trimmed()};
+}
+
+QString resolver_articulo_compra(const QString& texto, bool nuevo) {
+    Traspaso& t = traspaso();
+    t.busqueda_codigo.clear();
+    const QString codigo = buscar_codigo_unico(QStringLiteral("articulos"), QStringLiteral("codigo"), texto, 1, 0, nuevo ? 0 : 1);
+    if (!codigo.isEmpty()) return codigo;
+    // No single article: the article search with the typed text answers ("" when cancelled).
+    t.busqueda_texto = texto;
+    t.busqueda_tipo = 1;
+    t.busqueda_codigo.clear();
+    if (QWidget* f = formulario(QStringLiteral("frmbArt"))) mostrar_formulario_modal(f);
+    return t.busqueda_codigo;
+}
+
+void buscar_documento_compra(const std::function<void(const QString&, const QString&, const QString&)>& cargar) {
+    Traspaso& t = traspaso();
+    t.documento_tipo.clear();
+    t.documento_numero = QStringLiteral("0");
+    t.movimiento_es_entrada = 1;
+    if (!mostrar_formulario_por_nombre(QStringLiteral("FrmBuscar"))) return;
+    if (!t.documento_tipo.isEmpty()) cargar(t.documento_tipo, t.documento_numero, t.documento_proveedor);
 }
 
 }  // namespace morvel

@@ -99,6 +99,12 @@ QDateEdit* caja_fecha_compra(QWidget* padre, const char* nombre);
 // An amount in the company's number form.
 QString monto_compra(double v);
 
+// The article code a typed text names: the single article it matches, else what the article
+// search answers ("" when cancelled). `nuevo`: the text is typed in a new row.
+QString resolver_articulo_compra(const QString& texto, bool nuevo);
+// The document search of purchases; the document chosen is handed to `cargar`.
+void buscar_documento_compra(const std::function<void(const QString&, const QString&, const QString&)>& cargar);
+
 // Connects each toolbar button of a purchase form to what it does; every button first runs
 // `antes` (the forms drop the grid's empty rows).
 void conectar_botones_compra(QObject* ventana, const std::function<void()>& antes,
