@@ -378,9 +378,7 @@ void FrmCompras::generar_nota(bool credito) {
         mostrar_advertencia(QStringLiteral("Documento no puede ser cerrado"));
         return;
     }
-    copiar_clave();
-    contexto_menu().modo_consulta = 0;
-    mostrar_formulario_por_nombre(QStringLiteral("FrmGenNC"));
+    abrir_con_documento_compra(*this, QStringLiteral("FrmGenNC"));
     if (cmbtipodoc->currentText().trimmed().isEmpty()) cancelar_compra();
 }
 
@@ -399,10 +397,8 @@ void FrmCompras::cerrar_documento() {
         mostrar_advertencia(QStringLiteral("Documento no puede ser cerrado"));
         return;
     }
-    copiar_clave();
-    contexto_menu().modo_consulta = 0;
     traspaso().cierre_documento_modo = 0;
-    mostrar_formulario_por_nombre(QStringLiteral("FrmCerrarDoc"));
+    abrir_con_documento_compra(*this, QStringLiteral("FrmCerrarDoc"));
     if (cmbtipodoc->currentText().trimmed().isEmpty()) cancelar_compra();
 }
 
@@ -458,9 +454,7 @@ void FrmCompras::asignar_igtf() {
         return;
     }
     traspaso_igtf().documento_total_igtf = valor_caja(txtTotal);
-    copiar_clave();
-    contexto_menu().modo_consulta = 0;
-    mostrar_formulario_por_nombre(QStringLiteral("FrmVentasIGTF"), QStringLiteral("Asignar IGTF a Factura"));
+    abrir_con_documento_compra(*this, QStringLiteral("FrmVentasIGTF"), QStringLiteral("Asignar IGTF a Factura"));
     totalizar_compra();
 }
 

@@ -863,9 +863,7 @@ void FrmImportacion::Cerrar_Documento() {
         mostrar_advertencia(QStringLiteral("Documento no puede ser cerrado"));
         return;
     }
-    copiar_clave();
-    contexto_menu().modo_consulta = 0;
-    mostrar_formulario_por_nombre(QStringLiteral("FrmCerrarDoc"));
+    abrir_con_documento_compra(*this, QStringLiteral("FrmCerrarDoc"));
 }
 
 void FrmImportacion::Generar_NC() {
@@ -879,9 +877,7 @@ void FrmImportacion::Generar_NC() {
         mostrar_advertencia(QStringLiteral("Documento no puede ser cerrado"));
         return;
     }
-    copiar_clave();
-    contexto_menu().modo_consulta = 0;
-    mostrar_formulario_por_nombre(QStringLiteral("FrmGenNC"));
+    abrir_con_documento_compra(*this, QStringLiteral("FrmGenNC"));
 }
 
 void FrmImportacion::cargar_inventario() { inventariar_documento_compra(*this, true, false); }

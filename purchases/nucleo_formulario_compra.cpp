@@ -105,6 +105,12 @@ void mostrar_encabezado_compra(const ControlesCompra& c, const EncabezadoCompra&
     c.lblStatus->setText(e.status);
 }
 
+bool abrir_con_documento_compra(const ControlesCompra& c, const QString& nombre, const QString& titulo) {
+    copiar_clave_compra(c);
+    contexto_menu().modo_consulta = 0;
+    return mostrar_formulario_por_nombre(nombre, titulo);
+}
+
 void copiar_clave_compra(const ControlesCompra& c) {
     Traspaso& t = traspaso();
     t.documento_tipo = c.cmbtipodoc->currentText().trimmed();
@@ -301,13 +307,11 @@ bool escribir_fecha_corregida(const ClaveCompra& k, int indice, const QDate& nue
 }
 
 void imprimir_documento_compra(const ControlesCompra& c, const QString& titulo_recibo) {
-    copiar_clave_compra(c);
     // The receipt reads the purchase side, whatever a form opened from this one left there.
-    contexto_menu().modo_consulta = 0;
     if (leer_opcion_empresa(QStringLiteral("orden_compra")))
-        mostrar_formulario_por_nombre(QStringLiteral("FrmOc"), QStringLiteral("Orden de Compra"));
+        abrir_con_documento_compra(c, QStringLiteral("FrmOc"), QStringLiteral("Orden de Compra"));
     else
-        mostrar_formulario_por_nombre(QStringLiteral("FrmRecibo"), titulo_recibo);
+        abrir_con_documento_compra(c, QStringLiteral("FrmRecibo"), titulo_recibo);
 }
 
 void mostrar_comprobantes_compra(const ControlesCompra& c, const EncabezadoCompra& e) {

@@ -132,6 +132,9 @@ void ofrecer_comprobantes_guardados(const ResultadoGuardarCompra& r, const QStri
 ClaveCompra clave_compra_mostrada(const ControlesCompra& c);
 // The key of the shown document handed to the forms it opens.
 void copiar_clave_compra(const ControlesCompra& c);
+// Opens the form `nombre` (captioned `titulo`) on the shown document, on the purchase side: the
+// key handed over and the query mode cleared. False when it could not be shown.
+bool abrir_con_documento_compra(const ControlesCompra& c, const QString& nombre, const QString& titulo = {});
 
 // Pays the shown document: the list of payables when nothing is owed, else, when the user agrees,
 // `abrir_pagos` for what is owed and `recargar` for the key afterwards.
