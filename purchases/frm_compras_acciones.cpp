@@ -165,13 +165,10 @@ void FrmCompras::accion_menu(const QString& texto) {
 }
 
 void FrmCompras::corregir_compra(int indice) {
-    const QString tipo = cmbtipodoc->currentText().trimmed(), numero = txtNrofact->text().trimmed(),
-                  proveedor = txtcodprov->text().trimmed();
-    const ClaveCompra k{tipo, numero, proveedor};
+    const ClaveCompra k = clave_compra_mostrada(*this);
+    const QString &tipo = k.tipo, &numero = k.numero, &proveedor = k.proveedor;
     const QString titulo = QStringLiteral("Actualizar Compras");
-    auto auditoria = [&](const QString& inicio) {
-        return inicio + txtNomcli->text() + QLatin1Char(' ') + windowTitle() + QLatin1Char(' ') + tipo + QLatin1Char(' ') + numero;
-    };
+    auto auditoria = [&](const QString& inicio) { return auditoria_correccion_compra(*this, this, k, inicio); };
     try {
         // 1. Rights, open month, no accounting entry.
         const short v = sesion().dialecto_verdadero;
@@ -197,35 +194,19 @@ void FrmCompras::corregir_compra(int indice) {
             if (indice != 0 && cmbtipodoc->isEnabled()) return;
             const std::optional<QString> r = pedir_numero_corregido(*this, indice, titulo, QStringLiteral("\n"));
             if (!r) return;
-            const QString nuevo_tipo = r->left(2).trimmed(), nuevo_numero = r->mid(2).trimmed();
-            if (indice == 0) {
-                if (!hecho(corregir_columnas_compra(k, QStringLiteral("numcontrol = ?"), {*r},
-                                                    QStringLiteral("Modificó la número de control ") + txtNomcli->text() + QLatin1Char(' ') +
-                                                        windowTitle() + QLatin1Char(' ') + tipo + QLatin1Char(' ') + numero,
-                                                    this)))
-                    return;
-                txtnrocontrol->setText(*r);
-            } else if (indice == 2) {
-                if (!hecho(corregir_clave_compra(k, nuevo_tipo, nuevo_numero, auditoria(QStringLiteral("Modificó la número de factura Proveedor ")), this)))
-                    return;
-            } else {
-                if (!hecho(corregir_columnas_compra(k, QStringLiteral("tipo_doca = ?, numeroa = ?"), {nuevo_tipo, nuevo_numero},
-                                                    auditoria(QStringLiteral("Modificó el documento aplica Proveedor ")), this)))
-                    return;
-            }
+            if (!hecho(escribir_numero_corregido(*this, this, k, indice, *r))) return;
+            if (indice == 0) txtnrocontrol->setText(*r);
             mostrar_informacion(QStringLiteral("Proceso realizado con Éxito!!"));
             if (indice != 0) cancelar_compra();
         } else if (indice == 1 || indice == 3 || indice == 6) {
             // 3. Dates.
-            const QString columna = indice == 1 ? QStringLiteral("fecha_emision") : indice == 3 ? QStringLiteral("fecha_vence")
-                                                                                               : QStringLiteral("fecha_declaracion");
             const QString inicio = indice == 1   ? QStringLiteral("Modificó la fecha emisión Proveedor ")
                                    : indice == 3 ? QStringLiteral("Modificó la fecha de vencimiento Proveedor ")
                                                  : QStringLiteral("Modificó la fecha de declaración Proveedor ");
             copiar_clave();
             const std::optional<QDate> nueva = pedir_fecha_corregida(*this, indice, titulo);
             if (!nueva) return;
-            if (!hecho(corregir_columnas_compra(k, columna + QStringLiteral(" = ?"), {*nueva}, auditoria(inicio), this))) return;
+            if (!hecho(escribir_fecha_corregida(k, indice, *nueva, auditoria(inicio), this))) return;
             fecha_corregida(*this, indice)->setDate(*nueva);
             mostrar_informacion(QStringLiteral("Proceso realizado con Éxito!!"));
         } else if (indice == 9) {
@@ -256,7 +237,7 @@ void FrmCompras::reemplazar_proveedor() {
         mostrar_formulario_por_nombre(QStringLiteral("FrmBusAsi"));
         const QString codigo = t.busqueda_codigo;
         if (codigo.isEmpty() || !preguntar(QStringLiteral("¿Confirma reemplazar al proveedor?"))) return;
-        const ClaveCompra k{cmbtipodoc->currentText().trimmed(), txtNrofact->text().trimmed(), txtcodprov->text().trimmed()};
+        const ClaveCompra k = clave_compra_mostrada(*this);
         if (!reemplazar_proveedor_compra(k, codigo)) return;
         // The form shows the new supplier's identity; the stored dates, flags and concepts stay.
         txtcodprov->setText(codigo);
@@ -295,8 +276,8 @@ void FrmCompras::actualizar_retencion(bool iva) {
         if (!preguntar(iva ? QStringLiteral("¿Confirma actualizar la Retención de IVA?") : QStringLiteral("¿Confirma actualizar la Retención de ISLR?")))
             return;
         const ClaveCompra k{tipo, numero, proveedor};
-        const QString auditoria = (iva ? QStringLiteral("Modificó la retención de IVA Proveedor ") : QStringLiteral("Modificó la retención de ISLR Proveedor ")) +
-                                  txtNomcli->text() + QLatin1Char(' ') + windowTitle() + QLatin1Char(' ') + tipo + QLatin1Char(' ') + numero;
+        const QString auditoria = auditoria_correccion_compra(
+            *this, this, k, iva ? QStringLiteral("Modificó la retención de IVA Proveedor ") : QStringLiteral("Modificó la retención de ISLR Proveedor "));
         auto concepto = [](QComboBox* ids, QComboBox* d) {
             const int id = id_combo(ids, d);
             return id > 0 ? QVariant(id) : QVariant(QMetaType(QMetaType::Int));
@@ -385,15 +366,7 @@ void FrmCompras::cargos_aduana_compra() {
     }
 }
 
-void FrmCompras::imprimir_compra() {
-    copiar_clave();
-    // The receipt reads the purchase side, whatever a form opened from this one left there.
-    contexto_menu().modo_consulta = 0;
-    if (leer_opcion_empresa(QStringLiteral("orden_compra")))
-        mostrar_formulario_por_nombre(QStringLiteral("FrmOc"), QStringLiteral("Orden de Compra"));
-    else
-        mostrar_formulario_por_nombre(QStringLiteral("FrmRecibo"), QStringLiteral("Recibo"));
-}
+void FrmCompras::imprimir_compra() { imprimir_documento_compra(*this, QStringLiteral("Recibo")); }
 
 void FrmCompras::generar_nota(bool credito) {
     if (!documento_cargado_) return;
@@ -405,9 +378,7 @@ void FrmCompras::generar_nota(bool credito) {
         mostrar_advertencia(QStringLiteral("Documento no puede ser cerrado"));
         return;
     }
-    copiar_clave();
-    contexto_menu().modo_consulta = 0;
-    mostrar_formulario_por_nombre(QStringLiteral("FrmGenNC"));
+    abrir_con_documento_compra(*this, QStringLiteral("FrmGenNC"));
     if (cmbtipodoc->currentText().trimmed().isEmpty()) cancelar_compra();
 }
 
@@ -426,10 +397,8 @@ void FrmCompras::cerrar_documento() {
         mostrar_advertencia(QStringLiteral("Documento no puede ser cerrado"));
         return;
     }
-    copiar_clave();
-    contexto_menu().modo_consulta = 0;
     traspaso().cierre_documento_modo = 0;
-    mostrar_formulario_por_nombre(QStringLiteral("FrmCerrarDoc"));
+    abrir_con_documento_compra(*this, QStringLiteral("FrmCerrarDoc"));
     if (cmbtipodoc->currentText().trimmed().isEmpty()) cancelar_compra();
 }
 
@@ -473,26 +442,10 @@ void FrmCompras::quitar_renglones_vacios() {
     for (const int id : modelo_->quitar_renglones_vacios()) eliminados_.push_back(id);
 }
 
-QString FrmCompras::resolver_articulo(const QString& texto, bool nuevo) {
-    Traspaso& t = traspaso();
-    t.busqueda_codigo.clear();
-    QString codigo = buscar_codigo_unico(QStringLiteral("articulos"), QStringLiteral("codigo"), texto, 1, 0, nuevo ? 0 : 1);
-    if (!codigo.isEmpty()) return codigo;
-    // No single article: the article search with the typed text answers ("" when cancelled).
-    t.busqueda_texto = texto;
-    t.busqueda_tipo = 1;
-    t.busqueda_codigo.clear();
-    if (QWidget* f = formulario(QStringLiteral("frmbArt"))) mostrar_formulario_modal(f);
-    return t.busqueda_codigo;
-}
+QString FrmCompras::resolver_articulo(const QString& texto, bool nuevo) { return resolver_articulo_compra(texto, nuevo); }
 
 void FrmCompras::buscar_compra() {
-    Traspaso& t = traspaso();
-    t.documento_tipo.clear();
-    t.documento_numero = QStringLiteral("0");
-    t.movimiento_es_entrada = 1;
-    if (!mostrar_formulario_por_nombre(QStringLiteral("FrmBuscar"))) return;
-    if (!t.documento_tipo.isEmpty()) cargar_compra(t.documento_tipo, t.documento_numero, t.documento_proveedor);
+    buscar_documento_compra([this](const QString& tipo, const QString& numero, const QString& proveedor) { cargar_compra(tipo, numero, proveedor); });
 }
 
 void FrmCompras::asignar_igtf() {
@@ -501,9 +454,7 @@ void FrmCompras::asignar_igtf() {
         return;
     }
     traspaso_igtf().documento_total_igtf = valor_caja(txtTotal);
-    copiar_clave();
-    contexto_menu().modo_consulta = 0;
-    mostrar_formulario_por_nombre(QStringLiteral("FrmVentasIGTF"), QStringLiteral("Asignar IGTF a Factura"));
+    abrir_con_documento_compra(*this, QStringLiteral("FrmVentasIGTF"), QStringLiteral("Asignar IGTF a Factura"));
     totalizar_compra();
 }
 
@@ -525,7 +476,7 @@ void FrmCompras::conceptos_retencion(int cual) {
 void FrmCompras::bandera_pagada(bool credito) {
     // A paid document takes the flag at once; otherwise the save stores it.
     if (lblStatus->text().trimmed() != QLatin1String("CANCELADO")) return;
-    const ClaveCompra k{cmbtipodoc->currentText().trimmed(), txtNrofact->text().trimmed(), txtcodprov->text().trimmed()};
+    const ClaveCompra k = clave_compra_mostrada(*this);
     try {
         marcar_bandera_compra_pagada(k, credito ? BanderaCompra::CreditoNoDeducible : BanderaCompra::Prorratear,
                                      (credito ? chkCre : ChkPro)->isChecked());

@@ -186,10 +186,7 @@ bool FrmCompras::cargar_compra(const QString& tipo, const QString& numero, const
     cmbModalidad->setCurrentIndex(e.var_iva);
     elegir_id(cmbIVA, cmbIVAID, e.ret_iva);
     elegir_id(cmbISLR2, cmbISLRID2, e.ret_islr2);
-    txtNroCompI->setText(e.nro_comp_iva), txtNroComp->setText(e.nro_comp_islr), txtNroComp2->setText(e.nro_comp_islr2);
-    if (e.fecha_iva.isValid()) DTPFechaIVA->setDate(e.fecha_iva);
-    if (e.fecha_islr.isValid()) DTPFechaISLR->setDate(e.fecha_islr);
-    if (e.fecha_islr2.isValid()) DTPFechaISLR2->setDate(e.fecha_islr2);
+    mostrar_comprobantes_compra(*this, e);
     txtISLRM2->setText(numero_mostrado(e.total_islr2)), txtporcISLR2->setText(numero_mostrado(e.porc_ret_islr2));
     txtStndo2->setText(numero_mostrado(e.ret_stndo2));
     cargos_ = d->cargos;
@@ -249,15 +246,9 @@ bool FrmCompras::guardar_compra(bool confirmar) {
     DocumentoCompra d = documento();
     OpcionesGuardarCompra op;
     op.documento_cargado = documento_cargado_;
-    op.status = lblStatus->text();
     op.modalidad_visible = cmbModalidad->isVisible();
     op.tasa_iva_general_apertura = tasa_apertura_;
-    op.iva_retenido = valor_caja(txtTotalIVA);
-    op.concepto_iva = cmbIVA->currentIndex() > 0;
-    op.concepto_islr = cmbISLR->currentIndex() > 0;
-    op.concepto_islr2 = cmbISLR2->currentIndex() > 0;
-    op.formulario = this;
-    op.titulo_formulario = windowTitle();
+    opciones_guardar_formulario(*this, this, op);
     op.renglones_eliminados = eliminados_;
     op.documentos_origen = origenes_;
     const QString islr = txtNroComp->text().trimmed(), iva = txtNroCompI->text().trimmed(), islr2 = txtNroComp2->text().trimmed();
@@ -265,14 +256,7 @@ bool FrmCompras::guardar_compra(bool confirmar) {
     if (!r.guardado) return false;
     eliminados_.clear();
     origenes_.clear();
-    // The series is remembered by its code (a position would point elsewhere once the list changes).
-    guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("RegDsn"), QStringLiteral("NroC"), d.e.tipo_doc);
-    try {
-        despues_de_guardar(r, islr, iva, islr2);
-    } catch (const ErrorBD& ex) {
-        // The document is committed: a failure here ends the sequence with its description.
-        mostrar_advertencia(QString(), ex.mensaje());
-    }
+    concluir_guardado_compra(d.e.tipo_doc, [&] { despues_de_guardar(r, islr, iva, islr2); });
     return true;
 }
 
@@ -284,12 +268,9 @@ void FrmCompras::despues_de_guardar(const ResultadoGuardarCompra& r, const QStri
         txtnrocontrol->setText(r.numcontrol);
     }
     // 1. The vouchers this save numbered.
-    if (r.nro_comp_islr.trimmed() != islr && preguntar(QStringLiteral("¿Confirma imprimir la Retención de Islr?")))
-        mostrar_comprobante_islr();
-    if (r.nro_comp_iva.trimmed() != iva && preguntar(QStringLiteral("¿Confirma imprimir la Retención de IVA?")))
-        mostrar_comprobante_iva();
-    if (r.nro_comp_islr2.trimmed() != islr2 && preguntar(QStringLiteral("¿Confirma imprimir la Retención de Islr2?")))
-        mostrar_comprobante_islr2();
+    ofrecer_comprobantes_guardados(
+        r, islr, iva, islr2, [this] { mostrar_comprobante_islr(); }, [this] { mostrar_comprobante_iva(); },
+        [this] { mostrar_comprobante_islr2(); });
     // 2. Stock posting, when the company validates stock and the document is not posted yet.
     ofrecer_inventario_compra(tipo, r.numero, proveedor, DTPFecha->date());
     // 3. The audit row was written with the document, in its transaction.

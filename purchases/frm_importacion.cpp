@@ -411,17 +411,7 @@ void FrmImportacion::quitar_renglones_vacios() {
     for (const int id : modelo_->quitar_renglones_vacios()) eliminados_.push_back(id);
 }
 
-QString FrmImportacion::resolver_articulo(const QString& texto, bool nuevo) {
-    Traspaso& t = traspaso();
-    t.busqueda_codigo.clear();
-    const QString codigo = buscar_codigo_unico(QStringLiteral("articulos"), QStringLiteral("codigo"), texto, 1, 0, nuevo ? 0 : 1);
-    if (!codigo.isEmpty()) return codigo;
-    t.busqueda_texto = texto;
-    t.busqueda_tipo = 1;
-    t.busqueda_codigo.clear();
-    if (QWidget* f = formulario(QStringLiteral("frmbArt"))) mostrar_formulario_modal(f);
-    return t.busqueda_codigo;
-}
+QString FrmImportacion::resolver_articulo(const QString& texto, bool nuevo) { return resolver_articulo_compra(texto, nuevo); }
 
 // ---- header
 
@@ -729,10 +719,7 @@ bool FrmImportacion::cargar_documento_importacion(const QString& tipo, const QSt
         elegir_id(cmbISLR, cmbISLRID, e.ret_islr);
         elegir_id(cmbISLR2, cmbISLRID2, e.ret_islr2);
     }
-    txtNroCompI->setText(e.nro_comp_iva), txtNroComp->setText(e.nro_comp_islr), txtNroComp2->setText(e.nro_comp_islr2);
-    if (e.fecha_iva.isValid()) DTPFechaIVA->setDate(e.fecha_iva);
-    if (e.fecha_islr.isValid()) DTPFechaISLR->setDate(e.fecha_islr);
-    if (e.fecha_islr2.isValid()) DTPFechaISLR2->setDate(e.fecha_islr2);
+    mostrar_comprobantes_compra(*this, e);
     txtporcIVA->setText(mostrado(e.porc_ret_iva));
     txtporcISLR2->setText(mostrado(e.porc_ret_islr2));
     txtISLRM2->setText(mostrado(e.total_islr2)), txtStndo2->setText(mostrado(e.ret_stndo2));
@@ -782,14 +769,8 @@ bool FrmImportacion::guardar_documento_importacion(bool confirmar) {
     OpcionesGuardarCompra op;
     op.importacion = true;
     op.documento_cargado = documento_existente_ != 0;
-    op.status = lblStatus->text();
     op.tasa_iva_general_apertura = porc_iva_general_;
-    op.iva_retenido = valor_caja(txtTotalIVA);
-    op.concepto_iva = cmbIVA->currentIndex() > 0;
-    op.concepto_islr = cmbISLR->currentIndex() > 0;
-    op.concepto_islr2 = cmbISLR2->currentIndex() > 0;
-    op.formulario = this;
-    op.titulo_formulario = windowTitle();
+    opciones_guardar_formulario(*this, this, op);
     op.renglones_eliminados = eliminados_;
     const QString islr = txtNroComp->text().trimmed(), iva = txtNroCompI->text().trimmed(), islr2 = txtNroComp2->text().trimmed();
     const ResultadoGuardarCompra r = guardar_compra(d, op);
@@ -797,12 +778,7 @@ bool FrmImportacion::guardar_documento_importacion(bool confirmar) {
     txtDolar->setText(mostrado(d.e.dolar));
     if (!r.guardado) return false;
     eliminados_.clear();
-    guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("RegDsn"), QStringLiteral("NroC"), d.e.tipo_doc);
-    try {
-        despues_de_guardar(r, islr, iva, islr2);
-    } catch (const ErrorBD& ex) {
-        mostrar_advertencia(QString(), ex.mensaje());
-    }
+    concluir_guardado_compra(d.e.tipo_doc, [&] { despues_de_guardar(r, islr, iva, islr2); });
     return true;
 }
 
@@ -813,12 +789,9 @@ void FrmImportacion::despues_de_guardar(const ResultadoGuardarCompra& r, const Q
     txtNroComp->setText(r.nro_comp_islr), txtNroCompI->setText(r.nro_comp_iva), txtNroComp2->setText(r.nro_comp_islr2);
     txtNrofact->setText(r.numero);
     txtnrocontrol->setText(r.numcontrol);
-    if (r.nro_comp_islr.trimmed() != islr && preguntar(QStringLiteral("¿Confirma imprimir la Retención de Islr?")))
-        imprimir_retencion_islr();
-    if (r.nro_comp_iva.trimmed() != iva && preguntar(QStringLiteral("¿Confirma imprimir la Retención de IVA?")))
-        imprimir_retencion_iva();
-    if (r.nro_comp_islr2.trimmed() != islr2 && preguntar(QStringLiteral("¿Confirma imprimir la Retención de Islr2?")))
-        imprimir_retencion_islr2();
+    ofrecer_comprobantes_guardados(
+        r, islr, iva, islr2, [this] { imprimir_retencion_islr(); }, [this] { imprimir_retencion_iva(); },
+        [this] { imprimir_retencion_islr2(); });
     if (leer_opcion_empresa(QStringLiteral("val_inv")) && tiene_articulos_inventario_documento(tipo, r.numero, proveedor) &&
         tipo_doc_mueve_inventario(tipo) && !documento_ya_inventariado(tipo, r.numero, proveedor, false) &&
         preguntar(QStringLiteral("¿Desea Registrar el documento a inventario?"))) {
@@ -859,29 +832,17 @@ void FrmImportacion::restablecer_formulario_importacion() {
 }
 
 void FrmImportacion::eliminar_documento_importacion() {
-    const ClaveCompra k{cmbtipodoc->currentText().trimmed(), txtNrofact->text().trimmed(), txtcodprov->text().trimmed()};
+    const ClaveCompra k = clave_compra_mostrada(*this);
     if (!morvel::eliminar_documento_importacion(k, txtNomcli->text(), this)) return;
     restablecer_formulario_importacion();
 }
 
 void FrmImportacion::buscar_documento_importacion() {
-    Traspaso& t = traspaso();
-    t.documento_tipo.clear();
-    t.documento_numero = QStringLiteral("0");
-    t.movimiento_es_entrada = 1;
-    if (!mostrar_formulario_por_nombre(QStringLiteral("FrmBuscar"))) return;
-    if (!t.documento_tipo.isEmpty()) cargar_documento_importacion(t.documento_tipo, t.documento_numero, t.documento_proveedor);
+    buscar_documento_compra(
+        [this](const QString& tipo, const QString& numero, const QString& proveedor) { cargar_documento_importacion(tipo, numero, proveedor); });
 }
 
-void FrmImportacion::imprimir_documento_importacion() {
-    copiar_clave();
-    // The receipt reads the purchase side, whatever a form opened from this one left there.
-    contexto_menu().modo_consulta = 0;
-    if (leer_opcion_empresa(QStringLiteral("orden_compra")))
-        mostrar_formulario_por_nombre(QStringLiteral("FrmOc"), QStringLiteral("Orden de Compra"));
-    else
-        mostrar_formulario_por_nombre(QStringLiteral("FrmRecibo"), QStringLiteral("Documentos de Compras"));
-}
+void FrmImportacion::imprimir_documento_importacion() { imprimir_documento_compra(*this, QStringLiteral("Documentos de Compras")); }
 
 // ---- document actions
 
@@ -903,9 +864,7 @@ void FrmImportacion::Cerrar_Documento() {
         mostrar_advertencia(QStringLiteral("Documento no puede ser cerrado"));
         return;
     }
-    copiar_clave();
-    contexto_menu().modo_consulta = 0;
-    mostrar_formulario_por_nombre(QStringLiteral("FrmCerrarDoc"));
+    abrir_con_documento_compra(*this, QStringLiteral("FrmCerrarDoc"));
 }
 
 void FrmImportacion::Generar_NC() {
@@ -919,9 +878,7 @@ void FrmImportacion::Generar_NC() {
         mostrar_advertencia(QStringLiteral("Documento no puede ser cerrado"));
         return;
     }
-    copiar_clave();
-    contexto_menu().modo_consulta = 0;
-    mostrar_formulario_por_nombre(QStringLiteral("FrmGenNC"));
+    abrir_con_documento_compra(*this, QStringLiteral("FrmGenNC"));
 }
 
 void FrmImportacion::cargar_inventario() { inventariar_documento_compra(*this, true, false); }
@@ -961,13 +918,8 @@ void FrmImportacion::accion_menu(const QString& texto) {
 // ---- corrections
 
 void FrmImportacion::corregir_importacion(int indice) {
-    const QString tipo = cmbtipodoc->currentText().trimmed(), numero = txtNrofact->text().trimmed(),
-                  proveedor = txtcodprov->text().trimmed();
-    const ClaveCompra k{tipo, numero, proveedor};
+    const ClaveCompra k = clave_compra_mostrada(*this);
     const QString titulo = QStringLiteral("Actualizar Compras");
-    auto auditoria = [&](const QString& inicio) {
-        return inicio + txtNomcli->text() + QLatin1Char(' ') + windowTitle() + QLatin1Char(' ') + tipo + QLatin1Char(' ') + numero;
-    };
     try {
         if (tiene_permiso_accion(2) == 0) {
             mostrar_advertencia(kSinPermiso);
@@ -982,26 +934,16 @@ void FrmImportacion::corregir_importacion(int indice) {
             if (indice != 0 && cmbtipodoc->isEnabled()) return;
             const std::optional<QString> r = pedir_numero_corregido(*this, indice, titulo, QStringLiteral("\r\n"));
             if (!r) return;
-            const QString nuevo_tipo = r->left(2).trimmed(), nuevo_numero = r->mid(2).trimmed();
-            if (indice == 0) {
-                corregir_columnas_compra(k, QStringLiteral("numcontrol = ?"), {*r}, auditoria(QStringLiteral("Modificó la número de control ")), this);
-                txtnrocontrol->setText(*r);
-            } else if (indice == 2) {
-                corregir_clave_compra(k, nuevo_tipo, nuevo_numero, auditoria(QStringLiteral("Modificó la número de factura Proveedor ")), this);
-            } else {
-                corregir_columnas_compra(k, QStringLiteral("tipo_doca = ?, numeroa = ?"), {nuevo_tipo, nuevo_numero},
-                                         auditoria(QStringLiteral("Modificó el documento aplica Proveedor ")), this);
-            }
+            // The import form goes on whether or not the document was found.
+            escribir_numero_corregido(*this, this, k, indice, *r);
+            if (indice == 0) txtnrocontrol->setText(*r);
             if (indice != 0) restablecer_formulario_importacion();
             exito();
         } else if (indice == 1 || indice == 3 || indice == 6) {
-            const QString columna = indice == 1   ? QStringLiteral("fecha_emision")
-                                    : indice == 3 ? QStringLiteral("fecha_vence")
-                                                  : QStringLiteral("fecha_declaracion");
             copiar_clave();
             const std::optional<QDate> nueva = pedir_fecha_corregida(*this, indice, titulo);
             if (!nueva) return;
-            corregir_columnas_compra(k, columna + QStringLiteral(" = ?"), {*nueva}, auditoria(QStringLiteral("Modificó la fecha Proveedor ")), this);
+            escribir_fecha_corregida(k, indice, *nueva, auditoria_correccion_compra(*this, this, k, QStringLiteral("Modificó la fecha Proveedor ")), this);
             fecha_corregida(*this, indice)->setDate(*nueva);
             exito();
         }
@@ -1023,7 +965,7 @@ void FrmImportacion::reemplazar_proveedor() {
         mostrar_formulario_por_nombre(QStringLiteral("FrmBusAsi"));
         const QString codigo = t.busqueda_codigo;
         if (codigo.isEmpty() || !preguntar(QStringLiteral("¿Confirma reemplazar al proveedor?"))) return;
-        const ClaveCompra k{cmbtipodoc->currentText().trimmed(), txtNrofact->text().trimmed(), txtcodprov->text().trimmed()};
+        const ClaveCompra k = clave_compra_mostrada(*this);
         reemplazar_proveedor_compra(k, codigo);
         txtcodprov->setText(codigo);
         buscar_proveedor();

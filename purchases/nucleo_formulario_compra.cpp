@@ -2,9 +2,12 @@
 
 #include "core/ajustes_empresa.h"
 #include "core/contexto_menu.h"
+#include "core/entorno.h"
 #include "core/db/recordset.h"
 #include "core/negocio/pagos.h"
 #include "core/numeros.h"
+#include "core/rutinas/busqueda_codigo.h"
+#include "core/rutinas/empresa_cierres.h"
 #include "core/rutinas/tipos_documento.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
@@ -20,6 +23,7 @@
 #include "purchases/caja_proveedor.h"
 #include "purchases/cargar_compra.h"
 #include "purchases/documento_compra.h"
+#include "purchases/guardar_compra.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -27,6 +31,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QVariant>
+#include <QWidget>
 
 namespace morvel {
 
@@ -98,6 +103,12 @@ void mostrar_encabezado_compra(const ControlesCompra& c, const EncabezadoCompra&
     c.txtNroFactA->setText(e.numeroa);
     c.txtComentarios->setText(e.comentarios);
     c.lblStatus->setText(e.status);
+}
+
+bool abrir_con_documento_compra(const ControlesCompra& c, const QString& nombre, const QString& titulo) {
+    copiar_clave_compra(c);
+    contexto_menu().modo_consulta = 0;
+    return mostrar_formulario_por_nombre(nombre, titulo);
 }
 
 void copiar_clave_compra(const ControlesCompra& c) {
@@ -268,6 +279,101 @@ std::optional<QDate> pedir_fecha_corregida(const ControlesCompra& c, int indice,
     if (!preguntar(pregunta + campo->date().toString(formato) + QStringLiteral(" a ") + nueva.toString(formato) + QLatin1Char('?')))
         return std::nullopt;
     return nueva;
+}
+
+QString auditoria_correccion_compra(const ControlesCompra& c, const QWidget* formulario, const ClaveCompra& k, const QString& inicio) {
+    return inicio + c.txtNomcli->text() + QLatin1Char(' ') + formulario->windowTitle() + QLatin1Char(' ') + k.tipo + QLatin1Char(' ') + k.numero;
+}
+
+bool escribir_numero_corregido(const ControlesCompra& c, const QWidget* formulario, const ClaveCompra& k, int indice, const QString& nuevo) {
+    const QString nuevo_tipo = nuevo.left(2).trimmed(), nuevo_numero = nuevo.mid(2).trimmed();
+    if (indice == 0)
+        return corregir_columnas_compra(k, QStringLiteral("numcontrol = ?"), {nuevo},
+                                        auditoria_correccion_compra(c, formulario, k, QStringLiteral("Modificó la número de control ")), formulario);
+    if (indice == 2)
+        return corregir_clave_compra(k, nuevo_tipo, nuevo_numero,
+                                     auditoria_correccion_compra(c, formulario, k, QStringLiteral("Modificó la número de factura Proveedor ")),
+                                     formulario);
+    return corregir_columnas_compra(k, QStringLiteral("tipo_doca = ?, numeroa = ?"), {nuevo_tipo, nuevo_numero},
+                                    auditoria_correccion_compra(c, formulario, k, QStringLiteral("Modificó el documento aplica Proveedor ")),
+                                    formulario);
+}
+
+bool escribir_fecha_corregida(const ClaveCompra& k, int indice, const QDate& nueva, const QString& auditoria, const QWidget* formulario) {
+    const QString columna = indice == 1   ? QStringLiteral("fecha_emision")
+                            : indice == 3 ? QStringLiteral("fecha_vence")
+                                          : QStringLiteral("fecha_declaracion");
+    return corregir_columnas_compra(k, columna + QStringLiteral(" = ?"), {nueva}, auditoria, formulario);
+}
+
+void imprimir_documento_compra(const ControlesCompra& c, const QString& titulo_recibo) {
+    // The receipt reads the purchase side, whatever a form opened from this one left there.
+    if (leer_opcion_empresa(QStringLiteral("orden_compra")))
+        abrir_con_documento_compra(c, QStringLiteral("FrmOc"), QStringLiteral("Orden de Compra"));
+    else
+        abrir_con_documento_compra(c, QStringLiteral("FrmRecibo"), titulo_recibo);
+}
+
+void mostrar_comprobantes_compra(const ControlesCompra& c, const EncabezadoCompra& e) {
+    c.txtNroCompI->setText(e.nro_comp_iva), c.txtNroComp->setText(e.nro_comp_islr), c.txtNroComp2->setText(e.nro_comp_islr2);
+    if (e.fecha_iva.isValid()) c.DTPFechaIVA->setDate(e.fecha_iva);
+    if (e.fecha_islr.isValid()) c.DTPFechaISLR->setDate(e.fecha_islr);
+    if (e.fecha_islr2.isValid()) c.DTPFechaISLR2->setDate(e.fecha_islr2);
+}
+
+void opciones_guardar_formulario(const ControlesCompra& c, const QWidget* formulario, OpcionesGuardarCompra& op) {
+    op.status = c.lblStatus->text();
+    op.iva_retenido = valor_caja(c.txtTotalIVA);
+    op.concepto_iva = c.cmbIVA->currentIndex() > 0;
+    op.concepto_islr = c.cmbISLR->currentIndex() > 0;
+    op.concepto_islr2 = c.cmbISLR2->currentIndex() > 0;
+    op.formulario = formulario;
+    op.titulo_formulario = formulario->windowTitle();
+}
+
+void ofrecer_comprobantes_guardados(const ResultadoGuardarCompra& r, const QString& islr, const QString& iva, const QString& islr2,
+                                    const std::function<void()>& imprimir_islr, const std::function<void()>& imprimir_iva,
+                                    const std::function<void()>& imprimir_islr2) {
+    if (r.nro_comp_islr.trimmed() != islr && preguntar(QStringLiteral("¿Confirma imprimir la Retención de Islr?"))) imprimir_islr();
+    if (r.nro_comp_iva.trimmed() != iva && preguntar(QStringLiteral("¿Confirma imprimir la Retención de IVA?"))) imprimir_iva();
+    if (r.nro_comp_islr2.trimmed() != islr2 && preguntar(QStringLiteral("¿Confirma imprimir la Retención de Islr2?"))) imprimir_islr2();
+}
+
+void concluir_guardado_compra(const QString& tipo_doc, const std::function<void()>& despues) {
+    // The series is remembered by its code (a position would point elsewhere once the list changes).
+    guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("RegDsn"), QStringLiteral("NroC"), tipo_doc);
+    try {
+        despues();
+    } catch (const ErrorBD& ex) {
+        // The document is committed: a failure here ends the sequence with its description.
+        mostrar_advertencia(QString(), ex.mensaje());
+    }
+}
+
+ClaveCompra clave_compra_mostrada(const ControlesCompra& c) {
+    return {c.cmbtipodoc->currentText().trimmed(), c.txtNrofact->text().trimmed(), c.txtcodprov->text().trimmed()};
+}
+
+QString resolver_articulo_compra(const QString& texto, bool nuevo) {
+    Traspaso& t = traspaso();
+    t.busqueda_codigo.clear();
+    const QString codigo = buscar_codigo_unico(QStringLiteral("articulos"), QStringLiteral("codigo"), texto, 1, 0, nuevo ? 0 : 1);
+    if (!codigo.isEmpty()) return codigo;
+    // No single article: the article search with the typed text answers ("" when cancelled).
+    t.busqueda_texto = texto;
+    t.busqueda_tipo = 1;
+    t.busqueda_codigo.clear();
+    if (QWidget* f = formulario(QStringLiteral("frmbArt"))) mostrar_formulario_modal(f);
+    return t.busqueda_codigo;
+}
+
+void buscar_documento_compra(const std::function<void(const QString&, const QString&, const QString&)>& cargar) {
+    Traspaso& t = traspaso();
+    t.documento_tipo.clear();
+    t.documento_numero = QStringLiteral("0");
+    t.movimiento_es_entrada = 1;
+    if (!mostrar_formulario_por_nombre(QStringLiteral("FrmBuscar"))) return;
+    if (!t.documento_tipo.isEmpty()) cargar(t.documento_tipo, t.documento_numero, t.documento_proveedor);
 }
 
 }  // namespace morvel

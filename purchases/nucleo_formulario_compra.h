@@ -26,6 +26,8 @@ namespace morvel {
 
 struct ClaveCompra;
 struct EncabezadoCompra;
+struct OpcionesGuardarCompra;
+struct ResultadoGuardarCompra;
 
 // The controls of a purchase document that both forms build; each form fills them in its
 // construction.
@@ -97,6 +99,12 @@ QDateEdit* caja_fecha_compra(QWidget* padre, const char* nombre);
 // An amount in the company's number form.
 QString monto_compra(double v);
 
+// The article code a typed text names: the single article it matches, else what the article
+// search answers ("" when cancelled). `nuevo`: the text is typed in a new row.
+QString resolver_articulo_compra(const QString& texto, bool nuevo);
+// The document search of purchases; the document chosen is handed to `cargar`.
+void buscar_documento_compra(const std::function<void(const QString&, const QString&, const QString&)>& cargar);
+
 // Connects each toolbar button of a purchase form to what it does; every button first runs
 // `antes` (the forms drop the grid's empty rows).
 void conectar_botones_compra(QObject* ventana, const std::function<void()>& antes,
@@ -107,8 +115,26 @@ void conectar_botones_compra(QObject* ventana, const std::function<void()>& ante
 void leer_encabezado_compra(const ControlesCompra& c, EncabezadoCompra& e);
 // Shows the number, control number, supplier, dates, applied document, comments and status.
 void mostrar_encabezado_compra(const ControlesCompra& c, const EncabezadoCompra& e);
+// The withholding voucher numbers and dates of the header (a date only when stored).
+void mostrar_comprobantes_compra(const ControlesCompra& c, const EncabezadoCompra& e);
+// The save options that both forms take alike from `formulario`: status, IVA withheld, the
+// withholding concepts chosen, the form and its title.
+void opciones_guardar_formulario(const ControlesCompra& c, const QWidget* formulario, OpcionesGuardarCompra& op);
+// After a document is saved: remembers its series `tipo_doc` and runs `despues` (what follows
+// the save); a database failure there is shown and ends that sequence, the document staying saved.
+void concluir_guardado_compra(const QString& tipo_doc, const std::function<void()>& despues);
+// After a save, offers to print each withholding voucher the save numbered (its number differs
+// from the one shown before: `islr`, `iva`, `islr2`).
+void ofrecer_comprobantes_guardados(const ResultadoGuardarCompra& r, const QString& islr, const QString& iva, const QString& islr2,
+                                    const std::function<void()>& imprimir_islr, const std::function<void()>& imprimir_iva,
+                                    const std::function<void()>& imprimir_islr2);
+// The key of the shown document: type, number and supplier as the boxes hold them, trimmed.
+ClaveCompra clave_compra_mostrada(const ControlesCompra& c);
 // The key of the shown document handed to the forms it opens.
 void copiar_clave_compra(const ControlesCompra& c);
+// Opens the form `nombre` (captioned `titulo`) on the shown document, on the purchase side: the
+// key handed over and the query mode cleared. False when it could not be shown.
+bool abrir_con_documento_compra(const ControlesCompra& c, const QString& nombre, const QString& titulo = {});
 
 // Pays the shown document: the list of payables when nothing is owed, else, when the user agrees,
 // `abrir_pagos` for what is owed and `recargar` for the key afterwards.
@@ -136,5 +162,18 @@ std::optional<QString> pedir_numero_corregido(const ControlesCompra& c, int indi
 std::optional<QDate> pedir_fecha_corregida(const ControlesCompra& c, int indice, const QString& titulo);
 // The date box that `indice` corrects.
 QDateEdit* fecha_corregida(const ControlesCompra& c, int indice);
+// The audit text of a correction made in `formulario`: `inicio`, the supplier's name, the form's
+// title and the document's type and number.
+QString auditoria_correccion_compra(const ControlesCompra& c, const QWidget* formulario, const ClaveCompra& k, const QString& inicio);
+// Writes the control number (indice 0), type and number (2) or applied document (5) typed as
+// `nuevo` with its audit row; false when the document is not stored.
+bool escribir_numero_corregido(const ControlesCompra& c, const QWidget* formulario, const ClaveCompra& k, int indice, const QString& nuevo);
+// Writes the issue (1), due (3) or declaration (6) date with the audit row `auditoria`; false when
+// the document is not stored.
+bool escribir_fecha_corregida(const ClaveCompra& k, int indice, const QDate& nueva, const QString& auditoria, const QWidget* formulario);
+
+// The printout of the shown document: the purchase order when the company uses them, else the
+// receipt captioned `titulo_recibo`.
+void imprimir_documento_compra(const ControlesCompra& c, const QString& titulo_recibo);
 
 }  // namespace morvel
