@@ -930,12 +930,16 @@ void FrmImportacion::corregir_importacion(int indice) {
             return;
         }
         const auto exito = [] { mostrar_informacion(QStringLiteral("Proceso realizado con Éxito!!")); };
+        // (a document no longer stored, removed by another workstation, is said so, not reported done)
+        const auto hecho = [&](bool ok) {
+            if (!ok) mostrar_advertencia(QStringLiteral("El documento ") + k.tipo + QLatin1Char(' ') + k.numero + QStringLiteral(" no está registrado"));
+            return ok;
+        };
         if (indice == 0 || indice == 2 || indice == 5) {
             if (indice != 0 && cmbtipodoc->isEnabled()) return;
             const std::optional<QString> r = pedir_numero_corregido(*this, indice, titulo, QStringLiteral("\r\n"));
             if (!r) return;
-            // The import form goes on whether or not the document was found.
-            escribir_numero_corregido(*this, this, k, indice, *r);
+            if (!hecho(escribir_numero_corregido(*this, this, k, indice, *r))) return;
             if (indice == 0) txtnrocontrol->setText(*r);
             if (indice != 0) restablecer_formulario_importacion();
             exito();
@@ -943,7 +947,8 @@ void FrmImportacion::corregir_importacion(int indice) {
             copiar_clave();
             const std::optional<QDate> nueva = pedir_fecha_corregida(*this, indice, titulo);
             if (!nueva) return;
-            escribir_fecha_corregida(k, indice, *nueva, auditoria_correccion_compra(*this, this, k, QStringLiteral("Modificó la fecha Proveedor ")), this);
+            if (!hecho(escribir_fecha_corregida(k, indice, *nueva, auditoria_correccion_compra(*this, this, k, QStringLiteral("Modificó la fecha Proveedor ")), this)))
+                return;
             fecha_corregida(*this, indice)->setDate(*nueva);
             exito();
         }

@@ -582,6 +582,16 @@ private slots:
         guion().verificar();
         QCOMPARE(filas_compras("SELECT fecha_vence FROM enccompra WHERE numero = 'I-7'").value(0).left(10), QStringLiteral("2025-04-15"));
         QCOMPARE(f.DTPVence->date(), QDate(2025, 4, 15));
+
+        // The document removed meanwhile by another workstation: the correction says so and
+        // reports nothing done.
+        conexion().ejecutar(QStringLiteral("DELETE FROM enccompra WHERE numero = 'I-7'"));
+        guion().responder_entrada(QStringLiteral("20/04/2025"), QStringLiteral("Introduzca la fecha vencimiento"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea actualizar la fecha vencimiento 15/04/2025 a 20/04/2025?"));
+        guion().esperar_mensaje(QStringLiteral("El documento FC I-7 no está registrado"));
+        emit f.Label1[3]->clicked();
+        guion().verificar();
+        QCOMPARE(f.DTPVence->date(), QDate(2025, 4, 15));
     }
 
     // "Inventario" on a stored import posts its stock entry.
