@@ -386,6 +386,225 @@ void suelo_cobranza(Conexion& c, const QDate& desde, const QDate& hasta, bool ci
     suelo_notas(c, cobrados, v);
 }
 
+// The floors of the commission reports: the statements each report runs, as it runs them (the
+// same texts, conditions, groups and order, its documents' collections and notes chosen by the
+// same subquery, the workers' names read by id), every value of each row read as the report reads
+// it, and no sheet written. Through leer_filas_suelo, so that the same rows stepped through unread
+// print beside.
+struct SueloComision {
+    Conexion& c;
+    int esquema;
+    QDate desde, hasta;
+
+    QVariantList periodo() const { return {desde, hasta.addDays(1)}; }
+
+    // the scheme with its brackets
+    void esquema_leido() const {
+        banco::leer_filas_suelo(c, QStringLiteral("SELECT enc_id, enc_des, enc_com, enc_base, enc_act FROM enccomision WHERE enc_id = ?"), {esquema});
+        banco::leer_filas_suelo(c, QStringLiteral("SELECT ren_id, ren_desde, ren_hasta, ren_porc FROM rencomision WHERE ren_com = ? ORDER BY ren_desde, ren_id"),
+                                {esquema});
+        banco::leer_filas_suelo(c, QStringLiteral("SELECT a.codart, a.ren_id, a.ren_desde, a.ren_hasta, a.ren_porc FROM art_rencomision a "
+                                                  "INNER JOIN rencomision r ON r.ren_id = a.ren_id WHERE r.ren_com = ? ORDER BY a.codart, a.ren_id"),
+                                {esquema});
+    }
+
+    // The ids of the first column of `sql`'s rows (its other values read too).
+    std::vector<int> ids(const QString& sql, const QVariantList& v) const {
+        std::vector<int> r;
+        Recordset rs;
+        rs.abrir(c, sql, v);
+        for (; !rs.eof(); rs.siguiente()) {
+            for (int i = 1; i < rs.cantidad_campos(); ++i) (void)rs.campo(i);
+            r.push_back(rs.campo(0).toInt());
+        }
+        return r;
+    }
+
+    // the names of the workers `ids`, up to 500 to a statement
+    void nombres(const std::vector<int>& ids) const {
+        QVariantList lista;
+        for (int id : ids) lista << id;
+        for (qsizetype i = 0; i < lista.size(); i += 500) {
+            const QVariantList parte = lista.mid(i, 500);
+            banco::leer_filas_suelo(c, QStringLiteral("SELECT id_trabajador, nombre, apellido FROM trabajador WHERE id_trabajador IN (%1)")
+                                           .arg(QStringList(parte.size(), QStringLiteral("?")).join(u',')),
+                                    parte);
+        }
+    }
+
+    // The collections (less the company's own accounts), the credit notes with the municipal tax
+    // withheld on each and the debit notes of the documents `documentos` (bound with `v`) selects.
+    void cifras(const QString& documentos, const QVariantList& v) const {
+        const QString de = QStringLiteral(" AND (%1, %2) IN (") + documentos + u')';
+        QString cuentas;
+        QVariantList valores;
+        const AjustesEmpresa& emp = empresa();
+        for (const QString& cuenta : {emp.empresa_cc_td, emp.empresa_cc_tc, emp.empresa_cc_islr}) {
+            if (cuenta.isEmpty()) continue;
+            cuentas += QStringLiteral(" AND (r.cc_mov IS NULL OR r.cc_mov <> ?)");
+            valores << cuenta;
+        }
+        banco::leer_filas_suelo(c, QStringLiteral("SELECT r.tipo_doc, r.numero, SUM(r.monto) FROM enc_cxc e INNER JOIN ren_cxc r ON r.id_mov = e.id_mov "
+                                                  "WHERE r.tipo_doc IS NOT NULL AND r.numero IS NOT NULL") +
+                                       cuentas + de.arg(QStringLiteral("r.tipo_doc"), QStringLiteral("r.numero")) +
+                                       QStringLiteral(" GROUP BY r.tipo_doc, r.numero"),
+                                valores + v);
+        const QVariantList verdadero{sesion().dialecto_verdadero};
+        banco::leer_filas_suelo(c, QStringLiteral("SELECT v.tipo_doca, v.numeroa, v.total, v.total_islr, v.total_islr2, v.tiva, v.porc_ret_iva, m.municipal "
+                                                  "FROM encventa v INNER JOIN tipo_doc t ON v.tipo_doc = t.td_tipo LEFT JOIN (SELECT imp_td, imp_nro, "
+                                                  "SUM(imp_base * imp_porc / 100 - imp_stndo) AS municipal FROM imp_mun GROUP BY imp_td, imp_nro) m "
+                                                  "ON m.imp_td = v.tipo_doc AND m.imp_nro = v.numero WHERE t.td_nc = ? AND v.tipo_doca IS NOT NULL "
+                                                  "AND v.numeroa IS NOT NULL AND (v.status IS NULL OR v.status <> 'ANULADO')") +
+                                       de.arg(QStringLiteral("v.tipo_doca"), QStringLiteral("v.numeroa")),
+                                verdadero + v);
+        banco::leer_filas_suelo(c, QStringLiteral("SELECT v.tipo_doca, v.numeroa, v.total - v.total_islr - v.total_islr2 - v.tiva * v.porc_ret_iva / 100 "
+                                                  "FROM encventa v INNER JOIN tipo_doc t ON v.tipo_doc = t.td_tipo WHERE t.td_pago = 0 AND t.td_nd = ? "
+                                                  "AND v.tipo_doca IS NOT NULL AND v.numeroa IS NOT NULL AND (v.status IS NULL OR v.status <> 'ANULADO')") +
+                                       de.arg(QStringLiteral("v.tipo_doca"), QStringLiteral("v.numeroa")),
+                                verdadero + v);
+    }
+
+    // ---- sales: the documents of the period, not annulled
+    static QString ventas() {
+        return QStringLiteral("(a.status IS NULL OR a.status <> 'ANULADO') AND a.fecha_emision >= ? AND a.fecha_emision < ?");
+    }
+
+    // The detail (and the monthly summary): the sellers, the documents' figures, the names, and
+    // every seller's documents with their lines' quantities (on SQLite summed by a subquery, on a
+    // server joined and grouped), by seller and in each seller's order.
+    void ventas_detalle() const {
+        esquema_leido();
+        const std::vector<int> vendedores =
+            ids(QStringLiteral("SELECT DISTINCT a.vendedor AS mVend FROM encventa a WHERE ") + ventas() +
+                    QStringLiteral(" AND a.vendedor IS NOT NULL ORDER BY a.vendedor"),
+                periodo());
+        const QString filtro = ventas() + QStringLiteral(" AND (b.td_pago <> 0 OR b.td_fiscal <> 0) AND a.vendedor IS NOT NULL");
+        cifras(QStringLiteral("SELECT DISTINCT a.tipo_doc AS tipo_doc, a.numero AS numero FROM encventa a "
+                              "INNER JOIN tipo_doc b ON b.td_tipo = a.tipo_doc WHERE ") +
+                   filtro,
+               periodo());
+        nombres(vendedores);
+        const bool agrupar = !c.es_sqlite();
+        banco::leer_filas_suelo(
+            c,
+            QStringLiteral("SELECT a.vendedor, a.tipo_doc, a.numero, b.td_nc, a.status, ") +
+                (agrupar ? QStringLiteral("SUM(r.cantidad)")
+                         : QStringLiteral("(SELECT SUM(r.cantidad) FROM renventa r WHERE r.tipo_doc = a.tipo_doc AND r.numero = a.numero)")) +
+                QStringLiteral(" AS cantidad, a.subtotal, a.texcenta, a.tiva, a.tiva * a.porc_ret_iva / 100 AS retenciones, c.porc_con "
+                               "FROM encventa a INNER JOIN tipo_doc b ON b.td_tipo = a.tipo_doc INNER JOIN trabajador c ON c.id_trabajador = a.vendedor") +
+                (agrupar ? QStringLiteral(" LEFT JOIN renventa r ON r.tipo_doc = a.tipo_doc AND r.numero = a.numero") : QString()) +
+                QStringLiteral(" WHERE ") + filtro +
+                (agrupar ? QStringLiteral(" GROUP BY a.vendedor, a.numcontrol, a.tipo_doc, a.numero, b.td_nc, a.status, a.subtotal, a.texcenta, "
+                                          "a.tiva, a.porc_ret_iva, c.porc_con")
+                         : QString()) +
+                QStringLiteral(" ORDER BY a.vendedor, a.numcontrol, a.tipo_doc, a.numero"),
+            periodo());
+    }
+
+    // The supervisors' summary: the supervisors, their names and those of the sellers of the
+    // period, each seller's collections of the period (a subquery for each), and each
+    // supervisor's sellers' sums (a credit note's amounts negative, the lines' quantities by a
+    // subquery for each document).
+    void ventas_supervisores() const {
+        esquema_leido();
+        const std::vector<int> supervisores =
+            ids(QStringLiteral("SELECT DISTINCT b.id_sup, s.porc_con FROM encventa a INNER JOIN trabajador b ON b.id_trabajador = a.vendedor "
+                               "LEFT JOIN trabajador s ON s.id_trabajador = b.id_sup WHERE ") +
+                    ventas() + QStringLiteral(" AND b.id_sup IS NOT NULL ORDER BY b.id_sup"),
+                periodo());
+        nombres(supervisores);
+        const QString de_periodo = QStringLiteral("SELECT a.vendedor FROM encventa a WHERE ") + ventas();
+        banco::leer_filas_suelo(c, QStringLiteral("SELECT id_trabajador, nombre, apellido FROM trabajador WHERE id_trabajador IN (") + de_periodo + u')',
+                                periodo());
+        banco::leer_filas_suelo(c,
+                                QStringLiteral("SELECT t.id_trabajador, (SELECT SUM(b.monto) AS total FROM ren_cxc b INNER JOIN enc_cxc a ON a.id_mov = b.id_mov "
+                                               "INNER JOIN encventa c ON c.tipo_doc = b.tipo_doc AND c.numero = b.numero "
+                                               "WHERE c.vendedor = t.id_trabajador AND a.fecha >= ? AND a.fecha < ?) AS total FROM trabajador t "
+                                               "WHERE t.id_trabajador IN (") +
+                                    de_periodo + u')',
+                                periodo() + periodo());
+        const auto s = [](const QString& x) { return QStringLiteral("SUM(CASE WHEN b.td_nc <> 0 THEN -ABS(%1) ELSE %1 END)").arg(x); };
+        const QString sumas =
+            s(QStringLiteral("(SELECT COALESCE(SUM(r.cantidad), 0) FROM renventa r WHERE r.tipo_doc = a.tipo_doc AND r.numero = a.numero)")) +
+            QStringLiteral(" AS cantidad, ") + s(QStringLiteral("COALESCE(a.subtotal, 0)")) + QStringLiteral(" AS subtotal, ") +
+            s(QStringLiteral("COALESCE(a.texcenta, 0)")) + QStringLiteral(" AS texcenta, ") + s(QStringLiteral("COALESCE(a.tiva, 0)")) +
+            QStringLiteral(" AS tiva, ") + s(QStringLiteral("COALESCE(a.tiva * a.porc_ret_iva / 100, 0)")) + QStringLiteral(" AS retenciones");
+        for (int sup : supervisores)
+            banco::leer_filas_suelo(c,
+                                    QStringLiteral("SELECT a.vendedor, ") + sumas +
+                                        QStringLiteral(" FROM encventa a INNER JOIN tipo_doc b ON b.td_tipo = a.tipo_doc INNER JOIN trabajador c "
+                                                       "ON c.id_trabajador = a.vendedor WHERE ") +
+                                        ventas() + QStringLiteral(" AND (b.td_pago <> 0 OR b.td_fiscal <> 0) AND c.id_sup = ? GROUP BY a.vendedor ORDER BY a.vendedor"),
+                                    periodo() + QVariantList{sup});
+    }
+
+    // ---- collections: the payments of the period on documents not annulled
+    static QString cobros() {
+        return QStringLiteral(" FROM ren_cxc b INNER JOIN enc_cxc a ON a.id_mov = b.id_mov INNER JOIN encventa c ON "
+                              "c.tipo_doc = b.tipo_doc AND c.numero = b.numero ");
+    }
+    static QString de_cobros() { return QStringLiteral("(c.status IS NULL OR c.status <> 'ANULADO') AND a.fecha >= ? AND a.fecha < ?"); }
+
+    // The sellers paid in the period, the figures of the documents paid, and the names.
+    void cobrados() const {
+        esquema_leido();
+        const std::vector<int> vendedores =
+            ids(QStringLiteral("SELECT DISTINCT c.vendedor AS codigo") + cobros() + QStringLiteral("WHERE ") + de_cobros() +
+                    QStringLiteral(" AND c.vendedor IS NOT NULL ORDER BY 1"),
+                periodo());
+        cifras(QStringLiteral("SELECT DISTINCT b.tipo_doc AS tipo_doc, b.numero AS numero") + cobros() + QStringLiteral("WHERE ") + de_cobros(), periodo());
+        nombres(vendedores);
+    }
+
+    // The detail: every seller's payments summed by document and day, with the document, the
+    // seller's percentage and the client's name, in each seller's order.
+    void cobranza_detalle() const {
+        cobrados();
+        banco::leer_filas_suelo(c,
+                                QStringLiteral("SELECT c.vendedor AS grupo, SUM(b.monto) AS cobrado, a.fecha, b.tipo_doc, b.numero, c.fecha_vence AS fecha_vence, "
+                                               "c.subtotal, c.texcenta, c.tiva, c.tiva * c.porc_ret_iva / 100 AS retenciones, d.porc_con, k.nombre AS nombre") +
+                                    cobros() +
+                                    QStringLiteral("INNER JOIN trabajador d ON d.id_trabajador = c.vendedor INNER JOIN clientes k ON k.tipo = c.tipo "
+                                                   "AND k.codigo = c.codcli WHERE ") +
+                                    de_cobros() +
+                                    QStringLiteral(" AND c.vendedor IS NOT NULL GROUP BY c.vendedor, b.tipo_doc, b.numero, a.fecha, c.fecha_vence, k.nombre, "
+                                                   "c.subtotal, c.texcenta, c.tiva, c.porc_ret_iva, d.porc_con ORDER BY c.vendedor, b.tipo_doc, b.numero, "
+                                                   "a.fecha DESC"),
+                                periodo());
+    }
+
+    // The summary: each seller's payments with his percentage, the names, and (brackets on the
+    // amounts) each seller's payments summed by document and day, in each seller's order.
+    void cobranza_resumen() const {
+        esquema_leido();
+        const std::vector<int> vendedores =
+            ids(QStringLiteral("SELECT c.vendedor AS mVend, d.porc_con AS porc_con, SUM(b.monto) AS cobrado") + cobros() +
+                    QStringLiteral("INNER JOIN trabajador d ON d.id_trabajador = c.vendedor WHERE ") + de_cobros() +
+                    QStringLiteral(" GROUP BY 1, 2 ORDER BY 1, 2"),
+                periodo());
+        nombres(vendedores);
+        banco::leer_filas_suelo(c,
+                                QStringLiteral("SELECT c.vendedor AS grupo, SUM(b.monto) AS cobrado") + cobros() + QStringLiteral("WHERE ") + de_cobros() +
+                                    QStringLiteral(" AND c.vendedor IS NOT NULL GROUP BY c.vendedor, b.tipo_doc, b.numero, a.fecha "
+                                                   "ORDER BY c.vendedor, b.tipo_doc, b.numero, a.fecha"),
+                                periodo());
+    }
+
+    // The monthly summary: every seller's positive payments summed by document and day, with the
+    // document, the seller's percentage and the document's commission remark, in each seller's order.
+    void cobranza_mes() const {
+        cobrados();
+        banco::leer_filas_suelo(c,
+                                QStringLiteral("SELECT c.vendedor AS grupo, SUM(b.monto) AS cobrado, a.fecha, b.tipo_doc, b.numero, c.fecha_vence, c.subtotal, "
+                                               "c.texcenta, c.tiva, c.tiva * c.porc_ret_iva / 100 AS retenciones, d.porc_con, c.com_dcto, c.com_nota") +
+                                    cobros() + QStringLiteral("INNER JOIN trabajador d ON d.id_trabajador = c.vendedor WHERE ") + de_cobros() +
+                                    QStringLiteral(" AND b.monto > 0 AND c.vendedor IS NOT NULL GROUP BY c.vendedor, b.tipo_doc, b.numero, a.fecha, "
+                                                   "c.fecha_vence, c.subtotal, c.texcenta, c.tiva, c.porc_ret_iva, d.porc_con, c.com_dcto, c.com_nota "
+                                                   "ORDER BY c.vendedor, b.tipo_doc, b.numero, a.fecha DESC"),
+                                periodo());
+    }
+};
+
 // The cash count of the consultations, as the rows its cells show: the lines of the period (not
 // annulled, of a consultation) summed by service and doctor in the order of the services'
 // description; the kinds of payment of the period; the payments on the documents of the period
@@ -621,7 +840,18 @@ void medir(Conexion& c, const char* nombre, int facturas, int vendedores, int ar
         o.solo_supervisores = supervisor;
         // the detail and the monthly summaries read the notes and collections of their documents
         const bool cifras = !resumen || mensual;
-        const auto suelo = [&](bool agrupado) {
+        const SueloComision s{c, esquema, o.desde, o.hasta};
+        const auto suelo = [&] {
+            if (esquema == ventas)
+                supervisor ? s.ventas_supervisores() : s.ventas_detalle();
+            else if (mensual)
+                s.cobranza_mes();
+            else
+                resumen ? s.cobranza_resumen() : s.cobranza_detalle();
+        };
+        // the floors printed before: the same tables' rows grouped otherwise, without the
+        // report's order, conditions and subqueries, and before them the rows ungrouped
+        const auto anterior = [&](bool agrupado) {
             if (esquema == ventas) {
                 suelo_ventas(c, o.desde, o.hasta, cifras, resumen && !mensual, agrupado);
                 // the old floor added each seller's collections of the period ungrouped
@@ -631,9 +861,14 @@ void medir(Conexion& c, const char* nombre, int facturas, int vendedores, int ar
             }
         };
         medianas(nombre, QString::fromUtf8(que), [&] { mensual ? resumen_comision_mes(c, h, o) : reporte_comision(c, h, o); },
-                 {{"", [&] { suelo(true); }},
-                  {"  the same tables' rows ungrouped, their values not read (old floor, not the floor)", [&] { suelo(false); }}},
-                 true);
+                 {{"", suelo},
+                  {"    (suelo anterior: otras lecturas agrupadas de las mismas tablas)", [&] { anterior(true); }},
+                  {"    (suelo anterior: esas lecturas sin leer sus valores)", [&] {
+                       banco::suelo_lee_valores() = false;
+                       anterior(true);
+                       banco::suelo_lee_valores() = true;
+                   }},
+                  {"  the same tables' rows ungrouped, their values not read (old floor, not the floor)", [&] { anterior(false); }}});
         banco::volcar_hoja(h, QStringLiteral("%1.%2.%3").arg(QString::fromUtf8(que)).arg(QLatin1String(nombre)).arg(facturas));
     };
     correr("Reporte de Comisión: ventas, detalle", ventas, false, false, false);
