@@ -222,11 +222,37 @@ template <class F> void llenar_movimientos(Hoja& h, int filas, F&& escribir) {
 // The fill's floor stores the same values bare: the same texts, numbers, dates and checks, each
 // formula's text as a plain text, no style, span or total. Printed beside them, labelled: the
 // former figure, whose timed part also made the rows' texts, and the former floor, eight plain
-// numbers a row. The pagination's floor is what paginating the sheet needs done by plain code
-// (paginar_simple: each cell read once through the sheet's reads, each text, number and date
-// measured once for its font and shape, the heights measured where a text can grow a row, the
-// heights and widths cut at the page), beside the former one (paginar_cada_texto), which made
-// and measured every cell's text in each pass.
+// numbers a row. The pagination's floor is that work done directly on the cells' texts and fonts
+// gathered before it is timed (paginar_directo: the distinct texts measured once per font, the
+// widths and heights found, the pages cut), beside the former floors: the same by plain code
+// reading each cell through the sheet's reads (paginar_simple), and before it every cell's text
+// made and measured in each pass (paginar_cada_texto).
+// What paginating a sheet works on, gathered from it before the floor is timed, as plain values:
+// each shown cell's text as the sheet shows it (numbers and dates formatted, formulas computed)
+// with its font, whether it wraps and whether it may run over the empty cells to its right; the
+// columns' widths and the rows' heights the sheet gives them.
+struct CeldasPagina {
+    struct Celda {
+        qsizetype inicio = 0;  // its text in `letras`
+        int largo = 0;
+        int fuente = 0;
+        bool es_texto = false, ajustar = false, izquierda = false;
+    };
+    // the texts one after another, each held once
+    std::vector<char16_t> letras;
+    QString texto(const Celda& x) const { return QString::fromRawData(reinterpret_cast<const QChar*>(letras.data() + x.inicio), x.largo); }
+    int filas = 0, columnas = 0;
+    std::vector<QFont> fuentes;
+    std::vector<double> anchos;  // from 1, in points
+    std::vector<double> altos;   // from 1
+    // row by row, `columnas` a row (the cell of row f, column c at (f - 1) * columnas + c - 1);
+    // an empty, image or check box cell, or one in a span, has no text and font -1
+    std::vector<Celda> celdas;
+    std::vector<char> vacias;  // whether a cell is empty (a text may run over it)
+};
+
+CeldasPagina reunir_celdas(const Hoja& h);
+int paginar_directo(const Hoja& h, const CeldasPagina& g, const QPageLayout& diseno);
 int paginar_simple(const Hoja& h, const QPageLayout& diseno);
 int paginar_cada_texto(const Hoja& h, const QPageLayout& diseno);
 bool medir_hoja(int filas, const QString& carpeta, bool exportar) {
@@ -264,12 +290,16 @@ bool medir_hoja(int filas, const QString& carpeta, bool exportar) {
     banco::imprimir("hoja", "paginar", banco::medir_ms([&] { paginas = imp.paginas(); }));
     std::printf("%-8s   %d páginas\n", "hoja", paginas);
     volcar_paginas(h, imp, QStringLiteral("hoja_%1_paginas").arg(filas));
-    int paginas_simples = 0;
-    banco::imprimir("hoja", "  anchos, altos y cortes por código simple (el suelo)",
+    const CeldasPagina celdas = reunir_celdas(h);
+    int paginas_directas = 0, paginas_simples = 0;
+    banco::imprimir("hoja", "  textos distintos medidos, anchos, altos y cortes (el suelo)",
+                    banco::medir_mediana_ms([&] { paginas_directas = paginar_directo(h, celdas, imp.diseno()); }));
+    banco::imprimir("hoja", "  las celdas leídas por la hoja, por código simple (suelo anterior, no es el suelo)",
                     banco::medir_mediana_ms([&] { paginas_simples = paginar_simple(h, imp.diseno()); }));
     banco::imprimir("hoja", "  cada texto hecho y medido (el suelo anterior, no es el suelo)",
                     banco::medir_mediana_ms([&] { (void)paginar_cada_texto(h, imp.diseno()); }));
-    if (paginas_simples != paginas) std::printf("%-8s   el suelo: %d páginas\n", "hoja", paginas_simples);
+    if (paginas_directas != paginas) std::printf("%-8s   el suelo: %d páginas\n", "hoja", paginas_directas);
+    if (paginas_simples != paginas) std::printf("%-8s   el suelo anterior: %d páginas\n", "hoja", paginas_simples);
     // the same sheet paginated again by a new printout, as the preview and then the printer do
     // (the widths of the texts already met are kept by font across printouts)
     int otra_vez = 0;
@@ -597,6 +627,164 @@ int paginar_cada_texto(const Hoja& h, const QPageLayout& diseno) {
     return cortar_paginas(h, diseno, anchos, altos);
 }
 
+CeldasPagina reunir_celdas(const Hoja& h) {
+    CeldasPagina g;
+    g.filas = h.ultima_fila_usada();
+    g.columnas = h.ultima_columna_usada();
+    g.anchos.assign(size_t(g.columnas) + 1, 0.0);
+    for (int c = 1; c <= g.columnas; ++c) g.anchos[size_t(c)] = Hoja::ancho_en_puntos(h.ancho_columna(c));
+    g.altos.assign(size_t(g.filas) + 1, 0.0);
+    for (int f = 1; f <= g.filas; ++f) g.altos[size_t(f)] = h.alto_fila(f);
+    g.celdas.resize(size_t(g.filas) * size_t(g.columnas));
+    g.vacias.assign(g.celdas.size(), 0);
+    std::map<QString, int> fuentes;
+    QHash<QString, qsizetype> textos;
+    for (int f = 1; f <= g.filas; ++f)
+        for (int c = 1; c <= g.columnas; ++c) {
+            const size_t i = size_t(f - 1) * size_t(g.columnas) + size_t(c - 1);
+            CeldasPagina::Celda& x = g.celdas[i];
+            x.fuente = -1;
+            const TipoCelda t = h.tipo(c, f);
+            const bool unida = h.union_en(c, f) != nullptr;
+            g.vacias[i] = t == TipoCelda::Vacia && !unida;
+            if (t == TipoCelda::Vacia || t == TipoCelda::Imagen || t == TipoCelda::Casilla || unida) continue;
+            const EstiloCelda& e = h.estilo(c, f);
+            // a text met before is held once, as the sheet holds it
+            const QString texto = h.texto(c, f);
+            if (texto.isEmpty()) continue;
+            auto visto = textos.constFind(texto);
+            if (visto == textos.cend()) {
+                visto = textos.insert(texto, qsizetype(g.letras.size()));
+                g.letras.insert(g.letras.end(), reinterpret_cast<const char16_t*>(texto.constData()),
+                                reinterpret_cast<const char16_t*>(texto.constData()) + texto.size());
+            }
+            x.inicio = *visto;
+            x.largo = int(texto.size());
+            QFont q(e.fuente);
+            q.setPointSizeF(e.tamano);
+            q.setBold(e.negrita);
+            q.setItalic(e.cursiva);
+            fuente_fuera_de_pantalla(q);
+            const auto [k, nueva] = fuentes.emplace(q.toString(), int(g.fuentes.size()));
+            if (nueva) g.fuentes.push_back(q);
+            x.fuente = k->second;
+            x.es_texto = t == TipoCelda::Texto;
+            x.ajustar = e.ajustar;
+            x.izquierda = e.alineacion_h == AlineacionH::Izquierda || (e.alineacion_h == AlineacionH::General && x.es_texto);
+        }
+    return g;
+}
+
+// The pagination's floor: what paginating the gathered cells needs, in the most direct form. Each
+// font's metrics at 72 dots per inch; each cell's text (with its digits as zeros when the font
+// draws every digit alike, so that numbers, dates and document numbers of one shape share their
+// width) compared with the one its column met last, else looked up among its font's texts, a
+// text first met measured once; each column as wide as its widest text that does not wrap and
+// does not run over the empty cells to its right, never narrower than the sheet has it; each row
+// as high as the sheet has it or as its texts that do not fit need wrapped in their column's room
+// (a text of a wrapping style always); the heights summed and cut at the page's height under the
+// repeated title rows, the widths at the page's width. Returns the pages.
+int paginar_directo(const Hoja& h, const CeldasPagina& g, const QPageLayout& diseno) {
+    static QImage lienzo = [] {
+        QImage i(1, 1, QImage::Format_ARGB32);
+        i.setDotsPerMeterX(int(std::lround(72 / 0.0254)));
+        i.setDotsPerMeterY(int(std::lround(72 / 0.0254)));
+        return i;
+    }();
+    struct Fuente {
+        QFontMetricsF metricas;
+        bool digitos_iguales;
+        QHash<QString, double> anchos;
+        QHash<QPair<double, QString>, double> altos;
+    };
+    std::vector<Fuente> fuentes;
+    for (const QFont& q : g.fuentes) {
+        QFontMetricsF m(q, &lienzo);
+        bool iguales = true;
+        for (char d = '1'; d <= '9' && iguales; ++d) iguales = m.horizontalAdvance(QLatin1Char(d)) == m.horizontalAdvance(QLatin1Char('0'));
+        fuentes.push_back({m, iguales, {}, {}});
+    }
+    const int columnas = g.columnas;
+    QString ceros;
+    struct Ultimo {
+        QString texto;
+        int fuente = -1;
+        double ancho = 0;
+    };
+    std::vector<Ultimo> ultimos(size_t(columnas) + 1);
+    // the width of a cell's text: the text its column met last, else found among its font's
+    // texts, a text first met measured
+    const auto medir = [&](const CeldasPagina::Celda& x, int c) {
+        Fuente& m = fuentes[size_t(x.fuente)];
+        const char16_t* t = g.letras.data() + x.inicio;
+        if (m.digitos_iguales) {
+            ceros.resize(x.largo);
+            char16_t* z = reinterpret_cast<char16_t*>(ceros.data());
+            for (int i = 0; i < x.largo; ++i) z[i] = t[i] >= u'1' && t[i] <= u'9' ? u'0' : t[i];
+            t = z;
+        }
+        Ultimo& u = ultimos[size_t(c)];
+        if (u.fuente != x.fuente || u.texto.size() != x.largo || std::memcmp(u.texto.constData(), t, size_t(x.largo) * sizeof(char16_t)) != 0) {
+            const QString clave = QString::fromRawData(reinterpret_cast<const QChar*>(t), x.largo);
+            auto k = m.anchos.constFind(clave);
+            if (k == m.anchos.cend()) {
+                const QString copia(clave.constData(), clave.size());
+                k = m.anchos.insert(copia, m.metricas.horizontalAdvance(copia));
+            }
+            u = {k.key(), x.fuente, *k};
+        }
+        return u.ancho;
+    };
+    std::vector<double> anchos = g.anchos, mayor_texto(size_t(columnas) + 1, 0.0);
+    std::vector<char> ajustadas(size_t(columnas) + 1, 0);
+    const CeldasPagina::Celda* x = g.celdas.data();
+    for (int f = 1; f <= g.filas; ++f)
+        for (int c = 1; c <= columnas; ++c, ++x) {
+            if (x->fuente < 0) continue;
+            if (x->ajustar) {
+                ajustadas[size_t(c)] = 1;
+                continue;
+            }
+            const double medido = medir(*x, c);
+            double a = medido + 4;
+            if (x->es_texto) mayor_texto[size_t(c)] = qMax(mayor_texto[size_t(c)], medido);
+            if (x->izquierda)
+                for (int d = c + 1; a > g.anchos[size_t(c)] && d <= columnas && g.vacias[size_t(x - g.celdas.data()) + size_t(d - c)]; ++d)
+                    a -= g.anchos[size_t(d)];
+            anchos[size_t(c)] = qMax(anchos[size_t(c)], a);
+        }
+    // the rows: their texts that do not fit (in the columns that hold one, or wrap) laid out
+    std::vector<int> revisar;
+    for (int c = 1; c <= columnas; ++c)
+        if (ajustadas[size_t(c)] || mayor_texto[size_t(c)] > anchos[size_t(c)] - 4 + 0.5) revisar.push_back(c);
+    std::vector<double> altos = g.altos;
+    for (int f = 1; f <= g.filas && !revisar.empty(); ++f)
+        for (const int c : revisar) {
+            const size_t i = size_t(f - 1) * size_t(columnas) + size_t(c - 1);
+            const CeldasPagina::Celda& y = g.celdas[i];
+            if (y.fuente < 0 || !y.es_texto) continue;
+            const double espacio = anchos[size_t(c)] - 4;
+            if (espacio <= 0) continue;
+            if (!y.ajustar) {
+                const double medido = medir(y, c);
+                if (medido <= espacio + 0.5) continue;
+                double sitio = anchos[size_t(c)];
+                if (y.izquierda)
+                    for (int d = c + 1; sitio < medido + 4 - 0.5 && d <= columnas && g.vacias[i + size_t(d - c)]; ++d) sitio += anchos[size_t(d)];
+                if (sitio >= medido + 4 - 0.5) continue;
+            }
+            Fuente& m = fuentes[size_t(y.fuente)];
+            const QPair<double, QString> k(espacio, g.texto(y));
+            auto a = m.altos.constFind(k);
+            if (a == m.altos.cend()) {
+                const QString copia(k.second.constData(), k.second.size());
+                a = m.altos.insert({espacio, copia}, m.metricas.boundingRect(QRectF(0, 0, qMax(1.0, espacio), 1e6), Qt::TextWordWrap, copia).height());
+            }
+            altos[size_t(f)] = qMax(altos[size_t(f)], *a + 2);
+        }
+    return cortar_paginas(h, diseno, anchos, altos);
+}
+
 // A printout whose texts wrap, as the production and order printouts write them: a worker, a
 // description and an observation in cells that wrap at words (many of them repeated, some
 // unique, long, accented, empty or none), and a plain text too wide for its column with a
@@ -684,8 +872,11 @@ bool medir_hoja_ajustada(int filas, const QString& carpeta) {
     ImpresionHoja imp(h);
     int paginas = 0;
     banco::imprimir("hoja", "textos ajustados: paginar", banco::medir_ms([&] { paginas = imp.paginas(); }));
-    int paginas_simples = 0;
-    banco::imprimir("hoja", "  anchos, altos y cortes por código simple (el suelo)",
+    const CeldasPagina celdas = reunir_celdas(h);
+    int paginas_directas = 0, paginas_simples = 0;
+    banco::imprimir("hoja", "  textos distintos medidos, anchos, altos y cortes (el suelo)",
+                    banco::medir_ms([&] { paginas_directas = paginar_directo(h, celdas, imp.diseno()); }));
+    banco::imprimir("hoja", "  las celdas leídas por la hoja, por código simple (suelo anterior, no es el suelo)",
                     banco::medir_ms([&] { paginas_simples = paginar_simple(h, imp.diseno()); }));
     banco::imprimir("hoja", "  cada texto hecho y medido (el suelo anterior, no es el suelo)",
                     banco::medir_ms([&] { (void)paginar_cada_texto(h, imp.diseno()); }));
@@ -723,7 +914,8 @@ bool medir_hoja_ajustada(int filas, const QString& carpeta) {
     });
     banco::imprimir("hoja", "  los cortes solos, sin medir textos (no es el suelo)", t_cortes);
     banco::imprimir("hoja", "  valores simples en una hoja (el suelo anterior, no es el suelo)", t_simples);
-    std::printf("%-8s   %d páginas (el suelo: %d; los cortes solos: %d)\n", "hoja", paginas, paginas_simples, paginas_cortes);
+    std::printf("%-8s   %d páginas (el suelo: %d; el suelo anterior: %d; los cortes solos: %d)\n", "hoja", paginas, paginas_directas, paginas_simples,
+                paginas_cortes);
     volcar_paginas(h, imp, QStringLiteral("ajustada_%1_paginas").arg(filas));
     int otra_vez = 0;
     banco::imprimir("hoja", "textos ajustados: paginar otra vez", banco::medir_ms([&] { otra_vez = ImpresionHoja(h).paginas(); }));
