@@ -220,7 +220,9 @@ void cargar_historia(Conexion& c, int lineas, int almacen, int ubicacion) {
     const int movimientos = std::max(1, lineas / kArticulosAjuste);
     const QDate desde = QDate(kDiaAjuste.year(), kDiaAjuste.month(), 1).addMonths(-31);
     banco::Lote enc = encabezados_movimiento(c);
-    banco::Lote det = lineas_movimiento(c);
+    banco::Lote det(c, QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_desc_art, mid_cantidad, "
+                                      "mid_precio, mid_id_ubicacion, mid_precio_prom) VALUES "),
+                    9, 1000);
     for (int h = 1; h <= movimientos; ++h) {
         const int signo = h % 3 == 0 ? -1 : 1;
         enc.agregar({h, almacen, signo, desde.addDays(int(qint64(h) * 900 / movimientos)), signo > 0 ? QVariant(QString::number(h)) : QVariant(),
@@ -229,13 +231,14 @@ void cargar_historia(Conexion& c, int lineas, int almacen, int ubicacion) {
     enc.vaciar();
     for (int h = 1; h <= movimientos; ++h)
         for (int l = 0; l < kArticulosAjuste; ++l)
-            det.agregar({h, almacen, h % 3 == 0 ? -1 : 1, codigo(l), QStringLiteral("x"), 1 + (h + l) % 4, 5 + (h + l) % 9, ubicacion});
+            det.agregar({h, almacen, h % 3 == 0 ? -1 : 1, codigo(l), QStringLiteral("x"), 1 + (h + l) % 4, 5 + (h + l) % 9, ubicacion,
+                         8 + (h + l) % 3});
     det.vaciar();
     t.confirmar();
 }
 
-// The count of the adjustment's articles: one in two counted 3 over the system, the others 2 under
-// it (exits at their average entry cost, entries at it too: no imported cost).
+// The count of the adjustment's articles: one in two counted 3 over the system at the whole cost
+// its count file gave, the others 2 under it (exits at their average entry cost).
 std::vector<FilaAjuste> filas_ajuste() {
     std::vector<FilaAjuste> r;
     for (int i = 0; i < kArticulosAjuste; ++i) {
@@ -246,6 +249,7 @@ std::vector<FilaAjuste> filas_ajuste() {
         f.salidas = -50;
         f.ajuste = i % 2 ? 3 : -2;
         f.existencia = 50 + f.ajuste;
+        if (f.ajuste > 0) f.costo_importado = 6 + i;
         r.push_back(f);
     }
     return r;
@@ -330,6 +334,7 @@ void ajuste_sobre_historia(Conexion& c, const char* be, int lineas, int almacen)
     Recordset rs;
     rs.abrir(c, QStringLiteral("SELECT MIN(id_ubicacion) FROM ubicacion WHERE id_almacen = ?"), {almacen});
     const int ubicacion = a_entero(rs.campo(0));
+    rs.cerrar();
     rs.abrir(c, QStringLiteral("SELECT descripcion FROM ubicacion WHERE id_ubicacion = ?"), {ubicacion});
     const QString descripcion_ubicacion = rs.texto(QStringLiteral("descripcion"));
     rs.cerrar();
