@@ -739,6 +739,38 @@ std::optional<MesesSobreSaldos> meses_sobre_saldos(const QDate& corte, const QDa
     return r;
 }
 
+// The rows a read over the months `m` adds to its statement, after its own rows (kind 0) and in
+// their columns (`nulas` more after the fourth): kind 1 counts the months still built in its
+// second column and tells in its third that the balance triggers are there (looked up with
+// `mirar`, else taken as seen) and that no movement lies before the first month; on SQLite kind 2
+// gives the schema's version in its third column. Appends their values.
+QString filas_de_comprobacion(Conexion& cx, const MesesSobreSaldos& m, bool mirar, int nulas, QVariantList& v) {
+    QString vigentes = QStringLiteral("1");
+    if (mirar) vigentes = QStringLiteral("(%1) = %2").arg(consulta_disparadores_saldos(cx)).arg(cantidad_disparadores_saldos());
+    v << m.inicio << m.construidos;
+    const QString resto = QString(QStringLiteral(", NULL")).repeated(nulas);
+    QString sql = QStringLiteral(" UNION ALL SELECT 1, NULL, COUNT(*), CASE WHEN %1 AND NOT EXISTS (SELECT 1 FROM enc_mov_inv WHERE mi_fecha < ?) "
+                                 "THEN 1 ELSE 0 END%2 FROM saldo_inv_periodo WHERE sip_desde IN (%3)")
+                      .arg(vigentes, resto, QStringList(m.construidos.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
+    if (cx.es_sqlite()) sql += QStringLiteral(" UNION ALL SELECT 2, NULL, (SELECT schema_version FROM pragma_schema_version), NULL") + resto;
+    return sql;
+}
+
+// After a read over the balances that found its months and triggers (`version`: the schema's
+// version it read on SQLite): false when on SQLite the schema moved since the triggers were last
+// seen and they were not looked up (the read is then made again looking at them); with `mirar`,
+// the triggers are kept as seen now.
+bool disparadores_confirmados(const Conexion& cx, bool mirar, qint64 version) {
+    const bool lite = cx.es_sqlite();
+    if (lite && !mirar && version != disparadores_vistos.version) return false;
+    if (mirar) {
+        disparadores_vistos.marca = cx.marca_esquema();
+        disparadores_vistos.version = lite ? version : -1;
+        disparadores_vistos.visto.start();
+    }
+    return true;
+}
+
 // The two-date pass over the monthly balances: the articles' balances of the built months before
 // the earlier date's month, and their lines of the months among them not built (changed by a
 // backdated movement since) and of those after the last one built, so that a document posted in a
@@ -767,7 +799,6 @@ std::optional<ExistenciasDosFechasYEntradas> dos_fechas_sobre_saldos(const QStri
     const bool mirar = mirar_siempre || !disparadores_vigentes(cx);
     const std::optional<MesesSobreSaldos> cubiertos = meses_sobre_saldos(QDate(menor.year(), menor.month(), 1), dia_siguiente(mayor));
     if (!cubiertos) return std::nullopt;
-    const QDate inicio = cubiertos->inicio;
     const QVariantList& construidos = cubiertos->construidos;
     const std::vector<std::pair<QDate, QDate>>& tramos = cubiertos->tramos;
     const int meses = int(construidos.size());
@@ -828,9 +859,6 @@ std::optional<ExistenciasDosFechasYEntradas> dos_fechas_sobre_saldos(const QStri
             partes_lineas << lineas(Lineas::DireccionesMayores, desde, hasta_antes);
         }
     }
-    QString vigentes = QStringLiteral("1");
-    if (mirar) vigentes = QStringLiteral("(%1) = %2").arg(consulta_disparadores_saldos(cx)).arg(cantidad_disparadores_saldos());
-    v << inicio << construidos;
     const QString sql =
         QStringLiteral(
             "SELECT 0 AS t, h.art, h.q, h.q2, h.fracc, h.movido, h.nulos, d2.mid_cod_art, d2.mid_id, d2.mid_precio_prom, e2.mi_fecha, "
@@ -844,14 +872,7 @@ std::optional<ExistenciasDosFechasYEntradas> dos_fechas_sobre_saldos(const QStri
             "UNION ALL ")
             .arg(saldo_contado, marcas_saldos, fecha_simple_saldo, marcas_meses, texto_clave(QStringLiteral("s.si_ult_fecha"), QStringLiteral("s.si_ult_id"), lite)) +
         partes_lineas.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(") x GROUP BY x.art) h ") +
-        linea_de_clave(QString(), lite) +
-        QStringLiteral(" UNION ALL SELECT 1, NULL, COUNT(*), CASE WHEN %1 AND NOT EXISTS (SELECT 1 FROM enc_mov_inv WHERE mi_fecha < ?) "
-                       "THEN 1 ELSE 0 END, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL FROM saldo_inv_periodo "
-                       "WHERE sip_desde IN (%2)")
-            .arg(vigentes, marcas_meses) +
-        (lite ? QStringLiteral(" UNION ALL SELECT 2, NULL, (SELECT schema_version FROM pragma_schema_version), NULL, NULL, NULL, NULL, "
-                               "NULL, NULL, NULL, NULL, NULL")
-              : QString());
+        linea_de_clave(QString(), lite) + filas_de_comprobacion(cx, *cubiertos, mirar, 8, v);
     ExistenciasDosFechasYEntradas r;
     bool contado = false;
     double movido = 0;
@@ -883,12 +904,7 @@ std::optional<ExistenciasDosFechasYEntradas> dos_fechas_sobre_saldos(const QStri
     }
     if (!contado || !sumas_exactas(true, movido)) return std::nullopt;
     // (SQLite: a schema changed since the triggers were seen, by any connection, looks at them again)
-    if (lite && !mirar && version != disparadores_vistos.version) return dos_fechas_sobre_saldos(codigos, fecha, otra, true);
-    if (mirar) {
-        disparadores_vistos.marca = cx.marca_esquema();
-        disparadores_vistos.version = lite ? version : -1;
-        disparadores_vistos.visto.start();
-    }
+    if (!disparadores_confirmados(cx, mirar, version)) return dos_fechas_sobre_saldos(codigos, fecha, otra, true);
     r.exactas = true;
     return r;
 }
@@ -948,15 +964,8 @@ std::optional<double> promedio_entradas_sobre_saldos(const QString& codigo, cons
                                  "AND e.mi_tipo_mov = 1 AND e.mi_confirmado = ") + verdad;
         if (lite) partes += QStringLiteral(" AND d.mid_id_mov BETWEEN k.cota AND k.tope");
     }
-    QString vigentes = QStringLiteral("1");
-    if (mirar) vigentes = QStringLiteral("(%1) = %2").arg(consulta_disparadores_saldos(cx)).arg(cantidad_disparadores_saldos());
-    v << cubiertos->inicio << construidos;
-    const QString sql =
-        QStringLiteral("SELECT 0 AS t, SUM(x.v) / SUM(x.q) AS p, SUM(x.n) AS n, SUM(x.m) AS m, SUM(x.mq) AS mq FROM (") + partes +
-        QStringLiteral(") x UNION ALL SELECT 1, NULL, COUNT(*), CASE WHEN %1 AND NOT EXISTS (SELECT 1 FROM enc_mov_inv WHERE mi_fecha < ?) "
-                       "THEN 1 ELSE 0 END, NULL FROM saldo_inv_periodo WHERE sip_desde IN (%2)")
-            .arg(vigentes, marcas_meses) +
-        (lite ? QStringLiteral(" UNION ALL SELECT 2, NULL, (SELECT schema_version FROM pragma_schema_version), NULL, NULL") : QString());
+    const QString sql = QStringLiteral("SELECT 0 AS t, SUM(x.v) / SUM(x.q) AS p, SUM(x.n) AS n, SUM(x.m) AS m, SUM(x.mq) AS mq FROM (") +
+                        partes + QStringLiteral(") x") + filas_de_comprobacion(cx, *cubiertos, mirar, 1, v);
     QVariant promedio;
     bool leido = false, contado = false;
     qint64 version = -1;
@@ -983,12 +992,7 @@ std::optional<double> promedio_entradas_sobre_saldos(const QString& codigo, cons
     }
     if (!contado || !leido) return std::nullopt;
     // (SQLite: a schema changed since the triggers were seen, by any connection, looks at them again)
-    if (lite && !mirar && version != disparadores_vistos.version) return promedio_entradas_sobre_saldos(codigo, fecha, true);
-    if (mirar) {
-        disparadores_vistos.marca = cx.marca_esquema();
-        disparadores_vistos.version = lite ? version : -1;
-        disparadores_vistos.visto.start();
-    }
+    if (!disparadores_confirmados(cx, mirar, version)) return promedio_entradas_sobre_saldos(codigo, fecha, true);
     return a_doble(promedio);
 }
 
