@@ -4,21 +4,30 @@
 // needs (the confirmed movement lines with their headers up to the date, summed per article, per
 // article and warehouse or per article and location, and the articles), at ten times fewer
 // headers first.
-//   bench_ajuste_inventario [articles [headers [lines per header]]]  (default 5000 20000 10)
+//   bench_ajuste_inventario [articles [headers [lines per header [history lines]]]]
+//   (default 5000 20000 10 0; with history lines H, at the size asked, a stock adjustment of ten
+//   articles is saved over a company of H/100 movement lines and then over one of H, side by side,
+//   each beside the floor of its reads and writes, after the balance build and the first stock
+//   query that follow the load)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 //   MORVEL_BENCH_REPETIR=N times each figure as the median of N runs.
 //   MORVEL_BENCH_VOLCADO=FOLDER writes the count sheets, the verification and the stock by location
 //   to compare two builds; MORVEL_BENCH_VARIADAS=1 adds odd rows (see agregar_variadas).
 #include "banco.h"
+#include "suelo_saldos.h"
 #include "ventas_variadas.h"
 #include "volcado.h"
 #include "core/db/mantenimiento.h"
+#include "core/db/recordset.h"
+#include "core/entorno.h"
 #include "core/sesion.h"
+#include "core/valores.h"
 #include "core/ui/interfaz.h"
 #include "inventory/ajuste_inventario.h"
 #include "inventory/existencia_fecha.h"
 #include "inventory/existencia_ubicacion.h"
 #include "inventory/historial_costo.h"
+#include "inventory/saldos_inventario.h"
 #include "schema/actualizacion.h"
 #include "schema/crear_empresa.h"
 
@@ -198,7 +207,166 @@ double suelo_conteo(Conexion& c, const QDate& fecha) {
     });
 }
 
-void medir(Conexion& c, const char* be, const Medida& m) {
+// The adjustment over a history: the day it is saved and counted, and its ten articles.
+const QDate kDiaAjuste(2026, 7, 15);
+constexpr int kArticulosAjuste = 10;
+constexpr int kAjustes = 20;
+
+// A company's history of `lineas` movement lines of the adjustment's articles, loaded as a routine
+// of the program loads movements (the balance triggers present): ten lines a header, every third
+// an exit, whole quantities at whole prices, over the 30 months before the adjustment's month.
+void cargar_historia(Conexion& c, int lineas, int almacen, int ubicacion) {
+    Transaccion t(c);
+    const int movimientos = std::max(1, lineas / kArticulosAjuste);
+    const QDate desde = QDate(kDiaAjuste.year(), kDiaAjuste.month(), 1).addMonths(-31);
+    banco::Lote enc = encabezados_movimiento(c);
+    banco::Lote det(c, QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_desc_art, mid_cantidad, "
+                                      "mid_precio, mid_id_ubicacion, mid_precio_prom) VALUES "),
+                    9, 1000);
+    for (int h = 1; h <= movimientos; ++h) {
+        const int signo = h % 3 == 0 ? -1 : 1;
+        enc.agregar({h, almacen, signo, desde.addDays(int(qint64(h) * 900 / movimientos)), signo > 0 ? QVariant(QString::number(h)) : QVariant(),
+                     -1, 1});
+    }
+    enc.vaciar();
+    for (int h = 1; h <= movimientos; ++h)
+        for (int l = 0; l < kArticulosAjuste; ++l)
+            det.agregar({h, almacen, h % 3 == 0 ? -1 : 1, codigo(l), QStringLiteral("x"), 1 + (h + l) % 4, 5 + (h + l) % 9, ubicacion,
+                         8 + (h + l) % 3});
+    det.vaciar();
+    t.confirmar();
+}
+
+// The count of the adjustment's articles: one in two counted 3 over the system at the whole cost
+// its count file gave, the others 2 under it (exits at their average entry cost).
+std::vector<FilaAjuste> filas_ajuste() {
+    std::vector<FilaAjuste> r;
+    for (int i = 0; i < kArticulosAjuste; ++i) {
+        FilaAjuste f;
+        f.codigo = codigo(i);
+        f.descripcion = QStringLiteral("PRODUCTO %1").arg(i);
+        f.entradas = 100;
+        f.salidas = -50;
+        f.ajuste = i % 2 ? 3 : -2;
+        f.existencia = 50 + f.ajuste;
+        if (f.ajuste > 0) f.costo_importado = 6 + i;
+        r.push_back(f);
+    }
+    return r;
+}
+
+// The floor of one adjustment over the balances, in one transaction: its articles' stock at the
+// day over the months built and the lines since (as a document's floor reads them), each line's
+// average entry cost over the same months and the entries since, the entry and exit headers with
+// every column the engine writes, their lines, each article's stored stock and average; the rows
+// it wrote removed afterwards, untimed.
+double suelo_ajuste(Conexion& c, int almacen, int ubicacion) {
+    QStringList marcas;
+    QVariantList codigos;
+    for (int i = 0; i < kArticulosAjuste; ++i) {
+        marcas << QStringLiteral("?");
+        codigos << codigo(i);
+    }
+    Recordset rs;
+    rs.abrir(c, QStringLiteral("SELECT MAX(mi_id) FROM enc_mov_inv"));
+    const int tope = a_entero(rs.campo(0));
+    rs.cerrar();
+    const QVariant nulo;
+    const QString vacio = QStringLiteral("");
+    const QDate corte(kDiaAjuste.year(), kDiaAjuste.month(), 1);
+    const double ms = banco::medir_ms([&] {
+        Transaccion t(c);
+        QHash<QString, double> existencias, costos;
+        banco::leer_sobre_saldos(c, kDiaAjuste, hoy(), marcas, codigos, existencias, costos);
+        int id = tope;
+        for (const int signo : {1, -1}) {
+            ++id;
+            c.ejecutar(banco::insercion_encabezados_movimiento() + u'(' + QStringList(37, QStringLiteral("?")).join(u',') + u')',
+                       {id, almacen, signo, kDiaAjuste, 7, nulo, nulo, nulo, nulo, nulo, nulo, QStringLiteral("Ajuste de Inventario"), nulo,
+                        nulo, -1, nulo, nulo, 0, 1, 0, 1, nulo, nulo, nulo, vacio, vacio, nulo, vacio, nulo, 0, 0, vacio, vacio, vacio,
+                        vacio, vacio, 0});
+            for (int i = 0; i < kArticulosAjuste; ++i) {
+                if ((i % 2 ? 1 : -1) != signo) continue;
+                // (the entries since: on SQLite, as the program reaches them, from the lowest header
+                // number of those days)
+                QVariantList v{codigo(i), corte};
+                if (c.es_sqlite()) v << corte << hoy().addDays(1);
+                v << corte << hoy().addDays(1) << codigo(i);
+                Recordset p;
+                p.abrir(c, QStringLiteral("SELECT SUM(x.v) / SUM(x.q) FROM (SELECT s.si_valor_entradas AS v, s.si_cant_entradas AS q "
+                                          "FROM saldo_inv s WHERE s.si_cod_art = ? AND s.si_desde < ? AND s.si_confirmado = -1 "
+                                          "UNION ALL SELECT d.mid_precio * d.mid_cantidad, d.mid_cantidad FROM %1 "
+                                          "WHERE e.mi_fecha >= ? AND e.mi_fecha < ? AND d.mid_cod_art = ? AND d.mid_tipo_mov = 1 "
+                                          "AND e.mi_confirmado = -1%2) x")
+                                .arg(c.es_sqlite() ? QStringLiteral("(SELECT MIN(mi_id + 0) AS cota FROM enc_mov_inv WHERE mi_fecha >= ? "
+                                                                    "AND mi_fecha < ?) k CROSS JOIN det_mov_inv d INNER JOIN enc_mov_inv e "
+                                                                    "ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm "
+                                                                    "AND e.mi_tipo_mov = d.mid_tipo_mov")
+                                                   : QStringLiteral("enc_mov_inv e INNER JOIN det_mov_inv d ON d.mid_id_mov = e.mi_id "
+                                                                    "AND d.mid_cod_alm = e.mi_cod_alm AND d.mid_tipo_mov = e.mi_tipo_mov"),
+                                     c.es_sqlite() ? QStringLiteral(" AND d.mid_id_mov >= k.cota") : QString()),
+                        v);
+                const double precio = a_doble(p.campo(0));
+                p.cerrar();
+                const double cantidad = std::abs(i % 2 ? 3.0 : -2.0);
+                c.ejecutar(banco::insercion_lineas_movimiento() + u'(' + QStringList(25, QStringLiteral("?")).join(u',') + u')',
+                           {id, almacen, codigo(i), QStringLiteral("x"), nulo, cantidad, precio, ubicacion, costos.value(codigo(i)), vacio,
+                            nulo, 0, nulo, cantidad, 0.0, 0.0, 0.0, 53.0, 50.0, 0, 0, 0, 0.0, signo, vacio});
+                c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = ?, pro_costo = ? WHERE codigo = ?"),
+                           {existencias.value(codigo(i)) + signo * cantidad, costos.value(codigo(i)), codigo(i)});
+            }
+        }
+        t.confirmar();
+    });
+    Transaccion t(c);
+    c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv WHERE mid_id_mov > ?"), {tope});
+    c.ejecutar(QStringLiteral("DELETE FROM enc_mov_inv WHERE mi_id > ?"), {tope});
+    t.confirmar();
+    return ms;
+}
+
+// One adjustment of ten articles saved after a load of `lineas` movement lines whose months the
+// load's own routine balanced, beside that build, the first stock queries and the floor.
+void ajuste_sobre_historia(Conexion& c, const char* be, int lineas, int almacen) {
+    c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv"));
+    c.ejecutar(QStringLiteral("DELETE FROM enc_mov_inv"));
+    descartar_saldos_inventario();
+    Recordset rs;
+    rs.abrir(c, QStringLiteral("SELECT MIN(id_ubicacion) FROM ubicacion WHERE id_almacen = ?"), {almacen});
+    const int ubicacion = a_entero(rs.campo(0));
+    rs.cerrar();
+    rs.abrir(c, QStringLiteral("SELECT descripcion FROM ubicacion WHERE id_ubicacion = ?"), {ubicacion});
+    const QString descripcion_ubicacion = rs.texto(QStringLiteral("descripcion"));
+    rs.cerrar();
+    fijar_reloj(QDateTime(kDiaAjuste.addDays(5), QTime(12, 0)));
+    banco::imprimir(be, qPrintable(QStringLiteral("cargar %1 renglones").arg(lineas)),
+                    banco::medir_ms([&] { cargar_historia(c, lineas, almacen, ubicacion); }));
+    banco::refrescar_estadisticas(c, {"enc_mov_inv", "det_mov_inv"});
+    banco::imprimir(be, "  saldos de sus meses tras la carga", banco::medir_ms([] { completar_saldos_inventario(); }));
+    banco::imprimir(be, "  existencia a fecha, la primera tras la carga", banco::medir_ms([] { existencia_articulo_a_fecha(codigo(0), kDiaAjuste); }));
+    banco::imprimir(be, "  la segunda", banco::medir_ms([] { existencia_articulo_a_fecha(codigo(1), kDiaAjuste); }));
+    const std::vector<FilaAjuste> filas = filas_ajuste();
+    banco::vaciar_registro(c);
+    int fallos = 0;
+    const double programa = banco::medir_ms([&] {
+        for (int k = 0; k < kAjustes; ++k)
+            if (procesar_ajuste_movimientos(filas, 7, almacen, descripcion_ubicacion, kDiaAjuste, hoy()).entrada <= 0) ++fallos;
+    });
+    if (fallos) std::printf("%-8s %d ajustes sin su entrada\n", be, fallos);
+    banco::imprimir(be, qPrintable(QStringLiteral("guardar un ajuste de %1 artículos sobre %2 renglones").arg(kArticulosAjuste).arg(lineas)),
+                    programa / kAjustes);
+    banco::imprimir_huellas(c, be,
+                            {"SELECT d.mid_cod_art, d.mid_cantidad, d.mid_precio, d.mid_precio_prom, d.mid_tipo_mov FROM det_mov_inv d "
+                             "INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm WHERE e.mi_comentario = "
+                             "'Ajuste de Inventario' ORDER BY d.mid_id",
+                             "SELECT codigo, existencia, pro_costo FROM articulos ORDER BY codigo"});
+    double suelo = 0;
+    for (int k = 0; k < kAjustes; ++k) suelo += suelo_ajuste(c, almacen, ubicacion);
+    banco::imprimir_suelo(be, suelo / kAjustes);
+    fijar_reloj(std::nullopt);
+}
+
+void medir(Conexion& c, const char* be, const Medida& m, int historia) {
     int almacenes[2] = {};
     banco::imprimir(be, "carga de la empresa", banco::medir_ms([&] { preparar(c, m, almacenes); }));
     std::printf("%-8s %d artículos, %d encabezados de %d renglones\n", be, m.articulos, m.encabezados, m.renglones);
@@ -306,6 +474,10 @@ void medir(Conexion& c, const char* be, const Medida& m) {
                                   .toUtf8());
         }
     std::printf("%-8s filas de conteo %zu, líneas verificadas %zu, artículos por ubicación %zu\n", be, filas, lineas, articulos);
+    // (over a history of a hundred times fewer lines, then of those asked: an adjustment's cost
+    // must not grow with it)
+    if (historia > 0)
+        for (const int h : {std::max(10, historia / 100), historia}) ajuste_sobre_historia(c, be, h, almacenes[0]);
 }
 
 }  // namespace
@@ -319,11 +491,12 @@ int main(int argc, char** argv) {
     if (argc > 1) m.articulos = std::max(1000, std::atoi(argv[1]));
     if (argc > 2) m.encabezados = std::max(1, std::atoi(argv[2]));
     if (argc > 3) m.renglones = std::clamp(std::atoi(argv[3]), 1, 40);
+    const int historia = argc > 4 ? std::max(0, std::atoi(argv[4])) : 0;
     // at ten times fewer headers first, so a cost that grows faster than the work shows
     for (const int d : {10, 1}) {
         Medida n = m;
         n.encabezados = std::max(1, m.encabezados / d);
-        banco::en_cada_base(sesion().conexion, QStringLiteral("ajuste"), [&](const char* be) { medir(sesion().conexion, be, n); });
+        banco::en_cada_base(sesion().conexion, QStringLiteral("ajuste"), [&](const char* be) { medir(sesion().conexion, be, n, d == 1 ? historia : 0); });
     }
     instalar_interfaz(nullptr);
     return 0;

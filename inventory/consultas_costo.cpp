@@ -8,6 +8,7 @@
 #include "core/traspaso.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
+#include "inventory/existencia_fecha_internos.h"
 
 #include <QComboBox>
 
@@ -25,6 +26,10 @@ const QString kEntradasConfirmadas = QStringLiteral(
 }  // namespace
 
 double costo_promedio_entradas_a_fecha(const QString& codigo, const QDate& fecha) {
+    // (over the monthly balances and the entries since when that gives the same figure, so the
+    // cost asked while saving a document does not grow with the article's history)
+    if (const std::optional<double> sobre_saldos = existencia_fecha_internos::costo_promedio_entradas_sobre_saldos(codigo, fecha))
+        return *sobre_saldos;
     QVariantList v{codigo};
     const QString sql = QStringLiteral("SELECT SUM(d.mid_precio * d.mid_cantidad) / SUM(d.mid_cantidad)") + kEntradasConfirmadas +
                         QString::number(sesion().dialecto_verdadero) + QStringLiteral(" AND ") +

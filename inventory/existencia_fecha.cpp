@@ -688,6 +688,89 @@ void leer_pasada(const Recordset& rs, bool& enteras, double& movido, QStringList
 // (2^53 is about 9.007e15: below 1e15 every partial sum of whole quantities is exact)
 bool sumas_exactas(bool enteras, double movido) { return enteras && movido < 1e15; }
 
+// The months a read over the balances takes, before `corte` (a month's first day) from the first
+// movement's month: those built, and the runs of days [from, to) read from their lines instead,
+// the months among them not built (changed by a backdated movement since) and the days from the
+// month after the last one built up to the day before `hasta_antes`. nullopt without movements,
+// without a month built, with more than kTramos runs (the caller then reads every line) or on a
+// database error.
+struct MesesSobreSaldos {
+    QDate inicio;  // the first movement's month
+    QVariantList construidos;
+    std::vector<std::pair<QDate, QDate>> tramos;
+};
+std::optional<MesesSobreSaldos> meses_sobre_saldos(const QDate& corte, const QDate& hasta_antes) {
+    constexpr int kTramos = 12;
+    MesesSobreSaldos r;
+    try {
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT 0 AS k, MIN(mi_fecha) AS f FROM enc_mov_inv UNION ALL "
+                                "SELECT 1, sip_desde FROM saldo_inv_periodo WHERE sip_desde < ?"),
+                 {corte});
+        QSet<QDate> hechos;
+        for (; !rs.eof(); rs.siguiente()) {
+            const QDate d = rs.fecha(QStringLiteral("f"));
+            if (rs.entero(QStringLiteral("k")) == 0) {
+                if (!d.isValid()) return std::nullopt;
+                r.inicio = QDate(d.year(), d.month(), 1);
+            } else {
+                hechos.insert(d);
+            }
+        }
+        if (!r.inicio.isValid()) return std::nullopt;
+        for (QDate m = r.inicio; m < corte; m = m.addMonths(1)) {
+            if (hechos.contains(m)) {
+                r.construidos << m;
+            } else if (!r.tramos.empty() && r.tramos.back().second == m) {
+                r.tramos.back().second = m.addMonths(1);
+            } else {
+                r.tramos.emplace_back(m, m.addMonths(1));
+            }
+        }
+    } catch (const ErrorBD&) {
+        return std::nullopt;
+    }
+    if (r.construidos.isEmpty()) return std::nullopt;
+    // (the lines from the month after the last one built on)
+    const QDate tras_ultimo = r.construidos.constLast().toDate().addMonths(1);
+    if (!r.tramos.empty() && r.tramos.back().second == corte && r.tramos.back().first >= tras_ultimo) r.tramos.pop_back();
+    r.tramos.emplace_back(tras_ultimo, hasta_antes);
+    if (int(r.tramos.size()) > kTramos) return std::nullopt;
+    return r;
+}
+
+// The rows a read over the months `m` adds to its statement, after its own rows (kind 0) and in
+// their columns (`nulas` more after the fourth): kind 1 counts the months still built in its
+// second column and tells in its third that the balance triggers are there (looked up with
+// `mirar`, else taken as seen) and that no movement lies before the first month; on SQLite kind 2
+// gives the schema's version in its third column. Appends their values.
+QString filas_de_comprobacion(Conexion& cx, const MesesSobreSaldos& m, bool mirar, int nulas, QVariantList& v) {
+    QString vigentes = QStringLiteral("1");
+    if (mirar) vigentes = QStringLiteral("(%1) = %2").arg(consulta_disparadores_saldos(cx)).arg(cantidad_disparadores_saldos());
+    v << m.inicio << m.construidos;
+    const QString resto = QString(QStringLiteral(", NULL")).repeated(nulas);
+    QString sql = QStringLiteral(" UNION ALL SELECT 1, NULL, COUNT(*), CASE WHEN %1 AND NOT EXISTS (SELECT 1 FROM enc_mov_inv WHERE mi_fecha < ?) "
+                                 "THEN 1 ELSE 0 END%2 FROM saldo_inv_periodo WHERE sip_desde IN (%3)")
+                      .arg(vigentes, resto, QStringList(m.construidos.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
+    if (cx.es_sqlite()) sql += QStringLiteral(" UNION ALL SELECT 2, NULL, (SELECT schema_version FROM pragma_schema_version), NULL") + resto;
+    return sql;
+}
+
+// After a read over the balances that found its months and triggers (`version`: the schema's
+// version it read on SQLite): false when on SQLite the schema moved since the triggers were last
+// seen and they were not looked up (the read is then made again looking at them); with `mirar`,
+// the triggers are kept as seen now.
+bool disparadores_confirmados(const Conexion& cx, bool mirar, qint64 version) {
+    const bool lite = cx.es_sqlite();
+    if (lite && !mirar && version != disparadores_vistos.version) return false;
+    if (mirar) {
+        disparadores_vistos.marca = cx.marca_esquema();
+        disparadores_vistos.version = lite ? version : -1;
+        disparadores_vistos.visto.start();
+    }
+    return true;
+}
+
 // The two-date pass over the monthly balances: the articles' balances of the built months before
 // the earlier date's month, and their lines of the months among them not built (changed by a
 // backdated movement since) and of those after the last one built, so that a document posted in a
@@ -714,48 +797,10 @@ std::optional<ExistenciasDosFechasYEntradas> dos_fechas_sobre_saldos(const QStri
     if (codigos.isEmpty() || (!lite && !claves_alcanzadas_en_lista(codigos))) return std::nullopt;
     const QDate menor = std::min(fecha, otra), mayor = std::max(fecha, otra);
     const bool mirar = mirar_siempre || !disparadores_vigentes(cx);
-    // The months built before the earlier date's month, from the first movement's month: those
-    // not built (a month changed since, by a backdated movement) are read from their lines, as the
-    // lines since the last one built. (At most kTramos runs of lines: more send it to the lines.)
-    constexpr int kTramos = 12;
-    const QDate mes_fecha(menor.year(), menor.month(), 1);
-    QDate inicio;
-    QVariantList construidos;
-    std::vector<std::pair<QDate, QDate>> tramos;  // [from, to) of the lines read
-    try {
-        Recordset rs;
-        rs.abrir(QStringLiteral("SELECT 0 AS k, MIN(mi_fecha) AS f FROM enc_mov_inv UNION ALL "
-                                "SELECT 1, sip_desde FROM saldo_inv_periodo WHERE sip_desde < ?"),
-                 {mes_fecha});
-        QSet<QDate> hechos;
-        for (; !rs.eof(); rs.siguiente()) {
-            const QDate d = rs.fecha(QStringLiteral("f"));
-            if (rs.entero(QStringLiteral("k")) == 0) {
-                if (!d.isValid()) return std::nullopt;
-                inicio = QDate(d.year(), d.month(), 1);
-            } else {
-                hechos.insert(d);
-            }
-        }
-        if (!inicio.isValid()) return std::nullopt;
-        for (QDate m = inicio; m < mes_fecha; m = m.addMonths(1)) {
-            if (hechos.contains(m)) {
-                construidos << m;
-            } else if (!tramos.empty() && tramos.back().second == m) {
-                tramos.back().second = m.addMonths(1);
-            } else {
-                tramos.emplace_back(m, m.addMonths(1));
-            }
-        }
-    } catch (const ErrorBD&) {
-        return std::nullopt;
-    }
-    if (construidos.isEmpty()) return std::nullopt;
-    // (the lines from the month after the last one built up to the later date)
-    const QDate tras_ultimo = construidos.constLast().toDate().addMonths(1);
-    if (!tramos.empty() && tramos.back().second == mes_fecha && tramos.back().first >= tras_ultimo) tramos.pop_back();
-    tramos.emplace_back(tras_ultimo, dia_siguiente(mayor));
-    if (int(tramos.size()) > kTramos) return std::nullopt;
+    const std::optional<MesesSobreSaldos> cubiertos = meses_sobre_saldos(QDate(menor.year(), menor.month(), 1), dia_siguiente(mayor));
+    if (!cubiertos) return std::nullopt;
+    const QVariantList& construidos = cubiertos->construidos;
+    const std::vector<std::pair<QDate, QDate>>& tramos = cubiertos->tramos;
     const int meses = int(construidos.size());
     const QString contada = linea_contada();
     const QString saldo_contado =
@@ -814,9 +859,6 @@ std::optional<ExistenciasDosFechasYEntradas> dos_fechas_sobre_saldos(const QStri
             partes_lineas << lineas(Lineas::DireccionesMayores, desde, hasta_antes);
         }
     }
-    QString vigentes = QStringLiteral("1");
-    if (mirar) vigentes = QStringLiteral("(%1) = %2").arg(consulta_disparadores_saldos(cx)).arg(cantidad_disparadores_saldos());
-    v << inicio << construidos;
     const QString sql =
         QStringLiteral(
             "SELECT 0 AS t, h.art, h.q, h.q2, h.fracc, h.movido, h.nulos, d2.mid_cod_art, d2.mid_id, d2.mid_precio_prom, e2.mi_fecha, "
@@ -830,14 +872,7 @@ std::optional<ExistenciasDosFechasYEntradas> dos_fechas_sobre_saldos(const QStri
             "UNION ALL ")
             .arg(saldo_contado, marcas_saldos, fecha_simple_saldo, marcas_meses, texto_clave(QStringLiteral("s.si_ult_fecha"), QStringLiteral("s.si_ult_id"), lite)) +
         partes_lineas.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(") x GROUP BY x.art) h ") +
-        linea_de_clave(QString(), lite) +
-        QStringLiteral(" UNION ALL SELECT 1, NULL, COUNT(*), CASE WHEN %1 AND NOT EXISTS (SELECT 1 FROM enc_mov_inv WHERE mi_fecha < ?) "
-                       "THEN 1 ELSE 0 END, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL FROM saldo_inv_periodo "
-                       "WHERE sip_desde IN (%2)")
-            .arg(vigentes, marcas_meses) +
-        (lite ? QStringLiteral(" UNION ALL SELECT 2, NULL, (SELECT schema_version FROM pragma_schema_version), NULL, NULL, NULL, NULL, "
-                               "NULL, NULL, NULL, NULL, NULL")
-              : QString());
+        linea_de_clave(QString(), lite) + filas_de_comprobacion(cx, *cubiertos, mirar, 8, v);
     ExistenciasDosFechasYEntradas r;
     bool contado = false;
     double movido = 0;
@@ -869,17 +904,107 @@ std::optional<ExistenciasDosFechasYEntradas> dos_fechas_sobre_saldos(const QStri
     }
     if (!contado || !sumas_exactas(true, movido)) return std::nullopt;
     // (SQLite: a schema changed since the triggers were seen, by any connection, looks at them again)
-    if (lite && !mirar && version != disparadores_vistos.version) return dos_fechas_sobre_saldos(codigos, fecha, otra, true);
-    if (mirar) {
-        disparadores_vistos.marca = cx.marca_esquema();
-        disparadores_vistos.version = lite ? version : -1;
-        disparadores_vistos.visto.start();
-    }
+    if (!disparadores_confirmados(cx, mirar, version)) return dos_fechas_sobre_saldos(codigos, fecha, otra, true);
     r.exactas = true;
     return r;
 }
 
+// The average entry cost of costo_promedio_entradas_a_fecha over the monthly balances: the
+// article's confirmed entries' value and quantity of the built months up to the date (by the
+// index on article and month) added to those of its entries in the runs of days read from their
+// lines (on SQLite reached through the article's index from the lowest header number of each
+// run's days, as the stock over the balances; a server from the headers of those days), the
+// quotient taken by the database as it takes it over every line. Given only when it is that very
+// figure: each balance knows its entries' wholeness (balances built before it was kept do not),
+// every entry's quantity and value is whole and they stay far below 2^53 in all (the sums are then
+// exact in any grouping; on a server each balance's sums are read rounded to no decimals, which
+// leaves a whole number as it is, so the quotient keeps the decimals of the lines' columns the
+// server writes it with). The statement counts the months it reads and, when they are not known
+// current, the balance triggers (on SQLite it also reads the schema's version, and looks again
+// when it moved), and tells that no movement lies before the first month. nullopt otherwise (the
+// caller reads the lines).
+std::optional<double> promedio_entradas_sobre_saldos(const QString& codigo, const QDate& fecha, bool mirar_siempre = false) {
+    Conexion& cx = conexion();
+    const bool lite = cx.es_sqlite();
+    if (!fecha.isValid() || (!lite && !claves_alcanzadas_en_lista({codigo}))) return std::nullopt;
+    const bool mirar = mirar_siempre || !disparadores_vigentes(cx);
+    const QDate hasta_antes = dia_siguiente(fecha);
+    const std::optional<MesesSobreSaldos> cubiertos = meses_sobre_saldos(QDate(hasta_antes.year(), hasta_antes.month(), 1), hasta_antes);
+    if (!cubiertos) return std::nullopt;
+    const QVariantList& construidos = cubiertos->construidos;
+    const QString marcas_meses = QStringList(construidos.size(), QStringLiteral("?")).join(QStringLiteral(", "));
+    const QString verdad = verdadero();
+    const auto saldo = [&](const char* columna) {
+        return lite ? QStringLiteral("s.") + QLatin1String(columna) : QStringLiteral("ROUND(s.%1, 0)").arg(QLatin1String(columna));
+    };
+    QVariantList v{codigo};
+    v << construidos;
+    QString partes = QStringLiteral("SELECT %1 AS v, %2 AS q, COALESCE(s.si_entradas_inexactas, 1) AS n, s.si_valor_entradas_movido AS m, "
+                                    "s.si_movido AS mq FROM saldo_inv s WHERE s.si_cod_art = ? AND s.si_desde IN (%3) AND s.si_confirmado = %4")
+                         .arg(saldo("si_valor_entradas"), saldo("si_cant_entradas"), marcas_meses, verdad);
+    const QString valor = QStringLiteral("d.mid_precio * d.mid_cantidad");
+    const QString lineas = QStringLiteral(
+        " UNION ALL SELECT %1, d.mid_cantidad, CASE WHEN d.mid_cantidad <> ROUND(d.mid_cantidad) OR %1 <> ROUND(%1) THEN 1 ELSE 0 END, "
+        "ABS(%1), ABS(d.mid_cantidad) FROM ").arg(valor);
+    for (const auto& [desde, hasta] : cubiertos->tramos) {
+        partes += lineas;
+        if (lite) {
+            // (mi_id + 0: the lowest and highest numbers through the index on the date, never by
+            // walking the headers in number order)
+            v << desde << hasta;
+            partes += QStringLiteral("(SELECT MIN(mi_id + 0) AS cota, MAX(mi_id + 0) AS tope FROM enc_mov_inv WHERE mi_fecha >= ? "
+                                     "AND mi_fecha < ?) k CROSS JOIN det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov "
+                                     "AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov ");
+        } else {
+            partes += QStringLiteral("enc_mov_inv e INNER JOIN det_mov_inv d ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm "
+                                     "AND d.mid_tipo_mov = e.mi_tipo_mov ");
+        }
+        v << desde << hasta << codigo;
+        partes += QStringLiteral("WHERE e.mi_fecha >= ? AND e.mi_fecha < ? AND d.mid_cod_art = ? AND d.mid_tipo_mov = 1 "
+                                 "AND e.mi_tipo_mov = 1 AND e.mi_confirmado = ") + verdad;
+        if (lite) partes += QStringLiteral(" AND d.mid_id_mov BETWEEN k.cota AND k.tope");
+    }
+    const QString sql = QStringLiteral("SELECT 0 AS t, SUM(x.v) / SUM(x.q) AS p, SUM(x.n) AS n, SUM(x.m) AS m, SUM(x.mq) AS mq FROM (") +
+                        partes + QStringLiteral(") x") + filas_de_comprobacion(cx, *cubiertos, mirar, 1, v);
+    QVariant promedio;
+    bool leido = false, contado = false;
+    qint64 version = -1;
+    try {
+        Recordset rs;
+        rs.abrir(sql, v);
+        // (columns by position: kind, quotient, entries not whole, value and quantity moved)
+        for (; !rs.eof(); rs.siguiente()) {
+            const int t = a_entero(rs.campo(0));
+            if (t == 1) {
+                if (a_entero(rs.campo(2)) != int(construidos.size()) || a_entero(rs.campo(3)) != 1) return std::nullopt;
+                contado = true;
+            } else if (t == 2) {
+                version = static_cast<qint64>(a_doble(rs.campo(2)));
+            } else {
+                if (a_entero(rs.campo(2)) != 0 || !sumas_exactas(true, a_doble(rs.campo(3))) || !sumas_exactas(true, a_doble(rs.campo(4))))
+                    return std::nullopt;
+                promedio = rs.campo(1);
+                leido = true;
+            }
+        }
+    } catch (const ErrorBD&) {
+        return std::nullopt;
+    }
+    if (!contado || !leido) return std::nullopt;
+    // (SQLite: a schema changed since the triggers were seen, by any connection, looks at them again)
+    if (!disparadores_confirmados(cx, mirar, version)) return promedio_entradas_sobre_saldos(codigo, fecha, true);
+    return a_doble(promedio);
+}
+
 }  // namespace
+
+namespace existencia_fecha_internos {
+
+std::optional<double> costo_promedio_entradas_sobre_saldos(const QString& codigo, const QDate& fecha) {
+    return promedio_entradas_sobre_saldos(codigo, fecha);
+}
+
+}  // namespace existencia_fecha_internos
 
 ExistenciasYEntradas existencias_y_ultimas_entradas(const QStringList& codigos, const QDate& hasta, const QDate& fecha) {
     ExistenciasYEntradas r;

@@ -130,6 +130,9 @@ QString consulta_existencia_agrupada(const QString& articulos, const QVariantLis
                                      const QString& seleccion, const QString& grupo, QVariantList& valores);
 QString consulta_existencias_por_dia(const QString& articulos, const QVariantList& valores_articulos, const QDate& hasta,
                                      const QString& columnas, const QString& grupo, QVariantList& valores);
+// The average entry cost of costo_promedio_entradas_a_fecha read over the monthly balances and the
+// entries since, when that gives the very figure of every entry line; nullopt otherwise.
+std::optional<double> costo_promedio_entradas_sobre_saldos(const QString& codigo, const QDate& fecha);
 
 // the lists read over the balances (existencia_fecha_listas.cpp)
 QString clave_de_clave(const QString& k, int almacen, bool por_almacen);

@@ -32,7 +32,10 @@ bool construir_saldo_mes(const QDate& desde) {
         // of paired movements apart), exits at their average. The latest priced entry of each group
         // (by date, then line) is the one calcular_costo_promedio_anterior would take from it. How
         // many lines are not whole and what they move in all tell a document's posting whether the
-        // group's sum is exact, the very figure of its lines added in any order.
+        // group's sum is exact, the very figure of its lines added in any order. The confirmed entries'
+        // quantity and value (price x quantity, as costo_promedio_entradas_a_fecha sums them, Null
+        // when none has one) come with how many of them are not whole and what their values bring
+        // without signs, which tell the average entry cost the same.
         const QString sueltas = QStringLiteral("(e.mi_id_rel IS NULL OR e.mi_prod = -1)");
         const QString pareadas = QStringLiteral("(e.mi_id_rel IS NOT NULL OR e.mi_prod = 0)");
         const QString con_precio =
@@ -40,16 +43,20 @@ bool construir_saldo_mes(const QDate& desde) {
         c.ejecutar(
             QStringLiteral(
                 "INSERT INTO saldo_inv (si_desde, si_cod_art, si_cod_alm, si_id_ubicacion, si_nro_lote, si_confirmado, si_cantidad, "
-                "si_valor_sueltas, si_valor_pareadas, si_valor_salidas, si_ult_fecha, si_ult_id, si_ult_prom, si_fraccionarias, si_movido) "
+                "si_valor_sueltas, si_valor_pareadas, si_valor_salidas, si_ult_fecha, si_ult_id, si_ult_prom, si_fraccionarias, si_movido, si_cant_entradas, si_valor_entradas, "
+                "si_entradas_inexactas, si_valor_entradas_movido) "
                 "SELECT ?, x.art, x.alm, x.ubic, x.lote, x.conf, COALESCE(SUM(x.q), 0), COALESCE(SUM(x.vs), 0), "
                 "COALESCE(SUM(x.vp), 0), COALESCE(SUM(x.vx), 0), MAX(CASE WHEN x.n = 1 THEN x.fecha END), "
                 "MAX(CASE WHEN x.n = 1 THEN x.id END), MAX(CASE WHEN x.n = 1 THEN x.prom END), "
-                "SUM(CASE WHEN x.cant <> ROUND(x.cant) THEN 1 ELSE 0 END), COALESCE(SUM(ABS(x.q)), 0) FROM ("
+                "SUM(CASE WHEN x.cant <> ROUND(x.cant) THEN 1 ELSE 0 END), COALESCE(SUM(ABS(x.q)), 0), SUM(x.qe), SUM(x.ve), "
+                "SUM(CASE WHEN x.qe <> ROUND(x.qe) OR x.ve <> ROUND(x.ve) THEN 1 ELSE 0 END), COALESCE(SUM(ABS(x.ve)), 0) FROM ("
                 "SELECT d.mid_cod_art AS art, e.mi_cod_alm AS alm, d.mid_id_ubicacion AS ubic, d.mid_nro_lote AS lote, "
                 "e.mi_confirmado AS conf, e.mi_tipo_mov * d.mid_cantidad AS q, d.mid_cantidad AS cant, "
                 "CASE WHEN d.mid_tipo_mov > 0 AND e.mi_tipo_mov = 1 AND %1 THEN d.mid_cantidad * e.mi_tipo_mov * d.mid_precio END AS vs, "
                 "CASE WHEN d.mid_tipo_mov > 0 AND e.mi_tipo_mov = 1 AND %2 THEN d.mid_cantidad * e.mi_tipo_mov * d.mid_precio END AS vp, "
                 "CASE WHEN d.mid_tipo_mov < 0 AND e.mi_tipo_mov = -1 AND %1 THEN d.mid_cantidad * e.mi_tipo_mov * d.mid_precio_prom END AS vx, "
+                "CASE WHEN d.mid_tipo_mov > 0 AND e.mi_tipo_mov = 1 THEN d.mid_cantidad END AS qe, "
+                "CASE WHEN d.mid_tipo_mov > 0 AND e.mi_tipo_mov = 1 THEN d.mid_precio * d.mid_cantidad END AS ve, "
                 "e.mi_fecha AS fecha, d.mid_id AS id, d.mid_precio_prom AS prom, "
                 "CASE WHEN %3 THEN ROW_NUMBER() OVER (PARTITION BY d.mid_cod_art, e.mi_cod_alm, d.mid_id_ubicacion, d.mid_nro_lote, "
                 "e.mi_confirmado, CASE WHEN %3 THEN 1 ELSE 0 END ORDER BY e.mi_fecha DESC, d.mid_id DESC) END AS n "

@@ -1,7 +1,8 @@
 // Monthly stock balances: the movements of each month summed per article, warehouse, location,
-// lot and confirmation (saldo_inv), for the months listed in saldo_inv_periodo. The stock and the
-// stock value at a date add the balances of the months before the date's month to the movements
-// since, so a company with years of movements is not read line by line.
+// lot and confirmation (saldo_inv), for the months listed in saldo_inv_periodo. The stock, the
+// stock value and the average entry cost at a date add the balances of the months before the
+// date's month to the movements since, so a company with years of movements is not read line by
+// line.
 //
 // The balances stay current through triggers on the movement lines and headers (see
 // crear_disparadores_saldos in core/db/mantenimiento.h): any change of a movement of a month

@@ -436,6 +436,18 @@ const ColumnaAgregada agregadas[] = {
      "in any order); a balance built before the column has none and is read from its lines"},
     {"saldo_inv", "si_movido", "double NULL DEFAULT NULL",
      "the quantity a monthly balance's lines move in all, without signs: their sums stay exact only far below 2^53"},
+    {"saldo_inv", "si_cant_entradas", "double NULL DEFAULT NULL",
+     "the quantity a monthly balance's confirmed entries bring in, beside their value: the average entry cost at a "
+     "date adds the months before it to the entries since instead of reading every entry of the article"},
+    {"saldo_inv", "si_valor_entradas", "double NULL DEFAULT NULL",
+     "the value (price x quantity) of a monthly balance's entries, Null when none has a value, as the sum of the "
+     "lines gives it"},
+    {"saldo_inv", "si_entradas_inexactas", "int(10) NULL DEFAULT NULL",
+     "how many entries of a monthly balance bring a quantity or a value that is not whole: the average entry cost is "
+     "read from the balances only when none does (a sum of whole numbers is the same in any order); a balance built "
+     "before the column has none and is read from its lines"},
+    {"saldo_inv", "si_valor_entradas_movido", "double NULL DEFAULT NULL",
+     "the value a monthly balance's entries bring in all, without signs: their sums stay exact only far below 2^53"},
     {"trab_conceptos", "cta_adic", "int(10) NOT NULL DEFAULT '0'",
      "the additional-account kind of a payroll concept (0 none), kept by the payroll program; the payroll payments "
      "and their posting read it"},
@@ -528,6 +540,10 @@ const TablaAgregada tablas[] = {
      "  `si_ult_prom` double DEFAULT NULL,\n"
      "  `si_fraccionarias` int(10) DEFAULT NULL,\n"
      "  `si_movido` double DEFAULT NULL,\n"
+     "  `si_cant_entradas` double DEFAULT NULL,\n"
+     "  `si_valor_entradas` double DEFAULT NULL,\n"
+     "  `si_entradas_inexactas` int(10) DEFAULT NULL,\n"
+     "  `si_valor_entradas_movido` double DEFAULT NULL,\n"
      "  KEY `ix_saldo_inv_desde` (`si_desde`, `si_cod_art`)\n"
      ") ENGINE=InnoDB DEFAULT CHARSET=latin1",
      "the movements of one month summed per article, warehouse, location, lot and confirmation, with the date, line "

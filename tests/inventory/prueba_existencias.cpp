@@ -8,11 +8,14 @@
 #include "inventory/existencia_fecha.h"
 #include "inventory/movimientos.h"
 #include "inventory/movimientos_manuales.h"
+#include "inventory/saldos_inventario.h"
 #include "core/valores.h"
 #include "tests/inventory/datos_inventario.h"
 #include "tests/support/morvel_test.h"
 
 #include <QComboBox>
+
+#include <bit>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -261,6 +264,69 @@ private slots:
         QCOMPARE(combo.count(), 2);
         QCOMPARE(combo.itemText(0), QStringLiteral("Acme"));
         QCOMPARE(combo.itemText(1), QStringLiteral("Beta"));
+    }
+
+    // The average entry cost read over the monthly balances is, to the last bit, the one read
+    // over the lines alone (balances dropped): every month built, a cover with a backdated change
+    // of its first or of its last month, a history with a fractional entry or an entry whose value
+    // is not whole (then read from the lines), and an article without entries, at a day of the
+    // month after the cover, at the cover's last day and before any month built. Raising the
+    // balances' values shows which articles were read over them.
+    void costo_promedio_sobre_saldos_como_sobre_lineas_data() {
+        QTest::addColumn<QDate>("cambiado");     // the month given an entry of A after the build
+        QTest::addColumn<double>("cantidad_b");  // B's February entry
+        QTest::addColumn<double>("precio_b");
+        QTest::addColumn<bool>("b_sobre_saldos");
+        const QDate ninguno, enero(2025, 1, 1), febrero(2025, 2, 1);
+        QTest::addRow("meses construidos") << ninguno << 2.0 << 9.0 << true;
+        QTest::addRow("enero cambiado") << enero << 2.0 << 9.0 << true;
+        QTest::addRow("febrero cambiado") << febrero << 2.0 << 9.0 << true;
+        QTest::addRow("entrada fraccionaria") << ninguno << 2.5 << 9.0 << false;
+        QTest::addRow("valor no entero") << ninguno << 2.0 << 9.35 << false;
+    }
+    void costo_promedio_sobre_saldos_como_sobre_lineas() {
+        QFETCH(QDate, cambiado);
+        QFETCH(double, cantidad_b);
+        QFETCH(double, precio_b);
+        QFETCH(bool, b_sobre_saldos);
+        EmpresaPrueba e(Esquema::Completa);
+        Conexion& c = e.conexion();
+        const int w1 = almacen(QStringLiteral("Uno"));
+        const int w2 = almacen(QStringLiteral("Dos"));
+        for (const char* a : {"A", "B", "C"}) articulo(QString::fromLatin1(a));
+        movimiento(w1, 1, QDate(2025, 1, 10), A, 5, 10);
+        movimiento(w2, 1, QDate(2025, 1, 11), A, 4, 7);
+        movimiento(w1, -1, QDate(2025, 1, 20), A, 4, 99);
+        movimiento(w1, 1, QDate(2025, 2, 10), A, 3, 20);
+        movimiento(w1, 1, QDate(2025, 2, 12), A, 2, 30, false);  // unconfirmed
+        movimiento(w1, 1, d1, A, 1, 12);                          // since the cover
+        movimiento(w1, 1, QDate(2025, 1, 12), QStringLiteral("B"), 6, 7);
+        movimiento(w1, 1, QDate(2025, 2, 11), QStringLiteral("B"), cantidad_b, precio_b);
+        movimiento(w1, -1, QDate(2025, 2, 11), QStringLiteral("C"), 1, 5);
+        QCOMPARE(preparar_saldos_inventario(d5).meses, 2);
+        if (cambiado.isValid()) movimiento(w2, 1, cambiado.addDays(20), A, 2, 16);
+        const QList<QDate> dias{d5, QDate(2025, 2, 28), QDate(2025, 1, 15)};
+        const QStringList articulos{A, QStringLiteral("B"), QStringLiteral("C")};
+        const auto figuras = [&] {
+            QList<quint64> r;
+            for (const QString& a : articulos)
+                for (const QDate& d : dias) r << std::bit_cast<quint64>(costo_promedio_entradas_a_fecha(a, d));
+            return r;
+        };
+        const QList<quint64> sobre_saldos = figuras();
+        // A on March 5: 5 x 10 + 4 x 7 + 3 x 20 + 1 x 12 over 13, with the change's 2 x 16
+        const double a_esperado = cambiado.isValid() ? 182.0 / 15 : 150.0 / 13;
+        QVERIFY(std::fabs(costo_promedio_entradas_a_fecha(A, d5) - a_esperado) < 1e-8);
+        QCOMPARE(costo_promedio_entradas_a_fecha(QStringLiteral("C"), d5), 0.0);
+
+        c.ejecutar(QStringLiteral("UPDATE saldo_inv SET si_valor_entradas = si_valor_entradas + 1000 WHERE si_valor_entradas IS NOT NULL"));
+        const QList<quint64> alterados = figuras();
+        QVERIFY(alterados[0] != sobre_saldos[0]);
+        QCOMPARE(alterados[3] != sobre_saldos[3], b_sobre_saldos);
+        QCOMPARE(alterados[5], sobre_saldos[5]);  // (before any month built: the lines)
+
+        descartar_saldos_inventario();
+        QCOMPARE(figuras(), sobre_saldos);
     }
 };
 

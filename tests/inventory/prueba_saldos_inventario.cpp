@@ -35,11 +35,12 @@ QStringList filas_saldo() {
     Recordset rs;
     rs.abrir(QStringLiteral("SELECT si_desde, si_cod_art, si_cod_alm, si_id_ubicacion, si_nro_lote, si_confirmado, si_cantidad, "
                             "si_valor_sueltas, si_valor_pareadas, si_valor_salidas, si_ult_fecha, si_ult_id, si_ult_prom, "
-                            "si_fraccionarias, si_movido FROM saldo_inv"));
+                            "si_fraccionarias, si_movido, si_cant_entradas, si_valor_entradas, si_entradas_inexactas, si_valor_entradas_movido "
+                            "FROM saldo_inv"));
     QStringList r;
     for (; !rs.eof(); rs.siguiente()) {
         QStringList f;
-        for (int i = 0; i < 15; ++i) {
+        for (int i = 0; i < 19; ++i) {
             const QVariant v = rs.campo(i);
             if (v.isNull())
                 f << QStringLiteral("-");

@@ -23,13 +23,14 @@ private slots:
     }
 
     // A company whose monthly stock balances were built before they kept their lines' wholeness
-    // gets the columns, and its balances are dropped to be built again with them.
+    // and their entries gets the columns, and its balances are dropped to be built again with them.
     void saldos_anteriores_a_sus_enteras()
     {
         EmpresaPrueba e(Esquema::Iniciada);
         Conexion& c = e.conexion();
-        c.ejecutar(QStringLiteral("ALTER TABLE saldo_inv DROP COLUMN si_fraccionarias"));
-        c.ejecutar(QStringLiteral("ALTER TABLE saldo_inv DROP COLUMN si_movido"));
+        for (const char* columna : {"si_fraccionarias", "si_movido", "si_cant_entradas", "si_valor_entradas", "si_entradas_inexactas",
+                                    "si_valor_entradas_movido"})
+            c.ejecutar(QStringLiteral("ALTER TABLE saldo_inv DROP COLUMN %1").arg(QLatin1String(columna)));
         c.ejecutar(QStringLiteral("INSERT INTO saldo_inv_periodo (sip_desde, sip_hasta) VALUES (?, ?)"), {QDate(2025, 1, 1), QDate(2025, 2, 1)});
         c.ejecutar(QStringLiteral("INSERT INTO saldo_inv (si_desde, si_cod_art, si_cantidad) VALUES (?, 'A', 5)"), {QDate(2025, 1, 1)});
         completar_estructura_agregada(c);
@@ -39,15 +40,16 @@ private slots:
         QCOMPARE(rs.entero(QStringLiteral("meses")), 0);
         rs.cerrar();
         // (the columns are there; built again with them, a month keeps its lines' figures)
-        c.ejecutar(QStringLiteral("INSERT INTO saldo_inv (si_desde, si_cod_art, si_cantidad, si_fraccionarias, si_movido) "
-                                  "VALUES (?, 'A', 5, 1, 7)"),
+        c.ejecutar(QStringLiteral("INSERT INTO saldo_inv (si_desde, si_cod_art, si_cantidad, si_fraccionarias, si_movido, si_cant_entradas, "
+                                  "si_valor_entradas, si_entradas_inexactas, si_valor_entradas_movido) VALUES (?, 'A', 5, 1, 7, 3, 30, 0, 30)"),
                    {QDate(2025, 1, 1)});
         // a second start leaves the balances built with them alone
         completar_estructura_agregada(c);
-        rs.abrir(c, QStringLiteral("SELECT si_fraccionarias, si_movido FROM saldo_inv"));
+        rs.abrir(c, QStringLiteral("SELECT si_fraccionarias, si_movido, si_valor_entradas FROM saldo_inv"));
         QVERIFY(!rs.eof());
         QCOMPARE(rs.entero(QStringLiteral("si_fraccionarias")), 1);
         QCOMPARE(rs.doble(QStringLiteral("si_movido")), 7.0);
+        QCOMPARE(rs.doble(QStringLiteral("si_valor_entradas")), 30.0);
     }
 };
 MORVEL_TEST_DB(PruebaEstructuraAgregada)
