@@ -244,6 +244,12 @@ public:
     // Both reads for the new lines of a movement saved as a run of its own (a manual movement, a
     // transfer, an adjustment), as a document's posting makes them: their articles and quantities.
     static void leer_para_lineas(const std::vector<std::pair<QString, double>>& lineas, const QDate& fecha);
+    // The same for a one-document run that is worth running only over the monthly balances: on
+    // SQLite, when a line's quantity is not whole or the balances do not give every article's
+    // two stocks and latest entry exactly (existencias_a_dos_fechas_sobre_saldos), false, with
+    // none of the articles' lines read (the caller then posts without the run). On a server it is
+    // leer_para_lineas (true).
+    static bool leer_para_lineas_sobre_saldos(const std::vector<std::pair<QString, double>>& lineas, const QDate& fecha);
     // Inside a RenglonesJuntos of the batch, reads at once the stored average (articulos.pro_costo)
     // of these articles, which the exit lines that wait then take instead of reading it each;
     // good while the guard lives (a line that changes an article's average sends that article's

@@ -492,7 +492,8 @@ ResultadoProduccion guardar_produccion_diaria(ProduccionDiaria& p) {
         // headers take their numbers and the party's address from the first one's reads), up to
         // the consumption's lines.
         std::optional<LoteMovimientos> lote;
-        const bool propio = !c.es_sqlite() && LoteMovimientos::en_curso() == 0;
+        const bool en_otro = LoteMovimientos::en_curso() != 0;
+        bool propio = !c.es_sqlite() && !en_otro;
         if (propio) lote.emplace(true);
 
         // The product entry and its times. A new entry takes a number no other header has, in any
@@ -512,18 +513,27 @@ ResultadoProduccion guardar_produccion_diaria(ProduccionDiaria& p) {
         // then; saved lines removed from a new run are looked up, so not with them).
         std::optional<RenglonesJuntos> juntos;
         std::vector<int*> esperan;  // the lines that wait for their ids, in the order written
+        // (each article's first line is the product's or a material's quantity: the stock at the
+        // run's date and today read over the monthly balances when they are whole)
+        std::vector<std::pair<QString, double>> lineas{{q.codigo, q.cantidad_real}};
+        for (const MaterialProduccion& m : q.materiales)
+            if (!m.codigo.trimmed().isEmpty()) lineas.emplace_back(m.codigo, m.cantidad);
+        // On SQLite a new run is one run of the stock engine too when its articles' figures come
+        // exactly over the monthly balances (whole lines, whole balances), so that it does not
+        // read their whole history; otherwise each line reads its article's lines as before,
+        // which gives the database's own sums to the last bit.
+        if (c.es_sqlite() && !en_otro && nueva && q.eliminados.empty()) {
+            lote.emplace(true);
+            propio = LoteMovimientos::leer_para_lineas_sobre_saldos(lineas, q.fecha);
+            if (!propio) lote.reset();
+        }
         if (propio && nueva && q.eliminados.empty()) {
             juntos.emplace(true, true);
             // (read before the entry's header, which would otherwise be written for the reads:
             // they see what they would see after it, the transaction's reads being of one
             // snapshot and the header alone moving no stock; whether the product and the
             // materials without a priced entry have a priced line on the day too, in one read)
-            // (each article's first line is the product's or a material's quantity: the stock
-            // at the run's date and today read over the monthly balances when they are whole)
-            std::vector<std::pair<QString, double>> lineas{{q.codigo, q.cantidad_real}};
-            for (const MaterialProduccion& m : q.materiales)
-                if (!m.codigo.trimmed().isEmpty()) lineas.emplace_back(m.codigo, m.cantidad);
-            LoteMovimientos::leer_para_lineas(lineas, q.fecha);
+            if (!c.es_sqlite()) LoteMovimientos::leer_para_lineas(lineas, q.fecha);
         }
         t.movimiento_inventario_id = q.mi_id;
         t.almacen_actual = q.almacen;
