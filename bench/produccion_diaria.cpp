@@ -5,10 +5,10 @@
 // Each is printed beside its raw SQL floor, at the sizes asked and at ten times fewer. With `other
 // runs`, the company also holds that many runs of 2,000 other orders over the year before (an entry
 // and an exit related to it, one line each, of articles of their own), which a read of the order's
-// entries or of a run's exits passes over. With `history lines` H, at the size asked, one new run
-// is saved again over a company's history of H/100 movement lines of the run's articles and then
-// of H (the months balanced by the first stock query after the load), beside its floor over those
-// balances: a run's cost must not grow with the history.
+// entries or of a run's exits passes over. With `history lines` H, one new run of the materials
+// asked (whole quantities) is saved, in a company of its own, over a history of H/100 movement
+// lines of the run's articles and then of H (the months balanced by the first stock queries after
+// the load), beside its floor over those balances: a run's cost must not grow with the history.
 //   bench_produccion_diaria [materials] [entries] [other runs] [history lines]   (default 100 500 0 0)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 //   MORVEL_BENCH_REPETIR=N prints the median of N saves of each kind (N new runs of the order, the
@@ -540,17 +540,19 @@ void corrida_con_historia(Conexion& c, const char* nombre, const ProduccionDiari
     banco::refrescar_estadisticas(c, {"enc_mov_inv", "det_mov_inv"});
     banco::imprimir(nombre, qPrintable(QStringLiteral("existencia a fecha tras cargar %1 renglones").arg(lineas)),
                     banco::medir_ms([&] { existencia_articulo_a_fecha(p.codigo, kDia); }));
+    // (the months' balances are built by one of the first two asks: the first may find the cover
+    // kept from before the load changed and read the lines, the second then builds them)
     banco::imprimir(nombre, "  la segunda", banco::medir_ms([&] { existencia_articulo_a_fecha(p.codigo, kDia); }));
+    banco::imprimir(nombre, "  la tercera, sobre los saldos", banco::medir_ms([&] { existencia_articulo_a_fecha(p.codigo, kDia); }));
     ProduccionDiaria q = p;
-    q.mi_id = 0;
-    for (MaterialProduccion& m : q.materiales) m.mid_id = m.mi_id = 0;
     imprimir_guardado(c, nombre, QStringLiteral("guardar una corrida de %1 materiales sobre %2 renglones").arg(q.materiales.size()).arg(lineas), q,
                       true);
     banco::imprimir_suelo(nombre, suelo_guardar(c, q, true, true));
 }
 
-void medir(Conexion& c, const char* nombre, int materiales, int entradas, int otras, int historia) {
-    preparar(c, materiales, entradas, otras);
+// The run the saves post: `materiales` materials of the order's formula in three warehouses (with
+// MORVEL_BENCH_VARIADAS and `variar`, odd lines among them).
+ProduccionDiaria corrida_de(int materiales, bool variar) {
     ProduccionDiaria p;
     p.almacen = 1;
     p.fecha = kDia;
@@ -566,7 +568,7 @@ void medir(Conexion& c, const char* nombre, int materiales, int entradas, int ot
     p.cantidad_real = p.producido = 10;
     for (int i = 0; i < materiales; ++i)
         p.materiales.push_back({material(i), QStringLiteral("Material %1").arg(i), double(1 + i % 5), 1 + i % 3, 0, 0, 1});
-    if (variadas() && materiales >= 7) {
+    if (variar && variadas() && materiales >= 7) {
         p.materiales[1].lote = QStringLiteral(" L-01 ");
         p.materiales[1].vencimiento = kDia.addDays(90);
         p.materiales[1].merma = true;
@@ -580,6 +582,12 @@ void medir(Conexion& c, const char* nombre, int materiales, int entradas, int ot
     }
     // (the second of a worker that does not exist: the window leaves it out)
     p.operadores = {{1, 1, 8}, {77, 2, 1.5}};
+    return p;
+}
+
+void medir(Conexion& c, const char* nombre, int materiales, int entradas, int otras) {
+    preparar(c, materiales, entradas, otras);
+    ProduccionDiaria p = corrida_de(materiales, true);
     const QString que = QStringLiteral("corrida de %1 materiales en 3 almacenes").arg(materiales);
     // The description of the tables whose texts a save and the order window check is read once
     // per connection (core/db/columnas): a session pays it at its first save or order, timed here
@@ -727,14 +735,15 @@ void medir(Conexion& c, const char* nombre, int materiales, int entradas, int ot
         llenar_reporte_orden_produccion(x, otra);
         banco::volcar_hoja(x, QStringLiteral("reporte_orden_%1_%2_otra_%3").arg(QLatin1String(nombre)).arg(entradas + 1).arg(otra));
     }
-    // (over a history of a hundred times fewer lines, then of those asked: a run's cost must not
-    // grow with it)
-    if (historia > 0) {
-        for (const int h : {std::max(10, historia / 100), historia}) corrida_con_historia(c, nombre, p, h);
-        c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv"));
-        c.ejecutar(QStringLiteral("DELETE FROM enc_mov_inv"));
-        descartar_saldos_inventario();
-    }
+}
+
+// One new run of `materiales` materials (whole quantities) saved over a history of a hundred times
+// fewer lines than `historia`, then of `historia`, in a company of its own: a run's cost must not
+// grow with its articles' history.
+void medir_historia(Conexion& c, const char* nombre, int materiales, int historia) {
+    preparar(c, materiales, 1, 0);
+    const ProduccionDiaria p = corrida_de(materiales, false);
+    for (const int h : {std::max(10, historia / 100), historia}) corrida_con_historia(c, nombre, p, h);
 }
 
 }  // namespace
@@ -752,8 +761,10 @@ int main(int argc, char** argv) {
     // (three materials at least: the odd orders' lines name the first three)
     for (const int parte : {10, 1})
         banco::en_cada_base(conexion(), QStringLiteral("produccion_diaria"), [&](const char* nombre) {
-            medir(conexion(), nombre, std::max(3, materiales / parte), std::max(1, entradas / parte), otras / parte,
-                  parte == 1 ? historia : 0);
+            medir(conexion(), nombre, std::max(3, materiales / parte), std::max(1, entradas / parte), otras / parte);
         });
+    if (historia > 0)
+        banco::en_cada_base(conexion(), QStringLiteral("produccion_diaria_historia"),
+                            [&](const char* nombre) { medir_historia(conexion(), nombre, materiales, historia); });
     return 0;
 }

@@ -204,7 +204,11 @@ void guardar_terminos(const QHash<QString, FigurasArticulo*>& por_clave, const Q
 
 }  // namespace
 
-void LoteMovimientos::leer_costos(const QStringList& codigos) {
+void LoteMovimientos::bloquear_antes_de_leer(const QStringList& codigos) {
+    if (figuras_lote().activo) bloquear_articulos_antes_de_leer(codigos);
+}
+
+void LoteMovimientos::leer_costos(const QStringList& codigos, bool bloqueados_al_empezar) {
     FigurasLote& f = figuras_lote();
     Pendientes& p = f.pendientes;
     if (!f.activo || p.juntos == 0 || codigos.isEmpty()) return;
@@ -219,6 +223,24 @@ void LoteMovimientos::leer_costos(const QStringList& codigos) {
     for (const QString& codigo : std::as_const(escritos)) escribir_juntos_de(codigo);
     por_clave = articulos_a_leer(codigos, leer);
     if (por_clave.isEmpty()) return;
+    if (bloqueados_al_empezar && mysql) {
+        // (the average the lock read, kept as the line writer changes it, of a code spelt as its
+        // row's that no other row kept shares as the database compares codes)
+        QHash<QString, int> filas;
+        for (auto i = f.promedios.cbegin(); i != f.promedios.cend(); ++i) ++filas[clave_codigo_existencia(i.key())];
+        for (auto i = por_clave.begin(); i != por_clave.end();) {
+            FigurasArticulo* a = *i;
+            const auto promedio = f.promedios.constFind(a->codigo);
+            if (promedio == f.promedios.cend() || filas.value(clave_codigo_existencia(a->codigo)) != 1 || !articulo_bloqueado(a->codigo)) {
+                ++i;
+                continue;
+            }
+            a->costo_guardado = *promedio;
+            a->costo_juntos = p.numero;
+            i = por_clave.erase(i);
+        }
+        if (por_clave.isEmpty()) return;
+    }
     QStringList marcas;
     QVariantList v;
     for (FigurasArticulo* a : std::as_const(por_clave)) {
