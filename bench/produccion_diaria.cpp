@@ -237,10 +237,11 @@ void suelo_escribir(Conexion& c, const ProduccionDiaria& p, Transaccion& t, bool
         banco::leer_filas_suelo(c, QStringLiteral("SELECT SUM(s.si_cantidad), SUM(s.si_fraccionarias), SUM(s.si_movido) FROM saldo_inv s "
                                                   "INNER JOIN ubicacion u ON u.id_ubicacion = s.si_id_ubicacion WHERE s.si_cod_art = ? "
                                                   "AND s.si_cod_alm = ? AND s.si_confirmado <> 0 AND s.si_desde < ? UNION ALL "
-                                                  "SELECT SUM(e.mi_tipo_mov * d.mid_cantidad), 0, 0 FROM enc_mov_inv e INNER JOIN det_mov_inv d "
-                                                  "ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm AND d.mid_tipo_mov = e.mi_tipo_mov "
-                                                  "WHERE e.mi_fecha >= ? AND e.mi_fecha <= ? AND e.mi_cod_alm = ? AND d.mid_cod_art = ? "
-                                                  "AND e.mi_confirmado <> 0"),
+                                                  "SELECT SUM(e.mi_tipo_mov * d.mid_cantidad), 0, 0 FROM enc_mov_inv e ") +
+                                      QLatin1String(c.es_sqlite() ? "CROSS JOIN" : "INNER JOIN") +
+                                      QStringLiteral(" det_mov_inv d ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm "
+                                                     "AND d.mid_tipo_mov = e.mi_tipo_mov WHERE e.mi_fecha >= ? AND e.mi_fecha <= ? "
+                                                     "AND e.mi_cod_alm = ? AND d.mid_cod_art = ? AND e.mi_confirmado <> 0"),
                                 {p.codigo, p.almacen, QDate(p.fecha.year(), p.fecha.month(), 1), QDate(p.fecha.year(), p.fecha.month(), 1),
                                  p.fecha, p.almacen, p.codigo});
     }
