@@ -707,6 +707,19 @@ bool sumas_exactas(bool enteras, double movido) { return enteras && movido < 1e1
 // triggers (on SQLite it also reads the schema's version, and looks again when it moved), and
 // tells that no movement lies before the first month. nullopt otherwise (the caller reads the
 // lines).
+// The months the last two-date pass over the balances found built, inside its transaction (the
+// first movement's month and those built before `mes`), for a read that follows it in the same
+// transaction (existencia_almacen_antes_sobre_saldos) without asking them again: its own statement
+// counts the months it uses, so a month changed since only sends it to the lines.
+struct MesesLeidos {
+    const Conexion* conexion = nullptr;
+    QString base;
+    quint64 transaccion = 0;
+    QDate mes, inicio;
+    QSet<QDate> hechos;
+};
+MesesLeidos meses_leidos;
+
 std::optional<ExistenciasDosFechasYEntradas> dos_fechas_sobre_saldos(const QStringList& codigos, const QDate& fecha, const QDate& otra,
                                                                      bool mirar_siempre = false) {
     Conexion& cx = conexion();
@@ -738,6 +751,8 @@ std::optional<ExistenciasDosFechasYEntradas> dos_fechas_sobre_saldos(const QStri
             }
         }
         if (!inicio.isValid()) return std::nullopt;
+        if (cx.en_transaccion())
+            meses_leidos = MesesLeidos{&cx, cx.base_datos(), cx.numero_transaccion(), mes_fecha, inicio, hechos};
         for (QDate m = inicio; m < mes_fecha; m = m.addMonths(1)) {
             if (hechos.contains(m)) {
                 construidos << m;
@@ -893,8 +908,18 @@ std::optional<double> existencia_almacen_antes_sobre_saldos(const QString& codig
         CoberturaReciente& r = cobertura_reciente;
         const QDate siguiente = fecha.addDays(1);
         const QDate corte(siguiente.year(), siguiente.month(), 1);
+        const MesesLeidos& m = meses_leidos;
         if (r.conexion == &cx && r.base == cx.base_datos() && r.corte == corte) {
             cob = r.cobertura;
+        } else if (m.conexion == &cx && m.base == cx.base_datos() && cx.en_transaccion() && m.transaccion == cx.numero_transaccion() &&
+                   m.mes == QDate(fecha.year(), fecha.month(), 1)) {
+            // (the months the run's own read found just now: from the first movement's month up
+            // to the first not built, before the date's month)
+            cob.inicio = cob.corte = m.inicio;
+            while (cob.corte < m.mes && m.hechos.contains(cob.corte)) {
+                cob.corte = cob.corte.addMonths(1);
+                ++cob.meses;
+            }
         } else {
             cob = saldos_inventario_construidos(fecha, false);
             if (cob.meses > 0 && cob.corte == corte) r = CoberturaReciente{&cx, cx.base_datos(), corte, cob};
