@@ -1992,6 +1992,16 @@ private slots:
         for (const QString& a : articulos)
             QCOMPARE(valor_prod(QStringLiteral("SELECT existencia FROM articulos WHERE codigo = ?"), {a}).toDouble(),
                      existencia_total_articulo_a_fecha(a, hoy()));
+        // (each consumption line takes its material's stored average, which the run leaves as it was)
+        for (qsizetype i = 1; i < articulos.size(); ++i) {
+            QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov "
+                                                "AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov WHERE e.mi_tipo_mov = -1 "
+                                                "AND e.mi_id_rel = ? AND d.mid_cod_art = ? AND d.mid_precio_prom = ?"),
+                                 {entrada, articulos[i], antes[size_t(i)].second}),
+                     articulos[i] == QLatin1String("HAR") ? 2 : 1);
+            QCOMPARE(valor_prod(QStringLiteral("SELECT pro_costo FROM articulos WHERE codigo = ?"), {articulos[i]}).toDouble(),
+                     antes[size_t(i)].second);
+        }
         // PT: its entries of February (and of the second warehouse) and the run's quantity
         QVERIFY(sobre_saldos[0].startsWith(QStringLiteral("PT|1|") + QString::number(cantidad, 'g', 17) + QLatin1Char('|')));
         QCOMPARE(valor_prod(QStringLiteral("SELECT existencia FROM articulos WHERE codigo = 'PT'")).toDouble(),
