@@ -5,8 +5,11 @@
 // Each is printed beside its raw SQL floor, at the sizes asked and at ten times fewer. With `other
 // runs`, the company also holds that many runs of 2,000 other orders over the year before (an entry
 // and an exit related to it, one line each, of articles of their own), which a read of the order's
-// entries or of a run's exits passes over.
-//   bench_produccion_diaria [materials] [entries] [other runs]   (default 100 500 0)
+// entries or of a run's exits passes over. With `history lines` H, one new run of the materials
+// asked (whole quantities) is saved, in a company of its own, over a history of H/100 movement
+// lines of the run's articles and then of H (the months balanced by the first stock queries after
+// the load), beside its floor over those balances: a run's cost must not grow with the history.
+//   bench_produccion_diaria [materials] [entries] [other runs] [history lines]   (default 100 500 0 0)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 //   MORVEL_BENCH_REPETIR=N prints the median of N saves of each kind (N new runs of the order, the
 //   last one saved again N times) and of N runs of each floor.
@@ -17,12 +20,14 @@
 //   description and a lot only in letter case and trailing spaces, an expiry and empties a lot.
 //   MORVEL_BENCH_HUELLA=1 prints the md5 of the rows the saves wrote.
 #include "banco.h"
+#include "suelo_saldos.h"
 #include "volcado.h"
 #include "core/entorno.h"
 #include "core/hoja/hoja.h"
 #include "core/sesion.h"
 #include "core/ui/interfaz.h"
 #include "inventory/existencia_fecha.h"
+#include "inventory/saldos_inventario.h"
 #include "core/traspaso.h"
 #include "core/traspaso_produccion.h"
 #include "core/valores.h"
@@ -214,9 +219,34 @@ void preparar(Conexion& c, int materiales, int entradas, int otras) {
 // operators), the materials' stock written in one statement and the product's price, average and
 // cost updated. The rows are written under ids of their own (900000...); `t` commits them or rolls
 // them back.
-void suelo_escribir(Conexion& c, const ProduccionDiaria& p, Transaccion& t, bool confirmar, bool existencias = true) {
+// With `saldos` the articles are read instead over the monthly balances built and the lines since
+// (banco::leer_sobre_saldos: the stock at the run's date and today and the latest priced entry of
+// the product and the materials), and the product's stock in its warehouse before the run the
+// same way, as the program reads them over a balanced history.
+void suelo_escribir(Conexion& c, const ProduccionDiaria& p, Transaccion& t, bool confirmar, bool existencias = true, bool saldos = false) {
+    if (saldos) {
+        QStringList marcas{QStringLiteral("?")};
+        QVariantList codigos{p.codigo};
+        for (const MaterialProduccion& m : p.materiales)
+            if (!codigos.contains(m.codigo)) {
+                marcas << QStringLiteral("?");
+                codigos << m.codigo;
+            }
+        QHash<QString, double> stock, costos;
+        banco::leer_sobre_saldos(c, p.fecha, hoy(), marcas, codigos, stock, costos);
+        banco::leer_filas_suelo(c, QStringLiteral("SELECT SUM(s.si_cantidad), SUM(s.si_fraccionarias), SUM(s.si_movido) FROM saldo_inv s "
+                                                  "INNER JOIN ubicacion u ON u.id_ubicacion = s.si_id_ubicacion WHERE s.si_cod_art = ? "
+                                                  "AND s.si_cod_alm = ? AND s.si_confirmado <> 0 AND s.si_desde < ? UNION ALL "
+                                                  "SELECT SUM(e.mi_tipo_mov * d.mid_cantidad), 0, 0 FROM enc_mov_inv e ") +
+                                      QLatin1String(c.es_sqlite() ? "CROSS JOIN" : "INNER JOIN") +
+                                      QStringLiteral(" det_mov_inv d ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm "
+                                                     "AND d.mid_tipo_mov = e.mi_tipo_mov WHERE e.mi_fecha >= ? AND e.mi_fecha <= ? "
+                                                     "AND e.mi_cod_alm = ? AND d.mid_cod_art = ? AND e.mi_confirmado <> 0"),
+                                {p.codigo, p.almacen, QDate(p.fecha.year(), p.fecha.month(), 1), QDate(p.fecha.year(), p.fecha.month(), 1),
+                                 p.fecha, p.almacen, p.codigo});
+    }
     // (the floor's rows read as leer_filas_suelo reads them; the former floors' stepped through unread)
-    const banco::LectorSuelo leer{c, existencias};
+    const banco::LectorSuelo leer{c, existencias && !saldos};
     // (the lines lead: on SQLite by the materials' codes, each read by the article's index, SQLite
     // keeping a CROSS JOIN's order; on MariaDB joined from the formula's lines, as an IN list of
     // texts is compared in the connection's character set, which the column's index does not serve)
@@ -227,11 +257,12 @@ void suelo_escribir(Conexion& c, const ProduccionDiaria& p, Transaccion& t, bool
                                                codigos.join(u',') + u')'
                                          : QStringLiteral(" FROM rencomponente r INNER JOIN det_mov_inv d ON d.mid_cod_art = r.ren_art INNER JOIN") +
                                                claves + QStringLiteral("WHERE r.ren_com = 1");
-    leer(QStringLiteral("SELECT d.mid_cod_art, d.mid_precio, d.mid_precio_prom, e.mi_fecha") + lineas +
-             QStringLiteral(" AND d.mid_tipo_mov = 1 AND d.mid_precio > 0 AND e.mi_fecha <= ?"),
-         {p.fecha});
+    if (!saldos)
+        leer(QStringLiteral("SELECT d.mid_cod_art, d.mid_precio, d.mid_precio_prom, e.mi_fecha") + lineas +
+                 QStringLiteral(" AND d.mid_tipo_mov = 1 AND d.mid_precio > 0 AND e.mi_fecha <= ?"),
+             {p.fecha});
     // (by the materials' codes, bound, on both back ends: each article's lines read by its index)
-    if (existencias) {
+    if (existencias && !saldos) {
         QVariantList v;
         for (const MaterialProduccion& m : p.materiales) v << m.codigo;
         v << hoy().addDays(1);
@@ -243,9 +274,10 @@ void suelo_escribir(Conexion& c, const ProduccionDiaria& p, Transaccion& t, bool
                  QStringLiteral(") AND e.mi_fecha < ? AND e.mi_confirmado = -1 GROUP BY d.mid_cod_art"),
              v);
     }
-    leer(QStringLiteral("SELECT d.mid_cantidad, d.mid_precio, d.mid_precio_prom, e.mi_fecha, e.mi_tipo_mov FROM det_mov_inv d ") +
-             QLatin1String(c.es_sqlite() ? "CROSS JOIN" : "INNER JOIN") + claves + QStringLiteral("WHERE d.mid_cod_art = 'PT' AND e.mi_fecha <= ?"),
-         {p.fecha});
+    if (!saldos)
+        leer(QStringLiteral("SELECT d.mid_cantidad, d.mid_precio, d.mid_precio_prom, e.mi_fecha, e.mi_tipo_mov FROM det_mov_inv d ") +
+                 QLatin1String(c.es_sqlite() ? "CROSS JOIN" : "INNER JOIN") + claves + QStringLiteral("WHERE d.mid_cod_art = 'PT' AND e.mi_fecha <= ?"),
+             {p.fecha});
     banco::Lote enc(c, QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_confirmado, mi_nro_op, mi_prod, "
                                       "mi_mov, mi_id_trab, mi_comentario, mi_id_rel, mi_cod_alm_rel) VALUES "),
                     12);
@@ -288,7 +320,7 @@ QVariant valor(Conexion& c, const QString& sql, const QVariantList& valores = {}
 // sequence of the lines put back (on MariaDB the lines' auto-increment counter, past the
 // connection's schema marks), so the program's later saves and windows read what they read
 // beside the rolled-back floor.
-double suelo_guardar(Conexion& c, const ProduccionDiaria& p, bool existencias = true) {
+double suelo_guardar(Conexion& c, const ProduccionDiaria& p, bool existencias = true, bool saldos = false) {
     QString casos, lista;
     QVariantList vc, vl;
     for (const MaterialProduccion& m : p.materiales) {
@@ -306,7 +338,7 @@ double suelo_guardar(Conexion& c, const ProduccionDiaria& p, bool existencias = 
         banco::vaciar_registro(c);
         t.push_back(banco::medir_ms([&] {
             Transaccion u(c);
-            suelo_escribir(c, p, u, true, existencias);
+            suelo_escribir(c, p, u, true, existencias, saldos);
         }));
         Transaccion u(c);
         c.ejecutar(QStringLiteral("DELETE FROM oper_prod WHERE opp_mov = 900000 AND opp_alm = 1"));
@@ -468,8 +500,60 @@ void volcar_campos(QTextStream& t, std::initializer_list<const QLineEdit*> campo
     for (const QLineEdit* e : campos) t << "campo " << ++campo << u'=' << e->text() << u'\n';
 }
 
-void medir(Conexion& c, const char* nombre, int materiales, int entradas, int otras) {
-    preparar(c, materiales, entradas, otras);
+// A company's history of `lineas` movement lines of the run's product and materials, written
+// directly: entries and exits (every third movement) of whole quantities at whole prices in the
+// first warehouse, ten lines a movement, spread over the 30 months before the run's month.
+void cargar_historia(Conexion& c, const ProduccionDiaria& p, int lineas) {
+    QStringList articulos{p.codigo};
+    for (const MaterialProduccion& m : p.materiales)
+        if (!articulos.contains(m.codigo)) articulos << m.codigo;
+    Transaccion t(c);
+    const int movimientos = std::max(1, lineas / 10);
+    const QDate desde = QDate(kDia.year(), kDia.month(), 1).addMonths(-30);
+    banco::Lote e(c, QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_comentario, mi_confirmado, "
+                                    "mi_clas, mi_mov) VALUES "),
+                  8, 20);
+    banco::Lote d(c, QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_cod_art, mid_desc_art, mid_cantidad, "
+                                    "mid_precio, mid_id_ubicacion, mid_precio_prom, mid_tipo_mov) VALUES "),
+                  9, 200);
+    for (int m = 1; m <= movimientos; ++m) {
+        const int tipo = m % 3 == 0 ? -1 : 1;
+        const QDate dia = desde.addDays(int(qint64(m - 1) * 900 / movimientos));
+        e.agregar({m, 1, tipo, dia, QStringLiteral("historia"), -1, 0, 1});
+        for (int l = 0; l < 10; ++l) {
+            const int k = (m * 10 + l) % int(articulos.size());
+            d.agregar({m, 1, articulos[k], QStringLiteral("x"), 1 + (m + l) % 4, 10.0 + (m + l) % 5, 1, 10.0 + (m + l) % 3, tipo});
+        }
+    }
+    e.vaciar();
+    d.vaciar();
+    t.confirmar();
+}
+
+// One new run saved over a history of `lineas` movement lines whose months the first stock query
+// after the load balanced, beside that query and the floor over the balances.
+void corrida_con_historia(Conexion& c, const char* nombre, const ProduccionDiaria& p, int lineas) {
+    c.ejecutar(QStringLiteral("DELETE FROM oper_prod"));
+    c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv"));
+    c.ejecutar(QStringLiteral("DELETE FROM enc_mov_inv"));
+    descartar_saldos_inventario();
+    cargar_historia(c, p, lineas);
+    banco::refrescar_estadisticas(c, {"enc_mov_inv", "det_mov_inv"});
+    banco::imprimir(nombre, qPrintable(QStringLiteral("existencia a fecha tras cargar %1 renglones").arg(lineas)),
+                    banco::medir_ms([&] { existencia_articulo_a_fecha(p.codigo, kDia); }));
+    // (the months' balances are built by one of the first two asks: the first may find the cover
+    // kept from before the load changed and read the lines, the second then builds them)
+    banco::imprimir(nombre, "  la segunda", banco::medir_ms([&] { existencia_articulo_a_fecha(p.codigo, kDia); }));
+    banco::imprimir(nombre, "  la tercera, sobre los saldos", banco::medir_ms([&] { existencia_articulo_a_fecha(p.codigo, kDia); }));
+    ProduccionDiaria q = p;
+    imprimir_guardado(c, nombre, QStringLiteral("guardar una corrida de %1 materiales sobre %2 renglones").arg(q.materiales.size()).arg(lineas), q,
+                      true);
+    banco::imprimir_suelo(nombre, suelo_guardar(c, q, true, true));
+}
+
+// The run the saves post: `materiales` materials of the order's formula in three warehouses (with
+// MORVEL_BENCH_VARIADAS and `variar`, odd lines among them).
+ProduccionDiaria corrida_de(int materiales, bool variar) {
     ProduccionDiaria p;
     p.almacen = 1;
     p.fecha = kDia;
@@ -485,7 +569,7 @@ void medir(Conexion& c, const char* nombre, int materiales, int entradas, int ot
     p.cantidad_real = p.producido = 10;
     for (int i = 0; i < materiales; ++i)
         p.materiales.push_back({material(i), QStringLiteral("Material %1").arg(i), double(1 + i % 5), 1 + i % 3, 0, 0, 1});
-    if (variadas() && materiales >= 7) {
+    if (variar && variadas() && materiales >= 7) {
         p.materiales[1].lote = QStringLiteral(" L-01 ");
         p.materiales[1].vencimiento = kDia.addDays(90);
         p.materiales[1].merma = true;
@@ -499,6 +583,12 @@ void medir(Conexion& c, const char* nombre, int materiales, int entradas, int ot
     }
     // (the second of a worker that does not exist: the window leaves it out)
     p.operadores = {{1, 1, 8}, {77, 2, 1.5}};
+    return p;
+}
+
+void medir(Conexion& c, const char* nombre, int materiales, int entradas, int otras) {
+    preparar(c, materiales, entradas, otras);
+    ProduccionDiaria p = corrida_de(materiales, true);
     const QString que = QStringLiteral("corrida de %1 materiales en 3 almacenes").arg(materiales);
     // The description of the tables whose texts a save and the order window check is read once
     // per connection (core/db/columnas): a session pays it at its first save or order, timed here
@@ -648,6 +738,15 @@ void medir(Conexion& c, const char* nombre, int materiales, int entradas, int ot
     }
 }
 
+// One new run of `materiales` materials (whole quantities) saved over a history of a hundred times
+// fewer lines than `historia`, then of `historia`, in a company of its own: a run's cost must not
+// grow with its articles' history.
+void medir_historia(Conexion& c, const char* nombre, int materiales, int historia) {
+    preparar(c, materiales, 1, 0);
+    const ProduccionDiaria p = corrida_de(materiales, false);
+    for (const int h : {std::max(10, historia / 100), historia}) corrida_con_historia(c, nombre, p, h);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -655,6 +754,7 @@ int main(int argc, char** argv) {
     const int materiales = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 100;
     const int entradas = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 500;
     const int otras = argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : 0;
+    const int historia = argc > 4 ? QString::fromLocal8Bit(argv[4]).toInt() : 0;
     InterfazBanco interfaz;
     instalar_interfaz(&interfaz);
     fijar_reloj(QDateTime(kDia, QTime(10, 0)));
@@ -664,5 +764,8 @@ int main(int argc, char** argv) {
         banco::en_cada_base(conexion(), QStringLiteral("produccion_diaria"), [&](const char* nombre) {
             medir(conexion(), nombre, std::max(3, materiales / parte), std::max(1, entradas / parte), otras / parte);
         });
+    if (historia > 0)
+        banco::en_cada_base(conexion(), QStringLiteral("produccion_diaria_historia"),
+                            [&](const char* nombre) { medir_historia(conexion(), nombre, materiales, historia); });
     return 0;
 }

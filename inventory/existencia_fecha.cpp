@@ -790,6 +790,19 @@ bool disparadores_confirmados(const Conexion& cx, bool mirar, qint64 version) {
 // triggers (on SQLite it also reads the schema's version, and looks again when it moved), and
 // tells that no movement lies before the first month. nullopt otherwise (the caller reads the
 // lines).
+// The months the last two-date pass over the balances found built, inside its transaction (the
+// first movement's month and those built before `mes`), for a read that follows it in the same
+// transaction (existencia_almacen_antes_sobre_saldos) without asking them again: its own statement
+// counts the months it uses, so a month changed since only sends it to the lines.
+struct MesesLeidos {
+    const Conexion* conexion = nullptr;
+    QString base;
+    quint64 transaccion = 0;
+    QDate mes, inicio;
+    QSet<QDate> hechos;
+};
+MesesLeidos meses_leidos;
+
 std::optional<ExistenciasDosFechasYEntradas> dos_fechas_sobre_saldos(const QStringList& codigos, const QDate& fecha, const QDate& otra,
                                                                      bool mirar_siempre = false) {
     Conexion& cx = conexion();
@@ -799,6 +812,11 @@ std::optional<ExistenciasDosFechasYEntradas> dos_fechas_sobre_saldos(const QStri
     const bool mirar = mirar_siempre || !disparadores_vigentes(cx);
     const std::optional<MesesSobreSaldos> cubiertos = meses_sobre_saldos(QDate(menor.year(), menor.month(), 1), dia_siguiente(mayor));
     if (!cubiertos) return std::nullopt;
+    if (cx.en_transaccion()) {
+        QSet<QDate> hechos;
+        for (const QVariant& m : cubiertos->construidos) hechos.insert(m.toDate());
+        meses_leidos = MesesLeidos{&cx, cx.base_datos(), cx.numero_transaccion(), QDate(menor.year(), menor.month(), 1), cubiertos->inicio, hechos};
+    }
     const QVariantList& construidos = cubiertos->construidos;
     const std::vector<std::pair<QDate, QDate>>& tramos = cubiertos->tramos;
     const int meses = int(construidos.size());
@@ -1005,6 +1023,111 @@ std::optional<double> costo_promedio_entradas_sobre_saldos(const QString& codigo
 }
 
 }  // namespace existencia_fecha_internos
+
+std::optional<double> existencia_almacen_antes_sobre_saldos(const QString& codigo, const QDate& fecha, int almacen, int mi_id,
+                                                          const QString& otra, const QVariantList& valores_otra, QVariant* leida) {
+    Conexion& cx = conexion();
+    const bool lite = cx.es_sqlite();
+    if (!fecha.isValid() || almacen <= 0) return std::nullopt;
+    // (the cover kept for the date's month, else the months built, none built here: the statement
+    // below counts them and looks at the triggers)
+    CoberturaSaldos cob;
+    {
+        CoberturaReciente& r = cobertura_reciente;
+        const QDate siguiente = fecha.addDays(1);
+        const QDate corte(siguiente.year(), siguiente.month(), 1);
+        const MesesLeidos& m = meses_leidos;
+        if (r.conexion == &cx && r.base == cx.base_datos() && r.corte == corte) {
+            cob = r.cobertura;
+        } else if (m.conexion == &cx && m.base == cx.base_datos() && cx.en_transaccion() && m.transaccion == cx.numero_transaccion() &&
+                   m.mes == QDate(fecha.year(), fecha.month(), 1)) {
+            // (the months the run's own read found just now: from the first movement's month up
+            // to the first not built, before the date's month)
+            cob.inicio = cob.corte = m.inicio;
+            while (cob.corte < m.mes && m.hechos.contains(cob.corte)) {
+                cob.corte = cob.corte.addMonths(1);
+                ++cob.meses;
+            }
+        } else {
+            cob = saldos_inventario_construidos(fecha, false);
+            if (cob.meses > 0 && cob.corte == corte) r = CoberturaReciente{&cx, cx.base_datos(), corte, cob};
+        }
+    }
+    if (cob.meses <= 0) return std::nullopt;
+    for (bool mirar = !disparadores_vigentes(cx);; mirar = true) {
+        // (SQLite keeps the headers first, reached by their date, as written)
+        const QString union_lineas = lite ? QStringLiteral(" CROSS JOIN ") : QStringLiteral(" INNER JOIN ");
+        const QString contadas = QStringLiteral(
+                                     "SUM(e.mi_tipo_mov * d.mid_cantidad), SUM(CASE WHEN d.mid_cantidad <> FLOOR(d.mid_cantidad) THEN 1 ELSE 0 END), "
+                                     "SUM(ABS(e.mi_tipo_mov * d.mid_cantidad)), 0, NULL FROM enc_mov_inv e") +
+                                 union_lineas +
+                                 QStringLiteral("det_mov_inv d ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm "
+                                                "AND d.mid_tipo_mov = e.mi_tipo_mov INNER JOIN ubicacion u ON u.id_ubicacion = d.mid_id_ubicacion "
+                                                "WHERE ");
+        QVariantList v{codigo, almacen, cob.inicio, cob.corte, cob.corte};
+        QString sql = QStringLiteral(
+                          "SELECT 0 AS t, SUM(s.si_cantidad), SUM(s.si_fraccionarias), SUM(ABS(s.si_movido)), "
+                          "SUM(CASE WHEN s.si_fraccionarias IS NULL OR s.si_movido IS NULL THEN 1 ELSE 0 END), NULL FROM saldo_inv s "
+                          "INNER JOIN ubicacion u ON u.id_ubicacion = s.si_id_ubicacion WHERE s.si_cod_art = ? AND s.si_cod_alm = ? "
+                          "AND s.si_confirmado <> 0 AND s.si_desde >= ? AND s.si_desde < ? UNION ALL SELECT 0, ") +
+                      contadas + QStringLiteral("e.mi_fecha >= ? AND ");
+        sql += condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), fecha, v);
+        v << almacen << codigo;
+        sql += QStringLiteral(" AND e.mi_cod_alm = ? AND d.mid_cod_art = ? AND e.mi_confirmado <> 0 UNION ALL SELECT 1, ") + contadas;
+        sql += condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("="), fecha, v);
+        v << mi_id << almacen << codigo;
+        sql += QStringLiteral(" AND e.mi_id > ? AND e.mi_cod_alm = ? AND d.mid_cod_art = ? AND e.mi_confirmado <> 0");
+        // (the months still built, no movement before the first, the triggers when looked up)
+        QString vigentes = QStringLiteral("1");
+        if (mirar) vigentes = QStringLiteral("(%1) = %2").arg(consulta_disparadores_saldos(cx)).arg(cantidad_disparadores_saldos());
+        sql += QStringLiteral(" UNION ALL SELECT 2, COUNT(*), CASE WHEN %1 AND NOT EXISTS (SELECT 1 FROM enc_mov_inv WHERE mi_fecha < ?) "
+                              "THEN 1 ELSE 0 END, NULL, NULL, NULL FROM saldo_inv_periodo WHERE sip_desde >= ? AND sip_desde < ?")
+                   .arg(vigentes);
+        v << cob.inicio << cob.inicio << cob.corte;
+        if (lite) sql += QStringLiteral(" UNION ALL SELECT 3, (SELECT schema_version FROM pragma_schema_version), NULL, NULL, NULL, NULL");
+        if (!otra.isEmpty()) {
+            sql += QStringLiteral(" UNION ALL SELECT 4, NULL, NULL, NULL, NULL, (") + otra + QLatin1Char(')');
+            v << valores_otra;
+        }
+        double q = 0, movido = 0;
+        bool exacta = true, contado = false;
+        qint64 version = -1;
+        QVariant valor_otra;
+        try {
+            Recordset rs;
+            rs.abrir(sql, v);
+            // (columns by position: kind, sum, fractional lines, quantity moved, balances without
+            // those figures, the other value)
+            for (; !rs.eof(); rs.siguiente()) {
+                const int t = a_entero(rs.campo(0));
+                if (t == 2) {
+                    contado = a_entero(rs.campo(1)) == cob.meses && a_entero(rs.campo(2)) == 1;
+                } else if (t == 3) {
+                    version = static_cast<qint64>(a_doble(rs.campo(1)));
+                } else if (t == 4) {
+                    valor_otra = rs.campo(5);
+                } else {
+                    if (a_entero(rs.campo(4)) != 0 || a_doble(rs.campo(2)) != 0) exacta = false;
+                    movido += std::fabs(a_doble(rs.campo(3)));
+                    q += t == 1 ? -a_doble(rs.campo(1)) : a_doble(rs.campo(1));
+                }
+            }
+        } catch (const ErrorBD&) {
+            return std::nullopt;
+        }
+        if (!contado) cobertura_reciente = CoberturaReciente{};
+        if (!contado || !sumas_exactas(exacta, movido)) return std::nullopt;
+        if (lite && !mirar && version != disparadores_vistos.version) continue;
+        if (mirar) {
+            disparadores_vistos.marca = cx.marca_esquema();
+            disparadores_vistos.version = lite ? version : -1;
+            disparadores_vistos.visto.start();
+        }
+        if (leida) *leida = valor_otra;
+        // (a sum of nothing is 0, without the sign of an empty sum)
+        return q + 0.0;
+    }
+}
 
 ExistenciasYEntradas existencias_y_ultimas_entradas(const QStringList& codigos, const QDate& hasta, const QDate& fecha) {
     ExistenciasYEntradas r;

@@ -156,6 +156,19 @@ ExistenciasDosFechasYEntradas existencias_a_dos_fechas_y_ultimas_entradas(const 
 // meanwhile, a code a server's list may not reach): the caller then reads the lines.
 std::optional<ExistenciasDosFechasYEntradas> existencias_a_dos_fechas_sobre_saldos(const QStringList& codigos, const QDate& fecha,
                                                                                  const QDate& otra);
+// The stock of one article in one warehouse up to the day `fecha`, as a production movement counts
+// it (every line whose header's confirmation is not 0 and whose location exists; no warehouse
+// table, no branch), less what the lines of that day under headers numbered above `mi_id` move:
+// the balances of the months built before the cut (the cover kept for the date) and the lines
+// since, in one statement, read through the headers of those days. Given only when it is the very
+// figure of the sums over every line: each counted balance knows its lines' wholeness, every
+// counted line is whole and all of them move far below 2^53, no movement lies before the first
+// month, the months are still built and the balance triggers are there. `otra`, when given, is a
+// SELECT of one value (its values in `valores_otra`) read in the same statement, into `leida`.
+// nullopt otherwise (the caller reads the lines); a failed statement gives nullopt too.
+std::optional<double> existencia_almacen_antes_sobre_saldos(const QString& codigo, const QDate& fecha, int almacen, int mi_id,
+                                                          const QString& otra = {}, const QVariantList& valores_otra = {},
+                                                          QVariant* leida = nullptr);
 // The stock by day of several articles up to `hasta` (as existencias_totales_por_dia_articulos)
 // and every priced entry of each (as the cost lookup finds them, of any date), in one pass over
 // their lines with the sums made here (SQLite: each article by its own index). A day's sum is the

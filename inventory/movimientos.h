@@ -244,11 +244,26 @@ public:
     // Both reads for the new lines of a movement saved as a run of its own (a manual movement, a
     // transfer, an adjustment), as a document's posting makes them: their articles and quantities.
     static void leer_para_lineas(const std::vector<std::pair<QString, double>>& lineas, const QDate& fecha);
+    // The same for a one-document run that is worth running only over the monthly balances: on
+    // SQLite, when a line's quantity is not whole or the balances do not give every article's
+    // two stocks and latest entry exactly (existencias_a_dos_fechas_sobre_saldos), false, with
+    // none of the articles' lines read (the caller then posts without the run). On a server it is
+    // leer_para_lineas (true).
+    static bool leer_para_lineas_sobre_saldos(const std::vector<std::pair<QString, double>>& lineas, const QDate& fecha);
     // Inside a RenglonesJuntos of the batch, reads at once the stored average (articulos.pro_costo)
     // of these articles, which the exit lines that wait then take instead of reading it each;
     // good while the guard lives (a line that changes an article's average sends that article's
     // later lines back to the read).
-    static void leer_costos(const QStringList& codigos);
+    // With `bloqueados_al_empezar` (on MariaDB the caller locked these articles with
+    // bloquear_antes_de_leer, and nothing but the line writer changed their averages since), an
+    // article whose average that locking read gave takes it without reading it again.
+    static void leer_costos(const QStringList& codigos, bool bloqueados_al_empezar = false);
+    // On MariaDB, as the first statement of a unit of work that began its own transaction (no
+    // plain read has taken its snapshot yet) and inside the batch: locks these articles' rows as
+    // the line writer locks them, so that another workstation's save of them is waited for; the
+    // snapshot the next plain read takes then holds their latest figures, so they are not read
+    // again to compare, as a lock taken after that read must be. Nothing on SQLite.
+    static void bloquear_antes_de_leer(const QStringList& codigos);
     // What costo_anterior gives when what the running batch keeps tells it, nothing asked of the
     // database; none when it does not (costo_anterior then asks).
     static std::optional<double> costo_conocido(const QString& codigo, const QDate& fecha, double precio = 0, int mi_id = 0);

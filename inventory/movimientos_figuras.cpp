@@ -111,6 +111,51 @@ ArticulosBloqueados& articulos_bloqueados() {
     return b;
 }
 
+namespace {
+
+// The articles' codes of `codigos` not locked yet in the current transaction (by the row the code
+// finds: a plain ASCII code by its key as the server compares codes, so that another spelling of
+// an article locked already is not locked again; any other as given), their keys added to `nuevos`.
+QVariantList codigos_por_bloquear(const QStringList& codigos, QSet<QString>& nuevos) {
+    Conexion& c = conexion();
+    ArticulosBloqueados& b = articulos_bloqueados();
+    if (b.transaccion != c.numero_transaccion() || b.conexion != c.db().connectionName())
+        b = ArticulosBloqueados{c.db().connectionName(), c.numero_transaccion(), {}};
+    QVariantList v;
+    for (const QString& codigo : codigos) {
+        const QString t = texto_sql(codigo);
+        const QString k = ascii_imprimible(t) ? clave_codigo_existencia(t) : t;
+        if (b.codigos.contains(k) || nuevos.contains(k)) continue;
+        nuevos.insert(k);
+        v << t;
+    }
+    return v;
+}
+
+}  // namespace
+
+void bloquear_articulos_antes_de_leer(const QStringList& codigos) {
+    Conexion& c = conexion();
+    if (c.es_sqlite() || !c.en_transaccion() || codigos.isEmpty()) return;
+    QSet<QString> nuevos;
+    const QVariantList v = codigos_por_bloquear(codigos, nuevos);
+    if (v.isEmpty()) return;
+    QHash<QString, double> promedios;
+    bloquear_filas_articulos(c, v, true, &promedios);
+    articulos_bloqueados().codigos.unite(nuevos);
+    if (FigurasLote& f = figuras_lote(); f.activo) f.promedios.insert(promedios);
+}
+
+bool articulo_bloqueado(const QString& codigo) {
+    const Conexion& c = conexion();
+    const ArticulosBloqueados& b = articulos_bloqueados();
+    if (c.es_sqlite() || !c.en_transaccion() || b.transaccion != c.numero_transaccion() ||
+        b.conexion != conexion().db().connectionName())
+        return false;
+    const QString t = texto_sql(codigo);
+    return b.codigos.contains(ascii_imprimible(t) ? clave_codigo_existencia(t) : t);
+}
+
 // On MariaDB, inside a transaction, locks the rows of the articles whose figures are about to
 // be read (those not locked yet in it), so that another workstation's save of them (which locks
 // them the same way, or writes their stock) is waited for. The figures are then read from the
@@ -121,21 +166,10 @@ ArticulosBloqueados& articulos_bloqueados() {
 void bloquear_articulos(const QStringList& codigos) {
     Conexion& c = conexion();
     if (c.es_sqlite() || !c.en_transaccion() || codigos.isEmpty()) return;
-    ArticulosBloqueados& b = articulos_bloqueados();
-    if (b.transaccion != c.numero_transaccion() || b.conexion != c.db().connectionName())
-        b = ArticulosBloqueados{c.db().connectionName(), c.numero_transaccion(), {}};
-    // (by the row the code finds: a plain ASCII code by its key as the server compares codes, so
-    // that another spelling of an article locked already is not locked again; any other as given)
-    QVariantList v;
     QSet<QString> nuevos;
-    for (const QString& codigo : codigos) {
-        const QString t = texto_sql(codigo);
-        const QString k = ascii_imprimible(t) ? clave_codigo_existencia(t) : t;
-        if (b.codigos.contains(k) || nuevos.contains(k)) continue;
-        nuevos.insert(k);
-        v << t;
-    }
+    const QVariantList v = codigos_por_bloquear(codigos, nuevos);
     if (v.isEmpty()) return;
+    ArticulosBloqueados& b = articulos_bloqueados();
     // (the locking read first: a snapshot not yet taken is taken by the plain read after it)
     const QStringList ultimas = bloquear_filas_articulos(c, v);
     QHash<QString, double> promedios;

@@ -253,6 +253,11 @@ FigurasLote& figuras_lote();
 QString marcas(qsizetype n);
 void bloquear_disputados(Conexion& c);
 void bloquear_articulos(const QStringList& codigos);
+// bloquear_articulos for a transaction whose snapshot no plain read has taken yet: the locking
+// read alone (its rows are the latest, which the snapshot taken next holds too).
+void bloquear_articulos_antes_de_leer(const QStringList& codigos);
+// Whether the current transaction locked the article of this code (as bloquear_articulos keys it).
+bool articulo_bloqueado(const QString& codigo);
 QString clave_figuras(const QString& codigo);
 void soltar_figuras(const QString& codigo);
 int reservar_numero_movimiento();

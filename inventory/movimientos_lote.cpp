@@ -204,7 +204,11 @@ void guardar_terminos(const QHash<QString, FigurasArticulo*>& por_clave, const Q
 
 }  // namespace
 
-void LoteMovimientos::leer_costos(const QStringList& codigos) {
+void LoteMovimientos::bloquear_antes_de_leer(const QStringList& codigos) {
+    if (figuras_lote().activo) bloquear_articulos_antes_de_leer(codigos);
+}
+
+void LoteMovimientos::leer_costos(const QStringList& codigos, bool bloqueados_al_empezar) {
     FigurasLote& f = figuras_lote();
     Pendientes& p = f.pendientes;
     if (!f.activo || p.juntos == 0 || codigos.isEmpty()) return;
@@ -219,6 +223,24 @@ void LoteMovimientos::leer_costos(const QStringList& codigos) {
     for (const QString& codigo : std::as_const(escritos)) escribir_juntos_de(codigo);
     por_clave = articulos_a_leer(codigos, leer);
     if (por_clave.isEmpty()) return;
+    if (bloqueados_al_empezar && mysql) {
+        // (the average the lock read, kept as the line writer changes it, of a code spelt as its
+        // row's that no other row kept shares as the database compares codes)
+        QHash<QString, int> filas;
+        for (auto i = f.promedios.cbegin(); i != f.promedios.cend(); ++i) ++filas[clave_codigo_existencia(i.key())];
+        for (auto i = por_clave.begin(); i != por_clave.end();) {
+            FigurasArticulo* a = *i;
+            const auto promedio = f.promedios.constFind(a->codigo);
+            if (promedio == f.promedios.cend() || filas.value(clave_codigo_existencia(a->codigo)) != 1 || !articulo_bloqueado(a->codigo)) {
+                ++i;
+                continue;
+            }
+            a->costo_guardado = *promedio;
+            a->costo_juntos = p.numero;
+            i = por_clave.erase(i);
+        }
+        if (por_clave.isEmpty()) return;
+    }
     QStringList marcas;
     QVariantList v;
     for (FigurasArticulo* a : std::as_const(por_clave)) {
@@ -324,6 +346,10 @@ void LoteMovimientos::leer_lineas_con_precio(const QStringList& codigos, const Q
     }
 }
 
+namespace {
+bool leer_articulos_del_lote(const QStringList& codigos, const QDate& fecha, bool enteras, bool solo_sobre_saldos);
+}  // namespace
+
 void LoteMovimientos::leer_para_lineas(const std::vector<std::pair<QString, double>>& lineas, const QDate& fecha) {
     QStringList codigos;
     CantidadesEnteras cantidades;
@@ -335,9 +361,35 @@ void LoteMovimientos::leer_para_lineas(const std::vector<std::pair<QString, doub
     leer_lineas_con_precio(codigos, fecha);
 }
 
+bool LoteMovimientos::leer_para_lineas_sobre_saldos(const std::vector<std::pair<QString, double>>& lineas, const QDate& fecha) {
+    if (!conexion().es_sqlite()) {
+        leer_para_lineas(lineas, fecha);
+        return true;
+    }
+    QStringList codigos;
+    CantidadesEnteras cantidades;
+    for (const auto& [codigo, cantidad] : lineas) {
+        codigos << codigo;
+        cantidades.sumar(cantidad);
+    }
+    if (!cantidades.exactas() || !figuras_lote().activo || !figuras_lote().un_documento) return false;
+    if (!leer_articulos_del_lote(codigos, fecha, true, true)) return false;
+    leer_lineas_con_precio(codigos, fecha);
+    return true;
+}
+
 void LoteMovimientos::leer_articulos(const QStringList& codigos, const QDate& fecha, bool enteras) {
+    leer_articulos_del_lote(codigos, fecha, enteras, false);
+}
+
+namespace {
+
+// LoteMovimientos::leer_articulos; with `solo_sobre_saldos` (SQLite, a one-document run, whole
+// first quantities) false as soon as the articles still to read cannot be read exactly over the
+// monthly balances, before their lines are read.
+bool leer_articulos_del_lote(const QStringList& codigos, const QDate& fecha, bool enteras, bool solo_sobre_saldos) {
     FigurasLote& f = figuras_lote();
-    if (!f.activo || !fecha.isValid() || codigos.isEmpty()) return;
+    if (!f.activo || !fecha.isValid() || codigos.isEmpty()) return true;
     const bool mysql = !conexion().es_sqlite();
     // (SQLite: an article handed over from the document before with its stock at two dates and
     // its latest entry of that day alone, read over the balances, is read again over them for a
@@ -354,11 +406,11 @@ void LoteMovimientos::leer_articulos(const QStringList& codigos, const QDate& fe
                 f.articulos.erase(i);
         }
     const auto leido = [](const FigurasArticulo& a) { return a.diario_leido && a.entradas_leidas; };
-    if (articulos_a_leer(codigos, leido).isEmpty()) return;
+    if (articulos_a_leer(codigos, leido).isEmpty()) return true;
     escribir_juntos(true);
     // (looked up after what waits is written, which may let go of an article's figures)
     const QHash<QString, FigurasArticulo*> por_clave = articulos_a_leer(codigos, leido);
-    if (por_clave.isEmpty()) return;
+    if (por_clave.isEmpty()) return true;
     {
         QStringList bloquear;
         for (const FigurasArticulo* a : por_clave) bloquear << a->codigo;
@@ -404,7 +456,7 @@ void LoteMovimientos::leer_articulos(const QStringList& codigos, const QDate& fe
         std::vector<FigurasArticulo*> guardados;
         for (FigurasArticulo* a : std::as_const(por_clave))
             if (!a->diario_leido && a->dias_guardados) guardados.push_back(a);
-        if (!releer_dias_guardados(guardados, hasta)) return;
+        if (!releer_dias_guardados(guardados, hasta)) return true;
         for (FigurasArticulo* a : guardados)
             if (a->diario_leido) diario.removeOne(a->codigo);
     }
@@ -446,6 +498,8 @@ void LoteMovimientos::leer_articulos(const QStringList& codigos, const QDate& fe
         std::none_of(diario.cbegin(), diario.cend(), [](const QString& c) { return fraccionarios.codigos.contains(codigo_plegado(c)); }))
         dos_fechas = existencias_a_dos_fechas_sobre_saldos(diario, fecha, hoy_);
     const bool a_dos_fechas = dos_fechas && dos_fechas->exactas;
+    // (no line read: the caller posts without the run)
+    if (solo_sobre_saldos && (!diario.isEmpty() || !entradas.isEmpty()) && !a_dos_fechas) return false;
     // On SQLite the stock by day and the priced entries come from one pass over the articles'
     // lines; an article takes the days summed from it only when their sums are exact (whole
     // quantities far below 2^53), the others are read by day as before (and, found so, read the
@@ -465,7 +519,7 @@ void LoteMovimientos::leer_articulos(const QStringList& codigos, const QDate& fe
         QHash<FigurasArticulo*, double> movido;
         for (auto i = lineas->movido.cbegin(); i != lineas->movido.cend(); ++i) {
             FigurasArticulo* a = articulo_de(i.key());
-            if (!a) return;
+            if (!a) return true;
             movido[a] += i.value();
         }
         QSet<FigurasArticulo*> aparte;
@@ -480,7 +534,7 @@ void LoteMovimientos::leer_articulos(const QStringList& codigos, const QDate& fe
             }
         for (const ExistenciaDiaArticulo& fila : lineas->dias) {
             FigurasArticulo* a = articulo_de(fila.codigo);
-            if (!a) return;
+            if (!a) return true;
             if (!aparte.contains(a)) filas.push_back(fila);
         }
         if (!codigos_aparte.isEmpty())
@@ -496,7 +550,7 @@ void LoteMovimientos::leer_articulos(const QStringList& codigos, const QDate& fe
     QSet<FigurasArticulo*> sin_dias;
     for (const ExistenciaDiaArticulo& fila : filas) {
         FigurasArticulo* a = articulo_de(fila.codigo);
-        if (!a) return;
+        if (!a) return true;
         // (days whose sums depend on the order of addition, fractional quantities among them,
         // would not add up to the database's sum of the lines: the stock is asked date by date)
         if (!fila.dia.isValid() || !fila.exacta) sin_dias.insert(a);
@@ -506,7 +560,7 @@ void LoteMovimientos::leer_articulos(const QStringList& codigos, const QDate& fe
     if (a_dos_fechas)
         for (const ExistenciaDosFechas& fila : dos_fechas->existencias) {
             FigurasArticulo* a = articulo_de(fila.codigo);
-            if (!a) return;
+            if (!a) return true;
             std::pair<double, double>& q = a_fechas[a];
             q.first += fila.en_fecha;
             q.second += fila.en_otra;
@@ -521,13 +575,13 @@ void LoteMovimientos::leer_articulos(const QStringList& codigos, const QDate& fe
     if (lineas)
         for (const UltimaEntradaArticulo& e : lineas->entradas) {
             FigurasArticulo* a = articulo_de(e.codigo);
-            if (!a) return;
+            if (!a) return true;
             leidas.push_back({a, e.fecha, e.mid_id, e.mi_id, e.precio_prom});
         }
     if (juntas || dos_fechas) {
         for (const UltimaEntradaArticulo& e : juntas ? juntas->entradas : dos_fechas->entradas) {
             FigurasArticulo* a = articulo_de(e.codigo);
-            if (!a) return;
+            if (!a) return true;
             leidas.push_back({a, e.fecha, e.mid_id, e.mi_id, e.precio_prom});
         }
     } else if (!entradas_aparte.isEmpty()) {
@@ -560,7 +614,7 @@ void LoteMovimientos::leer_articulos(const QStringList& codigos, const QDate& fe
         // (columns by position: mid_cod_art, mid_id, mid_precio_prom, mi_fecha, mi_id)
         for (; !rs.eof(); rs.siguiente()) {
             FigurasArticulo* a = articulo_de(a_texto(rs.campo(0)));
-            if (!a) return;
+            if (!a) return true;
             leidas.push_back({a, rs.campo(3), a_entero(rs.campo(1)), a_entero(rs.campo(4)), a_doble(rs.campo(2))});
         }
     }
@@ -614,7 +668,10 @@ void LoteMovimientos::leer_articulos(const QStringList& codigos, const QDate& fe
         }
         if (cx.es_sqlite()) guardar_terminos(por_clave, por_dia, entradas);
     }
+    return true;
 }
+
+}  // namespace
 
 namespace {
 

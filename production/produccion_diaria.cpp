@@ -150,11 +150,13 @@ QHash<QString, double> promedios_guardados(const QStringList& codigos) {
 // as encabezado. The entry keeps the last new exit as its pair: with `enlazar` the header writer
 // points it back there; without it the caller does, from `par` (that exit's number and
 // warehouse, left as it is when no exit is new). `movidas`: the saved exits may have moved to
-// another day, so the stock of every saved line's article is summed again.
+// another day, so the stock of every saved line's article is summed again. `bloqueados`: the
+// materials' rows were locked as the save began (LoteMovimientos::bloquear_antes_de_leer) and
+// nothing but the line writer changed their averages since.
 double guardar_consumo_materiales(ProduccionDiaria& p, int entrada, int almacen_entrada, const UbicacionesCorrida& ubicaciones,
                                   bool propio, std::vector<int*>& esperan,
                                   const std::optional<std::pair<QString, QString>>& direccion, bool enlazar,
-                                  std::optional<std::pair<int, int>>& par, bool movidas) {
+                                  std::optional<std::pair<int, int>>& par, bool movidas, bool bloqueados) {
     Traspaso& t = traspaso();
     double total = 0;
     QList<int> almacenes;
@@ -195,7 +197,7 @@ double guardar_consumo_materiales(ProduccionDiaria& p, int entrada, int almacen_
         // (a saved line rewritten left its article to be read again)
         const QStringList nuevas = codigos(true);
         LoteMovimientos::leer_articulos(nuevas, p.fecha);
-        LoteMovimientos::leer_costos(nuevas);
+        LoteMovimientos::leer_costos(nuevas, bloqueados);
     }
     // (outside any batch on SQLite, the stored averages the new lines take, which nothing of the
     // run changes from here on: exits leave them as they are)
@@ -477,10 +479,24 @@ QString validar_inventario_produccion(const ProduccionDiaria& p) {
 ResultadoProduccion guardar_produccion_diaria(ProduccionDiaria& p) {
     Conexion& c = conexion();
     ProduccionDiaria trabajo = p;
+    // (the unit begins its own transaction: nothing has read in it when it starts)
+    const bool transaccion_propia = !c.en_transaccion();
     ResultadoProduccion res = unidad_de_trabajo(c, [&] {
         trabajo = p;  // a unit run again starts from the caller's values
         ProduccionDiaria& q = trabajo;
         OrdenDeCorrida orden(q.op_id);
+        // On MariaDB the run's movements are one run of the stock engine from the entry on (its
+        // headers take their numbers and the party's address from the first one's reads), up to
+        // the consumption's lines. Its articles are locked before the first read of a transaction
+        // of its own, whose snapshot then holds their latest figures.
+        std::optional<LoteMovimientos> lote;
+        const bool en_otro = LoteMovimientos::en_curso() != 0;
+        bool propio = !c.es_sqlite() && !en_otro;
+        const bool bloqueados = propio && transaccion_propia;
+        if (propio) {
+            lote.emplace(true);
+            if (bloqueados) LoteMovimientos::bloquear_antes_de_leer(QStringList{q.codigo} + codigos_materiales(q, false));
+        }
         LecturaCorrida leido;
         const std::optional<std::pair<QString, QString>> direccion =
             orden.leer_con_direccion(q.trabajador, q.fecha, q.derivados ? 0 : q.mi_id, q.almacen, UbicacionesCorrida::almacenes(q),
@@ -488,12 +504,6 @@ ResultadoProduccion guardar_produccion_diaria(ProduccionDiaria& p) {
         const QString motivo = validar(q, [&] { return orden.estado(); }, leido.abierto, leido.contabilizada);
         if (!motivo.isEmpty()) throw ErrorBD(motivo);
         Traspaso& t = traspaso();
-        // On MariaDB the run's movements are one run of the stock engine from the entry on (its
-        // headers take their numbers and the party's address from the first one's reads), up to
-        // the consumption's lines.
-        std::optional<LoteMovimientos> lote;
-        const bool propio = !c.es_sqlite() && LoteMovimientos::en_curso() == 0;
-        if (propio) lote.emplace(true);
 
         // The product entry and its times. A new entry takes a number no other header has, in any
         // warehouse or direction: its times are written with its pair, once its exits are, in one
@@ -512,18 +522,27 @@ ResultadoProduccion guardar_produccion_diaria(ProduccionDiaria& p) {
         // then; saved lines removed from a new run are looked up, so not with them).
         std::optional<RenglonesJuntos> juntos;
         std::vector<int*> esperan;  // the lines that wait for their ids, in the order written
+        // (each article's first line is the product's or a material's quantity: the stock at the
+        // run's date and today read over the monthly balances when they are whole)
+        std::vector<std::pair<QString, double>> lineas{{q.codigo, q.cantidad_real}};
+        for (const MaterialProduccion& m : q.materiales)
+            if (!m.codigo.trimmed().isEmpty()) lineas.emplace_back(m.codigo, m.cantidad);
+        // On SQLite a new run is one run of the stock engine too when its articles' figures come
+        // exactly over the monthly balances (whole lines, whole balances), so that it does not
+        // read their whole history; otherwise each line reads its article's lines as before,
+        // which gives the database's own sums to the last bit.
+        if (c.es_sqlite() && !en_otro && nueva && q.eliminados.empty()) {
+            lote.emplace(true);
+            propio = LoteMovimientos::leer_para_lineas_sobre_saldos(lineas, q.fecha);
+            if (!propio) lote.reset();
+        }
         if (propio && nueva && q.eliminados.empty()) {
             juntos.emplace(true, true);
             // (read before the entry's header, which would otherwise be written for the reads:
             // they see what they would see after it, the transaction's reads being of one
             // snapshot and the header alone moving no stock; whether the product and the
             // materials without a priced entry have a priced line on the day too, in one read)
-            // (each article's first line is the product's or a material's quantity: the stock
-            // at the run's date and today read over the monthly balances when they are whole)
-            std::vector<std::pair<QString, double>> lineas{{q.codigo, q.cantidad_real}};
-            for (const MaterialProduccion& m : q.materiales)
-                if (!m.codigo.trimmed().isEmpty()) lineas.emplace_back(m.codigo, m.cantidad);
-            LoteMovimientos::leer_para_lineas(lineas, q.fecha);
+            if (!c.es_sqlite()) LoteMovimientos::leer_para_lineas(lineas, q.fecha);
         }
         t.movimiento_inventario_id = q.mi_id;
         t.almacen_actual = q.almacen;
@@ -656,7 +675,7 @@ ResultadoProduccion guardar_produccion_diaria(ProduccionDiaria& p) {
         // The materials and the cost of the product.
         std::optional<std::pair<int, int>> par;
         double costo = guardar_consumo_materiales(q, entrada, almacen, ubicaciones, propio, esperan, direccion, !nueva, par,
-                                                  !nueva && !leido.salidas_en_su_dia.value_or(false));
+                                                  !nueva && !leido.salidas_en_su_dia.value_or(false), bloqueados && nueva);
         if (juntos) {
             const std::vector<int> ids = juntos->escribir();
             if (ids.size() != esperan.size())

@@ -9,6 +9,7 @@
 #include "core/traspaso_produccion.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
+#include "inventory/existencia_fecha.h"
 
 #include <cmath>
 #include <limits>
@@ -262,6 +263,14 @@ double total_costos_indirectos_renglon() {
 std::pair<double, double> existencia_antes_y_costos_indirectos(const QString& codigo, const QDate& fecha, int almacen, int mi_id,
                                                                int linea) {
     std::optional<std::pair<double, double>> r;
+    // (over the monthly balances and the lines since when they give the very sums of the lines,
+    // the indirect costs in the same statement)
+    {
+        QVariant indirectos;
+        if (const std::optional<double> antes =
+                existencia_almacen_antes_sobre_saldos(codigo, fecha, almacen, mi_id, kCostosIndirectos, {linea}, &indirectos))
+            return {*antes, a_doble(indirectos)};
+    }
     // (on a server, one round trip: each of the three reads a column of its own)
     if (!conexion().es_sqlite()) {
         try {

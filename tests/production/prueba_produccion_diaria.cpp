@@ -6,6 +6,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include <QCheckBox>
 #include <QApplication>
@@ -1900,21 +1901,32 @@ private slots:
 
     // A run posted over the monthly balances leaves the very figures (to the last bit) of the
     // same run posted with the balances dropped, over the lines alone: months built, an early or
-    // a late month changed after the build, a fractional history and a fractional material line.
+    // a late month changed after the build, a fractional history and a fractional material line,
+    // the product's fractional history, a fractional run, and the product also in another
+    // warehouse (at another price, one entry unconfirmed), which its stock before the run leaves out.
     void corrida_sobre_saldos_como_sobre_lineas_data() {
         QTest::addColumn<int>("cambiado");       // the month whose exit is annulled after the build (0: none)
         QTest::addColumn<double>("historia_har");  // HAR's February entry
         QTest::addColumn<double>("linea_sal");     // the run's SAL line
-        QTest::addRow("meses construidos") << 0 << 2.0 << 1.0;
-        QTest::addRow("febrero cambiado") << 2 << 2.0 << 1.0;
-        QTest::addRow("enero cambiado") << 1 << 2.0 << 1.0;
-        QTest::addRow("historia fraccionaria") << 0 << 2.5 << 1.0;
-        QTest::addRow("línea fraccionaria") << 0 << 2.0 << 0.25;
+        QTest::addColumn<double>("historia_pt");   // PT's February entry
+        QTest::addColumn<double>("cantidad");      // the run's quantity
+        QTest::addColumn<bool>("otro_almacen");    // PT's entries in the second warehouse
+        QTest::addRow("meses construidos") << 0 << 2.0 << 1.0 << 3.0 << 4.0 << false;
+        QTest::addRow("febrero cambiado") << 2 << 2.0 << 1.0 << 3.0 << 4.0 << false;
+        QTest::addRow("enero cambiado") << 1 << 2.0 << 1.0 << 3.0 << 4.0 << false;
+        QTest::addRow("historia fraccionaria") << 0 << 2.5 << 1.0 << 3.0 << 4.0 << false;
+        QTest::addRow("línea fraccionaria") << 0 << 2.0 << 0.25 << 3.0 << 4.0 << false;
+        QTest::addRow("producto fraccionario") << 0 << 2.0 << 1.0 << 3.5 << 4.0 << false;
+        QTest::addRow("corrida fraccionaria") << 0 << 2.0 << 1.0 << 3.0 << 4.5 << false;
+        QTest::addRow("producto en otro almacén") << 0 << 2.0 << 1.0 << 3.0 << 4.0 << true;
     }
     void corrida_sobre_saldos_como_sobre_lineas() {
         QFETCH(int, cambiado);
         QFETCH(double, historia_har);
         QFETCH(double, linea_sal);
+        QFETCH(double, historia_pt);
+        QFETCH(double, cantidad);
+        QFETCH(bool, otro_almacen);
         EmpresaPrueba e(Esquema::Completa);
         Conexion& c = e.conexion();
         const Base x = base();
@@ -1924,13 +1936,23 @@ private slots:
         movimiento_prod(x.a, 1, QDate(2026, 2, 11), QStringLiteral("HAR"), historia_har, 2.5);
         movimiento_prod(x.b, 1, QDate(2026, 1, 12), QStringLiteral("SAL"), 5, 3);
         const int salida_febrero = movimiento_prod(x.b, -1, QDate(2026, 2, 14), QStringLiteral("SAL"), 2, 0);
-        movimiento_prod(x.a, 1, QDate(2026, 2, 3), QStringLiteral("PT"), 3, 7);
+        movimiento_prod(x.a, 1, QDate(2026, 2, 3), QStringLiteral("PT"), historia_pt, 7);
+        if (otro_almacen) {
+            movimiento_prod(x.b, 1, QDate(2026, 1, 15), QStringLiteral("PT"), 2, 20);
+            const int sin_confirmar = movimiento_prod(x.a, 1, QDate(2026, 3, 2), QStringLiteral("PT"), 5, 30);
+            c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_confirmado = 0 WHERE mi_id = ? AND mi_cod_alm = ?"), {sin_confirmar, x.a});
+        }
         QVERIFY(preparar_saldos_inventario(kDia).meses >= 2);
         if (cambiado == 1) anular_movimiento(salida_enero, x.a, -1, QStringLiteral("prueba"), QStringLiteral("Planta"));
         if (cambiado == 2) anular_movimiento(salida_febrero, x.b, -1, QStringLiteral("prueba"), QStringLiteral("Depósito"));
+        // The product's stock before a run over the balances: the figure of its lines, or none
+        // when they are not whole or the first month is no longer built.
+        const std::optional<double> previa = existencia_almacen_antes_sobre_saldos(QStringLiteral("PT"), kDia, x.a, 0);
+        QCOMPARE(previa.has_value(), historia_pt == 3.0 && cambiado != 1);
+        if (previa) QCOMPARE(*previa, existencia_antes_de_movimiento(QStringLiteral("PT"), kDia, x.a, 0, {}, 0, 0));
         int entrada = 0;
         const auto registrar = [&] {
-            ProduccionDiaria p = corrida(x, 4);
+            ProduccionDiaria p = corrida(x, cantidad);
             p.materiales[1].cantidad = linea_sal;
             const ResultadoProduccion r = guardar_produccion_diaria(p);
             QVERIFY(r.mi_id > 0);
@@ -1970,9 +1992,20 @@ private slots:
         for (const QString& a : articulos)
             QCOMPARE(valor_prod(QStringLiteral("SELECT existencia FROM articulos WHERE codigo = ?"), {a}).toDouble(),
                      existencia_total_articulo_a_fecha(a, hoy()));
-        // PT: 3 of February and the run's 4
-        QVERIFY(sobre_saldos[0].startsWith(QStringLiteral("PT|1|4|")));
-        QCOMPARE(valor_prod(QStringLiteral("SELECT existencia FROM articulos WHERE codigo = 'PT'")).toDouble(), 7.0);
+        // (each consumption line takes its material's stored average, which the run leaves as it was)
+        for (qsizetype i = 1; i < articulos.size(); ++i) {
+            QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov "
+                                                "AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov WHERE e.mi_tipo_mov = -1 "
+                                                "AND e.mi_id_rel = ? AND d.mid_cod_art = ? AND d.mid_precio_prom = ?"),
+                                 {entrada, articulos[i], antes[size_t(i)].second}),
+                     articulos[i] == QLatin1String("HAR") ? 2 : 1);
+            QCOMPARE(valor_prod(QStringLiteral("SELECT pro_costo FROM articulos WHERE codigo = ?"), {articulos[i]}).toDouble(),
+                     antes[size_t(i)].second);
+        }
+        // PT: its entries of February (and of the second warehouse) and the run's quantity
+        QVERIFY(sobre_saldos[0].startsWith(QStringLiteral("PT|1|") + QString::number(cantidad, 'g', 17) + QLatin1Char('|')));
+        QCOMPARE(valor_prod(QStringLiteral("SELECT existencia FROM articulos WHERE codigo = 'PT'")).toDouble(),
+                 historia_pt + cantidad + (otro_almacen ? 2 : 0));
 
         // the same run over the lines alone
         const QVariantList v{entrada, x.a, entrada, x.a};
