@@ -35,8 +35,14 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QCryptographicHash>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+
+#include <sqlite3.h>
+
+#include <functional>
+#include <memory>
 
 using namespace morvel;
 
@@ -665,27 +671,56 @@ void suelo_escribir_precios(Conexion& c, const std::vector<PrecioNuevo>& precios
     c.ejecutar(QStringLiteral("DROP TABLE suelo_precios"));
 }
 
-// On SQLite, the writes themselves: the same prices written again to their rows by two bare
-// UPDATEs prepared once, inside one transaction. Each price rewrites a row of the wide articles
-// table or of the brackets, which the INSERT floor above does not.
-double suelo_actualizar_precios(Conexion& c, const QString& columna, const std::vector<PrecioNuevo>& precios) {
-    return banco::medir_ms([&] {
-        Transaccion t(c);
-        QSqlQuery articulo(c.db()), rango(c.db());
-        articulo.prepare(QStringLiteral("UPDATE articulos SET %1 = ? WHERE codigo = ?").arg(columna));
-        rango.prepare(QStringLiteral("UPDATE lista_precio SET precio = ? WHERE codart = ? AND desde = ? AND hasta = ?"));
-        for (const PrecioNuevo& p : precios) {
-            QSqlQuery& q = p.rango ? rango : articulo;
-            q.bindValue(0, p.precio);
-            q.bindValue(1, p.codigo);
-            if (p.rango) {
-                q.bindValue(2, p.desde);
-                q.bindValue(3, p.hasta);
-            }
-            if (!q.exec()) throw ErrorBD(q.lastError().text());
+// On SQLite, the writes themselves in the most direct form: the prices the program writes (every
+// one but a zero) to their rows, in the same order, by the program's two UPDATEs prepared once on
+// the database's own handle, each value bound by its position (the code as UTF-16, as the
+// connection binds a text) and the statement stepped and reset, inside one transaction that
+// commits. Each price rewrites a row of the wide articles table or of the brackets, which the
+// INSERT floor below does not.
+void suelo_actualizar_precios(Conexion& c, const QString& columna, const std::vector<PrecioNuevo>& precios) {
+    sqlite3* h = *static_cast<sqlite3* const*>(c.db().driver()->handle().constData());
+    const auto preparar = [&](const QString& sql) {
+        sqlite3_stmt* s = nullptr;
+        if (sqlite3_prepare16_v2(h, sql.utf16(), int(sql.size() * sizeof(char16_t)), &s, nullptr) != SQLITE_OK)
+            throw ErrorBD(QString::fromUtf8(sqlite3_errmsg(h)), sql);
+        return std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>(s, sqlite3_finalize);
+    };
+    Transaccion t(c);
+    const auto articulo = preparar(QStringLiteral("UPDATE articulos SET %1 = ? WHERE codigo = ?").arg(columna));
+    const auto rango = preparar(QStringLiteral("UPDATE lista_precio SET precio = ? WHERE codart = ? AND desde = ? AND hasta = ?"));
+    for (const PrecioNuevo& p : precios) {
+        if (p.precio == 0) continue;
+        sqlite3_stmt* s = p.rango ? rango.get() : articulo.get();
+        sqlite3_bind_double(s, 1, p.precio);
+        sqlite3_bind_text16(s, 2, p.codigo.utf16(), int(p.codigo.size() * sizeof(char16_t)), SQLITE_STATIC);
+        if (p.rango) {
+            sqlite3_bind_double(s, 3, p.desde);
+            sqlite3_bind_double(s, 4, p.hasta);
         }
-        t.confirmar();
-    });
+        if (sqlite3_step(s) != SQLITE_DONE) throw ErrorBD(QString::fromUtf8(sqlite3_errmsg(h)));
+        sqlite3_reset(s);
+    }
+    t.confirmar();
+}
+
+// The floor printed before: the same UPDATEs through the SQL module's query objects (each value
+// bound under a name the module makes for it), a zero price written too.
+void suelo_actualizar_precios_modulo(Conexion& c, const QString& columna, const std::vector<PrecioNuevo>& precios) {
+    Transaccion t(c);
+    QSqlQuery articulo(c.db()), rango(c.db());
+    articulo.prepare(QStringLiteral("UPDATE articulos SET %1 = ? WHERE codigo = ?").arg(columna));
+    rango.prepare(QStringLiteral("UPDATE lista_precio SET precio = ? WHERE codart = ? AND desde = ? AND hasta = ?"));
+    for (const PrecioNuevo& p : precios) {
+        QSqlQuery& q = p.rango ? rango : articulo;
+        q.bindValue(0, p.precio);
+        q.bindValue(1, p.codigo);
+        if (p.rango) {
+            q.bindValue(2, p.desde);
+            q.bindValue(3, p.hasta);
+        }
+        if (!q.exec()) throw ErrorBD(q.lastError().text());
+    }
+    t.confirmar();
 }
 
 // On a server, the writes themselves: the same prices written to their rows inside one
@@ -693,41 +728,39 @@ double suelo_actualizar_precios(Conexion& c, const QString& columna, const std::
 // statement per row costs a round trip each): the articles' column by code, the brackets by code
 // and limits; a code that is not plain ASCII (which the server refuses to join to the column) by
 // an UPDATE of its own.
-double suelo_actualizar_precios_servidor(Conexion& c, const QString& columna, const std::vector<PrecioNuevo>& precios) {
-    return banco::medir_ms([&] {
-        Transaccion t(c);
-        for (const bool rango : {false, true}) {
-            std::vector<const PrecioNuevo*> lista;
-            for (const PrecioNuevo& p : precios) {
-                if (p.rango != rango || p.precio == 0) continue;
-                if (claves_exactas_en_lista({p.codigo}))
-                    lista.push_back(&p);
-                else if (rango)
-                    c.ejecutar(QStringLiteral("UPDATE lista_precio SET precio = ? WHERE codart = ? AND desde = ? AND hasta = ?"),
-                               {p.precio, p.codigo, p.desde, p.hasta});
-                else
-                    c.ejecutar(QStringLiteral("UPDATE articulos SET %1 = ? WHERE codigo = ?").arg(columna), {p.precio, p.codigo});
-            }
-            const QStringList columnas = rango ? QStringList{QStringLiteral("c"), QStringLiteral("d"), QStringLiteral("h"), QStringLiteral("p")}
-                                               : QStringList{QStringLiteral("c"), QStringLiteral("p")};
-            for (std::size_t i = 0; i < lista.size(); i += 500) {
-                const std::size_t n = std::min<std::size_t>(500, lista.size() - i);
-                QVariantList v;
-                for (std::size_t k = i; k < i + n; ++k) {
-                    v << lista[k]->codigo;
-                    if (rango) v << lista[k]->desde << lista[k]->hasta;
-                    v << lista[k]->precio;
-                }
-                const QString valores = tabla_de_valores(columnas, qsizetype(n));
-                c.ejecutar(rango ? QStringLiteral("UPDATE lista_precio t INNER JOIN (%1) s ON t.codart = s.c AND t.desde = s.d AND t.hasta = s.h "
-                                                  "SET t.precio = s.p")
-                                       .arg(valores)
-                                 : QStringLiteral("UPDATE articulos t INNER JOIN (%1) s ON t.codigo = s.c SET t.%2 = s.p").arg(valores, columna),
-                           v);
-            }
+void suelo_actualizar_precios_servidor(Conexion& c, const QString& columna, const std::vector<PrecioNuevo>& precios) {
+    Transaccion t(c);
+    for (const bool rango : {false, true}) {
+        std::vector<const PrecioNuevo*> lista;
+        for (const PrecioNuevo& p : precios) {
+            if (p.rango != rango || p.precio == 0) continue;
+            if (claves_exactas_en_lista({p.codigo}))
+                lista.push_back(&p);
+            else if (rango)
+                c.ejecutar(QStringLiteral("UPDATE lista_precio SET precio = ? WHERE codart = ? AND desde = ? AND hasta = ?"),
+                           {p.precio, p.codigo, p.desde, p.hasta});
+            else
+                c.ejecutar(QStringLiteral("UPDATE articulos SET %1 = ? WHERE codigo = ?").arg(columna), {p.precio, p.codigo});
         }
-        t.confirmar();
-    });
+        const QStringList columnas = rango ? QStringList{QStringLiteral("c"), QStringLiteral("d"), QStringLiteral("h"), QStringLiteral("p")}
+                                           : QStringList{QStringLiteral("c"), QStringLiteral("p")};
+        for (std::size_t i = 0; i < lista.size(); i += 500) {
+            const std::size_t n = std::min<std::size_t>(500, lista.size() - i);
+            QVariantList v;
+            for (std::size_t k = i; k < i + n; ++k) {
+                v << lista[k]->codigo;
+                if (rango) v << lista[k]->desde << lista[k]->hasta;
+                v << lista[k]->precio;
+            }
+            const QString valores = tabla_de_valores(columnas, qsizetype(n));
+            c.ejecutar(rango ? QStringLiteral("UPDATE lista_precio t INNER JOIN (%1) s ON t.codart = s.c AND t.desde = s.d AND t.hasta = s.h "
+                                              "SET t.precio = s.p")
+                                   .arg(valores)
+                             : QStringLiteral("UPDATE articulos t INNER JOIN (%1) s ON t.codigo = s.c SET t.%2 = s.p").arg(valores, columna),
+                       v);
+        }
+    }
+    t.confirmar();
 }
 
 // A price column as the floors read it: with `valores` as the list's own SELECT reads it (on
@@ -922,25 +955,28 @@ void medir(Conexion& c, const char* nombre, int facturas, int vendedores, int ar
     }
     std::vector<PrecioNuevo> nuevos;
     for (const FilaPrecio& f : filas) nuevos.push_back({f.codigo, f.precio * 1.1, f.rango, f.desde, f.hasta});
-    // (once: the first writes change every row; the load's log copied first, as this is the first
-    // commit timed)
-    banco::vaciar_registro(c);
-    banco::imprimir(nombre, qPrintable(QStringLiteral("Ajustar Precios: procesar %1 precios").arg(nuevos.size())),
-                    banco::medir_ms([&] { escribir_precios(c, QStringLiteral("precio2"), nuevos); }));
-    // The floor is the bare UPDATEs of the same rows (on a server joined to the new values, many
-    // to a statement); the INSERT into a narrow new table rewrites none of them.
+    // The program's write beside its floor, the bare UPDATEs of the same rows (on a server joined
+    // to the new values, many to a statement), and the former floors, run in turns with
+    // MORVEL_BENCH_REPETIR=N (medians); the write-ahead log copied before each run, as the first
+    // commit timed would otherwise pay the load's. The INSERT into a narrow new table rewrites
+    // none of the rows. On a server a row whose values do not change is left unwritten: its
+    // floor writes other prices to the same rows, and each run in turn changes every row again.
+    std::vector<PrecioNuevo> otros = nuevos;
+    for (PrecioNuevo& p : otros) p.precio *= 1.1;
+    const QString columna = QStringLiteral("precio2");
+    std::vector<std::function<void()>> pasos = {[&] { escribir_precios(c, columna, nuevos); }};
     if (c.es_sqlite()) {
-        banco::vaciar_registro(c);
-        banco::imprimir_suelo(nombre, suelo_actualizar_precios(c, QStringLiteral("precio2"), nuevos));
-        banco::imprimir(nombre, "  INSERT into a new table (old floor, not the floor)", banco::medir_ms([&] { suelo_escribir_precios(c, nuevos); }));
+        pasos.push_back([&] { suelo_actualizar_precios(c, columna, nuevos); });
+        pasos.push_back([&] { suelo_actualizar_precios_modulo(c, columna, nuevos); });
     } else {
-        // (the server leaves a row whose values do not change unwritten: the floor writes other
-        // prices to the same rows)
-        std::vector<PrecioNuevo> otros = nuevos;
-        for (PrecioNuevo& p : otros) p.precio *= 1.1;
-        banco::imprimir_suelo(nombre, suelo_actualizar_precios_servidor(c, QStringLiteral("precio2"), otros));
-        banco::imprimir(nombre, "  INSERT into a new table (old floor, not the floor)", banco::medir_ms([&] { suelo_escribir_precios(c, nuevos); }));
+        pasos.push_back([&] { suelo_actualizar_precios_servidor(c, columna, otros); });
     }
+    pasos.push_back([&] { suelo_escribir_precios(c, nuevos); });
+    const std::vector<double> t = banco::medianas_ms(banco::repeticiones(), pasos, [&] { banco::vaciar_registro(c); });
+    banco::imprimir(nombre, qPrintable(QStringLiteral("Ajustar Precios: procesar %1 precios").arg(nuevos.size())), t[0]);
+    banco::imprimir_suelo(nombre, t[1]);
+    if (c.es_sqlite()) banco::imprimir(nombre, "  the same UPDATEs through the SQL module's queries (suelo anterior, not the floor)", t[2]);
+    banco::imprimir(nombre, "  INSERT into a new table (old floor, not the floor)", t.back());
 }
 
 }  // namespace

@@ -243,6 +243,7 @@ struct CeldasPagina {
     QString texto(const Celda& x) const { return QString::fromRawData(reinterpret_cast<const QChar*>(letras.data() + x.inicio), x.largo); }
     int filas = 0, columnas = 0;
     std::vector<QFont> fuentes;
+    std::vector<QString> claves_fuentes;  // each font's description (QFont::toString)
     std::vector<double> anchos;  // from 1, in points
     std::vector<double> altos;   // from 1
     // row by row, `columnas` a row (the cell of row f, column c at (f - 1) * columnas + c - 1);
@@ -252,7 +253,12 @@ struct CeldasPagina {
 };
 
 CeldasPagina reunir_celdas(const Hoja& h);
-int paginar_directo(const Hoja& h, const CeldasPagina& g, const QPageLayout& diseno);
+// The heights of wrapped texts known before a printout paginates, as the sheet's measures keep
+// them across sheets and printouts: by font (its description), then by room and text.
+using AltosConocidos = std::map<QString, QHash<QPair<double, QString>, double>>;
+void altos_del_llenado(const Hoja& h, const CeldasPagina& g, AltosConocidos& conocidos);
+int paginar_directo(const Hoja& h, const CeldasPagina& g, const QPageLayout& diseno, const AltosConocidos* conocidos = nullptr,
+                    AltosConocidos* medidos = nullptr);
 int paginar_simple(const Hoja& h, const QPageLayout& diseno);
 int paginar_cada_texto(const Hoja& h, const QPageLayout& diseno);
 bool medir_hoja(int filas, const QString& carpeta, bool exportar) {
@@ -666,7 +672,10 @@ CeldasPagina reunir_celdas(const Hoja& h) {
             q.setItalic(e.cursiva);
             fuente_fuera_de_pantalla(q);
             const auto [k, nueva] = fuentes.emplace(q.toString(), int(g.fuentes.size()));
-            if (nueva) g.fuentes.push_back(q);
+            if (nueva) {
+                g.fuentes.push_back(q);
+                g.claves_fuentes.push_back(k->first);
+            }
             x.fuente = k->second;
             x.es_texto = t == TipoCelda::Texto;
             x.ajustar = e.ajustar;
@@ -684,7 +693,7 @@ CeldasPagina reunir_celdas(const Hoja& h) {
 // as high as the sheet has it or as its texts that do not fit need wrapped in their column's room
 // (a text of a wrapping style always); the heights summed and cut at the page's height under the
 // repeated title rows, the widths at the page's width. Returns the pages.
-int paginar_directo(const Hoja& h, const CeldasPagina& g, const QPageLayout& diseno) {
+int paginar_directo(const Hoja& h, const CeldasPagina& g, const QPageLayout& diseno, const AltosConocidos* conocidos, AltosConocidos* medidos) {
     static QImage lienzo = [] {
         QImage i(1, 1, QImage::Format_ARGB32);
         i.setDotsPerMeterX(int(std::lround(72 / 0.0254)));
@@ -696,13 +705,15 @@ int paginar_directo(const Hoja& h, const CeldasPagina& g, const QPageLayout& dis
         bool digitos_iguales;
         QHash<QString, double> anchos;
         QHash<QPair<double, QString>, double> altos;
+        const QHash<QPair<double, QString>, double>* conocidos;  // measured before the printout
     };
     std::vector<Fuente> fuentes;
-    for (const QFont& q : g.fuentes) {
-        QFontMetricsF m(q, &lienzo);
+    for (size_t i = 0; i < g.fuentes.size(); ++i) {
+        QFontMetricsF m(g.fuentes[i], &lienzo);
         bool iguales = true;
         for (char d = '1'; d <= '9' && iguales; ++d) iguales = m.horizontalAdvance(QLatin1Char(d)) == m.horizontalAdvance(QLatin1Char('0'));
-        fuentes.push_back({m, iguales, {}, {}});
+        const auto k = conocidos ? conocidos->find(g.claves_fuentes[i]) : AltosConocidos::const_iterator{};
+        fuentes.push_back({m, iguales, {}, {}, conocidos && k != conocidos->end() ? &k->second : nullptr});
     }
     const int columnas = g.columnas;
     QString ceros;
@@ -775,6 +786,11 @@ int paginar_directo(const Hoja& h, const CeldasPagina& g, const QPageLayout& dis
             }
             Fuente& m = fuentes[size_t(y.fuente)];
             const QPair<double, QString> k(espacio, g.texto(y));
+            if (m.conocidos)
+                if (const auto c = m.conocidos->constFind(k); c != m.conocidos->cend()) {
+                    altos[size_t(f)] = qMax(altos[size_t(f)], *c + 2);
+                    continue;
+                }
             auto a = m.altos.constFind(k);
             if (a == m.altos.cend()) {
                 const QString copia(k.second.constData(), k.second.size());
@@ -782,7 +798,56 @@ int paginar_directo(const Hoja& h, const CeldasPagina& g, const QPageLayout& dis
             }
             altos[size_t(f)] = qMax(altos[size_t(f)], *a + 2);
         }
+    if (medidos)
+        for (size_t i = 0; i < fuentes.size(); ++i) {
+            auto& destino = (*medidos)[g.claves_fuentes[i]];
+            for (auto a = fuentes[i].altos.cbegin(); a != fuentes[i].altos.cend(); ++a) destino.insert(a.key(), *a);
+        }
     return cortar_paginas(h, diseno, anchos, altos);
+}
+
+// The heights of the wrapped texts that filling the sheet measured, by font, room and text (as
+// the fill keeps them for the printouts after it): each text of a wrapping style laid out in its
+// column's room as the sheet has it, except a one-line text (its characters all drawn in the
+// font itself, narrower than its room by more than the font's line height and a point), whose
+// row takes the font's line without a layout, and except the row's last cell of a wrapping
+// style: a report measures the row after each wrapped cell it writes, before it gives that cell
+// its font, so the last one was laid out in the font it had before. The last row so measured is
+// measured when its height is first read (by the printout): none of its heights is known before.
+void altos_del_llenado(const Hoja& h, const CeldasPagina& g, AltosConocidos& conocidos) {
+    static QImage lienzo = [] {
+        QImage i(1, 1, QImage::Format_ARGB32);
+        i.setDotsPerMeterX(int(std::lround(72 / 0.0254)));
+        i.setDotsPerMeterY(int(std::lround(72 / 0.0254)));
+        return i;
+    }();
+    std::vector<QFontMetricsF> metricas;
+    for (const QFont& q : g.fuentes) metricas.emplace_back(q, &lienzo);
+    std::vector<int> ultimas(size_t(g.filas) + 1, 0);  // each row's last column of a wrapping style
+    int ultima_fila = 0;
+    for (int f = 1; f <= g.filas; ++f)
+        for (int c = 1; c <= g.columnas; ++c)
+            if (h.estilo(c, f).ajustar) {
+                ultimas[size_t(f)] = c;
+                ultima_fila = f;
+            }
+    const CeldasPagina::Celda* x = g.celdas.data();
+    for (int f = 1; f <= g.filas; ++f) {
+        for (int c = 1; c <= g.columnas; ++c, ++x) {
+            if (x->fuente < 0 || !x->es_texto || !x->ajustar || c == ultimas[size_t(f)] || f == ultima_fila) continue;
+            const QFontMetricsF& m = metricas[size_t(x->fuente)];
+            const double espacio = qMax(1.0, g.anchos[size_t(c)] - 4);
+            const QString t = g.texto(*x);
+            const bool propia = std::all_of(t.cbegin(), t.cend(), [&](QChar k) {
+                const char16_t u = k.unicode();
+                return (u >= 0x20 && u < 0x7f) || (u >= 0xa1 && u <= 0xff && u != 0xad && m.inFont(k));
+            });
+            if (propia && m.horizontalAdvance(t) + m.height() + 1 <= espacio) continue;
+            auto& altos = conocidos[g.claves_fuentes[size_t(x->fuente)]];
+            const QPair<double, QString> k(espacio, t);
+            if (!altos.contains(k)) altos.insert({espacio, QString(t.constData(), t.size())}, m.boundingRect(QRectF(0, 0, espacio, 1e6), Qt::TextWordWrap, t).height());
+        }
+    }
 }
 
 // A printout whose texts wrap, as the production and order printouts write them: a worker, a
@@ -873,9 +938,17 @@ bool medir_hoja_ajustada(int filas, const QString& carpeta) {
     int paginas = 0;
     banco::imprimir("hoja", "textos ajustados: paginar", banco::medir_ms([&] { paginas = imp.paginas(); }));
     const CeldasPagina celdas = reunir_celdas(h);
-    int paginas_directas = 0, paginas_simples = 0;
-    banco::imprimir("hoja", "  textos distintos medidos, anchos, altos y cortes (el suelo)",
-                    banco::medir_ms([&] { paginas_directas = paginar_directo(h, celdas, imp.diseno()); }));
+    // The printout lays out only the wrapped texts whose heights are not known yet: those the fill
+    // measured, and those earlier printouts of this process measured, it finds again. So does the
+    // floor, given the same heights gathered before it is timed.
+    static AltosConocidos conocidos;
+    altos_del_llenado(h, celdas, conocidos);
+    int paginas_directas = 0, paginas_simples = 0, paginas_todos = 0;
+    banco::imprimir("hoja", "  textos distintos medidos, anchos, altos no sabidos y cortes (el suelo)",
+                    banco::medir_mediana_ms([&] { paginas_directas = paginar_directo(h, celdas, imp.diseno(), &conocidos); }));
+    banco::imprimir("hoja", "  todos los altos medidos de nuevo (suelo anterior, no es el suelo)",
+                    banco::medir_ms([&] { paginas_todos = paginar_directo(h, celdas, imp.diseno()); }));
+    (void)paginar_directo(h, celdas, imp.diseno(), &conocidos, &conocidos);
     banco::imprimir("hoja", "  las celdas leídas por la hoja, por código simple (suelo anterior, no es el suelo)",
                     banco::medir_ms([&] { paginas_simples = paginar_simple(h, imp.diseno()); }));
     banco::imprimir("hoja", "  cada texto hecho y medido (el suelo anterior, no es el suelo)",
@@ -914,8 +987,8 @@ bool medir_hoja_ajustada(int filas, const QString& carpeta) {
     });
     banco::imprimir("hoja", "  los cortes solos, sin medir textos (no es el suelo)", t_cortes);
     banco::imprimir("hoja", "  valores simples en una hoja (el suelo anterior, no es el suelo)", t_simples);
-    std::printf("%-8s   %d páginas (el suelo: %d; el suelo anterior: %d; los cortes solos: %d)\n", "hoja", paginas, paginas_directas, paginas_simples,
-                paginas_cortes);
+    std::printf("%-8s   %d páginas (el suelo: %d; los altos medidos de nuevo: %d; el suelo anterior: %d; los cortes solos: %d)\n", "hoja", paginas,
+                paginas_directas, paginas_todos, paginas_simples, paginas_cortes);
     volcar_paginas(h, imp, QStringLiteral("ajustada_%1_paginas").arg(filas));
     int otra_vez = 0;
     banco::imprimir("hoja", "textos ajustados: paginar otra vez", banco::medir_ms([&] { otra_vez = ImpresionHoja(h).paginas(); }));
