@@ -9,6 +9,7 @@
 #include "core/traspaso_produccion.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
+#include "inventory/existencia_fecha.h"
 
 #include <cmath>
 #include <limits>
@@ -253,6 +254,15 @@ double existencia_antes_de_movimiento(const QString& codigo, const QDate& fecha,
         mostrar_advertencia(QString(), e.mensaje());
         return 0;
     }
+}
+
+double existencia_antes_de_movimiento_en_almacen(const QString& codigo, const QDate& fecha, int almacen, int mi_id) {
+    try {
+        if (const std::optional<double> s = existencia_antes_de_movimiento_sobre_saldos(codigo, fecha, almacen, mi_id)) return *s;
+    } catch (const ErrorBD&) {
+        // (the lines decide)
+    }
+    return existencia_antes_de_movimiento(codigo, fecha, almacen, 0, {}, 0, mi_id);
 }
 
 double total_costos_indirectos_renglon() {
