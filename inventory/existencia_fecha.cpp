@@ -972,11 +972,14 @@ std::optional<ExistenciasDosFechasYEntradas> existencias_a_dos_fechas_sobre_sald
     return dos_fechas_sobre_saldos(codigos, fecha, otra);
 }
 
-std::optional<double> existencia_antes_de_movimiento_sobre_saldos(const QString& codigo, const QDate& fecha, int almacen, int mi_id) {
+namespace {
+
+std::optional<double> antes_de_movimiento_sobre_saldos(const QString& codigo, const QDate& fecha, int almacen, int mi_id,
+                                                       bool mirar_siempre) {
     Conexion& cx = conexion();
     const bool lite = cx.es_sqlite();
     if (!fecha.isValid()) return std::nullopt;
-    const bool mirar = !disparadores_vigentes(cx);
+    const bool mirar = mirar_siempre || !disparadores_vigentes(cx);
     const CoberturaSaldos cob = saldos_inventario_construidos(fecha, false);
     if (cob.meses <= 0) return std::nullopt;
     QVariantList v;
@@ -1047,14 +1050,20 @@ std::optional<double> existencia_antes_de_movimiento_sobre_saldos(const QString&
         return std::nullopt;
     }
     if (!contado || !sumas_exactas(enteras, movido)) return std::nullopt;
-    // (SQLite: a schema changed since the triggers were seen, by any connection: the lines decide)
-    if (lite && !mirar && version != disparadores_vistos.version) return std::nullopt;
+    // (SQLite: a schema changed since the triggers were seen, by any connection, looks at them again)
+    if (lite && !mirar && version != disparadores_vistos.version) return antes_de_movimiento_sobre_saldos(codigo, fecha, almacen, mi_id, true);
     if (mirar) {
         disparadores_vistos.marca = cx.marca_esquema();
         disparadores_vistos.version = lite ? version : -1;
         disparadores_vistos.visto.start();
     }
     return q - del_dia;
+}
+
+}  // namespace
+
+std::optional<double> existencia_antes_de_movimiento_sobre_saldos(const QString& codigo, const QDate& fecha, int almacen, int mi_id) {
+    return antes_de_movimiento_sobre_saldos(codigo, fecha, almacen, mi_id, false);
 }
 
 ExistenciasDosFechasYEntradas existencias_a_dos_fechas_y_ultimas_entradas(const QStringList& codigos, const QDate& fecha,
