@@ -531,21 +531,22 @@ std::map<int, double> existencias_de_renglones_de_orden(const QString& renglones
             throw ErrorBD(QStringLiteral("Consulta de existencia no prevista"), sql);
         v.removeFirst();
         // (the order's headers lead, each line by its header's key, its warehouse and location by
-        // theirs, then the order's lines of the line's article)
+        // theirs; the order's lines summed by article, then each of `renglones` takes its article's)
         const QString junta = conexion().es_sqlite() ? QStringLiteral(" CROSS JOIN ") : QStringLiteral(" STRAIGHT_JOIN ");
         const QString grupo = QStringLiteral("r.") + id;
         Recordset rs;
         rs.abrir(QStringLiteral("SELECT ") + grupo +
-                     QStringLiteral(" AS renglon, SUM(e.mi_tipo_mov * d.mid_cantidad) AS cantidad, "
+                     QStringLiteral(" AS renglon, x.cantidad, x.fracc, x.movido FROM ") + renglones +
+                     QStringLiteral(" INNER JOIN (SELECT d.mid_cod_art AS articulo, SUM(e.mi_tipo_mov * d.mid_cantidad) AS cantidad, "
                                     "SUM(CASE WHEN d.mid_cantidad <> FLOOR(d.mid_cantidad) THEN 1 ELSE 0 END) AS fracc, "
                                     "SUM(ABS(e.mi_tipo_mov * d.mid_cantidad)) AS movido FROM enc_mov_inv e") +
                      junta +
                      QStringLiteral("det_mov_inv d ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm AND d.mid_tipo_mov = e.mi_tipo_mov") +
                      junta + QStringLiteral("alm_art c ON c.id_alm = e.mi_cod_alm") + junta +
-                     QStringLiteral("ubicacion u ON u.id_ubicacion = d.mid_id_ubicacion") + junta + renglones + QStringLiteral(" ON d.mid_cod_art = r.") +
-                     articulo + QStringLiteral(" WHERE e.mi_nro_op = ? AND ") + condicion + QStringLiteral(" AND ") +
-                     sql.mid(donde + del_articulo.size()) + QStringLiteral(" GROUP BY ") + grupo,
-                 QVariantList{mi_nro_op} + valores + v);
+                     QStringLiteral("ubicacion u ON u.id_ubicacion = d.mid_id_ubicacion WHERE e.mi_nro_op = ? AND ") +
+                     sql.mid(donde + del_articulo.size()) + QStringLiteral(" GROUP BY d.mid_cod_art) x ON x.articulo = r.") + articulo +
+                     QStringLiteral(" WHERE ") + condicion,
+                 QVariantList{mi_nro_op} + v + valores);
         // Each line's sum is the figure of the read by article when every line it adds is whole and
         // they move far below 2^53 (any order of addition then gives it); otherwise that read.
         std::map<int, double> r;
