@@ -7,7 +7,9 @@
 // statement, the product's stock before its entry the same way, its headers and lines written,
 // the prices and averages set and its articles' stock and average stored, committed. Then the
 // same documents posted again with the balances dropped (every line read, as before the balances
-// were read): the rows written must be the same (their md5, MORVEL_BENCH_HUELLA=1).
+// were read): the rows written must be the same (their md5, MORVEL_BENCH_HUELLA=1). And what a
+// production order's exits took of each of its ten material lines (the order window's lines),
+// over the same histories, beside its floor and the former read through each material's lines.
 //   bench_documentos_produccion [history lines] [documents]   (default 100000 20)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 #include "banco.h"
@@ -22,6 +24,7 @@
 #include "inventory/movimientos_manuales.h"
 #include "inventory/saldos_inventario.h"
 #include "production/ajuste_produccion.h"
+#include "production/orden_produccion.h"
 #include "production/continuous/produccion_continua.h"
 #include "production/produccion_derivada.h"
 #include "production/produccion_diaria.h"
@@ -31,6 +34,7 @@
 #include <QApplication>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 using namespace morvel;
@@ -86,6 +90,14 @@ void preparar(Conexion& c) {
     for (int i = 0; i < kMateriales; ++i)
         c.ejecutar(QStringLiteral("INSERT INTO rencomponente (ren_com, ren_art, ren_des, ren_uni, ren_cant) VALUES (1, ?, 'x', 1, 1)"),
                    {material(i)});
+    // The order whose material lines the window shows.
+    c.ejecutar(QStringLiteral("INSERT INTO orden_prod (op_id, op_seg, op_fecha, op_fin, op_hora, op_tipo, op_cant, op_batch, op_trab, "
+                              "op_alm, op_obser, op_art, op_status, op_esbatch) VALUES (1, 1, ?, ?, '08:00:00', 'OP', 100, 1, 1, 1, '', "
+                              "'PT', 'PENDIENTE', 0)"),
+               {kDia, kDia});
+    for (int i = 0; i < kMateriales; ++i)
+        c.ejecutar(QStringLiteral("INSERT INTO ren_op (ren_op, ren_art, ren_des, ren_uni, ren_cant, ren_cant_com, enc_cant) VALUES (1, ?, 'x', 1, 10, 1, 1)"),
+                   {material(i)});
     t.confirmar();
 }
 
@@ -139,7 +151,56 @@ void entradas(Conexion& c, int desde, int n) {
                                   "mid_precio, mid_precio_prom, mid_id_ubicacion, mid_producido) VALUES (?, 1, 1, 'PT', 'x', 5, 12, 12, 1, 5)"),
                    {desde + i});
     }
+    // The order's first runs: their entries and the exits of its materials (from the second warehouse).
+    for (int i = 0; i < 5; ++i) {
+        const int entrada = desde + i;
+        c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_nro_op = 1 WHERE mi_id = ? AND mi_cod_alm = 1 AND mi_tipo_mov = 1"), {entrada});
+        c.ejecutar(QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_comentario, mi_confirmado, mi_prod, "
+                                  "mi_nro_op, mi_id_rel, mi_cod_alm_rel, mi_mov) VALUES (?, 2, -1, ?, 'consumo', -1, -1, 1, ?, 1, 5)"),
+                   {entrada, kDia.addDays(-1), entrada});
+        for (int m = 0; m < kMateriales; ++m)
+            c.ejecutar(QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_desc_art, mid_cantidad, "
+                                      "mid_precio, mid_precio_prom, mid_id_ubicacion) VALUES (?, 2, -1, ?, 'x', ?, 10, 10, 2)"),
+                       {entrada, material(m), 1 + m % 3});
+    }
     t.confirmar();
+}
+
+// The raw floor of the order's material lines with what its exits took of each: its lines, then
+// the order's movement lines of those articles as the stock counts them (confirmed, up to today,
+// each with its warehouse and location; the window's day is the computer's), from the order's
+// headers, grouped by article.
+void suelo_tomado(Conexion& c) {
+    banco::leer_filas_valores(c, QStringLiteral("SELECT r.ren_id, r.ren_art, r.ren_des, r.ren_uni, r.ren_cant, r.ren_cant_com, r.enc_cant, "
+                                                "(SELECT COUNT(*) FROM enccomponente f WHERE f.enc_art = r.ren_art), u.uni_des FROM ren_op r "
+                                                "LEFT JOIN unidad u ON u.uni_id = r.ren_uni WHERE r.ren_op = 1 ORDER BY r.ren_id"));
+    const QString junta = c.es_sqlite() ? QStringLiteral(" CROSS JOIN ") : QStringLiteral(" STRAIGHT_JOIN ");
+    banco::leer_filas_valores(
+        c, QStringLiteral("SELECT d.mid_cod_art, SUM(e.mi_tipo_mov * d.mid_cantidad), SUM(CASE WHEN d.mid_cantidad <> FLOOR(d.mid_cantidad) "
+                          "THEN 1 ELSE 0 END), SUM(ABS(e.mi_tipo_mov * d.mid_cantidad)) FROM enc_mov_inv e") +
+               junta + QStringLiteral("det_mov_inv d ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm AND d.mid_tipo_mov = e.mi_tipo_mov") +
+               junta + QStringLiteral("alm_art c ON c.id_alm = e.mi_cod_alm") + junta +
+               QStringLiteral("ubicacion u ON u.id_ubicacion = d.mid_id_ubicacion WHERE e.mi_nro_op = 1 AND e.mi_fecha < ? AND e.mi_confirmado = -1 "
+                              "GROUP BY d.mid_cod_art"),
+        {QDate::currentDate().addDays(1)});
+}
+
+// The order's material lines as the window reads them, beside their floor and the former read of
+// what was taken through each material's lines; the figures must be those of that read.
+void medir_tomado(Conexion& c, const char* nombre, int h) {
+    const std::vector<double> t = banco::medianas_ms(
+        7, {[] { renglones_orden(1); }, [&] { suelo_tomado(c); },
+            [] { existencias_de_renglones(QStringLiteral("ren_op r"), QStringLiteral("ren_id"), QStringLiteral("ren_art"),
+                                          QStringLiteral("r.ren_op = ?"), {1}, QDate::currentDate(), 1); }});
+    banco::imprimir(nombre, qPrintable(QStringLiteral("líneas de la orden con lo tomado, sobre %1 renglones").arg(h)), t[0]);
+    banco::imprimir_suelo(nombre, t[1]);
+    banco::imprimir(nombre, "    lo tomado por las líneas de cada material (la lectura anterior)", t[2]);
+    const std::map<int, double> antes = existencias_de_renglones(QStringLiteral("ren_op r"), QStringLiteral("ren_id"), QStringLiteral("ren_art"),
+                                                                 QStringLiteral("r.ren_op = ?"), {1}, QDate::currentDate(), 1);
+    for (const RenglonOrden& r : renglones_orden(1)) {
+        const auto i = antes.find(r.ren_id);
+        if (i == antes.end() || std::abs(i->second) != r.usado) std::fprintf(stderr, "tomado incorrecto: %s\n", qPrintable(r.ren_art));
+    }
 }
 
 RegistroDiario registro(int continua) {
@@ -340,6 +401,7 @@ void medir(Conexion& c, const char* nombre, int historia, int documentos) {
         entradas(c, base, 1 + 2 * documentos);
         const int continua = base, corridas = base + 1;
         const int ultima = base + 2 * documentos;
+        medir_tomado(c, nombre, h);
         const std::array<double, 3> suelo = suelos(c, documentos);
         // (each run of the documents starts from the same rows: the runs not adjusted, the
         // articles' stock as their lines give it and no average)
