@@ -4,8 +4,9 @@
 // and then H movement lines whose months are balanced (the first stock query after the load
 // builds them), beside its raw SQL floor: per document, its articles' stock at its date and
 // today with their latest priced entry read over the balances and the lines since in one
-// statement, the product's stock before its entry the same way, its headers and lines written,
-// the prices and averages set and its articles' stock and average stored, committed. Then the
+// statement, its headers and lines written, each entry valued (its article's stock before it read
+// the same way, its price and average and its article's average set) and its articles' stock and
+// average stored, committed. Then the
 // same documents posted again with the balances dropped (every line read, as before the balances
 // were read): the rows written must be the same (their md5, MORVEL_BENCH_HUELLA=1). And what a
 // production order's exits took of each of its ten material lines (the order window's lines),
@@ -267,15 +268,16 @@ void suelo_antes_de_movimiento(Conexion& c, const QString& codigo, int almacen, 
 }
 
 // One document's floor, in a transaction that commits: its articles read over the balances, its
-// headers (one per warehouse of `lineas`, or one per line with `cabecera_por_linea`) and lines
-// written, with `producto` the product's stock before its entry read and the entry's price and
-// average and the product's average set, and its articles' stock and average stored.
+// headers (one per warehouse and direction of `lineas`, or one per line with `cabecera_por_linea`)
+// and lines written and its articles' stock and average stored; with `valorar` each entry valued
+// as the program values a production's entry: its article's stock before it read, the line's
+// price and average and the article's average set.
 struct LineaSuelo {
     QString codigo;
     int almacen, signo;
     double cantidad;
 };
-void suelo_documento(Conexion& c, int numero, const std::vector<LineaSuelo>& lineas, bool cabecera_por_linea, const QString& producto) {
+void suelo_documento(Conexion& c, int numero, const std::vector<LineaSuelo>& lineas, bool cabecera_por_linea, bool valorar) {
     Transaccion t(c);
     QStringList marcas, vistos;
     QVariantList codigos;
@@ -288,7 +290,6 @@ void suelo_documento(Conexion& c, int numero, const std::vector<LineaSuelo>& lin
     QHash<QString, double> existencias, costos;
     banco::leer_sobre_saldos(c, kDia, kDia, marcas, codigos, existencias, costos);
     std::vector<std::pair<int, int>> cabeceras;
-    int entrada = 0, linea_entrada = 0;
     for (const LineaSuelo& l : lineas) {
         const auto clave = std::make_pair(l.almacen, l.signo);
         auto i = std::find(cabeceras.begin(), cabeceras.end(), clave);
@@ -305,18 +306,15 @@ void suelo_documento(Conexion& c, int numero, const std::vector<LineaSuelo>& lin
         c.ejecutar(QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_desc_art, mid_cantidad, "
                                   "mid_precio, mid_precio_prom, mid_id_ubicacion) VALUES (?, ?, ?, ?, 'x', ?, ?, ?, ?)"),
                    {mov, l.almacen, l.signo, l.codigo, l.cantidad, costo, costo, l.almacen});
-        if (l.signo == 1 && (producto.isEmpty() || l.codigo == producto) && entrada == 0) {
-            entrada = mov;
-            linea_entrada = int(c.ultimo_id());
-        }
+        const int linea = int(c.ultimo_id());
         existencias[l.codigo] += l.signo * l.cantidad;
         c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = ?, pro_costo = ? WHERE codigo = ?"),
                    {existencias.value(l.codigo), costo, l.codigo});
-    }
-    if (!producto.isEmpty()) {
-        suelo_antes_de_movimiento(c, producto, 1, entrada);
-        c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_precio = ?, mid_precio_prom = ? WHERE mid_id = ?"), {11.0, 11.0, linea_entrada});
-        c.ejecutar(QStringLiteral("UPDATE articulos SET pro_costo = ? WHERE codigo = ?"), {11.0, producto});
+        if (valorar && l.signo == 1) {
+            suelo_antes_de_movimiento(c, l.codigo, l.almacen, mov);
+            c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_precio = ?, mid_precio_prom = ? WHERE mid_id = ?"), {11.0, 11.0, linea});
+            c.ejecutar(QStringLiteral("UPDATE articulos SET pro_costo = ? WHERE codigo = ?"), {11.0, l.codigo});
+        }
     }
     t.confirmar();
 }
@@ -339,17 +337,17 @@ std::array<double, 3> suelos(Conexion& c, int n) {
     for (int i = 0; i < kMateriales; ++i) ajuste.push_back({material(i), 1 + i % 2, -1, double(1 + i % 3)});
     std::array<double, 3> r{};
     int numero = kSuelo;
-    const auto medir = [&](const std::vector<LineaSuelo>& lineas, bool por_linea, const QString& producto) {
+    const auto medir = [&](const std::vector<LineaSuelo>& lineas, bool por_linea, bool valorar) {
         banco::vaciar_registro(c);
         const double ms = banco::medir_ms([&] {
-            for (int k = 0; k < n; ++k, numero += 100) suelo_documento(c, numero, lineas, por_linea, producto);
+            for (int k = 0; k < n; ++k, numero += 100) suelo_documento(c, numero, lineas, por_linea, valorar);
         });
         borrar_suelo(c);
         return ms / n;
     };
-    r[0] = medir(registro, false, {});
-    r[1] = medir(derivados, true, derivado(0));
-    r[2] = medir(ajuste, false, QStringLiteral("PT"));
+    r[0] = medir(registro, false, false);
+    r[1] = medir(derivados, true, true);
+    r[2] = medir(ajuste, false, true);
     return r;
 }
 
