@@ -1,5 +1,5 @@
 // Production postings over the monthly stock balances: a continuous production's daily record, a
-// derived run and a run's adjustment write the same lines, prices, averages and stored stock to
+// derived run, a production by yields and a run's adjustment write the same lines, prices, averages and stored stock to
 // the last bit whether their articles' figures come from the balances and the lines since or from
 // every line; the stock before a movement and what an order's exits took, read the short way,
 // are the figures of the lines' own reads, or are not given.
@@ -19,6 +19,7 @@
 #include "inventory/saldos_inventario.h"
 #include "production/ajuste_produccion.h"
 #include "production/continuous/produccion_continua.h"
+#include "production/derived/produccion_por.h"
 #include "production/formulas.h"
 #include "production/produccion_derivada.h"
 #include "production/produccion_diaria.h"
@@ -210,6 +211,21 @@ private slots:
                             {QStringLiteral("SAL"), QStringLiteral("Sal"), 2, x.b}};
             guardar_produccion_derivados(p);
             QVERIFY(!p.uuid.isEmpty());
+        });
+    }
+
+    void rendimientos_sobre_saldos_como_sobre_lineas_data() { situaciones(); }
+    void rendimientos_sobre_saldos_como_sobre_lineas() {
+        comparar([](const Base& x, double har) {
+            ProduccionPor p;
+            p.fecha = kDia;
+            p.trabajador = 5;
+            p.dpto = 1;
+            p.tarea = 1;
+            p.renglones = {{QStringLiteral("PT"), QStringLiteral("Pan"), x.a, 5, 5, 7}};
+            p.derivados = {{0, 0, QStringLiteral("PT"), QStringLiteral("DER"), QStringLiteral("Afrecho"), 0, 3, x.a, 60},
+                           {0, 0, QStringLiteral("PT"), QStringLiteral("HAR"), QStringLiteral("Harina"), 0, har, x.a, 40}};
+            QVERIFY(guardar_produccion_por(p) > 0);
         });
     }
 
