@@ -1,6 +1,7 @@
 // Production postings over a company's history: a continuous production's daily record of ten
-// materials in two warehouses, a derived run of three derived articles and a run's adjustment of
-// ten materials, each kind posted `documents` times one after another over a history of H/100
+// materials in two warehouses, a derived run of three derived articles, a production by yields
+// of two raw materials into three derived articles and a run's adjustment of ten materials, each
+// kind posted `documents` times one after another over a history of H/100
 // and then H movement lines whose months are balanced (the first stock query after the load
 // builds them), beside its raw SQL floor: per document, its articles' stock at its date and
 // today with their latest priced entry read over the balances and the lines since in one
@@ -27,6 +28,7 @@
 #include "production/ajuste_produccion.h"
 #include "production/orden_produccion.h"
 #include "production/continuous/produccion_continua.h"
+#include "production/derived/produccion_por.h"
 #include "production/produccion_derivada.h"
 #include "production/produccion_diaria.h"
 #include "schema/actualizacion.h"
@@ -234,6 +236,21 @@ ProduccionDiaria derivada() {
     return p;
 }
 
+// Two raw materials (the product and the first material), each split into the three derived ones.
+ProduccionPor por_rendimientos() {
+    ProduccionPor p;
+    p.fecha = kDia;
+    p.trabajador = 1;
+    p.dpto = 1;
+    p.tarea = 1;
+    for (const QString& crudo : {QStringLiteral("PT"), material(0)}) {
+        p.renglones.push_back({crudo, QStringLiteral("x"), 1, 6, 6, 9});
+        for (int i = 0; i < kDerivados; ++i)
+            p.derivados.push_back({0, 0, crudo, derivado(i), QStringLiteral("x"), 0, double(1 + i), 1, 100.0 * (1 + i) / 6});
+    }
+    return p;
+}
+
 AjusteProduccion ajuste(int entrada) {
     AjusteProduccion a;
     a.entrada = entrada;
@@ -325,17 +342,21 @@ void borrar_suelo(Conexion& c) {
     for (const QString& a : articulos()) actualizar_existencia_articulo(a);
 }
 
-// The floors of the three kinds, `n` documents each (ms per document).
-std::array<double, 3> suelos(Conexion& c, int n) {
-    std::vector<LineaSuelo> registro, derivados, ajuste;
+// The floors of the four kinds, `n` documents each (ms per document).
+std::array<double, 4> suelos(Conexion& c, int n) {
+    std::vector<LineaSuelo> registro, derivados, rendimientos, ajuste;
     for (int i = 0; i < kMateriales; ++i) registro.push_back({material(i), 1 + i % 2, -1, double(1 + i % 3)});
     for (int i = 0; i < kDerivados; ++i) {
         derivados.push_back({QStringLiteral("PT"), 1, -1, double(1 + i)});
         derivados.push_back({derivado(i), 1, 1, double(1 + i)});
     }
+    for (const QString& crudo : {QStringLiteral("PT"), material(0)}) {
+        rendimientos.push_back({crudo, 1, -1, 6.0});
+        for (int i = 0; i < kDerivados; ++i) rendimientos.push_back({derivado(i), 1, 1, double(1 + i)});
+    }
     ajuste.push_back({QStringLiteral("PT"), 1, 1, 20.0});
     for (int i = 0; i < kMateriales; ++i) ajuste.push_back({material(i), 1 + i % 2, -1, double(1 + i % 3)});
-    std::array<double, 3> r{};
+    std::array<double, 4> r{};
     int numero = kSuelo;
     const auto medir = [&](const std::vector<LineaSuelo>& lineas, bool por_linea, bool valorar) {
         banco::vaciar_registro(c);
@@ -347,13 +368,14 @@ std::array<double, 3> suelos(Conexion& c, int n) {
     };
     r[0] = medir(registro, false, false);
     r[1] = medir(derivados, true, true);
-    r[2] = medir(ajuste, false, true);
+    r[2] = medir(rendimientos, true, false);
+    r[3] = medir(ajuste, false, true);
     return r;
 }
 
-// The three kinds posted `n` times each (ms per document), numbered runs from `corridas` on.
-std::array<double, 3> programa(Conexion& c, int n, int continua, int corridas) {
-    std::array<double, 3> r{};
+// The four kinds posted `n` times each (ms per document), numbered runs from `corridas` on.
+std::array<double, 4> programa(Conexion& c, int n, int continua, int corridas) {
+    std::array<double, 4> r{};
     banco::vaciar_registro(c);
     r[0] = banco::medir_ms([&] {
                for (int k = 0; k < n; ++k) {
@@ -370,6 +392,13 @@ std::array<double, 3> programa(Conexion& c, int n, int continua, int corridas) {
            }) / n;
     banco::vaciar_registro(c);
     r[2] = banco::medir_ms([&] {
+               for (int k = 0; k < n; ++k) {
+                   ProduccionPor p = por_rendimientos();
+                   guardar_produccion_por(p);
+               }
+           }) / n;
+    banco::vaciar_registro(c);
+    r[3] = banco::medir_ms([&] {
                for (int k = 0; k < n; ++k) {
                    AjusteProduccion a = ajuste(corridas + k);
                    guardar_ajuste_produccion(a);
@@ -400,7 +429,7 @@ void medir(Conexion& c, const char* nombre, int historia, int documentos) {
         const int continua = base, corridas = base + 1;
         const int ultima = base + 2 * documentos;
         medir_tomado(c, nombre, h);
-        const std::array<double, 3> suelo = suelos(c, documentos);
+        const std::array<double, 4> suelo = suelos(c, documentos);
         // (each run of the documents starts from the same rows: the runs not adjusted, the
         // articles' stock as their lines give it and no average)
         const auto desde_el_principio = [&] {
@@ -412,10 +441,10 @@ void medir(Conexion& c, const char* nombre, int historia, int documentos) {
             LoteMovimientos::olvidar();
         };
         desde_el_principio();
-        const std::array<double, 3> sobre_saldos = programa(c, documentos, continua, corridas);
+        const std::array<double, 4> sobre_saldos = programa(c, documentos, continua, corridas);
         const char* que[] = {"registro diario de una producción continua, 10 materiales", "producción de derivados, 3 derivados",
-                             "ajuste de una corrida, 10 materiales"};
-        for (int k = 0; k < 3; ++k) {
+                             "producción por rendimientos, 2 materias primas en 3 derivados", "ajuste de una corrida, 10 materiales"};
+        for (int k = 0; k < 4; ++k) {
             banco::imprimir(nombre, qPrintable(QStringLiteral("%1, sobre %2 renglones (por documento)").arg(QString::fromUtf8(que[k])).arg(h)),
                             sobre_saldos[size_t(k)]);
             banco::imprimir_suelo(nombre, suelo[size_t(k)]);
@@ -424,8 +453,8 @@ void medir(Conexion& c, const char* nombre, int historia, int documentos) {
         // the same documents with the balances dropped: every line read
         desde_el_principio();
         descartar_saldos_inventario();
-        const std::array<double, 3> lineas = programa(c, documentos, continua, corridas);
-        for (int k = 0; k < 3; ++k)
+        const std::array<double, 4> lineas = programa(c, documentos, continua, corridas);
+        for (int k = 0; k < 4; ++k)
             banco::imprimir(nombre, qPrintable(QStringLiteral("    %1 sin los saldos: todas las líneas").arg(k + 1)), lineas[size_t(k)]);
         huellas(c, nombre, ultima);
     }
