@@ -516,6 +516,55 @@ std::map<int, double> existencias_de_renglones(const QString& renglones, const Q
     return r;
 }
 
+std::map<int, double> existencias_de_renglones_de_orden(const QString& renglones, const QString& id, const QString& articulo,
+                                                       const QString& condicion, const QVariantList& valores, const QDate& fecha,
+                                                       int mi_nro_op) {
+    if (mi_nro_op <= 0) return existencias_de_renglones(renglones, id, articulo, condicion, valores, fecha, mi_nro_op);
+    try {
+        Alcance a;
+        a.sede = sesion().usuario_sede;
+        QVariantList v;
+        const QString sql = consulta_existencia(QString(), fecha, 0, 0, {}, mi_nro_op, 0, QStringLiteral("mid_cantidad"), a, v);
+        const QString del_articulo = QStringLiteral(" WHERE d.mid_cod_art = ? AND ");
+        const qsizetype donde = sql.indexOf(del_articulo);
+        if (donde < 0 || v.isEmpty() || !sql.contains(QStringLiteral(" INNER JOIN alm_art c ")))
+            throw ErrorBD(QStringLiteral("Consulta de existencia no prevista"), sql);
+        v.removeFirst();
+        // (the order's headers lead, each line by its header's key, its warehouse and location by
+        // theirs; the order's lines summed by article, then each of `renglones` takes its article's)
+        const QString junta = conexion().es_sqlite() ? QStringLiteral(" CROSS JOIN ") : QStringLiteral(" STRAIGHT_JOIN ");
+        const QString grupo = QStringLiteral("r.") + id;
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT ") + grupo +
+                     QStringLiteral(" AS renglon, x.cantidad, x.fracc, x.movido FROM ") + renglones +
+                     QStringLiteral(" INNER JOIN (SELECT d.mid_cod_art AS articulo, SUM(e.mi_tipo_mov * d.mid_cantidad) AS cantidad, "
+                                    "SUM(CASE WHEN d.mid_cantidad <> FLOOR(d.mid_cantidad) THEN 1 ELSE 0 END) AS fracc, "
+                                    "SUM(ABS(e.mi_tipo_mov * d.mid_cantidad)) AS movido FROM enc_mov_inv e") +
+                     junta +
+                     QStringLiteral("det_mov_inv d ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm AND d.mid_tipo_mov = e.mi_tipo_mov") +
+                     junta + QStringLiteral("alm_art c ON c.id_alm = e.mi_cod_alm") + junta +
+                     QStringLiteral("ubicacion u ON u.id_ubicacion = d.mid_id_ubicacion WHERE e.mi_nro_op = ? AND ") +
+                     sql.mid(donde + del_articulo.size()) + QStringLiteral(" GROUP BY d.mid_cod_art) x ON x.articulo = r.") + articulo +
+                     QStringLiteral(" WHERE ") + condicion,
+                 QVariantList{mi_nro_op} + v + valores);
+        // Each line's sum is the figure of the read by article when every line it adds is whole and
+        // they move far below 2^53 (any order of addition then gives it); otherwise that read.
+        std::map<int, double> r;
+        bool enteras = true;
+        double movido = 0;
+        for (; !rs.eof(); rs.siguiente()) {
+            if (a_doble(rs.campo(QStringLiteral("fracc"))) != 0) enteras = false;
+            movido = std::max(movido, std::fabs(a_doble(rs.campo(QStringLiteral("movido")))));
+            r[rs.entero(QStringLiteral("renglon"))] = a_doble(rs.campo(QStringLiteral("cantidad")));
+        }
+        // (2^53 is about 9.007e15: below 1e15 every partial sum of whole quantities is exact)
+        if (enteras && movido < 1e15) return r;
+    } catch (const ErrorBD&) {
+        // (the read by article decides, and shows its own failure)
+    }
+    return existencias_de_renglones(renglones, id, articulo, condicion, valores, fecha, mi_nro_op);
+}
+
 QString consulta_existencia_total(const QString& mid_cod_art, const QDate& fecha, QVariantList& valores, const QString& base) {
     Alcance a;
     a.base = base;
@@ -1170,6 +1219,100 @@ ExistenciasYEntradas existencias_y_ultimas_entradas(const QStringList& codigos, 
 std::optional<ExistenciasDosFechasYEntradas> existencias_a_dos_fechas_sobre_saldos(const QStringList& codigos, const QDate& fecha,
                                                                                  const QDate& otra) {
     return dos_fechas_sobre_saldos(codigos, fecha, otra);
+}
+
+namespace {
+
+std::optional<double> antes_de_movimiento_sobre_saldos(const QString& codigo, const QDate& fecha, int almacen, int mi_id,
+                                                       bool mirar_siempre) {
+    Conexion& cx = conexion();
+    const bool lite = cx.es_sqlite();
+    if (!fecha.isValid()) return std::nullopt;
+    const bool mirar = mirar_siempre || !disparadores_vigentes(cx);
+    const CoberturaSaldos cob = saldos_inventario_construidos(fecha, false);
+    if (cob.meses <= 0) return std::nullopt;
+    QVariantList v;
+    const QString del_almacen = almacen > 0 ? QStringLiteral(" AND s.si_cod_alm = ?") : QString();
+    v << codigo << cob.inicio << cob.corte;
+    if (almacen > 0) v << almacen;
+    // (the lines since the cut reached from the headers of those days, each by its header's key)
+    const QString junta = lite ? QStringLiteral(" CROSS JOIN ") : QStringLiteral(" STRAIGHT_JOIN ");
+    v << cob.corte;
+    const QString hasta = condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), fecha, v);
+    v << codigo;
+    if (almacen > 0) v << almacen;
+    QString vigentes = QStringLiteral("1");
+    if (mirar) vigentes = QStringLiteral("(%1) = %2").arg(consulta_disparadores_saldos(cx)).arg(cantidad_disparadores_saldos());
+    v << cob.inicio << cob.inicio << cob.corte;
+    // (the day's lines after the movement, taken off as the lines' own read takes them)
+    const QString dia = condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("="), fecha, v);
+    if (mi_id > 0) v << mi_id;
+    v << codigo;
+    if (almacen > 0) v << almacen;
+    const QString sql =
+        QStringLiteral("SELECT 0 AS t, SUM(s.si_cantidad), SUM(s.si_fraccionarias), SUM(s.si_movido), "
+                       "SUM(CASE WHEN s.si_fraccionarias IS NULL OR s.si_movido IS NULL THEN 1 ELSE 0 END) FROM saldo_inv s "
+                       "INNER JOIN ubicacion u ON u.id_ubicacion = s.si_id_ubicacion WHERE s.si_cod_art = ? AND s.si_desde >= ? "
+                       "AND s.si_desde < ? AND s.si_confirmado <> 0") +
+        del_almacen +
+        QStringLiteral(" UNION ALL SELECT 0, SUM(e.mi_tipo_mov * d.mid_cantidad), "
+                       "SUM(CASE WHEN d.mid_cantidad <> FLOOR(d.mid_cantidad) THEN 1 ELSE 0 END), SUM(ABS(e.mi_tipo_mov * d.mid_cantidad)), 0 "
+                       "FROM enc_mov_inv e") +
+        junta +
+        QStringLiteral("det_mov_inv d ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm AND d.mid_tipo_mov = e.mi_tipo_mov") + junta +
+        QStringLiteral("ubicacion u ON u.id_ubicacion = d.mid_id_ubicacion WHERE e.mi_fecha >= ? AND ") + hasta +
+        QStringLiteral(" AND d.mid_cod_art = ? AND e.mi_confirmado <> 0") + (almacen > 0 ? QStringLiteral(" AND e.mi_cod_alm = ?") : QString()) +
+        QStringLiteral(" UNION ALL SELECT 1, COUNT(*), CASE WHEN %1 AND NOT EXISTS (SELECT 1 FROM enc_mov_inv WHERE mi_fecha < ?) THEN 1 "
+                       "ELSE 0 END, NULL, NULL FROM saldo_inv_periodo WHERE sip_desde >= ? AND sip_desde < ?")
+            .arg(vigentes) +
+        QStringLiteral(" UNION ALL SELECT 3, SUM(e.mi_tipo_mov * d.mid_cantidad), "
+                       "SUM(CASE WHEN d.mid_cantidad <> FLOOR(d.mid_cantidad) THEN 1 ELSE 0 END), SUM(ABS(e.mi_tipo_mov * d.mid_cantidad)), 0 "
+                       "FROM enc_mov_inv e") +
+        junta +
+        QStringLiteral("det_mov_inv d ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm AND d.mid_tipo_mov = e.mi_tipo_mov") + junta +
+        QStringLiteral("ubicacion u ON u.id_ubicacion = d.mid_id_ubicacion WHERE ") + dia +
+        (mi_id > 0 ? QStringLiteral(" AND e.mi_id > ?") : QString()) + QStringLiteral(" AND d.mid_cod_art = ? AND e.mi_confirmado <> 0") +
+        (almacen > 0 ? QStringLiteral(" AND e.mi_cod_alm = ?") : QString()) +
+        (lite ? QStringLiteral(" UNION ALL SELECT 2, (SELECT schema_version FROM pragma_schema_version), NULL, NULL, NULL") : QString());
+    double q = 0, del_dia = 0, movido = 0;
+    bool contado = false, enteras = true;
+    qint64 version = -1;
+    try {
+        Recordset rs;
+        rs.abrir(sql, v);
+        // (columns by position: kind, then the sum, fractional lines, quantity moved and balances
+        // without those figures; or the months and whether they can be used; or the schema's version)
+        for (; !rs.eof(); rs.siguiente()) {
+            const int t = a_entero(rs.campo(0));
+            if (t == 1) {
+                if (a_entero(rs.campo(1)) != cob.meses || a_entero(rs.campo(2)) != 1) return std::nullopt;
+                contado = true;
+            } else if (t == 2) {
+                version = static_cast<qint64>(a_doble(rs.campo(1)));
+            } else {
+                if (a_entero(rs.campo(4)) != 0 || a_doble(rs.campo(2)) != 0) enteras = false;
+                movido += std::fabs(a_doble(rs.campo(3)));
+                (t == 3 ? del_dia : q) += a_doble(rs.campo(1));
+            }
+        }
+    } catch (const ErrorBD&) {
+        return std::nullopt;
+    }
+    if (!contado || !sumas_exactas(enteras, movido)) return std::nullopt;
+    // (SQLite: a schema changed since the triggers were seen, by any connection, looks at them again)
+    if (lite && !mirar && version != disparadores_vistos.version) return antes_de_movimiento_sobre_saldos(codigo, fecha, almacen, mi_id, true);
+    if (mirar) {
+        disparadores_vistos.marca = cx.marca_esquema();
+        disparadores_vistos.version = lite ? version : -1;
+        disparadores_vistos.visto.start();
+    }
+    return q - del_dia;
+}
+
+}  // namespace
+
+std::optional<double> existencia_antes_de_movimiento_sobre_saldos(const QString& codigo, const QDate& fecha, int almacen, int mi_id) {
+    return antes_de_movimiento_sobre_saldos(codigo, fecha, almacen, mi_id, false);
 }
 
 ExistenciasDosFechasYEntradas existencias_a_dos_fechas_y_ultimas_entradas(const QStringList& codigos, const QDate& fecha,

@@ -79,6 +79,14 @@ bool cantidad_excede_existencia(double cantidad, double existencia);
 std::map<int, double> existencias_de_renglones(const QString& renglones, const QString& id, const QString& articulo,
                                                const QString& condicion, const QVariantList& valores, const QDate& fecha,
                                                int mi_nro_op);
+// The figures of existencias_de_renglones for one production order (mi_nro_op > 0), the order's
+// movement lines reached from its headers through the index by order instead of every line of
+// each article, when that gives the very same sums: every line each sum adds is whole and moves
+// far below 2^53 (any order of addition then gives the figure of the read by article). Otherwise,
+// and when that read fails, existencias_de_renglones.
+std::map<int, double> existencias_de_renglones_de_orden(const QString& renglones, const QString& id, const QString& articulo,
+                                                       const QString& condicion, const QVariantList& valores, const QDate& fecha,
+                                                       int mi_nro_op);
 // The company's whole stock of the article at the date, whatever the user's branch: the figure
 // that is stored in articulos.existencia and from which averages are computed. Errors reach the
 // caller (ErrorBD).
@@ -169,6 +177,17 @@ std::optional<ExistenciasDosFechasYEntradas> existencias_a_dos_fechas_sobre_sald
 std::optional<double> existencia_almacen_antes_sobre_saldos(const QString& codigo, const QDate& fecha, int almacen, int mi_id,
                                                           const QString& otra = {}, const QVariantList& valores_otra = {},
                                                           QVariant* leida = nullptr);
+// The stock of the article counted up to movement `mi_id` as a production cost counts it (every
+// line of a header whose mi_confirmado is not 0 and whose location exists, in warehouse `almacen`
+// when > 0, dated before `fecha`, and those of that day up to the movement: all of them but
+// those of headers numbered above mi_id; with mi_id 0 none of the day's), read over the monthly
+// balances built and the lines since their cut, reached from the headers of those days, so that
+// it does not grow with the article's history. Given only when it is the very figure of the
+// lines' two sums: every counted balance knows its lines are whole, every line read is whole and
+// the stock moved stays far below 2^53; the months built, their triggers and the lack of any
+// movement before the first month are checked in the same statement. nullopt otherwise (the
+// caller sums the lines).
+std::optional<double> existencia_antes_de_movimiento_sobre_saldos(const QString& codigo, const QDate& fecha, int almacen, int mi_id);
 // The stock by day of several articles up to `hasta` (as existencias_totales_por_dia_articulos)
 // and every priced entry of each (as the cost lookup finds them, of any date), in one pass over
 // their lines with the sums made here (SQLite: each article by its own index). A day's sum is the

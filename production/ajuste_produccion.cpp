@@ -97,6 +97,20 @@ int guardar_ajuste_produccion(AjusteProduccion& a) {
             const QVariant cod_pre = rs.campo(QStringLiteral("cod_pre"));
             rs.cerrar();
 
+            double cantidad = 0;
+            for (const MaterialAjuste& m : a.materiales)
+                if (!m.codigo.trimmed().isEmpty()) cantidad += m.cantidad;
+            if (a.cantidad_producto) cantidad = *a.cantidad_producto;
+            // The adjustment is one run of the stock engine: what its lines read of their articles
+            // is read for all of them at once (over the monthly balances when they give it).
+            LoteMovimientos lote(true);
+            {
+                std::vector<std::pair<QString, double>> lineas{{producto, cantidad}};
+                for (const MaterialAjuste& m : a.materiales)
+                    if (!m.codigo.trimmed().isEmpty()) lineas.emplace_back(m.codigo, m.cantidad);
+                LoteMovimientos::leer_para_lineas(lineas, a.fecha);
+            }
+
             t.movimiento_inventario_id = 0;
             t.almacen_actual = a.almacen;
             t.movimiento_signo = 1;
@@ -107,10 +121,6 @@ int guardar_ajuste_produccion(AjusteProduccion& a) {
                        {hora_movimiento_sql(a.hora_inicio), hora_movimiento_sql(a.hora_fin),
                         a.fecha_fin.isValid() ? QVariant(a.fecha_fin) : QVariant(), entrada, a.almacen});
 
-            double cantidad = 0;
-            for (const MaterialAjuste& m : a.materiales)
-                if (!m.codigo.trimmed().isEmpty()) cantidad += m.cantidad;
-            if (a.cantidad_producto) cantidad = *a.cantidad_producto;
             RenglonMovimiento r;
             r.mid_cod_art = producto;
             r.mid_desc_art = descripcion;
@@ -139,7 +149,7 @@ int guardar_ajuste_produccion(AjusteProduccion& a) {
                 guardar_encabezado_movimiento(e);
                 for (const MaterialAjuste& m : a.materiales) {
                     if (m.codigo.trimmed().isEmpty() || m.almacen != almacen) continue;
-                    const double u = costo_promedio_anterior(m.codigo, a.fecha, 0, 0, 0, false, 0);
+                    const double u = LoteMovimientos::costo_anterior(m.codigo, a.fecha);
                     costo += u * m.cantidad;
                     RenglonMovimiento l;
                     l.mid_cod_art = m.codigo;
@@ -157,14 +167,16 @@ int guardar_ajuste_produccion(AjusteProduccion& a) {
 
             // The product valued like a run's: the materials over the quantity, averaged with
             // the stock held before.
-            double existencia = existencia_antes_de_movimiento(producto, a.fecha, a.almacen, 0, {}, 0, entrada) - cantidad;
+            double existencia = existencia_antes_de_movimiento_en_almacen(producto, a.fecha, a.almacen, entrada) - cantidad;
             if (existencia < 0) existencia = 0;
-            const double previo = costo_promedio_anterior(producto, a.fecha, cantidad, costo, entrada, false, 0);
+            const double previo = LoteMovimientos::costo_anterior(producto, a.fecha, costo, cantidad, entrada);
             const double precio = cantidad != 0 ? costo / cantidad : 0.0;
             const double promedio = cantidad + existencia > 0 ? (existencia * previo + costo) / (cantidad + existencia) : previo;
             c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_precio = ?, mid_precio_prom = ? WHERE mid_id = ?"),
                        {precio, promedio, linea});
             c.ejecutar(QStringLiteral("UPDATE articulos SET pro_costo = ? WHERE codigo = ?"), {promedio, producto});
+            // (the product line's price and average changed behind the line writer)
+            LoteMovimientos::olvidar(producto);
             traspaso_produccion().produccion_orden_id = linea;
             c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_id_ra = ? WHERE mi_id = ? AND mi_cod_alm = ? AND mi_tipo_mov = 1"),
                        {entrada, a.entrada, a.almacen});

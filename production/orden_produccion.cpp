@@ -123,7 +123,7 @@ std::vector<RenglonOrden> renglones_orden(int op_id) {
     rs.cerrar();
     const QDate hoy = QDate::currentDate();
     // (what the order moved of every line's article, in one read)
-    const std::map<int, double> usado = existencias_de_renglones(QStringLiteral("ren_op r"), QStringLiteral("ren_id"), QStringLiteral("ren_art"),
+    const std::map<int, double> usado = existencias_de_renglones_de_orden(QStringLiteral("ren_op r"), QStringLiteral("ren_id"), QStringLiteral("ren_art"),
                                                                  QStringLiteral("r.ren_op = ?"), {op_id}, hoy, op_id);
     for (RenglonOrden& r : lista) {
         const auto u = usado.find(r.ren_id);

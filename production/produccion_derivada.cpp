@@ -187,15 +187,34 @@ void guardar_produccion_derivados(ProduccionDiaria& p) {
                 total += q.materiales[i].cantidad;
                 ultima = i;
             }
-        const double promedio_principal = costo_promedio_anterior(q.codigo, q.fecha, 0, 0, 0, false, 0);
-        double repartido = 0;
+        // The share of the main article of each derived one; the last one takes what the rounding left.
+        std::vector<double> partes(q.materiales.size(), 0.0);
+        {
+            double repartido = 0;
+            for (int i = 0; i < int(q.materiales.size()); ++i) {
+                if (q.materiales[i].cantidad <= 0) continue;
+                partes[size_t(i)] = i == ultima ? redondear(q.producido - repartido, 2) : redondear(q.producido * q.materiales[i].cantidad / total, 2);
+                repartido += partes[size_t(i)];
+            }
+        }
+        // The run is one run of the stock engine: what its lines read of their articles is read
+        // for all of them at once (over the monthly balances when they give it), not by each line.
+        LoteMovimientos lote(true);
+        {
+            std::vector<std::pair<QString, double>> lineas;
+            for (size_t i = 0; i < q.materiales.size(); ++i)
+                if (q.materiales[i].cantidad > 0) {
+                    lineas.emplace_back(q.codigo, partes[i]);
+                    lineas.emplace_back(q.materiales[i].codigo, q.materiales[i].cantidad);
+                }
+            LoteMovimientos::leer_para_lineas(lineas, q.fecha);
+        }
+        const double promedio_principal = LoteMovimientos::costo_anterior(q.codigo, q.fecha);
         int primera_entrada = 0, almacen_primera = 0;
         for (int i = 0; i < int(q.materiales.size()); ++i) {
             MaterialProduccion& m = q.materiales[i];
             if (m.cantidad <= 0) continue;
-            // The share of the main article; the last one takes what the rounding left.
-            const double parte = i == ultima ? redondear(q.producido - repartido, 2) : redondear(q.producido * m.cantidad / total, 2);
-            repartido += parte;
+            const double parte = partes[size_t(i)];
             d.comentario_salida = !propio.isEmpty() ? propio
                                   : q.op_id > 0 ? QStringLiteral("Producción asociada a la orden número ") + QString::number(q.op_id)
                                                 : QStringLiteral("Producción diaria de ") + m.descripcion;
@@ -225,9 +244,9 @@ void guardar_produccion_derivados(ProduccionDiaria& p) {
 
             // The entry carries the cost of its share plus its own indirect costs.
             double costo = promedio_principal * parte;
-            double existencia = existencia_antes_de_movimiento(m.codigo, q.fecha, m.almacen, 0, {}, 0, m.mi_id) - m.cantidad;
+            double existencia = existencia_antes_de_movimiento_en_almacen(m.codigo, q.fecha, m.almacen, m.mi_id) - m.cantidad;
             if (existencia < 0) existencia = 0;
-            const double previo = costo_promedio_anterior(m.codigo, q.fecha, q.cantidad_real, costo, s.mi_id, false, 0);
+            const double previo = LoteMovimientos::costo_anterior(m.codigo, q.fecha, costo, q.cantidad_real, s.mi_id);
             traspaso_produccion().produccion_orden_id = m.mid_id;
             costo += total_costos_indirectos_renglon();
             const double promedio = (existencia * previo + costo) / (m.cantidad + existencia);
@@ -235,6 +254,8 @@ void guardar_produccion_derivados(ProduccionDiaria& p) {
                        {costo / m.cantidad, promedio, m.mid_id});
             // The line writer averaged the entry at price 0: the article takes the run's average.
             c.ejecutar(QStringLiteral("UPDATE articulos SET pro_costo = ? WHERE codigo = ?"), {promedio, m.codigo});
+            // (the entry's price and average changed behind the line writer: its article is read again)
+            LoteMovimientos::olvidar(m.codigo);
         }
 
         // The operators stay with the run's first entry, the movement the form shows.

@@ -256,6 +256,15 @@ double existencia_antes_de_movimiento(const QString& codigo, const QDate& fecha,
     }
 }
 
+double existencia_antes_de_movimiento_en_almacen(const QString& codigo, const QDate& fecha, int almacen, int mi_id) {
+    try {
+        if (const std::optional<double> s = existencia_antes_de_movimiento_sobre_saldos(codigo, fecha, almacen, mi_id)) return *s;
+    } catch (const ErrorBD&) {
+        // (the lines decide)
+    }
+    return existencia_antes_de_movimiento(codigo, fecha, almacen, 0, {}, 0, mi_id);
+}
+
 double total_costos_indirectos_renglon() {
     return a_doble(primer_valor(kCostosIndirectos, {traspaso_produccion().produccion_orden_id}));
 }

@@ -88,7 +88,7 @@ CostosContinua costos_produccion_continua(int mi_id, int almacen) {
 
 double actualizar_costo_continua(int mi_id, int almacen, const QString& articulo, const QDate& fecha, double cantidad,
                                  double costo_nuevo) {
-    double s = existencia_antes_de_movimiento(articulo, fecha, almacen, 0, {}, 0, mi_id) - cantidad;
+    double s = existencia_antes_de_movimiento_en_almacen(articulo, fecha, almacen, mi_id) - cantidad;
     const double p = costo_promedio_anterior(articulo, fecha, cantidad, costo_nuevo, mi_id, false, 0);
     if (s < 0) s = 0;
     const CostosContinua c = costos_produccion_continua(mi_id, almacen);
@@ -217,7 +217,7 @@ std::vector<int> guardar_registro_diario(RegistroDiario& r) {
             l.cantidad = x.cantidad;
             l.mid_cant_pre = x.planificado;
             l.mid_merma = x.merma ? -1 : 0;
-            l.precio = costo_promedio_anterior(l.mid_cod_art, q.fecha, 0, 0, 0, false, 0);
+            l.precio = LoteMovimientos::costo_anterior(l.mid_cod_art, q.fecha);
             l.id_ubicacion = ubicacion_de_uso(x.almacen, UsoUbicacion::CompraOProduccion);
             if (l.id_ubicacion <= 0) l.id_ubicacion = ubicacion_de_uso(x.almacen, UsoUbicacion::Venta);
             l.exigir_ubicacion = true;
@@ -225,6 +225,15 @@ std::vector<int> guardar_registro_diario(RegistroDiario& r) {
             l.mid_tipo_mov = -1;
             return l;
         };
+        // The record is a run of its own: what its new lines read of their articles is read for
+        // all of them at once (over the monthly balances when they give it), not by each line.
+        LoteMovimientos lote(true);
+        {
+            std::vector<std::pair<QString, double>> nuevas;
+            for (const ComponenteDiario& x : q.componentes)
+                if (!x.codigo.trimmed().isEmpty() && x.mid_id == 0) nuevas.emplace_back(x.codigo.trimmed(), x.cantidad);
+            LoteMovimientos::leer_para_lineas(nuevas, q.fecha);
+        }
         std::vector<int> almacenes;
         for (const ComponenteDiario& x : q.componentes) {
             if (x.codigo.trimmed().isEmpty()) continue;

@@ -12,6 +12,7 @@
 #include "core/sesion.h"
 #include "core/valores.h"
 #include "inventory/existencia_fecha.h"
+#include "inventory/movimientos.h"
 #include "inventory/movimientos_manuales.h"
 #include "production/produccion_derivada.h"
 #include "production/produccion_diaria.h"
@@ -211,6 +212,19 @@ int guardar_produccion_por(ProduccionPor& p) {
         const QVariant cod_pre = valor_consulta(QStringLiteral("SELECT a.cod_pre FROM orden_prod o INNER JOIN articulos a "
                                                                "ON a.codigo = o.op_art WHERE o.op_id = ?"),
                                                 {nro});
+        // The production is one run of the stock engine: what its lines read of their articles
+        // is read for all of them at once (over the monthly balances when they give it).
+        LoteMovimientos lote(true);
+        {
+            std::vector<std::pair<QString, double>> lineas;
+            for (const RenglonPor& r : q.renglones) {
+                if (r.codigo.isEmpty()) continue;
+                lineas.emplace_back(r.codigo, r.kg);
+                for (const DerivadoPor& x : q.derivados)
+                    if (x.rd_codigo_padre == r.codigo) lineas.emplace_back(x.rd_codigo, x.rd_cantidad);
+            }
+            LoteMovimientos::leer_para_lineas(lineas, q.fecha);
+        }
         int ultimo_mov = 0, ultimo_alm = 0;
         for (RenglonPor& r : q.renglones) {
             if (r.codigo.isEmpty()) continue;

@@ -1,0 +1,475 @@
+// Production postings over a company's history: a continuous production's daily record of ten
+// materials in two warehouses, a derived run of three derived articles, a production by yields
+// of two raw materials into three derived articles and a run's adjustment of ten materials, each
+// kind posted `documents` times one after another over a history of H/100
+// and then H movement lines whose months are balanced (the first stock query after the load
+// builds them), beside its raw SQL floor: per document, its articles' stock at its date and
+// today with their latest priced entry read over the balances and the lines since in one
+// statement, its headers and lines written, each entry valued (its article's stock before it read
+// the same way, its price and average and its article's average set) and its articles' stock and
+// average stored, committed. Then the
+// same documents posted again with the balances dropped (every line read, as before the balances
+// were read): the rows written must be the same (their md5, MORVEL_BENCH_HUELLA=1). And what a
+// production order's exits took of each of its ten material lines (the order window's lines),
+// over the same histories, beside its floor and the former read through each material's lines.
+//   bench_documentos_produccion [history lines] [documents]   (default 100000 20)
+//   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
+#include "banco.h"
+#include "suelo_saldos.h"
+#include "core/entorno.h"
+#include "core/sesion.h"
+#include "core/ui/interfaz.h"
+#include "core/valores.h"
+#include "core/db/recordset.h"
+#include "inventory/existencia_fecha.h"
+#include "inventory/movimientos.h"
+#include "inventory/movimientos_manuales.h"
+#include "inventory/saldos_inventario.h"
+#include "production/ajuste_produccion.h"
+#include "production/orden_produccion.h"
+#include "production/continuous/produccion_continua.h"
+#include "production/derived/produccion_por.h"
+#include "production/produccion_derivada.h"
+#include "production/produccion_diaria.h"
+#include "schema/actualizacion.h"
+#include "schema/crear_empresa.h"
+
+#include <QApplication>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+using namespace morvel;
+
+namespace {
+
+const QDate kDia(2026, 5, 20);
+constexpr int kMateriales = 10;
+constexpr int kDerivados = 3;
+// (the floors' rows are numbered from here, and deleted after each floor)
+constexpr int kSuelo = 900000;
+
+class InterfazBanco : public InterfazQt {
+public:
+    void mensaje(TipoMensaje, const QString&, const QString& texto) override { std::fprintf(stderr, "%s\n", qPrintable(texto)); }
+    Respuesta pregunta(const QString&, const QString&, bool, bool) override { return Respuesta::Si; }
+};
+
+QString material(int i) { return QStringLiteral("M%1").arg(i); }
+QString derivado(int i) { return QStringLiteral("D%1").arg(i); }
+// The articles of the history: the product, the materials and the derived ones.
+QStringList articulos() {
+    QStringList r{QStringLiteral("PT")};
+    for (int i = 0; i < kMateriales; ++i) r << material(i);
+    for (int i = 0; i < kDerivados; ++i) r << derivado(i);
+    return r;
+}
+
+void preparar(Conexion& c) {
+    crear_estructura_empresa(c);
+    actualizar_esquema_inicio(c);
+    sesion().fijar(c.backend());
+    Sesion& s = sesion();
+    s.usuario_login = s.usuario_nombre = QStringLiteral("CONTABLE");
+    s.usuario_tipo_codigo = QStringLiteral("V;000000000");
+    instalar_motor_inventario();
+    Transaccion t(c);
+    for (int a = 1; a <= 2; ++a) {
+        c.ejecutar(QStringLiteral("INSERT INTO alm_art (id_alm, desc_alm) VALUES (?, ?)"), {a, a == 1 ? QStringLiteral("Planta") : QStringLiteral("Depósito")});
+        c.ejecutar(QStringLiteral("INSERT INTO ubicacion (id_ubicacion, pasillo, estante, repisa, descripcion, venta, compra, produccion, "
+                                  "id_almacen) VALUES (?, '01', '01', '01', 'Principal', -1, -1, 0, ?)"),
+                   {a, a});
+    }
+    c.ejecutar(QStringLiteral("INSERT INTO trabajador (id_trabajador, nombre, apellido) VALUES (1, 'Ana', 'Paz')"));
+    c.ejecutar(QStringLiteral("INSERT INTO unidad (uni_id, uni_des) VALUES (1, 'KG')"));
+    c.ejecutar(QStringLiteral("INSERT INTO maquinaria (maq_id, maq_cod, maq_des, maq_car) VALUES (1, 'M1', 'Mezcladora', '')"));
+    int id = 1;
+    for (const QString& a : articulos())
+        c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoart, precio, id, cod_alm, cod_uni) VALUES (?, ?, 'Inventario', 10, ?, 1, 1)"),
+                   {a, QStringLiteral("Artículo ") + a, id++});
+    c.ejecutar(QStringLiteral("INSERT INTO enccomponente (enc_id, enc_art, enc_maq, enc_cant, enc_uni, enc_hora, enc_min, enc_obser, "
+                              "enc_lote, enc_batch, enc_total, enc_alm, enc_der) VALUES (1, 'PT', 1, 10, 1, 1, 0, 'Receta', 1, 0, 10, 0, 0)"));
+    for (int i = 0; i < kMateriales; ++i)
+        c.ejecutar(QStringLiteral("INSERT INTO rencomponente (ren_com, ren_art, ren_des, ren_uni, ren_cant) VALUES (1, ?, 'x', 1, 1)"),
+                   {material(i)});
+    // The order whose material lines the window shows.
+    c.ejecutar(QStringLiteral("INSERT INTO orden_prod (op_id, op_seg, op_fecha, op_fin, op_hora, op_tipo, op_cant, op_batch, op_trab, "
+                              "op_alm, op_obser, op_art, op_status, op_esbatch) VALUES (1, 1, ?, ?, '08:00:00', 'OP', 100, 1, 1, 1, '', "
+                              "'PT', 'PENDIENTE', 0)"),
+               {kDia, kDia});
+    for (int i = 0; i < kMateriales; ++i)
+        c.ejecutar(QStringLiteral("INSERT INTO ren_op (ren_op, ren_art, ren_des, ren_uni, ren_cant, ren_cant_com, enc_cant) VALUES (1, ?, 'x', 1, 10, 1, 1)"),
+                   {material(i)});
+    t.confirmar();
+}
+
+// A history of `lineas` movement lines of the documents' articles, written directly: entries and
+// exits of whole quantities in both warehouses spread over the 30 months before the documents'
+// month, 10 lines a movement, numbered from 1; then the months balanced by the first stock query.
+void cargar_historia(Conexion& c, int lineas) {
+    c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv"));
+    c.ejecutar(QStringLiteral("DELETE FROM enc_mov_inv"));
+    descartar_saldos_inventario();
+    const QStringList codigos = articulos();
+    {
+        Transaccion t(c);
+        const int movimientos = std::max(1, lineas / 10);
+        const QDate desde = QDate(kDia.year(), kDia.month(), 1).addMonths(-31);
+        banco::Lote e(c, QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_comentario, mi_confirmado, "
+                                        "mi_clas, mi_mov) VALUES "),
+                      8, 20);
+        banco::Lote d(c, QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_cod_art, mid_desc_art, mid_cantidad, "
+                                        "mid_precio, mid_id_ubicacion, mid_precio_prom, mid_tipo_mov) VALUES "),
+                      9, 200);
+        for (int m = 1; m <= movimientos; ++m) {
+            // (every third movement an exit, every other one in the second warehouse)
+            const int tipo = m % 3 == 0 ? -1 : 1;
+            const int alm = 1 + m % 2;
+            const QDate dia = desde.addDays(int(qint64(m) * 30 * 30 / movimientos));
+            e.agregar({m, alm, tipo, dia, QStringLiteral("historia"), -1, 2, 1});
+            for (int l = 0; l < 10; ++l)
+                d.agregar({m, alm, codigos[(m + l) % codigos.size()], QStringLiteral("x"), 5 + (m + l) % 4, 10.0 + (m + l) % 5, alm,
+                           10.0 + (m + l) % 3, tipo});
+        }
+        e.vaciar();
+        d.vaciar();
+        t.confirmar();
+    }
+    for (const QString& a : codigos) actualizar_existencia_articulo(a);
+    banco::refrescar_estadisticas(c, {"enc_mov_inv", "det_mov_inv"});
+    banco::imprimir(c.es_sqlite() ? "sqlite" : "mariadb", qPrintable(QStringLiteral("saldos de los meses tras cargar %1 renglones").arg(lineas)),
+                    banco::medir_ms([] { preparar_saldos_inventario(kDia); }));
+}
+
+// The production entries the documents hang from (a continuous production, and one run for each
+// adjustment), written directly: `n` runs of the product numbered from `desde`.
+void entradas(Conexion& c, int desde, int n) {
+    Transaccion t(c);
+    for (int i = 0; i < n; ++i) {
+        c.ejecutar(QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_comentario, mi_confirmado, mi_prod, "
+                                  "mi_batch, mi_id_trab) VALUES (?, 1, 1, ?, 'corrida', -1, -1, 1, 1)"),
+                   {desde + i, kDia.addDays(-1)});
+        c.ejecutar(QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_desc_art, mid_cantidad, "
+                                  "mid_precio, mid_precio_prom, mid_id_ubicacion, mid_producido) VALUES (?, 1, 1, 'PT', 'x', 5, 12, 12, 1, 5)"),
+                   {desde + i});
+    }
+    // The order's first runs: their entries and the exits of its materials (from the second warehouse).
+    for (int i = 0; i < 5; ++i) {
+        const int entrada = desde + i;
+        c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_nro_op = 1 WHERE mi_id = ? AND mi_cod_alm = 1 AND mi_tipo_mov = 1"), {entrada});
+        c.ejecutar(QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_comentario, mi_confirmado, mi_prod, "
+                                  "mi_nro_op, mi_id_rel, mi_cod_alm_rel, mi_mov) VALUES (?, 2, -1, ?, 'consumo', -1, -1, 1, ?, 1, 5)"),
+                   {entrada, kDia.addDays(-1), entrada});
+        for (int m = 0; m < kMateriales; ++m)
+            c.ejecutar(QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_desc_art, mid_cantidad, "
+                                      "mid_precio, mid_precio_prom, mid_id_ubicacion) VALUES (?, 2, -1, ?, 'x', ?, 10, 10, 2)"),
+                       {entrada, material(m), 1 + m % 3});
+    }
+    t.confirmar();
+}
+
+// The raw floor of the order's material lines with what its exits took of each: its lines, then
+// the order's movement lines of those articles as the stock counts them (confirmed, up to today,
+// each with its warehouse and location; the window's day is the computer's), from the order's
+// headers, grouped by article.
+void suelo_tomado(Conexion& c) {
+    banco::leer_filas_valores(c, QStringLiteral("SELECT r.ren_id, r.ren_art, r.ren_des, r.ren_uni, r.ren_cant, r.ren_cant_com, r.enc_cant, "
+                                                "(SELECT COUNT(*) FROM enccomponente f WHERE f.enc_art = r.ren_art), u.uni_des FROM ren_op r "
+                                                "LEFT JOIN unidad u ON u.uni_id = r.ren_uni WHERE r.ren_op = 1 ORDER BY r.ren_id"));
+    const QString junta = c.es_sqlite() ? QStringLiteral(" CROSS JOIN ") : QStringLiteral(" STRAIGHT_JOIN ");
+    banco::leer_filas_valores(
+        c, QStringLiteral("SELECT d.mid_cod_art, SUM(e.mi_tipo_mov * d.mid_cantidad), SUM(CASE WHEN d.mid_cantidad <> FLOOR(d.mid_cantidad) "
+                          "THEN 1 ELSE 0 END), SUM(ABS(e.mi_tipo_mov * d.mid_cantidad)) FROM enc_mov_inv e") +
+               junta + QStringLiteral("det_mov_inv d ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm AND d.mid_tipo_mov = e.mi_tipo_mov") +
+               junta + QStringLiteral("alm_art c ON c.id_alm = e.mi_cod_alm") + junta +
+               QStringLiteral("ubicacion u ON u.id_ubicacion = d.mid_id_ubicacion WHERE e.mi_nro_op = 1 AND e.mi_fecha < ? AND e.mi_confirmado = -1 "
+                              "GROUP BY d.mid_cod_art"),
+        {QDate::currentDate().addDays(1)});
+}
+
+// The order's material lines as the window reads them, beside their floor and the former read of
+// what was taken through each material's lines; the figures must be those of that read.
+void medir_tomado(Conexion& c, const char* nombre, int h) {
+    const std::vector<double> t = banco::medianas_ms(
+        7, {[] { renglones_orden(1); }, [&] { suelo_tomado(c); },
+            [] { existencias_de_renglones(QStringLiteral("ren_op r"), QStringLiteral("ren_id"), QStringLiteral("ren_art"),
+                                          QStringLiteral("r.ren_op = ?"), {1}, QDate::currentDate(), 1); }});
+    banco::imprimir(nombre, qPrintable(QStringLiteral("líneas de la orden con lo tomado, sobre %1 renglones").arg(h)), t[0]);
+    banco::imprimir_suelo(nombre, t[1]);
+    banco::imprimir(nombre, "    lo tomado por las líneas de cada material (la lectura anterior)", t[2]);
+    const std::map<int, double> antes = existencias_de_renglones(QStringLiteral("ren_op r"), QStringLiteral("ren_id"), QStringLiteral("ren_art"),
+                                                                 QStringLiteral("r.ren_op = ?"), {1}, QDate::currentDate(), 1);
+    for (const RenglonOrden& r : renglones_orden(1)) {
+        const auto i = antes.find(r.ren_id);
+        if (i == antes.end() || std::abs(i->second) != r.usado) std::fprintf(stderr, "tomado incorrecto: %s\n", qPrintable(r.ren_art));
+    }
+}
+
+RegistroDiario registro(int continua) {
+    RegistroDiario r;
+    r.fecha = kDia;
+    r.trabajador = 1;
+    r.dpto = 1;
+    r.tarea = 1;
+    r.continua_id = continua;
+    r.continua_almacen = 1;
+    for (int i = 0; i < kMateriales; ++i)
+        r.componentes.push_back({material(i), QStringLiteral("x"), double(1 + i % 3), 0, false, 1 + i % 2});
+    return r;
+}
+
+ProduccionDiaria derivada() {
+    ProduccionDiaria p;
+    p.derivados = true;
+    p.almacen = 1;
+    p.fecha = kDia;
+    p.trabajador = 1;
+    p.dpto = 1;
+    p.tarea = 1;
+    p.codigo = QStringLiteral("PT");
+    p.descripcion = QStringLiteral("x");
+    // (the product's shares of the derived ones, 1, 2 and 3, whole as their quantities)
+    p.producido = 6;
+    p.cantidad_real = 6;
+    for (int i = 0; i < kDerivados; ++i) p.materiales.push_back({derivado(i), QStringLiteral("x"), double(1 + i), 1});
+    return p;
+}
+
+// Two raw materials (the product and the first material), each split into the three derived ones.
+ProduccionPor por_rendimientos() {
+    ProduccionPor p;
+    p.fecha = kDia;
+    p.trabajador = 1;
+    p.dpto = 1;
+    p.tarea = 1;
+    for (const QString& crudo : {QStringLiteral("PT"), material(0)}) {
+        p.renglones.push_back({crudo, QStringLiteral("x"), 1, 6, 6, 9});
+        for (int i = 0; i < kDerivados; ++i)
+            p.derivados.push_back({0, 0, crudo, derivado(i), QStringLiteral("x"), 0, double(1 + i), 1, 100.0 * (1 + i) / 6});
+    }
+    return p;
+}
+
+AjusteProduccion ajuste(int entrada) {
+    AjusteProduccion a;
+    a.entrada = entrada;
+    a.almacen = 1;
+    a.batch = 1;
+    a.fecha = kDia;
+    a.trabajador = 1;
+    a.dpto = 1;
+    a.tarea = 1;
+    a.observacion = QStringLiteral("ajuste");
+    for (int i = 0; i < kMateriales; ++i) a.materiales.push_back({material(i), QStringLiteral("x"), double(1 + i % 3), 1 + i % 2});
+    return a;
+}
+
+// The raw stock before a movement of one article in a warehouse over the balances: its months'
+// balances, its lines since the cut up to the day from the headers of those days and those of the
+// day after the movement, each line with its location, in one statement.
+void suelo_antes_de_movimiento(Conexion& c, const QString& codigo, int almacen, int mi_id) {
+    const QDate corte(kDia.year(), kDia.month(), 1);
+    const QString junta = c.es_sqlite() ? QStringLiteral(" CROSS JOIN ") : QStringLiteral(" STRAIGHT_JOIN ");
+    const QString lineas = QStringLiteral("SELECT SUM(e.mi_tipo_mov * d.mid_cantidad) FROM enc_mov_inv e") + junta +
+                           QStringLiteral("det_mov_inv d ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm AND d.mid_tipo_mov = "
+                                          "e.mi_tipo_mov") +
+                           junta + QStringLiteral("ubicacion u ON u.id_ubicacion = d.mid_id_ubicacion WHERE ");
+    banco::leer_filas_valores(
+        c,
+        QStringLiteral("SELECT SUM(s.si_cantidad) FROM saldo_inv s INNER JOIN ubicacion u ON u.id_ubicacion = s.si_id_ubicacion WHERE "
+                       "s.si_cod_art = ? AND s.si_desde < ? AND s.si_confirmado <> 0 AND s.si_cod_alm = ? UNION ALL ") +
+            lineas + QStringLiteral("e.mi_fecha >= ? AND e.mi_fecha < ? AND d.mid_cod_art = ? AND e.mi_confirmado <> 0 AND e.mi_cod_alm = ? UNION ALL ") +
+            lineas + QStringLiteral("e.mi_fecha = ? AND e.mi_id > ? AND d.mid_cod_art = ? AND e.mi_confirmado <> 0 AND e.mi_cod_alm = ?"),
+        {codigo, corte, almacen, corte, kDia.addDays(1), codigo, almacen, kDia, mi_id, codigo, almacen});
+}
+
+// One document's floor, in a transaction that commits: its articles read over the balances, its
+// headers (one per warehouse and direction of `lineas`, or one per line with `cabecera_por_linea`)
+// and lines written and its articles' stock and average stored; with `valorar` each entry valued
+// as the program values a production's entry: its article's stock before it read, the line's
+// price and average and the article's average set.
+struct LineaSuelo {
+    QString codigo;
+    int almacen, signo;
+    double cantidad;
+};
+void suelo_documento(Conexion& c, int numero, const std::vector<LineaSuelo>& lineas, bool cabecera_por_linea, bool valorar) {
+    Transaccion t(c);
+    QStringList marcas, vistos;
+    QVariantList codigos;
+    for (const LineaSuelo& l : lineas)
+        if (!vistos.contains(l.codigo)) {
+            vistos << l.codigo;
+            marcas << QStringLiteral("?");
+            codigos << l.codigo;
+        }
+    QHash<QString, double> existencias, costos;
+    banco::leer_sobre_saldos(c, kDia, kDia, marcas, codigos, existencias, costos);
+    std::vector<std::pair<int, int>> cabeceras;
+    for (const LineaSuelo& l : lineas) {
+        const auto clave = std::make_pair(l.almacen, l.signo);
+        auto i = std::find(cabeceras.begin(), cabeceras.end(), clave);
+        if (cabecera_por_linea || i == cabeceras.end()) {
+            cabeceras.push_back(clave);
+            i = cabeceras.end() - 1;
+            const int mov = numero + int(cabeceras.size()) - 1;
+            c.ejecutar(QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_id_trab, mi_comentario, "
+                                      "mi_confirmado, mi_prod, mi_mov, mi_dpto, mi_tarea) VALUES (?, ?, ?, ?, 1, 'suelo', -1, -1, 5, 1, 1)"),
+                       {mov, l.almacen, l.signo, kDia});
+        }
+        const int mov = numero + int(i - cabeceras.begin());
+        const double costo = costos.value(l.codigo, 10.0);
+        c.ejecutar(QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_desc_art, mid_cantidad, "
+                                  "mid_precio, mid_precio_prom, mid_id_ubicacion) VALUES (?, ?, ?, ?, 'x', ?, ?, ?, ?)"),
+                   {mov, l.almacen, l.signo, l.codigo, l.cantidad, costo, costo, l.almacen});
+        const int linea = int(c.ultimo_id());
+        existencias[l.codigo] += l.signo * l.cantidad;
+        c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = ?, pro_costo = ? WHERE codigo = ?"),
+                   {existencias.value(l.codigo), costo, l.codigo});
+        if (valorar && l.signo == 1) {
+            suelo_antes_de_movimiento(c, l.codigo, l.almacen, mov);
+            c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_precio = ?, mid_precio_prom = ? WHERE mid_id = ?"), {11.0, 11.0, linea});
+            c.ejecutar(QStringLiteral("UPDATE articulos SET pro_costo = ? WHERE codigo = ?"), {11.0, l.codigo});
+        }
+    }
+    t.confirmar();
+}
+
+void borrar_suelo(Conexion& c) {
+    c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv WHERE mid_id_mov >= ?"), {kSuelo});
+    c.ejecutar(QStringLiteral("DELETE FROM enc_mov_inv WHERE mi_id >= ?"), {kSuelo});
+    for (const QString& a : articulos()) actualizar_existencia_articulo(a);
+}
+
+// The floors of the four kinds, `n` documents each (ms per document).
+std::array<double, 4> suelos(Conexion& c, int n) {
+    std::vector<LineaSuelo> registro, derivados, rendimientos, ajuste;
+    for (int i = 0; i < kMateriales; ++i) registro.push_back({material(i), 1 + i % 2, -1, double(1 + i % 3)});
+    for (int i = 0; i < kDerivados; ++i) {
+        derivados.push_back({QStringLiteral("PT"), 1, -1, double(1 + i)});
+        derivados.push_back({derivado(i), 1, 1, double(1 + i)});
+    }
+    for (const QString& crudo : {QStringLiteral("PT"), material(0)}) {
+        rendimientos.push_back({crudo, 1, -1, 6.0});
+        for (int i = 0; i < kDerivados; ++i) rendimientos.push_back({derivado(i), 1, 1, double(1 + i)});
+    }
+    ajuste.push_back({QStringLiteral("PT"), 1, 1, 20.0});
+    for (int i = 0; i < kMateriales; ++i) ajuste.push_back({material(i), 1 + i % 2, -1, double(1 + i % 3)});
+    std::array<double, 4> r{};
+    int numero = kSuelo;
+    const auto medir = [&](const std::vector<LineaSuelo>& lineas, bool por_linea, bool valorar) {
+        banco::vaciar_registro(c);
+        const double ms = banco::medir_ms([&] {
+            for (int k = 0; k < n; ++k, numero += 100) suelo_documento(c, numero, lineas, por_linea, valorar);
+        });
+        borrar_suelo(c);
+        return ms / n;
+    };
+    r[0] = medir(registro, false, false);
+    r[1] = medir(derivados, true, true);
+    r[2] = medir(rendimientos, true, false);
+    r[3] = medir(ajuste, false, true);
+    return r;
+}
+
+// The four kinds posted `n` times each (ms per document), numbered runs from `corridas` on.
+std::array<double, 4> programa(Conexion& c, int n, int continua, int corridas) {
+    std::array<double, 4> r{};
+    banco::vaciar_registro(c);
+    r[0] = banco::medir_ms([&] {
+               for (int k = 0; k < n; ++k) {
+                   RegistroDiario d = registro(continua);
+                   guardar_registro_diario(d);
+               }
+           }) / n;
+    banco::vaciar_registro(c);
+    r[1] = banco::medir_ms([&] {
+               for (int k = 0; k < n; ++k) {
+                   ProduccionDiaria p = derivada();
+                   guardar_produccion_derivados(p);
+               }
+           }) / n;
+    banco::vaciar_registro(c);
+    r[2] = banco::medir_ms([&] {
+               for (int k = 0; k < n; ++k) {
+                   ProduccionPor p = por_rendimientos();
+                   guardar_produccion_por(p);
+               }
+           }) / n;
+    banco::vaciar_registro(c);
+    r[3] = banco::medir_ms([&] {
+               for (int k = 0; k < n; ++k) {
+                   AjusteProduccion a = ajuste(corridas + k);
+                   guardar_ajuste_produccion(a);
+               }
+           }) / n;
+    return r;
+}
+
+// The rows the documents wrote (after the history's), in their order: every column but the
+// ids, and the articles' stock and average.
+void huellas(Conexion& c, const char* nombre, int desde) {
+    const QString d = QStringLiteral("SELECT mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_cantidad, mid_precio, mid_precio_prom, mid_id_ubicacion, "
+                                     "mid_producido, mid_cant_pre FROM det_mov_inv WHERE mid_id_mov > %1 ORDER BY mid_id").arg(desde);
+    const QString e = QStringLiteral("SELECT mi_cod_alm, mi_tipo_mov, mi_fecha, mi_comentario, mi_confirmado, mi_mov, mi_der, mi_receta "
+                                     "FROM enc_mov_inv WHERE mi_id > %1 ORDER BY mi_id, mi_cod_alm").arg(desde);
+    const QByteArray a = e.toUtf8(), b = d.toUtf8();
+    banco::imprimir_huellas(c, nombre, {a.constData(), b.constData(), "SELECT codigo, existencia, pro_costo FROM articulos ORDER BY codigo"});
+}
+
+void medir(Conexion& c, const char* nombre, int historia, int documentos) {
+    preparar(c);
+    for (const int h : {std::max(10, historia / 100), historia}) {
+        cargar_historia(c, h);
+        const int base = std::max(1, h / 10) + 1;
+        // (the continuous production and the adjustments' runs, numbered after the history; the
+        // documents take the numbers after them)
+        entradas(c, base, 1 + 2 * documentos);
+        const int continua = base, corridas = base + 1;
+        const int ultima = base + 2 * documentos;
+        medir_tomado(c, nombre, h);
+        const std::array<double, 4> suelo = suelos(c, documentos);
+        // (each run of the documents starts from the same rows: the runs not adjusted, the
+        // articles' stock as their lines give it and no average)
+        const auto desde_el_principio = [&] {
+            c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv WHERE mid_id_mov > ?"), {ultima});
+            c.ejecutar(QStringLiteral("DELETE FROM enc_mov_inv WHERE mi_id > ?"), {ultima});
+            c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_id_ra = 0"));
+            for (const QString& a : articulos()) actualizar_existencia_articulo(a);
+            c.ejecutar(QStringLiteral("UPDATE articulos SET pro_costo = 0"));
+            LoteMovimientos::olvidar();
+        };
+        desde_el_principio();
+        const std::array<double, 4> sobre_saldos = programa(c, documentos, continua, corridas);
+        const char* que[] = {"registro diario de una producción continua, 10 materiales", "producción de derivados, 3 derivados",
+                             "producción por rendimientos, 2 materias primas en 3 derivados", "ajuste de una corrida, 10 materiales"};
+        for (int k = 0; k < 4; ++k) {
+            banco::imprimir(nombre, qPrintable(QStringLiteral("%1, sobre %2 renglones (por documento)").arg(QString::fromUtf8(que[k])).arg(h)),
+                            sobre_saldos[size_t(k)]);
+            banco::imprimir_suelo(nombre, suelo[size_t(k)]);
+        }
+        huellas(c, nombre, ultima);
+        // the same documents with the balances dropped: every line read
+        desde_el_principio();
+        descartar_saldos_inventario();
+        const std::array<double, 4> lineas = programa(c, documentos, continua, corridas);
+        for (int k = 0; k < 4; ++k)
+            banco::imprimir(nombre, qPrintable(QStringLiteral("    %1 sin los saldos: todas las líneas").arg(k + 1)), lineas[size_t(k)]);
+        huellas(c, nombre, ultima);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const int historia = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 100000;
+    const int documentos = argc > 2 ? std::max(1, QString::fromLocal8Bit(argv[2]).toInt()) : 20;
+    InterfazBanco interfaz;
+    instalar_interfaz(&interfaz);
+    fijar_reloj(QDateTime(kDia, QTime(10, 0)));
+    banco::en_cada_base(conexion(), QStringLiteral("documentos_produccion"),
+                        [&](const char* nombre) { medir(conexion(), nombre, historia, documentos); });
+    return 0;
+}
