@@ -274,10 +274,11 @@ void huellas_compra(Conexion& c, const char* nombre) {
 // The raw floor of saving the purchase `d` new: in one transaction that commits, the series row
 // locked, its header written, its lines many to a statement, its articles' account distributions
 // read in one statement (the newest run of each) and the copies written in one, their last costs
-// in one UPDATE and the audit row (`completo` false: without the lock and the audit row, the older
-// floor). Written under another number and taken away afterwards with the last costs as they
+// as a save writes them (escribir_ultimos_costos_suelo; `costos_juntos`: in one UPDATE on SQLite
+// too, the former floor) and the audit row (`completo` false: without the lock and the audit row,
+// the older floor). Written under another number and taken away afterwards with the last costs as they
 // were, outside the time.
-double suelo_guardar_compra(Conexion& c, const DocumentoCompra& d, bool completo = true) {
+double suelo_guardar_compra(Conexion& c, const DocumentoCompra& d, bool completo = true, bool costos_juntos = false) {
     const QString numero = QStringLiteral("F-SUELO");
     QHash<QString, QVariant> costos_antes;
     {
@@ -329,16 +330,9 @@ double suelo_guardar_compra(Conexion& c, const DocumentoCompra& d, bool completo
             banco::Lote l(c, QStringLiteral("INSERT INTO art_cc (tipo_doc, numero, codprov, cod_art, cta_cble, id_cc, porc, fecha) VALUES "), 8, 100);
             for (const QVariantList& v : copias) l.agregar(v);
         }
-        QString casos;
-        QVariantList v, claves;
-        for (const RenglonCompra& r : d.renglones) {
-            casos += QStringLiteral(" WHEN ? THEN ?");
-            v << r.codart << r.precio;
-            claves << r.codart;
-        }
-        c.ejecutar(QStringLiteral("UPDATE articulos SET ult_costo = CASE codigo%1 END WHERE codigo IN (%2)")
-                       .arg(casos, QStringList(claves.size(), QStringLiteral("?")).join(u',')),
-                   v + claves);
+        QVariantList costos;
+        for (const RenglonCompra& r : d.renglones) costos << r.codart << r.precio;
+        banco::escribir_ultimos_costos_suelo(c, costos, costos_juntos);
         if (completo)
             c.ejecutar(QStringLiteral("INSERT INTO trab_auditoria (ta_usuario, ta_maquina, ta_accion, ta_modulo, ta_fecha, ta_hora) "
                                       "VALUES (?, ?, ?, ?, ?, ?)"),
@@ -496,9 +490,14 @@ void medir(Conexion& c, const char* nombre, int listados, int registrados, int u
     huellas_compra(c, nombre);
     banco::imprimir(nombre, "  SQL simple de las mismas filas (guardar de nuevo)",
                     banco::suelo_guardar_de_nuevo(c, QStringLiteral("FC"), QStringLiteral("F-1"), false));
+    if (c.es_sqlite())
+        banco::imprimir(nombre, "    suelo anterior: los últimos costos en un solo UPDATE",
+                        banco::suelo_guardar_de_nuevo(c, QStringLiteral("FC"), QStringLiteral("F-1"), false, true));
     // (the floor of the first save, measured after the rows above)
     banco::imprimir(nombre, "  SQL simple de las mismas filas (guardar la compra)", suelo_guardar_compra(c, nuevo));
-    banco::imprimir(nombre, "    suelo anterior: sin bloquear la serie ni la fila de auditoría", suelo_guardar_compra(c, nuevo, false));
+    if (c.es_sqlite())
+        banco::imprimir(nombre, "    suelo anterior: los últimos costos en un solo UPDATE", suelo_guardar_compra(c, nuevo, true, true));
+    banco::imprimir(nombre, "    suelo anterior: sin bloquear la serie ni la fila de auditoría", suelo_guardar_compra(c, nuevo, false, true));
 }
 
 }  // namespace
