@@ -138,6 +138,55 @@ void suelo_solicitudes(Conexion& c, const QDate& desde, const QDate& hasta, bool
     }
 }
 
+// The raw floor of the request list with its statuses stored (one row per request): what served
+// the period's internal requests summed per request in one grouped pass, the requests with their
+// workers and requested quantities summed, one row each in their order, and the statuses that the
+// served quantities change written back (every request served here is served in part: "EN
+// PROCESO"), as many requests to a statement as the list writes, in a transaction that commits.
+// The statuses are set back afterwards, untimed, so that the program finds them as they were.
+double suelo_listado_solicitudes(Conexion& c, const QDate& desde, const QDate& hasta) {
+    const QString periodo = QStringLiteral(" WHERE e.ens_req = 0 AND e.ens_fecha >= ? AND e.ens_fecha <= ?");
+    const QVariantList v{desde, hasta};
+    QHash<int, QVariant> antes;
+    {
+        Recordset rs;
+        rs.abrir(c, QStringLiteral("SELECT e.ens_id, e.ens_status FROM enc_solicitud e") + periodo, v);
+        for (; !rs.eof(); rs.siguiente()) antes.insert(a_entero(rs.campo(0)), rs.campo(1));
+    }
+    const double ms = banco::medir_ms([&] {
+        QList<int> servidas;
+        {
+            Recordset rs;
+            rs.abrir(c, QStringLiteral("SELECT d.mid_sol, SUM(d.mid_cantidad) FROM det_mov_inv d WHERE d.mid_sol IN (SELECT e.ens_id FROM "
+                                       "enc_solicitud e") + periodo + QStringLiteral(") GROUP BY d.mid_sol"),
+                     v);
+            for (; !rs.eof(); rs.siguiente())
+                if (a_doble(rs.campo(1)) > 0) servidas << a_entero(rs.campo(0));
+        }
+        banco::leer_filas_suelo(c, QStringLiteral("SELECT e.ens_id, e.ens_trab, e.ens_fecha, e.ens_status, t.nombre, t.apellido, "
+                                                  "SUM(r.res_cantidad) FROM enc_solicitud e INNER JOIN trabajador t ON e.ens_trab = "
+                                                  "t.id_trabajador INNER JOIN ren_solicitud r ON r.res_id = e.ens_id") +
+                                    periodo +
+                                    QStringLiteral(" GROUP BY e.ens_id, e.ens_trab, e.ens_fecha, e.ens_status, t.nombre, t.apellido "
+                                                   "ORDER BY e.ens_id"),
+                                v);
+        std::sort(servidas.begin(), servidas.end());
+        Transaccion t(c);
+        for (qsizetype desde_fila = 0; desde_fila < servidas.size(); desde_fila += 500) {
+            const QList<int> bloque = servidas.mid(desde_fila, 500);
+            c.ejecutar(QStringLiteral("UPDATE enc_solicitud SET ens_status = 'EN PROCESO' WHERE ens_id IN (") +
+                           QStringList(bloque.size(), QStringLiteral("?")).join(u',') + u')',
+                       QVariantList(bloque.cbegin(), bloque.cend()));
+        }
+        t.confirmar();
+    });
+    Transaccion t(c);
+    for (auto i = antes.cbegin(); i != antes.cend(); ++i)
+        c.ejecutar(QStringLiteral("UPDATE enc_solicitud SET ens_status = ? WHERE ens_id = ?"), {i.value(), i.key()});
+    t.confirmar();
+    return ms;
+}
+
 // (MORVEL_BENCH_HUELLA=1) the md5 of the movements and the articles' stock and averages written
 void huellas(Conexion& c, const char* nombre) {
     banco::imprimir_huellas(c, nombre,
@@ -199,20 +248,25 @@ void medir(Conexion& c, const char* nombre, int cantidad, int registrar, int ped
     // first save of a request or its first list, timed here apart.
     banco::imprimir(nombre, "descripción de columnas (una vez por conexión)",
                     banco::medir_ms([&] { limite_columna(c, QStringLiteral("enc_solicitud"), QStringLiteral("x")); }));
-    // the floor with the statuses' write, on the statuses as they are before the list, undone
-    const auto medir_suelo_estados = [&] {
+    // the floor with the statuses' write, on the statuses as they are before the list; below it the
+    // former one: every line of the requests and every movement line that served them, the
+    // statuses' write undone
+    const auto medir_suelo_estados = [&] { return suelo_listado_solicitudes(c, s.desde, s.hasta); };
+    const auto medir_suelo_estados_anterior = [&] {
         return banco::medir_ms([&] {
             Transaccion t(c);
             suelo_solicitudes(c, s.desde, s.hasta, true);
         });
     };
-    const double suelo_estados = medir_suelo_estados(), suelo_estados_sin_valores = banco::suelo_sin_valores_ms(medir_suelo_estados);
+    const double suelo_estados = medir_suelo_estados(), suelo_estados_sin_valores = banco::suelo_sin_valores_ms(medir_suelo_estados),
+                 suelo_estados_anterior = medir_suelo_estados_anterior();
     const long long antes = banco::sentencias(c);
     banco::imprimir(nombre, qPrintable(QStringLiteral("listar %1 solicitudes (estados guardados)").arg(pedidas)),
                     banco::medir_ms([&] { filas = listar_solicitudes(s, true).size(); }));
     if (antes >= 0) std::printf("%-8s   %lld sentencias\n", nombre, banco::sentencias(c) - antes - 1);
     banco::imprimir_suelo(nombre, suelo_estados);
     banco::imprimir_suelo_sin_valores(nombre, [&] { return suelo_estados_sin_valores; });
+    banco::imprimir(nombre, "    suelo anterior: sus líneas y los movimientos sin agrupar, los estados deshechos", suelo_estados_anterior);
     banco::imprimir(nombre, "  sin escribir los estados (suelo anterior, no el suelo)",
                     banco::medir_mediana_ms([&] { suelo_solicitudes(c, s.desde, s.hasta); }));
     std::printf("%-8s %zu solicitudes listadas\n", nombre, filas);
