@@ -15,6 +15,7 @@
 //   MORVEL_BENCH_HUELLA=1 prints the md5 of the rows written).
 #include "banco.h"
 #include "empresa_compras.h"
+#include "historia_compras.h"
 #include "suelo_registro_compras.h"
 #include "suelo_saldos.h"
 #include "core/ajustes_empresa.h"
@@ -139,188 +140,6 @@ double suelo_registro_anterior(Conexion& c, const std::vector<FilaCompraDiaria>&
 }
 
 
-// The raw floor of registering the first `n` purchases of the list one at a time, each in a
-// transaction of its own that commits, as posting them one by one does: its lines read, with
-// `historia` its articles' stock at its date and today and their latest priced entry on or before
-// its date read (two grouped SELECTs over the articles' lines, by the index on the article; on
-// SQLite one article a statement, and only by the first purchase of the article: the program
-// hands its figures on to the next document), its movement header and its lines written (the lines in one
-// statement), its articles' stock and cost stored (on MariaDB in one statement); with odd data
-// every tenth purchase's movement annulled and the purchase posted again, as the program is
-// asked to. The rows written are deleted afterwards. Over a history whose months are balanced
-// (`Lectura::Saldos`) each purchase reads instead the months built, its articles'
-// balances of the months before the cut with their lines since and the latest priced entry among
-// them, in one statement, as the program reads them (on SQLite those of its articles not read for
-// a purchase of the same day before, as the program hands them on); only the purchases' rows are deleted after.
-enum class Lectura { SinHistoria, Historia, Saldos };
-double suelo_uno_por_uno(Conexion& c, const std::vector<FilaCompraDiaria>& lista, int n, Lectura lectura) {
-    const bool historia = lectura == Lectura::Historia;
-    const QString join = banco::lineas_de_articulos();
-    const QString existencias_sql = QStringLiteral("SELECT d.mid_cod_art, SUM(CASE WHEN e.mi_fecha <= ? THEN e.mi_tipo_mov * d.mid_cantidad END), "
-                                                   "SUM(CASE WHEN e.mi_fecha <= ? THEN e.mi_tipo_mov * d.mid_cantidad END)") +
-                                    join + QStringLiteral("e.mi_confirmado = -1 AND e.mi_fecha <= ? GROUP BY d.mid_cod_art");
-    const QString entradas_sql = QStringLiteral("SELECT x.mid_cod_art, x.mid_precio_prom FROM (SELECT d.mid_cod_art, d.mid_precio_prom, "
-                                                "ROW_NUMBER() OVER (PARTITION BY d.mid_cod_art ORDER BY e.mi_fecha DESC, d.mid_id DESC) AS n") +
-                                 join + QStringLiteral("d.mid_cantidad > 0 AND d.mid_precio > 0 AND e.mi_tipo_mov = 1 AND e.mi_fecha <= ?) x WHERE x.n = 1");
-    const QDate dia = hoy();
-    // (without the history, the stock is summed from the lines written, from empty stock)
-    QHash<QString, double> sumadas;
-    // (SQLite: the program hands what it read of an article to the next document posted when
-    // nothing else wrote meanwhile, so an article's history is read once, by the first purchase
-    // that has it; its stock and cost then go on from the lines written)
-    QHash<QString, double> llevadas, costos_llevados;
-    QHash<QString, QDate> dia_llevado;
-    // (the purchase `i` of the list posted as the movement `id`; gives the lines written)
-    const auto registrar = [&](int i, int id) {
-        const FilaCompraDiaria& f = lista[size_t(i)];
-        Transaccion t(c);
-        struct Linea {
-            QString codart, desc;
-            double cantidad, precio;
-        };
-        std::vector<Linea> lineas;
-        {
-            Recordset rs;
-            rs.abrir(c, QStringLiteral("SELECT r.codart, r.desc_art, r.cantidad, r.precio FROM rencompra r INNER JOIN articulos a "
-                                       "ON a.codigo = r.codart WHERE r.tipo_doc = ? AND r.numero = ? AND r.codprov = ? "
-                                       "AND a.tipoart = 'Inventario'"),
-                     {f.tipo_doc, f.numero, f.codprov});
-            for (; !rs.eof(); rs.siguiente())
-                lineas.push_back({rs.texto(QStringLiteral("codart")), rs.texto(QStringLiteral("desc_art")), rs.doble(QStringLiteral("cantidad")),
-                                  rs.doble(QStringLiteral("precio"))});
-        }
-        QStringList marcas;
-        QVariantList codigos;
-        for (const Linea& l : lineas)
-            if (!codigos.contains(l.codart)) {
-                marcas << QStringLiteral("?");
-                codigos << l.codart;
-            }
-        QHash<QString, double> existencias = historia ? QHash<QString, double>() : sumadas, costos;
-        // (SQLite plans a list of articles through the headers' dates: there each article is
-        // read by its own index)
-        const auto leer = [&](const QVariantList& de) {
-            const QString en = c.es_sqlite() ? QStringLiteral("?") : marcas.join(QStringLiteral(", "));
-            Recordset rs, re;
-            rs.abrir(c, existencias_sql.arg(en), QVariantList{f.emision, dia} + de + QVariantList{std::max(f.emision, dia)});
-            for (; !rs.eof(); rs.siguiente()) existencias.insert(a_texto(rs.campo(0)), a_doble(rs.campo(2)));
-            re.abrir(c, entradas_sql.arg(en), de + QVariantList{f.emision});
-            for (; !re.eof(); re.siguiente()) costos.insert(a_texto(re.campo(0)), a_doble(re.campo(1)));
-        };
-        if (historia && !c.es_sqlite() && !codigos.isEmpty()) leer(codigos);
-        if (historia && c.es_sqlite())
-            for (const QVariant& codigo : std::as_const(codigos)) {
-                const QString k = codigo.toString();
-                if (const auto i = llevadas.constFind(k); i != llevadas.cend()) {
-                    existencias.insert(k, *i);
-                    if (const auto j = costos_llevados.constFind(k); j != costos_llevados.cend()) costos.insert(k, *j);
-                } else {
-                    leer({codigo});
-                }
-            }
-        if (lectura == Lectura::Saldos && !codigos.isEmpty()) {
-            // (SQLite: an article read over the balances for a purchase of the same day goes on
-            // from what the document before left, as the program hands it on)
-            QStringList por_leer;
-            QVariantList codigos_por_leer;
-            for (const QVariant& codigo : std::as_const(codigos)) {
-                const QString k = codigo.toString();
-                if (c.es_sqlite() && dia_llevado.value(k) == f.emision) {
-                    existencias.insert(k, llevadas.value(k));
-                    if (const auto j = costos_llevados.constFind(k); j != costos_llevados.cend()) costos.insert(k, *j);
-                } else {
-                    por_leer << QStringLiteral("?");
-                    codigos_por_leer << codigo;
-                }
-            }
-            if (!codigos_por_leer.isEmpty()) banco::leer_sobre_saldos(c, f.emision, dia, por_leer, codigos_por_leer, existencias, costos);
-        }
-        c.ejecutar(QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_cod_prov, mi_tipo_doc, "
-                                  "mi_nro_fc, mi_comentario, mi_confirmado, mi_clas, mi_mov) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                   {id, 1, 1, f.emision, f.codprov, f.tipo_doc, f.numero, QStringLiteral("Proceso Registrado desde compras"), -1, 2, 1});
-        {
-            banco::Lote d(c, QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_cod_art, mid_desc_art, mid_cantidad, "
-                                            "mid_precio, mid_id_ubicacion, mid_precio_prom, mid_tipo_mov) VALUES "),
-                          9);
-            for (const Linea& l : lineas) {
-                d.agregar({id, 1, l.codart, l.desc, l.cantidad, l.precio, 1, l.precio, 1});
-                if (f.emision <= dia) existencias[l.codart] += l.cantidad;
-            }
-        }
-        if (lectura == Lectura::SinHistoria) sumadas = existencias;
-        if (lectura != Lectura::SinHistoria && c.es_sqlite())
-            for (const QVariant& codigo : std::as_const(codigos)) {
-                const QString k = codigo.toString();
-                dia_llevado.insert(k, f.emision);
-                llevadas.insert(k, existencias.value(k));
-                if (const auto j = costos.constFind(k); j != costos.cend()) costos_llevados.insert(k, *j);
-            }
-        if (c.es_sqlite()) {
-            for (const QVariant& codigo : std::as_const(codigos))
-                c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = ?, pro_costo = ? WHERE codigo = ?"),
-                           {existencias.value(codigo.toString()), costos.value(codigo.toString(), 10.0), codigo});
-        } else if (!codigos.isEmpty()) {
-            QString existencia, costo;
-            QVariantList ve, vc;
-            for (const QVariant& codigo : std::as_const(codigos)) {
-                existencia += QStringLiteral(" WHEN ? THEN ?");
-                costo += QStringLiteral(" WHEN ? THEN ?");
-                ve << codigo << existencias.value(codigo.toString());
-                vc << codigo << costos.value(codigo.toString(), 10.0);
-            }
-            c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = CASE codigo%1 END, pro_costo = CASE codigo%2 END WHERE codigo IN (%3)")
-                           .arg(existencia, costo, marcas.join(QStringLiteral(", "))),
-                       ve + vc + codigos);
-        }
-        t.confirmar();
-        return int(lineas.size());
-    };
-    const int hasta = std::min<int>(n, int(lista.size()));
-    long long de_mas = 0;
-    QVariant secuencia;
-    if (lectura == Lectura::Saldos && c.es_sqlite()) {
-        Recordset rs;
-        rs.abrir(c, QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = 'det_mov_inv'"));
-        if (!rs.eof()) secuencia = rs.campo(0);
-    }
-    const double ms = banco::medir_ms([&] {
-        for (int i = 0; i < hasta; ++i) {
-            registrar(i, 900000 + i);
-            // (with odd data the program annuls every tenth purchase's movement, in a unit of
-            // work of its own, and posts the purchase again: so does the floor)
-            if (variadas() && i % 10 == 0 && lectura != Lectura::Saldos) {
-                Transaccion t(c);
-                c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_status = 'ANULADO' WHERE mi_id = ?"), {900000 + i});
-                t.confirmar();
-                de_mas += registrar(i, 900000 + hasta + i);
-            }
-        }
-    });
-    if (lectura == Lectura::Saldos) {
-        c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv WHERE mid_id_mov >= 900000"));
-        c.ejecutar(QStringLiteral("DELETE FROM enc_mov_inv WHERE mi_id >= 900000"));
-        // (SQLite: the line numbers the floor took given back, so the program's lines that follow
-        // take the numbers they take without it)
-        if (secuencia.isValid()) c.ejecutar(QStringLiteral("UPDATE sqlite_sequence SET seq = ? WHERE name = 'det_mov_inv'"), {secuencia});
-    } else {
-        c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv"));
-        c.ejecutar(QStringLiteral("DELETE FROM enc_mov_inv"));
-    }
-    // (the table keeps the ids the lines posted again took: given back, the program's lines that
-    // follow take the ids they took without them)
-    if (de_mas > 0 && c.es_sqlite()) {
-        c.ejecutar(QStringLiteral("UPDATE sqlite_sequence SET seq = seq - ? WHERE name = 'det_mov_inv'"), {de_mas});
-    } else if (de_mas > 0) {
-        Recordset rs;
-        rs.abrir(c, QStringLiteral("SELECT AUTO_INCREMENT FROM information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE() "
-                                   "AND TABLE_NAME = 'det_mov_inv'"));
-        const qint64 siguiente = rs.eof() ? 0 : rs.campo(0).toLongLong();
-        rs.cerrar();
-        if (siguiente > de_mas)
-            c.ejecutar(QStringLiteral("ALTER TABLE det_mov_inv AUTO_INCREMENT = %1").arg(siguiente - de_mas));
-    }
-    return ms;
-}
 
 // (MORVEL_BENCH_HUELLA=1) the md5 of the movements and the articles' stock and averages written
 void huellas(Conexion& c, const char* nombre) {
@@ -455,10 +274,11 @@ void huellas_compra(Conexion& c, const char* nombre) {
 // The raw floor of saving the purchase `d` new: in one transaction that commits, the series row
 // locked, its header written, its lines many to a statement, its articles' account distributions
 // read in one statement (the newest run of each) and the copies written in one, their last costs
-// in one UPDATE and the audit row (`completo` false: without the lock and the audit row, the older
-// floor). Written under another number and taken away afterwards with the last costs as they
+// as a save writes them (escribir_ultimos_costos_suelo; `costos_juntos`: in one UPDATE on SQLite
+// too, the former floor) and the audit row (`completo` false: without the lock and the audit row,
+// the older floor). Written under another number and taken away afterwards with the last costs as they
 // were, outside the time.
-double suelo_guardar_compra(Conexion& c, const DocumentoCompra& d, bool completo = true) {
+double suelo_guardar_compra(Conexion& c, const DocumentoCompra& d, bool completo = true, bool costos_juntos = false) {
     const QString numero = QStringLiteral("F-SUELO");
     QHash<QString, QVariant> costos_antes;
     {
@@ -510,16 +330,9 @@ double suelo_guardar_compra(Conexion& c, const DocumentoCompra& d, bool completo
             banco::Lote l(c, QStringLiteral("INSERT INTO art_cc (tipo_doc, numero, codprov, cod_art, cta_cble, id_cc, porc, fecha) VALUES "), 8, 100);
             for (const QVariantList& v : copias) l.agregar(v);
         }
-        QString casos;
-        QVariantList v, claves;
-        for (const RenglonCompra& r : d.renglones) {
-            casos += QStringLiteral(" WHEN ? THEN ?");
-            v << r.codart << r.precio;
-            claves << r.codart;
-        }
-        c.ejecutar(QStringLiteral("UPDATE articulos SET ult_costo = CASE codigo%1 END WHERE codigo IN (%2)")
-                       .arg(casos, QStringList(claves.size(), QStringLiteral("?")).join(u',')),
-                   v + claves);
+        QVariantList costos;
+        for (const RenglonCompra& r : d.renglones) costos << r.codart << r.precio;
+        banco::escribir_ultimos_costos_suelo(c, costos, costos_juntos);
         if (completo)
             c.ejecutar(QStringLiteral("INSERT INTO trab_auditoria (ta_usuario, ta_maquina, ta_accion, ta_modulo, ta_fecha, ta_hora) "
                                       "VALUES (?, ?, ?, ?, ?, ?)"),
@@ -537,58 +350,6 @@ double suelo_guardar_compra(Conexion& c, const DocumentoCompra& d, bool completo
     return ms;
 }
 
-// A company's history of `lineas` movement lines of the ten articles the purchases post, written
-// directly: entries and exits of whole quantities spread over the 30 months before the
-// purchases' month, 10 lines a movement, numbered from 1 (the purchases' floors take 900000 on).
-void cargar_historia(Conexion& c, int lineas) {
-    Transaccion t(c);
-    const int movimientos = std::max(1, lineas / 10);
-    const QDate desde = QDate(kDia.year(), kDia.month(), 1).addMonths(-31);
-    banco::Lote e(c, QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_comentario, mi_confirmado, "
-                                    "mi_clas, mi_mov) VALUES "),
-                  8, 20);
-    banco::Lote d(c, QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_cod_art, mid_desc_art, mid_cantidad, "
-                                    "mid_precio, mid_id_ubicacion, mid_precio_prom, mid_tipo_mov) VALUES "),
-                  9, 200);
-    // (the headers of each 200 lines written before them)
-    for (int m = 1; m <= movimientos; ++m) {
-        // (every third movement an exit)
-        const int tipo = m % 3 == 0 ? -1 : 1;
-        const QDate dia = desde.addDays(int(qint64(m) * 30 * 30 / movimientos));
-        e.agregar({m, 1, tipo, dia, QStringLiteral("historia"), -1, 2, 1});
-        for (int l = 0; l < 10; ++l)
-            d.agregar({m, 1, codigo_articulo(l), QStringLiteral("x"), 1 + (m + l) % 4, 10.0 + (m + l) % 5, 1, 10.0 + (m + l) % 3, tipo});
-    }
-    e.vaciar();
-    d.vaciar();
-    t.confirmar();
-}
-
-// The purchases posted one by one over a history of `lineas` movement lines whose months were
-// balanced by the first stock query after the load, beside that query and the floor.
-void uno_por_uno_con_historia(Conexion& c, const char* nombre, const std::vector<FilaCompraDiaria>& lista, int n, int lineas) {
-    c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv"));
-    c.ejecutar(QStringLiteral("DELETE FROM enc_mov_inv"));
-    descartar_saldos_inventario();
-    cargar_historia(c, lineas);
-    banco::refrescar_estadisticas(c, {"enc_mov_inv", "det_mov_inv"});
-    // (the months' balances are built by one of the first two asks: on SQLite the first finds the
-    // cover kept from before the load changed and reads the lines, the second builds them)
-    banco::imprimir(nombre, qPrintable(QStringLiteral("existencia a fecha tras cargar %1 renglones").arg(lineas)),
-                    banco::medir_ms([&] { existencia_articulo_a_fecha(codigo_articulo(0), kDia); }));
-    banco::imprimir(nombre, "  la segunda", banco::medir_ms([&] { existencia_articulo_a_fecha(codigo_articulo(0), kDia); }));
-    banco::imprimir(nombre, "  la tercera, sobre los saldos", banco::medir_ms([&] { existencia_articulo_a_fecha(codigo_articulo(0), kDia); }));
-    const double suelo = suelo_uno_por_uno(c, lista, n, Lectura::Saldos);
-    banco::imprimir(nombre, qPrintable(QStringLiteral("registrar %1 compras una por una sobre %2 renglones").arg(n).arg(lineas)),
-                    banco::medir_ms([&] {
-                        for (int i = 0; i < n; ++i) {
-                            const FilaCompraDiaria& f = lista[size_t(i)];
-                            registrar_inventario_documento(f.tipo_doc, f.numero, f.codprov, false, f.emision, false, true);
-                        }
-                    }));
-    banco::imprimir_suelo(nombre, suelo);
-    huellas(c, nombre);
-}
 
 void medir(Conexion& c, const char* nombre, int listados, int registrados, int uno_por_uno, int historia) {
     banco::imprimir(nombre, "empresa y artículos", banco::medir_ms([&] { preparar(c); }));
@@ -648,8 +409,8 @@ void medir(Conexion& c, const char* nombre, int listados, int registrados, int u
         c.ejecutar(QStringLiteral("DELETE FROM enc_mov_inv"));
         const int n = std::min<int>(uno_por_uno, int(lista.size()));
         const double suelo_lote = banco::suelo_registro(c, lista, n, kDia);
-        const double suelo_uno = suelo_uno_por_uno(c, lista, n, Lectura::Historia);
-        const double suelo_sin_historia = suelo_uno_por_uno(c, lista, n, Lectura::SinHistoria);
+        const double suelo_uno = banco::suelo_uno_por_uno(c, lista, n, banco::Lectura::Historia, variadas());
+        const double suelo_sin_historia = banco::suelo_uno_por_uno(c, lista, n, banco::Lectura::SinHistoria, variadas());
         banco::imprimir(nombre, qPrintable(QStringLiteral("registrar en inventario %1 compras de 10 renglones una por una").arg(n)),
                         banco::medir_ms([&] {
                             for (int i = 0; i < n; ++i) {
@@ -673,7 +434,8 @@ void medir(Conexion& c, const char* nombre, int listados, int registrados, int u
         // must not grow with it)
         if (historia > 0) {
             const int m = std::min(n, 100);
-            for (const int h : {std::max(10, historia / 100), historia}) uno_por_uno_con_historia(c, nombre, lista, m, h);
+            for (const int h : {std::max(10, historia / 100), historia})
+                banco::uno_por_uno_con_historia(c, nombre, lista, m, h, kDia, "compras", 10, huellas);
             c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv"));
             c.ejecutar(QStringLiteral("DELETE FROM enc_mov_inv"));
             descartar_saldos_inventario();
@@ -728,9 +490,14 @@ void medir(Conexion& c, const char* nombre, int listados, int registrados, int u
     huellas_compra(c, nombre);
     banco::imprimir(nombre, "  SQL simple de las mismas filas (guardar de nuevo)",
                     banco::suelo_guardar_de_nuevo(c, QStringLiteral("FC"), QStringLiteral("F-1"), false));
+    if (c.es_sqlite())
+        banco::imprimir(nombre, "    suelo anterior: los últimos costos en un solo UPDATE",
+                        banco::suelo_guardar_de_nuevo(c, QStringLiteral("FC"), QStringLiteral("F-1"), false, true));
     // (the floor of the first save, measured after the rows above)
     banco::imprimir(nombre, "  SQL simple de las mismas filas (guardar la compra)", suelo_guardar_compra(c, nuevo));
-    banco::imprimir(nombre, "    suelo anterior: sin bloquear la serie ni la fila de auditoría", suelo_guardar_compra(c, nuevo, false));
+    if (c.es_sqlite())
+        banco::imprimir(nombre, "    suelo anterior: los últimos costos en un solo UPDATE", suelo_guardar_compra(c, nuevo, true, true));
+    banco::imprimir(nombre, "    suelo anterior: sin bloquear la serie ni la fila de auditoría", suelo_guardar_compra(c, nuevo, false, true));
 }
 
 }  // namespace

@@ -114,13 +114,33 @@ inline const QStringList& columnas_renglon_guardar_de_nuevo() {
     return c;
 }
 
+// The articles' last costs a save of a purchase stores (`costos`: code, cost, code, cost, ... in
+// the lines' order), as the program writes them: on SQLite one statement a line, prepared once;
+// on a server all in one UPDATE. `juntos`: in one UPDATE on SQLite too (the former floor).
+inline void escribir_ultimos_costos_suelo(Conexion& c, const QVariantList& costos, bool juntos = false) {
+    if (costos.isEmpty()) return;
+    if (c.es_sqlite() && !juntos) {
+        for (qsizetype k = 0; k + 1 < costos.size(); k += 2)
+            c.ejecutar(QStringLiteral("UPDATE articulos SET ult_costo = ? WHERE codigo = ?"), {costos[k + 1], costos[k]});
+        return;
+    }
+    QVariantList claves;
+    for (qsizetype k = 0; k < costos.size(); k += 2) claves << costos[k];
+    c.ejecutar(QStringLiteral("UPDATE articulos SET ult_costo = CASE codigo %1 END WHERE codigo IN (%2)")
+                   .arg(QStringList(claves.size(), QStringLiteral("WHEN ? THEN ?")).join(u' '),
+                        QStringList(claves.size(), QStringLiteral("?")).join(u',')),
+               costos + claves);
+}
+
 // The raw floor of saving the stored purchase (`tipo`, `numero`, P001) again as it is: in one
 // transaction that commits, the series row locked, the header's columns a save writes, its lines'
 // columns (on a server in one statement joined by id to a table of their values; on SQLite one
 // statement a line, prepared once), its customs charges one statement each, its articles' last
-// costs in one UPDATE and the audit row. The values are the stored ones (read untimed), so the rows
-// stay as they are; the audit row is deleted afterwards.
-inline double suelo_guardar_de_nuevo(Conexion& c, const QString& tipo, const QString& numero, bool importacion) {
+// costs as a save writes them (escribir_ultimos_costos_suelo; `costos_juntos`: in one UPDATE on
+// SQLite too, the former floor) and the audit row. The values are the stored ones (read untimed),
+// so the rows stay as they are; the audit row is deleted afterwards.
+inline double suelo_guardar_de_nuevo(Conexion& c, const QString& tipo, const QString& numero, bool importacion,
+                                     bool costos_juntos = false) {
     const QString proveedor = QStringLiteral("P001");
     const QStringList columnas = columnas_guardar_de_nuevo(importacion), de_renglon = columnas_renglon_guardar_de_nuevo();
     QVariantList encabezado;
@@ -156,16 +176,13 @@ inline double suelo_guardar_de_nuevo(Conexion& c, const QString& tipo, const QSt
             cargos.push_back(f);
         }
     }
-    QVariantList costos, claves;
+    QVariantList costos;
     {
         Recordset rs;
         rs.abrir(c, QStringLiteral("SELECT codigo, ult_costo FROM articulos WHERE codigo IN (%1)")
                         .arg(QStringList(articulos.size(), QStringLiteral("?")).join(u',')),
                  QVariantList(articulos.cbegin(), articulos.cend()));
-        for (; !rs.eof(); rs.siguiente()) {
-            costos << rs.campo(0) << rs.campo(1);
-            claves << rs.campo(0);
-        }
+        for (; !rs.eof(); rs.siguiente()) costos << rs.campo(0) << rs.campo(1);
     }
     QStringList asignaciones;
     for (int k = 0; k < columnas.size(); ++k) asignaciones << columnas[k] + QStringLiteral(" = ?");
@@ -197,11 +214,7 @@ inline double suelo_guardar_de_nuevo(Conexion& c, const QString& tipo, const QSt
             c.ejecutar(QStringLiteral("UPDATE fac_aduana SET fa_monto = ?, fa_porc = ?, fa_iva = ?, fa_piva = ? WHERE fa_td = ? AND "
                                       "fa_numero = ? AND fa_codprov = ? AND fa_sa = ?"),
                        f);
-        if (!claves.isEmpty())
-            c.ejecutar(QStringLiteral("UPDATE articulos SET ult_costo = CASE codigo %1 END WHERE codigo IN (%2)")
-                           .arg(QStringList(claves.size(), QStringLiteral("WHEN ? THEN ?")).join(u' '),
-                                QStringList(claves.size(), QStringLiteral("?")).join(u',')),
-                       costos + claves);
+        escribir_ultimos_costos_suelo(c, costos, costos_juntos);
         c.ejecutar(QStringLiteral("INSERT INTO trab_auditoria (ta_usuario, ta_maquina, ta_accion, ta_modulo, ta_fecha, ta_hora) "
                                   "VALUES (?, ?, ?, ?, ?, ?)"),
                    {QStringLiteral("CONTABLE"), QStringLiteral("127.0.0.1"), accion, QStringLiteral("Compras"), QDate::currentDate(),

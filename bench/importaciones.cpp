@@ -277,9 +277,11 @@ void suelo_lista_anterior(Conexion& c, const FiltrosComprasDiarias& f, bool con_
 // (read back untimed) written again under another number, in one transaction that commits: the
 // series row locked, the header, the customs charges and the lines each in one statement, the
 // lines' articles' account distributions read in one statement with their values and the copies
-// written in one, the articles' last costs in one UPDATE and the audit row (`distribuciones`
-// false: without the distributions, the older floor). Its rows are deleted afterwards (untimed).
-double suelo_guardar(Conexion& c, const QString& numero, bool distribuciones = true) {
+// written in one, the articles' last costs as a save writes them (escribir_ultimos_costos_suelo;
+// `costos_juntos`: in one UPDATE on SQLite too) and the audit row (`distribuciones` false: without
+// the distributions, and the costs in one UPDATE, the older floor). Its rows are deleted afterwards
+// (untimed).
+double suelo_guardar(Conexion& c, const QString& numero, bool distribuciones = true, bool costos_juntos = false) {
     struct Tabla {
         QString nombre, columna_numero;
         QStringList columnas;
@@ -333,12 +335,7 @@ double suelo_guardar(Conexion& c, const QString& numero, bool distribuciones = t
                           int(t.filas.size()));
             for (const QVariantList& f : t.filas) l.agregar(f);
         }
-        QVariantList v = costos;
-        for (const QString& a : articulos) v << a;
-        c.ejecutar(QStringLiteral("UPDATE articulos SET ult_costo = CASE codigo %1 END WHERE codigo IN (%2)")
-                       .arg(QStringList(int(articulos.size()), QStringLiteral("WHEN ? THEN ?")).join(u' '),
-                            QStringList(int(articulos.size()), QStringLiteral("?")).join(u',')),
-                   v);
+        banco::escribir_ultimos_costos_suelo(c, costos, costos_juntos);
         c.ejecutar(QStringLiteral("INSERT INTO trab_auditoria (ta_usuario, ta_maquina, ta_accion, ta_modulo, ta_fecha, ta_hora) "
                                   "VALUES (?, ?, ?, ?, ?, ?)"),
                    {QStringLiteral("ADMIN"), QStringLiteral("127.0.0.1"), QStringLiteral("Registró Importación FC ") + otro,
@@ -401,8 +398,11 @@ void medir(const char* nombre, int cantidad, int lineas) {
     });
     if (guardado) {
         banco::imprimir_suelo(nombre, suelo_guardar(c, QStringLiteral("IMP-1")));
+        if (c.es_sqlite())
+            banco::imprimir(nombre, "    suelo anterior: los últimos costos en un solo UPDATE",
+                            banco::sin_gastar_ids(c, "rencompra", [&] { return suelo_guardar(c, QStringLiteral("IMP-1"), true, true); }));
         banco::imprimir(nombre, "    suelo anterior: sin leer ni copiar las distribuciones",
-                        banco::sin_gastar_ids(c, "rencompra", [&] { return suelo_guardar(c, QStringLiteral("IMP-1"), false); }));
+                        banco::sin_gastar_ids(c, "rencompra", [&] { return suelo_guardar(c, QStringLiteral("IMP-1"), false, true); }));
     }
     std::optional<DocumentoCompra> leido;
     banco::imprimir(nombre, "cargar una importación de 200 renglones", banco::medir_ms([&] {
@@ -430,6 +430,9 @@ void medir(const char* nombre, int cantidad, int lineas) {
     });
     banco::imprimir(nombre, "  SQL simple de las mismas filas (guardar de nuevo)",
                     banco::suelo_guardar_de_nuevo(c, QStringLiteral("FC"), QStringLiteral("IMP-1"), true));
+    if (c.es_sqlite())
+        banco::imprimir(nombre, "    suelo anterior: los últimos costos en un solo UPDATE",
+                        banco::suelo_guardar_de_nuevo(c, QStringLiteral("FC"), QStringLiteral("IMP-1"), true, true));
     banco::imprimir_huellas(c, nombre,
                             {"SELECT * FROM rencompra ORDER BY id_renglon", "SELECT * FROM enccompra ORDER BY tipo_doc, numero",
                              "SELECT fa_td, fa_numero, fa_sa, fa_monto, fa_porc FROM fac_aduana ORDER BY fa_td, fa_numero, fa_sa",

@@ -4,7 +4,9 @@
 // internal request list (per request, with the statuses stored back, and per line) over 2,000
 // requests of 3 lines, a third of them served (beside the floor of the reads and of the statuses'
 // write, and the former floor of the reads alone).
-//   bench_notas_recepcion [notes] [posted] [requests]   (default 5000 1000 2000; also measured at ten times fewer)
+//   bench_notas_recepcion [notes] [posted] [requests] [history lines]   (default 5000 1000 2000 0; also
+//   measured at ten times fewer; with history lines H, at the size asked, the first hundred notes are
+//   posted one by one again over a history of H/100 lines and then of H, side by side)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 // The list's sums read the lines through rencompra's key `enccomprarencompra` (tipo_doc,
 // numero, codprov) and the movement lines through det_mov_inv's (mid_id_mov, mid_cod_alm,
@@ -13,6 +15,7 @@
 // ren_solicitud's index on res_id.
 #include "banco.h"
 #include "empresa_compras.h"
+#include "historia_compras.h"
 #include "suelo_registro_compras.h"
 #include "core/db/columnas.h"
 #include "core/db/recordset.h"
@@ -135,7 +138,63 @@ void suelo_solicitudes(Conexion& c, const QDate& desde, const QDate& hasta, bool
     }
 }
 
-void medir(Conexion& c, const char* nombre, int cantidad, int registrar, int pedidas) {
+// The raw floor of the request list with its statuses stored (one row per request): what served
+// the period's internal requests summed per request in one grouped pass, the requests with their
+// workers and requested quantities summed, one row each in their order, and the statuses that the
+// served quantities change written back (every request served here is served in part: "EN
+// PROCESO"), as many requests to a statement as the list writes, in a transaction that commits.
+// The statuses are set back afterwards, untimed, so that the program finds them as they were.
+double suelo_listado_solicitudes(Conexion& c, const QDate& desde, const QDate& hasta) {
+    const QString periodo = QStringLiteral(" WHERE e.ens_req = 0 AND e.ens_fecha >= ? AND e.ens_fecha <= ?");
+    const QVariantList v{desde, hasta};
+    QHash<int, QVariant> antes;
+    {
+        Recordset rs;
+        rs.abrir(c, QStringLiteral("SELECT e.ens_id, e.ens_status FROM enc_solicitud e") + periodo, v);
+        for (; !rs.eof(); rs.siguiente()) antes.insert(a_entero(rs.campo(0)), rs.campo(1));
+    }
+    const double ms = banco::medir_ms([&] {
+        QList<int> servidas;
+        {
+            Recordset rs;
+            rs.abrir(c, QStringLiteral("SELECT d.mid_sol, SUM(d.mid_cantidad) FROM det_mov_inv d WHERE d.mid_sol IN (SELECT e.ens_id FROM "
+                                       "enc_solicitud e") + periodo + QStringLiteral(") GROUP BY d.mid_sol"),
+                     v);
+            for (; !rs.eof(); rs.siguiente())
+                if (a_doble(rs.campo(1)) > 0) servidas << a_entero(rs.campo(0));
+        }
+        banco::leer_filas_suelo(c, QStringLiteral("SELECT e.ens_id, e.ens_trab, e.ens_fecha, e.ens_status, t.nombre, t.apellido, "
+                                                  "SUM(r.res_cantidad) FROM enc_solicitud e INNER JOIN trabajador t ON e.ens_trab = "
+                                                  "t.id_trabajador INNER JOIN ren_solicitud r ON r.res_id = e.ens_id") +
+                                    periodo +
+                                    QStringLiteral(" GROUP BY e.ens_id, e.ens_trab, e.ens_fecha, e.ens_status, t.nombre, t.apellido "
+                                                   "ORDER BY e.ens_id"),
+                                v);
+        std::sort(servidas.begin(), servidas.end());
+        Transaccion t(c);
+        for (qsizetype desde_fila = 0; desde_fila < servidas.size(); desde_fila += 500) {
+            const QList<int> bloque = servidas.mid(desde_fila, 500);
+            c.ejecutar(QStringLiteral("UPDATE enc_solicitud SET ens_status = 'EN PROCESO' WHERE ens_id IN (") +
+                           QStringList(bloque.size(), QStringLiteral("?")).join(u',') + u')',
+                       QVariantList(bloque.cbegin(), bloque.cend()));
+        }
+        t.confirmar();
+    });
+    Transaccion t(c);
+    for (auto i = antes.cbegin(); i != antes.cend(); ++i)
+        c.ejecutar(QStringLiteral("UPDATE enc_solicitud SET ens_status = ? WHERE ens_id = ?"), {i.value(), i.key()});
+    t.confirmar();
+    return ms;
+}
+
+// (MORVEL_BENCH_HUELLA=1) the md5 of the movements and the articles' stock and averages written
+void huellas(Conexion& c, const char* nombre) {
+    banco::imprimir_huellas(c, nombre,
+                            {"SELECT * FROM det_mov_inv ORDER BY mid_id", "SELECT * FROM enc_mov_inv ORDER BY mi_id, mi_cod_alm",
+                             "SELECT * FROM articulos ORDER BY codigo", "SELECT * FROM enccompra ORDER BY tipo_doc, numero, codprov"});
+}
+
+void medir(Conexion& c, const char* nombre, int cantidad, int registrar, int pedidas, int historia) {
     banco::imprimir(nombre, "empresa y artículos", banco::medir_ms([&] { preparar(c); }));
     banco::imprimir(nombre, qPrintable(QStringLiteral("escribir %1 notas de 10 renglones").arg(cantidad)),
                     banco::medir_ms([&] { notas(c, cantidad); }));
@@ -171,10 +230,7 @@ void medir(Conexion& c, const char* nombre, int cantidad, int registrar, int ped
     banco::imprimir_suelo_sin_valores(nombre, [&] { return suelo_registro_sin_valores; });
     banco::imprimir(nombre, "    (suelo anterior: las líneas de todas las notas de la tabla)", suelo_registro_anterior);
     std::printf("%-8s %d notas registradas\n", nombre, hechos);
-    // (MORVEL_BENCH_HUELLA=1) the md5 of the movements and the articles' stock and averages written
-    banco::imprimir_huellas(c, nombre,
-                            {"SELECT * FROM det_mov_inv ORDER BY mid_id", "SELECT * FROM enc_mov_inv ORDER BY mi_id, mi_cod_alm",
-                             "SELECT * FROM articulos ORDER BY codigo", "SELECT * FROM enccompra ORDER BY tipo_doc, numero, codprov"});
+    huellas(c, nombre);
     banco::imprimir(nombre, qPrintable(QStringLiteral("listar notas de recepción con %1 registradas").arg(hechos)),
                     banco::medir_mediana_ms([&] { lista = consultar_compras_diarias(f); }));
     banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] { suelo_notas(c, f.desde, f.hasta); }));
@@ -192,20 +248,25 @@ void medir(Conexion& c, const char* nombre, int cantidad, int registrar, int ped
     // first save of a request or its first list, timed here apart.
     banco::imprimir(nombre, "descripción de columnas (una vez por conexión)",
                     banco::medir_ms([&] { limite_columna(c, QStringLiteral("enc_solicitud"), QStringLiteral("x")); }));
-    // the floor with the statuses' write, on the statuses as they are before the list, undone
-    const auto medir_suelo_estados = [&] {
+    // the floor with the statuses' write, on the statuses as they are before the list; below it the
+    // former one: every line of the requests and every movement line that served them, the
+    // statuses' write undone
+    const auto medir_suelo_estados = [&] { return suelo_listado_solicitudes(c, s.desde, s.hasta); };
+    const auto medir_suelo_estados_anterior = [&] {
         return banco::medir_ms([&] {
             Transaccion t(c);
             suelo_solicitudes(c, s.desde, s.hasta, true);
         });
     };
-    const double suelo_estados = medir_suelo_estados(), suelo_estados_sin_valores = banco::suelo_sin_valores_ms(medir_suelo_estados);
+    const double suelo_estados = medir_suelo_estados(), suelo_estados_sin_valores = banco::suelo_sin_valores_ms(medir_suelo_estados),
+                 suelo_estados_anterior = medir_suelo_estados_anterior();
     const long long antes = banco::sentencias(c);
     banco::imprimir(nombre, qPrintable(QStringLiteral("listar %1 solicitudes (estados guardados)").arg(pedidas)),
                     banco::medir_ms([&] { filas = listar_solicitudes(s, true).size(); }));
     if (antes >= 0) std::printf("%-8s   %lld sentencias\n", nombre, banco::sentencias(c) - antes - 1);
     banco::imprimir_suelo(nombre, suelo_estados);
     banco::imprimir_suelo_sin_valores(nombre, [&] { return suelo_estados_sin_valores; });
+    banco::imprimir(nombre, "    suelo anterior: sus líneas y los movimientos sin agrupar, los estados deshechos", suelo_estados_anterior);
     banco::imprimir(nombre, "  sin escribir los estados (suelo anterior, no el suelo)",
                     banco::medir_mediana_ms([&] { suelo_solicitudes(c, s.desde, s.hasta); }));
     std::printf("%-8s %zu solicitudes listadas\n", nombre, filas);
@@ -214,6 +275,14 @@ void medir(Conexion& c, const char* nombre, int cantidad, int registrar, int ped
     banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] { suelo_solicitudes(c, s.desde, s.hasta); }));
     banco::imprimir_suelo_sin_valores(nombre, [&] { return banco::medir_mediana_ms([&] { suelo_solicitudes(c, s.desde, s.hasta); }); });
     std::printf("%-8s %zu renglones listados\n", nombre, filas);
+    // The first hundred notes of the list posted one by one again, each committed, over a history
+    // of a hundred times fewer lines, then of those asked, of the 50 articles the notes take: a
+    // note's cost must not grow with it.
+    if (historia > 0) {
+        const int n = std::min(int(listadas.size()), 100);
+        for (const int h : {std::max(10, historia / 100), historia})
+            banco::uno_por_uno_con_historia(c, nombre, listadas, n, h, kDia, "notas", 50, huellas);
+    }
 }
 
 }  // namespace
@@ -223,13 +292,15 @@ int main(int argc, char** argv) {
     const int cantidad = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 5000;
     const int registrar = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 1000;
     const int pedidas = argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : 2000;
+    const int historia = argc > 4 ? QString::fromLocal8Bit(argv[4]).toInt() : 0;
     banco::InterfazCompras interfaz;
     instalar_interfaz(&interfaz);
     fijar_reloj(QDateTime(kDia, QTime(10, 0)));
     // at ten times fewer notes and requests first, so a cost that grows faster than the work shows
     for (const int d : {10, 1})
         banco::en_cada_base(conexion(), QStringLiteral("notas_recepcion"), [&](const char* nombre) {
-            medir(conexion(), nombre, std::max(1, cantidad / d), std::max(1, registrar / d), std::max(1, pedidas / d));
+            medir(conexion(), nombre, std::max(1, cantidad / d), std::max(1, registrar / d), std::max(1, pedidas / d),
+                  d == 1 ? historia : 0);
         });
     return 0;
 }
