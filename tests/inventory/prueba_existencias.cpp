@@ -370,14 +370,7 @@ private slots:
         movimiento(w1, 1, d2, A, 1, 4);  // since the cover
         QCOMPARE(existencia_articulo_a_fecha(A, d5), 10.5);
         QCOMPARE(existencia_articulo_a_fecha(A, d5, w1), 8.0);
-        const auto construidos = [] {
-            Recordset rs;
-            rs.abrir(QStringLiteral("SELECT sip_desde FROM saldo_inv_periodo ORDER BY sip_desde"));
-            QList<QDate> r;
-            for (; !rs.eof(); rs.siguiente()) r << rs.fecha(QStringLiteral("sip_desde"));
-            return r;
-        };
-        QCOMPARE(construidos(), (QList<QDate>{QDate(2025, 1, 1), QDate(2025, 2, 1)}));
+        QCOMPARE(meses_construidos(), (QList<QDate>{QDate(2025, 1, 1), QDate(2025, 2, 1)}));
 
         if (borrar) {
             c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv"));
@@ -395,12 +388,12 @@ private slots:
             t.reset();
             if (borrar) {
                 completar_saldos_inventario();
-                QCOMPARE(construidos(), (QList<QDate>{QDate(2024, 12, 1), QDate(2025, 1, 1)}));
+                QCOMPARE(meses_construidos(), (QList<QDate>{QDate(2024, 12, 1), QDate(2025, 1, 1)}));
             }
         }
         const double q = existencia_articulo_a_fecha(A, d5);
         QCOMPARE(q, total);
-        QCOMPARE(construidos(), meses);
+        QCOMPARE(meses_construidos(), meses);
         QCOMPARE(std::bit_cast<quint64>(q), std::bit_cast<quint64>(existencia_total_articulo_a_fecha(A, d5)));
         QCOMPARE(existencia_articulo_a_fecha(A, d5, w1), en_w1);
 
