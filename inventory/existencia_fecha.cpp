@@ -390,22 +390,29 @@ double existencia_sobre_saldos(const QString& codigo, const QDate& fecha, int al
     rs.abrir(texto, v);
     double q = 0;
     qint64 version = -1;
-    bool contado = false, disparadores = false;
+    bool contado = false, iguales = false, vistos = false, disparadores = false;
     for (; !rs.eof(); rs.siguiente()) {
         const int meses = rs.entero(QStringLiteral("meses"));
         if (meses == -1) {
             q += rs.doble(QStringLiteral("q"));
         } else if (meses == -2) {
-            if (rs.entero(QStringLiteral("q")) != cantidad_disparadores_saldos()) throw SaldosCambiados{};
-            disparadores = true;
+            vistos = true;
+            disparadores = rs.entero(QStringLiteral("q")) == cantidad_disparadores_saldos();
         } else if (meses == -3) {
             version = static_cast<qint64>(rs.doble(QStringLiteral("q")));
         } else {
-            if (meses != cob.meses) throw SaldosCambiados{};
             contado = true;
+            iguales = meses == cob.meses;
         }
     }
-    if (!contado || disparadores != mirar_disparadores) throw SaldosCambiados{};
+    // (triggers looked up and not all there: looked up again by the next ask)
+    if (vistos != mirar_disparadores || (vistos && !disparadores)) {
+        disparadores_vistos.marca = 0;
+        throw SaldosCambiados{};
+    }
+    if (!contado) throw SaldosCambiados{};
+    // (triggers found, even when a month of the cover is missing: kept as seen, so the cover
+    // prepared again need not look them up)
     if (mirar_disparadores) {
         disparadores_vistos.marca = cx.marca_esquema();
         disparadores_vistos.version = version;
@@ -413,6 +420,7 @@ double existencia_sobre_saldos(const QString& codigo, const QDate& fecha, int al
     } else if (lite && version != disparadores_vistos.version) {
         throw DisparadoresPorMirar{};
     }
+    if (!iguales) throw SaldosCambiados{};
     return q;
 }
 
@@ -421,7 +429,7 @@ double existencia_sobre_saldos(const QString& codigo, const QDate& fecha, int al
 // movement and the built months again costs more than the article's own figure. Every statement
 // over the balances counts their months and triggers again, and lines before the cover's first
 // month are read from the lines, so a kept cover never gives another figure; when a month or a
-// trigger is missing it is dropped and the next ask prepares the balances again.
+// trigger is missing it is dropped and the balances are prepared again for the same ask.
 struct CoberturaReciente {
     const Conexion* conexion = nullptr;
     QString base;
@@ -430,22 +438,27 @@ struct CoberturaReciente {
 };
 CoberturaReciente cobertura_reciente;
 
-CoberturaSaldos cobertura_articulo(const QDate& fecha) {
+// The cover of the asks of `fecha`: the one kept for its cut (`guardada` true) or the one
+// preparar_saldos_inventario gives now, kept when it has months.
+CoberturaSaldos cobertura_articulo(const QDate& fecha, bool& guardada) {
     Conexion& c = conexion();
     CoberturaReciente& r = cobertura_reciente;
     const QDate siguiente = fecha.addDays(1);
     const QDate corte = fecha.isValid() ? QDate(siguiente.year(), siguiente.month(), 1) : QDate();
-    if (r.conexion == &c && r.base == c.base_datos() && r.corte == corte) return r.cobertura;
+    guardada = r.conexion == &c && r.base == c.base_datos() && r.corte == corte;
+    if (guardada) return r.cobertura;
     r = CoberturaReciente{};
-    // Preparing the balances looks the triggers up first: on MariaDB a cover found counts as a
-    // look at them, from before it began, so the asks that follow within kVigenciaDisparadoresMs
-    // do not look again. (SQLite's looks also need the schema's version, read with the figure.)
+    // Preparing the balances looks the triggers up first, unless they were seen lately (the read
+    // over the cover checks them as over a kept one): on MariaDB a cover found counts as a look
+    // at them, from before it began, so the asks that follow within kVigenciaDisparadoresMs do
+    // not look again. (SQLite's looks also need the schema's version, read with the figure.)
     QElapsedTimer desde;
     desde.start();
     const quint64 marca = c.marca_esquema();
-    const CoberturaSaldos cob = preparar_saldos_inventario(fecha);
+    const bool mirar = !disparadores_vigentes(c);
+    const CoberturaSaldos cob = preparar_saldos_inventario(fecha, mirar);
     if (cob.meses > 0) r = CoberturaReciente{&c, c.base_datos(), cob.corte, cob};
-    if (cob.meses > 0 && !c.es_sqlite() && marca != 0 && c.marca_esquema() == marca) {
+    if (mirar && cob.meses > 0 && !c.es_sqlite() && marca != 0 && c.marca_esquema() == marca) {
         disparadores_vistos.marca = marca;
         disparadores_vistos.visto = desde;
     }
@@ -461,8 +474,12 @@ double existencia_articulo_a_fecha(const QString& mid_cod_art, const QDate& fech
         // to the lines since, as the grouped stock does; read from every line when a month of them
         // changes meanwhile.
         if (mi_nro_op <= 0 && mi_id <= 0 && columna_cantidad_valida(columna_cantidad) == QLatin1String("mid_cantidad")) {
-            const CoberturaSaldos cob = cobertura_articulo(fecha);
-            if (cob.meses > 0) {
+            // A kept cover out of date (movements loaded or changed since it was found: a month of
+            // it not built, a trigger gone) is prepared again at once, its missing months built as
+            // the grouped stock builds them (none inside a transaction), and read over once more;
+            // only a cover just prepared that changes while it is read sends the ask to the lines.
+            bool guardada = false;
+            for (CoberturaSaldos cob = cobertura_articulo(fecha, guardada); cob.meses > 0;) {
                 try {
                     if (disparadores_vigentes(conexion())) {
                         try {
@@ -473,8 +490,9 @@ double existencia_articulo_a_fecha(const QString& mid_cod_art, const QDate& fech
                     return existencia_sobre_saldos(mid_cod_art, fecha, mi_cod_alm, mid_id_ubicacion, mid_nro_lote, cob, true);
                 } catch (const SaldosCambiados&) {
                     cobertura_reciente = CoberturaReciente{};
-                    disparadores_vistos.marca = 0;
                 }
+                if (!guardada) break;
+                cob = cobertura_articulo(fecha, guardada);
             }
         }
         Alcance a;

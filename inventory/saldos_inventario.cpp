@@ -77,7 +77,8 @@ bool construir_saldo_mes(const QDate& desde) {
 namespace {
 
 // The cover of preparar_saldos_inventario, building the missing months (`construir`) or ending it
-// at the first of them (its triggers looked up unless `mirar_disparadores` is false).
+// at the first of them (its triggers looked up unless `mirar_disparadores` is false: the caller
+// has seen them).
 CoberturaSaldos cobertura_saldos(const QDate& fecha, bool construir, bool mirar_disparadores = true) {
     Conexion& c = conexion();
     if (!fecha.isValid()) return {};
@@ -95,7 +96,7 @@ CoberturaSaldos cobertura_saldos(const QDate& fecha, bool construir, bool mirar_
         rs.abrir(QStringLiteral("SELECT 0 AS k, %1 AS n, NULL AS f UNION ALL "
                                 "SELECT 1, CASE WHEN EXISTS (SELECT 1 FROM enc_mov_inv) THEN 1 ELSE 0 END, MIN(mi_fecha) FROM enc_mov_inv "
                                 "UNION ALL SELECT 2, NULL, sip_desde FROM saldo_inv_periodo WHERE sip_desde < ?")
-                     .arg(construir ? QStringLiteral("CASE WHEN EXISTS (SELECT 1 FROM enc_mov_inv) THEN (%1) END").arg(consulta_disparadores_saldos(c))
+                     .arg(construir && mirar_disparadores ? QStringLiteral("CASE WHEN EXISTS (SELECT 1 FROM enc_mov_inv) THEN (%1) END").arg(consulta_disparadores_saldos(c))
                                     : QStringLiteral("NULL")),
                  {r.corte});
         bool disparadores = false, primera = false;
@@ -118,7 +119,9 @@ CoberturaSaldos cobertura_saldos(const QDate& fecha, bool construir, bool mirar_
                 hechos.insert(rs.fecha(QStringLiteral("f")));
             }
         }
-        if (!construir && primera && hechos.contains(r.inicio)) {
+        if (construir && !mirar_disparadores) {
+            disparadores = true;
+        } else if (!construir && primera && hechos.contains(r.inicio)) {
             if (mirar_disparadores) {
                 Recordset t;
                 t.abrir(QStringLiteral("SELECT (%1) AS n").arg(consulta_disparadores_saldos(c)));
@@ -152,7 +155,9 @@ CoberturaSaldos cobertura_saldos(const QDate& fecha, bool construir, bool mirar_
 
 }  // namespace
 
-CoberturaSaldos preparar_saldos_inventario(const QDate& fecha) { return cobertura_saldos(fecha, true); }
+CoberturaSaldos preparar_saldos_inventario(const QDate& fecha, bool mirar_disparadores) {
+    return cobertura_saldos(fecha, true, mirar_disparadores);
+}
 
 CoberturaSaldos saldos_inventario_construidos(const QDate& fecha, bool mirar_disparadores) {
     return cobertura_saldos(fecha, false, mirar_disparadores);

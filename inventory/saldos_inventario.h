@@ -28,8 +28,9 @@ struct CoberturaSaldos {
 // day after `fecha` are built, building the missing ones (each in its own transaction), and tells
 // which months the query may use. Inside an open transaction nothing is built, and any missing
 // month means no balance is used. Errors give an empty cover (the stock is then read from the
-// movements).
-CoberturaSaldos preparar_saldos_inventario(const QDate& fecha);
+// movements). With `mirar_disparadores` false the balance triggers are taken as present, not
+// looked up (the caller has just seen them, and its read over the cover checks them again).
+CoberturaSaldos preparar_saldos_inventario(const QDate& fecha, bool mirar_disparadores = true);
 
 // The months of that cover already built, building none: from the first movement's month up to
 // the first month not built (its cut), the whole cover of preparar_saldos_inventario when none is

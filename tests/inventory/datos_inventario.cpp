@@ -118,4 +118,12 @@ void renglon_venta(const QString& tipo, int numero, const QString& art, double c
                         {tipo, numero, art, QStringLiteral("Artículo ") + art, cantidad, precio, alm, ubic, cant_alm});
 }
 
+QList<QDate> meses_construidos() {
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT sip_desde FROM saldo_inv_periodo ORDER BY sip_desde"));
+    QList<QDate> r;
+    for (; !rs.eof(); rs.siguiente()) r << rs.fecha(QStringLiteral("sip_desde"));
+    return r;
+}
+
 }  // namespace morvel::prueba

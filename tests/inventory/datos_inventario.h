@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <QVariant>
 
@@ -30,6 +31,8 @@ double pro_costo(const QString& articulo);
 double existencia_guardada(const QString& articulo);
 int contar(const QString& sql, const QVariantList& valores = {});
 QVariant valor(const QString& sql, const QVariantList& valores = {});
+// The months whose stock balances are built (saldo_inv_periodo), in order.
+QList<QDate> meses_construidos();
 
 // A sales document header (encventa) and its lines (renventa).
 void factura(const QString& tipo, int numero, const QString& cliente_tipo, const QString& cliente, const QDate& fecha,

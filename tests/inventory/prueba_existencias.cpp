@@ -1,4 +1,5 @@
 // Stock, value and cost of an article at a date, and the small cost and price lookups.
+#include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
 #include "core/sesion.h"
@@ -16,6 +17,7 @@
 #include <QComboBox>
 
 #include <bit>
+#include <optional>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -327,6 +329,78 @@ private slots:
 
         descartar_saldos_inventario();
         QCOMPARE(figuras(), sobre_saldos);
+    }
+
+    // One article's stock asked again after movements were loaded since its month cover was
+    // kept, the cover no longer matching the months built: a load of its own months; every
+    // movement and balance deleted before a load of the months before the cover's last one, only
+    // those built after it (as a load's routine builds them); a load inside an open transaction.
+    // The figure is the one over the lines, to the bit; outside a transaction the missing months
+    // are built and read (raising the balances of a warehouse moves its next figure), inside one
+    // nothing is built and the lines are read.
+    void existencia_tras_una_carga_sobre_cobertura_guardada_data() {
+        QTest::addColumn<bool>("borrar");          // every movement and balance deleted before the load
+        QTest::addColumn<bool>("en_transaccion");  // the ask made inside the load's transaction
+        QTest::addColumn<QList<QDate>>("meses");   // the months built after the ask
+        QTest::addColumn<double>("total");
+        QTest::addColumn<double>("en_w1");
+        QTest::addColumn<double>("en_w1_alterado");  // once w1's balances are raised by 1000 each
+        QTest::addColumn<double>("en_w2");
+        const QDate dic(2024, 12, 1), ene(2025, 1, 1), feb(2025, 2, 1);
+        QTest::addRow("carga") << false << false << QList<QDate>{dic, ene, feb} << 19.0 << 12.5 << 2012.5 << 6.5;
+        QTest::addRow("todo borrado y la carga completada") << true << false << QList<QDate>{dic, ene, feb} << 8.5 << 4.5 << 1004.5 << 4.0;
+        QTest::addRow("dentro de la transaccion") << false << true << QList<QDate>{feb} << 19.0 << 12.5 << 12.5 << 6.5;
+    }
+    void existencia_tras_una_carga_sobre_cobertura_guardada() {
+        QFETCH(bool, borrar);
+        QFETCH(bool, en_transaccion);
+        QFETCH(QList<QDate>, meses);
+        QFETCH(double, total);
+        QFETCH(double, en_w1);
+        QFETCH(double, en_w1_alterado);
+        QFETCH(double, en_w2);
+        EmpresaPrueba e(Esquema::Completa);
+        Conexion& c = e.conexion();
+        const int w1 = almacen(QStringLiteral("Uno"));
+        const int w2 = almacen(QStringLiteral("Dos"));
+        articulo(A);
+        movimiento(w1, 1, QDate(2025, 1, 10), A, 10, 4);
+        movimiento(w2, 1, QDate(2025, 2, 3), A, 2.5, 4);
+        movimiento(w1, -1, QDate(2025, 2, 20), A, 3, 9);
+        movimiento(w1, 1, d2, A, 1, 4);  // since the cover
+        QCOMPARE(existencia_articulo_a_fecha(A, d5), 10.5);
+        QCOMPARE(existencia_articulo_a_fecha(A, d5, w1), 8.0);
+        QCOMPARE(meses_construidos(), (QList<QDate>{QDate(2025, 1, 1), QDate(2025, 2, 1)}));
+
+        if (borrar) {
+            c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv"));
+            c.ejecutar(QStringLiteral("DELETE FROM enc_mov_inv"));
+            descartar_saldos_inventario();
+        }
+        std::optional<Transaccion> t;
+        t.emplace(c);
+        // (an entry before the cover's first month, and others in January)
+        movimiento(w2, 1, QDate(2024, 12, 15), A, 4, 5);
+        movimiento(w1, 1, QDate(2025, 1, 5), A, 6.5, 5);
+        movimiento(w1, -1, QDate(2025, 1, 25), A, 2, 9);
+        if (!en_transaccion) {
+            t->confirmar();
+            t.reset();
+            if (borrar) {
+                completar_saldos_inventario();
+                QCOMPARE(meses_construidos(), (QList<QDate>{QDate(2024, 12, 1), QDate(2025, 1, 1)}));
+            }
+        }
+        const double q = existencia_articulo_a_fecha(A, d5);
+        QCOMPARE(q, total);
+        QCOMPARE(meses_construidos(), meses);
+        QCOMPARE(std::bit_cast<quint64>(q), std::bit_cast<quint64>(existencia_total_articulo_a_fecha(A, d5)));
+        QCOMPARE(existencia_articulo_a_fecha(A, d5, w1), en_w1);
+
+        c.ejecutar(QStringLiteral("UPDATE saldo_inv SET si_cantidad = si_cantidad + 1000 WHERE si_cod_art = ? AND si_cod_alm = ?"), {A, w1});
+        QCOMPARE(existencia_articulo_a_fecha(A, d5, w1), en_w1_alterado);
+        QCOMPARE(existencia_articulo_a_fecha(A, d5, w2), en_w2);
+        if (t) t->confirmar();
     }
 };
 

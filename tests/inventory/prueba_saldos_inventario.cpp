@@ -55,14 +55,6 @@ QStringList filas_saldo() {
     return r;
 }
 
-QList<QDate> meses_construidos() {
-    Recordset rs;
-    rs.abrir(QStringLiteral("SELECT sip_desde FROM saldo_inv_periodo ORDER BY sip_desde"));
-    QList<QDate> r;
-    for (; !rs.eof(); rs.siguiente()) r << rs.fecha(QStringLiteral("sip_desde"));
-    return r;
-}
-
 // The balances kept against the same months built again from nothing.
 void comparar_con_meses_nuevos(const QString& que) {
     const QStringList guardadas = filas_saldo();
