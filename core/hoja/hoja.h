@@ -444,6 +444,21 @@ public:
     // Height in points of a text in the font of a cell's style laid out `ancho` points wide and
     // wrapped at words, measured as ancho_texto (each font's metrics built once, heights kept).
     double alto_texto_ajustado(const EstiloCelda& e, const QString& texto, double ancho) const;
+    // Whether the text of a cell, `necesario` points wide with its margins, fits in its column and
+    // the empty cells to its right that are not in a span (only a text aligned to the left or by
+    // default runs over them), the columns `anchos[c]` points wide (index 0 unused), within half a
+    // point.
+    bool cabe_a_la_derecha(const std::vector<double>& anchos, int columna, int fila, double necesario) const;
+    // The heights rows 1 to `filas` print at (index 0 unused), their columns `anchos[c]` points
+    // wide: each row's own height, or more where a text cell, not in a span, needs its text wrapped
+    // at words in its column's room less the margins (plus 2 points): a text of a wrapping style
+    // always; another when it is wider than that room (by more than half a point) and does not fit
+    // over its neighbours (cabe_a_la_derecha). On the first `filas_medidas` rows only the columns
+    // `revisar` are looked at, and a text that does not wrap only where the column's widest plain
+    // text `mayor_texto[c]` does not fit; on the rows beyond, every column up to the sheet's
+    // width. Hidden rows keep their own height. Each row is read once from the storage.
+    std::vector<double> altos_impresion(const std::vector<double>& anchos, const std::vector<double>& mayor_texto,
+                                        const std::vector<int>& revisar, int filas, int filas_medidas) const;
 
     // Headings of the screen view. A list grid names its columns (the titles replace the
     // letters, and the row numbers are not shown); a sheet that writes its own titles hides

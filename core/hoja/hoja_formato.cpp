@@ -363,6 +363,15 @@ quint32 forma_numero_hoja(double valor, const QString& formato) {
     const double v = std::fabs(valor);
     if (v < 1 || v >= 1e15) return 0;
     const FormatoAnalizado& fa = formato_analizado(formato);
+    static constexpr double potencias[16] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    if (fa.clase == FormatoAnalizado::Clase::General) {
+        // a whole number of up to ten digits is written as its digits (formato_general), with
+        // its sign; the shape's section 0xff tells it from those of a number format
+        if (v >= potencias[10] || v != std::trunc(v)) return 0;
+        int m = 0;
+        while (v >= potencias[m + 1]) ++m;
+        return 1u << 31 | 0xffu << 8 | quint32(valor < 0) << 7 | quint32(m + 1);
+    }
     if (fa.clase != FormatoAnalizado::Clase::Numero) return 0;
     bool signo;
     const size_t elegida = seccion_de(fa, valor, signo);
@@ -372,7 +381,6 @@ quint32 forma_numero_hoja(double valor, const QString& formato) {
     // monotonically, so a value from 10^m keeps at least m + 1 digits; it may only reach 10^(m+1)
     // from within half a unit of the last decimal (plus the 15-digit rounding) below it: such
     // values are left out, with a wide margin.
-    static constexpr double potencias[16] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     static constexpr double medias[10] = {0.5, 0.05, 0.005, 5e-4, 5e-5, 5e-6, 5e-7, 5e-8, 5e-9, 5e-10};
     int m = 0;
     while (m < 14 && v >= potencias[m + 1]) ++m;

@@ -19,9 +19,11 @@ double valor_mostrado_hoja(double valor, const QString& formato);
 // What the text formatear_numero_hoja gives for `valor` looks like apart from which digits it
 // holds, when that is sure without writing it: two values with the same non-zero shape in the
 // same format are written with the same characters but for the digits, at the same places
-// (the section used, the sign shown and the count of whole digits). 0 when it cannot be told
-// so cheaply (the General, date or percent formats, a varying count of decimals, values under 1
-// or of 15 digits and more, and those that rounding may carry to one more whole digit).
+// (the section used, the sign shown and the count of whole digits; in the General format, and
+// an empty one, a whole number of up to ten digits). 0 when it cannot be told so cheaply (other
+// numbers in the General format, the date or percent formats, a varying count of decimals,
+// values under 1 or of 15 digits and more, and those that rounding may carry to one more whole
+// digit).
 quint32 forma_numero_hoja(double valor, const QString& formato);
 // True when formatear_fecha_hoja writes every date of the years 1000 to 9999 in the format with
 // the same characters but for the digits, at the same places: the day and month of two digits,

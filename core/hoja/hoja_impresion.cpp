@@ -54,20 +54,6 @@ double grosor(EstiloBorde b) {
 
 }  // namespace
 
-// A left-aligned text may run over the empty cells to its right (the same rule as on screen).
-struct DesbordeImpresion {
-    static bool cabe_a_la_derecha(const Hoja& h, const std::vector<double>& anchos, int col, int f, double necesario) {
-        const EstiloCelda& e = h.estilo(col, f);
-        if (e.alineacion_h != AlineacionH::General && e.alineacion_h != AlineacionH::Izquierda) return false;
-        double ancho = anchos[size_t(col)];
-        for (int k = col + 1; k < int(anchos.size()) && ancho < necesario; ++k) {
-            if (h.tipo(k, f) != TipoCelda::Vacia || h.union_en(k, f)) break;
-            ancho += anchos[size_t(k)];
-        }
-        return ancho >= necesario - 0.5;
-    }
-};
-
 ImpresionHoja::ImpresionHoja(const Hoja& hoja) : hoja_(hoja) {}
 
 QPageLayout ImpresionHoja::diseno() const {
@@ -164,30 +150,11 @@ void ImpresionHoja::preparar() const {
     // its first kFilasMedidas rows.
     bool hay_ajuste = false;
     for (int i = 0; i < hoja_.cantidad_estilos() && !hay_ajuste; ++i) hay_ajuste = hoja_.estilo_por_indice(i).ajustar;
-    std::vector<int> todas, revisar;  // revisar: the columns whose texts may grow a row
+    std::vector<int> revisar;  // the columns whose texts may grow a row
     for (int col = 1; col <= ultima && col <= hoja_.columnas(); ++col) {
-        todas.push_back(col);
         if (hay_ajuste || mayor_texto[size_t(col)] > anchos_[size_t(col)] - 4 + 0.5) revisar.push_back(col);
     }
-    for (int f = 1; f <= filas; ++f) {
-        double h = hoja_.alto_fila(f);
-        if (!hoja_.fila_oculta(f))
-            for (const int col : f <= kFilasMedidas ? revisar : todas) {
-                if (hoja_.tipo(col, f) != TipoCelda::Texto || hoja_.union_en(col, f)) continue;
-                const EstiloCelda& e = hoja_.estilo(col, f);
-                const double w = anchos_[size_t(col)] - 4;
-                if (w <= 0) continue;
-                // every plain text of the column fits: none of them to measure
-                if (!e.ajustar && f <= kFilasMedidas && mayor_texto[size_t(col)] <= w + 0.5) continue;
-                const QString t = hoja_.texto(col, f);
-                if (!e.ajustar) {
-                    const double a = hoja_.ancho_texto(e, t);
-                    if (a <= w + 0.5 || DesbordeImpresion::cabe_a_la_derecha(hoja_, anchos_, col, f, a + 4)) continue;
-                }
-                h = qMax(h, hoja_.alto_texto_ajustado(e, t, qMax(1.0, w)) + 2);
-            }
-        altos_[size_t(f)] = h;
-    }
+    altos_ = hoja_.altos_impresion(anchos_, mayor_texto, revisar, filas, kFilasMedidas);
 }
 
 bool ImpresionHoja::cortar(const RangoImpresion& rango, Cortes& cortes) const {
@@ -481,7 +448,7 @@ void ImpresionHoja::dibujar_pagina(QPainter& p, const Pagina& pagina, int numero
             f.setPointSizeF(e.tamano * a_puntos * qMax(0.3, r.width() / ancho_texto));
             p.setFont(f);
         } else if (tv == ValorHoja::Tipo::Texto && !e.ajustar && ancho_texto > r.width() + 0.5 && !hoja_.union_en(b.col, b.fila) &&
-                   !DesbordeImpresion::cabe_a_la_derecha(hoja_, anchos_, b.col, b.fila, ancho_texto + 4)) {
+                   !hoja_.cabe_a_la_derecha(anchos_, b.col, b.fila, ancho_texto + 4)) {
             // a text that neither fits its column nor the empty cells beside it wraps (its row grew)
             al = (al & ~int(Qt::AlignVertical_Mask)) | Qt::AlignTop | Qt::TextWordWrap;
             envuelto = true;

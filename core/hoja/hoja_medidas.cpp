@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <deque>
 #include <unordered_map>
 
 namespace morvel {
@@ -95,7 +96,7 @@ struct MedidasFuente {
         bool ajustar;
         QHash<QString, double> por_texto;
     };
-    std::vector<Altos> altos;
+    std::deque<Altos> altos;  // (a deque: a pagination keeps pointers to them while others are added)
     double alto_linea = -1;        // one line of plain text (alto_linea), measured on first use
     // Whether the ten digits are drawn alike: each as wide as "0", and every pair of digits as
     // wide as "00" (-1: not yet measured). Then a text's width does not depend on which digits
@@ -256,18 +257,26 @@ double medir_texto(const EstiloCelda& e, const QString& texto) { return medir_te
 
 // The height of a text laid out in `ancho` points (wrapped at words with `ajustar`), kept as the
 // widths are.
-double alto_texto(MedidasFuente& m, double ancho, bool ajustar, const QString& texto) {
-    constexpr qsizetype kTextosPorFuente = 500000;
-    MedidasFuente::Altos* a = nullptr;
+MedidasFuente::Altos& altos_en(MedidasFuente& m, double ancho, bool ajustar) {
     for (MedidasFuente::Altos& k : m.altos)
-        if (std::memcmp(&k.ancho, &ancho, sizeof ancho) == 0 && k.ajustar == ajustar) { a = &k; break; }
-    if (!a) a = &m.altos.emplace_back(MedidasFuente::Altos{ancho, ajustar, {}});
-    const auto i = a->por_texto.constFind(texto);
-    if (i != a->por_texto.cend()) return *i;
-    if (a->por_texto.size() >= kTextosPorFuente) a->por_texto.clear();
-    const double alto = m.metricas.boundingRect(QRectF(0, 0, ancho, 1e6), ajustar ? int(Qt::TextWordWrap) : 0, texto).height();
-    a->por_texto.insert(texto, alto);
+        if (std::memcmp(&k.ancho, &ancho, sizeof ancho) == 0 && k.ajustar == ajustar) return k;
+    return m.altos.emplace_back(MedidasFuente::Altos{ancho, ajustar, {}});
+}
+
+// alto_texto in the heights of one room and wrapping (altos_en of them); `texto` may be raw data
+// of the sheet's storage: the table keeps a copy.
+double alto_texto(MedidasFuente& m, MedidasFuente::Altos& a, const QString& texto) {
+    constexpr qsizetype kTextosPorFuente = 500000;
+    const auto i = a.por_texto.constFind(texto);
+    if (i != a.por_texto.cend()) return *i;
+    if (a.por_texto.size() >= kTextosPorFuente) a.por_texto.clear();
+    const double alto = m.metricas.boundingRect(QRectF(0, 0, a.ancho, 1e6), a.ajustar ? int(Qt::TextWordWrap) : 0, texto).height();
+    a.por_texto.insert(QString(texto.constData(), texto.size()), alto);
     return alto;
+}
+
+double alto_texto(MedidasFuente& m, double ancho, bool ajustar, const QString& texto) {
+    return alto_texto(m, altos_en(m, ancho, ajustar), texto);
 }
 
 // The height of one line of printable ASCII text: the line height of the font, whatever its
@@ -561,6 +570,96 @@ std::vector<Hoja::AnchosColumna> Hoja::anchos_columnas(const std::vector<int>& c
         Columna& k = cols[i];
         for (const int f : k.formulas) medir_celda(k, f, &datos_[size_t(f - 1)][size_t(k.columna - 1)]);
         r[i] = {k.necesario_sin_textos, k.necesario, k.mayor_texto};
+    }
+    return r;
+}
+
+bool Hoja::cabe_a_la_derecha(const std::vector<double>& anchos, int columna, int fila, double necesario) const {
+    const EstiloCelda& e = estilo(columna, fila);
+    if (e.alineacion_h != AlineacionH::General && e.alineacion_h != AlineacionH::Izquierda) return false;
+    double ancho = anchos[size_t(columna)];
+    for (int k = columna + 1; k < int(anchos.size()) && ancho < necesario; ++k) {
+        if (tipo(k, fila) != TipoCelda::Vacia || union_en(k, fila)) break;
+        ancho += anchos[size_t(k)];
+    }
+    return ancho >= necesario - 0.5;
+}
+
+std::vector<double> Hoja::altos_impresion(const std::vector<double>& anchos, const std::vector<double>& mayor_texto,
+                                          const std::vector<int>& revisar, int filas, int filas_medidas) const {
+    std::vector<double> r(size_t(qMax(filas, 0)) + 1, 0.0);
+    std::vector<int> todas;
+    for (int c = 1; c < int(anchos.size()) && c <= columnas_; ++c) todas.push_back(c);
+    // What each column met last: its style's font and the heights of its room, and the texts it
+    // laid out or measured (a report repeats a few texts down a column, often the same one held by
+    // several cells), compared before their fonts' tables are searched.
+    struct Visto {
+        const TextoHoja* texto = nullptr;
+        const MedidasFuente* medidas = nullptr;
+        double ancho = -1, alto = -1;  // -1: not yet measured
+    };
+    struct Columna {
+        int estilo = -1;
+        MedidasFuente* medidas = nullptr;
+        MedidasFuente::Altos* altos = nullptr;
+        Visto vistos[8];
+        int siguiente = 0;
+    };
+    std::vector<Columna> cols(anchos.size());
+    const auto visto = [](Columna& k, const TextoHoja* t) -> Visto& {
+        for (Visto& v : k.vistos)
+            if (v.medidas == k.medidas &&
+                (v.texto == t || (v.texto->largo == t->largo &&
+                                  std::memcmp(v.texto->letras(), t->letras(), size_t(t->largo) * sizeof(QChar)) == 0)))
+                return v;
+        Visto& v = k.vistos[k.siguiente];
+        k.siguiente = (k.siguiente + 1) % int(std::size(k.vistos));
+        v = {t, k.medidas};
+        return v;
+    };
+    const bool hay_ocultas = !filas_ocultas_.isEmpty();
+    for (int f = 1; f <= filas; ++f) {
+        double h = alto_fila(f);
+        if (size_t(f) <= datos_.size() && !(hay_ocultas && fila_oculta(f))) {
+            const FilaDatos& fila = datos_[size_t(f - 1)];
+            const bool con_uniones = size_t(f) <= primer_tramo_.size() && primer_tramo_[size_t(f - 1)] >= 0;
+            for (const int col : f <= filas_medidas ? revisar : todas) {
+                if (size_t(col) > fila.size()) continue;
+                const Celda& x = fila[size_t(col - 1)];
+                if (x.tipo != TipoCelda::Texto || (con_uniones && union_en(col, f))) continue;
+                const EstiloCelda& e = estilos_[size_t(x.estilo)];
+                const double w = anchos[size_t(col)] - 4;
+                if (w <= 0) continue;
+                if (!e.ajustar && f <= filas_medidas && mayor_texto[size_t(col)] <= w + 0.5) continue;
+                Columna& k = cols[size_t(col)];
+                if (x.estilo != k.estilo) {
+                    k.estilo = x.estilo;
+                    k.medidas = &medidas_fuente(e);
+                    k.altos = &altos_en(*k.medidas, qMax(1.0, w), true);
+                }
+                // a stored text is read where it lies; a formula's shown text is made
+                const TextoHoja* guardado = x.formula ? nullptr : x.dato.texto();
+                Visto* v = guardado && guardado->largo > 0 ? &visto(k, guardado) : nullptr;
+                QString t;
+                const auto leer = [&]() -> const QString& {
+                    if (t.isNull()) t = x.formula ? texto(col, f) : texto_guardado(x.dato);
+                    return t;
+                };
+                if (!e.ajustar) {
+                    double a;
+                    if (v && v->ancho >= 0) a = v->ancho;
+                    else a = medir_texto(*k.medidas, leer());
+                    if (v) v->ancho = a;
+                    if (a <= w + 0.5 || cabe_a_la_derecha(anchos, col, f, a + 4)) continue;
+                }
+                double alto;
+                if (v && v->alto >= 0) alto = v->alto;
+                else alto = alto_texto(*k.medidas, *k.altos, leer());
+                if (v) v->alto = alto;
+                h = qMax(h, alto + 2);
+            }
+        }
+        r[size_t(f)] = h;
     }
     return r;
 }

@@ -2104,7 +2104,9 @@ void PruebaHoja::impresion_sin_cortes() {
 
 // On paper a row of wrapped texts is as tall as its tallest text laid out in its column's printed
 // width with its own font, whichever fonts and widths met the same text before (the heights are
-// kept by font, width and text), and a second printout of the sheet measures the same.
+// kept by font, width and text), rows copied from others (their texts held once) included, and a
+// second printout of the sheet measures the same, also after texts (of the same length) and
+// fonts of some cells changed.
 void PruebaHoja::alturas_de_textos_ajustados_en_papel() {
     const auto alto_esperado = [](const EstiloCelda& e, const QString& t, double ancho) {
         QImage lienzo(1, 1, QImage::Format_ARGB32);
@@ -2124,18 +2126,27 @@ void PruebaHoja::alturas_de_textos_ajustados_en_papel() {
     h.set_ancho_columna(3, 10);
     for (int f = 1; f <= 24; ++f)
         for (int c = 1; c <= 3; ++c) {
-            // the same texts in two widths and, on alternate rows of column 3, in a larger bold font
+            // the same texts in two widths and, on alternate blocks of four rows of column 3 (each
+            // text in both fonts), in a larger bold font
             h.escribir_texto(c, f, textos[(f + c) % textos.size()]);
             h.modificar_estilo(c, f, [&](EstiloCelda& e) {
                 e.ajustar = true;
-                e.tamano = c == 3 && f % 2 ? 11 : 8;
-                e.negrita = c == 3 && f % 2;
+                e.tamano = c == 3 && f / 4 % 2 ? 11 : 8;
+                e.negrita = c == 3 && f / 4 % 2;
                 e.cursiva = c == 2 && f % 3 == 0;
             });
         }
-    for (int vez = 0; vez < 2; ++vez) {
+    for (int f = 25; f <= 30; ++f) h.copiar_fila(f - 24, f);
+    for (int vez = 0; vez < 3; ++vez) {
+        if (vez == 2)
+            for (int f = 1; f <= 30; f += 4) {
+                QString otro = h.texto(1, f);
+                std::reverse(otro.begin(), otro.end());
+                h.escribir_texto(1, f, otro);
+                h.modificar_estilo(2, f, [](EstiloCelda& e) { e.tamano = 14; });
+            }
         ImpresionHoja imp(h);
-        for (int f = 1; f <= 24; ++f) {
+        for (int f = 1; f <= 30; ++f) {
             double alto = h.alto_fila(f);
             for (int c = 1; c <= 3; ++c)
                 alto = qMax(alto, alto_esperado(h.estilo(c, f), h.texto(c, f), imp.ancho_columna_impresion(c) - 4) + 2);
@@ -2495,16 +2506,18 @@ void PruebaHoja::ancho_de_textos_con_cifras_como_celda_por_celda() {
 // either side of each power of ten, of the rounding that adds a whole digit, and of the signs,
 // in formats with a negative section, no decimals, varying decimals and percents.
 void PruebaHoja::forma_de_numeros_como_su_texto() {
-    // each format, and whether most amounts have a shape in it (otherwise none has)
+    // each format, and how many amounts have a shape in it: most, only the whole numbers (the
+    // General format), or none
+    enum Formas { Mayoria, Enteros, Ninguna };
     const struct {
         QString formato;
-        bool con_forma;
-    } casos[] = {{QStringLiteral("#,##0.00"), true},         {QStringLiteral("0"), true},
-                 {QStringLiteral("#,##0.00;(#,##0.00)"), true}, {QStringLiteral("#,##0.000"), true},
-                 {QStringLiteral("\"Bs \"#,##0.00"), true},     {QStringLiteral("000000"), true},
-                 {QStringLiteral("0;-0;;@"), true},             {QStringLiteral("0.0##"), false},
-                 {QStringLiteral("0%"), false},                 {QString(), false},
-                 {QStringLiteral("dd/mm/yyyy"), false}};
+        Formas con_forma;
+    } casos[] = {{QStringLiteral("#,##0.00"), Mayoria},         {QStringLiteral("0"), Mayoria},
+                 {QStringLiteral("#,##0.00;(#,##0.00)"), Mayoria}, {QStringLiteral("#,##0.000"), Mayoria},
+                 {QStringLiteral("\"Bs \"#,##0.00"), Mayoria},     {QStringLiteral("000000"), Mayoria},
+                 {QStringLiteral("0;-0;;@"), Mayoria},             {QStringLiteral("0.0##"), Ninguna},
+                 {QStringLiteral("0%"), Ninguna},                 {QString(), Enteros},
+                 {QStringLiteral("General"), Enteros},             {QStringLiteral("dd/mm/yyyy"), Ninguna}};
     const double desvios[] = {-1, -0.5, -0.0051, -0.005, -0.0049999, -0.0005, -1e-9, 0, 1e-9, 0.004, 0.5, 3.25};
     std::vector<double> valores;
     for (int k = 0; k <= 15; ++k)
@@ -2514,6 +2527,11 @@ void PruebaHoja::forma_de_numeros_como_su_texto() {
             valores.push_back(-v);
         }
     for (int i = 0; i < 300; ++i) valores.push_back(std::ldexp(double((i * 2654435761u) % 1000003u), i % 40) / 997.0);
+    // whole numbers of every count of digits (and the first ones past ten digits)
+    for (const double v : {7.0, 42.0, 999.0, 1001.0, 123456.0, 9999999999.0, 1e10, 10000000001.0, 5e14})
+        for (const double s : {1.0, -1.0}) valores.push_back(s * v);
+    int enteros = 0;  // those the General format writes as their digits alone
+    for (const double v : valores) enteros += v == std::trunc(v) && std::fabs(v) >= 1 && std::fabs(v) < 1e10;
     const auto en_ceros = [](QString t) {
         for (QChar& c : t)
             if (c >= QLatin1Char('1') && c <= QLatin1Char('9')) c = QLatin1Char('0');
@@ -2532,8 +2550,9 @@ void PruebaHoja::forma_de_numeros_como_su_texto() {
             if (it == por_forma.cend()) por_forma.insert(forma, texto);
             else QVERIFY2(*it == texto, qPrintable(formato + QLatin1Char(' ') + QString::number(v, 'g', 17) + QLatin1Char(' ') + texto));
         }
-        if (caso.con_forma) QVERIFY2(con_forma > int(valores.size()) / 2, qPrintable(formato));
-        else QVERIFY2(con_forma == 0, qPrintable(formato));
+        if (caso.con_forma == Mayoria) QVERIFY2(con_forma > int(valores.size()) / 2, qPrintable(formato));
+        else if (caso.con_forma == Ninguna) QVERIFY2(con_forma == 0, qPrintable(formato));
+        else QVERIFY2(con_forma == enteros, qPrintable(formato));
     }
 }
 
