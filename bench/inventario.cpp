@@ -505,9 +505,10 @@ int contar_filas(Conexion& c, const QString& sql, const QVariantList& v = {}) {
 // reads for it, the confirmed balances of the months before the date's cut in an existing warehouse
 // and location (of the warehouse asked), and the confirmed lines since the cut up to the date with
 // their headers, warehouses and locations, summed per article (and warehouse), beside the count of
-// the months read; with `valores`, also the balances' three value sums and latest priced entry and
-// the lines' values at price and average and latest line. (On SQLite the balances of each article
-// through the index by article, as the program reads those of a recent date.) Its median time.
+// the months read; with `valores`, also the balances' three value sums and the lines' values at
+// price and average, and each article's latest priced entry among the balances' and the lines'.
+// (On SQLite the balances of each article through the index by article, as the program reads
+// those of a recent date.) Its median time.
 double suelo_sobre_saldos(Conexion& c, const FiltroExistencias& f, bool valores = false) {
     const CoberturaSaldos cob = saldos_inventario_construidos(f.fecha, false);
     const QString desde = c.es_sqlite() && !f.por_almacen ? QStringLiteral("+s.si_desde") : QStringLiteral("s.si_desde");
@@ -526,9 +527,7 @@ double suelo_sobre_saldos(Conexion& c, const FiltroExistencias& f, bool valores 
                        "INNER JOIN ubicacion u ON u.id_ubicacion = s.si_id_ubicacion WHERE %3 >= ? AND %3 < ? AND s.si_confirmado = -1%4 "
                        "GROUP BY s.si_cod_art%1")
             .arg(alm_saldo,
-                 valores ? QStringLiteral(", SUM(s.si_valor_sueltas), SUM(s.si_valor_pareadas), SUM(s.si_valor_salidas), MAX(s.si_ult_fecha), "
-                                          "MAX(s.si_ult_id), MAX(s.si_ult_prom)")
-                         : QString(),
+                 valores ? QStringLiteral(", SUM(s.si_valor_sueltas), SUM(s.si_valor_pareadas), SUM(s.si_valor_salidas)") : QString(),
                  desde, en_saldo);
     const QString lineas =
         QStringLiteral("SELECT d.mid_cod_art%1, SUM(e.mi_tipo_mov * d.mid_cantidad)%2 FROM det_mov_inv d INNER JOIN enc_mov_inv e ON "
@@ -537,12 +536,31 @@ double suelo_sobre_saldos(Conexion& c, const FiltroExistencias& f, bool valores 
                        "e.mi_fecha < ? AND e.mi_confirmado = -1%3 GROUP BY d.mid_cod_art%1")
             .arg(alm_linea,
                  valores ? QStringLiteral(", SUM(e.mi_tipo_mov * d.mid_cantidad * d.mid_precio), SUM(e.mi_tipo_mov * d.mid_cantidad * "
-                                          "d.mid_precio_prom), MAX(d.mid_id)")
+                                          "d.mid_precio_prom)")
                          : QString(),
                  en_linea);
+    // (the cost: each article's latest priced entry, of the balances' latest entries and the
+    // entries since the cut; on SQLite, as the program reads them, of the balances only those of
+    // each article's latest entry date)
+    const QString ultimas = c.es_sqlite() ? QStringLiteral(" INNER JOIN (SELECT si_cod_art AS c, MAX(si_ult_fecha) AS f FROM saldo_inv WHERE "
+                                                           "si_desde >= ? AND si_desde < ? AND si_ult_id IS NOT NULL GROUP BY si_cod_art) m "
+                                                           "ON m.c = s.si_cod_art AND (s.si_ult_fecha = m.f OR m.f IS NULL)")
+                                          : QString();
+    const QString costo =
+        QStringLiteral("SELECT x.codigo, x.prom FROM (SELECT y.codigo, y.prom, ROW_NUMBER() OVER (PARTITION BY y.codigo ORDER BY y.fecha DESC, "
+                       "y.id DESC) AS n FROM (SELECT s.si_cod_art AS codigo, s.si_ult_prom AS prom, s.si_ult_fecha AS fecha, s.si_ult_id AS id "
+                       "FROM saldo_inv s") +
+        ultimas +
+        QStringLiteral(" WHERE s.si_desde >= ? AND s.si_desde < ? AND s.si_ult_id IS NOT NULL UNION ALL SELECT d.mid_cod_art, d.mid_precio_prom, "
+                       "e.mi_fecha, d.mid_id FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = "
+                       "d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov WHERE d.mid_cantidad > 0 AND d.mid_precio > 0 AND d.mid_tipo_mov > 0 "
+                       "AND e.mi_tipo_mov = 1 AND e.mi_fecha >= ? AND e.mi_fecha < ?) y) x WHERE x.n = 1");
     return banco::medir_mediana_ms([&] {
         banco::leer_filas_suelo(c, saldos, vs);
         banco::leer_filas_suelo(c, lineas, vl);
+        if (valores)
+            banco::leer_filas_suelo(c, costo, (c.es_sqlite() ? QVariantList{cob.inicio, cob.corte} : QVariantList()) +
+                                                  QVariantList{cob.inicio, cob.corte, cob.corte, f.fecha.addDays(1)});
         banco::leer_filas_suelo(c, QStringLiteral("SELECT COUNT(*) FROM saldo_inv_periodo WHERE sip_desde >= ? AND sip_desde < ?"),
                                 {cob.inicio, cob.corte});
     });
@@ -605,11 +623,42 @@ void medir(Conexion& c, const char* nombre, const Medida& m) {
                         for (int i = 0; i < m.articulos; ++i) total += existencia_articulo_a_fecha(codigo(i), kFecha);
                     }));
     // (each article's confirmed balances of the months before the cut, in an existing warehouse
-    // and location, and its confirmed lines since, signed by their header's direction up to the
-    // date, with the count of the months read: the rows the program's statement reads; on SQLite
-    // the lines reached by the article's index from the lowest header number of those days, as
-    // the program reaches them)
-    banco::imprimir(nombre, "  SELECT simple de las mismas filas (saldos y líneas desde el corte)", banco::medir_ms([&] {
+    // and location, and its confirmed lines before the first month and since the cut, signed by
+    // their header's direction up to the date, with the count of the months read: the rows the
+    // program's statement reads; on SQLite the lines of the usual directions reached by the
+    // article's index from the lowest header number of those days and the other directions apart,
+    // as the program reaches them)
+    const auto suelo_uno_a_uno = [&] {
+        return banco::medir_ms([&] {
+            const QString dias = QStringLiteral("(e.mi_fecha < ? OR (e.mi_fecha >= ? AND e.mi_fecha < ?))");
+            const QString lineas = QStringLiteral(
+                "SELECT SUM(e.mi_tipo_mov * d.mid_cantidad) FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND "
+                "e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov INNER JOIN alm_art c ON c.id_alm = e.mi_cod_alm INNER "
+                "JOIN ubicacion u ON u.id_ubicacion = d.mid_id_ubicacion WHERE d.mid_cod_art = ? AND %1") + dias +
+                                          QStringLiteral(" AND e.mi_confirmado = -1");
+            const bool partes = c.es_sqlite();
+            const QString cota = QStringLiteral("d.mid_id_mov >= (SELECT MIN(mi_id + 0) FROM enc_mov_inv e WHERE ") + dias + QStringLiteral(") AND ");
+            QString sql = QStringLiteral("SELECT SUM(s.si_cantidad) FROM saldo_inv s INNER JOIN alm_art c ON c.id_alm = s.si_cod_alm "
+                                         "INNER JOIN ubicacion u ON u.id_ubicacion = s.si_id_ubicacion WHERE s.si_cod_art = ? AND s.si_desde >= ? "
+                                         "AND s.si_desde < ? AND s.si_confirmado = -1 UNION ALL ") +
+                          lineas.arg(partes ? QStringLiteral("d.mid_tipo_mov IN (-1, 0, 1) AND ") + cota : QString());
+            if (partes)
+                sql += QStringLiteral(" UNION ALL ") + lineas.arg(QStringLiteral("d.mid_tipo_mov < -1 AND ")) + QStringLiteral(" UNION ALL ") +
+                       lineas.arg(QStringLiteral("d.mid_tipo_mov > 1 AND "));
+            sql += QStringLiteral(" UNION ALL SELECT COUNT(*) FROM saldo_inv_periodo WHERE sip_desde >= ? AND sip_desde < ?");
+            const QVariantList en_dias{cobertura.inicio, cobertura.corte, kFecha.addDays(1)};
+            for (int i = 0; i < m.articulos; ++i) {
+                QVariantList v{codigo(i), cobertura.inicio, cobertura.corte, codigo(i)};
+                if (partes) v += en_dias;
+                v += en_dias;
+                if (partes)
+                    for (int k = 0; k < 2; ++k) v += QVariantList{codigo(i)} + en_dias;
+                banco::leer_filas_suelo(c, sql, v + QVariantList{cobertura.inicio, cobertura.corte});
+            }
+        });
+    };
+    banco::imprimir(nombre, "  SELECT simple de las mismas filas (saldos y líneas desde el corte)", suelo_uno_a_uno());
+    banco::imprimir(nombre, "    (suelo anterior: desde el corte, sin direcciones)", banco::medir_ms([&] {
                         const QString cota = c.es_sqlite() ? QStringLiteral(
                                                                  "d.mid_id_mov >= (SELECT MIN(mi_id + 0) FROM enc_mov_inv WHERE "
                                                                  "mi_fecha >= ? AND mi_fecha < ?) AND ")
