@@ -260,6 +260,34 @@ double suelo_movimientos(Conexion& c, const QDate& desde, const QDate& hasta) {
     });
 }
 
+// The raw floor of the products per warehouse, the rows it reads: the warehouses, the confirmed
+// monthly balances before the date's cut of existing warehouses and locations summed per article
+// and warehouse, the confirmed lines since the cut up to the date with their headers, warehouses
+// and locations summed so, the count of those months, and the articles moved with their units
+// (each one's first line looked up).
+double suelo_productos(Conexion& c, const QDate& fecha) {
+    const banco::LectorSuelo leer{c, true};
+    const QDate siguiente = fecha.addDays(1), inicio(kInicio.year(), kInicio.month(), 1);
+    const QDate corte(siguiente.year(), siguiente.month(), 1);
+    return banco::medir_ms([&] {
+        leer(QStringLiteral("SELECT id_alm, desc_alm FROM alm_art alm ORDER BY id_alm"));
+        leer(QStringLiteral("SELECT s.si_cod_art, s.si_cod_alm, SUM(s.si_cantidad) FROM saldo_inv s INNER JOIN alm_art c ON c.id_alm = "
+                            "s.si_cod_alm INNER JOIN ubicacion u ON u.id_ubicacion = s.si_id_ubicacion WHERE s.si_desde >= ? AND "
+                            "s.si_desde < ? AND s.si_confirmado = -1 GROUP BY s.si_cod_art, s.si_cod_alm"),
+             {inicio, corte});
+        leer(QStringLiteral("SELECT d.mid_cod_art, e.mi_cod_alm, SUM(e.mi_tipo_mov * d.mid_cantidad) FROM det_mov_inv d INNER JOIN "
+                            "enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov "
+                            "INNER JOIN alm_art c ON c.id_alm = e.mi_cod_alm INNER JOIN ubicacion u ON u.id_ubicacion = d.mid_id_ubicacion "
+                            "WHERE e.mi_fecha >= ? AND e.mi_fecha < ? AND e.mi_confirmado = -1 GROUP BY d.mid_cod_art, e.mi_cod_alm"),
+             {corte, siguiente});
+        leer(QStringLiteral("SELECT COUNT(*) FROM saldo_inv_periodo WHERE sip_desde >= ? AND sip_desde < ?"), {inicio, corte});
+        leer(QStringLiteral("SELECT a.codigo, a.descripcion, un.uni_des FROM articulos a LEFT JOIN unidad un ON un.uni_id = a.cod_uni "
+                            "WHERE (SELECT 1 FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = "
+                            "d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov INNER JOIN alm_art alm ON alm.id_alm = e.mi_cod_alm WHERE "
+                            "d.mid_cod_art = a.codigo LIMIT 1) IS NOT NULL ORDER BY a.codigo"));
+    });
+}
+
 // The time of a report (`programa`, a sheet filled) and of its floor (`suelo`, which times
 // itself), or with MORVEL_BENCH_REPETIR=N the medians of N runs of each, in turns.
 std::pair<double, double> programa_y_suelo(const std::function<void()>& programa, const std::function<double()>& suelo) {
@@ -318,9 +346,10 @@ void medir(Conexion& c, const char* backend, int articulos, int lineas) {
     std::printf("%-8s   %d artículos, %d filas\n", backend, filas, h.filas());
     FiltroProductosAlmacen p;
     p.fecha = QDate(2025, 6, 30);
-    const auto [productos, suelo_p] = programa_y_suelo([&] { filas = llenar_productos_por_almacen(h, p); }, [&] { return suelo(c, p.fecha, {}, true); });
+    const auto [productos, suelo_p] = programa_y_suelo([&] { filas = llenar_productos_por_almacen(h, p); }, [&] { return suelo_productos(c, p.fecha); });
     banco::imprimir(backend, "productos por almacén", productos);
     banco::imprimir_suelo(backend, suelo_p);
+    banco::imprimir(backend, "  (suelo anterior: de las líneas)", suelo(c, p.fecha, {}, true));
     banco::imprimir_suelo_sin_valores(backend, [&] { return suelo(c, p.fecha, {}, true); });
     banco::volcar_hoja(h, QStringLiteral("%1.%2%3").arg(QLatin1String(backend), QLatin1String("productos")).arg(lineas));
     std::printf("%-8s   %d artículos\n", backend, filas);
