@@ -153,15 +153,40 @@ double suelo(Conexion& c, const QDate& hasta, const QDate& desde = {}, bool por_
 
 // The raw floor of the general inventory: that of the stock at `hasta`, and the average cost of
 // each article at that day that its cost columns show: the stored average of its latest priced
-// entry (by date, then line) on or before it.
-double suelo_general(Conexion& c, const QDate& hasta) {
+// entry (by date, then line) on or before it, read as the program reads it over the monthly
+// balances (the latest entries of the balances before the day's cut, on SQLite only those of each
+// article's latest entry date, and the entries since the cut); with `de_lineas`, the former floor,
+// read from every entering line.
+double suelo_general(Conexion& c, const QDate& hasta, bool de_lineas = false) {
+    const QDate siguiente = hasta.addDays(1), inicio(kInicio.year(), kInicio.month(), 1);
+    const QDate corte(siguiente.year(), siguiente.month(), 1);
+    const QString ultimas = c.es_sqlite() ? QStringLiteral(" INNER JOIN (SELECT si_cod_art AS c, MAX(si_ult_fecha) AS f FROM saldo_inv WHERE "
+                                                           "si_desde >= ? AND si_desde < ? AND si_ult_id IS NOT NULL GROUP BY si_cod_art) m "
+                                                           "ON m.c = s.si_cod_art AND (s.si_ult_fecha = m.f OR m.f IS NULL)")
+                                          : QString();
+    const QString sobre_saldos =
+        QStringLiteral("SELECT x.codigo, x.prom FROM (SELECT y.codigo, y.prom, ROW_NUMBER() OVER (PARTITION BY y.codigo ORDER BY y.fecha DESC, "
+                       "y.id DESC) AS n FROM (SELECT s.si_cod_art AS codigo, s.si_ult_prom AS prom, s.si_ult_fecha AS fecha, s.si_ult_id AS id "
+                       "FROM saldo_inv s") +
+        ultimas +
+        QStringLiteral(" WHERE s.si_desde >= ? AND s.si_desde < ? AND s.si_ult_id IS NOT NULL UNION ALL SELECT d.mid_cod_art, d.mid_precio_prom, "
+                       "e.mi_fecha, d.mid_id FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = "
+                       "d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov WHERE d.mid_cantidad > 0 AND d.mid_precio > 0 AND d.mid_tipo_mov > 0 "
+                       "AND e.mi_tipo_mov = 1 AND e.mi_fecha >= ? AND e.mi_fecha < ?) y) x WHERE x.n = 1");
+    const QVariantList valores = (c.es_sqlite() ? QVariantList{inicio, corte} : QVariantList()) + QVariantList{inicio, corte, corte, siguiente};
     return suelo(c, hasta) + banco::medir_ms([&] {
+        if (!de_lineas) {
+            banco::leer_filas_suelo(c, sobre_saldos, valores);
+            banco::leer_filas_suelo(c, QStringLiteral("SELECT COUNT(*) FROM saldo_inv_periodo WHERE sip_desde >= ? AND sip_desde < ?"),
+                                    {inicio, corte});
+            return;
+        }
         banco::leer_filas_suelo(c, QStringLiteral("SELECT x.mid_cod_art, x.mid_precio_prom FROM (SELECT d.mid_cod_art, d.mid_precio_prom, "
                                                   "ROW_NUMBER() OVER (PARTITION BY d.mid_cod_art ORDER BY e.mi_fecha DESC, d.mid_id DESC) AS n "
                                                   "FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = "
                                                   "d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov WHERE e.mi_fecha < ? AND e.mi_tipo_mov = 1 "
                                                   "AND d.mid_cantidad > 0 AND d.mid_precio > 0) x WHERE x.n = 1"),
-                                {hasta.addDays(1)});
+                                {siguiente});
     });
 }
 
@@ -233,10 +258,34 @@ double suelo_libro_lineas(Conexion& c, const QDate& desde, const QDate& hasta) {
     });
 }
 
+// The rows of the stock at `fecha` over the monthly balances, as the reports read them: the
+// confirmed balances before the date's cut of existing warehouses and locations summed per article
+// (and warehouse), the confirmed lines since the cut up to the date with their headers, warehouses
+// and locations summed so, and the count of those months. (On SQLite the balances per article
+// alone through the index by article, as the program reads those of a recent date.)
+void leer_existencia_sobre_saldos(Conexion& c, const banco::LectorSuelo& leer, const QDate& fecha, bool por_almacen) {
+    const QDate siguiente = fecha.addDays(1), inicio(kInicio.year(), kInicio.month(), 1);
+    const QDate corte(siguiente.year(), siguiente.month(), 1);
+    const QString desde = c.es_sqlite() && !por_almacen ? QStringLiteral("+s.si_desde") : QStringLiteral("s.si_desde");
+    leer(QStringLiteral("SELECT s.si_cod_art%1, SUM(s.si_cantidad) FROM saldo_inv s INNER JOIN alm_art c ON c.id_alm = s.si_cod_alm "
+                        "INNER JOIN ubicacion u ON u.id_ubicacion = s.si_id_ubicacion WHERE %2 >= ? AND %2 < ? AND s.si_confirmado = -1 "
+                        "GROUP BY s.si_cod_art%1")
+             .arg(por_almacen ? QStringLiteral(", s.si_cod_alm") : QString(), desde),
+         {inicio, corte});
+    leer(QStringLiteral("SELECT d.mid_cod_art%1, SUM(e.mi_tipo_mov * d.mid_cantidad) FROM det_mov_inv d INNER JOIN enc_mov_inv e ON "
+                        "e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov INNER JOIN alm_art c ON "
+                        "c.id_alm = e.mi_cod_alm INNER JOIN ubicacion u ON u.id_ubicacion = d.mid_id_ubicacion WHERE e.mi_fecha >= ? AND "
+                        "e.mi_fecha < ? AND e.mi_confirmado = -1 GROUP BY d.mid_cod_art%1")
+             .arg(por_almacen ? QStringLiteral(", e.mi_cod_alm") : QString()),
+         {corte, siguiente});
+    leer(QStringLiteral("SELECT COUNT(*) FROM saldo_inv_periodo WHERE sip_desde >= ? AND sip_desde < ?"), {inicio, corte});
+}
+
 // The raw floor of the movements per warehouse: the month's confirmed lines with the columns the
 // report writes in its order, the month's articles grouped with their latest date, each
-// article's stock before the month and the articles.
-double suelo_movimientos(Conexion& c, const QDate& desde, const QDate& hasta) {
+// article's stock before the month over the balances (without `sobre_saldos`, the former floor,
+// from every line before it) and the articles.
+double suelo_movimientos(Conexion& c, const QDate& desde, const QDate& hasta, bool sobre_saldos = true) {
     return banco::medir_ms([&] {
         const QString union_mov = QStringLiteral(
             " FROM alm_art alm INNER JOIN enc_mov_inv a ON alm.id_alm = a.mi_cod_alm INNER JOIN det_mov_inv b ON "
@@ -252,10 +301,13 @@ double suelo_movimientos(Conexion& c, const QDate& desde, const QDate& hasta) {
                                        QStringLiteral("INNER JOIN articulos c ON c.codigo = b.mid_cod_art WHERE a.mi_fecha >= ? AND a.mi_fecha < ? "
                                                       "GROUP BY b.mid_cod_art ORDER BY ultima DESC, MAX(a.mi_id), b.mid_cod_art"),
                                 mes);
-        banco::leer_filas_suelo(c, QStringLiteral("SELECT d.mid_cod_art, SUM(e.mi_tipo_mov * d.mid_cantidad) FROM det_mov_inv d INNER JOIN "
-                                                  "enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = "
-                                                  "d.mid_tipo_mov WHERE e.mi_fecha < ? AND e.mi_confirmado <> 0 GROUP BY d.mid_cod_art"),
-                                {desde});
+        if (sobre_saldos)
+            leer_existencia_sobre_saldos(c, banco::LectorSuelo{c, true}, desde.addDays(-1), false);
+        else
+            banco::leer_filas_suelo(c, QStringLiteral("SELECT d.mid_cod_art, SUM(e.mi_tipo_mov * d.mid_cantidad) FROM det_mov_inv d INNER JOIN "
+                                                      "enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = "
+                                                      "d.mid_tipo_mov WHERE e.mi_fecha < ? AND e.mi_confirmado <> 0 GROUP BY d.mid_cod_art"),
+                                    {desde});
         banco::leer_filas_suelo(c, QStringLiteral("SELECT codigo, descripcion, precio, marca, pro_costo, cod_uni FROM articulos"));
     });
 }
@@ -267,20 +319,9 @@ double suelo_movimientos(Conexion& c, const QDate& desde, const QDate& hasta) {
 // (each one's first line looked up).
 double suelo_productos(Conexion& c, const QDate& fecha) {
     const banco::LectorSuelo leer{c, true};
-    const QDate siguiente = fecha.addDays(1), inicio(kInicio.year(), kInicio.month(), 1);
-    const QDate corte(siguiente.year(), siguiente.month(), 1);
     return banco::medir_ms([&] {
         leer(QStringLiteral("SELECT id_alm, desc_alm FROM alm_art alm ORDER BY id_alm"));
-        leer(QStringLiteral("SELECT s.si_cod_art, s.si_cod_alm, SUM(s.si_cantidad) FROM saldo_inv s INNER JOIN alm_art c ON c.id_alm = "
-                            "s.si_cod_alm INNER JOIN ubicacion u ON u.id_ubicacion = s.si_id_ubicacion WHERE s.si_desde >= ? AND "
-                            "s.si_desde < ? AND s.si_confirmado = -1 GROUP BY s.si_cod_art, s.si_cod_alm"),
-             {inicio, corte});
-        leer(QStringLiteral("SELECT d.mid_cod_art, e.mi_cod_alm, SUM(e.mi_tipo_mov * d.mid_cantidad) FROM det_mov_inv d INNER JOIN "
-                            "enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov "
-                            "INNER JOIN alm_art c ON c.id_alm = e.mi_cod_alm INNER JOIN ubicacion u ON u.id_ubicacion = d.mid_id_ubicacion "
-                            "WHERE e.mi_fecha >= ? AND e.mi_fecha < ? AND e.mi_confirmado = -1 GROUP BY d.mid_cod_art, e.mi_cod_alm"),
-             {corte, siguiente});
-        leer(QStringLiteral("SELECT COUNT(*) FROM saldo_inv_periodo WHERE sip_desde >= ? AND sip_desde < ?"), {inicio, corte});
+        leer_existencia_sobre_saldos(c, leer, fecha, true);
         leer(QStringLiteral("SELECT a.codigo, a.descripcion, un.uni_des FROM articulos a LEFT JOIN unidad un ON un.uni_id = a.cod_uni "
                             "WHERE (SELECT 1 FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = "
                             "d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov INNER JOIN alm_art alm ON alm.id_alm = e.mi_cod_alm WHERE "
@@ -316,7 +357,8 @@ void medir(Conexion& c, const char* backend, int articulos, int lineas) {
     const auto [general, suelo_g] = programa_y_suelo([&] { filas = llenar_inventario_general(h, g); }, [&] { return suelo_general(c, *g.hasta); });
     banco::imprimir(backend, "inventario general de un mes (promedio)", general);
     banco::imprimir_suelo(backend, suelo_g);
-    banco::imprimir_suelo_sin_valores(backend, [&] { return suelo_general(c, *g.hasta); });
+    banco::imprimir(backend, "  (suelo anterior: el costo de las líneas)", suelo_general(c, *g.hasta, true));
+    banco::imprimir_suelo_sin_valores(backend, [&] { return suelo_general(c, *g.hasta, true); });
     banco::imprimir(backend, "  (suelo anterior, sin los costos promedio)", suelo(c, *g.hasta));
     banco::volcar_hoja(h, QStringLiteral("%1.%2%3").arg(QLatin1String(backend), QLatin1String("general")).arg(lineas));
     std::printf("%-8s   %d artículos\n", backend, filas);
@@ -340,7 +382,8 @@ void medir(Conexion& c, const char* backend, int articulos, int lineas) {
         programa_y_suelo([&] { filas = llenar_movimientos_almacen(h, m); }, [&] { return suelo_movimientos(c, *m.desde, m.hasta); });
     banco::imprimir(backend, "movimientos por almacén de un mes", movimientos);
     banco::imprimir_suelo(backend, suelo_m);
-    banco::imprimir_suelo_sin_valores(backend, [&] { return suelo_movimientos(c, *m.desde, m.hasta); });
+    banco::imprimir(backend, "  (suelo anterior: la existencia de las líneas)", suelo_movimientos(c, *m.desde, m.hasta, false));
+    banco::imprimir_suelo_sin_valores(backend, [&] { return suelo_movimientos(c, *m.desde, m.hasta, false); });
     banco::imprimir(backend, "  (suelo anterior, sin orden ni artículos)", suelo(c, m.hasta, *m.desde, false, true, false));
     banco::volcar_hoja(h, QStringLiteral("%1.%2%3").arg(QLatin1String(backend), QLatin1String("movimientos")).arg(lineas));
     std::printf("%-8s   %d artículos, %d filas\n", backend, filas, h.filas());
