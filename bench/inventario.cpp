@@ -501,6 +501,71 @@ int contar_filas(Conexion& c, const QString& sql, const QVariantList& v = {}) {
     return n;
 }
 
+// The raw floor of a stock read for every article over the monthly balances: the rows the program
+// reads for it, the confirmed balances of the months before the date's cut in an existing warehouse
+// and location (of the warehouse asked), and the confirmed lines since the cut up to the date with
+// their headers, warehouses and locations, summed per article (and warehouse), beside the count of
+// the months read; with `valores`, also the balances' three value sums and the lines' values at
+// price and average, and each article's latest priced entry among the balances' and the lines'.
+// (On SQLite the balances of each article through the index by article, as the program reads
+// those of a recent date.) Its median time.
+double suelo_sobre_saldos(Conexion& c, const FiltroExistencias& f, bool valores = false) {
+    const CoberturaSaldos cob = saldos_inventario_construidos(f.fecha, false);
+    const QString desde = c.es_sqlite() && !f.por_almacen ? QStringLiteral("+s.si_desde") : QStringLiteral("s.si_desde");
+    const QString alm_saldo = f.por_almacen ? QStringLiteral(", s.si_cod_alm") : QString();
+    const QString alm_linea = f.por_almacen ? QStringLiteral(", e.mi_cod_alm") : QString();
+    QVariantList vs{cob.inicio, cob.corte}, vl{cob.corte, f.fecha.addDays(1)};
+    QString en_saldo, en_linea;
+    if (f.almacen > 0) {
+        en_saldo = QStringLiteral(" AND s.si_cod_alm = ?");
+        en_linea = QStringLiteral(" AND e.mi_cod_alm = ?");
+        vs << f.almacen;
+        vl << f.almacen;
+    }
+    const QString saldos =
+        QStringLiteral("SELECT s.si_cod_art%1, SUM(s.si_cantidad)%2 FROM saldo_inv s INNER JOIN alm_art c ON c.id_alm = s.si_cod_alm "
+                       "INNER JOIN ubicacion u ON u.id_ubicacion = s.si_id_ubicacion WHERE %3 >= ? AND %3 < ? AND s.si_confirmado = -1%4 "
+                       "GROUP BY s.si_cod_art%1")
+            .arg(alm_saldo,
+                 valores ? QStringLiteral(", SUM(s.si_valor_sueltas), SUM(s.si_valor_pareadas), SUM(s.si_valor_salidas)") : QString(),
+                 desde, en_saldo);
+    const QString lineas =
+        QStringLiteral("SELECT d.mid_cod_art%1, SUM(e.mi_tipo_mov * d.mid_cantidad)%2 FROM det_mov_inv d INNER JOIN enc_mov_inv e ON "
+                       "e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov INNER JOIN alm_art c ON "
+                       "c.id_alm = e.mi_cod_alm INNER JOIN ubicacion u ON u.id_ubicacion = d.mid_id_ubicacion WHERE e.mi_fecha >= ? AND "
+                       "e.mi_fecha < ? AND e.mi_confirmado = -1%3 GROUP BY d.mid_cod_art%1")
+            .arg(alm_linea,
+                 valores ? QStringLiteral(", SUM(e.mi_tipo_mov * d.mid_cantidad * d.mid_precio), SUM(e.mi_tipo_mov * d.mid_cantidad * "
+                                          "d.mid_precio_prom)")
+                         : QString(),
+                 en_linea);
+    // (the cost: each article's latest priced entry, of the balances' latest entries and the
+    // entries since the cut; on SQLite, as the program reads them, of the balances only those of
+    // each article's latest entry date)
+    const QString ultimas = c.es_sqlite() ? QStringLiteral(" INNER JOIN (SELECT si_cod_art AS c, MAX(si_ult_fecha) AS f FROM saldo_inv WHERE "
+                                                           "si_desde >= ? AND si_desde < ? AND si_ult_id IS NOT NULL GROUP BY si_cod_art) m "
+                                                           "ON m.c = s.si_cod_art AND (s.si_ult_fecha = m.f OR m.f IS NULL)")
+                                          : QString();
+    const QString costo =
+        QStringLiteral("SELECT x.codigo, x.prom FROM (SELECT y.codigo, y.prom, ROW_NUMBER() OVER (PARTITION BY y.codigo ORDER BY y.fecha DESC, "
+                       "y.id DESC) AS n FROM (SELECT s.si_cod_art AS codigo, s.si_ult_prom AS prom, s.si_ult_fecha AS fecha, s.si_ult_id AS id "
+                       "FROM saldo_inv s") +
+        ultimas +
+        QStringLiteral(" WHERE s.si_desde >= ? AND s.si_desde < ? AND s.si_ult_id IS NOT NULL UNION ALL SELECT d.mid_cod_art, d.mid_precio_prom, "
+                       "e.mi_fecha, d.mid_id FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = "
+                       "d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov WHERE d.mid_cantidad > 0 AND d.mid_precio > 0 AND d.mid_tipo_mov > 0 "
+                       "AND e.mi_tipo_mov = 1 AND e.mi_fecha >= ? AND e.mi_fecha < ?) y) x WHERE x.n = 1");
+    return banco::medir_mediana_ms([&] {
+        banco::leer_filas_suelo(c, saldos, vs);
+        banco::leer_filas_suelo(c, lineas, vl);
+        if (valores)
+            banco::leer_filas_suelo(c, costo, (c.es_sqlite() ? QVariantList{cob.inicio, cob.corte} : QVariantList()) +
+                                                  QVariantList{cob.inicio, cob.corte, cob.corte, f.fecha.addDays(1)});
+        banco::leer_filas_suelo(c, QStringLiteral("SELECT COUNT(*) FROM saldo_inv_periodo WHERE sip_desde >= ? AND sip_desde < ?"),
+                                {cob.inicio, cob.corte});
+    });
+}
+
 void medir(Conexion& c, const char* nombre, const Medida& m) {
     Empresa em;
     banco::imprimir(nombre, "empresa, artículos y facturas", banco::medir_ms([&] { preparar(c, m, em); }));
@@ -538,10 +603,12 @@ void medir(Conexion& c, const char* nombre, const Medida& m) {
     todos.fecha = kFecha;
     size_t filas = 0;
     ExistenciasFecha r;
-    // The floor of a grouped row, its values read (the former floor, stepped through, beside it).
-    const auto suelo_grupo = [&](const QString& sql, const QVariantList& v = {}) {
+    // The floor of a grouped read of `f`, the rows it reads over the balances, and the former floor
+    // beside it: every line of the company grouped, its values read and stepped through.
+    const auto suelo_grupo = [&](const FiltroExistencias& f, const QString& sql, const QVariantList& v = {}) {
+        banco::imprimir(nombre, "  SELECT simple de las mismas filas (saldos y líneas desde el corte)", suelo_sobre_saldos(c, f, f.valor));
         const auto suelo = [&] { return banco::medir_mediana_ms([&] { banco::leer_filas_suelo(c, sql, v); }); };
-        banco::imprimir(nombre, "  SELECT simple de las mismas líneas", suelo());
+        banco::imprimir(nombre, "    (suelo anterior: todas las líneas, sin fecha)", suelo());
         banco::imprimir_suelo_sin_valores(nombre, suelo);
     };
     // The first stock query after the load, over the balances the load left (the later ones are
@@ -556,11 +623,42 @@ void medir(Conexion& c, const char* nombre, const Medida& m) {
                         for (int i = 0; i < m.articulos; ++i) total += existencia_articulo_a_fecha(codigo(i), kFecha);
                     }));
     // (each article's confirmed balances of the months before the cut, in an existing warehouse
-    // and location, and its confirmed lines since, signed by their header's direction up to the
-    // date, with the count of the months read: the rows the program's statement reads; on SQLite
-    // the lines reached by the article's index from the lowest header number of those days, as
-    // the program reaches them)
-    banco::imprimir(nombre, "  SELECT simple de las mismas filas (saldos y líneas desde el corte)", banco::medir_ms([&] {
+    // and location, and its confirmed lines before the first month and since the cut, signed by
+    // their header's direction up to the date, with the count of the months read: the rows the
+    // program's statement reads; on SQLite the lines of the usual directions reached by the
+    // article's index from the lowest header number of those days and the other directions apart,
+    // as the program reaches them)
+    const auto suelo_uno_a_uno = [&] {
+        return banco::medir_ms([&] {
+            const QString dias = QStringLiteral("(e.mi_fecha < ? OR (e.mi_fecha >= ? AND e.mi_fecha < ?))");
+            const QString lineas = QStringLiteral(
+                "SELECT SUM(e.mi_tipo_mov * d.mid_cantidad) FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND "
+                "e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov INNER JOIN alm_art c ON c.id_alm = e.mi_cod_alm INNER "
+                "JOIN ubicacion u ON u.id_ubicacion = d.mid_id_ubicacion WHERE d.mid_cod_art = ? AND %1") + dias +
+                                          QStringLiteral(" AND e.mi_confirmado = -1");
+            const bool partes = c.es_sqlite();
+            const QString cota = QStringLiteral("d.mid_id_mov >= (SELECT MIN(mi_id + 0) FROM enc_mov_inv e WHERE ") + dias + QStringLiteral(") AND ");
+            QString sql = QStringLiteral("SELECT SUM(s.si_cantidad) FROM saldo_inv s INNER JOIN alm_art c ON c.id_alm = s.si_cod_alm "
+                                         "INNER JOIN ubicacion u ON u.id_ubicacion = s.si_id_ubicacion WHERE s.si_cod_art = ? AND s.si_desde >= ? "
+                                         "AND s.si_desde < ? AND s.si_confirmado = -1 UNION ALL ") +
+                          lineas.arg(partes ? QStringLiteral("d.mid_tipo_mov IN (-1, 0, 1) AND ") + cota : QString());
+            if (partes)
+                sql += QStringLiteral(" UNION ALL ") + lineas.arg(QStringLiteral("d.mid_tipo_mov < -1 AND ")) + QStringLiteral(" UNION ALL ") +
+                       lineas.arg(QStringLiteral("d.mid_tipo_mov > 1 AND "));
+            sql += QStringLiteral(" UNION ALL SELECT COUNT(*) FROM saldo_inv_periodo WHERE sip_desde >= ? AND sip_desde < ?");
+            const QVariantList en_dias{cobertura.inicio, cobertura.corte, kFecha.addDays(1)};
+            for (int i = 0; i < m.articulos; ++i) {
+                QVariantList v{codigo(i), cobertura.inicio, cobertura.corte, codigo(i)};
+                if (partes) v += en_dias;
+                v += en_dias;
+                if (partes)
+                    for (int k = 0; k < 2; ++k) v += QVariantList{codigo(i)} + en_dias;
+                banco::leer_filas_suelo(c, sql, v + QVariantList{cobertura.inicio, cobertura.corte});
+            }
+        });
+    };
+    banco::imprimir(nombre, "  SELECT simple de las mismas filas (saldos y líneas desde el corte)", suelo_uno_a_uno());
+    banco::imprimir(nombre, "    (suelo anterior: desde el corte, sin direcciones)", banco::medir_ms([&] {
                         const QString cota = c.es_sqlite() ? QStringLiteral(
                                                                  "d.mid_id_mov >= (SELECT MIN(mi_id + 0) FROM enc_mov_inv WHERE "
                                                                  "mi_fecha >= ? AND mi_fecha < ?) AND ")
@@ -588,7 +686,7 @@ void medir(Conexion& c, const char* nombre, const Medida& m) {
     banco::imprimir(nombre, "existencia a una fecha, todos (agrupada)", despues);
     std::printf("%-8s   la primera tras la carga: %.2f veces las siguientes\n", nombre, despues > 0 ? primera / despues : 0.0);
     volcar(nombre, m, QStringLiteral("todos"), r);
-    suelo_grupo(QStringLiteral("SELECT mid_cod_art, SUM(mid_cantidad) FROM det_mov_inv GROUP BY mid_cod_art"));
+    suelo_grupo(todos, QStringLiteral("SELECT mid_cod_art, SUM(mid_cantidad) FROM det_mov_inv GROUP BY mid_cod_art"));
     // (a line's quantity changed and put back: the month is dropped from the balances, the figures
     // stay those of the movements as they were; an update that changes nothing keeps the month)
     banco::imprimir(nombre, "  con un mes cambiado (se reconstruye)", banco::medir_ms([&] {
@@ -603,14 +701,14 @@ void medir(Conexion& c, const char* nombre, const Medida& m) {
     banco::imprimir(nombre, "existencia al cierre de un mes, todos (agrupada)",
                     banco::medir_mediana_ms([&] { r = existencias_a_fecha(mes); }));
     volcar(nombre, m, QStringLiteral("cierre_mes"), r);
-    suelo_grupo(QStringLiteral("SELECT mid_cod_art, SUM(mid_cantidad) FROM det_mov_inv GROUP BY mid_cod_art"));
+    suelo_grupo(mes, QStringLiteral("SELECT mid_cod_art, SUM(mid_cantidad) FROM det_mov_inv GROUP BY mid_cod_art"));
     todos.valor = todos.costo = true;
     banco::imprimir(nombre, "existencia, valor y costo, todos (agrupada)",
                     banco::medir_mediana_ms([&] { r = existencias_a_fecha(todos); }));
     volcar(nombre, m, QStringLiteral("valor_costo"), r);
     // (the same lines with what the value and the cost read of them: the quantity at the price and
     // at the average, and the latest line)
-    suelo_grupo(QStringLiteral("SELECT mid_cod_art, SUM(mid_cantidad), SUM(mid_cantidad * mid_precio), SUM(mid_cantidad * mid_precio_prom), "
+    suelo_grupo(todos, QStringLiteral("SELECT mid_cod_art, SUM(mid_cantidad), SUM(mid_cantidad * mid_precio), SUM(mid_cantidad * mid_precio_prom), "
                                "MAX(mid_id) FROM det_mov_inv GROUP BY mid_cod_art"));
     banco::imprimir(nombre, "    (suelo anterior: las cantidades solas)", banco::medir_mediana_ms([&] {
                         contar_filas(c, QStringLiteral("SELECT mid_cod_art, SUM(mid_cantidad) FROM det_mov_inv GROUP BY mid_cod_art"));
@@ -621,7 +719,7 @@ void medir(Conexion& c, const char* nombre, const Medida& m) {
     banco::imprimir(nombre, "existencias de un almacén (agrupada)",
                     banco::medir_mediana_ms([&] { r = existencias_a_fecha(almacen); }));
     volcar(nombre, m, QStringLiteral("almacen"), r);
-    suelo_grupo(QStringLiteral("SELECT mid_cod_art, SUM(mid_cantidad) FROM det_mov_inv WHERE mid_cod_alm = ? GROUP BY mid_cod_art"),
+    suelo_grupo(almacen, QStringLiteral("SELECT mid_cod_art, SUM(mid_cantidad) FROM det_mov_inv WHERE mid_cod_alm = ? GROUP BY mid_cod_art"),
                 {em.almacenes[1]});
     FiltroExistencias por_almacen;
     por_almacen.fecha = kFecha;
@@ -629,7 +727,7 @@ void medir(Conexion& c, const char* nombre, const Medida& m) {
     banco::imprimir(nombre, "existencias por almacén, todos (agrupada)",
                     banco::medir_mediana_ms([&] { r = existencias_a_fecha(por_almacen); }));
     volcar(nombre, m, QStringLiteral("por_almacen"), r);
-    suelo_grupo(QStringLiteral("SELECT mid_cod_alm, mid_cod_art, SUM(mid_cantidad) FROM det_mov_inv GROUP BY mid_cod_alm, mid_cod_art"));
+    suelo_grupo(por_almacen, QStringLiteral("SELECT mid_cod_alm, mid_cod_art, SUM(mid_cantidad) FROM det_mov_inv GROUP BY mid_cod_alm, mid_cod_art"));
     const QString q4 = QStringLiteral("costo promedio anterior, %1 artículos uno a uno").arg(m.articulos);
     banco::imprimir(nombre, qPrintable(q4), banco::medir_ms([&] {
                         for (int i = 0; i < m.articulos; ++i) total += calcular_costo_promedio_anterior(codigo(i), kFecha, 0, 1, 0, false, 0);
@@ -672,19 +770,55 @@ void medir(Conexion& c, const char* nombre, const Medida& m) {
     const QVariantList vs{patron, patron, patron, patron, o.texto};
     banco::imprimir(nombre, "búsqueda: listado de existencias, por descripción",
                     banco::medir_ms([&] { filas = listar_existencias(o).size(); }));
+    // (the rows the search reads: the candidates of the articles' search text, or of the barcode,
+    // each article by its key under the search's conditions and, for the quick list, its stock at
+    // the date from its confirmed lines of existing warehouses and locations; the former floor,
+    // every article's columns matched, beside it)
+    const bool con_texto = indice_texto_articulos_presente(c);
+    const auto candidatos = [&](const QString& patron, const QString& texto, QVariantList& v) {
+        if (!con_texto) return QStringLiteral("articulos a");
+        v << patron << texto;
+        return QStringLiteral("(SELECT codigo FROM articulos_texto WHERE texto LIKE ? UNION SELECT codigo FROM articulos WHERE codigo_barra = ?) "
+                              "bq %1 articulos a ON a.codigo = bq.codigo")
+            .arg(c.es_sqlite() ? QStringLiteral("CROSS JOIN") : QStringLiteral("STRAIGHT_JOIN"));
+    };
+    const auto suelo_listado = [&](const QString& patron, const QString& texto) {
+        return banco::medir_ms([&] {
+            QVariantList v{kFecha.addDays(1)};
+            const QString sql =
+                QStringLiteral("SELECT a.codigo, a.descripcion, a.marca, a.directo, a.indirecto, a.precio, a.referencias, a.sel_precio, "
+                               "(SELECT SUM(mi.mi_tipo_mov * dmi.mid_cantidad) FROM det_mov_inv dmi INNER JOIN enc_mov_inv mi ON mi.mi_id = "
+                               "dmi.mid_id_mov AND mi.mi_cod_alm = dmi.mid_cod_alm AND mi.mi_tipo_mov = dmi.mid_tipo_mov INNER JOIN ubicacion u "
+                               "ON u.id_ubicacion = dmi.mid_id_ubicacion INNER JOIN alm_art al ON al.id_alm = mi.mi_cod_alm WHERE "
+                               "dmi.mid_cod_art = a.codigo AND mi.mi_fecha < ? AND mi.mi_confirmado = -1) FROM ") +
+                candidatos(patron, texto, v) +
+                QStringLiteral(" WHERE (a.codigo LIKE ? OR a.descripcion LIKE ? OR a.caracteristica LIKE ? OR a.referencias LIKE ? OR "
+                               "a.codigo_barra = ?) AND a.inactivo = 0 AND a.venta = -1 ORDER BY a.codigo");
+            banco::leer_filas_suelo(c, sql, v + QVariantList{patron, patron, patron, patron, texto});
+        });
+    };
     banco::imprimir(nombre, "búsqueda: listado rápido con existencia, por descripción",
                     banco::medir_ms([&] { filas = listar_articulos(o).size(); }));
-    banco::imprimir(nombre, "  SELECT simple de los mismos artículos", banco::medir_ms([&] { contar_filas(c, simple, vs); }));
+    banco::imprimir(nombre, "  SELECT simple de los mismos artículos", suelo_listado(patron, o.texto));
+    banco::imprimir(nombre, "    (suelo anterior: todos los artículos, sin existencia)", banco::medir_ms([&] { contar_filas(c, simple, vs); }));
     o.texto = codigo(54321 % m.catalogo);
     const QString patron2 = QLatin1Char('%') + o.texto + QLatin1Char('%');
     banco::imprimir(nombre, "búsqueda: listado rápido con existencia, por código",
                     banco::medir_ms([&] { filas = listar_articulos(o).size(); }));
-    banco::imprimir(nombre, "  SELECT simple de los mismos artículos",
+    banco::imprimir(nombre, "  SELECT simple de los mismos artículos", suelo_listado(patron2, o.texto));
+    banco::imprimir(nombre, "    (suelo anterior: todos los artículos, sin existencia)",
                     banco::medir_ms([&] { contar_filas(c, simple, {patron2, patron2, patron2, patron2, o.texto}); }));
     QString unico;
     banco::imprimir(nombre, "búsqueda rápida de código (un artículo)",
                     banco::medir_ms([&] { unico = buscar_codigo_unico(QStringLiteral("articulos"), QStringLiteral("codigo"), o.texto, 1, 0); }));
     banco::imprimir(nombre, "  SELECT simple de los mismos artículos", banco::medir_ms([&] {
+                        QVariantList v;
+                        const QString sql = QStringLiteral("SELECT a.codigo FROM ") + candidatos(patron2, o.texto, v) +
+                                            QStringLiteral(" WHERE (a.codigo LIKE ? OR a.descripcion LIKE ? OR a.caracteristica LIKE ? OR "
+                                                           "a.codigo_barra = ?) AND a.inactivo = 0");
+                        banco::leer_filas_suelo(c, sql, v + QVariantList{patron2, patron2, patron2, o.texto});
+                    }));
+    banco::imprimir(nombre, "    (suelo anterior: todos los artículos)", banco::medir_ms([&] {
                         contar_filas(c, QStringLiteral("SELECT a.codigo FROM articulos a WHERE (a.codigo LIKE ? OR a.descripcion LIKE ? OR "
                                                        "a.caracteristica LIKE ? OR a.codigo_barra = ?) AND a.inactivo = 0"),
                                      {patron2, patron2, patron2, o.texto});

@@ -3,12 +3,13 @@
 // warehouse of a month and the products per warehouse at a date, each beside the raw SQL floor of
 // the rows it needs (the movement lines with their headers up to the report's date, summed per
 // article, or the lines of the month with each article's stock before it, the articles, and for
-// the general inventory each article's latest priced entry up to its date), at
-// ten times fewer lines first.
+// the general inventory each article's latest priced entry up to its date; for the book the
+// monthly balances it reads and the month's lines under its rules), at ten times fewer lines first.
 //   bench_reportes_inventario [articles [lines]]   (default 5000 100000, ten lines a movement)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 //   MORVEL_BENCH_VOLCADO=FOLDER writes every cell of each report sheet to compare two builds.
 //   MORVEL_BENCH_VARIADAS=1 adds odd movements about the reports' dates (see preparar).
+//   MORVEL_BENCH_REPETIR=N prints the medians of N runs of each report and its floor, in turns.
 // Run with QT_QPA_PLATFORM=offscreen on a machine without a display.
 #include "banco.h"
 #include "volcado.h"
@@ -152,22 +153,99 @@ double suelo(Conexion& c, const QDate& hasta, const QDate& desde = {}, bool por_
 
 // The raw floor of the general inventory: that of the stock at `hasta`, and the average cost of
 // each article at that day that its cost columns show: the stored average of its latest priced
-// entry (by date, then line) on or before it.
-double suelo_general(Conexion& c, const QDate& hasta) {
+// entry (by date, then line) on or before it, read as the program reads it over the monthly
+// balances (the latest entries of the balances before the day's cut, on SQLite only those of each
+// article's latest entry date, and the entries since the cut); with `de_lineas`, the former floor,
+// read from every entering line.
+double suelo_general(Conexion& c, const QDate& hasta, bool de_lineas = false) {
+    const QDate siguiente = hasta.addDays(1), inicio(kInicio.year(), kInicio.month(), 1);
+    const QDate corte(siguiente.year(), siguiente.month(), 1);
+    const QString ultimas = c.es_sqlite() ? QStringLiteral(" INNER JOIN (SELECT si_cod_art AS c, MAX(si_ult_fecha) AS f FROM saldo_inv WHERE "
+                                                           "si_desde >= ? AND si_desde < ? AND si_ult_id IS NOT NULL GROUP BY si_cod_art) m "
+                                                           "ON m.c = s.si_cod_art AND (s.si_ult_fecha = m.f OR m.f IS NULL)")
+                                          : QString();
+    const QString sobre_saldos =
+        QStringLiteral("SELECT x.codigo, x.prom FROM (SELECT y.codigo, y.prom, ROW_NUMBER() OVER (PARTITION BY y.codigo ORDER BY y.fecha DESC, "
+                       "y.id DESC) AS n FROM (SELECT s.si_cod_art AS codigo, s.si_ult_prom AS prom, s.si_ult_fecha AS fecha, s.si_ult_id AS id "
+                       "FROM saldo_inv s") +
+        ultimas +
+        QStringLiteral(" WHERE s.si_desde >= ? AND s.si_desde < ? AND s.si_ult_id IS NOT NULL UNION ALL SELECT d.mid_cod_art, d.mid_precio_prom, "
+                       "e.mi_fecha, d.mid_id FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = "
+                       "d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov WHERE d.mid_cantidad > 0 AND d.mid_precio > 0 AND d.mid_tipo_mov > 0 "
+                       "AND e.mi_tipo_mov = 1 AND e.mi_fecha >= ? AND e.mi_fecha < ?) y) x WHERE x.n = 1");
+    const QVariantList valores = (c.es_sqlite() ? QVariantList{inicio, corte} : QVariantList()) + QVariantList{inicio, corte, corte, siguiente};
     return suelo(c, hasta) + banco::medir_ms([&] {
+        if (!de_lineas) {
+            banco::leer_filas_suelo(c, sobre_saldos, valores);
+            banco::leer_filas_suelo(c, QStringLiteral("SELECT COUNT(*) FROM saldo_inv_periodo WHERE sip_desde >= ? AND sip_desde < ?"),
+                                    {inicio, corte});
+            return;
+        }
         banco::leer_filas_suelo(c, QStringLiteral("SELECT x.mid_cod_art, x.mid_precio_prom FROM (SELECT d.mid_cod_art, d.mid_precio_prom, "
                                                   "ROW_NUMBER() OVER (PARTITION BY d.mid_cod_art ORDER BY e.mi_fecha DESC, d.mid_id DESC) AS n "
                                                   "FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = "
                                                   "d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov WHERE e.mi_fecha < ? AND e.mi_tipo_mov = 1 "
                                                   "AND d.mid_cantidad > 0 AND d.mid_precio > 0) x WHERE x.n = 1"),
-                                {hasta.addDays(1)});
+                                {siguiente});
     });
 }
 
-// The raw floor of the inventory book: that of the stock at the month's end, and the month's
-// confirmed lines summed per article into its entries and exits with their values, as the book
-// reads them.
+// The raw floor of the inventory book, the rows it reads under its conditions: the monthly
+// balances from the first month up to the month's end summed per article, into the stock before
+// the month (confirmed, of an existing warehouse not of consignment and an existing location) and
+// the three sums of the value before the month and at its end, beside the count of those months;
+// the month's lines of confirmed headers of such warehouses and locations, without transfers,
+// summed per article into entries, exits, withdrawals, own use and the entries' and exits' values;
+// the lines of the month and the one before carrying a cost adjustment; and the articles by code.
+// (On SQLite the balances are read through the index by article, as the program reads them for a
+// recent month.)
 double suelo_libro(Conexion& c, const QDate& desde, const QDate& hasta) {
+    const banco::LectorSuelo leer{c, true};
+    const QString fecha_saldo = c.es_sqlite() ? QStringLiteral("+s.si_desde") : QStringLiteral("s.si_desde");
+    const QString verdadero = QString::number(sesion().dialecto_verdadero);
+    return banco::medir_ms([&] {
+        const auto antes = [&](const QString& que) { return QStringLiteral("SUM(CASE WHEN %1 < ? THEN %2 END)").arg(fecha_saldo, que); };
+        leer(QStringLiteral("SELECT s.si_cod_art, ") +
+                 antes(QStringLiteral("CASE WHEN s.si_confirmado = %1 AND c.id_alm IS NOT NULL AND u.id_ubicacion IS NOT NULL AND "
+                                      "c.tipo_alm <> 2 THEN s.si_cantidad END")
+                           .arg(verdadero)) +
+                 QStringLiteral(", ") + antes(QStringLiteral("s.si_valor_sueltas")) + QStringLiteral(", ") +
+                 antes(QStringLiteral("s.si_valor_pareadas")) + QStringLiteral(", ") + antes(QStringLiteral("s.si_valor_salidas")) +
+                 QStringLiteral(", SUM(s.si_valor_sueltas), SUM(s.si_valor_pareadas), SUM(s.si_valor_salidas) FROM saldo_inv s "
+                                "LEFT JOIN alm_art c ON c.id_alm = s.si_cod_alm LEFT JOIN ubicacion u ON u.id_ubicacion = s.si_id_ubicacion "
+                                "WHERE %1 >= ? AND %1 < ? AND s.si_confirmado <> 0 GROUP BY s.si_cod_art")
+                     .arg(fecha_saldo),
+             {desde, desde, desde, desde, QDate(kInicio.year(), kInicio.month(), 1), hasta.addDays(1)});
+        leer(QStringLiteral("SELECT COUNT(*) FROM saldo_inv_periodo WHERE sip_desde >= ? AND sip_desde < ?"),
+             {QDate(kInicio.year(), kInicio.month(), 1), hasta.addDays(1)});
+        const QString cantidad = QStringLiteral("b.mi_tipo_mov * a.mid_cantidad");
+        leer(QStringLiteral("SELECT a.mid_cod_art, SUM(CASE WHEN b.mi_tipo_mov = 1 THEN %1 END), "
+                            "SUM(CASE WHEN b.mi_tipo_mov = -1 AND b.mi_mov IN (1, 4, 5) THEN %1 END), "
+                            "SUM(CASE WHEN b.mi_tipo_mov = -1 AND b.mi_mov = 2 THEN %1 END), SUM(CASE WHEN b.mi_tipo_mov = -1 AND b.mi_mov = 3 THEN %1 END), "
+                            "SUM(CASE WHEN b.mi_tipo_mov = 1 AND a.mid_cantidad <> 0 THEN %1 * a.mid_precio END), "
+                            "SUM(CASE WHEN b.mi_tipo_mov = -1 AND a.mid_cantidad <> 0 THEN %1 * a.mid_precio END) "
+                            "FROM det_mov_inv a INNER JOIN enc_mov_inv b ON a.mid_cod_alm = b.mi_cod_alm AND a.mid_id_mov = b.mi_id AND "
+                            "a.mid_tipo_mov = b.mi_tipo_mov INNER JOIN alm_art c ON c.id_alm = b.mi_cod_alm INNER JOIN ubicacion u ON "
+                            "u.id_ubicacion = a.mid_id_ubicacion WHERE b.mi_fecha >= ? AND b.mi_fecha < ? AND (COALESCE(b.mi_id_rel, 0) = 0 OR "
+                            "b.mi_prod = -1) AND b.mi_tipo_mov IN (1, -1) AND b.mi_confirmado = %2 AND c.tipo_alm <> 2 GROUP BY a.mid_cod_art")
+                 .arg(cantidad, verdadero),
+             {desde, hasta.addDays(1)});
+        leer(QStringLiteral("SELECT d.mid_cod_art, SUM(CASE WHEN e.mi_fecha < ? AND d.mid_cajuste <> 0 THEN 1 ELSE 0 END), "
+                            "SUM(CASE WHEN e.mi_fecha >= ? AND d.mid_eajuste <> 0 THEN 1 ELSE 0 END), "
+                            "SUM(CASE WHEN e.mi_fecha >= ? AND d.mid_sajuste <> 0 THEN 1 ELSE 0 END), "
+                            "SUM(CASE WHEN e.mi_fecha >= ? AND d.mid_cajuste <> 0 THEN 1 ELSE 0 END) FROM det_mov_inv d INNER JOIN enc_mov_inv e "
+                            "ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov "
+                            "WHERE e.mi_fecha >= ? AND e.mi_fecha < ? AND (d.mid_cajuste <> 0 OR d.mid_eajuste <> 0 OR d.mid_sajuste <> 0) "
+                            "GROUP BY d.mid_cod_art"),
+             {desde, desde, desde, desde, desde.addMonths(-1), desde.addMonths(1)});
+        leer(QStringLiteral("SELECT codigo, descripcion FROM articulos ORDER BY codigo"));
+    });
+}
+
+// The former floor of the inventory book: that of the stock at the month's end read from every
+// line (without the warehouses' and locations' rules), and the month's confirmed lines summed per
+// article into its entries and exits with their values.
+double suelo_libro_lineas(Conexion& c, const QDate& desde, const QDate& hasta) {
     return suelo(c, hasta) + banco::medir_ms([&] {
         banco::leer_filas_suelo(c, QStringLiteral("SELECT d.mid_cod_art, SUM(CASE WHEN e.mi_tipo_mov = 1 THEN d.mid_cantidad ELSE 0 END), "
                                                   "SUM(CASE WHEN e.mi_tipo_mov = 1 THEN d.mid_cantidad * d.mid_precio ELSE 0 END), "
@@ -180,10 +258,34 @@ double suelo_libro(Conexion& c, const QDate& desde, const QDate& hasta) {
     });
 }
 
+// The rows of the stock at `fecha` over the monthly balances, as the reports read them: the
+// confirmed balances before the date's cut of existing warehouses and locations summed per article
+// (and warehouse), the confirmed lines since the cut up to the date with their headers, warehouses
+// and locations summed so, and the count of those months. (On SQLite the balances per article
+// alone through the index by article, as the program reads those of a recent date.)
+void leer_existencia_sobre_saldos(Conexion& c, const banco::LectorSuelo& leer, const QDate& fecha, bool por_almacen) {
+    const QDate siguiente = fecha.addDays(1), inicio(kInicio.year(), kInicio.month(), 1);
+    const QDate corte(siguiente.year(), siguiente.month(), 1);
+    const QString desde = c.es_sqlite() && !por_almacen ? QStringLiteral("+s.si_desde") : QStringLiteral("s.si_desde");
+    leer(QStringLiteral("SELECT s.si_cod_art%1, SUM(s.si_cantidad) FROM saldo_inv s INNER JOIN alm_art c ON c.id_alm = s.si_cod_alm "
+                        "INNER JOIN ubicacion u ON u.id_ubicacion = s.si_id_ubicacion WHERE %2 >= ? AND %2 < ? AND s.si_confirmado = -1 "
+                        "GROUP BY s.si_cod_art%1")
+             .arg(por_almacen ? QStringLiteral(", s.si_cod_alm") : QString(), desde),
+         {inicio, corte});
+    leer(QStringLiteral("SELECT d.mid_cod_art%1, SUM(e.mi_tipo_mov * d.mid_cantidad) FROM det_mov_inv d INNER JOIN enc_mov_inv e ON "
+                        "e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov INNER JOIN alm_art c ON "
+                        "c.id_alm = e.mi_cod_alm INNER JOIN ubicacion u ON u.id_ubicacion = d.mid_id_ubicacion WHERE e.mi_fecha >= ? AND "
+                        "e.mi_fecha < ? AND e.mi_confirmado = -1 GROUP BY d.mid_cod_art%1")
+             .arg(por_almacen ? QStringLiteral(", e.mi_cod_alm") : QString()),
+         {corte, siguiente});
+    leer(QStringLiteral("SELECT COUNT(*) FROM saldo_inv_periodo WHERE sip_desde >= ? AND sip_desde < ?"), {inicio, corte});
+}
+
 // The raw floor of the movements per warehouse: the month's confirmed lines with the columns the
 // report writes in its order, the month's articles grouped with their latest date, each
-// article's stock before the month and the articles.
-double suelo_movimientos(Conexion& c, const QDate& desde, const QDate& hasta) {
+// article's stock before the month over the balances (without `sobre_saldos`, the former floor,
+// from every line before it) and the articles.
+double suelo_movimientos(Conexion& c, const QDate& desde, const QDate& hasta, bool sobre_saldos = true) {
     return banco::medir_ms([&] {
         const QString union_mov = QStringLiteral(
             " FROM alm_art alm INNER JOIN enc_mov_inv a ON alm.id_alm = a.mi_cod_alm INNER JOIN det_mov_inv b ON "
@@ -199,12 +301,47 @@ double suelo_movimientos(Conexion& c, const QDate& desde, const QDate& hasta) {
                                        QStringLiteral("INNER JOIN articulos c ON c.codigo = b.mid_cod_art WHERE a.mi_fecha >= ? AND a.mi_fecha < ? "
                                                       "GROUP BY b.mid_cod_art ORDER BY ultima DESC, MAX(a.mi_id), b.mid_cod_art"),
                                 mes);
-        banco::leer_filas_suelo(c, QStringLiteral("SELECT d.mid_cod_art, SUM(e.mi_tipo_mov * d.mid_cantidad) FROM det_mov_inv d INNER JOIN "
-                                                  "enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = "
-                                                  "d.mid_tipo_mov WHERE e.mi_fecha < ? AND e.mi_confirmado <> 0 GROUP BY d.mid_cod_art"),
-                                {desde});
+        if (sobre_saldos)
+            leer_existencia_sobre_saldos(c, banco::LectorSuelo{c, true}, desde.addDays(-1), false);
+        else
+            banco::leer_filas_suelo(c, QStringLiteral("SELECT d.mid_cod_art, SUM(e.mi_tipo_mov * d.mid_cantidad) FROM det_mov_inv d INNER JOIN "
+                                                      "enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = "
+                                                      "d.mid_tipo_mov WHERE e.mi_fecha < ? AND e.mi_confirmado <> 0 GROUP BY d.mid_cod_art"),
+                                    {desde});
         banco::leer_filas_suelo(c, QStringLiteral("SELECT codigo, descripcion, precio, marca, pro_costo, cod_uni FROM articulos"));
     });
+}
+
+// The raw floor of the products per warehouse, the rows it reads: the warehouses, the confirmed
+// monthly balances before the date's cut of existing warehouses and locations summed per article
+// and warehouse, the confirmed lines since the cut up to the date with their headers, warehouses
+// and locations summed so, the count of those months, and the articles moved with their units
+// (each one's first line looked up).
+double suelo_productos(Conexion& c, const QDate& fecha) {
+    const banco::LectorSuelo leer{c, true};
+    return banco::medir_ms([&] {
+        leer(QStringLiteral("SELECT id_alm, desc_alm FROM alm_art alm ORDER BY id_alm"));
+        leer_existencia_sobre_saldos(c, leer, fecha, true);
+        leer(QStringLiteral("SELECT a.codigo, a.descripcion, un.uni_des FROM articulos a LEFT JOIN unidad un ON un.uni_id = a.cod_uni "
+                            "WHERE (SELECT 1 FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = "
+                            "d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov INNER JOIN alm_art alm ON alm.id_alm = e.mi_cod_alm WHERE "
+                            "d.mid_cod_art = a.codigo LIMIT 1) IS NOT NULL ORDER BY a.codigo"));
+    });
+}
+
+// The time of a report (`programa`, a sheet filled) and of its floor (`suelo`, which times
+// itself), or with MORVEL_BENCH_REPETIR=N the medians of N runs of each, in turns.
+std::pair<double, double> programa_y_suelo(const std::function<void()>& programa, const std::function<double()>& suelo) {
+    std::vector<double> p, s;
+    for (int i = 0; i < banco::repeticiones(); ++i) {
+        p.push_back(banco::medir_ms(programa));
+        s.push_back(suelo());
+    }
+    const auto mediana = [](std::vector<double>& v) {
+        std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+        return v[v.size() / 2];
+    };
+    return {mediana(p), mediana(s)};
 }
 
 void medir(Conexion& c, const char* backend, int articulos, int lineas) {
@@ -217,9 +354,11 @@ void medir(Conexion& c, const char* backend, int articulos, int lineas) {
     FiltroInventarioGeneral g;
     g.desde = QDate(2025, 6, 1);
     g.hasta = QDate(2025, 6, 30);
-    banco::imprimir(backend, "inventario general de un mes (promedio)", banco::medir_ms([&] { filas = llenar_inventario_general(h, g); }));
-    banco::imprimir_suelo(backend, suelo_general(c, *g.hasta));
-    banco::imprimir_suelo_sin_valores(backend, [&] { return suelo_general(c, *g.hasta); });
+    const auto [general, suelo_g] = programa_y_suelo([&] { filas = llenar_inventario_general(h, g); }, [&] { return suelo_general(c, *g.hasta); });
+    banco::imprimir(backend, "inventario general de un mes (promedio)", general);
+    banco::imprimir_suelo(backend, suelo_g);
+    banco::imprimir(backend, "  (suelo anterior: el costo de las líneas)", suelo_general(c, *g.hasta, true));
+    banco::imprimir_suelo_sin_valores(backend, [&] { return suelo_general(c, *g.hasta, true); });
     banco::imprimir(backend, "  (suelo anterior, sin los costos promedio)", suelo(c, *g.hasta));
     banco::volcar_hoja(h, QStringLiteral("%1.%2%3").arg(QLatin1String(backend), QLatin1String("general")).arg(lineas));
     std::printf("%-8s   %d artículos\n", backend, filas);
@@ -227,25 +366,33 @@ void medir(Conexion& c, const char* backend, int articulos, int lineas) {
     l.anio = 2025;
     l.mes = 6;
     l.mes_texto = QStringLiteral("Junio");
-    banco::imprimir(backend, "libro de inventario de un mes", banco::medir_ms([&] { filas = llenar_libro_inventario(h, l); }));
-    banco::imprimir_suelo(backend, suelo_libro(c, QDate(2025, 6, 1), QDate(2025, 6, 30)));
-    banco::imprimir_suelo_sin_valores(backend, [&] { return suelo_libro(c, QDate(2025, 6, 1), QDate(2025, 6, 30)); });
+    const auto [libro, suelo_l] =
+        programa_y_suelo([&] { filas = llenar_libro_inventario(h, l); }, [&] { return suelo_libro(c, QDate(2025, 6, 1), QDate(2025, 6, 30)); });
+    banco::imprimir(backend, "libro de inventario de un mes", libro);
+    banco::imprimir_suelo(backend, suelo_l);
+    banco::imprimir(backend, "  (suelo anterior: de las líneas, sin reglas)", suelo_libro_lineas(c, QDate(2025, 6, 1), QDate(2025, 6, 30)));
+    banco::imprimir_suelo_sin_valores(backend, [&] { return suelo_libro_lineas(c, QDate(2025, 6, 1), QDate(2025, 6, 30)); });
     banco::imprimir(backend, "  (suelo anterior, sin las cifras del mes)", suelo(c, QDate(2025, 6, 30), {}, false, false, false));
     banco::volcar_hoja(h, QStringLiteral("%1.%2%3").arg(QLatin1String(backend), QLatin1String("libro")).arg(lineas));
     std::printf("%-8s   %d artículos\n", backend, filas);
     FiltroMovimientosAlmacen m;
     m.desde = QDate(2025, 6, 1);
     m.hasta = QDate(2025, 6, 30);
-    banco::imprimir(backend, "movimientos por almacén de un mes", banco::medir_ms([&] { filas = llenar_movimientos_almacen(h, m); }));
-    banco::imprimir_suelo(backend, suelo_movimientos(c, *m.desde, m.hasta));
-    banco::imprimir_suelo_sin_valores(backend, [&] { return suelo_movimientos(c, *m.desde, m.hasta); });
+    const auto [movimientos, suelo_m] =
+        programa_y_suelo([&] { filas = llenar_movimientos_almacen(h, m); }, [&] { return suelo_movimientos(c, *m.desde, m.hasta); });
+    banco::imprimir(backend, "movimientos por almacén de un mes", movimientos);
+    banco::imprimir_suelo(backend, suelo_m);
+    banco::imprimir(backend, "  (suelo anterior: la existencia de las líneas)", suelo_movimientos(c, *m.desde, m.hasta, false));
+    banco::imprimir_suelo_sin_valores(backend, [&] { return suelo_movimientos(c, *m.desde, m.hasta, false); });
     banco::imprimir(backend, "  (suelo anterior, sin orden ni artículos)", suelo(c, m.hasta, *m.desde, false, true, false));
     banco::volcar_hoja(h, QStringLiteral("%1.%2%3").arg(QLatin1String(backend), QLatin1String("movimientos")).arg(lineas));
     std::printf("%-8s   %d artículos, %d filas\n", backend, filas, h.filas());
     FiltroProductosAlmacen p;
     p.fecha = QDate(2025, 6, 30);
-    banco::imprimir(backend, "productos por almacén", banco::medir_ms([&] { filas = llenar_productos_por_almacen(h, p); }));
-    banco::imprimir_suelo(backend, suelo(c, p.fecha, {}, true));
+    const auto [productos, suelo_p] = programa_y_suelo([&] { filas = llenar_productos_por_almacen(h, p); }, [&] { return suelo_productos(c, p.fecha); });
+    banco::imprimir(backend, "productos por almacén", productos);
+    banco::imprimir_suelo(backend, suelo_p);
+    banco::imprimir(backend, "  (suelo anterior: de las líneas)", suelo(c, p.fecha, {}, true));
     banco::imprimir_suelo_sin_valores(backend, [&] { return suelo(c, p.fecha, {}, true); });
     banco::volcar_hoja(h, QStringLiteral("%1.%2%3").arg(QLatin1String(backend), QLatin1String("productos")).arg(lineas));
     std::printf("%-8s   %d artículos\n", backend, filas);

@@ -8,6 +8,7 @@
 #include "core/db/mantenimiento.h"
 #include "core/db/recordset.h"
 #include "core/db/tabla_valores.h"
+#include "core/entorno.h"
 #include "core/negocio/consultas.h"
 #include "core/negocio/existencias.h"
 #include "core/numeros.h"
@@ -101,6 +102,22 @@ QString fechas_de_lineas(const QDate& fecha, const CoberturaSaldos* cob, int tra
     }
     v << cob->corte;
     return QStringLiteral("e.mi_fecha >= ? AND ") + condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), fecha, v);
+}
+
+// The balances of the months from `inicio` up to `corte` (excluded) as a condition on s.si_desde,
+// appending its values. Grouped by article alone on SQLite, the balances reached through the
+// index by month come month after month and are then sorted by code, every comparison through the
+// codes' collation (half the statement's time); through the index by article they come in the
+// group's order, and the balances of months outside are passed over within that index. That index
+// is taken ("+" leaves the one by month out) where the months asked are a quarter or more of
+// those from the first month to today's, as for any recent date; the rows of each article are
+// summed in the same order both ways (by month, then as stored).
+QString meses_de_saldos(const QDate& inicio, const QDate& corte, bool por_articulo, QVariantList& v) {
+    v << inicio << corte;
+    const auto meses = [](const QDate& a, const QDate& b) { return (b.year() - a.year()) * 12 + b.month() - a.month(); };
+    if (conexion().es_sqlite() && por_articulo && 4 * meses(inicio, corte) >= meses(inicio, hoy()))
+        return QStringLiteral("+s.si_desde >= ? AND +s.si_desde < ?");
+    return QStringLiteral("s.si_desde >= ? AND s.si_desde < ?");
 }
 
 CoberturaGuardada cobertura_guardada;
@@ -301,15 +318,14 @@ void leer_existencias(const std::vector<ListaExistencia*>& listas, const Cobertu
             partes << sql;
         }
         if (cob && !juntos) {
-            v << cob->inicio << cob->corte;
             QString sql = QStringLiteral("SELECT s.si_cod_art AS codigo, %1 AS almacen, SUM(s.si_cantidad) AS q, %2%3 AS meses FROM saldo_inv s "
                                          "INNER JOIN alm_art c ON c.id_alm = s.si_cod_alm INNER JOIN ubicacion u ON u.id_ubicacion = s.si_id_ubicacion "
-                                         "WHERE s.si_desde >= ? AND s.si_desde < ? AND s.si_confirmado = ")
+                                         "WHERE ")
                               .arg(saldo_alm,
                                    l.todas_exactas ? exactitud_de(QStringLiteral("s.si_cantidad"), QStringLiteral("s.si_cantidad"), QStringLiteral("s.si_cod_art"), fraccion, grafias)
                                                    : exactitud,
                                    marca(-4)) +
-                          verdadero();
+                          meses_de_saldos(cob->inicio, cob->corte, !f.por_almacen, v) + QStringLiteral(" AND s.si_confirmado = ") + verdadero();
             sql += condiciones(QStringLiteral("s.si_cod_alm"), QStringLiteral("s.si_id_ubicacion"), QStringLiteral("s.si_nro_lote"),
                                QStringLiteral("s.si_cod_art")) +
                    saldo_por;
@@ -541,10 +557,10 @@ void sumar_grupo(const FiltroExistencias& f, const QStringList& articulos, const
                             QStringLiteral(" AS n1, SUM(s.si_valor_sueltas) AS sueltas2, SUM(s.si_valor_pareadas) AS pareadas2, "
                                            "SUM(s.si_valor_salidas) AS salidas2");
             }
-            v << cob->inicio << (cierre ? cierre->cob->corte : cob->corte);
-            QString sql = QStringLiteral("SELECT s.si_cod_art AS codigo, %1 AS almacen, %2 FROM saldo_inv s%3 WHERE s.si_desde >= ? "
-                                         "AND s.si_desde < ? AND s.si_confirmado <> 0")
-                              .arg(saldo_alm, columnas, uniones);
+            QString sql = QStringLiteral("SELECT s.si_cod_art AS codigo, %1 AS almacen, %2 FROM saldo_inv s%3 WHERE ")
+                              .arg(saldo_alm, columnas, uniones) +
+                          meses_de_saldos(cob->inicio, cierre ? cierre->cob->corte : cob->corte, !f.por_almacen, v) +
+                          QStringLiteral(" AND s.si_confirmado <> 0");
             if (f.almacen > 0) {
                 sql += QStringLiteral(" AND s.si_cod_alm = ?");
                 v << f.almacen;

@@ -699,6 +699,55 @@ private slots:
         sesion().usuario_sede = 0;
         QVERIFY(mes_construido(QDate(2025, 6, 1)));
     }
+    // The stock and the values over the balances come to the same bits whichever index SQLite
+    // reads the balances through (the one by article for dates near today's, the one by month for
+    // dates long before it), each article's months added in month order, also after an earlier
+    // month was built again and its balances stored after the later ones. The figures show the
+    // order: 0.1 + 0.2 + 0.3 is 0.6000000000000001 added so, 0.6 from the last two. (A server
+    // adds them in the order it reads them: there the second date of today gives the first's bits.)
+    void saldos_sumados_por_mes_por_cualquier_indice() {
+        fijar_reloj(QDateTime(QDate(2025, 7, 15), QTime(12, 0)));
+        EmpresaPrueba e(Esquema::Completa);
+        const int w = almacen(QStringLiteral("Uno"));
+        articulo(QStringLiteral("A"));
+        articulo(QStringLiteral("B"));
+        movimiento(w, 1, QDate(2025, 4, 10), "A", 0.1, 1);
+        movimiento(w, 1, QDate(2025, 5, 10), "A", 0.2, 1);
+        movimiento(w, 1, QDate(2025, 6, 10), "A", 0.3, 1);
+        FiltroExistencias f;
+        f.fecha = QDate(2025, 5, 31);
+        f.valor = true;
+        f.reglas = ReglasExistencia::Empresa;
+        const QDate cierre(2025, 6, 30);
+        existencias_y_valor_a_fechas(f, cierre);
+        QVERIFY(mes_construido(QDate(2025, 4, 1)) && mes_construido(QDate(2025, 6, 1)));
+        movimiento(w, 1, QDate(2025, 4, 20), "B", 1, 1);
+        QVERIFY(!mes_construido(QDate(2025, 4, 1)));
+        const auto exacto = [](double obtenido, double esperado, const QString& que) {
+            QVERIFY2(obtenido == esperado, qPrintable(que + QStringLiteral(": %1, no %2").arg(obtenido, 0, 'g', 17).arg(esperado, 0, 'g', 17)));
+        };
+        const double hasta_mayo = 0.1 + 0.2, hasta_junio = hasta_mayo + 0.3;
+        QVERIFY(hasta_junio != 0.2 + 0.3 + 0.1);
+        std::optional<double> al_cierre_antes;
+        for (const QDate& hoy : {QDate(2025, 7, 15), QDate(2040, 1, 1)}) {
+            fijar_reloj(QDateTime(hoy, QTime(12, 0)));
+            const auto [antes, al_cierre] = existencias_y_valor_a_fechas(f, cierre);
+            QVERIFY(mes_construido(QDate(2025, 4, 1)));
+            FiltroExistencias g = f;
+            g.fecha = cierre;
+            g.valor = false;
+            const ExistenciasFecha existencia_al_cierre = existencias_a_fecha(g);
+            const QString que = hoy.toString(Qt::ISODate);
+            exacto(de(antes, "A", 0).existencia, hasta_mayo, que + QStringLiteral(" existencia al 31/05"));
+            exacto(de(antes, "A", 0).valor, hasta_mayo, que + QStringLiteral(" valor al 31/05"));
+            const double esperado = conexion().es_sqlite() ? hasta_junio : al_cierre_antes.value_or(de(al_cierre, "A", 0).valor);
+            QVERIFY(std::fabs(esperado - 0.6) < 1e-15);
+            al_cierre_antes = esperado;
+            exacto(de(al_cierre, "A", 0).valor, esperado, que + QStringLiteral(" valor al cierre"));
+            exacto(de(existencia_al_cierre, "A", 0).existencia, esperado, que + QStringLiteral(" existencia al cierre"));
+            exacto(de(al_cierre, "B", 0).valor, 1, que + QStringLiteral(" valor de B"));
+        }
+    }
     // The stock and value at one date and the value at a later one read in one pass, while another
     // workstation writes between their statements an entry dated before the balances' first month
     // and an exit since their cut in one unit of work: the figures after it, as each date asked
