@@ -159,8 +159,9 @@ std::optional<ExistenciasDosFechasYEntradas> existencias_a_dos_fechas_sobre_sald
 // The stock of one article in one warehouse up to the day `fecha`, as a production movement counts
 // it (every line whose header's confirmation is not 0 and whose location exists; no warehouse
 // table, no branch), less what the lines of that day under headers numbered above `mi_id` move:
-// the balances of the months built before the cut (the cover kept for the date) and the lines
-// since, in one statement, read through the headers of those days. Given only when it is the very
+// the balances of the months built before the date's month and the lines of the months among them
+// not built (changed by a backdated movement since, up to 12 runs of them) and of those since the
+// last one built, in one statement, read through the headers of those days. Given only when it is the very
 // figure of the sums over every line: each counted balance knows its lines' wholeness, every
 // counted line is whole and all of them move far below 2^53, no movement lies before the first
 // month, the months are still built and the balance triggers are there. `otra`, when given, is a
