@@ -375,7 +375,7 @@ double suelo_regrabar(Conexion& c, const ProduccionDiaria& p, const ProduccionDi
     std::vector<int> ids;  // the floor's material lines, in the order written
     const auto antes = [&] {
         Transaccion u(c);
-        suelo_escribir(c, p, u, true, false, false);
+        suelo_escribir(c, p, u, true, false, true);
         ids.clear();
         Recordset rs;
         rs.abrir(c, QStringLiteral("SELECT mid_id FROM det_mov_inv WHERE mid_id_mov >= 900001 AND mid_id_mov <= 900003 ORDER BY mid_id"));

@@ -1196,6 +1196,22 @@ std::optional<ExistenciasDosFechasYEntradas> existencias_a_dos_fechas_sobre_sald
     return dos_fechas_sobre_saldos(codigos, fecha, otra);
 }
 
+std::optional<double> promedio_ultima_entrada_sobre_saldos(const QString& codigo, const QDate& fecha, int mi_id) {
+    if (codigo.trimmed().isEmpty() || !fecha.isValid()) return std::nullopt;
+    const std::optional<ExistenciasDosFechasYEntradas> saldos = dos_fechas_sobre_saldos({codigo}, fecha, fecha);
+    if (!saldos || !saldos->exactas) return std::nullopt;
+    // (the latest of every spelling the database takes for the code: one spelt otherwise, or one
+    // under the number left out, leaves it to the lines)
+    const UltimaEntradaArticulo* ultima = nullptr;
+    for (const UltimaEntradaArticulo& e : saldos->entradas) {
+        if (clave_codigo_existencia(e.codigo) != clave_codigo_existencia(codigo) || e.codigo != codigo) return std::nullopt;
+        if (ultima) return std::nullopt;
+        ultima = &e;
+    }
+    if (!ultima || ultima->mi_id == mi_id || ultima->precio_prom == 0) return std::nullopt;
+    return ultima->precio_prom;
+}
+
 ExistenciasDosFechasYEntradas existencias_a_dos_fechas_y_ultimas_entradas(const QStringList& codigos, const QDate& fecha,
                                                                           const QDate& otra) {
     ExistenciasDosFechasYEntradas r;
@@ -1308,6 +1324,25 @@ ExistenciasYEntradasLineas existencias_por_dia_y_entradas(const QStringList& cod
     for (auto i = dias.cbegin(); i != dias.cend(); ++i)
         for (const auto& [dia, cantidad] : i.value()) r.dias.push_back({i.key(), dia, cantidad});
     for (const QString& c : std::as_const(sin_dia)) r.dias.push_back({c, QDate(), 0});
+    return r;
+}
+
+QHash<QString, double> existencias_totales_sobre_saldos(const QStringList& codigos, const QDate& fecha) {
+    QHash<QString, double> r;
+    if (codigos.isEmpty() || !claves_exactas_en_lista(codigos)) return r;
+    QSet<QString> claves;
+    for (const QString& c : codigos) claves.insert(clave_codigo_existencia(c));
+    const std::optional<ExistenciasDosFechasYEntradas> saldos = dos_fechas_sobre_saldos(codigos, fecha, fecha);
+    if (!saldos || !saldos->exactas) return r;
+    for (const ExistenciaDosFechas& fila : saldos->existencias) {
+        if (!claves_exactas_en_lista({fila.codigo})) return {};
+        const QString k = clave_codigo_existencia(fila.codigo);
+        if (!claves.contains(k)) return {};
+        r[k] += fila.en_fecha;
+    }
+    // (none without a figure, nor of 0: their own sum may give no row, or a zero with a sign)
+    for (auto i = r.begin(); i != r.end();)
+        i = i.value() == 0 ? r.erase(i) : std::next(i);
     return r;
 }
 

@@ -156,6 +156,12 @@ ExistenciasDosFechasYEntradas existencias_a_dos_fechas_y_ultimas_entradas(const 
 // meanwhile, a code a server's list may not reach): the caller then reads the lines.
 std::optional<ExistenciasDosFechasYEntradas> existencias_a_dos_fechas_sobre_saldos(const QStringList& codigos, const QDate& fecha,
                                                                                  const QDate& otra);
+// The average cost calcular_costo_promedio_anterior(codigo, fecha, ..., mi_id) takes from the
+// article's latest priced entry on or before the date, read over the monthly balances and the lines
+// since (dos_fechas_sobre_saldos' latest entry): given only when those tell it exactly and it is
+// not under header number `mi_id` nor 0 (the lookup would then pass over it); nullopt otherwise
+// (the caller asks the lookup).
+std::optional<double> promedio_ultima_entrada_sobre_saldos(const QString& codigo, const QDate& fecha, int mi_id);
 // The stock of one article in one warehouse up to the day `fecha`, as a production movement counts
 // it (every line whose header's confirmation is not 0 and whose location exists; no warehouse
 // table, no branch), less what the lines of that day under headers numbered above `mi_id` move:
@@ -184,6 +190,14 @@ struct ExistenciasYEntradasLineas {
     std::vector<UltimaEntradaArticulo> entradas;
 };
 ExistenciasYEntradasLineas existencias_por_dia_y_entradas(const QStringList& codigos, const QDate& hasta);
+// The whole stock at `fecha` (the figure stored in articulos.existencia) of several articles read
+// over the monthly balances and the lines since (existencias_a_dos_fechas_sobre_saldos), given only
+// when those tell it exactly (whole quantities far below 2^53: any order of addition gives the
+// figure of the article's own sum) and it is not 0. Keyed by clave_codigo_existencia(codigo);
+// empty when the codes asked, or a code stored, are not claves_exactas_en_lista. The caller sees
+// to it that no other workstation's lines of those articles can be missed (a transaction that
+// writes on SQLite, or that locked their rows on a server).
+QHash<QString, double> existencias_totales_sobre_saldos(const QStringList& codigos, const QDate& fecha);
 // The whole stock at `fecha` (as existencia_total_articulo_a_fecha, the figure stored in
 // articulos.existencia) of several articles in one grouped read (a server's statement; not for
 // SQLite), given only for the articles whose counted lines all hold whole quantities and move
