@@ -200,8 +200,10 @@ QString EncabezadoCargado::texto_estado() const {
 void actualizar_existencia_articulo(const QString& codigo) {
     // (over the monthly balances when they tell the sum exactly and no other workstation's line of
     // the article can be missed: inside a transaction on SQLite, or once it locked the article's
-    // row on a server)
+    // row on a server, as a run of the stock engine locks it before reading it)
     Conexion& c = conexion();
+    if (c.en_transaccion() && !c.es_sqlite() && movimientos_internos::figuras_lote().activo)
+        movimientos_internos::bloquear_articulos({codigo});
     if (c.en_transaccion() && (c.es_sqlite() || movimientos_internos::articulo_bloqueado(codigo))) {
         const QHash<QString, double> e = existencias_totales_sobre_saldos({codigo}, hoy());
         if (const auto i = e.constFind(clave_codigo_existencia(codigo)); i != e.cend()) {
