@@ -212,6 +212,31 @@ void preparar(Conexion& c, int materiales, int entradas, int otras) {
     banco::refrescar_estadisticas(c, {"orden_prod", "ren_op", "enc_mov_inv", "det_mov_inv", "enccomponente", "rencomponente", "articulos"});
 }
 
+// The reads of a save over a balanced history (banco::leer_sobre_saldos: the stock at the run's
+// date and today and the latest priced entry of the product and the materials), and the product's
+// stock in its warehouse before the run the same way, as the program reads them.
+void leer_suelo_sobre_saldos(Conexion& c, const ProduccionDiaria& p) {
+    QStringList marcas{QStringLiteral("?")};
+    QVariantList codigos{p.codigo};
+    for (const MaterialProduccion& m : p.materiales)
+        if (!codigos.contains(m.codigo)) {
+            marcas << QStringLiteral("?");
+            codigos << m.codigo;
+        }
+    QHash<QString, double> stock, costos;
+    banco::leer_sobre_saldos(c, p.fecha, hoy(), marcas, codigos, stock, costos);
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT SUM(s.si_cantidad), SUM(s.si_fraccionarias), SUM(s.si_movido) FROM saldo_inv s "
+                                              "INNER JOIN ubicacion u ON u.id_ubicacion = s.si_id_ubicacion WHERE s.si_cod_art = ? "
+                                              "AND s.si_cod_alm = ? AND s.si_confirmado <> 0 AND s.si_desde < ? UNION ALL "
+                                              "SELECT SUM(e.mi_tipo_mov * d.mid_cantidad), 0, 0 FROM enc_mov_inv e ") +
+                                  QLatin1String(c.es_sqlite() ? "CROSS JOIN" : "INNER JOIN") +
+                                  QStringLiteral(" det_mov_inv d ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm "
+                                                 "AND d.mid_tipo_mov = e.mi_tipo_mov WHERE e.mi_fecha >= ? AND e.mi_fecha <= ? "
+                                                 "AND e.mi_cod_alm = ? AND d.mid_cod_art = ? AND e.mi_confirmado <> 0"),
+                            {p.codigo, p.almacen, QDate(p.fecha.year(), p.fecha.month(), 1), QDate(p.fecha.year(), p.fecha.month(), 1),
+                             p.fecha, p.almacen, p.codigo});
+}
+
 // The raw floor of a save: the latest priced entry of each material up to the day (its cost),
 // the product's stock and average before the run and (with `existencias`) the materials' whole
 // stock (their stored stock is that sum), read grouped; then the run's rows written with batched
@@ -220,31 +245,9 @@ void preparar(Conexion& c, int materiales, int entradas, int otras) {
 // cost updated. The rows are written under ids of their own (900000...); `t` commits them or rolls
 // them back.
 // With `saldos` the articles are read instead over the monthly balances built and the lines since
-// (banco::leer_sobre_saldos: the stock at the run's date and today and the latest priced entry of
-// the product and the materials), and the product's stock in its warehouse before the run the
-// same way, as the program reads them over a balanced history.
+// (leer_suelo_sobre_saldos), as the program reads them over a balanced history.
 void suelo_escribir(Conexion& c, const ProduccionDiaria& p, Transaccion& t, bool confirmar, bool existencias = true, bool saldos = false) {
-    if (saldos) {
-        QStringList marcas{QStringLiteral("?")};
-        QVariantList codigos{p.codigo};
-        for (const MaterialProduccion& m : p.materiales)
-            if (!codigos.contains(m.codigo)) {
-                marcas << QStringLiteral("?");
-                codigos << m.codigo;
-            }
-        QHash<QString, double> stock, costos;
-        banco::leer_sobre_saldos(c, p.fecha, hoy(), marcas, codigos, stock, costos);
-        banco::leer_filas_suelo(c, QStringLiteral("SELECT SUM(s.si_cantidad), SUM(s.si_fraccionarias), SUM(s.si_movido) FROM saldo_inv s "
-                                                  "INNER JOIN ubicacion u ON u.id_ubicacion = s.si_id_ubicacion WHERE s.si_cod_art = ? "
-                                                  "AND s.si_cod_alm = ? AND s.si_confirmado <> 0 AND s.si_desde < ? UNION ALL "
-                                                  "SELECT SUM(e.mi_tipo_mov * d.mid_cantidad), 0, 0 FROM enc_mov_inv e ") +
-                                      QLatin1String(c.es_sqlite() ? "CROSS JOIN" : "INNER JOIN") +
-                                      QStringLiteral(" det_mov_inv d ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm "
-                                                     "AND d.mid_tipo_mov = e.mi_tipo_mov WHERE e.mi_fecha >= ? AND e.mi_fecha <= ? "
-                                                     "AND e.mi_cod_alm = ? AND d.mid_cod_art = ? AND e.mi_confirmado <> 0"),
-                                {p.codigo, p.almacen, QDate(p.fecha.year(), p.fecha.month(), 1), QDate(p.fecha.year(), p.fecha.month(), 1),
-                                 p.fecha, p.almacen, p.codigo});
-    }
+    if (saldos) leer_suelo_sobre_saldos(c, p);
     // (the floor's rows read as leer_filas_suelo reads them; the former floors' stepped through unread)
     const banco::LectorSuelo leer{c, existencias && !saldos};
     // (the lines lead: on SQLite by the materials' codes, each read by the article's index, SQLite
@@ -315,12 +318,12 @@ QVariant valor(Conexion& c, const QString& sql, const QVariantList& valores = {}
     return rs.eof() ? QVariant() : rs.campo(0);
 }
 
-// The floor of a save, committed as the program's save is (the median of banco::repeticiones() runs):
-// each run's rows are taken away afterwards, untimed, with the materials' stock and SQLite's key
-// sequence of the lines put back (on MariaDB the lines' auto-increment counter, past the
-// connection's schema marks), so the program's later saves and windows read what they read
-// beside the rolled-back floor.
-double suelo_guardar(Conexion& c, const ProduccionDiaria& p, bool existencias = true, bool saldos = false) {
+// The floor of a save, committed as the program's save is (the median of banco::repeticiones() runs
+// of `medido`, each after `antes`, untimed): each run's rows are taken away afterwards, untimed,
+// with the materials' stock and SQLite's key sequence of the lines put back (on MariaDB the lines'
+// auto-increment counter, past the connection's schema marks), so the program's later saves and
+// windows read what they read beside the rolled-back floor.
+double suelo_medido(Conexion& c, const ProduccionDiaria& p, const std::function<void()>& antes, const std::function<void()>& medido) {
     QString casos, lista;
     QVariantList vc, vl;
     for (const MaterialProduccion& m : p.materiales) {
@@ -335,11 +338,9 @@ double suelo_guardar(Conexion& c, const ProduccionDiaria& p, bool existencias = 
                                                 "AND TABLE_NAME = 'det_mov_inv'"));
     std::vector<double> t;
     for (int k = 0; k < banco::repeticiones(); ++k) {
+        if (antes) antes();
         banco::vaciar_registro(c);
-        t.push_back(banco::medir_ms([&] {
-            Transaccion u(c);
-            suelo_escribir(c, p, u, true, existencias, saldos);
-        }));
+        t.push_back(banco::medir_ms(medido));
         Transaccion u(c);
         c.ejecutar(QStringLiteral("DELETE FROM oper_prod WHERE opp_mov = 900000 AND opp_alm = 1"));
         c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv WHERE mid_id_mov >= 900000 AND mid_id_mov <= 900003"));
@@ -355,6 +356,51 @@ double suelo_guardar(Conexion& c, const ProduccionDiaria& p, bool existencias = 
     }
     std::nth_element(t.begin(), t.begin() + int(t.size()) / 2, t.end());
     return t[t.size() / 2];
+}
+
+double suelo_guardar(Conexion& c, const ProduccionDiaria& p, bool existencias = true, bool saldos = false) {
+    return suelo_medido(c, p, {}, [&] {
+        Transaccion u(c);
+        suelo_escribir(c, p, u, true, existencias, saldos);
+    });
+}
+
+// The raw floor of a re-save over a balanced history: the run `p` written under the floor's own ids
+// (untimed), then, committed, the articles of the run as re-saved (`cambiada`: its first
+// material's quantity changed, its last line removed, a line added) read over the balances
+// (leer_suelo_sobre_saldos), the entry and its exits rewritten in one statement, the changed line
+// rewritten, the removed one deleted, the new one inserted, the stock of their articles and the
+// product's written in one statement and the product's price, average and cost updated.
+double suelo_regrabar(Conexion& c, const ProduccionDiaria& p, const ProduccionDiaria& cambiada) {
+    std::vector<int> ids;  // the floor's material lines, in the order written
+    const auto antes = [&] {
+        Transaccion u(c);
+        suelo_escribir(c, p, u, true, false, true);
+        ids.clear();
+        Recordset rs;
+        rs.abrir(c, QStringLiteral("SELECT mid_id FROM det_mov_inv WHERE mid_id_mov >= 900001 AND mid_id_mov <= 900003 ORDER BY mid_id"));
+        for (; !rs.eof(); rs.siguiente()) ids.push_back(a_entero(rs.campo(0)));
+    };
+    return suelo_medido(c, p, antes, [&] {
+        Transaccion u(c);
+        leer_suelo_sobre_saldos(c, cambiada);
+        c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_fecha = ?, mi_id_trab = ?, mi_comentario = ? WHERE mi_id >= 900000 AND mi_id <= 900003"),
+                   {cambiada.fecha, cambiada.trabajador, QStringLiteral("Producción")});
+        const MaterialProduccion& primero = cambiada.materiales.front();
+        c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_cantidad = ?, mid_precio_prom = 1.5 WHERE mid_id = ?"), {primero.cantidad, ids.front()});
+        c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv WHERE mid_id = ?"), {ids.back()});
+        const MaterialProduccion& nuevo = cambiada.materiales.back();
+        c.ejecutar(QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_desc_art, mid_cantidad, "
+                                  "mid_producido, mid_precio, mid_precio_prom, mid_id_ubicacion, mid_cant_pre) VALUES (?, ?, -1, ?, ?, ?, 0, 1.5, 1.5, ?, ?)"),
+                   {900000 + nuevo.almacen, nuevo.almacen, nuevo.codigo, nuevo.descripcion, nuevo.cantidad, nuevo.almacen, nuevo.base});
+        const QString quitado = p.materiales.back().codigo;
+        c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = CASE WHEN codigo = ? THEN existencia - 1 WHEN codigo = ? THEN existencia + 1 "
+                                  "WHEN codigo = ? THEN existencia - 2 ELSE existencia + 0 END WHERE codigo IN (?, ?, ?, ?)"),
+                   {primero.codigo, quitado, nuevo.codigo, primero.codigo, quitado, nuevo.codigo, cambiada.codigo});
+        c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_precio = 1, mid_precio_prom = 1 WHERE mid_id_mov = 900000 AND mid_tipo_mov = 1"));
+        c.ejecutar(QStringLiteral("UPDATE articulos SET pro_costo = pro_costo WHERE codigo = ?"), {cambiada.codigo});
+        u.confirmar();
+    });
 }
 
 // The floor this bench printed before: the same statements, rolled back (it left out the commit
@@ -530,6 +576,16 @@ void cargar_historia(Conexion& c, const ProduccionDiaria& p, int lineas) {
     t.confirmar();
 }
 
+// A saved run changed as a user changes it before saving it again (the `k`th time): its first
+// material's quantity, its last line removed and a line added, whole quantities all.
+void cambiar_corrida(ProduccionDiaria& p, int k) {
+    if (p.materiales.size() < 2) return;
+    p.materiales.front().cantidad += 1;
+    p.eliminados.push_back(p.materiales.back().mid_id);
+    p.materiales.pop_back();
+    p.materiales.push_back({material(1 + k % 2), QStringLiteral("Material añadido"), 2, 2, 0, 0, 1});
+}
+
 // One new run saved over a history of `lineas` movement lines whose months the first stock query
 // after the load balanced, beside that query and the floor over the balances.
 void corrida_con_historia(Conexion& c, const char* nombre, const ProduccionDiaria& p, int lineas) {
@@ -549,6 +605,19 @@ void corrida_con_historia(Conexion& c, const char* nombre, const ProduccionDiari
     imprimir_guardado(c, nombre, QStringLiteral("guardar una corrida de %1 materiales sobre %2 renglones").arg(q.materiales.size()).arg(lineas), q,
                       true);
     banco::imprimir_suelo(nombre, suelo_guardar(c, q, true, true));
+    // The same run changed and saved again (each time its first material's quantity changed, its
+    // last line removed and a line added), beside its floor.
+    std::vector<double> t;
+    ProduccionDiaria cambiada;
+    for (int k = 0; k < banco::repeticiones(); ++k) {
+        if (!cargar_produccion_diaria(q.mi_id, q.almacen, cambiada)) std::fprintf(stderr, "corrida no encontrada\n");
+        cambiar_corrida(cambiada, k);
+        banco::vaciar_registro(c);
+        t.push_back(banco::medir_ms([&] { guardar_produccion_diaria(cambiada); }));
+    }
+    std::nth_element(t.begin(), t.begin() + int(t.size()) / 2, t.end());
+    banco::imprimir(nombre, qPrintable(QStringLiteral("guardar de nuevo la corrida sobre %1 renglones").arg(lineas)), t[t.size() / 2]);
+    banco::imprimir_suelo(nombre, suelo_regrabar(c, q, cambiada));
 }
 
 // The run the saves post: `materiales` materials of the order's formula in three warehouses (with

@@ -766,36 +766,21 @@ struct MesesSobreSaldos {
     QVariantList construidos;
     std::vector<std::pair<QDate, QDate>> tramos;
 };
-std::optional<MesesSobreSaldos> meses_sobre_saldos(const QDate& corte, const QDate& hasta_antes) {
+// The months of meses_sobre_saldos from the first movement's month `inicio` and the months found
+// built (`hechos`), asking nothing.
+std::optional<MesesSobreSaldos> meses_de(const QDate& inicio, const QSet<QDate>& hechos, const QDate& corte, const QDate& hasta_antes) {
     constexpr int kTramos = 12;
+    if (!inicio.isValid()) return std::nullopt;
     MesesSobreSaldos r;
-    try {
-        Recordset rs;
-        rs.abrir(QStringLiteral("SELECT 0 AS k, MIN(mi_fecha) AS f FROM enc_mov_inv UNION ALL "
-                                "SELECT 1, sip_desde FROM saldo_inv_periodo WHERE sip_desde < ?"),
-                 {corte});
-        QSet<QDate> hechos;
-        for (; !rs.eof(); rs.siguiente()) {
-            const QDate d = rs.fecha(QStringLiteral("f"));
-            if (rs.entero(QStringLiteral("k")) == 0) {
-                if (!d.isValid()) return std::nullopt;
-                r.inicio = QDate(d.year(), d.month(), 1);
-            } else {
-                hechos.insert(d);
-            }
+    r.inicio = inicio;
+    for (QDate m = r.inicio; m < corte; m = m.addMonths(1)) {
+        if (hechos.contains(m)) {
+            r.construidos << m;
+        } else if (!r.tramos.empty() && r.tramos.back().second == m) {
+            r.tramos.back().second = m.addMonths(1);
+        } else {
+            r.tramos.emplace_back(m, m.addMonths(1));
         }
-        if (!r.inicio.isValid()) return std::nullopt;
-        for (QDate m = r.inicio; m < corte; m = m.addMonths(1)) {
-            if (hechos.contains(m)) {
-                r.construidos << m;
-            } else if (!r.tramos.empty() && r.tramos.back().second == m) {
-                r.tramos.back().second = m.addMonths(1);
-            } else {
-                r.tramos.emplace_back(m, m.addMonths(1));
-            }
-        }
-    } catch (const ErrorBD&) {
-        return std::nullopt;
     }
     if (r.construidos.isEmpty()) return std::nullopt;
     // (the lines from the month after the last one built on)
@@ -804,6 +789,40 @@ std::optional<MesesSobreSaldos> meses_sobre_saldos(const QDate& corte, const QDa
     r.tramos.emplace_back(tras_ultimo, hasta_antes);
     if (int(r.tramos.size()) > kTramos) return std::nullopt;
     return r;
+}
+
+// The first movement's month and the months built before `corte`, read in one statement.
+struct MesesHechos {
+    QDate inicio;
+    QSet<QDate> hechos;
+};
+std::optional<MesesHechos> leer_meses_hechos(const QDate& corte) {
+    MesesHechos r;
+    try {
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT 0 AS k, MIN(mi_fecha) AS f FROM enc_mov_inv UNION ALL "
+                                "SELECT 1, sip_desde FROM saldo_inv_periodo WHERE sip_desde < ?"),
+                 {corte});
+        for (; !rs.eof(); rs.siguiente()) {
+            const QDate d = rs.fecha(QStringLiteral("f"));
+            if (rs.entero(QStringLiteral("k")) == 0) {
+                if (!d.isValid()) return std::nullopt;
+                r.inicio = QDate(d.year(), d.month(), 1);
+            } else {
+                r.hechos.insert(d);
+            }
+        }
+    } catch (const ErrorBD&) {
+        return std::nullopt;
+    }
+    if (!r.inicio.isValid()) return std::nullopt;
+    return r;
+}
+
+std::optional<MesesSobreSaldos> meses_sobre_saldos(const QDate& corte, const QDate& hasta_antes) {
+    const std::optional<MesesHechos> h = leer_meses_hechos(corte);
+    if (!h) return std::nullopt;
+    return meses_de(h->inicio, h->hechos, corte, hasta_antes);
 }
 
 // The rows a read over the months `m` adds to its statement, after its own rows (kind 0) and in
@@ -838,6 +857,19 @@ bool disparadores_confirmados(const Conexion& cx, bool mirar, qint64 version) {
     return true;
 }
 
+// The months the last two-date pass over the balances found built, inside its transaction (the
+// first movement's month and those built before `mes`), for a read that follows it in the same
+// transaction (existencia_almacen_antes_sobre_saldos) without asking them again: its own statement
+// counts the months it uses, so a month changed since only sends it to the lines.
+struct MesesLeidos {
+    const Conexion* conexion = nullptr;
+    QString base;
+    quint64 transaccion = 0;
+    QDate mes, inicio;
+    QSet<QDate> hechos;
+};
+MesesLeidos meses_leidos;
+
 // The two-date pass over the monthly balances: the articles' balances of the built months before
 // the earlier date's month, and their lines of the months among them not built (changed by a
 // backdated movement since) and of those after the last one built, so that a document posted in a
@@ -857,18 +889,6 @@ bool disparadores_confirmados(const Conexion& cx, bool mirar, qint64 version) {
 // triggers (on SQLite it also reads the schema's version, and looks again when it moved), and
 // tells that no movement lies before the first month. nullopt otherwise (the caller reads the
 // lines).
-// The months the last two-date pass over the balances found built, inside its transaction (the
-// first movement's month and those built before `mes`), for a read that follows it in the same
-// transaction (existencia_almacen_antes_sobre_saldos) without asking them again: its own statement
-// counts the months it uses, so a month changed since only sends it to the lines.
-struct MesesLeidos {
-    const Conexion* conexion = nullptr;
-    QString base;
-    quint64 transaccion = 0;
-    QDate mes, inicio;
-    QSet<QDate> hechos;
-};
-MesesLeidos meses_leidos;
 
 std::optional<ExistenciasDosFechasYEntradas> dos_fechas_sobre_saldos(const QStringList& codigos, const QDate& fecha, const QDate& otra,
                                                                      bool mirar_siempre = false) {
@@ -877,13 +897,12 @@ std::optional<ExistenciasDosFechasYEntradas> dos_fechas_sobre_saldos(const QStri
     if (codigos.isEmpty() || (!lite && !claves_alcanzadas_en_lista(codigos))) return std::nullopt;
     const QDate menor = std::min(fecha, otra), mayor = std::max(fecha, otra);
     const bool mirar = mirar_siempre || !disparadores_vigentes(cx);
-    const std::optional<MesesSobreSaldos> cubiertos = meses_sobre_saldos(QDate(menor.year(), menor.month(), 1), dia_siguiente(mayor));
+    const QDate mes_menor(menor.year(), menor.month(), 1);
+    const std::optional<MesesHechos> leidos = leer_meses_hechos(mes_menor);
+    if (!leidos) return std::nullopt;
+    if (cx.en_transaccion()) meses_leidos = MesesLeidos{&cx, cx.base_datos(), cx.numero_transaccion(), mes_menor, leidos->inicio, leidos->hechos};
+    const std::optional<MesesSobreSaldos> cubiertos = meses_de(leidos->inicio, leidos->hechos, mes_menor, dia_siguiente(mayor));
     if (!cubiertos) return std::nullopt;
-    if (cx.en_transaccion()) {
-        QSet<QDate> hechos;
-        for (const QVariant& m : cubiertos->construidos) hechos.insert(m.toDate());
-        meses_leidos = MesesLeidos{&cx, cx.base_datos(), cx.numero_transaccion(), QDate(menor.year(), menor.month(), 1), cubiertos->inicio, hechos};
-    }
     const QVariantList& construidos = cubiertos->construidos;
     const std::vector<std::pair<QDate, QDate>>& tramos = cubiertos->tramos;
     const int meses = int(construidos.size());
@@ -1091,109 +1110,122 @@ std::optional<double> costo_promedio_entradas_sobre_saldos(const QString& codigo
 
 }  // namespace existencia_fecha_internos
 
-std::optional<double> existencia_almacen_antes_sobre_saldos(const QString& codigo, const QDate& fecha, int almacen, int mi_id,
-                                                          const QString& otra, const QVariantList& valores_otra, QVariant* leida) {
+namespace {
+
+// existencia_almacen_antes_sobre_saldos; with `mirar_siempre` looking at the balance triggers.
+std::optional<double> almacen_antes_sobre_saldos(const QString& codigo, const QDate& fecha, int almacen, int mi_id, const QString& otra,
+                                                 const QVariantList& valores_otra, QVariant* leida, bool mirar_siempre) {
     Conexion& cx = conexion();
     const bool lite = cx.es_sqlite();
-    if (!fecha.isValid() || almacen <= 0) return std::nullopt;
-    // (the cover kept for the date's month, else the months built, none built here: the statement
-    // below counts them and looks at the triggers)
-    CoberturaSaldos cob;
+    if (!fecha.isValid()) return std::nullopt;
+    const bool mirar = mirar_siempre || !disparadores_vigentes(cx);
+    // The months read: the cover kept for the date's month, else those the run's own two-date read
+    // found just now in this transaction, else those built as found now (none built here); the
+    // months among them not built and those since the last one built read from their lines. The
+    // statement below counts the months and looks at the triggers.
+    const QDate hasta_antes = dia_siguiente(fecha);
+    const QDate mes(fecha.year(), fecha.month(), 1);
+    std::optional<MesesSobreSaldos> cubiertos;
     {
         CoberturaReciente& r = cobertura_reciente;
-        const QDate siguiente = fecha.addDays(1);
-        const QDate corte(siguiente.year(), siguiente.month(), 1);
+        const QDate corte(hasta_antes.year(), hasta_antes.month(), 1);
         const MesesLeidos& m = meses_leidos;
-        if (r.conexion == &cx && r.base == cx.base_datos() && r.corte == corte) {
-            cob = r.cobertura;
+        if (r.conexion == &cx && r.base == cx.base_datos() && r.corte == corte && r.cobertura.meses > 0) {
+            QSet<QDate> hechos;
+            for (QDate d = r.cobertura.inicio; d < r.cobertura.corte; d = d.addMonths(1)) hechos.insert(d);
+            cubiertos = meses_de(r.cobertura.inicio, hechos, r.cobertura.corte, hasta_antes);
         } else if (m.conexion == &cx && m.base == cx.base_datos() && cx.en_transaccion() && m.transaccion == cx.numero_transaccion() &&
-                   m.mes == QDate(fecha.year(), fecha.month(), 1)) {
-            // (the months the run's own read found just now: from the first movement's month up
-            // to the first not built, before the date's month)
-            cob.inicio = cob.corte = m.inicio;
-            while (cob.corte < m.mes && m.hechos.contains(cob.corte)) {
-                cob.corte = cob.corte.addMonths(1);
-                ++cob.meses;
-            }
+                   m.mes == mes) {
+            cubiertos = meses_de(m.inicio, m.hechos, mes, hasta_antes);
         } else {
-            cob = saldos_inventario_construidos(fecha, false);
-            if (cob.meses > 0 && cob.corte == corte) r = CoberturaReciente{&cx, cx.base_datos(), corte, cob};
+            cubiertos = meses_sobre_saldos(mes, hasta_antes);
         }
     }
-    if (cob.meses <= 0) return std::nullopt;
-    for (bool mirar = !disparadores_vigentes(cx);; mirar = true) {
-        // (SQLite keeps the headers first, reached by their date, as written)
-        const QString union_lineas = lite ? QStringLiteral(" CROSS JOIN ") : QStringLiteral(" INNER JOIN ");
-        const QString contadas = QStringLiteral(
-                                     "SUM(e.mi_tipo_mov * d.mid_cantidad), SUM(CASE WHEN d.mid_cantidad <> FLOOR(d.mid_cantidad) THEN 1 ELSE 0 END), "
-                                     "SUM(ABS(e.mi_tipo_mov * d.mid_cantidad)), 0, NULL FROM enc_mov_inv e") +
-                                 union_lineas +
-                                 QStringLiteral("det_mov_inv d ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm "
-                                                "AND d.mid_tipo_mov = e.mi_tipo_mov INNER JOIN ubicacion u ON u.id_ubicacion = d.mid_id_ubicacion "
-                                                "WHERE ");
-        QVariantList v{codigo, almacen, cob.inicio, cob.corte, cob.corte};
-        QString sql = QStringLiteral(
-                          "SELECT 0 AS t, SUM(s.si_cantidad), SUM(s.si_fraccionarias), SUM(ABS(s.si_movido)), "
-                          "SUM(CASE WHEN s.si_fraccionarias IS NULL OR s.si_movido IS NULL THEN 1 ELSE 0 END), NULL FROM saldo_inv s "
-                          "INNER JOIN ubicacion u ON u.id_ubicacion = s.si_id_ubicacion WHERE s.si_cod_art = ? AND s.si_cod_alm = ? "
-                          "AND s.si_confirmado <> 0 AND s.si_desde >= ? AND s.si_desde < ? UNION ALL SELECT 0, ") +
-                      contadas + QStringLiteral("e.mi_fecha >= ? AND ");
+    if (!cubiertos) return std::nullopt;
+    // (SQLite keeps the headers first, reached by their date, as written)
+    const QString union_lineas = lite ? QStringLiteral(" CROSS JOIN ") : QStringLiteral(" INNER JOIN ");
+    const QString contadas = QStringLiteral(
+                                 "SUM(e.mi_tipo_mov * d.mid_cantidad), SUM(CASE WHEN d.mid_cantidad <> FLOOR(d.mid_cantidad) THEN 1 ELSE 0 END), "
+                                 "SUM(ABS(e.mi_tipo_mov * d.mid_cantidad)), 0, NULL FROM enc_mov_inv e") +
+                             union_lineas +
+                             QStringLiteral("det_mov_inv d ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm "
+                                            "AND d.mid_tipo_mov = e.mi_tipo_mov INNER JOIN ubicacion u ON u.id_ubicacion = d.mid_id_ubicacion "
+                                            "WHERE ");
+    // (kinds: 0 added, 3 taken off, then the check rows, 4 the other value)
+    // (every warehouse when `almacen` is not above 0)
+    const bool un_almacen = almacen > 0;
+    const QString del_almacen = un_almacen ? QStringLiteral(" AND e.mi_cod_alm = ?") : QString();
+    QVariantList v{codigo};
+    if (un_almacen) v << almacen;
+    v << cubiertos->construidos;
+    QString sql = QStringLiteral(
+                      "SELECT 0 AS t, SUM(s.si_cantidad), SUM(s.si_fraccionarias), SUM(ABS(s.si_movido)), "
+                      "SUM(CASE WHEN s.si_fraccionarias IS NULL OR s.si_movido IS NULL THEN 1 ELSE 0 END), NULL FROM saldo_inv s "
+                      "INNER JOIN ubicacion u ON u.id_ubicacion = s.si_id_ubicacion WHERE s.si_cod_art = ?%2 "
+                      "AND s.si_confirmado <> 0 AND s.si_desde IN (%1)")
+                      .arg(QStringList(cubiertos->construidos.size(), QStringLiteral("?")).join(QStringLiteral(", ")),
+                           un_almacen ? QStringLiteral(" AND s.si_cod_alm = ?") : QString());
+    // (the runs of days read from their lines, up to the date)
+    for (const auto& [desde, hasta] : cubiertos->tramos) {
+        v << desde << hasta;
+        sql += QStringLiteral(" UNION ALL SELECT 0, ") + contadas + QStringLiteral("e.mi_fecha >= ? AND e.mi_fecha < ? AND ");
         sql += condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), fecha, v);
-        v << almacen << codigo;
-        sql += QStringLiteral(" AND e.mi_cod_alm = ? AND d.mid_cod_art = ? AND e.mi_confirmado <> 0 UNION ALL SELECT 1, ") + contadas;
-        sql += condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("="), fecha, v);
-        v << mi_id << almacen << codigo;
-        sql += QStringLiteral(" AND e.mi_id > ? AND e.mi_cod_alm = ? AND d.mid_cod_art = ? AND e.mi_confirmado <> 0");
-        // (the months still built, no movement before the first, the triggers when looked up)
-        QString vigentes = QStringLiteral("1");
-        if (mirar) vigentes = QStringLiteral("(%1) = %2").arg(consulta_disparadores_saldos(cx)).arg(cantidad_disparadores_saldos());
-        sql += QStringLiteral(" UNION ALL SELECT 2, COUNT(*), CASE WHEN %1 AND NOT EXISTS (SELECT 1 FROM enc_mov_inv WHERE mi_fecha < ?) "
-                              "THEN 1 ELSE 0 END, NULL, NULL, NULL FROM saldo_inv_periodo WHERE sip_desde >= ? AND sip_desde < ?")
-                   .arg(vigentes);
-        v << cob.inicio << cob.inicio << cob.corte;
-        if (lite) sql += QStringLiteral(" UNION ALL SELECT 3, (SELECT schema_version FROM pragma_schema_version), NULL, NULL, NULL, NULL");
-        if (!otra.isEmpty()) {
-            sql += QStringLiteral(" UNION ALL SELECT 4, NULL, NULL, NULL, NULL, (") + otra + QLatin1Char(')');
-            v << valores_otra;
-        }
-        double q = 0, movido = 0;
-        bool exacta = true, contado = false;
-        qint64 version = -1;
-        QVariant valor_otra;
-        try {
-            Recordset rs;
-            rs.abrir(sql, v);
-            // (columns by position: kind, sum, fractional lines, quantity moved, balances without
-            // those figures, the other value)
-            for (; !rs.eof(); rs.siguiente()) {
-                const int t = a_entero(rs.campo(0));
-                if (t == 2) {
-                    contado = a_entero(rs.campo(1)) == cob.meses && a_entero(rs.campo(2)) == 1;
-                } else if (t == 3) {
-                    version = static_cast<qint64>(a_doble(rs.campo(1)));
-                } else if (t == 4) {
-                    valor_otra = rs.campo(5);
-                } else {
-                    if (a_entero(rs.campo(4)) != 0 || a_doble(rs.campo(2)) != 0) exacta = false;
-                    movido += std::fabs(a_doble(rs.campo(3)));
-                    q += t == 1 ? -a_doble(rs.campo(1)) : a_doble(rs.campo(1));
-                }
-            }
-        } catch (const ErrorBD&) {
-            return std::nullopt;
-        }
-        if (!contado) cobertura_reciente = CoberturaReciente{};
-        if (!contado || !sumas_exactas(exacta, movido)) return std::nullopt;
-        if (lite && !mirar && version != disparadores_vistos.version) continue;
-        if (mirar) {
-            disparadores_vistos.marca = cx.marca_esquema();
-            disparadores_vistos.version = lite ? version : -1;
-            disparadores_vistos.visto.start();
-        }
-        if (leida) *leida = valor_otra;
-        // (a sum of nothing is 0, without the sign of an empty sum)
-        return q + 0.0;
+        if (un_almacen) v << almacen;
+        v << codigo;
+        sql += del_almacen + QStringLiteral(" AND d.mid_cod_art = ? AND e.mi_confirmado <> 0");
     }
+    sql += QStringLiteral(" UNION ALL SELECT 3, ") + contadas;
+    sql += condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("="), fecha, v);
+    v << mi_id;
+    if (un_almacen) v << almacen;
+    v << codigo;
+    sql += QStringLiteral(" AND e.mi_id > ?") + del_almacen + QStringLiteral(" AND d.mid_cod_art = ? AND e.mi_confirmado <> 0");
+    sql += filas_de_comprobacion(cx, *cubiertos, mirar, 2, v);
+    if (!otra.isEmpty()) {
+        sql += QStringLiteral(" UNION ALL SELECT 4, NULL, NULL, NULL, NULL, (") + otra + QLatin1Char(')');
+        v << valores_otra;
+    }
+    double q = 0, movido = 0;
+    bool exacta = true, contado = false;
+    qint64 version = -1;
+    QVariant valor_otra;
+    try {
+        Recordset rs;
+        rs.abrir(sql, v);
+        // (columns by position: kind, sum, fractional lines, quantity moved, balances without
+        // those figures, the other value; the check rows as filas_de_comprobacion gives them)
+        for (; !rs.eof(); rs.siguiente()) {
+            const int t = a_entero(rs.campo(0));
+            if (t == 1) {
+                contado = a_entero(rs.campo(2)) == int(cubiertos->construidos.size()) && a_entero(rs.campo(3)) == 1;
+            } else if (t == 2) {
+                version = static_cast<qint64>(a_doble(rs.campo(2)));
+            } else if (t == 4) {
+                valor_otra = rs.campo(5);
+            } else {
+                if (a_entero(rs.campo(4)) != 0 || a_doble(rs.campo(2)) != 0) exacta = false;
+                movido += std::fabs(a_doble(rs.campo(3)));
+                q += t == 3 ? -a_doble(rs.campo(1)) : a_doble(rs.campo(1));
+            }
+        }
+    } catch (const ErrorBD&) {
+        return std::nullopt;
+    }
+    if (!contado) cobertura_reciente = CoberturaReciente{};
+    if (!contado || !sumas_exactas(exacta, movido)) return std::nullopt;
+    // (SQLite: a schema changed since the triggers were seen, by any connection, looks at them again)
+    if (!disparadores_confirmados(cx, mirar, version))
+        return almacen_antes_sobre_saldos(codigo, fecha, almacen, mi_id, otra, valores_otra, leida, true);
+    if (leida) *leida = valor_otra;
+    // (a sum of nothing is 0, without the sign of an empty sum)
+    return q + 0.0;
+}
+
+}  // namespace
+
+std::optional<double> existencia_almacen_antes_sobre_saldos(const QString& codigo, const QDate& fecha, int almacen, int mi_id,
+                                                          const QString& otra, const QVariantList& valores_otra, QVariant* leida) {
+    return almacen_antes_sobre_saldos(codigo, fecha, almacen, mi_id, otra, valores_otra, leida, false);
 }
 
 ExistenciasYEntradas existencias_y_ultimas_entradas(const QStringList& codigos, const QDate& hasta, const QDate& fecha) {
@@ -1239,98 +1271,20 @@ std::optional<ExistenciasDosFechasYEntradas> existencias_a_dos_fechas_sobre_sald
     return dos_fechas_sobre_saldos(codigos, fecha, otra);
 }
 
-namespace {
-
-std::optional<double> antes_de_movimiento_sobre_saldos(const QString& codigo, const QDate& fecha, int almacen, int mi_id,
-                                                       bool mirar_siempre) {
-    Conexion& cx = conexion();
-    const bool lite = cx.es_sqlite();
-    if (!fecha.isValid()) return std::nullopt;
-    const bool mirar = mirar_siempre || !disparadores_vigentes(cx);
-    const CoberturaSaldos cob = saldos_inventario_construidos(fecha, false);
-    if (cob.meses <= 0) return std::nullopt;
-    QVariantList v;
-    const QString del_almacen = almacen > 0 ? QStringLiteral(" AND s.si_cod_alm = ?") : QString();
-    v << codigo << cob.inicio << cob.corte;
-    if (almacen > 0) v << almacen;
-    // (the lines since the cut reached from the headers of those days, each by its header's key)
-    const QString junta = lite ? QStringLiteral(" CROSS JOIN ") : QStringLiteral(" STRAIGHT_JOIN ");
-    v << cob.corte;
-    const QString hasta = condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), fecha, v);
-    v << codigo;
-    if (almacen > 0) v << almacen;
-    QString vigentes = QStringLiteral("1");
-    if (mirar) vigentes = QStringLiteral("(%1) = %2").arg(consulta_disparadores_saldos(cx)).arg(cantidad_disparadores_saldos());
-    v << cob.inicio << cob.inicio << cob.corte;
-    // (the day's lines after the movement, taken off as the lines' own read takes them)
-    const QString dia = condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("="), fecha, v);
-    if (mi_id > 0) v << mi_id;
-    v << codigo;
-    if (almacen > 0) v << almacen;
-    const QString sql =
-        QStringLiteral("SELECT 0 AS t, SUM(s.si_cantidad), SUM(s.si_fraccionarias), SUM(s.si_movido), "
-                       "SUM(CASE WHEN s.si_fraccionarias IS NULL OR s.si_movido IS NULL THEN 1 ELSE 0 END) FROM saldo_inv s "
-                       "INNER JOIN ubicacion u ON u.id_ubicacion = s.si_id_ubicacion WHERE s.si_cod_art = ? AND s.si_desde >= ? "
-                       "AND s.si_desde < ? AND s.si_confirmado <> 0") +
-        del_almacen +
-        QStringLiteral(" UNION ALL SELECT 0, SUM(e.mi_tipo_mov * d.mid_cantidad), "
-                       "SUM(CASE WHEN d.mid_cantidad <> FLOOR(d.mid_cantidad) THEN 1 ELSE 0 END), SUM(ABS(e.mi_tipo_mov * d.mid_cantidad)), 0 "
-                       "FROM enc_mov_inv e") +
-        junta +
-        QStringLiteral("det_mov_inv d ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm AND d.mid_tipo_mov = e.mi_tipo_mov") + junta +
-        QStringLiteral("ubicacion u ON u.id_ubicacion = d.mid_id_ubicacion WHERE e.mi_fecha >= ? AND ") + hasta +
-        QStringLiteral(" AND d.mid_cod_art = ? AND e.mi_confirmado <> 0") + (almacen > 0 ? QStringLiteral(" AND e.mi_cod_alm = ?") : QString()) +
-        QStringLiteral(" UNION ALL SELECT 1, COUNT(*), CASE WHEN %1 AND NOT EXISTS (SELECT 1 FROM enc_mov_inv WHERE mi_fecha < ?) THEN 1 "
-                       "ELSE 0 END, NULL, NULL FROM saldo_inv_periodo WHERE sip_desde >= ? AND sip_desde < ?")
-            .arg(vigentes) +
-        QStringLiteral(" UNION ALL SELECT 3, SUM(e.mi_tipo_mov * d.mid_cantidad), "
-                       "SUM(CASE WHEN d.mid_cantidad <> FLOOR(d.mid_cantidad) THEN 1 ELSE 0 END), SUM(ABS(e.mi_tipo_mov * d.mid_cantidad)), 0 "
-                       "FROM enc_mov_inv e") +
-        junta +
-        QStringLiteral("det_mov_inv d ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm AND d.mid_tipo_mov = e.mi_tipo_mov") + junta +
-        QStringLiteral("ubicacion u ON u.id_ubicacion = d.mid_id_ubicacion WHERE ") + dia +
-        (mi_id > 0 ? QStringLiteral(" AND e.mi_id > ?") : QString()) + QStringLiteral(" AND d.mid_cod_art = ? AND e.mi_confirmado <> 0") +
-        (almacen > 0 ? QStringLiteral(" AND e.mi_cod_alm = ?") : QString()) +
-        (lite ? QStringLiteral(" UNION ALL SELECT 2, (SELECT schema_version FROM pragma_schema_version), NULL, NULL, NULL") : QString());
-    double q = 0, del_dia = 0, movido = 0;
-    bool contado = false, enteras = true;
-    qint64 version = -1;
-    try {
-        Recordset rs;
-        rs.abrir(sql, v);
-        // (columns by position: kind, then the sum, fractional lines, quantity moved and balances
-        // without those figures; or the months and whether they can be used; or the schema's version)
-        for (; !rs.eof(); rs.siguiente()) {
-            const int t = a_entero(rs.campo(0));
-            if (t == 1) {
-                if (a_entero(rs.campo(1)) != cob.meses || a_entero(rs.campo(2)) != 1) return std::nullopt;
-                contado = true;
-            } else if (t == 2) {
-                version = static_cast<qint64>(a_doble(rs.campo(1)));
-            } else {
-                if (a_entero(rs.campo(4)) != 0 || a_doble(rs.campo(2)) != 0) enteras = false;
-                movido += std::fabs(a_doble(rs.campo(3)));
-                (t == 3 ? del_dia : q) += a_doble(rs.campo(1));
-            }
-        }
-    } catch (const ErrorBD&) {
-        return std::nullopt;
+std::optional<double> promedio_ultima_entrada_sobre_saldos(const QString& codigo, const QDate& fecha, int mi_id) {
+    if (codigo.trimmed().isEmpty() || !fecha.isValid()) return std::nullopt;
+    const std::optional<ExistenciasDosFechasYEntradas> saldos = dos_fechas_sobre_saldos({codigo}, fecha, fecha);
+    if (!saldos || !saldos->exactas) return std::nullopt;
+    // (the latest of every spelling the database takes for the code: one spelt otherwise, or one
+    // under the number left out, leaves it to the lines)
+    const UltimaEntradaArticulo* ultima = nullptr;
+    for (const UltimaEntradaArticulo& e : saldos->entradas) {
+        if (clave_codigo_existencia(e.codigo) != clave_codigo_existencia(codigo) || e.codigo != codigo) return std::nullopt;
+        if (ultima) return std::nullopt;
+        ultima = &e;
     }
-    if (!contado || !sumas_exactas(enteras, movido)) return std::nullopt;
-    // (SQLite: a schema changed since the triggers were seen, by any connection, looks at them again)
-    if (lite && !mirar && version != disparadores_vistos.version) return antes_de_movimiento_sobre_saldos(codigo, fecha, almacen, mi_id, true);
-    if (mirar) {
-        disparadores_vistos.marca = cx.marca_esquema();
-        disparadores_vistos.version = lite ? version : -1;
-        disparadores_vistos.visto.start();
-    }
-    return q - del_dia;
-}
-
-}  // namespace
-
-std::optional<double> existencia_antes_de_movimiento_sobre_saldos(const QString& codigo, const QDate& fecha, int almacen, int mi_id) {
-    return antes_de_movimiento_sobre_saldos(codigo, fecha, almacen, mi_id, false);
+    if (!ultima || ultima->mi_id == mi_id || ultima->precio_prom == 0) return std::nullopt;
+    return ultima->precio_prom;
 }
 
 ExistenciasDosFechasYEntradas existencias_a_dos_fechas_y_ultimas_entradas(const QStringList& codigos, const QDate& fecha,
@@ -1445,6 +1399,25 @@ ExistenciasYEntradasLineas existencias_por_dia_y_entradas(const QStringList& cod
     for (auto i = dias.cbegin(); i != dias.cend(); ++i)
         for (const auto& [dia, cantidad] : i.value()) r.dias.push_back({i.key(), dia, cantidad});
     for (const QString& c : std::as_const(sin_dia)) r.dias.push_back({c, QDate(), 0});
+    return r;
+}
+
+QHash<QString, double> existencias_totales_sobre_saldos(const QStringList& codigos, const QDate& fecha) {
+    QHash<QString, double> r;
+    if (codigos.isEmpty() || !claves_exactas_en_lista(codigos)) return r;
+    QSet<QString> claves;
+    for (const QString& c : codigos) claves.insert(clave_codigo_existencia(c));
+    const std::optional<ExistenciasDosFechasYEntradas> saldos = dos_fechas_sobre_saldos(codigos, fecha, fecha);
+    if (!saldos || !saldos->exactas) return r;
+    for (const ExistenciaDosFechas& fila : saldos->existencias) {
+        if (!claves_exactas_en_lista({fila.codigo})) return {};
+        const QString k = clave_codigo_existencia(fila.codigo);
+        if (!claves.contains(k)) return {};
+        r[k] += fila.en_fecha;
+    }
+    // (none without a figure, nor of 0: their own sum may give no row, or a zero with a sign)
+    for (auto i = r.begin(); i != r.end();)
+        i = i.value() == 0 ? r.erase(i) : std::next(i);
     return r;
 }
 

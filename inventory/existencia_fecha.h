@@ -164,11 +164,18 @@ ExistenciasDosFechasYEntradas existencias_a_dos_fechas_y_ultimas_entradas(const 
 // meanwhile, a code a server's list may not reach): the caller then reads the lines.
 std::optional<ExistenciasDosFechasYEntradas> existencias_a_dos_fechas_sobre_saldos(const QStringList& codigos, const QDate& fecha,
                                                                                  const QDate& otra);
-// The stock of one article in one warehouse up to the day `fecha`, as a production movement counts
-// it (every line whose header's confirmation is not 0 and whose location exists; no warehouse
-// table, no branch), less what the lines of that day under headers numbered above `mi_id` move:
-// the balances of the months built before the cut (the cover kept for the date) and the lines
-// since, in one statement, read through the headers of those days. Given only when it is the very
+// The average cost calcular_costo_promedio_anterior(codigo, fecha, ..., mi_id) takes from the
+// article's latest priced entry on or before the date, read over the monthly balances and the lines
+// since (dos_fechas_sobre_saldos' latest entry): given only when those tell it exactly and it is
+// not under header number `mi_id` nor 0 (the lookup would then pass over it); nullopt otherwise
+// (the caller asks the lookup).
+std::optional<double> promedio_ultima_entrada_sobre_saldos(const QString& codigo, const QDate& fecha, int mi_id);
+// The stock of one article in warehouse `almacen` (in every warehouse when it is not above 0) up
+// to the day `fecha`, as a production movement counts it (every line whose header's confirmation
+// is not 0 and whose location exists; no warehouse table, no branch), less what the lines of that day under headers numbered above `mi_id` move:
+// the balances of the months built before the date's month and the lines of the months among them
+// not built (changed by a backdated movement since, up to 12 runs of them) and of those since the
+// last one built, in one statement, read through the headers of those days. Given only when it is the very
 // figure of the sums over every line: each counted balance knows its lines' wholeness, every
 // counted line is whole and all of them move far below 2^53, no movement lies before the first
 // month, the months are still built and the balance triggers are there. `otra`, when given, is a
@@ -177,17 +184,6 @@ std::optional<ExistenciasDosFechasYEntradas> existencias_a_dos_fechas_sobre_sald
 std::optional<double> existencia_almacen_antes_sobre_saldos(const QString& codigo, const QDate& fecha, int almacen, int mi_id,
                                                           const QString& otra = {}, const QVariantList& valores_otra = {},
                                                           QVariant* leida = nullptr);
-// The stock of the article counted up to movement `mi_id` as a production cost counts it (every
-// line of a header whose mi_confirmado is not 0 and whose location exists, in warehouse `almacen`
-// when > 0, dated before `fecha`, and those of that day up to the movement: all of them but
-// those of headers numbered above mi_id; with mi_id 0 none of the day's), read over the monthly
-// balances built and the lines since their cut, reached from the headers of those days, so that
-// it does not grow with the article's history. Given only when it is the very figure of the
-// lines' two sums: every counted balance knows its lines are whole, every line read is whole and
-// the stock moved stays far below 2^53; the months built, their triggers and the lack of any
-// movement before the first month are checked in the same statement. nullopt otherwise (the
-// caller sums the lines).
-std::optional<double> existencia_antes_de_movimiento_sobre_saldos(const QString& codigo, const QDate& fecha, int almacen, int mi_id);
 // The stock by day of several articles up to `hasta` (as existencias_totales_por_dia_articulos)
 // and every priced entry of each (as the cost lookup finds them, of any date), in one pass over
 // their lines with the sums made here (SQLite: each article by its own index). A day's sum is the
@@ -202,6 +198,14 @@ struct ExistenciasYEntradasLineas {
     std::vector<UltimaEntradaArticulo> entradas;
 };
 ExistenciasYEntradasLineas existencias_por_dia_y_entradas(const QStringList& codigos, const QDate& hasta);
+// The whole stock at `fecha` (the figure stored in articulos.existencia) of several articles read
+// over the monthly balances and the lines since (existencias_a_dos_fechas_sobre_saldos), given only
+// when those tell it exactly (whole quantities far below 2^53: any order of addition gives the
+// figure of the article's own sum) and it is not 0. Keyed by clave_codigo_existencia(codigo);
+// empty when the codes asked, or a code stored, are not claves_exactas_en_lista. The caller sees
+// to it that no other workstation's lines of those articles can be missed (a transaction that
+// writes on SQLite, or that locked their rows on a server).
+QHash<QString, double> existencias_totales_sobre_saldos(const QStringList& codigos, const QDate& fecha);
 // The whole stock at `fecha` (as existencia_total_articulo_a_fecha, the figure stored in
 // articulos.existencia) of several articles in one grouped read (a server's statement; not for
 // SQLite), given only for the articles whose counted lines all hold whole quantities and move

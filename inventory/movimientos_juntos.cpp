@@ -181,7 +181,7 @@ QStringList escribir_reescritas(Conexion& c, const std::vector<QVariantList>& to
     return mover;
 }
 
-// Writes on MariaDB the stock, and the average where it is given, of each article, 200 to a statement.
+// Writes the stock, and the average where it is given, of each article, 200 to a statement.
 void escribir_articulos(Conexion& c, const std::vector<ArticuloPendiente>& articulos) {
     constexpr size_t kArticulosPorSentencia = 200;
     for (size_t desde = 0; desde < articulos.size(); desde += kArticulosPorSentencia) {
@@ -203,6 +203,39 @@ void escribir_articulos(Conexion& c, const std::vector<ArticuloPendiente>& artic
         sql += QStringLiteral("existencia = CASE codigo%1 ELSE existencia END WHERE codigo IN (%2)").arg(existencia, lista);
         c.ejecutar(sql, vc + ve + vl);
     }
+}
+
+// Of the articles whose stored stock rewritten lines left to be summed as of today, writes the
+// stock existencias_totales_sobre_saldos gives (the figure their own sum would store, read over the
+// monthly balances instead of the articles' whole history), and returns the others in their
+// order: on SQLite inside the transaction (its writer alone), on MariaDB those the transaction
+// locked (bloquear_articulos: the snapshot then holds every line of them).
+std::vector<std::pair<QString, QDate>> escribir_sumas_sobre_saldos(Conexion& c, const std::vector<std::pair<QString, QDate>>& sumas) {
+    if (sumas.empty() || !c.en_transaccion()) return sumas;
+    const QDate dia = hoy();
+    QSet<QString> claves;
+    QStringList codigos;
+    for (const auto& [codigo, d] : sumas) {
+        // (an article summed twice, or two codes the database may take for one, keep their order)
+        if (!claves_exactas_en_lista({codigo})) return sumas;
+        const QString k = clave_codigo_existencia(codigo);
+        if (claves.contains(k)) return sumas;
+        claves.insert(k);
+        if (d == dia && (c.es_sqlite() || articulo_bloqueado(codigo))) codigos << codigo;
+    }
+    if (codigos.isEmpty()) return sumas;
+    const QHash<QString, double> halladas = existencias_totales_sobre_saldos(codigos, dia);
+    std::vector<ArticuloPendiente> exactas;
+    std::vector<std::pair<QString, QDate>> resto;
+    for (const auto& [codigo, d] : sumas) {
+        const auto i = codigos.contains(codigo) ? halladas.constFind(clave_codigo_existencia(codigo)) : halladas.cend();
+        if (i != halladas.cend())
+            exactas.push_back({codigo, *i, std::nullopt});
+        else
+            resto.emplace_back(codigo, d);
+    }
+    escribir_articulos(c, exactas);
+    return resto;
 }
 
 // Of the articles whose stored stock rewritten lines left to be summed (code and day of the sum),
@@ -383,6 +416,7 @@ void escribir_juntos(bool articulos_esperan) {
     // The stock of the articles of rewritten lines, each summed as its own statement sums it (the
     // articles of waiting lines come after: a line waiting of such an article came later). On
     // MariaDB those whose sum is exact in any order are read grouped and written as values.
+    sumas = escribir_sumas_sobre_saldos(c, sumas);
     if (!c.es_sqlite()) sumas = escribir_sumas_exactas(c, sumas);
     constexpr size_t kSumasPorSentencia = 100;
     for (size_t desde = 0; desde < sumas.size(); desde += c.es_sqlite() ? 1 : kSumasPorSentencia) {

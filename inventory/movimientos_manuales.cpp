@@ -19,6 +19,7 @@
 #include "core/valores.h"
 #include "inventory/almacenes.h"
 #include "inventory/existencia_fecha.h"
+#include "inventory/movimientos_internos.h"
 #include "inventory/modelos_renglones.h"
 #include "inventory/movimientos.h"
 #include "inventory/logistica_movimientos.h"
@@ -197,6 +198,19 @@ QString EncabezadoCargado::texto_estado() const {
 }
 
 void actualizar_existencia_articulo(const QString& codigo) {
+    // (over the monthly balances when they tell the sum exactly and no other workstation's line of
+    // the article can be missed: inside a transaction on SQLite, or once it locked the article's
+    // row on a server, as a run of the stock engine locks it before reading it)
+    Conexion& c = conexion();
+    if (c.en_transaccion() && !c.es_sqlite() && movimientos_internos::figuras_lote().activo)
+        movimientos_internos::bloquear_articulos({codigo});
+    if (c.en_transaccion() && (c.es_sqlite() || movimientos_internos::articulo_bloqueado(codigo))) {
+        const QHash<QString, double> e = existencias_totales_sobre_saldos({codigo}, hoy());
+        if (const auto i = e.constFind(clave_codigo_existencia(codigo)); i != e.cend()) {
+            c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = ? WHERE codigo = ?"), {*i, codigo});
+            return;
+        }
+    }
     QVariantList v;
     const QString suma = consulta_existencia_total(codigo, hoy(), v);
     v << codigo;

@@ -194,9 +194,13 @@ double guardar_consumo_materiales(ProduccionDiaria& p, int entrada, int almacen_
     }
     if (almacenes.isEmpty()) return total;
     if (propio) {
-        // (a saved line rewritten left its article to be read again)
+        // (a saved line rewritten left its article to be read again: with whole quantities its
+        // stock at the run's date and today over the monthly balances)
         const QStringList nuevas = codigos(true);
-        LoteMovimientos::leer_articulos(nuevas, p.fecha);
+        CantidadesEnteras cantidades;
+        for (const MaterialProduccion& m : p.materiales)
+            if (!m.codigo.trimmed().isEmpty() && m.mid_id == 0) cantidades.sumar(m.cantidad);
+        LoteMovimientos::leer_articulos(nuevas, p.fecha, cantidades.exactas());
         LoteMovimientos::leer_costos(nuevas, bloqueados);
     }
     // (outside any batch on SQLite, the stored averages the new lines take, which nothing of the
@@ -639,16 +643,28 @@ ResultadoProduccion guardar_produccion_diaria(ProduccionDiaria& p) {
         if (q.op_id > 0) r.mid_cod_pre = orden.presentacion();
         r.mid_producido = q.producido;
         r.mid_tipo_mov = 1;
+        // On SQLite a saved run is one run of the stock engine too when its articles' figures come
+        // exactly over the monthly balances, read once its headers are rewritten (which lets the
+        // batch's figures go); otherwise each line reads its article's lines as before.
+        // (a saved product line is rewritten, which asks nothing of the batch: its product's
+        // figures are then read by the cost lookup below, not here)
+        std::vector<std::pair<QString, double>> del_lote;
+        if (r.mid_id == 0) del_lote.emplace_back(q.codigo, q.cantidad_real);
+        for (const MaterialProduccion& m : q.materiales)
+            if (!m.codigo.trimmed().isEmpty()) del_lote.emplace_back(m.codigo, m.cantidad);
+        if (c.es_sqlite() && !en_otro && !nueva) {
+            lote.emplace(true);
+            propio = LoteMovimientos::leer_para_lineas_sobre_saldos(del_lote, q.fecha);
+            if (!propio) lote.reset();
+        }
         // (a saved entry may have moved to another day: its product's stock is summed again, as
         // every rewritten line's is unless its header is known to stay as it was)
         if (propio && !juntos) {
             juntos.emplace(true, true);
-            // (a saved product line is rewritten, which asks nothing of the batch: its product's
-            // figures are then read by the cost lookup below, not here)
-            const QStringList articulos = (r.mid_id == 0 ? QStringList{q.codigo} : QStringList{}) + codigos_materiales(q, false);
-            LoteMovimientos::leer_articulos(articulos, q.fecha);
-            // (whether a product or a material without a priced entry has a priced line on the day)
-            LoteMovimientos::leer_lineas_con_precio(articulos, q.fecha);
+            // (with whole quantities the stock at the run's date and today over the monthly
+            // balances; whether a product or a material without a priced entry has a priced line
+            // on the day)
+            LoteMovimientos::leer_para_lineas(del_lote, q.fecha);
         }
         int linea = guardar_renglon_movimiento(r);
         if (propio && linea == 0) esperan.push_back(&linea);
@@ -691,7 +707,12 @@ ResultadoProduccion guardar_produccion_diaria(ProduccionDiaria& p) {
         const auto [antes, indirectos] = existencia_antes_y_costos_indirectos(q.codigo, q.fecha, almacen, entrada, linea);
         double existencia = antes - cantidad;
         if (existencia < 0) existencia = 0;
-        const double previo = propio && nueva && costo_del_motor()
+        // (a saved run's product: its latest priced entry over the monthly balances when they
+        // tell it exactly)
+        std::optional<double> sobre_saldos;
+        if (!nueva && costo_del_motor()) sobre_saldos = promedio_ultima_entrada_sobre_saldos(q.codigo, q.fecha, entrada);
+        const double previo = sobre_saldos ? *sobre_saldos
+                              : propio && nueva && costo_del_motor()
                                   ? LoteMovimientos::costo_anterior(q.codigo, q.fecha, costo, cantidad, entrada)
                                   : costo_promedio_anterior(q.codigo, q.fecha, cantidad, costo, entrada, false, 0);
         lote.reset();

@@ -258,7 +258,7 @@ double existencia_antes_de_movimiento(const QString& codigo, const QDate& fecha,
 
 double existencia_antes_de_movimiento_en_almacen(const QString& codigo, const QDate& fecha, int almacen, int mi_id) {
     try {
-        if (const std::optional<double> s = existencia_antes_de_movimiento_sobre_saldos(codigo, fecha, almacen, mi_id)) return *s;
+        if (const std::optional<double> s = existencia_almacen_antes_sobre_saldos(codigo, fecha, almacen, mi_id)) return *s;
     } catch (const ErrorBD&) {
         // (the lines decide)
     }

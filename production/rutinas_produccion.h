@@ -78,7 +78,7 @@ double existencia_antes_de_movimiento(const QString& codigo, const QDate& fecha,
                                       const QString& lote, int op_id, int mi_id);
 // existencia_antes_de_movimiento(codigo, fecha, almacen, 0, {}, 0, mi_id), read over the monthly
 // balances and the lines since when they give that very figure
-// (existencia_antes_de_movimiento_sobre_saldos), so that a posting does not read the article's
+// (existencia_almacen_antes_sobre_saldos), so that a posting does not read the article's
 // whole history; otherwise from the lines, as that routine reads them.
 double existencia_antes_de_movimiento_en_almacen(const QString& codigo, const QDate& fecha, int almacen, int mi_id);
 // A start or end time of a production movement as stored ("HH:mm"); Null when none was given.

@@ -272,7 +272,7 @@ private slots:
         QVERIFY(preparar_saldos_inventario(kDia).meses >= 3);
         for (const int almacen : {x.a, x.b, 0})
             for (const int mi_id : {0, primera, segunda}) {
-                const std::optional<double> s = existencia_antes_de_movimiento_sobre_saldos(QStringLiteral("HAR"), kDia, almacen, mi_id);
+                const std::optional<double> s = existencia_almacen_antes_sobre_saldos(QStringLiteral("HAR"), kDia, almacen, mi_id);
                 const double lineas = existencia_antes_de_movimiento(QStringLiteral("HAR"), kDia, almacen, 0, {}, 0, mi_id);
                 // (no line of HAR in the second warehouse: a sum of nothing is exact)
                 QCOMPARE(s.has_value(), dada || almacen == x.b);
@@ -280,10 +280,10 @@ private slots:
                 QCOMPARE(exacto(existencia_antes_de_movimiento_en_almacen(QStringLiteral("HAR"), kDia, almacen, mi_id)), exacto(lineas));
             }
         // (before the first entry of the day: 6 - 4 + 2 + 10 without a fraction)
-        if (dada) QCOMPARE(*existencia_antes_de_movimiento_sobre_saldos(QStringLiteral("HAR"), kDia, x.a, 0), 14.0);
+        if (dada) QCOMPARE(*existencia_almacen_antes_sobre_saldos(QStringLiteral("HAR"), kDia, x.a, 0), 14.0);
         // a balance month changed since it was built is not used: the lines decide
         anular_movimiento(x.salida_enero, x.a, -1, QStringLiteral("prueba"), QStringLiteral("Planta"));
-        const std::optional<double> tras_cambio = existencia_antes_de_movimiento_sobre_saldos(QStringLiteral("HAR"), kDia, x.a, segunda);
+        const std::optional<double> tras_cambio = existencia_almacen_antes_sobre_saldos(QStringLiteral("HAR"), kDia, x.a, segunda);
         if (tras_cambio)
             QCOMPARE(exacto(*tras_cambio), exacto(existencia_antes_de_movimiento(QStringLiteral("HAR"), kDia, x.a, 0, {}, 0, segunda)));
     }

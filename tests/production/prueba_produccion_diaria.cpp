@@ -1911,14 +1911,20 @@ private slots:
         QTest::addColumn<double>("historia_pt");   // PT's February entry
         QTest::addColumn<double>("cantidad");      // the run's quantity
         QTest::addColumn<bool>("otro_almacen");    // PT's entries in the second warehouse
-        QTest::addRow("meses construidos") << 0 << 2.0 << 1.0 << 3.0 << 4.0 << false;
-        QTest::addRow("febrero cambiado") << 2 << 2.0 << 1.0 << 3.0 << 4.0 << false;
-        QTest::addRow("enero cambiado") << 1 << 2.0 << 1.0 << 3.0 << 4.0 << false;
-        QTest::addRow("historia fraccionaria") << 0 << 2.5 << 1.0 << 3.0 << 4.0 << false;
-        QTest::addRow("línea fraccionaria") << 0 << 2.0 << 0.25 << 3.0 << 4.0 << false;
-        QTest::addRow("producto fraccionario") << 0 << 2.0 << 1.0 << 3.5 << 4.0 << false;
-        QTest::addRow("corrida fraccionaria") << 0 << 2.0 << 1.0 << 3.0 << 4.5 << false;
-        QTest::addRow("producto en otro almacén") << 0 << 2.0 << 1.0 << 3.0 << 4.0 << true;
+        QTest::addColumn<double>("enero_pt");      // PT's January entry in the run's warehouse (0: none)
+        QTest::addColumn<bool>("de_nuevo");        // the run saved again: quantities changed, a line removed, one added
+        QTest::addRow("meses construidos") << 0 << 2.0 << 1.0 << 3.0 << 4.0 << false << 0.0 << false;
+        QTest::addRow("febrero cambiado") << 2 << 2.0 << 1.0 << 3.0 << 4.0 << false << 0.0 << false;
+        QTest::addRow("enero cambiado") << 1 << 2.0 << 1.0 << 3.0 << 4.0 << false << 0.0 << false;
+        QTest::addRow("primer mes cambiado") << 1 << 2.0 << 1.0 << 3.0 << 4.0 << true << 6.0 << false;
+        QTest::addRow("historia fraccionaria") << 0 << 2.5 << 1.0 << 3.0 << 4.0 << false << 0.0 << false;
+        QTest::addRow("línea fraccionaria") << 0 << 2.0 << 0.25 << 3.0 << 4.0 << false << 0.0 << false;
+        QTest::addRow("producto fraccionario") << 0 << 2.0 << 1.0 << 3.5 << 4.0 << false << 0.0 << false;
+        QTest::addRow("corrida fraccionaria") << 0 << 2.0 << 1.0 << 3.0 << 4.5 << false << 0.0 << false;
+        QTest::addRow("producto en otro almacén") << 0 << 2.0 << 1.0 << 3.0 << 4.0 << true << 0.0 << false;
+        QTest::addRow("guardada de nuevo") << 0 << 2.0 << 1.0 << 3.0 << 4.0 << false << 0.0 << true;
+        QTest::addRow("guardada de nuevo, febrero cambiado") << 2 << 2.0 << 1.0 << 3.0 << 4.0 << true << 6.0 << true;
+        QTest::addRow("guardada de nuevo, historia fraccionaria") << 0 << 2.5 << 1.0 << 3.0 << 4.0 << false << 0.0 << true;
     }
     void corrida_sobre_saldos_como_sobre_lineas() {
         QFETCH(int, cambiado);
@@ -1927,6 +1933,8 @@ private slots:
         QFETCH(double, historia_pt);
         QFETCH(double, cantidad);
         QFETCH(bool, otro_almacen);
+        QFETCH(double, enero_pt);
+        QFETCH(bool, de_nuevo);
         EmpresaPrueba e(Esquema::Completa);
         Conexion& c = e.conexion();
         const Base x = base();
@@ -1942,21 +1950,43 @@ private slots:
             const int sin_confirmar = movimiento_prod(x.a, 1, QDate(2026, 3, 2), QStringLiteral("PT"), 5, 30);
             c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_confirmado = 0 WHERE mi_id = ? AND mi_cod_alm = ?"), {sin_confirmar, x.a});
         }
+        if (enero_pt != 0) movimiento_prod(x.a, 1, QDate(2026, 1, 25), QStringLiteral("PT"), enero_pt, 6);
         QVERIFY(preparar_saldos_inventario(kDia).meses >= 2);
         if (cambiado == 1) anular_movimiento(salida_enero, x.a, -1, QStringLiteral("prueba"), QStringLiteral("Planta"));
         if (cambiado == 2) anular_movimiento(salida_febrero, x.b, -1, QStringLiteral("prueba"), QStringLiteral("Depósito"));
         // The product's stock before a run over the balances: the figure of its lines, or none
-        // when they are not whole or the first month is no longer built.
+        // when they are not whole (a month changed since it was built read from its lines).
         const std::optional<double> previa = existencia_almacen_antes_sobre_saldos(QStringLiteral("PT"), kDia, x.a, 0);
-        QCOMPARE(previa.has_value(), historia_pt == 3.0 && cambiado != 1);
-        if (previa) QCOMPARE(*previa, existencia_antes_de_movimiento(QStringLiteral("PT"), kDia, x.a, 0, {}, 0, 0));
+        QCOMPARE(previa.has_value(), historia_pt == 3.0);
+        if (previa) {
+            QCOMPARE(*previa, existencia_antes_de_movimiento(QStringLiteral("PT"), kDia, x.a, 0, {}, 0, 0));
+            QCOMPARE(*previa, historia_pt + enero_pt);
+        }
         int entrada = 0;
-        const auto registrar = [&] {
+        // (saved again: the product's and the first material's quantities changed, the second
+        // HAR line removed and a SAL line of the third warehouse added)
+        const double producida = de_nuevo ? cantidad + 1 : cantidad;
+        const auto registrar = [&](bool sobre_lineas) {
             ProduccionDiaria p = corrida(x, cantidad);
             p.materiales[1].cantidad = linea_sal;
             const ResultadoProduccion r = guardar_produccion_diaria(p);
             QVERIFY(r.mi_id > 0);
             entrada = r.mi_id;
+            if (!de_nuevo) return;
+            if (sobre_lineas) descartar_saldos_inventario();
+            ProduccionDiaria q;
+            QVERIFY(cargar_produccion_diaria(entrada, x.a, q));
+            QCOMPARE(q.materiales.size(), size_t(3));
+            const auto segunda = std::find_if(q.materiales.begin(), q.materiales.end(), [](const MaterialProduccion& m) {
+                return m.codigo == QLatin1String("HAR") && m.cantidad == 1;
+            });
+            QVERIFY(segunda != q.materiales.end());
+            q.eliminados = {segunda->mid_id};
+            q.materiales.erase(segunda);
+            q.cantidad_real = q.producido = producida;
+            q.materiales[0].cantidad = 2;
+            q.materiales.push_back({QStringLiteral("SAL"), QStringLiteral("Sal"), 2, x.c});
+            QCOMPARE(guardar_produccion_diaria(q).mi_id, entrada);
         };
         const QString de_la_corrida = QStringLiteral("(e.mi_id = ? AND e.mi_cod_alm = ? AND e.mi_tipo_mov = 1) OR "
                                                "(e.mi_tipo_mov = -1 AND e.mi_id_rel = ? AND e.mi_cod_alm_rel = ?)");
@@ -1986,7 +2016,7 @@ private slots:
         for (const QString& a : articulos)
             antes.emplace_back(valor_prod(QStringLiteral("SELECT existencia FROM articulos WHERE codigo = ?"), {a}).toDouble(),
                                valor_prod(QStringLiteral("SELECT pro_costo FROM articulos WHERE codigo = ?"), {a}).toDouble());
-        registrar();
+        registrar(false);
         const QStringList sobre_saldos = figuras();
         QCOMPARE(sobre_saldos.size(), 7);  // the product, three materials, three articles
         for (const QString& a : articulos)
@@ -1998,14 +2028,14 @@ private slots:
                                                 "AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov WHERE e.mi_tipo_mov = -1 "
                                                 "AND e.mi_id_rel = ? AND d.mid_cod_art = ? AND d.mid_precio_prom = ?"),
                                  {entrada, articulos[i], antes[size_t(i)].second}),
-                     articulos[i] == QLatin1String("HAR") ? 2 : 1);
+                     (articulos[i] == QLatin1String("HAR")) != de_nuevo ? 2 : 1);
             QCOMPARE(valor_prod(QStringLiteral("SELECT pro_costo FROM articulos WHERE codigo = ?"), {articulos[i]}).toDouble(),
                      antes[size_t(i)].second);
         }
         // PT: its entries of February (and of the second warehouse) and the run's quantity
-        QVERIFY(sobre_saldos[0].startsWith(QStringLiteral("PT|1|") + QString::number(cantidad, 'g', 17) + QLatin1Char('|')));
+        QVERIFY(sobre_saldos[0].startsWith(QStringLiteral("PT|1|") + QString::number(producida, 'g', 17) + QLatin1Char('|')));
         QCOMPARE(valor_prod(QStringLiteral("SELECT existencia FROM articulos WHERE codigo = 'PT'")).toDouble(),
-                 historia_pt + cantidad + (otro_almacen ? 2 : 0));
+                 historia_pt + producida + enero_pt + (otro_almacen ? 2 : 0));
 
         // the same run over the lines alone
         const QVariantList v{entrada, x.a, entrada, x.a};
@@ -2016,7 +2046,7 @@ private slots:
             rs.abrir(QStringLiteral("SELECT e.mi_id, e.mi_cod_alm, e.mi_tipo_mov FROM enc_mov_inv e WHERE ") + de_la_corrida, v);
             for (; !rs.eof(); rs.siguiente()) cabeceras.push_back({a_entero(rs.campo(0)), a_entero(rs.campo(1)), a_entero(rs.campo(2))});
         }
-        QCOMPARE(cabeceras.size(), size_t(3));
+        QCOMPARE(cabeceras.size(), size_t(de_nuevo ? 4 : 3));
         for (const auto& [id, alm, tipo] : cabeceras) {
             c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv WHERE mid_id_mov = ? AND mid_cod_alm = ? AND mid_tipo_mov = ?"), {id, alm, tipo});
             c.ejecutar(QStringLiteral("DELETE FROM enc_mov_inv WHERE mi_id = ? AND mi_cod_alm = ? AND mi_tipo_mov = ?"), {id, alm, tipo});
@@ -2026,7 +2056,7 @@ private slots:
                        {antes[size_t(i)].first, antes[size_t(i)].second, articulos[i]});
         descartar_saldos_inventario();
         LoteMovimientos::olvidar();
-        registrar();
+        registrar(true);
         QCOMPARE(figuras(), sobre_saldos);
     }
 };
