@@ -425,22 +425,27 @@ void medir(Conexion& c, const char* be, const Medida& m, int historia) {
                               .toUtf8());
     // The verification reads every line of the group's articles in the order of its pass (article,
     // date, entries first, movement, line), and the group's articles with a confirmed line at a
-    // location, in code order.
-    const auto lineas_grupo = [&](bool ordenadas) {
-        banco::leer_filas_suelo(c, QStringLiteral("SELECT d.mid_cod_art, e.mi_fecha, e.mi_tipo_doc, e.mi_nro_fc, d.mid_id, "
-                                                  "%1 FROM det_mov_inv d INNER JOIN enc_mov_inv e "
+    // location, in code order. On MariaDB the date, quantity and price come as the server's text,
+    // as the verification reads them (`tipados`: read typed through the driver, the former floor).
+    const auto lineas_grupo = [&](bool ordenadas, bool tipados = false) {
+        const bool texto = ordenadas && !tipados && c.es_mysql();
+        banco::leer_filas_suelo(c, QStringLiteral("SELECT d.mid_cod_art, %1, e.mi_tipo_doc, e.mi_nro_fc, d.mid_id, "
+                                                  "%2 FROM det_mov_inv d INNER JOIN enc_mov_inv e "
                                                   "ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND "
                                                   "e.mi_tipo_mov = d.mid_tipo_mov INNER JOIN articulos a ON a.codigo = "
                                                   "d.mid_cod_art WHERE a.gruart = ?")
-                                       .arg(ordenadas ? QStringLiteral("d.mid_cantidad * e.mi_tipo_mov, d.mid_precio, e.mi_prod")
-                                                      : QStringLiteral("d.mid_cantidad, d.mid_precio")) +
+                                       .arg(texto ? QStringLiteral("CAST(e.mi_fecha AS CHAR(64))") : QStringLiteral("e.mi_fecha"),
+                                            !ordenadas ? QStringLiteral("d.mid_cantidad, d.mid_precio")
+                                            : texto    ? QStringLiteral("CAST(d.mid_cantidad * e.mi_tipo_mov AS CHAR(64)), "
+                                                                        "CAST(d.mid_precio AS CHAR(64)), e.mi_prod")
+                                                       : QStringLiteral("d.mid_cantidad * e.mi_tipo_mov, d.mid_precio, e.mi_prod")) +
                                    (ordenadas ? QStringLiteral(" ORDER BY d.mid_cod_art, e.mi_fecha, e.mi_tipo_mov DESC, e.mi_id, d.mid_id")
                                               : QString()),
                                 {v.grupo});
     };
-    const auto suelo_verificacion = [&] {
+    const auto suelo_verificacion = [&](bool tipados = false) {
         return banco::medir_mediana_ms([&] {
-            lineas_grupo(true);
+            lineas_grupo(true, tipados);
             banco::leer_filas_suelo(c, QStringLiteral("SELECT a.codigo, a.descripcion FROM articulos a WHERE EXISTS (SELECT 1 "
                                                       "FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND "
                                                       "e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov INNER JOIN "
@@ -450,7 +455,9 @@ void medir(Conexion& c, const char* be, const Medida& m, int historia) {
         });
     };
     banco::imprimir_suelo(be, suelo_verificacion());
-    banco::imprimir_suelo_sin_valores(be, suelo_verificacion);
+    banco::imprimir_suelo_sin_valores(be, [&] { return suelo_verificacion(); });
+    if (c.es_mysql())
+        banco::imprimir(be, "    suelo anterior: la fecha y las cifras leídas con su tipo", suelo_verificacion(true));
     banco::imprimir(be, "  old floor: the lines unordered, the articles unchecked (not the floor)", banco::suelo_sin_valores_ms([&] {
                         return banco::medir_mediana_ms([&] {
                             lineas_grupo(false);

@@ -188,11 +188,23 @@ inline void imprimir_suelo_sin_valores(const char* backend, const std::function<
 // On SQLite the write-ahead log the writes before it filled is copied into the database before a
 // timed run that commits: the first commit otherwise pays that copy and its syncs (a company's
 // creation or a bench's load leaves tens of milliseconds of it), which belong to the writes
-// before, whichever of the program or the floor commits first.
+// before, whichever of the program or the floor commits first. The log then starts again, untimed:
+// the first write into an emptied log writes its header and syncs it (also at synchronous=NORMAL),
+// a wait of one to several milliseconds on a busy disk that would fall on the timed commit alone.
+// The file's user version, written back as it is, is that write (it changes no row, and no
+// statement prepared on the connection has to be prepared again).
 inline void vaciar_registro(Conexion& c)
 {
-    if (c.es_sqlite())
-        leer_filas(c, QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    if (!c.es_sqlite())
+        return;
+    leer_filas(c, QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    Recordset rs;
+    rs.abrir(c, QStringLiteral("PRAGMA user_version"));
+    const qint64 version = rs.eof() ? 0 : rs.campo(0).toLongLong();
+    rs.cerrar();
+    // (read as a statement, as the checkpoint: through ejecutar it would mark the connection's
+    // writes, and a routine's reads kept under that mark would be read again in the timed run)
+    leer_filas(c, QStringLiteral("PRAGMA user_version = %1").arg(version));
 }
 
 // Runs `medir` (a floor that writes into `tabla` and undoes it, rolled back or deleted) and gives

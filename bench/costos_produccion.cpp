@@ -254,27 +254,67 @@ void suelo_procesar(Conexion& c, const FiltroAjusteCosto& f, const std::vector<R
     cargos.vaciar();
 }
 
-// The raw floor of the readjustment: the month's stock movement lines it spreads them over, with
-// what puts each in its group (its location's kind, its warehouse's and its article's accounts),
-// the month's journal lines of the accounts it weighs, grouped, and the listed accounts'
-// descriptions. With `anterior` the former floor: the lines alone, without what groups them, and
-// the journal.
-void suelo_reajuste(Conexion& c, const Reajuste& r, bool anterior = false) {
+// The raw floor of the readjustment, as it reads them: the month's stock movement lines summed in
+// its three groups (the cost of sales by article account, what sales and production moved by
+// warehouse account), the month's debits and credits of the accounts it weighs (the two balances'
+// and the groups'), without the readjustment entries, and the listed accounts' descriptions (on
+// SQLite one read by key each, on a server in one list). `forma` 1, the former floor: every line of
+// the month with what puts it in its group, the journal of every account of the month, the
+// descriptions in one list; 2, the oldest one: the lines alone, without what groups them, and the
+// journal.
+void suelo_reajuste(Conexion& c, const Reajuste& r, int forma = 0) {
+    const QVariantList mes{QDate(2026, 5, 1), QDate(2026, 6, 1)};
+    if (forma == 0) {
+        const QString lineas = QStringLiteral(
+            " FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND "
+            "e.mi_tipo_mov = d.mid_tipo_mov INNER JOIN ubicacion u ON u.id_ubicacion = d.mid_id_ubicacion INNER JOIN alm_art w ON "
+            "w.id_alm = e.mi_cod_alm INNER JOIN articulos a ON a.codigo = d.mid_cod_art WHERE e.mi_fecha >= ? AND e.mi_fecha < ? AND ");
+        banco::leer_filas_suelo(c, QStringLiteral("SELECT a.cc_compra, SUM(d.mid_cantidad)") + lineas +
+                                       QStringLiteral("e.mi_tipo_mov = -1 AND u.venta <> 0 AND u.compra = 0 GROUP BY a.cc_compra ORDER BY a.cc_compra"),
+                                mes);
+        banco::leer_filas_suelo(c, QStringLiteral("SELECT w.cc_alm, SUM(e.mi_tipo_mov * d.mid_cantidad)") + lineas +
+                                       QStringLiteral("u.venta <> 0 AND u.compra = 0 AND u.produccion = 0 GROUP BY w.cc_alm ORDER BY w.cc_alm"),
+                                mes);
+        banco::leer_filas_suelo(c, QStringLiteral("SELECT w.cc_alm, SUM(e.mi_tipo_mov * d.mid_cantidad)") + lineas +
+                                       QStringLiteral("u.produccion <> 0 AND u.venta = 0 GROUP BY w.cc_alm ORDER BY w.cc_alm"),
+                                mes);
+        QStringList cuentas{r.cuenta_mo};
+        if (!cuentas.contains(r.cuenta_cf)) cuentas << r.cuenta_cf;
+        QStringList listadas;
+        for (const FilaReajusteProduccion& f : r.filas) {
+            if (!cuentas.contains(f.cuenta)) cuentas << f.cuenta;
+            if (!listadas.contains(f.cuenta)) listadas << f.cuenta;
+        }
+        banco::leer_filas_suelo(c, QStringLiteral("SELECT r.das_cc_asi, SUM(r.das_debe), SUM(r.das_haber) FROM ren_asiento r INNER JOIN "
+                                                  "enc_asiento a ON a.as_id = r.das_id WHERE r.das_cc_asi IN (%1) AND a.as_fecha >= ? AND "
+                                                  "a.as_fecha < ? AND a.as_reajuste = 0 GROUP BY r.das_cc_asi")
+                                       .arg(QStringList(cuentas.size(), QStringLiteral("?")).join(u',')),
+                                QVariantList(cuentas.cbegin(), cuentas.cend()) + mes);
+        if (c.es_sqlite())
+            for (const QString& cuenta : listadas)
+                banco::leer_filas_suelo(c, QStringLiteral("SELECT descripcion FROM plan_cuentas WHERE codigo = ?"), {cuenta});
+        else if (!listadas.isEmpty())
+            banco::leer_filas_suelo(c, QStringLiteral("SELECT codigo, descripcion FROM plan_cuentas WHERE codigo IN (%1)")
+                                           .arg(QStringList(listadas.size(), QStringLiteral("?")).join(u',')),
+                                    QVariantList(listadas.cbegin(), listadas.cend()));
+        return;
+    }
+    const bool anterior = forma == 2;
     if (anterior)
         banco::leer_filas_suelo(c, QStringLiteral("SELECT e.mi_cod_alm, e.mi_tipo_mov, d.mid_cod_art, d.mid_cantidad, d.mid_precio FROM det_mov_inv d "
                                                   "INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND "
                                                   "e.mi_tipo_mov = d.mid_tipo_mov WHERE e.mi_fecha >= ? AND e.mi_fecha < ?"),
-                                {QDate(2026, 5, 1), QDate(2026, 6, 1)});
+                                mes);
     else
         banco::leer_filas_suelo(c, QStringLiteral("SELECT e.mi_tipo_mov, d.mid_cantidad, u.venta, u.compra, u.produccion, w.cc_alm, a.cc_compra "
                                                   "FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = "
                                                   "d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov INNER JOIN ubicacion u ON u.id_ubicacion = "
                                                   "d.mid_id_ubicacion INNER JOIN alm_art w ON w.id_alm = e.mi_cod_alm INNER JOIN articulos a "
                                                   "ON a.codigo = d.mid_cod_art WHERE e.mi_fecha >= ? AND e.mi_fecha < ?"),
-                                {QDate(2026, 5, 1), QDate(2026, 6, 1)});
+                                mes);
     banco::leer_filas_suelo(c, QStringLiteral("SELECT r.das_cc_asi, SUM(r.das_debe), SUM(r.das_haber) FROM enc_asiento a INNER JOIN ren_asiento r "
                                               "ON r.das_id = a.as_id WHERE a.as_fecha >= ? AND a.as_fecha < ? GROUP BY r.das_cc_asi"),
-                            {QDate(2026, 5, 1), QDate(2026, 6, 1)});
+                            mes);
     if (anterior || r.filas.empty()) return;
     QStringList marcas;
     QVariantList v;
@@ -442,7 +482,9 @@ void medir(Conexion& c, const char* nombre, int entradas, int lineas) {
                     x.monto, x.porcentaje, x.ajuste, x.ajuste_mo, x.ajuste_cf);
     banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_reajuste(c, r); }));
     banco::imprimir_suelo_sin_valores(nombre, [&] { return banco::medir_ms([&] { suelo_reajuste(c, r); }); });
-    banco::imprimir(nombre, "    (suelo anterior: las líneas sin lo que las agrupa)", banco::medir_ms([&] { suelo_reajuste(c, r, true); }));
+    banco::imprimir(nombre, "    suelo anterior: cada línea del mes, el diario de todas las cuentas",
+                    banco::medir_ms([&] { suelo_reajuste(c, r, 1); }));
+    banco::imprimir(nombre, "    (suelo anterior: las líneas sin lo que las agrupa)", banco::medir_ms([&] { suelo_reajuste(c, r, 2); }));
     // The description of the tables whose texts an entry checks is read once per connection
     // (core/db/columnas): a session pays it at its first entry, timed here apart so that the entry's
     // figure is what each entry costs.

@@ -232,9 +232,12 @@ inline double suelo_guardar_de_nuevo(Conexion& c, const QString& tipo, const QSt
 // a bare grouped SELECT over the month's documents; otherwise each a sum in the documents'
 // statement over the document's own rows. `desempate`: tied documents of several suppliers by the
 // supplier's code byte by byte, as the list orders them (without it, the old floor). `tipo`: the
-// documents of that type alone (the receiving notes' list).
+// documents of that type alone (the receiving notes' list). As the list, the movements counted are
+// those not annulled or without a status, and the address comes with its line breaks as spaces;
+// `como_antes`: the movements with a status other than annulled, the address as stored (the
+// former floor).
 inline void suelo_lista_compras(Conexion& c, const QDate& desde, const QDate& hasta, bool importacion, bool agrupadas,
-                                bool desempate = true, const QString& tipo = {}) {
+                                bool desempate = true, const QString& tipo = {}, bool como_antes = false) {
     const QString filtro = QStringLiteral(" WHERE a.dolar %1 0 AND a.fecha_declaracion >= ? AND a.fecha_declaracion < ?%2")
                                .arg(importacion ? QStringLiteral(">") : QStringLiteral("="),
                                     tipo.isEmpty() ? QString() : QStringLiteral(" AND a.tipo_doc = '%1'").arg(tipo));
@@ -243,20 +246,22 @@ inline void suelo_lista_compras(Conexion& c, const QDate& desde, const QDate& ha
     const QString lineas = QStringLiteral(" INNER JOIN det_mov_inv d ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm AND "
                                           "d.mid_tipo_mov = e.mi_tipo_mov");
     const QString renglones = QStringLiteral("r.tipo_doc = a.tipo_doc AND r.numero = a.numero AND r.codprov = a.codprov");
+    const QString no_anulado = como_antes ? QStringLiteral(" AND e.mi_status <> 'ANULADO'")
+                                          : QStringLiteral(" AND (e.mi_status IS NULL OR e.mi_status <> 'ANULADO')");
     // (the old floor steps through its rows)
     const LectorSuelo leer{c, desempate};
     // (on a server the dates and the total as its text, as the list reads them; not in the old floor)
     const auto leida = [&](const char* columna) {
         return columna_leida(QStringLiteral("a.") + QLatin1String(columna), QLatin1String(columna), desempate && c.es_mysql());
     };
-    leer(QStringLiteral("SELECT a.tipo_doc, a.numero, a.codprov, a.tipo, a.codcli, %1, %2, %3, a.status, a.tipo_doca, a.numeroa, b.nombre, "
-                        "b.direccion")
-                 .arg(leida("fecha_emision"), leida("fecha_vence"), leida("total")) +
+    leer(QStringLiteral("SELECT a.tipo_doc, a.numero, a.codprov, a.tipo, a.codcli, %1, %2, %3, a.status, a.tipo_doca, a.numeroa, b.nombre, %4")
+                 .arg(leida("fecha_emision"), leida("fecha_vence"), leida("total"),
+                      como_antes ? QStringLiteral("b.direccion") : QStringLiteral("REPLACE(b.direccion, CONCAT(CHAR(13), CHAR(10)), ' ')")) +
              (agrupadas ? QString()
                         : QStringLiteral(", (SELECT SUM(r.cantidad) FROM rencompra r WHERE ") + renglones +
                               QStringLiteral(" AND r.id_cod_alm IS NOT NULL), (SELECT COUNT(*) FROM enc_mov_inv e WHERE ") + movimientos +
-                              QStringLiteral(" AND e.mi_status <> 'ANULADO'), (SELECT SUM(d.mid_cantidad) FROM enc_mov_inv e") + lineas +
-                              QStringLiteral(" WHERE ") + movimientos + QStringLiteral(" AND e.mi_status <> 'ANULADO')")) +
+                              no_anulado + QStringLiteral("), (SELECT SUM(d.mid_cantidad) FROM enc_mov_inv e") + lineas +
+                              QStringLiteral(" WHERE ") + movimientos + no_anulado + QStringLiteral(")")) +
              QStringLiteral(" FROM enccompra a INNER JOIN proveedor b ON a.codprov = b.codprov") + filtro +
              QStringLiteral(" ORDER BY a.fecha_declaracion, a.tipo_doc, a.numero") +
              (desempate ? QStringLiteral(", ") + orden_por_bytes(QStringLiteral("a.codprov"), c.es_sqlite()) : QString()),
@@ -267,10 +272,10 @@ inline void suelo_lista_compras(Conexion& c, const QDate& desde, const QDate& ha
              renglones + filtro + QStringLiteral(" AND r.id_cod_alm IS NOT NULL") + grupo,
          v);
     leer(QStringLiteral("SELECT a.tipo_doc, a.numero, a.codprov, COUNT(*) FROM enccompra a INNER JOIN enc_mov_inv e ON ") + movimientos +
-             filtro + QStringLiteral(" AND e.mi_status <> 'ANULADO'") + grupo,
+             filtro + no_anulado + grupo,
          v);
     leer(QStringLiteral("SELECT a.tipo_doc, a.numero, a.codprov, SUM(d.mid_cantidad) FROM enccompra a INNER JOIN enc_mov_inv e ON ") +
-             movimientos + lineas + filtro + QStringLiteral(" AND e.mi_status <> 'ANULADO'") + grupo,
+             movimientos + lineas + filtro + no_anulado + grupo,
          v);
 }
 
@@ -284,6 +289,8 @@ inline void imprimir_suelos_lista_compras(Conexion& c, const char* nombre, const
              medir_ms([&] { suelo_lista_compras(c, desde, hasta, importacion, !agrupadas); }));
     imprimir(nombre, "    without ordering tied documents by supplier (old floor, not the floor)",
              medir_ms([&] { suelo_lista_compras(c, desde, hasta, importacion, agrupadas, false); }));
+    imprimir(nombre, "    suelo anterior: sin los movimientos sin estado, la dirección como está",
+             medir_ms([&] { suelo_lista_compras(c, desde, hasta, importacion, agrupadas, true, {}, true); }));
 }
 
 // MORVEL_BENCH_VOLCADO: every field of the listed rows, in their order, to FOLDER/NAME.txt.

@@ -392,6 +392,8 @@ void medir(const char* nombre, int cantidad, int lineas) {
                                   "('FC', 'X-1', 'P001', ?, '6.1.91', 1, 100, ?), ('FC', 'X-1', 'P001', ?, '9.9.99', 1, 100, ?)"),
                    {codigo_articulo(10).toLower(), kDia, codigo_articulo(8), kDia});
     }
+    // (the log the load left copied first, as before the floor's save)
+    banco::vaciar_registro(c);
     banco::imprimir_sentencias(c, nombre, [&] {
         banco::imprimir(nombre, "guardar una importación de 200 renglones",
                         banco::medir_ms([&] { guardado = guardar_compra(d, op).guardado; }));

@@ -181,8 +181,11 @@ void suelo_batch_anterior(Conexion& c, const QDate& desde, const QDate& hasta) {
 // The printout's floor (it reads nothing: it writes the rows the list read): the same rows' values
 // stored bare in a sheet (the texts, the date and times as the texts it shows, the numbers), and
 // each row as high as its three wrapped texts need in the printout's columns (`impresa`'s widths),
-// measured by plain code with the sheet's font once for each set of texts, as the printout does.
-double suelo_impresion(const std::vector<FilaContinua>& filas, const Hoja& impresa) {
+// measured by plain code with the sheet's font once for each set of texts, as the printout does,
+// and each text once for its column, a text of one line known without laying it out (as the
+// sheet measures them, and kept, as the sheet keeps them, for the next run). `anterior`: every text
+// of a new set laid out wrapped (the former floor).
+double suelo_impresion(const std::vector<FilaContinua>& filas, const Hoja& impresa, bool anterior = false) {
     return banco::medir_ms([&] {
         Hoja h;
         const EstiloCelda e;
@@ -192,6 +195,25 @@ double suelo_impresion(const std::vector<FilaContinua>& filas, const Hoja& impre
         double anchos[12] = {};
         for (const int c : {4, 5, 11}) anchos[c] = std::max(1.0, Hoja::ancho_en_puntos(impresa.ancho_columna(c)) - 4);
         QHash<QString, double> altos;
+        // (each column's texts measured once: one line when drawn in the font and narrower than
+        // the column's room by a line and its margin, otherwise laid out wrapped; kept from one
+        // run to the next, as the sheet keeps its font's measures for every sheet of the process)
+        static QHash<QString, double> por_texto[12];
+        const double linea = m.boundingRect(QRectF(0, 0, 100, 1e6), 0, QStringLiteral("0")).height(), margen = m.height() + 1;
+        const auto alto_texto = [&](int columna, const QString& t) {
+            if (anterior) return m.boundingRect(QRectF(0, 0, anchos[columna], 1e6), Qt::TextWordWrap, t).height();
+            auto i = por_texto[columna].constFind(t);
+            if (i != por_texto[columna].cend()) return *i;
+            bool propia = !t.isEmpty();
+            for (const QChar ch : t) {
+                const char16_t u = ch.unicode();
+                if ((u < 0x20 || u >= 0x7f) && (u < 0xa1 || u > 0xff || u == 0xad || !m.inFont(ch))) propia = false;
+            }
+            const double alto = propia && m.horizontalAdvance(t) + margen <= anchos[columna]
+                                    ? linea
+                                    : m.boundingRect(QRectF(0, 0, anchos[columna], 1e6), Qt::TextWordWrap, t).height();
+            return *por_texto[columna].insert(t, alto);
+        };
         int r = 6;
         for (const FilaContinua& f : filas) {
             ++r;
@@ -214,8 +236,7 @@ double suelo_impresion(const std::vector<FilaContinua>& filas, const Hoja& impre
                 double alto = 0;
                 const QString* textos[] = {&f.nombre, &f.descripcion, &nota};
                 const int columnas[] = {4, 5, 11};
-                for (int k = 0; k < 3; ++k)
-                    alto = std::max(alto, m.boundingRect(QRectF(0, 0, anchos[columnas[k]], 1e6), Qt::TextWordWrap, *textos[k]).height());
+                for (int k = 0; k < 3; ++k) alto = std::max(alto, alto_texto(columnas[k], *textos[k]));
                 a = altos.insert(clave, alto + 2);
             }
             h.set_alto_fila(r, *a);
@@ -254,6 +275,7 @@ void medir(Conexion& c, const char* nombre, int lineas, int familias) {
     banco::imprimir(nombre, "impresión de la producción continua",
                     banco::medir_ms([&] { llenar_impresion_continua(h, filas, QDateTime(kDia, QTime(10, 0))); }));
     banco::imprimir_suelo(nombre, suelo_impresion(filas, h));
+    banco::imprimir(nombre, "    suelo anterior: cada texto de la fila dispuesto de nuevo", suelo_impresion(filas, h, true));
     banco::imprimir(nombre, "    suelo anterior: la lectura de la lista, que la impresión no hace", suelo_c);
     banco::volcar_hoja(h, QStringLiteral("continua_%1_%2").arg(QLatin1String(nombre)).arg(lineas));
     if (h.filas() != 7 + lineas) std::fprintf(stderr, "hoja incorrecta: %d filas\n", h.filas());
