@@ -72,15 +72,7 @@ void preparar(Conexion& c) {
     banco::crear_empresa_banco(c);
     instalar_motor_inventario();
     Transaccion t(c);
-    for (int a = 1; a <= 2; ++a) {
-        c.ejecutar(QStringLiteral("INSERT INTO alm_art (id_alm, desc_alm) VALUES (?, ?)"), {a, a == 1 ? QStringLiteral("Planta") : QStringLiteral("Depósito")});
-        c.ejecutar(QStringLiteral("INSERT INTO ubicacion (id_ubicacion, pasillo, estante, repisa, descripcion, venta, compra, produccion, "
-                                  "id_almacen) VALUES (?, '01', '01', '01', 'Principal', -1, -1, 0, ?)"),
-                   {a, a});
-    }
-    c.ejecutar(QStringLiteral("INSERT INTO trabajador (id_trabajador, nombre, apellido) VALUES (1, 'Ana', 'Paz')"));
-    c.ejecutar(QStringLiteral("INSERT INTO unidad (uni_id, uni_des) VALUES (1, 'KG')"));
-    c.ejecutar(QStringLiteral("INSERT INTO maquinaria (maq_id, maq_cod, maq_des, maq_car) VALUES (1, 'M1', 'Mezcladora', '')"));
+    banco::planta_banco(c, {QStringLiteral("Planta"), QStringLiteral("Depósito")});
     int id = 1;
     for (const QString& a : articulos())
         c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoart, precio, id, cod_alm, cod_uni) VALUES (?, ?, 'Inventario', 10, ?, 1, 1)"),

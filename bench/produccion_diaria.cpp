@@ -76,15 +76,7 @@ void preparar(Conexion& c, int materiales, int entradas, int otras) {
     banco::crear_empresa_banco(c);
     instalar_motor_inventario();
     Transaccion t(c);
-    for (int a = 1; a <= 3; ++a) {
-        c.ejecutar(QStringLiteral("INSERT INTO alm_art (id_alm, desc_alm) VALUES (?, ?)"), {a, QStringLiteral("Almacén %1").arg(a)});
-        c.ejecutar(QStringLiteral("INSERT INTO ubicacion (id_ubicacion, pasillo, estante, repisa, descripcion, venta, compra, produccion, "
-                                  "id_almacen) VALUES (?, '01', '01', '01', 'Principal', -1, -1, 0, ?)"),
-                   {a, a});
-    }
-    c.ejecutar(QStringLiteral("INSERT INTO trabajador (id_trabajador, nombre, apellido) VALUES (1, 'Ana', 'Paz')"));
-    c.ejecutar(QStringLiteral("INSERT INTO unidad (uni_id, uni_des) VALUES (1, 'KG')"));
-    c.ejecutar(QStringLiteral("INSERT INTO maquinaria (maq_id, maq_cod, maq_des, maq_car) VALUES (1, 'M1', 'Mezcladora', '')"));
+    banco::planta_banco(c, {QStringLiteral("Almacén 1"), QStringLiteral("Almacén 2"), QStringLiteral("Almacén 3")});
     c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoart, precio, id, cod_alm) VALUES ('PT', 'Producto', 'Inventario', 10, 1, 1)"));
     banco::Lote art(c, QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoart, precio, id, cod_alm, cod_uni) VALUES "),
                     QStringLiteral("(?, ?, 'Inventario', 1, ?, ?, 1)"));
