@@ -13,6 +13,7 @@
 //   a product's own rate in another warehouse) and odd charges (a code twice in other letters, one
 //   with a trailing space, a negative one, charges of a line not repriced, a line listed twice).
 #include "banco.h"
+#include "empresa_banco.h"
 #include "volcado.h"
 #include "core/db/columnas.h"
 #include "core/entorno.h"
@@ -50,12 +51,7 @@ public:
 };
 
 void preparar(Conexion& c, int entradas, int lineas_diario) {
-    crear_estructura_empresa(c);
-    actualizar_esquema_inicio(c);
-    sesion().fijar(c.backend());
-    Sesion& s = sesion();
-    s.usuario_login = s.usuario_nombre = QStringLiteral("CONTABLE");
-    s.usuario_tipo_codigo = QStringLiteral("V;000000000");
+    banco::crear_empresa_banco(c);
     instalar_motor_inventario();
     Transaccion t(c);
     c.ejecutar(QStringLiteral("INSERT INTO alm_art (id_alm, desc_alm, cc_alm) VALUES (1, 'Planta', '1103'), (2, 'Tienda', '1102')"));

@@ -15,6 +15,8 @@
 //   bench_documentos_produccion [history lines] [documents]   (default 100000 20)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 #include "banco.h"
+#include "historia_movimientos.h"
+#include "empresa_banco.h"
 #include "suelo_saldos.h"
 #include "core/entorno.h"
 #include "core/sesion.h"
@@ -67,23 +69,10 @@ QStringList articulos() {
 }
 
 void preparar(Conexion& c) {
-    crear_estructura_empresa(c);
-    actualizar_esquema_inicio(c);
-    sesion().fijar(c.backend());
-    Sesion& s = sesion();
-    s.usuario_login = s.usuario_nombre = QStringLiteral("CONTABLE");
-    s.usuario_tipo_codigo = QStringLiteral("V;000000000");
+    banco::crear_empresa_banco(c);
     instalar_motor_inventario();
     Transaccion t(c);
-    for (int a = 1; a <= 2; ++a) {
-        c.ejecutar(QStringLiteral("INSERT INTO alm_art (id_alm, desc_alm) VALUES (?, ?)"), {a, a == 1 ? QStringLiteral("Planta") : QStringLiteral("Depósito")});
-        c.ejecutar(QStringLiteral("INSERT INTO ubicacion (id_ubicacion, pasillo, estante, repisa, descripcion, venta, compra, produccion, "
-                                  "id_almacen) VALUES (?, '01', '01', '01', 'Principal', -1, -1, 0, ?)"),
-                   {a, a});
-    }
-    c.ejecutar(QStringLiteral("INSERT INTO trabajador (id_trabajador, nombre, apellido) VALUES (1, 'Ana', 'Paz')"));
-    c.ejecutar(QStringLiteral("INSERT INTO unidad (uni_id, uni_des) VALUES (1, 'KG')"));
-    c.ejecutar(QStringLiteral("INSERT INTO maquinaria (maq_id, maq_cod, maq_des, maq_car) VALUES (1, 'M1', 'Mezcladora', '')"));
+    banco::planta_banco(c, {QStringLiteral("Planta"), QStringLiteral("Depósito")});
     int id = 1;
     for (const QString& a : articulos())
         c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoart, precio, id, cod_alm, cod_uni) VALUES (?, ?, 'Inventario', 10, ?, 1, 1)"),
@@ -112,30 +101,14 @@ void cargar_historia(Conexion& c, int lineas) {
     c.ejecutar(QStringLiteral("DELETE FROM enc_mov_inv"));
     descartar_saldos_inventario();
     const QStringList codigos = articulos();
-    {
-        Transaccion t(c);
-        const int movimientos = std::max(1, lineas / 10);
-        const QDate desde = QDate(kDia.year(), kDia.month(), 1).addMonths(-31);
-        banco::Lote e(c, QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_comentario, mi_confirmado, "
-                                        "mi_clas, mi_mov) VALUES "),
-                      8, 20);
-        banco::Lote d(c, QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_cod_art, mid_desc_art, mid_cantidad, "
-                                        "mid_precio, mid_id_ubicacion, mid_precio_prom, mid_tipo_mov) VALUES "),
-                      9, 200);
-        for (int m = 1; m <= movimientos; ++m) {
-            // (every third movement an exit, every other one in the second warehouse)
-            const int tipo = m % 3 == 0 ? -1 : 1;
-            const int alm = 1 + m % 2;
-            const QDate dia = desde.addDays(int(qint64(m) * 30 * 30 / movimientos));
-            e.agregar({m, alm, tipo, dia, QStringLiteral("historia"), -1, 2, 1});
-            for (int l = 0; l < 10; ++l)
-                d.agregar({m, alm, codigos[(m + l) % codigos.size()], QStringLiteral("x"), 5 + (m + l) % 4, 10.0 + (m + l) % 5, alm,
-                           10.0 + (m + l) % 3, tipo});
-        }
-        e.vaciar();
-        d.vaciar();
-        t.confirmar();
-    }
+    const QDate desde = QDate(kDia.year(), kDia.month(), 1).addMonths(-31);
+    // (every other movement in the second warehouse)
+    banco::escribir_historia(
+        c, lineas,
+        [&](int m, int movimientos) {
+            return banco::MovimientoHistoria{1 + m % 2, desde.addDays(int(qint64(m) * 30 * 30 / movimientos)), 2};
+        },
+        [&](int m, int l) { return std::pair{codigos[(m + l) % codigos.size()], 5 + (m + l) % 4}; });
     for (const QString& a : codigos) actualizar_existencia_articulo(a);
     banco::refrescar_estadisticas(c, {"enc_mov_inv", "det_mov_inv"});
     banco::imprimir(c.es_sqlite() ? "sqlite" : "mariadb", qPrintable(QStringLiteral("saldos de los meses tras cargar %1 renglones").arg(lineas)),

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "banco.h"
+#include "empresa_banco.h"
 #include "core/negocio/consultas.h"
 #include "volcado.h"
 #include "core/db/conexion.h"
@@ -60,12 +61,7 @@ inline void variar_renglon(RenglonCompra& r, int i) {
 }
 
 inline void preparar_empresa_compras(Conexion& c, const EmpresaCompras& e) {
-    crear_estructura_empresa(c);
-    actualizar_esquema_inicio(c);
-    sesion().fijar(c.backend());
-    Sesion& s = sesion();
-    s.usuario_login = s.usuario_nombre = QStringLiteral("CONTABLE");
-    s.usuario_tipo_codigo = QStringLiteral("V;000000000");
+    banco::crear_empresa_banco(c);
     menu_codigo_actual() = e.menu;
     instalar_motor_inventario();
     Transaccion t(c);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "banco.h"
+#include "historia_movimientos.h"
 #include "suelo_saldos.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
@@ -214,28 +215,10 @@ inline double suelo_uno_por_uno(Conexion& c, const std::vector<FilaCompraDiaria>
 // `dia`, 10 lines a movement (each of 10 articles in turn), numbered from 1 (the purchases' floors
 // take 900000 on).
 inline void cargar_historia(Conexion& c, int lineas, const QDate& dia, int articulos = 10) {
-    Transaccion t(c);
-    const int movimientos = std::max(1, lineas / 10);
     const QDate desde = QDate(dia.year(), dia.month(), 1).addMonths(-31);
-    Lote e(c, QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_comentario, mi_confirmado, "
-                             "mi_clas, mi_mov) VALUES "),
-           8, 20);
-    Lote d(c, QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_cod_art, mid_desc_art, mid_cantidad, "
-                             "mid_precio, mid_id_ubicacion, mid_precio_prom, mid_tipo_mov) VALUES "),
-           9, 200);
-    // (the headers of each 200 lines written before them)
-    for (int m = 1; m <= movimientos; ++m) {
-        // (every third movement an exit)
-        const int tipo = m % 3 == 0 ? -1 : 1;
-        const QDate fecha = desde.addDays(int(qint64(m) * 30 * 30 / movimientos));
-        e.agregar({m, 1, tipo, fecha, QStringLiteral("historia"), -1, 2, 1});
-        for (int l = 0; l < 10; ++l)
-            d.agregar({m, 1, codigo_articulo((m * 10 + l) % articulos), QStringLiteral("x"), 1 + (m + l) % 4, 10.0 + (m + l) % 5, 1,
-                       10.0 + (m + l) % 3, tipo});
-    }
-    e.vaciar();
-    d.vaciar();
-    t.confirmar();
+    escribir_historia(
+        c, lineas, [&](int m, int movimientos) { return MovimientoHistoria{1, desde.addDays(int(qint64(m) * 30 * 30 / movimientos)), 2}; },
+        [&](int m, int l) { return std::pair{codigo_articulo((m * 10 + l) % articulos), 1 + (m + l) % 4}; });
 }
 
 // The first `n` documents of the list (`que`: what they are, for the figure's name) posted one by

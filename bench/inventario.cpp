@@ -539,28 +539,13 @@ double suelo_sobre_saldos(Conexion& c, const FiltroExistencias& f, bool valores 
                                           "d.mid_precio_prom)")
                          : QString(),
                  en_linea);
-    // (the cost: each article's latest priced entry, of the balances' latest entries and the
-    // entries since the cut; on SQLite, as the program reads them, of the balances only those of
-    // each article's latest entry date)
-    const QString ultimas = c.es_sqlite() ? QStringLiteral(" INNER JOIN (SELECT si_cod_art AS c, MAX(si_ult_fecha) AS f FROM saldo_inv WHERE "
-                                                           "si_desde >= ? AND si_desde < ? AND si_ult_id IS NOT NULL GROUP BY si_cod_art) m "
-                                                           "ON m.c = s.si_cod_art AND (s.si_ult_fecha = m.f OR m.f IS NULL)")
-                                          : QString();
-    const QString costo =
-        QStringLiteral("SELECT x.codigo, x.prom FROM (SELECT y.codigo, y.prom, ROW_NUMBER() OVER (PARTITION BY y.codigo ORDER BY y.fecha DESC, "
-                       "y.id DESC) AS n FROM (SELECT s.si_cod_art AS codigo, s.si_ult_prom AS prom, s.si_ult_fecha AS fecha, s.si_ult_id AS id "
-                       "FROM saldo_inv s") +
-        ultimas +
-        QStringLiteral(" WHERE s.si_desde >= ? AND s.si_desde < ? AND s.si_ult_id IS NOT NULL UNION ALL SELECT d.mid_cod_art, d.mid_precio_prom, "
-                       "e.mi_fecha, d.mid_id FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = "
-                       "d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov WHERE d.mid_cantidad > 0 AND d.mid_precio > 0 AND d.mid_tipo_mov > 0 "
-                       "AND e.mi_tipo_mov = 1 AND e.mi_fecha >= ? AND e.mi_fecha < ?) y) x WHERE x.n = 1");
+    // (the cost: each article's latest priced entry, as the program reads it over the balances)
+    const QString costo = banco::costo_sobre_saldos_sql(c);
     return banco::medir_mediana_ms([&] {
         banco::leer_filas_suelo(c, saldos, vs);
         banco::leer_filas_suelo(c, lineas, vl);
         if (valores)
-            banco::leer_filas_suelo(c, costo, (c.es_sqlite() ? QVariantList{cob.inicio, cob.corte} : QVariantList()) +
-                                                  QVariantList{cob.inicio, cob.corte, cob.corte, f.fecha.addDays(1)});
+            banco::leer_filas_suelo(c, costo, banco::costo_sobre_saldos_valores(c, cob.inicio, cob.corte, f.fecha.addDays(1)));
         banco::leer_filas_suelo(c, QStringLiteral("SELECT COUNT(*) FROM saldo_inv_periodo WHERE sip_desde >= ? AND sip_desde < ?"),
                                 {cob.inicio, cob.corte});
     });

@@ -6,6 +6,7 @@
 //   bench_listas_produccion [lines] [families]   (default 20000 1000)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 #include "banco.h"
+#include "empresa_banco.h"
 #include "volcado.h"
 #include "core/entorno.h"
 #include "core/hoja/hoja.h"
@@ -37,12 +38,7 @@ public:
 };
 
 void preparar(Conexion& c, int lineas, int familias) {
-    crear_estructura_empresa(c);
-    actualizar_esquema_inicio(c);
-    sesion().fijar(c.backend());
-    Sesion& s = sesion();
-    s.usuario_login = s.usuario_nombre = QStringLiteral("CONTABLE");
-    s.usuario_tipo_codigo = QStringLiteral("V;000000000");
+    banco::crear_empresa_banco(c);
     instalar_motor_inventario();
     Transaccion t(c);
     c.ejecutar(QStringLiteral("INSERT INTO alm_art (id_alm, desc_alm) VALUES (1, 'Planta')"));

@@ -16,6 +16,7 @@
 //   quantities of stock (the exact sums the long lists are read with).
 //   MORVEL_BENCH_VOLCADO=FOLDER writes the cost sheet and the stock check's sheet of each size.
 #include "banco.h"
+#include "empresa_banco.h"
 #include "volcado.h"
 #include "core/entorno.h"
 #include "core/hoja/hoja.h"
@@ -64,12 +65,7 @@ public:
 QString componente(int i) { return QStringLiteral("C%1").arg(i, 4, 10, QLatin1Char('0')); }
 
 void preparar(Conexion& c, int ordenes, int lineas, int componentes) {
-    crear_estructura_empresa(c);
-    actualizar_esquema_inicio(c);
-    sesion().fijar(c.backend());
-    Sesion& s = sesion();
-    s.usuario_login = s.usuario_nombre = QStringLiteral("CONTABLE");
-    s.usuario_tipo_codigo = QStringLiteral("V;000000000");
+    banco::crear_empresa_banco(c);
     instalar_motor_inventario();
     Transaccion t(c);
     c.ejecutar(QStringLiteral("INSERT INTO alm_art (id_alm, desc_alm) VALUES (1, 'Planta')"));

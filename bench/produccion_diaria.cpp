@@ -20,6 +20,8 @@
 //   description and a lot only in letter case and trailing spaces, an expiry and empties a lot.
 //   MORVEL_BENCH_HUELLA=1 prints the md5 of the rows the saves wrote.
 #include "banco.h"
+#include "historia_movimientos.h"
+#include "empresa_banco.h"
 #include "suelo_saldos.h"
 #include "volcado.h"
 #include "core/entorno.h"
@@ -71,23 +73,10 @@ public:
 QString material(int i) { return QStringLiteral("M%1").arg(i, 4, 10, QLatin1Char('0')); }
 
 void preparar(Conexion& c, int materiales, int entradas, int otras) {
-    crear_estructura_empresa(c);
-    actualizar_esquema_inicio(c);
-    sesion().fijar(c.backend());
-    Sesion& s = sesion();
-    s.usuario_login = s.usuario_nombre = QStringLiteral("CONTABLE");
-    s.usuario_tipo_codigo = QStringLiteral("V;000000000");
+    banco::crear_empresa_banco(c);
     instalar_motor_inventario();
     Transaccion t(c);
-    for (int a = 1; a <= 3; ++a) {
-        c.ejecutar(QStringLiteral("INSERT INTO alm_art (id_alm, desc_alm) VALUES (?, ?)"), {a, QStringLiteral("Almacén %1").arg(a)});
-        c.ejecutar(QStringLiteral("INSERT INTO ubicacion (id_ubicacion, pasillo, estante, repisa, descripcion, venta, compra, produccion, "
-                                  "id_almacen) VALUES (?, '01', '01', '01', 'Principal', -1, -1, 0, ?)"),
-                   {a, a});
-    }
-    c.ejecutar(QStringLiteral("INSERT INTO trabajador (id_trabajador, nombre, apellido) VALUES (1, 'Ana', 'Paz')"));
-    c.ejecutar(QStringLiteral("INSERT INTO unidad (uni_id, uni_des) VALUES (1, 'KG')"));
-    c.ejecutar(QStringLiteral("INSERT INTO maquinaria (maq_id, maq_cod, maq_des, maq_car) VALUES (1, 'M1', 'Mezcladora', '')"));
+    banco::planta_banco(c, {QStringLiteral("Almacén 1"), QStringLiteral("Almacén 2"), QStringLiteral("Almacén 3")});
     c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoart, precio, id, cod_alm) VALUES ('PT', 'Producto', 'Inventario', 10, 1, 1)"));
     banco::Lote art(c, QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoart, precio, id, cod_alm, cod_uni) VALUES "),
                     QStringLiteral("(?, ?, 'Inventario', 1, ?, ?, 1)"));
@@ -553,27 +542,10 @@ void cargar_historia(Conexion& c, const ProduccionDiaria& p, int lineas) {
     QStringList articulos{p.codigo};
     for (const MaterialProduccion& m : p.materiales)
         if (!articulos.contains(m.codigo)) articulos << m.codigo;
-    Transaccion t(c);
-    const int movimientos = std::max(1, lineas / 10);
     const QDate desde = QDate(kDia.year(), kDia.month(), 1).addMonths(-30);
-    banco::Lote e(c, QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_comentario, mi_confirmado, "
-                                    "mi_clas, mi_mov) VALUES "),
-                  8, 20);
-    banco::Lote d(c, QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_cod_art, mid_desc_art, mid_cantidad, "
-                                    "mid_precio, mid_id_ubicacion, mid_precio_prom, mid_tipo_mov) VALUES "),
-                  9, 200);
-    for (int m = 1; m <= movimientos; ++m) {
-        const int tipo = m % 3 == 0 ? -1 : 1;
-        const QDate dia = desde.addDays(int(qint64(m - 1) * 900 / movimientos));
-        e.agregar({m, 1, tipo, dia, QStringLiteral("historia"), -1, 0, 1});
-        for (int l = 0; l < 10; ++l) {
-            const int k = (m * 10 + l) % int(articulos.size());
-            d.agregar({m, 1, articulos[k], QStringLiteral("x"), 1 + (m + l) % 4, 10.0 + (m + l) % 5, 1, 10.0 + (m + l) % 3, tipo});
-        }
-    }
-    e.vaciar();
-    d.vaciar();
-    t.confirmar();
+    banco::escribir_historia(
+        c, lineas, [&](int m, int movimientos) { return banco::MovimientoHistoria{1, desde.addDays(int(qint64(m - 1) * 900 / movimientos)), 0}; },
+        [&](int m, int l) { return std::pair{articulos[(m * 10 + l) % int(articulos.size())], 1 + (m + l) % 4}; });
 }
 
 // A saved run changed as a user changes it before saving it again (the `k`th time): its first

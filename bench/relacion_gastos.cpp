@@ -7,6 +7,7 @@
 //   bench_relacion_gastos [lines saved] [relations in the year] [lines per relation]   (default 300 500 30)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 #include "banco.h"
+#include "empresa_banco.h"
 #include "core/ajustes_empresa.h"
 #include "core/entorno.h"
 #include "core/hoja/hoja.h"
@@ -33,12 +34,7 @@ public:
 };
 
 void preparar(Conexion& c) {
-    crear_estructura_empresa(c);
-    actualizar_esquema_inicio(c);
-    sesion().fijar(c.backend());
-    Sesion& s = sesion();
-    s.usuario_login = s.usuario_nombre = QStringLiteral("CONTABLE");
-    s.usuario_tipo_codigo = QStringLiteral("V;000000000");
+    banco::crear_empresa_banco(c);
     menu_codigo_actual() = QStringLiteral("03.005");
     empresa().formato_numero = QStringLiteral("###,###.00");
     Transaccion t(c);

@@ -12,6 +12,7 @@
 //   MORVEL_BENCH_REPETIR=N prints the medians of N runs of each report and its floor, in turns.
 // Run with QT_QPA_PLATFORM=offscreen on a machine without a display.
 #include "banco.h"
+#include "suelo_saldos.h"
 #include "volcado.h"
 #include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
@@ -160,20 +161,8 @@ double suelo(Conexion& c, const QDate& hasta, const QDate& desde = {}, bool por_
 double suelo_general(Conexion& c, const QDate& hasta, bool de_lineas = false) {
     const QDate siguiente = hasta.addDays(1), inicio(kInicio.year(), kInicio.month(), 1);
     const QDate corte(siguiente.year(), siguiente.month(), 1);
-    const QString ultimas = c.es_sqlite() ? QStringLiteral(" INNER JOIN (SELECT si_cod_art AS c, MAX(si_ult_fecha) AS f FROM saldo_inv WHERE "
-                                                           "si_desde >= ? AND si_desde < ? AND si_ult_id IS NOT NULL GROUP BY si_cod_art) m "
-                                                           "ON m.c = s.si_cod_art AND (s.si_ult_fecha = m.f OR m.f IS NULL)")
-                                          : QString();
-    const QString sobre_saldos =
-        QStringLiteral("SELECT x.codigo, x.prom FROM (SELECT y.codigo, y.prom, ROW_NUMBER() OVER (PARTITION BY y.codigo ORDER BY y.fecha DESC, "
-                       "y.id DESC) AS n FROM (SELECT s.si_cod_art AS codigo, s.si_ult_prom AS prom, s.si_ult_fecha AS fecha, s.si_ult_id AS id "
-                       "FROM saldo_inv s") +
-        ultimas +
-        QStringLiteral(" WHERE s.si_desde >= ? AND s.si_desde < ? AND s.si_ult_id IS NOT NULL UNION ALL SELECT d.mid_cod_art, d.mid_precio_prom, "
-                       "e.mi_fecha, d.mid_id FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = "
-                       "d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov WHERE d.mid_cantidad > 0 AND d.mid_precio > 0 AND d.mid_tipo_mov > 0 "
-                       "AND e.mi_tipo_mov = 1 AND e.mi_fecha >= ? AND e.mi_fecha < ?) y) x WHERE x.n = 1");
-    const QVariantList valores = (c.es_sqlite() ? QVariantList{inicio, corte} : QVariantList()) + QVariantList{inicio, corte, corte, siguiente};
+    const QString sobre_saldos = banco::costo_sobre_saldos_sql(c);
+    const QVariantList valores = banco::costo_sobre_saldos_valores(c, inicio, corte, siguiente);
     return suelo(c, hasta) + banco::medir_ms([&] {
         if (!de_lineas) {
             banco::leer_filas_suelo(c, sobre_saldos, valores);

@@ -10,6 +10,7 @@
 //   fractional quantities, annulled and closed requests, a request of a worker not on file, one
 //   already in a requisition, an unconfirmed dispatch and one beyond the quantity requested.
 #include "banco.h"
+#include "empresa_banco.h"
 #include "volcado.h"
 #include "core/db/conexion.h"
 #include "core/entorno.h"
@@ -109,12 +110,7 @@ void variadas(Conexion& c, int solicitud, int mov) {
 }
 
 void preparar(Conexion& c, int lineas, int articulos, int requisiciones) {
-    crear_estructura_empresa(c);
-    actualizar_esquema_inicio(c);
-    sesion().fijar(c.backend());
-    Sesion& s = sesion();
-    s.usuario_login = s.usuario_nombre = QStringLiteral("CONTABLE");
-    s.usuario_tipo_codigo = QStringLiteral("V;000000000");
+    banco::crear_empresa_banco(c);
     instalar_motor_inventario();
     Transaccion t(c);
     c.ejecutar(QStringLiteral("INSERT INTO alm_art (desc_alm) VALUES ('Principal')"));

@@ -83,4 +83,27 @@ inline void leer_sobre_saldos(Conexion& c, const QDate& emision, const QDate& di
     }
 }
 
+// (the floor of the average cost at a day over balanced months) Each article's latest priced
+// entry's average: of the balances' latest entries of the months from the first month to the cut
+// and the entries from the cut to the day after; on SQLite, as the program reads them, of the
+// balances only those of each article's latest entry date. Its values by costo_sobre_saldos_valores.
+inline QString costo_sobre_saldos_sql(const Conexion& c) {
+    const QString ultimas = c.es_sqlite() ? QStringLiteral(" INNER JOIN (SELECT si_cod_art AS c, MAX(si_ult_fecha) AS f FROM saldo_inv WHERE "
+                                                           "si_desde >= ? AND si_desde < ? AND si_ult_id IS NOT NULL GROUP BY si_cod_art) m "
+                                                           "ON m.c = s.si_cod_art AND (s.si_ult_fecha = m.f OR m.f IS NULL)")
+                                          : QString();
+    return QStringLiteral("SELECT x.codigo, x.prom FROM (SELECT y.codigo, y.prom, ROW_NUMBER() OVER (PARTITION BY y.codigo ORDER BY y.fecha DESC, "
+                          "y.id DESC) AS n FROM (SELECT s.si_cod_art AS codigo, s.si_ult_prom AS prom, s.si_ult_fecha AS fecha, s.si_ult_id AS id "
+                          "FROM saldo_inv s") +
+           ultimas +
+           QStringLiteral(" WHERE s.si_desde >= ? AND s.si_desde < ? AND s.si_ult_id IS NOT NULL UNION ALL SELECT d.mid_cod_art, d.mid_precio_prom, "
+                          "e.mi_fecha, d.mid_id FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = "
+                          "d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov WHERE d.mid_cantidad > 0 AND d.mid_precio > 0 AND d.mid_tipo_mov > 0 "
+                          "AND e.mi_tipo_mov = 1 AND e.mi_fecha >= ? AND e.mi_fecha < ?) y) x WHERE x.n = 1");
+}
+
+inline QVariantList costo_sobre_saldos_valores(const Conexion& c, const QDate& inicio, const QDate& corte, const QDate& siguiente) {
+    return (c.es_sqlite() ? QVariantList{inicio, corte} : QVariantList()) + QVariantList{inicio, corte, corte, siguiente};
+}
+
 }  // namespace morvel::banco

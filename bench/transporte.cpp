@@ -5,6 +5,7 @@
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 //   MORVEL_BENCH_VOLCADO=FOLDER writes every cell of each report sheet to compare two builds.
 #include "banco.h"
+#include "empresa_banco.h"
 #include "volcado.h"
 #include "core/ajustes_empresa.h"
 #include "core/entorno.h"
@@ -30,12 +31,7 @@ public:
 };
 
 void preparar(Conexion& c, int viajes) {
-    crear_estructura_empresa(c);
-    actualizar_esquema_inicio(c);
-    sesion().fijar(c.backend());
-    Sesion& s = sesion();
-    s.usuario_login = s.usuario_nombre = QStringLiteral("CONTABLE");
-    s.usuario_tipo_codigo = QStringLiteral("V;000000000");
+    banco::crear_empresa_banco(c);
     empresa().formato_numero = QStringLiteral("###,###.00");
     Transaccion t(c);
     for (int i = 1; i <= 20; ++i) {

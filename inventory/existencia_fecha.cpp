@@ -842,6 +842,38 @@ QString filas_de_comprobacion(Conexion& cx, const MesesSobreSaldos& m, bool mira
     return sql;
 }
 
+// What the check rows of a read over the balances told (see filas_de_comprobacion): whether its
+// months were all still built and the triggers there, and on SQLite the schema's version.
+struct ComprobacionLeida {
+    bool contado = false;
+    qint64 version = -1;
+};
+
+// Runs a read over the months `m` and walks its rows: the check rows are taken here, every other
+// one goes to `fila` with its kind (false from it: the figure cannot be given). nullopt when the
+// statement failed or a row was refused.
+template <class Fila>
+std::optional<ComprobacionLeida> leer_sobre_saldos(const QString& sql, const QVariantList& v, const MesesSobreSaldos& m, Fila&& fila) {
+    ComprobacionLeida c;
+    try {
+        Recordset rs;
+        rs.abrir(sql, v);
+        for (; !rs.eof(); rs.siguiente()) {
+            const int t = a_entero(rs.campo(0));
+            if (t == 1) {
+                c.contado = a_entero(rs.campo(2)) == int(m.construidos.size()) && a_entero(rs.campo(3)) == 1;
+            } else if (t == 2) {
+                c.version = static_cast<qint64>(a_doble(rs.campo(2)));
+            } else if (!fila(rs, t)) {
+                return std::nullopt;
+            }
+        }
+    } catch (const ErrorBD&) {
+        return std::nullopt;
+    }
+    return c;
+}
+
 // After a read over the balances that found its months and triggers (`version`: the schema's
 // version it read on SQLite): false when on SQLite the schema moved since the triggers were last
 // seen and they were not looked up (the read is then made again looking at them); with `mirar`,
@@ -905,7 +937,6 @@ std::optional<ExistenciasDosFechasYEntradas> dos_fechas_sobre_saldos(const QStri
     if (!cubiertos) return std::nullopt;
     const QVariantList& construidos = cubiertos->construidos;
     const std::vector<std::pair<QDate, QDate>>& tramos = cubiertos->tramos;
-    const int meses = int(construidos.size());
     const QString contada = linea_contada();
     const QString saldo_contado =
         QStringLiteral("s.si_confirmado = %1 AND c.id_alm IS NOT NULL AND u.id_ubicacion IS NOT NULL").arg(verdadero());
@@ -978,37 +1009,20 @@ std::optional<ExistenciasDosFechasYEntradas> dos_fechas_sobre_saldos(const QStri
         partes_lineas.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(") x GROUP BY x.art) h ") +
         linea_de_clave(QString(), lite) + filas_de_comprobacion(cx, *cubiertos, mirar, 8, v);
     ExistenciasDosFechasYEntradas r;
-    bool contado = false;
     double movido = 0;
-    qint64 version = -1;
-    try {
-        Recordset rs;
-        rs.abrir(sql, v);
-        // (columns by position: kind, code, the two sums, fractional lines, quantity moved, balances
-        // without those figures, then the entry's line as the pass over the lines gives it)
-        for (; !rs.eof(); rs.siguiente()) {
-            const int t = a_entero(rs.campo(0));
-            if (t == 1) {
-                if (a_entero(rs.campo(2)) != meses || a_entero(rs.campo(3)) != 1) return std::nullopt;
-                contado = true;
-                continue;
-            }
-            if (t == 2) {
-                version = static_cast<qint64>(a_doble(rs.campo(2)));
-                continue;
-            }
-            if (a_entero(rs.campo(6)) != 0 || a_doble(rs.campo(4)) != 0) return std::nullopt;
-            movido += std::fabs(a_doble(rs.campo(5)));
-            r.existencias.push_back({a_texto(rs.campo(1)), a_doble(rs.campo(2)), a_doble(rs.campo(3))});
-            if (!rs.campo(8).isNull())
-                r.entradas.push_back({a_texto(rs.campo(7)), a_entero(rs.campo(8)), a_doble(rs.campo(9)), rs.campo(10), a_entero(rs.campo(11))});
-        }
-    } catch (const ErrorBD&) {
-        return std::nullopt;
-    }
-    if (!contado || !sumas_exactas(true, movido)) return std::nullopt;
+    // (columns by position: kind, code, the two sums, fractional lines, quantity moved, balances
+    // without those figures, then the entry's line as the pass over the lines gives it)
+    const std::optional<ComprobacionLeida> c = leer_sobre_saldos(sql, v, *cubiertos, [&](Recordset& rs, int) {
+        if (a_entero(rs.campo(6)) != 0 || a_doble(rs.campo(4)) != 0) return false;
+        movido += std::fabs(a_doble(rs.campo(5)));
+        r.existencias.push_back({a_texto(rs.campo(1)), a_doble(rs.campo(2)), a_doble(rs.campo(3))});
+        if (!rs.campo(8).isNull())
+            r.entradas.push_back({a_texto(rs.campo(7)), a_entero(rs.campo(8)), a_doble(rs.campo(9)), rs.campo(10), a_entero(rs.campo(11))});
+        return true;
+    });
+    if (!c || !c->contado || !sumas_exactas(true, movido)) return std::nullopt;
     // (SQLite: a schema changed since the triggers were seen, by any connection, looks at them again)
-    if (!disparadores_confirmados(cx, mirar, version)) return dos_fechas_sobre_saldos(codigos, fecha, otra, true);
+    if (!disparadores_confirmados(cx, mirar, c->version)) return dos_fechas_sobre_saldos(codigos, fecha, otra, true);
     r.exactas = true;
     return r;
 }
@@ -1071,32 +1085,18 @@ std::optional<double> promedio_entradas_sobre_saldos(const QString& codigo, cons
     const QString sql = QStringLiteral("SELECT 0 AS t, SUM(x.v) / SUM(x.q) AS p, SUM(x.n) AS n, SUM(x.m) AS m, SUM(x.mq) AS mq FROM (") +
                         partes + QStringLiteral(") x") + filas_de_comprobacion(cx, *cubiertos, mirar, 1, v);
     QVariant promedio;
-    bool leido = false, contado = false;
-    qint64 version = -1;
-    try {
-        Recordset rs;
-        rs.abrir(sql, v);
-        // (columns by position: kind, quotient, entries not whole, value and quantity moved)
-        for (; !rs.eof(); rs.siguiente()) {
-            const int t = a_entero(rs.campo(0));
-            if (t == 1) {
-                if (a_entero(rs.campo(2)) != int(construidos.size()) || a_entero(rs.campo(3)) != 1) return std::nullopt;
-                contado = true;
-            } else if (t == 2) {
-                version = static_cast<qint64>(a_doble(rs.campo(2)));
-            } else {
-                if (a_entero(rs.campo(2)) != 0 || !sumas_exactas(true, a_doble(rs.campo(3))) || !sumas_exactas(true, a_doble(rs.campo(4))))
-                    return std::nullopt;
-                promedio = rs.campo(1);
-                leido = true;
-            }
-        }
-    } catch (const ErrorBD&) {
-        return std::nullopt;
-    }
-    if (!contado || !leido) return std::nullopt;
+    bool leido = false;
+    // (columns by position: kind, quotient, entries not whole, value and quantity moved)
+    const std::optional<ComprobacionLeida> c = leer_sobre_saldos(sql, v, *cubiertos, [&](Recordset& rs, int) {
+        if (a_entero(rs.campo(2)) != 0 || !sumas_exactas(true, a_doble(rs.campo(3))) || !sumas_exactas(true, a_doble(rs.campo(4))))
+            return false;
+        promedio = rs.campo(1);
+        leido = true;
+        return true;
+    });
+    if (!c || !c->contado || !leido) return std::nullopt;
     // (SQLite: a schema changed since the triggers were seen, by any connection, looks at them again)
-    if (!disparadores_confirmados(cx, mirar, version)) return promedio_entradas_sobre_saldos(codigo, fecha, true);
+    if (!disparadores_confirmados(cx, mirar, c->version)) return promedio_entradas_sobre_saldos(codigo, fecha, true);
     return a_doble(promedio);
 }
 
@@ -1186,35 +1186,25 @@ std::optional<double> almacen_antes_sobre_saldos(const QString& codigo, const QD
         v << valores_otra;
     }
     double q = 0, movido = 0;
-    bool exacta = true, contado = false;
-    qint64 version = -1;
+    bool exacta = true;
     QVariant valor_otra;
-    try {
-        Recordset rs;
-        rs.abrir(sql, v);
-        // (columns by position: kind, sum, fractional lines, quantity moved, balances without
-        // those figures, the other value; the check rows as filas_de_comprobacion gives them)
-        for (; !rs.eof(); rs.siguiente()) {
-            const int t = a_entero(rs.campo(0));
-            if (t == 1) {
-                contado = a_entero(rs.campo(2)) == int(cubiertos->construidos.size()) && a_entero(rs.campo(3)) == 1;
-            } else if (t == 2) {
-                version = static_cast<qint64>(a_doble(rs.campo(2)));
-            } else if (t == 4) {
-                valor_otra = rs.campo(5);
-            } else {
-                if (a_entero(rs.campo(4)) != 0 || a_doble(rs.campo(2)) != 0) exacta = false;
-                movido += std::fabs(a_doble(rs.campo(3)));
-                q += t == 3 ? -a_doble(rs.campo(1)) : a_doble(rs.campo(1));
-            }
+    // (columns by position: kind, sum, fractional lines, quantity moved, balances without
+    // those figures, the other value)
+    const std::optional<ComprobacionLeida> c = leer_sobre_saldos(sql, v, *cubiertos, [&](Recordset& rs, int t) {
+        if (t == 4) {
+            valor_otra = rs.campo(5);
+            return true;
         }
-    } catch (const ErrorBD&) {
-        return std::nullopt;
-    }
-    if (!contado) cobertura_reciente = CoberturaReciente{};
-    if (!contado || !sumas_exactas(exacta, movido)) return std::nullopt;
+        if (a_entero(rs.campo(4)) != 0 || a_doble(rs.campo(2)) != 0) exacta = false;
+        movido += std::fabs(a_doble(rs.campo(3)));
+        q += t == 3 ? -a_doble(rs.campo(1)) : a_doble(rs.campo(1));
+        return true;
+    });
+    if (!c) return std::nullopt;
+    if (!c->contado) cobertura_reciente = CoberturaReciente{};
+    if (!c->contado || !sumas_exactas(exacta, movido)) return std::nullopt;
     // (SQLite: a schema changed since the triggers were seen, by any connection, looks at them again)
-    if (!disparadores_confirmados(cx, mirar, version))
+    if (!disparadores_confirmados(cx, mirar, c->version))
         return almacen_antes_sobre_saldos(codigo, fecha, almacen, mi_id, otra, valores_otra, leida, true);
     if (leida) *leida = valor_otra;
     // (a sum of nothing is 0, without the sign of an empty sum)

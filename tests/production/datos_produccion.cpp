@@ -12,6 +12,7 @@
 #include "core/valores.h"
 #include "inventory/existencia_fecha.h"
 #include "inventory/movimientos.h"
+#include "production/formulas.h"
 #include "schema/actualizacion.h"
 #include "schema/crear_empresa.h"
 #include "tests/support/empresa_prueba.h"
@@ -63,6 +64,16 @@ int unidad_prod(const QString& descripcion) {
 int maquina_prod(const QString& codigo, const QString& descripcion) {
     conexion().ejecutar(QStringLiteral("INSERT INTO maquinaria (maq_cod, maq_des, maq_car) VALUES (?, ?, '')"), {codigo, descripcion});
     return static_cast<int>(conexion().ultimo_id());
+}
+
+int formula_pan_prod(int maquina, int unidad) {
+    Formula f;
+    f.enc_art = QStringLiteral("PT");
+    f.enc_maq = maquina;
+    f.enc_uni = unidad;
+    f.enc_cant = 1;
+    f.renglones = {{0, QStringLiteral("HAR"), QStringLiteral("Harina"), unidad, 1, false, false}};
+    return guardar_formula(f);
 }
 
 void trabajador_prod(int id, const QString& nombre, const QString& apellido) {

@@ -18,6 +18,8 @@ void articulo_prod(const QString& codigo, const QString& descripcion, int cod_al
 int unidad_prod(const QString& descripcion);
 int maquina_prod(const QString& codigo, const QString& descripcion);
 void trabajador_prod(int id, const QString& nombre, const QString& apellido);
+// The formula of one unit of "PT" on the machine, made of one unit of "HAR" (Harina); returns its id.
+int formula_pan_prod(int maquina, int unidad);
 // A confirmed movement of one line written by the stock engine; returns its number.
 int movimiento_prod(int almacen, int signo, const QDate& fecha, const QString& articulo, double cantidad, double precio);
 // A production entry of `producido` units of the product for the order.

@@ -50,13 +50,7 @@ Base base() {
     trabajador_prod(5, QStringLiteral("Ana"), QStringLiteral("Pérez"));
     movimiento_prod(x.a, 1, kDia.addDays(-5), QStringLiteral("HAR"), 20, 2);
     movimiento_prod(x.b, 1, kDia.addDays(-5), QStringLiteral("SAL"), 10, 4);
-    Formula f;
-    f.enc_art = QStringLiteral("PT");
-    f.enc_uni = unidad;
-    f.enc_maq = maquina_prod(QStringLiteral("M1"), QStringLiteral("Horno"));
-    f.enc_cant = 1;
-    f.renglones = {{0, QStringLiteral("HAR"), QStringLiteral("Harina"), unidad, 1, false, false}};
-    x.formula = guardar_formula(f);
+    x.formula = formula_pan_prod(maquina_prod(QStringLiteral("M1"), QStringLiteral("Horno")), unidad);
     OrdenProduccion o;
     o.op_fecha = kDia;
     o.op_hora = QTime(8, 0);

@@ -62,13 +62,7 @@ Base base(double historia_har) {
     movimiento_prod(x.a, 1, QDate(2026, 1, 25), QStringLiteral("DER"), 8, 0.75);
     movimiento_prod(x.a, 1, kDia.addDays(-3), QStringLiteral("HAR"), 10, 2);
     movimiento_prod(x.b, 1, kDia.addDays(-3), QStringLiteral("SAL"), 10, 4);
-    Formula f;
-    f.enc_art = QStringLiteral("PT");
-    f.enc_maq = maquina;
-    f.enc_uni = unidad;
-    f.enc_cant = 1;
-    f.renglones = {{0, QStringLiteral("HAR"), QStringLiteral("Harina"), unidad, 1, false, false}};
-    x.formula = guardar_formula(f);
+    x.formula = formula_pan_prod(maquina, unidad);
     return x;
 }
 

@@ -82,13 +82,7 @@ Base base() {
     movimiento_prod(x.a, 1, kDia.addDays(-5), QStringLiteral("HAR"), 10, 2);
     movimiento_prod(x.b, 1, kDia.addDays(-5), QStringLiteral("SAL"), 10, 4);
     movimiento_prod(x.c, 1, kDia.addDays(-5), QStringLiteral("SAL"), 10, 4);
-    Formula f;
-    f.enc_art = QStringLiteral("PT");
-    f.enc_maq = maquina;
-    f.enc_uni = unidad;
-    f.enc_cant = 1;
-    f.renglones = {{0, QStringLiteral("HAR"), QStringLiteral("Harina"), unidad, 1, false, false}};
-    const int formula = guardar_formula(f);
+    const int formula = formula_pan_prod(maquina, unidad);
     OrdenProduccion o;
     o.op_fecha = kDia;
     o.op_hora = QTime(8, 0);

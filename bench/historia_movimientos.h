@@ -1,0 +1,52 @@
+// A company's stock history written directly, for the benchmarks that post over one: its movement
+// headers and lines in batches, inside one transaction.
+#pragma once
+
+#include "banco.h"
+#include "core/db/conexion.h"
+
+#include <QDate>
+#include <QString>
+
+#include <algorithm>
+#include <functional>
+#include <utility>
+
+namespace morvel::banco {
+
+// Where and when the `m`th movement of a history lies, and its classification.
+struct MovimientoHistoria {
+    int almacen = 1;
+    QDate fecha;
+    int clas = 0;
+};
+
+// `lineas` movement lines, 10 a movement numbered from 1, every third movement an exit: each
+// movement's header as `movimiento(m, movimientos)` places it, each of its lines (`l` from 0) of
+// the article and whole quantity `linea(m, l)` gives, at the movement's warehouse and location,
+// priced 10 to 14 with an average of 10 to 12.
+inline void escribir_historia(Conexion& c, int lineas, const std::function<MovimientoHistoria(int, int)>& movimiento,
+                              const std::function<std::pair<QString, int>(int, int)>& linea) {
+    Transaccion t(c);
+    const int movimientos = std::max(1, lineas / 10);
+    Lote e(c, QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_comentario, mi_confirmado, "
+                             "mi_clas, mi_mov) VALUES "),
+           8, 20);
+    Lote d(c, QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_cod_art, mid_desc_art, mid_cantidad, "
+                             "mid_precio, mid_id_ubicacion, mid_precio_prom, mid_tipo_mov) VALUES "),
+           9, 200);
+    for (int m = 1; m <= movimientos; ++m) {
+        const int tipo = m % 3 == 0 ? -1 : 1;
+        const MovimientoHistoria h = movimiento(m, movimientos);
+        e.agregar({m, h.almacen, tipo, h.fecha, QStringLiteral("historia"), -1, h.clas, 1});
+        for (int l = 0; l < 10; ++l) {
+            const auto [articulo, cantidad] = linea(m, l);
+            d.agregar({m, h.almacen, articulo, QStringLiteral("x"), cantidad, 10.0 + (m + l) % 5, h.almacen, 10.0 + (m + l) % 3, tipo});
+        }
+    }
+    e.vaciar();
+    d.vaciar();
+    t.confirmar();
+}
+
+}  // namespace morvel::banco
