@@ -108,14 +108,16 @@ std::optional<double> costo_anterior_sobre_saldos(const QString& codigo, const Q
     const CoberturaSaldos cob = saldos_inventario_construidos(fecha);
     if (cob.meses <= 0) return std::nullopt;
     const bool lite = c.es_sqlite();
-    // (the headers of the days first, reached by their date)
+    // (the headers of the days first, reached by their date; the line's direction is its header's,
+    // 1, with no range of its own: each header's lines of the article are then reached through the
+    // article's index by their key, never by walking all of the article's entries)
     const QString junta = lite ? QStringLiteral(" CROSS JOIN ") : QStringLiteral(" STRAIGHT_JOIN ");
     const auto entradas = [&](const QDate& desde, const QDate& hasta_antes, QVariantList& v) {
         v << desde << hasta_antes << mi_id << codigo;
         return QStringLiteral("e.mi_fecha AS f, d.mid_id AS id, d.mid_precio_prom AS p FROM enc_mov_inv e") + junta +
                QStringLiteral("det_mov_inv d ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm AND d.mid_tipo_mov = e.mi_tipo_mov "
                               "WHERE e.mi_fecha >= ? AND e.mi_fecha < ? AND e.mi_tipo_mov = 1 AND e.mi_id <> ? AND d.mid_cod_art = ? "
-                              "AND d.mid_cantidad > 0 AND d.mid_precio > 0 AND d.mid_tipo_mov > 0 ORDER BY e.mi_fecha DESC, d.mid_id DESC");
+                              "AND d.mid_cantidad > 0 AND d.mid_precio > 0 ORDER BY e.mi_fecha DESC, d.mid_id DESC");
     };
     struct Entrada {
         double promedio = 0;
