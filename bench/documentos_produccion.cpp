@@ -479,11 +479,11 @@ double medir_actualizar(Conexion& c, const char* nombre, int h, int continua, bo
     double a = 0;
     if (sobre_saldos) {
         const std::vector<double> t =
-            banco::medianas_ms(7, {[&] { a = actualizar_continua(continua, n); }, [&] { suelo_actualizar(c, continua, n); }}, como_estaba);
+            banco::medianas_ms(15, {[&] { a = actualizar_continua(continua, n); }, [&] { suelo_actualizar(c, continua, n); }}, como_estaba);
         banco::imprimir(nombre, qPrintable(QStringLiteral("actualizar el costo de la producción continua, sobre %1 renglones").arg(h)), t[0]);
         banco::imprimir_suelo(nombre, t[1]);
     } else {
-        const std::vector<double> t = banco::medianas_ms(7, {[&] { a = actualizar_continua(continua, n); }}, como_estaba);
+        const std::vector<double> t = banco::medianas_ms(15, {[&] { a = actualizar_continua(continua, n); }}, como_estaba);
         banco::imprimir(nombre, "    actualizar el costo sin los saldos: todas las líneas", t[0]);
     }
     como_estaba();
