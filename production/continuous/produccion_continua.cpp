@@ -131,7 +131,7 @@ std::optional<double> costo_anterior_sobre_saldos(const QString& codigo, const Q
         // its movement's number and month; 2: the months still built and no movement before them.
         QVariantList v;
         QString sql = QStringLiteral("SELECT 0 AS t, x.f, x.id, x.p, NULL AS m, NULL AS mes FROM (") +
-                      sesion().primera_fila(entradas(cob.corte, fecha.addDays(1), v)) + QStringLiteral(") x");
+                      sesion().primera_fila(entradas(cob.corte, dia_siguiente(fecha), v)) + QStringLiteral(") x");
         sql += QStringLiteral(" UNION ALL SELECT 1, s.si_ult_fecha, s.si_ult_id, s.si_ult_prom, l.mid_id_mov, s.si_desde FROM saldo_inv s "
                               "LEFT JOIN det_mov_inv l ON l.mid_id = s.si_ult_id WHERE s.si_cod_art = ? AND s.si_desde >= ? "
                               "AND s.si_desde < ? AND s.si_ult_id IS NOT NULL");
