@@ -269,10 +269,10 @@ AjusteProduccion ajuste(int entrada) {
 }
 
 // The raw stock before a movement of one article in a warehouse over the balances: its months'
-// balances, its lines since the cut up to the day from the headers of those days and those of the
-// day after the movement, each line with its location, in one statement.
-void suelo_antes_de_movimiento(Conexion& c, const QString& codigo, int almacen, int mi_id) {
-    const QDate corte(kDia.year(), kDia.month(), 1);
+// balances, its lines since the cut up to the movement's day (the documents') from the headers of
+// those days and those of the day after the movement, each line with its location, in one statement.
+void suelo_antes_de_movimiento(Conexion& c, const QString& codigo, int almacen, int mi_id, const QDate& dia = kDia) {
+    const QDate corte(dia.year(), dia.month(), 1);
     const QString junta = c.es_sqlite() ? QStringLiteral(" CROSS JOIN ") : QStringLiteral(" STRAIGHT_JOIN ");
     const QString lineas = QStringLiteral("SELECT SUM(e.mi_tipo_mov * d.mid_cantidad) FROM enc_mov_inv e") + junta +
                            QStringLiteral("det_mov_inv d ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm AND d.mid_tipo_mov = "
@@ -284,7 +284,7 @@ void suelo_antes_de_movimiento(Conexion& c, const QString& codigo, int almacen, 
                        "s.si_cod_art = ? AND s.si_desde < ? AND s.si_confirmado <> 0 AND s.si_cod_alm = ? UNION ALL ") +
             lineas + QStringLiteral("e.mi_fecha >= ? AND e.mi_fecha < ? AND d.mid_cod_art = ? AND e.mi_confirmado <> 0 AND e.mi_cod_alm = ? UNION ALL ") +
             lineas + QStringLiteral("e.mi_fecha = ? AND e.mi_id > ? AND d.mid_cod_art = ? AND e.mi_confirmado <> 0 AND e.mi_cod_alm = ?"),
-        {codigo, corte, almacen, corte, kDia.addDays(1), codigo, almacen, kDia, mi_id, codigo, almacen});
+        {codigo, corte, almacen, corte, dia.addDays(1), codigo, almacen, dia, mi_id, codigo, almacen});
 }
 
 // One document's floor, in a transaction that commits: its articles read over the balances, its
@@ -420,13 +420,13 @@ double actualizar_continua(int continua, double costo_nuevo) {
 }
 
 // Its raw floor, each statement committed on its own as the program's: the product's stock before
-// the production over the balances; the months built and the balance triggers; its latest other
+// the production (the day before the documents) over the balances; the months built and the balance triggers; its latest other
 // priced entry since the cut, the balances' latest entries with their movements and the months
 // counted, in one statement; the production's line, its price, what its records consumed and its
 // indirect costs; the line written; then the line, its price and the consumption read again.
 void suelo_actualizar(Conexion& c, int continua, double costo_nuevo) {
     const QDate corte(kDia.year(), kDia.month(), 1);
-    suelo_antes_de_movimiento(c, QStringLiteral("PT"), 1, continua);
+    suelo_antes_de_movimiento(c, QStringLiteral("PT"), 1, continua, kDia.addDays(-1));
     banco::leer_filas_valores(c, QStringLiteral("SELECT 0, (%1), NULL UNION ALL SELECT 1, NULL, MIN(mi_fecha) FROM enc_mov_inv UNION ALL "
                                                 "SELECT 2, NULL, sip_desde FROM saldo_inv_periodo WHERE sip_desde < ?")
                                      .arg(consulta_disparadores_saldos(c)),
