@@ -12,6 +12,8 @@
 // were read): the rows written must be the same (their md5, MORVEL_BENCH_HUELLA=1). And what a
 // production order's exits took of each of its ten material lines (the order window's lines),
 // over the same histories, beside its floor and the former read through each material's lines.
+// And the continuous production's cost update ("Actualizar" of its window) over the balances
+// beside its floor and with the balances dropped, the average written the same both ways.
 //   bench_documentos_produccion [history lines] [documents]   (default 100000 20)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 #include "banco.h"
@@ -20,6 +22,7 @@
 #include "suelo_saldos.h"
 #include "core/entorno.h"
 #include "core/sesion.h"
+#include "core/db/mantenimiento.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
 #include "core/db/recordset.h"
@@ -239,10 +242,10 @@ AjusteProduccion ajuste(int entrada) {
 }
 
 // The raw stock before a movement of one article in a warehouse over the balances: its months'
-// balances, its lines since the cut up to the day from the headers of those days and those of the
-// day after the movement, each line with its location, in one statement.
-void suelo_antes_de_movimiento(Conexion& c, const QString& codigo, int almacen, int mi_id) {
-    const QDate corte(kDia.year(), kDia.month(), 1);
+// balances, its lines since the cut up to the movement's day (the documents') from the headers of
+// those days and those of the day after the movement, each line with its location, in one statement.
+void suelo_antes_de_movimiento(Conexion& c, const QString& codigo, int almacen, int mi_id, const QDate& dia = kDia) {
+    const QDate corte(dia.year(), dia.month(), 1);
     const QString junta = c.es_sqlite() ? QStringLiteral(" CROSS JOIN ") : QStringLiteral(" STRAIGHT_JOIN ");
     const QString lineas = QStringLiteral("SELECT SUM(e.mi_tipo_mov * d.mid_cantidad) FROM enc_mov_inv e") + junta +
                            QStringLiteral("det_mov_inv d ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm AND d.mid_tipo_mov = "
@@ -254,7 +257,7 @@ void suelo_antes_de_movimiento(Conexion& c, const QString& codigo, int almacen, 
                        "s.si_cod_art = ? AND s.si_desde < ? AND s.si_confirmado <> 0 AND s.si_cod_alm = ? UNION ALL ") +
             lineas + QStringLiteral("e.mi_fecha >= ? AND e.mi_fecha < ? AND d.mid_cod_art = ? AND e.mi_confirmado <> 0 AND e.mi_cod_alm = ? UNION ALL ") +
             lineas + QStringLiteral("e.mi_fecha = ? AND e.mi_id > ? AND d.mid_cod_art = ? AND e.mi_confirmado <> 0 AND e.mi_cod_alm = ?"),
-        {codigo, corte, almacen, corte, kDia.addDays(1), codigo, almacen, kDia, mi_id, codigo, almacen});
+        {codigo, corte, almacen, corte, dia.addDays(1), codigo, almacen, dia, mi_id, codigo, almacen});
 }
 
 // One document's floor, in a transaction that commits: its articles read over the balances, its
@@ -380,6 +383,86 @@ std::array<double, 4> programa(Conexion& c, int n, int continua, int corridas) {
     return r;
 }
 
+// The continuous production's "Actualizar" as its window runs it: the product's cost before the
+// production and the line's price and average written, then its costs read again. Gives the
+// average written.
+double actualizar_continua(int continua, double costo_nuevo) {
+    const double a = actualizar_costo_continua(continua, 1, QStringLiteral("PT"), kDia.addDays(-1), 5, costo_nuevo);
+    costos_produccion_continua(continua, 1);
+    return a;
+}
+
+// Its raw floor, each statement committed on its own as the program's: the product's stock before
+// the production (the day before the documents) over the balances; the months built and the balance triggers; its latest other
+// priced entry since the cut, the balances' latest entries with their movements and the months
+// counted, in one statement; the production's line, its price, what its records consumed and its
+// indirect costs; the line written; then the line, its price and the consumption read again.
+void suelo_actualizar(Conexion& c, int continua, double costo_nuevo) {
+    const QDate corte(kDia.year(), kDia.month(), 1);
+    suelo_antes_de_movimiento(c, QStringLiteral("PT"), 1, continua, kDia.addDays(-1));
+    banco::leer_filas_valores(c, QStringLiteral("SELECT 0, (%1), NULL UNION ALL SELECT 1, NULL, MIN(mi_fecha) FROM enc_mov_inv UNION ALL "
+                                                "SELECT 2, NULL, sip_desde FROM saldo_inv_periodo WHERE sip_desde < ?")
+                                     .arg(consulta_disparadores_saldos(c)),
+                              {corte});
+    const QDate inicio = QDate(kDia.year(), kDia.month(), 1).addMonths(-31);
+    const QString junta = c.es_sqlite() ? QStringLiteral(" CROSS JOIN ") : QStringLiteral(" STRAIGHT_JOIN ");
+    banco::leer_filas_valores(
+        c,
+        QStringLiteral("SELECT 0 AS t, x.f, x.id, x.p, NULL AS m, NULL AS mes FROM (SELECT e.mi_fecha AS f, d.mid_id AS id, d.mid_precio_prom AS p "
+                       "FROM enc_mov_inv e") +
+            junta +
+            QStringLiteral("det_mov_inv d ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm AND d.mid_tipo_mov = e.mi_tipo_mov "
+                           "WHERE e.mi_fecha >= ? AND e.mi_fecha < ? AND e.mi_tipo_mov = 1 AND e.mi_id <> ? AND d.mid_cod_art = 'PT' "
+                           "AND d.mid_cantidad > 0 AND d.mid_precio > 0 ORDER BY e.mi_fecha DESC, d.mid_id DESC LIMIT 1) x "
+                           "UNION ALL SELECT 1, s.si_ult_fecha, s.si_ult_id, s.si_ult_prom, l.mid_id_mov, s.si_desde FROM saldo_inv s "
+                           "LEFT JOIN det_mov_inv l ON l.mid_id = s.si_ult_id WHERE s.si_cod_art = 'PT' AND s.si_desde >= ? AND s.si_desde < ? "
+                           "AND s.si_ult_id IS NOT NULL UNION ALL SELECT 2, NULL, COUNT(*), NULL, CASE WHEN NOT EXISTS (SELECT 1 FROM "
+                           "enc_mov_inv WHERE mi_fecha < ?) THEN 1 ELSE 0 END, NULL FROM saldo_inv_periodo WHERE sip_desde >= ? AND "
+                           "sip_desde < ? ORDER BY 1, 2 DESC, 3 DESC"),
+        {corte, kDia, continua, inicio, corte, inicio, inicio, corte});
+    const auto costos = [&] {
+        banco::leer_filas_valores(c, QStringLiteral("SELECT mid_id, mid_precio FROM det_mov_inv WHERE mid_id_mov = ? AND mid_cod_alm = 1 "
+                                                    "AND mid_tipo_mov = 1"),
+                                  {continua});
+        banco::leer_filas_valores(c, QStringLiteral("SELECT SUM(CASE WHEN d.mid_precio_prom <> 0 THEN d.mid_precio_prom ELSE d.mid_precio END "
+                                                    "* d.mid_cantidad) FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov "
+                                                    "AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov "
+                                                    "WHERE e.mi_id_rel = ? AND e.mi_cod_alm_rel = 1"),
+                                  {continua});
+    };
+    costos();
+    banco::leer_filas_valores(c, QStringLiteral("SELECT SUM(m.monto) FROM mov_cif m INNER JOIN articulos a ON a.codigo = m.codart "
+                                                "WHERE m.id_mov = ?"),
+                              {continua});
+    c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_precio = ? / mid_cantidad, mid_precio_prom = ? WHERE mid_id_mov = ? "
+                              "AND mid_cod_alm = 1 AND mid_tipo_mov = 1"),
+               {costo_nuevo, 12.0, continua});
+    costos();
+}
+
+// The Actualizar step over the balances beside its floor, and with the balances dropped (every
+// line read), each from the production's line as it was; the average written must be the same.
+double medir_actualizar(Conexion& c, const char* nombre, int h, int continua, bool sobre_saldos) {
+    const double n = costos_produccion_continua(continua, 1).costo_nuevo;
+    const auto como_estaba = [&] {
+        c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_precio = 12, mid_precio_prom = 12 WHERE mid_id_mov = ? AND mid_cod_alm = 1 "
+                                  "AND mid_tipo_mov = 1"),
+                   {continua});
+    };
+    double a = 0;
+    if (sobre_saldos) {
+        const std::vector<double> t =
+            banco::medianas_ms(15, {[&] { a = actualizar_continua(continua, n); }, [&] { suelo_actualizar(c, continua, n); }}, como_estaba);
+        banco::imprimir(nombre, qPrintable(QStringLiteral("actualizar el costo de la producción continua, sobre %1 renglones").arg(h)), t[0]);
+        banco::imprimir_suelo(nombre, t[1]);
+    } else {
+        const std::vector<double> t = banco::medianas_ms(15, {[&] { a = actualizar_continua(continua, n); }}, como_estaba);
+        banco::imprimir(nombre, "    actualizar el costo sin los saldos: todas las líneas", t[0]);
+    }
+    como_estaba();
+    return a;
+}
+
 // The rows the documents wrote (after the history's), in their order: every column but the
 // ids, and the articles' stock and average.
 void huellas(Conexion& c, const char* nombre, int desde) {
@@ -423,6 +506,7 @@ void medir(Conexion& c, const char* nombre, int historia, int documentos) {
             banco::imprimir_suelo(nombre, suelo[size_t(k)]);
         }
         huellas(c, nombre, ultima);
+        const double promedio = medir_actualizar(c, nombre, h, continua, true);
         // the same documents with the balances dropped: every line read
         desde_el_principio();
         descartar_saldos_inventario();
@@ -430,6 +514,7 @@ void medir(Conexion& c, const char* nombre, int historia, int documentos) {
         for (int k = 0; k < 4; ++k)
             banco::imprimir(nombre, qPrintable(QStringLiteral("    %1 sin los saldos: todas las líneas").arg(k + 1)), lineas[size_t(k)]);
         huellas(c, nombre, ultima);
+        if (medir_actualizar(c, nombre, h, continua, false) != promedio) std::fprintf(stderr, "costo actualizado distinto sin los saldos\n");
     }
 }
 

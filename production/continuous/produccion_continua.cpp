@@ -13,10 +13,13 @@
 #include "inventory/existencia_fecha.h"
 #include "inventory/movimientos.h"
 #include "inventory/movimientos_manuales.h"
+#include "inventory/saldos_inventario.h"
 #include "production/produccion_diaria.h"
 #include "production/rutinas_produccion.h"
 
 #include <QSet>
+
+#include <optional>
 
 namespace morvel {
 
@@ -86,10 +89,95 @@ CostosContinua costos_produccion_continua(int mi_id, int almacen) {
     return c;
 }
 
+namespace {
+
+// The product's cost before the production as the cost lookup gives it (the stored average of the
+// latest priced entry on or before the date, by date and then line, of any warehouse, leaving
+// out the entries of movement number mi_id), read over the monthly balances, which keep each
+// month's latest priced entry: the latest entry other than the production's own among the lines
+// since the cover's cut; without one, the latest month's latest entry when it is not of the
+// production's own movement, and when it is, the latest other entry of that month's lines (then
+// the month before, the same way). The cover's months are counted in the same statement and no
+// movement may lie before its first month. nullopt when that entry carries no average (the
+// lookup rebuilds the cost from the lines since it), when there is none, or when the balances
+// cannot tell it: the caller asks the lookup.
+std::optional<double> costo_anterior_sobre_saldos(const QString& codigo, const QDate& fecha, int mi_id) {
+    Conexion& c = conexion();
+    if (!fecha.isValid() || mi_id <= 0) return std::nullopt;
+    // (the months built, none built here: a month missing ends the cover, whose cut the lines since start from)
+    const CoberturaSaldos cob = saldos_inventario_construidos(fecha);
+    if (cob.meses <= 0) return std::nullopt;
+    const bool lite = c.es_sqlite();
+    // (the headers of the days first, reached by their date; the line's direction is its header's,
+    // 1, with no range of its own: each header's lines of the article are then reached through the
+    // article's index by their key, never by walking all of the article's entries)
+    const QString junta = lite ? QStringLiteral(" CROSS JOIN ") : QStringLiteral(" STRAIGHT_JOIN ");
+    const auto entradas = [&](const QDate& desde, const QDate& hasta_antes, QVariantList& v) {
+        v << desde << hasta_antes << mi_id << codigo;
+        return QStringLiteral("e.mi_fecha AS f, d.mid_id AS id, d.mid_precio_prom AS p FROM enc_mov_inv e") + junta +
+               QStringLiteral("det_mov_inv d ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm AND d.mid_tipo_mov = e.mi_tipo_mov "
+                              "WHERE e.mi_fecha >= ? AND e.mi_fecha < ? AND e.mi_tipo_mov = 1 AND e.mi_id <> ? AND d.mid_cod_art = ? "
+                              "AND d.mid_cantidad > 0 AND d.mid_precio > 0 ORDER BY e.mi_fecha DESC, d.mid_id DESC");
+    };
+    struct Entrada {
+        double promedio = 0;
+        int movimiento = 0;
+        QDate mes;
+    };
+    std::optional<Entrada> desde_corte;
+    std::vector<Entrada> meses;  // each balance's latest entry, newest first
+    try {
+        // Kind 0: the latest other entry since the cut; 1: the balances' latest entries, each with
+        // its movement's number and month; 2: the months still built and no movement before them.
+        QVariantList v;
+        QString sql = QStringLiteral("SELECT 0 AS t, x.f, x.id, x.p, NULL AS m, NULL AS mes FROM (") +
+                      sesion().primera_fila(entradas(cob.corte, dia_siguiente(fecha), v)) + QStringLiteral(") x");
+        sql += QStringLiteral(" UNION ALL SELECT 1, s.si_ult_fecha, s.si_ult_id, s.si_ult_prom, l.mid_id_mov, s.si_desde FROM saldo_inv s "
+                              "LEFT JOIN det_mov_inv l ON l.mid_id = s.si_ult_id WHERE s.si_cod_art = ? AND s.si_desde >= ? "
+                              "AND s.si_desde < ? AND s.si_ult_id IS NOT NULL");
+        v << codigo << cob.inicio << cob.corte;
+        sql += QStringLiteral(" UNION ALL SELECT 2, NULL, COUNT(*), NULL, CASE WHEN NOT EXISTS (SELECT 1 FROM enc_mov_inv WHERE mi_fecha < ?) "
+                              "THEN 1 ELSE 0 END, NULL FROM saldo_inv_periodo WHERE sip_desde >= ? AND sip_desde < ?");
+        v << cob.inicio << cob.inicio << cob.corte;
+        sql += QStringLiteral(" ORDER BY 1, 2 DESC, 3 DESC");
+        bool contado = false;
+        Recordset rs;
+        rs.abrir(sql, v);
+        // (columns by position: kind, date, line, average, movement, month)
+        for (; !rs.eof(); rs.siguiente()) {
+            const int t = a_entero(rs.campo(0));
+            if (t == 0) desde_corte = Entrada{a_doble(rs.campo(3)), 0, {}};
+            else if (t == 1) meses.push_back({a_doble(rs.campo(3)), a_entero(rs.campo(4)), a_fecha(rs.campo(5))});
+            else contado = a_entero(rs.campo(2)) == cob.meses && a_entero(rs.campo(4)) == 1;
+        }
+        if (!contado) return std::nullopt;
+        std::optional<Entrada> hallada = desde_corte;
+        // (a month's balances newest first: the first is the month's latest entry)
+        for (size_t i = 0; !hallada && i < meses.size(); ++i) {
+            if (i > 0 && meses[i].mes == meses[i - 1].mes) continue;
+            if (meses[i].movimiento != mi_id) {
+                hallada = meses[i];
+                break;
+            }
+            QVariantList w;
+            Recordset m;
+            m.abrir(sesion().primera_fila(entradas(meses[i].mes, meses[i].mes.addMonths(1), w)), w);
+            if (!m.eof()) hallada = Entrada{a_doble(m.campo(2)), 0, {}};
+        }
+        if (!hallada || hallada->promedio == 0) return std::nullopt;
+        return hallada->promedio;
+    } catch (const ErrorBD&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
 double actualizar_costo_continua(int mi_id, int almacen, const QString& articulo, const QDate& fecha, double cantidad,
                                  double costo_nuevo) {
     double s = existencia_antes_de_movimiento_en_almacen(articulo, fecha, almacen, mi_id) - cantidad;
-    const double p = costo_promedio_anterior(articulo, fecha, cantidad, costo_nuevo, mi_id, false, 0);
+    const std::optional<double> sobre_saldos = costo_anterior_sobre_saldos(articulo, fecha, mi_id);
+    const double p = sobre_saldos ? *sobre_saldos : costo_promedio_anterior(articulo, fecha, cantidad, costo_nuevo, mi_id, false, 0);
     if (s < 0) s = 0;
     const CostosContinua c = costos_produccion_continua(mi_id, almacen);
     const double n = costo_nuevo + total_costos_indirectos_renglon();

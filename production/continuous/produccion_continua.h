@@ -55,7 +55,8 @@ struct CostosContinua {
 CostosContinua costos_produccion_continua(int mi_id, int almacen);
 // "Actualizar": the product line's price = (materials + its indirect costs) / its quantity and its
 // moving average from the stock and average before the production (promedio_movil, a stock
-// below zero counting as 0). Returns the new average. Refused (ErrorBD) when nothing was produced
+// below zero counting as 0), that average the cost lookup's with the production's own entry left
+// out, read over the monthly balances when they tell it. Returns the new average. Refused (ErrorBD) when nothing was produced
 // and no stock was held.
 double actualizar_costo_continua(int mi_id, int almacen, const QString& articulo, const QDate& fecha, double cantidad,
                                  double costo_nuevo);

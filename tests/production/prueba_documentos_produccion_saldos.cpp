@@ -33,7 +33,7 @@ using namespace morvel::prueba;
 namespace {
 
 const QDate kDia(2026, 4, 6);
-const QStringList kArticulos{QStringLiteral("PT"), QStringLiteral("HAR"), QStringLiteral("SAL"), QStringLiteral("DER")};
+const QStringList kArticulos{QStringLiteral("PT"), QStringLiteral("HAR"), QStringLiteral("SAL"), QStringLiteral("DER"), QStringLiteral("NUE")};
 
 struct Base {
     int a = 0, b = 0, formula = 0;
@@ -41,7 +41,8 @@ struct Base {
 };
 
 // Two warehouses, a product, two materials and a derived article with a history of January and
-// February (HAR's February entry of `historia_har`), whose months are then built.
+// February (HAR's February entry of `historia_har`), whose months are then built, and a second
+// product without any movement.
 Base base(double historia_har) {
     Base x;
     x.a = almacen_prod(QStringLiteral("Planta"));
@@ -52,6 +53,7 @@ Base base(double historia_har) {
     articulo_prod(QStringLiteral("HAR"), QStringLiteral("Harina"), x.a);
     articulo_prod(QStringLiteral("SAL"), QStringLiteral("Sal"), x.b);
     articulo_prod(QStringLiteral("DER"), QStringLiteral("Afrecho"), x.a);
+    articulo_prod(QStringLiteral("NUE"), QStringLiteral("Pan nuevo"), x.a);
     trabajador_prod(5, QStringLiteral("Ana"), QStringLiteral("Pérez"));
     movimiento_prod(x.a, 1, QDate(2026, 1, 10), QStringLiteral("HAR"), 6, 1.5);
     x.salida_enero = movimiento_prod(x.a, -1, QDate(2026, 1, 20), QStringLiteral("HAR"), 4, 0);
@@ -124,16 +126,29 @@ class PruebaDocumentosProduccionSaldos : public QObject {
     Q_OBJECT
 
     // The situations of each posting: which month's exit is annulled after the months were built
-    // (0: none), HAR's February entry, and the document's HAR quantity.
-    static void situaciones() {
+    // (0: none), HAR's February entry, and the document's HAR quantity; with `continua`, also where
+    // the continuous production's own entry lies among the product's entries (see
+    // registro_continuo_sobre_saldos_como_sobre_lineas), and the situations of the other places.
+    static void situaciones(bool continua = false) {
         QTest::addColumn<int>("cambiado");
         QTest::addColumn<double>("historia_har");
         QTest::addColumn<double>("linea_har");
-        QTest::addRow("meses construidos") << 0 << 2.0 << 3.0;
-        QTest::addRow("febrero cambiado") << 2 << 2.0 << 3.0;
-        QTest::addRow("enero cambiado") << 1 << 2.0 << 3.0;
-        QTest::addRow("historia fraccionaria") << 0 << 2.5 << 3.0;
-        QTest::addRow("línea fraccionaria") << 0 << 2.0 << 0.25;
+        if (continua) QTest::addColumn<int>("entrada");
+        const auto fila = [continua](const char* nombre, int cambiado, double historia, double linea, int entrada = 0) {
+            QTestData& d = QTest::newRow(nombre) << cambiado << historia << linea;
+            if (continua) d << entrada;
+        };
+        fila("meses construidos", 0, 2.0, 3.0);
+        fila("febrero cambiado", 2, 2.0, 3.0);
+        fila("enero cambiado", 1, 2.0, 3.0);
+        fila("historia fraccionaria", 0, 2.5, 3.0);
+        fila("línea fraccionaria", 0, 2.0, 0.25);
+        if (!continua) return;
+        fila("propia tras otra desde el corte", 0, 2.0, 3.0, 1);
+        fila("propia la última de un mes construido", 0, 2.0, 3.0, 2);
+        fila("propia la última de un mes construido, febrero cambiado", 2, 2.0, 3.0, 2);
+        fila("propia la única de un mes construido", 0, 2.0, 3.0, 3);
+        fila("sin otra entrada del producto", 0, 2.0, 3.0, 4);
     }
 
     // Posts with `registrar` over the balances built (after the situation's change), then again,
@@ -165,10 +180,20 @@ class PruebaDocumentosProduccionSaldos : public QObject {
 private slots:
     void init() { reiniciar_produccion(); }
 
-    void registro_continuo_sobre_saldos_como_sobre_lineas_data() { situaciones(); }
+    // The production's own entry (priced, as every production entry) is the product's latest: the
+    // day before the record, the only one since the cut (0) or after another (1); the last day of
+    // March, a built month, after another of that month (2) or alone in it (3); the day before,
+    // of a product without any other entry (4). Its cost update leaves it out.
+    void registro_continuo_sobre_saldos_como_sobre_lineas_data() { situaciones(true); }
     void registro_continuo_sobre_saldos_como_sobre_lineas() {
-        comparar([](const Base& x, double har) {
-            const int continua = entrada_produccion(x.a, kDia.addDays(-1), QStringLiteral("PT"), 5, 0);
+        QFETCH(int, entrada);
+        comparar([entrada](const Base& x, double har) {
+            const QString producto = entrada == 4 ? QStringLiteral("NUE") : QStringLiteral("PT");
+            const QDate marzo(2026, 3, 1);
+            const QDate dia = entrada == 2 || entrada == 3 ? marzo.addMonths(1).addDays(-1) : kDia.addDays(-1);
+            if (entrada == 1) movimiento_prod(x.a, 1, kDia.addDays(-4), producto, 2, 8);
+            if (entrada == 2) movimiento_prod(x.b, 1, marzo.addDays(1), producto, 2, 8);
+            const int continua = entrada_produccion(x.a, dia, producto, 5, 0);
             RegistroDiario r;
             r.fecha = kDia;
             r.trabajador = 5;
@@ -180,9 +205,10 @@ private slots:
                              {QStringLiteral("SAL"), QStringLiteral("Sal"), 1, 0, false, x.b},
                              {QStringLiteral("HAR"), QStringLiteral("Harina"), 1, 0, false, x.a}};
             QCOMPARE(guardar_registro_diario(r).size(), size_t(2));
+            // (March built again with them, when the balances are read)
+            if ((entrada == 2 || entrada == 3) && saldos_inventario_construidos(kDia).meses > 0) QVERIFY(construir_saldo_mes(marzo));
             // the cost of the production from what its records consumed
-            actualizar_costo_continua(continua, x.a, QStringLiteral("PT"), kDia.addDays(-1), 5,
-                                      costos_produccion_continua(continua, x.a).costo_nuevo);
+            actualizar_costo_continua(continua, x.a, producto, dia, 5, costos_produccion_continua(continua, x.a).costo_nuevo);
         });
     }
 
