@@ -114,6 +114,10 @@ void preparar(Conexion& c, int lineas, int familias) {
             renglones.agregar({i, QStringLiteral("PT%1").arg(i % 10), i % 13 == 0 ? 2.75 : i % 19 == 0 ? 0.3 : 10.0, producido,
                                i % 7 == 0 ? QVariant(fecha.addDays(90)) : QVariant()});
         }
+        // (the headers' last rows before their lines': the batches are not emptied in that order
+        // when they go out of scope)
+        encabezados.vaciar();
+        renglones.vaciar();
     }
     t.confirmar();
     banco::refrescar_estadisticas(c, {"orden_prod", "enc_mov_inv", "det_mov_inv", "enccomponente", "articulos", "trabajador"});
