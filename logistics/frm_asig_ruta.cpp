@@ -27,16 +27,7 @@ QString sql_choferes_transporte() {
 namespace {
 
 VarianteReporte variante_rutas(const QString& nombre, const QString& titulo) {
-    VarianteReporte v;
-    v.nombre = nombre;
-    v.titulo = titulo;
-    v.modulo = QStringLiteral("Transporte");
-    v.fechas = true;
-    v.etiqueta_desde = QStringLiteral("Desde");
-    v.etiqueta_hasta = QStringLiteral("Hasta");
-    v.botones_mes = true;
-    v.boton_hoy = true;
-    return v;
+    return variante_periodo(nombre, titulo, QStringLiteral("Transporte"));
 }
 
 }  // namespace

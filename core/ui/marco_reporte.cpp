@@ -87,6 +87,19 @@ MarcoReporte* marco_reporte_de(QWidget* w) {
     return nullptr;
 }
 
+VarianteReporte variante_periodo(const QString& nombre, const QString& titulo, const QString& modulo) {
+    VarianteReporte v;
+    v.nombre = nombre;
+    v.titulo = titulo;
+    v.modulo = modulo;
+    v.fechas = true;
+    v.etiqueta_desde = QStringLiteral("Desde");
+    v.etiqueta_hasta = QStringLiteral("Hasta");
+    v.botones_mes = true;
+    v.boton_hoy = true;
+    return v;
+}
+
 MarcoReporte::MarcoReporte(const VarianteReporte& variante, RutinaReporte rutina, QWidget* padre)
     : QWidget(padre), variante_(variante), rutina_(std::move(rutina)), hoja_(new Hoja) {
     setObjectName(variante_.nombre);

@@ -108,6 +108,9 @@ struct VarianteReporte {
     QString etiqueta_paso;
 };
 
+// A report over a period: both pickers labelled "Desde" and "Hasta", the month buttons and "H".
+VarianteReporte variante_periodo(const QString& nombre, const QString& titulo, const QString& modulo);
+
 // What became of a build.
 enum class ResultadoReporte { Hecho, Fallido, Rechazado, Cancelado };
 

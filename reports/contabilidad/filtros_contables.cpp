@@ -66,16 +66,7 @@ private:
 }  // namespace
 
 VarianteReporte variante_periodo_contable(const QString& nombre, const QString& titulo) {
-    VarianteReporte v;
-    v.nombre = nombre;
-    v.titulo = titulo;
-    v.modulo = QStringLiteral("Contabilidad");
-    v.fechas = true;
-    v.etiqueta_desde = QStringLiteral("Desde");
-    v.etiqueta_hasta = QStringLiteral("Hasta");
-    v.botones_mes = true;
-    v.boton_hoy = true;
-    return v;
+    return variante_periodo(nombre, titulo, QStringLiteral("Contabilidad"));
 }
 
 bool leer_casilla_contable(const QString& clave) {

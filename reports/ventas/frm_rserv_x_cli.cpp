@@ -20,16 +20,9 @@ namespace morvel {
 namespace {
 
 VarianteReporte variante_servicios() {
-    VarianteReporte v;
-    v.nombre = QStringLiteral("FrmRServXCli");
-    v.titulo = QStringLiteral("Reportes de Servicios en el período");
-    v.modulo = QStringLiteral("Reportes");
+    VarianteReporte v =
+        variante_periodo(QStringLiteral("FrmRServXCli"), QStringLiteral("Reportes de Servicios en el período"), QStringLiteral("Reportes"));
     v.teclas = false;
-    v.fechas = true;
-    v.etiqueta_desde = QStringLiteral("Desde");
-    v.etiqueta_hasta = QStringLiteral("Hasta");
-    v.botones_mes = true;
-    v.boton_hoy = true;
     return v;
 }
 

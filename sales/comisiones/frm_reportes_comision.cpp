@@ -155,18 +155,7 @@ void FrmRepServicio::llenar(Hoja& h) {
 // ---------------------------------------------------------------- FrmRepCom
 FrmRepCom::FrmRepCom(QWidget* padre)
     : MarcoReporte(
-          [] {
-              VarianteReporte v;
-              v.nombre = QStringLiteral("FrmRepCom");
-              v.titulo = QStringLiteral("Reporte Comisión Consulta");
-              v.modulo = QStringLiteral("Ventas");
-              v.fechas = true;
-              v.etiqueta_desde = QStringLiteral("Desde");
-              v.etiqueta_hasta = QStringLiteral("Hasta");
-              v.botones_mes = true;
-              v.boton_hoy = true;
-              return v;
-          }(),
+          variante_periodo(QStringLiteral("FrmRepCom"), QStringLiteral("Reporte Comisión Consulta"), QStringLiteral("Ventas")),
           [this](MarcoReporte&, Hoja& h) { llenar(h); }, padre) {
     cmbTipo = combo(this, "cmbTipo");
     cmbTipo->addItems({QStringLiteral("(Todos)"), QStringLiteral("Socio"), QStringLiteral("Agregado")});
