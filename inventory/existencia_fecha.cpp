@@ -575,8 +575,7 @@ std::map<int, double> existencias_de_renglones_de_orden(const QString& renglones
             movido = std::max(movido, std::fabs(a_doble(rs.campo(QStringLiteral("movido")))));
             r[rs.entero(QStringLiteral("renglon"))] = a_doble(rs.campo(QStringLiteral("cantidad")));
         }
-        // (2^53 is about 9.007e15: below 1e15 every partial sum of whole quantities is exact)
-        if (enteras && movido < 1e15) return r;
+        if (sumas_exactas(enteras, movido)) return r;
     } catch (const ErrorBD&) {
         // (the read by article decides, and shows its own failure)
     }
@@ -752,8 +751,6 @@ void leer_pasada(const Recordset& rs, bool& enteras, double& movido, QStringList
     if (!rs.campo(6).isNull())
         entradas.push_back({a_texto(rs.campo(5)), a_entero(rs.campo(6)), a_doble(rs.campo(7)), rs.campo(8), a_entero(rs.campo(9))});
 }
-// (2^53 is about 9.007e15: below 1e15 every partial sum of whole quantities is exact)
-bool sumas_exactas(bool enteras, double movido) { return enteras && movido < 1e15; }
 
 // The months a read over the balances takes, before `corte` (a month's first day) from the first
 // movement's month: those built, and the runs of days [from, to) read from their lines instead,

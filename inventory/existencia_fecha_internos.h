@@ -22,6 +22,10 @@ namespace morvel {
 
 namespace existencia_fecha_internos {
 
+// Whether a sum of lines is the same in any order of addition: every line whole, and what they move
+// in all (without signs) below 10^15, so that every partial sum stays exact (2^53 is about 9.007e15).
+inline bool sumas_exactas(bool enteras, double movido) { return enteras && movido < 1e15; }
+
 struct Alcance {
     QString base;             // another company database; empty for the company's own
     bool con_almacen = true;  // join the header's warehouse (alm_art)
