@@ -21,6 +21,7 @@
 #include "core/db/recordset.h"
 #include "core/db/unidad_trabajo.h"
 #include "core/entorno.h"
+#include "core/numeros.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/interfaz.h"
@@ -384,11 +385,13 @@ void huellas_facturas(Conexion& c, const char* nombre) {
 // (banco::leer_sobre_saldos; on SQLite an article read for an invoice of the same day before goes
 // on from what that one left). Then the movement header of each warehouse, all the lines in one
 // INSERT at the cost the program gives them (the latest priced entry's average on or before the
-// date, else the line's price), the articles' stock today stored (on MariaDB in one statement) and
-// the last movement's zero lines removed. `fecha_de` gives the invoice's date, `huellas` prints the
-// md5 of the rows written (before they are taken away).
-double suelo_facturas(Conexion& c, const char* nombre, const Medida& m, void (*huellas)(Conexion&, const char*), bool sobre_saldos = false,
-                      const std::function<QDate(int)>& fecha_de = {}) {
+// date, else the line's price) with the article's stored average, the articles' stock today
+// stored (on MariaDB in one statement) and the last movement's zero lines removed. On SQLite each
+// invoice first reads the file's data version, as what is carried holds only while no other
+// connection has committed. `fecha_de` gives the invoice's date, `huellas` prints the md5 of the
+// rows written (before they are taken away).
+double suelo_facturas(Conexion& c, const char* nombre, const Medida& m, void (*huellas)(Conexion&, const char*),
+                      bool sobre_saldos = false, const std::function<QDate(int)>& fecha_de = {}) {
     const bool sqlite = c.es_sqlite();
     const QString cabecera = banco::insercion_encabezados_movimiento();
     const QString detalle = banco::insercion_lineas_movimiento();
@@ -524,10 +527,15 @@ double suelo_facturas(Conexion& c, const char* nombre, const Medida& m, void (*h
                 rs.abrir(c, QStringLiteral("SELECT MAX(mi_id) FROM enc_mov_inv") + (sqlite ? QString() : QStringLiteral(" FOR UPDATE")));
                 id = a_entero(rs.campo(0));
             }
-            if (!articulos.isEmpty())
-                banco::leer_filas(c, QStringLiteral("SELECT codigo, existencia, pro_costo FROM articulos WHERE codigo IN (%1)").arg(marcas) +
-                                         (sqlite ? QString() : QStringLiteral(" FOR UPDATE")),
-                                  codigos);
+            // (the stored average, which an exit line keeps as its average)
+            QHash<QString, double> promedios;
+            if (!articulos.isEmpty()) {
+                Recordset rs;
+                rs.abrir(c, QStringLiteral("SELECT codigo, existencia, pro_costo FROM articulos WHERE codigo IN (%1)").arg(marcas) +
+                                (sqlite ? QString() : QStringLiteral(" FOR UPDATE")),
+                         codigos);
+                for (; !rs.eof(); rs.siguiente()) promedios.insert(a_texto(rs.campo(0)), a_doble(rs.campo(2)));
+            }
             // The articles' stock today and cost at the invoice's date.
             QHash<QString, double> existencias, costos;
             if (sobre_saldos) {
@@ -602,9 +610,10 @@ double suelo_facturas(Conexion& c, const char* nombre, const Medida& m, void (*h
                             QStringLiteral("Proceso Registrado desde ventas"), nulo, nulo, -1, nulo, nulo, 0, 1, 0, 1, nulo, nulo, nulo,
                             direccion->first, direccion->second, nulo, vacio, nulo, 0, 0, vacio, vacio, vacio, vacio, vacio, 0});
                 for (const Linea& l : lineas) {
-                    const double costo = costos.value(l.codart, l.precio);
+                    const double costo = como_columna(costos.value(l.codart, l.precio), 5);
+                    const double promedio = como_columna(promedios.value(l.codart), 5);
                     const QVariant ubicacion = a_entero(l.ubicacion) != 0 ? l.ubicacion : ubicaciones.value(almacen);
-                    d.agregar({id, almacen, l.codart, l.desc, l.cc, l.cantidad, costo, ubicacion, costo, l.lote, l.vcto, l.alerta, l.cod_pre,
+                    d.agregar({id, almacen, l.codart, l.desc, l.cc, l.cantidad, costo, ubicacion, promedio, l.lote, l.vcto, l.alerta, l.cod_pre,
                                l.cant_pre, 0.0, 0.0, 0.0, 0.0, 0.0, 0, 0, 0, 0.0, -1, vacio});
                     if (fecha <= hoy_) existencias[l.codart] -= l.cantidad;
                     if (sqlite && !sobre_saldos) figuras[l.codart].dias[fecha] -= l.cantidad;
