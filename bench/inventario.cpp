@@ -14,6 +14,10 @@
 //      movement lines and over one of H, side by side, each beside its floor)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server
 //   (MORVEL_BENCH_SOLO=mariadb: only there).
+//   MORVEL_BENCH_CARPETA=DIR keeps the SQLite file in DIR: a folder in memory (/dev/shm, where the
+//   private MariaDB server of tests/mariadb.sh keeps its data) takes out of the invoices' commits
+//   and the log's checkpoints the syncs of a shared disk, which move the program's figure and its
+//   floor's by tens of percent from run to run.
 #include "banco.h"
 #include "suelo_saldos.h"
 #include "volcado.h"
