@@ -344,12 +344,11 @@ void ajuste_sobre_historia(Conexion& c, const char* be, int lineas, int almacen)
                     banco::medir_ms([&] { cargar_historia(c, lineas, almacen, ubicacion); }));
     banco::refrescar_estadisticas(c, {"enc_mov_inv", "det_mov_inv"});
     banco::imprimir(be, "  saldos de sus meses tras la carga", banco::medir_ms([] { completar_saldos_inventario(); }));
-    banco::imprimir(be, "  existencia a fecha, la primera tras la carga", banco::medir_ms([] { existencia_articulo_a_fecha(codigo(0), kDiaAjuste); }));
-    banco::imprimir(be, "  la segunda", banco::medir_ms([] { existencia_articulo_a_fecha(codigo(1), kDiaAjuste); }));
-    // (after a pause, as a user asks: on MariaDB the balance triggers are then looked up again,
-    // as by the first one)
+    banco::imprimir_us(be, "  existencia a fecha, la primera tras la carga", banco::medir_ms([] { existencia_articulo_a_fecha(codigo(0), kDiaAjuste); }));
+    banco::imprimir_us(be, "  la segunda", banco::medir_ms([] { existencia_articulo_a_fecha(codigo(1), kDiaAjuste); }));
+    // (after a pause, as a user asks: on MariaDB the balance triggers are then looked up again)
     QThread::msleep(300);
-    banco::imprimir(be, "  otra, tras una pausa", banco::medir_ms([] { existencia_articulo_a_fecha(codigo(2), kDiaAjuste); }));
+    banco::imprimir_us(be, "  otra, tras una pausa", banco::medir_ms([] { existencia_articulo_a_fecha(codigo(2), kDiaAjuste); }));
     const std::vector<FilaAjuste> filas = filas_ajuste();
     banco::vaciar_registro(c);
     int fallos = 0;

@@ -19,7 +19,6 @@
 #include <cmath>
 #include <limits>
 
-#include <QElapsedTimer>
 #include <QSet>
 
 namespace morvel {
@@ -258,30 +257,6 @@ namespace {
 // The schema changed since the balance triggers were last looked up: look again.
 struct DisparadoresPorMirar {};
 
-// The last look at the balance triggers that found them all, kept for the asks that follow:
-// looking them up costs more than an article's own figure on MariaDB (its catalogue of triggers
-// is read from the tables' definitions) and a good part of it on SQLite. A change of the schema
-// through the same connection makes them be looked up again. On SQLite every statement over the
-// balances also reads the schema's version, which moves with any change of the schema by any
-// connection (a trigger dropped by another workstation too): the triggers are looked up again,
-// in the same statement as the figure, when it moved. MariaDB has no such number: there the
-// triggers are looked up again, in the statement of the figure, once kVigenciaDisparadoresMs have
-// passed since the last look, so a trigger dropped by another workstation sends the asks back to
-// the lines within that time.
-constexpr qint64 kVigenciaDisparadoresMs = 200;
-struct DisparadoresVistos {
-    quint64 marca = 0;     // Conexion::marca_esquema() of the connection they were seen through
-    qint64 version = -1;   // the schema's version then (SQLite)
-    QElapsedTimer visto;   // since when (MariaDB)
-};
-DisparadoresVistos disparadores_vistos;
-
-bool disparadores_vigentes(const Conexion& c) {
-    const DisparadoresVistos& d = disparadores_vistos;
-    if (d.marca == 0 || d.marca != c.marca_esquema()) return false;
-    return c.es_sqlite() ? d.version >= 0 : d.visto.isValid() && d.visto.elapsed() < kVigenciaDisparadoresMs;
-}
-
 // One article's stock over the monthly balances of `cob`, in one statement: the balances of its
 // months (by the index on article and month), the lines since their cut and, as the grouped
 // queries do, any line before their first month. On SQLite those lines are reached through the
@@ -290,7 +265,9 @@ bool disparadores_vigentes(const Conexion& c) {
 // -1, 0 and 1 are read apart, without that bound, those below and those above each a range of
 // the article's index on its direction (one part for both would read all the article's lines).
 // MariaDB reaches them from the headers of those days. The statement also counts the balances' months and, with `mirar_disparadores`, their
-// triggers: throws SaldosCambiados when a month is missing or a trigger is gone, and
+// triggers: throws SaldosCambiados when a month is missing or a trigger is gone, or when a month
+// before the first one is built (movements loaded before the cover since it was found: a cover
+// prepared again takes that month in instead of reading its lines each time), and
 // DisparadoresPorMirar when the triggers were not looked up and the schema changed since they were.
 double existencia_sobre_saldos(const QString& codigo, const QDate& fecha, int almacen, int ubicacion, QString lote,
                                const CoberturaSaldos& cob, bool mirar_disparadores) {
@@ -378,9 +355,11 @@ double existencia_sobre_saldos(const QString& codigo, const QDate& fecha, int al
         const QString resto = filtros(QStringLiteral("s.si_cod_alm"), QStringLiteral("s.si_id_ubicacion"), QStringLiteral("s.si_nro_lote"));
         if (escribir) partes << sql + resto;
     }
-    v << cob.inicio << cob.corte;
+    // (the months built before the first one in q)
+    v << cob.inicio << cob.inicio << cob.corte;
     if (escribir) {
-        partes << QStringLiteral("SELECT 0 AS q, COUNT(*) AS meses FROM saldo_inv_periodo WHERE sip_desde >= ? AND sip_desde < ?");
+        partes << QStringLiteral("SELECT COUNT(CASE WHEN sip_desde < ? THEN 1 END) AS q, COUNT(CASE WHEN sip_desde >= ? THEN 1 END) AS meses "
+                                 "FROM saldo_inv_periodo WHERE sip_desde < ?");
         if (mirar_disparadores) partes << QStringLiteral("SELECT (%1) AS q, -2 AS meses").arg(consulta_disparadores_saldos(cx));
         if (lite) partes << QStringLiteral("SELECT (SELECT schema_version FROM pragma_schema_version) AS q, -3 AS meses");
     }
@@ -402,67 +381,37 @@ double existencia_sobre_saldos(const QString& codigo, const QDate& fecha, int al
             version = static_cast<qint64>(rs.doble(QStringLiteral("q")));
         } else {
             contado = true;
-            iguales = meses == cob.meses;
+            iguales = meses == cob.meses && rs.entero(QStringLiteral("q")) == 0;
         }
     }
     // (triggers looked up and not all there: looked up again by the next ask)
     if (vistos != mirar_disparadores || (vistos && !disparadores)) {
-        disparadores_vistos.marca = 0;
+        disparadores_saldos_vistos().marca = 0;
         throw SaldosCambiados{};
     }
     if (!contado) throw SaldosCambiados{};
     // (triggers found, even when a month of the cover is missing: kept as seen, so the cover
     // prepared again need not look them up)
     if (mirar_disparadores) {
-        disparadores_vistos.marca = cx.marca_esquema();
-        disparadores_vistos.version = version;
-        disparadores_vistos.visto.start();
-    } else if (lite && version != disparadores_vistos.version) {
+        disparadores_saldos_vistos().marca = cx.marca_esquema();
+        disparadores_saldos_vistos().version = version;
+        disparadores_saldos_vistos().visto.start();
+    } else if (lite && version != disparadores_saldos_vistos().version) {
         throw DisparadoresPorMirar{};
     }
     if (!iguales) throw SaldosCambiados{};
     return q;
 }
 
-// The cover found by preparar_saldos_inventario for the dates of a month, kept for the asks of
-// one article after another (a list, a report, the lines of a document): finding the first
-// movement and the built months again costs more than the article's own figure. Every statement
-// over the balances counts their months and triggers again, and lines before the cover's first
-// month are read from the lines, so a kept cover never gives another figure; when a month or a
-// trigger is missing it is dropped and the balances are prepared again for the same ask.
-struct CoberturaReciente {
-    const Conexion* conexion = nullptr;
-    QString base;
-    QDate corte;
-    CoberturaSaldos cobertura;
-};
-CoberturaReciente cobertura_reciente;
-
 // The cover of the asks of `fecha`: the one kept for its cut (`guardada` true) or the one
-// preparar_saldos_inventario gives now, kept when it has months.
+// preparar_saldos_inventario gives now (which keeps it when it has months). Preparing the
+// balances looks the triggers up first, unless they were seen lately (the read over the cover
+// checks them as over a kept one).
 CoberturaSaldos cobertura_articulo(const QDate& fecha, bool& guardada) {
-    Conexion& c = conexion();
-    CoberturaReciente& r = cobertura_reciente;
-    const QDate siguiente = fecha.addDays(1);
-    const QDate corte = fecha.isValid() ? QDate(siguiente.year(), siguiente.month(), 1) : QDate();
-    guardada = r.conexion == &c && r.base == c.base_datos() && r.corte == corte;
-    if (guardada) return r.cobertura;
-    r = CoberturaReciente{};
-    // Preparing the balances looks the triggers up first, unless they were seen lately (the read
-    // over the cover checks them as over a kept one): on MariaDB a cover found counts as a look
-    // at them, from before it began, so the asks that follow within kVigenciaDisparadoresMs do
-    // not look again. (SQLite's looks also need the schema's version, read with the figure.)
-    QElapsedTimer desde;
-    desde.start();
-    const quint64 marca = c.marca_esquema();
-    const bool mirar = !disparadores_vigentes(c);
-    const CoberturaSaldos cob = preparar_saldos_inventario(fecha, mirar);
-    if (cob.meses > 0) r = CoberturaReciente{&c, c.base_datos(), cob.corte, cob};
-    if (mirar && cob.meses > 0 && !c.es_sqlite() && marca != 0 && c.marca_esquema() == marca) {
-        disparadores_vistos.marca = marca;
-        disparadores_vistos.visto = desde;
-    }
-    return cob;
+    const CoberturaSaldos cob = cobertura_preparada(fecha);
+    guardada = cob.meses > 0;
+    if (guardada) return cob;
+    return preparar_saldos_inventario(fecha, !disparadores_saldos_vigentes(conexion()));
 }
 
 }  // namespace
@@ -481,7 +430,7 @@ double existencia_articulo_a_fecha(const QString& mid_cod_art, const QDate& fech
             bool guardada = false;
             for (CoberturaSaldos cob = cobertura_articulo(fecha, guardada); cob.meses > 0;) {
                 try {
-                    if (disparadores_vigentes(conexion())) {
+                    if (disparadores_saldos_vigentes(conexion())) {
                         try {
                             return existencia_sobre_saldos(mid_cod_art, fecha, mi_cod_alm, mid_id_ubicacion, mid_nro_lote, cob, false);
                         } catch (const DisparadoresPorMirar&) {
@@ -489,7 +438,7 @@ double existencia_articulo_a_fecha(const QString& mid_cod_art, const QDate& fech
                     }
                     return existencia_sobre_saldos(mid_cod_art, fecha, mi_cod_alm, mid_id_ubicacion, mid_nro_lote, cob, true);
                 } catch (const SaldosCambiados&) {
-                    cobertura_reciente = CoberturaReciente{};
+                    olvidar_cobertura_preparada();
                 }
                 if (!guardada) break;
                 cob = cobertura_articulo(fecha, guardada);
@@ -877,11 +826,11 @@ std::optional<ComprobacionLeida> leer_sobre_saldos(const QString& sql, const QVa
 // the triggers are kept as seen now.
 bool disparadores_confirmados(const Conexion& cx, bool mirar, qint64 version) {
     const bool lite = cx.es_sqlite();
-    if (lite && !mirar && version != disparadores_vistos.version) return false;
+    if (lite && !mirar && version != disparadores_saldos_vistos().version) return false;
     if (mirar) {
-        disparadores_vistos.marca = cx.marca_esquema();
-        disparadores_vistos.version = lite ? version : -1;
-        disparadores_vistos.visto.start();
+        disparadores_saldos_vistos().marca = cx.marca_esquema();
+        disparadores_saldos_vistos().version = lite ? version : -1;
+        disparadores_saldos_vistos().visto.start();
     }
     return true;
 }
@@ -925,7 +874,7 @@ std::optional<ExistenciasDosFechasYEntradas> dos_fechas_sobre_saldos(const QStri
     const bool lite = cx.es_sqlite();
     if (codigos.isEmpty() || (!lite && !claves_alcanzadas_en_lista(codigos))) return std::nullopt;
     const QDate menor = std::min(fecha, otra), mayor = std::max(fecha, otra);
-    const bool mirar = mirar_siempre || !disparadores_vigentes(cx);
+    const bool mirar = mirar_siempre || !disparadores_saldos_vigentes(cx);
     const QDate mes_menor(menor.year(), menor.month(), 1);
     const std::optional<MesesHechos> leidos = leer_meses_hechos(mes_menor);
     if (!leidos) return std::nullopt;
@@ -1042,7 +991,7 @@ std::optional<double> promedio_entradas_sobre_saldos(const QString& codigo, cons
     Conexion& cx = conexion();
     const bool lite = cx.es_sqlite();
     if (!fecha.isValid() || (!lite && !claves_alcanzadas_en_lista({codigo}))) return std::nullopt;
-    const bool mirar = mirar_siempre || !disparadores_vigentes(cx);
+    const bool mirar = mirar_siempre || !disparadores_saldos_vigentes(cx);
     const QDate hasta_antes = dia_siguiente(fecha);
     const std::optional<MesesSobreSaldos> cubiertos = meses_sobre_saldos(QDate(hasta_antes.year(), hasta_antes.month(), 1), hasta_antes);
     if (!cubiertos) return std::nullopt;
@@ -1115,7 +1064,7 @@ std::optional<double> almacen_antes_sobre_saldos(const QString& codigo, const QD
     Conexion& cx = conexion();
     const bool lite = cx.es_sqlite();
     if (!fecha.isValid()) return std::nullopt;
-    const bool mirar = mirar_siempre || !disparadores_vigentes(cx);
+    const bool mirar = mirar_siempre || !disparadores_saldos_vigentes(cx);
     // The months read: the cover kept for the date's month, else those the run's own two-date read
     // found just now in this transaction, else those built as found now (none built here); the
     // months among them not built and those since the last one built read from their lines. The
@@ -1123,14 +1072,15 @@ std::optional<double> almacen_antes_sobre_saldos(const QString& codigo, const QD
     const QDate hasta_antes = dia_siguiente(fecha);
     const QDate mes(fecha.year(), fecha.month(), 1);
     std::optional<MesesSobreSaldos> cubiertos;
+    bool sobre_guardada = false;
     {
-        CoberturaReciente& r = cobertura_reciente;
-        const QDate corte(hasta_antes.year(), hasta_antes.month(), 1);
+        const CoberturaSaldos r = cobertura_preparada(fecha);
         const MesesLeidos& m = meses_leidos;
-        if (r.conexion == &cx && r.base == cx.base_datos() && r.corte == corte && r.cobertura.meses > 0) {
+        if (r.meses > 0) {
             QSet<QDate> hechos;
-            for (QDate d = r.cobertura.inicio; d < r.cobertura.corte; d = d.addMonths(1)) hechos.insert(d);
-            cubiertos = meses_de(r.cobertura.inicio, hechos, r.cobertura.corte, hasta_antes);
+            for (QDate d = r.inicio; d < r.corte; d = d.addMonths(1)) hechos.insert(d);
+            cubiertos = meses_de(r.inicio, hechos, r.corte, hasta_antes);
+            sobre_guardada = cubiertos.has_value();
         } else if (m.conexion == &cx && m.base == cx.base_datos() && cx.en_transaccion() && m.transaccion == cx.numero_transaccion() &&
                    m.mes == mes) {
             cubiertos = meses_de(m.inicio, m.hechos, mes, hasta_antes);
@@ -1198,8 +1148,13 @@ std::optional<double> almacen_antes_sobre_saldos(const QString& codigo, const QD
         return true;
     });
     if (!c) return std::nullopt;
-    if (!c->contado) cobertura_reciente = CoberturaReciente{};
-    if (!c->contado || !sumas_exactas(exacta, movido)) return std::nullopt;
+    if (!c->contado) {
+        olvidar_cobertura_preparada();
+        // (a kept cover out of date: read again over the months built now)
+        if (sobre_guardada) return almacen_antes_sobre_saldos(codigo, fecha, almacen, mi_id, otra, valores_otra, leida, mirar_siempre);
+        return std::nullopt;
+    }
+    if (!sumas_exactas(exacta, movido)) return std::nullopt;
     // (SQLite: a schema changed since the triggers were seen, by any connection, looks at them again)
     if (!disparadores_confirmados(cx, mirar, c->version))
         return almacen_antes_sobre_saldos(codigo, fecha, almacen, mi_id, otra, valores_otra, leida, true);

@@ -16,7 +16,44 @@ namespace {
 
 QDate inicio_mes(const QDate& d) { return QDate(d.year(), d.month(), 1); }
 
+// The cut of the cover of `fecha`: the first day of the month of the day after it.
+QDate corte_de(const QDate& fecha) { return fecha.isValid() ? inicio_mes(fecha.addDays(1)) : QDate(); }
+
+struct CoberturaPreparada {
+    const Conexion* conexion = nullptr;
+    QString base;
+    CoberturaSaldos cobertura;
+};
+CoberturaPreparada cobertura_guardada;
+
+DisparadoresVistos vistos;
+
+// A look at the balance triggers begun at `desde` through `c`, whose schema mark was then
+// `marca`, found them all: on MariaDB it counts as seen from then on (SQLite's looks also need the
+// schema's version, read with the figure).
+void disparadores_vistos_en(const Conexion& c, const QElapsedTimer& desde, quint64 marca) {
+    if (c.es_sqlite() || marca == 0 || c.marca_esquema() != marca) return;
+    vistos.marca = marca;
+    vistos.visto = desde;
+}
+
 }  // namespace
+
+CoberturaSaldos cobertura_preparada(const QDate& fecha) {
+    const Conexion& c = conexion();
+    const CoberturaPreparada& g = cobertura_guardada;
+    if (g.conexion != &c || g.base != c.base_datos() || !fecha.isValid() || g.cobertura.corte != corte_de(fecha)) return {};
+    return g.cobertura;
+}
+
+void olvidar_cobertura_preparada() { cobertura_guardada = CoberturaPreparada{}; }
+
+DisparadoresVistos& disparadores_saldos_vistos() { return vistos; }
+
+bool disparadores_saldos_vigentes(const Conexion& c) {
+    if (vistos.marca == 0 || vistos.marca != c.marca_esquema()) return false;
+    return c.es_sqlite() ? vistos.version >= 0 : vistos.visto.isValid() && vistos.visto.elapsed() < kVigenciaDisparadoresMs;
+}
 
 bool construir_saldo_mes(const QDate& desde) {
     Conexion& c = conexion();
@@ -83,8 +120,11 @@ CoberturaSaldos cobertura_saldos(const QDate& fecha, bool construir, bool mirar_
     Conexion& c = conexion();
     if (!fecha.isValid()) return {};
     CoberturaSaldos r;
-    r.corte = inicio_mes(fecha.addDays(1));
+    r.corte = corte_de(fecha);
     QSet<QDate> hechos;
+    QElapsedTimer desde;
+    desde.start();
+    const quint64 marca = c.marca_esquema();
     try {
         // The balance triggers, the first movement's date and the months built before the cut, in
         // one statement (a row each: kind 0, 1 and 2). Without any movement no balance is used,
@@ -104,6 +144,7 @@ CoberturaSaldos cobertura_saldos(const QDate& fecha, bool construir, bool mirar_
             const int k = rs.entero(QStringLiteral("k"));
             if (k == 0) {
                 disparadores = rs.entero(QStringLiteral("n")) == cantidad_disparadores_saldos();
+                if (disparadores) disparadores_vistos_en(c, desde, marca);
             } else if (k == 1) {
                 if (rs.nulo(QStringLiteral("f"))) {
                     // (headers whose dates are all missing are movements all the same)
@@ -126,6 +167,7 @@ CoberturaSaldos cobertura_saldos(const QDate& fecha, bool construir, bool mirar_
                 Recordset t;
                 t.abrir(QStringLiteral("SELECT (%1) AS n").arg(consulta_disparadores_saldos(c)));
                 disparadores = t.entero(QStringLiteral("n")) == cantidad_disparadores_saldos();
+                if (disparadores) disparadores_vistos_en(c, desde, marca);
             } else {
                 disparadores = true;
             }
@@ -156,7 +198,11 @@ CoberturaSaldos cobertura_saldos(const QDate& fecha, bool construir, bool mirar_
 }  // namespace
 
 CoberturaSaldos preparar_saldos_inventario(const QDate& fecha, bool mirar_disparadores) {
-    return cobertura_saldos(fecha, true, mirar_disparadores);
+    const CoberturaSaldos r = cobertura_saldos(fecha, true, mirar_disparadores);
+    Conexion& c = conexion();
+    if (r.meses > 0) cobertura_guardada = CoberturaPreparada{&c, c.base_datos(), r};
+    else if (cobertura_guardada.conexion == &c && cobertura_guardada.cobertura.corte == corte_de(fecha)) olvidar_cobertura_preparada();
+    return r;
 }
 
 CoberturaSaldos saldos_inventario_construidos(const QDate& fecha, bool mirar_disparadores) {
@@ -187,9 +233,20 @@ void completar_saldos_inventario() {
     }
     if (!ultima.isValid()) return;
     // (the cover of a date reaches the month before the day after it: the month's last day takes
-    // that month in, and today stops short of a month still running)
-    const QDate fin = std::min(inicio_mes(ultima).addMonths(1).addDays(-1), hoy());
-    preparar_saldos_inventario(fin);
+    // that month in, and today stops short of a month still running) The months after the latest
+    // movement's up to the one before today's hold no movement, yet every ask of today's figures
+    // reads them: they are built here too, so that ask writes nothing.
+    const QDate fin = std::max(std::min(inicio_mes(ultima).addMonths(1).addDays(-1), hoy()), inicio_mes(hoy()).addDays(-1));
+    const CoberturaSaldos cob = preparar_saldos_inventario(fin);
+    // The figures a form shows right after such a routine read over that cover: when building it
+    // took longer than a look at the triggers holds, they are looked up once more now, so those
+    // reads do not each pay for it.
+    if (cob.meses > 0 && !c.es_sqlite() && !disparadores_saldos_vigentes(c)) {
+        QElapsedTimer desde;
+        desde.start();
+        const quint64 marca = c.marca_esquema();
+        if (disparadores_saldos_presentes(c)) disparadores_vistos_en(c, desde, marca);
+    }
 }
 
 void descartar_saldos_inventario() {

@@ -11,8 +11,11 @@
 #pragma once
 
 #include <QDate>
+#include <QElapsedTimer>
 
 namespace morvel {
+
+class Conexion;
 
 // The months whose balances a query may use: [inicio, corte), `meses` of them (0: none).
 struct CoberturaSaldos {
@@ -46,6 +49,35 @@ CoberturaSaldos saldos_inventario_construidos(const QDate& fecha, bool mirar_dis
 // `mayor` is, or when `fecha` falls before its first month).
 CoberturaSaldos cobertura_anterior(const CoberturaSaldos& mayor, const QDate& fecha);
 
+// The cover preparar_saldos_inventario gave last with months, on the connection and database now
+// open, when it is the cover of `fecha` (the same cut); empty otherwise. Kept for the asks of one
+// article after another (a list, a report, the lines of a document, the figures shown after a
+// load): finding the first movement and the built months again costs more than an article's own
+// figure. A read over it counts its months and triggers again, so it never gives another figure;
+// one that finds a month or a trigger missing forgets it.
+CoberturaSaldos cobertura_preparada(const QDate& fecha);
+void olvidar_cobertura_preparada();
+
+// The last look at the balance triggers that found them all, kept for the reads that follow:
+// looking them up costs more than an article's own figure on MariaDB (its catalogue of triggers
+// is read from the tables' definitions) and a good part of it on SQLite. A change of the schema
+// through the same connection makes them be looked up again. On SQLite every statement over the
+// balances also reads the schema's version, which moves with any change of the schema by any
+// connection (a trigger dropped by another workstation too): the triggers are looked up again,
+// in the same statement as the figure, when it moved. MariaDB has no such number: there the
+// triggers are looked up again, in the statement of the figure, once kVigenciaDisparadoresMs have
+// passed since the last look, so a trigger dropped by another workstation sends the reads back
+// to the lines within that time.
+constexpr qint64 kVigenciaDisparadoresMs = 200;
+struct DisparadoresVistos {
+    quint64 marca = 0;     // Conexion::marca_esquema() of the connection they were seen through
+    qint64 version = -1;   // the schema's version then (SQLite)
+    QElapsedTimer visto;   // since when (MariaDB)
+};
+DisparadoresVistos& disparadores_saldos_vistos();
+// Whether the last look still holds for `c` (else the next read looks at them).
+bool disparadores_saldos_vigentes(const Conexion& c);
+
 // Builds the balances of the month that begins on `desde` (its first day). False when it could not
 // (another workstation building it, a database user without write rights).
 bool construir_saldo_mes(const QDate& desde);
@@ -55,8 +87,10 @@ void descartar_saldos_inventario();
 
 // For a routine that has just written many movements (a batch posting, a file load, a repair of
 // costs), after its unit of work: builds every month not built from the first movement's month
-// through the latest movement's month (today's at the latest), so the first stock query after it
-// reads built balances instead of paying for them. Nothing inside an open transaction or without
+// through the latest movement's month (today's at the latest) or, when that month ended before
+// today's began, through the month before today's, so the first stock query after it reads built
+// balances instead of paying for them (the month still running is built only when it holds the
+// latest movement and today is its last day). Nothing inside an open transaction or without
 // the balance triggers; a month that cannot be built is left to the first query that needs it.
 void completar_saldos_inventario();
 

@@ -334,7 +334,8 @@ private slots:
     // One article's stock asked again after movements were loaded since its month cover was
     // kept, the cover no longer matching the months built: a load of its own months; every
     // movement and balance deleted before a load of the months before the cover's last one, only
-    // those built after it (as a load's routine builds them); a load inside an open transaction.
+    // those built after it (as a load's routine builds them, up to the month before today's); a
+    // load inside an open transaction.
     // The figure is the one over the lines, to the bit; outside a transaction the missing months
     // are built and read (raising the balances of a warehouse moves its next figure), inside one
     // nothing is built and the lines are read.
@@ -387,8 +388,9 @@ private slots:
             t->confirmar();
             t.reset();
             if (borrar) {
+                // (February holds no movement: built all the same, as the asks of today read it)
                 completar_saldos_inventario();
-                QCOMPARE(meses_construidos(), (QList<QDate>{QDate(2024, 12, 1), QDate(2025, 1, 1)}));
+                QCOMPARE(meses_construidos(), (QList<QDate>{QDate(2024, 12, 1), QDate(2025, 1, 1), QDate(2025, 2, 1)}));
             }
         }
         const double q = existencia_articulo_a_fecha(A, d5);
@@ -401,6 +403,26 @@ private slots:
         QCOMPARE(existencia_articulo_a_fecha(A, d5, w1), en_w1_alterado);
         QCOMPARE(existencia_articulo_a_fecha(A, d5, w2), en_w2);
         if (t) t->confirmar();
+    }
+
+    // Movements dated before the months of a kept cover, their months built since by another
+    // workstation: the next ask takes those months in (the cover prepared again) instead of
+    // reading their lines each time, with the figure of the lines.
+    void cobertura_guardada_tras_meses_anteriores_construidos() {
+        EmpresaPrueba e(Esquema::Completa);
+        const int w1 = almacen(QStringLiteral("Uno"));
+        articulo(A);
+        movimiento(w1, 1, QDate(2025, 1, 10), A, 10, 4);
+        movimiento(w1, -1, QDate(2025, 2, 20), A, 3, 9);
+        QCOMPARE(existencia_articulo_a_fecha(A, d5), 7.0);
+        QCOMPARE(cobertura_preparada(d5).inicio, QDate(2025, 1, 1));
+        movimiento(w1, 1, QDate(2024, 11, 5), A, 4, 5);
+        for (const QDate& mes : {QDate(2024, 11, 1), QDate(2024, 12, 1)}) QVERIFY(construir_saldo_mes(mes));
+        const double q = existencia_articulo_a_fecha(A, d5);
+        QCOMPARE(q, 11.0);
+        QCOMPARE(cobertura_preparada(d5).inicio, QDate(2024, 11, 1));
+        QCOMPARE(cobertura_preparada(d5).meses, 4);
+        QCOMPARE(std::bit_cast<quint64>(q), std::bit_cast<quint64>(existencia_total_articulo_a_fecha(A, d5)));
     }
 };
 
