@@ -229,7 +229,11 @@ inline std::pair<double, double> uno_por_uno_con_historia(Conexion& c, const cha
              medir_ms([&] { existencia_articulo_a_fecha(codigo_articulo(0), dia); }));
     imprimir(nombre, "  la segunda", medir_ms([&] { existencia_articulo_a_fecha(codigo_articulo(0), dia); }));
     imprimir(nombre, "  la tercera, sobre los saldos", medir_ms([&] { existencia_articulo_a_fecha(codigo_articulo(0), dia); }));
+    // (the log the load and the balances left copied first, before the floor's commits and again
+    // before the program's: neither pays the other's)
+    vaciar_registro(c);
     const double suelo = suelo_uno_por_uno(c, lista, n, Lectura::Saldos);
+    vaciar_registro(c);
     const double ms = medir_ms([&] {
         for (int i = 0; i < n; ++i) {
             const FilaCompraDiaria& f = lista[size_t(i)];

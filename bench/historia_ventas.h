@@ -193,6 +193,9 @@ inline std::pair<double, double> ventas_sobre_historia(Conexion& c, const char* 
         for (; !rs.eof(); rs.siguiente()) existencias.emplace_back(a_texto(rs.campo(0)), rs.campo(1));
     }
     double ms_suelo = 0;
+    // (the log the load and the balances left copied first, before the floor's commits and again
+    // before the program's: neither pays the other's)
+    vaciar_registro(c);
     sin_gastar_ids(c, "det_mov_inv", [&] {
         return sin_gastar_ids(c, "renventa", [&] {
             return sin_gastar_ids(c, "trab_auditoria", [&] {
