@@ -229,17 +229,28 @@ inline std::pair<double, double> uno_por_uno_con_historia(Conexion& c, const cha
              medir_ms([&] { existencia_articulo_a_fecha(codigo_articulo(0), dia); }));
     imprimir(nombre, "  la segunda", medir_ms([&] { existencia_articulo_a_fecha(codigo_articulo(0), dia); }));
     imprimir(nombre, "  la tercera, sobre los saldos", medir_ms([&] { existencia_articulo_a_fecha(codigo_articulo(0), dia); }));
-    // (the log the load and the balances left copied first, before the floor's commits and again
-    // before the program's: neither pays the other's)
-    vaciar_registro(c);
-    const double suelo = suelo_uno_por_uno(c, lista, n, Lectura::Saldos);
-    vaciar_registro(c);
-    const double ms = medir_ms([&] {
-        for (int i = 0; i < n; ++i) {
-            const FilaCompraDiaria& f = lista[size_t(i)];
-            registrar_inventario_documento(f.tipo_doc, f.numero, f.codprov, false, f.emision, false, true);
-        }
-    });
+    // (with turns, the program's movements taken away before it posts the same documents again)
+    int tope = 0;
+    {
+        Recordset rs;
+        rs.abrir(c, QStringLiteral("SELECT COALESCE(MAX(mi_id), 0) FROM enc_mov_inv"));
+        tope = rs.eof() ? 0 : a_entero(rs.campo(0));
+    }
+    const auto [ms, suelo] = programa_y_suelo(
+        c,
+        [&](int) {
+            return medir_ms([&] {
+                for (int i = 0; i < n; ++i) {
+                    const FilaCompraDiaria& f = lista[size_t(i)];
+                    registrar_inventario_documento(f.tipo_doc, f.numero, f.codprov, false, f.emision, false, true);
+                }
+            });
+        },
+        [&] { return suelo_uno_por_uno(c, lista, n, Lectura::Saldos); },
+        [&] {
+            c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv WHERE mid_id_mov > ?"), {tope});
+            c.ejecutar(QStringLiteral("DELETE FROM enc_mov_inv WHERE mi_id > ?"), {tope});
+        });
     imprimir(nombre, qPrintable(QStringLiteral("registrar %1 %2 una por una sobre %3 renglones").arg(n).arg(QLatin1String(que)).arg(lineas)), ms);
     imprimir_suelo(nombre, suelo);
     huellas(c, nombre);

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <functional>
 #include <utility>
+#include <vector>
 
 namespace morvel::banco {
 
@@ -61,6 +62,33 @@ inline void cargar_historia(Conexion& c, int lineas, const QDate& dia, int artic
     escribir_historia(
         c, lineas, [&](int m, int movimientos) { return MovimientoHistoria{1, desde.addDays(int(qint64(m) * 30 * 30 / movimientos)), 2}; },
         [&](int m, int l) { return std::pair{codigo_articulo((m * 10 + l) % articulos), 1 + (m + l) % 4}; });
+}
+
+// The program's and the floor's times of one run over a history, each after the log was copied
+// (vaciar_registro): the floor's run first, then the program's; with MORVEL_BENCH_REPETIR=N their
+// medians over N turns (a run of a hundred documents swings with the machine's load), `deshacer`
+// taking away, untimed, what the program's turn `k` wrote before the next. Each run gives its time.
+inline std::pair<double, double> programa_y_suelo(Conexion& c, const std::function<double(int)>& programa,
+                                                   const std::function<double()>& suelo, const std::function<void()>& deshacer = {}) {
+    const int veces = repeticiones();
+    std::vector<double> p, s;
+    for (int k = 0; k < veces; ++k) {
+        if (k > 0 && deshacer) deshacer();
+        vaciar_registro(c);
+        s.push_back(suelo());
+        vaciar_registro(c);
+        p.push_back(programa(k));
+    }
+    if (veces > 1) {
+        std::printf("%-8s   turnos:", c.es_sqlite() ? "sqlite" : "mariadb");
+        for (int k = 0; k < veces; ++k) std::printf(" %.1f (suelo %.1f)", p[size_t(k)], s[size_t(k)]);
+        std::printf("\n");
+    }
+    const auto mediana = [](std::vector<double>& v) {
+        std::sort(v.begin(), v.end());
+        return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+    };
+    return {mediana(p), mediana(s)};
 }
 
 // (the runs over two history sizes) The program's and the floor's times of `n` documents (`que`)

@@ -156,15 +156,18 @@ inline void suelo_revisar_inventario_venta(Conexion& c, const QString& tipo_doc,
 
 // The first `n` sales documents saved and posted in stock one by one, each save and each posting
 // committed, at `dia` over a company's history of `lineas` movement lines of the first `articulos`
-// articles whose months were balanced by the first stock query after the load, beside that query
-// and the floor. `guardar(i)` saves and posts the `i`th document through the program; `suelo(i)`
-// runs the floor of the same (its save committed, then its posting, suelo_inventario_venta over
-// the balances with `llevado`), whose rows are deleted afterwards and the tables' ids given back;
+// articles (those the documents take) whose months were balanced by the first stock query after the load, beside that query
+// and the floor (programa_y_suelo: with MORVEL_BENCH_REPETIR=N the medians of N turns, each
+// turn of its own documents). `guardar(i)` saves and posts the `i`th document through the
+// program; `suelo(i)` runs the floor of the same (its save committed, then its posting,
+// suelo_inventario_venta over the balances, each document's on its own: the program reads them
+// again for every document, its save having written in between), whose rows are deleted
+// afterwards and the tables' ids given back;
 // `huellas` prints the md5 of the rows written (MORVEL_BENCH_HUELLA=1). Gives the program's time
 // and the floor's.
 inline std::pair<double, double> ventas_sobre_historia(Conexion& c, const char* nombre, int n, int lineas, const QDate& dia, int articulos, const char* que,
                                   const std::function<void(int)>& guardar,
-                                  const std::function<void(int, LlevadoVentas&)>& suelo,
+                                  const std::function<void(int)>& suelo,
                                   const std::function<void(Conexion&, const char*)>& huellas) {
     c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv"));
     c.ejecutar(QStringLiteral("DELETE FROM enc_mov_inv"));
@@ -183,44 +186,61 @@ inline std::pair<double, double> ventas_sobre_historia(Conexion& c, const char* 
         rs.abrir(c, sql, v);
         return rs.eof() ? QVariant() : rs.campo(0);
     };
-    const QVariant tope = valor(QStringLiteral("SELECT COALESCE(MAX(mi_id), 0) FROM enc_mov_inv"));
-    const QVariant auditoria = valor(QStringLiteral("SELECT COALESCE(MAX(ta_id), 0) FROM trab_auditoria"));
-    const QVariant control = valor(QStringLiteral("SELECT td_nro_control FROM tipo_doc WHERE td_tipo = 'FV'"));
-    std::vector<std::pair<QString, QVariant>> existencias;
-    {
-        Recordset rs;
-        rs.abrir(c, QStringLiteral("SELECT codigo, existencia FROM articulos ORDER BY codigo"));
-        for (; !rs.eof(); rs.siguiente()) existencias.emplace_back(a_texto(rs.campo(0)), rs.campo(1));
-    }
-    double ms_suelo = 0;
-    // (the log the load and the balances left copied first, before the floor's commits and again
-    // before the program's: neither pays the other's)
-    vaciar_registro(c);
-    sin_gastar_ids(c, "det_mov_inv", [&] {
-        return sin_gastar_ids(c, "renventa", [&] {
-            return sin_gastar_ids(c, "trab_auditoria", [&] {
-                LlevadoVentas llevado;
-                ms_suelo = medir_ms([&] {
-                    for (int i = 0; i < n; ++i) suelo(i, llevado);
+    const auto medir_suelo = [&] {
+        const QVariant tope = valor(QStringLiteral("SELECT COALESCE(MAX(mi_id), 0) FROM enc_mov_inv"));
+        const QVariant auditoria = valor(QStringLiteral("SELECT COALESCE(MAX(ta_id), 0) FROM trab_auditoria"));
+        const QVariant control = valor(QStringLiteral("SELECT td_nro_control FROM tipo_doc WHERE td_tipo = 'FV'"));
+        std::vector<std::pair<QString, QVariant>> existencias;
+        {
+            Recordset rs;
+            QStringList marcas;
+            QVariantList codigos;
+            for (int a = 0; a < articulos; ++a) {
+                marcas << QStringLiteral("?");
+                codigos << codigo_articulo(a);
+            }
+            rs.abrir(c, QStringLiteral("SELECT codigo, existencia FROM articulos WHERE codigo IN (%1)").arg(marcas.join(u',')), codigos);
+            for (; !rs.eof(); rs.siguiente()) existencias.emplace_back(a_texto(rs.campo(0)), rs.campo(1));
+        }
+        double ms_suelo = 0;
+        sin_gastar_ids(c, "det_mov_inv", [&] {
+            return sin_gastar_ids(c, "renventa", [&] {
+                return sin_gastar_ids(c, "trab_auditoria", [&] {
+                    ms_suelo = medir_ms([&] {
+                        for (int i = 0; i < n; ++i) suelo(i);
+                    });
+                    Transaccion t(c);
+                    c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv WHERE mid_id_mov > ?"), {tope});
+                    c.ejecutar(QStringLiteral("DELETE FROM enc_mov_inv WHERE mi_id > ?"), {tope});
+                    c.ejecutar(QStringLiteral("DELETE FROM renventa WHERE tipo_doc = 'FV' AND numero >= 900000"));
+                    c.ejecutar(QStringLiteral("DELETE FROM encventa WHERE tipo_doc = 'FV' AND numero >= 900000"));
+                    c.ejecutar(QStringLiteral("DELETE FROM trab_auditoria WHERE ta_id > ?"), {auditoria});
+                    c.ejecutar(QStringLiteral("UPDATE tipo_doc SET td_nro_control = ? WHERE td_tipo = 'FV'"), {control});
+                    for (const auto& [codigo, existencia] : existencias)
+                        c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = ? WHERE codigo = ?"), {existencia, codigo});
+                    t.confirmar();
+                    return 0.0;
                 });
-                Transaccion t(c);
-                c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv WHERE mid_id_mov > ?"), {tope});
-                c.ejecutar(QStringLiteral("DELETE FROM enc_mov_inv WHERE mi_id > ?"), {tope});
-                c.ejecutar(QStringLiteral("DELETE FROM renventa WHERE tipo_doc = 'FV' AND numero >= 900000"));
-                c.ejecutar(QStringLiteral("DELETE FROM encventa WHERE tipo_doc = 'FV' AND numero >= 900000"));
-                c.ejecutar(QStringLiteral("DELETE FROM trab_auditoria WHERE ta_id > ?"), {auditoria});
-                c.ejecutar(QStringLiteral("UPDATE tipo_doc SET td_nro_control = ? WHERE td_tipo = 'FV'"), {control});
-                for (const auto& [codigo, existencia] : existencias)
-                    c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = ? WHERE codigo = ?"), {existencia, codigo});
-                t.confirmar();
-                return 0.0;
             });
         });
-    });
-    vaciar_registro(c);
-    const double ms = medir_ms([&] {
-        for (int i = 0; i < n; ++i) guardar(i);
-    });
+        return ms_suelo;
+    };
+    // (each turn saves and posts `n` new documents, the `k`th turn those from k * n on, over the
+    // same movements: the turn before's taken away)
+    QVariant tope_turno;
+    const auto [ms, ms_suelo] = programa_y_suelo(
+        c,
+        [&](int k) {
+            tope_turno = valor(QStringLiteral("SELECT COALESCE(MAX(mi_id), 0) FROM enc_mov_inv"));
+            return medir_ms([&] {
+                for (int i = 0; i < n; ++i) guardar(k * n + i);
+            });
+        },
+        medir_suelo,
+        [&] {
+            c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv WHERE mid_id_mov > ?"), {tope_turno});
+            c.ejecutar(QStringLiteral("DELETE FROM enc_mov_inv WHERE mi_id > ?"), {tope_turno});
+        });
     imprimir(nombre, qPrintable(QStringLiteral("guardar e inventariar %1 %2 una por una sobre %3 renglones").arg(n).arg(QLatin1String(que)).arg(lineas)),
              ms);
     imprimir_suelo(nombre, ms_suelo);

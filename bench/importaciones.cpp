@@ -4,6 +4,7 @@
 //   bench_importaciones [import purchases] [lines each] [history lines]   (default 2000 20 0; with
 //   history lines H, at the size asked, the first hundred import purchases of the month are posted
 //   one by one again over a history of H/100 lines and then of H, side by side)
+//   MORVEL_BENCH_REPETIR=N: over each history the medians of N turns of the program and its floor.
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 //   MORVEL_BENCH_VARIADAS=1 gives a third of the lines fractional quantities, makes every ninth
 //   document a credit note, dates the documents' lines out of the list's order and annuls every

@@ -4,6 +4,7 @@
 //   bench_venta_fiscal [invoices per size] [history lines]   (default 20 0; with history lines H, a
 //   hundred sales of 10 lines are saved through the form's writer and posted in stock one by one,
 //   as a paper sale is posted after it, over a history of H/100 lines and then of H, side by side)
+//   MORVEL_BENCH_REPETIR=N: over each history the medians of N turns of the program and its floor.
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 //   MORVEL_BENCH_FILAS=1 prints at the end an md5 of the rows the saves wrote (headers, lines,
 //   document types and control numbers, audit rows), to compare two builds.
@@ -222,10 +223,12 @@ void mostrador_sobre_historia(Conexion& c, const char* nombre, int menor, int ma
             cargar_inventario_venta_fiscal(v, false);
     };
     const DocumentoVenta d = factura(10);
-    const auto suelo = [&](int i, banco::LlevadoVentas& llevado) {
+    const auto suelo = [&](int i) {
         suelo_guardar(c, d, 900000 + i);
         banco::suelo_revisar_inventario_venta(c, QStringLiteral("FV"), 900000 + i);
         Transaccion t(c);
+        // (nothing handed on from the document before: its save wrote since)
+        banco::LlevadoVentas llevado;
         banco::suelo_inventario_venta(c, QStringLiteral("FV"), 900000 + i, QStringLiteral("J"), QStringLiteral("1"), kFecha, true, llevado);
         t.confirmar();
     };
@@ -236,7 +239,7 @@ void mostrador_sobre_historia(Conexion& c, const char* nombre, int menor, int ma
     };
     std::pair<double, double> medidas[2];
     for (int k = 0; k < 2; ++k) {
-        nuevas.assign(size_t(n), venta());
+        nuevas.assign(size_t(n * banco::repeticiones()), venta());
         medidas[k] = banco::ventas_sobre_historia(c, nombre, n, k == 0 ? menor : mayor, kFecha, 10, "ventas", guardar, suelo, huellas);
     }
     banco::imprimir_crecimiento(nombre, "ventas guardadas e inventariadas", n, menor, mayor, medidas[0], medidas[1]);

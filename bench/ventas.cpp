@@ -5,6 +5,7 @@
 //   fewer; with history lines H, at the size asked, a hundred invoices of 10 lines are saved and
 //   posted in stock one by one, as the form does after a save, over a history of H/100 lines and
 //   then of H, side by side)
+//   MORVEL_BENCH_REPETIR=N: over each history the medians of N turns of the program and its floor.
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 #include "banco.h"
 #include "historia_ventas.h"
@@ -531,7 +532,7 @@ void facturas_sobre_historia(Conexion& c, const char* nombre, int menor, int may
         inv.fecha = e.fecha_emision;
         ofrecer_inventario_tras_guardar(inv);
     };
-    const auto suelo = [&](int i, banco::LlevadoVentas& llevado) {
+    const auto suelo = [&](int i) {
         {
             Transaccion t(c);
             banco::escribir_venta_suelo(c, QStringLiteral("FV"), 900000 + i, dia, QStringLiteral("FV"), 900000 + i, renglones, true);
@@ -539,6 +540,8 @@ void facturas_sobre_historia(Conexion& c, const char* nombre, int menor, int may
         }
         banco::suelo_revisar_inventario_venta(c, QStringLiteral("FV"), 900000 + i);
         Transaccion t(c);
+        // (nothing handed on from the document before: its save wrote since)
+        banco::LlevadoVentas llevado;
         banco::suelo_inventario_venta(c, QStringLiteral("FV"), 900000 + i, QStringLiteral("J"), QStringLiteral("1"), dia, true, llevado);
         t.confirmar();
     };
@@ -550,7 +553,7 @@ void facturas_sobre_historia(Conexion& c, const char* nombre, int menor, int may
     std::pair<double, double> medidas[2];
     for (int k = 0; k < 2; ++k) {
         nuevos.clear();
-        for (int i = 0; i < n; ++i)
+        for (int i = 0; i < n * banco::repeticiones(); ++i)
             nuevos.push_back(factura(10));
         medidas[k] = banco::ventas_sobre_historia(c, nombre, n, k == 0 ? menor : mayor, dia, 10, "facturas", guardar, suelo, huellas);
     }
