@@ -159,9 +159,10 @@ inline void suelo_revisar_inventario_venta(Conexion& c, const QString& tipo_doc,
 // articles (those the documents take) whose months were balanced by the first stock query after the load, beside that query
 // and the floor (programa_y_suelo: with MORVEL_BENCH_REPETIR=N the medians of N turns, each
 // turn of its own documents). `guardar(i)` saves and posts the `i`th document through the
-// program; `suelo(i)` runs the floor of the same (its save committed, then its posting,
+// program; `suelo(numero)` runs the floor of its save, committed, as the invoice FV `numero` (900000
+// on) of the client J 1, and the floor of its posting follows (the checks' reads, then
 // suelo_inventario_venta over the balances, each document's on its own: the program reads them
-// again for every document, its save having written in between), whose rows are deleted
+// again for every document, its save having written in between); the floor's rows are deleted
 // afterwards and the tables' ids given back;
 // `huellas` prints the md5 of the rows written (MORVEL_BENCH_HUELLA=1). Gives the program's time
 // and the floor's.
@@ -207,7 +208,16 @@ inline std::pair<double, double> ventas_sobre_historia(Conexion& c, const char* 
             return sin_gastar_ids(c, "renventa", [&] {
                 return sin_gastar_ids(c, "trab_auditoria", [&] {
                     ms_suelo = medir_ms([&] {
-                        for (int i = 0; i < n; ++i) suelo(i);
+                        for (int i = 0; i < n; ++i) {
+                            const int numero = 900000 + i;
+                            suelo(numero);
+                            suelo_revisar_inventario_venta(c, QStringLiteral("FV"), numero);
+                            Transaccion t(c);
+                            // (nothing handed on from the document before: its save wrote since)
+                            LlevadoVentas llevado;
+                            suelo_inventario_venta(c, QStringLiteral("FV"), numero, QStringLiteral("J"), QStringLiteral("1"), dia, true, llevado);
+                            t.confirmar();
+                        }
                     });
                     Transaccion t(c);
                     c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv WHERE mid_id_mov > ?"), {tope});
@@ -248,6 +258,27 @@ inline std::pair<double, double> ventas_sobre_historia(Conexion& c, const char* 
     if (movimientos != n) std::printf("%-8s %d de %d %s inventariadas\n", nombre, movimientos, n, que);
     huellas(c, nombre);
     return {ms, ms_suelo};
+}
+
+// ventas_sobre_historia over `menor` history lines and then over `mayor`, a hundred documents each,
+// side by side with the growth; `preparar(cuantos)` makes the documents `guardar` takes, before
+// each history.
+inline void ventas_sobre_dos_historias(Conexion& c, const char* nombre, int menor, int mayor, const QDate& dia, const char* que,
+                                       const std::function<void(int)>& preparar, const std::function<void(int)>& guardar,
+                                       const std::function<void(int)>& suelo) {
+    const auto huellas = [](Conexion& c, const char* nombre) {
+        imprimir_huellas(c, nombre,
+                         {"SELECT * FROM det_mov_inv ORDER BY mid_id", "SELECT * FROM enc_mov_inv ORDER BY mi_id, mi_cod_alm",
+                          "SELECT codigo, existencia FROM articulos WHERE existencia <> 0 ORDER BY codigo"});
+    };
+    const int n = 100;
+    std::pair<double, double> medidas[2];
+    for (int k = 0; k < 2; ++k) {
+        preparar(n * repeticiones());
+        medidas[k] = ventas_sobre_historia(c, nombre, n, k == 0 ? menor : mayor, dia, 10, que, guardar, suelo, huellas);
+    }
+    imprimir_crecimiento(nombre, qPrintable(QStringLiteral("%1 guardadas e inventariadas").arg(QLatin1String(que))), n, menor, mayor,
+                         medidas[0], medidas[1]);
 }
 
 }  // namespace morvel::banco

@@ -191,7 +191,6 @@ void mostrador_sobre_historia(Conexion& c, const char* nombre, int menor, int ma
 {
     // (a company whose invoices move stock)
     c.ejecutar(QStringLiteral("UPDATE tipo_doc SET td_inventario = -1 WHERE td_tipo = 'FV'"));
-    const int n = 100;
     const auto venta = [] {
         VentaFiscal v;
         v.item_tipo = item_tipo_documento_fiscal(QStringLiteral("FV"), true);
@@ -223,26 +222,9 @@ void mostrador_sobre_historia(Conexion& c, const char* nombre, int menor, int ma
             cargar_inventario_venta_fiscal(v, false);
     };
     const DocumentoVenta d = factura(10);
-    const auto suelo = [&](int i) {
-        suelo_guardar(c, d, 900000 + i);
-        banco::suelo_revisar_inventario_venta(c, QStringLiteral("FV"), 900000 + i);
-        Transaccion t(c);
-        // (nothing handed on from the document before: its save wrote since)
-        banco::LlevadoVentas llevado;
-        banco::suelo_inventario_venta(c, QStringLiteral("FV"), 900000 + i, QStringLiteral("J"), QStringLiteral("1"), kFecha, true, llevado);
-        t.confirmar();
-    };
-    const auto huellas = [](Conexion& c, const char* nombre) {
-        banco::imprimir_huellas(c, nombre,
-                                {"SELECT * FROM det_mov_inv ORDER BY mid_id", "SELECT * FROM enc_mov_inv ORDER BY mi_id, mi_cod_alm",
-                                 "SELECT codigo, existencia FROM articulos WHERE existencia <> 0 ORDER BY codigo"});
-    };
-    std::pair<double, double> medidas[2];
-    for (int k = 0; k < 2; ++k) {
-        nuevas.assign(size_t(n * banco::repeticiones()), venta());
-        medidas[k] = banco::ventas_sobre_historia(c, nombre, n, k == 0 ? menor : mayor, kFecha, 10, "ventas", guardar, suelo, huellas);
-    }
-    banco::imprimir_crecimiento(nombre, "ventas guardadas e inventariadas", n, menor, mayor, medidas[0], medidas[1]);
+    banco::ventas_sobre_dos_historias(
+        c, nombre, menor, mayor, kFecha, "ventas", [&](int cuantas) { nuevas.assign(size_t(cuantas), venta()); }, guardar,
+        [&](int numero) { suelo_guardar(c, d, numero); });
 }
 
 void medir(Conexion& c, const char* nombre, int cantidad, int historia)

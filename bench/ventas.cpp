@@ -510,7 +510,6 @@ void facturas_sobre_historia(Conexion& c, const char* nombre, int menor, int may
                               "VALUES ('01', '01', '01', 'Principal', -1, -1, 0, 1)"));
     c.ejecutar(QStringLiteral("UPDATE tipo_doc SET td_inventario = -1 WHERE td_tipo = 'FV'"));
     c.ejecutar(QStringLiteral("UPDATE empresa SET val_inv = -1"));
-    const int n = 100;
     const QDate dia(2025, 3, 10);
     const std::vector<banco::RenglonSuelo> renglones = renglones_suelo(10);
     std::vector<DocumentoVenta> nuevos;
@@ -532,32 +531,19 @@ void facturas_sobre_historia(Conexion& c, const char* nombre, int menor, int may
         inv.fecha = e.fecha_emision;
         ofrecer_inventario_tras_guardar(inv);
     };
-    const auto suelo = [&](int i) {
-        {
+    banco::ventas_sobre_dos_historias(
+        c, nombre, menor, mayor, dia, "facturas",
+        [&](int cuantas) {
+            nuevos.clear();
+            for (int i = 0; i < cuantas; ++i)
+                nuevos.push_back(factura(10));
+        },
+        guardar,
+        [&](int numero) {
             Transaccion t(c);
-            banco::escribir_venta_suelo(c, QStringLiteral("FV"), 900000 + i, dia, QStringLiteral("FV"), 900000 + i, renglones, true);
+            banco::escribir_venta_suelo(c, QStringLiteral("FV"), numero, dia, QStringLiteral("FV"), numero, renglones, true);
             t.confirmar();
-        }
-        banco::suelo_revisar_inventario_venta(c, QStringLiteral("FV"), 900000 + i);
-        Transaccion t(c);
-        // (nothing handed on from the document before: its save wrote since)
-        banco::LlevadoVentas llevado;
-        banco::suelo_inventario_venta(c, QStringLiteral("FV"), 900000 + i, QStringLiteral("J"), QStringLiteral("1"), dia, true, llevado);
-        t.confirmar();
-    };
-    const auto huellas = [](Conexion& c, const char* nombre) {
-        banco::imprimir_huellas(c, nombre,
-                                {"SELECT * FROM det_mov_inv ORDER BY mid_id", "SELECT * FROM enc_mov_inv ORDER BY mi_id, mi_cod_alm",
-                                 "SELECT codigo, existencia FROM articulos ORDER BY codigo"});
-    };
-    std::pair<double, double> medidas[2];
-    for (int k = 0; k < 2; ++k) {
-        nuevos.clear();
-        for (int i = 0; i < n * banco::repeticiones(); ++i)
-            nuevos.push_back(factura(10));
-        medidas[k] = banco::ventas_sobre_historia(c, nombre, n, k == 0 ? menor : mayor, dia, 10, "facturas", guardar, suelo, huellas);
-    }
-    banco::imprimir_crecimiento(nombre, "facturas guardadas e inventariadas", n, menor, mayor, medidas[0], medidas[1]);
+        });
 }
 
 void medir(Conexion& c, const char* nombre, int cantidad, int historia)
