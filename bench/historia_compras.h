@@ -213,8 +213,9 @@ inline double suelo_uno_por_uno(Conexion& c, const std::vector<FilaCompraDiaria>
 // The first `n` documents of the list (`que`: what they are, for the figure's name) posted one by
 // one, each committed, at `dia` over a history of `lineas` movement lines of the first `articulos`
 // articles whose months were balanced by the first stock query after the load, beside that query
-// and the floor; `huellas` prints the md5 of the rows written (MORVEL_BENCH_HUELLA=1). Gives the
-// program's time and the floor's.
+// and the floor (programa_y_suelo: with MORVEL_BENCH_REPETIR=N the medians of N turns, the
+// program's movements taken away between turns); `huellas` prints the md5 of the rows written
+// (MORVEL_BENCH_HUELLA=1). Gives the program's time and the floor's.
 inline std::pair<double, double> uno_por_uno_con_historia(Conexion& c, const char* nombre, const std::vector<FilaCompraDiaria>& lista, int n, int lineas,
                                      const QDate& dia, const char* que, int articulos,
                                      const std::function<void(Conexion&, const char*)>& huellas) {
