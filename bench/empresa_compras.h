@@ -5,6 +5,7 @@
 
 #include "banco.h"
 #include "empresa_banco.h"
+#include "historia_movimientos.h"
 #include "core/negocio/consultas.h"
 #include "volcado.h"
 #include "core/db/conexion.h"
@@ -34,8 +35,6 @@ public:
     void mensaje(TipoMensaje, const QString&, const QString& texto) override { std::fprintf(stderr, "%s\n", qPrintable(texto)); }
     Respuesta pregunta(const QString&, const QString&, bool, bool) override { return Respuesta::Si; }
 };
-
-inline QString codigo_articulo(int i) { return QStringLiteral("ART%1").arg(i, 5, 10, QLatin1Char('0')); }
 
 struct EmpresaCompras {
     QString menu = QStringLiteral("03.003");  // the menu whose rights the user works with

@@ -210,22 +210,13 @@ inline double suelo_uno_por_uno(Conexion& c, const std::vector<FilaCompraDiaria>
     return ms;
 }
 
-// A company's history of `lineas` movement lines of the first `articulos` articles, written
-// directly: entries and exits of whole quantities spread over the 30 months before the month of
-// `dia`, 10 lines a movement (each of 10 articles in turn), numbered from 1 (the purchases' floors
-// take 900000 on).
-inline void cargar_historia(Conexion& c, int lineas, const QDate& dia, int articulos = 10) {
-    const QDate desde = QDate(dia.year(), dia.month(), 1).addMonths(-31);
-    escribir_historia(
-        c, lineas, [&](int m, int movimientos) { return MovimientoHistoria{1, desde.addDays(int(qint64(m) * 30 * 30 / movimientos)), 2}; },
-        [&](int m, int l) { return std::pair{codigo_articulo((m * 10 + l) % articulos), 1 + (m + l) % 4}; });
-}
-
 // The first `n` documents of the list (`que`: what they are, for the figure's name) posted one by
 // one, each committed, at `dia` over a history of `lineas` movement lines of the first `articulos`
 // articles whose months were balanced by the first stock query after the load, beside that query
-// and the floor; `huellas` prints the md5 of the rows written (MORVEL_BENCH_HUELLA=1).
-inline void uno_por_uno_con_historia(Conexion& c, const char* nombre, const std::vector<FilaCompraDiaria>& lista, int n, int lineas,
+// and the floor (programa_y_suelo: with MORVEL_BENCH_REPETIR=N the medians of N turns, the
+// program's movements taken away between turns); `huellas` prints the md5 of the rows written
+// (MORVEL_BENCH_HUELLA=1). Gives the program's time and the floor's.
+inline std::pair<double, double> uno_por_uno_con_historia(Conexion& c, const char* nombre, const std::vector<FilaCompraDiaria>& lista, int n, int lineas,
                                      const QDate& dia, const char* que, int articulos,
                                      const std::function<void(Conexion&, const char*)>& huellas) {
     c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv"));
@@ -239,16 +230,32 @@ inline void uno_por_uno_con_historia(Conexion& c, const char* nombre, const std:
              medir_ms([&] { existencia_articulo_a_fecha(codigo_articulo(0), dia); }));
     imprimir(nombre, "  la segunda", medir_ms([&] { existencia_articulo_a_fecha(codigo_articulo(0), dia); }));
     imprimir(nombre, "  la tercera, sobre los saldos", medir_ms([&] { existencia_articulo_a_fecha(codigo_articulo(0), dia); }));
-    const double suelo = suelo_uno_por_uno(c, lista, n, Lectura::Saldos);
-    imprimir(nombre, qPrintable(QStringLiteral("registrar %1 %2 una por una sobre %3 renglones").arg(n).arg(QLatin1String(que)).arg(lineas)),
-             medir_ms([&] {
-                 for (int i = 0; i < n; ++i) {
-                     const FilaCompraDiaria& f = lista[size_t(i)];
-                     registrar_inventario_documento(f.tipo_doc, f.numero, f.codprov, false, f.emision, false, true);
-                 }
-             }));
+    // (with turns, the program's movements taken away before it posts the same documents again)
+    int tope = 0;
+    {
+        Recordset rs;
+        rs.abrir(c, QStringLiteral("SELECT COALESCE(MAX(mi_id), 0) FROM enc_mov_inv"));
+        tope = rs.eof() ? 0 : a_entero(rs.campo(0));
+    }
+    const auto [ms, suelo] = programa_y_suelo(
+        c,
+        [&](int) {
+            return medir_ms([&] {
+                for (int i = 0; i < n; ++i) {
+                    const FilaCompraDiaria& f = lista[size_t(i)];
+                    registrar_inventario_documento(f.tipo_doc, f.numero, f.codprov, false, f.emision, false, true);
+                }
+            });
+        },
+        [&] { return suelo_uno_por_uno(c, lista, n, Lectura::Saldos); },
+        [&] {
+            c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv WHERE mid_id_mov > ?"), {tope});
+            c.ejecutar(QStringLiteral("DELETE FROM enc_mov_inv WHERE mi_id > ?"), {tope});
+        });
+    imprimir(nombre, qPrintable(QStringLiteral("registrar %1 %2 una por una sobre %3 renglones").arg(n).arg(QLatin1String(que)).arg(lineas)), ms);
     imprimir_suelo(nombre, suelo);
     huellas(c, nombre);
+    return {ms, suelo};
 }
 
 }  // namespace morvel::banco

@@ -9,10 +9,14 @@
 #include <QString>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <utility>
+#include <vector>
 
 namespace morvel::banco {
+
+inline QString codigo_articulo(int i) { return QStringLiteral("ART%1").arg(i, 5, 10, QLatin1Char('0')); }
 
 // Where and when the `m`th movement of a history lies, and its classification.
 struct MovimientoHistoria {
@@ -47,6 +51,53 @@ inline void escribir_historia(Conexion& c, int lineas, const std::function<Movim
     e.vaciar();
     d.vaciar();
     t.confirmar();
+}
+
+// A company's history of `lineas` movement lines of the first `articulos` articles, written
+// directly: entries and exits of whole quantities spread over the 30 months before the month of
+// `dia`, 10 lines a movement (each of 10 articles in turn), numbered from 1 (the purchases' floors
+// take 900000 on).
+inline void cargar_historia(Conexion& c, int lineas, const QDate& dia, int articulos = 10) {
+    const QDate desde = QDate(dia.year(), dia.month(), 1).addMonths(-31);
+    escribir_historia(
+        c, lineas, [&](int m, int movimientos) { return MovimientoHistoria{1, desde.addDays(int(qint64(m) * 30 * 30 / movimientos)), 2}; },
+        [&](int m, int l) { return std::pair{codigo_articulo((m * 10 + l) % articulos), 1 + (m + l) % 4}; });
+}
+
+// The program's and the floor's times of one run over a history, each after the log was copied
+// (vaciar_registro): the floor's run first, then the program's; with MORVEL_BENCH_REPETIR=N their
+// medians over N turns (a run of a hundred documents swings with the machine's load), `deshacer`
+// taking away, untimed, what the program's turn `k` wrote before the next. Each run gives its time.
+inline std::pair<double, double> programa_y_suelo(Conexion& c, const std::function<double(int)>& programa,
+                                                   const std::function<double()>& suelo, const std::function<void()>& deshacer = {}) {
+    const int veces = repeticiones();
+    std::vector<double> p, s;
+    for (int k = 0; k < veces; ++k) {
+        if (k > 0 && deshacer) deshacer();
+        vaciar_registro(c);
+        s.push_back(suelo());
+        vaciar_registro(c);
+        p.push_back(programa(k));
+    }
+    if (veces > 1) {
+        std::printf("%-8s   turnos:", c.es_sqlite() ? "sqlite" : "mariadb");
+        for (int k = 0; k < veces; ++k) std::printf(" %.1f (suelo %.1f)", p[size_t(k)], s[size_t(k)]);
+        std::printf("\n");
+    }
+    const auto mediana = [](std::vector<double>& v) {
+        std::sort(v.begin(), v.end());
+        return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+    };
+    return {mediana(p), mediana(s)};
+}
+
+// (the runs over two history sizes) The program's and the floor's times of `n` documents (`que`)
+// over `menor` lines and over `mayor`, side by side with how much each grew.
+inline void imprimir_crecimiento(const char* nombre, const char* que, int n, int menor, int mayor, std::pair<double, double> antes,
+                                 std::pair<double, double> despues) {
+    std::printf("%-8s %d %s una por una: %d renglones %.1f ms (suelo %.1f), %d renglones %.1f ms (suelo %.1f); crece %.2fx (suelo %.2fx)\n",
+                nombre, n, que, menor, antes.first, antes.second, mayor, despues.first, despues.second,
+                antes.first > 0 ? despues.first / antes.first : 0.0, antes.second > 0 ? despues.second / antes.second : 0.0);
 }
 
 }  // namespace morvel::banco

@@ -1,7 +1,10 @@
 // Import purchases: saving and reloading an import purchase of 200 lines with customs charges
 // spread over them, listing a month of 2,000 import purchases of 20 lines with their stock
 // state, posting them to stock in one run and recalculating the run.
-//   bench_importaciones [import purchases] [lines each]   (default 2000 20)
+//   bench_importaciones [import purchases] [lines each] [history lines]   (default 2000 20 0; with
+//   history lines H, at the size asked, the first hundred import purchases of the month are posted
+//   one by one again over a history of H/100 lines and then of H, side by side)
+//   MORVEL_BENCH_REPETIR=N: over each history the medians of N turns of the program and its floor.
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 //   MORVEL_BENCH_VARIADAS=1 gives a third of the lines fractional quantities, makes every ninth
 //   document a credit note, dates the documents' lines out of the list's order and annuls every
@@ -12,6 +15,7 @@
 //   MORVEL_BENCH_HUELLA=1 prints md5s of the rows the saves and the postings wrote.
 #include "banco.h"
 #include "empresa_compras.h"
+#include "historia_compras.h"
 #include "suelo_registro_compras.h"
 #include "core/db/recordset.h"
 #include "core/db/unidad_trabajo.h"
@@ -350,7 +354,7 @@ double suelo_guardar(Conexion& c, const QString& numero, bool distribuciones = t
     return ms;
 }
 
-void medir(const char* nombre, int cantidad, int lineas) {
+void medir(const char* nombre, int cantidad, int lineas, int historia) {
     Conexion& c = conexion();
     banco::imprimir(nombre, "empresa y artículos", banco::medir_ms([&] { preparar(c); }));
 
@@ -504,6 +508,20 @@ void medir(const char* nombre, int cantidad, int lineas) {
                              "SELECT mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_status, mi_motivo, mi_fecha_anul, mi_nro_fc, mi_tipo_doc, "
                              "mi_cod_prov FROM enc_mov_inv ORDER BY mi_id, mi_cod_alm, mi_tipo_mov",
                              "SELECT codigo, existencia, pro_costo FROM articulos ORDER BY codigo"});
+    // The first hundred import purchases of the list posted one by one again, each committed, over
+    // a history of a hundred times fewer lines, then of those asked, of the articles they take: an
+    // import purchase's cost must not grow with it.
+    if (historia > 0) {
+        const auto huellas = [](Conexion& c, const char* nombre) {
+            banco::imprimir_huellas(c, nombre,
+                                    {"SELECT * FROM det_mov_inv ORDER BY mid_id", "SELECT * FROM enc_mov_inv ORDER BY mi_id, mi_cod_alm",
+                                     "SELECT codigo, existencia, pro_costo FROM articulos ORDER BY codigo"});
+        };
+        const int n = std::min(int(lista.size()), 100), menor = std::max(10, historia / 100);
+        const auto antes = banco::uno_por_uno_con_historia(c, nombre, lista, n, menor, kDia, "importaciones", std::max(1, lineas), huellas);
+        const auto despues = banco::uno_por_uno_con_historia(c, nombre, lista, n, historia, kDia, "importaciones", std::max(1, lineas), huellas);
+        banco::imprimir_crecimiento(nombre, "importaciones registradas", n, menor, historia, antes, despues);
+    }
 }
 
 }  // namespace
@@ -512,12 +530,13 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const int cantidad = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 2000;
     const int lineas = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 20;
+    const int historia = argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : 0;
     banco::InterfazCompras interfaz;
     instalar_interfaz(&interfaz);
     fijar_reloj(QDateTime(kDia, QTime(10, 0)));
     // at ten times fewer import purchases first, so a cost that grows faster than the work shows
     for (const int parte : {10, 1})
         banco::en_cada_base(conexion(), QStringLiteral("importaciones"),
-                            [&](const char* nombre) { medir(nombre, std::max(1, cantidad / parte), lineas); });
+                            [&](const char* nombre) { medir(nombre, std::max(1, cantidad / parte), lineas, parte == 1 ? historia : 0); });
     return 0;
 }

@@ -19,6 +19,7 @@
 //   and the log's checkpoints the syncs of a shared disk, which move the program's figure and its
 //   floor's by tens of percent from run to run.
 #include "banco.h"
+#include "historia_ventas.h"
 #include "suelo_saldos.h"
 #include "volcado.h"
 #include "core/db/mantenimiento.h"
@@ -210,24 +211,13 @@ void cargar_movimientos(Conexion& c, const char* nombre, const Medida& m, const 
 
 // The former floor of posting the first `facturas` invoices to stock one at a time, each in a
 // transaction of its own committed as the program commits each (run after the program, over the
-// history it left; its rows are removed after, the stored stock and the line numbers put back): the
-// invoice's stock lines; per warehouse, its articles' stock at the invoice's date and today and their
-// latest priced entry on or before that date (two grouped SELECTs over their lines, by the index on
-// the article; on SQLite one article a statement, for every invoice), the movement header and its
-// lines in one INSERT; the articles' stock stored (on MariaDB in one statement). With `sobre_saldos`
-// (the invoices posted over a history whose months are balanced) each invoice reads instead its
-// articles' balances and lines since, once for the invoice (banco::leer_sobre_saldos; on SQLite an
-// article read for an invoice of the same day before goes on from what that one left). `fecha_de`
-// gives the invoice's date.
+// history it left; its rows are removed after, the stored stock and the line numbers put back),
+// each with the reads and writes the stored result needs (banco::suelo_inventario_venta; with
+// `sobre_saldos`, the invoices posted over a history whose months are balanced, over the balances).
+// `fecha_de` gives the invoice's date.
 QDate fecha_factura(const Medida& m, int f) { return kInicio.addDays(1 + (f - 1) * 1000 / m.encabezados); }
 double suelo_facturas_anterior(Conexion& c, const Medida& m, bool sobre_saldos = false,
                                const std::function<QDate(int)>& fecha_de = {}) {
-    const QString join = banco::lineas_de_articulos();
-    const QString cabecera = banco::insercion_encabezados_movimiento();
-    const QString detalle = banco::insercion_lineas_movimiento();
-    const QVariant nulo;
-    const QString vacio = QStringLiteral("");
-    const QDate hoy_ = hoy();
     int tope = 0;
     QVariant secuencia;
     std::vector<std::pair<QString, QVariant>> existencias_antes;
@@ -246,109 +236,12 @@ double suelo_facturas_anterior(Conexion& c, const Medida& m, bool sobre_saldos =
                  {m.facturas});
         for (; !rs.eof(); rs.siguiente()) existencias_antes.emplace_back(a_texto(rs.campo(0)), rs.campo(1));
     }
-    QHash<QString, double> llevadas;
-    QHash<QString, QDate> dia_llevado;
+    banco::LlevadoVentas llevado;
     const double ms = banco::medir_ms([&] {
         for (int f = 1; f <= m.facturas; ++f) {
             Transaccion t(c);
-            const QDate fecha = fecha_de ? fecha_de(f) : fecha_factura(m, f);
-            struct Linea {
-                QString codart, desc;
-                double cantidad, precio;
-                QVariant ubicacion;
-            };
-            std::map<int, std::vector<Linea>> por_almacen;
-            {
-                Recordset rs;
-                rs.abrir(c, QStringLiteral("SELECT r.id_cod_alm, r.codart, r.desc_art, r.cantidad, r.cant_alm, r.precio, r.id_ubicacion, r.id_cc, "
-                                           "r.nro_lote, r.fecha_vcto, r.alerta, r.cod_pre, r.cant_pre, e.factor FROM renventa r INNER JOIN "
-                                           "articulos a ON a.codigo = r.codart INNER JOIN encventa e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero "
-                                           "WHERE r.tipo_doc = 'FV' AND r.numero = ? AND a.tipoart = 'Inventario'"),
-                         {f});
-                for (; !rs.eof(); rs.siguiente())
-                    por_almacen[a_entero(rs.campo(0))].push_back(
-                        {a_texto(rs.campo(1)), a_texto(rs.campo(2)), a_doble(rs.campo(3)), a_doble(rs.campo(5)), rs.campo(6)});
-            }
-            QHash<QString, double> existencias_saldos;
-            if (sobre_saldos) {
-                QStringList marcas;
-                QVariantList codigos;
-                QHash<QString, double> costos;
-                for (const auto& [almacen, lineas] : por_almacen)
-                    for (const Linea& l : lineas) {
-                        if (codigos.contains(l.codart)) continue;
-                        if (c.es_sqlite() && dia_llevado.value(l.codart) == fecha) {
-                            existencias_saldos.insert(l.codart, llevadas.value(l.codart));
-                            continue;
-                        }
-                        marcas << QStringLiteral("?");
-                        codigos << l.codart;
-                    }
-                if (!codigos.isEmpty()) banco::leer_sobre_saldos(c, fecha, hoy_, marcas, codigos, existencias_saldos, costos);
-            }
-            for (const auto& [almacen, lineas] : por_almacen) {
-                QStringList articulos;
-                for (const Linea& l : lineas)
-                    if (!articulos.contains(l.codart)) articulos << l.codart;
-                const auto historia = [&](const QStringList& codigos) {
-                    QVariantList v;
-                    for (const QString& a : codigos) v << a;
-                    const QString en = QStringList(codigos.size(), QStringLiteral("?")).join(QStringLiteral(", "));
-                    banco::leer_filas(c, QStringLiteral("SELECT d.mid_cod_art, SUM(CASE WHEN e.mi_fecha <= ? THEN e.mi_tipo_mov * d.mid_cantidad END), "
-                                                        "SUM(CASE WHEN e.mi_fecha <= ? THEN e.mi_tipo_mov * d.mid_cantidad END)") +
-                                             join.arg(en) + QStringLiteral("e.mi_confirmado = -1 GROUP BY d.mid_cod_art"),
-                                      QVariantList{fecha, hoy_} + v);
-                    banco::leer_filas(c, QStringLiteral("SELECT x.mid_cod_art, x.mid_precio_prom FROM (SELECT d.mid_cod_art, d.mid_precio_prom, "
-                                                        "ROW_NUMBER() OVER (PARTITION BY d.mid_cod_art ORDER BY e.mi_fecha DESC, d.mid_id DESC) AS n") +
-                                             join.arg(en) + QStringLiteral("d.mid_cantidad > 0 AND d.mid_precio > 0 AND e.mi_tipo_mov = 1 AND e.mi_fecha <= ?) x WHERE x.n = 1"),
-                                      v + QVariantList{fecha});
-                };
-                if (sobre_saldos) {
-                } else if (c.es_sqlite()) {
-                    for (const QString& a : std::as_const(articulos)) historia({a});
-                } else {
-                    historia(articulos);
-                }
-                Recordset rs;
-                rs.abrir(c, QStringLiteral("SELECT MAX(mi_id) FROM enc_mov_inv"));
-                const int id = a_entero(rs.campo(0)) + 1;
-                rs.cerrar();
-                c.ejecutar(cabecera + QStringLiteral("(") + QStringList(37, QStringLiteral("?")).join(u',') + u')',
-                           {id, almacen, -1, fecha, nulo, QStringLiteral("V"), QStringLiteral("1"), nulo, QStringLiteral("FV"), f, nulo,
-                            QStringLiteral("Proceso Registrado desde ventas"), nulo, nulo, -1, nulo, nulo, 0, 1, 0, 1, nulo, nulo, nulo, vacio,
-                            QStringLiteral(" / "), nulo, vacio, nulo, 0, 0, vacio, vacio, vacio, vacio, vacio, 0});
-                QHash<QString, double> existencias;
-                {
-                    banco::Lote d(c, detalle, 25, 999 / 25);
-                    for (const Linea& l : lineas) {
-                        d.agregar({id, almacen, l.codart, l.desc, nulo, l.cantidad, l.precio, l.ubicacion, 10.0, vacio, nulo, 0, nulo,
-                                   l.cantidad, 0.0, 0.0, 0.0, 0.0, 0.0, 0, 0, 0, 0.0, -1, vacio});
-                        existencias[l.codart] -= l.cantidad;
-                    }
-                }
-                if (sobre_saldos)
-                    for (auto i = existencias.begin(); i != existencias.end(); ++i) {
-                        existencias_saldos[i.key()] += i.value();
-                        i.value() = existencias_saldos.value(i.key());
-                        llevadas.insert(i.key(), i.value());
-                        dia_llevado.insert(i.key(), fecha);
-                    }
-                if (c.es_sqlite()) {
-                    for (auto i = existencias.cbegin(); i != existencias.cend(); ++i)
-                        c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = ? WHERE codigo = ?"), {i.value(), i.key()});
-                } else {
-                    QString caso;
-                    QVariantList v, codigos;
-                    for (auto i = existencias.cbegin(); i != existencias.cend(); ++i) {
-                        caso += QStringLiteral(" WHEN ? THEN ?");
-                        v << i.key() << i.value();
-                        codigos << i.key();
-                    }
-                    c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = CASE codigo%1 ELSE existencia END WHERE codigo IN (%2)")
-                                   .arg(caso, QStringList(codigos.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
-                               v + codigos);
-                }
-            }
+            banco::suelo_inventario_venta(c, QStringLiteral("FV"), f, QStringLiteral("V"), QStringLiteral("1"),
+                                          fecha_de ? fecha_de(f) : fecha_factura(m, f), sobre_saldos, llevado);
             t.confirmar();
         }
     });

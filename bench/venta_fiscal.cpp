@@ -1,11 +1,15 @@
 // Counter sales of the fiscal-printer sales form: saving invoices of 10, 20 and 200 lines through the
 // sales writer, reading their lines back into the grid's lines with the document totals, and the
 // stock cap of a line over 20,000 articles with lots, each beside its raw SQL floor.
-//   bench_venta_fiscal [invoices per size]   (default 20)
+//   bench_venta_fiscal [invoices per size] [history lines]   (default 20 0; with history lines H, a
+//   hundred sales of 10 lines are saved through the form's writer and posted in stock one by one,
+//   as a paper sale is posted after it, over a history of H/100 lines and then of H, side by side)
+//   MORVEL_BENCH_REPETIR=N: over each history the medians of N turns of the program and its floor.
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 //   MORVEL_BENCH_FILAS=1 prints at the end an md5 of the rows the saves wrote (headers, lines,
 //   document types and control numbers, audit rows), to compare two builds.
 #include "banco.h"
+#include "historia_ventas.h"
 #include "volcado.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
@@ -13,6 +17,7 @@
 #include "core/traspaso.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
+#include "fiscal/venta_fiscal.h"
 #include "inventory/existencia_fecha.h"
 #include "inventory/movimientos.h"
 #include "sales/documento_venta.h"
@@ -178,7 +183,51 @@ void imprimir_filas(Conexion& c, const char* nombre)
         std::printf("%-8s filas %s  %s\n", nombre, banco::md5_filas(c, QString::fromLatin1(sql)).constData(), sql);
 }
 
-void medir(Conexion& c, const char* nombre, int cantidad)
+// A hundred sales of 10 lines saved through the fiscal-printer form's writer and posted in stock one
+// by one, each save and each posting committed, as a paper sale is posted after its save, over a
+// history of `menor` movement lines of their articles and then of `mayor`, beside the floor of the
+// same: the save's (suelo_guardar) and the posting's over the balances.
+void mostrador_sobre_historia(Conexion& c, const char* nombre, int menor, int mayor)
+{
+    // (a company whose invoices move stock)
+    c.ejecutar(QStringLiteral("UPDATE tipo_doc SET td_inventario = -1 WHERE td_tipo = 'FV'"));
+    const auto venta = [] {
+        VentaFiscal v;
+        v.item_tipo = item_tipo_documento_fiscal(QStringLiteral("FV"), true);
+        v.numero_texto = QStringLiteral("(Nuevo)");
+        v.cliente_tipo = QStringLiteral("J");
+        v.cliente = QStringLiteral("1");
+        v.nombre = QStringLiteral("Cliente");
+        v.fecha = kFecha;
+        v.almacen = 1;
+        for (int i = 0; i < 10; ++i) {
+            RenglonVentaFiscal r;
+            r.codigo = r.codigo_articulo = codigo(i);
+            r.descripcion = QStringLiteral("Artículo %1").arg(i);
+            r.tipo_articulo = QStringLiteral("Inventario");
+            r.cantidad = r.cantidad_almacen = 1 + i % 5;
+            r.precio = 10 + i;
+            r.letra = i % 3 ? QStringLiteral("A") : QStringLiteral("B");
+            r.porc_iva = i % 3 ? 16 : 8;
+            v.renglones.push_back(r);
+        }
+        return v;
+    };
+    std::vector<VentaFiscal> nuevas;
+    const auto guardar = [&](int i) {
+        VentaFiscal& v = nuevas[size_t(i)];
+        RevisionVentaFiscal r;
+        r.porcentaje_iva_general = 16;
+        if (escribir_venta_fiscal(v, r).guardado)
+            cargar_inventario_venta_fiscal(v, false);
+    };
+    const DocumentoVenta d = factura(10);
+    banco::ventas_sobre_dos_historias(
+        c, nombre, menor, mayor, kFecha, "ventas", [&](int cuantas) { nuevas.assign(size_t(cuantas), venta()); }, guardar,
+        [&](int numero) { suelo_guardar(c, d, numero); });
+}
+
+void medir(Conexion& c, const char* nombre, int cantidad, int historia)
 {
     banco::imprimir(nombre, "empresa, 20.000 artículos y lotes", banco::medir_ms([&] { preparar(c); }));
     for (int lineas : {10, 20, 200}) {
@@ -308,6 +357,8 @@ void medir(Conexion& c, const char* nombre, int cantidad)
     if (!qEnvironmentVariableIsEmpty("MORVEL_BENCH_FILAS"))
         std::printf("%-8s topes de existencia %s  (%d llamadas)\n", nombre, topes.result().toHex().constData(), veces);
     imprimir_filas(c, nombre);
+    if (historia > 0)
+        mostrador_sobre_historia(c, nombre, std::max(10, historia / 100), historia);
 }
 
 }  // namespace
@@ -316,9 +367,10 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     const int cantidad = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 20;
+    const int historia = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 0;
     InterfazBanco interfaz;
     instalar_interfaz(&interfaz);
     fijar_reloj(QDateTime(kFecha, QTime(10, 0)));
-    banco::en_cada_base(conexion(), QStringLiteral("venta_fiscal"), [&](const char* base) { medir(conexion(), base, cantidad); });
+    banco::en_cada_base(conexion(), QStringLiteral("venta_fiscal"), [&](const char* base) { medir(conexion(), base, cantidad, historia); });
     return 0;
 }

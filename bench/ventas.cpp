@@ -1,9 +1,14 @@
 // Sales documents: saving new invoices of 10 and 200 lines (one transaction each, numbers taken
 // inside it), reloading them, saving them again, and entering one more line in a loaded
 // document (one line recomputed, the totals from the lines in memory).
-//   bench_ventas [invoices per size]   (default 20; also measured at ten times fewer)
+//   bench_ventas [invoices per size] [history lines]   (default 20 0; also measured at ten times
+//   fewer; with history lines H, at the size asked, a hundred invoices of 10 lines are saved and
+//   posted in stock one by one, as the form does after a save, over a history of H/100 lines and
+//   then of H, side by side)
+//   MORVEL_BENCH_REPETIR=N: over each history the medians of N turns of the program and its floor.
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 #include "banco.h"
+#include "historia_ventas.h"
 #include "volcado.h"
 #include "suelo_registro_ventas.h"
 #include "core/ajustes_empresa.h"
@@ -17,6 +22,7 @@
 #include "sales/cargar_venta.h"
 #include "sales/documento_venta.h"
 #include "sales/guardar_venta.h"
+#include "sales/inventario_venta.h"
 #include "sales/modelo_renglones_venta.h"
 #include "schema/actualizacion.h"
 #include "schema/crear_empresa.h"
@@ -35,6 +41,7 @@ namespace {
 class InterfazBanco : public InterfazQt {
 public:
     void mensaje(TipoMensaje, const QString&, const QString& texto) override { std::fprintf(stderr, "%s\n", qPrintable(texto)); }
+    Respuesta pregunta(const QString&, const QString&, bool, bool) override { return Respuesta::Si; }
 };
 
 QString codigo(int i) { return QStringLiteral("ART%1").arg(i, 5, 10, QLatin1Char('0')); }
@@ -491,7 +498,55 @@ void volcar_guardados(Conexion& c, const std::vector<int>& numeros, int auditori
     volcar(QStringLiteral("SELECT * FROM trab_auditoria WHERE ta_id > ? ORDER BY ta_id"), {auditoria});
 }
 
-void medir(Conexion& c, const char* nombre, int cantidad)
+// A hundred invoices of 10 lines saved and posted in stock one by one, each save and each posting
+// committed, as the sales form posts a document after its save (the question answered "Sí"),
+// over a history of `menor` movement lines of their articles and then of `mayor`, beside the floor
+// of the same: the save's (suelo_guardar's statements) and the posting's over the balances.
+void facturas_sobre_historia(Conexion& c, const char* nombre, int menor, int mayor)
+{
+    // (a company whose invoices move stock, posted after the save, and a sale location in its
+    // warehouse)
+    c.ejecutar(QStringLiteral("INSERT INTO ubicacion (pasillo, estante, repisa, descripcion, venta, compra, produccion, id_almacen) "
+                              "VALUES ('01', '01', '01', 'Principal', -1, -1, 0, 1)"));
+    c.ejecutar(QStringLiteral("UPDATE tipo_doc SET td_inventario = -1 WHERE td_tipo = 'FV'"));
+    c.ejecutar(QStringLiteral("UPDATE empresa SET val_inv = -1"));
+    const QDate dia(2025, 3, 10);
+    const std::vector<banco::RenglonSuelo> renglones = renglones_suelo(10);
+    std::vector<DocumentoVenta> nuevos;
+    const auto guardar = [&](int i) {
+        DocumentoVenta& d = nuevos[size_t(i)];
+        OpcionesGuardarVenta op;
+        op.nuevo = true;
+        const ResultadoGuardarVenta r = guardar_documento_venta(d, op);
+        if (!r.guardado)
+            return;
+        const EncabezadoVenta& e = d.encabezado;
+        DocumentoInventarioVenta inv;
+        inv.tipo_doc = e.tipo_doc;
+        inv.numero = QString::number(r.numero);
+        inv.tipo_doca = e.tipo_doca;
+        inv.numeroa = QString::number(e.numeroa);
+        inv.cliente_tipo = e.tipo;
+        inv.cliente_codigo = e.codcli;
+        inv.fecha = e.fecha_emision;
+        ofrecer_inventario_tras_guardar(inv);
+    };
+    banco::ventas_sobre_dos_historias(
+        c, nombre, menor, mayor, dia, "facturas",
+        [&](int cuantas) {
+            nuevos.clear();
+            for (int i = 0; i < cuantas; ++i)
+                nuevos.push_back(factura(10));
+        },
+        guardar,
+        [&](int numero) {
+            Transaccion t(c);
+            banco::escribir_venta_suelo(c, QStringLiteral("FV"), numero, dia, QStringLiteral("FV"), numero, renglones, true);
+            t.confirmar();
+        });
+}
+
+void medir(Conexion& c, const char* nombre, int cantidad, int historia)
 {
     // (the first save of the company, of 10 lines: its floor's first transaction on a new company,
     // made before this one so that the program's figures follow the same steps as without it)
@@ -600,6 +655,8 @@ void medir(Conexion& c, const char* nombre, int cantidad)
                              "SELECT * FROM tipo_doc ORDER BY td_tipo", "SELECT * FROM tipo_doc_nro ORDER BY td_serie, td_nro",
                              "SELECT ta_usuario, ta_maquina, ta_accion, ta_modulo, ta_fecha, ta_hora FROM trab_auditoria ORDER BY ta_id",
                              "SELECT * FROM factura_igtf ORDER BY fi_td, fi_nro"});
+    if (historia > 0)
+        facturas_sobre_historia(c, nombre, std::max(10, historia / 100), historia);
 }
 
 }  // namespace
@@ -608,13 +665,14 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     const int cantidad = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 20;
+    const int historia = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 0;
     InterfazBanco interfaz;
     instalar_interfaz(&interfaz);
     fijar_reloj(QDateTime(QDate(2025, 3, 10), QTime(10, 0)));
     // at ten times fewer invoices first, so a cost that grows faster than the work shows
     for (const int k : {10, 1})
         banco::en_cada_base(conexion(), QStringLiteral("ventas"), [&](const char* nombre) {
-            medir(conexion(), nombre, std::max(1, cantidad / k));
+            medir(conexion(), nombre, std::max(1, cantidad / k), k == 1 ? historia : 0);
         });
     return 0;
 }
