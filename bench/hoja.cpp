@@ -1007,7 +1007,10 @@ bool medir_hoja_ajustada(int filas, const QString& carpeta) {
 // A sheet that held a report of `filas` rows of mixed cells (dates, texts, numbers, formulas,
 // check boxes, styles, spans, row heights) emptied for the next report as report forms do it
 // (dimensionar_hoja_reporte to 0 x 0, then to the new report's size), beside the floor: freeing
-// as many bytes as the sheet's cells, texts and formulas take, held in one block.
+// as many bytes as the sheet's cells, texts and formulas take, held in blocks of the largest size
+// the sheet's storage takes from the heap (1 MB), as it holds them. Printed beside it, labelled,
+// the former floor: the same bytes in one block, which the heap gives back to the system page by
+// page (a block that large is always mapped apart), work the sheet's emptying does not do.
 // The time with the next report's rows written is printed too, beside the same rows written to
 // a new sheet.
 bool vaciar_hoja_usada(int filas) {
@@ -1039,14 +1042,23 @@ bool vaciar_hoja_usada(int filas) {
     banco::volcar_hoja(h, QStringLiteral("hoja_%1_vaciada_y_llena").arg(filas));
     banco::volcar_hoja(*nueva, QStringLiteral("hoja_%1_nueva").arg(filas));
     delete nueva;
+    constexpr size_t kBloque = size_t(1) << 20;
+    std::vector<std::unique_ptr<char[]>> bloques;
+    for (qint64 resto = bytes; resto > 0; resto -= qint64(kBloque)) {
+        bloques.emplace_back(new char[kBloque]);
+        std::memset(bloques.back().get(), 1, kBloque);
+    }
+    const double t_suelo = banco::medir_ms([&] { bloques.clear(); });
     std::vector<char>* bloque = new std::vector<char>(size_t(bytes), 1);
-    const double t_suelo = banco::medir_ms([&] { delete bloque; });
+    const double t_un_bloque = banco::medir_ms([&] { delete bloque; });
     const bool vacia = h.filas() == filas && h.columnas() == 8 && h.uniones().empty() && !h.alto_fila_fijado(1) && h.tipo(9, 1) == TipoCelda::Vacia;
     const QString cuantas = QStringLiteral("%1 filas").arg(filas);
-    banco::imprimir("hoja", qPrintable(QStringLiteral("vaciar y dimensionar una hoja usada, ") + cuantas), t_vaciar);
+    // (the emptying and its floors take well under a millisecond: in microseconds)
+    banco::imprimir_us("hoja", qPrintable(QStringLiteral("vaciar y dimensionar una hoja usada, ") + cuantas), t_vaciar);
     banco::imprimir("hoja", "  y llenarla de nuevo", t_llenar);
     banco::imprimir("hoja", "  las mismas filas en una hoja nueva", t_nueva);
-    banco::imprimir("hoja", qPrintable(QStringLiteral("  soltar %1 MB en un bloque (el suelo)").arg(bytes / 1e6, 0, 'f', 1)), t_suelo);
+    banco::imprimir_us("hoja", qPrintable(QStringLiteral("  soltar %1 MB en bloques de 1 MB (el suelo)").arg(bytes / 1e6, 0, 'f', 1)), t_suelo);
+    banco::imprimir_us("hoja", "  los mismos bytes en un bloque (el suelo anterior, no es el suelo)", t_un_bloque);
     return vacia;
 }
 

@@ -15,6 +15,7 @@
 #include "volcado.h"
 #include "core/db/recordset.h"
 #include "core/db/unidad_trabajo.h"
+#include "core/negocio/consultas.h"
 #include "core/entorno.h"
 #include "core/hoja/hoja.h"
 #include "core/sesion.h"
@@ -214,15 +215,23 @@ void medir(Conexion& c, const char* be, const Medida& m) {
     // through unread, beside.
     const int veces = banco::repeticiones();
     std::vector<FilaAsiento> filas;
-    const auto lista = [&](const char* rotulo, const std::function<void()>& suelo) {
+    // (`anterior`, when given, is the former floor: the headers' dates read typed by the driver)
+    const auto lista = [&](const char* rotulo, const std::function<void()>& suelo, const std::function<void()>& anterior = {}) {
         const std::vector<double> t = banco::medianas_ms(veces, {[&] { filas = listar_asientos(c, f); }, suelo});
         banco::imprimir(be, rotulo, t[0]);
         banco::imprimir_suelo(be, t[1]);
         banco::imprimir_suelo_sin_valores(be, [&] { return banco::medir_ms(suelo); });
+        if (anterior && !c.es_sqlite())
+            banco::imprimir(be, "    (suelo anterior: las fechas leídas por el controlador)", banco::medir_ms(anterior));
     };
-    const QString encabezados = QStringLiteral("SELECT as_id, as_numero, as_fecha, as_modulo, as_descripcion FROM enc_asiento "
-                                               "WHERE as_fecha >= ? AND as_fecha < ?");
-    lista(qPrintable(QStringLiteral("listar el mes (%1 asientos)").arg(m.asientos)), [&] { banco::leer_filas_suelo(c, encabezados, mes); });
+    // the headers' columns as the list reads them: on MariaDB the date as the server's text
+    const auto columnas = [&](bool como_lista) {
+        return QStringLiteral("SELECT as_id, as_numero, %1, as_modulo, as_descripcion FROM enc_asiento WHERE as_fecha >= ? AND as_fecha < ?")
+            .arg(columna_leida(QStringLiteral("as_fecha"), QStringLiteral("as_fecha"), como_lista && !c.es_sqlite()));
+    };
+    const QString encabezados = columnas(true), encabezados_anterior = columnas(false);
+    lista(qPrintable(QStringLiteral("listar el mes (%1 asientos)").arg(m.asientos)), [&] { banco::leer_filas_suelo(c, encabezados, mes); },
+          [&] { banco::leer_filas_suelo(c, encabezados_anterior, mes); });
     {
         // the rows listed, written when MORVEL_BENCH_VOLCADO is set: of the month, and its entries out of balance
         QFile volcado;
@@ -242,12 +251,20 @@ void medir(Conexion& c, const char* be, const Medida& m) {
                                                   "ON r.das_id = a.as_id WHERE a.as_fecha >= ? AND a.as_fecha < ? GROUP BY a.as_id"),
                                 mes);
         banco::leer_filas_suelo(c, encabezados, mes);
+    }, [&] {
+        banco::leer_filas_suelo(c, QStringLiteral("SELECT a.as_id, SUM(r.das_debe - r.das_haber) FROM enc_asiento a INNER JOIN ren_asiento r "
+                                                  "ON r.das_id = a.as_id WHERE a.as_fecha >= ? AND a.as_fecha < ? GROUP BY a.as_id"),
+                                mes);
+        banco::leer_filas_suelo(c, encabezados_anterior, mes);
     });
     f.descuadrados = false;
     f.modulo = QStringLiteral("Ventas");
     f.libres = true;
     lista("listar los comprobantes libres de ventas", [&] {
         banco::leer_filas_suelo(c, encabezados + QStringLiteral(" AND as_modulo = 'Ventas'"), mes);
+        banco::leer_filas_suelo(c, QStringLiteral("SELECT nro_asi FROM encventa WHERE fecha_emision >= ? AND fecha_emision < ?"), mes);
+    }, [&] {
+        banco::leer_filas_suelo(c, encabezados_anterior + QStringLiteral(" AND as_modulo = 'Ventas'"), mes);
         banco::leer_filas_suelo(c, QStringLiteral("SELECT nro_asi FROM encventa WHERE fecha_emision >= ? AND fecha_emision < ?"), mes);
     });
     filas = del_mes;

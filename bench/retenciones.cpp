@@ -230,18 +230,25 @@ void medir(Conexion& c, const char* backend, int documentos, int trabajadores, i
     // the raw floor: the year's withholdings of both kinds not annulled, by supplier, date and
     // number (the order that gives each month its sum and its list of rates), the suppliers' codes
     // that the documents' codes are matched with, and the suppliers with a document declared in the
-    // year, by code, every value of each row read as the statements read it (the floors it had
-    // before: without `valores` the values are not read; without `proveedores` neither the
-    // suppliers' codes)
-    const auto suelo_anuales = [&](bool proveedores, bool valores) {
+    // year, by code, every value of each row read as the statements read it: on MariaDB the date
+    // and the figures as the server's text (the floors it had before: with `tipados` those values
+    // as the driver types them; without `valores` the values are not read; without `proveedores`
+    // neither the suppliers' codes)
+    const auto suelo_anuales = [&](bool proveedores, bool valores, bool tipados = false) {
         const QVariantList anio{QDate(2025, 1, 1), QDate(2026, 1, 1)};
         const auto leer = valores ? banco::leer_filas_valores : banco::leer_filas;
+        const bool texto = valores && !tipados && !c.es_sqlite();
+        const auto columna = [&](const char* nombre, const char* sufijo) {
+            const QString x = QLatin1String(nombre) + QLatin1String(sufijo);
+            return texto ? QStringLiteral("CAST(%1 AS CHAR(64))").arg(x) : x;
+        };
         if (proveedores) leer(c, QStringLiteral("SELECT codprov FROM proveedor"), {});
         for (const char* sufijo : {"", "2"})
-            leer(c, QStringLiteral("SELECT codprov, fecha_islr%1, total_islr%1, porc_ret_islr%1, ret_stndo%1 FROM "
+            leer(c, QStringLiteral("SELECT codprov, %2, %3, %4, %5 FROM "
                                    "enccompra WHERE fecha_islr%1 >= ? AND fecha_islr%1 < ? AND porc_ret_islr%1 > 0 "
                                    "AND (status IS NULL OR status <> 'ANULADO') ORDER BY codprov, fecha_islr%1, numero")
-                        .arg(QLatin1String(sufijo)),
+                        .arg(QLatin1String(sufijo), columna("fecha_islr", sufijo), columna("total_islr", sufijo),
+                             columna("porc_ret_islr", sufijo), columna("ret_stndo", sufijo)),
                  anio);
         leer(c, QStringLiteral("SELECT p.codprov, p.nombre, p.tipo, p.codigo FROM proveedor p WHERE p.codprov IN "
                                "(SELECT e.codprov FROM enccompra e WHERE e.fecha_declaracion >= ? AND "
@@ -249,6 +256,9 @@ void medir(Conexion& c, const char* backend, int documentos, int trabajadores, i
              anio);
     };
     banco::imprimir_suelo(backend, banco::medir_mediana_ms([&] { suelo_anuales(true, true); }));
+    if (!c.es_sqlite())
+        banco::imprimir(backend, "  (suelo anterior: fechas y cifras por el controlador)",
+                        banco::medir_mediana_ms([&] { suelo_anuales(true, true, true); }));
     banco::imprimir(backend, "  values not read (old floor, not the floor)", banco::medir_mediana_ms([&] { suelo_anuales(true, false); }));
     banco::imprimir(backend, "  no suppliers' codes, values not read (older floor)",
                     banco::medir_mediana_ms([&] { suelo_anuales(false, false); }));

@@ -247,6 +247,10 @@ void medir(Conexion& c, const char* nombre, int cantidad, int historia)
             banco::imprimir(nombre, "  primera venta de la conexión (una vez)", banco::medir_ms(guardar_una));
             --veces_guardar;
         }
+        // (the program's saves and the floor's each start with an empty write-ahead log: the
+        // writes before them leave it full enough that the first commit after copies it into the
+        // database, work of the writes before)
+        banco::vaciar_registro(c);
         const double guardar = banco::medir_ms([&] {
             for (int i = 0; i < veces_guardar; ++i)
                 guardar_una();
@@ -256,6 +260,7 @@ void medir(Conexion& c, const char* nombre, int cantidad, int historia)
         int suelo_numero = 900000;
         // (once: each run of the floor moves on the lines' and audit rows' ids, which the program's
         // next rows take; its one read is of one value)
+        banco::vaciar_registro(c);
         banco::imprimir_suelo(nombre, banco::medir_ms([&] {
                                   for (int i = 0; i < cantidad; ++i)
                                       suelo_guardar(c, d, ++suelo_numero);

@@ -588,7 +588,16 @@ void medir(Conexion& c, const char* nombre, int cantidad, int historia)
         banco::imprimir(nombre, "  building the document (rates and totals; timed with the save before)", armar / cantidad);
         banco::vaciar_registro(c);
         double suelo_primera = 0;
-        banco::imprimir_suelo(nombre, suelo_guardar(c, cantidad, lineas, true, &suelo_primera) / cantidad);
+        const double suelo = suelo_guardar(c, cantidad, lineas, true, &suelo_primera);
+        // The program's first save of 10 lines is the company's first write to its sales tables:
+        // beside it the floor counts its first transaction on a new company in place of its own
+        // first one, which that write no longer waits for (the former floor printed after).
+        if (lineas == 10) {
+            banco::imprimir_suelo(nombre, (suelo - suelo_primera + suelo_primera_nueva) / cantidad);
+            banco::imprimir(nombre, "    (suelo anterior: su primera transacción tras la primera escritura de la empresa)", suelo / cantidad);
+        } else {
+            banco::imprimir_suelo(nombre, suelo / cantidad);
+        }
         banco::imprimir(nombre, "  the floor's first transaction", suelo_primera);
         banco::vaciar_registro(c);
         banco::imprimir_suelo_sin_valores(
