@@ -98,10 +98,14 @@ void guardar_salida_derivada(const DatosDerivados& d, SalidaDerivada& s) {
         en.mi_mov = d.mov_entrada;
         en.mi_id_rel = s.mi_id;
         en.mi_cod_alm_rel = s.almacen;
+        // (the exit keeps its last entry as its pair: only that one points it back)
+        en.enlazar_par = &x == &s.entradas.back();
+        // (a new header has no line yet: only a saved one's is looked up)
+        const bool guardada = x.mi_id > 0;
         guardar_encabezado_movimiento(en);
         x.mi_id = t.movimiento_inventario_id;
         guardar_horas(d, x.mi_id, x.almacen, 1);
-        const int mid = x.mid_id > 0 ? x.mid_id : buscar_renglon_movimiento(x.mi_id, x.almacen);
+        const int mid = x.mid_id > 0 ? x.mid_id : guardada ? buscar_renglon_movimiento(x.mi_id, x.almacen) : 0;
         RenglonMovimiento rl =
             linea(d, mid, x.codigo, x.descripcion, x.cantidad, x.precio, x.producido, x.almacen, false, 1);
         rl.mid_porc = x.porcentaje;
