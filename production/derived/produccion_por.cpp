@@ -225,6 +225,18 @@ int guardar_produccion_por(ProduccionPor& p) {
             }
             LoteMovimientos::leer_para_lineas(lineas, q.fecha);
         }
+        // (the warehouses' locations read once for every line, and the headers' times written
+        // together once they all are: nothing in between reads them)
+        {
+            QList<int> almacenes;
+            for (const RenglonPor& r : q.renglones)
+                if (!r.codigo.isEmpty() && !almacenes.contains(r.almacen)) almacenes << r.almacen;
+            for (const DerivadoPor& x : q.derivados)
+                if (!almacenes.contains(x.rd_almacen)) almacenes << x.rd_almacen;
+            leer_ubicaciones_derivadas(d, almacenes);
+        }
+        std::vector<std::array<int, 3>> horas;
+        d.horas_pendientes = &horas;
         int ultimo_mov = 0, ultimo_alm = 0;
         for (RenglonPor& r : q.renglones) {
             if (r.codigo.isEmpty()) continue;
@@ -264,6 +276,7 @@ int guardar_produccion_por(ProduccionPor& p) {
             ultimo_mov = s.entradas.empty() ? s.mi_id : s.entradas.back().mi_id;
             ultimo_alm = s.entradas.empty() ? s.almacen : s.entradas.back().almacen;
         }
+        escribir_horas_derivadas(d, horas);
         if (ultimo_mov > 0)
             c.ejecutar(QStringLiteral("DELETE FROM oper_prod WHERE opp_mov = ? AND opp_alm = ?"), {ultimo_mov, ultimo_alm});
         q.nro_op = nro;
