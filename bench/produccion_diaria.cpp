@@ -364,8 +364,9 @@ double suelo_guardar(Conexion& c, const ProduccionDiaria& p, bool existencias = 
 // of its own (as the program writes a new line of a saved run: the movements' series locked, the
 // highest number read, the header written and the entry pointed at it), the stock of their
 // articles and the product's written in one statement and the product's price, average and cost
-// updated.
-double suelo_regrabar(Conexion& c, const ProduccionDiaria& p, const ProduccionDiaria& cambiada) {
+// updated. With `anterior`, the floor this bench printed before: no lock, no checks, the new line
+// under the exit header of its warehouse that the run has already and the entry not pointed anew.
+double suelo_regrabar(Conexion& c, const ProduccionDiaria& p, const ProduccionDiaria& cambiada, bool anterior = false) {
     std::vector<int> ids;  // the floor's material lines, in the order written
     const auto antes = [&] {
         Transaccion u(c);
@@ -376,6 +377,27 @@ double suelo_regrabar(Conexion& c, const ProduccionDiaria& p, const ProduccionDi
         for (; !rs.eof(); rs.siguiente()) ids.push_back(a_entero(rs.campo(0)));
     };
     const bool servidor = !c.es_sqlite();
+    if (anterior)
+        return suelo_medido(c, p, antes, [&] {
+            Transaccion u(c);
+            leer_suelo_sobre_saldos(c, cambiada);
+            c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_fecha = ?, mi_id_trab = ?, mi_comentario = ? WHERE mi_id >= 900000 AND mi_id <= 900003"),
+                       {cambiada.fecha, cambiada.trabajador, QStringLiteral("Producción")});
+            const MaterialProduccion& primero = cambiada.materiales.front();
+            c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_cantidad = ?, mid_precio_prom = 1.5 WHERE mid_id = ?"), {primero.cantidad, ids.front()});
+            c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv WHERE mid_id = ?"), {ids.back()});
+            const MaterialProduccion& nuevo = cambiada.materiales.back();
+            c.ejecutar(QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_desc_art, mid_cantidad, "
+                                      "mid_producido, mid_precio, mid_precio_prom, mid_id_ubicacion, mid_cant_pre) VALUES (?, ?, -1, ?, ?, ?, 0, 1.5, 1.5, ?, ?)"),
+                       {900000 + nuevo.almacen, nuevo.almacen, nuevo.codigo, nuevo.descripcion, nuevo.cantidad, nuevo.almacen, nuevo.base});
+            const QString quitado = p.materiales.back().codigo;
+            c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = CASE WHEN codigo = ? THEN existencia - 1 WHEN codigo = ? THEN existencia + 1 "
+                                      "WHEN codigo = ? THEN existencia - 2 ELSE existencia + 0 END WHERE codigo IN (?, ?, ?, ?)"),
+                       {primero.codigo, quitado, nuevo.codigo, primero.codigo, quitado, nuevo.codigo, cambiada.codigo});
+            c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_precio = 1, mid_precio_prom = 1 WHERE mid_id_mov = 900000 AND mid_tipo_mov = 1"));
+            c.ejecutar(QStringLiteral("UPDATE articulos SET pro_costo = pro_costo WHERE codigo = ?"), {cambiada.codigo});
+            u.confirmar();
+        });
     return suelo_medido(c, p, antes, [&] {
         Transaccion u(c);
         if (servidor) {
@@ -629,6 +651,7 @@ void corrida_con_historia(Conexion& c, const char* nombre, const ProduccionDiari
     banco::imprimir(nombre, qPrintable(QStringLiteral("guardar de nuevo la corrida sobre %1 renglones").arg(lineas)), t[t.size() / 2]);
     if (!c.es_sqlite()) std::printf("%-8s   %lld sentencias\n", nombre, enviadas / banco::repeticiones());
     banco::imprimir_suelo(nombre, suelo_regrabar(c, q, cambiada));
+    banco::imprimir(nombre, "    suelo anterior: sin bloquear ni comprobar, la línea nueva en la salida que ya había", suelo_regrabar(c, q, cambiada, true));
 }
 
 // The run the saves post: `materiales` materials of the order's formula in three warehouses (with
