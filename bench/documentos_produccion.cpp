@@ -260,9 +260,10 @@ void suelo_antes_de_movimiento(Conexion& c, const QString& codigo, int almacen, 
         {codigo, corte, almacen, corte, dia.addDays(1), codigo, almacen, dia, mi_id, codigo, almacen});
 }
 
-// One document's floor, in a transaction that commits: its articles read over the balances, its
-// headers (one per warehouse and direction of `lineas`, or one per line with `cabecera_por_linea`)
-// and lines written and its articles' stock and average stored; with `valorar` each entry valued
+// One document's floor, in a transaction that commits: its articles locked (on a server) and read
+// over the balances, the movements' series locked and the highest number read, its headers (one
+// per warehouse and direction of `lineas`, or one per line with `cabecera_por_linea`) and lines
+// written and its articles' stock and average stored; with `valorar` each entry valued
 // as the program values a production's entry: its article's stock before it read, the line's
 // price and average and the article's average set.
 struct LineaSuelo {
@@ -280,8 +281,18 @@ void suelo_documento(Conexion& c, int numero, const std::vector<LineaSuelo>& lin
             marcas << QStringLiteral("?");
             codigos << l.codigo;
         }
+    // (on a server the articles locked first, as a posting locks them against another workstation;
+    // then, on both, the movements' series locked and the highest number read, as a posting
+    // numbers its headers)
+    const bool servidor = !c.es_sqlite();
+    if (servidor)
+        banco::leer_filas_valores(c, QStringLiteral("SELECT codigo, existencia, pro_costo FROM articulos WHERE codigo IN (%1) FOR UPDATE")
+                                         .arg(marcas.join(QStringLiteral(", "))),
+                                  codigos);
     QHash<QString, double> existencias, costos;
     banco::leer_sobre_saldos(c, kDia, kDia, marcas, codigos, existencias, costos);
+    if (servidor) banco::leer_filas_valores(c, QStringLiteral("SELECT 1 FROM cy_correlativos FOR UPDATE"));
+    banco::leer_filas_valores(c, QStringLiteral("SELECT MAX(mi_id) FROM enc_mov_inv") + QLatin1String(servidor ? " FOR UPDATE" : ""));
     std::vector<std::pair<int, int>> cabeceras;
     for (const LineaSuelo& l : lineas) {
         const auto clave = std::make_pair(l.almacen, l.signo);
@@ -349,37 +360,53 @@ std::array<double, 4> suelos(Conexion& c, int n) {
     return r;
 }
 
-// The four kinds posted `n` times each (ms per document), numbered runs from `corridas` on.
-std::array<double, 4> programa(Conexion& c, int n, int continua, int corridas) {
+// The four kinds posted `n` times each (ms per document), numbered runs from `corridas` on; on a
+// server `enviadas` takes the statements each kind sent per document.
+std::array<double, 4> programa(Conexion& c, int n, int continua, int corridas, std::array<long long, 4>* enviadas = nullptr) {
     std::array<double, 4> r{};
+    std::array<long long, 4> antes{};
+    const auto contar = [&](int k, bool empieza) {
+        if (!enviadas) return;
+        const long long ahora = banco::sentencias(c);
+        if (empieza) antes[size_t(k)] = ahora;
+        else (*enviadas)[size_t(k)] = (ahora - antes[size_t(k)] - 1) / n;
+    };
     banco::vaciar_registro(c);
+    contar(0, true);
     r[0] = banco::medir_ms([&] {
                for (int k = 0; k < n; ++k) {
                    RegistroDiario d = registro(continua);
                    guardar_registro_diario(d);
                }
            }) / n;
+    contar(0, false);
     banco::vaciar_registro(c);
+    contar(1, true);
     r[1] = banco::medir_ms([&] {
                for (int k = 0; k < n; ++k) {
                    ProduccionDiaria p = derivada();
                    guardar_produccion_derivados(p);
                }
            }) / n;
+    contar(1, false);
     banco::vaciar_registro(c);
+    contar(2, true);
     r[2] = banco::medir_ms([&] {
                for (int k = 0; k < n; ++k) {
                    ProduccionPor p = por_rendimientos();
                    guardar_produccion_por(p);
                }
            }) / n;
+    contar(2, false);
     banco::vaciar_registro(c);
+    contar(3, true);
     r[3] = banco::medir_ms([&] {
                for (int k = 0; k < n; ++k) {
                    AjusteProduccion a = ajuste(corridas + k);
                    guardar_ajuste_produccion(a);
                }
            }) / n;
+    contar(3, false);
     return r;
 }
 
@@ -497,12 +524,14 @@ void medir(Conexion& c, const char* nombre, int historia, int documentos) {
             LoteMovimientos::olvidar();
         };
         desde_el_principio();
-        const std::array<double, 4> sobre_saldos = programa(c, documentos, continua, corridas);
+        std::array<long long, 4> enviadas{};
+        const std::array<double, 4> sobre_saldos = programa(c, documentos, continua, corridas, &enviadas);
         const char* que[] = {"registro diario de una producción continua, 10 materiales", "producción de derivados, 3 derivados",
                              "producción por rendimientos, 2 materias primas en 3 derivados", "ajuste de una corrida, 10 materiales"};
         for (int k = 0; k < 4; ++k) {
             banco::imprimir(nombre, qPrintable(QStringLiteral("%1, sobre %2 renglones (por documento)").arg(QString::fromUtf8(que[k])).arg(h)),
                             sobre_saldos[size_t(k)]);
+            if (!c.es_sqlite()) std::printf("%-8s   %lld sentencias\n", nombre, enviadas[size_t(k)]);
             banco::imprimir_suelo(nombre, suelo[size_t(k)]);
         }
         huellas(c, nombre, ultima);

@@ -332,8 +332,8 @@ double suelo_medido(Conexion& c, const ProduccionDiaria& p, const std::function<
         t.push_back(banco::medir_ms(medido));
         Transaccion u(c);
         c.ejecutar(QStringLiteral("DELETE FROM oper_prod WHERE opp_mov = 900000 AND opp_alm = 1"));
-        c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv WHERE mid_id_mov >= 900000 AND mid_id_mov <= 900003"));
-        c.ejecutar(QStringLiteral("DELETE FROM enc_mov_inv WHERE mi_id >= 900000 AND mi_id <= 900003"));
+        c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv WHERE mid_id_mov >= 900000 AND mid_id_mov <= 900004"));
+        c.ejecutar(QStringLiteral("DELETE FROM enc_mov_inv WHERE mi_id >= 900000 AND mi_id <= 900004"));
         c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = CASE%1 ELSE existencia END WHERE codigo IN (%2)").arg(casos, lista),
                    vc + vl);
         if (c.es_sqlite()) c.ejecutar(QStringLiteral("UPDATE sqlite_sequence SET seq = ? WHERE name = 'det_mov_inv'"), {secuencia});
@@ -355,12 +355,18 @@ double suelo_guardar(Conexion& c, const ProduccionDiaria& p, bool existencias = 
 }
 
 // The raw floor of a re-save over a balanced history: the run `p` written under the floor's own ids
-// (untimed), then, committed, the articles of the run as re-saved (`cambiada`: its first
-// material's quantity changed, its last line removed, a line added) read over the balances
-// (leer_suelo_sobre_saldos), the entry and its exits rewritten in one statement, the changed line
-// rewritten, the removed one deleted, the new one inserted, the stock of their articles and the
-// product's written in one statement and the product's price, average and cost updated.
-double suelo_regrabar(Conexion& c, const ProduccionDiaria& p, const ProduccionDiaria& cambiada) {
+// (untimed), then, committed, on a server the run's articles locked as the save locks them, the
+// checks a save reads (the company's and the worker's address, the order's status, the month's
+// closing, whether the entry is posted) in one statement, the articles of the run as re-saved
+// (`cambiada`: its first material's quantity changed, its last line removed, a line added) read
+// over the balances (leer_suelo_sobre_saldos), the entry and its exits rewritten in one statement,
+// the changed line rewritten, the removed one deleted, the new one inserted under an exit header
+// of its own (as the program writes a new line of a saved run: the movements' series locked, the
+// highest number read, the header written and the entry pointed at it), the stock of their
+// articles and the product's written in one statement and the product's price, average and cost
+// updated. With `anterior`, the floor this bench printed before: no lock, no checks, the new line
+// under the exit header of its warehouse that the run has already and the entry not pointed anew.
+double suelo_regrabar(Conexion& c, const ProduccionDiaria& p, const ProduccionDiaria& cambiada, bool anterior = false) {
     std::vector<int> ids;  // the floor's material lines, in the order written
     const auto antes = [&] {
         Transaccion u(c);
@@ -370,18 +376,69 @@ double suelo_regrabar(Conexion& c, const ProduccionDiaria& p, const ProduccionDi
         rs.abrir(c, QStringLiteral("SELECT mid_id FROM det_mov_inv WHERE mid_id_mov >= 900001 AND mid_id_mov <= 900003 ORDER BY mid_id"));
         for (; !rs.eof(); rs.siguiente()) ids.push_back(a_entero(rs.campo(0)));
     };
+    const bool servidor = !c.es_sqlite();
+    if (anterior)
+        return suelo_medido(c, p, antes, [&] {
+            Transaccion u(c);
+            leer_suelo_sobre_saldos(c, cambiada);
+            c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_fecha = ?, mi_id_trab = ?, mi_comentario = ? WHERE mi_id >= 900000 AND mi_id <= 900003"),
+                       {cambiada.fecha, cambiada.trabajador, QStringLiteral("Producción")});
+            const MaterialProduccion& primero = cambiada.materiales.front();
+            c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_cantidad = ?, mid_precio_prom = 1.5 WHERE mid_id = ?"), {primero.cantidad, ids.front()});
+            c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv WHERE mid_id = ?"), {ids.back()});
+            const MaterialProduccion& nuevo = cambiada.materiales.back();
+            c.ejecutar(QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_desc_art, mid_cantidad, "
+                                      "mid_producido, mid_precio, mid_precio_prom, mid_id_ubicacion, mid_cant_pre) VALUES (?, ?, -1, ?, ?, ?, 0, 1.5, 1.5, ?, ?)"),
+                       {900000 + nuevo.almacen, nuevo.almacen, nuevo.codigo, nuevo.descripcion, nuevo.cantidad, nuevo.almacen, nuevo.base});
+            const QString quitado = p.materiales.back().codigo;
+            c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = CASE WHEN codigo = ? THEN existencia - 1 WHEN codigo = ? THEN existencia + 1 "
+                                      "WHEN codigo = ? THEN existencia - 2 ELSE existencia + 0 END WHERE codigo IN (?, ?, ?, ?)"),
+                       {primero.codigo, quitado, nuevo.codigo, primero.codigo, quitado, nuevo.codigo, cambiada.codigo});
+            c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_precio = 1, mid_precio_prom = 1 WHERE mid_id_mov = 900000 AND mid_tipo_mov = 1"));
+            c.ejecutar(QStringLiteral("UPDATE articulos SET pro_costo = pro_costo WHERE codigo = ?"), {cambiada.codigo});
+            u.confirmar();
+        });
     return suelo_medido(c, p, antes, [&] {
         Transaccion u(c);
+        if (servidor) {
+            QStringList marcas;
+            QVariantList codigos;
+            for (const QString& codigo : QStringList{cambiada.codigo} + [&] {
+                     QStringList m;
+                     for (const MaterialProduccion& x : cambiada.materiales) m << x.codigo;
+                     return m;
+                 }()) {
+                marcas << QStringLiteral("?");
+                codigos << codigo;
+            }
+            banco::leer_filas_suelo(c, QStringLiteral("SELECT codigo, existencia, pro_costo FROM articulos WHERE codigo IN (%1) FOR UPDATE")
+                                           .arg(marcas.join(QStringLiteral(", "))),
+                                    codigos);
+        }
+        banco::leer_filas_suelo(c, QStringLiteral("SELECT e.dir_emp, t.direccion, t.telefono_1, t.telefono_2, o.op_status, (SELECT COUNT(*) "
+                                                  "FROM cierre_adm WHERE MONTH(ca_fecha) = ? AND YEAR(ca_fecha) = ? AND ca_activo = 0), "
+                                                  "(SELECT m.nro_asi FROM enc_mov_inv m WHERE m.mi_id = 900000 AND m.mi_cod_alm = 1 LIMIT 1) "
+                                                  "FROM empresa e LEFT JOIN trabajador t ON t.id_trabajador = ? LEFT JOIN orden_prod o "
+                                                  "ON o.op_id = ?"),
+                                {cambiada.fecha.month(), cambiada.fecha.year(), cambiada.trabajador, cambiada.op_id});
         leer_suelo_sobre_saldos(c, cambiada);
-        c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_fecha = ?, mi_id_trab = ?, mi_comentario = ? WHERE mi_id >= 900000 AND mi_id <= 900003"),
-                   {cambiada.fecha, cambiada.trabajador, QStringLiteral("Producción")});
+        // (the entry pointed at the new line's exit header in the same statement)
+        const MaterialProduccion& nuevo = cambiada.materiales.back();
+        c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_fecha = ?, mi_id_trab = ?, mi_comentario = ?, mi_id_rel = CASE WHEN mi_id = 900000 "
+                                  "THEN 900004 ELSE mi_id_rel END, mi_cod_alm_rel = CASE WHEN mi_id = 900000 THEN ? ELSE mi_cod_alm_rel END "
+                                  "WHERE mi_id >= 900000 AND mi_id <= 900003"),
+                   {cambiada.fecha, cambiada.trabajador, QStringLiteral("Producción"), nuevo.almacen});
         const MaterialProduccion& primero = cambiada.materiales.front();
         c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_cantidad = ?, mid_precio_prom = 1.5 WHERE mid_id = ?"), {primero.cantidad, ids.front()});
         c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv WHERE mid_id = ?"), {ids.back()});
-        const MaterialProduccion& nuevo = cambiada.materiales.back();
+        if (servidor) banco::leer_filas_suelo(c, QStringLiteral("SELECT 1 FROM cy_correlativos FOR UPDATE"));
+        banco::leer_filas_suelo(c, QStringLiteral("SELECT MAX(mi_id) FROM enc_mov_inv") + QLatin1String(servidor ? " FOR UPDATE" : ""));
+        c.ejecutar(QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_confirmado, mi_nro_op, mi_prod, mi_mov, "
+                                  "mi_id_trab, mi_comentario, mi_id_rel, mi_cod_alm_rel) VALUES (900004, ?, -1, ?, -1, ?, -1, 5, ?, ?, 900000, 1)"),
+                   {nuevo.almacen, cambiada.fecha, cambiada.op_id, cambiada.trabajador, QStringLiteral("Producción")});
         c.ejecutar(QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_desc_art, mid_cantidad, "
-                                  "mid_producido, mid_precio, mid_precio_prom, mid_id_ubicacion, mid_cant_pre) VALUES (?, ?, -1, ?, ?, ?, 0, 1.5, 1.5, ?, ?)"),
-                   {900000 + nuevo.almacen, nuevo.almacen, nuevo.codigo, nuevo.descripcion, nuevo.cantidad, nuevo.almacen, nuevo.base});
+                                  "mid_producido, mid_precio, mid_precio_prom, mid_id_ubicacion, mid_cant_pre) VALUES (900004, ?, -1, ?, ?, ?, 0, 1.5, 1.5, ?, ?)"),
+                   {nuevo.almacen, nuevo.codigo, nuevo.descripcion, nuevo.cantidad, nuevo.almacen, nuevo.base});
         const QString quitado = p.materiales.back().codigo;
         c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = CASE WHEN codigo = ? THEN existencia - 1 WHEN codigo = ? THEN existencia + 1 "
                                   "WHEN codigo = ? THEN existencia - 2 ELSE existencia + 0 END WHERE codigo IN (?, ?, ?, ?)"),
@@ -581,15 +638,20 @@ void corrida_con_historia(Conexion& c, const char* nombre, const ProduccionDiari
     // last line removed and a line added), beside its floor.
     std::vector<double> t;
     ProduccionDiaria cambiada;
+    long long enviadas = 0;
     for (int k = 0; k < banco::repeticiones(); ++k) {
         if (!cargar_produccion_diaria(q.mi_id, q.almacen, cambiada)) std::fprintf(stderr, "corrida no encontrada\n");
         cambiar_corrida(cambiada, k);
         banco::vaciar_registro(c);
+        const long long antes = banco::sentencias(c);
         t.push_back(banco::medir_ms([&] { guardar_produccion_diaria(cambiada); }));
+        enviadas += banco::sentencias(c) - antes - 1;
     }
     std::nth_element(t.begin(), t.begin() + int(t.size()) / 2, t.end());
     banco::imprimir(nombre, qPrintable(QStringLiteral("guardar de nuevo la corrida sobre %1 renglones").arg(lineas)), t[t.size() / 2]);
+    if (!c.es_sqlite()) std::printf("%-8s   %lld sentencias\n", nombre, enviadas / banco::repeticiones());
     banco::imprimir_suelo(nombre, suelo_regrabar(c, q, cambiada));
+    banco::imprimir(nombre, "    suelo anterior: sin bloquear ni comprobar, la línea nueva en la salida que ya había", suelo_regrabar(c, q, cambiada, true));
 }
 
 // The run the saves post: `materiales` materials of the order's formula in three warehouses (with

@@ -868,15 +868,22 @@ MesesLeidos meses_leidos;
 // tells that no movement lies before the first month. nullopt otherwise (the caller reads the
 // lines).
 
+// The months found by the pass before it in the same transaction are taken again (its statement
+// counts them and looks for a movement before the first month, so one changed since only fails
+// the pass, which then reads them anew): `meses_nuevos` reads them in any case.
 std::optional<ExistenciasDosFechasYEntradas> dos_fechas_sobre_saldos(const QStringList& codigos, const QDate& fecha, const QDate& otra,
-                                                                     bool mirar_siempre = false) {
+                                                                     bool mirar_siempre = false, bool meses_nuevos = false) {
     Conexion& cx = conexion();
     const bool lite = cx.es_sqlite();
     if (codigos.isEmpty() || (!lite && !claves_alcanzadas_en_lista(codigos))) return std::nullopt;
     const QDate menor = std::min(fecha, otra), mayor = std::max(fecha, otra);
     const bool mirar = mirar_siempre || !disparadores_saldos_vigentes(cx);
     const QDate mes_menor(menor.year(), menor.month(), 1);
-    const std::optional<MesesHechos> leidos = leer_meses_hechos(mes_menor);
+    const MesesLeidos& antes = meses_leidos;
+    const bool de_antes = !meses_nuevos && antes.conexion == &cx && antes.base == cx.base_datos() && cx.en_transaccion() &&
+                          antes.transaccion == cx.numero_transaccion() && antes.mes == mes_menor;
+    const std::optional<MesesHechos> leidos = de_antes ? std::optional<MesesHechos>(MesesHechos{antes.inicio, antes.hechos})
+                                                       : leer_meses_hechos(mes_menor);
     if (!leidos) return std::nullopt;
     if (cx.en_transaccion()) meses_leidos = MesesLeidos{&cx, cx.base_datos(), cx.numero_transaccion(), mes_menor, leidos->inicio, leidos->hechos};
     const std::optional<MesesSobreSaldos> cubiertos = meses_de(leidos->inicio, leidos->hechos, mes_menor, dia_siguiente(mayor));
@@ -966,9 +973,10 @@ std::optional<ExistenciasDosFechasYEntradas> dos_fechas_sobre_saldos(const QStri
             r.entradas.push_back({a_texto(rs.campo(7)), a_entero(rs.campo(8)), a_doble(rs.campo(9)), rs.campo(10), a_entero(rs.campo(11))});
         return true;
     });
+    if (c && !c->contado && de_antes) return dos_fechas_sobre_saldos(codigos, fecha, otra, mirar_siempre, true);
     if (!c || !c->contado || !sumas_exactas(true, movido)) return std::nullopt;
     // (SQLite: a schema changed since the triggers were seen, by any connection, looks at them again)
-    if (!disparadores_confirmados(cx, mirar, c->version)) return dos_fechas_sobre_saldos(codigos, fecha, otra, true);
+    if (!disparadores_confirmados(cx, mirar, c->version)) return dos_fechas_sobre_saldos(codigos, fecha, otra, true, meses_nuevos);
     r.exactas = true;
     return r;
 }

@@ -21,7 +21,11 @@ namespace morvel {
 
 namespace {
 
-int ubicacion(int almacen, bool venta_primero) {
+int ubicacion(const DatosDerivados& d, int almacen, bool venta_primero) {
+    if (const auto i = d.ubicaciones.find(almacen); i != d.ubicaciones.end()) {
+        const auto [venta, compra] = i->second;
+        return venta_primero ? (venta > 0 ? venta : compra) : (compra > 0 ? compra : venta);
+    }
     const UsoUbicacion primero = venta_primero ? UsoUbicacion::Venta : UsoUbicacion::CompraOProduccion;
     const UsoUbicacion segundo = venta_primero ? UsoUbicacion::CompraOProduccion : UsoUbicacion::Venta;
     const int u = ubicacion_de_uso(almacen, primero);
@@ -45,6 +49,10 @@ EncabezadoMovimiento encabezado(const DatosDerivados& d) {
 }
 
 void guardar_horas(const DatosDerivados& d, int mi_id, int almacen, int signo) {
+    if (d.horas_pendientes) {
+        d.horas_pendientes->push_back({mi_id, almacen, signo});
+        return;
+    }
     conexion().ejecutar(
         QStringLiteral("UPDATE enc_mov_inv SET mi_hini = ?, mi_horad = ?, mi_hfin = ?, mi_maq = ?, mi_ffin = ? "
                        "WHERE mi_id = ? AND mi_cod_alm = ? AND mi_tipo_mov = ?"),
@@ -61,7 +69,7 @@ RenglonMovimiento linea(const DatosDerivados& d, int mid_id, const QString& codi
     r.mid_desc_art = descripcion;
     r.cantidad = cantidad;
     r.precio = precio;
-    r.id_ubicacion = ubicacion(almacen, venta_primero);
+    r.id_ubicacion = ubicacion(d, almacen, venta_primero);
     r.exigir_ubicacion = true;  // a line that would never count in stock is refused
     r.mid_nro_lote = d.lote;
     r.fecha = d.fecha;
@@ -72,6 +80,27 @@ RenglonMovimiento linea(const DatosDerivados& d, int mid_id, const QString& codi
 }
 
 }  // namespace
+
+void leer_ubicaciones_derivadas(DatosDerivados& d, const QList<int>& almacenes) {
+    const QHash<int, std::vector<int>> u = ubicaciones_de_uso(almacenes, {UsoUbicacion::Venta, UsoUbicacion::CompraOProduccion});
+    for (const int a : almacenes) {
+        const auto i = u.constFind(a);
+        d.ubicaciones[a] = i == u.cend() ? std::pair{0, 0} : std::pair{(*i)[0], (*i)[1]};
+    }
+}
+
+void escribir_horas_derivadas(const DatosDerivados& d, const std::vector<std::array<int, 3>>& movimientos) {
+    if (movimientos.empty()) return;
+    QString donde;
+    QVariantList v{hora_movimiento_sql(d.hora_inicio), d.horas_descanso, hora_movimiento_sql(d.hora_fin),
+                   d.maquina > 0 ? QVariant(d.maquina) : QVariant(), d.fecha_fin.isValid() ? QVariant(d.fecha_fin) : QVariant()};
+    for (const auto& [id, almacen, signo] : movimientos) {
+        if (!donde.isEmpty()) donde += QStringLiteral(" OR ");
+        donde += QStringLiteral("(mi_id = ? AND mi_cod_alm = ? AND mi_tipo_mov = ?)");
+        v << id << almacen << signo;
+    }
+    conexion().ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_hini = ?, mi_horad = ?, mi_hfin = ?, mi_maq = ?, mi_ffin = ? WHERE ") + donde, v);
+}
 
 void guardar_salida_derivada(const DatosDerivados& d, SalidaDerivada& s) {
     Traspaso& t = traspaso();
@@ -98,10 +127,14 @@ void guardar_salida_derivada(const DatosDerivados& d, SalidaDerivada& s) {
         en.mi_mov = d.mov_entrada;
         en.mi_id_rel = s.mi_id;
         en.mi_cod_alm_rel = s.almacen;
+        // (the exit keeps its last entry as its pair: only that one points it back)
+        en.enlazar_par = &x == &s.entradas.back();
+        // (a new header has no line yet: only a saved one's is looked up)
+        const bool guardada = x.mi_id > 0;
         guardar_encabezado_movimiento(en);
         x.mi_id = t.movimiento_inventario_id;
         guardar_horas(d, x.mi_id, x.almacen, 1);
-        const int mid = x.mid_id > 0 ? x.mid_id : buscar_renglon_movimiento(x.mi_id, x.almacen);
+        const int mid = x.mid_id > 0 ? x.mid_id : guardada ? buscar_renglon_movimiento(x.mi_id, x.almacen) : 0;
         RenglonMovimiento rl =
             linea(d, mid, x.codigo, x.descripcion, x.cantidad, x.precio, x.producido, x.almacen, false, 1);
         rl.mid_porc = x.porcentaje;

@@ -9,9 +9,13 @@
 #pragma once
 
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <QTime>
 #include <QVariant>
+#include <array>
+#include <map>
+#include <utility>
 #include <vector>
 
 namespace morvel {
@@ -41,6 +45,12 @@ struct DatosDerivados {
     short mov_entrada = 3; // mi_mov of the entries
     bool horas_en_salida = true;  // the exit also gets the times, machine and end date
     bool salida_ubicacion_venta = false;  // the exit line takes the sale location first
+    // The warehouses' first sale location and first purchase-or-production one (0: none), when
+    // read already (ubicaciones_de_uso); a warehouse missing here is looked up.
+    std::map<int, std::pair<int, int>> ubicaciones;
+    // When given, the movements (number, warehouse, direction) whose times are to be written are
+    // added here, for the caller to write them together, instead of written one by one.
+    std::vector<std::array<int, 3>>* horas_pendientes = nullptr;
 };
 
 // One derived article entering its warehouse.
@@ -76,6 +86,12 @@ struct SalidaDerivada {
 // other way round); a warehouse without either refuses the line. Must run inside a unit of work:
 // a failure throws ErrorBD and the caller's transaction rolls everything back.
 void guardar_salida_derivada(const DatosDerivados& d, SalidaDerivada& s);
+// Reads at once the locations of these warehouses into d.ubicaciones, for the lines of several
+// groups.
+void leer_ubicaciones_derivadas(DatosDerivados& d, const QList<int>& almacenes);
+// Writes the times of `d` into these movements (number, warehouse, direction) in one statement,
+// as guardar_salida_derivada writes them one by one (DatosDerivados::horas_pendientes).
+void escribir_horas_derivadas(const DatosDerivados& d, const std::vector<std::array<int, 3>>& movimientos);
 
 // The quantity checks of a derived run, in order ("" when they pass): the derived quantities
 // add up to more than 0, the consumed quantity (producido) is above 0, and the main article's

@@ -592,7 +592,7 @@ ResultadoProduccion guardar_produccion_diaria(ProduccionDiaria& p) {
             QString sql = QStringLiteral("%1mi_hini = ?, %1mi_horad = ?, %1mi_hfin = ?, %1mi_maq = ?, %1mi_ffin = ?").arg(e);
             v << hora_movimiento_sql(q.hora_inicio) << q.horas_descanso << hora_movimiento_sql(q.hora_fin)
               << (q.maquina > 0 ? QVariant(q.maquina) : QVariant()) << (q.fecha_fin.isValid() ? QVariant(q.fecha_fin) : QVariant());
-            if (nueva && par) {
+            if ((nueva || !c.es_sqlite()) && par) {
                 sql += QStringLiteral(", %1mi_id_rel = ?, %1mi_cod_alm_rel = ?").arg(e);
                 v << par->first << par->second;
             }
@@ -688,9 +688,11 @@ ResultadoProduccion guardar_produccion_diaria(ProduccionDiaria& p) {
 
         quitar_eliminados();  // (those still left: none when removed before the product line)
 
-        // The materials and the cost of the product.
+        // The materials and the cost of the product. (On a server the entry's pair, when an exit
+        // is new, goes with its times in the statement at the end; on SQLite a saved entry's is
+        // written by the header writer.)
         std::optional<std::pair<int, int>> par;
-        double costo = guardar_consumo_materiales(q, entrada, almacen, ubicaciones, propio, esperan, direccion, !nueva, par,
+        double costo = guardar_consumo_materiales(q, entrada, almacen, ubicaciones, propio, esperan, direccion, !nueva && c.es_sqlite(), par,
                                                   !nueva && !leido.salidas_en_su_dia.value_or(false), bloqueados && nueva);
         if (juntos) {
             const std::vector<int> ids = juntos->escribir();

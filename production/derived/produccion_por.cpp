@@ -175,6 +175,8 @@ QString validar_produccion_por(const ProduccionPor& p, bool inventario) {
 int guardar_produccion_por(ProduccionPor& p) {
     Conexion& c = conexion();
     ProduccionPor trabajo;
+    // (the unit begins its own transaction: nothing has read in it when it starts)
+    const bool transaccion_propia = !c.en_transaccion();
     const int numero = unidad_de_trabajo(c, [&] {
         trabajo = p;  // a unit run again starts from the caller's values
         ProduccionPor& q = trabajo;
@@ -188,6 +190,24 @@ int guardar_produccion_por(ProduccionPor& p) {
             } else {
                 nro = siguiente_numero_orden_movimiento();
             }
+        }
+        // The production is one run of the stock engine: what its lines read of their articles
+        // is read for all of them at once (over the monthly balances when they give it). A new
+        // one's articles are locked on a server once its number is, before the first plain read
+        // of a transaction of its own (what came before only locked and wrote), whose snapshot
+        // then holds their latest figures.
+        LoteMovimientos lote(true);
+        std::vector<std::pair<QString, double>> lineas;
+        for (const RenglonPor& r : q.renglones) {
+            if (r.codigo.isEmpty()) continue;
+            lineas.emplace_back(r.codigo, r.kg);
+            for (const DerivadoPor& x : q.derivados)
+                if (x.rd_codigo_padre == r.codigo) lineas.emplace_back(x.rd_codigo, x.rd_cantidad);
+        }
+        if (!c.es_sqlite() && transaccion_propia && !q.guardada) {
+            QStringList codigos;
+            for (const auto& [codigo, cantidad] : lineas) codigos << codigo;
+            LoteMovimientos::bloquear_antes_de_leer(codigos);
         }
         DatosDerivados d;
         d.fecha = q.fecha;
@@ -212,19 +232,19 @@ int guardar_produccion_por(ProduccionPor& p) {
         const QVariant cod_pre = valor_consulta(QStringLiteral("SELECT a.cod_pre FROM orden_prod o INNER JOIN articulos a "
                                                                "ON a.codigo = o.op_art WHERE o.op_id = ?"),
                                                 {nro});
-        // The production is one run of the stock engine: what its lines read of their articles
-        // is read for all of them at once (over the monthly balances when they give it).
-        LoteMovimientos lote(true);
+        LoteMovimientos::leer_para_lineas(lineas, q.fecha);
+        // (the warehouses' locations read once for every line, and the headers' times written
+        // together once they all are: nothing in between reads them)
         {
-            std::vector<std::pair<QString, double>> lineas;
-            for (const RenglonPor& r : q.renglones) {
-                if (r.codigo.isEmpty()) continue;
-                lineas.emplace_back(r.codigo, r.kg);
-                for (const DerivadoPor& x : q.derivados)
-                    if (x.rd_codigo_padre == r.codigo) lineas.emplace_back(x.rd_codigo, x.rd_cantidad);
-            }
-            LoteMovimientos::leer_para_lineas(lineas, q.fecha);
+            QList<int> almacenes;
+            for (const RenglonPor& r : q.renglones)
+                if (!r.codigo.isEmpty() && !almacenes.contains(r.almacen)) almacenes << r.almacen;
+            for (const DerivadoPor& x : q.derivados)
+                if (!almacenes.contains(x.rd_almacen)) almacenes << x.rd_almacen;
+            leer_ubicaciones_derivadas(d, almacenes);
         }
+        std::vector<std::array<int, 3>> horas;
+        d.horas_pendientes = &horas;
         int ultimo_mov = 0, ultimo_alm = 0;
         for (RenglonPor& r : q.renglones) {
             if (r.codigo.isEmpty()) continue;
@@ -264,6 +284,7 @@ int guardar_produccion_por(ProduccionPor& p) {
             ultimo_mov = s.entradas.empty() ? s.mi_id : s.entradas.back().mi_id;
             ultimo_alm = s.entradas.empty() ? s.almacen : s.entradas.back().almacen;
         }
+        escribir_horas_derivadas(d, horas);
         if (ultimo_mov > 0)
             c.ejecutar(QStringLiteral("DELETE FROM oper_prod WHERE opp_mov = ? AND opp_alm = ?"), {ultimo_mov, ultimo_alm});
         q.nro_op = nro;

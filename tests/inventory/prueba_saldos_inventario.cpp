@@ -8,6 +8,7 @@
 #include "core/entorno.h"
 #include "core/sesion.h"
 #include "core/valores.h"
+#include "inventory/existencia_fecha.h"
 #include "inventory/historial_costo.h"
 #include "inventory/inventario_documentos.h"
 #include "inventory/lote_documentos.h"
@@ -233,6 +234,34 @@ private slots:
     // a change of any column they read removes it. A company whose update triggers were written
     // the earlier way (any change removed the month) gets them replaced at start-up, its balances
     // kept.
+    // Two passes over the balances in one transaction, a backdated entry written between them into
+    // a month the first one found built: the second still gives the figures of every line.
+    void pasadas_de_una_transaccion_tras_un_mes_cambiado() {
+        EmpresaPrueba emp(Esquema::Completa);
+        const Empresa e = preparar_empresa();
+        Conexion& c = conexion();
+        const QDate dia(2025, 4, 10);
+        QCOMPARE(preparar_saldos_inventario(dia).meses, 3);
+        const QStringList articulos{QStringLiteral("A"), QStringLiteral("B")};
+        // (each article's stock at the day, as read)
+        const auto cifras = [](const std::vector<ExistenciaDosFechas>& v) {
+            QStringList r;
+            for (const ExistenciaDosFechas& x : v) r << x.codigo + QLatin1Char('=') + QString::number(x.en_fecha, 'g', 17);
+            r.sort();
+            return r;
+        };
+        Transaccion t(c);
+        const std::optional<ExistenciasDosFechasYEntradas> primera = existencias_a_dos_fechas_sobre_saldos(articulos, dia, dia);
+        QVERIFY(primera && primera->exactas);
+        QCOMPARE(cifras(primera->existencias), (QStringList{QStringLiteral("A=11"), QStringLiteral("B=7")}));
+        movimiento(e.w1, 1, QDate(2025, 2, 14), QStringLiteral("A"), 7, 3);
+        QVERIFY(!meses_construidos().contains(febrero));
+        const std::optional<ExistenciasDosFechasYEntradas> segunda = existencias_a_dos_fechas_sobre_saldos(articulos, dia, dia);
+        QVERIFY(segunda && segunda->exactas);
+        QCOMPARE(cifras(segunda->existencias), (QStringList{QStringLiteral("A=18"), QStringLiteral("B=7")}));
+        QCOMPARE(cifras(segunda->existencias), cifras(existencias_a_dos_fechas_y_ultimas_entradas(articulos, dia, dia).existencias));
+    }
+
     void solo_lo_que_leen_los_saldos_quita_el_mes() {
         EmpresaPrueba emp(Esquema::Completa);
         const Empresa e = preparar_empresa();

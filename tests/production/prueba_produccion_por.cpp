@@ -18,6 +18,7 @@
 #include "core/sesion.h"
 #include "inventory/existencia_fecha.h"
 #include "production/derived/produccion_por.h"
+#include "production/rutinas_produccion.h"
 #include "tests/production/datos_produccion.h"
 #include "tests/support/morvel_test.h"
 #include "tests/support/vistas_prueba.h"
@@ -116,6 +117,19 @@ private slots:
                      .toString(),
                  QStringLiteral("Producción asociada a la orden número 5"));
 
+        // Every header of the production carries its times, and every line a location of its
+        // header's warehouse.
+        const auto horas_y_ubicaciones = [](const QTime& inicio) {
+            QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_nro_op = 5 AND mi_hini = ? AND mi_hfin = ?"),
+                                 {hora_movimiento_sql(inicio), hora_movimiento_sql(QTime(9, 30))}),
+                     3);
+            QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov "
+                                                "AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov INNER JOIN ubicacion u "
+                                                "ON u.id_ubicacion = d.mid_id_ubicacion AND u.id_almacen = e.mi_cod_alm WHERE e.mi_nro_op = 5")),
+                     3);
+        };
+        horas_y_ubicaciones(QTime(7, 0));
+
         // Loaded and saved again: rewritten in place, no new movement.
         ProduccionPor q;
         QVERIFY(cargar_produccion_por(5, q));
@@ -128,12 +142,14 @@ private slots:
         q.renglones[0].kg = 80;
         q.derivados[0].rd_cantidad = 48;
         q.derivados[1].rd_cantidad = 32;
+        q.hora_inicio = QTime(6, 45);
         const int movs = contar_prod(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv"));
         QCOMPARE(guardar_produccion_por(q), 5);
         QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv")), movs);
         QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("RES"), kDia, b.cruda), 220.0);
         QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("LOMO"), kDia, b.fria), 48.0);
         QCOMPARE(entrada(QStringLiteral("LOMO"), QStringLiteral("mid_precio"), nro), 2.0);
+        horas_y_ubicaciones(QTime(6, 45));
 
         // Removing the saved row takes its exit and entries together.
         eliminar_renglon_por(salida, b.cruda);
