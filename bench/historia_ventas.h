@@ -433,6 +433,21 @@ inline void suelo_revisar_inventario_venta(Conexion& c, const QString& tipo_doc,
                      {tipo_doc, numero});
 }
 
+// (MORVEL_BENCH_HUELLA=1) the md5 of the sales' stock movements and the articles' stock and
+// averages, as the floor and the program each leave them: every column but the document's number
+// and the header's uuid, which differ between the two (the floor's documents are numbered apart).
+inline void huellas_inventario_ventas(Conexion& c, const char* nombre) {
+    imprimir_huellas(c, nombre,
+                     {"SELECT d.* FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm "
+                      "WHERE e.mi_tipo_doc = 'FV' ORDER BY d.mid_id",
+                      "SELECT mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_id_trab, mi_id_tipo, mi_cod_cliente, mi_cod_prov, mi_tipo_doc, "
+                      "mi_nro_fc, mi_comentario, mi_id_rel, mi_cod_alm_rel, mi_confirmado, mi_veh, mi_id_ent, mi_prod, mi_clas, mi_nro_op, "
+                      "mi_mov, mi_dpto, mi_tarea, mi_batch, mi_dir, mi_tel, mi_id_chofer, mi_af, mi_gaf, mi_devolucion, mi_receta, "
+                      "mi_ced_cho, mi_nom_cho, mi_pla_cho, mi_veh_cho, mi_der FROM enc_mov_inv WHERE mi_tipo_doc = 'FV' ORDER BY mi_id, "
+                      "mi_cod_alm",
+                      "SELECT codigo, existencia, pro_costo FROM articulos ORDER BY codigo"});
+}
+
 // The first `n` sales documents saved and posted in stock one by one, each save and each posting
 // committed, at `dia` over a company's history of `lineas` movement lines of the first `articulos`
 // articles (those the documents take) whose months were balanced by the first stock query after the load, beside that query
@@ -498,6 +513,7 @@ inline std::pair<double, double> ventas_sobre_historia(Conexion& c, const char* 
                             t.confirmar();
                         }
                     });
+                    huellas_inventario_ventas(c, nombre);
                     Transaccion t(c);
                     c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv WHERE mid_id_mov > ?"), {tope});
                     c.ejecutar(QStringLiteral("DELETE FROM enc_mov_inv WHERE mi_id > ?"), {tope});
@@ -535,6 +551,7 @@ inline std::pair<double, double> ventas_sobre_historia(Conexion& c, const char* 
     imprimir_suelo(nombre, ms_suelo);
     const int movimientos = valor(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_tipo_doc = 'FV'")).toInt();
     if (movimientos != n) std::printf("%-8s %d de %d %s inventariadas\n", nombre, movimientos, n, que);
+    huellas_inventario_ventas(c, nombre);
     huellas(c, nombre);
     return {ms, ms_suelo};
 }

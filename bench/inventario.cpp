@@ -48,9 +48,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <limits>
-#include <map>
-#include <optional>
 #include <vector>
 
 using namespace morvel;
