@@ -48,9 +48,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <limits>
-#include <map>
-#include <optional>
 #include <vector>
 
 using namespace morvel;
@@ -266,38 +263,13 @@ void huellas_facturas(Conexion& c, const char* nombre) {
 // the program on the same company and taken away after it (its rows deleted, the stored stock and
 // the line numbers put back, so the program writes the same rows as without it; with
 // MORVEL_BENCH_HUELLA=1 the md5 of what it wrote is printed first, to compare with the program's).
-// Each invoice in a transaction of its own that commits, with the statements a posting needs: the
-// invoice's movement looked up (not posted twice), its kits sold as a service, its surgery lines,
-// the kits setting, its stock lines with their cost centre and components in one read; the
-// warehouses, their location for sale, the customer's address and whether the type is a credit
-// note (on SQLite read by the first invoice and kept, as the program keeps them while nothing else
-// writes; on MariaDB by each); on MariaDB the movements' series and the articles locked, their
-// stored average read by that lock, on SQLite read apart. The articles' figures: over a history
-// without balanced months, on SQLite each article's lines (date, confirmed quantity, priced entry
-// and its average) read by the first invoice that has it, one article a part of one statement by
-// its index, its stock by day and its entries then carried in plain variables from one invoice to
-// the next, as the program carries them; on MariaDB, which carries nothing, each invoice's
-// articles' stock at its date and today and their latest priced entry in one grouped statement.
-// With `sobre_saldos` the articles' balances and lines since, once for the invoice
-// (banco::leer_sobre_saldos; on SQLite an article read for an invoice of the same day before goes
-// on from what that one left). Then the movement header of each warehouse, all the lines in one
-// INSERT at the cost the program gives them (the latest priced entry's average on or before the
-// date, else the line's price) with the article's stored average, the articles' stock today
-// stored (on MariaDB in one statement) and the last movement's zero lines removed. On SQLite each
-// invoice first reads the file's data version, as what is carried holds only while no other
-// connection has committed. `fecha_de` gives the invoice's date, `huellas` prints the md5 of the
-// rows written (before they are taken away).
+// Each invoice in a transaction of its own that commits, with the statements a posting needs
+// (banco::suelo_inventariar_venta), what it carries handed from one invoice to the next as the
+// program hands it while nothing writes in between; with `sobre_saldos` over a history whose
+// months are balanced. `fecha_de` gives the invoice's date, `huellas` prints the md5 of the rows
+// written (before they are taken away).
 double suelo_facturas(Conexion& c, const char* nombre, const Medida& m, void (*huellas)(Conexion&, const char*),
                       bool sobre_saldos = false, const std::function<QDate(int)>& fecha_de = {}) {
-    const bool sqlite = c.es_sqlite();
-    const QString cabecera = banco::insercion_encabezados_movimiento();
-    const QString detalle = banco::insercion_lineas_movimiento();
-    const QVariant nulo;
-    const QString vacio = QStringLiteral("");
-    const QDate hoy_ = hoy();
-    const QString tipo = QStringLiteral("FV");
-    // (a text column read Null is written as an empty text, as the program writes it)
-    const auto texto = [&](const QVariant& v) { return v.isNull() ? vacio : a_texto(v); };
     int tope = 0;
     std::vector<std::pair<QString, QVariant>> existencias_antes;
     {
@@ -310,237 +282,14 @@ double suelo_facturas(Conexion& c, const char* nombre, const Medida& m, void (*h
                  {m.facturas});
         for (; !rs.eof(); rs.siguiente()) existencias_antes.emplace_back(a_texto(rs.campo(0)), rs.campo(1));
     }
-    // (a confirmed line of an existing warehouse and location counts in the stock; a priced entry
-    // gives the cost)
-    const QString cuenta = QStringLiteral("e.mi_confirmado = -1 AND c.id_alm IS NOT NULL AND u.id_ubicacion IS NOT NULL");
-    const QString con_precio = QStringLiteral("d.mid_cantidad > 0 AND d.mid_precio > 0 AND d.mid_tipo_mov > 0 AND e.mi_tipo_mov = 1");
-    const QString lineas_articulo = QStringLiteral(
-        " FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = "
-        "d.mid_tipo_mov LEFT JOIN alm_art c ON c.id_alm = e.mi_cod_alm LEFT JOIN ubicacion u ON u.id_ubicacion = d.mid_id_ubicacion WHERE ");
-    // What is carried from one invoice to the next (SQLite): an article's stock by day and its
-    // priced entries by date and line; the warehouses' locations, the address and the type.
-    struct Figura {
-        std::map<QDate, double> dias;
-        std::map<std::pair<QDate, int>, double> entradas;
-    };
-    QHash<QString, Figura> figuras;
-    QHash<QString, double> llevadas, costos_llevados;
-    QHash<QString, QDate> dia_llevado;
-    QHash<int, QVariant> ubicaciones;
-    std::optional<std::pair<QString, QString>> direccion;
-    std::optional<bool> nota_credito;
+    banco::LlevadoFacturas llevado;
     banco::vaciar_registro(c);
     const double ms = banco::medir_ms([&] {
         for (int f = 1; f <= m.facturas; ++f) {
             Transaccion t(c);
-            const QDate fecha = fecha_de ? fecha_de(f) : fecha_factura(m, f);
-            if (sqlite) {
-                banco::leer_filas(c, QStringLiteral("PRAGMA data_version"));
-            } else {
-                ubicaciones.clear();
-                direccion.reset();
-                nota_credito.reset();
-            }
-            {
-                Recordset rs;
-                rs.abrir(c, QStringLiteral("SELECT mi_id FROM enc_mov_inv WHERE mi_id_tipo = ? AND mi_cod_cliente = ? AND mi_tipo_doc = ? AND "
-                                           "mi_nro_fv = ? AND mi_status <> 'ANULADO' LIMIT 1"),
-                         {QStringLiteral("V"), QStringLiteral("1"), tipo, f});
-                if (!rs.eof()) continue;
-            }
-            if (!nota_credito) {
-                Recordset rs;
-                rs.abrir(c, QStringLiteral("SELECT td_tipo FROM tipo_doc WHERE td_tipo = ? AND td_nc = -1"), {tipo});
-                nota_credito = !rs.eof();
-            }
-            banco::leer_filas(c, QStringLiteral("SELECT c.cod_alm, r.codart, r.cantidad, r.id_renglon FROM renventa r INNER JOIN articulos k "
-                                                "ON k.codigo = r.codart INNER JOIN sub_articulos s ON s.cod_art = r.codart INNER JOIN "
-                                                "articulos c ON c.codigo = s.cod_det WHERE r.tipo_doc = ? AND r.numero = ? AND k.tipoart = "
-                                                "'Servicio' AND c.tipoart = 'Inventario'"),
-                              {tipo, f});
-            banco::leer_filas(c, QStringLiteral("SELECT r.id_cod_alm FROM ren_cir r INNER JOIN articulos a ON a.codigo = r.codart WHERE "
-                                                "r.tipo_doc = ? AND r.numero = ? AND a.tipoart = 'Inventario'"),
-                              {tipo, f});
-            banco::leer_filas(c, QStringLiteral("SELECT combos FROM empresa"));
-            struct Linea {
-                QString codart, desc;
-                QVariant cc, ubicacion, lote, vcto, cod_pre;
-                double cantidad, precio, cant_pre;
-                int alerta;
-            };
-            std::vector<std::pair<int, std::vector<Linea>>> por_almacen;
-            {
-                Recordset rs;
-                rs.abrir(c, QStringLiteral("SELECT r.id_cod_alm, r.codart, r.desc_art, r.cantidad, r.cant_alm, r.precio, e.factor, r.id_ubicacion, "
-                                           "cc.descripcion, r.nro_lote, r.fecha_vcto, r.alerta, r.cod_pre, r.cant_pre, (SELECT COUNT(*) FROM "
-                                           "sub_articulos s INNER JOIN articulos x ON x.codigo = s.cod_det WHERE s.cod_art = r.codart) FROM "
-                                           "renventa r INNER JOIN articulos a ON a.codigo = r.codart INNER JOIN encventa e ON e.tipo_doc = "
-                                           "r.tipo_doc AND e.numero = r.numero LEFT JOIN centro_costo cc ON cc.cc_id = r.id_cc WHERE "
-                                           "r.tipo_doc = ? AND r.numero = ? AND a.tipoart = 'Inventario' ORDER BY r.id_renglon"),
-                         {tipo, f});
-                for (; !rs.eof(); rs.siguiente()) {
-                    const int almacen = a_entero(rs.campo(0));
-                    auto i = std::find_if(por_almacen.begin(), por_almacen.end(), [&](const auto& p) { return p.first == almacen; });
-                    if (i == por_almacen.end()) i = por_almacen.insert(por_almacen.end(), {almacen, {}});
-                    const double cant_alm = a_doble(rs.campo(4));
-                    const double factor = a_doble(rs.campo(6));
-                    const QString cc = a_texto(rs.campo(8));
-                    i->second.push_back({a_texto(rs.campo(1)), a_texto(rs.campo(2)), cc.isEmpty() ? nulo : QVariant(cc), rs.campo(7),
-                                         texto(rs.campo(9)), rs.campo(10), rs.campo(12), cant_alm != 0 ? cant_alm : a_doble(rs.campo(3)),
-                                         a_doble(rs.campo(5)) * (factor > 0 ? factor : 1), a_doble(rs.campo(13)), a_entero(rs.campo(11))});
-                }
-            }
-            {
-                QVariantList v;
-                for (const auto& [almacen, lineas] : por_almacen)
-                    if (!ubicaciones.contains(almacen)) v << almacen;
-                if (!v.isEmpty()) {
-                    Recordset rs;
-                    rs.abrir(c, QStringLiteral("SELECT a.id_alm, (SELECT MIN(n.id_ubicacion) FROM ubicacion n WHERE n.id_almacen = a.id_alm AND "
-                                               "n.descripcion = (SELECT u.descripcion FROM ubicacion u WHERE u.id_almacen = a.id_alm AND "
-                                               "u.venta = -1 ORDER BY u.id_ubicacion LIMIT 1)) FROM alm_art a WHERE a.id_alm IN (%1)")
-                                     .arg(QStringList(v.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
-                             v);
-                    for (; !rs.eof(); rs.siguiente()) ubicaciones.insert(a_entero(rs.campo(0)), rs.campo(1));
-                }
-            }
-            if (!direccion) {
-                Recordset rs;
-                rs.abrir(c, QStringLiteral("SELECT direccion, tel1, tel2 FROM clientes WHERE tipo = ? AND codigo = ?"),
-                         {QStringLiteral("V"), QStringLiteral("1")});
-                direccion.emplace(texto(rs.campo(0)), a_texto(rs.campo(1)) + QStringLiteral(" / ") + a_texto(rs.campo(2)));
-            }
-            QStringList articulos;
-            for (const auto& [almacen, lineas] : por_almacen)
-                for (const Linea& l : lineas)
-                    if (!articulos.contains(l.codart)) articulos << l.codart;
-            QVariantList codigos;
-            for (const QString& a : std::as_const(articulos)) codigos << a;
-            const QString marcas = QStringList(articulos.size(), QStringLiteral("?")).join(QStringLiteral(", "));
-            bloquear_fila(c, QStringLiteral("cy_correlativos"));
-            int id = 0;
-            {
-                Recordset rs;
-                rs.abrir(c, QStringLiteral("SELECT MAX(mi_id) FROM enc_mov_inv") + (sqlite ? QString() : QStringLiteral(" FOR UPDATE")));
-                id = a_entero(rs.campo(0));
-            }
-            // (the stored average, which an exit line keeps as its average)
-            QHash<QString, double> promedios;
-            if (!articulos.isEmpty()) {
-                Recordset rs;
-                rs.abrir(c, QStringLiteral("SELECT codigo, existencia, pro_costo FROM articulos WHERE codigo IN (%1)").arg(marcas) +
-                                (sqlite ? QString() : QStringLiteral(" FOR UPDATE")),
-                         codigos);
-                for (; !rs.eof(); rs.siguiente()) promedios.insert(a_texto(rs.campo(0)), a_doble(rs.campo(2)));
-            }
-            // The articles' stock today and cost at the invoice's date.
-            QHash<QString, double> existencias, costos;
-            if (sobre_saldos) {
-                QStringList por_leer;
-                QVariantList codigos_por_leer;
-                for (const QString& a : std::as_const(articulos)) {
-                    if (sqlite && dia_llevado.value(a) == fecha) {
-                        existencias.insert(a, llevadas.value(a));
-                        if (const auto j = costos_llevados.constFind(a); j != costos_llevados.cend()) costos.insert(a, *j);
-                        continue;
-                    }
-                    por_leer << QStringLiteral("?");
-                    codigos_por_leer << a;
-                }
-                if (!codigos_por_leer.isEmpty()) banco::leer_sobre_saldos(c, fecha, hoy_, por_leer, codigos_por_leer, existencias, costos);
-            } else if (sqlite) {
-                QStringList partes;
-                QVariantList v;
-                const QDate hasta = std::max(fecha, hoy_).addYears(1);
-                for (const QString& a : std::as_const(articulos)) {
-                    if (figuras.contains(a)) continue;
-                    partes << QStringLiteral("SELECT d.mid_cod_art, e.mi_fecha, CASE WHEN %1 AND e.mi_fecha < ? THEN e.mi_tipo_mov * d.mid_cantidad "
-                                             "END, CASE WHEN %2 THEN d.mid_id END, d.mid_precio_prom")
-                                      .arg(cuenta, con_precio) +
-                                  lineas_articulo +
-                                  QStringLiteral("d.mid_cod_art = ? AND ((%1 AND e.mi_fecha < ?) OR (%2))").arg(cuenta, con_precio);
-                    v << hasta << a << hasta;
-                    figuras.insert(a, {});
-                }
-                if (!partes.isEmpty()) {
-                    Recordset rs;
-                    rs.abrir(c, partes.join(QStringLiteral(" UNION ALL ")), v);
-                    for (; !rs.eof(); rs.siguiente()) {
-                        Figura& g = figuras[a_texto(rs.campo(0))];
-                        const QDate dia = a_fecha(rs.campo(1));
-                        if (!rs.campo(2).isNull()) g.dias[dia] += a_doble(rs.campo(2));
-                        if (!rs.campo(3).isNull()) g.entradas[{dia, a_entero(rs.campo(3))}] = a_doble(rs.campo(4));
-                    }
-                }
-                for (const QString& a : std::as_const(articulos)) {
-                    const Figura& g = figuras[a];
-                    double q = 0;
-                    for (auto i = g.dias.cbegin(); i != g.dias.cend() && i->first <= hoy_; ++i) q += i->second;
-                    existencias.insert(a, q);
-                    const auto e = g.entradas.upper_bound({fecha, std::numeric_limits<int>::max()});
-                    if (e != g.entradas.cbegin()) costos.insert(a, std::prev(e)->second);
-                }
-            } else if (!articulos.isEmpty()) {
-                Recordset rs;
-                rs.abrir(c, QStringLiteral("SELECT h.art, h.q, h.q2, d2.mid_precio_prom FROM (SELECT d.mid_cod_art AS art, SUM(CASE WHEN %1 AND "
-                                           "e.mi_fecha < ? THEN e.mi_tipo_mov * d.mid_cantidad END) AS q, SUM(CASE WHEN %1 AND e.mi_fecha < ? "
-                                           "THEN e.mi_tipo_mov * d.mid_cantidad END) AS q2, MAX(CASE WHEN %2 AND e.mi_fecha < ? THEN "
-                                           "CONCAT(e.mi_fecha, LPAD(d.mid_id, 10, '0')) END) AS k")
-                                     .arg(cuenta, con_precio) +
-                                 lineas_articulo +
-                                 QStringLiteral("d.mid_cod_art IN (%1) AND (%2 OR %3) GROUP BY d.mid_cod_art) h LEFT JOIN det_mov_inv d2 ON "
-                                                "d2.mid_id = CAST(RIGHT(h.k, 10) AS UNSIGNED)")
-                                     .arg(marcas, cuenta, con_precio),
-                         QVariantList{fecha.addDays(1), hoy_.addDays(1), fecha.addDays(1)} + codigos);
-                for (; !rs.eof(); rs.siguiente()) {
-                    existencias.insert(a_texto(rs.campo(0)), a_doble(rs.campo(2)));
-                    if (!rs.campo(3).isNull()) costos.insert(a_texto(rs.campo(0)), a_doble(rs.campo(3)));
-                }
-            }
-            // The headers, the lines in one statement, the stock stored.
-            int ultimo = 0;
-            banco::Lote d(c, detalle, 25, 999 / 25);
-            for (const auto& [almacen, lineas] : por_almacen) {
-                ultimo = ++id;
-                c.ejecutar(cabecera + QStringLiteral("(") + QStringList(37, QStringLiteral("?")).join(u',') + u')',
-                           {id, almacen, -1, fecha, nulo, QStringLiteral("V"), QStringLiteral("1"), nulo, tipo, f, nulo,
-                            QStringLiteral("Proceso Registrado desde ventas"), nulo, nulo, -1, nulo, nulo, 0, 1, 0, 1, nulo, nulo, nulo,
-                            direccion->first, direccion->second, nulo, vacio, nulo, 0, 0, vacio, vacio, vacio, vacio, vacio, 0});
-                for (const Linea& l : lineas) {
-                    const double costo = como_columna(costos.value(l.codart, l.precio), 5);
-                    const double promedio = como_columna(promedios.value(l.codart), 5);
-                    const QVariant ubicacion = a_entero(l.ubicacion) != 0 ? l.ubicacion : ubicaciones.value(almacen);
-                    d.agregar({id, almacen, l.codart, l.desc, l.cc, l.cantidad, costo, ubicacion, promedio, l.lote, l.vcto, l.alerta, l.cod_pre,
-                               l.cant_pre, 0.0, 0.0, 0.0, 0.0, 0.0, 0, 0, 0, 0.0, -1, vacio});
-                    if (fecha <= hoy_) existencias[l.codart] -= l.cantidad;
-                    if (sqlite && !sobre_saldos) figuras[l.codart].dias[fecha] -= l.cantidad;
-                }
-            }
-            d.vaciar();
-            if (sqlite && sobre_saldos)
-                for (const QString& a : std::as_const(articulos)) {
-                    llevadas.insert(a, existencias.value(a));
-                    dia_llevado.insert(a, fecha);
-                    if (const auto j = costos.constFind(a); j != costos.cend()) costos_llevados.insert(a, *j);
-                }
-            if (sqlite) {
-                for (const QString& a : std::as_const(articulos))
-                    c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = ? WHERE codigo = ?"), {existencias.value(a), a});
-            } else if (!articulos.isEmpty()) {
-                QString caso;
-                QVariantList v;
-                for (const QString& a : std::as_const(articulos)) {
-                    caso += QStringLiteral(" WHEN ? THEN ?");
-                    v << a << existencias.value(a);
-                }
-                c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = CASE codigo%1 ELSE existencia END WHERE codigo IN (%2)").arg(caso, marcas),
-                           v + codigos);
-            }
-            if (ultimo > 0)
-                c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv WHERE mid_tipo_mov = -1 AND mid_id_mov = ? AND mid_cod_alm = ? AND "
-                                          "mid_cantidad = 0"),
-                           {ultimo, por_almacen.back().first});
-            t.confirmar();
+            if (banco::suelo_inventariar_venta(c, QStringLiteral("FV"), f, QStringLiteral("V"), QStringLiteral("1"),
+                                               fecha_de ? fecha_de(f) : fecha_factura(m, f), sobre_saldos, llevado))
+                t.confirmar();
         }
     });
     huellas(c, nombre);
