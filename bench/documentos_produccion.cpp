@@ -171,8 +171,9 @@ void medir_tomado(Conexion& c, const char* nombre, int h) {
         7, {[] { renglones_orden(1); }, [&] { suelo_tomado(c); },
             [] { existencias_de_renglones(QStringLiteral("ren_op r"), QStringLiteral("ren_id"), QStringLiteral("ren_art"),
                                           QStringLiteral("r.ren_op = ?"), {1}, QDate::currentDate(), 1); }});
-    banco::imprimir(nombre, qPrintable(QStringLiteral("líneas de la orden con lo tomado, sobre %1 renglones").arg(h)), t[0]);
-    banco::imprimir_suelo(nombre, t[1]);
+    // (in microseconds: a read of well under a millisecond, whose tenths would hide how it grows)
+    banco::imprimir_us(nombre, qPrintable(QStringLiteral("líneas de la orden con lo tomado, sobre %1 renglones").arg(h)), t[0]);
+    banco::imprimir_suelo(nombre, t[1], true);
     banco::imprimir(nombre, "    lo tomado por las líneas de cada material (la lectura anterior)", t[2]);
     const std::map<int, double> antes = existencias_de_renglones(QStringLiteral("ren_op r"), QStringLiteral("ren_id"), QStringLiteral("ren_art"),
                                                                  QStringLiteral("r.ren_op = ?"), {1}, QDate::currentDate(), 1);

@@ -60,8 +60,12 @@ inline void leer_sobre_saldos(Conexion& c, const QDate& emision, const QDate& di
         parte(QStringLiteral("(SELECT MIN(mi_id + 0) AS cota FROM enc_mov_inv WHERE mi_fecha >= ? AND mi_fecha <= ?) k CROSS JOIN "
                              "det_mov_inv d ") + join,
               QStringLiteral(" AND d.mid_tipo_mov IN (-1, 0, 1) AND d.mid_id_mov >= k.cota"), {corte, mayor});
-        parte(QStringLiteral("det_mov_inv d ") + join, QStringLiteral(" AND d.mid_tipo_mov < -1"), {});
-        parte(QStringLiteral("det_mov_inv d ") + join, QStringLiteral(" AND d.mid_tipo_mov > 1"), {});
+        // (the other directions by the article's index, the lines before their headers, as the
+        // program reads them)
+        const QString cruce = QStringLiteral("det_mov_inv d CROSS JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm "
+                                             "AND e.mi_tipo_mov = d.mid_tipo_mov");
+        parte(cruce, QStringLiteral(" AND d.mid_tipo_mov < -1"), {});
+        parte(cruce, QStringLiteral(" AND d.mid_tipo_mov > 1"), {});
     } else {
         parte(QStringLiteral("enc_mov_inv e INNER JOIN det_mov_inv d ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm "
                              "AND d.mid_tipo_mov = e.mi_tipo_mov"),

@@ -924,6 +924,12 @@ std::optional<ExistenciasDosFechasYEntradas> dos_fechas_sobre_saldos(const QStri
                                   "AND mi_fecha < ?) k CROSS JOIN det_mov_inv d "
                                   "INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm "
                                   "AND e.mi_tipo_mov = d.mid_tipo_mov ");
+        } else if (cuales != Lineas::Todas) {
+            // (the lines first: left to itself SQLite walks every header of those days and looks
+            // up each one's lines, a cost that grows with the days' documents and the table's
+            // depth, where the article's two ranges of directions hold no line at all as a rule)
+            sql += QStringLiteral("det_mov_inv d CROSS JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm "
+                                  "AND e.mi_tipo_mov = d.mid_tipo_mov ");
         } else {
             sql += QStringLiteral("enc_mov_inv e INNER JOIN det_mov_inv d ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm "
                                   "AND d.mid_tipo_mov = e.mi_tipo_mov ");

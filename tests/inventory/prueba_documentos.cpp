@@ -741,14 +741,16 @@ private slots:
         QTest::addColumn<QDate>("cambiado");  // the month whose movement is annulled after the build
         QTest::addColumn<double>("historia_b");  // B's February entry
         QTest::addColumn<double>("linea_b");     // the document's B line
+        QTest::addColumn<bool>("otras");         // lines of directions other than -1, 0 and 1 since the cut
         const QDate ninguno, enero(2025, 1, 1), febrero(2025, 2, 1);
         for (const int clase : {0, 1, 2}) {
             const char* que = clase == 0 ? "compra" : clase == 1 ? "venta" : "entrada manual";
-            QTest::addRow("%s, meses construidos", que) << clase << ninguno << 2.0 << 1.0;
-            QTest::addRow("%s, febrero cambiado", que) << clase << febrero << 2.0 << 1.0;
-            QTest::addRow("%s, enero cambiado", que) << clase << enero << 2.0 << 1.0;
-            QTest::addRow("%s, historia fraccionaria", que) << clase << ninguno << 2.5 << 1.0;
-            QTest::addRow("%s, línea fraccionaria", que) << clase << ninguno << 2.0 << 0.25;
+            QTest::addRow("%s, meses construidos", que) << clase << ninguno << 2.0 << 1.0 << false;
+            QTest::addRow("%s, febrero cambiado", que) << clase << febrero << 2.0 << 1.0 << false;
+            QTest::addRow("%s, enero cambiado", que) << clase << enero << 2.0 << 1.0 << false;
+            QTest::addRow("%s, historia fraccionaria", que) << clase << ninguno << 2.5 << 1.0 << false;
+            QTest::addRow("%s, línea fraccionaria", que) << clase << ninguno << 2.0 << 0.25 << false;
+            QTest::addRow("%s, otras direcciones desde el corte", que) << clase << ninguno << 2.0 << 1.0 << true;
         }
     }
     void documento_sobre_saldos_como_sobre_lineas() {
@@ -757,6 +759,7 @@ private slots:
         QFETCH(QDate, cambiado);
         QFETCH(double, historia_b);
         QFETCH(double, linea_b);
+        QFETCH(bool, otras);
         EmpresaPrueba e(Esquema::Completa);
         Conexion& c = e.conexion();
         const int w1 = almacen(QStringLiteral("Uno"));
@@ -771,6 +774,12 @@ private slots:
         movimiento(w1, 1, QDate(2025, 2, 11), QStringLiteral("B"), historia_b, 9);
         // (the latest entry of A before the document: March's, since the cut)
         movimiento(w1, 1, d1, QStringLiteral("A"), 1, 12);
+        // (a movement of direction 2 of A and one of -2 of B: each counts its quantity times its
+        // direction, read apart from the usual ones)
+        if (otras) {
+            movimiento(w1, 2, d1, QStringLiteral("A"), 3, 12);
+            movimiento(w1, -2, d1, QStringLiteral("B"), 1, 0);
+        }
         const QString columna = venta ? QStringLiteral("mi_nro_fv") : manual ? QStringLiteral("mi_comentario") : QStringLiteral("mi_nro_fc");
         const QString numero = QStringLiteral("700");
         if (manual) {
@@ -834,7 +843,7 @@ private slots:
         for (const QString& a : articulos) QCOMPARE(existencia_guardada(a), existencia_total_articulo_a_fecha(a, hoy()));
         // A today: 5 - 4 + 3 - 1 + 1 of the history (the unconfirmed entry left out), the change
         // annulling one exit, then the document's 2
-        const double a_historia = 4 + (cambiado.isValid() ? (cambiado.month() == 1 ? 4 : 1) : 0);
+        const double a_historia = 4 + (cambiado.isValid() ? (cambiado.month() == 1 ? 4 : 1) : 0) + (otras ? 6 : 0);
         QCOMPARE(existencia_guardada(QStringLiteral("A")), a_historia + (venta ? -2 : 2));
         // (an entry's A enters at its price, averaged with its stock at the entry of March 1)
         if (!venta) QVERIFY(sobre_saldos[0].startsWith(QStringLiteral("A|2|15|")));
