@@ -895,9 +895,12 @@ std::optional<ExistenciasDosFechasYEntradas> dos_fechas_sobre_saldos(const QStri
     const QString marcas_saldos = marcas_de(codigos, v);
     const QString marcas_meses = QStringList(construidos.size(), QStringLiteral("?")).join(QStringLiteral(", "));
     v << construidos;
-    // The articles' lines from the cut to the later date: on a server one part; on SQLite the
-    // part bound by the lowest header number and that of the other directions.
-    enum class Lineas { Todas, DesdeCota, DireccionesMenores, DireccionesMayores };
+    // The articles' lines from the cut to the later date, reached through the article's index:
+    // the usual directions between the lowest and highest header numbers of those days, the other
+    // directions in two ranges (the headers of those days first would read every article's lines
+    // of them). On a server the two numbers are its constants read first, and the lines lead the
+    // join.
+    enum class Lineas { DesdeCota, DireccionesMenores, DireccionesMayores };
     const auto lineas = [&](Lineas cuales, const QDate& desde, const QDate& hasta_antes) {
         const QString en_fecha = condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), fecha, v);
         const QString en_otra = condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), otra, v);
@@ -909,7 +912,7 @@ std::optional<ExistenciasDosFechasYEntradas> dos_fechas_sobre_saldos(const QStri
                                      "CASE WHEN %5 AND %6 THEN %7 END FROM ")
                           .arg(contada, en_fecha, en_otra, fecha_simple_linea, kEntradaConPrecio, entrada,
                                texto_clave(QStringLiteral("e.mi_fecha"), QStringLiteral("d.mid_id"), lite));
-        if (cuales == Lineas::DesdeCota) {
+        if (cuales == Lineas::DesdeCota && lite) {
             // (mi_id + 0: the lowest and highest numbers through the index on the date, never by
             // walking the headers in number order)
             v << desde << hasta_antes;
@@ -917,16 +920,26 @@ std::optional<ExistenciasDosFechasYEntradas> dos_fechas_sobre_saldos(const QStri
                                   "AND mi_fecha < ?) k CROSS JOIN det_mov_inv d "
                                   "INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm "
                                   "AND e.mi_tipo_mov = d.mid_tipo_mov ");
-        } else {
+        } else if (lite) {
             sql += QStringLiteral("enc_mov_inv e INNER JOIN det_mov_inv d ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm "
                                   "AND d.mid_tipo_mov = e.mi_tipo_mov ");
+        } else {
+            sql += QStringLiteral("det_mov_inv d STRAIGHT_JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm "
+                                  "AND e.mi_tipo_mov = d.mid_tipo_mov ");
         }
         v << desde << hasta_antes;
         const QString marcas_lineas = marcas_de(codigos, v);
         sql += QStringLiteral("LEFT JOIN alm_art c ON c.id_alm = e.mi_cod_alm LEFT JOIN ubicacion u ON u.id_ubicacion = d.mid_id_ubicacion "
                               "WHERE e.mi_fecha >= ? AND e.mi_fecha < ? AND d.mid_cod_art IN (%1)")
                    .arg(marcas_lineas);
-        if (cuales == Lineas::DesdeCota) sql += QStringLiteral(" AND d.mid_tipo_mov IN (-1, 0, 1) AND d.mid_id_mov BETWEEN k.cota AND k.tope");
+        if (cuales == Lineas::DesdeCota && lite)
+            sql += QStringLiteral(" AND d.mid_tipo_mov IN (-1, 0, 1) AND d.mid_id_mov BETWEEN k.cota AND k.tope");
+        if (cuales == Lineas::DesdeCota && !lite) {
+            v << desde << hasta_antes << desde << hasta_antes;
+            sql += QStringLiteral(" AND d.mid_tipo_mov IN (-1, 0, 1) AND d.mid_id_mov BETWEEN (SELECT MIN(mi_id) FROM enc_mov_inv "
+                                  "WHERE mi_fecha >= ? AND mi_fecha < ?) AND (SELECT MAX(mi_id) FROM enc_mov_inv WHERE mi_fecha >= ? "
+                                  "AND mi_fecha < ?)");
+        }
         if (cuales == Lineas::DireccionesMenores) sql += QStringLiteral(" AND d.mid_tipo_mov < -1");
         if (cuales == Lineas::DireccionesMayores) sql += QStringLiteral(" AND d.mid_tipo_mov > 1");
         return sql;
@@ -934,11 +947,9 @@ std::optional<ExistenciasDosFechasYEntradas> dos_fechas_sobre_saldos(const QStri
     // (each part's values appended in the order of the text)
     QStringList partes_lineas;
     for (const auto& [desde, hasta_antes] : tramos) {
-        partes_lineas << lineas(lite ? Lineas::DesdeCota : Lineas::Todas, desde, hasta_antes);
-        if (lite) {
-            partes_lineas << lineas(Lineas::DireccionesMenores, desde, hasta_antes);
-            partes_lineas << lineas(Lineas::DireccionesMayores, desde, hasta_antes);
-        }
+        partes_lineas << lineas(Lineas::DesdeCota, desde, hasta_antes);
+        partes_lineas << lineas(Lineas::DireccionesMenores, desde, hasta_antes);
+        partes_lineas << lineas(Lineas::DireccionesMayores, desde, hasta_antes);
     }
     const QString sql =
         QStringLiteral(
