@@ -902,9 +902,12 @@ std::optional<ExistenciasDosFechasYEntradas> dos_fechas_sobre_saldos(const QStri
     const QString marcas_saldos = marcas_de(codigos, v);
     const QString marcas_meses = QStringList(construidos.size(), QStringLiteral("?")).join(QStringLiteral(", "));
     v << construidos;
-    // The articles' lines from the cut to the later date: on a server one part; on SQLite the
-    // part bound by the lowest header number and that of the other directions.
-    enum class Lineas { Todas, DesdeCota, DireccionesMenores, DireccionesMayores };
+    // The articles' lines from the cut to the later date, reached through the article's index:
+    // the usual directions between the lowest and highest header numbers of those days, the other
+    // directions in two ranges (the headers of those days first would read every article's lines
+    // of them). On a server the two numbers are its constants read first, and the lines lead the
+    // join.
+    enum class Lineas { DesdeCota, DireccionesMenores, DireccionesMayores };
     const auto lineas = [&](Lineas cuales, const QDate& desde, const QDate& hasta_antes) {
         const QString en_fecha = condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), fecha, v);
         const QString en_otra = condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), otra, v);
@@ -916,7 +919,7 @@ std::optional<ExistenciasDosFechasYEntradas> dos_fechas_sobre_saldos(const QStri
                                      "CASE WHEN %5 AND %6 THEN %7 END FROM ")
                           .arg(contada, en_fecha, en_otra, fecha_simple_linea, kEntradaConPrecio, entrada,
                                texto_clave(QStringLiteral("e.mi_fecha"), QStringLiteral("d.mid_id"), lite));
-        if (cuales == Lineas::DesdeCota) {
+        if (cuales == Lineas::DesdeCota && lite) {
             // (mi_id + 0: the lowest and highest numbers through the index on the date, never by
             // walking the headers in number order)
             v << desde << hasta_antes;
@@ -924,22 +927,29 @@ std::optional<ExistenciasDosFechasYEntradas> dos_fechas_sobre_saldos(const QStri
                                   "AND mi_fecha < ?) k CROSS JOIN det_mov_inv d "
                                   "INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm "
                                   "AND e.mi_tipo_mov = d.mid_tipo_mov ");
-        } else if (cuales != Lineas::Todas) {
+        } else if (lite) {
             // (the lines first: left to itself SQLite walks every header of those days and looks
             // up each one's lines, a cost that grows with the days' documents and the table's
             // depth, where the article's two ranges of directions hold no line at all as a rule)
             sql += QStringLiteral("det_mov_inv d CROSS JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm "
                                   "AND e.mi_tipo_mov = d.mid_tipo_mov ");
         } else {
-            sql += QStringLiteral("enc_mov_inv e INNER JOIN det_mov_inv d ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm "
-                                  "AND d.mid_tipo_mov = e.mi_tipo_mov ");
+            sql += QStringLiteral("det_mov_inv d STRAIGHT_JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm "
+                                  "AND e.mi_tipo_mov = d.mid_tipo_mov ");
         }
         v << desde << hasta_antes;
         const QString marcas_lineas = marcas_de(codigos, v);
         sql += QStringLiteral("LEFT JOIN alm_art c ON c.id_alm = e.mi_cod_alm LEFT JOIN ubicacion u ON u.id_ubicacion = d.mid_id_ubicacion "
                               "WHERE e.mi_fecha >= ? AND e.mi_fecha < ? AND d.mid_cod_art IN (%1)")
                    .arg(marcas_lineas);
-        if (cuales == Lineas::DesdeCota) sql += QStringLiteral(" AND d.mid_tipo_mov IN (-1, 0, 1) AND d.mid_id_mov BETWEEN k.cota AND k.tope");
+        if (cuales == Lineas::DesdeCota && lite)
+            sql += QStringLiteral(" AND d.mid_tipo_mov IN (-1, 0, 1) AND d.mid_id_mov BETWEEN k.cota AND k.tope");
+        if (cuales == Lineas::DesdeCota && !lite) {
+            v << desde << hasta_antes << desde << hasta_antes;
+            sql += QStringLiteral(" AND d.mid_tipo_mov IN (-1, 0, 1) AND d.mid_id_mov BETWEEN (SELECT MIN(mi_id) FROM enc_mov_inv "
+                                  "WHERE mi_fecha >= ? AND mi_fecha < ?) AND (SELECT MAX(mi_id) FROM enc_mov_inv WHERE mi_fecha >= ? "
+                                  "AND mi_fecha < ?)");
+        }
         if (cuales == Lineas::DireccionesMenores) sql += QStringLiteral(" AND d.mid_tipo_mov < -1");
         if (cuales == Lineas::DireccionesMayores) sql += QStringLiteral(" AND d.mid_tipo_mov > 1");
         return sql;
@@ -947,11 +957,9 @@ std::optional<ExistenciasDosFechasYEntradas> dos_fechas_sobre_saldos(const QStri
     // (each part's values appended in the order of the text)
     QStringList partes_lineas;
     for (const auto& [desde, hasta_antes] : tramos) {
-        partes_lineas << lineas(lite ? Lineas::DesdeCota : Lineas::Todas, desde, hasta_antes);
-        if (lite) {
-            partes_lineas << lineas(Lineas::DireccionesMenores, desde, hasta_antes);
-            partes_lineas << lineas(Lineas::DireccionesMayores, desde, hasta_antes);
-        }
+        partes_lineas << lineas(Lineas::DesdeCota, desde, hasta_antes);
+        partes_lineas << lineas(Lineas::DireccionesMenores, desde, hasta_antes);
+        partes_lineas << lineas(Lineas::DireccionesMayores, desde, hasta_antes);
     }
     const QString sql =
         QStringLiteral(
@@ -1103,15 +1111,20 @@ std::optional<double> almacen_antes_sobre_saldos(const QString& codigo, const QD
         }
     }
     if (!cubiertos) return std::nullopt;
-    // (SQLite keeps the headers first, reached by their date, as written)
-    const QString union_lineas = lite ? QStringLiteral(" CROSS JOIN ") : QStringLiteral(" INNER JOIN ");
     const QString contadas = QStringLiteral(
-                                 "SUM(e.mi_tipo_mov * d.mid_cantidad), SUM(CASE WHEN d.mid_cantidad <> FLOOR(d.mid_cantidad) THEN 1 ELSE 0 END), "
-                                 "SUM(ABS(e.mi_tipo_mov * d.mid_cantidad)), 0, NULL FROM enc_mov_inv e") +
-                             union_lineas +
-                             QStringLiteral("det_mov_inv d ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm "
-                                            "AND d.mid_tipo_mov = e.mi_tipo_mov INNER JOIN ubicacion u ON u.id_ubicacion = d.mid_id_ubicacion "
-                                            "WHERE ");
+        "SUM(e.mi_tipo_mov * d.mid_cantidad), SUM(CASE WHEN d.mid_cantidad <> FLOOR(d.mid_cantidad) THEN 1 ELSE 0 END), "
+        "SUM(ABS(e.mi_tipo_mov * d.mid_cantidad)), 0, NULL FROM ");
+    const QString cabeceras_y_lineas = QStringLiteral(
+        "enc_mov_inv e INNER JOIN det_mov_inv d ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm "
+        "AND d.mid_tipo_mov = e.mi_tipo_mov ");
+    const QString lineas_y_cabeceras = QStringLiteral(
+        "det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm "
+        "AND e.mi_tipo_mov = d.mid_tipo_mov ");
+    // (mi_id + 0: the lowest and highest numbers through the index on the date, never by walking
+    // the headers in number order)
+    const QString desde_cota =
+        QStringLiteral("(SELECT MIN(mi_id + 0) AS cota, MAX(mi_id + 0) AS tope FROM enc_mov_inv WHERE mi_fecha >= ? AND mi_fecha < ?) k "
+                       "CROSS JOIN ") + lineas_y_cabeceras;
     // (kinds: 0 added, 3 taken off, then the check rows, 4 the other value)
     // (every warehouse when `almacen` is not above 0)
     const bool un_almacen = almacen > 0;
@@ -1126,21 +1139,37 @@ std::optional<double> almacen_antes_sobre_saldos(const QString& codigo, const QD
                       "AND s.si_confirmado <> 0 AND s.si_desde IN (%1)")
                       .arg(QStringList(cubiertos->construidos.size(), QStringLiteral("?")).join(QStringLiteral(", ")),
                            un_almacen ? QStringLiteral(" AND s.si_cod_alm = ?") : QString());
+    // The article's lines of kind `tipo` in the headers of [desde, antes_de) that also meet
+    // `condicion` (its values `valores`): on SQLite reached through the article's index, from the
+    // lowest to the highest header number of those days for the usual directions and in two ranges
+    // for the others (the headers of those days first would read every article's lines of them);
+    // a server joins them as it plans.
+    const auto lineas = [&](int tipo, const QDate& desde, const QDate& antes_de, const QString& condicion, const QVariantList& valores) {
+        const auto parte = [&](const QString& tablas, const QString& direccion) {
+            sql += QStringLiteral(" UNION ALL SELECT %1, ").arg(tipo) + contadas + tablas +
+                   QStringLiteral("INNER JOIN ubicacion u ON u.id_ubicacion = d.mid_id_ubicacion WHERE e.mi_fecha >= ? AND e.mi_fecha < ? AND ") +
+                   condicion + del_almacen + QStringLiteral(" AND d.mid_cod_art = ? AND e.mi_confirmado <> 0") + direccion;
+            v << desde << antes_de << valores;
+            if (un_almacen) v << almacen;
+            v << codigo;
+        };
+        if (!lite) {
+            parte(cabeceras_y_lineas, QString());
+            return;
+        }
+        v << desde << antes_de;
+        parte(desde_cota, QStringLiteral(" AND d.mid_tipo_mov IN (-1, 0, 1) AND d.mid_id_mov BETWEEN k.cota AND k.tope"));
+        parte(lineas_y_cabeceras, QStringLiteral(" AND d.mid_tipo_mov < -1"));
+        parte(lineas_y_cabeceras, QStringLiteral(" AND d.mid_tipo_mov > 1"));
+    };
     // (the runs of days read from their lines, up to the date)
     for (const auto& [desde, hasta] : cubiertos->tramos) {
-        v << desde << hasta;
-        sql += QStringLiteral(" UNION ALL SELECT 0, ") + contadas + QStringLiteral("e.mi_fecha >= ? AND e.mi_fecha < ? AND ");
-        sql += condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), fecha, v);
-        if (un_almacen) v << almacen;
-        v << codigo;
-        sql += del_almacen + QStringLiteral(" AND d.mid_cod_art = ? AND e.mi_confirmado <> 0");
+        QVariantList valores;
+        const QString hasta_fecha = condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), fecha, valores);
+        lineas(0, desde, hasta, hasta_fecha, valores);
     }
-    sql += QStringLiteral(" UNION ALL SELECT 3, ") + contadas;
-    sql += condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("="), fecha, v);
-    v << mi_id;
-    if (un_almacen) v << almacen;
-    v << codigo;
-    sql += QStringLiteral(" AND e.mi_id > ?") + del_almacen + QStringLiteral(" AND d.mid_cod_art = ? AND e.mi_confirmado <> 0");
+    // (the date's lines of the headers after mi_id, taken off)
+    lineas(3, fecha, hasta_antes, QStringLiteral("e.mi_id > ?"), {mi_id});
     sql += filas_de_comprobacion(cx, *cubiertos, mirar, 2, v);
     if (!otra.isEmpty()) {
         sql += QStringLiteral(" UNION ALL SELECT 4, NULL, NULL, NULL, NULL, (") + otra + QLatin1Char(')');
