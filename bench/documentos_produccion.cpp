@@ -7,7 +7,10 @@
 // today with their latest priced entry read over the balances and the lines since in one
 // statement, its headers and lines written, each entry valued (its article's stock before it read
 // the same way, its price and average and its article's average set) and its articles' stock and
-// average stored, committed. Then the
+// average stored, committed (on SQLite the daily record's and the production by yields' floors
+// carry their articles' figures from one document to the next while the file's data version
+// holds, as the program's runs of those kinds do; the floor that reads them again for each
+// document is printed beside as the former one). Then the
 // same documents posted again with the balances dropped (every line read, as before the balances
 // were read): the rows written must be the same (their md5, MORVEL_BENCH_HUELLA=1). And what a
 // production order's exits took of each of its ten material lines (the order window's lines),
@@ -272,7 +275,23 @@ struct LineaSuelo {
     int almacen, signo;
     double cantidad;
 };
-void suelo_documento(Conexion& c, int numero, const std::vector<LineaSuelo>& lineas, bool cabecera_por_linea, bool valorar) {
+// What the floor carries from one document to the next on SQLite, as the program's one-document
+// runs hand their articles' figures on while nothing else has written to the file: the stock and
+// latest entry's average of each article read, and the file's data version they hold for.
+struct LlevadoSuelo {
+    QHash<QString, double> existencias, costos;
+    qint64 version = -1;
+};
+qint64 version_datos(Conexion& c) {
+    Recordset rs;
+    rs.abrir(c, QStringLiteral("PRAGMA data_version"));
+    return rs.eof() ? -1 : a_entero_largo(rs.campo(0));
+}
+// With `llevado` (SQLite) the file's data version is read first and last, as the program's run
+// reads it when it takes and when it hands on its figures: while it holds, an article read by an
+// earlier document goes on from what that one left, and only the others are read.
+void suelo_documento(Conexion& c, int numero, const std::vector<LineaSuelo>& lineas, bool cabecera_por_linea, bool valorar,
+                     LlevadoSuelo* llevado = nullptr) {
     Transaccion t(c);
     QStringList marcas, vistos;
     QVariantList codigos;
@@ -291,7 +310,20 @@ void suelo_documento(Conexion& c, int numero, const std::vector<LineaSuelo>& lin
                                          .arg(marcas.join(QStringLiteral(", "))),
                                   codigos);
     QHash<QString, double> existencias, costos;
-    banco::leer_sobre_saldos(c, kDia, kDia, marcas, codigos, existencias, costos);
+    if (llevado && !servidor && version_datos(c) == llevado->version) {
+        existencias = llevado->existencias;
+        costos = llevado->costos;
+    }
+    {
+        QStringList por_leer;
+        QVariantList codigos_por_leer;
+        for (const QVariant& v : std::as_const(codigos))
+            if (!existencias.contains(v.toString())) {
+                por_leer << QStringLiteral("?");
+                codigos_por_leer << v;
+            }
+        if (!por_leer.isEmpty()) banco::leer_sobre_saldos(c, kDia, kDia, por_leer, codigos_por_leer, existencias, costos);
+    }
     if (servidor) banco::leer_filas_valores(c, QStringLiteral("SELECT 1 FROM cy_correlativos FOR UPDATE"));
     banco::leer_filas_valores(c, QStringLiteral("SELECT MAX(mi_id) FROM enc_mov_inv") + QLatin1String(servidor ? " FOR UPDATE" : ""));
     std::vector<std::pair<int, int>> cabeceras;
@@ -321,6 +353,11 @@ void suelo_documento(Conexion& c, int numero, const std::vector<LineaSuelo>& lin
             c.ejecutar(QStringLiteral("UPDATE articulos SET pro_costo = ? WHERE codigo = ?"), {11.0, l.codigo});
         }
     }
+    if (llevado && !servidor) {
+        llevado->existencias = existencias;
+        llevado->costos = costos;
+        llevado->version = version_datos(c);
+    }
     t.confirmar();
 }
 
@@ -330,8 +367,14 @@ void borrar_suelo(Conexion& c) {
     for (const QString& a : articulos()) actualizar_existencia_articulo(a);
 }
 
-// The floors of the four kinds, `n` documents each (ms per document).
-std::array<double, 4> suelos(Conexion& c, int n) {
+// The floors of the four kinds, `n` documents each (ms per document). On SQLite the daily record
+// and the production by yields carry their articles' figures from one document to the next as the
+// program's runs of those kinds do (`llevados`); `anteriores` takes those two floors as they were,
+// each document reading its articles again (0 elsewhere).
+struct Suelos {
+    std::array<double, 4> llevados{}, anteriores{};
+};
+Suelos suelos(Conexion& c, int n) {
     std::vector<LineaSuelo> registro, derivados, rendimientos, ajuste;
     for (int i = 0; i < kMateriales; ++i) registro.push_back({material(i), 1 + i % 2, -1, double(1 + i % 3)});
     for (int i = 0; i < kDerivados; ++i) {
@@ -344,20 +387,26 @@ std::array<double, 4> suelos(Conexion& c, int n) {
     }
     ajuste.push_back({QStringLiteral("PT"), 1, 1, 20.0});
     for (int i = 0; i < kMateriales; ++i) ajuste.push_back({material(i), 1 + i % 2, -1, double(1 + i % 3)});
-    std::array<double, 4> r{};
+    Suelos r;
     int numero = kSuelo;
-    const auto medir = [&](const std::vector<LineaSuelo>& lineas, bool por_linea, bool valorar) {
+    const auto medir = [&](const std::vector<LineaSuelo>& lineas, bool por_linea, bool valorar, bool llevar) {
         banco::vaciar_registro(c);
+        LlevadoSuelo llevado;
         const double ms = banco::medir_ms([&] {
-            for (int k = 0; k < n; ++k, numero += 100) suelo_documento(c, numero, lineas, por_linea, valorar);
+            for (int k = 0; k < n; ++k, numero += 100) suelo_documento(c, numero, lineas, por_linea, valorar, llevar ? &llevado : nullptr);
         });
         borrar_suelo(c);
         return ms / n;
     };
-    r[0] = medir(registro, false, false);
-    r[1] = medir(derivados, true, true);
-    r[2] = medir(rendimientos, true, false);
-    r[3] = medir(ajuste, false, true);
+    const bool sqlite = c.es_sqlite();
+    r.llevados[0] = medir(registro, false, false, sqlite);
+    r.llevados[1] = medir(derivados, true, true, false);
+    r.llevados[2] = medir(rendimientos, true, false, sqlite);
+    r.llevados[3] = medir(ajuste, false, true, false);
+    if (sqlite) {
+        r.anteriores[0] = medir(registro, false, false, false);
+        r.anteriores[2] = medir(rendimientos, true, false, false);
+    }
     return r;
 }
 
@@ -513,7 +562,7 @@ void medir(Conexion& c, const char* nombre, int historia, int documentos) {
         const int continua = base, corridas = base + 1;
         const int ultima = base + 2 * documentos;
         medir_tomado(c, nombre, h);
-        const std::array<double, 4> suelo = suelos(c, documentos);
+        const Suelos suelo = suelos(c, documentos);
         // (each run of the documents starts from the same rows: the runs not adjusted, the
         // articles' stock as their lines give it and no average)
         const auto desde_el_principio = [&] {
@@ -533,7 +582,9 @@ void medir(Conexion& c, const char* nombre, int historia, int documentos) {
             banco::imprimir(nombre, qPrintable(QStringLiteral("%1, sobre %2 renglones (por documento)").arg(QString::fromUtf8(que[k])).arg(h)),
                             sobre_saldos[size_t(k)]);
             if (!c.es_sqlite()) std::printf("%-8s   %lld sentencias\n", nombre, enviadas[size_t(k)]);
-            banco::imprimir_suelo(nombre, suelo[size_t(k)]);
+            banco::imprimir_suelo(nombre, suelo.llevados[size_t(k)]);
+            if (suelo.anteriores[size_t(k)] > 0)
+                banco::imprimir(nombre, "    suelo anterior: cada documento lee de nuevo sus artículos", suelo.anteriores[size_t(k)]);
         }
         huellas(c, nombre, ultima);
         const double promedio = medir_actualizar(c, nombre, h, continua, true);
