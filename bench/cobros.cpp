@@ -234,13 +234,23 @@ void medir(Conexion& c, const char* nombre, int documentos, int marcados, int ve
     // owe (a document of a negative total owes less than nothing, and the list shows it owing 0)
     // is settled first, here recorded as other income
     e.sobrante_elegido = sobrante_cobro_marcados(e);
+    int recibo = 0;
     banco::imprimir(nombre, qPrintable(QStringLiteral("guardar un cobro de %1 documentos marcados").arg(e.documentos.size())),
-                    banco::medir_ms([&] { guardar_cobro_marcados(c, e); }));
+                    banco::medir_ms([&] { recibo = guardar_cobro_marcados(c, e).id_mov; }));
     banco::imprimir_huellas(c, nombre, {"SELECT tipo_doc, numero, status, sta_pago FROM encventa ORDER BY tipo_doc, numero",
                                         "SELECT id_mov, tipo, codcli, banco, fecha, tipo_mov, nro_mov, beneficiario, concepto, status, usuario FROM enc_cxc "
                                         "ORDER BY id_mov", "SELECT * FROM ren_cxc ORDER BY id_registro"});
-    // The raw floor of the save, in one transaction: the ticked documents locked and read with
-    // their credit notes and collections, the receipt and its lines written many to a statement.
+    // (the receipt the save wrote deleted, untimed, so that the floor finds the collections the
+    // save found)
+    {
+        Transaccion t(c);
+        c.ejecutar(QStringLiteral("DELETE FROM ren_cxc WHERE id_mov = ?"), {recibo});
+        c.ejecutar(QStringLiteral("DELETE FROM enc_cxc WHERE id_mov = ?"), {recibo});
+        t.confirmar();
+    }
+    // The raw floor of the save, in one transaction: the ticked documents locked (on MariaDB),
+    // their collections and credit notes read, the receipt and its lines written many to a
+    // statement.
     const auto suelo_cobro = [&] {
         Transaccion t(c);
         QStringList claves;
@@ -250,15 +260,25 @@ void medir(Conexion& c, const char* nombre, int documentos, int marcados, int ve
             numeros << d.numero;
         }
         const QString en = QStringLiteral(" IN (") + claves.join(u',') + u')';
-        banco::leer_filas_suelo(c, QStringLiteral("SELECT tipo_doc, numero, total FROM encventa WHERE tipo_doc = 'FV' "
-                                                  "AND numero") + en + (c.es_mysql() ? QStringLiteral(" FOR UPDATE") : QString()),
+        // (locked on MariaDB only, as the save does: an SQLite transaction already holds the
+        // file; the amounts come from the window's list, not from the documents)
+        if (c.es_mysql())
+            banco::leer_filas_suelo(c, QStringLiteral("SELECT 1 FROM encventa WHERE tipo_doc = 'FV' AND numero") + en +
+                                           QStringLiteral(" FOR UPDATE"),
+                                    numeros);
+        // what each owes: its collections summed, its credit notes net of their withholdings and
+        // of the municipal tax withheld on them
+        banco::leer_filas_suelo(c, QStringLiteral("SELECT r.tipo_doc, r.numero, SUM(r.monto) FROM enc_cxc e INNER JOIN ren_cxc r "
+                                                  "ON r.id_mov = e.id_mov WHERE r.tipo_doc IS NOT NULL AND r.numero IS NOT NULL "
+                                                  "AND r.tipo_doc = 'FV' AND r.numero") + en + QStringLiteral(" GROUP BY r.tipo_doc, r.numero"),
                                 numeros);
-        banco::leer_filas_suelo(c, QStringLiteral("SELECT tipo_doca, numeroa, total, total_islr, total_islr2, tiva, "
-                                                  "porc_ret_iva FROM encventa WHERE tipo_doca = 'FV' AND numeroa") + en,
-                                numeros);
-        banco::leer_filas_suelo(c, QStringLiteral("SELECT r.tipo_doc, r.numero, r.monto FROM enc_cxc e INNER JOIN ren_cxc r "
-                                                  "ON r.id_mov = e.id_mov WHERE r.tipo_doc = 'FV' AND r.numero") + en,
-                                numeros);
+        banco::leer_filas_suelo(c, QStringLiteral("SELECT v.tipo_doca, v.numeroa, v.total, v.total_islr, v.total_islr2, v.tiva, "
+                                                  "v.porc_ret_iva, m.municipal FROM encventa v INNER JOIN tipo_doc t ON v.tipo_doc = t.td_tipo "
+                                                  "LEFT JOIN (SELECT imp_td, imp_nro, SUM(imp_base * imp_porc / 100 - imp_stndo) AS municipal "
+                                                  "FROM imp_mun GROUP BY imp_td, imp_nro) m ON m.imp_td = v.tipo_doc AND m.imp_nro = v.numero "
+                                                  "WHERE t.td_nc = ? AND v.tipo_doca IS NOT NULL AND v.numeroa IS NOT NULL AND "
+                                                  "(v.status IS NULL OR v.status <> 'ANULADO') AND v.tipo_doca = 'FV' AND v.numeroa") + en,
+                                QVariantList{sesion().dialecto_verdadero} + numeros);
         c.ejecutar(QStringLiteral("INSERT INTO enc_cxc (id_mov, tipo, codcli, banco, fecha, tipo_mov, nro_mov, "
                                   "beneficiario, concepto, status, usuario) VALUES (999999, 'J', '1', 'B1', ?, 'DP', "
                                   "'1', 'Cliente', '', 'PENDIENTE', 'CONTABLE')"),
@@ -266,9 +286,10 @@ void medir(Conexion& c, const char* nombre, int documentos, int marcados, int ve
         {
             banco::Lote r(c, QStringLiteral("INSERT INTO ren_cxc (id_mov, tipo_doc, numero, descripcion, monto, fecha, "
                                             "cc_mov) VALUES "),
-                          7);
+                          7, 100);
             for (const DocumentoMarcado& d : e.documentos)
-                r.agregar({999999, d.tipo_doc, d.numero, QStringLiteral("Pago de Factura Nro. %1").arg(d.numero),
+                r.agregar({999999, d.tipo_doc, d.numero,
+                           QStringLiteral("Pago de Factura Nro. %1 de Fecha %2").arg(d.numero).arg(d.emision.toString(QStringLiteral("dd/MM/yyyy"))),
                            d.monto_cobrar, c.valor_para_enlazar(kDia), QString()});
         }
         t.confirmar();

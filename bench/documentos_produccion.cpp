@@ -170,14 +170,16 @@ void suelo_tomado(Conexion& c) {
 // The order's material lines as the window reads them, beside their floor and the former read of
 // what was taken through each material's lines; the figures must be those of that read.
 void medir_tomado(Conexion& c, const char* nombre, int h) {
-    const std::vector<double> t = banco::medianas_ms(
-        7, {[] { renglones_orden(1); }, [&] { suelo_tomado(c); },
-            [] { existencias_de_renglones(QStringLiteral("ren_op r"), QStringLiteral("ren_id"), QStringLiteral("ren_art"),
+    // (the former read walks each material's whole history: timed apart, so that neither the
+    // read nor its floor runs just after it, on processor caches it emptied)
+    const std::vector<double> t = banco::medianas_ms(7, {[] { renglones_orden(1); }, [&] { suelo_tomado(c); }});
+    const std::vector<double> anterior = banco::medianas_ms(
+        7, {[] { existencias_de_renglones(QStringLiteral("ren_op r"), QStringLiteral("ren_id"), QStringLiteral("ren_art"),
                                           QStringLiteral("r.ren_op = ?"), {1}, QDate::currentDate(), 1); }});
     // (in microseconds: a read of well under a millisecond, whose tenths would hide how it grows)
     banco::imprimir_us(nombre, qPrintable(QStringLiteral("líneas de la orden con lo tomado, sobre %1 renglones").arg(h)), t[0]);
     banco::imprimir_suelo(nombre, t[1], true);
-    banco::imprimir(nombre, "    lo tomado por las líneas de cada material (la lectura anterior)", t[2]);
+    banco::imprimir(nombre, "    lo tomado por las líneas de cada material (la lectura anterior)", anterior[0]);
     const std::map<int, double> antes = existencias_de_renglones(QStringLiteral("ren_op r"), QStringLiteral("ren_id"), QStringLiteral("ren_art"),
                                                                  QStringLiteral("r.ren_op = ?"), {1}, QDate::currentDate(), 1);
     for (const RenglonOrden& r : renglones_orden(1)) {
