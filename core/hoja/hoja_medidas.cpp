@@ -264,20 +264,14 @@ MedidasFuente::Altos& altos_en(MedidasFuente& m, double ancho, bool ajustar) {
 }
 
 // alto_texto in the heights of one room and wrapping (altos_en of them); `texto` may be raw data
-// of the sheet's storage: the table keeps a copy. A text whose digits can be written as "0"
-// (con_digitos_en_cero) has every part as wide as that form's, so it breaks into the same lines:
-// the rows of a list that differ only in their numbers share one layout.
+// of the sheet's storage: the table keeps a copy.
 double alto_texto(MedidasFuente& m, MedidasFuente::Altos& a, const QString& texto) {
     constexpr qsizetype kTextosPorFuente = 500000;
-    constexpr qsizetype kTextosSinCeros = 16;  // as medir_texto
-    thread_local QString ceros;  // never shared: the table keeps copies of it
-    const bool con_ceros = m.anchos.size() >= kTextosSinCeros && con_digitos_en_cero(m, texto, ceros);
-    const QString& clave = con_ceros ? ceros : texto;
-    const auto i = a.por_texto.constFind(clave);
+    const auto i = a.por_texto.constFind(texto);
     if (i != a.por_texto.cend()) return *i;
     if (a.por_texto.size() >= kTextosPorFuente) a.por_texto.clear();
-    const double alto = m.metricas.boundingRect(QRectF(0, 0, a.ancho, 1e6), a.ajustar ? int(Qt::TextWordWrap) : 0, clave).height();
-    a.por_texto.insert(QString(clave.constData(), clave.size()), alto);
+    const double alto = m.metricas.boundingRect(QRectF(0, 0, a.ancho, 1e6), a.ajustar ? int(Qt::TextWordWrap) : 0, texto).height();
+    a.por_texto.insert(QString(texto.constData(), texto.size()), alto);
     return alto;
 }
 
