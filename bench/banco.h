@@ -144,6 +144,17 @@ inline void imprimir_suelo(const char* backend, double ms, bool en_us = false)
     (en_us ? imprimir_us : imprimir)(backend, "  SQL simple de las mismas filas", ms);
 }
 
+// A report's floor that fills a sheet: its SQL (`sql_ms`) and its cells written bare
+// (`celdas_ms`, see llenar_valores in volcado.h), printed as the floor with its two parts below,
+// and the cells with every wrapped text measured on its own (`altos_ms`, not the floor).
+inline void imprimir_suelo_con_celdas(const char* backend, double sql_ms, double celdas_ms, double altos_ms)
+{
+    imprimir_suelo(backend, sql_ms + celdas_ms);
+    imprimir(backend, "    de ello, el SQL solo (el suelo anterior)", sql_ms);
+    imprimir(backend, "    de ello, las mismas celdas en una hoja sin estilos", celdas_ms);
+    imprimir(backend, "    las celdas con cada texto ajustado medido (no es el suelo)", altos_ms);
+}
+
 // Whether leer_filas_suelo reads every value of its rows, as a result that reads each column it
 // selects does (a floor), or only steps through them (the former floor that
 // imprimir_suelo_sin_valores prints beside it).

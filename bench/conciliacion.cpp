@@ -407,7 +407,11 @@ void medir(Conexion& c, const char* nombre, int cantidad, int lineas)
     const double resumen = banco::medir_ms([&] { generar_resumen_conciliacion(r, c, kCuenta, hasta, QStringLiteral("Conciliación")); });
     banco::imprimir(nombre, qPrintable(QStringLiteral("resumen de conciliación (%1 filas)").arg(r.filas())), resumen);
     std::printf("%-8s   suma de la hoja %.17g\n", nombre, suma_hoja(r));
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_resumen(c, hasta); }));
+    banco::volcar_hoja(r, QStringLiteral("resumen") + sufijo);
+    const banco::ValoresHoja celdas = banco::valores_de_hoja(r);
+    banco::imprimir_suelo_con_celdas(nombre, banco::medir_ms([&] { suelo_resumen(c, hasta); }),
+                                     banco::medir_ms([&] { banco::llenar_valores(celdas); }),
+                                     banco::medir_ms([&] { banco::llenar_valores(celdas, true); }));
     banco::imprimir(nombre, "    suelo anterior: los movimientos en tránsito de ambos lados y las sumas conciliadas",
                     banco::medir_ms([&] { suelo_reporte(c, hasta, true); }));
 }

@@ -194,7 +194,13 @@ void medir(Conexion& c, const char* nombre, int lineas, int cuentas) {
     Hoja h;
     banco::imprimir(nombre, "diario detallado del año", banco::medir_ms([&] { generar_libro_diario(c, h, d); }));
     std::printf("%-8s   %d filas\n", nombre, h.filas());
-    suelos(nombre, [&] { suelo_diario(c, d.desde, d.hasta, 0); }, [&] { suelo_anterior(c, d.desde, d.hasta, false, false, kOrdenDiario); });
+    // the book is its sheet: the floor writes the same cells bare besides reading the rows
+    const banco::ValoresHoja celdas = banco::valores_de_hoja(h);
+    banco::imprimir_suelo_con_celdas(nombre, banco::medir_ms([&] { suelo_diario(c, d.desde, d.hasta, 0); }),
+                                     banco::medir_ms([&] { banco::llenar_valores(celdas); }),
+                                     banco::medir_ms([&] { banco::llenar_valores(celdas, true); }));
+    banco::imprimir(nombre, "    suelo anterior: otras filas, valores tipados por el controlador",
+                    banco::medir_ms([&] { suelo_anterior(c, d.desde, d.hasta, false, false, kOrdenDiario); }));
     banco::volcar_hoja(h, QStringLiteral("%1_%2_diario").arg(QLatin1String(nombre)).arg(lineas));
     d.conversion.modo = ConversionContable::Modo::Tasas;
     d.conversion.moneda = 2;

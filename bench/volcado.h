@@ -8,10 +8,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QHash>
 #include <QString>
 #include <QTextStream>
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -63,6 +67,87 @@ inline QString texto_valor(const ValorHoja& v) {
     case ValorHoja::Tipo::Error: return QStringLiteral("e ") + v.texto;
     }
     return QString();
+}
+
+// The values a report left in its sheet, cell by cell: texts as texts, everything else (numbers,
+// formulas, dates) as the number it holds; and of each wrapped text outside a span, its font and
+// the room its column gives it. A floor writes them into a bare sheet (see llenar_valores) for the
+// part of a report's time that is its cells themselves.
+struct ValoresHoja {
+    struct Celda {
+        int columna, fila;
+        bool es_texto;
+        double numero;
+        QString texto;
+        int fuente = -1;  // a wrapped text: its font in `fuentes`
+        double sitio = 0;
+    };
+    std::vector<Celda> celdas;
+    std::vector<QFont> fuentes;
+};
+
+inline ValoresHoja valores_de_hoja(const Hoja& h) {
+    ValoresHoja v;
+    QHash<QString, int> fuentes;
+    for (int f = 1; f <= h.filas(); ++f)
+        for (int c = 1; c <= h.columnas(); ++c) {
+            const TipoCelda t = h.tipo(c, f);
+            if ((t == TipoCelda::Vacia && !h.es_formula(c, f)) || t == TipoCelda::Imagen) continue;
+            if (t != TipoCelda::Texto) {
+                v.celdas.push_back({c, f, false, h.numero(c, f), QString()});
+                continue;
+            }
+            v.celdas.push_back({c, f, true, 0, h.valor(c, f).texto});
+            const EstiloCelda& e = h.estilo(c, f);
+            if (!e.ajustar || h.union_en(c, f)) continue;
+            const QString clave = e.fuente + QLatin1Char('|') + QString::number(e.tamano, 'g', 17) + QLatin1Char(e.negrita ? 'N' : 'n') +
+                                  QLatin1Char(e.cursiva ? 'C' : 'c');
+            auto i = fuentes.constFind(clave);
+            if (i == fuentes.cend()) {
+                QFont q(e.fuente);
+                q.setPointSizeF(e.tamano);
+                q.setBold(e.negrita);
+                q.setItalic(e.cursiva);
+                i = fuentes.insert(clave, int(v.fuentes.size()));
+                v.fuentes.push_back(q);
+            }
+            v.celdas.back().fuente = *i;
+            v.celdas.back().sitio = qMax(1.0, Hoja::ancho_en_puntos(h.ancho_columna(c)) - 4);
+        }
+    return v;
+}
+
+// The same values in the same cells of a new sheet, no style, width, span or formula. With
+// `altos`, each row holding a wrapped text as high as that text laid out in its room by plain Qt
+// calls (its width, and its wrapped height when it does not fit), at 72 dots per inch: every text
+// measured on its own, more than a sheet needs where texts of one shape share their width.
+inline void llenar_valores(const ValoresHoja& v, bool altos = false) {
+    QImage lienzo(1, 1, QImage::Format_ARGB32);
+    lienzo.setDotsPerMeterX(int(std::lround(72 / 0.0254)));
+    lienzo.setDotsPerMeterY(int(std::lround(72 / 0.0254)));
+    std::vector<QFontMetricsF> metricas;
+    for (const QFont& f : v.fuentes) metricas.emplace_back(f, &lienzo);
+    Hoja simple;
+    int fila_alta = 0;
+    double alto = 0;
+    for (const ValoresHoja::Celda& c : v.celdas) {
+        if (c.fila != fila_alta && alto > 0) {
+            simple.set_alto_fila(fila_alta, alto);
+            alto = 0;
+        }
+        if (!c.es_texto) {
+            simple.escribir_numero(c.columna, c.fila, c.numero);
+            continue;
+        }
+        simple.escribir_texto(c.columna, c.fila, c.texto);
+        if (!altos || c.fuente < 0) continue;
+        const QFontMetricsF& m = metricas[size_t(c.fuente)];
+        fila_alta = c.fila;
+        alto = qMax(alto, m.horizontalAdvance(c.texto) <= c.sitio
+                              ? m.height()
+                              : m.boundingRect(QRectF(0, 0, c.sitio, 1e6), Qt::TextWordWrap, c.texto).height());
+    }
+    if (alto > 0) simple.set_alto_fila(fila_alta, alto);
 }
 
 // Writes `h` to MORVEL_BENCH_VOLCADO/NAME.txt when the variable is set.
