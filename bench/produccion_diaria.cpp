@@ -376,6 +376,22 @@ double suelo_regrabar(Conexion& c, const ProduccionDiaria& p, const ProduccionDi
         rs.abrir(c, QStringLiteral("SELECT mid_id FROM det_mov_inv WHERE mid_id_mov >= 900001 AND mid_id_mov <= 900003 ORDER BY mid_id"));
         for (; !rs.eof(); rs.siguiente()) ids.push_back(a_entero(rs.campo(0)));
     };
+    // (both floors: the changed line rewritten and the removed one deleted; then the stock of their
+    // articles and the product's, the product's price, average and cost)
+    const MaterialProduccion& primero = cambiada.materiales.front();
+    const MaterialProduccion& nuevo = cambiada.materiales.back();
+    const auto reescribir_lineas = [&] {
+        c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_cantidad = ?, mid_precio_prom = 1.5 WHERE mid_id = ?"), {primero.cantidad, ids.front()});
+        c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv WHERE mid_id = ?"), {ids.back()});
+    };
+    const auto cerrar = [&] {
+        const QString quitado = p.materiales.back().codigo;
+        c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = CASE WHEN codigo = ? THEN existencia - 1 WHEN codigo = ? THEN existencia + 1 "
+                                  "WHEN codigo = ? THEN existencia - 2 ELSE existencia + 0 END WHERE codigo IN (?, ?, ?, ?)"),
+                   {primero.codigo, quitado, nuevo.codigo, primero.codigo, quitado, nuevo.codigo, cambiada.codigo});
+        c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_precio = 1, mid_precio_prom = 1 WHERE mid_id_mov = 900000 AND mid_tipo_mov = 1"));
+        c.ejecutar(QStringLiteral("UPDATE articulos SET pro_costo = pro_costo WHERE codigo = ?"), {cambiada.codigo});
+    };
     const bool servidor = !c.es_sqlite();
     if (anterior)
         return suelo_medido(c, p, antes, [&] {
@@ -383,19 +399,11 @@ double suelo_regrabar(Conexion& c, const ProduccionDiaria& p, const ProduccionDi
             leer_suelo_sobre_saldos(c, cambiada);
             c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_fecha = ?, mi_id_trab = ?, mi_comentario = ? WHERE mi_id >= 900000 AND mi_id <= 900003"),
                        {cambiada.fecha, cambiada.trabajador, QStringLiteral("Producción")});
-            const MaterialProduccion& primero = cambiada.materiales.front();
-            c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_cantidad = ?, mid_precio_prom = 1.5 WHERE mid_id = ?"), {primero.cantidad, ids.front()});
-            c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv WHERE mid_id = ?"), {ids.back()});
-            const MaterialProduccion& nuevo = cambiada.materiales.back();
+            reescribir_lineas();
             c.ejecutar(QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_desc_art, mid_cantidad, "
                                       "mid_producido, mid_precio, mid_precio_prom, mid_id_ubicacion, mid_cant_pre) VALUES (?, ?, -1, ?, ?, ?, 0, 1.5, 1.5, ?, ?)"),
                        {900000 + nuevo.almacen, nuevo.almacen, nuevo.codigo, nuevo.descripcion, nuevo.cantidad, nuevo.almacen, nuevo.base});
-            const QString quitado = p.materiales.back().codigo;
-            c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = CASE WHEN codigo = ? THEN existencia - 1 WHEN codigo = ? THEN existencia + 1 "
-                                      "WHEN codigo = ? THEN existencia - 2 ELSE existencia + 0 END WHERE codigo IN (?, ?, ?, ?)"),
-                       {primero.codigo, quitado, nuevo.codigo, primero.codigo, quitado, nuevo.codigo, cambiada.codigo});
-            c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_precio = 1, mid_precio_prom = 1 WHERE mid_id_mov = 900000 AND mid_tipo_mov = 1"));
-            c.ejecutar(QStringLiteral("UPDATE articulos SET pro_costo = pro_costo WHERE codigo = ?"), {cambiada.codigo});
+            cerrar();
             u.confirmar();
         });
     return suelo_medido(c, p, antes, [&] {
@@ -423,14 +431,11 @@ double suelo_regrabar(Conexion& c, const ProduccionDiaria& p, const ProduccionDi
                                 {cambiada.fecha.month(), cambiada.fecha.year(), cambiada.trabajador, cambiada.op_id});
         leer_suelo_sobre_saldos(c, cambiada);
         // (the entry pointed at the new line's exit header in the same statement)
-        const MaterialProduccion& nuevo = cambiada.materiales.back();
         c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_fecha = ?, mi_id_trab = ?, mi_comentario = ?, mi_id_rel = CASE WHEN mi_id = 900000 "
                                   "THEN 900004 ELSE mi_id_rel END, mi_cod_alm_rel = CASE WHEN mi_id = 900000 THEN ? ELSE mi_cod_alm_rel END "
                                   "WHERE mi_id >= 900000 AND mi_id <= 900003"),
                    {cambiada.fecha, cambiada.trabajador, QStringLiteral("Producción"), nuevo.almacen});
-        const MaterialProduccion& primero = cambiada.materiales.front();
-        c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_cantidad = ?, mid_precio_prom = 1.5 WHERE mid_id = ?"), {primero.cantidad, ids.front()});
-        c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv WHERE mid_id = ?"), {ids.back()});
+        reescribir_lineas();
         if (servidor) banco::leer_filas_suelo(c, QStringLiteral("SELECT 1 FROM cy_correlativos FOR UPDATE"));
         banco::leer_filas_suelo(c, QStringLiteral("SELECT MAX(mi_id) FROM enc_mov_inv") + QLatin1String(servidor ? " FOR UPDATE" : ""));
         c.ejecutar(QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_confirmado, mi_nro_op, mi_prod, mi_mov, "
@@ -439,12 +444,7 @@ double suelo_regrabar(Conexion& c, const ProduccionDiaria& p, const ProduccionDi
         c.ejecutar(QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_desc_art, mid_cantidad, "
                                   "mid_producido, mid_precio, mid_precio_prom, mid_id_ubicacion, mid_cant_pre) VALUES (900004, ?, -1, ?, ?, ?, 0, 1.5, 1.5, ?, ?)"),
                    {nuevo.almacen, nuevo.codigo, nuevo.descripcion, nuevo.cantidad, nuevo.almacen, nuevo.base});
-        const QString quitado = p.materiales.back().codigo;
-        c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = CASE WHEN codigo = ? THEN existencia - 1 WHEN codigo = ? THEN existencia + 1 "
-                                  "WHEN codigo = ? THEN existencia - 2 ELSE existencia + 0 END WHERE codigo IN (?, ?, ?, ?)"),
-                   {primero.codigo, quitado, nuevo.codigo, primero.codigo, quitado, nuevo.codigo, cambiada.codigo});
-        c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_precio = 1, mid_precio_prom = 1 WHERE mid_id_mov = 900000 AND mid_tipo_mov = 1"));
-        c.ejecutar(QStringLiteral("UPDATE articulos SET pro_costo = pro_costo WHERE codigo = ?"), {cambiada.codigo});
+        cerrar();
         u.confirmar();
     });
 }

@@ -520,16 +520,7 @@ void facturas_sobre_historia(Conexion& c, const char* nombre, int menor, int may
         const ResultadoGuardarVenta r = guardar_documento_venta(d, op);
         if (!r.guardado)
             return;
-        const EncabezadoVenta& e = d.encabezado;
-        DocumentoInventarioVenta inv;
-        inv.tipo_doc = e.tipo_doc;
-        inv.numero = QString::number(r.numero);
-        inv.tipo_doca = e.tipo_doca;
-        inv.numeroa = QString::number(e.numeroa);
-        inv.cliente_tipo = e.tipo;
-        inv.cliente_codigo = e.codcli;
-        inv.fecha = e.fecha_emision;
-        ofrecer_inventario_tras_guardar(inv);
+        ofrecer_inventario_tras_guardar(documento_inventario_de(d.encabezado, r.numero));
     };
     banco::ventas_sobre_dos_historias(
         c, nombre, menor, mayor, dia, "facturas",

@@ -254,14 +254,7 @@ void FrmVentas::despues_de_guardar(const DocumentoVenta& doc, bool especial)
                 abrir_pagos(pendiente);
         }
         if (!especial) {
-            DocumentoInventarioVenta d;
-            d.tipo_doc = e.tipo_doc;
-            d.numero = QString::number(e.numero);
-            d.tipo_doca = e.tipo_doca;
-            d.numeroa = QString::number(e.numeroa);
-            d.cliente_tipo = e.tipo;
-            d.cliente_codigo = e.codcli;
-            d.fecha = e.fecha_emision;
+            DocumentoInventarioVenta d = documento_inventario_de(e, e.numero);
             d.instalador = e.instalador >= 0 ? e.instalador : e.cobrador;
             d.chofer = cmbChofer->currentIndex() > 0 ? cmbChofer->currentText() : QString();
             d.dirigido = info_adicional.dirigido;

@@ -1,4 +1,5 @@
 #include "sales/inventario_venta.h"
+#include "sales/documento_venta.h"
 
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
@@ -254,6 +255,18 @@ bool rehacer_lineas_inventario_venta(const QString& tipo_doc, const QString& num
         mostrar_advertencia(QString(), e.mensaje());
         return false;
     }
+}
+
+DocumentoInventarioVenta documento_inventario_de(const EncabezadoVenta& e, int numero) {
+    DocumentoInventarioVenta d;
+    d.tipo_doc = e.tipo_doc;
+    d.numero = QString::number(numero);
+    d.tipo_doca = e.tipo_doca;
+    d.numeroa = QString::number(e.numeroa);
+    d.cliente_tipo = e.tipo;
+    d.cliente_codigo = e.codcli;
+    d.fecha = e.fecha_emision;
+    return d;
 }
 
 }  // namespace morvel

@@ -8,6 +8,8 @@
 
 namespace morvel {
 
+struct EncabezadoVenta;
+
 // The document as the posting reads it from the form.
 struct DocumentoInventarioVenta {
     QString status;       // lblStatus
@@ -25,6 +27,10 @@ struct DocumentoInventarioVenta {
     QString titulo_formulario = QStringLiteral("Ventas");
     QString clave_cliente() const { return cliente_tipo + QStringLiteral(" ") + cliente_codigo; }
 };
+
+// The document, its applied one, the customer and the date of a saved sale (`numero`, the number
+// it was saved under), as the sales window hands them to the posting after a save.
+DocumentoInventarioVenta documento_inventario_de(const EncabezadoVenta& e, int numero);
 
 // "Inventariar": the checks in their order (each refusal shown), the question, the posting
 // through the stock engine and the driver step in one unit of work (a failure is shown and
