@@ -17,16 +17,9 @@ namespace morvel {
 namespace {
 
 VarianteReporte variante_top() {
-    VarianteReporte v;
-    v.nombre = QStringLiteral("FrmRepArtMV");
-    v.titulo = QStringLiteral("Productos más Vendidos ó Comprados");
-    v.modulo = QStringLiteral("Reportes");
-    v.fechas = true;
+    VarianteReporte v = variante_periodo(QStringLiteral("FrmRepArtMV"), QStringLiteral("Productos más Vendidos ó Comprados"),
+                                         QStringLiteral("Reportes"));
     v.fechas_vacias = true;
-    v.etiqueta_desde = QStringLiteral("Desde");
-    v.etiqueta_hasta = QStringLiteral("Hasta");
-    v.botones_mes = true;
-    v.boton_hoy = true;
     v.auditoria_entrada = true;
     v.filas_iniciales = 6;
     v.columnas_iniciales = 3;
