@@ -4,6 +4,7 @@
 
 #include "core/db/columnas.h"
 #include "core/lectura_importacion.h"
+#include "core/numeros.h"
 #include "core/db/recordset.h"
 #include "core/db/unidad_trabajo.h"
 #include "core/rutinas/correlativos.h"
@@ -108,7 +109,9 @@ Efecto activo_fijo(Conexion& c, const Linea& l, ResultadoCarga&, const AvisoCarg
                               "af_debe, af_haber, af_adqui) VALUES (?, ?, ?, ?, ?, ?, 'Mensual', ?, ?, ?)"),
                {grupo, codigo, descripcion, monto, QDateTime(inicio, QTime(0, 0)), meses, debe, haber,
                 QDateTime(adquirido, QTime(0, 0))});
-    const double cuota = monto / meses;
+    // (each instalment as its five-decimal column holds it on both back ends, as the assets
+    // window writes them: the schedule's sums then agree)
+    const double cuota = como_columna(monto / meses, 5);
     for (const QDate& d : fechas)
         c.ejecutar(QStringLiteral("INSERT INTO activo_fijo_dep (afd_gaf, afd_art, afd_fecha, afd_monto) VALUES (?, ?, ?, ?)"),
                    {grupo, codigo, QDateTime(d, QTime(0, 0)), cuota});

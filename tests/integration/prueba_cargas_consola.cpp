@@ -565,6 +565,20 @@ private slots:
         }
         QCOMPARE(fechas, (QStringList{"31/01", "29/02", "29/03", "29/04", "29/05", "29/06", "29/07", "29/08", "29/09",
                                       "29/10", "29/11", "29/12"}));
+        rs.cerrar();
+
+        // An amount the months do not divide: every instalment stored at the column's five
+        // decimals, the same value and the same sum on both back ends.
+        r = cargar_archivo_consola(CargaConsola::ActivoFijo,
+                                   archivo_carga("activo_tercios.txt", "1;AF5;Impresora;1000;m;15/01/2024;31/01/2024;3;6.1;6.2\r\n"),
+                                   false, false);
+        QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Aplicada));
+        rs.abrir(c, "SELECT COUNT(*) AS n, MIN(afd_monto) AS menor, MAX(afd_monto) AS mayor, SUM(afd_monto) AS suma FROM activo_fijo_dep "
+                    "WHERE afd_art = 'AF5'");
+        QCOMPARE(rs.entero("n"), 3);
+        QCOMPARE(rs.doble("menor"), 333.33333);
+        QCOMPARE(rs.doble("mayor"), 333.33333);
+        QCOMPARE(rs.doble("suma"), 333.33333 + 333.33333 + 333.33333);
     }
 
     // Sales headers saved as the sales form saves them (a credit note marking its invoice, the
