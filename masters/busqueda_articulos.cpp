@@ -213,8 +213,11 @@ void listar_existencias(const OpcionesListado& o, const ReceptorFila& fila)
             s += QStringLiteral(" AND a.venta = ") + v_();
         return s;
     };
+    // The union removes its duplicates: SQLite gives its rows sorted by every column, from the
+    // first, where a server gives them as they come; sorted so by their columns up to the lot and
+    // expiry (no two rows share those), a listing comes in one order on both back ends.
     if (o.negativa && !o.todos_movimientos)
-        sql += QStringLiteral(" UNION ") + sin_almacen(QStringLiteral("articulos a"), v);
+        sql += QStringLiteral(" UNION ") + sin_almacen(QStringLiteral("articulos a"), v) + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5, 6, 7, 8, 9");
 
     // The rows are read first and priced afterwards, all of their articles' prices read together.
     struct Pendiente {

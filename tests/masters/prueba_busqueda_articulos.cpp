@@ -210,13 +210,15 @@ private slots:
     {
         OpcionesListado o = opciones("T");
         o.negativa = true;
-        QStringList v = vista(listar_existencias(o));
-        QCOMPARE(v.size(), 7);
-        QVERIFY(v.contains("A1 CENTRAL 10 PASILLO A R1|R2 |114,00|10,00"));
-        QVERIFY(v.contains("A1 CENTRAL 10 DEPOSITO R1|R2 |2,00|10,00"));
-        QVERIFY(v.contains("A2 CENTRAL 10 PASILLO A  |(1,00)|5,00 R"));
-        QVERIFY(v.contains("A2 Sin Almacen 0   |0,00|5,00 R"));
-        QCOMPARE(v.last(), QStringLiteral("K1 Sin Almacen 0   |0,00|20,00 K"));
+        // in one order on both back ends: the stock rows and the rows without a warehouse by
+        // their total, then warehouse, then article; the kits after them
+        QCOMPARE(vista(listar_existencias(o)), (QStringList{"A2 CENTRAL 10 PASILLO A  |(1,00)|5,00 R",
+                                                            "A1 Sin Almacen 0  R1|R2 |0,00|10,00 R",
+                                                            "A2 Sin Almacen 0   |0,00|5,00 R",
+                                                            "K1 Sin Almacen 0   |0,00|20,00 R",
+                                                            "A1 CENTRAL 10 DEPOSITO R1|R2 |2,00|10,00",
+                                                            "A1 CENTRAL 10 PASILLO A R1|R2 |114,00|10,00",
+                                                            "K1 Sin Almacen 0   |0,00|20,00 K"}));
     }
 
     // With stock validation on, an article without stock is refused whichever way it is chosen.
