@@ -293,6 +293,10 @@ void fila_totales_abierta(Hoja& h, const Totales& t) {
     agregar_fila_hoja(h);
 }
 
+// Each request once, in the order of its first movement of the period, then by number: left
+// to the database, SQLite gave them so (through the movements' date) and a server by number.
+const QString kPorPrimerMovimiento = QStringLiteral(" ORDER BY MIN(e.mi_fecha), s.man_id");
+
 }  // namespace
 
 void generar_reporte_insumos(Conexion& c, Hoja& h, const std::optional<QDate>& desde, const std::optional<QDate>& hasta,
@@ -312,7 +316,10 @@ void generar_reporte_insumos(Conexion& c, Hoja& h, const std::optional<QDate>& d
         };
         std::vector<Fila> filas;
         Recordset rs;
-        rs.abrir(c, QStringLiteral("SELECT DISTINCT s.man_id, s.man_trab, s.man_dpto, s.man_tipo, s.man_fecha, s.man_status2, s.man_obs") + union_mov,
+        rs.abrir(c,
+                 QStringLiteral("SELECT s.man_id, s.man_trab, s.man_dpto, s.man_tipo, s.man_fecha, s.man_status2, s.man_obs") + union_mov +
+                     QStringLiteral(" GROUP BY s.man_id, s.man_trab, s.man_dpto, s.man_tipo, s.man_fecha, s.man_status2, s.man_obs") +
+                     kPorPrimerMovimiento,
                  p.valores);
         for (; !rs.eof(); rs.siguiente())
             filas.push_back({rs.entero(QStringLiteral("man_id")), rs.entero(QStringLiteral("man_trab")), rs.entero(QStringLiteral("man_dpto")),
@@ -397,7 +404,10 @@ void generar_reporte_insumos(Conexion& c, Hoja& h, const std::optional<QDate>& d
         std::vector<int> todas;
         {
             Recordset rs;
-            rs.abrir(c, QStringLiteral("SELECT DISTINCT ") + col + QStringLiteral(" AS valor, s.man_id") + union_mov, p.valores);
+            rs.abrir(c,
+                     QStringLiteral("SELECT ") + col + QStringLiteral(" AS valor, s.man_id") + union_mov + QStringLiteral(" GROUP BY ") + col +
+                         QStringLiteral(", s.man_id") + kPorPrimerMovimiento,
+                     p.valores);
             for (; !rs.eof(); rs.siguiente()) {
                 const auto g = grupo_de.find(clave(rs.campo(0)));
                 if (g == grupo_de.end()) continue;  // (a request written after the groups were read)

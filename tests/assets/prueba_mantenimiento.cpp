@@ -172,24 +172,19 @@ private slots:
         QCOMPARE(bloques, 2);
     }
 
-    // By area: each group lists the lines of its own requests, the requests in the order a read of
-    // that group's requests alone gives them (written out of their numbers' and dates' order), and
-    // every line's cells carry the house cell styles.
+    // By area: each group lists the lines of its own requests, the requests in the order of their
+    // first movement of the period (written out of their numbers' and dates' order), and every
+    // line's cells carry the house cell styles.
     void insumos_por_area_cada_grupo_sus_solicitudes() {
         const QVariant areas[] = {8, 7, QVariant(), 7, 8, 7};
         const int dias[] = {20, 3, 10, 25, 1, 12};
-        std::map<int, QVariant> area_de;
-        int con_dos = 0;
+        int ids[6];
         for (int i = 0; i < 6; ++i) {
-            const int id = nueva();
+            const int id = ids[i] = nueva();
             if (!areas[i].isNull()) procesar_solicitud(conexion(), id, QDate(2024, 5, 28), areas[i], QVariant());
             // the price names the request
             movimiento(10 + i, id, QDate(2024, 5, dias[i]), 1 + i, id);
-            if (i == 1) {
-                movimiento(20, id, QDate(2024, 5, 30), 0.5, id);
-                con_dos = id;
-            }
-            area_de[id] = areas[i];
+            if (i == 1) movimiento(20, id, QDate(2024, 5, 30), 0.5, id);
         }
         Hoja h;
         generar_reporte_insumos(conexion(), h, QDate(2024, 5, 1), QDate(2024, 5, 31), AgrupacionInsumos::Area);
@@ -208,23 +203,20 @@ private slots:
                 en_hoja[grupo] << int(h.numero(6, f));
             }
         }
-        std::map<QString, QList<int>> esperado;
-        for (const QVariant& v : {QVariant(7), QVariant(8), QVariant()}) {
-            Recordset rs;
-            rs.abrir(conexion(),
-                     QStringLiteral("SELECT DISTINCT s.man_id FROM sol_mtto s INNER JOIN enc_mov_inv e ON e.mi_mtto = s.man_id "
-                                    "WHERE s.man_id > 0 AND e.mi_fecha >= ? AND e.mi_fecha < ? AND ") +
-                         (v.isNull() ? QStringLiteral("s.man_area IS NULL") : QStringLiteral("s.man_area = ?")),
-                     v.isNull() ? QVariantList{QDate(2024, 5, 1), QDate(2024, 6, 1)} : QVariantList{QDate(2024, 5, 1), QDate(2024, 6, 1), v});
-            QList<int>& de = esperado[v.isNull() ? QString() : v.toString()];
-            for (; !rs.eof(); rs.siguiente()) {
-                const int id = rs.entero(QStringLiteral("man_id"));
-                QCOMPARE(area_de.at(id), v);
-                de << id;
-                if (id == con_dos) de << id;  // its second movement's line
-            }
-        }
+        // each group's requests by the day of their first movement of the period (the one with
+        // two movements by its first), on both back ends
+        const std::map<QString, QList<int>> esperado{
+            {QStringLiteral("7"), {ids[1], ids[1], ids[5], ids[3]}}, {QStringLiteral("8"), {ids[4], ids[0]}}, {QString(), {ids[2]}}};
         QCOMPARE(en_hoja, esperado);
+        // by request too: the blocks by the day of their first movement
+        {
+            Hoja por_solicitud;
+            generar_reporte_insumos(conexion(), por_solicitud, QDate(2024, 5, 1), QDate(2024, 5, 31), AgrupacionInsumos::Solicitud);
+            QList<int> orden;
+            for (int f = 1; f <= por_solicitud.filas(); ++f)
+                if (por_solicitud.texto(1, f) == QStringLiteral("Id")) orden << int(por_solicitud.numero(2, f));
+            QCOMPARE(orden, (QList<int>{ids[4], ids[1], ids[2], ids[5], ids[0], ids[3]}));
+        }
         // the house styles: a text and a number cell written by the house writers on a new sheet
         Hoja modelo;
         escribir_celda_texto(modelo, 1, 1, QStringLiteral("x"), false, 9, true, false, false, false);
