@@ -145,7 +145,7 @@ void suelo_medicos(Conexion& c, bool texto = true)
                                               "FROM encventa e INNER JOIN tipo_doc t ON t.td_tipo = e.tipo_doc "
                                               "INNER JOIN clientes c ON c.codigo = e.codcli AND c.tipo = e.tipo INNER JOIN medico m "
                                               "ON m.med_id = e.medico WHERE e.fecha_emision >= ? AND e.fecha_emision <= ? AND t.td_fiscal <> 0 "
-                                              "ORDER BY e.medico, e.fecha_emision")
+                                              "ORDER BY e.medico, e.fecha_emision, e.tipo_doc, e.numero")
                                    .arg(fecha("fecha_emision"), fecha("fecha_vence"), leida("descuento"), leida("subtotal"), leida("tiva"),
                                         leida("total")),
                             v);

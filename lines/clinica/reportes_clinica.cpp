@@ -165,7 +165,8 @@ TotalesReporteMedicos llenar_reporte_medicos(Hoja& hoja, const FiltroReporteMedi
         docs += QStringLiteral(" AND e.medico = ?");
         vd << *f.medico;
     }
-    docs += QStringLiteral(" ORDER BY e.medico, e.fecha_emision");
+    // (documents of one doctor and moment by type and number: the same order on both back ends)
+    docs += QStringLiteral(" ORDER BY e.medico, e.fecha_emision, e.tipo_doc, e.numero");
     Recordset rs;
     rs.abrir(docs, vd);
     // each column's position looked up once

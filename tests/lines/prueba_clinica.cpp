@@ -1040,7 +1040,7 @@ private slots:
 
     // The doctors' documents come in one read by doctor: a doctor between two listed ones that has
     // no `medico` row is passed over, a listed doctor whose only document has no client row keeps
-    // its block with zero subtotals, and each block holds its own documents, ties of date included.
+    // its block with zero subtotals, and each block holds its own documents, ties of date by number.
     void ventas_por_medico_en_una_lectura()
     {
         EmpresaPrueba e(Esquema::Iniciada);
@@ -1061,8 +1061,8 @@ private slots:
             venta(v);
             conexion().ejecutar(QStringLiteral("UPDATE encventa SET medico = ? WHERE tipo_doc = 'FV' AND numero = ?"), {medico, numero});
         };
+        doc(2, 2, 20, 1);  // (saved before the number below it, on the same day)
         doc(1, 2, 10, 1);
-        doc(2, 2, 20, 1);
         doc(3, 1, 40, 3);
         // (a company whose database keeps no foreign keys)
         c.ejecutar(c.es_sqlite() ? QStringLiteral("PRAGMA foreign_keys = OFF") : QStringLiteral("SET FOREIGN_KEY_CHECKS = 0"));
@@ -1075,7 +1075,9 @@ private slots:
         QCOMPARE(t.medicos, 3);
         QCOMPARE(t.documentos, 4);
         QCOMPARE(h.texto(1, 6), QStringLiteral("1 Dra. Alfa"));
-        QCOMPARE(QSet<QString>({h.texto(1, 8), h.texto(1, 9)}), QSet<QString>({QStringLiteral("FV 1"), QStringLiteral("FV 2")}));
+        // documents of one day by number, whatever order they were saved in
+        QCOMPARE(h.texto(1, 8), QStringLiteral("FV 1"));
+        QCOMPARE(h.texto(1, 9), QStringLiteral("FV 2"));
         QCOMPARE(h.formula(9, 10), QStringLiteral("=SUM(I8:I9)"));
         QCOMPARE(h.numero(9, 10), 30.0);
         QCOMPARE(h.texto(1, 12), QStringLiteral("3 Dr. Delta"));
