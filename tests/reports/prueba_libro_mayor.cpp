@@ -208,6 +208,27 @@ private slots:
         QCOMPARE(h.numero(6, 9), 4.0);  // the totals row: one line only
     }
 
+    // Stored rates whose product and quotient are inexact: the balance before the period keeps
+    // every digit of the conversion on both back ends (on a server a product or quotient of the
+    // rate column must not come back cut to a scale).
+    void tasas_guardadas_sin_recortar() {
+        const int a = asiento_con(QDate(2025, 2, 1), {linea(QStringLiteral("1101"), 80, 0), linea(QStringLiteral("4101"), 0, 80)});
+        const int b = asiento_con(QDate(2025, 2, 2), {linea(QStringLiteral("1101"), 0, 7.7), linea(QStringLiteral("4101"), 7.7, 0)});
+        const int c = asiento_con(kDia, {linea(QStringLiteral("1101"), 400, 0), linea(QStringLiteral("4101"), 0, 400)});
+        sql(QStringLiteral("INSERT INTO multimonedas (id, modulo, id_mov, mm_con, mm_fac, mm_valor) VALUES "
+                           "('a', 'Contabilidad', ?, 2, 'Divide', 35), ('b', 'Contabilidad', ?, 2, 'Multiplica', 1.23457), "
+                           "('c', 'Contabilidad', ?, 2, 'Divide', 40)"),
+            {a, b, c});
+        OpcionesLibroMayor o = opciones();
+        o.cuenta_hasta = QStringLiteral("1101");
+        o.conversion.modo = ConversionContable::Modo::Tasas;
+        o.conversion.moneda = 2;
+        Hoja h;
+        generar_libro_mayor(conexion(), h, o);
+        QCOMPARE(h.numero(8, 7), 80.0 / 35.0 - 7.7 * 1.23457);
+        QCOMPARE(h.numero(6, 8), 10.0);
+    }
+
     // Level summary of a dotted chart down to level 3: every summary account closes with its
     // subtotal of the level-3 accounts below it, deepest first; the folio ledger lists level 3
     // alone and ends with the general total.
