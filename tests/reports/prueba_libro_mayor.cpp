@@ -57,6 +57,15 @@ OpcionesLibroMayor opciones() {
     return o;
 }
 
+// The ledger of account 1101 in currency 2 by the entries' stored rates.
+void mayor_por_tasas(Hoja& h) {
+    OpcionesLibroMayor o = opciones();
+    o.cuenta_hasta = QStringLiteral("1101");
+    o.conversion.modo = ConversionContable::Modo::Tasas;
+    o.conversion.moneda = 2;
+    generar_libro_mayor(conexion(), h, o);
+}
+
 int fila_de(const Hoja& h, int columna, const QString& texto, int desde = 1) {
     for (int f = desde; f <= h.filas(); ++f)
         if (h.texto(columna, f) == texto) return f;
@@ -196,12 +205,8 @@ private slots:
         sql(QStringLiteral("INSERT INTO multimonedas (id, modulo, id_mov, mm_con, mm_fac, mm_valor) VALUES "
                            "('a', 'Contabilidad', ?, 2, 'Divide', 40), ('b', 'Contabilidad', ?, 2, 'Divide', 20)"),
             {a, b});
-        OpcionesLibroMayor o = opciones();
-        o.cuenta_hasta = QStringLiteral("1101");
-        o.conversion.modo = ConversionContable::Modo::Tasas;
-        o.conversion.moneda = 2;
         Hoja h;
-        generar_libro_mayor(conexion(), h, o);
+        mayor_por_tasas(h);
         QCOMPARE(h.numero(8, 7), 10.0);
         QCOMPARE(h.numero(6, 8), 4.0);
         QCOMPARE(h.numero(8, 8), 14.0);
@@ -219,12 +224,8 @@ private slots:
                            "('a', 'Contabilidad', ?, 2, 'Divide', 35), ('b', 'Contabilidad', ?, 2, 'Multiplica', 1.23457), "
                            "('c', 'Contabilidad', ?, 2, 'Divide', 40)"),
             {a, b, c});
-        OpcionesLibroMayor o = opciones();
-        o.cuenta_hasta = QStringLiteral("1101");
-        o.conversion.modo = ConversionContable::Modo::Tasas;
-        o.conversion.moneda = 2;
         Hoja h;
-        generar_libro_mayor(conexion(), h, o);
+        mayor_por_tasas(h);
         QCOMPARE(h.numero(8, 7), 80.0 / 35.0 - 7.7 * 1.23457);
         QCOMPARE(h.numero(6, 8), 10.0);
     }
