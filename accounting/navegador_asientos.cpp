@@ -95,6 +95,9 @@ std::vector<FilaAsiento> listar_asientos(Conexion& c, const FiltroAsientos& f) {
             v << desde << hasta;
         }
     }
+    // by date, then in the order the entries were made: the same list on both back ends, whatever
+    // index or table order each one reads by
+    sql += QStringLiteral(" ORDER BY as_fecha, as_id");
     std::vector<FilaAsiento> filas;
     QSet<int> descuadrados;
     if (f.descuadrados) {

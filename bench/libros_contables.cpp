@@ -7,6 +7,7 @@
 #include "core/db/unidad_trabajo.h"
 #include "core/hoja/hoja.h"
 #include "core/negocio/consultas.h"
+#include "core/negocio/contabilidad.h"
 #include "core/sesion.h"
 #include "core/ui/interfaz.h"
 #include "reports/contabilidad/libro_diario.h"
@@ -71,10 +72,7 @@ void cargar(Conexion& c, int lineas, int cuentas) {
 // rate (`moneda` > 0: the currency whose rates are joined as m).
 QString monto(const QString& columna, int moneda) {
     const QString x = QStringLiteral("COALESCE(%1, 0)").arg(columna);
-    if (moneda <= 0) return x;
-    return QStringLiteral("(CASE WHEN m.mm_valor > 0 THEN (CASE WHEN m.mm_fac = 'Multiplica' THEN %1 * m.mm_valor "
-                          "ELSE %1 / m.mm_valor END) ELSE %1 END)")
-        .arg(x);
+    return moneda > 0 ? monto_por_tasa_sql(x) : x;
 }
 
 // The journal lines with their entries and accounts (and, with `moneda`, the entry's stored rate

@@ -230,7 +230,9 @@ void medir(Conexion& c, const char* be, const Medida& m) {
             .arg(columna_leida(QStringLiteral("as_fecha"), QStringLiteral("as_fecha"), como_lista && !c.es_sqlite()));
     };
     const QString encabezados = columnas(true), encabezados_anterior = columnas(false);
-    lista(qPrintable(QStringLiteral("listar el mes (%1 asientos)").arg(m.asientos)), [&] { banco::leer_filas_suelo(c, encabezados, mes); },
+    // (in the list's order: by date, then by entry)
+    const QString orden = QStringLiteral(" ORDER BY as_fecha, as_id");
+    lista(qPrintable(QStringLiteral("listar el mes (%1 asientos)").arg(m.asientos)), [&] { banco::leer_filas_suelo(c, encabezados + orden, mes); },
           [&] { banco::leer_filas_suelo(c, encabezados_anterior, mes); });
     {
         // the rows listed, written when MORVEL_BENCH_VOLCADO is set: of the month, and its entries out of balance
@@ -250,7 +252,7 @@ void medir(Conexion& c, const char* be, const Medida& m) {
         banco::leer_filas_suelo(c, QStringLiteral("SELECT a.as_id, SUM(r.das_debe - r.das_haber) FROM enc_asiento a INNER JOIN ren_asiento r "
                                                   "ON r.das_id = a.as_id WHERE a.as_fecha >= ? AND a.as_fecha < ? GROUP BY a.as_id"),
                                 mes);
-        banco::leer_filas_suelo(c, encabezados, mes);
+        banco::leer_filas_suelo(c, encabezados + orden, mes);
     }, [&] {
         banco::leer_filas_suelo(c, QStringLiteral("SELECT a.as_id, SUM(r.das_debe - r.das_haber) FROM enc_asiento a INNER JOIN ren_asiento r "
                                                   "ON r.das_id = a.as_id WHERE a.as_fecha >= ? AND a.as_fecha < ? GROUP BY a.as_id"),
@@ -261,7 +263,7 @@ void medir(Conexion& c, const char* be, const Medida& m) {
     f.modulo = QStringLiteral("Ventas");
     f.libres = true;
     lista("listar los comprobantes libres de ventas", [&] {
-        banco::leer_filas_suelo(c, encabezados + QStringLiteral(" AND as_modulo = 'Ventas'"), mes);
+        banco::leer_filas_suelo(c, encabezados + QStringLiteral(" AND as_modulo = 'Ventas'") + orden, mes);
         banco::leer_filas_suelo(c, QStringLiteral("SELECT nro_asi FROM encventa WHERE fecha_emision >= ? AND fecha_emision < ?"), mes);
     }, [&] {
         banco::leer_filas_suelo(c, encabezados_anterior + QStringLiteral(" AND as_modulo = 'Ventas'"), mes);

@@ -392,7 +392,6 @@ void reporte_rutas_hoja(Hoja& h, const FiltroReporteRutas& f) {
               p_tra_des = en("tra_des"), p_veh_pla = en("veh_pla"), p_veh_des = en("veh_des"), p_mon = en("rut_mon"), p_por = en("rut_por"),
               p_d0 = en("d0"), p_d1 = en("d1"), p_des = en("rut_des"), p_tra = en("rut_tra"), p_fec = en("rut_fec"), p_ori = en("rut_ori"),
               p_nro = en("rut_nro"), p_pag = en("rut_pag");
-    const bool mysql = conexion().es_mysql();
     for (; !rs.eof(); rs.siguiente()) {
         const QString chofer = a_texto(rs.campo(p_nombre)) + QLatin1Char(' ') + a_texto(rs.campo(p_apellido));
         const int grupo = a_entero(rs.campo(p_grupo));
@@ -405,8 +404,8 @@ void reporte_rutas_hoja(Hoja& h, const FiltroReporteRutas& f) {
             case AgruparRutas::Transportista: desc = chofer.trimmed(); break;
             case AgruparRutas::Destino: desc = a_texto(rs.campo(p_des_des)); break;
             case AgruparRutas::Transporte: desc = a_texto(rs.campo(p_tra_des)); break;
-            case AgruparRutas::Vehiculo:  // plate and description joined as the dialect joins two fields
-                desc = a_texto(rs.campo(p_veh_pla)) + (mysql ? QStringLiteral(" ") : QString()) + a_texto(rs.campo(p_veh_des));
+            case AgruparRutas::Vehiculo:  // plate and description joined as the dialect joins two fields (with a blank)
+                desc = a_texto(rs.campo(p_veh_pla)) + QLatin1Char(' ') + a_texto(rs.campo(p_veh_des));
                 break;
             }
             agregar_fila_hoja(h);

@@ -3,6 +3,7 @@
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/negocio/consultas.h"
+#include "core/negocio/contabilidad.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/interfaz.h"
@@ -70,11 +71,7 @@ double saldo_cuentas_banco_caja(const QDate& fecha, quint8 hasta, const QString&
                                    "INNER JOIN enc_asiento a ON a.as_id = r.das_id");
     QVariantList valores;
     if (moneda > 0) {
-        importe = QStringLiteral(
-            "CASE WHEN m.mm_valor > 0 THEN (CASE WHEN m.mm_fac = 'Multiplica' THEN r.das_debe * m.mm_valor "
-            "ELSE r.das_debe / m.mm_valor END) ELSE r.das_debe END - "
-            "CASE WHEN m.mm_valor > 0 THEN (CASE WHEN m.mm_fac = 'Multiplica' THEN r.das_haber * m.mm_valor "
-            "ELSE r.das_haber / m.mm_valor END) ELSE r.das_haber END");
+        importe = monto_por_tasa_sql(QStringLiteral("r.das_debe")) + QStringLiteral(" - ") + monto_por_tasa_sql(QStringLiteral("r.das_haber"));
         desde += QStringLiteral(" INNER JOIN multimonedas m ON m.modulo = 'Contabilidad' AND m.id_mov = a.as_id AND m.mm_con = ?");
         valores << moneda;
     }

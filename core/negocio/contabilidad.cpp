@@ -53,6 +53,12 @@ double saldo_cuenta_a_fecha(const QString& cuenta, const QDate& fecha) {
                           {cuenta, dia_siguiente(fecha)});
 }
 
+QString monto_por_tasa_sql(const QString& expresion) {
+    return QStringLiteral("(CASE WHEN m.mm_valor > 0 THEN (CASE WHEN m.mm_fac = 'Multiplica' THEN %1 * CAST(m.mm_valor AS DOUBLE) "
+                          "ELSE %1 / CAST(m.mm_valor AS DOUBLE) END) ELSE %1 END)")
+        .arg(expresion);
+}
+
 double resultado_ejercicio_periodo(const QDate& desde, const QDate& hasta, bool con_cierre, bool con_reajuste,
                                    int moneda, const QString& factor, bool al_centimo) {
     try {
@@ -77,11 +83,8 @@ double resultado_ejercicio_periodo(const QDate& desde, const QDate& hasta, bool 
         if (!lista) desde_sql += QStringLiteral(" INNER JOIN plan_cuentas p ON p.codigo = r.das_cc_asi");
         QVariantList valores;
         if (convertir) {
-            importe = QStringLiteral(
-                "CASE WHEN m.mm_valor > 0 THEN (CASE WHEN m.mm_fac = 'Multiplica' THEN r.das_debe * m.mm_valor "
-                "ELSE r.das_debe / m.mm_valor END) ELSE r.das_debe END - "
-                "CASE WHEN m.mm_valor > 0 THEN (CASE WHEN m.mm_fac = 'Multiplica' THEN r.das_haber * m.mm_valor "
-                "ELSE r.das_haber / m.mm_valor END) ELSE r.das_haber END");
+            importe = monto_por_tasa_sql(QStringLiteral("r.das_debe")) + QStringLiteral(" - ") +
+                      monto_por_tasa_sql(QStringLiteral("r.das_haber"));
             desde_sql += QStringLiteral(
                 " INNER JOIN multimonedas m ON m.modulo = 'Contabilidad' AND m.id_mov = a.as_id AND m.mm_con = ?");
             valores << moneda;
@@ -138,12 +141,7 @@ QString texto_termino(const Termino& t) {
 
 bool usa_tasas_guardadas(const QString& factor, int moneda) { return factor.trimmed() == QLatin1String("*1") && moneda > 0; }
 
-// An amount column converted with the entry's currency row m.
-QString convertido(const QString& columna) {
-    return QStringLiteral("(CASE WHEN m.mm_valor > 0 THEN (CASE WHEN m.mm_fac = 'Multiplica' THEN %1 * m.mm_valor "
-                          "ELSE %1 / m.mm_valor END) ELSE %1 END)")
-        .arg(columna);
-}
+const auto convertido = monto_por_tasa_sql;
 
 QString origen_lineas(bool tasas) {
     QString s = QStringLiteral(" FROM ren_asiento r INNER JOIN enc_asiento a ON a.as_id = r.das_id");

@@ -16,6 +16,12 @@ namespace morvel {
 class Conexion;
 class Hoja;
 
+// An amount expression converted by its journal entry's currency row `m` (multiplied or divided
+// by a rate above 0, left as it is otherwise). The rate is read as a plain double: on MariaDB a
+// product or quotient of a DOUBLE(M,D) column otherwise takes a fixed number of decimals (D + 4
+// for a quotient), which its text keeps, so that the figure lost digits SQLite keeps.
+QString monto_por_tasa_sql(const QString& expresion);
+
 // Debit minus credit of the account and its sub-accounts (codes that begin with it, present in
 // plan_cuentas) over the entries dated before the day. Errors reach the caller.
 double saldo_anterior_cuenta(const QString& cuenta, const QDate& fecha);

@@ -66,10 +66,7 @@ QString union_tasas(const ConversionContable& c, QVariantList& valores) {
 // the currency service's rule (times or divided by a rate above 0, unchanged otherwise).
 QString monto_sql(const QString& columna, const ConversionContable& c) {
     const QString x = QStringLiteral("COALESCE(%1, 0)").arg(columna);
-    if (!por_tasas(c)) return x;
-    return QStringLiteral("(CASE WHEN m.mm_valor > 0 THEN (CASE WHEN m.mm_fac = 'Multiplica' THEN %1 * m.mm_valor "
-                          "ELSE %1 / m.mm_valor END) ELSE %1 END)")
-        .arg(x);
+    return por_tasas(c) ? monto_por_tasa_sql(x) : x;
 }
 
 QString titulo_periodo(const OpcionesLibroDiario& o) {

@@ -79,10 +79,7 @@ CondicionesMayor condiciones_mayor(const OpcionesLibroMayor& o) {
 
 QString monto(const QString& columna, const ConversionContable& c) {
     const QString x = QStringLiteral("COALESCE(%1, 0)").arg(columna);
-    if (!por_tasas(c)) return x;
-    return QStringLiteral("(CASE WHEN m.mm_valor > 0 THEN (CASE WHEN m.mm_fac = 'Multiplica' THEN %1 * m.mm_valor "
-                          "ELSE %1 / m.mm_valor END) ELSE %1 END)")
-        .arg(x);
+    return por_tasas(c) ? monto_por_tasa_sql(x) : x;
 }
 
 // FROM and joins of the journal lines; the stored-rate join puts the currency first.

@@ -2,6 +2,7 @@
 
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/negocio/contabilidad.h"
 #include "core/valores.h"
 #include "core/numeros.h"
 
@@ -13,9 +14,7 @@ namespace morvel {
 QString monto_convertido_sql(const QString& columna, bool tasas) {
     const QString x = QStringLiteral("COALESCE(%1, 0)").arg(columna);
     if (!tasas) return x;
-    return QStringLiteral("(CASE WHEN m.mm_valor > 0 THEN (CASE WHEN m.mm_fac = 'Multiplica' THEN %1 * m.mm_valor "
-                          "ELSE %1 / m.mm_valor END) ELSE %1 END)")
-        .arg(x);
+    return monto_por_tasa_sql(x);
 }
 
 namespace {

@@ -103,6 +103,24 @@ private slots:
         QCOMPARE(d[1].haber, 20.0);
     }
 
+    void listado_por_fecha_y_registro() {
+        // entries made out of date order, two of them on each day
+        const int tarde = asentar(QDate(2024, 3, 10), {{"1101", 1, 0}, {"4101", 0, 1}});
+        const int temprano = asentar(QDate(2024, 3, 2), {{"1101", 1, 0}, {"4101", 0, 1}});
+        const int tarde2 = asentar(QDate(2024, 3, 10), {{"1101", 1, 0}, {"4101", 0, 1}}, QStringLiteral("Ventas"));
+        const int temprano2 = asentar(QDate(2024, 3, 2), {{"1101", 2, 0}, {"4101", 0, 1}});
+        FiltroAsientos f;
+        f.mes = 3;
+        f.anio = 2024;
+        QList<int> ids;
+        for (const FilaAsiento& a : listar_asientos(conexion(), f)) ids << a.id;
+        QCOMPARE(ids, (QList<int>{temprano, temprano2, tarde, tarde2}));
+        f.descuadrados = true;
+        ids.clear();
+        for (const FilaAsiento& a : listar_asientos(conexion(), f)) ids << a.id;
+        QCOMPARE(ids, QList<int>{temprano2});
+    }
+
     void eliminar_marcados_libera_y_respeta_cierres() {
         const int cerrado = asentar(QDate(2024, 1, 15), {{"1101", 10, 0}, {"4101", 0, 10}}, QStringLiteral("Ventas"));
         const int cierre = asentar(QDate(2024, 1, 31), {{"4101", 10, 0}, {"3101", 0, 10}}, QStringLiteral("Contabilidad"), true);

@@ -287,7 +287,7 @@ private slots:
         reporte_rutas_hoja(h, p);
         QCOMPARE(h.columnas(), 8);
         QCOMPARE(h.filas(), 5 + 5);
-        QVERIFY(h.texto(1, 6).startsWith(QStringLiteral("2 XY999")));
+        QCOMPARE(h.texto(1, 6), QStringLiteral("2 XY999 Azul"));
         QCOMPARE(h.texto(8, 7), QStringLiteral("Fech Pago"));
         QCOMPARE(h.texto(6, 10), QStringLiteral("Total Comision:"));
         QCOMPARE(h.numero(8, 10), 316.0);

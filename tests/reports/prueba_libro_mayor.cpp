@@ -57,6 +57,15 @@ OpcionesLibroMayor opciones() {
     return o;
 }
 
+// The ledger of account 1101 in currency 2 by the entries' stored rates.
+void mayor_por_tasas(Hoja& h) {
+    OpcionesLibroMayor o = opciones();
+    o.cuenta_hasta = QStringLiteral("1101");
+    o.conversion.modo = ConversionContable::Modo::Tasas;
+    o.conversion.moneda = 2;
+    generar_libro_mayor(conexion(), h, o);
+}
+
 int fila_de(const Hoja& h, int columna, const QString& texto, int desde = 1) {
     for (int f = desde; f <= h.filas(); ++f)
         if (h.texto(columna, f) == texto) return f;
@@ -196,16 +205,29 @@ private slots:
         sql(QStringLiteral("INSERT INTO multimonedas (id, modulo, id_mov, mm_con, mm_fac, mm_valor) VALUES "
                            "('a', 'Contabilidad', ?, 2, 'Divide', 40), ('b', 'Contabilidad', ?, 2, 'Divide', 20)"),
             {a, b});
-        OpcionesLibroMayor o = opciones();
-        o.cuenta_hasta = QStringLiteral("1101");
-        o.conversion.modo = ConversionContable::Modo::Tasas;
-        o.conversion.moneda = 2;
         Hoja h;
-        generar_libro_mayor(conexion(), h, o);
+        mayor_por_tasas(h);
         QCOMPARE(h.numero(8, 7), 10.0);
         QCOMPARE(h.numero(6, 8), 4.0);
         QCOMPARE(h.numero(8, 8), 14.0);
         QCOMPARE(h.numero(6, 9), 4.0);  // the totals row: one line only
+    }
+
+    // Stored rates whose product and quotient are inexact: the balance before the period keeps
+    // every digit of the conversion on both back ends (on a server a product or quotient of the
+    // rate column must not come back cut to a scale).
+    void tasas_guardadas_sin_recortar() {
+        const int a = asiento_con(QDate(2025, 2, 1), {linea(QStringLiteral("1101"), 80, 0), linea(QStringLiteral("4101"), 0, 80)});
+        const int b = asiento_con(QDate(2025, 2, 2), {linea(QStringLiteral("1101"), 0, 7.7), linea(QStringLiteral("4101"), 7.7, 0)});
+        const int c = asiento_con(kDia, {linea(QStringLiteral("1101"), 400, 0), linea(QStringLiteral("4101"), 0, 400)});
+        sql(QStringLiteral("INSERT INTO multimonedas (id, modulo, id_mov, mm_con, mm_fac, mm_valor) VALUES "
+                           "('a', 'Contabilidad', ?, 2, 'Divide', 35), ('b', 'Contabilidad', ?, 2, 'Multiplica', 1.23457), "
+                           "('c', 'Contabilidad', ?, 2, 'Divide', 40)"),
+            {a, b, c});
+        Hoja h;
+        mayor_por_tasas(h);
+        QCOMPARE(h.numero(8, 7), 80.0 / 35.0 - 7.7 * 1.23457);
+        QCOMPARE(h.numero(6, 8), 10.0);
     }
 
     // Level summary of a dotted chart down to level 3: every summary account closes with its
