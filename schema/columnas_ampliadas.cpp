@@ -58,6 +58,13 @@ const char* const kCopiaRegistro =
     "the change log keeps a copy of each row made from its table when the log was created: its columns are widened as "
     "the table's are";
 
+// The amount lines of bank movements, payments and collections keep the double written on both back
+// ends, so that every sum of them is the same figure.
+const char* const kLineaMovimiento =
+    "an amount line of a bank movement, summed by the ledger, the reconciliation and the balances: DOUBLE(15,5) "
+    "rounds every stored amount to five decimals on the server while SQLite keeps the amount written, and their "
+    "sums drift apart; a plain DOUBLE keeps it, as SQLite does";
+
 const ColumnaAmpliada lista[] = {
     {"vendedores", "id_password", "varchar(255) DEFAULT NULL",
      "holds a salted password hash (libsodium, about 100 characters), wider than 50"},
@@ -110,6 +117,8 @@ const ColumnaAmpliada lista[] = {
     {"encventa", "tiva_adi", "double(15,2) NOT NULL DEFAULT '0'", kImporte},
     {"rel_cob", "monto", "double(15,2) NOT NULL", kImporte},
     {"ren_servicios", "monto", "double NOT NULL", kImporte},
+    {"ren_cxc", "monto", "double DEFAULT NULL", kLineaMovimiento},
+    {"ren_cxp", "monto", "double DEFAULT NULL", kLineaMovimiento},
     {"obras", "obr_mon", "double(15,2) NOT NULL DEFAULT '0.00'", kImporte},
     {"tipo_doc_pers", "separacion", "double(15,5) NOT NULL DEFAULT '0.00'", kMedida},
     {"trabajador", "islr", "double(15,5) NOT NULL DEFAULT '0'", kTasa},

@@ -536,6 +536,51 @@ private slots:
         QCOMPARE_MONTO(formula, -100);
     }
 
+    // Amount lines with more decimals than cents (a third) are kept as written on both back ends:
+    // the ledger and the reconciliation summary give each movement's exact sum, and the summary's
+    // total of the three thirds is a whole amount, not one that drifts with every line.
+    void resumen_y_libro_con_montos_de_mas_decimales()
+    {
+        Conexion& c = conexion();
+        const double tercio = 1.0 / 3;
+        const double base[] = {10.75, 20.75, 30.75};
+        for (int i = 0; i < 3; ++i) {
+            MovimientoDinero m;
+            m.clase = ClaseMovimiento::Egreso;
+            m.encabezado = {{QStringLiteral("banco"), kCuenta},
+                            {QStringLiteral("fecha"), kDia.addDays(-3 + i)},
+                            {QStringLiteral("tipo_mov"), QStringLiteral("DP")},
+                            {QStringLiteral("nro_mov"), QStringLiteral("7%1").arg(i)},
+                            {QStringLiteral("concepto"), QStringLiteral("reparto")},
+                            {QStringLiteral("beneficiario"), QStringLiteral("Socio")}};
+            m.lineas = {{{QStringLiteral("descripcion"), QStringLiteral("parte")}, {QStringLiteral("monto"), base[i]}},
+                        {{QStringLiteral("descripcion"), QStringLiteral("tercio")}, {QStringLiteral("monto"), tercio}}};
+            unidad_de_trabajo(c, [&] { escribir_movimiento_dinero(c, m); });
+        }
+        const auto bits = [](double d) { return QString::number(d, 'g', 17); };
+        FiltroLibroBanco f;
+        f.hasta = kDia;
+        const auto filas = movimientos_libro_banco(c, kCuenta, f);
+        QCOMPARE(int(filas.size()), 3);
+        for (const auto& m : filas) {
+            const int i = m.nro_mov.mid(1).toInt();
+            QCOMPARE(bits(m.monto), bits(-(base[i] + tercio)));
+        }
+
+        Hoja r;
+        generar_resumen_conciliacion(r, c, kCuenta, kDia, QStringLiteral("Conciliación al 10/03/2026"));
+        QStringList montos;
+        double total = 0;
+        for (int fila = 7; fila <= r.filas(); ++fila) {
+            if (r.texto(4, fila).startsWith(u'7'))
+                montos << bits(r.numero(5, fila));
+            if (r.texto(1, fila).startsWith(QStringLiteral("Saldo correcto de movimientos en transito al ")))
+                total = r.numero(7, fila);
+        }
+        QCOMPARE(montos, QStringList({bits(-(base[0] + tercio)), bits(-(base[1] + tercio)), bits(-(base[2] + tercio))}));
+        QCOMPARE(QString::number(total, 'f', 9), QStringLiteral("-63.250000000"));
+    }
+
     void formato_de_cheque()
     {
         Conexion& c = conexion();
