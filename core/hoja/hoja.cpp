@@ -377,7 +377,7 @@ void Hoja::set_filas(int n) {
             ++i;
         }
         if (cambio) indexar_uniones();
-        altos_.removeIf([n](const auto& x) { return x.key() > n; });
+        if (altos_.size() > size_t(n)) altos_.resize(size_t(n));
         filas_ocultas_.removeIf([n](const auto& x) { return x.key() > n; });
         saltos_.erase(std::upper_bound(saltos_.begin(), saltos_.end(), n), saltos_.end());
     }
