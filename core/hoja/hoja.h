@@ -171,8 +171,7 @@ public:
         if (!p) return;
         const size_t m = medida(bytes);
         if (m > kMayorPieza) return soltar_grande(p);
-        *static_cast<void**>(p) = libres_[m / 8];
-        libres_[m / 8] = p;
+        guardar_libre(p, m / 8);
     }
     void vaciar();                         // everything given back to the system
     // A text stored: in `t` when it has room and no other cell holds it (or a new one, `t` given
@@ -189,7 +188,16 @@ private:
     // a larger piece.
     void* tomar_aparte(size_t m);
     void soltar_grande(void* p);
-    void* libres_[kMayorPieza / 8 + 1] = {};  // by size / 8: the pieces given back, each holding the next
+    static constexpr size_t kListas = kMayorPieza / 8 + 1;
+    void* libres_[kListas] = {};  // by size / 8: the pieces given back, each holding the next
+    // by bit, the lists a piece was ever put on since the storage was last emptied (the only ones
+    // emptying must reset: a sheet uses few of the sizes)
+    quint64 listas_usadas_[(kListas + 63) / 64] = {};
+    void guardar_libre(void* p, size_t lista) {
+        *static_cast<void**>(p) = libres_[lista];
+        libres_[lista] = p;
+        listas_usadas_[lista / 64] |= quint64(1) << (lista % 64);
+    }
     char* libre_ = nullptr;                   // what the current block has left
     size_t queda_ = 0;
     std::vector<std::pair<char*, size_t>> bloques_;  // the blocks, in the order taken, with their sizes

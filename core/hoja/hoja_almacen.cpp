@@ -1,6 +1,7 @@
 #include "core/hoja/hoja.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace morvel {
@@ -34,8 +35,7 @@ void* AlmacenHoja::tomar_aparte(size_t m) {
     }
     // what the current block has left (a multiple of 8, less than m) waits for a piece of its size
     if (queda_ >= 8) {
-        *reinterpret_cast<void**>(libre_) = libres_[queda_ / 8];
-        libres_[queda_ / 8] = libre_;
+        guardar_libre(libre_, queda_ / 8);
     }
     if (proximo_bloque_ == 0) proximo_bloque_ = kPrimerBloque;
     const size_t bytes = qMax(proximo_bloque_, m);
@@ -71,7 +71,10 @@ void AlmacenHoja::vaciar() {
         ::operator delete(grandes_);
         grandes_ = siguiente;
     }
-    std::fill(std::begin(libres_), std::end(libres_), nullptr);
+    for (size_t w = 0; w < std::size(listas_usadas_); ++w) {
+        for (quint64 bits = listas_usadas_[w]; bits; bits &= bits - 1) libres_[w * 64 + size_t(std::countr_zero(bits))] = nullptr;
+        listas_usadas_[w] = 0;
+    }
     libre_ = nullptr;
     queda_ = 0;
     proximo_bloque_ = 0;
