@@ -61,7 +61,7 @@ void AlmacenHoja::vaciar() {
     // a long fill is seldom still in the cache: asked for every block at once first, so that the
     // frees do not wait on each in turn. The last block taken goes first.
     for (const auto& [b, m] : bloques_) {
-        __builtin_prefetch(b - 8, 1);
+        __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<quintptr>(b) - 8), 1);
         __builtin_prefetch(b + m, 0);
     }
     for (auto it = bloques_.rbegin(); it != bloques_.rend(); ++it) ::operator delete(it->first);
