@@ -5,8 +5,8 @@
 // its query) is printed beside the same values stored bare in a sheet, the pagination beside the
 // same pagination by plain code with the same fonts, the export beside the same cells written as
 // plain numbers straight through the workbook library. MORVEL_BENCH_VOLCADO=FOLDER dumps the filled sheets.
-// Then empties a used sheet of as many rows for the next report, beside freeing its bytes at once
-// (MORVEL_BENCH_VOLCADO=FOLDER dumps the sheet refilled and the same rows on a new one).
+// Then empties a used sheet of as many rows for the next report, beside freeing the blocks its
+// storage held (MORVEL_BENCH_VOLCADO=FOLDER dumps the sheet refilled and the same rows on a new one).
 // Then a printout whose texts wrap, paginated and printed, at a hundredth and a tenth of the rows.
 // Then builds a per-worker report of 50,000 rows through the report helpers.
 // Usage: bench_hoja [rows] [output folder] [report rows]
@@ -29,6 +29,8 @@
 #include <QTemporaryDir>
 
 #include <xlsxwriter.h>
+
+#include <malloc.h>
 
 #include <algorithm>
 #include <array>
@@ -1007,10 +1009,14 @@ bool medir_hoja_ajustada(int filas, const QString& carpeta) {
 // A sheet that held a report of `filas` rows of mixed cells (dates, texts, numbers, formulas,
 // check boxes, styles, spans, row heights) emptied for the next report as report forms do it
 // (dimensionar_hoja_reporte to 0 x 0, then to the new report's size), beside the floor: freeing
-// as many bytes as the sheet's cells, texts and formulas take, held in blocks of the largest size
-// the sheet's storage takes from the heap (1 MB), as it holds them. Printed beside it, labelled,
-// the former floor: the same bytes in one block, which the heap gives back to the system page by
-// page (a block that large is always mapped apart), work the sheet's emptying does not do.
+// the blocks the sheet's storage held, as many and of the same sizes (4 KB, each next twice as
+// large up to 1 MB, then 1 MB each: as many as make up what the emptying gave back to the heap,
+// by the heap's own count), each written and then read once as the sheet's were before it is
+// emptied, and freed the last one first, as the storage frees them; a piece taken after them
+// stays, as the program's other objects lie after the sheet's storage, so that neither gives
+// memory back to the system. Printed beside it, labelled, the former floors: as many bytes as the
+// cells, texts and formulas take in 1 MB blocks just written, and the same bytes in one block,
+// which the heap gives back to the system page by page, work the sheet's emptying does not do.
 // The time with the next report's rows written is printed too, beside the same rows written to
 // a new sheet.
 bool vaciar_hoja_usada(int filas) {
@@ -1029,11 +1035,13 @@ bool vaciar_hoja_usada(int filas) {
             if (h.es_formula(c, f)) bytes += 160 + 2 * h.formula(c, f).size();
             else if (h.tipo(c, f) == TipoCelda::Texto) bytes += 32 + 2 * h.dato(c, f).toString().size();
         }
+    const size_t en_uso = mallinfo2().uordblks;
     QElapsedTimer t;
     t.start();
     dimensionar_hoja_reporte(h, 0, 0);
     dimensionar_hoja_reporte(h, 5, 8);
     const double t_vaciar = t.nsecsElapsed() / 1e6;
+    const size_t soltados = en_uso - std::min(en_uso, mallinfo2().uordblks);
     escribir_movimientos(h, filas, 1);
     const double t_llenar = t.nsecsElapsed() / 1e6;
     Hoja* nueva = new Hoja;
@@ -1048,17 +1056,50 @@ bool vaciar_hoja_usada(int filas) {
         bloques.emplace_back(new char[kBloque]);
         std::memset(bloques.back().get(), 1, kBloque);
     }
-    const double t_suelo = banco::medir_ms([&] { bloques.clear(); });
+    const double t_suelo_1mb = banco::medir_ms([&] { bloques.clear(); });
+    // the storage's blocks: taken in its sizes until they hold what the emptying gave back (the
+    // heap may give a block a few bytes more than it gave the sheet's, less than its smallest)
+    std::vector<std::pair<char*, size_t>> del_almacen;
+    del_almacen.reserve(soltados / kBloque + 16);
+    const size_t base = mallinfo2().uordblks;
+    for (size_t m = 4096; mallinfo2().uordblks - base + 2048 < soltados; m = std::min(2 * m, kBloque)) {
+        del_almacen.emplace_back(static_cast<char*>(::operator new(m)), m);
+        std::memset(del_almacen.back().first, 1, m);
+    }
+    const size_t tomados = mallinfo2().uordblks - base;
+    // pieces taken until one lies after the last block (the heap gives the first ones from
+    // room freed before), all kept until the blocks are freed
+    std::vector<void*> despues;
+    despues.reserve(10000);
+    const auto fin = reinterpret_cast<quintptr>(del_almacen.back().first) + del_almacen.back().second;
+    while (despues.size() < 10000) {
+        despues.push_back(::operator new(4000));
+        if (reinterpret_cast<quintptr>(despues.back()) > fin) break;
+    }
+    quint64 leido = 0;
+    for (const auto& [b, m] : del_almacen)
+        for (size_t i = 0; i < m; i += 8) {
+            quint64 x;
+            std::memcpy(&x, b + i, 8);
+            leido += x;
+        }
+    const double t_suelo = banco::medir_ms([&] {
+        for (auto it = del_almacen.rbegin(); it != del_almacen.rend(); ++it) ::operator delete(it->first);
+    });
+    for (void* p : despues) ::operator delete(p);
     std::vector<char>* bloque = new std::vector<char>(size_t(bytes), 1);
     const double t_un_bloque = banco::medir_ms([&] { delete bloque; });
-    const bool vacia = h.filas() == filas && h.columnas() == 8 && h.uniones().empty() && !h.alto_fila_fijado(1) && h.tipo(9, 1) == TipoCelda::Vacia;
+    const bool iguales = tomados + 2048 > soltados && tomados < soltados + 2048;
+    const bool vacia = leido != 0 && iguales && h.filas() == filas && h.columnas() == 8 && h.uniones().empty() && !h.alto_fila_fijado(1) && h.tipo(9, 1) == TipoCelda::Vacia;
     const QString cuantas = QStringLiteral("%1 filas").arg(filas);
     // (the emptying and its floors take well under a millisecond: in microseconds)
     banco::imprimir_us("hoja", qPrintable(QStringLiteral("vaciar y dimensionar una hoja usada, ") + cuantas), t_vaciar);
     banco::imprimir("hoja", "  y llenarla de nuevo", t_llenar);
     banco::imprimir("hoja", "  las mismas filas en una hoja nueva", t_nueva);
-    banco::imprimir_us("hoja", qPrintable(QStringLiteral("  soltar %1 MB en bloques de 1 MB (el suelo)").arg(bytes / 1e6, 0, 'f', 1)), t_suelo);
-    banco::imprimir_us("hoja", "  los mismos bytes en un bloque (el suelo anterior, no es el suelo)", t_un_bloque);
+    banco::imprimir_us("hoja", qPrintable(QStringLiteral("  soltar sus %1 bloques, %2 MB (el suelo)").arg(del_almacen.size()).arg(tomados / 1e6, 0, 'f', 1)), t_suelo);
+    banco::imprimir_us("hoja", qPrintable(QStringLiteral("  soltar %1 MB en bloques de 1 MB (el suelo anterior, no es el suelo)").arg(bytes / 1e6, 0, 'f', 1)), t_suelo_1mb);
+    banco::imprimir_us("hoja", "  los mismos bytes en un bloque (un suelo anterior, no es el suelo)", t_un_bloque);
+    if (!iguales) std::printf("%-8s   FALLÓ: el vaciado soltó %zu bytes, los bloques del suelo toman %zu\n", "hoja", soltados, tomados);
     return vacia;
 }
 

@@ -377,8 +377,9 @@ void Hoja::set_filas(int n) {
             ++i;
         }
         if (cambio) indexar_uniones();
-        altos_.removeIf([n](const auto& x) { return x.key() > n; });
-        filas_ocultas_.removeIf([n](const auto& x) { return x.key() > n; });
+        if (altos_.size() > size_t(n)) altos_.resize(size_t(n));
+        // (an empty hash would be given storage to look through)
+        if (!filas_ocultas_.isEmpty()) filas_ocultas_.removeIf([n](const auto& x) { return x.key() > n; });
         saltos_.erase(std::upper_bound(saltos_.begin(), saltos_.end(), n), saltos_.end());
     }
     // the formulas are kept in row order: only those below the new end go (growing drops none)

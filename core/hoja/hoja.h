@@ -171,8 +171,7 @@ public:
         if (!p) return;
         const size_t m = medida(bytes);
         if (m > kMayorPieza) return soltar_grande(p);
-        *static_cast<void**>(p) = libres_[m / 8];
-        libres_[m / 8] = p;
+        guardar_libre(p, m / 8);
     }
     void vaciar();                         // everything given back to the system
     // A text stored: in `t` when it has room and no other cell holds it (or a new one, `t` given
@@ -189,10 +188,19 @@ private:
     // a larger piece.
     void* tomar_aparte(size_t m);
     void soltar_grande(void* p);
-    void* libres_[kMayorPieza / 8 + 1] = {};  // by size / 8: the pieces given back, each holding the next
+    static constexpr size_t kListas = kMayorPieza / 8 + 1;
+    void* libres_[kListas] = {};  // by size / 8: the pieces given back, each holding the next
+    // by bit, the lists a piece was ever put on since the storage was last emptied (the only ones
+    // emptying must reset: a sheet uses few of the sizes)
+    quint64 listas_usadas_[(kListas + 63) / 64] = {};
+    void guardar_libre(void* p, size_t lista) {
+        *static_cast<void**>(p) = libres_[lista];
+        libres_[lista] = p;
+        listas_usadas_[lista / 64] |= quint64(1) << (lista % 64);
+    }
     char* libre_ = nullptr;                   // what the current block has left
     size_t queda_ = 0;
-    void* bloques_ = nullptr;                 // the blocks, each holding the one taken before it
+    std::vector<std::pair<char*, size_t>> bloques_;  // the blocks, in the order taken, with their sizes
     size_t proximo_bloque_ = 0;               // the size of the next block (0: the first one's)
     // a larger piece follows its links to the others
     struct Grande {
@@ -406,9 +414,10 @@ public:
     void set_alto_fila(int fila, double puntos);
     double alto_fila(int fila) const {
         if (fila == alto_pendiente_.fila) medir_alto_pendiente();
-        return altos_.value(fila, alto_predeterminado);
+        const double a = alto_guardado(fila);
+        return a >= 0 ? a : alto_predeterminado;
     }
-    bool alto_fila_fijado(int fila) const { return altos_.contains(fila); }
+    bool alto_fila_fijado(int fila) const { return alto_guardado(fila) >= 0; }
     // The row's height set to what its texts need as they stand now plus `extra`: the same as
     // set_alto_fila(fila, alto_necesario_fila(fila) + extra), measured once, when the height is
     // first read or another row's is set this way (a report sets it after each wrapped cell it
@@ -682,7 +691,11 @@ private:
     void indexar_uniones();
     QHash<quint64, Extra> extras_;
     QHash<int, double> anchos_;
-    mutable QHash<int, double> altos_;
+    // The heights set, by row from row 1 (negative: none), up to the last row given one: one
+    // block however many rows have a height (a report sets one every few rows), read by index.
+    mutable std::vector<double> altos_;
+    double alto_guardado(int fila) const { return fila >= 1 && size_t(fila) <= altos_.size() ? altos_[size_t(fila - 1)] : -1; }
+    void guardar_alto(int fila, double puntos) const;
     QHash<int, bool> columnas_ocultas_;
     QHash<int, bool> filas_ocultas_;
     QHash<int, QString> titulos_;

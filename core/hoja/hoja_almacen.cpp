@@ -1,6 +1,7 @@
 #include "core/hoja/hoja.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace morvel {
@@ -17,10 +18,9 @@ QVariant DatoCelda::variante() const {
 
 namespace {
 // The blocks pieces are cut from: the first small (most sheets are), each next one twice as large
-// up to 1 MB. A block starts with its link to the one taken before it (16 bytes, so that the
-// pieces after it keep the heap's alignment).
-constexpr size_t kPrimerBloque = 4096, kMayorBloque = size_t(1) << 20, kCabeceraBloque = 16;
-static_assert(sizeof(void*) <= kCabeceraBloque);
+// up to 1 MB.
+constexpr size_t kPrimerBloque = 4096, kMayorBloque = size_t(1) << 20;
+static_assert(__STDCPP_DEFAULT_NEW_ALIGNMENT__ >= 8);
 }  // namespace
 
 void* AlmacenHoja::tomar_aparte(size_t m) {
@@ -35,18 +35,17 @@ void* AlmacenHoja::tomar_aparte(size_t m) {
     }
     // what the current block has left (a multiple of 8, less than m) waits for a piece of its size
     if (queda_ >= 8) {
-        *reinterpret_cast<void**>(libre_) = libres_[queda_ / 8];
-        libres_[queda_ / 8] = libre_;
+        guardar_libre(libre_, queda_ / 8);
     }
     if (proximo_bloque_ == 0) proximo_bloque_ = kPrimerBloque;
-    const size_t bytes = qMax(proximo_bloque_, kCabeceraBloque + m);
+    const size_t bytes = qMax(proximo_bloque_, m);
     proximo_bloque_ = qMin(proximo_bloque_ * 2, kMayorBloque);
+    if (bloques_.size() == bloques_.capacity()) bloques_.reserve(qMax(size_t(16), 2 * bloques_.size()));  // (a block never lost)
     char* b = static_cast<char*>(::operator new(bytes));
-    *reinterpret_cast<void**>(b) = bloques_;
-    bloques_ = b;
-    libre_ = b + kCabeceraBloque + m;
-    queda_ = bytes - kCabeceraBloque - m;
-    return b + kCabeceraBloque;
+    bloques_.emplace_back(b, bytes);
+    libre_ = b + m;
+    queda_ = bytes - m;
+    return b;
 }
 
 void AlmacenHoja::soltar_grande(void* p) {
@@ -58,17 +57,24 @@ void AlmacenHoja::soltar_grande(void* p) {
 }
 
 void AlmacenHoja::vaciar() {
-    while (bloques_) {
-        void* siguiente = *static_cast<void**>(bloques_);
-        ::operator delete(bloques_);
-        bloques_ = siguiente;
+    // Freeing a block reads the heap's bookkeeping just before it and just past its end, which after
+    // a long fill is seldom still in the cache: asked for every block at once first, so that the
+    // frees do not wait on each in turn. The last block taken goes first.
+    for (const auto& [b, m] : bloques_) {
+        __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<quintptr>(b) - 8), 1);
+        __builtin_prefetch(b + m, 0);
     }
+    for (auto it = bloques_.rbegin(); it != bloques_.rend(); ++it) ::operator delete(it->first);
+    bloques_.clear();
     while (grandes_) {
         Grande* siguiente = grandes_->siguiente;
         ::operator delete(grandes_);
         grandes_ = siguiente;
     }
-    std::fill(std::begin(libres_), std::end(libres_), nullptr);
+    for (size_t w = 0; w < std::size(listas_usadas_); ++w) {
+        for (quint64 bits = listas_usadas_[w]; bits; bits &= bits - 1) libres_[w * 64 + size_t(std::countr_zero(bits))] = nullptr;
+        listas_usadas_[w] = 0;
+    }
     libre_ = nullptr;
     queda_ = 0;
     proximo_bloque_ = 0;

@@ -98,9 +98,15 @@ void Hoja::set_ancho_columna(int columna, double caracteres) {
 
 double Hoja::ancho_columna(int columna) const { return anchos_.value(columna, ancho_predeterminado); }
 
+void Hoja::guardar_alto(int fila, double puntos) const {
+    if (fila < 1) return;  // no row of the sheet
+    if (size_t(fila) > altos_.size()) altos_.resize(size_t(fila), -1);
+    altos_[size_t(fila - 1)] = puntos;
+}
+
 void Hoja::set_alto_fila(int fila, double puntos) {
     if (fila == alto_pendiente_.fila) descartar_alto_pendiente();
-    altos_.insert(fila, qMax(0.0, puntos));
+    guardar_alto(fila, qMax(0.0, puntos));
     asegurar_tamano(0, fila);
     estructura_cambiada();
 }

@@ -39,14 +39,14 @@ void Hoja::set_alto_fila_necesario(int fila, double extra) {
     alto_pendiente_.celdas.assign(celdas ? celdas->begin() : nullptr, celdas ? celdas->begin() + n : nullptr);
     for (Celda& c : alto_pendiente_.celdas)
         if (TextoHoja* t = c.dato.texto()) ++t->usos;
-    altos_.insert(fila, 0);  // set (alto_fila_fijado), its value measured when read
+    guardar_alto(fila, 0);  // set (alto_fila_fijado), its value measured when read
     asegurar_tamano(0, fila);
     estructura_cambiada();
 }
 
 void Hoja::medir_alto_pendiente_ahora() const {
     const AltoPendiente& p = alto_pendiente_;
-    altos_.insert(p.fila, qMax(0.0, alto_necesario_celdas(p.fila, p.celdas.data(), int(p.celdas.size())) + p.extra));
+    guardar_alto(p.fila, qMax(0.0, alto_necesario_celdas(p.fila, p.celdas.data(), int(p.celdas.size())) + p.extra));
     descartar_alto_pendiente();
 }
 

@@ -96,6 +96,7 @@ private slots:
     void estilos_de_fila_por_indices();
     void celdas_reescritas_y_recortadas_como_un_modelo();
     void textos_de_todo_largo_reescritos_y_vaciados();
+    void altos_de_filas_sueltas_recortados_y_vaciados();
     void alto_de_textos_de_una_linea();
     void alto_de_textos_ajustados_junto_al_borde();
     void alto_de_textos_reescritos();
@@ -1218,6 +1219,53 @@ void PruebaHoja::textos_de_todo_largo_reescritos_y_vaciados() {
         modelo.clear();
         QCOMPARE(h.tipo(1, 1), TipoCelda::Vacia);
     }
+}
+
+// Heights given to scattered rows, far apart and beyond the rows written: a height of zero (or
+// less, taken as zero) is a height of its own, the rows between keep the default, a height whose
+// measure waits (set_alto_fila_necesario) is kept as the measured one; cutting the rows drops the
+// heights below, the sheet emptied and refilled keeps none of the old ones, and after a long
+// sheet is emptied a short one gets only its own.
+void PruebaHoja::altos_de_filas_sueltas_recortados_y_vaciados() {
+    Hoja h;
+    h.escribir_texto(1, 1, QStringLiteral("uno"));
+    h.set_alto_fila(2, 0);
+    h.set_alto_fila(3, -4);
+    h.set_alto_fila(5000, 40);
+    h.set_ancho_columna(1, 3);
+    h.modificar_estilo(1, 7, [](EstiloCelda& e) { e.ajustar = true; });
+    h.escribir_texto(1, 7, QStringLiteral("un texto que no cabe en tres caracteres"));
+    h.set_alto_fila_necesario(7, 1.5);
+    h.set_alto_fila(0, 30);  // no row: nothing kept
+    QCOMPARE(h.filas(), 5000);
+    const struct { int fila; bool fijado; double alto; } esperados[] = {
+        {0, false, Hoja::alto_predeterminado}, {1, false, Hoja::alto_predeterminado}, {2, true, 0}, {3, true, 0},
+        {4, false, Hoja::alto_predeterminado}, {6, false, Hoja::alto_predeterminado}, {4999, false, Hoja::alto_predeterminado},
+        {5000, true, 40}, {5001, false, Hoja::alto_predeterminado}};
+    for (const auto& e : esperados) {
+        QVERIFY2(h.alto_fila_fijado(e.fila) == e.fijado, qPrintable(QString::number(e.fila)));
+        QCOMPARE(h.alto_fila(e.fila), e.alto);
+    }
+    QVERIFY(h.alto_fila_fijado(7));
+    QCOMPARE(h.alto_fila(7), h.alto_necesario_fila(7) + 1.5);
+    QVERIFY(h.alto_fila(7) > 3 * Hoja::alto_predeterminado);
+
+    h.set_filas(6);
+    h.set_filas(6000);
+    QVERIFY(h.alto_fila_fijado(2));
+    QVERIFY(!h.alto_fila_fijado(7));
+    QVERIFY(!h.alto_fila_fijado(5000));
+    QCOMPARE(h.alto_fila(5000), Hoja::alto_predeterminado);
+
+    h.set_alto_fila(5500, 25);
+    dimensionar_hoja_reporte(h, 0, 0);
+    dimensionar_hoja_reporte(h, 10, 3);
+    for (const int f : {2, 3, 5500}) QVERIFY(!h.alto_fila_fijado(f));
+    h.set_alto_fila(4, 18);
+    QVERIFY(h.alto_fila_fijado(4));
+    QCOMPARE(h.alto_fila(4), 18.0);
+    QVERIFY(!h.alto_fila_fijado(2));
+    QCOMPARE(h.filas(), 10);
 }
 
 void PruebaHoja::celdas_reescritas_y_recortadas_como_un_modelo() {
