@@ -166,11 +166,8 @@ void volcar_filas(QTextStream& o, Conexion& c)
 // The median of the times of `veces` runs of `f` (given the run's number), each timed on its own.
 double mediana_ms(int veces, const std::function<void(int)>& f)
 {
-    std::vector<double> t;
-    for (int i = 0; i < veces; ++i)
-        t.push_back(banco::medir_ms([&] { f(i); }));
-    std::sort(t.begin(), t.end());
-    return t.empty() ? 0 : t.size() % 2 ? t[t.size() / 2] : (t[t.size() / 2 - 1] + t[t.size() / 2]) / 2;
+    int i = 0;
+    return banco::medianas_ms(veces, {[&] { f(i++); }})[0];
 }
 
 void medir(Conexion& c, const char* nombre, int cantidad)
