@@ -218,6 +218,20 @@ inline void vaciar_registro(Conexion& c)
     leer_filas(c, QStringLiteral("PRAGMA user_version = %1").arg(version));
 }
 
+// On MariaDB the rows that the writes before updated or deleted leave their old versions to the
+// server's purge, which runs in the background for up to a second after 25,000 rows: a timed run
+// that starts before it is done shares the machine and the pages with it (a floor that follows
+// the program's writes and their undoing pays it, the program after a fresh load does not). Waits,
+// untimed, until it is done, as vaciar_registro empties SQLite's log. Nothing on SQLite, or where
+// the server refuses the wait.
+inline void esperar_purga(Conexion& c)
+{
+    if (c.es_sqlite())
+        return;
+    QSqlQuery q(c.db());
+    q.exec(QStringLiteral("SET GLOBAL innodb_max_purge_lag_wait = 0"));
+}
+
 // Runs `medir` (a floor that writes into `tabla` and undoes it, rolled back or deleted) and gives
 // the table back the next id it had before: a rolled-back insert keeps on MariaDB the ids it took,
 // and rows deleted after a commit leave SQLite's sequence past them; the program's rows that follow

@@ -1,6 +1,9 @@
 // Bank vouchers: saving a new expense voucher of 5, 20 and 200 lines (one unit of work each, ids
 // and voucher numbers taken inside it), reading it back, and proposing the next free cheque of an
-// account with 10,000 and 1,000 cheques (half of them used), each beside its raw SQL floor.
+// account with 10,000 and 1,000 cheques (half of them used), each beside its raw SQL floor. Each
+// figure is the median of the times of its runs, one voucher (or one proposal) a run, in
+// microseconds: a save takes from a tenth of a millisecond, and a mean printed to a tenth of a
+// millisecond left the program's and the floor's figures to the rounding and to a slow commit.
 //   bench_comprobantes_banco [vouchers per size]   (default 20)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 //   MORVEL_BENCH_VOLCADO=FOLDER writes the vouchers read back and the rows written (the server's
@@ -58,24 +61,51 @@ Comprobante comprobante(int lineas, int n)
     return v;
 }
 
-// The raw floor of a save: in one transaction the account's row locked, the last voucher number
-// (the numbers are texts: their numeric maximum) and the last movement id read (a save takes the
-// next free one), the header written and its lines in one statement; before it the account and
-// the beneficiary looked up, as a save checks that the company has them.
-void suelo_guardar(Conexion& c, const Comprobante& v, int id)
+// The raw floor of a save, the statements the save sends: before it the account and the
+// beneficiary looked up, as a save checks that the company has them; then in one transaction, on a
+// server, the account's row locked by a locking read (on SQLite the transaction holds the
+// database's write lock), the last voucher number (the numbers are texts: their numeric maximum)
+// and, after the account checked again as the writer of money movements checks it, the last
+// movement id read (a save takes the next free one; on a server both read locking), the header
+// written with the columns a save writes and its lines 100 to a statement.
+// With `anterior`, the floor printed before: the account's row written over to lock it (a write
+// the save does not do), no locking reads, no second check, the header with 11 columns and the
+// lines in one statement.
+void suelo_guardar(Conexion& c, const Comprobante& v, int id, bool anterior = false)
 {
     banco::leer_filas_suelo(c, QStringLiteral("SELECT 1 FROM cuentas_bancarias WHERE codigo = ?"), {v.cuenta});
     banco::leer_filas_suelo(c, QStringLiteral("SELECT 1 FROM proveedor WHERE codprov = ?"), {v.clave_benef});
     Transaccion t(c);
-    c.ejecutar(QStringLiteral("UPDATE cuentas_bancarias SET codigo = codigo WHERE codigo = ?"), {v.cuenta});
-    banco::leer_filas_suelo(c, QStringLiteral("SELECT MAX(CAST(comp_egr AS UNSIGNED)) FROM enc_cxp WHERE banco = ?"), {v.cuenta});
-    banco::leer_filas_suelo(c, QStringLiteral("SELECT MAX(id_mov) FROM enc_cxp"));
-    c.ejecutar(QStringLiteral("INSERT INTO enc_cxp (id_mov, banco, fecha, tipo_mov, nro_mov, concepto, beneficiario, tipo_benef, codprov, "
-                              "status, comp_egr) VALUES (?, ?, ?, ?, ?, ?, ?, 1, ?, 'PROCESADO', ?)"),
-               {id, v.cuenta, v.fecha, v.forma, v.numero, v.concepto, v.beneficiario, v.clave_benef, QString::number(id)});
-    banco::Lote l(c, QStringLiteral("INSERT INTO ren_cxp (id_mov, cc_mov, descripcion, monto, fecha) VALUES "), 5, 1000);
+    if (anterior) {
+        c.ejecutar(QStringLiteral("UPDATE cuentas_bancarias SET codigo = codigo WHERE codigo = ?"), {v.cuenta});
+        banco::leer_filas_suelo(c, QStringLiteral("SELECT MAX(CAST(comp_egr AS UNSIGNED)) FROM enc_cxp WHERE banco = ?"), {v.cuenta});
+        banco::leer_filas_suelo(c, QStringLiteral("SELECT MAX(id_mov) FROM enc_cxp"));
+        c.ejecutar(QStringLiteral("INSERT INTO enc_cxp (id_mov, banco, fecha, tipo_mov, nro_mov, concepto, beneficiario, tipo_benef, codprov, "
+                                  "status, comp_egr) VALUES (?, ?, ?, ?, ?, ?, ?, 1, ?, 'PROCESADO', ?)"),
+                   {id, v.cuenta, v.fecha, v.forma, v.numero, v.concepto, v.beneficiario, v.clave_benef, QString::number(id)});
+        banco::Lote l(c, QStringLiteral("INSERT INTO ren_cxp (id_mov, cc_mov, descripcion, monto, fecha) VALUES "), 5, 1000);
+        for (const LineaComprobante& r : v.lineas)
+            l.agregar({id, r.cuenta_contable, r.descripcion, r.monto, v.fecha});
+        l.vaciar();
+        t.confirmar();
+        return;
+    }
+    const bool servidor = !c.es_sqlite();
+    const QLatin1String bloqueo(servidor ? " FOR UPDATE" : "");
+    if (servidor)
+        banco::leer_filas_suelo(c, QStringLiteral("SELECT 1 FROM cuentas_bancarias WHERE codigo = ? FOR UPDATE"), {v.cuenta});
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT MAX(CAST(comp_egr AS UNSIGNED)) FROM enc_cxp WHERE banco = ?") + bloqueo, {v.cuenta});
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT 1 FROM cuentas_bancarias WHERE codigo = ?"), {v.cuenta});
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT MAX(id_mov) FROM enc_cxp") + bloqueo);
+    c.ejecutar(QStringLiteral("INSERT INTO enc_cxp (id_mov, banco, fecha, tipo_mov, nro_mov, banco_mov, concepto, beneficiario, tipo_benef, "
+                              "status, observacion, tipo_dnc, diferido, id_benef2, beneficiario2, recargo, id_obr, tipo, codcli, codprov, "
+                              "id_trabajador, id_benef, banco_ing, nro_nc, comp_egr, usuario, hr) VALUES (?, ?, ?, ?, ?, NULL, ?, ?, 1, "
+                              "'PENDIENTE', ?, '', 0, 0, '', 0, 0, NULL, NULL, ?, NULL, NULL, '', 0, ?, 'TESORERO', CURTIME())"),
+               {id, v.cuenta, v.fecha, v.forma, v.numero, v.concepto.toUpper(), v.beneficiario,
+                v.observacion.isNull() ? QStringLiteral("") : v.observacion, v.clave_benef, QStringLiteral("%1").arg(id, 10, 10, QLatin1Char('0'))});
+    banco::Lote l(c, QStringLiteral("INSERT INTO ren_cxp (id_mov, descripcion, monto, cc_mov, id_cc, fecha) VALUES "), 6, 100);
     for (const LineaComprobante& r : v.lineas)
-        l.agregar({id, r.cuenta_contable, r.descripcion, r.monto, v.fecha});
+        l.agregar({id, r.descripcion, r.monto, r.cuenta_contable, r.id_cc, v.fecha});
     l.vaciar();
     t.confirmar();
 }
@@ -133,6 +163,13 @@ void volcar_filas(QTextStream& o, Conexion& c)
     }
 }
 
+// The median of the times of `veces` runs of `f` (given the run's number), each timed on its own.
+double mediana_ms(int veces, const std::function<void(int)>& f)
+{
+    int i = 0;
+    return banco::medianas_ms(veces, {[&] { f(i++); }})[0];
+}
+
 void medir(Conexion& c, const char* nombre, int cantidad)
 {
     QFile archivo;
@@ -150,45 +187,35 @@ void medir(Conexion& c, const char* nombre, int cantidad)
     for (int lineas : {5, 20, 200}) {
         std::vector<int> ids;
         banco::vaciar_registro(c);
-        const double guardar = banco::medir_ms([&] {
-            for (int i = 0; i < cantidad; ++i)
-                ids.push_back(guardar_comprobante(c, comprobante(lineas, i)).id_mov);
-        });
-        banco::imprimir(nombre, qPrintable(QStringLiteral("guardar un comprobante de %1 renglones").arg(lineas)), guardar / cantidad);
+        const double guardar = mediana_ms(cantidad, [&](int i) { ids.push_back(guardar_comprobante(c, comprobante(lineas, i)).id_mov); });
+        banco::imprimir_us(nombre, qPrintable(QStringLiteral("guardar un comprobante de %1 renglones").arg(lineas)), guardar);
         std::vector<Comprobante> v;
         for (int i = 0; i < cantidad; ++i)
             v.push_back(comprobante(lineas, i));
-        const auto suelo = [&] {
+        const auto suelo = [&](bool anterior) {
             banco::vaciar_registro(c);
-            const double ms = banco::medir_ms([&] {
-                for (const Comprobante& k : v)
-                    suelo_guardar(c, k, ++suelo_id);
-            });
+            const double ms = mediana_ms(cantidad, [&](int i) { suelo_guardar(c, v[size_t(i)], ++suelo_id, anterior); });
             // the floor's rows go, so the program's next ids are its own
             c.ejecutar(QStringLiteral("DELETE FROM ren_cxp WHERE id_mov >= 900000"));
             c.ejecutar(QStringLiteral("DELETE FROM enc_cxp WHERE id_mov >= 900000"));
-            return ms / cantidad;
+            return ms;
         };
-        banco::imprimir_suelo(nombre, suelo());
-        banco::imprimir_suelo_sin_valores(nombre, suelo);
-        const double cargar = banco::medir_ms([&] {
-            for (int id : ids)
-                cargar_movimiento(c, ClaseMovimiento::Egreso, id);
-        });
-        banco::imprimir(nombre, qPrintable(QStringLiteral("cargar un comprobante de %1 renglones").arg(lineas)), cargar / cantidad);
+        banco::imprimir_suelo(nombre, suelo(false), true);
+        banco::imprimir_suelo_sin_valores(nombre, [&] { return suelo(false); }, true);
+        // (the former floor's lines take no ids: the program's next lines take those they took beside the two floors before)
+        banco::imprimir_us(nombre, "  suelo anterior: la cuenta reescrita para bloquearla, sin lecturas que bloquean ni la segunda comprobación",
+                           banco::sin_gastar_ids(c, "ren_cxp", [&] { return suelo(true); }));
+        const double cargar = mediana_ms(cantidad, [&](int i) { cargar_movimiento(c, ClaseMovimiento::Egreso, ids[size_t(i)]); });
+        banco::imprimir_us(nombre, qPrintable(QStringLiteral("cargar un comprobante de %1 renglones").arg(lineas)), cargar);
         if (volcar)
             for (int id : ids)
                 volcar_comprobante(volcado, c, id);
         const auto suelo_carga = [&](bool anterior) {
-            return banco::medir_ms([&] {
-                       for (int id : ids)
-                           suelo_cargar(c, id, anterior);
-                   }) /
-                   cantidad;
+            return mediana_ms(cantidad, [&](int i) { suelo_cargar(c, ids[size_t(i)], anterior); });
         };
-        banco::imprimir_suelo(nombre, suelo_carga(false));
-        banco::imprimir_suelo_sin_valores(nombre, [&] { return suelo_carga(false); });
-        banco::imprimir(nombre, "  every column, stepped through (old floor, not the floor)", suelo_carga(true));
+        banco::imprimir_suelo(nombre, suelo_carga(false), true);
+        banco::imprimir_suelo_sin_valores(nombre, [&] { return suelo_carga(false); }, true);
+        banco::imprimir_us(nombre, "  every column, stepped through (old floor, not the floor)", suelo_carga(true));
     }
     if (volcar)
         volcar_filas(volcado, c);
@@ -199,21 +226,16 @@ void medir(Conexion& c, const char* nombre, int cantidad)
         c.ejecutar(QStringLiteral("UPDATE cb_nro_cheques SET usado = -1 WHERE numero <= ?"), {cheques / 2});
         const int veces = 50;
         int libre = 0;
-        const double proponer = banco::medir_ms([&] {
-            for (int i = 0; i < veces; ++i)
-                libre = buscar_siguiente_cheque_libre(QStringLiteral("B1"));
-        });
-        banco::imprimir(nombre, qPrintable(QStringLiteral("proponer el siguiente cheque libre (%1 cheques)").arg(cheques)), proponer / veces);
+        const double proponer = mediana_ms(veces, [&](int) { libre = buscar_siguiente_cheque_libre(QStringLiteral("B1")); });
+        banco::imprimir_us(nombre, qPrintable(QStringLiteral("proponer el siguiente cheque libre (%1 cheques)").arg(cheques)), proponer);
         const auto suelo_cheque = [&] {
-            return banco::medir_ms([&] {
-                       for (int i = 0; i < veces; ++i)
-                           banco::leer_filas_suelo(c, QStringLiteral("SELECT MIN(numero) FROM cb_nro_cheques WHERE id_cb = ? AND usado = 0"),
-                                                   {QStringLiteral("B1")});
-                   }) /
-                   veces;
+            return mediana_ms(veces, [&](int) {
+                banco::leer_filas_suelo(c, QStringLiteral("SELECT MIN(numero) FROM cb_nro_cheques WHERE id_cb = ? AND usado = 0"),
+                                        {QStringLiteral("B1")});
+            });
         };
-        banco::imprimir_suelo(nombre, suelo_cheque());
-        banco::imprimir_suelo_sin_valores(nombre, suelo_cheque);
+        banco::imprimir_suelo(nombre, suelo_cheque(), true);
+        banco::imprimir_suelo_sin_valores(nombre, suelo_cheque, true);
         if (libre != cheques / 2 + 1)
             std::printf("%-8s cheque propuesto %d, se esperaba %d\n", nombre, libre, cheques / 2 + 1);
     }

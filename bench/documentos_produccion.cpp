@@ -373,8 +373,10 @@ void borrar_suelo(Conexion& c) {
 // and the production by yields carry their articles' figures from one document to the next as the
 // program's runs of those kinds do (`llevados`); `anteriores` takes those two floors as they were,
 // each document reading its articles again (0 elsewhere).
+// `primero` is the daily record's floor run first after the load, as it was timed before.
 struct Suelos {
     std::array<double, 4> llevados{}, anteriores{};
+    double primero = 0;
 };
 Suelos suelos(Conexion& c, int n) {
     std::vector<LineaSuelo> registro, derivados, rendimientos, ajuste;
@@ -401,6 +403,13 @@ Suelos suelos(Conexion& c, int n) {
         return ms / n;
     };
     const bool sqlite = c.es_sqlite();
+    // The first documents written after the load split the index pages the load filled (the
+    // lines' indexes by article and by movement): the floor that ran first paid those splits, and
+    // on SQLite the write-ahead log they filled reached its automatic checkpoint within its
+    // documents, while the program's documents come after the floors and find those pages split.
+    // The daily record's floor runs once first, untimed for the floor (its lines take no ids), and
+    // is printed as the former floor.
+    r.primero = banco::sin_gastar_ids(c, "det_mov_inv", [&] { return medir(registro, false, false, sqlite); });
     r.llevados[0] = medir(registro, false, false, sqlite);
     r.llevados[1] = medir(derivados, true, true, false);
     r.llevados[2] = medir(rendimientos, true, false, sqlite);
@@ -580,13 +589,16 @@ void medir(Conexion& c, const char* nombre, int historia, int documentos) {
         const std::array<double, 4> sobre_saldos = programa(c, documentos, continua, corridas, &enviadas);
         const char* que[] = {"registro diario de una producción continua, 10 materiales", "producción de derivados, 3 derivados",
                              "producción por rendimientos, 2 materias primas en 3 derivados", "ajuste de una corrida, 10 materiales"};
+        // (in microseconds: a document of about a millisecond, whose tenths would decide the ratio)
         for (int k = 0; k < 4; ++k) {
-            banco::imprimir(nombre, qPrintable(QStringLiteral("%1, sobre %2 renglones (por documento)").arg(QString::fromUtf8(que[k])).arg(h)),
-                            sobre_saldos[size_t(k)]);
+            banco::imprimir_us(nombre, qPrintable(QStringLiteral("%1, sobre %2 renglones (por documento)").arg(QString::fromUtf8(que[k])).arg(h)),
+                               sobre_saldos[size_t(k)]);
             if (!c.es_sqlite()) std::printf("%-8s   %lld sentencias\n", nombre, enviadas[size_t(k)]);
-            banco::imprimir_suelo(nombre, suelo.llevados[size_t(k)]);
+            banco::imprimir_suelo(nombre, suelo.llevados[size_t(k)], true);
+            if (k == 0)
+                banco::imprimir_us(nombre, "    suelo anterior: el primero tras la carga, que parte las páginas que la carga llenó", suelo.primero);
             if (suelo.anteriores[size_t(k)] > 0)
-                banco::imprimir(nombre, "    suelo anterior: cada documento lee de nuevo sus artículos", suelo.anteriores[size_t(k)]);
+                banco::imprimir_us(nombre, "    suelo anterior: cada documento lee de nuevo sus artículos", suelo.anteriores[size_t(k)]);
         }
         huellas(c, nombre, ultima);
         const double promedio = medir_actualizar(c, nombre, h, continua, true);

@@ -392,6 +392,7 @@ void medir(Conexion& c, const char* nombre, int trabajadores)
             f.marcado = true;
         p.resumen = resumen;
         banco::vaciar_registro(c);
+        banco::esperar_purga(c);
         banco::imprimir_sentencias(c, nombre, [&] {
             banco::imprimir(nombre, qPrintable(QStringLiteral("Procesar %1").arg(QLatin1String(modo))),
                             banco::medir_ms([&] { pagar_nomina_lote(c, s, filas, p); }));
@@ -413,14 +414,29 @@ void medir(Conexion& c, const char* nombre, int trabajadores)
         // The floor marks the run's lines from the state the payment found them in, unpaid: a line
         // marked already (as the former floor found them, after the payment) is written over in
         // place, at a fraction of the cost of its first marking.
+        const auto deshacer_suelo = [&] {
+            c.ejecutar(QStringLiteral("DELETE FROM ren_cxp WHERE id_mov = 999999"));
+            c.ejecutar(QStringLiteral("DELETE FROM enc_cxp WHERE id_mov = 999999"));
+            c.ejecutar(QStringLiteral("UPDATE trab_nomina SET fecha_pago = NULL, id_mov = NULL"));
+        };
         banco::vaciar_registro(c);
         const double anterior = banco::medir_ms([&] { suelo_procesar(c, filas, p.fecha); });
-        c.ejecutar(QStringLiteral("DELETE FROM ren_cxp WHERE id_mov = 999999"));
-        c.ejecutar(QStringLiteral("DELETE FROM enc_cxp WHERE id_mov = 999999"));
-        c.ejecutar(QStringLiteral("UPDATE trab_nomina SET fecha_pago = NULL, id_mov = NULL"));
+        deshacer_suelo();
+        // On MariaDB the floor starts, as the payment does, once the server has purged the rows the
+        // writes before it changed (the payment's marks and the floors' undoing); the former floor
+        // started at once and shared the machine with that purge. (Its rows take no ids: the
+        // program's next payment writes the ids it wrote before.)
+        const double sin_purga = c.es_sqlite() ? 0 : banco::sin_gastar_ids(c, "ren_cxp", [&] {
+            const double ms = banco::medir_ms([&] { suelo_procesar(c, filas, p.fecha); });
+            deshacer_suelo();
+            return ms;
+        });
         banco::vaciar_registro(c);
+        banco::esperar_purga(c);
         banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_procesar(c, filas, p.fecha); }));
         banco::imprimir(nombre, "  SQL simple, suelo anterior (líneas ya marcadas)", anterior);
+        if (!c.es_sqlite())
+            banco::imprimir(nombre, "  SQL simple, suelo anterior: sin esperar la purga de lo escrito antes", sin_purga);
         c.ejecutar(QStringLiteral("UPDATE trab_nomina SET fecha_pago = NULL, id_mov = NULL"));
         c.ejecutar(QStringLiteral("DELETE FROM ren_cxp"));
         c.ejecutar(QStringLiteral("DELETE FROM enc_cxp"));

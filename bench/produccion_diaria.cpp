@@ -12,7 +12,7 @@
 //   bench_produccion_diaria [materials] [entries] [other runs] [history lines]   (default 100 500 0 0)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 //   MORVEL_BENCH_REPETIR=N prints the median of N saves of each kind (N new runs of the order, the
-//   last one saved again N times) and of N runs of each floor.
+//   last one saved again N times) and of N runs of each floor; over a history, of at least 5.
 //   MORVEL_BENCH_VARIADAS=1 gives the saved run odd rows: a lot, an expiry and waste, the lot "Null",
 //   fractional quantities, a material twice, a code in other capitals, an accented code, a material
 //   without a priced entry, several prices on the run's day with an unconfirmed one and one after
@@ -312,7 +312,8 @@ QVariant valor(Conexion& c, const QString& sql, const QVariantList& valores = {}
 // with the materials' stock and SQLite's key sequence of the lines put back (on MariaDB the lines'
 // auto-increment counter, past the connection's schema marks), so the program's later saves and
 // windows read what they read beside the rolled-back floor.
-double suelo_medido(Conexion& c, const ProduccionDiaria& p, const std::function<void()>& antes, const std::function<void()>& medido) {
+double suelo_medido(Conexion& c, const ProduccionDiaria& p, const std::function<void()>& antes, const std::function<void()>& medido,
+                    int veces = banco::repeticiones()) {
     QString casos, lista;
     QVariantList vc, vl;
     for (const MaterialProduccion& m : p.materiales) {
@@ -326,7 +327,7 @@ double suelo_medido(Conexion& c, const ProduccionDiaria& p, const std::function<
                       : valor(c, QStringLiteral("SELECT AUTO_INCREMENT FROM information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE() "
                                                 "AND TABLE_NAME = 'det_mov_inv'"));
     std::vector<double> t;
-    for (int k = 0; k < banco::repeticiones(); ++k) {
+    for (int k = 0; k < veces; ++k) {
         if (antes) antes();
         banco::vaciar_registro(c);
         t.push_back(banco::medir_ms(medido));
@@ -347,11 +348,14 @@ double suelo_medido(Conexion& c, const ProduccionDiaria& p, const std::function<
     return t[t.size() / 2];
 }
 
-double suelo_guardar(Conexion& c, const ProduccionDiaria& p, bool existencias = true, bool saldos = false) {
-    return suelo_medido(c, p, {}, [&] {
-        Transaccion u(c);
-        suelo_escribir(c, p, u, true, existencias, saldos);
-    });
+double suelo_guardar(Conexion& c, const ProduccionDiaria& p, bool existencias = true, bool saldos = false, int veces = banco::repeticiones()) {
+    return suelo_medido(
+        c, p, {},
+        [&] {
+            Transaccion u(c);
+            suelo_escribir(c, p, u, true, existencias, saldos);
+        },
+        veces);
 }
 
 // The raw floor of a re-save over a balanced history: the run `p` written under the floor's own ids
@@ -366,7 +370,8 @@ double suelo_guardar(Conexion& c, const ProduccionDiaria& p, bool existencias = 
 // articles and the product's written in one statement and the product's price, average and cost
 // updated. With `anterior`, the floor this bench printed before: no lock, no checks, the new line
 // under the exit header of its warehouse that the run has already and the entry not pointed anew.
-double suelo_regrabar(Conexion& c, const ProduccionDiaria& p, const ProduccionDiaria& cambiada, bool anterior = false) {
+double suelo_regrabar(Conexion& c, const ProduccionDiaria& p, const ProduccionDiaria& cambiada, bool anterior = false,
+                      int veces = banco::repeticiones()) {
     std::vector<int> ids;  // the floor's material lines, in the order written
     const auto antes = [&] {
         Transaccion u(c);
@@ -405,7 +410,7 @@ double suelo_regrabar(Conexion& c, const ProduccionDiaria& p, const ProduccionDi
                        {900000 + nuevo.almacen, nuevo.almacen, nuevo.codigo, nuevo.descripcion, nuevo.cantidad, nuevo.almacen, nuevo.base});
             cerrar();
             u.confirmar();
-        });
+        }, veces);
     return suelo_medido(c, p, antes, [&] {
         Transaccion u(c);
         if (servidor) {
@@ -446,7 +451,7 @@ double suelo_regrabar(Conexion& c, const ProduccionDiaria& p, const ProduccionDi
                    {nuevo.almacen, nuevo.codigo, nuevo.descripcion, nuevo.cantidad, nuevo.almacen, nuevo.base});
         cerrar();
         u.confirmar();
-    });
+    }, veces);
 }
 
 // The floor this bench printed before: the same statements, rolled back (it left out the commit
@@ -552,8 +557,8 @@ void suelo_ventana_orden(Conexion& c) {
 // A save's figure (the median of banco::repeticiones() saves, each of the run `p` as it stands: with
 // `nueva` each of a copy of the run as given, `p` left as the last one saved), with the statements
 // each sent on a server.
-void imprimir_guardado(Conexion& c, const char* nombre, const QString& que, ProduccionDiaria& p, bool nueva) {
-    const int veces = banco::repeticiones();
+void imprimir_guardado(Conexion& c, const char* nombre, const QString& que, ProduccionDiaria& p, bool nueva,
+                       int veces = banco::repeticiones()) {
     std::vector<ProduccionDiaria> copias(nueva ? size_t(veces) : 0, p);
     std::vector<double> t;
     long long enviadas = 0;
@@ -630,16 +635,19 @@ void corrida_con_historia(Conexion& c, const char* nombre, const ProduccionDiari
     // kept from before the load changed and read the lines, the second then builds them)
     banco::imprimir(nombre, "  la segunda", banco::medir_ms([&] { existencia_articulo_a_fecha(p.codigo, kDia); }));
     banco::imprimir(nombre, "  la tercera, sobre los saldos", banco::medir_ms([&] { existencia_articulo_a_fecha(p.codigo, kDia); }));
+    // (each figure the median of at least 5 runs: one save of each, one after the other, left the
+    // ratio to the machine's load of the moment)
+    const int veces = std::max(5, banco::repeticiones());
     ProduccionDiaria q = p;
     imprimir_guardado(c, nombre, QStringLiteral("guardar una corrida de %1 materiales sobre %2 renglones").arg(q.materiales.size()).arg(lineas), q,
-                      true);
-    banco::imprimir_suelo(nombre, suelo_guardar(c, q, true, true));
+                      true, veces);
+    banco::imprimir_suelo(nombre, suelo_guardar(c, q, true, true, veces));
     // The same run changed and saved again (each time its first material's quantity changed, its
     // last line removed and a line added), beside its floor.
     std::vector<double> t;
     ProduccionDiaria cambiada;
     long long enviadas = 0;
-    for (int k = 0; k < banco::repeticiones(); ++k) {
+    for (int k = 0; k < veces; ++k) {
         if (!cargar_produccion_diaria(q.mi_id, q.almacen, cambiada)) std::fprintf(stderr, "corrida no encontrada\n");
         cambiar_corrida(cambiada, k);
         banco::vaciar_registro(c);
@@ -649,9 +657,10 @@ void corrida_con_historia(Conexion& c, const char* nombre, const ProduccionDiari
     }
     std::nth_element(t.begin(), t.begin() + int(t.size()) / 2, t.end());
     banco::imprimir(nombre, qPrintable(QStringLiteral("guardar de nuevo la corrida sobre %1 renglones").arg(lineas)), t[t.size() / 2]);
-    if (!c.es_sqlite()) std::printf("%-8s   %lld sentencias\n", nombre, enviadas / banco::repeticiones());
-    banco::imprimir_suelo(nombre, suelo_regrabar(c, q, cambiada));
-    banco::imprimir(nombre, "    suelo anterior: sin bloquear ni comprobar, la línea nueva en la salida que ya había", suelo_regrabar(c, q, cambiada, true));
+    if (!c.es_sqlite()) std::printf("%-8s   %lld sentencias\n", nombre, enviadas / veces);
+    banco::imprimir_suelo(nombre, suelo_regrabar(c, q, cambiada, false, veces));
+    banco::imprimir(nombre, "    suelo anterior: sin bloquear ni comprobar, la línea nueva en la salida que ya había",
+                    suelo_regrabar(c, q, cambiada, true, veces));
 }
 
 // The run the saves post: `materiales` materials of the order's formula in three warehouses (with

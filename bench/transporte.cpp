@@ -1,6 +1,9 @@
 // Transport: the trip list and both carrier reports over a year of route trips with two
 // deduction lines each (one trip deduction, one rate deduction); at the size asked and at ten
-// times fewer trips, each beside the raw SQL of the rows it reads.
+// times fewer trips, each beside the raw SQL of the rows it reads. Each figure and its floor are the
+// medians of 5 runs taken in turns (MORVEL_BENCH_REPETIR=N for N runs, when more): the report writes
+// its sheet in a fraction of the time of its SQL, and a single run of each, one after the other,
+// left the ratio to the order and the machine's load.
 //   bench_transporte [trips] (default 20000)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 //   MORVEL_BENCH_VOLCADO=FOLDER writes every cell of each report sheet to compare two builds.
@@ -112,12 +115,17 @@ void suelo_reporte(Conexion& c, const QString& grupo, bool por_pago) {
 void medir(Conexion& c, const char* nombre, int viajes) {
     banco::imprimir(nombre, qPrintable(QStringLiteral("empresa y %1 viajes").arg(viajes)), banco::medir_ms([&] { preparar(c, viajes); }));
     banco::refrescar_estadisticas(c, {"encruta", "renruta", "enctarifa", "trabajador", "destino", "transporte", "vehiculo"});
+    const int veces = std::max(5, banco::repeticiones());
+    // a figure and its floor, the medians of `veces` runs in turns, printed with the former floor
+    // (the rows without their values, the same runs)
+    const auto con_suelo = [&](const char* que, const std::function<void()>& programa, const std::function<void()>& suelo) {
+        const std::vector<double> t = banco::medianas_ms(veces, {programa, suelo});
+        banco::imprimir(nombre, que, t[0]);
+        banco::imprimir_suelo(nombre, t[1]);
+        banco::imprimir_suelo_sin_valores(nombre, [&] { return banco::medianas_ms(veces, {suelo})[0]; });
+    };
     std::vector<FilaRuta> filas;
-    banco::imprimir(nombre, "lista FrmAsigRuta del año",
-                    banco::medir_mediana_ms([&] { filas = listar_rutas({kInicio, QDate(2024, 12, 31)}); }));
-    const double suelo = banco::medir_mediana_ms([&] { suelo_rutas(c); });
-    banco::imprimir_suelo(nombre, suelo);
-    banco::imprimir_suelo_sin_valores(nombre, [&] { return banco::medir_mediana_ms([&] { suelo_rutas(c); }); });
+    con_suelo("lista FrmAsigRuta del año", [&] { filas = listar_rutas({kInicio, QDate(2024, 12, 31)}); }, [&] { suelo_rutas(c); });
     const double suelo_anterior = banco::medir_ms([&] { suelo_rutas_anterior(c); });
     banco::imprimir(nombre, "  (suelo anterior: los viajes con su vehículo y sus líneas una a una)", suelo_anterior);
     double total = 0;
@@ -129,9 +137,7 @@ void medir(Conexion& c, const char* nombre, int viajes) {
     f.hasta = QDate(2024, 12, 31);
     // each report beside its own floor, and the list's (the figure printed before) labelled
     const auto reporte = [&](const char* titulo, const char* volcado, const QString& grupo) {
-        banco::imprimir(nombre, titulo, banco::medir_mediana_ms([&] { reporte_rutas_hoja(h, f); }));
-        banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] { suelo_reporte(c, grupo, f.por_pago); }));
-        banco::imprimir_suelo_sin_valores(nombre, [&] { return banco::medir_mediana_ms([&] { suelo_reporte(c, grupo, f.por_pago); }); });
+        con_suelo(titulo, [&] { reporte_rutas_hoja(h, f); }, [&] { suelo_reporte(c, grupo, f.por_pago); });
         banco::imprimir(nombre, "  (suelo anterior: el de la lista)", suelo_anterior);
         banco::volcar_hoja(h, QStringLiteral("%1.%2%3").arg(QLatin1String(nombre), QLatin1String(volcado)).arg(viajes));
     };
