@@ -1006,7 +1006,6 @@ private:
     // The line's stored quantity (0 without one): read with the run's lines, or now.
     double cantidad(int mid_id) {
         if (const auto q = cantidades_.constFind(mid_id); q != cantidades_.cend()) return *q;
-        vaciar();
         const double q = doble_consulta(c_, QStringLiteral("SELECT mid_cantidad FROM det_mov_inv WHERE mid_id = ?"), {mid_id});
         cantidades_.insert(mid_id, q);
         return q;
