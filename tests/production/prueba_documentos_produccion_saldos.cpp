@@ -124,6 +124,51 @@ std::vector<std::pair<double, double>> guardados() {
     return r;
 }
 
+// A continuous production's daily record of `componentes` for the production entry `continua`.
+RegistroDiario registro_continuo(const Base& x, int continua, std::vector<ComponenteDiario> componentes) {
+    RegistroDiario r;
+    r.fecha = kDia;
+    r.trabajador = 5;
+    r.dpto = 1;
+    r.tarea = 1;
+    r.continua_id = continua;
+    r.continua_almacen = x.a;
+    r.componentes = std::move(componentes);
+    return r;
+}
+
+// A derived run of 7 units of PT from `materiales`.
+ProduccionDiaria corrida_derivada(const Base& x, std::vector<MaterialProduccion> materiales) {
+    ProduccionDiaria p;
+    p.derivados = true;
+    p.almacen = x.a;
+    p.fecha = kDia;
+    p.trabajador = 5;
+    p.dpto = 1;
+    p.tarea = 1;
+    p.codigo = QStringLiteral("PT");
+    p.descripcion = QStringLiteral("Pan");
+    p.producido = 7;
+    p.cantidad_real = 7;
+    p.materiales = std::move(materiales);
+    return p;
+}
+
+// The adjustment of a run of 4 units of PT two days before, with `har` more of HAR and 1 of SAL.
+AjusteProduccion ajuste_corrida(const Base& x, double har) {
+    AjusteProduccion a;
+    a.entrada = entrada_produccion(x.a, kDia.addDays(-2), QStringLiteral("PT"), 4, 0);
+    a.almacen = x.a;
+    a.batch = x.formula;
+    a.fecha = kDia;
+    a.trabajador = 5;
+    a.dpto = 1;
+    a.tarea = 1;
+    a.observacion = QStringLiteral("faltó producto");
+    a.materiales = {{QStringLiteral("HAR"), QStringLiteral("Harina"), har, x.a}, {QStringLiteral("SAL"), QStringLiteral("Sal"), 1, x.b}};
+    return a;
+}
+
 }  // namespace
 
 class PruebaDocumentosProduccionSaldos : public QObject {
@@ -198,16 +243,10 @@ private slots:
             if (entrada == 1) movimiento_prod(x.a, 1, kDia.addDays(-4), producto, 2, 8);
             if (entrada == 2) movimiento_prod(x.b, 1, marzo.addDays(1), producto, 2, 8);
             const int continua = entrada_produccion(x.a, dia, producto, 5, 0);
-            RegistroDiario r;
-            r.fecha = kDia;
-            r.trabajador = 5;
-            r.dpto = 1;
-            r.tarea = 1;
-            r.continua_id = continua;
-            r.continua_almacen = x.a;
-            r.componentes = {{QStringLiteral("HAR"), QStringLiteral("Harina"), har, 0, false, x.a},
-                             {QStringLiteral("SAL"), QStringLiteral("Sal"), 1, 0, false, x.b},
-                             {QStringLiteral("HAR"), QStringLiteral("Harina"), 1, 0, false, x.a}};
+            RegistroDiario r = registro_continuo(x, continua,
+                                                 {{QStringLiteral("HAR"), QStringLiteral("Harina"), har, 0, false, x.a},
+                                                  {QStringLiteral("SAL"), QStringLiteral("Sal"), 1, 0, false, x.b},
+                                                  {QStringLiteral("HAR"), QStringLiteral("Harina"), 1, 0, false, x.a}});
             QCOMPARE(guardar_registro_diario(r).size(), size_t(2));
             // (March built again with them, when the balances are read)
             if ((entrada == 2 || entrada == 3) && saldos_inventario_construidos(kDia).meses > 0) QVERIFY(construir_saldo_mes(marzo));
@@ -219,20 +258,9 @@ private slots:
     void derivados_sobre_saldos_como_sobre_lineas_data() { situaciones(); }
     void derivados_sobre_saldos_como_sobre_lineas() {
         comparar([](const Base& x, double har) {
-            ProduccionDiaria p;
-            p.derivados = true;
-            p.almacen = x.a;
-            p.fecha = kDia;
-            p.trabajador = 5;
-            p.dpto = 1;
-            p.tarea = 1;
-            p.codigo = QStringLiteral("PT");
-            p.descripcion = QStringLiteral("Pan");
-            p.producido = 7;
-            p.cantidad_real = 7;
-            p.materiales = {{QStringLiteral("DER"), QStringLiteral("Afrecho"), 4, x.a},
-                            {QStringLiteral("HAR"), QStringLiteral("Harina"), har, x.a},
-                            {QStringLiteral("SAL"), QStringLiteral("Sal"), 2, x.b}};
+            ProduccionDiaria p = corrida_derivada(x, {{QStringLiteral("DER"), QStringLiteral("Afrecho"), 4, x.a},
+                                                      {QStringLiteral("HAR"), QStringLiteral("Harina"), har, x.a},
+                                                      {QStringLiteral("SAL"), QStringLiteral("Sal"), 2, x.b}});
             guardar_produccion_derivados(p);
             QVERIFY(!p.uuid.isEmpty());
         });
@@ -256,16 +284,7 @@ private slots:
     void ajuste_sobre_saldos_como_sobre_lineas_data() { situaciones(); }
     void ajuste_sobre_saldos_como_sobre_lineas() {
         comparar([](const Base& x, double har) {
-            AjusteProduccion a;
-            a.entrada = entrada_produccion(x.a, kDia.addDays(-2), QStringLiteral("PT"), 4, 0);
-            a.almacen = x.a;
-            a.batch = x.formula;
-            a.fecha = kDia;
-            a.trabajador = 5;
-            a.dpto = 1;
-            a.tarea = 1;
-            a.observacion = QStringLiteral("faltó producto");
-            a.materiales = {{QStringLiteral("HAR"), QStringLiteral("Harina"), har, x.a}, {QStringLiteral("SAL"), QStringLiteral("Sal"), 1, x.b}};
+            AjusteProduccion a = ajuste_corrida(x, har);
             QVERIFY(guardar_ajuste_produccion(a) > 0);
         });
     }
@@ -309,47 +328,21 @@ private slots:
             corrida();
         } else if (documento == 1) {
             const int continua = entrada_produccion(x.a, kDia.addDays(-1), QStringLiteral("PT"), 3, 0);
-            RegistroDiario r;
-            r.fecha = kDia;
-            r.trabajador = 5;
-            r.dpto = 1;
-            r.tarea = 1;
-            r.continua_id = continua;
-            r.continua_almacen = x.a;
-            r.componentes = {{QStringLiteral("HAR"), QStringLiteral("Harina"), 1, 0, false, x.a},
-                             {QStringLiteral("SAL"), QStringLiteral("Sal"), 1, 0, false, x.b}};
+            RegistroDiario r = registro_continuo(x, continua,
+                                                 {{QStringLiteral("HAR"), QStringLiteral("Harina"), 1, 0, false, x.a},
+                                                  {QStringLiteral("SAL"), QStringLiteral("Sal"), 1, 0, false, x.b}});
             QVERIFY(!guardar_registro_diario(r).empty());
             const CostosContinua k = costos_produccion_continua(continua, x.a);
             precio_producto = como_columna(k.costo_nuevo / 3, 5);
             promedio_producto = actualizar_costo_continua(continua, x.a, QStringLiteral("PT"), kDia.addDays(-1), 3, k.costo_nuevo);
         } else if (documento == 2) {
-            ProduccionDiaria p;
-            p.derivados = true;
-            p.almacen = x.a;
-            p.fecha = kDia;
-            p.trabajador = 5;
-            p.dpto = 1;
-            p.tarea = 1;
-            p.codigo = QStringLiteral("PT");
-            p.descripcion = QStringLiteral("Pan");
-            p.producido = 7;
-            p.cantidad_real = 7;
-            p.materiales = {{QStringLiteral("DER"), QStringLiteral("Afrecho"), 3, x.a},
-                            {QStringLiteral("HAR"), QStringLiteral("Harina"), 3, x.a},
-                            {QStringLiteral("SAL"), QStringLiteral("Sal"), 3, x.b}};
+            ProduccionDiaria p = corrida_derivada(x, {{QStringLiteral("DER"), QStringLiteral("Afrecho"), 3, x.a},
+                                                      {QStringLiteral("HAR"), QStringLiteral("Harina"), 3, x.a},
+                                                      {QStringLiteral("SAL"), QStringLiteral("Sal"), 3, x.b}});
             guardar_produccion_derivados(p);
         } else if (documento == 3) {
-            AjusteProduccion a;
-            a.entrada = entrada_produccion(x.a, kDia.addDays(-2), QStringLiteral("PT"), 4, 0);
-            a.almacen = x.a;
-            a.batch = x.formula;
-            a.fecha = kDia;
-            a.trabajador = 5;
-            a.dpto = 1;
-            a.tarea = 1;
+            AjusteProduccion a = ajuste_corrida(x, 1);
             a.cantidad_producto = 3;
-            a.observacion = QStringLiteral("faltó producto");
-            a.materiales = {{QStringLiteral("HAR"), QStringLiteral("Harina"), 1, x.a}, {QStringLiteral("SAL"), QStringLiteral("Sal"), 1, x.b}};
             QVERIFY(guardar_ajuste_produccion(a) > 0);
         } else {
             corrida();
