@@ -355,9 +355,12 @@ ComprobanteContable armar(Conexion& c, const FilaPendiente& fila, const PeriodoC
             if (cuenta_almacen.isEmpty()) throw ErrorContabilizacion(QStringLiteral("Falta Cuenta del almacén por favor verificar"));
             linea(k, cuenta_almacen, texto_linea(rs2.texto(QStringLiteral("mid_desc_art"))), asentado, false).id_obr =
                 int(a_numero(rs2.campo(QStringLiteral("mid_id_obr"))));
-            // The produced line's unit cost; a line of no quantity keeps its price.
-            k.sentencias.push_back({QStringLiteral("UPDATE det_mov_inv SET mid_precio = ? / mid_cantidad WHERE mid_id = ? AND mid_cantidad <> 0"),
-                                    {total, rs2.campo(QStringLiteral("mid_id"))}});
+            // The produced line's unit cost over its stored quantity, as its five-decimal column
+            // holds it on either back end; a line of no quantity keeps its price.
+            const double cantidad = rs2.doble(QStringLiteral("mid_cantidad"));
+            if (cantidad != 0)
+                k.sentencias.push_back({QStringLiteral("UPDATE det_mov_inv SET mid_precio = ? WHERE mid_id = ? AND mid_cantidad <> 0"),
+                                        {como_columna(total / cantidad, 5), rs2.campo(QStringLiteral("mid_id"))}});
         }
         k.mm_monto = redondear(total, 5);
         return k;

@@ -198,9 +198,14 @@ double como_columna(double valor, int decimales)
     static constexpr double kPotencias[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10};
     if (!std::isfinite(valor) || decimales < 0 || decimales > 10)
         return valor;
+    // The fraction alone is scaled and rounded: the whole value times 10^D would lose the last
+    // bits of a large whole part and round some halves the other way (1.000005 times 10^5 is
+    // 100000.5 exactly, while its fraction times 10^5 is just above a half). The whole number of
+    // units then divided back is the double nearest to the decimal the column shows.
     const double escala = kPotencias[decimales];
-    const double escalado = valor * escala;
-    return std::isfinite(escalado) ? std::nearbyint(escalado) / escala : valor;
+    const double entero = std::floor(valor);
+    const double unidades = entero * escala + std::nearbyint((valor - entero) * escala);
+    return std::isfinite(unidades) ? unidades / escala : valor;
 }
 
 QString numero_editable(double valor)

@@ -20,9 +20,10 @@ bool es_tipo_numero(const QVariant& valor);
 double redondear(double valor, int decimales = 2);
 // Rounds with exact halves away from zero (what display masks do).
 double redondear_lejos_de_cero(double valor, int decimales = 2);
-// The value as a column declared with `decimales` decimals (DOUBLE(M,D)) holds it on MariaDB: the
-// value times 10^D to the nearest whole number, halves to even, divided back. A figure the
-// program rounds so before writing it is stored alike on both back ends.
+// The value as a column declared with `decimales` decimals (DOUBLE(M,D)) holds it on MariaDB, read
+// back: the whole part kept and the fraction times 10^D to the nearest whole number, halves to
+// even, divided back. A figure the program rounds so before writing it is stored alike on both
+// back ends.
 double como_columna(double valor, int decimales);
 
 // Formats a number with a display mask such as "###,###.00", "#,##0.00", "0.00" or "00":

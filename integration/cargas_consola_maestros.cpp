@@ -42,7 +42,8 @@ Efecto costo_articulo(Conexion& c, const Linea& l, ResultadoCarga& r, const Avis
     if (codigo.isEmpty())
         return Efecto::Pasada;
     l.revisar(codigo, campo(CargaConsola::CostoArticulo, 0), limite("articulos", "codigo"));
-    const double costo = l.numero(1, campo(CargaConsola::CostoArticulo, 1), FormatoNumero::Regional);
+    // (as the five-decimal price, average and cost columns hold it on either back end)
+    const double costo = como_columna(l.numero(1, campo(CargaConsola::CostoArticulo, 1), FormatoNumero::Regional), 5);
     c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_precio = CASE WHEN mid_precio = 0 THEN ? ELSE mid_precio END, "
                               "mid_precio_prom = ? WHERE mid_cod_art = ?"),
                {costo, costo, codigo});

@@ -10,6 +10,7 @@
 #include "core/negocio/existencias.h"
 #include "core/rutinas/listas.h"
 #include "core/negocio/nomina.h"
+#include "core/numeros.h"
 #include "core/negocio/terceros.h"
 #include "core/permisos.h"
 #include "core/rutinas/empresa_cierres.h"
@@ -175,7 +176,7 @@ void recoger(Afectados& a, int mi_id, int almacen, int signo) {
 // counts (the one a new entry would start from); with none left it stays as it was.
 void restablecer_costo_promedio(const QString& codigo) {
     const double actual = costo_promedio_articulo(codigo);
-    const double promedio = calcular_costo_promedio_anterior(codigo, hoy(), 0, actual, 0, false, 0);
+    const double promedio = como_columna(calcular_costo_promedio_anterior(codigo, hoy(), 0, actual, 0, false, 0), 5);
     conexion().ejecutar(QStringLiteral("UPDATE articulos SET pro_costo = ? WHERE codigo = ?"), {promedio, codigo});
 }
 

@@ -4,6 +4,7 @@
 #include "core/db/recordset.h"
 #include "core/db/unidad_trabajo.h"
 #include "core/negocio/existencias.h"
+#include "core/numeros.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/traspaso_produccion.h"
@@ -170,8 +171,9 @@ int guardar_ajuste_produccion(AjusteProduccion& a) {
             double existencia = existencia_antes_de_movimiento_en_almacen(producto, a.fecha, a.almacen, entrada) - cantidad;
             if (existencia < 0) existencia = 0;
             const double previo = LoteMovimientos::costo_anterior(producto, a.fecha, costo, cantidad, entrada);
-            const double precio = cantidad != 0 ? costo / cantidad : 0.0;
-            const double promedio = cantidad + existencia > 0 ? (existencia * previo + costo) / (cantidad + existencia) : previo;
+            // (the price and average as their five-decimal columns hold them on either back end)
+            const double precio = como_columna(cantidad != 0 ? costo / cantidad : 0.0, 5);
+            const double promedio = como_columna(cantidad + existencia > 0 ? (existencia * previo + costo) / (cantidad + existencia) : previo, 5);
             c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_precio = ?, mid_precio_prom = ? WHERE mid_id = ?"),
                        {precio, promedio, linea});
             c.ejecutar(QStringLiteral("UPDATE articulos SET pro_costo = ? WHERE codigo = ?"), {promedio, producto});

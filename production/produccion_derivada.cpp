@@ -282,9 +282,10 @@ void guardar_produccion_derivados(ProduccionDiaria& p) {
             const double previo = LoteMovimientos::costo_anterior(m.codigo, q.fecha, costo, q.cantidad_real, s.mi_id);
             traspaso_produccion().produccion_orden_id = m.mid_id;
             costo += total_costos_indirectos_renglon();
-            const double promedio = (existencia * previo + costo) / (m.cantidad + existencia);
+            // (the price and average as their five-decimal columns hold them on either back end)
+            const double promedio = como_columna((existencia * previo + costo) / (m.cantidad + existencia), 5);
             c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_precio = ?, mid_precio_prom = ? WHERE mid_id = ?"),
-                       {costo / m.cantidad, promedio, m.mid_id});
+                       {como_columna(costo / m.cantidad, 5), promedio, m.mid_id});
             // The line writer averaged the entry at price 0: the article takes the run's average.
             c.ejecutar(QStringLiteral("UPDATE articulos SET pro_costo = ? WHERE codigo = ?"), {promedio, m.codigo});
             // (the entry's price and average changed behind the line writer: its article is read again)

@@ -5,6 +5,7 @@
 #include "core/db/tabla_valores.h"
 #include "core/db/unidad_trabajo.h"
 #include "core/negocio/existencias.h"
+#include "core/numeros.h"
 #include "core/rutinas/empresa_cierres.h"
 #include "core/rutinas/sql_comun.h"
 #include "core/sesion.h"
@@ -723,11 +724,12 @@ ResultadoProduccion guardar_produccion_diaria(ProduccionDiaria& p) {
         costo += indirectos;
         if (cantidad + existencia == 0)
             throw ErrorBD(QStringLiteral("No se puede calcular el costo del producto: la cantidad real y la existencia anterior son 0"));
-        const double promedio = cantidad > 0 ? promedio_movil(previo, existencia, cantidad, costo / cantidad)
-                                             : (existencia * previo + costo) / (cantidad + existencia);
+        // (the price and average as their five-decimal columns hold them on either back end)
+        const double promedio = como_columna(cantidad > 0 ? promedio_movil(previo, existencia, cantidad, costo / cantidad)
+                                                          : (existencia * previo + costo) / (cantidad + existencia), 5);
         // The line writer averaged the entry at price 0: the article takes the run's average (on a
         // server in the same statement as the entry's times and the line, which both always exist).
-        const double precio = cantidad != 0 ? costo / cantidad : 0.0;
+        const double precio = como_columna(cantidad != 0 ? costo / cantidad : 0.0, 5);
         if (c.es_sqlite()) {
             c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_precio = ?, mid_precio_prom = ? WHERE mid_id = ?"), {precio, promedio, linea});
             c.ejecutar(QStringLiteral("UPDATE articulos SET pro_costo = ? WHERE codigo = ?"), {promedio, q.codigo});

@@ -6,6 +6,7 @@
 #include "core/entorno.h"
 #include "core/negocio/consultas.h"
 #include "core/negocio/existencias.h"
+#include "core/numeros.h"
 #include "core/permisos.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
@@ -85,8 +86,8 @@ void escribir_linea(const ProductosTerminados& r, double cantidad) {
     l.mid_tipo_mov = t.movimiento_signo;
     const int linea = guardar_renglon_movimiento(l);
     conexion().ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_precio = ?, mid_precio_prom = ? WHERE mid_id = ?"),
-                        {costo_promedio_anterior(r.codigo, r.fecha, 0, 0, 0, false, 0),
-                         costo_promedio_anterior(r.codigo, hoy(), 0, 0, 0, false, 0), linea});
+                        {como_columna(costo_promedio_anterior(r.codigo, r.fecha, 0, 0, 0, false, 0), 5),
+                         como_columna(costo_promedio_anterior(r.codigo, hoy(), 0, 0, 0, false, 0), 5), linea});
 }
 
 int escribir_entrada(ProductosTerminados& r) {

@@ -5,6 +5,7 @@
 #include "core/db/unidad_trabajo.h"
 #include "core/negocio/consultas.h"
 #include "core/negocio/existencias.h"
+#include "core/numeros.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/traspaso_produccion.h"
@@ -77,10 +78,11 @@ CostosContinua costos_produccion_continua(int mi_id, int almacen) {
     c.mid_id = buscar_renglon_movimiento(mi_id, almacen);
     traspaso_produccion().produccion_orden_id = c.mid_id;
     Recordset rs;
-    rs.abrir(QStringLiteral("SELECT mid_precio FROM det_mov_inv WHERE mid_id = ?"), {c.mid_id});
+    rs.abrir(QStringLiteral("SELECT mid_precio, mid_cantidad FROM det_mov_inv WHERE mid_id = ?"), {c.mid_id});
     if (rs.eof()) return c;
     c.existe = true;
     c.costo_actual = rs.doble(QStringLiteral("mid_precio"));
+    c.cantidad = rs.doble(QStringLiteral("mid_cantidad"));
     c.costo_nuevo = doble_consulta(QStringLiteral("SELECT SUM(CASE WHEN d.mid_precio_prom <> 0 THEN d.mid_precio_prom ELSE d.mid_precio END "
                                                   "* d.mid_cantidad) FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov "
                                                   "AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov "
@@ -182,10 +184,13 @@ double actualizar_costo_continua(int mi_id, int almacen, const QString& articulo
     const CostosContinua c = costos_produccion_continua(mi_id, almacen);
     const double n = costo_nuevo + total_costos_indirectos_renglon();
     if (cantidad + s <= 0) throw ErrorBD(QStringLiteral("No se puede calcular el costo: la cantidad producida y la existencia anterior son 0"));
-    const double a = cantidad > 0 ? promedio_movil(p, s, cantidad, n / cantidad) : (s * p + n) / (cantidad + s);
-    conexion().ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_precio = CASE WHEN mid_cantidad <> 0 THEN ? / mid_cantidad "
-                                       "ELSE mid_precio END, mid_precio_prom = ? WHERE mid_id = ?"),
-                        {n, a, c.mid_id});
+    // (the price over the line's stored quantity, kept when that is 0, and the average, as their
+    // five-decimal columns hold them on either back end)
+    const double a = como_columna(cantidad > 0 ? promedio_movil(p, s, cantidad, n / cantidad) : (s * p + n) / (cantidad + s), 5);
+    const double precio = c.cantidad != 0 ? como_columna(n / c.cantidad, 5) : 0.0;
+    conexion().ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_precio = CASE WHEN mid_cantidad <> 0 THEN ? ELSE mid_precio END, "
+                                       "mid_precio_prom = ? WHERE mid_id = ?"),
+                        {precio, a, c.mid_id});
     return a;
 }
 

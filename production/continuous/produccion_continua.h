@@ -50,6 +50,7 @@ struct CostosContinua {
     bool existe = false;
     int mid_id = 0;             // the production's product line
     double costo_actual = 0;    // its mid_precio
+    double cantidad = 0;        // its mid_cantidad
     double costo_nuevo = 0;     // what the related movements consumed: quantity x average (or price)
 };
 CostosContinua costos_produccion_continua(int mi_id, int almacen);

@@ -509,8 +509,8 @@ void actualizar_lineas(Conexion& c, const QString& sqlite, const QString& servid
     c.ejecutar((c.es_sqlite() ? sqlite : servidor).arg(valores), v);
 }
 
-// Writes the unit prices of the lines, many lines to a statement (a line given twice keeps the
-// last price, as when written one by one).
+// Writes the unit prices of the lines as their five-decimal column holds them on either back end,
+// many lines to a statement (a line given twice keeps the last price, as when written one by one).
 void escribir_precios(Conexion& c, const PreciosLineas& precios) {
     constexpr qsizetype kPorSentencia = 200;
     QVariantList v;
@@ -526,7 +526,7 @@ void escribir_precios(Conexion& c, const PreciosLineas& precios) {
     for (const auto& [id, p] : precios) {
         if (ids.contains(id)) vaciar();
         ids.insert(id);
-        v << id << p;
+        v << id << como_columna(p, 5);
         if (ids.size() == kPorSentencia) vaciar();
     }
     vaciar();
@@ -657,6 +657,17 @@ public:
             leidos[i].hasta = lista[i].second;
             articulos_.insert(lista[i].first, std::move(leidos[i]));
         }
+        // (the quantities of the lines to write that are not among the entries read: each line's
+        // price is worked out from its stored quantity)
+        QSet<int> vistas;
+        QVariantList sin_cantidad;
+        for (const RenglonAjusteCosto& r : filas)
+            if (r.marcado && !cantidades_.contains(r.mid_id) && !vistas.contains(r.mid_id)) {
+                vistas.insert(r.mid_id);
+                sin_cantidad << r.mid_id;
+            }
+        leer_por_partes(c_, QStringLiteral("SELECT mid_id, mid_cantidad FROM det_mov_inv WHERE mid_id IN (%1)"), {}, sin_cantidad,
+                        [&](const Recordset& rs) { cantidades_.insert(a_entero(rs.campo(0)), a_doble(rs.campo(1))); });
     }
 
     double existencia_antes(const QString& articulo, const QDate& fecha, int almacen, int mi_id) {
@@ -716,20 +727,22 @@ public:
         return costo_promedio_anterior(articulo, fecha, existencia_previa, precio, mi_id, false, 0);
     }
 
-    // Writes the line's new price (the cost over its quantity, kept when that is 0) and average.
+    // Writes the line's new price (the cost over its quantity, kept when that is 0) and average,
+    // both as their five-decimal columns hold them on either back end.
     void escribir(int mid_id, double costo, double promedio) {
         ++escrituras_[mid_id];
         previos_.remove(mid_id);
+        const double q = cantidad(mid_id);
+        const double precio = q != 0 ? como_columna(costo / q, 5) : 0.0;  // (0 when the line keeps its own)
+        promedio = como_columna(promedio, 5);
         if (!agrupar_) {
-            repreciar().ejecutar(
-                        {costo, promedio, mid_id});
+            repreciar().ejecutar({precio, promedio, mid_id});
             return;
         }
         if (pendientes_ids_.contains(mid_id)) vaciar();
-        pendientes_.push_back({mid_id, costo, promedio});
+        pendientes_.push_back({mid_id, precio, promedio});
         pendientes_ids_.insert(mid_id);
-        if (const auto q = cantidades_.constFind(mid_id); q != cantidades_.cend())
-            guardados_.insert(mid_id, {guardado(costo / *q), guardado(promedio)});
+        if (q != 0) guardados_.insert(mid_id, {precio, promedio});
         if (pendientes_.size() >= kPorSentencia) vaciar();
     }
 
@@ -972,7 +985,7 @@ private:
         e.mi_id = a_entero(rs.campo(2));
         e.dia = dia;
         e.precio = rs.campo(4).isNull() ? 0 : a_doble(rs.campo(4));
-        if (const auto p = previos_.constFind(e.mid_id); p != previos_.cend()) e.precio = guardado(*p);
+        if (const auto p = previos_.constFind(e.mid_id); p != previos_.cend()) e.precio = como_columna(*p, 5);
         e.promedio = a_doble(rs.campo(5));
         cantidades_.insert(e.mid_id, a_doble(rs.campo(6)));
         entradas.push_back(e);
@@ -981,24 +994,21 @@ private:
 
     struct Pendiente {
         int mid_id;
-        double costo;
+        double precio;
         double promedio;
     };
     static constexpr size_t kPorSentencia = 200;
-    // A line's new price (its cost over its quantity, kept when that is 0) and average.
+    // A line's new price (kept when its quantity is 0) and average.
     static inline const QString kRepreciarLinea = QStringLiteral(
-        "UPDATE det_mov_inv SET mid_precio = CASE WHEN mid_cantidad <> 0 THEN ? / mid_cantidad ELSE mid_precio END, "
+        "UPDATE det_mov_inv SET mid_precio = CASE WHEN mid_cantidad <> 0 THEN ? ELSE mid_precio END, "
         "mid_precio_prom = ? WHERE mid_id = ?");
 
-    // A value as the database keeps it once written to a price column: SQLite as it is, a server
-    // rounded to the column's 5 decimals and read back as that decimal (the nearest double to it).
-    // The server rounds the part after the point, halves to even, and keeps the whole part: the
-    // whole value times 10^5 would lose the last bits of that part, and round some halves the
-    // other way.
-    double guardado(double x) const {
-        if (c_.es_sqlite() || !std::isfinite(x)) return x;
-        const double entero = std::floor(x);
-        return (entero * 1e5 + std::rint((x - entero) * 1e5)) / 1e5;
+    // The line's stored quantity (0 without one): read with the run's lines, or now.
+    double cantidad(int mid_id) {
+        if (const auto q = cantidades_.constFind(mid_id); q != cantidades_.cend()) return *q;
+        const double q = doble_consulta(c_, QStringLiteral("SELECT mid_cantidad FROM det_mov_inv WHERE mid_id = ?"), {mid_id});
+        cantidades_.insert(mid_id, q);
+        return q;
     }
 
     SentenciaPreparada& repreciar() {
@@ -1026,12 +1036,12 @@ private:
     void vaciar() {
         if (pendientes_.empty()) return;
         QVariantList v;
-        for (const Pendiente& p : pendientes_) v << p.mid_id << p.costo << p.promedio;
+        for (const Pendiente& p : pendientes_) v << p.mid_id << p.precio << p.promedio;
         actualizar_lineas(c_,
-                          QStringLiteral("UPDATE det_mov_inv SET mid_precio = CASE WHEN mid_cantidad <> 0 THEN s.c / mid_cantidad ELSE "
+                          QStringLiteral("UPDATE det_mov_inv SET mid_precio = CASE WHEN mid_cantidad <> 0 THEN s.c ELSE "
                                          "mid_precio END, mid_precio_prom = s.p FROM (%1) s WHERE det_mov_inv.mid_id = s.i"),
                           QStringLiteral("UPDATE det_mov_inv t INNER JOIN (%1) s ON t.mid_id = s.i SET t.mid_precio = CASE WHEN "
-                                         "t.mid_cantidad <> 0 THEN s.c / t.mid_cantidad ELSE t.mid_precio END, t.mid_precio_prom = s.p"),
+                                         "t.mid_cantidad <> 0 THEN s.c ELSE t.mid_precio END, t.mid_precio_prom = s.p"),
                           {QStringLiteral("i"), QStringLiteral("c"), QStringLiteral("p")}, v);
         pendientes_.clear();
         pendientes_ids_.clear();

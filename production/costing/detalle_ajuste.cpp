@@ -70,9 +70,15 @@ DetalleAjuste eliminar_cargo_detalle(int mi_id, int almacen, int mid_id, int id_
     return unidad_de_trabajo(c, [&] {
         c.ejecutar(QStringLiteral("DELETE FROM mov_cif WHERE id_mov = ? AND codart = ?"), {id_mov, codart});
         DetalleAjuste d = cargar_detalle_ajuste(mi_id, almacen, mid_id, decimales);
-        c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_precio = ? / mid_cantidad, mid_precio_prom = ? / mid_cantidad "
-                                  "WHERE mid_id = ? AND mid_cantidad <> 0"),
-                   {d.total, d.total, mid_id});
+        // (the total over the line's stored quantity, as the five-decimal columns hold it on either
+        // back end; a line without quantity keeps its price)
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT mid_cantidad FROM det_mov_inv WHERE mid_id = ? AND mid_cantidad <> 0"), {mid_id});
+        if (!rs.eof()) {
+            const double precio = como_columna(d.total / rs.doble(QStringLiteral("mid_cantidad")), 5);
+            rs.cerrar();
+            c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_precio = ?, mid_precio_prom = ? WHERE mid_id = ?"), {precio, precio, mid_id});
+        }
         return d;
     });
 }

@@ -4,6 +4,7 @@
 #include "core/db/tabla_valores.h"
 #include "core/negocio/consultas.h"
 #include "core/negocio/textos_unidos.h"
+#include "core/numeros.h"
 #include "core/rutinas/sql_comun.h"
 #include "core/sesion.h"
 #include "core/valores.h"
@@ -16,6 +17,7 @@
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -137,6 +139,51 @@ private slots:
             }
             QVERIFY(rs.eof());
         }
+    }
+
+    // A figure written to a five-decimal column and read back as the program reads it is
+    // como_columna of it on both back ends: as given once rounded so, and on a server even when
+    // written unrounded (the server's own rounding, to the bit, over many magnitudes, halves and
+    // signs).
+    void columna_decimal_como_como_columna()
+    {
+        EmpresaPrueba e;
+        Conexion& c = e.conexion();
+        c.ejecutar(QStringLiteral("CREATE TABLE cifras (k int NOT NULL PRIMARY KEY, v double(15,5), r double(15,5))"));
+        std::vector<double> valores{1.000005, -1.000005, 2.675, -2.675, 10.0 / 3, 175648108.059165, 436154607.171695, 99999.000015,
+                                    1000.000025, -0.000001, 0.001005, 9999999999.99999, 123456789.123455, -751253878.837825};
+        quint64 semilla = 88172645463325252ull;  // (a fixed sequence: the same values on every run)
+        for (int i = 0; i < 3000; ++i) {
+            semilla ^= semilla << 13;
+            semilla ^= semilla >> 7;
+            semilla ^= semilla << 17;
+            const double u = double(semilla >> 11) / double(1ull << 53);
+            const double escala = std::pow(10.0, double(i % 10));
+            valores.push_back((i % 2 ? -1 : 1) * u * escala);
+            if (i % 3 == 0) valores.push_back(double(i) + (2 * (i % 100) + 1) / 2e5);  // a half at the sixth decimal
+        }
+        QVariantList v;
+        for (int i = 0; i < int(valores.size()); ++i) v << i << valores[size_t(i)] << como_columna(valores[size_t(i)], 5);
+        insertar_filas(c, QStringLiteral("INSERT INTO cifras (k, v, r) VALUES "), QStringLiteral("(?, ?, ?)"),
+                       [&] {
+                           std::vector<QVariantList> filas;
+                           for (qsizetype i = 0; i < v.size(); i += 3) filas.push_back(v.mid(i, 3));
+                           return filas;
+                       }(),
+                       0, valores.size());
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT k, v, r FROM cifras ORDER BY k"));
+        int leidas = 0;
+        for (; !rs.eof(); rs.siguiente(), ++leidas) {
+            const double x = valores[size_t(rs.entero(QStringLiteral("k")))];
+            const QString esperado = QString::number(como_columna(x, 5), 'g', 17);
+            QCOMPARE(QString::number(rs.doble(QStringLiteral("r")), 'g', 17), esperado);
+            if (!c.es_sqlite())
+                QVERIFY2(QString::number(rs.doble(QStringLiteral("v")), 'g', 17) == esperado,
+                         qPrintable(QString::number(x, 'g', 17) + QStringLiteral(" -> ") + rs.texto(QStringLiteral("v")) +
+                                    QStringLiteral(" / ") + esperado));
+        }
+        QCOMPARE(leidas, int(valores.size()));
     }
 
     // A date or date-time read through columna_fecha_leida is the text (or the Null) that

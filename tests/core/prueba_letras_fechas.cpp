@@ -189,6 +189,32 @@ private slots:
         QCOMPARE(redondear_lejos_de_cero(2.675, 2), 2.68);
         QCOMPARE(redondear_lejos_de_cero(-2.5, 0), -3.0);
     }
+    // A figure as a five-decimal column keeps it: the fraction rounded alone, halves to even, so
+    // that a large whole part or a half that the scaled value hides rounds as the server does.
+    // Compared as texts of every digit (to the bit, the sign of zero too).
+    void como_columna_de_cinco_decimales_data()
+    {
+        QTest::addColumn<double>("valor");
+        QTest::addColumn<double>("guardado");
+        QTest::newRow("diez entre tres") << 10.0 / 3 << 3.33333;
+        QTest::newRow("mitad exacta al par") << 2.675 << 2.675;
+        QTest::newRow("mitad aparente hacia arriba") << 1.000005 << 1.00001;
+        QTest::newRow("negativa") << -1.000005 << -1.0;
+        QTest::newRow("parte entera grande") << 175648108.059165 << 175648108.05917;
+        QTest::newRow("parte entera grande hacia abajo") << 436154607.171695 << 436154607.17169;
+        QTest::newRow("mitad escondida al escalar") << 99999.000015 << 99999.00001;
+        QTest::newRow("mitad escondida hacia arriba") << 1000.000025 << 1000.00003;
+        QTest::newRow("negativa casi cero") << -0.000001 << 0.0;
+        QTest::newRow("límite de la columna") << 9999999999.99999 << 9999999999.99999;
+    }
+    void como_columna_de_cinco_decimales()
+    {
+        QFETCH(double, valor);
+        QFETCH(double, guardado);
+        QCOMPARE(QString::number(como_columna(valor, 5), 'g', 17), QString::number(guardado, 'g', 17));
+        // what is already as the column holds it stays so
+        QCOMPARE(QString::number(como_columna(guardado, 5), 'g', 17), QString::number(guardado, 'g', 17));
+    }
     // Large amounts: from 10^14 units of the last decimal the 15-digit decimal is a whole number
     // of units, so no value there is a half; below that, halves keep their rule. Compared to the
     // last bit (QCOMPARE on doubles would let a unit pass at this size).

@@ -16,7 +16,9 @@
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/db/unidad_trabajo.h"
+#include "core/negocio/consultas.h"
 #include "core/negocio/existencias.h"
+#include "core/numeros.h"
 #include "core/valores.h"
 #include "inventory/existencia_fecha.h"
 #include "production/rutinas_produccion.h"
@@ -147,9 +149,12 @@ void repromediar_por_linea(const std::vector<RenglonAjusteCosto>& filas) {
             n = promedio_movil(m, s, q, (p + ci) / q);
         else if (s + q > 0)
             n = (s * m + p + ci) / (s + q);
-        conexion().ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_precio = CASE WHEN mid_cantidad <> 0 THEN ? / mid_cantidad "
+        // (the price over the stored quantity and the average, as their five-decimal columns hold
+        // them on either back end)
+        const double cantidad = a_doble(valor_consulta(QStringLiteral("SELECT mid_cantidad FROM det_mov_inv WHERE mid_id = ?"), {r.mid_id}));
+        conexion().ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_precio = CASE WHEN mid_cantidad <> 0 THEN ? "
                                            "ELSE mid_precio END, mid_precio_prom = ? WHERE mid_id = ?"),
-                            {p + ci, n, r.mid_id});
+                            {cantidad != 0 ? como_columna((p + ci) / cantidad, 5) : 0.0, como_columna(n, 5), r.mid_id});
     }
 }
 
@@ -581,7 +586,7 @@ private slots:
         unidad_de_trabajo(c, [&] {
             for (const RenglonAjusteCosto& r : con_cargos) {
                 if (!(r.cantidad > 0 && r.total() > 0)) continue;
-                c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_precio = ? WHERE mid_id = ?"), {r.total() / r.cantidad, r.mid_id});
+                c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_precio = ? WHERE mid_id = ?"), {como_columna(r.total() / r.cantidad, 5), r.mid_id});
                 c.ejecutar(QStringLiteral("DELETE FROM mov_cif WHERE id_mov = ?"), {r.mid_id});
             }
             for (const AjusteCif& x : a)

@@ -5,12 +5,15 @@
 // are the figures of the lines' own reads, or are not given.
 #include <QTest>
 
+#include <cmath>
 #include <functional>
+#include <optional>
 #include <set>
 #include <tuple>
 
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/numeros.h"
 #include "core/sesion.h"
 #include "core/valores.h"
 #include "inventory/existencia_fecha.h"
@@ -18,6 +21,7 @@
 #include "inventory/movimientos_manuales.h"
 #include "inventory/saldos_inventario.h"
 #include "production/ajuste_produccion.h"
+#include "production/costing/ajuste_costo.h"
 #include "production/continuous/produccion_continua.h"
 #include "production/derived/produccion_por.h"
 #include "production/formulas.h"
@@ -120,6 +124,51 @@ std::vector<std::pair<double, double>> guardados() {
     return r;
 }
 
+// A continuous production's daily record of `componentes` for the production entry `continua`.
+RegistroDiario registro_continuo(const Base& x, int continua, std::vector<ComponenteDiario> componentes) {
+    RegistroDiario r;
+    r.fecha = kDia;
+    r.trabajador = 5;
+    r.dpto = 1;
+    r.tarea = 1;
+    r.continua_id = continua;
+    r.continua_almacen = x.a;
+    r.componentes = std::move(componentes);
+    return r;
+}
+
+// A derived run of 7 units of PT from `materiales`.
+ProduccionDiaria corrida_derivada(const Base& x, std::vector<MaterialProduccion> materiales) {
+    ProduccionDiaria p;
+    p.derivados = true;
+    p.almacen = x.a;
+    p.fecha = kDia;
+    p.trabajador = 5;
+    p.dpto = 1;
+    p.tarea = 1;
+    p.codigo = QStringLiteral("PT");
+    p.descripcion = QStringLiteral("Pan");
+    p.producido = 7;
+    p.cantidad_real = 7;
+    p.materiales = std::move(materiales);
+    return p;
+}
+
+// The adjustment of a run of 4 units of PT two days before, with `har` more of HAR and 1 of SAL.
+AjusteProduccion ajuste_corrida(const Base& x, double har) {
+    AjusteProduccion a;
+    a.entrada = entrada_produccion(x.a, kDia.addDays(-2), QStringLiteral("PT"), 4, 0);
+    a.almacen = x.a;
+    a.batch = x.formula;
+    a.fecha = kDia;
+    a.trabajador = 5;
+    a.dpto = 1;
+    a.tarea = 1;
+    a.observacion = QStringLiteral("faltó producto");
+    a.materiales = {{QStringLiteral("HAR"), QStringLiteral("Harina"), har, x.a}, {QStringLiteral("SAL"), QStringLiteral("Sal"), 1, x.b}};
+    return a;
+}
+
 }  // namespace
 
 class PruebaDocumentosProduccionSaldos : public QObject {
@@ -194,16 +243,10 @@ private slots:
             if (entrada == 1) movimiento_prod(x.a, 1, kDia.addDays(-4), producto, 2, 8);
             if (entrada == 2) movimiento_prod(x.b, 1, marzo.addDays(1), producto, 2, 8);
             const int continua = entrada_produccion(x.a, dia, producto, 5, 0);
-            RegistroDiario r;
-            r.fecha = kDia;
-            r.trabajador = 5;
-            r.dpto = 1;
-            r.tarea = 1;
-            r.continua_id = continua;
-            r.continua_almacen = x.a;
-            r.componentes = {{QStringLiteral("HAR"), QStringLiteral("Harina"), har, 0, false, x.a},
-                             {QStringLiteral("SAL"), QStringLiteral("Sal"), 1, 0, false, x.b},
-                             {QStringLiteral("HAR"), QStringLiteral("Harina"), 1, 0, false, x.a}};
+            RegistroDiario r = registro_continuo(x, continua,
+                                                 {{QStringLiteral("HAR"), QStringLiteral("Harina"), har, 0, false, x.a},
+                                                  {QStringLiteral("SAL"), QStringLiteral("Sal"), 1, 0, false, x.b},
+                                                  {QStringLiteral("HAR"), QStringLiteral("Harina"), 1, 0, false, x.a}});
             QCOMPARE(guardar_registro_diario(r).size(), size_t(2));
             // (March built again with them, when the balances are read)
             if ((entrada == 2 || entrada == 3) && saldos_inventario_construidos(kDia).meses > 0) QVERIFY(construir_saldo_mes(marzo));
@@ -215,20 +258,9 @@ private slots:
     void derivados_sobre_saldos_como_sobre_lineas_data() { situaciones(); }
     void derivados_sobre_saldos_como_sobre_lineas() {
         comparar([](const Base& x, double har) {
-            ProduccionDiaria p;
-            p.derivados = true;
-            p.almacen = x.a;
-            p.fecha = kDia;
-            p.trabajador = 5;
-            p.dpto = 1;
-            p.tarea = 1;
-            p.codigo = QStringLiteral("PT");
-            p.descripcion = QStringLiteral("Pan");
-            p.producido = 7;
-            p.cantidad_real = 7;
-            p.materiales = {{QStringLiteral("DER"), QStringLiteral("Afrecho"), 4, x.a},
-                            {QStringLiteral("HAR"), QStringLiteral("Harina"), har, x.a},
-                            {QStringLiteral("SAL"), QStringLiteral("Sal"), 2, x.b}};
+            ProduccionDiaria p = corrida_derivada(x, {{QStringLiteral("DER"), QStringLiteral("Afrecho"), 4, x.a},
+                                                      {QStringLiteral("HAR"), QStringLiteral("Harina"), har, x.a},
+                                                      {QStringLiteral("SAL"), QStringLiteral("Sal"), 2, x.b}});
             guardar_produccion_derivados(p);
             QVERIFY(!p.uuid.isEmpty());
         });
@@ -252,18 +284,104 @@ private slots:
     void ajuste_sobre_saldos_como_sobre_lineas_data() { situaciones(); }
     void ajuste_sobre_saldos_como_sobre_lineas() {
         comparar([](const Base& x, double har) {
-            AjusteProduccion a;
-            a.entrada = entrada_produccion(x.a, kDia.addDays(-2), QStringLiteral("PT"), 4, 0);
-            a.almacen = x.a;
-            a.batch = x.formula;
-            a.fecha = kDia;
-            a.trabajador = 5;
-            a.dpto = 1;
-            a.tarea = 1;
-            a.observacion = QStringLiteral("faltó producto");
-            a.materiales = {{QStringLiteral("HAR"), QStringLiteral("Harina"), har, x.a}, {QStringLiteral("SAL"), QStringLiteral("Sal"), 1, x.b}};
+            AjusteProduccion a = ajuste_corrida(x, har);
             QVERIFY(guardar_ajuste_produccion(a) > 0);
         });
+    }
+
+    // Each production posting writes its lines' prices and averages and its articles' cost as the
+    // five-decimal columns hold them, on both back ends: a cost over 3 units is stored as the
+    // server keeps it, and the figures worked out after it start from that stored value.
+    void precios_guardados_como_sus_columnas_data() {
+        QTest::addColumn<int>("documento");
+        QTest::newRow("corrida diaria") << 0;
+        QTest::newRow("registro continuo") << 1;
+        QTest::newRow("producción derivada") << 2;
+        QTest::newRow("ajuste de corrida") << 3;
+        QTest::newRow("ajuste de costo") << 4;
+    }
+    void precios_guardados_como_sus_columnas() {
+        QFETCH(int, documento);
+        EmpresaPrueba e(Esquema::Completa);
+        const Base x = base(2);
+        const Cabeceras antes = cabeceras();
+        std::optional<double> precio_producto, promedio_producto;  // worked out by the posting
+        const auto corrida = [&] {
+            ProduccionDiaria p;
+            p.almacen = x.a;
+            p.fecha = kDia;
+            p.hora_inicio = QTime(7, 0);
+            p.hora_fin = QTime(15, 30);
+            p.trabajador = 5;
+            p.dpto = 1;
+            p.tarea = 1;
+            p.codigo = QStringLiteral("PT");
+            p.descripcion = QStringLiteral("Pan");
+            p.cantidad_real = 3;
+            p.producido = 3;
+            p.materiales = {{QStringLiteral("HAR"), QStringLiteral("Harina"), 1, x.a}, {QStringLiteral("SAL"), QStringLiteral("Sal"), 1, x.b}};
+            const ResultadoProduccion r = guardar_produccion_diaria(p);
+            precio_producto = como_columna(r.costo_materiales / 3, 5);
+            promedio_producto = r.costo_promedio;
+        };
+        if (documento == 0) {
+            corrida();
+        } else if (documento == 1) {
+            const int continua = entrada_produccion(x.a, kDia.addDays(-1), QStringLiteral("PT"), 3, 0);
+            RegistroDiario r = registro_continuo(x, continua,
+                                                 {{QStringLiteral("HAR"), QStringLiteral("Harina"), 1, 0, false, x.a},
+                                                  {QStringLiteral("SAL"), QStringLiteral("Sal"), 1, 0, false, x.b}});
+            QVERIFY(!guardar_registro_diario(r).empty());
+            const CostosContinua k = costos_produccion_continua(continua, x.a);
+            precio_producto = como_columna(k.costo_nuevo / 3, 5);
+            promedio_producto = actualizar_costo_continua(continua, x.a, QStringLiteral("PT"), kDia.addDays(-1), 3, k.costo_nuevo);
+        } else if (documento == 2) {
+            ProduccionDiaria p = corrida_derivada(x, {{QStringLiteral("DER"), QStringLiteral("Afrecho"), 3, x.a},
+                                                      {QStringLiteral("HAR"), QStringLiteral("Harina"), 3, x.a},
+                                                      {QStringLiteral("SAL"), QStringLiteral("Sal"), 3, x.b}});
+            guardar_produccion_derivados(p);
+        } else if (documento == 3) {
+            AjusteProduccion a = ajuste_corrida(x, 1);
+            a.cantidad_producto = 3;
+            QVERIFY(guardar_ajuste_produccion(a) > 0);
+        } else {
+            corrida();
+            const FiltroAjusteCosto f{kDia, kDia, {}, 0};
+            std::vector<RenglonAjusteCosto> filas = cargar_ajuste_costo(f, true);
+            QCOMPARE(int(filas.size()), 1);
+            // (its price the total over the 3 units produced, written and then re-averaged)
+            procesar_ajuste_costo(filas, calcular_ajuste_cif(filas), f, true);
+            precio_producto = como_columna(filas[0].total() / 3, 5);
+            promedio_producto.reset();
+        }
+        // Every price and average written, and every article's cost, as the column holds it; some
+        // of them carry a fifth decimal (unrounded they would have carried more).
+        // (a line: article, direction, quantity, price, average; an article: code, stock, cost)
+        int con_quinto_decimal = 0;
+        const QStringList escritas = figuras(antes);
+        QVERIFY(escritas.size() > kArticulos.size());
+        for (const QString& f : escritas) {
+            const QStringList c = f.split(QLatin1Char('|'));
+            for (qsizetype i = 2; i < c.size(); ++i) {
+                const double v = c[i].toDouble();
+                QVERIFY2(exacto(v) == exacto(como_columna(v, 5)), qPrintable(f));
+                if (std::llround(std::fabs(v) * 1e5) % 10 != 0) ++con_quinto_decimal;
+            }
+        }
+        QVERIFY2(con_quinto_decimal > 0, qPrintable(escritas.join(QLatin1Char('\n'))));
+        // the product's line: its price the cost over the 3 units and its average the article's
+        if (precio_producto) {
+            Recordset rs;
+            rs.abrir(QStringLiteral("SELECT d.mid_precio, d.mid_precio_prom FROM det_mov_inv d INNER JOIN enc_mov_inv m ON m.mi_id = d.mid_id_mov "
+                                    "AND m.mi_cod_alm = d.mid_cod_alm AND m.mi_tipo_mov = d.mid_tipo_mov WHERE d.mid_cod_art = 'PT' "
+                                    "AND d.mid_tipo_mov = 1 ORDER BY m.mi_fecha DESC, d.mid_id DESC"));
+            QVERIFY(!rs.eof());
+            QCOMPARE(exacto(a_doble(rs.campo(0))), exacto(*precio_producto));
+            if (promedio_producto) QCOMPARE(exacto(a_doble(rs.campo(1))), exacto(*promedio_producto));
+            if (documento == 0 || documento == 4)
+                QCOMPARE(exacto(valor_prod(QStringLiteral("SELECT pro_costo FROM articulos WHERE codigo = 'PT'")).toDouble()),
+                         exacto(a_doble(rs.campo(1))));
+        }
     }
 
     // The stock before a movement read over the balances: given whole, the lines' own figure in
