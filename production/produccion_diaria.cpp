@@ -610,7 +610,11 @@ ResultadoProduccion guardar_produccion_diaria(ProduccionDiaria& p) {
         };
         if (!nueva && c.es_sqlite()) escribir_horas(std::nullopt);
 
-        // The saved consumption lines removed from the run, then the stock of their articles.
+        // The saved consumption lines removed from the run, then the stock of their articles (on
+        // MariaDB, before the run's articles are read together: read with them, and written from
+        // what that read tells).
+        QStringList quitados;
+        const bool quitados_con_el_lote = propio && !c.es_sqlite() && !nueva;
         const auto quitar_eliminados = [&] {
             for (int mid : q.eliminados) {
                 Recordset rs;
@@ -624,7 +628,10 @@ ResultadoProduccion guardar_produccion_diaria(ProduccionDiaria& p) {
                 c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv WHERE mid_id = ?"), {mid});
                 // (only that article's movements changed: what the batch keeps of the others stays)
                 LoteMovimientos::olvidar(articulo);
-                actualizar_existencia_articulo(articulo);
+                if (quitados_con_el_lote && !juntos)
+                    quitados << articulo;
+                else
+                    actualizar_existencia_articulo(articulo);
             }
             q.eliminados.clear();
         };
@@ -671,9 +678,15 @@ ResultadoProduccion guardar_produccion_diaria(ProduccionDiaria& p) {
             juntos.emplace(true, true);
             // (with whole quantities the stock at the run's date and today over the monthly
             // balances; whether a product or a material without a priced entry has a priced line
-            // on the day)
-            LoteMovimientos::leer_para_lineas(del_lote, q.fecha);
+            // on the day; the articles of the lines removed after the run's, which they move)
+            std::vector<std::pair<QString, double>> leer = del_lote;
+            quitados.removeDuplicates();
+            for (const QString& a : std::as_const(quitados)) leer.emplace_back(a, 0.0);
+            LoteMovimientos::leer_para_lineas(leer, q.fecha);
         }
+        for (const QString& a : std::as_const(quitados))
+            if (!LoteMovimientos::existencia_de_lo_leido(a)) actualizar_existencia_articulo(a);
+        quitados.clear();
         int linea = guardar_renglon_movimiento(r);
         if (propio && linea == 0) esperan.push_back(&linea);
         traspaso_produccion().produccion_orden_id = linea;
