@@ -587,8 +587,11 @@ void escribir_encabezado(const EncabezadoMovimiento& e) {
             if (c.en_transaccion()) figuras_lote().ultimo_numero = FigurasLote::NumeroEscrito{&c, c.numero_transaccion(), n};
         }
     } else {
-        // A movement rewritten may change its date or lines: what a batch kept is read again.
+        // A movement rewritten may change its date or lines: what a batch kept is read again (but
+        // the articles' stored averages as last read or written, which no header changes).
+        QHash<QString, double> promedios = std::move(figuras_lote().promedios);
         LoteMovimientos::olvidar();
+        figuras_lote().promedios = std::move(promedios);
         tr.auditoria_accion = QStringLiteral("Modificó");
         c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_fecha = ?, mi_id_trab = ?, mi_id_tipo = ?, mi_cod_cliente = ?, "
                                   "mi_cod_prov = ?, mi_tipo_doc = ?, mi_nro_fv = ?, mi_nro_fc = ?, mi_comentario = ?, mi_clas = ?, "

@@ -714,7 +714,7 @@ ResultadoProduccion guardar_produccion_diaria(ProduccionDiaria& p) {
         // written by the header writer.)
         std::optional<std::pair<int, int>> par;
         double costo = guardar_consumo_materiales(q, entrada, almacen, ubicaciones, propio, esperan, direccion, !nueva && c.es_sqlite(), par,
-                                                  !nueva && !leido.salidas_en_su_dia.value_or(false), bloqueados && nueva);
+                                                  !nueva && !leido.salidas_en_su_dia.value_or(false), bloqueados);
         if (juntos) {
             const std::vector<int> ids = juntos->escribir();
             if (ids.size() != esperan.size())
