@@ -132,13 +132,16 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
     // (a new line reads its article's figures: on MariaDB its row is locked first)
     if (r.mid_id == 0 && !corporativa) bloquear_articulos({r.mid_cod_art});
 
-    // The whole stock of the article at a date (no branch filter; in the group's database, no
-    // warehouse table), a failure reaching the caller.
-    FigurasArticulo* figuras = corporativa ? nullptr : figuras_de(r.mid_cod_art);
     // A new line with its article's figures at hand waits to be written with the other waiting
     // lines (RenglonesJuntos); anything else first writes the lines waiting, as whatever reads
-    // the article's movements must find them.
+    // the article's movements must find them. On MariaDB a saved line rewritten inside a guard
+    // that asked for it waits too (Pendientes::juntar_reescritas).
     Pendientes& pendientes = figuras_lote().pendientes;
+    const bool reescritura_espera = r.mid_id != 0 && !corporativa && pendientes.juntos > 0 && pendientes.juntar_reescritas && c.es_mysql();
+    // The whole stock of the article at a date (no branch filter; in the group's database, no
+    // warehouse table), a failure reaching the caller. (A rewrite that waits takes nothing of
+    // them: another rewrite of the article waiting stays where it is.)
+    FigurasArticulo* figuras = corporativa ? nullptr : figuras_de(r.mid_cod_art, !reescritura_espera);
     const bool juntar = figuras && pendientes.juntos > 0 && r.mid_id == 0;
     // A line rewritten while lines wait leaves its article's stock to be summed with them; it
     // first writes those of its own article.
@@ -329,20 +332,29 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
             }
         }
     } else {
-        // A line rewritten: what was kept of the article is read again.
+        // A line rewritten: what was kept of the article is read again, or, for a rewrite that
+        // waits, brought in line with it when it is written (llevar_figuras_reescritas).
         escrita_con_precio(r.mid_cod_art);
         if (!reescrita) escribir_juntos();
-        if (figuras) soltar_figuras(r.mid_cod_art);
+        if (figuras && !reescritura_espera) soltar_figuras(r.mid_cod_art);
         figuras = nullptr;
         QVariantList v{mov, alm, r.mid_cod_art, texto_sql(r.mid_desc_art), cc, cantidad, r.mid_cant_pre, presentacion, como_columna(r.precio, 5),
                        r.mid_producido, ubic, lote, vcto, r.mid_alerta, r.mid_porc_vta, r.mid_precio_vta, r.mid_id_obr, r.mid_ajuste,
                        r.mid_existencia, r.mid_porc, r.mid_merma, id};
-        if (reescrita && pendientes.juntar_reescritas && c.es_mysql()) {
+        if (reescritura_espera) {
             // (a line rewritten twice: the first values are written before the second wait)
             if (pendientes.ids_reescritos.contains(id)) escribir_juntos();
             pendientes.ids_reescritos.insert(id);
             if (!r.cabecera_igual) pendientes.reescritas_que_suman.insert(id);
             pendientes.reescritas.push_back(std::move(v));
+            // (the figures kept under this spelling wait for it; any others are read again)
+            FigurasLote& f = figuras_lote();
+            const QString k = clave_figuras(r.mid_cod_art);
+            const auto kept = k.isNull() ? f.articulos.end() : f.articulos.find(k);
+            if (kept != f.articulos.end() && kept->second.codigo == r.mid_cod_art)
+                kept->second.reescritura_pendiente = true;
+            else
+                soltar_figuras(r.mid_cod_art);
         } else {
             // (the stored line first: one that already holds its values is left as it is, and
             // only a change of where or how much it counts moves its articles' stock)
@@ -575,8 +587,11 @@ void escribir_encabezado(const EncabezadoMovimiento& e) {
             if (c.en_transaccion()) figuras_lote().ultimo_numero = FigurasLote::NumeroEscrito{&c, c.numero_transaccion(), n};
         }
     } else {
-        // A movement rewritten may change its date or lines: what a batch kept is read again.
+        // A movement rewritten may change its date or lines: what a batch kept is read again (but
+        // the articles' stored averages as last read or written, which no header changes).
+        QHash<QString, double> promedios = std::move(figuras_lote().promedios);
         LoteMovimientos::olvidar();
+        figuras_lote().promedios = std::move(promedios);
         tr.auditoria_accion = QStringLiteral("Modificó");
         c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_fecha = ?, mi_id_trab = ?, mi_id_tipo = ?, mi_cod_cliente = ?, "
                                   "mi_cod_prov = ?, mi_tipo_doc = ?, mi_nro_fv = ?, mi_nro_fc = ?, mi_comentario = ?, mi_clas = ?, "

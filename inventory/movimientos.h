@@ -258,6 +258,13 @@ public:
     // bloquear_antes_de_leer, and nothing but the line writer changed their averages since), an
     // article whose average that locking read gave takes it without reading it again.
     static void leer_costos(const QStringList& codigos, bool bloqueados_al_empezar = false);
+    // Inside a RenglonesJuntos of the batch on MariaDB, for an article whose lines the caller
+    // changed outside the line writer (a saved line deleted) before its figures were read
+    // (leer_articulos): its stored stock waits to be written with the waiting lines' articles,
+    // from the stock today those figures tell, instead of being summed again. False when they do
+    // not tell it (not read, another spelling, a line of it waiting, the article not locked by the
+    // transaction), and on SQLite: the caller then sums it (actualizar_existencia_articulo).
+    static bool existencia_de_lo_leido(const QString& codigo);
     // On MariaDB, as the first statement of a unit of work that began its own transaction (no
     // plain read has taken its snapshot yet) and inside the batch: locks these articles' rows as
     // the line writer locks them, so that another workstation's save of them is waited for; the

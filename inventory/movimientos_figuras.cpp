@@ -351,7 +351,7 @@ bool figuras_de_otra_grafia(const FigurasArticulo& a, const QString& codigo) {
 // priced entries and stored average are (entradas_de_otra_grafia), those stay and its stock alone
 // is read again. nullptr when none runs or when the code has no key (the queries are then asked
 // as usual).
-FigurasArticulo* figuras_de(const QString& codigo) {
+FigurasArticulo* figuras_de(const QString& codigo, bool tras_reescrituras) {
     FigurasLote& f = figuras_lote();
     if (!f.activo) return nullptr;
     figuras_de_esta_transaccion();
@@ -359,6 +359,16 @@ FigurasArticulo* figuras_de(const QString& codigo) {
     if (k.isNull()) {
         soltar_figuras(codigo);
         return nullptr;
+    }
+    if (tras_reescrituras) {
+        // (figures a waiting rewrite is still to change: it is written, which brings them in
+        // line or lets them go; ones it did not reach are let go)
+        auto i = f.articulos.find(k);
+        if (i != f.articulos.end() && i->second.reescritura_pendiente) {
+            if (!f.pendientes.reescritas.empty()) escribir_juntos();
+            i = f.articulos.find(k);
+            if (i != f.articulos.end() && i->second.reescritura_pendiente) f.articulos.erase(i);
+        }
     }
     FigurasArticulo& a = f.articulos[k];
     if (a.codigo.isNull()) {

@@ -102,6 +102,10 @@ struct FigurasArticulo {
     // A line of the run was brought into its stock (sumar_al_lote), or an annulment taken off it
     // (antes_de_anular), since it was read: its figures may no longer be the database's own sums.
     bool sumado_en_el_lote = false;
+    // On MariaDB, a saved line of the article waits to be rewritten (Pendientes::reescritas): its
+    // figures are brought in line with the rewrite when it is written (or let go when that cannot
+    // be done exactly), and figuras_de writes what waits before anything takes them.
+    bool reescritura_pendiente = false;
 };
 
 // A movement header written while a batch runs: its lines need its confirmation and date.
@@ -265,7 +269,10 @@ qint64 version_datos(Conexion& c);
 void figuras_de_esta_transaccion();
 bool entradas_de_otra_grafia(const FigurasArticulo& a, const QString& codigo);
 bool dias_como_leidos(const FigurasArticulo& a);
-FigurasArticulo* figuras_de(const QString& codigo);
+// The batch's figures of the article (none outside a batch, or for a code whose key is not
+// known); a rewrite of it that waits is written first unless `tras_reescrituras` is false (the
+// line writer queuing another rewrite, which takes nothing of them).
+FigurasArticulo* figuras_de(const QString& codigo, bool tras_reescrituras = true);
 
 // the lines and headers written together (movimientos_juntos.cpp)
 extern const QString kColumnasLinea;

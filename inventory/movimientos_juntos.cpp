@@ -14,6 +14,7 @@
 #include "core/valores.h"
 #include "inventory/almacenes.h"
 #include "inventory/existencia_fecha.h"
+#include "inventory/existencia_fecha_internos.h"
 
 #include <QHash>
 #include <QSet>
@@ -21,6 +22,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <utility>
 
@@ -136,7 +138,8 @@ CambioLinea cambio_linea(const QVariantList* guardada, const QVariantList& nueva
 // balance stays as it is. Returns the articles whose stock the rewrite may move, in the order met:
 // of each line whose movement, article, quantity or location changes (or whose id is in `suman`),
 // the article it leaves and its own.
-QStringList escribir_reescritas(Conexion& c, const std::vector<QVariantList>& todas, const QSet<int>& suman) {
+QStringList escribir_reescritas(Conexion& c, const std::vector<QVariantList>& todas, const QSet<int>& suman,
+                                QHash<int, QVariantList>& guardadas_leidas) {
     const QString una = reescritura(QStringLiteral("det_mov_inv"));
     QVariantList ids;
     for (const QVariantList& v : todas) {
@@ -146,7 +149,8 @@ QStringList escribir_reescritas(Conexion& c, const std::vector<QVariantList>& to
         if (const QString m = revisar_sentencia(c, una, v); !m.isEmpty()) throw ErrorBD(m, una);
         ids << v.back();
     }
-    const QHash<int, QVariantList> guardadas = lineas_guardadas(c, QStringLiteral("det_mov_inv"), ids);
+    guardadas_leidas = lineas_guardadas(c, QStringLiteral("det_mov_inv"), ids);
+    const QHash<int, QVariantList>& guardadas = guardadas_leidas;
     std::vector<const QVariantList*> filas;
     QStringList mover;
     for (const QVariantList& f : todas) {
@@ -179,6 +183,134 @@ QStringList escribir_reescritas(Conexion& c, const std::vector<QVariantList>& to
                    v);
     }
     return mover;
+}
+
+// The columns of the rewrite (numbers in kColumnasReescritura) that, left as they are under a
+// header that keeps its day and confirmation, leave what the batch keeps of the line's article as
+// it is: where and how much the line counts, and its price (a priced entry's place among the
+// article's entries). Its quantity (number 5) apart.
+constexpr size_t kColumnasDeFiguras[] = {0, 1, 2, 8, 10};
+
+// Brings the figures kept of the articles of saved lines just rewritten together
+// (FigurasArticulo::reescritura_pendiente) in line with the rewrite, from the lines' stored values
+// (`guardadas`, as escribir_reescritas read them): a line whose header may have changed (`suman`)
+// or that changes one of kColumnasDeFiguras lets its article's figures go (read again when next
+// needed); one that changes none of them leaves them as they are; one that changes its quantity
+// alone, an exit's (never a priced entry), moves them by what it counts now less what it counted,
+// read again as the stock counts it (confirmed header, warehouse and location), when every figure
+// involved is whole (the sums the database would give, to the last bit). Returns, by code, the
+// stock today of those of them whose figures were brought in line and tell it.
+QHash<QString, double> llevar_figuras_reescritas(Conexion& c, const std::vector<QVariantList>& reescritas,
+                                                 const QHash<int, QVariantList>& guardadas, const QSet<int>& suman) {
+    FigurasLote& f = figuras_lote();
+    struct Cambio {
+        int id = 0;
+        double antes = 0;  // the quantity stored before the rewrite
+    };
+    // by the key of the figures (clave_figuras): the lines that move their quantity; keys whose
+    // figures go
+    std::map<QString, std::vector<Cambio>> cambios;
+    QSet<QString> soltar;
+    QList<QString> vistas;
+    for (const QVariantList& l : reescritas) {
+        const QString codigo = a_texto(l[2]);
+        const QString k = clave_figuras(codigo);
+        const auto a = k.isNull() ? f.articulos.end() : f.articulos.find(k);
+        if (a == f.articulos.end() || !a->second.reescritura_pendiente) continue;
+        if (!vistas.contains(k)) vistas << k;
+        const int id = a_entero(l.back());
+        const auto g = guardadas.constFind(id);
+        bool igual = g != guardadas.cend() && a->second.codigo == codigo && !suman.contains(id);
+        for (const size_t col : kColumnasDeFiguras) igual = igual && guarda_lo_mismo(col, (*g)[qsizetype(col)], l[qsizetype(col)]);
+        if (!igual) {
+            soltar.insert(k);
+            continue;
+        }
+        if (guarda_lo_mismo(5, (*g)[5], l[5])) continue;
+        bool ok = false;
+        const double antes = (*g)[5].toDouble(&ok);
+        if (!ok || !entera(antes) || !entera(a_doble(l[5])))
+            soltar.insert(k);
+        else
+            cambios[k].push_back({id, antes});
+    }
+    // What the lines that moved their quantity count now, read as the stock counts them: a line
+    // not counted (or not an exit) lets its article's figures go.
+    QVariantList ids;
+    for (const auto& [k, lista] : cambios)
+        if (!soltar.contains(k))
+            for (const Cambio& x : lista) ids << x.id;
+    struct Contada {
+        QDate dia;
+        double ahora = 0, signo = 0;
+    };
+    QHash<int, Contada> contadas;
+    if (!ids.isEmpty()) {
+        QVariantList v;
+        const QString sql = existencia_fecha_internos::consulta_existencia_agrupada(
+            QStringLiteral("d.mid_id IN (%1) AND d.mid_tipo_mov < 0").arg(marcas(ids.size())), ids, kHastaAnulaciones,
+            QStringLiteral("d.mid_id, e.mi_fecha, e.mi_tipo_mov * d.mid_cantidad, e.mi_tipo_mov"), QString(), v);
+        Recordset rs;
+        rs.abrir(sql, v);
+        for (; !rs.eof(); rs.siguiente())
+            contadas.insert(a_entero(rs.campo(0)),
+                            {existencia_fecha_internos::dia_comparable(rs.campo(1)), a_doble(rs.campo(2)), a_doble(rs.campo(3))});
+    }
+    for (const auto& [k, lista] : cambios) {
+        if (soltar.contains(k)) continue;
+        FigurasArticulo& a = f.articulos.find(k)->second;
+        // (figures set aside, kept line by line or for no date are read again)
+        bool exacto = !a.terminos && !a.dias_guardados && a.dias_por_releer.empty() &&
+                      (a.existencias.empty() || a.existencias.begin()->first.isValid());
+        std::vector<std::pair<QDate, double>> diferencias;
+        for (const Cambio& x : lista) {
+            const auto n = contadas.constFind(x.id);
+            exacto = exacto && n != contadas.cend() && n->dia.isValid() && entera(n->ahora);
+            if (!exacto) break;
+            const double diferencia = n->ahora - n->signo * x.antes;
+            exacto = entera(diferencia);
+            if (diferencia != 0) diferencias.emplace_back(n->dia, diferencia);
+        }
+        // (every figure the differences reach stays whole)
+        std::map<QDate, double> existencias = a.existencias, diario = a.diario;
+        const bool con_diario = a.diario_leido && a.diario_hasta.isValid();
+        for (const auto& [dia, diferencia] : diferencias) {
+            if (!exacto) break;
+            for (auto e = existencias.lower_bound(dia); e != existencias.end(); ++e) {
+                exacto = exacto && entera(e->second) && entera(e->second + diferencia);
+                e->second += diferencia;
+            }
+            if (con_diario && dia <= a.diario_hasta) {
+                double& d = diario[dia];
+                exacto = exacto && entera(d) && entera(d + diferencia);
+                d += diferencia;
+            }
+        }
+        if (!exacto) {
+            soltar.insert(k);
+            continue;
+        }
+        if (diferencias.empty()) continue;
+        a.existencias = std::move(existencias);
+        a.diario = std::move(diario);
+        for (const auto& [dia, diferencia] : diferencias)
+            if (con_diario && dia <= a.diario_hasta) a.dias_cambiados.insert(dia);
+        a.sumado_en_el_lote = true;
+    }
+    QHash<QString, double> hoy_por_codigo;
+    const QDate dia = hoy();
+    for (const QString& k : std::as_const(vistas)) {
+        const auto i = f.articulos.find(k);
+        if (i == f.articulos.end()) continue;
+        if (soltar.contains(k)) {
+            f.articulos.erase(i);
+            continue;
+        }
+        FigurasArticulo& a = i->second;
+        a.reescritura_pendiente = false;
+        if (const auto e = a.existencias.find(dia); e != a.existencias.end()) hoy_por_codigo.insert(a.codigo, e->second);
+    }
+    return hoy_por_codigo;
 }
 
 // Writes the stock, and the average where it is given, of each article, 200 to a statement.
@@ -343,7 +475,8 @@ void escribir_juntos(bool articulos_esperan) {
     if (!reescritas.empty()) {
         // (of the articles of the rewritten lines, only those whose movements the rewrite changes
         // are summed: the others' stored stock is already the sum of lines that stay as they are)
-        const QStringList mover = escribir_reescritas(c, reescritas, reescritas_que_suman);
+        QHash<int, QVariantList> guardadas;
+        const QStringList mover = escribir_reescritas(c, reescritas, reescritas_que_suman, guardadas);
         QSet<QString> reescritos;
         for (const QVariantList& f : reescritas) reescritos.insert(a_texto(f[2]));
         // (an article a line left: what the batch keeps of it is read again)
@@ -352,11 +485,32 @@ void escribir_juntos(bool articulos_esperan) {
                 soltar_figuras(codigo);
                 escrita_con_precio(codigo);
             }
+        // (the figures kept through the rewrite: an article whose figures tell its stock today,
+        // locked by the transaction, takes that figure instead of its sum)
+        const QHash<QString, double> llevadas = llevar_figuras_reescritas(c, reescritas, guardadas, reescritas_que_suman);
+        QSet<QString> por_valor;
+        for (const QString& codigo : mover) {
+            const QString k = clave_figuras(codigo);
+            if (!llevadas.contains(codigo) || k.isNull() || por_articulo.contains(k) || !articulo_bloqueado(codigo)) continue;
+            // (another spelling summed, which the database may take for the same row, keeps the order)
+            const auto otra = [&](const QString& x) { return x != codigo && codigo_plegado(x) == codigo_plegado(codigo); };
+            if (std::none_of(sumas.cbegin(), sumas.cend(), [&](const std::pair<QString, QDate>& s) { return otra(s.first); }) &&
+                std::none_of(mover.cbegin(), mover.cend(), otra))
+                por_valor.insert(codigo);
+        }
         sumas.erase(std::remove_if(sumas.begin(), sumas.end(),
-                                   [&](const std::pair<QString, QDate>& s) { return reescritos.contains(s.first) && !mover.contains(s.first); }),
+                                   [&](const std::pair<QString, QDate>& s) {
+                                       return (reescritos.contains(s.first) && !mover.contains(s.first)) || por_valor.contains(s.first);
+                                   }),
                     sumas.end());
-        for (const QString& codigo : mover)
-            sumar_una_vez(sumas, codigo, hoy());
+        for (const QString& codigo : mover) {
+            if (!por_valor.contains(codigo)) {
+                sumar_una_vez(sumas, codigo, hoy());
+                continue;
+            }
+            por_articulo.insert(clave_figuras(codigo), articulos.size());
+            articulos.push_back({codigo, llevadas.value(codigo), std::nullopt});
+        }
     }
     const QString columnas = kColumnasLinea + QStringLiteral(", mid_uuid");
     if (!lineas.empty()) {

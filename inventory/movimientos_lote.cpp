@@ -268,6 +268,35 @@ void LoteMovimientos::leer_costos(const QStringList& codigos, bool bloqueados_al
     }
 }
 
+bool LoteMovimientos::existencia_de_lo_leido(const QString& codigo) {
+    FigurasLote& f = figuras_lote();
+    Pendientes& p = f.pendientes;
+    Conexion& c = conexion();
+    if (!f.activo || p.juntos == 0 || c.es_sqlite() || !c.en_transaccion() || !articulo_bloqueado(codigo)) return false;
+    const QString k = clave_figuras(codigo);
+    if (k.isNull() || p.por_articulo.contains(k) || p.plegados.contains(codigo_plegado(codigo)) ||
+        p.plegados_articulos.contains(codigo_plegado(codigo)))
+        return false;
+    const auto i = f.articulos.find(k);
+    if (i == f.articulos.end() || i->second.codigo != codigo || i->second.reescritura_pendiente) return false;
+    const FigurasArticulo& a = i->second;
+    const QDate dia = hoy();
+    std::optional<double> q;
+    if (const auto e = a.existencias.find(dia); e != a.existencias.end()) {
+        q = e->second;
+    } else if (a.diario_leido && a.diario_hasta.isValid() && dia <= a.diario_hasta && dias_como_leidos(a)) {
+        double suma = 0;
+        for (auto d = a.diario.cbegin(); d != a.diario.cend() && d->first <= dia; ++d) suma += d->second;
+        q = suma;
+    }
+    if (!q) return false;
+    // (what reads the article's stock first writes it)
+    p.plegados_articulos.insert(codigo_plegado(codigo));
+    p.por_articulo.insert(k, p.articulos.size());
+    p.articulos.push_back({codigo, *q, std::nullopt});
+    return true;
+}
+
 std::optional<double> LoteMovimientos::costo_conocido(const QString& codigo, const QDate& fecha, double precio, int mi_id) {
     if (FigurasArticulo* a = figuras_de(codigo)) {
         if (const std::optional<double> c = ultima_entrada(*a, fecha, mi_id)) return c;

@@ -281,6 +281,8 @@ struct LecturaCorrida {
     std::optional<bool> mismos_operadores;
     // Every consumption exit of a saved run (salidas_de_la_entrada) stands on the run's date.
     std::optional<bool> salidas_en_su_dia;
+    // A saved entry stands on the run's date, confirmed, as its rewritten header leaves it.
+    std::optional<bool> entrada_en_su_dia;
 };
 
 // The run's consumption exits, as `x`, of the entry `e` (the exits that are no recipe are a
@@ -305,8 +307,8 @@ public:
     // Reads in one statement, with the order when the run has one, what `l` holds: whether the
     // month of `fecha` is open (as esta_abierto_mes_administrativo tells); for a saved entry
     // (mi_id > 0 in `almacen`) whether it is posted to accounting and its product line, each as
-    // its own read finds it, whether its stored operators are `operadores` and whether its exits
-    // stand on `fecha`; and the locations of the warehouses `almacenes` (UbicacionesCorrida).
+    // its own read finds it, whether its stored operators are `operadores`, whether its exits
+    // stand on `fecha` and whether it stands there itself, confirmed; and the locations of the warehouses `almacenes` (UbicacionesCorrida).
     // Returns the address and phones that the header writer gives the run's movement headers from
     // their worker: "N/A" when the company's option dir_emp is set, else the worker's address and
     // its two phones (empty when there is no such worker). None when the company has no row or a
@@ -328,10 +330,12 @@ public:
                                   "AND d.mid_cod_alm = x.mi_cod_alm AND d.mid_tipo_mov = x.mi_tipo_mov WHERE x.mi_id = ? AND x.mi_cod_alm = ? "
                                   "LIMIT 1), op.n, op.m, (SELECT COUNT(*) FROM enc_mov_inv x WHERE x.mi_id_rel = ? AND x.mi_cod_alm_rel = ? "
                                   "AND x.mi_tipo_mov = -1 AND x.mi_receta <> 0 AND (x.mi_status IS NULL OR x.mi_status <> 'ANULADO') "
-                                  "AND (x.mi_fecha IS NULL OR x.mi_fecha <> ?))");
-            v << mi_id << almacen << mi_id << almacen << mi_id << almacen << fecha;
+                                  "AND (x.mi_fecha IS NULL OR x.mi_fecha <> ?)), (SELECT COUNT(*) FROM enc_mov_inv m WHERE m.mi_id = ? "
+                                  "AND m.mi_cod_alm = ? AND m.mi_tipo_mov = 1 AND m.mi_fecha = ? AND m.mi_confirmado = ?)");
+            v << mi_id << almacen << mi_id << almacen << mi_id << almacen << fecha << mi_id << almacen << fecha
+              << sesion().dialecto_verdadero;
         } else {
-            sql += QStringLiteral(", NULL, NULL, NULL, NULL, NULL");
+            sql += QStringLiteral(", NULL, NULL, NULL, NULL, NULL, NULL");
         }
         if (ubicaciones) sql += QStringLiteral(", u.*");
         sql += QStringLiteral(" FROM (SELECT 1 AS uno) k LEFT JOIN empresa e ON 1 = 1 LEFT JOIN trabajador t ON t.id_trabajador = ? "
@@ -364,7 +368,7 @@ public:
         }
         if (rs.eof()) return std::nullopt;
         // (the first row's fields; the locations from every row, one per warehouse with any)
-        constexpr int kCampos = 15;
+        constexpr int kCampos = 16;
         QVariantList f;
         for (int i = 0; i < kCampos; ++i) f << rs.campo(i);
         if (ubicaciones) {
@@ -379,6 +383,7 @@ public:
             l.linea = a_entero(f[11]);
             l.mismos_operadores = a_entero(f[12]) == qsizetype(operadores.size()) && a_entero(f[13]) == qsizetype(operadores.size());
             l.salidas_en_su_dia = a_entero(f[14]) == 0;
+            l.entrada_en_su_dia = a_entero(f[15]) == 1;
         }
         if (op_id_ > 0 && !leida_) {
             if (!f[5].isNull()) {
@@ -606,7 +611,11 @@ ResultadoProduccion guardar_produccion_diaria(ProduccionDiaria& p) {
         };
         if (!nueva && c.es_sqlite()) escribir_horas(std::nullopt);
 
-        // The saved consumption lines removed from the run, then the stock of their articles.
+        // The saved consumption lines removed from the run, then the stock of their articles (on
+        // MariaDB, before the run's articles are read together: read with them, and written from
+        // what that read tells).
+        QStringList quitados;
+        const bool quitados_con_el_lote = propio && !c.es_sqlite() && !nueva;
         const auto quitar_eliminados = [&] {
             for (int mid : q.eliminados) {
                 Recordset rs;
@@ -620,7 +629,10 @@ ResultadoProduccion guardar_produccion_diaria(ProduccionDiaria& p) {
                 c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv WHERE mid_id = ?"), {mid});
                 // (only that article's movements changed: what the batch keeps of the others stays)
                 LoteMovimientos::olvidar(articulo);
-                actualizar_existencia_articulo(articulo);
+                if (quitados_con_el_lote && !juntos)
+                    quitados << articulo;
+                else
+                    actualizar_existencia_articulo(articulo);
             }
             q.eliminados.clear();
         };
@@ -644,6 +656,9 @@ ResultadoProduccion guardar_produccion_diaria(ProduccionDiaria& p) {
         if (q.op_id > 0) r.mid_cod_pre = orden.presentacion();
         r.mid_producido = q.producido;
         r.mid_tipo_mov = 1;
+        // (a saved entry's header left on its day and confirmed: its line's stock moves only when
+        // the line does)
+        r.cabecera_igual = r.mid_id != 0 && leido.entrada_en_su_dia.value_or(false);
         // On SQLite a saved run is one run of the stock engine too when its articles' figures come
         // exactly over the monthly balances, read once its headers are rewritten (which lets the
         // batch's figures go); otherwise each line reads its article's lines as before.
@@ -664,9 +679,15 @@ ResultadoProduccion guardar_produccion_diaria(ProduccionDiaria& p) {
             juntos.emplace(true, true);
             // (with whole quantities the stock at the run's date and today over the monthly
             // balances; whether a product or a material without a priced entry has a priced line
-            // on the day)
-            LoteMovimientos::leer_para_lineas(del_lote, q.fecha);
+            // on the day; the articles of the lines removed after the run's, which they move)
+            std::vector<std::pair<QString, double>> leer = del_lote;
+            quitados.removeDuplicates();
+            for (const QString& a : std::as_const(quitados)) leer.emplace_back(a, 0.0);
+            LoteMovimientos::leer_para_lineas(leer, q.fecha);
         }
+        for (const QString& a : std::as_const(quitados))
+            if (!LoteMovimientos::existencia_de_lo_leido(a)) actualizar_existencia_articulo(a);
+        quitados.clear();
         int linea = guardar_renglon_movimiento(r);
         if (propio && linea == 0) esperan.push_back(&linea);
         traspaso_produccion().produccion_orden_id = linea;
@@ -694,7 +715,7 @@ ResultadoProduccion guardar_produccion_diaria(ProduccionDiaria& p) {
         // written by the header writer.)
         std::optional<std::pair<int, int>> par;
         double costo = guardar_consumo_materiales(q, entrada, almacen, ubicaciones, propio, esperan, direccion, !nueva && c.es_sqlite(), par,
-                                                  !nueva && !leido.salidas_en_su_dia.value_or(false), bloqueados && nueva);
+                                                  !nueva && !leido.salidas_en_su_dia.value_or(false), bloqueados);
         if (juntos) {
             const std::vector<int> ids = juntos->escribir();
             if (ids.size() != esperan.size())

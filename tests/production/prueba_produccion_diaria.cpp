@@ -1907,18 +1907,26 @@ private slots:
         QTest::addColumn<bool>("otro_almacen");    // PT's entries in the second warehouse
         QTest::addColumn<double>("enero_pt");      // PT's January entry in the run's warehouse (0: none)
         QTest::addColumn<bool>("de_nuevo");        // the run saved again: quantities changed, a line removed, one added
-        QTest::addRow("meses construidos") << 0 << 2.0 << 1.0 << 3.0 << 4.0 << false << 0.0 << false;
-        QTest::addRow("febrero cambiado") << 2 << 2.0 << 1.0 << 3.0 << 4.0 << false << 0.0 << false;
-        QTest::addRow("enero cambiado") << 1 << 2.0 << 1.0 << 3.0 << 4.0 << false << 0.0 << false;
-        QTest::addRow("primer mes cambiado") << 1 << 2.0 << 1.0 << 3.0 << 4.0 << true << 6.0 << false;
-        QTest::addRow("historia fraccionaria") << 0 << 2.5 << 1.0 << 3.0 << 4.0 << false << 0.0 << false;
-        QTest::addRow("línea fraccionaria") << 0 << 2.0 << 0.25 << 3.0 << 4.0 << false << 0.0 << false;
-        QTest::addRow("producto fraccionario") << 0 << 2.0 << 1.0 << 3.5 << 4.0 << false << 0.0 << false;
-        QTest::addRow("corrida fraccionaria") << 0 << 2.0 << 1.0 << 3.0 << 4.5 << false << 0.0 << false;
-        QTest::addRow("producto en otro almacén") << 0 << 2.0 << 1.0 << 3.0 << 4.0 << true << 0.0 << false;
-        QTest::addRow("guardada de nuevo") << 0 << 2.0 << 1.0 << 3.0 << 4.0 << false << 0.0 << true;
-        QTest::addRow("guardada de nuevo, febrero cambiado") << 2 << 2.0 << 1.0 << 3.0 << 4.0 << true << 6.0 << true;
-        QTest::addRow("guardada de nuevo, historia fraccionaria") << 0 << 2.5 << 1.0 << 3.0 << 4.0 << false << 0.0 << true;
+        // (saved again with HAR on both its lines: its first line's quantity changed, its second
+        // left as it is, a HAR line added and the SAL line removed instead)
+        QTest::addColumn<bool>("dos_de_har");
+        QTest::addRow("meses construidos") << 0 << 2.0 << 1.0 << 3.0 << 4.0 << false << 0.0 << false << false;
+        QTest::addRow("febrero cambiado") << 2 << 2.0 << 1.0 << 3.0 << 4.0 << false << 0.0 << false << false;
+        QTest::addRow("enero cambiado") << 1 << 2.0 << 1.0 << 3.0 << 4.0 << false << 0.0 << false << false;
+        QTest::addRow("primer mes cambiado") << 1 << 2.0 << 1.0 << 3.0 << 4.0 << true << 6.0 << false << false;
+        QTest::addRow("historia fraccionaria") << 0 << 2.5 << 1.0 << 3.0 << 4.0 << false << 0.0 << false << false;
+        QTest::addRow("línea fraccionaria") << 0 << 2.0 << 0.25 << 3.0 << 4.0 << false << 0.0 << false << false;
+        QTest::addRow("producto fraccionario") << 0 << 2.0 << 1.0 << 3.5 << 4.0 << false << 0.0 << false << false;
+        QTest::addRow("corrida fraccionaria") << 0 << 2.0 << 1.0 << 3.0 << 4.5 << false << 0.0 << false << false;
+        QTest::addRow("producto en otro almacén") << 0 << 2.0 << 1.0 << 3.0 << 4.0 << true << 0.0 << false << false;
+        QTest::addRow("guardada de nuevo") << 0 << 2.0 << 1.0 << 3.0 << 4.0 << false << 0.0 << true << false;
+        QTest::addRow("guardada de nuevo, febrero cambiado") << 2 << 2.0 << 1.0 << 3.0 << 4.0 << true << 6.0 << true << false;
+        QTest::addRow("guardada de nuevo, historia fraccionaria") << 0 << 2.5 << 1.0 << 3.0 << 4.0 << false << 0.0 << true << false;
+        QTest::addRow("guardada de nuevo, harina en dos renglones") << 0 << 2.0 << 1.0 << 3.0 << 4.0 << false << 0.0 << true << true;
+        QTest::addRow("guardada de nuevo, harina en dos renglones, febrero cambiado") << 2 << 2.0 << 1.0 << 3.0 << 4.0 << true << 6.0 << true
+                                                                                    << true;
+        QTest::addRow("guardada de nuevo, harina en dos renglones, historia fraccionaria") << 0 << 2.5 << 1.0 << 3.0 << 4.0 << false << 0.0
+                                                                                          << true << true;
     }
     void corrida_sobre_saldos_como_sobre_lineas() {
         QFETCH(int, cambiado);
@@ -1929,6 +1937,7 @@ private slots:
         QFETCH(bool, otro_almacen);
         QFETCH(double, enero_pt);
         QFETCH(bool, de_nuevo);
+        QFETCH(bool, dos_de_har);
         EmpresaPrueba e(Esquema::Completa);
         Conexion& c = e.conexion();
         const Base x = base();
@@ -1971,15 +1980,19 @@ private slots:
             ProduccionDiaria q;
             QVERIFY(cargar_produccion_diaria(entrada, x.a, q));
             QCOMPARE(q.materiales.size(), size_t(3));
-            const auto segunda = std::find_if(q.materiales.begin(), q.materiales.end(), [](const MaterialProduccion& m) {
-                return m.codigo == QLatin1String("HAR") && m.cantidad == 1;
+            const auto quitada = std::find_if(q.materiales.begin(), q.materiales.end(), [&](const MaterialProduccion& m) {
+                return dos_de_har ? m.codigo == QLatin1String("SAL") : m.codigo == QLatin1String("HAR") && m.cantidad == 1;
             });
-            QVERIFY(segunda != q.materiales.end());
-            q.eliminados = {segunda->mid_id};
-            q.materiales.erase(segunda);
+            QVERIFY(quitada != q.materiales.end());
+            q.eliminados = {quitada->mid_id};
+            q.materiales.erase(quitada);
             q.cantidad_real = q.producido = producida;
+            QCOMPARE(q.materiales[0].codigo, QStringLiteral("HAR"));
             q.materiales[0].cantidad = 2;
-            q.materiales.push_back({QStringLiteral("SAL"), QStringLiteral("Sal"), 2, x.c});
+            if (dos_de_har)
+                q.materiales.push_back({QStringLiteral("HAR"), QStringLiteral("Harina"), 2, x.a});
+            else
+                q.materiales.push_back({QStringLiteral("SAL"), QStringLiteral("Sal"), 2, x.c});
             QCOMPARE(guardar_produccion_diaria(q).mi_id, entrada);
         };
         const QString de_la_corrida = QStringLiteral("(e.mi_id = ? AND e.mi_cod_alm = ? AND e.mi_tipo_mov = 1) OR "
@@ -2022,7 +2035,7 @@ private slots:
                                                 "AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov WHERE e.mi_tipo_mov = -1 "
                                                 "AND e.mi_id_rel = ? AND d.mid_cod_art = ? AND d.mid_precio_prom = ?"),
                                  {entrada, articulos[i], antes[size_t(i)].second}),
-                     (articulos[i] == QLatin1String("HAR")) != de_nuevo ? 2 : 1);
+                     dos_de_har ? (articulos[i] == QLatin1String("HAR") ? 3 : 0) : (articulos[i] == QLatin1String("HAR")) != de_nuevo ? 2 : 1);
             QCOMPARE(valor_prod(QStringLiteral("SELECT pro_costo FROM articulos WHERE codigo = ?"), {articulos[i]}).toDouble(),
                      antes[size_t(i)].second);
         }
