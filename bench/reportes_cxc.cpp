@@ -277,9 +277,10 @@ void suelo_notas(Conexion& c, bool debito) {
                                 {verdadero});
 }
 
-// The raw floor of the analysis projection by seller: the sellers of the documents, the documents
-// up to the cut-off still owing with their collections summed (the dates, the net and the sum read
-// as the analysis reads them), the credit notes and the sellers' names.
+// The raw floor of the analysis projection by seller: the sellers of the documents with their first
+// document of each type, the documents up to the cut-off still owing with their collections summed
+// (the dates, the net and the sum read as the analysis reads them) by type and number, the credit
+// notes and the sellers' names.
 void suelo_analisis(Conexion& c, const QDate& despues) {
     const QString retenciones = QStringLiteral("(COALESCE(a.total_islr, 0) + COALESCE(a.total_islr2, 0) + COALESCE(a.porc_ret_iva, 0) / 100 * "
                                                "COALESCE(a.tiva, 0))");
@@ -289,7 +290,8 @@ void suelo_analisis(Conexion& c, const QDate& despues) {
         "ON p.tipo_doc = a.tipo_doc AND p.numero = a.numero WHERE (a.status IS NULL OR a.status <> 'ANULADO') AND COALESCE(b.td_nc, 0) = 0 "
         "AND b.td_pago <> 0 AND (a.total - ((COALESCE(a.total_islr, 0) + COALESCE(a.porc_ret_iva, 0) / 100 * COALESCE(a.tiva, 0)) + p.pagos) "
         "<> 0 OR p.pagos IS NULL)");
-    banco::leer_filas_suelo(c, QStringLiteral("SELECT DISTINCT a.vendedor") + tablas);
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT a.vendedor, a.tipo_doc, MIN(a.numero) AS primero") + tablas +
+                                   QStringLiteral(" GROUP BY a.vendedor, a.tipo_doc ORDER BY a.tipo_doc, primero"));
     const QString fechas = c.es_mysql() ? leida(c, QStringLiteral("DATE(a.fecha_emision)"), "fecha_emision") + QStringLiteral(", ") +
                                               leida(c, QStringLiteral("DATE(a.fecha_vence)"), "fecha_vence")
                                         : QStringLiteral("a.fecha_emision, a.fecha_vence");
@@ -297,7 +299,7 @@ void suelo_analisis(Conexion& c, const QDate& despues) {
                                               "%2, %3")
                                        .arg(fechas, leida(c, QStringLiteral("a.total - ") + retenciones, "mtotal"),
                                             leida(c, QStringLiteral("p.pagos"), "pagos")) +
-                                   tablas + QStringLiteral(" AND a.fecha_emision < ?"),
+                                   tablas + QStringLiteral(" AND a.fecha_emision < ? ORDER BY a.tipo_doc, a.numero"),
                             {despues});
     suelo_notas(c, false);
     banco::leer_filas_suelo(c, QStringLiteral("SELECT id_trabajador, nombre, apellido FROM trabajador"));

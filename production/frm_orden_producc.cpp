@@ -365,18 +365,17 @@ void FrmOrdenProducc::cargar_cantidades_producidas(int op_id) {
     // (on MariaDB the date and the produced sum come as the server's text: the same values,
     // without the driver's conversion of each one)
     const bool texto = !conexion().es_sqlite();
-    // (by date and confirmation, then on SQLite in the order they were written, on MariaDB by
-    // number and warehouse: the order the entries came in through the index by type and date)
+    // (by date and confirmation, then in the order they were written: by the entry's first line,
+    // numbered as lines are written; an entry without lines first, by number and warehouse)
     rs.abrir(QStringLiteral("SELECT e.mi_id, %1, e.mi_hini, e.mi_cod_alm, %2, (SELECT MIN(d.mid_id) FROM det_mov_inv d "
                             "WHERE d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm AND d.mid_tipo_mov = e.mi_tipo_mov) AS id_det "
                             "FROM enc_mov_inv e "
                             "WHERE e.mi_nro_op = ? AND e.mi_tipo_mov = 1 AND (e.mi_status IS NULL OR e.mi_status <> 'ANULADO') "
-                            "ORDER BY e.mi_fecha, e.mi_confirmado, %3")
+                            "ORDER BY e.mi_fecha, e.mi_confirmado, id_det, e.mi_id, e.mi_cod_alm")
                  .arg(columna_leida(QStringLiteral("e.mi_fecha"), QStringLiteral("mi_fecha"), texto),
                       columna_leida(QStringLiteral("(SELECT SUM(d.mid_producido) FROM det_mov_inv d WHERE d.mid_id_mov = e.mi_id "
                                                    "AND d.mid_cod_alm = e.mi_cod_alm AND d.mid_tipo_mov = e.mi_tipo_mov)"),
-                                    QStringLiteral("producido"), texto),
-                      texto ? QStringLiteral("e.mi_id, e.mi_cod_alm") : QStringLiteral("e.rowid")),
+                                    QStringLiteral("producido"), texto)),
              {op_id});
     // the columns by their place: mi_id, mi_fecha, mi_hini, mi_cod_alm, producido, the entry's line;
     // the entries repeat a few days and quantities, each one's text made once

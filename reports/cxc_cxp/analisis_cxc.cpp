@@ -15,6 +15,7 @@
 
 #include <QColor>
 #include <QHash>
+#include <QSet>
 
 #include <cmath>
 #include <stdexcept>
@@ -116,7 +117,8 @@ Sql consulta(const Conexion& c, const OpcionesAnalisisCxc& o, bool proyeccion, b
                                                   "GROUP BY tipo_doc, num_doc)");
     const QString mtotal = fiscal ? QStringLiteral("a.total - ") + kRetenciones : QStringLiteral("l.mtotal");
     Sql q;
-    q.texto = solo_grupos ? QStringLiteral("SELECT DISTINCT %1 AS grupo ").arg(grupo)
+    // (each group with its first document of each type, for the groups' order)
+    q.texto = solo_grupos ? QStringLiteral("SELECT %1 AS grupo, a.tipo_doc, MIN(a.numero) AS primero ").arg(grupo)
                           : QStringLiteral("SELECT %1 AS grupo, a.tipo_doc, a.numero, %3, a.tipo, a.codcli, "
                                            "a.vendedor, a.cobrador, k.cod_zona, %2, %4 ")
                                 .arg(grupo, columna_leida(mtotal, QStringLiteral("mtotal"), c.es_mysql()), fechas_documento(c),
@@ -145,6 +147,9 @@ Sql consulta(const Conexion& c, const OpcionesAnalisisCxc& o, bool proyeccion, b
         q.texto += QStringLiteral(" AND a.fecha_emision < ?");
         q.valores << o.hasta->addDays(1);
     }
+    // the documents by type and number, the order in which they were issued
+    q.texto += solo_grupos ? QStringLiteral(" GROUP BY %1, a.tipo_doc ORDER BY a.tipo_doc, primero").arg(grupo)
+                           : QStringLiteral(" ORDER BY a.tipo_doc, a.numero");
     return q;
 }
 
@@ -157,7 +162,7 @@ QString etiqueta(const OpcionesAnalisisCxc& o, const QVariant& valor) {
 
 QString clave(const QVariant& v) { return v.isNull() ? QStringLiteral("\x01") : v.toString(); }
 
-// The group values in the order the database gives them, and the documents of each.
+// The group values in the order of their first documents, and the documents of each.
 struct Lectura {
     std::vector<QVariant> grupos;
     std::map<QString, std::vector<Fila>> filas;
@@ -169,7 +174,15 @@ Lectura leer(Conexion& c, const OpcionesAnalisisCxc& o, bool proyeccion) {
         const Sql g = consulta(c, o, proyeccion, true);
         Recordset rs;
         rs.abrir(c, g.texto, g.valores);
-        for (; !rs.eof(); rs.siguiente()) l.grupos.push_back(rs.campo(QStringLiteral("grupo")));
+        // (a group comes first at its first document by type and number)
+        QSet<QString> vistos;
+        for (; !rs.eof(); rs.siguiente()) {
+            QVariant grupo = rs.campo(QStringLiteral("grupo"));
+            if (!vistos.contains(clave(grupo))) {
+                vistos.insert(clave(grupo));
+                l.grupos.push_back(std::move(grupo));
+            }
+        }
     }
     const Sql q = consulta(c, o, proyeccion, false);
     Recordset rs;

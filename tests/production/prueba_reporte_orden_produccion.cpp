@@ -111,9 +111,8 @@ private slots:
     }
 
     // The order's entries come by date, the confirmed ones of a day first, on both back ends:
-    // in the window's produced list, then (of one day and number) on SQLite in the order they were
-    // written and on MariaDB by warehouse; in the report, whose balance is a running sum, by date,
-    // number and warehouse.
+    // in the window's produced list, then (of one day) in the order they were written; in the
+    // report, whose balance is a running sum, by date, number and warehouse.
     void entradas_por_fecha_en_ambas_bases() {
         EmpresaPrueba e(Esquema::Completa);
         const int a = almacen_prod(QStringLiteral("Planta"));
@@ -123,16 +122,17 @@ private slots:
         const int primera = entrada_produccion(a, kDia, QStringLiteral("PT"), 20, orden);
         const int confirmada = entrada_produccion(a, kDia.addDays(2), QStringLiteral("PT"), 10, orden);
         conexion().ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_confirmado = 0 WHERE mi_id = ? AND mi_tipo_mov = 1"), {tarde});
-        // an entry of another order between them, and one number in two warehouses, the second
-        // warehouse's written first
+        // an entry of another order between them, and one number in two warehouses, each entry
+        // with its line, the second warehouse's written first
         entrada_produccion(a, kDia.addDays(1), QStringLiteral("PT"), 7, orden + 1);
-        for (const int w : {b, a})
+        for (const auto& [w, producido] : {std::pair{b, 6}, std::pair{a, 4}}) {
             conexion().ejecutar(QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_confirmado, mi_nro_op, "
                                                "mi_id_trab) VALUES (900, ?, 1, ?, -1, ?, 5)"),
                                 {w, kDia.addDays(3), orden});
-        conexion().ejecutar(QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_cantidad, "
-                                           "mid_producido) VALUES (900, ?, 1, 'PT', 1, 4), (900, ?, 1, 'PT', 1, 6)"),
-                            {a, b});
+            conexion().ejecutar(QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_cantidad, "
+                                               "mid_producido) VALUES (900, ?, 1, 'PT', 1, ?)"),
+                                {w, producido});
+        }
 
         FrmOrdenProducc f;
         f.txtNro->setText(QString::number(orden));
@@ -142,10 +142,8 @@ private slots:
             lista << QStringLiteral("%1/%2").arg(f.Lista->topLevelItem(i)->data(0, Qt::UserRole).toInt())
                          .arg(f.Lista->topLevelItem(i)->data(0, Qt::UserRole + 1).toInt());
         const QString en = QStringLiteral("/%1").arg(a), eb = QStringLiteral("/%1").arg(b);
-        QStringList esperada{QString::number(primera) + en, QString::number(confirmada) + en, QString::number(tarde) + en};
-        esperada << (conexion().es_sqlite() ? QStringList{QStringLiteral("900") + eb, QStringLiteral("900") + en}
-                                            : QStringList{QStringLiteral("900") + en, QStringLiteral("900") + eb});
-        QCOMPARE(lista, esperada);
+        QCOMPARE(lista, (QStringList{QString::number(primera) + en, QString::number(confirmada) + en, QString::number(tarde) + en,
+                                     QStringLiteral("900") + eb, QStringLiteral("900") + en}));
 
         Hoja h;
         QCOMPARE(llenar_reporte_orden_produccion(h, orden), 30.0);

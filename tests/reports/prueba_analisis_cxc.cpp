@@ -72,7 +72,7 @@ private slots:
         sql(QStringLiteral("INSERT INTO clientes (tipo, codigo, nombre, razonsocial, juridico, fec_ncto) VALUES "
                            "('J', '111', 'Uno', 'Cliente Uno', -1, '2000-01-01')"));
         sql(QStringLiteral("INSERT INTO trabajador (id_trabajador, nombre, apellido, vendedor) VALUES (1, 'Ana', 'Pérez', -1), "
-                           "(2, 'Luis', 'Gómez', -1)"));
+                           "(2, 'Luis', 'Gómez', -1), (3, 'Carla', 'Díaz', -1), (4, 'Beto', 'Ruiz', -1)"));
         // Ana: FV 1 partly collected, 11 days overdue; FV 2 not due, with a credit note of 100
         venta(QStringLiteral("FV"), 1, 1, {2025, 3, 1}, {2025, 3, 20}, 1000);
         cobro(1, 1, 400);
@@ -88,6 +88,11 @@ private slots:
         venta(QStringLiteral("FV"), 5, 2, {2025, 4, 5}, {2025, 4, 5}, 90);
         // no seller, long overdue
         venta(QStringLiteral("FV"), 4, QVariant(), {2024, 11, 1}, {2024, 12, 1}, 80);
+        // Carla and Beto, issued after the cut-off: saved out of their numbers' order
+        venta(QStringLiteral("ND"), 7, 3, {2025, 5, 2}, {2025, 6, 1}, 70);
+        venta(QStringLiteral("FV"), 30, 3, {2025, 5, 3}, {2025, 6, 2}, 30);
+        venta(QStringLiteral("FV"), 20, 4, {2025, 5, 4}, {2025, 6, 3}, 20);
+        venta(QStringLiteral("FV"), 25, 3, {2025, 5, 5}, {2025, 6, 4}, 25);
     }
     void cleanupTestCase() { empresa_.reset(); }
 
@@ -148,6 +153,31 @@ private slots:
         Hoja vacia;
         QCOMPARE(cargar_detalle_deuda(vacia, QStringLiteral("Totales"), deuda_documentos(), QDate(2025, 4, 1)), 0.0);
         QCOMPARE(vacia.filas(), 5);
+    }
+
+    // Groups come by their first document, documents by type and number, whatever order they
+    // were saved in.
+    void orden_de_grupos_y_documentos() {
+        OpcionesAnalisisCxc o = por_vendedor();
+        o.hasta = QDate(2025, 6, 30);
+        Hoja p;
+        proyeccion_analisis_cxc(conexion(), p, o);
+        QStringList grupos;
+        for (int r = 7; r < p.filas(); ++r) grupos << p.texto(1, r);
+        // (Luis's first document still owing is FV 5)
+        QCOMPARE(grupos, (QStringList{QStringLiteral("ANA PÉREZ"), QStringLiteral("**SIN VENDEDOR**"), QStringLiteral("LUIS GÓMEZ"),
+                                      QStringLiteral("BETO RUIZ"), QStringLiteral("CARLA DÍAZ")}));
+        Hoja d;
+        QCOMPARE(cargar_detalle_deuda(d, QStringLiteral("CARLA DÍAZ"), deuda_documentos(), o.hasta->addDays(1)), 125.0);
+        QCOMPARE((QStringList{d.texto(1, 5), d.texto(1, 6), d.texto(1, 7)}),
+                 (QStringList{QStringLiteral("FV 25"), QStringLiteral("FV 30"), QStringLiteral("ND 7")}));
+
+        Hoja h;
+        analisis_cxc_por_grupo(conexion(), h, o);
+        const int carla = fila_de(h, QStringLiteral("CARLA DÍAZ"));
+        QVERIFY(carla > fila_de(h, QStringLiteral("BETO RUIZ")));
+        QCOMPARE((QStringList{h.texto(3, carla + 2), h.texto(3, carla + 3), h.texto(3, carla + 4)}),
+                 (QStringList{QStringLiteral("FV 25"), QStringLiteral("FV 30"), QStringLiteral("ND 7")}));
     }
 
     void ventana() {
