@@ -8,7 +8,8 @@
 //   (default 5000 20000 10 0; with history lines H, at the size asked, a stock adjustment of ten
 //   articles is saved over a company of H/100 movement lines and then over one of H, side by side,
 //   each beside the floor of its reads and writes, after the balance build and the first stock
-//   query that follow the load)
+//   queries that follow the load, the last of them once the process has walked 64 MB: the cost of
+//   any first read on processor caches emptied, beside which the first one is read)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 //   MORVEL_BENCH_REPETIR=N times each figure as the median of N runs.
 //   MORVEL_BENCH_VOLCADO=FOLDER writes the count sheets, the verification and the stock by location
@@ -35,6 +36,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <vector>
 
 using namespace morvel;
 
@@ -326,6 +328,13 @@ double suelo_ajuste(Conexion& c, int almacen, int ubicacion) {
     return ms;
 }
 
+// Walks 64 MB, twice the processor's last cache, so that the next statement finds none of its
+// code or data there.
+void recorrer_memoria() {
+    static std::vector<char> memoria(64 << 20, 1);
+    for (size_t i = 0; i < memoria.size(); i += 64) memoria[i] = char(memoria[i] + 1);
+}
+
 // One adjustment of ten articles saved after a load of `lineas` movement lines whose months the
 // load's own routine balanced, beside that build, the first stock queries and the floor.
 void ajuste_sobre_historia(Conexion& c, const char* be, int lineas, int almacen) {
@@ -349,6 +358,11 @@ void ajuste_sobre_historia(Conexion& c, const char* be, int lineas, int almacen)
     // (after a pause, as a user asks: on MariaDB the balance triggers are then looked up again)
     QThread::msleep(300);
     banco::imprimir_us(be, "  otra, tras una pausa", banco::medir_ms([] { existencia_articulo_a_fecha(codigo(2), kDiaAjuste); }));
+    // (after the process has walked more memory than the processor's caches hold, as the load and
+    // the balance build do: the same statement, no page read from the file, pays what the first
+    // ask after the load pays; the first ask's figure is to be read beside this one)
+    recorrer_memoria();
+    banco::imprimir_us(be, "  otra, tras recorrer 64 MB de memoria", banco::medir_ms([] { existencia_articulo_a_fecha(codigo(3), kDiaAjuste); }));
     const std::vector<FilaAjuste> filas = filas_ajuste();
     banco::vaciar_registro(c);
     int fallos = 0;
