@@ -29,12 +29,25 @@ CoberturaPreparada cobertura_guardada;
 DisparadoresVistos vistos;
 
 // A look at the balance triggers begun at `desde` through `c`, whose schema mark was then
-// `marca`, found them all: on MariaDB it counts as seen from then on (SQLite's looks also need the
-// schema's version, read with the figure).
-void disparadores_vistos_en(const Conexion& c, const QElapsedTimer& desde, quint64 marca) {
-    if (c.es_sqlite() || marca == 0 || c.marca_esquema() != marca) return;
+// `marca`, found them all: it counts as seen from then on. On SQLite only with the schema's
+// `version` read in the same statement as the look (a later read over the balances compares it
+// with the version it reads, and looks again when it moved); -1 when it was not read.
+void disparadores_vistos_en(const Conexion& c, const QElapsedTimer& desde, quint64 marca, qint64 version) {
+    const bool lite = c.es_sqlite();
+    if (marca == 0 || c.marca_esquema() != marca || (lite && version < 0)) return;
     vistos.marca = marca;
+    vistos.version = lite ? version : -1;
     vistos.visto = desde;
+}
+
+// On SQLite, the schema's version as a column of a statement that looks at the triggers, so both
+// are read at once; NULL on MariaDB (its look holds for a while instead).
+QString version_esquema(const Conexion& c) {
+    return c.es_sqlite() ? QStringLiteral("(SELECT schema_version FROM pragma_schema_version)") : QStringLiteral("NULL");
+}
+
+qint64 version_leida(const Recordset& rs, const QString& columna) {
+    return rs.nulo(columna) ? -1 : static_cast<qint64>(rs.doble(columna));
 }
 
 }  // namespace
@@ -132,19 +145,22 @@ CoberturaSaldos cobertura_saldos(const QDate& fecha, bool construir, bool mirar_
         // table's trigger definitions, more than the rest of the statement). When no month is to
         // be built they are looked up apart, once a month is found built (on MariaDB a statement
         // that names them costs that much more even when it does not look).
+        // (on SQLite the look's row also gives the schema's version, in its column v)
+        const bool mirar_aqui = construir && mirar_disparadores;
         Recordset rs;
-        rs.abrir(QStringLiteral("SELECT 0 AS k, %1 AS n, NULL AS f UNION ALL "
-                                "SELECT 1, CASE WHEN EXISTS (SELECT 1 FROM enc_mov_inv) THEN 1 ELSE 0 END, MIN(mi_fecha) FROM enc_mov_inv "
-                                "UNION ALL SELECT 2, NULL, sip_desde FROM saldo_inv_periodo WHERE sip_desde < ?")
-                     .arg(construir && mirar_disparadores ? QStringLiteral("CASE WHEN EXISTS (SELECT 1 FROM enc_mov_inv) THEN (%1) END").arg(consulta_disparadores_saldos(c))
-                                    : QStringLiteral("NULL")),
+        rs.abrir(QStringLiteral("SELECT 0 AS k, %1 AS n, NULL AS f, %2 AS v UNION ALL "
+                                "SELECT 1, CASE WHEN EXISTS (SELECT 1 FROM enc_mov_inv) THEN 1 ELSE 0 END, MIN(mi_fecha), NULL FROM enc_mov_inv "
+                                "UNION ALL SELECT 2, NULL, sip_desde, NULL FROM saldo_inv_periodo WHERE sip_desde < ?")
+                     .arg(mirar_aqui ? QStringLiteral("CASE WHEN EXISTS (SELECT 1 FROM enc_mov_inv) THEN (%1) END").arg(consulta_disparadores_saldos(c))
+                                     : QStringLiteral("NULL"),
+                          mirar_aqui ? version_esquema(c) : QStringLiteral("NULL")),
                  {r.corte});
         bool disparadores = false, primera = false;
         for (; !rs.eof(); rs.siguiente()) {
             const int k = rs.entero(QStringLiteral("k"));
             if (k == 0) {
                 disparadores = rs.entero(QStringLiteral("n")) == cantidad_disparadores_saldos();
-                if (disparadores) disparadores_vistos_en(c, desde, marca);
+                if (disparadores) disparadores_vistos_en(c, desde, marca, version_leida(rs, QStringLiteral("v")));
             } else if (k == 1) {
                 if (rs.nulo(QStringLiteral("f"))) {
                     // (headers whose dates are all missing are movements all the same)
@@ -165,9 +181,9 @@ CoberturaSaldos cobertura_saldos(const QDate& fecha, bool construir, bool mirar_
         } else if (!construir && primera && hechos.contains(r.inicio)) {
             if (mirar_disparadores) {
                 Recordset t;
-                t.abrir(QStringLiteral("SELECT (%1) AS n").arg(consulta_disparadores_saldos(c)));
+                t.abrir(QStringLiteral("SELECT (%1) AS n, %2 AS v").arg(consulta_disparadores_saldos(c), version_esquema(c)));
                 disparadores = t.entero(QStringLiteral("n")) == cantidad_disparadores_saldos();
-                if (disparadores) disparadores_vistos_en(c, desde, marca);
+                if (disparadores) disparadores_vistos_en(c, desde, marca, version_leida(t, QStringLiteral("v")));
             } else {
                 disparadores = true;
             }
@@ -238,14 +254,15 @@ void completar_saldos_inventario() {
     // reads them: they are built here too, so that ask writes nothing.
     const QDate fin = std::max(std::min(inicio_mes(ultima).addMonths(1).addDays(-1), hoy()), inicio_mes(hoy()).addDays(-1));
     const CoberturaSaldos cob = preparar_saldos_inventario(fin);
-    // The figures a form shows right after such a routine read over that cover: when building it
-    // took longer than a look at the triggers holds, they are looked up once more now, so those
-    // reads do not each pay for it.
+    // The figures a form shows right after such a routine read over that cover, and preparing it
+    // has looked at the triggers: on SQLite that look holds while the schema's version read with
+    // it stays the same. On MariaDB, when building took longer than a look holds, they are looked
+    // up once more now, so those reads do not each pay for it.
     if (cob.meses > 0 && !c.es_sqlite() && !disparadores_saldos_vigentes(c)) {
         QElapsedTimer desde;
         desde.start();
         const quint64 marca = c.marca_esquema();
-        if (disparadores_saldos_presentes(c)) disparadores_vistos_en(c, desde, marca);
+        if (disparadores_saldos_presentes(c)) disparadores_vistos_en(c, desde, marca, -1);
     }
 }
 

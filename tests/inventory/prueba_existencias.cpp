@@ -15,8 +15,13 @@
 #include "tests/support/morvel_test.h"
 
 #include <QComboBox>
+#include <QSqlDriver>
+#include <QThread>
+
+#include <sqlite3.h>
 
 #include <bit>
+#include <cstring>
 #include <optional>
 
 using namespace morvel;
@@ -25,6 +30,28 @@ using namespace morvel::prueba;
 namespace {
 const QDate d1(2025, 3, 1), d2(2025, 3, 2), d3(2025, 3, 3), d4(2025, 3, 4), d5(2025, 3, 5);
 const QString A = QStringLiteral("A");
+
+// On SQLite, counts the statements run through the connection that read the schema's table (a
+// look at the triggers), from its construction to its end.
+struct MiradasEsquema {
+    sqlite3* h = nullptr;
+    int veces = 0;
+    explicit MiradasEsquema(Conexion& c) {
+        const QVariant v = c.db().driver()->handle();
+        if (!c.es_sqlite() || qstrcmp(v.typeName(), "sqlite3*") != 0) return;
+        h = *static_cast<sqlite3* const*>(v.constData());
+        sqlite3_trace_v2(h, SQLITE_TRACE_STMT, &MiradasEsquema::sentencia, this);
+    }
+    ~MiradasEsquema() {
+        if (h) sqlite3_trace_v2(h, 0, nullptr, nullptr);
+    }
+    MiradasEsquema(const MiradasEsquema&) = delete;
+    MiradasEsquema& operator=(const MiradasEsquema&) = delete;
+    static int sentencia(unsigned, void* yo, void*, void* texto) {
+        if (std::strstr(static_cast<const char*>(texto), "sqlite_master")) ++static_cast<MiradasEsquema*>(yo)->veces;
+        return 0;
+    }
+};
 }  // namespace
 
 class PruebaExistencias : public QObject {
@@ -423,6 +450,49 @@ private slots:
         QCOMPARE(cobertura_preparada(d5).inicio, QDate(2024, 11, 1));
         QCOMPARE(cobertura_preparada(d5).meses, 4);
         QCOMPARE(std::bit_cast<quint64>(q), std::bit_cast<quint64>(existencia_total_articulo_a_fecha(A, d5)));
+    }
+
+    // The balances completed after a load, in a process that has asked nothing yet: the asks that
+    // follow take the triggers as seen by the completion (on SQLite none of them reads the
+    // schema's table) until another workstation drops one and changes a line of a built month
+    // unseen; the next ask then looks again and gives the figure of the lines.
+    void existencia_tras_completar_los_saldos_sin_mirar_otra_vez() {
+        EmpresaPrueba e(Esquema::Completa);
+        Conexion& c = e.conexion();
+        const int w = almacen(QStringLiteral("Uno"));
+        articulo(A);
+        articulo(QStringLiteral("B"));
+        movimiento(w, 1, QDate(2025, 1, 10), A, 10, 4);
+        movimiento(w, -1, QDate(2025, 2, 20), A, 3, 9);
+        movimiento(w, 1, QDate(2025, 2, 11), QStringLiteral("B"), 5, 2);
+        olvidar_cobertura_preparada();
+        disparadores_saldos_vistos() = DisparadoresVistos{};
+        completar_saldos_inventario();
+        QCOMPARE(meses_construidos(), (QList<QDate>{QDate(2025, 1, 1), QDate(2025, 2, 1)}));
+        QCOMPARE(cobertura_preparada(d5).meses, 2);
+
+        const MiradasEsquema miradas(c);
+        QCOMPARE(existencia_articulo_a_fecha(A, d5), 7.0);
+        QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("B"), d5, w), 5.0);
+        if (c.es_sqlite()) QCOMPARE(miradas.veces, 0);
+        // (a balance raised by hand shows: the figures come from the balances)
+        c.ejecutar(QStringLiteral("UPDATE saldo_inv SET si_cantidad = si_cantidad + 100 WHERE si_cod_art = 'B'"));
+        QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("B"), d5), 105.0);
+        if (c.es_sqlite()) QCOMPARE(miradas.veces, 0);
+
+        Conexion otra;
+        e.abrir_otra(otra);
+        otra.ejecutar(QStringLiteral("DROP TRIGGER tr_det_mov_inv_saldo_au"));
+        otra.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_cantidad = 12 WHERE mid_cod_art = 'A' AND mid_cantidad = 10"));
+        otra.cerrar();
+        QCOMPARE(meses_construidos(), (QList<QDate>{QDate(2025, 1, 1), QDate(2025, 2, 1)}));
+        // (a server's look holds for a while)
+        if (!c.es_sqlite()) QThread::msleep(kVigenciaDisparadoresMs + 50);
+        const double q = existencia_articulo_a_fecha(A, d5);
+        QCOMPARE(q, 9.0);
+        QCOMPARE(std::bit_cast<quint64>(q), std::bit_cast<quint64>(existencia_total_articulo_a_fecha(A, d5)));
+        QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("B"), d5), 5.0);
+        if (c.es_sqlite()) QVERIFY(miradas.veces > 0);
     }
 };
 
