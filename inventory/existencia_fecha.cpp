@@ -662,6 +662,15 @@ QString lineas_enteras_y_movido(const QString& contada) {
                           "SUM(CASE WHEN %1 THEN ABS(e.mi_tipo_mov * d.mid_cantidad) END) AS magnitud, ")
         .arg(contada);
 }
+// The lines joined to their headers, the lines first; and, for the days [?, ?), the lowest and
+// highest header numbers k.cota and k.tope, read before them (mi_id + 0: through the index on the
+// date, never by walking the headers in number order), on SQLite the bounds of the usual
+// directions' lines of those days reached through the article's index.
+const QString kLineasYCabeceras = QStringLiteral(
+    "det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm "
+    "AND e.mi_tipo_mov = d.mid_tipo_mov ");
+const QString kCotaYTope = QStringLiteral(
+    "(SELECT MIN(mi_id + 0) AS cota, MAX(mi_id + 0) AS tope FROM enc_mov_inv WHERE mi_fecha >= ? AND mi_fecha < ?) k CROSS JOIN ");
 // (a priced entry: quantity and price above 0, an entry on both line and header)
 const QString kEntradaConPrecio = QStringLiteral("d.mid_cantidad > 0 AND d.mid_precio > 0 AND d.mid_tipo_mov > 0 AND e.mi_tipo_mov = 1");
 // The key of a latest entry: its date's text, then its line id in ten digits (SQLite: by its own
@@ -920,13 +929,8 @@ std::optional<ExistenciasDosFechasYEntradas> dos_fechas_sobre_saldos(const QStri
                           .arg(contada, en_fecha, en_otra, fecha_simple_linea, kEntradaConPrecio, entrada,
                                texto_clave(QStringLiteral("e.mi_fecha"), QStringLiteral("d.mid_id"), lite));
         if (cuales == Lineas::DesdeCota && lite) {
-            // (mi_id + 0: the lowest and highest numbers through the index on the date, never by
-            // walking the headers in number order)
             v << desde << hasta_antes;
-            sql += QStringLiteral("(SELECT MIN(mi_id + 0) AS cota, MAX(mi_id + 0) AS tope FROM enc_mov_inv WHERE mi_fecha >= ? "
-                                  "AND mi_fecha < ?) k CROSS JOIN det_mov_inv d "
-                                  "INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm "
-                                  "AND e.mi_tipo_mov = d.mid_tipo_mov ");
+            sql += kCotaYTope + kLineasYCabeceras;
         } else if (lite) {
             // (the lines first: left to itself SQLite walks every header of those days and looks
             // up each one's lines, a cost that grows with the days' documents and the table's
@@ -1035,12 +1039,8 @@ std::optional<double> promedio_entradas_sobre_saldos(const QString& codigo, cons
     for (const auto& [desde, hasta] : cubiertos->tramos) {
         partes += lineas;
         if (lite) {
-            // (mi_id + 0: the lowest and highest numbers through the index on the date, never by
-            // walking the headers in number order)
             v << desde << hasta;
-            partes += QStringLiteral("(SELECT MIN(mi_id + 0) AS cota, MAX(mi_id + 0) AS tope FROM enc_mov_inv WHERE mi_fecha >= ? "
-                                     "AND mi_fecha < ?) k CROSS JOIN det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov "
-                                     "AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov ");
+            partes += kCotaYTope + kLineasYCabeceras;
         } else {
             partes += QStringLiteral("enc_mov_inv e INNER JOIN det_mov_inv d ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm "
                                      "AND d.mid_tipo_mov = e.mi_tipo_mov ");
@@ -1117,14 +1117,6 @@ std::optional<double> almacen_antes_sobre_saldos(const QString& codigo, const QD
     const QString cabeceras_y_lineas = QStringLiteral(
         "enc_mov_inv e INNER JOIN det_mov_inv d ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm "
         "AND d.mid_tipo_mov = e.mi_tipo_mov ");
-    const QString lineas_y_cabeceras = QStringLiteral(
-        "det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm "
-        "AND e.mi_tipo_mov = d.mid_tipo_mov ");
-    // (mi_id + 0: the lowest and highest numbers through the index on the date, never by walking
-    // the headers in number order)
-    const QString desde_cota =
-        QStringLiteral("(SELECT MIN(mi_id + 0) AS cota, MAX(mi_id + 0) AS tope FROM enc_mov_inv WHERE mi_fecha >= ? AND mi_fecha < ?) k "
-                       "CROSS JOIN ") + lineas_y_cabeceras;
     // (kinds: 0 added, 3 taken off, then the check rows, 4 the other value)
     // (every warehouse when `almacen` is not above 0)
     const bool un_almacen = almacen > 0;
@@ -1158,9 +1150,9 @@ std::optional<double> almacen_antes_sobre_saldos(const QString& codigo, const QD
             return;
         }
         v << desde << antes_de;
-        parte(desde_cota, QStringLiteral(" AND d.mid_tipo_mov IN (-1, 0, 1) AND d.mid_id_mov BETWEEN k.cota AND k.tope"));
-        parte(lineas_y_cabeceras, QStringLiteral(" AND d.mid_tipo_mov < -1"));
-        parte(lineas_y_cabeceras, QStringLiteral(" AND d.mid_tipo_mov > 1"));
+        parte(kCotaYTope + kLineasYCabeceras, QStringLiteral(" AND d.mid_tipo_mov IN (-1, 0, 1) AND d.mid_id_mov BETWEEN k.cota AND k.tope"));
+        parte(kLineasYCabeceras, QStringLiteral(" AND d.mid_tipo_mov < -1"));
+        parte(kLineasYCabeceras, QStringLiteral(" AND d.mid_tipo_mov > 1"));
     };
     // (the runs of days read from their lines, up to the date)
     for (const auto& [desde, hasta] : cubiertos->tramos) {

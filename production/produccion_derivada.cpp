@@ -53,12 +53,7 @@ void guardar_horas(const DatosDerivados& d, int mi_id, int almacen, int signo) {
         d.horas_pendientes->push_back({mi_id, almacen, signo});
         return;
     }
-    conexion().ejecutar(
-        QStringLiteral("UPDATE enc_mov_inv SET mi_hini = ?, mi_horad = ?, mi_hfin = ?, mi_maq = ?, mi_ffin = ? "
-                       "WHERE mi_id = ? AND mi_cod_alm = ? AND mi_tipo_mov = ?"),
-        {hora_movimiento_sql(d.hora_inicio), d.horas_descanso, hora_movimiento_sql(d.hora_fin),
-         d.maquina > 0 ? QVariant(d.maquina) : QVariant(), d.fecha_fin.isValid() ? QVariant(d.fecha_fin) : QVariant(), mi_id,
-         almacen, signo});
+    escribir_horas_derivadas(d, {{mi_id, almacen, signo}});
 }
 
 RenglonMovimiento linea(const DatosDerivados& d, int mid_id, const QString& codigo, const QString& descripcion, double cantidad,

@@ -3,6 +3,7 @@
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/db/unidad_trabajo.h"
+#include "core/negocio/consultas.h"
 #include "core/numeros.h"
 #include "core/sesion.h"
 
@@ -72,11 +73,8 @@ DetalleAjuste eliminar_cargo_detalle(int mi_id, int almacen, int mid_id, int id_
         DetalleAjuste d = cargar_detalle_ajuste(mi_id, almacen, mid_id, decimales);
         // (the total over the line's stored quantity, as the five-decimal columns hold it on either
         // back end; a line without quantity keeps its price)
-        Recordset rs;
-        rs.abrir(QStringLiteral("SELECT mid_cantidad FROM det_mov_inv WHERE mid_id = ? AND mid_cantidad <> 0"), {mid_id});
-        if (!rs.eof()) {
-            const double precio = como_columna(d.total / rs.doble(QStringLiteral("mid_cantidad")), 5);
-            rs.cerrar();
+        if (const double q = doble_consulta(c, QStringLiteral("SELECT mid_cantidad FROM det_mov_inv WHERE mid_id = ?"), {mid_id}); q != 0) {
+            const double precio = como_columna(d.total / q, 5);
             c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_precio = ?, mid_precio_prom = ? WHERE mid_id = ?"), {precio, precio, mid_id});
         }
         return d;
