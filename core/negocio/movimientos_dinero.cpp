@@ -176,10 +176,11 @@ int escribir_movimiento_dinero(Conexion& c, const MovimientoDinero& m)
     if (!tiene_columna(encabezado, QStringLiteral("hr"))) {
         // a TIME: the time of day on both
         QString hora = QStringLiteral("CURTIME()");
-        if (m.segundos_despues > 0) {
-            const QString s = QString::number(m.segundos_despues);
-            hora = c.es_sqlite() ? QStringLiteral("time(CURTIME(), '+%1 seconds')").arg(s)
-                                 : QStringLiteral("ADDTIME(CURTIME(), SEC_TO_TIME(%1))").arg(s);
+        if (m.hora_tras_ingreso > 0) {
+            // the program's own id; past midnight the time wraps to 00:00:00 on both
+            const QString ingreso = QStringLiteral("(SELECT hr FROM enc_cxc WHERE id_mov = %1)").arg(m.hora_tras_ingreso);
+            hora = c.es_sqlite() ? QStringLiteral("time(%1, '+1 seconds')").arg(ingreso)
+                                 : QStringLiteral("SEC_TO_TIME(MOD(TIME_TO_SEC(%1) + 1, 86400))").arg(ingreso);
         }
         expresiones.emplace_back(QStringLiteral("hr"), hora);
     }

@@ -30,9 +30,10 @@ struct MovimientoDinero {
     // Header columns without id_mov. When absent: `usuario` is the logged-in user's name and
     // `hr` the server's current time; `status` keeps the table's default ("PENDIENTE").
     ColumnasMovimiento encabezado;
-    // Seconds added to the server's time when `hr` is absent: a movement written right after
-    // another one of the same save (an advance after its income) sorts after it.
-    int segundos_despues = 0;
+    // When set and `hr` is absent: the id_mov of an income written earlier in the same save (an
+    // advance after its income). `hr` is then that income's stored time plus one second, so the
+    // movement sorts right after it however long the save took between the two writes.
+    int hora_tras_ingreso = 0;
     // Lines without id_mov. A line without `fecha` takes the header's `fecha`.
     std::vector<ColumnasMovimiento> lineas;
     // Writes the movement's value in each currency ("Ingresos" / "Egresos") when the company

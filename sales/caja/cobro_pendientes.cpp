@@ -184,7 +184,7 @@ ResultadoCobroCaja guardar_cobro_pendientes(Conexion& c, const CobroPendientes& 
         if (sobrante < 0) {
             MovimientoDinero a;
             a.clase = ClaseMovimiento::Egreso;
-            a.segundos_despues = 1;
+            a.hora_tras_ingreso = r.id_mov;
             a.encabezado = {{QStringLiteral("banco"), cobro.caja_anticipos.isEmpty() ? caja : cobro.caja_anticipos},
                             {QStringLiteral("fecha"), cobro.fecha},
                             {QStringLiteral("tipo_mov"), QStringLiteral("EF")},

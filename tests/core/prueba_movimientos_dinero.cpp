@@ -94,6 +94,33 @@ private slots:
         QVERIFY(rs.eof());
     }
 
+    // An advance written after its income takes the income's stored time plus one second,
+    // not the clock's: a save slowed past a second boundary still sorts them one second apart.
+    void hora_tras_su_ingreso_data() {
+        QTest::addColumn<QString>("hora_ingreso");
+        QTest::addColumn<QString>("anticipo");
+        QTest::newRow("in the day") << QStringLiteral("10:00:00") << QStringLiteral("10:00:01");
+        QTest::newRow("at midnight") << QStringLiteral("23:59:59") << QStringLiteral("00:00:00");
+    }
+    void hora_tras_su_ingreso() {
+        QFETCH(QString, hora_ingreso);
+        QFETCH(QString, anticipo);
+        EmpresaPrueba e(Esquema::Iniciada);
+        Conexion& c = e.conexion();
+        cuentas(c);
+        const int id = unidad_de_trabajo(c, [&] {
+            const int i = escribir_movimiento_dinero(c, ingreso(QStringLiteral("B1"), 100));
+            c.ejecutar(QStringLiteral("UPDATE enc_cxc SET hr = ? WHERE id_mov = ?"), {hora_ingreso, i});
+            MovimientoDinero a;
+            a.clase = ClaseMovimiento::Egreso;
+            a.hora_tras_ingreso = i;
+            a.encabezado = {{QStringLiteral("banco"), QStringLiteral("B2")}, {QStringLiteral("fecha"), QDate(2026, 3, 2)}};
+            a.lineas = {{{QStringLiteral("descripcion"), QStringLiteral("Anticipo")}, {QStringLiteral("monto"), 5}}};
+            return escribir_movimiento_dinero(c, a);
+        });
+        QCOMPARE(valor_consulta(QStringLiteral("SELECT hr FROM enc_cxp WHERE id_mov = ?"), {id}).toString().left(8), anticipo);
+    }
+
     void id_tomado_por_otra_estacion() {
         EmpresaPrueba e(Esquema::Iniciada);
         Conexion& c = e.conexion();
