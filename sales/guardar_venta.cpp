@@ -82,7 +82,7 @@ int aplicar_anticipos_documento(const EncabezadoVenta& e, const QString& nombre_
                     {QStringLiteral("usuario"), texto(sesion().usuario_nombre)},
                     {QStringLiteral("comp_ing"), QStringLiteral("N/A")},
                     {QStringLiteral("observacion"), QStringLiteral("ANTICIPO AUTOMÁTICO")},
-                    {QStringLiteral("hr"), ahora().addSecs(1)},
+                    {QStringLiteral("hr"), ahora().time().addSecs(1)},
                     {QStringLiteral("anticipo"), sesion().dialecto_verdadero}};
     const int id_mov = escribir_movimiento_dinero(c, m);
     auto linea = [&](const QString& descripcion, double monto_linea, int tp_id, bool rant) {

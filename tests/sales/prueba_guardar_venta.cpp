@@ -332,6 +332,32 @@ private slots:
                  (QStringList{"FV|2|100|3", "FV|3|100|3", "FV|9|60|1.8", "NC|3|70|2.1"}));
     }
 
+    // A new document of a client with an advance draws on it first: the income written holds the
+    // advance's amount and a time of day (a TIME column), not a date and time, on both back ends.
+    void anticipo_aplicado_con_su_hora()
+    {
+        Conexion& c = conexion();
+        c.ejecutar("INSERT INTO cuentas_bancarias (codigo, descripcion, caja) VALUES ('CA', 'Caja de anticipos', -1)");
+        c.ejecutar("INSERT INTO enc_cxp (id_mov, banco, fecha, tipo_mov, nro_mov, tipo, codcli, beneficiario, status, anticipo, mig) "
+                   "VALUES (1, 'CA', ?, 'EF', 'A1', 'J', '301234567', 'CLIENTE', 'PENDIENTE', ?, 0)",
+                   {kHoy, sesion().dialecto_verdadero});
+        c.ejecutar("INSERT INTO ren_cxp (id_mov, descripcion, monto, tp_id) VALUES (1, 'ANTICIPO DE CLIENTES', 50, 0)");
+        empresa().empresa_caja_ant = QStringLiteral("CA");
+        empresa().empresa_fecha_corte_anticipos = kHoy;
+        OpcionesGuardarVenta op;
+        op.nuevo = true;
+        op.abono = true;
+        DocumentoVenta doc = factura(d_);
+        const bool guardado = guardar_documento_venta(doc, op).guardado;
+        empresa().empresa_caja_ant.clear();
+        empresa().empresa_fecha_corte_anticipos = QDate();
+        QVERIFY(guardado);
+        QCOMPARE(filas_ventas("SELECT e.banco, e.concepto, r.monto FROM enc_cxc e JOIN ren_cxc r ON r.id_mov = e.id_mov"),
+                 (QStringList{"CA|ANTICIPO AUTOMÁTICO|50"}));
+        const QString hr = filas_ventas("SELECT hr FROM enc_cxc").value(0).left(8);
+        QVERIFY2(QTime::fromString(hr, QStringLiteral("HH:mm:ss")).isValid(), qPrintable(hr));
+    }
+
     void renglon_por_tipo_numero_e_id()
     {
         DocumentoVenta fv = factura(d_);
