@@ -324,7 +324,6 @@ int reajustar_movimientos(Conexion& c, const std::vector<FilaPendiente>& filas) 
         // order: they are kept as one family, and a price rewritten reaches each of them.
         struct Historia {
             std::vector<LineaReajuste> lineas;
-            size_t primera_entrada = 0;  // the first line adding stock (lineas.size() when none)
             QStringList familia;         // the codes kept with the very same lines, itself among them
         };
         QHash<QString, Historia> lineas_articulo;
@@ -338,7 +337,6 @@ int reajustar_movimientos(Conexion& c, const std::vector<FilaPendiente>& filas) 
             return std::equal(a.begin(), a.end(), b.begin(), b.end(),
                               [](const LineaReajuste& x, const LineaReajuste& y) { return x.mid_id == y.mid_id; });
         };
-        const bool servidor = !c.es_sqlite();
         const std::vector<std::pair<int, QString>> ninguna;
         QHash<QString, QDate> dias;
         for (const FilaPendiente& f : filas) {
@@ -364,9 +362,6 @@ int reajustar_movimientos(Conexion& c, const std::vector<FilaPendiente>& filas) 
                         precios.escribir();
                         h.lineas = leer_lineas(c, articulo, QDate(), &cache);
                     }
-                    h.primera_entrada = h.lineas.size();
-                    for (size_t i = 0; i < h.lineas.size() && h.primera_entrada == h.lineas.size(); ++i)
-                        if (h.lineas[i].cantidad > 0) h.primera_entrada = i;
                     const quint64 k = firma(h.lineas);
                     for (auto o = por_firma.constFind(k); o != por_firma.cend() && o.key() == k; ++o)
                         if (const auto otra = lineas_articulo.constFind(o.value());
@@ -378,28 +373,18 @@ int reajustar_movimientos(Conexion& c, const std::vector<FilaPendiente>& filas) 
                     por_firma.insert(k, articulo);
                     it = lineas_articulo.insert(articulo, std::move(h));
                 }
-                const double costo = walk(it->lineas, fecha, nullptr, &cache);
+                // (the cost as its five-decimal columns hold it on either back end: the lines kept
+                // for later walks take it so, as a read of the stored line gives it)
+                const double costo = como_columna(walk(it->lineas, fecha, nullptr, &cache), 5);
                 precios.agregar(mid_id, costo, con_documento);
                 if (con_documento) {
-                    // The line's new price wherever it is kept. A walk takes a line's own price
-                    // only from the history's first entry and from an entry of a supplier or of
-                    // production: on a server, which stores the price to its column's decimals,
-                    // the family's lines are then read again (after the prices waiting are
-                    // written) as a walk of its own would read them.
+                    // The line's new price wherever it is kept, as the database now holds it
+                    // (a line not of its article's history is taken by no walk).
                     const auto l =
                         std::find_if(it->lineas.begin(), it->lineas.end(), [&](const LineaReajuste& x) { return x.mid_id == mid_id; });
-                    const size_t i = size_t(l - it->lineas.begin());
-                    const QStringList familia = it->familia;
-                    if (l == it->lineas.end()) {
-                        // (not a line of its article's history: no walk takes it)
-                    } else if (servidor && l->cantidad > 0 && (l->propio_precio || i == it->primera_entrada)) {
-                        for (const QString& k : familia) {
-                            const auto h = lineas_articulo.find(k);
-                            if (h == lineas_articulo.end()) continue;
-                            por_firma.remove(firma(h->lineas), k);
-                            lineas_articulo.erase(h);
-                        }
-                    } else {
+                    if (l != it->lineas.end()) {
+                        const size_t i = size_t(l - it->lineas.begin());
+                        const QStringList familia = it->familia;
                         for (const QString& k : familia) lineas_articulo[k].lineas[i].precio = costo;
                     }
                 }

@@ -63,7 +63,7 @@ std::vector<FilaHistorialCosto> historial_costo(const QString& articulo, const Q
                 e_prom = mid_precio;
                 c_llevada = q;
                 referencia = fecha.isValid() ? fecha : hoy();
-                promedio = mid_precio;
+                promedio = como_columna(mid_precio, 5);
                 primera_entrada = false;
             } else {
                 QVariantList cv;
@@ -89,7 +89,9 @@ std::vector<FilaHistorialCosto> historial_costo(const QString& articulo, const Q
         f.cantidad = q;
         f.proveedor = rs.texto(QStringLiteral("mi_cod_prov"));
         const bool produccion = a_entero(rs.campo(QStringLiteral("mi_prod"))) != 0;
-        f.precio = produccion || !f.proveedor.trimmed().isEmpty() ? mid_precio : promedio;
+        // The price and the running average are carried as their five-decimal columns hold them
+        // once written (on either back end), so each average goes on from the one stored before it.
+        f.precio = produccion || !f.proveedor.trimmed().isEmpty() ? como_columna(mid_precio, 5) : promedio;
         f.costo = q > 0 ? f.precio * q : 0;
         f.costo_entradas = e_prom;
         f.mid_id = rs.entero(QStringLiteral("mid_id"));
@@ -107,11 +109,9 @@ std::vector<FilaHistorialCosto> historial_costo(const QString& articulo, const Q
             nota_credito = it.value();
         }
         if (q > 0 && !nota_credito) {
-            promedio = promedio_movil(corte_promedio_anterior(promedio), existencia - q, q, f.precio, ExistenciaNegativa::Cuenta);
-            f.costo_ajustado = promedio;
-        } else {
-            f.costo_ajustado = redondear(promedio, 10);
+            promedio = como_columna(promedio_movil(corte_promedio_anterior(promedio), existencia - q, q, f.precio, ExistenciaNegativa::Cuenta), 5);
         }
+        f.costo_ajustado = promedio;
         filas.push_back(f);
     }
     return filas;
@@ -137,9 +137,9 @@ void guardar_historial_costo(const QString& articulo, const std::vector<FilaHist
     unidad_de_trabajo(c, [&] {
         for (const FilaHistorialCosto& f : filas)
             c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_precio = ?, mid_precio_prom = ? WHERE mid_id = ?"),
-                       {f.precio, f.costo_ajustado, f.mid_id});
+                       {como_columna(f.precio, 5), como_columna(f.costo_ajustado, 5), f.mid_id});
         c.ejecutar(QStringLiteral("UPDATE articulos SET pro_costo = ? WHERE codigo = ?"),
-                   {filas.empty() ? 0.0 : filas.back().costo_ajustado, articulo});
+                   {filas.empty() ? 0.0 : como_columna(filas.back().costo_ajustado, 5), articulo});
     });
     completar_saldos_inventario();
 }
@@ -312,10 +312,13 @@ void procesar_verificacion(const std::vector<LineaVerificacion>& lineas) {
         QHash<QString, double> ultimo;
         QStringList orden;
         for (const LineaVerificacion& l : lineas) {
+            // (the figures as their five-decimal columns hold them on either back end, whatever
+            // the decimals of the mask they were rounded to)
+            const double costo = como_columna(l.costo, 5);
             c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_precio = ?, mid_precio_prom = ? WHERE mid_id = ?"),
-                       {l.precio, l.costo, l.mid_id});
+                       {como_columna(l.precio, 5), costo, l.mid_id});
             if (!ultimo.contains(l.codigo)) orden << l.codigo;
-            ultimo[l.codigo] = l.costo;
+            ultimo[l.codigo] = costo;
         }
         for (const QString& codigo : orden)
             c.ejecutar(QStringLiteral("UPDATE articulos SET pro_costo = ? WHERE codigo = ?"), {ultimo.value(codigo), codigo});

@@ -29,7 +29,9 @@ struct FilaHistorialCosto {
 
 // The article's lines in every warehouse dated up to `hasta` (every line without a valid date; any
 // status), entries before exits
-// of a day, with the figures of each row. Errors reach the caller.
+// of a day, with the figures of each row. Each price and running average is the one its
+// five-decimal column holds once written, on either back end, and the next average goes on from
+// it. Errors reach the caller.
 std::vector<FilaHistorialCosto> historial_costo(const QString& articulo, const QDate& hasta);
 // The previous average as the history carries it into the next entry: rounded to 10 decimals and
 // cut to 10 characters of its text, never cutting into the whole part.

@@ -424,6 +424,37 @@ private slots:
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM det_mov_inv WHERE mid_precio_prom <> 1")), 0);
     }
 
+    void reajuste_guarda_las_cifras_de_sus_columnas() {
+        // A client's credit note, the history's first entry, takes 149 / 11 between two exits,
+        // and a later purchase averages over thirteenths: each line stores its cost as its
+        // five-decimal columns hold it, the same to the bit on both back ends, and the later
+        // walks go on from the credit note's price as stored.
+        const QDate d(2024, 10, 1);
+        movimiento({1, -1, d, "C", 1, 0, QStringLiteral("FV"), 1});
+        const int primera = linea(1, -1, "R", 1, 0, 0);
+        movimiento({2, 1, d.addDays(1), "C", 1, 0, QStringLiteral("NC"), 2});
+        const int nota = linea(2, 1, "R", 2, 99, 99);
+        movimiento({3, 1, d.addDays(1), "", 1, 0, QStringLiteral("FC"), {}, {}, {}, QStringLiteral("PROCESADO"), QStringLiteral("P1")});
+        linea(3, 1, "R", 10, 5, 5);
+        movimiento({4, -1, d.addDays(2), "C", 1, 0, QStringLiteral("FV"), 4});
+        const int salida = linea(4, -1, "R", 1, 0, 0);
+        movimiento({5, 1, d.addDays(3), "", 1, 0, QStringLiteral("FC"), {}, {}, {}, QStringLiteral("PROCESADO"), QStringLiteral("P1")});
+        linea(5, 1, "R", 3, 1, 1);
+        movimiento({6, -1, d.addDays(4), "T", 2});
+        const int trabajador = linea(6, -1, "R", 3, 2, 2);
+        QCOMPARE(reajustar_movimientos(conexion(), listar(10)), 4);
+        const auto fila = [](int id, double precio, double promedio) {
+            return QStringLiteral("%1 %2 %3").arg(id).arg(precio, 0, 'g', 17).arg(promedio, 0, 'g', 17);
+        };
+        const QStringList guardados = precios();
+        QVERIFY(guardados.contains(fila(primera, 0, 0)));
+        QVERIFY2(guardados.contains(fila(nota, 13.54545, 13.54545)), qPrintable(guardados.join(u'|')));
+        // ((13.54545 + 10 x 5) / 11 = 5.776859...)
+        QVERIFY2(guardados.contains(fila(salida, 5.77686, 5.77686)), qPrintable(guardados.join(u'|')));
+        // (10 x 5.776859... + 3) / 13; the worker's exit keeps its price
+        QVERIFY2(guardados.contains(fila(trabajador, 2, 4.67451)), qPrintable(guardados.join(u'|')));
+    }
+
     void reajuste_de_muchas_lineas_como_uno_a_uno() {
         // 140 client exits of two lines each over three articles (more lines than the server's
         // statements of new costs take at once), with and without a source document, between

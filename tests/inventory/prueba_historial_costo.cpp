@@ -4,6 +4,7 @@
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
+#include "core/numeros.h"
 #include "core/sesion.h"
 #include "core/contexto_menu.h"
 #include "core/traspaso.h"
@@ -176,6 +177,64 @@ private slots:
         QCOMPARE(ls.back().entrada, 4.0);
         QCOMPARE(ls.back().precio, 20.0);
         QCOMPARE(ls.back().costo, 14.46);  // (4 x 20 + 9 x 12) / 13, to the mask's two decimals
+    }
+
+    // Prices, averages and costs of more decimals than their columns keep (thirds, halves at the
+    // sixth decimal either side, a purchase price stored with more decimals): the history writes
+    // each as its five-decimal column holds it, and each average goes on from the one stored
+    // before it, the same to the bit on both back ends; so does the verification, whatever the
+    // decimals of its mask.
+    void cifras_como_las_guardan_las_columnas() {
+        EmpresaPrueba emp(Esquema::Completa);
+        Fijo f;
+        f.alm = almacen(QStringLiteral("Principal"), 0, true, &f.ubic);
+        articulo(QStringLiteral("P"));
+        struct Linea {
+            int signo;
+            double cantidad, precio;
+            bool compra;  // a supplier's purchase: its own price counts
+        };
+        struct Caso {
+            const char* nombre;
+            QList<Linea> lineas;
+            QList<double> precios, promedios;
+        };
+        const QList<Caso> casos = {
+            {"tercios", {{1, 3, 1, true}, {1, 6, 2, true}, {-1, 2, 0, false}, {1, 3, 50, false}},
+             {1, 2, 1.66667, 1.66667}, {1, 1.66667, 1.66667, 1.66667}},
+            {"medio hacia arriba", {{1, 2, 1, true}, {1, 2, 1.00001, true}, {-1, 1, 0, false}}, {1, 1.00001, 1.00001}, {1, 1.00001, 1.00001}},
+            // (9 x 1.66667 + 9) / 18 = 1.333335, where the unrounded average would give 1.33333)
+            {"sigue del promedio guardado", {{1, 3, 1, true}, {1, 6, 2, true}, {1, 9, 1, true}}, {1, 2, 1}, {1, 1.66667, 1.33334}},
+            {"precio de compra con mas decimales", {{1, 3, 10.0 / 3, true}, {1, 3, 2, true}}, {3.33333, 2}, {3.33333, 2.66666}},
+        };
+        const auto exacto = [](double v) { return QString::number(v, 'g', 17); };
+        for (const Caso& k : casos) {
+            conexion().ejecutar(QStringLiteral("DELETE FROM det_mov_inv"));
+            conexion().ejecutar(QStringLiteral("DELETE FROM enc_mov_inv"));
+            QList<int> ids;
+            int dia = 0;
+            for (const Linea& l : k.lineas)
+                ids << linea(f, l.signo, ++dia, l.cantidad, l.precio, l.compra ? QStringLiteral("P1") : QString(),
+                             l.compra ? QStringLiteral("F%1").arg(dia) : QString());
+            guardar_historial_costo(QStringLiteral("P"), historial_costo(QStringLiteral("P"), kFin));
+            for (int i = 0; i < ids.size(); ++i) {
+                QCOMPARE(QStringLiteral("%1 %2").arg(k.nombre, exacto(precio_guardado(ids[i]))),
+                         QStringLiteral("%1 %2").arg(k.nombre, exacto(k.precios[i])));
+                QCOMPARE(QStringLiteral("%1 %2").arg(k.nombre, exacto(promedio_guardado(ids[i]))),
+                         QStringLiteral("%1 %2").arg(k.nombre, exacto(k.promedios[i])));
+            }
+            QCOMPARE(exacto(pro_costo(QStringLiteral("P"))), exacto(k.promedios.last()));
+
+            FiltroVerificacion fv;
+            fv.fecha = kFin;
+            fv.decimales = 6;
+            procesar_verificacion(verificar_almacenes(fv));
+            for (const int id : ids)
+                for (const double v : {precio_guardado(id), promedio_guardado(id)})
+                    QVERIFY2(exacto(v) == exacto(como_columna(v, 5)), qPrintable(QStringLiteral("%1 %2").arg(k.nombre, exacto(v))));
+        }
+        // (the last purchase's average at six decimals, 2.666665, as the column holds it)
+        QCOMPARE(exacto(pro_costo(QStringLiteral("P"))), exacto(2.66666));
     }
 
     // A double click opens the row's document on its side (a supplier's purchase, else a sale),
