@@ -103,6 +103,16 @@ private slots:
         QCOMPARE(bits(pro_costo(QStringLiteral("A"))), bits(promedio));
         QCOMPARE(bits(existencia_guardada(QStringLiteral("A"))), bits(existencia));
         QCOMPARE(bits(existencia_articulo_a_fecha(QStringLiteral("A"), QDate(2025, 3, 31))), bits(existencia));
+        // (the stock listing, alone and with the value)
+        for (const bool con_valor : {false, true}) {
+            FiltroExistencias f;
+            f.fecha = QDate(2025, 3, 31);
+            f.valor = con_valor;
+            const ExistenciasFecha lista = existencias_a_fecha(f);
+            const ExistenciaFecha* a = lista.buscar(QStringLiteral("A"), 0);
+            QVERIFY(a);
+            QCOMPARE(bits(a->existencia), bits(existencia));
+        }
     }
 
     void encabezados() {
