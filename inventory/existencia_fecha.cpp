@@ -6,6 +6,7 @@
 #include "core/db/conexion.h"
 #include "core/db/mantenimiento.h"
 #include "core/db/recordset.h"
+#include "core/db/suma_columna.h"
 #include "core/db/tabla_valores.h"
 #include "core/entorno.h"
 #include "core/negocio/consultas.h"
@@ -50,7 +51,7 @@ double sumar_tipo(const QString& base, const QString& codigo, const QString& con
                  QLatin1Char(' ') + condicion.trimmed() + QStringLiteral(" WHERE a.mid_cod_art = ? AND b.mi_tipo_mov = ? AND b.mi_confirmado = ") +
                  verdadero() + QStringLiteral(" AND c.tipo_alm <> 2"),
              v);
-    return rs.eof() ? 0.0 : a_doble(rs.campo(0));
+    return rs.eof() ? 0.0 : suma_de_columna(rs.campo(0));
 }
 
 // The quantity column to sum, from the program's own code ("mid_cantidad", "dmi.mid_producido").
@@ -116,7 +117,7 @@ double sumar_existencia(const QString& codigo, const QDate& fecha, int almacen, 
     const QString sql = consulta_existencia(codigo, fecha, almacen, ubicacion, lote, orden, mi_id, columna, a, v);
     Recordset rs;
     rs.abrir(sql, v);
-    return rs.eof() ? 0.0 : a_doble(rs.campo(0));
+    return rs.eof() ? 0.0 : suma_de_columna(rs.campo(0));
 }
 
 // The lines d joined to their headers e, as the cost before a movement reads them. On SQLite both
@@ -475,7 +476,7 @@ std::map<int, double> existencias_de_renglones(const QString& renglones, const Q
                      condicion + QStringLiteral(" AND d.mid_cod_art = r.") + articulo + QStringLiteral(" AND ") +
                      sql.mid(donde + del_articulo.size()) + QStringLiteral(" GROUP BY ") + grupo,
                  valores + v);
-        for (; !rs.eof(); rs.siguiente()) r[rs.entero(QStringLiteral("renglon"))] = a_doble(rs.campo(QStringLiteral("cantidad")));
+        for (; !rs.eof(); rs.siguiente()) r[rs.entero(QStringLiteral("renglon"))] = suma_de_columna(rs.campo(QStringLiteral("cantidad")));
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
         r.clear();
@@ -522,7 +523,7 @@ std::map<int, double> existencias_de_renglones_de_orden(const QString& renglones
         for (; !rs.eof(); rs.siguiente()) {
             if (a_doble(rs.campo(QStringLiteral("fracc"))) != 0) enteras = false;
             movido = std::max(movido, std::fabs(a_doble(rs.campo(QStringLiteral("movido")))));
-            r[rs.entero(QStringLiteral("renglon"))] = a_doble(rs.campo(QStringLiteral("cantidad")));
+            r[rs.entero(QStringLiteral("renglon"))] = suma_de_columna(rs.campo(QStringLiteral("cantidad")));
         }
         if (sumas_exactas(enteras, movido)) return r;
     } catch (const ErrorBD&) {
@@ -531,11 +532,21 @@ std::map<int, double> existencias_de_renglones_de_orden(const QString& renglones
     return existencias_de_renglones(renglones, id, articulo, condicion, valores, fecha, mi_nro_op);
 }
 
-QString consulta_existencia_total(const QString& mid_cod_art, const QDate& fecha, QVariantList& valores, const QString& base) {
+namespace {
+
+// The whole stock's query of consulta_existencia_total, its sum as the database gives it.
+QString consulta_existencia_total_sumada(const QString& mid_cod_art, const QDate& fecha, QVariantList& valores, const QString& base) {
     Alcance a;
     a.base = base;
     a.con_almacen = base.isEmpty();
     return consulta_existencia(mid_cod_art, fecha, 0, 0, {}, 0, 0, QStringLiteral("mid_cantidad"), a, valores);
+}
+
+}  // namespace
+
+QString consulta_existencia_total(const QString& mid_cod_art, const QDate& fecha, QVariantList& valores, const QString& base) {
+    // (the figure as the server hands it and stores it, on both back ends)
+    return suma_de_columna_sql(conexion(), consulta_existencia_total_sumada(mid_cod_art, fecha, valores, base));
 }
 
 namespace existencia_fecha_internos {
@@ -556,7 +567,7 @@ QDate dia_comparable(const QVariant& f) {
 QString consulta_existencia_agrupada(const QString& articulos, const QVariantList& valores_articulos, const QDate& hasta,
                                      const QString& seleccion, const QString& grupo, QVariantList& valores) {
     QVariantList v;
-    const QString sql = consulta_existencia_total(QString(), hasta, v);
+    const QString sql = consulta_existencia_total_sumada(QString(), hasta, v, QString());
     const QString suma = QStringLiteral("SELECT SUM(e.mi_tipo_mov * d.mid_cantidad)");
     const QString articulo = QStringLiteral(" WHERE d.mid_cod_art = ? AND ");
     const qsizetype donde = sql.indexOf(articulo);
@@ -595,7 +606,7 @@ void actualizar_existencias_movimiento(int mi_id, int mi_cod_alm, int mi_tipo_mo
     v << mi_id << mi_cod_alm << mi_tipo_mov;
     conexion().ejecutar(QStringLiteral("UPDATE articulos SET existencia = COALESCE((%1), 0) WHERE codigo IN (SELECT mid_cod_art FROM det_mov_inv "
                                        "WHERE mid_id_mov = ? AND mid_cod_alm = ? AND mid_tipo_mov = ?)")
-                            .arg(suma),
+                            .arg(suma_de_columna_sql(conexion(), suma)),
                         v);
 }
 
@@ -611,7 +622,7 @@ std::optional<std::map<QDate, double>> existencias_totales_por_dia(const QString
         const QDate dia = dia_comparable(rs.campo(0));
         if (!dia.isValid() || a_doble(rs.campo(2)) != 0) return std::nullopt;
         movido += a_doble(rs.campo(3));
-        dias[dia] += a_doble(rs.campo(1));
+        dias[dia] += suma_de_columna(rs.campo(1));
     }
     if (!(movido < 1e13)) return std::nullopt;
     return dias;
@@ -640,7 +651,7 @@ std::vector<ExistenciaDiaArticulo> existencias_totales_por_dia_articulos(const Q
     rs.abrir(sql, v);
     for (; !rs.eof(); rs.siguiente()) {
         const QVariant f = rs.campo(1);
-        filas.push_back({rs.texto(QStringLiteral("mid_cod_art")), dia_comparable(f), a_doble(rs.campo(2)),
+        filas.push_back({rs.texto(QStringLiteral("mid_cod_art")), dia_comparable(f), suma_de_columna(rs.campo(2)),
                          a_doble(rs.campo(3)) == 0 && a_doble(rs.campo(4)) < 1e13});
     }
     return filas;
@@ -1444,7 +1455,7 @@ std::vector<ExistenciaDiaArticulo> existencias_totales_por_dia_movimiento(int mi
     std::vector<ExistenciaDiaArticulo> filas;
     Recordset rs;
     rs.abrir(sql, v);
-    for (; !rs.eof(); rs.siguiente()) filas.push_back({rs.texto(QStringLiteral("mid_cod_art")), dia_comparable(rs.campo(1)), a_doble(rs.campo(2))});
+    for (; !rs.eof(); rs.siguiente()) filas.push_back({rs.texto(QStringLiteral("mid_cod_art")), dia_comparable(rs.campo(1)), suma_de_columna(rs.campo(2))});
     return filas;
 }
 
@@ -1471,7 +1482,7 @@ std::vector<ExistenciaDiaMovimiento> existencias_totales_por_dia_movimientos(con
         rs.abrir(consultas_unidas(sql.mid(QStringLiteral("SELECT ").size()), qsizetype(n)), v);
         // (columns by position: n, mid_cod_art, mi_fecha, the sum)
         for (; !rs.eof(); rs.siguiente())
-            filas.push_back({int(desde) + a_entero(rs.campo(0)), {a_texto(rs.campo(1)), dia_comparable(rs.campo(2)), a_doble(rs.campo(3))}});
+            filas.push_back({int(desde) + a_entero(rs.campo(0)), {a_texto(rs.campo(1)), dia_comparable(rs.campo(2)), suma_de_columna(rs.campo(3))}});
     }
     return filas;
 }
@@ -1571,7 +1582,7 @@ double valor_inventario_articulo_a_fecha(const QString& mid_cod_art, int mi_cod_
             }
             Recordset rs;
             rs.abrir(sql, v);
-            return rs.eof() ? 0.0 : a_doble(rs.campo(0));
+            return rs.eof() ? 0.0 : suma_de_columna(rs.campo(0));
         };
         const QString sueltas = QStringLiteral("(e.mi_id_rel IS NULL OR e.mi_prod = -1)");
         double entradas = suma(QStringLiteral("mid_precio"), 1, sueltas);

@@ -7,6 +7,7 @@
 #include "core/db/cotejo.h"
 #include "core/db/mantenimiento.h"
 #include "core/db/recordset.h"
+#include "core/db/suma_columna.h"
 #include "core/db/tabla_valores.h"
 #include "core/entorno.h"
 #include "core/negocio/consultas.h"
@@ -225,6 +226,9 @@ void leer_existencias(const std::vector<ListaExistencia*>& listas, const Cobertu
                               "MAX(%3 COLLATE BINARY) AS c2, ")
             .arg(cantidad, movido, codigo, n);
     };
+    // (a statement with a part over the balances, whose sums are plain doubles: MariaDB then hands
+    // every part's sum as it is; without one, the lines' sums at their five decimals)
+    bool con_saldos = false;
     for (size_t k = 0; k < listas.size(); ++k) {
         const ListaExistencia& l = *listas[k];
         const FiltroExistencias& f = *l.f;
@@ -330,6 +334,7 @@ void leer_existencias(const std::vector<ListaExistencia*>& listas, const Cobertu
                                QStringLiteral("s.si_cod_art")) +
                    saldo_por;
             partes << sql;
+            con_saldos = true;
         }
     }
     QString sql = partes.join(QStringLiteral(" UNION ALL "));
@@ -362,7 +367,9 @@ void leer_existencias(const std::vector<ListaExistencia*>& listas, const Cobertu
                 if (!q.isNull() && (a_entero(rs.campo(3)) != 1 || !(magnitud > 0) || !(magnitud < 1e15))) x.exactas = false;
             }
         }
-        x.filas.emplace_back(ExistenciaFecha{a_texto(rs.campo(0)), l.f->por_almacen ? a_entero(rs.campo(1)) : l.f->almacen, a_doble(q)}, parte);
+        x.filas.emplace_back(ExistenciaFecha{a_texto(rs.campo(0)), l.f->por_almacen ? a_entero(rs.campo(1)) : l.f->almacen,
+                                             con_saldos ? a_doble(q) : suma_de_columna(q)},
+                             parte);
     });
     bool otra_vez = false;
     for (size_t k = 0; k < listas.size(); ++k) {

@@ -403,7 +403,8 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
         return 0;
     }
     if (figuras) {
-        v << existencia(hoy()) << r.mid_cod_art;
+        // (the stock kept for the run as its five-decimal column holds it, as escribir_articulos)
+        v << como_columna(existencia(hoy()), 5) << r.mid_cod_art;
         c.ejecutar(QStringLiteral("UPDATE %1 SET %2existencia = ? WHERE codigo = ?").arg(articulos, costo), v);
         return id;
     }

@@ -9,6 +9,7 @@
 #include "core/rutinas/correlativos.h"
 #include "core/negocio/consultas.h"
 #include "core/negocio/existencias.h"
+#include "core/numeros.h"
 #include "core/rutinas/tipos_documento.h"
 #include "core/sesion.h"
 #include "core/valores.h"
@@ -313,6 +314,10 @@ QHash<QString, double> llevar_figuras_reescritas(Conexion& c, const std::vector<
     return hoy_por_codigo;
 }
 
+// A stock the run kept, added up line by line, as its five-decimal column holds it on both back
+// ends (the server rounds it when storing it; SQLite would keep the residue of the additions).
+static double existencia_guardable(const ArticuloPendiente& a) { return como_columna(a.existencia, 5); }
+
 // Writes the stock, and the average where it is given, of each article, 200 to a statement.
 void escribir_articulos(Conexion& c, const std::vector<ArticuloPendiente>& articulos) {
     constexpr size_t kArticulosPorSentencia = 200;
@@ -326,7 +331,7 @@ void escribir_articulos(Conexion& c, const std::vector<ArticuloPendiente>& artic
                 vc << a.codigo << *a.costo;
             }
             existencia += QStringLiteral(" WHEN ? THEN ?");
-            ve << a.codigo << a.existencia;
+            ve << a.codigo << existencia_guardable(a);
             lista += lista.isEmpty() ? QStringLiteral("?") : QStringLiteral(", ?");
             vl << a.codigo;
         }
@@ -597,9 +602,9 @@ void escribir_juntos(bool articulos_esperan) {
     if (c.es_sqlite()) {
         for (const ArticuloPendiente& a : articulos) {
             if (a.costo)
-                c.ejecutar(QStringLiteral("UPDATE articulos SET pro_costo = ?, existencia = ? WHERE codigo = ?"), {*a.costo, a.existencia, a.codigo});
+                c.ejecutar(QStringLiteral("UPDATE articulos SET pro_costo = ?, existencia = ? WHERE codigo = ?"), {*a.costo, existencia_guardable(a), a.codigo});
             else
-                c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = ? WHERE codigo = ?"), {a.existencia, a.codigo});
+                c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = ? WHERE codigo = ?"), {existencia_guardable(a), a.codigo});
         }
         return;
     }

@@ -3,6 +3,7 @@
 #include "core/db/conexion.h"
 #include "core/db/mantenimiento.h"
 #include "core/db/recordset.h"
+#include "core/db/suma_columna.h"
 #include "core/entorno.h"
 #include "core/sesion.h"
 
@@ -90,6 +91,9 @@ bool construir_saldo_mes(const QDate& desde) {
         const QString pareadas = QStringLiteral("(e.mi_id_rel IS NOT NULL OR e.mi_prod = 0)");
         const QString con_precio =
             QStringLiteral("(d.mid_cantidad > 0 AND d.mid_precio > 0 AND d.mid_tipo_mov > 0 AND e.mi_tipo_mov = 1)");
+        // (each line's value as MariaDB holds it in the derived table below, at the five decimals
+        // of its factors: SQLite sums the same figures)
+        const auto valor = [&](const QString& expresion) { return columna_a_decimales_sql(c, expresion); };
         c.ejecutar(
             QStringLiteral(
                 "INSERT INTO saldo_inv (si_desde, si_cod_art, si_cod_alm, si_id_ubicacion, si_nro_lote, si_confirmado, si_cantidad, "
@@ -102,11 +106,11 @@ bool construir_saldo_mes(const QDate& desde) {
                 "SUM(CASE WHEN x.qe <> ROUND(x.qe) OR x.ve <> ROUND(x.ve) THEN 1 ELSE 0 END), COALESCE(SUM(ABS(x.ve)), 0) FROM ("
                 "SELECT d.mid_cod_art AS art, e.mi_cod_alm AS alm, d.mid_id_ubicacion AS ubic, d.mid_nro_lote AS lote, "
                 "e.mi_confirmado AS conf, e.mi_tipo_mov * d.mid_cantidad AS q, d.mid_cantidad AS cant, "
-                "CASE WHEN d.mid_tipo_mov > 0 AND e.mi_tipo_mov = 1 AND %1 THEN d.mid_cantidad * e.mi_tipo_mov * d.mid_precio END AS vs, "
-                "CASE WHEN d.mid_tipo_mov > 0 AND e.mi_tipo_mov = 1 AND %2 THEN d.mid_cantidad * e.mi_tipo_mov * d.mid_precio END AS vp, "
-                "CASE WHEN d.mid_tipo_mov < 0 AND e.mi_tipo_mov = -1 AND %1 THEN d.mid_cantidad * e.mi_tipo_mov * d.mid_precio_prom END AS vx, "
+                "CASE WHEN d.mid_tipo_mov > 0 AND e.mi_tipo_mov = 1 AND %1 THEN %4 END AS vs, "
+                "CASE WHEN d.mid_tipo_mov > 0 AND e.mi_tipo_mov = 1 AND %2 THEN %4 END AS vp, "
+                "CASE WHEN d.mid_tipo_mov < 0 AND e.mi_tipo_mov = -1 AND %1 THEN %5 END AS vx, "
                 "CASE WHEN d.mid_tipo_mov > 0 AND e.mi_tipo_mov = 1 THEN d.mid_cantidad END AS qe, "
-                "CASE WHEN d.mid_tipo_mov > 0 AND e.mi_tipo_mov = 1 THEN d.mid_precio * d.mid_cantidad END AS ve, "
+                "CASE WHEN d.mid_tipo_mov > 0 AND e.mi_tipo_mov = 1 THEN %6 END AS ve, "
                 "e.mi_fecha AS fecha, d.mid_id AS id, d.mid_precio_prom AS prom, "
                 "CASE WHEN %3 THEN ROW_NUMBER() OVER (PARTITION BY d.mid_cod_art, e.mi_cod_alm, d.mid_id_ubicacion, d.mid_nro_lote, "
                 "e.mi_confirmado, CASE WHEN %3 THEN 1 ELSE 0 END ORDER BY e.mi_fecha DESC, d.mid_id DESC) END AS n "
@@ -114,7 +118,9 @@ bool construir_saldo_mes(const QDate& desde) {
                 "AND d.mid_tipo_mov = e.mi_tipo_mov "
                 "WHERE e.mi_fecha >= ? AND e.mi_fecha < ? AND d.mid_cod_art IS NOT NULL) x "
                 "GROUP BY x.art, x.alm, x.ubic, x.lote, x.conf")
-                .arg(sueltas, pareadas, con_precio),
+                .arg(sueltas, pareadas, con_precio, valor(QStringLiteral("d.mid_cantidad * e.mi_tipo_mov * d.mid_precio")),
+                     valor(QStringLiteral("d.mid_cantidad * e.mi_tipo_mov * d.mid_precio_prom")),
+                     valor(QStringLiteral("d.mid_precio * d.mid_cantidad"))),
             {desde, desde, hasta});
         c.confirmar();
         return true;

@@ -1,6 +1,7 @@
 #include "purchases/requisiciones.h"
 
 #include "core/db/recordset.h"
+#include "core/db/suma_columna.h"
 #include "core/db/unidad_trabajo.h"
 #include "core/hoja/hoja.h"
 #include "core/negocio/consultas.h"
@@ -61,7 +62,7 @@ QHash<QString, double> despachado_por_articulo(const QString& articulo) {
     QHash<QString, double> r;
     Recordset rs;
     rs.abrir(sql, v);
-    for (; !rs.eof(); rs.siguiente()) r.insert(a_texto(rs.campo(0)).toUpper(), a_doble(rs.campo(1)));
+    for (; !rs.eof(); rs.siguiente()) r.insert(a_texto(rs.campo(0)).toUpper(), suma_de_columna(rs.campo(1)));
     return r;
 }
 
@@ -158,7 +159,8 @@ std::vector<ArticuloAnalisis> analizar_articulos_solicitados(const QDate& fecha)
         if (!rs.eof()) articulos = a_entero_largo(rs.campo(3));
         for (; !rs.eof(); rs.siguiente()) {
             const QString art = a_texto(rs.campo(0));
-            const double total = a_doble(rs.campo(2));
+            // (the requested quantities hold two decimals; both sums as the server hands them)
+            const double total = suma_de_columna(rs.campo(2), 2);
             const double desp = despachado.value(art.toUpper());
             if (!(desp < total)) continue;
             pendientes.push_back({art, a_texto(rs.campo(1)), total - desp});

@@ -2,6 +2,7 @@
 
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/db/suma_columna.h"
 #include "core/negocio/consultas.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
@@ -49,14 +50,14 @@ double calcular_saldo_articulo_fecha(const QString& articulo, const QDate& fecha
         sql += QLatin1Char(' ') + condicion;
         v += valores;
     }
-    return doble_consulta(sql, v);
+    return suma_de_columna(valor_consulta(sql, v));
 }
 
 double sumar_movimientos_articulo_tipo(const QString& articulo, const QString& condicion, int direccion,
                                        const QVariantList& valores) {
     QVariantList v = valores;
     v << articulo << direccion << sesion().dialecto_verdadero;
-    return doble_consulta(union_movimientos_b_a(QStringLiteral("SUM(b.mi_tipo_mov * a.mid_cantidad)"), condicion), v);
+    return suma_de_columna(valor_consulta(union_movimientos_b_a(QStringLiteral("SUM(b.mi_tipo_mov * a.mid_cantidad)"), condicion), v));
 }
 
 void calcular_promedio_valor_movimientos_articulo(const QString& articulo, const QString& condicion, int direccion,

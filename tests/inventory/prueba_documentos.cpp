@@ -996,8 +996,8 @@ private slots:
         // today do not count yet), F by day
         QCOMPARE(existencia_guardada(QStringLiteral("A")), 21.0);
         QCOMPARE(existencia_guardada(QStringLiteral("C")), 7.0);
-        // (MariaDB keeps the stored stock to two decimals)
-        QCOMPARE(solas[9].section(QLatin1Char('|'), 1, 1), QString::number(c.es_sqlite() ? (35 - 1.1) - 25 : 8.9, 'g', 17));
+        // (35 - 1.1 - 25 as its five-decimal column holds it, on both back ends)
+        QCOMPARE(solas[9].section(QLatin1Char('|'), 1, 1), QString::number(8.9, 'g', 17));
 
         // the same documents in a run of many
         const QString suyos = QStringLiteral(" WHERE mi_tipo_doc IN ('FV', 'NC')");

@@ -1450,21 +1450,13 @@ private slots:
                               rs.campo(7).isNull() ? QStringLiteral("-") : rs.fecha(QStringLiteral("si_ult_fecha")).toString(Qt::ISODate),
                               numero(rs.campo(8)) + QLatin1Char('|') + numero(rs.campo(9)));
         filas.sort();
-        // (the averages, the lines' and the article's, are stored at the columns' five decimals on
-        // both; MariaDB keeps the value of the exits at them too, SQLite as the sum gives it. The
-        // third entry's average lies on a half, 3.133335: SQLite's stock before it is the sum
-        // 0.1 + 0.2 as a double, just above 0.3, and its average just below the half; the server
-        // gives the sum at the column's decimals, 0.3, and the average just above)
-        const QStringList esperado =
-            c.es_sqlite()
-                ? QStringList{"A||-1|1.1499999999999999|1.8800000000000001|1.8800000000000001|-0.21692249999999999|2025-03-09|3|3.1333299999999999",
-                              "A||0|5|45|45|0|2025-03-20|6|7.9029800000000003",
-                              "B|L1|-1|3.3000000000000003|5.1699999999999999|5.1699999999999999|0|2025-03-06|8|1.56667",
-                              "B||-1|-0.34999999999999998|0|0|-0.54833449999999995|-|-|-"}
-                : QStringList{"A||-1|1.1499999999999999|1.8800000000000001|1.8800000000000001|-0.21692|2025-03-09|3|3.13334",
-                              "A||0|5|45|45|0|2025-03-20|6|7.9029800000000003",
-                              "B|L1|-1|3.3000000000000003|5.1699999999999999|5.1699999999999999|0|2025-03-06|8|1.56667",
-                              "B||-1|-0.34999999999999998|0|0|-0.54832999999999998|-|-|-"};
+        // (the averages, the lines' and the article's, and each line's value are held at the
+        // columns' five decimals on both: the third entry's average lies on a half, 3.133335, and
+        // is found from the stock before it, 0.1 + 0.2, as the server hands that sum, 0.3)
+        const QStringList esperado{"A||-1|1.1499999999999999|1.8800000000000001|1.8800000000000001|-0.21692|2025-03-09|3|3.13334",
+                                   "A||0|5|45|45|0|2025-03-20|6|7.9029800000000003",
+                                   "B|L1|-1|3.3000000000000003|5.1699999999999999|5.1699999999999999|0|2025-03-06|8|1.56667",
+                                   "B||-1|-0.34999999999999998|0|0|-0.54832999999999998|-|-|-"};
         QCOMPARE(filas, esperado);
     }
 };

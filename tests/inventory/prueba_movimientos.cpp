@@ -4,6 +4,7 @@
 #include "core/entorno.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "inventory/existencia_fecha.h"
 #include "inventory/movimientos.h"
 #include "core/valores.h"
 #include "tests/inventory/datos_inventario.h"
@@ -68,6 +69,49 @@ private slots:
             QVERIFY2(qFuzzyCompare(1 + rs.doble(QStringLiteral("mid_precio_prom")), 1 + p.mid_precio_prom), p.nombre);
             QVERIFY2(qFuzzyCompare(1 + existencia_guardada(QStringLiteral("A")), 1 + p.existencia), p.nombre);
             QCOMPARE(rs.doble(QStringLiteral("mid_cantidad")), std::fabs(p.cantidad));
+        }
+    }
+
+    // Entries of fractional quantities whose stock before the last one is a sum the float addition
+    // leaves off its decimals (0.1 + 0.2 is 0.30000000000000004 as a double, 0.3 + 0.6 just below
+    // 0.9): the average, which lands on a half at the sixth decimal, the stock stored and the stock
+    // at the date are found from the sum at the quantities' five decimals on both back ends.
+    void promedio_sobre_sumas_fraccionarias_data() {
+        QTest::addColumn<QList<double>>("cantidades");
+        QTest::addColumn<QList<double>>("precios");
+        QTest::addColumn<double>("promedio");
+        QTest::addColumn<double>("existencia");
+        QTest::newRow("0,1 + 0,2 y 0,3") << QList<double>{0.1, 0.2, 0.3} << QList<double>{4.1, 3.3, 2.7} << 3.13334 << 0.6;
+        QTest::newRow("0,1 + 0,2 y 0,3, la mitad hacia abajo") << QList<double>{0.1, 0.2, 0.3} << QList<double>{1.1, 7.77, 4.1} << 4.82333
+                                                                << 0.6;
+        QTest::newRow("0,3 + 0,6 por debajo de 0,9") << QList<double>{0.3, 0.6, 0.9} << QList<double>{1.1, 2.7, 4.1} << 3.13333 << 1.8;
+        QTest::newRow("1,1 + 2,2 y 3,3") << QList<double>{1.1, 2.2, 3.3} << QList<double>{1.1, 2.7, 1.1} << 1.63333 << 6.6;
+    }
+    void promedio_sobre_sumas_fraccionarias() {
+        QFETCH(QList<double>, cantidades);
+        QFETCH(QList<double>, precios);
+        QFETCH(double, promedio);
+        QFETCH(double, existencia);
+        EmpresaPrueba e(Esquema::Completa);
+        const int alm = almacen(QStringLiteral("Principal"));
+        articulo(QStringLiteral("A"));
+        int mov = 0;
+        for (int i = 0; i < cantidades.size(); ++i)
+            mov = movimiento(alm, 1, QDate(2025, 3, 1 + i), QStringLiteral("A"), cantidades[i], precios[i]);
+        const auto bits = [](double x) { return QString::number(x, 'g', 17); };
+        QCOMPARE(bits(a_doble(valor(QStringLiteral("SELECT mid_precio_prom FROM det_mov_inv WHERE mid_id_mov = ?"), {mov}))), bits(promedio));
+        QCOMPARE(bits(pro_costo(QStringLiteral("A"))), bits(promedio));
+        QCOMPARE(bits(existencia_guardada(QStringLiteral("A"))), bits(existencia));
+        QCOMPARE(bits(existencia_articulo_a_fecha(QStringLiteral("A"), QDate(2025, 3, 31))), bits(existencia));
+        // (the stock listing, alone and with the value)
+        for (const bool con_valor : {false, true}) {
+            FiltroExistencias f;
+            f.fecha = QDate(2025, 3, 31);
+            f.valor = con_valor;
+            const ExistenciasFecha lista = existencias_a_fecha(f);
+            const ExistenciaFecha* a = lista.buscar(QStringLiteral("A"), 0);
+            QVERIFY(a);
+            QCOMPARE(bits(a->existencia), bits(existencia));
         }
     }
 

@@ -179,8 +179,9 @@ private slots:
 
     // The quantities requested and dispatched are summed on SQLite in the order their lines were
     // written, whatever their request or the spelling of their code: 0.3, 0.2 and 0.1 dispatched
-    // in that order leave 1.1e-16 of the 0.1, 0.2 and 0.3 requested, which MariaDB's sums of these
-    // columns find fully dispatched. An annulled request's line and dispatch, an article without any
+    // in that order add up to a double 1.1e-16 off the 0.1, 0.2 and 0.3 requested; both sums are
+    // taken at their columns' decimals, as MariaDB hands them, so the article is found fully
+    // dispatched on both back ends. An annulled request's line and dispatch, an article without any
     // movement, the month before the date's without a balance yet (built by the first analysis),
     // and the analysis again over that balance.
     void orden_de_las_sumas() {
@@ -204,10 +205,7 @@ private slots:
                                                       QString::number(x.existencia, 'g', 17), QString::number(x.saldo, 'g', 17));
             return r;
         };
-        const QStringList esperado =
-            c.es_sqlite() ? QStringList{"A1|12|6|6", "N1|0.79999999999999993|0|0.79999999999999993",
-                                        "q1|1.1102230246251565e-16|-5.1499999999999995|5.1499999999999995"}
-                          : QStringList{"A1|12|6|6", "N1|0.80000000000000004|0|0.80000000000000004"};
+        const QStringList esperado{"A1|12|6|6", "N1|0.80000000000000004|0|0.80000000000000004"};
         QCOMPARE(analisis(), esperado);
         QCOMPARE(analisis(), esperado);
     }

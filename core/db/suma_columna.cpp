@@ -1,0 +1,41 @@
+#include "core/db/suma_columna.h"
+
+#include "core/db/conexion.h"
+#include "core/numeros.h"
+#include "core/sesion.h"
+#include "core/valores.h"
+
+#include <cmath>
+
+namespace morvel {
+
+double suma_a_decimales(double s, int decimales)
+{
+    if (!std::isfinite(s) || s == std::floor(s))
+        return s;
+    return como_columna(s, decimales);
+}
+
+double suma_de_columna(const Conexion& c, const QVariant& suma, int decimales)
+{
+    const double s = a_doble(suma);
+    return c.es_sqlite() ? suma_a_decimales(s, decimales) : s;
+}
+
+double suma_de_columna(const QVariant& suma, int decimales) { return suma_de_columna(sesion().conexion, suma, decimales); }
+
+QString suma_de_columna_sql(const Conexion& c, const QString& consulta, int decimales)
+{
+    if (!c.es_sqlite())
+        return consulta;
+    return QStringLiteral("SELECT ") + columna_a_decimales_sql(c, QLatin1Char('(') + consulta + QLatin1Char(')'), decimales);
+}
+
+QString columna_a_decimales_sql(const Conexion& c, const QString& expresion, int decimales)
+{
+    if (!c.es_sqlite())
+        return expresion;
+    return QStringLiteral("COMO_COLUMNA(%1, %2)").arg(expresion).arg(decimales);
+}
+
+}  // namespace morvel

@@ -1,0 +1,34 @@
+// A SUM of a fixed-decimal column, read alike on both back ends.
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+namespace morvel {
+
+class Conexion;
+
+// MariaDB hands the SUM of a column declared with D decimals (DOUBLE(M,D)), or of such a column
+// times whole numbers, at the column's D decimals; SQLite gives the double its additions leave
+// (0.1 + 0.2 = 0.30000000000000004). These take SQLite's sum to those decimals the server's way,
+// so both back ends compute from, and store, the same figure. Only for a statement's own column:
+// one joined by a UNION to a column of more decimals (a plain DOUBLE) is handed by the server at
+// those, and stays as read.
+
+// The sum `s` at `decimales` decimals as the server hands it (como_columna); a whole sum, and one
+// that is not finite, stay as they are.
+double suma_a_decimales(double s, int decimales);
+// A SUM read (Null gives 0): on SQLite suma_a_decimales of it, on MariaDB as read.
+double suma_de_columna(const Conexion& c, const QVariant& suma, int decimales = 5);
+// The same of a read on the session's connection.
+double suma_de_columna(const QVariant& suma, int decimales = 5);
+// A SELECT of one SUM of the program's own code (possibly Null), to run alone or inside a
+// statement: on SQLite a SELECT of it through columna_a_decimales_sql, on MariaDB as it is.
+QString suma_de_columna_sql(const Conexion& c, const QString& consulta, int decimales = 5);
+// An expression of the program's own code as MariaDB holds it in a column of `decimales` decimals
+// (a sum as above, or a product of such columns in a derived table the server materializes, which
+// keeps it at the decimals of its factors): on SQLite through the connection's function
+// COMO_COLUMNA (suma_a_decimales; Null stays Null, a whole number as it is), on MariaDB as it is.
+QString columna_a_decimales_sql(const Conexion& c, const QString& expresion, int decimales = 5);
+
+}  // namespace morvel
