@@ -21,7 +21,9 @@ namespace morvel::banco {
 // latest priced entry's average on or before its date: the months built read first, then the
 // balances of the months before the cut and the lines since, from the headers of those days (on
 // SQLite, as the program reaches them, through the lines' header number from the lowest header
-// number of those days, the other directions apart).
+// number of those days, the other directions apart). Only stock in a warehouse and location that
+// exist counts, as in the program: the balances summed by article, warehouse and location and
+// each sum joined to its warehouse and location, the lines joined to theirs.
 inline void leer_sobre_saldos(Conexion& c, const QDate& emision, const QDate& dia, const QStringList& marcas, const QVariantList& codigos,
                        QHash<QString, double>& existencias, QHash<QString, double>& costos) {
     const QDate menor = std::min(emision, dia), mayor = std::max(emision, dia);
@@ -56,26 +58,31 @@ inline void leer_sobre_saldos(Conexion& c, const QDate& emision, const QDate& di
     };
     const QString join = QStringLiteral("INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm "
                                         "AND e.mi_tipo_mov = d.mid_tipo_mov");
+    // (the lines' warehouse and location, looked up after the lines and their headers)
+    const QString existentes = QStringLiteral(" CROSS JOIN alm_art c ON c.id_alm = e.mi_cod_alm CROSS JOIN ubicacion u "
+                                              "ON u.id_ubicacion = d.mid_id_ubicacion");
     if (c.es_sqlite()) {
         parte(QStringLiteral("(SELECT MIN(mi_id + 0) AS cota FROM enc_mov_inv WHERE mi_fecha >= ? AND mi_fecha <= ?) k CROSS JOIN "
-                             "det_mov_inv d ") + join,
+                             "det_mov_inv d ") + join + existentes,
               QStringLiteral(" AND d.mid_tipo_mov IN (-1, 0, 1) AND d.mid_id_mov >= k.cota"), {corte, mayor});
         // (the other directions by the article's index, the lines before their headers, as the
         // program reads them)
         const QString cruce = QStringLiteral("det_mov_inv d CROSS JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm "
-                                             "AND e.mi_tipo_mov = d.mid_tipo_mov");
+                                             "AND e.mi_tipo_mov = d.mid_tipo_mov") + existentes;
         parte(cruce, QStringLiteral(" AND d.mid_tipo_mov < -1"), {});
         parte(cruce, QStringLiteral(" AND d.mid_tipo_mov > 1"), {});
     } else {
         parte(QStringLiteral("enc_mov_inv e INNER JOIN det_mov_inv d ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm "
-                             "AND d.mid_tipo_mov = e.mi_tipo_mov"),
+                             "AND d.mid_tipo_mov = e.mi_tipo_mov") + existentes,
               QString(), {});
     }
     const QString sql =
              QStringLiteral("SELECT h.art, h.q, h.q2, d2.mid_precio_prom FROM (SELECT x.art, SUM(x.q) AS q, SUM(x.q2) AS q2, MAX(x.k) AS k "
-                            "FROM (SELECT s.si_cod_art AS art, s.si_cantidad AS q, s.si_cantidad AS q2, "
-                            "CONCAT(s.si_ult_fecha, LPAD(s.si_ult_id, 10, '0')) AS k FROM saldo_inv s WHERE s.si_cod_art IN (%1) "
-                            "AND s.si_desde < ? AND s.si_confirmado = -1 UNION ALL %2) x "
+                            "FROM (SELECT g.art, g.q, g.q AS q2, g.k FROM (SELECT s.si_cod_art AS art, s.si_cod_alm AS alm, "
+                            "s.si_id_ubicacion AS ubicacion, SUM(s.si_cantidad) AS q, MAX(CONCAT(s.si_ult_fecha, LPAD(s.si_ult_id, 10, '0'))) AS k "
+                            "FROM saldo_inv s WHERE s.si_cod_art IN (%1) AND s.si_desde < ? AND s.si_confirmado = -1 "
+                            "GROUP BY s.si_cod_art, s.si_cod_alm, s.si_id_ubicacion) g INNER JOIN alm_art c ON c.id_alm = g.alm "
+                            "INNER JOIN ubicacion u ON u.id_ubicacion = g.ubicacion UNION ALL %2) x "
                             "GROUP BY x.art) h LEFT JOIN det_mov_inv d2 ON d2.mid_id = CAST(RIGHT(h.k, 10) AS UNSIGNED)")
                  .arg(en, lineas);
     const QVariantList valores = codigos + QVariantList{corte} + valores_lineas;

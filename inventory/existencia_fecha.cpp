@@ -872,11 +872,10 @@ MesesLeidos meses_leidos;
 // the earlier date's month, and their lines of the months among them not built (changed by a
 // backdated movement since) and of those after the last one built, so that a document posted in a
 // company of years reads its articles' months and the lines since instead of their whole history,
-// even while an early month waits to be built again. A server reaches those lines from the headers of those days,
-// through their date, when they are fewer than the articles' own; SQLite through the index on the
-// lines' header number from the lowest header number of those days (a one-row table the lines are
-// joined to, as the one article's stock over the balances, with the highest as its upper bound),
-// directions other than -1, 0 and 1 read apart without that bound, each side of them a range of
+// even while an early month waits to be built again. Those lines are reached through the article's
+// index on direction and header number, from the lowest to the highest header number of those
+// days (on SQLite a one-row table the lines are joined to, as the one article's stock over the
+// balances), directions other than -1, 0 and 1 without that bound, each side of them a range of
 // the article's index on direction. Given only when it is the very figure of the pass over every
 // line: each counted balance knows its lines' wholeness (balances built before it was kept do
 // not), every counted line is whole and the stock moved stays far below 2^53 (the sums are then
@@ -925,8 +924,10 @@ std::optional<ExistenciasDosFechasYEntradas> dos_fechas_sobre_saldos(const QStri
     // The articles' lines from the cut to the later date, reached through the article's index:
     // the usual directions between the lowest and highest header numbers of those days, the other
     // directions in two ranges (the headers of those days first would read every article's lines
-    // of them). On a server the two numbers are its constants read first, and the lines lead the
-    // join.
+    // of them). On a server the two numbers are its constants read first, the lines lead the join
+    // and every direction is one part through the index on article and direction, named: left to
+    // choose, its planner estimates each article's ranges on every index of the lines, which costs
+    // more than the read itself.
     enum class Lineas { DesdeCota, DireccionesMenores, DireccionesMayores };
     const auto lineas = [&](Lineas cuales, const QDate& desde, const QDate& hasta_antes) {
         const QString en_fecha = condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), fecha, v);
@@ -949,8 +950,8 @@ std::optional<ExistenciasDosFechasYEntradas> dos_fechas_sobre_saldos(const QStri
             sql += QStringLiteral("det_mov_inv d CROSS JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm "
                                   "AND e.mi_tipo_mov = d.mid_tipo_mov ");
         } else {
-            sql += QStringLiteral("det_mov_inv d STRAIGHT_JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm "
-                                  "AND e.mi_tipo_mov = d.mid_tipo_mov ");
+            sql += QStringLiteral("det_mov_inv d USE INDEX (ix_det_mov_inv_existencia) STRAIGHT_JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov "
+                                  "AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov ");
         }
         v << desde << hasta_antes;
         const QString marcas_lineas = marcas_de(codigos, v);
@@ -961,9 +962,9 @@ std::optional<ExistenciasDosFechasYEntradas> dos_fechas_sobre_saldos(const QStri
             sql += QStringLiteral(" AND d.mid_tipo_mov IN (-1, 0, 1) AND d.mid_id_mov BETWEEN k.cota AND k.tope");
         if (cuales == Lineas::DesdeCota && !lite) {
             v << desde << hasta_antes << desde << hasta_antes;
-            sql += QStringLiteral(" AND d.mid_tipo_mov IN (-1, 0, 1) AND d.mid_id_mov BETWEEN (SELECT MIN(mi_id) FROM enc_mov_inv "
-                                  "WHERE mi_fecha >= ? AND mi_fecha < ?) AND (SELECT MAX(mi_id) FROM enc_mov_inv WHERE mi_fecha >= ? "
-                                  "AND mi_fecha < ?)");
+            sql += QStringLiteral(" AND (d.mid_tipo_mov < -1 OR d.mid_tipo_mov > 1 OR (d.mid_tipo_mov IN (-1, 0, 1) AND d.mid_id_mov "
+                                  "BETWEEN (SELECT MIN(mi_id) FROM enc_mov_inv WHERE mi_fecha >= ? AND mi_fecha < ?) AND (SELECT MAX(mi_id) "
+                                  "FROM enc_mov_inv WHERE mi_fecha >= ? AND mi_fecha < ?)))");
         }
         if (cuales == Lineas::DireccionesMenores) sql += QStringLiteral(" AND d.mid_tipo_mov < -1");
         if (cuales == Lineas::DireccionesMayores) sql += QStringLiteral(" AND d.mid_tipo_mov > 1");
@@ -973,22 +974,38 @@ std::optional<ExistenciasDosFechasYEntradas> dos_fechas_sobre_saldos(const QStri
     QStringList partes_lineas;
     for (const auto& [desde, hasta_antes] : tramos) {
         partes_lineas << lineas(Lineas::DesdeCota, desde, hasta_antes);
+        if (!lite) continue;
         partes_lineas << lineas(Lineas::DireccionesMenores, desde, hasta_antes);
         partes_lineas << lineas(Lineas::DireccionesMayores, desde, hasta_antes);
     }
+    // The balances' rows: on SQLite each row with its warehouse and location; a server sums them
+    // by article, warehouse and location first and looks those up once a group (the sums are
+    // exact in any grouping whenever they are taken, see above), which spares it evaluating the
+    // counted condition on every balance row.
+    const QString clave_saldo = texto_clave(QStringLiteral("s.si_ult_fecha"), QStringLiteral("s.si_ult_id"), lite);
+    const QString saldos =
+        lite ? QStringLiteral("SELECT s.si_cod_art AS art, CASE WHEN %1 THEN s.si_cantidad END AS q, CASE WHEN %1 THEN s.si_cantidad END AS q2, "
+                              "CASE WHEN %1 THEN s.si_fraccionarias END AS fracc, CASE WHEN %1 THEN s.si_movido END AS movido, "
+                              "CASE WHEN (%1 AND (s.si_fraccionarias IS NULL OR s.si_movido IS NULL))%3 THEN 1 ELSE 0 END AS nulos, "
+                              "%5 AS k FROM saldo_inv s LEFT JOIN alm_art c ON c.id_alm = s.si_cod_alm "
+                              "LEFT JOIN ubicacion u ON u.id_ubicacion = s.si_id_ubicacion WHERE s.si_cod_art IN (%2) AND s.si_desde IN (%4)")
+                   .arg(saldo_contado, marcas_saldos, fecha_simple_saldo, marcas_meses, clave_saldo)
+             : QStringLiteral("SELECT g.art, CASE WHEN %1 THEN g.q END AS q, CASE WHEN %1 THEN g.q END AS q2, CASE WHEN %1 THEN g.fracc END AS fracc, "
+                              "CASE WHEN %1 THEN g.movido END AS movido, CASE WHEN %1 THEN g.nulos ELSE 0 END AS nulos, g.k FROM ("
+                              "SELECT s.si_cod_art AS art, s.si_cod_alm AS alm, s.si_id_ubicacion AS ubicacion, "
+                              "SUM(CASE WHEN %2 THEN s.si_cantidad END) AS q, SUM(CASE WHEN %2 THEN s.si_fraccionarias END) AS fracc, "
+                              "SUM(CASE WHEN %2 THEN s.si_movido END) AS movido, SUM(CASE WHEN %2 AND (s.si_fraccionarias IS NULL "
+                              "OR s.si_movido IS NULL) THEN 1 ELSE 0 END) AS nulos, MAX(%5) AS k FROM saldo_inv s WHERE s.si_cod_art IN (%3) "
+                              "AND s.si_desde IN (%4) GROUP BY s.si_cod_art, s.si_cod_alm, s.si_id_ubicacion) g "
+                              "LEFT JOIN alm_art c ON c.id_alm = g.alm LEFT JOIN ubicacion u ON u.id_ubicacion = g.ubicacion")
+                   .arg(QStringLiteral("c.id_alm IS NOT NULL AND u.id_ubicacion IS NOT NULL"), QStringLiteral("s.si_confirmado = ") + verdadero(),
+                        marcas_saldos, marcas_meses, clave_saldo);
     const QString sql =
         QStringLiteral(
             "SELECT 0 AS t, h.art, h.q, h.q2, h.fracc, h.movido, h.nulos, d2.mid_cod_art, d2.mid_id, d2.mid_precio_prom, e2.mi_fecha, "
             "e2.mi_id FROM (SELECT x.art, SUM(x.q) AS q, SUM(x.q2) AS q2, SUM(x.fracc) AS fracc, SUM(x.movido) AS movido, "
-            "SUM(x.nulos) AS nulos, MAX(x.k) AS k FROM ("
-            "SELECT s.si_cod_art AS art, CASE WHEN %1 THEN s.si_cantidad END AS q, CASE WHEN %1 THEN s.si_cantidad END AS q2, "
-            "CASE WHEN %1 THEN s.si_fraccionarias END AS fracc, CASE WHEN %1 THEN s.si_movido END AS movido, "
-            "CASE WHEN (%1 AND (s.si_fraccionarias IS NULL OR s.si_movido IS NULL))%3 THEN 1 ELSE 0 END AS nulos, "
-            "%5 AS k FROM saldo_inv s LEFT JOIN alm_art c ON c.id_alm = s.si_cod_alm "
-            "LEFT JOIN ubicacion u ON u.id_ubicacion = s.si_id_ubicacion WHERE s.si_cod_art IN (%2) AND s.si_desde IN (%4) "
-            "UNION ALL ")
-            .arg(saldo_contado, marcas_saldos, fecha_simple_saldo, marcas_meses, texto_clave(QStringLiteral("s.si_ult_fecha"), QStringLiteral("s.si_ult_id"), lite)) +
-        partes_lineas.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(") x GROUP BY x.art) h ") +
+            "SUM(x.nulos) AS nulos, MAX(x.k) AS k FROM (") +
+        saldos + QStringLiteral(" UNION ALL ") + partes_lineas.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(") x GROUP BY x.art) h ") +
         linea_de_clave(QString(), lite) + filas_de_comprobacion(cx, *cubiertos, mirar, 8, v);
     ExistenciasDosFechasYEntradas r;
     double movido = 0;

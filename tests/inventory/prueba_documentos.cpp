@@ -742,15 +742,17 @@ private slots:
         QTest::addColumn<double>("historia_b");  // B's February entry
         QTest::addColumn<double>("linea_b");     // the document's B line
         QTest::addColumn<bool>("otras");         // lines of directions other than -1, 0 and 1 since the cut
+        QTest::addColumn<bool>("ajenas");        // history in a warehouse deleted since and in a location that does not exist
         const QDate ninguno, enero(2025, 1, 1), febrero(2025, 2, 1);
         for (const int clase : {0, 1, 2}) {
             const char* que = clase == 0 ? "compra" : clase == 1 ? "venta" : "entrada manual";
-            QTest::addRow("%s, meses construidos", que) << clase << ninguno << 2.0 << 1.0 << false;
-            QTest::addRow("%s, febrero cambiado", que) << clase << febrero << 2.0 << 1.0 << false;
-            QTest::addRow("%s, enero cambiado", que) << clase << enero << 2.0 << 1.0 << false;
-            QTest::addRow("%s, historia fraccionaria", que) << clase << ninguno << 2.5 << 1.0 << false;
-            QTest::addRow("%s, línea fraccionaria", que) << clase << ninguno << 2.0 << 0.25 << false;
-            QTest::addRow("%s, otras direcciones desde el corte", que) << clase << ninguno << 2.0 << 1.0 << true;
+            QTest::addRow("%s, meses construidos", que) << clase << ninguno << 2.0 << 1.0 << false << false;
+            QTest::addRow("%s, febrero cambiado", que) << clase << febrero << 2.0 << 1.0 << false << false;
+            QTest::addRow("%s, enero cambiado", que) << clase << enero << 2.0 << 1.0 << false << false;
+            QTest::addRow("%s, historia fraccionaria", que) << clase << ninguno << 2.5 << 1.0 << false << false;
+            QTest::addRow("%s, línea fraccionaria", que) << clase << ninguno << 2.0 << 0.25 << false << false;
+            QTest::addRow("%s, otras direcciones desde el corte", que) << clase << ninguno << 2.0 << 1.0 << true << false;
+            QTest::addRow("%s, almacén borrado y ubicación inexistente", que) << clase << ninguno << 2.0 << 1.0 << true << true;
         }
     }
     void documento_sobre_saldos_como_sobre_lineas() {
@@ -760,6 +762,7 @@ private slots:
         QFETCH(double, historia_b);
         QFETCH(double, linea_b);
         QFETCH(bool, otras);
+        QFETCH(bool, ajenas);
         EmpresaPrueba e(Esquema::Completa);
         Conexion& c = e.conexion();
         const int w1 = almacen(QStringLiteral("Uno"));
@@ -780,6 +783,21 @@ private slots:
             movimiento(w1, 2, d1, QStringLiteral("A"), 3, 12);
             movimiento(w1, -2, d1, QStringLiteral("B"), 1, 0);
         }
+        // (stock that does not count, in the balanced months and since the cut: A in a warehouse
+        // deleted since, beside its stock of the same month in Uno, and B in a location that does not
+        // exist, one of them a fraction, which would refuse the balances if counted)
+        if (ajenas) {
+            const int w2 = almacen(QStringLiteral("Dos"));
+            movimiento(w2, 1, QDate(2025, 1, 15), QStringLiteral("A"), 7, 40);
+            movimiento(w2, -1, QDate(2025, 2, 15), QStringLiteral("A"), 2.5, 0);
+            movimiento(w2, 1, d1, QStringLiteral("A"), 4, 13);
+            movimiento(w1, 1, QDate(2025, 2, 16), QStringLiteral("B"), 0.5, 8, true, QStringLiteral("Ninguna"));
+            movimiento(w1, 1, d1, QStringLiteral("B"), 3, 8, true, QStringLiteral("Ninguna"));
+            const bool sqlite = c.es_sqlite();
+            c.ejecutar(sqlite ? QStringLiteral("PRAGMA foreign_keys = OFF") : QStringLiteral("SET FOREIGN_KEY_CHECKS = 0"));
+            c.ejecutar(QStringLiteral("DELETE FROM alm_art WHERE id_alm = ?"), {w2});
+            c.ejecutar(sqlite ? QStringLiteral("PRAGMA foreign_keys = ON") : QStringLiteral("SET FOREIGN_KEY_CHECKS = 1"));
+        }
         const QString columna = venta ? QStringLiteral("mi_nro_fv") : manual ? QStringLiteral("mi_comentario") : QStringLiteral("mi_nro_fc");
         const QString numero = QStringLiteral("700");
         if (manual) {
@@ -795,6 +813,9 @@ private slots:
         QCOMPARE(preparar_saldos_inventario(d5).meses, 2);
         if (cambiado.isValid())
             anular_movimiento(cambiado.month() == 1 ? salida_enero : salida_febrero, w1, -1, QStringLiteral("prueba"), QStringLiteral("Uno"));
+        // (whole histories are read over the balances, a fractional one from the lines)
+        const std::optional<ExistenciasDosFechasYEntradas> leidas = existencias_a_dos_fechas_sobre_saldos(articulos, d5, hoy());
+        QCOMPARE(leidas.has_value(), historia_b == std::floor(historia_b));
         const auto registrar = [&] {
             if (manual) {
                 MovimientoManual m;
