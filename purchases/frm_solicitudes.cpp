@@ -468,7 +468,12 @@ bool FrmSolInt::eventFilter(QObject* o, QEvent* e) {
     }
     if (o == GridVentas && e->type() == QEvent::FocusIn) {
         Barra->showMessage(QStringLiteral("F5 ver lista de artículos"));
-        if (GridVentas->currentRow() >= 0 && GridVentas->currentColumn() != 0) GridVentas->setCurrentCell(GridVentas->currentRow(), 0);
+        // (the focus coming back with the window, once the article search closes or the window is
+        // activated again, is not the user entering the grid: the cell the choice moved to stays)
+        const Qt::FocusReason razon = static_cast<QFocusEvent*>(e)->reason();
+        if (razon != Qt::ActiveWindowFocusReason && razon != Qt::PopupFocusReason && GridVentas->currentRow() >= 0 &&
+            GridVentas->currentColumn() != 0)
+            GridVentas->setCurrentCell(GridVentas->currentRow(), 0);
     }
     return QDialog::eventFilter(o, e);
 }

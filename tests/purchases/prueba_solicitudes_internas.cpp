@@ -415,6 +415,14 @@ private slots:
             QCOMPARE(g->item(0, 0)->text(), QStringLiteral("A1"));
             QCOMPARE(g->item(0, 5)->text(), QStringLiteral("1"));
             QTRY_COMPARE(g->currentColumn(), 1);
+            // the focus coming back with the window keeps that cell; the user entering the grid
+            // (Tab) goes to the code
+            QFocusEvent vuelta(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+            QCoreApplication::sendEvent(g, &vuelta);
+            QCOMPARE(g->currentColumn(), 1);
+            QFocusEvent entrada(QEvent::FocusIn, Qt::TabFocusReason);
+            QCoreApplication::sendEvent(g, &entrada);
+            QCOMPARE(g->currentColumn(), 0);
             g->setCurrentCell(0, 5);
             g->editItem(g->item(0, 5));
             auto* editor = qobject_cast<QLineEdit*>(g->indexWidget(g->model()->index(0, 5)));
