@@ -5,6 +5,7 @@
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/negocio/existencias.h"
+#include "inventory/ajuste_inventario.h"
 #include "inventory/consultas_costo.h"
 #include "inventory/existencia_fecha.h"
 #include "inventory/movimientos.h"
@@ -362,7 +363,7 @@ private slots:
     // five decimals (0.1 + 0.2 + 0.3 is just above 0.6, 8.013 just above itself): the average entry
     // cost (value over quantity), the plain average of the prices and the entries' value of the
     // stock book are the quotient and the sum of the sums at the columns' decimals, to the bit on
-    // both back ends, while the server's own quotient would come at nine decimals (13.666666667).
+    // both back ends, one article at a time and in the inventory adjustment's grouped read, while the server's own quotient would come at nine decimals (13.666666667).
     // The quotients marked lie on a half at the sixth decimal, where the noise or the nine
     // decimals move the figure kept at five.
     void promedios_de_sumas_fraccionarias_data() {
@@ -390,6 +391,12 @@ private slots:
         movimiento(w1, -1, d3, A, cantidades[0], 1);  // an exit, outside the entries' figures
         const auto bits = [](double x) { return QString::number(x, 'g', 17); };
         QCOMPARE(bits(costo_promedio_entradas_a_fecha(A, d5)), bits(valor / cantidad));
+        // (the inventory adjustment's grouped read of every article's average, the same figure)
+        FiltroAjuste f;
+        f.fecha = d5;
+        const std::vector<FilaAjuste> ajuste = cargar_ajuste_movimientos(f, d5);
+        QCOMPARE(int(ajuste.size()), 1);
+        QCOMPARE(bits(ajuste[0].precio), bits(valor / cantidad));
         double promedio = 0, total = 0;
         calcular_promedio_valor_movimientos_articulo(A, QString(), 1, promedio, total);
         QCOMPARE(bits(promedio), bits(precios_sumados / double(precios.size())));
