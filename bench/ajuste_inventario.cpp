@@ -20,6 +20,7 @@
 #include "volcado.h"
 #include "core/db/mantenimiento.h"
 #include "core/db/recordset.h"
+#include "core/db/suma_columna.h"
 #include "core/entorno.h"
 #include "core/sesion.h"
 #include "core/valores.h"
@@ -296,7 +297,7 @@ double suelo_ajuste(Conexion& c, int almacen, int ubicacion) {
                 if (c.es_sqlite()) v << corte << hoy().addDays(1);
                 v << corte << hoy().addDays(1) << codigo(i);
                 Recordset p;
-                p.abrir(c, QStringLiteral("SELECT SUM(x.v) / SUM(x.q) FROM (SELECT s.si_valor_entradas AS v, s.si_cant_entradas AS q "
+                p.abrir(c, QStringLiteral("SELECT SUM(x.v), SUM(x.q) FROM (SELECT s.si_valor_entradas AS v, s.si_cant_entradas AS q "
                                           "FROM saldo_inv s WHERE s.si_cod_art = ? AND s.si_desde < ? AND s.si_confirmado = -1 "
                                           "UNION ALL SELECT d.mid_precio * d.mid_cantidad, d.mid_cantidad FROM %1 "
                                           "WHERE e.mi_fecha >= ? AND e.mi_fecha < ? AND d.mid_cod_art = ? AND d.mid_tipo_mov = 1 "
@@ -309,7 +310,7 @@ double suelo_ajuste(Conexion& c, int almacen, int ubicacion) {
                                                                     "AND d.mid_cod_alm = e.mi_cod_alm AND d.mid_tipo_mov = e.mi_tipo_mov"),
                                      c.es_sqlite() ? QStringLiteral(" AND d.mid_id_mov >= k.cota") : QString()),
                         v);
-                const double precio = a_doble(p.campo(0));
+                const double precio = cociente_de_sumas(c, p.campo(0), p.campo(1));
                 p.cerrar();
                 const double cantidad = std::abs(i % 2 ? 3.0 : -2.0);
                 c.ejecutar(banco::insercion_lineas_movimiento() + u'(' + QStringList(25, QStringLiteral("?")).join(u',') + u')',

@@ -268,7 +268,7 @@ void suelo_costo(Conexion& c, const QDate& dia) {
                              QStringLiteral("enc_mov_inv e ON e.mi_cod_alm = d.mid_cod_alm AND e.mi_id = d.mid_id_mov AND e.mi_tipo_mov = "
                                             "d.mid_tipo_mov + 0 WHERE d.mid_tipo_mov > 0 AND e.mi_tipo_mov + 0 = 1 AND e.mi_confirmado = ") +
                              QString::number(sesion().dialecto_verdadero) + QStringLiteral(" AND e.mi_fecha < ?");
-    banco::leer_filas_valores(c, QStringLiteral("SELECT r.ren_art, SUM(d.mid_precio * d.mid_cantidad) / SUM(d.mid_cantidad)") + entradas +
+    banco::leer_filas_valores(c, QStringLiteral("SELECT r.ren_art, SUM(d.mid_precio * d.mid_cantidad), SUM(d.mid_cantidad)") + entradas +
                              QStringLiteral(" GROUP BY r.ren_art"),
                       {dia.addDays(1)});
     banco::leer_filas_valores(c, QStringLiteral("SELECT r.ren_art, e.mi_fecha, MAX(d.mid_precio)") + entradas + QStringLiteral(" GROUP BY r.ren_art, e.mi_fecha"),

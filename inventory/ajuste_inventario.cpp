@@ -5,6 +5,7 @@
 #include "core/lectura_importacion.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/db/suma_columna.h"
 #include "core/db/unidad_trabajo.h"
 #include "core/negocio/consultas.h"
 #include "core/negocio/numeracion.h"
@@ -95,10 +96,9 @@ QHash<QString, double> costos_entradas(const QDate& fecha, const QString& articu
     Recordset rs;
     rs.abrir(sql, v);
     const auto [i_art, i_valor, i_cantidad] = rs.posiciones_campos({"mid_cod_art", "valor", "cantidad"});
-    for (; !rs.eof(); rs.siguiente()) {
-        const double cantidad = a_doble(rs.campo(i_cantidad));
-        if (cantidad != 0) r.insert(clave(a_texto(rs.campo(i_art))), a_doble(rs.campo(i_valor)) / cantidad);
-    }
+    for (; !rs.eof(); rs.siguiente())
+        if (suma_de_columna(rs.campo(i_cantidad)) != 0)
+            r.insert(clave(a_texto(rs.campo(i_art))), cociente_de_sumas(rs.campo(i_valor), rs.campo(i_cantidad)));
     return r;
 }
 

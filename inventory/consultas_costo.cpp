@@ -2,6 +2,7 @@
 
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/db/suma_columna.h"
 #include "core/negocio/consultas.h"
 #include "core/negocio/existencias.h"
 #include "core/sesion.h"
@@ -31,12 +32,12 @@ double costo_promedio_entradas_a_fecha(const QString& codigo, const QDate& fecha
     if (const std::optional<double> sobre_saldos = existencia_fecha_internos::costo_promedio_entradas_sobre_saldos(codigo, fecha))
         return *sobre_saldos;
     QVariantList v{codigo};
-    const QString sql = QStringLiteral("SELECT SUM(d.mid_precio * d.mid_cantidad) / SUM(d.mid_cantidad)") + kEntradasConfirmadas +
+    const QString sql = QStringLiteral("SELECT SUM(d.mid_precio * d.mid_cantidad), SUM(d.mid_cantidad)") + kEntradasConfirmadas +
                         QString::number(sesion().dialecto_verdadero) + QStringLiteral(" AND ") +
                         condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), fecha, v);
     Recordset rs;
     rs.abrir(sql, v);
-    return rs.eof() ? 0.0 : a_doble(rs.campo(0));
+    return rs.eof() ? 0.0 : cociente_de_sumas(rs.campo(0), rs.campo(1));
 }
 
 double ultimo_costo_entrada_a_fecha(const QString& codigo, const QDate& fecha) {

@@ -1032,12 +1032,11 @@ std::optional<ExistenciasDosFechasYEntradas> dos_fechas_sobre_saldos(const QStri
 // index on article and month) added to those of its entries in the runs of days read from their
 // lines (on SQLite reached through the article's index from the lowest header number of each
 // run's days, as the stock over the balances; a server from the headers of those days), the
-// quotient taken by the database as it takes it over every line. Given only when it is that very
-// figure: each balance knows its entries' wholeness (balances built before it was kept do not),
-// every entry's quantity and value is whole and they stay far below 2^53 in all (the sums are then
-// exact in any grouping; on a server each balance's sums are read rounded to no decimals, which
-// leaves a whole number as it is, so the quotient keeps the decimals of the lines' columns the
-// server writes it with). The statement counts the months it reads and, when they are not known
+// quotient of the two sums taken as over every line (cociente_de_sumas). Given only when it is
+// that very figure: each balance knows its entries' wholeness (balances built before it was kept
+// do not), every entry's quantity and value is whole and they stay far below 2^53 in all (the
+// sums are then exact in any grouping; on a server each balance's sums are read rounded to no
+// decimals, which leaves a whole number as it is). The statement counts the months it reads and, when they are not known
 // current, the balance triggers (on SQLite it also reads the schema's version, and looks again
 // when it moved), and tells that no movement lies before the first month. nullopt otherwise (the
 // caller reads the lines).
@@ -1078,22 +1077,23 @@ std::optional<double> promedio_entradas_sobre_saldos(const QString& codigo, cons
                                  "AND e.mi_tipo_mov = 1 AND e.mi_confirmado = ") + verdad;
         if (lite) partes += QStringLiteral(" AND d.mid_id_mov BETWEEN k.cota AND k.tope");
     }
-    const QString sql = QStringLiteral("SELECT 0 AS t, SUM(x.v) / SUM(x.q) AS p, SUM(x.n) AS n, SUM(x.m) AS m, SUM(x.mq) AS mq FROM (") +
-                        partes + QStringLiteral(") x") + filas_de_comprobacion(cx, *cubiertos, mirar, 1, v);
-    QVariant promedio;
+    const QString sql = QStringLiteral("SELECT 0 AS t, SUM(x.v) AS v, SUM(x.n) AS n, SUM(x.m) AS m, SUM(x.mq) AS mq, SUM(x.q) AS q FROM (") +
+                        partes + QStringLiteral(") x") + filas_de_comprobacion(cx, *cubiertos, mirar, 2, v);
+    double promedio = 0;
     bool leido = false;
-    // (columns by position: kind, quotient, entries not whole, value and quantity moved)
+    // (columns by position: kind, value, entries not whole, value and quantity moved, quantity; the
+    // quotient taken as over the lines)
     const std::optional<ComprobacionLeida> c = leer_sobre_saldos(sql, v, *cubiertos, [&](Recordset& rs, int) {
         if (a_entero(rs.campo(2)) != 0 || !sumas_exactas(true, a_doble(rs.campo(3))) || !sumas_exactas(true, a_doble(rs.campo(4))))
             return false;
-        promedio = rs.campo(1);
+        promedio = cociente_de_sumas(cx, rs.campo(1), rs.campo(5));
         leido = true;
         return true;
     });
     if (!c || !c->contado || !leido) return std::nullopt;
     // (SQLite: a schema changed since the triggers were seen, by any connection, looks at them again)
     if (!disparadores_confirmados(cx, mirar, c->version)) return promedio_entradas_sobre_saldos(codigo, fecha, true);
-    return a_doble(promedio);
+    return promedio;
 }
 
 }  // namespace

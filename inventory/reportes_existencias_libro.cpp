@@ -4,6 +4,7 @@
 #include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/db/suma_columna.h"
 #include "core/db/unidad_trabajo.h"
 #include "core/hoja/hoja.h"
 #include "core/negocio/consultas.h"
@@ -117,12 +118,12 @@ QHash<QString, CifrasMesLibro> cifras_mes_articulos(const QDate& inicio, const Q
         rs.abrir(sql, v);
         for (; !rs.eof(); rs.siguiente()) {
             CifrasMesLibro& c = fila(rs);
-            c.entradas = rs.doble(QStringLiteral("ent"));
-            c.salidas = rs.doble(QStringLiteral("sal"));
-            c.retiros = rs.doble(QStringLiteral("ret"));
-            c.autoconsumo = rs.doble(QStringLiteral("aut"));
-            c.valor_entradas = rs.doble(QStringLiteral("vent"));
-            c.valor_salidas = rs.doble(QStringLiteral("vsal"));
+            c.entradas = suma_de_columna(rs.campo(QStringLiteral("ent")));
+            c.salidas = suma_de_columna(rs.campo(QStringLiteral("sal")));
+            c.retiros = suma_de_columna(rs.campo(QStringLiteral("ret")));
+            c.autoconsumo = suma_de_columna(rs.campo(QStringLiteral("aut")));
+            c.valor_entradas = suma_de_columna(rs.campo(QStringLiteral("vent")));
+            c.valor_salidas = suma_de_columna(rs.campo(QStringLiteral("vsal")));
         }
     }
     // The cost adjustments of the month before (closing) and of the month (suma_mensual_movimientos_articulo).

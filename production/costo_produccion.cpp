@@ -2,6 +2,7 @@
 
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/db/suma_columna.h"
 #include "core/db/tabla_valores.h"
 #include "core/hoja/hoja.h"
 #include "core/valores.h"
@@ -119,8 +120,9 @@ CostosComponentes costos_componentes(int enc_id, const std::vector<ComponenteCos
     // The average of each article and the highest price of each of its days (each article's dates
     // newest first: on its newest, the highest price is the first row the one-article query
     // takes). On MariaDB both in one statement (the average first): each column keeps the
-    // decimals it has alone, so the server writes the same digits.
-    const QString promedio_sql = QStringLiteral("SUM(d.mid_precio * d.mid_cantidad) / SUM(d.mid_cantidad)");
+    // decimals it has alone, so the server writes the same digits. The average is the quotient of
+    // its two sums, taken as the one-article query takes it (cociente_de_sumas).
+    const QString promedio_sql = QStringLiteral("SUM(d.mid_precio * d.mid_cantidad), SUM(d.mid_cantidad)");
     QVariantList v{enc_id};
     const QString por_articulo = desde + condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), fecha, v) + QStringLiteral(" GROUP BY r.ren_art");
     QVariantList v2{enc_id};
@@ -145,8 +147,8 @@ CostosComponentes costos_componentes(int enc_id, const std::vector<ComponenteCos
     };
     if (mysql) {
         Recordset rs;
-        rs.abrir(QStringLiteral("(SELECT 0 AS k, r.ren_art, NULL AS mi_fecha, ") + promedio_sql + QStringLiteral(" AS promedio, NULL AS ultimo") +
-                     por_articulo + QStringLiteral(") UNION ALL (SELECT 1, r.ren_art, e.mi_fecha, NULL, MAX(d.mid_precio)") + por_dia +
+        rs.abrir(QStringLiteral("(SELECT 0 AS k, r.ren_art, NULL AS mi_fecha, ") + promedio_sql + QStringLiteral(", NULL AS ultimo") +
+                     por_articulo + QStringLiteral(") UNION ALL (SELECT 1, r.ren_art, e.mi_fecha, NULL, NULL, MAX(d.mid_precio)") + por_dia +
                      QStringLiteral(") ORDER BY 1, 2, 3 DESC"),
                  v + v2);
         bool de_precios = false;
@@ -157,9 +159,9 @@ CostosComponentes costos_componentes(int enc_id, const std::vector<ComponenteCos
             }
             const bool nuevo = codigo_nuevo(a_texto(rs.campo(1)));
             if (!de_precios)
-                promedio.insert(k, a_doble(rs.campo(3)));
+                promedio.insert(k, cociente_de_sumas(c, rs.campo(3), rs.campo(4)));
             else if (nuevo && !ultimo.contains(k))
-                ultimo.insert(k, a_doble(rs.campo(4)));
+                ultimo.insert(k, a_doble(rs.campo(5)));
         }
         if (!fin_de_lectura()) return r;
     } else {
@@ -168,7 +170,7 @@ CostosComponentes costos_componentes(int enc_id, const std::vector<ComponenteCos
             rs.abrir(QStringLiteral("SELECT r.ren_art, ") + promedio_sql + por_articulo, v);
             for (; !rs.eof(); rs.siguiente()) {
                 codigo_nuevo(a_texto(rs.campo(0)));
-                promedio.insert(k, a_doble(rs.campo(1)));
+                promedio.insert(k, cociente_de_sumas(c, rs.campo(1), rs.campo(2)));
             }
         }
         if (!fin_de_lectura()) return r;

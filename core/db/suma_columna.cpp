@@ -24,6 +24,17 @@ double suma_de_columna(const Conexion& c, const QVariant& suma, int decimales)
 
 double suma_de_columna(const QVariant& suma, int decimales) { return suma_de_columna(sesion().conexion, suma, decimales); }
 
+double cociente_de_sumas(const Conexion& c, const QVariant& dividendo, const QVariant& divisor, int decimales)
+{
+    const double d = suma_de_columna(c, divisor, decimales);
+    return d == 0 ? 0.0 : suma_de_columna(c, dividendo, decimales) / d;
+}
+
+double cociente_de_sumas(const QVariant& dividendo, const QVariant& divisor, int decimales)
+{
+    return cociente_de_sumas(sesion().conexion, dividendo, divisor, decimales);
+}
+
 QString suma_de_columna_sql(const Conexion& c, const QString& consulta, int decimales)
 {
     if (!c.es_sqlite())

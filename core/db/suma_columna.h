@@ -22,6 +22,13 @@ double suma_a_decimales(double s, int decimales);
 double suma_de_columna(const Conexion& c, const QVariant& suma, int decimales = 5);
 // The same of a read on the session's connection.
 double suma_de_columna(const QVariant& suma, int decimales = 5);
+// The quotient of two such SUMs read (an average: value over quantity, a total over a count), each
+// taken through suma_de_columna and divided here, so both back ends give the same figure: the
+// server hands a quotient of the database's own at a few decimals more than its operands
+// (div_precision_increment), SQLite at the full double. 0 when the divisor is 0 or Null, as the
+// database's quotient by zero is Null.
+double cociente_de_sumas(const Conexion& c, const QVariant& dividendo, const QVariant& divisor, int decimales = 5);
+double cociente_de_sumas(const QVariant& dividendo, const QVariant& divisor, int decimales = 5);
 // A SELECT of one SUM of the program's own code (possibly Null), to run alone or inside a
 // statement: on SQLite a SELECT of it through columna_a_decimales_sql, on MariaDB as it is.
 QString suma_de_columna_sql(const Conexion& c, const QString& consulta, int decimales = 5);

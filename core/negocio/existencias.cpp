@@ -65,13 +65,14 @@ void calcular_promedio_valor_movimientos_articulo(const QString& articulo, const
     QVariantList v = valores;
     v << articulo << direccion << sesion().dialecto_verdadero;
     Recordset rs;
-    rs.abrir(union_movimientos_b_a(QStringLiteral("AVG(a.mid_precio) AS promedio, "
+    // (the average as the prices' sum over their count, taken alike on both back ends)
+    rs.abrir(union_movimientos_b_a(QStringLiteral("SUM(a.mid_precio) AS precios, COUNT(a.mid_precio) AS n, "
                                                   "SUM(b.mi_tipo_mov * a.mid_cantidad * a.mid_precio) AS total"),
                                    condicion) +
                  QStringLiteral(" AND a.mid_cantidad <> 0"),
              v);
-    total = rs.eof() ? 0 : rs.doble(QStringLiteral("total"));
-    promedio = rs.eof() ? 0 : rs.doble(QStringLiteral("promedio"));
+    total = rs.eof() ? 0 : suma_de_columna(rs.campo(QStringLiteral("total")));
+    promedio = rs.eof() ? 0 : cociente_de_sumas(rs.campo(QStringLiteral("precios")), rs.campo(QStringLiteral("n")));
 }
 
 double costo_promedio_articulo(const QString& articulo) {

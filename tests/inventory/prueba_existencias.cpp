@@ -5,6 +5,7 @@
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/negocio/existencias.h"
+#include "inventory/ajuste_inventario.h"
 #include "inventory/consultas_costo.h"
 #include "inventory/existencia_fecha.h"
 #include "inventory/movimientos.h"
@@ -356,6 +357,51 @@ private slots:
 
         descartar_saldos_inventario();
         QCOMPARE(figuras(), sobre_saldos);
+    }
+
+    // Averages and totals of fractional entries whose sums a double's additions leave off their
+    // five decimals (0.1 + 0.2 + 0.3 is just above 0.6, 8.013 just above itself): the average entry
+    // cost (value over quantity), the plain average of the prices and the entries' value of the
+    // stock book are the quotient and the sum of the sums at the columns' decimals, to the bit on
+    // both back ends, one article at a time and in the inventory adjustment's grouped read, while the server's own quotient would come at nine decimals (13.666666667).
+    // The quotients marked lie on a half at the sixth decimal, where the noise or the nine
+    // decimals move the figure kept at five.
+    void promedios_de_sumas_fraccionarias_data() {
+        QTest::addColumn<QList<double>>("cantidades");
+        QTest::addColumn<QList<double>>("precios");
+        QTest::addColumn<double>("valor");     // the entries' value at five decimals
+        QTest::addColumn<double>("cantidad");  // their quantity
+        QTest::addColumn<double>("precios_sumados");
+        QTest::addRow("0,1 + 0,2 + 0,3") << QList<double>{0.1, 0.2, 0.3} << QList<double>{4.1, 3.3, 2.7} << 1.88 << 0.6 << 10.1;
+        QTest::addRow("5,008125, en la mitad") << QList<double>{0.6, 0.7, 0.3} << QList<double>{6.07, 4.68, 3.65} << 8.013 << 1.6 << 14.4;
+        QTest::addRow("6,546875, en la mitad") << QList<double>{2.2, 0.7, 0.3} << QList<double>{7.83, 2.59, 6.37} << 20.95 << 3.2 << 16.79;
+        QTest::addRow("precios 0,1 + 0,2 + 0,3") << QList<double>{1, 1, 1} << QList<double>{0.1, 0.2, 0.3} << 0.6 << 3.0 << 0.6;
+        QTest::addRow("cantidades enteras") << QList<double>{2, 1} << QList<double>{10, 21} << 41.0 << 3.0 << 31.0;
+    }
+    void promedios_de_sumas_fraccionarias() {
+        QFETCH(QList<double>, cantidades);
+        QFETCH(QList<double>, precios);
+        QFETCH(double, valor);
+        QFETCH(double, cantidad);
+        QFETCH(double, precios_sumados);
+        EmpresaPrueba e(Esquema::Completa);
+        const int w1 = almacen(QStringLiteral("Uno"));
+        articulo(A);
+        for (int i = 0; i < cantidades.size(); ++i) movimiento(w1, 1, d2, A, cantidades[i], precios[i]);
+        movimiento(w1, -1, d3, A, cantidades[0], 1);  // an exit, outside the entries' figures
+        const auto bits = [](double x) { return QString::number(x, 'g', 17); };
+        QCOMPARE(bits(costo_promedio_entradas_a_fecha(A, d5)), bits(valor / cantidad));
+        // (the inventory adjustment's grouped read of every article's average, the same figure)
+        FiltroAjuste f;
+        f.fecha = d5;
+        const std::vector<FilaAjuste> ajuste = cargar_ajuste_movimientos(f, d5);
+        QCOMPARE(int(ajuste.size()), 1);
+        QCOMPARE(bits(ajuste[0].precio), bits(valor / cantidad));
+        double promedio = 0, total = 0;
+        calcular_promedio_valor_movimientos_articulo(A, QString(), 1, promedio, total);
+        QCOMPARE(bits(promedio), bits(precios_sumados / double(precios.size())));
+        QCOMPARE(bits(total), bits(valor));
+        QCOMPARE(bits(sumar_movimientos_articulo_tipo(A, QString(), 1)), bits(cantidad));
     }
 
     // One article's stock asked again after movements were loaded since its month cover was
