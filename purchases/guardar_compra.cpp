@@ -19,6 +19,7 @@
 #include "core/rutinas/tipos_documento.h"
 #include "core/sesion.h"
 #include "core/entorno.h"
+#include "core/numeros.h"
 #include "core/rutinas/sql_comun.h"
 #include "core/traspaso.h"
 #include "core/ui/interfaz.h"
@@ -397,7 +398,7 @@ void actualizar_ultimos_costos(const std::vector<std::pair<QString, double>>& co
         QVariantList casos, claves;
         for (size_t k = hasta; k-- > desde;) {
             sql += QStringLiteral(" WHEN codigo = ? THEN ?");
-            casos << ultimos[k].first << ultimos[k].second;
+            casos << ultimos[k].first << como_columna(ultimos[k].second, 2);
             claves << ultimos[k].first;
         }
         sql += QStringLiteral(" ELSE ult_costo END WHERE codigo IN (") + marcas(int(claves.size())) + QLatin1Char(')');
@@ -450,7 +451,8 @@ void guardar_cargos_aduana(const QString& tipo, const QString& numero, const QSt
 
 void actualizar_ultimo_costo(const QString& articulo, double costo) {
     // A failed statement undoes only itself on both back ends: the save goes on.
-    conexion().intentar(QStringLiteral("UPDATE articulos SET ult_costo = ? WHERE codigo = ?"), {costo, articulo});
+    // (at the two decimals its column holds, as the server stores it)
+    conexion().intentar(QStringLiteral("UPDATE articulos SET ult_costo = ? WHERE codigo = ?"), {como_columna(costo, 2), articulo});
 }
 
 CodigoRechazado revisar_codigos_compra(const DocumentoCompra& doc) {
@@ -666,11 +668,13 @@ ResultadoGuardarCompra guardar_compra(DocumentoCompra& doc, const OpcionesGuarda
                     // The charges spread over the merchandise by value: each unit costs its price plus
                     // its share.
                     const double cargos = gravados + exentos;
-                    rc.total_aduana = cuota_aduana_importacion(rc.precio, rc.cantidad, e.subtotal - cargos, cargos);
+                    // (each share as its five-decimal column holds it, so the landed cost and the
+                    // later stock posting, which reads the stored share, agree on both back ends)
+                    rc.total_aduana = como_columna(cuota_aduana_importacion(rc.precio, rc.cantidad, e.subtotal - cargos, cargos), 5);
                     if (por_renglon) rc.id_renglon = guardar_renglon(e, rc, sin_distribucion);
                     costo = costo_unitario_importacion(rc.precio, rc.cantidad, rc.total_aduana);
                 } else {
-                    rc.total_aduana = cuota_aduana_renglon(rc.subtotal(), e.subtotal, gravados, exentos);
+                    rc.total_aduana = como_columna(cuota_aduana_renglon(rc.subtotal(), e.subtotal, gravados, exentos), 5);
                     if (por_renglon) rc.id_renglon = guardar_renglon(e, rc, sin_distribucion);
                     costo = costo_ultimo_renglon(rc.precio, e.subtotal, e.total_excento, gravados, exentos);
                 }

@@ -169,6 +169,25 @@ private slots:
         QCOMPARE(numero_compras("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Registró Compras de Importación FC I-3%'"), 1.0);
     }
 
+    void cuotas_y_ultimo_costo_como_sus_columnas() {
+        // charges of 100 over three lines of 100: each share a third, each landed cost 133.33...;
+        // the share is kept at its column's five decimals and the last cost at two on both back
+        // ends, and the stock posting carries the stored share
+        DocumentoCompra doc = importacion(QStringLiteral("I-1"),
+                                          {exento("A1", 1, 100, d_.almacen), exento("B1", 1, 100, d_.almacen),
+                                           exento("S1", 1, 100, d_.almacen)},
+                                          {cargo(1, 100, "A")});
+        QVERIFY(guardar(doc).guardado);
+        for (const char* codigo : {"A1", "B1", "S1"}) {
+            const QString c = QString::fromLatin1(codigo);
+            QCOMPARE(numero_compras("SELECT total_aduana FROM rencompra WHERE codart = '" + c + "'"), 33.33333);
+            QCOMPARE(numero_compras("SELECT ult_costo FROM articulos WHERE codigo = '" + c + "'"), 133.33);
+        }
+        QVERIFY(registrar_inventario_documento(QStringLiteral("FC"), QStringLiteral("I-1"), QStringLiteral("P001"), false, kDiaCompra,
+                                               false, true));
+        QCOMPARE(numero_compras("SELECT mid_precio FROM det_mov_inv WHERE mid_cod_art = 'A1'"), 133.33333);
+    }
+
     void eliminar_devuelve_existencia_y_costo() {
         // 10 units at 3 from an ordinary purchase, then 10 at 5 imported: average 4
         DocumentoCompra antes = compra(QStringLiteral("FC"), QStringLiteral("F-1"),
