@@ -180,25 +180,29 @@ FrmSolInt::FrmSolInt(QWidget* parent) : QDialog(parent) {
     connect(txtCodTrab, &QLineEdit::editingFinished, this, [this] { mostrar_trabajador(txtCodTrab->text().trimmed()); });
     txtCodTrab->installEventFilter(this);
     connect(GridVentas, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* it) {
-        if (it->column() != 0 || it->text().trimmed().isEmpty()) return;
+        // (the row and the text taken first: filling the row puts new items in its cells, which
+        // deletes this one)
+        const int fila = it->row();
+        const QString texto = it->text().trimmed();
+        if (it->column() != 0 || texto.isEmpty()) return;
         const QSignalBlocker b(GridVentas);
         Traspaso& t = traspaso();
         QString codigo;
         try {
-            codigo = buscar_codigo_unico(QStringLiteral("articulos"), QStringLiteral("codigo"), it->text().trimmed(), 1, 0);
+            codigo = buscar_codigo_unico(QStringLiteral("articulos"), QStringLiteral("codigo"), texto, 1, 0);
         } catch (const ErrorBD&) {
         }
         if (codigo.isEmpty()) {
             t.busqueda_codigo.clear();
-            t.busqueda_texto = it->text().trimmed();
+            t.busqueda_texto = texto;
             t.busqueda_tipo = 1;
             if (QWidget* fb = formulario(QStringLiteral("frmbArt"))) mostrar_formulario_modal(fb);
             codigo = t.busqueda_codigo;
             // (an article chosen in the search: on to its description)
-            if (!codigo.isEmpty() && poner_articulo(it->row(), codigo)) enfocar_descripcion(it->row());
+            if (!codigo.isEmpty() && poner_articulo(fila, codigo)) enfocar_descripcion(fila);
             return;
         }
-        poner_articulo(it->row(), codigo);
+        poner_articulo(fila, codigo);
     });
 }
 
