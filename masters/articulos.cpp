@@ -853,6 +853,9 @@ ResultadoImportacionArticulos importar_articulos(const QString& ruta, bool con_t
                 const LineaImportacion& l = *k.linea;
                 codigo = k.codigo;
                 auto recortado = [&](int i) { return l.campo(i).trimmed(); };
+                // The last cost is a two-decimal column: written as the server keeps it, so both back
+                // ends hold the same figure.
+                const double ult_costo = como_columna(k.costo, 2);
                 try {
                     const int filas = c.ejecutar(
                         QStringLiteral("UPDATE articulos SET descripcion = ?, tipoart = ?, venta = ?, tipoiva = ?, gruart = ?, "
@@ -860,7 +863,7 @@ ResultadoImportacionArticulos importar_articulos(const QString& ruta, bool con_t
                                        "caracteristica = ?, marca = ?, ult_costo = ?, pro_costo = ?, cla_id = ?, cod_alm = ?, "
                                        "precio2 = ?, precio3 = ?, precio4 = ? WHERE codigo = ?"),
                         {k.descripcion, recortado(2), k.venta, recortado(4), recortado(5), k.presentacion, k.unidad, k.precio,
-                         recortado(9), recortado(10), k.inactivo, recortado(12), recortado(13), k.costo, k.costo, k.clasificacion,
+                         recortado(9), recortado(10), k.inactivo, recortado(12), recortado(13), ult_costo, k.costo, k.clasificacion,
                          k.almacen, k.precio2, k.precio3, k.precio4, codigo});
                     if (filas == 0) {
                         const int id = siguiente_codigo_articulo(QString(), QString()).toInt();
@@ -870,7 +873,7 @@ ResultadoImportacionArticulos importar_articulos(const QString& ruta, bool con_t
                                                   "ult_costo, pro_costo, cla_id, cod_alm, precio2, precio3, precio4, id, descuento, "
                                                   "foto) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, '')"),
                                    {codigo, k.descripcion, l.campo(2), k.venta, l.campo(4), l.campo(5), k.presentacion, k.unidad,
-                                    k.precio, l.campo(9), l.campo(10), k.inactivo, l.campo(12), l.campo(13), k.costo, k.costo,
+                                    k.precio, l.campo(9), l.campo(10), k.inactivo, l.campo(12), l.campo(13), ult_costo, k.costo,
                                     k.clasificacion, k.almacen, k.precio2, k.precio3, k.precio4, id});
                     }
                     copiar_log_articulo(codigo);

@@ -1,6 +1,7 @@
 #include "purchases/historial_compras.h"
 
 #include "core/db/recordset.h"
+#include "core/db/suma_columna.h"
 #include "core/hoja/hoja.h"
 #include "core/negocio/numeracion.h"
 #include "core/rutinas/reportes.h"
@@ -74,8 +75,10 @@ void mostrar_compras_proveedor(Hoja& h, const QString& codprov, const QStringLis
     QVariantList v{codprov};
     v << valores_texto(unicos);
     Recordset rs;
-    rs.abrir(QStringLiteral("SELECT a.codigo, a.descripcion, SUM(r.cantidad), MAX(r.precio), MIN(r.precio), AVG(r.precio), "
-                            "MAX(e.fecha_emision)") +
+    // (the mean price as the prices' sum over their count, and the quantities' sum, taken alike on
+    // both back ends)
+    rs.abrir(QStringLiteral("SELECT a.codigo, a.descripcion, SUM(r.cantidad), MAX(r.precio), MIN(r.precio), SUM(r.precio), "
+                            "MAX(e.fecha_emision), COUNT(r.precio)") +
                  QString::fromLatin1(kFuente) +
                  QStringLiteral(" INNER JOIN articulos a ON r.codart = a.codigo WHERE r.codprov = ? AND r.codart") +
                  marcadores_en(int(unicos.size())) + QStringLiteral(" GROUP BY a.codigo, a.descripcion"),
@@ -85,7 +88,10 @@ void mostrar_compras_proveedor(Hoja& h, const QString& codprov, const QStringLis
         const int f = nueva_fila(h);
         texto(h, 1, f, a_texto(rs.campo(0)));
         texto(h, 2, f, a_texto(rs.campo(1)));
-        for (int i = 0; i < 4; ++i) numero(h, 6 + i, f, a_doble(rs.campo(2 + i)));
+        numero(h, 6, f, suma_de_columna(rs.campo(2)));
+        numero(h, 7, f, a_doble(rs.campo(3)));
+        numero(h, 8, f, a_doble(rs.campo(4)));
+        numero(h, 9, f, cociente_de_sumas(rs.campo(5), rs.campo(7)));
         texto(h, 10, f, QLocale().toString(a_fecha(rs.campo(6)), QLocale::ShortFormat));
     }
     texto(h, 1, nueva_fila(h), QStringLiteral("Total de Artículos (") + QString::number(n) + QLatin1Char(')'), true);
@@ -150,15 +156,18 @@ void mostrar_detalle_compras(Hoja& h, const QString& articulo, const QString& co
         }
     }
     Recordset rs;
-    rs.abrir(QStringLiteral("SELECT MAX(r.precio), MIN(r.precio), AVG(r.precio), SUM(r.cantidad), COUNT(*)") + fuente,
+    rs.abrir(QStringLiteral("SELECT MAX(r.precio), MIN(r.precio), SUM(r.precio), SUM(r.cantidad), COUNT(*), COUNT(r.precio)") +
+                 fuente,
              {articulo, codprov});
     if (rs.eof()) return;
     texto(h, 1, nueva_fila(h), QStringLiteral("Detalles Compras"), true, true);
     const char* etiquetas[] = {"Precio Máximo", "Precio Mínimo", "Precio Promedio", "Cantidades Compradas", "Total de Compras"};
+    const double cifras[] = {a_doble(rs.campo(0)), a_doble(rs.campo(1)), cociente_de_sumas(rs.campo(2), rs.campo(5)),
+                             suma_de_columna(rs.campo(3)), a_doble(rs.campo(4))};
     for (int i = 0; i < 5; ++i) {
         const int f = nueva_fila(h);
         texto(h, 1, f, QString::fromUtf8(etiquetas[i]), true);
-        numero(h, 3, f, a_doble(rs.campo(i)));
+        numero(h, 3, f, cifras[i]);
     }
 }
 
