@@ -4,6 +4,7 @@
 #include "core/archivos_texto.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/db/suma_columna.h"
 #include "core/entorno.h"
 #include "core/numeros.h"
 #include "core/sesion.h"
@@ -33,9 +34,12 @@ QString consulta(const Conexion& c) {
          QStringLiteral("a.nro_comp_iva"), QStringLiteral("a.total_excento"), QStringLiteral("a.porc_ret_iva"),
          QStringLiteral("a.piva_adi"), QStringLiteral("a.tiva_adi"), QStringLiteral("a.biva_adi"), QStringLiteral("e.codprov AS eprov"),
          QStringLiteral("e.tipo AS etipo"), QStringLiteral("e.codigo AS ecodigo"), QStringLiteral("d.porc_iva"),
-         QStringLiteral("d.tipo_iva"), QStringLiteral("SUM(d.precio * d.cantidad) AS base"),
-         QStringLiteral("SUM(d.precio * d.cantidad * d.porc_iva / 100) AS iva"),
-         QStringLiteral("SUM(d.precio * d.cantidad * (1 + d.porc_iva / 100)) AS total")},
+         // the sums at the decimals the server gives them: the lines' base at their five, the
+         // IVA and total (over 100) at nine
+         QStringLiteral("d.tipo_iva"), columna_a_decimales_sql(c, QStringLiteral("SUM(d.precio * d.cantidad)"), 5) + QStringLiteral(" AS base"),
+         columna_a_decimales_sql(c, QStringLiteral("SUM(d.precio * d.cantidad * d.porc_iva / 100)"), 9) + QStringLiteral(" AS iva"),
+         columna_a_decimales_sql(c, QStringLiteral("SUM(d.precio * d.cantidad * (1 + d.porc_iva / 100))"), 9) +
+             QStringLiteral(" AS total")},
         // The period's documents lead the join (MariaDB by STRAIGHT_JOIN): its planner may
         // otherwise read every purchase line before the withholding dates.
         QStringLiteral(" FROM enccompra a %1 rencompra d ON d.tipo_doc = a.tipo_doc AND d.numero = a.numero AND d.codprov = a.codprov "

@@ -3,6 +3,7 @@
 #include "core/db/conexion.h"
 #include "core/ajustes_empresa.h"
 #include "core/db/recordset.h"
+#include "core/db/suma_columna.h"
 #include "core/hoja/hoja.h"
 #include "core/negocio/consultas.h"
 #include "core/negocio/libros.h"
@@ -488,7 +489,10 @@ int llenar_libro_compras_por_comprobante(Hoja& hoja, const OpcionesLibroCompras&
          QStringLiteral("a.piva_adi"), QStringLiteral("a.tiva_adi"), QStringLiteral("a.biva_adi"), QStringLiteral("a.tiva_red"),
          QStringLiteral("a.ncre"),
          QStringLiteral("a.factor"), QStringLiteral("a.status"), QStringLiteral("b.tipo"), QStringLiteral("b.codigo"),
-         QStringLiteral("b.nombre"), QStringLiteral("d.porc_iva"), QStringLiteral("SUM(d.precio * d.cantidad * d.porc_iva / 100) AS iva_tasa")},
+         QStringLiteral("b.nombre"), QStringLiteral("d.porc_iva"),
+         // at the nine decimals the server gives that product of five-decimal columns over 100
+         columna_a_decimales_sql(conexion(), QStringLiteral("SUM(d.precio * d.cantidad * d.porc_iva / 100)"), 9) +
+             QStringLiteral(" AS iva_tasa")},
         resto,
         {QStringLiteral("fecha_iva"), QStringLiteral("porc_ret_iva"), QStringLiteral("piva_adi"), QStringLiteral("tiva_adi"),
          QStringLiteral("biva_adi"), QStringLiteral("tiva_red"), QStringLiteral("ncre"), QStringLiteral("factor"), QStringLiteral("porc_iva"), QStringLiteral("iva_tasa")},

@@ -2,6 +2,7 @@
 
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/db/suma_columna.h"
 #include "core/hoja/hoja.h"
 #include "core/negocio/consultas.h"
 #include "core/negocio/libros.h"
@@ -37,11 +38,17 @@ QString contado(const QString& expr, const QString& alias = QStringLiteral("a"),
                                  condicional_libro_sql(nc + QStringLiteral(" <> 0"), QLatin1Char('-') + abs, abs));
 }
 
-QString suma(const QString& expr) { return QStringLiteral("SUM(") + contado(expr) + QLatin1Char(')'); }
+// The sum of `expr`, an expression of columns of `decimales` decimals (the most of its columns'),
+// at those decimals as the server hands it.
+QString suma(const QString& expr, int decimales = 5) {
+    return columna_a_decimales_sql(conexion(), QStringLiteral("SUM(") + contado(expr) + QLatin1Char(')'), decimales);
+}
 
-// Sum of `expr` over the documents that meet `condicion` (its values are bound).
-QString suma_si(const QString& condicion, const QString& expr) {
-    return QStringLiteral("SUM(") + condicional_libro_sql(condicion, contado(expr), QStringLiteral("0")) + QLatin1Char(')');
+// Sum of `expr` over the documents that meet `condicion` (its values are bound), as suma.
+QString suma_si(const QString& condicion, const QString& expr, int decimales = 5) {
+    return columna_a_decimales_sql(
+        conexion(), QStringLiteral("SUM(") + condicional_libro_sql(condicion, contado(expr), QStringLiteral("0")) + QLatin1Char(')'),
+        decimales);
 }
 
 QString col(const char* nombre) { return QStringLiteral("COALESCE(a.%1, 0)").arg(QLatin1String(nombre)); }
@@ -178,7 +185,9 @@ SumasResumenLibro sumas_compras_nacionales(const QDate& desde, const QDate& hast
     const QString iva_general = QStringLiteral("ABS(%1) - ABS(%2) - ABS(%3)").arg(col("tiva"), col("tiva_red"), col("tiva_adi"));
     const QString iva_nd = QStringLiteral("ABS(%1) + ABS(%2)").arg(col("tiva"), col("tiva_red"));
     const QString sql =
-        QStringLiteral("SELECT ") + suma(col("total_excento")) + QLatin1String(" + ") + suma_si(no_sujeta, credito_nd ? iva_nd : base) +
+        QStringLiteral("SELECT ") +
+        columna_a_decimales_sql(conexion(), suma(col("total_excento")) + QLatin1String(" + ") +
+                                                suma_si(no_sujeta, credito_nd ? iva_nd : base), 5) +
         QLatin1String(", ") + suma_si(sujeta, base) + QLatin1String(", ") + suma_si(sujeta, iva_general) + QLatin1String(", ") +
         // the reduced and additional parts of the creditable purchases, which the general line
         // (theirs alone) leaves out
@@ -187,7 +196,7 @@ SumasResumenLibro sumas_compras_nacionales(const QDate& desde, const QDate& hast
         suma_si(sujeta + QStringLiteral(" AND a.piva_red = ?"), base_neta("biva_red")) + QLatin1String(" AS b_red_d, ") +
         suma_si(sujeta + QStringLiteral(" AND a.piva_red = ?"), col("tiva_red")) + QLatin1String(" AS t_red_d, ") +
         suma_si(sujeta + QStringLiteral(" AND a.piva_adi = ?"), base_neta("biva_adi")) + QLatin1String(" AS b_adi, ") +
-        suma_si(sujeta + QStringLiteral(" AND a.piva_adi = ?"), col("tiva_adi")) + QLatin1String(" AS t_adi") + kDesdeCompras +
+        suma_si(sujeta + QStringLiteral(" AND a.piva_adi = ?"), col("tiva_adi"), 2) + QLatin1String(" AS t_adi") + kDesdeCompras +
         QStringLiteral("AND (a.cod_expor IS NULL OR a.cod_expor = '')");
     const double b = porcentaje_iva_vigente(QStringLiteral("B"), hasta);
     const double dd = porcentaje_iva_vigente(QStringLiteral("D"), hasta);
@@ -233,7 +242,7 @@ SumasResumenLibro sumas_compras_libro_terceros(const QDate& desde, const QDate& 
     const QString sql = QStringLiteral("SELECT ") + suma(col("total_excento")) + QLatin1String(", ") + suma(base) +
                         QLatin1String(", ") + suma(iva) + QLatin1String(", ") + suma(col("biva_red")) + QLatin1String(", ") +
                         suma(col("tiva_red")) + QLatin1String(", ") + suma_si(lineas_adicionales, col("biva_adi")) +
-                        QLatin1String(", ") + suma_si(lineas_adicionales, col("tiva_adi")) + kDesdeCompras;
+                        QLatin1String(", ") + suma_si(lineas_adicionales, col("tiva_adi"), 2) + kDesdeCompras;
     const auto leer = [&](const QString& aduana, SumasResumenLibro& s) {
         Recordset rs;
         rs.abrir(sql + aduana, {desde, dia_siguiente(hasta)});
@@ -269,7 +278,7 @@ SumasResumenLibro sumas_ventas_libro(const QDate& desde, const QDate& hasta, boo
                         suma_si(QStringLiteral("a.piva_red = ?"), base_neta("biva_red")) + QLatin1String(" AS b_red_d, ") +
                         suma_si(QStringLiteral("a.piva_red = ?"), col("tiva_red")) + QLatin1String(" AS t_red_d, ") +
                         suma_si(QStringLiteral("a.piva_adi > 0"), col("biva_adi")) + QLatin1String(", ") +
-                        suma_si(QStringLiteral("a.piva_adi > 0"), col("tiva_adi")) +
+                        suma_si(QStringLiteral("a.piva_adi > 0"), col("tiva_adi"), 2) +
                         (con_notas_entrega ? kDesdeTodasVentas : kDesdeVentas);
     const double b = porcentaje_iva_vigente(QStringLiteral("B"), hasta);
     const double dd = porcentaje_iva_vigente(QStringLiteral("D"), hasta);
@@ -971,7 +980,9 @@ int listar_libro_compras_imp_por_comprobante(Hoja& hoja, const QDate& desde, con
             lugar[size_t(k)] = kColumnas[k].dato || unidos ? int(lista.size()) : k;
             lista << e.mid(2);
         }
-        columnas << QStringLiteral("SUM(COALESCE(l.precio, 0) * COALESCE(l.cantidad, 0) * l.porc_iva / 100) AS iva");
+        // at the nine decimals the server gives that product of five-decimal columns over 100
+        columnas << columna_a_decimales_sql(conexion(), QStringLiteral("SUM(COALESCE(l.precio, 0) * COALESCE(l.cantidad, 0) * l.porc_iva / 100)"), 9) +
+                        QStringLiteral(" AS iva");
         lugar[size_t(kNumColumnas)] = int(cifras.size());
         cifras << QStringLiteral("iva");
         Conexion& cx = conexion();

@@ -2,6 +2,7 @@
 
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/db/suma_columna.h"
 #include "core/negocio/consultas.h"
 #include "core/negocio/libros_fiscales.h"
 #include "core/numeros.h"
@@ -119,7 +120,9 @@ void filas_compras(Conexion& c, const FiltroResumenIva& f, const QSet<QString>& 
          QStringLiteral("a.nro_comp_iva"), QStringLiteral("a.piva_adi"), QStringLiteral("a.tiva_adi"), QStringLiteral("a.status"),
          QStringLiteral("a.biva_adi"), QStringLiteral("d.porc_iva"), QStringLiteral("d.tipo_iva"), QStringLiteral("e.tipo AS etipo"),
          QStringLiteral("e.codigo AS ecodigo"), QStringLiteral("e.nombre AS enombre"),
-         QStringLiteral("SUM(d.precio * d.cantidad * d.porc_iva / 100 * a.porc_ret_iva / 100) AS retenido")},
+         // at the thirteen decimals the server gives that product of five-decimal columns over 100 twice
+         columna_a_decimales_sql(c, QStringLiteral("SUM(d.precio * d.cantidad * d.porc_iva / 100 * a.porc_ret_iva / 100)"), 13) +
+             QStringLiteral(" AS retenido")},
         resto,
         {QStringLiteral("porc_ret_iva"), QStringLiteral("fecha_emision"), QStringLiteral("fecha_iva"), QStringLiteral("piva_adi"),
          QStringLiteral("tiva_adi"), QStringLiteral("biva_adi"), QStringLiteral("porc_iva"), QStringLiteral("retenido")},
@@ -216,9 +219,10 @@ ResumenIva leer_resumen_retenciones_iva(Conexion& c, const FiltroResumenIva& fil
 std::vector<ElementoLiquidacionIva> liquidacion_retenciones_iva(Conexion& c, const QDate& desde, const QDate& hasta) {
     const QSet<QString> creditos = tipos_doc_con_bandera(c, QStringLiteral("td_nc"));
     Recordset rs;
-    rs.abrir(c, QStringLiteral(
-                    "SELECT b.ret_id, b.ret_descripcion, b.ret_cc_cpra, a.tipo_doc, "
-                    "SUM(ROUND(d.precio * d.cantidad, 3) * d.porc_iva / 100 * a.porc_ret_iva / 100) AS retenido "
+    // (the withholding at the thirteen decimals the server gives it)
+    rs.abrir(c, QStringLiteral("SELECT b.ret_id, b.ret_descripcion, b.ret_cc_cpra, a.tipo_doc, ") +
+                    columna_a_decimales_sql(c, QStringLiteral("SUM(ROUND(d.precio * d.cantidad, 3) * d.porc_iva / 100 * a.porc_ret_iva / 100)"), 13) +
+                    QStringLiteral(" AS retenido "
                     "FROM enccompra a INNER JOIN ret_iva b ON a.ret_iva = b.ret_id "
                     "INNER JOIN rencompra d ON d.tipo_doc = a.tipo_doc AND d.numero = a.numero AND d.codprov = a.codprov "
                     "INNER JOIN proveedor c ON a.codprov = c.codprov "

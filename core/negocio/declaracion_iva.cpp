@@ -2,6 +2,7 @@
 
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/db/suma_columna.h"
 #include "core/rutinas/tasas.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
@@ -77,10 +78,15 @@ double total_iva_mes(int libro, const QDate& desde, bool con_iva, const QVariant
         monto = QStringLiteral("(CASE WHEN e.status = 'ANULADO' THEN 0 WHEN t.td_nc <> 0 THEN -%1 ELSE %1 END)").arg(monto);
         porcentaje = QStringLiteral("ABS(e.porc_ret_iva)");
     }
+    // The sums at the decimals the server gives them: the IVA at its columns' (two for the
+    // additional part alone, five otherwise), the withholding (over 100) at nine.
+    const Conexion& cx = conexion();
+    const int decimales = clase == QLatin1String("C") ? 2 : 5;
     Recordset rs;
-    rs.abrir(QStringLiteral("SELECT SUM(%1 * %3 / 100) AS retenido, SUM(%1) AS iva FROM %2 e "
+    rs.abrir(QStringLiteral("SELECT %1 AS retenido, %2 AS iva FROM %3 e "
                             "INNER JOIN tipo_doc t ON t.td_tipo = e.tipo_doc")
-                     .arg(monto, tabla, porcentaje) +
+                     .arg(columna_a_decimales_sql(cx, QStringLiteral("SUM(%1 * %2 / 100)").arg(monto, porcentaje), 9),
+                          columna_a_decimales_sql(cx, QStringLiteral("SUM(%1)").arg(monto), decimales), tabla) +
                  donde,
              valores);
     if (rs.eof())

@@ -2,6 +2,7 @@
 
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/db/suma_columna.h"
 #include "core/negocio/consultas.h"
 #include "core/rutinas/sql_comun.h"
 #include "core/sesion.h"
@@ -34,18 +35,27 @@ double total_libro_compras_periodo(const QString& agregado, const QString& condi
                                    const QDate& hasta, const QVariantList& valores) {
     QVariantList v{sesion().dialecto_verdadero, desde, dia_siguiente(hasta)};
     v += valores;
-    return doble_consulta(QStringLiteral("SELECT %1 AS IVA ").arg(agregado) + kCompras + QLatin1Char(' ') + condicion, v);
+    return doble_consulta(QStringLiteral("SELECT %1 AS IVA ").arg(columna_a_decimales_sql(conexion(), agregado, 5)) + kCompras +
+                              QLatin1Char(' ') + condicion,
+                          v);
 }
 
 double factor_prorrateo_ventas(const QDate& desde, const QDate& hasta, const QString& condicion, const QVariantList& valores) {
     QVariantList v{sesion().dialecto_verdadero, desde, dia_siguiente(hasta)};
     v += valores;
+    // The sums of five-decimal amounts at five decimals and their quotient at the nine the server
+    // gives it.
+    const Conexion& cx = conexion();
+    const auto suma = [&](const QString& e) { return columna_a_decimales_sql(cx, QStringLiteral("SUM(") + e + QLatin1Char(')'), 5); };
+    const QString gravadas = contada(QStringLiteral("a.subtotal"));
     const QVariant f = valor_consulta(
-        QStringLiteral("SELECT SUM(%1) * 1.0 / SUM(%2 + %1) FROM encventa a "
+        QStringLiteral("SELECT %1 FROM encventa a "
                        "INNER JOIN clientes b ON b.codigo = a.codcli AND b.tipo = a.tipo "
                        "INNER JOIN tipo_doc c ON c.td_tipo = a.tipo_doc "
                        "WHERE c.td_ne = 0 AND c.td_fiscal = ? AND a.fecha_emision >= ? AND a.fecha_emision < ? ")
-                .arg(contada(QStringLiteral("a.subtotal")), contada(QStringLiteral("a.texcenta"))) +
+                .arg(columna_a_decimales_sql(
+                    cx, suma(gravadas) + QStringLiteral(" * 1.0 / ") + suma(contada(QStringLiteral("a.texcenta")) + QStringLiteral(" + ") + gravadas),
+                    9)) +
             condicion,
         v);
     return f.isNull() ? 1 : a_doble(f);
@@ -65,7 +75,10 @@ double total_libro_compras_por_concepto(const QDate& desde, const QDate& hasta, 
         condicion = QStringLiteral(" AND a.ncre = ? AND (a.cod_expor IS NULL OR a.cod_expor = '')");
         v << sesion().dialecto_verdadero;
     }
-    return doble_consulta(QStringLiteral("SELECT SUM(%1) AS total_no_sujetas ").arg(sumas[clase]) + kCompras +
+    // at the five decimals of the amounts, as the server hands the sum
+    return doble_consulta(QStringLiteral("SELECT %1 AS total_no_sujetas ")
+                                  .arg(columna_a_decimales_sql(conexion(), QStringLiteral("SUM(") + sumas[clase] + QLatin1Char(')'), 5)) +
+                              kCompras +
                               condicion,
                           v);
 }

@@ -15,7 +15,8 @@ namespace morvel {
 
 // 1 when some purchase carries an IVA withholding voucher number, else 0. Errors reach the caller.
 quint8 existen_comprobantes_iva();
-// The aggregate over the fiscal purchases declared in the period; 0 when Null.
+// The aggregate (a sum of five-decimal amounts, taken at those decimals as the server hands it)
+// over the fiscal purchases declared in the period; 0 when Null.
 double total_libro_compras_periodo(const QString& agregado, const QString& condicion, const QDate& desde,
                                    const QDate& hasta, const QVariantList& valores = {});
 // sum(subtotal) / sum(texcenta + subtotal) of the fiscal sales of the period; 1 when there is none.

@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <bit>
 #include <memory>
+#include <vector>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -371,16 +372,14 @@ private slots:
             esperado.insert(rs.texto(QStringLiteral("tipo_doc")) + rs.texto(QStringLiteral("num_fact")) + rs.texto(QStringLiteral("codigo")),
                             rs.doble(QStringLiteral("IGTF")));
         QCOMPARE(esperado.size(), 4);
-        QVERIFY(qAbs(esperado.value(QStringLiteral("KFG-1301")) - (1e7 + 1.2)) < 1e-6);
-        // (SQLite adds a purchase's charges in the order they were entered, the earliest date last:
-        // added by date the sum is another double)
-        if (conexion().es_sqlite()) {
-            double en_orden = 0, por_fecha = 0;
-            for (const double x : {0.1, 0.7, 1e7 + 0.3, -0.2, 0.3}) en_orden += x;
-            for (const double x : {0.3, 0.1, 0.7, 1e7 + 0.3, -0.2}) por_fecha += x;
-            QVERIFY(en_orden != por_fecha);
-            QCOMPARE(qint64(std::bit_cast<quint64>(esperado.value(QStringLiteral("KFG-1301")))), qint64(std::bit_cast<quint64>(en_orden)));
-        }
+        // The charges' sum at fi_adic's eight decimals on both back ends: the double nearest
+        // 10000001.2, whatever the order the charges are added in (added as entered or by date,
+        // the bare doubles give two other figures).
+        double en_orden = 0, por_fecha = 0;
+        for (const double x : {0.1, 0.7, 1e7 + 0.3, -0.2, 0.3}) en_orden += x;
+        for (const double x : {0.3, 0.1, 0.7, 1e7 + 0.3, -0.2}) por_fecha += x;
+        QVERIFY(en_orden != 10000001.2 && por_fecha != 10000001.2);
+        QCOMPARE(qint64(std::bit_cast<quint64>(esperado.value(QStringLiteral("KFG-1301")))), qint64(std::bit_cast<quint64>(10000001.2)));
         QCOMPARE(esperado.value(QStringLiteral("KFG-2302")), 0.0);
         QCOMPARE(esperado.value(QStringLiteral("KCG-1301")), 4.0);
         QCOMPARE(esperado.value(QStringLiteral("KFG-3301")), 2.5);
@@ -489,6 +488,32 @@ private slots:
         QCOMPARE(h.numero(5, 13), 0.0);
         QCOMPARE(h.texto(4, 16), QStringLiteral("Total Créditos Fiscales"));
         guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("Pvn"), QStringLiteral("ns"), 0);
+    }
+
+    // Months whose IVA no binary number holds, added in SQL: the fiscal-credit block's figures are
+    // the sums as the server hands them (at tiva's five decimals), the same double on both back
+    // ends; a month whose credit note takes back its invoices gives 0.
+    void creditos_al_decimal_de_la_columna() {
+        const struct {
+            int mes;
+            std::vector<std::pair<const char*, double>> documentos;  // type, IVA
+            double credito;
+        } casos[] = {
+            {8, {{"KF", 0.1}, {"KF", 0.2}}, 0.3},                 // added as doubles: 0.30000000000000004
+            {9, {{"KF", 0.1}, {"KF", 0.2}, {"KC", 0.3}}, 0.0},    // 5.6e-17
+            {10, {{"KF", 0.1}, {"KF", 0.7}, {"KF", 1e7 + 0.3}, {"KC", 0.2}}, 10000000.9},  // 10000000.900000002
+        };
+        for (const auto& caso : casos) {
+            const QDate dia(2023, caso.mes, 6);
+            int k = 0;
+            for (const auto& [tipo_doc, iva] : caso.documentos) {
+                const QByteArray numero = QStringLiteral("S-%1-%2").arg(caso.mes).arg(++k).toLatin1();
+                insertar_compra({tipo_doc, numero.constData(), dia, dia, 10, 0, iva, 0, 0, 0});
+            }
+            const BloqueCreditosFiscales b = calcular_creditos_fiscales(QDate(2023, caso.mes, 1), dia.addDays(20), 0);
+            for (const double x : {b.periodo, b.deducibles, b.total})
+                QVERIFY2(x == caso.credito, qPrintable(QStringLiteral("%1: %2").arg(caso.mes).arg(x, 0, 'g', 17)));
+        }
     }
 
     void resumen_general_de_compras() {

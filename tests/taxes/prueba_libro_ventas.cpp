@@ -22,6 +22,7 @@
 #include <QImage>
 #include <QTest>
 #include <memory>
+#include <vector>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -302,6 +303,42 @@ private slots:
         QCOMPARE(h.formula(12, 35), QStringLiteral("=SUM(L33:L34)"));
         QCOMPARE_MONTO(h.numero(12, 35), 24 * 11.6);
         QCOMPARE(h.saltos_pagina(), std::vector<int>{33});
+    }
+
+    // Invoices whose IGTF charges no binary number holds, added in SQL: each line's IGTF, in both
+    // orders, is the sum as the server hands it (at fi_adic's eight decimals), the same double on
+    // both back ends, and the totals row adds those; charges that net to nothing give 0.
+    void igtf_sumado_al_decimal_de_la_columna() {
+        const QDate dia(2024, 6, 12);
+        const struct {
+            int numero;
+            std::vector<double> cargos;
+            double igtf;
+        } casos[] = {
+            {301, {0.1, 0.7, 1e7 + 0.3, -0.2}, 10000000.9},  // added as doubles: 10000000.900000002
+            {302, {0.1, 0.2}, 0.3},                           // 0.30000000000000004
+            {303, {0.1, 0.7, -0.8}, 0.0},                     // -1.1e-16
+        };
+        for (const auto& caso : casos) {
+            insertar_venta({"LF", caso.numero, "111", dia, 10, 0, 1.6, 11.6, 0, {}});
+            for (const double cargo : caso.cargos)
+                insertar(QStringLiteral("factura_igtf"), {{"fi_td", "LF"}, {"fi_nro", caso.numero}, {"fi_igtf", 1}, {"fi_monto", 0.0},
+                                                          {"fi_porc", 3.0}, {"fi_adic", cargo}, {"fi_fecha", dia}});
+        }
+        for (const bool comprobante : {false, true}) {
+            Hoja h;
+            preparar_resumen_libro_ventas();
+            const OpcionesLibroVentas o = opciones(QDate(2024, 6, 1), QDate(2024, 6, 30));
+            QCOMPARE(comprobante ? llenar_libro_ventas_por_comprobante(h, o) : llenar_libro_ventas(h, o), 3);
+            double total = 0;
+            for (int k = 0; k < 3; ++k) {
+                QCOMPARE(h.texto(5, 9 + k), QStringLiteral("000%1").arg(casos[k].numero));
+                QVERIFY2(h.numero(21, 9 + k) == casos[k].igtf, qPrintable(QString::number(h.numero(21, 9 + k), 'g', 17)));
+                total += casos[k].igtf;
+            }
+            QCOMPARE(h.texto(10, 12), QStringLiteral("TOTALES:"));
+            QVERIFY2(h.numero(21, 12) == total, qPrintable(QString::number(h.numero(21, 12), 'g', 17)));
+        }
     }
 
     void resumen_general_de_ventas() {

@@ -4,6 +4,7 @@
 
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/db/suma_columna.h"
 #include "core/numeros.h"
 #include "taxes/archivo_retenciones_iva.h"
 #include "taxes/resumen_retenciones_iva.h"
@@ -211,12 +212,16 @@ private slots:
             c.ejecutar("INSERT INTO rencompra (tipo_doc, numero, codprov, codart, tipo_iva, cantidad, precio, porc_iva) "
                        "VALUES ('FC', 'F-1', 'P1', NULL, ?, ?, ?, ?)",
                        {letra, cantidad, precio, porc});
+        // each line's figures at the decimals the server gives them
         Recordset l;
-        l.abrir(c, "SELECT d.tipo_iva, d.porc_iva, d.precio * d.cantidad * d.porc_iva / 100 * a.porc_ret_iva / 100 AS retenido, "
-                   "d.precio * d.cantidad AS base, d.precio * d.cantidad * d.porc_iva / 100 AS iva, "
-                   "d.precio * d.cantidad * (1 + d.porc_iva / 100) AS total, a.total_excento, a.piva_adi, a.tiva_adi, a.porc_ret_iva "
-                   "FROM enccompra a INNER JOIN rencompra d ON d.tipo_doc = a.tipo_doc AND d.numero = a.numero "
-                   "AND d.codprov = a.codprov ORDER BY d.porc_iva");
+        l.abrir(c, "SELECT d.tipo_iva, d.porc_iva, " +
+                       columna_a_decimales_sql(c, "d.precio * d.cantidad * d.porc_iva / 100 * a.porc_ret_iva / 100", 13) +
+                       " AS retenido, " + columna_a_decimales_sql(c, "d.precio * d.cantidad", 5) + " AS base, " +
+                       columna_a_decimales_sql(c, "d.precio * d.cantidad * d.porc_iva / 100", 9) + " AS iva, " +
+                       columna_a_decimales_sql(c, "d.precio * d.cantidad * (1 + d.porc_iva / 100)", 9) +
+                       " AS total, a.total_excento, a.piva_adi, a.tiva_adi, a.porc_ret_iva "
+                       "FROM enccompra a INNER JOIN rencompra d ON d.tipo_doc = a.tipo_doc AND d.numero = a.numero "
+                       "AND d.codprov = a.codprov ORDER BY d.porc_iva");
         const ResumenIva r = leer_resumen_retenciones_iva(c, {true, dia, dia});
         QTemporaryDir dir;
         const ArchivoRetencionesIva archivo = escribir_archivo_retenciones_iva(c, dia, dia, dir.path(), "J-1");
@@ -234,6 +239,43 @@ private slots:
                                                    monto_archivo_retenciones_iva(l.doble("base")),
                                                    monto_archivo_retenciones_iva((l.doble("iva") + (a ? tiva_adi : 0)) * porc_ret / 100)}));
             QCOMPARE(campos.mid(13, 2), (QStringList{monto_archivo_retenciones_iva(a ? exento : 0), monto_archivo_retenciones_iva(alicuota)}));
+        }
+    }
+
+    // A document's lines at one rate whose withholding no binary number holds, added in SQL: the
+    // summary and the liquidation give the figure as the server hands the sum (at its thirteen
+    // decimals), the same double on both back ends; one that nets to nothing gives 0.
+    void sumas_de_lineas_al_decimal_del_servidor() {
+        EmpresaPrueba e(Esquema::Iniciada);
+        Conexion& c = e.conexion();
+        const int ret = retencion_y_proveedor(c);
+        const struct {
+            std::vector<double> precios;  // three of each, at 16 %, withheld at 75 %
+            double retenido;
+        } casos[] = {
+            {{0.1, 0.7}, 0.288},        // added as doubles: 0.2879999999999999
+            {{0.3}, 0.108},             // one line: 0.10799999999999998
+            {{1.1, 2.2, -3.3}, 0.0},    // 4.4e-16
+        };
+        int k = 0;
+        for (const auto& caso : casos) {
+            const QDate dia(2024, 1 + k, 10);
+            const QString numero = QStringLiteral("F-%1").arg(++k);
+            c.ejecutar("INSERT INTO enccompra (tipo_doc, numero, codprov, tipo, codcli, status, nro_comp_iva, ret_iva, porc_ret_iva, "
+                       "piva_adi, tiva_adi, total_excento, fecha_emision, fecha_iva, fecha_islr2) "
+                       "VALUES ('FC', ?, 'P1', 'J', '301', 'PROCESADO', ?, ?, 75, 0, 0, 0, ?, ?, ?)",
+                       {numero, numero, ret, dia, dia, QDate(1900, 1, 1)});
+            for (const double precio : caso.precios)
+                c.ejecutar("INSERT INTO rencompra (tipo_doc, numero, codprov, codart, tipo_iva, cantidad, precio, porc_iva) "
+                           "VALUES ('FC', ?, 'P1', NULL, 'A', 3, ?, 16)",
+                           {numero, precio});
+            const ResumenIva r = leer_resumen_retenciones_iva(c, {true, dia, dia});
+            QCOMPARE(r.filas.size(), size_t(1));
+            QVERIFY2(r.filas[0].retenido == caso.retenido, qPrintable(QString::number(r.filas[0].retenido, 'g', 17)));
+            QVERIFY(r.total == caso.retenido);
+            const std::vector<ElementoLiquidacionIva> l = liquidacion_retenciones_iva(c, dia, dia);
+            QCOMPARE(l.size(), size_t(1));
+            QVERIFY2(l[0].monto == caso.retenido, qPrintable(QString::number(l[0].monto, 'g', 17)));
         }
     }
 };
