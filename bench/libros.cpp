@@ -14,6 +14,7 @@
 #include "suelos_ventas.h"
 #include "volcado.h"
 #include "core/db/recordset.h"
+#include "core/db/suma_columna.h"
 #include "core/hoja/hoja.h"
 #include "core/negocio/libros_fiscales.h"
 #include "core/sesion.h"
@@ -313,7 +314,9 @@ void suelo_libro_compras_comprobantes(Conexion& c) {
                c,
                QStringList{"a.tipo_doc", "a.numero", "a.codprov", "a.numcontrol", "a.numeroa", "a.fecha_iva", "a.nro_comp_iva",
                            "a.porc_ret_iva", "a.piva_adi", "a.tiva_adi", "a.biva_adi", "a.tiva_red", "a.ncre", "a.factor", "a.status",
-                           "b.tipo", "b.codigo", "b.nombre", "d.porc_iva", "SUM(d.precio * d.cantidad * d.porc_iva / 100) AS iva_tasa"},
+                           "b.tipo", "b.codigo", "b.nombre", "d.porc_iva",
+                           columna_a_decimales_sql(c, QStringLiteral("SUM(d.precio * d.cantidad * d.porc_iva / 100)"), 9) +
+                               QStringLiteral(" AS iva_tasa")},
                resto,
                QStringList{"fecha_iva", "porc_ret_iva", "piva_adi", "tiva_adi", "biva_adi", "tiva_red", "ncre", "factor", "porc_iva",
                            "iva_tasa"},
@@ -339,7 +342,8 @@ void suelo_resumen_iva(Conexion& c) {
             QStringList{"a.tipo_doc", "a.numero", "a.codprov", "c.tipo", "c.codigo", "a.numcontrol", "c.nombre", "a.porc_ret_iva",
                         "b.ret_descripcion", "a.fecha_emision", "a.fecha_iva", "a.nro_comp_iva", "a.piva_adi", "a.tiva_adi", "a.status",
                         "a.biva_adi", "d.porc_iva", "d.tipo_iva", "e.tipo AS etipo", "e.codigo AS ecodigo", "e.nombre AS enombre",
-                        "SUM(d.precio * d.cantidad * d.porc_iva / 100 * a.porc_ret_iva / 100) AS retenido"},
+                        columna_a_decimales_sql(c, QStringLiteral("SUM(d.precio * d.cantidad * d.porc_iva / 100 * a.porc_ret_iva / 100)"), 13) +
+                            QStringLiteral(" AS retenido")},
             QStringLiteral(" FROM enccompra a INNER JOIN rencompra d ON d.tipo_doc = a.tipo_doc AND d.numero = a.numero AND d.codprov = a.codprov "
                            "INNER JOIN ret_iva b ON a.ret_iva = b.ret_id INNER JOIN proveedor c ON a.codprov = c.codprov "
                            "LEFT JOIN proveedor e ON e.codprov = a.proviva WHERE d.porc_iva <> 0 AND a.fecha_iva >= ? AND a.fecha_iva < ? "
@@ -360,8 +364,10 @@ void suelo_retiva(Conexion& c) {
             QStringList{"a.tipo_doc", "a.numero", "a.codprov", "a.fecha_emision", "a.tipo", "a.codcli", "a.numcontrol", "a.numeroa",
                         "a.nro_comp_iva", "a.total_excento", "a.porc_ret_iva", "a.piva_adi", "a.tiva_adi", "a.biva_adi",
                         "e.codprov AS eprov", "e.tipo AS etipo", "e.codigo AS ecodigo", "d.porc_iva", "d.tipo_iva",
-                        "SUM(d.precio * d.cantidad) AS base", "SUM(d.precio * d.cantidad * d.porc_iva / 100) AS iva",
-                        "SUM(d.precio * d.cantidad * (1 + d.porc_iva / 100)) AS total"},
+                        columna_a_decimales_sql(c, QStringLiteral("SUM(d.precio * d.cantidad)"), 5) + QStringLiteral(" AS base"),
+                        columna_a_decimales_sql(c, QStringLiteral("SUM(d.precio * d.cantidad * d.porc_iva / 100)"), 9) + QStringLiteral(" AS iva"),
+                        columna_a_decimales_sql(c, QStringLiteral("SUM(d.precio * d.cantidad * (1 + d.porc_iva / 100))"), 9) +
+                            QStringLiteral(" AS total")},
             QStringLiteral(" FROM enccompra a %1 rencompra d ON d.tipo_doc = a.tipo_doc AND d.numero = a.numero AND d.codprov = a.codprov "
                            "LEFT JOIN proveedor e ON e.codprov = a.proviva WHERE d.porc_iva <> 0 AND a.porc_ret_iva <> 0 "
                            "AND a.fecha_iva >= ? AND a.fecha_iva < ? GROUP BY a.fecha_emision, a.tipo_doc, a.numero, a.codprov, "

@@ -15,6 +15,7 @@
 #include "volcado.h"
 #include "core/ajustes_empresa.h"
 #include "core/db/recordset.h"
+#include "core/db/suma_columna.h"
 #include "core/hoja/hoja.h"
 #include "core/negocio/libros_fiscales.h"
 #include "core/negocio/textos_unidos.h"
@@ -259,7 +260,8 @@ void suelo_retenciones_importacion(Conexion& c, bool agrupadas, bool valores = t
         leer(c, QStringLiteral("SELECT a.tipo_doc, a.numero, a.codprov, a.fecha_iva, b.tipo, b.codigo, b.nombre, "
                                             "a.numcontrol, a.numeroa, l.tipo_iva, l.porc_iva, a.piva_adi, a.tiva_adi, "
                                             "a.porc_ret_iva, a.nro_comp_iva, a.ncre, a.cod_exped, a.cod_expor, a.fecha_imp, "
-                                            "c.td_nc, c.td_nd, a.status, SUM(l.precio * l.cantidad * l.porc_iva / 100)") +
+                                            "c.td_nc, c.td_nd, a.status, ") +
+                     columna_a_decimales_sql(c, QStringLiteral("SUM(l.precio * l.cantidad * l.porc_iva / 100)"), 9) +
                                  desde + QStringLiteral(
                                             "INNER JOIN proveedor b ON b.codprov = a.codprov INNER JOIN tipo_doc c ON c.td_tipo = a.tipo_doc "
                                             "WHERE l.porc_iva <> 0 AND a.fecha_iva >= ? AND a.fecha_iva < ? AND a.porc_ret_iva <> 0 "
