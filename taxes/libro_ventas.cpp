@@ -53,6 +53,8 @@ int columna_de_letras(const QString& letras) {
 // A number as its mask shows it ("000123" for 123 with "000000"); a text that is no number, or
 // an empty mask, is shown as it is, without the blanks around it.
 QString con_mascara(const QVariant& valor, const QString& mascara) {
+    // a Null number shows nothing (a Null read as a number converts to the text "0")
+    if (valor.isNull()) return {};
     const QString t = valor.toString().trimmed();
     const QString m = mascara.trimmed();
     if (m.isEmpty() || t.isEmpty()) return t;

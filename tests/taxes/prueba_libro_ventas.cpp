@@ -341,6 +341,25 @@ private slots:
         }
     }
 
+    // A sale without a control number (Null) shows none, in both orders; one of 0 shows it under the
+    // mask.
+    void numero_de_control_nulo() {
+        const QDate dia(2024, 7, 9);
+        for (const int numero : {401, 402}) insertar_venta({"LF", numero, "111", dia, 10, 0, 1.6, 11.6, 0, {}});
+        sql(QStringLiteral("UPDATE encventa SET numcontrol = NULL WHERE tipo_doc = 'LF' AND numero = 401"));
+        sql(QStringLiteral("UPDATE encventa SET numcontrol = 0 WHERE tipo_doc = 'LF' AND numero = 402"));
+        for (const bool comprobante : {false, true}) {
+            Hoja h;
+            preparar_resumen_libro_ventas();
+            const OpcionesLibroVentas o = opciones(QDate(2024, 7, 1), QDate(2024, 7, 31));
+            QCOMPARE(comprobante ? llenar_libro_ventas_por_comprobante(h, o) : llenar_libro_ventas(h, o), 2);
+            QCOMPARE(h.texto(5, 9), QStringLiteral("000401"));
+            QCOMPARE(h.texto(6, 9), QString());
+            QCOMPARE(h.texto(5, 10), QStringLiteral("000402"));
+            QCOMPARE(h.texto(6, 10), QStringLiteral("0000000000"));
+        }
+    }
+
     void resumen_general_de_ventas() {
         Hoja h;
         h.set_columnas(21);
