@@ -473,7 +473,8 @@ void Constructor::leer_mano_obra()
                  v);
         for (; !rs.eof(); rs.siguiente())
             mano_obra_mes_[rs.entero(QStringLiteral("obra"))].push_back({rs.entero(QStringLiteral("periodo")), rs.entero(QStringLiteral("anio")),
-                                                                        rs.texto(QStringLiteral("descripcion")), rs.doble(QStringLiteral("total"))});
+                                                                        rs.texto(QStringLiteral("descripcion")),
+                                                                        suma_de_columna(rs.campo(QStringLiteral("total")))});
         return;
     }
     rs.abrir(QStringLiteral("SELECT tn.id_obr AS obra, tc.descripcion, t.nombre, t.apellido, tn.periodo, tn.anio, SUM(tn.monto) AS total ") + base +
@@ -485,7 +486,7 @@ void Constructor::leer_mano_obra()
         mano_obra_[rs.entero(QStringLiteral("obra"))].push_back(
             {rs.texto(QStringLiteral("descripcion")) + u'/' + rs.texto(QStringLiteral("nombre")) + u' ' + rs.texto(QStringLiteral("apellido")),
              periodo(rs.entero(QStringLiteral("periodo")), rs.entero(QStringLiteral("anio"))), QStringLiteral("-"), 1,
-             rs.doble(QStringLiteral("total")), 0});
+             suma_de_columna(rs.campo(QStringLiteral("total"))), 0});
 }
 
 // The stock moved for every work chosen, read at once: by month, its value per month; line by
