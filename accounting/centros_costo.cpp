@@ -6,6 +6,7 @@
 #include "core/db/columnas.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/db/suma_columna.h"
 #include "core/db/unidad_trabajo.h"
 #include "core/entorno.h"
 #include "core/fechas.h"
@@ -54,16 +55,21 @@ const QString& tabla_presupuesto(const QString& tabla) {
 
 QDate fin_mes(int anio, int mes) { return QDate(anio, mes, 1).addMonths(1).addDays(-1); }
 
-double suma(Conexion& c, const QString& sql, const QVariantList& v) {
-    Recordset rs;
-    rs.abrir(c, sql, v);
-    return rs.eof() ? 0.0 : a_doble(rs.campo(0));
-}
-
 // What a purchase line executes of its cost centre: quantity × price with the line's VAT, less
 // for a credit note; an annulled document executes nothing.
 const QString kCompraEjecutada = cifra_con_signo_sql(QStringLiteral("r.cantidad * r.precio * (1 + r.porc_iva / 100)"), QStringLiteral("t.td_nc"));
 const QString kCompraVigente = QStringLiteral("(e.status IS NULL OR e.status <> 'ANULADO')");
+
+// The decimals the server hands a sum of what is executed at: the five of the journal's debit and
+// credit; of kCompraEjecutada, the lines' five and the four its division by 100 adds.
+int decimales_ejecutado(int modo) { return modo == Contable ? 5 : 9; }
+
+// The one sum a statement gives of what is executed (0 when none), alike on both back ends.
+double suma(Conexion& c, const QString& sql, const QVariantList& v, int modo) {
+    Recordset rs;
+    rs.abrir(c, sql, v);
+    return rs.eof() ? 0.0 : suma_de_columna(c, rs.campo(0), decimales_ejecutado(modo));
+}
 
 double ejecutado(Conexion& c, const QDate& desde, const QDate& hasta, int centro, int modo) {
     if (modo == Contable)
@@ -71,13 +77,13 @@ double ejecutado(Conexion& c, const QDate& desde, const QDate& hasta, int centro
                     QStringLiteral("SELECT SUM(r.das_debe - r.das_haber) FROM ren_asiento r INNER JOIN enc_asiento a "
                                    "ON r.das_id = a.as_id WHERE a.as_fecha >= ? AND a.as_fecha < ? AND r.das_id_cc = ? "
                                    "AND r.das_cc_asi IN (SELECT id_cta_contable FROM ctroc_ctac WHERE id_cc = ?)"),
-                    {desde, hasta.addDays(1), centro, centro});
+                    {desde, hasta.addDays(1), centro, centro}, modo);
     return suma(c,
                 QStringLiteral("SELECT SUM(%1) FROM rencompra r INNER JOIN enccompra e ON e.codprov = r.codprov AND "
                                "e.numero = r.numero AND e.tipo_doc = r.tipo_doc LEFT JOIN tipo_doc t ON t.td_tipo = e.tipo_doc "
                                "WHERE e.fecha_declaracion >= ? AND e.fecha_declaracion < ? AND r.id_cc = ? AND %2")
                     .arg(kCompraEjecutada, kCompraVigente),
-                {desde, hasta.addDays(1), centro});
+                {desde, hasta.addDays(1), centro}, modo);
 }
 
 QColor color_3d() { return QColor(0xE3, 0xE3, 0xE3); }
@@ -575,7 +581,7 @@ QHash<int, std::array<double, 12>> ejecutado_por_mes(Conexion& c, int anio, int 
     for (; !rs.eof(); rs.siguiente()) {
         if (rs.campo(0).isNull()) continue;
         const int m = a_entero(rs.campo(1));
-        if (m >= 1 && m <= 12) r[a_entero(rs.campo(0))][size_t(m - 1)] += a_doble(rs.campo(2));
+        if (m >= 1 && m <= 12) r[a_entero(rs.campo(0))][size_t(m - 1)] += suma_de_columna(c, rs.campo(2), decimales_ejecutado(modo));
     }
     return r;
 }

@@ -3,6 +3,7 @@
 #include "accounting/diario.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/db/suma_columna.h"
 #include "core/db/unidad_trabajo.h"
 #include "core/negocio/consultas.h"
 #include "core/negocio/contabilidad.h"
@@ -43,7 +44,7 @@ QList<SaldoCuenta> saldos_periodo(Conexion& c, const QString& condicion, QVarian
              valores, true);
     QList<SaldoCuenta> l;
     for (; !rs.eof(); rs.siguiente()) {
-        const double s = rs.doble(QStringLiteral("saldo"));
+        const double s = suma_de_columna(c, rs.campo(QStringLiteral("saldo")));
         if (std::abs(s) < 1e-9) continue;
         l.append({rs.texto(QStringLiteral("codigo")), rs.texto(QStringLiteral("descripcion")), s});
     }
@@ -62,8 +63,10 @@ RenglonAsiento renglon_cierre(int id, const QString& cuenta, const QString& text
     return r;
 }
 
-// The line that takes the running total: a debit when it is zero or positive, a credit otherwise.
-RenglonAsiento renglon_total(int id, const QString& cuenta, double total, const QDate& fecha) {
+// The line that takes the running total: a debit when it is zero or positive, a credit otherwise;
+// at the column's five decimals, as MariaDB stores it, so both back ends write the same figure.
+RenglonAsiento renglon_total(int id, const QString& cuenta, double suma, const QDate& fecha) {
+    const double total = como_columna(suma, 5);
     RenglonAsiento r;
     r.cuenta = cuenta;
     r.descripcion = buscar_descripcion_cuenta_contable(cuenta).toUpper();

@@ -2,6 +2,7 @@
 
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/db/suma_columna.h"
 #include "core/db/unidad_trabajo.h"
 #include "core/hoja/hoja.h"
 #include "core/permisos.h"
@@ -124,7 +125,7 @@ std::vector<FilaAjusteInflacion> filas_ajuste_inflacion(Conexion& c, bool deprec
                 {codigo, QDateTime(fin, QTime(23, 59, 59))});
         if (!m.eof() && a_entero(m.campo(2)) > 0) {
             f.adquisicion = a_fecha(m.campo(0));
-            f.costo_historico = a_doble(m.campo(1));
+            f.costo_historico = suma_de_columna(c, m.campo(1));
             if (f.adquisicion.isValid()) f.ipc_adquisicion = valor_ipc(c, f.adquisicion.year(), f.adquisicion.month());
             if (f.ipc_adquisicion.isValid() && f.ipc_adquisicion.toDouble() == 0) f.ipc_adquisicion = QVariant();
         }

@@ -2,6 +2,7 @@
 
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/db/suma_columna.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/hoja/hoja.h"
@@ -72,7 +73,7 @@ double llenar_reporte_orden_produccion(Hoja& h, int op_id) {
         const QString trabajador =
             hay_trabajador ? rs.texto(QStringLiteral("nombre")) + QLatin1Char(' ') + rs.texto(QStringLiteral("apellido")) : QString();
         h.escribir_texto(2, fila, trabajador + QStringLiteral(" / ") + rs.texto(QStringLiteral("desc_alm")));
-        const double producido = rs.doble(QStringLiteral("producido"));
+        const double producido = suma_de_columna(rs.campo(QStringLiteral("producido")));
         saldo -= producido;
         h.escribir_numero(3, fila, producido);
         h.escribir_numero(4, fila, saldo);

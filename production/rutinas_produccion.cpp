@@ -2,6 +2,7 @@
 
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/db/suma_columna.h"
 #include "core/negocio/consultas.h"
 #include "core/numeros.h"
 #include "core/sesion.h"
@@ -137,13 +138,15 @@ const QString kProducidas = QStringLiteral("SELECT e.mi_nro_op, SUM(d.mid_produc
 double cantidad_producida_orden(int op_id) {
     Recordset rs;
     rs.abrir(kProducidas + QStringLiteral(" AND e.mi_nro_op = ? GROUP BY e.mi_nro_op"), {op_id});
-    return rs.eof() ? 0 : a_doble(rs.campo(1));
+    return rs.eof() ? 0 : suma_de_columna(rs.campo(1));
 }
 
 QString columna_producida_orden(const QString& nombre) {
     // (the same rows summed by the same grouped read, one order's group or none)
-    return QStringLiteral("(SELECT SUM(d.mid_producido)") + kProducidasDe + QStringLiteral(" AND e.mi_nro_op = ? GROUP BY e.mi_nro_op) AS ") +
-           nombre;
+    return columna_a_decimales_sql(conexion(),
+                                   QStringLiteral("(SELECT SUM(d.mid_producido)") + kProducidasDe +
+                                       QStringLiteral(" AND e.mi_nro_op = ? GROUP BY e.mi_nro_op)")) +
+           QStringLiteral(" AS ") + nombre;
 }
 
 QHash<int, double> cantidades_producidas_ordenes(const QList<int>& ordenes, int por_sentencia) {
@@ -161,7 +164,7 @@ QHash<int, double> cantidades_producidas_ordenes(const QList<int>& ordenes, int 
         rs.abrir(kProducidas + QStringLiteral(" AND e.mi_nro_op IN (") + marcas.join(QLatin1Char(',')) +
                      QStringLiteral(") GROUP BY e.mi_nro_op"),
                  v);
-        for (; !rs.eof(); rs.siguiente()) r.insert(a_entero(rs.campo(0)), a_doble(rs.campo(1)));
+        for (; !rs.eof(); rs.siguiente()) r.insert(a_entero(rs.campo(0)), suma_de_columna(rs.campo(1)));
     }
     return r;
 }
@@ -170,7 +173,7 @@ QHash<int, double> cantidades_producidas_ordenes(const QString& ordenes, const Q
     QHash<int, double> r;
     Recordset rs;
     rs.abrir(kProducidas + QStringLiteral(" AND e.mi_nro_op IN (") + ordenes + QStringLiteral(") GROUP BY e.mi_nro_op"), valores);
-    for (; !rs.eof(); rs.siguiente()) r.insert(a_entero(rs.campo(0)), a_doble(rs.campo(1)));
+    for (; !rs.eof(); rs.siguiente()) r.insert(a_entero(rs.campo(0)), suma_de_columna(rs.campo(1)));
     return r;
 }
 

@@ -53,7 +53,7 @@ double cantidad_orden_produccion(int op_id);
 // The column name comes from the program's code.
 QVariant leer_campo_orden_produccion(int op_id, const QString& columna);
 // What the order has produced: mid_producido over the lines of the entries (mi_tipo_mov 1) that
-// carry the order in mi_nro_op; 0 when none.
+// carry the order in mi_nro_op, at the column's decimals on both back ends; 0 when none.
 double cantidad_producida_orden(int op_id);
 // cantidad_producida_orden's read as a column of another statement, named `nombre` (Null when
 // none): its one bound value is the order.

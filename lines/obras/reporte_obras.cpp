@@ -2,6 +2,7 @@
 
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/db/suma_columna.h"
 #include "core/negocio/consultas.h"
 #include "core/hoja/hoja.h"
 #include "core/rutinas/reportes.h"
@@ -295,6 +296,9 @@ QString cifras_linea()
 
 // A line's amount with its tax, against its section for a credit note: what the monthly sums add.
 QString importe_linea() { return QStringLiteral("%1 * b.precio * (1 + b.porc_iva / 100)").arg(cantidad_con_signo(QStringLiteral("t"))); }
+// The decimals of a sum of importe_linea as the server hands it: the columns' five and the four
+// its division by 100 adds.
+constexpr int kDecimalesImporte = 9;
 
 // The monthly sums of sales of every work chosen, by year, month and type, read at once.
 void Constructor::leer_ventas_por_mes()
@@ -309,7 +313,8 @@ void Constructor::leer_ventas_por_mes()
                  valores_obras_ + valores_rango(), ventas_mes_);
 }
 
-// Reads monthly sums into each work's list (columns obra, mes, anio, tipo_doc, total), in the order read.
+// Reads monthly sums of importe_linea into each work's list (columns obra, mes, anio, tipo_doc,
+// total), in the order read.
 void Constructor::leer_resumen(const QString& sql, const QVariantList& valores, std::map<int, std::vector<Mes>>& meses)
 {
     meses.clear();
@@ -317,7 +322,8 @@ void Constructor::leer_resumen(const QString& sql, const QVariantList& valores, 
     rs.abrir(sql, valores);
     for (; !rs.eof(); rs.siguiente())
         meses[rs.entero(QStringLiteral("obra"))].push_back({rs.entero(QStringLiteral("mes")), rs.entero(QStringLiteral("anio")),
-                                                            rs.texto(QStringLiteral("tipo_doc")), rs.doble(QStringLiteral("total"))});
+                                                            rs.texto(QStringLiteral("tipo_doc")),
+                                                            suma_de_columna(rs.campo(QStringLiteral("total")), kDecimalesImporte)});
 }
 
 void Constructor::seccion_meses(const QString& nombre, const std::map<int, std::vector<Mes>>& meses, int obra, const QString& modulo)
@@ -467,7 +473,8 @@ void Constructor::leer_mano_obra()
                  v);
         for (; !rs.eof(); rs.siguiente())
             mano_obra_mes_[rs.entero(QStringLiteral("obra"))].push_back({rs.entero(QStringLiteral("periodo")), rs.entero(QStringLiteral("anio")),
-                                                                        rs.texto(QStringLiteral("descripcion")), rs.doble(QStringLiteral("total"))});
+                                                                        rs.texto(QStringLiteral("descripcion")),
+                                                                        suma_de_columna(rs.campo(QStringLiteral("total")))});
         return;
     }
     rs.abrir(QStringLiteral("SELECT tn.id_obr AS obra, tc.descripcion, t.nombre, t.apellido, tn.periodo, tn.anio, SUM(tn.monto) AS total ") + base +
@@ -479,7 +486,7 @@ void Constructor::leer_mano_obra()
         mano_obra_[rs.entero(QStringLiteral("obra"))].push_back(
             {rs.texto(QStringLiteral("descripcion")) + u'/' + rs.texto(QStringLiteral("nombre")) + u' ' + rs.texto(QStringLiteral("apellido")),
              periodo(rs.entero(QStringLiteral("periodo")), rs.entero(QStringLiteral("anio"))), QStringLiteral("-"), 1,
-             rs.doble(QStringLiteral("total")), 0});
+             suma_de_columna(rs.campo(QStringLiteral("total"))), 0});
 }
 
 // The stock moved for every work chosen, read at once: by month, its value per month; line by
@@ -503,7 +510,7 @@ void Constructor::leer_almacen()
                  v);
         for (; !rs.eof(); rs.siguiente())
             almacen_mes_[rs.entero(QStringLiteral("obra"))].push_back(
-                {rs.entero(QStringLiteral("mes")), rs.entero(QStringLiteral("anio")), QStringLiteral("INV"), rs.doble(QStringLiteral("total"))});
+                {rs.entero(QStringLiteral("mes")), rs.entero(QStringLiteral("anio")), QStringLiteral("INV"), suma_de_columna(rs.campo(QStringLiteral("total")))});
         return;
     }
     rs.abrir(QStringLiteral("SELECT a.mid_id_obr AS obra, a.mid_desc_art, c.mi_id, c.mi_fecha, c.mi_tipo_mov * a.mid_cantidad AS cantidad, "

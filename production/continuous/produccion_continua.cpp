@@ -2,6 +2,7 @@
 
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/db/suma_columna.h"
 #include "core/db/unidad_trabajo.h"
 #include "core/negocio/consultas.h"
 #include "core/negocio/existencias.h"
@@ -83,11 +84,13 @@ CostosContinua costos_produccion_continua(int mi_id, int almacen) {
     c.existe = true;
     c.costo_actual = rs.doble(QStringLiteral("mid_precio"));
     c.cantidad = rs.doble(QStringLiteral("mid_cantidad"));
-    c.costo_nuevo = doble_consulta(QStringLiteral("SELECT SUM(CASE WHEN d.mid_precio_prom <> 0 THEN d.mid_precio_prom ELSE d.mid_precio END "
-                                                  "* d.mid_cantidad) FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov "
-                                                  "AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov "
-                                                  "WHERE e.mi_id_rel = ? AND e.mi_cod_alm_rel = ?"),
-                                   {mi_id, almacen});
+    // (the sum at the five decimals of prices and quantities, as the server hands it)
+    c.costo_nuevo = suma_de_columna(valor_consulta(QStringLiteral("SELECT SUM(CASE WHEN d.mid_precio_prom <> 0 THEN d.mid_precio_prom "
+                                                                  "ELSE d.mid_precio END * d.mid_cantidad) FROM det_mov_inv d INNER JOIN "
+                                                                  "enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm "
+                                                                  "AND e.mi_tipo_mov = d.mid_tipo_mov WHERE e.mi_id_rel = ? AND "
+                                                                  "e.mi_cod_alm_rel = ?"),
+                                                   {mi_id, almacen}));
     return c;
 }
 

@@ -9,6 +9,9 @@
 
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <cmath>
+
 using namespace morvel;
 using namespace morvel::prueba;
 
@@ -286,6 +289,70 @@ private slots:
         QCOMPARE(h.texto(4, 8), QStringLiteral("2"));
         QCOMPARE(h.texto(4, 9), QString());  // only the chosen centre
         QCOMPARE(h.formula(34, 9), QStringLiteral("=SUM(AH8:AH8)"));
+    }
+
+    // What is executed of fractional amounts the float addition leaves off their decimals (0.1 +
+    // 0.2 is 0.30000000000000004 as a double): the month's and the running figures, the report's
+    // executed and balance cells, are the sums at the decimals the server hands them (the
+    // journal's debit less credit at five, a purchase line with its VAT at nine) on both back
+    // ends, in both modes; a sum that is 0 gives 0. A negative piece is a credit in the journal
+    // and a credit note's line among the purchases.
+    void ejecutado_fraccionario_data() {
+        QTest::addColumn<QList<double>>("piezas");
+        QTest::addColumn<double>("iva");
+        QTest::addColumn<double>("contable");
+        QTest::addColumn<double>("administrativo");
+        QTest::newRow("0,1 + 0,2") << QList<double>{0.1, 0.2} << 0.0 << 0.3 << 0.3;
+        QTest::newRow("0,1 + 0,1 al 16 %") << QList<double>{0.1, 0.1} << 16.0 << 0.2 << 0.232;
+        // (at nine decimals the server's figure shows the last digit of the double sum)
+        QTest::newRow("10000000,9 en partes") << QList<double>{10000000.2, 0.7} << 0.0 << 10000000.9 << 10000000.899999999;
+        QTest::newRow("0,1 + 0,2 - 0,3") << QList<double>{0.1, 0.2, -0.3} << 16.0 << 0.0 << 0.0;
+    }
+    void ejecutado_fraccionario() {
+        QFETCH(QList<double>, piezas);
+        QFETCH(double, iva);
+        QFETCH(double, contable);
+        QFETCH(double, administrativo);
+        Conexion& c = conexion();
+        const int t = guardar_tipo_centro_costo(c, 0, QStringLiteral("Planta"));
+        guardar_centro_costo(c, 1, QStringLiteral("Corte"), t);
+        vincular_cuentas_centro(c, 1, {QStringLiteral("5201")}, MateriaPrima);
+        PresupuestoAnual p;
+        p.montos[2] = 100;
+        guardar_presupuesto(c, kPresupuestoCentro, 1, 2024, p);
+        sin_claves_foraneas();
+        sql(QStringLiteral("DELETE FROM tipo_doc WHERE td_tipo = 'XN'"));
+        sql(QStringLiteral("INSERT INTO tipo_doc (td_tipo, td_desc, td_nc) VALUES ('XN', 'Nota de crédito', -1)"));
+        for (qsizetype i = 0; i < piezas.size(); ++i) {
+            const double x = piezas[i];
+            const QDate dia(2024, 3, 10 + int(i));
+            const int id = asentar(dia, {{QStringLiteral("5201"), std::max(x, 0.0), std::max(-x, 0.0)},
+                                         {QStringLiteral("1101"), std::max(-x, 0.0), std::max(x, 0.0)}});
+            sql(QStringLiteral("UPDATE ren_asiento SET das_id_cc = 1 WHERE das_id = ? AND das_cc_asi = '5201'"), {id});
+            const QString tipo = x < 0 ? QStringLiteral("XN") : QStringLiteral("FC");
+            const QString numero = QStringLiteral("F%1").arg(i);
+            sql(QStringLiteral("INSERT INTO enccompra (tipo_doc, numero, codprov, fecha_emision, fecha_declaracion) VALUES (?, ?, 'P1', ?, ?)"),
+                {tipo, numero, dia, dia});
+            sql(QStringLiteral("INSERT INTO rencompra (tipo_doc, numero, codprov, cantidad, precio, porc_iva, id_cc) VALUES (?, ?, 'P1', 1, ?, ?, 1)"),
+                {tipo, numero, std::abs(x), iva});
+        }
+        sql(conexion().es_sqlite() ? QStringLiteral("PRAGMA foreign_keys = ON") : QStringLiteral("SET FOREIGN_KEY_CHECKS = 1"));
+        const auto bits = [](double x) { return QString::number(x, 'g', 17); };
+        for (const auto& [modo, ejecutado] : {std::pair{int(Contable), contable}, std::pair{int(Administrativo), administrativo}}) {
+            QCOMPARE(bits(monto_mes_ejecutado(c, 2024, 3, 1, modo)), bits(ejecutado));
+            QCOMPARE(bits(saldo_mes_ejecutado(c, 2024, 3, 1, modo)), bits(ejecutado));
+            const MontosPartida m = calcular_montos_partida(c, 2024, 3, 1, modo);
+            QCOMPARE(bits(m.montos_ejecutados[0]), bits(ejecutado));
+            QCOMPARE(bits(m.saldos_ejecutados[0]), bits(ejecutado));
+            Hoja h;
+            OpcionesPresupuestoCentros o;
+            o.anio = 2024;
+            o.mes = 3;
+            o.modo = modo;
+            generar_reporte_presupuesto(c, h, o);
+            QCOMPARE(bits(h.numero(11, 8)), bits(ejecutado));
+            QCOMPARE(bits(h.numero(12, 8)), bits(100 - ejecutado));
+        }
     }
 
     // The report's blocks: the types by code, each with its centres by code and each centre with

@@ -263,6 +263,42 @@ private slots:
                        5.6 + 5.3);
     }
 
+    // A year of fractional amounts whose balances the float addition leaves off their decimals (0.1
+    // + 0.2 is 0.30000000000000004 as a double): the closing writes each account's balance and the
+    // result at the lines' five decimals on both back ends.
+    void cierre_de_saldos_fraccionarios_data() {
+        QTest::addColumn<QList<double>>("ingresos");
+        QTest::addColumn<QList<double>>("gastos");
+        QTest::addColumn<double>("ventas");
+        QTest::addColumn<double>("costos");
+        QTest::addColumn<double>("utilidad");
+        QTest::newRow("0,1 + 0,2") << QList<double>{0.1, 0.2} << QList<double>{0.1} << 0.3 << 0.1 << 0.2;
+        QTest::newRow("10000000,9 en partes") << QList<double>{10000000.2, 0.7} << QList<double>{0.1, 0.2} << 10000000.9 << 0.3
+                                              << 10000000.6;
+    }
+    void cierre_de_saldos_fraccionarios() {
+        QFETCH(QList<double>, ingresos);
+        QFETCH(QList<double>, gastos);
+        QFETCH(double, ventas);
+        QFETCH(double, costos);
+        QFETCH(double, utilidad);
+        for (double x : ingresos) asentar(QDate(2024, 3, 1), {{"1101", x, 0}, {"4101", 0, x}});
+        for (double x : gastos) asentar(QDate(2024, 4, 1), {{"5101", x, 0}, {"1101", 0, x}});
+        guion().esperar_mensaje(QStringLiteral("Proceso Completado"));
+        QVERIFY(generar_cierre_ejercicio(conexion(), QDate(2024, 1, 1), QDate(2024, 12, 31)));
+        const int id = contar(QStringLiteral("SELECT MAX(as_id) FROM enc_asiento"));
+        QStringList lineas;
+        Recordset rs;
+        rs.abrir(conexion(), QStringLiteral("SELECT das_cc_asi, das_debe, das_haber FROM ren_asiento WHERE das_id = ? ORDER BY das_registro"),
+                 {id});
+        const auto bits = [](double x) { return QString::number(x, 'g', 17); };
+        for (; !rs.eof(); rs.siguiente())
+            lineas << rs.texto(QStringLiteral("das_cc_asi")) + u' ' + bits(rs.doble(QStringLiteral("das_debe"))) + u' ' +
+                          bits(rs.doble(QStringLiteral("das_haber")));
+        QCOMPARE(lineas, QStringList({QStringLiteral("4101 ") + bits(ventas) + QStringLiteral(" 0"),
+                                      QStringLiteral("5101 0 ") + bits(costos), QStringLiteral("3101 0 ") + bits(utilidad)}));
+    }
+
     void cierre_de_ejercicio() {
         asentar(QDate(2024, 3, 1), {{"1101", 1000, 0}, {"4101", 0, 1000}});
         asentar(QDate(2024, 4, 1), {{"5101", 600, 0}, {"1101", 0, 600}});

@@ -7,6 +7,8 @@
 #include "tests/accounting/apoyo_contable.h"
 #include "tests/support/morvel_test.h"
 
+#include <algorithm>
+
 using namespace morvel;
 using namespace morvel::prueba;
 
@@ -117,6 +119,34 @@ private slots:
         h.escribir_numero(6, 9, 10);
         QCOMPARE(h.numero(7, 9), 20.0);
         QVERIFY(qAbs(h.numero(7, 10) - (1500.0 * 120 / 50.5 + 20)) < 0.001);
+    }
+
+    // The historic cost of fractional amounts whose sum the float addition leaves off their
+    // decimals (0.1 + 0.2 is 0.30000000000000004 as a double), in the adjustment's rows and its
+    // sheet, is the sum at the lines' five decimals on both back ends; a sum that is 0 gives 0.
+    void costo_historico_fraccionario_data() {
+        QTest::addColumn<QList<double>>("lineas");
+        QTest::addColumn<double>("costo");
+        QTest::newRow("0,1 + 0,2") << QList<double>{0.1, 0.2} << 0.3;
+        QTest::newRow("10000000,9 en partes") << QList<double>{10000000.2, 0.7} << 10000000.9;
+        QTest::newRow("0,1 + 0,2 - 0,3") << QList<double>{0.1, 0.2, -0.3} << 0.0;
+    }
+    void costo_historico_fraccionario() {
+        QFETCH(QList<double>, lineas);
+        QFETCH(double, costo);
+        Conexion& c = conexion();
+        sql(QStringLiteral("UPDATE plan_cuentas SET aju_inf = ?, depreciable = ? WHERE codigo = '1101'"),
+            {int(sesion().dialecto_verdadero), int(sesion().dialecto_verdadero)});
+        for (double x : lineas)
+            asentar(QDate(2024, 3, 15), {{"1101", std::max(x, 0.0), std::max(-x, 0.0)}, {"4101", std::max(-x, 0.0), std::max(x, 0.0)}});
+        const auto filas = filas_ajuste_inflacion(c, true, 2024);
+        QCOMPARE(filas.size(), size_t(1));
+        const auto bits = [](double x) { return QString::number(x, 'g', 17); };
+        QCOMPARE(bits(filas[0].costo_historico.toDouble()), bits(costo));
+        Hoja h;
+        inicializar_reporte_ajuste(h, true);
+        detalle_reporte_ajuste(h, filas[0]);
+        QCOMPARE(bits(h.numero(6, h.filas())), bits(costo));
     }
 
     void grupos_de_flujo_y_conceptos() {

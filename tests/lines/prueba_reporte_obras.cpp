@@ -349,6 +349,78 @@ private slots:
         QCOMPARE(almacen().value("Torre Sur"), (QStringList{"03/2026|INV|Almacen|-60"}));
     }
 
+    // By month, sums of fractional amounts the float addition leaves off their decimals (0.1 + 0.2
+    // is 0.30000000000000004 as a double): each month's sales, purchases and stock, and the
+    // "Utilidad en Venta:" worked out from them, are the sums at the decimals the server hands
+    // them (the lines' amounts with tax at nine, the stock's values at five) on both back ends; a
+    // sum that is 0 gives 0.
+    void resumido_sumas_fraccionarias_data()
+    {
+        QTest::addColumn<QList<double>>("precios");  // of the sale's lines, the purchase's and the stock's
+        QTest::addColumn<double>("iva");             // of the purchase's lines
+        QTest::addColumn<double>("ventas");
+        QTest::addColumn<double>("compras");
+        QTest::addColumn<double>("almacen");
+        QTest::newRow("0,1 + 0,2") << QList<double>{0.1, 0.2} << 16.0 << 0.3 << 0.348 << -0.3;
+        QTest::newRow("0,1 + 0,1 al 16 %") << QList<double>{0.1, 0.1} << 16.0 << 0.2 << 0.232 << -0.2;
+        // (at nine decimals the server's figure shows the last digit of the double sum)
+        QTest::newRow("10000000,9 en partes") << QList<double>{10000000.2, 0.7} << 0.0 << 10000000.899999999 << 10000000.899999999
+                                              << -10000000.9;
+        QTest::newRow("0,1 + 0,2 - 0,3") << QList<double>{0.1, 0.2, -0.3} << 12.0 << 0.0 << 0.0 << 0.0;
+    }
+    void resumido_sumas_fraccionarias()
+    {
+        QFETCH(QList<double>, precios);
+        QFETCH(double, iva);
+        QFETCH(double, ventas);
+        QFETCH(double, compras);
+        QFETCH(double, almacen);
+        EmpresaPrueba e(Esquema::Iniciada);
+        int galpon = 0, torre = 0;
+        empresa_con_obras(galpon, torre);
+        const int puente = obra(QStringLiteral("Puente"));
+        Conexion& c = conexion();
+        Venta v;
+        v.numero = 20;
+        v.emision = kDia;
+        venta(v);
+        c.ejecutar(QStringLiteral("UPDATE encventa SET cod_obra = ? WHERE tipo_doc = 'FV' AND numero = 20"), {puente});
+        c.ejecutar(QStringLiteral("INSERT INTO enccompra (tipo_doc, numero, codprov, fecha_emision, cod_obra) VALUES ('FC', '20', 'P1', ?, ?)"),
+                   {kDia, puente});
+        c.ejecutar(QStringLiteral("INSERT INTO alm_art (desc_alm) VALUES ('Principal')"));
+        const int alm = static_cast<int>(c.ultimo_id());
+        c.ejecutar(QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_status, mi_confirmado) "
+                                  "VALUES (9, ?, -1, ?, 'PROCESADO', -1)"),
+                   {alm, kDia});
+        for (double p : precios) {
+            renglon(QStringLiteral("FV"), 20, QStringLiteral("A1"), QStringLiteral("Bloques"), 1, p, 0);
+            c.ejecutar(QStringLiteral("INSERT INTO rencompra (tipo_doc, numero, codprov, codart, desc_art, cantidad, precio, porc_iva) "
+                                      "VALUES ('FC', '20', 'P1', 'A1', 'Cemento', 1, ?, ?)"),
+                       {p, iva});
+            c.ejecutar(QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_desc_art, mid_cantidad, "
+                                      "mid_precio, mid_id_obr) VALUES (9, ?, -1, 'A1', 'Tubos', 1, ?, ?)"),
+                       {alm, p, puente});
+        }
+        Hoja h;
+        OpcionesReporteObras o;
+        o.hasta = kDia;
+        o.obra = puente;
+        llenar_reporte_obras(h, o);
+        const auto bits = [](double x) { return QString::number(x, 'g', 17); };
+        QMap<QString, QString> sumas;
+        for (int f = 1; f <= h.filas(); ++f) {
+            if (h.texto(2, f) == QStringLiteral("Utilidad en Venta:"))
+                sumas.insert(QStringLiteral("Utilidad"), bits(h.numero(4, f)));
+            else if (h.texto(1, f) == QStringLiteral("03/2026"))
+                sumas.insert(h.texto(3, f), bits(h.numero(4, f)));
+        }
+        const QMap<QString, QString> esperadas{{QStringLiteral("Ventas"), bits(ventas)},
+                                               {QStringLiteral("Compras"), bits(compras)},
+                                               {QStringLiteral("Almacen"), bits(almacen)},
+                                               {QStringLiteral("Utilidad"), bits(ventas - compras - almacen)}};
+        QCOMPARE(sumas, esperadas);
+    }
+
     // The window: an empty "Hasta" is refused; the options reach the report.
     void ventana()
     {

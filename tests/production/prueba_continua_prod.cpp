@@ -74,6 +74,32 @@ private slots:
     }
     void cleanup() { guion().verificar(); }
 
+    // The production's new cost over consumed lines whose sum the float addition leaves off its
+    // five decimals (0.1 + 0.2 is 0.30000000000000004 as a double) is the sum at them on both back
+    // ends.
+    void costo_nuevo_fraccionario_data() {
+        QTest::addColumn<QList<double>>("precios");
+        QTest::addColumn<double>("costo");
+        QTest::newRow("0,1 + 0,2") << QList<double>{0.1, 0.2} << 0.3;
+        QTest::newRow("10000000,9 en partes") << QList<double>{10000000.2, 0.7} << 10000000.9;
+    }
+    void costo_nuevo_fraccionario() {
+        QFETCH(QList<double>, precios);
+        QFETCH(double, costo);
+        EmpresaPrueba e(Esquema::Completa);
+        const Base x = base();
+        for (qsizetype i = 0; i < precios.size(); ++i) {
+            const int id = 700 + int(i);
+            conexion().ejecutar(QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_confirmado, mi_id_rel, "
+                                               "mi_cod_alm_rel) VALUES (?, ?, -1, ?, -1, ?, ?)"),
+                                {id, x.a, kDia, x.entrada, x.a});
+            conexion().ejecutar(QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_cantidad, "
+                                               "mid_precio) VALUES (?, ?, -1, 'HAR', 1, ?)"),
+                                {id, x.a, precios[i]});
+        }
+        QCOMPARE(QString::number(costos_produccion_continua(x.entrada, x.a).costo_nuevo, 'g', 17), QString::number(costo, 'g', 17));
+    }
+
     void registros_diarios_y_costo() {
         EmpresaPrueba e(Esquema::Completa);
         const Base x = base();

@@ -11,7 +11,10 @@
 #include "production/formulas.h"
 #include "production/frm_orden_producc.h"
 #include "production/frm_r_prod.h"
+#include "production/lista_batch.h"
+#include "production/orden_produccion.h"
 #include "production/reporte_orden_produccion.h"
+#include "production/rutinas_produccion.h"
 #include "tests/production/datos_produccion.h"
 #include "tests/support/morvel_test.h"
 
@@ -155,6 +158,55 @@ private slots:
         }
         QCOMPARE(h.texto(2, 20), QStringLiteral("Ana Pérez / Planta"));
         QCOMPARE(h.texto(2, 21), QStringLiteral("Ana Pérez / Depósito"));
+    }
+
+    // An order's entry of several lines whose produced quantities the float addition leaves off
+    // their five decimals (0.1 + 0.2 is 0.30000000000000004 as a double): the report's row and
+    // balance, the produced quantity of the order (alone, in the grouped reads, in the order read
+    // with it) and the batch list's produced and balance are the sum at those decimals on both
+    // back ends; a sum that is 0 gives 0.
+    void producidos_fraccionarios_data() {
+        QTest::addColumn<QList<double>>("renglones");
+        QTest::addColumn<double>("producido");
+        QTest::newRow("0,1 + 0,2") << QList<double>{0.1, 0.2} << 0.3;
+        QTest::newRow("10000000,9 en partes") << QList<double>{10000000.2, 0.7} << 10000000.9;
+        QTest::newRow("0,1 + 0,2 - 0,3") << QList<double>{0.1, 0.2, -0.3} << 0.0;
+    }
+    void producidos_fraccionarios() {
+        QFETCH(QList<double>, renglones);
+        QFETCH(double, producido);
+        EmpresaPrueba e(Esquema::Completa);
+        const int a = almacen_prod(QStringLiteral("Planta"));
+        const int orden = orden_de_pan(a);
+        conexion().ejecutar(QStringLiteral("UPDATE orden_prod SET op_esbatch = -1 WHERE op_id = ?"), {orden});
+        const int mov = entrada_produccion(a, kDia, QStringLiteral("PT"), renglones[0], orden);
+        for (qsizetype i = 1; i < renglones.size(); ++i)
+            conexion().ejecutar(QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_cantidad, "
+                                               "mid_producido) VALUES (?, ?, 1, 'PT', 1, ?)"),
+                                {mov, a, renglones[i]});
+        const auto bits = [](double x) { return QString::number(x, 'g', 17); };
+        const QString saldo = bits(100 - producido);
+
+        Hoja h;
+        QCOMPARE(bits(llenar_reporte_orden_produccion(h, orden)), saldo);
+        QCOMPARE(bits(h.numero(3, 17)), bits(producido));
+        QCOMPARE(bits(h.numero(4, 17)), saldo);
+
+        QCOMPARE(bits(cantidad_producida_orden(orden)), bits(producido));
+        QCOMPARE(bits(cantidades_producidas_ordenes(QList<int>{orden}).value(orden)), bits(producido));
+        QCOMPARE(bits(cantidades_producidas_ordenes(QStringLiteral("SELECT op_id FROM orden_prod WHERE op_id = ?"), {orden}).value(orden)),
+                 bits(producido));
+        OrdenProduccion o;
+        QVERIFY(cargar_orden_produccion(orden, o));
+        QCOMPARE(bits(o.producido), bits(producido));
+
+        FiltroOrdenes f;
+        f.desde = kDia;
+        f.hasta = kDia;
+        const std::vector<FilaOrden> lista = leer_ordenes_batch(f);
+        QCOMPARE(lista.size(), size_t(1));
+        QCOMPARE(bits(lista[0].producido), bits(producido));
+        QCOMPARE(bits(lista[0].saldo), saldo);
     }
 
     void ventana() {
