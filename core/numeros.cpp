@@ -196,18 +196,8 @@ double redondear_lejos_de_cero(double valor, int decimales)
 double como_columna(double valor, int decimales)
 {
     static constexpr double kPotencias[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10};
-    if (!std::isfinite(valor) || decimales < 0 || decimales > 15)
+    if (!std::isfinite(valor) || decimales < 0 || decimales > 10)
         return valor;
-    if (decimales > 10) {
-        // Past ten decimals the units no longer fit a double's exact whole numbers: the decimal
-        // text the server writes at those decimals (exact rounding), read back.
-        char texto[64];
-        const auto escrito = std::to_chars(texto, texto + sizeof texto, valor, std::chars_format::fixed, decimales);
-        double leido = valor;
-        if (escrito.ec == std::errc() && std::from_chars(texto, escrito.ptr, leido).ec == std::errc())
-            return leido;
-        return valor;
-    }
     // The fraction alone is scaled and rounded: the whole value times 10^D would lose the last
     // bits of a large whole part and round some halves the other way (1.000005 times 10^5 is
     // 100000.5 exactly, while its fraction times 10^5 is just above a half). The whole number of

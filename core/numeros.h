@@ -22,8 +22,8 @@ double redondear(double valor, int decimales = 2);
 double redondear_lejos_de_cero(double valor, int decimales = 2);
 // The value as a column declared with `decimales` decimals (DOUBLE(M,D)) holds it on MariaDB, read
 // back: the whole part kept and the fraction times 10^D to the nearest whole number, halves to
-// even, divided back (past ten decimals, up to fifteen, the decimal text at D decimals read
-// back). A figure the program rounds so before writing it is stored alike on both back ends.
+// even, divided back. A figure the program rounds so before writing it is stored alike on both
+// back ends.
 double como_columna(double valor, int decimales);
 
 // Formats a number with a display mask such as "###,###.00", "#,##0.00", "0.00" or "00":

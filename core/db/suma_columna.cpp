@@ -13,10 +13,11 @@ double suma_a_decimales(double s, int decimales)
 {
     if (!std::isfinite(s) || s == std::floor(s))
         return s;
-    // The server writes the sum's decimal digits and the driver reads them back: where its units of
-    // the last decimal pass 2^53 (10^7 at nine decimals) they are not all doubles and como_columna's
-    // whole number of them would round off, so the same digits are written and read here.
-    if (decimales > 0 && std::abs(s) * std::pow(10.0, decimales) >= 9007199254740992.0)
+    // The server writes the sum's decimal digits and the driver reads them back: past ten decimals,
+    // or where the units of the last decimal pass 2^53 (10^7 at nine decimals), they are not all
+    // doubles and como_columna's whole number of them would round off, so the same digits are
+    // written and read here.
+    if (decimales > 10 || (decimales > 0 && std::abs(s) * std::pow(10.0, decimales) >= 9007199254740992.0))
         return QString::number(s, 'f', decimales).toDouble();
     return como_columna(s, decimales);
 }

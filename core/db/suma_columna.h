@@ -16,7 +16,7 @@ class Conexion;
 // those, and stays as read.
 
 // The sum `s` at `decimales` decimals as the server hands it (como_columna, or its decimal text
-// where the units of the last decimal pass 2^53); a whole sum, and one that is not finite, stay as
+// past ten decimals or where the units of the last decimal pass 2^53); a whole sum, and one that is not finite, stay as
 // they are.
 double suma_a_decimales(double s, int decimales);
 // A SUM read (Null gives 0): on SQLite suma_a_decimales of it, on MariaDB as read.
