@@ -2,6 +2,7 @@
 
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/db/suma_columna.h"
 #include "core/hoja/hoja.h"
 #include "core/rutinas/reportes.h"
 #include "core/rutinas/signo_documento.h"
@@ -98,9 +99,12 @@ bool articulos_anio(Conexion& cn, Hoja& h, const OpcionesAnuales& o, int anio, c
     const QString cuenta = QStringLiteral("CASE WHEN (a.status IS NULL OR a.status <> 'ANULADO') THEN %1 ELSE 0 END");
     const QString sumas = QStringLiteral("SUM(%1) AS subtotal, SUM(%2) AS iva").arg(cuenta.arg(neto), cuenta.arg(neto + QStringLiteral(" * b.porc_iva / 100")));
     std::map<QString, std::array<std::pair<double, double>, 12>> meses;
-    auto leer = [&meses](Recordset& rs, int mes) {
+    // the server hands the lines' values at their columns' five decimals, their IVA (a quotient)
+    // at nine
+    auto leer = [&meses, &cn](Recordset& rs, int mes) {
         for (; !rs.eof(); rs.siguiente())
-            meses[a_texto(rs.campo(0))][size_t(mes < 0 ? a_entero(rs.campo(1)) : mes)] = {a_doble(rs.campo(2)), a_doble(rs.campo(3))};
+            meses[a_texto(rs.campo(0))][size_t(mes < 0 ? a_entero(rs.campo(1)) : mes)] = {suma_de_columna(cn, rs.campo(2), 5),
+                                                                                          suma_de_columna(cn, rs.campo(3), 9)};
     };
     if (cn.es_sqlite()) {
         // One grouped read of the year by article and month, the month told by the same date

@@ -3,6 +3,7 @@
 #include "core/ajustes_empresa.h"
 #include "core/contexto_menu.h"
 #include "core/db/recordset.h"
+#include "core/db/suma_columna.h"
 #include "core/negocio/anticipos.h"
 #include "core/negocio/cobros.h"
 #include "core/negocio/consultas.h"
@@ -171,7 +172,7 @@ void recorrer_anticipos_por_pago(const QString& tipo, const QString& codigo, F&&
 
     Recordset grupos;
     grupos.abrir(QStringLiteral("SELECT r.tp_id, t.tp_descripcion, t.tp_aumento, t.tp_descuento, SUM(%1) AS total, "
-                                "AVG(r.preferencial) AS tasa FROM (ren_cxp r INNER JOIN enc_cxp e ON e.id_mov = r.id_mov) "
+                                "SUM(r.preferencial) AS tasas, COUNT(r.preferencial) AS n_tasas FROM (ren_cxp r INNER JOIN enc_cxp e ON e.id_mov = r.id_mov) "
                                 "INNER JOIN tipo_pago t ON t.tp_id = r.tp_id "
                                 "WHERE e.banco = ? AND e.tipo = ? AND e.codcli = ? AND e.fecha >= ? "
                                 "GROUP BY r.tp_id, t.tp_descripcion, t.tp_aumento, t.tp_descuento ORDER BY r.tp_id")
@@ -185,7 +186,8 @@ void recorrer_anticipos_por_pago(const QString& tipo, const QString& codigo, F&&
                                                {tipo, codigo, caja, despues, tp});
         const double saldo = grupos.doble(QStringLiteral("total")) - recibido_tipo;
         if (saldo > 0)
-            agregar(tp, grupos.texto(QStringLiteral("tp_descripcion")), saldo, grupos.doble(QStringLiteral("tasa")),
+            agregar(tp, grupos.texto(QStringLiteral("tp_descripcion")), saldo,
+                    cociente_de_sumas(grupos.campo(QStringLiteral("tasas")), grupos.campo(QStringLiteral("n_tasas"))),
                     grupos.doble(QStringLiteral("tp_aumento")), grupos.doble(QStringLiteral("tp_descuento")));
     }
 }

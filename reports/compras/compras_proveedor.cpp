@@ -2,6 +2,7 @@
 
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/db/suma_columna.h"
 #include "core/hoja/hoja.h"
 #include "core/negocio/consultas.h"
 #include "core/negocio/libros_fiscales.h"
@@ -125,6 +126,9 @@ TotalesComprasProveedor generar_compras_proveedor(Conexion& c, Hoja& h, const Fi
         for (int i = 0; i < NumCifras; ++i) k[i] = fila.posicion(nombres[i]);
         const auto texto = [&](int i) { return unidas ? textos_fila.texto(i) : a_texto(rs.campo(i)); };
         const auto doble = [&](int i) { return fila.numero(k[i]); };
+        // the dollar products and the IVA with its additional part as the server hands them: at
+        // their columns' five decimals (SQLite computes them at the full double)
+        const auto a_cinco = [&](int i) { return suma_de_columna(c, doble(i), 5); };
         // the documents come by identification: each one's list is looked up once
         std::vector<DocumentoCompra>* lista = nullptr;
         QString tipo_lista, codcli_lista;
@@ -143,14 +147,14 @@ TotalesComprasProveedor generar_compras_proveedor(Conexion& c, Hoja& h, const Fi
             d.nombre = texto(7);
             // (the integers of "cifras" are whole numbers)
             const bool nc = (unidas ? int(doble(Nc)) : a_entero(rs.campo(k[Nc]))) != 0;
-            const double tiva = doble(Tiva);
+            const double tiva = a_cinco(Tiva);
             const double ret_iva = tiva * doble(PorcIva) / 100.0;
             const double islr = islr_retenido_compra(doble(Islr), doble(PorcIslr), doble(Stndo), doble(Islr2), doble(PorcIslr2), doble(Stndo2));
-            const double total = doble(Total);
+            const double total = a_cinco(Total);
             // a credit note reduces every figure, whatever sign it was stored with
             const double s = signo_documento(nc);
             d.montos[0] = s * std::fabs(doble(Descuento));
-            d.montos[1] = s * std::fabs(doble(Subtotal));
+            d.montos[1] = s * std::fabs(a_cinco(Subtotal));
             d.montos[2] = s * std::fabs(tiva);
             d.montos[3] = s * std::fabs(islr);
             d.montos[4] = s * std::fabs(ret_iva);

@@ -3,6 +3,7 @@
 #include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/db/suma_columna.h"
 #include "core/hoja/hoja.h"
 #include "core/numeros.h"
 #include "core/rutinas/reportes.h"
@@ -75,13 +76,19 @@ QString condicion_modo(ModoRetencion m) {
     }
 }
 
-double retencion(Conexion& c, const FiltrosResumenVentas& f, const QString& tipo, ModoRetencion modo, const QString& monto,
+// A withholding's amount per document and the decimals the server hands its sum at.
+struct MontoRetencion {
+    QString sql;
+    int decimales;
+};
+
+double retencion(Conexion& c, const FiltrosResumenVentas& f, const QString& tipo, ModoRetencion modo, const MontoRetencion& monto,
                  const QString& fecha) {
     const Condicion q = universo(f, fecha, tipo);
     Recordset rs;
-    rs.abrir(c, QStringLiteral("SELECT SUM(%1) AS r").arg(cifra_con_signo_sql(monto, QStringLiteral("t.td_nc"))) + q.sql + condicion_modo(modo),
+    rs.abrir(c, QStringLiteral("SELECT SUM(%1) AS r").arg(cifra_con_signo_sql(monto.sql, QStringLiteral("t.td_nc"))) + q.sql + condicion_modo(modo),
              q.valores);
-    return rs.eof() ? 0 : rs.doble(QStringLiteral("r"));
+    return rs.eof() ? 0 : suma_de_columna(c, rs.campo(QStringLiteral("r")), monto.decimales);
 }
 
 // A document type as the database compares it: without case, on MariaDB without trailing blanks
@@ -96,9 +103,9 @@ QString clave_tipo(QString tipo, bool sqlite) {
 // grouped read per date column.
 class Retenciones {
 public:
-    Retenciones(Conexion& c, const FiltrosResumenVentas& f, const QString& monto, const QString& fecha) : sqlite_(c.es_sqlite()) {
+    Retenciones(Conexion& c, const FiltrosResumenVentas& f, const MontoRetencion& monto, const QString& fecha) : sqlite_(c.es_sqlite()) {
         const Condicion q = universo(f, fecha, f.tipo_doc);
-        const QString x = cifra_con_signo_sql(monto, QStringLiteral("t.td_nc"));
+        const QString x = cifra_con_signo_sql(monto.sql, QStringLiteral("t.td_nc"));
         const auto por_modo = [&](ModoRetencion m) {
             return QStringLiteral("SUM(CASE WHEN 1 = 1%1 THEN %2 END)").arg(condicion_modo(m), x);
         };
@@ -108,9 +115,9 @@ public:
                          .arg(x, por_modo(ModoRetencion::Contado), por_modo(ModoRetencion::Credito)) +
                      q.sql + QStringLiteral(" GROUP BY t.td_tipo"),
                  q.valores);
+        const auto suma = [&](const char* nombre) { return suma_de_columna(c, rs.campo(QLatin1String(nombre)), monto.decimales); };
         for (; !rs.eof(); rs.siguiente())
-            sumas_.insert(clave(rs.texto(QStringLiteral("td_tipo"))),
-                          {rs.doble(QStringLiteral("todos")), rs.doble(QStringLiteral("contado")), rs.doble(QStringLiteral("credito"))});
+            sumas_.insert(clave(rs.texto(QStringLiteral("td_tipo"))), {suma("todos"), suma("contado"), suma("credito")});
     }
     double de(const QString& tipo, ModoRetencion m) const {
         const auto i = sumas_.constFind(clave(tipo));
@@ -127,8 +134,9 @@ private:
     QHash<QString, Sumas> sumas_;
 };
 
-const QString kMontoRetIva = QStringLiteral("COALESCE(e.tiva, 0) * COALESCE(e.porc_ret_iva, 0) / 100");
-const QString kMontoRetIslr = QStringLiteral("(COALESCE(e.total_islr, 0) + COALESCE(e.total_islr2, 0))");
+// IVA withheld at the quotient's nine decimals, ISLR at its columns' two.
+const MontoRetencion kMontoRetIva{QStringLiteral("COALESCE(e.tiva, 0) * COALESCE(e.porc_ret_iva, 0) / 100"), 9};
+const MontoRetencion kMontoRetIslr{QStringLiteral("(COALESCE(e.total_islr, 0) + COALESCE(e.total_islr2, 0))"), 2};
 
 // The signed subtotal, IVA and total summed (as stotal, siva and gtotal); with `si`, of the
 // documents that meet that condition only, each sum named with `sufijo` after it.
@@ -166,8 +174,9 @@ public:
             std::array<Fila, 2>& filas = filas_[clave_tipo(rs.texto(QStringLiteral("td_tipo")), sqlite_)];
             for (int m = 0; m < 2; ++m) {
                 const QString sufijo = QString::number(m);
-                filas[size_t(m)] = {rs.entero(QStringLiteral("n") + sufijo), rs.doble(QStringLiteral("stotal") + sufijo),
-                                    rs.doble(QStringLiteral("siva") + sufijo), rs.doble(QStringLiteral("gtotal") + sufijo)};
+                filas[size_t(m)] = {rs.entero(QStringLiteral("n") + sufijo), suma_de_columna(c, rs.campo(QStringLiteral("stotal") + sufijo)),
+                                    suma_de_columna(c, rs.campo(QStringLiteral("siva") + sufijo)),
+                                    suma_de_columna(c, rs.campo(QStringLiteral("gtotal") + sufijo))};
             }
         }
     }
@@ -201,8 +210,8 @@ public:
                  k.valores);
         for (; !rs.eof(); rs.siguiente())
             filas_[clave_tipo(rs.texto(QStringLiteral("td_tipo")), sqlite_)].push_back(
-                {rs.texto(QStringLiteral("tipo_mov")).trimmed(), rs.doble(QStringLiteral("total")), rs.doble(QStringLiteral("spre")),
-                 rs.doble(QStringLiteral("trefe"))});
+                {rs.texto(QStringLiteral("tipo_mov")).trimmed(), rs.doble(QStringLiteral("total")),
+                 suma_de_columna(c, rs.campo(QStringLiteral("spre"))), suma_de_columna(c, rs.campo(QStringLiteral("trefe")))});
     }
     std::vector<Fila> de(const QString& tipo) const { return filas_.value(clave_tipo(tipo, sqlite_)); }
 
@@ -323,10 +332,10 @@ TotalesResumenVentas generar_resumen_ventas(Conexion& c, Hoja& h, const FiltrosR
         w.titulo_seccion(tipo + QLatin1Char(' ') + desc, columnas);
         const double ri = ret_iva.de(tipo, ModoRetencion::Todos);
         const double rl = ret_islr.de(tipo, ModoRetencion::Todos);
-        const double gtotal = tipos.doble(QStringLiteral("gtotal"));
+        const double gtotal = suma_de_columna(c, tipos.campo(QStringLiteral("gtotal")));
         t.facturado += gtotal - ri - rl;
-        w.montos(QStringLiteral("Resumen de Ventas ") + periodo, tipos.doble(QStringLiteral("stotal")), tipos.doble(QStringLiteral("siva")),
-                 gtotal, ri, rl, 0, false);
+        w.montos(QStringLiteral("Resumen de Ventas ") + periodo, suma_de_columna(c, tipos.campo(QStringLiteral("stotal"))),
+                 suma_de_columna(c, tipos.campo(QStringLiteral("siva"))), gtotal, ri, rl, 0, false);
         w.vacias(2);
         // the cash and the credit rows
         for (const bool contado : {true, false}) {

@@ -2,6 +2,7 @@
 
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/db/suma_columna.h"
 #include "core/hoja/hoja.h"
 #include "core/negocio/nomina.h"
 #include "core/rutinas/reportes.h"
@@ -27,6 +28,10 @@ QString monto_sql(const OpcionesVentasSemanales& o) {
         s += QStringLiteral(" - ") + cifra_con_signo_sql(QStringLiteral("COALESCE(a.tiva, 0) * COALESCE(a.porc_ret_iva, 0) / 100"), nc);
     return QStringLiteral("SUM(") + s + QLatin1Char(')');
 }
+
+// The decimals the server hands monto_sql's sum at: the amounts' five, nine with the withholding's
+// quotient.
+int decimales_monto(const OpcionesVentasSemanales& o) { return o.retenciones ? 9 : 5; }
 
 const QString kDocumentos = QStringLiteral(
     " FROM encventa a JOIN tipo_doc b ON b.td_tipo = a.tipo_doc WHERE (b.td_nc <> 0 OR b.td_nd <> 0 OR b.td_fiscal <> 0) "
@@ -69,7 +74,7 @@ double resumen_ventas(Conexion& c, const OpcionesVentasSemanales& o, int vendedo
     }
     Recordset rs;
     rs.abrir(c, sql, v);
-    return rs.eof() ? 0 : rs.doble(QStringLiteral("monto"));
+    return rs.eof() ? 0 : suma_de_columna(c, rs.campo(QStringLiteral("monto")), decimales_monto(o));
 }
 
 QString no_semana_anno(const QDate& dia) {
@@ -121,8 +126,9 @@ int generar_ventas_semanales(Conexion& c, Hoja& h, const OpcionesVentasSemanales
         for (; !rs.eof(); rs.siguiente()) {
             const int k = rs.entero(QStringLiteral("semana"));
             if (k < 0 || k >= semanas.size()) continue;
-            montos[k][rs.entero(QStringLiteral("vendedor"))] = rs.doble(QStringLiteral("monto"));
-            todos[size_t(k)] += rs.doble(QStringLiteral("monto"));
+            const double monto = suma_de_columna(c, rs.campo(QStringLiteral("monto")), decimales_monto(o));
+            montos[k][rs.entero(QStringLiteral("vendedor"))] = monto;
+            todos[size_t(k)] += monto;
         }
         for (int k = 0; k < semanas.size(); ++k) montos[k][-1] = todos[size_t(k)];
     }

@@ -535,6 +535,36 @@ private slots:
         QCOMPARE(lista_anticipos(), QStringList({QStringLiteral("0  0 0")}));
     }
 
+    // The rate of a payment type's advances is their rates' mean, taken from their sum and count
+    // (the server's own mean comes at nine decimals, SQLite's at the full double), to two decimals.
+    void tasa_media_de_anticipos_data()
+    {
+        QTest::addColumn<QString>("cliente");
+        QTest::addColumn<QList<double>>("tasas");
+        QTest::addColumn<double>("media");
+        QTest::newRow("periodica") << QStringLiteral("CLI5") << QList<double>{36.51, 36.52, 36.52} << 36.52;
+        QTest::newRow("medio centavo a par") << QStringLiteral("CLI6") << QList<double>{10.0, 10.01} << 10.0;
+        QTest::newRow("medio centavo impar") << QStringLiteral("CLI7") << QList<double>{10.01, 10.02} << 10.02;
+    }
+    void tasa_media_de_anticipos()
+    {
+        QFETCH(QString, cliente);
+        QFETCH(QList<double>, tasas);
+        QFETCH(double, media);
+        insertar_cliente(QStringLiteral("J"), cliente, cliente);
+        if (valor(QStringLiteral("SELECT COUNT(*) FROM tipo_pago WHERE tp_id = 7")).toInt() == 0)
+            insertar_fila(QStringLiteral("tipo_pago"), {{"tp_id", 7}, {"tp_descripcion", QStringLiteral("Divisas")}, {"tp_aumento", 0.0},
+                                                        {"tp_descuento", 0.0}});
+        int id = 4000 + 10 * cliente.right(1).toInt();
+        for (const double tasa : tasas)
+            insertar_movimiento(QStringLiteral("cxp"), id++, QStringLiteral("CAJA-ANT"), QDate(2024, 12, 1), 10, tasa, 7, 0, 0, 0, cliente);
+        empresa().empresa_caja_ant = QStringLiteral("CAJA-ANT");
+        const std::vector<AnticipoDisponible> lista = anticipos_cliente_por_pago(QStringLiteral("J"), cliente);
+        QCOMPARE(lista.size(), size_t(1));
+        QCOMPARE(lista[0].tp_id, 7);
+        QCOMPARE(lista[0].tasa_dolar, media);
+    }
+
     void anticipo_por_nota_de_credito()
     {
         // A stand-in for the bank voucher form: it records what it was opened with.

@@ -6,6 +6,8 @@
 #include "core/hoja/hoja.h"
 
 #include <QDate>
+#include <QList>
+#include <QTest>
 
 namespace morvel::prueba {
 
@@ -55,6 +57,25 @@ inline void cobro(int id, const QDate& dia, const QString& tipo, int numero, dou
                        "VALUES (?, ?, ?, ?, ?, 'Cobro', ?)"),
         {id, tipo, numero, monto, dia, preferencial});
 }
+
+// Amounts whose sums in double precision carry noise in their last digits, for the reports' sums
+// of fixed-decimal columns: "piezas" are the documents' amounts in order (a negative one a credit
+// note stored positive), "facturas" the exact sum of the positive ones, "suma" of them all, and
+// "decimales" the most decimals at which that sum is still the double of its exact figure (ten
+// million at nine decimals needs more digits than a double holds: there the server hands the
+// noise of its additions that reach the ninth decimal).
+inline void piezas_con_ruido() {
+    QTest::addColumn<QList<double>>("piezas");
+    QTest::addColumn<double>("facturas");
+    QTest::addColumn<double>("suma");
+    QTest::addColumn<int>("decimales");
+    QTest::newRow("0,1 + 0,2") << QList<double>{0.1, 0.2} << 0.3 << 0.3 << 9;
+    QTest::newRow("10000000,9 en partes") << QList<double>{5000000.3, 5000000.6} << 10000000.9 << 10000000.9 << 5;
+    QTest::newRow("suma cero") << QList<double>{0.7, 0.1, -0.8} << 0.8 << 0.0 << 9;
+}
+
+// A figure to the last bit (a sum with noise differs from the exact one only there).
+inline QString exacta(double v) { return QString::number(v == 0 ? 0.0 : v, 'g', 17); }
 
 inline int buscar_fila(const Hoja& h, int col, const QString& texto) {
     for (int r = 1; r <= h.filas(); ++r)

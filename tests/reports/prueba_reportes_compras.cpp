@@ -284,6 +284,43 @@ private slots:
         QVERIFY(igual(h.numero(12, 7), std::round(base * escala) / escala));
     }
 
+    // A dollar document's amounts by its rate and the IVA with its additional part, whose products
+    // and sums SQLite computes at the full double: the subtotal, IVA and net total cells as the
+    // server hands those figures, at their columns' five decimals, on every back end.
+    void cifras_por_tasa_y_adicional_data() {
+        QTest::addColumn<double>("subtotal");
+        QTest::addColumn<double>("tiva");
+        QTest::addColumn<double>("tiva_adi");
+        QTest::addColumn<double>("total");
+        QTest::addColumn<double>("dolar");
+        QTest::addColumn<QList<double>>("celdas");  // subtotal, IVA, net total
+        QTest::newRow("sexto decimal por la tasa") << 2.00003 << 0.0 << 0.0 << 2.00003 << 1.25 << QList<double>{2.50004, 0, 2.50004};
+        QTest::newRow("ruido por la tasa") << 0.1 << 0.0 << 0.0 << 0.7 << 3.0 << QList<double>{0.3, 0, 2.1};
+        QTest::newRow("IVA y su adicional") << 1.0 << 0.1 << 0.2 << 1.3 << 0.0 << QList<double>{1, 0.3, 1.3};
+    }
+    void cifras_por_tasa_y_adicional() {
+        QFETCH(double, subtotal);
+        QFETCH(double, tiva);
+        QFETCH(double, tiva_adi);
+        QFETCH(double, total);
+        QFETCH(double, dolar);
+        QFETCH(QList<double>, celdas);
+        const QDate dia(2025, 10, 8);
+        sql(QStringLiteral("INSERT INTO enccompra (tipo_doc, numero, codprov, tipo, codcli, fecha_emision, fecha_declaracion, fecha_vence, "
+                           "subtotal, total, tiva, tiva_adi, status, descuento, dolar) VALUES ('Q2', 'R-1', 'P1', 'J', '111', ?, ?, ?, ?, ?, ?, ?, "
+                           "'PENDIENTE', 0, ?)"),
+            {dia, dia, dia, subtotal, total, tiva, tiva_adi, dolar});
+        const auto borrar = qScopeGuard([] { sql(QStringLiteral("DELETE FROM enccompra WHERE numero = 'R-1'")); });
+        Hoja h;
+        generar_compras_proveedor(conexion(), h, FiltrosComprasProveedor{dia, dia, true, false, false, QString()});
+        const int r = fila(h, 1, QStringLiteral("Q2 R-1"));
+        QVERIFY(r > 0);
+        const auto exacta = [](double v) { return QString::number(v, 'g', 17); };
+        QCOMPARE(exacta(h.numero(8, r)), exacta(celdas[0]));
+        QCOMPARE(exacta(h.numero(9, r)), exacta(celdas[1]));
+        QCOMPARE(exacta(h.numero(12, r)), exacta(celdas[2]));
+    }
+
     // Texts of a document as stored, Null ones empty: a supplier with an accented code and no name,
     // a document without control number or status, and an invoice and a credit note of that
     // supplier tied on the report's order (the same day and number), which on MariaDB come by

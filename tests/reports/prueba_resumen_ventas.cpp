@@ -9,6 +9,9 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QScopeGuard>
+
+#include <cmath>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -298,6 +301,46 @@ private slots:
             for (int i = 0; i < 6; ++i) QCOMPARE_MONTO(h.numero(7 + i, fila), esperados[i]);
         }
         QCOMPARE_MONTO(t.facturado, 316);
+    }
+
+    // Fractional amounts of one day's cash invoices (and credit notes) whose sums carry noise in
+    // double precision: each figure of the summary and of its cash row as the columns' decimals
+    // give it, on every back end.
+    void sumas_de_cifras_fraccionarias_data() { piezas_con_ruido(); }
+    void sumas_de_cifras_fraccionarias() {
+        QFETCH(QList<double>, piezas);
+        QFETCH(double, facturas);
+        QFETCH(int, decimales);
+        const QDate dia(2031, 5, 5);
+        // (gone whatever the outcome: other tests read the same tables)
+        const auto limpiar = qScopeGuard([] {
+            sql(QStringLiteral("DELETE FROM encventa WHERE numero >= 9000"));
+        });
+        int n = 9000;
+        for (const double x : piezas) {
+            Venta v;
+            v.tipo_doc = x < 0 ? QStringLiteral("X2") : QStringLiteral("X1");
+            v.numero = n++;
+            v.emision = v.fecha_iva = v.fecha_islr = dia;
+            v.subtotal = v.tiva = v.total_islr = std::abs(x);
+            v.total = 2 * std::abs(x);
+            v.porc_ret_iva = 100;
+            venta(v);
+        }
+        FiltrosResumenVentas f;
+        f.desde = f.hasta = dia;
+        Hoja h;
+        generar_resumen_ventas(conexion(), h, f);
+        QCOMPARE(h.texto(1, 6), QStringLiteral("X1 Factura"));
+        const int contado = buscar_fila(h, 2, QStringLiteral("Total de Ventas a Contado Al 05/05/2031"));
+        QVERIFY(contado > 7);
+        for (const int fila : {7, contado}) {
+            // subtotal, IVA, total, IVA withheld (a quotient of the columns, nine decimals), ISLR
+            // withheld (two decimals)
+            const double esperadas[] = {facturas, facturas, 2 * facturas, facturas, facturas};
+            for (int i = 0; i < 5; ++i)
+                if (i != 3 || decimales >= 9) QCOMPARE(exacta(h.numero(7 + i, fila)), exacta(esperadas[i]));
+        }
     }
 
     void filtros_data() {

@@ -2,12 +2,16 @@
 // credit notes subtracting, annulled, delivery-note and non-fiscal documents left out, the
 // "Total General:" formulas, every year one below the other, the purchase dollar rate, and the window.
 #include "core/db/conexion.h"
+#include "core/db/suma_columna.h"
 #include "reports/ventas/frm_vta_anuales.h"
 #include "reports/registro_reportes.h"
 #include "reports/articulos_anuales.h"
 #include "tests/reports/apoyo_ventas.h"
 
 #include <QComboBox>
+#include <QScopeGuard>
+
+#include <cmath>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -191,9 +195,48 @@ private slots:
         delete w;
     }
 
+    // Fractional amounts of one article's month whose sums carry noise in double precision (a
+    // credit note subtracting in the same sum): the month's net, IVA (a quotient of the columns)
+    // and total cells and the year's, as the columns' decimals give them on every back end.
+    void sumas_de_cifras_fraccionarias_data() { piezas_con_ruido(); }
+    void sumas_de_cifras_fraccionarias() {
+        QFETCH(QList<double>, piezas);
+        QFETCH(double, suma);
+        // (gone whatever the outcome: other tests read the same tables)
+        const auto limpiar = qScopeGuard([] {
+            sql(QStringLiteral("DELETE FROM renventa WHERE numero >= 9000"));
+            sql(QStringLiteral("DELETE FROM encventa WHERE numero >= 9000"));
+            sql(QStringLiteral("DELETE FROM articulos WHERE codigo = 'A6'"));
+        });
+        sql(QStringLiteral("INSERT INTO articulos (id, codigo, descripcion, tipoart) VALUES (6, 'A6', 'Maiz', 'I')"));
+        int n = 9000;
+        for (const double x : piezas) {
+            Venta v;
+            v.tipo_doc = x < 0 ? QStringLiteral("X2") : QStringLiteral("X1");
+            v.numero = n++;
+            v.emision = QDate(2032, 7, 9);
+            venta(v);
+            renglon(v.tipo_doc, v.numero, QStringLiteral("A6"), 1, std::abs(x), 100);  // IVA equal to the net amount
+        }
+        OpcionesAnuales o;
+        o.anio = 2032;
+        Hoja h;
+        generar_reporte_anual(conexion(), h, o);
+        const int f = buscar_fila(h, 1, QStringLiteral("A6 Maiz"));
+        QVERIFY(f > 0);
+        QFETCH(int, decimales);
+        QCOMPARE(exacta(h.numero(col(7), f)), exacta(suma));
+        QCOMPARE(exacta(h.numero(38, f)), exacta(suma));
+        if (decimales >= 9) {  // the IVA, a quotient: nine decimals
+            QCOMPARE(exacta(h.numero(col(7) + 1, f)), exacta(suma));
+            QCOMPARE(exacta(h.numero(col(7) + 2, f)), exacta(2 * suma));
+            QCOMPARE(exacta(h.numero(40, f)), exacta(2 * suma));
+        }
+    }
+
     // Each month holds the lines of its own dates (the last day of a month, with a time of day on
     // SQLite, and the first of the next), with the figure, to the last bit, that a read of that
-    // month alone sums: SQLite reads the whole year in one statement, and these inexact amounts
+    // month alone sums (taken at the columns' decimals): SQLite reads the whole year in one statement, and these inexact amounts
     // (a credit note stored negative, documents annulled in either case) add to other figures
     // in another order.
     void meses_como_sus_propias_lecturas() {
@@ -236,8 +279,9 @@ private slots:
         const auto exacto = [](double v) { return QString::number(v, 'g', 17); };
         for (int m = 1; m <= 12; ++m) {
             const QVariantList mes{QDate(2023, m, 1), QDate(2023, m, 1).addMonths(1)};
-            QCOMPARE(exacto(h.numero(col(m), f)), exacto(numero(suma.arg(neto), mes)));
-            QCOMPARE(exacto(h.numero(col(m) + 1, f)), exacto(numero(suma.arg(neto + QStringLiteral(" * b.porc_iva / 100")), mes)));
+            QCOMPARE(exacto(h.numero(col(m), f)), exacto(suma_de_columna(conexion(), valor(suma.arg(neto), mes), 5)));
+            QCOMPARE(exacto(h.numero(col(m) + 1, f)),
+                     exacto(suma_de_columna(conexion(), valor(suma.arg(neto + QStringLiteral(" * b.porc_iva / 100")), mes), 9)));
         }
         QCOMPARE_MONTO(h.numero(col(1), f), 0.1 + 0.6 - 0.3 + (0.1 + 0.2 - 0.3) / 3);  // the 1st of February is not January's
         QCOMPARE_MONTO(h.numero(col(6), f), 0);                                         // annulled

@@ -12,6 +12,9 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QScopeGuard>
+
+#include <cmath>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -131,6 +134,36 @@ private slots:
         QCOMPARE(h.texto(1, 10), QStringLiteral("Total Semanas: "));
         QCOMPARE(h.formula(6, 10), QStringLiteral("=SUM(F7:F9)"));
         QCOMPARE_MONTO(h.numero(6, 10), semana1 + semana2 + 50);
+    }
+
+    // Fractional amounts of one seller's week whose sums carry noise in double precision (a credit
+    // note subtracting in the same sum): the week's and the seller's total cells, net and with
+    // the IVA less the withheld, as the columns' decimals give them on every back end.
+    void sumas_de_cifras_fraccionarias_data() { piezas_con_ruido(); }
+    void sumas_de_cifras_fraccionarias() {
+        QFETCH(QList<double>, piezas);
+        QFETCH(double, suma);
+        // (gone whatever the outcome: other tests read the same tables)
+        const auto limpiar = qScopeGuard([] {
+            sql(QStringLiteral("DELETE FROM encventa WHERE numero >= 9000"));
+        });
+        int n = 9000;
+        // the IVA all withheld: each document's figure is its net amount either way
+        for (const double x : piezas) doc(x < 0 ? "X2" : "X1", n++, QDate(2031, 3, 4), 3, std::abs(x), std::abs(x), 100);
+        OpcionesVentasSemanales o = marzo();
+        o.desde = QDate(2031, 3, 1);
+        o.vendedor = 3;
+        QFETCH(int, decimales);
+        for (const bool con_iva : {false, true}) {
+            if (con_iva && decimales < 9) continue;  // the withholding's quotient: nine decimals
+            o.iva = o.retenciones = con_iva;
+            Hoja h;
+            QCOMPARE(generar_ventas_semanales(conexion(), h, o), 1);
+            QCOMPARE(h.texto(1, 7), QStringLiteral("3 Rosa Mar"));
+            QCOMPARE(exacta(h.numero(2, 7)), exacta(suma));
+            QCOMPARE(exacta(h.numero(6, 7)), exacta(suma));
+            QCOMPARE(exacta(resumen_ventas(conexion(), o, 3, o.desde, o.desde.addDays(6))), exacta(suma));
+        }
     }
 
     void resumido_y_vacio() {
