@@ -34,9 +34,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <map>
 #include <memory>
+#include <set>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -1014,9 +1016,12 @@ bool medir_hoja_ajustada(int filas, const QString& carpeta) {
 // by the heap's own count), each written and then read once as the sheet's were before it is
 // emptied, and freed the last one first, as the storage frees them; a piece taken after them
 // stays, as the program's other objects lie after the sheet's storage, so that neither gives
-// memory back to the system. Printed beside it, labelled, the former floors: as many bytes as the
-// cells, texts and formulas take in 1 MB blocks just written, and the same bytes in one block,
-// which the heap gives back to the system page by page, work the sheet's emptying does not do.
+// memory back to the system; and the bookkeeping the emptying must reset besides: the heads of as
+// many free lists as the sizes of pieces the cells took, and the list of blocks and the rows'
+// index left empty (their room kept, as the sheet keeps its own). Printed beside it, labelled,
+// the former floors: as many bytes as the cells, texts and formulas take in 1 MB blocks just
+// written, and the same bytes in one block, which the heap gives back to the system page by page,
+// work the sheet's emptying does not do.
 // The time with the next report's rows written is printed too, beside the same rows written to
 // a new sheet.
 bool vaciar_hoja_usada(int filas) {
@@ -1027,15 +1032,29 @@ bool vaciar_hoja_usada(int filas) {
         h.unir(2, f, 2, 1);
         h.set_alto_fila(f, 22.5);
     }
-    // what the cells hold: 24 bytes a cell, each text's characters and header, each formula with its text
+    // (the heap's count, which walks its free pieces, taken before the cells are read as the
+    // floor's blocks are read: after them, not between the read and the emptying)
+    const size_t en_uso = mallinfo2().uordblks;
+    // what the cells hold: 24 bytes a cell, each text's characters and header, each formula with
+    // its text; and the sizes of the storage's pieces they took (a text's header and characters in
+    // 8-byte steps; the rows' cells and the formulas one size each), each size a free list the
+    // storage resets as it empties
     qint64 bytes = 0;
+    std::set<size_t> tallas{0, 1};
+    const auto talla_texto = [](qsizetype largo) { return (12 + 2 * size_t(largo) + 7) / 8 + 1; };
     for (int f = 1; f <= h.filas(); ++f)
         for (int c = 1; c <= h.columnas(); ++c) {
             bytes += 24;
-            if (h.es_formula(c, f)) bytes += 160 + 2 * h.formula(c, f).size();
-            else if (h.tipo(c, f) == TipoCelda::Texto) bytes += 32 + 2 * h.dato(c, f).toString().size();
+            if (h.es_formula(c, f)) {
+                const qsizetype largo = h.formula(c, f).size();
+                bytes += 160 + 2 * largo;
+                tallas.insert(talla_texto(largo));
+            } else if (h.tipo(c, f) == TipoCelda::Texto) {
+                const qsizetype largo = h.dato(c, f).toString().size();
+                bytes += 32 + 2 * largo;
+                tallas.insert(talla_texto(largo));
+            }
         }
-    const size_t en_uso = mallinfo2().uordblks;
     QElapsedTimer t;
     t.start();
     dimensionar_hoja_reporte(h, 0, 0);
@@ -1076,6 +1095,18 @@ bool vaciar_hoja_usada(int filas) {
         despues.push_back(::operator new(4000));
         if (reinterpret_cast<quintptr>(despues.back()) > fin) break;
     }
+    // What the emptying resets besides: the heads of the free lists the sheet's pieces took (as
+    // many as the sizes above, each marked as used), the list of blocks and the rows' index.
+    constexpr size_t kListas = 4096 / 8 + 1;
+    std::array<void*, kListas> libres{};
+    std::array<quint64, (kListas + 63) / 64> usadas{};
+    for (const size_t x : tallas) {
+        if (x >= kListas) continue;  // (a larger piece is taken apart)
+        libres[x] = &libres;
+        usadas[x / 64] |= quint64(1) << (x % 64);
+    }
+    std::vector<std::pair<char*, quint32>> indice(size_t(filas), {nullptr, 8});
+    const size_t tomados_bloques = del_almacen.size();
     quint64 leido = 0;
     for (const auto& [b, m] : del_almacen)
         for (size_t i = 0; i < m; i += 8) {
@@ -1085,6 +1116,12 @@ bool vaciar_hoja_usada(int filas) {
         }
     const double t_suelo = banco::medir_ms([&] {
         for (auto it = del_almacen.rbegin(); it != del_almacen.rend(); ++it) ::operator delete(it->first);
+        del_almacen.clear();
+        for (size_t w = 0; w < usadas.size(); ++w) {
+            for (quint64 bits = usadas[w]; bits; bits &= bits - 1) libres[w * 64 + size_t(std::countr_zero(bits))] = nullptr;
+            usadas[w] = 0;
+        }
+        indice.clear();
     });
     for (void* p : despues) ::operator delete(p);
     std::vector<char>* bloque = new std::vector<char>(size_t(bytes), 1);
@@ -1096,7 +1133,7 @@ bool vaciar_hoja_usada(int filas) {
     banco::imprimir_us("hoja", qPrintable(QStringLiteral("vaciar y dimensionar una hoja usada, ") + cuantas), t_vaciar);
     banco::imprimir("hoja", "  y llenarla de nuevo", t_llenar);
     banco::imprimir("hoja", "  las mismas filas en una hoja nueva", t_nueva);
-    banco::imprimir_us("hoja", qPrintable(QStringLiteral("  soltar sus %1 bloques, %2 MB (el suelo)").arg(del_almacen.size()).arg(tomados / 1e6, 0, 'f', 1)), t_suelo);
+    banco::imprimir_us("hoja", qPrintable(QStringLiteral("  soltar sus %1 bloques, %2 MB (el suelo)").arg(tomados_bloques).arg(tomados / 1e6, 0, 'f', 1)), t_suelo);
     banco::imprimir_us("hoja", qPrintable(QStringLiteral("  soltar %1 MB en bloques de 1 MB (el suelo anterior, no es el suelo)").arg(bytes / 1e6, 0, 'f', 1)), t_suelo_1mb);
     banco::imprimir_us("hoja", "  los mismos bytes en un bloque (un suelo anterior, no es el suelo)", t_un_bloque);
     if (!iguales) std::printf("%-8s   FALLÓ: el vaciado soltó %zu bytes, los bloques del suelo toman %zu\n", "hoja", soltados, tomados);

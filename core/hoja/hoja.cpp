@@ -3,6 +3,7 @@
 #include "core/hoja/hoja_formula.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace morvel {
@@ -117,12 +118,7 @@ void Hoja::cambiado(const Rango& r) {
     for (auto* o : observadores_) o->hoja_celdas_cambiadas(k);
 }
 
-void Hoja::estructura_cambiada() {
-    ++generacion_;
-    if (juntando_ > 0) {
-        estructura_juntada_ = true;
-        return;
-    }
+void Hoja::avisar_estructura() {
     for (auto* o : observadores_) o->hoja_estructura_cambiada();
 }
 
@@ -339,16 +335,10 @@ void Hoja::quitar_filas_de_una_vez(size_t n) {
     }
 }
 
-void Hoja::set_filas(int n) {
+void Hoja::quitar_filas(int n) {
+    // (growing drops nothing, every formula lies within the rows it had: set_filas sets the count)
     n = qMax(0, n);
-    if (n < filas_ || size_t(n) < datos_.size()) medir_alto_pendiente();
-    if (n >= filas_ && size_t(n) >= datos_.size()) {
-        // a report adds its rows one by one: growing drops nothing (every formula lies within the
-        // rows it had)
-        filas_ = n;
-        estructura_cambiada();
-        return;
-    }
+    medir_alto_pendiente();
     if (size_t(n) < datos_.size()) {
         // most of a long sheet dropped (a report listed again): what stays is written again into
         // the emptied storage, cheaper than giving back each piece of the rows dropped
@@ -389,18 +379,40 @@ void Hoja::set_filas(int n) {
     estructura_cambiada();
 }
 
-void Hoja::set_columnas(int n) {
+void Hoja::quitar_columnas(int n) {
     n = qMax(0, n);
-    if (n < columnas_) medir_alto_pendiente();
     // no cell lies beyond the current columns: only a narrower sheet has cells to drop (a report
-    // that sizes its sheet at every row stays linear)
-    if (n < columnas_) {
-        for (auto& f : datos_)
-            if (size_t(n) < f.size()) recortar_fila(f, size_t(n));
-        std::erase_if(formulas_, [n](quint64 k) { return int(k & 0xffffffffu) > n; });
-    }
+    // that sizes its sheet at every row stays linear; set_columnas sets a wider count itself)
+    medir_alto_pendiente();
+    for (auto& f : datos_)
+        if (size_t(n) < f.size()) recortar_fila(f, size_t(n));
+    std::erase_if(formulas_, [n](quint64 k) { return int(k & 0xffffffffu) > n; });
     columnas_ = n;
     estructura_cambiada();
+}
+
+void AlmacenHoja::vaciar() {
+    // Freeing a block reads the heap's bookkeeping just before it and just past its end, which after
+    // a long fill is seldom still in the cache: asked for every block at once first, so that the
+    // frees do not wait on each in turn. The last block taken goes first.
+    for (const auto& [b, m] : bloques_) {
+        __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<quintptr>(b) - 8), 1);
+        __builtin_prefetch(b + m, 0);
+    }
+    for (auto it = bloques_.rbegin(); it != bloques_.rend(); ++it) ::operator delete(it->first);
+    bloques_.clear();
+    while (grandes_) {
+        Grande* siguiente = grandes_->siguiente;
+        ::operator delete(grandes_);
+        grandes_ = siguiente;
+    }
+    for (size_t w = 0; w < std::size(listas_usadas_); ++w) {
+        for (quint64 bits = listas_usadas_[w]; bits; bits &= bits - 1) libres_[w * 64 + size_t(std::countr_zero(bits))] = nullptr;
+        listas_usadas_[w] = 0;
+    }
+    libre_ = nullptr;
+    queda_ = 0;
+    proximo_bloque_ = 0;
 }
 
 void Hoja::limpiar() {

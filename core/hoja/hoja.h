@@ -292,8 +292,25 @@ public:
     // Size. Writing beyond the size grows it.
     int filas() const { return filas_; }
     int columnas() const { return columnas_; }
-    void set_filas(int n);       // rows beyond n are dropped
-    void set_columnas(int n);    // columns beyond n are dropped
+    // Rows / columns beyond n are dropped. Growing, or sizing a sheet that holds nothing there (as
+    // limpiar leaves it, before a report's next rows), only sets the count: inline, so that a
+    // report emptying its sheet does not run the dropping code, seldom in the caches by then.
+    void set_filas(int n) {
+        if ((n >= filas_ && size_t(n) >= datos_.size()) || nada_en_filas()) {
+            filas_ = qMax(0, n);
+            estructura_cambiada();
+        } else {
+            quitar_filas(n);
+        }
+    }
+    void set_columnas(int n) {
+        if (n >= columnas_ || nada_en_columnas()) {
+            columnas_ = qMax(0, n);
+            estructura_cambiada();
+        } else {
+            quitar_columnas(n);
+        }
+    }
     void limpiar();              // empties every cell, span and setting except the size
     // Last row / column that holds anything (0 when none).
     int ultima_fila_usada() const;
@@ -649,7 +666,23 @@ private:
     }
     void cambiado_avisando(int columna, int fila);
     void cambiado(const Rango& r);
-    void estructura_cambiada();
+    void estructura_cambiada() {
+        ++generacion_;
+        if (juntando_ > 0) estructura_juntada_ = true;
+        else if (!observadores_.empty()) avisar_estructura();
+    }
+    void avisar_estructura();
+    // set_filas / set_columnas below the current count: what the rows or columns dropped hold
+    // given back (the count set, the change told)
+    void quitar_filas(int n);
+    void quitar_columnas(int n);
+    // nothing a row count bounds (cells, spans, heights, hidden rows, page breaks, formulas, a
+    // height to measure) / nothing a column count bounds
+    bool nada_en_filas() const {
+        return datos_.empty() && uniones_.empty() && altos_.empty() && filas_ocultas_.isEmpty() && saltos_.empty() &&
+               formulas_.empty() && alto_pendiente_.fila == 0;
+    }
+    bool nada_en_columnas() const { return datos_.empty() && formulas_.empty() && alto_pendiente_.fila == 0; }
     static quint64 clave(int columna, int fila) { return (quint64(quint32(fila)) << 32) | quint32(columna); }
 
     mutable AlmacenHoja almacen_;  // the cells' rows, formulas and texts (and the formulas' computed texts)
@@ -760,7 +793,10 @@ private:
         if (alto_pendiente_.fila != 0) medir_alto_pendiente_ahora();
     }
     void medir_alto_pendiente_ahora() const;
-    void descartar_alto_pendiente() const;
+    void descartar_alto_pendiente() const {
+        if (alto_pendiente_.fila != 0 || !alto_pendiente_.celdas.empty()) descartar_alto_pendiente_ahora();
+    }
+    void descartar_alto_pendiente_ahora() const;
 };
 
 // The cells of one row written as escribir_texto, escribir_numero, escribir_fecha,

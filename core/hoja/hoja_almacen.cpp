@@ -56,30 +56,6 @@ void AlmacenHoja::soltar_grande(void* p) {
     ::operator delete(g);
 }
 
-void AlmacenHoja::vaciar() {
-    // Freeing a block reads the heap's bookkeeping just before it and just past its end, which after
-    // a long fill is seldom still in the cache: asked for every block at once first, so that the
-    // frees do not wait on each in turn. The last block taken goes first.
-    for (const auto& [b, m] : bloques_) {
-        __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<quintptr>(b) - 8), 1);
-        __builtin_prefetch(b + m, 0);
-    }
-    for (auto it = bloques_.rbegin(); it != bloques_.rend(); ++it) ::operator delete(it->first);
-    bloques_.clear();
-    while (grandes_) {
-        Grande* siguiente = grandes_->siguiente;
-        ::operator delete(grandes_);
-        grandes_ = siguiente;
-    }
-    for (size_t w = 0; w < std::size(listas_usadas_); ++w) {
-        for (quint64 bits = listas_usadas_[w]; bits; bits &= bits - 1) libres_[w * 64 + size_t(std::countr_zero(bits))] = nullptr;
-        listas_usadas_[w] = 0;
-    }
-    libre_ = nullptr;
-    queda_ = 0;
-    proximo_bloque_ = 0;
-}
-
 TextoHoja* AlmacenHoja::poner_texto(TextoHoja* t, const QString& texto, TextoHoja* igual) {
     const qsizetype n = texto.size();
     const qint32 largo = texto.isNull() ? -1 : qint32(n);

@@ -50,7 +50,7 @@ void Hoja::medir_alto_pendiente_ahora() const {
     descartar_alto_pendiente();
 }
 
-void Hoja::descartar_alto_pendiente() const {
+void Hoja::descartar_alto_pendiente_ahora() const {
     for (Celda& c : alto_pendiente_.celdas) almacen_.soltar_texto(c.dato.texto());
     alto_pendiente_.celdas.clear();
     alto_pendiente_.fila = 0;

@@ -1657,6 +1657,21 @@ void PruebaHoja::uniones() {
         QVERIFY(!r.fila_oculta(f));
         for (int c = 1; c <= 4; ++c) QVERIFY(!r.union_en(c, f));
     }
+    // so does a sheet holding no cell but one of them below the cut
+    const std::function<void(Hoja&)> solos[] = {[](Hoja& h) { h.unir(1, 9, 2, 1); }, [](Hoja& h) { h.set_alto_fila(9, 40); },
+                                                [](Hoja& h) { h.ocultar_fila(9); }, [](Hoja& h) { h.agregar_salto_pagina(9); }};
+    for (const auto& poner : solos) {
+        Hoja s;
+        s.set_columnas(4);
+        s.set_filas(12);
+        poner(s);
+        s.set_filas(6);
+        s.set_filas(12);
+        QVERIFY(!s.union_en(1, 9));
+        QVERIFY(!s.alto_fila_fijado(9));
+        QVERIFY(!s.fila_oculta(9));
+        QVERIFY(s.saltos_pagina().empty());
+    }
 }
 
 // A fill under Hoja::AvisosJuntos tells a listener nothing until the last guard goes, then once
