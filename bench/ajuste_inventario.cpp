@@ -354,8 +354,10 @@ void ajuste_sobre_historia(Conexion& c, const char* be, int lineas, int almacen)
                     banco::medir_ms([&] { cargar_historia(c, lineas, almacen, ubicacion); }));
     banco::refrescar_estadisticas(c, {"enc_mov_inv", "det_mov_inv"});
     banco::imprimir(be, "  saldos de sus meses tras la carga", banco::medir_ms([] { completar_saldos_inventario(); }));
-    banco::imprimir_us(be, "  existencia a fecha, la primera tras la carga", banco::medir_ms([] { existencia_articulo_a_fecha(codigo(0), kDiaAjuste); }));
-    banco::imprimir_us(be, "  la segunda", banco::medir_ms([] { existencia_articulo_a_fecha(codigo(1), kDiaAjuste); }));
+    const double primera = banco::medir_ms([] { existencia_articulo_a_fecha(codigo(0), kDiaAjuste); });
+    banco::imprimir_us(be, "  existencia a fecha, la primera tras la carga", primera);
+    const double segunda = banco::medir_ms([] { existencia_articulo_a_fecha(codigo(1), kDiaAjuste); });
+    banco::imprimir_us(be, "  la segunda", segunda);
     // (after a pause, as a user asks: on MariaDB the balance triggers are then looked up again)
     QThread::msleep(300);
     banco::imprimir_us(be, "  otra, tras una pausa", banco::medir_ms([] { existencia_articulo_a_fecha(codigo(2), kDiaAjuste); }));
@@ -363,7 +365,10 @@ void ajuste_sobre_historia(Conexion& c, const char* be, int lineas, int almacen)
     // the balance build do: the same statement, no page read from the file, pays what the first
     // ask after the load pays; the first ask's figure is to be read beside this one)
     recorrer_memoria();
-    banco::imprimir_us(be, "  otra, tras recorrer 64 MB de memoria", banco::medir_ms([] { existencia_articulo_a_fecha(codigo(3), kDiaAjuste); }));
+    const double fria = banco::medir_ms([] { existencia_articulo_a_fecha(codigo(3), kDiaAjuste); });
+    banco::imprimir_us(be, "  otra, tras recorrer 64 MB de memoria", fria);
+    std::printf("%-8s     la primera tras la carga: %.2f veces la segunda, %.2f veces la de tras recorrer 64 MB\n", be,
+                segunda > 0 ? primera / segunda : 0.0, fria > 0 ? primera / fria : 0.0);
     const std::vector<FilaAjuste> filas = filas_ajuste();
     banco::vaciar_registro(c);
     int fallos = 0;

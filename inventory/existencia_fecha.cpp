@@ -287,6 +287,7 @@ double existencia_sobre_saldos(const QString& codigo, const QDate& fecha, int al
     const auto guardado = mirar_disparadores ? textos.cend() : textos.constFind(forma);
     const bool escribir = guardado == textos.cend();
     QVariantList v;
+    v.reserve(32);  // (the values of the longest form, appended without growing the list)
     const auto filtros = [&](const QString& alm, const QString& ubic, const QString& nro_lote) {
         QString sql;
         if (almacen > 0) {
@@ -371,18 +372,19 @@ double existencia_sobre_saldos(const QString& codigo, const QDate& fecha, int al
     double q = 0;
     qint64 version = -1;
     bool contado = false, iguales = false, vistos = false, disparadores = false;
+    // (columns by position: q, meses)
     for (; !rs.eof(); rs.siguiente()) {
-        const int meses = rs.entero(QStringLiteral("meses"));
+        const int meses = a_entero(rs.campo(1));
         if (meses == -1) {
-            q += rs.doble(QStringLiteral("q"));
+            q += a_doble(rs.campo(0));
         } else if (meses == -2) {
             vistos = true;
-            disparadores = rs.entero(QStringLiteral("q")) == cantidad_disparadores_saldos();
+            disparadores = a_entero(rs.campo(0)) == cantidad_disparadores_saldos();
         } else if (meses == -3) {
-            version = static_cast<qint64>(rs.doble(QStringLiteral("q")));
+            version = static_cast<qint64>(a_doble(rs.campo(0)));
         } else {
             contado = true;
-            iguales = meses == cob.meses && rs.entero(QStringLiteral("q")) == 0;
+            iguales = meses == cob.meses && a_entero(rs.campo(0)) == 0;
         }
     }
     // (triggers looked up and not all there: looked up again by the next ask)
@@ -423,7 +425,8 @@ double existencia_articulo_a_fecha(const QString& mid_cod_art, const QDate& fech
         // The plain stock of the company's own movements adds the monthly balances before the date
         // to the lines since, as the grouped stock does; read from every line when a month of them
         // changes meanwhile.
-        if (mi_nro_op <= 0 && mi_id <= 0 && columna_cantidad_valida(columna_cantidad) == QLatin1String("mid_cantidad")) {
+        if (mi_nro_op <= 0 && mi_id <= 0 &&
+            (columna_cantidad == QLatin1String("mid_cantidad") || columna_cantidad_valida(columna_cantidad) == QLatin1String("mid_cantidad"))) {
             // A kept cover out of date (movements loaded or changed since it was found: a month of
             // it not built, a trigger gone) is prepared again at once, its missing months built as
             // the grouped stock builds them (none inside a transaction), and read over once more;

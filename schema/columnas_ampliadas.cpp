@@ -322,7 +322,16 @@ const IndiceAgregado indices[] = {
      "movements since the last balance: both read the headers of a range of dates from this index alone"},
     {"saldo_inv", "ix_saldo_inv_articulo", "si_cod_art, si_desde",
      "the stock of one article at a date adds that article's monthly balances before the date: without this index each "
-     "article asked reads the balances of every article of those months"},
+     "article asked reads the balances of every article of those months. The server's reads keep it (their sums add the "
+     "balances in the order these reads give them); SQLite's go through ix_saldo_inv_existencia, which begins with its "
+     "columns",
+     false, false, nullptr, true},
+    {"saldo_inv", "ix_saldo_inv_existencia", "si_cod_art, si_desde, si_cod_alm, si_id_ubicacion, si_nro_lote, si_confirmado, si_cantidad",
+     "SQLite: the stock of one article at a date sums that article's monthly balances before the date from this index "
+     "alone, from one or two of its pages, instead of a page of the table for each month (the months are written "
+     "apart). Within an article and month its rows come in the order they were written in, by warehouse, location and "
+     "lot, as through the index by article and month",
+     false, true},
     {"enc_mov_inv", "ix_enc_mov_inv_venta", "mi_tipo_doc, mi_nro_fv",
      "posting a sales document to stock first looks for a movement of that document"},
     {"enc_mov_inv", "ix_enc_mov_inv_compra", "mi_tipo_doc, mi_nro_fc",
@@ -963,6 +972,11 @@ void crear_indices_agregados(Conexion& c)
         // SQLite index names carry their table, as the translated lists name them.
         const QString nombre = c.es_sqlite() ? nombre_indice_sqlite(QLatin1String(i.tabla), QLatin1String(i.nombre))
                                              : QString::fromLatin1(i.nombre);
+        // (one an earlier version also made on SQLite, where a wider one took its place)
+        if (i.solo_servidor && c.es_sqlite()) {
+            c.intentar(QStringLiteral("DROP INDEX IF EXISTS %1").arg(identificador(nombre, c.backend())));
+            continue;
+        }
         QString sql = QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2 ON %3 (%4)")
                           .arg(i.unico ? QStringLiteral("UNIQUE ") : QString(), identificador(nombre, c.backend()),
                                QLatin1String(i.tabla), QLatin1String(i.columnas));

@@ -41,6 +41,7 @@ struct IndiceAgregado {
     // its planner never reads through it the rows it leaves out (for "col IS NULL": its statistics
     // keep one average of rows per value, which takes the many rows of no value for a few)
     const char* solo_filas_sqlite = nullptr;
+    bool solo_servidor = false;  // the server's reads need it; on SQLite a wider index took its place (dropped there)
 };
 
 // The indexes crear_indices_agregados creates, in its order.

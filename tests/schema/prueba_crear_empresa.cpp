@@ -528,15 +528,17 @@ private slots:
     void mismos_catalogos()
     {
         EmpresaPrueba e(Esquema::Completa);
-        const Catalogo mariadb = catalogo(e.conexion());
+        Catalogo mariadb = catalogo(e.conexion());
         Conexion sqlite;
         sqlite.abrir_sqlite(QDir(carpeta_temporal()).filePath(QStringLiteral("comparar.db")), true);
         crear_estructura_empresa(sqlite);
         Catalogo lite = catalogo(sqlite);
-        // (the indexes the program adds for SQLite's planner alone)
+        // (the indexes the program adds for SQLite's planner alone, and those the server keeps where
+        // SQLite has a wider one)
         for (const IndiceAgregado& i : indices_agregados()) {
-            const auto t = lite.indices.find(QString::fromLatin1(i.tabla));
-            if (i.solo_sqlite && t != lite.indices.end())
+            Catalogo& de = i.solo_sqlite ? lite : mariadb;
+            const auto t = de.indices.find(QString::fromLatin1(i.tabla));
+            if ((i.solo_sqlite || i.solo_servidor) && t != de.indices.end())
                 t->removeIf([&](const auto& x) { return x.nombre == QLatin1String(i.nombre); });
         }
         QCOMPARE(lite.columnas.keys(), mariadb.columnas.keys());

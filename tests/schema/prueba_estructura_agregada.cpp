@@ -51,6 +51,32 @@ private slots:
         QCOMPARE(rs.doble(QStringLiteral("si_movido")), 7.0);
         QCOMPARE(rs.doble(QStringLiteral("si_valor_entradas")), 30.0);
     }
+
+    // The monthly balances' index by article and month: the server keeps it; on SQLite a company
+    // made before the wider index loses it at its next start and reads through the wider one.
+    void indice_de_saldos_por_articulo()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        Conexion& c = e.conexion();
+        const auto indices = [&] {
+            Recordset rs;
+            rs.abrir(c, c.es_sqlite() ? QStringLiteral("SELECT name AS n FROM sqlite_master WHERE type = 'index' AND tbl_name = 'saldo_inv'")
+                                      : QStringLiteral("SELECT DISTINCT INDEX_NAME AS n FROM information_schema.STATISTICS WHERE "
+                                                       "TABLE_SCHEMA = DATABASE() AND TABLE_NAME = 'saldo_inv'"));
+            QStringList r;
+            for (; !rs.eof(); rs.siguiente()) r << rs.texto(QStringLiteral("n")).section(QStringLiteral("__"), -1);
+            r.sort();
+            return r;
+        };
+        if (c.es_sqlite())
+            c.ejecutar(QStringLiteral("CREATE INDEX saldo_inv__ix_saldo_inv_articulo ON saldo_inv (si_cod_art, si_desde)"));
+        completar_estructura_agregada(c);
+        const QStringList esperados = c.es_sqlite() ? QStringList{QStringLiteral("ix_saldo_inv_desde"), QStringLiteral("ix_saldo_inv_existencia")}
+                                                    : QStringList{QStringLiteral("ix_saldo_inv_articulo"), QStringLiteral("ix_saldo_inv_desde")};
+        QCOMPARE(indices(), esperados);
+        completar_estructura_agregada(c);
+        QCOMPARE(indices(), esperados);
+    }
 };
 MORVEL_TEST_DB(PruebaEstructuraAgregada)
 
