@@ -272,7 +272,8 @@ private slots:
         QFETCH(double, saldo);
         vaciar({QStringLiteral("ren_asiento"), QStringLiteral("enc_asiento"), QStringLiteral("plan_cuentas")});
         for (const auto& [codigo, edo] : {std::pair{"1.1", 0}, {"4.1", -1}, {"5.1", -1}})
-            insertar(QStringLiteral("plan_cuentas"), {{"codigo", codigo}, {"descripcion", codigo}, {"edo_resul", edo}});
+            insertar(QStringLiteral("plan_cuentas"), {{"codigo", codigo}, {"descripcion", codigo}, {"edo_resul", edo},
+                                                      {"banco_caja", edo == 0 ? sesion().dialecto_verdadero : 0}});
         int id = 0;
         for (double x : debitos) {
             ++id;
@@ -292,6 +293,7 @@ private slots:
         const std::vector<TotalesCuentaPeriodo> t =
             totales_cuentas_periodo({QStringLiteral("1.1")}, QDate(2024, 1, 1), fin, true, 0, 0, QStringLiteral("*1"));
         QCOMPARE(bits(t.at(0).debe - t.at(0).haber), bits(saldo));
+        QCOMPARE(bits(saldo_cuentas_banco_caja(fin, 1, QString(), 0)), bits(saldo));  // 1.1 is the bank account
     }
 
     void existencias_a_una_fecha() {
