@@ -2,6 +2,7 @@
 // the company made on them, and their vouchers.
 #include "accounting/contabilizacion.h"
 
+#include "core/db/suma_columna.h"
 #include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
@@ -292,8 +293,8 @@ QString sql_lineas_compra(bool agrupado, const QString& filtro) {
 LineaCompra leer_linea(const Recordset& g) {
     return {g.texto(QStringLiteral("cc_compra")), g.texto(QStringLiteral("cc_art")), g.texto(QStringLiteral("desc_art")),
             g.nulo(QStringLiteral("id_cc")) ? QVariant() : QVariant(g.entero(QStringLiteral("id_cc"))),
-            g.entero(QStringLiteral("id_obr")), g.texto(QStringLiteral("codart")), g.doble(QStringLiteral("subtotal")),
-            g.doble(QStringLiteral("aduana"))};
+            g.entero(QStringLiteral("id_obr")), g.texto(QStringLiteral("codart")), suma_de_columna(g.campo(QStringLiteral("subtotal")), 3),
+            suma_de_columna(g.campo(QStringLiteral("aduana")))};
 }
 
 const char* kCamposDistribucion =

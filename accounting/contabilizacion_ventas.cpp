@@ -2,6 +2,7 @@
 // municipal tax that clients made on them, and their vouchers.
 #include "accounting/contabilizacion.h"
 
+#include "core/db/suma_columna.h"
 #include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
@@ -311,7 +312,10 @@ QString sql_lineas_venta(bool agrupado, const QString& filtro) {
 }
 LineaVenta leer_linea(const Recordset& g) {
     return {g.texto(QStringLiteral("cc_venta")), g.texto(QStringLiteral("cc_dev")), g.texto(QStringLiteral("desc_art")),
-            g.nulo(QStringLiteral("id_cc")) ? QVariant() : QVariant(g.entero(QStringLiteral("id_cc"))), g.doble(QStringLiteral("subtotal"))};
+            g.nulo(QStringLiteral("id_cc")) ? QVariant() : QVariant(g.entero(QStringLiteral("id_cc"))),
+            // (the server hands the sum of the lines net of discount at nine decimals: five, and four
+            // more for the quotient)
+            suma_de_columna(g.campo(QStringLiteral("subtotal")), 9)};
 }
 
 QString clave_venta(const QString& tipo, qlonglong numero) { return tipo + QLatin1Char(' ') + QString::number(numero); }

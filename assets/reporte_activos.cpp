@@ -1,5 +1,6 @@
 #include "assets/reporte_activos.h"
 
+#include "core/db/suma_columna.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
@@ -347,8 +348,9 @@ void generar_reporte_activos_resumido(Conexion& c, Hoja& h, const FiltroReporteA
         QHash<int, QHash<QString, Totales>> r;
         Recordset rs;
         rs.abrir(c, sql + QStringLiteral(" GROUP BY a.af_gaf, a.af_art"), v);
-        // the columns by their place: group, code, the two counts, the cost, the two sums (Null: 0)
-        const auto cifra = [&](int i) { return a_doble(rs.campo(i)); };
+        // the columns by their place: group, code, the two counts, the cost, the two sums (Null: 0),
+        // the sums at the instalments' five decimals
+        const auto cifra = [&](int i) { return suma_de_columna(c, rs.campo(i)); };
         for (; !rs.eof(); rs.siguiente())
             r[a_entero(rs.campo(0))].insert(a_texto(rs.campo(1)), Totales{cifra(2), cifra(3), cifra(4), cifra(5), cifra(6)});
         return r;

@@ -1,5 +1,6 @@
 #include "finance/cuentas_banco.h"
 
+#include "core/db/suma_columna.h"
 #include "core/rutinas/codigos_requeridos.h"
 
 #include "core/db/columnas.h"
@@ -173,8 +174,10 @@ std::vector<SaldoCuentaBancaria> saldos_cuentas_bancarias(Conexion& c, const QDa
                               "WHERE e.banco = cb.codigo AND e.fecha < ?%2), 0)")
             .arg(QLatin1String(lado), condicion);
     };
-    const QString mayor = QStringLiteral("COALESCE((SELECT SUM(d.das_debe - d.das_haber) FROM ren_asiento d INNER JOIN enc_asiento "
-                                         "a ON d.das_id = a.as_id WHERE d.das_cc_asi = cb.cc_banco AND a.as_fecha < ?), 0)");
+    // (the journal's sum at its lines' five decimals, as the server hands it)
+    const QString mayor = QStringLiteral("COALESCE((SELECT %1 FROM ren_asiento d INNER JOIN enc_asiento "
+                                         "a ON d.das_id = a.as_id WHERE d.das_cc_asi = cb.cc_banco AND a.as_fecha < ?), 0)")
+                              .arg(columna_a_decimales_sql(c, QStringLiteral("SUM(d.das_debe - d.das_haber)")));
     QStringList columnas;
     QVariantList valores;
     switch (base) {

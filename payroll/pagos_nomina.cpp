@@ -1,5 +1,6 @@
 #include "payroll/pagos_nomina.h"
 
+#include "core/db/suma_columna.h"
 #include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
@@ -305,7 +306,7 @@ std::vector<RenglonPago> listar_resumen_nomina(Conexion& c, const SeleccionNomin
         rs.abrir(c, sql, v);
         for (; !rs.eof(); rs.siguiente()) {
             RenglonPago f;
-            f.monto = rs.doble(QStringLiteral("suma"));
+            f.monto = suma_de_columna(c, rs.campo(QStringLiteral("suma")));
             f.id_cc = rs.nulo(QStringLiteral("id_par")) ? QString() : rs.texto(QStringLiteral("id_par"));
             fila(rs, f);
             destino.push_back(f);
@@ -645,7 +646,7 @@ std::vector<TotalRetencion> listar_retenciones_nomina(Conexion& c, const std::ve
              v);
     const QString cola = QStringLiteral(" Desde ") + fecha_dmy(desde) + QStringLiteral(" Al ") + fecha_dmy(hasta);
     for (; !rs.eof(); rs.siguiente()) {
-        const double suma = rs.doble(QStringLiteral("suma"));
+        const double suma = suma_de_columna(c, rs.campo(QStringLiteral("suma")));
         if (suma == 0)
             continue;
         r.push_back({rs.texto(QStringLiteral("cc_pasivo")), rs.texto(QStringLiteral("descripcion")).trimmed() + cola,

@@ -1,5 +1,6 @@
 #include "production/mano_obra.h"
 
+#include "core/db/suma_columna.h"
 #include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
@@ -142,7 +143,7 @@ double costo_produccion(int mo_id) {
     try {
         Recordset rs;
         rs.abrir(QStringLiteral("SELECT SUM(ren_costo) FROM ren_mod WHERE ren_mo = ?"), {mo_id});
-        return rs.eof() ? 0 : a_doble(rs.campo(0));
+        return rs.eof() ? 0 : suma_de_columna(rs.campo(0));
     } catch (const ErrorBD&) {
         return 0;
     }

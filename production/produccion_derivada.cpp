@@ -1,5 +1,6 @@
 #include "production/produccion_derivada.h"
 
+#include "core/db/suma_columna.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/sesion.h"
@@ -159,7 +160,7 @@ double consumo_derivados(const QString& uuid) {
                             "AND d.mid_cod_alm = e.mi_cod_alm AND d.mid_tipo_mov = e.mi_tipo_mov "
                             "WHERE e.mi_tipo_mov = -1 AND e.mi_uuid = ? AND (e.mi_status IS NULL OR e.mi_status <> 'ANULADO')"),
              {uuid.trimmed()});
-    return rs.eof() ? 0 : a_doble(rs.campo(0));
+    return rs.eof() ? 0 : suma_de_columna(rs.campo(0));
 }
 
 void guardar_produccion_derivados(ProduccionDiaria& p) {

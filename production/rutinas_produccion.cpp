@@ -250,7 +250,7 @@ double existencia_antes_de_movimiento(const QString& codigo, const QDate& fecha,
         const auto suma = [&](bool solo_dia) {
             QVariantList v;
             const QString sql = suma_antes_de_movimiento(codigo, fecha, almacen, ubicacion, lote, op_id, mi_id, solo_dia, v);
-            return a_doble(primer_valor(sql, v));
+            return suma_de_columna(primer_valor(sql, v));
         };
         return suma(false) - suma(true);
     } catch (const ErrorBD& e) {
@@ -269,7 +269,7 @@ double existencia_antes_de_movimiento_en_almacen(const QString& codigo, const QD
 }
 
 double total_costos_indirectos_renglon() {
-    return a_doble(primer_valor(kCostosIndirectos, {traspaso_produccion().produccion_orden_id}));
+    return suma_de_columna(primer_valor(kCostosIndirectos, {traspaso_produccion().produccion_orden_id}), 2);
 }
 
 std::pair<double, double> existencia_antes_y_costos_indirectos(const QString& codigo, const QDate& fecha, int almacen, int mi_id,
@@ -281,7 +281,7 @@ std::pair<double, double> existencia_antes_y_costos_indirectos(const QString& co
         QVariant indirectos;
         if (const std::optional<double> antes =
                 existencia_almacen_antes_sobre_saldos(codigo, fecha, almacen, mi_id, kCostosIndirectos, {linea}, &indirectos))
-            return {*antes, a_doble(indirectos)};
+            return {*antes, suma_de_columna(indirectos, 2)};
     }
     // (on a server, one round trip: each of the three reads a column of its own)
     if (!conexion().es_sqlite()) {

@@ -1,3 +1,4 @@
+#include "core/db/suma_columna.h"
 #include "core/negocio/bancos.h"
 
 #include "core/db/conexion.h"
@@ -81,7 +82,10 @@ double saldo_cuentas_banco_caja(const QDate& fecha, quint8 hasta, const QString&
         sql += QStringLiteral(" AND r.das_cc_banco = ?");
         valores << cuenta;
     }
-    return doble_consulta(sql, valores);
+    // (unconverted, the lines' sum at their five decimals as the server hands it; converted ones
+    // are plain doubles on both back ends)
+    const QVariant suma = valor_consulta(sql, valores);
+    return moneda > 0 ? a_doble(suma) : suma_de_columna(suma);
 }
 
 QString nombre_beneficiario(int id) {

@@ -3,6 +3,7 @@
 #include <QHash>
 
 #include "core/db/recordset.h"
+#include "core/db/suma_columna.h"
 #include "core/db/tabla_valores.h"
 #include "core/hoja/hoja.h"
 #include "core/negocio/consultas.h"
@@ -39,18 +40,18 @@ void llenar_lista_celda(int fila, int columna, Hoja& grilla, const QString& sql,
 }  // namespace
 
 double saldo_anterior_cuenta(const QString& cuenta, const QDate& fecha) {
-    return doble_consulta(QStringLiteral("SELECT SUM(r.das_debe - r.das_haber) FROM ren_asiento r "
+    return suma_de_columna(valor_consulta(QStringLiteral("SELECT SUM(r.das_debe - r.das_haber) FROM ren_asiento r "
                                          "INNER JOIN enc_asiento a ON a.as_id = r.das_id "
                                          "INNER JOIN plan_cuentas p ON p.codigo = r.das_cc_asi "
                                          "WHERE r.das_cc_asi LIKE ? ESCAPE '!' AND a.as_fecha < ?"),
-                          {patron_comienza_con(cuenta.trimmed()), fecha});
+                          {patron_comienza_con(cuenta.trimmed()), fecha}));
 }
 
 double saldo_cuenta_a_fecha(const QString& cuenta, const QDate& fecha) {
-    return doble_consulta(QStringLiteral("SELECT SUM(r.das_debe - r.das_haber) FROM ren_asiento r "
+    return suma_de_columna(valor_consulta(QStringLiteral("SELECT SUM(r.das_debe - r.das_haber) FROM ren_asiento r "
                                          "INNER JOIN enc_asiento a ON a.as_id = r.das_id "
                                          "WHERE r.das_cc_asi = ? AND a.as_fecha < ?"),
-                          {cuenta, dia_siguiente(fecha)});
+                          {cuenta, dia_siguiente(fecha)}));
 }
 
 QString monto_por_tasa_sql(const QString& expresion) {
@@ -98,7 +99,10 @@ double resultado_ejercicio_periodo(const QDate& desde, const QDate& hasta, bool 
         if (!con_cierre) sql += QStringLiteral(" AND a.as_cierre = 0");
         if (!con_reajuste) sql += QStringLiteral(" AND a.as_reajuste = 0");
         // (no income-statement account: no line counts)
-        double suma = lista && cuentas.isEmpty() ? 0 : doble_consulta(sql, valores);
+        // (unconverted, the lines' sum at their five decimals, as the server hands it: a result that
+        // cancels out, or lands on a rounding edge, picks the same account on both back ends)
+        const QVariant leida = lista && cuentas.isEmpty() ? QVariant() : valor_consulta(sql, valores);
+        double suma = convertir ? a_doble(leida) : suma_de_columna(leida);
         if (!convertir) {
             bool ok = false;
             const double n = f.mid(1).toDouble(&ok);
@@ -194,8 +198,10 @@ double suma_lineas(int lado, const QString& cuenta, bool exacta, const QDate& de
         sql += QStringLiteral(" AND r.das_tipo = ? AND r.das_codigo = ?");
         v << tercero.tipo << tercero.codigo;
     }
-    const double suma = doble_consulta(sql, v);
-    return cero_si_centimos(tasas ? suma : aplicar_termino(suma, t));
+    // (the lines' own amounts summed at their five decimals, as the server hands them; converted
+    // ones are plain doubles on both back ends)
+    const QVariant leida = valor_consulta(sql, v);
+    return cero_si_centimos(tasas ? a_doble(leida) : aplicar_termino(suma_de_columna(leida), t));
 }
 
 QDateTime fecha_extrema_asiento(const QString& funcion) {
@@ -235,7 +241,9 @@ std::vector<TotalesCuentaPeriodo> totales_cuentas_periodo(const QStringList& cue
     const bool tasas = usa_tasas_guardadas(factor, moneda);
     const Termino t = tasas ? Termino{} : leer_termino(factor);
     auto columna = [&](const QString& c) { return tasas ? convertido(c) : c; };
-    auto cifra = [&](double suma) { return cero_si_centimos(tasas ? suma : aplicar_termino(suma, t)); };
+    auto cifra = [&](const QVariant& suma) {
+        return cero_si_centimos(tasas ? a_doble(suma) : aplicar_termino(suma_de_columna(suma), t));
+    };
     // One account's read, as suma_lineas builds it, asked for every account in one statement:
     // each part sums its lines as that read alone does.
     const QString sumas = QStringLiteral("SUM(") + columna(QStringLiteral("r.das_debe")) + QStringLiteral("), SUM(") +
@@ -244,7 +252,7 @@ std::vector<TotalesCuentaPeriodo> totales_cuentas_periodo(const QStringList& cue
     const QString parte = sumas + QStringLiteral(" WHERE r.das_cc_asi = ? AND a.as_fecha >= ? AND a.as_fecha < ?") + filtros;
     QStringList codigos;
     for (const QString& c : cuentas) codigos << c.trimmed();
-    const TotalesCuentaPeriodo sin_lineas{cifra(0), cifra(0)};
+    const TotalesCuentaPeriodo sin_lineas{cifra(0.0), cifra(0.0)};
     std::vector<TotalesCuentaPeriodo> totales(size_t(cuentas.size()), sin_lineas);
     // Plain codes are read in one grouped pass over the accounts' lines; a row whose code is not
     // exactly one of those asked sends the read back to one part per account.
@@ -270,7 +278,7 @@ std::vector<TotalesCuentaPeriodo> totales_cuentas_periodo(const QStringList& cue
                     exacta = false;
                     break;
                 }
-                totales[size_t(*k)] = {cifra(a_doble(rs.campo(1))), cifra(a_doble(rs.campo(2)))};
+                totales[size_t(*k)] = {cifra(rs.campo(1)), cifra(rs.campo(2))};
             }
         }
         if (exacta) return totales;
@@ -288,8 +296,8 @@ std::vector<TotalesCuentaPeriodo> totales_cuentas_periodo(const QStringList& cue
         rs.abrir(consultas_unidas(parte, n), v);
         for (; !rs.eof(); rs.siguiente()) {
             TotalesCuentaPeriodo& x = totales[size_t(i + qsizetype(a_doble(rs.campo(0))))];
-            x.debe = cifra(a_doble(rs.campo(1)));
-            x.haber = cifra(a_doble(rs.campo(2)));
+            x.debe = cifra(rs.campo(1));
+            x.haber = cifra(rs.campo(2));
         }
     }
     return totales;

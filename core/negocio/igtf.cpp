@@ -1,3 +1,4 @@
+#include "core/db/suma_columna.h"
 #include "core/negocio/igtf.h"
 
 #include "core/ajustes_empresa.h"
@@ -200,10 +201,11 @@ QString consulta_igtf_venta() { return QStringLiteral("SELECT SUM(fi_adic) FROM 
 double consultar_igtf_documento(const QString& tipo, int numero, const QString& numero_compra, const QString& proveedor) {
     try {
         if (!proveedor.isEmpty())
-            return doble_consulta(
-                QStringLiteral("SELECT SUM(fi_adic) FROM factura_igtf WHERE fi_td = ? AND fi_doc = ? AND fi_cpr = ?"),
-                {tipo, numero_compra, proveedor});
-        return doble_consulta(consulta_igtf_venta(), {tipo, numero});
+            return suma_de_columna(valor_consulta(
+                                       QStringLiteral("SELECT SUM(fi_adic) FROM factura_igtf WHERE fi_td = ? AND fi_doc = ? AND fi_cpr = ?"),
+                                       {tipo, numero_compra, proveedor}),
+                                   8);
+        return suma_de_columna(valor_consulta(consulta_igtf_venta(), {tipo, numero}), 8);
     } catch (const ErrorBD&) {
         return 0;
     }

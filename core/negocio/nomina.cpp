@@ -1,3 +1,4 @@
+#include "core/db/suma_columna.h"
 #include "core/negocio/nomina.h"
 
 #include "core/db/recordset.h"
@@ -192,7 +193,7 @@ double sumar_total_nomina_periodo(const QString& condiciones, const QString& tab
     }
     sql += QLatin1Char(' ') + condiciones;
     valores << valores_condiciones;
-    const double total = doble_consulta(sql, valores);
+    const double total = suma_de_columna(valor_consulta(sql, valores));
     QCoreApplication::processEvents();
     return total;
 }
@@ -219,7 +220,7 @@ double total_nomina_islr_trabajador(int id_trabajador, short periodo, int anio, 
         sql += QStringLiteral(" GROUP BY t.rif, t.id_trabajador, t.islr, t.sueldo HAVING SUM(n.monto) <> 0");
         Recordset rs;
         rs.abrir(sql, valores);
-        return rs.eof() ? 0 : std::fabs(rs.doble(QStringLiteral("total")));
+        return rs.eof() ? 0 : std::fabs(suma_de_columna(rs.campo(QStringLiteral("total"))));
     } catch (const ErrorBD&) {
         return 0;
     }
@@ -251,7 +252,7 @@ double sumar_conceptos_nomina_trabajador(int id_trabajador, quint8 modo, short t
         sql += QStringLiteral(" AND n.fecha_inicio >= ? AND n.fecha_fin < ?");
         valores << fecha1 << dia_siguiente(fecha2);
     }
-    return doble_consulta(sql, valores);
+    return suma_de_columna(valor_consulta(sql, valores));
 }
 
 }  // namespace morvel

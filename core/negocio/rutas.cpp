@@ -1,3 +1,4 @@
+#include "core/db/suma_columna.h"
 #include "core/negocio/rutas.h"
 
 #include "core/db/conexion.h"
@@ -65,8 +66,9 @@ double calcular_monto_ruta(short variable, double monto, double deducciones_tari
 
 double total_deducciones_ruta(int id_ruta, short clase) {
     try {
-        return doble_consulta(QStringLiteral("SELECT SUM(ren_mon) FROM renruta WHERE ren_tar = ? AND ren_rut = ?"),
-                              {clase, id_ruta});
+        return suma_de_columna(valor_consulta(QStringLiteral("SELECT SUM(ren_mon) FROM renruta WHERE ren_tar = ? AND ren_rut = ?"),
+                                              {clase, id_ruta}),
+                               2);
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
         return 0;

@@ -1,3 +1,4 @@
+#include "core/db/suma_columna.h"
 #include "core/negocio/totales.h"
 
 #include "core/db/conexion.h"
@@ -159,7 +160,7 @@ void recalcular_totales_venta_guardada(const QString& tipo, const QString& numer
         const QVariant base = valor_consulta(QStringLiteral("SELECT SUM(precio * cantidad) FROM renventa "
                                                             "WHERE tipo_doc = ? AND numero = ? AND tipo_iva = 'A'"),
                                              {tipo, nro});
-        general -= (!base.isNull() && a_doble(base) <= 2000000) ? 3 : 5;
+        general -= (!base.isNull() && suma_de_columna(base) <= 2000000) ? 3 : 5;
     }
     std::vector<LineaTotalesVenta> lineas;
     {
@@ -304,9 +305,9 @@ void recalcular_totales_compras(const std::vector<DocumentoCompraClave>& documen
 double total_detalle_cirugia_renglon(const QString& articulo_principal) {
     try {
         const Traspaso& tr = traspaso();
-        return doble_consulta(QStringLiteral("SELECT SUM(precio * cantidad) FROM ren_cir WHERE codpri = ? "
-                                             "AND tipo_doc = ? AND numero = ?"),
-                              {articulo_principal, tr.documento_tipo, numero_como_valor(tr.documento_numero)});
+        return suma_de_columna(valor_consulta(QStringLiteral("SELECT SUM(precio * cantidad) FROM ren_cir WHERE codpri = ? "
+                                                             "AND tipo_doc = ? AND numero = ?"),
+                                              {articulo_principal, tr.documento_tipo, numero_como_valor(tr.documento_numero)}));
     } catch (const ErrorBD&) {
         return 0;
     }

@@ -1,5 +1,6 @@
 #include "production/costing/ajuste_costo.h"
 
+#include "core/db/suma_columna.h"
 #include "core/db/busqueda_texto.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
@@ -107,7 +108,7 @@ std::vector<RenglonAjusteCosto> leer_ajuste_costo(const FiltroAjusteCosto& f, bo
                                "WHERE e.mi_id = r.mi_id_rel AND e.mi_cod_alm = r.mi_cod_alm_rel AND ") +
                     entradas + QStringLiteral(") GROUP BY r.mi_id_rel, r.mi_cod_alm_rel"),
                 vc);
-        for (; !c.eof(); c.siguiente()) costos.insert({a_entero(c.campo(0)), a_entero(c.campo(1))}, a_doble(c.campo(2)));
+        for (; !c.eof(); c.siguiente()) costos.insert({a_entero(c.campo(0)), a_entero(c.campo(1))}, suma_de_columna(c.campo(2)));
         c.cerrar();
         if (completa) {
             QVariantList vl;
@@ -117,7 +118,7 @@ std::vector<RenglonAjusteCosto> leer_ajuste_costo(const FiltroAjusteCosto& f, bo
                                    "AND e.mi_tipo_mov = d.mid_tipo_mov WHERE ") +
                         lineas + QStringLiteral(") GROUP BY m.id_mov"),
                     vl);
-            for (; !c.eof(); c.siguiente()) cargos.insert(a_entero(c.campo(0)), a_doble(c.campo(1)));
+            for (; !c.eof(); c.siguiente()) cargos.insert(a_entero(c.campo(0)), suma_de_columna(c.campo(1), 2));
         }
     }
     for (RenglonAjusteCosto& r : filas) {
@@ -133,18 +134,18 @@ std::vector<RenglonAjusteCosto> cargar_ajuste_costo(const FiltroAjusteCosto& f, 
 
 double costo_produccion(int mi_id, int almacen) {
     // An annulled consumption has given its goods back: it costs nothing.
-    return doble_consulta(QStringLiteral("SELECT SUM(d.mid_cantidad * d.mid_precio) FROM enc_mov_inv e "
+    return suma_de_columna(valor_consulta(QStringLiteral("SELECT SUM(d.mid_cantidad * d.mid_precio) FROM enc_mov_inv e "
                                          "INNER JOIN det_mov_inv d ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm "
                                          "AND d.mid_tipo_mov = e.mi_tipo_mov "
                                          "INNER JOIN alm_art w ON w.id_alm = e.mi_cod_alm "
                                          "WHERE e.mi_id_rel = ? AND e.mi_cod_alm_rel = ? "
                                          "AND (e.mi_status IS NULL OR e.mi_status <> 'ANULADO')"),
-                          {mi_id, almacen});
+                          {mi_id, almacen}));
 }
 
 double total_ajustado(int mid_id) {
     try {
-        return doble_consulta(QStringLiteral("SELECT SUM(monto) FROM mov_cif WHERE id_mov = ?"), {mid_id});
+        return suma_de_columna(valor_consulta(QStringLiteral("SELECT SUM(monto) FROM mov_cif WHERE id_mov = ?"), {mid_id}), 2);
     } catch (const ErrorBD&) {
         return 0;
     }
@@ -486,7 +487,7 @@ QHash<int, double> cargos_indirectos(Conexion& c, const std::vector<RenglonAjust
     leer_por_partes(c,
                     QStringLiteral("SELECT m.id_mov, SUM(m.monto) FROM mov_cif m INNER JOIN articulos a ON a.codigo = m.codart "
                                    "WHERE m.id_mov IN (%1) GROUP BY m.id_mov"),
-                    {}, ids, [&](const Recordset& rs) { r.insert(a_entero(rs.campo(0)), a_doble(rs.campo(1))); });
+                    {}, ids, [&](const Recordset& rs) { r.insert(a_entero(rs.campo(0)), suma_de_columna(rs.campo(1), 2)); });
     return r;
 }
 

@@ -1,6 +1,7 @@
 #include "production/costing/reajuste_contable.h"
 
 #include "accounting/diario.h"
+#include "core/db/suma_columna.h"
 #include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
@@ -55,7 +56,7 @@ void agregar_grupo(Reajuste& r, const QString& cuenta, const QString& cantidad, 
     for (; !rs.eof(); rs.siguiente()) {
         FilaReajusteProduccion f;
         f.cuenta = rs.texto(QStringLiteral("cuenta"));
-        f.cantidad = rs.doble(QStringLiteral("cantidad"));
+        f.cantidad = suma_de_columna(rs.campo(QStringLiteral("cantidad")));
         r.filas.push_back(f);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "production/produccion_diaria.h"
 
+#include "core/db/suma_columna.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/db/unidad_trabajo.h"
@@ -344,7 +345,7 @@ std::vector<FilaListaPor> listar_produccion_por(const QDate& desde, const QDate&
     rs.abrir(sql, v);
     for (; !rs.eof(); rs.siguiente())
         filas.push_back({rs.entero(QStringLiteral("mi_nro_op")), rs.fecha(QStringLiteral("fecha")), rs.texto(QStringLiteral("comentario")),
-                         rs.doble(QStringLiteral("cantidad")), rs.doble(QStringLiteral("kg"))});
+                         suma_de_columna(rs.campo(QStringLiteral("cantidad"))), suma_de_columna(rs.campo(QStringLiteral("kg")))});
     return filas;
 }
 

@@ -319,6 +319,37 @@ private slots:
         QVERIFY(texto(QStringLiteral("SELECT nro_asi FROM encventa WHERE numero = 2")).isEmpty());
     }
 
+    // Lines of one account whose amounts cancel out (0.1 + 0.2 - 0.3, which the float addition
+    // leaves at 5.6e-17): their sum is taken at the decimals the server hands it, so no empty
+    // line is posted for them on either back end.
+    void renglones_que_se_anulan_no_se_asientan_data() {
+        QTest::addColumn<QString>("modulo");
+        QTest::addColumn<QStringList>("esperadas");
+        QTest::newRow("venta") << QStringLiteral("Ventas") << QStringList{QStringLiteral("1102 5.00/0.00"), QStringLiteral("4101 0.00/5.00")};
+        QTest::newRow("compra") << QStringLiteral("Compras") << QStringList{QStringLiteral("2101 0.00/5.00"), QStringLiteral("5202 5.00/0.00")};
+    }
+    void renglones_que_se_anulan_no_se_asientan() {
+        QFETCH(QString, modulo);
+        QFETCH(QStringList, esperadas);
+        const QList<std::pair<double, double>> lineas{{1, 0.1}, {1, 0.2}, {-1, 0.3}};
+        if (modulo == QLatin1String("Ventas")) {
+            Venta v;
+            v.total = 5;
+            venta(v);
+            for (const auto& [cantidad, precio] : lineas) renglon_venta(QStringLiteral("FV"), 1, "A1", "Uno", cantidad, precio);
+            renglon_venta(QStringLiteral("FV"), 1, "A2", "Dos", 1, 5);
+        } else {
+            Compra k;
+            k.total = 5;
+            compra(k);
+            for (const auto& [cantidad, precio] : lineas) renglon_compra(k.numero, "A1", cantidad, precio, 0);
+            renglon_compra(k.numero, "A2", 1, 5, 0);
+        }
+        const ResultadoContabilizacion r = contabilizar(modulo, 3);
+        QVERIFY2(r.ok(), r.ok() ? "" : qPrintable(r.fallos[0].mensaje));
+        comparar_lineas(r.numeros.value(0), esperadas);
+    }
+
     void voucher_de_compra_con_aduana_distribucion_y_ajuste() {
         // A1: 10 x 100 + customs 50 split 60/40; A2 posts to its line's own account; the stored
         // total is 0.03 above the lines, which the last credit line absorbs.

@@ -1,6 +1,7 @@
 // The fixed-asset report: depreciated and pending per asset in the detailed and the summarised
 // layout, the text "NULL" in nro_asi counted as pending, assets without figures left out.
 #include "assets/reporte_activos.h"
+#include "core/db/suma_columna.h"
 #include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
 #include "core/valores.h"
@@ -201,9 +202,11 @@ private slots:
                     for (; !rs.eof(); rs.siguiente()) {
                         const int fila = fila_con(h, 1, rs.texto(QStringLiteral("af_art")), titulo);
                         QVERIFY(fila > titulo);
-                        // cost, months and total depreciated, months and total pending
-                        const double esperadas[] = {a_doble(rs.campo(3)), a_doble(rs.campo(1)), a_doble(rs.campo(4)), a_doble(rs.campo(2)),
-                                                    a_doble(rs.campo(5))};
+                        // cost, months and total depreciated, months and total pending (the sums at the
+                        // instalments' five decimals, as the server hands them: 0.1 + 0.2 ... as 6, not
+                        // 6.0000000000000009)
+                        const double esperadas[] = {suma_de_columna(rs.campo(3)), a_doble(rs.campo(1)), suma_de_columna(rs.campo(4)),
+                                                    a_doble(rs.campo(2)), suma_de_columna(rs.campo(5))};
                         const int columnas[] = {4, 6, 7, 8, 9};
                         for (int i = 0; i < 5; ++i)
                             if (esperadas[i] != h.numero(columnas[i], fila))

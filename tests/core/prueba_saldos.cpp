@@ -249,6 +249,53 @@ private slots:
         QCOMPARE(hoja.lista(3, 2), QStringLiteral("\tOBRA A\tOBRA B\t"));
     }
 
+    // The period's result and the balances of the counter account from fractional lines whose
+    // float addition leaves the sum off its five decimals (0.1 + 0.2 is 0.30000000000000004 as a
+    // double): each figure is the lines' sum at those decimals on both back ends, to the bit, and
+    // one that cancels out is exactly 0.
+    void resultado_de_lineas_fraccionarias_data() {
+        QTest::addColumn<QList<double>>("debitos");  // on the expense account, then credits on income as negatives
+        QTest::addColumn<QString>("factor");
+        QTest::addColumn<double>("resultado");
+        QTest::addColumn<double>("saldo");  // of the counter account 1.1
+        QTest::newRow("0,1 + 0,2 de gastos") << QList<double>{0.1, 0.2} << QStringLiteral("*1") << 0.3 << -0.3;
+        QTest::newRow("0,1 + 0,2 de ingresos") << QList<double>{-0.1, -0.2} << QStringLiteral("*1") << -0.3 << 0.3;
+        QTest::newRow("10000000,9 en partes") << QList<double>{3333333.3, 3333333.3, 3333334.3} << QStringLiteral("*1")
+                                              << 10000000.9 << -10000000.9;
+        QTest::newRow("1,1 + 2,2 a la mitad") << QList<double>{1.1, 2.2} << QStringLiteral("/2") << 1.65 << -3.3;
+        QTest::newRow("se anulan") << QList<double>{0.1, 0.2, -0.3} << QStringLiteral("*1") << 0.0 << 0.0;
+    }
+    void resultado_de_lineas_fraccionarias() {
+        QFETCH(QList<double>, debitos);
+        QFETCH(QString, factor);
+        QFETCH(double, resultado);
+        QFETCH(double, saldo);
+        vaciar({QStringLiteral("ren_asiento"), QStringLiteral("enc_asiento"), QStringLiteral("plan_cuentas")});
+        for (const auto& [codigo, edo] : {std::pair{"1.1", 0}, {"4.1", -1}, {"5.1", -1}})
+            insertar(QStringLiteral("plan_cuentas"), {{"codigo", codigo}, {"descripcion", codigo}, {"edo_resul", edo},
+                                                      {"banco_caja", edo == 0 ? sesion().dialecto_verdadero : 0}});
+        int id = 0;
+        for (double x : debitos) {
+            ++id;
+            insertar(QStringLiteral("enc_asiento"), {{"as_id", id}, {"as_fecha", QDate(2024, 3, id)}, {"as_cierre", 0}, {"as_reajuste", 0}});
+            const char* cuenta = x >= 0 ? "5.1" : "4.1";
+            insertar(QStringLiteral("ren_asiento"), {{"das_id", id}, {"das_cc_asi", cuenta}, {"das_debe", x >= 0 ? x : 0.0}, {"das_haber", x < 0 ? -x : 0.0}});
+            insertar(QStringLiteral("ren_asiento"), {{"das_id", id}, {"das_cc_asi", "1.1"}, {"das_debe", x < 0 ? -x : 0.0}, {"das_haber", x >= 0 ? x : 0.0}});
+        }
+        const auto bits = [](double x) { return QString::number(x, 'g', 17); };
+        // (to the cent, as the statements take it: a result under half a unit is not made 0)
+        QCOMPARE(bits(resultado_ejercicio_periodo(QDate(2024, 1, 1), QDate(2024, 12, 31), true, false, 0, factor, true)),
+                 bits(resultado));
+        const QDate fin(2024, 12, 31);
+        QCOMPARE(bits(saldo_cuenta_a_fecha(QStringLiteral("1.1"), fin)), bits(saldo));
+        QCOMPARE(bits(saldo_anterior_cuenta(QStringLiteral("1"), fin)), bits(saldo));
+        QCOMPARE(bits(saldo_anterior_cuenta_moneda(QStringLiteral("1.1"), true, fin, true, 0, 0, QStringLiteral("*1"))), bits(saldo));
+        const std::vector<TotalesCuentaPeriodo> t =
+            totales_cuentas_periodo({QStringLiteral("1.1")}, QDate(2024, 1, 1), fin, true, 0, 0, QStringLiteral("*1"));
+        QCOMPARE(bits(t.at(0).debe - t.at(0).haber), bits(saldo));
+        QCOMPARE(bits(saldo_cuentas_banco_caja(fin, 1, QString(), 0)), bits(saldo));  // 1.1 is the bank account
+    }
+
     void existencias_a_una_fecha() {
         vaciar({QStringLiteral("det_mov_inv"), QStringLiteral("enc_mov_inv"), QStringLiteral("ubicacion"),
                 QStringLiteral("alm_art"), QStringLiteral("conversion")});

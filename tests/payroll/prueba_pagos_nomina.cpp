@@ -3,6 +3,7 @@
 // numbering, cash box, surcharges, IGTF start), the marking of the paid lines in both modes, a
 // failing IGTF write, the cheque sequence, one worker's payment through the voucher form, the
 // withholding totals of a filter, the concept sums, and a run paid in the batch payment form.
+#include "core/numeros.h"
 #include "core/ajustes_empresa.h"
 #include "core/contexto_menu.h"
 #include "core/db/recordset.h"
@@ -753,6 +754,41 @@ private slots:
         QCOMPARE_MONTO(sumar_conceptos_nomina_trabajador(1, quint8(modo), short(tipo), desde, hasta, QStringLiteral("trab_nomina"),
                                                          quint8(por_mes)),
                        suma);
+    }
+
+    // Fractional payroll lines whose float addition leaves the sum off the amounts' five decimals
+    // (960 + 0.1 + 0.2 is 960.3000000000001 as a double): the concepts' sum and the withholdings'
+    // totals are the lines' sum at those decimals on both back ends, to the bit; lines that cancel
+    // add exactly nothing.
+    void sumas_de_montos_fraccionarios_data()
+    {
+        QTest::addColumn<QList<double>>("montos");
+        QTest::addColumn<double>("suma");
+        QTest::newRow("0,1 + 0,2") << QList<double>{0.1, 0.2} << 0.3;
+        QTest::newRow("se anulan") << QList<double>{0.1, 0.2, -0.3} << 0.0;
+        QTest::newRow("10000000,9 en partes") << QList<double>{3333333.3, 3333333.3, 3333334.3} << 10000000.9;
+    }
+    void sumas_de_montos_fraccionarios()
+    {
+        QFETCH(QList<double>, montos);
+        QFETCH(double, suma);
+        const auto integral = [] {
+            return sumar_conceptos_nomina_trabajador(1, 1, 0, QDate(2024, 3, 1), QDate(2024, 3, 31), QStringLiteral("trab_nomina"), 0);
+        };
+        std::vector<int> ids;
+        QVERIFY(leer_filtro_conceptos(QStringLiteral("902"), ids));
+        const auto retenido = [&] {
+            const std::vector<TotalRetencion> r = listar_retenciones_nomina(conexion(), ids, QDate(2024, 3, 1), QDate(2024, 3, 31));
+            return r.empty() ? 0.0 : r.front().monto;
+        };
+        const double antes = integral(), retenido_antes = retenido();
+        for (double m : montos) {
+            linea(1, 901, m);
+            linea(2, 902, -m);
+        }
+        const auto bits = [](double x) { return QString::number(x, 'g', 17); };
+        QCOMPARE(bits(integral()), bits(redondear(antes + suma, 5)));
+        QCOMPARE(bits(retenido()), bits(redondear(retenido_antes + suma, 5)));
     }
 
     void formulario_paga_una_corrida()

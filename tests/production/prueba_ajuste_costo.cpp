@@ -267,6 +267,47 @@ private slots:
         }
     }
 
+    // An entry's production cost (its exits' quantity x price) and its stored charges, summed
+    // from fractional figures the float addition leaves off their columns' decimals (0.1 + 0.2 is
+    // 0.30000000000000004 as a double): the list and the one-line reads give them at those
+    // decimals (five for the cost, two for the charges) on both back ends, to the bit.
+    void costos_de_sumas_fraccionarias_data() {
+        QTest::addColumn<QList<double>>("precios");  // of exits of one unit each
+        QTest::addColumn<QList<double>>("cargos");
+        QTest::addColumn<double>("costo");
+        QTest::addColumn<double>("cargo");
+        QTest::newRow("0,1 + 0,2") << QList<double>{0.1, 0.2} << QList<double>{0.1, 0.2} << 0.3 << 0.3;
+        QTest::newRow("10000000,9 en partes") << QList<double>{3333333.3, 3333333.3, 3333334.3} << QList<double>{0.7, 0.1, 0.1}
+                                              << 10000000.9 << 0.9;
+    }
+    void costos_de_sumas_fraccionarias() {
+        QFETCH(QList<double>, precios);
+        QFETCH(QList<double>, cargos);
+        QFETCH(double, costo);
+        QFETCH(double, cargo);
+        EmpresaPrueba e(Esquema::Completa);
+        const int alm = almacen_prod(QStringLiteral("Planta"));
+        for (const char* a : {"PT", "HAR", "GAS", "LUZ", "AGUA"}) articulo_prod(QString::fromLatin1(a), QString::fromLatin1(a), alm);
+        movimiento_prod(alm, 1, kDia.addDays(-5), QStringLiteral("HAR"), 10, 1);
+        const int entrada = entrada_produccion(alm, kDia, QStringLiteral("PT"), 4, 7);
+        trabajador_prod(5, QStringLiteral("Ana"), QStringLiteral("Pérez"));
+        conexion().ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_id_trab = 5 WHERE mi_tipo_mov = 1"));
+        for (double p : precios) consumo(alm, entrada, QStringLiteral("HAR"), 1, p);
+        const int l = contar_prod(QStringLiteral("SELECT mid_id FROM det_mov_inv WHERE mid_id_mov = ? AND mid_tipo_mov = 1"), {entrada});
+        const QStringList articulos{QStringLiteral("GAS"), QStringLiteral("LUZ"), QStringLiteral("AGUA")};
+        for (qsizetype i = 0; i < cargos.size(); ++i)
+            conexion().ejecutar(QStringLiteral("INSERT INTO mov_cif (id_mov, codart, monto) VALUES (?, ?, ?)"), {l, articulos[i], cargos[i]});
+        const auto bits = [](double x) { return QString::number(x, 'g', 17); };
+        const std::vector<RenglonAjusteCosto> filas = cargar_ajuste_costo(filtro(), true);
+        QCOMPARE(int(filas.size()), 1);
+        QCOMPARE(bits(filas[0].costo_produccion), bits(costo));
+        QCOMPARE(bits(filas[0].costo_ajustado), bits(cargo));
+        QCOMPARE(bits(costo_produccion(entrada, alm)), bits(costo));
+        QCOMPARE(bits(total_ajustado(l)), bits(cargo));
+        traspaso_produccion().produccion_orden_id = l;
+        QCOMPARE(bits(total_costos_indirectos_renglon()), bits(cargo));
+    }
+
     void cargos_repetidos_de_un_articulo() {
         EmpresaPrueba e(Esquema::Completa);
         const Mes m = mes();
