@@ -4,6 +4,7 @@
 #include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/db/suma_columna.h"
 #include "core/db/unidad_trabajo.h"
 #include "core/negocio/consultas.h"
 #include "core/negocio/igtf.h"
@@ -27,8 +28,14 @@ namespace morvel {
 
 namespace {
 
+// The decimals the server hands the municipal tax's sum at (the rate's five and four more for
+// the division).
+constexpr int kDecimalesMunicipal = 9;
+
 // The municipal tax of a document, of its type (bound) and what the caller adds.
-const char* const kImpuestoMunicipal = "SELECT SUM(imp_base * imp_porc / 100 - imp_stndo) FROM imp_mun WHERE imp_td = ?";
+QString consulta_impuesto_municipal(const Conexion& c) {
+    return QStringLiteral("SELECT ") + suma_impuesto_municipal_sql(c) + QStringLiteral(" FROM imp_mun WHERE imp_td = ?");
+}
 
 // A withholding counts up to the limit when its date is recorded and not later.
 bool hasta_limite(const QVariant& fecha, const QDate& limite) {
@@ -205,8 +212,9 @@ double total_renglones_cobro(int id_mov) {
 
 QString columnas_deuda_venta() {
     // (the reads of total_impuesto_municipal_documento and consultar_igtf_documento of a sale)
-    return QStringLiteral("total - (total_islr + total_islr2 + tiva * porc_ret_iva / 100), (%1 AND imp_nro = ?), (%2)")
-        .arg(QLatin1String(kImpuestoMunicipal), consulta_igtf_venta());
+    const Conexion& c = conexion();
+    return QStringLiteral("total - (total_islr + total_islr2 + tiva * porc_ret_iva / 100), (%1), (%2)")
+        .arg(consulta_impuesto_municipal(c) + QStringLiteral(" AND imp_nro = ?"), consulta_igtf_venta(c));
 }
 
 QVariantList valores_deuda_venta(const QString& tipo, int numero) {
@@ -388,15 +396,18 @@ void CobrosNotasVentas::leer(Conexion& c, int figuras, const std::function<QStri
         for (; !rs.eof(); rs.siguiente()) cobrado_[clave_documento(rs)] += a_doble(rs.campo(2));
     }
     const short verdadero = sesion().dialecto_verdadero;
+    // the municipal tax and IGTF of a document summed as their one-document look-ups give them
+    const QString suma_municipal = suma_impuesto_municipal_sql(c);
     if (figuras & NotasCredito) {
         // each note net of its withholdings and of the municipal tax withheld on it
         Recordset rs;
         rs.abrir(c,
                  QStringLiteral("SELECT v.tipo_doca, v.numeroa, v.total, v.total_islr, v.total_islr2, v.tiva, v.porc_ret_iva, m.municipal "
                                 "FROM encventa v INNER JOIN tipo_doc t ON v.tipo_doc = t.td_tipo LEFT JOIN (SELECT imp_td, imp_nro, "
-                                "SUM(imp_base * imp_porc / 100 - imp_stndo) AS municipal FROM imp_mun GROUP BY imp_td, imp_nro) m "
+                                "%1 AS municipal FROM imp_mun GROUP BY imp_td, imp_nro) m "
                                 "ON m.imp_td = v.tipo_doc AND m.imp_nro = v.numero WHERE t.td_nc = ? AND v.tipo_doca IS NOT NULL "
-                                "AND v.numeroa IS NOT NULL AND (v.status IS NULL OR v.status <> 'ANULADO')") +
+                                "AND v.numeroa IS NOT NULL AND (v.status IS NULL OR v.status <> 'ANULADO')")
+                         .arg(suma_municipal) +
                      nota,
                  QVariantList{verdadero} + documentos);
         for (; !rs.eof(); rs.siguiente()) {
@@ -454,12 +465,13 @@ void CobrosNotasVentas::leer(Conexion& c, int figuras, const std::function<QStri
         for (auto it = sumas.cbegin(); it != sumas.cend(); ++it) destino[it.key()] += it.value();
     };
     if (figuras & Igtf)
-        sumar_sin_aviso(QStringLiteral("SELECT fi_td, fi_nro, SUM(fi_adic) FROM factura_igtf WHERE fi_td IS NOT NULL AND fi_nro IS NOT NULL") +
+        sumar_sin_aviso(QStringLiteral("SELECT fi_td, fi_nro, %1 FROM factura_igtf WHERE fi_td IS NOT NULL AND fi_nro IS NOT NULL")
+                                .arg(suma_igtf_sql(c)) +
                             condicion(QStringLiteral("fi_td"), QStringLiteral("fi_nro")) + QStringLiteral(" GROUP BY fi_td, fi_nro"),
                         igtf_);
     if (figuras & Municipal)
-        sumar_sin_aviso(QStringLiteral("SELECT imp_td, imp_nro, SUM(imp_base * imp_porc / 100 - imp_stndo) FROM imp_mun "
-                                       "WHERE imp_td IS NOT NULL AND imp_nro IS NOT NULL") +
+        sumar_sin_aviso(QStringLiteral("SELECT imp_td, imp_nro, %1 FROM imp_mun WHERE imp_td IS NOT NULL AND imp_nro IS NOT NULL")
+                                .arg(suma_municipal) +
                             condicion(QStringLiteral("imp_td"), QStringLiteral("imp_nro")) + QStringLiteral(" GROUP BY imp_td, imp_nro"),
                         municipal_);
 }
@@ -498,10 +510,14 @@ double saldo_documento_venta(const QString& tipo, int numero, int excluir_mov) {
            notas_debito_venta(tipo, numero, {}) - total_cobrado_documento(tipo, numero, {}, excluir_mov);
 }
 
+QString suma_impuesto_municipal_sql(const Conexion& c) {
+    return columna_a_decimales_sql(c, QStringLiteral("SUM(imp_base * imp_porc / 100 - imp_stndo)"), kDecimalesMunicipal);
+}
+
 double total_impuesto_municipal_documento(const QString& tipo, const QString& numero, const QDate& limite,
                                           const QString& proveedor, const QString& interruptor) {
     try {
-        QString sql = QLatin1String(kImpuestoMunicipal);
+        QString sql = consulta_impuesto_municipal(conexion());
         QVariantList valores{tipo};
         if (!proveedor.isEmpty()) {
             sql += QStringLiteral(" AND imp_nro_fc = ? AND imp_codprov = ?");

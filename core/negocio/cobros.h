@@ -131,5 +131,8 @@ double saldo_documento_venta(const QString& tipo, int numero, int excluir_mov = 
 // failure (no message).
 double total_impuesto_municipal_documento(const QString& tipo, const QString& numero, const QDate& limite = {},
                                           const QString& proveedor = {}, const QString& interruptor = {});
+// The municipal tax's SUM over imp_mun rows for a grouped read, taken as
+// total_impuesto_municipal_documento takes a document's: at the decimals the server hands it.
+QString suma_impuesto_municipal_sql(const Conexion& c);
 
 }  // namespace morvel

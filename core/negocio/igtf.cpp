@@ -196,7 +196,17 @@ QString buscar_cuenta_contrapartida(Conexion& c, quint8 clase, const QString& cl
     return a_texto(valor_consulta(c, QStringLiteral("SELECT %1 FROM empresa").arg(QLatin1String(columnas[clase]))));
 }
 
-QString consulta_igtf_venta() { return QStringLiteral("SELECT SUM(fi_adic) FROM factura_igtf WHERE fi_td = ? AND fi_nro = ?"); }
+namespace {
+
+constexpr int kDecimalesIgtf = 8;  // fi_adic DOUBLE(30,8)
+
+}  // namespace
+
+QString suma_igtf_sql(const Conexion& c) { return columna_a_decimales_sql(c, QStringLiteral("SUM(fi_adic)"), kDecimalesIgtf); }
+
+QString consulta_igtf_venta(const Conexion& c) {
+    return QStringLiteral("SELECT ") + suma_igtf_sql(c) + QStringLiteral(" FROM factura_igtf WHERE fi_td = ? AND fi_nro = ?");
+}
 
 double consultar_igtf_documento(const QString& tipo, int numero, const QString& numero_compra, const QString& proveedor) {
     try {
@@ -204,8 +214,8 @@ double consultar_igtf_documento(const QString& tipo, int numero, const QString& 
             return suma_de_columna(valor_consulta(
                                        QStringLiteral("SELECT SUM(fi_adic) FROM factura_igtf WHERE fi_td = ? AND fi_doc = ? AND fi_cpr = ?"),
                                        {tipo, numero_compra, proveedor}),
-                                   8);
-        return suma_de_columna(valor_consulta(consulta_igtf_venta(), {tipo, numero}), 8);
+                                   kDecimalesIgtf);
+        return doble_consulta(consulta_igtf_venta(conexion()), {tipo, numero});
     } catch (const ErrorBD&) {
         return 0;
     }

@@ -52,9 +52,12 @@ QString buscar_cuenta_contrapartida(Conexion& c, quint8 clase, const QString& cl
 // is none or on a failure (no message).
 double consultar_igtf_documento(const QString& tipo, int numero, const QString& numero_compra,
                                 const QString& proveedor);
+// SUM(fi_adic) as consultar_igtf_documento takes a document's sum, for a grouped read too: at
+// the column's eight decimals, as the server hands it.
+QString suma_igtf_sql(const Conexion& c);
 // The statement consultar_igtf_documento reads a sale's IGTF with, its type and number bound,
-// for a read that takes it as a column of its own.
-QString consulta_igtf_venta();
+// for a read on `c` that takes it as a column of its own.
+QString consulta_igtf_venta(const Conexion& c);
 
 // Deletes the IGTF rows of a document: for a purchase (supplier code not empty) those of fi_td,
 // fi_doc and fi_cpr; for a sale those of fi_td and fi_nro. Runs in the caller's transaction;

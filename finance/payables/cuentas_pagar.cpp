@@ -66,8 +66,8 @@ QHash<QString, double> sumas_por_documento(Conexion& c, const QString& sql, cons
 QHash<QString, double> municipal_proveedor(Conexion& c, const QString& proveedor)
 {
     return sumas_por_documento(c,
-                               QStringLiteral("SELECT imp_td, imp_nro_fc, SUM(imp_base * imp_porc / 100 - imp_stndo) FROM imp_mun "
-                                              "WHERE imp_codprov = ? GROUP BY imp_td, imp_nro_fc"),
+                               QStringLiteral("SELECT imp_td, imp_nro_fc, %1 FROM imp_mun WHERE imp_codprov = ? GROUP BY imp_td, imp_nro_fc")
+                                   .arg(suma_impuesto_municipal_sql(c)),
                                {proveedor});
 }
 
@@ -325,7 +325,7 @@ std::vector<DocumentoCxp> listar_documentos_cxp(Conexion& c, const FiltroDocumen
     const QHash<QString, double> pagado = pagados_proveedor(c, f.proveedor);
     const QHash<QString, double> municipal = municipal_proveedor(c, f.proveedor);
     const QHash<QString, double> igtf = sumas_por_documento(
-        c, QStringLiteral("SELECT fi_td, fi_doc, SUM(fi_adic) FROM factura_igtf WHERE fi_cpr = ? GROUP BY fi_td, fi_doc"),
+        c, QStringLiteral("SELECT fi_td, fi_doc, %1 FROM factura_igtf WHERE fi_cpr = ? GROUP BY fi_td, fi_doc").arg(suma_igtf_sql(c)),
         {f.proveedor});
     const QHash<QString, double> notas = notas_credito_proveedor(c, f.proveedor);
     const QHash<int, QString> desc_islr = descripciones_retencion(c, QStringLiteral("ret_islr"));

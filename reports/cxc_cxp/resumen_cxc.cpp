@@ -48,9 +48,10 @@ CifrasVentasCxc::CifrasVentasCxc(Conexion& c, const std::optional<QDate>& corte)
     const std::optional<QDate> despues = corte ? std::optional<QDate>(corte->addDays(1)) : std::nullopt;
     // on MariaDB a sum comes as the server's text of it, read without the driver's conversion (as
     // the summaries' documents)
-    const auto suma = [&](const QString& expresion) {
-        return (c.es_sqlite() ? QStringLiteral("SUM(%1)") : QStringLiteral("CAST(SUM(%1) AS CHAR)")).arg(expresion);
+    const auto leida = [&](const QString& expresion) {
+        return (c.es_sqlite() ? QStringLiteral("%1") : QStringLiteral("CAST(%1 AS CHAR)")).arg(expresion);
     };
+    const auto suma = [&](const QString& expresion) { return leida(QStringLiteral("SUM(%1)").arg(expresion)); };
     auto sumar = [&](QString sql, QVariantList v, const QString& fecha_col, const QString& grupo, QHash<LlaveDocumentoCxc, double>& destino) {
         if (despues) {
             sql += QStringLiteral(" AND %1 < ?").arg(fecha_col);
@@ -79,14 +80,14 @@ CifrasVentasCxc::CifrasVentasCxc(Conexion& c, const std::optional<QDate>& corte)
         sumar(sql, v, QStringLiteral("e.fecha"), QStringLiteral("r.tipo_doc, r.numero"), cobrado_);
     }
     sumar(QStringLiteral("SELECT imp_td AS t, imp_nro AS n, %1 AS v FROM imp_mun WHERE imp_td IS NOT NULL AND imp_nro IS NOT NULL")
-              .arg(suma(QStringLiteral("imp_base * imp_porc / 100 - imp_stndo"))),
+              .arg(leida(suma_impuesto_municipal_sql(c))),
           {}, QStringLiteral("imp_fecha"), QStringLiteral("imp_td, imp_nro"), municipal_);
     {
         // IGTF whatever its date
         Recordset rs;
         rs.abrir(c, QStringLiteral("SELECT fi_td AS t, fi_nro AS n, %1 AS v FROM factura_igtf WHERE fi_nro IS NOT NULL "
                                    "GROUP BY fi_td, fi_nro")
-                        .arg(suma(QStringLiteral("fi_adic"))));
+                        .arg(leida(suma_igtf_sql(c))));
         for (; !rs.eof(); rs.siguiente()) igtf_[llave(rs)] += rs.doble(QStringLiteral("v"));
     }
     const short verdadero = sesion().dialecto_verdadero;

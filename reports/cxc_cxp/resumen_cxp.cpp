@@ -138,11 +138,11 @@ CifrasComprasCxp::CifrasComprasCxp(Conexion& c, const QString& codprov, const st
             x.con_pago = true;
         }
     }
-    leer(QStringLiteral("SELECT imp_td AS t, imp_nro_fc AS n, imp_codprov AS p, ") + suma(QStringLiteral("imp_base * imp_porc / 100 - imp_stndo")) +
+    leer(QStringLiteral("SELECT imp_td AS t, imp_nro_fc AS n, imp_codprov AS p, ") + columna_leida(suma_impuesto_municipal_sql(c), QStringLiteral("v"), texto) +
              QStringLiteral(" FROM imp_mun WHERE imp_codprov IS NOT NULL AND imp_codprov <> ''"),
          {}, QStringLiteral("imp_codprov"), corte, QStringLiteral("imp_fecha"), QStringLiteral("imp_td, imp_nro_fc, imp_codprov"),
          &Figuras::municipal);
-    leer(QStringLiteral("SELECT fi_td AS t, fi_doc AS n, fi_cpr AS p, ") + suma(QStringLiteral("fi_adic")) +
+    leer(QStringLiteral("SELECT fi_td AS t, fi_doc AS n, fi_cpr AS p, ") + columna_leida(suma_igtf_sql(c), QStringLiteral("v"), texto) +
              QStringLiteral(" FROM factura_igtf WHERE fi_cpr IS NOT NULL AND fi_cpr <> ''"),
          {},
          QStringLiteral("fi_cpr"), std::nullopt, QString(), QStringLiteral("fi_td, fi_doc, fi_cpr"), &Figuras::igtf);
@@ -267,10 +267,10 @@ CifrasDocumentosCxp::CifrasDocumentosCxp(Conexion& c, const std::vector<Document
         columna_leida(QStringLiteral("MAX(e.fecha)"), QStringLiteral("u"), texto), QStringLiteral("r.codprov = ?"));
     // IGTF and municipal tax as their look-ups sum them, for documents of at most two rows (whose
     // sum does not depend on the order the rows are read in)
-    const QString igtf = agrupada("factura_igtf", "fi_td", "fi_doc", QStringLiteral("SUM(fi_adic)"), QStringLiteral("NULL"),
+    const QString igtf = agrupada("factura_igtf", "fi_td", "fi_doc", suma_igtf_sql(c), QStringLiteral("NULL"),
                                   QStringLiteral("fi_cpr = ?"));
     const QString municipal =
-        agrupada("imp_mun", "imp_td", "imp_nro_fc", QStringLiteral("SUM(imp_base * imp_porc / 100 - imp_stndo)"), QStringLiteral("NULL"),
+        agrupada("imp_mun", "imp_td", "imp_nro_fc", suma_impuesto_municipal_sql(c), QStringLiteral("NULL"),
                  corte && corte->isValid() ? QStringLiteral("imp_codprov = ? AND imp_fecha < ?") : QStringLiteral("imp_codprov = ?"));
     struct Grupo {
         QString tipo, numero;

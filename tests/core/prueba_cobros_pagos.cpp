@@ -285,6 +285,61 @@ private slots:
         cargar_documentos();
     }
 
+    // Municipal tax and IGTF rows whose float addition leaves the sum off the decimals the server
+    // hands it at (0.1 + 0.2 is 0.30000000000000004 as a double; rows that cancel leave 5.6e-17;
+    // the tax's nine decimals lie below a double's units past 10^7, so its pieces stay smaller):
+    // each document's look-up, its debt's read and the grouped reads give the exact sum on both
+    // back ends, to the bit, for a sale, its credit note and a purchase.
+    void impuestos_de_filas_fraccionarias_data() {
+        QTest::addColumn<QList<double>>("montos");
+        QTest::addColumn<double>("suma");
+        QTest::newRow("0,1 + 0,2") << QList<double>{0.1, 0.2} << 0.3;
+        QTest::newRow("se anulan") << QList<double>{0.1, 0.2, -0.3} << 0.0;
+        QTest::newRow("1000,9 en partes") << QList<double>{333.3, 333.3, 334.3} << 1000.9;
+    }
+    void impuestos_de_filas_fraccionarias() {
+        QFETCH(QList<double>, montos);
+        QFETCH(double, suma);
+        venta(QStringLiteral("FV"), 9, kMarzo1, {{"total", 1}});
+        venta(QStringLiteral("NC"), 9, kMarzo1, {{"tipo_doca", "FV"}, {"numeroa", 9}});
+        int comprobante = 100;
+        for (double m : montos) {
+            // a positive figure as the tax on a base at 100 %, a negative one as the amount subtracted
+            const QVariantMap cifra{{"imp_base", m > 0 ? m : 0.0}, {"imp_porc", m > 0 ? 100 : 0}, {"imp_stndo", m > 0 ? 0.0 : -m},
+                                    {"imp_fecha", kMarzo1}};
+            for (const QVariantMap& doc : {QVariantMap{{"imp_td", "FV"}, {"imp_nro", 9}}, QVariantMap{{"imp_td", "NC"}, {"imp_nro", 9}},
+                                           QVariantMap{{"imp_td", "FC"}, {"imp_nro_fc", "Z-9"}, {"imp_codprov", "P1"}}}) {
+                QVariantMap fila = cifra;
+                fila.insert(doc);
+                fila.insert(QStringLiteral("imp_nro_comp"), QString::number(++comprobante).rightJustified(8, u'0'));
+                insertar(QStringLiteral("imp_mun"), fila);
+            }
+            insertar(QStringLiteral("factura_igtf"), {{"fi_td", "FV"}, {"fi_nro", 9}, {"fi_igtf", 1}, {"fi_monto", 0}, {"fi_porc", 3},
+                                                      {"fi_adic", 2 * m}});
+            insertar(QStringLiteral("factura_igtf"), {{"fi_td", "FC"}, {"fi_doc", "Z-9"}, {"fi_cpr", "P1"}, {"fi_igtf", 1},
+                                                      {"fi_monto", 0}, {"fi_porc", 3}, {"fi_adic", m}});
+        }
+        const auto bits = [](double x) { return QString::number(x, 'g', 17); };
+        QCOMPARE(bits(total_impuesto_municipal_documento(QStringLiteral("FV"), QStringLiteral("9"))), bits(suma));
+        QCOMPARE(bits(total_impuesto_municipal_documento(QStringLiteral("FC"), QStringLiteral("Z-9"), {}, QStringLiteral("P1"))),
+                 bits(suma));
+        QCOMPARE(bits(consultar_igtf_documento(QStringLiteral("FV"), 9, QString(), QString())), bits(2 * suma));
+        QCOMPARE(bits(consultar_igtf_documento(QStringLiteral("FC"), 0, QStringLiteral("Z-9"), QStringLiteral("P1"))), bits(suma));
+        // the sale (its IGTF twice the figures) owes its total and IGTF less its municipal tax; its
+        // credit note subtracts its own
+        QCOMPARE(bits(calcular_deuda_venta(QStringLiteral("FV"), 9)), bits(1 - suma + 2 * suma));
+        QCOMPARE(bits(sumar_notas_credito_venta(QStringLiteral("FV"), 9)), bits(-suma));
+        const CobrosNotasVentas cifras(conexion(), CobrosNotasVentas::NotasCredito | CobrosNotasVentas::Igtf | CobrosNotasVentas::Municipal,
+                                       QStringLiteral("SELECT tipo_doc, numero FROM encventa WHERE tipo_doc = ? AND numero = ?"),
+                                       {QStringLiteral("FV"), 9});
+        QCOMPARE(bits(cifras.igtf(QStringLiteral("FV"), 9)), bits(2 * suma));
+        QCOMPARE(bits(cifras.municipal(QStringLiteral("FV"), 9)), bits(suma));
+        QCOMPARE(bits(cifras.notas_credito(QStringLiteral("FV"), 9)), bits(-suma));
+        sql(QStringLiteral("DELETE FROM imp_mun WHERE imp_nro_comp > '00000099'"));
+        sql(QStringLiteral("DELETE FROM factura_igtf WHERE fi_nro = 9 OR fi_doc = 'Z-9'"));
+        sql(QStringLiteral("DELETE FROM encventa WHERE numero = 9"));
+    }
+
     void cobros_y_notas_a_una_fecha() {
         // Without the preferential conversion the line counts its amount; the card commission
         // counts once its account is not configured.
