@@ -306,10 +306,23 @@ std::vector<TotalesCuentaPeriodo> totales_cuentas_periodo(const QStringList& cue
 ConsultaContable armar_sql_saldos_cuentas(const QDate& desde, const QDate& hasta, int moneda, double tasa_fija,
                                           const QString& factor, int con_reajuste) {
     const bool tasas = tasa_fija == 0 && moneda > 0;
-    const QString termino = tasas ? QString() : texto_termino(leer_termino(factor));
+    const Termino t = tasas ? Termino{} : leer_termino(factor);
+    const QString termino = tasas ? QString() : texto_termino(t);
     auto col = [&](const QString& c) { return tasas ? convertido(c) : c; };
     const QString debe = col(QStringLiteral("r.das_debe"));
     const QString haber = col(QStringLiteral("r.das_haber"));
+    const Conexion& c = conexion();
+    // Sums of the lines' own five decimals are held by the server at them (each range's sums
+    // are a table it keeps, the balance before is summed from it) and handed at them times the
+    // term, at four more by a division: SQLite takes its sums there too. Converted amounts are
+    // plain doubles on both back ends and stay as summed.
+    const auto suma = [&](const QString& expresion) {
+        const QString s = QStringLiteral("SUM(") + expresion + QLatin1Char(')');
+        return tasas ? s : columna_a_decimales_sql(c, s, 5);
+    };
+    const auto con_termino = [&](const QString& cifra) {
+        return tasas ? cifra : columna_a_decimales_sql(c, cifra + termino, t.multiplica ? 5 : 9);
+    };
     // The journal is read twice, once per range of dates, summed per account code; each account
     // of the chart then takes its figures from those few rows (its own code, or every code that
     // begins with it for the balance before), instead of reading the journal once per account.
@@ -317,31 +330,30 @@ ConsultaContable armar_sql_saldos_cuentas(const QDate& desde, const QDate& hasta
     // as a correlated subquery per column, MariaDB summed the period's lines again for every
     // account (a lateral derived table), twice. SQLite is told to keep each sum as a table;
     // MariaDB keeps a grouped one by itself.
-    const bool sqlite = conexion().es_sqlite();
+    const bool sqlite = c.es_sqlite();
     const QString tabla = sqlite ? QStringLiteral(" AS MATERIALIZED (") : QStringLiteral(" AS (");
     // The pattern of each account's balance before: on SQLite the code and '%' are put together
     // with ||, the same text CONCAT gives, since the registered CONCAT turned the code into a
     // QString and back for every row of the balance before and every account of the chart.
     const QString patron = sqlite ? QStringLiteral("TRIM(p.codigo) || '%'") : QStringLiteral("CONCAT(TRIM(p.codigo), '%')");
     ConsultaContable q;
-    QString anterior = QStringLiteral("anterior") + tabla + QStringLiteral("SELECT r.das_cc_asi AS cuenta, SUM(") + debe +
-                       QStringLiteral(" - ") + haber + QStringLiteral(") AS saldo") + origen_lineas(tasas) +
+    QString anterior = QStringLiteral("anterior") + tabla + QStringLiteral("SELECT r.das_cc_asi AS cuenta, ") + suma(debe + QStringLiteral(" - ") + haber) +
+                       QStringLiteral(" AS saldo") + origen_lineas(tasas) +
                        QStringLiteral(" WHERE a.as_fecha < ?") + filtros_asiento(true, con_reajuste) +
                        QStringLiteral(" GROUP BY r.das_cc_asi)");
     if (tasas) q.valores << moneda;
     q.valores << desde;
-    QString periodo = QStringLiteral("periodo") + tabla + QStringLiteral("SELECT r.das_cc_asi AS cuenta, SUM(") + debe +
-                      QStringLiteral(") AS debe, SUM(") + haber + QStringLiteral(") AS haber") + origen_lineas(tasas) +
+    QString periodo = QStringLiteral("periodo") + tabla + QStringLiteral("SELECT r.das_cc_asi AS cuenta, ") + suma(debe) +
+                      QStringLiteral(" AS debe, ") + suma(haber) + QStringLiteral(" AS haber") + origen_lineas(tasas) +
                       QStringLiteral(" WHERE a.as_fecha >= ? AND a.as_fecha < ?") + filtros_asiento(true, con_reajuste) +
                       QStringLiteral(" GROUP BY r.das_cc_asi)");
     if (tasas) q.valores << moneda;
     q.valores << desde << dia_siguiente(hasta);
     q.sql = QStringLiteral("WITH ") + anterior + QStringLiteral(", ") + periodo +
-            QStringLiteral(" SELECT p.codigo, p.descripcion, p.movimiento, "
-                           "(SELECT SUM(x.saldo) FROM anterior x WHERE x.cuenta LIKE ") +
-            patron + QLatin1Char(')') + termino +
-            QStringLiteral(" AS msi, d.debe") + termino + QStringLiteral(" AS mdebe, d.haber") + termino +
-            QStringLiteral(" AS mhaber FROM plan_cuentas p LEFT JOIN periodo d ON d.cuenta = p.codigo");
+            QStringLiteral(" SELECT p.codigo, p.descripcion, p.movimiento, ") +
+            con_termino(QStringLiteral("(SELECT SUM(x.saldo) FROM anterior x WHERE x.cuenta LIKE ") + patron + QLatin1Char(')')) +
+            QStringLiteral(" AS msi, ") + con_termino(QStringLiteral("d.debe")) + QStringLiteral(" AS mdebe, ") +
+            con_termino(QStringLiteral("d.haber")) + QStringLiteral(" AS mhaber FROM plan_cuentas p LEFT JOIN periodo d ON d.cuenta = p.codigo");
     return q;
 }
 

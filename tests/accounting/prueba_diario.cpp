@@ -5,6 +5,7 @@
 #include "core/db/recordset.h"
 #include "core/negocio/contabilidad.h"
 #include "core/negocio/sellos_asiento.h"
+#include "core/numeros.h"
 #include "core/rutinas/empresa_cierres.h"
 #include "tests/accounting/apoyo_contable.h"
 #include "tests/support/morvel_test.h"
@@ -199,6 +200,46 @@ private slots:
         QCOMPARE(fecha_primer_asiento().date(), QDate(2024, 1, 10));
         Q_UNUSED(cierre);
         Q_UNUSED(reajuste);
+    }
+
+    // The chart's balances over fractional lines whose float addition leaves the sum off their five
+    // decimals (0.1 + 0.2 is 0.30000000000000004; lines that cancel leave 5.6e-17): the balance
+    // before (rolled up to the parent), the period's debits and credits, and those figures under a
+    // multiplying and a dividing term are the sum at the decimals the server hands them on both
+    // back ends, to the bit.
+    void saldos_del_plan_de_lineas_fraccionarias_data() {
+        QTest::addColumn<QList<double>>("montos");
+        QTest::addColumn<double>("suma");
+        QTest::newRow("0,1 + 0,2") << QList<double>{0.1, 0.2} << 0.3;
+        QTest::newRow("se anulan") << QList<double>{0.1, 0.2, -0.3} << 0.0;
+        QTest::newRow("10000000,9 en partes") << QList<double>{3333333.3, 3333333.3, 3333334.3} << 10000000.9;
+    }
+    void saldos_del_plan_de_lineas_fraccionarias() {
+        QFETCH(QList<double>, montos);
+        QFETCH(double, suma);
+        for (double m : montos) {
+            // a negative figure as a credit to the account, so each line keeps its sign in the sum
+            asentar(QDate(2024, 1, 15), {{"1101", m > 0 ? m : 0, m > 0 ? 0 : -m}, {"5101", m > 0 ? 0 : -m, m > 0 ? m : 0}});
+            asentar(QDate(2024, 2, 15), {{"1101", m > 0 ? m : 0, m > 0 ? 0 : -m}, {"5101", m > 0 ? 0 : -m, m > 0 ? m : 0}});
+        }
+        double debe = 0;
+        for (double m : montos) debe += m > 0 ? m : 0;
+        debe = redondear(debe, 5);
+        const auto bits = [](double x) { return QString::number(x, 'g', 17); };
+        for (const auto& [factor, termino] : {std::pair{QStringLiteral("*1"), 1.0}, {QStringLiteral("*2"), 2.0}, {QStringLiteral("/4"), 0.25}}) {
+            ConsultaContable q = armar_sql_saldos_cuentas(QDate(2024, 2, 1), QDate(2024, 2, 29), 0, 1, factor, 0);
+            q.sql += QStringLiteral(" WHERE p.codigo IN ('11', '1101') ORDER BY p.codigo");
+            Recordset rs;
+            rs.abrir(q.sql, q.valores);
+            QVERIFY(!rs.eof());
+            QCOMPARE(rs.texto(QStringLiteral("codigo")).trimmed(), QStringLiteral("11"));
+            QCOMPARE(bits(rs.doble(QStringLiteral("msi"))), bits(suma * termino));
+            rs.siguiente();
+            QVERIFY(!rs.eof());
+            QCOMPARE(bits(rs.doble(QStringLiteral("msi"))), bits(suma * termino));
+            QCOMPARE(bits(rs.doble(QStringLiteral("mdebe")) - rs.doble(QStringLiteral("mhaber"))), bits(suma * termino));
+            QCOMPARE(bits(rs.doble(QStringLiteral("mdebe"))), bits(debe * termino));
+        }
     }
 
     void totales_de_varias_cuentas_como_cada_una() {
