@@ -10,6 +10,7 @@
 
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/db/suma_columna.h"
 #include "core/negocio/consultas.h"
 #include "core/numeros.h"
 #include "core/rutinas/empresa_cierres.h"
@@ -49,19 +50,25 @@ qint64 clave_movimiento(int id, int almacen) { return (qint64(id) << 32) | quint
 // exists, by the unit-cost rule), highest mid_sol and first line come from the lines of the
 // movements the query lists, read once and grouped by movement, instead of three subqueries per
 // movement.
-QString consulta(const char* regla, const QString& parte, const QString& condicion, const PeriodoContable& p, QVariantList& v,
-                 bool texto) {
+QString consulta(const Conexion& c, const char* regla, const QString& parte, const QString& condicion, const PeriodoContable& p,
+                 QVariantList& v) {
+    const bool texto = c.es_mysql();
     QString donde = QStringLiteral(" WHERE a.nro_asi IS NULL AND a.mi_status <> 'ANULADO' AND a.mi_fecha >= ? AND a.mi_fecha < ? AND ") + condicion;
     QVariantList valores{p.desde(), p.hasta().addDays(1)};
     if (p.almacen > 0) {
         donde += QStringLiteral(" AND a.mi_cod_alm = ?");
         valores << p.almacen;
     }
+    // the lines' five-decimal costs times their five-decimal quantities: the server hands their
+    // sum at those five decimals
+    const QString monto =
+        columna_a_decimales_sql(c, QStringLiteral("SUM((%1) * x.mid_cantidad)").arg(QString::fromLatin1(regla)), 5);
     const QString lineas = QStringLiteral(
-        "(SELECT x.mid_id_mov, x.mid_cod_alm, x.mid_tipo_mov, SUM((%1) * x.mid_cantidad) AS monto, MAX(x.mid_sol) AS sol,"
+        "(SELECT x.mid_id_mov, x.mid_cod_alm, x.mid_tipo_mov, %1 AS monto, MAX(x.mid_sol) AS sol,"
         " MIN(x.mid_id) AS primero FROM det_mov_inv x INNER JOIN articulos y ON x.mid_cod_art = y.codigo INNER JOIN enc_mov_inv a"
         " ON a.mi_id = x.mid_id_mov AND a.mi_cod_alm = x.mid_cod_alm AND a.mi_tipo_mov = x.mid_tipo_mov %2%3"
-        " GROUP BY x.mid_id_mov, x.mid_cod_alm, x.mid_tipo_mov)").arg(QString::fromLatin1(regla), parte, donde);
+        " GROUP BY x.mid_id_mov, x.mid_cod_alm, x.mid_tipo_mov)")
+            .arg(monto, parte, donde);
     const QString sql = QStringLiteral("SELECT a.mi_tipo_mov, a.mi_id, %1, a.mi_cod_alm, a.nro_asi, a.mi_devolucion, a.mi_comentario,"
                                        " a.mi_tipo_doc, a.mi_nro_fv, c.desc_alm, c.cc_alm, %2, s.sol AS mi_sol, s.primero AS primer_renglon"
                                        " FROM enc_mov_inv a INNER JOIN alm_art c ON c.id_alm = a.mi_cod_alm %3 LEFT JOIN %4 s"
@@ -411,37 +418,36 @@ ComprobanteContable armar(Conexion& c, const FilaPendiente& fila, const PeriodoC
 
 void listar_movimientos_almacen_pendientes(Conexion& c, const PeriodoContable& p, std::vector<FilaPendiente>& filas) {
     if (!p.desde().isValid()) return;
-    const bool texto = c.es_mysql();
     QSet<qint64> vistos;
     if (p.notas_recepcion) {
         QVariantList v;
-        const QString sql = consulta(kR1, QStringLiteral("INNER JOIN tipo_doc b ON a.mi_tipo_doc = b.td_tipo"),
+        const QString sql = consulta(c, kR1, QStringLiteral("INNER JOIN tipo_doc b ON a.mi_tipo_doc = b.td_tipo"),
                                      QStringLiteral("b.td_pago = 0 AND b.td_fiscal = 0 AND b.td_inventario <> 0 AND a.mi_tipo_mov = 1"
                                                     " AND a.mi_prod = 0"),
-                                     p, v, texto);
+                                     p, v);
         agregar_filas(c, sql, v, kNotaRecepcion, filas, vistos);
     }
     {
         QVariantList v;
-        const QString sql = consulta(kR1, QStringLiteral("INNER JOIN clientes b ON a.mi_id_tipo = b.tipo AND a.mi_cod_cliente = b.codigo"),
-                                     QStringLiteral("1 = 1"), p, v, texto);
+        const QString sql = consulta(c, kR1, QStringLiteral("INNER JOIN clientes b ON a.mi_id_tipo = b.tipo AND a.mi_cod_cliente = b.codigo"),
+                                     QStringLiteral("1 = 1"), p, v);
         agregar_filas(c, sql, v, kOrdinario, filas, vistos);
     }
     const QString trabajador = QStringLiteral("INNER JOIN trabajador b ON a.mi_id_trab = b.id_trabajador");
     {
         QVariantList v;
         const QString sql =
-            consulta(kR3, trabajador, QStringLiteral("a.mi_tipo_mov = -1 AND a.mi_id_rel IS NULL AND a.mi_mov <> 4"), p, v, texto);
+            consulta(c, kR3, trabajador, QStringLiteral("a.mi_tipo_mov = -1 AND a.mi_id_rel IS NULL AND a.mi_mov <> 4"), p, v);
         agregar_filas(c, sql, v, kOrdinario, filas, vistos);
     }
     if (p.salidas_almacen) {
         QVariantList v;
-        const QString sql = consulta(kR4, trabajador, QStringLiteral("a.mi_prod = 0 AND a.mi_id_rel IS NULL AND a.mi_mov <> 4"), p, v, texto);
+        const QString sql = consulta(c, kR4, trabajador, QStringLiteral("a.mi_prod = 0 AND a.mi_id_rel IS NULL AND a.mi_mov <> 4"), p, v);
         agregar_filas(c, sql, v, kOrdinario, filas, vistos);
     }
     {
         QVariantList v;
-        const QString sql = consulta(kR2, trabajador, QStringLiteral("a.mi_tipo_mov = 1 AND a.mi_prod <> 0"), p, v, texto);
+        const QString sql = consulta(c, kR2, trabajador, QStringLiteral("a.mi_tipo_mov = 1 AND a.mi_prod <> 0"), p, v);
         agregar_filas(c, sql, v, kProduccion, filas, vistos);
     }
 }

@@ -237,6 +237,28 @@ private slots:
         QCOMPARE(otra.ya_contabilizados, 5);
     }
 
+    // A movement's listed amount is its lines' costs times their quantities summed at the five
+    // decimals the server hands them at (2.00001 × 0.5 is 1.000005, handed as 1.00001, where
+    // rounding the double's scaled 100000.5 to even gave 1.00000), so both back ends list the same
+    // figure.
+    void monto_listado_a_los_decimales_de_las_lineas_data() {
+        QTest::addColumn<QList<double>>("precios");
+        QTest::addColumn<QList<double>>("cantidades");
+        QTest::addColumn<QString>("monto");
+        QTest::newRow("la mitad de un quinto decimal") << QList<double>{2.00001} << QList<double>{0.5} << QStringLiteral("1,00001");
+        QTest::newRow("0,1 + 0,2") << QList<double>{0.1, 0.2} << QList<double>{1, 1} << QStringLiteral("0,30000");
+    }
+    void monto_listado_a_los_decimales_de_las_lineas() {
+        QFETCH(QList<double>, precios);
+        QFETCH(QList<double>, cantidades);
+        QFETCH(QString, monto);
+        movimiento({1, -1, QDate(2024, 3, 10)});
+        for (qsizetype i = 0; i < precios.size(); ++i) linea(1, -1, "A1", cantidades[i], precios[i], 0);
+        const std::vector<FilaPendiente> filas = listar(3);
+        QCOMPARE(filas.size(), std::size_t(1));
+        QCOMPARE(filas[0].columna(5), monto);
+    }
+
     // The movements of a run are read together, warehouse by warehouse: the same number in two
     // warehouses gives two vouchers with their own lines; a movement posted at another workstation
     // after the list was made, or deleted meanwhile, is passed over.
