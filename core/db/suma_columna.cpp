@@ -1,25 +1,28 @@
 #include "core/db/suma_columna.h"
 
 #include "core/db/conexion.h"
-#include "core/numeros.h"
 #include "core/sesion.h"
 #include "core/valores.h"
 
+#include <charconv>
 #include <cmath>
 
 namespace morvel {
 
 double suma_a_decimales(double s, int decimales)
 {
-    if (!std::isfinite(s) || s == std::floor(s))
+    if (!std::isfinite(s) || s == std::floor(s) || decimales < 0)
         return s;
-    // The server writes the sum's decimal digits and the driver reads them back: past ten decimals,
-    // or where the units of the last decimal pass 2^53 (10^7 at nine decimals), they are not all
-    // doubles and como_columna's whole number of them would round off, so the same digits are
-    // written and read here.
-    if (decimales > 10 || (decimales > 0 && std::abs(s) * std::pow(10.0, decimales) >= 9007199254740992.0))
-        return QString::number(s, 'f', decimales).toDouble();
-    return como_columna(s, decimales);
+    // The server writes the sum's decimal digits from its exact binary value and the driver reads
+    // them back: the same digits are written and read here. (A value stored into such a column is
+    // rounded another way, as como_columna does: 0.33333 * 0.5, 0.1666650000000000076, is handed
+    // as a sum at 0.16667 and stored into a column at 0.16666.)
+    char texto[512];
+    const auto escrito = std::to_chars(texto, texto + sizeof texto, s, std::chars_format::fixed, decimales);
+    double leido = s;
+    if (escrito.ec != std::errc() || std::from_chars(texto, escrito.ptr, leido).ec != std::errc())
+        return s;
+    return leido;
 }
 
 double suma_de_columna(const Conexion& c, const QVariant& suma, int decimales)

@@ -15,9 +15,9 @@ class Conexion;
 // one joined by a UNION to a column of more decimals (a plain DOUBLE) is handed by the server at
 // those, and stays as read.
 
-// The sum `s` at `decimales` decimals as the server hands it (como_columna, or its decimal text
-// past ten decimals or where the units of the last decimal pass 2^53); a whole sum, and one that is not finite, stay as
-// they are.
+// The sum `s` at `decimales` decimals as the server hands it: its decimal text at those decimals,
+// rounded from the exact binary value, read back (not como_columna, the rounding of a value
+// stored into such a column); a whole sum, and one that is not finite, stay as they are.
 double suma_a_decimales(double s, int decimales);
 // A SUM read (Null gives 0): on SQLite suma_a_decimales of it, on MariaDB as read.
 double suma_de_columna(const Conexion& c, const QVariant& suma, int decimales = 5);

@@ -247,6 +247,8 @@ private slots:
         QTest::addColumn<QString>("monto");
         QTest::newRow("la mitad de un quinto decimal") << QList<double>{2.00001} << QList<double>{0.5} << QStringLiteral("1,00001");
         QTest::newRow("0,1 + 0,2") << QList<double>{0.1, 0.2} << QList<double>{1, 1} << QStringLiteral("0,30000");
+        // (0.1666650000000000076: the server hands the sum rounded from its exact value, up)
+        QTest::newRow("0,33333 x 0,5") << QList<double>{0.33333} << QList<double>{0.5} << QStringLiteral("0,16667");
     }
     void monto_listado_a_los_decimales_de_las_lineas() {
         QFETCH(QList<double>, precios);
