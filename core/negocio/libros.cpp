@@ -3,6 +3,7 @@
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/db/suma_columna.h"
+#include "core/negocio/cobros.h"
 #include "core/negocio/consultas.h"
 #include "core/rutinas/sql_comun.h"
 #include "core/sesion.h"
@@ -85,8 +86,9 @@ double total_libro_compras_por_concepto(const QDate& desde, const QDate& hasta, 
 
 double total_impuesto_municipal_actividad(const QDate& desde, const QDate& hasta) {
     try {
-        return doble_consulta(QStringLiteral("SELECT SUM(imp_base * imp_porc / 100 - imp_stndo) FROM imp_mun "
-                                             "WHERE imp_codprov IS NULL AND imp_lae = ? AND imp_fecha >= ? AND imp_fecha < ?"),
+        // (summed as the documents' own look-ups sum it)
+        return doble_consulta(QStringLiteral("SELECT ") + suma_impuesto_municipal_sql(conexion()) +
+                                  QStringLiteral(" FROM imp_mun WHERE imp_codprov IS NULL AND imp_lae = ? AND imp_fecha >= ? AND imp_fecha < ?"),
                               {sesion().dialecto_verdadero, desde, dia_siguiente(hasta)});
     } catch (const ErrorBD&) {
         return 0;

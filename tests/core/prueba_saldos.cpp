@@ -416,6 +416,13 @@ private slots:
                                              {"imp_porc", 2}, {"imp_stndo", 0}, {"imp_fecha", QDate(2024, 3, 10)}, {"imp_lae", -1},
                                              {"imp_nro_comp", "3"}});
         QCOMPARE_MONTO(total_impuesto_municipal_actividad(d1, d2), 15);
+        // fractional taxes summed at the server's decimals, as each document's own look-up: 15.3 on
+        // both back ends (SQLite's plain additions give 15.299999999999999)
+        for (int i = 1; i <= 2; ++i)
+            insertar(QStringLiteral("imp_mun"), {{"imp_td", "FV"}, {"imp_nro", 2 + i}, {"imp_base", 10 * i}, {"imp_porc", 1},
+                                                 {"imp_stndo", 0}, {"imp_fecha", QDate(2024, 3, 11)}, {"imp_lae", -1},
+                                                 {"imp_nro_comp", QString::number(3 + i)}});
+        QCOMPARE(QString::number(total_impuesto_municipal_actividad(d1, d2), 'g', 17), QString::number(15.3, 'g', 17));
     }
 };
 
