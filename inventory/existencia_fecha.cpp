@@ -261,8 +261,8 @@ struct DisparadoresPorMirar {};
 // One article's stock over the monthly balances of `cob`, in one statement: the balances of its
 // months (by the index on article and month), the lines since their cut and, as the grouped
 // queries do, any line before their first month. On SQLite those lines are reached through the
-// article's index from the lowest header number of the days they may lie on (a one-row table the
-// lines are joined to), so that the article's older lines are not read; directions other than
+// article's index from the lowest header number of the days they may lie on (a table of the three
+// directions -1, 0 and 1 with that number, the lines joined to each row), so that the article's older lines are not read; directions other than
 // -1, 0 and 1 are read apart, without that bound, those below and those above each a range of
 // the article's index on its direction (one part for both would read all the article's lines).
 // MariaDB reaches them from the headers of those days. The statement also counts the balances' months and, with `mirar_disparadores`, their
@@ -324,14 +324,19 @@ double existencia_sobre_saldos(const QString& codigo, const QDate& fecha, int al
             // (mi_id + 0: the lowest number through the index on the date, never by walking the
             // headers in number order)
             const QString cota = dias(QStringLiteral("mi_fecha"));
-            if (escribir) sql += QStringLiteral("(SELECT MIN(mi_id + 0) AS cota FROM enc_mov_inv WHERE ") + cota + QStringLiteral(") k CROSS JOIN ");
+            // (the three directions as the rows of a constant list the lines are joined to, each
+            // one a seek of the index from the cut: an IN ( ) list would be copied into a
+            // temporary table on every run)
+            if (escribir)
+                sql += QStringLiteral("(SELECT t.column1 AS tipo, (SELECT MIN(mi_id + 0) FROM enc_mov_inv WHERE ") + cota +
+                       QStringLiteral(") AS cota FROM (VALUES (-1), (0), (1)) t) k CROSS JOIN ");
         }
         if (escribir) {
             sql += movimiento_join(QStringLiteral("d"), QStringLiteral("e"), QStringLiteral("c"), QStringLiteral("u"));
             sql += QStringLiteral(" WHERE d.mid_cod_art = ? AND ");
         }
         v << codigo;
-        if (escribir && cuales == Lineas::DesdeCota) sql += QStringLiteral("d.mid_tipo_mov IN (-1, 0, 1) AND d.mid_id_mov >= k.cota AND ");
+        if (escribir && cuales == Lineas::DesdeCota) sql += QStringLiteral("d.mid_tipo_mov = k.tipo AND d.mid_id_mov >= k.cota AND ");
         if (escribir && cuales == Lineas::DireccionesMenores) sql += QStringLiteral("d.mid_tipo_mov < -1 AND ");
         if (escribir && cuales == Lineas::DireccionesMayores) sql += QStringLiteral("d.mid_tipo_mov > 1 AND ");
         const QString en_dias = dias(QStringLiteral("e.mi_fecha"));

@@ -478,6 +478,40 @@ private slots:
         if (t) t->confirmar();
     }
 
+    // The lines since the cut of the balances, of each direction the ask reads apart (-1, 0 and 1
+    // from the cut, those below and above apart), add to the balances as the lines alone give it.
+    void lineas_desde_el_corte_de_cada_direccion_data() {
+        QTest::addColumn<int>("direccion");
+        QTest::addColumn<double>("total");
+        QTest::addRow("entrada") << 1 << 13.5;
+        QTest::addRow("salida") << -1 << 6.5;
+        QTest::addRow("sin direccion") << 0 << 10.0;
+        QTest::addRow("mayor") << 2 << 17.0;
+        QTest::addRow("menor") << -2 << 3.0;
+    }
+    void lineas_desde_el_corte_de_cada_direccion() {
+        QFETCH(int, direccion);
+        QFETCH(double, total);
+        EmpresaPrueba e(Esquema::Completa);
+        Conexion& c = e.conexion();
+        const int w1 = almacen(QStringLiteral("Uno"));
+        articulo(A);
+        movimiento(w1, 1, QDate(2025, 1, 10), A, 12, 4);
+        movimiento(w1, -1, QDate(2025, 2, 20), A, 2, 9);
+        QCOMPARE(existencia_articulo_a_fecha(A, d5), 10.0);
+        QCOMPARE(meses_construidos(), (QList<QDate>{QDate(2025, 1, 1), QDate(2025, 2, 1)}));
+        const int id = movimiento(w1, 1, d2, A, 3.5, 4);
+        c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_tipo_mov = ? WHERE mi_id = ?"), {direccion, id});
+        c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_tipo_mov = ? WHERE mid_id_mov = ?"), {direccion, id});
+        const double q = existencia_articulo_a_fecha(A, d5);
+        QCOMPARE(q, total);
+        QCOMPARE(std::bit_cast<quint64>(q), std::bit_cast<quint64>(existencia_total_articulo_a_fecha(A, d5)));
+        // (the figure comes from the balances and the lines since their cut)
+        c.ejecutar(QStringLiteral("UPDATE saldo_inv SET si_cantidad = si_cantidad + 1000 WHERE si_cod_art = ? AND si_desde = ?"),
+                   {A, QDate(2025, 1, 1)});
+        QCOMPARE(existencia_articulo_a_fecha(A, d5), total + 1000);
+    }
+
     // Movements dated before the months of a kept cover, their months built since by another
     // workstation: the next ask takes those months in (the cover prepared again) instead of
     // reading their lines each time, with the figure of the lines.
