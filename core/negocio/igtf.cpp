@@ -211,10 +211,9 @@ QString consulta_igtf_venta(const Conexion& c) {
 double consultar_igtf_documento(const QString& tipo, int numero, const QString& numero_compra, const QString& proveedor) {
     try {
         if (!proveedor.isEmpty())
-            return suma_de_columna(valor_consulta(
-                                       QStringLiteral("SELECT SUM(fi_adic) FROM factura_igtf WHERE fi_td = ? AND fi_doc = ? AND fi_cpr = ?"),
-                                       {tipo, numero_compra, proveedor}),
-                                   kDecimalesIgtf);
+            return doble_consulta(QStringLiteral("SELECT ") + suma_igtf_sql(conexion()) +
+                                      QStringLiteral(" FROM factura_igtf WHERE fi_td = ? AND fi_doc = ? AND fi_cpr = ?"),
+                                  {tipo, numero_compra, proveedor});
         return doble_consulta(consulta_igtf_venta(conexion()), {tipo, numero});
     } catch (const ErrorBD&) {
         return 0;

@@ -1,9 +1,9 @@
 #include "core/negocio/libros_fiscales.h"
 
 #include "core/db/recordset.h"
-#include "core/db/suma_columna.h"
 #include "core/hoja/hoja.h"
 #include "core/negocio/consultas.h"
+#include "core/negocio/igtf.h"
 #include "core/numeros.h"
 #include "core/sesion.h"
 #include "core/valores.h"
@@ -91,15 +91,11 @@ QString parte_libro_ventas(const QString& ajuste, const QString& filtro_tipo, co
             continue;
         }
         if (nombre == QLatin1String("IGTF") && !agrupado) {
-            // the sum at fi_adic's eight decimals, as the server hands the grouped one below
-            columnas << QStringLiteral("ifnull(%1, 0) AS IGTF")
-                            .arg(columna_a_decimales_sql(
-                                conexion(),
-                                QStringLiteral("(SELECT SUM(factura_igtf.fi_adic) FROM factura_igtf WHERE "
-                                               "factura_igtf.fi_td = encventa.tipo_doc AND factura_igtf.fi_nro = encventa.numero "
-                                               "AND factura_igtf.fi_fecha >= %1 AND factura_igtf.fi_fecha < %2)")
-                                    .arg(s.fecha_sql(desde), s.fecha_sql(hasta.addDays(1))),
-                                8));
+            // (summed as a document's own IGTF look-up sums it, as the grouped one below)
+            columnas << QStringLiteral("ifnull((SELECT %1 FROM factura_igtf WHERE "
+                                       "factura_igtf.fi_td = encventa.tipo_doc AND factura_igtf.fi_nro = encventa.numero "
+                                       "AND factura_igtf.fi_fecha >= %2 AND factura_igtf.fi_fecha < %3), 0) AS IGTF")
+                            .arg(suma_igtf_sql(conexion()), s.fecha_sql(desde), s.fecha_sql(hasta.addDays(1)));
             continue;
         }
         const QString expresion =
@@ -265,15 +261,11 @@ QString igtf_sql_libro_compras(const QDate& desde, const QDate& hasta)
     if (columnas_como_texto())
         return QStringLiteral("ifnull(igtf.suma, 0)");
     const Sesion& s = sesion();
-    // the sum at fi_adic's eight decimals, as the server hands the grouped one
-    return QStringLiteral("ifnull(%1, 0)")
-        .arg(columna_a_decimales_sql(
-            conexion(),
-            QStringLiteral("(SELECT SUM(factura_igtf.fi_adic) FROM factura_igtf WHERE factura_igtf.fi_cpr = enccompra.codprov "
-                           "AND factura_igtf.fi_td = enccompra.tipo_doc AND factura_igtf.fi_doc = enccompra.numero "
-                           "AND factura_igtf.fi_fecha >= %1 AND factura_igtf.fi_fecha < %2)")
-                .arg(s.fecha_sql(desde), s.fecha_sql(hasta.addDays(1))),
-            8));
+    // (summed as a document's own IGTF look-up sums it, as the grouped one)
+    return QStringLiteral("ifnull((SELECT %1 FROM factura_igtf WHERE factura_igtf.fi_cpr = enccompra.codprov "
+                          "AND factura_igtf.fi_td = enccompra.tipo_doc AND factura_igtf.fi_doc = enccompra.numero "
+                          "AND factura_igtf.fi_fecha >= %2 AND factura_igtf.fi_fecha < %3), 0)")
+        .arg(suma_igtf_sql(conexion()), s.fecha_sql(desde), s.fecha_sql(hasta.addDays(1)));
 }
 
 QString armar_sql_libro_compras(const QString& tipo_doc, const QString& condicion, const QDate& desde,
