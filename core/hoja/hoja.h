@@ -114,7 +114,9 @@ public:
     DatoCelda() noexcept : numero_(0) {}
     void vaciar() { numero_ = 0; clase_ = kNada; }
     void poner_texto(TextoHoja* t) { texto_ = t; clase_ = kTexto; }  // `t` kept by the sheet
-    void poner_numero(double n) { numero_ = n; clase_ = kNumero; }
+    // (a zero is kept without its sign: MariaDB hands a sum that nets to zero as -0, SQLite as 0,
+    // and a sheet holds the same figure on both)
+    void poner_numero(double n) { numero_ = n + 0.0; clase_ = kNumero; }
     void poner_fecha(const QDate& d) { dia_ = d.toJulianDay(); clase_ = kFecha; }
     void poner_casilla(bool b) { numero_ = 0; marcada_ = b; clase_ = kCasilla; }
     const TextoHoja* texto() const { return clase_ == kTexto ? texto_ : nullptr; }

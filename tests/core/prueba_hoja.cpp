@@ -85,6 +85,7 @@ private slots:
     void cortada_como_escrita_corta();
     void formula_de_filas_como_su_texto();
     void fila_escrita_junta_como_celda_por_celda();
+    void cero_guardado_sin_signo();
     void fecha_de_fila_como_escribir_fecha();
     void formulas_de_una_forma_como_la_lectura_completa();
     void suma_de_celdas_como_la_general();
@@ -529,6 +530,27 @@ void PruebaHoja::formula_de_filas_como_su_texto() {
     c.escribir_formula(5, 4, f);
     QCOMPARE(c.formula(5, 4), QStringLiteral("=C4+C-1"));
     QVERIFY(c.valor(5, 4).es_error());
+}
+
+void PruebaHoja::cero_guardado_sin_signo() {
+    // A zero with its sign (MariaDB's sum of figures that cancel out) is held as the zero SQLite
+    // gives, whichever way it is written; other figures keep their bits.
+    Hoja h;
+    h.set_columnas(4);
+    h.escribir_numero(1, 1, -0.0);
+    h.escribir(2, 1, QVariant(-0.0));
+    {
+        Hoja::EscritorFila fila(h, 2, 4);
+        fila.numero(1, -0.0);
+        fila.numero(2, -1e-300);
+    }
+    // (the sign read apart: a zero's text has none either way)
+    for (const auto& [c, f] : {std::pair{1, 1}, std::pair{2, 1}, std::pair{1, 2}}) {
+        QCOMPARE(h.numero(c, f), 0.0);
+        QVERIFY(!std::signbit(h.numero(c, f)));
+        QVERIFY(!std::signbit(h.dato(c, f).toDouble()));
+    }
+    QCOMPARE(QString::number(h.numero(2, 2), 'g', 17), QStringLiteral("-1e-300"));
 }
 
 void PruebaHoja::fila_escrita_junta_como_celda_por_celda() {

@@ -1,6 +1,8 @@
 // Sales documents for the sales report tests: document types, headers, lines and collections.
 #pragma once
 
+#include <cmath>
+
 #include "tests/core/apoyo_negocio.h"
 
 #include "core/hoja/hoja.h"
@@ -74,8 +76,9 @@ inline void piezas_con_ruido() {
     QTest::newRow("suma cero") << QList<double>{0.7, 0.1, -0.8} << 0.8 << 0.0 << 9;
 }
 
-// A figure to the last bit (a sum with noise differs from the exact one only there).
-inline QString exacta(double v) { return QString::number(v == 0 ? 0.0 : v, 'g', 17); }
+// A figure to the last bit (a sum with noise differs from the exact one only there; a zero's
+// sign too).
+inline QString exacta(double v) { return v == 0 && std::signbit(v) ? QStringLiteral("-0") : QString::number(v, 'g', 17); }
 
 inline int buscar_fila(const Hoja& h, int col, const QString& texto) {
     for (int r = 1; r <= h.filas(); ++r)

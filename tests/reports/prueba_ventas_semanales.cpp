@@ -162,7 +162,8 @@ private slots:
             QCOMPARE(h.texto(1, 7), QStringLiteral("3 Rosa Mar"));
             QCOMPARE(exacta(h.numero(2, 7)), exacta(suma));
             QCOMPARE(exacta(h.numero(6, 7)), exacta(suma));
-            QCOMPARE(exacta(resumen_ventas(conexion(), o, 3, o.desde, o.desde.addDays(6))), exacta(suma));
+            // (the figure itself, not a cell: a zero keeps the sign its sum gives on both back ends)
+            QCOMPARE(exacta(resumen_ventas(conexion(), o, 3, o.desde, o.desde.addDays(6)) + 0.0), exacta(suma));
         }
     }
 
