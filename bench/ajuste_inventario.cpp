@@ -8,8 +8,9 @@
 //   (default 5000 20000 10 0; with history lines H, at the size asked, a stock adjustment of ten
 //   articles is saved over a company of H/100 movement lines and then over one of H, side by side,
 //   each beside the floor of its reads and writes, after the balance build and the first stock
-//   queries that follow the load, the last of them once the process has walked 64 MB: the cost of
-//   any first read on processor caches emptied, beside which the first one is read)
+//   queries that follow the load (one is asked before it, so the statement is prepared), the last
+//   of them after a pause, as a user asks, and once the process has walked 64 MB: the cost of any
+//   read on processor caches emptied, beside which the first one is read)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 //   MORVEL_BENCH_REPETIR=N times each figure as the median of N runs.
 //   MORVEL_BENCH_VOLCADO=FOLDER writes the count sheets, the verification and the stock by location
@@ -339,6 +340,11 @@ void recorrer_memoria() {
 // One adjustment of ten articles saved after a load of `lineas` movement lines whose months the
 // load's own routine balanced, beside that build, the first stock queries and the floor.
 void ajuste_sobre_historia(Conexion& c, const char* be, int lineas, int almacen) {
+    // (one ask over the company's movements before the load, as a session that has shown a stock
+    // figure made one: the first ask of the process prepares its statement, a cost of the process
+    // and not of the load, so the first ask after the load is read beside the later ones alone)
+    banco::imprimir_us(be, "  existencia a fecha antes de la carga (la primera del proceso prepara su consulta)",
+                       banco::medir_ms([] { existencia_articulo_a_fecha(codigo(0), kDiaAjuste); }));
     c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv"));
     c.ejecutar(QStringLiteral("DELETE FROM enc_mov_inv"));
     descartar_saldos_inventario();
@@ -360,15 +366,17 @@ void ajuste_sobre_historia(Conexion& c, const char* be, int lineas, int almacen)
     banco::imprimir_us(be, "  la segunda", segunda);
     // (after a pause, as a user asks: on MariaDB the balance triggers are then looked up again)
     QThread::msleep(300);
-    banco::imprimir_us(be, "  otra, tras una pausa", banco::medir_ms([] { existencia_articulo_a_fecha(codigo(2), kDiaAjuste); }));
+    const double pausa = banco::medir_ms([] { existencia_articulo_a_fecha(codigo(2), kDiaAjuste); });
+    banco::imprimir_us(be, "  otra, tras una pausa", pausa);
     // (after the process has walked more memory than the processor's caches hold, as the load and
     // the balance build do: the same statement, no page read from the file, pays what the first
     // ask after the load pays; the first ask's figure is to be read beside this one)
     recorrer_memoria();
     const double fria = banco::medir_ms([] { existencia_articulo_a_fecha(codigo(3), kDiaAjuste); });
     banco::imprimir_us(be, "  otra, tras recorrer 64 MB de memoria", fria);
-    std::printf("%-8s     la primera tras la carga: %.2f veces la segunda, %.2f veces la de tras recorrer 64 MB\n", be,
-                segunda > 0 ? primera / segunda : 0.0, fria > 0 ? primera / fria : 0.0);
+    std::printf("%-8s     la primera tras la carga: %.2f veces la segunda, %.2f veces la de tras una pausa, %.2f veces la de tras "
+                "recorrer 64 MB\n",
+                be, segunda > 0 ? primera / segunda : 0.0, pausa > 0 ? primera / pausa : 0.0, fria > 0 ? primera / fria : 0.0);
     const std::vector<FilaAjuste> filas = filas_ajuste();
     banco::vaciar_registro(c);
     int fallos = 0;
