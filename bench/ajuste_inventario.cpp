@@ -377,6 +377,23 @@ void ajuste_sobre_historia(Conexion& c, const char* be, int lineas, int almacen)
     std::printf("%-8s     la primera tras la carga: %.2f veces la segunda, %.2f veces la de tras una pausa, %.2f veces la de tras "
                 "recorrer 64 MB\n",
                 be, segunda > 0 ? primera / segunda : 0.0, pausa > 0 ? primera / pausa : 0.0, fria > 0 ? primera / fria : 0.0);
+    // (the same rows read by plain SQL, its statement prepared, once the process has walked 64 MB
+    // and again at once: what any read pays on emptied caches beside a read on warm ones, read
+    // beside the program's first ask and its second)
+    const CoberturaSaldos cob = saldos_inventario_construidos(kDiaAjuste);
+    const QString sql_suelo = banco::existencia_articulo_suelo_sql(c);
+    const auto suelo_articulo = [&](int i) {
+        return banco::medir_ms([&] {
+            banco::leer_filas_suelo(c, sql_suelo, banco::existencia_articulo_suelo_valores(c, cob.inicio, cob.corte, kDiaAjuste, codigo(i)));
+        });
+    };
+    suelo_articulo(4);
+    recorrer_memoria();
+    const double suelo_frio = suelo_articulo(5);
+    const double suelo_tibio = suelo_articulo(6);
+    banco::imprimir_us(be, "  SELECT simple de la misma lectura, tras recorrer 64 MB", suelo_frio);
+    banco::imprimir_us(be, "    y el siguiente", suelo_tibio);
+    std::printf("%-8s     el SELECT simple tras recorrer 64 MB: %.2f veces el siguiente\n", be, suelo_tibio > 0 ? suelo_frio / suelo_tibio : 0.0);
     const std::vector<FilaAjuste> filas = filas_ajuste();
     banco::vaciar_registro(c);
     int fallos = 0;

@@ -117,4 +117,42 @@ inline QVariantList costo_sobre_saldos_valores(const Conexion& c, const QDate& i
     return (c.es_sqlite() ? QVariantList{inicio, corte} : QVariantList()) + QVariantList{inicio, corte, corte, siguiente};
 }
 
+// (the floor of one article's stock at a date over balanced months) The article's confirmed
+// balances of the months before the cut, in an existing warehouse and location, and its
+// confirmed lines before the first month and since the cut, signed by their header's direction up
+// to the date, with the count of the months read: the rows the program's statement reads; on
+// SQLite the lines of the usual directions reached by the article's index from the lowest header
+// number of those days and the other directions apart, as the program reaches them. Its values by
+// existencia_articulo_suelo_valores.
+inline QString existencia_articulo_suelo_sql(const Conexion& c) {
+    const QString dias = QStringLiteral("(e.mi_fecha < ? OR (e.mi_fecha >= ? AND e.mi_fecha < ?))");
+    const QString lineas = QStringLiteral(
+                               "SELECT SUM(e.mi_tipo_mov * d.mid_cantidad) FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND "
+                               "e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov INNER JOIN alm_art c ON c.id_alm = e.mi_cod_alm INNER "
+                               "JOIN ubicacion u ON u.id_ubicacion = d.mid_id_ubicacion WHERE d.mid_cod_art = ? AND %1") +
+                           dias + QStringLiteral(" AND e.mi_confirmado = -1");
+    const bool partes = c.es_sqlite();
+    const QString cota = QStringLiteral("d.mid_id_mov >= (SELECT MIN(mi_id + 0) FROM enc_mov_inv e WHERE ") + dias + QStringLiteral(") AND ");
+    QString sql = QStringLiteral("SELECT SUM(s.si_cantidad) FROM saldo_inv s INNER JOIN alm_art c ON c.id_alm = s.si_cod_alm "
+                                 "INNER JOIN ubicacion u ON u.id_ubicacion = s.si_id_ubicacion WHERE s.si_cod_art = ? AND s.si_desde >= ? "
+                                 "AND s.si_desde < ? AND s.si_confirmado = -1 UNION ALL ") +
+                  lineas.arg(partes ? QStringLiteral("d.mid_tipo_mov IN (-1, 0, 1) AND ") + cota : QString());
+    if (partes)
+        sql += QStringLiteral(" UNION ALL ") + lineas.arg(QStringLiteral("d.mid_tipo_mov < -1 AND ")) + QStringLiteral(" UNION ALL ") +
+               lineas.arg(QStringLiteral("d.mid_tipo_mov > 1 AND "));
+    return sql + QStringLiteral(" UNION ALL SELECT COUNT(*) FROM saldo_inv_periodo WHERE sip_desde >= ? AND sip_desde < ?");
+}
+
+inline QVariantList existencia_articulo_suelo_valores(const Conexion& c, const QDate& inicio, const QDate& corte, const QDate& fecha,
+                                                      const QVariant& codigo) {
+    const bool partes = c.es_sqlite();
+    const QVariantList en_dias{inicio, corte, fecha.addDays(1)};
+    QVariantList v{codigo, inicio, corte, codigo};
+    if (partes) v += en_dias;
+    v += en_dias;
+    if (partes)
+        for (int k = 0; k < 2; ++k) v += QVariantList{codigo} + en_dias;
+    return v + QVariantList{inicio, corte};
+}
+
 }  // namespace morvel::banco
