@@ -354,9 +354,10 @@ double existencia_sobre_saldos(const QString& codigo, const QDate& fecha, int al
     {
         QString sql;
         if (escribir)
-            sql = QStringLiteral("SELECT SUM(s.si_cantidad) AS q, -1 AS meses FROM saldo_inv s INNER JOIN alm_art c ON c.id_alm = s.si_cod_alm "
+            sql = QStringLiteral("SELECT SUM(s.si_cantidad) AS q, -1 AS meses FROM saldo_inv s%1 INNER JOIN alm_art c ON c.id_alm = s.si_cod_alm "
                                  "INNER JOIN ubicacion u ON u.id_ubicacion = s.si_id_ubicacion "
-                                 "WHERE s.si_cod_art = ? AND s.si_desde >= ? AND s.si_desde < ? AND s.si_confirmado = ") +
+                                 "WHERE s.si_cod_art = ? AND s.si_desde >= ? AND s.si_desde < ? AND s.si_confirmado = ")
+                      .arg(indices_de_saldos(lite)) +
                   verdadero();
         v << codigo << cob.inicio << cob.corte;
         const QString resto = filtros(QStringLiteral("s.si_cod_alm"), QStringLiteral("s.si_id_ubicacion"), QStringLiteral("s.si_nro_lote"));
@@ -1003,11 +1004,11 @@ std::optional<ExistenciasDosFechasYEntradas> dos_fechas_sobre_saldos(const QStri
                               "SELECT s.si_cod_art AS art, s.si_cod_alm AS alm, s.si_id_ubicacion AS ubicacion, "
                               "SUM(CASE WHEN %2 THEN s.si_cantidad END) AS q, SUM(CASE WHEN %2 THEN s.si_fraccionarias END) AS fracc, "
                               "SUM(CASE WHEN %2 THEN s.si_movido END) AS movido, SUM(CASE WHEN %2 AND (s.si_fraccionarias IS NULL "
-                              "OR s.si_movido IS NULL) THEN 1 ELSE 0 END) AS nulos, MAX(%5) AS k FROM saldo_inv s WHERE s.si_cod_art IN (%3) "
+                              "OR s.si_movido IS NULL) THEN 1 ELSE 0 END) AS nulos, MAX(%5) AS k FROM saldo_inv s%6 WHERE s.si_cod_art IN (%3) "
                               "AND s.si_desde IN (%4) GROUP BY s.si_cod_art, s.si_cod_alm, s.si_id_ubicacion) g "
                               "LEFT JOIN alm_art c ON c.id_alm = g.alm LEFT JOIN ubicacion u ON u.id_ubicacion = g.ubicacion")
                    .arg(QStringLiteral("c.id_alm IS NOT NULL AND u.id_ubicacion IS NOT NULL"), QStringLiteral("s.si_confirmado = ") + verdadero(),
-                        marcas_saldos, marcas_meses, clave_saldo);
+                        marcas_saldos, marcas_meses, clave_saldo, indices_de_saldos(false));
     const QString sql =
         QStringLiteral(
             "SELECT 0 AS t, h.art, h.q, h.q2, h.fracc, h.movido, h.nulos, d2.mid_cod_art, d2.mid_id, d2.mid_precio_prom, e2.mi_fecha, "
@@ -1065,8 +1066,8 @@ std::optional<double> promedio_entradas_sobre_saldos(const QString& codigo, cons
     QVariantList v{codigo};
     v << construidos;
     QString partes = QStringLiteral("SELECT %1 AS v, %2 AS q, COALESCE(s.si_entradas_inexactas, 1) AS n, s.si_valor_entradas_movido AS m, "
-                                    "s.si_movido AS mq FROM saldo_inv s WHERE s.si_cod_art = ? AND s.si_desde IN (%3) AND s.si_confirmado = %4")
-                         .arg(saldo("si_valor_entradas"), saldo("si_cant_entradas"), marcas_meses, verdad);
+                                    "s.si_movido AS mq FROM saldo_inv s%5 WHERE s.si_cod_art = ? AND s.si_desde IN (%3) AND s.si_confirmado = %4")
+                         .arg(saldo("si_valor_entradas"), saldo("si_cant_entradas"), marcas_meses, verdad, indices_de_saldos(lite));
     const QString valor = QStringLiteral("d.mid_precio * d.mid_cantidad");
     const QString lineas = QStringLiteral(
         " UNION ALL SELECT %1, d.mid_cantidad, CASE WHEN d.mid_cantidad <> ROUND(d.mid_cantidad) OR %1 <> ROUND(%1) THEN 1 ELSE 0 END, "
@@ -1162,11 +1163,11 @@ std::optional<double> almacen_antes_sobre_saldos(const QString& codigo, const QD
     v << cubiertos->construidos;
     QString sql = QStringLiteral(
                       "SELECT 0 AS t, SUM(s.si_cantidad), SUM(s.si_fraccionarias), SUM(ABS(s.si_movido)), "
-                      "SUM(CASE WHEN s.si_fraccionarias IS NULL OR s.si_movido IS NULL THEN 1 ELSE 0 END), NULL FROM saldo_inv s "
+                      "SUM(CASE WHEN s.si_fraccionarias IS NULL OR s.si_movido IS NULL THEN 1 ELSE 0 END), NULL FROM saldo_inv s%3 "
                       "INNER JOIN ubicacion u ON u.id_ubicacion = s.si_id_ubicacion WHERE s.si_cod_art = ?%2 "
                       "AND s.si_confirmado <> 0 AND s.si_desde IN (%1)")
                       .arg(QStringList(cubiertos->construidos.size(), QStringLiteral("?")).join(QStringLiteral(", ")),
-                           un_almacen ? QStringLiteral(" AND s.si_cod_alm = ?") : QString());
+                           un_almacen ? QStringLiteral(" AND s.si_cod_alm = ?") : QString(), indices_de_saldos(cx.es_sqlite()));
     // The article's lines of kind `tipo` in the headers of [desde, antes_de) that also meet
     // `condicion` (its values `valores`): on SQLite reached through the article's index, from the
     // lowest to the highest header number of those days for the usual directions and in two ranges

@@ -141,6 +141,12 @@ std::optional<double> costo_promedio_entradas_sobre_saldos(const QString& codigo
 // the lists read over the balances (existencia_fecha_listas.cpp)
 QString clave_de_clave(const QString& k, int almacen, bool por_almacen);
 QString clave_fila(const QString& codigo, int almacen, bool por_almacen, bool mysql);
+
+// (MariaDB: the balances read through one of their indexes, never the table in the order its rows
+// were written: both give an article's rows month by month, and within a month by warehouse,
+// location, lot and confirmation, so their sums add them in that order whichever the server
+// takes; empty on SQLite, whose reads take them through its indexes) To write after "saldo_inv s".
+QString indices_de_saldos(bool lite);
 void olvidar_listas_escritas();
 extern CoberturaGuardada cobertura_guardada;
 extern Comprobacion comprobacion_cobertura;

@@ -35,6 +35,10 @@ QString clave_fila(const QString& codigo, int almacen, bool por_almacen, bool my
     return clave_de_clave(clave_codigo_existencia(codigo), almacen, por_almacen);
 }
 
+QString indices_de_saldos(bool lite) {
+    return lite ? QString() : QStringLiteral(" FORCE INDEX (ix_saldo_inv_articulo, ix_saldo_inv_desde)");
+}
+
 // The most codes in one IN ( ) of the grouped queries on SQLite: a longer list is read in parts
 // (kTramo). A server takes a list of any length in one IN ( ), of codes that are all plain ASCII
 // (the only long lists written, by the exact read of sumar_por_partes): its planner turns a list of 1,000
@@ -187,6 +191,13 @@ void leer_union(const QString& sql, const QVariantList& v, const CoberturaSaldos
 
 CorteFraccionario corte_fraccionario_lista, corte_fraccionario;
 
+// A group's code as read: the lowest of its stored spellings by their bytes, so that codes the
+// collation takes as one (written two ways in the movements) show alike whichever row of the
+// group the database meets first.
+QString codigo_del_grupo(const QString& columna, bool lite) {
+    return lite ? QStringLiteral("MIN(%1 COLLATE BINARY)").arg(columna) : QStringLiteral("CONVERT(MIN(BINARY %1) USING latin1)").arg(columna);
+}
+
 // Whether the lowest and the highest stored spelling of a group (`c1` and `c2`, their bytes) are
 // one code: the same bytes or, with `grafias`, two spellings of one key (c2 Null: the group holds
 // more than two). The bytes are read as Latin-1, whatever the column's character set: two
@@ -290,7 +301,8 @@ void leer_existencias(const std::vector<ListaExistencia*>& listas, const Cobertu
         for (int tramo = cob && !en_una && !sin_antes ? 0 : 1; tramo < 2; ++tramo) {
             const bool sin_lista = antes_sin_lista && tramo == 0;
             const QString parte = marca(tramo == 1 ? -3 : -1);
-            QString sql = QStringLiteral("SELECT d.mid_cod_art AS codigo, %1 AS almacen, SUM(e.mi_tipo_mov * d.mid_cantidad) AS q, ").arg(almacen_col);
+            QString sql = QStringLiteral("SELECT %2 AS codigo, %1 AS almacen, SUM(e.mi_tipo_mov * d.mid_cantidad) AS q, ")
+                              .arg(almacen_col, codigo_del_grupo(QStringLiteral("d.mid_cod_art"), lite));
             if (l.por_articulos && tramo == 1) {
                 // (the lowest header number of the days as the lowest of each date's, which the
                 // date index gives first, one look for each date instead of reading every header)
@@ -322,13 +334,13 @@ void leer_existencias(const std::vector<ListaExistencia*>& listas, const Cobertu
             partes << sql;
         }
         if (cob && !juntos) {
-            QString sql = QStringLiteral("SELECT s.si_cod_art AS codigo, %1 AS almacen, SUM(s.si_cantidad) AS q, %2%3 AS meses FROM saldo_inv s "
+            QString sql = QStringLiteral("SELECT %4 AS codigo, %1 AS almacen, SUM(s.si_cantidad) AS q, %2%3 AS meses FROM saldo_inv s%5 "
                                          "INNER JOIN alm_art c ON c.id_alm = s.si_cod_alm INNER JOIN ubicacion u ON u.id_ubicacion = s.si_id_ubicacion "
                                          "WHERE ")
                               .arg(saldo_alm,
                                    l.todas_exactas ? exactitud_de(QStringLiteral("s.si_cantidad"), QStringLiteral("s.si_cantidad"), QStringLiteral("s.si_cod_art"), fraccion, grafias)
                                                    : exactitud,
-                                   marca(-4)) +
+                                   marca(-4), codigo_del_grupo(QStringLiteral("s.si_cod_art"), lite), indices_de_saldos(lite)) +
                           meses_de_saldos(cob->inicio, cob->corte, !f.por_almacen, v) + QStringLiteral(" AND s.si_confirmado = ") + verdadero();
             sql += condiciones(QStringLiteral("s.si_cod_alm"), QStringLiteral("s.si_id_ubicacion"), QStringLiteral("s.si_nro_lote"),
                                QStringLiteral("s.si_cod_art")) +
@@ -491,12 +503,13 @@ void sumar_grupo(const FiltroExistencias& f, const QStringList& articulos, const
         QStringList partes;
         const auto lineas = [&](int tramo, const QDate& fecha, const CoberturaSaldos* c, int cual) {
             QString sql =
-                QStringLiteral("SELECT d.mid_cod_art AS codigo, %1 AS almacen, "
+                QStringLiteral("SELECT %6 AS codigo, %1 AS almacen, "
                                "SUM(CASE WHEN d.mid_tipo_mov > 0 AND %2 THEN d.mid_cantidad * e.mi_tipo_mov * d.mid_precio END) AS sueltas, "
                                "SUM(CASE WHEN d.mid_tipo_mov > 0 AND %3 THEN d.mid_cantidad * e.mi_tipo_mov * d.mid_precio END) AS pareadas, "
                                "SUM(CASE WHEN d.mid_tipo_mov < 0 AND %2 THEN d.mid_cantidad * e.mi_tipo_mov * d.mid_precio_prom END) AS salidas, "
                                "%4-1 AS meses%5 FROM ")
-                    .arg(almacen_col, sueltas, pareadas, sin_existencia, cierre ? extra.arg(cual) : QString()) +
+                    .arg(almacen_col, sueltas, pareadas, sin_existencia, cierre ? extra.arg(cual) : QString(),
+                         codigo_del_grupo(QStringLiteral("d.mid_cod_art"), conexion().es_sqlite())) +
                 (c ? join_fechas : join) + QStringLiteral(" WHERE ") + fechas_de_lineas(fecha, c, tramo, v) +
                 (c ? QStringLiteral(" AND e.mi_confirmado <> 0 AND ((d.mid_tipo_mov > 0 AND e.mi_tipo_mov = 1) OR "
                                     "(d.mid_tipo_mov < 0 AND e.mi_tipo_mov = -1))")
@@ -564,8 +577,9 @@ void sumar_grupo(const FiltroExistencias& f, const QStringList& articulos, const
                             QStringLiteral(" AS n1, SUM(s.si_valor_sueltas) AS sueltas2, SUM(s.si_valor_pareadas) AS pareadas2, "
                                            "SUM(s.si_valor_salidas) AS salidas2");
             }
-            QString sql = QStringLiteral("SELECT s.si_cod_art AS codigo, %1 AS almacen, %2 FROM saldo_inv s%3 WHERE ")
-                              .arg(saldo_alm, columnas, uniones) +
+            QString sql = QStringLiteral("SELECT %4 AS codigo, %1 AS almacen, %2 FROM saldo_inv s%5%3 WHERE ")
+                              .arg(saldo_alm, columnas, uniones, codigo_del_grupo(QStringLiteral("s.si_cod_art"), conexion().es_sqlite()),
+                                   indices_de_saldos(conexion().es_sqlite())) +
                           meses_de_saldos(cob->inicio, cierre ? cierre->cob->corte : cob->corte, !f.por_almacen, v) +
                           QStringLiteral(" AND s.si_confirmado <> 0");
             if (f.almacen > 0) {
@@ -603,7 +617,7 @@ void sumar_grupo(const FiltroExistencias& f, const QStringList& articulos, const
         QHash<QString, Sumas> sumas, sumas_cierre;
         const auto sumar = [&](QHash<QString, Sumas>& h, const QString& codigo, int almacen, double su, double pa, double sa) {
             Sumas& s = h[clave_fila(codigo, almacen, f.por_almacen, mysql)];
-            s.codigo = codigo;
+            if (s.codigo.isEmpty() || codigo.compare(s.codigo) < 0) s.codigo = codigo;
             s.almacen = almacen;
             s.sueltas += su;
             s.pareadas += pa;

@@ -74,53 +74,47 @@ bool construir_saldo_mes(const QDate& desde) {
     const QDate hasta = desde.addMonths(1);
     try {
         c.iniciar_transaccion();
-        // The month is listed first: a workstation changing a movement of it meanwhile waits for this
-        // transaction and then removes it again, and the sums below read every movement committed
-        // before.
+        // The month's row is taken first, as every trigger that adds a line to its balances takes
+        // it: a workstation adding a movement line to the month meanwhile waits for this transaction
+        // and then adds to the rows written here (one changing a movement of it takes it off the list
+        // again), and the sums below read every movement committed before.
+        c.ejecutar(c.es_sqlite() ? QStringLiteral("INSERT INTO saldo_inv_mes (sim_desde, sim_sucio) VALUES (?, 0) "
+                                                  "ON CONFLICT (sim_desde) DO UPDATE SET sim_sucio = 0")
+                                 : QStringLiteral("INSERT INTO saldo_inv_mes (sim_desde, sim_sucio) VALUES (?, 0) ON DUPLICATE KEY UPDATE sim_sucio = 0"),
+                   {desde});
         c.ejecutar(QStringLiteral("INSERT INTO saldo_inv_periodo (sip_desde, sip_hasta) VALUES (?, ?)"), {desde, hasta});
         c.ejecutar(QStringLiteral("DELETE FROM saldo_inv WHERE si_desde = ?"), {desde});
-        // The value columns follow valor_inventario_articulo_a_fecha: entries at their price (those
-        // of paired movements apart), exits at their average. The latest priced entry of each group
-        // (by date, then line) is the one calcular_costo_promedio_anterior would take from it. How
-        // many lines are not whole and what they move in all tell a document's posting whether the
-        // group's sum is exact, the very figure of its lines added in any order. The confirmed entries'
-        // quantity and value (price x quantity, as costo_promedio_entradas_a_fecha sums them, Null
-        // when none has one) come with how many of them are not whole and what their values bring
-        // without signs, which tell the average entry cost the same.
-        const QString sueltas = QStringLiteral("(e.mi_id_rel IS NULL OR e.mi_prod = -1)");
-        const QString pareadas = QStringLiteral("(e.mi_id_rel IS NOT NULL OR e.mi_prod = 0)");
-        const QString con_precio =
-            QStringLiteral("(d.mid_cantidad > 0 AND d.mid_precio > 0 AND d.mid_tipo_mov > 0 AND e.mi_tipo_mov = 1)");
-        // (each line's value as MariaDB holds it in the derived table below, at the five decimals
-        // of its factors: SQLite sums the same figures)
-        const auto valor = [&](const QString& expresion) { return columna_a_decimales_sql(c, expresion); };
+        // The figures of each line are those the trigger on a new line adds (columnas_linea_saldo),
+        // and every sum of them is exact at their five decimals (suma_exacta_sql), so a month built
+        // here and one kept line by line hold the same rows, whatever order the lines came in. The latest priced entry of each group (by date, then line) is the
+        // one calcular_costo_promedio_anterior would take from it. How many lines are not whole and
+        // what they move in all tell a document's posting whether the group's sum is exact, the very
+        // figure of its lines added in any order. The confirmed entries' quantity and value (price x
+        // quantity, as costo_promedio_entradas_a_fecha sums them, Null when none has one) come with
+        // how many of them are not whole and what their values bring without signs, which tell the
+        // average entry cost the same.
+        const QString con_precio = entrada_con_precio_saldo(QStringLiteral("d"));
+        const auto exacta = [&](const QString& expresion) { return suma_exacta_sql(c, expresion); };
         c.ejecutar(
             QStringLiteral(
                 "INSERT INTO saldo_inv (si_desde, si_cod_art, si_cod_alm, si_id_ubicacion, si_nro_lote, si_confirmado, si_cantidad, "
                 "si_valor_sueltas, si_valor_pareadas, si_valor_salidas, si_ult_fecha, si_ult_id, si_ult_prom, si_fraccionarias, si_movido, si_cant_entradas, si_valor_entradas, "
                 "si_entradas_inexactas, si_valor_entradas_movido) "
-                "SELECT ?, x.art, x.alm, x.ubic, x.lote, x.conf, COALESCE(SUM(x.q), 0), COALESCE(SUM(x.vs), 0), "
-                "COALESCE(SUM(x.vp), 0), COALESCE(SUM(x.vx), 0), MAX(CASE WHEN x.n = 1 THEN x.fecha END), "
+                "SELECT ?, x.art, x.alm, x.ubic, x.lote, x.conf, COALESCE(%8, 0), COALESCE(%3, 0), "
+                "COALESCE(%4, 0), COALESCE(%5, 0), MAX(CASE WHEN x.n = 1 THEN x.fecha END), "
                 "MAX(CASE WHEN x.n = 1 THEN x.id END), MAX(CASE WHEN x.n = 1 THEN x.prom END), "
-                "SUM(CASE WHEN x.cant <> ROUND(x.cant) THEN 1 ELSE 0 END), COALESCE(SUM(ABS(x.q)), 0), SUM(x.qe), SUM(x.ve), "
-                "SUM(CASE WHEN x.qe <> ROUND(x.qe) OR x.ve <> ROUND(x.ve) THEN 1 ELSE 0 END), COALESCE(SUM(ABS(x.ve)), 0) FROM ("
-                "SELECT d.mid_cod_art AS art, e.mi_cod_alm AS alm, d.mid_id_ubicacion AS ubic, d.mid_nro_lote AS lote, "
-                "e.mi_confirmado AS conf, e.mi_tipo_mov * d.mid_cantidad AS q, d.mid_cantidad AS cant, "
-                "CASE WHEN d.mid_tipo_mov > 0 AND e.mi_tipo_mov = 1 AND %1 THEN %4 END AS vs, "
-                "CASE WHEN d.mid_tipo_mov > 0 AND e.mi_tipo_mov = 1 AND %2 THEN %4 END AS vp, "
-                "CASE WHEN d.mid_tipo_mov < 0 AND e.mi_tipo_mov = -1 AND %1 THEN %5 END AS vx, "
-                "CASE WHEN d.mid_tipo_mov > 0 AND e.mi_tipo_mov = 1 THEN d.mid_cantidad END AS qe, "
-                "CASE WHEN d.mid_tipo_mov > 0 AND e.mi_tipo_mov = 1 THEN %6 END AS ve, "
-                "e.mi_fecha AS fecha, d.mid_id AS id, d.mid_precio_prom AS prom, "
-                "CASE WHEN %3 THEN ROW_NUMBER() OVER (PARTITION BY d.mid_cod_art, e.mi_cod_alm, d.mid_id_ubicacion, d.mid_nro_lote, "
-                "e.mi_confirmado, CASE WHEN %3 THEN 1 ELSE 0 END ORDER BY e.mi_fecha DESC, d.mid_id DESC) END AS n "
+                "SUM(CASE WHEN x.cant <> ROUND(x.cant) THEN 1 ELSE 0 END), COALESCE(%9, 0), %10, %6, "
+                "SUM(CASE WHEN x.qe <> ROUND(x.qe) OR x.ve <> ROUND(x.ve) THEN 1 ELSE 0 END), COALESCE(%7, 0) FROM ("
+                "SELECT %1, "
+                "CASE WHEN %2 THEN ROW_NUMBER() OVER (PARTITION BY d.mid_cod_art, e.mi_cod_alm, d.mid_id_ubicacion, d.mid_nro_lote, "
+                "e.mi_confirmado, CASE WHEN %2 THEN 1 ELSE 0 END ORDER BY e.mi_fecha DESC, d.mid_id DESC) END AS n "
                 "FROM enc_mov_inv e INNER JOIN det_mov_inv d ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm "
                 "AND d.mid_tipo_mov = e.mi_tipo_mov "
                 "WHERE e.mi_fecha >= ? AND e.mi_fecha < ? AND d.mid_cod_art IS NOT NULL) x "
                 "GROUP BY x.art, x.alm, x.ubic, x.lote, x.conf")
-                .arg(sueltas, pareadas, con_precio, valor(QStringLiteral("d.mid_cantidad * e.mi_tipo_mov * d.mid_precio")),
-                     valor(QStringLiteral("d.mid_cantidad * e.mi_tipo_mov * d.mid_precio_prom")),
-                     valor(QStringLiteral("d.mid_precio * d.mid_cantidad"))),
+                .arg(columnas_linea_saldo(c, QStringLiteral("d")), con_precio, exacta(QStringLiteral("x.vs")), exacta(QStringLiteral("x.vp")),
+                     exacta(QStringLiteral("x.vx")), exacta(QStringLiteral("x.ve")), exacta(QStringLiteral("ABS(x.ve)")), exacta(QStringLiteral("x.q")))
+                    .arg(exacta(QStringLiteral("ABS(x.q)")), exacta(QStringLiteral("x.qe"))),
             {desde, desde, hasta});
         c.confirmar();
         return true;
@@ -272,10 +266,6 @@ void completar_saldos_inventario() {
     }
 }
 
-void descartar_saldos_inventario() {
-    Conexion& c = conexion();
-    c.ejecutar(QStringLiteral("DELETE FROM saldo_inv_periodo"));
-    c.ejecutar(QStringLiteral("DELETE FROM saldo_inv"));
-}
+void descartar_saldos_inventario() { descartar_saldos(conexion(), true); }
 
 }  // namespace morvel

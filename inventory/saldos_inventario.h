@@ -5,9 +5,11 @@
 // line.
 //
 // The balances stay current through triggers on the movement lines and headers (see
-// crear_disparadores_saldos in core/db/mantenimiento.h): any change of a movement of a month
-// removes that month from saldo_inv_periodo, and it is built again the next time a date after it
-// is asked. Without those triggers no balance is used.
+// crear_disparadores_saldos in core/db/mantenimiento.h): a new movement line is added to its
+// month's balances (a month no line had is listed by its first one), so movements written by any
+// routine, a load of years among them, leave their months built; any other change of a movement of
+// a month removes that month from saldo_inv_periodo, and it is built again the next time a date
+// after it is asked. Without those triggers no balance is used.
 #pragma once
 
 #include <QDate>

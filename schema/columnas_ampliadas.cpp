@@ -320,17 +320,18 @@ const IndiceAgregado indices[] = {
     {"enc_mov_inv", "ix_enc_mov_inv_fecha", "mi_fecha, mi_id, mi_cod_alm, mi_tipo_mov, mi_confirmado, mi_id_rel, mi_prod",
      "the monthly stock balances are built one month of movements at a time, and the stock at a date adds to them the "
      "movements since the last balance: both read the headers of a range of dates from this index alone"},
-    {"saldo_inv", "ix_saldo_inv_articulo", "si_cod_art, si_desde",
+    {"saldo_inv", "ix_saldo_inv_articulo", "si_cod_art, si_desde, si_cod_alm, si_id_ubicacion, si_nro_lote, si_confirmado",
      "the stock of one article at a date adds that article's monthly balances before the date: without this index each "
      "article asked reads the balances of every article of those months. The server's reads keep it (their sums add the "
-     "balances in the order these reads give them); SQLite's go through ix_saldo_inv_existencia, which begins with its "
-     "columns",
+     "balances in the order these reads give them: within an article and month by warehouse, location, lot and "
+     "confirmation, whichever order the rows were written in); SQLite's go through ix_saldo_inv_existencia, which "
+     "begins with its columns",
      false, false, nullptr, true},
     {"saldo_inv", "ix_saldo_inv_existencia", "si_cod_art, si_desde, si_cod_alm, si_id_ubicacion, si_nro_lote, si_confirmado, si_cantidad",
      "SQLite: the stock of one article at a date sums that article's monthly balances before the date from this index "
      "alone, from one or two of its pages, instead of a page of the table for each month (the months are written "
-     "apart). Within an article and month its rows come in the order they were written in, by warehouse, location and "
-     "lot, as through the index by article and month",
+     "apart). Within an article and month its rows come by warehouse, location, lot and confirmation, as through the "
+     "index by month",
      false, true},
     {"enc_mov_inv", "ix_enc_mov_inv_venta", "mi_tipo_doc, mi_nro_fv",
      "posting a sales document to stock first looks for a movement of that document"},
@@ -539,8 +540,17 @@ const TablaAgregada tablas[] = {
      "  `sip_hasta` date NOT NULL,\n"
      "  PRIMARY KEY (`sip_desde`)\n"
      ") ENGINE=InnoDB DEFAULT CHARSET=latin1",
-     "the months whose stock balances (saldo_inv) are built and current; the movement triggers remove a month when a "
-     "movement of it changes"},
+     "the months whose stock balances (saldo_inv) are built and current; the movement triggers add each new movement "
+     "line to its month's balances and remove a month when a movement of it changes otherwise"},
+    {"saldo_inv_mes",
+     "CREATE TABLE IF NOT EXISTS `saldo_inv_mes` (\n"
+     "  `sim_desde` date NOT NULL,\n"
+     "  `sim_sucio` int(1) NOT NULL DEFAULT '0',\n"
+     "  PRIMARY KEY (`sim_desde`)\n"
+     ") ENGINE=InnoDB DEFAULT CHARSET=latin1",
+     "each month the stock balance triggers have met: 0 while its balances are listed in saldo_inv_periodo and each new "
+     "movement line is added to them, 1 once a change of its movements awaits their building again; every writer of a "
+     "month's balances takes its row first, so workstations writing the same month take turns"},
     {"saldo_inv",
      "CREATE TABLE IF NOT EXISTS `saldo_inv` (\n"
      "  `si_desde` date NOT NULL,\n"
@@ -562,7 +572,7 @@ const TablaAgregada tablas[] = {
      "  `si_valor_entradas` double DEFAULT NULL,\n"
      "  `si_entradas_inexactas` int(10) DEFAULT NULL,\n"
      "  `si_valor_entradas_movido` double DEFAULT NULL,\n"
-     "  KEY `ix_saldo_inv_desde` (`si_desde`, `si_cod_art`)\n"
+     "  KEY `ix_saldo_inv_desde` (`si_desde`, `si_cod_art`, `si_cod_alm`, `si_id_ubicacion`, `si_nro_lote`, `si_confirmado`)\n"
      ") ENGINE=InnoDB DEFAULT CHARSET=latin1",
      "the movements of one month summed per article, warehouse, location, lot and confirmation, with the date, line "
      "and average of the latest priced entry among them: the stock, its value and the average cost at a date add the "
@@ -919,6 +929,21 @@ void declarar_defectos_implicitos(Conexion& c)
 
 void completar_estructura_agregada(Conexion& c)
 {
+    // (a company whose monthly balances were kept before their months had rows of their own,
+    // saldo_inv_mes, held each month's rows in the order they were built, which its indexes left
+    // to that order: the balances are dropped, their table made again with indexes in the order of
+    // each row's keys, and built again when asked)
+    bool saldos_con_mes = true;
+    try {
+        Recordset rs;
+        rs.abrir(c, QStringLiteral("SELECT 1 FROM saldo_inv_mes WHERE 1 = 0"));
+    } catch (const ErrorBD&) {
+        saldos_con_mes = false;
+    }
+    if (!saldos_con_mes) {
+        c.intentar(QStringLiteral("DROP TABLE IF EXISTS saldo_inv"));
+        c.intentar(QStringLiteral("DELETE FROM saldo_inv_periodo"));
+    }
     for (const auto& t : tablas) {
         const QString sql = QString::fromUtf8(t.creacion);
         if (!c.es_sqlite()) {
@@ -947,10 +972,7 @@ void completar_estructura_agregada(Conexion& c)
     }
     // (the monthly balances built before they kept their lines' wholeness are built again, with
     // it, the next time a stock is asked)
-    if (saldos_sin_enteras) {
-        c.intentar(QStringLiteral("DELETE FROM saldo_inv_periodo"));
-        c.intentar(QStringLiteral("DELETE FROM saldo_inv"));
-    }
+    if (saldos_sin_enteras) descartar_saldos(c, false);
     // a company whose lists ran before a column was listed gets it widened here; a table the
     // server cannot change is passed over, as the other steps of this routine are
     try {

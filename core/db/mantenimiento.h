@@ -2,6 +2,8 @@
 // memory map of a connection, and the planner statistics the stock queries rely on.
 #pragma once
 
+#include <QString>
+
 namespace morvel {
 
 class Conexion;
@@ -33,6 +35,16 @@ int cantidad_disparadores_saldos();
 // Creates them when one is missing (dropping every balance, which may then be stale). A database
 // user without the right to create triggers leaves them missing.
 void crear_disparadores_saldos(Conexion& c);
+// Drops every balance and takes every month off the list, so each is built again from the
+// movements when asked for; `avisar` throws the database's failure, else it is passed over.
+void descartar_saldos(Conexion& c, bool avisar);
+// The columns a month's balance adds up of a movement line (`linea`: its alias, or NEW) joined to
+// its header e, named art, alm, ubic, lote, conf (its group), q, cant, vs, vp, vx, qe, ve, fecha,
+// id, prom and cp (1 for a priced entry, the kind the latest entry is taken from): the builder's
+// derived table and the trigger on a new line read the same figures.
+QString columnas_linea_saldo(const Conexion& c, const QString& linea);
+// The condition that the line `linea` of header e is a priced entry.
+QString entrada_con_precio_saldo(const QString& linea);
 
 // The article search text (articulos_texto: each article's code, description, characteristic and
 // references in one narrow row, kept by triggers on articulos): the searches that look for a text

@@ -68,4 +68,20 @@ QString columna_a_decimales_sql(const Conexion& c, const QString& expresion, int
     return QStringLiteral("COMO_COLUMNA(%1, %2)").arg(expresion).arg(decimales);
 }
 
+// (SQLite: whole units of the fifth decimal added as integers, over 10^5 at the end, a correctly
+// rounded quotient; MariaDB: the decimal sum, read as the nearest double)
+QString suma_exacta_sql(const Conexion& c, const QString& expresion)
+{
+    return c.es_sqlite() ? QStringLiteral("(SUM(CAST(ROUND((%1) * 100000) AS INTEGER)) / 100000.0)").arg(expresion)
+                         : QStringLiteral("CAST(SUM(CAST((%1) AS DECIMAL(40,5))) AS DOUBLE)").arg(expresion);
+}
+
+QString suma_exacta_mas_sql(const Conexion& c, const QString& a, const QString& b)
+{
+    const QString suma = c.es_sqlite()
+        ? QStringLiteral("((CAST(ROUND(COALESCE(%1, 0) * 100000) AS INTEGER) + CAST(ROUND((%2) * 100000) AS INTEGER)) / 100000.0)")
+        : QStringLiteral("CAST(CAST(COALESCE(%1, 0) AS DECIMAL(40,5)) + CAST((%2) AS DECIMAL(40,5)) AS DOUBLE)");
+    return QStringLiteral("CASE WHEN (%2) IS NULL THEN %1 ELSE %3 END").arg(a, b, suma.arg(a, b));
+}
+
 }  // namespace morvel

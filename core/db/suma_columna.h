@@ -39,4 +39,12 @@ QString suma_de_columna_sql(const Conexion& c, const QString& consulta, int deci
 // COMO_COLUMNA (suma_a_decimales; Null stays Null, a whole number as it is), on MariaDB as it is.
 QString columna_a_decimales_sql(const Conexion& c, const QString& expresion, int decimales = 5);
 
+// The exact sum of figures of five decimals (the values columna_a_decimales_sql gives), the same
+// double in any order of its terms and on both back ends: the nearest double to their decimal
+// sum. SUM of `expresion` over a group (Null when every term is), and the sum `a` + `b` of a sum
+// kept that way (Null: none yet) and one more term (Null: `a` as it is). Exact while the sums stay
+// below about 10^10 (their units of the fifth decimal below 2^51).
+QString suma_exacta_sql(const Conexion& c, const QString& expresion);
+QString suma_exacta_mas_sql(const Conexion& c, const QString& a, const QString& b);
+
 }  // namespace morvel

@@ -411,7 +411,8 @@ private slots:
     // load inside an open transaction.
     // The figure is the one over the lines, to the bit; outside a transaction the missing months
     // are built and read (raising the balances of a warehouse moves its next figure), inside one
-    // nothing is built and the lines are read.
+    // nothing is built, and the months the load's lines were added to (its own and one no line
+    // had) are read.
     void existencia_tras_una_carga_sobre_cobertura_guardada_data() {
         QTest::addColumn<bool>("borrar");          // every movement and balance deleted before the load
         QTest::addColumn<bool>("en_transaccion");  // the ask made inside the load's transaction
@@ -420,10 +421,10 @@ private slots:
         QTest::addColumn<double>("en_w1");
         QTest::addColumn<double>("en_w1_alterado");  // once w1's balances are raised by 1000 each
         QTest::addColumn<double>("en_w2");
-        const QDate dic(2024, 12, 1), ene(2025, 1, 1), feb(2025, 2, 1);
-        QTest::addRow("carga") << false << false << QList<QDate>{dic, ene, feb} << 19.0 << 12.5 << 2012.5 << 6.5;
+        const QDate dic(2024, 12, 1), ene(2025, 1, 1), feb(2025, 2, 1), mar(2025, 3, 1);
+        QTest::addRow("carga") << false << false << QList<QDate>{dic, ene, feb, mar} << 19.0 << 12.5 << 2012.5 << 6.5;
         QTest::addRow("todo borrado y la carga completada") << true << false << QList<QDate>{dic, ene, feb} << 8.5 << 4.5 << 1004.5 << 4.0;
-        QTest::addRow("dentro de la transaccion") << false << true << QList<QDate>{feb} << 19.0 << 12.5 << 12.5 << 6.5;
+        QTest::addRow("dentro de la transaccion") << false << true << QList<QDate>{dic, ene, feb, mar} << 19.0 << 12.5 << 2012.5 << 6.5;
     }
     void existencia_tras_una_carga_sobre_cobertura_guardada() {
         QFETCH(bool, borrar);
@@ -444,7 +445,8 @@ private slots:
         movimiento(w1, 1, d2, A, 1, 4);  // since the cover
         QCOMPARE(existencia_articulo_a_fecha(A, d5), 10.5);
         QCOMPARE(existencia_articulo_a_fecha(A, d5, w1), 8.0);
-        QCOMPARE(meses_construidos(), (QList<QDate>{QDate(2025, 1, 1), QDate(2025, 2, 1)}));
+        // (March, the month still running, is kept from its first line on)
+        QCOMPARE(meses_construidos(), (QList<QDate>{QDate(2025, 1, 1), QDate(2025, 2, 1), QDate(2025, 3, 1)}));
 
         if (borrar) {
             c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv"));
@@ -523,8 +525,10 @@ private slots:
         movimiento(w1, -1, QDate(2025, 2, 20), A, 3, 9);
         QCOMPARE(existencia_articulo_a_fecha(A, d5), 7.0);
         QCOMPARE(cobertura_preparada(d5).inicio, QDate(2025, 1, 1));
+        // (November, which no line had, is listed by its first one)
         movimiento(w1, 1, QDate(2024, 11, 5), A, 4, 5);
-        for (const QDate& mes : {QDate(2024, 11, 1), QDate(2024, 12, 1)}) QVERIFY(construir_saldo_mes(mes));
+        QVERIFY(meses_construidos().contains(QDate(2024, 11, 1)));
+        QVERIFY(construir_saldo_mes(QDate(2024, 12, 1)));
         const double q = existencia_articulo_a_fecha(A, d5);
         QCOMPARE(q, 11.0);
         QCOMPARE(cobertura_preparada(d5).inicio, QDate(2024, 11, 1));

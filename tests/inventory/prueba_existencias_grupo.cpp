@@ -401,8 +401,8 @@ private slots:
         movimiento(d.w2, 1, QDate(2025, 5, 5), "C", 4, 3);
         movimiento(d.w3, -1, QDate(2025, 6, 2), "E", 1, 7);
         comparar_todo(d, {QDate(2025, 4, 1), QDate(2025, 4, 15), fin_mayo, QDate(2025, 6, 10)});
-        QVERIFY(mes_construido(marzo) && mes_construido(abril) && mes_construido(mayo));
-        QVERIFY(!mes_construido(QDate(2025, 6, 1)));
+        // (June, the month still running, is kept from its first line on)
+        QVERIFY(mes_construido(marzo) && mes_construido(abril) && mes_construido(mayo) && mes_construido(QDate(2025, 6, 1)));
 
         // The figures are read from the balances: a balance altered by hand shows in them.
         FiltroExistencias f;
@@ -435,17 +435,20 @@ private slots:
             {"otra ubicación", QStringLiteral("UPDATE det_mov_inv SET mid_id_ubicacion = ? WHERE mid_id_mov = ? AND mid_cod_alm = ?"),
              {d.principal3, de_abril, d.w1}, {abril}},
             {"línea borrada", QStringLiteral("DELETE FROM det_mov_inv WHERE mid_id_mov = ? AND mid_cod_alm = ?"), {de_abril, d.w1}, {abril}},
-            {"encabezado borrado", QStringLiteral("DELETE FROM enc_mov_inv WHERE mi_id = ? AND mi_cod_alm = ?"), {de_abril, d.w1}, {abril}},
+            // (a header whose lines are gone changes no balance: its month is kept)
+            {"encabezado borrado", QStringLiteral("DELETE FROM enc_mov_inv WHERE mi_id = ? AND mi_cod_alm = ?"), {de_abril, d.w1}, {}},
         };
         for (const Cambio& c : cambios) {
             conexion().ejecutar(c.sql, c.valores);
             for (const QDate& m : c.meses) QVERIFY2(!mes_construido(m), c.que);
+            if (c.meses.isEmpty()) QVERIFY2(mes_construido(abril), c.que);
             comparar_todo(d, {fin_mayo});
             for (const QDate& m : c.meses) QVERIFY2(mes_construido(m), c.que);
         }
-        // A movement entered later with a date of a balanced month, through the engine.
+        // A movement entered later with a date of a balanced month, through the engine: added to
+        // the month's balances.
         movimiento(d.w2, 1, QDate(2025, 3, 25), "D", 4, 2);
-        QVERIFY(!mes_construido(marzo));
+        QVERIFY(mes_construido(marzo));
         comparar_todo(d, {fin_mayo});
 
         // Without the triggers no balance is used: a change they would have caught still shows.
@@ -722,6 +725,8 @@ private slots:
         existencias_y_valor_a_fechas(f, cierre);
         QVERIFY(mes_construido(QDate(2025, 4, 1)) && mes_construido(QDate(2025, 6, 1)));
         movimiento(w, 1, QDate(2025, 4, 20), "B", 1, 1);
+        // (a change of the new line's average takes April off the list: it is built again, after the later months)
+        conexion().ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_precio_prom = 1.5 WHERE mid_cod_art = 'B'"));
         QVERIFY(!mes_construido(QDate(2025, 4, 1)));
         const auto exacto = [](double obtenido, double esperado, const QString& que) {
             QVERIFY2(obtenido == esperado, qPrintable(que + QStringLiteral(": %1, no %2").arg(obtenido, 0, 'g', 17).arg(esperado, 0, 'g', 17)));
@@ -1452,10 +1457,11 @@ private slots:
         filas.sort();
         // (the averages, the lines' and the article's, and each line's value are held at the
         // columns' five decimals on both: the third entry's average lies on a half, 3.133335, and
-        // is found from the stock before it, 0.1 + 0.2, as the server hands that sum, 0.3)
-        const QStringList esperado{"A||-1|1.1499999999999999|1.8800000000000001|1.8800000000000001|-0.21692|2025-03-09|3|3.13334",
+        // is found from the stock before it, 0.1 + 0.2, as the server hands that sum, 0.3; each
+        // sum of a balance is the decimal sum of its lines', 1.88 and 3.3, not the additions' noise)
+        const QStringList esperado{"A||-1|1.1499999999999999|1.8799999999999999|1.8799999999999999|-0.21692|2025-03-09|3|3.13334",
                                    "A||0|5|45|45|0|2025-03-20|6|7.9029800000000003",
-                                   "B|L1|-1|3.3000000000000003|5.1699999999999999|5.1699999999999999|0|2025-03-06|8|1.56667",
+                                   "B|L1|-1|3.2999999999999998|5.1699999999999999|5.1699999999999999|0|2025-03-06|8|1.56667",
                                    "B||-1|-0.34999999999999998|0|0|-0.54832999999999998|-|-|-"};
         QCOMPARE(filas, esperado);
     }

@@ -17,6 +17,7 @@
 #include "inventory/ubicaciones.h"
 #include "tests/inventory/datos_inventario.h"
 #include "tests/support/morvel_test.h"
+#include "tests/support/otra_estacion.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -28,7 +29,7 @@ using namespace morvel::prueba;
 
 namespace {
 
-const QDate enero(2025, 1, 1), febrero(2025, 2, 1), marzo(2025, 3, 1);
+const QDate diciembre(2024, 12, 1), enero(2025, 1, 1), febrero(2025, 2, 1), marzo(2025, 3, 1), abril(2025, 4, 1);
 const QString FV = QStringLiteral("FV");
 
 // Every balance row, each column as stored (doubles to the last bit), in a fixed order.
@@ -221,11 +222,11 @@ private slots:
         QVERIFY(!meses_construidos().contains(enero));
         unidad_de_trabajo(conexion(), [] { completar_saldos_inventario(); });
         QVERIFY(!meses_construidos().contains(enero));
-        // A later movement, then today's: the months up to the last one ended are built, never
-        // the month still running.
+        // A later movement, then today's: the months up to the last one ended are built; the
+        // month still running, which no line had, is listed by its first line.
         movimiento(e.w1, 1, QDate(2025, 4, 2), QStringLiteral("B"), 1, 3);
         completar_saldos_inventario();
-        QCOMPARE(meses_construidos(), (QList<QDate>{enero, febrero, marzo}));
+        QCOMPARE(meses_construidos(), (QList<QDate>{enero, febrero, marzo, abril}));
         comparar_con_meses_nuevos(QStringLiteral("hasta hoy"));
     }
 
@@ -235,7 +236,8 @@ private slots:
     // the earlier way (any change removed the month) gets them replaced at start-up, its balances
     // kept.
     // Two passes over the balances in one transaction, a backdated entry written between them into
-    // a month the first one found built: the second still gives the figures of every line.
+    // a month the first one found built (added to its balances): the second gives the figures of
+    // every line.
     void pasadas_de_una_transaccion_tras_un_mes_cambiado() {
         EmpresaPrueba emp(Esquema::Completa);
         const Empresa e = preparar_empresa();
@@ -255,11 +257,113 @@ private slots:
         QVERIFY(primera && primera->exactas);
         QCOMPARE(cifras(primera->existencias), (QStringList{QStringLiteral("A=11"), QStringLiteral("B=7")}));
         movimiento(e.w1, 1, QDate(2025, 2, 14), QStringLiteral("A"), 7, 3);
-        QVERIFY(!meses_construidos().contains(febrero));
+        QVERIFY(meses_construidos().contains(febrero));
         const std::optional<ExistenciasDosFechasYEntradas> segunda = existencias_a_dos_fechas_sobre_saldos(articulos, dia, dia);
         QVERIFY(segunda && segunda->exactas);
         QCOMPARE(cifras(segunda->existencias), (QStringList{QStringLiteral("A=18"), QStringLiteral("B=7")}));
         QCOMPARE(cifras(segunda->existencias), cifras(existencias_a_dos_fechas_y_ultimas_entradas(articulos, dia, dia).existencias));
+    }
+
+    // Lines written straight into the tables, as another program's load would write them: into a
+    // month built (out of date order, at quantities and prices whose values are not whole, an exit
+    // at its average, an entry of a paired movement); the first lines of months no line had, before
+    // the first movement; a line whose balance row would come before another of its article's in
+    // its month; lines of a month taken off the list. The first two keep or make their months
+    // built, with the rows those months give built from nothing, so the next stock asked builds
+    // none; the last two leave their months to be built again.
+    void lineas_escritas_suman_a_su_mes() {
+        EmpresaPrueba emp(Esquema::Completa);
+        const Empresa e = preparar_empresa();
+        Conexion& c = conexion();
+        QCOMPARE(preparar_saldos_inventario(QDate(2025, 3, 31)).meses, 3);
+        const QString A = QStringLiteral("A"), B = QStringLiteral("B"), C = QStringLiteral("C");
+        // (a confirmed movement and its lines at the warehouse's first location and without a lot,
+        // as the program writes them; `pareado` a paired entry)
+        const auto escribir = [&](int id, int almacen, int tipo, const QDate& dia, const std::vector<LineaOtraEstacion>& lineas,
+                                  bool pareado = false) {
+            c.ejecutar(QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_confirmado, mi_id_rel, mi_prod) "
+                                      "VALUES (?, ?, ?, ?, -1, ?, ?)"),
+                       {id, almacen, tipo, dia, pareado ? QVariant(1) : QVariant(), pareado ? 0 : -1});
+            for (const LineaOtraEstacion& l : lineas)
+                c.ejecutar(QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_cantidad, mid_precio, "
+                                          "mid_precio_prom, mid_id_ubicacion, mid_nro_lote) SELECT ?, ?, ?, ?, ?, ?, ?, MIN(id_ubicacion), '' "
+                                          "FROM ubicacion WHERE id_almacen = ?"),
+                           {id, almacen, tipo, l.articulo, l.cantidad, l.precio, l.promedio, almacen});
+        };
+        const struct {
+            const char* que;
+            std::function<void()> escribir;
+            QList<QDate> construidos;
+            bool suma = true;
+        } casos[] = {
+            {"mes construido",
+             [&] {
+                 escribir(7001, e.w1, 1, QDate(2025, 2, 20), {{A, 1.1, 3.33333, 3.1}});
+                 escribir(7002, e.w2, 1, QDate(2025, 2, 4), {{A, 2.7, 1.23457, 2}, {C, 1, 0.7, 0.7}});
+                 escribir(7003, e.w1, -1, QDate(2025, 2, 11), {{A, 0.7, 9.9, 2.71828}});
+                 escribir(7004, e.w2, 1, QDate(2025, 2, 11), {{C, 4, 2.5, 2.5}}, true);
+                 escribir(7005, e.w2, 1, QDate(2025, 2, 12), {{C, 1.5, 0.3, 0.3}});
+             },
+             {enero, febrero, marzo}},
+            // (B moved in February in the second warehouse only: a row of the first would come before its rows)
+            {"fila anterior a otra del artículo", [&] { escribir(7006, e.w1, 1, QDate(2025, 2, 21), {{B, 0.3, 0.1, 0.2}}); }, {enero, marzo}, false},
+            {"meses sin líneas",
+             [&] {
+                 escribir(7010, e.w1, 1, QDate(2024, 12, 30), {{A, 5, 1.1, 1.1}, {C, 0.25, 4.4, 4.4}});
+                 escribir(7011, e.w1, -1, QDate(2024, 12, 31), {{A, 0.5, 0, 1.1}});
+                 escribir(7012, e.w2, 1, QDate(2024, 12, 2), {{B, 3, 0.1, 0.1}});
+             },
+             {diciembre, enero, febrero, marzo}},
+            {"mes quitado",
+             [&] {
+                 c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_precio = 4.25 WHERE mid_id_mov = ? AND mid_cod_alm = ?"), {e.entrada_marzo, e.w1});
+                 escribir(7020, e.w1, 1, QDate(2025, 3, 9), {{B, 2, 0.7, 0.7}});
+             },
+             {diciembre, enero, febrero},
+             false},
+        };
+        for (const auto& k : casos) {
+            const QStringList antes = filas_saldo();
+            k.escribir();
+            QVERIFY2(meses_construidos() == k.construidos, k.que);
+            QVERIFY2((filas_saldo() != antes) == k.suma, k.que);
+            completar_saldos_inventario();
+            comparar_con_meses_nuevos(QString::fromLatin1(k.que));
+            if (QTest::currentTestFailed()) return;
+        }
+        QCOMPARE(meses_construidos(), (QList<QDate>{diciembre, enero, febrero, marzo}));
+    }
+
+    // Two workstations writing lines of one month at once: the first lines of a month no line
+    // had, each workstation's movement waiting for the other's; then a month taken off the list
+    // built while the other workstation adds a line to it (the building waits for it). Every
+    // line is in the balances once, as in the months built from nothing.
+    void dos_estaciones_en_un_mes() {
+        EmpresaPrueba emp(Esquema::Completa);
+        const Empresa e = preparar_empresa();
+        Conexion& c = conexion();
+        QCOMPARE(preparar_saldos_inventario(QDate(2025, 3, 31)).meses, 3);
+        const QString A = QStringLiteral("A"), B = QStringLiteral("B");
+        QString error = guardar_con_otra_estacion(
+            emp, true, [&](Conexion& otra) { movimiento_otra_estacion(otra, 8000, e.w1, 1, QDate(2024, 12, 5), {{A, 2, 3.5, 3.5}}); },
+            [&] { movimiento_otra_estacion(c, 8001, e.w1, 1, QDate(2024, 12, 9), {{A, 1.5, 1.25, 1.25}, {B, 1, 2, 2}}); });
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QCOMPARE(meses_construidos(), (QList<QDate>{diciembre, enero, febrero, marzo}));
+        comparar_con_meses_nuevos(QStringLiteral("primeras líneas a la vez"));
+        if (QTest::currentTestFailed()) return;
+        QCOMPARE(valor(QStringLiteral("SELECT SUM(si_cantidad) FROM saldo_inv WHERE si_desde = ? AND si_cod_art = 'A'"), {diciembre}).toDouble(), 3.5);
+
+        c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_cantidad = 5 WHERE mid_id_mov = ? AND mid_cod_alm = ?"), {e.entrada_marzo, e.w1});
+        QVERIFY(!meses_construidos().contains(marzo));
+        bool construido = false;
+        error = guardar_con_otra_estacion(
+            emp, true, [&](Conexion& otra) { movimiento_otra_estacion(otra, 8002, e.w1, 1, QDate(2025, 3, 20), {{B, 3, 4, 4}}); },
+            [&] { construido = construir_saldo_mes(marzo); });
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY(construido);
+        QCOMPARE(meses_construidos(), (QList<QDate>{diciembre, enero, febrero, marzo}));
+        comparar_con_meses_nuevos(QStringLiteral("mes construido a la vez"));
+        QCOMPARE(valor(QStringLiteral("SELECT SUM(si_cantidad) FROM saldo_inv WHERE si_desde = ? AND si_cod_art = 'B'"), {marzo}).toDouble(), 3.0);
     }
 
     void solo_lo_que_leen_los_saldos_quita_el_mes() {

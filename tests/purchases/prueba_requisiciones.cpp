@@ -12,6 +12,7 @@
 #include "core/traspaso_requisiciones.h"
 #include "core/ui/formularios.h"
 #include "inventory/existencia_fecha.h"
+#include "inventory/saldos_inventario.h"
 #include "purchases/frm_art_req.h"
 #include "purchases/frm_det_req.h"
 #include "purchases/frm_gen_req.h"
@@ -263,6 +264,11 @@ private slots:
                 r << QStringLiteral("%1|%2|%3|%4").arg(x.codigo).arg(x.solicitado).arg(x.existencia).arg(x.saldo);
             return r;
         };
+        // (the month's balances dropped, as a repair of the stock leaves them: its movements were
+        // kept in them as they were written)
+        QCOMPARE(construido(), QStringList{"1"});
+        descartar_saldos_inventario();
+        QCOMPARE(construido(), QStringList{"0"});
         QCOMPARE(analisis(), QStringList{"A1|12|6|6"});
         QCOMPARE(construido(), QStringList{"0"});
         QCOMPARE(analisis(), QStringList{"A1|12|6|6"});

@@ -28,6 +28,8 @@ private slots:
     {
         EmpresaPrueba e(Esquema::Iniciada);
         Conexion& c = e.conexion();
+        // (a company of that time: its trigger on new lines wrote none of those columns)
+        c.ejecutar(QStringLiteral("DROP TRIGGER tr_det_mov_inv_saldo_ai"));
         for (const char* columna : {"si_fraccionarias", "si_movido", "si_cant_entradas", "si_valor_entradas", "si_entradas_inexactas",
                                     "si_valor_entradas_movido"})
             c.ejecutar(QStringLiteral("ALTER TABLE saldo_inv DROP COLUMN %1").arg(QLatin1String(columna)));
