@@ -469,8 +469,8 @@ inline std::pair<double, double> ventas_sobre_historia(Conexion& c, const char* 
     descartar_saldos_inventario();
     cargar_historia(c, lineas, dia, articulos);
     refrescar_estadisticas(c, {"enc_mov_inv", "det_mov_inv", "encventa", "renventa"});
-    // (the months' balances are built by one of the first two asks: on SQLite the first finds the
-    // cover kept from before the load changed and reads the lines, the second builds them)
+    // (the load's lines keep their months' balances as they are written: the first ask finds the
+    // cover kept from before the load changed and prepares it again, building no month)
     imprimir(nombre, qPrintable(QStringLiteral("existencia a fecha tras cargar %1 renglones").arg(lineas)),
              medir_ms([&] { existencia_articulo_a_fecha(codigo_articulo(0), dia); }));
     imprimir(nombre, "  la segunda", medir_ms([&] { existencia_articulo_a_fecha(codigo_articulo(0), dia); }));
