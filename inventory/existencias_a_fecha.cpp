@@ -102,7 +102,7 @@ std::optional<CoberturaSaldos> cobertura_guardada_para(const QDate& fecha) {
     Conexion& c = conexion();
     if (!fecha.isValid() || g.conexion != &c || g.base != c.base_datos()) return std::nullopt;
     const QDate siguiente = fecha.addDays(1);
-    if (g.cobertura.corte != QDate(siguiente.year(), siguiente.month(), 1)) return std::nullopt;
+    if (g.cobertura.corte_pedido != QDate(siguiente.year(), siguiente.month(), 1)) return std::nullopt;
     return g.cobertura;
 }
 
@@ -215,7 +215,7 @@ ExistenciasFecha existencias_de_articulos_a_fecha(const FiltroExistencias& f, co
     if (cob.sin_movimientos) return existencias_sobre_cobertura(f, cob);
     if (cob.meses > 0) {
         const QDate siguiente = f.fecha.addDays(1);
-        if (cob.corte == QDate(siguiente.year(), siguiente.month(), 1)) {
+        if (cob.corte_pedido == QDate(siguiente.year(), siguiente.month(), 1)) {
             cobertura_guardada = CoberturaGuardada{&conexion(), conexion().base_datos(), cob};
             if (!conexion().es_sqlite() && !si_no.articulos.isEmpty() && si_no.articulos.size() <= kArticulosPorLista)
                 corte_fraccionario_lista.recordar(cob, false);

@@ -56,7 +56,7 @@ qint64 version_leida(const Recordset& rs, const QString& columna) {
 CoberturaSaldos cobertura_preparada(const QDate& fecha) {
     const Conexion& c = conexion();
     const CoberturaPreparada& g = cobertura_guardada;
-    if (g.conexion != &c || g.base != c.base_datos() || !fecha.isValid() || g.cobertura.corte != corte_de(fecha)) return {};
+    if (g.conexion != &c || g.base != c.base_datos() || !fecha.isValid() || g.cobertura.corte_pedido != corte_de(fecha)) return {};
     return g.cobertura;
 }
 
@@ -134,6 +134,7 @@ CoberturaSaldos cobertura_saldos(const QDate& fecha, bool construir, bool mirar_
     if (!fecha.isValid()) return {};
     CoberturaSaldos r;
     r.corte = corte_de(fecha);
+    r.corte_pedido = r.corte;
     QSet<QDate> hechos;
     QElapsedTimer desde;
     desde.start();
@@ -145,17 +146,21 @@ CoberturaSaldos cobertura_saldos(const QDate& fecha, bool construir, bool mirar_
         // table's trigger definitions, more than the rest of the statement). When no month is to
         // be built they are looked up apart, once a month is found built (on MariaDB a statement
         // that names them costs that much more even when it does not look).
-        // (on SQLite the look's row also gives the schema's version, in its column v)
+        // (on SQLite the look's row also gives the schema's version, in its column v; the latest
+        // movement's date comes in a row of its own, kind 3: SQLite reads a minimum and a maximum
+        // through the index only when each is the one aggregate of its statement)
         const bool mirar_aqui = construir && mirar_disparadores;
         Recordset rs;
         rs.abrir(QStringLiteral("SELECT 0 AS k, %1 AS n, NULL AS f, %2 AS v UNION ALL "
                                 "SELECT 1, CASE WHEN EXISTS (SELECT 1 FROM enc_mov_inv) THEN 1 ELSE 0 END, MIN(mi_fecha), NULL FROM enc_mov_inv "
+                                "UNION ALL SELECT 3, NULL, MAX(mi_fecha), NULL FROM enc_mov_inv "
                                 "UNION ALL SELECT 2, NULL, sip_desde, NULL FROM saldo_inv_periodo WHERE sip_desde < ?")
                      .arg(mirar_aqui ? QStringLiteral("CASE WHEN EXISTS (SELECT 1 FROM enc_mov_inv) THEN (%1) END").arg(consulta_disparadores_saldos(c))
                                      : QStringLiteral("NULL"),
                           mirar_aqui ? version_esquema(c) : QStringLiteral("NULL")),
                  {r.corte});
         bool disparadores = false, primera = false;
+        QDate ultima;
         for (; !rs.eof(); rs.siguiente()) {
             const int k = rs.entero(QStringLiteral("k"));
             if (k == 0) {
@@ -172,6 +177,8 @@ CoberturaSaldos cobertura_saldos(const QDate& fecha, bool construir, bool mirar_
                 if (!d.isValid()) return {};
                 r.inicio = inicio_mes(d);
                 primera = true;
+            } else if (k == 3) {
+                if (!rs.nulo(QStringLiteral("f"))) ultima = rs.fecha(QStringLiteral("f"));
             } else {
                 hechos.insert(rs.fecha(QStringLiteral("f")));
             }
@@ -189,6 +196,9 @@ CoberturaSaldos cobertura_saldos(const QDate& fecha, bool construir, bool mirar_
             }
         }
         if (!disparadores || !primera) return {};
+        // (the months after the latest movement's hold no movement: the cover ends before them)
+        if (!ultima.isValid()) return {};
+        r.corte = std::min(r.corte, inicio_mes(ultima).addMonths(1));
     } catch (const ErrorBD&) {
         return {};
     }
@@ -199,6 +209,7 @@ CoberturaSaldos cobertura_saldos(const QDate& fecha, bool construir, bool mirar_
                 if (!construir) {
                     if (r.meses == 0) return {};
                     r.corte = m;
+                    r.corte_pedido = QDate();
                     return r;
                 }
                 if (c.en_transaccion() || !construir_saldo_mes(m)) return {};
@@ -217,7 +228,7 @@ CoberturaSaldos preparar_saldos_inventario(const QDate& fecha, bool mirar_dispar
     const CoberturaSaldos r = cobertura_saldos(fecha, true, mirar_disparadores);
     Conexion& c = conexion();
     if (r.meses > 0) cobertura_guardada = CoberturaPreparada{&c, c.base_datos(), r};
-    else if (cobertura_guardada.conexion == &c && cobertura_guardada.cobertura.corte == corte_de(fecha)) olvidar_cobertura_preparada();
+    else if (cobertura_guardada.conexion == &c && cobertura_guardada.cobertura.corte_pedido == corte_de(fecha)) olvidar_cobertura_preparada();
     return r;
 }
 
@@ -229,7 +240,8 @@ CoberturaSaldos cobertura_anterior(const CoberturaSaldos& mayor, const QDate& fe
     if (mayor.meses <= 0 || !fecha.isValid()) return {};
     CoberturaSaldos r;
     r.inicio = mayor.inicio;
-    r.corte = std::min(inicio_mes(fecha.addDays(1)), mayor.corte);
+    r.corte_pedido = corte_de(fecha);
+    r.corte = std::min(r.corte_pedido, mayor.corte);
     if (r.inicio >= r.corte) return {};
     for (QDate m = r.inicio; m < r.corte; m = m.addMonths(1)) ++r.meses;
     return r;
@@ -249,9 +261,9 @@ void completar_saldos_inventario() {
     }
     if (!ultima.isValid()) return;
     // (the cover of a date reaches the month before the day after it: the month's last day takes
-    // that month in, and today stops short of a month still running) The months after the latest
-    // movement's up to the one before today's hold no movement, yet every ask of today's figures
-    // reads them: they are built here too, so that ask writes nothing.
+    // that month in, and today stops short of a month still running) Prepared for the day before
+    // today's month when the latest movement's month ends before it, so the cover kept is the one
+    // the asks of today's figures look for (the months between hold no movement: none is built).
     const QDate fin = std::max(std::min(inicio_mes(ultima).addMonths(1).addDays(-1), hoy()), inicio_mes(hoy()).addDays(-1));
     const CoberturaSaldos cob = preparar_saldos_inventario(fin);
     // The figures a form shows right after such a routine read over that cover, and preparing it

@@ -24,6 +24,12 @@ struct CoberturaSaldos {
     QDate inicio;
     QDate corte;
     int meses = 0;
+    // The cut of the date the cover was found for (the first day of the month of the day after
+    // it) when the cover is that date's whole cover; invalid for a part of it (one that stops at
+    // a month not built). `corte` is that cut, or the month after the latest movement's month
+    // when that comes first: the months between hold no movement, and the lines since the cut
+    // read their days (none, or those written since), so no such month is built by a read.
+    QDate corte_pedido;
     // No movement header at all when the cover was looked for: every stock at any date is then 0
     // and every grouped figure empty, with nothing to read.
     bool sin_movimientos = false;
@@ -31,7 +37,8 @@ struct CoberturaSaldos {
 
 // Makes sure the balances of every month from the first movement's month to the month before the
 // day after `fecha` are built, building the missing ones (each in its own transaction), and tells
-// which months the query may use. Inside an open transaction nothing is built, and any missing
+// which months the query may use; the months after the latest movement's month are left out of
+// the cover (see corte_pedido). Inside an open transaction nothing is built, and any missing
 // month means no balance is used. Errors give an empty cover (the stock is then read from the
 // movements). With `mirar_disparadores` false the balance triggers are taken as present, not
 // looked up (the caller has just seen them, and its read over the cover checks them again).

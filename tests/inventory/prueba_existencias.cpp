@@ -423,7 +423,7 @@ private slots:
         QTest::addColumn<double>("en_w2");
         const QDate dic(2024, 12, 1), ene(2025, 1, 1), feb(2025, 2, 1), mar(2025, 3, 1);
         QTest::addRow("carga") << false << false << QList<QDate>{dic, ene, feb, mar} << 19.0 << 12.5 << 2012.5 << 6.5;
-        QTest::addRow("todo borrado y la carga completada") << true << false << QList<QDate>{dic, ene, feb} << 8.5 << 4.5 << 1004.5 << 4.0;
+        QTest::addRow("todo borrado y la carga completada") << true << false << QList<QDate>{dic, ene} << 8.5 << 4.5 << 1004.5 << 4.0;
         QTest::addRow("dentro de la transaccion") << false << true << QList<QDate>{dic, ene, feb, mar} << 19.0 << 12.5 << 2012.5 << 6.5;
     }
     void existencia_tras_una_carga_sobre_cobertura_guardada() {
@@ -463,9 +463,9 @@ private slots:
             t->confirmar();
             t.reset();
             if (borrar) {
-                // (February holds no movement: built all the same, as the asks of today read it)
+                // (February holds no movement: the cover ends before it, and no ask builds it)
                 completar_saldos_inventario();
-                QCOMPARE(meses_construidos(), (QList<QDate>{QDate(2024, 12, 1), QDate(2025, 1, 1), QDate(2025, 2, 1)}));
+                QCOMPARE(meses_construidos(), (QList<QDate>{QDate(2024, 12, 1), QDate(2025, 1, 1)}));
             }
         }
         const double q = existencia_articulo_a_fecha(A, d5);

@@ -222,7 +222,8 @@ int dos_articulos_desde_marzo(int& ubicacion) {
     return w;
 }
 
-// Their stock on 10 June 2025, over the balances of March to May.
+// Their stock on 10 June 2025, over the balances of March and April (May holds no movement: the
+// cover ends before it).
 FiltroExistencias filtro_a_y_b() {
     FiltroExistencias f;
     f.fecha = QDate(2025, 6, 10);
@@ -1094,10 +1095,10 @@ private slots:
         const int w = dos_articulos_desde_marzo(ubic);
         const FiltroExistencias f = filtro_a_y_b();
         QCOMPARE(existencias_a_fecha(f).existencia("A"), 10.0);
-        QVERIFY(mes_construido(QDate(2025, 3, 1)) && mes_construido(QDate(2025, 5, 1)));
+        QVERIFY(mes_construido(QDate(2025, 3, 1)) && mes_construido(QDate(2025, 4, 1)));
         // (a fractional line since the cut, where no balance counts it)
         movimiento(w, 1, QDate(2025, 6, 5), "A", 2.5, 4);
-        QVERIFY(mes_construido(QDate(2025, 3, 1)) && mes_construido(QDate(2025, 5, 1)));
+        QVERIFY(mes_construido(QDate(2025, 3, 1)) && mes_construido(QDate(2025, 4, 1)));
         // (the other workstation's unit of work: an entry of 4 in January, an exit of 4 in June)
         OtraEstacion::preparar(e, w, ubic, {{9001, 1, QDate(2025, 1, 15), 4, {}}, {9002, -1, QDate(2025, 6, 6), 4, {}}}, false);
         entre_lecturas_existencias = OtraEstacion::desde_otra;
@@ -1270,7 +1271,7 @@ private slots:
             QStringList pedidos;
             bool sin_saldos_en_mariadb;
         };
-        const QDate marzo(2025, 3, 1), mayo(2025, 5, 1), junio(2025, 6, 10);
+        const QDate marzo(2025, 3, 1), junio(2025, 6, 10);
         const std::vector<Caso> casos{
             {"una clave",
              {{1, 1, QDate(2025, 3, 5), "ÁRT-ñ", 1.5, true}, {2, 1, QDate(2025, 3, 6), "ÁrT-ñ", 2.25, true},
@@ -1304,7 +1305,12 @@ private slots:
             filtros.back().por_almacen = true;
             std::vector<ExistenciasFecha> esperadas;
             const CoberturaSaldos cob = preparar_saldos_inventario(junio);
-            QCOMPARE(cob.meses, 3);
+            // (from March to May, or to the latest movement's month when that comes first)
+            QDate ultima;
+            for (const auto& m : caso.movimientos) ultima = std::max(ultima, std::get<2>(m));
+            QCOMPARE(cob.corte, std::min(QDate(2025, 6, 1), QDate(ultima.year(), ultima.month(), 1).addMonths(1)));
+            QCOMPARE(cob.meses, cob.corte.month() - 3);
+            const QDate ultimo_mes = cob.corte.addMonths(-1);
             for (const FiltroExistencias& f : filtros) esperadas.push_back(existencias_sobre_cobertura(f, cob));
             const bool sin_saldos = conexion().es_sqlite() || caso.sin_saldos_en_mariadb;
             for (const bool con_marzo : {false, true}) {
@@ -1323,7 +1329,7 @@ private slots:
                         const double x = r.existencia(a), y = esperadas[i].existencia(a);
                         QVERIFY2(std::memcmp(&x, &y, sizeof(double)) == 0, qPrintable(que + QStringLiteral(": %1 %2 y %3").arg(a).arg(x).arg(y)));
                     }
-                    QVERIFY2(mes_construido(mayo) != sin_saldos, qPrintable(que));
+                    QVERIFY2(mes_construido(ultimo_mes) != sin_saldos, qPrintable(que));
                 }
             }
             // (the figures of the first case: codes compare alike on both back ends, accents and ñ folded)

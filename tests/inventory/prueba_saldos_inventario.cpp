@@ -366,6 +366,50 @@ private slots:
         QCOMPARE(valor(QStringLiteral("SELECT SUM(si_cantidad) FROM saldo_inv WHERE si_desde = ? AND si_cod_art = 'B'"), {marzo}).toDouble(), 3.0);
     }
 
+    // A date asked months after the latest movement: the months between hold no movement, the
+    // cover ends after the latest movement's month and no read builds them. A movement written
+    // later into one of them is read as a line since the cut over the same cover; one dated before
+    // the first month makes the cover be prepared again. Every figure is the movements' own.
+    void meses_sin_movimientos_tras_el_ultimo() {
+        EmpresaPrueba emp(Esquema::Completa);
+        const Empresa e = preparar_empresa();
+        const QDate julio(2025, 7, 20), mayo(2025, 5, 1), junio(2025, 6, 1);
+        const auto comprobar = [&](double a, double b, double c, const char* que) {
+            const double esperadas[] = {a, b, c};
+            FiltroExistencias f;
+            f.fecha = julio;
+            const ExistenciasFecha lista = existencias_a_fecha(f);
+            for (int i = 0; i < 3; ++i) {
+                const QString art = QString(QLatin1Char('A' + i));
+                QVERIFY2(existencia_articulo_a_fecha(art, julio) == esperadas[i], qPrintable(QStringLiteral("%1 %2").arg(que, art)));
+                QVERIFY2(lista.existencia(art) == esperadas[i], qPrintable(QStringLiteral("%1, la lista: %2").arg(que, art)));
+            }
+        };
+        const CoberturaSaldos cob = preparar_saldos_inventario(julio);
+        QCOMPARE(cob.meses, 3);
+        QCOMPARE(cob.corte, abril);
+        QCOMPARE(cob.corte_pedido, QDate(2025, 7, 1));
+        comprobar(11, 7, 2.5, "tras el último movimiento");
+        QCOMPARE(meses_construidos(), (QList<QDate>{enero, febrero, marzo}));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM saldo_inv_mes WHERE sim_desde >= ?"), {abril}), 0);
+
+        // (May is listed by its first line; the asks keep the cover that ends in March)
+        movimiento(e.w1, 1, QDate(2025, 5, 10), QStringLiteral("A"), 2, 4);
+        QCOMPARE(meses_construidos(), (QList<QDate>{enero, febrero, marzo, mayo}));
+        comprobar(13, 7, 2.5, "una entrada de mayo");
+        QCOMPARE(cobertura_preparada(julio).corte, abril);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM saldo_inv_mes WHERE sim_desde = ?"), {abril}), 0);
+
+        // (before the first month: the cover is prepared again, from December to May, April built)
+        movimiento(e.w2, 1, QDate(2024, 12, 15), QStringLiteral("B"), 1, 3);
+        comprobar(13, 8, 2.5, "una entrada de diciembre");
+        const CoberturaSaldos otra = cobertura_preparada(julio);
+        QCOMPARE(otra.inicio, diciembre);
+        QCOMPARE(otra.corte, junio);
+        QCOMPARE(otra.meses, 6);
+        comparar_con_meses_nuevos(QStringLiteral("meses tras el último movimiento"));
+    }
+
     void solo_lo_que_leen_los_saldos_quita_el_mes() {
         EmpresaPrueba emp(Esquema::Completa);
         const Empresa e = preparar_empresa();
