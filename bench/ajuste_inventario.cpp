@@ -35,7 +35,6 @@
 #include "schema/crear_empresa.h"
 
 #include <QCoreApplication>
-#include <QThread>
 
 #include <algorithm>
 #include <vector>
@@ -330,13 +329,6 @@ double suelo_ajuste(Conexion& c, int almacen, int ubicacion) {
     return ms;
 }
 
-// Walks 64 MB, twice the processor's last cache, so that the next statement finds none of its
-// code or data there.
-void recorrer_memoria() {
-    static std::vector<char> memoria(64 << 20, 1);
-    for (size_t i = 0; i < memoria.size(); i += 64) memoria[i] = char(memoria[i] + 1);
-}
-
 // One adjustment of ten articles saved after a load of `lineas` movement lines whose months the
 // load's own routine balanced, beside that build, the first stock queries and the floor.
 void ajuste_sobre_historia(Conexion& c, const char* be, int lineas, int almacen) {
@@ -360,23 +352,8 @@ void ajuste_sobre_historia(Conexion& c, const char* be, int lineas, int almacen)
                     banco::medir_ms([&] { cargar_historia(c, lineas, almacen, ubicacion); }));
     banco::refrescar_estadisticas(c, {"enc_mov_inv", "det_mov_inv"});
     banco::imprimir(be, "  saldos de sus meses tras la carga", banco::medir_ms([] { completar_saldos_inventario(); }));
-    const double primera = banco::medir_ms([] { existencia_articulo_a_fecha(codigo(0), kDiaAjuste); });
-    banco::imprimir_us(be, "  existencia a fecha, la primera tras la carga", primera);
-    const double segunda = banco::medir_ms([] { existencia_articulo_a_fecha(codigo(1), kDiaAjuste); });
-    banco::imprimir_us(be, "  la segunda", segunda);
-    // (after a pause, as a user asks: on MariaDB the balance triggers are then looked up again)
-    QThread::msleep(300);
-    const double pausa = banco::medir_ms([] { existencia_articulo_a_fecha(codigo(2), kDiaAjuste); });
-    banco::imprimir_us(be, "  otra, tras una pausa", pausa);
-    // (after the process has walked more memory than the processor's caches hold, as the load and
-    // the balance build do: the same statement, no page read from the file, pays what the first
-    // ask after the load pays; the first ask's figure is to be read beside this one)
-    recorrer_memoria();
-    const double fria = banco::medir_ms([] { existencia_articulo_a_fecha(codigo(3), kDiaAjuste); });
-    banco::imprimir_us(be, "  otra, tras recorrer 64 MB de memoria", fria);
-    std::printf("%-8s     la primera tras la carga: %.2f veces la segunda, %.2f veces la de tras una pausa, %.2f veces la de tras "
-                "recorrer 64 MB\n",
-                be, segunda > 0 ? primera / segunda : 0.0, pausa > 0 ? primera / pausa : 0.0, fria > 0 ? primera / fria : 0.0);
+    banco::imprimir_primeras_tras_la_carga(be, "  existencia a fecha, la primera tras la carga",
+                                           [](int i) { existencia_articulo_a_fecha(codigo(i), kDiaAjuste); });
     // (the same rows read by plain SQL, its statement prepared, once the process has walked 64 MB
     // and again at once: what any read pays on emptied caches beside a read on warm ones, read
     // beside the program's first ask and its second)
@@ -388,7 +365,7 @@ void ajuste_sobre_historia(Conexion& c, const char* be, int lineas, int almacen)
         });
     };
     suelo_articulo(4);
-    recorrer_memoria();
+    banco::recorrer_memoria();
     const double suelo_frio = suelo_articulo(5);
     const double suelo_tibio = suelo_articulo(6);
     banco::imprimir_us(be, "  SELECT simple de la misma lectura, tras recorrer 64 MB", suelo_frio);

@@ -19,6 +19,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QVariantList>
 #include <malloc.h>
 #include <sys/resource.h>
@@ -49,6 +50,37 @@ inline void imprimir(const char* backend, const char* que, double ms)
 inline void imprimir_us(const char* backend, const char* que, double ms)
 {
     std::printf("%-8s %-50s %10.1f µs\n", backend, que, ms * 1000);
+    std::fflush(stdout);
+}
+
+// Walks 64 MB, twice the processor's last cache, so that the next statement finds none of its
+// code or data there.
+inline void recorrer_memoria()
+{
+    static std::vector<char> memoria(64 << 20, 1);
+    for (size_t i = 0; i < memoria.size(); i += 64) memoria[i] = char(memoria[i] + 1);
+}
+
+// The first stock asks after a load, `preguntar(i)` making the `i`th, each printed in
+// microseconds: the first (as `primera`), the second at once, another after a pause, as a user
+// asks (on MariaDB the balance triggers are then looked up again, whatever was loaded), and
+// another once the process has walked 64 MB (what any read pays on caches the load emptied);
+// then the first's ratio to each of them.
+inline void imprimir_primeras_tras_la_carga(const char* backend, const char* primera_que, const std::function<void(int)>& preguntar)
+{
+    const double primera = medir_ms([&] { preguntar(0); });
+    imprimir_us(backend, primera_que, primera);
+    const double segunda = medir_ms([&] { preguntar(1); });
+    imprimir_us(backend, "  la segunda", segunda);
+    QThread::msleep(300);
+    const double pausa = medir_ms([&] { preguntar(2); });
+    imprimir_us(backend, "  otra, tras una pausa", pausa);
+    recorrer_memoria();
+    const double fria = medir_ms([&] { preguntar(3); });
+    imprimir_us(backend, "  otra, tras recorrer 64 MB de memoria", fria);
+    std::printf("%-8s     la primera tras la carga: %.2f veces la segunda, %.2f veces la de tras una pausa, %.2f veces la de tras "
+                "recorrer 64 MB\n",
+                backend, segunda > 0 ? primera / segunda : 0.0, pausa > 0 ? primera / pausa : 0.0, fria > 0 ? primera / fria : 0.0);
     std::fflush(stdout);
 }
 

@@ -212,8 +212,8 @@ inline double suelo_uno_por_uno(Conexion& c, const std::vector<FilaCompraDiaria>
 
 // The first `n` documents of the list (`que`: what they are, for the figure's name) posted one by
 // one, each committed, at `dia` over a history of `lineas` movement lines of the first `articulos`
-// articles whose months were balanced by the first stock query after the load, beside that query
-// and the floor (programa_y_suelo: with MORVEL_BENCH_REPETIR=N the medians of N turns, the
+// articles, whose months the load's lines keep balanced as they are written, beside the first stock
+// queries after the load and the floor (programa_y_suelo: with MORVEL_BENCH_REPETIR=N the medians of N turns, the
 // program's movements taken away between turns); `huellas` prints the md5 of the rows written
 // (MORVEL_BENCH_HUELLA=1). Gives the program's time and the floor's.
 inline std::pair<double, double> uno_por_uno_con_historia(Conexion& c, const char* nombre, const std::vector<FilaCompraDiaria>& lista, int n, int lineas,
@@ -224,12 +224,10 @@ inline std::pair<double, double> uno_por_uno_con_historia(Conexion& c, const cha
     descartar_saldos_inventario();
     cargar_historia(c, lineas, dia, articulos);
     refrescar_estadisticas(c, {"enc_mov_inv", "det_mov_inv"});
-    // (the months' balances are built by one of the first two asks: on SQLite the first finds the
-    // cover kept from before the load changed and reads the lines, the second builds them)
-    imprimir(nombre, qPrintable(QStringLiteral("existencia a fecha tras cargar %1 renglones").arg(lineas)),
-             medir_ms([&] { existencia_articulo_a_fecha(codigo_articulo(0), dia); }));
-    imprimir(nombre, "  la segunda", medir_ms([&] { existencia_articulo_a_fecha(codigo_articulo(0), dia); }));
-    imprimir(nombre, "  la tercera, sobre los saldos", medir_ms([&] { existencia_articulo_a_fecha(codigo_articulo(0), dia); }));
+    // (the load's lines keep their months' balances as they are written: the first ask builds no
+    // month)
+    imprimir_primeras_tras_la_carga(nombre, qPrintable(QStringLiteral("existencia a fecha tras cargar %1 renglones").arg(lineas)),
+                                    [&](int i) { existencia_articulo_a_fecha(codigo_articulo(i % articulos), dia); });
     // (with turns, the program's movements taken away before it posts the same documents again)
     int tope = 0;
     {

@@ -450,7 +450,8 @@ inline void huellas_inventario_ventas(Conexion& c, const char* nombre) {
 
 // The first `n` sales documents saved and posted in stock one by one, each save and each posting
 // committed, at `dia` over a company's history of `lineas` movement lines of the first `articulos`
-// articles (those the documents take) whose months were balanced by the first stock query after the load, beside that query
+// articles (those the documents take), whose months the load's lines keep balanced as they are
+// written, beside the first stock queries after the load
 // and the floor (programa_y_suelo: with MORVEL_BENCH_REPETIR=N the medians of N turns, each
 // turn of its own documents). `guardar(i)` saves and posts the `i`th document through the
 // program; `suelo(numero)` runs the floor of its save, committed, as the invoice FV `numero` (900000
@@ -469,12 +470,11 @@ inline std::pair<double, double> ventas_sobre_historia(Conexion& c, const char* 
     descartar_saldos_inventario();
     cargar_historia(c, lineas, dia, articulos);
     refrescar_estadisticas(c, {"enc_mov_inv", "det_mov_inv", "encventa", "renventa"});
-    // (the load's lines keep their months' balances as they are written: the first ask finds the
-    // cover kept from before the load changed and prepares it again, building no month)
-    imprimir(nombre, qPrintable(QStringLiteral("existencia a fecha tras cargar %1 renglones").arg(lineas)),
-             medir_ms([&] { existencia_articulo_a_fecha(codigo_articulo(0), dia); }));
-    imprimir(nombre, "  la segunda", medir_ms([&] { existencia_articulo_a_fecha(codigo_articulo(0), dia); }));
-    imprimir(nombre, "  la tercera, sobre los saldos", medir_ms([&] { existencia_articulo_a_fecha(codigo_articulo(0), dia); }));
+    // (the load's lines keep their months' balances as they are written, and the months after the
+    // latest movement's are left out of the cover: the first ask builds no month, and reads over
+    // the cover kept from before the load when the load's months are those it counts)
+    imprimir_primeras_tras_la_carga(nombre, qPrintable(QStringLiteral("existencia a fecha tras cargar %1 renglones").arg(lineas)),
+                                    [&](int i) { existencia_articulo_a_fecha(codigo_articulo(i), dia); });
     // (the floor first, its rows taken away after it: the program's rows and ids stay its own)
     const auto valor = [&](const QString& sql, const QVariantList& v = {}) {
         Recordset rs;

@@ -620,8 +620,9 @@ void cambiar_corrida(ProduccionDiaria& p, int k) {
     p.materiales.push_back({material(1 + k % 2), QStringLiteral("Material añadido"), 2, 2, 0, 0, 1});
 }
 
-// One new run saved over a history of `lineas` movement lines whose months the first stock query
-// after the load balanced, beside that query and the floor over the balances.
+// One new run saved over a history of `lineas` movement lines, whose months the load's lines keep
+// balanced as they are written, beside the first stock queries after the load and the floor over
+// the balances.
 void corrida_con_historia(Conexion& c, const char* nombre, const ProduccionDiaria& p, int lineas) {
     c.ejecutar(QStringLiteral("DELETE FROM oper_prod"));
     c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv"));
@@ -629,12 +630,10 @@ void corrida_con_historia(Conexion& c, const char* nombre, const ProduccionDiari
     descartar_saldos_inventario();
     cargar_historia(c, p, lineas);
     banco::refrescar_estadisticas(c, {"enc_mov_inv", "det_mov_inv"});
-    banco::imprimir(nombre, qPrintable(QStringLiteral("existencia a fecha tras cargar %1 renglones").arg(lineas)),
-                    banco::medir_ms([&] { existencia_articulo_a_fecha(p.codigo, kDia); }));
-    // (the months' balances are built by one of the first two asks: the first may find the cover
-    // kept from before the load changed and read the lines, the second then builds them)
-    banco::imprimir(nombre, "  la segunda", banco::medir_ms([&] { existencia_articulo_a_fecha(p.codigo, kDia); }));
-    banco::imprimir(nombre, "  la tercera, sobre los saldos", banco::medir_ms([&] { existencia_articulo_a_fecha(p.codigo, kDia); }));
+    // (the load's lines keep their months' balances as they are written: the first ask builds no
+    // month)
+    banco::imprimir_primeras_tras_la_carga(nombre, qPrintable(QStringLiteral("existencia a fecha tras cargar %1 renglones").arg(lineas)),
+                                           [&](int) { existencia_articulo_a_fecha(p.codigo, kDia); });
     // (each figure the median of at least 5 runs: one save of each, one after the other, left the
     // ratio to the machine's load of the moment)
     const int veces = std::max(5, banco::repeticiones());
