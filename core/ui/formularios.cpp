@@ -174,6 +174,12 @@ void seguir_columnas_lista(QAbstractItemView* v) {
 
 namespace {
 
+// A report sheet, or a view of its own (the band of its frozen rows, whose columns follow the
+// sheet's): the sheet sizes those columns, never the lists' rule.
+bool vista_de_hoja(const QAbstractItemView* v) {
+    return qobject_cast<const VistaHoja*>(v) || qobject_cast<const VistaHoja*>(v->parentWidget());
+}
+
 // What a list (tree or table view) or a report sheet needs beyond its own size hint to show its
 // visible columns whole (each list column up to 400 pixels) and, for a sheet or a line grid, its
 // rows.
@@ -211,7 +217,7 @@ void ajustar_tamano_formulario(QWidget* f, const QSize& espacio) {
     if (!f) return;
     // Lists (the report sheets size their own columns).
     for (QAbstractItemView* v : f->findChildren<QAbstractItemView*>()) {
-        if (qobject_cast<VistaHoja*>(v) || qobject_cast<QComboBox*>(v->parentWidget()) || v->inherits("QListView")) continue;
+        if (vista_de_hoja(v) || qobject_cast<QComboBox*>(v->parentWidget()) || v->inherits("QListView")) continue;
         if (v->window() != f->window()) continue;  // popups of drop-down lists and the like
         seguir_columnas_lista(v);
     }
@@ -232,7 +238,8 @@ void ajustar_tamano_formulario(QWidget* f, const QSize& espacio) {
     // and as large as its lists and report sheets need to show their columns (and a sheet its rows)
     QSize falta;
     for (QAbstractItemView* v : f->findChildren<QAbstractItemView*>()) {
-        if (v->window() != f->window() || !v->isVisibleTo(f) || qobject_cast<QComboBox*>(v->parentWidget()) || v->inherits("QListView"))
+        if (v->window() != f->window() || !v->isVisibleTo(f) || qobject_cast<QComboBox*>(v->parentWidget()) || v->inherits("QListView") ||
+            (vista_de_hoja(v) && !qobject_cast<VistaHoja*>(v)))
             continue;
         falta = falta.expandedTo(falta_a_lista(v));
     }

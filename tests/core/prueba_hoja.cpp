@@ -7,6 +7,7 @@
 #include "core/hoja/hoja_vista.h"
 #include "core/hoja/hoja_xlsx.h"
 #include "core/rutinas/reportes.h"
+#include "core/ui/formularios.h"
 #include "tests/support/lector_xlsx.h"
 #include "tests/support/morvel_test.h"
 
@@ -27,6 +28,7 @@
 #include <QRegularExpression>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QVBoxLayout>
 #include <QTest>
 #include <QXmlStreamReader>
 
@@ -1847,6 +1849,52 @@ void PruebaHoja::filas_fijas_en_pantalla() {
         QTRY_COMPARE(banda->verticalHeader()->width(), vista.verticalHeader()->isHidden() ? 0 : vista.verticalHeader()->width());
         QCOMPARE(banda->columnViewportPosition(0) + banda->verticalHeader()->width(),
                  vista.columnViewportPosition(0) + (vista.verticalHeader()->isHidden() ? 0 : vista.verticalHeader()->width()));
+    }
+    // In a form the program sizes, the band's columns stay the sheet's, whatever the text of a
+    // frozen row joined over several columns (the rule of the form's lists would widen the band's
+    // first column to that text, and its headings would stand off their columns), after the sheet
+    // is filled again and the form is resized.
+    QWidget forma;
+    auto* capa = new QVBoxLayout(&forma);
+    Hoja h;
+    h.set_encabezados_visibles(false);
+    const auto llenar = [&h](int filas) {
+        h.limpiar();
+        h.escribir_texto(1, 1, QStringLiteral("INVENTARIO AL 31/05/2027 MÉTODO UTILIZADO PROMEDIO"));
+        h.unir(1, 1, 3, 1);
+        for (const auto& [c, t] : {std::pair{1, "Nro."}, {2, "Código"}, {3, "Descripción"}}) h.escribir_texto(c, 2, QString::fromUtf8(t));
+        for (int f = 3; f < 3 + filas; ++f) {
+            h.escribir_numero(1, f, f - 2);
+            h.escribir_texto(2, f, QStringLiteral("%1").arg(f, 7, 10, QLatin1Char('0')));
+            h.escribir_texto(3, f, QStringLiteral("Harina de maíz precocida 1 kg"));
+        }
+        h.set_filas_fijas(2);
+    };
+    llenar(3);
+    auto* vista = new VistaHoja(h);
+    capa->addWidget(vista);
+    forma.show();
+    ajustar_tamano_formulario(&forma);
+    QTableView* banda = nullptr;
+    for (QTableView* t : vista->findChildren<QTableView*>())
+        if (t != vista) banda = t;
+    QVERIFY(banda);
+    const auto columnas_iguales = [&] {
+        for (int c = 0; c < 3; ++c)
+            if (banda->columnViewportPosition(c) != vista->columnViewportPosition(c) || banda->columnWidth(c) != vista->columnWidth(c))
+                return false;
+        return true;
+    };
+    for (int vez = 0; vez < 3; ++vez) {
+        if (vez == 1) {
+            llenar(20);
+            vista->aplicar_estructura();
+        }
+        if (vez == 2) forma.resize(forma.width() + 300, forma.height() + 100);
+        // (the lists' rule runs from the event loop)
+        QTest::qWait(50);
+        QVERIFY2(columnas_iguales(), qPrintable(QStringLiteral("vez %1: banda %2, hoja %3").arg(vez).arg(banda->columnWidth(0)).arg(vista->columnWidth(0))));
+        QVERIFY(vista->columnWidth(0) < QFontMetrics(vista->font()).horizontalAdvance(h.texto(1, 1)) / 2);
     }
 }
 
