@@ -171,22 +171,6 @@ QString clave_saldo(const QString& m, const QString& conf, bool sqlite) {
         .arg(m, conf, igual);
 }
 
-// The balance rows (s2) of the month `m` of the line's article after the row of its key
-// (warehouse, location, lot and confirmation `conf`, in the order the builder writes a month's
-// rows): a new row is added only after the article's others, so every read meets an article's
-// rows of a month in the order of their keys, as in a month built (its sums add them so); else
-// the month is taken off the list and built again.
-QString fila_posterior(const QString& m, const QString& conf, bool sqlite) {
-    const QString igual = sqlite ? QStringLiteral("IS") : QStringLiteral("<=>");
-    return QStringLiteral(
-               "s2.si_desde = %1 AND s2.si_cod_art = NEW.mid_cod_art AND (s2.si_cod_alm > NEW.mid_cod_alm "
-               "OR (s2.si_cod_alm = NEW.mid_cod_alm AND (COALESCE(s2.si_id_ubicacion, -2147483648) > COALESCE(NEW.mid_id_ubicacion, -2147483648) "
-               "OR (COALESCE(s2.si_id_ubicacion, -2147483648) = COALESCE(NEW.mid_id_ubicacion, -2147483648) AND ((s2.si_nro_lote IS NOT NULL "
-               "AND (NEW.mid_nro_lote IS NULL OR s2.si_nro_lote > NEW.mid_nro_lote)) OR (s2.si_nro_lote %3 NEW.mid_nro_lote "
-               "AND s2.si_confirmado > %2))))))")
-        .arg(m, conf, igual);
-}
-
 // Whether a line of the month `m` is joined to its header as the balances join them (with
 // `salvo_nueva`, one other than the new line).
 QString lineas_del_mes(const QString& m, bool sqlite, bool salvo_nueva = true) {
@@ -251,19 +235,15 @@ QString suma_linea_sqlite(const Conexion& c) {
     r += QStringLiteral("UPDATE saldo_inv_mes SET sim_sucio = CASE WHEN EXISTS (SELECT 1 FROM saldo_inv_periodo p WHERE p.sip_desde = saldo_inv_mes.sim_desde) "
                         "THEN 0 ELSE 1 END WHERE sim_desde = %1 AND (sim_sucio = 2 OR (sim_sucio = 0 AND NOT EXISTS (SELECT 1 FROM saldo_inv_periodo p "
                         "WHERE p.sip_desde = saldo_inv_mes.sim_desde))); ").arg(mes);
-    // (a new row that would come before another of its article's in the month)
-    r += QStringLiteral("INSERT INTO saldo_inv_mes (sim_desde, sim_sucio) SELECT x.m, 1 FROM (SELECT %1 AS m, e.mi_confirmado AS conf %2) x "
-                        "WHERE NEW.mid_cod_art IS NOT NULL AND %3 AND NOT EXISTS (SELECT 1 FROM saldo_inv WHERE %4) "
-                        "AND EXISTS (SELECT 1 FROM saldo_inv s2 WHERE %5) "
-                        "ON CONFLICT (sim_desde) DO UPDATE SET sim_sucio = 1; ")
-             .arg(mes_de(QStringLiteral("e.mi_fecha"), true), encabezado, guardada, clave_saldo(QStringLiteral("x.m"), QStringLiteral("x.conf"), true),
-                  fila_posterior(QStringLiteral("x.m"), QStringLiteral("x.conf"), true));
     r += QStringLiteral("DELETE FROM saldo_inv_periodo WHERE sip_desde = %1 AND EXISTS (SELECT 1 FROM saldo_inv_mes WHERE sim_desde = saldo_inv_periodo.sip_desde "
                         "AND sim_sucio = 1); ").arg(mes);
     // (a header dated outside any month, as a text can be: every listed month whose range takes it in)
     const QString fecha = QStringLiteral("(SELECT e.mi_fecha %1)").arg(encabezado);
     r += QStringLiteral("DELETE FROM saldo_inv_periodo WHERE sip_desde <= %1 AND sip_hasta > %1 AND NEW.mid_cod_art IS NOT NULL AND %2 IS NULL; ")
              .arg(fecha, mes);
+    // (a group's first line of the month appends its row, whatever its key: the reads take an
+    // article's rows of a month through an index that ends with the group's keys, in the order of
+    // those keys, as a month built writes them)
     r += QStringLiteral("INSERT INTO saldo_inv (%1) SELECT x.m, NEW.mid_cod_art, NEW.mid_cod_alm, NEW.mid_id_ubicacion, NEW.mid_nro_lote, x.conf, "
                         "0, 0, 0, 0, 0, 0, 0, 0 FROM %2 WHERE NEW.mid_cod_art IS NOT NULL AND %3 AND NOT EXISTS (SELECT 1 FROM saldo_inv WHERE %4); ")
              .arg(QLatin1String(kColumnasFilaNueva), fila, guardada, clave_saldo(QStringLiteral("x.m"), QStringLiteral("x.conf"), true));
@@ -287,16 +267,13 @@ QString suma_linea_mariadb(const Conexion& c) {
                "IF estado <> 1 THEN SELECT COUNT(*) INTO n FROM saldo_inv_periodo WHERE sip_desde = m FOR UPDATE; "
                "SET estado = IF(n > 0, 0, 1); UPDATE saldo_inv_mes SET sim_sucio = estado WHERE sim_desde = m AND sim_sucio <> estado; END IF; "
                "IF estado = 0 THEN SELECT COUNT(*) INTO n FROM saldo_inv WHERE %5 FOR UPDATE; "
-               "IF n = 0 THEN SELECT COUNT(*) INTO n FROM saldo_inv s2 WHERE %8 FOR UPDATE; "
-               "IF n > 0 THEN SET estado = 1; UPDATE saldo_inv_mes SET sim_sucio = 1 WHERE sim_desde = m; ELSE "
-               "INSERT INTO saldo_inv (%6) VALUES (m, NEW.mid_cod_art, NEW.mid_cod_alm, NEW.mid_id_ubicacion, NEW.mid_nro_lote, xconf, "
-               "0, 0, 0, 0, 0, 0, 0, 0); END IF; END IF; END IF; "
+               "IF n = 0 THEN INSERT INTO saldo_inv (%6) VALUES (m, NEW.mid_cod_art, NEW.mid_cod_alm, NEW.mid_id_ubicacion, NEW.mid_nro_lote, xconf, "
+               "0, 0, 0, 0, 0, 0, 0, 0); END IF; END IF; "
                "IF estado = 1 THEN DELETE FROM saldo_inv_periodo WHERE sip_desde = m; ELSE UPDATE saldo_inv SET %7 WHERE %5; END IF; "
                "END IF; END IF; END")
         .arg(mes_de(QStringLiteral("x.fecha"), false), columnas_linea_saldo(c, QStringLiteral("NEW")), encabezado_de(QStringLiteral("NEW"), true),
              lineas_del_mes(QStringLiteral("m"), false), clave_saldo(QStringLiteral("m"), QStringLiteral("xconf"), false),
-             QLatin1String(kColumnasFilaNueva), sumar_linea(c, QStringLiteral("x")),
-             fila_posterior(QStringLiteral("m"), QStringLiteral("xconf"), false));
+             QLatin1String(kColumnasFilaNueva), sumar_linea(c, QStringLiteral("x")));
 }
 
 // The body of a trigger: the statements between BEGIN and END on SQLite, the whole statement after

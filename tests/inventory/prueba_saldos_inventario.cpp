@@ -267,10 +267,12 @@ private slots:
     // Lines written straight into the tables, as another program's load would write them: into a
     // month built (out of date order, at quantities and prices whose values are not whole, an exit
     // at its average, an entry of a paired movement); the first lines of months no line had, before
-    // the first movement; a line whose balance row would come before another of its article's in
-    // its month; lines of a month taken off the list. The first two keep or make their months
+    // the first movement; a line whose balance row comes before another of its article's in its
+    // month; lines of a month taken off the list. The first three keep or make their months
     // built, with the rows those months give built from nothing, so the next stock asked builds
-    // none; the last two leave their months to be built again.
+    // none, and every figure read over them, to the last bit, is the one read over the months built
+    // again (an article's rows are read in the order of their keys, whatever order they were
+    // written in); the last leaves its month to be built again.
     void lineas_escritas_suman_a_su_mes() {
         EmpresaPrueba emp(Esquema::Completa);
         const Empresa e = preparar_empresa();
@@ -305,8 +307,8 @@ private slots:
                  escribir(7005, e.w2, 1, QDate(2025, 2, 12), {{C, 1.5, 0.3, 0.3}});
              },
              {enero, febrero, marzo}},
-            // (B moved in February in the second warehouse only: a row of the first would come before its rows)
-            {"fila anterior a otra del artículo", [&] { escribir(7006, e.w1, 1, QDate(2025, 2, 21), {{B, 0.3, 0.1, 0.2}}); }, {enero, marzo}, false},
+            // (B moved in February in the second warehouse only: the first's row comes before its rows)
+            {"fila anterior a otra del artículo", [&] { escribir(7006, e.w1, 1, QDate(2025, 2, 21), {{B, 0.3, 0.1, 0.2}}); }, {enero, febrero, marzo}},
             {"meses sin líneas",
              [&] {
                  escribir(7010, e.w1, 1, QDate(2024, 12, 30), {{A, 5, 1.1, 1.1}, {C, 0.25, 4.4, 4.4}});
@@ -322,14 +324,31 @@ private slots:
              {diciembre, enero, febrero},
              false},
         };
+        // (the stock and value of every article and warehouse, and each article's stock alone)
+        const auto leidas = [] {
+            FiltroExistencias f;
+            f.fecha = QDate(2025, 3, 31);
+            f.valor = true;
+            QStringList r;
+            for (const bool por_almacen : {false, true}) {
+                f.por_almacen = por_almacen;
+                const ExistenciasFecha x = existencias_a_fecha(f);
+                for (const ExistenciaFecha& y : x.filas())
+                    r << QStringLiteral("%1 %2 %3 %4").arg(y.codigo).arg(y.almacen).arg(y.existencia, 0, 'g', 17).arg(y.valor, 0, 'g', 17);
+            }
+            for (const char* a : {"A", "B", "C"}) r << QString::number(existencia_articulo_a_fecha(QString::fromLatin1(a), f.fecha), 'g', 17);
+            return r;
+        };
         for (const auto& k : casos) {
             const QStringList antes = filas_saldo();
             k.escribir();
             QVERIFY2(meses_construidos() == k.construidos, k.que);
             QVERIFY2((filas_saldo() != antes) == k.suma, k.que);
             completar_saldos_inventario();
+            const QStringList sobre_guardados = leidas();
             comparar_con_meses_nuevos(QString::fromLatin1(k.que));
             if (QTest::currentTestFailed()) return;
+            QVERIFY2(leidas() == sobre_guardados, k.que);
         }
         QCOMPARE(meses_construidos(), (QList<QDate>{diciembre, enero, febrero, marzo}));
     }
