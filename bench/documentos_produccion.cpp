@@ -2,8 +2,8 @@
 // materials in two warehouses, a derived run of three derived articles, a production by yields
 // of two raw materials into three derived articles and a run's adjustment of ten materials, each
 // kind posted `documents` times one after another over a history of H/100
-// and then H movement lines whose months are balanced (the first stock query after the load
-// builds them), beside its raw SQL floor: per document, its articles' stock at its date and
+// and then H movement lines whose months are balanced (the load's lines keep them as they are
+// written), beside its raw SQL floor: per document, its articles' stock at its date and
 // today with their latest priced entry read over the balances and the lines since in one
 // statement, its headers and lines written, each entry valued (its article's stock before it read
 // the same way, its price and average and its article's average set) and its articles' stock and
@@ -101,7 +101,8 @@ void preparar(Conexion& c) {
 
 // A history of `lineas` movement lines of the documents' articles, written directly: entries and
 // exits of whole quantities in both warehouses spread over the 30 months before the documents'
-// month, 10 lines a movement, numbered from 1; then the months balanced by the first stock query.
+// month, 10 lines a movement, numbered from 1; then the balances the first stock query prepares
+// timed (the load's lines keep their months' balances as they are written: it builds none).
 void cargar_historia(Conexion& c, int lineas) {
     c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv"));
     c.ejecutar(QStringLiteral("DELETE FROM enc_mov_inv"));
