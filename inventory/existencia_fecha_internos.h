@@ -141,6 +141,12 @@ std::optional<double> costo_promedio_entradas_sobre_saldos(const QString& codigo
 // the lists read over the balances (existencia_fecha_listas.cpp)
 QString clave_de_clave(const QString& k, int almacen, bool por_almacen);
 QString clave_fila(const QString& codigo, int almacen, bool por_almacen, bool mysql);
+// A row of codes the collation takes as one (written two ways in the movements) shows the first of
+// their spellings in byte order, whichever order its parts were read in: `codigo` read for the
+// row whose code is `guardado`.
+inline void menor_grafia(QString& guardado, const QString& codigo) {
+    if (guardado.isEmpty() || codigo.compare(guardado) < 0) guardado = codigo;
+}
 
 // (MariaDB: the balances read through one of their indexes, never the table in the order its rows
 // were written: both give an article's rows month by month, and within a month by warehouse,

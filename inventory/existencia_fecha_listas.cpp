@@ -617,7 +617,7 @@ void sumar_grupo(const FiltroExistencias& f, const QStringList& articulos, const
         QHash<QString, Sumas> sumas, sumas_cierre;
         const auto sumar = [&](QHash<QString, Sumas>& h, const QString& codigo, int almacen, double su, double pa, double sa) {
             Sumas& s = h[clave_fila(codigo, almacen, f.por_almacen, mysql)];
-            if (s.codigo.isEmpty() || codigo.compare(s.codigo) < 0) s.codigo = codigo;
+            menor_grafia(s.codigo, codigo);
             s.almacen = almacen;
             s.sueltas += su;
             s.pareadas += pa;

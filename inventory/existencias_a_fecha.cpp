@@ -37,10 +37,8 @@ ExistenciaFecha& ExistenciasFecha::fila(const QString& codigo, int almacen) {
     const QString k = clave_fila(codigo, almacen, por_almacen_, mysql_);
     auto i = indice_.constFind(k);
     if (i != indice_.cend()) {
-        // (codes the collation takes as one, written two ways in the movements: the row shows the
-        // first of them in byte order, whichever order the rows were read in)
         ExistenciaFecha& e = filas_[static_cast<size_t>(*i)];
-        if (codigo.compare(e.codigo) < 0) e.codigo = codigo;
+        menor_grafia(e.codigo, codigo);
         return e;
     }
     indice_.insert(k, static_cast<qsizetype>(filas_.size()));

@@ -933,14 +933,7 @@ void completar_estructura_agregada(Conexion& c)
     // saldo_inv_mes, held each month's rows in the order they were built, which its indexes left
     // to that order: the balances are dropped, their table made again with indexes in the order of
     // each row's keys, and built again when asked)
-    bool saldos_con_mes = true;
-    try {
-        Recordset rs;
-        rs.abrir(c, QStringLiteral("SELECT 1 FROM saldo_inv_mes WHERE 1 = 0"));
-    } catch (const ErrorBD&) {
-        saldos_con_mes = false;
-    }
-    if (!saldos_con_mes) {
+    if (!existe_tabla(c, QStringLiteral("saldo_inv_mes"))) {
         c.intentar(QStringLiteral("DROP TABLE IF EXISTS saldo_inv"));
         c.intentar(QStringLiteral("DELETE FROM saldo_inv_periodo"));
     }

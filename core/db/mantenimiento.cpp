@@ -3,6 +3,7 @@
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/db/suma_columna.h"
+#include "core/db/unidad_trabajo.h"
 #include "core/entorno.h"
 
 #include <QStringList>
@@ -317,10 +318,10 @@ const char* nombre_evento(Evento e) {
 }
 
 QString creacion_disparador(const Conexion& c, const Disparador& d) {
-    return c.es_sqlite() ? QStringLiteral("CREATE TRIGGER %1 AFTER %2 ON %3 FOR EACH ROW BEGIN %4; END")
-                               .arg(QLatin1String(d.nombre), QLatin1String(nombre_evento(d.evento)), QLatin1String(d.tabla), cuerpo_disparador(c, d))
-                         : QStringLiteral("CREATE TRIGGER %1 AFTER %2 ON %3 FOR EACH ROW %4")
-                               .arg(QLatin1String(d.nombre), QLatin1String(nombre_evento(d.evento)), QLatin1String(d.tabla), cuerpo_disparador(c, d));
+    const QString cuerpo = cuerpo_disparador(c, d);
+    return QStringLiteral("CREATE TRIGGER %1 AFTER %2 ON %3 FOR EACH ROW %4")
+        .arg(QLatin1String(d.nombre), QLatin1String(nombre_evento(d.evento)), QLatin1String(d.tabla),
+             c.es_sqlite() ? QStringLiteral("BEGIN %1; END").arg(cuerpo) : cuerpo);
 }
 
 }  // namespace
@@ -351,6 +352,16 @@ QString entrada_con_precio_saldo(const QString& d) {
     return QStringLiteral("(%1.mid_cantidad > 0 AND %1.mid_precio > 0 AND %1.mid_tipo_mov > 0 AND e.mi_tipo_mov = 1)").arg(d);
 }
 
+bool existe_tabla(Conexion& c, const QString& tabla) {
+    try {
+        Recordset rs;
+        rs.abrir(c, QStringLiteral("SELECT 1 FROM %1 WHERE 1 = 0").arg(tabla));
+        return true;
+    } catch (const ErrorBD&) {
+        return false;
+    }
+}
+
 void descartar_saldos(Conexion& c, bool avisar) {
     // (a month that holds no line is forgotten: its first line lists it again, as one the triggers
     // never met)
@@ -359,9 +370,21 @@ void descartar_saldos(Conexion& c, bool avisar) {
                                   QStringLiteral("DELETE FROM saldo_inv_mes WHERE NOT %1")
                                       .arg(lineas_del_mes(QStringLiteral("saldo_inv_mes.sim_desde"), sqlite, false)),
                                   QStringLiteral("DELETE FROM saldo_inv_periodo"), QStringLiteral("DELETE FROM saldo_inv")};
-    for (const QString& s : sentencias) {
-        if (avisar) c.ejecutar(s);
-        else c.intentar(s);
+    // (in one unit of work: no month stays listed over balances taken away, nor kept line by line
+    // while its rows are gone)
+    const auto descartar = [&] {
+        for (const QString& s : sentencias) {
+            if (avisar) c.ejecutar(s);
+            else c.intentar(s);
+        }
+    };
+    if (avisar) {
+        ejecutar_unidad(c, descartar);
+        return;
+    }
+    try {
+        ejecutar_unidad(c, descartar);
+    } catch (const ErrorBD&) {
     }
 }
 
@@ -445,14 +468,8 @@ void crear_disparadores_saldos(Conexion& c) {
     const bool sqlite = c.es_sqlite();
     // (the triggers read the movement lines, their headers and the balance tables: a company
     // without one of them keeps no balances)
-    for (const char* tabla : {"enc_mov_inv", "det_mov_inv", "saldo_inv", "saldo_inv_periodo", "saldo_inv_mes"}) {
-        try {
-            Recordset rs;
-            rs.abrir(c, QStringLiteral("SELECT 1 FROM %1 WHERE 1 = 0").arg(QLatin1String(tabla)));
-        } catch (const ErrorBD&) {
-            return;
-        }
-    }
+    for (const char* tabla : {"enc_mov_inv", "det_mov_inv", "saldo_inv", "saldo_inv_periodo", "saldo_inv_mes"})
+        if (!existe_tabla(c, QLatin1String(tabla))) return;
     if (disparadores_saldos_presentes(c)) {
         // Every trigger in place: one written another way (an earlier version's) is replaced in a
         // single step, so no change of a movement goes unseen and the balances stay good.

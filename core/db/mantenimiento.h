@@ -35,8 +35,10 @@ int cantidad_disparadores_saldos();
 // Creates them when one is missing (dropping every balance, which may then be stale). A database
 // user without the right to create triggers leaves them missing.
 void crear_disparadores_saldos(Conexion& c);
-// Drops every balance and takes every month off the list, so each is built again from the
-// movements when asked for; `avisar` throws the database's failure, else it is passed over.
+// Whether the table `tabla` (a name of the program's, never a user's) can be read on `c`.
+bool existe_tabla(Conexion& c, const QString& tabla);
+// Drops every balance and takes every month off the list, in one unit of work, so each is built
+// again from the movements when asked for; `avisar` throws the database's failure, else it is passed over.
 void descartar_saldos(Conexion& c, bool avisar);
 // The columns a month's balance adds up of a movement line (`linea`: its alias, or NEW) joined to
 // its header e, named art, alm, ubic, lote, conf (its group), q, cant, vs, vp, vx, qe, ve, fecha,

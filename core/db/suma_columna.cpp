@@ -68,20 +68,34 @@ QString columna_a_decimales_sql(const Conexion& c, const QString& expresion, int
     return QStringLiteral("COMO_COLUMNA(%1, %2)").arg(expresion).arg(decimales);
 }
 
+namespace {
+
 // (SQLite: whole units of the fifth decimal added as integers, over 10^5 at the end, a correctly
-// rounded quotient; MariaDB: the decimal sum, read as the nearest double)
+// rounded quotient; MariaDB: the decimal sum, read as the nearest double) A figure as the exact
+// sums add it, and their sum `suma` of such terms read back as a double.
+QString termino_exacto(const Conexion& c, const QString& expresion)
+{
+    return c.es_sqlite() ? QStringLiteral("CAST(ROUND((%1) * 100000) AS INTEGER)").arg(expresion)
+                         : QStringLiteral("CAST((%1) AS DECIMAL(40,5))").arg(expresion);
+}
+
+QString suma_exacta_leida(const Conexion& c, const QString& suma)
+{
+    return c.es_sqlite() ? QStringLiteral("((%1) / 100000.0)").arg(suma) : QStringLiteral("CAST(%1 AS DOUBLE)").arg(suma);
+}
+
+}  // namespace
+
 QString suma_exacta_sql(const Conexion& c, const QString& expresion)
 {
-    return c.es_sqlite() ? QStringLiteral("(SUM(CAST(ROUND((%1) * 100000) AS INTEGER)) / 100000.0)").arg(expresion)
-                         : QStringLiteral("CAST(SUM(CAST((%1) AS DECIMAL(40,5))) AS DOUBLE)").arg(expresion);
+    return suma_exacta_leida(c, QStringLiteral("SUM(%1)").arg(termino_exacto(c, expresion)));
 }
 
 QString suma_exacta_mas_sql(const Conexion& c, const QString& a, const QString& b)
 {
-    const QString suma = c.es_sqlite()
-        ? QStringLiteral("((CAST(ROUND(COALESCE(%1, 0) * 100000) AS INTEGER) + CAST(ROUND((%2) * 100000) AS INTEGER)) / 100000.0)")
-        : QStringLiteral("CAST(CAST(COALESCE(%1, 0) AS DECIMAL(40,5)) + CAST((%2) AS DECIMAL(40,5)) AS DOUBLE)");
-    return QStringLiteral("CASE WHEN (%2) IS NULL THEN %1 ELSE %3 END").arg(a, b, suma.arg(a, b));
+    const QString suma = suma_exacta_leida(
+        c, QStringLiteral("%1 + %2").arg(termino_exacto(c, QStringLiteral("COALESCE(%1, 0)").arg(a)), termino_exacto(c, b)));
+    return QStringLiteral("CASE WHEN (%2) IS NULL THEN %1 ELSE %3 END").arg(a, b, suma);
 }
 
 }  // namespace morvel
