@@ -332,11 +332,7 @@ double suelo_ajuste(Conexion& c, int almacen, int ubicacion) {
 // One adjustment of ten articles saved after a load of `lineas` movement lines whose months the
 // load's own routine balanced, beside that build, the first stock queries and the floor.
 void ajuste_sobre_historia(Conexion& c, const char* be, int lineas, int almacen) {
-    // (one ask over the company's movements before the load, as a session that has shown a stock
-    // figure made one: the first ask of the process prepares its statement, a cost of the process
-    // and not of the load, so the first ask after the load is read beside the later ones alone)
-    banco::imprimir_us(be, "  existencia a fecha antes de la carga (la primera del proceso prepara su consulta)",
-                       banco::medir_ms([] { existencia_articulo_a_fecha(codigo(0), kDiaAjuste); }));
+    banco::imprimir_antes_de_la_carga(be, [] { existencia_articulo_a_fecha(codigo(0), kDiaAjuste); });
     c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv"));
     c.ejecutar(QStringLiteral("DELETE FROM enc_mov_inv"));
     descartar_saldos_inventario();

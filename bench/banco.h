@@ -61,26 +61,78 @@ inline void recorrer_memoria()
     for (size_t i = 0; i < memoria.size(); i += 64) memoria[i] = char(memoria[i] + 1);
 }
 
+// Keeps the processor busy for `ms` milliseconds without touching memory.
+inline void trabajar_sin_memoria(int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    volatile unsigned vueltas = 0;
+    while (t.elapsed() < ms) vueltas = vueltas + 1;
+}
+
+// One pass of 20000 reads at scattered places of 1 MB (a read's pages and statement are of that
+// order): what the machine alone makes of a read's data found in its caches or not. Gives its time.
+inline double pasada_por_un_mega()
+{
+    static const auto datos = [] {
+        std::pair<std::vector<unsigned>, std::vector<unsigned>> r{std::vector<unsigned>(256 * 1024, 1), std::vector<unsigned>(20000)};
+        unsigned x = 1;
+        for (unsigned& i : r.second) {
+            x = x * 1103515245u + 12345u;
+            i = (x >> 8) % r.first.size();
+        }
+        return r;
+    }();
+    volatile unsigned suma = 0;
+    return medir_ms([&] {
+        unsigned s = 0;
+        for (const unsigned i : datos.second) s += datos.first[i];
+        suma = s;
+    });
+}
+
+// A stock ask made before a load, as a session that has shown a stock figure made one: the
+// process's first ask prepares its statements, a cost of the process and not of the load, so the
+// first ask after the load (imprimir_primeras_tras_la_carga) is read beside the later ones alone.
+inline void imprimir_antes_de_la_carga(const char* backend, const std::function<void()>& preguntar)
+{
+    imprimir_us(backend, "  existencia a fecha antes de la carga (la primera del proceso prepara su consulta)", medir_ms(preguntar));
+}
+
 // The first stock asks after a load, `preguntar(i)` making the `i`th, each printed in
-// microseconds: the first (as `primera`), the second at once, another after a pause, as a user
-// asks (on MariaDB the balance triggers are then looked up again, whatever was loaded), and
-// another once the process has walked 64 MB (what any read pays on caches the load emptied);
-// then the first's ratio to each of them.
+// microseconds: the first (as `primera`), the second at once, another after 300 ms of work that
+// touches no memory (the processor kept busy), another after a pause of as long, as a user asks
+// (the processor left idle), and another once the process has walked 64 MB (what any read pays on
+// caches the load emptied); on MariaDB the balance triggers are looked up again after either wait,
+// whatever was loaded. Then the first's ratio to each of them.
 inline void imprimir_primeras_tras_la_carga(const char* backend, const char* primera_que, const std::function<void(int)>& preguntar)
 {
     const double primera = medir_ms([&] { preguntar(0); });
     imprimir_us(backend, primera_que, primera);
     const double segunda = medir_ms([&] { preguntar(1); });
     imprimir_us(backend, "  la segunda", segunda);
+    trabajar_sin_memoria(300);
+    const double activa = medir_ms([&] { preguntar(2); });
+    imprimir_us(backend, "  otra, tras 300 ms de trabajo sin memoria", activa);
     QThread::msleep(300);
-    const double pausa = medir_ms([&] { preguntar(2); });
-    imprimir_us(backend, "  otra, tras una pausa", pausa);
+    const double pausa = medir_ms([&] { preguntar(3); });
+    imprimir_us(backend, "  otra, tras una pausa de 300 ms", pausa);
     recorrer_memoria();
-    const double fria = medir_ms([&] { preguntar(3); });
+    const double fria = medir_ms([&] { preguntar(4); });
     imprimir_us(backend, "  otra, tras recorrer 64 MB de memoria", fria);
-    std::printf("%-8s     la primera tras la carga: %.2f veces la segunda, %.2f veces la de tras una pausa, %.2f veces la de tras "
-                "recorrer 64 MB\n",
-                backend, segunda > 0 ? primera / segunda : 0.0, pausa > 0 ? primera / pausa : 0.0, fria > 0 ? primera / fria : 0.0);
+    const auto veces = [&](double otra) { return otra > 0 ? primera / otra : 0.0; };
+    std::printf("%-8s     la primera tras la carga: %.2f veces la segunda, %.2f veces la de tras el trabajo, %.2f veces la de tras la "
+                "pausa, %.2f veces la de tras recorrer 64 MB\n",
+                backend, veces(segunda), veces(activa), veces(pausa), veces(fria));
+    // (the machine's own part: a pass over 1 MB at once after another, and after 300 ms of work
+    // that touches no memory)
+    pasada_por_un_mega();
+    const double caliente = pasada_por_un_mega();
+    trabajar_sin_memoria(300);
+    const double enfriada = pasada_por_un_mega();
+    std::printf("%-8s     la máquina: una pasada por 1 MB de memoria %.1f µs al momento, %.1f µs tras 300 ms de trabajo sin memoria "
+                "(%.2f veces)\n",
+                backend, caliente * 1000, enfriada * 1000, caliente > 0 ? enfriada / caliente : 0.0);
     std::fflush(stdout);
 }
 

@@ -212,13 +212,14 @@ inline double suelo_uno_por_uno(Conexion& c, const std::vector<FilaCompraDiaria>
 
 // The first `n` documents of the list (`que`: what they are, for the figure's name) posted one by
 // one, each committed, at `dia` over a history of `lineas` movement lines of the first `articulos`
-// articles, whose months the load's lines keep balanced as they are written, beside the first stock
-// queries after the load and the floor (programa_y_suelo: with MORVEL_BENCH_REPETIR=N the medians of N turns, the
+// articles, whose months the load's lines keep balanced as they are written, beside a stock query
+// before the load, the first ones after it and the floor (programa_y_suelo: with MORVEL_BENCH_REPETIR=N the medians of N turns, the
 // program's movements taken away between turns); `huellas` prints the md5 of the rows written
 // (MORVEL_BENCH_HUELLA=1). Gives the program's time and the floor's.
 inline std::pair<double, double> uno_por_uno_con_historia(Conexion& c, const char* nombre, const std::vector<FilaCompraDiaria>& lista, int n, int lineas,
                                      const QDate& dia, const char* que, int articulos,
                                      const std::function<void(Conexion&, const char*)>& huellas) {
+    imprimir_antes_de_la_carga(nombre, [&] { existencia_articulo_a_fecha(codigo_articulo(0), dia); });
     c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv"));
     c.ejecutar(QStringLiteral("DELETE FROM enc_mov_inv"));
     descartar_saldos_inventario();

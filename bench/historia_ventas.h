@@ -451,7 +451,7 @@ inline void huellas_inventario_ventas(Conexion& c, const char* nombre) {
 // The first `n` sales documents saved and posted in stock one by one, each save and each posting
 // committed, at `dia` over a company's history of `lineas` movement lines of the first `articulos`
 // articles (those the documents take), whose months the load's lines keep balanced as they are
-// written, beside the first stock queries after the load
+// written, beside a stock query before the load and the first ones after it
 // and the floor (programa_y_suelo: with MORVEL_BENCH_REPETIR=N the medians of N turns, each
 // turn of its own documents). `guardar(i)` saves and posts the `i`th document through the
 // program; `suelo(numero)` runs the floor of its save, committed, as the invoice FV `numero` (900000
@@ -465,6 +465,7 @@ inline std::pair<double, double> ventas_sobre_historia(Conexion& c, const char* 
                                   const std::function<void(int)>& guardar,
                                   const std::function<void(int)>& suelo,
                                   const std::function<void(Conexion&, const char*)>& huellas) {
+    imprimir_antes_de_la_carga(nombre, [&] { existencia_articulo_a_fecha(codigo_articulo(0), dia); });
     c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv"));
     c.ejecutar(QStringLiteral("DELETE FROM enc_mov_inv"));
     descartar_saldos_inventario();

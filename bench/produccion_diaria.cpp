@@ -621,9 +621,10 @@ void cambiar_corrida(ProduccionDiaria& p, int k) {
 }
 
 // One new run saved over a history of `lineas` movement lines, whose months the load's lines keep
-// balanced as they are written, beside the first stock queries after the load and the floor over
+// balanced as they are written, beside a stock query before the load, the first ones after it and the floor over
 // the balances.
 void corrida_con_historia(Conexion& c, const char* nombre, const ProduccionDiaria& p, int lineas) {
+    banco::imprimir_antes_de_la_carga(nombre, [&] { existencia_articulo_a_fecha(p.codigo, kDia); });
     c.ejecutar(QStringLiteral("DELETE FROM oper_prod"));
     c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv"));
     c.ejecutar(QStringLiteral("DELETE FROM enc_mov_inv"));
