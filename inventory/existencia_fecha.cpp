@@ -344,6 +344,16 @@ double existencia_sobre_saldos(const QString& codigo, const QDate& fecha, int al
         const QString resto = filtros(QStringLiteral("e.mi_cod_alm"), QStringLiteral("d.mid_id_ubicacion"), QStringLiteral("d.mid_nro_lote"));
         if (escribir) partes << sql + resto;
     };
+    // The checks lead (the months built, those before the first one in q; the triggers; the
+    // schema's version): their rows come first, so a read over a cover that no longer holds stops
+    // there, before the sums are read.
+    v << cob.inicio << cob.inicio << cob.corte;
+    if (escribir) {
+        partes << QStringLiteral("SELECT COUNT(CASE WHEN sip_desde < ? THEN 1 END) AS q, COUNT(CASE WHEN sip_desde >= ? THEN 1 END) AS meses "
+                                 "FROM saldo_inv_periodo WHERE sip_desde < ?");
+        if (mirar_disparadores) partes << QStringLiteral("SELECT (%1) AS q, -2 AS meses").arg(consulta_disparadores_saldos(cx));
+        if (lite) partes << QStringLiteral("SELECT (SELECT schema_version FROM pragma_schema_version) AS q, -3 AS meses");
+    }
     if (lite) {
         lineas(Lineas::DesdeCota);
         lineas(Lineas::DireccionesMenores);
@@ -363,27 +373,44 @@ double existencia_sobre_saldos(const QString& codigo, const QDate& fecha, int al
         const QString resto = filtros(QStringLiteral("s.si_cod_alm"), QStringLiteral("s.si_id_ubicacion"), QStringLiteral("s.si_nro_lote"));
         if (escribir) partes << sql + resto;
     }
-    // (the months built before the first one in q)
-    v << cob.inicio << cob.inicio << cob.corte;
-    if (escribir) {
-        partes << QStringLiteral("SELECT COUNT(CASE WHEN sip_desde < ? THEN 1 END) AS q, COUNT(CASE WHEN sip_desde >= ? THEN 1 END) AS meses "
-                                 "FROM saldo_inv_periodo WHERE sip_desde < ?");
-        if (mirar_disparadores) partes << QStringLiteral("SELECT (%1) AS q, -2 AS meses").arg(consulta_disparadores_saldos(cx));
-        if (lite) partes << QStringLiteral("SELECT (SELECT schema_version FROM pragma_schema_version) AS q, -3 AS meses");
-    }
     const QString texto = escribir ? partes.join(QStringLiteral(" UNION ALL ")) : *guardado;
     if (escribir && !mirar_disparadores) textos.insert(forma, texto);
     Recordset rs;
     rs.abrir(texto, v);
     double q = 0;
     qint64 version = -1;
-    bool contado = false, iguales = false, vistos = false, disparadores = false;
+    bool contado = false, iguales = false, vistos = false, disparadores = false, comprobado = false;
+    // (once every check's row is read, before the next row is stepped to: the sums after them are
+    // not run when the cover no longer holds)
+    int comprobaciones = 0;
+    const int esperadas = 1 + (mirar_disparadores ? 1 : 0) + (lite ? 1 : 0);
+    const auto comprobar = [&] {
+        comprobado = true;
+        // (triggers looked up and not all there: looked up again by the next ask)
+        if (vistos != mirar_disparadores || (vistos && !disparadores)) {
+            disparadores_saldos_vistos().marca = 0;
+            throw SaldosCambiados{};
+        }
+        if (!contado) throw SaldosCambiados{};
+        // (triggers found, even when a month of the cover is missing: kept as seen, so the cover
+        // prepared again need not look them up)
+        if (mirar_disparadores) {
+            disparadores_saldos_vistos().marca = cx.marca_esquema();
+            disparadores_saldos_vistos().version = version;
+            disparadores_saldos_vistos().visto.start();
+        } else if (lite && version != disparadores_saldos_vistos().version) {
+            throw DisparadoresPorMirar{};
+        }
+        if (!iguales) throw SaldosCambiados{};
+    };
     // (columns by position: q, meses)
     for (; !rs.eof(); rs.siguiente()) {
         const int meses = a_entero(rs.campo(1));
         if (meses == -1) {
             q += a_doble(rs.campo(0));
-        } else if (meses == -2) {
+            continue;
+        }
+        if (meses == -2) {
             vistos = true;
             disparadores = a_entero(rs.campo(0)) == cantidad_disparadores_saldos();
         } else if (meses == -3) {
@@ -392,23 +419,9 @@ double existencia_sobre_saldos(const QString& codigo, const QDate& fecha, int al
             contado = true;
             iguales = meses == cob.meses && a_entero(rs.campo(0)) == 0;
         }
+        if (++comprobaciones == esperadas) comprobar();
     }
-    // (triggers looked up and not all there: looked up again by the next ask)
-    if (vistos != mirar_disparadores || (vistos && !disparadores)) {
-        disparadores_saldos_vistos().marca = 0;
-        throw SaldosCambiados{};
-    }
-    if (!contado) throw SaldosCambiados{};
-    // (triggers found, even when a month of the cover is missing: kept as seen, so the cover
-    // prepared again need not look them up)
-    if (mirar_disparadores) {
-        disparadores_saldos_vistos().marca = cx.marca_esquema();
-        disparadores_saldos_vistos().version = version;
-        disparadores_saldos_vistos().visto.start();
-    } else if (lite && version != disparadores_saldos_vistos().version) {
-        throw DisparadoresPorMirar{};
-    }
-    if (!iguales) throw SaldosCambiados{};
+    if (!comprobado) comprobar();
     return q;
 }
 
