@@ -162,12 +162,19 @@ QString cuenta_meses(const CoberturaSaldos& cob, const QString& columnas, QVaria
     }
     if (pendiente) comprobacion_cobertura = Comprobacion::Escrita;
     v << cob.inicio << cob.corte;
-    return QStringLiteral(" UNION ALL SELECT NULL AS codigo, 0 AS almacen, %1, %2 AS meses FROM saldo_inv_periodo "
-                          "WHERE sip_desde >= ? AND sip_desde < ?")
+    return QStringLiteral("SELECT NULL AS codigo, 0 AS almacen, %1, %2 AS meses FROM saldo_inv_periodo WHERE sip_desde >= ? AND sip_desde < ?")
         .arg(columnas, meses);
 }
 
-// Reads the rows of a union that ends with cuenta_meses (when over balances).
+// Puts the checks' parts `cuentas` (their values `vc`) before the union `sql` (its values `v`): their
+// rows come first and name the columns, so a read over a cover that no longer holds stops at them,
+// before the sums are stepped to.
+void anteponer_cuentas(QString& sql, QVariantList& v, const QString& cuentas, const QVariantList& vc) {
+    sql = cuentas + QStringLiteral(" UNION ALL ") + sql;
+    v = vc + v;
+}
+
+// Reads the rows of a union that begins with cuenta_meses (when over balances).
 template <class F>
 void leer_union(const QString& sql, const QVariantList& v, const CoberturaSaldos* cob, F&& fila) {
     Recordset rs;
@@ -350,7 +357,11 @@ void leer_existencias(const std::vector<ListaExistencia*>& listas, const Cobertu
         }
     }
     QString sql = partes.join(QStringLiteral(" UNION ALL "));
-    if (cob) sql += cuenta_meses(*cob, QStringLiteral("0 AS q, ") + exactitud.chopped(2), v, ninguna_antes);
+    if (cob) {
+        QVariantList vc;
+        const QString cuenta = cuenta_meses(*cob, QStringLiteral("0 AS q, ") + exactitud.chopped(2), vc, ninguna_antes);
+        anteponer_cuentas(sql, v, cuenta, vc);
+    }
     // (each list's rows kept until every sum is known to be exact, then added in the statement's order)
     struct Leidas {
         std::vector<std::pair<ExistenciaFecha, int>> filas;
@@ -593,19 +604,24 @@ void sumar_grupo(const FiltroExistencias& f, const QStringList& articulos, const
         const QString ceros = QStringLiteral("0 AS sueltas, 0 AS pareadas, 0 AS salidas") + (juntos ? QStringLiteral(", 0 AS q") : QString());
         if (cierre) {
             // the months of each date counted apart
+            QStringList cuentas;
+            QVariantList vc;
             for (const auto& [c, cual] : {std::pair{cob, 1}, std::pair{cierre->cob, 2}}) {
                 const bool sin_antes = sin_lineas_antes && cual == 1;
-                if (sin_antes) v << cob->inicio;
-                v << c->inicio << c->corte;
-                sql += QStringLiteral(" UNION ALL SELECT NULL AS codigo, 0 AS almacen, %1, %2 AS meses, %3 AS cual, 0 AS n1, "
-                                      "0 AS sueltas2, 0 AS pareadas2, 0 AS salidas2 FROM saldo_inv_periodo WHERE sip_desde >= ? AND sip_desde < ?")
-                           .arg(ceros,
-                                sin_antes ? QStringLiteral("CASE WHEN ") + kSinMovimientosAntes + QStringLiteral(" THEN COUNT(*) ELSE -100 END")
-                                          : QStringLiteral("COUNT(*)"))
-                           .arg(cual);
+                if (sin_antes) vc << cob->inicio;
+                vc << c->inicio << c->corte;
+                cuentas << QStringLiteral("SELECT NULL AS codigo, 0 AS almacen, %1, %2 AS meses, %3 AS cual, 0 AS n1, "
+                                          "0 AS sueltas2, 0 AS pareadas2, 0 AS salidas2 FROM saldo_inv_periodo WHERE sip_desde >= ? AND sip_desde < ?")
+                               .arg(ceros,
+                                    sin_antes ? QStringLiteral("CASE WHEN ") + kSinMovimientosAntes + QStringLiteral(" THEN COUNT(*) ELSE -100 END")
+                                              : QStringLiteral("COUNT(*)"))
+                               .arg(cual);
             }
+            anteponer_cuentas(sql, v, cuentas.join(QStringLiteral(" UNION ALL ")), vc);
         } else if (cob) {
-            sql += cuenta_meses(*cob, ceros, v);
+            QVariantList vc;
+            const QString cuenta = cuenta_meses(*cob, ceros, vc);
+            anteponer_cuentas(sql, v, cuenta, vc);
         }
         // The sums of each article (and warehouse) over the whole union, before the rule on paired entries.
         struct Sumas {
@@ -717,7 +733,11 @@ void sumar_grupo(const FiltroExistencias& f, const QStringList& articulos, const
         // (with `del_dia`, the articles with a priced entering line on the date itself in any
         // warehouse come in the same statement, marked -5, as entradas_del_dia reads them)
         if (del_dia) sql += QStringLiteral(" UNION ALL ") + consulta_entradas_del_dia(f.fecha, v);
-        if (cob) sql += cuenta_meses(*cob, QStringLiteral("0 AS mid_precio_prom"), v);
+        if (cob) {
+            QVariantList vc;
+            const QString cuenta = cuenta_meses(*cob, QStringLiteral("0 AS mid_precio_prom"), vc);
+            anteponer_cuentas(sql, v, cuenta, vc);
+        }
         const bool mysql = !conexion().es_sqlite();
         QHash<QString, QString> del_dia_leidas;
         leer_union(sql, v, cob, [&](const Recordset& rs) {
