@@ -223,6 +223,12 @@ double costo_anterior(const QString& base, const QString& codigo, const QDate& f
     return r;
 }
 
+QString sin_movimientos_tras_corte(const QDate& corte, const QDate& corte_pedido, QVariantList& v) {
+    if (!corte_pedido.isValid() || !(corte < corte_pedido)) return {};
+    v << corte << corte_pedido;
+    return QStringLiteral("NOT EXISTS (SELECT 1 FROM enc_mov_inv WHERE mi_fecha >= ? AND mi_fecha < ?)");
+}
+
 }  // namespace existencia_fecha_internos
 
 QString tabla_base(const QString& base, const QString& tabla) {
@@ -282,8 +288,10 @@ double existencia_sobre_saldos(const QString& codigo, const QDate& fecha, int al
     // a good part of the article's read), and the values are appended in the same order each
     // time. The look at the triggers is built every time (it names the connection's schema).
     static QHash<int, QString> textos;
+    QVariantList tras_corte_valores;
+    const QString tras_corte = sin_movimientos_tras_corte(cob.corte, cob.corte_pedido, tras_corte_valores);
     const int forma = (lite ? 1 : 0) | (almacen > 0 ? 2 : 0) | (sede > 0 ? 4 : 0) | (ubicacion > 0 ? 8 : 0) |
-                      (!lote.isEmpty() ? 16 : 0) | ((sesion().dialecto_verdadero + 2) << 5);
+                      (!lote.isEmpty() ? 16 : 0) | ((sesion().dialecto_verdadero + 2) << 5) | (tras_corte.isEmpty() ? 0 : 1 << 10);
     const auto guardado = mirar_disparadores ? textos.cend() : textos.constFind(forma);
     const bool escribir = guardado == textos.cend();
     QVariantList v;
@@ -344,13 +352,17 @@ double existencia_sobre_saldos(const QString& codigo, const QDate& fecha, int al
         const QString resto = filtros(QStringLiteral("e.mi_cod_alm"), QStringLiteral("d.mid_id_ubicacion"), QStringLiteral("d.mid_nro_lote"));
         if (escribir) partes << sql + resto;
     };
-    // The checks lead (the months built, those before the first one in q; the triggers; the
-    // schema's version): their rows come first, so a read over a cover that no longer holds stops
-    // there, before the sums are read.
-    v << cob.inicio << cob.inicio << cob.corte;
+    // The checks lead (the months built, those before the first one in q, and in q too a movement
+    // written since a cut that the latest movement set; the triggers; the schema's version): their
+    // rows come first, so a read over a cover that no longer holds stops there, before the sums
+    // are read.
+    v << cob.inicio;
+    v += tras_corte_valores;
+    v << cob.inicio << cob.corte;
     if (escribir) {
-        partes << QStringLiteral("SELECT COUNT(CASE WHEN sip_desde < ? THEN 1 END) AS q, COUNT(CASE WHEN sip_desde >= ? THEN 1 END) AS meses "
-                                 "FROM saldo_inv_periodo WHERE sip_desde < ?");
+        partes << QStringLiteral("SELECT COUNT(CASE WHEN sip_desde < ? THEN 1 END)%1 AS q, COUNT(CASE WHEN sip_desde >= ? THEN 1 END) AS meses "
+                                 "FROM saldo_inv_periodo WHERE sip_desde < ?")
+                      .arg(tras_corte.isEmpty() ? QString() : QStringLiteral(" + CASE WHEN ") + tras_corte + QStringLiteral(" THEN 0 ELSE 1 END"));
         if (mirar_disparadores) partes << QStringLiteral("SELECT (%1) AS q, -2 AS meses").arg(consulta_disparadores_saldos(cx));
         if (lite) partes << QStringLiteral("SELECT (SELECT schema_version FROM pragma_schema_version) AS q, -3 AS meses");
     }
@@ -753,6 +765,8 @@ struct MesesSobreSaldos {
     QDate inicio;  // the first movement's month
     QVariantList construidos;
     std::vector<std::pair<QDate, QDate>> tramos;
+    // (taken from a kept cover: its cut and its date's, see sin_movimientos_tras_corte)
+    QDate corte, corte_pedido;
 };
 // The months of meses_sobre_saldos from the first movement's month `inicio` and the months found
 // built (`hechos`), asking nothing.
@@ -816,16 +830,20 @@ std::optional<MesesSobreSaldos> meses_sobre_saldos(const QDate& corte, const QDa
 // The rows a read over the months `m` adds to its statement, after its own rows (kind 0) and in
 // their columns (`nulas` more after the fourth): kind 1 counts the months still built in its
 // second column and tells in its third that the balance triggers are there (looked up with
-// `mirar`, else taken as seen) and that no movement lies before the first month; on SQLite kind 2
-// gives the schema's version in its third column. Appends their values.
+// `mirar`, else taken as seen) and that no movement lies before the first month (nor, over a kept
+// cover, after a cut its latest movement set: sin_movimientos_tras_corte); on SQLite kind 2 gives
+// the schema's version in its third column. Appends their values.
 QString filas_de_comprobacion(Conexion& cx, const MesesSobreSaldos& m, bool mirar, int nulas, QVariantList& v) {
     QString vigentes = QStringLiteral("1");
     if (mirar) vigentes = QStringLiteral("(%1) = %2").arg(consulta_disparadores_saldos(cx)).arg(cantidad_disparadores_saldos());
-    v << m.inicio << m.construidos;
+    v << m.inicio;
+    const QString tras_corte = sin_movimientos_tras_corte(m.corte, m.corte_pedido, v);
+    v << m.construidos;
     const QString resto = QString(QStringLiteral(", NULL")).repeated(nulas);
-    QString sql = QStringLiteral(" UNION ALL SELECT 1, NULL, COUNT(*), CASE WHEN %1 AND NOT EXISTS (SELECT 1 FROM enc_mov_inv WHERE mi_fecha < ?) "
+    QString sql = QStringLiteral(" UNION ALL SELECT 1, NULL, COUNT(*), CASE WHEN %1 AND NOT EXISTS (SELECT 1 FROM enc_mov_inv WHERE mi_fecha < ?)%4 "
                                  "THEN 1 ELSE 0 END%2 FROM saldo_inv_periodo WHERE sip_desde IN (%3)")
-                      .arg(vigentes, resto, QStringList(m.construidos.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
+                      .arg(vigentes, resto, QStringList(m.construidos.size(), QStringLiteral("?")).join(QStringLiteral(", ")),
+                           tras_corte.isEmpty() ? QString() : QStringLiteral(" AND ") + tras_corte);
     if (cx.es_sqlite()) sql += QStringLiteral(" UNION ALL SELECT 2, NULL, (SELECT schema_version FROM pragma_schema_version), NULL") + resto;
     return sql;
 }
@@ -1153,6 +1171,10 @@ std::optional<double> almacen_antes_sobre_saldos(const QString& codigo, const QD
             for (QDate d = r.inicio; d < r.corte; d = d.addMonths(1)) hechos.insert(d);
             cubiertos = meses_de(r.inicio, hechos, r.corte, hasta_antes);
             sobre_guardada = cubiertos.has_value();
+            if (cubiertos) {
+                cubiertos->corte = r.corte;
+                cubiertos->corte_pedido = r.corte_pedido;
+            }
         } else if (m.conexion == &cx && m.base == cx.base_datos() && cx.en_transaccion() && m.transaccion == cx.numero_transaccion() &&
                    m.mes == mes) {
             cubiertos = meses_de(m.inicio, m.hechos, mes, hasta_antes);

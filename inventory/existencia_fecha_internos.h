@@ -154,6 +154,13 @@ inline void menor_grafia(QString& guardado, const QString& codigo) {
 // takes; empty on SQLite, whose reads take them through its indexes) To write after "saldo_inv s".
 QString indices_de_saldos(bool lite);
 void olvidar_listas_escritas();
+
+// The condition that no movement is dated from the cut `corte` of a cover to the cut of its date
+// (`corte_pedido`), appending its values; empty when the two are one or the cover stops at a
+// month not built (`corte_pedido` invalid). A cover that ends at the month after the latest
+// movement's holds only while no movement is written after it: a kept cover would otherwise read
+// the lines of the months a load added since at every ask instead of their balances.
+QString sin_movimientos_tras_corte(const QDate& corte, const QDate& corte_pedido, QVariantList& v);
 extern CoberturaGuardada cobertura_guardada;
 extern Comprobacion comprobacion_cobertura;
 extern CorteFraccionario corte_fraccionario_lista, corte_fraccionario;

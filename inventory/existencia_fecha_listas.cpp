@@ -145,6 +145,11 @@ QString cuenta_meses(const CoberturaSaldos& cob, const QString& columnas, QVaria
     const QString& sin_antes = kSinMovimientosAntes;
     const auto contadas = [](const QString& condicion) { return QStringLiteral("CASE WHEN ") + condicion + QStringLiteral(" THEN COUNT(*) ELSE -100 END"); };
     const bool pendiente = comprobacion_cobertura == Comprobacion::Pendiente;
+    // (a movement written since a cut the latest movement set counts as a month gone, its values
+    // first: the condition leads the count)
+    QVariantList tras_corte_valores;
+    const QString tras_corte = sin_movimientos_tras_corte(cob.corte, cob.corte_pedido, tras_corte_valores);
+    v += tras_corte_valores;
     QString meses = QStringLiteral("COUNT(*)");
     if (conexion().es_sqlite()) {
         // (SQLite: one text whether the check of a kept cover is pending or not, the triggers'
@@ -160,6 +165,7 @@ QString cuenta_meses(const CoberturaSaldos& cob, const QString& columnas, QVaria
         meses = contadas(sin_antes);
         v << cob.inicio;
     }
+    if (!tras_corte.isEmpty()) meses = QStringLiteral("CASE WHEN ") + tras_corte + QStringLiteral(" THEN ") + meses + QStringLiteral(" ELSE -100 END");
     if (pendiente) comprobacion_cobertura = Comprobacion::Escrita;
     v << cob.inicio << cob.corte;
     return QStringLiteral("SELECT NULL AS codigo, 0 AS almacen, %1, %2 AS meses FROM saldo_inv_periodo WHERE sip_desde >= ? AND sip_desde < ?")
@@ -608,13 +614,20 @@ void sumar_grupo(const FiltroExistencias& f, const QStringList& articulos, const
             QVariantList vc;
             for (const auto& [c, cual] : {std::pair{cob, 1}, std::pair{cierre->cob, 2}}) {
                 const bool sin_antes = sin_lineas_antes && cual == 1;
-                if (sin_antes) vc << cob->inicio;
+                QStringList condiciones;
+                const QString tras_corte = sin_movimientos_tras_corte(c->corte, c->corte_pedido, vc);
+                if (!tras_corte.isEmpty()) condiciones << tras_corte;
+                if (sin_antes) {
+                    condiciones << kSinMovimientosAntes;
+                    vc << cob->inicio;
+                }
                 vc << c->inicio << c->corte;
                 cuentas << QStringLiteral("SELECT NULL AS codigo, 0 AS almacen, %1, %2 AS meses, %3 AS cual, 0 AS n1, "
                                           "0 AS sueltas2, 0 AS pareadas2, 0 AS salidas2 FROM saldo_inv_periodo WHERE sip_desde >= ? AND sip_desde < ?")
                                .arg(ceros,
-                                    sin_antes ? QStringLiteral("CASE WHEN ") + kSinMovimientosAntes + QStringLiteral(" THEN COUNT(*) ELSE -100 END")
-                                              : QStringLiteral("COUNT(*)"))
+                                    condiciones.isEmpty() ? QStringLiteral("COUNT(*)")
+                                                          : QStringLiteral("CASE WHEN ") + condiciones.join(QStringLiteral(" AND ")) +
+                                                                QStringLiteral(" THEN COUNT(*) ELSE -100 END"))
                                .arg(cual);
             }
             anteponer_cuentas(sql, v, cuentas.join(QStringLiteral(" UNION ALL ")), vc);

@@ -412,20 +412,37 @@ private slots:
         QCOMPARE(meses_construidos(), (QList<QDate>{enero, febrero, marzo}));
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM saldo_inv_mes WHERE sim_desde >= ?"), {abril}), 0);
 
-        // (May is listed by its first line; the asks keep the cover that ends in March)
+        // (May is listed by its first line: a movement since the kept cover's cut puts it out of
+        // date, as a month gone does, so the reads over it forget it and the next ask prepares it
+        // again up to May, April built with no line in it, instead of reading the lines since
+        // April at every ask)
+        const double en_w1_antes = existencia_articulo_a_fecha(QStringLiteral("A"), julio, e.w1);
         movimiento(e.w1, 1, QDate(2025, 5, 10), QStringLiteral("A"), 2, 4);
         QCOMPARE(meses_construidos(), (QList<QDate>{enero, febrero, marzo, mayo}));
-        comprobar(13, 7, 2.5, "una entrada de mayo");
         QCOMPARE(cobertura_preparada(julio).corte, abril);
-        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM saldo_inv_mes WHERE sim_desde = ?"), {abril}), 0);
+        const std::optional<double> en_w1 = existencia_almacen_antes_sobre_saldos(QStringLiteral("A"), julio, e.w1, 0);
+        QVERIFY(en_w1);
+        QCOMPARE(*en_w1, en_w1_antes + 2);
+        QCOMPARE(cobertura_preparada(julio).meses, 0);
+        // (the list first, over the cover it kept)
+        FiltroExistencias lista;
+        lista.fecha = julio;
+        QCOMPARE(existencias_a_fecha(lista).existencia(QStringLiteral("A")), 13.0);
+        QCOMPARE(meses_construidos(), (QList<QDate>{enero, febrero, marzo, abril, mayo}));
+        comprobar(13, 7, 2.5, "una entrada de mayo");
+        QCOMPARE(cobertura_preparada(julio).corte, junio);
+        // (one article's ask first, over the cover kept up to May)
+        movimiento(e.w1, 1, QDate(2025, 6, 5), QStringLiteral("A"), 1, 4);
+        QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("A"), julio), 14.0);
+        QCOMPARE(cobertura_preparada(julio).corte, QDate(2025, 7, 1));
 
-        // (before the first month: the cover is prepared again, from December to May, April built)
+        // (before the first month: the cover is prepared again, from December to June)
         movimiento(e.w2, 1, QDate(2024, 12, 15), QStringLiteral("B"), 1, 3);
-        comprobar(13, 8, 2.5, "una entrada de diciembre");
+        comprobar(14, 8, 2.5, "una entrada de diciembre");
         const CoberturaSaldos otra = cobertura_preparada(julio);
         QCOMPARE(otra.inicio, diciembre);
-        QCOMPARE(otra.corte, junio);
-        QCOMPARE(otra.meses, 6);
+        QCOMPARE(otra.corte, QDate(2025, 7, 1));
+        QCOMPARE(otra.meses, 7);
         comparar_con_meses_nuevos(QStringLiteral("meses tras el último movimiento"));
     }
 
