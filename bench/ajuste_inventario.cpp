@@ -16,6 +16,7 @@
 //   MORVEL_BENCH_VOLCADO=FOLDER writes the count sheets, the verification and the stock by location
 //   to compare two builds; MORVEL_BENCH_VARIADAS=1 adds odd rows (see agregar_variadas).
 #include "banco.h"
+#include "historia_movimientos.h"
 #include "suelo_saldos.h"
 #include "ventas_variadas.h"
 #include "volcado.h"
@@ -332,14 +333,19 @@ double suelo_ajuste(Conexion& c, int almacen, int ubicacion) {
 // One adjustment of ten articles saved after a load of `lineas` movement lines whose months the
 // load's own routine balanced, beside that build, the first stock queries and the floor.
 void ajuste_sobre_historia(Conexion& c, const char* be, int lineas, int almacen) {
-    banco::imprimir_antes_de_la_carga(be, [] { existencia_articulo_a_fecha(codigo(0), kDiaAjuste); });
-    c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv"));
-    c.ejecutar(QStringLiteral("DELETE FROM enc_mov_inv"));
-    descartar_saldos_inventario();
     Recordset rs;
     rs.abrir(c, QStringLiteral("SELECT MIN(id_ubicacion) FROM ubicacion WHERE id_almacen = ?"), {almacen});
     const int ubicacion = a_entero(rs.campo(0));
     rs.cerrar();
+    const auto vaciar = [&] { banco::vaciar_movimientos(c); };
+    banco::imprimir_antes_de_la_carga(
+        c, be, vaciar,
+        [&] {
+            cargar_historia(c, 100, almacen, ubicacion);
+            completar_saldos_inventario();
+        },
+        [] { existencia_articulo_a_fecha(codigo(0), kDiaAjuste); });
+    vaciar();
     rs.abrir(c, QStringLiteral("SELECT descripcion FROM ubicacion WHERE id_ubicacion = ?"), {ubicacion});
     const QString descripcion_ubicacion = rs.texto(QStringLiteral("descripcion"));
     rs.cerrar();

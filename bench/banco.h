@@ -91,14 +91,6 @@ inline double pasada_por_un_mega()
     });
 }
 
-// A stock ask made before a load, as a session that has shown a stock figure made one: the
-// process's first ask prepares its statements, a cost of the process and not of the load, so the
-// first ask after the load (imprimir_primeras_tras_la_carga) is read beside the later ones alone.
-inline void imprimir_antes_de_la_carga(const char* backend, const std::function<void()>& preguntar)
-{
-    imprimir_us(backend, "  existencia a fecha antes de la carga (la primera del proceso prepara su consulta)", medir_ms(preguntar));
-}
-
 // The first stock asks after a load, `preguntar(i)` making the `i`th, each printed in
 // microseconds: the first (as `primera`), the second at once, another after 300 ms of work that
 // touches no memory (the processor kept busy), another after a pause of as long, as a user asks
@@ -329,8 +321,14 @@ inline double sin_gastar_ids(Conexion& c, const char* tabla, const std::function
                                                "AND TABLE_NAME = ?"),
              {QLatin1String(tabla)});
     const qint64 antes = rs.eof() ? 0 : rs.campo(0).toLongLong();
+    const bool sin_secuencia = c.es_sqlite() && rs.eof();
     rs.cerrar();
     const double ms = medir();
+    // (SQLite: a table that had taken no id yet has no sequence until its first row)
+    if (sin_secuencia) {
+        c.ejecutar(QStringLiteral("DELETE FROM sqlite_sequence WHERE name = ?"), {QLatin1String(tabla)});
+        return ms;
+    }
     if (antes <= 0)
         return ms;
     if (c.es_sqlite()) {
@@ -344,6 +342,25 @@ inline double sin_gastar_ids(Conexion& c, const char* tabla, const std::function
         q.exec(QStringLiteral("ALTER TABLE %1 AUTO_INCREMENT = %2").arg(QLatin1String(tabla)).arg(antes));
     }
     return ms;
+}
+
+// A stock ask made before a load, as a session that has shown a stock figure made one: the
+// movements `vaciar` takes away, the few lines `cargar_pocas` writes in their place (their months
+// balanced as a load's), then the ask, and the few lines taken away again, their ids given back.
+// The process's first ask over the balances prepares its statements, a cost of the process and
+// not of the load, so the first ask after the load (imprimir_primeras_tras_la_carga) is read
+// beside the later ones alone.
+inline void imprimir_antes_de_la_carga(Conexion& c, const char* backend, const std::function<void()>& vaciar,
+                                       const std::function<void()>& cargar_pocas, const std::function<void()>& preguntar)
+{
+    sin_gastar_ids(c, "det_mov_inv", [&] {
+        vaciar();
+        cargar_pocas();
+        imprimir_us(backend, "  existencia a fecha antes de la carga, sobre 100 renglones (la primera del proceso prepara su consulta)",
+                    medir_ms(preguntar));
+        vaciar();
+        return 0.0;
+    });
 }
 
 // The time of the writes of a floor run as one transaction that commits, as the program's unit

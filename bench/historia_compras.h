@@ -219,10 +219,7 @@ inline double suelo_uno_por_uno(Conexion& c, const std::vector<FilaCompraDiaria>
 inline std::pair<double, double> uno_por_uno_con_historia(Conexion& c, const char* nombre, const std::vector<FilaCompraDiaria>& lista, int n, int lineas,
                                      const QDate& dia, const char* que, int articulos,
                                      const std::function<void(Conexion&, const char*)>& huellas) {
-    imprimir_antes_de_la_carga(nombre, [&] { existencia_articulo_a_fecha(codigo_articulo(0), dia); });
-    c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv"));
-    c.ejecutar(QStringLiteral("DELETE FROM enc_mov_inv"));
-    descartar_saldos_inventario();
+    preguntar_antes_de_cargar_historia(c, nombre, dia, articulos);
     cargar_historia(c, lineas, dia, articulos);
     refrescar_estadisticas(c, {"enc_mov_inv", "det_mov_inv"});
     // (the load's lines keep their months' balances as they are written: the first ask builds no

@@ -4,6 +4,8 @@
 
 #include "banco.h"
 #include "core/db/conexion.h"
+#include "inventory/existencia_fecha.h"
+#include "inventory/saldos_inventario.h"
 
 #include <QDate>
 #include <QString>
@@ -62,6 +64,22 @@ inline void cargar_historia(Conexion& c, int lineas, const QDate& dia, int artic
     escribir_historia(
         c, lineas, [&](int m, int movimientos) { return MovimientoHistoria{1, desde.addDays(int(qint64(m) * 30 * 30 / movimientos)), 2}; },
         [&](int m, int l) { return std::pair{codigo_articulo((m * 10 + l) % articulos), 1 + (m + l) % 4}; });
+}
+
+// The company's movements and their balances taken away.
+inline void vaciar_movimientos(Conexion& c) {
+    c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv"));
+    c.ejecutar(QStringLiteral("DELETE FROM enc_mov_inv"));
+    descartar_saldos_inventario();
+}
+
+// The stock ask before a load of cargar_historia (imprimir_antes_de_la_carga: over 100 of its
+// lines, the first article's at `dia`), the company's movements taken away after it.
+inline void preguntar_antes_de_cargar_historia(Conexion& c, const char* nombre, const QDate& dia, int articulos) {
+    imprimir_antes_de_la_carga(
+        c, nombre, [&] { vaciar_movimientos(c); }, [&] { cargar_historia(c, 100, dia, articulos); },
+        [&] { existencia_articulo_a_fecha(codigo_articulo(0), dia); });
+    vaciar_movimientos(c);
 }
 
 // The program's and the floor's times of one run over a history, each after the log was copied

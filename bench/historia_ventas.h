@@ -465,10 +465,7 @@ inline std::pair<double, double> ventas_sobre_historia(Conexion& c, const char* 
                                   const std::function<void(int)>& guardar,
                                   const std::function<void(int)>& suelo,
                                   const std::function<void(Conexion&, const char*)>& huellas) {
-    imprimir_antes_de_la_carga(nombre, [&] { existencia_articulo_a_fecha(codigo_articulo(0), dia); });
-    c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv"));
-    c.ejecutar(QStringLiteral("DELETE FROM enc_mov_inv"));
-    descartar_saldos_inventario();
+    preguntar_antes_de_cargar_historia(c, nombre, dia, articulos);
     cargar_historia(c, lineas, dia, articulos);
     refrescar_estadisticas(c, {"enc_mov_inv", "det_mov_inv", "encventa", "renventa"});
     // (the load's lines keep their months' balances as they are written, and the months after the

@@ -624,11 +624,13 @@ void cambiar_corrida(ProduccionDiaria& p, int k) {
 // balanced as they are written, beside a stock query before the load, the first ones after it and the floor over
 // the balances.
 void corrida_con_historia(Conexion& c, const char* nombre, const ProduccionDiaria& p, int lineas) {
-    banco::imprimir_antes_de_la_carga(nombre, [&] { existencia_articulo_a_fecha(p.codigo, kDia); });
-    c.ejecutar(QStringLiteral("DELETE FROM oper_prod"));
-    c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv"));
-    c.ejecutar(QStringLiteral("DELETE FROM enc_mov_inv"));
-    descartar_saldos_inventario();
+    const auto vaciar = [&] {
+        c.ejecutar(QStringLiteral("DELETE FROM oper_prod"));
+        banco::vaciar_movimientos(c);
+    };
+    banco::imprimir_antes_de_la_carga(
+        c, nombre, vaciar, [&] { cargar_historia(c, p, 100); }, [&] { existencia_articulo_a_fecha(p.codigo, kDia); });
+    vaciar();
     cargar_historia(c, p, lineas);
     banco::refrescar_estadisticas(c, {"enc_mov_inv", "det_mov_inv"});
     // (the load's lines keep their months' balances as they are written: the first ask builds no
