@@ -341,7 +341,7 @@ void ajuste_sobre_historia(Conexion& c, const char* be, int lineas, int almacen)
     banco::imprimir_antes_de_la_carga(
         c, be, vaciar,
         [&] {
-            cargar_historia(c, 1000, almacen, ubicacion);
+            cargar_historia(c, banco::kRenglonesAntesDeLaCarga, almacen, ubicacion);
             completar_saldos_inventario();
         },
         [] { existencia_articulo_a_fecha(codigo(0), kDiaAjuste); });

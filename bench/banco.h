@@ -345,19 +345,25 @@ inline double sin_gastar_ids(Conexion& c, const char* tabla, const std::function
 }
 
 // A stock ask made before a load, as a session that has shown a stock figure made one: the
-// movements `vaciar` takes away, the few lines `cargar_pocas` writes in their place (their months
-// balanced as a load's, over the load's months: its first and its latest movement's), then the
-// ask, and the few lines taken away again, their ids given back. The process's first ask over the
+// movements `vaciar` takes away, the kRenglonesAntesDeLaCarga lines `cargar_pocas` writes in
+// their place (their months balanced as a load's, over the load's months: its first and its
+// latest movement's), then the ask, and those lines taken away again, their ids given back. The process's first ask over the
 // balances prepares its statements and finds the cover, a cost of the process and not of the
 // load, so the first ask after the load (imprimir_primeras_tras_la_carga) is read beside the
 // later ones alone.
+// The lines of the load before that ask: enough to lie in the months of any larger load of the
+// same loader (its first movement's and its latest's).
+constexpr int kRenglonesAntesDeLaCarga = 1000;
 inline void imprimir_antes_de_la_carga(Conexion& c, const char* backend, const std::function<void()>& vaciar,
                                        const std::function<void()>& cargar_pocas, const std::function<void()>& preguntar)
 {
     sin_gastar_ids(c, "det_mov_inv", [&] {
         vaciar();
         cargar_pocas();
-        imprimir_us(backend, "  existencia a fecha antes de la carga, sobre 1000 renglones de sus meses (la primera del proceso prepara su consulta)",
+        imprimir_us(backend,
+                    qPrintable(QStringLiteral("  existencia a fecha antes de la carga, sobre %1 renglones de sus meses (la primera del proceso "
+                                              "prepara su consulta)")
+                                   .arg(kRenglonesAntesDeLaCarga)),
                     medir_ms(preguntar));
         vaciar();
         return 0.0;

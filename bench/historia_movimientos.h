@@ -73,12 +73,11 @@ inline void vaciar_movimientos(Conexion& c) {
     descartar_saldos_inventario();
 }
 
-// The stock ask before a load of cargar_historia (imprimir_antes_de_la_carga: over 1000 of its
-// lines, which lie in the months of any larger load, the first article's at `dia`), the
-// company's movements taken away after it.
+// The stock ask before a load of cargar_historia (imprimir_antes_de_la_carga over its lines, the
+// first article's at `dia`), the company's movements taken away after it.
 inline void preguntar_antes_de_cargar_historia(Conexion& c, const char* nombre, const QDate& dia, int articulos) {
     imprimir_antes_de_la_carga(
-        c, nombre, [&] { vaciar_movimientos(c); }, [&] { cargar_historia(c, 1000, dia, articulos); },
+        c, nombre, [&] { vaciar_movimientos(c); }, [&] { cargar_historia(c, kRenglonesAntesDeLaCarga, dia, articulos); },
         [&] { existencia_articulo_a_fecha(codigo_articulo(0), dia); });
     vaciar_movimientos(c);
 }

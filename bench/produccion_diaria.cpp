@@ -629,7 +629,7 @@ void corrida_con_historia(Conexion& c, const char* nombre, const ProduccionDiari
         banco::vaciar_movimientos(c);
     };
     banco::imprimir_antes_de_la_carga(
-        c, nombre, vaciar, [&] { cargar_historia(c, p, 1000); }, [&] { existencia_articulo_a_fecha(p.codigo, kDia); });
+        c, nombre, vaciar, [&] { cargar_historia(c, p, banco::kRenglonesAntesDeLaCarga); }, [&] { existencia_articulo_a_fecha(p.codigo, kDia); });
     vaciar();
     cargar_historia(c, p, lineas);
     banco::refrescar_estadisticas(c, {"enc_mov_inv", "det_mov_inv"});

@@ -391,13 +391,12 @@ double existencia_sobre_saldos(const QString& codigo, const QDate& fecha, int al
     rs.abrir(texto, v);
     double q = 0;
     qint64 version = -1;
-    bool contado = false, iguales = false, vistos = false, disparadores = false, comprobado = false;
+    bool contado = false, iguales = false, vistos = false, disparadores = false;
     // (once every check's row is read, before the next row is stepped to: the sums after them are
     // not run when the cover no longer holds)
     int comprobaciones = 0;
     const int esperadas = 1 + (mirar_disparadores ? 1 : 0) + (lite ? 1 : 0);
     const auto comprobar = [&] {
-        comprobado = true;
         // (triggers looked up and not all there: looked up again by the next ask)
         if (vistos != mirar_disparadores || (vistos && !disparadores)) {
             disparadores_saldos_vistos().marca = 0;
@@ -433,7 +432,8 @@ double existencia_sobre_saldos(const QString& codigo, const QDate& fecha, int al
         }
         if (++comprobaciones == esperadas) comprobar();
     }
-    if (!comprobado) comprobar();
+    // (a check's row missing: checked once the rows are read)
+    if (comprobaciones < esperadas) comprobar();
     return q;
 }
 

@@ -136,6 +136,9 @@ Comprobacion comprobacion_cobertura = Comprobacion::Ninguna;
 // lines before it).
 const QString kSinMovimientosAntes = QStringLiteral("NOT EXISTS (SELECT 1 FROM enc_mov_inv WHERE mi_fecha < ?)");
 
+// The months' count only when `condicion` holds, else -100 (never a cover's count).
+QString contados_si(const QString& condicion) { return QStringLiteral("CASE WHEN ") + condicion + QStringLiteral(" THEN COUNT(*) ELSE -100 END"); }
+
 // `sin_lineas_antes` (a statement that does not read the lines before the first month) only when
 // no movement is dated so.
 QString cuenta_meses(const CoberturaSaldos& cob, const QString& columnas, QVariantList& v, bool sin_lineas_antes = false) {
@@ -143,26 +146,23 @@ QString cuenta_meses(const CoberturaSaldos& cob, const QString& columnas, QVaria
         return QStringLiteral("(%1) = %2").arg(consulta_disparadores_saldos(conexion())).arg(cantidad_disparadores_saldos());
     };
     const QString& sin_antes = kSinMovimientosAntes;
-    const auto contadas = [](const QString& condicion) { return QStringLiteral("CASE WHEN ") + condicion + QStringLiteral(" THEN COUNT(*) ELSE -100 END"); };
     const bool pendiente = comprobacion_cobertura == Comprobacion::Pendiente;
     // (a movement written since a cut the latest movement set counts as a month gone, its values
     // first: the condition leads the count)
-    QVariantList tras_corte_valores;
-    const QString tras_corte = sin_movimientos_tras_corte(cob.corte, cob.corte_pedido, tras_corte_valores);
-    v += tras_corte_valores;
+    const QString tras_corte = sin_movimientos_tras_corte(cob.corte, cob.corte_pedido, v);
     QString meses = QStringLiteral("COUNT(*)");
     if (conexion().es_sqlite()) {
         // (SQLite: one text whether the check of a kept cover is pending or not, the triggers'
         // count switched off by a value, so that the statement prepared for one read serves the
         // next one whose cover was prepared or kept)
-        meses = contadas(sin_lineas_antes ? QStringLiteral("(? = 0 OR ") + disparadores() + QStringLiteral(") AND ") + sin_antes
+        meses = contados_si(sin_lineas_antes ? QStringLiteral("(? = 0 OR ") + disparadores() + QStringLiteral(") AND ") + sin_antes
                                           : QStringLiteral("? = 0 OR (") + disparadores() + QStringLiteral(" AND ") + sin_antes + QLatin1Char(')'));
         v << (pendiente ? 1 : 0) << cob.inicio;
     } else if (pendiente) {
-        meses = contadas(disparadores() + QStringLiteral(" AND ") + sin_antes);
+        meses = contados_si(disparadores() + QStringLiteral(" AND ") + sin_antes);
         v << cob.inicio;
     } else if (sin_lineas_antes) {
-        meses = contadas(sin_antes);
+        meses = contados_si(sin_antes);
         v << cob.inicio;
     }
     if (!tras_corte.isEmpty()) meses = QStringLiteral("CASE WHEN ") + tras_corte + QStringLiteral(" THEN ") + meses + QStringLiteral(" ELSE -100 END");
@@ -178,6 +178,13 @@ QString cuenta_meses(const CoberturaSaldos& cob, const QString& columnas, QVaria
 void anteponer_cuentas(QString& sql, QVariantList& v, const QString& cuentas, const QVariantList& vc) {
     sql = cuentas + QStringLiteral(" UNION ALL ") + sql;
     v = vc + v;
+}
+
+// cuenta_meses put before the union `sql` (anteponer_cuentas).
+void anteponer_cuenta_meses(QString& sql, QVariantList& v, const CoberturaSaldos& cob, const QString& columnas, bool sin_lineas_antes = false) {
+    QVariantList vc;
+    const QString cuenta = cuenta_meses(cob, columnas, vc, sin_lineas_antes);
+    anteponer_cuentas(sql, v, cuenta, vc);
 }
 
 // Reads the rows of a union that begins with cuenta_meses (when over balances).
@@ -363,11 +370,7 @@ void leer_existencias(const std::vector<ListaExistencia*>& listas, const Cobertu
         }
     }
     QString sql = partes.join(QStringLiteral(" UNION ALL "));
-    if (cob) {
-        QVariantList vc;
-        const QString cuenta = cuenta_meses(*cob, QStringLiteral("0 AS q, ") + exactitud.chopped(2), vc, ninguna_antes);
-        anteponer_cuentas(sql, v, cuenta, vc);
-    }
+    if (cob) anteponer_cuenta_meses(sql, v, *cob, QStringLiteral("0 AS q, ") + exactitud.chopped(2), ninguna_antes);
     // (each list's rows kept until every sum is known to be exact, then added in the statement's order)
     struct Leidas {
         std::vector<std::pair<ExistenciaFecha, int>> filas;
@@ -625,16 +628,12 @@ void sumar_grupo(const FiltroExistencias& f, const QStringList& articulos, const
                 cuentas << QStringLiteral("SELECT NULL AS codigo, 0 AS almacen, %1, %2 AS meses, %3 AS cual, 0 AS n1, "
                                           "0 AS sueltas2, 0 AS pareadas2, 0 AS salidas2 FROM saldo_inv_periodo WHERE sip_desde >= ? AND sip_desde < ?")
                                .arg(ceros,
-                                    condiciones.isEmpty() ? QStringLiteral("COUNT(*)")
-                                                          : QStringLiteral("CASE WHEN ") + condiciones.join(QStringLiteral(" AND ")) +
-                                                                QStringLiteral(" THEN COUNT(*) ELSE -100 END"))
+                                    condiciones.isEmpty() ? QStringLiteral("COUNT(*)") : contados_si(condiciones.join(QStringLiteral(" AND "))))
                                .arg(cual);
             }
             anteponer_cuentas(sql, v, cuentas.join(QStringLiteral(" UNION ALL ")), vc);
         } else if (cob) {
-            QVariantList vc;
-            const QString cuenta = cuenta_meses(*cob, ceros, vc);
-            anteponer_cuentas(sql, v, cuenta, vc);
+            anteponer_cuenta_meses(sql, v, *cob, ceros);
         }
         // The sums of each article (and warehouse) over the whole union, before the rule on paired entries.
         struct Sumas {
@@ -746,11 +745,7 @@ void sumar_grupo(const FiltroExistencias& f, const QStringList& articulos, const
         // (with `del_dia`, the articles with a priced entering line on the date itself in any
         // warehouse come in the same statement, marked -5, as entradas_del_dia reads them)
         if (del_dia) sql += QStringLiteral(" UNION ALL ") + consulta_entradas_del_dia(f.fecha, v);
-        if (cob) {
-            QVariantList vc;
-            const QString cuenta = cuenta_meses(*cob, QStringLiteral("0 AS mid_precio_prom"), vc);
-            anteponer_cuentas(sql, v, cuenta, vc);
-        }
+        if (cob) anteponer_cuenta_meses(sql, v, *cob, QStringLiteral("0 AS mid_precio_prom"));
         const bool mysql = !conexion().es_sqlite();
         QHash<QString, QString> del_dia_leidas;
         leer_union(sql, v, cob, [&](const Recordset& rs) {
