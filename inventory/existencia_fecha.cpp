@@ -264,6 +264,24 @@ namespace {
 // The schema changed since the balance triggers were last looked up: look again.
 struct DisparadoresPorMirar {};
 
+// MariaDB computes the whole statement before its first row is read, so a read over a cover that
+// no longer holds would still sum the lines its checks leave out (after a load, those before the
+// first month, or those of the months since a cut the latest movement set): the lines' part also
+// asks that no month lies before the first one and no movement after such a cut, in forms the
+// server settles once, before it reads a line (a count over the months and the lowest date of
+// the headers from the cut, by their indexes), so that part reads nothing when they fail. They
+// fail only when the checks do: the figure of a read that holds is the same. `tras_corte`: the
+// checks hold sin_movimientos_tras_corte. Appends its values.
+QString lineas_si_vale(const CoberturaSaldos& cob, bool tras_corte, bool escribir, QVariantList& v) {
+    v << cob.inicio;
+    QString sql = escribir ? QStringLiteral(" AND (SELECT COUNT(*) FROM saldo_inv_periodo WHERE sip_desde < ?) = 0") : QString();
+    if (tras_corte) {
+        v << cob.corte << cob.corte_pedido << cob.corte_pedido;
+        if (escribir) sql += QStringLiteral(" AND COALESCE((SELECT MIN(mi_fecha) FROM enc_mov_inv WHERE mi_fecha >= ?), ?) >= ?");
+    }
+    return sql;
+}
+
 // One article's stock over the monthly balances of `cob`, in one statement: the balances of its
 // months (by the index on article and month), the lines since their cut and, as the grouped
 // queries do, any line before their first month. On SQLite those lines are reached through the
@@ -349,7 +367,8 @@ double existencia_sobre_saldos(const QString& codigo, const QDate& fecha, int al
         if (escribir && cuales == Lineas::DireccionesMayores) sql += QStringLiteral("d.mid_tipo_mov > 1 AND ");
         const QString en_dias = dias(QStringLiteral("e.mi_fecha"));
         if (escribir) sql += en_dias + QStringLiteral(" AND e.mi_confirmado = ") + verdadero();
-        const QString resto = filtros(QStringLiteral("e.mi_cod_alm"), QStringLiteral("d.mid_id_ubicacion"), QStringLiteral("d.mid_nro_lote"));
+        QString resto = filtros(QStringLiteral("e.mi_cod_alm"), QStringLiteral("d.mid_id_ubicacion"), QStringLiteral("d.mid_nro_lote"));
+        if (cuales == Lineas::Todas) resto += lineas_si_vale(cob, !tras_corte.isEmpty(), escribir, v);
         if (escribir) partes << sql + resto;
     };
     // The checks lead (the months built, those before the first one in q, and in q too a movement
