@@ -44,13 +44,14 @@ start)
   else
     data="$dir/data"; mkdir -p "$data"
   fi
-  # The server's temporary tables live in the run's own folder, not in the shared /tmp.
+  # The server's temporary tables live in the run's own folder, not in the shared /tmp: the
+  # install's too, whose names in a shared folder clash when several servers are set up at once.
   mkdir -p "$dir/tmp"
   install_db=$(command -v mariadb-install-db || command -v mysql_install_db)
   server=$(command -v mariadbd || echo /usr/sbin/mariadbd)
   admin=$(command -v mariadb-admin || command -v mysqladmin)
   if ! "$install_db" --no-defaults --datadir="$data" --auth-root-authentication-method=normal \
-        --skip-test-db --user="$user" >"$dir/install.log" 2>&1; then
+        --skip-test-db --user="$user" --tmpdir="$dir/tmp" >"$dir/install.log" 2>&1; then
     echo "mariadb-install-db failed:"; cat "$dir/install.log"; exit 1
   fi
   for attempt in 1 2 3 4 5; do
