@@ -436,8 +436,14 @@ private slots:
         QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("A"), julio), 14.0);
         QCOMPARE(cobertura_preparada(julio).corte, QDate(2025, 7, 1));
 
-        // (before the first month: the cover is prepared again, from December to June)
+        // (before the first month, December built by the entry's save: one article's read over
+        // the cover kept from January finds it and the cover is prepared again, from December to
+        // June)
         movimiento(e.w2, 1, QDate(2024, 12, 15), QStringLiteral("B"), 1, 3);
+        QCOMPARE(cobertura_preparada(julio).inicio, enero);
+        QVERIFY(meses_construidos().contains(diciembre));
+        QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("B"), julio), 8.0);
+        QCOMPARE(cobertura_preparada(julio).inicio, diciembre);
         comprobar(14, 8, 2.5, "una entrada de diciembre");
         const CoberturaSaldos otra = cobertura_preparada(julio);
         QCOMPARE(otra.inicio, diciembre);
