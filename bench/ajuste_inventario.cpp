@@ -337,15 +337,13 @@ void ajuste_sobre_historia(Conexion& c, const char* be, int lineas, int almacen)
     rs.abrir(c, QStringLiteral("SELECT MIN(id_ubicacion) FROM ubicacion WHERE id_almacen = ?"), {almacen});
     const int ubicacion = a_entero(rs.campo(0));
     rs.cerrar();
-    const auto vaciar = [&] { banco::vaciar_movimientos(c); };
     banco::imprimir_antes_de_la_carga(
-        c, be, vaciar,
+        c, be, [&] { banco::vaciar_movimientos(c); },
         [&] {
             cargar_historia(c, banco::kRenglonesAntesDeLaCarga, almacen, ubicacion);
             completar_saldos_inventario();
         },
         [] { existencia_articulo_a_fecha(codigo(0), kDiaAjuste); });
-    vaciar();
     rs.abrir(c, QStringLiteral("SELECT descripcion FROM ubicacion WHERE id_ubicacion = ?"), {ubicacion});
     const QString descripcion_ubicacion = rs.texto(QStringLiteral("descripcion"));
     rs.cerrar();

@@ -79,7 +79,6 @@ inline void preguntar_antes_de_cargar_historia(Conexion& c, const char* nombre, 
     imprimir_antes_de_la_carga(
         c, nombre, [&] { vaciar_movimientos(c); }, [&] { cargar_historia(c, kRenglonesAntesDeLaCarga, dia, articulos); },
         [&] { existencia_articulo_a_fecha(codigo_articulo(0), dia); });
-    vaciar_movimientos(c);
 }
 
 // The program's and the floor's times of one run over a history, each after the log was copied

@@ -624,13 +624,13 @@ void cambiar_corrida(ProduccionDiaria& p, int k) {
 // balanced as they are written, beside a stock query before the load, the first ones after it and the floor over
 // the balances.
 void corrida_con_historia(Conexion& c, const char* nombre, const ProduccionDiaria& p, int lineas) {
-    const auto vaciar = [&] {
-        c.ejecutar(QStringLiteral("DELETE FROM oper_prod"));
-        banco::vaciar_movimientos(c);
-    };
     banco::imprimir_antes_de_la_carga(
-        c, nombre, vaciar, [&] { cargar_historia(c, p, banco::kRenglonesAntesDeLaCarga); }, [&] { existencia_articulo_a_fecha(p.codigo, kDia); });
-    vaciar();
+        c, nombre,
+        [&] {
+            c.ejecutar(QStringLiteral("DELETE FROM oper_prod"));
+            banco::vaciar_movimientos(c);
+        },
+        [&] { cargar_historia(c, p, banco::kRenglonesAntesDeLaCarga); }, [&] { existencia_articulo_a_fecha(p.codigo, kDia); });
     cargar_historia(c, p, lineas);
     banco::refrescar_estadisticas(c, {"enc_mov_inv", "det_mov_inv"});
     // (the load's lines keep their months' balances as they are written: the first ask builds no

@@ -225,8 +225,10 @@ double costo_anterior(const QString& base, const QString& codigo, const QDate& f
 
 QString sin_movimientos_tras_corte(const QDate& corte, const QDate& corte_pedido, QVariantList& v) {
     if (!corte_pedido.isValid() || !(corte < corte_pedido)) return {};
-    v << corte << corte_pedido;
-    return QStringLiteral("NOT EXISTS (SELECT 1 FROM enc_mov_inv WHERE mi_fecha >= ? AND mi_fecha < ?)");
+    v << corte << corte_pedido << corte_pedido;
+    // (the lowest date from the cut, by the headers' date index: MariaDB settles it before reading
+    // a row of the statement it is part of, as it does not a NOT EXISTS)
+    return QStringLiteral("COALESCE((SELECT MIN(mi_fecha) FROM enc_mov_inv WHERE mi_fecha >= ?), ?) >= ?");
 }
 
 }  // namespace existencia_fecha_internos
@@ -267,19 +269,16 @@ struct DisparadoresPorMirar {};
 // MariaDB computes the whole statement before its first row is read, so a read over a cover that
 // no longer holds would still sum the lines its checks leave out (after a load, those before the
 // first month, or those of the months since a cut the latest movement set): the lines' part also
-// asks that no month lies before the first one and no movement after such a cut, in forms the
-// server settles once, before it reads a line (a count over the months and the lowest date of
-// the headers from the cut, by their indexes), so that part reads nothing when they fail. They
-// fail only when the checks do: the figure of a read that holds is the same. `tras_corte`: the
-// checks hold sin_movimientos_tras_corte. Appends its values.
-QString lineas_si_vale(const CoberturaSaldos& cob, bool tras_corte, bool escribir, QVariantList& v) {
+// asks that no month lies before the first one and sin_movimientos_tras_corte, in forms the server
+// settles once, before it reads a line (a count over the months and the lowest date of the
+// headers from the cut, by their indexes), so that part reads nothing when they fail. They fail
+// only when the checks do: the figure of a read that holds is the same. Appends its values.
+QString lineas_si_vale(const CoberturaSaldos& cob, bool escribir, QVariantList& v) {
     v << cob.inicio;
-    QString sql = escribir ? QStringLiteral(" AND (SELECT COUNT(*) FROM saldo_inv_periodo WHERE sip_desde < ?) = 0") : QString();
-    if (tras_corte) {
-        v << cob.corte << cob.corte_pedido << cob.corte_pedido;
-        if (escribir) sql += QStringLiteral(" AND COALESCE((SELECT MIN(mi_fecha) FROM enc_mov_inv WHERE mi_fecha >= ?), ?) >= ?");
-    }
-    return sql;
+    const QString tras_corte = sin_movimientos_tras_corte(cob.corte, cob.corte_pedido, v);
+    if (!escribir) return {};
+    return QStringLiteral(" AND (SELECT COUNT(*) FROM saldo_inv_periodo WHERE sip_desde < ?) = 0") +
+           (tras_corte.isEmpty() ? QString() : QStringLiteral(" AND ") + tras_corte);
 }
 
 // One article's stock over the monthly balances of `cob`, in one statement: the balances of its
@@ -368,7 +367,7 @@ double existencia_sobre_saldos(const QString& codigo, const QDate& fecha, int al
         const QString en_dias = dias(QStringLiteral("e.mi_fecha"));
         if (escribir) sql += en_dias + QStringLiteral(" AND e.mi_confirmado = ") + verdadero();
         QString resto = filtros(QStringLiteral("e.mi_cod_alm"), QStringLiteral("d.mid_id_ubicacion"), QStringLiteral("d.mid_nro_lote"));
-        if (cuales == Lineas::Todas) resto += lineas_si_vale(cob, !tras_corte.isEmpty(), escribir, v);
+        if (cuales == Lineas::Todas) resto += lineas_si_vale(cob, escribir, v);
         if (escribir) partes << sql + resto;
     };
     // The checks lead (the months built, those before the first one in q, and in q too a movement
