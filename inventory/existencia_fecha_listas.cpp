@@ -95,18 +95,38 @@ QString condicion_articulos(const QStringList& articulos, const QString& grupo, 
     return c;
 }
 
+// MariaDB works out the whole statement before its first row is read, so over a kept cover that
+// a load put out of date its lines' parts would sum the lines the months' count of a kept cover
+// (cuenta_meses, below) leaves out before that count refuses the statement: those loaded before
+// the first month, or since a cut the latest movement set. While that count is pending, each lines'
+// part over `cob` also asks what it asks, in forms the server settles once, before it reads a line
+// (the lowest date of the headers, by their date index: a NOT EXISTS is not settled so): no
+// movement dated before the first month, and sin_movimientos_tras_corte. They fail only when the
+// count does: the figure of a read that holds is the same. Appends its values.
+QString lineas_si_vale_la_cuenta(const CoberturaSaldos* cob, QVariantList& v) {
+    if (!cob || conexion().es_sqlite() || comprobacion_cobertura != Comprobacion::Pendiente) return {};
+    v << cob->inicio;
+    const QString tras_corte = sin_movimientos_tras_corte(cob->corte, cob->corte_pedido, v);
+    return QStringLiteral(" AND (SELECT MIN(mi_fecha) FROM enc_mov_inv WHERE mi_fecha < ?) IS NULL") +
+           (tras_corte.isEmpty() ? QString() : QStringLiteral(" AND ") + tras_corte);
+}
+
 // The dates of movements read line by line: all up to the date, or, over balances, those before
-// their first month and those from their cut to the date. Appends its values.
+// their first month and those from their cut to the date (and lineas_si_vale_la_cuenta). Appends
+// its values.
 QString fechas_de_lineas(const QDate& fecha, const CoberturaSaldos* cob, int tramo, QVariantList& v) {
     if (!cob) return condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), fecha, v);
+    QString sql;
     if (tramo == 0) {
         // (On SQLite a bound from below, which every stored date passes, keeps the planner on the
         // headers' date index instead of reading every line.)
         v << cob->inicio;
-        return conexion().es_sqlite() ? QStringLiteral("e.mi_fecha >= -1e308 AND e.mi_fecha < ?") : QStringLiteral("e.mi_fecha < ?");
+        sql = conexion().es_sqlite() ? QStringLiteral("e.mi_fecha >= -1e308 AND e.mi_fecha < ?") : QStringLiteral("e.mi_fecha < ?");
+    } else {
+        v << cob->corte;
+        sql = QStringLiteral("e.mi_fecha >= ? AND ") + condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), fecha, v);
     }
-    v << cob->corte;
-    return QStringLiteral("e.mi_fecha >= ? AND ") + condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), fecha, v);
+    return sql + lineas_si_vale_la_cuenta(cob, v);
 }
 
 // The balances of the months from `inicio` up to `corte` (excluded) as a condition on s.si_desde,
@@ -136,8 +156,14 @@ Comprobacion comprobacion_cobertura = Comprobacion::Ninguna;
 // lines before it).
 const QString kSinMovimientosAntes = QStringLiteral("NOT EXISTS (SELECT 1 FROM enc_mov_inv WHERE mi_fecha < ?)");
 
-// The months' count only when `condicion` holds, else -100 (never a cover's count).
-QString contados_si(const QString& condicion) { return QStringLiteral("CASE WHEN ") + condicion + QStringLiteral(" THEN COUNT(*) ELSE -100 END"); }
+// The months' count of a statement whose check refused its cover: never a cover's count, nor the
+// mark of any part's rows (whose marks are -1 to -5 less 10 for every list before their own).
+constexpr int kCuentaRehusada = -100;
+
+// `meses` (a months' count) only when `condicion` holds, else kCuentaRehusada.
+QString contados_si(const QString& condicion, const QString& meses = QStringLiteral("COUNT(*)")) {
+    return QStringLiteral("CASE WHEN %1 THEN %2 ELSE %3 END").arg(condicion, meses).arg(kCuentaRehusada);
+}
 
 // `sin_lineas_antes` (a statement that does not read the lines before the first month) only when
 // no movement is dated so.
@@ -165,7 +191,7 @@ QString cuenta_meses(const CoberturaSaldos& cob, const QString& columnas, QVaria
         meses = contados_si(sin_antes);
         v << cob.inicio;
     }
-    if (!tras_corte.isEmpty()) meses = QStringLiteral("CASE WHEN ") + tras_corte + QStringLiteral(" THEN ") + meses + QStringLiteral(" ELSE -100 END");
+    if (!tras_corte.isEmpty()) meses = contados_si(tras_corte, meses);
     if (pendiente) comprobacion_cobertura = Comprobacion::Escrita;
     v << cob.inicio << cob.corte;
     return QStringLiteral("SELECT NULL AS codigo, 0 AS almacen, %1, %2 AS meses FROM saldo_inv_periodo WHERE sip_desde >= ? AND sip_desde < ?")
@@ -197,6 +223,8 @@ void leer_union(const QString& sql, const QVariantList& v, const CoberturaSaldos
     const int meses = rs.eof() ? 0 : rs.posicion_campo(QStringLiteral("meses")), codigo = rs.eof() ? 0 : rs.posicion_campo(QStringLiteral("codigo"));
     for (; !rs.eof(); rs.siguiente()) {
         const int n = a_entero(rs.campo(meses));
+        // (a count refused stops the read at its row, before the sums are stepped to)
+        if (n == kCuentaRehusada) throw SaldosCambiados{};
         if (n < 0) {
             if (!rs.campo(codigo).isNull()) fila(rs);
             continue;
@@ -675,6 +703,7 @@ void sumar_grupo(const FiltroExistencias& f, const QStringList& articulos, const
             rs.abrir(sql, v);
             int contados = 0;
             for (; !rs.eof(); rs.siguiente()) {
+                if (rs.entero(QStringLiteral("meses")) == kCuentaRehusada) throw SaldosCambiados{};
                 if (rs.entero(QStringLiteral("meses")) < 0) {
                     if (!rs.nulo(QStringLiteral("codigo"))) fila_union(rs);
                     continue;

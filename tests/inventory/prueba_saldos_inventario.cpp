@@ -388,7 +388,8 @@ private slots:
     // A date asked months after the latest movement: the months between hold no movement, the
     // cover ends after the latest movement's month and no read builds them. A movement written
     // later into one of them is read as a line since the cut over the same cover; one dated before
-    // the first month makes the cover be prepared again. Every figure is the movements' own.
+    // the first month makes the cover be prepared again, whether one article's read or a list's
+    // finds it. Every figure is the movements' own.
     void meses_sin_movimientos_tras_el_ultimo() {
         EmpresaPrueba emp(Esquema::Completa);
         const Empresa e = preparar_empresa();
@@ -449,6 +450,12 @@ private slots:
         QCOMPARE(otra.inicio, diciembre);
         QCOMPARE(otra.corte, QDate(2025, 7, 1));
         QCOMPARE(otra.meses, 7);
+        // (and an entry of November: the list's read over the cover kept from December finds it
+        // and the cover is prepared again from November)
+        movimiento(e.w2, 1, QDate(2024, 11, 20), QStringLiteral("B"), 1, 3);
+        QCOMPARE(existencias_a_fecha(lista).existencia(QStringLiteral("B")), 9.0);
+        QCOMPARE(cobertura_preparada(julio).inicio, QDate(2024, 11, 1));
+        comprobar(14, 9, 2.5, "una entrada de noviembre");
         comparar_con_meses_nuevos(QStringLiteral("meses tras el último movimiento"));
     }
 
