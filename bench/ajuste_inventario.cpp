@@ -4,13 +4,16 @@
 // needs (the confirmed movement lines with their headers up to the date, summed per article, per
 // article and warehouse or per article and location, and the articles), at ten times fewer
 // headers first.
-//   bench_ajuste_inventario [articles [headers [lines per header [history lines]]]]
-//   (default 5000 20000 10 0; with history lines H, at the size asked, a stock adjustment of ten
+//   bench_ajuste_inventario [articles [headers [lines per header [history lines [months [lista]]]]]]
+//   (default 5000 20000 10 0 0; with history lines H, at the size asked, a stock adjustment of ten
 //   articles is saved over a company of H/100 movement lines and then over one of H, side by side,
 //   each beside the floor of its reads and writes, after the balance build and the first stock
 //   queries that follow the load (one is asked before it, so the statement is prepared), the last
 //   of them after a pause, as a user asks, and once the process has walked 64 MB: the cost of any
-//   read on processor caches emptied, beside which the first one is read)
+//   read on processor caches emptied, beside which the first one is read. The lines the ask
+//   before the load reads begin that many months after the load's first, so that the load adds
+//   movements before the first month of the cover it kept; with "lista" those asks read every
+//   article's stock at the date instead of one article's)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 //   MORVEL_BENCH_REPETIR=N times each figure as the median of N runs.
 //   MORVEL_BENCH_VOLCADO=FOLDER writes the count sheets, the verification and the stock by location
@@ -219,11 +222,12 @@ constexpr int kAjustes = 20;
 
 // A company's history of `lineas` movement lines of the adjustment's articles, loaded as a routine
 // of the program loads movements (the balance triggers present): ten lines a header, every third
-// an exit, whole quantities at whole prices, over the 30 months before the adjustment's month.
-void cargar_historia(Conexion& c, int lineas, int almacen, int ubicacion) {
+// an exit, whole quantities at whole prices, over the 30 months before the adjustment's month
+// (from `meses_despues` months later).
+void cargar_historia(Conexion& c, int lineas, int almacen, int ubicacion, int meses_despues = 0) {
     Transaccion t(c);
     const int movimientos = std::max(1, lineas / kArticulosAjuste);
-    const QDate desde = QDate(kDiaAjuste.year(), kDiaAjuste.month(), 1).addMonths(-31);
+    const QDate desde = QDate(kDiaAjuste.year(), kDiaAjuste.month(), 1).addMonths(-31 + meses_despues);
     banco::Lote enc = encabezados_movimiento(c);
     banco::Lote det(c, QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_desc_art, mid_cantidad, "
                                       "mid_precio, mid_id_ubicacion, mid_precio_prom) VALUES "),
@@ -330,9 +334,26 @@ double suelo_ajuste(Conexion& c, int almacen, int ubicacion) {
     return ms;
 }
 
+// How the stock is asked around a load: the lines the ask before it reads begin `meses_despues`
+// months after the load's first, and with `lista` every article's stock at the date is asked
+// instead of one article's.
+struct Preguntas {
+    int meses_despues = 0;
+    bool lista = false;
+};
+
 // One adjustment of ten articles saved after a load of `lineas` movement lines whose months the
 // load's own routine balanced, beside that build, the first stock queries and the floor.
-void ajuste_sobre_historia(Conexion& c, const char* be, int lineas, int almacen) {
+void ajuste_sobre_historia(Conexion& c, const char* be, int lineas, int almacen, const Preguntas& p) {
+    const auto preguntar = [&](int i) {
+        if (!p.lista) {
+            existencia_articulo_a_fecha(codigo(i), kDiaAjuste);
+            return;
+        }
+        FiltroExistencias f;
+        f.fecha = kDiaAjuste;
+        existencias_a_fecha(f);
+    };
     Recordset rs;
     rs.abrir(c, QStringLiteral("SELECT MIN(id_ubicacion) FROM ubicacion WHERE id_almacen = ?"), {almacen});
     const int ubicacion = a_entero(rs.campo(0));
@@ -340,10 +361,10 @@ void ajuste_sobre_historia(Conexion& c, const char* be, int lineas, int almacen)
     banco::imprimir_antes_de_la_carga(
         c, be, [&] { banco::vaciar_movimientos(c); },
         [&] {
-            cargar_historia(c, banco::kRenglonesAntesDeLaCarga, almacen, ubicacion);
+            cargar_historia(c, banco::kRenglonesAntesDeLaCarga, almacen, ubicacion, p.meses_despues);
             completar_saldos_inventario();
         },
-        [] { existencia_articulo_a_fecha(codigo(0), kDiaAjuste); });
+        [&] { preguntar(0); });
     rs.abrir(c, QStringLiteral("SELECT descripcion FROM ubicacion WHERE id_ubicacion = ?"), {ubicacion});
     const QString descripcion_ubicacion = rs.texto(QStringLiteral("descripcion"));
     rs.cerrar();
@@ -352,8 +373,9 @@ void ajuste_sobre_historia(Conexion& c, const char* be, int lineas, int almacen)
                     banco::medir_ms([&] { cargar_historia(c, lineas, almacen, ubicacion); }));
     banco::refrescar_estadisticas(c, {"enc_mov_inv", "det_mov_inv"});
     banco::imprimir(be, "  saldos de sus meses tras la carga", banco::medir_ms([] { completar_saldos_inventario(); }));
-    banco::imprimir_primeras_tras_la_carga(be, "  existencia a fecha, la primera tras la carga",
-                                           [](int i) { existencia_articulo_a_fecha(codigo(i), kDiaAjuste); });
+    banco::imprimir_primeras_tras_la_carga(
+        be, p.lista ? "  existencias de todos los artículos a fecha, la primera tras la carga" : "  existencia a fecha, la primera tras la carga",
+        preguntar);
     // (the same rows read by plain SQL, its statement prepared, once the process has walked 64 MB
     // and again at once: what any read pays on emptied caches beside a read on warm ones, read
     // beside the program's first ask and its second)
@@ -392,7 +414,7 @@ void ajuste_sobre_historia(Conexion& c, const char* be, int lineas, int almacen)
     fijar_reloj(std::nullopt);
 }
 
-void medir(Conexion& c, const char* be, const Medida& m, int historia) {
+void medir(Conexion& c, const char* be, const Medida& m, int historia, const Preguntas& p) {
     int almacenes[2] = {};
     banco::imprimir(be, "carga de la empresa", banco::medir_ms([&] { preparar(c, m, almacenes); }));
     std::printf("%-8s %d artículos, %d encabezados de %d renglones\n", be, m.articulos, m.encabezados, m.renglones);
@@ -510,7 +532,7 @@ void medir(Conexion& c, const char* be, const Medida& m, int historia) {
     // (over a history of a hundred times fewer lines, then of those asked: an adjustment's cost
     // must not grow with it)
     if (historia > 0)
-        for (const int h : {std::max(10, historia / 100), historia}) ajuste_sobre_historia(c, be, h, almacenes[0]);
+        for (const int h : {std::max(10, historia / 100), historia}) ajuste_sobre_historia(c, be, h, almacenes[0], p);
 }
 
 }  // namespace
@@ -525,11 +547,14 @@ int main(int argc, char** argv) {
     if (argc > 2) m.encabezados = std::max(1, std::atoi(argv[2]));
     if (argc > 3) m.renglones = std::clamp(std::atoi(argv[3]), 1, 40);
     const int historia = argc > 4 ? std::max(0, std::atoi(argv[4])) : 0;
+    Preguntas p;
+    if (argc > 5) p.meses_despues = std::clamp(std::atoi(argv[5]), 0, 12);
+    p.lista = argc > 6 && qstrcmp(argv[6], "lista") == 0;
     // at ten times fewer headers first, so a cost that grows faster than the work shows
     for (const int d : {10, 1}) {
         Medida n = m;
         n.encabezados = std::max(1, m.encabezados / d);
-        banco::en_cada_base(sesion().conexion, QStringLiteral("ajuste"), [&](const char* be) { medir(sesion().conexion, be, n, d == 1 ? historia : 0); });
+        banco::en_cada_base(sesion().conexion, QStringLiteral("ajuste"), [&](const char* be) { medir(sesion().conexion, be, n, d == 1 ? historia : 0, p); });
     }
     instalar_interfaz(nullptr);
     return 0;
