@@ -95,20 +95,23 @@ QString condicion_articulos(const QStringList& articulos, const QString& grupo, 
     return c;
 }
 
+// No movement dated before the bound day (the first month of a cover), as the lowest date of the
+// headers before it, by their date index: MariaDB settles it before reading a row of the
+// statement it is part of, as it does not a NOT EXISTS (lineas_si_vale_la_cuenta).
+const QString kSinMovimientosAntes = QStringLiteral("(SELECT MIN(mi_fecha) FROM enc_mov_inv WHERE mi_fecha < ?) IS NULL");
+
 // MariaDB works out the whole statement before its first row is read, so over a kept cover that
 // a load put out of date its lines' parts would sum the lines the months' count of a kept cover
 // (cuenta_meses, below) leaves out before that count refuses the statement: those loaded before
 // the first month, or since a cut the latest movement set. While that count is pending, each lines'
-// part over `cob` also asks what it asks, in forms the server settles once, before it reads a line
-// (the lowest date of the headers, by their date index: a NOT EXISTS is not settled so): no
-// movement dated before the first month, and sin_movimientos_tras_corte. They fail only when the
-// count does: the figure of a read that holds is the same. Appends its values.
+// part over `cob` also asks what it asks, in forms the server settles once, before it reads a
+// line: kSinMovimientosAntes and sin_movimientos_tras_corte. They fail only when the count does:
+// the figure of a read that holds is the same. Appends its values.
 QString lineas_si_vale_la_cuenta(const CoberturaSaldos* cob, QVariantList& v) {
     if (!cob || conexion().es_sqlite() || comprobacion_cobertura != Comprobacion::Pendiente) return {};
     v << cob->inicio;
     const QString tras_corte = sin_movimientos_tras_corte(cob->corte, cob->corte_pedido, v);
-    return QStringLiteral(" AND (SELECT MIN(mi_fecha) FROM enc_mov_inv WHERE mi_fecha < ?) IS NULL") +
-           (tras_corte.isEmpty() ? QString() : QStringLiteral(" AND ") + tras_corte);
+    return QStringLiteral(" AND ") + kSinMovimientosAntes + (tras_corte.isEmpty() ? QString() : QStringLiteral(" AND ") + tras_corte);
 }
 
 // The dates of movements read line by line: all up to the date, or, over balances, those before
@@ -149,13 +152,6 @@ CoberturaGuardada cobertura_guardada;
 
 Comprobacion comprobacion_cobertura = Comprobacion::Ninguna;
 
-// The statement that counts the months of the balances as it reads them: when a month is missing
-// the balances changed meanwhile. Over a kept cover not yet confirmed the count is given only when
-// the balance triggers are all there and no movement is dated before the first month; with
-// No movement dated before the bound day (the first month of a statement that does not read the
-// lines before it).
-const QString kSinMovimientosAntes = QStringLiteral("NOT EXISTS (SELECT 1 FROM enc_mov_inv WHERE mi_fecha < ?)");
-
 // The months' count of a statement whose check refused its cover: never a cover's count, nor the
 // mark of any part's rows (whose marks are -1 to -5 less 10 for every list before their own).
 constexpr int kCuentaRehusada = -100;
@@ -165,6 +161,9 @@ QString contados_si(const QString& condicion, const QString& meses = QStringLite
     return QStringLiteral("CASE WHEN %1 THEN %2 ELSE %3 END").arg(condicion, meses).arg(kCuentaRehusada);
 }
 
+// The statement that counts the months of the balances as it reads them: when a month is missing
+// the balances changed meanwhile. Over a kept cover not yet confirmed the count is given only when
+// the balance triggers are all there and no movement is dated before the first month; with
 // `sin_lineas_antes` (a statement that does not read the lines before the first month) only when
 // no movement is dated so.
 QString cuenta_meses(const CoberturaSaldos& cob, const QString& columnas, QVariantList& v, bool sin_lineas_antes = false) {
