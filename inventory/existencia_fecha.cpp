@@ -811,6 +811,24 @@ std::optional<MesesSobreSaldos> meses_de(const QDate& inicio, const QSet<QDate>&
     return r;
 }
 
+// The balances of the built months `construidos` (their first days, in order) as a condition on
+// s.si_desde, appending its values: a range for each run of consecutive months. A range is one
+// seek of an index on article and month for each article, where a list of the months is one for
+// each article and month: a hundred articles over 30 months are 3,000 seeks, about a quarter of
+// their read on a server. The months between two runs, not built, are left out as by the list
+// (one taken off the list may still hold rows until it is built again).
+QString meses_construidos(const QVariantList& construidos, QVariantList& v) {
+    QStringList rangos;
+    for (qsizetype i = 0; i < construidos.size();) {
+        const QDate desde = construidos[i].toDate();
+        QDate hasta = desde.addMonths(1);
+        for (++i; i < construidos.size() && construidos[i].toDate() == hasta; ++i) hasta = hasta.addMonths(1);
+        v << desde << hasta;
+        rangos << QStringLiteral("s.si_desde >= ? AND s.si_desde < ?");
+    }
+    return rangos.size() == 1 ? rangos.front() : QStringLiteral("((") + rangos.join(QStringLiteral(") OR (")) + QStringLiteral("))");
+}
+
 // The first movement's month and the months built before `corte`, read in one statement.
 struct MesesHechos {
     QDate inicio;
@@ -977,8 +995,7 @@ std::optional<ExistenciasDosFechasYEntradas> dos_fechas_sobre_saldos(const QStri
         lite ? QStringLiteral("CASE WHEN %1 AND LENGTH(e.mi_fecha) <> 10 THEN 1 ELSE 0 END").arg(kEntradaConPrecio) : QStringLiteral("0");
     QVariantList v;
     const QString marcas_saldos = marcas_de(codigos, v);
-    const QString marcas_meses = QStringList(construidos.size(), QStringLiteral("?")).join(QStringLiteral(", "));
-    v << construidos;
+    const QString meses = meses_construidos(construidos, v);
     // The articles' lines from the cut to the later date, reached through the article's index:
     // the usual directions between the lowest and highest header numbers of those days, the other
     // directions in two ranges (the headers of those days first would read every article's lines
@@ -1039,25 +1056,28 @@ std::optional<ExistenciasDosFechasYEntradas> dos_fechas_sobre_saldos(const QStri
     // The balances' rows: on SQLite each row with its warehouse and location; a server sums them
     // by article, warehouse and location first and looks those up once a group (the sums are
     // exact in any grouping whenever they are taken, see above), which spares it evaluating the
-    // counted condition on every balance row.
+    // counted condition on every balance row. It reads them through the index on article and
+    // month alone, each article's runs of months a range of it: the index by month would read the
+    // balances of those months of every article (as a server may choose where the document's
+    // articles are most of the company's, saving nothing there).
     const QString clave_saldo = texto_clave(QStringLiteral("s.si_ult_fecha"), QStringLiteral("s.si_ult_id"), lite);
     const QString saldos =
         lite ? QStringLiteral("SELECT s.si_cod_art AS art, CASE WHEN %1 THEN s.si_cantidad END AS q, CASE WHEN %1 THEN s.si_cantidad END AS q2, "
                               "CASE WHEN %1 THEN s.si_fraccionarias END AS fracc, CASE WHEN %1 THEN s.si_movido END AS movido, "
                               "CASE WHEN (%1 AND (s.si_fraccionarias IS NULL OR s.si_movido IS NULL))%3 THEN 1 ELSE 0 END AS nulos, "
                               "%5 AS k FROM saldo_inv s LEFT JOIN alm_art c ON c.id_alm = s.si_cod_alm "
-                              "LEFT JOIN ubicacion u ON u.id_ubicacion = s.si_id_ubicacion WHERE s.si_cod_art IN (%2) AND s.si_desde IN (%4)")
-                   .arg(saldo_contado, marcas_saldos, fecha_simple_saldo, marcas_meses, clave_saldo)
+                              "LEFT JOIN ubicacion u ON u.id_ubicacion = s.si_id_ubicacion WHERE s.si_cod_art IN (%2) AND %4")
+                   .arg(saldo_contado, marcas_saldos, fecha_simple_saldo, meses, clave_saldo)
              : QStringLiteral("SELECT g.art, CASE WHEN %1 THEN g.q END AS q, CASE WHEN %1 THEN g.q END AS q2, CASE WHEN %1 THEN g.fracc END AS fracc, "
                               "CASE WHEN %1 THEN g.movido END AS movido, CASE WHEN %1 THEN g.nulos ELSE 0 END AS nulos, g.k FROM ("
                               "SELECT s.si_cod_art AS art, s.si_cod_alm AS alm, s.si_id_ubicacion AS ubicacion, "
                               "SUM(CASE WHEN %2 THEN s.si_cantidad END) AS q, SUM(CASE WHEN %2 THEN s.si_fraccionarias END) AS fracc, "
                               "SUM(CASE WHEN %2 THEN s.si_movido END) AS movido, SUM(CASE WHEN %2 AND (s.si_fraccionarias IS NULL "
                               "OR s.si_movido IS NULL) THEN 1 ELSE 0 END) AS nulos, MAX(%5) AS k FROM saldo_inv s%6 WHERE s.si_cod_art IN (%3) "
-                              "AND s.si_desde IN (%4) GROUP BY s.si_cod_art, s.si_cod_alm, s.si_id_ubicacion) g "
+                              "AND %4 GROUP BY s.si_cod_art, s.si_cod_alm, s.si_id_ubicacion) g "
                               "LEFT JOIN alm_art c ON c.id_alm = g.alm LEFT JOIN ubicacion u ON u.id_ubicacion = g.ubicacion")
                    .arg(QStringLiteral("c.id_alm IS NOT NULL AND u.id_ubicacion IS NOT NULL"), QStringLiteral("s.si_confirmado = ") + verdadero(),
-                        marcas_saldos, marcas_meses, clave_saldo, indices_de_saldos(false));
+                        marcas_saldos, meses, clave_saldo, QStringLiteral(" FORCE INDEX (ix_saldo_inv_articulo)"));
     const QString sql =
         QStringLiteral(
             "SELECT 0 AS t, h.art, h.q, h.q2, h.fracc, h.movido, h.nulos, d2.mid_cod_art, d2.mid_id, d2.mid_precio_prom, e2.mi_fecha, "
@@ -1107,16 +1127,15 @@ std::optional<double> promedio_entradas_sobre_saldos(const QString& codigo, cons
     const std::optional<MesesSobreSaldos> cubiertos = meses_sobre_saldos(QDate(hasta_antes.year(), hasta_antes.month(), 1), hasta_antes);
     if (!cubiertos) return std::nullopt;
     const QVariantList& construidos = cubiertos->construidos;
-    const QString marcas_meses = QStringList(construidos.size(), QStringLiteral("?")).join(QStringLiteral(", "));
     const QString verdad = verdadero();
     const auto saldo = [&](const char* columna) {
         return lite ? QStringLiteral("s.") + QLatin1String(columna) : QStringLiteral("ROUND(s.%1, 0)").arg(QLatin1String(columna));
     };
     QVariantList v{codigo};
-    v << construidos;
+    const QString meses = meses_construidos(construidos, v);
     QString partes = QStringLiteral("SELECT %1 AS v, %2 AS q, COALESCE(s.si_entradas_inexactas, 1) AS n, s.si_valor_entradas_movido AS m, "
-                                    "s.si_movido AS mq FROM saldo_inv s%5 WHERE s.si_cod_art = ? AND s.si_desde IN (%3) AND s.si_confirmado = %4")
-                         .arg(saldo("si_valor_entradas"), saldo("si_cant_entradas"), marcas_meses, verdad, indices_de_saldos(lite));
+                                    "s.si_movido AS mq FROM saldo_inv s%5 WHERE s.si_cod_art = ? AND %3 AND s.si_confirmado = %4")
+                         .arg(saldo("si_valor_entradas"), saldo("si_cant_entradas"), meses, verdad, indices_de_saldos(lite));
     const QString valor = QStringLiteral("d.mid_precio * d.mid_cantidad");
     const QString lineas = QStringLiteral(
         " UNION ALL SELECT %1, d.mid_cantidad, CASE WHEN d.mid_cantidad <> ROUND(d.mid_cantidad) OR %1 <> ROUND(%1) THEN 1 ELSE 0 END, "
@@ -1213,13 +1232,12 @@ std::optional<double> almacen_antes_sobre_saldos(const QString& codigo, const QD
     const QString del_almacen = un_almacen ? QStringLiteral(" AND e.mi_cod_alm = ?") : QString();
     QVariantList v{codigo};
     if (un_almacen) v << almacen;
-    v << cubiertos->construidos;
     QString sql = QStringLiteral(
                       "SELECT 0 AS t, SUM(s.si_cantidad), SUM(s.si_fraccionarias), SUM(ABS(s.si_movido)), "
                       "SUM(CASE WHEN s.si_fraccionarias IS NULL OR s.si_movido IS NULL THEN 1 ELSE 0 END), NULL FROM saldo_inv s%3 "
                       "INNER JOIN ubicacion u ON u.id_ubicacion = s.si_id_ubicacion WHERE s.si_cod_art = ?%2 "
-                      "AND s.si_confirmado <> 0 AND s.si_desde IN (%1)")
-                      .arg(QStringList(cubiertos->construidos.size(), QStringLiteral("?")).join(QStringLiteral(", ")),
+                      "AND s.si_confirmado <> 0 AND %1")
+                      .arg(meses_construidos(cubiertos->construidos, v),
                            un_almacen ? QStringLiteral(" AND s.si_cod_alm = ?") : QString(), indices_de_saldos(cx.es_sqlite()));
     // The article's lines of kind `tipo` in the headers of [desde, antes_de) that also meet
     // `condicion` (its values `valores`): on SQLite reached through the article's index, from the
