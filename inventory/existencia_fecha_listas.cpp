@@ -702,13 +702,15 @@ void sumar_grupo(const FiltroExistencias& f, const QStringList& articulos, const
             rs.abrir(sql, v);
             int contados = 0;
             for (; !rs.eof(); rs.siguiente()) {
-                if (rs.entero(QStringLiteral("meses")) == kCuentaRehusada) throw SaldosCambiados{};
-                if (rs.entero(QStringLiteral("meses")) < 0) {
+                const int n = rs.entero(QStringLiteral("meses"));
+                // (a count refused stops the read at its row, as in leer_union)
+                if (n == kCuentaRehusada) throw SaldosCambiados{};
+                if (n < 0) {
                     if (!rs.nulo(QStringLiteral("codigo"))) fila_union(rs);
                     continue;
                 }
                 const CoberturaSaldos& c = rs.entero(QStringLiteral("cual")) == 2 ? *cierre->cob : *cob;
-                if (rs.entero(QStringLiteral("meses")) != c.meses) throw SaldosCambiados{};
+                if (n != c.meses) throw SaldosCambiados{};
                 ++contados;
             }
             if (contados != 2) throw SaldosCambiados{};
