@@ -343,8 +343,9 @@ struct Preguntas {
 };
 
 // One adjustment of ten articles saved after a load of `lineas` movement lines whose months the
-// load's own routine balanced, beside that build, the first stock queries and the floor.
-void ajuste_sobre_historia(Conexion& c, const char* be, int lineas, int almacen, const Preguntas& p) {
+// load's own routine balanced, beside that build, the first stock queries and the floor, noted in
+// `crecimientos`.
+void ajuste_sobre_historia(Conexion& c, const char* be, int lineas, int almacen, const Preguntas& p, banco::Crecimientos& crecimientos) {
     const auto preguntar = [&](int i) {
         if (!p.lista) {
             existencia_articulo_a_fecha(codigo(i), kDiaAjuste);
@@ -401,8 +402,8 @@ void ajuste_sobre_historia(Conexion& c, const char* be, int lineas, int almacen,
             if (procesar_ajuste_movimientos(filas, 7, almacen, descripcion_ubicacion, kDiaAjuste, hoy()).entrada <= 0) ++fallos;
     });
     if (fallos) std::printf("%-8s %d ajustes sin su entrada\n", be, fallos);
-    banco::imprimir(be, qPrintable(QStringLiteral("guardar un ajuste de %1 artículos sobre %2 renglones").arg(kArticulosAjuste).arg(lineas)),
-                    programa / kAjustes);
+    const QString que = QStringLiteral("guardar un ajuste de %1 artículos").arg(kArticulosAjuste);
+    banco::imprimir(be, qPrintable(QStringLiteral("%1 sobre %2 renglones").arg(que).arg(lineas)), programa / kAjustes);
     banco::imprimir_huellas(c, be,
                             {"SELECT d.mid_cod_art, d.mid_cantidad, d.mid_precio, d.mid_precio_prom, d.mid_tipo_mov FROM det_mov_inv d "
                              "INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm WHERE e.mi_comentario = "
@@ -411,6 +412,7 @@ void ajuste_sobre_historia(Conexion& c, const char* be, int lineas, int almacen,
     double suelo = 0;
     for (int k = 0; k < kAjustes; ++k) suelo += suelo_ajuste(c, almacen, ubicacion);
     banco::imprimir_suelo(be, suelo / kAjustes);
+    crecimientos.anotar(be, que, lineas, programa / kAjustes, suelo / kAjustes);
     fijar_reloj(std::nullopt);
 }
 
@@ -531,8 +533,11 @@ void medir(Conexion& c, const char* be, const Medida& m, int historia, const Pre
     std::printf("%-8s filas de conteo %zu, líneas verificadas %zu, artículos por ubicación %zu\n", be, filas, lineas, articulos);
     // (over a history of a hundred times fewer lines, then of those asked: an adjustment's cost
     // must not grow with it)
-    if (historia > 0)
-        for (const int h : {std::max(10, historia / 100), historia}) ajuste_sobre_historia(c, be, h, almacenes[0], p);
+    if (historia > 0) {
+        banco::Crecimientos crecimientos;
+        for (const int h : {std::max(10, historia / 100), historia}) ajuste_sobre_historia(c, be, h, almacenes[0], p, crecimientos);
+        crecimientos.imprimir();
+    }
 }
 
 }  // namespace

@@ -96,7 +96,7 @@ inline double pasada_por_un_mega()
 // touches no memory (the processor kept busy), another after a pause of as long, as a user asks
 // (the processor left idle), and another once the process has walked 64 MB (what any read pays on
 // caches the load emptied); on MariaDB the balance triggers are looked up again after either wait,
-// whatever was loaded. Then the first's ratio to each of them.
+// whatever was loaded. Then the first's ratio to each of them and to their median.
 inline void imprimir_primeras_tras_la_carga(const char* backend, const char* primera_que, const std::function<void(int)>& preguntar)
 {
     const double primera = medir_ms([&] { preguntar(0); });
@@ -113,9 +113,11 @@ inline void imprimir_primeras_tras_la_carga(const char* backend, const char* pri
     const double fria = medir_ms([&] { preguntar(4); });
     imprimir_us(backend, "  otra, tras recorrer 64 MB de memoria", fria);
     const auto veces = [&](double otra) { return otra > 0 ? primera / otra : 0.0; };
+    std::vector<double> siguientes{segunda, activa, pausa, fria};
+    std::sort(siguientes.begin(), siguientes.end());
     std::printf("%-8s     la primera tras la carga: %.2f veces la segunda, %.2f veces la de tras el trabajo, %.2f veces la de tras la "
-                "pausa, %.2f veces la de tras recorrer 64 MB\n",
-                backend, veces(segunda), veces(activa), veces(pausa), veces(fria));
+                "pausa, %.2f veces la de tras recorrer 64 MB; %.2f veces la mediana de las siguientes\n",
+                backend, veces(segunda), veces(activa), veces(pausa), veces(fria), veces((siguientes[1] + siguientes[2]) / 2));
     // (the machine's own part: a pass over 1 MB at once after another, and after 300 ms of work
     // that touches no memory)
     pasada_por_un_mega();

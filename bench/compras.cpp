@@ -434,8 +434,7 @@ void medir(Conexion& c, const char* nombre, int listados, int registrados, int u
         // must not grow with it)
         if (historia > 0) {
             const int m = std::min(n, 100);
-            for (const int h : {std::max(10, historia / 100), historia})
-                banco::uno_por_uno_con_historia(c, nombre, lista, m, h, kDia, "compras", 10, huellas);
+            banco::uno_por_uno_sobre_dos_historias(c, nombre, lista, m, historia, kDia, "compras", "compras registradas", 10, huellas);
             c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv"));
             c.ejecutar(QStringLiteral("DELETE FROM enc_mov_inv"));
             descartar_saldos_inventario();

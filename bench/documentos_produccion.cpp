@@ -169,8 +169,9 @@ void suelo_tomado(Conexion& c) {
 }
 
 // The order's material lines as the window reads them, beside their floor and the former read of
-// what was taken through each material's lines; the figures must be those of that read.
-void medir_tomado(Conexion& c, const char* nombre, int h) {
+// what was taken through each material's lines, noted in `crecimientos`; the figures must be those
+// of that read.
+void medir_tomado(Conexion& c, const char* nombre, int h, banco::Crecimientos& crecimientos) {
     // (the former read walks each material's whole history: timed apart, so that neither the
     // read nor its floor runs just after it, on processor caches it emptied)
     const std::vector<double> t = banco::medianas_ms(7, {[] { renglones_orden(1); }, [&] { suelo_tomado(c); }});
@@ -180,6 +181,7 @@ void medir_tomado(Conexion& c, const char* nombre, int h) {
     // (in microseconds: a read of well under a millisecond, whose tenths would hide how it grows)
     banco::imprimir_us(nombre, qPrintable(QStringLiteral("líneas de la orden con lo tomado, sobre %1 renglones").arg(h)), t[0]);
     banco::imprimir_suelo(nombre, t[1], true);
+    crecimientos.anotar(nombre, QStringLiteral("líneas de la orden con lo tomado"), h, t[0], t[1], true);
     banco::imprimir(nombre, "    lo tomado por las líneas de cada material (la lectura anterior)", anterior[0]);
     const std::map<int, double> antes = existencias_de_renglones(QStringLiteral("ren_op r"), QStringLiteral("ren_id"), QStringLiteral("ren_art"),
                                                                  QStringLiteral("r.ren_op = ?"), {1}, QDate::currentDate(), 1);
@@ -530,8 +532,10 @@ void suelo_actualizar(Conexion& c, int continua, double costo_nuevo) {
 }
 
 // The Actualizar step over the balances beside its floor, and with the balances dropped (every
-// line read), each from the production's line as it was; the average written must be the same.
-double medir_actualizar(Conexion& c, const char* nombre, int h, int continua, bool sobre_saldos) {
+// line read), each from the production's line as it was; the average written must be the same. The
+// step over the balances is noted in `crecimientos` (in microseconds: a step of well under a
+// millisecond).
+double medir_actualizar(Conexion& c, const char* nombre, int h, int continua, bool sobre_saldos, banco::Crecimientos& crecimientos) {
     const double n = costos_produccion_continua(continua, 1).costo_nuevo;
     const auto como_estaba = [&] {
         c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_precio = 12, mid_precio_prom = 12 WHERE mid_id_mov = ? AND mid_cod_alm = 1 "
@@ -544,6 +548,7 @@ double medir_actualizar(Conexion& c, const char* nombre, int h, int continua, bo
             banco::medianas_ms(15, {[&] { a = actualizar_continua(continua, n); }, [&] { suelo_actualizar(c, continua, n); }}, como_estaba);
         banco::imprimir(nombre, qPrintable(QStringLiteral("actualizar el costo de la producción continua, sobre %1 renglones").arg(h)), t[0]);
         banco::imprimir_suelo(nombre, t[1]);
+        crecimientos.anotar(nombre, QStringLiteral("actualizar el costo de la producción continua"), h, t[0], t[1], true);
     } else {
         const std::vector<double> t = banco::medianas_ms(15, {[&] { a = actualizar_continua(continua, n); }}, como_estaba);
         banco::imprimir(nombre, "    actualizar el costo sin los saldos: todas las líneas", t[0]);
@@ -565,6 +570,7 @@ void huellas(Conexion& c, const char* nombre, int desde) {
 
 void medir(Conexion& c, const char* nombre, int historia, int documentos) {
     preparar(c);
+    banco::Crecimientos crecimientos;
     for (const int h : {std::max(10, historia / 100), historia}) {
         cargar_historia(c, h);
         const int base = std::max(1, h / 10) + 1;
@@ -573,7 +579,7 @@ void medir(Conexion& c, const char* nombre, int historia, int documentos) {
         entradas(c, base, 1 + 2 * documentos);
         const int continua = base, corridas = base + 1;
         const int ultima = base + 2 * documentos;
-        medir_tomado(c, nombre, h);
+        medir_tomado(c, nombre, h, crecimientos);
         const Suelos suelo = suelos(c, documentos);
         // (each run of the documents starts from the same rows: the runs not adjusted, the
         // articles' stock as their lines give it and no average)
@@ -596,13 +602,15 @@ void medir(Conexion& c, const char* nombre, int historia, int documentos) {
                                sobre_saldos[size_t(k)]);
             if (!c.es_sqlite()) std::printf("%-8s   %lld sentencias\n", nombre, enviadas[size_t(k)]);
             banco::imprimir_suelo(nombre, suelo.llevados[size_t(k)], true);
+            crecimientos.anotar(nombre, QStringLiteral("%1 (por documento)").arg(QString::fromUtf8(que[k])), h, sobre_saldos[size_t(k)],
+                                suelo.llevados[size_t(k)], true);
             if (k == 0)
                 banco::imprimir_us(nombre, "    suelo anterior: el primero tras la carga, que parte las páginas que la carga llenó", suelo.primero);
             if (suelo.anteriores[size_t(k)] > 0)
                 banco::imprimir_us(nombre, "    suelo anterior: cada documento lee de nuevo sus artículos", suelo.anteriores[size_t(k)]);
         }
         huellas(c, nombre, ultima);
-        const double promedio = medir_actualizar(c, nombre, h, continua, true);
+        const double promedio = medir_actualizar(c, nombre, h, continua, true, crecimientos);
         // the same documents with the balances dropped: every line read
         desde_el_principio();
         descartar_saldos_inventario();
@@ -610,8 +618,10 @@ void medir(Conexion& c, const char* nombre, int historia, int documentos) {
         for (int k = 0; k < 4; ++k)
             banco::imprimir(nombre, qPrintable(QStringLiteral("    %1 sin los saldos: todas las líneas").arg(k + 1)), lineas[size_t(k)]);
         huellas(c, nombre, ultima);
-        if (medir_actualizar(c, nombre, h, continua, false) != promedio) std::fprintf(stderr, "costo actualizado distinto sin los saldos\n");
+        if (medir_actualizar(c, nombre, h, continua, false, crecimientos) != promedio)
+            std::fprintf(stderr, "costo actualizado distinto sin los saldos\n");
     }
+    crecimientos.imprimir();
 }
 
 }  // namespace

@@ -254,4 +254,16 @@ inline std::pair<double, double> uno_por_uno_con_historia(Conexion& c, const cha
     return {ms, suelo};
 }
 
+// uno_por_uno_con_historia over a hundred times fewer lines than `historia` (10 at least), then over
+// `historia`, side by side with the growth (`registrados`: what the documents are once posted, for
+// the figure's name).
+inline void uno_por_uno_sobre_dos_historias(Conexion& c, const char* nombre, const std::vector<FilaCompraDiaria>& lista, int n, int historia,
+                                            const QDate& dia, const char* que, const char* registrados, int articulos,
+                                            const std::function<void(Conexion&, const char*)>& huellas) {
+    const int menor = std::max(10, historia / 100);
+    const auto antes = uno_por_uno_con_historia(c, nombre, lista, n, menor, dia, que, articulos, huellas);
+    const auto despues = uno_por_uno_con_historia(c, nombre, lista, n, historia, dia, que, articulos, huellas);
+    imprimir_crecimiento(nombre, QStringLiteral("%1 %2 una por una").arg(n).arg(QLatin1String(registrados)), menor, historia, antes, despues);
+}
+
 }  // namespace morvel::banco

@@ -108,13 +108,45 @@ inline std::pair<double, double> programa_y_suelo(Conexion& c, const std::functi
     return {mediana(p), mediana(s)};
 }
 
-// (the runs over two history sizes) The program's and the floor's times of `n` documents (`que`)
-// over `menor` lines and over `mayor`, side by side with how much each grew.
-inline void imprimir_crecimiento(const char* nombre, const char* que, int n, int menor, int mayor, std::pair<double, double> antes,
-                                 std::pair<double, double> despues) {
-    std::printf("%-8s %d %s una por una: %d renglones %.1f ms (suelo %.1f), %d renglones %.1f ms (suelo %.1f); crece %.2fx (suelo %.2fx)\n",
-                nombre, n, que, menor, antes.first, antes.second, mayor, despues.first, despues.second,
+// (the runs over two history sizes) A step's program and floor times over `menor` lines and over
+// `mayor`, side by side with how much each grew (in microseconds with `en_us`: a step of about a
+// millisecond, whose tenths would decide the growth).
+inline void imprimir_crecimiento(const char* nombre, const QString& que, int menor, int mayor, std::pair<double, double> antes,
+                                 std::pair<double, double> despues, bool en_us = false) {
+    const double f = en_us ? 1000 : 1;
+    const char* u = en_us ? "µs" : "ms";
+    std::printf("%-8s %s: %d renglones %.1f %s (suelo %.1f), %d renglones %.1f %s (suelo %.1f); crece %.2fx (suelo %.2fx)\n", nombre,
+                qPrintable(que), menor, antes.first * f, u, antes.second * f, mayor, despues.first * f, u, despues.second * f,
                 antes.first > 0 ? despues.first / antes.first : 0.0, antes.second > 0 ? despues.second / antes.second : 0.0);
 }
+
+// The steps a bench runs over each history size, noted as they run (a back end's, a step's,
+// whatever order the sizes and the back ends come in) and printed together at the end: each step
+// met at two sizes with its growth (imprimir_crecimiento), in the order the steps were first noted.
+class Crecimientos {
+public:
+    // `programa` and `suelo` in milliseconds; `que` names the step without its history size.
+    void anotar(const char* nombre, const QString& que, int lineas, double programa, double suelo, bool en_us = false) {
+        const auto it = std::find_if(pasos_.begin(), pasos_.end(), [&](const Paso& p) { return p.nombre == nombre && p.que == que; });
+        Paso& p = it != pasos_.end() ? *it : pasos_.emplace_back(Paso{nombre, que, en_us, {}});
+        p.medidas.push_back({lineas, {programa, suelo}});
+    }
+    void imprimir() const {
+        for (const Paso& p : pasos_) {
+            if (p.medidas.size() != 2) continue;
+            imprimir_crecimiento(qPrintable(p.nombre), p.que, p.medidas[0].first, p.medidas[1].first, p.medidas[0].second,
+                                 p.medidas[1].second, p.en_us);
+        }
+        std::fflush(stdout);
+    }
+
+private:
+    struct Paso {
+        QString nombre, que;
+        bool en_us = false;
+        std::vector<std::pair<int, std::pair<double, double>>> medidas;
+    };
+    std::vector<Paso> pasos_;
+};
 
 }  // namespace morvel::banco

@@ -571,7 +571,7 @@ inline void ventas_sobre_dos_historias(Conexion& c, const char* nombre, int meno
         preparar(n * repeticiones());
         medidas[k] = ventas_sobre_historia(c, nombre, n, k == 0 ? menor : mayor, dia, 10, que, guardar, suelo, huellas);
     }
-    imprimir_crecimiento(nombre, qPrintable(QStringLiteral("%1 guardadas e inventariadas").arg(QLatin1String(que))), n, menor, mayor,
+    imprimir_crecimiento(nombre, QStringLiteral("%1 %2 guardadas e inventariadas una por una").arg(n).arg(QLatin1String(que)), menor, mayor,
                          medidas[0], medidas[1]);
 }
 

@@ -517,10 +517,9 @@ void medir(const char* nombre, int cantidad, int lineas, int historia) {
                                     {"SELECT * FROM det_mov_inv ORDER BY mid_id", "SELECT * FROM enc_mov_inv ORDER BY mi_id, mi_cod_alm",
                                      "SELECT codigo, existencia, pro_costo FROM articulos ORDER BY codigo"});
         };
-        const int n = std::min(int(lista.size()), 100), menor = std::max(10, historia / 100);
-        const auto antes = banco::uno_por_uno_con_historia(c, nombre, lista, n, menor, kDia, "importaciones", std::max(1, lineas), huellas);
-        const auto despues = banco::uno_por_uno_con_historia(c, nombre, lista, n, historia, kDia, "importaciones", std::max(1, lineas), huellas);
-        banco::imprimir_crecimiento(nombre, "importaciones registradas", n, menor, historia, antes, despues);
+        const int n = std::min(int(lista.size()), 100);
+        banco::uno_por_uno_sobre_dos_historias(c, nombre, lista, n, historia, kDia, "importaciones", "importaciones registradas",
+                                               std::max(1, lineas), huellas);
     }
 }
 

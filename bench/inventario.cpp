@@ -305,8 +305,9 @@ double suelo_facturas(Conexion& c, const char* nombre, const Medida& m, void (*h
 // The first 100 invoices of 10 lines over 100 articles posted one by one, each committed, over a
 // company's history of `lineas` movement lines (written directly over the three years before, the
 // months balanced before the invoices are posted) and dated in the month after it, beside the floor
-// of the same reads and writes over the balances: a document's cost must not grow with the history.
-void facturas_sobre_historia(Conexion& c, const char* nombre, int lineas) {
+// of the same reads and writes over the balances (both noted in `crecimientos`): a document's cost
+// must not grow with the history.
+void facturas_sobre_historia(Conexion& c, const char* nombre, int lineas, banco::Crecimientos& crecimientos) {
     Medida m;
     m.renglones = 10;
     m.articulos = m.catalogo = 100;
@@ -340,16 +341,17 @@ void facturas_sobre_historia(Conexion& c, const char* nombre, int lineas) {
     const double suelo = banco::sin_gastar_ids(c, "det_mov_inv", [&] { return suelo_facturas(c, nombre, m, huellas, true, fecha_de); });
     int fallos = 0;
     banco::vaciar_registro(c);
-    banco::imprimir(nombre, qPrintable(QStringLiteral("inventariar %1 facturas una por una sobre %2 renglones").arg(m.facturas).arg(lineas)),
-                    banco::medir_ms([&] {
-                        for (int f = 1; f <= m.facturas; ++f)
-                            if (!registrar_inventario_documento(QStringLiteral("FV"), QString::number(f), QStringLiteral("V 1"), true,
-                                                                fecha_de(f), false, true))
-                                ++fallos;
-                    }));
+    const QString facturas = QStringLiteral("inventariar %1 facturas una por una").arg(m.facturas);
+    const double ms_facturas = banco::medir_ms([&] {
+        for (int f = 1; f <= m.facturas; ++f)
+            if (!registrar_inventario_documento(QStringLiteral("FV"), QString::number(f), QStringLiteral("V 1"), true, fecha_de(f), false, true))
+                ++fallos;
+    });
+    banco::imprimir(nombre, qPrintable(QStringLiteral("%1 sobre %2 renglones").arg(facturas).arg(lineas)), ms_facturas);
     if (fallos) std::printf("%-8s %d facturas no se inventariaron\n", nombre, fallos);
     huellas(c, nombre);
     banco::imprimir_suelo(nombre, suelo);
+    crecimientos.anotar(nombre, facturas, lineas, ms_facturas, suelo);
     banco::imprimir(nombre, "    (suelo anterior: tras el programa, sin el resto de sus lecturas)", suelo_facturas_anterior(c, m, true, fecha_de));
 
     // 100 manual entries of 10 lines (saved, not yet confirmed: their stock counts once confirmed)
@@ -361,25 +363,26 @@ void facturas_sobre_historia(Conexion& c, const char* nombre, int lineas) {
         for (int l = 0; l < m.renglones; ++l) r.emplace_back(codigo((f * m.renglones + l * 37) % m.articulos), 1 + l % 3);
         return r;
     };
-    banco::imprimir(nombre, qPrintable(QStringLiteral("guardar %1 entradas manuales una por una sobre %2 renglones").arg(m.facturas).arg(lineas)),
-                    banco::medir_ms([&] {
-                        for (int f = 1; f <= m.facturas; ++f) {
-                            MovimientoManual e;
-                            e.almacen = em.almacenes[f % 2];
-                            e.signo = 1;
-                            e.fecha = fecha_de(f);
-                            e.comentario = QStringLiteral("entrada %1").arg(f);
-                            for (const auto& [articulo, cantidad] : lineas_entrada(f)) {
-                                LineaMovimiento l;
-                                l.codigo = l.descripcion = articulo;
-                                l.ubicacion = QStringLiteral("Principal");
-                                l.cantidad = cantidad;
-                                l.costo = 7;
-                                e.lineas.push_back(l);
-                            }
-                            guardar_movimiento_manual(e);
-                        }
-                    }));
+    const QString entradas = QStringLiteral("guardar %1 entradas manuales una por una").arg(m.facturas);
+    const double ms_entradas = banco::medir_ms([&] {
+        for (int f = 1; f <= m.facturas; ++f) {
+            MovimientoManual e;
+            e.almacen = em.almacenes[f % 2];
+            e.signo = 1;
+            e.fecha = fecha_de(f);
+            e.comentario = QStringLiteral("entrada %1").arg(f);
+            for (const auto& [articulo, cantidad] : lineas_entrada(f)) {
+                LineaMovimiento l;
+                l.codigo = l.descripcion = articulo;
+                l.ubicacion = QStringLiteral("Principal");
+                l.cantidad = cantidad;
+                l.costo = 7;
+                e.lineas.push_back(l);
+            }
+            guardar_movimiento_manual(e);
+        }
+    });
+    banco::imprimir(nombre, qPrintable(QStringLiteral("%1 sobre %2 renglones").arg(entradas).arg(lineas)), ms_entradas);
     {
         Recordset rs;
         rs.abrir(c, QStringLiteral("SELECT MAX(mi_id) FROM enc_mov_inv"));
@@ -436,6 +439,7 @@ void facturas_sobre_historia(Conexion& c, const char* nombre, int lineas) {
         c.ejecutar(QStringLiteral("DELETE FROM trab_auditoria WHERE ta_accion LIKE 'suelo %'"));
         t.confirmar();
         banco::imprimir_suelo(nombre, ms);
+        crecimientos.anotar(nombre, entradas, lineas, ms_entradas, ms);
     }
 }
 
@@ -785,20 +789,23 @@ int main(int argc, char** argv) {
             banco::en_base_mariadb(sesion().conexion, QStringLiteral("pvnbench_inventario"),
                                    [&] { medir(sesion().conexion, "mariadb", n); });
     }
-    // (with history lines H: the invoices posted one by one over H/100 lines, then over H)
+    // (with history lines H: the invoices posted one by one over H/100 lines, then over H, and each
+    // step's growth)
+    banco::Crecimientos crecimientos;
     if (historia > 0)
         for (const int h : {std::max(10, historia / 100), historia}) {
             if (solo != QLatin1String("mariadb")) {
                 Conexion& c = sesion().conexion;
                 QFile::remove(QDir(carpeta).filePath(QStringLiteral("bench.db")));
                 c.abrir_sqlite(QDir(carpeta).filePath(QStringLiteral("bench.db")), true);
-                facturas_sobre_historia(c, "sqlite", h);
+                facturas_sobre_historia(c, "sqlite", h, crecimientos);
                 c.cerrar();
             }
             if (solo != QLatin1String("sqlite"))
                 banco::en_base_mariadb(sesion().conexion, QStringLiteral("pvnbench_inventario"),
-                                       [&] { facturas_sobre_historia(sesion().conexion, "mariadb", h); });
+                                       [&] { facturas_sobre_historia(sesion().conexion, "mariadb", h, crecimientos); });
         }
+    crecimientos.imprimir();
     instalar_interfaz(nullptr);
     return 0;
 }

@@ -280,8 +280,7 @@ void medir(Conexion& c, const char* nombre, int cantidad, int registrar, int ped
     // note's cost must not grow with it.
     if (historia > 0) {
         const int n = std::min(int(listadas.size()), 100);
-        for (const int h : {std::max(10, historia / 100), historia})
-            banco::uno_por_uno_con_historia(c, nombre, listadas, n, h, kDia, "notas", 50, huellas);
+        banco::uno_por_uno_sobre_dos_historias(c, nombre, listadas, n, historia, kDia, "notas", "notas registradas", 50, huellas);
     }
 }
 

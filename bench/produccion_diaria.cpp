@@ -557,8 +557,8 @@ void suelo_ventana_orden(Conexion& c) {
 // A save's figure (the median of banco::repeticiones() saves, each of the run `p` as it stands: with
 // `nueva` each of a copy of the run as given, `p` left as the last one saved), with the statements
 // each sent on a server.
-void imprimir_guardado(Conexion& c, const char* nombre, const QString& que, ProduccionDiaria& p, bool nueva,
-                       int veces = banco::repeticiones()) {
+double imprimir_guardado(Conexion& c, const char* nombre, const QString& que, ProduccionDiaria& p, bool nueva,
+                         int veces = banco::repeticiones()) {
     std::vector<ProduccionDiaria> copias(nueva ? size_t(veces) : 0, p);
     std::vector<double> t;
     long long enviadas = 0;
@@ -573,6 +573,7 @@ void imprimir_guardado(Conexion& c, const char* nombre, const QString& que, Prod
     std::nth_element(t.begin(), t.begin() + veces / 2, t.end());
     banco::imprimir(nombre, qPrintable(que), t[size_t(veces / 2)]);
     if (!c.es_sqlite()) std::printf("%-8s   %lld sentencias\n", nombre, enviadas / veces);
+    return t[size_t(veces / 2)];
 }
 
 // A window's figure (the median of banco::repeticiones() loads of it), with the statements each load sent
@@ -622,8 +623,8 @@ void cambiar_corrida(ProduccionDiaria& p, int k) {
 
 // One new run saved over a history of `lineas` movement lines, whose months the load's lines keep
 // balanced as they are written, beside a stock query before the load, the first ones after it and the floor over
-// the balances.
-void corrida_con_historia(Conexion& c, const char* nombre, const ProduccionDiaria& p, int lineas) {
+// the balances; the save's and the save again's figures noted in `crecimientos`.
+void corrida_con_historia(Conexion& c, const char* nombre, const ProduccionDiaria& p, int lineas, banco::Crecimientos& crecimientos) {
     banco::imprimir_antes_de_la_carga(
         c, nombre,
         [&] {
@@ -641,9 +642,11 @@ void corrida_con_historia(Conexion& c, const char* nombre, const ProduccionDiari
     // ratio to the machine's load of the moment)
     const int veces = std::max(5, banco::repeticiones());
     ProduccionDiaria q = p;
-    imprimir_guardado(c, nombre, QStringLiteral("guardar una corrida de %1 materiales sobre %2 renglones").arg(q.materiales.size()).arg(lineas), q,
-                      true, veces);
-    banco::imprimir_suelo(nombre, suelo_guardar(c, q, true, true, veces));
+    const QString guardar = QStringLiteral("guardar una corrida de %1 materiales").arg(q.materiales.size());
+    const double guardada = imprimir_guardado(c, nombre, QStringLiteral("%1 sobre %2 renglones").arg(guardar).arg(lineas), q, true, veces);
+    const double suelo_guardada = suelo_guardar(c, q, true, true, veces);
+    banco::imprimir_suelo(nombre, suelo_guardada);
+    crecimientos.anotar(nombre, guardar, lineas, guardada, suelo_guardada);
     // The same run changed and saved again (each time its first material's quantity changed, its
     // last line removed and a line added), beside its floor.
     std::vector<double> t;
@@ -660,7 +663,9 @@ void corrida_con_historia(Conexion& c, const char* nombre, const ProduccionDiari
     std::nth_element(t.begin(), t.begin() + int(t.size()) / 2, t.end());
     banco::imprimir(nombre, qPrintable(QStringLiteral("guardar de nuevo la corrida sobre %1 renglones").arg(lineas)), t[t.size() / 2]);
     if (!c.es_sqlite()) std::printf("%-8s   %lld sentencias\n", nombre, enviadas / veces);
-    banco::imprimir_suelo(nombre, suelo_regrabar(c, q, cambiada, false, veces));
+    const double suelo_regrabada = suelo_regrabar(c, q, cambiada, false, veces);
+    banco::imprimir_suelo(nombre, suelo_regrabada);
+    crecimientos.anotar(nombre, QStringLiteral("guardar de nuevo la corrida"), lineas, t[t.size() / 2], suelo_regrabada);
     banco::imprimir(nombre, "    suelo anterior: sin bloquear ni comprobar, la línea nueva en la salida que ya había",
                     suelo_regrabar(c, q, cambiada, true, veces));
 }
@@ -853,12 +858,14 @@ void medir(Conexion& c, const char* nombre, int materiales, int entradas, int ot
 }
 
 // One new run of `materiales` materials (whole quantities) saved over a history of a hundred times
-// fewer lines than `historia`, then of `historia`, in a company of its own: a run's cost must not
-// grow with its articles' history.
+// fewer lines than `historia`, then of `historia`, in a company of its own, and each save's growth:
+// a run's cost must not grow with its articles' history.
 void medir_historia(Conexion& c, const char* nombre, int materiales, int historia) {
     preparar(c, materiales, 1, 0);
     const ProduccionDiaria p = corrida_de(materiales, false);
-    for (const int h : {std::max(10, historia / 100), historia}) corrida_con_historia(c, nombre, p, h);
+    banco::Crecimientos crecimientos;
+    for (const int h : {std::max(10, historia / 100), historia}) corrida_con_historia(c, nombre, p, h, crecimientos);
+    crecimientos.imprimir();
 }
 
 }  // namespace
