@@ -7,7 +7,10 @@
 #include "core/entorno.h"
 #include "core/sesion.h"
 
+#include <QList>
 #include <QSet>
+#include <QStringList>
+#include <QVariant>
 
 #include <algorithm>
 
@@ -126,6 +129,88 @@ bool construir_saldo_mes(const QDate& desde) {
 
 namespace {
 
+// Which of `meses` (first days of months) hold a movement line, read as the builder reads a
+// month's movements (its headers dated from its first day to the next month's, and their lines of
+// an article), in one statement that names each table once: on MariaDB every other mention would
+// open the table once more, its triggers read with it.
+QSet<QDate> meses_con_lineas(Conexion& c, const QList<QDate>& meses) {
+    QStringList casos, rangos;
+    QVariantList valores_casos, valores_rangos;
+    for (qsizetype i = 0; i < meses.size(); ++i) {
+        casos << QStringLiteral("WHEN e.mi_fecha >= ? AND e.mi_fecha < ? THEN %1").arg(i);
+        rangos << QStringLiteral("(e.mi_fecha >= ? AND e.mi_fecha < ?)");
+        valores_casos << meses[i] << meses[i].addMonths(1);
+        valores_rangos << meses[i] << meses[i].addMonths(1);
+    }
+    Recordset rs;
+    rs.abrir(c,
+             QStringLiteral("SELECT CASE %1 END AS i FROM enc_mov_inv e WHERE (%2) AND EXISTS (SELECT 1 FROM det_mov_inv d WHERE "
+                            "d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm AND d.mid_tipo_mov = e.mi_tipo_mov AND "
+                            "d.mid_cod_art IS NOT NULL) GROUP BY i")
+                 .arg(casos.join(QLatin1Char(' ')), rangos.join(QStringLiteral(" OR "))),
+             valores_casos + valores_rangos);
+    QSet<QDate> r;
+    for (; !rs.eof(); rs.siguiente())
+        if (!rs.nulo(QStringLiteral("i"))) r.insert(meses.value(rs.entero(QStringLiteral("i"))));
+    return r;
+}
+
+// Builds the months of `faltan` (first days, in order, none built). The months' rows are taken
+// first, in one transaction, as construir_saldo_mes takes one (a month met for the first time
+// gets its row as not built), and the months are asked, under them, which hold a line: those
+// that hold none are listed there, without balance rows, instead of in a transaction each (a
+// company's quiet months, met by the first ask over them). A workstation adding a line to one
+// of them meanwhile waits for this transaction and then adds to its balances, as to any listed
+// month. The others are then built one by one, each in its own transaction, so another
+// workstation's movement waits for one month's build at a time.
+bool construir_faltantes(Conexion& c, const QList<QDate>& faltan) {
+    if (c.en_transaccion()) return false;
+    if (faltan.size() == 1) return construir_saldo_mes(faltan.front());
+    QSet<QDate> con_lineas;
+    try {
+        c.iniciar_transaccion();
+        QStringList filas;
+        QVariantList desdes;
+        for (const QDate& m : faltan) {
+            filas << QStringLiteral("(?, 1)");
+            desdes << m;
+        }
+        c.ejecutar(QStringLiteral("INSERT INTO saldo_inv_mes (sim_desde, sim_sucio) VALUES %1 %2")
+                       .arg(filas.join(QStringLiteral(", ")),
+                            c.es_sqlite() ? QStringLiteral("ON CONFLICT (sim_desde) DO UPDATE SET sim_sucio = sim_sucio")
+                                          : QStringLiteral("ON DUPLICATE KEY UPDATE sim_sucio = sim_sucio")),
+                   desdes);
+        con_lineas = meses_con_lineas(c, faltan);
+        QStringList marcas, periodos;
+        QVariantList vacios, rangos;
+        for (const QDate& m : faltan) {
+            if (con_lineas.contains(m)) continue;
+            marcas << QStringLiteral("?");
+            periodos << QStringLiteral("(?, ?)");
+            vacios << m;
+            rangos << m << m.addMonths(1);
+        }
+        if (!vacios.isEmpty()) {
+            const QString en = marcas.join(QStringLiteral(", "));
+            c.ejecutar(QStringLiteral("UPDATE saldo_inv_mes SET sim_sucio = 0 WHERE sim_desde IN (%1)").arg(en), vacios);
+            c.ejecutar(QStringLiteral("INSERT INTO saldo_inv_periodo (sip_desde, sip_hasta) VALUES %1").arg(periodos.join(QStringLiteral(", "))),
+                       rangos);
+            c.ejecutar(QStringLiteral("DELETE FROM saldo_inv WHERE si_desde IN (%1)").arg(en), vacios);
+        }
+        c.confirmar();
+    } catch (const ErrorBD&) {
+        if (c.en_transaccion()) c.deshacer();
+        return false;
+    }
+    for (const QDate& m : faltan)
+        if (con_lineas.contains(m) && !construir_saldo_mes(m)) return false;
+    return true;
+}
+
+}  // namespace
+
+namespace {
+
 // The cover of preparar_saldos_inventario, building the missing months (`construir`) or ending it
 // at the first of them (its triggers looked up unless `mirar_disparadores` is false: the caller
 // has seen them).
@@ -204,6 +289,7 @@ CoberturaSaldos cobertura_saldos(const QDate& fecha, bool construir, bool mirar_
     }
     if (r.inicio >= r.corte) return {};
     try {
+        QList<QDate> faltan;
         for (QDate m = r.inicio; m < r.corte; m = m.addMonths(1)) {
             if (!hechos.contains(m)) {
                 if (!construir) {
@@ -212,10 +298,11 @@ CoberturaSaldos cobertura_saldos(const QDate& fecha, bool construir, bool mirar_
                     r.corte_pedido = QDate();
                     return r;
                 }
-                if (c.en_transaccion() || !construir_saldo_mes(m)) return {};
+                faltan << m;
             }
             ++r.meses;
         }
+        if (!faltan.isEmpty() && !construir_faltantes(c, faltan)) return {};
     } catch (const ErrorBD&) {
         return {};
     }

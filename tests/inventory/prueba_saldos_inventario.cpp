@@ -385,6 +385,46 @@ private slots:
         QCOMPARE(valor(QStringLiteral("SELECT SUM(si_cantidad) FROM saldo_inv WHERE si_desde = ? AND si_cod_art = 'B'"), {marzo}).toDouble(), 3.0);
     }
 
+    // Quiet months between movements (October to December 2024, after an entry of September):
+    // the first ask lists them, without balance rows, and builds the months with lines. Then October
+    // and November each lose their only line (taken off the list), and November gets one from
+    // another workstation while they are built again: the building waits for it and counts it
+    // once.
+    void meses_quietos_entre_movimientos() {
+        EmpresaPrueba emp(Esquema::Completa);
+        const Empresa e = preparar_empresa();
+        const QDate septiembre(2024, 9, 1), octubre(2024, 10, 1), noviembre(2024, 11, 1);
+        const QList<QDate> todos{septiembre, octubre, noviembre, diciembre, enero, febrero, marzo};
+        // (September listed by its line; February off the list, a line of it changed)
+        movimiento(e.w1, 1, QDate(2024, 9, 5), QStringLiteral("B"), 4, 3);
+        QCOMPARE(meses_construidos(), (QList<QDate>{septiembre, enero, marzo}));
+        QCOMPARE(preparar_saldos_inventario(QDate(2025, 3, 31)).meses, 7);
+        QCOMPARE(meses_construidos(), todos);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM saldo_inv WHERE si_desde >= ? AND si_desde < ?"), {octubre, enero}), 0);
+        QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("B"), QDate(2025, 3, 31)), 11.0);
+        comparar_con_meses_nuevos(QStringLiteral("meses quietos"));
+        if (QTest::currentTestFailed()) return;
+
+        Conexion& c = conexion();
+        for (const QDate& dia : {QDate(2024, 10, 7), QDate(2024, 11, 7)}) {
+            const int suelta = movimiento(e.w1, 1, dia, QStringLiteral("B"), 1, 3);
+            c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv WHERE mid_id_mov = ? AND mid_cod_alm = ?"), {suelta, e.w1});
+        }
+        QCOMPARE(meses_construidos(), (QList<QDate>{septiembre, diciembre, enero, febrero, marzo}));
+        int meses = -1;
+        const QString error = guardar_con_otra_estacion(
+            emp, true,
+            [&](Conexion& otra) { movimiento_otra_estacion(otra, 8100, e.w1, 1, QDate(2024, 11, 20), {{QStringLiteral("B"), 2, 3, 3}}); },
+            [&] { meses = preparar_saldos_inventario(QDate(2025, 3, 31)).meses; });
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QCOMPARE(meses, 7);
+        QCOMPARE(meses_construidos(), todos);
+        QCOMPARE(valor(QStringLiteral("SELECT SUM(si_cantidad) FROM saldo_inv WHERE si_desde = ?"), {noviembre}).toDouble(), 2.0);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM saldo_inv WHERE si_desde IN (?, ?)"), {octubre, diciembre}), 0);
+        QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("B"), QDate(2025, 3, 31)), 13.0);
+        comparar_con_meses_nuevos(QStringLiteral("una línea de otra estación en un mes quieto"));
+    }
+
     // A date asked months after the latest movement: the months between hold no movement, the
     // cover ends after the latest movement's month and no read builds them. A movement written
     // later into one of them is read as a line since the cut over the same cover; one dated before
