@@ -207,10 +207,6 @@ bool construir_faltantes(Conexion& c, const QList<QDate>& faltan) {
     return true;
 }
 
-}  // namespace
-
-namespace {
-
 // The cover of preparar_saldos_inventario, building the missing months (`construir`) or ending it
 // at the first of them (its triggers looked up unless `mirar_disparadores` is false: the caller
 // has seen them).

@@ -77,10 +77,10 @@ namespace {
 // status, a line's stored stock or account) keeps the month, as does a change of a header without
 // lines.
 //
-// Every writer of a month's balances (these triggers and construir_saldo_mes) takes the month's
-// row of saldo_inv_mes first: on MariaDB two workstations writing movements of the same month take
-// turns, and the builder of a month waits for a workstation adding to it (and the other way round),
-// so no line is counted twice or lost. A month the triggers had not met (state 2 while its first
+// Every writer of a month's balances (these triggers, construir_saldo_mes and the listing of
+// months that hold no line) takes the month's row of saldo_inv_mes first: on MariaDB two
+// workstations writing movements of the same month take turns, and the builder of a month waits
+// for a workstation adding to it (and the other way round), so no line is counted twice or lost. A month the triggers had not met (state 2 while its first
 // line is being added) is listed only when it holds no other line, read as the transaction sees
 // the movements; one listed by a builder meanwhile is kept.
 enum class Evento { Insercion, Cambio, Borrado };
