@@ -91,6 +91,15 @@ inline double pasada_por_un_mega()
     });
 }
 
+// The median of `v` (of an even count, the mean of the middle two).
+inline double mediana(std::vector<double> v)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
 // The first stock asks after a load, `preguntar(i)` making the `i`th, each printed in
 // microseconds: the first (as `primera`), the second at once, another after 300 ms of work that
 // touches no memory (the processor kept busy), another after a pause of as long, as a user asks
@@ -113,11 +122,9 @@ inline void imprimir_primeras_tras_la_carga(const char* backend, const char* pri
     const double fria = medir_ms([&] { preguntar(4); });
     imprimir_us(backend, "  otra, tras recorrer 64 MB de memoria", fria);
     const auto veces = [&](double otra) { return otra > 0 ? primera / otra : 0.0; };
-    std::vector<double> siguientes{segunda, activa, pausa, fria};
-    std::sort(siguientes.begin(), siguientes.end());
     std::printf("%-8s     la primera tras la carga: %.2f veces la segunda, %.2f veces la de tras el trabajo, %.2f veces la de tras la "
                 "pausa, %.2f veces la de tras recorrer 64 MB; %.2f veces la mediana de las siguientes\n",
-                backend, veces(segunda), veces(activa), veces(pausa), veces(fria), veces((siguientes[1] + siguientes[2]) / 2));
+                backend, veces(segunda), veces(activa), veces(pausa), veces(fria), veces(mediana({segunda, activa, pausa, fria})));
     // (the machine's own part: a pass over 1 MB at once after another, and after 300 ms of work
     // that touches no memory)
     pasada_por_un_mega();
@@ -183,10 +190,8 @@ inline std::vector<double> medianas_ms(int veces, const std::vector<std::functio
             t[k].push_back(medir_ms(f[k]));
         }
     std::vector<double> r;
-    for (std::vector<double>& v : t) {
-        std::sort(v.begin(), v.end());
-        r.push_back(v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2);
-    }
+    for (const std::vector<double>& v : t)
+        r.push_back(mediana(v));
     return r;
 }
 

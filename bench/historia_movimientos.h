@@ -101,10 +101,6 @@ inline std::pair<double, double> programa_y_suelo(Conexion& c, const std::functi
         for (int k = 0; k < veces; ++k) std::printf(" %.1f (suelo %.1f)", p[size_t(k)], s[size_t(k)]);
         std::printf("\n");
     }
-    const auto mediana = [](std::vector<double>& v) {
-        std::sort(v.begin(), v.end());
-        return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
-    };
     return {mediana(p), mediana(s)};
 }
 

@@ -72,6 +72,18 @@ bool disparadores_saldos_vigentes(const Conexion& c) {
     return c.es_sqlite() ? vistos.version >= 0 : vistos.visto.isValid() && vistos.visto.elapsed() < kVigenciaDisparadoresMs;
 }
 
+namespace {
+
+// The statement that takes the rows of `n` months of saldo_inv_mes, their first days bound: a
+// month without one gets it in state `nuevo`, an existing one the assignment `existente`.
+QString tomar_meses(const Conexion& c, qsizetype n, int nuevo, const QString& existente) {
+    return QStringLiteral("INSERT INTO saldo_inv_mes (sim_desde, sim_sucio) VALUES %1 %2")
+        .arg(QStringList(n, QStringLiteral("(?, %1)").arg(nuevo)).join(QStringLiteral(", ")),
+             (c.es_sqlite() ? QStringLiteral("ON CONFLICT (sim_desde) DO UPDATE SET ") : QStringLiteral("ON DUPLICATE KEY UPDATE ")) + existente);
+}
+
+}  // namespace
+
 bool construir_saldo_mes(const QDate& desde) {
     Conexion& c = conexion();
     const QDate hasta = desde.addMonths(1);
@@ -81,10 +93,7 @@ bool construir_saldo_mes(const QDate& desde) {
         // it: a workstation adding a movement line to the month meanwhile waits for this transaction
         // and then adds to the rows written here (one changing a movement of it takes it off the list
         // again), and the sums below read every movement committed before.
-        c.ejecutar(c.es_sqlite() ? QStringLiteral("INSERT INTO saldo_inv_mes (sim_desde, sim_sucio) VALUES (?, 0) "
-                                                  "ON CONFLICT (sim_desde) DO UPDATE SET sim_sucio = 0")
-                                 : QStringLiteral("INSERT INTO saldo_inv_mes (sim_desde, sim_sucio) VALUES (?, 0) ON DUPLICATE KEY UPDATE sim_sucio = 0"),
-                   {desde});
+        c.ejecutar(tomar_meses(c, 1, 0, QStringLiteral("sim_sucio = 0")), {desde});
         c.ejecutar(QStringLiteral("INSERT INTO saldo_inv_periodo (sip_desde, sip_hasta) VALUES (?, ?)"), {desde, hasta});
         c.ejecutar(QStringLiteral("DELETE FROM saldo_inv WHERE si_desde = ?"), {desde});
         // The figures of each line are those the trigger on a new line adds (columnas_linea_saldo),
@@ -129,26 +138,29 @@ bool construir_saldo_mes(const QDate& desde) {
 
 namespace {
 
+// The first days of `meses` and of the month after each, in turn: the bounds of their ranges.
+QVariantList rangos_de(const QList<QDate>& meses) {
+    QVariantList r;
+    for (const QDate& m : meses) r << m << m.addMonths(1);
+    return r;
+}
+
 // Which of `meses` (first days of months) hold a movement line, read as the builder reads a
 // month's movements (its headers dated from its first day to the next month's, and their lines of
 // an article), in one statement that names each table once: on MariaDB every other mention would
 // open the table once more, its triggers read with it.
 QSet<QDate> meses_con_lineas(Conexion& c, const QList<QDate>& meses) {
-    QStringList casos, rangos;
-    QVariantList valores_casos, valores_rangos;
-    for (qsizetype i = 0; i < meses.size(); ++i) {
-        casos << QStringLiteral("WHEN e.mi_fecha >= ? AND e.mi_fecha < ? THEN %1").arg(i);
-        rangos << QStringLiteral("(e.mi_fecha >= ? AND e.mi_fecha < ?)");
-        valores_casos << meses[i] << meses[i].addMonths(1);
-        valores_rangos << meses[i] << meses[i].addMonths(1);
-    }
+    QStringList casos;
+    for (qsizetype i = 0; i < meses.size(); ++i) casos << QStringLiteral("WHEN e.mi_fecha >= ? AND e.mi_fecha < ? THEN %1").arg(i);
+    const QVariantList rangos = rangos_de(meses);
     Recordset rs;
     rs.abrir(c,
              QStringLiteral("SELECT CASE %1 END AS i FROM enc_mov_inv e WHERE (%2) AND EXISTS (SELECT 1 FROM det_mov_inv d WHERE "
                             "d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm AND d.mid_tipo_mov = e.mi_tipo_mov AND "
                             "d.mid_cod_art IS NOT NULL) GROUP BY i")
-                 .arg(casos.join(QLatin1Char(' ')), rangos.join(QStringLiteral(" OR "))),
-             valores_casos + valores_rangos);
+                 .arg(casos.join(QLatin1Char(' ')),
+                      QStringList(meses.size(), QStringLiteral("(e.mi_fecha >= ? AND e.mi_fecha < ?)")).join(QStringLiteral(" OR "))),
+             rangos + rangos);
     QSet<QDate> r;
     for (; !rs.eof(); rs.siguiente())
         if (!rs.nulo(QStringLiteral("i"))) r.insert(meses.value(rs.entero(QStringLiteral("i"))));
@@ -169,33 +181,19 @@ bool construir_faltantes(Conexion& c, const QList<QDate>& faltan) {
     QSet<QDate> con_lineas;
     try {
         c.iniciar_transaccion();
-        QStringList filas;
-        QVariantList desdes;
-        for (const QDate& m : faltan) {
-            filas << QStringLiteral("(?, 1)");
-            desdes << m;
-        }
-        c.ejecutar(QStringLiteral("INSERT INTO saldo_inv_mes (sim_desde, sim_sucio) VALUES %1 %2")
-                       .arg(filas.join(QStringLiteral(", ")),
-                            c.es_sqlite() ? QStringLiteral("ON CONFLICT (sim_desde) DO UPDATE SET sim_sucio = sim_sucio")
-                                          : QStringLiteral("ON DUPLICATE KEY UPDATE sim_sucio = sim_sucio")),
-                   desdes);
+        c.ejecutar(tomar_meses(c, faltan.size(), 1, QStringLiteral("sim_sucio = sim_sucio")), QVariantList(faltan.begin(), faltan.end()));
         con_lineas = meses_con_lineas(c, faltan);
-        QStringList marcas, periodos;
-        QVariantList vacios, rangos;
-        for (const QDate& m : faltan) {
-            if (con_lineas.contains(m)) continue;
-            marcas << QStringLiteral("?");
-            periodos << QStringLiteral("(?, ?)");
-            vacios << m;
-            rangos << m << m.addMonths(1);
-        }
+        QList<QDate> vacios;
+        for (const QDate& m : faltan)
+            if (!con_lineas.contains(m)) vacios << m;
         if (!vacios.isEmpty()) {
-            const QString en = marcas.join(QStringLiteral(", "));
-            c.ejecutar(QStringLiteral("UPDATE saldo_inv_mes SET sim_sucio = 0 WHERE sim_desde IN (%1)").arg(en), vacios);
-            c.ejecutar(QStringLiteral("INSERT INTO saldo_inv_periodo (sip_desde, sip_hasta) VALUES %1").arg(periodos.join(QStringLiteral(", "))),
-                       rangos);
-            c.ejecutar(QStringLiteral("DELETE FROM saldo_inv WHERE si_desde IN (%1)").arg(en), vacios);
+            const QVariantList desdes(vacios.begin(), vacios.end());
+            const QString en = QStringList(vacios.size(), QStringLiteral("?")).join(QStringLiteral(", "));
+            c.ejecutar(QStringLiteral("UPDATE saldo_inv_mes SET sim_sucio = 0 WHERE sim_desde IN (%1)").arg(en), desdes);
+            c.ejecutar(QStringLiteral("INSERT INTO saldo_inv_periodo (sip_desde, sip_hasta) VALUES %1")
+                           .arg(QStringList(vacios.size(), QStringLiteral("(?, ?)")).join(QStringLiteral(", "))),
+                       rangos_de(vacios));
+            c.ejecutar(QStringLiteral("DELETE FROM saldo_inv WHERE si_desde IN (%1)").arg(en), desdes);
         }
         c.confirmar();
     } catch (const ErrorBD&) {
