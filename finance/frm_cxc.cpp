@@ -354,7 +354,7 @@ FrmCxC::FrmCxC(QWidget* padre) : VentanaCuenta(padre)
     asignar_iconos_lista(Lista);
     asignar_iconos_lista(Lista2);
     try {
-        cargar_tipos_documento_pago(cmbSerie, 1, 1);
+        cargar_tipos_documento_pago(cmbSerie, sesion().dialecto_verdadero, sesion().dialecto_verdadero);
         txtCodigo->setText(traspaso().documento_cliente);
         txtTipo->setText(traspaso().documento_tipo_pago);
         // opened with a client: its name, as typing its code shows it

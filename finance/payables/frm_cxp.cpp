@@ -312,7 +312,7 @@ FrmCXP::FrmCXP(QWidget* padre) : VentanaCuenta(padre)
         leer_ajuste(QStringLiteral("Corvina"), QStringLiteral("PRO"), QStringLiteral("Ne"), ChkEndosable->isChecked() ? 1 : 0)
             .toInt() != 0);
     try {
-        cargar_tipos_documento_pago(cmbSerie, 0, 1);
+        cargar_tipos_documento_pago(cmbSerie, 0, sesion().dialecto_verdadero);
         llenar_retenciones(cmbISLR, QStringLiteral("ret_islr"));
         llenar_retenciones(cmbIVA, QStringLiteral("ret_iva"));
         asignar_iconos_lista(Lista);

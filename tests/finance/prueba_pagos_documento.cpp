@@ -583,6 +583,38 @@ private slots:
         }
     }
 
+    // The series list of each account window holds an empty item and the types of its own side
+    // that take payment; choosing one narrows the receivables listing to it.
+    void series_de_las_ventanas_de_cuenta()
+    {
+        const auto series = [](QComboBox* c) {
+            QStringList r;
+            for (int i = 1; i < c->count(); ++i)
+                r << c->itemText(i);
+            r.sort();
+            return r;
+        };
+        venta(QStringLiteral("FV"), 30, 100);
+        venta(QStringLiteral("ND"), 31, 40);
+        traspaso().documento_tipo_pago = QStringLiteral("V");
+        traspaso().documento_cliente = QStringLiteral("123");
+        FrmCxC cxc;
+        QCOMPARE(cxc.cmbSerie->itemText(0), QString());
+        QCOMPARE(series(cxc.cmbSerie), (QStringList{QStringLiteral("FV"), QStringLiteral("NC"), QStringLiteral("ND")}));
+        QCOMPARE(cxc.cmbSerie->currentIndex(), -1);
+        FrmCXP cxp;
+        QCOMPARE(cxp.cmbSerie->itemText(0), QString());
+        QCOMPARE(series(cxp.cmbSerie), (QStringList{QStringLiteral("DC"), QStringLiteral("DD"), QStringLiteral("FC")}));
+
+        cxc.leer_cliente();
+        cxc.cmdVer->click();
+        QCOMPARE(cxc.Lista->topLevelItemCount(), 2);
+        cxc.cmbSerie->setCurrentText(QStringLiteral("ND"));
+        cxc.cmdVer->click();
+        QCOMPARE(cxc.Lista->topLevelItemCount(), 1);
+        QCOMPARE(cxc.Lista->topLevelItem(0)->text(0), QStringLiteral("ND"));
+    }
+
     // The receivables window: the listing, ticked rows, a collection with its surplus chosen as an
     // advance in the surplus dialog before the save, and the annulment of the receipt.
     void ventana_de_cuentas_por_cobrar()
