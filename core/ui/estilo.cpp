@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDateTimeEdit>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -174,9 +175,11 @@ void limpiar_formulario(QWidget* f) {
         } else if (auto* cb = qobject_cast<QComboBox*>(w)) {
             if (cb->isEditable()) cb->setEditText(QString());
             cb->setCurrentIndex(-1);
-        } else if (auto* d = qobject_cast<QDateEdit*>(w)) {
-            d->setDate(hoy());
-            if (auto* chk = d->findChild<QCheckBox*>()) chk->setChecked(false);
+        } else if (auto* d = qobject_cast<QDateTimeEdit*>(w)) {
+            // a picker that may hold no date (preparar_fecha_opcional) ends without one; any
+            // other shows the current date
+            d->setDateTime(ahora());
+            if (!d->specialValueText().isEmpty()) d->setDateTime(d->minimumDateTime());
         } else if (auto* c = qobject_cast<QCheckBox*>(w)) {
             c->setChecked(false);
         } else if (auto* lw = qobject_cast<QListWidget*>(w)) {

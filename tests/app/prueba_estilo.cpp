@@ -1,12 +1,15 @@
 #include "app/dialogos_inicio.h"
 #include "core/rutinas/listas.h"
 #include "core/sesion.h"
+#include "core/entorno.h"
+#include "core/ui/controles.h"
 #include "core/ui/estilo.h"
 #include "tests/support/morvel_test.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -91,10 +94,20 @@ private slots:
         marca->setChecked(true);
         auto* hoja = new QTableWidget(2, 2, &f);
         hoja->setItem(0, 0, new QTableWidgetItem("x"));
+        fijar_reloj(QDateTime(QDate(2026, 5, 4), QTime(10, 0)));
+        auto* fecha = new QDateEdit(QDate(2020, 1, 1), &f);
+        auto* opcional = new QDateEdit(&f);
+        preparar_fecha_opcional(opcional);
+        opcional->setDate(QDate(2021, 3, 3));
         limpiar_formulario(&f);
+        fijar_reloj(std::nullopt);
         QCOMPARE(texto->text(), QString());
         QCOMPARE(combo->currentIndex(), -1);
         QVERIFY(!marca->isChecked());
+        // a picker that may hold no date ends without one; any other shows today
+        QCOMPARE(fecha->date(), QDate(2026, 5, 4));
+        QCOMPARE(opcional->date(), QDate(1900, 1, 1));
+        QCOMPARE(opcional->text(), QStringLiteral(" "));
         QCOMPARE(hoja->item(0, 0)->text(), QStringLiteral("x"));  // report grids keep their rows
 
         QLineEdit monto;
