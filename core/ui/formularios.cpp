@@ -81,6 +81,15 @@ bool formulario_cargado(const QObject* f) {
     if (!f) return false;
     for (const auto& p : registro().instancias)
         if (p.data() == f) return true;
+    // a form built by its opener rather than by name (the main window among them) is loaded
+    // while it exists as a window or inside one of the workspace's windows
+    const auto ventanas = QApplication::topLevelWidgets();
+    for (const QWidget* w : ventanas) {
+        if (w == f) return true;
+        if (const QMdiArea* m = w->findChild<QMdiArea*>())
+            for (const QMdiSubWindow* sub : m->subWindowList())
+                if (sub->widget() == f) return true;
+    }
     return false;
 }
 

@@ -28,7 +28,8 @@ QStringList formularios_registrados();
 QWidget* formulario(const QString& nombre);
 // The shared instance when it is loaded, else nullptr.
 QWidget* formulario_si_cargado(const QString& nombre);
-// True when that very form object is loaded (alive).
+// True when that very form object is loaded: a shared instance, a window, or a form inside a
+// window of the workspace.
 bool formulario_cargado(const QObject* formulario);
 // True when the form has a child whose object name is `nombre` (letter case ignored).
 bool formulario_tiene_control(const QObject* formulario, const QString& nombre);

@@ -110,6 +110,11 @@ private slots:
             QVERIFY2(l->width() >= l->sizeHint().width(), qPrintable(l->objectName() + QLatin1Char(' ') + l->text()));
         }
         QVERIFY(inicio->lblInfo->text().contains(QStringLiteral("Base de Datos: ")));
+        // forms built by their openers count as loaded: the main window, the page inside its
+        // workspace; a control of a form is no form
+        QVERIFY(formulario_cargado(m_.get()));
+        QVERIFY(formulario_cargado(inicio));
+        QVERIFY(!formulario_cargado(inicio->lblInfo));
     }
 
     // At login the stock reminder shows over the home page already filling the workspace, its
