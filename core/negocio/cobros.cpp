@@ -1,5 +1,4 @@
 #include "core/negocio/cobros.h"
-#include "core/ui/controles.h"
 
 #include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
@@ -22,6 +21,7 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <utility>
 #include <QTreeWidgetItem>
 
 namespace morvel {
@@ -197,9 +197,13 @@ void listar_cobros_documento(const QString& tipo, const QString& numero, QTreeWi
             item->setText(6, rs.texto(QStringLiteral("id_mov")));
             item->setText(7, rs.texto(QStringLiteral("descripcion")));
             item->setText(8, rs.texto(QStringLiteral("nro_recibo")));
-            // the flags times the dialect's true value: 1 or 0, the values of a check box
-            casilla_en_columna(item, 9, rs.entero(QStringLiteral("diferido")) * verdadero != 0);
-            casilla_en_columna(item, 10, rs.entero(QStringLiteral("recargo")) * verdadero != 0);
+            // the flags times the dialect's true value, as text: 1 for a set flag, 0 otherwise (the
+            // flag also kept as the cell's data, which the receipt's entry reads back)
+            for (const auto& [columna, campo] : {std::pair{9, "diferido"}, std::pair{10, "recargo"}}) {
+                const int valor = rs.entero(QLatin1String(campo)) * verdadero;
+                item->setText(columna, QString::number(valor));
+                item->setData(columna, Qt::UserRole, valor != 0 ? 1 : 0);
+            }
         }
     } catch (const ErrorBD&) {
         // The list keeps what was added.

@@ -48,7 +48,7 @@ void abrir_calendario_en_hoy(QDateEdit* fecha);
 // the stored -1, 1 or 0, which stays readable as the cell's Qt::UserRole value (1 or 0). The user
 // cannot tick the list's boxes (its rows have no other check box).
 void casilla_en_columna(QTreeWidgetItem* fila, int columna, bool marcada);
-// The flag a casilla_en_columna cell shows.
+// The flag a casilla_en_columna cell shows (or a cell whose Qt::UserRole value holds it as 1 or 0).
 bool casilla_marcada(const QTreeWidgetItem* fila, int columna);
 
 }  // namespace morvel

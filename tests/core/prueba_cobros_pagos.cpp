@@ -3,6 +3,7 @@
 // movements written inside the caller's save.
 #include "core/ajustes_empresa.h"
 #include "core/negocio/cobros.h"
+#include "core/ui/controles.h"
 #include "core/negocio/igtf.h"
 #include "core/negocio/pagos.h"
 #include "core/negocio/totales.h"
@@ -357,13 +358,21 @@ private slots:
         // The newest receipt counts whatever its status; the list leaves annulled ones out.
         QCOMPARE(fecha_ultimo_cobro_documento(QStringLiteral("FV"), QStringLiteral("1")), QStringLiteral("08/03/2024"));
         QCOMPARE(fecha_ultimo_cobro_documento(QStringLiteral("FV"), QStringLiteral("99")), QStringLiteral("-"));
+        // the deferred and surcharge flags show as 1 or 0, and the receipt's entry reads them back
+        sql(QStringLiteral("UPDATE enc_cxc SET diferido = CASE WHEN id_mov = 2 THEN -1 ELSE 0 END, "
+                           "recargo = CASE WHEN id_mov = 3 THEN -1 ELSE 0 END"));
         QTreeWidget lista;
         listar_cobros_documento(QStringLiteral("FV"), QStringLiteral("1"), &lista);
         QCOMPARE(lista.topLevelItemCount(), 3);
         QStringList movimientos;
-        for (int i = 0; i < 3; ++i) movimientos << lista.topLevelItem(i)->text(6);
+        for (int i = 0; i < 3; ++i) {
+            const QTreeWidgetItem* fila = lista.topLevelItem(i);
+            movimientos << fila->text(6) + u':' + fila->text(9) + fila->text(10);
+            QCOMPARE(casilla_marcada(fila, 9), fila->text(9) == QLatin1String("1"));
+            QCOMPARE(casilla_marcada(fila, 10), fila->text(10) == QLatin1String("1"));
+        }
         movimientos.sort();
-        QCOMPARE(movimientos, (QStringList{"1", "2", "3"}));
+        QCOMPARE(movimientos, (QStringList{"1:00", "2:10", "3:01"}));
         QVERIFY(!lista.topLevelItem(0)->icon(0).isNull());
         QCOMPARE(total_impuesto_municipal_documento(QStringLiteral("FV"), QStringLiteral("1"), {}, {}, QStringLiteral("Validar")), 1.0);
         sql(QStringLiteral("UPDATE imp_mun SET nro_asi = '15' WHERE imp_td = 'FV'"));
