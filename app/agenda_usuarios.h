@@ -35,9 +35,10 @@ std::optional<EntradaAgenda> leer_entrada_agenda(Conexion& c, int id);
 int guardar_entrada_agenda(Conexion& c, const EntradaAgenda& e);
 
 // The next occurrence after the latest one (start, reminder), by the repetition rule:
-// weekly +7 days; monthly the same day of the next month, or the month's last day when it has
-// no such day (the day of the entry's own start and reminder dates is kept along the series);
-// fortnightly alternating the entry's day and the day half a month (15 days) later. Once and
+// weekly +7 days; monthly the same day number of the next month, a day that month lacks
+// running into the month after (31 January gives 3 March, or 2 March in a leap year, and the
+// series goes on from there); fortnightly alternating the entry's day and the day half a
+// month (15 days) later. Once and
 // daily give none (the login's pass renews daily entries). A reminder is computed only when
 // the entry has one. After the expiry date there is none.
 std::optional<std::pair<QDate, QDate>> siguiente_ocurrencia(const EntradaAgenda& e, const QDate& ultimo_inicio,
