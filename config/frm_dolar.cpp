@@ -23,8 +23,11 @@
 namespace morvel {
 
 namespace {
-const QString kMenu = QStringLiteral("06.009");
 const QString kMascara = QStringLiteral("###,###.0000");
+
+// The rights of the menu code checked last: "06.009" from the main window, the document's own
+// code from the sales and import forms that open this one directly.
+bool puede(int clase) { return tiene_permiso_accion(0) == 0 && tiene_permiso_accion(clase) != 0; }
 }  // namespace
 
 FrmDolar::FrmDolar(QWidget* padre) : QDialog(padre) {
@@ -115,8 +118,13 @@ void FrmDolar::elegir(QTreeWidgetItem* item) {
 }
 
 void FrmDolar::guardar() {
-    if (!permiso_escritura(kMenu, 2)) {
-        mostrar_advertencia(kSinPermisoAccionConfig);
+    try {
+        if (!puede(2)) {
+            mostrar_advertencia(kSinPermisoAccionConfig);
+            return;
+        }
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
         return;
     }
     double tasa1 = 0, tasa2 = 0;
@@ -143,8 +151,13 @@ void FrmDolar::guardar() {
 }
 
 void FrmDolar::eliminar() {
-    if (!permiso_escritura(kMenu, 3)) {
-        mostrar_advertencia(kSinPermisoAccionConfig);
+    try {
+        if (!puede(3)) {
+            mostrar_advertencia(kSinPermisoAccionConfig);
+            return;
+        }
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
         return;
     }
     const int id = txtId->text().toInt();
