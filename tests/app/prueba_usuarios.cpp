@@ -256,25 +256,30 @@ private:
         QCOMPARE(asignar_agenda(c(), id, {"Luis"}), 0);  // already holds it
         QCOMPARE(usuarios_agenda(c(), id, true).size(), 2);
 
-        // Finishing the 31 January occurrence gives both users the month's last day of February.
+        // Finishing the 31 January occurrence gives both users 3 March (February has no 31st),
+        // and the reminder of 29 January runs into 1 March.
         guion().reiniciar();
         finalizar_ocurrencia(c(), id, QDate(2023, 1, 31), QDate(2023, 2, 1), "Pagado", e.nota);
         QCOMPARE(contar("SELECT COUNT(*) FROM age_usuario WHERE au_id = ? AND au_fi = ? AND au_pu IS NULL",
-                        {id, QDate(2023, 2, 28)}),
+                        {id, QDate(2023, 3, 3)}),
                  2);
-        QCOMPARE(contar("SELECT COUNT(*) FROM age_usuario WHERE au_id = ? AND au_ff = ?", {id, QDate(2023, 2, 28)}), 2);
+        QCOMPARE(contar("SELECT COUNT(*) FROM age_usuario WHERE au_id = ? AND au_fi = ? AND au_ff = ?",
+                        {id, QDate(2023, 3, 3), QDate(2023, 3, 1)}),
+                 2);
         QCOMPARE(contar("SELECT COUNT(*) FROM age_usuario WHERE au_id = ? AND au_fi = ? AND au_nota = 'Pagado'",
                         {id, QDate(2023, 1, 31)}),
                  2);
         const auto o = leer_ocurrencia(c(), id, "Luis", QDate(2023, 1, 31));
         QVERIFY(o && o->realizado == QDate(2023, 2, 1));
         QCOMPARE(o->procesado_por, QStringLiteral("Administrador"));
-        // The next one comes back to the 31st.
-        finalizar_ocurrencia(c(), id, QDate(2023, 2, 28), QDate(2023, 2, 28), "Pagado", e.nota);
-        QCOMPARE(contar("SELECT COUNT(*) FROM age_usuario WHERE au_id = ? AND au_fi = ?", {id, QDate(2023, 3, 31)}), 2);
+        // The series goes on from the 3rd.
+        finalizar_ocurrencia(c(), id, QDate(2023, 3, 3), QDate(2023, 3, 3), "Pagado", e.nota);
+        QCOMPARE(contar("SELECT COUNT(*) FROM age_usuario WHERE au_id = ? AND au_fi = ? AND au_ff = ?",
+                        {id, QDate(2023, 4, 3), QDate(2023, 4, 1)}),
+                 2);
         // Releasing returns the occurrence to pending; the next one stays.
-        liberar_ocurrencia(c(), id, QDate(2023, 2, 28));
-        QCOMPARE(contar("SELECT COUNT(*) FROM age_usuario WHERE au_id = ? AND au_fi = ? AND au_pu IS NULL", {id, QDate(2023, 2, 28)}),
+        liberar_ocurrencia(c(), id, QDate(2023, 3, 3));
+        QCOMPARE(contar("SELECT COUNT(*) FROM age_usuario WHERE au_id = ? AND au_fi = ? AND au_pu IS NULL", {id, QDate(2023, 3, 3)}),
                  2);
         quitar_agenda(c(), id, {"Rosa"});
         QCOMPARE(usuarios_agenda(c(), id, true), QStringList{"Luis"});
@@ -708,9 +713,10 @@ private slots:
         QTest::addColumn<QDate>("caduca");
         QTest::addColumn<QDate>("esperado");
         QTest::newRow("semanal") << 2 << QDate(2024, 3, 3) << QDate(2024, 3, 3) << QDate() << QDate(2024, 3, 10);
-        QTest::newRow("mensual 31 a febrero bisiesto") << 4 << QDate(2024, 1, 31) << QDate(2024, 1, 31) << QDate() << QDate(2024, 2, 29);
-        QTest::newRow("mensual vuelve al 31") << 4 << QDate(2024, 1, 31) << QDate(2024, 2, 29) << QDate() << QDate(2024, 3, 31);
-        QTest::newRow("mensual 31 a abril") << 4 << QDate(2024, 1, 31) << QDate(2024, 3, 31) << QDate() << QDate(2024, 4, 30);
+        QTest::newRow("mensual 31 en año bisiesto") << 4 << QDate(2024, 1, 31) << QDate(2024, 1, 31) << QDate() << QDate(2024, 3, 2);
+        QTest::newRow("mensual 31 en año común") << 4 << QDate(2023, 1, 31) << QDate(2023, 1, 31) << QDate() << QDate(2023, 3, 3);
+        QTest::newRow("mensual sigue desde el 2") << 4 << QDate(2024, 1, 31) << QDate(2024, 3, 2) << QDate() << QDate(2024, 4, 2);
+        QTest::newRow("mensual 31 de marzo") << 4 << QDate(2024, 3, 31) << QDate(2024, 3, 31) << QDate() << QDate(2024, 5, 1);
         QTest::newRow("mensual cambio de año") << 4 << QDate(2023, 12, 15) << QDate(2023, 12, 15) << QDate() << QDate(2024, 1, 15);
         QTest::newRow("quincena desde el día") << 3 << QDate(2024, 1, 10) << QDate(2024, 1, 10) << QDate() << QDate(2024, 1, 25);
         QTest::newRow("quincena al mes siguiente") << 3 << QDate(2024, 1, 10) << QDate(2024, 1, 25) << QDate() << QDate(2024, 2, 10);
