@@ -97,6 +97,7 @@ private slots:
     void reporte_de_auditoria() { SIN_ERROR_BD(auditoria()); }
     void reporte_de_auditoria_horas_de_la_zona_local() { SIN_ERROR_BD(auditoria_horas_de_la_zona_local()); }
     void formulario_de_usuarios() { SIN_ERROR_BD(formulario()); }
+    void formulario_de_una_sucursal() { SIN_ERROR_BD(formulario_de_sucursal()); }
     void almacen_del_usuario_cargado() { SIN_ERROR_BD(almacen_usuario()); }
     void copia_a_otra_empresa() {
         if (!c().es_mysql()) QSKIP("the copy reaches other databases of a MariaDB server");
@@ -526,6 +527,54 @@ private:
         f.conceder();
         QCOMPARE(f.ListaCa->topLevelItemCount(), 1);
         QVERIFY(tiene_permiso(c(), "V;500", "06.011"));
+
+        // Leaving the code box loads, an empty one too: "Guardar" is offered for the number
+        // typed next.
+        f.pulsar("Cancelar");
+        QVERIFY(!f.accion_barra("Guardar")->isEnabled());
+        f.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        f.txtcodigo->setFocus();
+        f.txtNombre->setFocus();
+        QVERIFY(f.accion_barra("Guardar")->isEnabled());
+        f.hide();
+    }
+
+    // A logged-in user of a branch sees it in the caption, and the audit rows name the caption
+    // as shown; the delete asks with OK and Cancel, and Cancel deletes nothing.
+    void formulario_de_sucursal() {
+        c().ejecutar("DELETE FROM vendedores WHERE codigo = '520'");
+        c().ejecutar("DELETE FROM trab_auditoria");
+        const QString sede = sesion().usuario_sede_nombre;
+        sesion().usuario_sede_nombre = "Centro";
+        FrmVend f;
+        sesion().usuario_sede_nombre = sede;
+        guion().verificar();
+        QCOMPARE(f.windowTitle(), QStringLiteral("Usuario / Centro"));
+        f.pulsar("Incluir");
+        f.txtcodigo->setText("520");
+        f.txtNombre->setText("Sara");
+        f.cmbSexo->setCurrentIndex(1);
+        f.cmbciv->setCurrentIndex(1);
+        f.msktel1->setText("0416");
+        f.txtDir->setText("Coro");
+        f.pulsar("Guardar");
+        guion().verificar();
+        f.txtcodigo->setText("520");
+        f.cargar_datos();
+        guion().responder_pregunta(Respuesta::No, "¿Confirma eliminar el siguiente registro?");
+        f.pulsar("Eliminar");
+        guion().verificar();
+        QCOMPARE(contar("SELECT COUNT(*) FROM vendedores WHERE codigo = '520'"), 1);
+        guion().responder_pregunta(Respuesta::Si, "¿Confirma eliminar el siguiente registro?");
+        f.pulsar("Eliminar");
+        guion().verificar();
+        QCOMPARE(contar("SELECT COUNT(*) FROM vendedores WHERE codigo = '520'"), 0);
+        QStringList acciones;
+        Recordset rs;
+        rs.abrir("SELECT ta_accion FROM trab_auditoria ORDER BY ta_id");
+        for (; !rs.eof(); rs.siguiente()) acciones << rs.texto("ta_accion");
+        QCOMPARE(acciones, (QStringList{"Entró Usuario / Centro", "Registró Usuario / Centro Sara", "Eliminó Usuario / Centro Sara"}));
     }
 
     // Loading a user shows that user's warehouse: none for a user without one (not the one of
