@@ -2,6 +2,7 @@
 // report.
 #include "app/agenda_usuarios.h"
 #include "app/frm_agenda.h"
+#include "app/frm_campus.h"
 #include "app/frm_rep_auditoria.h"
 #include "app/frm_vend.h"
 #include "app/notas.h"
@@ -98,6 +99,7 @@ private slots:
     void reporte_de_auditoria_horas_de_la_zona_local() { SIN_ERROR_BD(auditoria_horas_de_la_zona_local()); }
     void formulario_de_usuarios() { SIN_ERROR_BD(formulario()); }
     void formulario_de_una_sucursal() { SIN_ERROR_BD(formulario_de_sucursal()); }
+    void sucursales_desde_el_usuario() { SIN_ERROR_BD(sucursales()); }
     void almacen_del_usuario_cargado() { SIN_ERROR_BD(almacen_usuario()); }
     void copia_a_otra_empresa() {
         if (!c().es_mysql()) QSKIP("the copy reaches other databases of a MariaDB server");
@@ -538,6 +540,59 @@ private:
         f.txtNombre->setFocus();
         QVERIFY(f.accion_barra("Guardar")->isEnabled());
         f.hide();
+    }
+
+    // The branches dialog opened by "..." of the users form: refusals, a new branch stored as
+    // typed, a branch renamed under its id after a Yes only; back on the form the list holds the
+    // branches and the same position stays selected.
+    void sucursales() {
+        c().ejecutar("DELETE FROM campus");
+        c().ejecutar("INSERT INTO campus (cam_des, cam_dir, cam_tel1, cam_tel2, cam_email) VALUES ('Centro', 'Av. 1', '', '', ''), "
+                     "('Este', 'Av. 2', '', '', '')");
+        const auto filas = [&] {
+            QStringList r;
+            Recordset rs;
+            rs.abrir("SELECT cam_id, cam_des, cam_dir FROM campus ORDER BY cam_id");
+            for (; !rs.eof(); rs.siguiente()) r << rs.texto("cam_des") + u'|' + rs.texto("cam_dir");
+            return r;
+        };
+        FrmVend f;
+        guion().verificar();
+        f.cmbSucursal->setCurrentIndex(2);
+        QCOMPARE(f.cmbSucursal->currentText(), QStringLiteral("Este"));
+        QStringList vistos;
+        guion().responder_modal(
+            [&](QDialog& d) {
+                auto& k = static_cast<FrmCampus&>(d);
+                vistos << QString::number(k.ListCampus->topLevelItemCount()) << k.txtCamId->text();
+                k.txtCamDes->setText("   ");
+                guion().esperar_mensaje("Debe especificar un nombre");
+                k.cmdAceptar->click();
+                k.txtCamDes->setText(" Norte ");
+                guion().esperar_mensaje("Debe especificar una dirección");
+                k.cmdAceptar->click();
+                k.txtCamDir->setText("Av. 3");
+                guion().responder_pregunta(Respuesta::Si, "¿Confirmar registrar la información?");
+                k.cmdAceptar->click();
+                vistos << QString::number(k.ListCampus->topLevelItemCount()) << k.txtCamId->text() << k.txtCamDes->text();
+                // The second branch renamed: No changes nothing, Yes keeps its id.
+                emit k.ListCampus->itemDoubleClicked(k.ListCampus->topLevelItem(2), 0);
+                k.txtCamDes->setText("Oeste");
+                guion().responder_pregunta(Respuesta::No, "¿Confirmar registrar la información?");
+                k.cmdAceptar->click();
+                vistos << k.txtCamDes->text();
+                guion().responder_pregunta(Respuesta::Si, "¿Confirmar registrar la información?");
+                k.cmdAceptar->click();
+                return int(QDialog::Rejected);
+            },
+            "FrmCampus");
+        f.cmdSucursal->click();
+        guion().verificar();
+        QCOMPARE(vistos, (QStringList{"3", "(Nuevo)", "4", "(Nuevo)", "", "Oeste"}));
+        QCOMPARE(filas(), (QStringList{"Centro|Av. 1", "Oeste|Av. 2", " Norte |Av. 3"}));
+        QCOMPARE(f.cmbSucursal->count(), 4);
+        QCOMPARE(f.cmbSucursal->currentIndex(), 2);
+        QCOMPARE(f.cmbSucursal->currentText(), QStringLiteral("Oeste"));
     }
 
     // A logged-in user of a branch sees it in the caption, and the audit rows name the caption
