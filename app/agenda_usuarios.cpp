@@ -110,15 +110,15 @@ std::optional<std::pair<QDate, QDate>> siguiente_ocurrencia(const EntradaAgenda&
     return std::make_pair(inicio, recordatorio);
 }
 
-QStringList usuarios_agenda(Conexion& c, int agenda_id, bool asignados) {
+QList<UsuarioAgenda> usuarios_agenda(Conexion& c, int agenda_id, bool asignados) {
     Recordset rs;
     rs.abrir(c,
              QStringLiteral("SELECT nombre, id_login FROM vendedores WHERE nombre %1 IN (SELECT au_us FROM age_usuario WHERE "
                             "au_id = ?)")
                  .arg(asignados ? QString() : QStringLiteral("NOT")),
              {agenda_id});
-    QStringList r;
-    for (; !rs.eof(); rs.siguiente()) r << rs.texto(QStringLiteral("nombre"));
+    QList<UsuarioAgenda> r;
+    for (; !rs.eof(); rs.siguiente()) r.append({rs.texto(QStringLiteral("nombre")), rs.texto(QStringLiteral("id_login"))});
     return r;
 }
 
@@ -195,12 +195,12 @@ void finalizar_ocurrencia(Conexion& c, int agenda_id, const QDate& inicio, const
     unidad_de_trabajo(c, [&] {
         c.ejecutar(QStringLiteral("UPDATE age_usuario SET au_fs = ?, au_fp = ?, au_nota = ?, au_pu = ? WHERE au_id = ? AND au_fi = ?"),
                    {hoy(), realizado, observacion.left(255), sesion().usuario_nombre.left(50), agenda_id, inicio});
+        registrar_auditoria(c, sesion().usuario_nombre,
+                            QStringLiteral("Notificó cierre de agenda ") + nota + QStringLiteral(" con fecha ") +
+                                QLocale().toString(realizado, QLocale::ShortFormat),
+                            QStringLiteral("Configuración"));
         generar_siguiente_agenda(c, agenda_id);
     });
-    registrar_auditoria(c, sesion().usuario_nombre,
-                        QStringLiteral("Notificó cierre de agenda ") + nota + QStringLiteral(" con fecha ") +
-                            QLocale().toString(realizado, QLocale::ShortFormat),
-                        QStringLiteral("Configuración"));
 }
 
 void liberar_ocurrencia(Conexion& c, int agenda_id, const QDate& inicio) {

@@ -44,8 +44,13 @@ int guardar_entrada_agenda(Conexion& c, const EntradaAgenda& e);
 std::optional<std::pair<QDate, QDate>> siguiente_ocurrencia(const EntradaAgenda& e, const QDate& ultimo_inicio,
                                                             const QDate& ultimo_recordatorio);
 
-// Users (names) of `vendedores` that hold (or do not hold) an occurrence of the entry.
-QStringList usuarios_agenda(Conexion& c, int agenda_id, bool asignados);
+// Users of `vendedores` that hold (or do not hold) an occurrence of the entry, in the order the
+// database gives them.
+struct UsuarioAgenda {
+    QString nombre;
+    QString login;
+};
+QList<UsuarioAgenda> usuarios_agenda(Conexion& c, int agenda_id, bool asignados);
 // Gives each user a first occurrence on the entry's start date; one that fails (a user who
 // already holds it) is passed over. Returns how many were added.
 int asignar_agenda(Conexion& c, int agenda_id, const QStringList& usuarios);
@@ -66,7 +71,7 @@ std::optional<Ocurrencia> leer_ocurrencia(Conexion& c, int agenda_id, const QStr
 // the user holds no occurrence of the entry.
 std::optional<QDate> ocurrencia_a_finalizar(Conexion& c, int agenda_id, const QString& usuario);
 // Marks the occurrences of that start date (all users) as done, writes the audit row and adds
-// the next occurrence of a repeated entry, in one transaction.
+// the next occurrence of a repeated entry, all in one transaction.
 void finalizar_ocurrencia(Conexion& c, int agenda_id, const QDate& inicio, const QDate& realizado, const QString& observacion,
                           const QString& nota);
 // Returns the occurrences of that start date to pending.

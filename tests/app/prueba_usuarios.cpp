@@ -30,10 +30,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimeZone>
 #include <QTreeWidget>
+#include <algorithm>
 #include <ctime>
 #include <functional>
 
@@ -258,6 +260,18 @@ private:
         QCOMPARE(asignar_agenda(c(), id, {"Luis", "Rosa"}), 2);
         QCOMPARE(asignar_agenda(c(), id, {"Luis"}), 0);  // already holds it
         QCOMPARE(usuarios_agenda(c(), id, true).size(), 2);
+        {
+            // The assignment dialog lists each user once, with the login in its hidden column.
+            c().ejecutar("UPDATE vendedores SET id_login = 'luis.p' WHERE codigo = '400'");
+            FrmAgUser d(id);
+            QList<QStringList> asignados;
+            for (int i = 0; i < d.ListaCA->topLevelItemCount(); ++i)
+                asignados << QStringList{d.ListaCA->topLevelItem(i)->text(0), d.ListaCA->topLevelItem(i)->text(1)};
+            std::sort(asignados.begin(), asignados.end());
+            QCOMPARE(asignados, (QList<QStringList>{{"Luis", "luis.p"}, {"Rosa", ""}}));
+            QVERIFY(d.ListaCA->isColumnHidden(1));
+            QVERIFY(d.ListaCd->findItems("Luis", Qt::MatchExactly, 0).isEmpty());
+        }
 
         // Finishing the 31 January occurrence gives both users 3 March (February has no 31st),
         // and the reminder of 29 January runs into 1 March.
@@ -272,6 +286,9 @@ private:
         QCOMPARE(contar("SELECT COUNT(*) FROM age_usuario WHERE au_id = ? AND au_fi = ? AND au_nota = 'Pagado'",
                         {id, QDate(2023, 1, 31)}),
                  2);
+        QCOMPARE(contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ?",
+                        {QStringLiteral("Notificó cierre de agenda  con fecha ") + QLocale().toString(QDate(2023, 2, 1), QLocale::ShortFormat)}),
+                 1);
         const auto o = leer_ocurrencia(c(), id, "Luis", QDate(2023, 1, 31));
         QVERIFY(o && o->realizado == QDate(2023, 2, 1));
         QCOMPARE(o->procesado_por, QStringLiteral("Administrador"));
@@ -285,7 +302,8 @@ private:
         QCOMPARE(contar("SELECT COUNT(*) FROM age_usuario WHERE au_id = ? AND au_fi = ? AND au_pu IS NULL", {id, QDate(2023, 3, 3)}),
                  2);
         quitar_agenda(c(), id, {"Rosa"});
-        QCOMPARE(usuarios_agenda(c(), id, true), QStringList{"Luis"});
+        QCOMPARE(usuarios_agenda(c(), id, true).size(), 1);
+        QCOMPARE(usuarios_agenda(c(), id, true).first().nombre, QStringLiteral("Luis"));
     }
 
     // "Finalizar" of the agenda form opens the real finishing dialog on the user's occurrence.
