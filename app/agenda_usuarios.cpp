@@ -34,17 +34,19 @@ EntradaAgenda leer(const Recordset& rs) {
     return e;
 }
 
-// The same day of the next month, or that month's last day.
-QDate mes_siguiente(const QDate& d, int dia) {
-    const QDate m = QDate(d.year(), d.month(), 1).addMonths(1);
-    return QDate(m.year(), m.month(), std::min(dia, m.daysInMonth()));
+// The date of the same day number in the next month, a day that month lacks running into the
+// month after it (31 January gives 2 or 3 March), as a date built from year, month and day.
+QDate mes_siguiente(const QDate& d) {
+    return QDate(d.year(), d.month(), 1).addMonths(1).addDays(d.day() - 1);
 }
 
 // Fortnightly: from the entry's day, 15 days later; from the mid-month occurrence, the
-// entry's day of the following month.
+// entry's day of the following month, or that month's last day when it has no such day.
 QDate quincena(const QDate& ultimo, int dia) {
     if (ultimo.day() == std::min(dia, ultimo.daysInMonth())) return ultimo.addDays(15);
-    return mes_siguiente(ultimo.addDays(-15), dia);
+    const QDate base = ultimo.addDays(-15);
+    const QDate mes = QDate(base.year(), base.month(), 1).addMonths(1);
+    return QDate(mes.year(), mes.month(), std::min(dia, mes.daysInMonth()));
 }
 
 }  // namespace
@@ -98,8 +100,8 @@ std::optional<std::pair<QDate, QDate>> siguiente_ocurrencia(const EntradaAgenda&
             if (con_recordatorio) recordatorio = ultimo_recordatorio.addDays(ultimo_inicio.daysTo(inicio));
             break;
         case 4:
-            inicio = mes_siguiente(ultimo_inicio, e.inicio.isValid() ? e.inicio.day() : ultimo_inicio.day());
-            if (con_recordatorio) recordatorio = mes_siguiente(ultimo_recordatorio, e.recordatorio.day());
+            inicio = mes_siguiente(ultimo_inicio);
+            if (con_recordatorio) recordatorio = mes_siguiente(ultimo_recordatorio);
             break;
         default:
             return std::nullopt;
@@ -108,15 +110,15 @@ std::optional<std::pair<QDate, QDate>> siguiente_ocurrencia(const EntradaAgenda&
     return std::make_pair(inicio, recordatorio);
 }
 
-QStringList usuarios_agenda(Conexion& c, int agenda_id, bool asignados) {
+QList<UsuarioAgenda> usuarios_agenda(Conexion& c, int agenda_id, bool asignados) {
     Recordset rs;
     rs.abrir(c,
              QStringLiteral("SELECT nombre, id_login FROM vendedores WHERE nombre %1 IN (SELECT au_us FROM age_usuario WHERE "
                             "au_id = ?)")
                  .arg(asignados ? QString() : QStringLiteral("NOT")),
              {agenda_id});
-    QStringList r;
-    for (; !rs.eof(); rs.siguiente()) r << rs.texto(QStringLiteral("nombre"));
+    QList<UsuarioAgenda> r;
+    for (; !rs.eof(); rs.siguiente()) r.append({rs.texto(QStringLiteral("nombre")), rs.texto(QStringLiteral("id_login"))});
     return r;
 }
 
@@ -193,12 +195,12 @@ void finalizar_ocurrencia(Conexion& c, int agenda_id, const QDate& inicio, const
     unidad_de_trabajo(c, [&] {
         c.ejecutar(QStringLiteral("UPDATE age_usuario SET au_fs = ?, au_fp = ?, au_nota = ?, au_pu = ? WHERE au_id = ? AND au_fi = ?"),
                    {hoy(), realizado, observacion.left(255), sesion().usuario_nombre.left(50), agenda_id, inicio});
+        registrar_auditoria(c, sesion().usuario_nombre,
+                            QStringLiteral("Notificó cierre de agenda ") + nota + QStringLiteral(" con fecha ") +
+                                QLocale().toString(realizado, QLocale::ShortFormat),
+                            QStringLiteral("Configuración"));
         generar_siguiente_agenda(c, agenda_id);
     });
-    registrar_auditoria(c, sesion().usuario_nombre,
-                        QStringLiteral("Notificó cierre de agenda ") + nota + QStringLiteral(" con fecha ") +
-                            QLocale().toString(realizado, QLocale::ShortFormat),
-                        QStringLiteral("Configuración"));
 }
 
 void liberar_ocurrencia(Conexion& c, int agenda_id, const QDate& inicio) {

@@ -35,16 +35,22 @@ std::optional<EntradaAgenda> leer_entrada_agenda(Conexion& c, int id);
 int guardar_entrada_agenda(Conexion& c, const EntradaAgenda& e);
 
 // The next occurrence after the latest one (start, reminder), by the repetition rule:
-// weekly +7 days; monthly the same day of the next month, or the month's last day when it has
-// no such day (the day of the entry's own start and reminder dates is kept along the series);
-// fortnightly alternating the entry's day and the day half a month (15 days) later. Once and
+// weekly +7 days; monthly the same day number of the next month, a day that month lacks
+// running into the month after (31 January gives 3 March, or 2 March in a leap year, and the
+// series goes on from there); fortnightly alternating the entry's day and the day half a
+// month (15 days) later. Once and
 // daily give none (the login's pass renews daily entries). A reminder is computed only when
 // the entry has one. After the expiry date there is none.
 std::optional<std::pair<QDate, QDate>> siguiente_ocurrencia(const EntradaAgenda& e, const QDate& ultimo_inicio,
                                                             const QDate& ultimo_recordatorio);
 
-// Users (names) of `vendedores` that hold (or do not hold) an occurrence of the entry.
-QStringList usuarios_agenda(Conexion& c, int agenda_id, bool asignados);
+// Users of `vendedores` that hold (or do not hold) an occurrence of the entry, in the order the
+// database gives them.
+struct UsuarioAgenda {
+    QString nombre;
+    QString login;
+};
+QList<UsuarioAgenda> usuarios_agenda(Conexion& c, int agenda_id, bool asignados);
 // Gives each user a first occurrence on the entry's start date; one that fails (a user who
 // already holds it) is passed over. Returns how many were added.
 int asignar_agenda(Conexion& c, int agenda_id, const QStringList& usuarios);
@@ -65,7 +71,7 @@ std::optional<Ocurrencia> leer_ocurrencia(Conexion& c, int agenda_id, const QStr
 // the user holds no occurrence of the entry.
 std::optional<QDate> ocurrencia_a_finalizar(Conexion& c, int agenda_id, const QString& usuario);
 // Marks the occurrences of that start date (all users) as done, writes the audit row and adds
-// the next occurrence of a repeated entry, in one transaction.
+// the next occurrence of a repeated entry, all in one transaction.
 void finalizar_ocurrencia(Conexion& c, int agenda_id, const QDate& inicio, const QDate& realizado, const QString& observacion,
                           const QString& nota);
 // Returns the occurrences of that start date to pending.

@@ -298,8 +298,9 @@ void FrmAgUser::cargar_usuarios_agenda() {
     ListaCA->clear();
     try {
         for (int asignados = 0; asignados <= 1; ++asignados)
-            for (const QString& u : usuarios_agenda(conexion(), agenda_id_, asignados != 0)) {
-                auto* i = new QTreeWidgetItem(QStringList{u});
+            for (const UsuarioAgenda& u : usuarios_agenda(conexion(), agenda_id_, asignados != 0)) {
+                // the name, the login in the hidden column "tipo", the column "codigo" left empty
+                auto* i = new QTreeWidgetItem(QStringList{u.nombre, u.login, QString()});
                 i->setFlags(i->flags() | Qt::ItemIsUserCheckable);
                 i->setCheckState(0, Qt::Unchecked);
                 (asignados ? ListaCA : ListaCd)->addTopLevelItem(i);

@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -440,7 +441,7 @@ DatosUsuario FrmVend::datos() const {
 }
 
 void FrmVend::guardar_datos() {
-    const ResultadoUsuario r = guardar_usuario(conexion(), datos(), marcados(Lista, 0));
+    const ResultadoUsuario r = guardar_usuario(conexion(), datos(), marcados(Lista, 0), windowTitle());
     if (r == ResultadoUsuario::SinPermiso) {
         mostrar_advertencia(kSinPermiso);
         return;
@@ -449,13 +450,13 @@ void FrmVend::guardar_datos() {
 }
 
 void FrmVend::eliminar() {
-    if (ui().pregunta(sesion().titulo_decision, QStringLiteral("¿Confirma eliminar el siguiente registro?"), false) != Respuesta::Si)
+    if (ui().pregunta_aceptar(sesion().titulo_decision, QStringLiteral("¿Confirma eliminar el siguiente registro?")) != Respuesta::Si)
         return;
     if (txtcodigo->text().isEmpty()) {
         mostrar_advertencia(QStringLiteral("no hay información que eliminar"));
         return;
     }
-    if (!eliminar_usuario(conexion(), cmbtipo->currentText(), txtcodigo->text(), txtNombre->text())) {
+    if (!eliminar_usuario(conexion(), cmbtipo->currentText(), txtcodigo->text(), txtNombre->text(), windowTitle())) {
         mostrar_advertencia(kSinPermiso);
         return;
     }
@@ -574,7 +575,12 @@ bool FrmVend::eventFilter(QObject* objeto, QEvent* evento) {
             return true;
         }
     }
-    if (objeto == txtcodigo && evento->type() == QEvent::FocusOut && !txtcodigo->text().isEmpty()) cargar_datos();
+    // Leaving the code box loads the user (or keeps a new number typed there); a box or another
+    // window taking the focus for a moment is not leaving it.
+    if (objeto == txtcodigo && evento->type() == QEvent::FocusOut) {
+        const Qt::FocusReason r = static_cast<QFocusEvent*>(evento)->reason();
+        if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason) cargar_datos();
+    }
     return QDialog::eventFilter(objeto, evento);
 }
 

@@ -53,7 +53,7 @@ const QString kMarcasInsercion = QStringLiteral("?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?
 
 }  // namespace
 
-ResultadoUsuario guardar_usuario(Conexion& c, const DatosUsuario& u, const QStringList& documentos) {
+ResultadoUsuario guardar_usuario(Conexion& c, const DatosUsuario& u, const QStringList& documentos, const QString& titulo) {
     const Secretos guardados = secretos_guardados(c, u.tipo, u.codigo);
     if (!permiso_escritura(kMenuUsuarios, guardados.existe ? 2 : 1)) return ResultadoUsuario::SinPermiso;
     const QString clave = hash_o_vacio(u.clave);
@@ -83,13 +83,13 @@ ResultadoUsuario guardar_usuario(Conexion& c, const DatosUsuario& u, const QStri
             c.ejecutar(QStringLiteral("INSERT INTO vendedores (%1) VALUES (%2)").arg(kColumnasInsercion, kMarcasInsercion),
                        valores_insercion(u, clave, supervisor, u.dpto, u.id_alm));
         guardar_documentos_usuario(c, u.tipo, u.codigo, documentos);
-        auditar(c, (nuevo ? QStringLiteral("Registró") : QStringLiteral("Modificó")) + QStringLiteral(" Usuario ") + u.nombre);
+        auditar(c, (nuevo ? QStringLiteral("Registró ") : QStringLiteral("Modificó ")) + titulo + QLatin1Char(' ') + u.nombre);
         return nuevo;
     });
     return nuevo ? ResultadoUsuario::Registrado : ResultadoUsuario::Modificado;
 }
 
-bool eliminar_usuario(Conexion& c, const QString& tipo, const QString& codigo, const QString& nombre) {
+bool eliminar_usuario(Conexion& c, const QString& tipo, const QString& codigo, const QString& nombre, const QString& titulo) {
     if (!permiso_escritura(kMenuUsuarios, 3)) return false;
     unidad_de_trabajo(c, [&] {
         // The menu rights and document types stay with the identity: a user created again
@@ -97,7 +97,7 @@ bool eliminar_usuario(Conexion& c, const QString& tipo, const QString& codigo, c
         c.ejecutar(QStringLiteral("DELETE FROM pro_usuario WHERE tipo = ? AND codigo = ?"), {tipo, codigo});
         c.ejecutar(QStringLiteral("DELETE FROM vendedores WHERE tipo = ? AND codigo = ?"), {tipo, codigo});
     });
-    auditar(c, QStringLiteral("Eliminó Usuario ") + nombre);
+    auditar(c, QStringLiteral("Eliminó ") + titulo + QLatin1Char(' ') + nombre);
     return true;
 }
 

@@ -38,13 +38,16 @@ struct DatosUsuario {
 enum class ResultadoUsuario { Registrado, Modificado, SinPermiso };
 
 // Writes the user (update by tipo and codigo, else insert) and its document types in one
-// transaction, then the audit row "Registró Usuario <name>" / "Modificó Usuario <name>".
+// transaction, then the audit row "Registró <titulo> <name>" / "Modificó <titulo> <name>".
 // Refused without the rights. An empty password or key keeps the stored one (a new user
 // without one stores none and cannot log in). Passwords and keys are stored as salted hashes. Database errors reach the caller (nothing written).
-ResultadoUsuario guardar_usuario(Conexion& c, const DatosUsuario& u, const QStringList& documentos);
+// `titulo` is the caption of the form as shown (with its branch), written into the audit row.
+ResultadoUsuario guardar_usuario(Conexion& c, const DatosUsuario& u, const QStringList& documentos,
+                                 const QString& titulo = QStringLiteral("Usuario"));
 // Deletes the user and its module rows in one transaction (its menu rights and document types
 // stay), and writes the audit row. False without the delete right (nothing deleted).
-bool eliminar_usuario(Conexion& c, const QString& tipo, const QString& codigo, const QString& nombre);
+bool eliminar_usuario(Conexion& c, const QString& tipo, const QString& codigo, const QString& nombre,
+                      const QString& titulo = QStringLiteral("Usuario"));
 // The first user whose number is `codigo` (the letter plays no part); the secrets are not read.
 std::optional<DatosUsuario> cargar_usuario(Conexion& c, const QString& codigo);
 

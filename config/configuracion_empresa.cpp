@@ -86,10 +86,7 @@ void cargar_configuracion_empresa(Conexion& c, AjustesEmpresa& e) {
     e.empresa_mask_factura = QStringLiteral("000000");
     e.empresa_telefonos.clear();
     e.empresa_condicion.clear();
-    e.empresa_dir_fiscal.clear();
-    e.empresa_consulta = 0;
     e.empresa_medico = 0;
-    e.empresa_clinica = 0;
     e.empresa_multimoneda = 0;
     e.empresa_dolar = 0;
     e.empresa_oreceta = 0;

@@ -28,6 +28,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QEvent>
 #include <QFormLayout>
@@ -363,7 +364,9 @@ FrmEmp::FrmEmp(QWidget* padre) : QDialog(padre) {
     for (const Casilla& c : kCasillas) {
         auto* k = new QCheckBox(QString::fromUtf8(c.titulo), pagina(c.pestana));
         k->setObjectName(QString::fromLatin1(c.nombre));
-        k->setTristate(c.regla != 'N');
+        // A user's click ticks or clears the box; only a stored 2 greys it (the load turns the
+        // third state on for that box alone, and the first click turns it off again).
+        connect(k, &QCheckBox::clicked, k, [k] { k->setTristate(false); });
         casillas_.insert(k->objectName(), k);
         const int columnas = total[c.pestana] > 24 ? 3 : 2;
         int& n = cuenta[c.pestana];
@@ -639,7 +642,7 @@ void FrmEmp::Label1_Click(int indice) {
                 mostrar_advertencia(kSinPermisoAccionConfig);
                 return;
             }
-            ui().mensaje(TipoMensaje::Informacion, QString(), QStringLiteral("Proceso completado con Éxito!!"));
+            ui().mensaje(TipoMensaje::Sencillo, QCoreApplication::applicationName(), QStringLiteral("Proceso completado con Éxito!!"));
         } else if (indice == 14 || indice == 15) {
             QLineEdit* t = indice == 14 ? txtMo : TxtCf;
             if (t->text().trimmed().isEmpty()) {

@@ -8,6 +8,7 @@
 #include "core/entorno.h"
 #include "core/hoja/hoja.h"
 #include "core/hoja/hoja_vista.h"
+#include "core/numeros.h"
 #include "core/rutinas/listas.h"
 #include "core/rutinas/reportes.h"
 #include "core/sesion.h"
@@ -286,7 +287,7 @@ void FrmMMValor::consultarMMValor() {
     try {
         for (const monedas::ValorFecha& v : monedas::consultarMMValor(conexion(), estado_monedas().mm_moneda_valor_id)) {
             auto* i = new QTreeWidgetItem(QStringList{v.mmv_fec.toString(QStringLiteral("dd/MM/yyyy")),
-                                                      QString::number(v.mmv_valor, 'g', 15), QString::number(v.mmv_id)});
+                                                      numero_editable(v.mmv_valor), QString::number(v.mmv_id)});
             i->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
             Lista->addTopLevelItem(i);
         }

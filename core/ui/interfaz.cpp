@@ -97,6 +97,17 @@ Respuesta InterfazQt::pregunta(const QString& titulo, const QString& texto, bool
     return Respuesta::No;
 }
 
+Respuesta InterfazQt::pregunta_aceptar(const QString& titulo, const QString& texto)
+{
+    QMessageBox caja(QMessageBox::Question, titulo, texto, QMessageBox::NoButton, padre());
+    auto* aceptar = caja.addButton(QStringLiteral("Aceptar"), QMessageBox::AcceptRole);
+    auto* cancelar = caja.addButton(QStringLiteral("Cancelar"), QMessageBox::RejectRole);
+    caja.setDefaultButton(aceptar);
+    caja.setEscapeButton(cancelar);
+    caja.exec();
+    return caja.clickedButton() == aceptar ? Respuesta::Si : Respuesta::No;
+}
+
 std::optional<QString> InterfazQt::entrada(const QString& titulo, const QString& texto, const QString& valor_inicial)
 {
     bool ok = false;

@@ -2,6 +2,7 @@
 // report.
 #include "app/agenda_usuarios.h"
 #include "app/frm_agenda.h"
+#include "app/frm_campus.h"
 #include "app/frm_rep_auditoria.h"
 #include "app/frm_vend.h"
 #include "app/notas.h"
@@ -29,10 +30,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimeZone>
 #include <QTreeWidget>
+#include <algorithm>
 #include <ctime>
 #include <functional>
 
@@ -97,6 +100,8 @@ private slots:
     void reporte_de_auditoria() { SIN_ERROR_BD(auditoria()); }
     void reporte_de_auditoria_horas_de_la_zona_local() { SIN_ERROR_BD(auditoria_horas_de_la_zona_local()); }
     void formulario_de_usuarios() { SIN_ERROR_BD(formulario()); }
+    void formulario_de_una_sucursal() { SIN_ERROR_BD(formulario_de_sucursal()); }
+    void sucursales_desde_el_usuario() { SIN_ERROR_BD(sucursales()); }
     void almacen_del_usuario_cargado() { SIN_ERROR_BD(almacen_usuario()); }
     void copia_a_otra_empresa() {
         if (!c().es_mysql()) QSKIP("the copy reaches other databases of a MariaDB server");
@@ -255,29 +260,50 @@ private:
         QCOMPARE(asignar_agenda(c(), id, {"Luis", "Rosa"}), 2);
         QCOMPARE(asignar_agenda(c(), id, {"Luis"}), 0);  // already holds it
         QCOMPARE(usuarios_agenda(c(), id, true).size(), 2);
+        {
+            // The assignment dialog lists each user once, with the login in its hidden column.
+            c().ejecutar("UPDATE vendedores SET id_login = 'luis.p' WHERE codigo = '400'");
+            FrmAgUser d(id);
+            QList<QStringList> asignados;
+            for (int i = 0; i < d.ListaCA->topLevelItemCount(); ++i)
+                asignados << QStringList{d.ListaCA->topLevelItem(i)->text(0), d.ListaCA->topLevelItem(i)->text(1)};
+            std::sort(asignados.begin(), asignados.end());
+            QCOMPARE(asignados, (QList<QStringList>{{"Luis", "luis.p"}, {"Rosa", ""}}));
+            QVERIFY(d.ListaCA->isColumnHidden(1));
+            QVERIFY(d.ListaCd->findItems("Luis", Qt::MatchExactly, 0).isEmpty());
+        }
 
-        // Finishing the 31 January occurrence gives both users the month's last day of February.
+        // Finishing the 31 January occurrence gives both users 3 March (February has no 31st),
+        // and the reminder of 29 January runs into 1 March.
         guion().reiniciar();
         finalizar_ocurrencia(c(), id, QDate(2023, 1, 31), QDate(2023, 2, 1), "Pagado", e.nota);
         QCOMPARE(contar("SELECT COUNT(*) FROM age_usuario WHERE au_id = ? AND au_fi = ? AND au_pu IS NULL",
-                        {id, QDate(2023, 2, 28)}),
+                        {id, QDate(2023, 3, 3)}),
                  2);
-        QCOMPARE(contar("SELECT COUNT(*) FROM age_usuario WHERE au_id = ? AND au_ff = ?", {id, QDate(2023, 2, 28)}), 2);
+        QCOMPARE(contar("SELECT COUNT(*) FROM age_usuario WHERE au_id = ? AND au_fi = ? AND au_ff = ?",
+                        {id, QDate(2023, 3, 3), QDate(2023, 3, 1)}),
+                 2);
         QCOMPARE(contar("SELECT COUNT(*) FROM age_usuario WHERE au_id = ? AND au_fi = ? AND au_nota = 'Pagado'",
                         {id, QDate(2023, 1, 31)}),
                  2);
+        QCOMPARE(contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ?",
+                        {QStringLiteral("Notificó cierre de agenda  con fecha ") + QLocale().toString(QDate(2023, 2, 1), QLocale::ShortFormat)}),
+                 1);
         const auto o = leer_ocurrencia(c(), id, "Luis", QDate(2023, 1, 31));
         QVERIFY(o && o->realizado == QDate(2023, 2, 1));
         QCOMPARE(o->procesado_por, QStringLiteral("Administrador"));
-        // The next one comes back to the 31st.
-        finalizar_ocurrencia(c(), id, QDate(2023, 2, 28), QDate(2023, 2, 28), "Pagado", e.nota);
-        QCOMPARE(contar("SELECT COUNT(*) FROM age_usuario WHERE au_id = ? AND au_fi = ?", {id, QDate(2023, 3, 31)}), 2);
+        // The series goes on from the 3rd.
+        finalizar_ocurrencia(c(), id, QDate(2023, 3, 3), QDate(2023, 3, 3), "Pagado", e.nota);
+        QCOMPARE(contar("SELECT COUNT(*) FROM age_usuario WHERE au_id = ? AND au_fi = ? AND au_ff = ?",
+                        {id, QDate(2023, 4, 3), QDate(2023, 4, 1)}),
+                 2);
         // Releasing returns the occurrence to pending; the next one stays.
-        liberar_ocurrencia(c(), id, QDate(2023, 2, 28));
-        QCOMPARE(contar("SELECT COUNT(*) FROM age_usuario WHERE au_id = ? AND au_fi = ? AND au_pu IS NULL", {id, QDate(2023, 2, 28)}),
+        liberar_ocurrencia(c(), id, QDate(2023, 3, 3));
+        QCOMPARE(contar("SELECT COUNT(*) FROM age_usuario WHERE au_id = ? AND au_fi = ? AND au_pu IS NULL", {id, QDate(2023, 3, 3)}),
                  2);
         quitar_agenda(c(), id, {"Rosa"});
-        QCOMPARE(usuarios_agenda(c(), id, true), QStringList{"Luis"});
+        QCOMPARE(usuarios_agenda(c(), id, true).size(), 1);
+        QCOMPARE(usuarios_agenda(c(), id, true).first().nombre, QStringLiteral("Luis"));
     }
 
     // "Finalizar" of the agenda form opens the real finishing dialog on the user's occurrence.
@@ -521,6 +547,107 @@ private:
         f.conceder();
         QCOMPARE(f.ListaCa->topLevelItemCount(), 1);
         QVERIFY(tiene_permiso(c(), "V;500", "06.011"));
+
+        // Leaving the code box loads, an empty one too: "Guardar" is offered for the number
+        // typed next.
+        f.pulsar("Cancelar");
+        QVERIFY(!f.accion_barra("Guardar")->isEnabled());
+        f.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        f.txtcodigo->setFocus();
+        f.txtNombre->setFocus();
+        QVERIFY(f.accion_barra("Guardar")->isEnabled());
+        f.hide();
+    }
+
+    // The branches dialog opened by "..." of the users form: refusals, a new branch stored as
+    // typed, a branch renamed under its id after a Yes only; back on the form the list holds the
+    // branches and the same position stays selected.
+    void sucursales() {
+        c().ejecutar("DELETE FROM campus");
+        c().ejecutar("INSERT INTO campus (cam_des, cam_dir, cam_tel1, cam_tel2, cam_email) VALUES ('Centro', 'Av. 1', '', '', ''), "
+                     "('Este', 'Av. 2', '', '', '')");
+        const auto filas = [&] {
+            QStringList r;
+            Recordset rs;
+            rs.abrir("SELECT cam_id, cam_des, cam_dir FROM campus ORDER BY cam_id");
+            for (; !rs.eof(); rs.siguiente()) r << rs.texto("cam_des") + u'|' + rs.texto("cam_dir");
+            return r;
+        };
+        FrmVend f;
+        guion().verificar();
+        f.cmbSucursal->setCurrentIndex(2);
+        QCOMPARE(f.cmbSucursal->currentText(), QStringLiteral("Este"));
+        QStringList vistos;
+        guion().responder_modal(
+            [&](QDialog& d) {
+                auto& k = static_cast<FrmCampus&>(d);
+                vistos << QString::number(k.ListCampus->topLevelItemCount()) << k.txtCamId->text();
+                k.txtCamDes->setText("   ");
+                guion().esperar_mensaje("Debe especificar un nombre");
+                k.cmdAceptar->click();
+                k.txtCamDes->setText(" Norte ");
+                guion().esperar_mensaje("Debe especificar una dirección");
+                k.cmdAceptar->click();
+                k.txtCamDir->setText("Av. 3");
+                guion().responder_pregunta(Respuesta::Si, "¿Confirmar registrar la información?");
+                k.cmdAceptar->click();
+                vistos << QString::number(k.ListCampus->topLevelItemCount()) << k.txtCamId->text() << k.txtCamDes->text();
+                // The second branch renamed: No changes nothing, Yes keeps its id.
+                emit k.ListCampus->itemDoubleClicked(k.ListCampus->topLevelItem(2), 0);
+                k.txtCamDes->setText("Oeste");
+                guion().responder_pregunta(Respuesta::No, "¿Confirmar registrar la información?");
+                k.cmdAceptar->click();
+                vistos << k.txtCamDes->text();
+                guion().responder_pregunta(Respuesta::Si, "¿Confirmar registrar la información?");
+                k.cmdAceptar->click();
+                return int(QDialog::Rejected);
+            },
+            "FrmCampus");
+        f.cmdSucursal->click();
+        guion().verificar();
+        QCOMPARE(vistos, (QStringList{"3", "(Nuevo)", "4", "(Nuevo)", "", "Oeste"}));
+        QCOMPARE(filas(), (QStringList{"Centro|Av. 1", "Oeste|Av. 2", " Norte |Av. 3"}));
+        QCOMPARE(f.cmbSucursal->count(), 4);
+        QCOMPARE(f.cmbSucursal->currentIndex(), 2);
+        QCOMPARE(f.cmbSucursal->currentText(), QStringLiteral("Oeste"));
+    }
+
+    // A logged-in user of a branch sees it in the caption, and the audit rows name the caption
+    // as shown; the delete asks with OK and Cancel, and Cancel deletes nothing.
+    void formulario_de_sucursal() {
+        c().ejecutar("DELETE FROM vendedores WHERE codigo = '520'");
+        c().ejecutar("DELETE FROM trab_auditoria");
+        const QString sede = sesion().usuario_sede_nombre;
+        sesion().usuario_sede_nombre = "Centro";
+        FrmVend f;
+        sesion().usuario_sede_nombre = sede;
+        guion().verificar();
+        QCOMPARE(f.windowTitle(), QStringLiteral("Usuario / Centro"));
+        f.pulsar("Incluir");
+        f.txtcodigo->setText("520");
+        f.txtNombre->setText("Sara");
+        f.cmbSexo->setCurrentIndex(1);
+        f.cmbciv->setCurrentIndex(1);
+        f.msktel1->setText("0416");
+        f.txtDir->setText("Coro");
+        f.pulsar("Guardar");
+        guion().verificar();
+        f.txtcodigo->setText("520");
+        f.cargar_datos();
+        guion().responder_pregunta(Respuesta::No, "¿Confirma eliminar el siguiente registro?");
+        f.pulsar("Eliminar");
+        guion().verificar();
+        QCOMPARE(contar("SELECT COUNT(*) FROM vendedores WHERE codigo = '520'"), 1);
+        guion().responder_pregunta(Respuesta::Si, "¿Confirma eliminar el siguiente registro?");
+        f.pulsar("Eliminar");
+        guion().verificar();
+        QCOMPARE(contar("SELECT COUNT(*) FROM vendedores WHERE codigo = '520'"), 0);
+        QStringList acciones;
+        Recordset rs;
+        rs.abrir("SELECT ta_accion FROM trab_auditoria ORDER BY ta_id");
+        for (; !rs.eof(); rs.siguiente()) acciones << rs.texto("ta_accion");
+        QCOMPARE(acciones, (QStringList{"Entró Usuario / Centro", "Registró Usuario / Centro Sara", "Eliminó Usuario / Centro Sara"}));
     }
 
     // Loading a user shows that user's warehouse: none for a user without one (not the one of
@@ -708,9 +835,10 @@ private slots:
         QTest::addColumn<QDate>("caduca");
         QTest::addColumn<QDate>("esperado");
         QTest::newRow("semanal") << 2 << QDate(2024, 3, 3) << QDate(2024, 3, 3) << QDate() << QDate(2024, 3, 10);
-        QTest::newRow("mensual 31 a febrero bisiesto") << 4 << QDate(2024, 1, 31) << QDate(2024, 1, 31) << QDate() << QDate(2024, 2, 29);
-        QTest::newRow("mensual vuelve al 31") << 4 << QDate(2024, 1, 31) << QDate(2024, 2, 29) << QDate() << QDate(2024, 3, 31);
-        QTest::newRow("mensual 31 a abril") << 4 << QDate(2024, 1, 31) << QDate(2024, 3, 31) << QDate() << QDate(2024, 4, 30);
+        QTest::newRow("mensual 31 en año bisiesto") << 4 << QDate(2024, 1, 31) << QDate(2024, 1, 31) << QDate() << QDate(2024, 3, 2);
+        QTest::newRow("mensual 31 en año común") << 4 << QDate(2023, 1, 31) << QDate(2023, 1, 31) << QDate() << QDate(2023, 3, 3);
+        QTest::newRow("mensual sigue desde el 2") << 4 << QDate(2024, 1, 31) << QDate(2024, 3, 2) << QDate() << QDate(2024, 4, 2);
+        QTest::newRow("mensual 31 de marzo") << 4 << QDate(2024, 3, 31) << QDate(2024, 3, 31) << QDate() << QDate(2024, 5, 1);
         QTest::newRow("mensual cambio de año") << 4 << QDate(2023, 12, 15) << QDate(2023, 12, 15) << QDate() << QDate(2024, 1, 15);
         QTest::newRow("quincena desde el día") << 3 << QDate(2024, 1, 10) << QDate(2024, 1, 10) << QDate() << QDate(2024, 1, 25);
         QTest::newRow("quincena al mes siguiente") << 3 << QDate(2024, 1, 10) << QDate(2024, 1, 25) << QDate() << QDate(2024, 2, 10);

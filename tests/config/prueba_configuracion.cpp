@@ -11,6 +11,7 @@
 #include "core/ajustes_empresa.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
+#include "core/permisos.h"
 #include "core/rutinas/tasas.h"
 #include "core/sesion.h"
 #include "core/valores.h"
@@ -105,12 +106,21 @@ private:
         QCOMPARE(a.empresa_intranet, QString());
         QCOMPARE(a.empresa_rif, QStringLiteral("J-123"));
 
-        // No row: "No Disponible", and no message.
+        // No row: "No Disponible", and no message; values without a reset keep what they held,
+        // the others take their reset.
         c.ejecutar("DELETE FROM empresa");
+        a.empresa_dir_fiscal = "Av. Uno";
+        a.empresa_consulta = a.empresa_clinica = -1;
+        a.empresa_caja = "CAJA1";
         cargar_configuracion_empresa(c, a);
         guion().verificar();
         QCOMPARE(a.empresa_razon_social, QStringLiteral("No Disponible"));
         QVERIFY(!a.empresa_centro_costo);
+        QCOMPARE(a.empresa_dir_fiscal, QStringLiteral("Av. Uno"));
+        QCOMPARE(a.empresa_consulta, short(-1));
+        QCOMPARE(a.empresa_clinica, short(-1));
+        QCOMPARE(a.empresa_caja, QString());
+        QCOMPARE(a.empresa_mask_control, QStringLiteral("0000000000"));
     }
 
     // The company form saves what it shows, and the next load shows what was saved.
@@ -119,10 +129,25 @@ private:
         Conexion& c = e.conexion();
         arrancar_empresa(c);
         entrar_como(c, "9001", "Administrador Prueba", {"06.002"});
-        c.ejecutar("UPDATE empresa SET cprod = -1, cfifo = -1, multimoneda = 0, lotes = 0");
+        c.ejecutar("UPDATE empresa SET cprod = -1, cfifo = -1, multimoneda = 0, lotes = 0, abono = 0, bloquear = -2");
         {
             FrmEmp f;
             guion().verificar();
+            // A click ticks a cleared switch at once; only a stored 2 greys a box, and a click
+            // takes the grey away for good.
+            QCheckBox* abono = f.casilla("chkAbono");
+            abono->click();
+            QCOMPARE(abono->checkState(), Qt::Checked);
+            abono->click();
+            QCOMPARE(abono->checkState(), Qt::Unchecked);
+            abono->click();
+            QCheckBox* bloquear = f.casilla("chkBloquear");
+            QCOMPARE(bloquear->checkState(), Qt::PartiallyChecked);
+            bloquear->click();
+            QCOMPARE(bloquear->checkState(), Qt::Checked);
+            bloquear->click();
+            bloquear->click();
+            QCOMPARE(bloquear->checkState(), Qt::Checked);
             // Both cost methods stored: only "Costo Fifo" shows checked.
             QVERIFY(!f.chkCProd->isChecked());
             QVERIFY(f.ChkFifo->isChecked());
@@ -169,6 +194,8 @@ private:
         QCOMPARE(valor("SELECT monto_fiscal FROM empresa").toInt(), 1);
         QCOMPARE(valor("SELECT multimoneda FROM empresa").toInt(), -1);
         QCOMPARE(valor("SELECT cfifo FROM empresa").toInt(), 0);
+        QCOMPARE(valor("SELECT abono FROM empresa").toInt(), -1);
+        QCOMPARE(valor("SELECT bloquear FROM empresa").toInt(), -1);
         QCOMPARE(valor("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ?", {QStringLiteral("Modificó OrganizaciónJ-999 Inversiones Dos")})
                      .toInt(),
                  1);
@@ -210,6 +237,30 @@ private:
         c.ejecutar("INSERT INTO centro_costo (cc_id, descripcion) VALUES (3, 'PLANTA')");
         c.ejecutar("INSERT INTO ctroc_ctac (id_cc, id_cta_contable, mano_obra, carga_fabril, materia_prima) VALUES (3, '5.1.01', 0, 0, 0)");
         FrmEmp f;
+        // "C.C CxP:" sets the account of the bank lines that pay a document, after a Yes.
+        c.ejecutar("INSERT INTO cuentas_bancarias (codigo, descripcion, caja) VALUES ('Banesco', 'Banesco', 0)");
+        c.ejecutar("INSERT INTO enc_cxp (id_mov, codprov, banco, fecha, tipo_mov, nro_mov, concepto, anticipo) VALUES "
+                   "(1, 'P001', 'Banesco', '2025-01-20', 'TR', 'T1', 'Pago', 0)");
+        c.ejecutar("INSERT INTO ren_cxp (id_mov, tipo_doc, numero, codprov, descripcion, monto, cc_mov) VALUES "
+                   "(1, 'FC', '100', 'P001', 'Pago FC 100', 5, '9'), (1, 'FC', NULL, 'P001', 'Comisión', 1, '9')");
+        const auto cuentas = [] {
+            QStringList r;
+            Recordset rs;
+            rs.abrir("SELECT cc_mov FROM ren_cxp ORDER BY descripcion");
+            for (; !rs.eof(); rs.siguiente()) r << rs.texto("cc_mov");
+            return r;
+        };
+        f.txtccCompra->setText("2.1.01");
+        guion().responder_pregunta(Respuesta::No, "movimientos de bancos");
+        f.Label1_Click(5);
+        guion().verificar();
+        QCOMPARE(cuentas(), (QStringList{"9", "9"}));
+        guion().responder_pregunta(Respuesta::Si, "movimientos de bancos").esperar_mensaje("Proceso completado con Éxito!!");
+        f.Label1_Click(5);
+        QCOMPARE(guion().cajas().last().tipo, TipoMensaje::Sencillo);
+        guion().verificar();
+        QCOMPARE(cuentas(), (QStringList{"9", "2.1.01"}));
+
         f.txtMo->setText("   ");
         guion().esperar_mensaje("Debe especificar la cuenta contable de mano de obra");
         f.Label1_Click(14);
@@ -352,6 +403,7 @@ private:
                  1);
         // The form: a rate of 0 or one that is no number is refused, the list's date and rate
         // columns are as wide as each other.
+        QVERIFY(tiene_permiso("06.009"));  // as the main window's entry checks it
         {
             FrmDolar f;
             QCOMPARE(f.Lista->columnWidth(0), f.Lista->columnWidth(1));
@@ -371,6 +423,26 @@ private:
             guion().verificar();
             QCOMPARE(valor("SELECT COUNT(*) FROM iva WHERE Tipoiva = '$'").toInt(), antes + 1);
             QCOMPARE(f.Lista->topLevelItem(1)->text(1), QStringLiteral("38,2500"));
+        }
+        // Opened from a sales document, the rights are those of the document's menu code, checked
+        // last: a seller who may modify sales adds the rate without a row for "06.009"; one who
+        // only reads sales is refused.
+        const struct {
+            const char* codigo;
+            bool solo_lectura;
+            int agregadas;
+        } casos[] = {{"9005", false, 1}, {"9006", true, 0}};
+        for (const auto& k : casos) {
+            entrar_como(c, k.codigo, "Vendedor", {"04.004"}, k.solo_lectura);
+            menu_codigo_actual() = QStringLiteral("04.004");
+            const int antes = valor("SELECT COUNT(*) FROM iva WHERE Tipoiva = '$'").toInt();
+            FrmDolar f;
+            f.elegir(f.Lista->topLevelItem(0));
+            f.txtMonto->setText("39,10");
+            if (k.solo_lectura) guion().esperar_mensaje("No posee los suficientes permisos");
+            f.cmdAdd->click();
+            guion().verificar();
+            QCOMPARE(valor("SELECT COUNT(*) FROM iva WHERE Tipoiva = '$'").toInt(), antes + k.agregadas);
         }
         fijar_reloj(std::nullopt);
     }

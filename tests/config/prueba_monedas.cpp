@@ -13,9 +13,11 @@
 #include "tests/config/apoyo_config.h"
 
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QMap>
 #include <QPushButton>
+#include <QTreeWidget>
 #include <QUuid>
 
 using namespace morvel;
@@ -64,7 +66,107 @@ private slots:
         fijar_reloj(std::nullopt);
     }
 
+    // The three forms of the schema: a currency created and corrected, put in use, and a dated
+    // value entered, shown in the regional form, taken back by a double-click and saved again.
+    void formularios_de_monedas() {
+        try {
+            EmpresaPrueba e(Esquema::Completa);
+            Conexion& c = e.conexion();
+            arrancar_empresa(c);
+            formularios(c);
+        } catch (const ErrorBD& e) {
+            QFAIL(qPrintable(e.mensaje() + " / " + e.sql()));
+        }
+    }
+
 private:
+    void formularios(Conexion& c) {
+        const QString sufijo = QUuid::createUuid().toString(QUuid::Id128).left(6);
+        const QString descripcion = "Peso " + sufijo;
+        const auto fila = [](QTreeWidget* l, int columna, const QString& texto) -> QTreeWidgetItem* {
+            const auto f = l->findItems(texto, Qt::MatchExactly, columna);
+            return f.isEmpty() ? nullptr : f.first();
+        };
+        int id = 0;
+        {
+            FrmMMoneda m;
+            m.txtCodigo->setText("   ");
+            guion().esperar_mensaje("Debe especificar un código de la moneda");
+            m.cmdGuardar->click();
+            guion().verificar();
+            m.txtCodigo->setText("P" + sufijo);
+            m.txtDescripcion->setText(descripcion);
+            m.txtSimbolo->setText(" COP");
+            m.cmdGuardar->click();
+            guion().verificar();
+            QCOMPARE(m.txtID->text(), QStringLiteral("0"));
+            QTreeWidgetItem* i = fila(m.ListaMM, 2, descripcion);
+            QVERIFY(i);
+            id = i->text(0).toInt();
+            QCOMPARE(monedas::consultarMonedas(c, id).first().simbolo, QStringLiteral(" COP"));  // stored as typed
+            emit m.ListaMM->itemDoubleClicked(i, 0);
+            QCOMPARE(m.txtID->text(), QString::number(id));
+            m.txtSimbolo->setText("COP");
+            m.cmdGuardar->click();
+            guion().verificar();
+            QCOMPARE(monedas::consultarMonedas(c, id).size(), 1);
+            QCOMPARE(monedas::consultarMonedas(c, id).first().simbolo, QStringLiteral("COP"));
+        }
+        {
+            FrmMMAsignar a;
+            guion().esperar_mensaje("Debe guardar primero la moneda");
+            a.cmdValor->click();
+            guion().verificar();
+            a.cmbMoneda->setCurrentIndex(a.cmbMoneda->findText(descripcion));
+            a.cmbAccion->setCurrentIndex(a.cmbAccion->findText("Divide"));
+            a.cmdAdd->click();
+            guion().verificar();
+            guion().esperar_mensaje("Debe seleccionar una moneda");
+            a.cmdAdd->click();
+            guion().verificar();
+            QTreeWidgetItem* i = fila(a.ListaMM, 1, descripcion);
+            QVERIFY(i);
+            QCOMPARE(i->text(2), QStringLiteral("Divide"));
+            emit a.ListaMM->itemDoubleClicked(i, 0);
+            QVERIFY(a.txtID->text().toInt() > 0);
+            QStringList vistos;
+            guion().responder_modal(
+                [&](QDialog& d) {
+                    auto& v = static_cast<FrmMMValor&>(d);
+                    emit v.Lista->itemDoubleClicked(v.Lista->topLevelItem(0), 0);
+                    v.DtpFecha->setDate(QDate(2024, 5, 2));
+                    v.txtMonto->setText("-1");
+                    guion().esperar_mensaje("Debe especificar un monto mayor a cero (0)");
+                    v.cmdAdd->click();
+                    v.txtMonto->setText("1.234,5");
+                    v.cmdAdd->click();
+                    vistos << v.Lista->topLevelItem(1)->text(0) + u' ' + v.Lista->topLevelItem(1)->text(1);
+                    // Taken back and saved again, the value stays what it was.
+                    emit v.Lista->itemDoubleClicked(v.Lista->topLevelItem(1), 0);
+                    vistos << v.txtMonto->text();
+                    v.cmdAdd->click();
+                    vistos << v.Lista->topLevelItem(1)->text(1);
+                    guion().esperar_mensaje("No hay información que procesar");
+                    v.cmdEliminar->click();
+                    return int(QDialog::Rejected);
+                },
+                "FrmMMValor");
+            a.cmdValor->click();
+            guion().verificar();
+            QCOMPARE(vistos, (QStringList{"02/05/2024 1234,5", "1234,5", "1234,5"}));
+            const auto valores = monedas::consultarMMValor(c, id);
+            QCOMPARE(valores.size(), 1);
+            QCOMPARE(valores.first().mmv_valor, 1234.5);
+            QCOMPARE(valores.first().mmv_fec, QDate(2024, 5, 2));
+            monedas::eliminarMMValor(c, valores.first().mmv_id);
+            emit a.ListaMM->itemDoubleClicked(fila(a.ListaMM, 1, descripcion), 0);
+            a.cmdEliminar->click();
+            guion().verificar();
+            QVERIFY(!fila(a.ListaMM, 1, descripcion));
+        }
+        QCOMPARE(monedas::eliminarMoneda(c, id), QStringLiteral("Moneda eliminada"));
+    }
+
     void preparar() {
         Conexion& c = *c_;
         // The server's schema is shared by the test processes: codes of this run only, and no
