@@ -1,7 +1,6 @@
 #include "integration/frm_vent_ayuda.h"
 
 #include "core/permisos.h"
-#include "core/ui/clave_supervisor.h"  // kSinPermisos
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/estilo.h"
@@ -52,10 +51,6 @@ QStringList textos_fallos(const QList<FalloPaso>& fallos)
 
 bool abrir_consola_soporte()
 {
-    if (!tiene_permiso(QString::fromLatin1(kCodigoConsolaSoporte))) {
-        mostrar_advertencia(kSinPermisos);
-        return false;
-    }
     if (QWidget* abierta = formulario_si_cargado(kNombre); abierta && abierta->isVisible()) {
         abierta->raise();
         abierta->activateWindow();
@@ -127,8 +122,6 @@ FrmVentAyuda::FrmVentAyuda(QWidget* padre) : QDialog(padre)
     poner(Command10, nullptr, QString());
     cmdActualiza = boton("cmdActualiza", QStringLiteral("Actualiza"));
     poner(cmdActualiza, "Label14", QStringLiteral("Actualiza el sistema al 06052017"));
-    cmdFallos = boton("cmdFallos", QStringLiteral("Fallos"));
-    poner(cmdFallos, "lblFallos", QStringLiteral("Muestra los pasos de la última actualización que fallaron"));
     Command13 = boton("Command13", QStringLiteral("Nro Reporte Z"));
     poner(Command13, "Label16", QStringLiteral("Crea los reportes Z por día"));
     columna->setColumnStretch(1, 1);
@@ -192,7 +185,6 @@ FrmVentAyuda::FrmVentAyuda(QWidget* padre) : QDialog(padre)
     connect(cmdPagos, &QPushButton::clicked, this, [this] { cargar(CargaConsola::PagosLotes); });
     connect(Command10, &QPushButton::clicked, this, &FrmVentAyuda::ffiscal);
     connect(cmdActualiza, &QPushButton::clicked, this, &FrmVentAyuda::actualiza);
-    connect(cmdFallos, &QPushButton::clicked, this, &FrmVentAyuda::fallos_actualizacion);
     connect(Command13, &QPushButton::clicked, this, &FrmVentAyuda::nro_reporte_z);
     connect(Command11, &QPushButton::clicked, this, &FrmVentAyuda::contactanos);
     connect(cmdIndice, &QPushButton::clicked, this, &FrmVentAyuda::indices);
@@ -363,36 +355,6 @@ void FrmVentAyuda::actualiza()
     }
     t += QStringLiteral("\r\nCierre el sistema y abralo nuevamente");
     mostrar_advertencia(t);
-}
-
-void FrmVentAyuda::fallos_actualizacion()
-{
-    QString t;
-    try {
-        for (const QString& lista : {QStringLiteral("actualizacion"), QStringLiteral("arranque")}) {
-            const FallosRegistrados f = fallos_registrados(conexion(), lista);
-            QList<FalloPaso> reales;
-            for (const FalloPaso& p : f.fallos)
-                if (!p.ya_aplicado)
-                    reales << p;
-            const QString nombre = lista == QLatin1String("actualizacion") ? QStringLiteral("Actualización de estructura")
-                                                                           : QStringLiteral("Actualización al iniciar");
-            if (!t.isEmpty())
-                t += QStringLiteral("\r\n\r\n");
-            if (!f.fecha.isValid())
-                t += nombre + QStringLiteral(": no hay una ejecución registrada.");
-            else if (reales.isEmpty())
-                t += nombre + QStringLiteral(" del ") + f.fecha.toString(QStringLiteral("dd/MM/yyyy HH:mm")) +
-                     QStringLiteral(": ningún paso falló.");
-            else
-                t += nombre + QStringLiteral(" del ") + f.fecha.toString(QStringLiteral("dd/MM/yyyy HH:mm")) +
-                     QStringLiteral(", pasos que fallaron (%1):\r\n").arg(reales.size()) + lineas(textos_fallos(reales));
-        }
-    } catch (const ErrorBD& e) {
-        mostrar_advertencia(QString(), e.mensaje());
-        return;
-    }
-    informar(t);
 }
 
 void FrmVentAyuda::copiar_componentes()

@@ -62,21 +62,18 @@ private slots:
     }
     void cleanup() { guion().verificar(); }
 
-    // The console opens only for a user who holds its code (added to the catalogue at login
-    // for the holders of "Usuarios").
-    void apertura_con_derecho()
+    // The console opens for any user, whatever the rights, and writes its entry row.
+    void apertura_sin_derecho()
     {
         EmpresaPrueba e(Esquema::Iniciada);
         usuario(e.conexion());
-        guion().esperar_mensaje(kSinPermisos);
-        QVERIFY(!abrir_consola_soporte());
-        guion().verificar();
-        agregar_codigos_menu(e.conexion());
+        e.conexion().ejecutar("DELETE FROM permisologia");
         bool mostrada = false;
         guion().responder_modal(
             [&](QDialog& d) {
                 auto* f = qobject_cast<FrmVentAyuda*>(&d);
-                mostrada = f && f->windowTitle() == QStringLiteral("Ventana de Ayuda") && f->cmdCCompo->isEnabled();
+                mostrada = f && f->windowTitle() == QStringLiteral("Ventana de Ayuda") &&
+                           !f->findChild<QPushButton*>(QStringLiteral("cmdFallos"));
                 return int(QDialog::Rejected);
             },
             "FrmVentAyuda");
@@ -422,23 +419,6 @@ private slots:
         QVERIFY(!c.intentar("INSERT INTO ren_cxc (id_mov, monto) VALUES (999999, 1)"));
         r = reaplicar_claves_foraneas();
         QCOMPARE(r.agregadas, QStringList());
-    }
-
-    // "Fallos": the recorded failures of the last runs; a record that cannot be read is shown
-    // as the error it is, never as a run where no step failed.
-    void fallos_de_la_actualizacion()
-    {
-        EmpresaPrueba e(Esquema::Iniciada);
-        usuario(e.conexion());
-        FrmVentAyuda f;
-        guion().esperar_mensaje("Actualización al iniciar del ");
-        f.fallos_actualizacion();
-        guion().verificar();
-        e.conexion().ejecutar("ALTER TABLE fallos_listas RENAME TO fallos_listas_fuera");
-        guion().esperar_mensaje("no tiene la tabla fallos_listas");
-        f.fallos_actualizacion();
-        QVERIFY(!guion().textos().join(' ').contains("ningún paso falló"));
-        guion().verificar();
     }
 
     void carga_desde_la_consola()
