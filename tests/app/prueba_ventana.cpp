@@ -38,6 +38,7 @@
 #include <QPointer>
 #include <QPrintPreviewDialog>
 #include <QShowEvent>
+#include <QToolButton>
 #include <memory>
 
 using namespace morvel;
@@ -239,6 +240,13 @@ private slots:
         auto m = ventana();
         FrmPrincipal* inicio = FrmPrincipal::instancia();
         QVERIFY(inicio);
+        // Right after the login the pictures of the menus the user lacks are grey.
+        QVERIFY(!inicio->ImgCont->isEnabled());
+        QVERIFY(!inicio->ImgCpra->isEnabled());
+        QVERIFY(!inicio->ImgMaster->isEnabled());
+        QVERIFY(inicio->Imgvta->isEnabled());
+        QVERIFY(inicio->ImgRte->isEnabled());
+        QVERIFY(inicio->ImgNota->isEnabled());
         inicio->elegir_modo(2);
         QCOMPARE(inicio->ListaMenu->count(), 4);
         QListWidgetItem* ventas = inicio->ListaMenu->item(2);
@@ -307,8 +315,9 @@ private slots:
     void barra_de_herramientas() {
         Entorno en({"04"});
         auto m = ventana();
-        QStringList impresos;
-        fijar_acciones_reporte([&](QWidget* f) { impresos << f->objectName(); }, {});
+        QStringList impresos, exportados;
+        fijar_acciones_reporte([&](QWidget* f) { impresos << f->objectName(); },
+                               [&](QWidget* f) { exportados << f->objectName(); });
         // With the home page active, "Ver", "Guardar" and "Eliminar" do nothing and say nothing.
         for (const char* b : {"Ver", "Guardar", "Eliminar", "Imprimir", "Inicio"}) m->pulsar_boton(b);
         QVERIFY(impresos.isEmpty());
@@ -331,6 +340,22 @@ private slots:
         m->pulsar_boton("Inicio");
         QCOMPARE(m->area()->activeSubWindow()->widget(), static_cast<QWidget*>(FrmPrincipal::instancia()));
         QVERIFY(vivo);
+        // "Exportar" exports the report grid; a window with a list but neither a grid nor its own
+        // printing neither prints nor exports, and says nothing.
+        rep->parentWidget()->setFocus();
+        m->area()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(rep->parentWidget()));
+        m->pulsar_boton("Exportar");
+        QCOMPARE(exportados, QStringList{"FrmRepPrueba"});
+        auto* conlista = new QWidget;
+        conlista->setObjectName("FrmListaPrueba");
+        auto* l = new QListWidget(conlista);
+        l->addItem("uno");
+        abrir_formulario_hijo(conlista, false);
+        m->pulsar_boton("Imprimir");
+        m->pulsar_boton("Exportar");
+        QCOMPARE(impresos, QStringList{"FrmRepPrueba"});
+        QCOMPARE(exportados, QStringList{"FrmRepPrueba"});
+        conlista->parentWidget()->close();
         fijar_acciones_reporte({}, {});
 
         // Without other actions installed, a report sheet goes to the print preview.
