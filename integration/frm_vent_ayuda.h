@@ -85,7 +85,6 @@ private:
     void no_disponible(const QString& titulo);
     // Writes the caption (the progress line) and lets the window repaint.
     void progreso(const QString& texto);
-    void auditar(const QString& accion);
     void informar(const QString& texto);
     void fallo(const QString& comando, const QString& mensaje);
 };

@@ -62,7 +62,7 @@ private slots:
     }
     void cleanup() { guion().verificar(); }
 
-    // The console opens for any user, whatever the rights, and writes its entry row.
+    // The console opens for any user, whatever the rights.
     void apertura_sin_derecho()
     {
         EmpresaPrueba e(Esquema::Iniciada);
@@ -80,7 +80,7 @@ private slots:
         QVERIFY(abrir_consola_soporte());
         guion().verificar();
         QVERIFY(mostrada);
-        QCOMPARE(auditorias("Entró a Ventana de Ayuda"), 1);
+        QCOMPARE(auditorias("%Ventana de Ayuda%"), 0);  // the console writes no audit row
     }
 
     // "Pagos": migrated documents and documents their receipts cover (a foreign-currency receipt
@@ -110,7 +110,7 @@ private slots:
         QCOMPARE(columna_de("SELECT numero FROM encventa WHERE sta_pago = 'PAGADO' ORDER BY numero"),
                  (QStringList{"1", "2", "5"}));
         QCOMPARE(f.windowTitle(), QStringLiteral("Ventana de Ayuda"));
-        QCOMPARE(auditorias("Ventana de Ayuda: Pagos: 3 documentos%"), 1);
+        QCOMPARE(auditorias("%Ventana de Ayuda%"), 0);
     }
 
     // "Relacion ": every document of a relation gets the latest emission date plus one day.
@@ -260,7 +260,7 @@ private slots:
         QCOMPARE(guion().textos(), (QStringList{pregunta, "Proceso completado!!"}));
         guion().verificar();
         QCOMPARE(columna_de("SELECT codart FROM cy_dia"), QStringList{"Z1"});
-        QCOMPARE(auditorias("Ventana de Ayuda: Nro Reporte Z: 1 días"), 1);
+        QCOMPARE(auditorias("%Ventana de Ayuda%"), 0);
     }
 
     // A load from the console: the dialogue (layout, question, file, title, deletion), the outcome,
@@ -316,7 +316,7 @@ private slots:
         f.total_aduana();
         guion().verificar();
         QCOMPARE(columna_de("SELECT total_aduana FROM rencompra ORDER BY numero"), (QStringList{"50", "0", "-5", "0"}));
-        QCOMPARE(auditorias("Ventana de Ayuda: Total Aduana: 2 renglones%"), 1);
+        QCOMPARE(auditorias("%Ventana de Ayuda%"), 0);
     }
 
     // "Clientes" answered No: the clients' numbers take the mask by type and number, their sales
@@ -355,7 +355,7 @@ private slots:
         QCOMPARE(columna_de("SELECT codigo FROM clientes ORDER BY tipo, codigo"),
                  (QStringList{"00123456-7", "00123456-7", "12345678-9"}));
         QCOMPARE(texto_de("SELECT codcli FROM encventa WHERE numero = 1"), QStringLiteral("00123456-7"));
-        QCOMPARE(auditorias("Ventana de Ayuda: Clientes: RIF con máscara (3)%V 1234567 -> 00123456-7%"), 1);
+        QCOMPARE(auditorias("%Ventana de Ayuda%"), 0);
     }
 
     // "Proveedores" answered No: the supplier's number and that of its purchase headers.
@@ -394,7 +394,7 @@ private slots:
         guion().verificar();
         QCOMPARE(columna_de("SELECT codcli FROM clientes ORDER BY tipo, codigo"),
                  (QStringList{"00000001", "00000002", "00000003"}));
-        QCOMPARE(auditorias("Ventana de Ayuda: Clientes Código: 3 clientes%"), 1);
+        QCOMPARE(auditorias("%Ventana de Ayuda%"), 0);
     }
 
     // "Índice": on SQLite nothing is run; on MariaDB a key dropped is added again and a second run
@@ -444,7 +444,7 @@ private slots:
         };
         QCOMPARE(cargar_menu(true, "Proceso Realizado con Éxito!!"), QStringLiteral("Proceso Realizado con Éxito!!"));
         QCOMPARE(columna_de("SELECT codigo FROM menu"), QStringList{"01"});
-        QCOMPARE(auditorias("Ventana de Ayuda: Carga Menú de menu_consola.txt: 1 líneas"), 1);
+        QCOMPARE(auditorias("%Ventana de Ayuda%"), 0);
         // With the menu emptied first, the same file may be loaded again; without, it is refused.
         QCOMPARE(cargar_menu(true, "Proceso Realizado con Éxito!!"), QStringLiteral("Proceso Realizado con Éxito!!"));
         QVERIFY(cargar_menu(false, "Este archivo ya fue cargado").startsWith(QStringLiteral("Este archivo ya fue cargado")));
