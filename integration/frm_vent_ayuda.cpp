@@ -268,9 +268,8 @@ void FrmVentAyuda::ajustar_compra()
 
 void FrmVentAyuda::vendedor()
 {
-    ResultadoVendedores r;
     try {
-        r = asignar_vendedor_ventas([this](const QString& t) { progreso(t); });
+        asignar_vendedor_ventas([this](const QString& t) { progreso(t); });
     } catch (const ErrorBD& e) {
         setWindowTitle(kTitulo);
         fallo(QStringLiteral("Vendedor"), e.mensaje());
@@ -281,8 +280,7 @@ void FrmVentAyuda::vendedor()
 
 void FrmVentAyuda::status_enc_cxc()
 {
-    int filas = 0;
-    const QStringList fallos = corregir_status_movimientos(&filas);
+    const QStringList fallos = corregir_status_movimientos();
     if (fallos.isEmpty()) {
         ui().mensaje(TipoMensaje::Informacion, sesion().titulo_informacion, QStringLiteral("Proceso Realizado con Éxito!!"));
         return;
