@@ -295,7 +295,7 @@ void MdiPrincipal::al_activar() {
     auto ocultar = [this](const char* o) {
         if (QAction* x = acciones_.value(QString::fromLatin1(o))) x->setVisible(false);
     };
-    if (a.empresa_consulta == 0) {
+    if (a.empresa_consulta != sesion().dialecto_verdadero) {  // "not True": 0, and any other value but True
         ocultar("mn_pol");
         ocultar("mn_rop");
     }

@@ -275,6 +275,9 @@ private slots:
         QTest::newRow("clinica sin consultas") << 0 << -1 << QStringList{"mn_pol", "mn_rop"}
                                                << QStringList{"mn_med", "mn_rvpm", "mn_plg"};
         QTest::newRow("ninguna") << 0 << 0 << todas << QStringList{};
+        // a switch that holds another value than True is not True
+        QTest::newRow("consultas en 1") << 1 << 0 << QStringList{"mn_pol", "mn_rop"}
+                                        << QStringList{"mn_med", "mn_rvpm", "mn_plg"};
     }
     void activacion() {
         QFETCH(int, consulta);
