@@ -17,6 +17,7 @@
 #include "schema/actualizacion.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 
 namespace morvel {
 
@@ -81,6 +82,25 @@ int agregar_codigos_menu(Conexion& c) {
     return agregados;
 }
 
+int retirar_codigos_menu(Conexion& c) {
+    QStringList marcas;
+    QVariantList codigos;
+    for (const char* k : codigos_retirados()) {
+        marcas << QStringLiteral("?");
+        codigos << QString::fromUtf8(k);
+    }
+    const QString lista = marcas.join(QLatin1Char(','));
+    try {
+        return unidad_de_trabajo(c, [&] {
+            c.ejecutar(QStringLiteral("DELETE FROM permisologia WHERE men_id IN (%1)").arg(lista), codigos);
+            return c.ejecutar(QStringLiteral("DELETE FROM menu WHERE codigo IN (%1)").arg(lista), codigos);
+        });
+    } catch (const std::exception&) {
+        // A catalogue that cannot be changed yet (no table, older shape) is left as it is.
+        return 0;
+    }
+}
+
 }  // namespace morvel
 
 namespace morvel {
@@ -121,6 +141,7 @@ bool preparar_empresa(Conexion& c, const std::function<void(const QString& texto
     }
     monedas::preparar_esquema_monedas(c);
     agregar_codigos_menu(c);
+    retirar_codigos_menu(c);
     cargar_ajustes_empresa(c);
     if (faltan_disparadores(c)) mostrar_informacion(texto_sin_disparadores());
     return true;

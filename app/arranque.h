@@ -19,9 +19,13 @@ void cargar_ajustes_empresa(Conexion& c);
 // granted to the holders of the code it inherits from (every user when none). Returns
 // how many were added.
 int agregar_codigos_menu(Conexion& c);
+// Takes the codes of codigos_retirados() out of the catalogue `menu` and of `permisologia`,
+// in one unit of work. Returns how many catalogue rows went.
+int retirar_codigos_menu(Conexion& c);
 
 // What the splash does: brings the company database to the current schema (start-up
-// upgrade), gives the catalogue the menu codes of this program's own entries, and loads the
+// upgrade), gives the catalogue the menu codes of this program's own windows (and takes out
+// those retired), and loads the
 // company settings. `aviso` is told of each upgrade statement (the splash repaints on it).
 // A connection lost during the upgrade is reported and ends the preparation: false.
 bool preparar_empresa(Conexion& c, const std::function<void(const QString& texto, bool pausa)>& aviso = {});

@@ -100,7 +100,7 @@ bool ejecutar_entrada_menu(const EntradaMenu& e) {
     const QString titulo = QString::fromUtf8(e.titulo);
     if (e.apertura == Apertura::Submenu || e.apertura == Apertura::Separador) return false;
 
-    // The support console tests its own right (it is also opened from the about box).
+    // The support console (also opened from the about box): an open one is brought to the front.
     if (e.accion == Accion::ConsolaSoporte) return abrir_consola_soporte();
 
     // 1. The rights test of the entry's menu code (a database failure is shown as what it is).

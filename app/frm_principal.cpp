@@ -398,16 +398,20 @@ void FrmPrincipal::al_activar() {
                 mostrar_advertencia(QStringLiteral("Recuerda verificar inventario de stocks máximos y mínimos"));
             }
         }
-        if (MdiPrincipal* m = MdiPrincipal::instancia()) {
-            const std::pair<QToolButton*, const char*> grises[] = {
-                {ImgCont, "mn_03"}, {ImgCpra, "mn_05"}, {Imgvta, "mn_06"}, {ImgMaster, "mn_08"}};
-            for (const auto& [b, menu] : grises) {
-                QAction* a = m->accion(QString::fromLatin1(menu));
-                if (a && (!a->isEnabled() || !a->isVisible())) b->setEnabled(false);
-            }
-        }
+        atenuar_modulos();
     } catch (const std::exception& e) {
         mostrar_advertencia(QString(), QString::fromUtf8(e.what()));
+    }
+}
+
+void FrmPrincipal::atenuar_modulos() {
+    MdiPrincipal* m = MdiPrincipal::instancia();
+    if (!m) return;
+    const std::pair<QToolButton*, const char*> grises[] = {
+        {ImgCont, "mn_03"}, {ImgCpra, "mn_05"}, {Imgvta, "mn_06"}, {ImgMaster, "mn_08"}};
+    for (const auto& [b, menu] : grises) {
+        QAction* a = m->accion(QString::fromLatin1(menu));
+        if (a && (!a->isEnabled() || !a->isVisible())) b->setEnabled(false);
     }
 }
 

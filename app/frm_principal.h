@@ -40,6 +40,9 @@ public:
     QString modulos() const { return modulos_; }
     // What the page does each time it becomes the active child.
     void al_activar();
+    // Greys the module pictures whose top menu is hidden or switched off (never the reverse):
+    // on each activation, and when the login has just applied the user's rights.
+    void atenuar_modulos();
     // The information label's five lines.
     QString informacion_sistema() const;
 

@@ -7,7 +7,6 @@
 #include "app/frm_mas_usados.h"
 #include "app/frm_odbc_logon.h"
 #include "app/menus.h"
-#include "core/rutinas/reportes.h"
 #include "core/ajustes_empresa.h"
 #include "core/contexto_menu.h"
 #include "core/db/recordset.h"
@@ -271,6 +270,9 @@ void MdiPrincipal::habilitar_menus_por_permiso() {
     } catch (const std::exception& ex) {
         mostrar_advertencia(QString(), QString::fromUtf8(ex.what()));
     }
+    // The home page, shown (and activated) by the refresh before the rights were applied, greys
+    // the pictures of the menus just switched off.
+    if (FrmPrincipal* inicio = FrmPrincipal::instancia()) inicio->atenuar_modulos();
 }
 
 bool MdiPrincipal::event(QEvent* e) {
@@ -293,7 +295,7 @@ void MdiPrincipal::al_activar() {
     auto ocultar = [this](const char* o) {
         if (QAction* x = acciones_.value(QString::fromLatin1(o))) x->setVisible(false);
     };
-    if (a.empresa_consulta == 0) {
+    if (a.empresa_consulta != sesion().dialecto_verdadero) {  // "not True": 0, and any other value but True
         ocultar("mn_pol");
         ocultar("mn_rop");
     }
@@ -329,8 +331,9 @@ void MdiPrincipal::accion_boton(const QString& clave) {
     } else if (clave == QLatin1String("Imprimir")) {
         imprimir();
     } else if (clave == QLatin1String("Exportar")) {
+        // the child's report grid "fpReporte"; a child without one exports nothing
         if (MarcoReporte* m = marco_reporte_de(hijo)) m->exportar();
-        else exportar_reporte_formulario(hijo);
+        else if (hijo && formulario_tiene_control(hijo, QStringLiteral("fpReporte"))) exportar_reporte_formulario(hijo);
     } else if (clave == QLatin1String("Guardar")) {
         llamar_si_existe(hijo, "Guardar");
     } else if (clave == QLatin1String("Eliminar")) {
@@ -357,12 +360,12 @@ void MdiPrincipal::imprimir() {
         m->imprimir();
         return;
     }
-    // the form's own printing first; a form without one prints its report sheet or its list
-    if (!formulario_tiene_control(hijo, QStringLiteral("fpReporte")) && hijo->metaObject()->indexOfMethod("imprimir()") >= 0) {
-        llamar_si_existe(hijo, "imprimir");
+    // the report grid "fpReporte" through the preview; else the child's own printing, when it has one
+    if (formulario_tiene_control(hijo, QStringLiteral("fpReporte"))) {
+        imprimir_reporte_formulario(hijo);
         return;
     }
-    if (formulario_tiene_control(hijo, QStringLiteral("fpReporte")) || lista_reporte_formulario(hijo)) imprimir_reporte_formulario(hijo);
+    llamar_si_existe(hijo, "imprimir");
 }
 
 bool MdiPrincipal::cerrar_programa() {

@@ -10,7 +10,6 @@ using A = Apertura;
 using X = Accion;
 
 constexpr std::uint8_t D = CambiaDatos;
-constexpr std::uint8_t N = CambiaDatos | CodigoAgregado;
 constexpr std::uint8_t L = Dinamica;
 constexpr std::uint8_t O = Oculta;
 
@@ -97,7 +96,7 @@ constexpr EntradaMenu kEntradas[] = {
     {"mn_imc", "mn_rcpras", "Impuestos Municipales", "03.013.005", "FrmRImpMun", A::Hijo, X::ModoConsultaCompras, 0, ""},
     {"mn_ecp", "mn_rcpras", "Estado de Cuenta", "03.013.006", "FrmEdoCtaProv", A::HijoContado, X::Ninguna, 0, ""},
     {"mn_cfvp", "mn_rcpras", "Factura vs Pagos", "03.013.007", "FrmFacXPag", A::HijoContado, X::Ninguna, 0, ""},
-    {"mn_odp", "mn_rcpras", "Orden de Pago", "03.013.021", "FrmOrdenPago", A::HijoContado, X::OrdenPago, N, ""},
+    {"mn_odp", "mn_rcpras", "Orden de Pago", "", "FrmOrdenPago", A::HijoContado, X::OrdenPago, 0, ""},
     {"mn_agp", "mn_rcpras", "Agenda de Pagos", "03.013.008", "FrmAgPagos", A::HijoContado, X::Ninguna, 0, ""},
     {"mn_cpaa", "mn_rcpras", "Compras Anuales", "03.013.009", "FrmCpraAnuales", A::HijoContado, X::Ninguna, 0, ""},
     {"mn_inv", "mn_rcpras", "Inventario", "03.013.010", "FrmInventario", A::HijoContado, X::Ninguna, 0, ""},
@@ -125,19 +124,19 @@ constexpr EntradaMenu kEntradas[] = {
     {"mf_adcv", "mn_06", "Anticipo de Clientes", "04.008", "FrmTransferencia", A::Modal, X::NuevaTransferencia, D, ""},
     {"mn19", "mn_06", "CxC", "04.009", "FrmCxC", A::ModalContado, X::CxC, D, ""},
     {"mn_coblot", "mn_06", "Cobranza en Lotes", "04.010", "FrmCobLot", A::ModalContado, X::Ninguna, D, ""},
-    {"mn_asv", "mn_06", "Asignar Vendedores", "04.020", "FrmAsigVen", A::Modal, X::Ninguna, N, ""},
+    {"mn_asv", "mn_06", "Asignar Vendedores", "", "FrmAsigVen", A::Modal, X::Ninguna, 0, ""},
     {"mn_rmf", "mn_06", "Cargar Resumen Máquina Fiscal", "04.011", "FrmMFR", A::ModalContado, X::Ninguna, D, ""},
-    {"mn_cho", "mn_06", "Chofer", "04.021", "FrmChofer", A::ModalContado, X::Ninguna, N, ""},
-    {"mn_veex", "mn_06", "Vendedores Externos", "04.022", "FrmVenEx", A::ModalContado, X::Ninguna, N, ""},
+    {"mn_cho", "mn_06", "Chofer", "", "FrmChofer", A::ModalContado, X::Ninguna, 0, ""},
+    {"mn_veex", "mn_06", "Vendedores Externos", "", "FrmVenEx", A::ModalContado, X::Ninguna, 0, ""},
     {"mn_apre", "mn_06", "Ajustar Precios", "04.012", "FrmActPrecio", A::HijoContado, X::Ninguna, D, ""},
     {"mn_factor", "mn_06", "Ajustar Factor", "04.013", "FrmFactor", A::HijoContado, X::Ninguna, D, ""},
     {"mn_obr", "mn_06", "Obras", "04.014", "FrmObras", A::Modal, X::ObraNueva, D, ""},
-    {"mn_impc", "mn_06", "Certificados", "04.023", "FrmCertificados", A::Modal, X::Ninguna, N, ""},
+    {"mn_impc", "mn_06", "Certificados", "", "FrmCertificados", A::Modal, X::Ninguna, 0, ""},
     {"ms_siv", "mn_06", "Solicitudes Internas", "04.015", "FrmDetSol", A::Hijo, X::ComprasModoSolicitud, D, ""},
     {"mn_smv", "mn_06", "Solicitud Mantenimiento", "04.016", "FrmDetMtto", A::HijoContado, X::Ninguna, D, ""},
-    {"mn_pol", "mn_06", "Pólizas", "04.024", "FrmPoliza", A::HijoContado, X::Ninguna, N, ""},
-    {"mn_med", "mn_06", "Médicos", "04.025", "FrmListaMed", A::HijoContado, X::Ninguna, N, ""},
-    {"mn_plg", "mn_06", "Planificar Cirugías", "04.026", "FrmPlaCir", A::HijoContado, X::Ninguna, N, ""},
+    {"mn_pol", "mn_06", "Pólizas", "", "FrmPoliza", A::HijoContado, X::Ninguna, 0, ""},
+    {"mn_med", "mn_06", "Médicos", "", "FrmListaMed", A::HijoContado, X::Ninguna, 0, ""},
+    {"mn_plg", "mn_06", "Planificar Cirugías", "", "FrmPlaCir", A::HijoContado, X::Ninguna, 0, ""},
     {"mn_rvta", "mn_06", "Reportes", "04.017", "", A::Submenu, X::Ninguna, 0, ""},
     {"mn_otros", "mn_rvta", "Libros de Ventas", "04.017.001", "", A::Submenu, X::Ninguna, 0, ""},
     {"mn20", "mn_otros", "Libro de Ventas (Clásico)", "04.017.001.001", "FrmLibroVentas", A::Hijo, X::PeriodoLibroVentas, 0, ""},
@@ -209,7 +208,7 @@ constexpr EntradaMenu kEntradas[] = {
     {"mn_ai", "mn_07", "Ajustar Inventario", "05.006", "FrmAjusInv", A::HijoContado, X::Ninguna, D, ""},
     {"mn_vera", "mn_07", "Verificar Almacenes", "05.007", "FrmVerAlm", A::ModalContado, X::Ninguna, D, ""},
     {"mn_smi", "mn_07", "Solicitud de Mantenimiento", "05.008", "FrmDetMtto", A::HijoContado, X::Ninguna, D, ""},
-    {"mn_racp", "mn_07", "Reajustar Costos", "05.010", "", A::Accion, X::ReajustarCostos, N, ""},
+    {"mn_racp", "mn_07", "Reajustar Costos", "", "", A::Accion, X::ReajustarCostos, 0, ""},
     {"mn_rep_inv", "mn_07", "Reportes", "05.009", "", A::Submenu, X::Ninguna, 0, ""},
     {"mn_ldi2", "mn_rep_inv", "Libro de Inventario", "", "", A::Submenu, X::Ninguna, 0, ""},
     {"mn_ldi", "mn_ldi2", "Clásico", "05.009.001.001", "FrmLibroInventario", A::HijoContado, X::Ninguna, 0, ""},
@@ -232,12 +231,12 @@ constexpr EntradaMenu kEntradas[] = {
 
     // ---- Logística (never switched off by rights) --------------------------
     {"mn_log", "", "Logística", "", "", A::Submenu, X::Ninguna, 0, ""},
-    {"mn_aal", "mn_log", "Asignar Almacenista", "05.011", "FrmAsigAlm", A::Modal, X::Ninguna, N, ""},
+    {"mn_aal", "mn_log", "Asignar Almacenista", "", "FrmAsigAlm", A::Modal, X::Ninguna, 0, ""},
     {"mn_lpd", "mn_log", "Pedidos Despachados", "", "FrmLogPedDes", A::HijoContado, X::Ninguna, 0, ""},
     {"mn_lpa", "mn_log", "Pedidos Almacenista", "", "FrmRepPedAlm", A::HijoContado, X::Ninguna, 0, ""},
-    {"mn_gdt", "mn_log", "Guías Transportes", "05.012", "FrmGuiaTransporte", A::HijoContado, X::Ninguna, N, ""},
-    {"mn_me", "mn_log", "Mesas ", "05.013", "FrmMesas", A::Modal, X::Ninguna, N, ""},
-    {"mn_sap", "mn_log", "Seriales a productos", "05.014", "FrmRepSerial", A::Hijo, X::Ninguna, N, ""},
+    {"mn_gdt", "mn_log", "Guías Transportes", "", "FrmGuiaTransporte", A::HijoContado, X::Ninguna, 0, ""},
+    {"mn_me", "mn_log", "Mesas ", "", "FrmMesas", A::Modal, X::Ninguna, 0, ""},
+    {"mn_sap", "mn_log", "Seriales a productos", "", "FrmRepSerial", A::Hijo, X::Ninguna, 0, ""},
 
     // ---- Configuración -----------------------------------------------------
     {"mn_08", "", "Configuración", "06", "", A::Submenu, X::Ninguna, 0, ""},
@@ -245,15 +244,15 @@ constexpr EntradaMenu kEntradas[] = {
     {"mn15", "mn_08", "Datos de la Empresa", "06.002", "FrmEmp", A::ModalContado, X::Ninguna, D, ""},
     {"mn14", "mn_08", "Correlativos", "06.003", "FrmCorr", A::ModalContado, X::Ninguna, D, ""},
     {"mn_td", "mn_08", "Tipos de Documentos", "06.004", "FrmTipoDoc", A::ModalContado, X::Ninguna, D, ""},
-    {"mn_ret_islr", "mn_08", "Retenciones / Impuestos", "06.016", "FrmConfRet", A::ModalContado, X::PermisoRetenciones, N, ""},
+    {"mn_ret_islr", "mn_08", "Retenciones / Impuestos", "", "FrmConfRet", A::ModalContado, X::PermisoRetenciones, 0, ""},
     {"mn_dolar", "mn_08", "Dólar", "06.009", "FrmDolar", A::Modal, X::Ninguna, D, ""},
     {"mn10", "mn_08", "Usuarios", "06.010", "FrmVend", A::ModalContado, X::Ninguna, D, ""},
     {"mn_agenda", "mn_08", "Agenda", "06.011", "FrmAgenda", A::ModalContado, X::Ninguna, D, ""},
     {"mn_rauditoria", "mn_08", "Auditoría", "06.012", "FrmRepAuditoria", A::HijoContado, X::Ninguna, 0, ""},
-    {"mn_ccv", "mn_08", "Comisiones", "06.017", "FrmConfComision", A::ModalContado, X::Ninguna, N, ""},
+    {"mn_ccv", "mn_08", "Comisiones", "", "FrmConfComision", A::ModalContado, X::Ninguna, 0, ""},
     {"mn_gac", "mn_08", "Gastos Adicionales en Compras", "06.015", "FrmGA", A::ModalContado, X::Ninguna, D, ""},
     {"mn_emp", "mn_08", "Empleados", "06.010", "frmTrab", A::ModalContado, X::Ninguna, D, ""},
-    {"mn_fze", "mn_08", "Formato Zebra", "06.018", "FrmFormatoZebra", A::Modal, X::Ninguna, N, ""},
+    {"mn_fze", "mn_08", "Formato Zebra", "", "FrmFormatoZebra", A::Modal, X::Ninguna, 0, ""},
     // Price index and the inflation-adjustment report.
     {"mn_ipc", "mn_08", "I.P.C.", "06.007", "FrmTasaInt", A::Modal, X::Ninguna, 0, ""},
     {"mn_ajinf", "mn_rc", "Ajuste por Inflación", "", "FrmAjuxInf", A::Hijo, X::Ninguna, 0, ""},
@@ -319,7 +318,7 @@ constexpr EntradaMenu kEntradas[] = {
     {"mn16", "", "Ventana", "", "", A::Submenu, X::Ninguna, 0, ""},
     {"Cascada", "mn16", "Cascada", "", "", A::Accion, X::Cascada, 0, ""},
     {"mn_ayuda", "", "Ayuda", "", "", A::Submenu, X::Ninguna, 0, ""},
-    {"mn_acd", "mn_ayuda", "Acerca de ", "06.021", "FrmVentAyuda", A::Modal, X::ConsolaSoporte, N, ""},
+    {"mn_acd", "mn_ayuda", "Acerca de ", "", "FrmVentAyuda", A::Modal, X::ConsolaSoporte, 0, ""},
 
     // ---- Menu: the bank-movement window's context menu ---------------------
     {"mn_menu", "", "Menu", "", "", A::Submenu, X::Ninguna, O, ""},
@@ -329,32 +328,19 @@ constexpr EntradaMenu kEntradas[] = {
     {"mn_esi", "mn_menu", "Eliminar *Saldo Inicial*", "02.001", "mn_eli_saldoini_Click", A::Accion, X::ProcedimientoHijo, D, ""},
 };
 
-// Codes given to the entries marked CodigoAgregado. When a code is first added
-// to the menu catalogue, it is granted to the users who could open the entry
-// before (those who hold the code of the menu that holds it; every user for
-// the "Logística" entries, whose menu is never switched off).
+// Codes that windows opened from the settings menu test on their buttons and that the menu
+// catalogue of older companies lacks, each granted, when first added, to the holders of the
+// code its button tested before.
 constexpr CodigoMenuAgregado kCodigosAgregados[] = {
-    {"03.013.021", "Orden de Pago", "03.013"},
-    {"04.020", "Asignar Vendedores", "04"},
-    {"04.021", "Chofer", "04"},
-    {"04.022", "Vendedores Externos", "04"},
-    {"04.023", "Certificados", "04"},
-    {"04.024", "Pólizas", "04"},
-    {"04.025", "Médicos", "04"},
-    {"04.026", "Planificar Cirugías", "04"},
-    {"05.010", "Reajustar Costos", "05"},
-    {"05.011", "Asignar Almacenista", ""},
-    {"05.012", "Guías Transportes", ""},
-    {"05.013", "Mesas", ""},
-    {"05.014", "Seriales a productos", ""},
-    {"06.016", "Retenciones / Impuestos", "06"},
-    {"06.017", "Comisiones", "06"},
-    {"06.018", "Formato Zebra", "06"},
-    // Windows opened from the settings menus that had no code of their own: each inherits
-    // the code their button tested before.
     {"06.019", "IGTF", "06.008"},
     {"06.020", "Comisión por Productos", "06.014"},
-    {"06.021", "Ventana de Ayuda", "06.010"},
+};
+
+// Codes that earlier versions of this program put on menu entries which test no right; they
+// are taken out of the menu catalogue and of the users' rights.
+constexpr const char* kCodigosRetirados[] = {
+    "03.013.021", "04.020", "04.021", "04.022", "04.023", "04.024", "04.025", "04.026", "05.010",
+    "05.011",     "05.012", "05.013", "05.014", "06.016", "06.017", "06.018", "06.021",
 };
 
 }  // namespace
@@ -368,5 +354,7 @@ const EntradaMenu* buscar_entrada_menu(const char* objeto) {
 }
 
 std::span<const CodigoMenuAgregado> codigos_agregados() { return kCodigosAgregados; }
+
+std::span<const char* const> codigos_retirados() { return kCodigosRetirados; }
 
 }  // namespace morvel

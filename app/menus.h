@@ -50,8 +50,7 @@ enum class Accion : std::uint8_t {
 // Marks of an entry.
 enum Marca : std::uint8_t {
     SinMarca = 0,
-    CambiaDatos = 1,     // the form it opens writes data: it must test a right
-    CodigoAgregado = 2,  // its code was added here so that it tests a right (see codigos_agregados())
+    CambiaDatos = 1,     // the form it opens writes data and the entry has a menu code
     Dinamica = 4,        // an item of a dynamic report list: shown from the first refresh on
     Oculta = 8,          // never shown in the menu bar (the context menu, the list templates)
 };
@@ -76,14 +75,18 @@ std::span<const EntradaMenu> entradas_menu();
 // The entry of a menu object; nullptr when there is none.
 const EntradaMenu* buscar_entrada_menu(const char* objeto);
 
-// Menu codes given by this program to entries that change data but had none,
-// with the caption stored in the menu catalogue and the code whose holders
-// receive the new code when it is first added ("" = every user).
+// Menu codes that the program's windows test and older menu catalogues lack, with the
+// caption stored in the catalogue and the code whose holders receive the new code when it is
+// first added ("" = every user).
 struct CodigoMenuAgregado {
     const char* codigo;
     const char* descripcion;
     const char* heredado_de;
 };
 std::span<const CodigoMenuAgregado> codigos_agregados();
+
+// Menu codes that earlier versions gave to entries that test no right: the start-up takes them
+// out of the catalogue and of the users' rights.
+std::span<const char* const> codigos_retirados();
 
 }  // namespace morvel

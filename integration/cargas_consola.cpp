@@ -287,6 +287,12 @@ ResultadoCarga cargar_archivo_consola(CargaConsola tipo, const QString& ruta, bo
                         // a lost connection ends the load; a lock conflict runs it again from the start
                         if (e.conexion_perdida() || e.conflicto())
                             throw;
+                        // a menu code the catalogue holds already (repeated in the file, or kept from
+                        // the menu there) keeps its first row, and the load goes on
+                        if (tipo == CargaConsola::Menu && es_clave_duplicada(e)) {
+                            ++r.lineas_pasadas;
+                            continue;
+                        }
                         r.rechazadas.append({l.numero(), e.mensaje()});
                     }
                 }

@@ -1,7 +1,6 @@
 #include "integration/frm_vent_ayuda.h"
 
 #include "core/permisos.h"
-#include "core/ui/clave_supervisor.h"  // kSinPermisos
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/estilo.h"
@@ -52,10 +51,6 @@ QStringList textos_fallos(const QList<FalloPaso>& fallos)
 
 bool abrir_consola_soporte()
 {
-    if (!tiene_permiso(QString::fromLatin1(kCodigoConsolaSoporte))) {
-        mostrar_advertencia(kSinPermisos);
-        return false;
-    }
     if (QWidget* abierta = formulario_si_cargado(kNombre); abierta && abierta->isVisible()) {
         abierta->raise();
         abierta->activateWindow();
@@ -127,8 +122,6 @@ FrmVentAyuda::FrmVentAyuda(QWidget* padre) : QDialog(padre)
     poner(Command10, nullptr, QString());
     cmdActualiza = boton("cmdActualiza", QStringLiteral("Actualiza"));
     poner(cmdActualiza, "Label14", QStringLiteral("Actualiza el sistema al 06052017"));
-    cmdFallos = boton("cmdFallos", QStringLiteral("Fallos"));
-    poner(cmdFallos, "lblFallos", QStringLiteral("Muestra los pasos de la última actualización que fallaron"));
     Command13 = boton("Command13", QStringLiteral("Nro Reporte Z"));
     poner(Command13, "Label16", QStringLiteral("Crea los reportes Z por día"));
     columna->setColumnStretch(1, 1);
@@ -192,7 +185,6 @@ FrmVentAyuda::FrmVentAyuda(QWidget* padre) : QDialog(padre)
     connect(cmdPagos, &QPushButton::clicked, this, [this] { cargar(CargaConsola::PagosLotes); });
     connect(Command10, &QPushButton::clicked, this, &FrmVentAyuda::ffiscal);
     connect(cmdActualiza, &QPushButton::clicked, this, &FrmVentAyuda::actualiza);
-    connect(cmdFallos, &QPushButton::clicked, this, &FrmVentAyuda::fallos_actualizacion);
     connect(Command13, &QPushButton::clicked, this, &FrmVentAyuda::nro_reporte_z);
     connect(Command11, &QPushButton::clicked, this, &FrmVentAyuda::contactanos);
     connect(cmdIndice, &QPushButton::clicked, this, &FrmVentAyuda::indices);
@@ -202,7 +194,6 @@ FrmVentAyuda::FrmVentAyuda(QWidget* padre) : QDialog(padre)
         adjustSize();
         move(pantalla->availableGeometry().center() - rect().center());
     }
-    registrar_auditoria(QStringLiteral("Entró a ") + kTitulo, this);
 }
 
 void FrmVentAyuda::no_disponible(const QString& titulo)
@@ -216,11 +207,6 @@ void FrmVentAyuda::progreso(const QString& texto)
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-void FrmVentAyuda::auditar(const QString& accion)
-{
-    registrar_auditoria(kTitulo + QStringLiteral(": ") + accion, this);
-}
-
 void FrmVentAyuda::informar(const QString& texto)
 {
     ui().mensaje(TipoMensaje::Informacion, sesion().titulo_informacion, texto);
@@ -228,7 +214,6 @@ void FrmVentAyuda::informar(const QString& texto)
 
 void FrmVentAyuda::fallo(const QString& comando, const QString& mensaje)
 {
-    auditar(comando + QStringLiteral(" falló: ") + mensaje);
     mostrar_advertencia(QStringLiteral("No se hizo ningún cambio.\r\n") + mensaje);
 }
 
@@ -242,16 +227,14 @@ void FrmVentAyuda::pagos()
         fallo(QStringLiteral("Pagos"), e.mensaje());
         return;
     }
-    int n = 0;
     try {
-        n = aplicar_pagos_ventas(p, [this](const QString& t) { progreso(t); });
+        aplicar_pagos_ventas(p, [this](const QString& t) { progreso(t); });
     } catch (const ErrorBD& e) {
         setWindowTitle(kTitulo);
         fallo(QStringLiteral("Pagos"), e.mensaje());
         return;
     }
     setWindowTitle(kTitulo);
-    auditar(QStringLiteral("Pagos: %1 documentos de venta marcados como PAGADO").arg(n));
 }
 
 void FrmVentAyuda::relacion()
@@ -263,54 +246,45 @@ void FrmVentAyuda::relacion()
         fallo(QStringLiteral("Relacion"), e.mensaje());
         return;
     }
-    int n = 0;
     try {
-        n = aplicar_vencimientos_relaciones(v);
+        aplicar_vencimientos_relaciones(v);
     } catch (const ErrorBD& e) {
         fallo(QStringLiteral("Relacion"), e.mensaje());
         return;
     }
-    auditar(QStringLiteral("Relacion: fecha de vencimiento de %1 documentos de %2 relaciones").arg(n).arg(v.size()));
     ui().mensaje(TipoMensaje::Informacion, titulo_programa(), QStringLiteral("Proceso realizado con Éxito!!"));
 }
 
 void FrmVentAyuda::ajustar_compra()
 {
-    int n = 0;
     try {
-        n = recalcular_totales_compras([this](const QString& t) { progreso(t); });
+        recalcular_totales_compras([this](const QString& t) { progreso(t); });
     } catch (const ErrorBD& e) {
         fallo(QStringLiteral("Ajustar Compra"), e.mensaje());
         return;
     }
     setWindowTitle(QStringLiteral("listo"));
-    auditar(QStringLiteral("Ajustar Compra: %1 documentos de compra recalculados").arg(n));
 }
 
 void FrmVentAyuda::vendedor()
 {
-    ResultadoVendedores r;
     try {
-        r = asignar_vendedor_ventas([this](const QString& t) { progreso(t); });
+        asignar_vendedor_ventas([this](const QString& t) { progreso(t); });
     } catch (const ErrorBD& e) {
         setWindowTitle(kTitulo);
         fallo(QStringLiteral("Vendedor"), e.mensaje());
         return;
     }
     setWindowTitle(kTitulo);
-    auditar(QStringLiteral("Vendedor: %1 documentos de %2 clientes").arg(r.documentos).arg(r.clientes));
 }
 
 void FrmVentAyuda::status_enc_cxc()
 {
-    int filas = 0;
-    const QStringList fallos = corregir_status_movimientos(&filas);
+    const QStringList fallos = corregir_status_movimientos();
     if (fallos.isEmpty()) {
-        auditar(QStringLiteral("Status EncCxc: %1 movimientos sin status corregidos").arg(filas));
         ui().mensaje(TipoMensaje::Informacion, sesion().titulo_informacion, QStringLiteral("Proceso Realizado con Éxito!!"));
         return;
     }
-    auditar(QStringLiteral("Status EncCxc con fallos: ") + fallos.join(QStringLiteral("; ")));
     mostrar_advertencia(QStringLiteral("La corrección del status no se completó:\r\n") + lineas(fallos));
 }
 
@@ -318,14 +292,12 @@ void FrmVentAyuda::nro_reporte_z()
 {
     if (!preguntar(QStringLiteral("Se crearán los números de reporte Z por día \r¿Desea continuar?"), true))
         return;
-    int n = 0;
     try {
-        n = crear_reportes_z_por_dia();
+        crear_reportes_z_por_dia();
     } catch (const ErrorBD& e) {
         fallo(QStringLiteral("Nro Reporte Z"), e.mensaje());
         return;
     }
-    auditar(QStringLiteral("Nro Reporte Z: %1 días").arg(n));
     informar(QStringLiteral("Proceso completado!!"));
 }
 
@@ -344,10 +316,6 @@ void FrmVentAyuda::actualiza()
     });
     setWindowTitle(kTitulo);
     const QList<FalloPaso> fallos = r.fallos_reales();
-    auditar(QStringLiteral("Actualiza: %1 pasos, %2 fallidos%3")
-                .arg(r.enviadas)
-                .arg(fallos.size())
-                .arg(r.conexion_perdida ? QStringLiteral(", conexión perdida") : QString()));
     if (!r.conexion_perdida && fallos.isEmpty()) {
         informar(QStringLiteral("Proceso realizado con exito!!!\r\nCierre el sistema y abralo nuevamente"));
         return;
@@ -365,46 +333,14 @@ void FrmVentAyuda::actualiza()
     mostrar_advertencia(t);
 }
 
-void FrmVentAyuda::fallos_actualizacion()
-{
-    QString t;
-    try {
-        for (const QString& lista : {QStringLiteral("actualizacion"), QStringLiteral("arranque")}) {
-            const FallosRegistrados f = fallos_registrados(conexion(), lista);
-            QList<FalloPaso> reales;
-            for (const FalloPaso& p : f.fallos)
-                if (!p.ya_aplicado)
-                    reales << p;
-            const QString nombre = lista == QLatin1String("actualizacion") ? QStringLiteral("Actualización de estructura")
-                                                                           : QStringLiteral("Actualización al iniciar");
-            if (!t.isEmpty())
-                t += QStringLiteral("\r\n\r\n");
-            if (!f.fecha.isValid())
-                t += nombre + QStringLiteral(": no hay una ejecución registrada.");
-            else if (reales.isEmpty())
-                t += nombre + QStringLiteral(" del ") + f.fecha.toString(QStringLiteral("dd/MM/yyyy HH:mm")) +
-                     QStringLiteral(": ningún paso falló.");
-            else
-                t += nombre + QStringLiteral(" del ") + f.fecha.toString(QStringLiteral("dd/MM/yyyy HH:mm")) +
-                     QStringLiteral(", pasos que fallaron (%1):\r\n").arg(reales.size()) + lineas(textos_fallos(reales));
-        }
-    } catch (const ErrorBD& e) {
-        mostrar_advertencia(QString(), e.mensaje());
-        return;
-    }
-    informar(t);
-}
-
 void FrmVentAyuda::copiar_componentes()
 {
-    int n = 0;
     try {
-        n = copiar_componentes_p([this](const QString& t) { progreso(t); });
+        copiar_componentes_p([this](const QString& t) { progreso(t); });
     } catch (const ErrorBD& e) {
         fallo(QStringLiteral("Componentes"), e.mensaje());
         return;
     }
-    auditar(QStringLiteral("Componentes: %1 renglones copiados de las fórmulas P-").arg(n));
     ui().mensaje(TipoMensaje::Informacion, titulo_programa(), QStringLiteral("Proceso Completado"));
 }
 
@@ -423,7 +359,6 @@ void FrmVentAyuda::indices()
                                 "corregir.\r\nProceso Completado"));
         return;
     }
-    auditar(QStringLiteral("Índice: claves agregadas en %1 tablas, rechazadas en %2").arg(r.agregadas.size()).arg(r.rechazadas.size()));
     informar(QStringLiteral("Proceso Completado\r\nClaves agregadas (%1): %2\r\nNo agregadas, ya existen o los datos no "
                             "las permiten (%3): %4")
                  .arg(r.agregadas.size())
@@ -453,9 +388,6 @@ void FrmVentAyuda::total_aduana()
         fallo(comando, e.mensaje());
         return;
     }
-    auditar(QStringLiteral("Total Aduana: %1 renglones de compra desde el %2 en cero")
-                .arg(n)
-                .arg(desde.toString(QStringLiteral("dd/MM/yyyy"))));
     ui().mensaje(TipoMensaje::Informacion, titulo_programa(), QStringLiteral("Total Registrados Afectados (%1)\r\n").arg(n));
 }
 
@@ -479,18 +411,13 @@ void FrmVentAyuda::normalizar_rif(bool de_clientes)
                        .arg(de_clientes ? QStringLiteral("clientes") : QStringLiteral("proveedores")),
                    true))
         return;
-    int n = 0;
     try {
         const AvisoReparacion aviso = [this](const QString& t) { progreso(t); };
-        n = de_clientes ? aplicar_rif_clientes(cambios, aviso) : aplicar_rif_proveedores(cambios, aviso);
+        de_clientes ? aplicar_rif_clientes(cambios, aviso) : aplicar_rif_proveedores(cambios, aviso);
     } catch (const ErrorBD& e) {
         fallo(comando, e.mensaje());
         return;
     }
-    QStringList detalle;
-    for (const CambioRif& x : cambios)
-        detalle << x.clave + u' ' + x.anterior + QStringLiteral(" -> ") + x.nuevo;
-    auditar(comando + QStringLiteral(": RIF con máscara (%1): ").arg(n) + detalle.join(QStringLiteral(", ")).left(900));
     ui().mensaje(TipoMensaje::Informacion, titulo_programa(), QStringLiteral("proceso completado"));
 }
 
@@ -502,14 +429,12 @@ void FrmVentAyuda::codigos_clientes()
                                   "¿Desea continuar?"),
                    true))
         return;
-    int n = 0;
     try {
-        n = renumerar_codigos_clientes([this](const QString& t) { progreso(t); });
+        renumerar_codigos_clientes([this](const QString& t) { progreso(t); });
     } catch (const ErrorBD& e) {
         fallo(comando, e.mensaje());
         return;
     }
-    auditar(QStringLiteral("Clientes Código: %1 clientes numerados").arg(n));
     informar(QStringLiteral("Proceso realizado con Éxito!!"));
 }
 
@@ -550,25 +475,10 @@ void FrmVentAyuda::cargar(CargaConsola tipo)
     const ResultadoCarga r = cargar_archivo_consola(tipo, ruta, con_titulo, borrar, [this](const QString& t) { progreso(t); });
     if (tipo != CargaConsola::CostoArticulo)
         setWindowTitle(kTitulo);
-    const QString archivo = QFileInfo(ruta).fileName();
-    switch (r.estado) {
-    case ResultadoCarga::Estado::Aplicada:
-        auditar(QStringLiteral("Carga %1 de %2: %3 líneas").arg(def.nombre, archivo).arg(r.lineas_aplicadas));
+    if (r.estado == ResultadoCarga::Estado::Aplicada)
         informar(texto_resultado_carga(def, r));
-        return;
-    case ResultadoCarga::Estado::Rechazada:
-        auditar(QStringLiteral("Carga %1 de %2 rechazada: %3 líneas con errores")
-                    .arg(def.nombre, archivo)
-                    .arg(r.rechazadas.size()));
-        break;
-    case ResultadoCarga::Estado::YaCargada:
-        auditar(QStringLiteral("Carga %1 de %2 rechazada: el archivo ya se había cargado").arg(def.nombre, archivo));
-        break;
-    case ResultadoCarga::Estado::Fallida:
-        auditar(QStringLiteral("Carga %1 de %2 falló: %3").arg(def.nombre, archivo, r.mensaje));
-        break;
-    }
-    mostrar_advertencia(texto_resultado_carga(def, r));
+    else
+        mostrar_advertencia(texto_resultado_carga(def, r));
 }
 
 void FrmVentAyuda::ffiscal()

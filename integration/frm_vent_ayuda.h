@@ -14,11 +14,8 @@ class QPushButton;
 
 namespace morvel {
 
-// The right that opens the console (granted, when first added, to the holders of "Usuarios").
-inline const char* const kCodigoConsolaSoporte = "06.021";
-
-// Opens the console modally for a user with its right; an open console is only brought to the
-// front. False when the right is missing (the user was told) or the console is not available.
+// Opens the console modally, whatever the user's rights; an open console is only brought to
+// the front. False when the console is not available.
 bool abrir_consola_soporte();
 
 class FrmVentAyuda : public QDialog {
@@ -43,7 +40,6 @@ public:
     QPushButton* Menu;       // "Menú"
     QPushButton* Command10;  // "FFiscal"
     QPushButton* cmdActualiza;  // "Actualiza"
-    QPushButton* cmdFallos;     // "Fallos": the steps of the last structure update that failed
     QPushButton* Command13;  // "Nro Reporte Z"
     // Frame "Migración".
     QGroupBox* Frame1;
@@ -70,7 +66,6 @@ public:
     void nro_reporte_z();
     void crear_Db();
     void actualiza();
-    void fallos_actualizacion();
     void total_aduana();
     // "Índice": the foreign keys applied again (MariaDB).
     void indices();
@@ -90,7 +85,6 @@ private:
     void no_disponible(const QString& titulo);
     // Writes the caption (the progress line) and lets the window repaint.
     void progreso(const QString& texto);
-    void auditar(const QString& accion);
     void informar(const QString& texto);
     void fallo(const QString& comando, const QString& mensaje);
 };

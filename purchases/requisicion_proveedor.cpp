@@ -185,22 +185,7 @@ int guardar_requisicion_proveedor(const GuardarReqProveedor& d, const QObject* f
         if (l.sel) articulos << l.codigo;
     exigir(revisar_articulos_renglones(c, articulos, QStringLiteral("fpReporte"), true));
     return unidad_de_trabajo(c, [&] {
-        int id = d.id;
-        if (id != 0) {
-            c.ejecutar(QStringLiteral("UPDATE enc_solicitud SET ens_fecha = ?, ens_trab = 0, ens_dpto = 0, ens_comen = ?, "
-                                      "ens_codprov = ?, ens_req = ? WHERE ens_id = ?"),
-                       {d.fecha, comentario, codprov, d.requisicion, id});
-        } else {
-            id = insertar_con_numero_libre([] { return QString::number(siguiente_id_solicitud()); },
-                                           [&](const QString& n) {
-                                               c.ejecutar(QStringLiteral("INSERT INTO enc_solicitud (ens_id, ens_fecha, ens_trab, "
-                                                                         "ens_dpto, ens_comen, ens_user, ens_req, ens_codprov) "
-                                                                         "VALUES (?, ?, 0, 0, ?, ?, ?, ?)"),
-                                                          {n.toInt(), d.fecha, comentario,
-                                                           texto_columna(sesion().usuario_nombre), d.requisicion, codprov});
-                                           })
-                     .toInt();
-        }
+        const int id = escribir_encabezado_solicitud(d.id, d.fecha, 0, 0, comentario, codprov, d.requisicion);
         registrar_auditoria((d.id == 0 ? QStringLiteral("Registró") : QStringLiteral("Actualizó")) +
                                 QStringLiteral(" la requisición nro ") + QString::number(id) +
                                 QStringLiteral(" asociada la requisición interna nro ") + QString::number(d.requisicion) +
@@ -212,9 +197,7 @@ int guardar_requisicion_proveedor(const GuardarReqProveedor& d, const QObject* f
             Recordset u;
             u.abrir(QStringLiteral("SELECT uni_id FROM unidad WHERE uni_des = ?"), {l.unidad.trimmed()});
             const int unidad = u.eof() ? 0 : a_entero(u.campo(0));
-            c.ejecutar(QStringLiteral("INSERT INTO ren_solicitud (res_id, res_art, res_desart, res_uni, res_cantidad, "
-                                      "res_despacho, res_cc, res_id_obr) VALUES (?, ?, ?, ?, ?, 0, NULL, 0)"),
-                       {id, l.codigo, l.descripcion, unidad, l.cantidad});
+            escribir_renglon_solicitud(0, id, l.codigo, l.descripcion, unidad, l.cantidad, 0, 0);
             // an annulled requisition keeps its lines annulled
             c.ejecutar(QStringLiteral("UPDATE requisicion SET req_status = 'EN PROCESO' WHERE req_id = ? AND req_art = ? "
                                       "AND req_status <> 'ANULADO'"),

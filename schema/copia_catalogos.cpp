@@ -12,6 +12,10 @@
 
 #include <QDir>
 
+#include <optional>
+#include <utility>
+#include <vector>
+
 namespace morvel {
 
 namespace {
@@ -115,19 +119,6 @@ TipoDoc tipo_doc_de_fila(const FilaCatalogo& f)
     t.di = b("td_di");
     t.com = v("td_com").isNull() || b("td_com");
     return t;
-}
-
-// The next internal client code after the highest numeric one of the rows.
-qlonglong mayor_codigo_interno(const QList<FilaCatalogo>& filas)
-{
-    qlonglong mayor = 0;
-    for (const FilaCatalogo& f : filas) {
-        bool ok = false;
-        const qlonglong n = a_texto(f.valores.value(9)).trimmed().toLongLong(&ok);
-        if (ok && n > mayor)
-            mayor = n;
-    }
-    return mayor;
 }
 
 bool solo_digitos(const QString& t)
@@ -348,13 +339,24 @@ QList<FilaCatalogo> listar_catalogo_origen(Conexion& origen, int tipo)
     return filas;
 }
 
-QString nombre_proveedor(const QString& tipo, const QString& codigo)
+namespace {
+
+// The name of the target's supplier with that identity document (empty when it has none);
+// nullopt when there is no such supplier.
+std::optional<QString> proveedor_por_identidad(const QString& tipo, const QString& codigo)
 {
     Recordset rs;
     rs.abrir(conexion(), QStringLiteral("SELECT nombre FROM proveedor WHERE tipo = ? AND codigo = ?"), {tipo, codigo});
     if (rs.eof())
-        return QString();
+        return std::nullopt;
     return rs.texto(QStringLiteral("nombre"));
+}
+
+}  // namespace
+
+QString nombre_proveedor(const QString& tipo, const QString& codigo)
+{
+    return proveedor_por_identidad(tipo, codigo).value_or(QString());
 }
 
 ResultadoCopia copiar_catalogo(int tipo, const QList<FilaCatalogo>& filas, const AvisoCopia& aviso)
@@ -405,34 +407,43 @@ ResultadoCopia copiar_catalogo(int tipo, const QList<FilaCatalogo>& filas, const
         break;
     case CatalogoClientes: {
         borrar_destino(c, QStringLiteral("clientes"), QStringLiteral("los clientes"));
-        QList<const FilaCatalogo*> sin_codigo;
         for (const FilaCatalogo& f : filas) {
             avisar(f.columnas.value(0));
-            const QString interno = a_texto(f.valores[9]).trimmed();
             try {
                 c.ejecutar(QStringLiteral("INSERT INTO clientes (tipo, codigo, nombre, razonsocial, tel1, tel2, direccion, "
                                           "email, juridico, nro_casa, codcli) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?)"),
                            {f.valores[0], f.valores[1], f.valores[2], f.valores[3], f.valores[4], f.valores[5],
-                            f.valores[6], f.valores[7], f.valores[8],
-                            interno.isEmpty() ? QVariant() : f.valores[9]});
+                            f.valores[6], f.valores[7], f.valores[8], f.columnas.value(8)});
+                ++r.copiados;
             } catch (const ErrorBD& e) {
-                fallar(QStringLiteral("Ya existe el cliente ") + f.columnas.value(0), e);
+                if (e.conexion_perdida() || e.conflicto())
+                    throw;
+                // A row the target refuses (its client is there already) is reported and passed over.
+                r.omitidos << QStringLiteral("Ya existe el cliente ") + f.columnas.value(0);
+                avisar(r.omitidos.last());
             }
-            ++r.copiados;
-            if (interno.isEmpty())
-                sin_codigo.append(&f);
         }
-        // Clients keep their internal code; one that had none takes the next free one.
-        qlonglong siguiente = mayor_codigo_interno(filas);
-        for (const FilaCatalogo* f : sin_codigo) {
-            const QString codigo = QStringLiteral("%1").arg(++siguiente, 8, 10, QLatin1Char('0'));
+        // Every client of this company is numbered anew, 1, 2, 3 ... in eight digits: the other
+        // company's internal codes do not stay.
+        std::vector<std::pair<QVariant, QVariant>> claves;
+        {
+            Recordset rs;
+            rs.abrir(c, QStringLiteral("SELECT tipo, codigo FROM clientes ORDER BY tipo, codigo"));
+            for (; !rs.eof(); rs.siguiente())
+                claves.emplace_back(rs.campo(QStringLiteral("tipo")), rs.campo(QStringLiteral("codigo")));
+        }
+        qlonglong numero = 0;
+        for (const auto& [tipo_cliente, codigo] : claves) {
+            const QString codcli = QStringLiteral("%1").arg(++numero, 8, 10, QLatin1Char('0'));
+            avisar(a_texto(codigo));
             try {
                 c.ejecutar(QStringLiteral("UPDATE clientes SET codcli = ? WHERE tipo = ? AND codigo = ?"),
-                           {codigo, f->valores[0], f->valores[1]});
+                           {codcli, tipo_cliente, codigo});
             } catch (const ErrorBD& e) {
-                fallar(QStringLiteral("No se pudo dar el código interno al cliente ") + f->columnas.value(0), e);
+                fallar(QStringLiteral("No se pudo dar el código interno al cliente ") + a_texto(tipo_cliente) + u' ' +
+                           a_texto(codigo),
+                       e);
             }
-            r.codigos_nuevos << f->columnas.value(0) + QStringLiteral(": ") + codigo;
         }
         break;
     }
@@ -441,9 +452,10 @@ ResultadoCopia copiar_catalogo(int tipo, const QList<FilaCatalogo>& filas, const
             const QString tipo_doc = a_texto(f.valores[6]);
             const QString codigo = a_texto(f.valores[7]);
             try {
-                const QString existente = nombre_proveedor(tipo_doc, codigo);
-                if (!existente.isEmpty()) {
-                    r.omitidos << QStringLiteral("Ya existe el proveedor ") + existente;
+                // (a supplier that is there without a name is there all the same: it is not added twice)
+                const std::optional<QString> existente = proveedor_por_identidad(tipo_doc, codigo);
+                if (existente) {
+                    r.omitidos << QStringLiteral("Ya existe el proveedor ") + *existente;
                     avisar(r.omitidos.last());
                     continue;
                 }

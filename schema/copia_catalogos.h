@@ -56,15 +56,15 @@ struct ResultadoCopia {
     int copiados = 0;
     int articulos = 0;          // service articles made for movement accounts (kind 0)
     QStringList omitidos;       // rows reported and passed over: the kind's message and the row
-    QStringList codigos_nuevos; // internal client codes given to clients that had none (kind 1)
 };
 
 // Told of each row copied (the window shows it).
 using AvisoCopia = std::function<void(const QString& texto)>;
 
-// Copies the rows into the target (the session's connection) in one transaction. Kinds 0, 1, 2,
-// 6 and 7 stop at the first failure and leave the target as it was; kinds 3, 4 and 5 add rows
-// and pass over (and report) a row the target refuses. Kind 6 replaces the IVA periods and
+// Copies the rows into the target (the session's connection) in one transaction. Kinds 0, 2, 6
+// and 7 stop at the first failure and leave the target as it was; kinds 1, 3, 4 and 5 pass over
+// (and report) a row the target refuses. Kind 1 then numbers every client of the target anew
+// (codcli 00000001, 00000002 ... in the clients' order). Kind 6 replaces the IVA periods and
 // leaves the dollar rates ("$") alone; kind 7 keeps the control number of every type the target
 // already has and deletes only the target's types that nothing names. Throws ErrorBD when the
 // copy fails.

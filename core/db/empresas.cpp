@@ -9,7 +9,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
 #include <QTextStream>
 
@@ -123,58 +122,20 @@ bool palabra_valida(const QString& palabra)
            palabra == QLatin1String("PVNM");
 }
 
-namespace {
-
-// The data sources that the last list of company folders or server databases added.
-QStringList& fuentes_agregadas()
-{
-    static QStringList f;
-    return f;
-}
-
-// Adds to a list of company folders (PVNA) or of the server's databases (PVNM) the data sources
-// "PVN*" of the companies it leaves out (a company made with "Crear" on the other back end, or on
-// another server), so that every company is listed whatever the word.
-void agregar_otras_fuentes(QStringList& lista, bool carpetas)
-{
-    fuentes_agregadas().clear();
-    const QDir datos(carpeta_datos());
-    for (const QString& n : GetDSNsAndDrivers().mid(1)) {
-        if (lista.contains(n))
-            continue;
-        const QString base = atributos_fuente_odbc(n).value(QStringLiteral("Database"));
-        const QFileInfo archivo(base);
-        const bool listada = carpetas ? archivo.fileName() == QLatin1String("dbempresa.db") &&
-                                            QFileInfo(archivo.absolutePath()).absolutePath() == datos.absolutePath() &&
-                                            lista.contains(QFileInfo(archivo.absolutePath()).fileName())
-                                      : lista.contains(base.toUpper());
-        if (listada)
-            continue;
-        lista << n;
-        fuentes_agregadas() << n;
-    }
-}
-
-}  // namespace
-
 QStringList listar_empresas(const QString& palabra, LineaLogin* linea)
 {
-    QStringList lista;
     if (palabra == QLatin1String("PVNA"))
-        lista = ShowFolderList(carpeta_datos());
-    else if (palabra.isEmpty() || palabra == QLatin1String("MySql"))
+        return ShowFolderList(carpeta_datos());
+    if (palabra.isEmpty() || palabra == QLatin1String("MySql"))
         return GetDSNsAndDrivers();
-    else if (palabra == QLatin1String("PVNM"))
-        lista = ShowDBMySql(linea);
-    else
-        return {};
-    agregar_otras_fuentes(lista, palabra == QLatin1String("PVNA"));
-    return lista;
+    if (palabra == QLatin1String("PVNM"))
+        return ShowDBMySql(linea);
+    return {};
 }
 
 QString cadena_conexion_empresa(const QString& palabra, const QString& nombre, const LineaLogin& linea)
 {
-    if (palabra.isEmpty() || palabra == QLatin1String("MySql") || fuentes_agregadas().contains(nombre))
+    if (palabra.isEmpty() || palabra == QLatin1String("MySql"))
         return QStringLiteral("DSN=") + nombre;
     if (palabra == QLatin1String("PVNA"))
         return QStringLiteral("Provider=SQLite;Data Source=") + QDir(carpeta_datos()).filePath(nombre) +

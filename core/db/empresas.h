@@ -46,14 +46,11 @@ QStringList ShowFolderList(const QString& carpeta);
 QStringList ShowDBMySql(LineaLogin* linea = nullptr);
 
 // The list of the command-line word ("", "MySql", "PVNA", "PVNM"; any other word: empty list).
-// The folders' and the server's lists end with the data sources "PVN*" of the companies they
-// leave out (made on the other back end), which open through their data source.
 QStringList listar_empresas(const QString& palabra, LineaLogin* linea = nullptr);
 // True for the four words that choose a back end.
 bool palabra_valida(const QString& palabra);
 
-// The connection text of company `nombre` under the word ("DSN=" for a data source that the
-// last list added to the folders or the server's databases).
+// The connection text of company `nombre` under the word.
 QString cadena_conexion_empresa(const QString& palabra, const QString& nombre, const LineaLogin& linea = {});
 
 }  // namespace morvel

@@ -60,6 +60,23 @@ struct Cuota {
     QVariant cuenta, centro, porcentaje;
 };
 
+// Whether a share names an account and cost centre that one of `cuotas` names already, as the
+// table's key compares them (letter case, accents and trailing blanks of the account aside): two
+// documents of the same number may each hold that share, and the document takes it once.
+bool cuota_repetida(const std::vector<Cuota>& cuotas, const QVariant& cuenta, const QVariant& centro)
+{
+    QString k;
+    const bool reducida = clave_articulo(a_texto(cuenta), k);
+    for (const Cuota& q : cuotas) {
+        if (a_entero(q.centro) != a_entero(centro))
+            continue;
+        QString kq;
+        if (reducida && clave_articulo(a_texto(q.cuenta), kq) ? kq == k : a_texto(q.cuenta) == a_texto(cuenta))
+            return true;
+    }
+    return false;
+}
+
 const QString kInsertarCuota = QStringLiteral("INSERT INTO art_cc (tipo_doc, numero, codprov, cod_art, cta_cble, id_cc, porc, fecha) VALUES ");
 const QString kFilaCuota = QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?)");
 
@@ -88,6 +105,11 @@ struct Filas {
             return;
         }
         primero = n;
+        // the copy ends at a share it holds already (another document of the same number)
+        if (cuota_repetida(cuotas, rs.campo(QStringLiteral("cta_cble")), rs.campo(QStringLiteral("id_cc")))) {
+            cerrada = true;
+            return;
+        }
         cuotas.push_back({rs.campo(QStringLiteral("cta_cble")), rs.campo(QStringLiteral("id_cc")), rs.campo(QStringLiteral("porc"))});
     }
 };
@@ -143,6 +165,9 @@ void copiar_distribucion_cuenta_articulo(const QString& tipo_doc, const QString&
                 if (!inicio && n != primero)
                     break;
                 primero = n;
+                // the copy ends at a share it holds already (another document of the same number)
+                if (cuota_repetida(cuotas, rs.campo(QStringLiteral("cta_cble")), rs.campo(QStringLiteral("id_cc"))))
+                    break;
                 cuotas.push_back({rs.campo(QStringLiteral("cta_cble")), rs.campo(QStringLiteral("id_cc")),
                                   rs.campo(QStringLiteral("porc"))});
             }

@@ -117,10 +117,9 @@ bool verificar_movimiento_ingreso_repetido(const QString& numero, const QString&
                 rs.fecha(QStringLiteral("fecha")).toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" beneficiario ") +
                 rs.texto(QStringLiteral("beneficiario")) + QStringLiteral("  concepto ") + rs.texto(QStringLiteral("concepto")) +
                 QStringLiteral(" ¿Desea Continuar?");
-    } catch (const ErrorBD& e) {
-        // The check could not be made: the save stops rather than risk a repeated receipt.
-        mostrar_advertencia({}, e.mensaje());
-        return true;
+    } catch (const ErrorBD&) {
+        // The check could not be made: nothing is asked and the save goes on.
+        return false;
     }
     return !preguntar(texto);
 }

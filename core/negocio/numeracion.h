@@ -34,8 +34,8 @@ double total_adicionales_contrato(const QString& tipo_contrato, const QString& n
 void buscar_trabajador_por_texto(const QVariant& texto);
 
 // True when the receipt number is already used on the bank or cash-box account and the user
-// chose not to go on (the save must stop). When the check itself fails the user is told why
-// and the result is true too: a receipt is never saved unchecked.
+// chose not to go on (the save must stop). When the check itself fails the result is false,
+// without a message.
 bool verificar_movimiento_ingreso_repetido(const QString& numero, const QString& cuenta,
                                            const QString& concepto = {});
 

@@ -1,6 +1,7 @@
 #include "core/negocio/solicitudes.h"
 
 #include "core/db/recordset.h"
+#include "core/negocio/consultas.h"
 #include "core/rutinas/correlativos.h"
 #include "core/rutinas/sql_comun.h"
 #include "core/sesion.h"
@@ -26,7 +27,7 @@ int escribir_encabezado_solicitud(int id, const QDate& fecha, int trabajador, in
     if (id != 0) {
         c.ejecutar(QStringLiteral("UPDATE enc_solicitud SET ens_fecha = ?, ens_trab = ?, ens_dpto = ?, ens_comen = ?, "
                                   "ens_codprov = ?, ens_req = ? WHERE ens_id = ?"),
-                   {fecha, trabajador, departamento, comentario, codprov, requisicion, id});
+                   {fecha, trabajador, departamento, texto_columna(comentario), texto_columna(codprov), requisicion, id});
         return id;
     }
     // Another workstation may take the same id between the read and the insert: the key
@@ -36,7 +37,8 @@ int escribir_encabezado_solicitud(int id, const QDate& fecha, int trabajador, in
         [&](const QString& n) {
             c.ejecutar(QStringLiteral("INSERT INTO enc_solicitud (ens_id, ens_fecha, ens_trab, ens_dpto, ens_comen, ens_user, "
                                       "ens_req, ens_codprov) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                       {n.toInt(), fecha, trabajador, departamento, comentario, sesion().usuario_nombre, requisicion, codprov});
+                       {n.toInt(), fecha, trabajador, departamento, texto_columna(comentario),
+                        texto_columna(sesion().usuario_nombre), requisicion, texto_columna(codprov)});
         });
     return nuevo.toInt();
 }

@@ -360,7 +360,8 @@ QString exportar(QWidget* formulario, Hoja& grilla, bool cuadricula) {
         mostrar_advertencia(QStringLiteral("No se pudo generar el documento ") + archivo + (error.isEmpty() ? QString() : QStringLiteral(": ") + error));
         return QString();
     }
-    mostrar_informacion(QStringLiteral("Documento generado en \n") + base);
+    // the file as written (the workbook keeps its extension, by which the desktop opens it)
+    mostrar_informacion(QStringLiteral("Documento generado en \n") + archivo);
     if (s.auditar) s.auditar(QStringLiteral("Exportó archivo de excel en ") + titulo, formulario);
     else registrar_auditoria(QStringLiteral("Exportó archivo de excel en ") + titulo, formulario);
     return archivo;

@@ -103,10 +103,9 @@ private slots:
         QVERIFY(!atributos_fuente_odbc(QStringLiteral("PVN Casa")).contains(QStringLiteral("Database")));
     }
 
-    // The company folders' list ends with the data sources of the companies it leaves out (one
-    // on a server, made with "Crear"), which open through their data source; a data source of a
-    // listed folder is not listed twice.
-    void carpetas_con_fuentes_de_otras_empresas()
+    // The company folders' list holds the folders only: a company on a server made with "Crear"
+    // is listed through its data source with no word, not here.
+    void carpetas_sin_fuentes_de_otras_empresas()
     {
         const QString base = carpeta_datos();
         QDir(base).mkpath(QStringLiteral("PVN Tienda"));
@@ -117,9 +116,8 @@ private slots:
                                        {QStringLiteral("Database"), QStringLiteral("PVNSERVIDOR")}}));
         const QStringList lista = listar_empresas(QStringLiteral("PVNA"));
         QVERIFY2(lista.count(QStringLiteral("PVN Tienda")) == 1, qPrintable(lista.join(u'|')));
-        QVERIFY2(lista.contains(QStringLiteral("PVN SERVIDOR")), qPrintable(lista.join(u'|')));
-        QVERIFY(lista.indexOf(QStringLiteral("PVN SERVIDOR")) > lista.indexOf(QStringLiteral("PVN Tienda")));
-        QCOMPARE(cadena_conexion_empresa(QStringLiteral("PVNA"), QStringLiteral("PVN SERVIDOR")), QStringLiteral("DSN=PVN SERVIDOR"));
+        QVERIFY2(!lista.contains(QStringLiteral("PVN SERVIDOR")), qPrintable(lista.join(u'|')));
+        QVERIFY(listar_empresas(QString()).contains(QStringLiteral("PVN SERVIDOR")));
         QCOMPARE(cadena_conexion_empresa(QStringLiteral("PVNA"), QStringLiteral("PVN Tienda")),
                  QStringLiteral("Provider=SQLite;Data Source=") + base + QStringLiteral("/PVN Tienda/dbempresa.db"));
         QVERIFY(eliminar_fuente_odbc(QStringLiteral("PVN SERVIDOR")));
@@ -131,8 +129,8 @@ private slots:
         const QString ruta = ruta_login_txt();
         QFile::remove(ruta);
         guion().esperar_mensaje(QStringLiteral("No se ha encontrado el archivo "));
-        // without a server only the data sources are listed
-        QCOMPARE(listar_empresas(QStringLiteral("PVNM")), listar_empresas(QString()));
+        // without the file the list holds "(Ninguno)" alone
+        QCOMPARE(listar_empresas(QStringLiteral("PVNM")), QStringList{kNinguno});
         guion().verificar();
 
         escribir(ruta, "viejo;u1;c1\r\nservidor;usuario;clave\r\n");

@@ -24,21 +24,23 @@ private slots:
         }
     }
 
-    // Every entry whose form writes data tests a right.
-    void entradas_que_cambian_datos_tienen_codigo() {
-        QSet<QString> agregados;
-        for (const CodigoMenuAgregado& k : codigos_agregados()) agregados.insert(QString::fromUtf8(k.codigo));
-        QSet<QString> usados;
-        for (const EntradaMenu& e : entradas_menu()) {
+    // Entries marked as writing data carry a code; those the menus give none test no right,
+    // whatever their forms write.
+    void codigos_de_las_entradas() {
+        for (const EntradaMenu& e : entradas_menu())
             if (e.tiene(CambiaDatos)) QVERIFY2(*e.codigo, e.objeto);
-            if (e.tiene(CodigoAgregado)) {
-                QVERIFY2(agregados.contains(QString::fromUtf8(e.codigo)), e.objeto);
-                usados.insert(QString::fromUtf8(e.codigo));
-            }
+        for (const char* sin : {"mn_odp", "mn_asv", "mn_cho", "mn_veex", "mn_impc", "mn_pol", "mn_med", "mn_plg",
+                                "mn_racp", "mn_aal", "mn_lpd", "mn_lpa", "mn_gdt", "mn_me", "mn_sap", "mn_ret_islr",
+                                "mn_ccv", "mn_fze", "mn_acd", "mn_cpa", "mn_rdep", "mn_cvsp", "Cascada"}) {
+            const EntradaMenu* e = buscar_entrada_menu(sin);
+            QVERIFY2(e, sin);
+            QVERIFY2(!*e->codigo, sin);
         }
-        // the codes of windows opened from the settings menus' buttons, not from menu entries
-        for (const char* c : {"06.019", "06.020"}) QVERIFY(agregados.remove(QString::fromLatin1(c)));
-        QCOMPARE(usados, agregados);
+        // no entry keeps a code that was taken off the menus
+        QSet<QString> retirados;
+        for (const char* k : codigos_retirados()) retirados.insert(QString::fromUtf8(k));
+        for (const EntradaMenu& e : entradas_menu()) QVERIFY2(!retirados.contains(QString::fromUtf8(e.codigo)), e.objeto);
+        for (const CodigoMenuAgregado& k : codigos_agregados()) QVERIFY(!retirados.contains(QString::fromUtf8(k.codigo)));
     }
 
     // The menus that the user's rights switch on, by code.

@@ -11,6 +11,7 @@
 #include "core/db/odbc.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
+#include "core/permisos.h"
 #include "core/secretos.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
@@ -37,6 +38,7 @@
 #include <QPointer>
 #include <QPrintPreviewDialog>
 #include <QShowEvent>
+#include <QToolButton>
 #include <memory>
 
 using namespace morvel;
@@ -55,7 +57,7 @@ struct Entorno {
         crear_usuario(c, "V", "0020", "Luis", "luis", "x", cifrar_secreto("4321"));
         c.ejecutar("INSERT INTO empresa (rif, razonsocial, dirfiscal) VALUES ('J-1', 'Comercial Uno', 'Av. 1')");
         for (const EntradaMenu& m : entradas_menu())
-            if (*m.codigo && !m.tiene(CodigoAgregado))
+            if (*m.codigo)
                 c.intentar("INSERT INTO menu (codigo, descripcion, principal) VALUES (?, ?, ?)",
                            {QString::fromUtf8(m.codigo), QString::fromUtf8(m.titulo),
                             m.apertura == Apertura::Submenu ? -1 : 0});
@@ -221,18 +223,14 @@ private slots:
         // A form no library has yet: a clear message after the rights test.
         guion().esperar_mensaje(mensaje_no_disponible("Clientes"));
         m->accion("mn05")->trigger();
-        // An entry that changes data and had no code now tests one (granted with "04" when
-        // the code was added, and revoked here).
-        conexion().ejecutar("DELETE FROM permisologia WHERE men_id = '04.020'");
-        guion().esperar_mensaje(kSinPermisos);
+        // Entries without a code open for every user who reaches their menu: "Asignar Vendedores"
+        // and the support console under "Acerca de " test no right.
+        guion().esperar_mensaje(mensaje_no_disponible("Asignar Vendedores"));
         m->accion("mn_asv")->trigger();
-        // The support console needs its own right; granted, it opens once a library registers it.
-        guion().esperar_mensaje(kSinPermisos);
-        m->accion("mn_acd")->trigger();
-        guion().verificar();
-        conceder(conexion(), "V", "0012", {"06.021"});
         guion().esperar_mensaje(mensaje_no_disponible("Ventana de Ayuda"));
         m->accion("mn_acd")->trigger();
+        guion().verificar();
+        QCOMPARE(menu_codigo_actual(), QStringLiteral("04.003"));  // left by the last rights test
     }
 
     // The home page's shortcuts test their codes too.
@@ -242,6 +240,13 @@ private slots:
         auto m = ventana();
         FrmPrincipal* inicio = FrmPrincipal::instancia();
         QVERIFY(inicio);
+        // Right after the login the pictures of the menus the user lacks are grey.
+        QVERIFY(!inicio->ImgCont->isEnabled());
+        QVERIFY(!inicio->ImgCpra->isEnabled());
+        QVERIFY(!inicio->ImgMaster->isEnabled());
+        QVERIFY(inicio->Imgvta->isEnabled());
+        QVERIFY(inicio->ImgRte->isEnabled());
+        QVERIFY(inicio->ImgNota->isEnabled());
         inicio->elegir_modo(2);
         QCOMPARE(inicio->ListaMenu->count(), 4);
         QListWidgetItem* ventas = inicio->ListaMenu->item(2);
@@ -270,6 +275,9 @@ private slots:
         QTest::newRow("clinica sin consultas") << 0 << -1 << QStringList{"mn_pol", "mn_rop"}
                                                << QStringList{"mn_med", "mn_rvpm", "mn_plg"};
         QTest::newRow("ninguna") << 0 << 0 << todas << QStringList{};
+        // a switch that holds another value than True is not True
+        QTest::newRow("consultas en 1") << 1 << 0 << QStringList{"mn_pol", "mn_rop"}
+                                        << QStringList{"mn_med", "mn_rvpm", "mn_plg"};
     }
     void activacion() {
         QFETCH(int, consulta);
@@ -310,8 +318,9 @@ private slots:
     void barra_de_herramientas() {
         Entorno en({"04"});
         auto m = ventana();
-        QStringList impresos;
-        fijar_acciones_reporte([&](QWidget* f) { impresos << f->objectName(); }, {});
+        QStringList impresos, exportados;
+        fijar_acciones_reporte([&](QWidget* f) { impresos << f->objectName(); },
+                               [&](QWidget* f) { exportados << f->objectName(); });
         // With the home page active, "Ver", "Guardar" and "Eliminar" do nothing and say nothing.
         for (const char* b : {"Ver", "Guardar", "Eliminar", "Imprimir", "Inicio"}) m->pulsar_boton(b);
         QVERIFY(impresos.isEmpty());
@@ -334,6 +343,22 @@ private slots:
         m->pulsar_boton("Inicio");
         QCOMPARE(m->area()->activeSubWindow()->widget(), static_cast<QWidget*>(FrmPrincipal::instancia()));
         QVERIFY(vivo);
+        // "Exportar" exports the report grid; a window with a list but neither a grid nor its own
+        // printing neither prints nor exports, and says nothing.
+        rep->parentWidget()->setFocus();
+        m->area()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(rep->parentWidget()));
+        m->pulsar_boton("Exportar");
+        QCOMPARE(exportados, QStringList{"FrmRepPrueba"});
+        auto* conlista = new QWidget;
+        conlista->setObjectName("FrmListaPrueba");
+        auto* l = new QListWidget(conlista);
+        l->addItem("uno");
+        abrir_formulario_hijo(conlista, false);
+        m->pulsar_boton("Imprimir");
+        m->pulsar_boton("Exportar");
+        QCOMPARE(impresos, QStringList{"FrmRepPrueba"});
+        QCOMPARE(exportados, QStringList{"FrmRepPrueba"});
+        conlista->parentWidget()->close();
         fijar_acciones_reporte({}, {});
 
         // Without other actions installed, a report sheet goes to the print preview.
@@ -528,23 +553,36 @@ private slots:
         QCOMPARE(renovar_agenda_usuario(c, "Pedro"), 0);
     }
 
-    // The codes given to entries that change data are added once and granted to the users
-    // who could open the entry before.
-    void codigos_agregados_al_catalogo() {
-        Entorno en({"04", "06"});
-        // The splash's preparation added them already; take them out and add them again.
-        QCOMPARE(en.contar("SELECT COUNT(*) AS n FROM menu WHERE codigo IN ('04.020', '06.016', '05.011')"), 3);
-        for (const CodigoMenuAgregado& k : codigos_agregados()) {
-            conexion().ejecutar("DELETE FROM menu WHERE codigo = ?", {QString::fromUtf8(k.codigo)});
-            conexion().ejecutar("DELETE FROM permisologia WHERE men_id = ?", {QString::fromUtf8(k.codigo)});
+    // The codes the settings windows test are added once, granted to the holders of the code
+    // they inherit; the codes earlier versions put on entries that test no right go, from the
+    // catalogue and from every user's rights.
+    void codigos_del_catalogo() {
+        Entorno en({"04", "06", "06.008"});
+        // The splash's preparation added them already: "IGTF" follows "I.V.A.", which Ana holds.
+        QCOMPARE(en.contar("SELECT COUNT(*) AS n FROM menu WHERE codigo IN ('06.019', '06.020')"), 2);
+        QCOMPARE(en.contar("SELECT COUNT(*) AS n FROM permisologia WHERE tipo = 'V' AND codigo = '0012' AND men_id = '06.019'"), 1);
+        QCOMPARE(en.contar("SELECT COUNT(*) AS n FROM permisologia WHERE tipo = 'V' AND codigo = '0012' AND men_id = '06.020'"), 0);
+        for (const char* k : {"06.019", "06.020"}) {
+            conexion().ejecutar("DELETE FROM menu WHERE codigo = ?", {QString::fromUtf8(k)});
+            conexion().ejecutar("DELETE FROM permisologia WHERE men_id = ?", {QString::fromUtf8(k)});
         }
-        QCOMPARE(agregar_codigos_menu(conexion()), int(codigos_agregados().size()));
+        QCOMPARE(agregar_codigos_menu(conexion()), 2);
         QCOMPARE(agregar_codigos_menu(conexion()), 0);
-        sesion().usuario_tipo_codigo = "V;0012";
+        QCOMPARE(en.contar("SELECT COUNT(*) AS n FROM permisologia WHERE men_id = '06.019'"), 1);
+
+        for (const char* k : {"04.020", "05.011", "06.021"}) {
+            conexion().ejecutar("INSERT INTO menu (codigo, descripcion, principal) VALUES (?, 'x', 0)", {QString::fromUtf8(k)});
+            conceder(conexion(), "V", "0012", {QString::fromUtf8(k)});
+            conceder(conexion(), "V", "0020", {QString::fromUtf8(k)});
+        }
+        QCOMPARE(retirar_codigos_menu(conexion()), 3);
+        QCOMPARE(en.contar("SELECT COUNT(*) AS n FROM menu WHERE codigo IN ('04.020', '05.011', '06.021')"), 0);
+        QCOMPARE(en.contar("SELECT COUNT(*) AS n FROM permisologia WHERE men_id IN ('04.020', '05.011', '06.021')"), 0);
+        // the other rights stay
         QCOMPARE(en.contar("SELECT COUNT(*) AS n FROM permisologia WHERE tipo = 'V' AND codigo = '0012' AND men_id IN "
-                           "('04.020', '06.016', '05.011', '05.010', '03.013.021')"),
-                 3);  // Ventas and Configuración entries, and Logística (every user)
-        QCOMPARE(en.contar("SELECT COUNT(*) AS n FROM permisologia WHERE codigo = '0020' AND men_id = '05.011'"), 1);
+                           "('04', '06', '06.008', '06.019')"),
+                 4);
+        QCOMPARE(retirar_codigos_menu(conexion()), 0);
     }
 };
 

@@ -213,13 +213,13 @@ private slots:
         guion().responder_pregunta(Respuesta::No, texto);
         QVERIFY(verificar_movimiento_ingreso_repetido(QStringLiteral("7788"), QStringLiteral("B1")));
         guion().verificar();
-        // A check that cannot be made stops the save and says why.
+        // A check that cannot be made asks nothing, says nothing and lets the save go on.
         Conexion& c = conexion();
         c.ejecutar(QStringLiteral("ALTER TABLE enc_cxc RENAME TO enc_cxc_aparte"));
-        guion().esperar_mensaje();
-        const bool detener = verificar_movimiento_ingreso_repetido(QStringLiteral("1"), QStringLiteral("B1"));
+        const bool detener = verificar_movimiento_ingreso_repetido(QStringLiteral("7788"), QStringLiteral("B1"));
         c.ejecutar(QStringLiteral("ALTER TABLE enc_cxc_aparte RENAME TO enc_cxc"));
-        QVERIFY(detener);
+        guion().verificar();
+        QVERIFY(!detener);
     }
 
     void abonos_de_obra_y_contratos()
@@ -443,21 +443,22 @@ private slots:
         QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM art_cc WHERE cod_art = 'ART2'")).toInt(), 0);
 
         // Two documents of the same number stored the same day lead: both are copied. When
-        // they share an account and cost centre the key refuses the second copy: the error
-        // reaches the caller, no box is shown and nothing is left half copied.
+        // they share an account and cost centre the document takes that share once and the copy
+        // ends there, inside the caller's unit of work too, whose own rows stay.
         cuota("FC", "500", "P1", "6.1.01", 1, 50, QDate(2024, 3, 20));
         cuota("FC", "500", "P2", "6.1.01", 1, 50, QDate(2024, 3, 20));
-        QVERIFY_THROWS_EXCEPTION(ErrorBD, copiar_distribucion_cuenta_articulo(QStringLiteral("FC"), QStringLiteral("600"),
-                                                                              QStringLiteral("P1"), QStringLiteral("ART1")));
-        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM art_cc WHERE numero = '600'")).toInt(), 0);
-        // Inside the caller's unit of work the copy is part of it: the failure undoes the
-        // caller's rows too.
-        QVERIFY_THROWS_EXCEPTION(ErrorBD, unidad_de_trabajo(conexion(), [&] {
-                                     cuota("FC", "600", "P1", "6.1.09", 9, 1, QDate(2024, 3, 20));
-                                     copiar_distribucion_cuenta_articulo(QStringLiteral("FC"), QStringLiteral("700"),
-                                                                         QStringLiteral("P1"), QStringLiteral("ART1"));
-                                 }));
-        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM art_cc WHERE numero IN ('600', '700')")).toInt(), 0);
+        unidad_de_trabajo(conexion(), [&] {
+            cuota("FC", "650", "P1", "6.1.09", 9, 1, QDate(2024, 3, 20));
+            copiar_distribucion_cuenta_articulo(QStringLiteral("FC"), QStringLiteral("700"), QStringLiteral("P1"),
+                                                QStringLiteral("ART1"));
+        });
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM art_cc WHERE numero = '650'")).toInt(), 1);
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM art_cc WHERE numero = '700'")).toInt(), 1);
+        QCOMPARE(valor(QStringLiteral("SELECT porc FROM art_cc WHERE numero = '700' AND cta_cble = '6.1.01'")).toDouble(), 50.0);
+        // the same through the copy of several articles at once
+        copiar_distribucion_cuenta_articulos(QStringLiteral("FC"), QStringLiteral("750"), QStringLiteral("P1"),
+                                             {QStringLiteral("ART1")});
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM art_cc WHERE numero = '750'")).toInt(), 1);
         cuota("FC", "600", "P1", "6.1.09", 9, 1, QDate(2024, 3, 20));
         conexion().ejecutar(QStringLiteral("UPDATE art_cc SET cta_cble = '6.1.02', id_cc = 2 WHERE numero = '500' AND codprov = 'P2'"));
         copiar_distribucion_cuenta_articulo(QStringLiteral("FC"), QStringLiteral("800"), QStringLiteral("P1"), QStringLiteral("ART1"));

@@ -78,11 +78,12 @@ private slots:
         EmpresaPrueba e(Esquema::Iniciada);
         const int antes = int(valor("SELECT COUNT(*) FROM menu"));
         QVERIFY(antes > 0);
-        // A repeated code, with the old menu deleted first: nothing changes, the deletion included.
+        // A principal that is no number, with the old menu deleted first: nothing changes, the
+        // deletion included (the repeated code is no fault of the file).
         ResultadoCarga r = cargar_archivo_consola(
             CargaConsola::Menu, archivo_carga("menu_malo.txt", "99.003;Uno;0\r\n99.003;Dos;0\r\n99.004;Tres;x\r\n"), false, true);
         QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Rechazada));
-        QCOMPARE(lineas_rechazadas(r), QStringLiteral("2,3"));
+        QCOMPARE(lineas_rechazadas(r), QStringLiteral("3"));
         QCOMPARE(int(valor("SELECT COUNT(*) FROM menu")), antes);
 
         r = cargar_archivo_consola(CargaConsola::Menu, archivo_carga("menu.txt", "99.001;Menú Prueba;-1\r\n99.002;Otra;0", true),
@@ -92,6 +93,20 @@ private slots:
         QCOMPARE(texto_de("SELECT descripcion FROM menu WHERE codigo = '99.001'"), QStringLiteral("Menú Prueba"));
         QCOMPARE(valor("SELECT principal FROM menu WHERE codigo = '99.001'"), -1.0);
         QCOMPARE(int(valor("SELECT COUNT(*) FROM menu")), antes + 2);
+
+        // A code repeated in the file, or one the menu holds when it is not deleted, keeps the first
+        // row and the load goes on.
+        r = cargar_archivo_consola(CargaConsola::Menu, archivo_carga("menu_rep.txt", "99.001;Otra vez;0\r\n99.005;Cinco;0\r\n"),
+                                   false, false);
+        QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Aplicada));
+        QCOMPARE(r.lineas_aplicadas, 1);
+        QCOMPARE(texto_de("SELECT descripcion FROM menu WHERE codigo = '99.001'"), QStringLiteral("Menú Prueba"));
+        r = cargar_archivo_consola(CargaConsola::Menu, archivo_carga("menu_dos.txt", "99.003;Uno;0\r\n99.003;Dos;0\r\n"), false,
+                                   true);
+        QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Aplicada));
+        QCOMPARE(r.lineas_aplicadas, 1);
+        QCOMPARE(int(valor("SELECT COUNT(*) FROM menu")), 1);
+        QCOMPARE(texto_de("SELECT descripcion FROM menu WHERE codigo = '99.003'"), QStringLiteral("Uno"));
     }
 
     void anticipo_en_lotes()

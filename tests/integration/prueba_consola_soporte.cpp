@@ -62,28 +62,25 @@ private slots:
     }
     void cleanup() { guion().verificar(); }
 
-    // The console opens only for a user who holds its code (added to the catalogue at login
-    // for the holders of "Usuarios").
-    void apertura_con_derecho()
+    // The console opens for any user, whatever the rights.
+    void apertura_sin_derecho()
     {
         EmpresaPrueba e(Esquema::Iniciada);
         usuario(e.conexion());
-        guion().esperar_mensaje(kSinPermisos);
-        QVERIFY(!abrir_consola_soporte());
-        guion().verificar();
-        agregar_codigos_menu(e.conexion());
+        e.conexion().ejecutar("DELETE FROM permisologia");
         bool mostrada = false;
         guion().responder_modal(
             [&](QDialog& d) {
                 auto* f = qobject_cast<FrmVentAyuda*>(&d);
-                mostrada = f && f->windowTitle() == QStringLiteral("Ventana de Ayuda") && f->cmdCCompo->isEnabled();
+                mostrada = f && f->windowTitle() == QStringLiteral("Ventana de Ayuda") &&
+                           !f->findChild<QPushButton*>(QStringLiteral("cmdFallos"));
                 return int(QDialog::Rejected);
             },
             "FrmVentAyuda");
         QVERIFY(abrir_consola_soporte());
         guion().verificar();
         QVERIFY(mostrada);
-        QCOMPARE(auditorias("Entró a Ventana de Ayuda"), 1);
+        QCOMPARE(auditorias("%Ventana de Ayuda%"), 0);  // the console writes no audit row
     }
 
     // "Pagos": migrated documents and documents their receipts cover (a foreign-currency receipt
@@ -113,7 +110,7 @@ private slots:
         QCOMPARE(columna_de("SELECT numero FROM encventa WHERE sta_pago = 'PAGADO' ORDER BY numero"),
                  (QStringList{"1", "2", "5"}));
         QCOMPARE(f.windowTitle(), QStringLiteral("Ventana de Ayuda"));
-        QCOMPARE(auditorias("Ventana de Ayuda: Pagos: 3 documentos%"), 1);
+        QCOMPARE(auditorias("%Ventana de Ayuda%"), 0);
     }
 
     // "Relacion ": every document of a relation gets the latest emission date plus one day.
@@ -263,7 +260,7 @@ private slots:
         QCOMPARE(guion().textos(), (QStringList{pregunta, "Proceso completado!!"}));
         guion().verificar();
         QCOMPARE(columna_de("SELECT codart FROM cy_dia"), QStringList{"Z1"});
-        QCOMPARE(auditorias("Ventana de Ayuda: Nro Reporte Z: 1 días"), 1);
+        QCOMPARE(auditorias("%Ventana de Ayuda%"), 0);
     }
 
     // A load from the console: the dialogue (layout, question, file, title, deletion), the outcome,
@@ -319,7 +316,7 @@ private slots:
         f.total_aduana();
         guion().verificar();
         QCOMPARE(columna_de("SELECT total_aduana FROM rencompra ORDER BY numero"), (QStringList{"50", "0", "-5", "0"}));
-        QCOMPARE(auditorias("Ventana de Ayuda: Total Aduana: 2 renglones%"), 1);
+        QCOMPARE(auditorias("%Ventana de Ayuda%"), 0);
     }
 
     // "Clientes" answered No: the clients' numbers take the mask by type and number, their sales
@@ -358,7 +355,7 @@ private slots:
         QCOMPARE(columna_de("SELECT codigo FROM clientes ORDER BY tipo, codigo"),
                  (QStringList{"00123456-7", "00123456-7", "12345678-9"}));
         QCOMPARE(texto_de("SELECT codcli FROM encventa WHERE numero = 1"), QStringLiteral("00123456-7"));
-        QCOMPARE(auditorias("Ventana de Ayuda: Clientes: RIF con máscara (3)%V 1234567 -> 00123456-7%"), 1);
+        QCOMPARE(auditorias("%Ventana de Ayuda%"), 0);
     }
 
     // "Proveedores" answered No: the supplier's number and that of its purchase headers.
@@ -397,7 +394,7 @@ private slots:
         guion().verificar();
         QCOMPARE(columna_de("SELECT codcli FROM clientes ORDER BY tipo, codigo"),
                  (QStringList{"00000001", "00000002", "00000003"}));
-        QCOMPARE(auditorias("Ventana de Ayuda: Clientes Código: 3 clientes%"), 1);
+        QCOMPARE(auditorias("%Ventana de Ayuda%"), 0);
     }
 
     // "Índice": on SQLite nothing is run; on MariaDB a key dropped is added again and a second run
@@ -424,23 +421,6 @@ private slots:
         QCOMPARE(r.agregadas, QStringList());
     }
 
-    // "Fallos": the recorded failures of the last runs; a record that cannot be read is shown
-    // as the error it is, never as a run where no step failed.
-    void fallos_de_la_actualizacion()
-    {
-        EmpresaPrueba e(Esquema::Iniciada);
-        usuario(e.conexion());
-        FrmVentAyuda f;
-        guion().esperar_mensaje("Actualización al iniciar del ");
-        f.fallos_actualizacion();
-        guion().verificar();
-        e.conexion().ejecutar("ALTER TABLE fallos_listas RENAME TO fallos_listas_fuera");
-        guion().esperar_mensaje("no tiene la tabla fallos_listas");
-        f.fallos_actualizacion();
-        QVERIFY(!guion().textos().join(' ').contains("ningún paso falló"));
-        guion().verificar();
-    }
-
     void carga_desde_la_consola()
     {
         EmpresaPrueba e(Esquema::Iniciada);
@@ -464,7 +444,7 @@ private slots:
         };
         QCOMPARE(cargar_menu(true, "Proceso Realizado con Éxito!!"), QStringLiteral("Proceso Realizado con Éxito!!"));
         QCOMPARE(columna_de("SELECT codigo FROM menu"), QStringList{"01"});
-        QCOMPARE(auditorias("Ventana de Ayuda: Carga Menú de menu_consola.txt: 1 líneas"), 1);
+        QCOMPARE(auditorias("%Ventana de Ayuda%"), 0);
         // With the menu emptied first, the same file may be loaded again; without, it is refused.
         QCOMPARE(cargar_menu(true, "Proceso Realizado con Éxito!!"), QStringLiteral("Proceso Realizado con Éxito!!"));
         QVERIFY(cargar_menu(false, "Este archivo ya fue cargado").startsWith(QStringLiteral("Este archivo ya fue cargado")));

@@ -535,7 +535,7 @@ private slots:
     {
         EmpresaPrueba e(Esquema::Iniciada);
         datos_cirugia();
-        derechos_menu(QStringLiteral("04.026"));
+        derechos_menu(QStringLiteral("99.001"));
         FrmCirugia f;
         QVERIFY(!f.fraDatos->isEnabled());
         f.nueva_cirugia();

@@ -146,24 +146,31 @@ private slots:
         QCOMPARE(texto("SELECT descripcion FROM articulos WHERE codigo = '2101'"), QStringLiteral("ARTICULO PROPIO"));
     }
 
-    // Clients replace this company's and keep their internal codes; one without a code takes
-    // the next free one.
-    void clientes_conservan_codigo_interno()
+    // Clients replace this company's and are numbered anew in eight digits, whatever their codes
+    // in the other company; a row this company refuses (the same client twice) is reported and
+    // passed over.
+    void clientes_numerados_de_nuevo()
     {
         Origen o = preparar_origen(Esquema::Iniciada, llenar_clientes);
         EmpresaPrueba destino(Esquema::Iniciada);
         conexion().ejecutar("INSERT INTO clientes (tipo, codigo, nombre, juridico, codcli) VALUES ('V', '999', 'VIEJO', 0, '00000001')");
-        const QList<FilaCatalogo> filas = leer_origen(o, CatalogoClientes);
+        QList<FilaCatalogo> filas = leer_origen(o, CatalogoClientes);
         QCOMPARE(filas.size(), 3);
         QCOMPARE(filas[0].columnas.value(0), QStringLiteral("J 222"));
         QCOMPARE(filas[0].columnas.value(7), QStringLiteral("1"));
-        const ResultadoCopia r = copiar_catalogo(CatalogoClientes, filas);
+        QCOMPARE(filas[0].columnas.value(8), QString());  // no internal code in the other company
+        filas.append(filas[1]);  // V 111 once more
+        QStringList avisos;
+        const ResultadoCopia r = copiar_catalogo(CatalogoClientes, filas, [&](const QString& t) { avisos << t; });
         QCOMPARE(r.copiados, 3);
-        QCOMPARE(r.codigos_nuevos, QStringList{"J 222: 00000010"});
+        QCOMPARE(r.omitidos, QStringList{"Ya existe el cliente V 111"});
+        QVERIFY(avisos.contains("Ya existe el cliente V 111"));
         QCOMPARE(columna("SELECT codcli FROM clientes ORDER BY tipo, codigo"),
-                 (QStringList{"00000010", "00000007", "00000009"}));
+                 (QStringList{"00000001", "00000002", "00000003"}));
+        QCOMPARE(columna("SELECT codigo FROM clientes ORDER BY codcli"), (QStringList{"222", "111", "333"}));
         QCOMPARE(contar("SELECT COUNT(*) FROM clientes WHERE codigo = '999'"), 0);
         QCOMPARE(texto("SELECT razonsocial FROM clientes WHERE codigo = '222'"), QStringLiteral("BETA S.A."));
+        QCOMPARE(texto("SELECT nombre FROM clientes WHERE codigo = '111'"), QStringLiteral("ANA"));
         QCOMPARE(contar("SELECT nro_casa FROM clientes WHERE codigo = '111'"), 0);
     }
 
@@ -173,23 +180,27 @@ private slots:
         Origen o = preparar_origen(Esquema::Iniciada, [](Conexion& c) {
             c.ejecutar("INSERT INTO proveedor (codprov, tipo, codigo, nombre, direccion, email) VALUES "
                        "('A1', 'V', '555', 'DUPLICADO', 'X', 'a@b'), ('A2', 'J', '777', 'NUEVO', 'Y', NULL), "
-                       "('A3', 'V', '888', NULL, NULL, NULL), ('A4', NULL, '999', 'SIN TIPO', 'Z', NULL)");
+                       "('A3', 'V', '888', NULL, NULL, NULL), ('A4', NULL, '999', 'SIN TIPO', 'Z', NULL), "
+                       "('A5', 'J', '444', NULL, NULL, NULL)");
         });
         EmpresaPrueba destino(Esquema::Iniciada);
-        conexion().ejecutar("INSERT INTO proveedor (codprov, tipo, codigo, nombre) VALUES ('00000041', 'V', '555', 'EXISTENTE')");
+        conexion().ejecutar("INSERT INTO proveedor (codprov, tipo, codigo, nombre) VALUES ('00000041', 'V', '555', 'EXISTENTE'), "
+                            "('00000040', 'V', '888', NULL)");
         const QList<FilaCatalogo> filas = leer_origen(o, CatalogoProveedores);
-        QCOMPARE(filas.size(), 3);
+        QCOMPARE(filas.size(), 4);
         const ResultadoCopia r = copiar_catalogo(CatalogoProveedores, filas);
         QCOMPARE(r.copiados, 2);
-        QCOMPARE(r.omitidos, QStringList{"Ya existe el proveedor EXISTENTE"});
-        QCOMPARE(texto("SELECT codprov FROM proveedor WHERE codigo = '777'"), QStringLiteral("00000042"));
+        // a supplier of this company without a name is there all the same
+        QCOMPARE(r.omitidos, (QStringList{"Ya existe el proveedor EXISTENTE", "Ya existe el proveedor "}));
+        QCOMPARE(contar("SELECT COUNT(*) FROM proveedor WHERE tipo = 'V' AND codigo = '888'"), 1);
         Recordset rs;
-        rs.abrir(conexion(), "SELECT codprov, nombre, direccion, email FROM proveedor WHERE codigo = '888'");
-        QCOMPARE(rs.texto("codprov"), QStringLiteral("00000043"));
+        rs.abrir(conexion(), "SELECT codprov, nombre, direccion, email FROM proveedor WHERE codigo = '444'");
+        QCOMPARE(rs.texto("codprov"), QStringLiteral("00000042"));
         QCOMPARE(rs.texto("nombre"), QStringLiteral("No tiene"));
         QCOMPARE(rs.texto("direccion"), QStringLiteral("No tiene"));
         QVERIFY(!rs.nulo("email"));
         rs.cerrar();
+        QCOMPARE(texto("SELECT codprov FROM proveedor WHERE codigo = '777'"), QStringLiteral("00000043"));
         QCOMPARE(texto("SELECT nombre FROM proveedor WHERE codprov = '00000041'"), QStringLiteral("EXISTENTE"));
     }
 

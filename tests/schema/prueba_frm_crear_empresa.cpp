@@ -182,10 +182,10 @@ private slots:
             QVERIFY(QFileInfo::exists(archivo));
             QCOMPARE(atributos.value(QStringLiteral("Database")), archivo);
         }
-        // it is in the login list at once, the company folders' one too
+        // it is in the login list of the data sources at once; the company folders' list holds
+        // the SQLite one's folder
         QVERIFY(listar_empresas(QString()).contains(fuente));
-        QVERIFY(listar_empresas(QStringLiteral("PVNA")).contains(fuente));
-        QCOMPARE(cadena_conexion_empresa(QStringLiteral("PVNA"), fuente).startsWith(QLatin1String("DSN=")), es_mariadb());
+        QCOMPARE(listar_empresas(QStringLiteral("PVNA")).contains(fuente), !es_mariadb());
         // the company opens through its data source
         Conexion c;
         abrir_cadena_conexion(c, QStringLiteral("DSN=") + fuente);
