@@ -211,14 +211,18 @@ private slots:
         QCOMPARE(entero(c, QStringLiteral("SELECT COUNT(*) FROM permisologia p WHERE p.tipo = 'V' AND p.codigo = '000000000' "
                                           "AND EXISTS (SELECT 1 FROM menu m WHERE m.codigo = p.men_id)")),
                  306);
-        // rights of deleted menu entries went with them
-        QCOMPARE(entero(c, QStringLiteral("SELECT COUNT(*) FROM permisologia p WHERE NOT EXISTS "
-                                          "(SELECT 1 FROM menu m WHERE m.codigo = p.men_id)")),
-                 0);
+        // the rights on the deleted entries stay where they are (the maintenance entries test them)
+        Recordset rs;
+        rs.abrir(c, QStringLiteral("SELECT p.men_id FROM permisologia p WHERE p.tipo = 'V' AND p.codigo = '000000000' AND "
+                                   "NOT EXISTS (SELECT 1 FROM menu m WHERE m.codigo = p.men_id) ORDER BY p.men_id"));
+        QStringList sin_menu;
+        for (; !rs.eof(); rs.siguiente())
+            sin_menu.append(rs.texto(QStringLiteral("men_id")));
+        QCOMPARE(sin_menu, (QStringList{"08.003", "08.004", "08.005", "08.005.001", "08.005.002", "08.005.003", "08.005.004"}));
         // the copied flags are the user's own
         QCOMPARE(entero(c, QStringLiteral("SELECT COUNT(*) FROM permisologia WHERE incluir = -1 AND modificar = -1 "
                                           "AND eliminar = -1 AND lectura = 0 AND pedido = -1")),
-                 306);
+                 313);
     }
 
     // Several users and no permission table: each gets the menu groups of its own modules.
