@@ -319,6 +319,12 @@ private slots:
         QVERIFY(r.arranque.ejecutada && r.arranque.completa);
         QCOMPARE(version_registrada(c, lista_arranque().nombre), lista_arranque().version);
 
+        // a new company's first start leaves steps that fail for want of what they change (B72,
+        // B107, B124): the next start sends the list again, and then it has passed
+        QVERIFY(!r.arranque.fallos_reales().isEmpty());
+        r = actualizar_esquema_inicio(c);
+        QVERIFY(!r.actualizacion.ejecutada && r.arranque.ejecutada);
+        QVERIFY(r.arranque.fallos_reales().isEmpty());
         r = actualizar_esquema_inicio(c);
         QVERIFY(!r.actualizacion.ejecutada && !r.arranque.ejecutada);
         QVERIFY(r.arranque.enviadas <= 2);  // the month mark
@@ -334,6 +340,38 @@ private slots:
         QCOMPARE(version_registrada(c, lista_arranque().nombre), 0);
         r = actualizar_esquema_inicio(c);
         QVERIFY(!r.actualizacion.ejecutada && r.arranque.ejecutada);
+    }
+
+    // A start-up step that fails for another reason than its change being there (here its table is
+    // missing at that start) is sent again at the next start, until a start runs the list clean.
+    void paso_fallido_se_envia_de_nuevo()
+    {
+        EmpresaPrueba e(Esquema::Completa);
+        Conexion& c = e.conexion();
+        const auto columnas = [&] { return prueba::columnas_por_tabla(c).value(QStringLiteral("tipo_doc_pers")).join(u'|'); };
+        // (SQLite would check the whole schema on a rename, triggers on columns still to come included)
+        const auto renombrar = [&](const char* de, const char* a) {
+            if (c.es_sqlite()) c.ejecutar(QStringLiteral("PRAGMA legacy_alter_table = ON"));
+            c.ejecutar(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(QLatin1String(de), QLatin1String(a)));
+            if (c.es_sqlite()) c.ejecutar(QStringLiteral("PRAGMA legacy_alter_table = OFF"));
+        };
+        renombrar("tipo_doc_pers", "tipo_doc_pers_aparte");
+        ResultadoInicio r = actualizar_esquema_inicio(c);
+        QVERIFY(r.arranque.completa);
+        QStringList fallidos;
+        for (const FalloPaso& p : r.arranque.fallos_reales())
+            fallidos.append(p.etiqueta);
+        QVERIFY2(fallidos.contains(QStringLiteral("B165")) && fallidos.contains(QStringLiteral("B166")), qPrintable(fallidos.join(u' ')));
+
+        renombrar("tipo_doc_pers_aparte", "tipo_doc_pers");
+        QVERIFY(!columnas().contains(QLatin1String("resumen")));
+        r = actualizar_esquema_inicio(c);
+        QVERIFY(r.arranque.ejecutada && r.arranque.completa);
+        QVERIFY(columnas().contains(QLatin1String("resumen ")) && columnas().contains(QLatin1String("limite ")));
+        QVERIFY(r.arranque.fallos_reales().isEmpty());
+
+        r = actualizar_esquema_inicio(c);
+        QVERIFY(!r.arranque.ejecutada);
     }
 
     // The failures of the last run are kept for the support console.
