@@ -443,6 +443,24 @@ QHash<QString, int> leer_versiones(Conexion& c)
     return v;
 }
 
+// The lists whose last recorded run left steps that failed for another reason than their change
+// being there already (a table still missing, rows a new key refuses, a lock); throws ErrorBD
+// only for a lost connection.
+QSet<QString> listas_con_fallos(Conexion& c)
+{
+    QSet<QString> l;
+    try {
+        Recordset rs;
+        rs.abrir(c, QStringLiteral("SELECT DISTINCT lista FROM fallos_listas WHERE ya_aplicado = 0"));
+        for (; !rs.eof(); rs.siguiente())
+            l.insert(rs.texto(QStringLiteral("lista")));
+    } catch (const ErrorBD& e) {
+        if (e.conexion_perdida() || !c.abierta())
+            throw;
+    }
+    return l;
+}
+
 void registrar_ejecucion(Conexion& c, const ResultadoLista& r)
 {
     crear_tablas_registro(c);
@@ -600,8 +618,10 @@ ResultadoInicio actualizar_esquema_inicio(Conexion& c, const AvisoPaso& aviso)
 {
     ResultadoInicio res;
     QHash<QString, int> registradas;
+    QSet<QString> con_fallos;
     try {
         registradas = leer_versiones(c);
+        con_fallos = listas_con_fallos(c);
     } catch (const ErrorBD& e) {
         res.actualizacion = perdida_antes_de_empezar(lista_actualizacion(), e);
         return res;
@@ -610,7 +630,11 @@ ResultadoInicio actualizar_esquema_inicio(Conexion& c, const AvisoPaso& aviso)
     for (auto [lista, destino] : {std::pair{&lista_actualizacion(), &res.actualizacion},
                                   std::pair{&lista_arranque(), &res.arranque}}) {
         Ejecucion e(c, *lista, aviso);
-        const bool pasada = registradas.value(lista->nombre, 0) >= lista->version;
+        // The start-up list is sent whole again while a step of its last run failed for another
+        // reason than its change being there: the next start tries that step again, as every start
+        // of the list would. (The structure update list's own failures are the console's to retry.)
+        const bool pasada = registradas.value(lista->nombre, 0) >= lista->version &&
+                            !(lista == &lista_arranque() && con_fallos.contains(lista->nombre));
         e.correr(pasada ? Modo::SoloSiempre : Modo::Completa);
         *destino = e.r;
         if (!pasada) {

@@ -5,8 +5,10 @@
 //
 // A failing statement is passed over and the run goes on, as the lists are written to be sent to a
 // database of any older structure; each failure is recorded. A lost connection stops the run.
-// After a complete run the database records the list's version (table `version_listas`), and the
-// start-up routine skips a list the database has already passed.
+// After a complete run the database records the list's version (table `version_listas`) and its
+// failures (`fallos_listas`), and the start-up routine skips a list the database has already
+// passed; the start-up list is sent again while its last run left a step that failed for another
+// reason than its change being there already.
 
 #include <QDateTime>
 #include <QList>
@@ -59,8 +61,9 @@ using AvisoPaso = std::function<void(const QString& texto, bool pausa)>;
 ResultadoLista actualizar_estructura_empresa(Conexion& c, const AvisoPaso& aviso = {});
 
 // The start-up upgrade: runs the structure update list and then the start-up list, each only when
-// the database has not passed the program's version of it; the steps marked @siempre (the month
-// mark) run at every start. Stops at a lost connection.
+// the database has not passed the program's version of it (the start-up list also when its last
+// run left a real failure); the steps marked @siempre (the month mark) run at every start. Stops
+// at a lost connection.
 ResultadoInicio actualizar_esquema_inicio(Conexion& c, const AvisoPaso& aviso = {});
 
 // The menu codes of `menu` (empty when it cannot be read yet).

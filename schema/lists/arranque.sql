@@ -1,7 +1,7 @@
 -- Start-up upgrade list of a company database, run when the company is opened.
 -- Read by schema/lista_pasos.cpp; the marker and directive syntax is described in schema/lista_pasos.h.
 -- @lista arranque
--- @version 1
+-- @version 2
 -- @sin-rotulo B5-B6 B13 B20 B83 B113 B116-B117 B119-B120 B126-B127 B129 B154 B175-B250 B271-B299 B301-B304 B306-B309 B311-B314
 -- @sin-pausa B1-B3 B254-B270
 -- @rotulo-doble B108
@@ -642,9 +642,6 @@ UPDATE `menu` SET `descripcion` = 'Crear Moneda' WHERE `codigo` = '08.001'
 UPDATE `menu` SET `descripcion` = 'Asignar Valor' WHERE `codigo` = '08.002'
 -- B199
 DELETE FROM `menu` WHERE LEFT(`codigo`, 2) = '08' AND NOT `codigo` IN ('08', '08.001', '08.002')
--- B199.1 @anadido rights of the menu entries that B199 deletes go with them
-DELETE FROM `permisologia` WHERE LEFT(`men_id`, 2) = '08' AND NOT `men_id` IN ('08', '08.001', '08.002')
-  AND NOT `men_id` IN (SELECT `codigo` FROM `menu`)
 -- B200
 ALTER TABLE `vendedores` ADD `id_alm` int(10) NOT NULL DEFAULT 0
 -- B201

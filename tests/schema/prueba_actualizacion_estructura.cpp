@@ -211,14 +211,18 @@ private slots:
         QCOMPARE(entero(c, QStringLiteral("SELECT COUNT(*) FROM permisologia p WHERE p.tipo = 'V' AND p.codigo = '000000000' "
                                           "AND EXISTS (SELECT 1 FROM menu m WHERE m.codigo = p.men_id)")),
                  306);
-        // rights of deleted menu entries went with them
-        QCOMPARE(entero(c, QStringLiteral("SELECT COUNT(*) FROM permisologia p WHERE NOT EXISTS "
-                                          "(SELECT 1 FROM menu m WHERE m.codigo = p.men_id)")),
-                 0);
+        // the rights on the deleted entries stay where they are (the maintenance entries test them)
+        Recordset rs;
+        rs.abrir(c, QStringLiteral("SELECT p.men_id FROM permisologia p WHERE p.tipo = 'V' AND p.codigo = '000000000' AND "
+                                   "NOT EXISTS (SELECT 1 FROM menu m WHERE m.codigo = p.men_id) ORDER BY p.men_id"));
+        QStringList sin_menu;
+        for (; !rs.eof(); rs.siguiente())
+            sin_menu.append(rs.texto(QStringLiteral("men_id")));
+        QCOMPARE(sin_menu, (QStringList{"08.003", "08.004", "08.005", "08.005.001", "08.005.002", "08.005.003", "08.005.004"}));
         // the copied flags are the user's own
         QCOMPARE(entero(c, QStringLiteral("SELECT COUNT(*) FROM permisologia WHERE incluir = -1 AND modificar = -1 "
                                           "AND eliminar = -1 AND lectura = 0 AND pedido = -1")),
-                 306);
+                 313);
     }
 
     // Several users and no permission table: each gets the menu groups of its own modules.
@@ -315,6 +319,12 @@ private slots:
         QVERIFY(r.arranque.ejecutada && r.arranque.completa);
         QCOMPARE(version_registrada(c, lista_arranque().nombre), lista_arranque().version);
 
+        // a new company's first start leaves steps that fail for want of what they change (B72,
+        // B107, B124): the next start sends the list again, and then it has passed
+        QVERIFY(!r.arranque.fallos_reales().isEmpty());
+        r = actualizar_esquema_inicio(c);
+        QVERIFY(!r.actualizacion.ejecutada && r.arranque.ejecutada);
+        QVERIFY(r.arranque.fallos_reales().isEmpty());
         r = actualizar_esquema_inicio(c);
         QVERIFY(!r.actualizacion.ejecutada && !r.arranque.ejecutada);
         QVERIFY(r.arranque.enviadas <= 2);  // the month mark
@@ -330,6 +340,38 @@ private slots:
         QCOMPARE(version_registrada(c, lista_arranque().nombre), 0);
         r = actualizar_esquema_inicio(c);
         QVERIFY(!r.actualizacion.ejecutada && r.arranque.ejecutada);
+    }
+
+    // A start-up step that fails for another reason than its change being there (here its table is
+    // missing at that start) is sent again at the next start, until a start runs the list clean.
+    void paso_fallido_se_envia_de_nuevo()
+    {
+        EmpresaPrueba e(Esquema::Completa);
+        Conexion& c = e.conexion();
+        const auto columnas = [&] { return prueba::columnas_por_tabla(c).value(QStringLiteral("tipo_doc_pers")).join(u'|'); };
+        // (SQLite would check the whole schema on a rename, triggers on columns still to come included)
+        const auto renombrar = [&](const char* de, const char* a) {
+            if (c.es_sqlite()) c.ejecutar(QStringLiteral("PRAGMA legacy_alter_table = ON"));
+            c.ejecutar(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(QLatin1String(de), QLatin1String(a)));
+            if (c.es_sqlite()) c.ejecutar(QStringLiteral("PRAGMA legacy_alter_table = OFF"));
+        };
+        renombrar("tipo_doc_pers", "tipo_doc_pers_aparte");
+        ResultadoInicio r = actualizar_esquema_inicio(c);
+        QVERIFY(r.arranque.completa);
+        QStringList fallidos;
+        for (const FalloPaso& p : r.arranque.fallos_reales())
+            fallidos.append(p.etiqueta);
+        QVERIFY2(fallidos.contains(QStringLiteral("B165")) && fallidos.contains(QStringLiteral("B166")), qPrintable(fallidos.join(u' ')));
+
+        renombrar("tipo_doc_pers_aparte", "tipo_doc_pers");
+        QVERIFY(!columnas().contains(QLatin1String("resumen")));
+        r = actualizar_esquema_inicio(c);
+        QVERIFY(r.arranque.ejecutada && r.arranque.completa);
+        QVERIFY(columnas().contains(QLatin1String("resumen ")) && columnas().contains(QLatin1String("limite ")));
+        QVERIFY(r.arranque.fallos_reales().isEmpty());
+
+        r = actualizar_esquema_inicio(c);
+        QVERIFY(!r.arranque.ejecutada);
     }
 
     // The failures of the last run are kept for the support console.

@@ -73,7 +73,7 @@ private slots:
         QCOMPARE(etiquetas_con(a, [](const PasoLista& p) { return !p.anadido.isEmpty(); }),
                  (QStringList{"A359.1", "A365.1", "A401.1", "A401.2"}));
         QCOMPARE(etiquetas_con(b, [](const PasoLista& p) { return !p.anadido.isEmpty(); }),
-                 (QStringList{"B129.1", "B199.1"}));
+                 QStringList{"B129.1"});
         // the 27 queries of the structure update list: the rights seed, the month mark and the two passes
         QCOMPARE(etiquetas_con(a, [](const PasoLista& p) { return p.es_consulta(); }).size(), 27);
     }
@@ -184,7 +184,7 @@ private slots:
         auto paso = [&](const char* e) { return b.pasos[b.indice(QString::fromLatin1(e))]; };
         QVERIFY(paso("B4").rotulo && paso("B4").pausa);
         QVERIFY(paso("B1").rotulo && !paso("B1").pausa);
-        QVERIFY(!paso("B5").rotulo && !paso("B199.1").rotulo && !paso("B313").rotulo);
+        QVERIFY(!paso("B5").rotulo && !paso("B199").rotulo && !paso("B313").rotulo);
         QVERIFY(paso("B108").rotulo_doble);
         QCOMPARE(paso("B310").primera_linea(), QStringLiteral("create table log_articulos Select *  from articulos"));
     }
@@ -249,8 +249,8 @@ private slots:
         QTest::addColumn<int>("version");
         QTest::addColumn<QString>("huella");
         QTest::newRow("actualizacion") << "actualizacion.sql" << 1 << "bae748eb42aa8a0633c32647a3962782b457bc7c";
-        QTest::newRow("arranque") << "arranque.sql" << 1 << "9815e8b7c85793697bb19a686c9317412daeaf58";
-        QTest::newRow("procedimientos") << "procedimientos.sql" << 1 << "e9169a89d4585079671393a3bf94f07380c32195";
+        QTest::newRow("arranque") << "arranque.sql" << 2 << "3d56812222e0599a80547267e01daf56b3539b6e";
+        QTest::newRow("procedimientos") << "procedimientos.sql" << 2 << "e9169a89d4585079671393a3bf94f07380c32195";
     }
     void version_de_cada_lista()
     {

@@ -185,6 +185,9 @@ std::function<void(Conexion&)>& EmpresaPrueba::constructor_iniciada()
 {
     static std::function<void(Conexion&)> f = [](Conexion& c) {
         crear_estructura_empresa(c);
+        // the first start leaves the steps that come before what they change (B72, B107, B124),
+        // so the second sends the start-up list again; from then on a start passes it
+        actualizar_esquema_inicio(c);
         actualizar_esquema_inicio(c);
     };
     return f;

@@ -14,7 +14,7 @@ namespace morvel::prueba {
 enum class Esquema {
     Vacia,     // an empty database
     Completa,  // a whole new company, as company creation leaves it
-    Iniciada,  // a new company after its first start (the start-up upgrade has run)
+    Iniciada,  // a new company that has been started (the start-up upgrade has run and passed)
 };
 
 class EmpresaPrueba {
