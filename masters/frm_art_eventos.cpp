@@ -633,8 +633,6 @@ void FrmArt::importar()
         mostrar_advertencia(r.error);
         return;
     }
-    if (borrar)
-        registrar_auditoria(QStringLiteral("Eliminó todos los artículos al importar ") + ruta, this);
     ui().mensaje(TipoMensaje::Informacion, sesion().titulo_informacion,
                  r.aviso.isEmpty() ? QStringLiteral("Proceso Realizado con Éxito!!")
                                    : QStringLiteral("Proceso Realizado con Éxito!!\n") + r.aviso);
