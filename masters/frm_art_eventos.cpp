@@ -211,12 +211,16 @@ void FrmArt::conectar()
         abrir_modal(QStringLiteral("FrmRecalculo"));
         cargar_niveles_recalculo();
     });
-    connect(cmbIVA, &QComboBox::activated, this, [this] {
+    // The percentage of the letter shown, whoever changes it: the user, or the form when it shows
+    // or clears an article.
+    auto porcentaje = [this] {
         try {
             lblporc->setText(numero_plano(porcentaje_iva_vigente(cmbIVA->currentText(), hoy())) + QStringLiteral(" %"));
         } catch (const ErrorBD&) {
         }
-    });
+    };
+    connect(cmbIVA, &QComboBox::currentIndexChanged, this, porcentaje);
+    porcentaje();
     connect(chkDir, &QCheckBox::toggled, this, [this](bool si) {
         if (si)
             chkInd->setChecked(false);

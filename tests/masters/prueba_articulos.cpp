@@ -6,6 +6,8 @@
 #include "core/numeros.h"
 #include "core/permisos.h"
 #include "core/rutinas/reportes.h"
+#include "core/rutinas/tasas.h"
+#include "core/entorno.h"
 #include "core/rutinas/tipos_documento.h"
 #include "core/ui/formularios.h"
 #include "core/sesion.h"
@@ -22,6 +24,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -720,6 +723,27 @@ private slots:
         QCOMPARE(tipo, QStringLiteral("FV"));
         QCOMPARE(numero, QStringLiteral("7"));
         QCOMPARE(contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = 'Visualizó el documento de venta FV 7 FV 7'"), 1);
+    }
+
+    // The tax percentage beside the letter follows the letter the form shows, when an article is
+    // shown or cleared as when the user chooses one.
+    void porcentaje_de_la_letra()
+    {
+        articulo("A1", 1);
+        conexion().ejecutar("INSERT INTO articulos (codigo, descripcion, tipoiva, tipoart, gruart, precio, venta, inactivo, "
+                            "descuento, foto, id) VALUES ('E1', 'EXENTO', 'E', 'Inventario', '001', 1, 0, 0, 0, '', 2)");
+        const QString a = numero_editable(porcentaje_iva_vigente(QStringLiteral("A"), hoy())) + QStringLiteral(" %");
+        QVERIFY(a != QStringLiteral("0 %"));
+        FrmArt f;
+        f.txtCodigo->setText("A1");
+        f.mostrar_articulo();
+        QCOMPARE(f.cmbIVA->currentText(), QStringLiteral("A"));
+        QCOMPARE(f.lblporc->text(), a);
+        f.txtCodigo->setText("E1");
+        f.mostrar_articulo();
+        QCOMPARE(f.lblporc->text(), QStringLiteral("0 %"));
+        f.cmbIVA->setCurrentText("A");
+        QCOMPARE(f.lblporc->text(), a);
     }
 
     // The import through the form: deleting every article first asks only the question; the
