@@ -84,6 +84,13 @@ bool reajustar_costos() {
     return true;
 }
 
+// The two settings menus open without a rights test of their own: each of their buttons tests
+// the right of the window it opens.
+bool abre_sin_prueba_de_derechos(const EntradaMenu& e) {
+    const QLatin1String f(e.formulario);
+    return f == QLatin1String("FrmConfRet") || f == QLatin1String("FrmConfComision");
+}
+
 bool procedimiento_hijo(const EntradaMenu& e) {
     QMdiArea* area = area_mdi();
     QMdiSubWindow* sub = area ? area->activeSubWindow() : nullptr;
@@ -105,7 +112,7 @@ bool ejecutar_entrada_menu(const EntradaMenu& e) {
 
     // 1. The rights test of the entry's menu code (a database failure is shown as what it is).
     try {
-        if (*e.codigo && !tiene_permiso(QString::fromUtf8(e.codigo))) {
+        if (*e.codigo && !abre_sin_prueba_de_derechos(e) && !tiene_permiso(QString::fromUtf8(e.codigo))) {
             mostrar_advertencia(kSinPermisos);
             return false;
         }

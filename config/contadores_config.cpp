@@ -15,14 +15,6 @@ namespace {
 
 constexpr int kLargoTexto = 10;
 
-qint64 numero_de(const QString& texto) {
-    bool ok = false;
-    const qint64 n = valor_numerico_codigo(texto).toLongLong(&ok);
-    return ok ? n : 0;
-}
-
-bool es_no_aplica(const QString& texto) { return texto.trimmed().compare(QLatin1String("N/A"), Qt::CaseInsensitive) == 0; }
-
 QString nombre_contador(const DefContador& d) {
     QString e = QString::fromUtf8(d.etiqueta);
     if (e.endsWith(QLatin1Char(':'))) e.chop(1);
@@ -33,17 +25,17 @@ QString nombre_contador(const DefContador& d) {
 
 const std::array<DefContador, 11>& definicion_contadores() {
     static const std::array<DefContador, 11> d{{
-        {"Grupo de Artículos:", "txtGruart", "tipoart", false, false},
-        {"Artículos:", "txtArt", "codart", false, false},
-        {"Proveedores:", "txtPro", "codpro", false, false},
-        {"Compras:", "txtCom", "numcompra", false, true},
-        {"Ventas:", "txtVen", "numventa", false, true},
-        {"Nro. Control:", "txtCon", "numcontrol", false, true},
-        {"Nro. Compr. Egreso:", "txtComprE", "compegr", false, true},
-        {"Efectivo", "txtEfec", "corefec", false, true},
-        {"Nro. Comp ISLR:", "txtcompISLR", "cornroc", true, true},
-        {"Nro. Comp IVA:", "txtCompIVA", "cornroi", true, true},
-        {"Nro. Comp Ingreso:", "txtComprI", "comping", false, true},
+        {"Grupo de Artículos:", "txtGruart", "tipoart", false},
+        {"Artículos:", "txtArt", "codart", false},
+        {"Proveedores:", "txtPro", "codpro", false},
+        {"Compras:", "txtCom", "numcompra", false},
+        {"Ventas:", "txtVen", "numventa", false},
+        {"Nro. Control:", "txtCon", "numcontrol", false},
+        {"Nro. Compr. Egreso:", "txtComprE", "compegr", false},
+        {"Efectivo", "txtEfec", "corefec", false},
+        {"Nro. Comp ISLR:", "txtcompISLR", "cornroc", true},
+        {"Nro. Comp IVA:", "txtCompIVA", "cornroi", true},
+        {"Nro. Comp Ingreso:", "txtComprI", "comping", false},
     }};
     return d;
 }
@@ -68,7 +60,7 @@ Contadores leer(const QString& bloqueo) {
 
 Contadores leer_contadores() { return leer(QString()); }
 
-QString validar_contadores(const Contadores& nuevos, const Contadores& guardados) {
+QString validar_contadores(const Contadores& nuevos) {
     const auto& d = definicion_contadores();
     for (size_t i = 0; i < d.size(); ++i) {
         const QString& v = nuevos.valores[i];
@@ -81,13 +73,6 @@ QString validar_contadores(const Contadores& nuevos, const Contadores& guardados
         } else if (v.size() > kLargoTexto) {
             return QStringLiteral("El correlativo \"%1\" no puede tener más de %2 caracteres").arg(nombre).arg(kLargoTexto);
         }
-        if (!d[i].numeracion) continue;
-        const bool apagado = QLatin1String(d[i].columna) == QLatin1String("comping") && es_no_aplica(v);
-        if (apagado) continue;
-        const QString& antes = guardados.valores[i];
-        if (numero_de(v) < numero_de(antes))
-            return QStringLiteral("El correlativo \"%1\" no puede ser menor que el último número usado (%2)")
-                .arg(nombre, antes.trimmed());
     }
     return {};
 }
@@ -112,11 +97,9 @@ QString guardar_contadores(const Contadores& c) {
     valores << (c.art_aut ? 1 : 0) << (c.pro_aut ? 1 : 0);
 
     const QString problema = unidad_de_trabajo(cx, [&] {
-        // the counters as they are now, held until the save ends: another workstation may have
-        // issued numbers since the window read them
-        const Contadores actuales = leer(bloqueo_lectura());
-        const QString rechazo = validar_contadores(c, actuales);
+        const QString rechazo = validar_contadores(c);
         if (!rechazo.isEmpty()) return rechazo;  // nothing written yet
+        const Contadores actuales = leer(bloqueo_lectura());
         if (actuales.existe_fila) {
             cx.ejecutar(QStringLiteral("UPDATE cy_correlativos SET ") + asignaciones.join(QStringLiteral(", ")), valores);
         } else {

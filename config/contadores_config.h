@@ -13,8 +13,7 @@ struct DefContador {
     const char* etiqueta;
     const char* caja;
     const char* columna;
-    bool entero;      // the column holds whole numbers (the withholding voucher counters)
-    bool numeracion;  // a running number: it may not go back below the last number issued
+    bool entero;  // the column holds whole numbers (the withholding voucher counters)
 };
 
 // The eleven counters, top to bottom as the window shows them.
@@ -31,16 +30,14 @@ struct Contadores {
 // company lacks reads as empty). Throws ErrorBD.
 Contadores leer_contadores();
 
-// Empty when the values may be saved; otherwise the message to show. A running number that
-// goes back below the number stored is refused (the numbering routines would issue numbers
-// that are in use already); so is a text longer than its column and a voucher counter that is
-// not a whole number. "N/A" in the income voucher counter switches its numbering off.
-QString validar_contadores(const Contadores& nuevos, const Contadores& guardados);
+// Empty when the values may be saved; otherwise the message to show: a text longer than its
+// column or a voucher counter that is not a whole number. Any other text is stored as typed,
+// a counter set back too ("N/A" in the income voucher counter switches its numbering off).
+QString validar_contadores(const Contadores& nuevos);
 
-// In one transaction: checks the values against the counters as stored at that moment
-// (validar_contadores) and writes the row, creating it when the table has none; then sets the
-// company values empresa_codpro and empresa_pro_aut. Returns the message of a refused value
-// (nothing written), else an empty text. Throws ErrorBD.
+// Checks the values (validar_contadores) and, in one transaction, writes the row, creating it
+// when the table has none; then sets the company values empresa_codpro and empresa_pro_aut.
+// Returns the message of a refused value (nothing written), else an empty text. Throws ErrorBD.
 QString guardar_contadores(const Contadores& c);
 
 }  // namespace morvel

@@ -22,11 +22,11 @@ namespace {
 
 // The buttons of "Retenciones e IVA" by index (from 1), with the tool tips of each.
 const BotonConfiguracion kBotonesRet[] = {
-    {"Retención IVA", "06.006", "FrmRetenciones", short(0)},
+    {"Retención IVA", "06.005", "FrmRetenciones", short(0)},
     {"Retención ISLR", "06.005", "FrmRetenciones", short(-1)},
     {"IVA", "06.008", "FrmIva", std::nullopt},
-    {"Dólar", "06.009", "FrmDolar", std::nullopt},
-    {"IGTF", "06.019", "FrmIgtf", std::nullopt},
+    {"Dólar", "06.008", "FrmDolar", std::nullopt},
+    {"IGTF", "06.008", "FrmIgtf", std::nullopt},
 };
 const char* const kAyudasRet[] = {
     "Crear las retenciones de IVA más usadas", "Crear las retenciones de ISLR más usadas",
@@ -34,8 +34,8 @@ const char* const kAyudasRet[] = {
 };
 
 const BotonConfiguracion kCobranza{"Cobranza - Ventas", "06.013", "FrmComision", std::nullopt};
-const BotonConfiguracion kProductos{"Comisión Productos", "06.020", "FrmComxProd", std::nullopt};
-const BotonConfiguracion kConsulta{"Comisión Consulta", "06.014", "FrmComCon", std::nullopt};
+const BotonConfiguracion kProductos{"Comisión Productos", "06.014", "FrmComxProd", std::nullopt};
+const BotonConfiguracion kConsulta{"Comisión Consulta", "06.015", "FrmComCon", std::nullopt};
 
 }  // namespace
 

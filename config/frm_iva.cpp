@@ -151,19 +151,20 @@ void FrmIva::guardar() {
     }
     const int id = txtId->text().toInt();
     try {
-        const QString problema = validar_tasa_iva(id, cmbIva->currentIndex() >= 0 ? cmbIva->currentText() : QString(),
-                                                  txtValor->text());
+        const QString problema = validar_tasa_iva(id, cmbIva->currentIndex() >= 0 ? cmbIva->currentText() : QString());
         if (!problema.isEmpty()) {
             mostrar_advertencia(problema);
-            if (problema.contains(QStringLiteral("numérico"))) txtValor->setFocus();
             return;
         }
+        // a rate that is not a number is saved as 0
+        double valor = 0;
+        if (!leer_numero_regional(txtValor->text(), valor)) txtValor->setText(QStringLiteral("0"));
         TasaIva t;
         t.id = id;
         t.letra = cmbIva->currentText();
         t.desde = DtpDesde->date();
         if (chkHasta->isChecked()) t.hasta = DtpHasta->date();
-        t.valor = a_numero(txtValor->text());
+        t.valor = valor;
         guardar_tasa_iva(t);
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());

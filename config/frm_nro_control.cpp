@@ -92,9 +92,6 @@ void FrmNroControl::asignar() {
             mostrar_advertencia(mensaje_asignacion(hecho));
             return;
         }
-        registrar_auditoria(QStringLiteral("Registró los números de control desde %1 al %2 de la serie %3")
-                                .arg(desde).arg(hasta).arg(serie_),
-                            this);
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
         return;

@@ -290,12 +290,6 @@ void FrmTipoDoc::guardar() {
     const TipoDoc t = tipo_en_pantalla(ok);
     if (!ok) return;
     try {
-        const QString problema = validar_tipo_doc(t);
-        if (!problema.isEmpty()) {
-            mostrar_advertencia(problema);
-            (t.tipo.trimmed().isEmpty() ? txtTipoDoc : txtNroControl)->setFocus();
-            return;
-        }
         const bool insertado = guardar_tipo_doc(t);
         registrar_auditoria((insertado ? QStringLiteral("Registró ") : QStringLiteral("Modificó ")) + windowTitle() +
                                 QLatin1Char(' ') + t.tipo + QLatin1Char(' ') + t.desc,

@@ -30,23 +30,6 @@ std::optional<QString> letra_guardada(int id) {
     return rs.texto(QStringLiteral("tipoiva"));
 }
 
-std::optional<TasaIva> leer_tasa(int id) {
-    Recordset rs;
-    rs.abrir(QStringLiteral("SELECT id, tipoiva, fechad, fechah, valor FROM iva WHERE id = ?"), {id});
-    if (rs.eof()) return std::nullopt;
-    TasaIva t;
-    t.id = rs.entero(QStringLiteral("id"));
-    t.letra = rs.texto(QStringLiteral("tipoiva"));
-    t.desde = rs.fecha(QStringLiteral("fechad"));
-    if (!rs.nulo(QStringLiteral("fechah"))) t.hasta = rs.fecha(QStringLiteral("fechah"));
-    t.valor = rs.doble(QStringLiteral("valor"));
-    return t;
-}
-
-void registrar(const QString& accion, const TasaIva& t) {
-    registrar_auditoria(conexion(), sesion().usuario_nombre, texto_auditoria_iva(accion, t), QString());
-}
-
 }  // namespace
 
 const QStringList& letras_iva() {
@@ -71,10 +54,9 @@ std::vector<TasaIva> leer_tasas_iva(Conexion& c) {
     return tasas;
 }
 
-QString validar_tasa_iva(int id, const QString& letra, const QString& valor_texto) {
+QString validar_tasa_iva(int id, const QString& letra) {
     if (letra.isEmpty()) return QStringLiteral("Debe especificar un tipo de IVA");
     if (!letras_iva().contains(letra)) return QStringLiteral("Debe especificar un tipo de IVA");
-    if (valor_texto.trimmed().isEmpty() || !es_numerico(valor_texto)) return QStringLiteral("Debe especificar un valor numérico");
     if (id != 0) {
         const std::optional<QString> guardada = letra_guardada(id);
         if (guardada && *guardada == kDolar) return kTasaDolar;
@@ -86,8 +68,7 @@ int guardar_tasa_iva(const TasaIva& t) {
     Conexion& c = conexion();
     return unidad_de_trabajo(c, [&] {
         int id = t.id;
-        const bool modificado = id != 0;
-        if (modificado) {
+        if (id != 0) {
             const std::optional<QString> guardada = letra_guardada(id);
             if (guardada && *guardada == kDolar) throw ErrorBD(kTasaDolar);
             c.ejecutar(QStringLiteral("UPDATE iva SET valor = ?, tipoiva = ?, fechad = ?, fechah = ? WHERE id = ?"),
@@ -97,28 +78,11 @@ int guardar_tasa_iva(const TasaIva& t) {
                        {t.letra, t.desde, fecha_o_nulo(t.hasta), t.valor});
             id = int(c.ultimo_id());
         }
-        TasaIva guardada = t;
-        guardada.id = id;
-        registrar(modificado ? QStringLiteral("Modificó") : QStringLiteral("Registró"), guardada);
         return id;
     });
 }
 
-void eliminar_tasa_iva(int id) {
-    Conexion& c = conexion();
-    unidad_de_trabajo(c, [&] {
-        const std::optional<TasaIva> t = leer_tasa(id);
-        if (!t) return;
-        c.ejecutar(QStringLiteral("DELETE FROM iva WHERE id = ?"), {id});
-        registrar(QStringLiteral("Eliminó"), *t);
-    });
-}
-
-QString texto_auditoria_iva(const QString& accion, const TasaIva& t) {
-    return accion + QStringLiteral(" la tasa de IVA ") + t.letra + QStringLiteral(" desde ") +
-           t.desde.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" de ") + QString::number(t.valor, 'g', 15) +
-           QStringLiteral(" %");
-}
+void eliminar_tasa_iva(int id) { conexion().ejecutar(QStringLiteral("DELETE FROM iva WHERE id = ?"), {id}); }
 
 int importar_tasas_iva(Conexion& origen) { return reemplazar_tasas_iva(leer_tasas_iva(origen)); }
 

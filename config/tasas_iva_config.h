@@ -27,23 +27,16 @@ const QStringList& letras_iva();
 // Every row of `iva` ordered by id, "$" rows included. Throws ErrorBD.
 std::vector<TasaIva> leer_tasas_iva(Conexion& c);
 
-// Checks of a save, in order; empty when it may go on:
-// no letter ("Debe especificar un tipo de IVA"), a letter the window does not offer, a rate
-// that is not a number ("Debe especificar un valor numérico"), and a chosen row that is a
-// dollar rate.
-QString validar_tasa_iva(int id, const QString& letra, const QString& valor_texto);
+// Checks of a save, in order; empty when it may go on: no letter ("Debe especificar un tipo
+// de IVA"), a letter the window does not offer, and a chosen row that is a dollar rate.
+QString validar_tasa_iva(int id, const QString& letra);
 
-// Inserts the period (id 0) or updates the row with that id, and writes the audit row
-// "Registró" / "Modificó" with the letter, start date and rate; both in one transaction.
-// Returns the id saved. Run validar_tasa_iva first. Throws ErrorBD.
+// Inserts the period (id 0) or updates the row with that id. Returns the id saved. Run
+// validar_tasa_iva first. Writes no audit row. Throws ErrorBD.
 int guardar_tasa_iva(const TasaIva& t);
 
-// Deletes the row and writes the audit row "Eliminó" with its letter, date and value, in one
-// transaction. Throws ErrorBD.
+// Deletes the row. Writes no audit row. Throws ErrorBD.
 void eliminar_tasa_iva(int id);
-
-// The text of the audit row of a rate change: action, letter, start date and rate.
-QString texto_auditoria_iva(const QString& accion, const TasaIva& t);
 
 // Replaces the IVA periods of the session's company by those of `origen` in one transaction:
 // the company's IVA rows are deleted and every IVA row of the source is inserted with its

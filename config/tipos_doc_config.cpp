@@ -117,14 +117,6 @@ std::vector<TipoDoc> leer_tipos_doc(Conexion& c) {
     return tipos;
 }
 
-QString validar_tipo_doc(const TipoDoc& t) {
-    if (t.tipo.trimmed().isEmpty()) return QStringLiteral("Debe especificar la serie del documento");
-    const std::optional<int> guardado = nro_control_guardado(conexion(), t.tipo);
-    if (guardado && t.nro_control < *guardado)
-        return QStringLiteral("El número de control no puede ser menor que el último asignado a la serie (%1)").arg(*guardado);
-    return {};
-}
-
 bool guardar_tipo_doc(const TipoDoc& t) {
     QVariantList valores = valores_tipo_doc(t);
     valores << t.tipo;

@@ -1,5 +1,5 @@
 // The document types (`tipo_doc`) as the type editor keeps them: reading every type, the
-// checks before a save, the save itself, the deletion and the copy of the types of another
+// save, the deletion and the copy of the types of another
 // company database.
 #pragma once
 
@@ -42,11 +42,6 @@ struct TipoDoc {
 // Every row of `tipo_doc` on c, in the order the database gives them. Columns that an
 // older company lacks take their defaults. Throws ErrorBD.
 std::vector<TipoDoc> leer_tipos_doc(Conexion& c);
-
-// Empty when the type may be saved; otherwise the message to show: a type needs a code,
-// and the control number of a stored type cannot go below the last one it issued (a
-// document would take a control number that another document already carries).
-QString validar_tipo_doc(const TipoDoc& t);
 
 // Updates the type with that code, or inserts it when no row matched. Returns true when it
 // inserted. Writes nothing else. Throws ErrorBD.

@@ -183,7 +183,7 @@ void tomar_lineas(ArchivoImportacion& r, const QList<LineaArchivo>& lineas, bool
 {
     qsizetype fin = lineas.size();
     while (fin > 0 && lineas.at(fin - 1).texto.trimmed().isEmpty())
-        --fin;
+        r.linea_vacia_final = lineas.at(--fin).numero;
     for (qsizetype i = 0; i < fin; ++i) {
         const LineaArchivo& l = lineas.at(i);
         if (con_titulo && i == 0) {
@@ -193,6 +193,7 @@ void tomar_lineas(ArchivoImportacion& r, const QList<LineaArchivo>& lineas, bool
         r.lineas.append(LineaImportacion(l.numero, l.texto, separador));
     }
     if (r.lineas.isEmpty()) {
+        r.sin_datos = true;
         r.error = QStringLiteral("El archivo no contiene datos");
         return;
     }
@@ -220,6 +221,18 @@ ArchivoImportacion exigir_archivo_importacion(const QString& ruta, bool con_titu
     ArchivoImportacion r = leer_archivo_importacion(ruta, con_titulo, separador);
     if (!r.correcto)
         throw ErrorBD(r.error);
+    return r;
+}
+
+ArchivoImportacion exigir_archivo_sin_lineas_vacias(const QString& ruta, bool con_titulo, QChar separador)
+{
+    ArchivoImportacion r = leer_archivo_importacion(ruta, con_titulo, separador);
+    if (!r.correcto && !r.sin_datos)
+        throw ErrorBD(r.error);
+    if (r.linea_vacia_final > 0)
+        throw ErrorBD(ErrorLinea{r.linea_vacia_final, QStringLiteral("línea vacía")}.texto());
+    r.correcto = true;
+    r.error.clear();
     return r;
 }
 

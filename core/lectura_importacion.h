@@ -101,6 +101,8 @@ struct ArchivoImportacion {
     QByteArray contenido;  // the bytes as read (for a fingerprint)
     int lineas_titulo = 0;
     QList<LineaImportacion> lineas;  // the data lines
+    bool sin_datos = false;          // read, but it holds no data line (the reason of `error`)
+    int linea_vacia_final = 0;       // the first of the blank lines dropped at the end; 0 for none
 
     // "El archivo se leyó como Windows-1252 (no es UTF-8)" when it was; else empty.
     QString aviso_codificacion() const;
@@ -112,6 +114,9 @@ ArchivoImportacion leer_archivo_importacion(const QString& ruta, bool con_titulo
 // The same for an import that reports its failures as ErrorBD: a file that cannot be read or
 // holds no data line throws it with the reason.
 ArchivoImportacion exigir_archivo_importacion(const QString& ruta, bool con_titulo, QChar separador = u';');
+// The same for an import whose file may hold no data line (it then imports nothing) and that
+// refuses a blank line wherever it stands, the last ones too ("Línea 4: línea vacía").
+ArchivoImportacion exigir_archivo_sin_lineas_vacias(const QString& ruta, bool con_titulo, QChar separador = u';');
 // The same rules over lines already in memory (numbered from 1).
 ArchivoImportacion lineas_importacion(const QStringList& lineas, bool con_titulo, QChar separador = u';');
 

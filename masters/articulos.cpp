@@ -793,7 +793,9 @@ ResultadoImportacionArticulos importar_articulos(const QString& ruta, bool con_t
     QString codigo;
     Conexion& c = conexion();
     try {
-        const ArchivoImportacion archivo = exigir_archivo_importacion(ruta, con_titulo);
+        // A file with no data line (only its title, or nothing) imports nothing and still ends well;
+        // a blank line anywhere, the last ones too, refuses it.
+        const ArchivoImportacion archivo = exigir_archivo_sin_lineas_vacias(ruta, con_titulo);
         const QStringList etiquetas = campos_importacion_articulos();
         const auto limite = [&](const char* columna) {
             return limite_columna(c, QStringLiteral("articulos"), QLatin1String(columna));
@@ -807,7 +809,6 @@ ResultadoImportacionArticulos importar_articulos(const QString& ruta, bool con_t
             QVariant presentacion, unidad, clasificacion, almacen;
         };
         std::vector<Leido> leidos;
-        ClavesArchivo claves(etiquetas[0]);
         for (const LineaImportacion& l : archivo.lineas) {
             codigo = l.campo(0);
             codigo.remove(QLatin1Char(' '));
@@ -816,7 +817,6 @@ ResultadoImportacionArticulos importar_articulos(const QString& ruta, bool con_t
                 if (codigo.trimmed().isEmpty())
                     l.rechazar(QStringLiteral("El campo %1 está vacío").arg(etiquetas[0]));
                 l.revisar(codigo, etiquetas[0], limite("codigo"));
-                claves.anotar(l, codigo);
                 // Texts: the update takes most of them trimmed and the insert as read; both must fit.
                 const auto texto = [&](int i, const char* columna) {
                     return l.texto(i, etiquetas[i], limite(columna));

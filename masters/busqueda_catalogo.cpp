@@ -199,7 +199,7 @@ std::optional<ConsultaBusqueda> consulta_busqueda(const ParametrosBusqueda& p)
         break;
     case 15:
         sql = QStringLiteral("SELECT m.mi_id AS codigo, ") +
-              unir({QStringLiteral("a.desc_alm"), QStringLiteral("'/'"), QStringLiteral("m.mi_comentario"),
+              unir({QStringLiteral("a.desc_alm"), QStringLiteral("' / '"), QStringLiteral("m.mi_comentario"),
                     QStringLiteral("'/'"), QStringLiteral("m.mi_tipo_doc"), QStringLiteral("m.mi_nro_fc")}) +
               QStringLiteral(" AS descripcion, m.mi_cod_alm AS tipo FROM enc_mov_inv m INNER JOIN alm_art a "
                              "ON m.mi_cod_alm = a.id_alm WHERE ");
@@ -245,7 +245,7 @@ std::optional<ConsultaBusqueda> consulta_busqueda(const ParametrosBusqueda& p)
     case 29: {
         regla = p.tipo == 21 ? Corre::NoBlanco : Corre::Siempre;
         sql = QStringLiteral("SELECT e.enc_lote AS codigo, ") +
-              unir({QStringLiteral("a.descripcion"), QStringLiteral("'/'"), QStringLiteral("e.enc_obser")}) +
+              unir({QStringLiteral("a.descripcion"), QStringLiteral("' / '"), QStringLiteral("e.enc_obser")}) +
               QStringLiteral(" AS descripcion, e.enc_id AS tipo FROM enccomponente e INNER JOIN articulos a "
                              "ON e.enc_art = a.codigo WHERE ");
         if (num)
@@ -324,14 +324,14 @@ std::optional<ConsultaBusqueda> consulta_busqueda(const ParametrosBusqueda& p)
     case 32:
         regla = Corre::NoBlanco;
         sql = QStringLiteral("SELECT af_art AS codigo, ") +
-              unir({QStringLiteral("af_art"), QStringLiteral("'/'"), QStringLiteral("af_des")}) +
+              unir({QStringLiteral("af_art"), QStringLiteral("' / '"), QStringLiteral("af_des")}) +
               QStringLiteral(" AS descripcion, af_gaf AS tipo FROM activo_fijo WHERE ") +
               contiene({QStringLiteral("af_art"), QStringLiteral("af_des")}, t, v) + QStringLiteral(" ORDER BY af_art");
         break;
     case 33:
         regla = Corre::NoBlanco;
         sql = QStringLiteral("SELECT maq_id AS codigo, ") +
-              unir({QStringLiteral("maq_cod"), QStringLiteral("'/'"), QStringLiteral("maq_des"), QStringLiteral("'/'"),
+              unir({QStringLiteral("maq_cod"), QStringLiteral("' / '"), QStringLiteral("maq_des"), QStringLiteral("' / '"),
                     QStringLiteral("maq_car")}) +
               QStringLiteral(" AS descripcion, maq_cod AS tipo FROM maquinaria WHERE ") +
               contiene({QStringLiteral("maq_cod"), QStringLiteral("maq_des"), QStringLiteral("maq_car")}, t, v) +

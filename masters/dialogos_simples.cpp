@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QFormLayout>
@@ -222,12 +223,24 @@ FrmBuscar::FrmBuscar(QWidget* padre) : QDialog(padre)
             accept();
         }
     });
-    connect(Lista, &QTreeWidget::itemDoubleClicked, this, [this] {
-        if (Lista->topLevelItemCount() > 0 && Lista->currentItem())
-            devolver();
-        accept();
-    });
+    Lista->viewport()->installEventFilter(this);
     connect(CmdSalir, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void FrmBuscar::doble_clic()
+{
+    if (Lista->topLevelItemCount() > 0 && Lista->currentItem())
+        devolver();
+    accept();
+}
+
+bool FrmBuscar::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (objeto == Lista->viewport() && evento->type() == QEvent::MouseButtonDblClick) {
+        doble_clic();
+        return true;
+    }
+    return QDialog::eventFilter(objeto, evento);
 }
 
 void FrmBuscar::devolver()

@@ -57,6 +57,12 @@ public:
     QPushButton* CmdSalir;
 
     void buscar();
+    // A double-click anywhere in the list, on a row or not: returns the selected row when the
+    // list holds rows, and closes the dialog in every case.
+    void doble_clic();
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     void devolver();

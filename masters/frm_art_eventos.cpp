@@ -211,12 +211,16 @@ void FrmArt::conectar()
         abrir_modal(QStringLiteral("FrmRecalculo"));
         cargar_niveles_recalculo();
     });
-    connect(cmbIVA, &QComboBox::activated, this, [this] {
+    // The percentage of the letter shown, whoever changes it: the user, or the form when it shows
+    // or clears an article.
+    auto porcentaje = [this] {
         try {
             lblporc->setText(numero_plano(porcentaje_iva_vigente(cmbIVA->currentText(), hoy())) + QStringLiteral(" %"));
         } catch (const ErrorBD&) {
         }
-    });
+    };
+    connect(cmbIVA, &QComboBox::currentIndexChanged, this, porcentaje);
+    porcentaje();
     connect(chkDir, &QCheckBox::toggled, this, [this](bool si) {
         if (si)
             chkInd->setChecked(false);
@@ -633,8 +637,6 @@ void FrmArt::importar()
         mostrar_advertencia(r.error);
         return;
     }
-    if (borrar)
-        registrar_auditoria(QStringLiteral("Eliminó todos los artículos al importar ") + ruta, this);
     ui().mensaje(TipoMensaje::Informacion, sesion().titulo_informacion,
                  r.aviso.isEmpty() ? QStringLiteral("Proceso Realizado con Éxito!!")
                                    : QStringLiteral("Proceso Realizado con Éxito!!\n") + r.aviso);

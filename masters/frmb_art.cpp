@@ -161,9 +161,9 @@ void frmbArt::elegir(Via via)
     if (Lista->topLevelItemCount() == 0 || !item)
         return;
     Traspaso& t = traspaso();
-    // An article without stock cannot be taken while the document validates stock, whichever
-    // way it is chosen.
-    if (t.valida_inventario != 0 && item->text(4) == QLatin1String("N")) {
+    // "Aceptar" refuses an article without stock while the document validates stock; a
+    // double-click or Enter takes it.
+    if (via == Via::Aceptar && t.valida_inventario != 0 && item->text(4) == QLatin1String("N")) {
         mostrar_advertencia(QStringLiteral("No se puede utilizar este artículo tiene inventario negativo"));
         return;
     }

@@ -25,17 +25,11 @@ const TablaCodigo kTablas[] = {
     {"presentacion", "pre", true, true},
 };
 
-// A file that cannot be imported at all (unreadable, or with no data line).
-struct ErrorArchivo {
-    QString mensaje;
-};
-
-// The data lines of the file, after the optional title line.
+// The data lines of the file, after the optional title line: none for a file without data; an
+// unreadable file or a blank line refuses it (ErrorBD).
 QList<LineaImportacion> leer_lineas(const QString& ruta, bool con_titulo, QString* aviso)
 {
-    const ArchivoImportacion archivo = leer_archivo_importacion(ruta, con_titulo);
-    if (!archivo.correcto)
-        throw ErrorArchivo{archivo.error};
+    const ArchivoImportacion archivo = exigir_archivo_sin_lineas_vacias(ruta, con_titulo);
     *aviso = archivo.aviso_codificacion();
     return archivo.lineas;
 }
@@ -57,8 +51,6 @@ ResultadoImportacion en_transaccion(const std::function<int(QString* aviso)>& tr
             r.filas = trabajo(&r.aviso);
         });
         r.ok = true;
-    } catch (const ErrorArchivo& e) {
-        r.error = e.mensaje;
     } catch (const ErrorLinea& e) {
         r.error = e.texto();
     } catch (const ErrorBD& e) {
@@ -159,12 +151,11 @@ ResultadoImportacion importar_tabla_codigo(const TablaCodigo& t, const QString& 
     return en_transaccion([&](QString* aviso) {
         const auto lineas = leer_lineas(ruta, con_titulo, aviso);
         Conexion& c = conexion();
-        const bool estados = QLatin1String(t.tabla) == QLatin1String("estado");
         if (borrar) {
-            if (estados)  // the cities stay, and so do the states they refer to
-                c.ejecutar(QStringLiteral("DELETE FROM estado WHERE est_id NOT IN (SELECT ciu_edo FROM ciudad)"));
-            else
-                c.ejecutar(QStringLiteral("DELETE FROM ") + t.nombre());
+            // the cities refer to the states: they go first
+            if (QLatin1String(t.tabla) == QLatin1String("estado"))
+                c.ejecutar(QStringLiteral("DELETE FROM ciudad"));
+            c.ejecutar(QStringLiteral("DELETE FROM ") + t.nombre());
         }
         const QString insertar =
             QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (?, ?)").arg(t.nombre(), t.id(), t.des());
@@ -174,11 +165,6 @@ ResultadoImportacion importar_tabla_codigo(const TablaCodigo& t, const QString& 
             l.exigir_campos(2);
             const int id = int(l.entero(0, QStringLiteral("Código"), kMinEntero, kMaxEntero));
             const QString descripcion = l.texto(1, QStringLiteral("Descripción"), ancho);
-            if (estados && borrar &&
-                c.ejecutar(QStringLiteral("UPDATE estado SET est_des = ? WHERE est_id = ?"), {descripcion, id}) > 0) {
-                ++n;
-                continue;
-            }
             ejecutar_linea(l, insertar, {id, descripcion});
             ++n;
         }

@@ -51,9 +51,9 @@ struct ResultadoImportacion {
     QString aviso;  // how the file was read, when it matters ("se leyó como Windows-1252")
 };
 
-// Lines "key;description". With `borrar` the table's rows go first; for the states, the
-// states that cities still refer to stay (the cities are kept) and a line with their key
-// renames them.
+// Lines "key;description". With `borrar` the table's rows go first, and for the states every
+// city before them (a zone that names a city makes the database refuse it, and nothing is
+// changed). A file without data lines imports nothing; a blank line refuses the file.
 ResultadoImportacion importar_tabla_codigo(const TablaCodigo& t, const QString& ruta, bool con_titulo, bool borrar);
 // Lines "key;name;state key": every city is replaced.
 ResultadoImportacion importar_ciudades(const QString& ruta, bool con_titulo);

@@ -105,8 +105,9 @@ ResultadoImportacionTipos importar_tipos_articulo(const QString& ruta, bool con_
 {
     ResultadoImportacionTipos r;
     Conexion& c = conexion();
+    // A file without data lines imports nothing; blank lines are skipped as lines without a code.
     const ArchivoImportacion archivo = leer_archivo_importacion(ruta, con_titulo);
-    if (!archivo.correcto) {
+    if (!archivo.correcto && !archivo.sin_datos) {
         r.error = archivo.error;
         return r;
     }

@@ -22,8 +22,8 @@
 namespace morvel {
 
 namespace {
-// The menu code of the IGTF button of "Retenciones e IVA", whose action rights govern the form.
-const QString kMenu = QStringLiteral("06.019");
+// The menu code the IGTF button of "Retenciones e IVA" tests, whose action rights govern the form.
+const QString kMenu = QStringLiteral("06.008");
 const QString kNoHayInformacion = QStringLiteral("No hay información que procesar");
 
 QLineEdit* caja(QWidget* padre, const char* nombre, const QString& texto = {}) {

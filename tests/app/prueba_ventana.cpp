@@ -16,6 +16,7 @@
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ajustes_empresa.h"
+#include "core/contexto_menu.h"
 #include "core/hoja/hoja.h"
 #include "core/hoja/hoja_vista.h"
 #include "core/rutinas/reportes.h"
@@ -231,6 +232,34 @@ private slots:
         m->accion("mn_acd")->trigger();
         guion().verificar();
         QCOMPARE(menu_codigo_actual(), QStringLiteral("04.003"));  // left by the last rights test
+    }
+
+    // The two settings menus open without a rights test of their own (their buttons test the
+    // rights of the windows they open); "Retenciones / Impuestos" sets permiso_retenciones first.
+    void menus_de_configuracion() {
+        Entorno en({"06"});
+        for (const char* n : {"FrmConfRet", "FrmConfComision"}) {
+            const QString nombre = QString::fromLatin1(n);
+            registrar_formulario(nombre, [nombre] {
+                auto* d = new QDialog;
+                d->setObjectName(nombre);
+                return d;
+            });
+        }
+        conexion().ejecutar("DELETE FROM permisologia WHERE men_id IN ('06.016', '06.017')");
+        auto m = ventana();
+        const auto cerrar = [](QDialog&) { return int(QDialog::Rejected); };
+        contexto_menu().permiso_retenciones = 0;
+        guion().responder_modal(cerrar, "FrmConfRet");
+        m->accion("mn_ret_islr")->trigger();
+        guion().verificar();
+        QCOMPARE(contexto_menu().permiso_retenciones, short(-1));
+        guion().responder_modal(cerrar, "FrmConfComision");
+        m->accion("mn_ccv")->trigger();
+        guion().verificar();
+        QCOMPARE(en.contar("SELECT uso FROM mas_usados WHERE id_login = 'ana' AND formulario = 'FrmConfComision' AND "
+                           "nombre = 'Comisiones' AND modal = 1"),
+                 1);
     }
 
     // The home page's shortcuts test their codes too.

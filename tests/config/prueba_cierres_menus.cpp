@@ -133,48 +133,66 @@ private slots:
     void init() { guion().reiniciar(); }
     void cleanup() { guion().verificar(); }
 
-    // Each button tests the menu code of the window it opens.
+    // Each button tests its menu code, which becomes the current one, and opens its window only
+    // when the right is held.
     void cada_boton_prueba_su_codigo() {
         EmpresaConfig e;
-        e.conceder("06.008");
+        const auto cerrar = [](QDialog&) { return int(QDialog::Rejected); };
         auto ret = std::make_unique<FrmConfRet>();
-        // "Dólar" needs the dollar form's own right, not the IVA one
-        guion().esperar_mensaje("Usted no tiene suficientes permisos para realizar esta operación!!");
-        ret->boton_pulsado(4);
-        guion().responder_modal([](QDialog&) { return int(QDialog::Rejected); }, "FrmIva");
-        ret->boton_pulsado(3);
-        QCOMPARE(menu_codigo_actual(), QStringLiteral("06.008"));
-        e.conceder("06.009");
-        guion().responder_modal([](QDialog&) { return int(QDialog::Rejected); }, "FrmDolar");
-        ret->boton_pulsado(4);
-        QCOMPARE(menu_codigo_actual(), QStringLiteral("06.009"));
+        // without "06.008": neither IVA, dollar nor IGTF open
+        for (int i : {3, 4, 5}) {
+            guion().esperar_mensaje("Usted no tiene suficientes permisos para realizar esta operación!!");
+            ret->boton_pulsado(i);
+            guion().verificar();
+        }
+        // "06.008" alone opens the three, the dollar rate among them (its main menu entry tests "06.009")
+        e.conceder("06.008");
+        guion().responder_modal(cerrar, "FrmIva").responder_modal(cerrar, "FrmDolar").responder_modal(cerrar, "FrmIgtf");
+        for (int i : {3, 4, 5}) {
+            tiene_permiso(QStringLiteral("01.001"));
+            ret->boton_pulsado(i);
+            QCOMPARE(menu_codigo_actual(), QStringLiteral("06.008"));
+        }
+        guion().verificar();
 
-        // the withholding buttons: their own codes and the side they open
+        // both withholding buttons test "06.005" (not "06.006") and choose the side they open
         e.conceder("06.006");
-        guion().responder_modal([](QDialog&) { return int(QDialog::Rejected); }, "FrmRetenciones");
+        for (int i : {1, 2}) {
+            guion().esperar_mensaje("Usted no tiene suficientes permisos para realizar esta operación!!");
+            ret->boton_pulsado(i);
+            guion().verificar();
+        }
+        e.conceder("06.005");
+        guion().responder_modal(cerrar, "FrmRetenciones");
         ret->boton_pulsado(1);
         QCOMPARE(contexto_menu().permiso_retenciones, short(0));
-        guion().esperar_mensaje("Usted no tiene suficientes permisos para realizar esta operación!!");
-        ret->boton_pulsado(2);  // ISLR is "06.005"
-        e.conceder("06.005");
-        guion().responder_modal([](QDialog&) { return int(QDialog::Rejected); }, "FrmRetenciones");
+        guion().responder_modal(cerrar, "FrmRetenciones");
         ret->boton_pulsado(2);
         QCOMPARE(contexto_menu().permiso_retenciones, short(-1));
         ret->boton_pulsado(9);  // no such button: nothing
 
-        // commissions: "Comisión Consulta" tests "06.014", not the purchase additional costs "06.015"
+        // commissions: "Comisión Productos" tests "06.014" and "Comisión Consulta" "06.015"
         auto com = std::make_unique<FrmConfComision>();
-        e.conceder("06.015");
         guion().esperar_mensaje("Usted no tiene suficientes permisos para realizar esta operación!!");
         com->cmdIVa->click();
-        e.conceder("06.014");
-        guion().responder_modal([](QDialog&) { return int(QDialog::Rejected); }, "FrmComCon");
-        com->cmdIVa->click();
         guion().esperar_mensaje("Usted no tiene suficientes permisos para realizar esta operación!!");
-        com->cmdRetIslr->click();  // products have their own code, "06.020"
-        e.conceder("06.020");
-        guion().responder_modal([](QDialog&) { return int(QDialog::Rejected); }, "FrmComxProd");
         com->cmdRetIslr->click();
+        guion().esperar_mensaje("Usted no tiene suficientes permisos para realizar esta operación!!");
+        com->cmdretIva->click();
+        guion().verificar();
+        e.conceder("06.014");
+        guion().responder_modal(cerrar, "FrmComxProd");
+        com->cmdRetIslr->click();
+        guion().esperar_mensaje("Usted no tiene suficientes permisos para realizar esta operación!!");
+        com->cmdIVa->click();
+        guion().verificar();
+        e.conceder("06.015");
+        e.conceder("06.013");
+        guion().responder_modal(cerrar, "FrmComCon").responder_modal(cerrar, "FrmComision");
+        com->cmdIVa->click();
+        QCOMPARE(menu_codigo_actual(), QStringLiteral("06.015"));
+        com->cmdretIva->click();
+        QCOMPARE(menu_codigo_actual(), QStringLiteral("06.013"));
     }
 };
 

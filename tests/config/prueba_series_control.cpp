@@ -104,6 +104,7 @@ private slots:
         QCOMPARE(f->Lista->topLevelItemCount(), 3);
         QCOMPARE(f->Lista->topLevelItem(0)->text(1), QStringLiteral("301"));
         QCOMPARE(f->Lista->topLevelItem(0)->text(0), QString());
+        QCOMPARE(e.contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion <> 'Entró Número de Controles a Serie FV'"), 0);
 
         // a used number shows only with "Ver Usados", with its document
         e.conexion().ejecutar("UPDATE tipo_doc_nro SET td_numero = 15 WHERE td_nro = 302");

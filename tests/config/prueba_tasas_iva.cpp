@@ -1,4 +1,4 @@
-// IVA rate periods: the rate in force at a date, the IVA window's checks, audit rows and the
+// IVA rate periods: the rate in force at a date, the IVA window's saves and deletions, and the
 // import that leaves the dollar rates alone.
 
 #include "config/frm_iva.h"
@@ -11,6 +11,7 @@
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTreeWidget>
 #include <memory>
 
@@ -68,10 +69,6 @@ private slots:
         for (const auto& c : casos)
             QVERIFY2(qFuzzyCompare(1 + porcentaje_iva_vigente(QString::fromLatin1(c.letra), c.fecha), 1 + c.esperado),
                      qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(c.letra), c.fecha.toString(Qt::ISODate))));
-        // each save wrote its audit row
-        QCOMPARE(e.contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ?",
-                          {QStringLiteral("Registró la tasa de IVA A desde 01/07/2024 de 8 %")}),
-                 1);
     }
 
     void ventana_iva() {
@@ -88,19 +85,22 @@ private slots:
         guion().esperar_mensaje("No hay información que procesar");
         f->guardar();
 
-        // a new period with a rate that is not a number is refused, nothing written
+        // a new period whose rate is not a number is saved as 0, and the box shows "0"
         const int filas = e.contar("SELECT COUNT(*) FROM iva");
+        f->elegir(f->Lista->topLevelItem(0));
+        f->cmbIva->setCurrentText("B");
+        f->DtpDesde->setDate(QDate(2024, 8, 1));
+        f->txtValor->setText("dieciséis");
+        f->cmdGuardar->click();
+        QCOMPARE(f->txtValor->text(), QStringLiteral("0"));
+        QCOMPARE(e.contar("SELECT COUNT(*) FROM iva WHERE tipoiva = 'B' AND valor = 0 AND fechah IS NULL"), 1);
+
         f->elegir(f->Lista->topLevelItem(0));
         f->cmbIva->setCurrentText("A");
         f->DtpDesde->setDate(QDate(2024, 9, 1));
-        f->txtValor->setText("dieciséis");
-        guion().esperar_mensaje("Debe especificar un valor numérico");
-        f->guardar();
-        QCOMPARE(e.contar("SELECT COUNT(*) FROM iva"), filas);
-
         f->txtValor->setText("16,5");
         f->guardar();
-        QCOMPARE(e.contar("SELECT COUNT(*) FROM iva"), filas + 1);
+        QCOMPARE(e.contar("SELECT COUNT(*) FROM iva"), filas + 2);
         QTreeWidgetItem* nueva = linea(f->Lista, "A", "01/09/2024");
         QVERIFY(nueva);
         QCOMPARE(nueva->text(2), QString());  // open-ended
@@ -122,7 +122,7 @@ private slots:
         QCOMPARE(e.texto("SELECT tipoiva FROM iva WHERE valor = 36.5"), QStringLiteral("$"));
         QCOMPARE(e.contar("SELECT COUNT(*) FROM iva WHERE valor = 40"), 0);
 
-        // changing the new period and deleting it, each with its audit row
+        // changing the new period and deleting it, with no audit row
         f->elegir(linea(f->Lista, "A", "01/09/2024"));
         f->chkHasta->setChecked(true);
         f->DtpHasta->setDate(QDate(2024, 8, 1));  // an end before the start is stored as entered
@@ -130,14 +130,14 @@ private slots:
         f->guardar();
         QTreeWidgetItem* cambiada = linea(f->Lista, "A", "01/09/2024");
         QCOMPARE(cambiada->text(2), QStringLiteral("01/08/2024"));
-        QCOMPARE(e.contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ?",
-                          {QStringLiteral("Modificó la tasa de IVA A desde 01/09/2024 de 15 %")}),
-                 1);
+        QCOMPARE(e.contar("SELECT COUNT(*) FROM iva WHERE tipoiva = 'A' AND valor = 15"), 1);
         f->elegir(cambiada);
         guion().responder_pregunta(Respuesta::Si, "¿Confirma eliminar el registro seleccionado?");
         f->eliminar();
         QVERIFY(!linea(f->Lista, "A", "01/09/2024"));
-        QCOMPARE(e.contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Eliminó la tasa de IVA A desde 01/09/2024%'"), 1);
+        QCOMPARE(e.contar("SELECT COUNT(*) FROM iva WHERE valor = 15"), 0);
+        // only the window's entry is audited
+        QCOMPARE(e.contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE '%IVA%' AND ta_accion <> 'Entró IVA'"), 0);
 
         // a read-only user cannot save
         e.conceder("06.008", true);

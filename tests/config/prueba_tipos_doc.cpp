@@ -44,15 +44,16 @@ private slots:
         QCOMPARE(e.contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = 'Entró Tipo de Documentos'"), 1);
         QCOMPARE(f->Lista->topLevelItemCount(), 11);  // "(Nuevo)" and the ten default types
         QVERIFY(f->chkCom->isChecked());
-        const int tipos = e.contar("SELECT COUNT(*) FROM tipo_doc");
-
-        // a type without a code is refused
+        // "(Nuevo)" with only a description: the save checks nothing and stores a type whose code is empty
         f->elegir(f->Lista->topLevelItem(0));
         QCOMPARE(f->txtNroControl->text(), QStringLiteral("0"));
+        QVERIFY(f->chkCom->isChecked());
         f->txtDesc->setText("Sin código");
-        guion().esperar_mensaje("Debe especificar la serie del documento");
         f->guardar();
-        QCOMPARE(e.contar("SELECT COUNT(*) FROM tipo_doc"), tipos);
+        QCOMPARE(e.contar("SELECT COUNT(*) FROM tipo_doc WHERE td_tipo = '' AND td_desc = 'Sin código' AND td_com = -1 AND "
+                          "td_venta = 0 AND td_nro_control = 0 AND td_tamano = 0 AND td_ml = 0"),
+                 1);
+        const int tipos = e.contar("SELECT COUNT(*) FROM tipo_doc");
 
         // a new type: flags stored as -1, listed as "1", branch by id
         f->txtTipoDoc->setText("FX");
@@ -93,7 +94,7 @@ private slots:
         QTest::keyClick(f->txtIvaC, Qt::Key_F4);
         QCOMPARE(f->txtIvaC->text(), QString());
 
-        // the control number of a type cannot go back below the last one issued
+        // the control number is stored as typed, back or forward
         QString fv = "FV";
         QCOMPARE(tomar_nro_control_tipo_doc(fv), 1);
         QCOMPARE(tomar_nro_control_tipo_doc(fv), 2);
@@ -101,10 +102,10 @@ private slots:
         f->elegir(linea(f->Lista, "FV"));
         QCOMPARE(f->txtNroControl->text(), QStringLiteral("2"));
         f->txtNroControl->setText("1");
-        guion().esperar_mensaje("El número de control no puede ser menor que el último asignado a la serie (2)");
         f->guardar();
-        QCOMPARE(e.contar("SELECT td_nro_control FROM tipo_doc WHERE td_tipo = 'FV'"), 2);
-        f->txtNroControl->setText("500");  // forward is allowed
+        QCOMPARE(e.contar("SELECT td_nro_control FROM tipo_doc WHERE td_tipo = 'FV'"), 1);
+        f->elegir(linea(f->Lista, "FV"));
+        f->txtNroControl->setText("500");
         f->guardar();
         QCOMPARE(e.contar("SELECT td_nro_control FROM tipo_doc WHERE td_tipo = 'FV'"), 500);
 
@@ -170,32 +171,25 @@ private slots:
         QVERIFY(f->chkAut->isChecked());  // stored -1 counts as on
         QVERIFY(!f->chkPro->isChecked());
 
-        // a counter set back below the last number issued is refused, nothing written
-        f->txtCom->setText("0000040");
+        // a voucher counter that is not a whole number is refused, nothing written
         f->txtPro->setText("PRV000");
-        guion().esperar_mensaje("El correlativo \"Compras\" no puede ser menor que el último número usado (0000041)");
-        f->guardar();
-        QCOMPARE(e.texto("SELECT numcompra FROM cy_correlativos"), QStringLiteral("0000041"));
-        QCOMPARE(e.texto("SELECT codpro FROM cy_correlativos"), QStringLiteral("0000000"));
-
-        f->txtCom->setText("0000041");
-        f->txtCompIVA->setText("11");
-        guion().esperar_mensaje("\"Nro. Comp IVA\" no puede ser menor");
-        f->guardar();
         f->txtCompIVA->setText("doce");
         guion().esperar_mensaje("\"Nro. Comp IVA\" debe ser un número entero");
         f->guardar();
+        QCOMPARE(e.texto("SELECT codpro FROM cy_correlativos"), QStringLiteral("0000000"));
 
-        // forward, a new supplier mask and income vouchers switched off
-        f->txtCompIVA->setText("20");
+        // any other text is stored as typed, a counter set back too; a new supplier mask and
+        // income vouchers switched off
+        f->txtCom->setText("0000040");
+        f->txtCompIVA->setText("11");
         f->txtComprI->setText("N/A");
         f->chkPro->setChecked(true);
         f->guardar();
         QCOMPARE(e.texto("SELECT codpro FROM cy_correlativos"), QStringLiteral("PRV000"));
-        QCOMPARE(e.contar("SELECT cornroi FROM cy_correlativos"), 20);
+        QCOMPARE(e.contar("SELECT cornroi FROM cy_correlativos"), 11);
         QCOMPARE(e.contar("SELECT pro_aut FROM cy_correlativos"), 1);
         QCOMPARE(siguiente_correlativo("comping"), QStringLiteral("N/A"));
-        QCOMPARE(siguiente_correlativo("numcompra"), QStringLiteral("0000042"));
+        QCOMPARE(siguiente_correlativo("numcompra"), QStringLiteral("0000041"));
         QCOMPARE(empresa().empresa_pro_aut, QStringLiteral("1"));
         QCOMPARE(empresa().empresa_codpro, QStringLiteral("PRV000"));
         QCOMPARE(e.contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = 'Modificó Correlativos'"), 1);

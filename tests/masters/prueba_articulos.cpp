@@ -6,6 +6,8 @@
 #include "core/numeros.h"
 #include "core/permisos.h"
 #include "core/rutinas/reportes.h"
+#include "core/rutinas/tasas.h"
+#include "core/entorno.h"
 #include "core/rutinas/tipos_documento.h"
 #include "core/ui/formularios.h"
 #include "core/sesion.h"
@@ -22,6 +24,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -274,13 +277,13 @@ private slots:
                                            << QStringLiteral("Error en el artículo (MALO) Línea 4: tiene 2 campos y se esperaban 20");
         QTest::newRow("numero malo") << buena + linea(3, "si") << false
                                      << QStringLiteral("Error en el artículo (M2) Línea 4: El campo Venta(Si=-1 No=0) no es un número");
-        QTest::newRow("vacio") << QByteArray("Titulo\r\n") << true << QStringLiteral("Error en el artículo () El archivo no contiene datos");
+        QTest::newRow("linea vacia al final") << buena + "\r\n" << true
+                                              << QStringLiteral("Error en el artículo () Línea 4: línea vacía");
+        QTest::newRow("linea vacia en medio") << buena + "\r\n" + linea(0, "M3") << true
+                                              << QStringLiteral("Error en el artículo () Línea 4: línea vacía");
         for (const char* n : {"inf", "nan", "1e999", "-inf", "1,5"})
             QTest::addRow("precio %s", n) << buena + linea(17, n) << false
                                           << QStringLiteral("Error en el artículo (M2) Línea 4: El campo Precio2 (0.00) no es un número");
-        QTest::newRow("codigo repetido") << buena + linea(0, "n1") << true
-                                         << QStringLiteral("Error en el artículo (n1) Línea 4: El campo Código Artículo \"n1\" está "
-                                                           "repetido en las líneas 2 y 4");
         QTest::newRow("codigo vacio") << buena + linea(0, " ") << false
                                       << QStringLiteral("Error en el artículo () Línea 4: El campo Código Artículo está vacío");
         QTest::newRow("codigo largo") << buena + linea(0, QByteArray(31, 'C')) << false
@@ -331,6 +334,52 @@ private slots:
         QCOMPARE(contar("SELECT COUNT(*) FROM log_articulos"), 2);
     }
 
+    // A code given again by a later line updates the row the earlier line inserted, and each line
+    // leaves its copy in the log.
+    void importacion_codigo_repetido()
+    {
+        articulo("EX", 4);
+        const QByteArray contenido = "Titulo\r\n"
+                                     "R 1;Primera;Inventario;0;A;001;;;1;;;0;;;1;;;0;0;0\r\n"
+                                     "r1;Segunda;Servicio;-1;E;001;;;2;;;-1;;;4;;;0;0;0\r\n";
+        const ResultadoImportacionArticulos r = importar_articulos(escribir_archivo("rep.txt", contenido), true, false);
+        QVERIFY2(r.ok, qPrintable(r.error));
+        QCOMPARE(r.lineas, 2);
+        QCOMPARE(contar("SELECT COUNT(*) FROM articulos"), 2);
+        QCOMPARE(valor("SELECT descripcion FROM articulos WHERE codigo = 'R1'").toString(), QStringLiteral("Segunda"));
+        QCOMPARE(valor("SELECT tipoart FROM articulos WHERE codigo = 'R1'").toString(), QStringLiteral("Servicio"));
+        QCOMPARE(valor("SELECT inactivo FROM articulos WHERE codigo = 'R1'").toInt(), -1);
+        QCOMPARE(valor("SELECT pro_costo FROM articulos WHERE codigo = 'R1'").toDouble(), 4.0);
+        QCOMPARE(contar("SELECT id FROM articulos WHERE codigo = 'R1'"), 5);
+        QCOMPARE(contar("SELECT COUNT(*) FROM log_articulos WHERE codigo = 'R1' AND descripcion = 'Primera'"), 1);
+        QCOMPARE(contar("SELECT COUNT(*) FROM log_articulos WHERE codigo = 'R1' AND descripcion = 'Segunda'"), 1);
+    }
+
+    // A file with no data line imports nothing and ends well; the deletion asked for is kept.
+    void importacion_sin_datos_data()
+    {
+        QTest::addColumn<QByteArray>("contenido");
+        QTest::addColumn<bool>("titulo");
+        QTest::addColumn<bool>("borrar");
+        QTest::addColumn<int>("quedan");
+        QTest::newRow("solo titulo") << QByteArray("Codigo;Desc\r\n") << true << false << 1;
+        QTest::newRow("vacio") << QByteArray() << false << false << 1;
+        QTest::newRow("solo titulo y borrar") << QByteArray("Codigo;Desc\r\n") << true << true << 0;
+    }
+    void importacion_sin_datos()
+    {
+        QFETCH(QByteArray, contenido);
+        QFETCH(bool, titulo);
+        QFETCH(bool, borrar);
+        QFETCH(int, quedan);
+        articulo("EX", 4);
+        const ResultadoImportacionArticulos r = importar_articulos(escribir_archivo("nada.txt", contenido), titulo, borrar);
+        QVERIFY2(r.ok, qPrintable(r.error));
+        QCOMPARE(r.lineas, 0);
+        QCOMPARE(contar("SELECT COUNT(*) FROM articulos"), quedan);
+        QCOMPARE(contar("SELECT COUNT(*) FROM log_articulos"), 0);
+    }
+
     // The type's save fills the articles without an account and asks before overwriting the others;
     // "No" leaves the accounts they already had.
     void tipo_articulo_cuentas()
@@ -360,6 +409,40 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(ErrorBD, eliminar_tipo_articulo("001", "GENERAL", "Tipo de Artículos"));
         eliminar_tipo_articulo("009", "NUEVO", "Tipo de Artículos");
         QVERIFY(!leer_tipo_articulo("009"));
+    }
+
+    // The article types' import: a title line skipped, a blank code skipped, a code that exists
+    // updated with its tax class kept, a new one inserted and made the counter; a short line with
+    // a code fails the file whole, the deletion with it; a file with no data imports nothing.
+    void importacion_tipos_articulo()
+    {
+        conexion().ejecutar("UPDATE tipoart SET id_lae = 'L1' WHERE codigo = '001'");
+        const QByteArray buena = "Codigo;Desc;Alias;CCV;CCC\r\n"
+                                 "001;GENERAL II;GE;4.1;5.1\r\n"
+                                 " ;IGNORADA;;;\r\n"
+                                 "007;;;;\r\n"
+                                 "007;SIETE; S ;;\r\n";
+        ResultadoImportacionTipos r = importar_tipos_articulo(escribir_archivo("tipos.txt", buena + "008;CORTA\r\n"), true, true);
+        QVERIFY(!r.ok);
+        QVERIFY2(r.error.startsWith(QStringLiteral("Línea 6: ")), qPrintable(r.error));
+        QCOMPARE(valor("SELECT descripcion FROM tipoart WHERE codigo = '001'").toString(), QStringLiteral("GENERAL"));
+        QCOMPARE(contar("SELECT COUNT(*) FROM tipoart"), 1);
+
+        r = importar_tipos_articulo(escribir_archivo("tipos.txt", buena), true, false);
+        QVERIFY2(r.ok, qPrintable(r.error));
+        QCOMPARE(r.lineas, 3);
+        QCOMPARE(valor("SELECT descripcion FROM tipoart WHERE codigo = '001'").toString(), QStringLiteral("GENERAL II"));
+        QCOMPARE(valor("SELECT id_lae FROM tipoart WHERE codigo = '001'").toString(), QStringLiteral("L1"));
+        QCOMPARE(valor("SELECT cc_compra FROM tipoart WHERE codigo = '001'").toString(), QStringLiteral("5.1"));
+        QCOMPARE(valor("SELECT descripcion FROM tipoart WHERE codigo = '007'").toString(), QStringLiteral("SIETE"));
+        QCOMPARE(valor("SELECT alias FROM tipoart WHERE codigo = '007'").toString(), QStringLiteral(" S "));
+        QCOMPARE(valor("SELECT tipoart FROM cy_correlativos").toString(), QStringLiteral("007"));
+        QCOMPARE(contar("SELECT COUNT(*) FROM tipoart"), 2);
+
+        r = importar_tipos_articulo(escribir_archivo("tipos.txt", QByteArray("Codigo;Desc;Alias;CCV;CCC\r\n")), true, false);
+        QVERIFY2(r.ok, qPrintable(r.error));
+        QCOMPARE(r.lineas, 0);
+        QCOMPARE(contar("SELECT COUNT(*) FROM tipoart"), 2);
     }
 
     // The purchase history: one group per supplier, annulled documents left out, totals of
@@ -640,6 +723,27 @@ private slots:
         QCOMPARE(tipo, QStringLiteral("FV"));
         QCOMPARE(numero, QStringLiteral("7"));
         QCOMPARE(contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = 'Visualizó el documento de venta FV 7 FV 7'"), 1);
+    }
+
+    // The tax percentage beside the letter follows the letter the form shows, when an article is
+    // shown or cleared as when the user chooses one.
+    void porcentaje_de_la_letra()
+    {
+        articulo("A1", 1);
+        conexion().ejecutar("INSERT INTO articulos (codigo, descripcion, tipoiva, tipoart, gruart, precio, venta, inactivo, "
+                            "descuento, foto, id) VALUES ('E1', 'EXENTO', 'E', 'Inventario', '001', 1, 0, 0, 0, '', 2)");
+        const QString a = numero_editable(porcentaje_iva_vigente(QStringLiteral("A"), hoy())) + QStringLiteral(" %");
+        QVERIFY(a != QStringLiteral("0 %"));
+        FrmArt f;
+        f.txtCodigo->setText("A1");
+        f.mostrar_articulo();
+        QCOMPARE(f.cmbIVA->currentText(), QStringLiteral("A"));
+        QCOMPARE(f.lblporc->text(), a);
+        f.txtCodigo->setText("E1");
+        f.mostrar_articulo();
+        QCOMPARE(f.lblporc->text(), QStringLiteral("0 %"));
+        f.cmbIVA->setCurrentText("A");
+        QCOMPARE(f.lblporc->text(), a);
     }
 
     // The import through the form: deleting every article first asks only the question; the

@@ -221,7 +221,8 @@ private slots:
                                                             "K1 Sin Almacen 0   |0,00|20,00 K"}));
     }
 
-    // With stock validation on, an article without stock is refused whichever way it is chosen.
+    // With stock validation on, "Aceptar" refuses an article without stock; a double-click or
+    // Enter takes it.
     void eleccion_con_validacion()
     {
         guardar_ajuste("Corvina", "Inventario", "IN", "0");
@@ -231,17 +232,28 @@ private slots:
         traspaso().valida_inventario = -1;
         traspaso().busqueda_texto = "TUERCA";
         traspaso().busqueda_codigo.clear();
-        guion().esperar_mensaje("inventario negativo").esperar_mensaje("inventario negativo");
+        guion().esperar_mensaje("No se puede utilizar este artículo tiene inventario negativo");
         {
             frmbArt f;
             QCOMPARE(f.Lista->topLevelItemCount(), 1);
             QCOMPARE(f.Lista->topLevelItem(0)->text(4), QStringLiteral("N"));
-            f.doble_clic();
-            f.enter_lista();
+            f.cmdAceptar->click();
             QCOMPARE(f.result(), int(QDialog::Rejected));
+            QCOMPARE(traspaso().busqueda_codigo, QString());
+            guion().verificar();
+            f.doble_clic();
+            QCOMPARE(f.result(), int(QDialog::Accepted));
         }
-        QCOMPARE(traspaso().busqueda_codigo, QString());
-        guion().verificar();
+        QCOMPARE(traspaso().busqueda_codigo, QStringLiteral("A2"));
+        traspaso().busqueda_codigo.clear();
+        traspaso().busqueda_valor2.clear();
+        {
+            frmbArt f;
+            f.enter_lista();
+            QCOMPARE(f.result(), int(QDialog::Accepted));
+        }
+        QCOMPARE(traspaso().busqueda_codigo, QStringLiteral("A2"));
+        QCOMPARE(traspaso().busqueda_valor2, QStringLiteral("TUERCA"));
 
         // A row of the stock listing gives its warehouse and location.
         traspaso().busqueda_texto = "TORNILLO";

@@ -40,6 +40,7 @@ void poblar(Conexion& c)
         "INSERT INTO encruta (rut_id, rut_fec, rut_emp, rut_des, rut_tra, rut_veh) VALUES (7, '2024-12-30', 1, 1, 1, 1)",
         "INSERT INTO enccontrato (tipo_doc, numero, tipo, codcli) VALUES ('CT', '0001', 'V', '123')",
         "INSERT INTO obras (obr_id, obr_des, obr_obs) VALUES (1, 'EDIFICIO NORTE', ''), (2, 'CASA SUR', '')",
+        "INSERT INTO maquinaria (maq_id, maq_cod, maq_des, maq_car) VALUES (3, 'TR-1', 'TORNO', 'CNC')",
     };
     for (const QString& s : sql)
         c.ejecutar(s);
@@ -109,6 +110,8 @@ private slots:
         QTest::newRow("10 sin condición laboral") << 10 << "ROSA" << false << QStringList{"13|xx|ROSA DIAZ"};
         QTest::newRow("17 deducciones") << 17 << "" << false << QStringList{"5|5|PEAJE", "6|6|COMIDA"};
         QTest::newRow("18 ruta") << 18 << "CAM" << false << QStringList{"7|7|30/12/2024 / JUAN PEREZ / CARACAS / CAMION"};
+        // a quoted " / " is a part of its own: a blank stands on each side of it
+        QTest::newRow("33 maquinas") << 33 << "torn" << false << QStringList{"3|TR-1|TR-1  /  TORNO  /  CNC"};
         QTest::newRow("8 contrato") << 8 << "ANA" << false << QStringList{"0001|CT|V 123 - ANA PEREZ"};
         QTest::newRow("26 no número") << 26 << "12a" << false << QStringList{"(sin consulta)"};
         QTest::newRow("30 obras") << 30 << "R" << false << QStringList{"2||CASA SUR", "1||EDIFICIO NORTE"};

@@ -325,6 +325,12 @@ private slots:
         p.cmdAceptar->click();  // nothing listed: nothing returned, the dialog stays
         QVERIFY(traspaso().documento_tipo.isEmpty());
         QVERIFY(p.result() != int(QDialog::Accepted));
+        // a double-click on the empty list closes the dialog, returning nothing
+        p.show();
+        QTest::mouseDClick(p.Lista->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+        QVERIFY(traspaso().documento_tipo.isEmpty());
+        QCOMPARE(p.result(), int(QDialog::Accepted));
+        QVERIFY(!p.isVisible());
     }
     // The folder picker returns the open folder without a trailing separator (a highlighted folder
     // is not the open one); "Cancelar" empties the path.

@@ -136,20 +136,48 @@ private slots:
         QCOMPARE(f.Lista->topLevelItemCount(), 4);
     }
 
-    // Importing states keeps the cities and the states they refer to; a file saved as UTF-8
-    // without its mark is read as UTF-8.
-    void importar_estados_conserva_ciudades()
+    // Importing states with the deletion empties the cities first; a zone that names a city makes
+    // the database refuse it and nothing changes. A file saved as UTF-8 without its mark is read
+    // as UTF-8.
+    void importar_estados_borra_ciudades()
     {
         Conexion& c = conexion();
+        c.ejecutar("DELETE FROM zonas");
         c.ejecutar("DELETE FROM ciudad");
         c.ejecutar("DELETE FROM estado");
         c.ejecutar("INSERT INTO estado (est_id, est_des) VALUES (1, 'LARA'), (2, 'ZULIA')");
         c.ejecutar("INSERT INTO ciudad (ciu_id, ciu_des, ciu_edo) VALUES (5, 'BARQUISIMETO', 1)");
-        const ResultadoImportacion r = importar_tabla_codigo(*tabla_codigo("estado"),
-                                                             archivo("estados.txt", "1;Lara\n3;Falc\xC3\xB3n\n"), false, true);
+        c.ejecutar("INSERT INTO zonas (zon_cod, zon_des, zon_ciu) VALUES ('Z1', 'CENTRO', 5)");
+        const QString ruta = archivo("estados.txt", "1;Lara\n3;Falc\xC3\xB3n\n");
+        ResultadoImportacion r = importar_tabla_codigo(*tabla_codigo("estado"), ruta, false, true);
+        QVERIFY(!r.ok);
+        QCOMPARE(filas("SELECT est_id, est_des FROM estado ORDER BY est_id"), (QStringList{"1|LARA", "2|ZULIA"}));
+        QCOMPARE(filas("SELECT ciu_id, ciu_edo FROM ciudad"), QStringList{"5|1"});
+
+        c.ejecutar("DELETE FROM zonas");
+        r = importar_tabla_codigo(*tabla_codigo("estado"), ruta, false, true);
         QVERIFY2(r.ok, qPrintable(r.error));
         QCOMPARE(filas("SELECT est_id, est_des FROM estado ORDER BY est_id"), (QStringList{"1|Lara", QStringLiteral("3|Falcón")}));
-        QCOMPARE(filas("SELECT ciu_id, ciu_edo FROM ciudad"), QStringList{"5|1"});
+        QCOMPARE(filas("SELECT COUNT(*) FROM ciudad"), QStringList{"0"});
+    }
+
+    // A file with no data line imports nothing and ends well (the deletion asked for stays); a
+    // blank line, the last one too, refuses the file.
+    void importar_sin_datos_y_lineas_vacias()
+    {
+        conexion().ejecutar("INSERT INTO marca (mar_id, mar_des) VALUES (9, 'VIEJA')");
+        const TablaCodigo& t = *tabla_codigo("marca");
+        ResultadoImportacion r = importar_tabla_codigo(t, archivo("vacio.txt", "1;UNO\r\n\r\n"), false, true);
+        QVERIFY(!r.ok);
+        QCOMPARE(r.error, QStringLiteral("Línea 2: línea vacía"));
+        QCOMPARE(filas("SELECT mar_id FROM marca"), QStringList{"9"});
+        r = importar_tabla_codigo(t, archivo("vacio.txt", "Codigo;Descripcion\r\n"), true, false);
+        QVERIFY2(r.ok, qPrintable(r.error));
+        QCOMPARE(r.filas, 0);
+        QCOMPARE(filas("SELECT mar_id FROM marca"), QStringList{"9"});
+        r = importar_tabla_codigo(t, archivo("vacio.txt", "Codigo;Descripcion\r\n"), true, true);
+        QVERIFY2(r.ok, qPrintable(r.error));
+        QCOMPARE(filas("SELECT COUNT(*) FROM marca"), QStringList{"0"});
     }
 
     // Importing zones from a city's window replaces that city's zones only.

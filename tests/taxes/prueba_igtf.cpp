@@ -50,7 +50,7 @@ QStringList textos_lista(const QTreeWidget* l) {
 }
 
 void permisos(Conexion& c, int lectura, int modificar, int eliminar) {
-    c.ejecutar("UPDATE permisologia SET lectura = ?, modificar = ?, eliminar = ? WHERE men_id = '06.019' AND codigo = '9101'",
+    c.ejecutar("UPDATE permisologia SET lectura = ?, modificar = ?, eliminar = ? WHERE men_id = '06.008' AND codigo = '9101'",
                {lectura, modificar, eliminar});
 }
 
@@ -72,7 +72,7 @@ private slots:
     void modalidades_guardadas_cambiadas_y_eliminadas() {
         EmpresaPrueba e(Esquema::Iniciada);
         Conexion& c = e.conexion();
-        entrar_como(c, "9101", "Cajera", {"06.019"});
+        entrar_como(c, "9101", "Cajera", {"06.008"});
         c.ejecutar("DELETE FROM igtf");
         FrmIgtf f;
         QCOMPARE(textos_lista(f.Lista), QStringList{"(Nuevo)|||0"});
