@@ -197,13 +197,17 @@ void FrmArt::cargar_articulo()
             txtEspecificacion->setPlainText(texto("especificacion"));
             txtReferencias->setText(texto("referencias"));
             traspaso().valor_seleccionado = rs.campo(QStringLiteral("id_ubicacion"));
-            txtDcto->setText(texto("dcto"));
-            txtFactor2->setText(texto("factor2"));
-            txtFactor3->setText(texto("factor3"));
-            txtFactor4->setText(texto("factor4"));
+            // numbers in the regional form, as the boxes are read back
+            auto numero = [&](QLineEdit* c, const char* col) {
+                c->setText(rs.nulo(QLatin1String(col)) ? QString() : numero_plano(rs.doble(QLatin1String(col))));
+            };
+            numero(txtDcto, "dcto");
+            numero(txtFactor2, "factor2");
+            numero(txtFactor3, "factor3");
+            numero(txtFactor4, "factor4");
             cmbLista->setCurrentIndex(rs.entero(QStringLiteral("sel_precio")) - 1);
             txtCodBarra->setText(texto("codigo_barra"));
-            txtMultiplo->setText(texto("multiplo"));
+            numero(txtMultiplo, "multiplo");
         }
         rs.cerrar();
         cargar_log_articulo();

@@ -550,6 +550,30 @@ private slots:
         QCOMPARE(f.Datalog->rowCount(), 0);
     }
 
+    // A stored article opened and saved again keeps its numbers: the discount, factors and
+    // multiple are shown in the regional form and read back as they were.
+    void abrir_y_guardar_de_nuevo()
+    {
+        articulo("A", 1);
+        conexion().ejecutar("UPDATE articulos SET dcto = 12.5, factor2 = 1.5, factor3 = 2, factor4 = 0.75, multiplo = 2.25, "
+                            "precio2 = 1234.5 WHERE codigo = 'A'");
+        traspaso().articulo_codigo = QStringLiteral("A");
+        FrmArt f;
+        QCOMPARE(f.txtDcto->text(), QStringLiteral("12,5"));
+        QCOMPARE(f.txtFactor2->text(), QStringLiteral("1,5"));
+        QCOMPARE(f.txtFactor4->text(), QStringLiteral("0,75"));
+        QCOMPARE(f.txtMultiplo->text(), QStringLiteral("2,25"));
+        f.guardar_articulo();
+        QCOMPARE(valor("SELECT dcto FROM articulos WHERE codigo = 'A'").toDouble(), 12.5);
+        QCOMPARE(valor("SELECT factor2 FROM articulos WHERE codigo = 'A'").toDouble(), 1.5);
+        QCOMPARE(valor("SELECT factor3 FROM articulos WHERE codigo = 'A'").toDouble(), 2.0);
+        QCOMPARE(valor("SELECT factor4 FROM articulos WHERE codigo = 'A'").toDouble(), 0.75);
+        QCOMPARE(valor("SELECT multiplo FROM articulos WHERE codigo = 'A'").toDouble(), 2.25);
+        QCOMPARE(valor("SELECT precio2 FROM articulos WHERE codigo = 'A'").toDouble(), 1234.5);
+        QCOMPARE(contar("SELECT COUNT(*) FROM log_articulos WHERE codigo = 'A'"), 1);
+        QCOMPARE(contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = 'Modificó Artículos A '"), 1);
+    }
+
     // The Delete key on each of the three lists of a loaded article deletes the stored row at
     // once (a save is not needed); a user without the right to modify is refused before the
     // question and the row stays.
