@@ -382,7 +382,11 @@ ResultadoGuardarArticulo guardar_registro_articulo(const DatosArticulo& d, const
                     // sends a number another workstation took back for the next one.
                     insertar_articulo(d, cod, siguiente_codigo_articulo(QString(), QString()).toInt());
                 });
-            c.ejecutar(QStringLiteral("UPDATE cy_correlativos SET codart = ?"), {codigo});
+            // The counter holds ten characters while a code may hold thirty: a longer code is saved and
+            // the counter keeps the last code it could hold.
+            const int ancho = limite_columna(c, QStringLiteral("cy_correlativos"), QStringLiteral("codart")).ancho;
+            if (ancho < 0 || codigo.size() <= ancho)
+                c.ejecutar(QStringLiteral("UPDATE cy_correlativos SET codart = ?"), {codigo});
         }
         r.codigo = codigo;
         if (!d.ruta_foto.isEmpty())

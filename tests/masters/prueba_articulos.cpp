@@ -223,6 +223,11 @@ private slots:
         QCOMPARE(contar("SELECT id FROM articulos WHERE codigo = '0000125'"), 124);
         // A typed free code stays as typed.
         QCOMPARE(guardar_registro_articulo(nuevo(QStringLiteral("ABC-1")), "Artículos").codigo, QStringLiteral("ABC-1"));
+        // A code longer than the counter holds is saved too; the counter keeps the last code it could hold.
+        QCOMPARE(guardar_registro_articulo(nuevo(QStringLiteral("TORNILLO-HEX-3/8-LARGO")), "Artículos").codigo,
+                 QStringLiteral("TORNILLO-HEX-3/8-LARGO"));
+        QCOMPARE(contar("SELECT COUNT(*) FROM articulos WHERE codigo = 'TORNILLO-HEX-3/8-LARGO'"), 1);
+        QCOMPARE(valor("SELECT codart FROM cy_correlativos").toString(), QStringLiteral("ABC-1"));
         // The article number cannot be stored twice.
         QVERIFY_THROWS_EXCEPTION(ErrorBD, articulo("OTRO", 124));
     }
