@@ -574,7 +574,7 @@ EstadisticasArticulo leer_estadisticas_articulo(const QString& codigo)
                      .arg(expresion, tabla),
                  {codigo, dia, dia.addDays(1)});
         if (!rs.eof() && !rs.nulo(QStringLiteral("valor")))
-            precio = QString::number(rs.doble(QStringLiteral("valor")), 'g', 15);
+            precio = numero_editable(rs.doble(QStringLiteral("valor")));  // the plain value, regional form
     };
     figuras(QStringLiteral("renventa"), e.total_ventas, e.ultima_fecha_venta, e.ultimo_precio_venta, false);
     figuras(QStringLiteral("rencompra"), e.total_compras, e.ultima_fecha_compra, e.ultimo_precio_compra, true);

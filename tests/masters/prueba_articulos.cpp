@@ -579,6 +579,37 @@ private slots:
         QCOMPARE(contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = 'Modificó Artículos A '"), 1);
     }
 
+    // The figures of the tab "Análisis": lines priced 0 do not count, a line with no quantity is not
+    // counted but gives the last date, an annulled document's line counts; the last purchase price
+    // carries the customs cost per unit.
+    void figuras_del_articulo()
+    {
+        articulo("A", 1);
+        QCOMPARE(leer_estadisticas_articulo(QStringLiteral("A")).ultimo_precio_venta, QStringLiteral("0,00"));
+        const EstadisticasArticulo vacio = leer_estadisticas_articulo(QStringLiteral("A"));
+        QCOMPARE(QStringList({vacio.total_ventas, vacio.total_compras, vacio.ultima_fecha_venta, vacio.ultima_fecha_compra,
+                              vacio.ultimo_precio_compra}),
+                 (QStringList{"0", "0", "NO EXISTE", "NO EXISTE", "0,00"}));
+        Conexion& c = conexion();
+        c.ejecutar("INSERT INTO clientes (tipo, codigo, codcli, razonsocial) VALUES ('J', '1', 'C1', 'UNO')");
+        c.ejecutar("INSERT INTO encventa (tipo_doc, numero, tipo, codcli, fecha_emision, status) VALUES "
+                   "('FV', '1', 'J', '1', '2024-03-01', 'ANULADO'), ('FV', '2', 'J', '1', '2024-03-09', 'PROCESADO'), "
+                   "('FV', '3', 'J', '1', '2024-03-20', 'PROCESADO')");
+        c.ejecutar("INSERT INTO proveedor (codprov, tipo, codigo, nombre) VALUES ('P1', 'J', '2', 'DOS')");
+        c.ejecutar("INSERT INTO enccompra (tipo_doc, numero, codprov, status) VALUES ('FC', '1', 'P1', 'PROCESADO'), "
+                   "('FC', '2', 'P1', 'PROCESADO')");
+        c.ejecutar("INSERT INTO renventa (tipo_doc, numero, codart, fecha, cantidad, precio) VALUES "
+                   "('FV', '1', 'A', '2024-03-01', 2, 8), ('FV', '2', 'A', '2024-03-09', NULL, 10.5), "
+                   "('FV', '3', 'A', '2024-03-20', 1, 0)");
+        c.ejecutar("INSERT INTO rencompra (tipo_doc, numero, codprov, codart, fecha, cantidad, precio, total_aduana) VALUES "
+                   "('FC', '1', 'P1', 'A', '2024-02-01', 4, 90, 0), ('FC', '2', 'P1', 'A', '2024-02-05', 10, 100, 50)");
+        traspaso().articulo_codigo = QStringLiteral("A");
+        FrmArt f;
+        QCOMPARE(QStringList({f.txttotV->text(), f.txtTotC->text(), f.txtultfv->text(), f.txtUltfc->text(),
+                              f.txtUltpv->text(), f.txtUltpc->text()}),
+                 (QStringList{"1", "2", "09/03/2024", "05/02/2024", "10,5", "105"}));
+    }
+
     // The Delete key on each of the three lists of a loaded article deletes the stored row at
     // once (a save is not needed); a user without the right to modify is refused before the
     // question and the row stays.
