@@ -10,6 +10,7 @@
 #include "core/rutinas/reportes.h"
 #include "core/rutinas/tipos_documento.h"
 #include "core/ui/formularios.h"
+#include "core/secretos.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "masters/articulos.h"
@@ -608,6 +609,111 @@ private slots:
         QCOMPARE(QStringList({f.txttotV->text(), f.txtTotC->text(), f.txtultfv->text(), f.txtUltfc->text(),
                               f.txtUltpv->text(), f.txtUltpc->text()}),
                  (QStringList{"1", "2", "09/03/2024", "05/02/2024", "10,5", "105"}));
+    }
+
+    // Enter or F4 in each of the five account boxes opens the chart-of-accounts search with the
+    // box's own text; the chosen code replaces it, a search closed without a choice keeps it.
+    void cuentas_contables_data()
+    {
+        QTest::addColumn<QString>("caja");
+        QTest::addColumn<int>("tecla");
+        for (const char* c : {"txtccCompra", "txtccVenta", "txtccDif", "txtCvta", "txtccDev"}) {
+            QTest::newRow(QByteArray(c).append(" Enter")) << QString::fromLatin1(c) << int(Qt::Key_Return);
+            QTest::newRow(QByteArray(c).append(" F4")) << QString::fromLatin1(c) << int(Qt::Key_F4);
+        }
+    }
+    void cuentas_contables()
+    {
+        QFETCH(QString, caja);
+        QFETCH(int, tecla);
+        traspaso().articulo_codigo.clear();
+        FrmArt f;
+        f.accion_barra(QStringLiteral("Incluir"));
+        auto* c = f.findChild<QLineEdit*>(caja);
+        c->setText(QStringLiteral("5.1"));
+        QString visto;
+        guion().responder_modal(
+            [&](QDialog&) {
+                visto = QString::number(traspaso().busqueda_tipo) + QLatin1Char('|') + traspaso().busqueda_texto;
+                traspaso().busqueda_codigo = QStringLiteral("5.1.01.001");
+                return 1;
+            },
+            QStringLiteral("FrmBusAsi"));
+        QTest::keyClick(c, Qt::Key(tecla));
+        QCOMPARE(visto, QStringLiteral("0|5.1"));
+        QCOMPARE(c->text(), QStringLiteral("5.1.01.001"));
+        guion().responder_modal([](QDialog&) { return 0; }, QStringLiteral("FrmBusAsi"));
+        QTest::keyClick(c, Qt::Key(tecla));
+        QCOMPARE(c->text(), QStringLiteral("5.1.01.001"));
+    }
+
+    // The price corrections by caption: nothing at all unless both company switches are on; then
+    // the supervisor key, the first audit row, the new price and its confirmation, the update and
+    // the second audit row. The average cost takes any number with no key and no audit row.
+    void correcciones_por_rotulo_data()
+    {
+        QTest::addColumn<bool>("interruptores");
+        QTest::addColumn<QString>("clave");
+        QTest::addColumn<QVariant>("precio");  // the input box's reply; invalid for Cancel
+        QTest::addColumn<bool>("confirma");
+        QTest::addColumn<int>("filas_auditoria");
+        QTest::newRow("interruptores apagados") << false << "" << QVariant() << false << 0;
+        QTest::newRow("clave vacía") << true << "" << QVariant() << false << 0;
+        QTest::newRow("clave de nadie") << true << "9999" << QVariant() << false << 0;
+        QTest::newRow("precio cancelado") << true << "1234" << QVariant() << false << 1;
+        QTest::newRow("sin confirmar") << true << "1234" << QVariant(QStringLiteral("7,5")) << false << 1;
+        QTest::newRow("confirmado") << true << "1234" << QVariant(QStringLiteral("7,5")) << true << 2;
+    }
+    void correcciones_por_rotulo()
+    {
+        QFETCH(bool, interruptores);
+        QFETCH(QString, clave);
+        QFETCH(QVariant, precio);
+        QFETCH(bool, confirma);
+        QFETCH(int, filas_auditoria);
+        articulo("A", 1);
+        Conexion& c = conexion();
+        c.ejecutar("INSERT INTO vendedores (tipo, codigo, nombre, activo, id_clave) VALUES ('V', '999', 'SUPERVISOR', -1, ?)",
+                   {cifrar_secreto(QStringLiteral("1234"))});
+        if (interruptores)
+            c.ejecutar("UPDATE empresa SET cajas = 1, pre_cla = 1");
+        traspaso().articulo_codigo = QStringLiteral("A");
+        FrmArt f;
+        const QString anterior = f.txtPre3->text();
+        const int antes = contar("SELECT COUNT(*) FROM trab_auditoria");
+        if (interruptores) {
+            guion().responder_clave(clave);
+            if (clave != QLatin1String("1234"))
+                guion().esperar_mensaje(QStringLiteral("CLAVE NO VÁLIDA"));
+            else if (!precio.isValid())
+                guion().responder_entrada(std::nullopt, QStringLiteral("Introduzca el nuevo precio 3")).esperar_mensaje();
+            else
+                guion()
+                    .responder_entrada(precio.toString(), QStringLiteral("Introduzca el nuevo precio 3"))
+                    .responder_pregunta(confirma ? Respuesta::Si : Respuesta::No,
+                                        QStringLiteral("¿Confirma actualizar el precio 3 del artículo?"));
+            if (confirma)
+                guion().esperar_mensaje(QStringLiteral("Proceso realizado con Éxito!!!"));
+        }
+        emit f.Label23->clicked();
+        QCOMPARE(contar("SELECT COUNT(*) FROM trab_auditoria") - antes, filas_auditoria);
+        if (filas_auditoria > 0)
+            QCOMPARE(contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = 'Entro a Modificar Precio 3'"), 1);
+        QCOMPARE(valor("SELECT precio3 FROM articulos WHERE codigo = 'A'").toDouble(), confirma ? 7.5 : 0.0);
+        if (confirma) {
+            QCOMPARE(contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ?",
+                            {QStringLiteral("Modificó el Precio 3 del artículo A ART A de ") + anterior + QStringLiteral(" por 7,5")}),
+                     1);
+            QCOMPARE(f.txtPre3->text(), formatear_numero(7.5, empresa().formato_numero));
+        }
+
+        guion().responder_entrada(QStringLiteral("12,25"), QStringLiteral("Introduzca el costo promedio "));
+        guion().esperar_mensaje(QStringLiteral("Proceso realizado con Éxito!!"));
+        const int antes_costo = contar("SELECT COUNT(*) FROM trab_auditoria");
+        emit f.Label12->clicked();
+        QCOMPARE(valor("SELECT pro_costo FROM articulos WHERE codigo = 'A'").toDouble(), 12.25);
+        QCOMPARE(f.txtCosto->text(), QStringLiteral("12,25"));
+        QCOMPARE(contar("SELECT COUNT(*) FROM trab_auditoria"), antes_costo);
     }
 
     // The Delete key on each of the three lists of a loaded article deletes the stored row at
