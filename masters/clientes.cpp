@@ -309,7 +309,10 @@ bool guardar_cliente(DatosCliente& d, const DetallesCliente& det, bool nuevo, co
     if (!permiso_maestro(kMenuClientes, 2))
         return false;
     try {
-        if (!nuevo && leer_opcion_empresa(QStringLiteral("cajas")) && leer_opcion_empresa(QStringLiteral("pre_cla"))) {
+        // a client whose internal-code box does not read "(Nuevo)": a stored client, or a new one
+        // given a code of its own
+        if (d.codcli.trimmed() != kNuevo && d.codigo.trimmed() != kNuevo && leer_opcion_empresa(QStringLiteral("cajas")) &&
+            leer_opcion_empresa(QStringLiteral("pre_cla"))) {
             const QString supervisor = pedir_clave_supervisor();
             if (supervisor.isEmpty())
                 return false;

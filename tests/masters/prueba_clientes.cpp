@@ -219,12 +219,20 @@ private slots:
         QCOMPARE(contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = 'Autorizado por SUPERVISOR la modificación del cliente '"),
                  1);
         QCOMPARE(traspaso().clave_supervisor, QStringLiteral("SUPERVISOR"));
+        // A new client asks for the key only when it is given an internal code of its own.
+        DatosCliente n = cliente("J", "309999999", "NUEVO");
+        QVERIFY(guardar_cliente(n, det, true, "Clientes", nullptr));
+        DatosCliente m = cliente("J", "308888888", "PROPIO");
+        m.codcli = "C100";
+        guion().responder_clave("1234");
+        QVERIFY(guardar_cliente(m, det, true, "Clientes", nullptr));
+        QCOMPARE(filas("SELECT codcli FROM clientes WHERE codigo = '308888888'"), QStringList{"C100"});
 
         preparar_usuario(true);
         DatosCliente b = cliente("V", "012345678", "PEREZ");
         guion().esperar_mensaje("No posee los suficientes permisos para realizar esta operación");
         QVERIFY(!guardar_cliente(b, det, true, "Clientes", nullptr));
-        QCOMPARE(contar("SELECT COUNT(*) FROM clientes"), 1);
+        QCOMPARE(contar("SELECT COUNT(*) FROM clientes"), 3);
     }
 
     // Supplier: first and next codes, the mask, a failed insert leaves the code box "(Nuevo)".
