@@ -427,7 +427,7 @@ void llenar_empresa_demo(Conexion& c) {
         d.direccion = QString::fromUtf8(p.direccion);
         d.tel1 = QString::fromLatin1(p.telefono);
         d.credito = QString::fromLatin1(p.credito);
-        exigir(guardar_proveedor(d, nullptr, {}, QStringLiteral("Proveedores"), nullptr), QStringLiteral("un proveedor"));
+        exigir(guardar_proveedor(d, nullptr, QStringLiteral("Proveedores"), nullptr), QStringLiteral("un proveedor"));
         proveedores.push_back(d.codprov);
     }
 

@@ -272,10 +272,6 @@ void guardar_listas(const DatosArticulo& d, const QString& codigo)
         auditar(QStringLiteral("Eliminó componente ") + f.codigo + QLatin1Char(' ') + f.descripcion +
                 QStringLiteral(" al artículo ") + codigo);
     }
-    for (qlonglong id : d.derivados_quitados)
-        c.ejecutar(QStringLiteral("DELETE FROM derivados WHERE der_id = ? AND der_cod = ?"), {id, codigo});
-    for (qlonglong id : d.rangos_quitados)
-        c.ejecutar(QStringLiteral("DELETE FROM lista_precio WHERE id_lp = ? AND codart = ?"), {id, codigo});
 
     for (const FilaComponente& f : d.componentes) {
         const QVariant unidad = nulo_si_invalido(f.unidad);
@@ -386,7 +382,11 @@ ResultadoGuardarArticulo guardar_registro_articulo(const DatosArticulo& d, const
                     // sends a number another workstation took back for the next one.
                     insertar_articulo(d, cod, siguiente_codigo_articulo(QString(), QString()).toInt());
                 });
-            c.ejecutar(QStringLiteral("UPDATE cy_correlativos SET codart = ?"), {codigo});
+            // The counter holds ten characters while a code may hold thirty: a longer code is saved and
+            // the counter keeps the last code it could hold.
+            const int ancho = limite_columna(c, QStringLiteral("cy_correlativos"), QStringLiteral("codart")).ancho;
+            if (ancho < 0 || codigo.size() <= ancho)
+                c.ejecutar(QStringLiteral("UPDATE cy_correlativos SET codart = ?"), {codigo});
         }
         r.codigo = codigo;
         if (!d.ruta_foto.isEmpty())
@@ -397,6 +397,37 @@ ResultadoGuardarArticulo guardar_registro_articulo(const DatosArticulo& d, const
         guardar_listas(d, codigo);
         return r;
     });
+}
+
+// ------------------------------------------------------------------ detail rows deleted at once
+
+void eliminar_componente_articulo(qlonglong id, const QString& articulo, const QString& componente,
+                                  const QString& descripcion)
+{
+    if (id != 0)
+        exigir_permiso_modificar();
+    unidad_de_trabajo(conexion(), [&] {
+        if (id != 0)
+            conexion().ejecutar(QStringLiteral("DELETE FROM sub_articulos WHERE sa_id = ?"), {id});
+        auditar(QStringLiteral("Eliminó componente ") + componente + QLatin1Char(' ') + descripcion +
+                QStringLiteral(" al artículo ") + articulo);
+    });
+}
+
+void eliminar_derivado_articulo(qlonglong id)
+{
+    if (id == 0)
+        return;
+    exigir_permiso_modificar();
+    conexion().ejecutar(QStringLiteral("DELETE FROM derivados WHERE der_id = ?"), {id});
+}
+
+void eliminar_rango_precio_articulo(qlonglong id)
+{
+    if (id == 0)
+        return;
+    exigir_permiso_modificar();
+    conexion().ejecutar(QStringLiteral("DELETE FROM lista_precio WHERE id_lp = ?"), {id});
 }
 
 // ------------------------------------------------------------------ deletion
@@ -434,14 +465,10 @@ void corregir_precio_articulo(int n, const QString& codigo, double valor, const 
     });
 }
 
-void corregir_costo_promedio(const QString& codigo, double anterior, double valor)
+void corregir_costo_promedio(const QString& codigo, double valor)
 {
     exigir_permiso_modificar();
-    unidad_de_trabajo(conexion(), [&] {
-        conexion().ejecutar(QStringLiteral("UPDATE articulos SET pro_costo = ? WHERE codigo = ?"), {valor, codigo});
-        auditar(QStringLiteral("Modificó el costo promedio del artículo ") + codigo + QStringLiteral(" de ") +
-                QString::number(anterior, 'g', 15) + QStringLiteral(" por ") + QString::number(valor, 'g', 15));
-    });
+    conexion().ejecutar(QStringLiteral("UPDATE articulos SET pro_costo = ? WHERE codigo = ?"), {valor, codigo});
 }
 
 void cambiar_codigo_articulo(const QString& anterior, const QString& nuevo)
@@ -513,9 +540,6 @@ bool reclasificar_articulo_documento(bool venta, const QString& tipo, const QStr
             conexion().ejecutar(QStringLiteral("UPDATE rencompra SET codart = ? WHERE codart = ? AND tipo_doc = ? AND numero = ? "
                                                "AND codprov = ?"),
                                 {nuevo, anterior, tipo, numero, proveedor});
-        auditar(QStringLiteral("Re-clasificó el artículo ") + anterior + QStringLiteral(" por ") + nuevo +
-                (venta ? QStringLiteral(" en el documento de venta ") : QStringLiteral(" en el documento de compra ")) + tipo +
-                QLatin1Char(' ') + numero + (venta ? QString() : QLatin1Char(' ') + proveedor));
         return true;
     });
 }
@@ -550,7 +574,7 @@ EstadisticasArticulo leer_estadisticas_articulo(const QString& codigo)
                      .arg(expresion, tabla),
                  {codigo, dia, dia.addDays(1)});
         if (!rs.eof() && !rs.nulo(QStringLiteral("valor")))
-            precio = QString::number(rs.doble(QStringLiteral("valor")), 'g', 15);
+            precio = numero_editable(rs.doble(QStringLiteral("valor")));  // the plain value, regional form
     };
     figuras(QStringLiteral("renventa"), e.total_ventas, e.ultima_fecha_venta, e.ultimo_precio_venta, false);
     figuras(QStringLiteral("rencompra"), e.total_compras, e.ultima_fecha_compra, e.ultimo_precio_compra, true);

@@ -99,10 +99,9 @@ struct DatosArticulo {
     std::vector<FilaComponente> componentes;
     std::vector<FilaDerivado> derivados;
     std::vector<FilaRangoPrecio> rangos;
-    // Stored rows removed from the lists on the screen: deleted by the save.
+    // The stored components that the copy of another kit's list took off the screen: deleted by
+    // the save. (The Delete key deletes a stored row at once.)
     std::vector<FilaComponente> componentes_quitados;
-    std::vector<qlonglong> derivados_quitados;
-    std::vector<qlonglong> rangos_quitados;
 };
 
 struct ResultadoGuardarArticulo {
@@ -127,6 +126,16 @@ CodigoRechazado revisar_codigos_articulo(const DatosArticulo& d);
 // the time. Only the columns both tables share are copied, by name.
 void copiar_log_articulo(const QString& codigo);
 
+// ---- rows of the detail lists deleted at once by the Delete key (each checks the right to
+// modify when it deletes a stored row; id 0, a row not yet stored, deletes nothing)
+// A kit component (sa_id), with the audit row "Eliminó componente <code> <description> al
+// artículo <article>", written also for a row that was never stored.
+void eliminar_componente_articulo(qlonglong id, const QString& articulo, const QString& componente,
+                                  const QString& descripcion);
+// A derived product (der_id) and a price bracket (id_lp); no audit row.
+void eliminar_derivado_articulo(qlonglong id);
+void eliminar_rango_precio_articulo(qlonglong id);
+
 // ---- deletion
 // Deletes the article and writes the audit row. Refused (false, with `mensaje`) when the
 // article is a kit or a component of one.
@@ -135,15 +144,15 @@ bool eliminar_articulo(const QString& codigo, const QString& titulo, QString* me
 // ---- corrections outside the save (each checks the right to modify and writes audit rows)
 // Sets sale price n (1 to 4). The audit text (second row) is built by the caller.
 void corregir_precio_articulo(int n, const QString& codigo, double valor, const QString& texto_auditoria);
-// Sets the average cost and writes the audit row "Modificó el costo promedio del artículo ...".
-void corregir_costo_promedio(const QString& codigo, double anterior, double valor);
+// Sets the average cost (no audit row).
+void corregir_costo_promedio(const QString& codigo, double valor);
 // Gives the article a new code and carries it into the tables that name it, in one transaction;
 // writes the audit row "Cambió codigo de artículo <old> por <new>". Throws ErrorBD when the
 // database refuses (a code that another article has).
 void cambiar_codigo_articulo(const QString& anterior, const QString& nuevo);
 // True when the sales (venta) or purchase document was posted to stock or to accounting.
 bool documento_contabilizado(bool venta, const QString& tipo, const QString& numero, const QString& proveedor);
-// Moves the lines of one document from article `anterior` to `nuevo` and writes an audit row.
+// Moves the lines of one document from article `anterior` to `nuevo` (no audit row).
 // Refused (false, with `mensaje`) for a document posted to stock or accounting.
 bool reclasificar_articulo_documento(bool venta, const QString& tipo, const QString& numero, const QString& proveedor,
                                      const QString& anterior, const QString& nuevo, QString* mensaje);

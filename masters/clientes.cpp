@@ -21,6 +21,7 @@
 #include "core/valores.h"
 
 #include <QSqlRecord>
+#include <QTreeWidget>
 #include <QStringList>
 
 namespace morvel {
@@ -120,10 +121,6 @@ void copiar_a_replica(const DatosCliente& d, int nro_casa)
 void guardar_direcciones(const QString& tipo, const QString& codigo, const DetallesCliente& det)
 {
     Conexion& c = conexion();
-    for (int id : det.direcciones_eliminadas)
-        if (id > 0)
-            c.ejecutar(QStringLiteral("DELETE FROM ot_direccion WHERE otd_id = ? AND otd_tipo = ? AND otd_codcli = ?"),
-                       {id, tipo, codigo});
     for (const auto& dir : det.direcciones) {
         if (dir.id > 0 &&
             c.ejecutar(QStringLiteral("UPDATE ot_direccion SET otd_direccion = ? WHERE otd_id = ?"), {dir.texto, dir.id}) > 0)
@@ -134,19 +131,8 @@ void guardar_direcciones(const QString& tipo, const QString& codigo, const Detal
     }
 }
 
-void guardar_contactos(const QString& codprov, const QString& tipo, const QString& codigo, QTreeWidget* lista,
-                       const std::vector<int>& eliminados)
+void guardar_contactos(const QString& codprov, const QString& tipo, const QString& codigo, QTreeWidget* lista)
 {
-    for (int id : eliminados)
-        if (id > 0) {
-            if (codprov.isEmpty())
-                conexion().ejecutar(
-                    QStringLiteral("DELETE FROM contactos WHERE con_id = ? AND con_tipo = ? AND con_codcli = ?"),
-                    {id, tipo, codigo});
-            else
-                conexion().ejecutar(QStringLiteral("DELETE FROM contactos WHERE con_id = ? AND con_prov = ?"),
-                                    {id, codprov});
-        }
     // The shared routine shows its own failure and undoes the whole transaction.
     if (lista && !guardar_contactos_lista(codprov, tipo, codigo, lista))
         throw Rechazo{};
@@ -212,20 +198,6 @@ QStringList campos_faltantes_cliente(const DatosCliente& d)
     if (d.direccion.isEmpty()) r << QStringLiteral("Dirección");
     if (d.cod_pro.isNull()) r << QStringLiteral("Profesión");
     return r;
-}
-
-QString mensaje_campos_faltantes_cliente(const DatosCliente& d)
-{
-    QStringList faltan = campos_faltantes_cliente(d);
-    if (faltan.isEmpty()) return QString();
-    const int profesion = int(faltan.indexOf(QStringLiteral("Profesión")));
-    if (profesion >= 0) {
-        Recordset rs;
-        rs.abrir(QStringLiteral("SELECT COUNT(*) FROM profesion"));
-        if (rs.eof() || rs.campo(0).toInt() == 0)
-            faltan[profesion] += QStringLiteral(" (la lista está vacía: agregue las profesiones con el botón \"...\" junto a ella)");
-    }
-    return kCamposObligatorios + QStringLiteral("\nFalta: ") + faltan.join(QStringLiteral(", "));
 }
 
 std::optional<QVariantMap> leer_cliente(const QString& tipo, const QString& codigo, const QString& codcli)
@@ -337,7 +309,10 @@ bool guardar_cliente(DatosCliente& d, const DetallesCliente& det, bool nuevo, co
     if (!permiso_maestro(kMenuClientes, 2))
         return false;
     try {
-        if (!nuevo && leer_opcion_empresa(QStringLiteral("cajas")) && leer_opcion_empresa(QStringLiteral("pre_cla"))) {
+        // a client whose internal-code box does not read "(Nuevo)": a stored client, or a new one
+        // given a code of its own
+        if (d.codcli.trimmed() != kNuevo && d.codigo.trimmed() != kNuevo && leer_opcion_empresa(QStringLiteral("cajas")) &&
+            leer_opcion_empresa(QStringLiteral("pre_cla"))) {
             const QString supervisor = pedir_clave_supervisor();
             if (supervisor.isEmpty())
                 return false;
@@ -351,11 +326,7 @@ bool guardar_cliente(DatosCliente& d, const DetallesCliente& det, bool nuevo, co
         return false;
     }
     if (!validar_cliente(d)) {
-        try {
-            mostrar_advertencia(mensaje_campos_faltantes_cliente(d));
-        } catch (const ErrorBD&) {
-            mostrar_advertencia(kCamposObligatorios);
-        }
+        mostrar_advertencia(kCamposObligatorios);
         return false;
     }
     // The values that are not plain text.
@@ -472,7 +443,7 @@ bool guardar_cliente(DatosCliente& d, const DetallesCliente& det, bool nuevo, co
             traspaso().auditoria_accion = accion;
             registrar_auditoria(accion + QLatin1Char(' ') + titulo + QLatin1Char(' ') + d.codigo + QLatin1Char(' '),
                                 formulario);
-            guardar_contactos(QString(), d.tipo, d.codigo, det.contactos, det.contactos_eliminados);
+            guardar_contactos(QString(), d.tipo, d.codigo, det.contactos);
             guardar_direcciones(d.tipo, d.codigo, det);
         });
     } catch (const Rechazo& r) {
@@ -513,6 +484,15 @@ std::vector<DireccionCliente> leer_direcciones(const QString& tipo, const QStrin
     for (; !rs.eof(); rs.siguiente())
         r.push_back({rs.entero(QStringLiteral("otd_id")), rs.texto(QStringLiteral("otd_direccion"))});
     return r;
+}
+
+void eliminar_direccion_cliente(QTreeWidget* lista, int id, int fila)
+{
+    if (fila == 1)
+        return;
+    conexion().ejecutar(QStringLiteral("DELETE FROM ot_direccion WHERE otd_id = ?"), {id});
+    if (fila >= 1 && fila <= lista->topLevelItemCount())
+        delete lista->takeTopLevelItem(fila - 1);
 }
 
 }  // namespace morvel

@@ -71,9 +71,6 @@ bool validar_cliente(const DatosCliente& d);
 // The captions of the required fields that are missing, in the form's order ("Tipo", "Rif/Cédula",
 // "Contacto", "Razón Social", "Dirección", "Profesión").
 QStringList campos_faltantes_cliente(const DatosCliente& d);
-// The warning of a save with missing fields: the house message, then the missing fields; a
-// required list with nothing to choose from says where its entries are added.
-QString mensaje_campos_faltantes_cliente(const DatosCliente& d);
 
 // One delivery address of the list (id 0: added on screen, not stored yet).
 struct DireccionCliente {
@@ -82,13 +79,10 @@ struct DireccionCliente {
 };
 
 // What the save writes besides the record: the delivery addresses and contacts as the lists hold
-// them after their "(Nuevo)" row, and the rows removed from the lists since the client was loaded
-// (their stored rows are deleted by the save, not before).
+// them after their "(Nuevo)" row (a row removed with the Delete key was deleted at once).
 struct DetallesCliente {
     std::vector<DireccionCliente> direcciones;
-    std::vector<int> direcciones_eliminadas;
     QTreeWidget* contactos = nullptr;
-    std::vector<int> contactos_eliminados;
 };
 
 // The client with that internal code (when not empty) or that identity; nullopt when none.
@@ -127,6 +121,10 @@ bool eliminar_cliente(const QString& tipo, const QString& codigo, const QString&
 
 // Delivery addresses of a client, in the database's order.
 std::vector<DireccionCliente> leer_direcciones(const QString& tipo, const QString& codigo);
+// Deletes the stored address `id` (0, a row not yet stored, deletes nothing) and then removes row
+// `fila` from the list; nothing for row 1 ("(Nuevo)"). Database errors reach the caller, with the
+// list unchanged.
+void eliminar_direccion_cliente(QTreeWidget* lista, int id, int fila);
 
 // The change-log copy: inserts into `log` every column of the row(s) of `tabla` chosen by
 // `condicion` (with its values), followed by the user's name, the workstation address and the

@@ -205,7 +205,7 @@ ResultadoImportacion importar_clientes(const QString& ruta, bool con_titulo, boo
 ResultadoImportacion importar_proveedores(const QString& ruta, bool con_titulo, bool borrar)
 {
     ClavesArchivo claves(QStringLiteral("ID"));
-    const auto convertir = [lim = Limites{QStringLiteral("proveedor")}, &claves](const LineaImportacion& l) -> Registro {
+    const auto convertir = [lim = Limites{QStringLiteral("proveedor")}, &claves, borrar](const LineaImportacion& l) -> Registro {
         QString codprov = l.campo(0);
         codprov.remove(QStringLiteral("ï»¿"));
         codprov.remove(QChar(0xFEFF));
@@ -213,6 +213,14 @@ ResultadoImportacion importar_proveedores(const QString& ruta, bool con_titulo, 
             l.rechazar(QStringLiteral("falta el código del proveedor"));
         l.revisar(codprov, QStringLiteral("ID"), lim("codprov"));
         claves.anotar(l, codprov);
+        // Suppliers are only inserted: a code already stored refuses the file, unless the table
+        // is emptied first.
+        if (!borrar) {
+            Recordset rs;
+            rs.abrir(QStringLiteral("SELECT codprov FROM proveedor WHERE codprov = ?"), {codprov});
+            if (!rs.eof())
+                l.rechazar(QStringLiteral("El proveedor \"%1\" ya existe").arg(codprov));
+        }
         // a supplier may have no type
         const QString tipo = l.campo(1).trimmed().isEmpty() ? QStringLiteral("")
                                                             : l.uno_de(1, QStringLiteral("Tipo"), tipos_cliente_importacion());
@@ -235,14 +243,9 @@ ResultadoImportacion importar_proveedores(const QString& ruta, bool con_titulo, 
     const auto aplicar = [](const Registro& v) {
         Conexion& cx = conexion();
         // v: codprov, tipo, codigo, nombre, tel1, tel2, email, direccion, cc_cxp, cla_id
-        const int filas = cx.ejecutar(QStringLiteral("UPDATE proveedor SET tipo = ?, codigo = ?, nombre = ?, tel1 = ?, "
-                                                     "tel2 = ?, email = ?, direccion = ?, cc_cxp = ?, cla_id = ? "
-                                                     "WHERE codprov = ?"),
-                                      {v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[0]});
-        if (filas == 0)
-            cx.ejecutar(QStringLiteral("INSERT INTO proveedor (codprov, tipo, codigo, nombre, tel1, tel2, email, direccion, "
-                                       "cc_cxp, cla_id) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                        v);
+        cx.ejecutar(QStringLiteral("INSERT INTO proveedor (codprov, tipo, codigo, nombre, tel1, tel2, email, direccion, "
+                                   "cc_cxp, cla_id) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                    v);
         copiar_a_log(QStringLiteral("proveedor"), QStringLiteral("log_proveedor"), QStringLiteral("codprov = ?"), {v[0]});
     };
     return importar(ruta, con_titulo, 10, convertir, QStringLiteral("DELETE FROM proveedor"), borrar, aplicar);

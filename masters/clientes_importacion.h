@@ -2,8 +2,9 @@
 // with no quoting, an optional title line. The file is read by leer_archivo_texto (core/archivos_texto.h):
 // UTF-8 with or without its byte-order mark, else Windows-1252. Every line is checked first: when any line is
 // bad, each bad line is reported with its number and nothing is applied. The records then go in
-// one transaction, each with its change-log copy; a record already stored is updated, so loading
-// the same file again adds nothing.
+// one transaction, each with its change-log copy. A client already stored is updated; suppliers
+// are only inserted, so a supplier code already stored refuses the file unless the table is
+// emptied first.
 #pragma once
 
 #include "masters/tablas_codigo.h"

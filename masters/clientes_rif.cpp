@@ -236,7 +236,7 @@ std::optional<RespuestaRif> consultar_rif(ServicioRif& servicio, const QString& 
     FrmCaptcha captcha(imagen);
     const int resultado = ui().ejecutar_modal(captcha);
     const QString codigo_validacion = resultado == QDialog::Accepted ? captcha.txtCodigo->text() : QString();  // as typed
-    if (codigo_validacion.isEmpty()) {
+    if (codigo_validacion.trimmed().isEmpty()) {
         mostrar_advertencia(QStringLiteral("Debe especificar el código de validación"));
         return std::nullopt;
     }

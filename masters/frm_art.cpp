@@ -113,7 +113,6 @@ FrmArt::FrmArt(QWidget* padre) : QDialog(padre)
     if (menu.isEmpty())
         menu = cm.modo_consulta != 0 ? QStringLiteral("04.001") : QStringLiteral("03.001");
     menu_codigo_actual() = menu;
-    menu_ventas_ = menu == QLatin1String("04.001");
     try {
         cargar_tipos_doc_vendedor(cmbtipodoc, 0, 0, 0, 0, 0, -1, 0, 0, 0);
     } catch (const ErrorBD& e) {

@@ -60,8 +60,8 @@ public:
     void limpiar_campos_derivado() { limpiar_derivado(); }
     void limpiar_precio();
     void limpiar_campos_rango() { limpiar_precio(); }
-    // The Delete key on a list: after the question the row leaves the list; a stored row is
-    // deleted when the article is saved.
+    // The Delete key on a list: after the question the row leaves the list and a stored row is
+    // deleted at once (a component's deletion writes its audit row).
     void quitar_componente();
     void quitar_derivado();
     void quitar_rango();
@@ -189,10 +189,7 @@ private:
 
     QString ruta_foto_;
     double porcentaje_iva_renglon_ = 0;
-    std::vector<FilaComponente> componentes_quitados_;
-    std::vector<qlonglong> derivados_quitados_;
-    std::vector<qlonglong> rangos_quitados_;
-    bool menu_ventas_ = false;
+    std::vector<FilaComponente> componentes_quitados_;  // stored rows the kit copy replaced
 };
 
 }  // namespace morvel

@@ -197,13 +197,17 @@ void FrmArt::cargar_articulo()
             txtEspecificacion->setPlainText(texto("especificacion"));
             txtReferencias->setText(texto("referencias"));
             traspaso().valor_seleccionado = rs.campo(QStringLiteral("id_ubicacion"));
-            txtDcto->setText(texto("dcto"));
-            txtFactor2->setText(texto("factor2"));
-            txtFactor3->setText(texto("factor3"));
-            txtFactor4->setText(texto("factor4"));
+            // numbers in the regional form, as the boxes are read back
+            auto numero = [&](QLineEdit* c, const char* col) {
+                c->setText(rs.nulo(QLatin1String(col)) ? QString() : numero_plano(rs.doble(QLatin1String(col))));
+            };
+            numero(txtDcto, "dcto");
+            numero(txtFactor2, "factor2");
+            numero(txtFactor3, "factor3");
+            numero(txtFactor4, "factor4");
             cmbLista->setCurrentIndex(rs.entero(QStringLiteral("sel_precio")) - 1);
             txtCodBarra->setText(texto("codigo_barra"));
-            txtMultiplo->setText(texto("multiplo"));
+            numero(txtMultiplo, "multiplo");
         }
         rs.cerrar();
         cargar_log_articulo();
@@ -233,20 +237,18 @@ void FrmArt::cargar_log_articulo()
         const int n = rs.cantidad_campos();
         QStringList titulos;
         for (int i = 0; i < n; ++i)
-            if (rs.nombre_campo(i).compare(QLatin1String("foto"), Qt::CaseInsensitive) != 0)
-                titulos << rs.nombre_campo(i);
+            titulos << rs.nombre_campo(i);
         titulos << QStringLiteral("hora");
         Datalog->setColumnCount(titulos.size());
         Datalog->setHorizontalHeaderLabels(titulos);
         for (int fila = 0; !rs.eof(); rs.siguiente(), ++fila) {
             Datalog->insertRow(fila);
-            int col = 0;
             for (int i = 0; i < n; ++i) {
-                if (rs.nombre_campo(i).compare(QLatin1String("foto"), Qt::CaseInsensitive) == 0)
-                    continue;
-                Datalog->setItem(fila, col++, new QTableWidgetItem(a_texto(rs.campo(i))));
+                // the picture's bytes are no text to show
+                const bool foto = rs.nombre_campo(i).compare(QLatin1String("foto"), Qt::CaseInsensitive) == 0;
+                Datalog->setItem(fila, i, new QTableWidgetItem(foto ? QString() : a_texto(rs.campo(i))));
             }
-            Datalog->setItem(fila, col,
+            Datalog->setItem(fila, n,
                              new QTableWidgetItem(a_fecha_hora(rs.campo(QStringLiteral("modificado"))).toString(QStringLiteral("HH:mm:ss"))));
         }
     } catch (const ErrorBD&) {
@@ -332,8 +334,6 @@ bool FrmArt::reunir_datos(DatosArticulo& d)
         d.rangos.push_back({leer_numero(it->text(0)), leer_numero(it->text(1)), leer_numero(it->text(2)), it->text(3).toLongLong()});
     }
     d.componentes_quitados = componentes_quitados_;
-    d.derivados_quitados = derivados_quitados_;
-    d.rangos_quitados = rangos_quitados_;
     return true;
 }
 

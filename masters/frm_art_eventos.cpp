@@ -95,8 +95,7 @@ void FrmArt::conectar()
             const bool ventas = v == fpReporte2;
             if (!v->currentIndex().isValid() || !tomar_documento_historial(ventas, v->currentIndex().row() + 1))
                 return;
-            traspaso().modo_venta = ventas ? 1 : 0;
-            menu_ventas_ = ventas;
+            contexto_menu().modo_consulta = ventas ? -1 : 0;
             mn_00->popup(v->viewport()->mapToGlobal(p));
         });
     auto imprimir = [this](Hoja& h) {
@@ -255,8 +254,6 @@ void FrmArt::limpiar_articulo()
     ListPrecio->clear();
     ListaDer->clear();
     componentes_quitados_.clear();
-    derivados_quitados_.clear();
-    rangos_quitados_.clear();
     for (QComboBox* c : {cmbPres, cmbGru, cmbLista, cmbtip, cmbIVA, cmbRecalculo})
         if (c->count() > 0)
             c->setCurrentIndex(0);
@@ -401,7 +398,7 @@ void FrmArt::corregir_costo()
     if (!r || !es_numero(*r))
         return;
     try {
-        corregir_costo_promedio(txtCodigo->text(), leer_numero(txtCosto->text()), leer_numero(*r));
+        corregir_costo_promedio(txtCodigo->text(), leer_numero(*r));
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
         return;
@@ -435,7 +432,7 @@ void FrmArt::reclasificar()
 {
     Traspaso& t = traspaso();
     const QString tipo = t.documento_tipo, numero = t.documento_numero, proveedor = t.documento_proveedor;
-    const bool ventas = menu_ventas_;
+    const bool ventas = contexto_menu().modo_consulta != 0;
     const QString nuevo = buscar_en_catalogo(1, QString());
     if (nuevo.isEmpty())
         return;
@@ -565,7 +562,7 @@ void FrmArt::abrir_documento_historial(bool ventas, int fila)
         t.renglones_documento.assign(1, RenglonDocumento{});
     }
     t.documento_mov = clase_tipo_documento(t.documento_tipo);
-    abrir_modal(ventas ? formulario_documento_venta() : QStringLiteral("FrmCompras"));
+    abrir_modal(ventas ? QStringLiteral("FrmVentas") : QStringLiteral("FrmCompras"));
 }
 
 // ------------------------------------------------------------------ side actions

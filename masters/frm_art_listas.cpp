@@ -2,6 +2,7 @@
 
 #include "masters/frm_art_valores.h"
 #include "core/db/conexion.h"
+#include "core/ui/clave_supervisor.h"
 #include "core/entorno.h"
 #include "core/hoja/hoja.h"
 #include "core/negocio/existencias.h"
@@ -181,10 +182,19 @@ void FrmArt::salir_cantidad()
 void FrmArt::quitar_componente()
 {
     QTreeWidgetItem* it = Lista->currentItem();
+    const qlonglong id = it ? it->text(9).toLongLong() : 0;
+    if (id != 0 && !puede_modificar_articulos()) {
+        mostrar_advertencia(kSinPermisoAccion);
+        return;
+    }
     if (ui().pregunta(sesion().titulo_decision, QStringLiteral("¿Desea eliminar el Item?")) != Respuesta::Si || !it)
         return;
-    if (it->text(9).toLongLong() != 0)
-        componentes_quitados_.push_back({it->text(0), it->text(1), {}, 0, 0, {}, 0, it->text(9).toLongLong()});
+    try {
+        eliminar_componente_articulo(id, txtCodigo->text(), it->text(0), it->text(1));
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+        return;
+    }
     delete it;
     txtCodArt->setEnabled(true);
     limpiar_componente();
@@ -271,10 +281,19 @@ void FrmArt::agregar_derivado()
 void FrmArt::quitar_derivado()
 {
     QTreeWidgetItem* it = ListaDer->currentItem();
+    const qlonglong id = it ? it->text(5).toLongLong() : 0;
+    if (id != 0 && !puede_modificar_articulos()) {
+        mostrar_advertencia(kSinPermisoAccion);
+        return;
+    }
     if (ui().pregunta(sesion().titulo_decision, QStringLiteral("¿Desea eliminar el Item?")) != Respuesta::Si || !it)
         return;
-    if (it->text(5).toLongLong() != 0)
-        derivados_quitados_.push_back(it->text(5).toLongLong());
+    try {
+        eliminar_derivado_articulo(id);
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+        return;
+    }
     delete it;
     limpiar_derivado();
     indice_derivado = 0;
@@ -352,10 +371,19 @@ void FrmArt::agregar_rango()
 void FrmArt::quitar_rango()
 {
     QTreeWidgetItem* it = ListPrecio->currentItem();
+    const qlonglong id = it ? it->text(3).toLongLong() : 0;
+    if (id != 0 && !puede_modificar_articulos()) {
+        mostrar_advertencia(kSinPermisoAccion);
+        return;
+    }
     if (ui().pregunta(sesion().titulo_decision, QStringLiteral("¿Desea eliminar el Item de precios?")) != Respuesta::Si || !it)
         return;
-    if (it->text(3).toLongLong() != 0)
-        rangos_quitados_.push_back(it->text(3).toLongLong());
+    try {
+        eliminar_rango_precio_articulo(id);
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+        return;
+    }
     delete it;
     limpiar_precio();
 }

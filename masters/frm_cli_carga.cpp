@@ -94,7 +94,6 @@ void FrmCli::cargar_listas_vacias()
 {
     cargar_direcciones(kNuevo, kNuevo);
     cargar_contactos_lista(QString(), kNuevo, kNuevo, ListAutorizados);
-    contactos_eliminados_.clear();
     fila_contacto = 0;
 }
 
@@ -104,7 +103,6 @@ void FrmCli::cargar_direcciones(const QString& tipo, const QString& codigo)
     auto* nuevo = new QTreeWidgetItem(ListaDireccion);
     nuevo->setText(0, kNuevo);
     nuevo->setText(1, QStringLiteral("0"));
-    direcciones_eliminadas_.clear();
     fila_direccion = 0;
     if (tipo == kNuevo)
         return;
@@ -204,7 +202,6 @@ void FrmCli::cargar_cliente(const QString& tipo, const QString& codigo, const QS
         mostrar_advertencia(QString(), e.mensaje());
     }
     cargar_contactos_lista(QString(), cmbTipo->currentText(), txtCodigo->text(), ListAutorizados);
-    contactos_eliminados_.clear();
     fila_contacto = 0;
 }
 
@@ -280,9 +277,7 @@ void FrmCli::guardar_clientes()
         const QTreeWidgetItem* item = ListaDireccion->topLevelItem(i);
         det.direcciones.push_back({a_entero(item->text(1)), item->text(0)});
     }
-    det.direcciones_eliminadas = direcciones_eliminadas_;
     det.contactos = ListAutorizados;
-    det.contactos_eliminados = contactos_eliminados_;
     // A new client is entered while the key fields are open.
     if (!guardar_cliente(d, det, txtCodigo->isEnabled(), windowTitle(), this))
         return;

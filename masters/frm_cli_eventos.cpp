@@ -31,6 +31,7 @@
 #include "masters/frm_v_maq.h"
 
 #include <QCheckBox>
+#include <cmath>
 #include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
@@ -269,7 +270,7 @@ void FrmCli::editar_ciudades()
         return;
     }
     traspaso().agenda_id = a_entero(cmbEdo->currentData());
-    traspaso().tabla_codigos = cmbEdo->currentText();
+    traspaso().tabla_codigos = QStringLiteral("Ciudad");
     {
         FrmCiudad editor(this);
         ui().ejecutar_modal(editor);
@@ -284,6 +285,7 @@ void FrmCli::editar_zonas()
         cmbEdo->setFocus();
         return;
     }
+    traspaso().tabla_codigos = QStringLiteral("Zonas");
     contexto_menu().zona_modo = a_entero(cmbciu->currentData());
     {
         frmZonas editor(this);
@@ -389,8 +391,19 @@ void FrmCli::ver_productos()
         }
         if (chkultimo->isChecked())
             agregar(renglones_ultima_factura(tipo, codigo, 0));
-        else if (chkmas->isChecked())
-            agregar(renglones_mas_comprados(tipo, codigo, txtTope->text().trimmed().toInt()));
+        else if (chkmas->isChecked()) {
+            double tope = 0;
+            if (leer_numero_regional(txtTope->text().trimmed(), tope)) {
+                // a value that no position equals (0, negative, a fraction) lets every product through
+                agregar(renglones_mas_comprados(tipo, codigo, tope >= 1 && tope <= 1e9 && tope == std::floor(tope) ? int(tope) : 0));
+            } else {
+                // "Hasta" is read after the first product: a text that is not a number ends the list there
+                const std::vector<RenglonFacturar> primero = renglones_mas_comprados(tipo, codigo, 1);
+                agregar(primero);
+                if (!primero.empty())
+                    mostrar_advertencia(QString(), QStringLiteral("No coinciden los tipos"));
+            }
+        }
     } catch (const std::exception& e) {
         avisar_error(e);
     }

@@ -309,7 +309,6 @@ void FrmPro::limpiar_proveedor()
 void FrmPro::listas_vacias()
 {
     cargar_contactos_lista(kNuevo, QString(), QString(), ListAutorizados);
-    contactos_eliminados_.clear();
     indice_contacto = 0;
     lista_dig->clear();
 }
@@ -370,7 +369,6 @@ void FrmPro::cargar_proveedor(const QString& tipo, const QString& codigo, const 
     }
     const QString codigo_mostrado = txtProv->text().trimmed().isEmpty() ? kNuevo : txtProv->text();
     cargar_contactos_lista(codigo_mostrado, QString(), QString(), ListAutorizados);
-    contactos_eliminados_.clear();
     indice_contacto = 0;
     cargar_documentos_digitales_proveedor(codigo_mostrado, lista_dig);
 }
@@ -415,7 +413,7 @@ void FrmPro::guardar_proveedor()
 {
     DatosProveedor d;
     leer_formulario(d);
-    if (!morvel::guardar_proveedor(d, ListAutorizados, contactos_eliminados_, windowTitle(), this))
+    if (!morvel::guardar_proveedor(d, ListAutorizados, windowTitle(), this))
         return;  // the code box keeps what it showed: "(Nuevo)" stays for a new supplier
     limpiar_proveedor();
     listas_vacias();
@@ -505,7 +503,7 @@ void FrmPro::editar_contacto()
 
 void FrmPro::eliminar_contacto_lista()
 {
-    if (quitar_fila_detalle(ListAutorizados, 5, contactos_eliminados_))
+    if (quitar_fila_detalle(ListAutorizados, 5, kMenuProveedores, eliminar_contacto))
         indice_contacto = 0;
 }
 

@@ -106,7 +106,6 @@ private:
     void alternar(bool incluir);
     void listas_vacias();
 
-    std::vector<int> contactos_eliminados_;
 };
 
 }  // namespace morvel

@@ -108,8 +108,7 @@ CodigoRechazado revisar_codigos_proveedor(const DatosProveedor& d) {
                                            QStringLiteral("ret_id"), d.id_islr, QStringLiteral("cmbISLR"))});
 }
 
-bool guardar_proveedor(DatosProveedor& d, QTreeWidget* contactos, const std::vector<int>& contactos_eliminados,
-                       const QString& titulo, const QObject* formulario)
+bool guardar_proveedor(DatosProveedor& d, QTreeWidget* contactos, const QString& titulo, const QObject* formulario)
 {
     if (!validar_proveedor(d)) {
         mostrar_advertencia(kCamposObligatorios);
@@ -186,9 +185,6 @@ bool guardar_proveedor(DatosProveedor& d, QTreeWidget* contactos, const std::vec
             copiar_a_log(QStringLiteral("proveedor"), QStringLiteral("log_proveedor"), QStringLiteral("codprov = ?"), {codprov});
             traspaso().auditoria_accion = accion;
             registrar_auditoria(accion + QLatin1Char(' ') + titulo + QLatin1Char(' ') + d.codigo, formulario);
-            for (int id : contactos_eliminados)
-                if (id > 0)
-                    c.ejecutar(QStringLiteral("DELETE FROM contactos WHERE con_id = ? AND con_prov = ?"), {id, codprov});
             if (contactos && !guardar_contactos_lista(codprov, QString(), QString(), contactos))
                 throw Rechazo{};
         });

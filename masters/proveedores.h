@@ -40,10 +40,9 @@ QString siguiente_codprov();
 
 // The save of the supplier form: checks the required fields and the rights, updates the supplier of
 // the shown code or inserts a new one with a new code, and writes the change-log copy, the audit row
-// and the contacts (`contactos`, with the ids removed from the list) in one transaction. True when
-// saved: d.codprov then holds the stored code. False after a message, with nothing written.
-bool guardar_proveedor(DatosProveedor& d, QTreeWidget* contactos, const std::vector<int>& contactos_eliminados,
-                       const QString& titulo, const QObject* formulario);
+// and the contacts of the list (`contactos`) in one transaction. True when saved: d.codprov then
+// holds the stored code. False after a message, with nothing written.
+bool guardar_proveedor(DatosProveedor& d, QTreeWidget* contactos, const QString& titulo, const QObject* formulario);
 
 // The chosen withholding concepts exist (one removed meanwhile is refused naming its box);
 // guardar_proveedor runs it.

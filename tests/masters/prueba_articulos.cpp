@@ -1,7 +1,9 @@
 // The article record: the save with its lists, log and audit rows in one transaction, the codes
 // of new articles, the deletion guard, the corrections, the import and the article types.
+#include "core/contexto_menu.h"
 #include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
+#include "core/hoja/hoja_vista.h"
 #include "core/ajustes_empresa.h"
 #include "core/numeros.h"
 #include "core/permisos.h"
@@ -10,6 +12,7 @@
 #include "core/entorno.h"
 #include "core/rutinas/tipos_documento.h"
 #include "core/ui/formularios.h"
+#include "core/secretos.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "masters/articulos.h"
@@ -28,6 +31,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <QAction>
+#include <QMenu>
+#include <QTest>
+#include <QTableWidget>
 
 #include <memory>
 
@@ -98,6 +105,7 @@ private slots:
         sesion().usuario_tipo_codigo = QStringLiteral("V;T1");
         sesion().usuario_nombre = QStringLiteral("ANA");
         menu_codigo_actual() = QStringLiteral("03.001");
+        contexto_menu().modo_consulta = 0;  // the article window takes the purchases' menu code
         guion().reiniciar();
     }
     void cleanup()
@@ -142,22 +150,39 @@ private slots:
         QCOMPARE(int(rangos.size()), 2);
         QCOMPARE(rangos[1].precio, 9.0);
 
-        // A second save updates the stored rows instead of adding new ones, and deletes the rows
-        // taken off the lists only now.
+        // A second save updates the stored rows instead of adding new ones; the components that
+        // the copy of another kit took off the list go only now.
         DatosArticulo d2 = nuevo(r.codigo);
         d2.componentes = {comp[0]};
         d2.componentes[0].cantidad = 3;
         d2.componentes_quitados = {comp[1]};
         d2.rangos = {rangos[0]};
-        d2.rangos_quitados = {rangos[1].id};
-        d2.derivados_quitados = {der[0].id};
         QVERIFY(!guardar_registro_articulo(d2, QStringLiteral("Artículos")).nuevo);
         QCOMPARE(contar("SELECT COUNT(*) FROM sub_articulos WHERE cod_art = ?", {r.codigo}), 1);
         QCOMPARE(valor("SELECT cantidad FROM sub_articulos WHERE cod_art = ?", {r.codigo}).toDouble(), 3.0);
-        QCOMPARE(contar("SELECT COUNT(*) FROM lista_precio WHERE codart = ?", {r.codigo}), 1);
-        QCOMPARE(contar("SELECT COUNT(*) FROM derivados WHERE der_cod = ?", {r.codigo}), 0);
+        QCOMPARE(contar("SELECT COUNT(*) FROM lista_precio WHERE codart = ?", {r.codigo}), 2);
+        QCOMPARE(contar("SELECT COUNT(*) FROM derivados WHERE der_cod = ?", {r.codigo}), 1);
         QCOMPARE(contar("SELECT COUNT(*) FROM log_articulos WHERE codigo = ?", {r.codigo}), 2);
         QCOMPARE(contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Eliminó componente C2%'"), 1);
+
+        // The Delete key's deletions reach the database at once, each row by its id only.
+        eliminar_rango_precio_articulo(rangos[1].id);
+        eliminar_derivado_articulo(der[0].id);
+        eliminar_derivado_articulo(0);
+        QCOMPARE(contar("SELECT COUNT(*) FROM lista_precio WHERE codart = ?", {r.codigo}), 1);
+        QCOMPARE(contar("SELECT COUNT(*) FROM derivados"), 0);
+        eliminar_componente_articulo(comp[0].id, r.codigo, comp[0].codigo, QStringLiteral("ART C1"));
+        QCOMPARE(contar("SELECT COUNT(*) FROM sub_articulos WHERE cod_art = ?", {r.codigo}), 0);
+        QCOMPARE(contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ?",
+                        {QStringLiteral("Eliminó componente C1 ART C1 al artículo ") + r.codigo}),
+                 1);
+        // A stored row needs the right to modify; a row never stored still leaves its audit row.
+        conexion().ejecutar("INSERT INTO lista_precio (codart, desde, hasta, precio) VALUES (?, 1, 2, 3)", {r.codigo});
+        conexion().ejecutar("UPDATE permisologia SET modificar = 0");
+        QVERIFY_THROWS_EXCEPTION(ErrorBD, eliminar_rango_precio_articulo(valor("SELECT MAX(id_lp) FROM lista_precio").toLongLong()));
+        QCOMPARE(contar("SELECT COUNT(*) FROM lista_precio WHERE codart = ?", {r.codigo}), 2);
+        eliminar_componente_articulo(0, QStringLiteral("(Nuevo)"), QStringLiteral("C2"), QStringLiteral("ART C2"));
+        QCOMPARE(contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = 'Eliminó componente C2 ART C2 al artículo (Nuevo)'"), 1);
     }
 
     // A failing list row leaves nothing of the save behind.
@@ -202,6 +227,11 @@ private slots:
         QCOMPARE(contar("SELECT id FROM articulos WHERE codigo = '0000125'"), 124);
         // A typed free code stays as typed.
         QCOMPARE(guardar_registro_articulo(nuevo(QStringLiteral("ABC-1")), "Artículos").codigo, QStringLiteral("ABC-1"));
+        // A code longer than the counter holds is saved too; the counter keeps the last code it could hold.
+        QCOMPARE(guardar_registro_articulo(nuevo(QStringLiteral("TORNILLO-HEX-3/8-LARGO")), "Artículos").codigo,
+                 QStringLiteral("TORNILLO-HEX-3/8-LARGO"));
+        QCOMPARE(contar("SELECT COUNT(*) FROM articulos WHERE codigo = 'TORNILLO-HEX-3/8-LARGO'"), 1);
+        QCOMPARE(valor("SELECT codart FROM cy_correlativos").toString(), QStringLiteral("ABC-1"));
         // The article number cannot be stored twice.
         QVERIFY_THROWS_EXCEPTION(ErrorBD, articulo("OTRO", 124));
     }
@@ -223,7 +253,7 @@ private slots:
     }
 
     // The code change carries the code into the kits and brackets, in one transaction, and needs
-    // the right to modify; the average-cost correction needs it too and is audited.
+    // the right to modify; the average-cost correction needs it too and writes no audit row.
     void correcciones()
     {
         articulo("A", 1);
@@ -246,12 +276,13 @@ private slots:
         QCOMPARE(contar("SELECT COUNT(*) FROM orden_prod WHERE op_art = 'A2'"), 1);
         QCOMPARE(contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = 'Cambió codigo de artículo A por A2'"), 1);
 
-        corregir_costo_promedio("B", 0, 7.25);
+        const int auditoria = contar("SELECT COUNT(*) FROM trab_auditoria");
+        corregir_costo_promedio("B", 7.25);
         QCOMPARE(valor("SELECT pro_costo FROM articulos WHERE codigo = 'B'").toDouble(), 7.25);
-        QCOMPARE(contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Modificó el costo promedio del artículo B%'"), 1);
+        QCOMPARE(contar("SELECT COUNT(*) FROM trab_auditoria"), auditoria);
 
         conexion().ejecutar("UPDATE permisologia SET modificar = 0");
-        QVERIFY_THROWS_EXCEPTION(ErrorBD, corregir_costo_promedio("B", 7.25, 1));
+        QVERIFY_THROWS_EXCEPTION(ErrorBD, corregir_costo_promedio("B", 1));
         QVERIFY_THROWS_EXCEPTION(ErrorBD, cambiar_codigo_articulo("B", "B2"));
         QCOMPARE(valor("SELECT pro_costo FROM articulos WHERE codigo = 'B'").toDouble(), 7.25);
     }
@@ -482,13 +513,14 @@ private slots:
         QString mensaje;
         QVERIFY(!reclasificar_articulo_documento(false, "FC", "4", "P1", "A", "B", &mensaje));
         QVERIFY(mensaje.contains(QStringLiteral("no se puede re-clasificar")));
+        const int auditoria = contar("SELECT COUNT(*) FROM trab_auditoria");
         QVERIFY(reclasificar_articulo_documento(false, "FC", "1", "P1", "A", "B", &mensaje));
         QCOMPARE(contar("SELECT COUNT(*) FROM rencompra WHERE codart = 'B'"), 1);
-        QCOMPARE(contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Re-clasificó el artículo A por B%'"), 1);
+        QCOMPARE(contar("SELECT COUNT(*) FROM trab_auditoria"), auditoria);
     }
 
     // The form: a new article with a component and a bracket is saved and shown again; the Delete
-    // key removes a component from the list and the database only at the save.
+    // key removes a component from the list and the database at once.
     void formulario_guardar_y_mostrar()
     {
         articulo("C1", 1);
@@ -535,7 +567,7 @@ private slots:
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea eliminar el Item?"));
         f.quitar_componente();
         QCOMPARE(f.Lista->topLevelItemCount(), 0);
-        QCOMPARE(contar("SELECT COUNT(*) FROM sub_articulos WHERE cod_art = '0000002'"), 1);
+        QCOMPARE(contar("SELECT COUNT(*) FROM sub_articulos WHERE cod_art = '0000002'"), 0);
         f.guardar_articulo();
         QCOMPARE(contar("SELECT COUNT(*) FROM sub_articulos WHERE cod_art = '0000002'"), 0);
         QCOMPARE(contar("SELECT COUNT(*) FROM lista_precio WHERE codart = '0000002'"), 1);
@@ -554,6 +586,328 @@ private slots:
         emit f.CB2->clicked();
         QCOMPARE(codigo, QStringLiteral("0000002"));
         QCOMPARE(traspaso().articulo_precio_etiqueta, 12.5);
+    }
+
+    // An article opened after another shows its own accounts, not the first one's; a picture
+    // chosen and not saved stays pending while a typed code finds nothing, and is dropped with
+    // the screen when another article is shown. The log grid lists every column, the picture's
+    // as an empty cell, then the time.
+    void cargar_tras_otro_articulo()
+    {
+        articulo("A", 1);
+        articulo("B", 2);
+        conexion().ejecutar("UPDATE articulos SET cc_venta = 'CV-A', cc_compra = 'CC-A', cc_dif = 'CD-A', foto = 'xx' "
+                            "WHERE codigo = 'A'");
+        copiar_log_articulo(QStringLiteral("A"));
+        traspaso().articulo_codigo = QStringLiteral("A");
+        FrmArt f;
+        QCOMPARE(f.txtccVenta->text(), QStringLiteral("CV-A"));
+        QCOMPARE(f.txtccDif->text(), QStringLiteral("CD-A"));
+        QCOMPARE(f.Datalog->rowCount(), 1);
+        QStringList cabecera;
+        for (int i = 0; i < f.Datalog->columnCount(); ++i)
+            cabecera << f.Datalog->horizontalHeaderItem(i)->text().toLower();
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT * FROM articulos WHERE codigo = 'A'"));
+        QStringList esperada;
+        for (int i = 0; i < rs.cantidad_campos(); ++i)
+            esperada << rs.nombre_campo(i).toLower();
+        rs.cerrar();
+        esperada << QStringLiteral("usuario") << QStringLiteral("equipo") << QStringLiteral("modificado") << QStringLiteral("hora");
+        QCOMPARE(cabecera, esperada);
+        QCOMPARE(f.Datalog->item(0, int(cabecera.indexOf(QStringLiteral("foto"))))->text(), QString());
+
+        const QString png = carpeta_temporal() + QStringLiteral("/pendiente.png");
+        QImage imagen(4, 4, QImage::Format_RGB32);
+        imagen.fill(Qt::blue);
+        QVERIFY(imagen.save(png));
+        guion().responder_archivo(png);
+        f.elegir_foto();
+        f.txtCodigo->setText(QStringLiteral("NO-EXISTE"));
+        f.cargar_articulo();
+        QCOMPARE(f.archivo_foto(), png);
+        QVERIFY(!f.pFoto->pixmap().isNull());
+
+        auto* fila = new QTreeWidgetItem({QStringLiteral("ART B"), QStringLiteral("B")});
+        f.ListaC->addTopLevelItem(fila);
+        emit f.ListaC->itemClicked(fila, 0);
+        QCOMPARE(f.txtDes->text(), QStringLiteral("ART B"));
+        for (QLineEdit* cuenta : {f.txtccVenta, f.txtccCompra, f.txtccDif})
+            QCOMPARE(cuenta->text(), QString());
+        QCOMPARE(f.archivo_foto(), QString());
+        QVERIFY(f.pFoto->pixmap().isNull());
+        QCOMPARE(f.Datalog->rowCount(), 0);
+    }
+
+    // A stored article opened and saved again keeps its numbers: the discount, factors and
+    // multiple are shown in the regional form and read back as they were.
+    void abrir_y_guardar_de_nuevo()
+    {
+        articulo("A", 1);
+        conexion().ejecutar("UPDATE articulos SET dcto = 12.5, factor2 = 1.5, factor3 = 2, factor4 = 0.75, multiplo = 2.25, "
+                            "precio2 = 1234.5 WHERE codigo = 'A'");
+        traspaso().articulo_codigo = QStringLiteral("A");
+        FrmArt f;
+        QCOMPARE(f.txtDcto->text(), QStringLiteral("12,5"));
+        QCOMPARE(f.txtFactor2->text(), QStringLiteral("1,5"));
+        QCOMPARE(f.txtFactor4->text(), QStringLiteral("0,75"));
+        QCOMPARE(f.txtMultiplo->text(), QStringLiteral("2,25"));
+        f.guardar_articulo();
+        QCOMPARE(valor("SELECT dcto FROM articulos WHERE codigo = 'A'").toDouble(), 12.5);
+        QCOMPARE(valor("SELECT factor2 FROM articulos WHERE codigo = 'A'").toDouble(), 1.5);
+        QCOMPARE(valor("SELECT factor3 FROM articulos WHERE codigo = 'A'").toDouble(), 2.0);
+        QCOMPARE(valor("SELECT factor4 FROM articulos WHERE codigo = 'A'").toDouble(), 0.75);
+        QCOMPARE(valor("SELECT multiplo FROM articulos WHERE codigo = 'A'").toDouble(), 2.25);
+        QCOMPARE(valor("SELECT precio2 FROM articulos WHERE codigo = 'A'").toDouble(), 1234.5);
+        QCOMPARE(contar("SELECT COUNT(*) FROM log_articulos WHERE codigo = 'A'"), 1);
+        QCOMPARE(contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = 'Modificó Artículos A '"), 1);
+    }
+
+    // The figures of the tab "Análisis": lines priced 0 do not count, a line with no quantity is not
+    // counted but gives the last date, an annulled document's line counts; the last purchase price
+    // carries the customs cost per unit.
+    void figuras_del_articulo()
+    {
+        articulo("A", 1);
+        QCOMPARE(leer_estadisticas_articulo(QStringLiteral("A")).ultimo_precio_venta, QStringLiteral("0,00"));
+        const EstadisticasArticulo vacio = leer_estadisticas_articulo(QStringLiteral("A"));
+        QCOMPARE(QStringList({vacio.total_ventas, vacio.total_compras, vacio.ultima_fecha_venta, vacio.ultima_fecha_compra,
+                              vacio.ultimo_precio_compra}),
+                 (QStringList{"0", "0", "NO EXISTE", "NO EXISTE", "0,00"}));
+        Conexion& c = conexion();
+        c.ejecutar("INSERT INTO clientes (tipo, codigo, codcli, razonsocial) VALUES ('J', '1', 'C1', 'UNO')");
+        c.ejecutar("INSERT INTO encventa (tipo_doc, numero, tipo, codcli, fecha_emision, status) VALUES "
+                   "('FV', '1', 'J', '1', '2024-03-01', 'ANULADO'), ('FV', '2', 'J', '1', '2024-03-09', 'PROCESADO'), "
+                   "('FV', '3', 'J', '1', '2024-03-20', 'PROCESADO')");
+        c.ejecutar("INSERT INTO proveedor (codprov, tipo, codigo, nombre) VALUES ('P1', 'J', '2', 'DOS')");
+        c.ejecutar("INSERT INTO enccompra (tipo_doc, numero, codprov, status) VALUES ('FC', '1', 'P1', 'PROCESADO'), "
+                   "('FC', '2', 'P1', 'PROCESADO')");
+        c.ejecutar("INSERT INTO renventa (tipo_doc, numero, codart, fecha, cantidad, precio) VALUES "
+                   "('FV', '1', 'A', '2024-03-01', 2, 8), ('FV', '2', 'A', '2024-03-09', NULL, 10.5), "
+                   "('FV', '3', 'A', '2024-03-20', 1, 0)");
+        c.ejecutar("INSERT INTO rencompra (tipo_doc, numero, codprov, codart, fecha, cantidad, precio, total_aduana) VALUES "
+                   "('FC', '1', 'P1', 'A', '2024-02-01', 4, 90, 0), ('FC', '2', 'P1', 'A', '2024-02-05', 10, 100, 50)");
+        traspaso().articulo_codigo = QStringLiteral("A");
+        FrmArt f;
+        QCOMPARE(QStringList({f.txttotV->text(), f.txtTotC->text(), f.txtultfv->text(), f.txtUltfc->text(),
+                              f.txtUltpv->text(), f.txtUltpc->text()}),
+                 (QStringList{"1", "2", "09/03/2024", "05/02/2024", "10,5", "105"}));
+    }
+
+    // Enter or F4 in each of the five account boxes opens the chart-of-accounts search with the
+    // box's own text; the chosen code replaces it, a search closed without a choice keeps it.
+    void cuentas_contables_data()
+    {
+        QTest::addColumn<QString>("caja");
+        QTest::addColumn<int>("tecla");
+        for (const char* c : {"txtccCompra", "txtccVenta", "txtccDif", "txtCvta", "txtccDev"}) {
+            QTest::newRow(QByteArray(c).append(" Enter")) << QString::fromLatin1(c) << int(Qt::Key_Return);
+            QTest::newRow(QByteArray(c).append(" F4")) << QString::fromLatin1(c) << int(Qt::Key_F4);
+        }
+    }
+    void cuentas_contables()
+    {
+        QFETCH(QString, caja);
+        QFETCH(int, tecla);
+        traspaso().articulo_codigo.clear();
+        FrmArt f;
+        f.accion_barra(QStringLiteral("Incluir"));
+        auto* c = f.findChild<QLineEdit*>(caja);
+        c->setText(QStringLiteral("5.1"));
+        QString visto;
+        guion().responder_modal(
+            [&](QDialog&) {
+                visto = QString::number(traspaso().busqueda_tipo) + QLatin1Char('|') + traspaso().busqueda_texto;
+                traspaso().busqueda_codigo = QStringLiteral("5.1.01.001");
+                return 1;
+            },
+            QStringLiteral("FrmBusAsi"));
+        QTest::keyClick(c, Qt::Key(tecla));
+        QCOMPARE(visto, QStringLiteral("0|5.1"));
+        QCOMPARE(c->text(), QStringLiteral("5.1.01.001"));
+        guion().responder_modal([](QDialog&) { return 0; }, QStringLiteral("FrmBusAsi"));
+        QTest::keyClick(c, Qt::Key(tecla));
+        QCOMPARE(c->text(), QStringLiteral("5.1.01.001"));
+    }
+
+    // The price corrections by caption: nothing at all unless both company switches are on; then
+    // the supervisor key, the first audit row, the new price and its confirmation, the update and
+    // the second audit row. The average cost takes any number with no key and no audit row.
+    void correcciones_por_rotulo_data()
+    {
+        QTest::addColumn<bool>("interruptores");
+        QTest::addColumn<QString>("clave");
+        QTest::addColumn<QVariant>("precio");  // the input box's reply; invalid for Cancel
+        QTest::addColumn<bool>("confirma");
+        QTest::addColumn<int>("filas_auditoria");
+        QTest::newRow("interruptores apagados") << false << "" << QVariant() << false << 0;
+        QTest::newRow("clave vacía") << true << "" << QVariant() << false << 0;
+        QTest::newRow("clave de nadie") << true << "9999" << QVariant() << false << 0;
+        QTest::newRow("precio cancelado") << true << "1234" << QVariant() << false << 1;
+        QTest::newRow("sin confirmar") << true << "1234" << QVariant(QStringLiteral("7,5")) << false << 1;
+        QTest::newRow("confirmado") << true << "1234" << QVariant(QStringLiteral("7,5")) << true << 2;
+    }
+    void correcciones_por_rotulo()
+    {
+        QFETCH(bool, interruptores);
+        QFETCH(QString, clave);
+        QFETCH(QVariant, precio);
+        QFETCH(bool, confirma);
+        QFETCH(int, filas_auditoria);
+        articulo("A", 1);
+        Conexion& c = conexion();
+        c.ejecutar("INSERT INTO vendedores (tipo, codigo, nombre, activo, id_clave) VALUES ('V', '999', 'SUPERVISOR', -1, ?)",
+                   {cifrar_secreto(QStringLiteral("1234"))});
+        if (interruptores)
+            c.ejecutar("UPDATE empresa SET cajas = 1, pre_cla = 1");
+        traspaso().articulo_codigo = QStringLiteral("A");
+        FrmArt f;
+        const QString anterior = f.txtPre3->text();
+        const int antes = contar("SELECT COUNT(*) FROM trab_auditoria");
+        if (interruptores) {
+            guion().responder_clave(clave);
+            if (clave != QLatin1String("1234"))
+                guion().esperar_mensaje(QStringLiteral("CLAVE NO VÁLIDA"));
+            else if (!precio.isValid())
+                guion().responder_entrada(std::nullopt, QStringLiteral("Introduzca el nuevo precio 3")).esperar_mensaje();
+            else
+                guion()
+                    .responder_entrada(precio.toString(), QStringLiteral("Introduzca el nuevo precio 3"))
+                    .responder_pregunta(confirma ? Respuesta::Si : Respuesta::No,
+                                        QStringLiteral("¿Confirma actualizar el precio 3 del artículo?"));
+            if (confirma)
+                guion().esperar_mensaje(QStringLiteral("Proceso realizado con Éxito!!!"));
+        }
+        emit f.Label23->clicked();
+        QCOMPARE(contar("SELECT COUNT(*) FROM trab_auditoria") - antes, filas_auditoria);
+        if (filas_auditoria > 0)
+            QCOMPARE(contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = 'Entro a Modificar Precio 3'"), 1);
+        QCOMPARE(valor("SELECT precio3 FROM articulos WHERE codigo = 'A'").toDouble(), confirma ? 7.5 : 0.0);
+        if (confirma) {
+            QCOMPARE(contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ?",
+                            {QStringLiteral("Modificó el Precio 3 del artículo A ART A de ") + anterior + QStringLiteral(" por 7,5")}),
+                     1);
+            QCOMPARE(f.txtPre3->text(), formatear_numero(7.5, empresa().formato_numero));
+        }
+
+        guion().responder_entrada(QStringLiteral("12,25"), QStringLiteral("Introduzca el costo promedio "));
+        guion().esperar_mensaje(QStringLiteral("Proceso realizado con Éxito!!"));
+        const int antes_costo = contar("SELECT COUNT(*) FROM trab_auditoria");
+        emit f.Label12->clicked();
+        QCOMPARE(valor("SELECT pro_costo FROM articulos WHERE codigo = 'A'").toDouble(), 12.25);
+        QCOMPARE(f.txtCosto->text(), QStringLiteral("12,25"));
+        QCOMPARE(contar("SELECT COUNT(*) FROM trab_auditoria"), antes_costo);
+    }
+
+    // The Delete key on each of the three lists of a loaded article deletes the stored row at
+    // once (a save is not needed); a user without the right to modify is refused before the
+    // question and the row stays.
+    void tecla_suprimir_data()
+    {
+        QTest::addColumn<int>("lista");  // 0 components, 1 derived products, 2 price brackets
+        QTest::addColumn<QString>("pregunta");
+        QTest::addColumn<QString>("tabla");
+        QTest::addColumn<bool>("modificar");
+        for (bool m : {true, false}) {
+            const char* sufijo = m ? "" : " sin permiso";
+            QTest::newRow(QByteArray("componente").append(sufijo)) << 0 << "¿Desea eliminar el Item?"
+                                                                    << "sub_articulos WHERE cod_art = 'K'" << m;
+            QTest::newRow(QByteArray("derivado").append(sufijo)) << 1 << "¿Desea eliminar el Item?" << "derivados WHERE der_cod = 'K'"
+                                                                  << m;
+            QTest::newRow(QByteArray("rango").append(sufijo)) << 2 << "¿Desea eliminar el Item de precios?"
+                                                               << "lista_precio WHERE codart = 'K'" << m;
+        }
+    }
+    void tecla_suprimir()
+    {
+        QFETCH(int, lista);
+        QFETCH(QString, pregunta);
+        QFETCH(QString, tabla);
+        QFETCH(bool, modificar);
+        articulo("C1", 1);
+        articulo("K", 2);
+        Conexion& c = conexion();
+        c.ejecutar("INSERT INTO sub_articulos (sa_id, cod_art, cod_det, cantidad, precio) VALUES (5, 'K', 'C1', 2, 10)");
+        c.ejecutar("INSERT INTO derivados (der_cod, der_art, der_uni, der_porc) VALUES ('K', 'C1', 7, 40)");
+        c.ejecutar("INSERT INTO lista_precio (codart, desde, hasta, precio) VALUES ('K', 1, 10, 9)");
+        if (!modificar)
+            c.ejecutar("UPDATE permisologia SET modificar = 0");
+        traspaso().articulo_codigo = QStringLiteral("K");
+        FrmArt f;
+        QTreeWidget* l = lista == 0 ? f.Lista : lista == 1 ? f.ListaDer : f.ListPrecio;
+        QCOMPARE(l->topLevelItemCount(), 1);
+        l->setCurrentItem(l->topLevelItem(0));
+        if (modificar)
+            guion().responder_pregunta(Respuesta::Si, pregunta);
+        else
+            guion().esperar_mensaje(QStringLiteral("No posee los suficientes permisos para realizar esta operación"));
+        QTest::keyClick(l, Qt::Key_Delete);
+        QCOMPARE(l->topLevelItemCount(), modificar ? 0 : 1);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM ") + tabla), modificar ? 0 : 1);
+        QCOMPARE(contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = 'Eliminó componente C1 ART C1 al artículo K'"),
+                 lista == 0 && modificar ? 1 : 0);
+    }
+
+    // The context menu of the sales history names the document and the sales side in
+    // modo_consulta, leaving the price side of the documents alone; the re-classification then
+    // moves that one sale's lines. A listed sale opens in the sales form, also where the company
+    // prints on a fiscal printer.
+    void menu_historial_ventas()
+    {
+        articulo("A", 1);
+        articulo("B", 2);
+        Conexion& c = conexion();
+        c.ejecutar("INSERT INTO clientes (tipo, codigo, codcli, razonsocial) VALUES ('J', '1', 'C1', 'CLIENTE UNO')");
+        c.ejecutar("INSERT INTO encventa (tipo_doc, numero, tipo, codcli, fecha_emision, status) VALUES "
+                   "('FV', '7', 'J', '1', '2024-02-01', 'PROCESADO'), ('FV', '8', 'J', '1', '2024-02-03', 'PROCESADO')");
+        c.ejecutar("INSERT INTO renventa (tipo_doc, numero, codart, fecha, cantidad, precio, porc_iva) VALUES "
+                   "('FV', '7', 'A', '2024-02-01', 2, 10, 16), ('FV', '8', 'A', '2024-02-03', 1, 5, 0)");
+        traspaso().articulo_codigo = QStringLiteral("A");
+        traspaso().modo_venta = -1;
+        contexto_menu().modo_consulta = 0;
+        FrmArt f;
+        emit f.cmdVer2->clicked();
+        const Hoja& h = *f.hoja_ventas_;
+        QCOMPARE(h.texto(2, 9), QStringLiteral("FV 7"));
+        f.fpReporte2->setCurrentIndex(f.fpReporte2->model()->index(8, 0));
+        emit f.fpReporte2->customContextMenuRequested(QPoint(5, 5));
+        f.mn_00->close();
+        QCOMPARE(contexto_menu().modo_consulta, short(-1));
+        QCOMPARE(traspaso().modo_venta, short(-1));
+        QCOMPARE(traspaso().documento_numero, QStringLiteral("7"));
+        guion()
+            .responder_modal(
+                [](QDialog&) {
+                    traspaso().busqueda_codigo = QStringLiteral("B");
+                    return 1;
+                },
+                QStringLiteral("FrmBusAsi"))
+            .responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma modificar el producto ART A por ART B al documento FV 7?"));
+        f.mn_01->trigger();
+        QCOMPARE(valor("SELECT codart FROM renventa WHERE numero = '7'").toString(), QStringLiteral("B"));
+        QCOMPARE(valor("SELECT codart FROM renventa WHERE numero = '8'").toString(), QStringLiteral("A"));
+        QCOMPARE(h.texto(2, 8), QStringLiteral("FV 8"));
+        QCOMPARE(h.texto(2, 9), QStringLiteral("Totales"));
+
+        empresa().empresa_impresora_fiscal = 4;
+        for (const char* nombre : {"FrmVentas", "FrmVtasD"})
+            registrar_formulario(QLatin1String(nombre), [nombre] {
+                auto* d = new QDialog;
+                d->setObjectName(QLatin1String(nombre));
+                return d;
+            });
+        QString numero;
+        guion().responder_modal(
+            [&](QDialog&) {
+                numero = traspaso().documento_numero;
+                return 0;
+            },
+            QStringLiteral("FrmVentas"));
+        f.abrir_documento_historial(true, 8);
+        QCOMPARE(numero, QStringLiteral("8"));
+        QVERIFY(traspaso().reporte_desde_grid);
+        QVERIFY(!traspaso().reporte_origen);
+        empresa().empresa_impresora_fiscal = 0;
     }
 
     // The "+" buttons of the three detail lists: each refusal names its field and sends the focus

@@ -5,6 +5,7 @@
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/hoja/hoja.h"
+#include "core/negocio/terceros.h"
 #include "masters/clientes.h"
 #include "masters/clientes_documentos.h"
 #include "masters/proveedores.h"
@@ -144,8 +145,9 @@ private slots:
         QVERIFY(rechazado);
     }
 
-    // Contacts and delivery addresses go with the save: added rows inserted, removed rows deleted only
-    // then; a failing step leaves nothing of the save.
+    // Contacts and delivery addresses go with the save: added rows inserted, stored rows updated;
+    // the Delete key's routines delete a stored row at once, before any save; a failing step
+    // leaves nothing of the save.
     void detalles_en_una_transaccion()
     {
         DatosCliente a = cliente("J", "301234567", "ACME");
@@ -161,15 +163,24 @@ private slots:
         const int dir1 = contar("SELECT MIN(otd_id) FROM ot_direccion");
         const int ana = contar("SELECT con_id FROM contactos WHERE con_nombre = 'Ana'");
 
-        // Second save: the first address and Ana removed from the lists, the second address changed.
+        // The first address and Ana deleted from their lists (row 3 of the address list, row 2 of
+        // the contacts): gone from the database at once.
+        QTreeWidget direcciones;
+        for (const QStringList& fila : {QStringList{kNuevo, "0"}, {"Galpón 1", QString::number(dir1)}})
+            direcciones.addTopLevelItem(new QTreeWidgetItem(fila));
+        eliminar_direccion_cliente(&direcciones, dir1, 2);
+        QCOMPARE(direcciones.topLevelItemCount(), 1);
+        eliminar_contacto(&contactos, ana, 2);
+        QCOMPARE(filas("SELECT otd_direccion FROM ot_direccion"), QStringList{"Galpón 2"});
+        QCOMPARE(filas("SELECT con_nombre FROM contactos"), QStringList{"Luis"});
+
+        // Second save: the second address changed, Luis kept.
         const int dir2 = contar("SELECT MAX(otd_id) FROM ot_direccion");
         QTreeWidget lista2;
         lista_contactos(lista2, {{"Luis", "0412", QString::number(contar("SELECT con_id FROM contactos WHERE con_nombre = 'Luis'"))}});
         DetallesCliente det2;
         det2.contactos = &lista2;
-        det2.contactos_eliminados = {ana};
         det2.direcciones = {{dir2, "Galpón 2B"}};
-        det2.direcciones_eliminadas = {dir1};
         a.codcli = "00000001";
         QVERIFY(guardar_cliente(a, det2, false, "Clientes", nullptr));
         QCOMPARE(filas("SELECT otd_direccion FROM ot_direccion"), QStringList{"Galpón 2B"});
@@ -208,12 +219,20 @@ private slots:
         QCOMPARE(contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = 'Autorizado por SUPERVISOR la modificación del cliente '"),
                  1);
         QCOMPARE(traspaso().clave_supervisor, QStringLiteral("SUPERVISOR"));
+        // A new client asks for the key only when it is given an internal code of its own.
+        DatosCliente n = cliente("J", "309999999", "NUEVO");
+        QVERIFY(guardar_cliente(n, det, true, "Clientes", nullptr));
+        DatosCliente m = cliente("J", "308888888", "PROPIO");
+        m.codcli = "C100";
+        guion().responder_clave("1234");
+        QVERIFY(guardar_cliente(m, det, true, "Clientes", nullptr));
+        QCOMPARE(filas("SELECT codcli FROM clientes WHERE codigo = '308888888'"), QStringList{"C100"});
 
         preparar_usuario(true);
         DatosCliente b = cliente("V", "012345678", "PEREZ");
         guion().esperar_mensaje("No posee los suficientes permisos para realizar esta operación");
         QVERIFY(!guardar_cliente(b, det, true, "Clientes", nullptr));
-        QCOMPARE(contar("SELECT COUNT(*) FROM clientes"), 1);
+        QCOMPARE(contar("SELECT COUNT(*) FROM clientes"), 3);
     }
 
     // Supplier: first and next codes, the mask, a failed insert leaves the code box "(Nuevo)".
@@ -228,7 +247,7 @@ private slots:
         p.credito = "2,5";
         p.id_iva = p.id_islr = p.cla_id = QVariant(QMetaType(QMetaType::Int));
         p.dpro = true;
-        QVERIFY(guardar_proveedor(p, nullptr, {}, "Proveedores", nullptr));
+        QVERIFY(guardar_proveedor(p, nullptr, "Proveedores", nullptr));
         QCOMPARE(p.codprov, QStringLiteral("00000001"));
         QCOMPARE(filas("SELECT codprov, direccion, credito, dpro FROM proveedor"), QStringList{"00000001|Zona Industrial|2|-1"});
         QCOMPARE(filas("SELECT codprov, usuario FROM log_proveedor"), QStringList{"00000001|CONTABLE"});
@@ -238,7 +257,7 @@ private slots:
         q.codigo = "402222222";
         conexion().ejecutar("ALTER TABLE log_proveedor RENAME TO log_proveedor_x");
         guion().esperar_mensaje();
-        QVERIFY(!guardar_proveedor(q, nullptr, {}, "Proveedores", nullptr));
+        QVERIFY(!guardar_proveedor(q, nullptr, "Proveedores", nullptr));
         QCOMPARE(q.codprov, kNuevo);
         QCOMPARE(contar("SELECT COUNT(*) FROM proveedor"), 1);
 
@@ -247,7 +266,7 @@ private slots:
         r.tipo.clear();
         r.codigo.clear();
         guion().esperar_mensaje("Los campos en Azules son obligatorios ");
-        QVERIFY(!guardar_proveedor(r, nullptr, {}, "Proveedores", nullptr));
+        QVERIFY(!guardar_proveedor(r, nullptr, "Proveedores", nullptr));
 
         conexion().ejecutar("ALTER TABLE log_proveedor_x RENAME TO log_proveedor");
         conexion().ejecutar("UPDATE cy_correlativos SET pro_aut = 1, codpro = 'PRV0000'");
@@ -256,7 +275,7 @@ private slots:
         conexion().ejecutar("DELETE FROM proveedor");
         conexion().ejecutar("INSERT INTO proveedor (codprov, nombre) VALUES ('PRV0001', 'PRIMERO')");
         r.extranjero = true;
-        QVERIFY(guardar_proveedor(r, nullptr, {}, "Proveedores", nullptr));
+        QVERIFY(guardar_proveedor(r, nullptr, "Proveedores", nullptr));
         QCOMPARE(r.codprov, QStringLiteral("PRV0002"));
     }
 

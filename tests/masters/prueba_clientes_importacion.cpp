@@ -83,7 +83,8 @@ private slots:
     }
 
     // Suppliers: classification 0 stores none, an empty one is a bad line, the mark is removed from
-    // the code, a second load updates instead of failing.
+    // the code; suppliers are only inserted, so a second load of the file is refused naming each
+    // stored code, unless the table is emptied first.
     void proveedores()
     {
         const QString malo = archivo("prov_malo.txt", "P1;J;J-1;UNO;1;2;e;Dir;Cta;\r\n");
@@ -93,9 +94,15 @@ private slots:
         const QString ruta = archivo("prov.txt", "\xEF\xBB\xBF" "P1;J;J-40123456-7;UNO 'A';1;2;e;Dir;Cta;0\r\n"
                                                  "P2;G;G-200;DOS;1;2;e;Dir;Cta;5\r\n");
         QVERIFY(importar_proveedores(ruta, false, false).ok);
-        QVERIFY(importar_proveedores(ruta, false, false).ok);
+        conexion().ejecutar("UPDATE proveedor SET nombre = 'CAMBIADO' WHERE codprov = 'P2'");
+        const ResultadoImportacion otra = importar_proveedores(ruta, false, false);
+        QVERIFY(!otra.ok);
+        QCOMPARE(otra.error, QStringLiteral("Línea 1: El proveedor \"P1\" ya existe\nLínea 2: El proveedor \"P2\" ya existe"));
         QCOMPARE(filas("SELECT codprov, tipo, codigo, nombre, cla_id FROM proveedor ORDER BY codprov"),
-                 (QStringList{"P1|J|401234567|UNO 'A'|", "P2|G|G200|DOS|5"}));
+                 (QStringList{"P1|J|401234567|UNO 'A'|", "P2|G|G200|CAMBIADO|5"}));
+        QCOMPARE(contar("SELECT COUNT(*) FROM log_proveedor"), 2);
+        QVERIFY(importar_proveedores(ruta, false, true).ok);
+        QCOMPARE(filas("SELECT nombre FROM proveedor ORDER BY codprov"), (QStringList{"UNO 'A'", "DOS"}));
         QCOMPARE(contar("SELECT COUNT(*) FROM log_proveedor"), 4);
     }
 

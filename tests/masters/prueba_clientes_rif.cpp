@@ -113,10 +113,15 @@ private slots:
         QVERIFY(!r);
         QVERIFY(!error.isEmpty());
 
-        responder_captcha(QString());
-        guion().esperar_mensaje("Debe especificar el código de validación");
-        QVERIFY(!consultar_rif(*servicio, "J", "999", false, error));
-        QVERIFY(error.isEmpty());
+        // A cancelled dialog, or a code of blanks accepted: nothing is sent.
+        for (const QString& codigo : {QString(), QStringLiteral("   ")}) {
+            const qsizetype enviadas = servidor.peticiones().size();
+            responder_captcha(codigo);
+            guion().esperar_mensaje("Debe especificar el código de validación");
+            QVERIFY(!consultar_rif(*servicio, "J", "999", false, error));
+            QVERIFY(error.isEmpty());
+            QCOMPARE(servidor.peticiones().size(), enviadas + 2);  // the page and the image, no search
+        }
     }
 
     // Without a reachable server, or with one that never answers, the lookup says so.

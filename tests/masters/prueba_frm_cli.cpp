@@ -1,5 +1,5 @@
 // The client and supplier forms: a new client entered and saved with its address and contact, a
-// loaded client whose rows removed with the Delete key go only with the save, the refusal of a
+// loaded client whose rows removed with the Delete key go at once, the refusal of a
 // stored identity typed as a new client, a correction by caption click, the taxpayer lookup, and a
 // supplier save that failed and is repeated.
 #include "core/contexto_menu.h"
@@ -98,7 +98,8 @@ private slots:
         QCOMPARE(filas("SELECT con_nombre, con_tel1, con_tipo, con_codcli FROM contactos"), QStringList{"Luis|0414|J|301234567"});
         QCOMPARE(contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = 'Entró Clientes' AND ta_modulo = 'Maestros'"), 1);
 
-        // Opened on the client: the Delete key takes the rows out of the lists only.
+        // Opened on the client: the Delete key deletes a stored address or contact at once, and
+        // "Cancelar" does not bring it back.
         traspaso().busqueda_valor2 = "J";
         traspaso().busqueda_codigo = "301234567";
         {
@@ -115,19 +116,47 @@ private slots:
             tecla_suprimir(f.ListaDireccion, 1);  // "(Nuevo)" stays
             QCOMPARE(f.ListaDireccion->topLevelItemCount(), 2);
             QCOMPARE(f.ListAutorizados->topLevelItemCount(), 1);
-            QCOMPARE(contar("SELECT COUNT(*) FROM ot_direccion"), 2);
-            QCOMPARE(contar("SELECT COUNT(*) FROM contactos"), 1);
+            QCOMPARE(filas("SELECT otd_direccion FROM ot_direccion"), QStringList{"Galpón 2"});
+            QCOMPARE(contar("SELECT COUNT(*) FROM contactos"), 0);
             f.boton("Cancelar")->trigger();
         }
-        QCOMPARE(contar("SELECT COUNT(*) FROM ot_direccion"), 2);
-        QCOMPARE(contar("SELECT COUNT(*) FROM contactos"), 1);
+        QCOMPARE(filas("SELECT otd_direccion FROM ot_direccion"), QStringList{"Galpón 2"});
+        QCOMPARE(contar("SELECT COUNT(*) FROM contactos"), 0);
+
+        // A user without the right to modify clients is refused before the question; the row stays.
+        conexion().ejecutar("UPDATE permisologia SET modificar = 0 WHERE men_id = '04.003'");
         {
             FrmCli f;
-            guion().responder_pregunta(Respuesta::Si, "¿Confirma eliminar el Registro Seleccionado?");
+            guion().esperar_mensaje("No posee los suficientes permisos para realizar esta operación");
             tecla_suprimir(f.ListaDireccion, 2);
-            f.boton("Guardar")->trigger();
+            QCOMPARE(f.ListaDireccion->topLevelItemCount(), 2);
         }
-        QCOMPARE(filas("SELECT otd_direccion FROM ot_direccion"), QStringList{"Galpón 2"});
+        QCOMPARE(contar("SELECT COUNT(*) FROM ot_direccion"), 1);
+    }
+
+    // The supplier's stored contact goes at once with the Delete key, also when the supplier is
+    // then abandoned; a contact added on screen only leaves the list.
+    void proveedor_contacto_suprimido()
+    {
+        conexion().ejecutar("INSERT INTO proveedor (codprov, tipo, codigo, nombre) VALUES ('00000007', 'J', '409', 'UNO')");
+        conexion().ejecutar("INSERT INTO contactos (con_nombre, con_cargo, con_tel1, con_tel2, con_correo, con_prov, con_tipo, "
+                            "con_codcli) VALUES ('Rosa', '', '0414', '', '', '00000007', '', '')");
+        traspaso().documento_proveedor = "00000007";
+        FrmPro f;
+        QCOMPARE(f.ListAutorizados->topLevelItemCount(), 2);
+        f.txtNombreC->setText("Pedro");
+        f.txtCtel1->setText("0412");
+        f.cmdAdic->click();
+        guion().responder_pregunta(Respuesta::Si, "¿Confirma eliminar el Registro Seleccionado?");
+        tecla_suprimir(f.ListAutorizados, 3);
+        QCOMPARE(f.ListAutorizados->topLevelItemCount(), 2);
+        QCOMPARE(contar("SELECT COUNT(*) FROM contactos"), 1);
+        guion().responder_pregunta(Respuesta::Si, "¿Confirma eliminar el Registro Seleccionado?");
+        tecla_suprimir(f.ListAutorizados, 2);
+        QCOMPARE(f.ListAutorizados->topLevelItemCount(), 1);
+        QCOMPARE(contar("SELECT COUNT(*) FROM contactos"), 0);
+        f.boton("Cancelar")->trigger();
+        QCOMPARE(contar("SELECT COUNT(*) FROM contactos"), 0);
     }
 
     // A new client typed with a stored identity (the number box never left) does not overwrite the
@@ -364,6 +393,32 @@ private slots:
         QVERIFY(f.lblNota->text().startsWith(QStringLiteral("LA CONDICIÓN DE ESTE CONTRIBUYENTE")));
     }
 
+    // The city and zone buttons: refused without a state or a city; the city editor is captioned
+    // "Ciudad" and keeps the chosen state's cities, which the combo shows again on return.
+    void editores_de_ciudades_y_zonas()
+    {
+        conexion().ejecutar("INSERT INTO ciudad (ciu_id, ciu_des, ciu_edo) SELECT 901, 'MARACAY', MIN(est_id) FROM estado");
+        FrmCli f;
+        f.boton("Incluir")->trigger();
+        f.cmbEdo->setCurrentIndex(-1);
+        guion().esperar_mensaje("Seleccione un estado para continuar");
+        f.editar_ciudades();
+        f.cmbciu->setCurrentIndex(-1);
+        guion().esperar_mensaje("Seleccione una Ciudad para continuar");
+        f.editar_zonas();
+        f.cmbEdo->setCurrentIndex(f.cmbEdo->findData(contar("SELECT MIN(est_id) FROM estado")));
+        QString visto;
+        guion().responder_modal(
+            [&](QDialog& d) {
+                visto = d.windowTitle() + QLatin1Char('|') + QString::number(traspaso().agenda_id);
+                return int(QDialog::Rejected);
+            },
+            "FrmCiudad");
+        f.editar_ciudades();
+        QCOMPARE(visto, QStringLiteral("Ciudad|") + QString::number(contar("SELECT MIN(est_id) FROM estado")));
+        QVERIFY(f.cmbciu->findText("MARACAY") >= 0);
+    }
+
     // "Documentos" opens the template list for the client in hand: client templates, its type and
     // code handed over.
     void documentos_del_cliente()
@@ -434,6 +489,19 @@ private slots:
         guion().verificar();
         QCOMPARE(visto, (QStringList{"J 301234567 Ferretería Uno", "A2 2 4"}));
         QCOMPARE(traspaso().renglones_documento.size(), size_t(1));
+        // The most bought products up to "Hasta": a fraction equals no position and lets every
+        // product through; a text that is not a number ends the list after the first product.
+        f.chkultimo->setChecked(false);
+        f.chkmas->setChecked(true);
+        for (const auto& [tope, filas_vistas] : {std::pair{QStringLiteral("1"), 1}, {QStringLiteral("1,5"), 2}, {QStringLiteral("x"), 1}}) {
+            f.txtTope->setText(tope);
+            if (tope == QLatin1String("x"))
+                guion().esperar_mensaje("No coinciden los tipos");
+            f.ver_productos();
+            QCOMPARE(h.filas(), filas_vistas);
+            QCOMPARE(h.texto(2, 1), QStringLiteral("A1"));  // the larger quantity first
+            QCOMPARE(h.numero(4, 1), 1.0);
+        }
     }
 
     // A new supplier whose save failed keeps "(Nuevo)": the second "Guardar" inserts a new supplier

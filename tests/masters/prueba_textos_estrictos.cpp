@@ -93,14 +93,14 @@ private slots:
         p.direccion = QStringLiteral("Zona Industrial");
         p.id_iva = p.id_islr = p.cla_id = QVariant(QMetaType(QMetaType::Int));
         guion().esperar_mensaje("El campo Nombre no admite el carácter \"😀\"");
-        QVERIFY(!guardar_proveedor(p, nullptr, {}, "Proveedores", nullptr));
+        QVERIFY(!guardar_proveedor(p, nullptr, "Proveedores", nullptr));
         p.nombre = QStringLiteral("Distribuidora");
         p.direccion = QString(1000, u'z');
         guion().esperar_mensaje("El campo Dirección admite 250 caracteres");
-        QVERIFY(!guardar_proveedor(p, nullptr, {}, "Proveedores", nullptr));
+        QVERIFY(!guardar_proveedor(p, nullptr, "Proveedores", nullptr));
         QCOMPARE(contar("SELECT COUNT(*) FROM proveedor"), 0);
         p.direccion = QStringLiteral("Av. 50% \\ Ñ €");
-        QVERIFY(guardar_proveedor(p, nullptr, {}, "Proveedores", nullptr));
+        QVERIFY(guardar_proveedor(p, nullptr, "Proveedores", nullptr));
         QCOMPARE(filas("SELECT direccion FROM proveedor"), QStringList{QStringLiteral("Av. 50% \\ Ñ €")});
     }
 
