@@ -7,6 +7,7 @@
 #include "core/sesion.h"
 #include "integration/reparaciones_consola.h"
 #include "schema/actualizacion.h"
+#include "schema/alteraciones_sqlite.h"
 #include "schema/tablas_migracion.h"
 #include "tests/schema/empresa_antigua.h"
 #include "tests/support/archivo_antiguo.h"
@@ -363,6 +364,27 @@ private slots:
                      qPrintable(error.mensaje()));
         }
         QCOMPARE(Ajena(archivo).texto(QStringLiteral("PRAGMA user_version")), QString::number(kMarcaCotejoArchivo + 1));
+    }
+
+    // A column the upgrade gives another collation has its indexes ordered again; the change is
+    // refused when the new comparison would take two keys as one.
+    void columna_cambiada_de_cotejo()
+    {
+        EmpresaPrueba e;
+        Conexion& c = e.conexion();
+        c.ejecutar(QStringLiteral("CREATE TABLE k (codigo VARCHAR(10) NOT NULL DEFAULT '' COLLATE %1, n INTEGER, PRIMARY KEY (codigo))")
+                       .arg(QLatin1String(kCotejoSqlite)));
+        c.ejecutar(QStringLiteral("INSERT INTO k VALUES ('a', 1), ('B', 2), ('_', 3)"));
+        QCOMPARE(cambiar_columnas_sqlite(c, QStringLiteral("ALTER TABLE k MODIFY codigo varchar(10) COLLATE latin1_bin NOT NULL DEFAULT ''"))
+                     .aplicados,
+                 1);
+        QCOMPARE(valor(c, QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+        c.ejecutar(QStringLiteral("INSERT INTO k VALUES ('A', 4)"));
+        QCOMPARE(valor(c, QStringLiteral("SELECT group_concat(codigo, ' ') FROM (SELECT codigo FROM k ORDER BY codigo)")).toString(),
+                 QStringLiteral("A B _ a"));
+        QVERIFY_THROWS_EXCEPTION(ErrorBD, cambiar_columnas_sqlite(c, QStringLiteral("ALTER TABLE k MODIFY codigo varchar(10) NOT NULL DEFAULT ''")));
+        QCOMPARE(valor(c, QStringLiteral("SELECT COUNT(*) FROM k WHERE codigo = 'a'")).toInt(), 1);
+        QCOMPARE(valor(c, QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
     }
 
     // An old company converted, then its upgrade at start and the support console's table builder
