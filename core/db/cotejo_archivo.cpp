@@ -24,7 +24,8 @@ constexpr int kEsperaConversionMs = 60000;
 
 const QString kPrefijo = QStringLiteral("La base de datos de la empresa no se pudo preparar para esta versión del programa: ");
 
-// A failure of the SQLite library while the file is converted, and the table then rebuilt.
+// A failure of the SQLite library while the file is converted, and the table whose indexes were
+// then being built.
 struct FallaSqlite {
     int codigo = 0;
     QString texto;
@@ -167,6 +168,15 @@ QList<Objeto> esquema(sqlite3* db)
     return r;
 }
 
+ErrorBD de_un_programa_mas_nuevo(const QString& archivo, int marca)
+{
+    return ErrorBD(FallaBD::Programa,
+                   QStringLiteral("La base de datos de la empresa %1 fue preparada por una versión más reciente del programa, que "
+                                  "compara los textos de otra forma. Instale esa versión en esta estación para abrirla.")
+                       .arg(QDir::toNativeSeparators(archivo)),
+                   QStringLiteral("user_version %1").arg(marca));
+}
+
 // The rows that break a foreign key, counted by their table, the table they name and the key.
 QHash<QString, qint64> claves_rotas(sqlite3* db)
 {
@@ -204,7 +214,8 @@ QString clave_repetida(sqlite3* db, const QString& tabla)
     };
     QList<Indice> unicos;
     {
-        Sentencia s(db, QStringLiteral("SELECT name, origin FROM pragma_index_list(?) WHERE \"unique\" ORDER BY origin <> 'pk', seq"), {tabla});
+        Sentencia s(db, QStringLiteral("SELECT name, origin FROM pragma_index_list(?) WHERE \"unique\" ORDER BY origin <> 'pk', seq"),
+                    {tabla});
         while (s.fila())
             unicos.append({s.texto(0), s.texto(1)});
     }
@@ -253,17 +264,19 @@ QString clave_repetida(sqlite3* db, const QString& tabla)
                 fila.append(valor_mostrado(v.valor(k)));
             valores.append(fila.size() == 1 ? fila.first() : u'(' + fila.join(QStringLiteral(", ")) + u')');
         }
+        if (valores.isEmpty())
+            continue;
         QStringList nombres;
         for (const QString& c : columnas)
             nombres.append(c.mid(1, c.size() - 2).replace(QStringLiteral("\"\""), QStringLiteral("\"")));
         const QString prefijo_indice = tabla.toLower() + QStringLiteral("__");
+        // (an index of the schema's is named after its table and key)
+        const QString indice = i.nombre.startsWith(prefijo_indice) ? i.nombre.mid(prefijo_indice.size()) : i.nombre;
         const QString clave_de = i.origen == QLatin1String("pk")  ? QStringLiteral("la clave primaria")
                                  : i.origen == QLatin1String("u") ? QStringLiteral("la clave única")
-                                                                  : QStringLiteral("la clave %1").arg(i.nombre.startsWith(prefijo_indice)
-                                                                                                          ? i.nombre.mid(prefijo_indice.size())
-                                                                                                          : i.nombre);
-        const QString lista = valores.size() > 1 ? valores.mid(0, valores.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" y ") + valores.last()
-                                                 : valores.join(QString());
+                                                                  : QStringLiteral("la clave %1").arg(indice);
+        const QString ultimo = valores.takeLast();
+        const QString lista = valores.isEmpty() ? ultimo : valores.join(QStringLiteral(", ")) + QStringLiteral(" y ") + ultimo;
         return kPrefijo + QStringLiteral("en la tabla %1, %2 (%3) tiene valores que el programa toma como iguales: %4. Deje uno solo de "
                                          "esos registros (cambie o elimine los demás) y entre de nuevo a la empresa; la base de datos "
                                          "no se modificó.")
@@ -278,14 +291,15 @@ void convertir(const QString& archivo)
     Manejador db(archivo);
     registrar_funciones_mysql(db);
     registrar_cotejo_sqlite(db);
-    ejecutar(db, QStringLiteral("PRAGMA foreign_keys = OFF"));
     ejecutar(db, QStringLiteral("PRAGMA cache_size = -%1").arg(qint64(cache_sqlite_mb()) * 1024));
     ejecutar(db, QStringLiteral("BEGIN IMMEDIATE"));
     QString tabla_en_obra;
     try {
         // (read under the write lock: another workstation may have converted it meanwhile)
         const int marca = valor(db, QStringLiteral("PRAGMA user_version")).toInt();
-        if (marca >= kMarcaCotejoArchivo) {
+        if (marca > kMarcaCotejoArchivo)
+            throw de_un_programa_mas_nuevo(archivo, marca);
+        if (marca == kMarcaCotejoArchivo) {
             ejecutar(db, QStringLiteral("ROLLBACK"));
             return;
         }
@@ -435,11 +449,7 @@ void preparar_cotejo_archivo(sqlite3* db, const QString& archivo)
     if (marca == kMarcaCotejoArchivo)
         return;
     if (marca > kMarcaCotejoArchivo)
-        throw ErrorBD(FallaBD::Programa,
-                      QStringLiteral("La base de datos de la empresa %1 fue preparada por una versión más reciente del programa, que "
-                                     "compara los textos de otra forma. Instale esa versión en esta estación para abrirla.")
-                          .arg(QDir::toNativeSeparators(archivo)),
-                      QStringLiteral("user_version %1").arg(marca));
+        throw de_un_programa_mas_nuevo(archivo, marca);
     try {
         convertir(archivo);
     } catch (const FallaSqlite& f) {
