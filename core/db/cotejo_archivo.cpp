@@ -187,13 +187,14 @@ QHash<QString, qint64> claves_rotas(sqlite3* db)
     return r;
 }
 
-// The indexes of `tabla` (its keys' own included) on a column that the rule's collation compares.
+// The indexes of `tabla` (its keys' own included) on a column that the rule's collation compares,
+// and those of a part of its rows (which rows they hold may depend on how texts compare).
 QStringList indices_del_cotejo(sqlite3* db, const QString& tabla)
 {
     QStringList r;
     Sentencia s(db,
-                QStringLiteral("SELECT DISTINCT l.name FROM pragma_index_list(?1) l, pragma_index_xinfo(l.name) x WHERE x.key AND "
-                               "upper(x.coll) = ?2 ORDER BY l.seq"),
+                QStringLiteral("SELECT DISTINCT l.name FROM pragma_index_list(?1) l, pragma_index_xinfo(l.name) x WHERE l.partial OR "
+                               "(x.key AND upper(x.coll) = ?2) ORDER BY l.seq"),
                 {tabla, QString::fromLatin1(kCotejoSqlite)});
     while (s.fila())
         r.append(s.texto(0));

@@ -286,13 +286,14 @@ private slots:
             for (const char* sql :
                  {"CREATE TABLE cod (codigo varchar(20) COLLATE NOCASE NOT NULL PRIMARY KEY, n int) WITHOUT ROWID",
                   "CREATE TABLE ref (id INTEGER PRIMARY KEY, codigo varchar(20) REFERENCES cod (codigo), nota text)",
-                  "CREATE UNIQUE INDEX ref_nota ON ref (nota COLLATE NOCASE)", "CREATE TABLE bitacora (t text)",
+                  "CREATE UNIQUE INDEX ref_nota ON ref (nota COLLATE NOCASE)",
+                  "CREATE INDEX ref_marcadas ON ref (id) WHERE nota = 'MARCA' COLLATE NOCASE", "CREATE TABLE bitacora (t text)",
                   "CREATE TRIGGER cod_ai AFTER INSERT ON cod BEGIN INSERT INTO bitacora VALUES (NEW.codigo); END",
-                  "CREATE TRIGGER ref_ai AFTER INSERT ON ref WHEN NEW.nota = 'marca' COLLATE NOCASE BEGIN INSERT INTO bitacora "
-                  "VALUES ('nota'); END",
+                  "CREATE TRIGGER ref_ai AFTER INSERT ON ref WHEN NEW.codigo = 'ÑU' COLLATE NOCASE BEGIN INSERT INTO bitacora "
+                  "VALUES ('ñu'); END",
                   "CREATE VIEW orden AS SELECT codigo FROM cod ORDER BY codigo COLLATE NOCASE",
                   "INSERT INTO cod VALUES ('AB', 1), ('A_', 2), ('ÑU', 3), ('NZ', 4), ('JOSÉ', 5), ('Zeta', 6)",
-                  "INSERT INTO ref (codigo, nota) VALUES ('NZ', 'Peña'), ('JOSÉ', NULL)", "DELETE FROM bitacora"})
+                  "INSERT INTO ref (codigo, nota) VALUES ('NZ', 'Peña'), ('JOSÉ', NULL), ('AB', 'marcá')", "DELETE FROM bitacora"})
                 sql_ajeno(db, sql);
             sqlite3_close(db);
         }
@@ -307,9 +308,14 @@ private slots:
         c.ejecutar(QStringLiteral("INSERT INTO cod VALUES ('PEÑA', 7)"));
         QVERIFY_THROWS_EXCEPTION(ErrorBD, c.ejecutar(QStringLiteral("INSERT INTO cod VALUES ('pena', 8)")));
         QVERIFY_THROWS_EXCEPTION(ErrorBD, c.ejecutar(QStringLiteral("INSERT INTO ref (codigo, nota) VALUES ('zeta', 'PENA')")));
-        c.ejecutar(QStringLiteral("INSERT INTO ref (codigo, nota) VALUES ('zeta', 'MARCÁ')"));
-        QCOMPARE(valor(c, QStringLiteral("SELECT group_concat(t, ' ') FROM bitacora")).toString(), QStringLiteral("PEÑA nota"));
-        QVERIFY_THROWS_EXCEPTION(ErrorBD, c.ejecutar(QStringLiteral("INSERT INTO ref (codigo, nota) VALUES ('NADA', 'otra')")));
+        // (a part of the rows that the rule's comparison decides: "marcá" is "MARCA" to it)
+        QCOMPARE(valor(c, QStringLiteral("SELECT codigo FROM ref INDEXED BY ref_marcadas WHERE nota = 'MARCA' COLLATE %1")
+                              .arg(QLatin1String(kCotejoSqlite)))
+                     .toString(),
+                 QStringLiteral("AB"));
+        c.ejecutar(QStringLiteral("INSERT INTO ref (codigo, nota) VALUES ('nu', 'otra')"));
+        QCOMPARE(valor(c, QStringLiteral("SELECT group_concat(t, ' ') FROM bitacora")).toString(), QStringLiteral("PEÑA ñu"));
+        QVERIFY_THROWS_EXCEPTION(ErrorBD, c.ejecutar(QStringLiteral("INSERT INTO ref (codigo, nota) VALUES ('NADA', 'tercera')")));
     }
 
     // A unique key that the rule finds doubled is named with its values, and the file stays as it was.
