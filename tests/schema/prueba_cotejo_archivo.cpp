@@ -160,8 +160,8 @@ private slots:
                                  << QStringLiteral("CREATE TABLE t (a VARCHAR(5) COLLATE %1, b INT)").arg(propio);
         QTest::newRow("minúsculas y comillas") << QStringLiteral("create table t (a text collate \"nocase\", b text COLLATE\n\tNoCase)")
                                                << QStringLiteral("create table t (a text collate %1, b text COLLATE\n\t%1)").arg(propio);
-        QTest::newRow("índice y vista") << QStringLiteral("CREATE VIEW v AS SELECT a FROM t ORDER BY a COLLATE NOCASE")
-                                        << QStringLiteral("CREATE VIEW v AS SELECT a FROM t ORDER BY a COLLATE %1").arg(propio);
+        QTest::newRow("vista") << QStringLiteral("CREATE VIEW v AS SELECT a FROM t ORDER BY a COLLATE NOCASE")
+                               << QStringLiteral("CREATE VIEW v AS SELECT a FROM t ORDER BY a COLLATE %1").arg(propio);
         QTest::newRow("textos y nombres quedan")
             << QStringLiteral("CREATE TABLE \"COLLATE NOCASE\" (nocase TEXT DEFAULT 'COLLATE NOCASE', b TEXT COLLATE BINARY, c TEXT "
                               "COLLATE NOCASE2) -- COLLATE NOCASE")
