@@ -478,7 +478,7 @@ void listar_egresos_bancos_pendientes(Conexion& c, const PeriodoContable& p, std
     const QString nombre = QStringLiteral("(SELECT p.nombre FROM enccompra v INNER JOIN proveedor p ON p.codigo = v.codcli AND p.tipo = v.tipo"
                                           " WHERE v.numero = l.numero AND v.tipo_doc = l.tipo_doc AND v.codprov = l.codprov"
                                           " ORDER BY CASE WHEN p.codprov = v.codprov THEN 0 ELSE 1 END, ") +
-                           orden_como_nocase(QStringLiteral("p.codprov"), c.es_sqlite()) + QStringLiteral(" LIMIT 1)");
+                           orden_por_cotejo(QStringLiteral("p.codprov"), c.es_sqlite()) + QStringLiteral(" LIMIT 1)");
     const QString extra = QStringLiteral("a.banco_ing, ") + nombre + QStringLiteral(" AS prov_nombre, l.descripcion AS prov_linea");
     const QString sql = columnas_movimiento(QStringLiteral("a.nro_asi"), QStringLiteral("s.suma"), QStringLiteral("CP"), extra) +
                         QStringLiteral(" FROM enc_cxp a INNER JOIN cuentas_bancarias b ON a.banco = b.codigo INNER JOIN ") + sumas +

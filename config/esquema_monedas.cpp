@@ -1,6 +1,7 @@
 #include "config/esquema_monedas.h"
 
 #include "core/db/conexion.h"
+#include "core/db/cotejo.h"
 #include "core/db/recordset.h"
 #include "core/db/unidad_trabajo.h"
 
@@ -86,13 +87,14 @@ const char* const kEsquemaMariaDB[] = {
     "WHERE v.valor IS NOT NULL ORDER BY v.mm_pri",
 };
 
+// (%1: the collation of the text columns)
 const char* const kEsquemaSQLite[] = {
     "CREATE TABLE IF NOT EXISTS moneda (mon_id INTEGER PRIMARY KEY AUTOINCREMENT, "
-    "mon_des VARCHAR(50) NOT NULL DEFAULT '' COLLATE NOCASE, mon_sim VARCHAR(10) NOT NULL DEFAULT '' COLLATE NOCASE)",
+    "mon_des VARCHAR(50) NOT NULL DEFAULT '' COLLATE %1, mon_sim VARCHAR(10) NOT NULL DEFAULT '' COLLATE %1)",
     "CREATE TABLE IF NOT EXISTS moneda_codigo (mon_id INTEGER NOT NULL PRIMARY KEY, "
-    "mon_cod VARCHAR(10) NOT NULL DEFAULT '' COLLATE NOCASE)",
+    "mon_cod VARCHAR(10) NOT NULL DEFAULT '' COLLATE %1)",
     "CREATE TABLE IF NOT EXISTS moneda_uso (mm_pri INTEGER PRIMARY KEY AUTOINCREMENT, mm_con INTEGER NOT NULL, "
-    "mm_fac VARCHAR(10) NOT NULL DEFAULT 'Multiplica' COLLATE NOCASE)",
+    "mm_fac VARCHAR(10) NOT NULL DEFAULT 'Multiplica' COLLATE %1)",
     "CREATE UNIQUE INDEX IF NOT EXISTS ux_moneda_uso ON moneda_uso (mm_con)",
     "CREATE TABLE IF NOT EXISTS moneda_valor (mmv_id INTEGER PRIMARY KEY AUTOINCREMENT, mmv_con INTEGER NOT NULL, "
     "mmv_fec DATE NOT NULL, mmv_valor DOUBLE NOT NULL DEFAULT 0)",
@@ -126,7 +128,7 @@ bool preparar_esquema_monedas(Conexion& c) {
         for (const char* s : kEsquemaMariaDB) todo = c.intentar(QString::fromUtf8(s)) && todo;
         return todo;
     }
-    for (const char* s : kEsquemaSQLite) todo = c.intentar(QString::fromUtf8(s)) && todo;
+    for (const char* s : kEsquemaSQLite) todo = c.intentar(QString::fromUtf8(s).replace(QStringLiteral("%1"), QLatin1String(kCotejoSqlite))) && todo;
     return todo;
 }
 

@@ -116,6 +116,14 @@ QString tipo_declarado(const QString& elemento)
     return (m.hasMatch() ? e.left(m.capturedStart()) : e).trimmed();
 }
 
+// The collation a column element names (upper case; BINARY when it names none).
+QString cotejo_de(const QString& elemento)
+{
+    static const QRegularExpression re(QStringLiteral("\\bCOLLATE\\s+\"?(\\w+)"), QRegularExpression::CaseInsensitiveOption);
+    const auto m = re.match(elemento);
+    return m.hasMatch() ? m.captured(1).toUpper() : QStringLiteral("BINARY");
+}
+
 bool no_nulo(const QString& elemento)
 {
     static const QRegularExpression cadenas(QStringLiteral("'[^']*'|\"[^\"]*\""));
@@ -288,6 +296,7 @@ CambioColumnasSqlite cambiar_columnas_sqlite(Conexion& c, const QString& sql_mys
     const TablaSqlite actual = leer_tabla(c, tabla, sql_mysql);
     QString sql = actual.sql;
     static const QRegularExpression prefijo(QStringLiteral("^ALTER TABLE \\S+ ADD COLUMN "), QRegularExpression::CaseInsensitiveOption);
+    bool reordenar = false;
     for (const Clausula& cl : clausulas) {
         // the SQLite definition of the new column, as the translation writes an added column
         const QString agregar = QStringLiteral("ALTER TABLE `%1` ADD COLUMN `%2` ").arg(tabla, cl.columna) +
@@ -321,12 +330,17 @@ CambioColumnasSqlite cambiar_columnas_sqlite(Conexion& c, const QString& sql_mys
             r.omitidos.append(QStringLiteral("%1: SQLite no agrega NOT NULL a una columna existente").arg(cl.columna));
             continue;
         }
+        reordenar = reordenar || cotejo_de(vieja) != cotejo_de(nueva);
         sql.replace(desde, hasta - desde, vieja.left(vieja.indexOf(vieja.trimmed())) + nueva);
         ++r.aplicados;
     }
     if (r.aplicados > 0) {
         Transaccion tx(c);
         reescribir_tabla(c, actual, sql);
+        // a column compared otherwise: its indexes ordered again (a unique key the new comparison
+        // breaks refuses the change, as on the server)
+        if (reordenar)
+            c.ejecutar(QStringLiteral("REINDEX ") + nombre_sql(actual.nombre));
         tx.confirmar();
     }
     return r;

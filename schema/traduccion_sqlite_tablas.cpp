@@ -3,6 +3,7 @@
 
 #include "schema/traduccion_sqlite_piezas.h"
 
+#include "core/db/cotejo.h"
 #include "schema/columnas_ampliadas.h"
 
 #include <QHash>
@@ -156,7 +157,7 @@ QString definicion_columna(const Columna& c, const OpcionesColumna& o, QStringLi
     if (clase_tipo(c.tipo) == ClaseTipo::Texto) {
         const bool binario = !c.cotejamiento.isEmpty() ? cotejamiento_binario(c.cotejamiento)
                                                         : cotejamiento_binario(o.cotejamiento_tabla);
-        s += binario ? QStringLiteral(" COLLATE BINARY") : QStringLiteral(" COLLATE NOCASE");
+        s += binario ? QStringLiteral(" COLLATE BINARY") : QStringLiteral(" COLLATE ") + QLatin1String(kCotejoSqlite);
     }
     return s;
 }

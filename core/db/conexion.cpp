@@ -3,6 +3,7 @@
 #include "core/db/columnas.h"
 #include "core/db/conexion_interna.h"
 #include "core/db/cotejo.h"
+#include "core/db/cotejo_archivo.h"
 #include "core/db/funciones_sqlite.h"
 #include "core/db/mantenimiento.h"
 
@@ -131,9 +132,18 @@ void Conexion::abrir_sqlite(const QString& archivo, bool crear)
         throw e;
     }
     registrar_funciones_mysql(manejador_sqlite(db_));
-    if (!registrar_cotejo_sqlite(manejador_sqlite(db_)))
-        qWarning("%s: los índices de textos no se pudieron reordenar por la comparación de textos del programa",
-                 qPrintable(QDir::toNativeSeparators(archivo)));
+    registrar_cotejo_sqlite(manejador_sqlite(db_));
+    try {
+        preparar_cotejo_archivo(manejador_sqlite(db_), archivo);
+    } catch (const ErrorBD&) {
+        // (closed without the statistics' upkeep of cerrar: a file that was not converted is left as it was)
+        db_.close();
+        db_ = QSqlDatabase();
+        QSqlDatabase::removeDatabase(nombre_);
+        nombre_.clear();
+        backend_ = Backend::Ninguno;
+        throw;
+    }
     QSqlQuery q(db_);
     q.exec(QStringLiteral("PRAGMA foreign_keys=ON"));
     q.exec(QStringLiteral("PRAGMA journal_mode=WAL"));

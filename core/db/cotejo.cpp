@@ -5,7 +5,6 @@
 #include <sqlite3.h>
 
 #include <array>
-#include <string>
 #include <vector>
 
 namespace morvel {
@@ -172,9 +171,6 @@ void like_sqlite(sqlite3_context* c, int n, sqlite3_value** v)
     sqlite3_result_int(c, coincide_like(texto_de(v[1]), texto_de(v[0]), escape) ? 1 : 0);
 }
 
-// The file's mark that its NOCASE indexes are ordered by the rule (PRAGMA user_version).
-constexpr int kIndicesOrdenados = 1;
-
 }  // namespace
 
 int peso_cotejo(char32_t caracter) { return peso(caracter); }
@@ -230,26 +226,16 @@ bool coincide_like(QStringView texto, QStringView patron, char32_t escape)
     return j == p.size();
 }
 
-bool registrar_cotejo_sqlite(sqlite3* db)
+void registrar_cotejo_sqlite_como(sqlite3* db, const char* nombre)
 {
-    sqlite3_create_collation_v2(db, "NOCASE", SQLITE_UTF8, nullptr, &comparar_sqlite, nullptr);
+    sqlite3_create_collation_v2(db, nombre, SQLITE_UTF8, nullptr, &comparar_sqlite, nullptr);
+}
+
+void registrar_cotejo_sqlite(sqlite3* db)
+{
+    registrar_cotejo_sqlite_como(db, kCotejoSqlite);
     for (const int n : {2, 3})
         sqlite3_create_function_v2(db, "like", n, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, &like_sqlite, nullptr, nullptr, nullptr);
-    int version = 0;
-    sqlite3_stmt* s = nullptr;
-    if (sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
-        version = sqlite3_column_int(s, 0);
-    sqlite3_finalize(s);
-    if (version >= kIndicesOrdenados)
-        return true;
-    // (in one transaction: a unique key the rule breaks leaves the file as it was)
-    if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
-        return false;
-    const bool ok = sqlite3_exec(db, "REINDEX NOCASE", nullptr, nullptr, nullptr) == SQLITE_OK &&
-                    sqlite3_exec(db, ("PRAGMA user_version = " + std::to_string(kIndicesOrdenados)).c_str(), nullptr, nullptr, nullptr) ==
-                        SQLITE_OK;
-    sqlite3_exec(db, ok ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr);
-    return ok;
 }
 
 }  // namespace morvel

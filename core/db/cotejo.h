@@ -5,10 +5,14 @@
 // of its own; trailing blanks do not count. A character that Windows-1252 lacks (no server column
 // can hold it) weighs after every other, by its code point.
 //
-// On SQLite the rule replaces the NOCASE collation of every connection (the text columns are
-// created COLLATE NOCASE) and its LIKE, so that a code equal to another on the server is equal to
-// it in the company file too, a unique key refuses it alike and a search finds it by either
-// spelling.
+// On SQLite the rule is a collation of the program's own, kCotejoSqlite, which the company file's
+// text columns (and so their indexes) name, registered on every connection the program opens
+// together with its LIKE: a code equal to another on the server is equal to it in the company file
+// too, a unique key refuses it alike and a search finds it by either spelling. SQLite's own NOCASE
+// is left as it is: another SQLite client, which lacks the collation, refuses every statement that
+// needs it ("no such collation sequence") instead of reading or writing those indexes in another
+// order. A program that changes the rule registers it under another name (and raises the file's
+// mark, core/db/cotejo_archivo.h), so that no index is ever read by two orders.
 #pragma once
 
 #include <QString>
@@ -17,6 +21,9 @@
 struct sqlite3;
 
 namespace morvel {
+
+// The name of the rule's collation on SQLite.
+inline constexpr char kCotejoSqlite[] = "MORVEL_CI";
 
 // The weight of one character (see above).
 int peso_cotejo(char32_t caracter);
@@ -33,10 +40,12 @@ int comparar_cotejo(QStringView a, QStringView b);
 // weight, trailing blanks counting (LIKE pads nothing).
 bool coincide_like(QStringView texto, QStringView patron, char32_t escape = 0);
 
-// Registers the rule on an SQLite connection (its NOCASE collation and its LIKE), and, the first
-// time a company file is opened with it, rebuilds the file's indexes that use NOCASE (they were
-// ordered by SQLite's own). False when the rebuild failed (a unique key of the file holds two
-// texts the rule takes as equal); the connection still compares by the rule.
-bool registrar_cotejo_sqlite(sqlite3* db);
+// Registers the rule on an SQLite connection: the collation kCotejoSqlite and LIKE.
+void registrar_cotejo_sqlite(sqlite3* db);
+
+// Registers the rule's comparison under another collation name (`nombre`) on an SQLite
+// connection: a file's indexes that an earlier version ordered by the rule under SQLite's NOCASE
+// are read by it while the file is converted.
+void registrar_cotejo_sqlite_como(sqlite3* db, const char* nombre);
 
 }  // namespace morvel

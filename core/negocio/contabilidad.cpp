@@ -445,7 +445,7 @@ QString concepto_movimiento_pago(int id_mov, quint8 clase) {
                                     "AND v.codprov = r.codprov "
                                     "INNER JOIN proveedor p ON p.codigo = v.codcli AND p.tipo = v.tipo WHERE r.id_mov = ? "
                                     "ORDER BY r.id_registro, CASE WHEN p.codprov = v.codprov THEN 0 ELSE 1 END, ") +
-                         orden_como_nocase(QStringLiteral("p.codprov"), conexion().es_sqlite()) + QStringLiteral(" LIMIT 1"),
+                         orden_por_cotejo(QStringLiteral("p.codprov"), conexion().es_sqlite()) + QStringLiteral(" LIMIT 1"),
                      {id_mov});
         if (rs.eof()) return {};
         return exigir_texto(rs.campo(QStringLiteral("nombre"))).trimmed() + QLatin1Char(' ') +

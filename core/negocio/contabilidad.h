@@ -108,7 +108,7 @@ QString cuenta_contable_trabajador(int clase, int id_trabajador);
 // line's description; empty text when none or on any failure (no message). The line is the
 // movement's first (by its id) that names a stored document, not whichever the database reads
 // first; of a payment's suppliers sharing the purchase's identification, its own, else the first
-// by code as the text columns compare codes (orden_como_nocase), on both back ends.
+// by code as the text columns compare codes (orden_por_cotejo), on both back ends.
 QString concepto_movimiento_pago(int id_mov, quint8 clase);
 
 // Cost centres and works by id and description; empty text or 0 when none. A failure shows the

@@ -1,5 +1,6 @@
 #include "core/rutinas/sql_comun.h"
 
+#include "core/db/cotejo.h"
 #include "core/numeros.h"
 #include "core/sesion.h"
 
@@ -40,8 +41,8 @@ QString orden_por_bytes(const QString& columna, bool sqlite) {
     return sqlite ? columna + QStringLiteral(" COLLATE BINARY") : QStringLiteral("CAST(CONVERT(%1 USING utf8mb4) AS BINARY)").arg(columna);
 }
 
-QString orden_como_nocase(const QString& columna, bool sqlite) {
-    return (sqlite ? columna + QStringLiteral(" COLLATE NOCASE") : columna) + QStringLiteral(", ") + orden_por_bytes(columna, sqlite);
+QString orden_por_cotejo(const QString& columna, bool sqlite) {
+    return (sqlite ? columna + QStringLiteral(" COLLATE ") + QLatin1String(kCotejoSqlite) : columna) + QStringLiteral(", ") + orden_por_bytes(columna, sqlite);
 }
 
 }  // namespace morvel

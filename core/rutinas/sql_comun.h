@@ -27,6 +27,6 @@ QString cifra_contada_sql(const QString& expresion, const QString& estado, const
 QString orden_por_bytes(const QString& columna, bool sqlite);
 // As the text columns compare it (core/db/cotejo.h, the same on both back ends), texts the
 // comparison takes as equal byte by byte (orden_por_bytes).
-QString orden_como_nocase(const QString& columna, bool sqlite);
+QString orden_por_cotejo(const QString& columna, bool sqlite);
 
 }  // namespace morvel

@@ -1,5 +1,6 @@
 #include "core/db/cadena_conexion.h"
 #include "core/db/columnas.h"
+#include "core/db/cotejo.h"
 #include "core/db/recordset.h"
 #include "core/db/tabla_valores.h"
 #include "core/negocio/consultas.h"
@@ -10,8 +11,6 @@
 #include "core/valores.h"
 #include "tests/support/morvel_test.h"
 
-#include <QFile>
-#include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlField>
@@ -21,7 +20,6 @@
 #include <cstring>
 #include <functional>
 #include <limits>
-#include <sqlite3.h>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -448,7 +446,7 @@ private slots:
         EmpresaPrueba e;
         Conexion& c = e.conexion();
         if (c.es_sqlite())
-            c.ejecutar(QStringLiteral("CREATE TABLE cli (nombre varchar(50) COLLATE NOCASE)"));
+            c.ejecutar(QStringLiteral("CREATE TABLE cli (nombre varchar(50) COLLATE %1)").arg(QLatin1String(kCotejoSqlite)));
         else
             c.ejecutar(QStringLiteral("CREATE TABLE cli (nombre varchar(50)) DEFAULT CHARSET=latin1"));
         c.ejecutar(QStringLiteral("INSERT INTO cli VALUES (?)"), {QStringLiteral("Peña")});
@@ -486,7 +484,7 @@ private slots:
         QFETCH(bool, iguales);
         EmpresaPrueba e;
         Conexion& c = e.conexion();
-        c.ejecutar(c.es_sqlite() ? QStringLiteral("CREATE TABLE cod (codigo varchar(20) COLLATE NOCASE NOT NULL PRIMARY KEY)")
+        c.ejecutar(c.es_sqlite() ? QStringLiteral("CREATE TABLE cod (codigo varchar(20) COLLATE %1 NOT NULL PRIMARY KEY)").arg(QLatin1String(kCotejoSqlite))
                                  : QStringLiteral("CREATE TABLE cod (codigo varchar(20) NOT NULL, PRIMARY KEY (codigo)) DEFAULT CHARSET=latin1"));
         c.ejecutar(QStringLiteral("INSERT INTO cod VALUES (?)"), {primero});
         QString refusal;
@@ -509,25 +507,25 @@ private slots:
         }
     }
 
-    // Texts sort alike on both back ends (orden_como_nocase: the collation, then the bytes of texts
+    // Texts sort alike on both back ends (orden_por_cotejo: the collation, then the bytes of texts
     // it takes as equal), and LIKE compares each character as the collation does, without padding.
     void orden_y_like_como_en_el_servidor()
     {
         EmpresaPrueba e;
         Conexion& c = e.conexion();
-        c.ejecutar(c.es_sqlite() ? QStringLiteral("CREATE TABLE txt (t varchar(20) COLLATE NOCASE)")
+        c.ejecutar(c.es_sqlite() ? QStringLiteral("CREATE TABLE txt (t varchar(20) COLLATE %1)").arg(QLatin1String(kCotejoSqlite))
                                  : QStringLiteral("CREATE TABLE txt (t varchar(20)) DEFAULT CHARSET=latin1"));
         for (const char* t : {"PENA", "\\", "ab", "a ", "PEÑA", "Ä", "josé", "a_", "a", "Zeta", "ñu"})
             c.ejecutar(QStringLiteral("INSERT INTO txt VALUES (?)"), {QString::fromUtf8(t)});
         QStringList orden;
         Recordset rs;
-        rs.abrir(QStringLiteral("SELECT t FROM txt ORDER BY ") + orden_como_nocase(QStringLiteral("t"), c.es_sqlite()));
+        rs.abrir(QStringLiteral("SELECT t FROM txt ORDER BY ") + orden_por_cotejo(QStringLiteral("t"), c.es_sqlite()));
         for (; !rs.eof(); rs.siguiente()) orden << rs.texto(QStringLiteral("t"));
         QCOMPARE(orden, (QStringList{"a", "a ", "ab", "a_", "josé", "ñu", "PENA", "PEÑA", "Zeta", "\\", "Ä"}));
         const auto like = [&](const QString& patron) {
             QStringList r;
             Recordset l;
-            l.abrir(QStringLiteral("SELECT t FROM txt WHERE t LIKE ? ESCAPE '!' ORDER BY ") + orden_como_nocase(QStringLiteral("t"), c.es_sqlite()),
+            l.abrir(QStringLiteral("SELECT t FROM txt WHERE t LIKE ? ESCAPE '!' ORDER BY ") + orden_por_cotejo(QStringLiteral("t"), c.es_sqlite()),
                     {patron});
             for (; !l.eof(); l.siguiente()) r << l.texto(QStringLiteral("t"));
             return r;
@@ -1218,70 +1216,6 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(ErrorBD, abrir_cadena_conexion(mala, QStringLiteral("basura")));
     }
 };
-// A company file written before its connections compared texts by the program's rule: its
-// NOCASE indexes were ordered by SQLite's own comparison (ASCII letters folded, then bytes, where
-// "_" sorts before the letters and accents count). The first opening rebuilds them once; a unique
-// key that the rule breaks leaves the file as it was, and it still opens.
-class PruebaCotejoArchivo : public QObject {
-    Q_OBJECT
-
-    // A file with one table of a unique NOCASE key, written with SQLite's own NOCASE.
-    static QString archivo_antiguo(const QString& nombre, const QStringList& codigos)
-    {
-        const QString ruta = carpeta_temporal() + u'/' + nombre;
-        QFile::remove(ruta);
-        sqlite3* db = nullptr;
-        if (sqlite3_open(ruta.toUtf8().constData(), &db) != SQLITE_OK) qFatal("no file");
-        sqlite3_exec(db, "CREATE TABLE cod (codigo varchar(20) COLLATE NOCASE NOT NULL PRIMARY KEY, n int)", nullptr, nullptr, nullptr);
-        int n = 0;
-        for (const QString& c : codigos) {
-            sqlite3_stmt* s = nullptr;
-            sqlite3_prepare_v2(db, "INSERT INTO cod VALUES (?, ?)", -1, &s, nullptr);
-            const QByteArray t = c.toUtf8();
-            sqlite3_bind_text(s, 1, t.constData(), int(t.size()), SQLITE_TRANSIENT);
-            sqlite3_bind_int(s, 2, ++n);
-            if (sqlite3_step(s) != SQLITE_DONE) qFatal("not inserted");
-            sqlite3_finalize(s);
-        }
-        sqlite3_close(db);
-        return ruta;
-    }
-
-    static QVariant valor(Conexion& c, const QString& sql, const QVariantList& valores = {})
-    {
-        Recordset rs;
-        rs.abrir(c, sql, valores);
-        return rs.eof() ? QVariant() : rs.campo(0);
-    }
-
-private slots:
-    void indices_reordenados_una_vez()
-    {
-        QStringList codigos;
-        for (const char* c : {"AB", "A_", "A[", "Ab1", "JOSÉ", "PEÑA", "Zeta", "a^", "ÄRA", "A-1", "a`"}) codigos << QString::fromUtf8(c);
-        Conexion c;
-        c.abrir_sqlite(archivo_antiguo(QStringLiteral("antiguo.db"), codigos), false);
-        QCOMPARE(valor(c, QStringLiteral("PRAGMA user_version")).toInt(), 1);
-        QCOMPARE(valor(c, QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
-        // each code found through the key by another spelling
-        for (const auto& [buscado, n] : {std::pair{"a_", 2}, {"jose", 5}, {"PENA", 6}, {"æra", 9}, {"zeta  ", 7}, {"A`", 11}})
-            QCOMPARE(valor(c, QStringLiteral("SELECT n FROM cod INDEXED BY sqlite_autoindex_cod_1 WHERE codigo = ?"),
-                             {QString::fromUtf8(buscado)})
-                         .toInt(),
-                     n);
-    }
-
-    void clave_que_la_regla_rompe()
-    {
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("choque\\.db: los índices de textos no se pudieron reordenar")));
-        Conexion c;
-        c.abrir_sqlite(archivo_antiguo(QStringLiteral("choque.db"), {QStringLiteral("JOSÉ"), QStringLiteral("JOSE")}), false);
-        QCOMPARE(valor(c, QStringLiteral("PRAGMA user_version")).toInt(), 0);
-        QCOMPARE(valor(c, QStringLiteral("SELECT COUNT(*) FROM cod")).toInt(), 2);
-    }
-};
-
 MORVEL_TEST_DB(PruebaDatos)
-MORVEL_TEST(PruebaCotejoArchivo)
 
 #include "prueba_datos.moc"

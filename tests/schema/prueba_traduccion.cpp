@@ -47,7 +47,7 @@ private slots:
                " `foto` longblob NOT NULL,\n PRIMARY KEY (`id`),\n KEY `por_nom` (`nom`),\n INDEX (`monto`,`nom`)\n"
                ") ENGINE=InnoDB AUTO_INCREMENT=7 DEFAULT CHARSET=latin1"
             << "CREATE TABLE IF NOT EXISTS \"t\" (\n  \"id\" INTEGER PRIMARY KEY AUTOINCREMENT,\n"
-               "  \"nom\" VARCHAR(50) NOT NULL DEFAULT '' COLLATE NOCASE,\n  \"monto\" REAL DEFAULT '0.00',\n"
+               "  \"nom\" VARCHAR(50) NOT NULL DEFAULT '' COLLATE MORVEL_CI,\n  \"monto\" REAL DEFAULT '0.00',\n"
                "  \"foto\" BLOB NOT NULL DEFAULT X''\n)\n;\n"
                "CREATE INDEX IF NOT EXISTS \"t__por_nom\" ON \"t\" (\"nom\")\n;\n"
                "CREATE INDEX IF NOT EXISTS \"t__monto\" ON \"t\" (\"monto\", \"nom\")\n;\n"
@@ -57,15 +57,15 @@ private slots:
         QTest::newRow("numerada con otra clave primaria")
             << "CREATE TABLE c (a int(10) NOT NULL, b varchar(5) NOT NULL, n int(10) NOT NULL AUTO_INCREMENT, "
                "PRIMARY KEY (a,b), UNIQUE INDEX n (n)) ENGINE=InnoDB"
-            << "CREATE TABLE \"c\" (\n  \"a\" INTEGER NOT NULL DEFAULT 0,\n  \"b\" VARCHAR(5) NOT NULL DEFAULT '' COLLATE NOCASE,\n"
+            << "CREATE TABLE \"c\" (\n  \"a\" INTEGER NOT NULL DEFAULT 0,\n  \"b\" VARCHAR(5) NOT NULL DEFAULT '' COLLATE MORVEL_CI,\n"
                "  \"n\" INTEGER PRIMARY KEY AUTOINCREMENT,\n  UNIQUE (\"a\", \"b\")\n)\n;\n"
                "CREATE UNIQUE INDEX IF NOT EXISTS \"c__n\" ON \"c\" (\"n\")"
             << "";
         QTest::newRow("columna ampliada y cotejamiento binario")
             << "CREATE TABLE vendedores (tipo char(1) NOT NULL, id_password varchar(50) DEFAULT NULL, "
                "s varchar(9) COLLATE latin1_bin NOT NULL DEFAULT 'PENDIENTE', PRIMARY KEY (tipo))"
-            << "CREATE TABLE \"vendedores\" (\n  \"tipo\" CHAR(1) NOT NULL DEFAULT '' COLLATE NOCASE,\n"
-               "  \"id_password\" VARCHAR(255) DEFAULT NULL COLLATE NOCASE,\n"
+            << "CREATE TABLE \"vendedores\" (\n  \"tipo\" CHAR(1) NOT NULL DEFAULT '' COLLATE MORVEL_CI,\n"
+               "  \"id_password\" VARCHAR(255) DEFAULT NULL COLLATE MORVEL_CI,\n"
                "  \"s\" VARCHAR(9) NOT NULL DEFAULT 'PENDIENTE' COLLATE BINARY,\n  PRIMARY KEY (\"tipo\")\n)"
             << "";
         QTest::newRow("tabla desde una consulta")
@@ -74,7 +74,7 @@ private slots:
         QTest::newRow("agregar columnas")
             << "ALTER TABLE `empresa` ADD `pvp1` varchar(50) NOT NULL DEFAULT 'Precio Venta 1' AFTER `rif`, "
                "ADD COLUMN `n` int(1) NOT NULL, ADD `f` date NULL, ADD INDEX (`n`)"
-            << "ALTER TABLE \"empresa\" ADD COLUMN \"pvp1\" VARCHAR(50) NOT NULL DEFAULT 'Precio Venta 1' COLLATE NOCASE\n;\n"
+            << "ALTER TABLE \"empresa\" ADD COLUMN \"pvp1\" VARCHAR(50) NOT NULL DEFAULT 'Precio Venta 1' COLLATE MORVEL_CI\n;\n"
                "ALTER TABLE \"empresa\" ADD COLUMN \"n\" INTEGER NOT NULL DEFAULT 0\n;\n"
                "ALTER TABLE \"empresa\" ADD COLUMN \"f\" DATE\n;\n"
                "CREATE INDEX IF NOT EXISTS \"empresa__n\" ON \"empresa\" (\"n\")"
