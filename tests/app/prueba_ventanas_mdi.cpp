@@ -5,6 +5,8 @@
 // into a form's date box is read whole. The payables summary opens the purchase document of a row,
 // the payment schedule the payables form of a supplier.
 #include "accounting/frm_det_asi.h"
+#include "inventory/frm_almacen.h"
+#include "inventory/frm_mov_inv.h"
 #include "app/frm_principal.h"
 #include "app/mdi_principal.h"
 #include "core/db/conexion.h"
@@ -14,6 +16,7 @@
 #include "core/traspaso.h"
 #include "core/ui/caja_fecha.h"
 #include "core/ui/formularios.h"
+#include "core/ui/interfaz.h"
 #include "reports/cxc_cxp/frm_ag_pagos.h"
 #include "reports/cxc_cxp/frm_rep_cxp.h"
 #include "tests/app/empresa_demo_prueba.h"
@@ -22,6 +25,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QDialog>
 #include <QLabel>
@@ -29,6 +34,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QPushButton>
 #include <QRect>
 #include <QScreen>
 #include <QTableWidget>
@@ -177,6 +183,106 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(!automatico);
         QVERIFY(lista && lista->isVisible());
+    }
+
+    // With "Almacenes", a stock entry typed and not saved, and "Clientes" open, each window closed
+    // (by its window's close button, by Escape, by its own exit) closes alone: the others stay open
+    // with what is typed in them, and the one used before it comes to the front, never the home
+    // page that would cover them all.
+    void cerrar_una_ventana_deja_las_demas() {
+        m_->accion("mn_almacen")->trigger();
+        QPointer<FrmAlmacen> almacen = qobject_cast<FrmAlmacen*>(formulario_si_cargado("FrmAlmacen"));
+        QVERIFY(almacen);
+        almacen->cmbAlmacen->setCurrentIndex(1);
+        almacen->VerReporte();
+        almacen->abrir_fila(0);
+        QPointer<FrmMovInv> movimiento = qobject_cast<FrmMovInv*>(al_frente(*m_));
+        QVERIFY(movimiento);
+        movimiento->cmdAdd->click();
+        QTest::keyClicks(movimiento->txtComentarios, QStringLiteral("Entrada sin guardar"));
+        m_->accion("mn05")->trigger();
+        QPointer<QWidget> clientes = formulario_si_cargado("FrmDetClientes");
+        QVERIFY(clientes);
+        QCOMPARE(al_frente(*m_), clientes.data());
+
+        auto abiertas = [&] {
+            QStringList l;
+            for (QMdiSubWindow* s : m_->area()->subWindowList(QMdiArea::StackingOrder))
+                if (s->isVisible() && s->widget() != FrmPrincipal::instancia()) l << (s->widget() ? s->widget()->objectName() : QStringLiteral("(vacía)"));
+            return l;
+        };
+        auto activa = [&] {
+            QMdiSubWindow* s = m_->area()->activeSubWindow();
+            return s && s->widget() ? s->widget()->objectName() : QString();
+        };
+        // the window's close button
+        ventana_de(clientes)->close();
+        QCoreApplication::processEvents();
+        QVERIFY(!clientes);
+        QCOMPARE(abiertas(), (QStringList{QStringLiteral("FrmAlmacen"), QStringLiteral("FrmMovInv")}));
+        QCOMPARE(activa(), QStringLiteral("FrmMovInv"));
+        QCOMPARE(movimiento->txtComentarios->text(), QStringLiteral("Entrada sin guardar"));
+
+        // Escape in "Almacenes", brought forward over the other two
+        m_->accion("mn05")->trigger();
+        clientes = formulario_si_cargado("FrmDetClientes");
+        m_->accion("mn_almacen")->trigger();
+        QCOMPARE(al_frente(*m_), almacen.data());
+        QTest::keyClick(almacen, Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!almacen);
+        QCOMPARE(abiertas(), (QStringList{QStringLiteral("FrmMovInv"), QStringLiteral("FrmDetClientes")}));
+        QCOMPARE(activa(), QStringLiteral("FrmDetClientes"));
+        QCOMPARE(movimiento->txtComentarios->text(), QStringLiteral("Entrada sin guardar"));
+
+        // the stock entry's own exit, once it is saved or given up
+        m_->area()->setActiveSubWindow(ventana_de(movimiento));
+        movimiento->cmdSalir->click();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!movimiento);
+        QCOMPARE(abiertas(), QStringList{QStringLiteral("FrmDetClientes")});
+        QCOMPARE(activa(), QStringLiteral("FrmDetClientes"));
+    }
+
+    // A form that asks before it closes is asked once for each close, by its own exit or by its
+    // window's close button: "No" keeps it and its window open, "Sí" closes both.
+    void pregunta_al_cerrar_una_sola_vez_data() {
+        QTest::addColumn<bool>("boton_ventana");
+        QTest::newRow("su salida") << false;
+        QTest::newRow("botón de la ventana") << true;
+    }
+    void pregunta_al_cerrar_una_sola_vez() {
+        QFETCH(bool, boton_ventana);
+        struct ConPregunta : QWidget {
+            int preguntas = 0;
+            void closeEvent(QCloseEvent* e) override {
+                ++preguntas;
+                if (!preguntar(QStringLiteral("¿Desea salir?"))) e->ignore();
+            }
+        };
+        QPointer<ConPregunta> f = new ConPregunta;
+        f->setAttribute(Qt::WA_DeleteOnClose);
+        abrir_formulario_hijo(f, false);
+        QPointer<QMdiSubWindow> sub = ventana_de(f);
+        QVERIFY(sub);
+        auto cerrar = [&] {
+            if (boton_ventana) sub->close();
+            else f->close();
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        };
+        guion().responder_pregunta(Respuesta::No, QStringLiteral("¿Desea salir?"));
+        cerrar();
+        guion().verificar();
+        QVERIFY(f && f->isVisible() && sub && sub->isVisible());
+        QCOMPARE(f->preguntas, 1);
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea salir?"));
+        cerrar();
+        guion().verificar();
+        QVERIFY(!f);
+        QVERIFY(!sub);
     }
 
     // A journal entry opened from the list and closed, by its own button or by Escape (whose
