@@ -12,11 +12,13 @@
 #include "core/db/conexion.h"
 #include "core/entorno.h"
 #include "core/hoja/hoja.h"
+#include "core/hoja/hoja_vista.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/caja_fecha.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
+#include "core/ui/marco_reporte.h"
 #include "reports/cxc_cxp/frm_ag_pagos.h"
 #include "reports/cxc_cxp/frm_rep_cxp.h"
 #include "tests/app/empresa_demo_prueba.h"
@@ -283,6 +285,41 @@ private slots:
         guion().verificar();
         QVERIFY(!f);
         QVERIFY(!sub);
+    }
+
+    // A report window opens with its sheet's heading and a screenful of rows in sight, as tall
+    // as the workspace lets it, before it is built and once it is.
+    void informe_abre_con_una_pantalla_de_filas_data() {
+        QTest::addColumn<QString>("entrada");
+        QTest::addColumn<QString>("nombre");
+        QTest::newRow("balance de comprobación") << QStringLiteral("mn_bc") << QStringLiteral("FrmBalanceComp");
+        QTest::newRow("libro de ventas") << QStringLiteral("mn20") << QStringLiteral("FrmLibroVentas");
+        QTest::newRow("libro de compras") << QStringLiteral("mnComRep_1") << QStringLiteral("FrmLibroCompras");
+        QTest::newRow("resumen cxc") << QStringLiteral("mn_rcxc") << QStringLiteral("FrmRepCxc");
+    }
+    void informe_abre_con_una_pantalla_de_filas() {
+        QFETCH(QString, entrada);
+        QFETCH(QString, nombre);
+        QAction* a = m_->accion(entrada);
+        QVERIFY(a);
+        a->trigger();
+        QCoreApplication::processEvents();
+        auto* f = qobject_cast<MarcoReporte*>(al_frente(*m_));
+        QVERIFY(f);
+        QCOMPARE(f->objectName(), nombre);
+        QMdiSubWindow* sub = ventana_de(f);
+        QVERIFY(sub && !sub->isMaximized());
+        const QRect libre = m_->area()->viewport()->rect();
+        QVERIFY(libre.contains(sub->geometry()));
+        // a screenful: 25 rows, or as many as a window as tall as the workspace holds
+        const int fila = pixeles_alto(Hoja::alto_predeterminado);
+        VistaHoja* hoja = f->fpReporte;
+        QVERIFY2(hoja->viewport()->height() >= 25 * fila || sub->geometry().bottom() >= libre.bottom() - 1,
+                 qPrintable(QStringLiteral("%1x%2, hoja %3 de alto").arg(sub->width()).arg(sub->height()).arg(hoja->viewport()->height())));
+        QVERIFY(hoja->viewport()->height() >= 12 * fila);
+        // the heading written at load shows whole, from its first row
+        const int filas = f->hoja().filas();
+        if (filas > 0) QVERIFY(hoja->rowViewportPosition(filas - 1) + hoja->rowHeight(filas - 1) <= hoja->viewport()->height());
     }
 
     // A journal entry opened from the list and closed, by its own button or by Escape (whose
