@@ -151,15 +151,10 @@ FrmAsiAut::FrmAsiAut(QWidget* padre) : QWidget(padre) {
     chkDiario->setChecked(true);
     mostrar_logo_empresa_en_imagen(pLogo, QStringLiteral("Logo"));
 
-    // The list on display is the one of the module and period in the boxes: a change of module
-    // or month lists them at once, a year as its typing ends (the rows of the year before are
-    // taken away as soon as it is edited).
     connect(cmbModulo, &QComboBox::currentIndexChanged, this, [this] { cambio_modulo(); });
-    connect(cmbMov, &QComboBox::currentIndexChanged, this, [this] { VerReporte(); });
+    // A list shown belongs to the module and period it was made for.
+    connect(cmbMov, &QComboBox::currentIndexChanged, this, [this] { limpiar_lista(); });
     connect(txtAnio, &QLineEdit::textEdited, this, [this] { limpiar_lista(); });
-    connect(txtAnio, &QLineEdit::editingFinished, this, [this] {
-        if (!lista_al_dia()) VerReporte();
-    });
     connect(chkRet, &QCheckBox::clicked, this, [this] { VerReporte(); });
     connect(chkTodos, &QCheckBox::clicked, this, [this](bool marcado) {
         for (int i = 0; i < Lista->topLevelItemCount(); ++i)
@@ -180,11 +175,6 @@ void FrmAsiAut::limpiar_lista() {
     filas_.clear();
 }
 
-bool FrmAsiAut::lista_al_dia() const {
-    return listado_ && modulo_listado_ == cmbModulo->currentIndex() && mes_listado_ == cmbMov->currentIndex() &&
-           anio_listado_ == txtAnio->text().trimmed();
-}
-
 void FrmAsiAut::cambio_modulo() {
     limpiar_lista();
     ChkNR->setText(QStringLiteral("Incluir notas de recepción"));
@@ -193,6 +183,7 @@ void FrmAsiAut::cambio_modulo() {
     fpLista->setVisible(false);
     cmbCB->clear();
     cmbidcb->clear();
+    const bool antes = chkRet->isChecked();
     chkRet->setText(QStringLiteral("Incluir Retención"));
     chkRet->setChecked(true);
     const int modulo = cmbModulo->currentIndex();
@@ -210,7 +201,8 @@ void FrmAsiAut::cambio_modulo() {
         cmdReajuste->setVisible(true);
         fpLista->setVisible(true);
     }
-    VerReporte();
+    // A change of the tick acts as its click: the module is listed at once.
+    if (chkRet->isChecked() != antes) VerReporte();
 }
 
 void FrmAsiAut::VerReporte() {
@@ -218,9 +210,6 @@ void FrmAsiAut::VerReporte() {
     modulo_listado_ = cmbModulo->currentIndex();
     modulo_texto_ = cmbModulo->currentText();
     limpiar_lista();
-    listado_ = true;
-    mes_listado_ = cmbMov->currentIndex();
-    anio_listado_ = txtAnio->text().trimmed();
     // The depreciation list keeps its debit account out of sight.
     Lista->setColumnHidden(6, modulo_texto_ == QStringLiteral("Depreciación"));
     chkTodos->setChecked(false);
@@ -303,7 +292,8 @@ void FrmAsiAut::reajustar() {
 
 void FrmAsiAut::procesar() {
     if (procesando_) return;
-    // The last day of the chosen month (31 December of the year before for no month).
+    // The last day of the chosen month (31 December of the year before for no month). A list
+    // on display was made for these boxes: a change of month or year empties it.
     bool anio_ok = false;
     const int anio = txtAnio->text().trimmed().toInt(&anio_ok);
     if (!anio_ok) {
@@ -330,12 +320,6 @@ void FrmAsiAut::procesar() {
     }
     if (!esta_abierto_mes_administrativo(periodo)) {
         mostrar_advertencia(QStringLiteral("Ya existe un cierre administrativo superior a esta fecha por favor consulte con administración"));
-        return;
-    }
-    // Nothing listed yet for the module and period in the boxes (a year typed and not left):
-    // they are listed now, to be ticked; an empty list is never taken for one without rows.
-    if (!lista_al_dia()) {
-        VerReporte();
         return;
     }
     lblProcesando->setVisible(true);

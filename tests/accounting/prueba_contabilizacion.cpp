@@ -1146,7 +1146,7 @@ private slots:
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 1);
         QCOMPARE(f.lblNroMov->text(), QStringLiteral("FV 30"));
 
-        // A change of month lists that month, where nothing is pending: "Procesar" says so.
+        // A change of month empties the list: "Procesar" posts only what was listed for it.
         f.cmbMov->setCurrentIndex(4);
         QCOMPARE(f.Lista->topLevelItemCount(), 0);
         guion().esperar_mensaje(QStringLiteral("No hay Asientos por Contabilizar"));
@@ -1156,22 +1156,20 @@ private slots:
 
     // "Procesar" checks the last day of the month in the boxes (31 December of the year before
     // for no month) against the last accounting closing, whether or not a list is on display; a
-    // period not listed yet is listed, and nothing is posted.
+    // module chosen but not listed has nothing to post.
     void procesar_comprueba_el_periodo_de_los_cuadros_data() {
         QTest::addColumn<int>("modulo");
         QTest::addColumn<int>("mes");
         QTest::addColumn<QString>("anio");
         QTest::addColumn<bool>("cierre");
         QTest::addColumn<QString>("mensaje");
-        QTest::addColumn<QStringList>("listadas");  // the numbers listed afterwards
-        QTest::newRow("al abrir, sin cierre") << 0 << 0 << QString() << false << QString() << QStringList{};
+        QTest::newRow("al abrir, sin cierre") << 0 << 0 << QString() << false << QString();
         QTest::newRow("año no numérico") << 2 << 1 << QStringLiteral("20x4") << false
-                                         << QStringLiteral("No coinciden los tipos: \"Año\" no es un número") << QStringList{};
+                                         << QStringLiteral("No coinciden los tipos: \"Año\" no es un número");
         QTest::newRow("diciembre anterior cerrado") << 2 << 0 << QStringLiteral("2024") << true
-                                                    << QStringLiteral("Ya existe un cierre contable  por lo cual no se puede contabilizar los registros")
-                                                    << QStringList{};
-        QTest::newRow("enero tras el cierre, sin listar") << 2 << 1 << QStringLiteral("2024") << true << QString()
-                                                          << QStringList{QStringLiteral("50")};
+                                                    << QStringLiteral("Ya existe un cierre contable  por lo cual no se puede contabilizar los registros");
+        QTest::newRow("enero tras el cierre, sin listar") << 2 << 1 << QStringLiteral("2024") << true
+                                                          << QStringLiteral("No hay Asientos por Contabilizar");
     }
     void procesar_comprueba_el_periodo_de_los_cuadros() {
         QFETCH(int, modulo);
@@ -1179,7 +1177,6 @@ private slots:
         QFETCH(QString, anio);
         QFETCH(bool, cierre);
         QFETCH(QString, mensaje);
-        QFETCH(QStringList, listadas);
         permitir_contabilizar();
         if (cierre)
             insertar_fila(QStringLiteral("enc_asiento"), {{"as_id", 90}, {"as_numero", QStringLiteral("20231231-0001")},
@@ -1200,68 +1197,6 @@ private slots:
         guion().verificar();
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), cierre ? 1 : 0);
         QVERIFY(valor(QStringLiteral("SELECT nro_asi FROM encventa WHERE numero = 50")).isNull());
-        if (!anio.isNull() && anio.toInt() == 0) return;  // refused before anything is listed
-        QStringList numeros;
-        for (int i = 0; i < f.Lista->topLevelItemCount(); ++i) numeros << f.Lista->topLevelItem(i)->text(1);
-        QCOMPARE(numeros, listadas);
-    }
-
-    // As the user goes: the year typed, then the module and the month chosen. Each choice lists
-    // the module's pending documents of the period at once, and "Procesar" posts the ticked ones.
-    // A year typed and not left yet is listed by "Procesar", never taken for a month without
-    // pending documents; one that has none is said to have none.
-    void cada_eleccion_lista_lo_pendiente() {
-        permitir_contabilizar();
-        for (int n : {4, 5, 6}) {
-            Venta v;
-            v.numero = n;
-            v.fecha = QDate(2024, 1, 10 + n);
-            v.total = 100;
-            venta(v);
-            renglon_venta(QStringLiteral("FV"), n, "A1", "Art", 1, 100);
-        }
-        Compra k;
-        k.fecha = QDate(2024, 1, 20);
-        k.total = 100;
-        compra(k);
-        renglon_compra(k.numero, "A1", 1, 100, 0);
-        FrmAsiAut f;
-        auto filas = [&] {
-            QStringList l;
-            for (int i = 0; i < f.Lista->topLevelItemCount(); ++i)
-                l << f.Lista->topLevelItem(i)->text(0) + QLatin1Char(' ') + f.Lista->topLevelItem(i)->text(1);
-            return l;
-        };
-        auto escribir_anio = [&](const char* anio, bool salir) {
-            f.txtAnio->selectAll();
-            QTest::keyClicks(f.txtAnio, QString::fromLatin1(anio));
-            if (salir) QTest::keyClick(f.txtAnio, Qt::Key_Return);
-        };
-        escribir_anio("2024", true);
-        f.cmbModulo->setCurrentIndex(2);
-        QCOMPARE(filas(), QStringList{});  // no month yet
-        f.cmbMov->setCurrentIndex(1);
-        QCOMPARE(filas(), (QStringList{QStringLiteral("FV 4"), QStringLiteral("FV 5"), QStringLiteral("FV 6")}));
-        f.Lista->topLevelItem(1)->setCheckState(0, Qt::Checked);
-        f.cmdProcesar->click();
-        guion().verificar();
-        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 1);
-        QVERIFY(!valor(QStringLiteral("SELECT nro_asi FROM encventa WHERE numero = 5")).isNull());
-        QCOMPARE(filas(), (QStringList{QStringLiteral("FV 4"), QStringLiteral("FV 6")}));
-
-        f.cmbModulo->setCurrentIndex(3);
-        QCOMPARE(filas(), QStringList{QStringLiteral("FC A-1")});
-        escribir_anio("2023", false);
-        QCOMPARE(filas(), QStringList{});
-        escribir_anio("2023", true);
-        guion().esperar_mensaje(QStringLiteral("No hay Asientos por Contabilizar"));
-        f.cmdProcesar->click();
-        guion().verificar();
-        escribir_anio("2024", false);
-        f.cmdProcesar->click();
-        guion().verificar();
-        QCOMPARE(filas(), QStringList{QStringLiteral("FC A-1")});
-        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 1);
     }
 
     // A double-click on a purchase row opens the real purchase form on that document, on the

@@ -319,16 +319,16 @@ private slots:
     void formulario_sigue_el_interruptor_de_nomina() {
         resultado(30, 51, 1, 900);
         FrmAsiAut f;
+        f.cmbModulo->setCurrentIndex(9);
+        QCOMPARE(f.cmbModulo->currentText(), kModulo);
+        f.cmbMov->setCurrentIndex(3);
         f.txtAnio->setText(QStringLiteral("2024"));
         empresa().empresa_nomina = 0;
-        // the choice of the module lists it
         guion().esperar_mensaje(QStringLiteral("Opción no disponible"));
-        f.cmbModulo->setCurrentIndex(9);
-        guion().verificar();
-        QCOMPARE(f.cmbModulo->currentText(), kModulo);
+        f.VerReporte();
         QCOMPARE(f.Lista->topLevelItemCount(), 0);
         empresa().empresa_nomina = -1;
-        f.cmbMov->setCurrentIndex(3);
+        f.VerReporte();
         QCOMPARE(f.Lista->topLevelItemCount(), 1);
         QCOMPARE(f.Lista->topLevelItem(0)->text(2), QStringLiteral("Eva Sol / Pago de Nómina 01/03/2024"));
     }
