@@ -175,6 +175,11 @@ void FrmAsiAut::limpiar_lista() {
     filas_.clear();
 }
 
+bool FrmAsiAut::lista_al_dia() const {
+    return listado_ && modulo_listado_ == cmbModulo->currentIndex() && mes_listado_ == cmbMov->currentIndex() &&
+           anio_listado_ == txtAnio->text().trimmed();
+}
+
 void FrmAsiAut::cambio_modulo() {
     limpiar_lista();
     ChkNR->setText(QStringLiteral("Incluir notas de recepción"));
@@ -210,6 +215,9 @@ void FrmAsiAut::VerReporte() {
     modulo_listado_ = cmbModulo->currentIndex();
     modulo_texto_ = cmbModulo->currentText();
     limpiar_lista();
+    listado_ = true;
+    mes_listado_ = cmbMov->currentIndex();
+    anio_listado_ = txtAnio->text().trimmed();
     // The depreciation list keeps its debit account out of sight.
     Lista->setColumnHidden(6, modulo_texto_ == QStringLiteral("Depreciación"));
     chkTodos->setChecked(false);
@@ -321,6 +329,13 @@ void FrmAsiAut::procesar() {
     if (!esta_abierto_mes_administrativo(periodo)) {
         mostrar_advertencia(QStringLiteral("Ya existe un cierre administrativo superior a esta fecha por favor consulte con administración"));
         return;
+    }
+    // Nothing listed yet for the module and period in the boxes (the list was emptied by a change
+    // of module, month or year, or never made): they are listed now, so that an empty list is
+    // never taken for a period without pending records; with rows to tick nothing is posted yet.
+    if (!lista_al_dia()) {
+        VerReporte();
+        if (Lista->topLevelItemCount() > 0) return;
     }
     lblProcesando->setVisible(true);
     procesar_asientos_modulo();

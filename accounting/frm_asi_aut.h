@@ -61,13 +61,18 @@ protected:
 
 private:
     void cambio_modulo();
+    // Whether the list on display was made for the module, month and year now in the boxes.
+    bool lista_al_dia() const;
     void abrir_documento(QTreeWidgetItem* item);
     // Double-click of a contribution row: its new amount, asked, checked and stored.
     void cambiar_monto_aporte(const FilaPendiente& f);
     void limpiar_lista();
     void mostrar_reajuste(const EstadoReajuste& e);
 
+    bool listado_ = false;
     int modulo_listado_ = 0;
+    int mes_listado_ = 0;
+    QString anio_listado_;
     QString modulo_texto_;
     PeriodoContable periodo_;
     std::vector<FilaPendiente> filas_;

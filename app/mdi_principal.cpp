@@ -139,6 +139,10 @@ MdiPrincipal::MdiPrincipal(QWidget* parent) : QMainWindow(parent) {
     qApp->installEventFilter(new TeclasVentanaHija(this));
     // A form opens at its own size even when the one in front of it is maximised (the home page is).
     area_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+    // A window that closes hands the front to the one used before it. In the order of creation
+    // the next window after the newest is the first one, the maximised home page, which would
+    // then cover every other open window as if they had closed too.
+    area_->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     // a form taller or wider than a small screen's workspace can be scrolled wholly into view
     area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

@@ -424,6 +424,22 @@ void VistaHoja::fijar_rango_columna(int columna, double minimo, double maximo) {
     if (auto* d = qobject_cast<DelegadoHoja*>(itemDelegate())) d->fijar_rango_columna(columna, minimo, maximo);
 }
 
+void VistaHoja::fijar_filas_preferidas(int filas) {
+    filas_preferidas_ = qMax(0, filas);
+    updateGeometry();
+}
+
+QSize VistaHoja::sizeHint() const {
+    if (filas_preferidas_ == 0) return QTableView::sizeHint();
+    // (rows asked for up to about two screens, however many the sheet holds)
+    constexpr int kTope = 2000;
+    const int margen = 2 * frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int ancho = horizontalHeader()->length() + (verticalHeader()->isHidden() ? 0 : verticalHeader()->sizeHint().width());
+    const int alto = qMax(qMin(verticalHeader()->length(), kTope), filas_preferidas_ * verticalHeader()->defaultSectionSize()) +
+                     (horizontalHeader()->isHidden() ? 0 : horizontalHeader()->sizeHint().height());
+    return {qMin(ancho, kTope) + margen, alto + margen};
+}
+
 VistaHoja::VistaHoja(Hoja& hoja, QWidget* padre) : QTableView(padre), modelo_(new ModeloHoja(hoja, this)) {
     setModel(modelo_);
     setItemDelegate(new DelegadoHoja(this, true));

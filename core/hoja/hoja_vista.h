@@ -100,6 +100,11 @@ public:
     // A number typed in the sheet column `columna` (1-based) outside [minimo, maximo] is not
     // taken: the cell keeps its value.
     void fijar_rango_columna(int columna, double minimo, double maximo);
+    // A view that opens with room for `filas` rows of the sheet's usual height (its own rows
+    // when they take more) and for its visible columns; 0, as at first, keeps the table's own
+    // size hint.
+    void fijar_filas_preferidas(int filas);
+    QSize sizeHint() const override;
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
@@ -113,6 +118,7 @@ private:
     ModeloHoja* modelo_;
     QTableView* congelada_ = nullptr;
     bool aplicando_ = false;  // inside aplicar_estructura
+    int filas_preferidas_ = 0;
     class ModeloFilasFijas* modelo_fijas_ = nullptr;
 };
 

@@ -282,6 +282,44 @@ void juntar_filas(QWidget* f) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }
 
+// A form that closes itself (its own exit, Escape) takes its window with it: the workspace's
+// window does not close when the form inside it does, and would stay open and empty. The form's
+// close runs first (a question it asks included); once it accepted and the form is hidden or
+// gone, the window is closed without asking the form again.
+class CierreConFormulario : public QObject {
+public:
+    CierreConFormulario(QMdiSubWindow* ventana, QWidget* formulario) : QObject(ventana), ventana_(ventana), formulario_(formulario) {
+        formulario->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o != formulario_ || e->type() != QEvent::Close || entregando_) return false;
+        if (cerrado_) {
+            e->accept();
+            return true;
+        }
+        QPointer<CierreConFormulario> vivo(this);
+        entregando_ = true;
+        QCoreApplication::sendEvent(o, e);
+        if (!vivo) return true;
+        entregando_ = false;
+        if (e->isAccepted())
+            QTimer::singleShot(0, this, [this] {
+                if (!ventana_ || ventana_->isHidden() || (formulario_ && !formulario_->isHidden())) return;
+                cerrado_ = true;
+                ventana_->close();
+            });
+        return true;
+    }
+
+private:
+    QPointer<QMdiSubWindow> ventana_;
+    QPointer<QWidget> formulario_;
+    bool entregando_ = false;
+    bool cerrado_ = false;
+};
+
 }  // namespace
 
 void abrir_formulario_hijo(QWidget* f, bool contar) {
@@ -293,6 +331,7 @@ void abrir_formulario_hijo(QWidget* f, bool contar) {
     if (area && !sub) {
         sub = area->addSubWindow(f);
         sub->setAttribute(Qt::WA_DeleteOnClose);
+        new CierreConFormulario(sub, f);
         // the minimum its layout gave the form as a window of its own (laid out before its opening
         // hid what it does not show) no longer binds it: inside its window the layout keeps it whole
         f->setMinimumSize(0, 0);

@@ -38,6 +38,7 @@ namespace morvel {
 namespace {
 
 const QDate kSinFecha(1900, 1, 1);  // a picker at this date holds no date
+constexpr int kFilasPantallaReporte = 25;  // the rows of a screenful, its heading among them
 
 bool es_tecla_reporte(int k) { return k == Qt::Key_F5 || k == Qt::Key_F6 || k == Qt::Key_F7; }
 
@@ -137,6 +138,9 @@ MarcoReporte::MarcoReporte(const VarianteReporte& variante, RutinaReporte rutina
     fpReporte = new VistaHoja(*hoja_, this);
     fpReporte->setObjectName(QStringLiteral("fpReporte"));
     capa->addWidget(fpReporte, 1);
+    // A report window opens with room for its heading and a screenful of rows, as far as the
+    // workspace lets it, though its sheet holds no more than its heading until it is built.
+    if (!variante_.dialogo) fpReporte->fijar_filas_preferidas(kFilasPantallaReporte);
     if (variante_.dialogo) {
         auto* botones = new QHBoxLayout;
         cmdImprimir = new QPushButton(QStringLiteral("Imprimir"), this);

@@ -1168,8 +1168,8 @@ private slots:
                                          << QStringLiteral("No coinciden los tipos: \"Año\" no es un número");
         QTest::newRow("diciembre anterior cerrado") << 2 << 0 << QStringLiteral("2024") << true
                                                     << QStringLiteral("Ya existe un cierre contable  por lo cual no se puede contabilizar los registros");
-        QTest::newRow("enero tras el cierre, sin listar") << 2 << 1 << QStringLiteral("2024") << true
-                                                          << QStringLiteral("No hay Asientos por Contabilizar");
+        // not listed yet: "Procesar" lists the period, to be ticked, and posts nothing
+        QTest::newRow("enero tras el cierre, sin listar") << 2 << 1 << QStringLiteral("2024") << true << QString();
     }
     void procesar_comprueba_el_periodo_de_los_cuadros() {
         QFETCH(int, modulo);
@@ -1197,6 +1197,65 @@ private slots:
         guion().verificar();
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), cierre ? 1 : 0);
         QVERIFY(valor(QStringLiteral("SELECT nro_asi FROM encventa WHERE numero = 50")).isNull());
+        const bool listada = modulo == 2 && mes == 1 && anio == QStringLiteral("2024");
+        QCOMPARE(f.Lista->topLevelItemCount(), listada ? 1 : 0);
+        if (listada) QCOMPARE(f.Lista->topLevelItem(0)->text(1), QStringLiteral("50"));
+    }
+
+    // As the user goes: the module and the month chosen list nothing by themselves; "Procesar"
+    // on a period not listed yet lists it instead of saying that nothing is pending, posts the
+    // ticked rows the next time, and says that nothing is pending only of a period listed empty.
+    void procesar_lista_el_periodo_no_listado() {
+        permitir_contabilizar();
+        for (int n : {4, 5, 6}) {
+            Venta v;
+            v.numero = n;
+            v.fecha = QDate(2024, 1, 10 + n);
+            v.total = 100;
+            venta(v);
+            renglon_venta(QStringLiteral("FV"), n, "A1", "Art", 1, 100);
+        }
+        Compra k;
+        k.fecha = QDate(2024, 1, 20);
+        k.total = 100;
+        compra(k);
+        renglon_compra(k.numero, "A1", 1, 100, 0);
+        FrmAsiAut f;
+        auto filas = [&] {
+            QStringList l;
+            for (int i = 0; i < f.Lista->topLevelItemCount(); ++i)
+                l << f.Lista->topLevelItem(i)->text(0) + QLatin1Char(' ') + f.Lista->topLevelItem(i)->text(1);
+            return l;
+        };
+        f.txtAnio->setText(QStringLiteral("2024"));
+        f.cmbModulo->setCurrentIndex(2);
+        f.cmbMov->setCurrentIndex(1);
+        QCOMPARE(filas(), QStringList{});
+        f.cmdProcesar->click();
+        guion().verificar();
+        QCOMPARE(filas(), (QStringList{QStringLiteral("FV 4"), QStringLiteral("FV 5"), QStringLiteral("FV 6")}));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 0);
+        f.Lista->topLevelItem(1)->setCheckState(0, Qt::Checked);
+        f.cmdProcesar->click();
+        guion().verificar();
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 1);
+        QVERIFY(!valor(QStringLiteral("SELECT nro_asi FROM encventa WHERE numero = 5")).isNull());
+        QCOMPARE(filas(), (QStringList{QStringLiteral("FV 4"), QStringLiteral("FV 6")}));
+
+        // another module lists nothing by itself; "Procesar" lists it
+        f.cmbModulo->setCurrentIndex(3);
+        QCOMPARE(filas(), QStringList{});
+        f.cmdProcesar->click();
+        guion().verificar();
+        QCOMPARE(filas(), QStringList{QStringLiteral("FC A-1")});
+
+        // a month with nothing pending: listed empty, and said so
+        f.cmbMov->setCurrentIndex(2);
+        guion().esperar_mensaje(QStringLiteral("No hay Asientos por Contabilizar"));
+        f.cmdProcesar->click();
+        guion().verificar();
+        QCOMPARE(filas(), QStringList{});
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 1);
     }
 
     // A double-click on a purchase row opens the real purchase form on that document, on the

@@ -5,15 +5,20 @@
 // into a form's date box is read whole. The payables summary opens the purchase document of a row,
 // the payment schedule the payables form of a supplier.
 #include "accounting/frm_det_asi.h"
+#include "inventory/frm_almacen.h"
+#include "inventory/frm_mov_inv.h"
 #include "app/frm_principal.h"
 #include "app/mdi_principal.h"
 #include "core/db/conexion.h"
 #include "core/entorno.h"
 #include "core/hoja/hoja.h"
+#include "core/hoja/hoja_vista.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/caja_fecha.h"
 #include "core/ui/formularios.h"
+#include "core/ui/interfaz.h"
+#include "core/ui/marco_reporte.h"
 #include "reports/cxc_cxp/frm_ag_pagos.h"
 #include "reports/cxc_cxp/frm_rep_cxp.h"
 #include "tests/app/empresa_demo_prueba.h"
@@ -22,6 +27,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QDialog>
 #include <QLabel>
@@ -29,6 +36,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QPushButton>
 #include <QRect>
 #include <QScreen>
 #include <QTableWidget>
@@ -182,6 +190,141 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(!automatico);
         QVERIFY(lista && lista->isVisible());
+    }
+
+    // With "Almacenes", a stock entry typed and not saved, and "Clientes" open, each window closed
+    // (by its window's close button, by Escape, by its own exit) closes alone: the others stay open
+    // with what is typed in them, and the one used before it comes to the front, never the home
+    // page that would cover them all.
+    void cerrar_una_ventana_deja_las_demas() {
+        m_->accion("mn_almacen")->trigger();
+        QPointer<FrmAlmacen> almacen = qobject_cast<FrmAlmacen*>(formulario_si_cargado("FrmAlmacen"));
+        QVERIFY(almacen);
+        almacen->cmbAlmacen->setCurrentIndex(1);
+        almacen->VerReporte();
+        almacen->abrir_fila(0);
+        QPointer<FrmMovInv> movimiento = qobject_cast<FrmMovInv*>(al_frente(*m_));
+        QVERIFY(movimiento);
+        movimiento->cmdAdd->click();
+        QTest::keyClicks(movimiento->txtComentarios, QStringLiteral("Entrada sin guardar"));
+        m_->accion("mn05")->trigger();
+        QPointer<QWidget> clientes = formulario_si_cargado("FrmDetClientes");
+        QVERIFY(clientes);
+        QCOMPARE(al_frente(*m_), clientes.data());
+
+        auto abiertas = [&] {
+            QStringList l;
+            for (QMdiSubWindow* s : m_->area()->subWindowList(QMdiArea::StackingOrder))
+                if (s->isVisible() && s->widget() != FrmPrincipal::instancia()) l << (s->widget() ? s->widget()->objectName() : QStringLiteral("(vacía)"));
+            return l;
+        };
+        auto activa = [&] {
+            QMdiSubWindow* s = m_->area()->activeSubWindow();
+            return s && s->widget() ? s->widget()->objectName() : QString();
+        };
+        // the window's close button
+        ventana_de(clientes)->close();
+        QCoreApplication::processEvents();
+        QVERIFY(!clientes);
+        QCOMPARE(abiertas(), (QStringList{QStringLiteral("FrmAlmacen"), QStringLiteral("FrmMovInv")}));
+        QCOMPARE(activa(), QStringLiteral("FrmMovInv"));
+        QCOMPARE(movimiento->txtComentarios->text(), QStringLiteral("Entrada sin guardar"));
+
+        // Escape in "Almacenes", brought forward over the other two
+        m_->accion("mn05")->trigger();
+        clientes = formulario_si_cargado("FrmDetClientes");
+        m_->accion("mn_almacen")->trigger();
+        QCOMPARE(al_frente(*m_), almacen.data());
+        QTest::keyClick(almacen, Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!almacen);
+        QCOMPARE(abiertas(), (QStringList{QStringLiteral("FrmMovInv"), QStringLiteral("FrmDetClientes")}));
+        QCOMPARE(activa(), QStringLiteral("FrmDetClientes"));
+        QCOMPARE(movimiento->txtComentarios->text(), QStringLiteral("Entrada sin guardar"));
+
+        // the stock entry's own exit, once it is saved or given up
+        m_->area()->setActiveSubWindow(ventana_de(movimiento));
+        movimiento->cmdSalir->click();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!movimiento);
+        QCOMPARE(abiertas(), QStringList{QStringLiteral("FrmDetClientes")});
+        QCOMPARE(activa(), QStringLiteral("FrmDetClientes"));
+    }
+
+    // A form that asks before it closes is asked once for each close, by its own exit or by its
+    // window's close button: "No" keeps it and its window open, "Sí" closes both.
+    void pregunta_al_cerrar_una_sola_vez_data() {
+        QTest::addColumn<bool>("boton_ventana");
+        QTest::newRow("su salida") << false;
+        QTest::newRow("botón de la ventana") << true;
+    }
+    void pregunta_al_cerrar_una_sola_vez() {
+        QFETCH(bool, boton_ventana);
+        struct ConPregunta : QWidget {
+            int preguntas = 0;
+            void closeEvent(QCloseEvent* e) override {
+                ++preguntas;
+                if (!preguntar(QStringLiteral("¿Desea salir?"))) e->ignore();
+            }
+        };
+        QPointer<ConPregunta> f = new ConPregunta;
+        f->setAttribute(Qt::WA_DeleteOnClose);
+        abrir_formulario_hijo(f, false);
+        QPointer<QMdiSubWindow> sub = ventana_de(f);
+        QVERIFY(sub);
+        auto cerrar = [&] {
+            if (boton_ventana) sub->close();
+            else f->close();
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        };
+        guion().responder_pregunta(Respuesta::No, QStringLiteral("¿Desea salir?"));
+        cerrar();
+        guion().verificar();
+        QVERIFY(f && f->isVisible() && sub && sub->isVisible());
+        QCOMPARE(f->preguntas, 1);
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea salir?"));
+        cerrar();
+        guion().verificar();
+        QVERIFY(!f);
+        QVERIFY(!sub);
+    }
+
+    // A report window opens with its sheet's heading and a screenful of rows in sight, as tall
+    // as the workspace lets it, before it is built and once it is.
+    void informe_abre_con_una_pantalla_de_filas_data() {
+        QTest::addColumn<QString>("entrada");
+        QTest::addColumn<QString>("nombre");
+        QTest::newRow("balance de comprobación") << QStringLiteral("mn_bc") << QStringLiteral("FrmBalanceComp");
+        QTest::newRow("libro de ventas") << QStringLiteral("mn20") << QStringLiteral("FrmLibroVentas");
+        QTest::newRow("libro de compras") << QStringLiteral("mnComRep_1") << QStringLiteral("FrmLibroCompras");
+        QTest::newRow("resumen cxc") << QStringLiteral("mn_rcxc") << QStringLiteral("FrmRepCxc");
+    }
+    void informe_abre_con_una_pantalla_de_filas() {
+        QFETCH(QString, entrada);
+        QFETCH(QString, nombre);
+        QAction* a = m_->accion(entrada);
+        QVERIFY(a);
+        a->trigger();
+        QCoreApplication::processEvents();
+        auto* f = qobject_cast<MarcoReporte*>(al_frente(*m_));
+        QVERIFY(f);
+        QCOMPARE(f->objectName(), nombre);
+        QMdiSubWindow* sub = ventana_de(f);
+        QVERIFY(sub && !sub->isMaximized());
+        const QRect libre = m_->area()->viewport()->rect();
+        QVERIFY(libre.contains(sub->geometry()));
+        // a screenful: 25 rows, or as many as a window as tall as the workspace holds
+        const int fila = pixeles_alto(Hoja::alto_predeterminado);
+        VistaHoja* hoja = f->fpReporte;
+        QVERIFY2(hoja->viewport()->height() >= 25 * fila || sub->geometry().bottom() >= libre.bottom() - 1,
+                 qPrintable(QStringLiteral("%1x%2, hoja %3 de alto").arg(sub->width()).arg(sub->height()).arg(hoja->viewport()->height())));
+        QVERIFY(hoja->viewport()->height() >= 12 * fila);
+        // the heading written at load shows whole, from its first row
+        const int filas = f->hoja().filas();
+        if (filas > 0) QVERIFY(hoja->rowViewportPosition(filas - 1) + hoja->rowHeight(filas - 1) <= hoja->viewport()->height());
     }
 
     // A journal entry opened from the list and closed, by its own button or by Escape (whose
