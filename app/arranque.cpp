@@ -50,38 +50,6 @@ void terminar_programa() {
 
 namespace morvel {
 
-int agregar_codigos_menu(Conexion& c) {
-    int agregados = 0;
-    for (const CodigoMenuAgregado& k : codigos_agregados()) {
-        const QString codigo = QString::fromUtf8(k.codigo);
-        try {
-            Recordset rs;
-            rs.abrir(c, QStringLiteral("SELECT codigo FROM menu WHERE codigo = ?"), {codigo});
-            if (!rs.eof()) continue;
-            rs.cerrar();
-            unidad_de_trabajo(c, [&] {
-                c.ejecutar(QStringLiteral("INSERT INTO menu (codigo, descripcion, principal) VALUES (?, ?, 0)"),
-                           {codigo, QString::fromUtf8(k.descripcion)});
-                const QString origen = QString::fromUtf8(k.heredado_de);
-                if (origen.isEmpty()) {
-                    c.ejecutar(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, "
-                                              "eliminar) SELECT ?, tipo, codigo, 0, -1, -1, -1 FROM vendedores"),
-                               {codigo});
-                } else {
-                    c.ejecutar(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, "
-                                              "eliminar) SELECT ?, tipo, codigo, lectura, incluir, modificar, eliminar "
-                                              "FROM permisologia WHERE men_id = ?"),
-                               {codigo, origen});
-                }
-            });
-            ++agregados;
-        } catch (const std::exception&) {
-            // A catalogue that cannot take the code yet (no table, older shape) is left as it is.
-        }
-    }
-    return agregados;
-}
-
 int retirar_codigos_menu(Conexion& c) {
     QStringList marcas;
     QVariantList codigos;
@@ -140,7 +108,6 @@ bool preparar_empresa(Conexion& c, const std::function<void(const QString& texto
         return false;
     }
     monedas::preparar_esquema_monedas(c);
-    agregar_codigos_menu(c);
     retirar_codigos_menu(c);
     cargar_ajustes_empresa(c);
     if (faltan_disparadores(c)) mostrar_informacion(texto_sin_disparadores());

@@ -15,10 +15,6 @@ class Conexion;
 // Disponible" as the name when the company has no row.
 void cargar_ajustes_empresa(Conexion& c);
 
-// Gives the catalogue `menu` the codes of codigos_agregados() it lacks; each new code is
-// granted to the holders of the code it inherits from (every user when none). Returns
-// how many were added.
-int agregar_codigos_menu(Conexion& c);
 // Takes the codes of codigos_retirados() out of the catalogue `menu` and of `permisologia`,
 // in one unit of work. Returns how many catalogue rows went.
 int retirar_codigos_menu(Conexion& c);

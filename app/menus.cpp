@@ -328,19 +328,11 @@ constexpr EntradaMenu kEntradas[] = {
     {"mn_esi", "mn_menu", "Eliminar *Saldo Inicial*", "02.001", "mn_eli_saldoini_Click", A::Accion, X::ProcedimientoHijo, D, ""},
 };
 
-// Codes that windows opened from the settings menu test on their buttons and that the menu
-// catalogue of older companies lacks, each granted, when first added, to the holders of the
-// code its button tested before.
-constexpr CodigoMenuAgregado kCodigosAgregados[] = {
-    {"06.019", "IGTF", "06.008"},
-    {"06.020", "Comisión por Productos", "06.014"},
-};
-
 // Codes that earlier versions of this program put on menu entries which test no right; they
 // are taken out of the menu catalogue and of the users' rights.
 constexpr const char* kCodigosRetirados[] = {
     "03.013.021", "04.020", "04.021", "04.022", "04.023", "04.024", "04.025", "04.026", "05.010",
-    "05.011",     "05.012", "05.013", "05.014", "06.016", "06.017", "06.018", "06.021",
+    "05.011",     "05.012", "05.013", "05.014", "06.016", "06.017", "06.018", "06.019", "06.020", "06.021",
 };
 
 }  // namespace
@@ -352,8 +344,6 @@ const EntradaMenu* buscar_entrada_menu(const char* objeto) {
         if (std::strcmp(e.objeto, objeto) == 0) return &e;
     return nullptr;
 }
-
-std::span<const CodigoMenuAgregado> codigos_agregados() { return kCodigosAgregados; }
 
 std::span<const char* const> codigos_retirados() { return kCodigosRetirados; }
 

@@ -75,17 +75,8 @@ std::span<const EntradaMenu> entradas_menu();
 // The entry of a menu object; nullptr when there is none.
 const EntradaMenu* buscar_entrada_menu(const char* objeto);
 
-// Menu codes that the program's windows test and older menu catalogues lack, with the
-// caption stored in the catalogue and the code whose holders receive the new code when it is
-// first added ("" = every user).
-struct CodigoMenuAgregado {
-    const char* codigo;
-    const char* descripcion;
-    const char* heredado_de;
-};
-std::span<const CodigoMenuAgregado> codigos_agregados();
-
-// Menu codes that earlier versions gave to entries that test no right: the start-up takes them
+// Menu codes that earlier versions gave to entries (or to settings buttons) that test no right
+// now: the start-up takes them
 // out of the catalogue and of the users' rights.
 std::span<const char* const> codigos_retirados();
 

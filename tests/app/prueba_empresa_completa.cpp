@@ -105,9 +105,6 @@ private slots:
             QVERIFY2(primeras.contains(splash.lblproceso->text()), qPrintable(splash.lblproceso->text()));
             QCOMPARE(splash.lblNombre->text(), QStringLiteral("Autorizo a ") + empresa().empresa_razon_social);
         }
-        // The codes that the settings windows test are in the catalogue and, with the single user
-        // holding every code, granted to that user.
-        for (const CodigoMenuAgregado& k : codigos_agregados()) QVERIFY2(tiene_permiso(k.codigo), k.codigo);
         QCOMPARE(empresa().empresa_rif, QStringLiteral("J000000000"));
 
         auto m = std::make_unique<MdiPrincipal>();

@@ -40,7 +40,6 @@ private slots:
         QSet<QString> retirados;
         for (const char* k : codigos_retirados()) retirados.insert(QString::fromUtf8(k));
         for (const EntradaMenu& e : entradas_menu()) QVERIFY2(!retirados.contains(QString::fromUtf8(e.codigo)), e.objeto);
-        for (const CodigoMenuAgregado& k : codigos_agregados()) QVERIFY(!retirados.contains(QString::fromUtf8(k.codigo)));
     }
 
     // The menus that the user's rights switch on, by code.

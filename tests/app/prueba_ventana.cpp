@@ -582,35 +582,22 @@ private slots:
         QCOMPARE(renovar_agenda_usuario(c, "Pedro"), 0);
     }
 
-    // The codes the settings windows test are added once, granted to the holders of the code
-    // they inherit; the codes earlier versions put on entries that test no right go, from the
-    // catalogue and from every user's rights.
+    // The codes earlier versions put on entries and settings buttons that test no right now go,
+    // from the catalogue and from every user's rights.
     void codigos_del_catalogo() {
         Entorno en({"04", "06", "06.008"});
-        // The splash's preparation added them already: "IGTF" follows "I.V.A.", which Ana holds.
-        QCOMPARE(en.contar("SELECT COUNT(*) AS n FROM menu WHERE codigo IN ('06.019', '06.020')"), 2);
-        QCOMPARE(en.contar("SELECT COUNT(*) AS n FROM permisologia WHERE tipo = 'V' AND codigo = '0012' AND men_id = '06.019'"), 1);
-        QCOMPARE(en.contar("SELECT COUNT(*) AS n FROM permisologia WHERE tipo = 'V' AND codigo = '0012' AND men_id = '06.020'"), 0);
-        for (const char* k : {"06.019", "06.020"}) {
-            conexion().ejecutar("DELETE FROM menu WHERE codigo = ?", {QString::fromUtf8(k)});
-            conexion().ejecutar("DELETE FROM permisologia WHERE men_id = ?", {QString::fromUtf8(k)});
-        }
-        QCOMPARE(agregar_codigos_menu(conexion()), 2);
-        QCOMPARE(agregar_codigos_menu(conexion()), 0);
-        QCOMPARE(en.contar("SELECT COUNT(*) AS n FROM permisologia WHERE men_id = '06.019'"), 1);
-
-        for (const char* k : {"04.020", "05.011", "06.021"}) {
+        for (const char* k : {"04.020", "05.011", "06.019", "06.021"}) {
             conexion().ejecutar("INSERT INTO menu (codigo, descripcion, principal) VALUES (?, 'x', 0)", {QString::fromUtf8(k)});
             conceder(conexion(), "V", "0012", {QString::fromUtf8(k)});
             conceder(conexion(), "V", "0020", {QString::fromUtf8(k)});
         }
-        QCOMPARE(retirar_codigos_menu(conexion()), 3);
-        QCOMPARE(en.contar("SELECT COUNT(*) AS n FROM menu WHERE codigo IN ('04.020', '05.011', '06.021')"), 0);
-        QCOMPARE(en.contar("SELECT COUNT(*) AS n FROM permisologia WHERE men_id IN ('04.020', '05.011', '06.021')"), 0);
+        QCOMPARE(retirar_codigos_menu(conexion()), 4);
+        QCOMPARE(en.contar("SELECT COUNT(*) AS n FROM menu WHERE codigo IN ('04.020', '05.011', '06.019', '06.021')"), 0);
+        QCOMPARE(en.contar("SELECT COUNT(*) AS n FROM permisologia WHERE men_id IN ('04.020', '05.011', '06.019', '06.021')"), 0);
         // the other rights stay
         QCOMPARE(en.contar("SELECT COUNT(*) AS n FROM permisologia WHERE tipo = 'V' AND codigo = '0012' AND men_id IN "
-                           "('04', '06', '06.008', '06.019')"),
-                 4);
+                           "('04', '06', '06.008')"),
+                 3);
         QCOMPARE(retirar_codigos_menu(conexion()), 0);
     }
 };
