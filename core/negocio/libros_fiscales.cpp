@@ -338,6 +338,15 @@ void EstilosLibro::cambiar(Hoja& hoja, int columna, int fila, int clave, const s
     resultados_.insert(k, hoja.indice_estilo(columna, fila));
 }
 
+double monto_libro(double valor) { return redondear_lejos_de_cero(valor, 2); }
+
+QString monto_libro_sql(const QString& expresion)
+{
+    if (conexion().es_sqlite())
+        return QStringLiteral("ROUND(") + expresion + QStringLiteral(", 2)");
+    return QStringLiteral("ROUND(CAST(") + expresion + QStringLiteral(" AS DECIMAL(30, 10)), 2)");
+}
+
 std::vector<ParteIvaVenta> partes_iva_venta(const MontosIvaVenta& m)
 {
     std::vector<ParteIvaVenta> r;
