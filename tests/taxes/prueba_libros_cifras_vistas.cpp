@@ -17,6 +17,7 @@
 #include "taxes/resumen_islr2.h"
 #include "taxes/resumen_retenciones_iva.h"
 #include "tests/core/apoyo_negocio.h"
+#include "tests/taxes/apoyo_libros.h"
 #include "tests/support/guion_ui.h"
 
 #include <QTest>
@@ -71,31 +72,12 @@ void compra(const Documento& d) {
               {"ret_stndo", 0.0}, {"ret_stndo2", 0.0}, {"dolar", 0.0}});
 }
 
-// The same two-decimal figure, to the last bit of its double.
-bool igual_exacto(double a, double b) { return qAbs(a - b) < 1e-9; }
-
 #define QCOMPARE_CIFRA(real, esperado)                                                                                \
     do {                                                                                                             \
         const double r_ = (real), e_ = (esperado);                                                                   \
         QVERIFY2(igual_exacto(r_, e_),                                                                               \
                  qPrintable(QStringLiteral("%1 = %2, se esperaba %3").arg(QLatin1String(#real)).arg(r_, 0, 'g', 17).arg(e_))); \
     } while (0)
-
-// The first row from `desde` whose cell in column `c` holds `texto`; 0 when none does.
-int fila_de(const Hoja& h, int c, const QString& texto, int desde = 1) {
-    for (int f = desde; f <= h.filas(); ++f)
-        if (h.texto(c, f).trimmed() == texto.trimmed()) return f;
-    return 0;
-}
-
-// A summary line: its label in column `c` - 2, its base, IVA and withheld two columns apart.
-void linea_resumen(const Hoja& h, int c, const QString& etiqueta, double base, double iva, double retenido, int desde = 1) {
-    const int f = fila_de(h, c - 2, etiqueta, desde);
-    QVERIFY2(f > 0, qPrintable(etiqueta));
-    QCOMPARE_CIFRA(h.numero(c, f), base);
-    QCOMPARE_CIFRA(h.numero(c + 2, f), iva);
-    QCOMPARE_CIFRA(h.numero(c + 4, f), retenido);
-}
 
 // The sum of column `c` from row `desde` to the row above `hasta`, NaN when a cell does not hold
 // the amount it shows.
