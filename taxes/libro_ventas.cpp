@@ -34,8 +34,10 @@ void negrita(Hoja& h, int c, int f) {
 void alinear(Hoja& h, int c, int f, AlineacionH a) {
     h.modificar_estilo(c, f, [a](EstiloCelda& e) { e.alineacion_h = a; });
 }
+// An amount of a summary block at the two decimals it shows (a sum of such amounts, without the
+// last bits its additions leave).
 void monto(Hoja& h, int c, int f, double valor, bool en_negrita = false) {
-    h.escribir_numero(c, f, valor);
+    h.escribir_numero(c, f, monto_libro(valor));
     h.modificar_estilo(c, f, [en_negrita](EstiloCelda& e) {
         e.formato = kFormatoMonto;
         e.alineacion_h = AlineacionH::Derecha;
@@ -612,7 +614,15 @@ int llenar_libro_ventas_por_comprobante(Hoja& hoja, const OpcionesLibroVentas& o
 
 void escribir_resumen_libro_fiscal(Hoja& hoja, const QString& tipo, const QString& tipo_titulo, const QDate& desde,
                                    quint8 incluir_excedente, int columna, const QDate& hasta, quint8 incluir_prorrateo,
-                                   const SumasResumenLibro& s, const SumasResumenLibro& imp) {
+                                   const SumasResumenLibro& sumas, const SumasResumenLibro& importaciones) {
+    // Every figure of the block at two decimals, as its cell shows it: "TOTAL GENERAL" adds them so.
+    const auto vistas = [](SumasResumenLibro x) {
+        for (double* v : {&x.total_exento, &x.total_base, &x.total_iva, &x.base_reducido, &x.total_reducido, &x.base_reducidoD,
+                          &x.total_reducidoD, &x.base_adicional, &x.total_adicional})
+            *v = monto_libro(*v);
+        return x;
+    };
+    const SumasResumenLibro s = vistas(sumas), imp = vistas(importaciones);
     const bool compras = tipo == QLatin1String("COMPRAS");
     const int libro = compras ? 0 : 1;
     TotalesLibroFiscal& t = g_totales;
@@ -620,7 +630,7 @@ void escribir_resumen_libro_fiscal(Hoja& hoja, const QString& tipo, const QStrin
     t.total_reporte2 = s.total_base - s.base_reducido - s.base_reducidoD - s.base_adicional;
     t.total_reporte3 = s.total_iva - s.total_reducido - s.total_reducidoD - s.total_adicional;
     const auto retenido = [&](const char* letra) {
-        return total_retenido_libro_mes(libro, desde, hasta, QLatin1String(letra));
+        return monto_libro(total_retenido_libro_mes(libro, desde, hasta, QLatin1String(letra)));
     };
     const double ret_a = retenido("A"), ret_b = retenido("B"), ret_d = retenido("D"), ret_c = retenido("C");
     t.total_libro = ret_a;
@@ -641,9 +651,9 @@ void escribir_resumen_libro_fiscal(Hoja& hoja, const QString& tipo, const QStrin
             total(QStringLiteral(" and a.ncre = ") + v);
         const double prorrateado = total(QStringLiteral(" and a.dpro = ") + v);
         t.total_reporte3 = ordinario + prorrateado - s.total_reducido - s.total_reducidoD - s.total_adicional;
-        base_ns = total_libro_compras_por_concepto(desde, hasta, 0);
-        iva_ns = total_libro_compras_por_concepto(desde, hasta, 1);
-        if (incluir_excedente == 1) excedente = excedente_iva_mes(QDate(desde.year(), desde.month(), 1).addMonths(-1));
+        base_ns = monto_libro(total_libro_compras_por_concepto(desde, hasta, 0));
+        iva_ns = monto_libro(total_libro_compras_por_concepto(desde, hasta, 1));
+        if (incluir_excedente == 1) excedente = monto_libro(excedente_iva_mes(QDate(desde.year(), desde.month(), 1).addMonths(-1)));
     }
     const auto texto_tasa = [&](const char* letra) {
         return QString::number(porcentaje_iva_vigente(QLatin1String(letra), desde)).replace(QLatin1Char('.'), QLatin1Char(','));
