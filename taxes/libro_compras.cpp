@@ -289,7 +289,14 @@ void escribir_linea_libro_compras(Hoja& h, const LineaLibroCompras& l, EstadoLib
     const auto centro = [](Hoja& hoja, int c, int fila) {
         hoja.modificar_estilo(c, fila, &cambios, 1, [](EstiloCelda& s) { s.alineacion_h = AlineacionH::Centro; });
     };
+    // An amount as the cell shows it: the totals row and the summary (read from the cells) add
+    // what the lines show.
     const auto monto = [](Hoja& hoja, int c, int fila, double v) {
+        hoja.escribir_numero(c, fila, monto_libro(v));
+        hoja.modificar_estilo(c, fila, &cambios, 2, [](EstiloCelda& s) { s.formato = kFormatoMonto; });
+    };
+    // A rate as it is (the summary finds its row by it).
+    const auto tasa_en = [](Hoja& hoja, int c, int fila, double v) {
         hoja.escribir_numero(c, fila, v);
         hoja.modificar_estilo(c, fila, &cambios, 2, [](EstiloCelda& s) { s.formato = kFormatoMonto; });
     };
@@ -319,7 +326,7 @@ void escribir_linea_libro_compras(Hoja& h, const LineaLibroCompras& l, EstadoLib
     const auto parte = [&](int fila, double base, double tasa, double iva) {
         const int c = l.ncre == 0 ? 13 : 16, otra = l.ncre == 0 ? 16 : 13;
         monto(h, c, fila, base);
-        monto(h, c + 1, fila, tasa);
+        tasa_en(h, c + 1, fila, tasa);
         monto(h, c + 2, fila, iva);
         for (int i = 0; i < 3; ++i) monto(h, otra + i, fila, 0);
     };
@@ -340,7 +347,7 @@ void escribir_linea_libro_compras(Hoja& h, const LineaLibroCompras& l, EstadoLib
         monto(h, 20, f, redondear(iva_general * (l.porc_ret_iva / 100), 3));
     } else {
         monto(h, 13, f, 0);
-        monto(h, 14, f, l.tasa_comprobante > 0 ? l.tasa_comprobante : e.tasa(letra_sin_parte_general(l), l.fecha));
+        tasa_en(h, 14, f, l.tasa_comprobante > 0 ? l.tasa_comprobante : e.tasa(letra_sin_parte_general(l), l.fecha));
         for (int c = 15; c <= 18; ++c) monto(h, c, f, 0);
         monto(h, 20, f, l.iva_sujeto_retencion != 0 ? redondear(l.iva_sujeto_retencion * l.porc_ret_iva / 100, 2) : 0);
     }

@@ -39,15 +39,17 @@ QString contado(const QString& expr, const QString& alias = QStringLiteral("a"),
 }
 
 // The sum of `expr`, an expression of columns of `decimales` decimals (the most of its columns'),
-// at those decimals as the server hands it.
+// over the documents, each at two decimals as a book's line shows it (so the summaries add what
+// the lines show), at those decimals as the server hands it.
 QString suma(const QString& expr, int decimales = 5) {
-    return columna_a_decimales_sql(conexion(), QStringLiteral("SUM(") + contado(expr) + QLatin1Char(')'), decimales);
+    return columna_a_decimales_sql(conexion(), QStringLiteral("SUM(") + monto_libro_sql(contado(expr)) + QLatin1Char(')'), decimales);
 }
 
 // Sum of `expr` over the documents that meet `condicion` (its values are bound), as suma.
 QString suma_si(const QString& condicion, const QString& expr, int decimales = 5) {
     return columna_a_decimales_sql(
-        conexion(), QStringLiteral("SUM(") + condicional_libro_sql(condicion, contado(expr), QStringLiteral("0")) + QLatin1Char(')'),
+        conexion(),
+        QStringLiteral("SUM(") + condicional_libro_sql(condicion, monto_libro_sql(contado(expr)), QStringLiteral("0")) + QLatin1Char(')'),
         decimales);
 }
 
@@ -453,7 +455,8 @@ void resumen_libro_ventas_terceros(Hoja& hoja, const std::vector<LineaResumenTer
 void escribir_renglon_libro_compras_imp(Hoja& hoja, const DocumentoLibroCompras& d, EstadoLibroComprasImp& e,
                                         double tasa_general) {
     const bool anulado = d.status.compare(QLatin1String("ANULADO"), Qt::CaseInsensitive) == 0;
-    const auto m = [&](double x) { return anulado ? 0.0 : (d.td_nc ? -qAbs(x) : qAbs(x)); };
+    // As the book counts it, at two decimals as the cell shows it (the totals row adds that).
+    const auto m = [&](double x) { return anulado ? 0.0 : monto_libro(d.td_nc ? -qAbs(x) : qAbs(x)); };
     // The same few changes on every row, each worked out once per style.
     static const char centrado = 0, ajustado = 0, izquierda = 0;
     const auto centro = [&](int c, int f) {

@@ -34,8 +34,10 @@ void negrita(Hoja& h, int c, int f) {
 void alinear(Hoja& h, int c, int f, AlineacionH a) {
     h.modificar_estilo(c, f, [a](EstiloCelda& e) { e.alineacion_h = a; });
 }
+// An amount of a summary block at the two decimals it shows (a sum of such amounts, without the
+// last bits its additions leave).
 void monto(Hoja& h, int c, int f, double valor, bool en_negrita = false) {
-    h.escribir_numero(c, f, valor);
+    h.escribir_numero(c, f, monto_libro(valor));
     h.modificar_estilo(c, f, [en_negrita](EstiloCelda& e) {
         e.formato = kFormatoMonto;
         e.alineacion_h = AlineacionH::Derecha;
@@ -238,8 +240,9 @@ public:
         const bool anulado = r.status.trimmed().compare(QLatin1String("ANULADO"), Qt::CaseInsensitive) == 0;
         const double multiplicador = o_.multiplicar_factor && r.factor > 0 ? r.factor : 1.0;
         const bool anulada = r.ajuste || (b.ne && ba.fiscal_no_nota);
-        // As the book counts it: a credit note lowers, an annulled document is zero.
-        const auto cuenta = [&](double x) { return anulado ? 0.0 : multiplicador * (b.nc ? -qAbs(x) : qAbs(x)); };
+        // As the book counts it: a credit note lowers, an annulled document is zero; at two
+        // decimals, as its cell shows it, which is what the totals and the summary add.
+        const auto cuenta = [&](double x) { return anulado ? 0.0 : monto_libro(multiplicador * (b.nc ? -qAbs(x) : qAbs(x))); };
         const auto importe = [&](double x) { return anulada ? 0.0 : cuenta(x); };
         const QString mf = r.mask_factura.trimmed().isEmpty() ? mask_factura_ : r.mask_factura;
         const QString mc = r.mask_control.trimmed().isEmpty() ? mask_control_ : r.mask_control;
@@ -284,7 +287,7 @@ public:
             const double base = importe(p.base), iva = importe(p.iva);
             const double retenido_parte = retenido ? cuenta(p.iva * r.porc_ret_iva / 100) : 0.0;
             monto(14, fila, base);
-            monto(15, fila, p.tasa);
+            cifra(15, fila, p.tasa);
             monto(16, fila, iva);
             if (muestra_retencion) monto(17, fila, retenido_parte);
             h_.escribir_texto(18, fila, r.tipo_doc);
@@ -294,6 +297,7 @@ public:
                 if (!r.nro_comp_iva.trimmed().isEmpty() && r.fecha_dec_iva.isValid())
                     h_.escribir_texto(20, fila, fechas_.texto(r.fecha_dec_iva));
             }
+            // the summary adds the amounts as the line shows them
             if (al_resumen) acumular_resumen_libro(p.tasa, base, fila == f ? col13 : 0, retenido_parte, iva);
         };
         const std::vector<ParteIvaVenta> partes = partes_iva_venta(
@@ -347,7 +351,10 @@ private:
     void alinear(int c, int f, AlineacionH a) {
         cambiar_estilo(c, f, 1 + int(a), [a](EstiloCelda& e) { e.alineacion_h = a; });
     }
-    void monto(int c, int f, double valor) {
+    // An amount as the cell shows it, so that the totals row adds what the lines show.
+    void monto(int c, int f, double valor) { cifra(c, f, monto_libro(valor)); }
+    // A number in the amount format as it is (a rate).
+    void cifra(int c, int f, double valor) {
         h_.escribir_numero(c, f, valor);
         cambiar_estilo(c, f, 10, [](EstiloCelda& e) {
             e.formato = kFormatoMonto;
@@ -607,7 +614,15 @@ int llenar_libro_ventas_por_comprobante(Hoja& hoja, const OpcionesLibroVentas& o
 
 void escribir_resumen_libro_fiscal(Hoja& hoja, const QString& tipo, const QString& tipo_titulo, const QDate& desde,
                                    quint8 incluir_excedente, int columna, const QDate& hasta, quint8 incluir_prorrateo,
-                                   const SumasResumenLibro& s, const SumasResumenLibro& imp) {
+                                   const SumasResumenLibro& sumas, const SumasResumenLibro& importaciones) {
+    // Every figure of the block at two decimals, as its cell shows it: "TOTAL GENERAL" adds them so.
+    const auto vistas = [](SumasResumenLibro x) {
+        for (double* v : {&x.total_exento, &x.total_base, &x.total_iva, &x.base_reducido, &x.total_reducido, &x.base_reducidoD,
+                          &x.total_reducidoD, &x.base_adicional, &x.total_adicional})
+            *v = monto_libro(*v);
+        return x;
+    };
+    const SumasResumenLibro s = vistas(sumas), imp = vistas(importaciones);
     const bool compras = tipo == QLatin1String("COMPRAS");
     const int libro = compras ? 0 : 1;
     TotalesLibroFiscal& t = g_totales;
@@ -615,17 +630,20 @@ void escribir_resumen_libro_fiscal(Hoja& hoja, const QString& tipo, const QStrin
     t.total_reporte2 = s.total_base - s.base_reducido - s.base_reducidoD - s.base_adicional;
     t.total_reporte3 = s.total_iva - s.total_reducido - s.total_reducidoD - s.total_adicional;
     const auto retenido = [&](const char* letra) {
-        return total_retenido_libro_mes(libro, desde, hasta, QLatin1String(letra));
+        return monto_libro(total_retenido_libro_mes(libro, desde, hasta, QLatin1String(letra)));
     };
     const double ret_a = retenido("A"), ret_b = retenido("B"), ret_d = retenido("D"), ret_c = retenido("C");
     t.total_libro = ret_a;
     double base_ns = 0, iva_ns = 0, excedente = 0;
     if (compras) {
         // The general credit: the period's purchases as the book counts them (credit notes lower,
-        // annulled documents count zero) that are neither non-deductible, prorated nor imports,
-        // less the non-deductible ones, plus the prorated ones.
-        const QString agregado = QStringLiteral(
-            "SUM(CASE WHEN a.status = 'ANULADO' THEN 0 WHEN c.td_nc <> 0 THEN -ABS(a.tiva) ELSE ABS(a.tiva) END)");
+        // annulled documents count zero; each at two decimals, as a line shows it) that are
+        // neither non-deductible, prorated nor imports, less the non-deductible ones, plus the
+        // prorated ones.
+        const QString agregado = QStringLiteral("SUM(") +
+                                 monto_libro_sql(QStringLiteral(
+                                     "CASE WHEN a.status = 'ANULADO' THEN 0 WHEN c.td_nc <> 0 THEN -ABS(a.tiva) ELSE ABS(a.tiva) END")) +
+                                 QLatin1Char(')');
         const QString v = QString::number(sesion().dialecto_verdadero);
         const auto total = [&](const QString& condicion) { return total_libro_compras_periodo(agregado, condicion, desde, hasta); };
         const double ordinario =
@@ -633,9 +651,9 @@ void escribir_resumen_libro_fiscal(Hoja& hoja, const QString& tipo, const QStrin
             total(QStringLiteral(" and a.ncre = ") + v);
         const double prorrateado = total(QStringLiteral(" and a.dpro = ") + v);
         t.total_reporte3 = ordinario + prorrateado - s.total_reducido - s.total_reducidoD - s.total_adicional;
-        base_ns = total_libro_compras_por_concepto(desde, hasta, 0);
-        iva_ns = total_libro_compras_por_concepto(desde, hasta, 1);
-        if (incluir_excedente == 1) excedente = excedente_iva_mes(QDate(desde.year(), desde.month(), 1).addMonths(-1));
+        base_ns = monto_libro(total_libro_compras_por_concepto(desde, hasta, 0));
+        iva_ns = monto_libro(total_libro_compras_por_concepto(desde, hasta, 1));
+        if (incluir_excedente == 1) excedente = monto_libro(excedente_iva_mes(QDate(desde.year(), desde.month(), 1).addMonths(-1)));
     }
     const auto texto_tasa = [&](const char* letra) {
         return QString::number(porcentaje_iva_vigente(QLatin1String(letra), desde)).replace(QLatin1Char('.'), QLatin1Char(','));
@@ -753,7 +771,8 @@ void agregar_resumen_compras_libro_ventas(Hoja& hoja, const QDate& desde, const 
         const bool anulado =
             rs.texto(QStringLiteral("status")).trimmed().compare(QLatin1String("ANULADO"), Qt::CaseInsensitive) == 0;
         const bool nc = rs.entero(QStringLiteral("td_nc")) != 0;
-        const auto cuenta = [&](double x) { return anulado ? 0.0 : (nc ? -qAbs(x) : qAbs(x)); };
+        // at two decimals, as the purchase book's cells show each amount
+        const auto cuenta = [&](double x) { return anulado ? 0.0 : monto_libro(nc ? -qAbs(x) : qAbs(x)); };
         const auto valor = [&](const char* columna) { return qAbs(rs.doble(QLatin1String(columna))); };
         const double porc = rs.doble(QStringLiteral("porc_ret_iva"));
         const int ncre = rs.entero(QStringLiteral("ncre"));

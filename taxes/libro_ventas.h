@@ -81,7 +81,8 @@ void agregar_resumen_compras_libro_ventas(Hoja& hoja, const QDate& desde, const 
 // `incluir_prorrateo` 1 when the exempt total is above 0). The general line leaves out the parts at
 // the additional rate (a line of their own when the period has any) and at both reduced rates (the
 // reduced line); "TOTAL GENERAL" adds every line. Labels at `columna` - 2, base, IVA and
-// withheld two columns each from `columna`. Leaves total_reporte4 (exempt), total_reporte2 (general
+// withheld two columns each from `columna`; every figure at two decimals as its cell shows it, and
+// "TOTAL GENERAL" adds them so. Leaves total_reporte4 (exempt), total_reporte2 (general
 // base), total_reporte3 (general IVA or credit) and total_libro (withheld at letter "A") in
 // totales_libro_fiscal().
 void escribir_resumen_libro_fiscal(Hoja& hoja, const QString& tipo, const QString& tipo_titulo, const QDate& desde,

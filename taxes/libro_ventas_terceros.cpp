@@ -228,8 +228,10 @@ ResultadoLibroTerceros listar_libro_ventas_terceros(Hoja& hoja, const QDate& des
                        ne = doble(c_td_ne) != 0;
             const QString status = texto(c_status);
             const bool anulado = status.trimmed().toUpper() == QLatin1String("ANULADO");
-            // As the book counts it: zero when annulled, negative on a credit note.
-            const auto cifra = [&](int c) { return ajuste ? 0.0 : cifra_documento_reporte(doble(c), status, nc); };
+            // As the book counts it: zero when annulled, negative on a credit note; each amount at
+            // two decimals, as its cell shows it, which is what the totals and the summary add.
+            const auto cuenta = [&](double x) { return monto_libro(cifra_documento_reporte(x, status, nc)); };
+            const auto cifra = [&](int c) { return ajuste ? 0.0 : cuenta(doble(c)); };
             const QString num_fact = en_mascara(texto(c_num_fact), emp.empresa_mask_factura);
 
             hoja.escribir_numero(1, f, r.documentos);
@@ -258,7 +260,7 @@ ResultadoLibroTerceros listar_libro_ventas_terceros(Hoja& hoja, const QDate& des
             const double porc = doble(c_porc_ret_iva);
             const auto retencion = [&](double iva) {
                 if (!retenida) return 0.0;
-                const double v = cifra_documento_reporte(iva * porc / 100, status, nc);
+                const double v = cuenta(iva * porc / 100);
                 (terceros ? r.totales.retenido_terceros : r.totales.retenido_propio) += v;
                 return v;
             };
@@ -275,8 +277,8 @@ ResultadoLibroTerceros listar_libro_ventas_terceros(Hoja& hoja, const QDate& des
             // Each part at a rate of its own (general, additional, reduced) in one group of columns,
             // the first on the document's row and the others on rows below it.
             const auto parte = [&](int fila, const ParteIvaVenta& p) {
-                const double base = ajuste ? 0.0 : cifra_documento_reporte(p.base, status, nc);
-                const double iva = ajuste ? 0.0 : cifra_documento_reporte(p.iva, status, nc);
+                const double base = ajuste ? 0.0 : cuenta(p.base);
+                const double iva = ajuste ? 0.0 : cuenta(p.iva);
                 hoja.escribir_numero(13, fila, terceros ? 0 : base);
                 hoja.escribir_numero(14, fila, terceros ? 0 : p.tasa);
                 hoja.escribir_numero(15, fila, terceros ? 0 : iva);

@@ -61,7 +61,9 @@ std::vector<DocumentoVenta> leer_documentos(const QString& condicion, const QVar
         const bool anulado =
             rs.texto(QStringLiteral("status")).trimmed().compare(QLatin1String("ANULADO"), Qt::CaseInsensitive) == 0;
         const bool nc = rs.entero(QStringLiteral("td_nc")) != 0;
-        const auto c = [&](double x) { return contado(x, anulado, nc); };
+        // each amount at two decimals, as a book's cell shows it: a line of several documents adds
+        // them so, and so does the summary under the book
+        const auto c = [&](double x) { return monto_libro(contado(x, anulado, nc)); };
         d.total = c(rs.doble(QStringLiteral("total")));
         d.exento = c(rs.doble(QStringLiteral("texcenta")));
         const double retencion = qAbs(rs.doble(QStringLiteral("porc_ret_iva"))) / 100;

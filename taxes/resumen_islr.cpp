@@ -50,9 +50,11 @@ QString condicion(const FiltroResumenIslr& f, const QString& n, QVariantList& v,
     return c;
 }
 
+// The totals add the rows' amounts as they show them, in the company's amount mask.
 void agregar(ResumenIslr& r, FilaResumenIslr fila) {
-    r.total_base += fila.base;
-    r.total_retenido += fila.retenido;
+    const QString& mascara = empresa().formato_numero;
+    r.total_base += numero_en_mascara(fila.base, mascara);
+    r.total_retenido += numero_en_mascara(fila.retenido, mascara);
     r.filas.push_back(std::move(fila));
 }
 

@@ -192,8 +192,9 @@ int escribir_resumen_retencion(Hoja& h, const std::vector<FilaResumenRetencion>&
         x.porcentaje = r.porcentaje;
         x.comprobante = r.comprobante;
         escribir_fila_resumen_islr(h, ++f, x);
-        base += r.base;
-        retenido += r.retenido;
+        // the totals add the rows' amounts as they show them
+        base += numero_en_mascara(r.base, empresa().formato_numero);
+        retenido += numero_en_mascara(r.retenido, empresa().formato_numero);
     }
     escribir_total_resumen_islr(h, ++f, base, retenido);
     return f;

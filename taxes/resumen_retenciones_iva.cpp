@@ -1,5 +1,6 @@
 #include "taxes/resumen_retenciones_iva.h"
 
+#include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/db/suma_columna.h"
@@ -212,7 +213,9 @@ ResumenIva leer_resumen_retenciones_iva(Conexion& c, const FiltroResumenIva& fil
         filas_compras(c, filtro, creditos, r);
     else
         filas_ventas(c, filtro, creditos, r);
-    for (const FilaResumenIva& x : r.filas) r.total += x.retenido;
+    // The total adds the rows as they show them, in the company's amount mask.
+    const QString& mascara = empresa().formato_numero;
+    for (const FilaResumenIva& x : r.filas) r.total += numero_en_mascara(x.retenido, mascara);
     return r;
 }
 

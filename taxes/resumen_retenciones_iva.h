@@ -37,7 +37,7 @@ struct FilaResumenIva {
 
 struct ResumenIva {
     std::vector<FilaResumenIva> filas;
-    double total = 0;
+    double total = 0;  // the rows' amounts as they show them (the company's amount mask), added
 };
 
 // Sales: one row per withheld document (never "PS") and part at a rate of its own (general,

@@ -338,6 +338,33 @@ void EstilosLibro::cambiar(Hoja& hoja, int columna, int fila, int clave, const s
     resultados_.insert(k, hoja.indice_estilo(columna, fila));
 }
 
+double monto_libro(double valor)
+{
+    // An amount far from a half cent, as nearly all are, rounds the same taken as it is or as its
+    // 15-digit decimal (which redondear_lejos_de_cero reads, at a cost a book pays on every cell):
+    // the two differ by less than a thousandth of a cent below 10^9.
+    const double a = std::fabs(valor);
+    if (a < 1e9) {
+        const long double escalado = static_cast<long double>(a) * 100;
+        long double entero = std::floor(escalado);
+        const long double resto = escalado - entero;
+        if (std::fabs(resto - 0.5L) > 1e-3L) {
+            if (resto > 0.5L)
+                entero += 1;
+            const double r = static_cast<double>(entero / 100.0L);
+            return valor < 0 ? -r : r;
+        }
+    }
+    return redondear_lejos_de_cero(valor, 2);
+}
+
+QString monto_libro_sql(const QString& expresion)
+{
+    if (conexion().es_sqlite())
+        return QStringLiteral("ROUND(") + expresion + QStringLiteral(", 2)");
+    return QStringLiteral("ROUND(CAST(") + expresion + QStringLiteral(" AS DECIMAL(30, 10)), 2)");
+}
+
 std::vector<ParteIvaVenta> partes_iva_venta(const MontosIvaVenta& m)
 {
     std::vector<ParteIvaVenta> r;

@@ -89,6 +89,15 @@ private:
     QHash<quint64, int> resultados_;
 };
 
+// An amount as a book's cells show it ("#,##0.00"): at two decimals, halves away from zero. The
+// books write each document's amounts so and add them so in their totals rows and summaries, so
+// that a reader who adds a column finds the figure under it.
+double monto_libro(double valor);
+// The same of an SQL expression, alike on both back ends (MariaDB rounds a double by its binary
+// value, 0.575 to 0.57: the expression is rounded as a decimal there), for a book's sums of its
+// documents.
+QString monto_libro_sql(const QString& expresion);
+
 // ---- The parts of a sale at each rate.
 //
 // A sale keeps, inside its taxable amount (`subtotal`) and its IVA (`tiva`), a part at the

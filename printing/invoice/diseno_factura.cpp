@@ -5,6 +5,7 @@
 #include "core/db/recordset.h"
 #include "core/letras.h"
 #include "core/negocio/igtf.h"
+#include "core/negocio/libros_fiscales.h"
 #include "core/numeros.h"
 #include "core/rutinas/tipos_documento.h"
 
@@ -47,7 +48,8 @@ const char* const kConsulta =
     "SELECT b.tipo_doc, b.numero, b.tipo, b.codcli, a.razonsocial, b.comentarios, b.direccion, b.fecha_emision, "
     "b.fecha_vence, c.cantidad, c.desc_art, c.precio, c.porc_iva, c.tipo_iva, c.codart, c.dcto, c.cant_pre, c.nro_lote, "
     "b.num_fact, b.contado, a.tel1, b.vendedor, b.instalador, b.texcenta, b.descuento, b.subtotal, b.total, b.tiva, "
-    "b.piva_red, b.piva, b.porc_dcto, b.dolar, b.factor, b.numeroa, b.tipo_doca, b.nro_orden, b.direnvio, b.entrega, "
+    "b.piva_red, b.piva, b.biva_red, b.tiva_red, b.biva_adi, b.piva_adi, b.tiva_adi, b.porc_dcto, b.dolar, b.factor, "
+    "b.numeroa, b.tipo_doca, b.nro_orden, b.direnvio, b.entrega, "
     "b.dirigido, b.vigencia, b.precinto, b.inicial, b.tipo_pac, b.cod_pac, b.medico, a.cod_edo, a.cod_ciu, a.dircobro, a.tel2, a.nro_casa, "
     "a.codcli AS idcli, e.uni_des AS des_uni, ua.uni_des AS des_uni_art, "
     "ch.cho_des AS chofer, t.nombre, t.apellido "
@@ -74,6 +76,61 @@ void calcular_renglon(ValoresFactura& l) {
     // The line's own unit, else the unit of its article.
     const QString unidad = txt(l, "des_uni").trimmed();
     l.insert(QStringLiteral("unidad_linea"), unidad.isEmpty() ? txt(l, "des_uni_art") : unidad);
+}
+
+// The tax line's values at each rate of a document with lines at more than one rate (its
+// general, additional and reduced parts, as the books split it). Each part's base and IVA are
+// printed at two decimals; the first part takes what the others leave of the document's taxable
+// amount and IVA, so the lines add up to them. The decree rule (a general rate of 7 or 9 printed
+// as 12, its IVA at 12 % of the part's base) applies to the general part; the reduction line then
+// takes the difference of that part alone.
+void calcular_tasas(DocumentoFactura& d) {
+    ValoresFactura& c = d.cabecera;
+    d.tasas.clear();
+    const double subtotal = num(c, "subtotal"), tiva = num(c, "tiva"), piva = num(c, "piva");
+    const std::vector<ParteIvaVenta> partes = partes_iva_venta({subtotal, tiva, piva, num(c, "biva_adi"), num(c, "piva_adi"),
+                                                                num(c, "tiva_adi"), num(c, "biva_red"), num(c, "piva_red"),
+                                                                num(c, "tiva_red")});
+    if (partes.size() < 2) return;
+    std::vector<double> bases(partes.size()), ivas(partes.size());
+    bases[0] = std::fabs(subtotal);
+    ivas[0] = std::fabs(tiva);
+    for (size_t i = 1; i < partes.size(); ++i) {
+        bases[i] = redondear_lejos_de_cero(partes[i].base, 2);
+        ivas[i] = redondear_lejos_de_cero(partes[i].iva, 2);
+        bases[0] -= bases[i];
+        ivas[0] -= ivas[i];
+    }
+    const double signo_base = subtotal < 0 ? -1 : 1, signo_iva = tiva < 0 ? -1 : 1;
+    const double factor = num(c, "factor");
+    const bool decreto = piva == 7 || piva == 9;
+    double dscto = 0, bs_iva = 0;
+    for (size_t i = 0; i < partes.size(); ++i) {
+        const double base = signo_base * bases[i], iva = signo_iva * ivas[i], tasa = partes[i].tasa;
+        const bool al_12 = decreto && partes[i].clase == ClaseParteIva::General;
+        ValoresFactura t;
+        t.insert(QStringLiteral("iva_tasa"), tasa);
+        t.insert(QStringLiteral("iva_tasa_decreto"), al_12 ? 12.0 : tasa);
+        t.insert(QStringLiteral("subtotal"), base);
+        t.insert(QStringLiteral("base_abs"), bases[i]);
+        t.insert(QStringLiteral("tiva"), iva);
+        t.insert(QStringLiteral("tiva_tmp"), al_12 ? base * 12 / 100 : iva);
+        t.insert(QStringLiteral("iva_abs"), ivas[i]);
+        if (al_12) dscto = -1 * (base * 12 / 100 - iva);
+        if (factor > 0) {
+            const double iva_bs = redondear(redondear(base * factor, 2) * tasa / 100, 2);
+            t.insert(QStringLiteral("bs_iva"), iva_bs);
+            bs_iva += iva_bs;
+        }
+        d.tasas.push_back(std::move(t));
+    }
+    c.insert(QStringLiteral("tiva_dscto"), dscto);
+    if (factor > 0) {
+        const double resto = num(c, "bs_exento") + num(c, "bs_base");
+        c.insert(QStringLiteral("bs_iva"), bs_iva);
+        c.insert(QStringLiteral("bs_total"), resto + bs_iva);
+        c.insert(QStringLiteral("bs_total_igtf"), resto + bs_iva + num(c, "bs_igtf"));
+    }
 }
 
 }  // namespace
@@ -217,6 +274,7 @@ void calcular_valores_factura(DocumentoFactura& d) {
         pon("leyenda_bcv2", QStringLiteral("del BCV(Gaceta Oficial N° 41,624, 02-05-2019) y conformidad con lo previsto en las normas"));
         pon("leyenda_bcv3", QStringLiteral("generales de emisión de facturas y otros(Gaceta Oficial N° 39,795; 08-11-11) y de conformidad."));
     }
+    calcular_tasas(d);
     double absoluto = std::fabs(total);
     pon("total_letras", QStringLiteral("SON: ") + monto_en_letras(absoluto));
     int item = 0;
@@ -226,9 +284,17 @@ void calcular_valores_factura(DocumentoFactura& d) {
     }
 }
 
+namespace {
+
+// Whether a cell's condition holds for these values.
+bool se_escribe(const CeldaFactura& c, const ValoresFactura& v) {
+    return (c.si.isEmpty() || valor_cierto(v.value(c.si))) && (c.salvo.isEmpty() || !valor_cierto(v.value(c.salvo)));
+}
+
+}  // namespace
+
 bool escribir_celda_factura(Hoja& h, const CeldaFactura& c, const ValoresFactura& v, int fila) {
-    if (!c.si.isEmpty() && !valor_cierto(v.value(c.si))) return false;
-    if (!c.salvo.isEmpty() && valor_cierto(v.value(c.salvo))) return false;
+    if (!se_escribe(c, v)) return false;
     QString texto = c.texto;
     if (!c.valor.isEmpty()) texto += texto_celda_factura(v.value(c.valor), c.formato);
     texto += c.sufijo;
@@ -288,37 +354,97 @@ int ultima_fila_lineas(const DisenoFactura& d, const ValoresFactura& v) {
     return d.reserva_detalle > 0 && valor_cierto(v.value(d.reserva_si)) ? d.detalle_hasta - d.reserva_detalle : d.detalle_hasta;
 }
 
-// The rows of the design after the lines' area move down by `desplazamiento`.
-int fila_diseno(const DisenoFactura& d, int fila, int desplazamiento, int limite = 0) {
-    if (limite <= 0) limite = d.detalle_hasta;
-    return d.ajuste != AjusteDetalle::Crece && d.detalle_hasta > 0 && fila > limite ? fila + desplazamiento : fila;
+// The rows of the tax lines a document prints among `celdas`: those of its cells of the tax line
+// that it writes, in order.
+std::vector<int> filas_por_tasa(const std::vector<CeldaFactura>& celdas, const ValoresFactura& v, bool tras_detalle) {
+    std::vector<int> r;
+    for (const CeldaFactura& c : celdas)
+        if (c.por_tasa && c.tras_detalle == tras_detalle && se_escribe(c, v) && std::find(r.begin(), r.end(), c.fila) == r.end())
+            r.push_back(c.fila);
+    std::sort(r.begin(), r.end());
+    return r;
 }
 
-void aplicar_diseno(Hoja& h, const DisenoFactura& d, const ValoresFactura& valores, int desplazamiento, int limite = 0) {
+// Where the design's rows stand on a document's sheet. The lines beyond the designed detail
+// area push the rows after the area `lineas` rows down; each tax row is followed by `extra`
+// rows, one for each further rate, which push the rows after it down.
+struct FilasHoja {
+    const DisenoFactura* d = nullptr;
+    int lineas = 0;
+    int limite = 0;
+    std::vector<int> impuesto;  // design rows of the tax lines
+    int extra = 0;
+
+    int por_lineas(int fila) const {
+        const int l = limite > 0 ? limite : d->detalle_hasta;
+        return d->ajuste != AjusteDetalle::Crece && d->detalle_hasta > 0 && fila > l ? fila + lineas : fila;
+    }
+    int antes(int fila, bool incluida) const {
+        int n = 0;
+        for (int t : impuesto) n += t < fila || (incluida && t == fila);
+        return n;
+    }
+    // The row a design row is written on (a tax row: its first line's).
+    int inicio(int fila) const { return por_lineas(fila) + extra * antes(fila, false); }
+    // The last row a design row takes (a tax row: its last line's).
+    int fin(int fila) const { return por_lineas(fila) + extra * antes(fila, true); }
+    bool es_impuesto(int fila) const { return extra > 0 && std::find(impuesto.begin(), impuesto.end(), fila) != impuesto.end(); }
+    int agregadas() const { return extra * int(impuesto.size()); }
+};
+
+// Writes a cell on row `fila`; a cell of the tax line of a document at several rates once per
+// rate, from that row down, with that rate's values.
+void escribir_celda(Hoja& h, const CeldaFactura& c, const ValoresFactura& v, const std::vector<ValoresFactura>& tasas, int fila) {
+    if (!c.por_tasa || tasas.size() < 2) {
+        escribir_celda_factura(h, c, v, fila);
+        return;
+    }
+    for (size_t k = 0; k < tasas.size(); ++k) {
+        ValoresFactura t = v;
+        for (auto it = tasas[k].begin(); it != tasas[k].end(); ++it) t.insert(it.key(), it.value());
+        escribir_celda_factura(h, c, t, fila + int(k));
+    }
+}
+
+void aplicar_diseno(Hoja& h, const DisenoFactura& d, const ValoresFactura& valores, const FilasHoja& filas,
+                    const std::vector<ValoresFactura>& tasas = {}) {
+    const int total = filas.fin(d.filas);
     h.limpiar();
     h.set_columnas(d.columnas);
-    h.set_filas(d.filas + desplazamiento);
+    h.set_filas(total);
     h.set_encabezados_visibles(false);
     for (size_t i = 0; i < d.anchos.size(); ++i)
         if (d.anchos[i] > 0) h.set_ancho_columna(int(i) + 1, d.anchos[i]);
-    for (int f = 1; f <= d.filas + desplazamiento; ++f) h.set_alto_fila(f, d.alto_fila);
-    for (const auto& [fila, alto] : d.altos) h.set_alto_fila(fila_diseno(d, fila, desplazamiento, limite), alto);
+    for (int f = 1; f <= total; ++f) h.set_alto_fila(f, d.alto_fila);
+    // The rows added after a tax row are as high as it.
+    for (const auto& [fila, alto] : d.altos)
+        for (int f = filas.inicio(fila); f <= filas.fin(fila); ++f) h.set_alto_fila(f, alto);
     EstiloCelda base;
     base.fuente = d.fuente;
     base.tamano = d.tamano;
     base.alineacion_v = AlineacionV::Centro;
-    h.set_estilo(Rango{1, 1, d.columnas, d.filas + desplazamiento}, base);
-    for (const Rango& u : d.uniones) h.unir(u.columna1, fila_diseno(d, u.fila1, desplazamiento, limite), u.columna2 - u.columna1 + 1, u.fila2 - u.fila1 + 1);
+    h.set_estilo(Rango{1, 1, d.columnas, total}, base);
+    for (const Rango& u : d.uniones) {
+        // A span of a tax row alone stands again on each of its added rows; one over several rows
+        // takes in those within it.
+        const int ancho = u.columna2 - u.columna1 + 1;
+        if (u.fila1 == u.fila2 && filas.es_impuesto(u.fila1)) {
+            for (int f = filas.inicio(u.fila1); f <= filas.fin(u.fila1); ++f) h.unir(u.columna1, f, ancho, 1);
+        } else {
+            const int f1 = filas.inicio(u.fila1);
+            h.unir(u.columna1, f1, ancho, filas.fin(u.fila2) - f1 + 1);
+        }
+    }
     for (const BordeFactura& b : d.bordes) {
         Rango r = b.rango;
-        r.fila1 = fila_diseno(d, r.fila1, desplazamiento, limite);
-        r.fila2 = fila_diseno(d, r.fila2, desplazamiento, limite);
+        r.fila1 = filas.inicio(r.fila1);
+        r.fila2 = filas.fin(r.fila2);
         if (b.solo_abajo)
             h.modificar_estilo(r, [&](EstiloCelda& e) { e.abajo = Borde{b.estilo, b.color}; });
         else
             h.set_bordes(r, b.estilo, b.rejilla, b.color);
     }
-    for (const CeldaFactura& c : d.fijas) escribir_celda_factura(h, c, valores, fila_diseno(d, c.fila, desplazamiento, limite));
+    for (const CeldaFactura& c : d.fijas) escribir_celda(h, c, valores, tasas, filas.inicio(c.fila));
     auto& imp = h.impresion();
     imp.imprimir_encabezados_columnas = d.imprime_encabezados_columnas;
     imp.imprimir_encabezados_filas = d.imprime_encabezados_filas;
@@ -376,7 +502,7 @@ ValoresFactura valores_diseno_factura(const QString& tipo_doc) {
 }
 
 double mostrar_factura(Hoja& h, const DisenoFactura& d, const ValoresFactura& valores) {
-    aplicar_diseno(h, d, valores, 0);
+    aplicar_diseno(h, d, valores, FilasHoja{&d});
     return alto_design_detalle(h, d);
 }
 
@@ -389,16 +515,31 @@ int llenar_factura(Hoja& h, const DisenoFactura& d, const DocumentoFactura& doc,
         p = &propio;
     }
     const ValoresFactura& cab = p->cabecera;
-    const int limite = ultima_fila_lineas(d, cab);
-    const int desplazamiento = desplazamiento_detalle(d, *p);
-    if (desplazamiento > 0) aplicar_diseno(h, d, cab, desplazamiento, limite);
+    const std::vector<ValoresFactura>& tasas = p->tasas;
+    const int extra = tasas.size() > 1 ? int(tasas.size()) - 1 : 0;
+    FilasHoja filas{&d, desplazamiento_detalle(d, *p), ultima_fila_lineas(d, cab), {}, extra};
+    if (extra > 0) {
+        filas.impuesto = filas_por_tasa(d.celdas, cab, false);
+        for (int t : filas_por_tasa(d.fijas, cab, false))
+            if (std::find(filas.impuesto.begin(), filas.impuesto.end(), t) == filas.impuesto.end()) filas.impuesto.push_back(t);
+        std::sort(filas.impuesto.begin(), filas.impuesto.end());
+    }
+    const int desplazamiento = filas.lineas;
+    if (desplazamiento > 0 || filas.agregadas() > 0) {
+        // Laid out again with the rows moved; row 1 keeps the height the show step gave it.
+        const double alto1 = h.alto_fila(1);
+        aplicar_diseno(h, d, cab, filas, tasas);
+        h.set_alto_fila(1, alto1);
+    }
     for (const CeldaFactura& c : d.celdas)
-        if (!c.tras_detalle) escribir_celda_factura(h, c, cab, fila_diseno(d, c.fila, desplazamiento, limite));
+        if (!c.tras_detalle) escribir_celda(h, c, cab, tasas, filas.inicio(c.fila));
+    const int ultima = filas.fin(d.filas);
     if (d.cuenta_bancaria && !empresa().empresa_emp_cuenta.isEmpty()) {
-        const int ultima = d.filas + desplazamiento;
         h.escribir_texto(1, ultima - 1, QStringLiteral("Números de cuenta bancaria a nombre de la empresa, a su disposición"));
         h.escribir_texto(1, ultima, empresa().empresa_emp_cuenta);
     }
+    // The last row of the detail area on this sheet.
+    const int fin_detalle = filas.fin(d.detalle_hasta);
 
     // The lines.
     int fila = d.detalle_desde;
@@ -424,7 +565,7 @@ int llenar_factura(Hoja& h, const DisenoFactura& d, const DocumentoFactura& doc,
     }
     const int libre = fila;
     if (d.alto_renglon > 0 && d.ajuste != AjusteDetalle::Crece)
-        for (int f = libre; f <= limite + desplazamiento; ++f) h.set_alto_fila(f, d.alto_renglon);
+        for (int f = libre; f <= filas.limite + desplazamiento; ++f) h.set_alto_fila(f, d.alto_renglon);
 
     // The affected document of a note, two rows below the lines.
     if (d.fila_documentos_afectados > 0 && cab.contains(QStringLiteral("afectado_total"))) {
@@ -449,65 +590,98 @@ int llenar_factura(Hoja& h, const DisenoFactura& d, const DocumentoFactura& doc,
         for (const CeldaFactura& x : bloque) escribir_celda_factura(h, x, a, f + x.fila);
     }
 
-    // What follows the lines on a growing sheet.
+    // What follows the lines on a growing sheet; the rows after its tax line move down by the
+    // lines of the further rates.
+    const std::vector<int> impuesto_tras = extra > 0 ? filas_por_tasa(d.celdas, cab, true) : std::vector<int>{};
+    const auto tras = [&](int fila_relativa) {
+        int n = 0;
+        for (int t : impuesto_tras) n += t < fila_relativa;
+        return libre + fila_relativa + extra * n;
+    };
     int fila_final = libre;
     for (const CeldaFactura& c : d.celdas) {
         if (!c.tras_detalle) continue;
-        const int f = libre + c.fila;
-        if (h.filas() < f) h.set_filas(f);
-        if (!h.alto_fila_fijado(f)) h.set_alto_fila(f, d.alto_fila);
-        escribir_celda_factura(h, c, cab, f);
-        fila_final = std::max(fila_final, f);
+        const int f = tras(c.fila);
+        const int hasta = c.por_tasa ? f + extra : f;
+        if (h.filas() < hasta) h.set_filas(hasta);
+        for (int g = f; g <= hasta; ++g)
+            if (!h.alto_fila_fijado(g)) h.set_alto_fila(g, d.alto_fila);
+        escribir_celda(h, c, cab, tasas, f);
+        fila_final = std::max(fila_final, hasta);
     }
+    // The design's "." that keeps the last row of some sheets counts as empty.
+    auto vacia = [&h, ultima](int f) {
+        for (int col = 1; col <= h.columnas(); ++col)
+            if (!h.texto(col, f).isEmpty() && !(f == ultima && h.texto(col, f) == QLatin1String("."))) return false;
+        return true;
+    };
     // Keeping the foot in place: the height the detail rows take beyond the design hides
-    // spare rows at the end of the area, never a row that holds a line.
+    // spare rows at the end of the area, never a row that holds a line. The rows added for the
+    // further rates are not the design's and do not count.
     if (d.ajuste == AjusteDetalle::Colapsa && desplazamiento == 0) {
         const int desde = d.suma_desde > 0 ? d.suma_desde : d.detalle_desde;
         double suma = 0;
-        for (int f = desde; f <= d.detalle_hasta; ++f) suma += h.alto_fila(f);
+        for (int f = desde; f <= d.detalle_hasta; ++f) suma += h.alto_fila(filas.inicio(f));
         int n = 0;
         if (suma - alto_detalle > 0) {
             const double q = (suma - alto_detalle) / d.alto_nominal;
             n = int(std::nearbyint(q));  // halves to the even number
         }
-        // The design's "." that keeps the last row of some sheets counts as empty.
-        auto vacia = [&h, &d](int f) {
-            for (int col = 1; col <= h.columnas(); ++col)
-                if (!h.texto(col, f).isEmpty() && !(f == d.filas && h.texto(col, f) == QLatin1String("."))) return false;
-            return true;
-        };
         if (d.colapsa_tras_lineas) {
             // The n + 1 rows after the lines, those still empty.
-            for (int f = libre; f <= std::min(libre + n - (d.colapsa_uno_mas ? 0 : 1), d.detalle_hasta); ++f)
+            for (int f = libre; f <= std::min(libre + n - (d.colapsa_uno_mas ? 0 : 1), fin_detalle); ++f)
                 if (vacia(f)) h.set_alto_fila(f, 0);
         } else {
-            const int ultima_oculta = d.colapsa_uno_mas ? d.detalle_hasta - n : d.detalle_hasta - n + 1;
+            const int ultima_oculta = d.colapsa_uno_mas ? fin_detalle - n : fin_detalle - n + 1;
             int primera_libre = libre;
             // Rows written after the lines (the affected-document block) are kept as well.
-            for (int f = libre; f <= d.detalle_hasta; ++f)
+            for (int f = libre; f <= fin_detalle; ++f)
                 if (!vacia(f)) primera_libre = f + 1;
-            for (int f = d.detalle_hasta; f >= std::max(ultima_oculta, primera_libre); --f) h.set_alto_fila(f, 0);
+            for (int f = fin_detalle; f >= std::max(ultima_oculta, primera_libre); --f) h.set_alto_fila(f, 0);
+        }
+    }
+    // The rows added for the further rates take the place of spare rows of the detail area
+    // (empty ones from its end up, not the thin rows that space its blocks), so that the sheet
+    // keeps its length when it can.
+    if (d.ajuste != AjusteDetalle::Crece && filas.agregadas() > 0) {
+        double falta = 0;
+        for (int t : filas.impuesto)
+            for (int f = filas.inicio(t) + 1; f <= filas.fin(t); ++f) falta += h.alto_fila(f);
+        const double medio = d.alto_nominal / 2;
+        for (int f = fin_detalle; f >= libre && falta > medio; --f) {
+            const double a = h.alto_fila(f);
+            if (a < medio || !vacia(f)) continue;
+            h.set_alto_fila(f, 0);
+            falta -= a;
         }
     }
 
     if (d.pie_movil_filas > 0) {
+        // The rows of the moving foot's tax line, counted back from its last row: the lines of the
+        // further rates take rows above it.
+        const std::vector<int> impuesto_pie = extra > 0 ? filas_por_tasa(d.pie_movil, cab, false) : std::vector<int>{};
+        const auto en_pie = [&](int fila_relativa) {
+            int n = 0;
+            for (int t : impuesto_pie) n += t >= fila_relativa;
+            return fila_relativa - extra * n;
+        };
+        const int filas_pie = d.pie_movil_filas + extra * int(impuesto_pie.size());
         // Its last row: the row above the hidden rows at the end of the area, and never above
         // what the lines and the blocks after them took.
-        int f = d.detalle_hasta + desplazamiento;
+        int f = fin_detalle + desplazamiento;
         while (f >= d.detalle_desde && h.alto_fila(f) == 0) --f;
         int ocupada = libre - 1;
-        for (int r = libre; r <= d.detalle_hasta + desplazamiento; ++r)
-            for (int col = 1; col <= h.columnas(); ++col)
-                if (!h.texto(col, r).isEmpty() && !(r == d.filas + desplazamiento && h.texto(col, r) == QLatin1String("."))) ocupada = r;
-        if (f - d.pie_movil_filas + 1 <= ocupada) {
-            f = ocupada + d.pie_movil_filas;
+        for (int r = libre; r <= fin_detalle + desplazamiento; ++r)
+            if (!vacia(r)) ocupada = r;
+        if (f - filas_pie + 1 <= ocupada) {
+            f = ocupada + filas_pie;
             for (int r = ocupada + 1; r <= f; ++r)
                 if (r > h.filas() || h.alto_fila(r) == 0) {
                     if (r > h.filas()) h.set_filas(r);
                     h.set_alto_fila(r, d.alto_nominal);
                 }
         }
-        for (const CeldaFactura& c : d.pie_movil) escribir_celda_factura(h, c, cab, f + c.fila);
+        for (const CeldaFactura& c : d.pie_movil) escribir_celda(h, c, cab, tasas, f + en_pie(c.fila));
     }
     if (d.escribir) d.escribir(h, d, *p, libre);
     return libre;
@@ -544,9 +718,11 @@ std::vector<CeldaFactura> bloque_bolivares(int fila, int columna_texto, int colu
     std::vector<CeldaFactura> r;
     int f = fila;
     for (const Par& p : pares) {
+        // The IVA's row is a tax line: one for each rate of the document.
+        const bool iva = QLatin1String(p.valor) == QLatin1String("bs_iva");
         CeldaFactura e{.columna = columna_texto, .fila = f, .texto = QString::fromUtf8(p.etiqueta), .negrita = true, .tamano = tamano,
-                       .si = QStringLiteral("en_dolares")};
-        if (QLatin1String(p.valor) == QLatin1String("bs_iva")) {
+                       .si = QStringLiteral("en_dolares"), .por_tasa = iva};
+        if (iva) {
             e.valor = QStringLiteral("iva_tasa");
             e.formato = FormatoCelda::Monto;
             e.sufijo = QStringLiteral("%");
@@ -555,7 +731,7 @@ std::vector<CeldaFactura> bloque_bolivares(int fila, int columna_texto, int colu
         // Number cells, shown with the thousands point and two decimals.
         r.push_back({.columna = columna_monto, .fila = f, .valor = QLatin1String(p.valor), .formato = FormatoCelda::Cifra,
                      .negrita = true, .tamano = tamano, .alineacion = AlineacionH::Derecha, .si = QStringLiteral("en_dolares"),
-                     .decimales = 2});
+                     .decimales = 2, .por_tasa = iva});
         ++f;
     }
     for (auto& c : bloque_leyenda_bcv(f, columna_texto, tamano)) r.push_back(c);

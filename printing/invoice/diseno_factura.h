@@ -24,6 +24,11 @@ using ValoresFactura = QHash<QString, QVariant>;
 struct DocumentoFactura {
     ValoresFactura cabecera;             // header and client columns (first row) and computed values
     std::vector<ValoresFactura> lineas;  // one per line, in line order, with the line's computed values
+    // A document with lines at more than one rate: the tax line's values at each rate (the
+    // general, the additional and the reduced part, in that order): the rate (iva_tasa,
+    // iva_tasa_decreto), its base (subtotal, base_abs), its IVA (tiva, tiva_tmp, iva_abs) and its IVA
+    // in bolívars (bs_iva). Empty for a document at one rate, whose tax line reads the header.
+    std::vector<ValoresFactura> tasas;
 };
 
 enum class FormatoCelda : quint8 {
@@ -62,6 +67,10 @@ struct CeldaFactura {
     bool columnas_del_texto = false;  // spanned over as many columns as the trimmed text has characters
     int decimales = -1;       // number cells: the decimals shown, with the thousands point; -1 the plain number
     double alto_mas = -1;     // multi-line cells: >= 0 sets the row to the height its text needs plus this (shorter too)
+    // A cell of the tax line. A document with lines at more than one rate prints that line once
+    // per rate: these cells are written on the line's row with the first rate's values and on a
+    // row inserted below it for each further rate; what follows the line moves down.
+    bool por_tasa = false;
 };
 
 struct BordeFactura {
@@ -166,7 +175,10 @@ ValoresFactura valores_diseno_factura(const QString& tipo_doc);
 double mostrar_factura(Hoja& h, const DisenoFactura& d, const ValoresFactura& valores = {});
 // The fill step: writes the document; lines beyond the designed area push what follows them
 // down (the printout then continues on a further page); fitting hides spare rows, never a row
-// that holds a line. Returns the first row after the lines.
+// that holds a line. A document with lines at more than one rate prints its tax line once per
+// rate (`tasas`), each on a row of its own, what follows moving down; on a sheet with a detail
+// area those rows take the place of as many empty rows at its end when there are. Returns the
+// first row after the lines.
 int llenar_factura(Hoja& h, const DisenoFactura& d, const DocumentoFactura& doc, double alto_detalle);
 // The print options the direct print gives the sheet in use: never a border; no column or row
 // headers on the standard sheet, fpFacturaEnvioCheque and the sheets of "bs_usd" and

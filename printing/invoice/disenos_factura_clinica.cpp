@@ -77,8 +77,8 @@ DisenoFactura zonas() {
         {.columna = 7, .fila = 46, .valor = "descuento_neg", .formato = kMonto, .tamano = 9, .alineacion = kDer},
         {.columna = 11, .fila = 44, .valor = "subtotal", .formato = kMonto, .tamano = 9, .alineacion = kDer},
         {.columna = 8, .fila = 45, .texto = "IVA ", .valor = "iva_tasa_decreto", .formato = kMonto, .sufijo = "%", .negrita = true, .tamano = 7,
-         .alineacion = izq},
-        {.columna = 11, .fila = 45, .valor = "tiva_tmp", .formato = kMonto, .tamano = 9, .alineacion = kDer},
+         .alineacion = izq, .por_tasa = true},
+        {.columna = 11, .fila = 45, .valor = "tiva_tmp", .formato = kMonto, .tamano = 9, .alineacion = kDer, .por_tasa = true},
         {.columna = 8, .fila = 46, .texto = "REBAJA DE IVA (", .valor = "piva_dscto", .formato = FormatoCelda::Plano,
          .sufijo = " %) DECRETO 3085:", .negrita = true, .tamano = 7, .alineacion = izq},
         {.columna = 11, .fila = 46, .valor = "tiva_dscto", .formato = kMonto, .tamano = 9, .alineacion = kDer},
@@ -245,8 +245,9 @@ DisenoFactura clinica() {
         {.columna = 10, .fila = 47, .valor = "descuento_neg", .formato = kCifra, .tamano = 10, .alineacion = kDer, .decimales = 2},
         {.columna = 10, .fila = 48, .valor = "texcenta", .formato = kCifra, .tamano = 10, .alineacion = kDer, .decimales = 2},
         {.columna = 10, .fila = 49, .valor = "subtotal", .formato = kCifra, .tamano = 10, .alineacion = kDer, .decimales = 2},
-        {.columna = 9, .fila = 50, .texto = "IVA ", .valor = "iva_tasa", .formato = kMonto, .sufijo = "%"},
-        {.columna = 10, .fila = 50, .valor = "tiva", .formato = kCifra, .tamano = 10, .fuente = "Arial", .alineacion = kDer, .decimales = 2},
+        {.columna = 9, .fila = 50, .texto = "IVA ", .valor = "iva_tasa", .formato = kMonto, .sufijo = "%", .por_tasa = true},
+        {.columna = 10, .fila = 50, .valor = "tiva", .formato = kCifra, .tamano = 10, .fuente = "Arial", .alineacion = kDer, .decimales = 2,
+         .por_tasa = true},
         {.columna = 10, .fila = 51, .valor = "total", .formato = kCifra, .negrita = true, .tamano = 10, .alineacion = kDer, .decimales = 2},
     };
     d.cuenta_bancaria = true;
@@ -331,8 +332,9 @@ DisenoFactura pacientes() {
         {.columna = 10, .fila = 43, .valor = "texcenta", .formato = kCifraMonto, .tamano = 10, .alineacion = kDer},
         // The taxable base as stored, also when it equals the exempt amount.
         {.columna = 10, .fila = 44, .valor = "subtotal", .formato = kCifraMonto, .tamano = 10, .alineacion = kDer},
-        {.columna = 9, .fila = 45, .texto = "IVA ", .valor = "iva_tasa", .formato = kMonto, .sufijo = "%"},
-        {.columna = 10, .fila = 45, .valor = "tiva", .formato = kCifraMonto, .tamano = 10, .fuente = "Arial", .alineacion = kDer},
+        {.columna = 9, .fila = 45, .texto = "IVA ", .valor = "iva_tasa", .formato = kMonto, .sufijo = "%", .por_tasa = true},
+        {.columna = 10, .fila = 45, .valor = "tiva", .formato = kCifraMonto, .tamano = 10, .fuente = "Arial", .alineacion = kDer,
+         .por_tasa = true},
         {.columna = 10, .fila = 46, .valor = "total", .formato = kCifraMonto, .negrita = true, .tamano = 10, .alineacion = kDer},
     };
     d.cuenta_bancaria = true;

@@ -14,6 +14,7 @@ DisenoFactura domicilio_times() {
     etiqueta_domicilio(d, 24, 57, 17, "AJUSTES:");
     etiqueta_domicilio(d, 25, 57, 17, "BASE IMPONIBLE:");
     etiqueta_domicilio(d, 26, 57, 3, "IVA");
+    d.fijas.back().por_tasa = true;  // on each tax line
     etiqueta_domicilio(d, 27, 57, 17, "MONTO TOTAL A PAGAR:");
     d.fijas.push_back({.columna = 1, .fila = 32, .texto = "."});
     const QString times = QStringLiteral("Times New Roman");
@@ -28,9 +29,9 @@ DisenoFactura domicilio_times() {
         monto(23, "texcenta"),
         monto(24, "cero"),
         {.columna = 60, .fila = 26, .valor = "iva_tasa", .formato = FormatoCelda::Plano, .sufijo = " % SOBRE B/IMP:", .columnas = 14,
-         .negrita = true, .alineacion = izq},
+         .negrita = true, .alineacion = izq, .por_tasa = true},
         monto(25, "subtotal"),
-        monto(26, "tiva"),
+        por_tasa(monto(26, "tiva")),
         monto(27, "total"),
     });
     d.detalle_desde = 13;
@@ -75,8 +76,8 @@ DisenoFactura domicilio_notas() {
         monto(24, "descuento_neg"),
         monto(25, "subtotal"),
         {.columna = 53, .fila = 26, .texto = "IVA ", .valor = "iva_tasa_decreto", .formato = FormatoCelda::Plano, .sufijo = " % SOBRE B/IMP:",
-         .columnas = 14, .negrita = true, .alineacion = izq},
-        monto(26, "tiva_tmp"),
+         .columnas = 14, .negrita = true, .alineacion = izq, .por_tasa = true},
+        por_tasa(monto(26, "tiva_tmp")),
         {.columna = 47, .fila = 27, .texto = "REBAJA DE IVA (", .valor = "piva_dscto", .formato = FormatoCelda::Plano,
          .sufijo = " %) DECRETO 3085:", .columnas = 22, .negrita = true, .alineacion = izq},
         monto(27, "tiva_dscto"),
@@ -121,9 +122,9 @@ DisenoFactura domicilio_ajustes() {
         monto(25, 75, 9, 8, "texcenta"),
         monto(26, 75, 9, 8, "cero"),
         {.columna = 50, .fila = 28, .texto = "IVA ", .valor = "iva_tasa_decreto", .formato = kMonto, .sufijo = "% SOBRE B/IMP:", .columnas = 16,
-         .negrita = true, .alineacion = izq},
+         .negrita = true, .alineacion = izq, .por_tasa = true},
         monto(27, 73, 11, 10, "subtotal"),
-        monto(28, 73, 11, 10, "tiva_tmp"),
+        por_tasa(monto(28, 73, 11, 10, "tiva_tmp")),
         {.columna = 50, .fila = 29, .texto = "REBAJA DE IVA (", .valor = "piva_dscto", .formato = FormatoCelda::Plano,
          .sufijo = " %) DECRETO 3085:", .columnas = 23, .negrita = true, .alineacion = izq},
         monto(29, 73, 11, 10, "tiva_dscto"),

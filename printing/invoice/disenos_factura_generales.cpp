@@ -78,12 +78,13 @@ DisenoFactura estandar() {
                         .alineacion = kDer, .tras_detalle = true});
     total(4, "SUB-TOTAL EXENTO:", "texcenta");
     total(5, "BASE IMPONIBLE:", "subtotal");
+    // The tax line, one for each rate of the document.
     d.celdas.push_back({.columna = 4, .fila = 6, .texto = "IVA ", .valor = "iva_tasa", .formato = FormatoCelda::Plano,
-                        .sufijo = " % SOBRE B/IMP:", .columnas = 2, .negrita = true, .tamano = 9, .tras_detalle = true});
+                        .sufijo = " % SOBRE B/IMP:", .columnas = 2, .negrita = true, .tamano = 9, .tras_detalle = true, .por_tasa = true});
     d.celdas.push_back({.columna = 6, .fila = 6, .valor = "subtotal", .formato = kMonto, .negrita = true, .tamano = 9, .alineacion = kDer,
-                        .tras_detalle = true});
+                        .tras_detalle = true, .por_tasa = true});
     d.celdas.push_back({.columna = 7, .fila = 6, .valor = "tiva", .formato = kMonto, .negrita = true, .tamano = 9, .alineacion = kDer,
-                        .tras_detalle = true});
+                        .tras_detalle = true, .por_tasa = true});
     total(7, "MONTO TOTAL A PAGAR:", "total");
     d.celdas.push_back({.columna = 7, .fila = 8, .texto = ".", .tras_detalle = true});
     d.calcular = [](DocumentoFactura& doc) {
@@ -124,7 +125,8 @@ DisenoFactura cajas() {
         {{46, 9}, "Base Imponible:"}, {{46, 11}, "TOTAL:"},
     };
     for (auto it = etiquetas.begin(); it != etiquetas.end(); ++it)
-        d.fijas.push_back({.columna = it.key().second, .fila = it.key().first, .texto = QString::fromUtf8(it.value()), .negrita = true});
+        d.fijas.push_back({.columna = it.key().second, .fila = it.key().first, .texto = QString::fromUtf8(it.value()), .negrita = true,
+                           .por_tasa = it.key() == QPair<int, int>{45, 12}});  // "IVA:", on each tax line
     d.uniones = {Rango{4, 14, 5, 14}, Rango{4, 15, 5, 15}, Rango{11, 46, 12, 46}, Rango{3, 17, 5, 17}, Rango{3, 12, 10, 13},
                  Rango{9, 15, 10, 15}};
     d.celdas = {
@@ -150,8 +152,9 @@ DisenoFactura cajas() {
          .negrita = true, .tamano = 10, .si = "hay_porc_dcto"},
         {.columna = 10, .fila = 45, .valor = "descuento_neg", .formato = kMonto, .tamano = 10, .alineacion = kDer},
         {.columna = 10, .fila = 46, .valor = "subtotal", .formato = kMonto, .tamano = 10, .alineacion = kDer},
-        {.columna = 11, .fila = 45, .valor = "iva_tasa", .formato = kMonto, .sufijo = "%", .negrita = true, .alineacion = kDer},
-        {.columna = 13, .fila = 45, .valor = "tiva", .formato = kMonto, .tamano = 10, .alineacion = kDer},
+        {.columna = 11, .fila = 45, .valor = "iva_tasa", .formato = kMonto, .sufijo = "%", .negrita = true, .alineacion = kDer,
+         .por_tasa = true},
+        {.columna = 13, .fila = 45, .valor = "tiva", .formato = kMonto, .tamano = 10, .alineacion = kDer, .por_tasa = true},
         {.columna = 13, .fila = 46, .valor = "total", .formato = kMonto, .negrita = true, .tamano = 10, .alineacion = kDer},
         {.columna = 2, .fila = 47, .valor = "total_letras", .negrita = true},
     };
@@ -269,9 +272,10 @@ DisenoFactura bs_usd() {
         {.columna = 9, .fila = 53, .valor = "texcenta", .formato = kCifraMonto, .tamano = 9, .alineacion = kDer},
         {.columna = 7, .fila = 54, .texto = "Base Imponible ", .valor = "moneda", .columnas = 2},
         {.columna = 9, .fila = 54, .valor = "subtotal", .formato = kCifraMonto, .tamano = 9, .alineacion = kDer},
-        {.columna = 7, .fila = 55, .valor = "etiqueta_iva", .columnas = 2},
+        {.columna = 7, .fila = 55, .valor = "etiqueta_iva", .columnas = 2, .por_tasa = true},
         // The stored IVA, so that the printed amounts add up to the printed total.
-        {.columna = 9, .fila = 55, .valor = "tiva", .formato = kCifraMonto, .tamano = 9, .fuente = "Arial", .alineacion = kDer},
+        {.columna = 9, .fila = 55, .valor = "tiva", .formato = kCifraMonto, .tamano = 9, .fuente = "Arial", .alineacion = kDer,
+         .por_tasa = true},
         {.columna = 7, .fila = 56, .texto = "TOTAL  ", .valor = "moneda", .columnas = 2, .negrita = true, .tamano = 9.6},
         {.columna = 9, .fila = 56, .valor = "total", .formato = kCifraMonto, .negrita = true, .tamano = 9, .alineacion = kDer},
     };
@@ -313,8 +317,12 @@ DisenoFactura bs_usd() {
         if (!v.value(QStringLiteral("vendedor")).isNull()) pon(v, "vendedor_texto", describir_trabajador(vend, 0));
         const int inst = id_trabajador(v, "instalador", &ok);
         if (!v.value(QStringLiteral("instalador")).isNull()) pon(v, "chofer_texto", describir_trabajador(inst, 1));
-        pon(v, "etiqueta_iva", QStringLiteral("IVA ") + texto_celda_factura(v.value(QStringLiteral("iva_tasa")), FormatoCelda::Monto) +
-                                   QStringLiteral("% ") + moneda);
+        const auto etiqueta_iva = [&moneda](ValoresFactura& x) {
+            pon(x, "etiqueta_iva", QStringLiteral("IVA ") + texto_celda_factura(x.value(QStringLiteral("iva_tasa")), FormatoCelda::Monto) +
+                                       QStringLiteral("% ") + moneda);
+        };
+        etiqueta_iva(v);
+        for (ValoresFactura& t : doc.tasas) etiqueta_iva(t);
         pon(v, "vehiculo", txt(v, "dirigido") + QLatin1Char(' ') + txt(v, "vigencia"));
         nota_pago_instalacion(v);
     };
@@ -348,9 +356,10 @@ DisenoFactura tasa_bcv() {
         {.columna = 2, .fila = 23, .valor = "nota_linea", .negrita = true, .si = "nota"},
         {.columna = 8, .fila = 24, .valor = "texcenta", .formato = kMonto, .alineacion = kDer},
         {.columna = 8, .fila = 25, .valor = "subtotal", .formato = kMonto, .alineacion = kDer},
-        {.columna = 7, .fila = 26, .texto = "IVA ", .valor = "iva_tasa", .formato = kMonto, .sufijo = "%", .negrita = true, .alineacion = kDer},
+        {.columna = 7, .fila = 26, .texto = "IVA ", .valor = "iva_tasa", .formato = kMonto, .sufijo = "%", .negrita = true, .alineacion = kDer,
+         .por_tasa = true},
         // The stored IVA, so that the printed amounts add up to the amount due.
-        {.columna = 8, .fila = 26, .valor = "tiva", .formato = kMonto, .alineacion = kDer},
+        {.columna = 8, .fila = 26, .valor = "tiva", .formato = kMonto, .alineacion = kDer, .por_tasa = true},
         {.columna = 8, .fila = 27, .valor = "igtf_documento", .formato = kMonto, .alineacion = kDer},
         {.columna = 8, .fila = 28, .valor = "total_con_igtf", .formato = kMonto, .alineacion = kDer},
         {.columna = 8, .fila = 29, .valor = "total_dolares", .alineacion = kDer},

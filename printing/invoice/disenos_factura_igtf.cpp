@@ -55,9 +55,10 @@ DisenoFactura igtf_leyenda() {
         {.columna = 10, .fila = 46, .valor = "texcenta", .formato = kCifraMonto, .tamano = 8, .alineacion = kDer},
         {.columna = 8, .fila = 47, .texto = "Base Imponible ", .valor = "moneda", .columnas = 2, .alineacion = kDer},
         {.columna = 10, .fila = 47, .valor = "subtotal", .formato = kCifraMonto, .tamano = 8, .alineacion = kDer},
-        {.columna = 9, .fila = 48, .texto = "IVA ", .valor = "iva_tasa", .formato = kMonto, .sufijo = "%", .alineacion = kDer},
+        {.columna = 9, .fila = 48, .texto = "IVA ", .valor = "iva_tasa", .formato = kMonto, .sufijo = "%", .alineacion = kDer, .por_tasa = true},
         // The stored IVA, so that the printed amounts add up to the printed total.
-        {.columna = 10, .fila = 48, .valor = "tiva", .formato = kCifraMonto, .tamano = 8, .fuente = "Arial", .alineacion = kDer},
+        {.columna = 10, .fila = 48, .valor = "tiva", .formato = kCifraMonto, .tamano = 8, .fuente = "Arial", .alineacion = kDer,
+         .por_tasa = true},
         {.columna = 7, .fila = 49, .texto = "3% IGTF ", .valor = "moneda", .columnas = 3, .alineacion = kDer},
         {.columna = 10, .fila = 49, .valor = "igtf_documento", .formato = kCifraMonto, .tamano = 8, .fuente = "Arial", .alineacion = kDer},
         {.columna = 9, .fila = 50, .texto = "TOTAL  ", .valor = "moneda", .alineacion = kDer},
@@ -132,9 +133,10 @@ DisenoFactura igtf_orden() {
         {.columna = 10, .fila = 45, .valor = "texcenta", .formato = kCifraMonto, .tamano = 10, .alineacion = kDer},
         {.columna = 8, .fila = 46, .texto = "Base Imponible ", .valor = "moneda", .columnas = 2, .tamano = 8},
         {.columna = 10, .fila = 46, .valor = "subtotal", .formato = kCifraMonto, .tamano = 10, .alineacion = kDer},
-        {.columna = 8, .fila = 47, .texto = "IVA ", .valor = "iva_tasa", .formato = kMonto, .sufijo = "%", .columnas = 2},
+        {.columna = 8, .fila = 47, .texto = "IVA ", .valor = "iva_tasa", .formato = kMonto, .sufijo = "%", .columnas = 2, .por_tasa = true},
         // The stored IVA, so that the printed amounts add up to the printed total.
-        {.columna = 10, .fila = 47, .valor = "tiva", .formato = kCifraMonto, .tamano = 10, .fuente = "Arial", .alineacion = kDer},
+        {.columna = 10, .fila = 47, .valor = "tiva", .formato = kCifraMonto, .tamano = 10, .fuente = "Arial", .alineacion = kDer,
+         .por_tasa = true},
         {.columna = 8, .fila = 48, .valor = "etiqueta_igtf", .columnas = 2},
         {.columna = 10, .fila = 48, .valor = "igtf_documento", .formato = kCifraMonto, .tamano = 10, .fuente = "Arial", .alineacion = kDer},
         {.columna = 8, .fila = 49, .texto = "TOTAL  ", .valor = "moneda", .columnas = 2, .negrita = true, .tamano = 10},
@@ -216,8 +218,9 @@ DisenoFactura percepcion_igtf() {
     };
     total(-6, "BASE IMPONIBLE Bs.:", "subtotal");
     total(-5, "MONTO EXENTO Bs:", "texcenta");
-    d.pie_movil.push_back({.columna = 7, .fila = -4, .texto = "IVA ", .valor = "iva_tasa", .formato = kMonto, .sufijo = "% Bs.:", .negrita = true, .tamano = 8.5});
-    d.pie_movil.push_back({.columna = 9, .fila = -4, .valor = "tiva", .formato = kMonto, .tamano = 8, .alineacion = kDer});
+    d.pie_movil.push_back({.columna = 7, .fila = -4, .texto = "IVA ", .valor = "iva_tasa", .formato = kMonto, .sufijo = "% Bs.:", .negrita = true,
+                           .tamano = 8.5, .por_tasa = true});
+    d.pie_movil.push_back({.columna = 9, .fila = -4, .valor = "tiva", .formato = kMonto, .tamano = 8, .alineacion = kDer, .por_tasa = true});
     d.pie_movil.push_back({.columna = 7, .fila = -3, .valor = "etiqueta_total", .negrita = true, .tamano = 8.5});
     d.pie_movil.push_back({.columna = 9, .fila = -3, .valor = "total", .formato = kMonto, .tamano = 8, .alineacion = kDer, .salvo = "total_largo"});
     d.pie_movil.push_back({.columna = 9, .fila = -3, .valor = "total", .formato = kMonto, .tamano = 7, .alineacion = kDer, .si = "total_largo"});

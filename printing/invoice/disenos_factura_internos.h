@@ -29,6 +29,12 @@ inline QString txt(const ValoresFactura& v, const char* n) {
 
 inline void pon(ValoresFactura& v, const char* n, const QVariant& x) { v.insert(QLatin1String(n), x); }
 
+// The cell made one of the tax line's.
+inline CeldaFactura por_tasa(CeldaFactura c) {
+    c.por_tasa = true;
+    return c;
+}
+
 // The light grey of the frames some designs draw.
 inline const QColor kGrisClaro(192, 192, 192);
 

@@ -267,7 +267,8 @@ private slots:
         QCOMPARE(h.texto(3, 10), QString());
         QCOMPARE(h.tipo(12, 10), TipoCelda::Vacia);
         const QList<double> lujo{h.numero(14, 10), h.numero(15, 10), h.numero(16, 10), h.numero(17, 10)};
-        QCOMPARE(lujo, (QList<double>{50, 31, 15.5, 11.625}));
+        // the IVA withheld on the luxury part (11,625) as the line shows it
+        QCOMPARE(lujo, (QList<double>{50, 31, 15.5, 11.63}));
         QCOMPARE(h.texto(10, 11), QStringLiteral("TOTALES:"));
         QCOMPARE(h.numero(14, 11), 150.0);
         QCOMPARE(h.numero(16, 11), 31.5);
@@ -279,7 +280,7 @@ private slots:
         const int f31 = fila_de(h, 4, QStringLiteral("Ventas interna afectadas por alicuota general mas alicuota adicional 31%"));
         const int f16 = fila_de(h, 4, QStringLiteral("Ventas interna afectadas solo por alicuota general 16%"));
         QVERIFY(f31 > 0 && f16 > 0);
-        QCOMPARE((QList<double>{h.numero(6, f31), h.numero(8, f31), h.numero(10, f31)}), (QList<double>{50, 15.5, 11.625}));
+        QCOMPARE((QList<double>{h.numero(6, f31), h.numero(8, f31), h.numero(10, f31)}), (QList<double>{50, 15.5, 11.63}));
         QCOMPARE((QList<double>{h.numero(6, f16), h.numero(8, f16), h.numero(10, f16)}), (QList<double>{100, 16, 12}));
 
         // The same order by withholding voucher.
@@ -306,8 +307,8 @@ private slots:
             QVERIFY2(general > 0 && adicional > 0 && total > 0, maquina ? "mf" : "cf");
             QCOMPARE((QList<double>{v.numero(5, general), v.numero(7, general), v.numero(9, general)}), (QList<double>{100, 16, 12}));
             QCOMPARE((QList<double>{v.numero(5, adicional), v.numero(7, adicional), v.numero(9, adicional)}),
-                     (QList<double>{50, 15.5, 11.625}));
-            QCOMPARE((QList<double>{v.numero(5, total), v.numero(7, total), v.numero(9, total)}), (QList<double>{150, 31.5, 23.625}));
+                     (QList<double>{50, 15.5, 11.63}));
+            QCOMPARE((QList<double>{v.numero(5, total), v.numero(7, total), v.numero(9, total)}), (QList<double>{150, 31.5, 23.63}));
         }
 
         // The book of sales on behalf of third parties.
@@ -316,10 +317,10 @@ private slots:
         const ResultadoLibroTerceros rt = listar_libro_ventas_terceros(t, dia, dia, QString());
         QCOMPARE((QList<double>{t.numero(13, 9), t.numero(14, 9), t.numero(15, 9), t.numero(19, 9)}), (QList<double>{100, 16, 16, 12}));
         QCOMPARE((QList<double>{t.numero(13, 10), t.numero(14, 10), t.numero(15, 10), t.numero(19, 10)}),
-                 (QList<double>{50, 31, 15.5, 11.625}));
+                 (QList<double>{50, 31, 15.5, 11.63}));
         QCOMPARE(rt.totales.base_propia, 150.0);
         QCOMPARE(rt.totales.iva_propio, 31.5);
-        QCOMPARE(rt.totales.retenido_propio, 23.625);
+        QCOMPARE(rt.totales.retenido_propio, 23.63);
 
         // The monthly IVA summary: line 3 the general part, line 4 the general plus additional.
         const CifrasConsolidado k = calcular_cifras_consolidado(dia, dia, false);
@@ -334,7 +335,8 @@ private slots:
         QCOMPARE(int(ri.filas.size()), 2);
         QCOMPARE((QList<double>{ri.filas[0].porc_iva, ri.filas[1].porc_iva}), (QList<double>{16, 31}));
         QCOMPARE((QList<double>{ri.filas[0].retenido, ri.filas[1].retenido}), (QList<double>{12, 11.625}));
-        QCOMPARE(ri.total, 23.625);
+        // the total adds the rows as they show them
+        QCOMPARE(ri.total, 23.63);
     }
 
     // The demo's invoice 4 holds lines at 16 % and one at 8 % (the margarine, 9,60): the sales book
@@ -363,10 +365,11 @@ private slots:
         QCOMPARE(llenar_libro_ventas(h, o), 1);
         QVERIFY(cerca(h.numero(14, 9), 37.2));
         QCOMPARE(h.numero(15, 9), 16.0);
-        QVERIFY(cerca(h.numero(16, 9), 5.952));
+        // each IVA as the line shows it (5,952 and 0,768)
+        QVERIFY(cerca(h.numero(16, 9), 5.95));
         QVERIFY(cerca(h.numero(14, 10), 9.6));
         QCOMPARE(h.numero(15, 10), 8.0);
-        QVERIFY(cerca(h.numero(16, 10), 0.768));
+        QVERIFY(cerca(h.numero(16, 10), 0.77));
         QCOMPARE(h.texto(10, 11), QStringLiteral("TOTALES:"));
         QVERIFY(cerca(h.numero(14, 11), 46.8));
         QVERIFY(cerca(h.numero(16, 11), 6.72));
@@ -377,9 +380,9 @@ private slots:
         }
         QVERIFY(general > 0 && reducida > 0);
         QVERIFY(cerca(h.numero(6, general), 37.2));
-        QVERIFY(cerca(h.numero(8, general), 5.952));
+        QVERIFY(cerca(h.numero(8, general), 5.95));
         QVERIFY(cerca(h.numero(6, reducida), 9.6));
-        QVERIFY(cerca(h.numero(8, reducida), 0.768));
+        QVERIFY(cerca(h.numero(8, reducida), 0.77));
     }
 
     // A shop's day on the demo: an invoice and a purchase saved through their save routines move

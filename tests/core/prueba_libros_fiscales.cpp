@@ -11,6 +11,7 @@
 #include "tests/support/morvel_test.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <tuple>
@@ -561,6 +562,32 @@ private slots:
                                 ? QDate(2024, 5, 1)
                                 : kDesde;
         QCOMPARE(total_iva_declaracion_mes(libro, desde, con_iva, hasta, clase), total);
+    }
+
+    // A book's amount is what its cell shows under "#,##0.00", the same double that rounding
+    // halves away from zero gives: on amounts of two to six decimals, halves of a cent and the
+    // values a binary double keeps just beside them, the products of bases and rates, signs and
+    // sizes up to the thousands of millions.
+    void monto_libro_como_se_muestra()
+    {
+        std::vector<double> valores{0, 0.005, 0.015, 0.575, 1.005, 2.675, 8.765, 0.576, 0.768, 1.984, 5.952, 1e9 + 0.125,
+                                    123456789.125, 0.0049999999, 0.0050000001, 999999999.995, 12345678901.235};
+        quint32 semilla = 12345;
+        const auto siguiente = [&semilla] { return semilla = semilla * 1664525u + 1013904223u; };
+        for (int i = 0; i < 20000; ++i) {
+            const int decimales = 2 + int(siguiente() % 5);
+            const double escala = std::pow(10.0, decimales);
+            const double entero = double(siguiente() % 100000000u) * (i % 3 == 0 ? 100 : 1);
+            valores.push_back((entero + double(siguiente() % quint32(escala))) / escala);
+            valores.push_back(double(siguiente() % 1000000u) / 100 * double(siguiente() % 32u) / 100);  // a base at a rate
+            valores.push_back(double(siguiente() % 10000000u) / 1000 + 0.005);                        // near a half cent
+        }
+        for (const double v : valores)
+            for (const double x : {v, -v}) {
+                const double m = monto_libro(x);
+                QVERIFY2(m == redondear_lejos_de_cero(x, 2), qPrintable(QString::number(x, 'g', 17)));
+                QVERIFY2(m == morvel::numero_en_mascara(x, QStringLiteral("#,##0.00")), qPrintable(QString::number(x, 'g', 17)));
+            }
     }
 
     // A document's number under a mask gives what reading the text as a number and formatting

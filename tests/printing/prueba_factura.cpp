@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QTableView>
 
+#include <cmath>
 #include <tuple>
 
 using namespace morvel;
@@ -785,6 +786,240 @@ private slots:
         QVERIFY(h.alto_fila(17) > 0);
         // The IGTF of the document, to 2 decimals.
         QCOMPARE(leer_documento_factura("FV", "124").cabecera.value("total_con_igtf").toDouble(), 119.48);
+    }
+
+    // A document with lines at several rates prints its tax line once per rate, with each rate's
+    // base and IVA, on every sheet that prints it: FV 6 (16 % and 8 %), FV 7 (16 %, 8 % and the
+    // additional 31 %), FV 8 (FV 6 kept in dollars, its bolívar block too). What follows the tax
+    // line moves down, and a sheet with a detail area keeps its length: FV 9, the same lines at
+    // one rate, takes as much height.
+    void una_linea_por_tasa() {
+        EmpresaPrueba e(Esquema::Iniciada);
+        preparar_empresa();
+        cliente("V", "12345678", "María Gómez", "C001");
+        articulo("C1", "Café molido", "Inventario", 6.2);
+        articulo("M1", "Margarina", "Inventario", 2.4);
+        articulo("W1", "Whisky", "Inventario", 20);
+        const auto documento = [](int numero, double subtotal, double tiva, double factor, const char* partes) {
+            Venta v;
+            v.numero = numero;
+            v.emision = v.vence = QDate(2030, 5, 14);
+            v.subtotal = subtotal, v.tiva = tiva, v.total = subtotal + tiva;
+            venta(v);
+            conexion().ejecutar(QStringLiteral("UPDATE encventa SET factor = ?, %1 WHERE tipo_doc = 'FV' AND numero = ?")
+                                    .arg(QLatin1String(partes)),
+                                {factor, numero});
+        };
+        const char* reducida = "piva_red = 8, biva_red = 7.2, tiva_red = 0.576";
+        documento(6, 19.6, 2.56, 0, reducida);
+        documento(7, 35, 8.2, 0, "piva_red = 8, biva_red = 5, tiva_red = 0.4, piva_adi = 31, biva_adi = 20, tiva_adi = 6.2");
+        documento(8, 19.6, 2.56, 10, reducida);
+        documento(9, 19.6, 3.14, 0, "piva_red = 0");
+        for (int n : {6, 8}) {
+            renglon("FV", n, "C1", "Café molido", 2, 6.2, 16);
+            renglon("FV", n, "M1", "Margarina", 3, 2.4, 8);
+        }
+        renglon("FV", 7, "C1", "Café molido", 1, 10, 16);
+        renglon("FV", 7, "M1", "Margarina", 1, 5, 8);
+        renglon("FV", 7, "W1", "Whisky", 1, 20, 31);
+        renglon("FV", 9, "C1", "Café molido", 2, 6.2, 16);
+        renglon("FV", 9, "M1", "Margarina", 3, 2.4, 16);
+        conexion().ejecutar("UPDATE renventa SET tipo_iva = 'B' WHERE porc_iva = 8");
+        conexion().ejecutar("UPDATE renventa SET tipo_iva = 'C' WHERE porc_iva = 31");
+
+        struct Caso { const char* palabra; const char* numero; int columna; int fila; const char* texto; };
+        const Caso casos[] = {
+            {"estandar", "6", 4, 30, "BASE IMPONIBLE:"},
+            {"estandar", "6", 7, 30, "19,60"},
+            {"estandar", "6", 4, 31, "IVA 16 % SOBRE B/IMP:"},
+            {"estandar", "6", 6, 31, "12,40"},
+            {"estandar", "6", 7, 31, "1,98"},
+            {"estandar", "6", 4, 32, "IVA 8 % SOBRE B/IMP:"},
+            {"estandar", "6", 6, 32, "7,20"},
+            {"estandar", "6", 7, 32, ",58"},
+            {"estandar", "6", 4, 33, "MONTO TOTAL A PAGAR:"},
+            {"estandar", "6", 7, 33, "22,16"},
+            {"estandar", "6", 7, 34, "."},
+            {"estandar", "7", 4, 32, "IVA 16 % SOBRE B/IMP:"},
+            {"estandar", "7", 6, 32, "10,00"},
+            {"estandar", "7", 7, 32, "1,60"},
+            {"estandar", "7", 4, 33, "IVA 31 % SOBRE B/IMP:"},
+            {"estandar", "7", 6, 33, "20,00"},
+            {"estandar", "7", 7, 33, "6,20"},
+            {"estandar", "7", 4, 34, "IVA 8 % SOBRE B/IMP:"},
+            {"estandar", "7", 6, 34, "5,00"},
+            {"estandar", "7", 7, 34, ",40"},
+            {"estandar", "7", 7, 35, "43,20"},
+            {"estandar", "9", 4, 31, "IVA 16 % SOBRE B/IMP:"},
+            {"estandar", "9", 6, 31, "19,60"},
+            {"estandar", "9", 7, 31, "3,14"},
+            {"estandar", "9", 4, 32, "MONTO TOTAL A PAGAR:"},
+            {"cajas", "6", 11, 45, "16,00%"},
+            {"cajas", "6", 12, 45, "IVA:"},
+            {"cajas", "6", 13, 45, "1,98"},
+            {"cajas", "6", 11, 46, "8,00%"},
+            {"cajas", "6", 12, 46, "IVA:"},
+            {"cajas", "6", 13, 46, ",58"},
+            {"cajas", "6", 9, 47, "Base Imponible:"},
+            {"cajas", "6", 13, 47, "22,16"},
+            {"cajas", "6", 2, 48, "SON: VEINTIDOS CON 16/100"},
+            {"bs_usd", "6", 7, 55, "IVA 16,00% Bs."},
+            {"bs_usd", "6", 9, 55, "1,98"},
+            {"bs_usd", "6", 7, 56, "IVA 8,00% Bs."},
+            {"bs_usd", "6", 9, 56, ",58"},
+            {"bs_usd", "6", 9, 57, "22,16"},
+            {"bs_usd", "8", 7, 56, "IVA 16,00% USD."},
+            {"bs_usd", "8", 7, 57, "IVA 8,00% USD."},
+            {"bs_usd", "8", 2, 39, "Base Imponible Bs."},
+            {"bs_usd", "8", 5, 39, "196,00"},
+            {"bs_usd", "8", 2, 40, "IVA 16,00%"},
+            {"bs_usd", "8", 5, 40, "19,84"},
+            {"bs_usd", "8", 2, 41, "IVA 8,00%"},
+            {"bs_usd", "8", 5, 41, "5,76"},
+            {"bs_usd", "8", 2, 42, "Total Bs."},
+            {"bs_usd", "8", 5, 42, "221,60"},
+            {"tasa_bcv", "6", 7, 26, "IVA 16,00%"},
+            {"tasa_bcv", "6", 8, 26, "1,98"},
+            {"tasa_bcv", "6", 7, 27, "IVA 8,00%"},
+            {"tasa_bcv", "6", 8, 27, ",58"},
+            {"tasa_bcv", "6", 7, 28, "IGFT 3%"},
+            {"tasa_bcv", "6", 8, 29, "22,16"},
+            {"igtf_leyenda", "6", 9, 48, "IVA 16,00%"},
+            {"igtf_leyenda", "6", 10, 48, "1,98"},
+            {"igtf_leyenda", "6", 9, 49, "IVA 8,00%"},
+            {"igtf_leyenda", "6", 10, 49, ",58"},
+            {"igtf_leyenda", "6", 10, 51, "22,16"},
+            {"igtf_leyenda", "8", 2, 36, "IVA 16,00%"},
+            {"igtf_leyenda", "8", 5, 36, "19,84"},
+            {"igtf_leyenda", "8", 2, 37, "IVA 8,00%"},
+            {"igtf_leyenda", "8", 5, 37, "5,76"},
+            {"igtf_leyenda", "8", 2, 38, "3% IGTF BS."},
+            {"igtf_leyenda", "8", 9, 50, "IVA 8,00%"},
+            {"igtf_orden", "6", 8, 47, "IVA 16,00%"},
+            {"igtf_orden", "6", 10, 47, "1,98"},
+            {"igtf_orden", "6", 8, 48, "IVA 8,00%"},
+            {"igtf_orden", "6", 10, 48, ",58"},
+            {"igtf_orden", "6", 8, 49, "3% IGTF BS."},
+            {"igtf_orden", "6", 10, 50, "22,16"},
+            {"percepcion_igtf", "6", 7, 30, "IVA 16,00% Bs.:"},
+            {"percepcion_igtf", "6", 9, 30, "1,98"},
+            {"percepcion_igtf", "6", 7, 31, "IVA 8,00% Bs.:"},
+            {"percepcion_igtf", "6", 9, 31, ",58"},
+            {"percepcion_igtf", "6", 7, 32, "TOTAL FACTURA Bs.:"},
+            {"percepcion_igtf", "6", 9, 35, "22,16"},
+            {"envio_cheque", "6", 7, 46, "IVA 16,00% SOBRE B/IMP:"},
+            {"envio_cheque", "6", 9, 46, "1,98"},
+            {"envio_cheque", "6", 7, 47, "IVA 8,00% SOBRE B/IMP:"},
+            {"envio_cheque", "6", 9, 47, ",58"},
+            {"envio_cheque", "6", 8, 48, "Total:"},
+            {"envio_cheque", "6", 9, 48, "22,16"},
+            {"sencilla_arial", "6", 9, 48, "IVA 16,00%"},
+            {"sencilla_arial", "6", 10, 48, "1,98"},
+            {"sencilla_arial", "6", 9, 49, "IVA 8,00%"},
+            {"sencilla_arial", "6", 10, 49, "0,58"},
+            {"sencilla_arial", "6", 10, 50, "22,16"},
+            {"sencilla_arial", "6", 1, 50, "Cuenta 0102"},
+            {"comentarios", "6", 7, 26, "IVA 16 %:"},
+            {"comentarios", "6", 8, 26, "1,98"},
+            {"comentarios", "6", 7, 27, "IVA 8 %:"},
+            {"comentarios", "6", 8, 27, ",58"},
+            {"comentarios", "6", 7, 28, "TOTAL A PAGAR:"},
+            {"comentarios", "6", 8, 28, "22,16"},
+            {"cuentas_arial", "6", 10, 46, "IVA 16,00%"},
+            {"cuentas_arial", "6", 11, 46, "1,98"},
+            {"cuentas_arial", "6", 10, 47, "IVA 8,00%"},
+            {"cuentas_arial", "6", 11, 47, ",58"},
+            {"cuentas_arial", "6", 11, 48, "22,16"},
+            {"original_notas", "6", 9, 37, "IVA 16,00%"},
+            {"original_notas", "6", 10, 37, "1,98"},
+            {"original_notas", "6", 9, 38, "IVA 8,00%"},
+            {"original_notas", "6", 10, 38, ",58"},
+            {"original_notas", "6", 10, 39, "22,16"},
+            {"vendedor", "6", 9, 45, "IVA 16,00%:"},
+            {"vendedor", "6", 10, 45, "1,98"},
+            {"vendedor", "6", 9, 46, "IVA 8,00%:"},
+            {"vendedor", "6", 10, 46, ",58"},
+            {"vendedor", "6", 6, 47, "Base Imponible:"},
+            {"vendedor", "6", 7, 47, "19,60"},
+            {"vendedor", "6", 10, 47, "22,16"},
+            {"mayusculas", "6", 3, 36, "IVA 16,00%"},
+            {"mayusculas", "6", 5, 36, "12,40"},
+            {"mayusculas", "6", 6, 36, "1,98"},
+            {"mayusculas", "6", 3, 37, "IVA 8,00%"},
+            {"mayusculas", "6", 5, 37, "7,20"},
+            {"mayusculas", "6", 6, 37, ",58"},
+            {"mayusculas", "6", 3, 38, "REBAJA DE IVA (0%) DECRETO 3085:"},
+            {"mayusculas", "6", 6, 38, ",00"},
+            {"mayusculas", "6", 6, 39, "22,16"},
+            {"domicilio_times", "6", 57, 26, "IVA"},
+            {"domicilio_times", "6", 60, 26, "16 % SOBRE B/IMP:"},
+            {"domicilio_times", "6", 75, 26, "1,98"},
+            {"domicilio_times", "6", 57, 27, "IVA"},
+            {"domicilio_times", "6", 60, 27, "8 % SOBRE B/IMP:"},
+            {"domicilio_times", "6", 75, 27, ",58"},
+            {"domicilio_times", "6", 57, 28, "MONTO TOTAL A PAGAR:"},
+            {"domicilio_times", "6", 75, 28, "22,16"},
+            {"domicilio_notas", "6", 53, 26, "IVA 16 % SOBRE B/IMP:"},
+            {"domicilio_notas", "6", 73, 26, "1,98"},
+            {"domicilio_notas", "6", 53, 27, "IVA 8 % SOBRE B/IMP:"},
+            {"domicilio_notas", "6", 73, 27, ",58"},
+            {"domicilio_notas", "6", 47, 28, "REBAJA DE IVA (0 %) DECRETO 3085:"},
+            {"domicilio_notas", "6", 73, 29, "22,16"},
+            {"domicilio_ajustes", "6", 50, 28, "IVA 16,00% SOBRE B/IMP:"},
+            {"domicilio_ajustes", "6", 73, 28, "1,98"},
+            {"domicilio_ajustes", "6", 50, 29, "IVA 8,00% SOBRE B/IMP:"},
+            {"domicilio_ajustes", "6", 73, 29, ",58"},
+            {"domicilio_ajustes", "6", 73, 31, "22,16"},
+            {"zonas", "6", 8, 45, "IVA 16,00%"},
+            {"zonas", "6", 11, 45, "1,98"},
+            {"zonas", "6", 8, 46, "IVA 8,00%"},
+            {"zonas", "6", 11, 46, ",58"},
+            {"zonas", "6", 8, 47, "REBAJA DE IVA (0 %) DECRETO 3085:"},
+            {"zonas", "6", 11, 48, "22,16"},
+            {"zonas", "8", 2, 39, "IVA 16,00%"},
+            {"zonas", "8", 5, 39, "19,84"},
+            {"zonas", "8", 2, 40, "IVA 8,00%"},
+            {"zonas", "8", 5, 40, "5,76"},
+            {"zonas", "8", 5, 41, "221,60"},
+            {"clinica", "6", 9, 50, "IVA 16,00%"},
+            {"clinica", "6", 10, 50, "1,98"},
+            {"clinica", "6", 9, 51, "IVA 8,00%"},
+            {"clinica", "6", 10, 51, "0,58"},
+            {"clinica", "6", 10, 52, "22,16"},
+            {"pacientes", "6", 9, 45, "IVA 16,00%"},
+            {"pacientes", "6", 10, 45, "1,98"},
+            {"pacientes", "6", 9, 46, "IVA 8,00%"},
+            {"pacientes", "6", 10, 46, ",58"},
+            {"pacientes", "6", 10, 47, "22,16"},
+        };
+        // The height of a sheet and, on a sheet with a detail area, the same for FV 9.
+        const auto alto = [](const Hoja& h) {
+            double a = 0;
+            for (int f = 1; f <= h.filas(); ++f) a += h.alto_fila(f);
+            return a;
+        };
+        Hoja h, una;
+        QString anterior;
+        for (const Caso& c : casos) {
+            const QString clave = QString::fromUtf8(c.palabra) + QLatin1Char(' ') + c.numero;
+            if (clave != anterior) {
+                const DisenoFactura& d = diseno_factura(c.palabra);
+                QCOMPARE(d.palabra, QString::fromUtf8(c.palabra));
+                llenar_factura(h, d, leer_documento_factura("FV", c.numero), mostrar_factura(h, d, valores_diseno_factura("FV")));
+                if (d.ajuste != AjusteDetalle::Crece && QLatin1String(c.numero) == QLatin1String("6")) {
+                    llenar_factura(una, d, leer_documento_factura("FV", "9"), mostrar_factura(una, d, valores_diseno_factura("FV")));
+                    QVERIFY2(std::fabs(alto(h) - alto(una)) < 2.5,
+                             qPrintable(clave + QStringLiteral(": %1 against %2 points").arg(alto(h)).arg(alto(una))));
+                }
+                anterior = clave;
+            }
+            QVERIFY2(h.texto(c.columna, c.fila) == QString::fromUtf8(c.texto),
+                     qPrintable(clave + QStringLiteral(" (%1, %2): ").arg(c.columna).arg(c.fila) + h.texto(c.columna, c.fila)));
+        }
+        // Each rate's values as the document gives them to every sheet.
+        const DocumentoFactura d = leer_documento_factura("FV", "7");
+        QCOMPARE(int(d.tasas.size()), 3);
+        QCOMPARE(leer_documento_factura("FV", "9").tasas.size(), size_t(0));
     }
 
     // What the sheets draw beside the texts: the rules of the lines and of the clinic's subtotals,

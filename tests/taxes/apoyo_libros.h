@@ -51,4 +51,26 @@ inline void comparar_libro_con_xlsx(const Hoja& h, int (&cuentas)[3]) {
         }
 }
 
+// The same amount of two decimals, to the last bit of its double (what a sum of such amounts
+// gives).
+inline bool igual_exacto(double a, double b) { return qAbs(a - b) < 1e-9; }
+
+// The first row from `desde` whose cell in column `c` holds `texto`; 0 when none does.
+inline int fila_de(const Hoja& h, int c, const QString& texto, int desde = 1) {
+    for (int f = desde; f <= h.filas(); ++f)
+        if (h.texto(c, f).trimmed() == texto.trimmed()) return f;
+    return 0;
+}
+
+// A summary line from row `desde`: its label in column `c` - 2, its base, IVA and withheld two
+// columns apart, each the amount given exactly.
+inline void linea_resumen(const Hoja& h, int c, const QString& etiqueta, double base, double iva, double retenido, int desde = 1) {
+    const int f = fila_de(h, c - 2, etiqueta, desde);
+    QVERIFY2(f > 0, qPrintable(etiqueta));
+    const double cifras[] = {base, iva, retenido};
+    for (int i = 0; i < 3; ++i)
+        QVERIFY2(igual_exacto(h.numero(c + 2 * i, f), cifras[i]),
+                 qPrintable(etiqueta + QStringLiteral(": %1, se esperaba %2").arg(h.numero(c + 2 * i, f), 0, 'g', 17).arg(cifras[i])));
+}
+
 }  // namespace morvel::prueba

@@ -18,6 +18,7 @@
 #include "taxes/libro_ventas_variantes.h"
 #include "taxes/resumen_retenciones_iva.h"
 #include "tests/core/apoyo_negocio.h"
+#include "tests/taxes/apoyo_libros.h"
 #include "tests/support/guion_ui.h"
 
 #include <QTemporaryDir>
@@ -71,22 +72,6 @@ void renglon_compra(const char* numero, const char* letra, double precio, double
     sql(QStringLiteral("INSERT INTO rencompra (tipo_doc, numero, codprov, codart, tipo_iva, cantidad, precio, porc_iva) "
                        "VALUES ('KF', ?, 'P1', NULL, ?, 1, ?, ?)"),
         {QString::fromLatin1(numero), QString::fromLatin1(letra), precio, porc});
-}
-
-// The first row from `desde` whose cell in column `c` holds `texto`; 0 when none does.
-int fila_de(const Hoja& h, int c, const QString& texto, int desde = 1) {
-    for (int f = desde; f <= h.filas(); ++f)
-        if (h.texto(c, f).trimmed() == texto.trimmed()) return f;
-    return 0;
-}
-
-// A summary line: its label in column `c` - 2, base, IVA and withheld two columns apart.
-void linea_resumen(const Hoja& h, int c, const QString& etiqueta, double base, double iva, double retenido, int desde = 1) {
-    const int f = fila_de(h, c - 2, etiqueta, desde);
-    QVERIFY2(f > 0, qPrintable(etiqueta));
-    QCOMPARE_MONTO(h.numero(c, f), base);
-    QCOMPARE_MONTO(h.numero(c + 2, f), iva);
-    QCOMPARE_MONTO(h.numero(c + 4, f), retenido);
 }
 
 // A book row: base, rate and IVA in three columns from `c`.

@@ -2,6 +2,7 @@
 // notes that subtract, annulled documents that count nothing, annulled vouchers among the
 // purchases, the IVA supplier, the filters) and the liquidation amounts per withholding code.
 
+#include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/db/suma_columna.h"
@@ -243,8 +244,9 @@ private slots:
     }
 
     // A document's lines at one rate whose withholding no binary number holds, added in SQL: the
-    // summary and the liquidation give the figure as the server hands the sum (at its thirteen
-    // decimals), the same double on both back ends; one that nets to nothing gives 0.
+    // summary's row and the liquidation give the figure as the server hands the sum (at its
+    // thirteen decimals), the same double on both back ends, and the total adds the row as it shows
+    // it; one that nets to nothing gives 0.
     void sumas_de_lineas_al_decimal_del_servidor() {
         EmpresaPrueba e(Esquema::Iniciada);
         Conexion& c = e.conexion();
@@ -272,7 +274,7 @@ private slots:
             const ResumenIva r = leer_resumen_retenciones_iva(c, {true, dia, dia});
             QCOMPARE(r.filas.size(), size_t(1));
             QVERIFY2(r.filas[0].retenido == caso.retenido, qPrintable(QString::number(r.filas[0].retenido, 'g', 17)));
-            QVERIFY(r.total == caso.retenido);
+            QVERIFY(r.total == numero_en_mascara(caso.retenido, empresa().formato_numero));
             const std::vector<ElementoLiquidacionIva> l = liquidacion_retenciones_iva(c, dia, dia);
             QCOMPARE(l.size(), size_t(1));
             QVERIFY2(l[0].monto == caso.retenido, qPrintable(QString::number(l[0].monto, 'g', 17)));
