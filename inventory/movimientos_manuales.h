@@ -70,6 +70,7 @@ struct EncabezadoCargado {
     int salida = 0;
     QString solicitante;
     QString nombre_solicitante;
+    bool solicitante_tercero = false;  // the requester is a supplier or a client
     QString tipo_doc;
     QString numero_doc;
     QVariant dpto, vehiculo, chofer;
