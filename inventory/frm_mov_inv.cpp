@@ -459,12 +459,6 @@ void FrmMovInv::entrar_celda(int fila, int columna) {
             if (!codigo.isEmpty()) {
                 LineaMovimiento l = modelo_->linea(fila);
                 if (linea_de_articulo(codigo, DTPFecha->date(), almacen_, l)) {
-                    // A warehouse with a single location: the line takes it.
-                    if (l.ubicacion.isEmpty()) {
-                        QStringList ubicaciones = ubicaciones_de_almacen(almacen_);
-                        ubicaciones.removeAll(QString());
-                        if (ubicaciones.size() == 1) l.ubicacion = ubicaciones.front();
-                    }
                     modelo_->set_linea(fila, l);
                     modelo_->set_centros(fila, centros_costo_de_cuenta(l.cuenta_compra));
                     GridInventario->setCurrentIndex(modelo_->index(fila, columna_mov::Descripcion));
