@@ -597,9 +597,6 @@ void cambiar_fecha_movimiento(int mi_id, int almacen, int signo, const QDate& nu
         std::set<QString> codigos;
         articulos_de(mi_id, almacen, signo, codigos);
         actualizar_existencias(codigos);
-        auditar(QStringLiteral("Modificó fecha ") + titulo() + QStringLiteral(" Mov ") + QString::number(mi_id) + QLatin1Char(' ') +
-                buscar_descripcion_almacen(almacen) + QStringLiteral(" de ") + anterior.toString(QStringLiteral("dd/MM/yyyy")) +
-                QStringLiteral(" a ") + nueva.toString(QStringLiteral("dd/MM/yyyy")));
     });
 }
 
