@@ -20,7 +20,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QRadioButton>
+#include <QDateEdit>
 #include <QDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -396,6 +398,55 @@ private slots:
         f->cancelar();
         QCOMPARE(opciones(0), (QStringList{QString(), QStringLiteral("Principal")}));
         delete f;
+    }
+
+    // The browser lists the chosen branch's movements of the range, the last day's whole (a
+    // movement stored with its time included), leaves that branch as the branch filter of the
+    // lists opened next, and turns its one sort order over at each click on a column head.
+    void navegador_filtra_por_sucursal_y_ordena() {
+        EmpresaPrueba e(Esquema::Completa);
+        sesion().usuario_tipo_codigo = QStringLiteral("V;000000000");
+        Conexion& c = e.conexion();
+        c.ejecutar(QStringLiteral("INSERT INTO campus (cam_id, cam_des) VALUES (1, 'Centro'), (2, 'Este')"));
+        const int alm = almacen(QStringLiteral("Principal"));
+        articulo(QStringLiteral("A1"));
+        const int m5 = movimiento(alm, 1, QDate(2025, 3, 5), QStringLiteral("A1"), 1, 2, false);
+        const int m20 = movimiento(alm, 1, QDate(2025, 3, 20), QStringLiteral("A1"), 1, 2, false);
+        const int m31 = movimiento(alm, 1, QDate(2025, 3, 31), QStringLiteral("A1"), 1, 2, false);
+        const int otra = movimiento(alm, 1, QDate(2025, 3, 21), QStringLiteral("A1"), 1, 2, false);
+        c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET campus = 2 WHERE mi_id IN (?, ?, ?)"), {m5, m20, m31});
+        c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET campus = 1 WHERE mi_id = ?"), {otra});
+        c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_fecha = ? WHERE mi_id = ?"), {QDateTime(QDate(2025, 3, 31), QTime(10, 30)), m31});
+
+        FrmAlmacen b;
+        QVERIFY(!b.cmbSucursal->isHidden());
+        b.DTPDesde->setDate(QDate(2025, 3, 1));
+        b.cmbSucursal->setCurrentIndex(b.cmbSucursal->findData(2));
+        traspaso().sucursal_filtro = 0;
+        b.OptEnt->click();
+        QCOMPARE(traspaso().sucursal_filtro, 2);
+        const auto columna = [&b](int c) {
+            QStringList r;
+            for (int i = 0; i < b.Lista->topLevelItemCount(); ++i) r << b.Lista->topLevelItem(i)->text(c);
+            return r;
+        };
+        QCOMPARE(columna(0), (QStringList{QStringLiteral("(Nuevo)"), QString::number(m5), QString::number(m20), QString::number(m31)}));
+
+        QHeaderView* cabecera = b.Lista->header();
+        emit cabecera->sectionClicked(1);
+        QCOMPARE(columna(1), (QStringList{"31/03/2025", "20/03/2025", "05/03/2025", ""}));
+        emit cabecera->sectionClicked(0);
+        QCOMPARE(columna(1), (QStringList{"31/03/2025", "20/03/2025", "05/03/2025", ""}));
+        emit cabecera->sectionClicked(1);
+        QCOMPARE(columna(1), (QStringList{"", "05/03/2025", "20/03/2025", "31/03/2025"}));
+        b.VerReporte();
+        emit cabecera->sectionClicked(1);
+        QCOMPARE(columna(1), (QStringList{"31/03/2025", "20/03/2025", "05/03/2025", ""}));
+
+        b.cmbSucursal->setCurrentIndex(0);
+        b.VerReporte();
+        QCOMPARE(traspaso().sucursal_filtro, 0);
+        QCOMPARE(b.Lista->topLevelItemCount(), 5);
     }
 
     // The line grid's keys as the clerk presses them: leaving a quantity above the stock on an
