@@ -281,6 +281,7 @@ private slots:
         guion().esperar_mensaje();
         {
             FrmcAlm f;
+            QVERIFY(!guion().cajas().isEmpty());
             QCOMPARE(guion().cajas().last().tipo, TipoMensaje::Sencillo);
             QCOMPARE(guion().cajas().last().titulo, QCoreApplication::applicationName());
             QVERIFY(f.txtDescrip->text().isEmpty());

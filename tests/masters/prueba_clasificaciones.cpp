@@ -145,9 +145,10 @@ private slots:
         e.conexion().ejecutar(QStringLiteral("DROP TABLE vendext"));
         guion().esperar_mensaje();
         FrmVenEx f;
-        guion().verificar();
+        QVERIFY(!guion().cajas().isEmpty());
         QCOMPARE(guion().cajas().last().tipo, TipoMensaje::Sencillo);
         QCOMPARE(guion().cajas().last().titulo, QCoreApplication::applicationName());
+        guion().verificar();
         QCOMPARE(f.Lista->topLevelItemCount(), 1);
         QCOMPARE(f.Lista->topLevelItem(0)->text(0), QStringLiteral("(Nuevo)"));
     }
