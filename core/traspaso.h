@@ -169,6 +169,7 @@ struct Traspaso {
     // above is its warehouse) and what the writers leave behind.
     int movimiento_inventario_id = 0;      // mi_id; 0 asks the header writer for a new movement
     int movimiento_signo = 0;              // direction: 1 entry, -1 exit
+    int sucursal_filtro = 0;               // the branch (cam_id) a list last filtered by; 0 none
     int id_ultimo_movimiento_entrada = 0;  // number of the last new entry movement
     int id_ultimo_movimiento_salida = 0;   // number of the last new exit movement
     QString despacho_dato3;                // plate and description of the vehicle last found

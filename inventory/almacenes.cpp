@@ -182,6 +182,17 @@ void llenar_combo_almacenes(QComboBox* combo, const QString& primer_item, short 
     combo->setCurrentIndex(primer_item.isEmpty() ? -1 : 0);
 }
 
+void mostrar_almacen_en_combo(QComboBox* combo, int id_alm) {
+    int i = combo->findData(id_alm);
+    if (i < 0) {
+        const QString nombre = buscar_descripcion_almacen(id_alm);
+        if (nombre.isEmpty()) return;
+        combo->addItem(nombre, id_alm);
+        i = combo->count() - 1;
+    }
+    combo->setCurrentIndex(i);
+}
+
 void llenar_combo_almacen_usuario(QComboBox* combo, const QString& primer_item, int almacen) {
     QString sql = QStringLiteral("SELECT id_alm, desc_alm FROM alm_art");
     QVariantList v;

@@ -65,6 +65,11 @@ void leer_ubicaciones_de_uso(const Recordset& rs, int desde, size_t usos, QHash<
 // filtro 0 every warehouse, 1 those with a location whose `compra` is 0, 2 those of tipo_alm 2;
 // only the user's branch when the user has one.
 void llenar_combo_almacenes(QComboBox* combo, const QString& primer_item, short filtro);
+// Shows warehouse `id_alm` in such a combo: its item, or, for a warehouse the list leaves out
+// (another branch's), an item of its own added at the end, so the combo shows its name and holds
+// its id. A warehouse that does not exist leaves the combo as it was. Database failures reach the
+// caller.
+void mostrar_almacen_en_combo(QComboBox* combo, int id_alm);
 // The warehouse given, else the login's default warehouse, else all (no branch filter).
 void llenar_combo_almacen_usuario(QComboBox* combo, const QString& primer_item, int almacen);
 void llenar_combo_ubicaciones(QComboBox* combo, const QString& primer_item, int almacen);

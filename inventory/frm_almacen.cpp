@@ -4,6 +4,7 @@
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
+#include "core/negocio/consultas.h"
 #include "core/fechas.h"
 #include "core/negocio/sedes.h"
 #include "core/permisos.h"
@@ -56,8 +57,8 @@ std::vector<FilaAlmacen> listar_movimientos_almacen(const FiltroAlmacen& f) {
         sql += QStringLiteral(" AND e.mi_cod_alm = ?");
         v << f.almacen;
     }
-    sql += QStringLiteral(" AND e.mi_fecha >= ? AND e.mi_fecha <= ?");
-    v << f.desde << f.hasta;
+    sql += QStringLiteral(" AND ") + condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral(">="), f.desde, v);
+    sql += QStringLiteral(" AND ") + condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), f.hasta, v);
     if (f.ver == 1) {
         sql += QStringLiteral(" AND e.mi_confirmado = ?");
         v << sesion().dialecto_verdadero;
@@ -113,9 +114,7 @@ bool eliminar_almacen_navegador(int id_alm) {
     }
     if (!preguntar(QStringLiteral("¿Desea eliminar el Almacén?"))) return false;
     try {
-        const QString nombre = buscar_descripcion_almacen(id_alm);
         eliminar_almacen(id_alm);
-        registrar_auditoria(QStringLiteral("Eliminó Almacén ") + nombre, nullptr);
     } catch (const RechazoInventario& e) {
         mostrar_advertencia(e.mensaje());
         return false;
@@ -253,11 +252,10 @@ FrmAlmacen::FrmAlmacen(QWidget* padre) : QWidget(padre) {
     connect(cmdTrans, &QPushButton::clicked, this, [] { abrir_formulario_hijo(new FrmTransInv, false); });
     connect(Lista->header(), &QHeaderView::sectionClicked, this, [this](int s) {
         if (s == 0 || s == 4) return;
-        const Qt::SortOrder o = Lista->header()->sortIndicatorOrder() == Qt::AscendingOrder && Lista->sortColumn() == s
-                                    ? Qt::DescendingOrder
-                                    : Qt::AscendingOrder;
+        // One order for every column, turned over at each click (a refresh keeps it).
+        orden_ = orden_ == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
         Lista->setSortingEnabled(true);
-        Lista->sortItems(s, o);
+        Lista->sortItems(s, orden_);
     });
 }
 
@@ -286,7 +284,9 @@ void FrmAlmacen::VerReporte() {
     nuevo->setText(0, QStringLiteral("(Nuevo)"));
     FiltroAlmacen f;
     f.signo = traspaso().movimiento_signo;
-    f.sucursal = cmbSucursal->currentIndex() > 0 ? cmbSucursal->currentData().toInt() : 0;
+    // The branch of this refresh is the branch filter other lists start from.
+    traspaso().sucursal_filtro = cmbSucursal->currentIndex() > 0 ? cmbSucursal->currentData().toInt() : 0;
+    f.sucursal = traspaso().sucursal_filtro;
     f.almacen = cmbAlmacen->currentIndex() > 0 ? cmbAlmacen->currentData().toInt() : 0;
     f.desde = DTPDesde->date();
     f.hasta = DTPHasta->date();

@@ -41,9 +41,9 @@ struct FilaAlmacen {
 
 // The listed headers, in the order the database returns them. Errors reach the caller.
 std::vector<FilaAlmacen> listar_movimientos_almacen(const FiltroAlmacen& f);
-// Deletes a warehouse from the browser: the delete right of menu "05.001", then the warehouse
-// (refused while movements name it) and an audit row. Returns false (after the message) on a
-// refusal.
+// Deletes a warehouse from the browser: the delete right of menu "05.001", the question, then the
+// warehouse (refused while movements name it); no audit row. Returns false (after the message)
+// on a refusal.
 bool eliminar_almacen_navegador(int id_alm);
 
 class FrmAlmacen : public QWidget {
@@ -82,6 +82,8 @@ protected:
 
 private:
     void llenar_almacenes();
+    // The order of the list's sorting, turned over by each click on a column head.
+    Qt::SortOrder orden_ = Qt::AscendingOrder;
 };
 
 }  // namespace morvel

@@ -7,7 +7,6 @@
 #include "core/negocio/sedes.h"
 #include "core/permisos.h"
 #include "core/rutinas/listas.h"
-#include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
@@ -18,6 +17,7 @@
 #include "inventory/movimientos.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -130,7 +130,7 @@ void FrmcAlm::cargar() {
         const int sede = cmbSucursal->findData(rs.entero(QStringLiteral("campus")));
         cmbSucursal->setCurrentIndex(sede < 0 ? 0 : sede);
     } catch (const ErrorBD& e) {
-        ui().mensaje(TipoMensaje::Critico, sesion().titulo_advertencia, e.mensaje());
+        ui().mensaje(TipoMensaje::Sencillo, QCoreApplication::applicationName(), e.mensaje());
     }
 }
 

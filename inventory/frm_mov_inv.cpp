@@ -318,8 +318,11 @@ void FrmMovInv::cargar() {
     cmbClasificacion->setCurrentIndex(0);
     cmbAlmacen->setEnabled(true);
     if (almacen_ > 0) {
-        const int i = cmbAlmacen->findData(almacen_);
-        if (i >= 0) cmbAlmacen->setCurrentIndex(i);
+        try {
+            mostrar_almacen_en_combo(cmbAlmacen, almacen_);
+        } catch (const ErrorBD& e) {
+            mostrar_advertencia(QString(), e.mensaje());
+        }
         cmbAlmacen->setEnabled(false);
     } else if (cmbAlmacen->count() > 0) {
         cmbAlmacen->setCurrentIndex(-1);
@@ -349,11 +352,17 @@ void FrmMovInv::cmb_mov(int signo) {
     }
 }
 
+QStringList FrmMovInv::ubicaciones_del_movimiento() const {
+    // (the form's own warehouse: another window may have handed over another one meanwhile)
+    if (almacen_ <= 0) return {QString()};
+    return ubicaciones_de_almacen(almacen_);
+}
+
 void FrmMovInv::limpiar_grid() {
     id_movimiento_relacionado_ = 0;
     almacen_relacionado_ = 0;
     modelo_->limpiar();
-    modelo_->set_ubicaciones(0, ubicaciones_de_almacen(0));
+    modelo_->set_ubicaciones(0, ubicaciones_del_movimiento());
 }
 
 void FrmMovInv::limpiar_pantalla() {
@@ -380,8 +389,7 @@ void FrmMovInv::buscar_datos() {
             // A movement found by the search may run the other way than the one the form was
             // opened for: its lines, and every action on it, go by its own direction.
             if (e.signo == 1 || e.signo == -1) signo_ = e.signo;
-            const int i = cmbAlmacen->findData(e.almacen);
-            if (i >= 0) cmbAlmacen->setCurrentIndex(i);
+            mostrar_almacen_en_combo(cmbAlmacen, e.almacen);
             const bool fijo = !cmbMov->isEnabled();
             cmb_mov(e.signo);
             if (fijo) cmbMov->setEnabled(false);
@@ -390,6 +398,9 @@ void FrmMovInv::buscar_datos() {
             if (e.clasificacion >= 0 && e.clasificacion < cmbClasificacion->count()) cmbClasificacion->setCurrentIndex(e.clasificacion);
             txtCodTrab->setText(e.solicitante);
             txtNombre->setText(e.nombre_solicitante);
+            // A supplier or client requester: the sales and purchase forms opened next take
+            // their document as one opened from a list.
+            if (e.solicitante_tercero) traspaso().reporte_desde_grid = true;
             if (!e.tipo_doc.isEmpty()) {
                 const int d = cmbtipodoc->findText(e.tipo_doc);
                 if (d >= 0) cmbtipodoc->setCurrentIndex(d);
@@ -448,12 +459,6 @@ void FrmMovInv::entrar_celda(int fila, int columna) {
             if (!codigo.isEmpty()) {
                 LineaMovimiento l = modelo_->linea(fila);
                 if (linea_de_articulo(codigo, DTPFecha->date(), almacen_, l)) {
-                    // A warehouse with a single location: the line takes it.
-                    if (l.ubicacion.isEmpty()) {
-                        QStringList ubicaciones = ubicaciones_de_almacen(almacen_);
-                        ubicaciones.removeAll(QString());
-                        if (ubicaciones.size() == 1) l.ubicacion = ubicaciones.front();
-                    }
                     modelo_->set_linea(fila, l);
                     modelo_->set_centros(fila, centros_costo_de_cuenta(l.cuenta_compra));
                     GridInventario->setCurrentIndex(modelo_->index(fila, columna_mov::Descripcion));
@@ -492,7 +497,7 @@ void FrmMovInv::tecla_grid(int tecla, int fila, int columna) {
         while (ultima_visible > 0 && GridInventario->isColumnHidden(ultima_visible)) --ultima_visible;
         if ((columna == columna_mov::Lote || columna == ultima_visible) && fila == ultima && !modelo_->linea(fila).codigo.isEmpty()) {
             const int nueva = modelo_->agregar_fila();
-            modelo_->set_ubicaciones(nueva, ubicaciones_de_almacen(0));
+            modelo_->set_ubicaciones(nueva, ubicaciones_del_movimiento());
             GridInventario->setCurrentIndex(modelo_->index(nueva, columna_mov::Codigo));
         }
     } else if (tecla == Qt::Key_Up) {
@@ -1031,7 +1036,7 @@ void FrmMovInv::lineas_de_departamento() {
             const DespachoSolicitud& r = despacho[i];
             if (!modelo_->linea(0).codigo.isEmpty() || modelo_->rowCount() > 1) {
                 const int nueva = modelo_->agregar_fila();
-                modelo_->set_ubicaciones(nueva, ubicaciones_de_almacen(0));
+                modelo_->set_ubicaciones(nueva, ubicaciones_del_movimiento());
             }
             LineaMovimiento l;
             if (!linea_de_articulo(r.articulo, DTPFecha->date(), almacen_, l)) continue;
@@ -1043,7 +1048,8 @@ void FrmMovInv::lineas_de_departamento() {
             rs.cerrar();
             l.descripcion = r.descripcion;
             l.cantidad = r.cantidad;
-            l.ubicacion = buscar_descripcion_ubicacion(buscar_ubicacion_compra());
+            l.ubicacion = almacen_ > 0 ? descripcion_de_ubicacion(ubicacion_de_uso(almacen_, UsoUbicacion::CompraOProduccion))
+                                       : QString();
             l.solicitud = r.solicitud;
             l.existencia = 0;
             asignar_texto_combo(cmbDpto, QStringLiteral("SELECT dpt_id, dpt_des FROM dpto WHERE dpt_id = ") +

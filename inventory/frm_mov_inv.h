@@ -113,6 +113,8 @@ private:
     QString estado_mostrado() const;
     bool confirmado_mostrado() const;
     void llenar_choferes(const QVariant& incluir = {});
+    // The choices of a new line's location cell: the locations of the movement's warehouse.
+    QStringList ubicaciones_del_movimiento() const;
     void mostrar_nombre_solicitante();
     bool buscar_solicitante(bool vaciar_si_nada);
     void abrir(const QString& nombre, const QString& titulo);

@@ -238,6 +238,7 @@ EncabezadoCargado leer_encabezado_movimiento(int mi_id, int almacen) {
     if (!rs.nulo(QStringLiteral("mi_cod_prov"))) {
         e.solicitante = rs.texto(QStringLiteral("mi_cod_prov"));
         e.nombre_solicitante = buscar_razon_social_proveedor(e.solicitante);
+        e.solicitante_tercero = true;
         if (!rs.nulo(QStringLiteral("mi_tipo_doc"))) e.tipo_doc = rs.texto(QStringLiteral("mi_tipo_doc"));
         if (!rs.nulo(QStringLiteral("mi_nro_fc"))) e.numero_doc = rs.texto(QStringLiteral("mi_nro_fc"));
     }
@@ -246,6 +247,7 @@ EncabezadoCargado leer_encabezado_movimiento(int mi_id, int almacen) {
         const QString codigo = rs.texto(QStringLiteral("mi_cod_cliente"));
         e.solicitante = tipo + QLatin1Char(' ') + codigo;
         e.nombre_solicitante = razon_social_cliente(tipo, codigo);
+        e.solicitante_tercero = true;
         if (!rs.nulo(QStringLiteral("mi_tipo_doc"))) e.tipo_doc = rs.texto(QStringLiteral("mi_tipo_doc"));
         if (!rs.nulo(QStringLiteral("mi_nro_fv"))) e.numero_doc = rs.texto(QStringLiteral("mi_nro_fv"));
     }
@@ -595,9 +597,6 @@ void cambiar_fecha_movimiento(int mi_id, int almacen, int signo, const QDate& nu
         std::set<QString> codigos;
         articulos_de(mi_id, almacen, signo, codigos);
         actualizar_existencias(codigos);
-        auditar(QStringLiteral("Modificó fecha ") + titulo() + QStringLiteral(" Mov ") + QString::number(mi_id) + QLatin1Char(' ') +
-                buscar_descripcion_almacen(almacen) + QStringLiteral(" de ") + anterior.toString(QStringLiteral("dd/MM/yyyy")) +
-                QStringLiteral(" a ") + nueva.toString(QStringLiteral("dd/MM/yyyy")));
     });
 }
 

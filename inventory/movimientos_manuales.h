@@ -70,6 +70,7 @@ struct EncabezadoCargado {
     int salida = 0;
     QString solicitante;
     QString nombre_solicitante;
+    bool solicitante_tercero = false;  // the requester is a supplier or a client
     QString tipo_doc;
     QString numero_doc;
     QVariant dpto, vehiculo, chofer;
@@ -156,7 +157,8 @@ void eliminar_movimiento(int mi_id, int almacen, int signo, const QString& texto
 // (RechazoInventario) a movement already posted to accounting.
 void excluir_movimiento_contabilidad(int mi_id, int almacen, int signo, const QString& supervisor, const QDate& fecha);
 // A new date for a saved movement: only when both the old and the new date fall in an open
-// administrative month (RechazoInventario otherwise); audit row "Modificó fecha ...".
+// administrative month (RechazoInventario otherwise); the stored stock of its articles follows.
+// No audit row.
 void cambiar_fecha_movimiento(int mi_id, int almacen, int signo, const QDate& nueva);
 // A new driver for a saved movement.
 void cambiar_chofer_movimiento(int mi_id, int almacen, int signo, int id_chofer);

@@ -15,6 +15,7 @@
 #include "masters/clasificaciones.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -261,7 +262,7 @@ void FrmVenEx::cargar_vendedores_externos() {
                                         numero_editable(v.comision), QString::number(v.estado), QString::number(v.id)});
         });
     } catch (const ErrorBD& e) {
-        ui().mensaje(TipoMensaje::Informacion, QString(), e.mensaje());
+        ui().mensaje(TipoMensaje::Sencillo, QCoreApplication::applicationName(), e.mensaje());
     }
 }
 

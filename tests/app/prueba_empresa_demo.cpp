@@ -14,6 +14,7 @@
 #include "core/permisos.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ui/delegado_celdas.h"
 #include "inventory/existencia_fecha.h"
 #include "inventory/frm_mov_inv.h"
 #include "inventory/modelos_renglones.h"
@@ -196,7 +197,10 @@ private slots:
             ModeloGridInventario& m = f->modelo();
             m.setData(m.index(0, columna_mov::Codigo), arroz);
             f->entrar_celda(0, columna_mov::Codigo);
-            QVERIFY(!m.linea(0).ubicacion.isEmpty());  // the warehouse's only location
+            // the location picked in its cell, whose list holds the warehouse's only one
+            const QStringList ubicaciones = m.data(m.index(0, columna_mov::Ubicacion), kRolListaCelda).toStringList();
+            QCOMPARE(ubicaciones.size(), 2);
+            m.setData(m.index(0, columna_mov::Ubicacion), ubicaciones.last());
             m.setData(m.index(0, columna_mov::Cantidad), QStringLiteral("10"));
             m.setData(m.index(0, columna_mov::Costo), QStringLiteral("1,10"));
             guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma Guardar la Entrada"))

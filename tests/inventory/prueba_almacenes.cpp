@@ -15,6 +15,7 @@
 #include "tests/support/morvel_test.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -272,6 +273,19 @@ private slots:
         }
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM alm_art WHERE id_alm = ?"), {otro}), 0);
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM ubicacion WHERE id_almacen = ?"), {otro}), 0);
+
+        // A record that cannot be read is reported in a plain box under the program's title; the
+        // dialog opens all the same.
+        c.ejecutar(QStringLiteral("ALTER TABLE alm_art RENAME COLUMN ubic_alm TO ubic_otra"));
+        traspaso().almacen_actual = id;
+        guion().esperar_mensaje();
+        {
+            FrmcAlm f;
+            QVERIFY(!guion().cajas().isEmpty());
+            QCOMPARE(guion().cajas().last().tipo, TipoMensaje::Sencillo);
+            QCOMPARE(guion().cajas().last().titulo, QCoreApplication::applicationName());
+            QVERIFY(f.txtDescrip->text().isEmpty());
+        }
     }
 };
 

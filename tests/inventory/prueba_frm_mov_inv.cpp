@@ -4,6 +4,7 @@
 #include "core/hoja/hoja.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ui/delegado_celdas.h"
 #include "inventory/frm_mov_inv.h"
 #include "inventory/frm_almacen.h"
 #include "inventory/frm_ne.h"
@@ -19,7 +20,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QRadioButton>
+#include <QDateEdit>
 #include <QDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -311,6 +314,139 @@ private slots:
         QCOMPARE(f->modelo().linea(0).cantidad, 3.0);
         delete f;
         delete b;
+    }
+
+    // A clerk of one branch opens a movement of another branch's warehouse (the search lists
+    // every warehouse): the form shows that warehouse and saves the movement again into it. A
+    // supplier requester marks the next document form as opened from a list; a worker does not.
+    void movimiento_de_almacen_de_otra_sede() {
+        EmpresaPrueba e(Esquema::Completa);
+        sesion().usuario_tipo_codigo = QStringLiteral("V;000000000");
+        const int propio = almacen(QStringLiteral("Sede Uno"), 1);
+        const int ajeno = almacen(QStringLiteral("Sede Dos"), 2);
+        sesion().usuario_sede = 1;
+        articulo(QStringLiteral("A1"));
+        e.conexion().ejecutar(QStringLiteral("INSERT INTO proveedor (codprov, nombre, tipo, codigo) VALUES ('P1', 'Suministros Uno', 'J', '301')"));
+        e.conexion().ejecutar(QStringLiteral("INSERT INTO trabajador (id_trabajador, nombre, apellido) VALUES (7, 'Rosa', 'Paz')"));
+        const int mov = movimiento(ajeno, 1, QDate(2025, 3, 5), QStringLiteral("A1"), 5, 2, false);
+        e.conexion().ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_cod_prov = 'P1', mi_clas = 2, mi_id_trab = NULL WHERE mi_id = ?"), {mov});
+        const int otro = movimiento(propio, 1, QDate(2025, 3, 6), QStringLiteral("A1"), 1, 2, false);
+        e.conexion().ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_id_trab = 7, mi_clas = 0 WHERE mi_id = ?"), {otro});
+
+        Traspaso& t = traspaso();
+        t.reporte_desde_grid = false;
+        t.movimiento_signo = 1;
+        t.movimiento_inventario_id = mov;
+        t.almacen_actual = ajeno;
+        auto* f = new FrmMovInv;
+        QCOMPARE(f->cmbAlmacen->currentText(), QStringLiteral("Sede Dos"));
+        QCOMPARE(f->cmbAlmacen->currentData().toInt(), ajeno);
+        QVERIFY(!f->cmbAlmacen->isEnabled());
+        QCOMPARE(f->txtCodTrab->text(), QStringLiteral("P1"));
+        QCOMPARE(f->txtNombre->text(), QStringLiteral("Suministros Uno"));
+        QVERIFY(t.reporte_desde_grid);
+        QCOMPARE(f->modelo().rowCount(), 1);
+
+        f->txtComentarios->setText(QStringLiteral("Recontado"));
+        f->modelo().setData(f->modelo().index(0, columna_mov::Cantidad), QStringLiteral("8"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma Guardar la Entrada"))
+            .responder_pregunta(Respuesta::No, QStringLiteral("¿Confirma imprimir el Movimiento?"));
+        f->Guardar();
+        guion().verificar();
+        QCOMPARE(valor(QStringLiteral("SELECT mi_comentario FROM enc_mov_inv WHERE mi_id = ? AND mi_cod_alm = ?"), {mov, ajeno})
+                     .toString().trimmed(),
+                 QStringLiteral("Recontado"));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM det_mov_inv WHERE mid_id_mov = ? AND mid_cod_alm = ? AND mid_cantidad = 8"),
+                        {mov, ajeno}),
+                 1);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_cod_alm = ?"), {propio}), 1);
+        delete f;
+
+        t.reporte_desde_grid = false;
+        t.movimiento_inventario_id = otro;
+        t.almacen_actual = propio;
+        f = new FrmMovInv;
+        QCOMPARE(f->txtNombre->text(), QStringLiteral("Rosa Paz"));
+        QVERIFY(!t.reporte_desde_grid);
+        delete f;
+    }
+
+    // Another window hands over another warehouse while the form is open: the new lines of the
+    // grid still offer the locations of the movement's own warehouse.
+    void lineas_nuevas_con_ubicaciones_del_almacen_propio() {
+        EmpresaPrueba e(Esquema::Completa);
+        sesion().usuario_tipo_codigo = QStringLiteral("V;000000000");
+        const int propio = almacen(QStringLiteral("Principal"));
+        const int otro = almacen(QStringLiteral("Otro"), 0, false);
+        ubicacion(otro, QStringLiteral("Patio"), -1, -1, 0);
+        articulo(QStringLiteral("A1"));
+        Traspaso& t = traspaso();
+        t.movimiento_signo = 1;
+        t.movimiento_inventario_id = 0;
+        t.almacen_actual = propio;
+        auto* f = new FrmMovInv;
+        f->show();
+        t.almacen_actual = otro;
+        f->agregar();
+        ModeloGridInventario& m = f->modelo();
+        const auto opciones = [&m](int fila) { return m.data(m.index(fila, columna_mov::Ubicacion), kRolListaCelda).toStringList(); };
+        m.setData(m.index(0, columna_mov::Codigo), QStringLiteral("A1"));
+        f->entrar_celda(0, columna_mov::Codigo);
+        f->tecla_grid(Qt::Key_Down, 0, columna_mov::Lote);
+        QCOMPARE(m.rowCount(), 2);
+        QCOMPARE(opciones(1), (QStringList{QString(), QStringLiteral("Principal")}));
+        f->cancelar();
+        QCOMPARE(opciones(0), (QStringList{QString(), QStringLiteral("Principal")}));
+        delete f;
+    }
+
+    // The browser lists the chosen branch's movements of the range, the last day's whole (a
+    // movement stored with its time included), leaves that branch as the branch filter of the
+    // lists opened next, and turns its one sort order over at each click on a column head.
+    void navegador_filtra_por_sucursal_y_ordena() {
+        EmpresaPrueba e(Esquema::Completa);
+        sesion().usuario_tipo_codigo = QStringLiteral("V;000000000");
+        Conexion& c = e.conexion();
+        c.ejecutar(QStringLiteral("INSERT INTO campus (cam_id, cam_des) VALUES (1, 'Centro'), (2, 'Este')"));
+        const int alm = almacen(QStringLiteral("Principal"));
+        articulo(QStringLiteral("A1"));
+        const int m5 = movimiento(alm, 1, QDate(2025, 3, 5), QStringLiteral("A1"), 1, 2, false);
+        const int m20 = movimiento(alm, 1, QDate(2025, 3, 20), QStringLiteral("A1"), 1, 2, false);
+        const int m31 = movimiento(alm, 1, QDate(2025, 3, 31), QStringLiteral("A1"), 1, 2, false);
+        const int otra = movimiento(alm, 1, QDate(2025, 3, 21), QStringLiteral("A1"), 1, 2, false);
+        c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET campus = 2 WHERE mi_id IN (?, ?, ?)"), {m5, m20, m31});
+        c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET campus = 1 WHERE mi_id = ?"), {otra});
+        c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_fecha = ? WHERE mi_id = ?"), {QDateTime(QDate(2025, 3, 31), QTime(10, 30)), m31});
+
+        FrmAlmacen b;
+        QVERIFY(!b.cmbSucursal->isHidden());
+        b.DTPDesde->setDate(QDate(2025, 3, 1));
+        b.cmbSucursal->setCurrentIndex(b.cmbSucursal->findData(2));
+        traspaso().sucursal_filtro = 0;
+        b.OptEnt->click();
+        QCOMPARE(traspaso().sucursal_filtro, 2);
+        const auto columna = [&b](int c) {
+            QStringList r;
+            for (int i = 0; i < b.Lista->topLevelItemCount(); ++i) r << b.Lista->topLevelItem(i)->text(c);
+            return r;
+        };
+        QCOMPARE(columna(0), (QStringList{QStringLiteral("(Nuevo)"), QString::number(m5), QString::number(m20), QString::number(m31)}));
+
+        QHeaderView* cabecera = b.Lista->header();
+        emit cabecera->sectionClicked(1);
+        QCOMPARE(columna(1), (QStringList{"31/03/2025", "20/03/2025", "05/03/2025", ""}));
+        emit cabecera->sectionClicked(0);
+        QCOMPARE(columna(1), (QStringList{"31/03/2025", "20/03/2025", "05/03/2025", ""}));
+        emit cabecera->sectionClicked(1);
+        QCOMPARE(columna(1), (QStringList{"", "05/03/2025", "20/03/2025", "31/03/2025"}));
+        b.VerReporte();
+        emit cabecera->sectionClicked(1);
+        QCOMPARE(columna(1), (QStringList{"31/03/2025", "20/03/2025", "05/03/2025", ""}));
+
+        b.cmbSucursal->setCurrentIndex(0);
+        b.VerReporte();
+        QCOMPARE(traspaso().sucursal_filtro, 0);
+        QCOMPARE(b.Lista->topLevelItemCount(), 5);
     }
 
     // The line grid's keys as the clerk presses them: leaving a quantity above the stock on an

@@ -329,7 +329,7 @@ private slots:
     }
 
     // The exclusion from accounting is refused on a posted movement; a date is changed only
-    // within open months, with an audit row.
+    // within open months, and writes no audit row.
     void exclusion_y_cambio_de_fecha() {
         EmpresaPrueba e(Esquema::Completa);
         const int alm = almacen(QStringLiteral("Principal"));
@@ -353,7 +353,7 @@ private slots:
         QCOMPARE(valor(QStringLiteral("SELECT mi_fecha FROM enc_mov_inv WHERE mi_id = ?"), {mov}).toDate(), kDia);
         cambiar_fecha_movimiento(mov, alm, 1, QDate(2025, 3, 15));
         QCOMPARE(a_fecha(valor(QStringLiteral("SELECT mi_fecha FROM enc_mov_inv WHERE mi_id = ?"), {mov})), QDate(2025, 3, 15));
-        QCOMPARE(auditorias(QStringLiteral("Modificó fecha Movimientos de Inventarios Mov % de 10/03/2025 a 15/03/2025")), 1);
+        QCOMPARE(auditorias(QStringLiteral("Modificó%")), 0);
     }
 
     // The grid model: totals, empty lines, the location check and the exit cap.

@@ -7,6 +7,7 @@
 #include "tests/support/morvel_test.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -135,6 +136,21 @@ private slots:
         guion().verificar();
         QCOMPARE(int(leer_vendedores_externos().size()), 2);
         QCOMPARE(f.findChild<QLineEdit*>("txtCod")->text(), QStringLiteral("V3"));
+    }
+
+    // A list that cannot be read is reported in a plain box under the program's title, and the
+    // form opens with its "(Nuevo)" row.
+    void vendedores_externos_sin_tabla() {
+        EmpresaPrueba e(Esquema::Iniciada);
+        e.conexion().ejecutar(QStringLiteral("DROP TABLE vendext"));
+        guion().esperar_mensaje();
+        FrmVenEx f;
+        QVERIFY(!guion().cajas().isEmpty());
+        QCOMPARE(guion().cajas().last().tipo, TipoMensaje::Sencillo);
+        QCOMPARE(guion().cajas().last().titulo, QCoreApplication::applicationName());
+        guion().verificar();
+        QCOMPARE(f.Lista->topLevelItemCount(), 1);
+        QCOMPARE(f.Lista->topLevelItem(0)->text(0), QStringLiteral("(Nuevo)"));
     }
 };
 
