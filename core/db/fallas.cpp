@@ -391,6 +391,13 @@ FallaTraducida falla_sin_respuesta(const DestinoBD& d, int segundos, bool al_con
                                "responda, la conexión se abre otra vez.")};
 }
 
+QString causa_sin_guardado(const QString& mensaje)
+{
+    QString m = mensaje;
+    m.remove(kNadaGuardado).remove(kYNadaGuardado);
+    return m.trimmed();
+}
+
 FallaTraducida traducir_falla(Backend b, const QString& codigo, const QString& texto, const QString& sql, const DestinoBD& destino)
 {
     bool con_codigo = false;

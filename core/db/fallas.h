@@ -52,6 +52,10 @@ QString mensaje_servidor_inalcanzable(const QString& servidor, int puerto);
 // stored instead of "nothing was saved".
 FallaTraducida falla_sin_respuesta(const DestinoBD& destino, int segundos, bool al_confirmar);
 
+// A failure's message without the words that say nothing was saved, for a step that follows a
+// completed save: the save itself stays stored, which those words would seem to deny.
+QString causa_sin_guardado(const QString& mensaje);
+
 // Writes the driver's own text of a failure to the program's log (never shown to the user).
 // `esperada`: a failure the caller expects (a step of the statement lists already applied),
 // written only when the log asks for it.
