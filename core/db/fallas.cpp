@@ -154,11 +154,11 @@ FallaTraducida falta(const QString& que, const QString& nombre, const QString& c
                                kNadaGuardado};
 }
 
-FallaTraducida perdida(const DestinoBD& d, bool al_confirmar)
+FallaTraducida perdida(const DestinoBD& d, bool al_guardar)
 {
-    if (al_confirmar)
+    if (al_guardar)
         return {FallaBD::ConexionPerdida,
-                QStringLiteral("Se perdió la conexión con el servidor de base de datos%1 al confirmar lo guardado").arg(del_servidor(d)) +
+                QStringLiteral("Se perdió la conexión con el servidor de base de datos%1 cuando se le pidió guardar").arg(del_servidor(d)) +
                     kNoSeSabe +
                     QStringLiteral("Cuando la conexión se abra otra vez, revise si el cambio está guardado antes de hacerlo de nuevo.")};
     return {FallaBD::ConexionPerdida,
@@ -374,14 +374,14 @@ QString mensaje_servidor_inalcanzable(const QString& servidor, int puerto)
         .arg(puerto);
 }
 
-FallaTraducida falla_sin_respuesta(const DestinoBD& d, int segundos, bool al_confirmar)
+FallaTraducida falla_sin_respuesta(const DestinoBD& d, int segundos, bool al_guardar)
 {
     const QString espera = segundos > 1 ? QStringLiteral(" en %1 segundos").arg(segundos)
                            : segundos == 1 ? QStringLiteral(" en 1 segundo")
                                            : QString();
-    if (al_confirmar)
+    if (al_guardar)
         return {FallaBD::SinRespuesta,
-                QStringLiteral("El servidor de base de datos%1 no respondió%2 a la confirmación de lo guardado").arg(del_servidor(d), espera) +
+                QStringLiteral("El servidor de base de datos%1 no respondió%2 cuando se le pidió guardar").arg(del_servidor(d), espera) +
                     kNoSeSabe +
                     QStringLiteral("Cuando el servidor responda, revise si el cambio está guardado antes de hacerlo de nuevo.")};
     return {FallaBD::SinRespuesta,

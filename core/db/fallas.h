@@ -47,10 +47,10 @@ FallaTraducida traducir_falla(Backend b, const QString& codigo, const QString& t
 QString mensaje_servidor_inalcanzable(const QString& servidor, int puerto);
 
 // A server that did not answer a statement (or the opening of a connection) within `segundos`
-// (0: not said). `al_confirmar`: what did not come was the answer to the commit, which the
-// server may still carry out once it answers, so the message says the save may or may not be
-// stored instead of "nothing was saved".
-FallaTraducida falla_sin_respuesta(const DestinoBD& destino, int segundos, bool al_confirmar);
+// (0: not said). `al_guardar`: what did not come was the answer to a commit or to a write of
+// its own, which the server may still carry out once it answers, so the message says the save
+// may or may not be stored instead of "nothing was saved".
+FallaTraducida falla_sin_respuesta(const DestinoBD& destino, int segundos, bool al_guardar);
 
 // A failure's message without the words that say nothing was saved, for a step that follows a
 // completed save: the save itself stays stored, which those words would seem to deny.

@@ -260,7 +260,7 @@ private slots:
                                              << "Se perdió la conexión";
         QTest::newRow("mariadb perdida al confirmar") << 1 << "2013" << "Lost connection to server during query" << "COMMIT"
                                                      << int(FallaBD::ConexionPerdida)
-                                                     << "al confirmar lo guardado: no se sabe si quedó guardado.";
+                                                     << "cuando se le pidió guardar: no se sabe si quedó guardado.";
         QTest::newRow("mariadb sin saludo al abrir")
             << 1 << "2013" << "Lost connection to server at 'handshake: reading initial communication packet', system error: 110"
             << QString() << int(FallaBD::SinRespuesta) << "El servidor de base de datos 10.0.0.5 (puerto 3307) no respondió.";
@@ -705,10 +705,10 @@ private slots:
         QCOMPARE(contar(otra, QStringLiteral("SELECT SUM(n) FROM fb_filas")), 10);
     }
 
-    // The server stops answering when the commit is sent: the station cannot know whether the
-    // server will carry it out, and says so instead of "nothing was saved"; once the server runs
-    // again it does store it.
-    void sin_respuesta_a_la_confirmacion()
+    // The server stops answering when a commit is sent, or a write outside a transaction: the
+    // station cannot know whether the server will carry it out, and says so instead of "nothing
+    // was saved"; once the server runs again it does store it.
+    void sin_respuesta_a_lo_que_guarda()
     {
         guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("BaseDatos"), QStringLiteral("EsperaServidor"), 2);
         EmpresaPrueba e;
@@ -725,18 +725,34 @@ private slots:
         } catch (const ErrorBD& err) {
             m = err.mensaje();
         }
-        QVERIFY2(m.startsWith(QStringLiteral("El servidor de base de datos 127.0.0.1 (puerto %1) no respondió en 2 segundos a la "
-                                             "confirmación de lo guardado: no se sabe si quedó guardado.")
+        QVERIFY2(m.startsWith(QStringLiteral("El servidor de base de datos 127.0.0.1 (puerto %1) no respondió en 2 segundos cuando "
+                                             "se le pidió guardar: no se sabe si quedó guardado.")
                                   .arg(rele.puerto())),
                  qPrintable(m));
         QVERIFY(!m.contains(QStringLiteral("no se guardó")));
         rele.descongelar();
         Conexion otra;
         e.abrir_otra(otra);
-        int filas = 0;
-        for (int i = 0; i < 100 && filas == 0; ++i, QTest::qWait(20))
-            filas = contar(otra, QStringLiteral("SELECT COUNT(*) FROM fb_filas WHERE n = 7"));
-        QCOMPARE(filas, 1);
+        const auto llega = [&](int n) {
+            int filas = 0;
+            for (int i = 0; i < 100 && filas == 0; ++i, QTest::qWait(20))
+                filas = contar(otra, QStringLiteral("SELECT COUNT(*) FROM fb_filas WHERE n = %1").arg(n));
+            return filas;
+        };
+        QCOMPARE(llega(7), 1);
+
+        QTest::qWait(2100);  // the pause after a server that did not answer
+        QCOMPARE(contar(c, QStringLiteral("SELECT COUNT(*) FROM fb_filas")), 1);
+        rele.congelar();
+        try {
+            c.ejecutar(QStringLiteral("INSERT INTO fb_filas (n) VALUES (8)"));
+            m.clear();
+        } catch (const ErrorBD& err) {
+            m = err.mensaje();
+        }
+        QVERIFY2(m.contains(QStringLiteral("cuando se le pidió guardar: no se sabe si quedó guardado.")), qPrintable(m));
+        rele.descongelar();
+        QCOMPARE(llega(8), 1);
     }
 
     // A server that cannot be reached is named with its port, in the program's words.
