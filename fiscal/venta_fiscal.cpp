@@ -3,6 +3,7 @@
 #include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/db/unidad_trabajo.h"
 #include "core/entorno.h"
 #include "core/negocio/cobros.h"
 #include "core/negocio/igtf.h"
@@ -16,6 +17,7 @@
 #include "core/traspaso.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
+#include "core/ui/tras_guardado.h"
 #include "core/valores.h"
 #include "fiscal/puerto_fiscal.h"
 #include "inventory/almacenes.h"
@@ -554,8 +556,7 @@ void imprimir_venta_fiscal(const VentaFiscal& v)
         const QString tipo = v.tipo();
         Traspaso& tr = traspaso();
         if (!tipo_doc_usa_puerto_fiscal(tipo)) {
-            if (tipo_doc_mueve_inventario(tipo))
-                cargar_inventario_venta_fiscal(v, false);
+            inventariar_venta_fiscal_guardada(v);
             if (!es_numerico(v.numero_texto.trimmed()))
                 return;
             tr.documento_tipo = tipo;
@@ -600,7 +601,11 @@ void reimprimir_venta_fiscal(const VentaFiscal& v)
 // ---------------------------------------------------------------------------------------------
 // Stock
 
-bool cargar_inventario_venta_fiscal(const VentaFiscal& v, bool confirmar)
+namespace {
+
+// The checks of a stock posting of the document, each refusal shown, and (`confirmar`) the
+// question; true when it may be posted.
+bool revisar_inventario_venta_fiscal(const VentaFiscal& v, bool confirmar)
 {
     const QString tipo = v.tipo();
     const QString numero = v.numero_texto.trimmed();
@@ -628,8 +633,38 @@ bool cargar_inventario_venta_fiscal(const VentaFiscal& v, bool confirmar)
             return false;
         }
     }
+    return true;
+}
+
+QString cliente_inventario(const VentaFiscal& v)
+{
+    return v.cliente_tipo + QStringLiteral(" ") + v.cliente;
+}
+
+}  // namespace
+
+bool cargar_inventario_venta_fiscal(const VentaFiscal& v, bool confirmar)
+{
+    if (!revisar_inventario_venta_fiscal(v, confirmar))
+        return false;
     // each line keeps the warehouse the save gave it
-    return registrar_inventario_documento(tipo, numero, tercero, true, v.fecha, false, true, QVariant());
+    return registrar_inventario_documento(v.tipo(), v.numero_texto.trimmed(), cliente_inventario(v), true, v.fecha, false, true,
+                                          QVariant());
+}
+
+ResultadoPaso inventariar_venta_fiscal_guardada(const VentaFiscal& v)
+{
+    const QString tipo = v.tipo(), numero = v.numero_texto.trimmed();
+    return ejecutar_tras_guardado(
+        {tipo + u' ' + numero, QStringLiteral("su registro en inventario"),
+         QStringLiteral("Puede registrarlo luego con «Inventario» del documento o con «Procesar» de Ventas Diarias.")},
+        [&] {
+            if (!tipo_doc_mueve_inventario(tipo) || falla_tras_guardado() || !revisar_inventario_venta_fiscal(v, false))
+                return;
+            unidad_de_trabajo(conexion(), [&] {
+                registrar_inventario_documento(tipo, numero, cliente_inventario(v), true, v.fecha, false, false, QVariant());
+            });
+        });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -653,17 +688,20 @@ bool registrar_pago_venta_fiscal(const VentaFiscal& v, double total_igtf)
 void despues_de_guardar_venta_fiscal(VentaFiscal& v, const RevisionVentaFiscal& r, double total, double total_igtf)
 {
     traspaso().documento_total = total;
+    // Each step after the save: a failure says the document stays saved and what was not done.
+    const QString documento = v.tipo() + u' ' + v.numero_texto.trimmed();
     bool cancelado = false;
-    if (v.status == QLatin1String("PENDIENTE") && r.toma_pago)
-        cancelado = registrar_pago_venta_fiscal(v, total_igtf);
-    if (cancelado)
-        traspaso().fiscal_estado = 0;
-    else {
-        traspaso().fiscal_estado = 0;
-        imprimir_venta_fiscal(v);
-    }
-    if (traspaso().fiscal_estado == 1 && tipo_doc_mueve_inventario(v.tipo()))
-        cargar_inventario_venta_fiscal(v, false);
+    if (v.status == QLatin1String("PENDIENTE") && r.toma_pago &&
+        ejecutar_tras_guardado({documento, QStringLiteral("su cobro"), QStringLiteral("Puede registrarlo luego con «CxC» del documento.")},
+                               [&] { cancelado = registrar_pago_venta_fiscal(v, total_igtf); }) == ResultadoPaso::Fallado)
+        return;
+    traspaso().fiscal_estado = 0;
+    if (!cancelado &&
+        ejecutar_tras_guardado({documento, QStringLiteral("su impresión"), QStringLiteral("Puede imprimirlo luego con «Imprimir» del documento.")},
+                               [&] { imprimir_venta_fiscal(v); }) == ResultadoPaso::Fallado)
+        return;
+    if (traspaso().fiscal_estado == 1)
+        inventariar_venta_fiscal_guardada(v);
 }
 
 }  // namespace morvel

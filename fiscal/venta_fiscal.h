@@ -5,6 +5,7 @@
 // its controls into a VentaFiscal and calls them.
 #pragma once
 
+#include "core/ui/tras_guardado.h"
 #include "sales/guardar_venta.h"
 #include "sales/renglones_venta_fiscal.h"
 
@@ -141,6 +142,9 @@ void reimprimir_venta_fiscal(const VentaFiscal& v);
 // Posts the document's stock movement: the checks in their order (each refusal shown), with
 // `confirmar` the question and the warehouse test. True when posted.
 bool cargar_inventario_venta_fiscal(const VentaFiscal& v, bool confirmar);
+// The same without the question, for a saved document a type that moves stock: a failure says
+// the document stays saved, its stock registration was not done and where it can be done later.
+ResultadoPaso inventariar_venta_fiscal_guardada(const VentaFiscal& v);
 
 // ---- payment
 // The payment of the shown document (direct payment with a fiscal printer, FrmPagos without one,
@@ -148,7 +152,8 @@ bool cargar_inventario_venta_fiscal(const VentaFiscal& v, bool confirmar);
 bool registrar_pago_venta_fiscal(const VentaFiscal& v, double total_igtf);
 
 // The whole counter road after a save: payment (paying types with status "PENDIENTE"), the
-// print unless the cashier cancelled, the stock of a printed document.
+// print unless the cashier cancelled, the stock of a printed document. A step that fails says
+// the document stays saved and what was not done, and the steps after it are not run.
 void despues_de_guardar_venta_fiscal(VentaFiscal& v, const RevisionVentaFiscal& r, double total, double total_igtf);
 
 }  // namespace morvel

@@ -19,6 +19,7 @@
 #include "core/ui/etiqueta_accion.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
+#include "core/ui/tras_guardado.h"
 #include "core/valores.h"
 #include "inventory/inventario_documentos.h"
 #include "purchases/cargar_compra.h"
@@ -267,10 +268,16 @@ void FrmCompras::despues_de_guardar(const ResultadoGuardarCompra& r, const QStri
         txtNrofact->setText(r.numero);
         txtnrocontrol->setText(r.numcontrol);
     }
+    // Each step: a failure says the document stays saved and what was not done, and ends the
+    // sequence with the document still on the form (the stock step's lets it go on).
+    const PasoCompra paso(tipo + u' ' + r.numero);
     // 1. The vouchers this save numbered.
-    ofrecer_comprobantes_guardados(
-        r, islr, iva, islr2, [this] { mostrar_comprobante_islr(); }, [this] { mostrar_comprobante_iva(); },
-        [this] { mostrar_comprobante_islr2(); });
+    if (!paso.comprobantes([&] {
+            ofrecer_comprobantes_guardados(
+                r, islr, iva, islr2, [this] { mostrar_comprobante_islr(); }, [this] { mostrar_comprobante_iva(); },
+                [this] { mostrar_comprobante_islr2(); });
+        }))
+        return;
     // 2. Stock posting, when the company validates stock and the document is not posted yet.
     ofrecer_inventario_compra(tipo, r.numero, proveedor, DTPFecha->date());
     // 3. The audit row was written with the document, in its transaction.
@@ -279,17 +286,15 @@ void FrmCompras::despues_de_guardar(const ResultadoGuardarCompra& r, const QStri
     t.documento_tipo = tipo;
     t.documento_numero = txtNrofact->text().trimmed();
     t.documento_proveedor = proveedor;
-    const bool con_pago = permite_pago_tipo_doc(tipo) == sesion().dialecto_verdadero;
     t.renglones_documento.assign(1, RenglonDocumento{});
     contexto_menu().retenciones_documento.assign(1, QVariantMap{});
     // 6. An internal document offers its bank reversal.
-    if (es_tipo_doc_interno(tipo)) registrar_reverso_banco();
+    if (!paso.reverso([&] {
+            if (es_tipo_doc_interno(tipo) && !falla_tras_guardado()) registrar_reverso_banco();
+        }))
+        return;
     // 7. What is still owed may be paid now.
-    if (con_pago) {
-        const double debe = calcular_nota_credito_compra_actual() + calcular_deuda_compra_actual();
-        const double pagado = total_pagado_proveedor(t.documento_tipo, t.documento_numero, t.documento_proveedor);
-        if (debe - pagado > 0 && preguntar(QStringLiteral("¿Desea agregarle un pago al documento?"))) abrir_pagos(debe - pagado);
-    }
+    if (!paso.pago([this](double saldo) { abrir_pagos(saldo); })) return;
     // 8 and 9.
     mostrar_informacion(QStringLiteral("Proceso Completado"));
     cancelar_compra();

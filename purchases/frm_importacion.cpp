@@ -27,6 +27,7 @@
 #include "core/ui/formulario_sin_recarga.h"
 #include "core/ui/teclas_formulario.h"
 #include "core/ui/interfaz.h"
+#include "core/ui/tras_guardado.h"
 #include "core/valores.h"
 #include "inventory/consultas_costo.h"
 #include "inventory/inventario_documentos.h"
@@ -789,30 +790,18 @@ void FrmImportacion::despues_de_guardar(const ResultadoGuardarCompra& r, const Q
     txtNroComp->setText(r.nro_comp_islr), txtNroCompI->setText(r.nro_comp_iva), txtNroComp2->setText(r.nro_comp_islr2);
     txtNrofact->setText(r.numero);
     txtnrocontrol->setText(r.numcontrol);
-    ofrecer_comprobantes_guardados(
-        r, islr, iva, islr2, [this] { imprimir_retencion_islr(); }, [this] { imprimir_retencion_iva(); },
-        [this] { imprimir_retencion_islr2(); });
-    if (leer_opcion_empresa(QStringLiteral("val_inv")) && tiene_articulos_inventario_documento(tipo, r.numero, proveedor) &&
-        tipo_doc_mueve_inventario(tipo) && !documento_ya_inventariado(tipo, r.numero, proveedor, false) &&
-        preguntar(QStringLiteral("¿Desea Registrar el documento a inventario?"))) {
-        cargar_fecha_primer_inventario();
-        const QDate inicio = traspaso().fecha_inicio_inventario;
-        if (DTPFecha->date() < inicio)
-            mostrar_advertencia(QStringLiteral("El documento no puede ser inventariado ya que la fecha es menor a ") +
-                                inicio.toString(QStringLiteral("dd/MM/yyyy")) +
-                                QStringLiteral(" fecha donde se registro el primer inventario "));
-        else if (hay_articulos_sin_almacen(tipo, r.numero, proveedor))
-            mostrar_advertencia(QStringLiteral("Existen artículos sin almacenes no se puede procesar en inventario"));
-        else
-            registrar_inventario_documento(tipo, r.numero, proveedor, false, DTPFecha->date(), false, true);
-    }
+    // Each step: a failure says the document stays saved and what was not done, and ends the
+    // sequence with the document still on the form (the stock step's lets it go on).
+    const PasoCompra paso(tipo + u' ' + r.numero);
+    if (!paso.comprobantes([&] {
+            ofrecer_comprobantes_guardados(
+                r, islr, iva, islr2, [this] { imprimir_retencion_islr(); }, [this] { imprimir_retencion_iva(); },
+                [this] { imprimir_retencion_islr2(); });
+        }))
+        return;
+    ofrecer_inventario_compra(tipo, r.numero, proveedor, DTPFecha->date());
     copiar_clave();
-    const Traspaso& t = traspaso();
-    if (permite_pago_tipo_doc(tipo) == sesion().dialecto_verdadero) {
-        const double debe = calcular_deuda_compra_actual() + calcular_nota_credito_compra_actual();
-        const double pagado = total_pagado_proveedor(t.documento_tipo, t.documento_numero, t.documento_proveedor);
-        if (debe - pagado > 0 && preguntar(QStringLiteral("¿Desea agregarle un pago al documento?"))) abrir_pagos(debe - pagado);
-    }
+    if (!paso.pago([this](double saldo) { abrir_pagos(saldo); })) return;
     mostrar_informacion(QStringLiteral("Proceso Completado"));
     restablecer_formulario_importacion();
 }

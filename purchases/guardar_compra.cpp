@@ -23,6 +23,7 @@
 #include "core/rutinas/sql_comun.h"
 #include "core/traspaso.h"
 #include "core/ui/interfaz.h"
+#include "core/ui/tras_guardado.h"
 #include "core/valores.h"
 #include "inventory/consultas_costo.h"
 #include "inventory/inventario_documentos.h"
@@ -737,23 +738,34 @@ ResultadoGuardarCompra guardar_compra(DocumentoCompra& doc, const OpcionesGuarda
 }
 
 bool ofrecer_inventario_compra(const QString& tipo, const QString& numero, const QString& proveedor, const QDate& fecha) {
-    if (!leer_opcion_empresa(QStringLiteral("val_inv")) || !tiene_articulos_inventario_documento(tipo, numero, proveedor) ||
-        !tipo_doc_mueve_inventario(tipo) || documento_ya_inventariado(tipo, numero, proveedor, false) ||
-        !preguntar(QStringLiteral("¿Desea Registrar el documento a inventario?")))
-        return false;
-    cargar_fecha_primer_inventario();
-    const QDate inicio = traspaso().fecha_inicio_inventario;
-    if (fecha < inicio) {
-        mostrar_advertencia(QStringLiteral("El documento no puede ser inventariado ya que la fecha es menor a ") +
-                            inicio.toString(QStringLiteral("dd/MM/yyyy")) +
-                            QStringLiteral(" fecha donde se registro el primer inventario "));
-        return false;
-    }
-    if (hay_articulos_sin_almacen(tipo, numero, proveedor)) {
-        mostrar_advertencia(QStringLiteral("Existen artículos sin almacenes no se puede procesar en inventario"));
-        return false;
-    }
-    return registrar_inventario_documento(tipo, numero, proveedor, false, fecha, false, true);
+    bool registrado = false;
+    // (the checks read the database too: a failure of theirs is this step's)
+    ejecutar_tras_guardado(
+        {tipo + u' ' + numero, QStringLiteral("su registro en inventario"),
+         QStringLiteral("Puede registrarlo luego con «Inventario» del documento o con «Procesar» de Compras Diarias.")},
+        [&] {
+            if (!leer_opcion_empresa(QStringLiteral("val_inv")) || !tiene_articulos_inventario_documento(tipo, numero, proveedor) ||
+                !tipo_doc_mueve_inventario(tipo) || documento_ya_inventariado(tipo, numero, proveedor, false) ||
+                falla_tras_guardado() || !preguntar(QStringLiteral("¿Desea Registrar el documento a inventario?")))
+                return;
+            cargar_fecha_primer_inventario();
+            const QDate inicio = traspaso().fecha_inicio_inventario;
+            if (fecha < inicio) {
+                mostrar_advertencia(QStringLiteral("El documento no puede ser inventariado ya que la fecha es menor a ") +
+                                    inicio.toString(QStringLiteral("dd/MM/yyyy")) +
+                                    QStringLiteral(" fecha donde se registro el primer inventario "));
+                return;
+            }
+            if (hay_articulos_sin_almacen(tipo, numero, proveedor)) {
+                mostrar_advertencia(QStringLiteral("Existen artículos sin almacenes no se puede procesar en inventario"));
+                return;
+            }
+            if (falla_tras_guardado())
+                return;
+            unidad_de_trabajo(conexion(), [&] { registrar_inventario_documento(tipo, numero, proveedor, false, fecha, false, false); });
+            registrado = true;
+        });
+    return registrado;
 }
 
 }  // namespace morvel

@@ -70,7 +70,9 @@ ResultadoGuardarCompra guardar_compra(DocumentoCompra& doc, const OpcionesGuarda
 // After a save: when the company validates stock (`val_inv`), the type moves stock and the
 // document has stocked articles not posted yet, asks "¿Desea Registrar el documento a
 // inventario?" and posts its entry dated `fecha` (refused with a message before the first
-// stock movement or with lines without warehouse). True when it posted.
+// stock movement or with lines without warehouse). True when it posted. A failure says the
+// document stays saved, its stock registration was not done and where it can be done later
+// (ejecutar_tras_guardado); the steps after it go on.
 bool ofrecer_inventario_compra(const QString& tipo, const QString& numero, const QString& proveedor, const QDate& fecha);
 
 // fac_aduana rows of the document (update, else insert). Errors reach the caller.

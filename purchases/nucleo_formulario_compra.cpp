@@ -16,6 +16,7 @@
 #include "core/ui/controles.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
+#include "core/ui/tras_guardado.h"
 #include "core/valores.h"
 #include "inventory/consultas_costo.h"
 #include "inventory/inventario_documentos.h"
@@ -337,6 +338,34 @@ void ofrecer_comprobantes_guardados(const ResultadoGuardarCompra& r, const QStri
     if (r.nro_comp_islr.trimmed() != islr && preguntar(QStringLiteral("¿Confirma imprimir la Retención de Islr?"))) imprimir_islr();
     if (r.nro_comp_iva.trimmed() != iva && preguntar(QStringLiteral("¿Confirma imprimir la Retención de IVA?"))) imprimir_iva();
     if (r.nro_comp_islr2.trimmed() != islr2 && preguntar(QStringLiteral("¿Confirma imprimir la Retención de Islr2?"))) imprimir_islr2();
+}
+
+namespace {
+
+bool paso_compra(const QString& documento, const QString& que, const QString& despues, const std::function<void()>& f) {
+    return ejecutar_tras_guardado({documento, que, despues}, f) != ResultadoPaso::Fallado;
+}
+
+}  // namespace
+
+bool PasoCompra::comprobantes(const std::function<void()>& f) const {
+    return paso_compra(documento, QStringLiteral("la impresión de sus comprobantes de retención"),
+                       QStringLiteral("Puede imprimirlos luego con «ISLR» e «IVA» del documento."), f);
+}
+
+bool PasoCompra::reverso(const std::function<void()>& f) const {
+    return paso_compra(documento, QStringLiteral("su reverso en banco"), {}, f);
+}
+
+bool PasoCompra::pago(const std::function<void(double)>& abrir_pagos) const {
+    return paso_compra(documento, QStringLiteral("su pago"), QStringLiteral("Puede registrarlo luego con «CxP» del documento."), [&] {
+        const Traspaso& t = traspaso();
+        if (permite_pago_tipo_doc(t.documento_tipo) != sesion().dialecto_verdadero) return;
+        const double debe = calcular_deuda_compra_actual() + calcular_nota_credito_compra_actual();
+        const double pagado = total_pagado_proveedor(t.documento_tipo, t.documento_numero, t.documento_proveedor);
+        if (debe - pagado > 0 && !falla_tras_guardado() && preguntar(QStringLiteral("¿Desea agregarle un pago al documento?")))
+            abrir_pagos(debe - pagado);
+    });
 }
 
 void concluir_guardado_compra(const QString& tipo_doc, const std::function<void()>& despues) {

@@ -123,6 +123,20 @@ void opciones_guardar_formulario(const ControlesCompra& c, const QWidget* formul
 // After a document is saved: remembers its series `tipo_doc` and runs `despues` (what follows
 // the save); a database failure there is shown and ends that sequence, the document staying saved.
 void concluir_guardado_compra(const QString& tipo_doc, const std::function<void()>& despues);
+// The steps after a purchase's save that both forms take, on the saved document `documento`
+// ("FC 123"): each runs through ejecutar_tras_guardado, so that its failure says the document
+// stays saved, what was not done and where it can be done later. True unless it failed (the
+// steps after it are then not run).
+struct PasoCompra {
+    explicit PasoCompra(QString d) : documento(std::move(d)) {}
+    bool comprobantes(const std::function<void()>& f) const;  // the withholding vouchers' printing
+    bool reverso(const std::function<void()>& f) const;       // the bank reversal of an internal document
+    // The payment offered on the document the shared keys name: when its type takes payments and
+    // something is still owed, "¿Desea agregarle un pago al documento?"; Yes hands the balance
+    // to `abrir_pagos`.
+    bool pago(const std::function<void(double)>& abrir_pagos) const;
+    QString documento;
+};
 // After a save, offers to print each withholding voucher the save numbered (its number differs
 // from the one shown before: `islr`, `iva`, `islr2`).
 void ofrecer_comprobantes_guardados(const ResultadoGuardarCompra& r, const QString& islr, const QString& iva, const QString& islr2,

@@ -18,6 +18,7 @@
 #include "core/traspaso.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
+#include "core/ui/tras_guardado.h"
 #include "core/valores.h"
 #include "sales/frm_ventas_internos.h"
 #include "sales/guardar_venta.h"
@@ -231,39 +232,50 @@ void FrmVentas::despues_de_guardar(const DocumentoVenta& doc, bool especial)
     Traspaso& t = traspaso();
     t.documento_tipo = e.tipo_doc;
     t.documento_numero = QString::number(e.numero);
-    try {
-        if (acciones_ventas().imprimir &&
-            ui().pregunta(sesion().titulo_decision,
-                          QStringLiteral("¿Desea Imprimir el Documento ") + e.tipo_doc + QStringLiteral(" ") + QString::number(e.numero) +
-                              QStringLiteral("?"),
-                          false, false) == Respuesta::Si)
-            acciones_ventas().imprimir(*this);
-        t.documento_tipo_pago = e.tipo;
-        t.documento_cliente = e.codcli;
-        if (e.tipo_doc == QLatin1String("CD")) {
-            const auto it = acciones_ventas().avanzado.find(QStringLiteral("mn_egr"));
-            if (it != acciones_ventas().avanzado.end())
-                it->second(*this);
-        }
-        if (permite_pago_tipo_doc(e.tipo_doc) != 0 && formulario_registrado(QStringLiteral("FrmPagos"))) {
-            const double pendiente = calcular_deuda_venta_actual() + sumar_notas_credito_venta(e.tipo_doc, e.numero) +
-                                     sumar_notas_debito_venta(e.tipo_doc, e.numero) -
-                                     total_cobrado_documento(e.tipo_doc, e.numero, QDate());
-            if (pendiente > 0 &&
-                ui().pregunta(sesion().titulo_decision, QStringLiteral("¿Desea agregarle pago al documento?"), false, false) == Respuesta::Si)
-                abrir_pagos(pendiente);
-        }
-        if (!especial) {
-            DocumentoInventarioVenta d = documento_inventario_de(e, e.numero);
-            d.instalador = e.instalador >= 0 ? e.instalador : e.cobrador;
-            d.chofer = cmbChofer->currentIndex() > 0 ? cmbChofer->currentText() : QString();
-            d.dirigido = info_adicional.dirigido;
-            d.titulo_formulario = windowTitle();
-            ofrecer_inventario_tras_guardar(d);
-        }
-    } catch (const ErrorBD& err) {
-        mostrar_advertencia(QString(), err.mensaje());
+    // Each step after the save: a failure says the document stays saved and what was not done;
+    // a database failure ends the steps with the document still on the form.
+    const QString documento = e.tipo_doc + QStringLiteral(" ") + QString::number(e.numero);
+    const auto paso = [&](const QString& que, const QString& despues, const std::function<void()>& f) {
+        return ejecutar_tras_guardado({documento, que, despues}, f) != ResultadoPaso::Fallado;
+    };
+    if (acciones_ventas().imprimir &&
+        ui().pregunta(sesion().titulo_decision, QStringLiteral("¿Desea Imprimir el Documento ") + documento + QStringLiteral("?"),
+                      false, false) == Respuesta::Si &&
+        !paso(QStringLiteral("su impresión"), QStringLiteral("Puede imprimirlo luego con «Imprimir» del documento."),
+              [&] { acciones_ventas().imprimir(*this); }))
         return;
+    t.documento_tipo_pago = e.tipo;
+    t.documento_cliente = e.codcli;
+    if (e.tipo_doc == QLatin1String("CD")) {
+        const auto it = acciones_ventas().avanzado.find(QStringLiteral("mn_egr"));
+        if (it != acciones_ventas().avanzado.end() &&
+            !paso(QStringLiteral("su reverso en banco"), QStringLiteral("Puede hacerlo luego con «Reversar en Banco» del documento."),
+                  [&] { it->second(*this); }))
+            return;
+    }
+    // (the collection form is a save of its own, which says its own failures)
+    double pendiente = 0;
+    bool cobrar = false;
+    if (!paso(QStringLiteral("su cobro"), QStringLiteral("Puede registrarlo luego con «CxC» del documento."), [&] {
+            if (permite_pago_tipo_doc(e.tipo_doc) == 0 || !formulario_registrado(QStringLiteral("FrmPagos")))
+                return;
+            pendiente = calcular_deuda_venta_actual() + sumar_notas_credito_venta(e.tipo_doc, e.numero) +
+                        sumar_notas_debito_venta(e.tipo_doc, e.numero) - total_cobrado_documento(e.tipo_doc, e.numero, QDate());
+            cobrar = pendiente > 0 && !falla_tras_guardado() &&
+                     ui().pregunta(sesion().titulo_decision, QStringLiteral("¿Desea agregarle pago al documento?"), false, false) ==
+                         Respuesta::Si;
+        }))
+        return;
+    if (cobrar)
+        abrir_pagos(pendiente);
+    if (!especial) {
+        DocumentoInventarioVenta d = documento_inventario_de(e, e.numero);
+        d.instalador = e.instalador >= 0 ? e.instalador : e.cobrador;
+        d.chofer = cmbChofer->currentIndex() > 0 ? cmbChofer->currentText() : QString();
+        d.dirigido = info_adicional.dirigido;
+        d.titulo_formulario = windowTitle();
+        if (ofrecer_inventario_tras_guardar(d) == ResultadoPaso::Fallado)
+            return;
     }
     habilitar_edicion_documento(false);
     inicializar_grid();

@@ -13,6 +13,7 @@
 #include "core/traspaso.h"
 #include "core/ajustes_empresa.h"
 #include "core/ui/interfaz.h"
+#include "core/ui/tras_guardado.h"
 #include "core/valores.h"
 #include "inventory/movimientos_manuales.h"
 #include "inventory/almacenes.h"
@@ -37,17 +38,23 @@ void inventario_cirugia(const DocumentoInventarioVenta& d)
 }
 
 // The stock movements of the sale, its driver and vehicle and (`auditoria`) the audit row, as
-// one unit of work: all are written or, after a failure shown here, none. False then.
-bool registrar_stock_venta(const DocumentoInventarioVenta& d, const QDate& fecha, const QString& auditoria = {})
+// one unit of work: all are written or none. Errors reach the caller.
+void escribir_stock_venta(const DocumentoInventarioVenta& d, const QDate& fecha, const QString& auditoria = {})
 {
     Conexion& c = conexion();
+    unidad_de_trabajo(c, [&] {
+        registrar_inventario_documento(d.tipo_doc, d.numero, d.clave_cliente(), true, fecha, false, false, QVariant());
+        guardar_chofer_movimiento(d);
+        if (!auditoria.isEmpty())
+            registrar_auditoria(c, sesion().usuario_nombre, auditoria, QStringLiteral("Movimientos"));
+    });
+}
+
+// The same, a failure shown here. False then.
+bool registrar_stock_venta(const DocumentoInventarioVenta& d, const QDate& fecha, const QString& auditoria = {})
+{
     try {
-        unidad_de_trabajo(c, [&] {
-            registrar_inventario_documento(d.tipo_doc, d.numero, d.clave_cliente(), true, fecha, false, false, QVariant());
-            guardar_chofer_movimiento(d);
-            if (!auditoria.isEmpty())
-                registrar_auditoria(c, sesion().usuario_nombre, auditoria, QStringLiteral("Movimientos"));
-        });
+        escribir_stock_venta(d, fecha, auditoria);
         return true;
     } catch (const RechazoInventario& e) {
         mostrar_advertencia(e.mensaje());
@@ -55,6 +62,16 @@ bool registrar_stock_venta(const DocumentoInventarioVenta& d, const QDate& fecha
         mostrar_advertencia(QString(), e.mensaje());
     }
     return false;
+}
+
+// The stock step after a save of the document, and where it can be done later.
+PasoTrasGuardado paso_inventario(const DocumentoInventarioVenta& d, bool ya_registrado)
+{
+    if (ya_registrado)
+        return {d.tipo_doc + u' ' + d.numero, QStringLiteral("la actualización de su movimiento de inventario"),
+                QStringLiteral("Puede hacerla luego con «Re-Calcular» de Ventas Diarias.")};
+    return {d.tipo_doc + u' ' + d.numero, QStringLiteral("su registro en inventario"),
+            QStringLiteral("Puede registrarlo luego con «Inventariar» del documento o con «Procesar» de Ventas Diarias.")};
 }
 
 }  // namespace
@@ -116,30 +133,44 @@ bool cargar_inventario_venta(const DocumentoInventarioVenta& d, bool pedido)
     return true;
 }
 
-void ofrecer_inventario_tras_guardar(const DocumentoInventarioVenta& d)
+ResultadoPaso ofrecer_inventario_tras_guardar(const DocumentoInventarioVenta& d)
 {
-    if (es_tipo_doc_orden_produccion(d.tipo_doc) || !leer_opcion_empresa(QStringLiteral("val_inv")))
-        return;
-    if (!tiene_articulos_inventario_documento(d.tipo_doc, d.numero, QString()))
-        return;
-    if (hay_articulos_sin_almacen(d.tipo_doc, d.numero, QString()))
-        return;
-    if (!(d.tipo_doca == d.tipo_doc || !tipo_doc_mueve_inventario(d.tipo_doca)) || !tipo_doc_mueve_inventario(d.tipo_doc))
-        return;
-    if (documento_ya_inventariado(d.tipo_doc, d.numero, d.clave_cliente(), true)) {
-        rehacer_lineas_inventario_venta(d.tipo_doc, d.numero, d.fecha);
-        return;
-    }
-    if (ui().pregunta(sesion().titulo_decision, QStringLiteral("¿Desea Registrar la factura a inventario?"), false, false) != Respuesta::Si)
-        return;
-    const QDate inicio = traspaso().fecha_inicio_inventario;
-    if (d.fecha < inicio) {
-        mostrar_advertencia(QStringLiteral("El documento no puede ser inventariado ya que la fecha es menor a ") + fecha_dma(inicio) +
-                            QStringLiteral(" fecha donde se registro el primer inventario "));
-        return;
-    }
-    if (registrar_stock_venta(d, d.fecha))
-        inventario_cirugia(d);
+    enum class Paso { Ninguno, Rehacer, Registrar } paso = Paso::Ninguno;
+    // (the checks read the database too: a failure of theirs is the stock step's)
+    ResultadoPaso r = ejecutar_tras_guardado(paso_inventario(d, false), [&] {
+        if (es_tipo_doc_orden_produccion(d.tipo_doc) || !leer_opcion_empresa(QStringLiteral("val_inv")))
+            return;
+        if (!tiene_articulos_inventario_documento(d.tipo_doc, d.numero, QString()))
+            return;
+        if (hay_articulos_sin_almacen(d.tipo_doc, d.numero, QString()))
+            return;
+        if (!(d.tipo_doca == d.tipo_doc || !tipo_doc_mueve_inventario(d.tipo_doca)) || !tipo_doc_mueve_inventario(d.tipo_doc))
+            return;
+        if (documento_ya_inventariado(d.tipo_doc, d.numero, d.clave_cliente(), true)) {
+            paso = Paso::Rehacer;
+            return;
+        }
+        if (falla_tras_guardado() ||
+            ui().pregunta(sesion().titulo_decision, QStringLiteral("¿Desea Registrar la factura a inventario?"), false, false) !=
+                Respuesta::Si)
+            return;
+        const QDate inicio = traspaso().fecha_inicio_inventario;
+        if (d.fecha < inicio) {
+            mostrar_advertencia(QStringLiteral("El documento no puede ser inventariado ya que la fecha es menor a ") + fecha_dma(inicio) +
+                                QStringLiteral(" fecha donde se registro el primer inventario "));
+            return;
+        }
+        paso = Paso::Registrar;
+    });
+    if (r != ResultadoPaso::Hecho || paso == Paso::Ninguno)
+        return r;
+    if (paso == Paso::Rehacer)
+        return ejecutar_tras_guardado(paso_inventario(d, true), [&] { rehacer_lineas_inventario_venta(d.tipo_doc, d.numero, d.fecha); });
+    r = ejecutar_tras_guardado(paso_inventario(d, false), [&] { escribir_stock_venta(d, d.fecha); });
+    if (r != ResultadoPaso::Hecho)
+        return r;
+    return ejecutar_tras_guardado({d.tipo_doc + u' ' + d.numero, QStringLiteral("el registro en inventario de su cirugía"), {}},
+                                  [&] { inventario_cirugia(d); });
 }
 
 void guardar_chofer_movimiento(const DocumentoInventarioVenta& d)
@@ -168,93 +199,87 @@ void guardar_chofer_movimiento(const DocumentoInventarioVenta& d)
                {parte(0), parte(1), parte(3), parte(2), t.movimiento_inventario_id, t.almacen_actual});
 }
 
-bool rehacer_lineas_inventario_venta(const QString& tipo_doc, const QString& numero, const QDate& fecha)
+void rehacer_lineas_inventario_venta(const QString& tipo_doc, const QString& numero, const QDate& fecha)
 {
     Conexion& c = conexion();
     Traspaso& t = traspaso();
-    try {
-        unidad_de_trabajo(c, [&] {
-            struct Mov {
-                int id, almacen, signo;
-            };
-            std::vector<Mov> movimientos;
+    unidad_de_trabajo(c, [&] {
+        struct Mov {
+            int id, almacen, signo;
+        };
+        std::vector<Mov> movimientos;
+        {
+            Recordset rs;
+            rs.abrir(QStringLiteral("SELECT mi_id, mi_cod_alm, mi_tipo_mov FROM enc_mov_inv WHERE mi_tipo_doc = ? AND mi_nro_fv = ? "
+                                    "AND (mi_status IS NULL OR mi_status <> 'ANULADO') ORDER BY mi_cod_alm, mi_id"),
+                     {tipo_doc, numero});
+            for (; !rs.eof(); rs.siguiente())
+                movimientos.push_back({rs.entero(QStringLiteral("mi_id")), rs.entero(QStringLiteral("mi_cod_alm")),
+                                       rs.entero(QStringLiteral("mi_tipo_mov"))});
+        }
+        const bool nota_credito = es_tipo_doc_nota_credito(tipo_doc);
+        QSet<QString> anteriores, nuevos;
+        for (const Mov& m : movimientos) {
+            if (m.id <= 0 || m.almacen <= 0)
+                continue;
             {
                 Recordset rs;
-                rs.abrir(QStringLiteral("SELECT mi_id, mi_cod_alm, mi_tipo_mov FROM enc_mov_inv WHERE mi_tipo_doc = ? AND mi_nro_fv = ? "
-                                        "AND (mi_status IS NULL OR mi_status <> 'ANULADO') ORDER BY mi_cod_alm, mi_id"),
-                         {tipo_doc, numero});
+                rs.abrir(QStringLiteral("SELECT DISTINCT mid_cod_art FROM det_mov_inv WHERE mid_id_mov = ? AND mid_cod_alm = ? "
+                                        "AND mid_tipo_mov = ?"),
+                         {m.id, m.almacen, m.signo});
                 for (; !rs.eof(); rs.siguiente())
-                    movimientos.push_back({rs.entero(QStringLiteral("mi_id")), rs.entero(QStringLiteral("mi_cod_alm")),
-                                           rs.entero(QStringLiteral("mi_tipo_mov"))});
+                    anteriores.insert(rs.texto(QStringLiteral("mid_cod_art")));
             }
-            const bool nota_credito = es_tipo_doc_nota_credito(tipo_doc);
-            QSet<QString> anteriores, nuevos;
-            for (const Mov& m : movimientos) {
-                if (m.id <= 0 || m.almacen <= 0)
-                    continue;
-                {
-                    Recordset rs;
-                    rs.abrir(QStringLiteral("SELECT DISTINCT mid_cod_art FROM det_mov_inv WHERE mid_id_mov = ? AND mid_cod_alm = ? "
-                                            "AND mid_tipo_mov = ?"),
-                             {m.id, m.almacen, m.signo});
-                    for (; !rs.eof(); rs.siguiente())
-                        anteriores.insert(rs.texto(QStringLiteral("mid_cod_art")));
-                }
-                c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv WHERE mid_id_mov = ? AND mid_cod_alm = ? AND mid_tipo_mov = ?"),
-                           {m.id, m.almacen, m.signo});
-                t.movimiento_inventario_id = m.id;
-                t.almacen_actual = m.almacen;
-                t.movimiento_signo = m.signo;
-                std::vector<RenglonMovimiento> lineas;
-                {
-                    Recordset rs;
-                    rs.abrir(QStringLiteral("SELECT renventa.* FROM renventa INNER JOIN articulos ON renventa.codart = articulos.codigo "
-                                            "WHERE renventa.tipo_doc = ? AND renventa.numero = ? AND renventa.id_cod_alm = ? "
-                                            "AND articulos.tipoart = 'Inventario' ORDER BY renventa.id_renglon"),
-                             {tipo_doc, numero, m.almacen});
-                    for (; !rs.eof(); rs.siguiente()) {
-                        RenglonMovimiento r;
-                        r.mid_cod_art = rs.texto(QStringLiteral("codart"));
-                        r.mid_desc_art = rs.texto(QStringLiteral("desc_art"));
-                        r.descripcion_centro_costo = rs.nulo(QStringLiteral("id_cc")) ? QString()
-                                                                                      : buscar_descripcion_centro_costo(rs.campo(QStringLiteral("id_cc")));
-                        r.cantidad = rs.doble(QStringLiteral("cantidad"));
-                        r.precio = rs.doble(QStringLiteral("precio"));
-                        // a line without location goes to the warehouse's sale location, as the posting put it
-                        r.id_ubicacion = rs.entero(QStringLiteral("id_ubicacion"));
-                        if (r.id_ubicacion <= 0)
-                            r.id_ubicacion = ubicacion_de_uso(m.almacen, UsoUbicacion::Venta);
-                        if (r.id_ubicacion > 0)
-                            r.descripcion_ubicacion = descripcion_de_ubicacion(r.id_ubicacion);
-                        r.mid_nro_lote = rs.texto(QStringLiteral("nro_lote"));
-                        r.mid_fecha_vcto = rs.campo(QStringLiteral("fecha_vcto"));
-                        r.mid_alerta = rs.entero(QStringLiteral("alerta"));
-                        r.fecha = fecha;
-                        r.mid_cod_pre = rs.campo(QStringLiteral("cod_pre"));
-                        r.mid_cant_pre = rs.doble(QStringLiteral("cant_pre"));
-                        r.usar_costo_anterior = nota_credito;
-                        r.tipo_doc = tipo_doc;
-                        r.mid_tipo_mov = m.signo;
-                        lineas.push_back(r);
-                    }
-                }
-                for (const RenglonMovimiento& r : lineas) {
-                    guardar_renglon_movimiento(r);
-                    nuevos.insert(r.mid_cod_art);
+            c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv WHERE mid_id_mov = ? AND mid_cod_alm = ? AND mid_tipo_mov = ?"),
+                       {m.id, m.almacen, m.signo});
+            t.movimiento_inventario_id = m.id;
+            t.almacen_actual = m.almacen;
+            t.movimiento_signo = m.signo;
+            std::vector<RenglonMovimiento> lineas;
+            {
+                Recordset rs;
+                rs.abrir(QStringLiteral("SELECT renventa.* FROM renventa INNER JOIN articulos ON renventa.codart = articulos.codigo "
+                                        "WHERE renventa.tipo_doc = ? AND renventa.numero = ? AND renventa.id_cod_alm = ? "
+                                        "AND articulos.tipoart = 'Inventario' ORDER BY renventa.id_renglon"),
+                         {tipo_doc, numero, m.almacen});
+                for (; !rs.eof(); rs.siguiente()) {
+                    RenglonMovimiento r;
+                    r.mid_cod_art = rs.texto(QStringLiteral("codart"));
+                    r.mid_desc_art = rs.texto(QStringLiteral("desc_art"));
+                    r.descripcion_centro_costo = rs.nulo(QStringLiteral("id_cc")) ? QString()
+                                                                                  : buscar_descripcion_centro_costo(rs.campo(QStringLiteral("id_cc")));
+                    r.cantidad = rs.doble(QStringLiteral("cantidad"));
+                    r.precio = rs.doble(QStringLiteral("precio"));
+                    // a line without location goes to the warehouse's sale location, as the posting put it
+                    r.id_ubicacion = rs.entero(QStringLiteral("id_ubicacion"));
+                    if (r.id_ubicacion <= 0)
+                        r.id_ubicacion = ubicacion_de_uso(m.almacen, UsoUbicacion::Venta);
+                    if (r.id_ubicacion > 0)
+                        r.descripcion_ubicacion = descripcion_de_ubicacion(r.id_ubicacion);
+                    r.mid_nro_lote = rs.texto(QStringLiteral("nro_lote"));
+                    r.mid_fecha_vcto = rs.campo(QStringLiteral("fecha_vcto"));
+                    r.mid_alerta = rs.entero(QStringLiteral("alerta"));
+                    r.fecha = fecha;
+                    r.mid_cod_pre = rs.campo(QStringLiteral("cod_pre"));
+                    r.mid_cant_pre = rs.doble(QStringLiteral("cant_pre"));
+                    r.usar_costo_anterior = nota_credito;
+                    r.tipo_doc = tipo_doc;
+                    r.mid_tipo_mov = m.signo;
+                    lineas.push_back(r);
                 }
             }
-            // Articles that left the movements: their stored stock follows.
-            for (const QString& codigo : anteriores) {
-                if (nuevos.contains(codigo))
-                    continue;
-                actualizar_existencia_articulo(codigo);
+            for (const RenglonMovimiento& r : lineas) {
+                guardar_renglon_movimiento(r);
+                nuevos.insert(r.mid_cod_art);
             }
-        });
-        return true;
-    } catch (const ErrorBD& e) {
-        mostrar_advertencia(QString(), e.mensaje());
-        return false;
-    }
+        }
+        // Articles that left the movements: their stored stock follows.
+        for (const QString& codigo : anteriores) {
+            if (nuevos.contains(codigo))
+                continue;
+            actualizar_existencia_articulo(codigo);
+        }
+    });
 }
 
 DocumentoInventarioVenta documento_inventario_de(const EncabezadoVenta& e, int numero) {

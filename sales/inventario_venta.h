@@ -3,6 +3,8 @@
 // the rewrite of the movement lines of a document posted already.
 #pragma once
 
+#include "core/ui/tras_guardado.h"
+
 #include <QDate>
 #include <QString>
 
@@ -40,8 +42,10 @@ bool cargar_inventario_venta(const DocumentoInventarioVenta& d, bool pedido = fa
 
 // After a save (not a special modification): offers to post a document that moves stock and is
 // not posted yet (posting and driver step as one unit, as above); rewrites the movement lines
-// of one already posted, without a question.
-void ofrecer_inventario_tras_guardar(const DocumentoInventarioVenta& d);
+// of one already posted, without a question. A failure says the document stays saved, its
+// stock step was not done and where it can be done later (ejecutar_tras_guardado); Fallado
+// then, and the steps after it are not run.
+ResultadoPaso ofrecer_inventario_tras_guardar(const DocumentoInventarioVenta& d);
 
 // Stores the driver and vehicle on the last movement the engine wrote
 // (traspaso().movimiento_inventario_id / almacen_actual). Errors reach the caller.
@@ -49,8 +53,8 @@ void guardar_chofer_movimiento(const DocumentoInventarioVenta& d);
 
 // Rewrites the lines of every movement of the document that is not annulled, one per document
 // line of a stock article of that movement's warehouse, through the stock engine's line writer;
-// the stored stock of articles that left the movement is refreshed too. One transaction; a
-// failure is rolled back and shown. False on failure.
-bool rehacer_lineas_inventario_venta(const QString& tipo_doc, const QString& numero, const QDate& fecha);
+// the stored stock of articles that left the movement is refreshed too. One unit of work; a
+// failure rolls it back and reaches the caller (ErrorBD).
+void rehacer_lineas_inventario_venta(const QString& tipo_doc, const QString& numero, const QDate& fecha);
 
 }  // namespace morvel

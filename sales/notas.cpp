@@ -26,6 +26,7 @@
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/interfaz.h"
+#include "core/ui/tras_guardado.h"
 #include "core/valores.h"
 #include "inventory/almacenes.h"
 #include "sales/guardar_venta.h"
@@ -776,8 +777,7 @@ ResultadoNota registrar_nota_descuento(const DatosNotaDescuento& n)
 
 void avisar_paso_fallido_nota(const ResultadoNota& r, const QString& paso, const QString& error)
 {
-    mostrar_advertencia(QStringLiteral("El documento ") + r.tipo_doc + QLatin1Char(' ') + r.numero +
-                        QStringLiteral(" quedó registrado, pero no se completó: ") + paso + QStringLiteral("\r\n") + error);
+    mostrar_advertencia(mensaje_falla_tras_guardado({r.tipo_doc + QLatin1Char(' ') + r.numero, paso, {}}, error));
 }
 
 bool anticipo_tras_nota(const ResultadoNota& r, const QString& origen_tipo, const QString& origen_numero)

@@ -84,20 +84,23 @@ bool nombre_empresa_valido(const QString& nombre, QString* mensaje)
     return true;
 }
 
-void preparar_primer_dia(Conexion& c, const QDate& dia)
+void preparar_primer_dia(Conexion& c)
 {
     // the default user: every menu code (the lists add some after its first rights) and the
     // stock movements of its warehouses
     conceder_codigos_usuario_unico(c, {});
+    // The rates in force since the general rate became 16 %, so that documents of the months
+    // before the creation are taxed as they were: the lists' 2009 periods end the day before.
+    const QDate desde(2018, 9, 1);
     static const std::pair<const char*, double> kTasas[] = {{"A", 16}, {"B", 8}, {"C", 31}};
     unidad_de_trabajo(c, [&] {
         c.ejecutar(QStringLiteral("UPDATE vendedores SET inventario = -1 WHERE tipo = 'V' AND codigo = '000000000'"));
-        // the IVA rates in force from that day; the earlier open periods end the day before
         for (const auto& [letra, valor] : kTasas) {
             const QString l = QString::fromLatin1(letra);
             c.ejecutar(QStringLiteral("UPDATE iva SET fechah = ? WHERE Tipoiva = ? AND fechah IS NULL AND fechad < ?"),
-                       {dia.addDays(-1), l, dia});
-            c.ejecutar(QStringLiteral("INSERT INTO iva (Tipoiva, fechad, fechah, valor) VALUES (?, ?, NULL, ?)"), {l, dia, valor});
+                       {desde.addDays(-1), l, desde});
+            c.ejecutar(QStringLiteral("INSERT INTO iva (Tipoiva, fechad, fechah, valor) VALUES (?, ?, NULL, ?)"),
+                       {l, desde, valor});
         }
     });
 }
@@ -172,7 +175,7 @@ TiemposCreacion crear_estructura_empresa(Conexion& c, const AvanceCreacion& avan
                                                  : r.error_conexion,
                       {}, true);
     completar_estructura_agregada(c);
-    preparar_primer_dia(c, hoy());
+    preparar_primer_dia(c);
     tiempos.actualizacion = reloj.elapsed();
     avanzar(avance, "A", pasos, pasos);
     return tiempos;

@@ -46,10 +46,10 @@ TiemposCreacion crear_estructura_empresa(Conexion& c, const AvanceCreacion& avan
 
 // What the structure lists leave out for a new company's first day, run at the end of
 // crear_estructura_empresa: its single (default) user gets every menu code and the right to
-// move stock, and the IVA rates in force ("A" 16 %, "B" 8 %, "C" 31 %) start on `dia`, the
-// day of the creation, the lists' open rates ending the day before (the right and the rates in
-// one unit of work).
-void preparar_primer_dia(Conexion& c, const QDate& dia);
+// move stock, and the IVA rates in force ("A" 16 %, "B" 8 %, "C" 31 %) start on 01/09/2018,
+// when the general rate became 16 %, the lists' open 2009 rates ending the day before (the
+// right and the rates in one unit of work).
+void preparar_primer_dia(Conexion& c);
 
 // Creates the database `nombre_base` on the server that `servidor` is open on (with no database
 // selected), builds it through sesion().conexion2 and closes conexion2. On a failure after the

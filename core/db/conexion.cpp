@@ -6,6 +6,7 @@
 #include "core/db/cotejo_archivo.h"
 #include "core/db/funciones_sqlite.h"
 #include "core/db/mantenimiento.h"
+#include "core/entorno.h"
 
 #include <QAtomicInt>
 #include <QDir>
@@ -34,6 +35,13 @@ constexpr const char* kModoListas = "SET SESSION sql_mode='NO_ENGINE_SUBSTITUTIO
 // How long an SQLite statement waits for another workstation's write lock (ms); a unit of work
 // bounds its whole wait, over its runs, with reintentos_unidad().espera_sqlite_ms.
 constexpr int kEsperaBloqueoSqlite = 3000;
+// MariaDB: the wait for the server's answer unless the setting names another (seconds), the
+// longest wait for a new connection to be greeted, and the longest time a server that did not
+// answer is not asked again (statements fail at once meanwhile); neither is longer than the wait
+// for an answer.
+constexpr int kEsperaRespuestaServidor = 60;
+constexpr int kEsperaConexionServidor = 10;
+constexpr qint64 kPausaSinRespuestaMs = 5000;
 
 bool es_error_de_conexion(const QSqlError& e)
 {
@@ -45,6 +53,15 @@ bool es_error_de_conexion(const QSqlError& e)
     return codigos.contains(e.nativeErrorCode());
 }
 }  // namespace
+
+int espera_respuesta_servidor()
+{
+    bool ok = false;
+    const int s = leer_ajuste(QStringLiteral("Corvina"), QStringLiteral("BaseDatos"), QStringLiteral("EsperaServidor"),
+                              kEsperaRespuestaServidor)
+                      .toInt(&ok);
+    return ok && s > 0 ? s : kEsperaRespuestaServidor;
+}
 
 namespace conexion_interna {
 
@@ -179,7 +196,13 @@ void Conexion::abrir_mysql(const ParametrosMysql& p)
     nombre_ = QStringLiteral("morvel_%1").arg(contador_conexiones.fetchAndAddRelaxed(1));
     marca_esquema_ = contador_marcas_esquema.fetchAndAddRelaxed(1) + 1;
     db_ = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), nombre_);
-    QString opciones = QStringLiteral("CLIENT_FOUND_ROWS=1;MYSQL_OPT_CONNECT_TIMEOUT=10");
+    espera_respuesta_ = espera_respuesta_servidor();
+    sin_respuesta_ = false;
+    pausa_sin_respuesta_.invalidate();
+    QString opciones = QStringLiteral("CLIENT_FOUND_ROWS=1;MYSQL_OPT_CONNECT_TIMEOUT=%1;MYSQL_OPT_READ_TIMEOUT=%2;"
+                                      "MYSQL_OPT_WRITE_TIMEOUT=%2")
+                           .arg(qMin(kEsperaConexionServidor, espera_respuesta_))
+                           .arg(espera_respuesta_);
     QString host = p.servidor.trimmed();
     int puerto = p.puerto;
     if (host.startsWith(QLatin1Char('/'))) {
@@ -223,6 +246,7 @@ void Conexion::abrir_mysql(const ParametrosMysql& p)
 void Conexion::comprobar_mysql()
 {
     QSqlQuery q(db_);
+    enviar();
     if (!q.exec(QStringLiteral("SELECT @@lower_case_table_names")) || !q.next())
         lanzar(q.lastError(), q.lastQuery());
     if (q.value(0).toInt() != 1)
@@ -231,8 +255,10 @@ void Conexion::comprobar_mysql()
             "(los nombres de tablas se comparan sin distinguir mayúsculas). "
             "Configure el servidor y vuelva a intentarlo."));
     // Strict: a value the column cannot hold whole is refused, never cut or replaced.
+    enviar();
     if (!q.exec(QString::fromLatin1(kModoEstricto)))
         lanzar(q.lastError(), q.lastQuery());
+    enviar();
     q.exec(QStringLiteral("SET NAMES utf8mb4"));
 }
 
@@ -269,16 +295,32 @@ void Conexion::reabrir()
     marcar_escritura();
     marca_esquema_ = contador_marcas_esquema.fetchAndAddRelaxed(1) + 1;
     perdida_ = true;
+    // A server that just did not answer is not asked again yet: one action waits for it once.
+    if (pausa_sin_respuesta_.isValid() &&
+        pausa_sin_respuesta_.elapsed() < qMin(kPausaSinRespuestaMs, qint64(espera_respuesta_) * 1000)) {
+        sin_respuesta_ = true;
+        const FallaTraducida t = falla_sin_respuesta(destino(), 0, false);
+        ultimo_error_ = t.mensaje;
+        throw ErrorBD(t.falla, t.mensaje, QStringLiteral("server not answering, not asked again yet"));
+    }
     db_.close();
     if (!db_.open()) {
         const QSqlError e = db_.lastError();
         registrar_falla(backend_, e.nativeErrorCode(), texto_error(e), QStringLiteral("reconnect"));
         db_.close();
-        const QString m = mensaje_servidor_inalcanzable(db_.hostName(), db_.port());
-        ultimo_error_ = m;
-        throw ErrorBD(FallaBD::ServidorInalcanzable, m, texto_error(e));
+        // 2013: the server took the connection and never greeted it
+        sin_respuesta_ = e.nativeErrorCode() == QLatin1String("2013");
+        const FallaTraducida t = sin_respuesta_ ? falla_sin_respuesta(destino(), 0, false)
+                                                : FallaTraducida{FallaBD::ServidorInalcanzable,
+                                                                 mensaje_servidor_inalcanzable(db_.hostName(), db_.port())};
+        if (sin_respuesta_)
+            pausa_sin_respuesta_.start();
+        ultimo_error_ = t.mensaje;
+        throw ErrorBD(t.falla, t.mensaje, texto_error(e));
     }
     perdida_ = false;
+    sin_respuesta_ = false;
+    pausa_sin_respuesta_.invalidate();
     comprobar_mysql();
     if (modo_listas_ > 0)
         ejecutar(QString::fromLatin1(kModoListas));
@@ -295,6 +337,12 @@ bool Conexion::marcar_si_perdida(const QSqlError& e)
     if (backend_ != Backend::MySQL || !es_error_de_conexion(e))
         return false;
     perdida_ = true;
+    // The driver says "lost connection" (2013) for a server that stopped answering too: it is
+    // that one when the whole wait went by since the statement was sent.
+    sin_respuesta_ = e.nativeErrorCode() == QLatin1String("2013") && envio_.isValid() && espera_respuesta_ > 0 &&
+                     envio_.elapsed() >= qint64(espera_respuesta_) * 1000 - 250;
+    if (sin_respuesta_)
+        pausa_sin_respuesta_.start();
     return true;
 }
 

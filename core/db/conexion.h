@@ -3,6 +3,7 @@
 
 #include "core/db/fallas.h"
 
+#include <QElapsedTimer>
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
@@ -34,8 +35,12 @@ public:
     // The driver's own text (the message itself for an error of the program): for the log and
     // for the routines that recognise a server's answer, never for the user.
     QString texto_original() const { return original_.isEmpty() ? mensaje_ : original_; }
-    // True when the server went away or cannot be reached (the connection must be reopened).
-    bool conexion_perdida() const { return falla_ == FallaBD::ConexionPerdida || falla_ == FallaBD::ServidorInalcanzable; }
+    // True when the server went away, does not answer or cannot be reached (the connection must
+    // be reopened).
+    bool conexion_perdida() const
+    {
+        return falla_ == FallaBD::ConexionPerdida || falla_ == FallaBD::SinRespuesta || falla_ == FallaBD::ServidorInalcanzable;
+    }
     // True for a lock conflict with another workstation (MariaDB deadlock 1213 or lock wait
     // time-out 1205, SQLite busy or locked): the whole transaction may succeed when run again.
     bool conflicto() const { return falla_ == FallaBD::Ocupada || falla_ == FallaBD::Interbloqueo; }
@@ -57,6 +62,13 @@ struct ParametrosMysql {
     QString clave;
 };
 
+// MariaDB: how long a statement waits for the server's answer, in seconds (the setting "Corvina"
+// > "BaseDatos" > "EsperaServidor", 60 by default: longer than the heaviest report of a large
+// company takes the server). A server that does not answer in that time (its process stopped,
+// the network cut) makes the statement fail; opening a connection waits at most 10 seconds
+// (never more than this wait).
+int espera_respuesta_servidor();
+
 class Conexion {
 public:
     Conexion();
@@ -76,7 +88,12 @@ public:
     // of a transaction that met the loss runs once more on the new connection. A transaction the
     // loss broke is never resumed: each of its further statements and its commit fail at once
     // (the server rolled it back) and the unit of work reports it not saved.
-    // Opens it again now; throws ErrorBD when the server cannot be reached.
+    // A server that does not answer within espera_respuesta_servidor() fails the statement
+    // (FallaBD::SinRespuesta) and is not asked again at once: for a few seconds after it, or
+    // after an opening it did not answer, statements fail at once with the same message, so one
+    // action of the user waits for it once; the first statement after that opens the
+    // connection again.
+    // Opens it again now; throws ErrorBD when the server cannot be reached or does not answer.
     void reabrir();
     // Where the connection points, for the messages that name it.
     DestinoBD destino() const;
@@ -153,8 +170,13 @@ private:
     ErrorBD traducir(const QSqlError& e, const QString& sql) const;
     // Before a statement: a lost MariaDB connection outside a transaction is opened again.
     void reabrir_si_perdida();
-    // Whether the error says the MariaDB connection is gone (and marks it lost).
+    // Whether the error says the MariaDB connection is gone (and marks it lost); one that came
+    // after the whole wait for an answer since enviar() marks the server as not answering.
     bool marcar_si_perdida(const QSqlError& e);
+    // MariaDB: a statement is about to go to the server (the wait for its answer starts).
+    void enviar() { envio_.start(); }
+    // Whether the server did not answer the last failed statement (or the last opening).
+    bool sin_respuesta() const { return sin_respuesta_; }
     // After a lock conflict or a lost connection inside a transaction (which the server may have
     // rolled back already) every further statement fails with the same error until the
     // transaction ends, so nothing runs outside it.
@@ -186,6 +208,12 @@ private:
     // further statement of it fails with it.
     std::optional<ErrorBD> falla_transaccion_;
     bool perdida_ = false;  // MariaDB: the server dropped the connection
+    // MariaDB: the wait for an answer of this connection (seconds), when the last statement was
+    // sent, whether the server did not answer it, and since when it is not asked again.
+    int espera_respuesta_ = 0;
+    QElapsedTimer envio_;
+    bool sin_respuesta_ = false;
+    QElapsedTimer pausa_sin_respuesta_;
     int modo_listas_ = 0;
 };
 

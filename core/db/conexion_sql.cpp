@@ -221,7 +221,15 @@ ErrorBD Conexion::traducir(const QSqlError& e, const QString& sql) const
 {
     const QString original = texto_error(e);
     registrar_falla(backend_, e.nativeErrorCode(), original, sql, en_modo_listas());
-    const FallaTraducida t = traducir_falla(backend_, e.nativeErrorCode(), original, sql, destino());
+    // (a statement the server did not answer in time: marcar_si_perdida said so just before; a
+    // commit, or a write outside a transaction, that reached it may still be carried out)
+    static const QRegularExpression escritura(
+        QStringLiteral("^\\s*(INSERT|UPDATE|DELETE|REPLACE|CREATE|ALTER|DROP|TRUNCATE|RENAME|CALL)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    const bool al_guardar = sql == QLatin1String("COMMIT") || (profundidad_ == 0 && escritura.match(sql).hasMatch());
+    const FallaTraducida t = sin_respuesta_ && !sql.isEmpty() && e.nativeErrorCode() == QLatin1String("2013")
+                                 ? falla_sin_respuesta(destino(), espera_respuesta_, al_guardar)
+                                 : traducir_falla(backend_, e.nativeErrorCode(), original, sql, destino());
     return ErrorBD(t.falla, t.mensaje, original, sql);
 }
 

@@ -963,6 +963,7 @@ int Conexion::ejecutar(const QString& sql, const QVariantList& valores)
         return filas;
     }
     QSqlQuery q(db_);
+    enviar();
     if (valores.isEmpty()) {
         // a table changed: the reads kept may name its columns as they were
         if (backend_ == Backend::SQLite && esquema)

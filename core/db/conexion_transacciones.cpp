@@ -44,14 +44,16 @@ void Conexion::iniciar_transaccion()
                 lanzar(q.lastError(), QStringLiteral("BEGIN IMMEDIATE"));
         } else {
             reabrir_si_perdida();
+            enviar();
             if (!db_.transaction()) {
                 // Nothing of the transaction ran yet: a connection found lost now is opened again
-                // and the transaction begins on the new one.
+                // and the transaction begins on the new one (not one that did not answer).
                 const QSqlError e = db_.lastError();
-                if (!marcar_si_perdida(e))
+                if (!marcar_si_perdida(e) || sin_respuesta_)
                     lanzar(e, QStringLiteral("BEGIN"));
                 registrar_falla(backend_, e.nativeErrorCode(), texto_error(e), QStringLiteral("BEGIN"));
                 reabrir();
+                enviar();
                 if (!db_.transaction())
                     lanzar(db_.lastError(), QStringLiteral("BEGIN"));
             }
@@ -83,6 +85,7 @@ void Conexion::confirmar()
         db_.rollback();
         throw ErrorBD(QStringLiteral("La transacción fue deshecha por un error anterior"));
     }
+    enviar();
     if (!db_.commit()) {
         const QSqlError e = db_.lastError();
         marcar_escritura();
@@ -125,6 +128,7 @@ qlonglong Conexion::ultimo_id()
                                     : QStringLiteral("SELECT LAST_INSERT_ID()");
     comprobar_conflicto(sql);
     QSqlQuery q(db_);
+    enviar();
     if (!q.exec(sql) || !q.next())
         lanzar(q.lastError(), sql);
     return q.value(0).toLongLong();

@@ -14,6 +14,10 @@ namespace {
 Q_LOGGING_CATEGORY(registro_bd, "morvel.bd", QtWarningMsg)
 
 const QString kNadaGuardado = QStringLiteral(" No se guardó ningún cambio.");
+// The same words inside a sentence that says the operation did not complete.
+const QString kYNadaGuardado = QStringLiteral(" y no se guardó ningún cambio");
+// The answer to a commit that never came: the server may have stored it or not.
+const QString kNoSeSabe = QStringLiteral(": no se sabe si quedó guardado. ");
 
 // The table a writing statement names (INSERT, REPLACE, UPDATE, DELETE), without the schema.
 QString tabla_de_sentencia(const QString& sql)
@@ -150,12 +154,16 @@ FallaTraducida falta(const QString& que, const QString& nombre, const QString& c
                                kNadaGuardado};
 }
 
-FallaTraducida perdida(const DestinoBD& d)
+FallaTraducida perdida(const DestinoBD& d, bool al_guardar)
 {
+    if (al_guardar)
+        return {FallaBD::ConexionPerdida,
+                QStringLiteral("Se perdió la conexión con el servidor de base de datos%1 cuando se le pidió guardar").arg(del_servidor(d)) +
+                    kNoSeSabe +
+                    QStringLiteral("Cuando la conexión se abra otra vez, revise si el cambio está guardado antes de hacerlo de nuevo.")};
     return {FallaBD::ConexionPerdida,
-            QStringLiteral("Se perdió la conexión con el servidor de base de datos%1. La operación no se completó y no se guardó "
-                           "ningún cambio; al intentarlo de nuevo la conexión se abre otra vez.")
-                .arg(del_servidor(d))};
+            QStringLiteral("Se perdió la conexión con el servidor de base de datos%1. La operación no se completó").arg(del_servidor(d)) +
+                kYNadaGuardado + QStringLiteral("; al intentarlo de nuevo la conexión se abre otra vez.")};
 }
 
 FallaTraducida ocupada()
@@ -193,13 +201,17 @@ FallaTraducida traducir_mysql(int n, const QString& codigo, const QString& texto
     case 2003:
     case 2005:
         return {FallaBD::ServidorInalcanzable, mensaje_servidor_inalcanzable(d.servidor, d.puerto)};
-    case 2006:
     case 2013:
+        // when opening: the server took the connection and never greeted it (its process stopped)
+        if (sql.isEmpty())
+            return falla_sin_respuesta(d, 0, false);
+        [[fallthrough]];
+    case 2006:
     case 2055:
     case 1927:  // the connection was killed
     case 1053:  // the server is shutting down
     case 4031:  // the server closed it for inactivity
-        return perdida(d);
+        return perdida(d, sql == QLatin1String("COMMIT"));
     case 1045:
     case 1044:
     case 1698: {
@@ -360,6 +372,30 @@ QString mensaje_servidor_inalcanzable(const QString& servidor, int puerto)
                           "esté en marcha y que esta estación llegue a él por la red.")
         .arg(s)
         .arg(puerto);
+}
+
+FallaTraducida falla_sin_respuesta(const DestinoBD& d, int segundos, bool al_guardar)
+{
+    const QString espera = segundos > 1 ? QStringLiteral(" en %1 segundos").arg(segundos)
+                           : segundos == 1 ? QStringLiteral(" en 1 segundo")
+                                           : QString();
+    if (al_guardar)
+        return {FallaBD::SinRespuesta,
+                QStringLiteral("El servidor de base de datos%1 no respondió%2 cuando se le pidió guardar").arg(del_servidor(d), espera) +
+                    kNoSeSabe +
+                    QStringLiteral("Cuando el servidor responda, revise si el cambio está guardado antes de hacerlo de nuevo.")};
+    return {FallaBD::SinRespuesta,
+            QStringLiteral("El servidor de base de datos%1 no respondió%2. La operación no se completó").arg(del_servidor(d), espera) +
+                kYNadaGuardado +
+                QStringLiteral(". Verifique que el servidor esté en marcha y que esta estación llegue a él por la red; cuando "
+                               "responda, la conexión se abre otra vez.")};
+}
+
+QString causa_sin_guardado(const QString& mensaje)
+{
+    QString m = mensaje;
+    m.remove(kNadaGuardado).remove(kYNadaGuardado);
+    return m.trimmed();
 }
 
 FallaTraducida traducir_falla(Backend b, const QString& codigo, const QString& texto, const QString& sql, const DestinoBD& destino)

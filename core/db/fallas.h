@@ -11,7 +11,8 @@ enum class Backend;
 // What kind of failure the database reported.
 enum class FallaBD {
     Programa,              // a message of the program itself (not a database failure)
-    ConexionPerdida,       // the server dropped the connection (restart, kill, network cut, time-out)
+    ConexionPerdida,       // the server dropped the connection (restart, kill, network cut, its idle time-out)
+    SinRespuesta,          // the server did not answer within the wait (its process stopped, the network cut)
     ServidorInalcanzable,  // the server could not be reached
     AccesoDenegado,        // the server refused the user or the password
     BaseInexistente,       // the database or company file does not exist
@@ -44,6 +45,16 @@ FallaTraducida traducir_falla(Backend b, const QString& codigo, const QString& t
 
 // The message of a server that cannot be reached, naming it ("servidor" may be "host", a socket path).
 QString mensaje_servidor_inalcanzable(const QString& servidor, int puerto);
+
+// A server that did not answer a statement (or the opening of a connection) within `segundos`
+// (0: not said). `al_guardar`: what did not come was the answer to a commit or to a write of
+// its own, which the server may still carry out once it answers, so the message says the save
+// may or may not be stored instead of "nothing was saved".
+FallaTraducida falla_sin_respuesta(const DestinoBD& destino, int segundos, bool al_guardar);
+
+// A failure's message without the words that say nothing was saved, for a step that follows a
+// completed save: the save itself stays stored, which those words would seem to deny.
+QString causa_sin_guardado(const QString& mensaje);
 
 // Writes the driver's own text of a failure to the program's log (never shown to the user).
 // `esperada`: a failure the caller expects (a step of the statement lists already applied),

@@ -60,6 +60,7 @@ void Recordset::abrir(Conexion& c, const QString& sql, const QVariantList& valor
         const auto leer = [&] {
             q_ = std::make_shared<QSqlQuery>(c.db());
             q_->setForwardOnly(true);
+            c.enviar();
             if (valores.isEmpty())
                 return q_->exec(c.adaptar(sql));
             // MariaDB: a typed text no column can hold compares as Null (finds nothing)
@@ -67,8 +68,9 @@ void Recordset::abrir(Conexion& c, const QString& sql, const QVariantList& valor
             return q_->exec(c.con_valores(sql, valores_comparables(sql, valores)));
         };
         ok = leer();
-        // A read outside a transaction that found the connection lost runs once more on a new one.
-        if (!ok && !c.en_transaccion() && c.marcar_si_perdida(q_->lastError())) {
+        // A read outside a transaction that found the connection lost runs once more on a new one
+        // (not when the server did not answer it: it would wait again).
+        if (!ok && !c.en_transaccion() && c.marcar_si_perdida(q_->lastError()) && !c.sin_respuesta()) {
             const QSqlError e = q_->lastError();
             registrar_falla(c.backend(), e.nativeErrorCode(), e.databaseText(), sql);
             q_.reset();

@@ -6,6 +6,7 @@
 #include "core/rutinas/reportes.h"
 #include "core/traspaso.h"
 #include "core/ui/interfaz.h"
+#include "core/ui/tras_guardado.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -417,6 +418,7 @@ void exportar_reporte_formulario(QWidget* f) {
 
 void mostrar_formulario_modal(QWidget* f) {
     if (!f) return;
+    const FueraDePasoTrasGuardado propio;
     if (!f->isVisible()) ajustar_tamano_formulario(f);
     if (auto* d = qobject_cast<QDialog*>(f)) {
         QPointer<QDialog> vivo(d);

@@ -1,4 +1,5 @@
 #include "core/ui/interfaz.h"
+#include "core/ui/tras_guardado.h"
 
 #include "core/ui/formularios.h"
 #include "core/ui/frm_clave.h"
@@ -44,6 +45,9 @@ void instalar_interfaz(Interfaz* i)
 
 void mostrar_advertencia(const QString& texto, const QString& descripcion_error)
 {
+    // (a failure met by a step after a completed save says the save is kept)
+    if (texto.isEmpty() && mostrar_falla_tras_guardado(descripcion_error))
+        return;
     const QString m = texto.isEmpty() ? descripcion_error + QLatin1Char(' ') : texto;
     ui().mensaje(TipoMensaje::Advertencia, sesion().titulo_advertencia, m);
 }

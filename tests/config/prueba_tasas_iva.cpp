@@ -57,13 +57,15 @@ private slots:
             QDate fecha;
             double esperado;
         } casos[] = {
-            {"A", QDate(2023, 12, 31), 12},  // the company's first rate, from 14/03/2009
+            {"A", QDate(2018, 8, 31), 12},   // the company's first rate, from 14/03/2009
+            {"A", QDate(2023, 12, 31), 16},  // the company's rate from 01/09/2018
             {"A", QDate(2024, 1, 1), 16},
             {"A", QDate(2024, 6, 30), 16},
             {"A", QDate(2024, 7, 1), 8},
             {"A", QDate(2024, 8, 15), 8},
             {"E", QDate(2024, 8, 15), 0},
-            {"B", QDate(2024, 6, 30), 0},   // no rate yet
+            {"B", QDate(2018, 8, 31), 0},  // no rate yet
+            {"B", QDate(2024, 6, 30), 8},
             {"B", QDate(2024, 7, 2), 9},
         };
         for (const auto& c : casos)

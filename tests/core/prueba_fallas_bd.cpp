@@ -1,6 +1,7 @@
 #include "core/db/fallas.h"
 #include "core/db/recordset.h"
 #include "core/db/unidad_trabajo.h"
+#include "core/entorno.h"
 #include "core/permisos.h"
 #include "core/sesion.h"
 #include "core/valores.h"
@@ -16,12 +17,19 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <functional>
 #include <memory>
+#include <thread>
+#include <vector>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -101,6 +109,132 @@ QString como_usuario_comun(const std::function<QString()>& abrir)
     return QString::fromUtf8(r);
 }
 
+// A loopback relay to the test run's server that can stop answering as a stopped server process
+// does: while frozen it neither relays nor accepts (the system still takes new connections into
+// the listening queue) and keeps every socket open; once thawed it relays what waited, as the
+// server would read it when it runs again. The shared server itself is never stopped.
+class ReleServidor {
+public:
+    explicit ReleServidor(const ParametrosMysql& destino)
+    {
+        const QString s = destino.servidor;
+        const int dos = s.lastIndexOf(u':');
+        destino_ = {s.left(dos).toStdString(), s.mid(dos + 1).toInt()};
+        escucha_ = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t largo = sizeof a;
+        if (bind(escucha_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || listen(escucha_, 16) != 0 ||
+            getsockname(escucha_, reinterpret_cast<sockaddr*>(&a), &largo) != 0)
+            qFatal("relay: no socket");
+        puerto_ = ntohs(a.sin_port);
+        hilo_ = std::thread([this] { correr(); });
+    }
+    ~ReleServidor()
+    {
+        fin_ = true;
+        hilo_.join();
+        for (const auto& [x, y] : pares_) {
+            close(x);
+            close(y);
+        }
+        close(escucha_);
+    }
+    // The server's parameters as seen through the relay.
+    ParametrosMysql parametros(const QString& base) const
+    {
+        ParametrosMysql p = servidor_prueba();
+        p.servidor = QStringLiteral("127.0.0.1:%1").arg(puerto_);
+        p.base_datos = base;
+        return p;
+    }
+    int puerto() const { return puerto_; }
+    void congelar() { congelado_ = true; }
+    void descongelar() { congelado_ = false; }
+
+private:
+    int conectar_destino() const
+    {
+        const int s = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_port = htons(uint16_t(destino_.second));
+        inet_pton(AF_INET, destino_.first.c_str(), &a.sin_addr);
+        if (::connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
+            close(s);
+            return -1;
+        }
+        return s;
+    }
+    void correr()
+    {
+        while (!fin_) {
+            if (congelado_) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                continue;
+            }
+            std::vector<pollfd> fds{{escucha_, POLLIN, 0}};
+            for (const auto& [x, y] : pares_) {
+                fds.push_back({x, POLLIN, 0});
+                fds.push_back({y, POLLIN, 0});
+            }
+            if (poll(fds.data(), fds.size(), 20) <= 0)
+                continue;
+            const size_t sondeados = pares_.size();
+            std::vector<std::pair<int, int>> vivos;
+            if (fds[0].revents & POLLIN) {
+                const int cliente = accept(escucha_, nullptr, nullptr);
+                const int servidor = conectar_destino();
+                if (cliente >= 0 && servidor >= 0)
+                    vivos.emplace_back(cliente, servidor);
+                else {
+                    if (cliente >= 0)
+                        close(cliente);
+                    if (servidor >= 0)
+                        close(servidor);
+                }
+            }
+            for (size_t i = 0; i < sondeados; ++i) {
+                bool abierto = true;
+                for (int lado = 0; lado < 2 && abierto; ++lado) {
+                    const pollfd& f = fds[1 + 2 * i + size_t(lado)];
+                    if (!(f.revents & (POLLIN | POLLHUP | POLLERR)))
+                        continue;
+                    const int otro = lado == 0 ? pares_[i].second : pares_[i].first;
+                    char buf[16384];
+                    const ssize_t n = read(f.fd, buf, sizeof buf);
+                    abierto = n > 0 && write(otro, buf, size_t(n)) == n;
+                }
+                if (abierto)
+                    vivos.push_back(pares_[i]);
+                else {
+                    close(pares_[i].first);
+                    close(pares_[i].second);
+                }
+            }
+            pares_ = std::move(vivos);
+        }
+    }
+
+    std::pair<std::string, int> destino_;
+    int escucha_ = -1;
+    int puerto_ = 0;
+    std::vector<std::pair<int, int>> pares_;  // client, server
+    std::atomic<bool> congelado_{false};
+    std::atomic<bool> fin_{false};
+    std::thread hilo_;
+};
+
+// The time a call took, in milliseconds.
+qint64 duracion(const std::function<void()>& f)
+{
+    QElapsedTimer reloj;
+    reloj.start();
+    f();
+    return reloj.elapsed();
+}
+
 }  // namespace
 
 class PruebaFallasBD : public QObject {
@@ -124,6 +258,12 @@ private slots:
                                           << "no se guardó ningún cambio";
         QTest::newRow("mariadb matada 1927") << 1 << "1927" << "Connection was killed" << ins << int(FallaBD::ConexionPerdida)
                                              << "Se perdió la conexión";
+        QTest::newRow("mariadb perdida al confirmar") << 1 << "2013" << "Lost connection to server during query" << "COMMIT"
+                                                     << int(FallaBD::ConexionPerdida)
+                                                     << "cuando se le pidió guardar: no se sabe si quedó guardado.";
+        QTest::newRow("mariadb sin saludo al abrir")
+            << 1 << "2013" << "Lost connection to server at 'handshake: reading initial communication packet', system error: 110"
+            << QString() << int(FallaBD::SinRespuesta) << "El servidor de base de datos 10.0.0.5 (puerto 3307) no respondió.";
         QTest::newRow("mariadb inalcanzable") << 1 << "2002" << "Can't connect to server on '10.0.0.5' (115)" << QString()
                                               << int(FallaBD::ServidorInalcanzable)
                                               << "No se pudo conectar con el servidor de base de datos 10.0.0.5 en el puerto 3307";
@@ -194,8 +334,10 @@ private slots:
                                                 {QStringLiteral("10.0.0.5"), 3307, QStringLiteral("pvn")});
         QCOMPARE(int(t.falla), falla);
         QVERIFY2(t.mensaje.contains(contiene, Qt::CaseInsensitive), qPrintable(t.mensaje));
+        // (a commit whose answer never came may have been carried out: that is not said to be unsaved)
         if (t.falla != FallaBD::ServidorInalcanzable && t.falla != FallaBD::AccesoDenegado)
-            QVERIFY2(t.mensaje.contains(QStringLiteral("no se guardó ningún cambio"), Qt::CaseInsensitive), qPrintable(t.mensaje));
+            QVERIFY2(t.mensaje.contains(QStringLiteral("no se guardó ningún cambio"), Qt::CaseInsensitive) == (sql != "COMMIT"),
+                     qPrintable(t.mensaje));
         if (!texto.contains(QLatin1String("falla inyectada")) && !texto.contains(QLatin1String("rechazado")))
             sin_texto_del_driver(t.mensaje);
     }
@@ -446,6 +588,8 @@ class PruebaConexionPerdida : public QObject {
     }
 
 private slots:
+    void cleanup() { borrar_ajuste(QStringLiteral("Corvina"), QStringLiteral("BaseDatos"), QStringLiteral("EsperaServidor")); }
+
     // The connection killed in the middle of a save of several rows: the save says the connection
     // was lost and nothing was saved, it is not run again, nothing of it is stored, and the next
     // save opens the connection again (with the session's strict mode) and goes through.
@@ -499,6 +643,116 @@ private slots:
         c.ejecutar(QStringLiteral("INSERT INTO permisologia VALUES ('05.004', '1', '01', 0, -1, -1, 0)"));
         matar(e, id_conexion(c));
         QCOMPARE(tiene_permiso_accion(c, QStringLiteral("1;01"), QStringLiteral("05.004"), 1), short(-1));
+    }
+
+    // A server that stops answering (its process stopped, the network cut) in the middle of a save
+    // of several rows: the station waits the set time once, then says the server does not answer
+    // and nothing was saved, and nothing of it is stored once the server runs again. Meanwhile the
+    // next statements fail at once with the same words, a new connection waits at most the same
+    // time, and once the server answers the next save opens the connection again and goes through.
+    void servidor_que_deja_de_responder()
+    {
+        guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("BaseDatos"), QStringLiteral("EsperaServidor"), 2);
+        EmpresaPrueba e;
+        crear_tablas(e.conexion());
+        ReleServidor rele(servidor_prueba());
+        Conexion c;
+        c.abrir_mysql(rele.parametros(e.nombre()));
+        const QString servidor = QStringLiteral("El servidor de base de datos 127.0.0.1 (puerto %1) no respondió").arg(rele.puerto());
+        int corridas = 0;
+        QString m;
+        qint64 ms = duracion([&] { m = guardar_filas(c, 4, &corridas, [&] { rele.congelar(); }); });
+        QVERIFY2(m.startsWith(servidor + QStringLiteral(" en 2 segundos.")), qPrintable(m));
+        QVERIFY(m.contains(QStringLiteral("no se guardó ningún cambio")));
+        sin_texto_del_driver(m);
+        QCOMPARE(corridas, 1);
+        QVERIFY2(ms >= 1900 && ms < 4500, qPrintable(QString::number(ms)));
+        QVERIFY(!c.en_transaccion());
+        // the next read, still without an answer: at once, the same words
+        ms = duracion([&] {
+            try {
+                contar(c, QStringLiteral("SELECT COUNT(*) FROM fb_filas"));
+                m.clear();
+            } catch (const ErrorBD& err) {
+                m = err.mensaje();
+                QVERIFY(err.conexion_perdida());
+            }
+        });
+        QVERIFY2(m.startsWith(servidor + u'.'), qPrintable(m));
+        QVERIFY2(ms < 1000, qPrintable(QString::number(ms)));
+        // a workstation that logs in meanwhile waits at most the same time
+        Conexion nueva;
+        ms = duracion([&] {
+            try {
+                nueva.abrir_mysql(rele.parametros(e.nombre()));
+                m.clear();
+            } catch (const ErrorBD& err) {
+                m = err.mensaje();
+            }
+        });
+        QVERIFY2(m.startsWith(servidor + u'.'), qPrintable(m));
+        QVERIFY2(ms < 4500, qPrintable(QString::number(ms)));
+        QVERIFY(!nueva.abierta());
+
+        rele.descongelar();
+        QTest::qWait(2100);  // the pause after a server that did not answer
+        corridas = 0;
+        QCOMPARE(guardar_filas(c, 4, &corridas), QString());
+        QCOMPARE(corridas, 1);
+        Conexion otra;
+        e.abrir_otra(otra);
+        QCOMPARE(contar(otra, QStringLiteral("SELECT COUNT(*) FROM fb_filas")), 4);
+        QCOMPARE(contar(otra, QStringLiteral("SELECT SUM(n) FROM fb_filas")), 10);
+    }
+
+    // The server stops answering when a commit is sent, or a write outside a transaction: the
+    // station cannot know whether the server will carry it out, and says so instead of "nothing
+    // was saved"; once the server runs again it does store it.
+    void sin_respuesta_a_lo_que_guarda()
+    {
+        guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("BaseDatos"), QStringLiteral("EsperaServidor"), 2);
+        EmpresaPrueba e;
+        crear_tablas(e.conexion());
+        ReleServidor rele(servidor_prueba());
+        Conexion c;
+        c.abrir_mysql(rele.parametros(e.nombre()));
+        QString m;
+        try {
+            unidad_de_trabajo(c, [&] {
+                c.ejecutar(QStringLiteral("INSERT INTO fb_filas (n) VALUES (7)"));
+                rele.congelar();
+            });
+        } catch (const ErrorBD& err) {
+            m = err.mensaje();
+        }
+        QVERIFY2(m.startsWith(QStringLiteral("El servidor de base de datos 127.0.0.1 (puerto %1) no respondió en 2 segundos cuando "
+                                             "se le pidió guardar: no se sabe si quedó guardado.")
+                                  .arg(rele.puerto())),
+                 qPrintable(m));
+        QVERIFY(!m.contains(QStringLiteral("no se guardó")));
+        rele.descongelar();
+        Conexion otra;
+        e.abrir_otra(otra);
+        const auto llega = [&](int n) {
+            int filas = 0;
+            for (int i = 0; i < 100 && filas == 0; ++i, QTest::qWait(20))
+                filas = contar(otra, QStringLiteral("SELECT COUNT(*) FROM fb_filas WHERE n = %1").arg(n));
+            return filas;
+        };
+        QCOMPARE(llega(7), 1);
+
+        QTest::qWait(2100);  // the pause after a server that did not answer
+        QCOMPARE(contar(c, QStringLiteral("SELECT COUNT(*) FROM fb_filas")), 1);
+        rele.congelar();
+        try {
+            c.ejecutar(QStringLiteral("INSERT INTO fb_filas (n) VALUES (8)"));
+            m.clear();
+        } catch (const ErrorBD& err) {
+            m = err.mensaje();
+        }
+        QVERIFY2(m.contains(QStringLiteral("cuando se le pidió guardar: no se sabe si quedó guardado.")), qPrintable(m));
+        rele.descongelar();
+        QCOMPARE(llega(8), 1);
     }
 
     // A server that cannot be reached is named with its port, in the program's words.

@@ -25,6 +25,7 @@
 #include "tests/sales/apoyo_ventas.h"
 #include "tests/support/guion_ui.h"
 #include "tests/support/morvel_test.h"
+#include "tests/support/otra_estacion.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -1108,6 +1109,33 @@ private slots:
         guion().verificar();
         QCOMPARE(a_fecha(valor_ventas(fecha_guardada)), QDate(2025, 2, 1));
         QCOMPARE(f.documento().fecha_declaracion.toDate(), QDate(2025, 3, 5));
+    }
+
+    // The stock of a saved sale while another workstation holds the lock: the box says the sale
+    // stays saved, its stock registration was not done and where it can be done; nothing of it
+    // is posted until the other is done.
+    void inventario_no_registrado_tras_guardar()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        const DatosVentas d = preparar_mostrador();
+        VentaFiscal v = venta_nueva(d);
+        v.renglones[0].unidad_venta = 1;
+        v.renglones[0].cantidad_almacen = 2;
+        RevisionVentaFiscal r;
+        QVERIFY(escribir_venta_fiscal(v, r).guardado);
+        const double antes = existencia_articulo_a_fecha(QStringLiteral("A1"), kHoy, d.almacen);
+        {
+            BloqueoOtraEstacion otra(e, QStringLiteral("A1"));
+            guion().esperar_mensaje(QStringLiteral("El documento XF 1 quedó registrado, pero no se completó: su registro en inventario\r\n"
+                                                   "Otra estación de trabajo está guardando y mantiene bloqueados los datos que esta "
+                                                   "operación necesita. Intente de nuevo en unos momentos. Puede registrarlo luego con "
+                                                   "«Inventario» del documento o con «Procesar» de Ventas Diarias."));
+            QCOMPARE(inventariar_venta_fiscal_guardada(v), ResultadoPaso::Fallado);
+            guion().verificar();
+            QCOMPARE(contar_ventas(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_tipo_doc = 'XF'")), 0);
+        }
+        QCOMPARE(inventariar_venta_fiscal_guardada(v), ResultadoPaso::Hecho);
+        QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("A1"), kHoy, d.almacen), antes - 2);
     }
 
     // A document of over 50 lines loads whole.

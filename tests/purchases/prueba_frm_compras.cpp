@@ -37,6 +37,7 @@
 #include "tests/support/guion_ui.h"
 #include "tests/support/lector_xlsx.h"
 #include "tests/support/morvel_test.h"
+#include "tests/support/otra_estacion.h"
 #include "tests/support/vistas_prueba.h"
 
 #include <QAction>
@@ -1174,6 +1175,47 @@ private slots:
 
     // "Inventario" on a stored invoice posts its stock entry once; pressed again it names the
     // document already posted, whether it applies to itself or to another posted document.
+    // Another workstation holds the lock when the stock question after the save is answered: the
+    // box says the receiving note stays saved, its stock registration was not done and where it
+    // can be done; the sequence goes on, and the form's "Inventario" registers it later.
+    void inventario_no_registrado_tras_guardar() {
+        conexion().ejecutar(QStringLiteral("UPDATE empresa SET val_inv = -1"));
+        traspaso().documento_mov = QStringLiteral("TD");
+        FrmCompras f;
+        f.show();
+        f.Incluir->trigger();
+        f.cmbtipodoc->setCurrentText(QStringLiteral("NR"));
+        escribir(f.txtcodprov, QStringLiteral("P001"));
+        celda(f, 0, ModeloRenglonesCompra::Codigo, QStringLiteral("A1"));
+        celda(f, 0, ModeloRenglonesCompra::Cantidad, 2);
+        celda(f, 0, ModeloRenglonesCompra::Precio, 100);
+        std::unique_ptr<BloqueoOtraEstacion> otra;
+        guion()
+            .responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea Registrar el documento a inventario?"))
+            .al_mostrarse([&] { otra = std::make_unique<BloqueoOtraEstacion>(*empresa_, QStringLiteral("A1")); });
+        guion().esperar_mensaje(QStringLiteral("quedó registrado, pero no se completó: su registro en inventario"));
+        guion().esperar_mensaje(QStringLiteral("Proceso Completado"));
+        QVERIFY(f.guardar_compra(false));
+        const QStringList textos = guion().textos();
+        guion().verificar();
+        const QString numero = filas_compras("SELECT numero FROM enccompra WHERE tipo_doc = 'NR'").value(0);
+        QVERIFY(!numero.isEmpty());
+        QVERIFY2(textos.contains(QStringLiteral("El documento NR %1 quedó registrado, pero no se completó: su registro en inventario\r\n"
+                                                "Otra estación de trabajo está guardando y mantiene bloqueados los datos que esta "
+                                                "operación necesita. Intente de nuevo en unos momentos. Puede registrarlo luego con "
+                                                "«Inventario» del documento o con «Procesar» de Compras Diarias.")
+                                     .arg(numero)),
+                 qPrintable(textos.join(u'|')));
+        QCOMPARE(filas_compras("SELECT COUNT(*) FROM enc_mov_inv"), QStringList{"0"});
+
+        otra->soltar();
+        QVERIFY(f.cargar_compra(QStringLiteral("NR"), numero, QStringLiteral("P001")));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma descargar a Inventario el Documento NR ") + numero);
+        f.Inventariar->trigger();
+        guion().verificar();
+        QCOMPARE(filas_compras("SELECT mi_nro_fc FROM enc_mov_inv"), QStringList{numero});
+    }
+
     void inventario_una_sola_vez() {
         conexion().ejecutar(QStringLiteral("UPDATE tipo_doc SET td_inventario = -1 WHERE td_tipo = 'FC'"));
         OpcionesGuardarCompra op;

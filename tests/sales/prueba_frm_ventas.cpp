@@ -13,6 +13,7 @@
 #include "sales/registro_ventas.h"
 #include "tests/sales/apoyo_ventas.h"
 #include "tests/support/morvel_test.h"
+#include "tests/support/otra_estacion.h"
 
 #include <QAction>
 #include <QApplication>
@@ -543,6 +544,49 @@ private slots:
 
     // The payment offer after the save and "CxC (F7)" on the stored invoice: the payment form gets
     // the client, the balance and the amount. (Last: the payment form stays registered.)
+    // Another workstation holds the lock when the stock question after the save is answered: the
+    // box says the invoice stays saved, its stock registration was not done and where it can be
+    // done; the invoice is stored without a movement and stays on the form, whose "Inventariar"
+    // registers it once the other workstation is done.
+    void inventario_no_registrado_tras_guardar()
+    {
+        conexion().ejecutar("UPDATE tipo_doc SET td_inventario = -1 WHERE td_tipo = 'FV'");
+        conexion().ejecutar("UPDATE empresa SET val_inv = -1");
+        FrmVentas f;
+        QTest::keyClick(&f, Qt::Key_F8);
+        f.txtTipo->setText("J");
+        f.txtcodcli->setText("301234567");
+        f.buscar_cliente();
+        ModeloRenglonesVenta* m = f.modelo();
+        QVERIFY(m->setData(m->index(0, col_venta::Codigo - 1), "A1"));
+        QVERIFY(m->setData(m->index(0, col_venta::Cantidad - 1), "2"));
+        std::unique_ptr<BloqueoOtraEstacion> otra;
+        guion().responder_pregunta(Respuesta::Si, "¿Confirma guardar el Documento?");
+        guion()
+            .responder_pregunta(Respuesta::Si, "¿Desea Registrar la factura a inventario?")
+            .al_mostrarse([&] { otra = std::make_unique<BloqueoOtraEstacion>(*empresa_, "A1"); });
+        guion().esperar_mensaje("El documento FV 1 quedó registrado, pero no se completó: su registro en inventario\r\n"
+                                "Otra estación de trabajo está guardando y mantiene bloqueados los datos que esta operación "
+                                "necesita. Intente de nuevo en unos momentos. Puede registrarlo luego con «Inventariar» del "
+                                "documento o con «Procesar» de Ventas Diarias.");
+        QTest::keyClick(&f, Qt::Key_F2);
+        guion().verificar();
+        QVERIFY(!guion().textos().join(u'|').contains("No se guardó ningún cambio"));
+        QCOMPARE(filas_ventas("SELECT tipo_doc, numero, codcli, total FROM encventa"), QStringList{"FV|1|301234567|232"});
+        QCOMPARE(contar_ventas("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_tipo_doc = 'FV'"), 0);
+        QCOMPARE(existencia_articulo_a_fecha("A1", kHoy, d_.almacen), 10.0);
+        // the invoice is still on the form
+        QCOMPARE(f.txtNrofact->text(), QStringLiteral("1"));
+        QCOMPARE(f.txtNomcli->text(), QStringLiteral("ACME C.A."));
+
+        otra->soltar();
+        guion().responder_pregunta(Respuesta::Si, "¿Confirma descargar a Inventario el Documento FV 1?");
+        f.boton("Inventariar")->trigger();
+        guion().verificar();
+        QCOMPARE(contar_ventas("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_tipo_doc = 'FV' AND mi_nro_fv = 1"), 1);
+        QCOMPARE(existencia_articulo_a_fecha("A1", kHoy, d_.almacen), 8.0);
+    }
+
     void pago_de_la_factura()
     {
         registrar_formulario("FrmPagos", [] {

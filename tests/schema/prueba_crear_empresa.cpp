@@ -4,6 +4,7 @@
 #include "core/db/recordset.h"
 #include "core/entorno.h"
 #include "core/permisos.h"
+#include "core/rutinas/tasa_iva_fecha.h"
 #include "core/sesion.h"
 #include "schema/actualizacion.h"
 #include "schema/analisis_mysql.h"
@@ -332,11 +333,11 @@ private slots:
 
     // The first day of a new company, after its first start: the only user holds every menu code
     // (those the lists add after its first rights too) with every right, and may move stock; the
-    // IVA rates in force start on the day of the creation, the lists' 2009 rates ending the day
-    // before.
+    // IVA rates in force start on 01/09/2018 whatever the day of the creation, the lists' 2009
+    // rates ending the day before, so that last month's documents are taxed as they were.
     void primer_dia_de_la_empresa()
     {
-        const QDate dia(2026, 3, 9);
+        const QDate dia(2027, 1, 2);
         fijar_reloj(QDateTime(dia, QTime(9, 30)));
         const QString nombre = nombre_unico(es_mariadb() ? "PVNPRIMER" : "PVN PRIMER");
         Conexion c;
@@ -366,8 +367,19 @@ private slots:
                                                                            : rs.fecha(QStringLiteral("fechah")).toString(Qt::ISODate))
                          .arg(rs.doble(QStringLiteral("valor")));
         rs.cerrar();
-        QCOMPARE(tasas, (QStringList{"A 2009-03-14 2026-03-08 12", "A 2026-03-09 - 16", "B 2026-03-09 - 8",
-                                     "C 2009-03-14 2026-03-08 27", "C 2026-03-09 - 31"}));
+        QCOMPARE(tasas, (QStringList{"A 2009-03-14 2018-08-31 12", "A 2018-09-01 - 16", "B 2018-09-01 - 8",
+                                     "C 2009-03-14 2018-08-31 27", "C 2018-09-01 - 31"}));
+        // the rate a document takes at its date
+        const struct {
+            const char* letra;
+            QDate fecha;
+            double tasa;
+        } vigentes[] = {{"A", QDate(2026, 12, 31), 16}, {"B", QDate(2026, 12, 31), 8}, {"C", QDate(2026, 12, 31), 31},
+                        {"A", QDate(2018, 9, 1), 16},   {"B", QDate(2018, 9, 1), 8},   {"A", QDate(2018, 8, 31), 12},
+                        {"C", QDate(2018, 8, 31), 27},  {"A", dia, 16}};
+        for (const auto& v : vigentes)
+            QCOMPARE(valor(c, consulta_porcentaje_iva(), {QString::fromLatin1(v.letra), v.fecha}).toDouble(), v.tasa);
+        QCOMPARE(valor(c, consulta_porcentaje_iva(), {QStringLiteral("B"), QDate(2018, 8, 31)}), QString());
         c.cerrar();
         quitar(nombre);
     }

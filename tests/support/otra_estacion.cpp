@@ -4,6 +4,9 @@
 #include <QThread>
 
 #include "core/db/conexion.h"
+#include "core/db/recordset.h"
+#include "core/db/unidad_trabajo.h"
+#include "core/sesion.h"
 #include "tests/support/empresa_prueba.h"
 
 namespace morvel::prueba {
@@ -47,6 +50,35 @@ QString guardar_con_otra_estacion(const EmpresaPrueba& e, bool a_la_vez, const s
     }
     otra->wait();
     return error_otra.isEmpty() ? error : error_otra;
+}
+
+BloqueoOtraEstacion::BloqueoOtraEstacion(const EmpresaPrueba& e, const QString& articulo) : otra_(std::make_unique<Conexion>()) {
+    ReintentosUnidad& r = reintentos_unidad();
+    espera_antes_ = r.espera_sqlite_ms;
+    intentos_antes_ = r.intentos;
+    r.espera_sqlite_ms = 500;
+    e.abrir_otra(*otra_);
+    otra_->iniciar_transaccion();
+    if (otra_->es_sqlite()) {
+        espera_bloqueo_antes_ = conexion().espera_bloqueo();
+        conexion().fijar_espera_bloqueo(300);
+    } else {
+        r.intentos = 2;
+        conexion().ejecutar(QStringLiteral("SET SESSION innodb_lock_wait_timeout = 1"));
+        Recordset rs;
+        rs.abrir(*otra_, QStringLiteral("SELECT codigo FROM articulos WHERE codigo = ? FOR UPDATE"), {articulo});
+    }
+}
+
+BloqueoOtraEstacion::~BloqueoOtraEstacion() { soltar(); }
+
+void BloqueoOtraEstacion::soltar() {
+    if (!otra_) return;
+    otra_->deshacer();
+    if (otra_->es_sqlite()) conexion().fijar_espera_bloqueo(espera_bloqueo_antes_);
+    otra_.reset();
+    reintentos_unidad().espera_sqlite_ms = espera_antes_;
+    reintentos_unidad().intentos = intentos_antes_;
 }
 
 void movimiento_otra_estacion(Conexion& c, int mi_id, int almacen, int tipo, const QDate& dia, const std::vector<LineaOtraEstacion>& lineas) {

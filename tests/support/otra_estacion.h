@@ -33,6 +33,23 @@ std::unique_ptr<QThread> otra_estacion(const EmpresaPrueba& e, QSemaphore& hecho
 QString guardar_con_otra_estacion(const EmpresaPrueba& e, bool a_la_vez, const std::function<void(Conexion&)>& escribir,
                                   const std::function<void()>& guardar);
 
+// Another workstation that holds, for as long as this lives (or until soltar()), what a stock
+// posting of `articulo` writes: on SQLite the database's write lock, on MariaDB the article's row.
+// Meanwhile this station's waits for it are short: under a second for a unit of work on SQLite,
+// one second on the server and two runs of a unit on MariaDB.
+class BloqueoOtraEstacion {
+public:
+    BloqueoOtraEstacion(const EmpresaPrueba& e, const QString& articulo);
+    ~BloqueoOtraEstacion();
+    void soltar();
+    BloqueoOtraEstacion(const BloqueoOtraEstacion&) = delete;
+    BloqueoOtraEstacion& operator=(const BloqueoOtraEstacion&) = delete;
+
+private:
+    std::unique_ptr<Conexion> otra_;
+    int espera_antes_ = 0, intentos_antes_ = 0, espera_bloqueo_antes_ = 0;
+};
+
 // A line of a movement another workstation writes: article, quantity, price and average.
 struct LineaOtraEstacion {
     QString articulo;
