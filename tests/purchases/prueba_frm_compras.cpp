@@ -1112,6 +1112,56 @@ private slots:
         QCOMPARE(a_numero(f.txtISLRM->text()), 400.0);  // the typed base stays
     }
 
+    // A typed or loaded first ISLR base survives choosing another concept and later totals; a
+    // base of 0 takes the subtotal. The second concept starts again from the subtotal, and taking
+    // it away clears its boxes but leaves the percentage shown.
+    void concepto_islr_conserva_la_base() {
+        conexion().ejecutar(QStringLiteral("INSERT INTO ret_islr (ret_id, ret_descripcion, ret_porc, ret_min_monto, ret_stndo) "
+                                           "VALUES (2, 'Honorarios', 3, 0, 0)"));
+        traspaso().documento_mov = QStringLiteral("FI");
+        FrmCompras f;
+        f.show();
+        empezar_factura(f, 1, 1000);
+        f.cmbISLR->setCurrentText(QStringLiteral("Servicios"));
+        QCOMPARE(a_numero(f.txtISLRM->text()), 1000.0);
+        escribir(f.txtISLRM, QStringLiteral("400"));
+        f.cmbISLR->setCurrentText(QStringLiteral("Honorarios"));
+        QCOMPARE(a_numero(f.txtISLRM->text()), 400.0);
+        QCOMPARE(a_numero(f.txtTotalISLR->text()), 12.0);
+        celda(f, 0, ModeloRenglonesCompra::Precio, 2000);  // the totals run again
+        QCOMPARE(a_numero(f.txtSubtotal->text()), 2000.0);
+        QCOMPARE(a_numero(f.txtISLRM->text()), 400.0);
+        escribir(f.txtISLRM, QStringLiteral("0"));
+        f.cmbISLR->setCurrentText(QStringLiteral("Servicios"));
+        QCOMPARE(a_numero(f.txtISLRM->text()), 2000.0);
+        QCOMPARE(a_numero(f.txtTotalISLR->text()), 40.0);
+
+        f.cmbISLR2->setCurrentText(QStringLiteral("Honorarios"));
+        escribir(f.txtISLRM2, QStringLiteral("500"));
+        f.cmbISLR2->setCurrentText(QStringLiteral("Servicios"));
+        QCOMPARE(a_numero(f.txtISLRM2->text()), 2000.0);
+        QCOMPARE(f.txtporcISLR2->text(), QStringLiteral("2,00"));
+        f.cmbISLR2->setCurrentIndex(0);
+        for (QLineEdit* c : {f.txtISLRM2, f.txtTotalISLR2, f.txtStndo2, f.txtTISLR3}) QCOMPARE(a_numero(c->text()), 0.0);
+        QCOMPARE(f.txtporcISLR2->text(), QStringLiteral("2,00"));
+
+        // a stored document: its saved base stays when the user picks another concept
+        f.txtNrofact->setText(QStringLiteral("F-31"));
+        f.txtnrocontrol->setText(QStringLiteral("00-31"));
+        f.txtNroFactA->setText(QStringLiteral("F-31"));
+        escribir(f.txtISLRM, QStringLiteral("750"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma guardar el Documento?"));
+        guion().responder_pregunta(Respuesta::No, QStringLiteral("¿Confirma imprimir la Retención de Islr?"));
+        guion().responder_pregunta(Respuesta::No, QStringLiteral("¿Desea agregarle un pago al documento?"));
+        guion().esperar_mensaje(QStringLiteral("Proceso Completado"));
+        f.Guardar->trigger();
+        QCOMPARE(numero_compras(QStringLiteral("SELECT total_islr FROM enccompra WHERE numero = 'F-31'")), 750.0);
+        QVERIFY(f.cargar_compra(QStringLiteral("FC"), QStringLiteral("F-31"), QStringLiteral("P001")));
+        f.cmbISLR->setCurrentText(QStringLiteral("Honorarios"));
+        QCOMPARE(a_numero(f.txtISLRM->text()), 750.0);
+        QCOMPARE(a_numero(f.txtTotalISLR->text()), 22.5);
+    }
+
     // The supplier hands the focus on to the series. The save's refusals of the key put the focus
     // on the box they name; a hand-numbered document without control number asks, and No leaves
     // the focus on the control number.
