@@ -107,6 +107,20 @@ private slots:
         QCOMPARE(leer_ajuste("Corvina", "RegDsn", "CdTd").toString(), QStringLiteral("FV"));
     }
 
+    // A failing read of the client's credit days is shown and the form opens all the same: the
+    // source's own term gives the due date, the series and the lines are there.
+    void apertura_con_dias_de_credito_ilegibles()
+    {
+        convertir_por_cantidades(presupuesto(d_));
+        conexion().ejecutar("ALTER TABLE clientes DROP COLUMN credito");
+        guion().esperar_mensaje("credito");
+        FrmCerrarDoc f;
+        guion().verificar();
+        QCOMPARE(f.DTPVence->date(), kHoy.addDays(10));
+        QVERIFY(f.cmbtipodoc->findText("FV") >= 0);
+        QCOMPARE(f.fpGrid->rowCount(), 2);
+    }
+
     void aprobacion_desde_el_formulario()
     {
         conexion().ejecutar(
