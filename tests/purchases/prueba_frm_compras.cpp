@@ -883,6 +883,16 @@ private slots:
         f.Guardar->trigger();
         QCOMPARE(filas_compras("SELECT codart FROM rencompra"), QStringList{"A1"});
         QCOMPARE(filas_compras("SELECT subtotal FROM enccompra WHERE numero = 'F-20'"), QStringList{"100"});
+        // a posted document keeps its rows, a new one not saved yet too
+        c.ejecutar(QStringLiteral("UPDATE enccompra SET nro_asi = '120' WHERE numero = 'F-20'"));
+        QVERIFY(f.cargar_compra(QStringLiteral("FC"), QStringLiteral("F-20"), QStringLiteral("P001")));
+        celda(f, 1, ModeloRenglonesCompra::Codigo, QStringLiteral("B1"));
+        f.GridCompras->setCurrentIndex(f.modelo().index(1, 0));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma eliminar el registro ?"));
+        guion().esperar_mensaje(QStringLiteral("El Documento ya ha sido contabilizado, no se puede elimimar el registro"));
+        QTest::keyPress(f.GridCompras, Qt::Key_Delete);
+        QCOMPARE(f.modelo().renglones().size(), size_t(2));
+        c.ejecutar(QStringLiteral("UPDATE enccompra SET nro_asi = NULL WHERE numero = 'F-20'"));
 
         // a paid document takes the fiscal-credit flags at once; a pending one only on saving
         QVERIFY(f.cargar_compra(QStringLiteral("FC"), QStringLiteral("F-20"), QStringLiteral("P001")));
