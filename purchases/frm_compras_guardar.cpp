@@ -4,6 +4,7 @@
 
 #include "core/ajustes_empresa.h"
 #include "core/contexto_menu.h"
+#include "core/numeros.h"
 #include "core/db/conexion.h"
 #include "core/entorno.h"
 #include "core/negocio/declaracion_iva.h"
@@ -241,7 +242,12 @@ void FrmCompras::mostrar_cifras_guardadas(const EncabezadoCompra& e) {
 
 bool FrmCompras::guardar_compra(bool confirmar) {
     if (confirmar && !preguntar(QStringLiteral("¿Confirma guardar el Documento?"))) return false;
+    // Boxes that hold no number are saved, and shown, as 0.
     if (txtReqId->text().trimmed().toInt() == 0) txtReqId->setText(QStringLiteral("0"));
+    for (QLineEdit* caja : {txtAp, txtFlete, txtFactor}) {
+        double n = 0;
+        if (!leer_numero_regional(caja->text().trimmed(), n)) caja->setText(QStringLiteral("0"));
+    }
     totalizar_compra();
     DocumentoCompra d = documento();
     OpcionesGuardarCompra op;

@@ -1203,6 +1203,14 @@ private slots:
             QCOMPARE(f.focusWidget(), c.foco);
         }
         QCOMPARE(numero_compras("SELECT COUNT(*) FROM enccompra"), 0.0);
+        // the advance, freight and factor boxes that hold no number are shown as 0 by the save
+        f.txtAp->setText(QStringLiteral("x"));
+        f.txtFlete->clear();
+        f.txtFactor->setText(QStringLiteral("1,2,3"));
+        guion().esperar_mensaje(QStringLiteral("Debe Especificar el número del documento"));
+        f.txtNrofact->clear();
+        QVERIFY(!f.guardar_compra(false));
+        for (QLineEdit* c : {f.txtAp, f.txtFlete, f.txtFactor}) QCOMPARE(c->text(), QStringLiteral("0"));
     }
 
     // Leaving an empty code cell along its row puts the cursor back on the code; a filled code
