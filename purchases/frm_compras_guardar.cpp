@@ -255,6 +255,8 @@ bool FrmCompras::guardar_compra(bool confirmar) {
     op.modalidad_visible = cmbModalidad->isVisible();
     op.tasa_iva_general_apertura = tasa_apertura_;
     opciones_guardar_formulario(*this, this, op);
+    // the document's IGTF lines, as the IGTF form left them, are rewritten with it
+    op.con_igtf = true;
     op.renglones_eliminados = eliminados_;
     op.documentos_origen = origenes_;
     const QString islr = txtNroComp->text().trimmed(), iva = txtNroCompI->text().trimmed(), islr2 = txtNroComp2->text().trimmed();

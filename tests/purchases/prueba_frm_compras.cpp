@@ -1172,6 +1172,31 @@ private slots:
         QCOMPARE(a_numero(f.txtTotalISLR->text()), 22.5);
     }
 
+    // The IGTF lines of the document, as the IGTF form leaves them in the shared list, are
+    // written by the save and read back with the document.
+    void igtf_guardado_con_la_compra() {
+        Conexion& c = conexion();
+        c.ejecutar(QStringLiteral("DELETE FROM igtf"));
+        c.ejecutar(QStringLiteral("INSERT INTO igtf (id, descripcion, codfiscal, porc) VALUES (1, 'Dólares', '20', 3)"));
+        traspaso().documento_mov = QStringLiteral("FI");
+        FrmCompras f;
+        f.show();
+        empezar_factura(f, 1, 100);
+        f.txtNrofact->setText(QStringLiteral("F-41"));
+        f.txtnrocontrol->setText(QStringLiteral("00-41"));
+        f.txtNroFactA->setText(QStringLiteral("F-41"));
+        QCOMPARE(int(pagos_igtf().size()), 2);  // the rate and the spare element
+        pagos_igtf()[0].fi_monto = 116, pagos_igtf()[0].fi_adic = 3.48;
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma guardar el Documento?"));
+        guion().responder_pregunta(Respuesta::No, QStringLiteral("¿Desea agregarle un pago al documento?"));
+        guion().esperar_mensaje(QStringLiteral("Proceso Completado"));
+        f.Guardar->trigger();
+        QCOMPARE(filas_compras(QStringLiteral("SELECT fi_td, fi_nro, fi_doc, fi_cpr, fi_igtf, fi_monto, fi_adic FROM factura_igtf")),
+                 QStringList{"FC|0|F-41|P001|1|116|3.48"});
+        QVERIFY(f.cargar_compra(QStringLiteral("FC"), QStringLiteral("F-41"), QStringLiteral("P001")));
+        QCOMPARE(f.txtTotalIgtf->text(), QStringLiteral("119,48"));
+    }
+
     // The supplier hands the focus on to the series. The save's refusals of the key put the focus
     // on the box they name; a hand-numbered document without control number asks, and No leaves
     // the focus on the control number.
