@@ -237,6 +237,8 @@ void FrmCompras::mostrar_cifras_guardadas(const EncabezadoCompra& e) {
     txtTotalISLR2->setText(numero_mostrado(islr2));
     txtStndo2->setText(numero_mostrado(e.ret_stndo2));
     txtTISLR3->setText(numero_mostrado(islr2 - e.ret_stndo2));
+    // the additional IVA as stored; the additional rate box stays a rate typed for the next totals
+    txtIvaA->setText(numero_mostrado(e.tiva_adi));
     txtTotalIgtf->setText(numero_mostrado(e.total + sumar_igtf_adicional()));
 }
 

@@ -1069,8 +1069,8 @@ private slots:
         QVERIFY(guardar_compra(d, op).guardado);
         Conexion& c = conexion();
         c.ejecutar(QStringLiteral("UPDATE enccompra SET subtotal = 25, tiva = 4, total = 29, total_excento = 0, ret_islr = 1, "
-                                  "porc_ret_islr = 3, total_islr = 25, ret_stndo = 0.25, ret_iva = 1, porc_ret_iva = 75, fecha_imp = NULL "
-                                  "WHERE numero = 'F-12'"));
+                                  "porc_ret_islr = 3, total_islr = 25, ret_stndo = 0.25, ret_iva = 1, porc_ret_iva = 75, fecha_imp = NULL, "
+                                  "tiva_adi = 1.5 WHERE numero = 'F-12'"));
         c.ejecutar(QStringLiteral("UPDATE ret_islr SET ret_porc = 5 WHERE ret_id = 1"));
         traspaso().documento_mov = QStringLiteral("FI");
         FrmCompras f;
@@ -1079,7 +1079,8 @@ private slots:
         QVERIFY(f.cargar_compra(QStringLiteral("FC"), QStringLiteral("F-12"), QStringLiteral("P001")));
         const std::pair<QLineEdit*, double> cifras[] = {{f.txtSubtotal, 25},  {f.txtIva, 4},        {f.txtTotal, 29},
                                                         {f.txtporcISLR, 3},   {f.txtISLRM, 25},     {f.txtTotalISLR, 0.75},
-                                                        {f.txtTISLR2, 0.5},   {f.txtporcIVA, 75},   {f.txtTotalIVA, 3}};
+                                                        {f.txtTISLR2, 0.5},   {f.txtporcIVA, 75},   {f.txtTotalIVA, 3},
+                                                        {f.txtIvaA, 1.5}};
         for (const auto& [caja, esperado] : cifras) QCOMPARE(a_numero(caja->text()), esperado);
         QCOMPARE(f.DtpFImp->date(), kDiaCompra);
         QVERIFY(!f.cmbtipodoca->isEnabled());
