@@ -598,7 +598,7 @@ private slots:
         guion().responder_entrada(QStringLiteral("31/02/2025"), QStringLiteral("Introduzca la fecha vencimiento"));
         guion().esperar_mensaje(QStringLiteral("Fecha no válida"));
         emit f.Label1[3]->clicked();
-        guion().responder_entrada(QStringLiteral("15/04/2025"), QStringLiteral("Introduzca la fecha vencimiento"));
+        guion().responder_entrada(QStringLiteral("15/4/2025"), QStringLiteral("Introduzca la fecha vencimiento"));
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea actualizar la fecha vencimiento 09/04/2025 a 15/04/2025?"));
         guion().esperar_mensaje(QStringLiteral("Proceso realizado con Éxito!!"));
         emit f.Label1[3]->clicked();
