@@ -336,8 +336,8 @@ void FrmCompras::eliminar_compra() {
 void FrmCompras::copiar_clave() { copiar_clave_compra(*this); }
 
 void FrmCompras::registrar_pago() {
-    // Only a stored document is paid: the key handed over is always the one shown.
-    if (!documento_cargado_ || txtcodprov->text().trimmed().isEmpty()) return;
+    // The key handed over is always the one shown: without a supplier there is none.
+    if (txtcodprov->text().trimmed().isEmpty()) return;
     pagar_documento_compra(
         *this, [this](double saldo) { abrir_pagos(saldo); },
         [this](const QString& tipo, const QString& numero, const QString& proveedor) { cargar_compra(tipo, numero, proveedor); });

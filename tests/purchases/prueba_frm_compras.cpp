@@ -1198,6 +1198,24 @@ private slots:
         QCOMPARE(f.txtTotalIgtf->text(), QStringLiteral("119,48"));
     }
 
+    // The payment of a document not saved yet finds nothing owed and opens the payables form;
+    // without a supplier shown it does nothing.
+    void pago_de_un_documento_sin_guardar() {
+        traspaso().documento_mov = QStringLiteral("FI");
+        FrmCompras f;
+        f.show();
+        f.Incluir->trigger();
+        f.cmbtipodoc->setCurrentText(QStringLiteral("FC"));
+        f.Cxp->trigger();  // no supplier: nothing
+        guion().verificar();
+        escribir(f.txtcodprov, QStringLiteral("P001"));
+        f.txtNrofact->setText(QStringLiteral("F-77"));
+        traspaso().documento_numero.clear();
+        guion().esperar_mensaje(QStringLiteral("no está disponible"));
+        f.Cxp->trigger();
+        QCOMPARE(traspaso().documento_numero, QStringLiteral("F-77"));
+    }
+
     // The supplier hands the focus on to the series. The save's refusals of the key put the focus
     // on the box they name; a hand-numbered document without control number asks, and No leaves
     // the focus on the control number.
