@@ -48,6 +48,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -1214,6 +1215,49 @@ private slots:
         guion().esperar_mensaje(QStringLiteral("no está disponible"));
         f.Cxp->trigger();
         QCOMPARE(traspaso().documento_numero, QStringLiteral("F-77"));
+    }
+
+    // "Importar": the supplier and number first; No to the load, or no file chosen, keeps the
+    // lines and ends as a load does; a file with a title replaces the grid's lines.
+    void importar_renglones_desde_el_formulario() {
+        traspaso().documento_mov = QStringLiteral("FI");
+        FrmCompras f;
+        f.show();
+        f.Incluir->trigger();
+        guion().esperar_mensaje(QStringLiteral("Debe especificar un proveedor para poder continuar"));
+        f.cmdImportar->click();
+        empezar_factura(f, 2, 10);
+        f.txtNrofact->setText(QStringLiteral("F-50"));
+        const QString layout = QStringLiteral("El archivo a migrar debe tener lo siguiente:");
+        guion().esperar_mensaje(layout).responder_pregunta(Respuesta::No, QStringLiteral("¿Desea cargar los movimientos?"))
+            .esperar_mensaje(QStringLiteral("Proceso Realizado Con Éxito!!"));
+        f.cmdImportar->click();
+        guion().esperar_mensaje(layout).responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea cargar los movimientos?"))
+            .responder_archivo(QString()).esperar_mensaje(QStringLiteral("No seleccionó ningún archivo"))
+            .esperar_mensaje(QStringLiteral("Proceso Realizado Con Éxito!!"));
+        f.cmdImportar->click();
+        guion().verificar();
+        QCOMPARE(f.modelo().renglones().size(), size_t(1));
+        QCOMPARE(a_numero(f.txtSubtotal->text()), 20.0);
+
+        QTemporaryDir carpeta;
+        const QString ruta = carpeta.filePath(QStringLiteral("lineas.csv"));
+        {
+            QFile a(ruta);
+            QVERIFY(a.open(QIODevice::WriteOnly));
+            a.write("COD;DESC;CANT;PRECIO;IVA\r\nB1;Tornillo;10;2,5;A\r\n");
+        }
+        guion().esperar_mensaje(layout).responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea cargar los movimientos?"))
+            .responder_archivo(ruta).responder_pregunta(Respuesta::Si, QStringLiteral("¿El archivo tiene título?"))
+            .esperar_mensaje(QStringLiteral("Proceso Realizado Con Éxito!!"));
+        f.cmdImportar->click();
+        const std::vector<RenglonCompra> r = f.modelo().renglones();
+        QCOMPARE(r.size(), size_t(1));
+        QCOMPARE(r[0].codart, QStringLiteral("B1"));
+        QCOMPARE(r[0].desc_art, QStringLiteral("Tornillo"));
+        QCOMPARE(r[0].cantidad, 10.0);
+        QCOMPARE(r[0].precio, 2.5);
+        QCOMPARE(a_numero(f.txtSubtotal->text()), 25.0);
     }
 
     // The supplier hands the focus on to the series. The save's refusals of the key put the focus
