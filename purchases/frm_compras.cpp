@@ -334,16 +334,17 @@ void FrmCompras::construir() {
     connect(cmbtipodoc, &QComboBox::currentTextChanged, this, [this](const QString& t) { modelo_->fijar_tipo(t.trimmed()); });
     connect(txtcodprov, &QLineEdit::editingFinished, this, &FrmCompras::buscar_proveedor);
     conectar_caja_proveedor(txtcodprov, cmbtipodoc, StatusBar1);
-    connect(cmbISLR, &QComboBox::currentIndexChanged, this, [this] {
-        base_islr_fija_ = false;
-        totalizar_compra();
-    });
+    // Another concept keeps a typed or loaded base: only a blank or zero base takes the subtotal.
+    connect(cmbISLR, &QComboBox::currentIndexChanged, this, &FrmCompras::totalizar_compra);
     connect(cmbIVA, &QComboBox::currentIndexChanged, this, &FrmCompras::totalizar_compra);
+    // The second concept starts again from the subtotal; without a concept its boxes are cleared
+    // and the percentage shown stays.
     connect(cmbISLR2, &QComboBox::currentIndexChanged, this, [this] {
         cmbISLRID2->setCurrentIndex(cmbISLR2->currentIndex());
-        const RetencionIslr r = retencion_islr_concepto(id_combo(cmbISLRID2, cmbISLR2), valor_caja(txtSubtotal), true);
+        const int concepto = id_combo(cmbISLRID2, cmbISLR2);
+        const RetencionIslr r = retencion_islr_concepto(concepto, valor_caja(txtSubtotal), true);
         txtISLRM2->setText(numero_mostrado(r.base));
-        txtporcISLR2->setText(numero_mostrado(r.porcentaje));
+        if (concepto > 0) txtporcISLR2->setText(numero_mostrado(r.porcentaje));
         txtTotalISLR2->setText(numero_mostrado(r.monto));
         txtStndo2->setText(numero_mostrado(r.sustraendo));
         txtTISLR3->setText(numero_mostrado(r.neto));

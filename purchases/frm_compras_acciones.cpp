@@ -413,11 +413,16 @@ void FrmCompras::importar_renglones() {
     }
     mostrar_informacion(QStringLiteral("El archivo a migrar debe tener lo siguiente:\nCódigo\nDescripción\nCantidad\nPrecio\n"
                                        "Tipo IVA (A=Actual, B=Reducido, E=Exento, C=Especial)\n"));
-    if (!preguntar(QStringLiteral("¿Desea cargar los movimientos?"))) return;
+    // The end of the import, also when no file is loaded: the totals again and the closing message.
+    const auto terminar = [this] {
+        totalizar_compra();
+        mostrar_informacion(QStringLiteral("Proceso Realizado Con Éxito!!"));
+    };
+    if (!preguntar(QStringLiteral("¿Desea cargar los movimientos?"))) return terminar();
     const QString ruta = ui().abrir_archivo(QStringLiteral("Importar"), QString(), QStringLiteral("Texto (*.csv *.txt);;Todos (*)"));
     if (ruta.isEmpty()) {
         mostrar_advertencia(QStringLiteral("No seleccionó ningún archivo"));
-        return;
+        return terminar();
     }
     const bool titulo = preguntar(QStringLiteral("¿El archivo tiene título?"));
     QString error;
@@ -434,8 +439,7 @@ void FrmCompras::importar_renglones() {
         mostrar_advertencia(QString(), ex.mensaje());
         return;
     }
-    totalizar_compra();
-    mostrar_informacion(QStringLiteral("Proceso Realizado Con Éxito!!"));
+    terminar();
 }
 
 void FrmCompras::quitar_renglones_vacios() {

@@ -4,6 +4,7 @@
 
 #include "core/ajustes_empresa.h"
 #include "core/contexto_menu.h"
+#include "core/numeros.h"
 #include "core/db/conexion.h"
 #include "core/entorno.h"
 #include "core/negocio/declaracion_iva.h"
@@ -237,12 +238,19 @@ void FrmCompras::mostrar_cifras_guardadas(const EncabezadoCompra& e) {
     txtTotalISLR2->setText(numero_mostrado(islr2));
     txtStndo2->setText(numero_mostrado(e.ret_stndo2));
     txtTISLR3->setText(numero_mostrado(islr2 - e.ret_stndo2));
+    // the additional IVA as stored; the additional rate box stays a rate typed for the next totals
+    txtIvaA->setText(numero_mostrado(e.tiva_adi));
     txtTotalIgtf->setText(numero_mostrado(e.total + sumar_igtf_adicional()));
 }
 
 bool FrmCompras::guardar_compra(bool confirmar) {
     if (confirmar && !preguntar(QStringLiteral("¿Confirma guardar el Documento?"))) return false;
+    // Boxes that hold no number are saved, and shown, as 0.
     if (txtReqId->text().trimmed().toInt() == 0) txtReqId->setText(QStringLiteral("0"));
+    for (QLineEdit* caja : {txtAp, txtFlete, txtFactor}) {
+        double n = 0;
+        if (!leer_numero_regional(caja->text().trimmed(), n)) caja->setText(QStringLiteral("0"));
+    }
     totalizar_compra();
     DocumentoCompra d = documento();
     OpcionesGuardarCompra op;
@@ -250,6 +258,8 @@ bool FrmCompras::guardar_compra(bool confirmar) {
     op.modalidad_visible = cmbModalidad->isVisible();
     op.tasa_iva_general_apertura = tasa_apertura_;
     opciones_guardar_formulario(*this, this, op);
+    // the document's IGTF lines, as the IGTF form left them, are rewritten with it
+    op.con_igtf = true;
     op.renglones_eliminados = eliminados_;
     op.documentos_origen = origenes_;
     const QString islr = txtNroComp->text().trimmed(), iva = txtNroCompI->text().trimmed(), islr2 = txtNroComp2->text().trimmed();
@@ -331,8 +341,8 @@ void FrmCompras::eliminar_compra() {
 void FrmCompras::copiar_clave() { copiar_clave_compra(*this); }
 
 void FrmCompras::registrar_pago() {
-    // Only a stored document is paid: the key handed over is always the one shown.
-    if (!documento_cargado_ || txtcodprov->text().trimmed().isEmpty()) return;
+    // The key handed over is always the one shown: without a supplier there is none.
+    if (txtcodprov->text().trimmed().isEmpty()) return;
     pagar_documento_compra(
         *this, [this](double saldo) { abrir_pagos(saldo); },
         [this](const QString& tipo, const QString& numero, const QString& proveedor) { cargar_compra(tipo, numero, proveedor); });

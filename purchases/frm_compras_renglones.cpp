@@ -86,13 +86,12 @@ void FrmCompras::eliminar_renglon(int fila) {
         traspaso().documento_tipo = cmbtipodoc->currentText().trimmed();
         traspaso().documento_numero = txtNrofact->text().trimmed();
         if (!preguntar(QStringLiteral("¿Confirma eliminar el registro ?"))) return;
-        if (documento_cargado_ && modelo_->renglon(fila).id_renglon > 0) {
-            QString numero = txtNrofact->text().trimmed();
-            if (tiene_asiento_contable_documento(cmbtipodoc->currentText().trimmed(), numero, 2, txtcodprov->text().trimmed(), false,
-                                                 DTPFecha->date())) {
-                mostrar_advertencia(QStringLiteral("El Documento ya ha sido contabilizado, no se puede elimimar el registro"));
-                return;
-            }
+        // A posted document keeps every row, a line not saved yet included.
+        QString numero = txtNrofact->text().trimmed();
+        if (tiene_asiento_contable_documento(cmbtipodoc->currentText().trimmed(), numero, 2, txtcodprov->text().trimmed(), false,
+                                             DTPFecha->date())) {
+            mostrar_advertencia(QStringLiteral("El Documento ya ha sido contabilizado, no se puede elimimar el registro"));
+            return;
         }
         // A stored line is deleted by the next save, in its transaction with the header's totals.
         if (const int id = modelo_->quitar_fila(fila)) eliminados_.push_back(id);

@@ -114,13 +114,15 @@ void columnas_encabezado(const EncabezadoCompra& e, QStringList& columnas, QVari
     poner("dpro", e.dpro ? v : 0);
     poner("ncre", e.ncre ? v : 0);
     poner("ret_islr2", e.ret_islr2);
-    poner("porc_ret_islr2", e.porc_ret_islr2);
-    poner("total_islr2", e.total_islr2);
+    // The second ISLR withholding's columns keep two decimals: the server rounds to them, SQLite is
+    // given them.
+    poner("porc_ret_islr2", como_columna(e.porc_ret_islr2, 2));
+    poner("total_islr2", como_columna(e.total_islr2, 2));
     // A document without a second ISLR voucher date is dated by its issue date (the column
     // takes no Null).
     poner("fecha_islr2", e.fecha_islr2.isValid() ? e.fecha_islr2 : e.fecha_emision);
     poner("nro_comp_islr2", texto(e.nro_comp_islr2));
-    poner("ret_stndo2", e.ret_stndo2);
+    poner("ret_stndo2", como_columna(e.ret_stndo2, 2));
     poner("fecha_imp", fecha_o_nulo(e.fecha_imp));
     if (de_compra) {
         poner("cod_obra", e.cod_obra);

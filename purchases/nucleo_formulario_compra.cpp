@@ -272,7 +272,8 @@ std::optional<QDate> pedir_fecha_corregida(const ControlesCompra& c, int indice,
                                            : QStringLiteral("¿Desea actualizar la fecha de declaración ");
     const QString formato = QStringLiteral("dd/MM/yyyy");
     const std::optional<QString> r = ui().entrada(titulo, prompt, campo->date().toString(formato));
-    const QDate nueva = r ? QDate::fromString(r->trimmed(), formato) : QDate();
+    // a day and a month of one digit are read too ("5/4/2025")
+    const QDate nueva = r ? QDate::fromString(r->trimmed(), QStringLiteral("d/M/yyyy")) : QDate();
     if (!nueva.isValid()) {
         mostrar_advertencia(QString(), QStringLiteral("Fecha no válida: ") + r.value_or(QString()));
         return std::nullopt;

@@ -905,7 +905,7 @@ ResultadoConversion aprobar_documento(const DatosAprobacion& d)
                 f.codart = art.texto(QStringLiteral("codigo"));
                 f.desc_art = art.texto(QStringLiteral("descripcion"));
                 f.tipo_iva = letra;
-                f.cantidad = f.cant_alm = redondear(l.cantidad, 2);
+                f.cantidad = f.cant_alm = l.cantidad;
                 f.precio = l.precio;
                 f.dcto = l.descuento;
                 f.porc_iva = tasa;

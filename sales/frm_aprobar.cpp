@@ -141,8 +141,14 @@ std::vector<RenglonAprobacion> FrmAprobar::renglones() const
     std::vector<RenglonAprobacion> v = filas_;
     for (int i = 0; i < int(v.size()) && i < Lista->topLevelItemCount(); ++i) {
         const QTreeWidgetItem* it = Lista->topLevelItem(i);
-        v[size_t(i)].marcado = it->checkState(0) == Qt::Checked;
-        v[size_t(i)].codigo = it->text(0);
+        RenglonAprobacion& r = v[size_t(i)];
+        r.marcado = it->checkState(0) == Qt::Checked;
+        r.codigo = it->text(0);
+        // quantity, price and discount as the list shows them, in the amount mask
+        double valor = 0;
+        if (leer_numero_regional(it->text(2), valor)) r.cantidad = valor;
+        if (leer_numero_regional(it->text(3), valor)) r.precio = valor;
+        if (leer_numero_regional(it->text(4), valor)) r.descuento = valor;
     }
     return v;
 }

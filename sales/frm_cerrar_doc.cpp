@@ -125,7 +125,13 @@ FrmCerrarDoc::FrmCerrarDoc(QWidget* padre) : QDialog(padre)
         if (venta_) {
             DTPDeclaracion->hide();
             declaracion->hide();
-            int dias = dias_creditos(t.documento_proveedor);
+            // a failing read of the client's credit days is shown and counts as none
+            int dias = 0;
+            try {
+                dias = dias_creditos(t.documento_proveedor);
+            } catch (const ErrorBD& e) {
+                mostrar_advertencia(QString(), e.mensaje());
+            }
             if (dias == 0)
                 dias = int(std::abs(t.fecha_reporte.daysTo(t.fecha_reporte_hasta)));
             DTPVence->setDate(DTPFecha->date().addDays(dias));

@@ -83,6 +83,8 @@ FrmGNCD::FrmGNCD(QWidget* padre) : QDialog(padre)
     txtObser = caja("txtObser");
     cmbMotivo = combo("cmbMotivo");
     cmbMotivo->setEditable(true);
+    // a motive typed by hand is only the line's text: it joins no list, so the article list stays parallel
+    cmbMotivo->setInsertPolicy(QComboBox::NoInsert);
     cmbArt = combo("cmbArt");
     cmbArt->hide();
     txtpdcto = caja("txtpdcto");

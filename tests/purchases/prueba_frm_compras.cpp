@@ -49,6 +49,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -599,7 +600,7 @@ private slots:
         guion().responder_entrada(QStringLiteral("31/02/2025"), QStringLiteral("Introduzca la fecha vencimiento"));
         guion().esperar_mensaje(QStringLiteral("Fecha no válida"));
         emit f.Label1[3]->clicked();
-        guion().responder_entrada(QStringLiteral("15/04/2025"), QStringLiteral("Introduzca la fecha vencimiento"));
+        guion().responder_entrada(QStringLiteral("15/4/2025"), QStringLiteral("Introduzca la fecha vencimiento"));
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea actualizar la fecha vencimiento 09/04/2025 a 15/04/2025?"));
         guion().esperar_mensaje(QStringLiteral("Proceso realizado con Éxito!!"));
         emit f.Label1[3]->clicked();
@@ -884,6 +885,16 @@ private slots:
         f.Guardar->trigger();
         QCOMPARE(filas_compras("SELECT codart FROM rencompra"), QStringList{"A1"});
         QCOMPARE(filas_compras("SELECT subtotal FROM enccompra WHERE numero = 'F-20'"), QStringList{"100"});
+        // a posted document keeps its rows, a new one not saved yet too
+        c.ejecutar(QStringLiteral("UPDATE enccompra SET nro_asi = '120' WHERE numero = 'F-20'"));
+        QVERIFY(f.cargar_compra(QStringLiteral("FC"), QStringLiteral("F-20"), QStringLiteral("P001")));
+        celda(f, 1, ModeloRenglonesCompra::Codigo, QStringLiteral("B1"));
+        f.GridCompras->setCurrentIndex(f.modelo().index(1, 0));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma eliminar el registro ?"));
+        guion().esperar_mensaje(QStringLiteral("El Documento ya ha sido contabilizado, no se puede elimimar el registro"));
+        QTest::keyPress(f.GridCompras, Qt::Key_Delete);
+        QCOMPARE(f.modelo().renglones().size(), size_t(2));
+        c.ejecutar(QStringLiteral("UPDATE enccompra SET nro_asi = NULL WHERE numero = 'F-20'"));
 
         // a paid document takes the fiscal-credit flags at once; a pending one only on saving
         QVERIFY(f.cargar_compra(QStringLiteral("FC"), QStringLiteral("F-20"), QStringLiteral("P001")));
@@ -1060,8 +1071,8 @@ private slots:
         QVERIFY(guardar_compra(d, op).guardado);
         Conexion& c = conexion();
         c.ejecutar(QStringLiteral("UPDATE enccompra SET subtotal = 25, tiva = 4, total = 29, total_excento = 0, ret_islr = 1, "
-                                  "porc_ret_islr = 3, total_islr = 25, ret_stndo = 0.25, ret_iva = 1, porc_ret_iva = 75, fecha_imp = NULL "
-                                  "WHERE numero = 'F-12'"));
+                                  "porc_ret_islr = 3, total_islr = 25, ret_stndo = 0.25, ret_iva = 1, porc_ret_iva = 75, fecha_imp = NULL, "
+                                  "tiva_adi = 1.5 WHERE numero = 'F-12'"));
         c.ejecutar(QStringLiteral("UPDATE ret_islr SET ret_porc = 5 WHERE ret_id = 1"));
         traspaso().documento_mov = QStringLiteral("FI");
         FrmCompras f;
@@ -1070,7 +1081,8 @@ private slots:
         QVERIFY(f.cargar_compra(QStringLiteral("FC"), QStringLiteral("F-12"), QStringLiteral("P001")));
         const std::pair<QLineEdit*, double> cifras[] = {{f.txtSubtotal, 25},  {f.txtIva, 4},        {f.txtTotal, 29},
                                                         {f.txtporcISLR, 3},   {f.txtISLRM, 25},     {f.txtTotalISLR, 0.75},
-                                                        {f.txtTISLR2, 0.5},   {f.txtporcIVA, 75},   {f.txtTotalIVA, 3}};
+                                                        {f.txtTISLR2, 0.5},   {f.txtporcIVA, 75},   {f.txtTotalIVA, 3},
+                                                        {f.txtIvaA, 1.5}};
         for (const auto& [caja, esperado] : cifras) QCOMPARE(a_numero(caja->text()), esperado);
         QCOMPARE(f.DtpFImp->date(), kDiaCompra);
         QVERIFY(!f.cmbtipodoca->isEnabled());
@@ -1113,6 +1125,142 @@ private slots:
         QCOMPARE(a_numero(f.txtISLRM->text()), 400.0);  // the typed base stays
     }
 
+    // A typed or loaded first ISLR base survives choosing another concept and later totals; a
+    // base of 0 takes the subtotal. The second concept starts again from the subtotal, and taking
+    // it away clears its boxes but leaves the percentage shown.
+    void concepto_islr_conserva_la_base() {
+        conexion().ejecutar(QStringLiteral("INSERT INTO ret_islr (ret_id, ret_descripcion, ret_porc, ret_min_monto, ret_stndo) "
+                                           "VALUES (2, 'Honorarios', 3, 0, 0)"));
+        traspaso().documento_mov = QStringLiteral("FI");
+        FrmCompras f;
+        f.show();
+        empezar_factura(f, 1, 1000);
+        f.cmbISLR->setCurrentText(QStringLiteral("Servicios"));
+        QCOMPARE(a_numero(f.txtISLRM->text()), 1000.0);
+        escribir(f.txtISLRM, QStringLiteral("400"));
+        f.cmbISLR->setCurrentText(QStringLiteral("Honorarios"));
+        QCOMPARE(a_numero(f.txtISLRM->text()), 400.0);
+        QCOMPARE(a_numero(f.txtTotalISLR->text()), 12.0);
+        celda(f, 0, ModeloRenglonesCompra::Precio, 2000);  // the totals run again
+        QCOMPARE(a_numero(f.txtSubtotal->text()), 2000.0);
+        QCOMPARE(a_numero(f.txtISLRM->text()), 400.0);
+        escribir(f.txtISLRM, QStringLiteral("0"));
+        f.cmbISLR->setCurrentText(QStringLiteral("Servicios"));
+        QCOMPARE(a_numero(f.txtISLRM->text()), 2000.0);
+        QCOMPARE(a_numero(f.txtTotalISLR->text()), 40.0);
+
+        f.cmbISLR2->setCurrentText(QStringLiteral("Honorarios"));
+        escribir(f.txtISLRM2, QStringLiteral("500"));
+        f.cmbISLR2->setCurrentText(QStringLiteral("Servicios"));
+        QCOMPARE(a_numero(f.txtISLRM2->text()), 2000.0);
+        QCOMPARE(f.txtporcISLR2->text(), QStringLiteral("2,00"));
+        f.cmbISLR2->setCurrentIndex(0);
+        for (QLineEdit* c : {f.txtISLRM2, f.txtTotalISLR2, f.txtStndo2, f.txtTISLR3}) QCOMPARE(a_numero(c->text()), 0.0);
+        QCOMPARE(f.txtporcISLR2->text(), QStringLiteral("2,00"));
+
+        // a stored document: its saved base stays when the user picks another concept
+        f.txtNrofact->setText(QStringLiteral("F-31"));
+        f.txtnrocontrol->setText(QStringLiteral("00-31"));
+        f.txtNroFactA->setText(QStringLiteral("F-31"));
+        escribir(f.txtISLRM, QStringLiteral("750"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma guardar el Documento?"));
+        guion().responder_pregunta(Respuesta::No, QStringLiteral("¿Confirma imprimir la Retención de Islr?"));
+        guion().responder_pregunta(Respuesta::No, QStringLiteral("¿Desea agregarle un pago al documento?"));
+        guion().esperar_mensaje(QStringLiteral("Proceso Completado"));
+        f.Guardar->trigger();
+        QCOMPARE(numero_compras(QStringLiteral("SELECT total_islr FROM enccompra WHERE numero = 'F-31'")), 750.0);
+        QVERIFY(f.cargar_compra(QStringLiteral("FC"), QStringLiteral("F-31"), QStringLiteral("P001")));
+        f.cmbISLR->setCurrentText(QStringLiteral("Honorarios"));
+        QCOMPARE(a_numero(f.txtISLRM->text()), 750.0);
+        QCOMPARE(a_numero(f.txtTotalISLR->text()), 22.5);
+    }
+
+    // The IGTF lines of the document, as the IGTF form leaves them in the shared list, are
+    // written by the save and read back with the document.
+    void igtf_guardado_con_la_compra() {
+        Conexion& c = conexion();
+        c.ejecutar(QStringLiteral("DELETE FROM igtf"));
+        c.ejecutar(QStringLiteral("INSERT INTO igtf (id, descripcion, codfiscal, porc) VALUES (1, 'Dólares', '20', 3)"));
+        traspaso().documento_mov = QStringLiteral("FI");
+        FrmCompras f;
+        f.show();
+        empezar_factura(f, 1, 100);
+        f.txtNrofact->setText(QStringLiteral("F-41"));
+        f.txtnrocontrol->setText(QStringLiteral("00-41"));
+        f.txtNroFactA->setText(QStringLiteral("F-41"));
+        QCOMPARE(int(pagos_igtf().size()), 2);  // the rate and the spare element
+        pagos_igtf()[0].fi_monto = 116, pagos_igtf()[0].fi_adic = 3.48;
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma guardar el Documento?"));
+        guion().responder_pregunta(Respuesta::No, QStringLiteral("¿Desea agregarle un pago al documento?"));
+        guion().esperar_mensaje(QStringLiteral("Proceso Completado"));
+        f.Guardar->trigger();
+        QCOMPARE(filas_compras(QStringLiteral("SELECT fi_td, fi_nro, fi_doc, fi_cpr, fi_igtf, fi_monto, fi_adic FROM factura_igtf")),
+                 QStringList{"FC|0|F-41|P001|1|116|3.48"});
+        QVERIFY(f.cargar_compra(QStringLiteral("FC"), QStringLiteral("F-41"), QStringLiteral("P001")));
+        QCOMPARE(f.txtTotalIgtf->text(), QStringLiteral("119,48"));
+    }
+
+    // The payment of a document not saved yet finds nothing owed and opens the payables form;
+    // without a supplier shown it does nothing.
+    void pago_de_un_documento_sin_guardar() {
+        traspaso().documento_mov = QStringLiteral("FI");
+        FrmCompras f;
+        f.show();
+        f.Incluir->trigger();
+        f.cmbtipodoc->setCurrentText(QStringLiteral("FC"));
+        f.Cxp->trigger();  // no supplier: nothing
+        guion().verificar();
+        escribir(f.txtcodprov, QStringLiteral("P001"));
+        f.txtNrofact->setText(QStringLiteral("F-77"));
+        traspaso().documento_numero.clear();
+        guion().esperar_mensaje(QStringLiteral("no está disponible"));
+        f.Cxp->trigger();
+        QCOMPARE(traspaso().documento_numero, QStringLiteral("F-77"));
+    }
+
+    // "Importar": the supplier and number first; No to the load, or no file chosen, keeps the
+    // lines and ends as a load does; a file with a title replaces the grid's lines.
+    void importar_renglones_desde_el_formulario() {
+        traspaso().documento_mov = QStringLiteral("FI");
+        FrmCompras f;
+        f.show();
+        f.Incluir->trigger();
+        guion().esperar_mensaje(QStringLiteral("Debe especificar un proveedor para poder continuar"));
+        f.cmdImportar->click();
+        empezar_factura(f, 2, 10);
+        f.txtNrofact->setText(QStringLiteral("F-50"));
+        const QString layout = QStringLiteral("El archivo a migrar debe tener lo siguiente:");
+        guion().esperar_mensaje(layout).responder_pregunta(Respuesta::No, QStringLiteral("¿Desea cargar los movimientos?"))
+            .esperar_mensaje(QStringLiteral("Proceso Realizado Con Éxito!!"));
+        f.cmdImportar->click();
+        guion().esperar_mensaje(layout).responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea cargar los movimientos?"))
+            .responder_archivo(QString()).esperar_mensaje(QStringLiteral("No seleccionó ningún archivo"))
+            .esperar_mensaje(QStringLiteral("Proceso Realizado Con Éxito!!"));
+        f.cmdImportar->click();
+        guion().verificar();
+        QCOMPARE(f.modelo().renglones().size(), size_t(1));
+        QCOMPARE(a_numero(f.txtSubtotal->text()), 20.0);
+
+        QTemporaryDir carpeta;
+        const QString ruta = carpeta.filePath(QStringLiteral("lineas.csv"));
+        {
+            QFile a(ruta);
+            QVERIFY(a.open(QIODevice::WriteOnly));
+            a.write("COD;DESC;CANT;PRECIO;IVA\r\nB1;Tornillo;10;2,5;A\r\n");
+        }
+        guion().esperar_mensaje(layout).responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea cargar los movimientos?"))
+            .responder_archivo(ruta).responder_pregunta(Respuesta::Si, QStringLiteral("¿El archivo tiene título?"))
+            .esperar_mensaje(QStringLiteral("Proceso Realizado Con Éxito!!"));
+        f.cmdImportar->click();
+        const std::vector<RenglonCompra> r = f.modelo().renglones();
+        QCOMPARE(r.size(), size_t(1));
+        QCOMPARE(r[0].codart, QStringLiteral("B1"));
+        QCOMPARE(r[0].desc_art, QStringLiteral("Tornillo"));
+        QCOMPARE(r[0].cantidad, 10.0);
+        QCOMPARE(r[0].precio, 2.5);
+        QCOMPARE(a_numero(f.txtSubtotal->text()), 25.0);
+    }
+
     // The supplier hands the focus on to the series. The save's refusals of the key put the focus
     // on the box they name; a hand-numbered document without control number asks, and No leaves
     // the focus on the control number.
@@ -1144,6 +1292,14 @@ private slots:
             QCOMPARE(f.focusWidget(), c.foco);
         }
         QCOMPARE(numero_compras("SELECT COUNT(*) FROM enccompra"), 0.0);
+        // the advance, freight and factor boxes that hold no number are shown as 0 by the save
+        f.txtAp->setText(QStringLiteral("x"));
+        f.txtFlete->clear();
+        f.txtFactor->setText(QStringLiteral("1,2,3"));
+        guion().esperar_mensaje(QStringLiteral("Debe Especificar el número del documento"));
+        f.txtNrofact->clear();
+        QVERIFY(!f.guardar_compra(false));
+        for (QLineEdit* c : {f.txtAp, f.txtFlete, f.txtFactor}) QCOMPARE(c->text(), QStringLiteral("0"));
     }
 
     // Leaving an empty code cell along its row puts the cursor back on the code; a filled code

@@ -935,6 +935,22 @@ private slots:
     // purchase history's mean price and bought quantities (sums divided in the program, not the
     // server's AVG at a few decimals), and the last cost an article import writes to its
     // two-decimal column.
+    // The second ISLR withholding keeps two decimals on both back ends.
+    void segunda_retencion_islr_con_dos_decimales() {
+        DocumentoCompra doc = compra(QStringLiteral("FC"), QStringLiteral("F-2"),
+                                     {renglon_compra(QStringLiteral("A1"), 1, 1234.5678, QStringLiteral("A"), d_.almacen)});
+        doc.e.ret_islr2 = 1;
+        doc.e.porc_ret_islr2 = 2.3456;
+        doc.e.total_islr2 = 1234.5678;
+        doc.e.ret_stndo2 = 10.004;
+        doc.e.nro_comp_islr2 = QStringLiteral("0000000001");
+        OpcionesGuardarCompra op;
+        const ResultadoGuardarCompra g = guardar_compra(doc, op);
+        QVERIFY2(g.guardado, qPrintable(g.mensaje));
+        QCOMPARE(filas_compras(QStringLiteral("SELECT porc_ret_islr2, total_islr2, ret_stndo2 FROM enccompra WHERE numero = 'F-2'")),
+                 QStringList{"2.35|1234.57|10"});
+    }
+
     void cifras_iguales_en_ambos_motores() {
         // A1 bought at 1, 2 and 2 (mean 5/3, which the server's AVG hands at 9 decimals) in
         // quantities 0.1, 0.2 and 1 (1.3, whose double additions give 1.3000000000000003).

@@ -107,6 +107,20 @@ private slots:
         QCOMPARE(leer_ajuste("Corvina", "RegDsn", "CdTd").toString(), QStringLiteral("FV"));
     }
 
+    // A failing read of the client's credit days is shown and the form opens all the same: the
+    // source's own term gives the due date, the series and the lines are there.
+    void apertura_con_dias_de_credito_ilegibles()
+    {
+        convertir_por_cantidades(presupuesto(d_));
+        conexion().ejecutar("ALTER TABLE clientes DROP COLUMN credito");
+        guion().esperar_mensaje("credito");
+        FrmCerrarDoc f;
+        guion().verificar();
+        QCOMPARE(f.DTPVence->date(), kHoy.addDays(10));
+        QVERIFY(f.cmbtipodoc->findText("FV") >= 0);
+        QCOMPARE(f.fpGrid->rowCount(), 2);
+    }
+
     void aprobacion_desde_el_formulario()
     {
         conexion().ejecutar(
@@ -134,6 +148,29 @@ private slots:
         f.cmdGuardar->click();
         QCOMPARE(t.documento_tipo, QStringLiteral("OP"));
         QCOMPARE(filas_ventas("SELECT codart, cantidad FROM renventa WHERE tipo_doc = 'OP' AND numero = 1"), QStringList{"S1|1"});
+    }
+
+    // The production order takes the quantity and price of a line as the list shows them in the
+    // amount mask, and its totals are those of the lines it writes.
+    void aprobacion_con_cantidades_de_la_lista()
+    {
+        conexion().ejecutar(
+            "INSERT INTO tipo_doc (td_tipo, td_desc, td_aplica, td_venta, td_fiscal, td_nro_control, td_inventario, td_nc, td_nd, "
+            "td_automatico, td_tamano, td_pago, td_ne, td_op) VALUES ('OP', 'Orden de Producción', '', -1, 0, 0, 0, 0, 0, -1, 0, 0, 0, -1)");
+        const int ps = guardar_venta_prueba(QStringLiteral("PS"), {linea("S1", 1.2546, 7.996, "E", 0)});
+        Traspaso& t = traspaso();
+        t.documento_tipo = "PS";
+        t.documento_numero = QString::number(ps);
+        FrmAprobar f;
+        QCOMPARE(f.Lista->topLevelItem(0)->text(2), QStringLiteral("1,25"));
+        QCOMPARE(f.Lista->topLevelItem(0)->text(3), QStringLiteral("8,00"));
+        f.Lista->topLevelItem(0)->setCheckState(0, Qt::Checked);
+        guion().responder_pregunta(Respuesta::Si, "¿Confirma Generar").esperar_mensaje("Proceso Completado");
+        f.cmdGuardar->click();
+        QCOMPARE(filas_ventas("SELECT codart, cantidad, cant_alm, precio FROM renventa WHERE tipo_doc = 'OP' AND numero = 1"),
+                 QStringList{"S1|1.25|1.25|8"});
+        QCOMPARE(filas_ventas("SELECT texcenta, subtotal, tiva, total FROM encventa WHERE tipo_doc = 'OP' AND numero = 1"),
+                 QStringList{"10|0|0|10"});
     }
 
     void aprobacion_con_articulo_sustituido()
@@ -252,6 +289,26 @@ private slots:
         QCOMPARE(f.cmbMotivo->count(), 2);
         QCOMPARE(f.cmbMotivo->currentIndex(), 0);
         QCOMPARE(f.cmbArt->count(), 2);
+
+        // a motive typed by hand (Enter included) is the line's description; its article and tax
+        // letter stay those of the motive last chosen from the list
+        f.show();
+        f.cmbMotivo->setCurrentIndex(1);
+        const QString elegido = f.cmbArt->itemText(1);
+        f.cmbMotivo->setFocus();
+        f.cmbMotivo->lineEdit()->selectAll();
+        QTest::keyClicks(f.cmbMotivo, "Pronto pago");
+        QTest::keyClick(f.cmbMotivo, Qt::Key_Return);
+        QCOMPARE(f.cmbMotivo->count(), 2);
+        QCOMPARE(f.cmbMotivo->currentText(), QStringLiteral("Pronto pago"));
+        f.txtSubtotal->setText("10");
+        emit f.txtSubtotal->editingFinished();
+        f.cmbtipodoc->setCurrentText("NC");
+        guion().responder_pregunta(Respuesta::Si, "¿Confirma registrar la nota de crédito al documento FV").esperar_mensaje("Proceso Completado");
+        f.cmdAdd->click();
+        const QString letra = elegido.left(1);
+        QCOMPARE(filas_ventas("SELECT codart, desc_art, tipo_iva, porc_iva FROM renventa WHERE tipo_doc = 'NC'"),
+                 QStringList{elegido.right(50).trimmed() + "|Pronto pago|" + letra + "|" + (letra == "E" ? "0" : "16")});
     }
 
     // The totals of the conversion and of the discount note are in the company's number format
