@@ -73,14 +73,22 @@ QString texto_cc(const QVariant& id) {
     return rs.eof() ? QString() : rs.texto(QStringLiteral("descripcion"));
 }
 
+}  // namespace
+
+QString sin_devolucion_cliente() { return QStringLiteral("(mi_comentario IS NULL OR mi_comentario NOT LIKE ?)"); }
+QString patron_devolucion_cliente() { return QString::fromLatin1(kComentarioDevolucionCliente).trimmed() + QLatin1Char('%'); }
+
+namespace {
+
 bool existe_movimiento_documento(const QString& tipo_doc, const QString& numero, const QString& tercero, bool es_venta) {
     // (a batch's headers waiting are looked up too)
     LoteMovimientos::escribir_encabezados();
     Recordset rs;
     if (es_venta)
         rs.abrir(sesion().primera_fila(QStringLiteral("mi_id FROM enc_mov_inv WHERE mi_id_tipo = ? AND mi_cod_cliente = ? AND "
-                                                      "mi_tipo_doc = ? AND mi_nro_fv = ? AND mi_status <> 'ANULADO'")),
-                 {tercero.left(1), tercero.mid(2), tipo_doc, a_entero_largo(numero.trimmed())});
+                                                      "mi_tipo_doc = ? AND mi_nro_fv = ? AND mi_status <> 'ANULADO' AND ") +
+                                       sin_devolucion_cliente()),
+                 {tercero.left(1), tercero.mid(2), tipo_doc, a_entero_largo(numero.trimmed()), patron_devolucion_cliente()});
     else
         rs.abrir(sesion().primera_fila(QStringLiteral("mi_id FROM enc_mov_inv WHERE mi_cod_prov = ? AND mi_tipo_doc = ? AND "
                                                       "mi_nro_fc = ? AND mi_status <> 'ANULADO'")),

@@ -314,7 +314,6 @@ ResultadoAccion abrir_devolucion_cliente(const DocumentoMostrado& d) {
     t.documento_cliente = d.cliente_codigo;
     t.documento_cliente_nombre = d.cliente_nombre;
     mostrar_formulario_por_nombre(QStringLiteral("FrmDevCte"));
-    // The return may have issued a credit note: the document is shown again all the same.
     return ResultadoAccion::recargar(d.tipo, d.numero);
 }
 
