@@ -75,8 +75,10 @@ QString texto_cc(const QVariant& id) {
 
 }  // namespace
 
-QString sin_devolucion_cliente() { return QStringLiteral("(mi_comentario IS NULL OR mi_comentario NOT LIKE ?)"); }
-QString patron_devolucion_cliente() { return QString::fromLatin1(kComentarioDevolucionCliente).trimmed() + QLatin1Char('%'); }
+QString sin_devolucion_cliente(const QString& alias) {
+    const QString c = (alias.isEmpty() ? QString() : alias + QLatin1Char('.')) + QStringLiteral("mi_comentario");
+    return QStringLiteral("(%1 IS NULL OR %1 NOT LIKE '%2%')").arg(c, QString::fromLatin1(kComentarioDevolucionCliente).trimmed());
+}
 
 namespace {
 
@@ -88,7 +90,7 @@ bool existe_movimiento_documento(const QString& tipo_doc, const QString& numero,
         rs.abrir(sesion().primera_fila(QStringLiteral("mi_id FROM enc_mov_inv WHERE mi_id_tipo = ? AND mi_cod_cliente = ? AND "
                                                       "mi_tipo_doc = ? AND mi_nro_fv = ? AND mi_status <> 'ANULADO' AND ") +
                                        sin_devolucion_cliente()),
-                 {tercero.left(1), tercero.mid(2), tipo_doc, a_entero_largo(numero.trimmed()), patron_devolucion_cliente()});
+                 {tercero.left(1), tercero.mid(2), tipo_doc, a_entero_largo(numero.trimmed())});
     else
         rs.abrir(sesion().primera_fila(QStringLiteral("mi_id FROM enc_mov_inv WHERE mi_cod_prov = ? AND mi_tipo_doc = ? AND "
                                                       "mi_nro_fc = ? AND mi_status <> 'ANULADO'")),

@@ -184,7 +184,7 @@ bool rehacer_lineas_inventario_venta(const QString& tipo_doc, const QString& num
                 rs.abrir(QStringLiteral("SELECT mi_id, mi_cod_alm, mi_tipo_mov FROM enc_mov_inv WHERE mi_tipo_doc = ? AND mi_nro_fv = ? "
                                         "AND (mi_status IS NULL OR mi_status <> 'ANULADO') AND ") +
                              sin_devolucion_cliente() + QStringLiteral(" ORDER BY mi_cod_alm, mi_id"),
-                         {tipo_doc, numero, patron_devolucion_cliente()});
+                         {tipo_doc, numero});
                 for (; !rs.eof(); rs.siguiente())
                     movimientos.push_back({rs.entero(QStringLiteral("mi_id")), rs.entero(QStringLiteral("mi_cod_alm")),
                                            rs.entero(QStringLiteral("mi_tipo_mov"))});

@@ -19,6 +19,7 @@
 #include "sales/frm_dev_cte.h"
 #include "sales/inventario_venta.h"
 #include "sales/registro_acciones_venta.h"
+#include "sales/ventas_diarias.h"
 #include "core/numeros.h"
 #include "tests/support/morvel_test.h"
 
@@ -551,13 +552,27 @@ private slots:
         QCOMPARE(existencia(QStringLiteral("ART2")), 8.0);
         QVERIFY(documento_ya_inventariado(QStringLiteral("FV"), QStringLiteral("1"), QStringLiteral("V 123"), true));
         // the invoice's quantity of ART1 edited from 3 to 4
-        conexion().ejecutar(QStringLiteral("UPDATE renventa SET cantidad = 4 WHERE tipo_doc = 'FV' AND numero = 1 AND codart = 'ART1'"));
+        conexion().ejecutar(QStringLiteral("UPDATE renventa SET cantidad = 4, cant_alm = 4 WHERE tipo_doc = 'FV' AND numero = 1 AND codart = 'ART1'"));
         QVERIFY(rehacer_lineas_inventario_venta(QStringLiteral("FV"), QStringLiteral("1"), kFecha));
         QCOMPARE(existencia(QStringLiteral("ART1")), 7.0);
         QCOMPARE(existencia(QStringLiteral("ART2")), 8.0);
         QCOMPARE(doble(QStringLiteral("SELECT SUM(d.mid_cantidad) FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov "
                                       "AND e.mi_cod_alm = d.mid_cod_alm WHERE e.mi_tipo_mov = 1 AND e.mi_tipo_doc = 'FV'")),
                  1.0);
+
+        // the daily list checks the invoice against its own movement, and its re-calculation
+        // leaves the return in place
+        conexion().ejecutar(QStringLiteral("UPDATE tipo_doc SET td_fiscal = -1 WHERE td_tipo = 'FV'"));
+        FiltrosVentasDiarias filtros;
+        std::vector<FilaVentaDiaria> filas = consultar_ventas_diarias(filtros);
+        QCOMPARE(int(filas.size()), 1);
+        QCOMPARE(filas[0].inventario(), QStringLiteral("OK"));
+        filas[0].mcant = 1;  // as a list shows an invoice whose lines changed since
+        QCOMPARE(recalcular_documentos_lista(filas), 1);
+        QCOMPARE(existencia(QStringLiteral("ART1")), 7.0);
+        QCOMPARE(entero(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_tipo_doc = 'FV' AND mi_tipo_mov = 1 "
+                                       "AND mi_status <> 'ANULADO'")),
+                 1);
     }
 
     // Totals of the return form's grid over a table of cases.
