@@ -234,11 +234,35 @@ private slots:
 
         conexion().ejecutar(QStringLiteral("UPDATE permisologia SET eliminar = -1 WHERE men_id = '04.004'"));
         conexion().ejecutar(QStringLiteral("UPDATE tipo_doc SET td_automatico = 0 WHERE td_tipo = 'FV'"));
-        guion().responder_pregunta(Respuesta::Si, QStringLiteral("anular el documento"));
+        // numbered by hand: Yes annuls it, No deletes it with its lines, Cancel stops after the
+        // stock reversal
+        const QString manual = QStringLiteral("El documento es nro manual desea anularlo?");
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("anular el documento")).responder_pregunta(Respuesta::Si, manual);
         anular_documento_venta(s.mostrado(2));
         QCOMPARE(texto(QStringLiteral("SELECT status FROM encventa WHERE tipo_doc = 'FV' AND numero = 2")), QStringLiteral("ANULADO"));
         QCOMPARE(entero(QStringLiteral("SELECT COUNT(*) FROM renventa WHERE tipo_doc = 'FV' AND numero = 2")), 2);
         QCOMPARE(entero(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Anul%'")), 2);
+
+        s.factura(4);
+        QVERIFY(registrar_inventario_documento(QStringLiteral("FV"), QStringLiteral("4"), QStringLiteral("V 123"), true, kFecha, false, true));
+        guion()
+            .responder_pregunta(Respuesta::Si, QStringLiteral("anular el documento"))
+            .responder_pregunta(Respuesta::Si, QStringLiteral("Revertir"))
+            .responder_pregunta(Respuesta::Cancelar, manual);
+        QVERIFY(anular_documento_venta(s.mostrado(4)).despues == ResultadoAccion::Despues::Nada);
+        QCOMPARE(texto(QStringLiteral("SELECT status FROM encventa WHERE tipo_doc = 'FV' AND numero = 4")), QStringLiteral("PENDIENTE"));
+        QCOMPARE(doble(QStringLiteral("SELECT total FROM encventa WHERE tipo_doc = 'FV' AND numero = 4")), 448.0);
+        QCOMPARE(texto(QStringLiteral("SELECT mi_status FROM enc_mov_inv WHERE mi_tipo_doc = 'FV' AND mi_nro_fv = 4")), QStringLiteral("ANULADO"));
+        QCOMPARE(existencia(QStringLiteral("ART1")), 10.0);
+
+        s.factura(5);
+        conexion().ejecutar(QStringLiteral("INSERT INTO ren_cir (tipo_doc, numero, codart, codpri, cantidad) VALUES ('FV', 5, 'ART1', 'ART1', 1)"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("anular el documento")).responder_pregunta(Respuesta::No, manual);
+        QVERIFY(anular_documento_venta(s.mostrado(5)).despues == ResultadoAccion::Despues::Limpiar);
+        QCOMPARE(entero(QStringLiteral("SELECT COUNT(*) FROM encventa WHERE tipo_doc = 'FV' AND numero = 5")), 0);
+        QCOMPARE(entero(QStringLiteral("SELECT COUNT(*) FROM renventa WHERE tipo_doc = 'FV' AND numero = 5")), 0);
+        QCOMPARE(entero(QStringLiteral("SELECT COUNT(*) FROM ren_cir WHERE tipo_doc = 'FV' AND numero = 5")), 0);
+        QCOMPARE(entero(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = 'Anuló Documento FV 5'")), 1);
     }
 
     // "Activar" needs the annulment's right and an open month, writes an audit row and changes
