@@ -73,13 +73,23 @@ QString texto_cc(const QVariant& id) {
     return rs.eof() ? QString() : rs.texto(QStringLiteral("descripcion"));
 }
 
+}  // namespace
+
+QString sin_devolucion_cliente(const QString& alias) {
+    const QString c = (alias.isEmpty() ? QString() : alias + QLatin1Char('.')) + QStringLiteral("mi_comentario");
+    return QStringLiteral("(%1 IS NULL OR %1 NOT LIKE '%2%')").arg(c, QString::fromLatin1(kComentarioDevolucionCliente).trimmed());
+}
+
+namespace {
+
 bool existe_movimiento_documento(const QString& tipo_doc, const QString& numero, const QString& tercero, bool es_venta) {
     // (a batch's headers waiting are looked up too)
     LoteMovimientos::escribir_encabezados();
     Recordset rs;
     if (es_venta)
         rs.abrir(sesion().primera_fila(QStringLiteral("mi_id FROM enc_mov_inv WHERE mi_id_tipo = ? AND mi_cod_cliente = ? AND "
-                                                      "mi_tipo_doc = ? AND mi_nro_fv = ? AND mi_status <> 'ANULADO'")),
+                                                      "mi_tipo_doc = ? AND mi_nro_fv = ? AND mi_status <> 'ANULADO' AND ") +
+                                       sin_devolucion_cliente()),
                  {tercero.left(1), tercero.mid(2), tipo_doc, a_entero_largo(numero.trimmed())});
     else
         rs.abrir(sesion().primera_fila(QStringLiteral("mi_id FROM enc_mov_inv WHERE mi_cod_prov = ? AND mi_tipo_doc = ? AND "

@@ -54,9 +54,16 @@ QString condicion_compras(const std::vector<CompraInventario>& compras, const QS
 // (LoteMovimientos::escribir_encabezados first). Nothing on SQLite. Errors reach the caller.
 void leer_compras_a_registrar(const std::vector<CompraInventario>& compras);
 
+// The comment of the stock entry of goods a client gives back from a sales document: the entry
+// carries the document's type and number but is not the document's own stock movement.
+inline constexpr const char* kComentarioDevolucionCliente = "Proceso Registrado por devolucion de clientes ";
+// The condition that leaves such entries out of the movements of a sales document read from
+// enc_mov_inv (`alias`: the table's alias in the query, empty for none).
+QString sin_devolucion_cliente(const QString& alias = {});
+
 // True when the document has a stock movement that is not annulled (a sale by client, type and
-// number; a purchase by supplier, type and number compared as text). A failure shows the
-// warning box and answers false.
+// number, a client's return of its goods left out; a purchase by supplier, type and number
+// compared as text). A failure shows the warning box and answers false.
 bool documento_ya_inventariado(const QString& tipo_doc, const QString& numero, const QString& tercero, bool es_venta);
 
 // Posts the exits of the surgery lines (ren_cir) of a sales document, one movement per

@@ -86,7 +86,11 @@ private:
                 traspaso().lista_seleccion_modo = 7;
                 if (!mostrar_formulario_por_nombre(QStringLiteral("FrmvMaq"))) return;
                 const QVariant v = traspaso().valor_seleccionado;
-                if (v.isValid() && !v.isNull()) f_.cmbInicial->setCurrentIndex(a_entero(v));
+                if (v.isValid() && !v.isNull()) {
+                    f_.cmbInicial->setCurrentIndex(a_entero(v));
+                    // the level chosen here prices the lines as a choice in the list does
+                    f_.aplicar_nivel_precio();
+                }
             } else if (auto p = corregir_forma_pago_venta(d, f_.cmbInicial->currentIndex())) {
                 f_.cmbInicial->setCurrentIndex(*p);
             }

@@ -182,48 +182,17 @@ ResultadoAccion ejecutar_accion_menu_venta(const QString& texto, const Documento
 // ---------------------------------------------------------------- small actions
 
 ResultadoAccion activar_documento_anulado(const DocumentoMostrado& d) {
-    Sesion& s = sesion();
-    Conexion& c = conexion();
     fijar_clave(d);
-    if (!d.guardado()) return ResultadoAccion::nada();
-    // The stored status decides, not the caption.
-    Recordset rs;
-    rs.abrir(QStringLiteral("SELECT status, fecha_emision FROM encventa WHERE tipo_doc = ? AND numero = ?"), {d.tipo, d.numero_entero()});
-    if (rs.eof() || rs.texto(QStringLiteral("status")) != QStringLiteral("ANULADO")) {
+    if (d.status != QLatin1String("ANULADO")) {
         mostrar_advertencia(QStringLiteral("Solo se activan facturas anuladas"));
         return ResultadoAccion::nada();
     }
-    const QDate fecha = rs.fecha(QStringLiteral("fecha_emision"));
-    rs.cerrar();
-    // Activating undoes an annulment: it needs the annulment's right and an open period.
-    if (permiso(0) != 0 || permiso(3) == 0) {
-        mostrar_advertencia(kSinPermisoAccion);
-        return ResultadoAccion::nada();
-    }
-    const QString cierre = validar_fecha_ultimo_cierre_adm(fecha);
-    if (!cierre.isEmpty()) {
-        mostrar_advertencia(cierre);
-        return ResultadoAccion::nada();
-    }
-    if (!esta_abierto_mes_administrativo(fecha)) {
-        mostrar_advertencia(QStringLiteral("Ya existe un cierre administrativo superior a esta fecha por favor consulte con administración"));
-        return ResultadoAccion::nada();
-    }
+    if (!d.guardado()) return ResultadoAccion::nada();
     if (!decidir(QStringLiteral("¿Confirma activar la factura ") + d.tipo + QLatin1Char(' ') + d.numero + QStringLiteral("?")))
         return ResultadoAccion::nada();
-    const int filas = unidad_de_trabajo(c, [&] {
-        const int n = c.ejecutar(QStringLiteral("UPDATE encventa SET status = 'PENDIENTE' WHERE tipo_doc = ? AND numero = ? AND status = 'ANULADO'"),
-                                 {d.tipo, d.numero_entero()});
-        if (n > 0)
-            registrar_auditoria(c, s.usuario_nombre, QStringLiteral("Modificó el estado ANULADO a PENDIENTE del documento ") + d.tipo +
-                                                         QLatin1Char(' ') + d.numero,
-                                modulo_auditoria(QStringLiteral("0")));
-        return n;
-    });
-    if (filas > 0)
-        informar(kExito);
-    else
-        mostrar_advertencia(QStringLiteral("Solo se activan facturas anuladas"));
+    conexion().ejecutar(QStringLiteral("UPDATE encventa SET status = 'PENDIENTE' WHERE tipo_doc = ? AND numero = ?"),
+                        {d.tipo, d.numero_entero()});
+    informar(kExito);
     return ResultadoAccion::restablecer();
 }
 
@@ -232,13 +201,10 @@ ResultadoAccion cambiar_estado_documento_venta(const DocumentoMostrado& d, const
     if (!d.guardado()) return ResultadoAccion::nada();
     if (!decidir(QStringLiteral("Confirmar procesar el documento ") + d.tipo + QLatin1Char(' ') + d.numero + QStringLiteral("?")))
         return ResultadoAccion::nada();
-    const int filas = conexion().ejecutar(
+    conexion().ejecutar(
         QStringLiteral("UPDATE encventa SET status = ? WHERE tipo_doc = ? AND numero = ? AND status = 'PENDIENTE'"),
         {nuevo_estado, d.tipo, d.numero_entero()});
-    if (filas > 0)
-        informar(kExito);
-    else
-        mostrar_advertencia(QStringLiteral("El documento no está PENDIENTE: su estado no cambió"));
+    informar(kExito);
     return ResultadoAccion::recargar(d.tipo, d.numero);
 }
 
@@ -314,7 +280,6 @@ ResultadoAccion abrir_devolucion_cliente(const DocumentoMostrado& d) {
     t.documento_cliente = d.cliente_codigo;
     t.documento_cliente_nombre = d.cliente_nombre;
     mostrar_formulario_por_nombre(QStringLiteral("FrmDevCte"));
-    // The return may have issued a credit note: the document is shown again all the same.
     return ResultadoAccion::recargar(d.tipo, d.numero);
 }
 

@@ -131,27 +131,49 @@ ResultadoAccion anular_documento_venta(const DocumentoMostrado& d) {
         if (ui().pregunta(s.titulo_decision, QStringLiteral("¿Confirma que desea anular el documento") + QLatin1Char('\r') + tipo +
                                                  QLatin1Char(' ') + num + QStringLiteral(" ?")) != Respuesta::Si)
             return en_consulta;
-        // 10. Whether the stock movement is reversed: asked before anything is written.
+        // 10. Whether the stock movements are reversed (the client's returns of its goods with the
+        // sale's own): asked before anything is written.
         bool revertir = false;
-        if (documento_ya_inventariado(tipo, num, d.clave_cliente(), true)) {
+        if (consultar_entero(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_id_tipo = ? AND mi_cod_cliente = ? "
+                                            "AND mi_tipo_doc = ? AND mi_nro_fv = ? AND COALESCE(mi_status, '') <> ?"),
+                             {d.cliente_tipo, d.cliente_codigo, tipo, numero, kAnulado}) > 0) {
             revertir = ui().pregunta(s.titulo_decision, QStringLiteral("El documento ya tiene movimiento en inventario") + QLatin1Char('\n') +
                                                             QStringLiteral("¿Desea Revertir ese movimiento?")) == Respuesta::Si &&
                        tipo_doc_mueve_inventario(tipo);
         }
 
+        // 11. A document numbered by hand is annulled (Yes) or deleted (No); Cancel stops after the
+        // stock reversal.
+        Respuesta manual = Respuesta::Si;
+        if (!tipo_doc_automatico(tipo))
+            manual = ui().pregunta(s.titulo_decision, QStringLiteral("El documento es nro manual desea anularlo?") + QLatin1Char('\r') +
+                                                          QStringLiteral(" en caso contrario (NO) se eliminará el mismo"),
+                                   true);
+
         const QString modulo = modulo_auditoria(QStringLiteral("0"));
+        const auto revertir_movimientos = [&] {
+            if (!revertir) return;
+            anular_movimientos_documento_venta(tipo, numero, d.cliente_tipo, d.cliente_codigo,
+                                               QStringLiteral("Se anuló el documento ") + tipo + QLatin1Char(' ') + num);
+            registrar_auditoria(c, s.usuario_nombre,
+                                QStringLiteral("Anuló movimiento de inventario por anulación de documento ") + tipo + QLatin1Char(' ') + num,
+                                modulo);
+        };
+        if (manual == Respuesta::Cancelar) {
+            unidad_de_trabajo(c, revertir_movimientos);
+            return en_consulta;
+        }
         unidad_de_trabajo(c, [&] {
-            if (revertir) {
-                anular_movimientos_documento_venta(tipo, numero, d.cliente_tipo, d.cliente_codigo,
-                                                   QStringLiteral("Se anuló el documento ") + tipo + QLatin1Char(' ') + num);
-                registrar_auditoria(c, s.usuario_nombre,
-                                    QStringLiteral("Anuló movimiento de inventario por anulación de documento ") + tipo + QLatin1Char(' ') + num,
-                                    modulo);
+            revertir_movimientos();
+            if (manual == Respuesta::Si) {
+                c.ejecutar(QStringLiteral("UPDATE encventa SET status = ?, texcenta = 0, subtotal = 0, total = 0, tiva = 0 "
+                                          "WHERE tipo_doc = ? AND numero = ?"),
+                           {kAnulado, tipo, numero});
+            } else {
+                // (its lines go with it; the surgery lines, which no key ties to it, too)
+                c.ejecutar(QStringLiteral("DELETE FROM ren_cir WHERE tipo_doc = ? AND numero = ?"), {tipo, numero});
+                c.ejecutar(QStringLiteral("DELETE FROM encventa WHERE tipo_doc = ? AND numero = ?"), {tipo, numero});
             }
-            // 11. The header: annulled, also when it was numbered by hand (it is never deleted).
-            c.ejecutar(QStringLiteral("UPDATE encventa SET status = ?, texcenta = 0, subtotal = 0, total = 0, tiva = 0 "
-                                      "WHERE tipo_doc = ? AND numero = ?"),
-                       {kAnulado, tipo, numero});
             // 12. Weighbridge tickets.
             c.ejecutar(QStringLiteral("UPDATE movimiento_romana SET procesado = 0, tipodoc = NULL, nroventa = NULL, tipocli = NULL, "
                                       "codcli = NULL WHERE tipodoc = ? AND nroventa = ?"),

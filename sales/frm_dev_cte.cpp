@@ -2,6 +2,7 @@
 
 #include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
+#include "core/entorno.h"
 #include "core/numeros.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
@@ -9,8 +10,6 @@
 #include "core/ui/estilo.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
-#include "inventory/movimientos.h"
-#include "sales/frm_dcto_comi.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -31,13 +30,12 @@ enum Col { A = 0, B, C, D, E, F, G, H, I, J, K, L, M, N, Columnas };
 
 QString monto(double v) { return formatear_numero(v, empresa().formato_numero); }
 
-const QStringList kOpciones{QStringLiteral("(Seleccione una opción)"), QStringLiteral("Devolución de productos"),
-                            QStringLiteral("Ajuste de Precios"), QStringLiteral("Devolución de productos con Ajuste de Precios")};
-// The return is recorded as a credit note against the document; the goods it gives back enter
-// the warehouse.
-const QStringList kAcciones{QString(), QStringLiteral("Se registrará una nota de crédito y un movimiento en inventario"),
-                            QStringLiteral("Se registrará una nota de crédito"),
-                            QStringLiteral("Se registrará una nota de crédito y un movimiento en inventario")};
+const QStringList kOpciones{texto_opcion_devolucion(OpcionDevolucion::Ninguna), texto_opcion_devolucion(OpcionDevolucion::Productos),
+                            texto_opcion_devolucion(OpcionDevolucion::AjustePrecios),
+                            texto_opcion_devolucion(OpcionDevolucion::ProductosYAjuste)};
+const QStringList kAcciones{QString(), QStringLiteral("Se registrará un movimiento en inventario"),
+                            QStringLiteral("Se creará un anticipo de cliente"),
+                            QStringLiteral("Se registrará un movimiento en inventario y Se creará un anticipo de cliente")};
 
 double numero_celda(const QTableWidget* g, int fila, int col) {
     const QTableWidgetItem* it = g->item(fila, col);
@@ -183,10 +181,8 @@ void FrmDevCte::cargar() {
         poner(J, QString());
         poner(K, QString());
         poner(L, monto(r.porc_iva));
-        poner(M, a_texto(r.almacen));
+        poner(M, r.almacen);
         poner(N, QString::number(r.id_renglon));
-        if (r.devuelto_antes > 0)
-            GridVentas->item(fila, E)->setToolTip(QStringLiteral("Devuelto antes: ") + monto(r.devuelto_antes));
     }
     llenando_ = false;
     txtDoc->setText(monto(documento_.total_documento));
@@ -206,19 +202,8 @@ DevolucionCliente FrmDevCte::devolucion() const {
     return d;
 }
 
-void FrmDevCte::celda_editada(int fila, int columna) {
+void FrmDevCte::celda_editada(int, int columna) {
     if (llenando_) return;
-    if (columna == E && fila < static_cast<int>(documento_.renglones.size())) {
-        // The quantity given back cannot pass what is left of the quantity sold.
-        const RenglonDevolucion& r = documento_.renglones[fila];
-        const double q = numero_celda(GridVentas, fila, E);
-        if (q > r.maximo() || q < 0) {
-            llenando_ = true;
-            GridVentas->item(fila, E)->setText(monto(std::max(0.0, std::min(q, std::max(r.maximo(), 0.0)))));
-            llenando_ = false;
-            mostrar_advertencia(validar_devolucion({RenglonDevolucion{r.articulo, {}, r.vendido, r.devuelto_antes, q}}, 0));
-        }
-    }
     if (columna == E || columna == G || columna == H) recalcular();
 }
 
@@ -252,14 +237,21 @@ void FrmDevCte::guardar() {
         mostrar_advertencia(QStringLiteral("Debe seleccionar una opción a procesar"));
         return;
     }
-    if (ui().pregunta(sesion().titulo_decision, QStringLiteral("Se realizará lo siguiente : ") + cmbActividad->currentText() +
-                                                    QStringLiteral(", ¿Confirma actualizar la información?")) != Respuesta::Si)
+    if (ui().pregunta(QString::fromLatin1(kTituloPrograma), QStringLiteral("Se realizará lo siguiente : ") + cmbActividad->currentText() +
+                                                              QStringLiteral(", ¿Confirma actualizar la información?")) != Respuesta::Si)
         return;
+    const QString caja = empresa().empresa_caja;
+    if (caja.isEmpty()) {
+        mostrar_advertencia(QStringLiteral("No existe una caja para registrar la información"));
+        return;
+    }
     recalcular();
     double pd = 0;
     leer_numero_regional(txtpdcto->text(), pd);
+    const Traspaso& t = traspaso();
+    const ClienteAnticipo cliente{t.documento_tipo_pago, t.documento_cliente, t.documento_cliente_nombre};
     try {
-        resultado_ = registrar_devolucion_cliente(devolucion(), static_cast<OpcionDevolucion>(opcion), pd);
+        resultado_ = registrar_devolucion_cliente(devolucion(), static_cast<OpcionDevolucion>(opcion), pd, cliente, caja);
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
         return;

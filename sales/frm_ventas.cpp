@@ -246,6 +246,23 @@ void FrmVentas::accion(const std::function<void(FrmVentas&)>& f, const QString& 
     }
 }
 
+void FrmVentas::aplicar_nivel_precio()
+{
+    if (!modo_cajas_)
+        return;
+    const ContextoLinea c = contexto_linea();
+    for (int i = 0; i < modelo_->rowCount(); ++i) {
+        RenglonVenta& r = modelo_->renglon(i);
+        if (r.sin_codigo())
+            continue;
+        r.precio = a_doble(precio_cliente_clasificacion(r.codigo, short(cmbInicial->currentIndex() + 1), txtTipo->text(),
+                                                        txtcodcli->text()));
+        recalcular_renglon(r, c);
+        modelo_->renglon_cambiado(i);
+    }
+    recalcular_totales_venta();
+}
+
 void FrmVentas::construir_encabezado(QWidget* padre)
 {
     Frame1 = new QGroupBox(QStringLiteral("Encabezado"), padre);
@@ -547,21 +564,7 @@ void FrmVentas::construir()
     });
     connect(cmdAnt, &QPushButton::clicked, this, [this] { documento_anterior_siguiente(-1); });
     connect(cmdSig, &QPushButton::clicked, this, [this] { documento_anterior_siguiente(1); });
-    connect(cmbInicial, &QComboBox::activated, this, [this] {
-        if (!modo_cajas_)
-            return;
-        const ContextoLinea c = contexto_linea();
-        for (int i = 0; i < modelo_->rowCount(); ++i) {
-            RenglonVenta& r = modelo_->renglon(i);
-            if (r.sin_codigo())
-                continue;
-            r.precio = a_doble(precio_cliente_clasificacion(r.codigo, short(cmbInicial->currentIndex() + 1), txtTipo->text(),
-                                                            txtcodcli->text()));
-            recalcular_renglon(r, c);
-            modelo_->renglon_cambiado(i);
-        }
-        recalcular_totales_venta();
-    });
+    connect(cmbInicial, &QComboBox::activated, this, [this] { aplicar_nivel_precio(); });
     connect(CmdIgtf, &QPushButton::clicked, this, [this] {
         if (!(numero_caja(txtTotal) > 0)) {
             mostrar_advertencia(QStringLiteral("No hay información que procesar"));

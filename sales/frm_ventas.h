@@ -198,6 +198,9 @@ public:
     // patient and the treating doctor) and the doctor box (Enter opens the doctor search).
     void tecla_paciente(int tecla);
     void buscar_paciente();
+    // The choice of cmbInicial: with the price levels of the cash desks ("Precio 1" to "Precio 4")
+    // every line is priced again at the level chosen and the totals follow; otherwise nothing.
+    void aplicar_nivel_precio();
     void tecla_medico();
     // F1 on a line: the line details (lot, expiry, reminder, requisition, provider, commission,
     // cost to deduct, dollar reference); a line not stored yet is priced again.

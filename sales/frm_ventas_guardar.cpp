@@ -311,6 +311,7 @@ void FrmVentas::registrar_pago()
     t.documento_tipo_pago = txtTipo->text();
     t.documento_cliente = txtcodcli->text();
     t.documento_tipo = tipo;
+    t.tipo_doc_seleccionado = tipo;
     if (permite_pago_tipo_doc(tipo) == 0)
         return;
     t.documento_numero = txtNrofact->text();
@@ -330,7 +331,7 @@ void FrmVentas::registrar_pago()
         return;
     }
     if (abrir_pagos(pendiente)) {
-        cargar_documento_venta(tipo, QString::number(numero));
+        cargar_documento_venta(t.tipo_doc_seleccionado, t.documento_numero);
         recalcular_totales_venta();
     }
 }

@@ -210,8 +210,10 @@ void rehacer_lineas_inventario_venta(const QString& tipo_doc, const QString& num
         std::vector<Mov> movimientos;
         {
             Recordset rs;
+            // (a client's return of the goods is an entry of its own, not the document's movement)
             rs.abrir(QStringLiteral("SELECT mi_id, mi_cod_alm, mi_tipo_mov FROM enc_mov_inv WHERE mi_tipo_doc = ? AND mi_nro_fv = ? "
-                                    "AND (mi_status IS NULL OR mi_status <> 'ANULADO') ORDER BY mi_cod_alm, mi_id"),
+                                    "AND (mi_status IS NULL OR mi_status <> 'ANULADO') AND ") +
+                         sin_devolucion_cliente() + QStringLiteral(" ORDER BY mi_cod_alm, mi_id"),
                      {tipo_doc, numero});
             for (; !rs.eof(); rs.siguiente())
                 movimientos.push_back({rs.entero(QStringLiteral("mi_id")), rs.entero(QStringLiteral("mi_cod_alm")),

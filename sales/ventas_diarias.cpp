@@ -107,7 +107,8 @@ std::vector<FilaVentaDiaria> consultar_ventas_diarias(const FiltrosVentasDiarias
         v << f.sucursal;
     }
     condiciones_comunes(f, c, v);
-    const QString activo = QStringLiteral("(m.mi_status IS NULL OR m.mi_status <> 'ANULADO')");
+    // (a client's return of the goods is an entry of its own, not the document's movement)
+    const QString activo = QStringLiteral("(m.mi_status IS NULL OR m.mi_status <> 'ANULADO') AND ") + sin_devolucion_cliente(QStringLiteral("m"));
     // Each document's stock check: the quantities its lines take out (sub-articles times the line,
     // and the lines of stock articles) against its movements' lines, and its surgery lines against
     // the same movements, each sum read in the order of its lines' index.
@@ -351,8 +352,17 @@ int recalcular_documentos_lista(const std::vector<FilaVentaDiaria>& filas, bool 
             t.documento_tipo = f.tipo_doc;
             t.documento_numero = QString::number(f.numero);
             t.documento_proveedor = f.cliente();
-            anular_movimientos_documento({f.tipo_doc, t.documento_numero, {}},
-                                         QStringLiteral("Descuadre al momento de registrar en el inventario"));
+            // the document's own movements: a client's return of its goods stays
+            std::vector<std::array<int, 3>> movimientos;
+            {
+                Recordset rs;
+                rs.abrir(QStringLiteral("SELECT ") + movimientos_de_documento(true, false) + QStringLiteral(" AND ") + sin_devolucion_cliente(),
+                         {f.tipo_doc, f.numero});
+                for (; !rs.eof(); rs.siguiente())
+                    movimientos.push_back({rs.entero(QStringLiteral("mi_id")), rs.entero(QStringLiteral("mi_cod_alm")),
+                                           rs.entero(QStringLiteral("mi_tipo_mov"))});
+            }
+            anular_movimientos(movimientos, QStringLiteral("Descuadre al momento de registrar en el inventario"));
             registrar_documento(f.tipo_doc, t.documento_numero, f.cliente(), std::nullopt);
             return true;
         },

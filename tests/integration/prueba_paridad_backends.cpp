@@ -377,7 +377,7 @@ void mes_ventas(const DatosVentas& d)
     guardar_cobro_caja(conexion(), cobro);
 }
 
-// Sales, second part: an invoice given partly back by a credit note, its rest collected in
+// Sales, second part: an invoice partly given back by the client (stock entry and advance), collected in
 // bolivars through the receivables window; an invoice annulled.
 void mes_notas_y_cobros(const DatosVentas& d)
 {
@@ -388,7 +388,8 @@ void mes_notas_y_cobros(const DatosVentas& d)
         qFatal("sale not posted to stock");
     DevolucionCliente dev = cargar_devolucion_cliente(QStringLiteral("FV"), fv);
     dev.renglones.at(0).devolver = 0.75;
-    registrar_devolucion_cliente(dev, OpcionDevolucion::Productos, 0);
+    registrar_devolucion_cliente(dev, OpcionDevolucion::ProductosYAjuste, 0,
+                                 {QStringLiteral("J"), QStringLiteral("301234567"), QStringLiteral("ACME C.A.")}, QStringLiteral("CJ"));
 
     EntradaCobroMarcados c;
     c.cliente_tipo = QStringLiteral("J");

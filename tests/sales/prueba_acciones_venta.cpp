@@ -1,6 +1,6 @@
 // Sales document actions on both back ends: annulment (status, amounts, line prices, audit row,
 // stock reversed; refused when collected), activation and status changes, the clone, and the
-// return by client (its credit note against the invoice, the cap on what is given back).
+// return by client (its stock entry and the client's advance).
 #include "core/ajustes_empresa.h"
 #include "core/contexto_menu.h"
 #include "core/db/recordset.h"
@@ -17,6 +17,9 @@
 #include "sales/copia_venta.h"
 #include "sales/devolucion_cliente.h"
 #include "sales/frm_dev_cte.h"
+#include "sales/inventario_venta.h"
+#include "sales/registro_acciones_venta.h"
+#include "sales/ventas_diarias.h"
 #include "core/numeros.h"
 #include "tests/support/morvel_test.h"
 
@@ -75,6 +78,12 @@ struct Escenario {
         }
     }
     ~Escenario() { fijar_reloj(std::nullopt); }
+
+    // The company's cash box "CJ", on the ledger account 1.1.01.001.
+    void caja() {
+        conexion().ejecutar(QStringLiteral("INSERT INTO cuentas_bancarias (codigo, descripcion, caja, cc_banco) VALUES ('CJ', 'Caja', -1, '1.1.01.001')"));
+        empresa().empresa_caja = QStringLiteral("CJ");
+    }
 
     void entrada(const QString& art, double cantidad, double precio) {
         Traspaso& t = traspaso();
@@ -225,37 +234,58 @@ private slots:
 
         conexion().ejecutar(QStringLiteral("UPDATE permisologia SET eliminar = -1 WHERE men_id = '04.004'"));
         conexion().ejecutar(QStringLiteral("UPDATE tipo_doc SET td_automatico = 0 WHERE td_tipo = 'FV'"));
-        guion().responder_pregunta(Respuesta::Si, QStringLiteral("anular el documento"));
+        // numbered by hand: Yes annuls it, No deletes it with its lines, Cancel stops after the
+        // stock reversal
+        const QString manual = QStringLiteral("El documento es nro manual desea anularlo?");
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("anular el documento")).responder_pregunta(Respuesta::Si, manual);
         anular_documento_venta(s.mostrado(2));
         QCOMPARE(texto(QStringLiteral("SELECT status FROM encventa WHERE tipo_doc = 'FV' AND numero = 2")), QStringLiteral("ANULADO"));
         QCOMPARE(entero(QStringLiteral("SELECT COUNT(*) FROM renventa WHERE tipo_doc = 'FV' AND numero = 2")), 2);
         QCOMPARE(entero(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Anul%'")), 2);
+
+        s.factura(4);
+        QVERIFY(registrar_inventario_documento(QStringLiteral("FV"), QStringLiteral("4"), QStringLiteral("V 123"), true, kFecha, false, true));
+        guion()
+            .responder_pregunta(Respuesta::Si, QStringLiteral("anular el documento"))
+            .responder_pregunta(Respuesta::Si, QStringLiteral("Revertir"))
+            .responder_pregunta(Respuesta::Cancelar, manual);
+        QVERIFY(anular_documento_venta(s.mostrado(4)).despues == ResultadoAccion::Despues::Nada);
+        QCOMPARE(texto(QStringLiteral("SELECT status FROM encventa WHERE tipo_doc = 'FV' AND numero = 4")), QStringLiteral("PENDIENTE"));
+        QCOMPARE(doble(QStringLiteral("SELECT total FROM encventa WHERE tipo_doc = 'FV' AND numero = 4")), 448.0);
+        QCOMPARE(texto(QStringLiteral("SELECT mi_status FROM enc_mov_inv WHERE mi_tipo_doc = 'FV' AND mi_nro_fv = 4")), QStringLiteral("ANULADO"));
+        QCOMPARE(existencia(QStringLiteral("ART1")), 10.0);
+
+        s.factura(5);
+        conexion().ejecutar(QStringLiteral("INSERT INTO ren_cir (tipo_doc, numero, codart, codpri, cantidad) VALUES ('FV', 5, 'ART1', 'ART1', 1)"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("anular el documento")).responder_pregunta(Respuesta::No, manual);
+        QVERIFY(anular_documento_venta(s.mostrado(5)).despues == ResultadoAccion::Despues::Limpiar);
+        QCOMPARE(entero(QStringLiteral("SELECT COUNT(*) FROM encventa WHERE tipo_doc = 'FV' AND numero = 5")), 0);
+        QCOMPARE(entero(QStringLiteral("SELECT COUNT(*) FROM renventa WHERE tipo_doc = 'FV' AND numero = 5")), 0);
+        QCOMPARE(entero(QStringLiteral("SELECT COUNT(*) FROM ren_cir WHERE tipo_doc = 'FV' AND numero = 5")), 0);
+        QCOMPARE(entero(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = 'Anuló Documento FV 5'")), 1);
     }
 
-    // "Activar" needs the annulment's right and an open month, writes an audit row and changes
-    // only an annulled document; "Procesar Documento" says when nothing changed.
+    // "Activar" acts on a document shown as annulled only and sets it pending, nothing else;
+    // "Procesar Documento" changes a pending document only and says it is done either way.
     void activar_y_cambiar_estado() {
         Escenario s;
         s.factura(1);
         conexion().ejecutar(QStringLiteral("UPDATE encventa SET status = 'ANULADO' WHERE tipo_doc = 'FV' AND numero = 1"));
-        conexion().ejecutar(QStringLiteral("UPDATE permisologia SET eliminar = 0 WHERE men_id = '04.004'"));
-        guion().esperar_mensaje(QStringLiteral("No posee los suficientes permisos"));
-        activar_documento_anulado(s.mostrado(1));
+        guion().esperar_mensaje(QStringLiteral("Solo se activan facturas anuladas"));
+        activar_documento_anulado(s.mostrado(1));  // shown as "PENDIENTE"
         QCOMPARE(texto(QStringLiteral("SELECT status FROM encventa WHERE tipo_doc = 'FV' AND numero = 1")), QStringLiteral("ANULADO"));
 
-        conexion().ejecutar(QStringLiteral("UPDATE permisologia SET eliminar = -1 WHERE men_id = '04.004'"));
+        DocumentoMostrado anulado = s.mostrado(1);
+        anulado.status = QStringLiteral("ANULADO");
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma activar la factura FV 1?")).esperar_mensaje(QStringLiteral("Proceso realizado con Éxito!!"));
-        QVERIFY(activar_documento_anulado(s.mostrado(1)).despues == ResultadoAccion::Despues::Restablecer);
+        QVERIFY(activar_documento_anulado(anulado).despues == ResultadoAccion::Despues::Restablecer);
         QCOMPARE(texto(QStringLiteral("SELECT status FROM encventa WHERE tipo_doc = 'FV' AND numero = 1")), QStringLiteral("PENDIENTE"));
-        QCOMPARE(entero(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Modificó el estado ANULADO a PENDIENTE%'")), 1);
-
-        guion().esperar_mensaje(QStringLiteral("Solo se activan facturas anuladas"));
-        activar_documento_anulado(s.mostrado(1));
+        QCOMPARE(doble(QStringLiteral("SELECT total FROM encventa WHERE tipo_doc = 'FV' AND numero = 1")), 448.0);
 
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("Confirmar procesar")).esperar_mensaje(QStringLiteral("Proceso realizado con Éxito!!"));
         cambiar_estado_documento_venta(s.mostrado(1), QStringLiteral("PROCESADO"));
         QCOMPARE(texto(QStringLiteral("SELECT status FROM encventa WHERE tipo_doc = 'FV' AND numero = 1")), QStringLiteral("PROCESADO"));
-        guion().responder_pregunta(Respuesta::Si, QStringLiteral("Confirmar procesar")).esperar_mensaje(QStringLiteral("no está PENDIENTE"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("Confirmar procesar")).esperar_mensaje(QStringLiteral("Proceso realizado con Éxito!!"));
         const ResultadoAccion r = cambiar_estado_documento_venta(s.mostrado(1), QStringLiteral("POR ENTERAR"));
         QVERIFY(r.despues == ResultadoAccion::Despues::Recargar);
         QCOMPARE(texto(QStringLiteral("SELECT status FROM encventa WHERE tipo_doc = 'FV' AND numero = 1")), QStringLiteral("PROCESADO"));
@@ -344,110 +374,226 @@ private slots:
         QCOMPARE(existencia(QStringLiteral("ART1")), 7.0);
     }
 
-    // The return form caps the quantity typed and its save issues the credit note.
-    void formulario_devolucion() {
+    // The return through the document actions: the form lists the document's lines, accepts a
+    // quantity above the one sold, and its save enters the goods into the warehouse and writes
+    // the client's advance in the cash box; the invoice itself is left as it was.
+    void devolucion_por_formulario() {
+        Escenario s;
+        s.caja();
+        s.factura(1);
+        QVERIFY(registrar_inventario_documento(QStringLiteral("FV"), QStringLiteral("1"), QStringLiteral("V 123"), true, kFecha, false, true));
+        QCOMPARE(existencia(QStringLiteral("ART1")), 7.0);
+        registrar_formularios_acciones_venta();
+        QStringList visto;
+        guion().responder_modal(
+            [&visto](QDialog& d) {
+                auto& f = static_cast<FrmDevCte&>(d);
+                visto << QString::number(f.GridVentas->rowCount()) << f.txtDoc->text() << f.txtSaldo->text();
+                f.GridVentas->item(0, 4)->setText(QStringLiteral("5"));  // 3 sold
+                visto << f.GridVentas->item(0, 5)->text() << f.txtItems->text() << f.txtTotal->text();
+                guion().esperar_mensaje(QStringLiteral("Debe seleccionar una opción a procesar"));
+                f.cmdAdd->click();
+                for (int i = 1; i <= 3; ++i) {
+                    f.cmbActividad->setCurrentIndex(i);
+                    visto << f.lblAccion->text();
+                }
+                guion().responder_pregunta(Respuesta::Si,
+                                           QStringLiteral("Se realizará lo siguiente : Devolución de productos con Ajuste de Precios, "
+                                                          "¿Confirma actualizar la información?"));
+                f.cmdAdd->click();
+                visto << QString::number(f.result());
+                return f.result();
+            },
+            QStringLiteral("FrmDevCte"));
+        const ResultadoAccion r = abrir_devolucion_cliente(s.mostrado(1));
+        QVERIFY(r.despues == ResultadoAccion::Despues::Recargar);
+        QCOMPARE(visto, (QStringList{QStringLiteral("2"), formatear_numero(448, empresa().formato_numero), formatear_numero(448, empresa().formato_numero),
+                                     formatear_numero(-2, empresa().formato_numero), QStringLiteral("1"), formatear_numero(580, empresa().formato_numero),
+                                     QStringLiteral("Se registrará un movimiento en inventario"), QStringLiteral("Se creará un anticipo de cliente"),
+                                     QStringLiteral("Se registrará un movimiento en inventario y Se creará un anticipo de cliente"),
+                                     QString::number(QDialog::Accepted)}));
+        // the stock entry: one header of the invoice's client, type and number, its line valued
+        // at the average cost before it
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT e.mi_tipo_mov, e.mi_cod_alm, e.mi_id_tipo, e.mi_cod_cliente, e.mi_comentario, e.mi_clas, e.mi_mov, "
+                                "d.mid_cod_art, d.mid_cantidad, d.mid_precio, d.mid_precio_vta, d.mid_cant_pre FROM enc_mov_inv e "
+                                "INNER JOIN det_mov_inv d ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm "
+                                "WHERE e.mi_tipo_doc = 'FV' AND e.mi_nro_fv = 1 AND e.mi_tipo_mov = 1"));
+        QVERIFY(!rs.eof());
+        QCOMPARE(rs.entero(QStringLiteral("mi_cod_alm")), s.almacen);
+        QCOMPARE(rs.texto(QStringLiteral("mi_id_tipo")) + rs.texto(QStringLiteral("mi_cod_cliente")), QStringLiteral("V123"));
+        QVERIFY(rs.texto(QStringLiteral("mi_comentario")).startsWith(QStringLiteral("Proceso Registrado por devolucion de clientes")));
+        QCOMPARE(rs.entero(QStringLiteral("mi_clas")) * 10 + rs.entero(QStringLiteral("mi_mov")), 11);
+        QCOMPARE(rs.texto(QStringLiteral("mid_cod_art")), QStringLiteral("ART1"));
+        QCOMPARE(rs.doble(QStringLiteral("mid_cantidad")), 5.0);
+        QCOMPARE(rs.doble(QStringLiteral("mid_precio")), 40.0);
+        QCOMPARE(rs.doble(QStringLiteral("mid_precio_vta")), 100.0);
+        QCOMPARE(rs.doble(QStringLiteral("mid_cant_pre")), 5.0);
+        rs.siguiente();
+        QVERIFY(rs.eof());
+        rs.cerrar();
+        QCOMPARE(existencia(QStringLiteral("ART1")), 12.0);
+        // the advance
+        rs.abrir(QStringLiteral("SELECT e.banco, e.tipo_mov, e.nro_mov, e.concepto, e.beneficiario, e.tipo_benef, e.tipo, e.codcli, e.status, "
+                                "e.usuario, e.anticipo, e.codprov, e.id_trabajador, r.descripcion, r.monto, r.cc_mov, r.tp_id "
+                                "FROM enc_cxp e INNER JOIN ren_cxp r ON r.id_mov = e.id_mov"));
+        QVERIFY(!rs.eof());
+        QStringList anticipo;
+        for (const char* c : {"banco", "tipo_mov", "nro_mov", "concepto", "beneficiario", "tipo_benef", "tipo", "codcli", "status", "usuario",
+                              "anticipo", "descripcion", "cc_mov", "tp_id"})
+            anticipo << rs.texto(QString::fromLatin1(c));
+        QCOMPARE(anticipo, (QStringList{"CJ", "EF", "1532024", "ANTICIPO DE CLIENTES Cliente Uno de fecha 15/03/2024", "Cliente Uno", "0", "V",
+                                        "123", "PENDIENTE", "Tester", "-1", "DEVOLUCIÓN DE PRODUCTOS CON AJUSTE DE PRECIOS", "1.1.01.001", "1"}));
+        QCOMPARE(rs.doble(QStringLiteral("monto")), 580.0);
+        QVERIFY(rs.nulo(QStringLiteral("codprov")) && rs.nulo(QStringLiteral("id_trabajador")));
+        rs.siguiente();
+        QVERIFY(rs.eof());
+        rs.cerrar();
+        // the invoice is left as it was, and no credit note is made
+        QCOMPARE(texto(QStringLiteral("SELECT CONCAT(tipo_doca, ' ', numeroa, ' ', status) FROM encventa WHERE tipo_doc = 'FV' AND numero = 1")),
+                 QStringLiteral("FV 1 PENDIENTE"));
+        QCOMPARE(doble(QStringLiteral("SELECT total FROM encventa WHERE tipo_doc = 'FV' AND numero = 1")), 448.0);
+        QCOMPARE(entero(QStringLiteral("SELECT COUNT(*) FROM encventa")), 1);
+    }
+
+    // What each option writes, over a table of cases: the stock entry only with something given
+    // back and a warehouse (the warehouse of the first line that has one), the advance for the
+    // absolute total even when it is 0.
+    void devolucion_casos_data() {
+        QTest::addColumn<int>("opcion");
+        QTest::addColumn<double>("devolver1");
+        QTest::addColumn<double>("devolver2");
+        QTest::addColumn<double>("precio1");
+        QTest::addColumn<bool>("sin_almacen");   // no line has a warehouse
+        QTest::addColumn<bool>("otro_almacen");  // the first line's warehouse is another one
+        QTest::addColumn<int>("movimientos");
+        QTest::addColumn<double>("existencia1");
+        QTest::addColumn<double>("existencia2");
+        QTest::addColumn<int>("anticipos");
+        QTest::addColumn<double>("monto");
+        QTest::newRow("productos sin cantidad") << 1 << 0.0 << 0.0 << 100.0 << false << false << 0 << 10.0 << 10.0 << 0 << 0.0;
+        QTest::newRow("productos") << 1 << 2.0 << 1.0 << 100.0 << false << false << 1 << 12.0 << 11.0 << 0 << 0.0;
+        QTest::newRow("ajuste sin cantidad") << 2 << 0.0 << 0.0 << 100.0 << false << false << 0 << 10.0 << 10.0 << 1 << 0.0;
+        QTest::newRow("ajuste") << 2 << 1.0 << 0.0 << 10.0 << false << false << 0 << 10.0 << 10.0 << 1 << 11.6;
+        QTest::newRow("ambos sin almacen") << 3 << 1.0 << 0.0 << 100.0 << true << false << 0 << 10.0 << 10.0 << 1 << 116.0;
+        QTest::newRow("almacen del primero") << 3 << 1.0 << 2.0 << 100.0 << false << true << 1 << 10.0 << 10.0 << 1 << 216.0;
+        QTest::newRow("precio negativo") << 2 << 1.0 << 0.0 << -100.0 << false << false << 0 << 10.0 << 10.0 << 1 << 116.0;
+    }
+    void devolucion_casos() {
+        QFETCH(int, opcion);
+        QFETCH(double, devolver1);
+        QFETCH(double, devolver2);
+        QFETCH(double, precio1);
+        QFETCH(bool, sin_almacen);
+        QFETCH(bool, otro_almacen);
+        QFETCH(int, movimientos);
+        QFETCH(double, existencia1);
+        QFETCH(double, existencia2);
+        QFETCH(int, anticipos);
+        QFETCH(double, monto);
+        Escenario s;
+        s.caja();
+        s.factura(1);
+        int otro = 0;
+        if (otro_almacen) {
+            conexion().ejecutar(QStringLiteral("INSERT INTO alm_art (desc_alm, campus) VALUES ('Otro', 0)"));
+            otro = static_cast<int>(conexion().ultimo_id());
+            conexion().ejecutar(QStringLiteral("INSERT INTO ubicacion (pasillo, estante, repisa, descripcion, venta, compra, produccion, id_almacen) "
+                                               "VALUES ('01', '01', '01', 'Otra', -1, -1, 0, ?)"),
+                                {otro});
+        }
+        DevolucionCliente d = cargar_devolucion_cliente(QStringLiteral("FV"), 1);
+        d.renglones[0].devolver = devolver1;
+        d.renglones[0].precio = precio1;
+        d.renglones[1].devolver = devolver2;
+        for (RenglonDevolucion& r : d.renglones)
+            r.almacen = sin_almacen ? QString() : QString::number(s.almacen);
+        if (otro_almacen) d.renglones[0].almacen = QString::number(otro);
+        registrar_devolucion_cliente(d, static_cast<OpcionDevolucion>(opcion), 0, {QStringLiteral("V"), QStringLiteral("123"), QStringLiteral("Cliente Uno")},
+                                     QStringLiteral("CJ"));
+        QCOMPARE(entero(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_tipo_doc = 'FV'")), movimientos);
+        if (otro_almacen)
+            QCOMPARE(doble(QStringLiteral("SELECT SUM(mid_cantidad) FROM det_mov_inv WHERE mid_cod_alm = ?"), {otro}), 3.0);
+        QCOMPARE(existencia(QStringLiteral("ART1")), existencia1 + (otro_almacen ? 1 : 0));
+        QCOMPARE(existencia(QStringLiteral("ART2")), existencia2 + (otro_almacen ? 2 : 0));
+        QCOMPARE(entero(QStringLiteral("SELECT COUNT(*) FROM enc_cxp")), anticipos);
+        QCOMPARE(entero(QStringLiteral("SELECT COUNT(*) FROM ren_cxp")), anticipos);
+        if (anticipos) QCOMPARE(doble(QStringLiteral("SELECT monto FROM ren_cxp")), monto);
+    }
+
+    // A return needs the cash box, whatever the option; a failure of the advance leaves no stock
+    // entry behind; the same document may be returned again.
+    void devolucion_sin_caja_y_fallo() {
         Escenario s;
         s.factura(1);
         traspaso().documento_tipo = QStringLiteral("FV");
         traspaso().documento_numero = QStringLiteral("1");
+        empresa().empresa_caja.clear();
         FrmDevCte f;
-        QCOMPARE(f.GridVentas->rowCount(), 2);
-        QCOMPARE(f.txtDoc->text(), formatear_numero(448, empresa().formato_numero));
-        guion().esperar_mensaje(QStringLiteral("solo admite devolver 3"));
-        f.GridVentas->item(0, 4)->setText(QStringLiteral("5"));
-        QCOMPARE(f.devolucion().renglones[0].devolver, 3.0);
-        QCOMPARE(f.txtItems->text(), QStringLiteral("1"));
-        // A click on a caption of the totals applies the discount typed.
-        const QString sin_descuento = f.txtTotal->text();
-        f.txtpdcto->setText(QStringLiteral("50"));
-        QTest::mouseClick(f.Label6[4], Qt::LeftButton);
-        QVERIFY(qAbs(a_numero(f.txtTotal->text()) - a_numero(sin_descuento) / 2) < 0.01);
-        f.txtpdcto->setText(QStringLiteral("0"));
-        QTest::mouseClick(f.Label6[0], Qt::LeftButton);
-        QCOMPARE(f.txtTotal->text(), sin_descuento);
-        guion().esperar_mensaje(QStringLiteral("Debe seleccionar una opción a procesar"));
-        f.cmdAdd->click();
+        f.GridVentas->item(0, 4)->setText(QStringLiteral("1"));
         f.cmbActividad->setCurrentIndex(1);
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("Se realizará lo siguiente : Devolución de productos"));
+        guion().esperar_mensaje(QStringLiteral("No existe una caja para registrar la información"));
         f.cmdAdd->click();
-        QCOMPARE(f.resultado().numero_nota, 1);
-        QCOMPARE(doble(QStringLiteral("SELECT total FROM encventa WHERE tipo_doc = 'NC' AND numero = 1")), -348.0);
-        QCOMPARE(existencia(QStringLiteral("ART1")), 13.0);
-    }
+        QCOMPARE(f.result(), 0);
+        QCOMPARE(entero(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_tipo_doc = 'FV'")), 0);
 
-    // A return issues a credit note against the invoice (negative amounts, the returned lines,
-    // the goods back in stock, the invoice pointing to it); what is given back is capped at what
-    // was sold less what earlier notes gave back.
-    void devolucion_con_nota_de_credito_y_tope() {
-        Escenario s;
-        s.factura(1);
-        QVERIFY(registrar_inventario_documento(QStringLiteral("FV"), QStringLiteral("1"), QStringLiteral("V 123"), true, kFecha, false, true));
-        QCOMPARE(tipo_nota_credito_devolucion(QStringLiteral("FV")), QStringLiteral("NC"));
-
+        // a cash box that does not exist: the advance is refused and the stock entry rolled back
         DevolucionCliente d = cargar_devolucion_cliente(QStringLiteral("FV"), 1);
-        QCOMPARE(int(d.renglones.size()), 2);
-        QCOMPARE(d.total_documento, 448.0);
-        d.renglones[0].devolver = 2;
-        ResultadoDevolucion r;
-        try {
-            r = registrar_devolucion_cliente(d, OpcionDevolucion::Productos, 0);
-        } catch (const ErrorBD& e) {
-            QFAIL(qPrintable(e.mensaje()));
-        }
-        QCOMPARE(r.tipo_nota, QStringLiteral("NC"));
-        QCOMPARE(r.numero_nota, 1);
-        QVERIFY(r.movimiento > 0);
-        Recordset rs;
-        rs.abrir(QStringLiteral("SELECT * FROM encventa WHERE tipo_doc = 'NC' AND numero = 1"));
-        QVERIFY(!rs.eof());
-        QCOMPARE(rs.doble(QStringLiteral("total")), -232.0);
-        QCOMPARE(rs.doble(QStringLiteral("tiva")), -32.0);
-        QCOMPARE(rs.texto(QStringLiteral("tipo_doca")), QStringLiteral("FV"));
-        QCOMPARE(rs.entero(QStringLiteral("numeroa")), 1);
-        QCOMPARE(rs.texto(QStringLiteral("status")), QStringLiteral("CANCELADO"));
-        rs.cerrar();
-        QCOMPARE(doble(QStringLiteral("SELECT SUM(cantidad) FROM renventa WHERE tipo_doc = 'NC' AND numero = 1")), -2.0);
-        QCOMPARE(texto(QStringLiteral("SELECT CONCAT(tipo_doca, ' ', numeroa, ' ', status) FROM encventa WHERE tipo_doc = 'FV' AND numero = 1")),
-                 QStringLiteral("NC 1 PENDIENTE"));
-        QCOMPARE(existencia(QStringLiteral("ART1")), 9.0);
-
-        // The second return: 1 unit of ART1 is left to give back.
-        d = cargar_devolucion_cliente(QStringLiteral("FV"), 1);
-        QCOMPARE(d.renglones[0].devuelto_antes, 2.0);
-        QCOMPARE(d.renglones[0].maximo(), 1.0);
-        d.renglones[0].devolver = 2;
-        QVERIFY(validar_devolucion(d.renglones, 0).contains(QStringLiteral("solo admite devolver 1")));
-        QVERIFY_THROWS_EXCEPTION(ErrorBD, registrar_devolucion_cliente(d, OpcionDevolucion::Productos, 0));
-        QCOMPARE(entero(QStringLiteral("SELECT COUNT(*) FROM encventa WHERE tipo_doc = 'NC'")), 1);
-        // A negative price is refused, not turned into an advance.
         d.renglones[0].devolver = 1;
-        d.renglones[0].precio = -100;
-        QVERIFY_THROWS_EXCEPTION(ErrorBD, registrar_devolucion_cliente(d, OpcionDevolucion::AjustePrecios, 0));
+        const ClienteAnticipo cliente{QStringLiteral("V"), QStringLiteral("123"), QStringLiteral("Cliente Uno")};
+        QVERIFY_THROWS_EXCEPTION(ErrorBD, registrar_devolucion_cliente(d, OpcionDevolucion::ProductosYAjuste, 0, cliente, QStringLiteral("ZZ")));
+        QCOMPARE(entero(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_tipo_doc = 'FV'")), 0);
         QCOMPARE(entero(QStringLiteral("SELECT COUNT(*) FROM enc_cxp")), 0);
-        d.renglones[0].precio = 100;
-        const ResultadoDevolucion r2 = registrar_devolucion_cliente(d, OpcionDevolucion::Productos, 0);
-        QCOMPARE(r2.numero_nota, 2);
         QCOMPARE(existencia(QStringLiteral("ART1")), 10.0);
-        QCOMPARE(cargar_devolucion_cliente(QStringLiteral("FV"), 1).renglones[0].maximo(), 0.0);
+
+        s.caja();
+        for (int vez = 0; vez < 2; ++vez)
+            registrar_devolucion_cliente(d, OpcionDevolucion::ProductosYAjuste, 0, cliente, QStringLiteral("CJ"));
+        QCOMPARE(entero(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_tipo_doc = 'FV'")), 2);
+        QCOMPARE(entero(QStringLiteral("SELECT COUNT(*) FROM enc_cxp")), 2);
+        QCOMPARE(existencia(QStringLiteral("ART1")), 12.0);
     }
 
-    // A price adjustment credits the client without goods coming back: it moves no stock and
-    // leaves the whole quantity sold open to a later return.
-    void ajuste_de_precios_sin_mercancia() {
+    // The entry of a client's return carries the invoice's type and number but is not the
+    // invoice's stock movement: the invoice is still posted after it, and saving the invoice
+    // again rewrites the invoice's own movement only.
+    void devolucion_no_es_el_movimiento_del_documento() {
         Escenario s;
+        s.caja();
         s.factura(1);
         DevolucionCliente d = cargar_devolucion_cliente(QStringLiteral("FV"), 1);
-        d.renglones[0].devolver = 3;
-        d.renglones[0].precio = 10;  // granted back per unit
-        const ResultadoDevolucion r = registrar_devolucion_cliente(d, OpcionDevolucion::AjustePrecios, 0);
-        QCOMPARE(r.numero_nota, 1);
-        QCOMPARE(r.movimiento, 0);
-        QCOMPARE(doble(QStringLiteral("SELECT total FROM encventa WHERE tipo_doc = 'NC' AND numero = 1")), -34.8);
-        QCOMPARE(existencia(QStringLiteral("ART1")), 10.0);
-        d = cargar_devolucion_cliente(QStringLiteral("FV"), 1);
-        QCOMPARE(d.renglones[0].devuelto_antes, 0.0);
-        d.renglones[0].devolver = 3;
-        QCOMPARE(validar_devolucion(d.renglones, 0), QString());
+        d.renglones[0].devolver = 1;
+        registrar_devolucion_cliente(d, OpcionDevolucion::Productos, 0, {QStringLiteral("V"), QStringLiteral("123"), QStringLiteral("Cliente Uno")},
+                                     QStringLiteral("CJ"));
+        QCOMPARE(existencia(QStringLiteral("ART1")), 11.0);
+        QVERIFY(!documento_ya_inventariado(QStringLiteral("FV"), QStringLiteral("1"), QStringLiteral("V 123"), true));
+        QVERIFY(registrar_inventario_documento(QStringLiteral("FV"), QStringLiteral("1"), QStringLiteral("V 123"), true, kFecha, false, true));
+        QCOMPARE(existencia(QStringLiteral("ART1")), 8.0);
+        QCOMPARE(existencia(QStringLiteral("ART2")), 8.0);
+        QVERIFY(documento_ya_inventariado(QStringLiteral("FV"), QStringLiteral("1"), QStringLiteral("V 123"), true));
+        // the invoice's quantity of ART1 edited from 3 to 4
+        conexion().ejecutar(QStringLiteral("UPDATE renventa SET cantidad = 4, cant_alm = 4 WHERE tipo_doc = 'FV' AND numero = 1 AND codart = 'ART1'"));
+        QVERIFY(rehacer_lineas_inventario_venta(QStringLiteral("FV"), QStringLiteral("1"), kFecha));
+        QCOMPARE(existencia(QStringLiteral("ART1")), 7.0);
+        QCOMPARE(existencia(QStringLiteral("ART2")), 8.0);
+        QCOMPARE(doble(QStringLiteral("SELECT SUM(d.mid_cantidad) FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov "
+                                      "AND e.mi_cod_alm = d.mid_cod_alm WHERE e.mi_tipo_mov = 1 AND e.mi_tipo_doc = 'FV'")),
+                 1.0);
+
+        // the daily list checks the invoice against its own movement, and its re-calculation
+        // leaves the return in place
+        conexion().ejecutar(QStringLiteral("UPDATE tipo_doc SET td_fiscal = -1 WHERE td_tipo = 'FV'"));
+        FiltrosVentasDiarias filtros;
+        std::vector<FilaVentaDiaria> filas = consultar_ventas_diarias(filtros);
+        QCOMPARE(int(filas.size()), 1);
+        QCOMPARE(filas[0].inventario(), QStringLiteral("OK"));
+        filas[0].mcant = 1;  // as a list shows an invoice whose lines changed since
+        QCOMPARE(recalcular_documentos_lista(filas), 1);
+        QCOMPARE(existencia(QStringLiteral("ART1")), 7.0);
+        QCOMPARE(entero(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_tipo_doc = 'FV' AND mi_tipo_mov = 1 "
+                                       "AND mi_status <> 'ANULADO'")),
+                 1);
     }
 
     // Totals of the return form's grid over a table of cases.

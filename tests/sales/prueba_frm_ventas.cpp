@@ -621,14 +621,30 @@ private slots:
             [&vistos](QDialog& d) {
                 for (const char* n : {"txtBeneficiario", "txtSaldo", "txtMonto"})
                     vistos << d.findChild<QLineEdit*>(QString::fromLatin1(n))->text();
+                const Traspaso& t = traspaso();
+                vistos << t.documento_tipo << t.tipo_doc_seleccionado << t.documento_numero
+                       << (t.valida_abono ? QStringLiteral("abono") : QStringLiteral("credito"));
                 return int(QDialog::Accepted);
             },
             "FrmPagos");
         QCOMPARE(f.txtInformacion->text(), QStringLiteral("Cédula: V 5123456 Nombre: Juan Gil"));
         QTest::keyClick(&f, Qt::Key_F7);
-        QCOMPARE(vistos, (QStringList{"ACME C.A.", "116,00", "116,00"}));
+        QCOMPARE(vistos, (QStringList{"ACME C.A.", "116,00", "116,00", "FV", "FV", "1", "credito"}));
         QCOMPARE(traspaso().documento_cliente, QStringLiteral("301234567"));
         QCOMPARE(f.txtNrofact->text(), QStringLiteral("1"));
+        // due the day it was issued: the payment form is told so
+        conexion().ejecutar("UPDATE encventa SET fecha_vence = fecha_emision");
+        f.cargar_documento_venta("FV", "1");
+        vistos.clear();
+        guion().responder_pregunta(Respuesta::Si, "¿Desea agregarle pago al documento?");
+        guion().responder_modal(
+            [&vistos](QDialog&) {
+                vistos << (traspaso().valida_abono ? QStringLiteral("abono") : QStringLiteral("credito"));
+                return int(QDialog::Accepted);
+            },
+            "FrmPagos");
+        QTest::keyClick(&f, Qt::Key_F7);
+        QCOMPARE(vistos, QStringList{"abono"});
     }
 };
 

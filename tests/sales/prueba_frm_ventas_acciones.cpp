@@ -1,19 +1,22 @@
 // The document actions wired into the sales form offscreen: the document the form shows as the
 // actions read it, "Anular (F11)" on the toolbar, "Activar" of the "Avanzado." menu and the
 // "Total General:" caption, which opens the currency view on the document shown, and the
-// "Paciente:" and "Descuento %:" captions of a stored document.
+// "Paciente:" and "Descuento %:" captions of a stored document, and the price level chosen
+// through "Seleccione Precio:".
 #include "config/servicio_monedas.h"
 #include "core/rutinas/listas.h"
 #include "core/ui/formularios.h"
 #include "printing/envio_documento.h"
 #include "sales/acciones_frm_ventas.h"
 #include "sales/frm_ventas.h"
+#include "sales/modelo_renglones_venta.h"
 #include "sales/registro_acciones_venta.h"
 #include "sales/registro_ventas.h"
 #include "tests/sales/apoyo_ventas.h"
 #include "tests/support/morvel_test.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,7 +34,7 @@ private slots:
     void initTestCase() {
         registrar_formularios_ventas();
         registrar_formularios_acciones_venta();
-        for (const char* n : {"FrmMM", "FrmBusAsi"}) {
+        for (const char* n : {"FrmMM", "FrmBusAsi", "FrmvMaq"}) {
             const QString nombre = QString::fromLatin1(n);
             registrar_formulario(nombre, [nombre] {
                 auto* d = new QDialog;
@@ -182,6 +185,39 @@ private slots:
         QTest::mouseClick(f.findChild<QLabel*>(QStringLiteral("Label6_4")), Qt::LeftButton);
         QCOMPARE(f.txtDescuento->text(), QStringLiteral("10,00"));
         QCOMPARE(f.txtTotal->text(), QStringLiteral("104,40"));
+    }
+
+    // With the cash desks' price levels, the level chosen through the caption "Seleccione Precio:"
+    // prices the lines again, as a choice in the list itself does.
+    void nivel_de_precio_desde_la_etiqueta()
+    {
+        conexion().ejecutar("UPDATE empresa SET cajas = -1");
+        conexion().ejecutar("UPDATE articulos SET precio2 = 80 WHERE codigo = 'A1'");
+        conexion().ejecutar("UPDATE vendedores SET mod_cv = -1 WHERE tipo = 'V' AND codigo = '000000000'");
+        FrmVentas f;
+        QTest::keyClick(&f, Qt::Key_F8);
+        f.txtTipo->setText("J");
+        f.txtcodcli->setText("301234567");
+        f.buscar_cliente();
+        ModeloRenglonesVenta* m = f.modelo();
+        QVERIFY(m->setData(m->index(0, col_venta::Codigo - 1), "A1"));
+        QCOMPARE(m->renglon(0).precio, 100.0);
+        int lista = 0;
+        guion().responder_modal(
+            [&lista](QDialog&) {
+                lista = traspaso().lista_seleccion_modo;
+                traspaso().valor_seleccionado = 1;  // "Precio 2"
+                return int(QDialog::Accepted);
+            },
+            "FrmvMaq");
+        QLabel* etiqueta = f.findChild<QLabel*>("Label1_6");
+        QVERIFY(etiqueta);
+        QCOMPARE(etiqueta->text(), QStringLiteral("Seleccione Precio:"));
+        QTest::mouseClick(etiqueta, Qt::LeftButton);
+        QCOMPARE(lista, 7);
+        QCOMPARE(f.cmbInicial->currentIndex(), 1);
+        QCOMPARE(m->renglon(0).precio, 80.0);
+        QCOMPARE(f.txtTotal->text(), QStringLiteral("92,80"));
     }
 };
 
