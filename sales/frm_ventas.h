@@ -224,6 +224,7 @@ public:
     const std::vector<int>& renglones_eliminados() const { return renglones_eliminados_; }
 
 protected:
+    bool event(QEvent* e) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
     void keyPressEvent(QKeyEvent* e) override;
     void showEvent(QShowEvent* e) override;
@@ -272,6 +273,8 @@ private:
     std::vector<std::pair<QString, QString>> documentos_cerrados_;
     bool abierto_ = false;
     bool en_paso_ = false;
+    // While a pre-invoice starts its document: its own lines stand in place of the preloaded products.
+    bool en_prefactura_ = false;
 };
 
 }  // namespace morvel

@@ -149,7 +149,7 @@ void FrmVentas::llenar_encabezado(const EncabezadoVenta& e)
     }
     txtDolar->setText(formatear_numero(e.dolar, mascara));
     txtPrecinto->setText(e.precinto);
-    txtFactor->setText(QString::number(e.factor));
+    txtFactor->setText(QString::number(e.factor).replace(QLatin1Char('.'), QLatin1Char(',')));
     if (modo_cajas_) {
         cmbInicial->setCurrentIndex(e.sel_precio - 1);
         cmbInicial->setEnabled(false);
@@ -162,6 +162,9 @@ void FrmVentas::cargar_documento_venta(const QString& tipo, const QString& numer
     try {
         fRetencion->setVisible(es_tipo_doc_fiscal(tipo));
         maximo_lineas_ = maximo_lineas_tipo_doc(tipo);
+        // "Precios exactos" for this document only (the lines' formulas and locks follow it)
+        empresa().empresa_lista = precios_exactos_documento(numero) ? -1 : 0;
+        modelo_->fijar_precios_exactos(empresa().empresa_lista != 0);
         limpiar();
         renglones_eliminados_.clear();
         documentos_cerrados_.clear();

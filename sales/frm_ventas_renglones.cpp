@@ -29,11 +29,13 @@
 #include "sales/frm_ventas_internos.h"
 #include "sales/modelo_renglones_venta.h"
 
+#include <QColor>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QStatusBar>
 #include <QTableView>
 #include <QTimer>
@@ -81,6 +83,12 @@ void FrmVentas::buscar_articulo_renglon(int fila, const QString& texto_escrito)
         Traspaso& t = traspaso();
         const ContextoLinea c = contexto_linea();
         QString codigo = identificar_articulo(texto, actual.id_renglon != 0);
+        // (a text that names the article the line already holds changes nothing either)
+        if (!codigo.isEmpty() && codigo == anterior && !descripcion_anterior.isEmpty()) {
+            actual.codigo = codigo;
+            modelo_->renglon_cambiado(fila);
+            return;
+        }
         int almacen = 0;
         bool buscar = codigo.isEmpty();
         if (!buscar && contar_almacenes_con_movimientos(codigo) > 0) {
@@ -414,9 +422,13 @@ void FrmVentas::detalle_avanzado_renglon(int fila)
             return;
         }
         detalle->setWindowTitle(QStringLiteral("Detalles de la Cirugia"));
-        if (auto* paciente = detalle->findChild<QLabel*>(QStringLiteral("lblPaciente")))
+        if (auto* paciente = detalle->findChild<QLabel*>(QStringLiteral("lblPaciente"))) {
             paciente->setText(txtdesPac->text() + QStringLiteral(" Presupuesto: ") +
                               (guardado ? txtNrofact->text() : QStringLiteral("POR DEFINIR")));
+            QPalette azul = paciente->palette();
+            azul.setColor(QPalette::WindowText, QColor(0, 0, 255));
+            paciente->setPalette(azul);
+        }
         mostrar_formulario_modal(detalle);
         // The line is priced at what its surgery detail adds up to.
         double suma = 0;
