@@ -184,7 +184,9 @@ public:
     // Delete on a row: asks, checks, takes the row out; a stored line is deleted by the next save.
     void eliminar_renglon(int fila);
     void quitar_lineas_vacias();
-    bool productos_adicionales(const QString& codigo);
+    // The related articles of a kit in place of the kit: the first in the kit's row (`fila`; the
+    // last row when none is given), the others in rows added after the last.
+    bool productos_adicionales(const QString& codigo, int fila = -1);
     // Client lookup of the header (type letter and code).
     void buscar_cliente();
     // The client code a key in a client box picks: on Enter the one client the text names (`unico`

@@ -671,6 +671,37 @@ private slots:
         QCOMPARE(f.focusWidget(), static_cast<QWidget*>(f.txtComentarios));
     }
 
+    // A kit's related articles in place of the kit: declined, the kit stays one line; accepted over
+    // an earlier line, the first component takes the kit's row, the others come after the last
+    // line (which stays), each at its own warehouse's sale location, and no empty row is left.
+    void articulos_relacionados_del_kit()
+    {
+        articulo_ventas("K1", "Servicio", 45, "A", QVariant());
+        conexion().ejecutar("INSERT INTO sub_articulos (cod_art, cod_det, cantidad, precio, sa_id) VALUES ('K1', 'A1', 2, 40, 1), "
+                            "('K1', 'S1', 1, 5, 2)");
+        FrmVentas f;
+        QTest::keyClick(&f, Qt::Key_F8);
+        ModeloRenglonesVenta* m = f.modelo();
+        const auto lineas = [m] {
+            QStringList l;
+            for (const RenglonVenta& r : m->renglones())
+                l << QStringLiteral("%1|%2|%3|%4").arg(r.codigo).arg(r.cantidad).arg(r.precio).arg(r.ubicacion);
+            return l;
+        };
+        guion().responder_pregunta(Respuesta::No, "¿Existen articulos relacionados con el producto desea agregarlos?");
+        QVERIFY(m->setData(m->index(0, col_venta::Codigo - 1), "K1"));
+        QCOMPARE(lineas(), QStringList{"K1|1|45|0"});
+        QVERIFY(f.agregar_renglon());
+        QVERIFY(m->setData(m->index(1, col_venta::Codigo - 1), "B1"));
+        QVERIFY(m->setData(m->index(0, col_venta::Codigo - 1), "A1"));
+        guion().responder_pregunta(Respuesta::Si, "¿Existen articulos relacionados con el producto desea agregarlos?");
+        QVERIFY(m->setData(m->index(0, col_venta::Codigo - 1), "K1"));
+        QCOMPARE(lineas(), (QStringList{QStringLiteral("A1|2|40|%1").arg(d_.ubicacion), QStringLiteral("B1|1|50|%1").arg(d_.ubicacion2),
+                                        "S1|1|5|0"}));
+        QCOMPARE(f.txtSubtotal->text(), QStringLiteral("130,00"));
+        QCOMPARE(f.txtExcenta->text(), QStringLiteral("5,00"));
+    }
+
     // "Total General + IGTF": refused without a total; otherwise the dialog gets the document
     // total and the charges it leaves are added to the total with IGTF.
     void igtf_del_documento()
