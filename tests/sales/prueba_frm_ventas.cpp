@@ -108,8 +108,9 @@ private slots:
             QVERIFY(!f.Frame1->isEnabled());
             QVERIFY(f.boton("Incluir")->isEnabled());
         }
-        QCOMPARE(filas_ventas("SELECT tipo, codcli, numcontrol, descuento, porc_dcto, tiva, total FROM encventa"),
-                 QStringList{"J|301234567|1|33|10|43.2|340.2"});
+        // (no payment form chosen: -1, not "Efectivo")
+        QCOMPARE(filas_ventas("SELECT tipo, codcli, numcontrol, descuento, porc_dcto, tiva, total, inicial FROM encventa"),
+                 QStringList{"J|301234567|1|33|10|43.2|340.2|-1"});
         QCOMPARE(filas_ventas("SELECT codart, cantidad FROM renventa ORDER BY id_renglon"), (QStringList{"A1|3", "S1|1"}));
 
         // opened on the stored invoice: a line removed with Delete goes only with the save
