@@ -851,8 +851,8 @@ void FrmVentas::inicializar_grid()
     modelo_->fijar_diseno(d);
     modelo_->reiniciar();
     renglones_eliminados_.clear();
-    if (modelo_->lista_columna(col_venta::Almacen).isEmpty())
-        cargar_listas_grilla();
+    // (read for every document: a warehouse, unit or cost centre added meanwhile is offered)
+    cargar_listas_grilla();
     for (int c = 1; c <= col_venta::Cantidad_columnas; ++c) {
         const double ancho = ancho_columna_venta(c, d);
         GridVentas->setColumnHidden(c - 1, ancho == 0);

@@ -565,7 +565,7 @@ private slots:
     }
 
     // The products of sale preloaded into every new document but the one a pre-invoice starts, also
-    // after the form was opened on a pre-invoice; the information box takes the clinic fields'
+    // after the form was opened on a pre-invoice, with the warehouses as they are now; the information box takes the clinic fields'
     // room when the company has no clinic; coming back to the form brings its menu's rights back.
     void apertura_y_documento_nuevo()
     {
@@ -589,9 +589,14 @@ private slots:
             return c;
         };
         QCOMPARE(codigos(), QStringList{"A1"});
+        // (a warehouse made while the form is open is offered to the next document)
+        int ubicacion = 0;
+        almacen_ventas(QStringLiteral("Depósito Norte"), &ubicacion);
+        QVERIFY(!f.modelo()->lista_columna(col_venta::Almacen).contains(QStringLiteral("Depósito Norte")));
         QTest::keyClick(&f, Qt::Key_F12);
         QTest::keyClick(&f, Qt::Key_F8);
         QCOMPARE(codigos(), QStringList{"S1"});
+        QVERIFY(f.modelo()->lista_columna(col_venta::Almacen).contains(QStringLiteral("Depósito Norte")));
         t.reporte_origen = false;
 
         // the information box over the patient and doctor's room
