@@ -545,6 +545,11 @@ private slots:
             QCOMPARE(qRound64(m->renglon(0).total * 1000), c.total_milesimas);
             QCOMPARE(precio_editable(), c.lista == 0);
         }
+        // the dollar factor shown whole, in the regional form (the save reads it back)
+        conexion().ejecutar("UPDATE encventa SET factor = 1234.56789 WHERE numero = 766");
+        f.cargar_documento_venta("FV", "766");
+        QCOMPARE(f.txtFactor->text(), QStringLiteral("1234,56789"));
+        QCOMPARE(f.documento().encabezado.factor, 1234.56789);
         // another installation: never
         guardar_ajuste("Corvina", "Ventas", "RifPreciosExactos", QStringLiteral("J-40999888-1"));
         f.cargar_documento_venta("FV", "765");
