@@ -3,6 +3,7 @@
 #include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/entorno.h"
 #include "core/negocio/consultas.h"
 #include "core/negocio/contabilidad.h"
 #include "core/negocio/totales.h"
@@ -11,8 +12,10 @@
 #include "core/traspaso.h"
 #include "core/valores.h"
 #include "inventory/almacenes.h"
+#include "printing/invoice/eleccion_factura.h"
 
 #include <QHash>
+#include <QRegularExpression>
 
 #include <utility>
 
@@ -141,6 +144,21 @@ void leer_renglones_venta(const QString& tipo_doc, int numero, const QDate& fech
     }
 }
 
+bool precios_exactos_documento(const QString& numero)
+{
+    if (numero.trimmed().toLongLong() > 765)
+        return false;
+    const QString propio = normalizar_rif_factura(empresa().empresa_rif);
+    if (propio.isEmpty())
+        return false;
+    const QStringList rifs = a_texto(leer_ajuste(QStringLiteral("Corvina"), QStringLiteral("Ventas"), QStringLiteral("RifPreciosExactos")))
+                                 .split(QRegularExpression(QStringLiteral("[;,\\s]+")), Qt::SkipEmptyParts);
+    for (const QString& rif : rifs)
+        if (normalizar_rif_factura(rif) == propio)
+            return true;
+    return false;
+}
+
 bool leer_documento_venta(const QString& tipo_doc, const QString& numero_texto, DocumentoVenta& doc)
 {
     doc = DocumentoVenta{};
@@ -240,7 +258,8 @@ bool leer_documento_venta(const QString& tipo_doc, const QString& numero_texto, 
             e.usuario = t("usuario");
         }
     }
-    leer_renglones_venta(tipo_doc, numero, encontrado ? e.fecha_emision : QDate(), doc.renglones);
+    // (the unit IVA at the date the form shows: the document's, or today's when it is not found)
+    leer_renglones_venta(tipo_doc, numero, encontrado && e.fecha_emision.isValid() ? e.fecha_emision : hoy(), doc.renglones);
     return encontrado;
 }
 

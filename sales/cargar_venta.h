@@ -15,6 +15,11 @@ namespace morvel {
 // Database errors reach the caller.
 bool leer_documento_venta(const QString& tipo_doc, const QString& numero, DocumentoVenta& doc);
 
+// Whether a stored document of that number shows its lines at exact prices ("Precios exactos"):
+// only at an installation whose tax number is among those of the setting Corvina → Ventas →
+// RifPreciosExactos (none by default), and only for numbers up to 765.
+bool precios_exactos_documento(const QString& numero);
+
 // Only the lines (the same as leer_documento_venta fills).
 void leer_renglones_venta(const QString& tipo_doc, int numero, const QDate& fecha, std::vector<RenglonVenta>& renglones);
 

@@ -26,7 +26,8 @@ void calcular_renglon(RenglonVenta& r, bool precios_exactos)
 {
     r.subtotal = r.cantidad * (r.precio - (r.precio * r.descuento) / 100);
     if (precios_exactos) {
-        r.total = redondear(r.cantidad * (r.iva_unidad + r.precio), 0);
+        // (the grid's ROUND: halves away from zero)
+        r.total = redondear_lejos_de_cero(r.cantidad * (r.iva_unidad + r.precio), 0);
         r.iva = r.total - r.subtotal;
     } else {
         r.iva = (r.subtotal * r.porc_iva) / 100;

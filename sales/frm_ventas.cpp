@@ -51,8 +51,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTableView>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -357,8 +359,12 @@ void FrmVentas::construir_encabezado(QWidget* padre)
           {etiqueta(Frame1, "Label12", QStringLiteral("Precinto:")), 1}, {txtPrecinto, 1}});
     fila({{lblvendedor, 1}, {cmbVendedor, 1}, {lblInstalador, 1}, {cmbInstalador, 1}, {lblObras0, 1}, {CmbObras, 1}, {cmdVer, 1}});
     fila({{lblObras1, 1}, {cmbChofer, 1}, {lblMod, 1}, {cmbModalidad, 1}, {Label13, 1}, {txtFactor, 1}, {chkPago, 1}});
+    // The information box shares the patient and doctor's row: a company without clinic shows it
+    // there, over their room, a clinic shows them instead.
+    const int fila_clinica = fila.siguiente();
     fila({{Label7, 1}, {txtPac, 1}, {txtdesPac, 1}, {Label18, 1}, {txtMedId, 1}, {txtMedDes, 2}});
-    fila({{Label5, 1}, {txtInformacion, 6}});
+    g->addWidget(Label5, fila_clinica, 0);
+    g->addWidget(txtInformacion, fila_clinica, 1, 1, 6);
 }
 
 void FrmVentas::construir_retenciones(QWidget* padre)
@@ -564,7 +570,11 @@ void FrmVentas::construir()
     });
     connect(cmdAnt, &QPushButton::clicked, this, [this] { documento_anterior_siguiente(-1); });
     connect(cmdSig, &QPushButton::clicked, this, [this] { documento_anterior_siguiente(1); });
-    connect(cmbInicial, &QComboBox::activated, this, [this] { aplicar_nivel_precio(); });
+    // The price list re-prices the lines whoever chooses it: the user, or a client's own list.
+    connect(cmbInicial, &QComboBox::currentIndexChanged, this, [this](int lista) {
+        if (lista >= 0 && abierto_)
+            aplicar_nivel_precio();
+    });
     connect(CmdIgtf, &QPushButton::clicked, this, [this] {
         if (!(numero_caja(txtTotal) > 0)) {
             mostrar_advertencia(QStringLiteral("No hay información que procesar"));
@@ -582,10 +592,19 @@ void FrmVentas::construir()
     connect(cmdAE, &QPushButton::clicked, this, [this] { pago_directo(); });
     connect(cmdVer, &QPushButton::clicked, this, [this] { ver_factura_corporativa(); });
     connect(GridVentas->verticalHeader(), &QHeaderView::sectionClicked, this, [this](int fila) { presentacion_renglon(fila); });
-    connect(GridVentas->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& i) {
-        if (i.column() + 1 == col_venta::Descripcion)
-            Barra->showMessage(QStringLiteral("Especifique la descripción del producto"));
-    });
+    connect(GridVentas->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& i, const QModelIndex& antes) {
+                if (i.column() + 1 == col_venta::Descripcion)
+                    Barra->showMessage(QStringLiteral("Especifique la descripción del producto"));
+                // Leaving the code cell of a line without article goes back to it.
+                const int fila = antes.row();
+                if (antes.isValid() && antes.column() + 1 == col_venta::Codigo && fila < modelo_->rowCount() && i != antes &&
+                    Frame2->isEnabled() && modelo_->renglon(fila).sin_codigo())
+                    QTimer::singleShot(0, this, [this, fila] {
+                        if (fila < modelo_->rowCount() && modelo_->renglon(fila).sin_codigo())
+                            GridVentas->setCurrentIndex(modelo_->index(fila, 0));
+                    });
+            });
     txtcodcli->installEventFilter(this);
     txtPac->installEventFilter(this);
     txtMedId->installEventFilter(this);
@@ -633,6 +652,8 @@ void FrmVentas::abrir()
     for (QWidget* w : {static_cast<QWidget*>(Label7), static_cast<QWidget*>(txtPac), static_cast<QWidget*>(txtdesPac),
                        static_cast<QWidget*>(txtMedId), static_cast<QWidget*>(txtMedDes), static_cast<QWidget*>(Label18)})
         w->setVisible(clinica);
+    if (!clinica)
+        txtInformacion->setMinimumWidth(qRound(6705 * txtInformacion->logicalDpiX() / 1440.0));  // 6705 twips
     registrar_auditoria(QStringLiteral("Entró ") + windowTitle(), this);
     traspaso().valida_inventario = leer_opcion_empresa(QStringLiteral("val_inv")) ? -1 : 0;
     traspaso().empresa_flag_servicio = leer_opcion_empresa(QStringLiteral("servicio")) ? -1 : 0;
@@ -670,7 +691,11 @@ void FrmVentas::abrir()
     cargar_igtf_documento(QString(), 0, QString(), QString());
     cmbModalidad->setCurrentIndex(0);
     documento_mov_ = traspaso().documento_mov;
-    cargarTipoDocumento(documento_mov_);
+    {
+        // (the list's own first entry is no choice of a type: the idle form shows no number)
+        const QSignalBlocker sin_eleccion(cmbtipodoc);
+        cargarTipoDocumento(documento_mov_);
+    }
     cargar_tipos_doc_vendedor(cmbtipodoca, -1, 0, 0, 0, 0, 0, 0, 0, 0);
     cargar_personal_venta();
     cargar_conceptos_retencion(cmbISLR, cmbISLRID, 1);
@@ -711,6 +736,18 @@ void FrmVentas::showEvent(QShowEvent* e)
     contexto_menu().modo_consulta = -1;
     traspaso().modo_venta = -1;
     QDialog::showEvent(e);
+}
+
+bool FrmVentas::event(QEvent* e)
+{
+    // Back from another window (a search, the client master, a payment), the rights read are
+    // those of this form's menu again.
+    if (e->type() == QEvent::WindowActivate) {
+        menu_codigo_actual() = kMenuVentas;
+        contexto_menu().modo_consulta = -1;
+        traspaso().modo_venta = -1;
+    }
+    return QDialog::event(e);
 }
 
 void FrmVentas::cargar_choferes(int chofer)
@@ -811,7 +848,7 @@ void FrmVentas::inicializar_grid()
     d.centro_costo_en_ventas = empresa().empresa_unidad != 0;
     d.reducido = leer_opcion_empresa(QStringLiteral("reducido"));
     d.modo_cajas = modo_cajas_;
-    d.precios_exactos = empresa().empresa_lista != 0;  // "Precios exactos" follows the company setting
+    d.precios_exactos = empresa().empresa_lista != 0;  // "Precios exactos", as a new document or a load left it
     d.precio_clasificacion = empresa().empresa_pre_cla != 0;
     d.precios_bloqueados = precios_bloqueados_;
     d.decimales = int(empresa().empresa_decimales);
@@ -820,8 +857,8 @@ void FrmVentas::inicializar_grid()
     modelo_->fijar_diseno(d);
     modelo_->reiniciar();
     renglones_eliminados_.clear();
-    if (modelo_->lista_columna(col_venta::Almacen).isEmpty())
-        cargar_listas_grilla();
+    // (read for every document: a warehouse, unit or cost centre added meanwhile is offered)
+    cargar_listas_grilla();
     for (int c = 1; c <= col_venta::Cantidad_columnas; ++c) {
         const double ancho = ancho_columna_venta(c, d);
         GridVentas->setColumnHidden(c - 1, ancho == 0);
@@ -900,6 +937,8 @@ void FrmVentas::preparar_documento_nuevo()
                                         "SISTEMA ES LA LETRA 'D'"));
     cargar_choferes(0);
     cargarTipoDocumento(documento_mov_);
+    // "Precios exactos" holds for a stored document the loader names, never for a new one.
+    empresa().empresa_lista = 0;
     lblvendedor->setEnabled(false);
     cmbVendedor->setEnabled(true);
     menu_codigo_actual() = kMenuVentas;
@@ -932,12 +971,15 @@ void FrmVentas::preparar_documento_nuevo()
                           : documento_mov_ == QLatin1String("NE") ? QStringLiteral("NroN")
                                                                   : QStringLiteral("NroP");
     serie_guardada_ = a_texto(leer_ajuste(QStringLiteral("Corvina"), QStringLiteral("RegDsn"), clave));
-    if (!serie_guardada_.isEmpty() && !es_numerico(serie_guardada_)) {
+    const bool con_serie = !serie_guardada_.isEmpty() && !es_numerico(serie_guardada_);
+    if (con_serie) {
         cmbtipodoc->setCurrentText(serie_guardada_.left(10).trimmed());
         cmbtipodoca->setCurrentText(serie_guardada_.left(10).trimmed());
     } else if (cmbtipodoc->count() > 0) {
         cmbtipodoc->setCurrentIndex(0);
     }
+    if (con_serie)
+        cmbtipodoc->setFocus();
     tipo_elegido();
     cmbtipodoca->setCurrentText(cmbtipodoc->currentText());
     cargar_igtf_documento(QString(), 0, QString(), QString());
@@ -947,7 +989,7 @@ void FrmVentas::preparar_documento_nuevo()
         DTPVence->setDate(DTPFecha->date());
         chkVence->setChecked(true);
     }
-    if (empresa().empresa_pev != 0 && !traspaso().reporte_origen)
+    if (empresa().empresa_pev != 0 && !en_prefactura_)
         precargar_productos_venta();
     recalcular_totales_venta();
 }
@@ -983,7 +1025,9 @@ void FrmVentas::cargar_prefactura()
     inicializar_grid();
     alternar_botones_toolbar(Toolbar1, false);
     txtNrofact->setText(kNuevoDoc);
+    en_prefactura_ = true;
     preparar_documento_nuevo();
+    en_prefactura_ = false;
     Traspaso& t = traspaso();
     txtTipo->setText(t.documento_tipo_pago);
     txtcodcli->setText(t.documento_cliente);

@@ -184,7 +184,9 @@ public:
     // Delete on a row: asks, checks, takes the row out; a stored line is deleted by the next save.
     void eliminar_renglon(int fila);
     void quitar_lineas_vacias();
-    bool productos_adicionales(const QString& codigo);
+    // The related articles of a kit in place of the kit: the first in the kit's row (`fila`; the
+    // last row when none is given), the others in rows added after the last.
+    bool productos_adicionales(const QString& codigo, int fila = -1);
     // Client lookup of the header (type letter and code).
     void buscar_cliente();
     // The client code a key in a client box picks: on Enter the one client the text names (`unico`
@@ -227,6 +229,7 @@ public:
     const std::vector<int>& renglones_eliminados() const { return renglones_eliminados_; }
 
 protected:
+    bool event(QEvent* e) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
     void keyPressEvent(QKeyEvent* e) override;
     void showEvent(QShowEvent* e) override;
@@ -275,6 +278,8 @@ private:
     std::vector<std::pair<QString, QString>> documentos_cerrados_;
     bool abierto_ = false;
     bool en_paso_ = false;
+    // While a pre-invoice starts its document: its own lines stand in place of the preloaded products.
+    bool en_prefactura_ = false;
 };
 
 }  // namespace morvel

@@ -125,7 +125,7 @@ void FrmVentas::llenar_encabezado(const EncabezadoVenta& e)
                                     rs.texto(QStringLiteral("nom_dif")));
     } catch (const ErrorBD&) {
     }
-    txtSubtotalI->setText(QString::number(e.subtotal + e.texcenta).replace(QLatin1Char('.'), QLatin1Char(',')));
+    txtSubtotalI->setText(numero_editable(e.subtotal + e.texcenta));
     QString comp;
     if (!e.nro_asi.isNull())
         comp = QStringLiteral("Contabilizado con el comprobante nro. ") + a_texto(e.nro_asi) + QStringLiteral(" ");
@@ -149,7 +149,7 @@ void FrmVentas::llenar_encabezado(const EncabezadoVenta& e)
     }
     txtDolar->setText(formatear_numero(e.dolar, mascara));
     txtPrecinto->setText(e.precinto);
-    txtFactor->setText(QString::number(e.factor));
+    txtFactor->setText(numero_editable(e.factor));
     if (modo_cajas_) {
         cmbInicial->setCurrentIndex(e.sel_precio - 1);
         cmbInicial->setEnabled(false);
@@ -162,6 +162,9 @@ void FrmVentas::cargar_documento_venta(const QString& tipo, const QString& numer
     try {
         fRetencion->setVisible(es_tipo_doc_fiscal(tipo));
         maximo_lineas_ = maximo_lineas_tipo_doc(tipo);
+        // "Precios exactos" for this document only (the lines' formulas and locks follow it)
+        empresa().empresa_lista = precios_exactos_documento(numero) ? -1 : 0;
+        modelo_->fijar_precios_exactos(empresa().empresa_lista != 0);
         limpiar();
         renglones_eliminados_.clear();
         documentos_cerrados_.clear();

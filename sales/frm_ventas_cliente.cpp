@@ -60,6 +60,7 @@ void FrmVentas::buscar_cliente()
         if (!c)
             return;
         llenar_cliente(*c);
+        txtComentarios->setFocus();
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
     }

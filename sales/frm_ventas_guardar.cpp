@@ -140,7 +140,7 @@ DocumentoVenta FrmVentas::documento() const
         e.instalador = persona;
     e.vendedor = id_combo(cmbVendedor);
     e.porc_dcto = es_numerico(txtpdcto->text()) ? numero_caja(txtpdcto) : 0;
-    e.inicial = std::max(0, cmbInicial->currentIndex());
+    e.inicial = cmbInicial->currentIndex();  // -1: no payment form chosen
     e.sel_precio = modo_cajas_ ? cmbInicial->currentIndex() + 1 : 1;
     e.medico = es_numerico(txtMedId->text()) ? txtMedId->text().trimmed().toInt() : 0;
     e.paciente = txtPac->text().trimmed().isEmpty() ? QVariant() : QVariant(txtPac->text());

@@ -29,11 +29,13 @@
 #include "sales/frm_ventas_internos.h"
 #include "sales/modelo_renglones_venta.h"
 
+#include <QColor>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QStatusBar>
 #include <QTableView>
 #include <QTimer>
@@ -81,6 +83,12 @@ void FrmVentas::buscar_articulo_renglon(int fila, const QString& texto_escrito)
         Traspaso& t = traspaso();
         const ContextoLinea c = contexto_linea();
         QString codigo = identificar_articulo(texto, actual.id_renglon != 0);
+        // (a text that names the article the line already holds changes nothing either)
+        if (!codigo.isEmpty() && codigo == anterior && !descripcion_anterior.isEmpty()) {
+            actual.codigo = codigo;
+            modelo_->renglon_cambiado(fila);
+            return;
+        }
         int almacen = 0;
         bool buscar = codigo.isEmpty();
         if (!buscar && contar_almacenes_con_movimientos(codigo) > 0) {
@@ -112,7 +120,7 @@ void FrmVentas::buscar_articulo_renglon(int fila, const QString& texto_escrito)
                 return;
             }
         }
-        if (productos_adicionales(codigo)) {
+        if (productos_adicionales(codigo, fila)) {
             recalcular_totales_venta();
             return;
         }
@@ -132,7 +140,7 @@ void FrmVentas::buscar_articulo_renglon(int fila, const QString& texto_escrito)
     }
 }
 
-bool FrmVentas::productos_adicionales(const QString& codigo)
+bool FrmVentas::productos_adicionales(const QString& codigo, int fila_kit)
 {
     if (codigo.isEmpty())
         return false;
@@ -151,7 +159,8 @@ bool FrmVentas::productos_adicionales(const QString& codigo)
                                 "articulos.multiplo FROM sub_articulos INNER JOIN articulos ON articulos.codigo = sub_articulos.cod_det "
                                 "WHERE sub_articulos.cod_art = ? ORDER BY sub_articulos.sa_id"),
                  {codigo});
-        int fila = modelo_->rowCount() - 1;
+        // (a kit typed over an earlier line: that line, not the last one, takes the first component)
+        int fila = fila_kit >= 0 && fila_kit < modelo_->rowCount() ? fila_kit : modelo_->rowCount() - 1;
         for (; !rs.eof(); rs.siguiente()) {
             RenglonVenta r;
             r.codigo = rs.texto(QStringLiteral("cod_det"));
@@ -172,12 +181,14 @@ bool FrmVentas::productos_adicionales(const QString& codigo)
             }
             r.presentacion = rs.campo(QStringLiteral("cod_pre"));
             r.multiplo = rs.doble(QStringLiteral("multiplo"));
-            r.ubicacion = traspaso().ubicacion_actual;
+            // the sale location of the component's own warehouse
+            r.ubicacion = r.almacen.isNull() ? 0 : buscar_ubicacion_venta(a_entero(r.almacen));
             recalcular_renglon(r, c);
             modelo_->fijar_renglon(fila, r);
             fila = modelo_->agregar_renglon();
         }
-        modelo_->quitar_renglon(modelo_->rowCount() - 1);
+        // the row added after the last component (none read: the kit's own row)
+        modelo_->quitar_renglon(fila);
         if (modelo_->rowCount() == 0)
             modelo_->agregar_renglon();
         ir_a_celda(modelo_->rowCount() - 1, 0);
@@ -414,9 +425,13 @@ void FrmVentas::detalle_avanzado_renglon(int fila)
             return;
         }
         detalle->setWindowTitle(QStringLiteral("Detalles de la Cirugia"));
-        if (auto* paciente = detalle->findChild<QLabel*>(QStringLiteral("lblPaciente")))
+        if (auto* paciente = detalle->findChild<QLabel*>(QStringLiteral("lblPaciente"))) {
             paciente->setText(txtdesPac->text() + QStringLiteral(" Presupuesto: ") +
                               (guardado ? txtNrofact->text() : QStringLiteral("POR DEFINIR")));
+            QPalette azul = paciente->palette();
+            azul.setColor(QPalette::WindowText, QColor(0, 0, 255));
+            paciente->setPalette(azul);
+        }
         mostrar_formulario_modal(detalle);
         // The line is priced at what its surgery detail adds up to.
         double suma = 0;

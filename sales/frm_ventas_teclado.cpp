@@ -89,11 +89,11 @@ bool FrmVentas::eventFilter(QObject* objeto, QEvent* evento)
         }
         return QDialog::eventFilter(objeto, evento);
     }
-    // Leaving the address by the keyboard goes on to the comments.
+    // Leaving the address goes on to the comments (not when the window itself loses the focus).
     if (objeto == txtDir && evento->type() == QEvent::FocusOut) {
         const Qt::FocusReason r = static_cast<QFocusEvent*>(evento)->reason();
-        if (r == Qt::TabFocusReason || r == Qt::BacktabFocusReason)
-            QTimer::singleShot(0, txtComentarios, [this] { txtComentarios->setFocus(); });
+        if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason)
+            QTimer::singleShot(0, txtComentarios, [this] { if (Frame1->isEnabled()) txtComentarios->setFocus(); });
         return QDialog::eventFilter(objeto, evento);
     }
     if (objeto == txtDescuento && evento->type() == QEvent::FocusIn && txtDescuento->text().isEmpty()) {

@@ -38,6 +38,8 @@ public:
     explicit ModeloRenglonesVenta(QObject* padre = nullptr);
 
     void fijar_diseno(const DisenoGrillaVenta& d);
+    // "Precios exactos" for the lines set next (fijar_renglones): their formulas and locks.
+    void fijar_precios_exactos(bool b) { diseno_.precios_exactos = b; }
     const DisenoGrillaVenta& diseno() const { return diseno_; }
 
     // Rows and lines (rows numbered from 0 here; the grid's row n is index n - 1).

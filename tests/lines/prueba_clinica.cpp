@@ -45,7 +45,9 @@
 #include <QTimeEdit>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QColor>
 #include <QDialog>
+#include <QPalette>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QSet>
@@ -843,11 +845,13 @@ private slots:
         v.cargar_documento_venta(QStringLiteral("PS"), QStringLiteral("5"));
         const int a1 = v.modelo()->renglon(0).codigo == QLatin1String("A1") ? 0 : 1;
         QString paciente;
+        QColor color;
         QStringList codigos;
         guion().responder_modal(
             [&](QDialog& d) {
                 auto& det = dynamic_cast<FrmCirDet&>(d);
                 paciente = det.lblPaciente->text();
+                color = det.lblPaciente->palette().color(QPalette::WindowText);
                 for (int i = 0; i < det.modelo()->rowCount(); ++i)
                     codigos << det.modelo()->renglon(i).codigo;
                 return int(QDialog::Rejected);
@@ -857,6 +861,7 @@ private slots:
         guion().verificar();
         QCOMPARE(codigos, QStringList{QStringLiteral("M1")});
         QCOMPARE(paciente, QStringLiteral("Ana Rojas Presupuesto: 5"));
+        QCOMPARE(color, QColor(0, 0, 255));
         empresa().empresa_medico = 0;
         empresa().empresa_clinica = 0;
     }

@@ -1,7 +1,10 @@
 // The sales form offscreen: an invoice entered through its controls (client by type and code,
 // an article typed in the grid, a quantity, the document discount), saved with F2 as with the
 // toolbar, loaded back; a stored line removed with the Delete key goes only with the save.
+#include "core/contexto_menu.h"
+#include "core/entorno.h"
 #include "core/negocio/igtf.h"
+#include "core/permisos.h"
 #include "core/numeros.h"
 #include "core/traspaso.h"
 #include "core/valores.h"
@@ -22,6 +25,8 @@
 #include <QDateEdit>
 #include <QDialog>
 #include <QFocusEvent>
+#include <QGridLayout>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -104,8 +109,9 @@ private slots:
             QVERIFY(!f.Frame1->isEnabled());
             QVERIFY(f.boton("Incluir")->isEnabled());
         }
-        QCOMPARE(filas_ventas("SELECT tipo, codcli, numcontrol, descuento, porc_dcto, tiva, total FROM encventa"),
-                 QStringList{"J|301234567|1|33|10|43.2|340.2"});
+        // (no payment form chosen: -1, not "Efectivo")
+        QCOMPARE(filas_ventas("SELECT tipo, codcli, numcontrol, descuento, porc_dcto, tiva, total, inicial FROM encventa"),
+                 QStringList{"J|301234567|1|33|10|43.2|340.2|-1"});
         QCOMPARE(filas_ventas("SELECT codart, cantidad FROM renventa ORDER BY id_renglon"), (QStringList{"A1|3", "S1|1"}));
 
         // opened on the stored invoice: a line removed with Delete goes only with the save
@@ -504,6 +510,208 @@ private slots:
         f.cmbIVA->setFocus();
         QTest::keyClick(f.cmbIVA, Qt::Key_Return);
         QVERIFY(f.focusWidget() != f.cmbIVA);
+    }
+
+    // "Precios exactos" is no company-wide switch of the form: a new document starts without it, and
+    // a loaded document has it only at an installation named for it and up to number 765 (whole
+    // line totals, price locked; the grid's ROUND sends halves away from zero).
+    void precios_exactos_por_documento()
+    {
+        empresa().empresa_rif = QStringLiteral("J-30111222-3");
+        for (int numero : {765, 766}) {
+            conexion().ejecutar("INSERT INTO encventa (tipo_doc, numero, tipo, codcli, fecha_emision, fecha_vence, status, tipo_doca, "
+                                "numeroa, subtotal, tiva, total) VALUES ('FV', ?, 'J', '301234567', ?, ?, 'PENDIENTE', 'FV', ?, 31.2, "
+                                "4.8, 36)",
+                                {numero, kHoy, kHoy, numero});
+            conexion().ejecutar("INSERT INTO renventa (tipo_doc, numero, codart, desc_art, tipo_iva, cantidad, precio, porc_iva, fecha) "
+                                "VALUES ('FV', ?, 'A1', 'Artículo A1', 'A', 3, 10.4, 16, ?)",
+                                {numero, kHoy});
+        }
+        guardar_ajuste("Corvina", "Ventas", "RifPreciosExactos", QStringLiteral("V-11222333-4; J.30111222.3"));
+        empresa().empresa_lista = -1;
+        traspaso().documento_tipo = "FV";
+        traspaso().documento_numero = "765";
+        FrmVentas f;
+        ModeloRenglonesVenta* m = f.modelo();
+        const auto precio_editable = [m] { return bool(m->flags(m->index(0, col_venta::Precio - 1)) & Qt::ItemIsEditable); };
+        struct Caso {
+            const char* numero;
+            short lista;
+            qint64 total_milesimas;
+        };
+        // 3 x (10,40 + 1,66) = 36,18 rounds to 36; without exact prices 31,20 + 16 % = 36,192
+        for (const Caso& c : {Caso{"765", -1, 36000}, Caso{"766", 0, 36192}, Caso{"765", -1, 36000}}) {
+            f.cargar_documento_venta("FV", QString::fromLatin1(c.numero));
+            QCOMPARE(empresa().empresa_lista, c.lista);
+            QCOMPARE(qRound64(m->renglon(0).total * 1000), c.total_milesimas);
+            QCOMPARE(precio_editable(), c.lista == 0);
+        }
+        // the dollar factor shown whole, in the regional form (the save reads it back)
+        conexion().ejecutar("UPDATE encventa SET factor = 1234.56789 WHERE numero = 766");
+        f.cargar_documento_venta("FV", "766");
+        QCOMPARE(f.txtFactor->text(), QStringLiteral("1234,56789"));
+        QCOMPARE(f.documento().encabezado.factor, 1234.56789);
+        // another installation: never
+        guardar_ajuste("Corvina", "Ventas", "RifPreciosExactos", QStringLiteral("J-40999888-1"));
+        f.cargar_documento_venta("FV", "765");
+        QCOMPARE(empresa().empresa_lista, short(0));
+        guardar_ajuste("Corvina", "Ventas", "RifPreciosExactos", QString());
+        // a new document starts without it, whatever the company or the last load said
+        f.cargar_documento_venta("FV", "765");
+        empresa().empresa_lista = -1;
+        QTest::keyClick(&f, Qt::Key_F12);
+        QTest::keyClick(&f, Qt::Key_F8);
+        QCOMPARE(empresa().empresa_lista, short(0));
+        QVERIFY(precio_editable());
+        QVERIFY(m->setData(m->index(0, col_venta::Codigo - 1), "A1"));
+        QVERIFY(m->setData(m->index(0, col_venta::Cantidad - 1), "3"));
+        QCOMPARE(f.txtTotal->text(), QStringLiteral("348,00"));
+        traspaso().documento_tipo.clear();
+        traspaso().documento_numero.clear();
+    }
+
+    // The products of sale preloaded into every new document but the one a pre-invoice starts, also
+    // after the form was opened on a pre-invoice, with the warehouses as they are now; the information box takes the clinic fields'
+    // room when the company has no clinic; coming back to the form brings its menu's rights back.
+    void apertura_y_documento_nuevo()
+    {
+        empresa().empresa_pev = -1;
+        conexion().ejecutar("UPDATE articulos SET venta = -1 WHERE codigo = 'S1'");
+        Traspaso& t = traspaso();
+        RenglonDocumento a1;
+        a1.articulo = QStringLiteral("A1");
+        a1.descripcion = QStringLiteral("Artículo A1");
+        a1.cantidad = 2;
+        a1.precio = 100;
+        a1.tipo_iva = QStringLiteral("A");
+        a1.porc_iva = 16;
+        t.renglones_documento = {a1, RenglonDocumento{}};
+        t.reporte_origen = true;
+        FrmVentas f;
+        const auto codigos = [&f] {
+            QStringList c;
+            for (const RenglonVenta& r : f.modelo()->renglones())
+                c << r.codigo;
+            return c;
+        };
+        QCOMPARE(codigos(), QStringList{"A1"});
+        // (a warehouse made while the form is open is offered to the next document)
+        int ubicacion = 0;
+        almacen_ventas(QStringLiteral("Depósito Norte"), &ubicacion);
+        QVERIFY(!f.modelo()->lista_columna(col_venta::Almacen).contains(QStringLiteral("Depósito Norte")));
+        QTest::keyClick(&f, Qt::Key_F12);
+        QTest::keyClick(&f, Qt::Key_F8);
+        QCOMPARE(codigos(), QStringList{"S1"});
+        QVERIFY(f.modelo()->lista_columna(col_venta::Almacen).contains(QStringLiteral("Depósito Norte")));
+        t.reporte_origen = false;
+
+        // the information box over the patient and doctor's room
+        auto* rejilla = qobject_cast<QGridLayout*>(f.Frame1->layout());
+        QVERIFY(rejilla);
+        const auto lugar = [rejilla](QWidget* w) {
+            int fila = -1, columna = -1, filas = 0, columnas = 0;
+            rejilla->getItemPosition(rejilla->indexOf(w), &fila, &columna, &filas, &columnas);
+            return QList<int>{fila, columna};
+        };
+        QCOMPARE(lugar(f.txtInformacion), lugar(f.txtPac));
+        QCOMPARE(lugar(f.Label5), lugar(f.Label7));
+        QVERIFY(f.txtInformacion->isVisibleTo(&f));
+        QVERIFY(!f.txtPac->isVisibleTo(&f));
+        QCOMPARE(f.txtInformacion->minimumWidth(), qRound(6705 * f.txtInformacion->logicalDpiX() / 1440.0));
+        empresa().empresa_clinica = -1;
+        {
+            FrmVentas clinica;
+            QVERIFY(!clinica.txtInformacion->isVisibleTo(&clinica));
+            QVERIFY(clinica.txtPac->isVisibleTo(&clinica));
+            QVERIFY(clinica.txtMedDes->isVisibleTo(&clinica));
+        }
+        empresa().empresa_clinica = 0;
+
+        // back from another window: the sales menu's rights again
+        menu_codigo_actual() = QStringLiteral("01.001");
+        contexto_menu().modo_consulta = 0;
+        QEvent activa(QEvent::WindowActivate);
+        QApplication::sendEvent(&f, &activa);
+        QCOMPARE(menu_codigo_actual(), QStringLiteral("04.004"));
+        QCOMPARE(contexto_menu().modo_consulta, short(-1));
+    }
+
+    // The header and the lines as the user moves through them. In box mode the client's own price
+    // list re-prices the lines entered before him and locks the list; the client found, and the
+    // address left by any means, send the cursor to the comments. An empty code cell takes the
+    // cursor back; a text that names the line's own article changes nothing of the line.
+    void encabezado_y_renglones_al_moverse()
+    {
+        conexion().ejecutar("UPDATE empresa SET cajas = -1");
+        conexion().ejecutar("UPDATE articulos SET precio3 = 70 WHERE codigo = 'A1'");
+        conexion().ejecutar("UPDATE clientes SET sel_precio = 3 WHERE tipo = 'J'");
+        FrmVentas f;
+        f.show();
+        QTest::keyClick(&f, Qt::Key_F8);
+        ModeloRenglonesVenta* m = f.modelo();
+        // an empty code cell takes the cursor back
+        f.GridVentas->setCurrentIndex(m->index(0, 0));
+        f.GridVentas->setCurrentIndex(m->index(0, col_venta::Cantidad - 1));
+        QCoreApplication::processEvents();
+        QCOMPARE(f.GridVentas->currentIndex(), m->index(0, 0));
+        QVERIFY(m->setData(m->index(0, col_venta::Codigo - 1), "A1"));
+        QCOMPARE(m->renglon(0).precio, 100.0);
+        QVERIFY(m->setData(m->index(0, col_venta::Cantidad - 1), "2"));
+        f.GridVentas->setCurrentIndex(m->index(0, 0));
+        f.GridVentas->setCurrentIndex(m->index(0, col_venta::Precio - 1));
+        QCoreApplication::processEvents();
+        QCOMPARE(f.GridVentas->currentIndex(), m->index(0, col_venta::Precio - 1));
+        // the article's own description names the article the line holds: nothing changes
+        QVERIFY(m->setData(m->index(0, col_venta::Codigo - 1), QStringLiteral("Artículo A1")));
+        QCOMPARE(m->renglon(0).codigo, QStringLiteral("A1"));
+        QCOMPARE(m->renglon(0).cantidad, 2.0);
+
+        f.txtTipo->setText("J");
+        f.txtcodcli->setText("301234567");
+        f.txtcodcli->setFocus();
+        f.buscar_cliente();
+        QCOMPARE(f.cmbInicial->currentText(), QStringLiteral("Precio 3"));
+        QVERIFY(!f.cmbInicial->isEnabled());
+        QCOMPARE(m->renglon(0).precio, 70.0);
+        QCOMPARE(f.txtSubtotal->text(), QStringLiteral("140,00"));
+        QCOMPARE(f.focusWidget(), static_cast<QWidget*>(f.txtComentarios));
+
+        f.txtDir->setFocus();
+        QFocusEvent sale(QEvent::FocusOut, Qt::MouseFocusReason);
+        QApplication::sendEvent(f.txtDir, &sale);
+        QCoreApplication::processEvents();
+        QCOMPARE(f.focusWidget(), static_cast<QWidget*>(f.txtComentarios));
+    }
+
+    // A kit's related articles in place of the kit: declined, the kit stays one line; accepted over
+    // an earlier line, the first component takes the kit's row, the others come after the last
+    // line (which stays), each at its own warehouse's sale location, and no empty row is left.
+    void articulos_relacionados_del_kit()
+    {
+        articulo_ventas("K1", "Servicio", 45, "A", QVariant());
+        conexion().ejecutar("INSERT INTO sub_articulos (cod_art, cod_det, cantidad, precio, sa_id) VALUES ('K1', 'A1', 2, 40, 1), "
+                            "('K1', 'S1', 1, 5, 2)");
+        FrmVentas f;
+        QTest::keyClick(&f, Qt::Key_F8);
+        ModeloRenglonesVenta* m = f.modelo();
+        const auto lineas = [m] {
+            QStringList l;
+            for (const RenglonVenta& r : m->renglones())
+                l << QStringLiteral("%1|%2|%3|%4").arg(r.codigo).arg(r.cantidad).arg(r.precio).arg(r.ubicacion);
+            return l;
+        };
+        guion().responder_pregunta(Respuesta::No, "¿Existen articulos relacionados con el producto desea agregarlos?");
+        QVERIFY(m->setData(m->index(0, col_venta::Codigo - 1), "K1"));
+        QCOMPARE(lineas(), QStringList{"K1|1|45|0"});
+        QVERIFY(f.agregar_renglon());
+        QVERIFY(m->setData(m->index(1, col_venta::Codigo - 1), "B1"));
+        QVERIFY(m->setData(m->index(0, col_venta::Codigo - 1), "A1"));
+        guion().responder_pregunta(Respuesta::Si, "¿Existen articulos relacionados con el producto desea agregarlos?");
+        QVERIFY(m->setData(m->index(0, col_venta::Codigo - 1), "K1"));
+        QCOMPARE(lineas(), (QStringList{QStringLiteral("A1|2|40|%1").arg(d_.ubicacion), QStringLiteral("B1|1|50|%1").arg(d_.ubicacion2),
+                                        "S1|1|5|0"}));
+        QCOMPARE(f.txtSubtotal->text(), QStringLiteral("130,00"));
+        QCOMPARE(f.txtExcenta->text(), QStringLiteral("5,00"));
     }
 
     // "Total General + IGTF": refused without a total; otherwise the dialog gets the document

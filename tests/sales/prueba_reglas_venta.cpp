@@ -29,7 +29,9 @@ private slots:
         QTest::newRow("tasa reducida") << 1.5 << 20.0 << 0.0 << 8.0 << false << 0.0 << 30.0 << 2.4 << 32.4;
         QTest::newRow("precios exactos") << 3.0 << 10.40 << 0.0 << 16.0 << true << 1.66 << 31.2 << 4.8 << 36.0;
         QTest::newRow("exactos con descuento") << 3.0 << 10.40 << 10.0 << 16.0 << true << 1.66 << 28.08 << 7.92 << 36.0;
-        QTest::newRow("exactos media unidad a par") << 1.0 << 2.0 << 0.0 << 25.0 << true << 0.5 << 2.0 << 0.0 << 2.0;
+        // the grid's ROUND: a half goes away from zero
+        QTest::newRow("exactos media unidad") << 1.0 << 2.0 << 0.0 << 25.0 << true << 0.5 << 2.0 << 1.0 << 3.0;
+        QTest::newRow("exactos media unidad negativa") << -1.0 << 2.0 << 0.0 << 25.0 << true << 0.5 << -2.0 << -1.0 << -3.0;
     }
     void formulas_renglon()
     {
