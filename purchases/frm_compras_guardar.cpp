@@ -336,7 +336,6 @@ void FrmCompras::registrar_pago() {
 void FrmCompras::cargar_inventario() { inventariar_documento_compra(*this, documento_cargado_, true); }
 
 void FrmCompras::mostrar_comprobante_islr() {
-    if (txtNroComp->text().trimmed().isEmpty()) return;
     copiar_clave();
     if (!modalidad_elegida()) return;
     traspaso().retencion_porcentaje = txtNroComp->text().trimmed();
@@ -352,7 +351,6 @@ void FrmCompras::mostrar_comprobante_iva() {
 }
 
 void FrmCompras::mostrar_comprobante_islr2() {
-    if (txtNroComp2->text().trimmed().isEmpty()) return;
     copiar_clave();
     if (!modalidad_elegida()) return;
     traspaso().retencion_porcentaje = txtNroComp2->text().trimmed();
