@@ -28,6 +28,7 @@ struct RenglonDocumento {
     double porc_iva = 0;
     double descuento = 0;   // line discount percent
     QVariant centro_costo;  // (may be Null)
+    QString cuenta;         // the line's accounting account (a purchase line's cc_art)
     double monto = 0;       // quantity × price
     double precio_dolar = 0;
     double multiplo = 0;    // sale multiple

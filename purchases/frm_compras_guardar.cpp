@@ -121,6 +121,7 @@ void FrmCompras::abrir_con_renglones() {
         c.tipo_iva = a_texto(r.tipo_iva).isEmpty() ? QStringLiteral("A") : a_texto(r.tipo_iva);
         c.porc_iva = r.porc_iva;
         c.id_cod_alm = r.almacen, c.id_cc = r.centro_costo;
+        c.cc_art = r.cuenta;
         c.cod_uni = r.cod_uni.isEmpty() ? QVariant() : QVariant(r.cod_uni);
         c.cod_aux = r.cod_aux.isEmpty() ? QVariant() : QVariant(r.cod_aux);
         c.cant_alm = r.cantidad;
