@@ -88,6 +88,14 @@ void empezar_factura(FrmCompras& f, double cantidad = 0, double precio = 0) {
     celda(f, 0, ModeloRenglonesCompra::Precio, precio);
 }
 
+// The user SUPERVISOR, whose supervisor key is "1234".
+void supervisor_1234() {
+    Conexion& c = conexion();
+    c.ejecutar(QStringLiteral("DELETE FROM vendedores WHERE tipo = 'V' AND codigo = '999'"));
+    c.ejecutar(QStringLiteral("INSERT INTO vendedores (tipo, codigo, nombre, activo, id_clave) VALUES ('V', '999', 'SUPERVISOR', ?, ?)"),
+               {sesion().dialecto_verdadero, cifrar_secreto(QStringLiteral("1234"))});
+}
+
 // A second warehouse "Depósito" with one location for purchases: its id and the location's.
 std::pair<int, int> almacen_deposito() {
     Conexion& c = conexion();
@@ -569,9 +577,7 @@ private slots:
         c.ejecutar(QStringLiteral("UPDATE tipo_doc SET td_pago = 0, td_fiscal = 0 WHERE td_tipo = 'NR'"));
         DocumentoCompra d = compra(QStringLiteral("NR"), QStringLiteral("N-5"), {renglon_compra(QStringLiteral("A1"), 2, 50, QStringLiteral("A"), d_.almacen)});
         QVERIFY(guardar_compra(d, OpcionesGuardarCompra{}).guardado);
-        c.ejecutar(QStringLiteral("DELETE FROM vendedores WHERE tipo = 'V' AND codigo = '999'"));
-        c.ejecutar(QStringLiteral("INSERT INTO vendedores (tipo, codigo, nombre, activo, id_clave) VALUES ('V', '999', 'SUPERVISOR', ?, ?)"),
-                   {sesion().dialecto_verdadero, cifrar_secreto(QStringLiteral("1234"))});
+        supervisor_1234();
         traspaso().documento_mov = QStringLiteral("TD");
         FrmCompras f;
         f.show();
@@ -633,9 +639,7 @@ private slots:
         QVERIFY(guardar_compra(d, OpcionesGuardarCompra{}).guardado);
         c.ejecutar(QStringLiteral("UPDATE enccompra SET total = 1, tiva = 1, piva = 9, piva_adi = 15, tiva_adi = 7, "
                                   "biva_adi = 50 WHERE tipo_doc = 'FC' AND numero = 'F-7'"));
-        c.ejecutar(QStringLiteral("DELETE FROM vendedores WHERE tipo = 'V' AND codigo = '999'"));
-        c.ejecutar(QStringLiteral("INSERT INTO vendedores (tipo, codigo, nombre, activo, id_clave) VALUES ('V', '999', 'SUPERVISOR', ?, ?)"),
-                   {sesion().dialecto_verdadero, cifrar_secreto(QStringLiteral("1234"))});
+        supervisor_1234();
         traspaso().documento_mov = QStringLiteral("FI");
         FrmCompras f;
         f.show();
