@@ -104,10 +104,9 @@ bool elegir_sobrante(double sobrante)
     if (auto* m = f->findChild<QLineEdit*>(QStringLiteral("txtMonto")))
         m->setText(formatear_numero(sobrante, empresa().formato_numero));
     mostrar_formulario_modal(f);
-    // closed without "Aceptar": the second choice, other income or other expense
     if (!traspaso_pagos().sobrante_elegido)
         traspaso().banco_cuenta.clear();
-    return true;
+    return traspaso_pagos().sobrante_elegido;
 }
 
 }  // namespace morvel

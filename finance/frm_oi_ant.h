@@ -32,9 +32,9 @@ public:
 
 // What the receivables and payables saves do with a surplus: the registered dialog FrmOiAnt shown
 // modally with the surplus in its amount box (the side follows modo_consulta, set by the
-// caller). banco_cuenta then holds the cash box of an advance accepted, and is empty for other
-// income or expense, also when the dialog was closed without "Aceptar". False only when the
-// dialog is not there (after the warning that says so): the save is then cancelled.
+// caller). True when the user accepted a choice (banco_cuenta then holds the advance's cash box,
+// empty for other income or expense); false when the dialog was closed without one, or is not
+// there (after the warning that says so): the save is then cancelled.
 bool elegir_sobrante(double sobrante);
 
 }  // namespace morvel

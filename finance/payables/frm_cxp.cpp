@@ -698,7 +698,7 @@ void FrmCXP::guardar()
         // a surplus: the user chooses between a supplier advance and another expense
         const double pendiente = calcular_pendiente_seleccion(p);
         contexto_menu().modo_consulta = 0;
-        // the surplus window closed without a choice keeps the surplus as another expense
+        // closing the surplus window without a choice cancels the payment
         if (pendiente < p.monto) {
             if (!elegir_sobrante(p.monto - pendiente))
                 return;

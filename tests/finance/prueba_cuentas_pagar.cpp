@@ -631,56 +631,48 @@ private slots:
         delete f;
     }
 
-    // A payment above what the ticked purchase owes: the real surplus window opened by the save.
-    // Accepted as other expense, or closed without a choice (which takes the same second choice),
-    // the surplus is a "Diferencia en pagos" line of the same payment.
+    // A payment above what the ticked purchase owes: the real surplus window opened by the save,
+    // closed without a choice, cancels the payment; accepted as other expense, the surplus is a
+    // "Diferencia en pagos" line of the same payment.
     void excedente_elegido_en_la_ventana()
     {
         ventana_con_derechos();
         compra(QStringLiteral("A"), 300);
-        compra(QStringLiteral("B"), 300);
         traspaso().documento_proveedor = QStringLiteral("P1");
         auto* f = qobject_cast<FrmCXP*>(formulario(QStringLiteral("FrmCXP")));
         QVERIFY(f);
         f->leer_proveedor();
+        f->cmdVer->click();
+        f->Lista->topLevelItem(0)->setCheckState(0, Qt::Checked);
+        f->Lista->setCurrentItem(f->Lista->topLevelItem(0));
+        f->seleccionar_documento();
+        f->cmbFp->setCurrentText(QStringLiteral("DP"));
+        f->cmbCB->setCurrentIndex(f->cmbidcb->findText(QStringLiteral("B1")));
+        f->cmbidcb->setCurrentIndex(f->cmbCB->currentIndex());
+        f->txtNroDepCh->setText(QStringLiteral("4322"));
+        f->DtpFecha->setDate(kDia);
+        f->txtMonto->setText(QStringLiteral("350,00"));
         for (const bool elegir : {false, true}) {
-            const QString numero_doc = elegir ? QStringLiteral("B") : QStringLiteral("A");
-            f->cmdVer->click();
-            QTreeWidgetItem* fila = nullptr;
-            for (int i = 0; i < f->Lista->topLevelItemCount(); ++i)
-                if (f->Lista->topLevelItem(i)->text(1) == numero_doc) fila = f->Lista->topLevelItem(i);
-            QVERIFY(fila);
-            fila->setCheckState(0, Qt::Checked);
-            f->Lista->setCurrentItem(fila);
-            f->seleccionar_documento();
-            f->cmbFp->setCurrentText(QStringLiteral("DP"));
-            f->cmbCB->setCurrentIndex(f->cmbidcb->findText(QStringLiteral("B1")));
-            f->cmbidcb->setCurrentIndex(f->cmbCB->currentIndex());
-            f->txtNroDepCh->setText(elegir ? QStringLiteral("4323") : QStringLiteral("4322"));
-            f->DtpFecha->setDate(kDia);
-            f->txtMonto->setText(QStringLiteral("350,00"));
-            QString ofrecido;
             guion().responder_modal(
-                [elegir, &ofrecido](QDialog& d) {
+                [elegir](QDialog& d) {
                     auto& s = static_cast<FrmOiAnt&>(d);
-                    ofrecido = s.txtMonto->text();
-                    if (!elegir)
+                    if (s.txtMonto->text() != QLatin1String("50,00") || !elegir)
                         return int(QDialog::Rejected);
                     s.OptOi->setChecked(true);
                     s.aceptar();
                     return int(QDialog::Accepted);
                 },
                 QStringLiteral("FrmOiAnt"));
-            if (elegir)
+            if (elegir) {
                 guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma registar el movimiento como Otros Egresos?"));
-            guion().responder_pregunta(Respuesta::No, QStringLiteral("Imprimir"));
+                guion().responder_pregunta(Respuesta::No, QStringLiteral("Imprimir"));
+            }
             f->cmdAdd->click();
             guion().verificar();
-            QCOMPARE(ofrecido, QStringLiteral("50,00"));
-            QCOMPARE(estado(numero_doc), QStringLiteral("CANCELADO"));
-            QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM enc_cxp")), elegir ? 2.0 : 1.0);
+            QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM enc_cxp")), elegir ? 1.0 : 0.0);
+            QCOMPARE(estado(QStringLiteral("A")), elegir ? QStringLiteral("CANCELADO") : QStringLiteral("PENDIENTE"));
         }
-        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM ren_cxp WHERE descripcion = 'Diferencia en pagos' AND monto = 50")), 2.0);
+        QCOMPARE(numero(QStringLiteral("SELECT monto FROM ren_cxp WHERE descripcion = 'Diferencia en pagos'")), 50.0);
         delete f;
     }
 
