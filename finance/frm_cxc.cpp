@@ -682,7 +682,7 @@ void FrmCxC::guardar()
             return;
         }
         // The surplus is settled before anything is written, so no transaction waits on the user;
-        // its window closed without a choice keeps it as other income.
+        // closing its window without a choice cancels the collection.
         const double sobrante = sobrante_cobro_marcados(e);
         if (sobrante > 0) {
             contexto_menu().modo_consulta = -1;

@@ -712,9 +712,9 @@ private slots:
 
     // Two workstations collecting the same invoice of 22,40 while this one's list still shows it
     // owed. When the other has collected it already, the real surplus window comes up with the
-    // whole amount, and closing it without a choice keeps it as other income; when the other
-    // collects it while this save waits for the invoice, the surplus found then was never chosen:
-    // refused, nothing saved, the list shown again. The receivables keep one collection each.
+    // whole amount, and closing it without a choice saves nothing; when the other collects it
+    // while this save waits for the invoice, the surplus found then was never chosen: refused,
+    // nothing saved, the list shown again. The cash box and the receivables keep one collection.
     void sobrante_sin_eleccion_con_otra_estacion()
     {
         registrar_formulario(QStringLiteral("FrmOiAnt"), [] { return new FrmOiAnt; });
@@ -775,15 +775,13 @@ private slots:
                         return int(QDialog::Rejected);  // closed with its X, nothing chosen
                     },
                     QStringLiteral("FrmOiAnt"));
-                guion().responder_pregunta(Respuesta::No, QStringLiteral("¿Desea imprimir comprobante de ingreso?"));
             });
         });
         guion().verificar();
         QVERIFY2(error.isEmpty(), qPrintable(error));
         QCOMPARE(monto_ofrecido, QStringLiteral("22,40"));
-        QCOMPARE(movimientos(), 2.0);
-        QCOMPARE(sin_documento(), 1.0);
-        QCOMPARE_MONTO(numero(QStringLiteral("SELECT monto FROM ren_cxc WHERE tipo_doc IS NULL AND cc_mov = '7.1.01'")), 22.40);
+        QCOMPARE(movimientos(), 1.0);
+        QCOMPARE(sin_documento(), 0.0);
         QCOMPARE_MONTO(cobrado(60), 22.40);
         QVERIFY(!traspaso_pagos().sobrante_elegido);
 
@@ -797,8 +795,8 @@ private slots:
         });
         guion().verificar();
         QVERIFY2(error.isEmpty(), qPrintable(error));
-        QCOMPARE(movimientos(), 3.0);
-        QCOMPARE(sin_documento(), 1.0);
+        QCOMPARE(movimientos(), 2.0);
+        QCOMPARE(sin_documento(), 0.0);
         QCOMPARE_MONTO(cobrado(61), 22.40);
         // the list shown again: nothing is owed now
         QCOMPARE(f.txtSaldo->text(), formatear_numero(0, empresa().formato_numero));
