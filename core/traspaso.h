@@ -28,6 +28,7 @@ struct RenglonDocumento {
     double porc_iva = 0;
     double descuento = 0;   // line discount percent
     QVariant centro_costo;  // (may be Null)
+    QString cuenta;         // the line's accounting account (a purchase line's cc_art)
     double monto = 0;       // quantity × price
     double precio_dolar = 0;
     double multiplo = 0;    // sale multiple
@@ -205,6 +206,9 @@ struct Traspaso {
     double saldo_seleccionado = 0;
     int pago_modo = 0;
     std::vector<std::array<QString, 3>> plantilla_variables;
+    // The branch (campus id) last chosen as the filter of a document list; 0 none. The
+    // receivables listing applies it to the document types.
+    int sucursal_filtro = 0;
     // Cost centres and budgets: the chosen cost-centre type, the centre being edited (also the
     // budget line handed to the budget form, whose table is campo_presupuesto), and the days of
     // the fiscal year chosen for a closing (01/01/1900 both when none was chosen).

@@ -112,13 +112,17 @@ FrmAntCli::FrmAntCli(QWidget* padre) : QDialog(padre)
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
     connect(Label3, &QPushButton::clicked, this, [this] {
         mostrar_formulario_por_nombre(QStringLiteral("FrmAntProv"), QStringLiteral("Anticipos"));
-        if (traspaso_pagos().presupuesto_total > 0) {
-            const int i = cmbCB->findData(traspaso().banco_cuenta);
-            if (i > 0)
-                cmbCB->setCurrentIndex(i);
-        }
+        // back from the list a client's documents take the amount to pay again
         if (cliente())
             cargar_documentos_anticipo(numero_caja(txtSel->text()));
+        // the advance picked puts its cash box in the combo, whose step takes its amount
+        if (traspaso_pagos().presupuesto_total > 0) {
+            const int i = cmbCB->findData(traspaso().banco_cuenta);
+            if (i > 0) {
+                cmbCB->setCurrentIndex(i);
+                elegir_caja();
+            }
+        }
     });
 
     traspaso_pagos().presupuesto_total = 0;

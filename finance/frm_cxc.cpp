@@ -39,6 +39,9 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QEvent>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QTimer>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -206,6 +209,16 @@ FrmCxC::FrmCxC(QWidget* padre) : VentanaCuenta(padre)
     // A click on a row, its check box included, chooses that row (Qt does not make it current)
     // and totals the ticked rows; ticking a box by itself (the keyboard) changes nothing else.
     connect(Lista, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* i) { seleccionar_documento(i); });
+    // A click beside the rows (an empty list, or below the last row) chooses too: it says when
+    // there is nothing to choose.
+    Lista->viewport()->installEventFilter(this);
+    // A click on a column heading sorts the rows by that column's text, ascending and descending
+    // in turn.
+    Lista->header()->setSectionsClickable(true);
+    connect(Lista->header(), &QHeaderView::sectionClicked, this, [this](int columna) {
+        orden_lista_ = orden_lista_ == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+        Lista->sortItems(columna, orden_lista_);
+    });
     connect(Lista2, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* i) { seleccionar_recibo(i); });
     conectar_entrada();
     connect(cmbCB, qOverload<int>(&QComboBox::activated), this, [this](int i) { cmbidcb->setCurrentIndex(i); });
@@ -357,9 +370,6 @@ FrmCxC::FrmCxC(QWidget* padre) : VentanaCuenta(padre)
         cargar_tipos_documento_pago(cmbSerie, sesion().dialecto_verdadero, sesion().dialecto_verdadero);
         txtCodigo->setText(traspaso().documento_cliente);
         txtTipo->setText(traspaso().documento_tipo_pago);
-        // opened with a client: its name, as typing its code shows it
-        if (!txtCodigo->text().trimmed().isEmpty())
-            Label1->setText(razon_social_cliente(txtTipo->text(), txtCodigo->text().trimmed()).trimmed());
         DtpFecha->setDate(hoy());
         dtpDesde->setDate(kSinFecha);
         DtpHasta->setDate(hoy());
@@ -374,6 +384,13 @@ FrmCxC::FrmCxC(QWidget* padre) : VentanaCuenta(padre)
 
 bool FrmCxC::eventFilter(QObject* objeto, QEvent* evento)
 {
+    if (objeto == Lista->viewport() && evento->type() == QEvent::MouseButtonRelease) {
+        const auto* m = static_cast<QMouseEvent*>(evento);
+        // (a click on a row is itemClicked's, after its check box took the click)
+        if (m->button() == Qt::LeftButton && !Lista->itemAt(m->position().toPoint()))
+            QTimer::singleShot(0, this, [this] { seleccionar_documento(); });
+        return false;
+    }
     if (evento->type() == QEvent::FocusIn && objeto == txtCodigo)
         Barra->showMessage(QStringLiteral("Coloque parte del Rif o Nombre del cliente,F4 para ver catálogo"));
     if (evento->type() == QEvent::KeyRelease && objeto == txtCodigo && static_cast<QKeyEvent*>(evento)->key() == Qt::Key_F4) {
@@ -483,7 +500,7 @@ void FrmCxC::listar()
     f.dolar = chkDolar->isChecked();
     f.bs = chkBs->isChecked();
     f.serie = cmbSerie->currentText().trimmed();
-    f.sucursal = 0;
+    f.sucursal = traspaso().sucursal_filtro;
     f.id_mov_recibo = filtro_cobro_;
     filtro_cobro_ = 0;
     try {
@@ -655,7 +672,7 @@ void FrmCxC::guardar()
         e.recibo = txtRecibo->text();
         e.diferido = chkDiferido->isChecked();
         e.id_mov = id_mov;
-        if (!preguntar(QStringLiteral("¿Desea Agregar el cobro por ") + formatear_decimales(e.monto - e.notas_credito) +
+        if (!preguntar(QStringLiteral("¿Desea Agregar el cobro por ") + numero_plano(e.monto - e.notas_credito) +
                        QStringLiteral(" de fecha ") + fecha.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("?"))) {
             contexto_menu().banco_movimiento = 0;
             return;
@@ -766,11 +783,11 @@ void FrmCxC::retencion_varios_documentos(bool islr)
 
 void FrmCxC::abrir_con_cliente(const QString& nombre, const QString& titulo)
 {
+    // the advances list and the statement write nothing: the listing stays as it is
     traspaso().documento_tipo_pago = txtTipo->text();
     traspaso().documento_cliente = txtCodigo->text();
     contexto_menu().modo_consulta = -1;
     mostrar_formulario_por_nombre(nombre, titulo);
-    listar();
 }
 
 void FrmCxC::abrir_anticipo_documento()

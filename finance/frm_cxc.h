@@ -55,6 +55,7 @@ private:
     bool hay_marcados() const;
     void abrir_con_cliente(const QString& nombre, const QString& titulo);
     int filtro_cobro_ = 0;
+    Qt::SortOrder orden_lista_ = Qt::DescendingOrder;  // the next heading click sorts ascending
 };
 
 }  // namespace morvel

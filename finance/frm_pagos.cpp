@@ -180,7 +180,8 @@ FrmPagos::FrmPagos(QWidget* padre) : QDialog(padre)
     principal->addLayout(botones);
 
     connect(txtMonto, &QLineEdit::textChanged, this, [this] { cambiar_monto(); });
-    connect(cmbcb, qOverload<int>(&QComboBox::activated), this, [this] {
+    // The account chosen, by the user or by a row click, brings its transfer surcharge settings.
+    connect(cmbcb, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] {
         seleccionar_par(cmbcb, cmbidcb);
         cargar_recargo_otros_bancos(cmbidcb->currentText());
     });
@@ -471,7 +472,7 @@ void FrmPagos::guardar_cobro()
     }
     if (verificar_movimiento_ingreso_repetido(e.nro_mov, e.cuenta))
         return;
-    if (!preguntar(QStringLiteral("¿Desea Agregar el cobro por ") + formatear_decimales(monto) + QStringLiteral(" de fecha ") +
+    if (!preguntar(QStringLiteral("¿Desea Agregar el cobro por ") + numero_plano(monto) + QStringLiteral(" de fecha ") +
                    e.fecha.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("?")))
         return;
     if (e.forma.isEmpty()) {

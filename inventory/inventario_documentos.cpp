@@ -19,6 +19,7 @@
 
 #include <QHash>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -151,6 +152,10 @@ public:
     void fijar_direccion(const std::pair<QString, QString>& d) { direccion_ = d; }
     // The purchase's headers may wait with the batch's lines (EncabezadoMovimiento::esperar).
     void esperar_encabezados() { esperar_ = true; }
+    // The purchases browser's batch: its headers are confirmed, and a warehouse only lines of
+    // articles that are not stock articles use gets one too.
+    void fijar_registro_en_lote(bool si) { registro_en_lote_ = si; }
+    bool registro_en_lote() const { return registro_en_lote_; }
     // A warehouse of the document's lines, read with them: whether it exists and its first
     // location for the document's direction (its name, and the first location of that name).
     void conocer_almacen(int alm, bool existe, const QString& por_defecto, int id_por_defecto) {
@@ -189,7 +194,7 @@ public:
             e.mi_cod_prov = tercero_;
             e.mi_nro_fc = numero_;
             e.mi_comentario = QStringLiteral("Proceso Registrado desde compras");
-            e.mi_confirmado = confirmacion_compras() ? sesion().dialecto_verdadero : 0;
+            e.mi_confirmado = registro_en_lote_ || confirmacion_compras() ? sesion().dialecto_verdadero : 0;
             e.mi_clas = 2;
             e.direccion = direccion_;
             e.esperar = esperar_;
@@ -433,6 +438,7 @@ private:
     int signo_ = 1;
     bool escritos_ = false;
     bool esperar_ = false;
+    bool registro_en_lote_ = false;
     std::optional<std::pair<QString, QString>> direccion_;
     ConsultasPosteo propias_;
     ConsultasPosteo* consultas_ = &propias_;
@@ -833,6 +839,19 @@ void registrar_compra(Posteo& p, const CabeceraCompra& cabecera, const QString& 
         }
         juntos.escribir();
     }
+    if (!p.registro_en_lote()) return;
+    // (the batch) a warehouse that only the other lines use: its header, without lines
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT r.id_cod_alm, MIN(r.id_renglon) AS primera FROM rencompra r LEFT JOIN articulos a ON a.codigo = r.codart "
+                            "WHERE r.tipo_doc = ? AND r.numero = ? AND r.codprov = ? AND r.id_cod_alm > 0 "
+                            "GROUP BY r.id_cod_alm ORDER BY primera"),
+             {tipo_doc, numero, proveedor});
+    std::vector<QVariant> otros;
+    for (; !rs.eof(); rs.siguiente())
+        if (std::none_of(almacenes.begin(), almacenes.end(), [&](const QVariant& a) { return a_entero(a) == a_entero(rs.campo(0)); }))
+            otros.push_back(rs.campo(0));
+    rs.cerrar();
+    for (const QVariant& alm : otros) p.abrir_movimiento(alm);
 }
 
 // Runs a posting as one unit of work (part of the caller's transaction when it holds one). With its own transaction a
@@ -870,7 +889,8 @@ bool ya_registrado(const QString& tipo_doc, const QString& numero, const QString
 }  // namespace
 
 bool registrar_inventario_documento(const QString& tipo_doc, const QString& numero, const QString& tercero, bool es_venta,
-                                    const QDate& fecha, bool revertir, bool con_transaccion, const QVariant& almacen_forzado) {
+                                    const QDate& fecha, bool revertir, bool con_transaccion, const QVariant& almacen_forzado,
+                                    bool registro_en_lote) {
     return en_transaccion(con_transaccion, [&] {
         // Outside a run the document is a run of its own: each article's movements are read
         // once for all its lines and the lines and the articles' stock written together, instead
@@ -896,6 +916,7 @@ bool registrar_inventario_documento(const QString& tipo_doc, const QString& nume
         if (cabecera->nota_credito) consultas_lote().notas_credito.insert(tipo_doc, *cabecera->nota_credito);
         if (cabecera->confirmar) consultas_lote().confirmar = *cabecera->confirmar;
         Posteo p(tipo_doc, numero, tercero, es_venta, fecha, revertir, almacen_forzado);
+        p.fijar_registro_en_lote(registro_en_lote);
         if (cabecera->direccion) p.fijar_direccion(*cabecera->direccion);
         registrar_compra(p, *cabecera, tipo_doc, numero, tercero, std::move(leida));
     });

@@ -23,8 +23,12 @@ namespace morvel {
 // which must roll back. A line that would never count in stock is refused: a stock article
 // without warehouse, or one whose warehouse has no location for sale (purchase: for purchase or
 // production) when the line names none.
+// With `registro_en_lote` (a purchase registered by the purchases browser's batch) every header is
+// confirmed whatever the company's confirmation switch, and a warehouse that only lines of
+// articles that are not stock articles use gets a header without lines.
 bool registrar_inventario_documento(const QString& tipo_doc, const QString& numero, const QString& tercero, bool es_venta,
-                                    const QDate& fecha, bool revertir, bool con_transaccion, const QVariant& almacen_forzado = {});
+                                    const QDate& fecha, bool revertir, bool con_transaccion, const QVariant& almacen_forzado = {},
+                                    bool registro_en_lote = false);
 
 // True when the document has a line of a stock article without warehouse (a sale: its lines,
 // its surgery lines and the default warehouse of its kits' components; a purchase of supplier

@@ -21,8 +21,9 @@ constexpr int kBusquedaProveedores = 3;
 
 class FiltroCajaProveedor : public QObject {
 public:
-    FiltroCajaProveedor(QLineEdit* caja, QWidget* siguiente, QStatusBar* barra, const char* ayuda)
-        : QObject(caja), caja_(caja), siguiente_(siguiente), barra_(barra), ayuda_(QString::fromUtf8(ayuda)) {}
+    FiltroCajaProveedor(QLineEdit* caja, QWidget* siguiente, QStatusBar* barra, const char* ayuda, bool dialogo_siempre)
+        : QObject(caja), caja_(caja), siguiente_(siguiente), barra_(barra), ayuda_(QString::fromUtf8(ayuda)),
+          dialogo_siempre_(dialogo_siempre) {}
 
     bool eventFilter(QObject* o, QEvent* e) override {
         if (o == caja_ && barra_ && e->type() == QEvent::FocusIn) barra_->showMessage(ayuda_);
@@ -35,7 +36,8 @@ public:
                 t.busqueda_codigo.clear();
                 if (tecla != Qt::Key_Return && tecla != Qt::Key_Enter) return false;
                 t.busqueda_texto = caja_->text();
-                const QString codigo = buscar_codigo_unico(QStringLiteral("proveedor"), QStringLiteral("codprov"), caja_->text(), 1, 0);
+                const QString codigo = dialogo_siempre_ ? QString()
+                                                        : buscar_codigo_unico(QStringLiteral("proveedor"), QStringLiteral("codprov"), caja_->text(), 1, 0);
                 if (!codigo.isEmpty()) {
                     t.busqueda_codigo = codigo;
                 } else {
@@ -78,12 +80,13 @@ private:
     QPointer<QWidget> siguiente_;
     QPointer<QStatusBar> barra_;
     QString ayuda_;
+    bool dialogo_siempre_ = false;
 };
 
 }  // namespace
 
-void conectar_caja_proveedor(QLineEdit* caja, QWidget* siguiente, QStatusBar* barra, const char* ayuda) {
-    caja->installEventFilter(new FiltroCajaProveedor(caja, siguiente, barra, ayuda));
+void conectar_caja_proveedor(QLineEdit* caja, QWidget* siguiente, QStatusBar* barra, const char* ayuda, bool dialogo_siempre) {
+    caja->installEventFilter(new FiltroCajaProveedor(caja, siguiente, barra, ayuda, dialogo_siempre));
 }
 
 }  // namespace morvel

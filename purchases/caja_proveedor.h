@@ -15,8 +15,9 @@ inline constexpr const char* kAyudaCajaProveedor = "Coloque parte del nombre + e
 
 // Gives `caja` those keys. `siguiente` takes the focus after a code is chosen; the box's
 // editingFinished is then emitted, so the form's own lookup of the supplier's name runs.
-// `ayuda`: the hint shown in `barra` (UTF-8).
+// `ayuda`: the hint shown in `barra` (UTF-8). With `dialogo_siempre` Enter opens the search
+// dialog on the typed text without looking for one supplier first.
 void conectar_caja_proveedor(QLineEdit* caja, QWidget* siguiente, QStatusBar* barra = nullptr,
-                             const char* ayuda = kAyudaCajaProveedor);
+                             const char* ayuda = kAyudaCajaProveedor, bool dialogo_siempre = false);
 
 }  // namespace morvel

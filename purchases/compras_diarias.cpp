@@ -278,7 +278,7 @@ void registrar_movimientos(const QString& tipo, const QString& numero, const QSt
         if (rs.eof() || rs.campo(0).isNull()) return;
         fecha = a_fecha(rs.campo(0));
     }
-    registrar_inventario_documento(tipo, numero, proveedor, false, *fecha, false, false);
+    registrar_inventario_documento(tipo, numero, proveedor, false, *fecha, false, false, {}, true);
 }
 
 int procesar_compras_lista(const std::vector<FilaCompraDiaria>& filas, int almacen, std::optional<QDate> fecha_mov,

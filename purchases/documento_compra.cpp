@@ -41,7 +41,8 @@ TotalesCompra calcular_totales_compra(const std::vector<RenglonCompra>& renglone
     t.iva += gravados * en.tasa_general_declaracion / 100;
     total += gravados * (1 + en.tasa_general_declaracion / 100) + exentos;
     t.iva_adicional = (t.subtotal - t.exento) * en.porc_iva_adicional / 100;
-    t.iva_retenido = retencion_iva(t.iva, en.porc_ret_iva);
+    // (worked on the IVA as its box shows it)
+    t.iva_retenido = retencion_iva(redondear_lejos_de_cero(t.iva, en.decimales), en.porc_ret_iva);
     // The total is cut to the decimals the company's mask shows, as the box reads it back.
     t.total = redondear_lejos_de_cero(total, en.decimales) + t.iva_adicional;
     t.total_igtf = t.total + en.igtf;

@@ -3,6 +3,7 @@
 #include "purchases/frm_compras.h"
 
 #include "core/ajustes_empresa.h"
+#include "core/rutinas/reportes.h"
 #include "core/contexto_menu.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
@@ -609,6 +610,7 @@ void FrmCompras::totalizar_compra() {
         retencion_iva();
         en.porc_ret_iva = valor_caja(txtporcIVA);
         en.igtf = sumar_igtf_adicional();
+        en.decimales = decimales_mascara(empresa().formato_numero);
         const TotalesCompra t = calcular_totales_compra(modelo_->renglones(), cargos_, en);
         txtSubtotal->setText(numero_mostrado(t.subtotal));
         txtexcento->setText(numero_mostrado(t.exento));

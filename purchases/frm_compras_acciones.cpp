@@ -369,7 +369,7 @@ void FrmCompras::cargos_aduana_compra() {
 void FrmCompras::imprimir_compra() { imprimir_documento_compra(*this, QStringLiteral("Recibo")); }
 
 void FrmCompras::generar_nota(bool credito) {
-    if (!documento_cargado_) return;
+    // The note is made for the key shown, loaded or typed: the note's form finds the document.
     const QString tipo = cmbtipodoc->currentText().trimmed(), tipoa = cmbtipodoca->currentText().trimmed();
     traspaso().nota_credito_devolucion = credito;
     if (tipoa != tipo && es_tipo_doc_fiscal(tipoa) && !preguntar(QStringLiteral("Este Documento ya fue procesado,Desea Continuar?")))
@@ -383,7 +383,7 @@ void FrmCompras::generar_nota(bool credito) {
 }
 
 void FrmCompras::cerrar_documento() {
-    if (!documento_cargado_) return;
+    // The conversion works on the key shown, loaded or typed; it refuses a key never saved.
     const QString tipo = cmbtipodoc->currentText().trimmed(), status = lblStatus->text().trimmed();
     if (status == QLatin1String("CERRADO")) {
         mostrar_advertencia(QStringLiteral("Este documento no puede ser procesado se encuentra CERRADO"));

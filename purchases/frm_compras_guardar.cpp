@@ -123,6 +123,7 @@ void FrmCompras::abrir_con_renglones() {
         c.tipo_iva = a_texto(r.tipo_iva).isEmpty() ? QStringLiteral("A") : a_texto(r.tipo_iva);
         c.porc_iva = r.porc_iva;
         c.id_cod_alm = r.almacen, c.id_cc = r.centro_costo;
+        c.cc_art = r.cuenta;
         c.cod_uni = r.cod_uni.isEmpty() ? QVariant() : QVariant(r.cod_uni);
         c.cod_aux = r.cod_aux.isEmpty() ? QVariant() : QVariant(r.cod_aux);
         c.cant_alm = r.cantidad;
@@ -351,7 +352,6 @@ void FrmCompras::registrar_pago() {
 void FrmCompras::cargar_inventario() { inventariar_documento_compra(*this, documento_cargado_, true); }
 
 void FrmCompras::mostrar_comprobante_islr() {
-    if (txtNroComp->text().trimmed().isEmpty()) return;
     copiar_clave();
     if (!modalidad_elegida()) return;
     traspaso().retencion_porcentaje = txtNroComp->text().trimmed();
@@ -367,7 +367,6 @@ void FrmCompras::mostrar_comprobante_iva() {
 }
 
 void FrmCompras::mostrar_comprobante_islr2() {
-    if (txtNroComp2->text().trimmed().isEmpty()) return;
     copiar_clave();
     if (!modalidad_elegida()) return;
     traspaso().retencion_porcentaje = txtNroComp2->text().trimmed();

@@ -79,8 +79,8 @@ FrmProDocNF::FrmProDocNF(QWidget* parent) : QWidget(parent) {
     aplicar_estilo_formulario(this);
     connect(cmdLimpiar, &QPushButton::clicked, this, [this] { limpiar_formulario(this); });
     connect(cmdProcesar, &QPushButton::clicked, this, &FrmProDocNF::procesar);
-    // Enter looks the supplier up, F4 opens the supplier search and F5 the supplier master.
-    conectar_caja_proveedor(txtcodprov, cmbtipodoc, Barra, "F4 ver lista de proveedores,F5 agregar un nuevo Proveedor");
+    // Enter and F4 open the supplier search on the typed text, F5 the supplier master.
+    conectar_caja_proveedor(txtcodprov, cmbtipodoc, Barra, "F4 ver lista de proveedores,F5 agregar un nuevo Proveedor", true);
     connect(txtcodprov, &QLineEdit::editingFinished, this, [this] {
         const QString codigo = txtcodprov->text().trimmed();
         try {
@@ -92,6 +92,7 @@ FrmProDocNF::FrmProDocNF(QWidget* parent) : QWidget(parent) {
                     txtcodcli->setText(rs.texto(QStringLiteral("codigo")));
                     txtNomcli->setText(rs.texto(QStringLiteral("nombre")));
                     txtDir->setText(rs.texto(QStringLiteral("direccion")));
+                    cmbtipodoc->setFocus();
                 }
             }
             listar_documentos_no_fiscales();

@@ -23,6 +23,9 @@
 #include "inventory/modelos_renglones.h"
 #include "inventory/movimientos_manuales.h"
 
+#include <QGuiApplication>
+#include <QPalette>
+
 #include <algorithm>
 
 namespace morvel {
@@ -114,11 +117,11 @@ QString ModeloRenglonesCompra::encabezado(int c) {
 
 int ModeloRenglonesCompra::decimales_columna(int c) {
     switch (c) {
-    case Cantidad:
     case CantidadReal:
         return 3;
     case IVA:
         return 2;
+    case Cantidad:
     case Precio:
     case SubTotal:
     case Total:
@@ -157,6 +160,8 @@ QVariant ModeloRenglonesCompra::data(const QModelIndex& i, int role) const {
         return int(Qt::AlignRight | Qt::AlignVCenter);
     if (role == kRolListaCelda) return lista_celda(c, i.row());
     if (role == kRolDecimalesCelda) return decimales_columna(c) >= 0 ? QVariant(decimales_columna(c)) : QVariant();
+    // the IVA rate comes from the line's letter and date: its locked cells look like buttons
+    if (role == Qt::BackgroundRole && c == IVA) return QGuiApplication::palette().button();
     if (role == Qt::ToolTipRole)
         return c == Codigo ? QStringLiteral("Coloque parte del nombre del producto + enter ó (F5) para agregar un nuevo producto")
                            : QStringLiteral("(F5) para agregar un nuevo producto\n(F6) para asignar maquinaria\n"
@@ -166,8 +171,9 @@ QVariant ModeloRenglonesCompra::data(const QModelIndex& i, int role) const {
     if (role == Qt::DisplayRole && decimales_columna(c) >= 0) {
         // the number cells show their value the regional way (thousands dot, decimal comma);
         // the narrow IVA rate column its decimals only when it has them ("16", "12,5")
-        const QVariant v = data(i, Qt::EditRole);
-        if (vacia || v.isNull() || !v.isValid()) return QVariant();
+        // a blank line shows its amounts at zero
+        const QVariant v = vacia ? QVariant(0.0) : data(i, Qt::EditRole);
+        if (v.isNull() || !v.isValid()) return QVariant();
         return c == IVA ? formatear_numero(v.toDouble(), QStringLiteral("##0.##")) : formatear_decimales(v.toDouble(), decimales_columna(c));
     }
     switch (c) {
@@ -180,8 +186,8 @@ QVariant ModeloRenglonesCompra::data(const QModelIndex& i, int role) const {
     case Precio: return vacia ? QVariant() : QVariant(r.precio);
     case TipoIVA: return vacia ? QString() : r.tipo_iva;
     case IVA: return vacia ? QVariant() : QVariant(r.porc_iva);
-    case SubTotal: return vacia ? QVariant() : QVariant(redondear(r.subtotal(), 2));
-    case Total: return vacia ? QVariant() : QVariant(redondear(r.total(), 2));
+    case SubTotal: return vacia ? QVariant() : QVariant(redondear(r.subtotal(), decimales_columna(SubTotal)));
+    case Total: return vacia ? QVariant() : QVariant(redondear(r.total(), decimales_columna(Total)));
     case Proveedor: return r.codprov;
     case IdRenglon: return r.id_renglon;
     case IdUbicacion: return r.id_ubicacion;

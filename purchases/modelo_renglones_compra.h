@@ -54,9 +54,9 @@ public:
     };
     static constexpr int kColumnas = 29;
     static QString encabezado(int columna);
-    // The decimals a number column shows (given under kRolDecimalesCelda too): 3 for the
-    // quantities, up to 2 for the IVA rate, the company's for the amounts; -1 for the other
-    // columns.
+    // The decimals a number column shows (given under kRolDecimalesCelda too): the company's
+    // for the quantity and the amounts, 3 for the real quantity, up to 2 for the IVA rate; -1 for
+    // the other columns.
     static int decimales_columna(int columna);
 
     explicit ModeloRenglonesCompra(QObject* parent = nullptr);

@@ -309,6 +309,7 @@ void renglones_notas_marcadas(const std::vector<FilaCompraDiaria>& marcadas, con
             r.cod_aux = rs.texto(QStringLiteral("cod_aux"));
             r.almacen = rs.campo(QStringLiteral("id_cod_alm"));
             r.centro_costo = rs.campo(QStringLiteral("id_cc"));
+            r.cuenta = rs.texto(QStringLiteral("cc_compra"));
             r.monto = r.cantidad * r.precio;
             r.articulo_principal = f.tipo_doc + QLatin1Char(';') + f.numero;
             t.renglones_documento.push_back(r);

@@ -370,6 +370,8 @@ void FrmVentasDiarias::VerReporte() {
     fpLista->setFocus();
     try {
         const FiltrosVentasDiarias f = filtros();
+        // the branch chosen stays the list filter of the other windows that follow it
+        traspaso().sucursal_filtro = f.sucursal;
         filas_ = consultar_ventas_diarias(f);
         int fila = 2;
         for (const FilaVentaDiaria& r : filas_) agregar_fila_venta(fila++, r);

@@ -118,6 +118,8 @@ void FrmLibroCompras::llenar(Hoja& h) {
     o.hasta = DTPHasta->date();
     o.tipo_doc = cmbtipodoc->currentText().trimmed();
     o.sucursal = cmbSucursal->currentIndex() >= 0 ? cmbSucursal->currentData().toInt() : sesion().usuario_sede;
+    // the branch chosen stays the list filter of the other windows that follow it
+    traspaso().sucursal_filtro = cmbSucursal->currentIndex() >= 0 ? cmbSucursal->currentData().toInt() : 0;
     o.igtf = chkIGTF->isChecked();
     o.lineas = ChkLinea->isChecked();
     if (chkSeniat->isChecked())

@@ -5,6 +5,7 @@
 #include "core/negocio/sedes.h"
 #include "core/rutinas/listas.h"
 #include "core/sesion.h"
+#include "core/traspaso.h"
 #include "core/ui/interfaz.h"
 
 #include <QComboBox>
@@ -35,7 +36,10 @@ VarianteReporte variante_agrupados() {
 
 FrmArtXGru::FrmArtXGru(QWidget* padre)
     : MarcoReporte(variante_agrupados(), [this](MarcoReporte&, Hoja& h) {
-          totales_ = generar_articulos_agrupados(conexion(), h, filtros(), [this] { return avanzar(); });
+          const FiltrosArticulosAgrupados f = filtros();
+          // the branch chosen stays the list filter of the other windows that follow it
+          traspaso().sucursal_filtro = f.sucursal;
+          totales_ = generar_articulos_agrupados(conexion(), h, f, [this] { return avanzar(); });
       }, padre) {
     if (fraSeleccion) fraSeleccion->setTitle(QStringLiteral("Seleccione"));
     const auto lista = [this](const char* nombre, const QString& etiqueta) {

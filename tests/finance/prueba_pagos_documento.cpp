@@ -32,6 +32,7 @@
 #include "finance/frm_oi_ant.h"
 #include "finance/frm_pagos.h"
 #include "finance/payables/frm_cxp.h"
+#include "sales/frm_ventas_diarias.h"
 #include "finance/registro_bancos.h"
 #include "finance/cuenta_cliente_moneda.h"
 #include "taxes/frm_ret_lote.h"
@@ -46,6 +47,7 @@
 #include <QCoreApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QHeaderView>
 #include <QMenu>
 #include <QComboBox>
 #include <QDateEdit>
@@ -613,6 +615,23 @@ private slots:
         cxc.cmdVer->click();
         QCOMPARE(cxc.Lista->topLevelItemCount(), 1);
         QCOMPARE(cxc.Lista->topLevelItem(0)->text(0), QStringLiteral("ND"));
+
+        // the branch last chosen in the daily sales list narrows the listing to the types of
+        // that branch; the list without a branch lifts it
+        sql(QStringLiteral("INSERT INTO campus (cam_id, cam_des) VALUES (7, 'Sucursal Siete')"));
+        sql(QStringLiteral("UPDATE tipo_doc SET campus = 7 WHERE td_tipo = 'ND'"));
+        cxc.cmbSerie->setCurrentIndex(0);
+        for (const auto& [sede, listados] : {std::pair{7, 1}, std::pair{0, 2}}) {
+            FrmVentasDiarias ventas;
+            ventas.cmbSucursal->setCurrentIndex(ventas.cmbSucursal->findData(sede));
+            ventas.VerReporte();
+            QCOMPARE(traspaso().sucursal_filtro, sede);
+            cxc.cmdVer->click();
+            QCOMPARE(cxc.Lista->topLevelItemCount(), listados);
+        }
+        QCOMPARE(cxc.Lista->topLevelItem(0)->text(0), QStringLiteral("FV"));
+        sql(QStringLiteral("UPDATE tipo_doc SET campus = 0 WHERE td_tipo = 'ND'"));
+        sql(QStringLiteral("DELETE FROM campus WHERE cam_id = 7"));
     }
 
     // The receivables window: the listing, ticked rows, a collection with its surplus chosen as an
@@ -642,7 +661,7 @@ private slots:
         f.cmbFp->setCurrentIndex(f.cmbFp->findText(QStringLiteral("TR")));
         f.txtNroDepCh->setText(QStringLiteral("5001"));
         f.DtpFecha->setDate(kDia);
-        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea Agregar el cobro por 170,00 de fecha 10/05/2024?"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea Agregar el cobro por 170 de fecha 10/05/2024?"));
         guion().responder_modal(
             [](QDialog& d) {
                 auto& s = static_cast<FrmOiAnt&>(d);
@@ -716,10 +735,10 @@ private slots:
                 rs.cerrar();
                 otra.ejecutar(QStringLiteral("INSERT INTO enc_cxc (id_mov, banco, fecha, tipo_mov, nro_mov, tipo, codcli, status, "
                                              "anticipo) VALUES (?, 'CJ', ?, 'EF', ?, 'V', '123', 'PENDIENTE', 0)"),
-                              {900 + numero, kDia, QString::number(900 + numero)});
+                              {100 * numero, kDia, QString::number(900 + numero)});
                 otra.ejecutar(QStringLiteral("INSERT INTO ren_cxc (id_mov, tipo_doc, numero, descripcion, monto) "
                                              "VALUES (?, 'FV', ?, 'Cobro', 22.4)"),
-                              {900 + numero, numero});
+                              {100 * numero, numero});
             };
         };
         const auto cobrar = [&](int numero, const std::function<void()>& tras_la_pregunta) {
@@ -736,7 +755,7 @@ private slots:
             f.cmbFp->setCurrentIndex(f.cmbFp->findText(QStringLiteral("DP")));
             f.txtNroDepCh->setText(QStringLiteral("70") + QString::number(numero));
             f.DtpFecha->setDate(kDia);
-            guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea Agregar el cobro por 22,40 de fecha 10/05/2024?"));
+            guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea Agregar el cobro por 22,4 de fecha 10/05/2024?"));
             tras_la_pregunta();
             f.cmdAdd->click();
         };
@@ -825,8 +844,10 @@ private slots:
     }
 
     // A click on a row's check box (Qt does not make that row current) ticks it, chooses the row
-    // and totals the ticked rows without a box; a tick by itself totals nothing until a click. Opened with a client, the window
-    // shows its name and the collection stores it as the payer.
+    // and totals the ticked rows without a box; a tick by itself totals nothing until a click. Opened
+    // with a client, the window shows its name once the code box is left, and the collection stores
+    // the client's name as the payer all the same. A click on a heading sorts the rows, ascending and
+    // descending in turn; a click beside the rows says when there is nothing to choose.
     void casilla_de_la_lista_y_beneficiario()
     {
         venta(QStringLiteral("FV"), 30, 100);
@@ -834,7 +855,9 @@ private slots:
         traspaso().documento_tipo_pago = QStringLiteral("V");
         traspaso().documento_cliente = QStringLiteral("123");
         FrmCxC f;
-        QCOMPARE(f.Label1->text(), QStringLiteral("CLIENTE UNO"));
+        // opened with a client: its code, and its name only once the code box is left
+        QCOMPARE(f.txtCodigo->text(), QStringLiteral("123"));
+        QVERIFY(f.Label1->text().isEmpty());
         f.resize(1100, 700);
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
@@ -865,12 +888,37 @@ private slots:
         f.DtpFecha->setDate(kDia);
         // a name the window never showed: the save reads the client's own
         f.Label1->clear();
-        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea Agregar el cobro por 150,00 de fecha 10/05/2024?"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea Agregar el cobro por 150 de fecha 10/05/2024?"));
         guion().responder_pregunta(Respuesta::No, QStringLiteral("¿Desea imprimir comprobante de ingreso?"));
         f.cmdAdd->click();
         guion().verificar();
         QCOMPARE(texto(QStringLiteral("SELECT beneficiario FROM enc_cxc WHERE id_mov = (SELECT MAX(id_mov) FROM enc_cxc)")),
                  QStringLiteral("CLIENTE UNO"));
+
+        f.chkTodos->setChecked(true);
+        f.cmdVer->click();
+        QCOMPARE(f.Lista->topLevelItemCount(), 2);
+        const auto numeros = [&f] {
+            return QStringList{f.Lista->topLevelItem(0)->text(1), f.Lista->topLevelItem(1)->text(1)};
+        };
+        const QPoint numero_titulo(f.Lista->header()->sectionViewportPosition(1) + 5, f.Lista->header()->height() / 2);
+        QTest::mouseClick(f.Lista->header()->viewport(), Qt::LeftButton, {}, numero_titulo);
+        QCOMPARE(numeros(), (QStringList{"30", "31"}));
+        QTest::mouseClick(f.Lista->header()->viewport(), Qt::LeftButton, {}, numero_titulo);
+        QCOMPARE(numeros(), (QStringList{"31", "30"}));
+        const QPoint debajo(5, f.Lista->viewport()->height() - 5);
+        QVERIFY(!f.Lista->itemAt(debajo));
+        f.Lista->setCurrentItem(nullptr);
+        guion().esperar_mensaje(QStringLiteral("No hay datos disponibles"));
+        QTest::mouseClick(f.Lista->viewport(), Qt::LeftButton, {}, debajo);
+        QCoreApplication::processEvents();
+        QVERIFY(!guion().cajas().isEmpty() && guion().cajas().last().tipo == TipoMensaje::Critico);  // the error icon
+        guion().verificar();
+        f.Lista->clear();
+        guion().esperar_mensaje(QStringLiteral("No hay documentos seleccionados"));
+        QTest::mouseClick(f.Lista->viewport(), Qt::LeftButton, {}, debajo);
+        QCoreApplication::processEvents();
+        guion().verificar();
     }
 
     // "Imprimir" of the context menu: without a layout of its own the type's printout opens (invoice
@@ -1097,6 +1145,29 @@ private slots:
         QVERIFY(!f.cmdAdd->isEnabled());
         f.txtSel->setText(QStringLiteral("500,00"));
         f.lblCliente->setText(QStringLiteral("CLIENTE UNO"));
+        // an advance picked in the advances list ("Disponible:") puts its cash box in the combo,
+        // whose step takes the advance's amount as what is available and spreads it
+        registrar_formulario(QStringLiteral("FrmAntProv"), [] {
+            auto* d = new QDialog;
+            d->setObjectName(QStringLiteral("FrmAntProv"));
+            return d;
+        });
+        guion().responder_modal(
+            [](QDialog&) {
+                traspaso().banco_cuenta = QStringLiteral("CJ");
+                traspaso_pagos().presupuesto_total = 120;
+                return int(QDialog::Accepted);
+            },
+            QStringLiteral("FrmAntProv"));
+        f.Label3->click();
+        guion().verificar();
+        QCOMPARE(f.cmbCB->currentData().toString(), QStringLiteral("CJ"));
+        QCOMPARE(f.txtDisponible->text(), QStringLiteral("120,00"));
+        QCOMPARE(f.txtSaldo->text(), QStringLiteral("0,00"));
+        QCOMPARE(f.txtTotal->text(), QStringLiteral("120,00"));
+        QVERIFY(f.cmdAdd->isEnabled());
+        QCOMPARE(traspaso_pagos().presupuesto_total, 0.0);
+        // choosing the cash box again takes the client's whole advance there
         f.cmbCB->setCurrentIndex(f.cmbCB->findData(QStringLiteral("CJ")));
         f.elegir_caja();
         QCOMPARE(f.txtDisponible->text(), QStringLiteral("300,00"));
@@ -1304,7 +1375,7 @@ private slots:
         f.cmbFp->setCurrentIndex(f.cmbFp->findText(QStringLiteral("DP")));
         f.DtpFecha->setDate(kDia);
         f.txtNroDepCh->setText(QStringLiteral("901"));
-        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea Agregar el cobro por 600,00 de fecha 10/05/2024?"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea Agregar el cobro por 600 de fecha 10/05/2024?"));
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea imprimir comprobante de ingreso?"));
         guion().responder_modal([](QDialog&) { return int(QDialog::Accepted); }, QStringLiteral("FrmCIngEgr"));
         f.cmdAdd->click();
@@ -1440,6 +1511,17 @@ private slots:
             QVERIFY2(impreso.contains(texto_cheque), qPrintable(texto_cheque + QStringLiteral(" en:\n") + impreso));
         impresora.setOutputFileName(QString());
         t.documento_total = 0;
+
+        // a row click puts the payment's account in the combo, which brings that account's
+        // high-value transfer settings, as choosing it does; "Cancelar" leaves no account and none
+        FrmPagos otra;
+        QCOMPARE(otra.Lista2->topLevelItemCount(), 1);
+        t.alto_valor_umbral = t.alto_valor_recargo = t.alto_valor_porcentaje = 0;
+        emit otra.Lista2->itemClicked(otra.Lista2->topLevelItem(0), 0);
+        QCOMPARE(otra.cmbidcb->currentText(), QStringLiteral("B1"));
+        QCOMPARE(std::tuple(t.alto_valor_umbral, t.alto_valor_recargo, t.alto_valor_porcentaje), std::tuple(1000.0, 20.0, 0.005));
+        otra.cmdCancelar->click();
+        QCOMPARE(std::tuple(t.alto_valor_umbral, t.alto_valor_recargo, t.alto_valor_porcentaje), std::tuple(0.0, 0.0, 0.0));
     }
 
     // Two workstations' dialogs open on the same purchase, both showing 500: the first pays it;

@@ -94,7 +94,7 @@ void lote_como_uno_por_uno(const std::vector<FilaCompraDiaria>& filas, int almac
     const QStringList existencias_lote = filas_compras(articulos);
     deshacer_movimientos(antes);
     for (const FilaCompraDiaria& x : filas)
-        QVERIFY(registrar_inventario_documento(x.tipo_doc, x.numero, x.codprov, false, x.emision, false, true));
+        QVERIFY(registrar_inventario_documento(x.tipo_doc, x.numero, x.codprov, false, x.emision, false, true, {}, true));
     QCOMPARE(filas_compras(movimientos), lineas);
     QCOMPARE(filas_compras(articulos), existencias_lote);
 }
@@ -150,6 +150,31 @@ private slots:
     void cleanup() {
         guion().verificar();
         empresa_.reset();
+    }
+
+    // The batch confirms its movements whatever the company's confirmation switch, and a
+    // warehouse that only a service line uses gets a header without lines, so that document
+    // counts as registered; the document's own registration follows the switch.
+    void lote_confirmado_y_almacen_de_servicios() {
+        Conexion& c = conexion();
+        c.ejecutar(QStringLiteral("UPDATE empresa SET confirmar = 0"));
+        guardar(compra(QStringLiteral("OC"), QStringLiteral("S-9"), {renglon_compra(QStringLiteral("S1"), 2, 30, QStringLiteral("E"), d_.almacen)}));
+        std::vector<FilaCompraDiaria> lote;
+        for (const FilaCompraDiaria& f : consultar_compras_diarias(filtros_))
+            if (f.tipo_doc == QLatin1String("NR") || f.numero == QLatin1String("S-9")) lote.push_back(f);
+        QCOMPARE(int(lote.size()), 2);
+        QCOMPARE(procesar_compras_lista(lote, d_.almacen, std::nullopt), 2);
+        QCOMPARE(filas_compras("SELECT e.mi_tipo_doc, e.mi_confirmado, (SELECT COUNT(*) FROM det_mov_inv d WHERE d.mid_id_mov = e.mi_id "
+                               "AND d.mid_cod_alm = e.mi_cod_alm) FROM enc_mov_inv e ORDER BY e.mi_id"),
+                 (QStringList{QStringLiteral("NR|%1|1").arg(sesion().dialecto_verdadero),
+                              QStringLiteral("OC|%1|0").arg(sesion().dialecto_verdadero)}));
+        for (const FilaCompraDiaria& f : consultar_compras_diarias(filtros_))
+            if (f.tipo_doc == QLatin1String("NR") || f.numero == QLatin1String("S-9")) QCOMPARE(f.inventario(), QStringLiteral("OK"));
+        // the stock the confirmed entry gives is stored
+        QCOMPARE(numero_compras("SELECT existencia FROM articulos WHERE codigo = 'A1'"), 5.0);
+        guardar(compra(QStringLiteral("OC"), QStringLiteral("S-10"), {renglon_compra(QStringLiteral("A1"), 2, 10, QStringLiteral("A"), d_.almacen)}));
+        QVERIFY(registrar_inventario_documento(QStringLiteral("OC"), QStringLiteral("S-10"), QStringLiteral("P001"), false, kDiaCompra, false, true));
+        QCOMPARE(filas_compras("SELECT mi_confirmado FROM enc_mov_inv WHERE mi_nro_fc = 'S-10'"), QStringList{"0"});
     }
 
     void registrar_y_recalcular() {

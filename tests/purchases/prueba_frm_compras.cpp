@@ -58,6 +58,7 @@
 #include <QCheckBox>
 #include <QFocusEvent>
 #include <QHeaderView>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTreeWidget>
@@ -87,6 +88,14 @@ void empezar_factura(FrmCompras& f, double cantidad = 0, double precio = 0) {
     celda(f, 0, ModeloRenglonesCompra::Codigo, QStringLiteral("A1"));
     celda(f, 0, ModeloRenglonesCompra::Cantidad, cantidad);
     celda(f, 0, ModeloRenglonesCompra::Precio, precio);
+}
+
+// The user SUPERVISOR, whose supervisor key is "1234".
+void supervisor_1234() {
+    Conexion& c = conexion();
+    c.ejecutar(QStringLiteral("DELETE FROM vendedores WHERE tipo = 'V' AND codigo = '999'"));
+    c.ejecutar(QStringLiteral("INSERT INTO vendedores (tipo, codigo, nombre, activo, id_clave) VALUES ('V', '999', 'SUPERVISOR', ?, ?)"),
+               {sesion().dialecto_verdadero, cifrar_secreto(QStringLiteral("1234"))});
 }
 
 // A second warehouse "Depósito" with one location for purchases: its id and the location's.
@@ -206,9 +215,10 @@ private slots:
             double q, p;
             const char *q_mostrada, *p_mostrado, *total;
         };
-        const Caso casos[] = {{"1,10", "50", 1.1, 50, "1,100", "50,00", "63,80"},
-                              {"2", "1.234,56", 2, 1234.56, "2,000", "1.234,56", "2.864,18"},
-                              {"1.10", "1.10", 1.1, 1.1, "1,100", "1,10", "1,40"}};
+        // (the quantity with the company's decimals, as the amounts)
+        const Caso casos[] = {{"1,10", "50", 1.1, 50, "1,10", "50,00", "63,80"},
+                              {"2", "1.234,56", 2, 1234.56, "2,00", "1.234,56", "2.864,18"},
+                              {"1.10", "1.10", 1.1, 1.1, "1,10", "1,10", "1,40"}};
         for (const Caso& c : casos) {
             QCOMPARE(escribir_celda(M::Cantidad, c.cantidad), QStringLiteral("QLineEdit"));
             QCOMPARE(escribir_celda(M::Precio, c.precio), QStringLiteral("QLineEdit"));
@@ -220,8 +230,15 @@ private slots:
             QCOMPARE(f.txtTotal->text(), QString::fromUtf8(c.total));
         }
         QCOMPARE(mostrado(M::IVA), QStringLiteral("16"));
-        QCOMPARE(f.modelo().index(1, M::Cantidad - 1).data().toString(), QString());  // the blank row shows no numbers
-        QCOMPARE(f.modelo().index(1, M::CantidadReal - 1).data().toString(), QString());
+        // the blank row shows its amounts at zero and no IVA letter; the rate and sub total are locked
+        using CeldaVacia = std::pair<int, const char*>;
+        for (const auto& [columna, texto] : {CeldaVacia{M::Cantidad, "0,00"}, CeldaVacia{M::Precio, "0,00"}, CeldaVacia{M::IVA, "0"},
+                                             CeldaVacia{M::SubTotal, "0,00"}, CeldaVacia{M::Total, "0,00"},
+                                             CeldaVacia{M::CantidadReal, "0,000"}, CeldaVacia{M::TipoIVA, ""}})
+            QCOMPARE(f.modelo().index(1, columna - 1).data().toString(), QString::fromUtf8(texto));
+        for (const int columna : {M::IVA, M::SubTotal}) QVERIFY(!(f.modelo().flags(f.modelo().index(1, columna - 1)) & Qt::ItemIsEditable));
+        QVERIFY(f.modelo().flags(f.modelo().index(1, M::Total - 1)) & Qt::ItemIsEditable);
+        QCOMPARE(f.modelo().lista_celda(M::TipoIVA), (QStringList{"E", "A", "B", "C", "D"}));
         // the editor opens on the regional text of the value
         const QModelIndex precio = f.modelo().index(0, M::Precio - 1);
         f.GridCompras->edit(precio);
@@ -249,6 +266,20 @@ private slots:
         QCOMPARE(numero_compras(QStringLiteral("SELECT cantidad FROM rencompra")), 1.1);
         QCOMPARE(numero_compras(QStringLiteral("SELECT precio FROM rencompra")), 1234.56);
         QCOMPARE(numero_compras(QStringLiteral("SELECT total FROM enccompra")), 1575.3);
+    }
+
+    // A company whose amounts show three decimals: the total is cut to three, not two.
+    void total_con_tres_decimales() {
+        empresa().formato_numero = QStringLiteral("###,###.000");
+        empresa().empresa_decimales = 3;
+        traspaso().documento_mov = QStringLiteral("FI");
+        FrmCompras f;
+        f.show();
+        empezar_factura(f, 1, 12.344);
+        QCOMPARE(f.txtSubtotal->text(), QStringLiteral("12,344"));
+        QCOMPARE(f.txtIva->text(), QStringLiteral("1,975"));
+        QCOMPARE(f.txtTotal->text(), QStringLiteral("14,319"));
+        QCOMPARE(f.modelo().index(0, ModeloRenglonesCompra::Total - 1).data().toString(), QStringLiteral("14,319"));
     }
 
     // A supplier left empty or typed with a code no supplier has: the save says so, the focus
@@ -384,6 +415,8 @@ private slots:
     }
 
     void nueva_compra_desde_documentos_marcados() {
+        // the lines take their article's purchase account into the new document
+        conexion().ejecutar(QStringLiteral("UPDATE articulos SET cc_compra = '6.1.01' WHERE codigo = 'B1'"));
         OpcionesGuardarCompra op;
         for (const char* n : {"7", "8"}) {
             DocumentoCompra d = compra(QStringLiteral("OC"), QString::fromLatin1(n),
@@ -436,7 +469,7 @@ private slots:
         QVERIFY(f.guardar_compra(false));
         QCOMPARE(filas_compras("SELECT tipo_doc, numero, status, tipo_doca, numeroa FROM enccompra WHERE tipo_doc = 'OC' ORDER BY numero"),
                  (QStringList{"OC|7|CANCELADO|FC|F-10", "OC|8|CANCELADO|FC|F-10"}));
-        QCOMPARE(filas_compras("SELECT cantidad FROM rencompra WHERE numero = 'F-10'"), QStringList{"8"});
+        QCOMPARE(filas_compras("SELECT cantidad, cc_art FROM rencompra WHERE numero = 'F-10'"), QStringList{"8|6.1.01"});
     }
 
     // After the save of an internal, payable receiving note with stock validation on: the stock
@@ -536,6 +569,69 @@ private slots:
         QCOMPARE(f.txtFobs->text(), QStringLiteral("flete; seguro"));
     }
 
+    // The drop-down acts on the key the form shows, loaded or only typed: a conversion hands the
+    // typed key over and the first ISLR voucher opens without a voucher number. "Cerrar
+    // Documento" on a type that takes no payment: leaving the closing form with "Salir" writes
+    // nothing; with a reason it stores the status, date and reason, writes the audit row naming who
+    // authorised it, and leaves the form empty.
+    void menu_sobre_la_clave_mostrada() {
+        Conexion& c = conexion();
+        c.ejecutar(QStringLiteral("UPDATE tipo_doc SET td_pago = 0, td_fiscal = 0 WHERE td_tipo = 'NR'"));
+        DocumentoCompra d = compra(QStringLiteral("NR"), QStringLiteral("N-5"), {renglon_compra(QStringLiteral("A1"), 2, 50, QStringLiteral("A"), d_.almacen)});
+        QVERIFY(guardar_compra(d, OpcionesGuardarCompra{}).guardado);
+        supervisor_1234();
+        traspaso().documento_mov = QStringLiteral("TD");
+        FrmCompras f;
+        f.show();
+        f.Incluir->trigger();
+        f.cmbtipodoc->setCurrentText(QStringLiteral("NR"));
+        escribir(f.txtcodprov, QStringLiteral("P001"));
+        f.txtNrofact->setText(QStringLiteral("N-5"));
+        QVERIFY(!f.documento_cargado());
+        traspaso().documento_numero.clear();
+        guion().esperar_mensaje(QStringLiteral("no está disponible"));
+        f.mn_doc_ofi->trigger();
+        guion().verificar();
+        QCOMPARE(traspaso().documento_tipo + QLatin1Char(' ') + traspaso().documento_numero, QStringLiteral("NR N-5"));
+        guion().esperar_mensaje(QStringLiteral("Retención ISLR"));
+        f.mn_islr1->trigger();
+        guion().verificar();
+
+        QVERIFY(f.cargar_compra(QStringLiteral("NR"), QStringLiteral("N-5"), QStringLiteral("P001")));
+        const auto cerrar = [&](const QString& motivo, QString* aprobado) {
+            guion().responder_clave(QStringLiteral("1234"));
+            guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma cerrar el documento de forma manual?"));
+            guion().responder_modal(
+                [motivo, aprobado](QDialog& dlg) {
+                    dlg.show();
+                    if (aprobado) *aprobado = dlg.findChild<QLabel*>(QStringLiteral("lblAprobado"))->text();
+                    if (motivo.isEmpty()) return int(QDialog::Rejected);
+                    dlg.findChild<QDateEdit*>(QStringLiteral("DtpFecha"))->setDate(QDate(2025, 3, 12));
+                    dlg.findChild<QPlainTextEdit*>(QStringLiteral("txtObs"))->setPlainText(motivo);
+                    dlg.findChild<QPushButton*>(QStringLiteral("cmdAdd"))->click();
+                    return dlg.result();
+                },
+                QStringLiteral("FrmCerrarOc"));
+            f.mn_cerrar->trigger();
+            guion().verificar();
+        };
+        cerrar(QString(), nullptr);
+        QCOMPARE(filas_compras("SELECT status, comen_cie FROM enccompra WHERE numero = 'N-5'"), QStringList{"PENDIENTE|"});
+        QVERIFY(f.documento_cargado());
+        QString aprobado;
+        cerrar(QStringLiteral("Mercancía devuelta"), &aprobado);
+        QCOMPARE(aprobado, QStringLiteral("Aprobado por SUPERVISOR"));
+        QCOMPARE(filas_compras("SELECT status FROM enccompra WHERE numero = 'N-5'"), QStringList{"CERRADO"});
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT fecha_cie, comen_cie FROM enccompra WHERE numero = 'N-5'"));
+        QCOMPARE(rs.fecha(QStringLiteral("fecha_cie")), QDate(2025, 3, 12));
+        QCOMPARE(rs.texto(QStringLiteral("comen_cie")), QStringLiteral("Mercancía devuelta"));
+        QCOMPARE(filas_compras("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = 'Cerró de forma manual el documento NR N-5 autorizado por SUPERVISOR'"),
+                 QStringList{"1"});
+        QVERIFY(!f.documento_cargado());
+        QVERIFY(f.txtNrofact->text().isEmpty());
+    }
+
     // "Verificar Monto" rebuilds the stored totals from the lines and leaves the additional-rate
     // figures of the header as they are (the repair of every purchase is the one that clears them).
     void verificar_monto_conserva_la_alicuota_adicional() {
@@ -545,9 +641,7 @@ private slots:
         QVERIFY(guardar_compra(d, OpcionesGuardarCompra{}).guardado);
         c.ejecutar(QStringLiteral("UPDATE enccompra SET total = 1, tiva = 1, piva = 9, piva_adi = 15, tiva_adi = 7, "
                                   "biva_adi = 50 WHERE tipo_doc = 'FC' AND numero = 'F-7'"));
-        c.ejecutar(QStringLiteral("DELETE FROM vendedores WHERE tipo = 'V' AND codigo = '999'"));
-        c.ejecutar(QStringLiteral("INSERT INTO vendedores (tipo, codigo, nombre, activo, id_clave) VALUES ('V', '999', 'SUPERVISOR', ?, ?)"),
-                   {sesion().dialecto_verdadero, cifrar_secreto(QStringLiteral("1234"))});
+        supervisor_1234();
         traspaso().documento_mov = QStringLiteral("FI");
         FrmCompras f;
         f.show();
@@ -978,6 +1072,22 @@ private slots:
         QCOMPARE(p->Lista->topLevelItemCount(), 1);
         QCOMPARE(p->Lista->topLevelItem(0)->text(0), QStringLiteral("OC"));
         QCOMPARE(p->Lista->topLevelItem(0)->text(1), QStringLiteral("9"));
+        // Enter opens the supplier search on the typed text even when one supplier matches it
+        registrar_busquedas_sustitutas({"FrmBusAsi"});
+        QString buscado;
+        guion().responder_modal(
+            [&buscado](QDialog&) {
+                buscado = QString::number(traspaso().busqueda_tipo) + QLatin1Char('|') + traspaso().busqueda_texto;
+                traspaso().busqueda_codigo = QStringLiteral("P001");
+                return 1;
+            },
+            QStringLiteral("FrmBusAsi"));
+        p->txtcodprov->setText(QStringLiteral("Suministros"));
+        QTest::keyClick(p->txtcodprov, Qt::Key_Return);
+        guion().verificar();
+        QCOMPARE(buscado, QStringLiteral("3|Suministros"));
+        QCOMPARE(p->txtcodprov->text(), QStringLiteral("P001"));
+        QCOMPARE(p->Lista->topLevelItemCount(), 1);
         // "Procesar" asks for a chosen document, then opens the purchase form on a new fiscal
         // document with the chosen document's lines and the header typed here
         guion().esperar_mensaje(QStringLiteral("Debe seleccionar al menos un documento"));

@@ -79,6 +79,9 @@ private slots:
         en.igtf = 12.5;
         const TotalesCompra t = calcular_totales_compra({linea(1, 100.05, "A", 16)}, {}, en);
         QCOMPARE(t.iva_retenido, 12.01);  // 16.008 × 75% = 12.006
+        // the withholding is worked on the IVA as its box shows it: 0,005 shows 0,01
+        en.porc_ret_iva = 100;
+        QCOMPARE(calcular_totales_compra({linea(1, 0.03125, "A", 16)}, {}, en).iva_retenido, 0.01);
         QCOMPARE(t.total_igtf, t.total + 12.5);
         QVERIFY(!validar_iva({linea(1, 10, "E", 0)}));
         QVERIFY(validar_iva({linea(1, 10, "E", 0), linea(1, 10, "A", 16)}));
