@@ -859,34 +859,44 @@ int guardar_cobranza_lote(Conexion& c, const CobranzaLote& l)
 EgresoGuardado guardar_egreso_anticipo(Conexion& c, const EgresoAnticipo& e)
 {
     cargar_recargo_otros_bancos(e.cuenta);
-    // the documents of the relation and what each still owes, read before the unit of work
-    struct DocRelacion {
-        QString tipo, numero, codprov;
-        double saldo = 0;
-        bool anulado = false;
-    };
-    std::vector<DocRelacion> docs;
-    if (e.id_relacion != 0) {
-        Recordset rs;
-        rs.abrir(c, QStringLiteral("SELECT tipo_doc, numero, codprov, total, status FROM enccompra WHERE id_rel = ?"),
-                 {e.id_relacion});
-        for (; !rs.eof(); rs.siguiente())
-            docs.push_back({rs.texto(QStringLiteral("tipo_doc")), rs.texto(QStringLiteral("numero")),
-                            rs.texto(QStringLiteral("codprov")), num(rs.campo(QStringLiteral("total"))),
-                            rs.texto(QStringLiteral("status")) == kAnulado});
-        rs.cerrar();
-        Traspaso& t = traspaso();
-        for (DocRelacion& d : docs) {
-            t.documento_tipo = d.tipo;
-            t.documento_numero = d.numero;
-            t.documento_proveedor = d.codprov;
-            d.saldo = d.saldo - redondear(calcular_retenciones_compra_actual(), 2) +
-                      sumar_notas_credito_compra(d.tipo, d.numero, d.codprov) - pagado_documento(d.tipo, d.numero, d.codprov) -
-                      total_impuesto_municipal_documento(d.tipo, d.numero, QDate::currentDate(), d.codprov, QString());
-        }
-    }
     return unidad_de_trabajo(c, [&] {
         EgresoGuardado r;
+        // the documents of the relation, locked, and what each owes now: every line pays its
+        // document's balance exactly, so none is taken below zero even when another workstation
+        // paid it meanwhile
+        struct DocRelacion {
+            QString tipo, numero, codprov;
+            double saldo = 0;
+            bool anulado = false;
+        };
+        std::vector<DocRelacion> docs;
+        if (e.id_relacion != 0) {
+            Recordset rs;
+            rs.abrir(c, QStringLiteral("SELECT tipo_doc, numero, codprov FROM enccompra WHERE id_rel = ?"), {e.id_relacion});
+            std::vector<DocumentoSaldo> bloqueo;
+            for (; !rs.eof(); rs.siguiente())
+                bloqueo.push_back(documento_compra(rs.texto(QStringLiteral("tipo_doc")), rs.texto(QStringLiteral("numero")),
+                                                   rs.texto(QStringLiteral("codprov"))));
+            rs.cerrar();
+            bloquear_documentos(c, bloqueo);
+            rs.abrir(c, QStringLiteral("SELECT tipo_doc, numero, codprov, total, status FROM enccompra WHERE id_rel = ?"),
+                     {e.id_relacion});
+            for (; !rs.eof(); rs.siguiente())
+                docs.push_back({rs.texto(QStringLiteral("tipo_doc")), rs.texto(QStringLiteral("numero")),
+                                rs.texto(QStringLiteral("codprov")), num(rs.campo(QStringLiteral("total"))),
+                                rs.texto(QStringLiteral("status")) == kAnulado});
+            rs.cerrar();
+            Traspaso& t = traspaso();
+            for (DocRelacion& d : docs) {
+                t.documento_tipo = d.tipo;
+                t.documento_numero = d.numero;
+                t.documento_proveedor = d.codprov;
+                d.saldo = d.saldo - redondear(calcular_retenciones_compra_actual(), 2) +
+                          sumar_notas_credito_compra(d.tipo, d.numero, d.codprov) -
+                          pagado_documento(d.tipo, d.numero, d.codprov) -
+                          total_impuesto_municipal_documento(d.tipo, d.numero, QDate::currentDate(), d.codprov, QString());
+            }
+        }
         MovimientoDinero m;
         m.clase = ClaseMovimiento::Egreso;
         m.multimonedas = true;
@@ -907,8 +917,10 @@ EgresoGuardado guardar_egreso_anticipo(Conexion& c, const EgresoAnticipo& e)
         m.encabezado.insert(m.encabezado.end(), tercero.begin(), tercero.end());
         if (e.id_relacion != 0) {
             for (const DocRelacion& d : docs) {
-                // nothing is paid on an annulled document or on one that owes nothing
-                if (d.anulado || redondear(d.saldo, 2) <= 0)
+                // an annulled document is void: nothing is paid on it. Every other one gets its
+                // balance as it stands, 0 or below included (a line below 0 brings a document
+                // paid beyond its amount back to 0).
+                if (d.anulado)
                     continue;
                 m.lineas.push_back({{QStringLiteral("tipo_doc"), d.tipo},
                                     {QStringLiteral("numero"), d.numero},

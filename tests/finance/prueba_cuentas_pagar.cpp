@@ -512,6 +512,8 @@ private slots:
         compra(QStringLiteral("R2"), 40, {{"id_rel", 5}, {"status", "ANULADO"}});
         compra(QStringLiteral("R3"), 60, {{"id_rel", 5}});
         pago_previo(QStringLiteral("XF"), QStringLiteral("R3"), 60);
+        compra(QStringLiteral("R4"), 50, {{"id_rel", 5}});
+        pago_previo(QStringLiteral("XF"), QStringLiteral("R4"), 70);
         EgresoAnticipo e;
         e.cuenta = QStringLiteral("B1");
         e.fecha = kDia;
@@ -525,14 +527,26 @@ private slots:
         e.id_relacion = 5;
         e.caja_chica = true;
         const EgresoGuardado g = guardar_egreso_anticipo(conexion(), e);
-        // no line for the annulled document nor for the one that owes nothing
-        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM ren_cxp WHERE id_mov = ?"), {g.id_mov}), 1.0);
+        // one line of its balance per document that is not annulled, also a balance of 0 or below
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM ren_cxp WHERE id_mov = ?"), {g.id_mov}), 3.0);
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM ren_cxp WHERE id_mov = ? AND numero = 'R2'"), {g.id_mov}), 0.0);
         QCOMPARE_MONTO(numero(QStringLiteral("SELECT monto FROM ren_cxp WHERE id_mov = ? AND numero = 'R1'"), {g.id_mov}), 100);
+        QCOMPARE_MONTO(numero(QStringLiteral("SELECT monto FROM ren_cxp WHERE id_mov = ? AND numero = 'R3'"), {g.id_mov}), 0);
+        QCOMPARE_MONTO(numero(QStringLiteral("SELECT monto FROM ren_cxp WHERE id_mov = ? AND numero = 'R4'"), {g.id_mov}), -20);
+        QCOMPARE(texto(QStringLiteral("SELECT descripcion FROM ren_cxp WHERE id_mov = ? AND numero = 'R1'"), {g.id_mov}),
+                 QStringLiteral("Pago de Factura Nro. R1"));
+        // no document is left owing or below zero
+        for (const char* n : {"R1", "R3", "R4"})
+            QCOMPARE_MONTO(numero(QStringLiteral("SELECT 0 + (SELECT total FROM enccompra WHERE numero = ?) - "
+                                                 "(SELECT SUM(monto) FROM ren_cxp WHERE numero = ?)"),
+                                  {QString::fromLatin1(n), QString::fromLatin1(n)}),
+                           0);
         QCOMPARE(numero(QStringLiteral("SELECT id_rel FROM enc_cxp WHERE id_mov = ?"), {g.id_mov}), 5.0);
         QCOMPARE(texto(QStringLiteral("SELECT concepto FROM enc_cxp WHERE id_mov = ?"), {g.id_mov}), QStringLiteral("RELACIÓN 5"));
         QCOMPARE(estado(QStringLiteral("R1")), QStringLiteral("CANCELADO"));
         QCOMPARE(estado(QStringLiteral("R2")), QStringLiteral("ANULADO"));
         QCOMPARE(estado(QStringLiteral("R3")), QStringLiteral("CANCELADO"));
+        QCOMPARE(estado(QStringLiteral("R4")), QStringLiteral("CANCELADO"));
 
         // the withholdings payment: one line without document, the payee code as codprov
         e.id_relacion = 0;

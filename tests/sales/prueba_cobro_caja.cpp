@@ -139,6 +139,20 @@ QStringList filas_hoja(const Hoja& h, int columna)
     return v;
 }
 
+// Types a value into a grid cell as the user does: only into a cell the grid lets them edit.
+void teclear(QTableView* grid, int fila, int columna, const QString& valor)
+{
+    QAbstractItemModel* m = grid->model();
+    const QModelIndex i = m->index(fila, columna);
+    QVERIFY2(m->flags(i) & Qt::ItemIsEditable, qPrintable(QStringLiteral("celda %1,%2 cerrada").arg(fila).arg(columna)));
+    QVERIFY(m->setData(i, valor));
+}
+
+bool editable(QTableView* grid, int fila, int columna)
+{
+    return grid->model()->flags(grid->model()->index(fila, columna)) & Qt::ItemIsEditable;
+}
+
 }  // namespace
 
 class PruebaCobroCaja : public QObject {
@@ -550,9 +564,15 @@ private slots:
         guion().esperar_mensaje(QStringLiteral("Debe especificar una forma de pago"));
         f.cmdRegistrar->click();
         guion().verificar();
+        // the grid opens once a payment type is chosen; a listing closes it again, and picking the
+        // type it shows opens it
+        QVERIFY(!editable(f.fpCxc, 1, ModeloCxcAbono::Abono));
         f.cmbTp->setCurrentIndex(0);  // EFECTIVO
-        QAbstractItemModel* m = f.fpCxc->model();
-        QVERIFY(m->setData(m->index(1, ModeloCxcAbono::Abono), QStringLiteral("25")));
+        QVERIFY(editable(f.fpCxc, 1, ModeloCxcAbono::Abono));
+        f.cmdVer->click();
+        QVERIFY(!editable(f.fpCxc, 1, ModeloCxcAbono::Abono));
+        emit f.cmbTp->activated(0);
+        teclear(f.fpCxc, 1, ModeloCxcAbono::Abono, QStringLiteral("25"));
         QCOMPARE(f.txtSaldoN->text(), QStringLiteral("15"));
         f.txtNumero->setText(QStringLiteral("9"));
         f.txtconcepto->setText(QStringLiteral("PAGO"));
@@ -581,7 +601,7 @@ private slots:
         // plain numbers with the decimal comma
         f.cmbTp->setCurrentIndex(0);
         f.txtDolar->setText(QStringLiteral("1.000,5"));
-        QVERIFY(m->setData(m->index(1, ModeloCxcAbono::Abono), QStringLiteral("2001")));
+        teclear(f.fpCxc, 1, ModeloCxcAbono::Abono, QStringLiteral("2001"));
         QCOMPARE(f.txtSaldoN->text(), QStringLiteral("13"));
         f.txtDolar->setText(QStringLiteral("0"));
         f.cmbTp->setCurrentIndex(2);  // BOLIVARES, 5 % discount
