@@ -642,6 +642,9 @@ private slots:
         QCOMPARE(primero(), QStringLiteral("A"));
         emit f->Lista->header()->sectionClicked(5);
         QCOMPARE(primero(), QStringLiteral("B"));
+        // a listing keeps the order chosen
+        f->cmdVer->click();
+        QCOMPARE(primero(), QStringLiteral("B"));
         delete f;
     }
 
