@@ -192,6 +192,14 @@ void comisiones_transferencia(const QString& cuenta, const QVariant& otro_banco,
     }
 }
 
+// A client payee is named by its type letter, a separator and its code: a key shorter than
+// that names no client and the movement is refused.
+void exigir_clave_beneficiario(short tipo_benef, const QString& clave)
+{
+    if (tipo_benef == 0 && clave.trimmed().size() < 2)
+        throw ErrorBD(QStringLiteral("Llamada a procedimiento o argumento no válidos"));
+}
+
 bool corresponde_igtf(const QDate& fecha)
 {
     const AjustesEmpresa& e = empresa();
@@ -799,6 +807,7 @@ std::vector<CobroLote>& cobros_lote_seleccionados()
 
 int guardar_cobranza_lote(Conexion& c, const CobranzaLote& l)
 {
+    exigir_clave_beneficiario(l.tipo_benef, l.clave_benef);
     std::vector<DocumentoSaldo> cobrados;
     for (const CobroLote& d : l.documentos)
         if (!d.tipo.trimmed().isEmpty())
@@ -858,6 +867,7 @@ int guardar_cobranza_lote(Conexion& c, const CobranzaLote& l)
 
 EgresoGuardado guardar_egreso_anticipo(Conexion& c, const EgresoAnticipo& e)
 {
+    exigir_clave_beneficiario(e.tipo_benef, e.clave_benef);
     cargar_recargo_otros_bancos(e.cuenta);
     return unidad_de_trabajo(c, [&] {
         EgresoGuardado r;

@@ -558,6 +558,100 @@ private slots:
         QVERIFY(valor(QStringLiteral("SELECT tipo_doc FROM ren_cxp WHERE id_mov = ?"), {w.id_mov}).isNull());
         QCOMPARE(numero(QStringLiteral("SELECT id_trabajador FROM enc_cxp WHERE id_mov = ?"), {w.id_mov}), 4.0);
         QCOMPARE(numero(QStringLiteral("SELECT id_rel FROM enc_cxp WHERE id_mov = ?"), {w.id_mov}), 0.0);
+
+        // a client payee: type letter and code from the key; a key too short for both is refused
+        e.tipo_benef = 0;
+        e.clave_benef = QStringLiteral("V 123");
+        const EgresoGuardado k = guardar_egreso_anticipo(conexion(), e);
+        QCOMPARE(texto(QStringLiteral("SELECT CONCAT(tipo, '|', codcli) FROM enc_cxp WHERE id_mov = ?"), {k.id_mov}),
+                 QStringLiteral("V|123"));
+        const double movimientos = numero(QStringLiteral("SELECT COUNT(*) FROM enc_cxp"));
+        for (const char* clave : {"V", " V "}) {
+            e.clave_benef = QString::fromLatin1(clave);
+            QVERIFY_THROWS_EXCEPTION(ErrorBD, guardar_egreso_anticipo(conexion(), e));
+        }
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM enc_cxp")), movimientos);
+    }
+
+    // The commissions of a transfer paid from the advance form and its IGTF egress, by account,
+    // amount and the surcharge box: "concepto|monto" of the debit notes of each movement number.
+    void comisiones_e_igtf_del_egreso_de_anticipo()
+    {
+        sql(QStringLiteral("UPDATE cuentas_bancarias SET monto_tr = 7, min_ob = 1000, min_bs = 5, porc_ob = 2 WHERE codigo = 'B1'"));
+        sql(QStringLiteral("UPDATE cuentas_bancarias SET monto_tr = 0, min_ob = 1000, min_bs = 5, porc_ob = 2 WHERE codigo = 'CJ'"));
+        empresa().empresa_porc_igtf = 3;
+        const auto notas = [](const QString& numero) {
+            QStringList v;
+            Recordset rs;
+            rs.abrir(QStringLiteral("SELECT e.concepto, r.monto FROM enc_cxp e INNER JOIN ren_cxp r ON r.id_mov = e.id_mov "
+                                    "WHERE e.tipo_mov = 'ND' AND e.nro_mov = ? ORDER BY e.id_mov"),
+                     {numero});
+            for (; !rs.eof(); rs.siguiente())
+                v << rs.texto(QStringLiteral("concepto")) + u'|' + QString::number(rs.doble(QStringLiteral("monto")), 'f', 2);
+            return v;
+        };
+        struct Caso {
+            const char* cuenta;
+            const char* numero;
+            double monto;
+            bool recargo;
+            QStringList esperadas;
+        };
+        const Caso casos[] = {
+            {"B1", "71", 2000, true,
+             {"Pago a Terceros Movimiento TR 71 PROVEEDOR UNO monto 2.000,00|7.00",
+              "RECARGO TX ALTO VALOR TR 71 Proveedores PROVEEDOR UNO monto 5,00|5.00",
+              " 2% COMISIÓN TRF OTROS BANCOS TR 71 Proveedores PROVEEDOR UNO monto 40,00|40.00"}},
+            // below the threshold: no surcharge, the percentage all the same
+            {"B1", "72", 500, true,
+             {"Pago a Terceros Movimiento TR 72 PROVEEDOR UNO monto 500,00|7.00",
+              " 2% COMISIÓN TRF OTROS BANCOS TR 72 Proveedores PROVEEDOR UNO monto 10,00|10.00"}},
+            // without the surcharge box only the transfer fee
+            {"B1", "73", 2000, false, {"Pago a Terceros Movimiento TR 73 PROVEEDOR UNO monto 2.000,00|7.00"}},
+            // a cash box has no surcharges, and no fee here
+            {"CJ", "74", 2000, true, {}},
+        };
+        for (const Caso& k : casos) {
+            EgresoAnticipo e;
+            e.cuenta = QString::fromLatin1(k.cuenta);
+            e.fecha = kDia;
+            e.forma = QStringLiteral("TR");
+            e.numero = QString::fromLatin1(k.numero);
+            e.concepto = QStringLiteral("anticipo");
+            e.beneficiario = QStringLiteral("PROVEEDOR UNO");
+            e.clave_benef = QStringLiteral("P1");
+            e.clasificacion = QStringLiteral("Proveedores");
+            e.cuenta_contable = QStringLiteral("2.1.01");
+            e.monto = k.monto;
+            e.recargo = k.recargo;
+            e.generar_igtf = true;
+            const EgresoGuardado g = guardar_egreso_anticipo(conexion(), e);
+            QCOMPARE(notas(e.numero), k.esperadas);
+            // the tax of the payment, linked to it, but not out of a cash box
+            QCOMPARE_MONTO(numero(QStringLiteral("SELECT COALESCE(SUM(r.monto), 0) FROM enc_cxp e INNER JOIN ren_cxp r "
+                                                 "ON r.id_mov = e.id_mov WHERE e.tipo_mov = 'TF' AND e.id_igtf = ?"),
+                                  {g.id_mov}),
+                           e.cuenta == QLatin1String("B1") ? k.monto * 0.03 : 0);
+        }
+        // no tax when it is not asked for, nor before the day the tax starts
+        EgresoAnticipo e;
+        e.cuenta = QStringLiteral("B1");
+        e.fecha = kDia;
+        e.forma = QStringLiteral("DP");
+        e.numero = QStringLiteral("75");
+        e.concepto = QStringLiteral("anticipo");
+        e.beneficiario = QStringLiteral("PROVEEDOR UNO");
+        e.clave_benef = QStringLiteral("P1");
+        e.cuenta_contable = QStringLiteral("2.1.01");
+        e.monto = 100;
+        const EgresoGuardado sin_pregunta = guardar_egreso_anticipo(conexion(), e);
+        e.generar_igtf = true;
+        empresa().empresa_fecha_igtf = kDia.addDays(1);
+        const EgresoGuardado antes = guardar_egreso_anticipo(conexion(), e);
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM enc_cxp WHERE tipo_mov = 'TF' AND id_igtf IN (?, ?)"),
+                        {sin_pregunta.id_mov, antes.id_mov}),
+                 0.0);
+        sql(QStringLiteral("UPDATE cuentas_bancarias SET monto_tr = 0, min_ob = 0, min_bs = 0, porc_ob = 0"));
     }
 
     void pago_desde_la_ventana()
