@@ -139,6 +139,18 @@ QStringList filas_hoja(const Hoja& h, int columna)
     return v;
 }
 
+// True when the advance's egress was written one second after its income (past midnight the
+// time of day wraps).
+bool un_segundo_despues(int id_ingreso, int id_anticipo)
+{
+    const auto hora = [](const QString& tabla, int id) {
+        return QTime::fromString(texto(QStringLiteral("SELECT hr FROM %1 WHERE id_mov = ?").arg(tabla), {id}).left(8),
+                                 QStringLiteral("HH:mm:ss"));
+    };
+    const QTime ingreso = hora(QStringLiteral("enc_cxc"), id_ingreso), anticipo = hora(QStringLiteral("enc_cxp"), id_anticipo);
+    return ingreso.isValid() && anticipo.isValid() && (ingreso.secsTo(anticipo) == 1 || ingreso.secsTo(anticipo) == -86399);
+}
+
 // Types a value into a grid cell as the user does: only into a cell the grid lets them edit.
 void teclear(QTableView* grid, int fila, int columna, const QString& valor)
 {
@@ -328,6 +340,7 @@ private slots:
                        {r.id_anticipo}),
                  QStringLiteral("CA|CJ|ANTICIPO DE CLIENTES CLIENTE UNO de fecha 10/03/2025|Contado ** Ventas|-1|%1").arg(r.id_mov));
         QCOMPARE(numero(QStringLiteral("SELECT id_mov_be FROM enc_cxc WHERE id_mov = ?"), {r.id_mov}), double(r.id_anticipo));
+        QVERIFY(un_segundo_despues(r.id_mov, r.id_anticipo));
         QCOMPARE(texto(QStringLiteral("SELECT DISTINCT cc_mov FROM ren_cxp")), QStringLiteral("2.1.09"));
         QCOMPARE_MONTO(saldo_anticipos_cliente_referencia(QStringLiteral("V"), QStringLiteral("123")), 70);
 
@@ -530,12 +543,7 @@ private slots:
         QCOMPARE(texto(QStringLiteral("SELECT DISTINCT nro_mov FROM ren_cxc WHERE id_mov = ?"), {r.id_mov}), QStringLiteral("777"));
         QCOMPARE(renglones(QStringLiteral("ren_cxp"), r.id_anticipo), (QStringList{"ANTICIPO DE CLIENTES CLIENTE UNO|20.00|3|0.00"}));
         // The advance is written one second after its income.
-        const QTime hr_ingreso = QTime::fromString(texto(QStringLiteral("SELECT hr FROM enc_cxc WHERE id_mov = ?"), {r.id_mov}).left(8),
-                                                   QStringLiteral("HH:mm:ss"));
-        const QTime hr_anticipo = QTime::fromString(
-            texto(QStringLiteral("SELECT hr FROM enc_cxp WHERE id_mov = ?"), {r.id_anticipo}).left(8), QStringLiteral("HH:mm:ss"));
-        QVERIFY2(hr_ingreso.isValid() && hr_anticipo.isValid(), qPrintable(hr_ingreso.toString() + u' ' + hr_anticipo.toString()));
-        QVERIFY(hr_ingreso.secsTo(hr_anticipo) == 1 || hr_ingreso.secsTo(hr_anticipo) == -86399);
+        QVERIFY(un_segundo_despues(r.id_mov, r.id_anticipo));
         QStringList estados;
         for (int n : {1, 2, 3})
             estados << texto(QStringLiteral("SELECT sta_pago FROM encventa WHERE tipo_doc = 'FV' AND numero = ?"), {n});
