@@ -257,8 +257,9 @@ FrmCxcAbono::FrmCxcAbono(QWidget* padre) : QDialog(padre), modelo_(new ModeloCxc
     connect(txtDolar, &QLineEdit::textChanged, this, [this] {
         modelo_->fijar_condiciones(tasa(), a_numero(txtAumento->text()), a_numero(txtDescuento->text()));
     });
+    // (a closed grid, after a listing and until a payment type is chosen, takes no click)
     connect(fpCxc, &QTableView::clicked, this, [this](const QModelIndex& i) {
-        if (i.column() == ModeloCxcAbono::Pago)
+        if (i.column() == ModeloCxcAbono::Pago && modelo_->editable())
             directo(i.row());
     });
     connect(cmdAnt, &QPushButton::clicked, this, &FrmCxcAbono::asociar_anticipo);

@@ -579,6 +579,7 @@ private slots:
         QVERIFY(editable(f.fpCxc, 1, ModeloCxcAbono::Abono));
         f.cmdVer->click();
         QVERIFY(!editable(f.fpCxc, 1, ModeloCxcAbono::Abono));
+        emit f.fpCxc->clicked(f.modelo()->index(1, ModeloCxcAbono::Pago));  // closed: no direct payment asked
         emit f.cmbTp->activated(0);
         teclear(f.fpCxc, 1, ModeloCxcAbono::Abono, QStringLiteral("25"));
         QCOMPARE(f.txtSaldoN->text(), QStringLiteral("15"));
