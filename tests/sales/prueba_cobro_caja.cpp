@@ -828,6 +828,15 @@ private slots:
             f.cmbTp->setCurrentIndex(0);
             f.txtNumero->setText(QStringLiteral("11"));
             f.txtMonto->setText(QStringLiteral("130"));
+            // a rate that is not a number adds no line
+            for (const char* tasa : {"36,5x", ""}) {
+                f.txtDolar->setText(QString::fromLatin1(tasa));
+                guion().esperar_mensaje(QStringLiteral("No coinciden los tipos"));
+                f.cmdAdd->click();
+                guion().verificar();
+                QCOMPARE(f.Lista->topLevelItemCount(), 0);
+            }
+            f.txtDolar->setText(QStringLiteral("0"));
             f.cmdAdd->click();
             QCOMPARE(f.lblmsg->text(), QStringLiteral("El registrará el siguiente anticipo 30,00"));
             QCOMPARE(f.txtSobrante->text(), QStringLiteral("30"));
@@ -838,6 +847,7 @@ private slots:
                      QStringLiteral("20250310|Registro de movimientos a caja CJ"));
             const double anticipo = numero(QStringLiteral("SELECT id_mov_be FROM enc_cxc WHERE id_mov = ?"), {f.movimiento()});
             QCOMPARE(renglones(QStringLiteral("ren_cxp"), int(anticipo)), (QStringList{"ANTICIPO DE CLIENTES CLIENTE UNO|30.00|1|0.00"}));
+            QVERIFY(un_segundo_despues(f.movimiento(), int(anticipo)));
             QCOMPARE_MONTO(f.monto_abono(), -30);
             QCOMPARE(texto(QStringLiteral("SELECT sta_pago FROM encventa WHERE numero = 1")), QStringLiteral("PAGADO"));
         }
@@ -847,13 +857,20 @@ private slots:
         int id = 0;
         {
             FrmAbonarCaja f(0, 200);
-            for (const char* m : {"120", "3650"}) {
+            for (const char* m : {"120", "5", "3650"}) {
                 f.cmbTp->setCurrentIndex(2);
                 f.txtNumero->setText(QStringLiteral("12"));
                 f.txtMonto->setText(QString::fromLatin1(m));
                 if (QLatin1String(m) == QLatin1String("3650"))
                     f.txtDolar->setText(QStringLiteral("36,5"));
                 f.cmdAdd->click();
+                if (QLatin1String(m) == QLatin1String("5")) {
+                    // a line not yet stored leaves the list only
+                    f.editar(2);
+                    f.cmdEliminar->click();
+                    QCOMPARE(f.Lista->topLevelItemCount(), 1);
+                    QCOMPARE(f.txtAbono->text(), QStringLiteral("120"));
+                }
             }
             QCOMPARE(f.txtAbono->text(), QStringLiteral("220"));
             // A failing save leaves nothing and keeps the form on a new movement.
@@ -881,18 +898,20 @@ private slots:
             QVERIFY(!f.fpImprimir->item(12, 0));
             QCOMPARE(f.fpImprimir->item(13, 0)->text(), QStringLiteral("Saldo pendiente (-20,00)"));
             QVERIFY(f.fpImprimir->item(13, 0)->font().bold());
+            // a stored line is removed at once: the document owes again and is pending again
             f.editar(1);
             f.cmdEliminar->click();
-            QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM ren_cxc WHERE id_mov = ?"), {id}), 2.0);  // not yet
-            f.cmdRegistrar->click();
             QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM ren_cxc WHERE id_mov = ?"), {id}), 1.0);
             QCOMPARE(texto(QStringLiteral("SELECT sta_pago FROM encventa WHERE numero = 2")), QStringLiteral("PENDIENTE"));
             QCOMPARE_MONTO(f.monto_abono(), 100);
+            QVERIFY(f.cmdRegistrar->isEnabled());
             f.editar(1);
             guion().esperar_mensaje(QStringLiteral("El movimiento no puede ser modificado"));
             f.cmdEliminar->click();
             guion().verificar();
         }
+        // leaving without saving keeps the removal
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM ren_cxc WHERE id_mov = ?"), {id}), 1.0);
         FrmAbonoCaja l;
         QCOMPARE(l.Lista->topLevelItemCount(), 2);
         QCOMPARE(l.Lista->topLevelItem(1)->text(3), QStringLiteral("100"));
