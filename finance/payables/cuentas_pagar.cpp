@@ -473,6 +473,13 @@ PagoGuardado guardar_pago_proveedor(Conexion& c, const PagoProveedor& p)
                                    d.neto - (pagado.value(k) - notas.value(k)) - municipal.value(k));
         };
         const double pendiente = pendiente_seleccion(p, pagado, notas);
+        // a payment opened again from the list is rewritten: the balances listed count its own
+        // lines as paid, which its new lines replace
+        QHash<QString, double> propias;
+        if (!nuevo)
+            propias = sumas_por_documento(
+                c, QStringLiteral("SELECT tipo_doc, numero, SUM(monto) FROM ren_cxp WHERE id_mov = ? GROUP BY tipo_doc, numero"),
+                {p.id_mov});
 
         // one line per checked document, in list order, until the amount is used up
         std::vector<ColumnasMovimiento> lineas;
@@ -484,18 +491,19 @@ PagoGuardado guardar_pago_proveedor(Conexion& c, const PagoProveedor& p)
             if (!fiscales.contains(d.tipo))
                 fiscales.insert(d.tipo, es_tipo_doc_fiscal(d.tipo));
             const bool fiscal = fiscales.value(d.tipo);
-            if (redondear(resto, 2) >= redondear(d.saldo, 2)) {
-                exigir_saldo(d, d.saldo);
+            const double saldo = d.saldo + propias.value(clave(d.tipo, d.numero));
+            if (redondear(resto, 2) >= redondear(saldo, 2)) {
+                exigir_saldo(d, saldo);
                 r.concepto = QStringLiteral("Pago de ") + (fiscal ? QStringLiteral("Factura") : QStringLiteral("Recibo")) +
                              QStringLiteral(" Nro. ") + d.numero + QLatin1Char(' ') + d.emision_texto;
                 lineas.push_back({{QStringLiteral("tipo_doc"), d.tipo},
                                   {QStringLiteral("numero"), d.numero},
                                   {QStringLiteral("codprov"), p.proveedor},
                                   {QStringLiteral("descripcion"), r.concepto},
-                                  {QStringLiteral("monto"), d.saldo},
+                                  {QStringLiteral("monto"), saldo},
                                   {QStringLiteral("fecha"), QVariant()},
                                   {QStringLiteral("cc_mov"), cc}});
-                resto -= d.saldo;
+                resto -= saldo;
             } else {
                 exigir_saldo(d, resto);
                 r.concepto = QStringLiteral("Abono de ") + (fiscal ? QStringLiteral("Factura ") : QStringLiteral("Recibo ")) +

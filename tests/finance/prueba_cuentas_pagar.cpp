@@ -362,6 +362,20 @@ private slots:
         QCOMPARE(texto(QStringLiteral("SELECT comp_egr FROM enc_cxp WHERE id_mov = ?"), {g.id_mov}), QStringLiteral("0000000042"));
         QCOMPARE(estado(QStringLiteral("A")), QStringLiteral("PENDIENTE"));
         QCOMPARE(estado(QStringLiteral("B")), QStringLiteral("CANCELADO"));
+
+        // opened again as the list shows it (B owing nothing, its own payment counted) and saved
+        // with another number: B keeps its 100
+        docs = documentos_listados();
+        marcar(docs, {QStringLiteral("B")});
+        QCOMPARE_MONTO(docs[1].saldo, 0);
+        p = pago(100, docs);
+        p.id_mov = g.id_mov;
+        p.numero = QStringLiteral("1002");
+        guardar_pago_proveedor(conexion(), p);
+        QCOMPARE_MONTO(numero(QStringLiteral("SELECT SUM(monto) FROM ren_cxp WHERE id_mov = ? AND numero = 'B'"), {g.id_mov}), 100);
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM ren_cxp WHERE id_mov = ?"), {g.id_mov}), 1.0);
+        QCOMPARE(texto(QStringLiteral("SELECT nro_mov FROM enc_cxp WHERE id_mov = ?"), {g.id_mov}), QStringLiteral("1002"));
+        QCOMPARE(estado(QStringLiteral("B")), QStringLiteral("CANCELADO"));
     }
 
     void excedente_como_anticipo_y_su_aplicacion()
