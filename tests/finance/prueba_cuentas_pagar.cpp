@@ -56,6 +56,22 @@ void compra(const QString& numero, double total, QVariantMap extra = {})
     insertar(QStringLiteral("enccompra"), v);
 }
 
+// An egress of the advance form paying supplier P1 out of B1 on account 2.1.01.
+EgresoAnticipo egreso(const QString& forma, const QString& numero, double monto, const QString& concepto)
+{
+    EgresoAnticipo e;
+    e.cuenta = QStringLiteral("B1");
+    e.fecha = kDia;
+    e.forma = forma;
+    e.numero = numero;
+    e.concepto = concepto;
+    e.beneficiario = QStringLiteral("PROVEEDOR UNO");
+    e.clave_benef = QStringLiteral("P1");
+    e.cuenta_contable = QStringLiteral("2.1.01");
+    e.monto = monto;
+    return e;
+}
+
 // An earlier payment of supplier P1 on a document.
 void pago_previo(const QString& tipo, const QString& numero, double monto)
 {
@@ -528,16 +544,7 @@ private slots:
         pago_previo(QStringLiteral("XF"), QStringLiteral("R3"), 60);
         compra(QStringLiteral("R4"), 50, {{"id_rel", 5}});
         pago_previo(QStringLiteral("XF"), QStringLiteral("R4"), 70);
-        EgresoAnticipo e;
-        e.cuenta = QStringLiteral("B1");
-        e.fecha = kDia;
-        e.forma = QStringLiteral("DP");
-        e.numero = QStringLiteral("9");
-        e.concepto = QStringLiteral("relación 5");
-        e.beneficiario = QStringLiteral("PROVEEDOR UNO");
-        e.clave_benef = QStringLiteral("P1");
-        e.cuenta_contable = QStringLiteral("2.1.01");
-        e.monto = 100;
+        EgresoAnticipo e = egreso(QStringLiteral("DP"), QStringLiteral("9"), 100, QStringLiteral("relación 5"));
         e.id_relacion = 5;
         e.caja_chica = true;
         const EgresoGuardado g = guardar_egreso_anticipo(conexion(), e);
@@ -626,17 +633,9 @@ private slots:
             {"CJ", "74", 2000, true, {}},
         };
         for (const Caso& k : casos) {
-            EgresoAnticipo e;
+            EgresoAnticipo e = egreso(QStringLiteral("TR"), QString::fromLatin1(k.numero), k.monto, QStringLiteral("anticipo"));
             e.cuenta = QString::fromLatin1(k.cuenta);
-            e.fecha = kDia;
-            e.forma = QStringLiteral("TR");
-            e.numero = QString::fromLatin1(k.numero);
-            e.concepto = QStringLiteral("anticipo");
-            e.beneficiario = QStringLiteral("PROVEEDOR UNO");
-            e.clave_benef = QStringLiteral("P1");
             e.clasificacion = QStringLiteral("Proveedores");
-            e.cuenta_contable = QStringLiteral("2.1.01");
-            e.monto = k.monto;
             e.recargo = k.recargo;
             e.generar_igtf = true;
             const EgresoGuardado g = guardar_egreso_anticipo(conexion(), e);
@@ -648,16 +647,7 @@ private slots:
                            e.cuenta == QLatin1String("B1") ? k.monto * 0.03 : 0);
         }
         // no tax when it is not asked for, nor before the day the tax starts
-        EgresoAnticipo e;
-        e.cuenta = QStringLiteral("B1");
-        e.fecha = kDia;
-        e.forma = QStringLiteral("DP");
-        e.numero = QStringLiteral("75");
-        e.concepto = QStringLiteral("anticipo");
-        e.beneficiario = QStringLiteral("PROVEEDOR UNO");
-        e.clave_benef = QStringLiteral("P1");
-        e.cuenta_contable = QStringLiteral("2.1.01");
-        e.monto = 100;
+        EgresoAnticipo e = egreso(QStringLiteral("DP"), QStringLiteral("75"), 100, QStringLiteral("anticipo"));
         const EgresoGuardado sin_pregunta = guardar_egreso_anticipo(conexion(), e);
         e.generar_igtf = true;
         empresa().empresa_fecha_igtf = kDia.addDays(1);
