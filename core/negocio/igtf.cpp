@@ -133,7 +133,9 @@ bool registrar_comision_bancaria(const QString& cuenta, const QVariant& otro_ban
 
             Recordset rs;
             rs.abrir(QStringLiteral("SELECT id_banco FROM cuentas_bancarias WHERE codigo = ?"), {cuenta});
-            const int id_banco = rs.eof() ? 0 : static_cast<int>(exigir_numero(rs.campo(QStringLiteral("id_banco"))));
+            // a cash box has no bank: none is the payee's
+            const QVariant banco = rs.eof() ? QVariant() : rs.campo(QStringLiteral("id_banco"));
+            const int id_banco = banco.isNull() ? 0 : static_cast<int>(exigir_numero(banco));
             rs.cerrar();
             const QString otro = otro_banco.isNull() ? QString() : a_texto(otro_banco).trimmed();
             if (!otro.isEmpty() && entero_estricto(otro) == id_banco) {

@@ -192,6 +192,14 @@ void comisiones_transferencia(const QString& cuenta, const QVariant& otro_banco,
     }
 }
 
+// A client payee is named by its type letter, a separator and its code: a key shorter than
+// that names no client and the movement is refused.
+void exigir_clave_beneficiario(short tipo_benef, const QString& clave)
+{
+    if (tipo_benef == 0 && clave.trimmed().size() < 2)
+        throw ErrorBD(QStringLiteral("Llamada a procedimiento o argumento no válidos"));
+}
+
 bool corresponde_igtf(const QDate& fecha)
 {
     const AjustesEmpresa& e = empresa();
@@ -465,6 +473,13 @@ PagoGuardado guardar_pago_proveedor(Conexion& c, const PagoProveedor& p)
                                    d.neto - (pagado.value(k) - notas.value(k)) - municipal.value(k));
         };
         const double pendiente = pendiente_seleccion(p, pagado, notas);
+        // a payment opened again from the list is rewritten: the balances listed count its own
+        // lines as paid, which its new lines replace
+        QHash<QString, double> propias;
+        if (!nuevo)
+            propias = sumas_por_documento(
+                c, QStringLiteral("SELECT tipo_doc, numero, SUM(monto) FROM ren_cxp WHERE id_mov = ? GROUP BY tipo_doc, numero"),
+                {p.id_mov});
 
         // one line per checked document, in list order, until the amount is used up
         std::vector<ColumnasMovimiento> lineas;
@@ -476,18 +491,19 @@ PagoGuardado guardar_pago_proveedor(Conexion& c, const PagoProveedor& p)
             if (!fiscales.contains(d.tipo))
                 fiscales.insert(d.tipo, es_tipo_doc_fiscal(d.tipo));
             const bool fiscal = fiscales.value(d.tipo);
-            if (redondear(resto, 2) >= redondear(d.saldo, 2)) {
-                exigir_saldo(d, d.saldo);
+            const double saldo = d.saldo + propias.value(clave(d.tipo, d.numero));
+            if (redondear(resto, 2) >= redondear(saldo, 2)) {
+                exigir_saldo(d, saldo);
                 r.concepto = QStringLiteral("Pago de ") + (fiscal ? QStringLiteral("Factura") : QStringLiteral("Recibo")) +
                              QStringLiteral(" Nro. ") + d.numero + QLatin1Char(' ') + d.emision_texto;
                 lineas.push_back({{QStringLiteral("tipo_doc"), d.tipo},
                                   {QStringLiteral("numero"), d.numero},
                                   {QStringLiteral("codprov"), p.proveedor},
                                   {QStringLiteral("descripcion"), r.concepto},
-                                  {QStringLiteral("monto"), d.saldo},
+                                  {QStringLiteral("monto"), saldo},
                                   {QStringLiteral("fecha"), QVariant()},
                                   {QStringLiteral("cc_mov"), cc}});
-                resto -= d.saldo;
+                resto -= saldo;
             } else {
                 exigir_saldo(d, resto);
                 r.concepto = QStringLiteral("Abono de ") + (fiscal ? QStringLiteral("Factura ") : QStringLiteral("Recibo ")) +
@@ -799,6 +815,7 @@ std::vector<CobroLote>& cobros_lote_seleccionados()
 
 int guardar_cobranza_lote(Conexion& c, const CobranzaLote& l)
 {
+    exigir_clave_beneficiario(l.tipo_benef, l.clave_benef);
     std::vector<DocumentoSaldo> cobrados;
     for (const CobroLote& d : l.documentos)
         if (!d.tipo.trimmed().isEmpty())
@@ -858,35 +875,46 @@ int guardar_cobranza_lote(Conexion& c, const CobranzaLote& l)
 
 EgresoGuardado guardar_egreso_anticipo(Conexion& c, const EgresoAnticipo& e)
 {
+    exigir_clave_beneficiario(e.tipo_benef, e.clave_benef);
     cargar_recargo_otros_bancos(e.cuenta);
-    // the documents of the relation and what each still owes, read before the unit of work
-    struct DocRelacion {
-        QString tipo, numero, codprov;
-        double saldo = 0;
-        bool anulado = false;
-    };
-    std::vector<DocRelacion> docs;
-    if (e.id_relacion != 0) {
-        Recordset rs;
-        rs.abrir(c, QStringLiteral("SELECT tipo_doc, numero, codprov, total, status FROM enccompra WHERE id_rel = ?"),
-                 {e.id_relacion});
-        for (; !rs.eof(); rs.siguiente())
-            docs.push_back({rs.texto(QStringLiteral("tipo_doc")), rs.texto(QStringLiteral("numero")),
-                            rs.texto(QStringLiteral("codprov")), num(rs.campo(QStringLiteral("total"))),
-                            rs.texto(QStringLiteral("status")) == kAnulado});
-        rs.cerrar();
-        Traspaso& t = traspaso();
-        for (DocRelacion& d : docs) {
-            t.documento_tipo = d.tipo;
-            t.documento_numero = d.numero;
-            t.documento_proveedor = d.codprov;
-            d.saldo = d.saldo - redondear(calcular_retenciones_compra_actual(), 2) +
-                      sumar_notas_credito_compra(d.tipo, d.numero, d.codprov) - pagado_documento(d.tipo, d.numero, d.codprov) -
-                      total_impuesto_municipal_documento(d.tipo, d.numero, QDate::currentDate(), d.codprov, QString());
-        }
-    }
     return unidad_de_trabajo(c, [&] {
         EgresoGuardado r;
+        // the documents of the relation, locked, and what each owes now: every line pays its
+        // document's balance exactly, so none is taken below zero even when another workstation
+        // paid it meanwhile
+        struct DocRelacion {
+            QString tipo, numero, codprov;
+            double saldo = 0;
+            bool anulado = false;
+        };
+        std::vector<DocRelacion> docs;
+        if (e.id_relacion != 0) {
+            Recordset rs;
+            rs.abrir(c, QStringLiteral("SELECT tipo_doc, numero, codprov FROM enccompra WHERE id_rel = ?"), {e.id_relacion});
+            std::vector<DocumentoSaldo> bloqueo;
+            for (; !rs.eof(); rs.siguiente())
+                bloqueo.push_back(documento_compra(rs.texto(QStringLiteral("tipo_doc")), rs.texto(QStringLiteral("numero")),
+                                                   rs.texto(QStringLiteral("codprov"))));
+            rs.cerrar();
+            bloquear_documentos(c, bloqueo);
+            rs.abrir(c, QStringLiteral("SELECT tipo_doc, numero, codprov, total, status FROM enccompra WHERE id_rel = ?"),
+                     {e.id_relacion});
+            for (; !rs.eof(); rs.siguiente())
+                docs.push_back({rs.texto(QStringLiteral("tipo_doc")), rs.texto(QStringLiteral("numero")),
+                                rs.texto(QStringLiteral("codprov")), num(rs.campo(QStringLiteral("total"))),
+                                rs.texto(QStringLiteral("status")) == kAnulado});
+            rs.cerrar();
+            Traspaso& t = traspaso();
+            for (DocRelacion& d : docs) {
+                t.documento_tipo = d.tipo;
+                t.documento_numero = d.numero;
+                t.documento_proveedor = d.codprov;
+                d.saldo = d.saldo - redondear(calcular_retenciones_compra_actual(), 2) +
+                          sumar_notas_credito_compra(d.tipo, d.numero, d.codprov) -
+                          pagado_documento(d.tipo, d.numero, d.codprov) -
+                          total_impuesto_municipal_documento(d.tipo, d.numero, QDate::currentDate(), d.codprov, QString());
+            }
+        }
         MovimientoDinero m;
         m.clase = ClaseMovimiento::Egreso;
         m.multimonedas = true;
@@ -907,8 +935,10 @@ EgresoGuardado guardar_egreso_anticipo(Conexion& c, const EgresoAnticipo& e)
         m.encabezado.insert(m.encabezado.end(), tercero.begin(), tercero.end());
         if (e.id_relacion != 0) {
             for (const DocRelacion& d : docs) {
-                // nothing is paid on an annulled document or on one that owes nothing
-                if (d.anulado || redondear(d.saldo, 2) <= 0)
+                // an annulled document is void: nothing is paid on it. Every other one gets its
+                // balance as it stands, 0 or below included (a line below 0 brings a document
+                // paid beyond its amount back to 0).
+                if (d.anulado)
                     continue;
                 m.lineas.push_back({{QStringLiteral("tipo_doc"), d.tipo},
                                     {QStringLiteral("numero"), d.numero},

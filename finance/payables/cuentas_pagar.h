@@ -199,8 +199,9 @@ struct EgresoGuardado {
     QString comprobante;
 };
 // One egress in one unit of work: for a relation, one line per document of the relation that
-// is not annulled and still owes something (those documents become "CANCELADO"); otherwise one
-// line of the amount. Voucher number, transfer commissions, IGTF and cheque mark go with it.
+// is not annulled, of its balance read again with it locked, whatever that balance (those
+// documents become "CANCELADO"); otherwise one line of the amount.
+// Voucher number, transfer commissions, IGTF and cheque mark go with it.
 EgresoGuardado guardar_egreso_anticipo(Conexion& c, const EgresoAnticipo& e);
 
 }  // namespace morvel

@@ -511,6 +511,9 @@ void FrmCXP::listar()
                 i->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
             total += numero_texto(i->text(cSaldo));
         }
+        // once a heading was clicked the list stays sorted by it
+        if (const int orden = Lista->header()->sortIndicatorSection(); orden >= 0 && orden < Lista->columnCount())
+            Lista->sortItems(orden, Lista->header()->sortIndicatorOrder());
         txtMonto->setText(QStringLiteral("0"));
         txtcompEgr->clear();
         cmbCB->setCurrentIndex(-1);

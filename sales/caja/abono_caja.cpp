@@ -22,7 +22,21 @@ namespace morvel {
 
 namespace {
 constexpr int kVerdadero = -1;
+
+// The paid mark follows the payments both ways: "PAGADO" once they reach the total, "PENDIENTE"
+// again when they no longer do. Returns what is paid on the document.
+double seguir_pagos_documento(Conexion& c, const DocumentoCaja& d)
+{
+    if (!marcar_ventas_pagadas(d.tipo, d.numero))
+        throw ErrorBD(QStringLiteral("No se pudo marcar el documento como pagado"));
+    const double pagado = pagado_documento_caja(c, d.tipo, d.numero);
+    c.ejecutar(QStringLiteral("UPDATE encventa SET sta_pago = 'PENDIENTE' WHERE tipo_doc = ? AND numero = ? "
+                              "AND sta_pago = 'PAGADO' AND total > ?"),
+               {d.tipo, d.numero, redondear(pagado, 2) + 0.004});
+    return pagado;
 }
+
+}  // namespace
 
 std::vector<MovimientoDocumentoCaja> movimientos_documento_caja(Conexion& c, const QString& tipo, int numero)
 {
@@ -90,8 +104,6 @@ ResultadoCobroCaja guardar_abono_caja(Conexion& c, const AbonoCaja& a)
             m.encabezado = encabezado_cobro(d, a.caja, a.fecha, a.fecha.toString(QStringLiteral("yyyyMMdd")), concepto, a.anticipo);
             r.id_mov = escribir_movimiento_dinero(c, m);
         }
-        for (int id : a.eliminados)
-            c.ejecutar(QStringLiteral("DELETE FROM ren_cxc WHERE id_registro = ? AND id_mov = ?"), {id, r.id_mov});
         std::vector<ColumnasMovimiento> nuevas;
         for (const LineaAbonoCaja& l : a.lineas) {
             const QString desc = l.concepto.trimmed().isEmpty()
@@ -121,6 +133,9 @@ ResultadoCobroCaja guardar_abono_caja(Conexion& c, const AbonoCaja& a)
             const LineaAbonoCaja& ultima = a.lineas.back();
             MovimientoDinero m;
             m.clase = ClaseMovimiento::Egreso;
+            // one second after the income it comes from, when that income is written now
+            if (a.id_mov == 0)
+                m.hora_tras_ingreso = r.id_mov;
             m.encabezado = {{QStringLiteral("banco"), a.caja},
                             {QStringLiteral("fecha"), a.fecha},
                             {QStringLiteral("tipo_mov"), QStringLiteral("EF")},
@@ -160,18 +175,22 @@ ResultadoCobroCaja guardar_abono_caja(Conexion& c, const AbonoCaja& a)
             exigir_anticipo_tras_lineas(anticipo, anticipo_antes,
                                         neto_anticipos_cliente_referencia(c, d.cliente_tipo, d.cliente_codigo));
 
-        // The paid mark follows the payments both ways: a document no longer covered is reopened.
-        if (!marcar_ventas_pagadas(d.tipo, d.numero))
-            throw ErrorBD(QStringLiteral("No se pudo marcar el documento como pagado"));
-        const double pagado = pagado_documento_caja(c, d.tipo, d.numero);
-        c.ejecutar(QStringLiteral("UPDATE encventa SET sta_pago = 'PENDIENTE' WHERE tipo_doc = ? AND numero = ? "
-                                  "AND sta_pago = 'PAGADO' AND total > ?"),
-                   {d.tipo, d.numero, redondear(pagado, 2) + 0.004});
+        const double pagado = seguir_pagos_documento(c, d);
         if (!a.texto_auditoria.isEmpty())
             registrar_auditoria(c, sesion().usuario_nombre, a.texto_auditoria, a.modulo_auditoria);
         r.saldo_documento = d.total - pagado;
     });
     return r;
+}
+
+void quitar_linea_abono_caja(Conexion& c, const DocumentoCaja& d, int id_mov, int id_registro)
+{
+    const DocumentoSaldo documento = documento_venta(d.tipo, d.numero);
+    unidad_de_trabajo(c, [&] {
+        bloquear_documentos(c, {documento});
+        c.ejecutar(QStringLiteral("DELETE FROM ren_cxc WHERE id_registro = ? AND id_mov = ?"), {id_registro, id_mov});
+        seguir_pagos_documento(c, d);
+    });
 }
 
 ReciboCaja recibo_abono_caja(const DocumentoCaja& d, int id_mov, const QDate& fecha, const std::vector<LineaAbonoCaja>& lineas,

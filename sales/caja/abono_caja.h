@@ -46,7 +46,6 @@ struct AbonoCaja {
     QDate fecha;
     bool anticipo = false;
     std::vector<LineaAbonoCaja> lineas;
-    std::vector<int> eliminados;  // id_registro of stored lines removed from the list
     double sobrante = 0;          // surplus of the new lines, recorded as a client advance
     QString texto_auditoria;
     QString modulo_auditoria;
@@ -57,6 +56,10 @@ struct AbonoCaja {
 // zero by more than the surplus kept as an advance throw SaldoExcedido. Throws ErrorBD; nothing
 // is stored then.
 ResultadoCobroCaja guardar_abono_caja(Conexion& c, const AbonoCaja& a);
+
+// Removes one stored line of the movement at once, in one unit of work with the document locked:
+// a document whose payments no longer cover it is marked pending again. Throws ErrorBD.
+void quitar_linea_abono_caja(Conexion& c, const DocumentoCaja& d, int id_mov, int id_registro);
 
 // The voucher of the stored lines, closed by the pending balance.
 ReciboCaja recibo_abono_caja(const DocumentoCaja& d, int id_mov, const QDate& fecha, const std::vector<LineaAbonoCaja>& lineas,

@@ -252,6 +252,7 @@ ResultadoCobroCaja guardar_cobro_caja(Conexion& c, const CobroCaja& cobro)
             const QString cc = buscar_datos_cuenta_bancaria(banco, false);
             MovimientoDinero a;
             a.clase = ClaseMovimiento::Egreso;
+            a.hora_tras_ingreso = r.id_mov;  // written one second after the collection
             a.encabezado = {{QStringLiteral("banco"), banco},
                             {QStringLiteral("fecha"), cobro.fecha},
                             {QStringLiteral("tipo_mov"), QStringLiteral("EF")},

@@ -249,7 +249,6 @@ void FrmAbonarCaja::totalAbonado()
 void FrmAbonarCaja::cargar_pagos_movimiento()
 {
     Lista->clear();
-    eliminados_.clear();
     try {
         const DocumentoCaja d = documento();
         for (const LineaAbonoCaja& l : lineas_abono_caja(conexion(), id_mov_, d.tipo, d.numero)) {
@@ -294,6 +293,12 @@ void FrmAbonarCaja::agregar()
             return;
         }
     }
+    // a rate that is not a number would credit a local-currency amount unconverted
+    double tasa = 0;
+    if (!leer_numero_regional(txtDolar->text(), tasa)) {
+        mostrar_advertencia(QStringLiteral("No coinciden los tipos"));
+        return;
+    }
     if (editada_ == 0) {
         new QTreeWidgetItem(Lista);
         editada_ = Lista->topLevelItemCount();
@@ -307,7 +312,7 @@ void FrmAbonarCaja::agregar()
     l.fecha = DtpFecha->date();
     l.monto = monto;
     l.concepto = txtconcepto->text();
-    l.tasa = a_numero(txtDolar->text());
+    l.tasa = tasa;
     l.rant = chkAnticipo->isChecked() ? int(sesion().dialecto_verdadero) : 0;
     escribir_linea(editada_ - 1, l);
     Inicializar();
@@ -347,14 +352,19 @@ void FrmAbonarCaja::eliminar()
         mostrar_advertencia(QStringLiteral("El movimiento no puede ser modificado ya que ocasionaría un descuadre en el registro"));
         return;
     }
-    // A stored line is removed by the next save, in its transaction.
+    // A stored line is removed from the database at once; one not yet stored only from the list.
     if (id > 0) {
+        try {
+            quitar_linea_abono_caja(conexion(), documento(), id_mov_, id);
+        } catch (const ErrorBD& e) {
+            mostrar_advertencia(QString(), e.mensaje());
+            return;
+        }
         const double tasa = a_numero(it->text(Dolar)), monto = a_numero(it->text(Monto));
         monto_abono_ += tasa > 0 ? monto / tasa : monto;
-        eliminados_.push_back(id);
-        cmdRegistrar->setEnabled(monto_abono_ != 0);
     }
     delete it;
+    actualizarSaldo();
     Inicializar();
 }
 
@@ -389,7 +399,7 @@ void FrmAbonarCaja::asociar_anticipo()
 
 void FrmAbonarCaja::registrar()
 {
-    if (Lista->topLevelItemCount() == 0 && eliminados_.empty()) {
+    if (Lista->topLevelItemCount() == 0) {
         mostrar_advertencia(QStringLiteral("No hay información que procesar"));
         return;
     }
@@ -405,7 +415,6 @@ void FrmAbonarCaja::registrar()
     a.fecha = DtpFecha->date();
     a.anticipo = chkAnticipo->isChecked();
     a.lineas = lineas();
-    a.eliminados = eliminados_;
     a.sobrante = a_numero(txtSobrante->text());
     a.texto_auditoria = QStringLiteral("Registró ") + windowTitle() + QStringLiteral(" cuenta ") + a.caja +
                         QStringLiteral(" documento asociado ") + d.tipo + QLatin1Char(' ') + traspaso().documento_numero;

@@ -78,7 +78,6 @@ private:
     double monto_abono_ = 0;
     double monto_nuevo_ = 0;
     int editada_ = 0;  // position of the line being edited, from 1; 0 none
-    std::vector<int> eliminados_;
     ReciboCaja recibo_;
     bool hay_recibo_ = false;
 };

@@ -249,13 +249,17 @@ FrmCxcAbono::FrmCxcAbono(QWidget* padre) : QDialog(padre), modelo_(new ModeloCxc
 
     connect(txtCodigo, &QLineEdit::editingFinished, this, &FrmCxcAbono::buscar_cliente);
     connect(cmdVer, &QPushButton::clicked, this, &FrmCxcAbono::listar);
+    // a type typed or set by the form, and a type the user picks, the one shown included: a
+    // listing closes the grid and picking the same type again opens it
     connect(cmbTp, &QComboBox::currentTextChanged, this, &FrmCxcAbono::aplicar_tipo_pago);
+    connect(cmbTp, &QComboBox::activated, this, &FrmCxcAbono::aplicar_tipo_pago);
     connect(modelo_, &ModeloCxcAbono::totales_cambiados, this, &FrmCxcAbono::calcular_totales);
     connect(txtDolar, &QLineEdit::textChanged, this, [this] {
         modelo_->fijar_condiciones(tasa(), a_numero(txtAumento->text()), a_numero(txtDescuento->text()));
     });
+    // (a closed grid, after a listing and until a payment type is chosen, takes no click)
     connect(fpCxc, &QTableView::clicked, this, [this](const QModelIndex& i) {
-        if (i.column() == ModeloCxcAbono::Pago)
+        if (i.column() == ModeloCxcAbono::Pago && modelo_->editable())
             directo(i.row());
     });
     connect(cmdAnt, &QPushButton::clicked, this, &FrmCxcAbono::asociar_anticipo);

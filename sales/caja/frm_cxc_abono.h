@@ -46,6 +46,8 @@ public:
     void fijar_directo(int fila, double abono, double descuento);
     const std::vector<DocumentoPendiente>& filas() const { return filas_; }
     void fijar_editable(bool e) { editable_ = e; }
+    // The grid is open: its amounts may be typed and its "Directo" buttons pressed.
+    bool editable() const { return editable_; }
 
 signals:
     void totales_cambiados();

@@ -116,7 +116,7 @@ void FrmTipoPago::guardar()
     bool ok = false;
     t.id = txtId->text().trimmed().toInt(&ok);
     if (!ok || !leer_numero_regional(txtAumento->text(), t.aumento) || !leer_numero_regional(txtDescuento->text(), t.descuento)) {
-        mostrar_advertencia(QStringLiteral("Tipo no coincidente"));
+        mostrar_advertencia(QStringLiteral("No coinciden los tipos"));
         return;
     }
     t.descripcion = txtDesc->text();

@@ -56,6 +56,22 @@ void compra(const QString& numero, double total, QVariantMap extra = {})
     insertar(QStringLiteral("enccompra"), v);
 }
 
+// An egress of the advance form paying supplier P1 out of B1 on account 2.1.01.
+EgresoAnticipo egreso(const QString& forma, const QString& numero, double monto, const QString& concepto)
+{
+    EgresoAnticipo e;
+    e.cuenta = QStringLiteral("B1");
+    e.fecha = kDia;
+    e.forma = forma;
+    e.numero = numero;
+    e.concepto = concepto;
+    e.beneficiario = QStringLiteral("PROVEEDOR UNO");
+    e.clave_benef = QStringLiteral("P1");
+    e.cuenta_contable = QStringLiteral("2.1.01");
+    e.monto = monto;
+    return e;
+}
+
 // An earlier payment of supplier P1 on a document.
 void pago_previo(const QString& tipo, const QString& numero, double monto)
 {
@@ -362,6 +378,20 @@ private slots:
         QCOMPARE(texto(QStringLiteral("SELECT comp_egr FROM enc_cxp WHERE id_mov = ?"), {g.id_mov}), QStringLiteral("0000000042"));
         QCOMPARE(estado(QStringLiteral("A")), QStringLiteral("PENDIENTE"));
         QCOMPARE(estado(QStringLiteral("B")), QStringLiteral("CANCELADO"));
+
+        // opened again as the list shows it (B owing nothing, its own payment counted) and saved
+        // with another number: B keeps its 100
+        docs = documentos_listados();
+        marcar(docs, {QStringLiteral("B")});
+        QCOMPARE_MONTO(docs[1].saldo, 0);
+        p = pago(100, docs);
+        p.id_mov = g.id_mov;
+        p.numero = QStringLiteral("1002");
+        guardar_pago_proveedor(conexion(), p);
+        QCOMPARE_MONTO(numero(QStringLiteral("SELECT SUM(monto) FROM ren_cxp WHERE id_mov = ? AND numero = 'B'"), {g.id_mov}), 100);
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM ren_cxp WHERE id_mov = ?"), {g.id_mov}), 1.0);
+        QCOMPARE(texto(QStringLiteral("SELECT nro_mov FROM enc_cxp WHERE id_mov = ?"), {g.id_mov}), QStringLiteral("1002"));
+        QCOMPARE(estado(QStringLiteral("B")), QStringLiteral("CANCELADO"));
     }
 
     void excedente_como_anticipo_y_su_aplicacion()
@@ -512,27 +542,32 @@ private slots:
         compra(QStringLiteral("R2"), 40, {{"id_rel", 5}, {"status", "ANULADO"}});
         compra(QStringLiteral("R3"), 60, {{"id_rel", 5}});
         pago_previo(QStringLiteral("XF"), QStringLiteral("R3"), 60);
-        EgresoAnticipo e;
-        e.cuenta = QStringLiteral("B1");
-        e.fecha = kDia;
-        e.forma = QStringLiteral("DP");
-        e.numero = QStringLiteral("9");
-        e.concepto = QStringLiteral("relación 5");
-        e.beneficiario = QStringLiteral("PROVEEDOR UNO");
-        e.clave_benef = QStringLiteral("P1");
-        e.cuenta_contable = QStringLiteral("2.1.01");
-        e.monto = 100;
+        compra(QStringLiteral("R4"), 50, {{"id_rel", 5}});
+        pago_previo(QStringLiteral("XF"), QStringLiteral("R4"), 70);
+        EgresoAnticipo e = egreso(QStringLiteral("DP"), QStringLiteral("9"), 100, QStringLiteral("relación 5"));
         e.id_relacion = 5;
         e.caja_chica = true;
         const EgresoGuardado g = guardar_egreso_anticipo(conexion(), e);
-        // no line for the annulled document nor for the one that owes nothing
-        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM ren_cxp WHERE id_mov = ?"), {g.id_mov}), 1.0);
+        // one line of its balance per document that is not annulled, also a balance of 0 or below
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM ren_cxp WHERE id_mov = ?"), {g.id_mov}), 3.0);
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM ren_cxp WHERE id_mov = ? AND numero = 'R2'"), {g.id_mov}), 0.0);
         QCOMPARE_MONTO(numero(QStringLiteral("SELECT monto FROM ren_cxp WHERE id_mov = ? AND numero = 'R1'"), {g.id_mov}), 100);
+        QCOMPARE_MONTO(numero(QStringLiteral("SELECT monto FROM ren_cxp WHERE id_mov = ? AND numero = 'R3'"), {g.id_mov}), 0);
+        QCOMPARE_MONTO(numero(QStringLiteral("SELECT monto FROM ren_cxp WHERE id_mov = ? AND numero = 'R4'"), {g.id_mov}), -20);
+        QCOMPARE(texto(QStringLiteral("SELECT descripcion FROM ren_cxp WHERE id_mov = ? AND numero = 'R1'"), {g.id_mov}),
+                 QStringLiteral("Pago de Factura Nro. R1"));
+        // no document is left owing or below zero
+        for (const char* n : {"R1", "R3", "R4"})
+            QCOMPARE_MONTO(numero(QStringLiteral("SELECT 0 + (SELECT total FROM enccompra WHERE numero = ?) - "
+                                                 "(SELECT SUM(monto) FROM ren_cxp WHERE numero = ?)"),
+                                  {QString::fromLatin1(n), QString::fromLatin1(n)}),
+                           0);
         QCOMPARE(numero(QStringLiteral("SELECT id_rel FROM enc_cxp WHERE id_mov = ?"), {g.id_mov}), 5.0);
         QCOMPARE(texto(QStringLiteral("SELECT concepto FROM enc_cxp WHERE id_mov = ?"), {g.id_mov}), QStringLiteral("RELACIÓN 5"));
         QCOMPARE(estado(QStringLiteral("R1")), QStringLiteral("CANCELADO"));
         QCOMPARE(estado(QStringLiteral("R2")), QStringLiteral("ANULADO"));
         QCOMPARE(estado(QStringLiteral("R3")), QStringLiteral("CANCELADO"));
+        QCOMPARE(estado(QStringLiteral("R4")), QStringLiteral("CANCELADO"));
 
         // the withholdings payment: one line without document, the payee code as codprov
         e.id_relacion = 0;
@@ -544,6 +579,83 @@ private slots:
         QVERIFY(valor(QStringLiteral("SELECT tipo_doc FROM ren_cxp WHERE id_mov = ?"), {w.id_mov}).isNull());
         QCOMPARE(numero(QStringLiteral("SELECT id_trabajador FROM enc_cxp WHERE id_mov = ?"), {w.id_mov}), 4.0);
         QCOMPARE(numero(QStringLiteral("SELECT id_rel FROM enc_cxp WHERE id_mov = ?"), {w.id_mov}), 0.0);
+
+        // a client payee: type letter and code from the key; a key too short for both is refused
+        e.tipo_benef = 0;
+        e.clave_benef = QStringLiteral("V 123");
+        const EgresoGuardado k = guardar_egreso_anticipo(conexion(), e);
+        QCOMPARE(texto(QStringLiteral("SELECT CONCAT(tipo, '|', codcli) FROM enc_cxp WHERE id_mov = ?"), {k.id_mov}),
+                 QStringLiteral("V|123"));
+        const double movimientos = numero(QStringLiteral("SELECT COUNT(*) FROM enc_cxp"));
+        for (const char* clave : {"V", " V "}) {
+            e.clave_benef = QString::fromLatin1(clave);
+            QVERIFY_THROWS_EXCEPTION(ErrorBD, guardar_egreso_anticipo(conexion(), e));
+        }
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM enc_cxp")), movimientos);
+    }
+
+    // The commissions of a transfer paid from the advance form and its IGTF egress, by account,
+    // amount and the surcharge box: "concepto|monto" of the debit notes of each movement number.
+    void comisiones_e_igtf_del_egreso_de_anticipo()
+    {
+        sql(QStringLiteral("UPDATE cuentas_bancarias SET monto_tr = 7, min_ob = 1000, min_bs = 5, porc_ob = 2 WHERE codigo = 'B1'"));
+        sql(QStringLiteral("UPDATE cuentas_bancarias SET monto_tr = 0, min_ob = 1000, min_bs = 5, porc_ob = 2 WHERE codigo = 'CJ'"));
+        empresa().empresa_porc_igtf = 3;
+        const auto notas = [](const QString& numero) {
+            QStringList v;
+            Recordset rs;
+            rs.abrir(QStringLiteral("SELECT e.concepto, r.monto FROM enc_cxp e INNER JOIN ren_cxp r ON r.id_mov = e.id_mov "
+                                    "WHERE e.tipo_mov = 'ND' AND e.nro_mov = ? ORDER BY e.id_mov"),
+                     {numero});
+            for (; !rs.eof(); rs.siguiente())
+                v << rs.texto(QStringLiteral("concepto")) + u'|' + QString::number(rs.doble(QStringLiteral("monto")), 'f', 2);
+            return v;
+        };
+        struct Caso {
+            const char* cuenta;
+            const char* numero;
+            double monto;
+            bool recargo;
+            QStringList esperadas;
+        };
+        const Caso casos[] = {
+            {"B1", "71", 2000, true,
+             {"Pago a Terceros Movimiento TR 71 PROVEEDOR UNO monto 2.000,00|7.00",
+              "RECARGO TX ALTO VALOR TR 71 Proveedores PROVEEDOR UNO monto 5,00|5.00",
+              " 2% COMISIÓN TRF OTROS BANCOS TR 71 Proveedores PROVEEDOR UNO monto 40,00|40.00"}},
+            // below the threshold: no surcharge, the percentage all the same
+            {"B1", "72", 500, true,
+             {"Pago a Terceros Movimiento TR 72 PROVEEDOR UNO monto 500,00|7.00",
+              " 2% COMISIÓN TRF OTROS BANCOS TR 72 Proveedores PROVEEDOR UNO monto 10,00|10.00"}},
+            // without the surcharge box only the transfer fee
+            {"B1", "73", 2000, false, {"Pago a Terceros Movimiento TR 73 PROVEEDOR UNO monto 2.000,00|7.00"}},
+            // a cash box has no surcharges, and no fee here
+            {"CJ", "74", 2000, true, {}},
+        };
+        for (const Caso& k : casos) {
+            EgresoAnticipo e = egreso(QStringLiteral("TR"), QString::fromLatin1(k.numero), k.monto, QStringLiteral("anticipo"));
+            e.cuenta = QString::fromLatin1(k.cuenta);
+            e.clasificacion = QStringLiteral("Proveedores");
+            e.recargo = k.recargo;
+            e.generar_igtf = true;
+            const EgresoGuardado g = guardar_egreso_anticipo(conexion(), e);
+            QCOMPARE(notas(e.numero), k.esperadas);
+            // the tax of the payment, linked to it, but not out of a cash box
+            QCOMPARE_MONTO(numero(QStringLiteral("SELECT COALESCE(SUM(r.monto), 0) FROM enc_cxp e INNER JOIN ren_cxp r "
+                                                 "ON r.id_mov = e.id_mov WHERE e.tipo_mov = 'TF' AND e.id_igtf = ?"),
+                                  {g.id_mov}),
+                           e.cuenta == QLatin1String("B1") ? k.monto * 0.03 : 0);
+        }
+        // no tax when it is not asked for, nor before the day the tax starts
+        EgresoAnticipo e = egreso(QStringLiteral("DP"), QStringLiteral("75"), 100, QStringLiteral("anticipo"));
+        const EgresoGuardado sin_pregunta = guardar_egreso_anticipo(conexion(), e);
+        e.generar_igtf = true;
+        empresa().empresa_fecha_igtf = kDia.addDays(1);
+        const EgresoGuardado antes = guardar_egreso_anticipo(conexion(), e);
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM enc_cxp WHERE tipo_mov = 'TF' AND id_igtf IN (?, ?)"),
+                        {sin_pregunta.id_mov, antes.id_mov}),
+                 0.0);
+        sql(QStringLiteral("UPDATE cuentas_bancarias SET monto_tr = 0, min_ob = 0, min_bs = 0, porc_ob = 0"));
     }
 
     void pago_desde_la_ventana()
@@ -627,6 +739,9 @@ private slots:
         emit f->Lista->header()->sectionClicked(1);
         QCOMPARE(primero(), QStringLiteral("A"));
         emit f->Lista->header()->sectionClicked(5);
+        QCOMPARE(primero(), QStringLiteral("B"));
+        // a listing keeps the order chosen
+        f->cmdVer->click();
         QCOMPARE(primero(), QStringLiteral("B"));
         delete f;
     }

@@ -139,6 +139,32 @@ QStringList filas_hoja(const Hoja& h, int columna)
     return v;
 }
 
+// True when the advance's egress was written one second after its income (past midnight the
+// time of day wraps).
+bool un_segundo_despues(int id_ingreso, int id_anticipo)
+{
+    const auto hora = [](const QString& tabla, int id) {
+        return QTime::fromString(texto(QStringLiteral("SELECT hr FROM %1 WHERE id_mov = ?").arg(tabla), {id}).left(8),
+                                 QStringLiteral("HH:mm:ss"));
+    };
+    const QTime ingreso = hora(QStringLiteral("enc_cxc"), id_ingreso), anticipo = hora(QStringLiteral("enc_cxp"), id_anticipo);
+    return ingreso.isValid() && anticipo.isValid() && (ingreso.secsTo(anticipo) == 1 || ingreso.secsTo(anticipo) == -86399);
+}
+
+// Types a value into a grid cell as the user does: only into a cell the grid lets them edit.
+void teclear(QTableView* grid, int fila, int columna, const QString& valor)
+{
+    QAbstractItemModel* m = grid->model();
+    const QModelIndex i = m->index(fila, columna);
+    QVERIFY2(m->flags(i) & Qt::ItemIsEditable, qPrintable(QStringLiteral("celda %1,%2 cerrada").arg(fila).arg(columna)));
+    QVERIFY(m->setData(i, valor));
+}
+
+bool editable(QTableView* grid, int fila, int columna)
+{
+    return grid->model()->flags(grid->model()->index(fila, columna)) & Qt::ItemIsEditable;
+}
+
 }  // namespace
 
 class PruebaCobroCaja : public QObject {
@@ -314,6 +340,7 @@ private slots:
                        {r.id_anticipo}),
                  QStringLiteral("CA|CJ|ANTICIPO DE CLIENTES CLIENTE UNO de fecha 10/03/2025|Contado ** Ventas|-1|%1").arg(r.id_mov));
         QCOMPARE(numero(QStringLiteral("SELECT id_mov_be FROM enc_cxc WHERE id_mov = ?"), {r.id_mov}), double(r.id_anticipo));
+        QVERIFY(un_segundo_despues(r.id_mov, r.id_anticipo));
         QCOMPARE(texto(QStringLiteral("SELECT DISTINCT cc_mov FROM ren_cxp")), QStringLiteral("2.1.09"));
         QCOMPARE_MONTO(saldo_anticipos_cliente_referencia(QStringLiteral("V"), QStringLiteral("123")), 70);
 
@@ -516,12 +543,7 @@ private slots:
         QCOMPARE(texto(QStringLiteral("SELECT DISTINCT nro_mov FROM ren_cxc WHERE id_mov = ?"), {r.id_mov}), QStringLiteral("777"));
         QCOMPARE(renglones(QStringLiteral("ren_cxp"), r.id_anticipo), (QStringList{"ANTICIPO DE CLIENTES CLIENTE UNO|20.00|3|0.00"}));
         // The advance is written one second after its income.
-        const QTime hr_ingreso = QTime::fromString(texto(QStringLiteral("SELECT hr FROM enc_cxc WHERE id_mov = ?"), {r.id_mov}).left(8),
-                                                   QStringLiteral("HH:mm:ss"));
-        const QTime hr_anticipo = QTime::fromString(
-            texto(QStringLiteral("SELECT hr FROM enc_cxp WHERE id_mov = ?"), {r.id_anticipo}).left(8), QStringLiteral("HH:mm:ss"));
-        QVERIFY2(hr_ingreso.isValid() && hr_anticipo.isValid(), qPrintable(hr_ingreso.toString() + u' ' + hr_anticipo.toString()));
-        QVERIFY(hr_ingreso.secsTo(hr_anticipo) == 1 || hr_ingreso.secsTo(hr_anticipo) == -86399);
+        QVERIFY(un_segundo_despues(r.id_mov, r.id_anticipo));
         QStringList estados;
         for (int n : {1, 2, 3})
             estados << texto(QStringLiteral("SELECT sta_pago FROM encventa WHERE tipo_doc = 'FV' AND numero = ?"), {n});
@@ -550,9 +572,16 @@ private slots:
         guion().esperar_mensaje(QStringLiteral("Debe especificar una forma de pago"));
         f.cmdRegistrar->click();
         guion().verificar();
+        // the grid opens once a payment type is chosen; a listing closes it again, and picking the
+        // type it shows opens it
+        QVERIFY(!editable(f.fpCxc, 1, ModeloCxcAbono::Abono));
         f.cmbTp->setCurrentIndex(0);  // EFECTIVO
-        QAbstractItemModel* m = f.fpCxc->model();
-        QVERIFY(m->setData(m->index(1, ModeloCxcAbono::Abono), QStringLiteral("25")));
+        QVERIFY(editable(f.fpCxc, 1, ModeloCxcAbono::Abono));
+        f.cmdVer->click();
+        QVERIFY(!editable(f.fpCxc, 1, ModeloCxcAbono::Abono));
+        emit f.fpCxc->clicked(f.modelo()->index(1, ModeloCxcAbono::Pago));  // closed: no direct payment asked
+        emit f.cmbTp->activated(0);
+        teclear(f.fpCxc, 1, ModeloCxcAbono::Abono, QStringLiteral("25"));
         QCOMPARE(f.txtSaldoN->text(), QStringLiteral("15"));
         f.txtNumero->setText(QStringLiteral("9"));
         f.txtconcepto->setText(QStringLiteral("PAGO"));
@@ -581,7 +610,7 @@ private slots:
         // plain numbers with the decimal comma
         f.cmbTp->setCurrentIndex(0);
         f.txtDolar->setText(QStringLiteral("1.000,5"));
-        QVERIFY(m->setData(m->index(1, ModeloCxcAbono::Abono), QStringLiteral("2001")));
+        teclear(f.fpCxc, 1, ModeloCxcAbono::Abono, QStringLiteral("2001"));
         QCOMPARE(f.txtSaldoN->text(), QStringLiteral("13"));
         f.txtDolar->setText(QStringLiteral("0"));
         f.cmbTp->setCurrentIndex(2);  // BOLIVARES, 5 % discount
@@ -799,6 +828,15 @@ private slots:
             f.cmbTp->setCurrentIndex(0);
             f.txtNumero->setText(QStringLiteral("11"));
             f.txtMonto->setText(QStringLiteral("130"));
+            // a rate that is not a number adds no line
+            for (const char* tasa : {"36,5x", ""}) {
+                f.txtDolar->setText(QString::fromLatin1(tasa));
+                guion().esperar_mensaje(QStringLiteral("No coinciden los tipos"));
+                f.cmdAdd->click();
+                guion().verificar();
+                QCOMPARE(f.Lista->topLevelItemCount(), 0);
+            }
+            f.txtDolar->setText(QStringLiteral("0"));
             f.cmdAdd->click();
             QCOMPARE(f.lblmsg->text(), QStringLiteral("El registrará el siguiente anticipo 30,00"));
             QCOMPARE(f.txtSobrante->text(), QStringLiteral("30"));
@@ -809,6 +847,7 @@ private slots:
                      QStringLiteral("20250310|Registro de movimientos a caja CJ"));
             const double anticipo = numero(QStringLiteral("SELECT id_mov_be FROM enc_cxc WHERE id_mov = ?"), {f.movimiento()});
             QCOMPARE(renglones(QStringLiteral("ren_cxp"), int(anticipo)), (QStringList{"ANTICIPO DE CLIENTES CLIENTE UNO|30.00|1|0.00"}));
+            QVERIFY(un_segundo_despues(f.movimiento(), int(anticipo)));
             QCOMPARE_MONTO(f.monto_abono(), -30);
             QCOMPARE(texto(QStringLiteral("SELECT sta_pago FROM encventa WHERE numero = 1")), QStringLiteral("PAGADO"));
         }
@@ -818,13 +857,20 @@ private slots:
         int id = 0;
         {
             FrmAbonarCaja f(0, 200);
-            for (const char* m : {"120", "3650"}) {
+            for (const char* m : {"120", "5", "3650"}) {
                 f.cmbTp->setCurrentIndex(2);
                 f.txtNumero->setText(QStringLiteral("12"));
                 f.txtMonto->setText(QString::fromLatin1(m));
                 if (QLatin1String(m) == QLatin1String("3650"))
                     f.txtDolar->setText(QStringLiteral("36,5"));
                 f.cmdAdd->click();
+                if (QLatin1String(m) == QLatin1String("5")) {
+                    // a line not yet stored leaves the list only
+                    f.editar(2);
+                    f.cmdEliminar->click();
+                    QCOMPARE(f.Lista->topLevelItemCount(), 1);
+                    QCOMPARE(f.txtAbono->text(), QStringLiteral("120"));
+                }
             }
             QCOMPARE(f.txtAbono->text(), QStringLiteral("220"));
             // A failing save leaves nothing and keeps the form on a new movement.
@@ -852,18 +898,20 @@ private slots:
             QVERIFY(!f.fpImprimir->item(12, 0));
             QCOMPARE(f.fpImprimir->item(13, 0)->text(), QStringLiteral("Saldo pendiente (-20,00)"));
             QVERIFY(f.fpImprimir->item(13, 0)->font().bold());
+            // a stored line is removed at once: the document owes again and is pending again
             f.editar(1);
             f.cmdEliminar->click();
-            QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM ren_cxc WHERE id_mov = ?"), {id}), 2.0);  // not yet
-            f.cmdRegistrar->click();
             QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM ren_cxc WHERE id_mov = ?"), {id}), 1.0);
             QCOMPARE(texto(QStringLiteral("SELECT sta_pago FROM encventa WHERE numero = 2")), QStringLiteral("PENDIENTE"));
             QCOMPARE_MONTO(f.monto_abono(), 100);
+            QVERIFY(f.cmdRegistrar->isEnabled());
             f.editar(1);
             guion().esperar_mensaje(QStringLiteral("El movimiento no puede ser modificado"));
             f.cmdEliminar->click();
             guion().verificar();
         }
+        // leaving without saving keeps the removal
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM ren_cxc WHERE id_mov = ?"), {id}), 1.0);
         FrmAbonoCaja l;
         QCOMPARE(l.Lista->topLevelItemCount(), 2);
         QCOMPARE(l.Lista->topLevelItem(1)->text(3), QStringLiteral("100"));
