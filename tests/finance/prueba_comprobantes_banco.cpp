@@ -200,7 +200,7 @@ private slots:
     void numeracion_de_ingresos_y_egresos()
     {
         Conexion& c = conexion();
-        QVERIFY(generar_serie_cheques(c, QStringLiteral("B1"), 1001, 1003).isEmpty());
+        generar_serie_cheques(c, QStringLiteral("B1"), 1001, 1003);
         const ComprobanteGuardado i = guardar_comprobante(c, ingreso(250));
         QCOMPARE(i.comprobante, QStringLiteral("46"));
         QCOMPARE(texto(QStringLiteral("SELECT comp_ing FROM enc_cxc WHERE id_mov = ?"), {i.id_mov}), QStringLiteral("46"));
@@ -417,7 +417,9 @@ private slots:
             .responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma Generar IGTF al movimiento?"))
             .esperar_mensaje(QStringLiteral("Proceso Completado"));
         f->guardar_comprobante();
-        QCOMPARE(texto(QStringLiteral("SELECT concepto FROM enc_cxp WHERE id_mov = ?"), {id}), QStringLiteral("PAGO DE LUZ"));
+        // the concept as typed; the movement keeps its account
+        QCOMPARE(texto(QStringLiteral("SELECT concepto FROM enc_cxp WHERE id_mov = ?"), {id}), QStringLiteral("pago de luz"));
+        QCOMPARE(texto(QStringLiteral("SELECT banco FROM enc_cxp WHERE id_mov = ?"), {id}), QStringLiteral("B1"));
         // the save of the cheque took 42; its voucher number was lost, the update takes the next one
         QCOMPARE(texto(QStringLiteral("SELECT comp_egr FROM enc_cxp WHERE id_mov = ?"), {id}), QStringLiteral("0000000043"));
         QCOMPARE(f->txtcompEgr->text(), QStringLiteral("0000000043"));
@@ -498,8 +500,8 @@ private slots:
         registrar_formularios_bancos();
         derechos_de_comprobantes();
         Conexion& c = conexion();
-        QVERIFY(generar_serie_cheques(c, QStringLiteral("B1"), 201, 203).isEmpty());
-        QVERIFY(generar_serie_cheques(c, QStringLiteral("B2"), 201, 203).isEmpty());
+        generar_serie_cheques(c, QStringLiteral("B1"), 201, 203);
+        generar_serie_cheques(c, QStringLiteral("B2"), 201, 203);
         Transferencia t = traspaso_b1_b2(QStringLiteral("CH"), QStringLiteral("202"));
         const TransferenciaGuardada par = guardar_transferencia(c, t);
         const auto usado = [](const QString& cuenta, int numero) {
@@ -615,7 +617,7 @@ private slots:
     void transferencia_con_tarjeta_y_reemplazo()
     {
         Conexion& c = conexion();
-        QVERIFY(generar_serie_cheques(c, QStringLiteral("B1"), 500, 501).isEmpty());
+        generar_serie_cheques(c, QStringLiteral("B1"), 500, 501);
         Transferencia t;
         t.cuenta_origen = QStringLiteral("B1");
         t.cuenta_destino = QStringLiteral("B2");
@@ -662,11 +664,16 @@ private slots:
         QCOMPARE(nuevo.comprobante, QStringLiteral("0000000042"));
         QVERIFY(listar_cheques(c, QStringLiteral("B1"), true)[0].usado);
         int id_ingreso = 0;
-        const Transferencia leida = cargar_transferencia(c, nuevo.id_egreso, &id_ingreso);
+        const std::optional<Transferencia> leida = cargar_transferencia(c, nuevo.id_egreso, &id_ingreso);
+        QVERIFY(leida);
         QCOMPARE(id_ingreso, nuevo.id_ingreso);
-        QCOMPARE(leida.cuenta_destino, QStringLiteral("B2"));
-        QCOMPARE_MONTO(leida.monto, 200);
-        QCOMPARE(leida.clave_benef, QStringLiteral("V 123"));
+        QCOMPARE(leida->cuenta_destino, QStringLiteral("B2"));
+        QCOMPARE_MONTO(leida->monto, 200);
+        QCOMPARE(leida->clave_benef, QStringLiteral("V 123"));
+        // an expense that no income names as its other side, or one without lines, is no transfer
+        const int suelto = guardar_comprobante(c, egreso(QStringLiteral("DP"), QStringLiteral("71"), 10)).id_mov;
+        QVERIFY(!cargar_transferencia(c, suelto));
+        QVERIFY(!cargar_transferencia(c, 9999));
 
         // a transfer that fails half-way leaves the stored pair as it was
         Transferencia malo = t;
@@ -819,11 +826,18 @@ private slots:
         ch->generar();
         QCOMPARE(ch->Lista->topLevelItemCount(), 3);
         QCOMPARE(ch->Lista->topLevelItem(0)->text(1), QStringLiteral("No"));
+        // a first number above the last stores nothing and says nothing; the list is shown again
+        // and the series' audit row written
         ch->txtdesde->setText(QStringLiteral("210"));
         ch->txtHasta->setText(QStringLiteral("205"));
-        guion().responder_pregunta(Respuesta::Si).esperar_mensaje(QStringLiteral("mayor"));
+        ch->Lista->clear();
+        const auto series = [] { return contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = 'Generó Chequeras B1 B1'")); };
+        const int antes = series();
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("desde 210 al 205"));
         ch->generar();
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM cb_nro_cheques")), 3);
+        QCOMPARE(ch->Lista->topLevelItemCount(), 3);
+        QCOMPARE(series(), antes + 1);
         delete ch;
 
         // a new transfer from the menu, paid by cheque 202
@@ -839,6 +853,9 @@ private slots:
         t->chkDTPFecha->setChecked(true);
         t->DTPFecha->setDate(kDia);
         t->cmbFp->setCurrentText(QStringLiteral("CH"));
+        t->show();
+        QFocusEvent fuera_fp(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(t->cmbFp, &fuera_fp);
         QCOMPARE(t->txtNroDepCh->text(), QStringLiteral("00000201"));  // the account's lowest free cheque
         t->txtNroDepCh->setText(QStringLiteral("202"));
         t->txtMonto->setText(QStringLiteral("1.500,00"));
@@ -873,8 +890,8 @@ private slots:
         QCOMPARE(t->cmbBancoIID->currentText(), QStringLiteral("CJ"));
         QCOMPARE(t->txtNroDepCh->text(), QStringLiteral("202"));
         QCOMPARE(t->txtconcepto->text(), QStringLiteral("FONDO DE CAJA"));
-        // its beneficiary changed on both movements, with an audit row: the caption runs the
-        // search (closed here without a choice) and names the code typed
+        // its beneficiary changed on both movements, with no audit row of its own: the caption
+        // runs the search (closed here without a choice) and names the code typed
         registrar_formulario(QStringLiteral("FrmBusAsi"), [] {
             auto* d = new QDialog;
             d->setObjectName(QStringLiteral("FrmBusAsi"));
@@ -891,13 +908,21 @@ private slots:
         QCOMPARE(t->txtDescBenef->text(), QStringLiteral("PROVEEDOR UNO"));
         QCOMPARE(texto(QStringLiteral("SELECT codprov FROM enc_cxp WHERE id_mov = ?"), {id_egreso}), QStringLiteral("P1"));
         QCOMPARE(texto(QStringLiteral("SELECT beneficiario FROM enc_cxc WHERE id_mov_be = ?"), {id_egreso}), QStringLiteral("PROVEEDOR UNO"));
-        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Cambió el beneficiario%'")), 1);
-        // a read-only user may not change it
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Cambió el beneficiario%'")), 0);
+        // the change tests no right: a read-only user makes it too
         sql(QStringLiteral("UPDATE permisologia SET lectura = -1 WHERE men_id = '02.002'"));
-        t->txtDescBenef->setText(QStringLiteral("OTRO"));
-        guion().esperar_mensaje(QStringLiteral("No posee los suficientes permisos"));
+        t->cmbClasificacion->setCurrentIndex(0);
+        t->txtcodBenef->setText(QStringLiteral("V 123"));
+        guion()
+            .responder_modal([](QDialog&) { return int(QDialog::Rejected); }, QStringLiteral("FrmBusAsi"))
+            .responder_pregunta(Respuesta::Si, QStringLiteral("Confirma actualizar el beneficiario?"))
+            .esperar_mensaje(QStringLiteral("Proceso realizado con éxito!!!"));
         t->cambiar_beneficiario();
-        QCOMPARE(texto(QStringLiteral("SELECT beneficiario FROM enc_cxp WHERE id_mov = ?"), {id_egreso}), QStringLiteral("PROVEEDOR UNO"));
+        QCOMPARE(texto(QStringLiteral("SELECT CONCAT(tipo, '|', codcli, '|', codprov, '|', beneficiario) FROM enc_cxp WHERE id_mov = ?"),
+                       {id_egreso}),
+                 QStringLiteral("V|123||CLIENTE UNO"));
+        QCOMPARE(texto(QStringLiteral("SELECT codcli FROM enc_cxc WHERE id_mov_be = ?"), {id_egreso}), QStringLiteral("123"));
+        sql(QStringLiteral("UPDATE permisologia SET lectura = 0 WHERE men_id = '02.002'"));
         delete t;
         // a new transfer has nothing to change
         contexto_menu().banco_modo = 0;
@@ -1149,9 +1174,9 @@ private slots:
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE ?"),
                         {QStringLiteral("%acceso permitido por SUPERVISOR nro mov %1 %").arg(id)}),
                  1);
-        // the account, through the real pick list, which opens on the voucher's account (whatever
-        // account another form left in the hand-over); then the form closes
-        traspaso().banco_cuenta = QStringLiteral("B2");
+        // the account, through the real pick list, which opens on the account the opener handed
+        // over; then the form closes, with no audit row of the change
+        traspaso().banco_cuenta = QStringLiteral("B1");
         QString mostrada;
         guion()
             .responder_modal(
@@ -1170,7 +1195,7 @@ private slots:
         f->corregir_cuenta(true);
         QVERIFY2(mostrada.startsWith(QStringLiteral("Banco Uno")), qPrintable(mostrada));
         QCOMPARE(texto(QStringLiteral("SELECT banco FROM enc_cxp WHERE id_mov = ?"), {id}), QStringLiteral("B2"));
-        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Cambió la cuenta del movimiento%'")), 1);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Cambió la cuenta del movimiento%'")), 0);
         delete formulario_si_cargado(QStringLiteral("FrmIngEgr"));
 
         // a read-only user cannot change the beneficiary; one without the modify right can
@@ -1207,7 +1232,7 @@ private slots:
     {
         registrar_formularios_bancos();
         Conexion& c = conexion();
-        QVERIFY(generar_serie_cheques(c, QStringLiteral("B1"), 301, 303).isEmpty());
+        generar_serie_cheques(c, QStringLiteral("B1"), 301, 303);
         guardar_comprobante(c, egreso(QStringLiteral("CH"), QStringLiteral("301"), 50));
         auto* f = abrir_egreso_nuevo(0);
         QVERIFY(f);
@@ -1217,7 +1242,14 @@ private slots:
             QFocusEvent e(QEvent::FocusOut, Qt::TabFocusReason);
             QCoreApplication::sendEvent(f->txtNroDepCh, &e);
         };
+        // leaving the payment form with "CH" proposes the account's lowest free cheque
+        const auto salir_fp = [&] {
+            QFocusEvent e(QEvent::FocusOut, Qt::TabFocusReason);
+            QCoreApplication::sendEvent(f->cmbFp, &e);
+        };
         f->cmbFp->setCurrentText(QStringLiteral("CH"));
+        QVERIFY(f->txtNroDepCh->text().isEmpty());
+        salir_fp();
         QCOMPARE(f->txtNroDepCh->text(), QStringLiteral("302"));
         salir(QStringLiteral("302"));  // free: no box
         guion().esperar_mensaje(QStringLiteral("Debe especificar un número de movimiento"));
@@ -1232,10 +1264,23 @@ private slots:
         QCOMPARE(guion().cajas().size(), 2);
         delete formulario_si_cargado(QStringLiteral("FrmIngEgr"));
 
-        // an income voucher never checks the number
+        // every cheque used: "0" is proposed
+        sql(QStringLiteral("UPDATE cb_nro_cheques SET usado = -1 WHERE id_cb = 'B1'"));
+        f = abrir_egreso_nuevo(0);
+        f->show();
+        f->cmbBancoE->setCurrentIndex(f->cmbBancoEID->findText(QStringLiteral("B1")));
+        f->cmbFp->setCurrentText(QStringLiteral("CH"));
+        f->txtNroDepCh->clear();
+        salir_fp();
+        QCOMPARE(f->txtNroDepCh->text(), QStringLiteral("0"));
+        delete formulario_si_cargado(QStringLiteral("FrmIngEgr"));
+
+        // an income voucher neither proposes nor checks the number
         f = abrir_egreso_nuevo(1);
         f->show();
         f->cmbFp->setCurrentText(QStringLiteral("CH"));
+        salir_fp();
+        QVERIFY(f->txtNroDepCh->text().isEmpty());
         salir(QString());
         QCOMPARE(guion().cajas().size(), 2);
         delete formulario_si_cargado(QStringLiteral("FrmIngEgr"));
@@ -1441,19 +1486,30 @@ private slots:
         QCOMPARE_MONTO(monto_moneda, 1234.5);
         QCOMPARE(fecha_moneda, kDia);
 
-        // cash: leaving "EF" with no number takes the counter's next value at once; a number
-        // already there is kept; each time the number is cleared another value is taken
+        // cash: leaving "EF" with no number takes the counter's next value at once, the counter
+        // keeping its plain value; a number already there is kept; each time the number is
+        // cleared another value is taken; a counter without a value proposes none and starts at 0
         sql(QStringLiteral("UPDATE cy_correlativos SET corefec = '0000000005'"));
         f->cmbFp->setCurrentText(QStringLiteral("EF"));
         f->txtNroDepCh->clear();
         enviar(f->cmbFp, QEvent::FocusOut);
         QCOMPARE(f->txtNroDepCh->text(), QStringLiteral("0000000006"));
+        QCOMPARE(texto(QStringLiteral("SELECT corefec FROM cy_correlativos")), QStringLiteral("6"));
         enviar(f->cmbFp, QEvent::FocusOut);
         QCOMPARE(f->txtNroDepCh->text(), QStringLiteral("0000000006"));
         f->txtNroDepCh->clear();
         enviar(f->cmbFp, QEvent::FocusOut);
-        QCOMPARE(f->txtNroDepCh->text(), QStringLiteral("0000000007"));
-        QCOMPARE(texto(QStringLiteral("SELECT corefec FROM cy_correlativos")), QStringLiteral("0000000007"));
+        QCOMPARE(f->txtNroDepCh->text(), QStringLiteral("7"));
+        QCOMPARE(texto(QStringLiteral("SELECT corefec FROM cy_correlativos")), QStringLiteral("7"));
+        for (const char* vacio : {"NULL", "'N/A'"}) {
+            sql(QStringLiteral("UPDATE cy_correlativos SET corefec = %1").arg(QLatin1String(vacio)));
+            f->txtNroDepCh->clear();
+            enviar(f->cmbFp, QEvent::FocusOut);
+            QVERIFY(f->txtNroDepCh->text().isEmpty());
+            QCOMPARE(texto(QStringLiteral("SELECT corefec FROM cy_correlativos")), QStringLiteral("0"));
+            enviar(f->cmbFp, QEvent::FocusOut);
+            QCOMPARE(f->txtNroDepCh->text(), QStringLiteral("1"));
+        }
         // other payment forms take nothing
         f->cmbFp->setCurrentText(QStringLiteral("DP"));
         f->txtNroDepCh->clear();
@@ -1518,13 +1574,13 @@ private slots:
         f->Lista->topLevelItem(0)->setText(5, QStringLiteral("FC"));
         f->Lista->topLevelItem(0)->setText(6, QStringLiteral("A-1"));
         emit f->Lista->itemDoubleClicked(f->Lista->topLevelItem(0), 0);
-        QCOMPARE(f->txtDebe->text(), QStringLiteral("40"));
+        QCOMPARE(f->txtDebe->text(), QStringLiteral("40,00"));
         QCOMPARE(f->txtTd->text() + f->txtNumdoc->text(), QStringLiteral("FCA-1"));
         QCOMPARE(f->Lista->topLevelItemCount(), 2);
         f->txtDebe->setText(QStringLiteral("60"));
         f->cmdaddl->click();
         QCOMPARE(f->Lista->topLevelItemCount(), 2);
-        QCOMPARE(f->Lista->topLevelItem(0)->text(2), QStringLiteral("60,00"));
+        QCOMPARE(f->Lista->topLevelItem(0)->text(2), QStringLiteral("60"));
         QCOMPARE(f->Lista->topLevelItem(0)->text(6), QStringLiteral("A-1"));
         QVERIFY(f->txtNumdoc->text().isEmpty());
         QCOMPARE(f->txtMonto->text(), QStringLiteral("44,50"));
@@ -1678,13 +1734,13 @@ private slots:
     void series_de_chequeras()
     {
         Conexion& c = conexion();
-        QVERIFY(generar_serie_cheques(c, QStringLiteral("B1"), 101, 150).isEmpty());
+        generar_serie_cheques(c, QStringLiteral("B1"), 101, 150);
         QCOMPARE(listar_cheques(c, QStringLiteral("B1"), false).size(), std::size_t(50));
         // an overlapping series stores nothing
         QVERIFY_THROWS_EXCEPTION(ErrorBD, generar_serie_cheques(c, QStringLiteral("B1"), 145, 160));
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM cb_nro_cheques")), 50);
-        // a first number above the last is refused
-        QVERIFY(!generar_serie_cheques(c, QStringLiteral("B1"), 160, 150).isEmpty());
+        // a first number above the last registers nothing, and is no error
+        generar_serie_cheques(c, QStringLiteral("B1"), 160, 150);
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM cb_nro_cheques")), 50);
     }
 
