@@ -32,8 +32,10 @@
 #include "tests/core/apoyo_negocio.h"
 #include "tests/sales/datos_ventas.h"
 #include "masters/frm_v_maq.h"
+#include "printing/registro_impresion.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -49,6 +51,7 @@
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QTest>
+#include <QTimer>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -226,6 +229,17 @@ private slots:
         empresa().empresa_correlativo = -1;
         const ComprobanteGuardado cta = guardar_comprobante(c, egreso(QStringLiteral("DP"), QStringLiteral("78"), 10));
         QCOMPARE(cta.comprobante, QStringLiteral("0000000043"));
+
+        // a cheque counter without a number: that cheque's voucher has none and the counter starts
+        // again at 0, so that the next cheque is number 1
+        empresa().empresa_correlativo = 0;
+        for (const char* vacio : {"'N/A'", "NULL"}) {
+            sql(QStringLiteral("UPDATE cy_correlativos SET compegr = %1").arg(QLatin1String(vacio)));
+            QVERIFY(guardar_comprobante(c, egreso(QStringLiteral("CH"), QStringLiteral("1003"), 5)).comprobante.isEmpty());
+            QCOMPARE(texto(QStringLiteral("SELECT compegr FROM cy_correlativos")), QStringLiteral("0"));
+            QCOMPARE(guardar_comprobante(c, egreso(QStringLiteral("CH"), QStringLiteral("1003"), 5)).comprobante,
+                     QStringLiteral("0000000001"));
+        }
 
         // income numbering off
         sql(QStringLiteral("UPDATE cy_correlativos SET comping = 'N/A'"));
@@ -804,6 +818,21 @@ private slots:
         QVERIFY(f);
         QCOMPARE(f->hoja().texto(1, 6), QStringLiteral("Comprobante de Ingreso Nro 46"));
         QCOMPARE(traspaso().documento_cliente, QStringLiteral("123"));
+        // "Imprimir" and "Salir" only; the preview's footer carries the pages without the user
+        QVERIFY(f->cmbExcel->isHidden());
+        registrar_formularios_impresion();
+        empresa().pie_con_fecha_usuario = -1;
+        short pie = -1;
+        guion().responder_modal(
+            [&pie](QDialog&) {
+                pie = empresa().pie_con_fecha_usuario;
+                return int(QDialog::Rejected);
+            },
+            QStringLiteral("FrmVistaPrevia"));
+        f->cmdImprimir->click();
+        guion().verificar();
+        QCOMPARE(pie, short(0));
+        QCOMPARE(empresa().pie_con_fecha_usuario, short(-1));
         delete f;
     }
 
@@ -1174,9 +1203,44 @@ private slots:
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE ?"),
                         {QStringLiteral("%acceso permitido por SUPERVISOR nro mov %1 %").arg(id)}),
                  1);
+        // Enter in the dialog's code searches the payees; the form's search kind is put back
+        traspaso().busqueda_tipo = 44;
+        int tipo_en_dialogo = 0;
+        QString codigo_en_dialogo;
+        guion()
+            .responder_clave(QStringLiteral("4321"))
+            .responder_modal(
+                [&codigo_en_dialogo](QDialog& d) {
+                    auto* caja = d.findChild<QLineEdit*>(QStringLiteral("txtcodBenef"));
+                    QTest::keyClick(caja, Qt::Key_Return);
+                    codigo_en_dialogo = caja->text();
+                    return int(QDialog::Rejected);
+                },
+                QStringLiteral("FrmIConf"))
+            .responder_modal(
+                [&tipo_en_dialogo](QDialog&) {
+                    tipo_en_dialogo = traspaso().busqueda_tipo;
+                    traspaso().busqueda_codigo = QStringLiteral("1");
+                    return int(QDialog::Accepted);
+                },
+                QStringLiteral("FrmBusAsi"));
+        f->informacion_adicional();
+        guion().verificar();
+        QCOMPARE(tipo_en_dialogo, 5);
+        QCOMPARE(codigo_en_dialogo, QStringLiteral("1"));
+        QCOMPARE(traspaso().busqueda_tipo, 44);
         // the account, through the real pick list, which opens on the account the opener handed
         // over; then the form closes, with no audit row of the change
         traspaso().banco_cuenta = QStringLiteral("B1");
+        // the list left with "Salir" ends the change without a question
+        guion().responder_modal(
+            [](QDialog& d) {
+                d.findChild<QPushButton*>(QStringLiteral("cmdSalir"))->click();
+                return int(QDialog::Rejected);
+            },
+            QStringLiteral("FrmvMaq"));
+        f->corregir_cuenta(true);
+        guion().verificar();
         QString mostrada;
         guion()
             .responder_modal(
@@ -1600,6 +1664,22 @@ private slots:
         QCOMPARE(f->txtMonto->text(), QStringLiteral("60,00"));
         f->cmdaddl->click();
         QCOMPARE(f->Lista->topLevelItemCount(), 2);
+        // an amount below one: taken for editing without a zero before the comma; the total with one
+        escribir(QString(), QStringLiteral("medio"), QStringLiteral("0,5"));
+        emit f->Lista->itemDoubleClicked(f->Lista->topLevelItem(2), 0);
+        QCOMPARE(f->txtDebe->text(), QStringLiteral(",50"));
+        f->cmdaddl->click();
+        QCOMPARE(f->Lista->topLevelItem(2)->text(2), QStringLiteral("0,5"));
+        for (int i = 0; i < 2; ++i) {
+            f->Lista->setCurrentItem(f->Lista->topLevelItem(0));
+            guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea eliminar el Movimiento?"));
+            suprimir();
+        }
+        QCOMPARE(f->txtMonto->text(), QStringLiteral("0,50"));
+        f->Lista->setCurrentItem(f->Lista->topLevelItem(0));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea eliminar el Movimiento?"));
+        suprimir();
+        QCOMPARE(f->txtMonto->text(), QStringLiteral("0,00"));
 
         // payroll validation: lines without account whose description names a worker
         try {
@@ -1620,9 +1700,9 @@ private slots:
         f->ChkValidar->setChecked(true);
         guion().responder_entrada(QStringLiteral("EMPLEADOS"), QStringLiteral("Nombre Proceso"));
         emit f->ChkValidar->clicked(true);
-        QCOMPARE(f->Lista->topLevelItem(2)->text(0), QStringLiteral("6.1.20"));
-        QCOMPARE(f->Lista->topLevelItem(3)->text(0), QStringLiteral("5.1.01"));
-        QVERIFY(f->Lista->topLevelItem(4)->text(0).isEmpty());
+        QCOMPARE(f->Lista->topLevelItem(0)->text(0), QStringLiteral("6.1.20"));
+        QCOMPARE(f->Lista->topLevelItem(1)->text(0), QStringLiteral("5.1.01"));
+        QVERIFY(f->Lista->topLevelItem(2)->text(0).isEmpty());
         // a worker that does not exist ends the walk with a message
         escribir(QString(), QStringLiteral("NADIE/Sueldo"), QStringLiteral("1"));
         guion().responder_entrada(QStringLiteral("EMPLEADOS"), QStringLiteral("Nombre Proceso")).esperar_mensaje(QStringLiteral("NADIE"));
@@ -1828,6 +1908,28 @@ private slots:
                             .join(QLatin1Char('\n')));
         QCOMPARE(traspaso().texto_pasado, QStringLiteral("observación"));
         delete formulario_si_cargado(QStringLiteral("FrmIngEgr"));
+
+        // an income has none: the expense that shares its id is another movement
+        delete formulario_si_cargado(QStringLiteral("FrmConcAdi"));
+        const int id_ingreso = guardar_comprobante(conexion(), ingreso(50)).id_mov;
+        QCOMPARE(id_ingreso, id);
+        traspaso().banco_desde_asiento = 1;
+        traspaso().pago_desde_asiento = 1;
+        contexto_menu().banco_movimiento = id_ingreso;
+        f = qobject_cast<FrmIngEgr*>(formulario(QStringLiteral("FrmIngEgr")));
+        QVERIFY(f);
+        visto = QStringLiteral("sin mostrar");
+        guion().responder_modal(
+            [&visto](QDialog& d) {
+                visto = d.findChild<QPlainTextEdit*>(QStringLiteral("txtConcepto"))->toPlainText();
+                return int(QDialog::Rejected);
+            },
+            QStringLiteral("FrmConcAdi"));
+        f->ver_igtf_movimiento();
+        guion().verificar();
+        QVERIFY2(visto.isEmpty(), qPrintable(visto));
+        delete formulario_si_cargado(QStringLiteral("FrmIngEgr"));
+        traspaso().banco_desde_asiento = 0;
         traspaso().pago_desde_asiento = 0;
         contexto_menu().banco_movimiento = 0;
     }
@@ -1928,6 +2030,235 @@ private slots:
         QCOMPARE(lineas, QStringList{QStringLiteral("2.1.09|Pago de IGTF de Ventas al 15/02/2019|31.5")});
         QCOMPARE(a_numero(monto), 31.5);
         delete formulario_si_cargado(QStringLiteral("FrmIngEgr"));
+    }
+
+    // A stored movement opens whole: the other account of a transfer's income, each line's keys
+    // (stored line, movement, worker), an other payee for a movement stored without a kind. Saved
+    // again it keeps its account and each line's worker, and its concept as typed; one stored
+    // without a concept saves too. A movement gone since it was listed opens without a message
+    // and is not rewritten.
+    void un_movimiento_guardado_se_carga_y_se_reescribe_entero()
+    {
+        registrar_formularios_bancos();
+        derechos_de_comprobantes();
+        Conexion& c = conexion();
+        const TransferenciaGuardada par = guardar_transferencia(c, traspaso_b1_b2(QStringLiteral("DP"), QStringLiteral("95")));
+        traspaso().banco_desde_asiento = 1;
+        traspaso().pago_desde_asiento = 1;
+        traspaso().banco_cuenta = QStringLiteral("B2");
+        contexto_menu().banco_movimiento = par.id_ingreso;
+        contexto_menu().retenciones_documento.assign(1, QVariantMap{});
+        auto* f = qobject_cast<FrmIngEgr*>(formulario(QStringLiteral("FrmIngEgr")));
+        QVERIFY(f);
+        QCOMPARE(f->cmbBancoIID->currentText(), QStringLiteral("B2"));
+        QCOMPARE(f->cmbBancoEID->currentText(), QStringLiteral("B1"));
+        QCOMPARE(f->cmbBancoE->currentText(), QStringLiteral("Banco Uno"));
+        QCOMPARE(f->Lista->topLevelItem(0)->text(3),
+                 texto(QStringLiteral("SELECT id_registro FROM ren_cxc WHERE id_mov = ?"), {par.id_ingreso}));
+        QCOMPARE(f->Lista->topLevelItem(0)->text(4), QString::number(par.id_ingreso));
+        QVERIFY(f->txtcompEgr->text().isEmpty());
+        delete formulario_si_cargado(QStringLiteral("FrmIngEgr"));
+
+        // an expense whose line names a worker, stored without a beneficiary kind
+        Comprobante v = egreso(QStringLiteral("DP"), QStringLiteral("96"), 100);
+        v.lineas[0].id_trab = 7;
+        const int id = guardar_comprobante(c, v).id_mov;
+        sql(QStringLiteral("UPDATE enc_cxp SET tipo_benef = NULL, codprov = NULL, id_benef = 1, beneficiario = 'EMPRESA' "
+                           "WHERE id_mov = ?"),
+            {id});
+        f = abrir_egreso_guardado(id);
+        QVERIFY(f);
+        QCOMPARE(f->cmbClasificacion->currentText(), QStringLiteral("Otros"));
+        QCOMPARE(f->txtcodBenef->text(), QStringLiteral("1"));
+        QCOMPARE(f->Lista->topLevelItem(0)->text(8), QStringLiteral("7"));
+        QCOMPARE(f->Lista->topLevelItem(0)->text(2), QStringLiteral("100,00"));
+        f->txtconcepto->setText(QStringLiteral("pago de agua"));
+        guion()
+            .responder_pregunta(Respuesta::No, QStringLiteral("¿Confirma Generar IGTF al movimiento?"))
+            .esperar_mensaje(QStringLiteral("Proceso Completado"));
+        f->guardar_comprobante();
+        guion().verificar();
+        QCOMPARE(texto(QStringLiteral("SELECT CONCAT(banco, '|', concepto, '|', tipo_benef, '|', id_benef) FROM enc_cxp WHERE id_mov = ?"),
+                       {id}),
+                 QStringLiteral("B1|pago de agua|3|1"));
+        QCOMPARE(contar(QStringLiteral("SELECT id_trab FROM ren_cxp WHERE id_mov = ?"), {id}), 7);
+        delete formulario_si_cargado(QStringLiteral("FrmIngEgr"));
+
+        // the rewrite keeps the stored account whatever the voucher names, and takes a movement
+        // stored without a concept
+        sql(QStringLiteral("UPDATE enc_cxp SET concepto = '' WHERE id_mov = ?"), {id});
+        Comprobante w = cargar_movimiento(c, ClaseMovimiento::Egreso, id);
+        w.cuenta = QStringLiteral("B2");
+        w.lineas[0].monto = 120;
+        modificar_movimiento(c, id, w);
+        QCOMPARE(texto(QStringLiteral("SELECT banco FROM enc_cxp WHERE id_mov = ?"), {id}), QStringLiteral("B1"));
+        QCOMPARE_MONTO(numero(QStringLiteral("SELECT SUM(monto) FROM ren_cxp WHERE id_mov = ? AND id_trab = 7"), {id}), 120);
+
+        // gone since it was listed: nothing shown, and no rewrite
+        sql(QStringLiteral("DELETE FROM ren_cxp WHERE id_mov = ?"), {id});
+        sql(QStringLiteral("DELETE FROM enc_cxp WHERE id_mov = ?"), {id});
+        f = abrir_egreso_guardado(id);
+        QVERIFY(f);
+        QCOMPARE(guion().cajas().size(), 0);
+        QCOMPARE(f->Lista->topLevelItemCount(), 0);
+        QCOMPARE(f->txtMonto->text(), QStringLiteral("0,00"));
+        QVERIFY(f->Toolbar1->findChild<QAction*>(QStringLiteral("imp"))->isEnabled());
+        try {
+            modificar_movimiento(c, id, w);
+            QFAIL("a movement that no longer exists was rewritten");
+        } catch (const ErrorBD& e) {
+            QCOMPARE(e.mensaje(), QStringLiteral("Movimiento contabilizado no puede ser modificado"));
+        }
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxp WHERE id_mov = ?"), {id}), 0);
+        delete formulario_si_cargado(QStringLiteral("FrmIngEgr"));
+        traspaso().banco_desde_asiento = 0;
+        traspaso().pago_desde_asiento = 0;
+        traspaso().banco_cuenta.clear();
+        contexto_menu().banco_movimiento = 0;
+    }
+
+    // A new expense: the confirmation (its total as a plain number) comes before the question
+    // about a number the account has used already; No to that question writes nothing.
+    void confirmacion_antes_del_numero_repetido()
+    {
+        registrar_formularios_bancos();
+        derechos_de_comprobantes();
+        empresa().empresa_dnrob = -1;
+        guardar_comprobante(conexion(), egreso(QStringLiteral("DP"), QStringLiteral("77"), 10));
+        auto* f = abrir_egreso_nuevo(0);
+        QVERIFY(f);
+        f->chkDTPFecha->setChecked(true);
+        f->DTPFecha->setDate(kDia);
+        f->cmbFp->setCurrentText(QStringLiteral("DP"));
+        f->txtNroDepCh->setText(QStringLiteral("77"));
+        f->txtconcepto->setText(QStringLiteral("pago"));
+        f->cmbClasificacion->setCurrentIndex(1);
+        f->txtcodBenef->setText(QStringLiteral("P1"));
+        f->txtDescBenef->setText(QStringLiteral("PROVEEDOR UNO"));
+        f->agregar_linea(QStringLiteral("5.1.01"), QStringLiteral("agua"), 1500.5);
+        guion()
+            .responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma el egreso"))
+            .responder_pregunta(Respuesta::No, QStringLiteral("Ya existe un movimiento de fecha: 10/03/2026 total: 10,00"));
+        f->guardar_comprobante();
+        QCOMPARE(guion().cajas().size(), 2);
+        QCOMPARE(guion().cajas()[0].texto, QStringLiteral("¿Confirma el egreso del banco B1\rCon forma de pago DP\rNro dep/cheque 77\r"
+                                                          "De Fecha 10/03/2026\rPor un total de  1500.5\rPor concepto de pago"));
+        guion().verificar();
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxp WHERE nro_mov = '77'")), 1);
+        delete formulario_si_cargado(QStringLiteral("FrmIngEgr"));
+        traspaso().banco_cuenta.clear();
+    }
+
+    // The toolbar's pictures and the line list's columns under the boxes they are typed in.
+    void barra_y_columnas_del_formulario()
+    {
+        registrar_formularios_bancos();
+        auto* f = abrir_egreso_nuevo(0);
+        QVERIFY(f);
+        for (const char* clave : {"act", "anu", "eli", "imp", "igtf", "sal"})
+            QVERIFY2(!f->Toolbar1->findChild<QAction*>(QString::fromLatin1(clave))->icon().isNull(), clave);
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        f->resize(900, 600);
+        QCoreApplication::processEvents();
+        QCOMPARE(f->Lista->columnWidth(0), f->txtCodigo->width());
+        QCOMPARE(f->Lista->columnWidth(1), f->txtDescrip->width());
+        QCOMPARE(f->Lista->columnWidth(2), f->txtDebe->width());
+        delete formulario_si_cargado(QStringLiteral("FrmIngEgr"));
+        traspaso().banco_cuenta.clear();
+    }
+
+    // The transfer form's save asks for a payment form and takes an amount of 0; its
+    // confirmation names both accounts and the amount as a plain number; each movement writes
+    // its audit row. "Imprimir" shows the expense voucher of the transfer the form was opened on
+    // (movement 0 on a new one); an expense that no income names loads nothing.
+    void guardar_e_imprimir_desde_el_formulario_de_transferencia()
+    {
+        registrar_formularios_bancos();
+        derechos_de_comprobantes(QStringLiteral("02.002"));
+        ContextoMenu& m = contexto_menu();
+        m.banco_modo = 0;
+        m.banco_movimiento = 0;
+        m.retenciones_documento.assign(1, QVariantMap{});
+        traspaso().banco_cuenta.clear();
+        auto* t = qobject_cast<FrmTransferencia*>(formulario(QStringLiteral("FrmTransferencia")));
+        QVERIFY(t);
+        t->cmbBancoE->setCurrentIndex(t->cmbBancoEID->findText(QStringLiteral("B1")));
+        t->cmbBancoI->setCurrentIndex(t->cmbBancoIID->findText(QStringLiteral("B2")));
+        t->chkDTPFecha->setChecked(true);
+        t->DTPFecha->setDate(kDia);
+        t->cmbFp->setCurrentIndex(-1);
+        t->cmbFp->setEditText(QString());
+        t->txtNroDepCh->setText(QStringLiteral("4"));
+        t->txtconcepto->setText(QStringLiteral("ajuste"));
+        t->cmbClasificacion->setCurrentIndex(3);
+        t->txtcodBenef->setText(QStringLiteral("1"));
+        t->txtDescBenef->setText(QStringLiteral("EMPRESA"));
+        struct Caso {
+            const char* forma;
+            const char* monto;
+            const char* mensaje;
+        };
+        for (const Caso& k : {Caso{"", "0", "Debe especificar una forma de pago"}, Caso{"DP", " ", "Debe especificar un monto"}}) {
+            t->cmbFp->setEditText(QString::fromLatin1(k.forma));
+            t->txtMonto->setText(QString::fromLatin1(k.monto));
+            guion().esperar_mensaje(QString::fromUtf8(k.mensaje));
+            t->cmdAdd->click();
+            guion().verificar();
+        }
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxp")), 0);
+        t->txtMonto->setText(QStringLiteral("0"));
+        vaciar({QStringLiteral("trab_auditoria")});
+        guion()
+            .responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma el egreso del banco"))
+            .responder_pregunta(Respuesta::No, QStringLiteral("IGTF"))
+            .responder_pregunta(Respuesta::No, QStringLiteral("¿Desea imprimir comprobante de egreso?"));
+        t->cmdAdd->click();
+        QCOMPARE(guion().cajas()[0].texto, QStringLiteral("¿Confirma el egreso del banco Banco Uno\rAl banco Banco Dos\rCon forma de pago DP\r"
+                                                          "Nro dep/cheque 4\rDe Fecha 10/03/2026\rPor un total de  0\r"
+                                                          "Por concepto de ajuste\rBeneficiario EMPRESA"));
+        guion().verificar();
+        const int id = valor(QStringLiteral("SELECT id_mov FROM enc_cxp WHERE banco = 'B1' AND banco_ing = 'B2'")).toInt();
+        QVERIFY(id > 0);
+        QCOMPARE_MONTO(numero(QStringLiteral("SELECT SUM(monto) FROM ren_cxp WHERE id_mov = ?"), {id}), 0);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = "
+                                       "'Registró Transferencia Banco Dos al Banco Unofecha 10/03/2026 monto 0'")),
+                 2);
+        delete formulario_si_cargado(QStringLiteral("FrmTransferencia"));
+
+        // the voucher of the form's transfer: 0 on a new one, the loaded expense's id otherwise
+        const auto voucher = [&](int modo) {
+            m.banco_modo = modo;
+            auto* f = qobject_cast<FrmTransferencia*>(formulario(QStringLiteral("FrmTransferencia")));
+            int movimiento = -1, tipo = 0;
+            QString titulo = QStringLiteral("sin mostrar");
+            // the voucher form, shown modally, read and closed
+            QTimer::singleShot(0, [&] {
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (auto* c = qobject_cast<FrmCIngEgr*>(w)) {
+                        movimiento = static_cast<int>(contexto_menu().banco_movimiento);
+                        tipo = traspaso().busqueda_tipo;
+                        titulo = c->hoja().texto(1, 6);
+                        c->close();
+                    }
+            });
+            f->cmdImprimir->click();
+            delete formulario_si_cargado(QStringLiteral("FrmTransferencia"));
+            return QStringLiteral("%1|%2|%3").arg(tipo).arg(movimiento).arg(titulo);
+        };
+        QCOMPARE(voucher(0), QStringLiteral("2|0|"));
+        QCOMPARE(voucher(id), QStringLiteral("2|%1|Comprobante de Egreso Nro %1").arg(id));
+
+        // an expense that no income names: the form looks like a new transfer, without a message
+        const int suelto = guardar_comprobante(conexion(), egreso(QStringLiteral("DP"), QStringLiteral("72"), 10)).id_mov;
+        m.banco_modo = suelto;
+        t = qobject_cast<FrmTransferencia*>(formulario(QStringLiteral("FrmTransferencia")));
+        QCOMPARE(guion().cajas().size(), 0);
+        QVERIFY(t->txtNroDepCh->text().isEmpty());
+        QVERIFY(t->lblidMov->text().isEmpty());
+        delete formulario_si_cargado(QStringLiteral("FrmTransferencia"));
+        m.banco_modo = 0;
+        m.banco_movimiento = 0;
     }
 };
 
