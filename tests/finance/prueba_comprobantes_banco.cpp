@@ -2164,6 +2164,14 @@ private slots:
         QCOMPARE(f->Lista->columnWidth(0), f->txtCodigo->width());
         QCOMPARE(f->Lista->columnWidth(1), f->txtDescrip->width());
         QCOMPARE(f->Lista->columnWidth(2), f->txtDebe->width());
+        // Enter moves on from every header field but the two codes that search with it
+        for (QWidget* w : std::initializer_list<QWidget*>{f->cmbFp, f->DTPFecha, f->cmbClasificacion, f->cmbBancoE, f->txtNroDepCh}) {
+            w->setFocus();
+            QCoreApplication::processEvents();
+            QWidget* antes = QApplication::focusWidget();
+            QTest::keyClick(antes, Qt::Key_Return);
+            QVERIFY2(QApplication::focusWidget() != antes, qPrintable(w->objectName()));
+        }
         delete formulario_si_cargado(QStringLiteral("FrmIngEgr"));
         traspaso().banco_cuenta.clear();
     }
