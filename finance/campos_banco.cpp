@@ -12,6 +12,7 @@
 #include "core/rutinas/correlativos.h"
 #include "core/rutinas/listas.h"
 #include "core/rutinas/numeros_control.h"
+#include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/caja_fecha.h"
 #include "core/ui/clave_supervisor.h"
@@ -81,16 +82,16 @@ void crear_campos_movimiento(QWidget* f, CamposMovimiento& c, bool con_igtf)
     c.campo_con_foco = 0;
 }
 
-void proponer_cheque(CamposMovimiento& c, bool con_ceros)
+void proponer_cheque(CamposMovimiento& c)
 {
-    if (c.cmbFp->currentText().trimmed() != QLatin1String("CH") || !c.txtNroDepCh->text().trimmed().isEmpty())
+    if (c.cmbFp->currentText().trimmed() != QLatin1String("CH") || c.cmbBancoE->isHidden())
         return;
-    const QString cuenta = c.cmbBancoEID->currentText().trimmed();
-    if (cuenta.isEmpty())
+    c.cmbBancoEID->setCurrentIndex(c.cmbBancoE->currentIndex());
+    if (!c.txtNroDepCh->text().trimmed().isEmpty())
         return;
-    const int libre = buscar_siguiente_cheque_libre(cuenta);
-    if (libre > 0)
-        c.txtNroDepCh->setText(con_ceros ? QStringLiteral("%1").arg(libre, 8, 10, QLatin1Char('0')) : QString::number(libre));
+    // 0 when the account's books have no free cheque left
+    const int libre = buscar_siguiente_cheque_libre(c.cmbBancoEID->currentText().trimmed());
+    c.txtNroDepCh->setText(c.cheque_con_ceros ? QStringLiteral("%1").arg(libre, 8, 10, QLatin1Char('0')) : QString::number(libre));
 }
 
 bool numero_cheque_aceptable(const CamposMovimiento& c)
@@ -160,9 +161,18 @@ void proponer_numero_efectivo(CamposMovimiento& c)
     if (c.cmbFp->currentText().trimmed() != QLatin1String("EF") || !c.txtNroDepCh->text().trimmed().isEmpty())
         return;
     try {
-        const QString numero = reservar_correlativo(QStringLiteral("corefec"));
-        if (numero.compare(QLatin1String("N/A"), Qt::CaseInsensitive) != 0)
-            c.txtNroDepCh->setText(numero);
+        // a counter that holds no number ("N/A", or none yet) proposes none
+        const QString tomado = reservar_correlativo(QStringLiteral("corefec"));
+        const QString numero = tomado.compare(QLatin1String("N/A"), Qt::CaseInsensitive) == 0 ? QString() : tomado;
+        c.txtNroDepCh->setText(numero);
+        // the counter keeps the plain value of the number taken, "0" when it had none
+        bool ok = false;
+        const qlonglong n = numero.trimmed().toLongLong(&ok);
+        const QString plano = ok ? QString::number(n) : QStringLiteral("0");
+        if (tomado.isEmpty())
+            conexion().ejecutar(QStringLiteral("UPDATE cy_correlativos SET corefec = ? WHERE corefec IS NULL OR corefec = ''"), {plano});
+        else if (plano != tomado)
+            conexion().ejecutar(QStringLiteral("UPDATE cy_correlativos SET corefec = ? WHERE corefec = ?"), {plano, tomado});
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
     }
@@ -235,8 +245,12 @@ void editar_informacion_adicional(QWidget* formulario, int id_mov, const QString
                             QStringLiteral(" nro mov ") + QString::number(id_mov) + QLatin1Char(' ') + concepto +
                             QStringLiteral(" / ") + beneficiario,
                         formulario);
+    // the dialog's payee search leaves its own kind behind: the form's is put back
+    const int tipo_busqueda = traspaso().busqueda_tipo;
     FrmIConf info(id_benef2, beneficiario2, traspaso().texto_pasado, formulario);
-    if (ui().ejecutar_modal(info) != QDialog::Accepted)
+    const int resultado = ui().ejecutar_modal(info);
+    traspaso().busqueda_tipo = tipo_busqueda;
+    if (resultado != QDialog::Accepted)
         return;
     id_benef2 = info.txtcodBenef->text().trimmed();
     beneficiario2 = info.txtDescBenef->text();
@@ -299,8 +313,10 @@ protected:
                 completar_nombre_beneficiario(c_);
             else if (o == c_.txtCC)
                 describir_cuenta();
-            else if (o == c_.cmbFp)
+            else if (o == c_.cmbFp) {
                 proponer_numero_efectivo(c_);
+                proponer_cheque(c_);
+            }
             return false;
         case QEvent::KeyPress: {
             const int tecla = static_cast<QKeyEvent*>(e)->key();

@@ -35,14 +35,18 @@ struct CamposMovimiento {
     // 7 while txtcodBenef has the focus, 0 once another header field has gained it (the
     // transfer form's Enter handling reads it).
     int campo_con_foco = 0;
+    // The proposed cheque number is written with eight digits (the transfer form) rather than
+    // plainly (the voucher form).
+    bool cheque_con_ceros = false;
 };
 
 // Creates the block in the form (the code twins hidden, the date today and unticked, the payment
 // forms with "TF" when `con_igtf`).
 void crear_campos_movimiento(QWidget* formulario, CamposMovimiento& c, bool con_igtf);
-// With payment form "CH", an empty movement number and a paying account chosen, proposes that
-// account's lowest free cheque: plain digits, or eight digits with leading zeros (`con_ceros`).
-void proponer_cheque(CamposMovimiento& c, bool con_ceros);
+// With payment form "CH", the paying account's list shown (an expense) and an empty movement
+// number, proposes the paying account's lowest free cheque, 0 when none is left: plain digits,
+// or eight digits with leading zeros (c.cheque_con_ceros).
+void proponer_cheque(CamposMovimiento& c);
 // The check of a cheque's number: with payment form "CH", an empty number shows "Debe especificar
 // un número de movimiento" and a number the paying account has already issued shows the
 // existing movement (existe_cheque_registrado); false in both cases. Other forms pass.
@@ -51,7 +55,8 @@ bool numero_cheque_aceptable(const CamposMovimiento& c);
 // expense movement), and puts the focus back on the box when it fails.
 void vigilar_numero_cheque(CamposMovimiento& c, std::function<bool()> es_nuevo);
 // On leaving the payment form: with "EF" and an empty movement number, the next cash number
-// (counter corefec, taken at once so that two workstations never share it).
+// (counter corefec, taken at once so that two workstations never share it; the counter keeps the
+// number's value without its leading zeros, and starts at 0 when it held none).
 void proponer_numero_efectivo(CamposMovimiento& c);
 // The beneficiary's name by the classification's position (0 clients "V 123", 1 suppliers,
 // 2 workers, 3 other payees) and the code as typed. Empty when nothing has that code; no value
@@ -68,8 +73,8 @@ void buscar_beneficiario(CamposMovimiento& c);
 // text; the chosen code (empty for an abandoned search) goes into the box.
 void buscar_cuenta_contable(QLineEdit* caja);
 // Wires the shared header's keys and focus: the beneficiary hint, Enter/F4 search and F5 payee
-// master, the name on leaving the code; txtCC's search and description; the cash number on
-// leaving the payment form. After a search the focus goes to `despues_beneficiario` /
+// master, the name on leaving the code; txtCC's search and description; the cash number, then
+// the cheque number, on leaving the payment form. After a search the focus goes to `despues_beneficiario` /
 // `despues_cuenta`. `activo` answers whether the form is ready (its load finished).
 void atender_campos_movimiento(CamposMovimiento& c, QWidget* despues_beneficiario, QWidget* despues_cuenta,
                                std::function<bool()> activo);

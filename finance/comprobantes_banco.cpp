@@ -39,15 +39,6 @@ int verdadero(bool b) { return b ? sesion().dialecto_verdadero : 0; }
 
 QString monto_texto(double v) { return formatear_numero(v, empresa().formato_numero); }
 
-// A plain number: a blank for a positive sign, a point as decimal separator, no grouping.
-QString numero_plano(double v)
-{
-    QString t = QString::number(v, 'g', 15);
-    if (t.startsWith(QLatin1String("0.")))
-        t.remove(0, 1);
-    return v >= 0 ? QLatin1Char(' ') + t : t;
-}
-
 ColumnasMovimiento columnas_tercero(short tipo, const QString& clave)
 {
     if (clave.trimmed().isEmpty())
@@ -81,7 +72,10 @@ ColumnasMovimiento encabezado_comun(const Comprobante& v)
     return e;
 }
 
-std::vector<ColumnasMovimiento> renglones(const Comprobante& v)
+// The lines as stored. A new voucher names a line's document only when it has one; a modified
+// voucher writes every line whole again: its document (an income's number 0 for none, an
+// expense's the text) and its worker.
+std::vector<ColumnasMovimiento> renglones(const Comprobante& v, bool reescritos = false)
 {
     std::vector<ColumnasMovimiento> r;
     for (const LineaComprobante& l : v.lineas) {
@@ -89,7 +83,10 @@ std::vector<ColumnasMovimiento> renglones(const Comprobante& v)
                                 {QStringLiteral("monto"), l.monto},
                                 {QStringLiteral("cc_mov"), l.cuenta_contable},
                                 {QStringLiteral("id_cc"), l.id_cc}};
-        if (!l.tipo_doc.isEmpty()) {
+        const bool con_trabajador = !l.id_trab.isNull() && !l.id_trab.toString().trimmed().isEmpty();
+        if (reescritos || con_trabajador)
+            f.emplace_back(QStringLiteral("id_trab"), con_trabajador ? QVariant(a_entero(l.id_trab)) : QVariant());
+        if (reescritos || !l.tipo_doc.isEmpty()) {
             f.emplace_back(QStringLiteral("tipo_doc"), l.tipo_doc);
             // an income line's document number is a whole number (0 when the line has none);
             // an expense line keeps the supplier's text
@@ -133,7 +130,7 @@ void comisiones_transferencia(const QString& cuenta, const QString& forma, const
     if (t.alto_valor_porcentaje > 0) {
         const double monto = total * t.alto_valor_porcentaje;
         exigir(registrar_comision_bancaria(cuenta, QVariant(),
-                                           numero_plano(t.alto_valor_porcentaje * 100) +
+                                           numero_plano_texto(t.alto_valor_porcentaje * 100) +
                                                QStringLiteral("% COMISIÓN TRF OTROS BANCOS ") + cola + monto_texto(monto),
                                            fecha, numero, clave, nombre, tipo_benef, monto),
                QStringLiteral("la comisión de otros bancos"));
@@ -159,6 +156,8 @@ void igtf_egreso(const QString& cuenta, const QString& forma, const QString& num
 
 bool publicado(const QVariant& nro_asi) { return !nro_asi.isNull() && !nro_asi.toString().trimmed().isEmpty(); }
 
+QString revisar_codigos_comprobante(const Comprobante& v);
+
 }  // namespace
 
 QString numero_comprobante_egreso(Conexion& c, const QString& forma, const QString& cuenta)
@@ -175,9 +174,22 @@ QString numero_comprobante_egreso(Conexion& c, const QString& forma, const QStri
         const QString tomado = reservar_correlativo(QStringLiteral("compegr"));
         bool ok = false;
         const qlonglong n = tomado.trimmed().toLongLong(&ok);
-        return QStringLiteral("%1").arg(ok ? n : 0, 10, 10, QLatin1Char('0'));
+        if (ok)
+            return QStringLiteral("%1").arg(n, 10, 10, QLatin1Char('0'));
+        // a counter that holds no number ("N/A", or none yet) gives this voucher no number and
+        // starts again from 0, so that the next cheque is number 1
+        c.ejecutar(QStringLiteral("UPDATE cy_correlativos SET compegr = '0'"));
+        return {};
     }
     return {};
+}
+
+QString numero_plano_texto(double v)
+{
+    QString t = QString::number(std::fabs(v), 'g', 15);
+    if (t.startsWith(QLatin1String("0.")))
+        t.remove(0, 1);
+    return (v < 0 ? QLatin1Char('-') : QLatin1Char(' ')) + t;
 }
 
 double total_comprobante(const Comprobante& v)
@@ -204,7 +216,14 @@ QString validar_comprobante(const Comprobante& v)
         return QStringLiteral("Debe especificar un numero de movimiento");
     if (v.clave_benef.trimmed().isEmpty())
         return QStringLiteral("Debe especificar un beneficiario");
-    // the account and the beneficiary are ones the company has
+    return revisar_codigos_comprobante(v);
+}
+
+namespace {
+
+// The account and the beneficiary are ones the company has.
+QString revisar_codigos_comprobante(const Comprobante& v)
+{
     const QString clave = v.clave_benef.trimmed();
     std::vector<CodigoRequerido> codigos{codigo_requerido(QStringLiteral("cuenta bancaria o caja"), true, QStringLiteral("cuentas_bancarias"),
                                                           {QStringLiteral("codigo")}, {v.cuenta})};
@@ -230,6 +249,8 @@ QString validar_comprobante(const Comprobante& v)
     }
     return revisar_codigos(conexion(), codigos).mensaje;
 }
+
+}  // namespace
 
 void marcar_cheque_usado(Conexion& c, const QString& cuenta, const QString& numero)
 {
@@ -306,7 +327,7 @@ MovimientoRepetido buscar_movimiento_repetido(Conexion& c, const QString& cuenta
     return r;
 }
 
-Comprobante cargar_movimiento(Conexion& c, ClaseMovimiento clase, int id_mov, QString* comprobante, QString* estado)
+Comprobante cargar_movimiento(Conexion& c, ClaseMovimiento clase, int id_mov, QString* comprobante, QString* estado, bool* existe)
 {
     const bool ingreso = clase == ClaseMovimiento::Ingreso;
     // the columns the voucher takes, not every column of the header and its lines
@@ -318,44 +339,51 @@ Comprobante cargar_movimiento(Conexion& c, ClaseMovimiento clase, int id_mov, QS
                  .arg(tabla_enc(clase), ingreso ? QStringLiteral("banco_egr") : QStringLiteral("banco_ing"),
                       ingreso ? QStringLiteral("comp_ing") : QStringLiteral("comp_egr")),
              {id_mov});
-    if (rs.eof())
-        throw ErrorBD(QStringLiteral("El movimiento %1 no existe").arg(id_mov));
+    if (existe)
+        *existe = !rs.eof();
     Comprobante v;
     v.clase = clase;
-    v.cuenta = rs.texto(QStringLiteral("banco"));
-    v.otra_cuenta = rs.texto(ingreso ? QStringLiteral("banco_egr") : QStringLiteral("banco_ing"));
-    v.fecha = rs.campo(QStringLiteral("fecha")).toDate();
-    v.forma = rs.texto(QStringLiteral("tipo_mov"));
-    v.numero = rs.texto(QStringLiteral("nro_mov"));
-    v.concepto = rs.texto(QStringLiteral("concepto"));
-    v.beneficiario = rs.texto(QStringLiteral("beneficiario"));
-    v.tipo_benef = static_cast<short>(a_entero(rs.campo(QStringLiteral("tipo_benef"))));
-    switch (v.tipo_benef) {
-    case 0:
-        if (!rs.nulo(QStringLiteral("codcli")))
-            v.clave_benef = rs.texto(QStringLiteral("tipo")) + QLatin1Char(' ') + rs.texto(QStringLiteral("codcli"));
-        break;
-    case 1: v.clave_benef = rs.texto(QStringLiteral("codprov")); break;
-    case 2: v.clave_benef = rs.nulo(QStringLiteral("id_trabajador")) ? QString() : rs.texto(QStringLiteral("id_trabajador")); break;
-    default: v.clave_benef = rs.nulo(QStringLiteral("id_benef")) ? QString() : rs.texto(QStringLiteral("id_benef")); break;
+    if (rs.eof()) {
+        if (!existe)
+            throw ErrorBD(QStringLiteral("El movimiento %1 no existe").arg(id_mov));
+    } else {
+        v.cuenta = rs.texto(QStringLiteral("banco"));
+        v.otra_cuenta = rs.texto(ingreso ? QStringLiteral("banco_egr") : QStringLiteral("banco_ing"));
+        v.fecha = rs.campo(QStringLiteral("fecha")).toDate();
+        v.forma = rs.texto(QStringLiteral("tipo_mov"));
+        v.numero = rs.texto(QStringLiteral("nro_mov"));
+        v.concepto = rs.texto(QStringLiteral("concepto"));
+        v.beneficiario = rs.texto(QStringLiteral("beneficiario"));
+        // a movement whose writer set no kind names an other payee
+        v.tipo_benef = rs.nulo(QStringLiteral("tipo_benef")) ? short(3) : static_cast<short>(a_entero(rs.campo(QStringLiteral("tipo_benef"))));
+        switch (v.tipo_benef) {
+        case 0:
+            if (!rs.nulo(QStringLiteral("codcli")))
+                v.clave_benef = rs.texto(QStringLiteral("tipo")) + QLatin1Char(' ') + rs.texto(QStringLiteral("codcli"));
+            break;
+        case 1: v.clave_benef = rs.texto(QStringLiteral("codprov")); break;
+        case 2: v.clave_benef = rs.nulo(QStringLiteral("id_trabajador")) ? QString() : rs.texto(QStringLiteral("id_trabajador")); break;
+        default: v.clave_benef = rs.nulo(QStringLiteral("id_benef")) ? QString() : rs.texto(QStringLiteral("id_benef")); break;
+        }
+        v.observacion = rs.texto(QStringLiteral("observacion"));
+        v.tipo_dnc = rs.texto(QStringLiteral("tipo_dnc"));
+        v.nro_nc = rs.texto(QStringLiteral("nro_nc"));
+        v.diferido = a_entero(rs.campo(QStringLiteral("diferido"))) != 0;
+        v.recargo = a_entero(rs.campo(QStringLiteral("recargo"))) != 0;
+        v.id_benef2 = a_entero(rs.campo(QStringLiteral("id_benef2")));
+        v.beneficiario2 = rs.texto(QStringLiteral("beneficiario2"));
+        v.id_obra = a_entero(rs.campo(QStringLiteral("id_obr")));
+        v.asiento = rs.texto(QStringLiteral("nro_asi")).trimmed();
+        if (comprobante)
+            *comprobante = rs.texto(ingreso ? QStringLiteral("comp_ing") : QStringLiteral("comp_egr"));
+        if (estado)
+            *estado = rs.texto(QStringLiteral("status"));
     }
-    v.observacion = rs.texto(QStringLiteral("observacion"));
-    v.tipo_dnc = rs.texto(QStringLiteral("tipo_dnc"));
-    v.nro_nc = rs.texto(QStringLiteral("nro_nc"));
-    v.diferido = a_entero(rs.campo(QStringLiteral("diferido"))) != 0;
-    v.recargo = a_entero(rs.campo(QStringLiteral("recargo"))) != 0;
-    v.id_benef2 = a_entero(rs.campo(QStringLiteral("id_benef2")));
-    v.beneficiario2 = rs.texto(QStringLiteral("beneficiario2"));
-    v.id_obra = a_entero(rs.campo(QStringLiteral("id_obr")));
-    v.asiento = rs.texto(QStringLiteral("nro_asi")).trimmed();
-    if (comprobante)
-        *comprobante = rs.texto(ingreso ? QStringLiteral("comp_ing") : QStringLiteral("comp_egr"));
-    if (estado)
-        *estado = rs.texto(QStringLiteral("status"));
     rs.cerrar();
     // the lines' columns by position (an income's lines have no supplier)
     rs.abrir(c,
-             QStringLiteral("SELECT cc_mov, descripcion, monto, id_cc, tipo_doc, numero%2 FROM %1 WHERE id_mov = ? ORDER BY id_registro")
+             QStringLiteral("SELECT cc_mov, descripcion, monto, id_cc, tipo_doc, numero, id_trab, id_registro%2 FROM %1 "
+                            "WHERE id_mov = ? ORDER BY id_registro")
                  .arg(tabla_ren(clase), ingreso ? QString() : QStringLiteral(", codprov")),
              {id_mov});
     for (; !rs.eof(); rs.siguiente()) {
@@ -366,8 +394,10 @@ Comprobante cargar_movimiento(Conexion& c, ClaseMovimiento clase, int id_mov, QS
         l.id_cc = rs.campo(3);
         l.tipo_doc = a_texto(rs.campo(4));
         l.numero = a_texto(rs.campo(5));
+        l.id_trab = rs.campo(6);
+        l.id_registro = a_entero(rs.campo(7));
         if (!ingreso)
-            l.codprov = a_texto(rs.campo(6));
+            l.codprov = a_texto(rs.campo(8));
         v.lineas.push_back(l);
     }
     return v;
@@ -375,25 +405,36 @@ Comprobante cargar_movimiento(Conexion& c, ClaseMovimiento clase, int id_mov, QS
 
 QString validar_modificacion_movimiento(Conexion& c, int id_mov, const Comprobante& v)
 {
-    if (const QString rechazo = validar_comprobante(v); !rechazo.isEmpty())
-        return rechazo;
+    // what every save asks of the voucher; a stored movement needs no concept, payment form or
+    // number of its own (other writers store movements without them)
+    if (!v.fecha.isValid())
+        return QStringLiteral("Debe especificar una fecha del movimiento");
+    if (v.cuenta.trimmed().isEmpty())
+        return QStringLiteral("Debe Seleccionar un banco para continuar ");
+    if (v.lineas.empty())
+        return QStringLiteral("No hay registros que procesar");
     if (!es_fecha_posterior_cierre_contable(v.fecha))
         return QStringLiteral("No se Puede(n) incluir Registro(s) o Modificar menores a la Fecha ") +
                QLocale().toString(empresa().fecha_ultimo_cierre_contable, QLocale::ShortFormat);
+    if (v.clave_benef.trimmed().isEmpty())
+        return QStringLiteral("Debe especificar un beneficiario");
+    if (const QString rechazo = revisar_codigos_comprobante(v); !rechazo.isEmpty())
+        return rechazo;
     const bool ingreso = v.clase == ClaseMovimiento::Ingreso;
     Recordset rs;
     rs.abrir(c, QStringLiteral("SELECT nro_asi, %1 AS enlace FROM %2 WHERE id_mov = ?")
                     .arg(ingreso ? QStringLiteral("id_mov_be") : QStringLiteral("id_mov_bi"), tabla_enc(v.clase)),
              {id_mov});
-    if (rs.eof())
-        return QStringLiteral("El movimiento %1 no existe").arg(id_mov);
-    if (publicado(rs.campo(QStringLiteral("nro_asi"))))
-        return QStringLiteral("Movimiento contabilizado no puede ser modificado");
-    const int enlace = a_entero(rs.campo(QStringLiteral("enlace")));
+    const bool existe = !rs.eof();
+    const bool contabilizado = existe && publicado(rs.campo(QStringLiteral("nro_asi")));
+    const int enlace = existe ? a_entero(rs.campo(QStringLiteral("enlace"))) : 0;
     rs.cerrar();
     QString otro = QString::number(enlace);
     if (enlace > 0 && tiene_asiento_contable_documento(QString(), otro, ingreso ? 4 : 3, QString(), false, v.fecha))
         return QStringLiteral("El movimiento asociado al egreso ya fue contabilizado");
+    // a posted movement, and one deleted since it was shown, are not rewritten
+    if (!existe || contabilizado)
+        return QStringLiteral("Movimiento contabilizado no puede ser modificado");
     return {};
 }
 
@@ -410,9 +451,7 @@ QString modificar_movimiento(Conexion& c, int id_mov, const Comprobante& v, cons
                         .arg(ingreso ? QStringLiteral("id_mov_be") : QStringLiteral("id_mov_bi"),
                              ingreso ? QStringLiteral("banco_egr") : QStringLiteral("banco"), tabla_enc(v.clase)),
                  {id_mov});
-        if (rs.eof())
-            throw ErrorBD(QStringLiteral("El movimiento %1 no existe").arg(id_mov));
-        if (publicado(rs.campo(QStringLiteral("nro_asi"))))
+        if (rs.eof() || publicado(rs.campo(QStringLiteral("nro_asi"))))
             throw ErrorBD(QStringLiteral("Movimiento contabilizado no puede ser modificado"));
         const int enlace = a_entero(rs.campo(QStringLiteral("enlace")));
         // the cheque belongs to the paying account: the expense's own, or the one an income was
@@ -430,15 +469,21 @@ QString modificar_movimiento(Conexion& c, int id_mov, const Comprobante& v, cons
             numero_egreso = numero_comprobante_egreso(c, v.forma, v.cuenta);
             c.ejecutar(QStringLiteral("UPDATE enc_cxp SET comp_egr = ? WHERE id_mov = ?"), {numero_egreso, id_mov});
         }
+        // the movement keeps its account, status, user, time, voucher numbers and links
         const ColumnasMovimiento t = columnas_tercero(v.tipo_benef, v.clave_benef);
-        QVariantList valores = {v.cuenta,        v.fecha,
-                                v.forma,         v.numero,
-                                v.concepto.toUpper(), v.beneficiario,
-                                v.tipo_benef,    verdadero(v.diferido),
-                                verdadero(v.recargo), v.id_obra,
-                                texto_columna(v.observacion), v.id_benef2,
+        QVariantList valores = {v.fecha,
+                                v.forma,
+                                v.numero,
+                                v.concepto,
+                                v.beneficiario,
+                                v.tipo_benef,
+                                verdadero(v.diferido),
+                                verdadero(v.recargo),
+                                v.id_obra,
+                                texto_columna(v.observacion),
+                                v.id_benef2,
                                 texto_columna(v.beneficiario2)};
-        QString sets = QStringLiteral("banco = ?, fecha = ?, tipo_mov = ?, nro_mov = ?, concepto = ?, beneficiario = ?, "
+        QString sets = QStringLiteral("fecha = ?, tipo_mov = ?, nro_mov = ?, concepto = ?, beneficiario = ?, "
                                       "tipo_benef = ?, diferido = ?, recargo = ?, id_obr = ?, observacion = ?, id_benef2 = ?, "
                                       "beneficiario2 = ?");
         for (const auto& [columna, valor] : t) {
@@ -447,7 +492,7 @@ QString modificar_movimiento(Conexion& c, int id_mov, const Comprobante& v, cons
         }
         valores << id_mov;
         c.ejecutar(QStringLiteral("UPDATE %1 SET %2 WHERE id_mov = ?").arg(tabla_enc(v.clase), sets), valores);
-        reemplazar_renglones_movimiento(c, v.clase, id_mov, renglones(v));
+        reemplazar_renglones_movimiento(c, v.clase, id_mov, renglones(v, true));
         if (v.forma == QLatin1String("CH") && !cuenta_cheque.isEmpty())
             marcar_cheque_usado(c, cuenta_cheque, v.numero);
         if (enlace > 0) {
@@ -496,7 +541,10 @@ void corregir_cuenta_movimiento(Conexion& c, ClaseMovimiento clase, int id_mov, 
 void corregir_beneficiario_movimiento(Conexion& c, ClaseMovimiento clase, int id_mov, short tipo_benef,
                                       const QString& clave, const QString& nombre)
 {
-    const ColumnasMovimiento t = columnas_tercero(tipo_benef, clave);
+    ColumnasMovimiento t = columnas_tercero(tipo_benef, clave);
+    // a client's code is what follows its type letter, with or without the blank between them
+    if (tipo_benef == 0 && !clave.trimmed().isEmpty())
+        t[1].second = clave.trimmed().mid(1).trimmed();
     QString sets = QStringLiteral("tipo_benef = ?, beneficiario = ?");
     QVariantList valores = {tipo_benef, nombre};
     for (const auto& [columna, valor] : t) {
@@ -515,20 +563,15 @@ void corregir_comprobante_egreso(Conexion& c, int id_mov, const QString& comprob
 void corregir_beneficiario_transferencia(Conexion& c, int id_egreso, short tipo_benef, const QString& clave,
                                          const QString& nombre)
 {
+    // every key the procedure may take, read from the one code: the client's type letter and the
+    // rest after it, the code as a supplier's, the code as a worker's or payee's number (0 when it
+    // is not one); the procedure keeps the kind's own
     const QString k = clave.trimmed();
-    const auto entero = [&] {
-        bool ok = false;
-        const int n = k.toInt(&ok);
-        if (!ok)
-            throw ErrorBD(QStringLiteral("No coinciden los tipos"));
-        return n;
-    };
-    switch (tipo_benef) {
-    case 0: actualizar_beneficiario(c, id_egreso, 0, k.left(1), k.mid(2).trimmed(), QString(), 0, 0, nombre); break;
-    case 1: actualizar_beneficiario(c, id_egreso, 1, QString(), QString(), k, 0, 0, nombre); break;
-    case 2: actualizar_beneficiario(c, id_egreso, 2, QString(), QString(), QString(), entero(), 0, nombre); break;
-    default: actualizar_beneficiario(c, id_egreso, 3, QString(), QString(), QString(), 0, entero(), nombre); break;
-    }
+    bool ok = false;
+    const int n = k.toInt(&ok);
+    // (a supplier code holds ten characters: a longer client key is cut where the procedure's
+    // parameter ends, which only a supplier reads)
+    actualizar_beneficiario(c, id_egreso, tipo_benef, k.left(1), k.mid(1).trimmed(), k.left(10), ok ? n : 0, ok ? n : 0, nombre);
 }
 
 // ---- annulment and deletion
@@ -619,7 +662,7 @@ void deshacer_movimiento_banco(Conexion& c, ClaseMovimiento clase, int id_mov, b
 
 // ---- transfers
 
-QString validar_transferencia(const Transferencia& t)
+QString validar_transferencia(const Transferencia& t, bool monto_escrito)
 {
     if (t.cuenta_origen.trimmed().isEmpty())
         return QStringLiteral("Debe seleccionar una banco emisor");
@@ -627,10 +670,13 @@ QString validar_transferencia(const Transferencia& t)
         return QStringLiteral("Debe seleccionar una banco receptor");
     if (!t.fecha.isValid())
         return QStringLiteral("Debe seleccionar una fecha");
-    if (!(t.monto != 0))
+    if (!monto_escrito)
         return QStringLiteral("Debe especificar un monto");
     if (t.concepto.trimmed().isEmpty())
         return QStringLiteral("Debe especificar un concepto");
+    // in payment-type mode the payment type stands for the payment form (both movements take "EF")
+    if (t.tp_id <= 0 && t.forma.trimmed().isEmpty())
+        return QStringLiteral("Debe especificar una forma de pago");
     if (t.numero.trimmed().isEmpty())
         return QStringLiteral("Debe especificar un numero de movimiento");
     if (t.clave_benef.trimmed().isEmpty())
@@ -760,10 +806,19 @@ TransferenciaGuardada guardar_transferencia(Conexion& c, const Transferencia& t,
     });
 }
 
-Transferencia cargar_transferencia(Conexion& c, int id_egreso, int* id_ingreso)
+std::optional<Transferencia> cargar_transferencia(Conexion& c, int id_egreso, int* id_ingreso)
 {
     QString comprobante;
-    const Comprobante e = cargar_movimiento(c, ClaseMovimiento::Egreso, id_egreso, &comprobante);
+    bool existe = false;
+    const Comprobante e = cargar_movimiento(c, ClaseMovimiento::Egreso, id_egreso, &comprobante, nullptr, &existe);
+    // the income that names this expense as its other side
+    Recordset rs;
+    rs.abrir(c, QStringLiteral("SELECT id_mov, diferido, banco_mov FROM enc_cxc WHERE id_mov_be = ? ORDER BY id_mov"), {id_egreso});
+    const int ingreso = rs.eof() ? 0 : a_entero(rs.campo(QStringLiteral("id_mov")));
+    if (id_ingreso)
+        *id_ingreso = ingreso;
+    if (!existe || e.lineas.empty() || ingreso <= 0)
+        return std::nullopt;
     Transferencia t;
     t.cuenta_origen = e.cuenta;
     t.cuenta_destino = e.otra_cuenta;
@@ -780,38 +835,27 @@ Transferencia cargar_transferencia(Conexion& c, int id_egreso, int* id_ingreso)
     t.id_benef2 = e.id_benef2;
     t.beneficiario2 = e.beneficiario2;
     t.id_obra = e.id_obra;
+    // the amount of every line (an advance approval's expense pays several documents)
     t.monto = total_comprobante(e);
-    const int ingreso = movimiento_asociado(c, ClaseMovimiento::Egreso, id_egreso);
-    if (id_ingreso)
-        *id_ingreso = ingreso;
-    if (ingreso > 0) {
-        Recordset rs;
-        rs.abrir(c, QStringLiteral("SELECT tp_id, preferencial FROM ren_cxc WHERE id_mov = ? ORDER BY id_registro"), {ingreso});
-        if (!rs.eof()) {
-            t.tp_id = a_entero(rs.campo(QStringLiteral("tp_id")));
-            t.tasa = rs.doble(QStringLiteral("preferencial"));
-        }
-        rs.cerrar();
-        rs.abrir(c, QStringLiteral("SELECT diferido, banco_mov FROM enc_cxc WHERE id_mov = ?"), {ingreso});
-        if (!rs.eof()) {
-            t.diferido_ingreso = !t.diferido && a_entero(rs.campo(QStringLiteral("diferido"))) != 0;
-            t.banco_mov = rs.campo(QStringLiteral("banco_mov"));
-        }
+    t.diferido_ingreso = !t.diferido && a_entero(rs.campo(QStringLiteral("diferido"))) != 0;
+    t.banco_mov = rs.campo(QStringLiteral("banco_mov"));
+    rs.cerrar();
+    rs.abrir(c, QStringLiteral("SELECT tp_id, preferencial FROM ren_cxc WHERE id_mov = ? ORDER BY id_registro"), {ingreso});
+    if (!rs.eof()) {
+        t.tp_id = a_entero(rs.campo(QStringLiteral("tp_id")));
+        t.tasa = rs.doble(QStringLiteral("preferencial"));
     }
     return t;
 }
 
 // ---- cheque books
 
-QString generar_serie_cheques(Conexion& c, const QString& cuenta, int desde, int hasta)
+void generar_serie_cheques(Conexion& c, const QString& cuenta, int desde, int hasta)
 {
-    if (desde > hasta)
-        return QStringLiteral("El número inicial de la serie no puede ser mayor que el final");
     unidad_de_trabajo(c, [&] {
         for (int n = desde; n <= hasta; ++n)
             c.ejecutar(QStringLiteral("INSERT INTO cb_nro_cheques (id_cb, numero, usado) VALUES (?, ?, 0)"), {cuenta, n});
     });
-    return {};
 }
 
 std::vector<ChequeLibro> listar_cheques(Conexion& c, const QString& cuenta, bool con_usados)

@@ -30,6 +30,8 @@ struct LineaComprobante {
     QString tipo_doc;
     QString numero;
     QString codprov;
+    QVariant id_trab;  // the worker of a payroll line, Null for none
+    int id_registro = 0;  // the stored line's id (0 for a line not stored yet)
 };
 
 // A voucher as the voucher form holds it.
@@ -58,6 +60,11 @@ struct Comprobante {
 };
 
 double total_comprobante(const Comprobante& v);
+
+// A number as the confirmations and the commission concepts write it: a blank for a sign that is
+// not negative, a point before the decimals, no grouping and no zero before the point (" 1500",
+// " .3", "-12.5").
+QString numero_plano_texto(double v);
 
 // The refusal text of a voucher before it is saved; empty when it may be saved. Besides the
 // fields left empty, an account or a beneficiary (of its kind) the company does not have:
@@ -93,15 +100,21 @@ struct MovimientoRepetido {
 MovimientoRepetido buscar_movimiento_repetido(Conexion& c, const QString& cuenta, const QString& forma,
                                               const QString& numero);
 
-// A stored movement read back.
+// A stored movement read back. A header that does not exist throws ErrorBD, unless `existe` is
+// given: it then answers false and the voucher holds only the lines that name the id (none,
+// normally).
 Comprobante cargar_movimiento(Conexion& c, ClaseMovimiento clase, int id_mov, QString* comprobante = nullptr,
-                              QString* estado = nullptr);
+                              QString* estado = nullptr, bool* existe = nullptr);
 
-// Changes a stored voucher that is not posted: header, lines (replaced) and, for the other side
-// of a linked pair, its lines scaled so that their sum is the new total. One unit of work.
-// Refused (ErrorBD) when the date is not after the last accounting close, when the movement or
-// its linked movement is posted. An unnumbered cheque expense (`comprobante` empty, numbering not
-// per account) takes the next "compegr" number; the IGTF expense is written when v.generar_igtf.
+// Changes a stored voucher that is not posted: the header's date, payment form and number,
+// concept (as typed), beneficiary, flags, works, observation and second payee (its account, status,
+// voucher numbers and links stay), the lines (replaced, each with its document and worker) and,
+// for the other side of a linked pair, its lines scaled so that their sum is the new total. One
+// unit of work. Refused (ErrorBD) when the date is not after the last accounting close, when the
+// linked movement is posted, and with "Movimiento contabilizado no puede ser modificado" when the
+// movement is posted or no longer exists. An unnumbered cheque expense (`comprobante` empty,
+// numbering not per account) takes the next "compegr" number; the IGTF expense is written when
+// v.generar_igtf.
 // A "CH" movement marks its cheque used in the paying account's book: the expense's account, or
 // the stored banco_egr of an income (a transfer's source; a plain income marks nothing).
 // Answers the expense voucher number as stored afterwards (empty for an income).
@@ -143,7 +156,7 @@ struct Transferencia {
     QString cuenta_origen;   // the paying account
     QString cuenta_destino;  // the receiving account
     QDate fecha;
-    QString forma;   // "EF" when empty
+    QString forma;   // "EF" when empty (payment-type mode)
     QString numero;
     QString concepto;
     QString beneficiario;
@@ -173,21 +186,23 @@ struct TransferenciaGuardada {
     QString comprobante;
 };
 
-// The refusal text of a transfer before it is saved; empty when it may be saved.
-QString validar_transferencia(const Transferencia& t);
+// The refusal text of a transfer before it is saved; empty when it may be saved. `monto_escrito`:
+// the amount box holds a text (an amount of 0 may be saved). A payment form is required unless
+// a payment type is given (payment-type mode, where both movements take "EF").
+QString validar_transferencia(const Transferencia& t, bool monto_escrito = true);
 // Stores the transfer as one unit of work: the stored pair of the expense `reemplaza` (when above
 // 0) with its IGTF expense removed, the income and expense linked to each other, the card
 // commissions of the income, the commissions and IGTF of the expense, the voucher number and the
 // cheque mark. A failure leaves everything as it was and throws ErrorBD.
 TransferenciaGuardada guardar_transferencia(Conexion& c, const Transferencia& t, int reemplaza = 0);
-// The stored transfer of an expense id.
-Transferencia cargar_transferencia(Conexion& c, int id_egreso, int* id_ingreso = nullptr);
+// The stored transfer of an expense id: none when the expense, its lines or the income linked
+// to it are missing.
+std::optional<Transferencia> cargar_transferencia(Conexion& c, int id_egreso, int* id_ingreso = nullptr);
 
 // ---- cheque books
-// Registers the cheques desde..hasta of the account in one unit of work. Refuses (returns the
-// message, writes nothing) a series whose first number is above the last; a number already
-// registered rolls the whole series back (ErrorBD).
-QString generar_serie_cheques(Conexion& c, const QString& cuenta, int desde, int hasta);
+// Registers the cheques desde..hasta of the account in one unit of work (nothing for a first
+// number above the last); a number already registered rolls the whole series back (ErrorBD).
+void generar_serie_cheques(Conexion& c, const QString& cuenta, int desde, int hasta);
 struct ChequeLibro {
     int numero = 0;
     bool usado = false;

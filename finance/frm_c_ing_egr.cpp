@@ -1,14 +1,17 @@
 #include "finance/frm_c_ing_egr.h"
 
+#include "core/ajustes_empresa.h"
 #include "core/contexto_menu.h"
 #include "core/entorno.h"
 #include "core/traspaso.h"
+#include "core/ui/interfaz.h"
 #include "core/ui/clave_supervisor.h"
 #include "core/ui/controles.h"
 #include "finance/hoja_comprobante.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace morvel {
@@ -70,6 +73,21 @@ FrmCIngEgr::FrmCIngEgr(QWidget* padre)
     connect(ChkDetalles, &QCheckBox::clicked, this, [this](bool marcada) {
         guardar_ajuste(QStringLiteral("Corvina"), kSeccionReportes, QStringLiteral("dCli"), marcada ? "1" : "0");
         construir();
+    });
+    // the voucher is printed through the preview, with page numbers alone in its footer; it has
+    // no export
+    cmbExcel->hide();
+    disconnect(cmdImprimir, &QPushButton::clicked, nullptr, nullptr);
+    connect(cmdImprimir, &QPushButton::clicked, this, [this] {
+        AjustesEmpresa& e = empresa();
+        const short antes = e.pie_con_fecha_usuario;
+        e.pie_con_fecha_usuario = 0;
+        try {
+            imprimir();
+        } catch (const std::exception& error) {
+            mostrar_advertencia(QString(), QString::fromUtf8(error.what()));
+        }
+        e.pie_con_fecha_usuario = antes;
     });
     connect(chkObs, &QCheckBox::clicked, this, [this](bool marcada) {
         if (marcada && pedir_clave_supervisor().isEmpty()) {

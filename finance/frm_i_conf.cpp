@@ -1,10 +1,13 @@
 #include "finance/frm_i_conf.h"
 
 #include "core/negocio/bancos.h"
+#include "core/traspaso.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
+#include "core/ui/formularios.h"
 
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -40,10 +43,34 @@ FrmIConf::FrmIConf(const QString& id_benef2, const QString& beneficiario2, const
         if (ok)
             txtDescBenef->setText(nombre_beneficiario(id));
     });
+    txtcodBenef->installEventFilter(this);
     aplicar_estilo_formulario(this);
     txtcodBenef->setText(id_benef2);
     txtDescBenef->setText(beneficiario2);
     txtconcepto->setText(observacion);
+}
+
+bool FrmIConf::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (objeto != txtcodBenef || evento->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(objeto, evento);
+    const int tecla = static_cast<QKeyEvent*>(evento)->key();
+    if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter || tecla == Qt::Key_F4) {
+        // the second beneficiary is a payee; a search closed without a choice keeps the code
+        Traspaso& t = traspaso();
+        t.busqueda_codigo.clear();
+        t.busqueda_tipo = 5;
+        t.busqueda_texto = txtcodBenef->text();
+        mostrar_formulario_por_nombre(QStringLiteral("FrmBusAsi"));
+        if (!t.busqueda_codigo.trimmed().isEmpty())
+            txtcodBenef->setText(t.busqueda_codigo.trimmed());
+        return true;
+    }
+    if (tecla == Qt::Key_F5) {
+        mostrar_formulario_por_nombre(QStringLiteral("FrmBenef"));
+        return true;
+    }
+    return QDialog::eventFilter(objeto, evento);
 }
 
 }  // namespace morvel

@@ -16,6 +16,10 @@ public:
 
     QLineEdit *txtcodBenef, *txtDescBenef, *txtconcepto;
     QPushButton *cmdAceptar, *cmdSalir;
+
+protected:
+    // In the payee's code: Enter and F4 search the payees, F5 opens the payee master.
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 };
 
 }  // namespace morvel

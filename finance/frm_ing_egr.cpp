@@ -46,6 +46,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace morvel {
 
 namespace {
@@ -56,11 +58,19 @@ bool preguntar_si(const QString& texto)
     return ui().pregunta(sesion().titulo_decision, texto) == Respuesta::Si;
 }
 
-QString numero_plano_ie(double v)
+// An amount of a line taken for editing: two decimals, a decimal comma, no grouping and no zero
+// before the comma (",50", "-1234,00").
+QString monto_en_edicion(double v)
 {
-    const QString t = QString::number(v, 'f', 2);
-    return v >= 0 ? QLatin1Char(' ') + t : t;
+    QString t = QString::number(std::fabs(v), 'f', 2);
+    if (t.startsWith(QLatin1String("0.")))
+        t.remove(0, 1);
+    t.replace(QLatin1Char('.'), QLatin1Char(','));
+    return v < 0 && t != QLatin1String(",00") ? QLatin1Char('-') + t : t;
 }
+
+// The amounts of the list and the total: two decimals, grouping and a zero before the comma.
+QString monto_lista(double v) { return formatear_decimales(v, 2); }
 
 enum ColumnaLista { ColCuenta, ColConcepto, ColMonto, ColRegistro, ColAsiento, ColTd, ColNumero, ColProv, ColTrab, ColCentro };
 
@@ -96,6 +106,7 @@ FrmIngEgr::FrmIngEgr(QWidget* padre) : QDialog(padre), menu_opener_(menu_codigo_
     salir->setObjectName(QStringLiteral("sal"));
     salir->setToolTip(QStringLiteral("Cierra el formulario de bancos"));
     connect(salir, &QAction::triggered, this, &QDialog::reject);
+    asignar_imagenes_blue(Toolbar1, {8, 7, 11, 4, 2, 6});
 
     crear_campos_movimiento(this, *this, true);
     txtMonto->setReadOnly(true);
@@ -133,6 +144,7 @@ FrmIngEgr::FrmIngEgr(QWidget* padre) : QDialog(padre), menu_opener_(menu_codigo_
                             QStringLiteral("Centro de Costo")});
     for (int c = ColRegistro; c <= ColTrab; ++c)
         Lista->setColumnHidden(c, true);
+    asignar_iconos_lista(Lista);
     lblid = control<QLabel>(this, QStringLiteral("lblid"));
     lblCC = control<QLabel>(this, QStringLiteral("lblCC"));
 
@@ -197,15 +209,12 @@ FrmIngEgr::FrmIngEgr(QWidget* padre) : QDialog(padre), menu_opener_(menu_codigo_
     capa->addWidget(Barra);
     resize(720, 580);
 
-    connect(cmbFp, &QComboBox::currentTextChanged, this, [this] {
-        if (!ingreso_ && cargado_)
-            proponer_cheque(*this, false);
-    });
     vigilar_numero_cheque(*this, [this] { return cargado_ && id_mov_ == 0 && !ingreso_; });
     atender_campos_movimiento(*this, txtconcepto, txtconcepto, [this] { return cargado_; });
     connect(cmdaddl, &QPushButton::clicked, this, &FrmIngEgr::agregar_desde_campos);
     connect(Lista, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) { tomar_linea(item); });
-    for (QWidget* w : std::initializer_list<QWidget*>{txtCodigo, txtDebe, Lista})
+    // the first three columns stand under the line's boxes and keep their widths
+    for (QWidget* w : std::initializer_list<QWidget*>{txtCodigo, txtDescrip, txtDebe, Lista})
         w->installEventFilter(this);
     ChkValidar = control<QCheckBox>(this, QStringLiteral("ChkValidar"));
     ChkValidar->setText(QStringLiteral("Validar"));
@@ -255,10 +264,12 @@ void FrmIngEgr::cargar()
                 QTreeWidgetItem* preparada = Lista->topLevelItem(Lista->topLevelItemCount() - 1);
                 preparada->setText(ColRegistro, QStringLiteral("0"));
                 preparada->setText(ColAsiento, QStringLiteral("0"));
-                if (r.contains(QStringLiteral("documento")))
-                    documento_origen_numero_ = r.value(QStringLiteral("documento")).toString();
-                if (r.contains(QStringLiteral("tipo_documento")))
-                    documento_origen_tipo_ = r.value(QStringLiteral("tipo_documento")).toString();
+                // the source document: the last line that names one
+                const QString documento = r.value(QStringLiteral("documento")).toString().trimmed();
+                if (!documento.isEmpty()) {
+                    documento_origen_numero_ = documento;
+                    documento_origen_tipo_ = r.value(QStringLiteral("tipo_documento")).toString().trimmed();
+                }
             }
             // built once: a voucher opened later does not see them
             m.retenciones_documento.assign(1, QVariantMap{});
@@ -276,6 +287,7 @@ void FrmIngEgr::agregar_linea(const QString& cuenta, const QString& descripcion,
     auto* item = new QTreeWidgetItem(Lista);
     item->setText(ColCuenta, cuenta);
     item->setText(ColConcepto, descripcion);
+    // an opener's line shows its amount in the company's mask (a stored line, see mostrar_movimiento)
     item->setText(ColMonto, formatear_numero(monto, empresa().formato_numero));
     item->setData(ColMonto, Qt::UserRole, monto);
     item->setText(ColTd, tipo_doc);
@@ -309,7 +321,8 @@ void FrmIngEgr::agregar_desde_campos()
     // the key columns stay: a typed line keeps them empty, a prepared or stored line its keys
     item->setText(ColCuenta, txtCodigo->text().trimmed());
     item->setText(ColConcepto, txtDescrip->text());
-    item->setText(ColMonto, formatear_numero(monto, empresa().formato_numero));
+    // the amount as the box holds it once left (no grouping, decimal comma)
+    item->setText(ColMonto, numero_plano_caja(txtDebe->text()));
     item->setData(ColMonto, Qt::UserRole, monto);
     item->setIcon(ColCuenta, style()->standardIcon(monto > 0 ? QStyle::SP_ArrowUp : QStyle::SP_ArrowDown));
     const int id_cc = cmbCC->currentIndex() > 0 ? cmbCC->currentData().toInt() : 0;
@@ -330,7 +343,7 @@ void FrmIngEgr::tomar_linea(QTreeWidgetItem* item)
     renglon_en_edicion_ = Lista->indexOfTopLevelItem(item) + 1;
     txtCodigo->setText(item->text(ColCuenta));
     txtDescrip->setText(item->text(ColConcepto));
-    txtDebe->setText(numero_plano_caja(QString::number(item->data(ColMonto, Qt::UserRole).toDouble(), 'f', 2)));
+    txtDebe->setText(monto_en_edicion(item->data(ColMonto, Qt::UserRole).toDouble()));
     QLineEdit* claves[] = {txtidReg, txtIdMov, txtTd, txtNumdoc, txtcodprov, txtidtrab};
     for (int c = ColRegistro; c <= ColTrab; ++c)
         claves[c - ColRegistro]->setText(item->text(c));
@@ -365,6 +378,13 @@ void FrmIngEgr::describir_linea()
 
 bool FrmIngEgr::eventFilter(QObject* objeto, QEvent* evento)
 {
+    if (evento->type() == QEvent::Resize) {
+        // the code, concept and amount columns as wide as the boxes above them
+        const QWidget* cajas[] = {txtCodigo, txtDescrip, txtDebe};
+        for (int c = ColCuenta; c <= ColMonto; ++c)
+            if (objeto == cajas[c])
+                Lista->setColumnWidth(c, cajas[c]->width());
+    }
     if (!cargado_)
         return QDialog::eventFilter(objeto, evento);
     if (evento->type() == QEvent::KeyPress) {
@@ -440,7 +460,7 @@ void FrmIngEgr::recalcular_total()
     double total = 0;
     for (int i = 0; i < Lista->topLevelItemCount(); ++i)
         total += Lista->topLevelItem(i)->data(ColMonto, Qt::UserRole).toDouble();
-    txtMonto->setText(formatear_numero(total, empresa().formato_numero));
+    txtMonto->setText(monto_lista(total));
 }
 
 Comprobante FrmIngEgr::comprobante() const
@@ -474,6 +494,8 @@ Comprobante FrmIngEgr::comprobante() const
         l.tipo_doc = item->text(ColTd);
         l.numero = item->text(ColNumero);
         l.codprov = item->text(ColProv);
+        if (!item->text(ColTrab).trimmed().isEmpty())
+            l.id_trab = item->text(ColTrab).trimmed();
         const int id_cc = item->data(ColCentro, Qt::UserRole).toInt();
         if (id_cc > 0)
             l.id_cc = id_cc;
@@ -517,10 +539,6 @@ void FrmIngEgr::guardar_comprobante()
         mostrar_advertencia(kSinPermisoAccion);
         return;
     }
-    if (const QString rechazo = validar_comprobante(v); !rechazo.isEmpty()) {
-        mostrar_advertencia(rechazo);
-        return;
-    }
     const double total = total_comprobante(v);
     if (id_mov_ != 0) {
         // a refused modification (closed period, posted movement or pair) asks nothing first
@@ -550,16 +568,24 @@ void FrmIngEgr::guardar_comprobante()
         mostrar_informacion(QStringLiteral("Proceso Completado"));
         return;
     }
+    if (const QString rechazo = validar_comprobante(v); !rechazo.isEmpty()) {
+        mostrar_advertencia(rechazo);
+        return;
+    }
     const QString confirmacion = QStringLiteral("¿Confirma el ") + (ingreso_ ? QStringLiteral("ingreso") : QStringLiteral("egreso")) +
                                  QStringLiteral(" del banco ") + traspaso().banco_cuenta + QLatin1Char('\r') +
                                  QStringLiteral("Con forma de pago ") + v.forma + QLatin1Char('\r') +
                                  QStringLiteral("Nro dep/cheque ") + v.numero + QLatin1Char('\r') + QStringLiteral("De Fecha ") +
                                  v.fecha.toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char('\r') +
-                                 QStringLiteral("Por un total de ") + numero_plano_ie(total) + QLatin1Char('\r') +
+                                 QStringLiteral("Por un total de ") + numero_plano_texto(total) + QLatin1Char('\r') +
                                  QStringLiteral("Por concepto de ") + v.concepto;
     // a receipt number already used on the receiving account is saved again only on the user's yes
     if (ingreso_ && verificar_movimiento_ingreso_repetido(v.numero, v.cuenta))
         return;
+    if (!preguntar_si(confirmacion))
+        return;
+    // an expense number the account has used already, asked after the confirmation and before
+    // anything is written
     if (!ingreso_ && empresa().empresa_dnrob != 0) {
         try {
             const MovimientoRepetido r = buscar_movimiento_repetido(conexion(), v.cuenta, v.forma, v.numero);
@@ -573,8 +599,6 @@ void FrmIngEgr::guardar_comprobante()
             return;
         }
     }
-    if (!preguntar_si(confirmacion))
-        return;
     // The IGTF question comes before the save, which then runs without asking anything.
     v.generar_igtf = !ingreso_ && v.forma != QLatin1String("TF") && empresa().empresa_porc_igtf > 0 &&
                      preguntar_si(QStringLiteral("¿Confirma Generar IGTF al movimiento?"));
@@ -595,7 +619,7 @@ void FrmIngEgr::guardar_comprobante()
     registrar_auditoria(QStringLiteral("Registró ") + windowTitle() + QStringLiteral("Con forma de pago ") + v.forma +
                             QStringLiteral(" Nro dep/cheque ") + v.numero + QStringLiteral(" De Fecha ") +
                             v.fecha.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" Por un total de ") +
-                            numero_plano_ie(total) + QStringLiteral(" Por concepto de ") + v.concepto,
+                            numero_plano_texto(total) + QStringLiteral(" Por concepto de ") + v.concepto,
                         this);
     if (!ingreso_ && preguntar_si(QStringLiteral("¿Desea imprimir comprobante de egreso?"))) {
         id_mov_ = g.id_mov;
@@ -607,40 +631,57 @@ void FrmIngEgr::guardar_comprobante()
 
 void FrmIngEgr::mostrar_movimiento(int id_mov)
 {
-    QString numero, estado;
+    QString numero;
+    bool existe = false;
     const Comprobante v = cargar_movimiento(conexion(), ingreso_ ? ClaseMovimiento::Ingreso : ClaseMovimiento::Egreso, id_mov,
-                                            &numero, &estado);
+                                            &numero, nullptr, &existe);
+    // a movement deleted since it was listed leaves the header as the load set it; "Actualizar"
+    // then refuses it
     id_mov_ = id_mov;
-    elegir_cuenta(ingreso_ ? cmbBancoI : cmbBancoE, ingreso_ ? cmbBancoIID : cmbBancoEID, v.cuenta);
-    chkDTPFecha->setChecked(v.fecha.isValid());
-    if (v.fecha.isValid())
-        DTPFecha->setDate(v.fecha);
-    const int fp = cmbFp->findText(v.forma);
-    if (fp >= 0)
-        cmbFp->setCurrentIndex(fp);
-    else
-        cmbFp->setEditText(v.forma);
-    txtNroDepCh->setText(v.numero);
-    cmbClasificacion->setCurrentIndex(std::clamp<int>(v.tipo_benef, 0, 3));
-    txtcodBenef->setText(v.clave_benef);
-    txtDescBenef->setText(v.beneficiario);
-    txtconcepto->setText(v.concepto);
-    txtcompEgr->setText(numero);
-    chkDiferido->setChecked(v.diferido);
-    chkrecargo->setChecked(v.recargo);
-    elegir_obra(cmbObras, v.id_obra);
-    traspaso().texto_pasado = v.observacion;
-    id_benef2_ = v.id_benef2 != 0 ? QString::number(v.id_benef2) : QString();
-    beneficiario2_ = v.beneficiario2;
-    documento_origen_tipo_ = v.tipo_dnc;
-    documento_origen_numero_ = v.nro_nc;
-    Lista->clear();
-    for (const LineaComprobante& l : v.lineas)
-        agregar_linea(l.cuenta_contable, l.descripcion, l.monto, l.tipo_doc, l.numero, l.codprov, l.id_cc);
-    lblid->setText(QStringLiteral("Id Movimiento ") + QString::number(id_mov));
-    if (!v.asiento.isEmpty())
-        lblCC->setText(QStringLiteral("Comprobante # ") + v.asiento);
     Toolbar1->findChild<QAction*>(QStringLiteral("imp"))->setEnabled(true);
+    if (existe) {
+        traspaso().texto_pasado = v.observacion;
+        id_benef2_ = v.id_benef2 != 0 ? QString::number(v.id_benef2) : QString();
+        beneficiario2_ = v.beneficiario2;
+        elegir_obra(cmbObras, v.id_obra);
+        elegir_cuenta(ingreso_ ? cmbBancoI : cmbBancoE, ingreso_ ? cmbBancoIID : cmbBancoEID, v.cuenta);
+        // the other side's account of a linked movement (an income's cheque is marked in its book)
+        if (!v.otra_cuenta.trimmed().isEmpty())
+            elegir_cuenta(ingreso_ ? cmbBancoE : cmbBancoI, ingreso_ ? cmbBancoEID : cmbBancoIID, v.otra_cuenta.trimmed());
+        if (!ingreso_)
+            txtcompEgr->setText(numero.trimmed());
+        const int fp = cmbFp->findText(v.forma);
+        if (fp >= 0)
+            cmbFp->setCurrentIndex(fp);
+        else
+            cmbFp->setEditText(v.forma);
+        txtNroDepCh->setText(v.numero);
+        chkDTPFecha->setChecked(v.fecha.isValid());
+        if (v.fecha.isValid())
+            DTPFecha->setDate(v.fecha);
+        cmbClasificacion->setCurrentIndex(std::clamp<int>(v.tipo_benef, 0, 3));
+        if (v.tipo_benef >= 0 && v.tipo_benef <= 3)
+            txtcodBenef->setText(v.clave_benef);
+        txtDescBenef->setText(v.beneficiario.trimmed());
+        txtconcepto->setText(v.concepto);
+        if (!v.asiento.isEmpty())
+            lblCC->setText(QStringLiteral("Comprobante # ") + v.asiento);
+        chkDiferido->setChecked(v.diferido);
+        chkrecargo->setChecked(v.recargo);
+        documento_origen_tipo_ = v.tipo_dnc;
+        documento_origen_numero_ = v.nro_nc;
+    }
+    Lista->clear();
+    for (const LineaComprobante& l : v.lineas) {
+        agregar_linea(l.cuenta_contable, l.descripcion, l.monto, l.tipo_doc, l.numero, l.codprov, l.id_cc);
+        QTreeWidgetItem* item = Lista->topLevelItem(Lista->topLevelItemCount() - 1);
+        item->setText(ColMonto, monto_lista(l.monto));
+        item->setText(ColRegistro, QString::number(l.id_registro));
+        item->setText(ColAsiento, QString::number(id_mov));
+        item->setText(ColTrab, l.id_trab.isNull() ? QString() : a_texto(l.id_trab).trimmed());
+    }
+    recalcular_total();
+    lblid->setText(QStringLiteral("Id Movimiento ") + QString::number(id_mov));
     // the account of a stored movement is changed only through its correction
     cmbBancoI->setEnabled(false);
     cmbBancoE->setEnabled(false);
@@ -746,11 +787,11 @@ void FrmIngEgr::corregir_cuenta(bool de_egreso)
     if (!puede_corregir())
         return;
     try {
-        const QString anterior = cargar_movimiento(conexion(), clase(), id_mov_).cuenta;
+        // the pick list opens on the account the opener handed over, and the question names it
         Traspaso& t = traspaso();
+        const QString anterior = t.banco_cuenta;
         t.lista_seleccion_modo = 5;
-        t.valor_seleccionado = anterior;
-        t.banco_cuenta = anterior;  // the pick list opens on this account
+        t.valor_seleccionado = QVariant();
         QWidget* lista = formulario(QStringLiteral("FrmvMaq"));
         if (!lista) {
             mostrar_advertencia(mensaje_no_disponible(QStringLiteral("Selección")));
@@ -764,9 +805,6 @@ void FrmIngEgr::corregir_cuenta(bool de_egreso)
                           QStringLiteral(" por ") + descripcion_cuenta_bancaria(nueva) + QStringLiteral("?")))
             return;
         corregir_cuenta_movimiento(conexion(), clase(), id_mov_, nueva);
-        registrar_auditoria(QStringLiteral("Cambió la cuenta del movimiento ") + QString::number(id_mov_) + QStringLiteral(" de ") +
-                                anterior + QStringLiteral(" a ") + nueva,
-                            this);
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
         return;
@@ -796,9 +834,6 @@ void FrmIngEgr::corregir_beneficiario()
     try {
         corregir_beneficiario_movimiento(conexion(), clase(), id_mov_, static_cast<short>(std::max(0, cmbClasificacion->currentIndex())),
                                          clave, nombre);
-        registrar_auditoria(QStringLiteral("Cambió el beneficiario del movimiento ") + QString::number(id_mov_) +
-                                QStringLiteral(" a ") + clave + QLatin1Char(' ') + nombre,
-                            this);
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
         return;
@@ -886,25 +921,27 @@ void FrmIngEgr::reimprimir_comprobante()
 
 void FrmIngEgr::ver_igtf_movimiento()
 {
-    // an IGTF egress names the payment it was charged on; an income has none
-    if (id_mov_ <= 0 || ingreso_)
+    if (id_mov_ <= 0)
         return;
     Traspaso& t = traspaso();
     const QString observacion = t.texto_pasado;
     try {
-        Recordset rs;
-        rs.abrir(QStringLiteral("SELECT r.monto, r.descripcion, e.fecha, e.usuario FROM enc_cxp e INNER JOIN ren_cxp r "
-                                "ON r.id_mov = e.id_mov WHERE e.tipo_mov = 'TF' AND e.id_igtf = ? ORDER BY e.id_mov, r.id_registro"),
-                 {id_mov_});
+        // an IGTF egress names the expense it was charged on: an income has none (an expense
+        // that shares the income's id is another movement)
         QString texto;
-        if (!rs.eof()) {
-            const QString raya = QString(30, QLatin1Char('-')), fin = QStringLiteral("\r\n");
-            texto = raya + fin + QStringLiteral(" Fecha ") + rs.fecha(QStringLiteral("fecha")).toString(QStringLiteral("dd/MM/yyyy")) + fin +
-                    raya + fin + rs.texto(QStringLiteral("descripcion")) + fin + raya + fin + QStringLiteral(" Total Impuesto ") +
-                    formatear_numero(rs.doble(QStringLiteral("monto")), empresa().formato_numero) + fin + raya + fin +
-                    QStringLiteral(" Realizado por ") + rs.texto(QStringLiteral("usuario")) + fin + raya + fin;
+        if (!ingreso_) {
+            Recordset rs;
+            rs.abrir(QStringLiteral("SELECT r.monto, r.descripcion, e.fecha, e.usuario FROM enc_cxp e INNER JOIN ren_cxp r ON "
+                                    "r.id_mov = e.id_mov WHERE e.tipo_mov = 'TF' AND e.id_igtf = ? ORDER BY e.id_mov, r.id_registro"),
+                     {id_mov_});
+            if (!rs.eof()) {
+                const QString raya = QString(30, QLatin1Char('-')), fin = QStringLiteral("\r\n");
+                texto = raya + fin + QStringLiteral(" Fecha ") + rs.fecha(QStringLiteral("fecha")).toString(QStringLiteral("dd/MM/yyyy")) +
+                        fin + raya + fin + rs.texto(QStringLiteral("descripcion")) + fin + raya + fin +
+                        QStringLiteral(" Total Impuesto ") + formatear_numero(rs.doble(QStringLiteral("monto")), empresa().formato_numero) +
+                        fin + raya + fin + QStringLiteral(" Realizado por ") + rs.texto(QStringLiteral("usuario")) + fin + raya + fin;
+            }
         }
-        rs.cerrar();
         t.texto_pasado = texto;
         mostrar_formulario_por_nombre(QStringLiteral("FrmConcAdi"));
     } catch (const ErrorBD& e) {

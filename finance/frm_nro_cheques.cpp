@@ -88,11 +88,8 @@ void FrmNroCheques::generar()
             return;
         }
         try {
-            const QString rechazo = generar_serie_cheques(conexion(), cuenta_, desde, hasta);
-            if (!rechazo.isEmpty()) {
-                mostrar_advertencia(rechazo);
-                return;
-            }
+            // a first number above the last registers nothing
+            generar_serie_cheques(conexion(), cuenta_, desde, hasta);
         } catch (const ErrorBD& e) {
             mostrar_advertencia(QString(), e.mensaje());
             return;

@@ -24,6 +24,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -150,10 +151,7 @@ FrmTransferencia::FrmTransferencia(QWidget* padre) : QDialog(padre), menu_opener
     capa->addLayout(botones);
     capa->addWidget(Barra);
 
-    connect(cmbFp, &QComboBox::currentTextChanged, this, [this] {
-        if (cargado_)
-            proponer_cheque(*this, true);
-    });
+    cheque_con_ceros = true;
     vigilar_numero_cheque(*this, [this] { return cargado_ && id_egreso_ == 0; });
     atender_campos_movimiento(*this, txtMonto, txtconcepto, [this] { return cargado_; });
     txtMonto->installEventFilter(this);
@@ -304,15 +302,15 @@ void FrmTransferencia::guardar_transferencia()
         mostrar_advertencia(kSinPermisoAccion);
         return;
     }
-    if (const QString rechazo = validar_transferencia(t); !rechazo.isEmpty()) {
+    if (const QString rechazo = validar_transferencia(t, !txtMonto->text().trimmed().isEmpty()); !rechazo.isEmpty()) {
         mostrar_advertencia(rechazo);
         return;
     }
     const QString confirmacion =
-        QStringLiteral("¿Confirma el egreso del banco \r") + cmbBancoE->currentText() + QStringLiteral("\rAl banco ") +
+        QStringLiteral("¿Confirma el egreso del banco ") + cmbBancoE->currentText() + QStringLiteral("\rAl banco ") +
         cmbBancoI->currentText() + QStringLiteral("\rCon forma de pago ") + t.forma + QStringLiteral("\rNro dep/cheque ") + t.numero +
         QStringLiteral("\rDe Fecha ") + t.fecha.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("\rPor un total de ") +
-        QString::number(t.monto, 'f', 2) + QStringLiteral("\rPor concepto de ") + t.concepto + QStringLiteral("\rBeneficiario ") +
+        numero_plano_texto(t.monto) + QStringLiteral("\rPor concepto de ") + t.concepto + QStringLiteral("\rBeneficiario ") +
         t.beneficiario;
     if (!si_transferencia(confirmacion))
         return;
@@ -323,15 +321,17 @@ void FrmTransferencia::guardar_transferencia()
                          si_transferencia(QStringLiteral("¿Confirma Generar IGTF al movimiento?"));
         const TransferenciaGuardada g = morvel::guardar_transferencia(conexion(), t, static_cast<int>(m.banco_modo));
         id_egreso_ = g.id_egreso;
-        registrar_auditoria(QStringLiteral("Registró ") + windowTitle() + QLatin1Char(' ') + cmbBancoI->currentText() +
-                                QStringLiteral(" al ") + cmbBancoE->currentText() + QStringLiteral("fecha ") +
-                                t.fecha.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" monto ") + txtMonto->text(),
-                            this);
+        // one audit row for each movement of the pair
+        const QString auditoria = QStringLiteral("Registró ") + windowTitle() + QLatin1Char(' ') + cmbBancoI->currentText() +
+                                  QStringLiteral(" al ") + cmbBancoE->currentText() + QStringLiteral("fecha ") +
+                                  t.fecha.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" monto ") + txtMonto->text();
+        registrar_auditoria(auditoria, this);
+        registrar_auditoria(auditoria, this);
         if (si_transferencia(QStringLiteral("¿Desea imprimir comprobante de egreso?"))) {
             if (forma == QLatin1String("CH"))
                 imprimir_cheque(g.id_egreso, g.comprobante);
             else
-                imprimir_comprobante();
+                mostrar_comprobante(g.id_egreso);
         }
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
@@ -343,8 +343,12 @@ void FrmTransferencia::guardar_transferencia()
 void FrmTransferencia::cargar_transferencia(int id_egreso)
 {
     int id_ingreso = 0;
-    const Transferencia t = morvel::cargar_transferencia(conexion(), id_egreso, &id_ingreso);
     id_egreso_ = id_egreso;
+    // an expense without its lines or its income loads nothing: the form looks like a new one
+    const std::optional<Transferencia> leida = morvel::cargar_transferencia(conexion(), id_egreso, &id_ingreso);
+    if (!leida)
+        return;
+    const Transferencia& t = *leida;
     elegir_cuenta(cmbBancoE, cmbBancoEID, t.cuenta_origen);
     elegir_cuenta(cmbBancoI, cmbBancoIID, t.cuenta_destino);
     chkDTPFecha->setChecked(t.fecha.isValid());
@@ -436,11 +440,6 @@ void FrmTransferencia::cambiar_beneficiario()
         mostrar_advertencia(QStringLiteral("No hay información que actualizar"));
         return;
     }
-    menu_codigo_actual() = QStringLiteral("02.002");
-    if (tiene_permiso_accion(0) != 0 || tiene_permiso_accion(2) == 0) {
-        mostrar_advertencia(kSinPermisoAccion);
-        return;
-    }
     // the search of the classification, then the name of the code found
     buscar_beneficiario(*this);
     txtMonto->setFocus();
@@ -456,36 +455,38 @@ void FrmTransferencia::cambiar_beneficiario()
     try {
         corregir_beneficiario_transferencia(conexion(), id, static_cast<short>(std::max(0, cmbClasificacion->currentIndex())), clave,
                                             nombre);
-        registrar_auditoria(QStringLiteral("Cambió el beneficiario de la transferencia ") + QString::number(id) +
-                                QStringLiteral(" a ") + clave + QLatin1Char(' ') + nombre,
-                            this);
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
         return;
     }
-    ui().mensaje(TipoMensaje::Informacion, QString(), QStringLiteral("Proceso realizado con éxito!!!"));
+    ui().mensaje(TipoMensaje::Sencillo, QCoreApplication::applicationName(), QStringLiteral("Proceso realizado con éxito!!!"));
 }
 
 void FrmTransferencia::imprimir_comprobante()
 {
-    if (id_egreso_ == 0)
-        return;
+    // the expense voucher of the transfer the form was opened on (movement 0 on a new one)
+    mostrar_comprobante(static_cast<int>(contexto_menu().banco_modo));
+}
+
+void FrmTransferencia::mostrar_comprobante(int id_egreso)
+{
     traspaso().busqueda_tipo = 2;
-    contexto_menu().banco_movimiento = id_egreso_;
+    contexto_menu().banco_movimiento = id_egreso;
     mostrar_formulario_por_nombre(QStringLiteral("FrmCIngEgr"), QStringLiteral("Comprobantes"));
+    // the transfer stays savable after its voucher was shown
     contexto_menu().banco_movimiento = 0;
 }
 
 void FrmTransferencia::reimprimir_cheque()
 {
-    if (id_egreso_ == 0)
-        return;
     if (!si_transferencia(QStringLiteral("¿Desea Re-Imprimir el Documento?")))
         return;
+    // the cheque of the transfer the form was opened on, with its stored voucher number
+    const int id = static_cast<int>(contexto_menu().banco_modo);
     try {
         Recordset rs;
-        rs.abrir(QStringLiteral("SELECT comp_egr FROM enc_cxp WHERE id_mov = ?"), {id_egreso_});
-        imprimir_cheque(id_egreso_, rs.eof() ? QString() : rs.texto(QStringLiteral("comp_egr")));
+        rs.abrir(QStringLiteral("SELECT comp_egr FROM enc_cxp WHERE id_mov = ?"), {id});
+        imprimir_cheque(id, rs.eof() ? QString() : rs.texto(QStringLiteral("comp_egr")));
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
     }

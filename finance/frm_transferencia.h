@@ -54,6 +54,8 @@ protected:
 private:
     void cargar_transferencia(int id_egreso);
     void imprimir_cheque(int id_egreso, const QString& comprobante);
+    // The printable voucher of the expense `id_egreso`.
+    void mostrar_comprobante(int id_egreso);
 
     QString menu_opener_;  // menu_codigo_actual() when the form opened
     std::vector<LineaComprobante> documentos_;

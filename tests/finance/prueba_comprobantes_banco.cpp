@@ -32,8 +32,10 @@
 #include "tests/core/apoyo_negocio.h"
 #include "tests/sales/datos_ventas.h"
 #include "masters/frm_v_maq.h"
+#include "printing/registro_impresion.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -49,6 +51,7 @@
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QTest>
+#include <QTimer>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -200,7 +203,7 @@ private slots:
     void numeracion_de_ingresos_y_egresos()
     {
         Conexion& c = conexion();
-        QVERIFY(generar_serie_cheques(c, QStringLiteral("B1"), 1001, 1003).isEmpty());
+        generar_serie_cheques(c, QStringLiteral("B1"), 1001, 1003);
         const ComprobanteGuardado i = guardar_comprobante(c, ingreso(250));
         QCOMPARE(i.comprobante, QStringLiteral("46"));
         QCOMPARE(texto(QStringLiteral("SELECT comp_ing FROM enc_cxc WHERE id_mov = ?"), {i.id_mov}), QStringLiteral("46"));
@@ -226,6 +229,17 @@ private slots:
         empresa().empresa_correlativo = -1;
         const ComprobanteGuardado cta = guardar_comprobante(c, egreso(QStringLiteral("DP"), QStringLiteral("78"), 10));
         QCOMPARE(cta.comprobante, QStringLiteral("0000000043"));
+
+        // a cheque counter without a number: that cheque's voucher has none and the counter starts
+        // again at 0, so that the next cheque is number 1
+        empresa().empresa_correlativo = 0;
+        for (const char* vacio : {"'N/A'", "NULL"}) {
+            sql(QStringLiteral("UPDATE cy_correlativos SET compegr = %1").arg(QLatin1String(vacio)));
+            QVERIFY(guardar_comprobante(c, egreso(QStringLiteral("CH"), QStringLiteral("1003"), 5)).comprobante.isEmpty());
+            QCOMPARE(texto(QStringLiteral("SELECT compegr FROM cy_correlativos")), QStringLiteral("0"));
+            QCOMPARE(guardar_comprobante(c, egreso(QStringLiteral("CH"), QStringLiteral("1003"), 5)).comprobante,
+                     QStringLiteral("0000000001"));
+        }
 
         // income numbering off
         sql(QStringLiteral("UPDATE cy_correlativos SET comping = 'N/A'"));
@@ -417,7 +431,9 @@ private slots:
             .responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma Generar IGTF al movimiento?"))
             .esperar_mensaje(QStringLiteral("Proceso Completado"));
         f->guardar_comprobante();
-        QCOMPARE(texto(QStringLiteral("SELECT concepto FROM enc_cxp WHERE id_mov = ?"), {id}), QStringLiteral("PAGO DE LUZ"));
+        // the concept as typed; the movement keeps its account
+        QCOMPARE(texto(QStringLiteral("SELECT concepto FROM enc_cxp WHERE id_mov = ?"), {id}), QStringLiteral("pago de luz"));
+        QCOMPARE(texto(QStringLiteral("SELECT banco FROM enc_cxp WHERE id_mov = ?"), {id}), QStringLiteral("B1"));
         // the save of the cheque took 42; its voucher number was lost, the update takes the next one
         QCOMPARE(texto(QStringLiteral("SELECT comp_egr FROM enc_cxp WHERE id_mov = ?"), {id}), QStringLiteral("0000000043"));
         QCOMPARE(f->txtcompEgr->text(), QStringLiteral("0000000043"));
@@ -498,8 +514,8 @@ private slots:
         registrar_formularios_bancos();
         derechos_de_comprobantes();
         Conexion& c = conexion();
-        QVERIFY(generar_serie_cheques(c, QStringLiteral("B1"), 201, 203).isEmpty());
-        QVERIFY(generar_serie_cheques(c, QStringLiteral("B2"), 201, 203).isEmpty());
+        generar_serie_cheques(c, QStringLiteral("B1"), 201, 203);
+        generar_serie_cheques(c, QStringLiteral("B2"), 201, 203);
         Transferencia t = traspaso_b1_b2(QStringLiteral("CH"), QStringLiteral("202"));
         const TransferenciaGuardada par = guardar_transferencia(c, t);
         const auto usado = [](const QString& cuenta, int numero) {
@@ -615,7 +631,7 @@ private slots:
     void transferencia_con_tarjeta_y_reemplazo()
     {
         Conexion& c = conexion();
-        QVERIFY(generar_serie_cheques(c, QStringLiteral("B1"), 500, 501).isEmpty());
+        generar_serie_cheques(c, QStringLiteral("B1"), 500, 501);
         Transferencia t;
         t.cuenta_origen = QStringLiteral("B1");
         t.cuenta_destino = QStringLiteral("B2");
@@ -662,11 +678,16 @@ private slots:
         QCOMPARE(nuevo.comprobante, QStringLiteral("0000000042"));
         QVERIFY(listar_cheques(c, QStringLiteral("B1"), true)[0].usado);
         int id_ingreso = 0;
-        const Transferencia leida = cargar_transferencia(c, nuevo.id_egreso, &id_ingreso);
+        const std::optional<Transferencia> leida = cargar_transferencia(c, nuevo.id_egreso, &id_ingreso);
+        QVERIFY(leida);
         QCOMPARE(id_ingreso, nuevo.id_ingreso);
-        QCOMPARE(leida.cuenta_destino, QStringLiteral("B2"));
-        QCOMPARE_MONTO(leida.monto, 200);
-        QCOMPARE(leida.clave_benef, QStringLiteral("V 123"));
+        QCOMPARE(leida->cuenta_destino, QStringLiteral("B2"));
+        QCOMPARE_MONTO(leida->monto, 200);
+        QCOMPARE(leida->clave_benef, QStringLiteral("V 123"));
+        // an expense that no income names as its other side, or one without lines, is no transfer
+        const int suelto = guardar_comprobante(c, egreso(QStringLiteral("DP"), QStringLiteral("71"), 10)).id_mov;
+        QVERIFY(!cargar_transferencia(c, suelto));
+        QVERIFY(!cargar_transferencia(c, 9999));
 
         // a transfer that fails half-way leaves the stored pair as it was
         Transferencia malo = t;
@@ -797,6 +818,21 @@ private slots:
         QVERIFY(f);
         QCOMPARE(f->hoja().texto(1, 6), QStringLiteral("Comprobante de Ingreso Nro 46"));
         QCOMPARE(traspaso().documento_cliente, QStringLiteral("123"));
+        // "Imprimir" and "Salir" only; the preview's footer carries the pages without the user
+        QVERIFY(f->cmbExcel->isHidden());
+        registrar_formularios_impresion();
+        empresa().pie_con_fecha_usuario = -1;
+        short pie = -1;
+        guion().responder_modal(
+            [&pie](QDialog&) {
+                pie = empresa().pie_con_fecha_usuario;
+                return int(QDialog::Rejected);
+            },
+            QStringLiteral("FrmVistaPrevia"));
+        f->cmdImprimir->click();
+        guion().verificar();
+        QCOMPARE(pie, short(0));
+        QCOMPARE(empresa().pie_con_fecha_usuario, short(-1));
         delete f;
     }
 
@@ -819,11 +855,18 @@ private slots:
         ch->generar();
         QCOMPARE(ch->Lista->topLevelItemCount(), 3);
         QCOMPARE(ch->Lista->topLevelItem(0)->text(1), QStringLiteral("No"));
+        // a first number above the last stores nothing and says nothing; the list is shown again
+        // and the series' audit row written
         ch->txtdesde->setText(QStringLiteral("210"));
         ch->txtHasta->setText(QStringLiteral("205"));
-        guion().responder_pregunta(Respuesta::Si).esperar_mensaje(QStringLiteral("mayor"));
+        ch->Lista->clear();
+        const auto series = [] { return contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = 'Generó Chequeras B1 B1'")); };
+        const int antes = series();
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("desde 210 al 205"));
         ch->generar();
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM cb_nro_cheques")), 3);
+        QCOMPARE(ch->Lista->topLevelItemCount(), 3);
+        QCOMPARE(series(), antes + 1);
         delete ch;
 
         // a new transfer from the menu, paid by cheque 202
@@ -839,6 +882,9 @@ private slots:
         t->chkDTPFecha->setChecked(true);
         t->DTPFecha->setDate(kDia);
         t->cmbFp->setCurrentText(QStringLiteral("CH"));
+        t->show();
+        QFocusEvent fuera_fp(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(t->cmbFp, &fuera_fp);
         QCOMPARE(t->txtNroDepCh->text(), QStringLiteral("00000201"));  // the account's lowest free cheque
         t->txtNroDepCh->setText(QStringLiteral("202"));
         t->txtMonto->setText(QStringLiteral("1.500,00"));
@@ -873,8 +919,8 @@ private slots:
         QCOMPARE(t->cmbBancoIID->currentText(), QStringLiteral("CJ"));
         QCOMPARE(t->txtNroDepCh->text(), QStringLiteral("202"));
         QCOMPARE(t->txtconcepto->text(), QStringLiteral("FONDO DE CAJA"));
-        // its beneficiary changed on both movements, with an audit row: the caption runs the
-        // search (closed here without a choice) and names the code typed
+        // its beneficiary changed on both movements, with no audit row of its own: the caption
+        // runs the search (closed here without a choice) and names the code typed
         registrar_formulario(QStringLiteral("FrmBusAsi"), [] {
             auto* d = new QDialog;
             d->setObjectName(QStringLiteral("FrmBusAsi"));
@@ -891,13 +937,21 @@ private slots:
         QCOMPARE(t->txtDescBenef->text(), QStringLiteral("PROVEEDOR UNO"));
         QCOMPARE(texto(QStringLiteral("SELECT codprov FROM enc_cxp WHERE id_mov = ?"), {id_egreso}), QStringLiteral("P1"));
         QCOMPARE(texto(QStringLiteral("SELECT beneficiario FROM enc_cxc WHERE id_mov_be = ?"), {id_egreso}), QStringLiteral("PROVEEDOR UNO"));
-        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Cambió el beneficiario%'")), 1);
-        // a read-only user may not change it
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Cambió el beneficiario%'")), 0);
+        // the change tests no right: a read-only user makes it too
         sql(QStringLiteral("UPDATE permisologia SET lectura = -1 WHERE men_id = '02.002'"));
-        t->txtDescBenef->setText(QStringLiteral("OTRO"));
-        guion().esperar_mensaje(QStringLiteral("No posee los suficientes permisos"));
+        t->cmbClasificacion->setCurrentIndex(0);
+        t->txtcodBenef->setText(QStringLiteral("V 123"));
+        guion()
+            .responder_modal([](QDialog&) { return int(QDialog::Rejected); }, QStringLiteral("FrmBusAsi"))
+            .responder_pregunta(Respuesta::Si, QStringLiteral("Confirma actualizar el beneficiario?"))
+            .esperar_mensaje(QStringLiteral("Proceso realizado con éxito!!!"));
         t->cambiar_beneficiario();
-        QCOMPARE(texto(QStringLiteral("SELECT beneficiario FROM enc_cxp WHERE id_mov = ?"), {id_egreso}), QStringLiteral("PROVEEDOR UNO"));
+        QCOMPARE(texto(QStringLiteral("SELECT CONCAT(tipo, '|', codcli, '|', codprov, '|', beneficiario) FROM enc_cxp WHERE id_mov = ?"),
+                       {id_egreso}),
+                 QStringLiteral("V|123||CLIENTE UNO"));
+        QCOMPARE(texto(QStringLiteral("SELECT codcli FROM enc_cxc WHERE id_mov_be = ?"), {id_egreso}), QStringLiteral("123"));
+        sql(QStringLiteral("UPDATE permisologia SET lectura = 0 WHERE men_id = '02.002'"));
         delete t;
         // a new transfer has nothing to change
         contexto_menu().banco_modo = 0;
@@ -1149,9 +1203,44 @@ private slots:
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE ?"),
                         {QStringLiteral("%acceso permitido por SUPERVISOR nro mov %1 %").arg(id)}),
                  1);
-        // the account, through the real pick list, which opens on the voucher's account (whatever
-        // account another form left in the hand-over); then the form closes
-        traspaso().banco_cuenta = QStringLiteral("B2");
+        // Enter in the dialog's code searches the payees; the form's search kind is put back
+        traspaso().busqueda_tipo = 44;
+        int tipo_en_dialogo = 0;
+        QString codigo_en_dialogo;
+        guion()
+            .responder_clave(QStringLiteral("4321"))
+            .responder_modal(
+                [&codigo_en_dialogo](QDialog& d) {
+                    auto* caja = d.findChild<QLineEdit*>(QStringLiteral("txtcodBenef"));
+                    QTest::keyClick(caja, Qt::Key_Return);
+                    codigo_en_dialogo = caja->text();
+                    return int(QDialog::Rejected);
+                },
+                QStringLiteral("FrmIConf"))
+            .responder_modal(
+                [&tipo_en_dialogo](QDialog&) {
+                    tipo_en_dialogo = traspaso().busqueda_tipo;
+                    traspaso().busqueda_codigo = QStringLiteral("1");
+                    return int(QDialog::Accepted);
+                },
+                QStringLiteral("FrmBusAsi"));
+        f->informacion_adicional();
+        guion().verificar();
+        QCOMPARE(tipo_en_dialogo, 5);
+        QCOMPARE(codigo_en_dialogo, QStringLiteral("1"));
+        QCOMPARE(traspaso().busqueda_tipo, 44);
+        // the account, through the real pick list, which opens on the account the opener handed
+        // over; then the form closes, with no audit row of the change
+        traspaso().banco_cuenta = QStringLiteral("B1");
+        // the list left with "Salir" ends the change without a question
+        guion().responder_modal(
+            [](QDialog& d) {
+                d.findChild<QPushButton*>(QStringLiteral("cmdSalir"))->click();
+                return int(QDialog::Rejected);
+            },
+            QStringLiteral("FrmvMaq"));
+        f->corregir_cuenta(true);
+        guion().verificar();
         QString mostrada;
         guion()
             .responder_modal(
@@ -1170,7 +1259,7 @@ private slots:
         f->corregir_cuenta(true);
         QVERIFY2(mostrada.startsWith(QStringLiteral("Banco Uno")), qPrintable(mostrada));
         QCOMPARE(texto(QStringLiteral("SELECT banco FROM enc_cxp WHERE id_mov = ?"), {id}), QStringLiteral("B2"));
-        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Cambió la cuenta del movimiento%'")), 1);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Cambió la cuenta del movimiento%'")), 0);
         delete formulario_si_cargado(QStringLiteral("FrmIngEgr"));
 
         // a read-only user cannot change the beneficiary; one without the modify right can
@@ -1207,7 +1296,7 @@ private slots:
     {
         registrar_formularios_bancos();
         Conexion& c = conexion();
-        QVERIFY(generar_serie_cheques(c, QStringLiteral("B1"), 301, 303).isEmpty());
+        generar_serie_cheques(c, QStringLiteral("B1"), 301, 303);
         guardar_comprobante(c, egreso(QStringLiteral("CH"), QStringLiteral("301"), 50));
         auto* f = abrir_egreso_nuevo(0);
         QVERIFY(f);
@@ -1217,7 +1306,14 @@ private slots:
             QFocusEvent e(QEvent::FocusOut, Qt::TabFocusReason);
             QCoreApplication::sendEvent(f->txtNroDepCh, &e);
         };
+        // leaving the payment form with "CH" proposes the account's lowest free cheque
+        const auto salir_fp = [&] {
+            QFocusEvent e(QEvent::FocusOut, Qt::TabFocusReason);
+            QCoreApplication::sendEvent(f->cmbFp, &e);
+        };
         f->cmbFp->setCurrentText(QStringLiteral("CH"));
+        QVERIFY(f->txtNroDepCh->text().isEmpty());
+        salir_fp();
         QCOMPARE(f->txtNroDepCh->text(), QStringLiteral("302"));
         salir(QStringLiteral("302"));  // free: no box
         guion().esperar_mensaje(QStringLiteral("Debe especificar un número de movimiento"));
@@ -1232,10 +1328,23 @@ private slots:
         QCOMPARE(guion().cajas().size(), 2);
         delete formulario_si_cargado(QStringLiteral("FrmIngEgr"));
 
-        // an income voucher never checks the number
+        // every cheque used: "0" is proposed
+        sql(QStringLiteral("UPDATE cb_nro_cheques SET usado = -1 WHERE id_cb = 'B1'"));
+        f = abrir_egreso_nuevo(0);
+        f->show();
+        f->cmbBancoE->setCurrentIndex(f->cmbBancoEID->findText(QStringLiteral("B1")));
+        f->cmbFp->setCurrentText(QStringLiteral("CH"));
+        f->txtNroDepCh->clear();
+        salir_fp();
+        QCOMPARE(f->txtNroDepCh->text(), QStringLiteral("0"));
+        delete formulario_si_cargado(QStringLiteral("FrmIngEgr"));
+
+        // an income voucher neither proposes nor checks the number
         f = abrir_egreso_nuevo(1);
         f->show();
         f->cmbFp->setCurrentText(QStringLiteral("CH"));
+        salir_fp();
+        QVERIFY(f->txtNroDepCh->text().isEmpty());
         salir(QString());
         QCOMPARE(guion().cajas().size(), 2);
         delete formulario_si_cargado(QStringLiteral("FrmIngEgr"));
@@ -1441,19 +1550,30 @@ private slots:
         QCOMPARE_MONTO(monto_moneda, 1234.5);
         QCOMPARE(fecha_moneda, kDia);
 
-        // cash: leaving "EF" with no number takes the counter's next value at once; a number
-        // already there is kept; each time the number is cleared another value is taken
+        // cash: leaving "EF" with no number takes the counter's next value at once, the counter
+        // keeping its plain value; a number already there is kept; each time the number is
+        // cleared another value is taken; a counter without a value proposes none and starts at 0
         sql(QStringLiteral("UPDATE cy_correlativos SET corefec = '0000000005'"));
         f->cmbFp->setCurrentText(QStringLiteral("EF"));
         f->txtNroDepCh->clear();
         enviar(f->cmbFp, QEvent::FocusOut);
         QCOMPARE(f->txtNroDepCh->text(), QStringLiteral("0000000006"));
+        QCOMPARE(texto(QStringLiteral("SELECT corefec FROM cy_correlativos")), QStringLiteral("6"));
         enviar(f->cmbFp, QEvent::FocusOut);
         QCOMPARE(f->txtNroDepCh->text(), QStringLiteral("0000000006"));
         f->txtNroDepCh->clear();
         enviar(f->cmbFp, QEvent::FocusOut);
-        QCOMPARE(f->txtNroDepCh->text(), QStringLiteral("0000000007"));
-        QCOMPARE(texto(QStringLiteral("SELECT corefec FROM cy_correlativos")), QStringLiteral("0000000007"));
+        QCOMPARE(f->txtNroDepCh->text(), QStringLiteral("7"));
+        QCOMPARE(texto(QStringLiteral("SELECT corefec FROM cy_correlativos")), QStringLiteral("7"));
+        for (const char* vacio : {"NULL", "'N/A'"}) {
+            sql(QStringLiteral("UPDATE cy_correlativos SET corefec = %1").arg(QLatin1String(vacio)));
+            f->txtNroDepCh->clear();
+            enviar(f->cmbFp, QEvent::FocusOut);
+            QVERIFY(f->txtNroDepCh->text().isEmpty());
+            QCOMPARE(texto(QStringLiteral("SELECT corefec FROM cy_correlativos")), QStringLiteral("0"));
+            enviar(f->cmbFp, QEvent::FocusOut);
+            QCOMPARE(f->txtNroDepCh->text(), QStringLiteral("1"));
+        }
         // other payment forms take nothing
         f->cmbFp->setCurrentText(QStringLiteral("DP"));
         f->txtNroDepCh->clear();
@@ -1518,13 +1638,13 @@ private slots:
         f->Lista->topLevelItem(0)->setText(5, QStringLiteral("FC"));
         f->Lista->topLevelItem(0)->setText(6, QStringLiteral("A-1"));
         emit f->Lista->itemDoubleClicked(f->Lista->topLevelItem(0), 0);
-        QCOMPARE(f->txtDebe->text(), QStringLiteral("40"));
+        QCOMPARE(f->txtDebe->text(), QStringLiteral("40,00"));
         QCOMPARE(f->txtTd->text() + f->txtNumdoc->text(), QStringLiteral("FCA-1"));
         QCOMPARE(f->Lista->topLevelItemCount(), 2);
         f->txtDebe->setText(QStringLiteral("60"));
         f->cmdaddl->click();
         QCOMPARE(f->Lista->topLevelItemCount(), 2);
-        QCOMPARE(f->Lista->topLevelItem(0)->text(2), QStringLiteral("60,00"));
+        QCOMPARE(f->Lista->topLevelItem(0)->text(2), QStringLiteral("60"));
         QCOMPARE(f->Lista->topLevelItem(0)->text(6), QStringLiteral("A-1"));
         QVERIFY(f->txtNumdoc->text().isEmpty());
         QCOMPARE(f->txtMonto->text(), QStringLiteral("44,50"));
@@ -1544,6 +1664,22 @@ private slots:
         QCOMPARE(f->txtMonto->text(), QStringLiteral("60,00"));
         f->cmdaddl->click();
         QCOMPARE(f->Lista->topLevelItemCount(), 2);
+        // an amount below one: taken for editing without a zero before the comma; the total with one
+        escribir(QString(), QStringLiteral("medio"), QStringLiteral("0,5"));
+        emit f->Lista->itemDoubleClicked(f->Lista->topLevelItem(2), 0);
+        QCOMPARE(f->txtDebe->text(), QStringLiteral(",50"));
+        f->cmdaddl->click();
+        QCOMPARE(f->Lista->topLevelItem(2)->text(2), QStringLiteral("0,5"));
+        for (int i = 0; i < 2; ++i) {
+            f->Lista->setCurrentItem(f->Lista->topLevelItem(0));
+            guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea eliminar el Movimiento?"));
+            suprimir();
+        }
+        QCOMPARE(f->txtMonto->text(), QStringLiteral("0,50"));
+        f->Lista->setCurrentItem(f->Lista->topLevelItem(0));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea eliminar el Movimiento?"));
+        suprimir();
+        QCOMPARE(f->txtMonto->text(), QStringLiteral("0,00"));
 
         // payroll validation: lines without account whose description names a worker
         try {
@@ -1564,9 +1700,9 @@ private slots:
         f->ChkValidar->setChecked(true);
         guion().responder_entrada(QStringLiteral("EMPLEADOS"), QStringLiteral("Nombre Proceso"));
         emit f->ChkValidar->clicked(true);
-        QCOMPARE(f->Lista->topLevelItem(2)->text(0), QStringLiteral("6.1.20"));
-        QCOMPARE(f->Lista->topLevelItem(3)->text(0), QStringLiteral("5.1.01"));
-        QVERIFY(f->Lista->topLevelItem(4)->text(0).isEmpty());
+        QCOMPARE(f->Lista->topLevelItem(0)->text(0), QStringLiteral("6.1.20"));
+        QCOMPARE(f->Lista->topLevelItem(1)->text(0), QStringLiteral("5.1.01"));
+        QVERIFY(f->Lista->topLevelItem(2)->text(0).isEmpty());
         // a worker that does not exist ends the walk with a message
         escribir(QString(), QStringLiteral("NADIE/Sueldo"), QStringLiteral("1"));
         guion().responder_entrada(QStringLiteral("EMPLEADOS"), QStringLiteral("Nombre Proceso")).esperar_mensaje(QStringLiteral("NADIE"));
@@ -1678,13 +1814,13 @@ private slots:
     void series_de_chequeras()
     {
         Conexion& c = conexion();
-        QVERIFY(generar_serie_cheques(c, QStringLiteral("B1"), 101, 150).isEmpty());
+        generar_serie_cheques(c, QStringLiteral("B1"), 101, 150);
         QCOMPARE(listar_cheques(c, QStringLiteral("B1"), false).size(), std::size_t(50));
         // an overlapping series stores nothing
         QVERIFY_THROWS_EXCEPTION(ErrorBD, generar_serie_cheques(c, QStringLiteral("B1"), 145, 160));
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM cb_nro_cheques")), 50);
-        // a first number above the last is refused
-        QVERIFY(!generar_serie_cheques(c, QStringLiteral("B1"), 160, 150).isEmpty());
+        // a first number above the last registers nothing, and is no error
+        generar_serie_cheques(c, QStringLiteral("B1"), 160, 150);
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM cb_nro_cheques")), 50);
     }
 
@@ -1772,6 +1908,28 @@ private slots:
                             .join(QLatin1Char('\n')));
         QCOMPARE(traspaso().texto_pasado, QStringLiteral("observación"));
         delete formulario_si_cargado(QStringLiteral("FrmIngEgr"));
+
+        // an income has none: the expense that shares its id is another movement
+        delete formulario_si_cargado(QStringLiteral("FrmConcAdi"));
+        const int id_ingreso = guardar_comprobante(conexion(), ingreso(50)).id_mov;
+        QCOMPARE(id_ingreso, id);
+        traspaso().banco_desde_asiento = 1;
+        traspaso().pago_desde_asiento = 1;
+        contexto_menu().banco_movimiento = id_ingreso;
+        f = qobject_cast<FrmIngEgr*>(formulario(QStringLiteral("FrmIngEgr")));
+        QVERIFY(f);
+        visto = QStringLiteral("sin mostrar");
+        guion().responder_modal(
+            [&visto](QDialog& d) {
+                visto = d.findChild<QPlainTextEdit*>(QStringLiteral("txtConcepto"))->toPlainText();
+                return int(QDialog::Rejected);
+            },
+            QStringLiteral("FrmConcAdi"));
+        f->ver_igtf_movimiento();
+        guion().verificar();
+        QVERIFY2(visto.isEmpty(), qPrintable(visto));
+        delete formulario_si_cargado(QStringLiteral("FrmIngEgr"));
+        traspaso().banco_desde_asiento = 0;
         traspaso().pago_desde_asiento = 0;
         contexto_menu().banco_movimiento = 0;
     }
@@ -1872,6 +2030,243 @@ private slots:
         QCOMPARE(lineas, QStringList{QStringLiteral("2.1.09|Pago de IGTF de Ventas al 15/02/2019|31.5")});
         QCOMPARE(a_numero(monto), 31.5);
         delete formulario_si_cargado(QStringLiteral("FrmIngEgr"));
+    }
+
+    // A stored movement opens whole: the other account of a transfer's income, each line's keys
+    // (stored line, movement, worker), an other payee for a movement stored without a kind. Saved
+    // again it keeps its account and each line's worker, and its concept as typed; one stored
+    // without a concept saves too. A movement gone since it was listed opens without a message
+    // and is not rewritten.
+    void un_movimiento_guardado_se_carga_y_se_reescribe_entero()
+    {
+        registrar_formularios_bancos();
+        derechos_de_comprobantes();
+        Conexion& c = conexion();
+        const TransferenciaGuardada par = guardar_transferencia(c, traspaso_b1_b2(QStringLiteral("DP"), QStringLiteral("95")));
+        traspaso().banco_desde_asiento = 1;
+        traspaso().pago_desde_asiento = 1;
+        traspaso().banco_cuenta = QStringLiteral("B2");
+        contexto_menu().banco_movimiento = par.id_ingreso;
+        contexto_menu().retenciones_documento.assign(1, QVariantMap{});
+        auto* f = qobject_cast<FrmIngEgr*>(formulario(QStringLiteral("FrmIngEgr")));
+        QVERIFY(f);
+        QCOMPARE(f->cmbBancoIID->currentText(), QStringLiteral("B2"));
+        QCOMPARE(f->cmbBancoEID->currentText(), QStringLiteral("B1"));
+        QCOMPARE(f->cmbBancoE->currentText(), QStringLiteral("Banco Uno"));
+        QCOMPARE(f->Lista->topLevelItem(0)->text(3),
+                 texto(QStringLiteral("SELECT id_registro FROM ren_cxc WHERE id_mov = ?"), {par.id_ingreso}));
+        QCOMPARE(f->Lista->topLevelItem(0)->text(4), QString::number(par.id_ingreso));
+        QVERIFY(f->txtcompEgr->text().isEmpty());
+        delete formulario_si_cargado(QStringLiteral("FrmIngEgr"));
+
+        // an expense whose line names a worker, stored without a beneficiary kind
+        Comprobante v = egreso(QStringLiteral("DP"), QStringLiteral("96"), 100);
+        v.lineas[0].id_trab = 7;
+        const int id = guardar_comprobante(c, v).id_mov;
+        sql(QStringLiteral("UPDATE enc_cxp SET tipo_benef = NULL, codprov = NULL, id_benef = 1, beneficiario = 'EMPRESA' "
+                           "WHERE id_mov = ?"),
+            {id});
+        f = abrir_egreso_guardado(id);
+        QVERIFY(f);
+        QCOMPARE(f->cmbClasificacion->currentText(), QStringLiteral("Otros"));
+        QCOMPARE(f->txtcodBenef->text(), QStringLiteral("1"));
+        QCOMPARE(f->Lista->topLevelItem(0)->text(8), QStringLiteral("7"));
+        QCOMPARE(f->Lista->topLevelItem(0)->text(2), QStringLiteral("100,00"));
+        f->txtconcepto->setText(QStringLiteral("pago de agua"));
+        guion()
+            .responder_pregunta(Respuesta::No, QStringLiteral("¿Confirma Generar IGTF al movimiento?"))
+            .esperar_mensaje(QStringLiteral("Proceso Completado"));
+        f->guardar_comprobante();
+        guion().verificar();
+        QCOMPARE(texto(QStringLiteral("SELECT CONCAT(banco, '|', concepto, '|', tipo_benef, '|', id_benef) FROM enc_cxp WHERE id_mov = ?"),
+                       {id}),
+                 QStringLiteral("B1|pago de agua|3|1"));
+        QCOMPARE(contar(QStringLiteral("SELECT id_trab FROM ren_cxp WHERE id_mov = ?"), {id}), 7);
+        delete formulario_si_cargado(QStringLiteral("FrmIngEgr"));
+
+        // the rewrite keeps the stored account whatever the voucher names, and takes a movement
+        // stored without a concept
+        sql(QStringLiteral("UPDATE enc_cxp SET concepto = '' WHERE id_mov = ?"), {id});
+        Comprobante w = cargar_movimiento(c, ClaseMovimiento::Egreso, id);
+        w.cuenta = QStringLiteral("B2");
+        w.lineas[0].monto = 120;
+        modificar_movimiento(c, id, w);
+        QCOMPARE(texto(QStringLiteral("SELECT banco FROM enc_cxp WHERE id_mov = ?"), {id}), QStringLiteral("B1"));
+        QCOMPARE_MONTO(numero(QStringLiteral("SELECT SUM(monto) FROM ren_cxp WHERE id_mov = ? AND id_trab = 7"), {id}), 120);
+
+        // gone since it was listed: nothing shown, and no rewrite
+        sql(QStringLiteral("DELETE FROM ren_cxp WHERE id_mov = ?"), {id});
+        sql(QStringLiteral("DELETE FROM enc_cxp WHERE id_mov = ?"), {id});
+        f = abrir_egreso_guardado(id);
+        QVERIFY(f);
+        QCOMPARE(guion().cajas().size(), 0);
+        QCOMPARE(f->Lista->topLevelItemCount(), 0);
+        QCOMPARE(f->txtMonto->text(), QStringLiteral("0,00"));
+        QVERIFY(f->Toolbar1->findChild<QAction*>(QStringLiteral("imp"))->isEnabled());
+        try {
+            modificar_movimiento(c, id, w);
+            QFAIL("a movement that no longer exists was rewritten");
+        } catch (const ErrorBD& e) {
+            QCOMPARE(e.mensaje(), QStringLiteral("Movimiento contabilizado no puede ser modificado"));
+        }
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxp WHERE id_mov = ?"), {id}), 0);
+        delete formulario_si_cargado(QStringLiteral("FrmIngEgr"));
+        traspaso().banco_desde_asiento = 0;
+        traspaso().pago_desde_asiento = 0;
+        traspaso().banco_cuenta.clear();
+        contexto_menu().banco_movimiento = 0;
+    }
+
+    // A new expense: the confirmation (its total as a plain number) comes before the question
+    // about a number the account has used already; No to that question writes nothing.
+    void confirmacion_antes_del_numero_repetido()
+    {
+        registrar_formularios_bancos();
+        derechos_de_comprobantes();
+        empresa().empresa_dnrob = -1;
+        guardar_comprobante(conexion(), egreso(QStringLiteral("DP"), QStringLiteral("77"), 10));
+        auto* f = abrir_egreso_nuevo(0);
+        QVERIFY(f);
+        f->chkDTPFecha->setChecked(true);
+        f->DTPFecha->setDate(kDia);
+        f->cmbFp->setCurrentText(QStringLiteral("DP"));
+        f->txtNroDepCh->setText(QStringLiteral("77"));
+        f->txtconcepto->setText(QStringLiteral("pago"));
+        f->cmbClasificacion->setCurrentIndex(1);
+        f->txtcodBenef->setText(QStringLiteral("P1"));
+        f->txtDescBenef->setText(QStringLiteral("PROVEEDOR UNO"));
+        f->agregar_linea(QStringLiteral("5.1.01"), QStringLiteral("agua"), 1500.5);
+        guion()
+            .responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma el egreso"))
+            .responder_pregunta(Respuesta::No, QStringLiteral("Ya existe un movimiento de fecha: 10/03/2026 total: 10,00"));
+        f->guardar_comprobante();
+        QCOMPARE(guion().cajas().size(), 2);
+        QCOMPARE(guion().cajas()[0].texto, QStringLiteral("¿Confirma el egreso del banco B1\rCon forma de pago DP\rNro dep/cheque 77\r"
+                                                          "De Fecha 10/03/2026\rPor un total de  1500.5\rPor concepto de pago"));
+        guion().verificar();
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxp WHERE nro_mov = '77'")), 1);
+        delete formulario_si_cargado(QStringLiteral("FrmIngEgr"));
+        traspaso().banco_cuenta.clear();
+    }
+
+    // The toolbar's pictures and the line list's columns under the boxes they are typed in.
+    void barra_y_columnas_del_formulario()
+    {
+        registrar_formularios_bancos();
+        auto* f = abrir_egreso_nuevo(0);
+        QVERIFY(f);
+        for (const char* clave : {"act", "anu", "eli", "imp", "igtf", "sal"})
+            QVERIFY2(!f->Toolbar1->findChild<QAction*>(QString::fromLatin1(clave))->icon().isNull(), clave);
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        f->resize(900, 600);
+        QCoreApplication::processEvents();
+        QCOMPARE(f->Lista->columnWidth(0), f->txtCodigo->width());
+        QCOMPARE(f->Lista->columnWidth(1), f->txtDescrip->width());
+        QCOMPARE(f->Lista->columnWidth(2), f->txtDebe->width());
+        // Enter moves on from every header field but the two codes that search with it
+        for (QWidget* w : std::initializer_list<QWidget*>{f->cmbFp, f->DTPFecha, f->cmbClasificacion, f->cmbBancoE, f->txtNroDepCh}) {
+            w->setFocus();
+            QCoreApplication::processEvents();
+            QWidget* antes = QApplication::focusWidget();
+            QTest::keyClick(antes, Qt::Key_Return);
+            QVERIFY2(QApplication::focusWidget() != antes, qPrintable(w->objectName()));
+        }
+        delete formulario_si_cargado(QStringLiteral("FrmIngEgr"));
+        traspaso().banco_cuenta.clear();
+    }
+
+    // The transfer form's save asks for a payment form and takes an amount of 0; its
+    // confirmation names both accounts and the amount as a plain number; each movement writes
+    // its audit row. "Imprimir" shows the expense voucher of the transfer the form was opened on
+    // (movement 0 on a new one); an expense that no income names loads nothing.
+    void guardar_e_imprimir_desde_el_formulario_de_transferencia()
+    {
+        registrar_formularios_bancos();
+        derechos_de_comprobantes(QStringLiteral("02.002"));
+        ContextoMenu& m = contexto_menu();
+        m.banco_modo = 0;
+        m.banco_movimiento = 0;
+        m.retenciones_documento.assign(1, QVariantMap{});
+        traspaso().banco_cuenta.clear();
+        auto* t = qobject_cast<FrmTransferencia*>(formulario(QStringLiteral("FrmTransferencia")));
+        QVERIFY(t);
+        t->cmbBancoE->setCurrentIndex(t->cmbBancoEID->findText(QStringLiteral("B1")));
+        t->cmbBancoI->setCurrentIndex(t->cmbBancoIID->findText(QStringLiteral("B2")));
+        t->chkDTPFecha->setChecked(true);
+        t->DTPFecha->setDate(kDia);
+        t->cmbFp->setCurrentIndex(-1);
+        t->cmbFp->setEditText(QString());
+        t->txtNroDepCh->setText(QStringLiteral("4"));
+        t->txtconcepto->setText(QStringLiteral("ajuste"));
+        t->cmbClasificacion->setCurrentIndex(3);
+        t->txtcodBenef->setText(QStringLiteral("1"));
+        t->txtDescBenef->setText(QStringLiteral("EMPRESA"));
+        struct Caso {
+            const char* forma;
+            const char* monto;
+            const char* mensaje;
+        };
+        for (const Caso& k : {Caso{"", "0", "Debe especificar una forma de pago"}, Caso{"DP", " ", "Debe especificar un monto"}}) {
+            t->cmbFp->setEditText(QString::fromLatin1(k.forma));
+            t->txtMonto->setText(QString::fromLatin1(k.monto));
+            guion().esperar_mensaje(QString::fromUtf8(k.mensaje));
+            t->cmdAdd->click();
+            guion().verificar();
+        }
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxp")), 0);
+        t->txtMonto->setText(QStringLiteral("0"));
+        vaciar({QStringLiteral("trab_auditoria")});
+        guion()
+            .responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma el egreso del banco"))
+            .responder_pregunta(Respuesta::No, QStringLiteral("IGTF"))
+            .responder_pregunta(Respuesta::No, QStringLiteral("¿Desea imprimir comprobante de egreso?"));
+        t->cmdAdd->click();
+        QCOMPARE(guion().cajas()[0].texto, QStringLiteral("¿Confirma el egreso del banco Banco Uno\rAl banco Banco Dos\rCon forma de pago DP\r"
+                                                          "Nro dep/cheque 4\rDe Fecha 10/03/2026\rPor un total de  0\r"
+                                                          "Por concepto de ajuste\rBeneficiario EMPRESA"));
+        guion().verificar();
+        const int id = valor(QStringLiteral("SELECT id_mov FROM enc_cxp WHERE banco = 'B1' AND banco_ing = 'B2'")).toInt();
+        QVERIFY(id > 0);
+        QCOMPARE_MONTO(numero(QStringLiteral("SELECT SUM(monto) FROM ren_cxp WHERE id_mov = ?"), {id}), 0);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = "
+                                       "'Registró Transferencia Banco Dos al Banco Unofecha 10/03/2026 monto 0'")),
+                 2);
+        delete formulario_si_cargado(QStringLiteral("FrmTransferencia"));
+
+        // the voucher of the form's transfer: 0 on a new one, the loaded expense's id otherwise
+        const auto voucher = [&](int modo) {
+            m.banco_modo = modo;
+            auto* f = qobject_cast<FrmTransferencia*>(formulario(QStringLiteral("FrmTransferencia")));
+            int movimiento = -1, tipo = 0;
+            QString titulo = QStringLiteral("sin mostrar");
+            // the voucher form, shown modally, read and closed
+            QTimer::singleShot(0, [&] {
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (auto* c = qobject_cast<FrmCIngEgr*>(w)) {
+                        movimiento = static_cast<int>(contexto_menu().banco_movimiento);
+                        tipo = traspaso().busqueda_tipo;
+                        titulo = c->hoja().texto(1, 6);
+                        c->close();
+                    }
+            });
+            f->cmdImprimir->click();
+            delete formulario_si_cargado(QStringLiteral("FrmTransferencia"));
+            return QStringLiteral("%1|%2|%3").arg(tipo).arg(movimiento).arg(titulo);
+        };
+        QCOMPARE(voucher(0), QStringLiteral("2|0|"));
+        QCOMPARE(voucher(id), QStringLiteral("2|%1|Comprobante de Egreso Nro %1").arg(id));
+
+        // an expense that no income names: the form looks like a new transfer, without a message
+        const int suelto = guardar_comprobante(conexion(), egreso(QStringLiteral("DP"), QStringLiteral("72"), 10)).id_mov;
+        m.banco_modo = suelto;
+        t = qobject_cast<FrmTransferencia*>(formulario(QStringLiteral("FrmTransferencia")));
+        QCOMPARE(guion().cajas().size(), 0);
+        QVERIFY(t->txtNroDepCh->text().isEmpty());
+        QVERIFY(t->lblidMov->text().isEmpty());
+        delete formulario_si_cargado(QStringLiteral("FrmTransferencia"));
+        m.banco_modo = 0;
+        m.banco_movimiento = 0;
     }
 };
 
