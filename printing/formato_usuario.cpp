@@ -474,6 +474,12 @@ void imprimir_documentos_rango(QPainter& p, QPagedPaintDevice& dispositivo, cons
 }
 
 void imprimir_documentos_rango(const QString& tipo_doc, qlonglong desde, qlonglong hasta, int) {
+    // A range without documents starts no print job (an empty job would still eject a page).
+    // (a failing count shows its warning and prints nothing either)
+    traspaso().documento_tipo = tipo_doc;
+    if (consultar_entero(QStringLiteral("SELECT COUNT(*) FROM encventa WHERE tipo_doc = ? AND numero >= ? AND numero <= ?"),
+                         {tipo_doc, desde, hasta}) == 0)
+        return;
     QPrinter& pr = impresora_actual();
     QPainter p;
     if (!p.begin(&pr)) {

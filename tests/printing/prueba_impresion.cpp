@@ -227,6 +227,14 @@ private slots:
         }
         m = 104.9;
         QVERIFY(texto_pdf(ruta).contains(monto_en_letras(m).trimmed().section(QLatin1Char(' '), 0, 1)));
+
+        // on the current printer: one job for the document, none at all for a range without one
+        const QString vacio = pdf_actual(QStringLiteral("sin_documentos.pdf"));
+        imprimir_documentos_rango("FV", 900, 910, 0);
+        QVERIFY(!QFile::exists(vacio));
+        const QString uno = pdf_actual(QStringLiteral("uno.pdf"));
+        imprimir_documentos_rango("FV", 123, 123, 0);
+        QVERIFY(texto_pdf(uno).contains(QStringLiteral("Tornillo")));
     }
 
     // A range whose read fails at its second document reports the database's error after the
