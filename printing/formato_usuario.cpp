@@ -111,7 +111,7 @@ QString consulta_renglones() {
                "SELECT a.*, a.precio * a.cantidad AS subtotal_item, "
                "a.precio * a.cantidad * (1 + a.porc_iva / 100) AS total_item, "
                "CASE WHEN a.porc_iva = 0 THEN '(E)' ELSE '' END AS exento_producto, "
-               "COALESCE((SELECT u.uni_des FROM unidad u WHERE u.uni_id = a.cod_uni), '') AS des_uni, "
+               "COALESCE((SELECT u.uni_des FROM unidad u WHERE u.uni_id = b.cod_uni), '') AS des_uni, "
                "b.capacidad, b.botella, b.gl, CASE WHEN b.importado = 0 THEN 'N' ELSE 'I' END AS importado, "
                "a.cantidad * b.botella AS tbotellas, a.cantidad * b.botella * b.capacidad AS litros, "
                "CASE WHEN b.botella = 0 THEN a.precio ELSE a.precio / b.botella END AS pvp, "
@@ -293,7 +293,7 @@ private:
                           rellenar(QStringLiteral("Descuento Bs."), 27) + monto_bs(columna("descuento"), t, true),
                           rellenar(QStringLiteral("Total Exento Bs."), 28) + monto_bs(columna("texcenta"), t, true),
                           rellenar(QStringLiteral("Base Imponible Bs."), 25) + monto_bs(columna("subtotal"), t, true),
-                          QStringLiteral("IVA ") + rellenar(formatear_numero(columna("iva_doc"), fmt) + QLatin1Char('%'), 20) +
+                          QStringLiteral("IVA ") + formatear_numero(columna("iva_doc"), fmt) + rellenar(QStringLiteral("%"), 20) +
                               monto_bs(columna("tiva_tmp"), t, true),
                           rellenar(QStringLiteral("3% IGTF Bs."), 33) + monto_bs(columna("monto_igtf"), t, false),
                           rellenar(QStringLiteral("Total Bs."), 33) + monto_bs(columna("total") + columna("monto_igtf"), t, false),
@@ -474,6 +474,12 @@ void imprimir_documentos_rango(QPainter& p, QPagedPaintDevice& dispositivo, cons
 }
 
 void imprimir_documentos_rango(const QString& tipo_doc, qlonglong desde, qlonglong hasta, int) {
+    // A range without documents starts no print job (an empty job would still eject a page).
+    // (a failing count shows its warning and prints nothing either)
+    traspaso().documento_tipo = tipo_doc;
+    if (consultar_entero(QStringLiteral("SELECT COUNT(*) FROM encventa WHERE tipo_doc = ? AND numero >= ? AND numero <= ?"),
+                         {tipo_doc, desde, hasta}) == 0)
+        return;
     QPrinter& pr = impresora_actual();
     QPainter p;
     if (!p.begin(&pr)) {

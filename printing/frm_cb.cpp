@@ -147,7 +147,8 @@ FrmCb::FrmCb(QWidget* padre) : QDialog(padre) {
 void FrmCb::RellenarImpresoras() {
     Impresora->clear();
     Impresora->addItems(QPrinterInfo::availablePrinterNames());
-    const int i = Impresora->findText(QPrinterInfo::defaultPrinterName(), Qt::MatchExactly);
+    // the run's current printer (the label printer last used, else the system's default)
+    const int i = Impresora->findText(impresora_actual().printerName(), Qt::MatchExactly);
     if (i >= 0) Impresora->setCurrentIndex(i);
 }
 
@@ -173,6 +174,8 @@ void FrmCb::generar() {
 }
 
 void FrmCb::imprimir() {
+    // the chosen printer becomes the run's current printer
+    if (!Impresora->currentText().isEmpty()) impresora_actual().setPrinterName(Impresora->currentText());
     double copias = 0;
     QString error;
     if (!leer_numero_regional(txtCopias->text().trimmed(), copias)) {

@@ -336,6 +336,11 @@ bool escribir_celda_factura(Hoja& h, const CeldaFactura& c, const ValoresFactura
         e.alineacion_v = AlineacionV::Centro;
         e.ajustar = ajustar || c.multilinea;
     });
+    if (c.alto_primera_fila && c.filas > 1 && !texto.isEmpty()) {
+        double ancho = 0;
+        for (int k = columna; k < columna + std::max(columnas, 1); ++k) ancho += Hoja::ancho_en_puntos(h.ancho_columna(k));
+        h.set_alto_fila(fila, h.alto_texto_ajustado(h.estilo(columna, fila), texto, std::max(1.0, ancho - 4)));
+    }
     if (ajustar && c.filas == 1) {
         const double necesario = h.alto_necesario_fila(fila);
         if (c.alto_mas >= 0)

@@ -71,6 +71,9 @@ struct CeldaFactura {
     // per rate: these cells are written on the line's row with the first rate's values and on a
     // row inserted below it for each further rate; what follows the line moves down.
     bool por_tasa = false;
+    // A wrapped cell spanned over several rows: its first row takes the height its text needs in
+    // the width of the span (an empty text leaves it as it is).
+    bool alto_primera_fila = false;
 };
 
 struct BordeFactura {

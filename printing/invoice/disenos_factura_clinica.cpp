@@ -149,7 +149,7 @@ void filas_clinica(DocumentoFactura& doc) {
     rs.abrir(QStringLiteral("SELECT b.cla_id, k.cla_des, a.codart, a.desc_art, a.cantidad, a.precio, a.porc_iva "
                             "FROM renventa a INNER JOIN articulos b ON a.codart = b.codigo "
                             "LEFT JOIN clasificacion k ON k.cla_id = b.cla_id "
-                            "WHERE a.tipo_doc = ? AND a.numero = ? ORDER BY k.cla_des, a.id_renglon"),
+                            "WHERE a.tipo_doc = ? AND a.numero = ? ORDER BY k.cla_des, b.cla_id, a.id_renglon"),
              {c.value(QStringLiteral("tipo_doc")), c.value(QStringLiteral("numero"))});
     struct Grupo { QString nombre; std::vector<ValoresFactura> lineas; };
     std::vector<Grupo> grupos;
@@ -273,6 +273,7 @@ DisenoFactura clinica() {
     d.colapsa_uno_mas = true;
     d.fila_documentos_afectados = 4;
     d.afectado_en_dolares = true;
+    d.tamano_afectado_titulo = d.tamano_afectado = 8.25;  // the detail rows' font
     d.calcular = [](DocumentoFactura& doc) {
         valores_cabecera_igtf(doc);
         ValoresFactura& v = doc.cabecera;

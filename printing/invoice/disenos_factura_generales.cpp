@@ -131,7 +131,11 @@ DisenoFactura cajas() {
                  Rango{9, 15, 10, 15}};
     d.celdas = {
         {.columna = 11, .fila = 5, .valor = "titulo_11", .negrita = true, .tamano = 13, .fuente = "Sans Serif Condensed"},
-        {.columna = 10, .fila = 5, .valor = "titulo_10", .negrita = true, .tamano = 13, .fuente = "Sans Serif Condensed", .si = "titulo_10"},
+        {.columna = 10, .fila = 5, .valor = "titulo_10", .negrita = true, .tamano = 13, .fuente = "Sans Serif Condensed", .si = "titulo_10",
+         .salvo = "titulo_debito"},
+        // A debit note's title keeps the cell's font, unless the type's delivery-note or credit-note
+        // title gave it the condensed one first.
+        {.columna = 10, .fila = 5, .valor = "titulo_10", .negrita = true, .tamano = 13, .si = "titulo_debito"},
         {.columna = 3, .fila = 8, .valor = "razonsocial", .columnas = 8, .tamano = 10, .ajustar = true},
         {.columna = 12, .fila = 8, .valor = "fecha_emision", .formato = kFecha, .tamano = 10},
         {.columna = 3, .fila = 9, .valor = "direccion", .columnas = 8, .filas = 2, .tamano = 10, .ajustar = true},
@@ -188,7 +192,9 @@ DisenoFactura cajas() {
         else if (tipo.startsWith(QLatin1Char('P'))) t11 = QStringLiteral("PEDIDO: ");
         else if (tipo.startsWith(QLatin1Char('N'))) t10 = QStringLiteral("NOTA DE ENTREGA: "), en_10 = true;
         if (valor_cierto(v.value(QStringLiteral("nota_credito")))) t10 = QStringLiteral("NOTA DE CRÉDITO: "), t11.clear(), en_10 = true;
+        const bool condensado = en_10;  // the delivery-note or credit-note title set the condensed font
         if (valor_cierto(v.value(QStringLiteral("nota_debito")))) t10 = QStringLiteral("NOTA DE DÉBITO: "), t11.clear(), en_10 = true;
+        pon(v, "titulo_debito", valor_cierto(v.value(QStringLiteral("nota_debito"))) && !condensado);
         if (en_10) t10 += numero;
         else t11 += numero;
         pon(v, "titulo_10", t10);

@@ -256,7 +256,13 @@ DisenoFactura percepcion_igtf() {
         pon(v, "etiqueta_total", valor_cierto(v.value(QStringLiteral("nota"))) ? QStringLiteral("TOTAL DOCUMENTO Bs.:")
                                                                                 : QStringLiteral("TOTAL FACTURA Bs.:"));
         const double total = v.value(QStringLiteral("total")).toDouble();
-        pon(v, "total_largo", (total < 0 ? QString() : QStringLiteral(" ")).append(QString::number(total, 'f', 2)).size() > 15);
+        // The total as plain decimal text: up to 15 significant digits, no trailing zeros, a point,
+        // no zero before it, a blank in front of a number that is not negative.
+        QString plano = QString::number(total, 'g', 15);
+        if (plano.startsWith(QLatin1String("0."))) plano.remove(0, 1);
+        else if (plano.startsWith(QLatin1String("-0."))) plano.remove(1, 1);
+        if (total >= 0) plano.prepend(QLatin1Char(' '));
+        pon(v, "total_largo", plano.size() > 15);
         double a_pagar = std::fabs(v.value(QStringLiteral("total_con_igtf")).toDouble());
         pon(v, "total_pagar_letras", QStringLiteral("SON :") + monto_en_letras(a_pagar));
         for (auto& l : doc.lineas)

@@ -62,8 +62,12 @@ DisenoFactura sencilla_arial() {
     d.celdas = {
         {.columna = 10, .fila = 4, .valor = "fecha_emision", .formato = kFecha, .alineacion = kCen},
         {.columna = 10, .fila = 5, .valor = "empresa_ciudad", .tamano = 10, .alineacion = kCen},
-        {.columna = 5, .fila = 8, .valor = "razonsocial", .columnas = 3, .filas = 2, .tamano = 10, .ajustar = true},
-        {.columna = 4, .fila = 10, .valor = "direccion", .columnas = 4, .filas = 3, .tamano = 10, .ajustar = true, .cursiva = true},
+        // The client's name and the address wrap over rows of the design: the first row of each takes
+        // the height its text needs in the width of its span.
+        {.columna = 5, .fila = 8, .valor = "razonsocial", .columnas = 3, .filas = 2, .tamano = 10, .ajustar = true,
+         .alto_primera_fila = true},
+        {.columna = 4, .fila = 10, .valor = "direccion", .columnas = 4, .filas = 3, .tamano = 10, .ajustar = true, .cursiva = true,
+         .alto_primera_fila = true},
         {.columna = 9, .fila = 10, .texto = "Factura No. ", .valor = "numero", .columnas = 2, .negrita = true, .tamano = 11, .alineacion = kCen},
         {.columna = 10, .fila = 13, .valor = "cliente_rif", .tamano = 10},
         {.columna = 4, .fila = 13, .valor = "tel1", .columnas = 2, .tamano = 10},
@@ -96,18 +100,6 @@ DisenoFactura sencilla_arial() {
         const bool contado = txt(v, "contado_texto") == QLatin1String("CONTADO");
         pon(v, "condicion", contado ? QStringLiteral("Contado") : QStringLiteral("Crédito"));
         pon(v, "vence_credito", contado ? QString() : texto_celda_factura(v.value(QStringLiteral("fecha_vence")), FormatoCelda::Fecha));
-    };
-    // The client's name and the address wrap over rows of the design: the first row of each takes
-    // the height its text needs in the width of its span.
-    d.escribir = [](Hoja& h, const DisenoFactura&, const DocumentoFactura&, int) {
-        for (const auto& [columna, fila] : {std::pair{5, 8}, std::pair{4, 10}}) {
-            const QString t = h.texto(columna, fila);
-            if (t.isEmpty()) continue;
-            const Rango* u = h.union_en(columna, fila);
-            double ancho = 0;
-            for (int k = u ? u->columna1 : columna; k <= (u ? u->columna2 : columna); ++k) ancho += Hoja::ancho_en_puntos(h.ancho_columna(k));
-            h.set_alto_fila(fila, h.alto_texto_ajustado(h.estilo(columna, fila), t, std::max(1.0, ancho - 4)));
-        }
     };
     return d;
 }
@@ -193,8 +185,12 @@ DisenoFactura cuentas_arial() {
                 {.rango = Rango{6, 45, 6, 45}, .estilo = EstiloBorde::Fino, .solo_abajo = true}};
     d.celdas = {
         {.columna = 10, .fila = 3, .valor = "lugar_fecha", .tamano = 10},
-        {.columna = 5, .fila = 8, .valor = "razonsocial", .columnas = 3, .filas = 2, .tamano = 10, .ajustar = true},
-        {.columna = 4, .fila = 10, .valor = "direccion", .columnas = 4, .filas = 3, .tamano = 10, .ajustar = true, .cursiva = true},
+        // The client's name and the address wrap over rows of the design: the first row of each takes
+        // the height its text needs in the width of its span.
+        {.columna = 5, .fila = 8, .valor = "razonsocial", .columnas = 3, .filas = 2, .tamano = 10, .ajustar = true,
+         .alto_primera_fila = true},
+        {.columna = 4, .fila = 10, .valor = "direccion", .columnas = 4, .filas = 3, .tamano = 10, .ajustar = true, .cursiva = true,
+         .alto_primera_fila = true},
         {.columna = 4, .fila = 13, .valor = "tel1", .columnas = 2, .tamano = 10},
         {.columna = 9, .fila = 10, .valor = "titulo", .columnas = 3, .negrita = true, .tamano = 11, .alineacion = kCen},
         {.columna = 9, .fila = 11, .texto = "Factura Original ", .valor = "numeroa", .columnas = 3, .negrita = true, .tamano = 11,

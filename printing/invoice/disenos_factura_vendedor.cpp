@@ -101,7 +101,7 @@ DisenoFactura envio_cheque() {
         {.columna = 7, .fila = 11, .valor = "vendedor_etiqueta", .negrita = true, .tamano = 9.25},
         // The document's own shipping address.
         {.columna = 2, .fila = 41, .texto = "Dirección de Envío: ", .valor = "direnvio", .columnas = 9, .tamano = 7, .ajustar = true,
-         .si = "direnvio"},
+         .si = "direnvio", .alto_mas = 0.5},
         {.columna = 2, .fila = 43, .valor = "comentarios", .columnas = 4, .filas = 6, .ajustar = true},
         {.columna = 9, .fila = 42, .valor = "bruto_abs", .formato = kMonto, .columnas = 2, .tamano = 9, .alineacion = kDer},
         {.columna = 9, .fila = 43, .valor = "exento_abs", .formato = kMonto, .columnas = 2, .alineacion = kDer},

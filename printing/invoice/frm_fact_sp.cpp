@@ -18,6 +18,7 @@
 #include "printing/formato_usuario.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPrinter>
@@ -36,6 +37,9 @@ const QString kMelquin = QStringLiteral("Melquin");
 const QColor kLuz3D(227, 227, 227);
 
 QString valor_casilla(const QCheckBox* c) { return c->isChecked() ? QStringLiteral("1") : QStringLiteral("0"); }
+
+// A plain message box (no icon, the application's title, an OK button).
+void mensaje_sencillo(const QString& texto) { ui().mensaje(TipoMensaje::Sencillo, QCoreApplication::applicationName(), texto); }
 
 }  // namespace
 
@@ -119,7 +123,7 @@ FrmFactSp::FrmFactSp(QWidget* parent) : QDialog(parent), hoja_(std::make_unique<
     // the design to the paper on screen).
     connect(fpHoja, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) {
         if (i.isValid() && fpHoja->objectName() == QLatin1String("fpCajas"))
-            ui().mensaje(TipoMensaje::Informacion, QString(), formatear_decimales(hoja_->alto_fila(i.row() + 1), 2));
+            mensaje_sencillo(formatear_decimales(hoja_->alto_fila(i.row() + 1), 2));
     });
     for (QCheckBox* c : {chkEmpresa, chkLogo, ChkDetalles})
         connect(c, &QCheckBox::toggled, this, [this] {
@@ -265,7 +269,7 @@ void FrmFactSp::imprimir_hoja(Hoja& h) {
     c.pie = impresion.paginas() > 1 ? QStringLiteral("/r Página /p de /pc") : QString();
     // the columns' widths and rows' heights do not depend on the footer: the pages are cut again
     // under the new one from the same layout
-    if (!impresion.imprimir(&impresora_actual())) mostrar_advertencia(QStringLiteral("No se pudo imprimir la factura."));
+    if (!impresion.imprimir(&impresora_actual())) mensaje_sencillo(QStringLiteral("No se pudo imprimir la factura."));
 }
 
 void FrmFactSp::imprimir_default() {
@@ -275,7 +279,7 @@ void FrmFactSp::imprimir_default() {
         preparar_impresion_factura(*hoja_, diseno_factura(eleccion_.palabra), false);
         imprimir_hoja(*hoja_);
     } catch (const std::exception& e) {
-        mostrar_advertencia(QString(), QString::fromUtf8(e.what()));
+        mensaje_sencillo(QString::fromUtf8(e.what()));
     }
 }
 
@@ -298,7 +302,7 @@ void FrmFactSp::imprimir_personal01() {
         preparar_impresion_factura(h, d, true);
         imprimir_hoja(h);
     } catch (const std::exception& e) {
-        mostrar_advertencia(QString(), QString::fromUtf8(e.what()));
+        mensaje_sencillo(QString::fromUtf8(e.what()));
     }
 }
 

@@ -286,6 +286,37 @@ private slots:
         }
     }
 
+    // Texts that set their cell's size or their row's height: the total of the IGTF-perception
+    // sheet drops to 7 points when its plain decimal text (up to 15 significant digits, no
+    // trailing zeros, a blank before a number not below zero) is longer than 15 characters; the
+    // shipping-address line of the state-and-city sheet takes the height its text needs plus 0,5.
+    void textos_que_ajustan_su_celda() {
+        const DisenoFactura& p = diseno_factura("percepcion_igtf");
+        const std::pair<double, double> totales[] = {{116, 8},
+                                                     {123456789012.5, 8},   // " 123456789012.5"
+                                                     {1234567890123.5, 7},  // " 1234567890123.5"
+                                                     {-12345678901234.0, 8},
+                                                     {-123456789012.25, 7}};
+        for (const auto& [total, tamano] : totales) {
+            DocumentoFactura doc = documento_en_memoria(2);
+            doc.cabecera.insert("total", total);
+            Hoja h;
+            llenar_factura(h, p, doc, mostrar_factura(h, p));
+            QCOMPARE(h.texto(7, 32), QStringLiteral("TOTAL FACTURA Bs.:"));
+            QVERIFY2(h.estilo(9, 32).tamano == tamano, qPrintable(QString::number(total, 'f', 2)));
+        }
+        const DisenoFactura& e = diseno_factura("envio_cheque");
+        for (const QString& envio : {QStringLiteral("Galpón 3"), QStringLiteral("Zona Industrial Los Guayos, Calle 4 con Avenida Principal, ")
+                                                                     .repeated(4)}) {
+            DocumentoFactura doc = documento_en_memoria(1);
+            doc.cabecera.insert("direnvio", envio);
+            Hoja h;
+            llenar_factura(h, e, doc, mostrar_factura(h, e));
+            QCOMPARE(h.texto(2, 41), QStringLiteral("Dirección de Envío: ") + envio);
+            QCOMPARE(h.alto_fila(41), h.alto_necesario_fila(41) + 0.5);
+        }
+    }
+
     // The installations' sheets cell by cell: names spanned over their trimmed length, the
     // designs' closing dots, number cells in the amount mask, exact labels, the sizes of the
     // affected-document block and of the titles, and the account text's own size.
@@ -1143,30 +1174,54 @@ private slots:
         QCOMPARE(h.estilo(1, 51).tamano, 8.25);
         mostrar_factura(h, diseno_factura("clinica"));
         QCOMPARE(h.texto(9, 50), QStringLiteral("IVA     12% "));
-        // The plain Arial sheet: the client's name takes the height it needs on row 8.
-        llenar("sencilla_arial", "FV", "123");
-        const double corto = h.alto_fila(8);
-        QVERIFY(corto > 0 && corto < 20);
+        // The plain Arial and the bank-account sheets: the client's name (over rows 8 and 9) and the
+        // address (over rows 10 to 12) give the first row of their span the height their text needs
+        // in its width; the other rows keep the design's.
+        conexion().ejecutar("UPDATE encventa SET direccion = 'Av. 5' WHERE tipo_doc = 'FV' AND numero = 123");
+        QHash<QString, std::pair<double, double>> cortos;
+        for (const char* palabra : {"sencilla_arial", "cuentas_arial"}) {
+            llenar(palabra, "FV", "123");
+            cortos.insert(palabra, {h.alto_fila(8), h.alto_fila(10)});
+            QVERIFY2(h.alto_fila(8) > 0 && h.alto_fila(8) < 20 && h.alto_fila(10) > 0 && h.alto_fila(10) < 20, palabra);
+        }
         conexion().ejecutar("UPDATE clientes SET razonsocial = ? WHERE codigo = '12345678'",
                             {QStringLiteral("Distribuidora de Repuestos y Accesorios para Vehículos Livianos y Pesados del Centro, C.A.")});
-        llenar("sencilla_arial", "FV", "123");
-        QVERIFY2(h.alto_fila(8) > 2 * corto, qPrintable(QString::number(h.alto_fila(8))));
-        QCOMPARE(h.alto_fila(9), 10.5);
+        conexion().ejecutar("UPDATE encventa SET direccion = ? WHERE tipo_doc = 'FV' AND numero = 123",
+                            {QStringLiteral("Zona Industrial Los Guayos, Calle 4 con Avenida Principal, Galpón 12, "
+                                            "frente a la estación de servicio, Valencia, Estado Carabobo")});
+        for (const char* palabra : {"sencilla_arial", "cuentas_arial"}) {
+            llenar(palabra, "FV", "123");
+            const auto [nombre, direccion] = cortos.value(palabra);
+            QVERIFY2(h.alto_fila(8) > 2 * nombre, qPrintable(QStringLiteral("%1 %2").arg(palabra).arg(h.alto_fila(8))));
+            QVERIFY2(h.alto_fila(10) > 2 * direccion, qPrintable(QStringLiteral("%1 %2").arg(palabra).arg(h.alto_fila(10))));
+            QCOMPARE(h.alto_fila(9), 10.5);
+            QCOMPARE(h.alto_fila(11), 10.5);
+            QCOMPARE(h.alto_fila(12), 10.5);
+        }
         // The boxes sheet's title by the type's first letter; a note's title in column 10.
-        struct Titulo { const char* tipo; bool credito; const char* columna10; const char* columna11; };
-        const Titulo titulos[] = {{"FA", false, "", "FACTURA: 000007"},
-                                  {"PD", false, "", "PEDIDO: 000007"},
-                                  {"NE", false, "NOTA DE ENTREGA: 000007", ""},
-                                  {"NC", true, "NOTA DE CRÉDITO: 000007", ""},
-                                  {"CX", false, "", "000007"}};
+        // A debit note's title keeps the cell's own font unless a delivery-note or credit-note title
+        // gave it the condensed one.
+        struct Titulo { const char* tipo; bool credito; bool debito; const char* columna10; const char* columna11; const char* fuente; };
+        const Titulo titulos[] = {{"FA", false, false, "", "FACTURA: 000007", ""},
+                                  {"PD", false, false, "", "PEDIDO: 000007", ""},
+                                  {"NE", false, false, "NOTA DE ENTREGA: 000007", "", "Sans Serif Condensed"},
+                                  {"NC", true, false, "NOTA DE CRÉDITO: 000007", "", "Sans Serif Condensed"},
+                                  {"DB", false, true, "NOTA DE DÉBITO: 000007", "", "Arial"},
+                                  {"ND", false, true, "NOTA DE DÉBITO: 000007", "", "Sans Serif Condensed"},
+                                  {"CX", false, false, "", "000007", ""}};
         for (const Titulo& t : titulos) {
             DocumentoFactura doc = documento_en_memoria(1);
             doc.cabecera.insert("tipo_doc", t.tipo);
             doc.cabecera.insert("nota_credito", t.credito);
+            doc.cabecera.insert("nota_debito", t.debito);
             const DisenoFactura& cajas = diseno_factura("cajas");
             llenar_factura(h, cajas, doc, mostrar_factura(h, cajas));
             QVERIFY2(h.texto(10, 5) == QString::fromUtf8(t.columna10), t.tipo);
             QVERIFY2(h.texto(11, 5) == QString::fromUtf8(t.columna11), t.tipo);
+            if (*t.fuente) {
+                QVERIFY2(h.estilo(10, 5).fuente == QString::fromUtf8(t.fuente), qPrintable(h.estilo(10, 5).fuente));
+                QVERIFY2(h.estilo(10, 5).negrita && h.estilo(10, 5).tamano == 13, t.tipo);
+            }
         }
         // The boxes sheet's title row: its design height, 15 with a document.
         mostrar_factura(h, diseno_factura("cajas"));
@@ -1267,6 +1322,7 @@ private slots:
         QVERIFY(vista);
         guion().esperar_mensaje("14,70");
         emit vista->doubleClicked(vista->model()->index(16, 3));
+        QCOMPARE(guion().cajas().last().tipo, TipoMensaje::Sencillo);  // a plain box
         guion().verificar();
     }
 
@@ -1353,6 +1409,47 @@ private slots:
         QCOMPARE(f.hoja().texto(3, 14), QStringLiteral("Tornillo"));
         QCOMPARE(f.hoja().texto(10, 16), QStringLiteral("116,50"));
         empresa().empresa_clinica = 0;
+    }
+
+    // The clinic's groups: two classifications of one name, their lines interleaved in the
+    // document, print one group each with its own subtotal; a credit note's affected-document
+    // block is in the detail rows' font.
+    void clinica_por_clasificacion() {
+        EmpresaPrueba e(Esquema::Iniciada);
+        preparar_empresa();
+        documentos();
+        conexion().ejecutar("INSERT INTO clasificacion (cla_id, cla_des, cla_cod) VALUES (1, 'Servicios', 1)");
+        conexion().ejecutar("INSERT INTO clasificacion (cla_id, cla_des, cla_cod) VALUES (2, 'Servicios', 2)");
+        articulo("B1", "Consulta", "Servicio", 20);
+        conexion().ejecutar("UPDATE articulos SET cla_id = 1 WHERE codigo = 'A1'");
+        conexion().ejecutar("UPDATE articulos SET cla_id = 2 WHERE codigo = 'B1'");
+        Venta v;
+        v.numero = 300;
+        v.emision = v.vence = QDate(2030, 5, 14);
+        v.subtotal = 150, v.texcenta = 20, v.tiva = 24, v.total = 194;
+        venta(v);
+        renglon("FV", 300, "A1", "Tornillo", 1, 50, 16);
+        renglon("FV", 300, "B1", "Consulta", 1, 20, 0);
+        renglon("FV", 300, "A1", "Tornillo", 2, 50, 16);
+        const DisenoFactura& d = diseno_factura("clinica");
+        Hoja h;
+        llenar_factura(h, d, leer_documento_factura("FV", "300"), mostrar_factura(h, d));
+        const std::tuple<int, int, const char*> celdas[] = {
+            {2, 13, "SERVICIOS"},          {3, 14, "Tornillo"}, {10, 14, "58,00"}, {3, 15, "Tornillo"}, {10, 15, "116,00"},
+            {3, 16, "SUB TOTAL SERVICIOS"}, {10, 16, "174,00"},  {2, 17, "SERVICIOS"}, {3, 18, "Consulta"}, {7, 18, " (E)"},
+            {10, 18, "20,00"},             {3, 19, "SUB TOTAL SERVICIOS"}, {10, 19, "20,00"}, {2, 20, ""}, {3, 20, ""},
+        };
+        for (const auto& [columna, fila, texto] : celdas)
+            QVERIFY2(h.texto(columna, fila) == QString::fromUtf8(texto),
+                     qPrintable(QStringLiteral("(%1, %2): ").arg(columna).arg(fila) + h.texto(columna, fila)));
+
+        llenar_factura(h, d, leer_documento_factura("NC", "5"), mostrar_factura(h, d));
+        for (const auto& [columna, fila, texto] : {std::tuple{2, 20, "Detalle de los documentos afectados:"}, std::tuple{2, 21, "Documento:"},
+                                                   std::tuple{3, 21, "FAC 000123"}, std::tuple{3, 23, "104,90"}}) {
+            QVERIFY2(h.texto(columna, fila) == QString::fromUtf8(texto), qPrintable(h.texto(columna, fila)));
+            QCOMPARE(h.estilo(columna, fila).tamano, 8.25);
+        }
+        QVERIFY(h.estilo(2, 20).negrita && !h.estilo(3, 21).negrita);
     }
 
     // Resizing the form draws the sheet of rule 18 again: row 1 back to its saved height, the

@@ -179,6 +179,11 @@ private slots:
         guardar_item_formato(item(1, "desc_art", true, 3, 5));
         guardar_item_formato(item(1, "cantidad", true, 2.5, 5));
         guardar_item_formato(item(1, "total_item", true, 18, 5));
+        // the lines' unit is their article's, not the one the line keeps
+        conexion().ejecutar("INSERT INTO unidad (uni_id, uni_des) VALUES (7, 'CAJA'), (8, 'UNIDAD')");
+        conexion().ejecutar("UPDATE articulos SET cod_uni = 7 WHERE codigo = 'A1'");
+        conexion().ejecutar("UPDATE renventa SET cod_uni = 8 WHERE tipo_doc = 'FV' AND numero = 123");
+        guardar_item_formato(item(1, "des_uni", true, 12, 5));
         guardar_item_formato(item(2, "TOTAL A PAGAR", false, 10, 1));
         ItemFormato total = item(2, "total", true, 18, 1);
         total.resumen = -1;  // follows the lines
@@ -187,7 +192,7 @@ private slots:
         ItemFormato logo = item(0, "logo", false, 1, 1);
         logo.logo = 1;
         guardar_item_formato(logo);
-        QCOMPARE(int(items_formato("FV", 1).size()), 3);
+        QCOMPARE(int(items_formato("FV", 1).size()), 4);
         QVERIFY(variables_sistema(1).contains(QStringLiteral("subtotal_item2")));
         QVERIFY(variables_sistema(0).contains(QStringLiteral("razonsocial")));
 
@@ -209,6 +214,8 @@ private slots:
                                  QStringLiteral("104,90"), monto_en_letras(m).trimmed().section(QLatin1Char(' '), 0, 1)})
             QVERIFY2(texto.contains(s), qPrintable(s));
         QVERIFY(!texto.contains(QStringLiteral("logo")));  // a logo item prints no text
+        QCOMPARE(texto.count(QStringLiteral("CAJA")), 1);  // the second line's article has no unit
+        QVERIFY(!texto.contains(QStringLiteral("UNIDAD")));
 
         // a credit note stores its amounts below zero: its total is spelled all the same
         conexion().ejecutar(QStringLiteral("UPDATE encventa SET total = -total WHERE tipo_doc = 'FV' AND numero = 123"));
@@ -220,6 +227,14 @@ private slots:
         }
         m = 104.9;
         QVERIFY(texto_pdf(ruta).contains(monto_en_letras(m).trimmed().section(QLatin1Char(' '), 0, 1)));
+
+        // on the current printer: one job for the document, none at all for a range without one
+        const QString vacio = pdf_actual(QStringLiteral("sin_documentos.pdf"));
+        imprimir_documentos_rango("FV", 900, 910, 0);
+        QVERIFY(!QFile::exists(vacio));
+        const QString uno = pdf_actual(QStringLiteral("uno.pdf"));
+        imprimir_documentos_rango("FV", 123, 123, 0);
+        QVERIFY(texto_pdf(uno).contains(QStringLiteral("Tornillo")));
     }
 
     // A range whose read fails at its second document reports the database's error after the
