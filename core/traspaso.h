@@ -170,7 +170,9 @@ struct Traspaso {
     // above is its warehouse) and what the writers leave behind.
     int movimiento_inventario_id = 0;      // mi_id; 0 asks the header writer for a new movement
     int movimiento_signo = 0;              // direction: 1 entry, -1 exit
-    int sucursal_filtro = 0;               // the branch (cam_id) a list last filtered by; 0 none
+    // the branch (cam_id) last chosen as the filter of a list (the warehouse movements, the daily
+    // sales, the books); 0 none. The receivables listing applies it to the document types.
+    int sucursal_filtro = 0;
     int id_ultimo_movimiento_entrada = 0;  // number of the last new entry movement
     int id_ultimo_movimiento_salida = 0;   // number of the last new exit movement
     QString despacho_dato3;                // plate and description of the vehicle last found
@@ -206,9 +208,6 @@ struct Traspaso {
     double saldo_seleccionado = 0;
     int pago_modo = 0;
     std::vector<std::array<QString, 3>> plantilla_variables;
-    // The branch (campus id) last chosen as the filter of a document list; 0 none. The
-    // receivables listing applies it to the document types.
-    int sucursal_filtro = 0;
     // Cost centres and budgets: the chosen cost-centre type, the centre being edited (also the
     // budget line handed to the budget form, whose table is campo_presupuesto), and the days of
     // the fiscal year chosen for a closing (01/01/1900 both when none was chosen).
