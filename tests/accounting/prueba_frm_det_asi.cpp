@@ -421,6 +421,14 @@ private slots:
         c.agregar();
         QCOMPARE(c.ListaCA->topLevelItemCount(), 1);
         QCOMPARE(contar(QStringLiteral("SELECT gasto_op FROM ctroc_ctac WHERE id_cc = 1 AND id_cta_contable = ?"), {cuenta}), 1);
+        // "Marcar Todos" ticks every available account; the lists reloaded come unticked all the same
+        c.chktcd->click();
+        QVERIFY(c.ListaCd->topLevelItemCount() > 1);
+        QCOMPARE(c.ListaCd->topLevelItem(1)->checkState(0), Qt::Checked);
+        c.recargar_listas();
+        for (int i = 0; i < c.ListaCd->topLevelItemCount(); ++i) QCOMPARE(c.ListaCd->topLevelItem(i)->checkState(0), Qt::Unchecked);
+        QVERIFY(!c.ListaCd->topLevelItem(0)->icon(0).isNull());
+        c.chktcd->click();
         // The kind of a ticked assigned account is changed through the kind picker; closing the
         // picker without a kind changes nothing.
         registrar_formulario(QStringLiteral("FrmvMaq"), [] {
