@@ -222,6 +222,7 @@ FrmTasaInt::FrmTasaInt(QWidget* padre) : QDialog(padre) {
     auto* arriba = new QHBoxLayout;
     cmbperiodo = control<QComboBox>(this, QStringLiteral("cmbperiodo"));
     cmbperiodo->setEditable(true);
+    cmbperiodo->setInsertPolicy(QComboBox::NoInsert);  // a year typed is looked up, never added to the list
     cmdAdd = boton_nombre(this, QStringLiteral("cmdAdd"), QStringLiteral("+"));
     cmdGuardar = boton_nombre(this, QStringLiteral("cmdGuardar"), QStringLiteral("Guardar"));
     arriba->addWidget(cmbperiodo, 1);

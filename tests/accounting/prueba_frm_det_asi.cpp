@@ -760,6 +760,12 @@ private slots:
         QTest::keyClicks(f.cmbperiodo->lineEdit(), QStringLiteral("2024"));
         QCOMPARE(f.fpTasa->item(11, 1)->text(), QStringLiteral("1.234,50"));
         QCOMPARE(contar(visto), vistos + 12);  // key down, key typed and key up of each figure
+        // a year with no period shows 0 everywhere and is not added to the periods by Enter
+        f.cmbperiodo->lineEdit()->clear();
+        QTest::keyClicks(f.cmbperiodo->lineEdit(), QStringLiteral("2030"));
+        QCOMPARE(f.fpTasa->item(11, 1)->text(), QStringLiteral("0,00"));
+        QTest::keyClick(f.cmbperiodo->lineEdit(), Qt::Key_Return);
+        QCOMPARE(f.cmbperiodo->count(), 1);
         // Values with more decimals than two are shown whole and saved back unchanged; one typed
         // with more than the column's five is kept at five on both back ends.
         sql(QStringLiteral("UPDATE ipc SET ipc_valor = 1.23456 WHERE ipc_mes = 1"));
