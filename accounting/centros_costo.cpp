@@ -373,7 +373,8 @@ int importar_cuentas_centro(Conexion& c, int centro, const QString& ruta, bool c
             claves.anotar(l, codigo);
             if (!plan.contains(codigo.trimmed().toCaseFolded()))
                 l.rechazar(QStringLiteral("El campo Código \"%1\" no es una cuenta del plan de cuentas").arg(codigo));
-            const QString t = l.uno_de(2, QStringLiteral("Tipo de Movimiento"), {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")});
+            // exactly "0" is labour and "1" raw material; any other text is factory overhead
+            const QString t = l.campo(2);
             cuentas.emplace_back(codigo, t == QLatin1String("0") ? ManoObra : t == QLatin1String("1") ? MateriaPrima : CargaFabril);
         }
     } catch (const ErrorLinea& e) {

@@ -52,10 +52,11 @@ void desvincular_cuentas_centro(Conexion& c, int centro, const QStringList& cuen
 // Sets the kind of the accounts' links in every centre.
 void cambiar_tipo_cuentas_centro(Conexion& c, const QStringList& cuentas, int tipo);
 
-// Replaces the centre's links by the lines of the file (code; description; "0" labour, "1"
-// raw material, "2" factory overhead), in one unit of work. The whole file is checked first: a
-// file without data, a line that does not read (any other kind, an empty or too long code, a
-// code given twice or not in the chart of accounts) or a centre that does not exist throws
+// Replaces the centre's links by the lines of the file (code; description; exactly "0" labour,
+// exactly "1" raw material, any other text factory overhead), in one unit of work. The whole
+// file is checked first: a file without data, a line that does not read (fewer than three
+// fields, an empty or too long code, a code given twice or not in the chart of accounts) or a
+// centre that does not exist throws
 // ErrorBD naming the line and field,
 // and nothing changes. Returns the lines loaded.
 int importar_cuentas_centro(Conexion& c, int centro, const QString& ruta, bool con_titulo);

@@ -96,7 +96,8 @@ void insertar_encabezado_asiento(Conexion& c, int id, const QString& numero, con
 void sin_documento_origen_monedas();
 
 // One journal line. Only a Null QVariant is written as NULL: an empty bank account stays an
-// empty text, 0 works stays 0. The party texts are never NULL (a null text is written as "").
+// empty text, 0 works stays 0. The account and the party texts are never NULL (a null text is
+// written as ""), so a line without an account is refused by the chart's key.
 // A null date is written as NULL (the line then reads as dated on the entry date).
 struct RenglonAsiento {
     QString cuenta;

@@ -5,12 +5,16 @@
 #include "core/db/suma_columna.h"
 #include "core/db/unidad_trabajo.h"
 #include "core/hoja/hoja.h"
+#include "core/numeros.h"
 #include "core/permisos.h"
 #include "core/rutinas/reportes.h"
 #include "core/sesion.h"
 #include "core/valores.h"
 
 #include <QColor>
+
+#include <algorithm>
+#include <cmath>
 
 namespace morvel {
 
@@ -81,10 +85,17 @@ void crear_periodo_ipc(Conexion& c, int periodo) {
     });
 }
 
+int decimales_ipc(double valor) {
+    const QString t = cifras_sin_ceros(std::abs(valor), 5);
+    const qsizetype punto = t.indexOf(u'.');
+    return std::max<int>(2, punto < 0 ? 0 : int(t.size() - punto - 1));
+}
+
 void guardar_valores_ipc(Conexion& c, int periodo, const std::vector<std::pair<int, double>>& valores) {
     unidad_de_trabajo(c, [&] {
         for (const auto& [mes, valor] : valores)
-            c.ejecutar(QStringLiteral("UPDATE ipc SET ipc_valor = ? WHERE ipc_periodo = ? AND ipc_mes = ?"), {valor, periodo, mes});
+            c.ejecutar(QStringLiteral("UPDATE ipc SET ipc_valor = ? WHERE ipc_periodo = ? AND ipc_mes = ?"),
+                       {como_columna(valor, 5), periodo, mes});
     });
 }
 

@@ -35,7 +35,10 @@ std::array<QVariant, 12> valores_ipc(Conexion& c, int periodo);
 // Inserts the twelve months of the period with value 0, in one unit of work (a period that
 // exists is refused by the key and nothing is inserted).
 void crear_periodo_ipc(Conexion& c, int periodo);
-// Writes the values of the months given (month, value) in one unit of work.
+// The decimals an index value is shown with: those it has at the column's five, at least two.
+int decimales_ipc(double valor);
+// Writes the values of the months given (month, value) in one unit of work, each at the
+// column's five decimals on both back ends.
 void guardar_valores_ipc(Conexion& c, int periodo, const std::vector<std::pair<int, double>>& valores);
 // The index of a month; Null when no row or no value is stored.
 QVariant valor_ipc(Conexion& c, int periodo, int mes);

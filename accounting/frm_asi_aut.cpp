@@ -422,7 +422,7 @@ void FrmAsiAut::procesar_asientos_modulo() {
                 mostrar_advertencia(f.mensaje);
             } else {
                 mostrar_advertencia(QStringLiteral("Instruccion del Error ") + f.sql);
-                mostrar_advertencia(QString(), f.rotulo + QStringLiteral(" (") + f.paso + QStringLiteral("): ") + f.mensaje);
+                mostrar_advertencia(QString(), f.mensaje);
             }
         }
     };

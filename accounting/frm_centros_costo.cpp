@@ -48,14 +48,18 @@ QTreeWidget* lista(QWidget* padre, const QString& nombre, const QStringList& tit
     l->setHeaderLabels(titulos);
     l->setColumnHidden(titulos.size() - 1, !marcas || titulos.size() == 2);
     if (titulos.size() > 2) l->setColumnHidden(1, true);
+    asignar_iconos_lista(l);
     return l;
 }
 
-QTreeWidgetItem* fila(QTreeWidget* l, const QString& texto, const QString& codigo, bool marca, bool marcada = false) {
+// A row of a list: a record's row shows the lists' first picture ("(Nuevo)" none), and a row
+// with a check box comes unticked.
+QTreeWidgetItem* fila(QTreeWidget* l, const QString& texto, const QString& codigo, bool marca, bool icono = true) {
     auto* i = new QTreeWidgetItem(l);
     i->setText(0, texto);
     i->setText(1, codigo);
-    if (marca) i->setCheckState(0, marcada ? Qt::Checked : Qt::Unchecked);
+    if (icono) i->setIcon(0, imagen_cv(1));
+    if (marca) i->setCheckState(0, Qt::Unchecked);
     return i;
 }
 
@@ -117,7 +121,7 @@ void FrmGcc::inicializar_lista_tipo_cc() {
     traspaso().centro_costo_actual = 0;
     txtDescrip->clear();
     Lista->clear();
-    fila(Lista, QStringLiteral("(Nuevo)"), QStringLiteral("0"), false);
+    fila(Lista, QStringLiteral("(Nuevo)"), QStringLiteral("0"), false, false);
     try {
         for (const ItemCodigo& t : listar_tipos_centro_costo(conexion())) fila(Lista, t.descripcion, QString::number(t.id), false);
     } catch (const ErrorBD& e) {
@@ -193,7 +197,7 @@ FrmCtoCto::FrmCtoCto(QWidget* padre) : QDialog(padre) {
 
 void FrmCtoCto::inicializar_lista_cc() {
     ListaCC->clear();
-    fila(ListaCC, QStringLiteral("(Nuevo)"), QStringLiteral("0"), false);
+    fila(ListaCC, QStringLiteral("(Nuevo)"), QStringLiteral("0"), false, false);
     try {
         for (const ItemCodigo& c : listar_centros_costo(conexion(), traspaso().tipo_centro_costo_actual))
             fila(ListaCC, c.descripcion, QString::number(c.id), false);
@@ -348,10 +352,9 @@ void FrmCentroCosto::buscar_Centro_costo() {
 
 void FrmCentroCosto::cargar_cuentas(QTreeWidget* l, const QString& operador, int filtro) {
     l->clear();
-    const bool marcada = (l == ListaCd ? chktcd : chktca)->isChecked();
     try {
         for (const CuentaCentro& k : cuentas_centro_costo(conexion(), traspaso().centro_costo_actual, operador == QLatin1String("in"), filtro))
-            fila(l, k.texto(), k.codigo, true, marcada);
+            fila(l, k.texto(), k.codigo, true);
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
     }
@@ -465,14 +468,12 @@ void FrmCentroCosto::importar() {
 }
 
 void FrmCentroCosto::buscar() {
-    const QString t = txtBuscar->text();
-    const int desde = ListaCd->currentItem() ? ListaCd->indexOfTopLevelItem(ListaCd->currentItem()) + 1 : 0;
-    for (int i = desde; i < ListaCd->topLevelItemCount(); ++i)
-        if (ListaCd->topLevelItem(i)->text(0).contains(t, Qt::CaseInsensitive)) {
-            ListaCd->setCurrentItem(ListaCd->topLevelItem(i));
-            ListaCd->setFocus();
-            return;
-        }
+    // from the row after the selected one; the hit is selected, so the next search goes on from it
+    if (const int n = buscar_en_listview(ListaCd, txtBuscar->text(), 0, false); n > 0) {
+        ListaCd->setCurrentItem(ListaCd->topLevelItem(n - 1));
+        ListaCd->setFocus();
+        return;
+    }
     ui().mensaje(TipoMensaje::Advertencia, sesion().titulo_advertencia, QStringLiteral("Registro no encontrado"));
 }
 
@@ -490,6 +491,7 @@ FrmICC::FrmICC(QWidget* padre) : QDialog(padre) {
     ListaCd->setHeaderLabels({QStringLiteral("Cuentas Contables"), QStringLiteral("codigo"), QStringLiteral("mo"), QStringLiteral("cf"),
                               QStringLiteral("mp"), QStringLiteral("go")});
     ListaCd->setToolTip(QStringLiteral("Seleccione la cuenta contabe a usar"));
+    asignar_iconos_lista(ListaCd);
     chktcd = control<QCheckBox>(this, QStringLiteral("chktcd"));
     chktcd->setText(QStringLiteral("Marcar Todos"));
     cmdImportar = boton_nombre(this, QStringLiteral("cmdImportar"), QStringLiteral("Procesar"));
@@ -526,7 +528,7 @@ void FrmICC::VerReporte() {
     if (cmbCC->currentIndex() <= 0) return;
     try {
         for (const CuentaCentro& k : vinculos_centro(conexion(), valor_oculto_combo(cmbCC->currentText()).toInt())) {
-            auto* i = fila(ListaCd, k.texto(), k.codigo, true, chktcd->isChecked());
+            auto* i = fila(ListaCd, k.texto(), k.codigo, true);
             i->setText(2, QString::number(k.mano_obra));
             i->setText(3, QString::number(k.carga_fabril));
             i->setText(4, QString::number(k.materia_prima));

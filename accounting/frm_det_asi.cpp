@@ -27,6 +27,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -381,12 +382,15 @@ FrmVerEjer::FrmVerEjer(QWidget* padre) : QDialog(padre) {
     capa->addWidget(Lista);
     capa->addWidget(cmdSalir, 0, Qt::AlignRight);
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
-    connect(Lista, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* i) { elegir(Lista->indexOfTopLevelItem(i)); });
+    // A double click anywhere on the list closes the dialog, on a year or not (an empty list too).
+    Lista->viewport()->installEventFilter(this);
     aplicar_estilo_formulario(this);
+    asignar_iconos_lista(Lista);
     registrar_auditoria(QStringLiteral("Entró ") + windowTitle(), this);
     try {
         for (const EjercicioEconomico& e : listar_ejercicios(conexion())) {
             auto* i = new QTreeWidgetItem(Lista);
+            i->setIcon(0, imagen_cv(10));
             i->setText(0, e.descripcion);
             i->setData(1, Qt::DisplayRole, e.inicio);
             i->setData(2, Qt::DisplayRole, e.fin);
@@ -395,6 +399,17 @@ FrmVerEjer::FrmVerEjer(QWidget* padre) : QDialog(padre) {
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
     }
+}
+
+bool FrmVerEjer::eventFilter(QObject* o, QEvent* e) {
+    if (o == Lista->viewport() && e->type() == QEvent::MouseButtonDblClick) {
+        // the year under the pointer, else the one selected
+        QTreeWidgetItem* i = Lista->itemAt(static_cast<QMouseEvent*>(e)->position().toPoint());
+        if (!i) i = Lista->currentItem();
+        elegir(i ? Lista->indexOfTopLevelItem(i) : -1);
+        return true;
+    }
+    return QDialog::eventFilter(o, e);
 }
 
 void FrmVerEjer::elegir(int fila) {

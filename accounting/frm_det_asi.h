@@ -63,8 +63,12 @@ public:
     explicit FrmVerEjer(QWidget* padre = nullptr);
     QTreeWidget* Lista = nullptr;
     QPushButton* cmdSalir = nullptr;
-    // Takes the year of the row (its days into fecha_desde_reporte / fecha_hasta_reporte) and closes.
+    // Takes the year of the row (its days into fecha_desde_reporte / fecha_hasta_reporte) and closes;
+    // a row that is not there closes with nothing chosen.
     void elegir(int fila);
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
 };
 
 }  // namespace morvel

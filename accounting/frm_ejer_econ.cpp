@@ -60,6 +60,7 @@ FrmEjerEcon::FrmEjerEcon(QWidget* padre) : QDialog(padre) {
     connect(cmdAdd, &QPushButton::clicked, this, &FrmEjerEcon::guardar);
     connect(Lista, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* i) { elegir(Lista->indexOfTopLevelItem(i)); });
     aplicar_estilo_formulario(this);
+    asignar_iconos_lista(Lista);
     registrar_auditoria(QStringLiteral("Entró ") + windowTitle(), this);
     cargar_ejercicios();
 }
@@ -69,6 +70,7 @@ void FrmEjerEcon::cargar_ejercicios() {
     try {
         for (const EjercicioEconomico& e : listar_ejercicios(conexion())) {
             auto* i = new QTreeWidgetItem(Lista);
+            i->setIcon(0, imagen_cv(10));
             i->setText(0, e.descripcion);
             i->setData(1, Qt::DisplayRole, e.inicio);
             i->setData(2, Qt::DisplayRole, e.fin);

@@ -222,6 +222,7 @@ FrmTasaInt::FrmTasaInt(QWidget* padre) : QDialog(padre) {
     auto* arriba = new QHBoxLayout;
     cmbperiodo = control<QComboBox>(this, QStringLiteral("cmbperiodo"));
     cmbperiodo->setEditable(true);
+    cmbperiodo->setInsertPolicy(QComboBox::NoInsert);  // a year typed is looked up, never added to the list
     cmdAdd = boton_nombre(this, QStringLiteral("cmdAdd"), QStringLiteral("+"));
     cmdGuardar = boton_nombre(this, QStringLiteral("cmdGuardar"), QStringLiteral("Guardar"));
     arriba->addWidget(cmbperiodo, 1);
@@ -229,17 +230,25 @@ FrmTasaInt::FrmTasaInt(QWidget* padre) : QDialog(padre) {
     arriba->addWidget(cmdGuardar);
     capa->addLayout(arriba);
     fpTasa = control<QTableWidget>(this, QStringLiteral("fpTasa"));
-    usar_delegado_celdas(fpTasa, {1}, 2);
+    // each value cell shows the decimals its value has (decimales_ipc)
+    usar_delegado_celdas(fpTasa);
     fpTasa->setRowCount(12);
     fpTasa->setColumnCount(2);
     fpTasa->setHorizontalHeaderLabels({QStringLiteral("Mes"), QStringLiteral("Valor")});
     for (int m = 0; m < 12; ++m) fpTasa->setItem(m, 0, new QTableWidgetItem(QString::number(m + 1)));
     capa->addWidget(fpTasa, 1);
-    connect(cmbperiodo, &QComboBox::activated, this, &FrmTasaInt::ver_interes);
-    // a year typed into the box is loaded at every key stroke
-    connect(cmbperiodo->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& t) {
-        if (!t.trimmed().isEmpty()) ver_interes();
+    connect(fpTasa, &QTableWidget::itemChanged, this, [](QTableWidgetItem* i) {
+        // a value typed in the cell: the cell shows its decimals
+        if (i->column() != 1) return;
+        double v = 0;
+        if (!leer_numero_regional(i->text(), v)) return;
+        const int d = decimales_ipc(v);
+        if (i->data(kRolDecimalesCelda).toInt() != d) i->setData(kRolDecimalesCelda, d);
     });
+    // choosing a period from the list loads it; so does each key going down, typed and coming up
+    // in the box (a key stroke loads the period three times, with the text before and after it)
+    connect(cmbperiodo, &QComboBox::activated, this, &FrmTasaInt::ver_interes);
+    cmbperiodo->lineEdit()->installEventFilter(this);
     connect(cmdAdd, &QPushButton::clicked, this, &FrmTasaInt::crear_periodo);
     connect(cmdGuardar, &QPushButton::clicked, this, &FrmTasaInt::guardar);
     aplicar_estilo_formulario(this);
@@ -258,19 +267,41 @@ void FrmTasaInt::cargar_periodos_ipc() {
     }
 }
 
+bool FrmTasaInt::eventFilter(QObject* o, QEvent* e) {
+    if (o == cmbperiodo->lineEdit()) {
+        if (e->type() == QEvent::KeyPress) {
+            ver_interes();                                                       // key down
+            if (!static_cast<QKeyEvent*>(e)->text().isEmpty()) ver_interes();  // a character typed
+        } else if (e->type() == QEvent::KeyRelease && !static_cast<QKeyEvent*>(e)->isAutoRepeat()) {
+            ver_interes();  // key up
+        }
+    }
+    return QDialog::eventFilter(o, e);
+}
+
 void FrmTasaInt::inic_mstasa() {
-    for (int m = 0; m < 12; ++m) fpTasa->setItem(m, 1, new QTableWidgetItem(QStringLiteral("0,00")));
+    for (int m = 0; m < 12; ++m) {
+        auto* i = new QTableWidgetItem(QStringLiteral("0,00"));
+        i->setData(kRolDecimalesCelda, 2);
+        fpTasa->setItem(m, 1, i);
+    }
 }
 
 void FrmTasaInt::ver_interes() {
-    bool ok = false;
-    const int periodo = cmbperiodo->currentText().trimmed().toInt(&ok);
+    const QString texto = cmbperiodo->currentText().trimmed();
+    bool ok = texto.isEmpty();
+    const int periodo = ok ? 0 : texto.toInt(&ok);
     if (!ok) return mostrar_advertencia(QString(), QStringLiteral("El período no es válido"));
     try {
-        const auto v = valores_ipc(conexion(), periodo);
+        // an empty box names no period: every month shows 0
+        const auto v = texto.isEmpty() ? std::array<QVariant, 12>{} : valores_ipc(conexion(), periodo);
         inic_mstasa();
         for (int m = 0; m < 12; ++m)
-            if (v[size_t(m)].isValid()) fpTasa->item(m, 1)->setText(formatear_decimales(v[size_t(m)].toDouble(), 2));
+            if (v[size_t(m)].isValid()) {
+                const double valor = v[size_t(m)].toDouble();
+                fpTasa->item(m, 1)->setData(kRolDecimalesCelda, decimales_ipc(valor));
+                fpTasa->item(m, 1)->setText(formatear_decimales(valor, decimales_ipc(valor)));
+            }
         registrar_auditoria(QStringLiteral("Visualizó los períodos de IPC "), this);
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());

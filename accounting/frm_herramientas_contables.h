@@ -60,6 +60,9 @@ public:
     void inic_mstasa();
     void crear_periodo();
     void guardar();
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
 };
 
 class FrmAjuxInf : public QWidget {

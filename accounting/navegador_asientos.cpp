@@ -250,6 +250,9 @@ int migrar_encabezados_asiento(Conexion& c, const QString& ruta, bool borrar, bo
     } catch (const ErrorLinea& x) {
         throw ErrorBD(x.texto());
     }
+    // the loaded entries come from no document of this program: their currency rows take the
+    // rates of their dates, not those of whatever document was posted last
+    sin_documento_origen_monedas();
     return unidad_de_trabajo(c, [&] {
         if (borrar) eliminar_todos_asientos(c);
         for (size_t i = 0; i < encabezados.size(); ++i) {

@@ -131,18 +131,20 @@ private slots:
         vincular_cuentas_centro(c, 3, {QStringLiteral("4101")}, ManoObra);
         const QString bueno = archivo(QStringLiteral("ctas.txt"), {QStringLiteral("Código;Descripción;Tipo"), QStringLiteral("5101;MO;0"),
                                                                    QStringLiteral("5201;MP;1"), QStringLiteral("5202;CF;2"),
-                                                                   QStringLiteral("5301;X; 1")});
-        QCOMPARE(importar_cuentas_centro(c, 3, bueno, true), 4);
+                                                                   QStringLiteral("5301;X; 1"), QStringLiteral("1101;Y;MP")});
+        QCOMPARE(importar_cuentas_centro(c, 3, bueno, true), 5);
         QCOMPARE(banderas(3, QStringLiteral("5101")), QStringLiteral("1000"));
         QCOMPARE(banderas(3, QStringLiteral("5201")), QStringLiteral("0010"));
         QCOMPARE(banderas(3, QStringLiteral("5202")), QStringLiteral("0100"));
-        QCOMPARE(banderas(3, QStringLiteral("5301")), QStringLiteral("0010"));  // " 1" is "1"
+        // only "0" and "1" as written name labour and raw material: any other text is factory overhead
+        QCOMPARE(banderas(3, QStringLiteral("5301")), QStringLiteral("0100"));
+        QCOMPARE(banderas(3, QStringLiteral("1101")), QStringLiteral("0100"));
         QCOMPARE(banderas(3, QStringLiteral("4101")), QStringLiteral("-"));     // replaced
         QCOMPARE(banderas(4, QStringLiteral("4101")), QStringLiteral("1000"));  // other centres untouched
         // A short line, or a centre not saved yet, changes nothing.
         const QString corto = archivo(QStringLiteral("corto.txt"), {QStringLiteral("4101;V;0"), QStringLiteral("5101;MO")});
         QVERIFY_THROWS_EXCEPTION(ErrorBD, importar_cuentas_centro(c, 3, corto, false));
-        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM ctroc_ctac WHERE id_cc = 3")), 4);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM ctroc_ctac WHERE id_cc = 3")), 5);
         QVERIFY_THROWS_EXCEPTION(ErrorBD, importar_cuentas_centro(c, 0, bueno, true));
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM ctroc_ctac WHERE id_cc = 0")), 0);
 

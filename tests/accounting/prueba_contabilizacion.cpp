@@ -1157,6 +1157,47 @@ private slots:
     // "Procesar" checks the last day of the month in the boxes (31 December of the year before
     // for no month) against the last accounting closing, whether or not a list is on display; a
     // module chosen but not listed has nothing to post.
+    // A statement the database refuses (an IGTF charge while the purchases' IGTF account is not
+    // set) undoes the run, marks the row in red and shows the statement, then the error's own
+    // description.
+    void error_de_base_de_datos_en_el_formulario() {
+        permitir_contabilizar();
+        sql(conexion().es_sqlite() ? QStringLiteral("PRAGMA foreign_keys = ON") : QStringLiteral("SET FOREIGN_KEY_CHECKS = 1"));
+        sql(QStringLiteral("UPDATE empresa SET cc_cigtf = ''"));
+        empresa().empresa_cc_cigtf.clear();
+        struct Restaurar {
+            ~Restaurar() {
+                sql(QStringLiteral("UPDATE empresa SET cc_cigtf = '5101'"));
+                empresa().empresa_cc_cigtf = QStringLiteral("5101");
+            }
+        } restaurar;
+        Compra k;
+        k.total = 103;
+        compra(k);
+        renglon_compra(k.numero, "A1", 1, 100, 0);
+        insertar_fila(QStringLiteral("factura_igtf"), {{"fi_td", QStringLiteral("FC")}, {"fi_doc", k.numero}, {"fi_cpr", k.codprov},
+                                                       {"fi_igtf", 1}, {"fi_monto", 100}, {"fi_porc", 3}, {"fi_adic", 3}});
+        const ResultadoContabilizacion r = contabilizar(QStringLiteral("Compras"), 3);
+        QCOMPARE(r.fallos.size(), std::size_t(1));
+        QVERIFY(!r.fallos[0].sql.isEmpty());
+        FrmAsiAut f;
+        f.cmbModulo->setCurrentIndex(3);
+        f.cmbMov->setCurrentIndex(3);
+        f.txtAnio->setText(QStringLiteral("2024"));
+        f.VerReporte();
+        QCOMPARE(f.Lista->topLevelItemCount(), 1);
+        f.Lista->topLevelItem(0)->setCheckState(0, Qt::Checked);
+        guion().esperar_mensaje(QStringLiteral("Instruccion del Error ") + r.fallos[0].sql).esperar_mensaje(r.fallos[0].mensaje);
+        f.cmdProcesar->click();
+        const QList<Caja> cajas = guion().cajas();
+        QVERIFY(cajas.size() >= 2);
+        QCOMPARE(cajas.last().texto, r.fallos[0].mensaje + u' ');
+        guion().verificar();
+        QCOMPARE(f.lblError->text(), QStringLiteral("Error en el Movimiento FC A-1 Proveedor Uno"));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 0);
+        QVERIFY(valor(QStringLiteral("SELECT nro_asi FROM enccompra WHERE numero = 'A-1'")).isNull());
+    }
+
     void procesar_comprueba_el_periodo_de_los_cuadros_data() {
         QTest::addColumn<int>("modulo");
         QTest::addColumn<int>("mes");

@@ -257,6 +257,22 @@ private slots:
 
     void cierre_anual_desde_el_dialogo() {
         sql(QStringLiteral("UPDATE empresa SET cc_resul = '3101', cc_deficit = '3102'"));
+        // With no year to list, a double click on the list closes the dialog, and the closing ends silently.
+        {
+            auto f = browser(3);
+            bool cerrado = false;
+            guion().responder_modal(
+                [&](QDialog& d) {
+                    auto& v = static_cast<FrmVerEjer&>(d);
+                    d.setResult(-1);
+                    QTest::mouseDClick(v.Lista->viewport(), Qt::LeftButton);
+                    cerrado = d.result() == QDialog::Accepted;
+                    return d.result();
+                },
+                QStringLiteral("FrmVerEjer"));
+            f->cierre_anual();
+            QVERIFY(cerrado);
+        }
         EjercicioEconomico e;
         e.descripcion = QStringLiteral("Año 2023");
         e.inicio = QDate(2023, 1, 1);
@@ -278,11 +294,22 @@ private slots:
         guion().responder_modal(elegir, QStringLiteral("FrmVerEjer"))
             .responder_pregunta(Respuesta::No, QStringLiteral("¿Confirma el Cierre del Ejercicio \rDesde el 01/01/2023 al 31/12/2023 ?"));
         f->cierre_anual();
+        // a double click on the list takes the year selected
+        guion().responder_modal(
+                   [&](QDialog& d) {
+                       auto& v = static_cast<FrmVerEjer&>(d);
+                       v.Lista->setCurrentItem(v.Lista->topLevelItem(0));
+                       QTest::mouseDClick(v.Lista->viewport(), Qt::LeftButton);
+                       return d.result();
+                   },
+                   QStringLiteral("FrmVerEjer"))
+            .responder_pregunta(Respuesta::No, QStringLiteral("¿Confirma el Cierre del Ejercicio \rDesde el 01/01/2023 al 31/12/2023 ?"));
+        f->cierre_anual();
         QCOMPARE(anios, 1);
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 1);
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ?"),
                         {QStringLiteral("Seleccionó  Ejercicio a Cerrar Periodo 01/01/2023 31/12/2023")}),
-                 1);
+                 2);
         // Yes posts the closing entry dated the last day, which brings the income account to zero.
         guion().responder_modal(elegir, QStringLiteral("FrmVerEjer"))
             .responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma el Cierre del Ejercicio"))
@@ -394,6 +421,14 @@ private slots:
         c.agregar();
         QCOMPARE(c.ListaCA->topLevelItemCount(), 1);
         QCOMPARE(contar(QStringLiteral("SELECT gasto_op FROM ctroc_ctac WHERE id_cc = 1 AND id_cta_contable = ?"), {cuenta}), 1);
+        // "Marcar Todos" ticks every available account; the lists reloaded come unticked all the same
+        c.chktcd->click();
+        QVERIFY(c.ListaCd->topLevelItemCount() > 1);
+        QCOMPARE(c.ListaCd->topLevelItem(1)->checkState(0), Qt::Checked);
+        c.recargar_listas();
+        for (int i = 0; i < c.ListaCd->topLevelItemCount(); ++i) QCOMPARE(c.ListaCd->topLevelItem(i)->checkState(0), Qt::Unchecked);
+        QVERIFY(!c.ListaCd->topLevelItem(0)->icon(0).isNull());
+        c.chktcd->click();
         // The kind of a ticked assigned account is changed through the kind picker; closing the
         // picker without a kind changes nothing.
         registrar_formulario(QStringLiteral("FrmvMaq"), [] {
@@ -724,7 +759,32 @@ private slots:
         f.cmbperiodo->lineEdit()->clear();
         QTest::keyClicks(f.cmbperiodo->lineEdit(), QStringLiteral("2024"));
         QCOMPARE(f.fpTasa->item(11, 1)->text(), QStringLiteral("1.234,50"));
-        QCOMPARE(contar(visto), vistos + 4);
+        QCOMPARE(contar(visto), vistos + 12);  // key down, key typed and key up of each figure
+        // a year with no period shows 0 everywhere and is not added to the periods by Enter
+        f.cmbperiodo->lineEdit()->clear();
+        QTest::keyClicks(f.cmbperiodo->lineEdit(), QStringLiteral("2030"));
+        QCOMPARE(f.fpTasa->item(11, 1)->text(), QStringLiteral("0,00"));
+        QTest::keyClick(f.cmbperiodo->lineEdit(), Qt::Key_Return);
+        QCOMPARE(f.cmbperiodo->count(), 1);
+        // Values with more decimals than two are shown whole and saved back unchanged; one typed
+        // with more than the column's five is kept at five on both back ends.
+        sql(QStringLiteral("UPDATE ipc SET ipc_valor = 1.23456 WHERE ipc_mes = 1"));
+        sql(QStringLiteral("UPDATE ipc SET ipc_valor = 98.7 WHERE ipc_mes = 2"));
+        f.cmbperiodo->setCurrentIndex(0);
+        emit f.cmbperiodo->activated(0);
+        QCOMPARE(f.fpTasa->item(0, 1)->text(), QStringLiteral("1,23456"));
+        QCOMPARE(f.fpTasa->item(1, 1)->text(), QStringLiteral("98,70"));
+        f.fpTasa->item(3, 1)->setData(Qt::EditRole, 2.1234567);
+        QCOMPARE(f.fpTasa->item(3, 1)->data(kRolDecimalesCelda).toInt(), 5);
+        for (int i = 0; i < 2; ++i) {  // opened and saved twice
+            guion().esperar_mensaje(QStringLiteral("Proceso Completado"));
+            f.guardar();
+            emit f.cmbperiodo->activated(0);
+        }
+        QCOMPARE(numero(QStringLiteral("SELECT ipc_valor FROM ipc WHERE ipc_mes = 1")), 1.23456);
+        QCOMPARE(numero(QStringLiteral("SELECT ipc_valor FROM ipc WHERE ipc_mes = 2")), 98.7);
+        QCOMPARE(numero(QStringLiteral("SELECT ipc_valor FROM ipc WHERE ipc_mes = 4")), 2.12346);
+        QCOMPARE(f.fpTasa->item(3, 1)->text(), QStringLiteral("2,12346"));
 
         sql(QStringLiteral("UPDATE plan_cuentas SET aju_inf = 0, depreciable = 0"));
         sql(QStringLiteral("UPDATE plan_cuentas SET aju_inf = ? WHERE codigo IN ('1101', '2101')"), {int(sesion().dialecto_verdadero)});

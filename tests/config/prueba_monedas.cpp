@@ -1,10 +1,12 @@
 // The currency schema and the currency service: values at dates around changes, conversions
 // both ways, and documents whose currency values do not move afterwards.
+#include "accounting/navegador_asientos.h"
 #include "config/esquema_monedas.h"
 #include "config/frm_monedas.h"
 #include "core/hoja/hoja.h"
 #include "config/servicio_monedas.h"
 #include "core/ajustes_empresa.h"
+#include "core/archivos_texto.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
 #include "core/negocio/multimonedas.h"
@@ -17,6 +19,7 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QUuid>
 
@@ -254,6 +257,29 @@ private:
         QCOMPARE(filas("SELECT COUNT(*) AS n FROM multimonedas WHERE nro_fv = 102 AND modulo = 'Ventas'"), 2);
         QCOMPARE(estado_monedas().mm_id, usd_);
         estado_monedas().mm_id = 0;
+
+        // Journal entries loaded from a file take the rates of their own dates, not those of the
+        // document whose values were read last.
+        {
+            QTemporaryDir dir;
+            const QString ruta = dir.filePath("enc.txt");
+            QVERIFY(escribir_archivo_texto(ruta, {"Z-9;10/02/2024;Cargado;Contabilidad;0;1"}));
+            EstadoMonedas& s = estado_monedas();  // the sale posted last
+            s.mm_modulo = "Ventas";
+            s.mm_tipo_doc = "FV";
+            s.mm_numero.clear();
+            s.mm_proveedor.clear();
+            s.mm_id_mov = 100;
+            s.mm_id_asiento = 0;
+            s.mm_monto = 720;
+            QCOMPARE(migrar_encabezados_asiento(c, ruta, false, false), 1);
+            const int id = buscar_id_comprobante(c, "Z-9");
+            rs.abrir(c, "SELECT mm_valor FROM multimonedas WHERE modulo = 'Contabilidad' AND id_mov = ? AND mm_con = ?", {id, usd_});
+            QCOMPARE(rs.doble("mm_valor"), 39.0);
+            rs.cerrar();
+            c.ejecutar("DELETE FROM multimonedas WHERE modulo = 'Contabilidad' AND id_mov = ?", {id});
+            c.ejecutar("DELETE FROM enc_asiento WHERE as_id = ?", {id});
+        }
 
         // A document dated before any rate is registered at the first rate, and keeps its value
         // when newer rates come.

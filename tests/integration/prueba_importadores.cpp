@@ -154,6 +154,13 @@ private slots:
                             QString::number(rs.entero(QStringLiteral("materia_prima"))) +
                             QString::number(rs.entero(QStringLiteral("carga_fabril")));
         QCOMPARE(vinculos, (QStringList{QStringLiteral("4101=100"), QStringLiteral("5201=010"), QStringLiteral("5301=001")}));
+        // a kind other than "0" and "1" as written is factory overhead: the file loads
+        QCOMPARE(importar_cuentas_centro(c, 3, archivo("4101;Ventas;3\r\n5201;Costo;MP\r\n"), false), 2);
+        rs.cerrar();
+        rs.abrir(QStringLiteral("SELECT COUNT(*) FROM ctroc_ctac WHERE id_cc = 3 AND carga_fabril = 1 AND mano_obra = 0 AND materia_prima = 0"));
+        QCOMPARE(rs.campo(0).toInt(), 2);
+        rs.cerrar();
+        QCOMPARE(importar_cuentas_centro(c, 3, archivo("4101;Ventas;0\r\n5201;Costo;1\r\n5301;Carga;2\r\n"), false), 3);
 
         // The client's apostrophes are stored as in the file.
         const ResultadoImportacion cl = importar_clientes(
@@ -234,10 +241,6 @@ private slots:
              QStringLiteral("No se pueden reemplazar los centros de costo: hay centros con cuentas contables asignadas")},
             {"cuentas: vacío", "", sin_titulo_cuentas, no_datos},
             {"cuentas: solo el título", "Código;Descripción;Tipo\r\n", titulo_cuentas, no_datos},
-            {"cuentas: tipo 3", "5101;MO;0\r\n5201;X;3\r\n", sin_titulo_cuentas,
-             QStringLiteral("Línea 2: El campo Tipo de Movimiento debe ser 0, 1 o 2 \"3\"")},
-            {"cuentas: tipo en letras", "5101;MO;MP\r\n", sin_titulo_cuentas,
-             QStringLiteral("Línea 1: El campo Tipo de Movimiento debe ser 0, 1 o 2 \"MP\"")},
             {"cuentas: código largo", largo(51).toLatin1() + ";MO;0\r\n", sin_titulo_cuentas,
              QStringLiteral("Línea 1: El campo Código admite 50 caracteres")},
             {"cuentas: cuenta que no está en el plan", "5101;MO;0\r\n9999;X;1\r\n", sin_titulo_cuentas,

@@ -241,11 +241,13 @@ void preparar_mes(DatosVentas& d)
           {"1201", "Inventario"}, {"2101", "Proveedores"}, {"2102", "IVA debito fiscal"}, {"4101", "Ventas"},
           {"4102", "Devoluciones en ventas"}, {"5201", "Compras"}, {"5301", "Comisiones bancarias"},
           {"2106", "Sueldos por pagar"}, {"2107", "Retenciones SSO"}, {"1301", "Mobiliario"},
-          {"1302", "Depreciacion acumulada"}, {"5401", "Gasto depreciacion"}})
+          {"1302", "Depreciacion acumulada"}, {"5401", "Gasto depreciacion"}, {"2108", "IGTF por pagar"}, {"5302", "Gasto IGTF"}})
         c.ejecutar(QStringLiteral("INSERT INTO plan_cuentas (codigo, descripcion, movimiento, edo_resul, bal_gen, haber, banco_caja, "
                                   "aju_inf, depreciable) VALUES (?, ?, -1, 0, -1, 0, 0, 0, 0)"),
                    {QString::fromLatin1(codigo), QString::fromLatin1(descripcion)});
-    c.ejecutar(QStringLiteral("UPDATE empresa SET cc_cxc = '1102', cc_cxp = '2101', cc_tr = '5301'"));
+    c.ejecutar(QStringLiteral("UPDATE empresa SET cc_cxc = '1102', cc_cxp = '2101', cc_tr = '5301', cc_vigtf = '2108', cc_cigtf = '5302'"));
+    empresa().empresa_cc_vigtf = QStringLiteral("2108");
+    empresa().empresa_cc_cigtf = QStringLiteral("5302");
     c.ejecutar(QStringLiteral("UPDATE tipo_doc SET td_cc_iva_v = '2102', td_cc_iva_c = '1106', td_cc_iva_nd = '1106' "
                               "WHERE td_tipo IN ('FV', 'NC', 'ND', 'FC', 'DC', 'DD')"));
     c.ejecutar(QStringLiteral("UPDATE articulos SET cc_venta = '4101', cc_dev = '4102', cc_compra = '5201'"));
