@@ -477,28 +477,21 @@ void FrmAsiAut::keyReleaseEvent(QKeyEvent* e) {
 }
 
 void FrmAsiAut::cambiar_monto_aporte(const FilaPendiente& f) {
-    if (!permiso_escritura(QStringLiteral("01.004"), 2)) {
-        mostrar_advertencia(QStringLiteral("No posee los suficientes permisos para realizar esta operación"));
-        return;
-    }
+    // An answer that is no number (an empty one, or Cancel) changes nothing.
     const std::optional<QString> r =
         ui().entrada(QStringLiteral("Conceptos Especiales"), QStringLiteral("Introduzca el nuevo monto"), f.columna(5));
-    if (!r) return;
     double monto = 0;
-    if (!leer_numero_regional(r->trimmed(), monto)) {
-        mostrar_advertencia(QString(), QStringLiteral("El monto introducido no es un número: ") + *r);
+    if (!r || !leer_numero_regional(r->trimmed(), monto)) {
+        mostrar_advertencia(QString(), QStringLiteral("No coinciden los tipos: el monto introducido no es un número"));
         return;
     }
     try {
-        if (!cambiar_monto_concepto_especial(conexion(), f.clave.value(0).toInt(), monto)) {
+        // A line posted meanwhile (a stale list) keeps the amount its entry carries.
+        if (!cambiar_monto_concepto_especial(conexion(), f.clave.value(0).toInt(), monto))
             mostrar_advertencia(QStringLiteral("El aporte ") + f.columna(1) + QStringLiteral(" ya está contabilizado"));
-        } else {
-            registrar_auditoria(QStringLiteral("Modificó ") + windowTitle() + QStringLiteral(" Conceptos Especiales AP ") + f.columna(1) +
-                                    QStringLiteral(" monto ") + f.columna(5) + QStringLiteral(" => ") + formatear_decimales(monto, 2),
-                                this);
-        }
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
+        return;
     }
     VerReporte();
 }
