@@ -111,8 +111,8 @@ void agregar_filas(Conexion& c, const QString& sql, const QVariantList& v, int c
         if (clase != kOrdinario) f.columnas[2] += QLatin1Char('/') + a_texto(rs.campo(i_comentario));
         f.columnas[3] = fecha_dma(fecha_de(rs.campo(i_fecha)));
         f.columnas[4] = kModulo;
-        // plain number text with the regional decimal comma and no thousands separator
-        f.columnas[5] = QString::number(redondear(std::fabs(monto), 5), 'f', 5).replace(QLatin1Char('.'), QLatin1Char(','));
+        // plain number text (its shortest form) with the regional decimal comma and no thousands separator
+        f.columnas[5] = cifra_lista(redondear(std::fabs(monto), 5)).replace(QLatin1Char('.'), QLatin1Char(','));
         f.columnas[6] = tipo_mov == -1 ? cuenta : QString();
         f.columnas[7] = tipo_mov == 1 ? cuenta : QString();
         f.columnas[8] = QString::number(almacen);

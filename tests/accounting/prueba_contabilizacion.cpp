@@ -2,6 +2,7 @@
 // the stamps on their sources, the transactions of a run and the posting form.
 #include "accounting/contabilizacion.h"
 #include "accounting/frm_asi_aut.h"
+#include "core/ui/estilo.h"
 #include "core/ajustes_empresa.h"
 #include "core/db/unidad_trabajo.h"
 #include "core/negocio/contabilidad.h"
@@ -1131,6 +1132,9 @@ private slots:
         f.VerReporte();
         QCOMPARE(f.Lista->topLevelItemCount(), 2);
         QCOMPARE(f.Lista->topLevelItem(1)->text(1), QStringLiteral("31"));
+        // The sales rows carry icon 12; their IVA column "Banco/Caja" is out of sight.
+        QCOMPARE(f.Lista->topLevelItem(0)->icon(0).pixmap(16).toImage(), imagen_cv(12).pixmap(16).toImage());
+        QVERIFY(f.Lista->isColumnHidden(6));
         f.Lista->topLevelItem(1)->setCheckState(0, Qt::Checked);
         f.cmdProcesar->click();
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 1);

@@ -198,7 +198,7 @@ private slots:
         QVERIFY(fila(filas, 1) && fila(filas, 2) && fila(filas, 5));
         QCOMPARE(fila(filas, 1)->columnas.mid(0, 11),
                  (QStringList{QStringLiteral("IN"), QStringLiteral("1"), QStringLiteral("Principal"), QStringLiteral("10/03/2024"), kModulo,
-                              QStringLiteral("10,00000"), QStringLiteral("1140"), QString(), QStringLiteral("1"), QStringLiteral("0"),
+                              QStringLiteral("10"), QStringLiteral("1140"), QString(), QStringLiteral("1"), QStringLiteral("0"),
                               QStringLiteral("0")}));
         QCOMPARE(fila(filas, 2)->negrita, 2);
         QCOMPARE(fila(filas, 5)->columna(9), QStringLiteral("-1"));
@@ -246,7 +246,7 @@ private slots:
         QTest::addColumn<QList<double>>("cantidades");
         QTest::addColumn<QString>("monto");
         QTest::newRow("la mitad de un quinto decimal") << QList<double>{2.00001} << QList<double>{0.5} << QStringLiteral("1,00001");
-        QTest::newRow("0,1 + 0,2") << QList<double>{0.1, 0.2} << QList<double>{1, 1} << QStringLiteral("0,30000");
+        QTest::newRow("0,1 + 0,2") << QList<double>{0.1, 0.2} << QList<double>{1, 1} << QStringLiteral("0,3");
         // (0.1666650000000000076: the server hands the sum rounded from its exact value, up)
         QTest::newRow("0,33333 x 0,5") << QList<double>{0.33333} << QList<double>{0.5} << QStringLiteral("0,16667");
     }
@@ -329,8 +329,8 @@ private slots:
         QStringList vistas;
         for (const FilaPendiente& f : filas)
             vistas << QStringLiteral("%1/%2 %3 %4 %5").arg(f.columna(1), f.columna(8), f.columna(5)).arg(f.negrita).arg(f.columna(10));
-        QCOMPARE(vistas, (QStringList{QStringLiteral("1/1 0,05000 0 0"), QStringLiteral("4/1 1,00000 2 0"), QStringLiteral("1/4 21,00000 0 0"),
-                                      QStringLiteral("5/1 0,00000 0 %1").arg(producido)}));
+        QCOMPARE(vistas, (QStringList{QStringLiteral("1/1 0,05 0 0"), QStringLiteral("4/1 1 2 0"), QStringLiteral("1/4 21 0 0"),
+                                      QStringLiteral("5/1 0 0 %1").arg(producido)}));
 
         std::vector<FilaPendiente> clientes;
         for (const FilaPendiente& f : filas)
@@ -585,7 +585,7 @@ private slots:
         QCOMPARE(f.cmbCB->itemText(0), QStringLiteral("(Seleccione)"));
         QCOMPARE(f.Lista->topLevelItemCount(), 1);
         // The movement's amount in the regional form, in the stock list's own widths.
-        QCOMPARE(f.Lista->topLevelItem(0)->text(5), QStringLiteral("10,00000"));
+        QCOMPARE(f.Lista->topLevelItem(0)->text(5), QStringLiteral("10"));
         QCOMPARE((QList<int>{f.Lista->columnWidth(1), f.Lista->columnWidth(2), f.Lista->columnWidth(5)}),
                  (QList<int>{1000 / 15, 6500 / 15, 2500 / 15}));
         // The double-click opens the cost detail of the movement.
@@ -619,6 +619,13 @@ private slots:
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 1);
         QVERIFY(!sello(2).isEmpty());
         QCOMPARE(f.Lista->topLevelItemCount(), 1);
+        // The listing leaves the produced line of the last production entry listed in the
+        // production forms' shared order.
+        movimiento({5, 1, QDate(2024, 8, 7), "T", 1, -1});
+        const int producido = linea(5, 1, "PR", 4, 0, 0);
+        f.VerReporte();
+        QCOMPARE(f.Lista->topLevelItemCount(), 2);
+        QCOMPARE(traspaso_produccion().produccion_orden_id, producido);
         // Another module restores the options.
         f.cmbModulo->setCurrentIndex(2);
         QVERIFY(f.cmdReajuste->isHidden());

@@ -3,6 +3,7 @@
 // run that meets a missing account, and the posting form.
 #include "accounting/contabilizacion.h"
 #include "accounting/frm_asi_aut.h"
+#include "core/ui/estilo.h"
 #include "core/ajustes_empresa.h"
 #include "core/negocio/contabilidad.h"
 #include "core/numeros.h"
@@ -209,10 +210,23 @@ private slots:
         // The depreciation run shows no progress and marks no row of its failure.
         QCOMPARE(f.lblNroMov->text(), QString());
 
-        // Another module shows every column again.
-        f.cmbModulo->setCurrentIndex(2);
+        // Its rows carry icon 1; a month with nothing pending posts nothing and says nothing.
+        QCOMPARE(f.Lista->topLevelItem(0)->icon(0).pixmap(16).toImage(), imagen_cv(1).pixmap(16).toImage());
+        f.cmbMov->setCurrentIndex(7);
+        f.VerReporte();
+        QCOMPARE(f.Lista->topLevelItemCount(), 0);
+        f.cmdProcesar->click();
+        guion().verificar();
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 1);
+
+        // The bank list shows the account column at its own width; the sales list hides it again.
+        f.cmbModulo->setCurrentIndex(4);
         f.VerReporte();
         QVERIFY(!f.Lista->isColumnHidden(6));
+        QCOMPARE(f.Lista->columnWidth(6), 3000 / 15);
+        f.cmbModulo->setCurrentIndex(2);
+        f.VerReporte();
+        QVERIFY(f.Lista->isColumnHidden(6));
     }
 };
 
