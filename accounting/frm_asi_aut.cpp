@@ -533,8 +533,9 @@ void FrmAsiAut::abrir_documento(QTreeWidgetItem* item) {
         contexto_menu().modo_consulta = 0;
         t.documento_tipo = f.columna(0);
         t.documento_numero = f.columna(1);
-        // The supplier of a withholding row stands in its "cliente" column.
-        t.documento_proveedor = f.retencion() ? f.columna(16) : f.columna(7);
+        // The supplier of a withholding row is its key's (the row shows it in "cliente", unless
+        // the withholding lacks its concept).
+        t.documento_proveedor = f.retencion() ? f.clave.value(2).toString() : f.columna(7);
         t.documento_mov = clase_tipo_documento(t.documento_tipo);
         mostrar_formulario_por_nombre(QStringLiteral("FrmCompras"));
     } else if (modulo_listado_ == 4 || modulo_listado_ == 5) {
