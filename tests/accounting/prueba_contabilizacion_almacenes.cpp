@@ -237,6 +237,45 @@ private slots:
         QCOMPARE(otra.ya_contabilizados, 5);
     }
 
+    // The costs are posted as they are worked out, to the five decimals of the stock figures: a
+    // client's exit credits the warehouse with what its lines cost; a receiving note's lines and a
+    // production's components keep their sign (a negative quantity gives negative amounts on the
+    // line's own side).
+    void costos_con_sus_decimales_y_su_signo() {
+        const QDate d(2024, 10, 7);
+        movimiento({1, -1, d});
+        linea(1, -1, "A1", 3, 0, 3.33333);
+        movimiento({2, 1, d, "", 1, 0, QStringLiteral("NR"), 16});
+        linea(2, 1, "A1", -2, 4, 4.5);
+        linea(2, 1, "R", 3, 0, 3.33333);
+        movimiento({3, 1, d, "T", 1, -1});
+        linea(3, 1, "PR", 2, 0, 0);
+        movimiento({4, -1, d, "T", 5, 0, {}, {}, 3});
+        linea(4, -1, "A1", 4, 2.5, 0);
+        linea(4, -1, "A2", -1, 1.25, 0);
+        const std::vector<FilaPendiente> filas = listar(10, true);
+        QCOMPARE(filas.size(), std::size_t(3));
+        const ResultadoContabilizacion r = contabilizar_almacenes_mes(conexion(), filas, PeriodoContable{10, 2024, false});
+        QVERIFY2(r.ok(), r.ok() ? "" : qPrintable(r.fallos[0].mensaje));
+        auto lineas5 = [](int mov) {
+            QStringList l;
+            Recordset rs;
+            rs.abrir(QStringLiteral("SELECT r.das_cc_asi, r.das_debe, r.das_haber FROM ren_asiento r INNER JOIN enc_asiento e ON e.as_id = r.das_id"
+                                    " WHERE e.as_numero = ? ORDER BY r.das_registro"),
+                     {sello(mov)});
+            for (; !rs.eof(); rs.siguiente())
+                l << QStringLiteral("%1 %2/%3").arg(rs.texto(QStringLiteral("das_cc_asi"))).arg(rs.doble(QStringLiteral("das_debe")), 0, 'f', 5)
+                         .arg(rs.doble(QStringLiteral("das_haber")), 0, 'f', 5);
+            return l;
+        };
+        QCOMPARE(lineas5(1), (QStringList{QStringLiteral("1140 0.00000/9.99999"), QStringLiteral("5201 9.99999/0.00000")}));
+        QCOMPARE(lineas5(2), (QStringList{QStringLiteral("1301 -9.00000/0.00000"), QStringLiteral("5201 0.00000/-9.00000"),
+                                          QStringLiteral("1301 9.99999/0.00000"), QStringLiteral("5201 0.00000/9.99999")}));
+        QCOMPARE(lineas5(3), (QStringList{QStringLiteral("1301 0.00000/10.00000"), QStringLiteral("1302 0.00000/-1.25000"),
+                                          QStringLiteral("1140 8.75000/0.00000")}));
+        QCOMPARE(numero(QStringLiteral("SELECT mid_precio FROM det_mov_inv WHERE mid_id_mov = 3")), 4.375);
+    }
+
     // A movement's listed amount is its lines' costs times their quantities summed at the five
     // decimals the server hands them at (2.00001 × 0.5 is 1.000005, handed as 1.00001, where
     // rounding the double's scaled 100000.5 to even gave 1.00000), so both back ends list the same
