@@ -157,7 +157,7 @@ private slots:
     void cleanupTestCase() { empresa_.reset(); }
     void init() {
         vaciar({QStringLiteral("ren_asiento"), QStringLiteral("enc_asiento"), QStringLiteral("enc_mov_inv"), QStringLiteral("det_mov_inv"),
-                QStringLiteral("mov_cif")});
+                QStringLiteral("mov_cif"), QStringLiteral("ubicacion")});
     }
     void cleanup() { guion().verificar(); }
 
@@ -439,6 +439,11 @@ private slots:
         linea(1, 1, "R", 10, 5, 5);
         movimiento({2, -1, d.addDays(1), "C", 1, 0, QStringLiteral("FV"), 21});
         const int salida = linea(2, -1, "R", 4, 1, 1);
+        // (a line with a location: the stock counts its exit)
+        insertar_fila(QStringLiteral("ubicacion"), {{"id_ubicacion", 31}, {"pasillo", QStringLiteral("1")}, {"estante", QStringLiteral("1")},
+                                                    {"repisa", QStringLiteral("1")}, {"descripcion", QStringLiteral("U")}, {"venta", -1},
+                                                    {"compra", -1}, {"id_almacen", 1}});
+        sql(QStringLiteral("UPDATE det_mov_inv SET mid_id_ubicacion = 31 WHERE mid_id = ?"), {salida});
         movimiento({3, 1, d.addDays(2), "", 1, 0, QStringLiteral("FC"), {}, {}, {}, QStringLiteral("PROCESADO"), QStringLiteral("P1")});
         linea(3, 1, "R", 10, 7, 7);
         movimiento({4, 1, d.addDays(3), "C", 1, 0, QStringLiteral("NC"), 22});
@@ -463,6 +468,18 @@ private slots:
         QCOMPARE(e.filas[1].precio, 5.0);  // no supplier: the running average
         QCOMPARE(e.filas[4].existencia, 15.0);
         QCOMPARE(e.filas[2].promedio_entrada, 6.25);
+        // The entries' own average takes off their stock only the exits the stock counts: one of an
+        // unconfirmed movement, or of a line without location, is not; the adjusted average stays.
+        for (const char* cambio : {"UPDATE enc_mov_inv SET mi_confirmado = 0 WHERE mi_id = 2",
+                                   "UPDATE det_mov_inv SET mid_id_ubicacion = 0 WHERE mid_id_mov = 2"}) {
+            sql(QString::fromLatin1(cambio));
+            EstadoReajuste x;
+            ajustar_costo(conexion(), QStringLiteral("R"), d.addDays(4), &x);
+            QCOMPARE(x.filas[2].promedio_entrada, 6.0);
+            QCOMPARE(x.filas[2].costo_ajustado, 6.25);
+            sql(QStringLiteral("UPDATE enc_mov_inv SET mi_confirmado = -1 WHERE mi_id = 2"));
+            sql(QStringLiteral("UPDATE det_mov_inv SET mid_id_ubicacion = 31 WHERE mid_id_mov = 2"));
+        }
 
         // A stock below zero: the divisor is 1 while the stock stays at or under 0.
         EstadoReajuste n;
