@@ -306,16 +306,16 @@ std::vector<FilaPendiente> listar_pendientes(Conexion& c, const QString& modulo,
 }
 
 bool escribir_comprobante(Conexion& c, ComprobanteContable k, const QString& mm_modulo, QString* numero) {
-    // Amounts to the cent, as the journal keeps them; then the balance.
+    // Amounts to the cent (or the voucher's own decimals), as the journal keeps them; then the balance.
     for (RenglonAsiento& r : k.renglones) {
-        r.debe = redondear(r.debe, 2);
-        r.haber = redondear(r.haber, 2);
+        r.debe = redondear(r.debe, k.decimales);
+        r.haber = redondear(r.haber, k.decimales);
     }
     if (k.ajustar_diferencia) ajustar_diferencia(k.renglones, diferencia_comprobante(k.renglones));
     const double diferencia = diferencia_comprobante(k.renglones);
-    if (std::fabs(diferencia) >= 0.005)
+    if (std::fabs(diferencia) >= 0.5 * std::pow(10.0, -k.decimales))
         throw ErrorContabilizacion(QStringLiteral("El asiento de %1 no cuadra: la diferencia entre el debe y el haber es %2")
-                                       .arg(k.documento, formatear_decimales(diferencia, 2)));
+                                       .arg(k.documento, formatear_decimales(diferencia, std::max(2, k.decimales))));
 
     const NumeroAsiento n = numerar_asiento(c, k.fecha);
     for (const SelloOrigen& s : k.sellos) {

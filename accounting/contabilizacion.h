@@ -12,7 +12,8 @@
 // Rules the engine keeps for every voucher:
 // - numbering, header, lines and currency rows through the journal writer (accounting/diario.h);
 // - the currency context (estado_monedas) set from the voucher itself before the header;
-// - the voucher balances (to the cent) or it is refused with a message naming the document;
+// - the voucher balances (to the cent, or to the decimals it is written with) or it is refused
+//   with a message naming the document;
 // - its main stamp is written only on a source row still unposted, inside the transaction, so a
 //   stale list or a second workstation never posts a document twice (the row is passed over);
 // - a step runs in one transaction per voucher or one for the whole step, as it declares.
@@ -104,6 +105,10 @@ struct ComprobanteContable {
     std::vector<std::pair<QString, QVariantList>> sentencias;
     // Purchases: a difference below 5 is taken from the first debit / last credit line.
     bool ajustar_diferencia = false;
+    // The decimals its amounts are written with, and the balance checked at: the cent unless the
+    // source posts its amounts with more (the company's amount mask, or the five decimals of the
+    // stock and bank figures).
+    int decimales = 2;
 
     // A line with the voucher's date, document text and party.
     RenglonAsiento& agregar(const QString& cuenta, const QString& descripcion, double debe, double haber);

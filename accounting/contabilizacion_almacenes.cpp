@@ -111,8 +111,8 @@ void agregar_filas(Conexion& c, const QString& sql, const QVariantList& v, int c
         if (clase != kOrdinario) f.columnas[2] += QLatin1Char('/') + a_texto(rs.campo(i_comentario));
         f.columnas[3] = fecha_dma(fecha_de(rs.campo(i_fecha)));
         f.columnas[4] = kModulo;
-        // plain number text with the regional decimal comma and no thousands separator
-        f.columnas[5] = QString::number(redondear(std::fabs(monto), 5), 'f', 5).replace(QLatin1Char('.'), QLatin1Char(','));
+        // plain number text (its shortest form) with the regional decimal comma and no thousands separator
+        f.columnas[5] = cifra_lista(redondear(std::fabs(monto), 5)).replace(QLatin1Char('.'), QLatin1Char(','));
         f.columnas[6] = tipo_mov == -1 ? cuenta : QString();
         f.columnas[7] = tipo_mov == 1 ? cuenta : QString();
         f.columnas[8] = QString::number(almacen);
@@ -165,13 +165,6 @@ ErrorContabilizacion falta_articulo(const QString& descripcion) {
 }
 
 QString texto_linea(const QString& descripcion) { return QStringLiteral("Costo Inventario ") + descripcion.trimmed().toUpper(); }
-
-// A line of `monto` on its side (a credit when `al_haber`); a negative amount goes to the other
-// side, a zero amount stays a line of 0.
-RenglonAsiento& linea(ComprobanteContable& k, const QString& cuenta, const QString& descripcion, double monto, bool al_haber) {
-    const bool haber = (monto < 0) != al_haber;
-    return k.agregar(cuenta, descripcion, haber ? 0 : std::fabs(monto), haber ? std::fabs(monto) : 0);
-}
 
 const QString kMovimiento = QStringLiteral("SELECT a.mi_id, a.mi_cod_alm, a.mi_fecha, a.mi_tipo_mov, c.cc_alm FROM enc_mov_inv a"
                                            " INNER JOIN alm_art c ON c.id_alm = a.mi_cod_alm WHERE ");
@@ -313,21 +306,24 @@ ComprobanteContable armar(Conexion& c, const FilaPendiente& fila, const PeriodoC
     k.mm_id_asiento = id;
     const bool salida = lectura->salida;
     const QString& cuenta_almacen = lectura->cuenta_almacen;
+    // The costs as they are worked out, to the five decimals of the stock figures.
+    k.decimales = 5;
 
     if (clase == kNotaRecepcion) {
+        // Each line's cost with its sign: a debit on the purchase account, a credit on the cost one.
         for (const LineaMovimiento& x : lectura->lineas) {
             if (x.compra.isEmpty() || x.costo.isEmpty()) throw falta_articulo(x.descripcion);
             const double monto = x.cantidad * x.prom;
             const QString texto = texto_linea(x.descripcion);
-            linea(k, x.compra, texto, monto, false).id_obr = x.obra;
-            linea(k, x.costo, texto, monto, true).id_obr = x.obra;
+            k.agregar(x.compra, texto, monto, 0).id_obr = x.obra;
+            k.agregar(x.costo, texto, 0, monto).id_obr = x.obra;
         }
         return k;
     }
 
     if (clase == kProduccion) {
         double total = 0;      // what the produced line costs
-        double asentado = 0;   // the same, as the credit lines carry it (to the cent)
+        double asentado = 0;   // the same, as the credit lines carry it (to their decimals)
         Recordset rs;
         rs.abrir(c, QStringLiteral("SELECT x.*, y.cc_compra FROM enc_mov_inv m INNER JOIN det_mov_inv x ON x.mid_id_mov = m.mi_id"
                                    " AND x.mid_cod_alm = m.mi_cod_alm AND x.mid_tipo_mov = m.mi_tipo_mov INNER JOIN articulos y"
@@ -339,9 +335,9 @@ ComprobanteContable armar(Conexion& c, const FilaPendiente& fila, const PeriodoC
             if (cuenta.isEmpty()) throw falta_articulo(rs.texto(QStringLiteral("mid_desc_art")));
             const double costo = rs.doble(QStringLiteral("mid_precio")) * rs.doble(QStringLiteral("mid_cantidad"));
             total += costo;
-            asentado += redondear(costo, 2);
+            asentado += redondear(costo, k.decimales);
             if (!devolucion.isEmpty()) cuenta = devolucion;
-            linea(k, cuenta, texto_linea(rs.texto(QStringLiteral("mid_desc_art"))), costo, true).id_obr =
+            k.agregar(cuenta, texto_linea(rs.texto(QStringLiteral("mid_desc_art"))), 0, costo).id_obr =
                 int(a_numero(rs.campo(QStringLiteral("mid_id_obr"))));
         }
         Recordset cif;
@@ -353,14 +349,14 @@ ComprobanteContable armar(Conexion& c, const FilaPendiente& fila, const PeriodoC
             if (cuenta.isEmpty()) throw falta_articulo(cif.texto(QStringLiteral("descripcion")));
             const double monto = cif.doble(QStringLiteral("monto"));
             total += monto;
-            asentado += redondear(monto, 2);
-            linea(k, cuenta, texto_linea(cif.texto(QStringLiteral("descripcion"))), monto, true);
+            asentado += redondear(monto, k.decimales);
+            k.agregar(cuenta, texto_linea(cif.texto(QStringLiteral("descripcion"))), 0, monto);
         }
         Recordset rs2;
         rs2.abrir(c, kLineasMovimiento + QStringLiteral("x.mid_id_mov = ? AND x.mid_cod_alm = ? ORDER BY x.mid_id"), {id, almacen});
         for (; !rs2.eof(); rs2.siguiente()) {
             if (cuenta_almacen.isEmpty()) throw ErrorContabilizacion(QStringLiteral("Falta Cuenta del almacén por favor verificar"));
-            linea(k, cuenta_almacen, texto_linea(rs2.texto(QStringLiteral("mid_desc_art"))), asentado, false).id_obr =
+            k.agregar(cuenta_almacen, texto_linea(rs2.texto(QStringLiteral("mid_desc_art"))), asentado, 0).id_obr =
                 int(a_numero(rs2.campo(QStringLiteral("mid_id_obr"))));
             // The produced line's unit cost over its stored quantity, as its five-decimal column
             // holds it on either back end; a line of no quantity keeps its price.
@@ -398,7 +394,7 @@ ComprobanteContable armar(Conexion& c, const FilaPendiente& fila, const PeriodoC
         } else {
             monto = cantidad * (prom != 0 ? prom : precio);
         }
-        suma += redondear(monto, 2);
+        suma += redondear(monto, k.decimales);
         renglones.push_back({x.cuenta, texto_linea(x.descripcion), monto, x.centro, x.obra});
     }
     // The warehouse line carries what the article lines add up, read at posting time.

@@ -9,6 +9,7 @@
 #include "core/db/recordset.h"
 #include "core/negocio/contabilidad.h"
 #include "core/numeros.h"
+#include "core/rutinas/reportes.h"
 #include "core/sesion.h"
 #include "core/valores.h"
 
@@ -92,14 +93,17 @@ ComprobanteContable armar(Conexion& c, const FilaPendiente& fila, const PeriodoC
     const Aporte x = leer_aporte(rs, fila.clave.value(2).toInt() > 0 ? fila.clave.value(2).toInt() : p.mes);
     k.fecha = x.fecha;
     k.descripcion = QStringLiteral("ASIENTO DIARIO DE APORTES DEL DIA ") + fecha_dma(x.fecha);
-    k.mm_monto = x.monto;
+    // The amount as the list shows it in the company's amount mask, with the mask's decimals.
+    const double listado = numero_en_mascara(x.monto, empresa().formato_numero);
+    k.decimales = decimales_mascara(empresa().formato_numero);
+    k.mm_monto = listado;
     k.mm_id_asiento = x.id;
 
     const QString falta = QStringLiteral("Falta la cuenta contable para los conceptos especiales ") + x.descripcion +
                           QStringLiteral("\r\nchequee en el Galdrevo en menú Procesos => Conceptos \r\nverifique la cuenta ");
     if (!existe_cuenta_plan(c, x.debe)) throw ErrorContabilizacion(falta);
     if (!existe_cuenta_plan(c, x.haber)) throw ErrorContabilizacion(falta);
-    const double monto = std::fabs(x.monto);
+    const double monto = std::fabs(listado);
     RenglonAsiento& d = k.agregar(x.debe, x.descripcion, monto, 0);
     d.id_cc = x.centro;
     d.id_trab = x.trabajador;

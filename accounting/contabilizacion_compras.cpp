@@ -48,15 +48,16 @@ struct ClaseRetencionCompra {
     const char* concepto;
     int tipo_concepto;
     const char* sello;
+    const char* orden;  // the date the list is ordered by: the second ISLR's by the first one's
 };
 const ClaseRetencionCompra kRetencionesCompra[] = {
     {"RET ISLR", "ISLR", "*RET ISLR*", "fecha_islr", "((a.porc_ret_islr / 100) * a.total_islr) - a.ret_stndo",
-     "((a.porc_ret_islr / 100) * a.total_islr) - a.ret_stndo", "ret_islr", 1, "nro_asi_islr"},
+     "((a.porc_ret_islr / 100) * a.total_islr) - a.ret_stndo", "ret_islr", 1, "nro_asi_islr", "fecha_islr"},
     {"RET ISLR 2", "ISLR 2", "*RET ISLR 2*", "fecha_islr2", "((a.porc_ret_islr2 / 100) * a.total_islr2) - a.ret_stndo2",
-     "((a.porc_ret_islr2 / 100) * a.total_islr2) - a.ret_stndo2", "ret_islr2", 1, "nro_asi_islr2"},
+     "((a.porc_ret_islr2 / 100) * a.total_islr2) - a.ret_stndo2", "ret_islr2", 1, "nro_asi_islr2", "fecha_islr"},
     // (the IVA withheld: iva_retenible_compra_sql × porc_ret_iva, given where it is read)
     {"RET IVA", "IVA", "*RET IVA*", "fecha_iva", nullptr, "(a.porc_ret_iva / 100) * a.tiva",
-     "ret_iva", 0, "nro_asi_iva"},
+     "ret_iva", 0, "nro_asi_iva", "fecha_iva"},
 };
 // The amount a kind of withholding takes from a purchase (a.), as SQL.
 QString monto_retencion(const ClaseRetencionCompra& k) {
@@ -96,9 +97,9 @@ std::vector<FilaPendiente> listar_retenciones(Conexion& c, const PeriodoContable
                                        "%2 AS monto_ret, a.%3 AS concepto, b.nombre AS razonsocial%4"
                                        " WHERE a.%1 >= ? AND a.%1 < ? AND a.status <> 'ANULADO' AND %5 <> 0"
                                        " AND a.%6 IS NULL AND COALESCE(DATE(a.%1) = DATE(a.fecha_declaracion), 0) = 0"
-                                       " ORDER BY a.%1, a.tipo_doc, a.numero")
-                            .arg(QLatin1String(k.fecha), monto, QLatin1String(k.concepto),
-                                 QLatin1String(kDesdeCompras), QLatin1String(k.filtro), QLatin1String(k.sello)),
+                                       " ORDER BY a.%7, a.tipo_doc, a.numero")
+                            .arg(QLatin1String(k.fecha), monto, QLatin1String(k.concepto), QLatin1String(kDesdeCompras),
+                                 QLatin1String(k.filtro), QLatin1String(k.sello), QLatin1String(k.orden)),
                      {p.desde(), p.hasta().addDays(1)});
             for (; !rs.eof(); rs.siguiente()) {
                 // a withholding of the declaration's day goes with the document's entry (the
@@ -133,21 +134,25 @@ std::vector<FilaPendiente> listar_retenciones(Conexion& c, const PeriodoContable
                                    " FROM imp_mun d INNER JOIN enccompra a ON a.tipo_doc = d.imp_td AND a.numero = d.imp_nro_fc"
                                    " AND a.codprov = d.imp_codprov INNER JOIN tipo_doc c ON c.td_tipo = a.tipo_doc"
                                    " INNER JOIN proveedor b ON a.codprov = b.codprov WHERE d.imp_fecha >= ? AND d.imp_fecha < ? AND a.status <> 'ANULADO'"
-                                   " AND d.nro_asi IS NULL ORDER BY d.imp_fecha, a.tipo_doc, a.numero, d.imp_id"),
+                                   " AND d.nro_asi IS NULL ORDER BY a.fecha_islr, a.tipo_doc, a.numero, d.imp_id"),
                  {p.desde(), p.hasta().addDays(1)});
         for (; !rs.eof(); rs.siguiente()) {
             const QDate fecha = fecha_de(rs.campo(QStringLiteral("imp_fecha")));
             if (mismo_mes(fecha, fecha_de(rs.campo(QStringLiteral("fecha_declaracion"))))) continue;
+            const QString tipo = rs.texto(QStringLiteral("tipo_doc")), numero = rs.texto(QStringLiteral("numero"));
+            const QString prov = rs.texto(QStringLiteral("codprov"));
+            const QVariantList clave{tipo, numero, prov, rs.entero_largo(QStringLiteral("imp_id"))};
             if (rs.nulo(QStringLiteral("imp_ret"))) {
-                avisos << aviso_retencion_sin_concepto(rs.texto(QStringLiteral("tipo_doc")), rs.texto(QStringLiteral("numero")),
-                                                       QStringLiteral("retención municipal"));
+                // The row is listed before its concept is looked up: it stays, without the
+                // concept's account and description nor the supplier, and its list ends here.
+                filas.push_back(fila_retencion(rs, QStringLiteral("MUN"), clave, tipo, numero, fecha, QStringLiteral("*RET MUNICIPAL*"),
+                                               QString(), QString(), QString()));
+                avisos << aviso_retencion_sin_concepto(tipo, numero, QStringLiteral("retención municipal"));
                 break;
             }
             const Concepto con = concepto(c, rs.campo(QStringLiteral("imp_ret")), 1);
-            const QString tipo = rs.texto(QStringLiteral("tipo_doc")), numero = rs.texto(QStringLiteral("numero"));
-            const QString prov = rs.texto(QStringLiteral("codprov"));
-            filas.push_back(fila_retencion(rs, QStringLiteral("MUN"), {tipo, numero, prov, rs.entero_largo(QStringLiteral("imp_id"))},
-                                           tipo, numero, fecha, QStringLiteral("*RET MUNICIPAL*"), con.cuenta, con.descripcion, prov));
+            filas.push_back(fila_retencion(rs, QStringLiteral("MUN"), clave, tipo, numero, fecha, QStringLiteral("*RET MUNICIPAL*"),
+                                           con.cuenta, con.descripcion, prov));
         }
     } catch (const ErrorBD& e) {
         avisos << e.mensaje();

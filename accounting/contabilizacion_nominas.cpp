@@ -89,14 +89,16 @@ ComprobanteContable armar(Conexion& c, const FilaPendiente& fila, const PeriodoC
     k.descripcion = QStringLiteral("REG. NÓMINA PN ") + QString::number(proceso) + QStringLiteral(" DE ") +
                     rotulo_pago(nombre, apellido, inicio).trimmed();
 
-    // The net pay is what the concept lines add up, so the voucher always balances.
+    // The concept lines carry the stored amounts (to the five decimals the column keeps), and the
+    // net pay is what they add up, so the voucher always balances.
+    k.decimales = 5;
     double neto = 0;
     for (; !rs.eof(); rs.siguiente()) {
         const QString cuenta = cuenta_concepto(rs, trabajador);
         if (cuenta.isEmpty())
             throw ErrorContabilizacion(QStringLiteral("Falta Cuenta contable del Concepto de Nómina ") +
                                        rs.texto(QStringLiteral("descripcion")) + QStringLiteral(" por favor verifique configuración"));
-        const double monto = redondear(rs.doble(QStringLiteral("monto")), 2);
+        const double monto = redondear(rs.doble(QStringLiteral("monto")), 5);
         neto += monto;
         k.agregar(cuenta, texto, monto > 0 ? monto : 0, monto > 0 ? 0 : -monto).id_trab = trabajador;
         k.sellos.push_back({QStringLiteral("trab_nomina"), QStringLiteral("nro_asi"), QStringLiteral("id_principal = ?"),
@@ -105,7 +107,7 @@ ComprobanteContable armar(Conexion& c, const FilaPendiente& fila, const PeriodoC
     if (cxp.isEmpty())
         throw ErrorContabilizacion(QStringLiteral("Falta Cuenta contable de cuentas por pagar del trabajador ") + nombre +
                                    QLatin1Char(' ') + apellido + QStringLiteral(" verifique en la ficha del trabajador"));
-    neto = redondear(neto, 2);
+    neto = redondear(neto, 5);
     k.agregar(cxp, texto, 0, neto).id_trab = trabajador;
 
     // Currency context of its own: the run, the worker and the net pay.

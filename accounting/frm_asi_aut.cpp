@@ -24,6 +24,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFont>
+#include <QIcon>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGridLayout>
@@ -218,8 +219,6 @@ void FrmAsiAut::VerReporte() {
     listado_ = true;
     mes_listado_ = cmbMov->currentIndex();
     anio_listado_ = txtAnio->text().trimmed();
-    // The depreciation list keeps its debit account out of sight.
-    Lista->setColumnHidden(6, modulo_texto_ == QStringLiteral("Depreciación"));
     chkTodos->setChecked(false);
     chkCuentas->setChecked(false);
     registrar_auditoria(QStringLiteral("Consultó ") + windowTitle() + QLatin1Char(' ') + cmbModulo->currentText() +
@@ -240,9 +239,13 @@ void FrmAsiAut::VerReporte() {
         Lista->setColumnWidth(1, 1000 / 15);
         Lista->setColumnWidth(2, 6500 / 15);
         Lista->setColumnWidth(5, 2500 / 15);
-    } else if (modulo_texto_ == QLatin1String("Bancos Ingresos") || modulo_texto_ == QLatin1String("Bancos Egresos") ||
-               modulo_texto_ == QLatin1String("Conceptos Especiales")) {
+    } else if (modulo_listado_ == 4 || modulo_listado_ == 5 || modulo_listado_ == 6) {
+        Lista->setColumnHidden(6, false);
         Lista->setColumnWidth(6, 3000 / 15);
+    } else if (modulo_listado_ == 2 || modulo_listado_ == 3 || modulo_listado_ == 7) {
+        // The sales, purchase and depreciation lists keep it out of sight (the payroll and stock
+        // lists leave it as the last listing left it).
+        Lista->setColumnHidden(6, true);
     }
     if (!ok || modulo_listado_ <= 0) return;
     if (modulo_texto_ == QStringLiteral("Nóminas") && !empresa().empresa_nomina) {
@@ -252,8 +255,11 @@ void FrmAsiAut::VerReporte() {
     QStringList avisos;
     filas_ = listar_pendientes(conexion(), modulo_texto_, periodo_, avisos);
     for (const QString& a : avisos) mostrar_advertencia(QString(), a);
+    // The sales and purchase rows show icon 12 of the main window's images, the others icon 1.
+    const QIcon icono = imagen_cv(modulo_listado_ == 2 || modulo_listado_ == 3 ? 12 : 1);
     for (const FilaPendiente& f : filas_) {
         auto* item = new QTreeWidgetItem(Lista, f.columnas);
+        item->setIcon(0, icono);
         item->setCheckState(0, Qt::Unchecked);
         item->setTextAlignment(5, Qt::AlignRight | Qt::AlignVCenter);
         if (f.negrita) {
@@ -262,6 +268,13 @@ void FrmAsiAut::VerReporte() {
             for (int i = 0; i <= (f.negrita == 1 ? 6 : 0); ++i) item->setFont(i, letra);
         }
     }
+    // The production forms' shared order: the produced line of the last production entry listed.
+    if (modulo_listado_ == 10)
+        for (auto f = filas_.rbegin(); f != filas_.rend(); ++f)
+            if (f->columna(9) == QLatin1String("-1")) {
+                traspaso_produccion().produccion_orden_id = f->columna(10).toInt();
+                break;
+            }
 }
 
 void FrmAsiAut::reajustar() {
@@ -352,8 +365,12 @@ void FrmAsiAut::procesar_asientos_modulo() {
     // Rows on display belong to the module they were listed for; with none, the module chosen.
     if (Lista->topLevelItemCount() == 0) modulo_texto_ = cmbModulo->currentText();
     if (!fuente_contable(modulo_texto_)) return;
+    // The stock, payroll and depreciation postings show no progress and mark no row of a
+    // failure: they show its message alone, and nothing for an empty list.
+    const bool muestra_avance = modulo_texto_ != QLatin1String("Almacenes") && modulo_texto_ != QStringLiteral("Nóminas") &&
+                                modulo_texto_ != QStringLiteral("Depreciación");
     if (Lista->topLevelItemCount() == 0) {
-        mostrar_advertencia(QStringLiteral("No hay Asientos por Contabilizar"));
+        if (muestra_avance) mostrar_advertencia(QStringLiteral("No hay Asientos por Contabilizar"));
         return;
     }
     // The sales documents are posted only when the debit-fiscal account of the list's first
@@ -382,10 +399,6 @@ void FrmAsiAut::procesar_asientos_modulo() {
     cmbModulo->setEnabled(false);
     cmbMov->setEnabled(false);
     txtAnio->setEnabled(false);
-    // The stock, payroll and depreciation postings show no progress and mark no row of a
-    // failure: they show its message alone.
-    const bool muestra_avance = modulo_texto_ != QLatin1String("Almacenes") && modulo_texto_ != QStringLiteral("Nóminas") &&
-                                modulo_texto_ != QStringLiteral("Depreciación");
     if (muestra_avance) lblNroMov->setStyleSheet(QStringLiteral("color: black"));
     // The row in progress, shown and painted a few times a second (not for every row of a long run).
     QElapsedTimer reloj;
@@ -477,28 +490,21 @@ void FrmAsiAut::keyReleaseEvent(QKeyEvent* e) {
 }
 
 void FrmAsiAut::cambiar_monto_aporte(const FilaPendiente& f) {
-    if (!permiso_escritura(QStringLiteral("01.004"), 2)) {
-        mostrar_advertencia(QStringLiteral("No posee los suficientes permisos para realizar esta operación"));
-        return;
-    }
+    // An answer that is no number (an empty one, or Cancel) changes nothing.
     const std::optional<QString> r =
         ui().entrada(QStringLiteral("Conceptos Especiales"), QStringLiteral("Introduzca el nuevo monto"), f.columna(5));
-    if (!r) return;
     double monto = 0;
-    if (!leer_numero_regional(r->trimmed(), monto)) {
-        mostrar_advertencia(QString(), QStringLiteral("El monto introducido no es un número: ") + *r);
+    if (!r || !leer_numero_regional(r->trimmed(), monto)) {
+        mostrar_advertencia(QString(), QStringLiteral("No coinciden los tipos: el monto introducido no es un número"));
         return;
     }
     try {
-        if (!cambiar_monto_concepto_especial(conexion(), f.clave.value(0).toInt(), monto)) {
+        // A line posted meanwhile (a stale list) keeps the amount its entry carries.
+        if (!cambiar_monto_concepto_especial(conexion(), f.clave.value(0).toInt(), monto))
             mostrar_advertencia(QStringLiteral("El aporte ") + f.columna(1) + QStringLiteral(" ya está contabilizado"));
-        } else {
-            registrar_auditoria(QStringLiteral("Modificó ") + windowTitle() + QStringLiteral(" Conceptos Especiales AP ") + f.columna(1) +
-                                    QStringLiteral(" monto ") + f.columna(5) + QStringLiteral(" => ") + formatear_decimales(monto, 2),
-                                this);
-        }
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
+        return;
     }
     VerReporte();
 }
@@ -527,8 +533,9 @@ void FrmAsiAut::abrir_documento(QTreeWidgetItem* item) {
         contexto_menu().modo_consulta = 0;
         t.documento_tipo = f.columna(0);
         t.documento_numero = f.columna(1);
-        // The supplier of a withholding row stands in its "cliente" column.
-        t.documento_proveedor = f.retencion() ? f.columna(16) : f.columna(7);
+        // The supplier of a withholding row is its key's (the row shows it in "cliente", unless
+        // the withholding lacks its concept).
+        t.documento_proveedor = f.retencion() ? f.clave.value(2).toString() : f.columna(7);
         t.documento_mov = clase_tipo_documento(t.documento_tipo);
         mostrar_formulario_por_nombre(QStringLiteral("FrmCompras"));
     } else if (modulo_listado_ == 4 || modulo_listado_ == 5) {

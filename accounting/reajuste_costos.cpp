@@ -9,6 +9,7 @@
 #include "core/db/tabla_valores.h"
 #include "core/db/unidad_trabajo.h"
 #include "core/numeros.h"
+#include "core/sesion.h"
 #include "core/valores.h"
 #include "core/rutinas/tipos_documento.h"
 #include "inventory/almacenes.h"
@@ -74,19 +75,29 @@ struct LineaReajuste {
     QString proveedor;
     bool propio_precio = false;  // a production entry or a supplier's: its own price counts
     int almacen_rel = 0;
+    // An exit that the entries' own average takes off their stock: of a confirmed movement of
+    // exit kind 1 to 5, in a warehouse not of type 2, on a line with a location (as the
+    // stock engine's sums of movements count them).
+    bool salida_de_existencia = false;
 };
 
 // The columns a walk reads of each line, from the movements joined to their headers.
-const QString kColumnasLinea = QStringLiteral(
-    "SELECT e.mi_fecha, e.mi_tipo_doc, e.mi_nro_fv, e.mi_nro_fc, d.mid_id, d.mid_cantidad * e.mi_tipo_mov AS cantidad,"
-    " d.mid_precio, e.mi_cod_prov, e.mi_prod, e.mi_cod_alm_rel");
+QString columnas_linea() {
+    return QStringLiteral(
+               "SELECT e.mi_fecha, e.mi_tipo_doc, e.mi_nro_fv, e.mi_nro_fc, d.mid_id, d.mid_cantidad * e.mi_tipo_mov AS cantidad,"
+               " d.mid_precio, e.mi_cod_prov, e.mi_prod, e.mi_cod_alm_rel,"
+               " CASE WHEN e.mi_confirmado = %1 AND e.mi_mov IN (1, 2, 3, 4, 5)"
+               " AND EXISTS (SELECT 1 FROM alm_art w WHERE w.id_alm = e.mi_cod_alm AND w.tipo_alm <> 2)"
+               " AND EXISTS (SELECT 1 FROM ubicacion u WHERE u.id_ubicacion = d.mid_id_ubicacion) THEN 1 ELSE 0 END AS cuenta")
+        .arg(sesion().dialecto_verdadero);
+}
 const QString kOrigenLinea = QStringLiteral(
     " FROM det_mov_inv d INNER JOIN enc_mov_inv e"
     " ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov");
 // The walk's order: by day, entries before exits, movement, line.
 const QString kOrdenLinea = QStringLiteral("e.mi_fecha, e.mi_tipo_mov DESC, e.mi_id, d.mid_id");
 
-// A line of the row read with kColumnasLinea's columns first.
+// A line of the row read with columnas_linea() first.
 LineaReajuste linea_leida(const Recordset& rs, CacheReajuste* cache) {
     LineaReajuste l;
     l.fecha = fecha_de(rs.campo(0));
@@ -98,13 +109,14 @@ LineaReajuste linea_leida(const Recordset& rs, CacheReajuste* cache) {
     l.proveedor = a_texto(rs.campo(7));
     l.propio_precio = a_numero(rs.campo(8)) != 0 || !l.proveedor.trimmed().isEmpty();
     l.almacen_rel = rs.campo(9).toInt();
+    l.salida_de_existencia = rs.campo(10).toInt() != 0;
     return l;
 }
 
 // Every line of the article's movements up to the end of `hasta` (all of them when not valid), in
 // the walk's order.
 std::vector<LineaReajuste> leer_lineas(Conexion& c, const QString& articulo, const QDate& hasta, CacheReajuste* cache) {
-    QString sql = kColumnasLinea + kOrigenLinea + QStringLiteral(" WHERE d.mid_cod_art = ?");
+    QString sql = columnas_linea() + kOrigenLinea + QStringLiteral(" WHERE d.mid_cod_art = ?");
     QVariantList valores{articulo};
     if (hasta.isValid()) {
         sql += QStringLiteral(" AND e.mi_fecha < ?");
@@ -131,11 +143,11 @@ QHash<QString, std::vector<LineaReajuste>> leer_lineas_de(Conexion& c, const QSt
         r.insert(a, {});
     }
     bool exactas = true;
-    leer_por_partes(c, kColumnasLinea + QStringLiteral(", d.mid_cod_art") + kOrigenLinea +
+    leer_por_partes(c, columnas_linea() + QStringLiteral(", d.mid_cod_art") + kOrigenLinea +
                            QStringLiteral(" WHERE d.mid_cod_art IN (%1) ORDER BY d.mid_cod_art, ") + kOrdenLinea,
                     {}, lista, [&](const Recordset& rs) {
                         if (!exactas) return;
-                        const auto it = r.find(a_texto(rs.campo(10)));
+                        const auto it = r.find(a_texto(rs.campo(11)));
                         if (it == r.end()) {
                             exactas = false;
                             return;
@@ -153,7 +165,8 @@ double walk(const std::vector<LineaReajuste>& lineas, const QDate& hasta, Estado
     EstadoReajuste& e = estado ? *estado : propio;
     e = EstadoReajuste{};
     bool hay_filas = false;
-    // The entries' own average (shown only): the stock of the last entry, less what left since.
+    // The entries' own average (shown only): the stock of the last entry, less what left since
+    // (from that entry's day to the day before this one) by the exits the stock counts.
     bool primera = true;
     double promedio_entrada = 0, existencia_entrada = 0, salidas = 0;
     for (const LineaReajuste& l : lineas) {
@@ -177,7 +190,7 @@ double walk(const std::vector<LineaReajuste>& lineas, const QDate& hasta, Estado
                 }
             }
             salidas = 0;
-        } else {
+        } else if (l.salida_de_existencia) {
             salidas += cantidad;
         }
         if (cantidad == 0) continue;

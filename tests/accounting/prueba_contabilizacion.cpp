@@ -2,6 +2,7 @@
 // the stamps on their sources, the transactions of a run and the posting form.
 #include "accounting/contabilizacion.h"
 #include "accounting/frm_asi_aut.h"
+#include "core/ui/estilo.h"
 #include "core/ajustes_empresa.h"
 #include "core/db/unidad_trabajo.h"
 #include "core/negocio/contabilidad.h"
@@ -549,6 +550,48 @@ private slots:
         QCOMPARE(filas, (QStringList{QStringLiteral("*RET IVA* C-21 ") + doce, QStringLiteral("*RET MUNICIPAL* C-20 ") + diez,
                                      QStringLiteral("*RET MUNICIPAL* C-21 ") + diez}));
         QCOMPARE(avisos, QStringList{QStringLiteral("El documento FC C-21 tiene ISLR sin concepto de retención")});
+    }
+
+    // The second ISLR and municipal withholdings of purchases come in the order of the first ISLR
+    // withholding's date; a municipal withholding without its concept is listed without the
+    // concept's account and description nor the supplier, and ends its list with the warning.
+    void orden_y_concepto_de_retenciones_de_compras() {
+        const struct {
+            const char* numero;
+            QDate islr, islr2, municipal;
+            bool concepto;
+        } casos[] = {
+            {"C-30", QDate(2024, 4, 20), QDate(2024, 4, 5), QDate(2024, 4, 2), true},
+            {"C-31", QDate(2024, 4, 10), QDate(2024, 4, 25), QDate(2024, 4, 3), true},
+            {"C-32", QDate(2024, 4, 28), QDate(), QDate(2024, 4, 1), false},
+            {"C-33", QDate(2024, 4, 29), QDate(), QDate(2024, 4, 1), true},
+        };
+        for (const auto& x : casos) {
+            Compra k;
+            k.numero = QString::fromLatin1(x.numero);
+            k.fecha = QDate(2024, 3, 10);
+            k.total = 100;
+            k.fecha_islr = x.islr;
+            compra(k);
+            if (x.islr2.isValid())
+                sql(QStringLiteral("UPDATE enccompra SET ret_islr2 = 901, porc_ret_islr2 = 1, total_islr2 = 500, fecha_islr2 = ? "
+                                   "WHERE numero = ?"),
+                    {x.islr2, k.numero});
+            insertar_fila(QStringLiteral("imp_mun"), {{"imp_td", QStringLiteral("FC")}, {"imp_nro_fc", k.numero},
+                                                      {"imp_codprov", QStringLiteral("P1")}, {"imp_ret", x.concepto ? QVariant(903) : QVariant()},
+                                                      {"imp_porc", 1}, {"imp_stndo", 0}, {"imp_fecha", x.municipal}, {"imp_base", 1000}});
+        }
+        QStringList avisos;
+        const std::vector<FilaPendiente> f = listar_retenciones_compras_pendientes(conexion(), PeriodoContable{4, 2024, false}, avisos);
+        QStringList filas;
+        for (const FilaPendiente& x : f)
+            filas << QStringList{x.columna(4), x.columna(1), x.columna(6), x.columna(7), x.columna(16)}.join(QLatin1Char('|'));
+        QCOMPARE(filas, (QStringList{QStringLiteral("*RET ISLR 2*|C-31|2105|ISLR SERVICIOS|P1"),
+                                     QStringLiteral("*RET ISLR 2*|C-30|2105|ISLR SERVICIOS|P1"),
+                                     QStringLiteral("*RET MUNICIPAL*|C-31|2106|PATENTE|P1"),
+                                     QStringLiteral("*RET MUNICIPAL*|C-30|2106|PATENTE|P1"),
+                                     QStringLiteral("*RET MUNICIPAL*|C-32|||")}));
+        QCOMPARE(avisos, QStringList{QStringLiteral("El documento FC C-32 tiene retención municipal sin concepto de retención")});
     }
 
     // A month of purchase withholdings in one run: several dates, one date of several (after
@@ -1131,6 +1174,9 @@ private slots:
         f.VerReporte();
         QCOMPARE(f.Lista->topLevelItemCount(), 2);
         QCOMPARE(f.Lista->topLevelItem(1)->text(1), QStringLiteral("31"));
+        // The sales rows carry icon 12; their IVA column "Banco/Caja" is out of sight.
+        QCOMPARE(f.Lista->topLevelItem(0)->icon(0).pixmap(16).toImage(), imagen_cv(12).pixmap(16).toImage());
+        QVERIFY(f.Lista->isColumnHidden(6));
         f.Lista->topLevelItem(1)->setCheckState(0, Qt::Checked);
         f.cmdProcesar->click();
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 1);

@@ -157,7 +157,7 @@ private slots:
     void cleanupTestCase() { empresa_.reset(); }
     void init() {
         vaciar({QStringLiteral("ren_asiento"), QStringLiteral("enc_asiento"), QStringLiteral("enc_mov_inv"), QStringLiteral("det_mov_inv"),
-                QStringLiteral("mov_cif")});
+                QStringLiteral("mov_cif"), QStringLiteral("ubicacion")});
     }
     void cleanup() { guion().verificar(); }
 
@@ -198,7 +198,7 @@ private slots:
         QVERIFY(fila(filas, 1) && fila(filas, 2) && fila(filas, 5));
         QCOMPARE(fila(filas, 1)->columnas.mid(0, 11),
                  (QStringList{QStringLiteral("IN"), QStringLiteral("1"), QStringLiteral("Principal"), QStringLiteral("10/03/2024"), kModulo,
-                              QStringLiteral("10,00000"), QStringLiteral("1140"), QString(), QStringLiteral("1"), QStringLiteral("0"),
+                              QStringLiteral("10"), QStringLiteral("1140"), QString(), QStringLiteral("1"), QStringLiteral("0"),
                               QStringLiteral("0")}));
         QCOMPARE(fila(filas, 2)->negrita, 2);
         QCOMPARE(fila(filas, 5)->columna(9), QStringLiteral("-1"));
@@ -237,6 +237,45 @@ private slots:
         QCOMPARE(otra.ya_contabilizados, 5);
     }
 
+    // The costs are posted as they are worked out, to the five decimals of the stock figures: a
+    // client's exit credits the warehouse with what its lines cost; a receiving note's lines and a
+    // production's components keep their sign (a negative quantity gives negative amounts on the
+    // line's own side).
+    void costos_con_sus_decimales_y_su_signo() {
+        const QDate d(2024, 10, 7);
+        movimiento({1, -1, d});
+        linea(1, -1, "A1", 3, 0, 3.33333);
+        movimiento({2, 1, d, "", 1, 0, QStringLiteral("NR"), 16});
+        linea(2, 1, "A1", -2, 4, 4.5);
+        linea(2, 1, "R", 3, 0, 3.33333);
+        movimiento({3, 1, d, "T", 1, -1});
+        linea(3, 1, "PR", 2, 0, 0);
+        movimiento({4, -1, d, "T", 5, 0, {}, {}, 3});
+        linea(4, -1, "A1", 4, 2.5, 0);
+        linea(4, -1, "A2", -1, 1.25, 0);
+        const std::vector<FilaPendiente> filas = listar(10, true);
+        QCOMPARE(filas.size(), std::size_t(3));
+        const ResultadoContabilizacion r = contabilizar_almacenes_mes(conexion(), filas, PeriodoContable{10, 2024, false});
+        QVERIFY2(r.ok(), r.ok() ? "" : qPrintable(r.fallos[0].mensaje));
+        auto lineas5 = [](int mov) {
+            QStringList l;
+            Recordset rs;
+            rs.abrir(QStringLiteral("SELECT r.das_cc_asi, r.das_debe, r.das_haber FROM ren_asiento r INNER JOIN enc_asiento e ON e.as_id = r.das_id"
+                                    " WHERE e.as_numero = ? ORDER BY r.das_registro"),
+                     {sello(mov)});
+            for (; !rs.eof(); rs.siguiente())
+                l << QStringLiteral("%1 %2/%3").arg(rs.texto(QStringLiteral("das_cc_asi"))).arg(rs.doble(QStringLiteral("das_debe")), 0, 'f', 5)
+                         .arg(rs.doble(QStringLiteral("das_haber")), 0, 'f', 5);
+            return l;
+        };
+        QCOMPARE(lineas5(1), (QStringList{QStringLiteral("1140 0.00000/9.99999"), QStringLiteral("5201 9.99999/0.00000")}));
+        QCOMPARE(lineas5(2), (QStringList{QStringLiteral("1301 -9.00000/0.00000"), QStringLiteral("5201 0.00000/-9.00000"),
+                                          QStringLiteral("1301 9.99999/0.00000"), QStringLiteral("5201 0.00000/9.99999")}));
+        QCOMPARE(lineas5(3), (QStringList{QStringLiteral("1301 0.00000/10.00000"), QStringLiteral("1302 0.00000/-1.25000"),
+                                          QStringLiteral("1140 8.75000/0.00000")}));
+        QCOMPARE(numero(QStringLiteral("SELECT mid_precio FROM det_mov_inv WHERE mid_id_mov = 3")), 4.375);
+    }
+
     // A movement's listed amount is its lines' costs times their quantities summed at the five
     // decimals the server hands them at (2.00001 × 0.5 is 1.000005, handed as 1.00001, where
     // rounding the double's scaled 100000.5 to even gave 1.00000), so both back ends list the same
@@ -246,7 +285,7 @@ private slots:
         QTest::addColumn<QList<double>>("cantidades");
         QTest::addColumn<QString>("monto");
         QTest::newRow("la mitad de un quinto decimal") << QList<double>{2.00001} << QList<double>{0.5} << QStringLiteral("1,00001");
-        QTest::newRow("0,1 + 0,2") << QList<double>{0.1, 0.2} << QList<double>{1, 1} << QStringLiteral("0,30000");
+        QTest::newRow("0,1 + 0,2") << QList<double>{0.1, 0.2} << QList<double>{1, 1} << QStringLiteral("0,3");
         // (0.1666650000000000076: the server hands the sum rounded from its exact value, up)
         QTest::newRow("0,33333 x 0,5") << QList<double>{0.33333} << QList<double>{0.5} << QStringLiteral("0,16667");
     }
@@ -329,8 +368,8 @@ private slots:
         QStringList vistas;
         for (const FilaPendiente& f : filas)
             vistas << QStringLiteral("%1/%2 %3 %4 %5").arg(f.columna(1), f.columna(8), f.columna(5)).arg(f.negrita).arg(f.columna(10));
-        QCOMPARE(vistas, (QStringList{QStringLiteral("1/1 0,05000 0 0"), QStringLiteral("4/1 1,00000 2 0"), QStringLiteral("1/4 21,00000 0 0"),
-                                      QStringLiteral("5/1 0,00000 0 %1").arg(producido)}));
+        QCOMPARE(vistas, (QStringList{QStringLiteral("1/1 0,05 0 0"), QStringLiteral("4/1 1 2 0"), QStringLiteral("1/4 21 0 0"),
+                                      QStringLiteral("5/1 0 0 %1").arg(producido)}));
 
         std::vector<FilaPendiente> clientes;
         for (const FilaPendiente& f : filas)
@@ -400,6 +439,11 @@ private slots:
         linea(1, 1, "R", 10, 5, 5);
         movimiento({2, -1, d.addDays(1), "C", 1, 0, QStringLiteral("FV"), 21});
         const int salida = linea(2, -1, "R", 4, 1, 1);
+        // (a line with a location: the stock counts its exit)
+        insertar_fila(QStringLiteral("ubicacion"), {{"id_ubicacion", 31}, {"pasillo", QStringLiteral("1")}, {"estante", QStringLiteral("1")},
+                                                    {"repisa", QStringLiteral("1")}, {"descripcion", QStringLiteral("U")}, {"venta", -1},
+                                                    {"compra", -1}, {"id_almacen", 1}});
+        sql(QStringLiteral("UPDATE det_mov_inv SET mid_id_ubicacion = 31 WHERE mid_id = ?"), {salida});
         movimiento({3, 1, d.addDays(2), "", 1, 0, QStringLiteral("FC"), {}, {}, {}, QStringLiteral("PROCESADO"), QStringLiteral("P1")});
         linea(3, 1, "R", 10, 7, 7);
         movimiento({4, 1, d.addDays(3), "C", 1, 0, QStringLiteral("NC"), 22});
@@ -424,6 +468,18 @@ private slots:
         QCOMPARE(e.filas[1].precio, 5.0);  // no supplier: the running average
         QCOMPARE(e.filas[4].existencia, 15.0);
         QCOMPARE(e.filas[2].promedio_entrada, 6.25);
+        // The entries' own average takes off their stock only the exits the stock counts: one of an
+        // unconfirmed movement, or of a line without location, is not; the adjusted average stays.
+        for (const char* cambio : {"UPDATE enc_mov_inv SET mi_confirmado = 0 WHERE mi_id = 2",
+                                   "UPDATE det_mov_inv SET mid_id_ubicacion = 0 WHERE mid_id_mov = 2"}) {
+            sql(QString::fromLatin1(cambio));
+            EstadoReajuste x;
+            ajustar_costo(conexion(), QStringLiteral("R"), d.addDays(4), &x);
+            QCOMPARE(x.filas[2].promedio_entrada, 6.0);
+            QCOMPARE(x.filas[2].costo_ajustado, 6.25);
+            sql(QStringLiteral("UPDATE enc_mov_inv SET mi_confirmado = -1 WHERE mi_id = 2"));
+            sql(QStringLiteral("UPDATE det_mov_inv SET mid_id_ubicacion = 31 WHERE mid_id_mov = 2"));
+        }
 
         // A stock below zero: the divisor is 1 while the stock stays at or under 0.
         EstadoReajuste n;
@@ -585,7 +641,7 @@ private slots:
         QCOMPARE(f.cmbCB->itemText(0), QStringLiteral("(Seleccione)"));
         QCOMPARE(f.Lista->topLevelItemCount(), 1);
         // The movement's amount in the regional form, in the stock list's own widths.
-        QCOMPARE(f.Lista->topLevelItem(0)->text(5), QStringLiteral("10,00000"));
+        QCOMPARE(f.Lista->topLevelItem(0)->text(5), QStringLiteral("10"));
         QCOMPARE((QList<int>{f.Lista->columnWidth(1), f.Lista->columnWidth(2), f.Lista->columnWidth(5)}),
                  (QList<int>{1000 / 15, 6500 / 15, 2500 / 15}));
         // The double-click opens the cost detail of the movement.
@@ -619,6 +675,13 @@ private slots:
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 1);
         QVERIFY(!sello(2).isEmpty());
         QCOMPARE(f.Lista->topLevelItemCount(), 1);
+        // The listing leaves the produced line of the last production entry listed in the
+        // production forms' shared order.
+        movimiento({5, 1, QDate(2024, 8, 7), "T", 1, -1});
+        const int producido = linea(5, 1, "PR", 4, 0, 0);
+        f.VerReporte();
+        QCOMPARE(f.Lista->topLevelItemCount(), 2);
+        QCOMPARE(traspaso_produccion().produccion_orden_id, producido);
         // Another module restores the options.
         f.cmbModulo->setCurrentIndex(2);
         QVERIFY(f.cmdReajuste->isHidden());

@@ -3,6 +3,7 @@
 // run that meets a missing account, and the posting form.
 #include "accounting/contabilizacion.h"
 #include "accounting/frm_asi_aut.h"
+#include "core/ui/estilo.h"
 #include "core/ajustes_empresa.h"
 #include "core/negocio/contabilidad.h"
 #include "core/numeros.h"
@@ -152,6 +153,32 @@ private slots:
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 3);
     }
 
+    // The instalment is posted as the list shows it in the company's amount mask (halves away
+    // from zero), with the mask's decimals: two, three or four.
+    void monto_con_los_decimales_de_la_mascara_data() {
+        QTest::addColumn<QString>("mascara");
+        QTest::addColumn<double>("monto");
+        QTest::addColumn<double>("asentado");
+        QTest::newRow("dos decimales") << QStringLiteral("###,###.00") << 10.0625 << 10.06;
+        QTest::newRow("medio centavo") << QStringLiteral("###,###.00") << 10.125 << 10.13;
+        QTest::newRow("tres decimales") << QStringLiteral("###,###.000") << 10.0625 << 10.063;
+        QTest::newRow("cuatro decimales") << QStringLiteral("###,###.0000") << 10.0625 << 10.0625;
+    }
+    void monto_con_los_decimales_de_la_mascara() {
+        QFETCH(QString, mascara);
+        QFETCH(double, monto);
+        QFETCH(double, asentado);
+        const QString antes = empresa().formato_numero;
+        empresa().formato_numero = mascara;
+        cuota(1, "0012", QDate(2024, 7, 31), monto);
+        const std::vector<FilaPendiente> filas = listar(7);
+        const ResultadoContabilizacion r = contabilizar_depreciacion_mes(conexion(), filas, PeriodoContable{7, 2024, false});
+        empresa().formato_numero = antes;
+        QVERIFY(r.ok());
+        QCOMPARE(numero(QStringLiteral("SELECT SUM(das_debe) FROM ren_asiento")), asentado);
+        QCOMPARE(numero(QStringLiteral("SELECT SUM(das_haber) FROM ren_asiento")), asentado);
+    }
+
     void cuenta_faltante_deshace_la_corrida() {
         // The asset of the second row names an account outside the chart; the one of the third
         // row has none, nor has its group.
@@ -209,10 +236,23 @@ private slots:
         // The depreciation run shows no progress and marks no row of its failure.
         QCOMPARE(f.lblNroMov->text(), QString());
 
-        // Another module shows every column again.
-        f.cmbModulo->setCurrentIndex(2);
+        // Its rows carry icon 1; a month with nothing pending posts nothing and says nothing.
+        QCOMPARE(f.Lista->topLevelItem(0)->icon(0).pixmap(16).toImage(), imagen_cv(1).pixmap(16).toImage());
+        f.cmbMov->setCurrentIndex(7);
+        f.VerReporte();
+        QCOMPARE(f.Lista->topLevelItemCount(), 0);
+        f.cmdProcesar->click();
+        guion().verificar();
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 1);
+
+        // The bank list shows the account column at its own width; the sales list hides it again.
+        f.cmbModulo->setCurrentIndex(4);
         f.VerReporte();
         QVERIFY(!f.Lista->isColumnHidden(6));
+        QCOMPARE(f.Lista->columnWidth(6), 3000 / 15);
+        f.cmbModulo->setCurrentIndex(2);
+        f.VerReporte();
+        QVERIFY(f.Lista->isColumnHidden(6));
     }
 };
 

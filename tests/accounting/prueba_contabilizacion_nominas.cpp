@@ -270,18 +270,18 @@ private slots:
         QCOMPARE(listar(3)[0].columna(5), formatear_numero(1000, empresa().formato_numero));
     }
 
+    // The double-click of a contribution asks its new amount: an answer that is no number (an
+    // empty one, Cancel) changes nothing; a number is stored and the row is listed with it; a line
+    // posted meanwhile keeps its amount. No right is asked and no audit row is written.
     void formulario_cambia_el_monto_de_un_aporte() {
         resultado(50, 51, 7, 90, 3, kInicio, QDate(2024, 3, 31));
         const int id = valor(QStringLiteral("SELECT MAX(Id_principal) FROM trab_nomina")).toInt();
+        // a user whose rights for the menu are read-only changes the amount as well
         sesion().usuario_tipo_codigo = QStringLiteral("V;000000000");
-        auto derechos = [](int modificar) {
-            sql(QStringLiteral("DELETE FROM permisologia WHERE men_id = '01.004' AND tipo = 'V' AND codigo = '000000000'"));
-            sql(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, eliminar) "
-                               "VALUES ('01.004', 'V', '000000000', 0, -1, ?, -1)"),
-                {modificar});
-        };
+        sql(QStringLiteral("DELETE FROM permisologia WHERE men_id = '01.004' AND tipo = 'V' AND codigo = '000000000'"));
+        sql(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, eliminar) "
+                           "VALUES ('01.004', 'V', '000000000', -1, 0, 0, 0)"));
         auto monto = [&] { return numero(QStringLiteral("SELECT monto FROM trab_nomina WHERE Id_principal = ?"), {id}); };
-        const int auditoria = contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Modificó%'"));
         FrmAsiAut f;
         f.cmbModulo->setCurrentIndex(6);
         QCOMPARE(f.cmbModulo->currentText(), QStringLiteral("Conceptos Especiales"));
@@ -289,31 +289,30 @@ private slots:
         f.txtAnio->setText(QStringLiteral("2024"));
         f.VerReporte();
         QCOMPARE(f.Lista->topLevelItemCount(), 1);
+        const int consultas = contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria"));
 
-        // Without the modify right nothing is asked nor changed.
-        derechos(0);
-        guion().esperar_mensaje(QStringLiteral("No posee los suficientes permisos"));
-        emit f.Lista->itemDoubleClicked(f.Lista->topLevelItem(0), 1);
+        for (const std::optional<QString>& respuesta : {std::optional<QString>(QStringLiteral("abc")), std::optional<QString>(QString()),
+                                                       std::optional<QString>()}) {
+            guion().responder_entrada(respuesta).esperar_mensaje(QStringLiteral("no es un número"));
+            emit f.Lista->itemDoubleClicked(f.Lista->topLevelItem(0), 1);
+            guion().verificar();
+        }
         QCOMPARE(monto(), 90.0);
-
-        derechos(-1);
-        guion().responder_entrada(QStringLiteral("abc")).esperar_mensaje(QStringLiteral("no es un número"));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria")), consultas);  // not listed again
+        guion().responder_entrada(QStringLiteral("120,5"));
         emit f.Lista->itemDoubleClicked(f.Lista->topLevelItem(0), 1);
-        guion().responder_entrada(std::nullopt);
-        emit f.Lista->itemDoubleClicked(f.Lista->topLevelItem(0), 1);
-        QCOMPARE(monto(), 90.0);
-        guion().responder_entrada(QStringLiteral("120"));
-        emit f.Lista->itemDoubleClicked(f.Lista->topLevelItem(0), 1);
-        QCOMPARE(monto(), 120.0);
-        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Modificó%'")), auditoria + 1);
-        QCOMPARE(f.Lista->topLevelItem(0)->text(5), formatear_numero(120, empresa().formato_numero));
+        QCOMPARE(monto(), 120.5);
+        QCOMPARE(f.Lista->topLevelItem(0)->text(5), formatear_numero(120.5, empresa().formato_numero));
+        // the listing after it is the only row written
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria")), consultas + 1);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Modificó%'")), 0);
 
         // A row posted meanwhile (a stale list) keeps its amount.
         sql(QStringLiteral("UPDATE trab_nomina SET nro_asi = 'X' WHERE Id_principal = ?"), {id});
         guion().responder_entrada(QStringLiteral("50")).esperar_mensaje(QStringLiteral("ya está contabilizado"));
         emit f.Lista->itemDoubleClicked(f.Lista->topLevelItem(0), 1);
-        QCOMPARE(monto(), 120.0);
-        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Modificó%'")), auditoria + 1);
+        QCOMPARE(monto(), 120.5);
+        QCOMPARE(f.Lista->topLevelItemCount(), 0);
     }
 
     void formulario_sigue_el_interruptor_de_nomina() {
