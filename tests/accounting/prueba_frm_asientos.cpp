@@ -20,6 +20,7 @@
 #include <QDialog>
 #include <QPushButton>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
@@ -265,6 +266,46 @@ private slots:
         QVERIFY(guardar_concepto_en_editor(f.cmdConcepto, QStringLiteral("Gastos de ventas")));
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM clasificacion WHERE cla_cod = 8 AND cla_des = 'Gastos de ventas'")), 1);
         QVERIFY(f.cmbDpto->findText(QStringLiteral("Gastos de ventas"), Qt::MatchStartsWith) > 0);
+
+        // A double click opens the real account detail form on the account, its label naming
+        // the code and the description the editor shows.
+        asentar(kFecha, {{"1101", 12, 0}, {"4101", 0, 12}});
+        QTreeWidgetItem* caja = nullptr;
+        for (int i = 0; i < f.Lista->topLevelItemCount(); ++i)
+            if (f.Lista->topLevelItem(i)->text(5) == QLatin1String("1101")) caja = f.Lista->topLevelItem(i);
+        QVERIFY(caja);
+        emit f.Lista->itemClicked(caja, 0);
+        QString etiqueta;
+        int renglones = -1;
+        guion().responder_modal(
+            [&](QDialog& d) {
+                etiqueta = d.findChild<QLabel*>(QStringLiteral("lblCuenta"))->text();
+                renglones = d.findChild<QTreeWidget*>(QStringLiteral("Lista"))->topLevelItemCount();
+                return int(QDialog::Rejected);
+            },
+            QStringLiteral("FrmDetCta"));
+        emit f.Lista->itemDoubleClicked(caja, 0);
+        QCOMPARE(etiqueta, QStringLiteral("1101 Caja"));
+        QVERIFY(renglones >= 1);
+
+        // A code change answered with nothing, or not confirmed, changes no code and still
+        // reads the list again with the fields emptied.
+        for (const bool confirmar : {false, true}) {
+            emit f.Lista->itemClicked(caja, 0);
+            QCOMPARE(f.txtCodigo->text(), QStringLiteral("1101"));
+            if (confirmar) {
+                guion().responder_entrada(QStringLiteral("1109"), QStringLiteral("Introduzca el nuevo código contable"));
+                guion().responder_pregunta(Respuesta::No, QStringLiteral("¿Confirma reemplazar la cuenta contable?"));
+            } else {
+                guion().responder_entrada(QString(), QStringLiteral("Introduzca el nuevo código contable"));
+            }
+            QTest::mouseClick(f.Label1, Qt::LeftButton);
+            QCOMPARE(f.txtCodigo->text(), QString());
+            QCOMPARE(f.txtDescrip->text(), QString());
+            QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM plan_cuentas WHERE codigo = '1101'")), 1);
+            caja = f.Lista->findItems(QStringLiteral("    1101 Caja"), Qt::MatchExactly).value(0);
+            QVERIFY(caja);
+        }
         tiene_permiso(QStringLiteral("01.002"));
     }
 };
