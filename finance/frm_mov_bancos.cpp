@@ -329,7 +329,8 @@ FrmMovBancos::FrmMovBancos(QWidget* padre) : QWidget(padre)
         DTPConciliacion->setDate(QDate(h.year(), h.month(), h.daysInMonth()));
     });
     connect(txtcodBenef, &QLineEdit::returnPressed, this, &FrmMovBancos::buscar_beneficiario);
-    connect(txtcodBenef, &QLineEdit::editingFinished, this, &FrmMovBancos::nombre_beneficiario_codigo);
+    // leaving the code box names the party, whether the code was changed or not
+    txtcodBenef->installEventFilter(this);
 
     aplicar_estilo_formulario(this);
     cerrar_recordsets_formulario();
@@ -370,6 +371,13 @@ bool FrmMovBancos::event(QEvent* e)
         }
     }
     return QWidget::event(e);
+}
+
+bool FrmMovBancos::eventFilter(QObject* objeto, QEvent* e)
+{
+    if (objeto == txtcodBenef && e->type() == QEvent::FocusOut)
+        nombre_beneficiario_codigo();
+    return QWidget::eventFilter(objeto, e);
 }
 
 void FrmMovBancos::keyPressEvent(QKeyEvent* e)

@@ -24,6 +24,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QTest>
 #include <utility>
@@ -648,6 +649,9 @@ private slots:
         bancos->txtDescrip->setText(QStringLiteral("Banco Renovado"));
         bancos->guardar();
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM bancos WHERE descripcion IN ('Banco Nuevo', 'Banco Renovado')")), 1);
+        // its audit rows are written under the masters
+        QCOMPARE(texto(QStringLiteral("SELECT ta_modulo FROM trab_auditoria WHERE ta_accion = 'Modificó Bancos/Cajas Banco Renovado'")),
+                 QStringLiteral("Maestros"));
         delete bancos;
         // the payees' list, when it becomes active, writes its audit rows under the masters
         auto* benef = new FrmBancos(ListaBancaria::Beneficiarios);
@@ -677,6 +681,134 @@ private slots:
             .esperar_mensaje(QStringLiteral("Proceso realizado con Éxito!!!"));
         f->confirmar();
         QCOMPARE(valor(QStringLiteral("SELECT f_conciliacion FROM enc_cxc WHERE nro_mov = '40'")).toDate(), kDia);
+        delete f;
+    }
+
+    // The accounts list opens the real voucher and transfer forms, which keep their own captions.
+    void lista_abre_comprobante_y_transferencia()
+    {
+        auto* lista = new FrmCtasBancDet;
+        for (int i = 0; i < lista->Lista->topLevelItemCount(); ++i)
+            if (lista->Lista->topLevelItem(i)->text(0) == kCuenta)
+                lista->Lista->setCurrentItem(lista->Lista->topLevelItem(i));
+        QString titulo, cuenta;
+        guion().responder_modal(
+            [&](QDialog& d) {
+                titulo = d.windowTitle();
+                cuenta = traspaso().banco_cuenta;
+                return int(QDialog::Rejected);
+            },
+            QStringLiteral("FrmIngEgr"));
+        lista->cmdIng->click();
+        QCOMPARE(titulo, QStringLiteral("Ingreso a cuenta ") + kCuenta);
+        QCOMPARE(cuenta, kCuenta);
+        guion().responder_modal(
+            [&](QDialog& d) {
+                titulo = d.windowTitle();
+                cuenta = traspaso().banco_cuenta;
+                return int(QDialog::Rejected);
+            },
+            QStringLiteral("FrmTransferencia"));
+        lista->cmdTrans->click();
+        QVERIFY2(titulo.startsWith(QStringLiteral("Transferencia")) && !titulo.startsWith(QStringLiteral("Transferencias")), qPrintable(titulo));
+        QCOMPARE(cuenta, QString());
+        delete lista;
+    }
+
+    // The account editor: a stored account shown, the code box reading it again when left, the
+    // amounts read in both forms, a changed code saved as a new account and the delete question.
+    void editor_de_la_cuenta()
+    {
+        sesion().usuario_tipo_codigo = QStringLiteral("V;T40");
+        sql(QStringLiteral("DELETE FROM permisologia WHERE tipo = 'V' AND codigo = 'T40'"));
+        sql(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, eliminar) "
+                           "VALUES ('02.001', 'V', 'T40', 0, -1, -1, -1)"));
+        sql(QStringLiteral("UPDATE cuentas_bancarias SET porc_ob = 1.5, porc_tc = 2, monto_tr = NULL WHERE codigo = ?"), {kCuenta});
+        traspaso().banco_cuenta = kCuenta;
+        QPointer<FrmCtasBancarias> f = new FrmCtasBancarias;
+        QCOMPARE(f->txtCodigo->text(), kCuenta);
+        QCOMPARE(f->txtDescripcion->text(), QStringLiteral("Banco Uno"));
+        QCOMPARE(f->cmbidcb->currentText(), QStringLiteral("2"));
+        QCOMPARE(f->txtCC->text(), QStringLiteral("1.1.02.01"));
+        QCOMPARE(f->txtporc->text(), QStringLiteral("1,5"));
+        QCOMPARE(f->txtporctc->text(), QStringLiteral("2,00"));
+        QCOMPARE(f->txtmontoTr->text(), QStringLiteral("0,000"));  // a null fee leaves the box as it was
+        // leaving the code box, changed or not, puts the stored values back
+        f->txtDescripcion->setText(QStringLiteral("Sin guardar"));
+        QFocusEvent salir(QEvent::FocusOut);
+        QCoreApplication::sendEvent(f->txtCodigo, &salir);
+        QCOMPARE(f->txtDescripcion->text(), QStringLiteral("Banco Uno"));
+
+        // a changed code saves a new account; the one opened stays as it was
+        f->txtCodigo->setText(QStringLiteral("0105COPIA"));
+        f->txtDescripcion->setText(QStringLiteral(" Copia "));
+        f->txtporctc->setText(QStringLiteral("1.5"));
+        f->txtporctd->setText(QStringLiteral("1,5"));
+        f->txtMM->setText(QString());
+        f->txtBs->setText(QStringLiteral("1.234,50"));
+        f->cmdAceptar->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!f);
+        QCOMPARE(texto(QStringLiteral("SELECT descripcion FROM cuentas_bancarias WHERE codigo = '0105COPIA'")), QStringLiteral(" Copia "));
+        QCOMPARE_MONTO(numero(QStringLiteral("SELECT porc_tc FROM cuentas_bancarias WHERE codigo = '0105COPIA'")), 1.5);
+        QCOMPARE_MONTO(numero(QStringLiteral("SELECT porc_td FROM cuentas_bancarias WHERE codigo = '0105COPIA'")), 1.5);
+        QCOMPARE_MONTO(numero(QStringLiteral("SELECT min_ob FROM cuentas_bancarias WHERE codigo = '0105COPIA'")), 0);
+        QCOMPARE_MONTO(numero(QStringLiteral("SELECT min_bs FROM cuentas_bancarias WHERE codigo = '0105COPIA'")), 1234.5);
+        QCOMPARE_MONTO(numero(QStringLiteral("SELECT porc_ob FROM cuentas_bancarias WHERE codigo = '0105COPIA'")), 1.5);
+        QCOMPARE(contar(QStringLiteral("SELECT id_banco FROM cuentas_bancarias WHERE codigo = '0105COPIA'")), 2);
+        QCOMPARE(texto(QStringLiteral("SELECT descripcion FROM cuentas_bancarias WHERE codigo = ?"), {kCuenta}), QStringLiteral("Banco Uno"));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = 'Registró Cuentas Bancarias 0105COPIA'")), 1);
+
+        // No to the delete question closes the form and deletes nothing; Yes deletes the code in the box
+        for (const Respuesta r : {Respuesta::No, Respuesta::Si}) {
+            traspaso().banco_cuenta = QStringLiteral("0105COPIA");
+            f = new FrmCtasBancarias;
+            guion().responder_pregunta(r, QStringLiteral("¿Confirma eliminar la cuenta bancaria?"));
+            f->cmdEli->click();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY(!f);
+            QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM cuentas_bancarias WHERE codigo = '0105COPIA'")), r == Respuesta::No ? 1 : 0);
+        }
+    }
+
+    // The party's code box names the party when it is left, changed or not, by the
+    // classification; a code that cannot be looked up leaves the name.
+    void codigo_de_beneficiario_nombra_al_salir()
+    {
+        sql(QStringLiteral("DELETE FROM beneficiarios WHERE benef_id = 41"));
+        sql(QStringLiteral("INSERT INTO beneficiarios (benef_id, benef_descrip) VALUES (41, 'Alcaldía de Caracas')"));
+        traspaso().banco_cuenta = kCuenta;
+        auto* f = new FrmSaldoIni;
+        struct Caso {
+            int clasificacion;
+            const char* codigo;
+            const char* antes;
+            const char* despues;
+        };
+        const Caso casos[] = {
+            {3, "41", "", "Alcaldía de Caracas"},
+            {1, "P1", "x", "PROVEEDOR UNO"},
+            {1, "P9", "x", ""},        // no supplier has it
+            {2, "abc", "queda", "queda"},  // a worker code that is no number
+            {1, "   ", "queda", "queda"},  // blanks only
+        };
+        for (const Caso& c : casos) {
+            f->cmbClasificacion->setCurrentIndex(c.clasificacion);
+            f->txtcodBenef->setText(QString::fromUtf8(c.codigo));
+            f->txtDescBenef->setText(QString::fromUtf8(c.antes));
+            QFocusEvent salir(QEvent::FocusOut);
+            QCoreApplication::sendEvent(f->txtcodBenef, &salir);
+            QCOMPARE(f->txtDescBenef->text(), QString::fromUtf8(c.despues));
+        }
+        // the same code left again, unchanged, after the classification changed
+        f->cmbClasificacion->setCurrentIndex(3);
+        f->txtcodBenef->setText(QStringLiteral("41"));
+        QFocusEvent salir(QEvent::FocusOut);
+        QCoreApplication::sendEvent(f->txtcodBenef, &salir);
+        QCOMPARE(f->txtDescBenef->text(), QStringLiteral("Alcaldía de Caracas"));
+        f->cmbClasificacion->setCurrentIndex(1);
+        QCoreApplication::sendEvent(f->txtcodBenef, &salir);
+        QCOMPARE(f->txtDescBenef->text(), QString());  // no supplier has the code 41
         delete f;
     }
 
