@@ -3,6 +3,7 @@
 // annulment and deletion from the ledger, and the ledger form reconciling ticked rows.
 
 #include "core/ajustes_empresa.h"
+#include "core/numeros.h"
 #include "core/contexto_menu.h"
 #include "core/permisos.h"
 #include "core/db/unidad_trabajo.h"
@@ -491,6 +492,45 @@ private slots:
         QVERIFY2(rechazo.contains(QStringLiteral("contabilizado")), qPrintable(rechazo));
     }
 
+    // Annulling from the ledger: refused in the closed month of the Hasta date even for a
+    // movement of an open month; a reconciled movement asks first, then a posted one is refused.
+    void libro_anula_tras_cierre_conciliacion_y_asiento()
+    {
+        sesion().usuario_tipo_codigo = QStringLiteral("V;T40");
+        sql(QStringLiteral("DELETE FROM permisologia WHERE tipo = 'V' AND codigo = 'T40'"));
+        sql(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, eliminar) "
+                           "VALUES ('02.001', 'V', 'T40', 0, -1, -1, -1)"));
+        const QString mis_cierres = QStringLiteral("DELETE FROM cierre_adm WHERE ca_fecha IN (?, ?)");
+        const QVariantList fechas{QDate(2026, 2, 28), QDate(2026, 3, 31)};
+        sql(mis_cierres, fechas);
+        sql(QStringLiteral("INSERT INTO cierre_adm (ca_fecha, ca_activo, ca_contable) VALUES (?, 0, -1), (?, -1, -1)"), fechas);
+        const int id = movimiento(ClaseMovimiento::Ingreso, QStringLiteral("70"), 40, kDia, kDia);
+        traspaso().banco_cuenta = kCuenta;
+        auto f = std::make_unique<FrmMovBancos>();
+        f->DTPHasta->setDate(QDate(2026, 2, 20));
+        guion().esperar_mensaje(QStringLiteral("Ya existe un cierre administrativo superior a esta fecha"));
+        f->mn_anular_Click(id, QStringLiteral("ingreso"));
+        QCOMPARE(texto(QStringLiteral("SELECT status FROM enc_cxc WHERE id_mov = ?"), {id}), QStringLiteral("PENDIENTE"));
+        // in an open month: the reconciled movement asks, then the posted one is refused
+        f->DTPHasta->setDate(kDia);
+        sql(QStringLiteral("UPDATE enc_cxc SET nro_asi = '20260310-0009' WHERE id_mov = ?"), {id});
+        guion()
+            .responder_pregunta(Respuesta::Si, QStringLiteral("¿Movimiento esta conciliado desea continuar?"))
+            .esperar_mensaje(QStringLiteral("No se puede anular un movimiento ya contabilizado"));
+        f->mn_anular_Click(id, QStringLiteral("ingreso"));
+        QCOMPARE(texto(QStringLiteral("SELECT status FROM enc_cxc WHERE id_mov = ?"), {id}), QStringLiteral("PENDIENTE"));
+        // not posted: annulled, keeping its reconciliation date
+        sql(QStringLiteral("UPDATE enc_cxc SET nro_asi = NULL WHERE id_mov = ?"), {id});
+        guion()
+            .responder_pregunta(Respuesta::Si, QStringLiteral("¿Movimiento esta conciliado desea continuar?"))
+            .responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea Anular el Registro?"));
+        f->mn_anular_Click(id, QStringLiteral("ingreso"));
+        QCOMPARE(texto(QStringLiteral("SELECT status FROM enc_cxc WHERE id_mov = ?"), {id}), QStringLiteral("ANULADO"));
+        QCOMPARE(valor(QStringLiteral("SELECT f_conciliacion FROM enc_cxc WHERE id_mov = ?"), {id}).toDate(), kDia);
+        QCOMPARE_MONTO(numero(QStringLiteral("SELECT SUM(monto) FROM ren_cxc WHERE id_mov = ?"), {id}), 0);
+        sql(mis_cierres, fechas);
+    }
+
     void reporte_de_conciliacion_detalle_y_resumen()
     {
         Conexion& c = conexion();
@@ -906,6 +946,10 @@ private slots:
         QVERIFY(!valor(QStringLiteral("SELECT f_conciliacion FROM enc_cxp WHERE id_mov = ?"), {b}).isNull());
         QVERIFY(valor(QStringLiteral("SELECT f_conciliacion FROM enc_cxc WHERE id_mov = ?"), {a}).isNull());
         QCOMPARE(f->fpLista->rowCount(), 1);  // pending only
+        // the audit row, under the module the ledger window's tag (the account) gives
+        QCOMPARE(texto(QStringLiteral("SELECT ta_modulo FROM trab_auditoria WHERE ta_accion LIKE ?"),
+                       {QStringLiteral("Concilió el movimiento %1 %").arg(b)}),
+                 QStringLiteral("Movimientos"));
         // the statement balance typed in the box is stored for the Hasta date
         f->txtBanco->setText(QStringLiteral("1.000,50"));
         f->guardar_saldo_estado_cuenta();
@@ -931,6 +975,11 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(f, "mn_eli_Click", Q_ARG(long, long(b)), Q_ARG(QString, QStringLiteral("egreso"))));
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxp WHERE id_mov = ?"), {b}), 0);
         QVERIFY(QMetaObject::invokeMethod(f, "mn_desc_Click", Q_ARG(long, long(a)), Q_ARG(QString, QStringLiteral("ingreso"))));
+        // with no movement chosen nothing changes, and the attempt is audited
+        QVERIFY(QMetaObject::invokeMethod(f, "mn_desc_Click", Q_ARG(long, 0L), Q_ARG(QString, QString())));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ?"),
+                        {QStringLiteral("Desconcilió el movimiento 0 del banco ") + kCuenta}),
+                 1);
         delete f;
     }
 
@@ -982,7 +1031,7 @@ private slots:
         f->ChkMarcar->click();
         QCOMPARE(f->txtTotalSel->text(), QStringLiteral("-850,00"));
         f->ChkMarcar->click();
-        QCOMPARE(f->txtTotalSel->text(), QStringLiteral("0,00"));
+        QCOMPARE(f->txtTotalSel->text(), formatear_numero(0, empresa().formato_numero));  // the company's amount mask
 
         QTemporaryDir dir;
         guion().responder_carpeta(dir.path()).esperar_mensaje(QStringLiteral("Documento generado"));
@@ -997,6 +1046,58 @@ private slots:
             QVERIFY2(valores.contains(QString::fromUtf8(t)), t);
         QVERIFY(!valores.contains(QStringLiteral("id_mov")));
         QVERIFY(!valores.contains(QStringLiteral("ingreso")));
+    }
+
+    // A double-click opens the real voucher form on an ordinary movement (its own caption, the
+    // movement handed over) and the real transfer form on the expense side of a transfer; the
+    // right button makes the row the chosen movement without refilling the lines list.
+    void libro_abre_comprobante_y_transferencia()
+    {
+        const int ordinario = movimiento(ClaseMovimiento::Ingreso, QStringLiteral("51"), 75, kDia);
+        const int ingreso = movimiento(ClaseMovimiento::Ingreso, QStringLiteral("52"), 90, kDia);
+        const int egreso = movimiento(ClaseMovimiento::Egreso, QStringLiteral("52"), 90, kDia, {}, QStringLiteral("0102999"));
+        sql(QStringLiteral("UPDATE enc_cxc SET id_mov_be = ?, banco_egr = '0102999' WHERE id_mov = ?"), {egreso, ingreso});
+        sql(QStringLiteral("UPDATE enc_cxp SET id_mov_bi = ?, banco_ing = ? WHERE id_mov = ?"), {ingreso, kCuenta, egreso});
+        traspaso().banco_cuenta = kCuenta;
+        auto f = std::make_unique<FrmMovBancos>();
+        f->DTPHasta->setDate(kDia);
+        f->VerReporte();
+        const auto fila = [&](int id) {
+            for (int r = 0; r < f->fpLista->rowCount(); ++r)
+                if (f->fpLista->item(r, FrmMovBancos::CId)->text().toInt() == id)
+                    return r;
+            return -1;
+        };
+        QString titulo;
+        long movimiento_abierto = -1, modo = -1;
+        QString cuenta_abierta;
+        const auto mirar = [&](QDialog& d) {
+            titulo = d.windowTitle();
+            movimiento_abierto = contexto_menu().banco_movimiento;
+            modo = contexto_menu().banco_modo;
+            cuenta_abierta = traspaso().banco_cuenta;
+            return int(QDialog::Rejected);
+        };
+        guion().responder_modal(mirar, QStringLiteral("FrmIngEgr"));
+        emit f->fpLista->cellDoubleClicked(fila(ordinario), FrmMovBancos::CDescripcion);
+        QCOMPARE(titulo, QStringLiteral("Ingreso a cuenta ") + kCuenta);
+        QCOMPARE(movimiento_abierto, long(ordinario));
+        QCOMPARE(cuenta_abierta, kCuenta);
+        guion().responder_modal(mirar, QStringLiteral("FrmTransferencia"));
+        emit f->fpLista->cellDoubleClicked(fila(ingreso), FrmMovBancos::CDescripcion);
+        QCOMPARE(modo, long(egreso));
+        QCOMPARE(movimiento_abierto, 0L);
+        QCOMPARE(cuenta_abierta, QString());
+        QCOMPARE(traspaso().banco_cuenta, kCuenta);  // given back to the ledger's account afterwards
+
+        emit f->fpLista->cellClicked(fila(ordinario), FrmMovBancos::CDescripcion);
+        QCOMPARE(f->Listadet->topLevelItemCount(), 1);
+        const QString linea = f->Listadet->topLevelItem(0)->text(2);
+        const QRect celda = f->fpLista->visualItemRect(f->fpLista->item(fila(ingreso), FrmMovBancos::CDescripcion));
+        emit f->fpLista->customContextMenuRequested(celda.center());
+        QCOMPARE(contexto_menu().banco_movimiento, long(ingreso));
+        QCOMPARE(contexto_menu().banco_movimiento_texto, QStringLiteral("ingreso"));
+        QCOMPARE(f->Listadet->topLevelItem(0)->text(2), linea);
     }
 
     // "Imprimir" of the ledger opens the real reconciliation report on the reconciliation date:
