@@ -1124,8 +1124,12 @@ private slots:
                 titulo = titulo || h.texto(col, f) == QStringLiteral("Caja / Cuenta Bancaria Nro. ") + kCuenta +
                                                            QStringLiteral(" Conciliación al 10/03/2026");
         QVERIFY(titulo);
+        // the listing's build is audited, the summary's is not
+        const QString auditadas = QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Seleccionó Reporte de Conciliación%'");
+        QCOMPARE(contar(auditadas), 1);
         r->ChkResumen->click();
         QCOMPARE(h.texto(1, 7), QStringLiteral("Saldo según estado de cuenta al 10/03/2026"));
+        QCOMPARE(contar(auditadas), 1);
         delete abierto.data();
     }
 };
