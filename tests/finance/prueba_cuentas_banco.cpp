@@ -13,6 +13,7 @@
 #include "finance/cuentas_banco.h"
 #include "finance/estado_cuenta_banco.h"
 #include "finance/frm_bancos.h"
+#include "finance/cheque.h"
 #include "finance/frm_cheque.h"
 #include "finance/frm_ctas_bancarias.h"
 #include "finance/frm_saldo_ini.h"
@@ -22,9 +23,12 @@
 #include "finance/registro_bancos.h"
 #include "tests/core/apoyo_negocio.h"
 #include "tests/support/lector_xlsx.h"
+#include "tests/sales/datos_ventas.h"
 
 #include <QCheckBox>
 #include <QDir>
+#include <QPdfWriter>
+#include <tuple>
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QTest>
@@ -651,6 +655,30 @@ private slots:
         const auto leido = leer_formato_cheque(c, kCuenta);
         QVERIFY(leido && leido->lineas);
         QCOMPARE_MONTO(leido->posiciones.value(QStringLiteral("pos_total_importe_ch_y")), 200);
+
+        // printed: a "Líneas" value of 1 another program wrote leaves out the total's caption but
+        // draws no frame (only the True literal does); 0 prints the caption
+        const int id = movimiento(ClaseMovimiento::Egreso, QStringLiteral("7002"), 250, kDia);
+        DatosCheque d;
+        d.cuenta = kCuenta;
+        d.monto = 250;
+        d.beneficiario = QStringLiteral("Proveedor Uno");
+        d.fecha = kDia;
+        d.id_mov = id;
+        d.numero = QStringLiteral("7002");
+        d.comprobante = QStringLiteral("9");
+        for (const auto& [lineas, titulo, marco] : {std::tuple{1, false, false}, std::tuple{0, true, false}, std::tuple{-1, false, true}}) {
+            sql(QStringLiteral("UPDATE cuentas_bancarias SET lineas = ? WHERE codigo = ?"), {lineas, kCuenta});
+            const QString ruta = dir_.filePath(QStringLiteral("cheque%1.pdf").arg(lineas + 1));
+            {
+                QPdfWriter pdf(ruta);
+                QVERIFY(imprimir_cheque_comprobante(pdf, d));
+            }
+            const QString impreso = ventas::texto_pdf(ruta);
+            QVERIFY2(impreso.contains(QStringLiteral("250,00")), qPrintable(impreso));
+            QCOMPARE(impreso.contains(QStringLiteral("TOTAL DEL DOCUMENTO")), titulo);
+            QCOMPARE(impreso.contains(QStringLiteral("RECIBÍ CONFORME")), marco);
+        }
     }
 
     void formularios_de_cuentas_bancos_y_archivo()
