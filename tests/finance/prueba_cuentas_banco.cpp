@@ -89,6 +89,15 @@ LineaEstadoCuenta linea_estado(const QString& fecha, const QString& ref, double 
 
 int contar(const QString& s, const QVariantList& v = {}) { return valor(s, v).toInt(); }
 
+// The session's user gets every right on the bank accounts' menu code.
+void dar_derechos_bancos()
+{
+    sesion().usuario_tipo_codigo = QStringLiteral("V;T40");
+    sql(QStringLiteral("DELETE FROM permisologia WHERE tipo = 'V' AND codigo = 'T40'"));
+    sql(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, eliminar) "
+                       "VALUES ('02.001', 'V', 'T40', 0, -1, -1, -1)"));
+}
+
 }  // namespace
 
 class PruebaCuentasBanco : public QObject {
@@ -486,10 +495,7 @@ private slots:
         // a posted movement is refused for both actions
         const int posted = movimiento(ClaseMovimiento::Ingreso, QStringLiteral("6"), 20, kDia);
         sql(QStringLiteral("UPDATE enc_cxc SET nro_asi = '20260310-0001' WHERE id_mov = ?"), {posted});
-        sesion().usuario_tipo_codigo = QStringLiteral("V;T40");
-        sql(QStringLiteral("DELETE FROM permisologia WHERE tipo = 'V' AND codigo = 'T40'"));
-        sql(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, eliminar) "
-                           "VALUES ('02.001', 'V', 'T40', 0, -1, -1, -1)"));
+        dar_derechos_bancos();
         QCOMPARE(validar_deshacer_movimiento(ClaseMovimiento::Ingreso, posted, kDia, true),
                  QStringLiteral("No se puede eliminar un movimiento ya contabilizado"));
         const QString rechazo = validar_deshacer_movimiento(ClaseMovimiento::Ingreso, posted, kDia, false);
@@ -500,10 +506,7 @@ private slots:
     // movement of an open month; a reconciled movement asks first, then a posted one is refused.
     void libro_anula_tras_cierre_conciliacion_y_asiento()
     {
-        sesion().usuario_tipo_codigo = QStringLiteral("V;T40");
-        sql(QStringLiteral("DELETE FROM permisologia WHERE tipo = 'V' AND codigo = 'T40'"));
-        sql(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, eliminar) "
-                           "VALUES ('02.001', 'V', 'T40', 0, -1, -1, -1)"));
+        dar_derechos_bancos();
         const QString mis_cierres = QStringLiteral("DELETE FROM cierre_adm WHERE ca_fecha IN (?, ?)");
         const QVariantList fechas{QDate(2026, 2, 28), QDate(2026, 3, 31)};
         sql(mis_cierres, fechas);
@@ -640,11 +643,8 @@ private slots:
         f->chkLineas->setChecked(true);
         // a field that is not a number stops the save with nothing written
         f->campos[QStringLiteral("pos_lineas")]->setText(QStringLiteral("x"));
-        sesion().usuario_tipo_codigo = QStringLiteral("V;T40");
+        dar_derechos_bancos();
         menu_codigo_actual() = QStringLiteral("02.001");
-        sql(QStringLiteral("DELETE FROM permisologia WHERE tipo = 'V' AND codigo = 'T40'"));
-        sql(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, eliminar) "
-                           "VALUES ('02.001', 'V', 'T40', 0, -1, -1, -1)"));
         guion().esperar_mensaje(QStringLiteral("no es un número"));
         f->guardar();
         QVERIFY(valor(QStringLiteral("SELECT pos_monto_ch_x FROM cuentas_bancarias WHERE codigo = ?"), {kCuenta}).isNull());
@@ -787,10 +787,7 @@ private slots:
     // amounts read in both forms, a changed code saved as a new account and the delete question.
     void editor_de_la_cuenta()
     {
-        sesion().usuario_tipo_codigo = QStringLiteral("V;T40");
-        sql(QStringLiteral("DELETE FROM permisologia WHERE tipo = 'V' AND codigo = 'T40'"));
-        sql(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, eliminar) "
-                           "VALUES ('02.001', 'V', 'T40', 0, -1, -1, -1)"));
+        dar_derechos_bancos();
         sql(QStringLiteral("UPDATE cuentas_bancarias SET porc_ob = 1.5, porc_tc = 2, monto_tr = NULL WHERE codigo = ?"), {kCuenta});
         traspaso().banco_cuenta = kCuenta;
         QPointer<FrmCtasBancarias> f = new FrmCtasBancarias;
@@ -882,10 +879,7 @@ private slots:
 
     void formulario_de_saldos_iniciales()
     {
-        sesion().usuario_tipo_codigo = QStringLiteral("V;T40");
-        sql(QStringLiteral("DELETE FROM permisologia WHERE tipo = 'V' AND codigo = 'T40'"));
-        sql(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, eliminar) "
-                           "VALUES ('02.001', 'V', 'T40', 0, -1, -1, -1)"));
+        dar_derechos_bancos();
         traspaso().banco_cuenta = kCuenta;
         auto* f = new FrmSaldoIni;
         QCOMPARE(f->windowTitle(), QStringLiteral("Saldo Inicial ") + kCuenta);
@@ -990,10 +984,7 @@ private slots:
         guion().esperar_mensaje(QStringLiteral("Registro no encontrado"));
         f->buscar();
         // the popup menu's entries reach the ledger through its slots
-        sesion().usuario_tipo_codigo = QStringLiteral("V;T40");
-        sql(QStringLiteral("DELETE FROM permisologia WHERE tipo = 'V' AND codigo = 'T40'"));
-        sql(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, eliminar) "
-                           "VALUES ('02.001', 'V', 'T40', 0, -1, -1, -1)"));
+        dar_derechos_bancos();
         guion().esperar_mensaje(QStringLiteral("el movimiento seleccionado no es un saldo inicial"));
         QVERIFY(QMetaObject::invokeMethod(f, "mn_eli_saldoini_Click", Q_ARG(long, long(a)), Q_ARG(QString, QStringLiteral("ingreso"))));
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxc WHERE id_mov = ?"), {a}), 1);
