@@ -218,10 +218,13 @@ void FrmAsientos::bloquear_edicion(bool bloquear) {
     FpAsientos->setEnabled(!bloquear);
 }
 
+// Every box empty, no module chosen, the date today and the marks unticked.
 void FrmAsientos::limpiar() {
     txtNumero->clear();
     txtidasi->clear();
     txtDescripcion->clear();
+    cmbModulo->setCurrentIndex(-1);
+    DTPFecha->setDate(hoy());
     for (QCheckBox* c : {chkCierre, chkPlantilla, chkReajuste}) c->setChecked(false);
     registros_quitados_.clear();
 }
@@ -365,9 +368,8 @@ void FrmAsientos::cargar_plantilla_asiento(const QString& numero) {
         txtDescripcion->setText(rs.texto(QStringLiteral("as_descripcion")));
         const QString modulo = rs.texto(QStringLiteral("as_modulo")).trimmed();
         cmbModulo->setCurrentIndex(std::max(0, cmbModulo->findText(modulo.isEmpty() ? QStringLiteral("Contabilidad") : modulo)));
-        chkCierre->setChecked(false);
-        chkPlantilla->setChecked(false);
-        chkReajuste->setChecked(rs.entero(QStringLiteral("as_reajuste")) != 0);
+        // the copy is a new entry of its own: none of the three marks comes with it
+        for (QCheckBox* c : {chkCierre, chkPlantilla, chkReajuste}) c->setChecked(false);
         const int id = rs.entero(QStringLiteral("as_id"));
         rs.cerrar();
         preparar_grid_asiento();
@@ -547,10 +549,8 @@ void FrmAsientos::buscar_cuenta_renglon(int fila) {
     if (escrito.isEmpty()) return;
     try {
         t.busqueda_texto = escrito;
-        // A code typed whole is taken as it stands; otherwise the one account whose code or
-        // name holds the text, else the search dialog.
-        if (existe_codigo_plan_cuentas(escrito)) t.busqueda_codigo = escrito;
-        else t.busqueda_codigo = buscar_codigo_unico(QStringLiteral("plan_cuentas"), QStringLiteral("codigo"), escrito, 0, 0);
+        // the one account whose code or name holds the text, else the search dialog
+        t.busqueda_codigo = buscar_codigo_unico(QStringLiteral("plan_cuentas"), QStringLiteral("codigo"), escrito, 0, 0);
         if (t.busqueda_codigo.isEmpty()) {
             t.busqueda_tipo = 0;
             mostrar_formulario_por_nombre(QStringLiteral("FrmBusAsi"));

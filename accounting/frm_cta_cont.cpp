@@ -153,7 +153,12 @@ FrmCtaCont::FrmCtaCont(QWidget* padre) : QDialog(padre) {
     connect(Lista, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* i) { elegir_item(i); });
     connect(Lista, &QTreeWidget::itemDoubleClicked, this, [this] {
         traspaso().tabla_codigos_largo = txtCodigo->text();
-        mostrar_formulario_por_nombre(QStringLiteral("FrmDetCta"));
+        QWidget* f = formulario_registrado(QStringLiteral("FrmDetCta")) ? formulario(QStringLiteral("FrmDetCta")) : nullptr;
+        if (!f) return mostrar_advertencia(mensaje_no_disponible(QStringLiteral("Detalles de la cuenta")));
+        // the detail form names the account as the editor's boxes show it
+        if (auto* l = f->findChild<QLabel*>(QStringLiteral("lblCuenta")))
+            l->setText(txtCodigo->text() + QLatin1Char(' ') + txtDescrip->text());
+        mostrar_formulario_modal(f);
     });
     connect(ArbolCC, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* nodo) {
         QString codigo = nodo->data(0, Qt::UserRole).toString();
@@ -401,13 +406,14 @@ void FrmCtaCont::cambiar_codigo() {
     if (!puede_modificar()) return;
     const QString viejo = txtCodigo->text();
     const auto nuevo = ui().entrada(QStringLiteral("Contabilidad"), QStringLiteral("Introduzca el nuevo código contable"), viejo);
-    if (!nuevo || nuevo->isEmpty() || *nuevo == viejo) return;
-    if (!preguntar(QStringLiteral("¿Confirma reemplazar la cuenta contable?"))) return;
-    try {
-        cambiar_codigo_cuenta(conexion(), viejo, *nuevo);
-    } catch (const ErrorBD& e) {
-        mostrar_advertencia(QString(), e.mensaje());
+    if (nuevo && !nuevo->isEmpty() && *nuevo != viejo && preguntar(QStringLiteral("¿Confirma reemplazar la cuenta contable?"))) {
+        try {
+            cambiar_codigo_cuenta(conexion(), viejo, *nuevo);
+        } catch (const ErrorBD& e) {
+            mostrar_advertencia(QString(), e.mensaje());
+        }
     }
+    // answered or not, the list is read again and the fields start empty
     cargar_lista_cuentas();
     limpiar_campos_cuenta();
 }

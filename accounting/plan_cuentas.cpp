@@ -100,21 +100,20 @@ ResultadoImportacionPlan importar_plan_archivo(Conexion& c, const QString& ruta,
         }
         const LimiteTexto lim_codigo = limite_columna(c, QStringLiteral("plan_cuentas"), QStringLiteral("codigo"));
         const LimiteTexto lim_des = limite_columna(c, QStringLiteral("plan_cuentas"), QStringLiteral("descripcion"));
-        // Every line is read and checked before anything is deleted or written.
+        // Every line is read and checked before anything is deleted or written. A code given
+        // again updates the account an earlier line wrote: the last line wins.
         struct Cuenta {
             const LineaImportacion* linea;
             QString codigo, descripcion;
             double mov, res, bal, debe;
         };
         std::vector<Cuenta> cuentas;
-        ClavesArchivo claves(QStringLiteral("Código"));
         for (const LineaImportacion& l : archivo.lineas) {
             QString codigo = l.campo(0);
             codigo.remove(QLatin1Char(' ')).remove(QLatin1Char('\t'));
             if (codigo.isEmpty() || codigo == QLatin1String("0")) continue;
             l.exigir_campos(6);
             l.revisar(codigo, QStringLiteral("Código"), lim_codigo);
-            claves.anotar(l, codigo);
             const QString descripcion = l.texto(1, QStringLiteral("Descripción"), lim_des);
             const double mov = l.numero(2, QStringLiteral("Cuenta de Movimiento"), FormatoNumero::Punto);
             const double res = l.numero(3, QStringLiteral("Estado de Resultado"), FormatoNumero::Punto);

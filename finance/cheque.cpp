@@ -113,7 +113,9 @@ bool imprimir_cheque_comprobante(QPagedPaintDevice& destino, const DatosCheque& 
     auto y = [&](const char* n) { return a_numero(rs.campo(QString::fromLatin1(n) + QStringLiteral("_y"))); };
     auto ambos = [&](const char* n) { return x(n) > 0 && y(n) > 0; };
     auto alguno = [&](const char* n) { return x(n) > 0 || y(n) > 0; };
-    const bool marco = a_entero(rs.campo(QStringLiteral("lineas"))) == sesion().dialecto_verdadero;
+    // any value but 0 leaves out the total's caption; the True literal also draws the frame
+    const int lineas = a_entero(rs.campo(QStringLiteral("lineas")));
+    const bool marco = lineas == sesion().dialecto_verdadero;
     const int debe_haber = a_entero(rs.campo(QStringLiteral("debe_haber")));
     const bool con_codigo = a_entero(rs.campo(QStringLiteral("proveedor"))) != 0;
     const double paso = a_numero(rs.campo(QStringLiteral("pos_lineas")));
@@ -207,7 +209,7 @@ bool imprimir_cheque_comprobante(QPagedPaintDevice& destino, const DatosCheque& 
 
     l.tamano(11);
     l.texto_derecha(x("pos_total_importe_ch"), y("pos_total_importe_ch"),
-                    marco ? monto(d.monto) : QStringLiteral("TOTAL DEL DOCUMENTO....:\t") + monto(d.monto));
+                    lineas != 0 ? monto(d.monto) : QStringLiteral("TOTAL DEL DOCUMENTO....:\t") + monto(d.monto));
     l.tamano(9);
     if (ambos("pos_impreso"))
         l.texto(x("pos_impreso"), y("pos_impreso"), QStringLiteral("Impreso por : ") + sesion().usuario_nombre);

@@ -71,9 +71,10 @@ int ejecutar_linea(Conexion& c, const LineaImportacion& linea, const QString& sq
     }
 }
 
-void auditar(Conexion& c, const QString& accion)
+// The ledger's audit rows, under the module its window (tagged with the account) gives them.
+void auditar(Conexion& c, const QString& cuenta, const QString& accion)
 {
-    registrar_auditoria(c, sesion().usuario_nombre, accion, QStringLiteral("Bancos"));
+    registrar_auditoria(c, sesion().usuario_nombre, accion, modulo_auditoria(cuenta));
 }
 
 }  // namespace
@@ -587,7 +588,7 @@ int conciliar_movimientos(Conexion& c, const QString& cuenta, const std::vector<
             if (n == 0)
                 continue;
             ++hechos;
-            auditar(c, QStringLiteral("Concilió el movimiento ") + QString::number(m.id_mov) + QLatin1Char(' ') + m.descripcion +
+            auditar(c, cuenta, QStringLiteral("Concilió el movimiento ") + QString::number(m.id_mov) + QLatin1Char(' ') + m.descripcion +
                            QStringLiteral(" del banco ") + cuenta);
         }
     });
@@ -605,7 +606,7 @@ int desconciliar_movimientos(Conexion& c, const QString& cuenta, const std::vect
             QString texto = QStringLiteral("Desconcilió el movimiento ") + QString::number(m.id_mov);
             if (!m.descripcion.isEmpty())
                 texto += QLatin1Char(' ') + m.descripcion;
-            auditar(c, texto + QStringLiteral(" del banco ") + cuenta);
+            auditar(c, cuenta, texto + QStringLiteral(" del banco ") + cuenta);
         }
     });
     return hechos;

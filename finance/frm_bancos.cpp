@@ -25,6 +25,8 @@ FrmBancos::FrmBancos(ListaBancaria lista, QWidget* padre) : QDialog(padre), list
     setObjectName(bancos ? QStringLiteral("FrmBancos") : QStringLiteral("FrmBenef"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(bancos ? QStringLiteral("Bancos/Cajas") : QStringLiteral("Beneficiarios"));
+    // both lists write their audit rows under the masters
+    setProperty("Tag", QStringLiteral("Maestros"));
     Lista = control<QTreeWidget>(this, QStringLiteral("Lista"));
     Lista->setRootIsDecorated(false);
     Lista->setHeaderLabels({QStringLiteral("Descripción"), QStringLiteral("id")});

@@ -132,7 +132,8 @@ FrmCtasBancarias::FrmCtasBancarias(QWidget* padre) : QDialog(padre)
     connect(cmdAceptar, &QPushButton::clicked, this, &FrmCtasBancarias::guardar);
     connect(cmdEli, &QPushButton::clicked, this, &FrmCtasBancarias::eliminar);
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::close);
-    connect(txtCodigo, &QLineEdit::editingFinished, this, &FrmCtasBancarias::cargar_cuenta);
+    // leaving the code box reads the account again, changed or not
+    txtCodigo->installEventFilter(this);
     connect(txtCC, &QLineEdit::returnPressed, this, [this] { buscar_cuenta_contable(false); });
     // the three forms take the account the editor was opened with
     connect(cmdNroCheques, &QPushButton::clicked, this, [] { mostrar_formulario_por_nombre(QStringLiteral("FrmNroCheques")); });
@@ -191,7 +192,7 @@ void FrmCtasBancarias::cargar_cuenta()
     txtBs->setText(dinero(cta->min_bs));
     if (!cta->monto_tr.isNull())
         txtmontoTr->setText(dinero(cta->monto_tr.toDouble()));
-    txtporc->setText(QString::number(cta->porc_ob));
+    txtporc->setText(numero_editable(cta->porc_ob));
     const int suc = cmbSucursal->findData(cta->campus);
     cmbSucursal->setCurrentIndex(suc >= 0 ? suc : 0);
 }
@@ -277,6 +278,8 @@ void FrmCtasBancarias::buscar_cuenta_contable(bool con_dialogo)
 
 bool FrmCtasBancarias::eventFilter(QObject* objeto, QEvent* e)
 {
+    if (objeto == txtCodigo && e->type() == QEvent::FocusOut)
+        cargar_cuenta();
     if (objeto == txtCC) {
         if (e->type() == QEvent::FocusIn) {
             if (auto* b = findChild<QStatusBar*>(QStringLiteral("Barra")))
@@ -365,7 +368,8 @@ FrmCtasBancDet::FrmCtasBancDet(QWidget* padre) : QWidget(padre), hoja_(std::make
         traspaso().banco_cuenta.clear();
         contexto_menu().retenciones_documento.assign(1, QVariantMap{});
         contexto_menu().caja_cuentas.assign(1, QVariantMap{});
-        mostrar_formulario_por_nombre(QStringLiteral("FrmTransferencia"), QStringLiteral("Transferencias"));
+        // the forms keep their own captions
+        abrir_formulario_registrado(QStringLiteral("FrmTransferencia"), QStringLiteral("Transferencias"));
     });
     connect(cmdImportar, &QPushButton::clicked, this, &FrmCtasBancDet::importar_cuentas);
     cargar_saldos_cuentas();
@@ -473,7 +477,7 @@ void FrmCtasBancDet::comprobante(bool ingreso)
     if (!Lista->currentItem() || Lista->indexOfTopLevelItem(Lista->currentItem()) == 0)
         return;
     traspaso().banco_cuenta = codigo_elegido();
-    mostrar_formulario_por_nombre(QStringLiteral("FrmIngEgr"), QStringLiteral("Ingresos y Egresos"));
+    abrir_formulario_registrado(QStringLiteral("FrmIngEgr"), QStringLiteral("Ingresos y Egresos"));
     cargar_saldos_cuentas();
 }
 

@@ -11,6 +11,7 @@
 #include "core/negocio/terceros.h"
 #include "core/numeros.h"
 #include "core/permisos.h"
+#include "core/rutinas/empresa_cierres.h"
 #include "core/rutinas/reportes.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
@@ -275,7 +276,7 @@ FrmMovBancos::FrmMovBancos(QWidget* padre) : QWidget(padre)
     connect(CmdArchivo, &QPushButton::clicked, this, [this] {
         traspaso().banco_cuenta = cuenta();
         traspaso().fecha_reporte = DTPConciliacion->date();
-        mostrar_formulario_por_nombre(QStringLiteral("FrmArchivo"), QStringLiteral("Archivo"));
+        abrir_formulario_registrado(QStringLiteral("FrmArchivo"), QStringLiteral("Archivo"));
     });
     connect(chkAut, &QCheckBox::clicked, this, [this](bool v) {
         guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("RegMb"), QStringLiteral("au"), v ? QStringLiteral("1") : QStringLiteral("0"));
@@ -310,7 +311,11 @@ FrmMovBancos::FrmMovBancos(QWidget* padre) : QWidget(padre)
         const int fila = fpLista->rowAt(p.y());
         if (fila < 0)
             return;
-        elegir_fila(fila);
+        // the row becomes the chosen movement; its lines list stays as the last click left it
+        const QString tipo = fpLista->item(fila, CTipo)->text();
+        traspaso().banco_desde_asiento = tipo == QLatin1String("ingreso") ? sesion().dialecto_verdadero : 0;
+        contexto_menu().banco_movimiento = fpLista->item(fila, CId)->text().toLong();
+        contexto_menu().banco_movimiento_texto = tipo;
         // the main window's popup menu acts on the active child through its slots
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* menu = w->findChild<QMenu*>(QStringLiteral("mn_menu"))) {
@@ -329,7 +334,8 @@ FrmMovBancos::FrmMovBancos(QWidget* padre) : QWidget(padre)
         DTPConciliacion->setDate(QDate(h.year(), h.month(), h.daysInMonth()));
     });
     connect(txtcodBenef, &QLineEdit::returnPressed, this, &FrmMovBancos::buscar_beneficiario);
-    connect(txtcodBenef, &QLineEdit::editingFinished, this, &FrmMovBancos::nombre_beneficiario_codigo);
+    // leaving the code box names the party, whether the code was changed or not
+    txtcodBenef->installEventFilter(this);
 
     aplicar_estilo_formulario(this);
     cerrar_recordsets_formulario();
@@ -370,6 +376,13 @@ bool FrmMovBancos::event(QEvent* e)
         }
     }
     return QWidget::event(e);
+}
+
+bool FrmMovBancos::eventFilter(QObject* objeto, QEvent* e)
+{
+    if (objeto == txtcodBenef && e->type() == QEvent::FocusOut)
+        nombre_beneficiario_codigo();
+    return QWidget::eventFilter(objeto, e);
 }
 
 void FrmMovBancos::keyPressEvent(QKeyEvent* e)
@@ -523,7 +536,7 @@ void FrmMovBancos::calcular_total_seleccionado()
             leer_numero_regional(fpLista->item(r, CMonto)->text(), v);
             total += v;
         }
-    txtTotalSel->setText(formatear_decimales(total, 2));
+    txtTotalSel->setText(dinero(total));
 }
 
 void FrmMovBancos::guardar_saldo_estado_cuenta()
@@ -600,6 +613,10 @@ void FrmMovBancos::mn_desc_Click(long id, QString tipo)
             mostrar_advertencia(QString(), e.mensaje());
             return;
         }
+    } else {
+        // no movement chosen yet: nothing changes, and the attempt is recorded all the same
+        registrar_auditoria(QStringLiteral("Desconcilió el movimiento ") + QString::number(id) + QStringLiteral(" del banco ") + cuenta(),
+                            this);
     }
     VerReporte();
 }
@@ -644,7 +661,8 @@ void FrmMovBancos::abrir_fila(int fila)
         traspaso().banco_cuenta.clear();
         contexto_menu().retenciones_documento.assign(1, QVariantMap{});
         contexto_menu().caja_cuentas.assign(1, QVariantMap{});
-        mostrar_formulario_por_nombre(QStringLiteral("FrmTransferencia"), QStringLiteral("Transferencias"));
+        // the voucher and transfer forms keep their own captions
+        abrir_formulario_registrado(QStringLiteral("FrmTransferencia"), QStringLiteral("Transferencias"));
         traspaso().banco_cuenta = cuenta();
         return;
     }
@@ -652,7 +670,7 @@ void FrmMovBancos::abrir_fila(int fila)
     contexto_menu().banco_movimiento = id;
     traspaso().pago_desde_asiento = sesion().dialecto_verdadero;
     traspaso().banco_cuenta = cuenta();
-    mostrar_formulario_por_nombre(QStringLiteral("FrmIngEgr"), QStringLiteral("Ingresos y Egresos"));
+    abrir_formulario_registrado(QStringLiteral("FrmIngEgr"), QStringLiteral("Ingresos y Egresos"));
     if (chkAut->isChecked())
         VerReporte();
 }
@@ -663,7 +681,7 @@ void FrmMovBancos::nuevo_comprobante(bool ingreso)
     traspaso().pago_desde_asiento = 0;
     contexto_menu().banco_movimiento = 0;
     traspaso().banco_cuenta = cuenta();
-    mostrar_formulario_por_nombre(QStringLiteral("FrmIngEgr"), QStringLiteral("Ingresos y Egresos"));
+    abrir_formulario_registrado(QStringLiteral("FrmIngEgr"), QStringLiteral("Ingresos y Egresos"));
     if (chkAut->isChecked())
         VerReporte();
 }
@@ -755,8 +773,11 @@ void FrmMovBancos::deshacer(long id, const QString& tipo, bool eliminar)
         mostrar_advertencia(QString(), e.mensaje());
         return;
     }
-    // the movement's own date is tested against the closings, for both actions
-    const QString rechazo = validar_deshacer_movimiento(clase, int(id), fecha, eliminar);
+    // the rights, then the closings: an annulment is refused in the month of the Hasta date, and
+    // both actions in the month of the movement's own date (a closed month's figures stay)
+    QString rechazo = validar_cierres_deshacer_movimiento(fecha);
+    if (rechazo.isEmpty() && !eliminar && !esta_abierto_mes_administrativo(DTPHasta->date()))
+        rechazo = QStringLiteral("Ya existe un cierre administrativo superior a esta fecha por favor consulte con administración");
     if (!rechazo.isEmpty()) {
         mostrar_advertencia(rechazo);
         return;
@@ -764,6 +785,12 @@ void FrmMovBancos::deshacer(long id, const QString& tipo, bool eliminar)
     if (esta_conciliado_movimiento_banco(int(id), clase == ClaseMovimiento::Ingreso ? 3 : 4) &&
         !preguntar(QStringLiteral("¿Movimiento esta conciliado desea continuar?")))
         return;
+    // a movement posted to the journal, or whose pair is, is neither annulled nor deleted
+    rechazo = validar_asientos_deshacer_movimiento(clase, int(id), fecha, eliminar);
+    if (!rechazo.isEmpty()) {
+        mostrar_advertencia(rechazo);
+        return;
+    }
     if (!preguntar(eliminar ? QStringLiteral("¿Desea eliminar el Registro?") : QStringLiteral("¿Desea Anular el Registro?"))) {
         if (eliminar)
             VerReporte();  // a deletion reloads the ledger whatever the answer

@@ -130,7 +130,8 @@ FrmSaldoIni::FrmSaldoIni(QWidget* padre) : QDialog(padre), cuenta_(traspaso().ba
         txtMonto->setText(numero_editable(a_numero(txtMonto->text())));
     });
     connect(txtcodBenef, &QLineEdit::returnPressed, this, &FrmSaldoIni::buscar_beneficiario);
-    connect(txtcodBenef, &QLineEdit::editingFinished, this, &FrmSaldoIni::nombre_beneficiario_codigo);
+    // leaving the code box names the party, whether the code was changed or not
+    txtcodBenef->installEventFilter(this);
 
     aplicar_estilo_formulario(this);
     setWindowTitle(windowTitle() + QLatin1Char(' ') + cuenta_);
@@ -314,6 +315,13 @@ void FrmSaldoIni::nombre_beneficiario_codigo()
             txtDescBenef->setText(*nombre);
     } catch (const ErrorBD&) {
     }
+}
+
+bool FrmSaldoIni::eventFilter(QObject* objeto, QEvent* e)
+{
+    if (objeto == txtcodBenef && e->type() == QEvent::FocusOut)
+        nombre_beneficiario_codigo();
+    return QDialog::eventFilter(objeto, e);
 }
 
 void FrmSaldoIni::keyPressEvent(QKeyEvent* e)

@@ -225,6 +225,10 @@ VarianteReporte variante_conciliacion()
     v.construir_al_cargar = true;
     v.margenes = MargenesImpresion{100, 100, 100, 1000};
     v.auditoria_reporte = [](const MarcoReporte& m) {
+        // the summary writes no audit row; the detailed listing does
+        const auto* resumen = m.findChild<QCheckBox*>(QStringLiteral("ChkResumen"));
+        if (resumen && resumen->isChecked())
+            return QString();
         return QStringLiteral("Seleccionó ") + m.windowTitle() + QLatin1Char(' ') + traspaso().banco_cuenta + QStringLiteral(" Período ") +
                reporte_banco().titulo;
     };

@@ -20,6 +20,7 @@
 #include <QDialog>
 #include <QPushButton>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
@@ -38,12 +39,20 @@ void celda(QTableWidget* g, int fila, int columna, const QVariant& v) {
 }
 
 // Types one line in the last row and, when more follow, adds a row the way the keyboard does
-// (Enter in the credit cell of the last row).
+// (Enter in the credit cell of the last row). A code that other accounts' codes or names also
+// hold (1101, inside 110101) opens the account search, where it is chosen.
 void escribir_linea(FrmAsientos& f, const QString& cuenta, double debe, double haber, bool otra) {
     QTableWidget* g = f.FpAsientos;
     const int fila = g->rowCount() - 1;
     celda(g, fila, 0, cuenta);
     g->setCurrentCell(fila, 0);
+    if (cuenta == QLatin1String("1101"))
+        guion().responder_modal(
+            [cuenta](QDialog&) {
+                traspaso().busqueda_codigo = cuenta;
+                return int(QDialog::Accepted);
+            },
+            QStringLiteral("FrmBusAsi"));
     QTest::keyClick(g, Qt::Key_Return);  // the account lookup fills the name
     celda(g, fila, 5, debe);
     celda(g, fila, 6, haber);
@@ -72,6 +81,7 @@ private slots:
         empresa_ = std::make_unique<EmpresaIniciada>();
         cargar_plan_prueba();
         registrar_formularios_contabilidad();
+        registrar_formularios_maestros();
         vaciar({QStringLiteral("cierre_adm")});
         fijar_reloj(QDateTime(QDate(2024, 6, 1), QTime(10, 0)));
         sesion().usuario_tipo_codigo = QStringLiteral("V;T1");
@@ -226,6 +236,49 @@ private slots:
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 1);
     }
 
+    // "Plantilla" copies a template into a new entry: its texts, module and accounts, no amount,
+    // key nor mark; "Buscar" then loads a stored entry with its marks.
+    void plantilla_y_busqueda() {
+        const int id = asentar(kFecha, {{"1101", 10, 0}, {"4101", 0, 10}}, QStringLiteral("Ventas"), true, true);
+        sql(QStringLiteral("UPDATE enc_asiento SET as_plantilla = -1 WHERE as_id = ?"), {id});
+        const QString numero = texto(QStringLiteral("SELECT as_numero FROM enc_asiento WHERE as_id = ?"), {id});
+        auto f = abrir();
+        const auto elegir = [&](const QString& codigo, const QString& id_texto) {
+            guion().responder_modal(
+                [=](QDialog&) {
+                    traspaso().busqueda_codigo = codigo;
+                    traspaso().busqueda_valor2 = id_texto;
+                    return int(QDialog::Accepted);
+                },
+                QStringLiteral("FrmBusAsi"));
+        };
+        elegir(numero, QString::number(id));
+        f->accion_barra(QStringLiteral("Plantilla"));
+        QCOMPARE(f->txtNumero->text(), QStringLiteral("(Nuevo)"));
+        QCOMPARE(f->txtidasi->text(), QStringLiteral("0"));
+        QCOMPARE(f->DTPFecha->date(), hoy());
+        QCOMPARE(f->cmbModulo->currentText(), QStringLiteral("Ventas"));
+        QCOMPARE(f->txtDescripcion->text(), QStringLiteral("Prueba"));
+        QVERIFY(!f->chkCierre->isChecked() && !f->chkPlantilla->isChecked() && !f->chkReajuste->isChecked());
+        QCOMPARE(f->FpAsientos->rowCount(), 2);
+        for (int fila : {0, 1}) {
+            QCOMPARE(f->FpAsientos->item(fila, 5)->data(Qt::EditRole).toDouble(), 0.0);
+            QCOMPARE(f->FpAsientos->item(fila, 7)->data(Qt::EditRole).toInt(), 0);
+        }
+        elegir(numero, QString::number(id));
+        f->accion_barra(QStringLiteral("Buscar"));
+        QCOMPARE(f->txtNumero->text(), numero);
+        QCOMPARE(f->DTPFecha->date(), kFecha);
+        QVERIFY(f->chkCierre->isChecked() && f->chkPlantilla->isChecked() && f->chkReajuste->isChecked());
+        QCOMPARE(f->txtDebe->text(), f->txtHaber->text());
+        QVERIFY(f->FpAsientos->item(0, 7)->data(Qt::EditRole).toInt() != 0);
+        // "Cancelar" clears the form: no module, today's date, no marks
+        f->accion_barra(QStringLiteral("Cancelar"));
+        QCOMPARE(f->cmbModulo->currentIndex(), -1);
+        QCOMPARE(f->DTPFecha->date(), hoy());
+        QVERIFY(!f->chkCierre->isChecked());
+    }
+
     void eliminar_desde_el_formulario() {
         const int id = asentar(kFecha, {{"1101", 10, 0}, {"4101", 0, 10}});
         auto f = abrir(QStringLiteral("20240510-0001"), id);
@@ -265,6 +318,46 @@ private slots:
         QVERIFY(guardar_concepto_en_editor(f.cmdConcepto, QStringLiteral("Gastos de ventas")));
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM clasificacion WHERE cla_cod = 8 AND cla_des = 'Gastos de ventas'")), 1);
         QVERIFY(f.cmbDpto->findText(QStringLiteral("Gastos de ventas"), Qt::MatchStartsWith) > 0);
+
+        // A double click opens the real account detail form on the account, its label naming
+        // the code and the description the editor shows.
+        asentar(kFecha, {{"1101", 12, 0}, {"4101", 0, 12}});
+        QTreeWidgetItem* caja = nullptr;
+        for (int i = 0; i < f.Lista->topLevelItemCount(); ++i)
+            if (f.Lista->topLevelItem(i)->text(5) == QLatin1String("1101")) caja = f.Lista->topLevelItem(i);
+        QVERIFY(caja);
+        emit f.Lista->itemClicked(caja, 0);
+        QString etiqueta;
+        int renglones = -1;
+        guion().responder_modal(
+            [&](QDialog& d) {
+                etiqueta = d.findChild<QLabel*>(QStringLiteral("lblCuenta"))->text();
+                renglones = d.findChild<QTreeWidget*>(QStringLiteral("Lista"))->topLevelItemCount();
+                return int(QDialog::Rejected);
+            },
+            QStringLiteral("FrmDetCta"));
+        emit f.Lista->itemDoubleClicked(caja, 0);
+        QCOMPARE(etiqueta, QStringLiteral("1101 Caja"));
+        QVERIFY(renglones >= 1);
+
+        // A code change answered with nothing, or not confirmed, changes no code and still
+        // reads the list again with the fields emptied.
+        for (const bool confirmar : {false, true}) {
+            emit f.Lista->itemClicked(caja, 0);
+            QCOMPARE(f.txtCodigo->text(), QStringLiteral("1101"));
+            if (confirmar) {
+                guion().responder_entrada(QStringLiteral("1109"), QStringLiteral("Introduzca el nuevo código contable"));
+                guion().responder_pregunta(Respuesta::No, QStringLiteral("¿Confirma reemplazar la cuenta contable?"));
+            } else {
+                guion().responder_entrada(QString(), QStringLiteral("Introduzca el nuevo código contable"));
+            }
+            QTest::mouseClick(f.Label1, Qt::LeftButton);
+            QCOMPARE(f.txtCodigo->text(), QString());
+            QCOMPARE(f.txtDescrip->text(), QString());
+            QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM plan_cuentas WHERE codigo = '1101'")), 1);
+            caja = f.Lista->findItems(QStringLiteral("    1101 Caja"), Qt::MatchExactly).value(0);
+            QVERIFY(caja);
+        }
         tiene_permiso(QStringLiteral("01.002"));
     }
 };

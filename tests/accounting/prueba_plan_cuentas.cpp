@@ -115,12 +115,15 @@ private slots:
 
     void importar_archivo() {
         Conexion& c = conexion();
-        // A code given twice in the file is refused, naming both lines, and changes nothing.
+        // A code given twice in the file: the second line updates the account the first one
+        // created, and the last line wins.
         const ResultadoImportacionPlan doble = importar_plan_archivo(
-            c, archivo("Codigo;Descripcion;Mov;Res;Bal;Debe\r\n 11 01 ;Caja Chica;-1;0;-1;-1\r\n1101;Otra;-1;0;-1;-1\r\n"), false,
-            true);
-        QVERIFY(!doble.ok);
-        QCOMPARE(doble.error, QStringLiteral("Línea 3: El campo Código \"1101\" está repetido en las líneas 2 y 3"));
+            c, archivo("1 1 0 2;Caja Uno;-1;0;-1;-1\r\n1102; Caja dos ;0;-1;0;0\r\n"), false, false);
+        QVERIFY2(doble.ok, qPrintable(doble.error));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM plan_cuentas WHERE codigo = '1102'")), 1);
+        QCOMPARE(texto(QStringLiteral("SELECT descripcion FROM plan_cuentas WHERE codigo = '1102'")), QStringLiteral("Caja dos"));
+        QCOMPARE(contar(QStringLiteral("SELECT movimiento FROM plan_cuentas WHERE codigo = '1102'")), 0);
+        QVERIFY(contar(QStringLiteral("SELECT edo_resul FROM plan_cuentas WHERE codigo = '1102'")) != 0);
         // Titles, blanks in codes, skipped lines, an update of an account and the nature.
         const QString ruta = archivo("Codigo;Descripcion;Mov;Res;Bal;Debe\r\n"
                                      " 11 01 ;  Caja principal ;-1;0;-1;-1\r\n"

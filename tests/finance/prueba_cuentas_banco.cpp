@@ -3,6 +3,7 @@
 // annulment and deletion from the ledger, and the ledger form reconciling ticked rows.
 
 #include "core/ajustes_empresa.h"
+#include "core/numeros.h"
 #include "core/contexto_menu.h"
 #include "core/permisos.h"
 #include "core/db/unidad_trabajo.h"
@@ -12,6 +13,7 @@
 #include "finance/cuentas_banco.h"
 #include "finance/estado_cuenta_banco.h"
 #include "finance/frm_bancos.h"
+#include "finance/cheque.h"
 #include "finance/frm_cheque.h"
 #include "finance/frm_ctas_bancarias.h"
 #include "finance/frm_saldo_ini.h"
@@ -21,9 +23,13 @@
 #include "finance/registro_bancos.h"
 #include "tests/core/apoyo_negocio.h"
 #include "tests/support/lector_xlsx.h"
+#include "tests/sales/datos_ventas.h"
 
 #include <QCheckBox>
 #include <QDir>
+#include <QPdfWriter>
+#include <tuple>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QTest>
 #include <utility>
@@ -82,6 +88,15 @@ LineaEstadoCuenta linea_estado(const QString& fecha, const QString& ref, double 
 }
 
 int contar(const QString& s, const QVariantList& v = {}) { return valor(s, v).toInt(); }
+
+// The session's user gets every right on the bank accounts' menu code.
+void dar_derechos_bancos()
+{
+    sesion().usuario_tipo_codigo = QStringLiteral("V;T40");
+    sql(QStringLiteral("DELETE FROM permisologia WHERE tipo = 'V' AND codigo = 'T40'"));
+    sql(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, eliminar) "
+                       "VALUES ('02.001', 'V', 'T40', 0, -1, -1, -1)"));
+}
 
 }  // namespace
 
@@ -480,14 +495,47 @@ private slots:
         // a posted movement is refused for both actions
         const int posted = movimiento(ClaseMovimiento::Ingreso, QStringLiteral("6"), 20, kDia);
         sql(QStringLiteral("UPDATE enc_cxc SET nro_asi = '20260310-0001' WHERE id_mov = ?"), {posted});
-        sesion().usuario_tipo_codigo = QStringLiteral("V;T40");
-        sql(QStringLiteral("DELETE FROM permisologia WHERE tipo = 'V' AND codigo = 'T40'"));
-        sql(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, eliminar) "
-                           "VALUES ('02.001', 'V', 'T40', 0, -1, -1, -1)"));
+        dar_derechos_bancos();
         QCOMPARE(validar_deshacer_movimiento(ClaseMovimiento::Ingreso, posted, kDia, true),
                  QStringLiteral("No se puede eliminar un movimiento ya contabilizado"));
         const QString rechazo = validar_deshacer_movimiento(ClaseMovimiento::Ingreso, posted, kDia, false);
         QVERIFY2(rechazo.contains(QStringLiteral("contabilizado")), qPrintable(rechazo));
+    }
+
+    // Annulling from the ledger: refused in the closed month of the Hasta date even for a
+    // movement of an open month; a reconciled movement asks first, then a posted one is refused.
+    void libro_anula_tras_cierre_conciliacion_y_asiento()
+    {
+        dar_derechos_bancos();
+        const QString mis_cierres = QStringLiteral("DELETE FROM cierre_adm WHERE ca_fecha IN (?, ?)");
+        const QVariantList fechas{QDate(2026, 2, 28), QDate(2026, 3, 31)};
+        sql(mis_cierres, fechas);
+        sql(QStringLiteral("INSERT INTO cierre_adm (ca_fecha, ca_activo, ca_contable) VALUES (?, 0, -1), (?, -1, -1)"), fechas);
+        const int id = movimiento(ClaseMovimiento::Ingreso, QStringLiteral("70"), 40, kDia, kDia);
+        traspaso().banco_cuenta = kCuenta;
+        auto f = std::make_unique<FrmMovBancos>();
+        f->DTPHasta->setDate(QDate(2026, 2, 20));
+        guion().esperar_mensaje(QStringLiteral("Ya existe un cierre administrativo superior a esta fecha"));
+        f->mn_anular_Click(id, QStringLiteral("ingreso"));
+        QCOMPARE(texto(QStringLiteral("SELECT status FROM enc_cxc WHERE id_mov = ?"), {id}), QStringLiteral("PENDIENTE"));
+        // in an open month: the reconciled movement asks, then the posted one is refused
+        f->DTPHasta->setDate(kDia);
+        sql(QStringLiteral("UPDATE enc_cxc SET nro_asi = '20260310-0009' WHERE id_mov = ?"), {id});
+        guion()
+            .responder_pregunta(Respuesta::Si, QStringLiteral("¿Movimiento esta conciliado desea continuar?"))
+            .esperar_mensaje(QStringLiteral("No se puede anular un movimiento ya contabilizado"));
+        f->mn_anular_Click(id, QStringLiteral("ingreso"));
+        QCOMPARE(texto(QStringLiteral("SELECT status FROM enc_cxc WHERE id_mov = ?"), {id}), QStringLiteral("PENDIENTE"));
+        // not posted: annulled, keeping its reconciliation date
+        sql(QStringLiteral("UPDATE enc_cxc SET nro_asi = NULL WHERE id_mov = ?"), {id});
+        guion()
+            .responder_pregunta(Respuesta::Si, QStringLiteral("¿Movimiento esta conciliado desea continuar?"))
+            .responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea Anular el Registro?"));
+        f->mn_anular_Click(id, QStringLiteral("ingreso"));
+        QCOMPARE(texto(QStringLiteral("SELECT status FROM enc_cxc WHERE id_mov = ?"), {id}), QStringLiteral("ANULADO"));
+        QCOMPARE(valor(QStringLiteral("SELECT f_conciliacion FROM enc_cxc WHERE id_mov = ?"), {id}).toDate(), kDia);
+        QCOMPARE_MONTO(numero(QStringLiteral("SELECT SUM(monto) FROM ren_cxc WHERE id_mov = ?"), {id}), 0);
+        sql(mis_cierres, fechas);
     }
 
     void reporte_de_conciliacion_detalle_y_resumen()
@@ -595,11 +643,8 @@ private slots:
         f->chkLineas->setChecked(true);
         // a field that is not a number stops the save with nothing written
         f->campos[QStringLiteral("pos_lineas")]->setText(QStringLiteral("x"));
-        sesion().usuario_tipo_codigo = QStringLiteral("V;T40");
+        dar_derechos_bancos();
         menu_codigo_actual() = QStringLiteral("02.001");
-        sql(QStringLiteral("DELETE FROM permisologia WHERE tipo = 'V' AND codigo = 'T40'"));
-        sql(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, eliminar) "
-                           "VALUES ('02.001', 'V', 'T40', 0, -1, -1, -1)"));
         guion().esperar_mensaje(QStringLiteral("no es un número"));
         f->guardar();
         QVERIFY(valor(QStringLiteral("SELECT pos_monto_ch_x FROM cuentas_bancarias WHERE codigo = ?"), {kCuenta}).isNull());
@@ -610,6 +655,30 @@ private slots:
         const auto leido = leer_formato_cheque(c, kCuenta);
         QVERIFY(leido && leido->lineas);
         QCOMPARE_MONTO(leido->posiciones.value(QStringLiteral("pos_total_importe_ch_y")), 200);
+
+        // printed: a "Líneas" value of 1 another program wrote leaves out the total's caption but
+        // draws no frame (only the True literal does); 0 prints the caption
+        const int id = movimiento(ClaseMovimiento::Egreso, QStringLiteral("7002"), 250, kDia);
+        DatosCheque d;
+        d.cuenta = kCuenta;
+        d.monto = 250;
+        d.beneficiario = QStringLiteral("Proveedor Uno");
+        d.fecha = kDia;
+        d.id_mov = id;
+        d.numero = QStringLiteral("7002");
+        d.comprobante = QStringLiteral("9");
+        for (const auto& [lineas, titulo, marco] : {std::tuple{1, false, false}, std::tuple{0, true, false}, std::tuple{-1, false, true}}) {
+            sql(QStringLiteral("UPDATE cuentas_bancarias SET lineas = ? WHERE codigo = ?"), {lineas, kCuenta});
+            const QString ruta = dir_.filePath(QStringLiteral("cheque%1.pdf").arg(lineas + 1));
+            {
+                QPdfWriter pdf(ruta);
+                QVERIFY(imprimir_cheque_comprobante(pdf, d));
+            }
+            const QString impreso = ventas::texto_pdf(ruta);
+            QVERIFY2(impreso.contains(QStringLiteral("250,00")), qPrintable(impreso));
+            QCOMPARE(impreso.contains(QStringLiteral("TOTAL DEL DOCUMENTO")), titulo);
+            QCOMPARE(impreso.contains(QStringLiteral("RECIBÍ CONFORME")), marco);
+        }
     }
 
     void formularios_de_cuentas_bancos_y_archivo()
@@ -648,6 +717,9 @@ private slots:
         bancos->txtDescrip->setText(QStringLiteral("Banco Renovado"));
         bancos->guardar();
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM bancos WHERE descripcion IN ('Banco Nuevo', 'Banco Renovado')")), 1);
+        // its audit rows are written under the masters
+        QCOMPARE(texto(QStringLiteral("SELECT ta_modulo FROM trab_auditoria WHERE ta_accion = 'Modificó Bancos/Cajas Banco Renovado'")),
+                 QStringLiteral("Maestros"));
         delete bancos;
         // the payees' list, when it becomes active, writes its audit rows under the masters
         auto* benef = new FrmBancos(ListaBancaria::Beneficiarios);
@@ -680,12 +752,134 @@ private slots:
         delete f;
     }
 
+    // The accounts list opens the real voucher and transfer forms, which keep their own captions.
+    void lista_abre_comprobante_y_transferencia()
+    {
+        auto* lista = new FrmCtasBancDet;
+        for (int i = 0; i < lista->Lista->topLevelItemCount(); ++i)
+            if (lista->Lista->topLevelItem(i)->text(0) == kCuenta)
+                lista->Lista->setCurrentItem(lista->Lista->topLevelItem(i));
+        QString titulo, cuenta;
+        guion().responder_modal(
+            [&](QDialog& d) {
+                titulo = d.windowTitle();
+                cuenta = traspaso().banco_cuenta;
+                return int(QDialog::Rejected);
+            },
+            QStringLiteral("FrmIngEgr"));
+        lista->cmdIng->click();
+        QCOMPARE(titulo, QStringLiteral("Ingreso a cuenta ") + kCuenta);
+        QCOMPARE(cuenta, kCuenta);
+        guion().responder_modal(
+            [&](QDialog& d) {
+                titulo = d.windowTitle();
+                cuenta = traspaso().banco_cuenta;
+                return int(QDialog::Rejected);
+            },
+            QStringLiteral("FrmTransferencia"));
+        lista->cmdTrans->click();
+        QVERIFY2(titulo.startsWith(QStringLiteral("Transferencia")) && !titulo.startsWith(QStringLiteral("Transferencias")), qPrintable(titulo));
+        QCOMPARE(cuenta, QString());
+        delete lista;
+    }
+
+    // The account editor: a stored account shown, the code box reading it again when left, the
+    // amounts read in both forms, a changed code saved as a new account and the delete question.
+    void editor_de_la_cuenta()
+    {
+        dar_derechos_bancos();
+        sql(QStringLiteral("UPDATE cuentas_bancarias SET porc_ob = 1.5, porc_tc = 2, monto_tr = NULL WHERE codigo = ?"), {kCuenta});
+        traspaso().banco_cuenta = kCuenta;
+        QPointer<FrmCtasBancarias> f = new FrmCtasBancarias;
+        QCOMPARE(f->txtCodigo->text(), kCuenta);
+        QCOMPARE(f->txtDescripcion->text(), QStringLiteral("Banco Uno"));
+        QCOMPARE(f->cmbidcb->currentText(), QStringLiteral("2"));
+        QCOMPARE(f->txtCC->text(), QStringLiteral("1.1.02.01"));
+        QCOMPARE(f->txtporc->text(), QStringLiteral("1,5"));
+        QCOMPARE(f->txtporctc->text(), QStringLiteral("2,00"));
+        QCOMPARE(f->txtmontoTr->text(), QStringLiteral("0,000"));  // a null fee leaves the box as it was
+        // leaving the code box, changed or not, puts the stored values back
+        f->txtDescripcion->setText(QStringLiteral("Sin guardar"));
+        QFocusEvent salir(QEvent::FocusOut);
+        QCoreApplication::sendEvent(f->txtCodigo, &salir);
+        QCOMPARE(f->txtDescripcion->text(), QStringLiteral("Banco Uno"));
+
+        // a changed code saves a new account; the one opened stays as it was
+        f->txtCodigo->setText(QStringLiteral("0105COPIA"));
+        f->txtDescripcion->setText(QStringLiteral(" Copia "));
+        f->txtporctc->setText(QStringLiteral("1.5"));
+        f->txtporctd->setText(QStringLiteral("1,5"));
+        f->txtMM->setText(QString());
+        f->txtBs->setText(QStringLiteral("1.234,50"));
+        f->cmdAceptar->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!f);
+        QCOMPARE(texto(QStringLiteral("SELECT descripcion FROM cuentas_bancarias WHERE codigo = '0105COPIA'")), QStringLiteral(" Copia "));
+        QCOMPARE_MONTO(numero(QStringLiteral("SELECT porc_tc FROM cuentas_bancarias WHERE codigo = '0105COPIA'")), 1.5);
+        QCOMPARE_MONTO(numero(QStringLiteral("SELECT porc_td FROM cuentas_bancarias WHERE codigo = '0105COPIA'")), 1.5);
+        QCOMPARE_MONTO(numero(QStringLiteral("SELECT min_ob FROM cuentas_bancarias WHERE codigo = '0105COPIA'")), 0);
+        QCOMPARE_MONTO(numero(QStringLiteral("SELECT min_bs FROM cuentas_bancarias WHERE codigo = '0105COPIA'")), 1234.5);
+        QCOMPARE_MONTO(numero(QStringLiteral("SELECT porc_ob FROM cuentas_bancarias WHERE codigo = '0105COPIA'")), 1.5);
+        QCOMPARE(contar(QStringLiteral("SELECT id_banco FROM cuentas_bancarias WHERE codigo = '0105COPIA'")), 2);
+        QCOMPARE(texto(QStringLiteral("SELECT descripcion FROM cuentas_bancarias WHERE codigo = ?"), {kCuenta}), QStringLiteral("Banco Uno"));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = 'Registró Cuentas Bancarias 0105COPIA'")), 1);
+
+        // No to the delete question closes the form and deletes nothing; Yes deletes the code in the box
+        for (const Respuesta r : {Respuesta::No, Respuesta::Si}) {
+            traspaso().banco_cuenta = QStringLiteral("0105COPIA");
+            f = new FrmCtasBancarias;
+            guion().responder_pregunta(r, QStringLiteral("¿Confirma eliminar la cuenta bancaria?"));
+            f->cmdEli->click();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY(!f);
+            QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM cuentas_bancarias WHERE codigo = '0105COPIA'")), r == Respuesta::No ? 1 : 0);
+        }
+    }
+
+    // The party's code box names the party when it is left, changed or not, by the
+    // classification; a code that cannot be looked up leaves the name.
+    void codigo_de_beneficiario_nombra_al_salir()
+    {
+        sql(QStringLiteral("DELETE FROM beneficiarios WHERE benef_id = 41"));
+        sql(QStringLiteral("INSERT INTO beneficiarios (benef_id, benef_descrip) VALUES (41, 'Alcaldía de Caracas')"));
+        traspaso().banco_cuenta = kCuenta;
+        auto* f = new FrmSaldoIni;
+        struct Caso {
+            int clasificacion;
+            const char* codigo;
+            const char* antes;
+            const char* despues;
+        };
+        const Caso casos[] = {
+            {3, "41", "", "Alcaldía de Caracas"},
+            {1, "P1", "x", "PROVEEDOR UNO"},
+            {1, "P9", "x", ""},        // no supplier has it
+            {2, "abc", "queda", "queda"},  // a worker code that is no number
+            {1, "   ", "queda", "queda"},  // blanks only
+        };
+        for (const Caso& c : casos) {
+            f->cmbClasificacion->setCurrentIndex(c.clasificacion);
+            f->txtcodBenef->setText(QString::fromUtf8(c.codigo));
+            f->txtDescBenef->setText(QString::fromUtf8(c.antes));
+            QFocusEvent salir(QEvent::FocusOut);
+            QCoreApplication::sendEvent(f->txtcodBenef, &salir);
+            QCOMPARE(f->txtDescBenef->text(), QString::fromUtf8(c.despues));
+        }
+        // the same code left again, unchanged, after the classification changed
+        f->cmbClasificacion->setCurrentIndex(3);
+        f->txtcodBenef->setText(QStringLiteral("41"));
+        QFocusEvent salir(QEvent::FocusOut);
+        QCoreApplication::sendEvent(f->txtcodBenef, &salir);
+        QCOMPARE(f->txtDescBenef->text(), QStringLiteral("Alcaldía de Caracas"));
+        f->cmbClasificacion->setCurrentIndex(1);
+        QCoreApplication::sendEvent(f->txtcodBenef, &salir);
+        QCOMPARE(f->txtDescBenef->text(), QString());  // no supplier has the code 41
+        delete f;
+    }
+
     void formulario_de_saldos_iniciales()
     {
-        sesion().usuario_tipo_codigo = QStringLiteral("V;T40");
-        sql(QStringLiteral("DELETE FROM permisologia WHERE tipo = 'V' AND codigo = 'T40'"));
-        sql(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, eliminar) "
-                           "VALUES ('02.001', 'V', 'T40', 0, -1, -1, -1)"));
+        dar_derechos_bancos();
         traspaso().banco_cuenta = kCuenta;
         auto* f = new FrmSaldoIni;
         QCOMPARE(f->windowTitle(), QStringLiteral("Saldo Inicial ") + kCuenta);
@@ -774,6 +968,10 @@ private slots:
         QVERIFY(!valor(QStringLiteral("SELECT f_conciliacion FROM enc_cxp WHERE id_mov = ?"), {b}).isNull());
         QVERIFY(valor(QStringLiteral("SELECT f_conciliacion FROM enc_cxc WHERE id_mov = ?"), {a}).isNull());
         QCOMPARE(f->fpLista->rowCount(), 1);  // pending only
+        // the audit row, under the module the ledger window's tag (the account) gives
+        QCOMPARE(texto(QStringLiteral("SELECT ta_modulo FROM trab_auditoria WHERE ta_accion LIKE ?"),
+                       {QStringLiteral("Concilió el movimiento %1 %").arg(b)}),
+                 QStringLiteral("Movimientos"));
         // the statement balance typed in the box is stored for the Hasta date
         f->txtBanco->setText(QStringLiteral("1.000,50"));
         f->guardar_saldo_estado_cuenta();
@@ -786,10 +984,7 @@ private slots:
         guion().esperar_mensaje(QStringLiteral("Registro no encontrado"));
         f->buscar();
         // the popup menu's entries reach the ledger through its slots
-        sesion().usuario_tipo_codigo = QStringLiteral("V;T40");
-        sql(QStringLiteral("DELETE FROM permisologia WHERE tipo = 'V' AND codigo = 'T40'"));
-        sql(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, eliminar) "
-                           "VALUES ('02.001', 'V', 'T40', 0, -1, -1, -1)"));
+        dar_derechos_bancos();
         guion().esperar_mensaje(QStringLiteral("el movimiento seleccionado no es un saldo inicial"));
         QVERIFY(QMetaObject::invokeMethod(f, "mn_eli_saldoini_Click", Q_ARG(long, long(a)), Q_ARG(QString, QStringLiteral("ingreso"))));
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxc WHERE id_mov = ?"), {a}), 1);
@@ -799,6 +994,11 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(f, "mn_eli_Click", Q_ARG(long, long(b)), Q_ARG(QString, QStringLiteral("egreso"))));
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxp WHERE id_mov = ?"), {b}), 0);
         QVERIFY(QMetaObject::invokeMethod(f, "mn_desc_Click", Q_ARG(long, long(a)), Q_ARG(QString, QStringLiteral("ingreso"))));
+        // with no movement chosen nothing changes, and the attempt is audited
+        QVERIFY(QMetaObject::invokeMethod(f, "mn_desc_Click", Q_ARG(long, 0L), Q_ARG(QString, QString())));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ?"),
+                        {QStringLiteral("Desconcilió el movimiento 0 del banco ") + kCuenta}),
+                 1);
         delete f;
     }
 
@@ -850,7 +1050,7 @@ private slots:
         f->ChkMarcar->click();
         QCOMPARE(f->txtTotalSel->text(), QStringLiteral("-850,00"));
         f->ChkMarcar->click();
-        QCOMPARE(f->txtTotalSel->text(), QStringLiteral("0,00"));
+        QCOMPARE(f->txtTotalSel->text(), formatear_numero(0, empresa().formato_numero));  // the company's amount mask
 
         QTemporaryDir dir;
         guion().responder_carpeta(dir.path()).esperar_mensaje(QStringLiteral("Documento generado"));
@@ -865,6 +1065,58 @@ private slots:
             QVERIFY2(valores.contains(QString::fromUtf8(t)), t);
         QVERIFY(!valores.contains(QStringLiteral("id_mov")));
         QVERIFY(!valores.contains(QStringLiteral("ingreso")));
+    }
+
+    // A double-click opens the real voucher form on an ordinary movement (its own caption, the
+    // movement handed over) and the real transfer form on the expense side of a transfer; the
+    // right button makes the row the chosen movement without refilling the lines list.
+    void libro_abre_comprobante_y_transferencia()
+    {
+        const int ordinario = movimiento(ClaseMovimiento::Ingreso, QStringLiteral("51"), 75, kDia);
+        const int ingreso = movimiento(ClaseMovimiento::Ingreso, QStringLiteral("52"), 90, kDia);
+        const int egreso = movimiento(ClaseMovimiento::Egreso, QStringLiteral("52"), 90, kDia, {}, QStringLiteral("0102999"));
+        sql(QStringLiteral("UPDATE enc_cxc SET id_mov_be = ?, banco_egr = '0102999' WHERE id_mov = ?"), {egreso, ingreso});
+        sql(QStringLiteral("UPDATE enc_cxp SET id_mov_bi = ?, banco_ing = ? WHERE id_mov = ?"), {ingreso, kCuenta, egreso});
+        traspaso().banco_cuenta = kCuenta;
+        auto f = std::make_unique<FrmMovBancos>();
+        f->DTPHasta->setDate(kDia);
+        f->VerReporte();
+        const auto fila = [&](int id) {
+            for (int r = 0; r < f->fpLista->rowCount(); ++r)
+                if (f->fpLista->item(r, FrmMovBancos::CId)->text().toInt() == id)
+                    return r;
+            return -1;
+        };
+        QString titulo;
+        long movimiento_abierto = -1, modo = -1;
+        QString cuenta_abierta;
+        const auto mirar = [&](QDialog& d) {
+            titulo = d.windowTitle();
+            movimiento_abierto = contexto_menu().banco_movimiento;
+            modo = contexto_menu().banco_modo;
+            cuenta_abierta = traspaso().banco_cuenta;
+            return int(QDialog::Rejected);
+        };
+        guion().responder_modal(mirar, QStringLiteral("FrmIngEgr"));
+        emit f->fpLista->cellDoubleClicked(fila(ordinario), FrmMovBancos::CDescripcion);
+        QCOMPARE(titulo, QStringLiteral("Ingreso a cuenta ") + kCuenta);
+        QCOMPARE(movimiento_abierto, long(ordinario));
+        QCOMPARE(cuenta_abierta, kCuenta);
+        guion().responder_modal(mirar, QStringLiteral("FrmTransferencia"));
+        emit f->fpLista->cellDoubleClicked(fila(ingreso), FrmMovBancos::CDescripcion);
+        QCOMPARE(modo, long(egreso));
+        QCOMPARE(movimiento_abierto, 0L);
+        QCOMPARE(cuenta_abierta, QString());
+        QCOMPARE(traspaso().banco_cuenta, kCuenta);  // given back to the ledger's account afterwards
+
+        emit f->fpLista->cellClicked(fila(ordinario), FrmMovBancos::CDescripcion);
+        QCOMPARE(f->Listadet->topLevelItemCount(), 1);
+        const QString linea = f->Listadet->topLevelItem(0)->text(2);
+        const QRect celda = f->fpLista->visualItemRect(f->fpLista->item(fila(ingreso), FrmMovBancos::CDescripcion));
+        emit f->fpLista->customContextMenuRequested(celda.center());
+        QCOMPARE(contexto_menu().banco_movimiento, long(ingreso));
+        QCOMPARE(contexto_menu().banco_movimiento_texto, QStringLiteral("ingreso"));
+        QCOMPARE(f->Listadet->topLevelItem(0)->text(2), linea);
     }
 
     // "Imprimir" of the ledger opens the real reconciliation report on the reconciliation date:
@@ -891,8 +1143,12 @@ private slots:
                 titulo = titulo || h.texto(col, f) == QStringLiteral("Caja / Cuenta Bancaria Nro. ") + kCuenta +
                                                            QStringLiteral(" Conciliación al 10/03/2026");
         QVERIFY(titulo);
+        // the listing's build is audited, the summary's is not
+        const QString auditadas = QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Seleccionó Reporte de Conciliación%'");
+        QCOMPARE(contar(auditadas), 1);
         r->ChkResumen->click();
         QCOMPARE(h.texto(1, 7), QStringLiteral("Saldo según estado de cuenta al 10/03/2026"));
+        QCOMPARE(contar(auditadas), 1);
         delete abierto.data();
     }
 };
