@@ -380,11 +380,10 @@ void FrmFDec::guardar() {
                 mostrar_advertencia(QString(), e.mensaje());
                 return;
             }
-            mostrar_informacion(QStringLiteral("Proceso completado con Éxito!!"));
-            accept();
-            return;
         }
-        reject();
+        // the dialog ends the same way whatever the answer
+        mostrar_informacion(QStringLiteral("Proceso completado con Éxito!!"));
+        accept();
         return;
     }
     if (preguntar(QStringLiteral("¿Desea Actualizar la fecha de declaración de la retención de IVA?"))) {
@@ -405,11 +404,9 @@ void FrmFDec::guardar() {
             accept();
             return;
         }
-        mostrar_informacion(QStringLiteral("Proceso completado con Éxito!!"));
-        accept();
-        return;
     }
-    reject();
+    mostrar_informacion(QStringLiteral("Proceso completado con Éxito!!"));
+    accept();
 }
 
 }  // namespace morvel

@@ -124,11 +124,10 @@ int actualizar_fecha_declaracion(Conexion& c, const QString& tipo, const QString
     return unidad_de_trabajo(c, [&] {
         const int filas = c.ejecutar(QStringLiteral("UPDATE encventa SET fecha_dec_iva = ? WHERE tipo_doc = ? AND numero = ?"),
                                      {fecha, tipo, es_numero ? n : 0});
-        if (filas > 0)
-            registrar_auditoria(c, sesion().usuario_nombre,
-                                QStringLiteral("Actualizó la fecha de declaración de la retención de IVA ") +
-                                    fecha.toString(kFormatoFecha) + QStringLiteral(" Factura ") + tipo + QLatin1Char(' ') + nro,
-                                QString());
+        registrar_auditoria(c, sesion().usuario_nombre,
+                            QStringLiteral("Actualizó la fecha de declaración de la retención de IVA ") + fecha.toString(kFormatoFecha) +
+                                QStringLiteral(" Factura ") + tipo + QLatin1Char(' ') + nro,
+                            QString());
         return filas;
     });
 }

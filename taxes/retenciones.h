@@ -59,8 +59,8 @@ bool eliminar_retencion_anulada(Conexion& c, int id);
 
 // Writes the declaration date of the IVA withheld by the client on the sales document of that
 // type and number (a number that is not one reads as 0), with its audit row, in one
-// transaction. Returns the number of documents changed (0: no such document, nothing written).
-// Throws ErrorBD.
+// transaction; the audit row is written also when no document has that type and number. Returns
+// the number of documents changed (0: no such document). Throws ErrorBD.
 int actualizar_fecha_declaracion(Conexion& c, const QString& tipo, const QString& numero, const QDate& fecha);
 
 }  // namespace morvel

@@ -236,9 +236,14 @@ private slots:
             QCOMPARE(f.Label1->text(), QStringLiteral("Fecha Comprobante:"));
             QCOMPARE(f.DTPFecha->date(), QDate(2025, 1, 10));
             f.DTPFecha->setDate(QDate(2025, 2, 15));
+            // No: the same success message, nothing written, the date as it was
             guion().responder_pregunta(Respuesta::No, "¿Desea Actualizar la fecha de declaración de la retención de IVA?");
+            guion().esperar_mensaje("Proceso completado con Éxito!!");
             f.cmdAdd->click();
             QCOMPARE(t.fecha_declaracion.toDate(), QDate(2025, 1, 10));
+            QCOMPARE(f.result(), int(QDialog::Accepted));
+            QCOMPARE(e.contar("SELECT COUNT(*) FROM encventa WHERE numero = 4501 AND fecha_dec_iva = ?", {QDate(2025, 2, 15)}), 0);
+            QCOMPARE(e.contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Actualizó la fecha de declaración%'"), 0);
         }
         {
             FrmFDec f;
@@ -267,6 +272,26 @@ private slots:
         QCOMPARE(t.documento_numero, QStringLiteral("0"));
         QCOMPARE(t.fecha_declaracion.toDate(), QDate(2025, 3, 1));
         QCOMPARE(e.contar("SELECT COUNT(*) FROM encventa WHERE fecha_dec_iva = ?", {QDate(2025, 3, 1)}), 0);
+        // the audit row names the number read as 0 all the same
+        QCOMPARE(e.contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = "
+                          "'Actualizó la fecha de declaración de la retención de IVA 01/03/2025 Factura FV 0'"),
+                 1);
+
+        // closing mode: No ends with the success message and no closing row
+        t.fecha_declaracion = QVariant();
+        const int cierres = e.contar("SELECT COUNT(*) FROM cierre_adm");
+        {
+            FrmFDec f;
+            QCOMPARE(f.windowTitle(), QStringLiteral("Cierre Administrativo"));
+            f.DTPFecha->setDate(QDate(2025, 4, 30));
+            guion().responder_pregunta(Respuesta::No, "¿Desea crear el cierre administrativo con fecha 30/04/2025?");
+            guion().esperar_mensaje("Proceso completado con Éxito!!");
+            f.cmdAdd->click();
+            QCOMPARE(f.result(), int(QDialog::Accepted));
+        }
+        QVERIFY(t.fecha_declaracion.isNull());
+        QCOMPARE(e.contar("SELECT COUNT(*) FROM cierre_adm"), cierres);
+        t.fecha_declaracion = QDate(2025, 3, 1);
 
         // read-only rights: refused, the dialog stays
         e.conceder("01.001", true);
