@@ -121,6 +121,23 @@ private slots:
         f->cmdAdd->click();
         QCOMPARE(e.contar("SELECT COUNT(*) FROM ret_islr WHERE ret_descripcion = 'Fletes PJ'"), 2);
 
+        // a concept stored without a rate nor a minimum shows them empty, and its save then asks for them
+        e.conexion().ejecutar("INSERT INTO ret_islr (ret_descripcion, ret_porc, ret_min_monto, ret_stndo) VALUES ('Sin tasa', NULL, NULL, 2.5)");
+        f->cargar_lista_retenciones();
+        QTreeWidgetItem* sin_tasa = fila(f->Lista, "Sin tasa");
+        QVERIFY(sin_tasa);
+        QCOMPARE(sin_tasa->text(1), QString());
+        QCOMPARE(sin_tasa->text(6), QString());
+        QCOMPARE(sin_tasa->text(7), QStringLiteral("2,5"));
+        f->elegir(sin_tasa);
+        guion().esperar_mensaje("Debe colocar un %(0-100) de retención");
+        f->cmdAdd->click();
+        f->txtPorc->setText("1");
+        guion().esperar_mensaje("Debe colocar un monto de retención");
+        f->cmdAdd->click();
+        QCOMPARE(e.contar("SELECT COUNT(*) FROM ret_islr WHERE ret_descripcion = 'Sin tasa' AND ret_porc IS NULL"), 1);
+        f->elegir(f->Lista->topLevelItem(0));
+
         // the IVA side lists only its own table
         contexto_menu().permiso_retenciones = 0;
         auto iva = std::make_unique<FrmRetenciones>();
