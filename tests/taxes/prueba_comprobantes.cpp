@@ -9,6 +9,7 @@
 #include "taxes/comprobantes_retencion.h"
 #include "taxes/frm_comprobantes.h"
 #include "tests/config/empresa_config.h"
+#include "tests/support/lector_xlsx.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -18,8 +19,6 @@
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QUrlQuery>
-
-#include <zip.h>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -41,22 +40,6 @@ void preparar(Conexion& c) {
     c.ejecutar(sql, {"DC", "7", "00-3", "100", f.addDays(2), f, 116, 100, 0, 0, 0, 16, 0, QDate(1900, 1, 1)});
     c.ejecutar("INSERT INTO ret_islr (ret_descripcion, ret_porc, ret_min_monto, ret_stndo) VALUES ('Servicios', 3, 0, 0), "
                "('Honorarios', 3, 0, 83.33)");
-}
-
-QByteArray miembro_zip(const QString& ruta, const char* nombre) {
-    int err = 0;
-    zip_t* z = zip_open(QFile::encodeName(ruta).constData(), ZIP_RDONLY, &err);
-    if (!z) return {};
-    QByteArray r;
-    zip_stat_t st;
-    if (zip_stat(z, nombre, 0, &st) == 0) {
-        zip_file_t* f = zip_fopen(z, nombre, 0);
-        r.resize(qsizetype(st.size));
-        zip_fread(f, r.data(), st.size);
-        zip_fclose(f);
-    }
-    zip_close(z);
-    return r;
 }
 
 }  // namespace
@@ -185,7 +168,7 @@ private slots:
         f.cmdExcel->click();
         const QStringList archivos = QDir(dir.path()).entryList({"*.xlsx"});
         QCOMPARE(archivos.size(), 1);
-        const QByteArray hoja = miembro_zip(QDir(dir.path()).filePath(archivos.first()), "xl/worksheets/sheet1.xml");
+        const QByteArray hoja = leer_zip(QDir(dir.path()).filePath(archivos.first()), "xl/worksheets/sheet1.xml");
         QVERIFY(hoja.contains("<row r=\"58\""));
         QVERIFY(!hoja.contains("<row r=\"59\""));
         // exported as a sheet of the form, without the printed grid lines of the report export
