@@ -352,6 +352,7 @@ void FrmCompras::registrar_pago() {
 void FrmCompras::cargar_inventario() { inventariar_documento_compra(*this, documento_cargado_, true); }
 
 void FrmCompras::mostrar_comprobante_islr() {
+    // a blank number opens the voucher with no document listed
     copiar_clave();
     if (!modalidad_elegida()) return;
     traspaso().retencion_porcentaje = txtNroComp->text().trimmed();
@@ -359,7 +360,7 @@ void FrmCompras::mostrar_comprobante_islr() {
 }
 
 void FrmCompras::mostrar_comprobante_iva() {
-    if (txtNroCompI->text().trimmed().isEmpty()) return;
+    // a blank number opens the voucher with no document listed
     copiar_clave();
     if (!modalidad_elegida()) return;
     traspaso().retencion_porcentaje = txtNroCompI->text().trimmed();

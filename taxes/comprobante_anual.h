@@ -55,7 +55,7 @@ struct AgenteArc {
     QString rif;
     QString razon_social;
     QString dir_fiscal;
-    QString telefono;
+    QString telefono;  // the first phone number
     QString ciudad;
     QString zona;
     QString estado;

@@ -429,6 +429,8 @@ ResultadoComprobante llenar_comprobante_islr(Conexion& c, Hoja& h, const Opcione
         celda_numero(h, 9, fila + 1, r.total_a_pagar);
         estilo(h, 9, fila + 1, 8, true);
     }
+    // the total-to-pay row in 8 points, shown or not
+    for (int col = 1; col <= 9; ++col) h.modificar_estilo(col, fila + 1, [](EstiloCelda& e) { e.tamano = 8; });
     colocar_imagen_en_grilla(h, archivo_logo_comprobante(emp.empresa_rif), 1, 2, 3, 4);
     colocar_imagen_en_grilla(h, archivo_firma_comprobante(emp.empresa_rif), 5, h.filas() - 11, 3, 7);
     bloquear_hoja_reporte(h);
@@ -512,6 +514,7 @@ ResultadoComprobante llenar_comprobante_islr_media_carta(Conexion& c, Hoja& h, c
     texto(h, 10, 24, QStringLiteral("Total a pagar:"), 1, 8, true);
     celda_numero(h, 11, 24, r.total_a_pagar);
     estilo(h, 11, 24, 8, true);
+    for (int col = 1; col <= 11; ++col) h.modificar_estilo(col, 24, [](EstiloCelda& e) { e.tamano = 8; });
     // The same voucher again below, so one page holds both copies.
     h.set_filas(58);
     for (int f = 1; f <= 29; ++f)

@@ -152,7 +152,8 @@ private:
 };
 
 // The purchase documents of one ISLR concept (1: first, with the documents marked for the
-// declaration; 2: second) whose dates fall in [desde, hasta), by date and number, ties by the
+// declaration; 2: second) whose dates fall in [desde, hasta), each document once (its key is read,
+// so two documents alike in every value written are two details), by date and number, ties by the
 // other columns read in their order: the order SQLite's UNION gives (it merges its parts sorted by
 // the ORDER BY and then every other column, to drop duplicates), where MariaDB's plans list rows
 // tied on date and number in no fixed order, which could change from one run to the next.
@@ -160,8 +161,8 @@ QString consulta_compras(int concepto) {
     const QString sufijo = concepto == 1 ? QString() : QStringLiteral("2");
     QString sql =
         QStringLiteral("SELECT e.numero, e.tipo, e.codcli, e.numcontrol, e.fecha_islr%1 AS fecha, e.total_islr%1 AS base, "
-                       "e.porc_ret_islr%1 AS porc, r.ret_cod_fiscal AS cod, p.tipo AS ptipo, p.codigo AS pcodigo "
-                       "FROM enccompra e INNER JOIN ret_islr r ON r.ret_id = e.ret_islr%1 "
+                       "e.porc_ret_islr%1 AS porc, r.ret_cod_fiscal AS cod, p.tipo AS ptipo, p.codigo AS pcodigo, "
+                       "e.tipo_doc, e.codprov FROM enccompra e INNER JOIN ret_islr r ON r.ret_id = e.ret_islr%1 "
                        "LEFT JOIN proveedor p ON p.codprov = e.provislr "
                        "WHERE e.total_islr%1 > 0 AND e.fecha_islr%1 >= ? AND e.fecha_islr%1 < ? "
                        "AND (e.status IS NULL OR e.status <> 'ANULADO')")
@@ -169,10 +170,10 @@ QString consulta_compras(int concepto) {
     if (concepto == 1)
         sql += QStringLiteral(
             " UNION SELECT e.numero, e.tipo, e.codcli, e.numcontrol, e.fecha_islr AS fecha, e.total_islr AS base, "
-            "e.porc_ret_islr AS porc, '' AS cod, NULL AS ptipo, NULL AS pcodigo FROM enccompra e "
+            "e.porc_ret_islr AS porc, '' AS cod, NULL AS ptipo, NULL AS pcodigo, e.tipo_doc, e.codprov FROM enccompra e "
             "WHERE COALESCE(e.total_islr, 0) = 0 AND e.dislr <> 0 AND e.fecha_declaracion >= ? AND e.fecha_declaracion < ? "
             "AND (e.status IS NULL OR e.status <> 'ANULADO')");
-    return sql + QStringLiteral(" ORDER BY 5, 1, 2, 3, 4, 6, 7, 8, 9, 10");
+    return sql + QStringLiteral(" ORDER BY 5, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12");
 }
 
 }  // namespace
@@ -206,91 +207,99 @@ DeclaracionIslr escribir_declaracion_islr(Conexion& c, int mes, int anio, const 
              .arg(mm);
     Escritor w(l);
     FechasSeguidas fechas;  // the purchases and the workers' records come by date
-
-    // Purchase documents, first concept then second.
-    for (int concepto : {1, 2}) {
-        QVariantList valores{desde, hasta};
-        if (concepto == 1) valores << desde << hasta;
-        Recordset rs;
-        rs.abrir(c, consulta_compras(concepto), valores);
-        if (rs.eof()) continue;
-        // the columns by position: a month holds thousands of documents
-        const auto p = [&](const char* nombre) { return rs.posicion_campo(QLatin1String(nombre)); };
-        const int p_ptipo = p("ptipo"), p_pcodigo = p("pcodigo"), p_tipo = p("tipo"), p_codcli = p("codcli"), p_numero = p("numero");
-        const int p_control = p("numcontrol"), p_cod = p("cod"), p_fecha = p("fecha"), p_base = p("base"), p_porc = p("porc");
-        for (; !rs.eof(); rs.siguiente()) {
-            const QString ptipo = a_texto(rs.campo(p_ptipo));
-            const QString rif = !ptipo.isEmpty() ? ptipo + a_texto(rs.campo(p_pcodigo))
-                                                 : a_texto(rs.campo(p_tipo)) + a_texto(rs.campo(p_codcli));
-            const QString numero = a_texto(rs.campo(p_numero)).trimmed();
-            const QString factura = numero_factura_declaracion(numero);
-            QString control;
-            bool control_ok = true;
-            if (concepto == 1) {
-                control = a_texto(rs.campo(p_control)).trimmed();
-                if (control.isEmpty()) control = QStringLiteral("0");
-                control = sin_guiones(control);
-            } else {
-                control_ok = control_segundo_concepto(rs.campo(p_control), control);
+    // The purchase document being written (the last one, past the purchases): a failure names it.
+    QString numero_actual, rif_actual;
+    const auto fallo = [&] {
+        r.error = QStringLiteral("Verifique la factura ") + numero_actual + QStringLiteral(" del proveedor ") + rif_actual;
+        return r;
+    };
+    try {
+        // Purchase documents, first concept then second.
+        for (int concepto : {1, 2}) {
+            QVariantList valores{desde, hasta};
+            if (concepto == 1) valores << desde << hasta;
+            Recordset rs;
+            rs.abrir(c, consulta_compras(concepto), valores);
+            if (rs.eof()) continue;
+            // the columns by position: a month holds thousands of documents
+            const auto p = [&](const char* nombre) { return rs.posicion_campo(QLatin1String(nombre)); };
+            const int p_ptipo = p("ptipo"), p_pcodigo = p("pcodigo"), p_tipo = p("tipo"), p_codcli = p("codcli");
+            const int p_numero = p("numero"), p_control = p("numcontrol"), p_cod = p("cod"), p_fecha = p("fecha");
+            const int p_base = p("base"), p_porc = p("porc");
+            for (; !rs.eof(); rs.siguiente()) {
+                const QString ptipo = a_texto(rs.campo(p_ptipo));
+                const QString rif = !ptipo.isEmpty() ? ptipo + a_texto(rs.campo(p_pcodigo))
+                                                     : a_texto(rs.campo(p_tipo)) + a_texto(rs.campo(p_codcli));
+                const QString numero = a_texto(rs.campo(p_numero)).trimmed();
+                numero_actual = numero;
+                rif_actual = rif;
+                const QString factura = numero_factura_declaracion(numero);
+                QString control;
+                bool control_ok = true;
+                if (concepto == 1) {
+                    control = a_texto(rs.campo(p_control)).trimmed();
+                    if (control.isEmpty()) control = QStringLiteral("0");
+                    control = sin_guiones(control);
+                } else {
+                    control_ok = control_segundo_concepto(rs.campo(p_control), control);
+                }
+                if (factura.isEmpty() || !control_ok) return fallo();
+                QString codigo = a_texto(rs.campo(p_cod));
+                if (codigo.trimmed().isEmpty())
+                    codigo = rif.startsWith(QLatin1Char('V'), Qt::CaseInsensitive) ? QStringLiteral("053") : QStringLiteral("055");
+                w.detalle(sin_guiones_ni_puntos(rif), factura, control, fechas.texto(a_fecha(rs.campo(p_fecha))), codigo,
+                          a_doble(rs.campo(p_base)), a_doble(rs.campo(p_porc)));
             }
-            if (factura.isEmpty() || !control_ok) {
-                r.error = QStringLiteral("Verifique la factura ") + numero + QStringLiteral(" del proveedor ") + rif;
-                return r;
+        }
+
+        // Workers' withholding records of the period (the whole year in the yearly mode).
+        {
+            Recordset rs;
+            rs.abrir(c, QStringLiteral("SELECT t.rif, r.fecha, r.monto, r.porc, r.cod_fiscal FROM trab_retencion r "
+                                       "INNER JOIN trabajador t ON t.id_trabajador = r.id_trab "
+                                       "WHERE r.fecha >= ? AND r.fecha < ? ORDER BY r.fecha, r.id_trab"),
+                     {desde, hasta});
+            for (; !rs.eof(); rs.siguiente()) {
+                QString codigo = rs.texto(QStringLiteral("cod_fiscal"));
+                if (codigo.trimmed().isEmpty()) codigo = QStringLiteral(" ");
+                w.detalle(rs.texto(QStringLiteral("rif")), QStringLiteral("NA"), QStringLiteral("NA"),
+                          fechas.texto(rs.fecha(QStringLiteral("fecha"))), codigo, rs.doble(QStringLiteral("monto")),
+                          rs.doble(QStringLiteral("porc")));
             }
-            QString codigo = a_texto(rs.campo(p_cod));
-            if (codigo.trimmed().isEmpty())
-                codigo = rif.startsWith(QLatin1Char('V'), Qt::CaseInsensitive) ? QStringLiteral("053") : QStringLiteral("055");
-            w.detalle(sin_guiones_ni_puntos(rif), factura, control, fechas.texto(a_fecha(rs.campo(p_fecha))), codigo,
-                      a_doble(rs.campo(p_base)), a_doble(rs.campo(p_porc)));
         }
-    }
 
-    // Workers' withholding records of the period (the whole year in the yearly mode).
-    {
-        Recordset rs;
-        rs.abrir(c, QStringLiteral("SELECT t.rif, r.fecha, r.monto, r.porc, r.cod_fiscal FROM trab_retencion r "
-                                   "INNER JOIN trabajador t ON t.id_trabajador = r.id_trab "
-                                   "WHERE r.fecha >= ? AND r.fecha < ? ORDER BY r.fecha, r.id_trab"),
-                 {desde, hasta});
-        for (; !rs.eof(); rs.siguiente()) {
-            QString codigo = rs.texto(QStringLiteral("cod_fiscal"));
-            if (codigo.trimmed().isEmpty()) codigo = QStringLiteral(" ");
-            w.detalle(rs.texto(QStringLiteral("rif")), QStringLiteral("NA"), QStringLiteral("NA"),
-                      fechas.texto(rs.fecha(QStringLiteral("fecha"))), codigo, rs.doble(QStringLiteral("monto")),
-                      rs.doble(QStringLiteral("porc")));
+        // Payroll amounts that form the workers' ISLR base, by worker and percentage; without a
+        // range of its own, the period's.
+        {
+            const QDate nomina_desde = desde_nomina.isValid() && hasta_nomina.isValid() ? desde_nomina : desde;
+            const QDate nomina_hasta = desde_nomina.isValid() && hasta_nomina.isValid() ? hasta_nomina.addDays(1) : hasta;
+            Recordset rs;
+            rs.abrir(c, QStringLiteral("SELECT t.rif, t.id_trabajador, n.porc_islr, SUM(n.monto) AS monto, MAX(n.fecha_fin) AS fin "
+                                       "FROM trab_nomina n INNER JOIN trabajador t ON t.id_trabajador = n.id_trabajador "
+                                       "INNER JOIN trab_conceptos k ON k.id_concepto_nomina = n.id_concepto "
+                                       "INNER JOIN trab_tipo_nomina tn ON tn.id_tipo_nomina = k.id_tipo_nomina "
+                                       "WHERE n.fecha_inicio >= ? AND n.fecha_fin < ? AND k.base_islr <> 0 "
+                                       "GROUP BY t.rif, t.id_trabajador, t.sueldo, t.nombre, t.apellido, n.porc_islr "
+                                       "ORDER BY t.id_trabajador, n.porc_islr"),
+                     {nomina_desde, nomina_hasta});
+            for (; !rs.eof(); rs.siguiente()) {
+                const QString rif = rs.texto(QStringLiteral("rif"));
+                if (rif.trimmed().isEmpty()) continue;
+                w.detalle(sin_guiones_ni_puntos(rif), QStringLiteral("NA"), QStringLiteral("NA"),
+                          fecha_texto(rs.fecha(QStringLiteral("fin"))), QStringLiteral("001"), rs.doble(QStringLiteral("monto")),
+                          rs.doble(QStringLiteral("porc_islr")));
+            }
         }
-    }
-
-    // Payroll amounts that form the workers' ISLR base, by worker and percentage; without a range
-    // of its own, the period's.
-    {
-        const QDate nomina_desde = desde_nomina.isValid() && hasta_nomina.isValid() ? desde_nomina : desde;
-        const QDate nomina_hasta = desde_nomina.isValid() && hasta_nomina.isValid() ? hasta_nomina.addDays(1) : hasta;
-        Recordset rs;
-        rs.abrir(c, QStringLiteral("SELECT t.rif, t.id_trabajador, n.porc_islr, SUM(n.monto) AS monto, MAX(n.fecha_fin) AS fin "
-                                   "FROM trab_nomina n INNER JOIN trabajador t ON t.id_trabajador = n.id_trabajador "
-                                   "INNER JOIN trab_conceptos k ON k.id_concepto_nomina = n.id_concepto "
-                                   "INNER JOIN trab_tipo_nomina tn ON tn.id_tipo_nomina = k.id_tipo_nomina "
-                                   "WHERE n.fecha_inicio >= ? AND n.fecha_fin < ? AND k.base_islr <> 0 "
-                                   "GROUP BY t.rif, t.id_trabajador, t.sueldo, t.nombre, t.apellido, n.porc_islr "
-                                   "ORDER BY t.id_trabajador, n.porc_islr"),
-                 {nomina_desde, nomina_hasta});
-        for (; !rs.eof(); rs.siguiente()) {
-            const QString rif = rs.texto(QStringLiteral("rif"));
-            if (rif.trimmed().isEmpty()) continue;
-            w.detalle(sin_guiones_ni_puntos(rif), QStringLiteral("NA"), QStringLiteral("NA"),
-                      fecha_texto(rs.fecha(QStringLiteral("fin"))), QStringLiteral("001"), rs.doble(QStringLiteral("monto")),
-                      rs.doble(QStringLiteral("porc_islr")));
-        }
+    } catch (const ErrorBD&) {
+        return fallo();
     }
     l << QStringLiteral("</RelacionRetencionesISLR>");
     r.detalles = w.cuenta;
 
-    QString error;
-    if (!escribir_archivo_texto(r.ruta, l, CodigoPagina::Iso88591, &error)) {
-        r.error = error;
-        return r;
-    }
+    // a file that cannot be made names no document
+    numero_actual.clear();
+    rif_actual.clear();
+    if (!escribir_archivo_texto(r.ruta, l, CodigoPagina::Iso88591)) return fallo();
     r.correcto = true;
     return r;
 }

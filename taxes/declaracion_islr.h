@@ -15,8 +15,10 @@ struct DeclaracionIslr {
     QString ruta;          // the file written (or that would have been)
     QStringList lineas;    // what the file holds
     int detalles = 0;      // DetalleRetencion elements
-    // A failure: the message for the user ("Verifique la factura ... del proveedor ..." or the
-    // file error); nothing was written then and an earlier file of the period is left as it was.
+    // A failure: the message for the user, "Verifique la factura " + number + " del proveedor " +
+    // RIF of the purchase document being written (the last one written when the failure comes
+    // after the purchases; both empty when the file cannot be made). Nothing was written then and
+    // an earlier file of the period is left as it was.
     QString error;
 };
 
@@ -30,7 +32,8 @@ QString numero_declaracion(double valor);
 // The file ISLR<year><MM>.xml in `carpeta` (month 0: the whole year, "00"). `rif_agente` goes
 // unchanged to RifAgente; the payroll section reads the lines from `desde_nomina` to
 // `hasta_nomina` (no range: the period). Annulled purchase documents are left out. The file is written
-// whole: a failure leaves no file of this run. Database errors reach the caller.
+// whole: a failure (a number that is not one, a database error, a file that cannot be made) leaves
+// no file of this run and is told in `error`.
 DeclaracionIslr escribir_declaracion_islr(Conexion& c, int mes, int anio, const QString& carpeta, const QString& rif_agente,
                                           const QDate& desde_nomina = {}, const QDate& hasta_nomina = {});
 

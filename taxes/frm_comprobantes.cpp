@@ -78,16 +78,10 @@ FrmComprobanteRetencion::FrmComprobanteRetencion(bool islr, QWidget* padre)
     connect(cmdTerceros, &QPushButton::clicked, this, &FrmComprobanteRetencion::asignar_tercero);
     connect(cmdEnvio, &QPushButton::clicked, this, &FrmComprobanteRetencion::enviar_comprobante_correo);
     connect(cmdExcel, &QPushButton::clicked, this, [this] {
-        if (ChkMC && ChkMC->isChecked()) {
-            // the half-letter sheet goes out through the same export, as the visible report
-            fpReporte->setObjectName(QStringLiteral("fpReporteCarta"));
-            fpReporteMC->setObjectName(QStringLiteral("fpReporte"));
+        if (ChkMC && ChkMC->isChecked())
+            exportar_grid_excel_directorio(this, *hoja_mc_);
+        else
             exportar_reporte_excel(this);
-            fpReporteMC->setObjectName(QStringLiteral("fpReporteMC"));
-            fpReporte->setObjectName(QStringLiteral("fpReporte"));
-        } else {
-            exportar_reporte_excel(this);
-        }
     });
     connect(cmdVp, &QPushButton::clicked, this, [this] {
         Hoja& h = ChkMC && ChkMC->isChecked() ? *hoja_mc_ : *hoja_;

@@ -222,7 +222,7 @@ void FrmIslrM::cargar_concepto() {
     } catch (const ErrorBD&) {
     }
     try {
-        monto_minimo = redondear(monto_minimo_retencion(id, 1), 2);
+        monto_minimo = numero_en_mascara(monto_minimo_retencion(id, 1), empresa().formato_numero);
     } catch (const ErrorBD&) {
     }
     calcular_retencion();
@@ -230,7 +230,8 @@ void FrmIslrM::cargar_concepto() {
 
 void FrmIslrM::calcular_retencion() {
     const CifrasIslr r =
-        calcular_retencion_islr(numero_caja(txtISLRM), numero_caja(txtporcISLR), numero_caja(txtStndo), monto_minimo);
+        cifras_islr_varios(numero_caja(txtISLRM), numero_caja(txtporcISLR), numero_caja(txtStndo), monto_minimo,
+                                empresa().formato_numero);
     txtRetenido->setText(monto(r.retenido));
     txtTotalIslr->setText(monto(r.total));
 }
@@ -277,9 +278,16 @@ void FrmIslrM::confirmar() {
     if (!preguntar(QStringLiteral("¿Confirma Generar La retención de ISLR a los documentos seleccionados?"))) return;
     a.proveedor = proveedor_;
     a.concepto = cmbIslr->currentData().toInt();
-    a.porcentaje = numero_caja(txtporcISLR);
-    a.sustraendo = numero_caja(txtStndo);
-    a.base = numero_caja(txtISLRM);
+    // The percentage must be a number; the subtrahend and the base too, or empty for 0. Another
+    // text stops the save with the type error, the form open and nothing written.
+    const auto leer = [](const QLineEdit* caja, bool vacio_es_cero, double& valor) {
+        valor = 0;
+        return (vacio_es_cero && caja->text().isEmpty()) || leer_numero_regional(caja->text(), valor);
+    };
+    if (!leer(txtporcISLR, false, a.porcentaje) || !leer(txtStndo, true, a.sustraendo) || !leer(txtISLRM, true, a.base)) {
+        mostrar_advertencia(QString(), QStringLiteral("No coinciden los tipos"));
+        return;
+    }
     a.fecha = fecha;
     a.comprobante = txtComprobante->text();
     try {

@@ -152,7 +152,7 @@ void FrmIslrProv::generar(bool proveedores) {
     const QString anio_texto = txtAno->text();
     const int anio = anio_texto.toInt();
     const AjustesEmpresa& emp = empresa();
-    AgenteArc agente{emp.empresa_rif, emp.empresa_razon_social, emp.empresa_dir_fiscal, emp.empresa_telefonos,
+    AgenteArc agente{emp.empresa_rif, emp.empresa_razon_social, emp.empresa_dir_fiscal, emp.empresa_telefono,
                      txtCiudad->text(), txtZona->text(), txtEstado->text()};
     const QString mascara = emp.formato_numero;
     try {

@@ -125,10 +125,12 @@ void FrmRetenciones::cargar_lista_retenciones() {
     Lista->addTopLevelItem(new QTreeWidgetItem(QStringList{kNuevo}));
     try {
         const QIcon icono = imagen_cv(11);
+        // a null amount leaves its cell empty
+        const auto texto = [](const std::optional<double>& v) { return v ? numero_editable(*v) : QString(); };
         for (const ConceptoRetencion& r : leer_conceptos_retencion(conexion(), islr_)) {
-            auto* fila = new QTreeWidgetItem(QStringList{r.descripcion, numero_editable(r.porcentaje), r.cuenta_venta, r.cuenta_compra,
-                                                         QString::number(r.id), r.codigo_fiscal, numero_editable(r.monto_minimo),
-                                                         numero_editable(r.sustraendo)});
+            auto* fila = new QTreeWidgetItem(QStringList{r.descripcion, texto(r.porcentaje), r.cuenta_venta, r.cuenta_compra,
+                                                         QString::number(r.id), r.codigo_fiscal, texto(r.monto_minimo),
+                                                         texto(r.sustraendo)});
             fila->setIcon(0, icono);
             Lista->addTopLevelItem(fila);
         }
@@ -160,11 +162,14 @@ void FrmRetenciones::guardar() {
     }
     double sustraendo = 0;
     if (!leer_numero_regional(txtStndo->text(), sustraendo)) txtStndo->setText(QStringLiteral("0"));
+    double porcentaje = 0, monto_minimo = 0;
+    leer_numero_regional(txtPorc->text(), porcentaje);
+    leer_numero_regional(txtMonto->text(), monto_minimo);
     ConceptoRetencion r;
     r.id = id_retencion;
     r.descripcion = txtDesc->text();
-    leer_numero_regional(txtPorc->text(), r.porcentaje);
-    leer_numero_regional(txtMonto->text(), r.monto_minimo);
+    r.porcentaje = porcentaje;
+    r.monto_minimo = monto_minimo;
     r.sustraendo = sustraendo;
     r.cuenta_venta = txtccV->text();
     r.cuenta_compra = txtccC->text();
@@ -380,11 +385,10 @@ void FrmFDec::guardar() {
                 mostrar_advertencia(QString(), e.mensaje());
                 return;
             }
-            mostrar_informacion(QStringLiteral("Proceso completado con Éxito!!"));
-            accept();
-            return;
         }
-        reject();
+        // the dialog ends the same way whatever the answer
+        mostrar_informacion(QStringLiteral("Proceso completado con Éxito!!"));
+        accept();
         return;
     }
     if (preguntar(QStringLiteral("¿Desea Actualizar la fecha de declaración de la retención de IVA?"))) {
@@ -405,11 +409,9 @@ void FrmFDec::guardar() {
             accept();
             return;
         }
-        mostrar_informacion(QStringLiteral("Proceso completado con Éxito!!"));
-        accept();
-        return;
     }
-    reject();
+    mostrar_informacion(QStringLiteral("Proceso completado con Éxito!!"));
+    accept();
 }
 
 }  // namespace morvel

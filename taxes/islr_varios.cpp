@@ -34,38 +34,15 @@ std::vector<DocumentoIslrMes> documentos_islr_mes(Conexion& c, const QString& pr
     return filas;
 }
 
-CifrasIslr calcular_retencion_islr(double base, double porcentaje, double sustraendo, double minimo) {
+CifrasIslr cifras_islr_varios(double base, double porcentaje, double sustraendo, double minimo, const QString& mascara) {
     CifrasIslr r;
     if (base < minimo) return r;
-    r.retenido = redondear(base * porcentaje / 100, 2);
-    r.total = redondear(r.retenido - sustraendo, 2);
+    r.retenido = numero_en_mascara(base * porcentaje / 100, mascara);
+    r.total = r.retenido - sustraendo;
     return r;
 }
 
-int indice_documento_mayor(const std::vector<std::pair<QString, QString>>& documentos) {
-    auto valor = [](const QString& numero) {
-        QString digitos;
-        for (QChar ch : numero)
-            if (ch.isDigit()) digitos += ch;
-        bool ok = false;
-        const qulonglong n = digitos.toULongLong(&ok);
-        return ok ? n : 0ULL;
-    };
-    int mayor = -1;
-    for (int i = 0; i < static_cast<int>(documentos.size()); ++i) {
-        if (mayor < 0) {
-            mayor = i;
-            continue;
-        }
-        const QString& a = documentos[i].second;
-        const QString& b = documentos[mayor].second;
-        if (valor(a) > valor(b) || (valor(a) == valor(b) && a > b)) mayor = i;
-    }
-    return mayor;
-}
-
 QString aplicar_islr_varios_documentos(Conexion& c, const AplicacionIslr& a) {
-    const int mayor = indice_documento_mayor(a.documentos);
     return unidad_de_trabajo(c, [&] {
         QString numero = a.comprobante;
         if (numero.isEmpty()) {
@@ -74,7 +51,7 @@ QString aplicar_islr_varios_documentos(Conexion& c, const AplicacionIslr& a) {
         }
         for (int i = 0; i < static_cast<int>(a.documentos.size()); ++i) {
             const auto& [tipo, nro] = a.documentos[i];
-            if (i == mayor)
+            if (i == 0)
                 c.ejecutar(QStringLiteral("UPDATE enccompra SET ret_islr = ?, porc_ret_islr = ?, ret_stndo = ?, total_islr = ?, "
                                           "fecha_islr = ?, nro_comp_islr = ? WHERE tipo_doc = ? AND numero = ? AND codprov = ?"),
                            {a.concepto, a.porcentaje, a.sustraendo, a.base, a.fecha, numero, tipo, nro, a.proveedor});

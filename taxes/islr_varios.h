@@ -29,19 +29,16 @@ std::vector<DocumentoIslrMes> documentos_islr_mes(Conexion& c, const QString& pr
                                                   bool con_retencion);
 
 struct CifrasIslr {
-    double retenido = 0;  // base × percentage / 100, rounded to 2 decimals
+    double retenido = 0;  // base × percentage / 100 as the amount mask shows it
     double total = 0;     // retenido − subtrahend
 };
-// Nothing is withheld under the minimum amount.
-CifrasIslr calcular_retencion_islr(double base, double porcentaje, double sustraendo, double minimo);
-
-// The index of the document that receives the withholding: the highest number, compared as a
-// number (its digits) and, between equal numbers, as text; -1 for an empty list.
-int indice_documento_mayor(const std::vector<std::pair<QString, QString>>& documentos);
+// Nothing is withheld under the minimum amount. The amount withheld is taken as the amount mask
+// `mascara` shows it (its decimals), and the subtrahend is deducted from that.
+CifrasIslr cifras_islr_varios(double base, double porcentaje, double sustraendo, double minimo, const QString& mascara);
 
 struct AplicacionIslr {
     QString proveedor;
-    std::vector<std::pair<QString, QString>> documentos;  // type, number of the checked documents
+    std::vector<std::pair<QString, QString>> documentos;  // type, number of the checked documents, in list order
     int concepto = 0;
     double porcentaje = 0;
     double sustraendo = 0;
@@ -50,9 +47,10 @@ struct AplicacionIslr {
     QString comprobante;  // as typed; empty: the next ISLR voucher number is taken
 };
 
-// Books the withholding whole on the highest-numbered document and gives every other checked
-// document the same voucher number and date; a number taken here also advances the counter
-// cornroc. One transaction. Returns the voucher number. Throws ErrorBD.
+// Books the withholding whole on the first of the checked documents (the first checked row of
+// the list, which lists the highest number first, compared as text) and gives every other one the
+// same voucher number and date; a number taken here also advances the counter cornroc. One
+// transaction. Returns the voucher number. Throws ErrorBD.
 QString aplicar_islr_varios_documentos(Conexion& c, const AplicacionIslr& a);
 
 }  // namespace morvel

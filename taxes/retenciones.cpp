@@ -27,12 +27,16 @@ std::vector<ConceptoRetencion> leer_conceptos_retencion(Conexion& c, bool islr) 
         ConceptoRetencion r;
         r.id = rs.entero(QStringLiteral("ret_id"));
         r.descripcion = rs.texto(QStringLiteral("ret_descripcion"));
-        r.porcentaje = rs.doble(QStringLiteral("ret_porc"));
+        const auto numero = [&rs](const QString& columna) -> std::optional<double> {
+            if (rs.nulo(columna)) return std::nullopt;
+            return rs.doble(columna);
+        };
+        r.porcentaje = numero(QStringLiteral("ret_porc"));
         r.cuenta_venta = rs.texto(QStringLiteral("ret_cc_vta"));
         r.cuenta_compra = rs.texto(QStringLiteral("ret_cc_cpra"));
         r.codigo_fiscal = rs.texto(QStringLiteral("ret_cod_fiscal"));
-        r.monto_minimo = rs.doble(QStringLiteral("ret_min_monto"));
-        r.sustraendo = rs.doble(QStringLiteral("ret_stndo"));
+        r.monto_minimo = numero(QStringLiteral("ret_min_monto"));
+        r.sustraendo = numero(QStringLiteral("ret_stndo"));
         filas.push_back(r);
     }
     return filas;
@@ -50,8 +54,8 @@ QString validar_concepto_retencion(const QString& descripcion, const QString& po
 
 int guardar_concepto_retencion(Conexion& c, bool islr, const ConceptoRetencion& r, const QString& titulo) {
     const QString tabla = tabla_conceptos_retencion(islr);
-    const QVariantList valores{r.descripcion, r.porcentaje, r.cuenta_venta, r.cuenta_compra, r.codigo_fiscal, r.monto_minimo,
-                               r.sustraendo};
+    const QVariantList valores{r.descripcion,   r.porcentaje.value_or(0),   r.cuenta_venta,         r.cuenta_compra,
+                               r.codigo_fiscal, r.monto_minimo.value_or(0), r.sustraendo.value_or(0)};
     return unidad_de_trabajo(c, [&] {
         int id = r.id;
         if (id == 0) {
@@ -124,11 +128,10 @@ int actualizar_fecha_declaracion(Conexion& c, const QString& tipo, const QString
     return unidad_de_trabajo(c, [&] {
         const int filas = c.ejecutar(QStringLiteral("UPDATE encventa SET fecha_dec_iva = ? WHERE tipo_doc = ? AND numero = ?"),
                                      {fecha, tipo, es_numero ? n : 0});
-        if (filas > 0)
-            registrar_auditoria(c, sesion().usuario_nombre,
-                                QStringLiteral("Actualizó la fecha de declaración de la retención de IVA ") +
-                                    fecha.toString(kFormatoFecha) + QStringLiteral(" Factura ") + tipo + QLatin1Char(' ') + nro,
-                                QString());
+        registrar_auditoria(c, sesion().usuario_nombre,
+                            QStringLiteral("Actualizó la fecha de declaración de la retención de IVA ") + fecha.toString(kFormatoFecha) +
+                                QStringLiteral(" Factura ") + tipo + QLatin1Char(' ') + nro,
+                            QString());
         return filas;
     });
 }

@@ -4,22 +4,24 @@
 
 #include <QDate>
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace morvel {
 
 class Conexion;
 
-// A row of ret_islr or ret_iva (both tables have the same columns).
+// A row of ret_islr or ret_iva (both tables have the same columns). The amounts are empty where
+// the stored column is null (a save writes 0 for an empty one).
 struct ConceptoRetencion {
-    int id = 0;                  // ret_id; 0: not stored yet
-    QString descripcion;         // ret_descripcion
-    double porcentaje = 0;       // ret_porc
-    QString cuenta_venta;        // ret_cc_vta
-    QString cuenta_compra;       // ret_cc_cpra
-    QString codigo_fiscal;       // ret_cod_fiscal
-    double monto_minimo = 0;     // ret_min_monto
-    double sustraendo = 0;       // ret_stndo
+    int id = 0;                               // ret_id; 0: not stored yet
+    QString descripcion;                      // ret_descripcion
+    std::optional<double> porcentaje = 0;     // ret_porc
+    QString cuenta_venta;                     // ret_cc_vta
+    QString cuenta_compra;                    // ret_cc_cpra
+    QString codigo_fiscal;                    // ret_cod_fiscal
+    std::optional<double> monto_minimo = 0;   // ret_min_monto
+    std::optional<double> sustraendo = 0;     // ret_stndo
 };
 
 // ret_islr when `islr`, else ret_iva.
@@ -59,8 +61,8 @@ bool eliminar_retencion_anulada(Conexion& c, int id);
 
 // Writes the declaration date of the IVA withheld by the client on the sales document of that
 // type and number (a number that is not one reads as 0), with its audit row, in one
-// transaction. Returns the number of documents changed (0: no such document, nothing written).
-// Throws ErrorBD.
+// transaction; the audit row is written also when no document has that type and number. Returns
+// the number of documents changed (0: no such document). Throws ErrorBD.
 int actualizar_fecha_declaracion(Conexion& c, const QString& tipo, const QString& numero, const QDate& fecha);
 
 }  // namespace morvel

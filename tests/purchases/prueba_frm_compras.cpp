@@ -1712,6 +1712,16 @@ private slots:
         QCOMPARE(pie_abierto, short(0));
         QCOMPARE(empresa().pie_con_fecha_usuario, short(-1));
         QCOMPARE(traspaso().retencion_porcentaje, QStringLiteral("20250300000001"));
+        // a blank voucher number still opens the voucher (which then lists no document)
+        bool abierto = false;
+        guion().responder_modal([&abierto](QDialog&) {
+            abierto = true;
+            return 0;
+        });
+        f.txtNroCompI->setText(QStringLiteral("  "));
+        f.mostrar_comprobante_iva();
+        QVERIFY(abierto);
+        QCOMPARE(traspaso().retencion_porcentaje, QString());
     }
 };
 

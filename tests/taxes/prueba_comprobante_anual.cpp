@@ -304,9 +304,19 @@ private slots:
         f.VerReporte();
         f.txtAno->setText("2025");
         f.txtCiudad->setText("Valencia");
+        // a legal-person agent: part A of the address shows the city and the first phone number,
+        // not the heading's contact line
+        AjustesEmpresa& emp = empresa();
+        const AjustesEmpresa antes = emp;
+        emp.empresa_rif = QStringLiteral("J-30111222-3");
+        emp.empresa_telefono = QStringLiteral("0241-8001122");
+        emp.empresa_telefonos = QStringLiteral("Teléfonos 0241-8001122 / 0241-8003344 Fax  email");
         f.VerReporte();
+        emp = antes;
         QCOMPARE(f.hoja().filas(), 53);
         QCOMPARE(f.hoja().numero(9, 48), 20.0);
+        QCOMPARE(f.hoja().texto(2, 27), QStringLiteral("Valencia"));
+        QCOMPARE(f.hoja().texto(9, 27), QStringLiteral("0241-8001122"));
         QCOMPARE(leer_ajuste("Corvina", "ARC", "Ciudad").toString(), QStringLiteral("Valencia"));
         // the code box names the supplier
         f.txtcodprov->setText("PA");

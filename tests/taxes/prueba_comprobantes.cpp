@@ -9,9 +9,14 @@
 #include "taxes/comprobantes_retencion.h"
 #include "taxes/frm_comprobantes.h"
 #include "tests/config/empresa_config.h"
+#include "tests/support/lector_xlsx.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -134,6 +139,42 @@ private slots:
         QCOMPARE(mc.numero(11, 23), mc.numero(11, 23 + 29));
         QCOMPARE(mc.numero(11, 23), 300 + 216.67 + 10);
         QCOMPARE(mc.texto(10, 24), QStringLiteral("Total a pagar:"));
+        // the total-to-pay rows in 8 points: the letter sheet's whether shown or not, the
+        // half-letter sheet's with its legal text
+        QCOMPARE(h.estilo(7, 22).tamano, 8.0);
+        QCOMPARE(h.estilo(1, 23).tamano, 8.4);
+        QCOMPARE(mc.estilo(1, 24).tamano, 8.0);
+        QCOMPARE(mc.estilo(1, 24 + 29).tamano, 8.0);
+    }
+
+    // The ISLR window exports the sheet it shows: the half-letter one (both copies) when "Media
+    // Carta" is ticked.
+    void ventana_islr_exporta_media_carta() {
+        EmpresaConfig e;
+        Conexion& c = e.conexion();
+        preparar(c);
+        const int servicios = e.contar("SELECT ret_id FROM ret_islr WHERE ret_descripcion = 'Servicios'");
+        c.ejecutar("UPDATE enccompra SET ret_islr = ?, nro_comp_islr = '0000000009', fecha_islr = ?, total_islr = 1000, "
+                   "porc_ret_islr = 3 WHERE numero = '100'",
+                   {servicios, QDate(2025, 3, 12)});
+        guardar_ajuste("Corvina", "RepRet", "media", "1");
+        traspaso().documento_proveedor = "PR";
+        traspaso().retencion_porcentaje = "0000000009";
+        FrmIslr f;
+        QVERIFY(f.ChkMC->isChecked());
+        QCOMPARE(f.resultado().lineas, 1);
+        QTemporaryDir dir;
+        guion().responder_carpeta(dir.path()).esperar_mensaje("Documento generado en");
+        f.cmdExcel->click();
+        const QStringList archivos = QDir(dir.path()).entryList({"*.xlsx"});
+        QCOMPARE(archivos.size(), 1);
+        const QByteArray hoja = leer_zip(QDir(dir.path()).filePath(archivos.first()), "xl/worksheets/sheet1.xml");
+        QVERIFY(hoja.contains("<row r=\"58\""));
+        QVERIFY(!hoja.contains("<row r=\"59\""));
+        // exported as a sheet of the form, without the printed grid lines of the report export
+        QVERIFY(!hoja.contains("gridLines=\"1\""));
+        QVERIFY(!f.hoja_media_carta().impresion().imprimir_cuadricula);
+        guardar_ajuste("Corvina", "RepRet", "media", "0");
     }
 
     void envio_por_correo() {

@@ -185,6 +185,39 @@ private slots:
         QCOMPARE(f.readAll(), antes);
     }
 
+    // Two documents of one supplier alike in every value written are declared twice; a failure
+    // names the document being written (the last one past the purchases), a file that cannot be
+    // made names none.
+    void documentos_iguales_y_fallos() {
+        EmpresaPrueba e(Esquema::Iniciada);
+        Conexion& c = e.conexion();
+        const int honorarios = id_concepto(c, "Honorarios", "071");
+        c.ejecutar("INSERT INTO proveedor (codprov, nombre, tipo, codigo) VALUES ('P1', 'Uno', 'J', '30123456-7')");
+        for (const char* tipo : {"FC", "ND"})
+            c.ejecutar("INSERT INTO enccompra (tipo_doc, numero, codprov, tipo, codcli, numcontrol, status, ret_islr, total_islr, "
+                       "porc_ret_islr, fecha_islr, total_islr2, porc_ret_islr2, fecha_islr2, provislr, dislr) "
+                       "VALUES (?, '15', 'P1', 'J', '30123456-7', '00-5', 'PROCESADO', ?, 100, 2, ?, 0, 0, ?, '', 0)",
+                       {QString::fromLatin1(tipo), honorarios, QDate(2025, 3, 10), QDate(1900, 1, 1)});
+        QTemporaryDir dir;
+        const DeclaracionIslr r = escribir_declaracion_islr(c, 3, 2025, dir.path(), "J-12345678-9");
+        QVERIFY2(r.correcto, qPrintable(r.error));
+        QCOMPARE(r.detalles, 2);
+        QCOMPARE(r.lineas.filter("<NumeroFactura>15</NumeroFactura>").size(), 2);
+
+        const DeclaracionIslr sin_carpeta = escribir_declaracion_islr(c, 3, 2025, dir.filePath("no/existe"), "J-12345678-9");
+        QVERIFY(!sin_carpeta.correcto);
+        QCOMPARE(sin_carpeta.error, QStringLiteral("Verifique la factura  del proveedor "));
+        QVERIFY(!QFile::exists(sin_carpeta.ruta));
+
+        // the workers' records cannot be read: the last purchase document is named
+        c.ejecutar("DROP TABLE trab_retencion");
+        QFile::remove(r.ruta);
+        const DeclaracionIslr fallo = escribir_declaracion_islr(c, 3, 2025, dir.path(), "J-12345678-9");
+        QVERIFY(!fallo.correcto);
+        QCOMPARE(fallo.error, QStringLiteral("Verifique la factura 15 del proveedor J30123456-7"));
+        QVERIFY(!QFile::exists(fallo.ruta));
+    }
+
     void empates_de_fecha_y_numero() {
         // Documents of several suppliers with the same number and withholding date follow the
         // other columns read (the type and number of the withheld party first), not the order of

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <cmath>
 #include <memory>
 
 using namespace morvel;
@@ -32,24 +33,27 @@ private slots:
         fijar_reloj(std::nullopt);
     }
 
-    void cifras_y_documento_mayor() {
+    // The amount withheld as the amount mask shows it (its decimals, halves away from zero), the
+    // subtrahend deducted from that.
+    void cifras() {
         const struct {
-            double base, porc, stndo, minimo, retenido, total;
+            double base, porc, stndo, minimo;
+            const char* mascara;
+            double retenido, total;
         } casos[] = {
-            {1000, 3, 0, 1000, 30, 30},       // the minimum itself is withheld
-            {999.99, 3, 0, 1000, 0, 0},       // under it nothing
-            {500, 2, 25, 0, 10, -15},         // a subtrahend larger than the amount
-            {333.33, 1.5, 0, 0, 5, 5},        // 4.99995 rounded
+            {1000, 3, 0, 1000, "###,###.00", 30, 30},            // the minimum itself is withheld
+            {999.99, 3, 0, 1000, "###,###.00", 0, 0},            // under it nothing
+            {500, 2, 25, 0, "###,###.00", 10, -15},              // a subtrahend larger than the amount
+            {333.33, 1.5, 0, 0, "###,###.00", 5, 5},             // 4.99995 shown as 5,00
+            {100.05, 2.5, 0, 0, "###,###.00", 2.5, 2.5},         // 2.50125
+            {123.456, 1, 0.001, 0, "###,###.000", 1.235, 1.234},  // 1.23456 with three decimals
+            {1234.5678, 1, 0, 0, "###,###.0000", 12.3457, 12.3457},
         };
         for (const auto& c : casos) {
-            const CifrasIslr r = calcular_retencion_islr(c.base, c.porc, c.stndo, c.minimo);
+            const CifrasIslr r = cifras_islr_varios(c.base, c.porc, c.stndo, c.minimo, QString::fromLatin1(c.mascara));
             QCOMPARE(r.retenido, c.retenido);
-            QCOMPARE(r.total, c.total);
+            QVERIFY2(std::abs(r.total - c.total) < 1e-9, c.mascara);
         }
-        // numbers compare as numbers: 10 after 9; A-0100 after 99
-        QCOMPARE(indice_documento_mayor({{"FC", "9"}, {"FC", "10"}}), 1);
-        QCOMPARE(indice_documento_mayor({{"FC", "A-0100"}, {"FC", "99"}, {"NC", "7"}}), 0);
-        QCOMPARE(indice_documento_mayor({}), -1);
     }
 
     void aplicar_desde_la_ventana() {
@@ -110,16 +114,28 @@ private slots:
         guion().esperar_mensaje("Ya existen comprobantes de ISLR mayores a la fecha seleccionada, ultima fecha 01/03/2025");
         f->cmdConfirmar->click();
         f->DtpFecha->setDate(QDate(2025, 3, 1));  // the same day passes
+        QCOMPARE(f->Lista->topLevelItem(0)->text(1), QStringLiteral("9"));
+        // a percentage typed that is not a number stops after the question, nothing written
+        const QString porcentaje = f->txtporcISLR->text();
+        f->txtporcISLR->setText("dos");
+        guion().responder_pregunta(Respuesta::Si, "¿Confirma Generar La retención de ISLR a los documentos seleccionados?");
+        guion().esperar_mensaje("No coinciden los tipos ");
+        f->cmdConfirmar->click();
+        QCOMPARE(e.contar("SELECT COUNT(*) FROM enccompra WHERE codprov = 'PX' AND nro_comp_islr = '0000000004'"), 0);
+        QCOMPARE(e.texto("SELECT cornroc FROM cy_correlativos").toInt(), 3);
+        QVERIFY(f->isVisible());
+        f->txtporcISLR->setText(porcentaje);
         guion().responder_pregunta(Respuesta::Si, "¿Confirma Generar La retención de ISLR a los documentos seleccionados?");
         guion().esperar_mensaje("Proceso realizado con Éxito");
         f->cmdConfirmar->click();
 
-        // number 10 receives the whole withholding; 9 only the voucher and date
-        QCOMPARE(e.contar("SELECT COUNT(*) FROM enccompra WHERE numero = '10' AND codprov = 'PX' AND total_islr = 1000 AND "
+        // numbers compare as text: 9 is listed first and receives the whole withholding; 10 only
+        // the voucher and date
+        QCOMPARE(e.contar("SELECT COUNT(*) FROM enccompra WHERE numero = '9' AND codprov = 'PX' AND total_islr = 1000 AND "
                           "porc_ret_islr = 2 AND ret_stndo = 5 AND ret_islr = ? AND nro_comp_islr = '0000000004'",
                           {concepto}),
                  1);
-        QCOMPARE(e.contar("SELECT COUNT(*) FROM enccompra WHERE numero = '9' AND codprov = 'PX' AND total_islr = 7 AND "
+        QCOMPARE(e.contar("SELECT COUNT(*) FROM enccompra WHERE numero = '10' AND codprov = 'PX' AND total_islr = 7 AND "
                           "porc_ret_islr = 1 AND nro_comp_islr = '0000000004' AND fecha_islr >= ? AND fecha_islr < ?",
                           {QDate(2025, 3, 1), QDate(2025, 3, 2)}),
                  1);

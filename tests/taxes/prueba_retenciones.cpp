@@ -121,6 +121,23 @@ private slots:
         f->cmdAdd->click();
         QCOMPARE(e.contar("SELECT COUNT(*) FROM ret_islr WHERE ret_descripcion = 'Fletes PJ'"), 2);
 
+        // a concept stored without a rate nor a minimum shows them empty, and its save then asks for them
+        e.conexion().ejecutar("INSERT INTO ret_islr (ret_descripcion, ret_porc, ret_min_monto, ret_stndo) VALUES ('Sin tasa', NULL, NULL, 2.5)");
+        f->cargar_lista_retenciones();
+        QTreeWidgetItem* sin_tasa = fila(f->Lista, "Sin tasa");
+        QVERIFY(sin_tasa);
+        QCOMPARE(sin_tasa->text(1), QString());
+        QCOMPARE(sin_tasa->text(6), QString());
+        QCOMPARE(sin_tasa->text(7), QStringLiteral("2,5"));
+        f->elegir(sin_tasa);
+        guion().esperar_mensaje("Debe colocar un %(0-100) de retención");
+        f->cmdAdd->click();
+        f->txtPorc->setText("1");
+        guion().esperar_mensaje("Debe colocar un monto de retención");
+        f->cmdAdd->click();
+        QCOMPARE(e.contar("SELECT COUNT(*) FROM ret_islr WHERE ret_descripcion = 'Sin tasa' AND ret_porc IS NULL"), 1);
+        f->elegir(f->Lista->topLevelItem(0));
+
         // the IVA side lists only its own table
         contexto_menu().permiso_retenciones = 0;
         auto iva = std::make_unique<FrmRetenciones>();
@@ -236,9 +253,14 @@ private slots:
             QCOMPARE(f.Label1->text(), QStringLiteral("Fecha Comprobante:"));
             QCOMPARE(f.DTPFecha->date(), QDate(2025, 1, 10));
             f.DTPFecha->setDate(QDate(2025, 2, 15));
+            // No: the same success message, nothing written, the date as it was
             guion().responder_pregunta(Respuesta::No, "¿Desea Actualizar la fecha de declaración de la retención de IVA?");
+            guion().esperar_mensaje("Proceso completado con Éxito!!");
             f.cmdAdd->click();
             QCOMPARE(t.fecha_declaracion.toDate(), QDate(2025, 1, 10));
+            QCOMPARE(f.result(), int(QDialog::Accepted));
+            QCOMPARE(e.contar("SELECT COUNT(*) FROM encventa WHERE numero = 4501 AND fecha_dec_iva = ?", {QDate(2025, 2, 15)}), 0);
+            QCOMPARE(e.contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Actualizó la fecha de declaración%'"), 0);
         }
         {
             FrmFDec f;
@@ -267,6 +289,26 @@ private slots:
         QCOMPARE(t.documento_numero, QStringLiteral("0"));
         QCOMPARE(t.fecha_declaracion.toDate(), QDate(2025, 3, 1));
         QCOMPARE(e.contar("SELECT COUNT(*) FROM encventa WHERE fecha_dec_iva = ?", {QDate(2025, 3, 1)}), 0);
+        // the audit row names the number read as 0 all the same
+        QCOMPARE(e.contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = "
+                          "'Actualizó la fecha de declaración de la retención de IVA 01/03/2025 Factura FV 0'"),
+                 1);
+
+        // closing mode: No ends with the success message and no closing row
+        t.fecha_declaracion = QVariant();
+        const int cierres = e.contar("SELECT COUNT(*) FROM cierre_adm");
+        {
+            FrmFDec f;
+            QCOMPARE(f.windowTitle(), QStringLiteral("Cierre Administrativo"));
+            f.DTPFecha->setDate(QDate(2025, 4, 30));
+            guion().responder_pregunta(Respuesta::No, "¿Desea crear el cierre administrativo con fecha 30/04/2025?");
+            guion().esperar_mensaje("Proceso completado con Éxito!!");
+            f.cmdAdd->click();
+            QCOMPARE(f.result(), int(QDialog::Accepted));
+        }
+        QVERIFY(t.fecha_declaracion.isNull());
+        QCOMPARE(e.contar("SELECT COUNT(*) FROM cierre_adm"), cierres);
+        t.fecha_declaracion = QDate(2025, 3, 1);
 
         // read-only rights: refused, the dialog stays
         e.conceder("01.001", true);
