@@ -4,6 +4,7 @@
 #include "core/ajustes_empresa.h"
 #include "core/db/recordset.h"
 #include "core/db/suma_columna.h"
+#include "core/entorno.h"
 #include "core/hoja/hoja.h"
 #include "core/negocio/consultas.h"
 #include "core/negocio/libros.h"
@@ -633,9 +634,13 @@ BloqueCreditosFiscales calcular_creditos_fiscales(const QDate& desde, const QDat
     const auto total = [&](const QString& extra) { return total_libro_compras_periodo(agregado, rama + extra, desde, hasta, v); };
     const QString verdadero = QString::number(sesion().dialecto_verdadero);
     BloqueCreditosFiscales b;
-    b.factor = suc > 0 ? factor_prorrateo_ventas(desde, hasta, rama, v) : factor_ventas_gravadas(desde, hasta);
+    b.factor = factor_prorrateo_ventas(desde, hasta, rama, v);
     b.periodo = total({});
     b.deducibles = total(QStringLiteral(" and a.ncre = 0 and a.dpro = 0"));
+    // "Compras no Sujetas como Ajustes en el periodo" (stored by the consolidated IVA summary): a
+    // period without deductible credit counts 1 of it, on its line and in the lines below.
+    if (b.deducibles == 0 && a_doble(leer_ajuste(QStringLiteral("Corvina"), QStringLiteral("Pvn"), QStringLiteral("ns"), 0)) != 0)
+        b.deducibles = 1;
     const double prorrateables = total(QStringLiteral(" and a.dpro = ") + verdadero);
     b.parciales = b.factor * (prorrateables != 0 ? prorrateables : b.periodo - b.deducibles);
     b.no_deducibles = total(QStringLiteral(" and a.ncre = ") + verdadero);
