@@ -86,7 +86,7 @@ void escribir_encabezado_libro_compras(Hoja& hoja, bool igtf);
 int llenar_libro_compras(Hoja& hoja, const OpcionesLibroCompras& o);
 // The book by voucher: the documents declared in the period but issued before it; then per day the
 // documents declared that day and the withholding vouchers dated that day (one line per document
-// and rate of its taxed lines, and one per annulled voucher), by voucher number.
+// and rate and letter of its taxed lines, and one per annulled voucher), by voucher number.
 int llenar_libro_compras_por_comprobante(Hoja& hoja, const OpcionesLibroCompras& o);
 
 // Adds the lines of the finished book (rows 10 to the one before the totals row) to the summary

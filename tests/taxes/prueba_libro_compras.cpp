@@ -242,6 +242,24 @@ private slots:
                         }));
     }
 
+    // A document whose taxed lines carry two letters at one rate: a withholding line for each
+    // letter, both under that rate and voucher, each withholding its own lines' IVA.
+    void dos_letras_a_una_tasa() {
+        const QDate dia(2024, 8, 7);
+        insertar_compra({"KF", "L-1", dia, dia, 150, 0, 18, 0, 0, 0, 75, "T8"});
+        for (const auto& [letra, precio] : {std::pair{"A", 100.0}, std::pair{"D", 50.0}})
+            insertar(QStringLiteral("rencompra"), {{"tipo_doc", "KF"}, {"numero", "L-1"}, {"codprov", "P1"}, {"tipo_iva", letra},
+                                                   {"cantidad", 1.0}, {"precio", precio}, {"porc_iva", 12.0}});
+        Hoja h;
+        llenar_libro_compras_por_comprobante(h, opciones(QDate(2024, 8, 1), QDate(2024, 8, 31)));
+        QStringList filas;
+        for (int f = 10; f < h.filas(); ++f)
+            if (h.texto(21, f) == QLatin1String("T8"))
+                filas << QStringLiteral("%1 %2 %3 %4").arg(h.texto(5, f)).arg(h.numero(14, f)).arg(h.numero(15, f)).arg(h.numero(20, f));
+        QCOMPARE(filas, QStringList({QStringLiteral("L-1 12 0 9"), QStringLiteral("L-1 12 0 4.5")}));
+        QCOMPARE_MONTO(h.numero(20, h.filas()), 13.5);
+    }
+
     // An import's additional IVA (outside its lines) withheld with lines at two rates: the voucher's
     // rows show the rates of their lines and withhold the additional IVA once, so both orders
     // withhold the document's whole IVA.
