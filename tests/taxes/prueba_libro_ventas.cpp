@@ -8,7 +8,10 @@
 #include "core/negocio/libros_fiscales.h"
 #include "core/traspaso.h"
 #include "core/ui/formularios.h"
+#include "core/sesion.h"
+#include "taxes/frm_libro_compras.h"
 #include "taxes/frm_libro_ventas.h"
+#include "taxes/frm_rep_islr.h"
 #include "taxes/libro_compras_importacion.h"
 #include "taxes/libro_ventas.h"
 #include "tests/core/apoyo_negocio.h"
@@ -412,6 +415,30 @@ private slots:
         QCOMPARE(traspaso().documento_numero, QStringLiteral("000004"));
         QCOMPARE(traspaso().documento_tipo, QStringLiteral("LC"));
         QVERIFY(traspaso().reporte_desde_grid);
+    }
+
+    // A user with a branch: the house style names the branch in the caption; the row written as
+    // the books and the ISLR summary open names the form as designed, since it comes first.
+    void entrada_con_sede_en_el_titulo() {
+        struct ConSede {
+            QString antes = sesion().usuario_sede_nombre;
+            ConSede() { sesion().usuario_sede_nombre = QStringLiteral("Centro"); }
+            ~ConSede() { sesion().usuario_sede_nombre = antes; }
+        } con_sede;
+        const auto entrada = [](const QString& titulo) {
+            return consultar_entero(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ? AND ta_modulo = 'Reportes'"),
+                                    {QStringLiteral("Entró ") + titulo});
+        };
+        for (const char* titulo : {"Libro de Ventas", "Libro de Compras Nacional", "Resumen ISLR"}) {
+            const QString t = QString::fromUtf8(titulo);
+            const int antes = entrada(t);
+            std::unique_ptr<QWidget> f(t == QLatin1String("Libro de Ventas")             ? static_cast<QWidget*>(new FrmLibroVentas)
+                                       : t == QLatin1String("Libro de Compras Nacional") ? static_cast<QWidget*>(new FrmLibroCompras)
+                                                                                          : static_cast<QWidget*>(new FrmRepIslr));
+            QCOMPARE(f->windowTitle(), t + QStringLiteral(" / Centro"));
+            QCOMPARE(entrada(t), antes + 1);
+            QCOMPARE(entrada(f->windowTitle()), 0);
+        }
     }
 };
 
