@@ -467,8 +467,8 @@ int llenar_libro_compras_por_comprobante(Hoja& hoja, const OpcionesLibroCompras&
             por_dia[d.declaracion].push_back(std::move(d.linea));
     }
     Recordset rs;
-    // The withholding vouchers of the period: one line per document, rate and letter of its taxed lines
-    // (its amounts converted by its factor), and the annulled vouchers.
+    // The withholding vouchers of the period: one line per document, rate and letter of its taxed
+    // lines (its amounts converted by its factor), and the annulled vouchers.
     struct Comprobante {
         QString numero;
         LineaLibroCompras linea;
@@ -488,9 +488,9 @@ int llenar_libro_compras_por_comprobante(Hoja& hoja, const OpcionesLibroCompras&
         QStringLiteral(" GROUP BY a.tipo_doc, a.numero, a.codprov, a.numcontrol, a.numeroa, a.fecha_iva, "
                        "a.nro_comp_iva, a.porc_ret_iva, a.piva_adi, a.tiva_adi, a.biva_adi, a.tiva_red, a.ncre, a.factor, "
                        "a.status, b.tipo, b.codigo, b.nombre, d.porc_iva, d.tipo_iva");
-    // One row per document, rate and letter of its taxed lines. Documents that share a voucher
-    // and a rate follow their key (the order SQLite's grouping gave
-    // them), so both back ends list them alike.
+    // One row per document, rate and letter of its taxed lines. Documents that share a voucher and
+    // a rate follow their key (the order SQLite's grouping gave them), so both back ends list them
+    // alike.
     rs.abrir(consulta_agrupada_cifras_texto(
         conexion(),
         {QStringLiteral("a.tipo_doc"), QStringLiteral("a.numero"), QStringLiteral("a.codprov"), QStringLiteral("a.numcontrol"),
