@@ -46,11 +46,17 @@ void recordar(QCheckBox* c, const QString& seccion, const char* clave, bool leer
     });
 }
 
+VarianteReporte variante_libro_compras() {
+    VarianteReporte v =
+        variante_libro_fiscal("FrmLibroCompras", QStringLiteral("Libro de Compras Nacional"), MargenesImpresion{500, 100, 100, 500});
+    v.auditoria_antes_del_estilo = true;
+    return v;
+}
+
 }  // namespace
 
 FrmLibroCompras::FrmLibroCompras(QWidget* padre)
-    : MarcoReporte(variante_libro_fiscal("FrmLibroCompras", QStringLiteral("Libro de Compras Nacional"),
-                                         MargenesImpresion{500, 100, 100, 500}),
+    : MarcoReporte(variante_libro_compras(),
                    [this](MarcoReporte&, Hoja& h) { llenar(h); }, padre) {
     Label1 = new QLabel(QStringLiteral("Serie"), this);
     Label1->setObjectName(QStringLiteral("Label1"));

@@ -55,10 +55,16 @@ void recordar(QCheckBox* c, const char* clave) {
 
 
 
+VarianteReporte variante_libro_ventas() {
+    VarianteReporte v = variante_libro_fiscal("FrmLibroVentas", QStringLiteral("Libro de Ventas"), MargenesImpresion{200, 100, 100, 200});
+    v.auditoria_antes_del_estilo = true;
+    return v;
+}
+
 }  // namespace
 
 FrmLibroVentas::FrmLibroVentas(QWidget* padre)
-    : MarcoReporte(variante_libro_fiscal("FrmLibroVentas", QStringLiteral("Libro de Ventas"), MargenesImpresion{200, 100, 100, 200}),
+    : MarcoReporte(variante_libro_ventas(),
                    [this](MarcoReporte&, Hoja& h) { llenar(h); }, padre) {
     Label1 = new QLabel(QStringLiteral("Serie"), this);
     Label1->setObjectName(QStringLiteral("Label1"));

@@ -21,7 +21,9 @@ QCheckBox* casilla(QWidget* padre, const char* nombre, const QString& texto, boo
 }
 
 VarianteReporte variante_libro_agrupado(const char* nombre, const QString& titulo) {
-    return variante_libro_fiscal(nombre, titulo, MargenesImpresion{1000, 100, 100, 1000}, FechaInicial::UltimoDelMes);
+    // the left and bottom margins; the right and top ones stay as the last form left them
+    constexpr long igual = MargenesImpresion::sin_cambio;
+    return variante_libro_fiscal(nombre, titulo, MargenesImpresion{1000, igual, igual, 1000}, FechaInicial::UltimoDelMes);
 }
 
 QString titulo_periodo(const QDate& desde, const QDate& hasta) {

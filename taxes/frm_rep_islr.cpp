@@ -38,6 +38,7 @@ VarianteReporte variante_rep_islr() {
     v.caja_cliente = true;
     v.rif_de_proveedor = [](const MarcoReporte& m) { return static_cast<const FrmRepIslr&>(m).cmbModulo->currentIndex() == 1; };
     v.auditoria_entrada = true;
+    v.auditoria_antes_del_estilo = true;
     v.margenes = MargenesImpresion{1000, 100, 100, 1000};
     v.auditoria_reporte = [](const MarcoReporte& m) {
         const auto* f = static_cast<const FrmRepIslr*>(&m);

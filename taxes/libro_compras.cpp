@@ -4,6 +4,7 @@
 #include "core/ajustes_empresa.h"
 #include "core/db/recordset.h"
 #include "core/db/suma_columna.h"
+#include "core/entorno.h"
 #include "core/hoja/hoja.h"
 #include "core/negocio/consultas.h"
 #include "core/negocio/libros.h"
@@ -466,8 +467,8 @@ int llenar_libro_compras_por_comprobante(Hoja& hoja, const OpcionesLibroCompras&
             por_dia[d.declaracion].push_back(std::move(d.linea));
     }
     Recordset rs;
-    // The withholding vouchers of the period: one line per document and rate of its taxed lines
-    // (its amounts converted by its factor), and the annulled vouchers.
+    // The withholding vouchers of the period: one line per document, rate and letter of its taxed
+    // lines (its amounts converted by its factor), and the annulled vouchers.
     struct Comprobante {
         QString numero;
         LineaLibroCompras linea;
@@ -486,9 +487,10 @@ int llenar_libro_compras_por_comprobante(Hoja& hoja, const OpcionesLibroCompras&
         entre(QStringLiteral("a.fecha_iva"), o.desde, o.hasta) + sucursal(o.sucursal, QStringLiteral("c.campus")) +
         QStringLiteral(" GROUP BY a.tipo_doc, a.numero, a.codprov, a.numcontrol, a.numeroa, a.fecha_iva, "
                        "a.nro_comp_iva, a.porc_ret_iva, a.piva_adi, a.tiva_adi, a.biva_adi, a.tiva_red, a.ncre, a.factor, "
-                       "a.status, b.tipo, b.codigo, b.nombre, d.porc_iva");
-    // Documents that share a voucher and a rate follow their key (the order SQLite's grouping gave
-    // them), so both back ends list them alike.
+                       "a.status, b.tipo, b.codigo, b.nombre, d.porc_iva, d.tipo_iva");
+    // One row per document, rate and letter of its taxed lines. Documents that share a voucher and
+    // a rate follow their key (the order SQLite's grouping gave them), so both back ends list them
+    // alike.
     rs.abrir(consulta_agrupada_cifras_texto(
         conexion(),
         {QStringLiteral("a.tipo_doc"), QStringLiteral("a.numero"), QStringLiteral("a.codprov"), QStringLiteral("a.numcontrol"),
@@ -496,14 +498,14 @@ int llenar_libro_compras_por_comprobante(Hoja& hoja, const OpcionesLibroCompras&
          QStringLiteral("a.piva_adi"), QStringLiteral("a.tiva_adi"), QStringLiteral("a.biva_adi"), QStringLiteral("a.tiva_red"),
          QStringLiteral("a.ncre"),
          QStringLiteral("a.factor"), QStringLiteral("a.status"), QStringLiteral("b.tipo"), QStringLiteral("b.codigo"),
-         QStringLiteral("b.nombre"), QStringLiteral("d.porc_iva"),
+         QStringLiteral("b.nombre"), QStringLiteral("d.porc_iva"), QStringLiteral("d.tipo_iva"),
          // at the nine decimals the server gives that product of five-decimal columns over 100
          columna_a_decimales_sql(conexion(), QStringLiteral("SUM(d.precio * d.cantidad * d.porc_iva / 100)"), 9) +
              QStringLiteral(" AS iva_tasa")},
         resto,
         {QStringLiteral("fecha_iva"), QStringLiteral("porc_ret_iva"), QStringLiteral("piva_adi"), QStringLiteral("tiva_adi"),
          QStringLiteral("biva_adi"), QStringLiteral("tiva_red"), QStringLiteral("ncre"), QStringLiteral("factor"), QStringLiteral("porc_iva"), QStringLiteral("iva_tasa")},
-        QStringLiteral("a.nro_comp_iva, d.porc_iva, a.tipo_doc, a.numero, a.codprov")));
+        QStringLiteral("a.nro_comp_iva, d.porc_iva, a.tipo_doc, a.numero, a.codprov, d.tipo_iva")));
     if (!rs.eof()) {
         // the columns by position, found once
         const FilaCifras fila(rs, {});
@@ -633,9 +635,13 @@ BloqueCreditosFiscales calcular_creditos_fiscales(const QDate& desde, const QDat
     const auto total = [&](const QString& extra) { return total_libro_compras_periodo(agregado, rama + extra, desde, hasta, v); };
     const QString verdadero = QString::number(sesion().dialecto_verdadero);
     BloqueCreditosFiscales b;
-    b.factor = suc > 0 ? factor_prorrateo_ventas(desde, hasta, rama, v) : factor_ventas_gravadas(desde, hasta);
+    b.factor = factor_prorrateo_ventas(desde, hasta, rama, v);
     b.periodo = total({});
     b.deducibles = total(QStringLiteral(" and a.ncre = 0 and a.dpro = 0"));
+    // "Compras no Sujetas como Ajustes en el periodo" (stored by the consolidated IVA summary): a
+    // period without deductible credit counts 1 of it, on its line and in the lines below.
+    if (b.deducibles == 0 && a_doble(leer_ajuste(QStringLiteral("Corvina"), QStringLiteral("Pvn"), QStringLiteral("ns"), 0)) != 0)
+        b.deducibles = 1;
     const double prorrateables = total(QStringLiteral(" and a.dpro = ") + verdadero);
     b.parciales = b.factor * (prorrateables != 0 ? prorrateables : b.periodo - b.deducibles);
     b.no_deducibles = total(QStringLiteral(" and a.ncre = ") + verdadero);

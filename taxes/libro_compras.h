@@ -86,7 +86,7 @@ void escribir_encabezado_libro_compras(Hoja& hoja, bool igtf);
 int llenar_libro_compras(Hoja& hoja, const OpcionesLibroCompras& o);
 // The book by voucher: the documents declared in the period but issued before it; then per day the
 // documents declared that day and the withholding vouchers dated that day (one line per document
-// and rate of its taxed lines, and one per annulled voucher), by voucher number.
+// and rate and letter of its taxed lines, and one per annulled voucher), by voucher number.
 int llenar_libro_compras_por_comprobante(Hoja& hoja, const OpcionesLibroCompras& o);
 
 // Adds the lines of the finished book (rows 10 to the one before the totals row) to the summary
@@ -98,8 +98,10 @@ struct BloqueCreditosFiscales {
     double periodo = 0, deducibles = 0, parciales = 0, no_deducibles = 0, total = 0;
     double factor = 1;  // the sales pro-rata factor
 };
-// With `ns` (the option "Compras no Sujetas como Ajustes en el periodo") the deductible credits
-// are those of the documents that are neither non-deductible nor prorated, as without it.
+// The deductible credits are those of the documents that are neither non-deductible nor
+// prorated; with the option "Compras no Sujetas como Ajustes en el periodo" (Corvina, Pvn, "ns")
+// a period without any counts 1, in the partial and total lines too. The pro-rata factor is
+// factor_prorrateo_ventas of the period (and branch).
 BloqueCreditosFiscales calcular_creditos_fiscales(const QDate& desde, const QDate& hasta, int sucursal);
 void agregar_bloque_creditos_fiscales(Hoja& hoja, const QDate& desde, const QDate& hasta, int sucursal);
 

@@ -485,7 +485,9 @@ void agregar_resumen_libro_iva(Hoja& hoja, int columna, const QString& tipo) {
     hoja.set_bordes(Rango{c, encabezado, c + 5, encabezado}, EstiloBorde::Fino, true, kLuz3d);
     double sumas[3] = {0, 0, 0};
     for (const RenglonResumenLibro& r : resumen_libro_fiscal()) {
-        if (!(r.base_imponible > 0 || r.monto_exento > 0)) continue;
+        // A row without amounts is left out; one whose credit notes outweigh its documents (a
+        // negative base or exempt amount) stays, so that the total agrees with the book's.
+        if (r.base_imponible == 0 && r.monto_exento == 0) continue;
         agregar_fila_hoja(hoja);
         const int f = hoja.filas();
         hoja.escribir_texto(c - 2, f, r.etiqueta);

@@ -46,7 +46,8 @@ int agregar_totales_libro_fiscal(Hoja& hoja, int columna, const QStringList& let
                                  const QString& etiqueta, const QString& letras_extra = {});
 
 // The IVA summary block from resumen_libro_fiscal(), appended below an empty row: the header,
-// one row per summary line with a positive base or exempt amount, and "TOTAL GENERAL".
+// one row per summary line with a base or exempt amount (negative when its credit notes outweigh
+// its documents), and "TOTAL GENERAL".
 // `tipo` "COMPRAS" heads the IVA column "CRÉDITO FISCAL", any other text "DÉBITO FISCAL".
 void agregar_resumen_libro_iva(Hoja& hoja, int columna, const QString& tipo);
 

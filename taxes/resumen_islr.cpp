@@ -202,8 +202,9 @@ ResumenIslr leer_resumen_islr(const FiltroResumenIslr& f) {
         const QString grupo = f.agrupado ? QStringLiteral(", n.fecha_inicio, n.fecha_fin") : QString();
         Recordset rs;
         rs.abrir(QStringLiteral("SELECT t.rif, t.nombre, t.apellido, n.porc_islr, SUM(n.monto) AS base, MAX(n.fecha_fin) AS fin "
-                                "FROM (trab_nomina n INNER JOIN trabajador t ON t.id_trabajador = n.id_trabajador) "
-                                "INNER JOIN trab_conceptos k ON k.id_concepto_nomina = n.id_concepto "
+                                "FROM ((trab_nomina n INNER JOIN trabajador t ON t.id_trabajador = n.id_trabajador) "
+                                "INNER JOIN trab_conceptos k ON k.id_concepto_nomina = n.id_concepto) "
+                                "INNER JOIN trab_tipo_nomina tn ON tn.id_tipo_nomina = k.id_tipo_nomina "
                                 "WHERE n.fecha_inicio >= ? AND n.fecha_fin < ? AND k.base_islr <> 0 "
                                 "GROUP BY t.rif, t.id_trabajador, n.porc_islr, t.sueldo, t.nombre, t.apellido") +
                      grupo + QStringLiteral(" ORDER BY t.id_trabajador, n.porc_islr"),
@@ -297,8 +298,9 @@ std::vector<LineaLiquidacionIslr> liquidar_retenciones_islr(const FiltroResumenI
     }
     Recordset rs;
     rs.abrir(QStringLiteral("SELECT k.cc_pasivo, SUM(n.monto) AS monto "
-                            "FROM (trab_nomina n INNER JOIN trabajador t ON t.id_trabajador = n.id_trabajador) "
-                            "INNER JOIN trab_conceptos k ON k.id_concepto_nomina = n.id_concepto "
+                            "FROM ((trab_nomina n INNER JOIN trabajador t ON t.id_trabajador = n.id_trabajador) "
+                            "INNER JOIN trab_conceptos k ON k.id_concepto_nomina = n.id_concepto) "
+                            "INNER JOIN trab_tipo_nomina tn ON tn.id_tipo_nomina = k.id_tipo_nomina "
                             "WHERE n.fecha_inicio >= ? AND n.fecha_fin < ? AND k.islr <> 0 "
                             "GROUP BY k.cc_pasivo ORDER BY k.cc_pasivo"),
              {f.nomina_desde, dia_despues(f.nomina_hasta)});

@@ -522,14 +522,17 @@ void MarcoReporte::terminar_carga() {
     if (cargado_) return;
     cargado_ = true;
     if (fraSeleccion && filas_propias_ == 0 && capa_filtros_->count() == 0) fraSeleccion->hide();
-    if (variante_.estilo) aplicar_estilo_formulario(this);
-    if (variante_.auditoria_entrada) {
+    const auto entrada = [this] {
+        if (!variante_.auditoria_entrada) return;
         try {
             registrar_auditoria(QStringLiteral("Entró ") + windowTitle(), this);
         } catch (const ErrorBD& e) {
             mostrar_advertencia(QString(), e.mensaje());
         }
-    }
+    };
+    if (variante_.auditoria_antes_del_estilo) entrada();
+    if (variante_.estilo) aplicar_estilo_formulario(this);
+    if (!variante_.auditoria_antes_del_estilo) entrada();
     if (DTPDesde) DTPDesde->setDate(fecha_inicial(variante_.desde_inicial, variante_.fechas_vacias));
     if (DTPHasta) DTPHasta->setDate(fecha_inicial(variante_.hasta_inicial, variante_.fechas_vacias));
     cargar_grupos();

@@ -91,6 +91,9 @@ struct VarianteReporte {
     bool etiqueta_empresa = true;  // lblDinamic: the company's RIF and name above the sheet
     std::optional<MargenesImpresion> margenes;  // set each time the form becomes active
     bool auditoria_entrada = false;  // "Entró " and the caption when the form loads
+    // that row is written before the house style, so it names the caption as designed (the style
+    // adds the user's branch to it)
+    bool auditoria_antes_del_estilo = false;
     // The audit row of a build that ended well (none when there is no function or it gives an
     // empty text).
     std::function<QString(const MarcoReporte&)> auditoria_reporte;

@@ -242,6 +242,24 @@ private slots:
                         }));
     }
 
+    // A document whose taxed lines carry two letters at one rate: a withholding line for each
+    // letter, both under that rate and voucher, each withholding its own lines' IVA.
+    void dos_letras_a_una_tasa() {
+        const QDate dia(2024, 8, 7);
+        insertar_compra({"KF", "L-1", dia, dia, 150, 0, 18, 0, 0, 0, 75, "T8"});
+        for (const auto& [letra, precio] : {std::pair{"A", 100.0}, std::pair{"D", 50.0}})
+            insertar(QStringLiteral("rencompra"), {{"tipo_doc", "KF"}, {"numero", "L-1"}, {"codprov", "P1"}, {"tipo_iva", letra},
+                                                   {"cantidad", 1.0}, {"precio", precio}, {"porc_iva", 12.0}});
+        Hoja h;
+        llenar_libro_compras_por_comprobante(h, opciones(QDate(2024, 8, 1), QDate(2024, 8, 31)));
+        QStringList filas;
+        for (int f = 10; f < h.filas(); ++f)
+            if (h.texto(21, f) == QLatin1String("T8"))
+                filas << QStringLiteral("%1 %2 %3 %4").arg(h.texto(5, f)).arg(h.numero(14, f)).arg(h.numero(15, f)).arg(h.numero(20, f));
+        QCOMPARE(filas, QStringList({QStringLiteral("L-1 12 0 9"), QStringLiteral("L-1 12 0 4.5")}));
+        QCOMPARE_MONTO(h.numero(20, h.filas()), 13.5);
+    }
+
     // An import's additional IVA (outside its lines) withheld with lines at two rates: the voucher's
     // rows show the rates of their lines and withhold the additional IVA once, so both orders
     // withhold the document's whole IVA.
@@ -462,32 +480,68 @@ private slots:
         }
     }
 
+    // The fiscal-credit block with and without the option "Compras no Sujetas como Ajustes en el
+    // periodo" ("ns"): March has deductible credit, so the option changes nothing; in November (a
+    // non-deductible purchase of 20 IVA, sales 600 taxed and 400 exempt: factor 0.6) it counts a
+    // deductible credit of 1, which the partial line (0.6 x (20 - 1)) and the total take too.
     void creditos_fiscales() {
-        // With "ns" set, a period without deductible credit shows 0 deductible.
-        guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("Pvn"), QStringLiteral("ns"), 1);
+        const QDate noviembre(2024, 11, 10);
+        insertar_compra({"KF", "F-J", noviembre, noviembre, 100, 0, 20, 0, 0, 0, 0, "", "PROCESADO", -1});
+        if (valor(QStringLiteral("SELECT codigo FROM clientes WHERE codigo = '112' AND tipo = 'J'")).isNull())
+            insertar(QStringLiteral("clientes"), {{"tipo", "J"}, {"codigo", "112"}, {"razonsocial", "Comercial Dos"}, {"nombre", "Comercial Dos"}});
+        insertar(QStringLiteral("encventa"),
+                 {{"tipo_doc", "KF"}, {"numero", 901}, {"tipo", "J"}, {"codcli", "112"}, {"fecha_emision", noviembre},
+                  {"num_fact", "901"}, {"numcontrol", 901}, {"subtotal", 600.0}, {"texcenta", 400.0}, {"tiva", 72.0},
+                  {"piva", 12.0}, {"total", 1072.0}, {"biva_red", 0.0}, {"piva_red", 0.0}, {"tiva_red", 0.0}, {"biva_adi", 0.0},
+                  {"piva_adi", 0.0}, {"tiva_adi", 0.0}, {"porc_ret_iva", 0.0}, {"porc_ret_islr", 0.0}, {"ret_iva", 0},
+                  {"fecha_iva", QVariant()}, {"nro_comp_iva", ""}, {"fecha_dec_iva", noviembre}, {"fecha_islr2", noviembre}, {"var_iva", 0},
+                  {"contado", 0}, {"inicial", 0}, {"status", "PROCESADA"}, {"descuento", 0.0}, {"factor", 1.0}, {"tipo_doca", ""},
+                  {"numeroa", 0}, {"dirigido", ""}, {"vendedor", 1}});
+        const QDate desde_noviembre(2024, 11, 1), hasta_noviembre(2024, 11, 30);
+        // the option is cleared again however the test ends
+        const std::unique_ptr<void, void (*)(void*)> sin_ns(this, [](void*) {
+            guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("Pvn"), QStringLiteral("ns"), QStringLiteral("0"));
+        });
         const struct {
+            int ns;
             QDate desde, hasta;
-            double periodo, deducibles, parciales, no_deducibles, total;
+            double periodo, deducibles, parciales, no_deducibles, total, factor;
         } casos[] = {
-            {kDesde, kHasta, 114, 90, 24, 24, 90},
-            {QDate(2024, 4, 1), QDate(2024, 4, 30), 10, 0, 10, 10, 0},
+            {0, kDesde, kHasta, 114, 90, 24, 24, 90, 1},
+            {1, kDesde, kHasta, 114, 90, 24, 24, 90, 1},
+            {0, desde_noviembre, hasta_noviembre, 20, 0, 12, 20, -8, 0.6},
+            {1, desde_noviembre, hasta_noviembre, 20, 1, 11.4, 20, -7.6, 0.6},
         };
         for (const auto& c : casos) {
+            guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("Pvn"), QStringLiteral("ns"), QString::number(c.ns));
             const BloqueCreditosFiscales b = calcular_creditos_fiscales(c.desde, c.hasta, 0);
+            QCOMPARE_MONTO(b.factor, c.factor);
             QCOMPARE_MONTO(b.periodo, c.periodo);
             QCOMPARE_MONTO(b.deducibles, c.deducibles);
             QCOMPARE_MONTO(b.parciales, c.parciales);
             QCOMPARE_MONTO(b.no_deducibles, c.no_deducibles);
             QCOMPARE_MONTO(b.total, c.total);
         }
+        // The block as the sheet shows it, with the option still set.
         Hoja h;
         h.set_columnas(25);
         h.set_filas(10);
-        agregar_bloque_creditos_fiscales(h, QDate(2024, 4, 1), QDate(2024, 4, 30), 0);
-        QCOMPARE(h.texto(4, 13), QStringLiteral("Créditos Fiscales del período deducibles"));
-        QCOMPARE(h.numero(5, 13), 0.0);
-        QCOMPARE(h.texto(4, 16), QStringLiteral("Total Créditos Fiscales"));
-        guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("Pvn"), QStringLiteral("ns"), 0);
+        agregar_bloque_creditos_fiscales(h, desde_noviembre, hasta_noviembre, 0);
+        const struct {
+            int fila;
+            const char* etiqueta;
+            double monto;
+        } filas[] = {{12, "Créditos Fiscales del período", 20},
+                     {13, "Créditos Fiscales del período deducibles", 1},
+                     {14, "Créditos Fiscales parcialmente deducibles", 11.4},
+                     {15, "Créditos Fiscales no deducibles", -20},
+                     {16, "Total Créditos Fiscales", -7.6}};
+        for (const auto& f : filas) {
+            QCOMPARE(h.texto(4, f.fila), QString::fromUtf8(f.etiqueta));
+            QCOMPARE_MONTO(h.numero(5, f.fila), f.monto);
+        }
+        QCOMPARE(h.texto(6, 14), QStringLiteral("(20,00 - 1,00) * 0.6"));
+        QVERIFY(h.estilo(5, 16).negrita);
     }
 
     // Months whose IVA no binary number holds, added in SQL: the fiscal-credit block's figures are

@@ -8,7 +8,10 @@
 #include "core/negocio/libros_fiscales.h"
 #include "core/traspaso.h"
 #include "core/ui/formularios.h"
+#include "core/sesion.h"
+#include "taxes/frm_libro_compras.h"
 #include "taxes/frm_libro_ventas.h"
+#include "taxes/frm_rep_islr.h"
 #include "taxes/libro_compras_importacion.h"
 #include "taxes/libro_ventas.h"
 #include "tests/core/apoyo_negocio.h"
@@ -308,6 +311,23 @@ private slots:
     // Invoices whose IGTF charges no binary number holds, added in SQL: each line's IGTF, in both
     // orders, is the sum as the server hands it (at fi_adic's eight decimals), the same double on
     // both back ends, and the totals row adds those; charges that net to nothing give 0.
+    // A month whose only exempt amount is a credit note's: the exempt line of the summary shows it
+    // negative, and "TOTAL GENERAL" agrees with the book's totals row.
+    void resumen_con_exento_negativo() {
+        const QDate dia(2024, 9, 4);
+        insertar_venta({"LF", 201, "111", dia, 100, 0, 16, 116, 0, {}});
+        insertar_venta({"LC", 202, "111", dia, 0, 40, 0, 40, 0, {}, "PROCESADA", 1, "LF", 201});
+        Hoja h;
+        preparar_resumen_libro_ventas();
+        QCOMPARE(llenar_libro_ventas(h, opciones(QDate(2024, 9, 1), QDate(2024, 9, 30))), 2);
+        const int totales = fila_de(h, 10, QStringLiteral("TOTALES:"));
+        QCOMPARE_MONTO(h.numero(13, totales), -40);
+        QCOMPARE_MONTO(h.numero(14, totales), 100);
+        linea_resumen(h, 6, QStringLiteral("TOTAL VENTAS INTERNAS EXENTAS:"), -40, 0, 0, totales);
+        linea_resumen(h, 6, QStringLiteral("Ventas interna afectadas solo por alicuota general 16%"), 100, 16, 0, totales);
+        linea_resumen(h, 6, QStringLiteral("TOTAL GENERAL"), 60, 16, 0, totales);
+    }
+
     void igtf_sumado_al_decimal_de_la_columna() {
         const QDate dia(2024, 6, 12);
         const struct {
@@ -412,6 +432,30 @@ private slots:
         QCOMPARE(traspaso().documento_numero, QStringLiteral("000004"));
         QCOMPARE(traspaso().documento_tipo, QStringLiteral("LC"));
         QVERIFY(traspaso().reporte_desde_grid);
+    }
+
+    // A user with a branch: the house style names the branch in the caption; the row written as
+    // the books and the ISLR summary open names the form as designed, since it comes first.
+    void entrada_con_sede_en_el_titulo() {
+        struct ConSede {
+            QString antes = sesion().usuario_sede_nombre;
+            ConSede() { sesion().usuario_sede_nombre = QStringLiteral("Centro"); }
+            ~ConSede() { sesion().usuario_sede_nombre = antes; }
+        } con_sede;
+        const auto entrada = [](const QString& titulo) {
+            return consultar_entero(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ? AND ta_modulo = 'Reportes'"),
+                                    {QStringLiteral("Entró ") + titulo});
+        };
+        for (const char* titulo : {"Libro de Ventas", "Libro de Compras Nacional", "Resumen ISLR"}) {
+            const QString t = QString::fromUtf8(titulo);
+            const int antes = entrada(t);
+            std::unique_ptr<QWidget> f(t == QLatin1String("Libro de Ventas")             ? static_cast<QWidget*>(new FrmLibroVentas)
+                                       : t == QLatin1String("Libro de Compras Nacional") ? static_cast<QWidget*>(new FrmLibroCompras)
+                                                                                          : static_cast<QWidget*>(new FrmRepIslr));
+            QCOMPARE(f->windowTitle(), t + QStringLiteral(" / Centro"));
+            QCOMPARE(entrada(t), antes + 1);
+            QCOMPARE(entrada(f->windowTitle()), 0);
+        }
     }
 };
 

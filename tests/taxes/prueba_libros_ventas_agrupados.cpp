@@ -5,12 +5,14 @@
 
 #include "core/hoja/hoja.h"
 #include "core/negocio/declaracion_iva.h"
+#include "core/rutinas/reportes.h"
 #include "taxes/frm_libros_ventas_agrupados.h"
 #include "taxes/libro_ventas_variantes.h"
 #include "tests/core/apoyo_negocio.h"
 #include "tests/support/guion_ui.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QTest>
 #include <memory>
@@ -224,6 +226,16 @@ private slots:
         for (int f = 19; f <= mf.hoja().filas(); ++f)
             compras = compras || mf.hoja().texto(3, f) == QStringLiteral("TOTAL COMPRAS INTERNAS EXENTAS:");
         QVERIFY(compras);
+
+        // Becoming active, each book sets the left and bottom margins and keeps the other two.
+        for (QWidget* libro : {static_cast<QWidget*>(&cf), static_cast<QWidget*>(&mf)}) {
+            margenes_impresion() = MargenesImpresion{10, 20, 30, 40};
+            QEvent activa(QEvent::WindowActivate);
+            QCoreApplication::sendEvent(libro, &activa);
+            const MargenesImpresion& m = margenes_impresion();
+            QCOMPARE(QList<long>({m.izquierdo, m.derecho, m.superior, m.inferior}), QList<long>({1000, 20, 30, 1000}));
+        }
+        margenes_impresion() = MargenesImpresion{};
     }
 };
 

@@ -96,15 +96,19 @@ private slots:
         Conexion& c = conexion();
         c.ejecutar("INSERT INTO trabajador (id_trabajador, nombre, apellido, rif, venezolano, cedula, vendedor, instalador, cobrador, "
                    "zurdo, foto) VALUES (51, 'Eva', 'Sol', 'V123', 'V', '123', 0, 0, 0, 0, '')");
-        auto concepto = [&](const char* id, int base, int islr, const char* pasivo) {
+        auto concepto = [&](int tipo_nomina, const char* id, int base, int islr, const char* pasivo) {
             c.ejecutar("INSERT INTO trab_conceptos (Id_tipo_nomina, id_concepto, tipo_movimiento, valor_manual, sueldo_integral, recibo, "
-                       "prestamo, prestaciones, vacaciones, aportes, anticipo, islr, base_islr, cc_pasivo) VALUES (7, ?, 'Total', 0, "
+                       "prestamo, prestaciones, vacaciones, aportes, anticipo, islr, base_islr, cc_pasivo) VALUES (?, ?, 'Total', 0, "
                        "0, 0, 0, 0, 0, 0, 0, ?, ?, ?)",
-                       {QString::fromLatin1(id), islr, base, QString::fromLatin1(pasivo)});
+                       {tipo_nomina, QString::fromLatin1(id), islr, base, QString::fromLatin1(pasivo)});
             return static_cast<int>(c.ultimo_id());
         };
-        const int sueldo = concepto("SUELDO", -1, 0, ""), islr = concepto("ISLR", 0, -1, "2.1.09");
-        for (const auto& [k, monto] : {std::pair{sueldo, 1000.0}, std::pair{islr, -20.0}})
+        // Payroll type 1 is one of the company's; the concepts of type 99, a type the company does
+        // not have, count neither in the summary nor in the liquidation.
+        const int sueldo = concepto(1, "BASE_ISLR_R", -1, 0, ""), islr = concepto(1, "RET_ISLR_R", 0, -1, "2.1.09");
+        const int sueldo_huerfano = concepto(99, "BASE_ISLR_H", -1, 0, ""), islr_huerfano = concepto(99, "RET_ISLR_H", 0, -1, "2.1.09");
+        for (const auto& [k, monto] : {std::pair{sueldo, 1000.0}, std::pair{islr, -20.0}, std::pair{sueldo_huerfano, 4000.0},
+                                       std::pair{islr_huerfano, -80.0}})
             c.ejecutar("INSERT INTO trab_nomina (id_trabajador, id_concepto, monto, periodo, anio, fecha_inicio, fecha_fin, porc_islr) "
                        "VALUES (51, ?, ?, 3, 2024, ?, ?, 2)",
                        {k, monto, QDate(2024, 3, 1), QDate(2024, 3, 15)});
