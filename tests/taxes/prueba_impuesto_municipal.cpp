@@ -198,8 +198,15 @@ private slots:
 
         emit f.Lista->itemDoubleClicked(f.Lista->topLevelItem(1), 0);
         QCOMPARE(f.txtNroComp->text(), QStringLiteral("00001"));
+        QCOMPARE(f.txtporcISLR->text(), QStringLiteral("0,5"));  // in the regional form
         QCOMPARE(f.txtstrndo->text(), QStringLiteral("3"));
         QCOMPARE(f.txtTotalISLR->text(), QStringLiteral("7,00"));
+        // the stored line saved again as it was shown keeps its figures
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma guardar la información suministrada?"));
+        f.cmdAdd->click();
+        QCOMPARE(filas(QStringLiteral("SELECT imp_base, imp_porc, imp_stndo, imp_nro_comp FROM imp_mun")),
+                 QStringList{"2000|0.5|3|00001"});
+        emit f.Lista->itemDoubleClicked(f.Lista->topLevelItem(1), 0);
         guion().responder_pregunta(Respuesta::No, QStringLiteral("¿Confirma eliminar el impuesto?"));
         f.cmdEli->click();
         QCOMPARE(filas(QStringLiteral("SELECT COUNT(*) FROM imp_mun")), QStringList{"1"});
