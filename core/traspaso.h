@@ -157,6 +157,11 @@ struct Traspaso {
     double costo_renglon = 0;
     // Documents opened from the master forms and new documents handed to the document forms.
     QString retencion_porcentaje;        // withholding voucher number handed to the voucher forms
+    // The SQL condition the withholding summaries leave at each run (over a document header `a`
+    // and its client or supplier `b`), with the values bound to its "?" in their order; empty
+    // until one has run. The import purchase book by IVA voucher applies it to its withholdings.
+    QString retencion_filtro;
+    QVariantList retencion_filtro_valores;
     QString documento_mov;               // class of the document type: "FI", "NE" or "PS"
     bool reporte_origen = false;         // the document form starts a new document from renglones_documento
     bool reporte_desde_grid = false;     // the document form was opened from a list or report grid

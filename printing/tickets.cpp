@@ -5,6 +5,7 @@
 #include "core/ui/interfaz.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
@@ -187,11 +188,21 @@ void imprimir_ticket(QPainter& p, Clase clase, const ListaImpresion& encabezado,
 
 void agregar_linea_impresion(ListaImpresion& lista, const QString& etiqueta, const QVariant& valor) {
     if (lista.empty()) lista.resize(1);
-    // A number is stored as the workstation writes it (decimal comma).
+    // A number or a date is stored as the workstation writes it (decimal comma, day first; a
+    // date with a time of day gets the time after it).
     const int t = valor.metaType().id();
-    const QString texto = (t == QMetaType::Double || t == QMetaType::Float)
-                              ? QString::number(valor.toDouble(), 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','))
-                              : valor.toString();
+    QString texto;
+    if (t == QMetaType::Double || t == QMetaType::Float) {
+        texto = QString::number(valor.toDouble(), 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
+    } else if (t == QMetaType::QDate) {
+        texto = valor.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+    } else if (t == QMetaType::QDateTime) {
+        const QDateTime d = valor.toDateTime();
+        texto = d.date().toString(QStringLiteral("dd/MM/yyyy"));
+        if (d.time() != QTime(0, 0)) texto += d.time().toString(QStringLiteral(" hh:mm:ss"));
+    } else {
+        texto = valor.toString();
+    }
     lista.back() = {etiqueta, texto};
     lista.emplace_back();
 }

@@ -4,6 +4,7 @@
 #include "core/db/recordset.h"
 #include "core/entorno.h"
 #include "core/hoja/hoja.h"
+#include "core/numeros.h"
 #include "core/valores.h"
 
 namespace morvel {
@@ -57,7 +58,11 @@ std::vector<LineaComprobanteMunicipal> lineas_comprobante_municipal(const QStrin
         l.nombre = a_texto(rs.campo(9));
         l.tipo = a_texto(rs.campo(10));
         l.codigo = a_texto(rs.campo(11));
-        l.direccion = a_texto(rs.campo(12)).replace(QLatin1String("\r\n"), QLatin1String(" "));
+        // every line break of the address, however written, one blank
+        l.direccion = a_texto(rs.campo(12))
+                          .replace(QLatin1String("\r\n"), QLatin1String(" "))
+                          .replace(QLatin1Char('\r'), QLatin1Char(' '))
+                          .replace(QLatin1Char('\n'), QLatin1Char(' '));
         l.concepto = a_texto(rs.campo(13));
         r.push_back(std::move(l));
     }
@@ -158,7 +163,8 @@ double escribir_comprobante_municipal(Hoja& h, const std::vector<LineaComprobant
             h.escribir_numero(6 + i, fila, montos[i]);
             h.set_formato(6 + i, fila, kFormato);
         }
-        total += l.impuesto();
+        // the total adds the amounts as column 9 shows them
+        total += redondear_lejos_de_cero(l.impuesto(), 2);
     }
     const int t = fila + 1;
     if (h.filas() < t) h.set_filas(t);

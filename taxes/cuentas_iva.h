@@ -20,9 +20,8 @@ struct CuentasIva {
 // The codes of the company record; all empty when it has no row. Errors reach the caller.
 CuentasIva leer_cuentas_iva();
 
-// Stores the six codes. Refuses (returns the message, writes nothing) a code that the chart of
-// accounts lacks and a company without its record; an empty code is stored empty. Returns an
-// empty text on success. Database errors reach the caller.
-QString guardar_cuentas_iva(const CuentasIva& c);
+// Stores the six codes as they are given, in one update of the company record (none when it has
+// no row); an empty code is stored empty. Database errors reach the caller.
+void guardar_cuentas_iva(const CuentasIva& c);
 
 }  // namespace morvel

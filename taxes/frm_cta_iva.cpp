@@ -112,11 +112,7 @@ void FrmCtaIva::guardar_cuentas_iva() {
     c.cc_ef = TxtEf->text();
     c.cc_ra = txtRa->text();
     try {
-        const QString rechazo = morvel::guardar_cuentas_iva(c);
-        if (!rechazo.isEmpty()) {
-            mostrar_advertencia(rechazo);
-            return;
-        }
+        morvel::guardar_cuentas_iva(c);
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
         return;

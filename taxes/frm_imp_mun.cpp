@@ -159,8 +159,8 @@ void FrmImpMun::mostrar_impuesto(const LineaImpuestoMunicipal& l) {
     txtId->setText(QString::number(l.imp_id));
     const int i = cmbISLR->findData(l.imp_ret);
     cmbISLR->setCurrentIndex(i < 0 ? 0 : i);
-    txtporcISLR->setText(QString::number(l.imp_porc));
-    txtstrndo->setText(QString::number(l.imp_stndo));
+    txtporcISLR->setText(numero_editable(l.imp_porc));
+    txtstrndo->setText(numero_editable(l.imp_stndo));
     txtTotalISLR->setText(monto(l.total()));
     DTPFechaISLR->setDate(l.imp_fecha.isValid() ? l.imp_fecha : hoy());
     txtNroComp->setText(l.imp_nro_comp);
@@ -196,7 +196,7 @@ void FrmImpMun::elegir_concepto() {
     double stndo = 0;
     try {
         stndo = sustraendo_concepto_retencion(concepto, 1);
-        txtstrndo->setText(QString::number(stndo));
+        txtstrndo->setText(numero_editable(stndo));
     } catch (const ErrorBD&) {
     }
     double base = 0, porc = 0;

@@ -32,6 +32,9 @@ VarianteReporte variante_resumen_retencion(bool municipal) {
     v.rif_de_proveedor = [](const MarcoReporte& m) {
         return static_cast<const FrmResumenRetencion&>(m).cmbModulo->currentIndex() == 1;
     };
+    // after the search (Enter or F4) the focus goes through the code box on to the next filter
+    v.foco_tras_codigo = municipal ? QStringLiteral("cmbRet") : QStringLiteral("cmbModulo");
+    v.foco_tras_f4 = v.foco_tras_f4_siempre = true;
     v.auditoria_entrada = true;
     v.margenes = MargenesImpresion{1000, 100, 100, 1000};
     v.auditoria_reporte = [](const MarcoReporte& m) {
@@ -91,6 +94,8 @@ void FrmResumenRetencion::llenar(Hoja& h) {
     f.tipo = txtTipo->text();
     f.codigo = txtCodigo->text();
     f.concepto = cmbRet->currentData().toInt();
+    // the run's conditions stay for the other reports, whatever becomes of the run
+    dejar_filtro_retencion(f, municipal_);
     h.set_filas(6);
     preparar_encabezado_reporte(h,
                                 cmbModulo->currentText().toUpper() +

@@ -149,15 +149,24 @@ void FrmResConsolidado::asiento() {
     guardar_ajuste(kApp, kSeccion, QStringLiteral("ns"), uno_cero(ChkNS->isChecked()));
     const QDate desde = DTPDesde->date(), hasta = DTPHasta->date();
     try {
-        existe(hasta);
-        const QString rechazo = motivo_rechazo_cierre_iva(hasta);
-        if (!rechazo.isEmpty()) {
-            mostrar_advertencia(rechazo);
+        // the saved month and its posting first, the accounts once the user has confirmed
+        if (!existe(hasta)) {
+            mostrar_advertencia(QStringLiteral("Primero guarde el Resumen Consolidado para continuar"));
+            return;
+        }
+        if (!nro_asiento_mes.isNull()) {
+            mostrar_advertencia(QStringLiteral("Resumen consolidado ya fue registrado en la contabilidad número del comprobante ") +
+                                nro_asiento_mes.toString());
             return;
         }
         if (!preguntar(QStringLiteral("¿Confirma generar el asiento con fecha ") + QLocale().toString(hasta, QLocale::ShortFormat) +
                        QStringLiteral("?")))
             return;
+        const QString rechazo = motivo_rechazo_cierre_iva(hasta);
+        if (!rechazo.isEmpty()) {
+            mostrar_advertencia(rechazo);
+            return;
+        }
         if (chkClasico->isChecked())
             registrar_cierre_iva_clasico(hoja(), desde, hasta);
         else

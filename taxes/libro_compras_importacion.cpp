@@ -10,6 +10,7 @@
 #include "core/negocio/textos_unidos.h"
 #include "core/rutinas/tasas.h"
 #include "core/sesion.h"
+#include "core/traspaso.h"
 #include "core/valores.h"
 #include "taxes/resumen_retenciones_iva.h"
 
@@ -989,6 +990,8 @@ int listar_libro_compras_imp_por_comprobante(Hoja& hoja, const QDate& desde, con
         lugar[size_t(kNumColumnas)] = int(cifras.size());
         cifras << QStringLiteral("iva");
         Conexion& cx = conexion();
+        const QString filtro = traspaso().retencion_filtro.trimmed();
+        const QVariantList valores = QVariantList{desde_v, hasta_v} + (filtro.isEmpty() ? QVariantList() : traspaso().retencion_filtro_valores);
         // The period's documents lead the join (MariaDB by STRAIGHT_JOIN): with stale statistics its
         // planner may start from the vouchers and suppliers and join every pair of them.
         const QString unir = cx.es_sqlite() ? QStringLiteral("INNER JOIN") : QStringLiteral("STRAIGHT_JOIN");
@@ -1002,8 +1005,10 @@ int listar_libro_compras_imp_por_comprobante(Hoja& hoja, const QDate& desde, con
                            "%1 proveedor b ON b.codprov = a.codprov ").arg(unir) + QStringLiteral(
                            "INNER JOIN tipo_doc c ON c.td_tipo = a.tipo_doc "
                            "WHERE COALESCE(l.porc_iva, 0) <> 0 AND a.fecha_iva >= ? AND a.fecha_iva < ? "
-                           "AND COALESCE(a.porc_ret_iva, 0) <> 0 "
-                           "GROUP BY a.nro_comp_iva, a.tipo_doc, a.numero, a.codprov, l.porc_iva, l.tipo_iva");
+                           "AND COALESCE(a.porc_ret_iva, 0) <> 0 ") +
+            // the conditions the withholding summaries last left (none until one has run)
+            (filtro.isEmpty() ? QString() : QStringLiteral("AND (") + filtro + QStringLiteral(") ")) +
+            QStringLiteral("GROUP BY a.nro_comp_iva, a.tipo_doc, a.numero, a.codprov, l.porc_iva, l.tipo_iva");
         Recordset rs;
         if (unidos) {
             const auto de_u = [](const QStringList& nombres) {
@@ -1016,11 +1021,11 @@ int listar_libro_compras_imp_por_comprobante(Hoja& hoja, const QDate& desde, con
                          columnas.join(QStringLiteral(", ")) + resto +
                          QStringLiteral(" ORDER BY NULL) u ORDER BY u.nro_comp_iva, u.tipo_doc, u.numero, u.codprov, "
                                         "u.porc_iva DESC, u.tipo_iva"),
-                     {desde_v, hasta_v});
+                     valores);
         } else {
             rs.abrir(consulta_agrupada_cifras_texto(cx, columnas, resto, cifras,
                                                     QStringLiteral("a.nro_comp_iva, a.tipo_doc, a.numero, a.codprov, l.porc_iva DESC, l.tipo_iva")),
-                     {desde_v, hasta_v});
+                     valores);
         }
         // the dates and amounts by their names (on MariaDB in "cifras"), the texts by their places
         FilaCifras fila(rs, cifras);

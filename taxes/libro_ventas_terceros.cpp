@@ -21,7 +21,7 @@ namespace morvel {
 namespace {
 
 const QString kColumnas = QStringLiteral(
-    "SELECT a.contado, a.fecha_emision, a.tipo, a.codcli, b.nombre AS razonsocial, a.tipo_doc, a.numero, "
+    "SELECT a.contado, a.fecha_emision, a.tipo, a.codcli, b.razonsocial, a.tipo_doc, a.numero, "
     "a.num_fact, a.numcontrol, a.numeroa, a.total, a.subtotal, a.texcenta, a.tiva, a.piva, a.biva_red, "
     "a.piva_red, a.status, a.porc_ret_iva, a.fecha_iva, a.fecha_dec_iva, a.nro_comp_iva, c.td_nc, c.td_nd, "
     "c.td_ne, a.biva_adi, a.piva_adi, a.tiva_adi, a.tiva_red, ");
@@ -38,7 +38,7 @@ struct Campo {
     const char* nombre;
     const char* expresion;
 };
-constexpr Campo kTextos[] = {{"tipo", "a.tipo"},         {"codcli", "a.codcli"}, {"razonsocial", "b.nombre"},
+constexpr Campo kTextos[] = {{"tipo", "a.tipo"},         {"codcli", "a.codcli"}, {"razonsocial", "b.razonsocial"},
                              {"tipo_doc", "a.tipo_doc"}, {"num_fact", "a.num_fact"}, {"status", "a.status"},
                              {"nro_comp_iva", "a.nro_comp_iva"}};
 constexpr Campo kDatos[] = {

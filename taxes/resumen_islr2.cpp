@@ -9,6 +9,7 @@
 #include "core/numeros.h"
 #include "core/rutinas/reportes.h"
 #include "core/sesion.h"
+#include "core/traspaso.h"
 #include "core/valores.h"
 
 namespace morvel {
@@ -55,7 +56,7 @@ void leer(Recordset& rs, std::vector<FilaResumenRetencion>& r, bool comprobante_
 // Purchases without an ordinary ISLR withholding marked to declare, by their ISLR 2 date.
 void filas_declaracion(const FiltroResumenRetencion& f, std::vector<FilaResumenRetencion>& r) {
     Recordset rs;
-    rs.abrir(QStringLiteral("SELECT a.tipo_doc, a.numero, b.tipo, b.codigo, a.porc_ret_islr2, a.nro_comp_islr2, a.fecha_islr2, "
+    rs.abrir(QStringLiteral("SELECT a.tipo_doc, a.numero, a.tipo, a.codcli, a.porc_ret_islr2, a.nro_comp_islr2, a.fecha_islr2, "
                             "a.fecha_declaracion, a.total_islr2, b.nombre, c.ret_descripcion, a.total, a.ret_stndo2, a.status, "
                             "t.td_nc FROM enccompra a INNER JOIN proveedor b ON b.codprov = a.codprov "
                             "LEFT JOIN ret_islr c ON c.ret_id = a.ret_islr2 "
@@ -72,7 +73,7 @@ std::vector<FilaResumenRetencion> filas_resumen_islr2(const FiltroResumenRetenci
     QString sql;
     QVariantList v{f.desde, dia_siguiente(f.hasta)};
     if (f.compras) {
-        sql = QStringLiteral("SELECT a.tipo_doc, a.numero, b.tipo, b.codigo, a.porc_ret_islr2, a.nro_comp_islr2, a.fecha_islr2, "
+        sql = QStringLiteral("SELECT a.tipo_doc, a.numero, a.tipo, a.codcli, a.porc_ret_islr2, a.nro_comp_islr2, a.fecha_islr2, "
                              "a.fecha_emision, a.total_islr2, b.nombre, c.ret_descripcion, a.total, a.ret_stndo2, a.status, "
                              "t.td_nc FROM enccompra a INNER JOIN proveedor b ON b.codprov = a.codprov "
                              "INNER JOIN ret_islr c ON c.ret_id = a.ret_islr2 LEFT JOIN tipo_doc t ON t.td_tipo = a.tipo_doc "
@@ -83,7 +84,7 @@ std::vector<FilaResumenRetencion> filas_resumen_islr2(const FiltroResumenRetenci
         }
     } else {
         sql = QStringLiteral("SELECT a.tipo_doc, a.numero, a.tipo, a.codcli, a.porc_ret_islr2, a.nro_comp_islr2, a.fecha_islr2, "
-                             "a.fecha_emision, a.subtotal, b.nombre, c.ret_descripcion, a.total, 0, a.status, t.td_nc "
+                             "a.fecha_emision, a.subtotal, b.razonsocial, c.ret_descripcion, a.total, 0, a.status, t.td_nc "
                              "FROM encventa a INNER JOIN clientes b ON b.tipo = a.tipo AND b.codigo = a.codcli "
                              "INNER JOIN ret_islr c ON c.ret_id = a.ret_islr2 LEFT JOIN tipo_doc t ON t.td_tipo = a.tipo_doc "
                              "WHERE a.porc_ret_islr2 > 0 AND a.fecha_islr2 >= ? AND a.fecha_islr2 < ? ");
@@ -112,17 +113,22 @@ std::vector<FilaResumenRetencion> filas_resumen_impuestos_municipales(const Filt
     // the same values for a part of the driver's work on each
     const bool como_texto = !conexion().es_sqlite();
     const QString columnas =
-        QStringLiteral("SELECT a.tipo_doc, a.numero, a.tipo, a.codcli, %1, m.imp_nro_comp, %2, %3, %4, b.nombre, d.ret_descripcion, "
+        QStringLiteral("SELECT a.tipo_doc, a.numero, a.tipo, a.codcli, %1, m.imp_nro_comp, %2, %3, %4, %7, d.ret_descripcion, "
                        "%5, %6, a.status, t.td_nc ")
             .arg(columna_leida(QStringLiteral("m.imp_porc"), QStringLiteral("imp_porc"), como_texto),
                  columna_fecha_leida(QStringLiteral("m.imp_fecha"), QStringLiteral("imp_fecha"), como_texto),
                  columna_fecha_leida(QStringLiteral("a.fecha_emision"), QStringLiteral("fecha_emision"), como_texto),
                  columna_leida(QStringLiteral("m.imp_base"), QStringLiteral("imp_base"), como_texto),
                  columna_leida(QStringLiteral("a.total"), QStringLiteral("total"), como_texto),
-                 columna_leida(QStringLiteral("m.imp_stndo"), QStringLiteral("imp_stndo"), como_texto));
+                 columna_leida(QStringLiteral("m.imp_stndo"), QStringLiteral("imp_stndo"), como_texto))
+            .arg(f.compras ? QStringLiteral("b.nombre") : QStringLiteral("b.razonsocial"));
     if (f.compras) {
         sql = columnas + QStringLiteral("FROM imp_mun m INNER JOIN enccompra a ON a.tipo_doc = m.imp_td AND a.numero = m.imp_nro_fc "
-                             "AND a.codprov = m.imp_codprov INNER JOIN proveedor b ON b.codprov = a.codprov "
+                             "AND a.codprov = m.imp_codprov "
+                             // the supplier found through the RIF recorded on the purchase; of two
+                             // suppliers with that RIF the first by code, so no line is listed twice
+                             "INNER JOIN proveedor b ON b.tipo = a.tipo AND b.codigo = a.codcli AND NOT EXISTS (SELECT 1 "
+                             "FROM proveedor p WHERE p.tipo = b.tipo AND p.codigo = b.codigo AND p.codprov < b.codprov) "
                              "INNER JOIN ret_islr d ON d.ret_id = m.imp_ret LEFT JOIN tipo_doc t ON t.td_tipo = a.tipo_doc "
                              "WHERE m.imp_codprov <> '' AND m.imp_fecha >= ? AND m.imp_fecha < ? ");
         if (!f.codigo.trimmed().isEmpty()) {
@@ -150,6 +156,40 @@ std::vector<FilaResumenRetencion> filas_resumen_impuestos_municipales(const Filt
     leer(rs, r, f.compras);
     if (f.compras) filas_declaracion(f, r);
     return r;
+}
+
+void dejar_filtro_retencion(const FiltroResumenRetencion& f, bool municipal) {
+    Traspaso& t = traspaso();
+    QString& c = t.retencion_filtro;
+    QVariantList& v = t.retencion_filtro_valores;
+    v = {f.desde, dia_siguiente(f.hasta)};
+    if (!municipal) {
+        c = QStringLiteral("a.fecha_islr2 >= ? AND a.fecha_islr2 < ?");
+        if (f.concepto != 0) {
+            c += QStringLiteral(" AND a.ret_islr2 = ?");
+            v << f.concepto;
+        }
+    } else {
+        // the document has a municipal tax line of the period (of the concept)
+        c = QStringLiteral("EXISTS (SELECT 1 FROM imp_mun m WHERE m.imp_td = a.tipo_doc AND ") +
+            (f.compras ? QStringLiteral("m.imp_nro_fc = a.numero AND m.imp_codprov = a.codprov")
+                       : QStringLiteral("m.imp_nro = a.numero AND m.imp_codprov IS NULL")) +
+            QStringLiteral(" AND m.imp_fecha >= ? AND m.imp_fecha < ?");
+        if (f.concepto != 0) {
+            c += QStringLiteral(" AND m.imp_ret = ?");
+            v << f.concepto;
+        }
+        c += QLatin1Char(')');
+    }
+    if (!f.codigo.trimmed().isEmpty()) {
+        if (f.compras) {
+            c += municipal ? QStringLiteral(" AND b.codprov = ?") : QStringLiteral(" AND a.codprov = ?");
+            v << f.codigo.trimmed();
+        } else {
+            c += QStringLiteral(" AND a.tipo = ? AND a.codcli = ?");
+            v << f.tipo.trimmed() << f.codigo.trimmed();
+        }
+    }
 }
 
 void escribir_encabezado_resumen_retencion(Hoja& h, bool municipal) {

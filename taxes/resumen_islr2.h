@@ -37,6 +37,12 @@ std::vector<FilaResumenRetencion> filas_resumen_islr2(const FiltroResumenRetenci
 // The municipal tax lines of the period (by their date); on purchases, the declaration rows too.
 std::vector<FilaResumenRetencion> filas_resumen_impuestos_municipales(const FiltroResumenRetencion& f);
 
+// Leaves the run's conditions (the period, the client or supplier and the concept; the
+// municipal ones as a tax line of the document) in the shared withholding filter
+// (traspaso().retencion_filtro and its values), over a document header `a` and its client or
+// supplier `b`, replacing what an earlier run left there.
+void dejar_filtro_retencion(const FiltroResumenRetencion& f, bool municipal);
+
 // The column headings of the sheet in rows 5 and 6 (`municipal` selects the headings and widths
 // of the municipal summary); 10 columns.
 void escribir_encabezado_resumen_retencion(Hoja& hoja, bool municipal);

@@ -445,7 +445,8 @@ void MarcoReporte::buscar_codigo(QLineEdit* c, bool enter) {
     // unless the form asks otherwise);
     // else the article and worker boxes hand it on to the description beside them
     if (!variante_.foco_tras_codigo.isEmpty()) {
-        if (enter || c != txtCodigo || (variante_.foco_tras_f4 && !t.busqueda_codigo.isEmpty()))
+        if (enter || c != txtCodigo ||
+            (variante_.foco_tras_f4 && (variante_.foco_tras_f4_siempre || !t.busqueda_codigo.isEmpty())))
             if (auto* siguiente = findChild<QWidget*>(variante_.foco_tras_codigo)) siguiente->setFocus();
     } else if (c == txtcodart) {
         txtdescArt->setFocus();

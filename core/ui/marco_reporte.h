@@ -74,8 +74,10 @@ struct VarianteReporte {
     // The control (its object name) that takes the focus once Enter or F4 in a code box has run
     // its search (F4 in the supplier box keeps it there); empty: the box keeps it.
     QString foco_tras_codigo;
-    // F4 in the supplier box hands the focus on too, when the dialog returns a code.
+    // F4 in the supplier box hands the focus on too, when the dialog returns a code (with
+    // foco_tras_f4_siempre, whatever it returns).
     bool foco_tras_f4 = false;
+    bool foco_tras_f4_siempre = false;
     // With caja_cliente: Enter takes the one client whose code or name holds the typed text
     // without the search dialog (the dialog otherwise), then moves on to DTPHasta, and keeps the
     // typed text when nothing is chosen; leaving the box looks the client up by its code alone

@@ -408,6 +408,22 @@ private slots:
         agregar_linea_impresion(det, QStringLiteral("E1 | Libro"), QStringLiteral("1,5"));
         QCOMPARE(int(det.size()), 4);
         QVERIFY(det.back().etiqueta.isEmpty() && det.back().valor.isEmpty());
+        {
+            // each value kept as its regional text
+            ListaImpresion l = nueva_lista_impresion();
+            const std::pair<QVariant, const char*> valores[] = {
+                {42, "42"},
+                {1234.5, "1234,5"},
+                {QDate(2024, 3, 5), "05/03/2024"},
+                {QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)), "05/03/2024 14:07:09"},
+                {QStringLiteral("texto"), "texto"},
+            };
+            for (const auto& [v, esperado] : valores) {
+                agregar_linea_impresion(l, QStringLiteral("E"), v);
+                QCOMPARE(l[l.size() - 2].valor, QString::fromUtf8(esperado));
+            }
+            QCOMPARE(l.size(), std::size(valores) + 1);
+        }
         empresa().formato_numero = QStringLiteral("###,###.00");
         const QString ruta = carpeta_temporal() + QStringLiteral("/pedido.pdf");
         {

@@ -26,7 +26,7 @@ private slots:
         sin_claves_foraneas();
         vaciar({QStringLiteral("imp_mun")});
         insertar(QStringLiteral("proveedor"), {{"codprov", "PM1"}, {"tipo", "J"}, {"codigo", "555"}, {"nombre", "PROVEEDOR M"},
-                                               {"direccion", "Calle 1\r\nPiso 2"}});
+                                               {"direccion", "Calle 1\r\nPiso 2\nLocal 3"}});
         insertar(QStringLiteral("enccompra"), {{"tipo_doc", "FC"}, {"numero", "F-9"}, {"codprov", "PM1"}, {"status", ""},
                                                {"fecha_emision", QDate(2024, 3, 10)}, {"total", 1160}, {"numcontrol", "C-9"},
                                                {"fecha_islr2", QDate(2024, 3, 10)}});
@@ -58,7 +58,7 @@ private slots:
         QCOMPARE(h.texto(7, 5), QStringLiteral("LIC-77"));
         QCOMPARE(h.texto(3, 10), QStringLiteral("J-123"));
         QCOMPARE(h.texto(3, 15), QStringLiteral("J 555"));
-        QCOMPARE(h.texto(3, 17), QStringLiteral("Calle 1 Piso 2"));
+        QCOMPARE(h.texto(3, 17), QStringLiteral("Calle 1 Piso 2 Local 3"));
         QCOMPARE(h.texto(1, 22), QStringLiteral("2"));
         QCOMPARE(h.texto(3, 21), QStringLiteral("F-9"));
         QCOMPARE(h.texto(4, 21), QStringLiteral("C-9"));
@@ -78,6 +78,15 @@ private slots:
         QVERIFY(h.union_en(2, 39) != nullptr);
         copiar_formato_comprobante(h);
         QCOMPARE(h.filas(), 128);
+
+        // the total adds the amounts as their cells show them: two of 0,016 shown 0,02 each
+        LineaComprobanteMunicipal l;
+        l.imp_base = 1.6;
+        l.imp_porc = 1;
+        Hoja g;
+        disenar_comprobante_municipal(g);
+        QCOMPARE_MONTO(escribir_comprobante_municipal(g, {l, l}), 0.04);
+        QCOMPARE_MONTO(g.numero(9, 23), 0.04);
     }
 
     void formulario() {

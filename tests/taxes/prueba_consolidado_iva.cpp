@@ -86,19 +86,20 @@ private slots:
     }
 
     void cuentas_de_iva() {
+        // the codes are stored as typed: one the chart lacks too, an empty one empty
         CuentasIva c{QStringLiteral("2.1.1"), QStringLiteral("1.1.2"), QStringLiteral("1.1.3"),
                      QStringLiteral("2.1.4"), QStringLiteral("1.1.5"), QStringLiteral("NO-EXISTE")};
-        // a code the chart lacks is refused and nothing is written
-        QVERIFY(guardar_cuentas_iva(c).contains(QStringLiteral("NO-EXISTE")));
-        QCOMPARE(leer_cuentas_iva().cc_df, QString());
+        guardar_cuentas_iva(c);
+        QCOMPARE(leer_cuentas_iva().cc_ra, QStringLiteral("NO-EXISTE"));
         c.cc_ra.clear();
-        QCOMPARE(guardar_cuentas_iva(c), QString());
+        guardar_cuentas_iva(c);
         const CuentasIva leidas = leer_cuentas_iva();
         QCOMPARE(leidas.cc_df, QStringLiteral("2.1.1"));
         QCOMPARE(leidas.cc_ef, QStringLiteral("1.1.5"));
+        QCOMPARE(texto(QStringLiteral("SELECT cc_ra FROM empresa")), QString());
         QVERIFY(!leidas.completas());
-        // the same value saved twice still succeeds
-        QCOMPARE(guardar_cuentas_iva(c), QString());
+        // the fiscal-credit account is the production overhead account of the company record
+        QCOMPARE(texto(QStringLiteral("SELECT cc_cf FROM empresa")), QStringLiteral("1.1.2"));
     }
 
     void cifras_del_mes() {
@@ -176,9 +177,8 @@ private slots:
         }
         QVERIFY(rechazado);
         QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 0.0);
-        QCOMPARE(guardar_cuentas_iva({QStringLiteral("2.1.1"), QStringLiteral("1.1.2"), QStringLiteral("1.1.3"),
-                                      QStringLiteral("2.1.4"), QStringLiteral("1.1.5"), QStringLiteral("1.1.6")}),
-                 QString());
+        guardar_cuentas_iva({QStringLiteral("2.1.1"), QStringLiteral("1.1.2"), QStringLiteral("1.1.3"),
+                             QStringLiteral("2.1.4"), QStringLiteral("1.1.5"), QStringLiteral("1.1.6")});
 
         // Direct method: debits 136, credits 120, tax 6 and the 6 withheld applied.
         const QString n1 = registrar_cierre_iva(h, kDesde, kHasta);
@@ -237,19 +237,41 @@ private slots:
         FrmCtaIva f;
         QCOMPARE(f.txtDF->text(), QStringLiteral("2.1.1"));
         QCOMPARE(f.lblC1[0]->text(), QStringLiteral("CUENTA 2.1.1"));
+        // a code typed by hand that the chart lacks is saved as typed; its label says so once
+        // the box is left
         f.txtRa->setText(QStringLiteral("9.9.9"));
-        guion().esperar_mensaje(QStringLiteral("9.9.9"));
-        f.cmdAceptar->click();
-        guion().verificar();
-        QCOMPARE(leer_cuentas_iva().cc_ra, QStringLiteral("1.1.6"));
-        f.txtRa->setText(QStringLiteral("1.1.5"));
+        f.mostrar_descripcion(5);
+        QCOMPARE(f.lblC1[5]->text(), QStringLiteral("NO ESPECIFICADA"));
         guion().esperar_mensaje(QStringLiteral("Proceso Completado con Éxito!!"));
         f.cmdAceptar->click();
         guion().verificar();
-        QCOMPARE(leer_cuentas_iva().cc_ra, QStringLiteral("1.1.5"));
-        QCOMPARE(guardar_cuentas_iva({QStringLiteral("2.1.1"), QStringLiteral("1.1.2"), QStringLiteral("1.1.3"),
-                                      QStringLiteral("2.1.4"), QStringLiteral("1.1.5"), QStringLiteral("1.1.6")}),
-                 QString());
+        QCOMPARE(leer_cuentas_iva().cc_ra, QStringLiteral("9.9.9"));
+        {
+            // an empty box leaves its label as it was
+            FrmCtaIva g;
+            QCOMPARE(g.txtRa->text(), QStringLiteral("9.9.9"));
+            g.txtRa->clear();
+            g.mostrar_descripcion(5);
+            QCOMPARE(g.lblC1[5]->text(), QStringLiteral("NO ESPECIFICADA"));
+        }
+        // without the company record the save updates nothing and still confirms
+        Conexion& cx = conexion();
+        cx.ejecutar(QStringLiteral("CREATE TABLE empresa_copia AS SELECT * FROM empresa"));
+        cx.ejecutar(QStringLiteral("DELETE FROM empresa"));
+        {
+            FrmCtaIva g;
+            QCOMPARE(g.txtDF->text(), QString());
+            g.txtDF->setText(QStringLiteral("2.1.1"));
+            guion().esperar_mensaje(QStringLiteral("Proceso Completado con Éxito!!"));
+            g.cmdAceptar->click();
+            guion().verificar();
+        }
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM empresa")), 0.0);
+        cx.ejecutar(QStringLiteral("INSERT INTO empresa SELECT * FROM empresa_copia"));
+        cx.ejecutar(QStringLiteral("DROP TABLE empresa_copia"));
+        guardar_cuentas_iva({QStringLiteral("2.1.1"), QStringLiteral("1.1.2"), QStringLiteral("1.1.3"),
+                             QStringLiteral("2.1.4"), QStringLiteral("1.1.5"), QStringLiteral("1.1.6")});
+        QCOMPARE(leer_cuentas_iva().cc_ra, QStringLiteral("1.1.6"));
     }
 
     void formulario() {
@@ -283,6 +305,27 @@ private slots:
         QVERIFY(f.nro_asiento_mes.isNull());
         QVERIFY(f.existe(kHasta));
         QVERIFY(!f.nro_asiento_mes.isNull());
+
+        // "Asiento": a posted month is refused without a question; the accounts are checked once
+        // the user has confirmed
+        f.DTPHasta->setDate(kHasta);
+        guion().esperar_mensaje(QStringLiteral("Resumen consolidado ya fue registrado en la contabilidad número del comprobante ") +
+                                f.nro_asiento_mes.toString());
+        f.cmdAsiento->click();
+        guion().verificar();
+        guardar_cuentas_iva({QStringLiteral("2.1.1"), QStringLiteral("1.1.2"), QString(), QStringLiteral("2.1.4"),
+                             QStringLiteral("1.1.5"), QStringLiteral("1.1.6")});
+        f.DTPHasta->setDate(QDate(2024, 5, 30));
+        guion().responder_pregunta(Respuesta::No, QStringLiteral("¿Confirma generar el asiento con fecha"));
+        f.cmdAsiento->click();
+        guion().verificar();
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma generar el asiento con fecha"));
+        guion().esperar_mensaje(QStringLiteral("Faltan cuentas contables por configurar seleccionelas en el botón configurar"));
+        f.cmdAsiento->click();
+        guion().verificar();
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 1.0);
+        guardar_cuentas_iva({QStringLiteral("2.1.1"), QStringLiteral("1.1.2"), QStringLiteral("1.1.3"),
+                             QStringLiteral("2.1.4"), QStringLiteral("1.1.5"), QStringLiteral("1.1.6")});
     }
 };
 

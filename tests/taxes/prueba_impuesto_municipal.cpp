@@ -7,13 +7,17 @@
 #include "core/contexto_menu.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/hoja/hoja.h"
 #include "taxes/frm_imp_mun.h"
+#include "taxes/frm_islr2.h"
+#include "taxes/registro_impuestos.h"
 #include "taxes/impuesto_municipal.h"
 #include "tests/support/guion_ui.h"
 #include "tests/support/morvel_test.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -198,8 +202,36 @@ private slots:
 
         emit f.Lista->itemDoubleClicked(f.Lista->topLevelItem(1), 0);
         QCOMPARE(f.txtNroComp->text(), QStringLiteral("00001"));
+        QCOMPARE(f.txtporcISLR->text(), QStringLiteral("0,5"));  // in the regional form
         QCOMPARE(f.txtstrndo->text(), QStringLiteral("3"));
         QCOMPARE(f.txtTotalISLR->text(), QStringLiteral("7,00"));
+        // the stored line saved again as it was shown keeps its figures
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma guardar la información suministrada?"));
+        f.cmdAdd->click();
+        QCOMPARE(filas(QStringLiteral("SELECT imp_base, imp_porc, imp_stndo, imp_nro_comp FROM imp_mun")),
+                 QStringList{"2000|0.5|3|00001"});
+        emit f.Lista->itemDoubleClicked(f.Lista->topLevelItem(1), 0);
+        // "Imprimir" opens the municipal voucher of the number shown, for the document's supplier
+        registrar_formularios_impuestos();
+        conexion().ejecutar(QStringLiteral("INSERT INTO proveedor (codprov, tipo, codigo, nombre) VALUES ('P001', 'J', '7', 'PROV')"));
+        conexion().ejecutar(QStringLiteral("INSERT INTO enccompra (tipo_doc, numero, codprov, fecha_emision, fecha_declaracion, "
+                                           "fecha_islr2, total) VALUES ('FC', 'A-1', 'P001', ?, ?, ?, 2320)"),
+                            {QDate(2025, 5, 6), QDate(2025, 5, 6), QDate(2025, 5, 6)});
+        int lineas = -1;
+        double retenido = 0;
+        guion().responder_modal(
+            [&](QDialog& d) {
+                auto& v = static_cast<FrmISLR2&>(d);
+                lineas = v.lineas();
+                retenido = v.hoja().numero(9, 21);
+                return int(QDialog::Rejected);
+            },
+            QStringLiteral("FrmISLR2"));
+        f.cmdImp->click();
+        guion().verificar();
+        QCOMPARE(traspaso().retencion_porcentaje, QStringLiteral("00001"));
+        QCOMPARE(lineas, 1);
+        QCOMPARE(retenido, 7.0);
         guion().responder_pregunta(Respuesta::No, QStringLiteral("¿Confirma eliminar el impuesto?"));
         f.cmdEli->click();
         QCOMPARE(filas(QStringLiteral("SELECT COUNT(*) FROM imp_mun")), QStringList{"1"});

@@ -3,10 +3,14 @@
 
 #include "taxes/libro_compras_importacion.h"
 #include "core/hoja/hoja.h"
+#include "core/traspaso.h"
 #include "taxes/frm_libro_compras_imp.h"
+#include "taxes/frm_r_islr2.h"
+#include "taxes/resumen_islr2.h"
 #include "tests/core/apoyo_negocio.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QScopeGuard>
 #include <QTest>
@@ -176,6 +180,72 @@ private slots:
         // With a type, the documents are that type's; the withholdings stay.
         QCOMPARE(listar_libro_compras_imp_por_comprobante(h, kDesde, kHasta, QStringLiteral("DC")), 6);
         QCOMPARE(h.texto(8, 10), QStringLiteral("C0"));
+    }
+
+    // The withholdings of the book by voucher follow the conditions the withholding summaries
+    // last left (the period, the supplier, the concept; the municipal summary's as a tax line of
+    // the purchase); the documents' rows do not.
+    void filtro_de_los_resumenes_de_retenciones() {
+        const auto limpiar = qScopeGuard([] {
+            traspaso().retencion_filtro.clear();
+            traspaso().retencion_filtro_valores.clear();
+            sql(QStringLiteral("DELETE FROM imp_mun"));
+        });
+        vaciar({QStringLiteral("imp_mun")});
+        const auto filas = [] {
+            Hoja h;
+            h.set_columnas(27);
+            escribir_encabezado_libro_compras_imp(h);
+            return listar_libro_compras_imp_por_comprobante(h, kDesde, kHasta, QString());
+        };
+        QCOMPARE(filas(), 6);  // P0, C2, P1, the annulled voucher and P1's two rate rows
+        const QDate julio(2024, 7, 1), fin_julio(2024, 7, 31);
+        const struct {
+            bool municipal;
+            QDate desde, hasta;
+            const char* proveedor;
+            int concepto;
+            bool linea_municipal;
+            int filas;
+        } casos[] = {
+            {false, kDesde, kHasta, "", 0, false, 6},
+            {false, julio, fin_julio, "", 0, false, 4},
+            {false, kDesde, kHasta, "PL9", 0, false, 4},
+            {false, kDesde, kHasta, "PL1", 0, false, 6},
+            {false, kDesde, kHasta, "", 501, false, 4},
+            {true, kDesde, kHasta, "", 0, false, 4},
+            {true, kDesde, kHasta, "PL1", 0, true, 6},
+            {true, kDesde, kHasta, "", 777, true, 4},
+            {true, julio, fin_julio, "", 0, true, 4},
+        };
+        for (const auto& c : casos) {
+            sql(QStringLiteral("DELETE FROM imp_mun"));
+            if (c.linea_municipal)
+                insertar(QStringLiteral("imp_mun"), {{"imp_td", "FC"}, {"imp_nro_fc", "P1"}, {"imp_codprov", "PL1"}, {"imp_ret", 502},
+                                                     {"imp_base", 1000}, {"imp_porc", 1}, {"imp_stndo", 0},
+                                                     {"imp_nro_comp", "00001"}, {"imp_fecha", QDate(2024, 8, 9)}});
+            FiltroResumenRetencion f;
+            f.compras = true;
+            f.desde = c.desde;
+            f.hasta = c.hasta;
+            f.codigo = QLatin1String(c.proveedor);
+            f.concepto = c.concepto;
+            dejar_filtro_retencion(f, c.municipal);
+            const QByteArray donde = QByteArray(c.municipal ? "municipal " : "islr2 ") + c.desde.toString(Qt::ISODate).toLatin1() +
+                                     ' ' + c.proveedor + ' ' + QByteArray::number(c.concepto);
+            QVERIFY2(filas() == c.filas, donde);
+        }
+        // the summary's own run leaves it, for the book to read
+        FrmrIslr2 islr;
+        islr.cmbModulo->setCurrentIndex(1);
+        islr.DTPDesde->setDate(julio);
+        islr.DTPHasta->setDate(fin_julio);
+        QTest::keyClick(&islr, Qt::Key_F5);
+        QCOMPARE(filas(), 4);
+        islr.DTPDesde->setDate(kDesde);
+        islr.DTPHasta->setDate(kHasta);
+        QTest::keyClick(&islr, Qt::Key_F5);
+        QCOMPARE(filas(), 6);
     }
 
     // The book in its default order with the section "Ajuste Meses Anteriores" read by its own

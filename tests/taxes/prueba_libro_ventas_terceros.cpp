@@ -84,8 +84,8 @@ private slots:
         sin_claves_foraneas();
         vaciar({QStringLiteral("renventa"), QStringLiteral("encventa"), QStringLiteral("clientes"), QStringLiteral("iva")});
         insertar(QStringLiteral("iva"), {{"Tipoiva", "A"}, {"fechad", QDate(2020, 1, 1)}, {"valor", 16}});
-        insertar(QStringLiteral("clientes"), {{"tipo", "V"}, {"codigo", "123"}, {"nombre", "PROPIO CLIENTE"}});
-        insertar(QStringLiteral("clientes"), {{"tipo", "V"}, {"codigo", "456"}, {"nombre", "CLIENTE DE TERCEROS"}});
+        insertar(QStringLiteral("clientes"), {{"tipo", "V"}, {"codigo", "123"}, {"nombre", "PROPIO"}, {"razonsocial", "PROPIO CLIENTE"}});
+        insertar(QStringLiteral("clientes"), {{"tipo", "V"}, {"codigo", "456"}, {"nombre", "TERCEROS"}, {"razonsocial", "CLIENTE DE TERCEROS"}});
         insertar_ventas();
         empresa().empresa_mask_factura = QStringLiteral("000000");
         empresa().empresa_mask_control = QStringLiteral("00000");

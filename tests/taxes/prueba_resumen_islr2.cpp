@@ -7,10 +7,15 @@
 #include "core/hoja/hoja.h"
 #include "core/numeros.h"
 #include "taxes/frm_r_islr2.h"
+#include "core/traspaso.h"
+#include "core/ui/formularios.h"
 #include "tests/core/apoyo_negocio.h"
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 #include <memory>
 
@@ -49,21 +54,29 @@ private slots:
         vaciar({QStringLiteral("imp_mun"), QStringLiteral("enccompra"), QStringLiteral("encventa")});
         insertar(QStringLiteral("ret_islr"), {{"ret_id", 501}, {"ret_descripcion", "Honorarios"}});
         insertar(QStringLiteral("ret_islr"), {{"ret_id", 502}, {"ret_descripcion", "Municipal"}});
-        insertar(QStringLiteral("proveedor"), {{"codprov", "PR1"}, {"tipo", "J"}, {"codigo", "11"}, {"nombre", "PROV R"}});
+        // two suppliers share a RIF: a line found through it is listed once, under the first
+        const std::tuple<const char*, const char*, const char*, const char*> proveedores[] = {
+            {"PR1", "J", "11", "PROV R"}, {"PR2", "G", "22", "PROV DOS"}, {"PR3", "G", "22", "PROV TRES"}};
+        for (const auto& [codprov, tipo, codigo, nombre] : proveedores)
+            insertar(QStringLiteral("proveedor"), {{"codprov", codprov}, {"tipo", tipo}, {"codigo", codigo}, {"nombre", nombre}});
         if (valor(QStringLiteral("SELECT codigo FROM clientes WHERE codigo = '88' AND tipo = 'V'")).isNull())
             insertar(QStringLiteral("clientes"), {{"tipo", "V"}, {"codigo", "88"}, {"nombre", "CLIENTE R"}});
-        const std::tuple<const char*, const char*, const char*, double, double, double, QVariant, QDate, const char*, int, int>
+        sql(QStringLiteral("UPDATE clientes SET razonsocial = 'CLIENTE R, C.A.' WHERE codigo = '88' AND tipo = 'V'"));
+        const std::tuple<const char*, const char*, const char*, double, double, double, QVariant, QDate, const char*, int, int,
+                         const char*, const char*>
             compras[] = {
-                // type, number, status, base, rate, subtrahend, concept, ISLR 2 date, voucher, ordinary ISLR, declare
-                {"FC", "R1", "", 1000, 2, 5, 501, QDate(2024, 6, 10), "0001", 0, 0},
-                {"DC", "R2", "", 100, 2, 0, 501, QDate(2024, 6, 11), "0002", 0, 0},
-                {"FC", "R3", "ANULADO", 500, 2, 0, 501, QDate(2024, 6, 12), "0003", 0, 0},
-                {"FC", "R4", "", 300, 1, 0, QVariant(), QDate(2024, 6, 15), "", 0, -1},
-                {"FC", "R5", "", 900, 2, 0, 501, QDate(2024, 7, 1), "0004", 0, 0},
+                // type, number, status, base, rate, subtrahend, concept, ISLR 2 date, voucher, ordinary ISLR, declare,
+                // and the RIF recorded on the document
+                {"FC", "R1", "", 1000, 2, 5, 501, QDate(2024, 6, 10), "0001", 0, 0, "J", "11"},
+                {"DC", "R2", "", 100, 2, 0, 501, QDate(2024, 6, 11), "0002", 0, 0, "J", "11-2"},
+                {"FC", "R3", "ANULADO", 500, 2, 0, 501, QDate(2024, 6, 12), "0003", 0, 0, "J", "11"},
+                {"FC", "R4", "", 300, 1, 0, QVariant(), QDate(2024, 6, 15), "", 0, -1, "J", "44"},
+                {"FC", "R5", "", 900, 2, 0, 501, QDate(2024, 7, 1), "0004", 0, 0, "J", "11"},
+                {"FC", "R6", "", 0, 0, 0, QVariant(), QDate(2024, 6, 16), "", 0, 0, "G", "22"},
             };
-        for (const auto& [tipo, numero, status, base, porc, stndo, concepto, fecha, comp, islr, dislr] : compras)
+        for (const auto& [tipo, numero, status, base, porc, stndo, concepto, fecha, comp, islr, dislr, rif_tipo, rif] : compras)
             insertar(QStringLiteral("enccompra"),
-                     {{"tipo_doc", tipo}, {"numero", numero}, {"codprov", "PR1"}, {"tipo", "J"}, {"codcli", "11"},
+                     {{"tipo_doc", tipo}, {"numero", numero}, {"codprov", "PR1"}, {"tipo", rif_tipo}, {"codcli", rif},
                       {"status", status}, {"fecha_emision", QDate(2024, 6, 9)}, {"fecha_declaracion", QDate(2024, 6, 14)},
                       {"total", 1160}, {"total_islr2", base}, {"porc_ret_islr2", porc}, {"ret_stndo2", stndo},
                       {"ret_islr2", concepto}, {"fecha_islr2", fecha}, {"nro_comp_islr2", comp}, {"ret_islr", islr},
@@ -76,6 +89,9 @@ private slots:
         insertar(QStringLiteral("imp_mun"), {{"imp_td", "FC"}, {"imp_nro_fc", "R1"}, {"imp_codprov", "PR1"}, {"imp_ret", 502},
                                              {"imp_base", 1000}, {"imp_porc", 0.5}, {"imp_stndo", 1}, {"imp_nro_comp", "00012"},
                                              {"imp_fecha", QDate(2024, 6, 15)}});
+        insertar(QStringLiteral("imp_mun"), {{"imp_td", "FC"}, {"imp_nro_fc", "R6"}, {"imp_codprov", "PR1"}, {"imp_ret", 502},
+                                             {"imp_base", 200}, {"imp_porc", 1}, {"imp_stndo", 0}, {"imp_nro_comp", "00013"},
+                                             {"imp_fecha", QDate(2024, 6, 16)}});
         insertar(QStringLiteral("imp_mun"), {{"imp_td", "FV"}, {"imp_nro", 601}, {"imp_ret", 502}, {"imp_base", 2000},
                                              {"imp_porc", 1}, {"imp_stndo", 0}, {"imp_nro_comp", "S-M"},
                                              {"imp_fecha", QDate(2024, 6, 21)}});
@@ -86,12 +102,15 @@ private slots:
         QCOMPARE(c.size(), size_t(4));  // R1, R2, R3 by voucher, then the declaration row R4
         QCOMPARE(c[0].documento, QStringLiteral("FC R1"));
         QCOMPARE(c[0].rif, QStringLiteral("J 11"));
+        QCOMPARE(c[0].nombre, QStringLiteral("PROV R"));
+        QCOMPARE(c[1].rif, QStringLiteral("J 11-2"));  // the RIF recorded on the document
         QCOMPARE(c[0].concepto, QStringLiteral("Honorarios"));
         QCOMPARE_MONTO(c[0].retenido, 15);
         QCOMPARE_MONTO(c[1].retenido, -2);
         QCOMPARE_MONTO(c[1].base, -100);
         QCOMPARE_MONTO(c[2].retenido, 0);
         QCOMPARE(c[3].documento, QStringLiteral("FC R4"));
+        QCOMPARE(c[3].rif, QStringLiteral("J 44"));
         QCOMPARE(c[3].concepto, QString());
         QCOMPARE(c[3].fecha, QDate(2024, 6, 14));
         QCOMPARE_MONTO(suma(c, &FilaResumenRetencion::retenido), 16);
@@ -102,7 +121,7 @@ private slots:
         const auto v = filas_resumen_islr2(filtro(false));
         QCOMPARE(v.size(), size_t(1));
         QCOMPARE(v[0].rif, QStringLiteral("V 88"));
-        QCOMPARE(v[0].nombre, QStringLiteral("CLIENTE R"));
+        QCOMPARE(v[0].nombre, QStringLiteral("CLIENTE R, C.A."));  // the client's razonsocial
         QCOMPARE_MONTO(v[0].retenido, 20);
         FiltroResumenRetencion otro = filtro(false);
         otro.tipo = QStringLiteral("V");
@@ -110,7 +129,7 @@ private slots:
         QVERIFY(filas_resumen_islr2(otro).empty());
 
         const auto mc = filas_resumen_impuestos_municipales(filtro(true));
-        QCOMPARE(mc.size(), size_t(2));
+        QCOMPARE(mc.size(), size_t(3));
         QCOMPARE(mc[0].comprobante, QStringLiteral("20240600012"));
         QCOMPARE(mc[0].concepto, QStringLiteral("Municipal"));
         QCOMPARE_MONTO(mc[0].retenido, 4);
@@ -124,9 +143,23 @@ private slots:
         QCOMPARE(QString::number(mc[0].porcentaje, 'g', 17), QStringLiteral("0.5"));
         QCOMPARE(QString::number(mc[0].sustraendo, 'g', 17), QStringLiteral("1"));
         QCOMPARE(QString::number(mc[0].base, 'g', 17), QStringLiteral("1000"));
-        QCOMPARE(mc[1].documento, QStringLiteral("FC R4"));
+        // the supplier of a municipal line is the one of the RIF recorded on the purchase
+        QCOMPARE(mc[1].documento, QStringLiteral("FC R6"));
+        QCOMPARE(mc[1].rif, QStringLiteral("G 22"));
+        QCOMPARE(mc[1].nombre, QStringLiteral("PROV DOS"));
+        QCOMPARE_MONTO(mc[1].retenido, 2);
+        QCOMPARE(mc[2].documento, QStringLiteral("FC R4"));
+        for (const auto& [codigo, documentos] : {std::pair{"PR2", QStringList{QStringLiteral("FC R6"), QStringLiteral("FC R4")}},
+                                                 std::pair{"PR1", QStringList{QStringLiteral("FC R1"), QStringLiteral("FC R4")}}}) {
+            FiltroResumenRetencion uno = filtro(true);
+            uno.codigo = QLatin1String(codigo);
+            QStringList listados;
+            for (const auto& fila : filas_resumen_impuestos_municipales(uno)) listados << fila.documento;
+            QCOMPARE(listados, documentos);
+        }
         const auto mv = filas_resumen_impuestos_municipales(filtro(false));
         QCOMPARE(mv.size(), size_t(1));
+        QCOMPARE(mv[0].nombre, QStringLiteral("CLIENTE R, C.A."));
         QCOMPARE(mv[0].comprobante, QStringLiteral("S-M"));
         QCOMPARE_MONTO(mv[0].retenido, 20);
         QCOMPARE(mv[0].fecha, QDate(2024, 6, 19));
@@ -163,7 +196,65 @@ private slots:
         m.DTPHasta->setDate(kHasta);
         QTest::keyClick(&m, Qt::Key_F5);
         QCOMPARE(m.hoja().texto(10, 7), QStringLiteral("20240600012"));
-        QCOMPARE(m.hoja().texto(7, 9), QStringLiteral("TOTAL GENERAL:"));
+        QCOMPARE(m.hoja().texto(7, 10), QStringLiteral("TOTAL GENERAL:"));
+    }
+
+    // The search of the client or supplier box: the kind follows the module, the code chosen (or
+    // none) goes into the box, its type and name follow it, and the focus moves on to the module
+    // (ISLR 2) or the concept (municipal), by Enter and by F4 alike.
+    void busqueda_del_rif() {
+        registrar_formulario(QStringLiteral("FrmBusAsi"), [] {
+            auto* d = new QDialog;
+            d->setObjectName(QStringLiteral("FrmBusAsi"));
+            return d;
+        });
+        contexto_menu().modo_consulta = 0;
+        FrmrIslr2 islr;
+        FrmRImpMun mun;
+        const struct {
+            FrmResumenRetencion* f;
+            int modulo;
+            Qt::Key tecla;
+            const char *elegido, *tipo, *nombre;
+            int busqueda;
+            QWidget* siguiente;
+        } casos[] = {
+            {&islr, 1, Qt::Key_F4, "PR2", "G", "PROV DOS", 3, islr.cmbModulo},
+            {&islr, 1, Qt::Key_F4, "", "", "", 3, islr.cmbModulo},
+            {&islr, 0, Qt::Key_Return, "88", "V", "CLIENTE R, C.A.", 2, islr.cmbModulo},
+            {&mun, 1, Qt::Key_Return, "PR1", "J", "PROV R", 3, mun.cmbRet},
+            {&mun, 1, Qt::Key_F4, "", "", "", 3, mun.cmbRet},
+        };
+        for (const auto& c : casos) {
+            c.f->show();
+            c.f->activateWindow();
+            c.f->cmbModulo->setCurrentIndex(c.modulo);
+            c.f->txtTipo->clear();
+            c.f->lblNombre->clear();
+            c.f->txtCodigo->setText(QStringLiteral("X"));
+            c.f->txtCodigo->setFocus();
+            int busqueda = -1;
+            const QString elegido = QLatin1String(c.elegido);
+            guion().responder_modal(
+                [&busqueda, elegido](QDialog&) {
+                    busqueda = traspaso().busqueda_tipo;
+                    traspaso().busqueda_codigo = elegido;
+                    return int(QDialog::Accepted);
+                },
+                QStringLiteral("FrmBusAsi"));
+            if (c.tecla == Qt::Key_F4)
+                QTest::keyRelease(c.f->txtCodigo, c.tecla);
+            else
+                QTest::keyClick(c.f->txtCodigo, c.tecla);
+            guion().verificar();
+            const QByteArray donde = c.f->objectName().toLatin1() + ' ' + c.elegido;
+            QVERIFY2(busqueda == c.busqueda, donde);
+            QVERIFY2(c.f->txtCodigo->text() == elegido, donde);
+            QVERIFY2(c.f->txtTipo->text() == QLatin1String(c.tipo), donde);
+            QVERIFY2(c.f->lblNombre->text() == QLatin1String(c.nombre), donde);
+            QVERIFY2(c.f->focusWidget() == c.siguiente, donde);
+            c.f->hide();
+        }
     }
 };
 
