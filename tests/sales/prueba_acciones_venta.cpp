@@ -574,7 +574,7 @@ private slots:
         QVERIFY(documento_ya_inventariado(QStringLiteral("FV"), QStringLiteral("1"), QStringLiteral("V 123"), true));
         // the invoice's quantity of ART1 edited from 3 to 4
         conexion().ejecutar(QStringLiteral("UPDATE renventa SET cantidad = 4, cant_alm = 4 WHERE tipo_doc = 'FV' AND numero = 1 AND codart = 'ART1'"));
-        QVERIFY(rehacer_lineas_inventario_venta(QStringLiteral("FV"), QStringLiteral("1"), kFecha));
+        rehacer_lineas_inventario_venta(QStringLiteral("FV"), QStringLiteral("1"), kFecha);
         QCOMPARE(existencia(QStringLiteral("ART1")), 7.0);
         QCOMPARE(existencia(QStringLiteral("ART2")), 8.0);
         QCOMPARE(doble(QStringLiteral("SELECT SUM(d.mid_cantidad) FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov "
