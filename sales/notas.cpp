@@ -226,7 +226,7 @@ TotalesNota recalcular_iva_reducido(std::vector<RenglonNota>& renglones, const E
     return calcular_totales_nota(renglones, e, tasas);
 }
 
-bool llenar_renglon_articulo(const QString& codigo, int signo, RenglonNota& r, bool precios_exactos)
+bool llenar_renglon_articulo(const QString& codigo, int signo, RenglonNota& r)
 {
     Recordset rs;
     rs.abrir(QStringLiteral("SELECT codigo, descripcion, tipoiva, precio FROM articulos WHERE codigo = ?"), {codigo});
@@ -238,7 +238,8 @@ bool llenar_renglon_articulo(const QString& codigo, int signo, RenglonNota& r, b
     r.precio = rs.doble(QStringLiteral("precio"));
     r.cantidad = signo;
     r.descuento = 0;
-    r.total = total_renglon_nota(r, porcentaje_iva_vigente(r.tipo_iva, hoy()), precios_exactos);
+    const double monto = r.precio * r.cantidad;
+    r.total = monto + monto * porcentaje_iva_vigente(r.tipo_iva, hoy()) / 100;
     return true;
 }
 
