@@ -85,6 +85,10 @@ private slots:
         f.DtpDesde->setDate(f.DtpHasta->date().addDays(1));
         guion().esperar_mensaje(QStringLiteral("Fecha Final debe ser Mayor que Fecha Inicial"));
         f.CmdFFiscal->click();
+        // both refusals in a plain box, without an icon
+        QVERIFY(guion().cajas().size() >= 2);
+        for (const Caja& c : guion().cajas().mid(guion().cajas().size() - 2))
+            QVERIFY(c.tipo == TipoMensaje::Sencillo);
         v.fallos_pendientes = 1;
         guion().esperar_mensaje(QStringLiteral("Ha sucedido un error 5"));
         f.cmdCerrar->click();
