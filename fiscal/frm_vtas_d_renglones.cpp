@@ -161,7 +161,10 @@ void FrmVtasD::entrar_codigo(int fila)
         const double cantidad_almacen = r.cantidad_almacen;
         if (!t.busqueda_codigo.isEmpty()) {
             if (r.codigo_articulo == t.busqueda_codigo && r.id_renglon != 0) {
+                // a stored line is not filled again
                 r.codigo = t.busqueda_codigo;
+                if (!permiso_eliminar_)
+                    r.codigo_fijo = true;
                 modelo_->renglon_cambiado(fila);
                 return;
             }
@@ -178,6 +181,9 @@ void FrmVtasD::entrar_codigo(int fila)
             return;
         if (de_la_busqueda)
             r.cantidad_almacen = cantidad_almacen;
+        // leaving the code: a line without a quantity in the stock unit takes the quantity
+        if (r.cantidad_almacen == 0)
+            r.cantidad_almacen = r.cantidad;
         if (!permiso_eliminar_)
             r.codigo_fijo = true;  // such a user changes the article by deleting the line
         modelo_->renglon_cambiado(fila);

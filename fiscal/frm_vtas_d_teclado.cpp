@@ -103,6 +103,10 @@ bool FrmVtasD::eventFilter(QObject* o, QEvent* e)
                     empresa().empresa_almacen = almacen_inicial_;
                     if (!t.busqueda_codigo.isEmpty() && llenar_renglon_articulo(modelo_->renglon(i.row()), t.busqueda_codigo,
                                                                                  contexto_renglon(), true)) {
+                        // the cursor leaves the code for the description
+                        RenglonVentaFiscal& r = modelo_->renglon(i.row());
+                        if (r.cantidad_almacen == 0)
+                            r.cantidad_almacen = r.cantidad;
                         modelo_->renglon_cambiado(i.row());
                         calcular_totales_documento();
                         GridVentas->setCurrentIndex(modelo_->index(i.row(), kVfDescripcion));

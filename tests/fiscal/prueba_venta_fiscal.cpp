@@ -607,6 +607,44 @@ private slots:
         guion().verificar();
         QCOMPARE(f.modelo()->renglones()[2].codigo_articulo, QStringLiteral("A1"));
         QCOMPARE(f.modelo()->renglones()[2].cantidad_almacen, 4.0);
+        // a new line picked from the search takes its quantity in the stock unit when it leaves the
+        // code; the line's selling unit is not the article's own
+        f.modelo()->renglon(3).codigo = QStringLiteral("Artículo");
+        guion().responder_modal(
+            [](QDialog&) {
+                traspaso().busqueda_codigo = QStringLiteral("A1");
+                return int(QDialog::Accepted);
+            },
+            QStringLiteral("FrmbArtUnico"));
+        f.entrar_codigo(3);
+        guion().verificar();
+        QCOMPARE(f.modelo()->renglones()[3].cantidad_almacen, 1.0);
+        QVERIFY(f.modelo()->renglones()[3].unidad_venta.isNull());
+    }
+
+    // A quantity typed on a line not stored yet takes the price of its range in the article's price
+    // list, with prices by factor too; out of every range, and on a stored line, the price stays.
+    void precio_del_rango_de_cantidad()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        const DatosVentas d = preparar_mostrador();
+        conexion().ejecutar(QStringLiteral("INSERT INTO lista_precio (codart, desde, hasta, precio) VALUES ('A1', 5, 10, 90)"));
+        ContextoRenglonFiscal c;
+        c.almacen = d.almacen;
+        c.permite_negativo = true;
+        c.precio_por_factor = true;
+        c.tasa_dolar = 40;
+        c.fecha = kHoy;
+        RenglonVentaFiscal r = renglon(QStringLiteral("A1"), QStringLiteral("Inventario"), 6, 200, QStringLiteral("A"), 16);
+        cambiar_cantidad_renglon(r, c);
+        QCOMPARE(r.precio, 90.0);
+        r.cantidad = 20;
+        cambiar_cantidad_renglon(r, c);
+        QCOMPARE(r.precio, 90.0);
+        RenglonVentaFiscal guardado = renglon(QStringLiteral("A1"), QStringLiteral("Inventario"), 6, 200, QStringLiteral("A"), 16);
+        guardado.id_renglon = 5;
+        cambiar_cantidad_renglon(guardado, c);
+        QCOMPARE(guardado.precio, 200.0);
     }
 
     // "Vendedor:" on a stored document: the same seller asks nothing and writes nothing; another one,
