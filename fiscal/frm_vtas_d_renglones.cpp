@@ -54,6 +54,8 @@ void FrmVtasD::iniciar_documento_nuevo()
     for (QLineEdit* e : findChildren<QLineEdit*>())
         e->clear();
     lblFiscal->clear();
+    DTPFecha->setDate(hoy());
+    cmbAlmacen->setCurrentIndex(-1);
     preparar_grilla_ventas();
     renglones_eliminados_.clear();
     cmbModalidad->setCurrentIndex(0);
@@ -113,6 +115,7 @@ void FrmVtasD::cancelar_proceso(int confirmar)
         e->clear();
     lblFiscal->clear();
     lblStatus->clear();
+    DTPFecha->setDate(hoy());
     limpiar_encabezado_venta();
     preparar_grilla_ventas();
     renglones_eliminados_.clear();

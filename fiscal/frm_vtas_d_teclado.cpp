@@ -213,7 +213,7 @@ void FrmVtasD::calcular_retencion(int clase)
     const double base = a_numero(txtSubtotal->text());
     // plain numbers in the regional form (decimal comma, no thousands separator)
     (clase == 0 ? txtporcISLR : txtporcISLR2)->setText(numero_editable(porcentaje));
-    (clase == 0 ? txtTotalISLR : txtTotalISLR2)->setText(numero_editable(redondear(base * porcentaje / 100, 2)));
+    (clase == 0 ? txtTotalISLR : txtTotalISLR2)->setText(numero_editable(base * porcentaje / 100));
 }
 
 void FrmVtasD::actualizar_retencion(int clase)
@@ -236,6 +236,7 @@ void FrmVtasD::actualizar_retencion(int clase)
     v.monto = a_numero((clase == 0 ? txtTotalISLR : clase == 1 ? txtTotalISLR2 : txtTotalIVA)->text());
     v.fecha = (clase == 0 ? DTPFechaISLR : clase == 1 ? DTPFechaISLR2 : DTPFechaIVA)->date();
     v.comprobante = (clase == 0 ? txtNroComp : clase == 1 ? txtNroComp2 : txtNroCompI)->text();
+    v.auditar = false;
     corregir_retencion_venta(d, clase == 0 ? Retencion::Islr : clase == 1 ? Retencion::Islr2 : Retencion::Iva, v);
 }
 

@@ -515,6 +515,7 @@ CamposDocumentoVenta campos_venta_fiscal(const VentaFiscal& v)
     c.tipo_doca = v.item_tipo.right(5).trimmed();
     c.fecha = v.fecha;
     c.vence = v.fecha.addDays(v.dias);
+    c.credito = QString::number(v.dias);
     c.tipo_cliente = v.cliente_tipo;
     c.codcli = v.cliente;
     c.nomcli = v.nombre;
@@ -628,7 +629,7 @@ bool revisar_inventario_venta_fiscal(const VentaFiscal& v, bool confirmar)
                           false, false) != Respuesta::Si)
             return false;
         if (hay_articulos_sin_almacen(tipo, numero, QString())) {
-            ui().mensaje(TipoMensaje::Informacion, QString(), QStringLiteral("Existen artículos sin almacén no se pueden inventariar"));
+            ui().mensaje(TipoMensaje::Sencillo, QString(), QStringLiteral("Existen artículos sin almacén no se pueden inventariar"));
             return false;
         }
     }

@@ -3,6 +3,7 @@
 // at the save), a failure leaving nothing, the checks in their order, loading back, the counter
 // road with the software printer (direct payment, fiscal number, stock) and the form offscreen.
 
+#include "core/contexto_menu.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
 #include "core/negocio/igtf.h"
@@ -418,10 +419,25 @@ private slots:
         QVERIFY(escribir_venta_fiscal(v, r).guardado);
         guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("RegDsn"), QStringLiteral("NroF"), v.item_tipo);
 
+        // opened idle after another form: the sales side again, and no IGTF payment left by an
+        // earlier document in its total
+        contexto_menu().modo_consulta = 0;
+        pagos_igtf().assign(1, PagoIgtf{});
+        pagos_igtf()[0].fi_monto = 100;
+        pagos_igtf()[0].fi_adic = 3;
+        {
+            FrmVtasD ocioso;
+            QCOMPARE(contexto_menu().modo_consulta, short(-1));
+            QCOMPARE(sumar_igtf_adicional(), 0.0);
+            QCOMPARE(a_numero(ocioso.txtTotalIgtf->text()), 0.0);
+        }
+
+        conexion().ejecutar(QStringLiteral("UPDATE encventa SET fecha_emision = ? WHERE tipo_doc = 'XF'"), {kHoy.addDays(-5)});
         traspaso().documento_tipo = QStringLiteral("XF");
         traspaso().documento_numero = QStringLiteral("1");
         FrmVtasD f;
         QVERIFY(f.documento_cargado());
+        QCOMPARE(f.DTPFecha->date(), kHoy.addDays(-5));
         QCOMPARE(f.txtNomcli->text(), QStringLiteral("ACME C.A."));
         QCOMPARE(f.lblStatus->text(), QStringLiteral("PENDIENTE"));
         QCOMPARE(f.txtnrocontrol->text(), QStringLiteral("41"));
@@ -431,6 +447,9 @@ private slots:
 
         QTest::keyClick(&f, Qt::Key_F8);
         QVERIFY(!f.documento_cargado());
+        // every box cleared: the new document is dated today and names no warehouse until one is chosen
+        QCOMPARE(f.DTPFecha->date(), kHoy);
+        QCOMPARE(f.cmbAlmacen->currentIndex(), -1);
         QCOMPARE(f.txtNrofact->text(), QStringLiteral("(Nuevo)"));
         QCOMPARE(f.lblStatus->text(), QStringLiteral("PENDIENTE"));
         QCOMPARE(codigo_item_tipo_documento(f.cmbtipodoc->currentText()), QStringLiteral("XF"));
@@ -785,6 +804,8 @@ private slots:
         guion().verificar();
         QCOMPARE(filas_ventas(QStringLiteral("SELECT ret_islr, porc_ret_islr, total_islr, nro_comp_islr FROM encventa WHERE tipo_doc = 'XF'")),
                  QStringList{"7|3|6|00012"});
+        // the rewrite is the one statement: no audit row
+        QCOMPARE(contar_ventas(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Modificó la retención%'")), 0);
         // "(Seleccione)" rewritten: the ISLR concept becomes Null, the IVA concept 0
         f.cmbISLR->setCurrentIndex(0);
         f.cmbIVA->setCurrentIndex(0);
@@ -846,6 +867,7 @@ private slots:
         QCOMPARE(texto_json("tipodoca"), QStringLiteral("-1"));
         QCOMPARE(texto_json("codcli"), QStringLiteral("J-301234567"));
         QCOMPARE(texto_json("total"), QStringLiteral("262,00"));
+        QCOMPARE(texto_json("credito"), QStringLiteral("0"));  // the credit days as the box holds them, a text
         QVERIFY(!json_diccionario()["nc"].get<bool>());
         const auto& detalles = json_diccionario()["detalles"];
         QCOMPARE(int(detalles.size()), 3);  // the blank row has no code; the row of quantity 0 has one
