@@ -1083,6 +1083,8 @@ private slots:
         QCOMPARE(f.modelo()->renglones()[0].tipo_articulo, QStringLiteral("Inventario"));
         QCOMPARE(f.modelo()->renglones()[1].codigo, QString());
         QCOMPARE(f.txtTotal->text(), QStringLiteral("232,00"));
+        // the form was cleared for it: no warehouse until the cashier picks one
+        QCOMPARE(f.cmbAlmacen->currentIndex(), -1);
     }
 
     // The document discount against the client's maximum, the amount turned into a percentage,
