@@ -116,6 +116,7 @@ void FrmVtasD::cancelar_proceso(int confirmar)
     lblFiscal->clear();
     lblStatus->clear();
     DTPFecha->setDate(hoy());
+    cmbtipodoc->setCurrentIndex(-1);
     limpiar_encabezado_venta();
     preparar_grilla_ventas();
     renglones_eliminados_.clear();

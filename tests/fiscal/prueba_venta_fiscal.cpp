@@ -497,10 +497,13 @@ private slots:
         QCOMPARE(f.txtcodcli->text(), QStringLiteral("301234567"));
         QCOMPARE(f.txtNomcli->text(), QStringLiteral("ACME C.A."));
 
-        // F12 back to idle
+        // F12 back to idle: every box cleared, dated today
+        f.DTPFecha->setDate(kHoy.addDays(-2));
         QTest::keyClick(&f, Qt::Key_F12);
         QVERIFY(!f.Frame1->isEnabled());
         QCOMPARE(f.txtNrofact->text(), QString());
+        QCOMPARE(f.cmbtipodoc->currentIndex(), -1);
+        QCOMPARE(f.DTPFecha->date(), kHoy);
     }
 
     // The form's keys act from the line grid (F2 saves, it does not open the cell), a printed
