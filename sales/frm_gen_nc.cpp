@@ -438,6 +438,14 @@ bool FrmGenNC::eventFilter(QObject* objeto, QEvent* evento)
         case Qt::Key_Delete:
             eliminar_renglon(fila);
             return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            // Enter on a code: its article (an edited code is looked up as its edit ends)
+            if (GridCompras->currentColumn() == Codigo) {
+                entrar_articulo(fila);
+                return true;
+            }
+            break;
         case Qt::Key_F1:
         case Qt::Key_F5:
             return true;  // acted on when the key is released
@@ -516,6 +524,13 @@ void FrmGenNC::cargar_origen()
         monto_descuento_ = o.monto_descuento;
         txtDescuento->setText(monto(o.monto_descuento));
         txtpdcto->setText(monto(o.porcentaje_descuento));
+        if (o.encontrado) {
+            // the source's figures until the note's totals replace them (the decree reads the base shown)
+            txtSubtotal->setText(monto(o.subtotal));
+            txtexcento->setText(monto(o.exento));
+            txtIva->setText(monto(o.iva));
+            txtTotal->setText(monto(o.total));
+        }
         auto elegir = [](QComboBox* c, int id) {
             const int i = c->findData(id);
             if (id > 0 && i >= 0)

@@ -103,6 +103,7 @@ struct OrigenNota {
     int ret_iva = 0, ret_islr = 0, ret_islr2 = 0;
     double porc_ret_iva = 0, porc_ret_islr = 0, porc_ret_islr2 = 0;
     double total_islr2 = 0;           // the second ISLR amount shown as loaded
+    double subtotal = 0, exento = 0, iva = 0, total = 0;  // the source's header figures, as stored
     int modalidad = 0;                // var_iva
     std::vector<RenglonNota> renglones;
 };

@@ -501,6 +501,11 @@ private slots:
         QCOMPARE(f.GridCompras->item(0, 7)->data(kRolListaCelda).toStringList(),
                  (QStringList{QStringLiteral("E"), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}));
         QCOMPARE(f.txtTotal->text(), QStringLiteral("116,00"));
+        // Enter on a code whose row lost its description fills the row again
+        f.GridCompras->item(0, 1)->setText(QString());
+        f.GridCompras->setCurrentCell(0, 0);
+        QTest::keyClick(f.GridCompras, Qt::Key_Return);
+        QCOMPARE(f.GridCompras->item(0, 1)->text(), QStringLiteral("Artículo A1"));
         // an ISLR concept: the taxable base, its percentage, the subtrahend above the minimum
         f.cmbISLR->setCurrentIndex(f.cmbISLR->findData(91));
         QCOMPARE(f.txtISLRM->text(), QStringLiteral("100"));
@@ -571,6 +576,24 @@ private slots:
         f.cmdIva7->click();
         QCOMPARE(filas_ventas("SELECT cantidad, porc_iva FROM renventa WHERE tipo_doc = 'NC'"), QStringList{"-2|7"});
         QCOMPARE(filas_ventas("SELECT subtotal, tiva, total FROM encventa WHERE tipo_doc = 'NC'"), QStringList{"-200|-14|-214"});
+    }
+
+    // A copied source paid by transfer under the decree: the note's first totals already take the
+    // reduced rate of letter A from the source's base, while its lines keep the plain rate.
+    void nota_copiada_con_el_decreto()
+    {
+        const int fv = guardar_venta_prueba("FV", {linea("A1", 2, 100, "A", 16, d_.almacen)});
+        conexion().ejecutar("UPDATE encventa SET var_iva = 1 WHERE tipo_doc = 'FV' AND numero = ?", {fv});
+        Traspaso& t = traspaso();
+        t.documento_tipo = "FV";
+        t.documento_numero = QString::number(fv);
+        t.nota_credito_devolucion = true;
+        t.nota_credito_modo = true;
+        contexto_menu().modo_consulta = -1;
+        FrmGenNC f;
+        QCOMPARE(f.cmbModalidad->currentIndex(), 1);
+        QCOMPARE(f.GridCompras->item(0, 8)->text(), QStringLiteral("-232,00"));
+        QCOMPARE(f.txtSubtotal->text() + " " + f.txtIva->text() + " " + f.txtTotal->text(), QStringLiteral("-200,00 -26,00 -226,00"));
     }
 
     void teclas_y_descuento_de_la_nota()
