@@ -202,14 +202,11 @@ FrmGenNC::FrmGenNC(QWidget* padre) : QDialog(padre)
     fila(QStringLiteral("Sustraendo:"), txtStndo2, 4);
     fila(QStringLiteral("Retenido:"), txtTISLR3, 5);
     ++f;
-    cabecera->addWidget(lblMod, f, 0);
-    cabecera->addWidget(cmbModalidad, f, 1);
-    cabecera->addWidget(new QLabel(QStringLiteral("Fecha IVA:"), this), f, 2);
-    cabecera->addWidget(DTPFechaIVA, f, 3);
-    cabecera->addWidget(new QLabel(QStringLiteral("Fecha ISLR:"), this), f, 4);
-    cabecera->addWidget(DTPFechaISLR, f, 5);
-    cabecera->addWidget(new QLabel(QStringLiteral("Fecha ISLR 2:"), this), f, 6);
-    cabecera->addWidget(DTPFechaISLR2, f, 7);
+    fila(QStringLiteral("Fecha IVA:"), DTPFechaIVA, 0);
+    fila(QStringLiteral("Fecha ISLR:"), DTPFechaISLR, 1);
+    fila(QStringLiteral("Fecha ISLR 2:"), DTPFechaISLR2, 2);
+    cabecera->addWidget(lblMod, f, 6);
+    cabecera->addWidget(cmbModalidad, f, 7);
     auto* totales = new QGridLayout;
     const QList<QPair<QString, QLineEdit*>> cajas{{QStringLiteral("Sub Total:"), txtSubtotalI}, {QStringLiteral("Descuento %:"), txtpdcto},
                                                  {QStringLiteral("Descuento:"), txtDescuento}, {QStringLiteral("Base Imponible:"), txtSubtotal},
