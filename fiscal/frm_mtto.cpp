@@ -169,13 +169,13 @@ FrmMtto::FrmMtto(QWidget* padre) : QDialog(padre) {
 
 bool FrmMtto::fechas_en_orden() {
     if (DtpDesde->date() <= DtpHasta->date()) return true;
-    ui().mensaje(TipoMensaje::Informacion, QString(), QStringLiteral("Fecha Final debe ser Mayor que Fecha Inicial"));
+    ui().mensaje(TipoMensaje::Sencillo, QString(), QStringLiteral("Fecha Final debe ser Mayor que Fecha Inicial"));
     return false;
 }
 
 bool FrmMtto::numeros_en_orden(const QString& mensaje) {
     if (rango_en_orden(txtdesde->text(), txtHasta->text())) return true;
-    ui().mensaje(TipoMensaje::Informacion, QString(), mensaje);
+    ui().mensaje(TipoMensaje::Sencillo, QString(), mensaje);
     return false;
 }
 

@@ -46,7 +46,8 @@ FrmRegInv::FrmRegInv(QWidget* padre) : QDialog(padre) {
     botones->addWidget(cmdProcesar);
     botones->addWidget(cmdSalir);
     principal->addLayout(botones);
-    connect(chkTodos, &QCheckBox::clicked, this, [this](bool marcado) {
+    // ticked by the user or by the program alike
+    connect(chkTodos, &QCheckBox::toggled, this, [this](bool marcado) {
         for (int i = 0; i < Lista->topLevelItemCount(); ++i) Lista->topLevelItem(i)->setCheckState(0, marcado ? Qt::Checked : Qt::Unchecked);
     });
     connect(cmdProcesar, &QPushButton::clicked, this, &FrmRegInv::procesar);
@@ -67,8 +68,8 @@ void FrmRegInv::cargar_renglones_sin_inventario() {
     const Traspaso& t = traspaso();
     try {
         for (const RenglonSinInventario& r : renglones_sin_inventario(t.tipo_doc_seleccionado, t.fecha_reporte_hasta)) {
-            auto* item = new QTreeWidgetItem(Lista, {r.tipo_doc, r.numero, r.codart, r.desc_art, QString::number(r.cantidad),
-                                                      QString::number(r.precio), r.cliente});
+            auto* item = new QTreeWidgetItem(Lista, {r.tipo_doc, r.numero, r.codart, r.desc_art, numero_editable(r.cantidad),
+                                                      numero_editable(r.precio), r.cliente});
             item->setCheckState(0, r.directo ? Qt::Checked : Qt::Unchecked);
         }
     } catch (const std::exception& e) {

@@ -379,6 +379,10 @@ void FrmVtasD::al_cargar()
     documento_impreso_ = false;
     permiso_eliminar_ = tiene_permiso_accion(3) != 0;
     almacen_inicial_ = empresa().empresa_almacen;
+    // the sales side for the forms this one opens (notes, searches), and no IGTF payments left by
+    // another document
+    contexto_menu().modo_consulta = -1;
+    cargar_tasas_igtf();
     try {
         precio_por_factor_ = leer_opcion_empresa(QStringLiteral("factor"));
         modificar_precio_ = leer_opcion_empresa(QStringLiteral("mpev"));

@@ -258,8 +258,11 @@ void FrmVtasD::Generar_ND()
 void FrmVtasD::cargar_prefactura()
 {
     Traspaso& t = traspaso();
+    // every box cleared: dated today, no warehouse until one is chosen
     for (QLineEdit* e : findChildren<QLineEdit*>())
         e->clear();
+    DTPFecha->setDate(hoy());
+    cmbAlmacen->setCurrentIndex(-1);
     limpiar_encabezado_venta();
     preparar_grilla_ventas();
     habilitar_secciones_documento(true);

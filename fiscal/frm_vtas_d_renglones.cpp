@@ -54,6 +54,8 @@ void FrmVtasD::iniciar_documento_nuevo()
     for (QLineEdit* e : findChildren<QLineEdit*>())
         e->clear();
     lblFiscal->clear();
+    DTPFecha->setDate(hoy());
+    cmbAlmacen->setCurrentIndex(-1);
     preparar_grilla_ventas();
     renglones_eliminados_.clear();
     cmbModalidad->setCurrentIndex(0);
@@ -113,6 +115,8 @@ void FrmVtasD::cancelar_proceso(int confirmar)
         e->clear();
     lblFiscal->clear();
     lblStatus->clear();
+    DTPFecha->setDate(hoy());
+    cmbtipodoc->setCurrentIndex(-1);
     limpiar_encabezado_venta();
     preparar_grilla_ventas();
     renglones_eliminados_.clear();
@@ -161,7 +165,10 @@ void FrmVtasD::entrar_codigo(int fila)
         const double cantidad_almacen = r.cantidad_almacen;
         if (!t.busqueda_codigo.isEmpty()) {
             if (r.codigo_articulo == t.busqueda_codigo && r.id_renglon != 0) {
+                // a stored line is not filled again
                 r.codigo = t.busqueda_codigo;
+                if (!permiso_eliminar_)
+                    r.codigo_fijo = true;
                 modelo_->renglon_cambiado(fila);
                 return;
             }
@@ -178,6 +185,9 @@ void FrmVtasD::entrar_codigo(int fila)
             return;
         if (de_la_busqueda)
             r.cantidad_almacen = cantidad_almacen;
+        // leaving the code: a line without a quantity in the stock unit takes the quantity
+        if (r.cantidad_almacen == 0)
+            r.cantidad_almacen = r.cantidad;
         if (!permiso_eliminar_)
             r.codigo_fijo = true;  // such a user changes the article by deleting the line
         modelo_->renglon_cambiado(fila);

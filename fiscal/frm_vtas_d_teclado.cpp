@@ -103,6 +103,10 @@ bool FrmVtasD::eventFilter(QObject* o, QEvent* e)
                     empresa().empresa_almacen = almacen_inicial_;
                     if (!t.busqueda_codigo.isEmpty() && llenar_renglon_articulo(modelo_->renglon(i.row()), t.busqueda_codigo,
                                                                                  contexto_renglon(), true)) {
+                        // the cursor leaves the code for the description
+                        RenglonVentaFiscal& r = modelo_->renglon(i.row());
+                        if (r.cantidad_almacen == 0)
+                            r.cantidad_almacen = r.cantidad;
                         modelo_->renglon_cambiado(i.row());
                         calcular_totales_documento();
                         GridVentas->setCurrentIndex(modelo_->index(i.row(), kVfDescripcion));
@@ -209,7 +213,7 @@ void FrmVtasD::calcular_retencion(int clase)
     const double base = a_numero(txtSubtotal->text());
     // plain numbers in the regional form (decimal comma, no thousands separator)
     (clase == 0 ? txtporcISLR : txtporcISLR2)->setText(numero_editable(porcentaje));
-    (clase == 0 ? txtTotalISLR : txtTotalISLR2)->setText(numero_editable(redondear(base * porcentaje / 100, 2)));
+    (clase == 0 ? txtTotalISLR : txtTotalISLR2)->setText(numero_editable(base * porcentaje / 100));
 }
 
 void FrmVtasD::actualizar_retencion(int clase)
@@ -232,6 +236,7 @@ void FrmVtasD::actualizar_retencion(int clase)
     v.monto = a_numero((clase == 0 ? txtTotalISLR : clase == 1 ? txtTotalISLR2 : txtTotalIVA)->text());
     v.fecha = (clase == 0 ? DTPFechaISLR : clase == 1 ? DTPFechaISLR2 : DTPFechaIVA)->date();
     v.comprobante = (clase == 0 ? txtNroComp : clase == 1 ? txtNroComp2 : txtNroCompI)->text();
+    v.auditar = false;
     corregir_retencion_venta(d, clase == 0 ? Retencion::Islr : clase == 1 ? Retencion::Islr2 : Retencion::Iva, v);
 }
 

@@ -7,6 +7,7 @@
 #include "core/entorno.h"
 #include "core/negocio/cobros.h"
 #include "core/negocio/igtf.h"
+#include "core/negocio/precios.h"
 #include "core/numeros.h"
 #include "core/permisos.h"
 #include "core/rutinas/empresa_cierres.h"
@@ -102,8 +103,8 @@ bool llenar_renglon_articulo(RenglonVentaFiscal& r, const QString& codigo, const
     r.precio = a.precio;
     r.letra = a.letra;
     r.porc_iva = a.porc_iva;
+    // the selling unit (column L) is the one chosen for the line, never the article's own
     r.unidad_articulo = a.unidad;
-    r.unidad_venta = a.unidad;
     r.codigo_articulo = codigo;
     r.tipo_articulo = a.tipo;
     if (cambio_de_articulo)
@@ -124,11 +125,9 @@ void cambiar_cantidad_renglon(RenglonVentaFiscal& r, const ContextoRenglonFiscal
     if (codigo.isEmpty())
         return;
     r.cantidad = validar_cantidad(codigo, r.cantidad, c.almacen, r.lote, c.permite_negativo);
-    if (r.id_renglon == 0) {
-        ArticuloPrecioFiscal a;
-        if (buscar_articulo_precio(codigo, r.cantidad, c.nivel_precio, c.precio_por_factor, c.tasa_dolar, r.precio, c.fecha, a))
-            r.precio = a.precio;
-    }
+    // a line not stored yet takes the price of the quantity's range, else keeps its price
+    if (r.id_renglon == 0)
+        r.precio = buscar_precio_por_cantidad(codigo, r.cantidad, r.precio);
     r.cantidad_almacen = cantidad_en_unidad_articulo(codigo, r.cantidad, r.unidad_articulo, r.unidad_venta);
 }
 
@@ -516,6 +515,7 @@ CamposDocumentoVenta campos_venta_fiscal(const VentaFiscal& v)
     c.tipo_doca = v.item_tipo.right(5).trimmed();
     c.fecha = v.fecha;
     c.vence = v.fecha.addDays(v.dias);
+    c.credito = QString::number(v.dias);
     c.tipo_cliente = v.cliente_tipo;
     c.codcli = v.cliente;
     c.nomcli = v.nombre;
@@ -629,7 +629,7 @@ bool revisar_inventario_venta_fiscal(const VentaFiscal& v, bool confirmar)
                           false, false) != Respuesta::Si)
             return false;
         if (hay_articulos_sin_almacen(tipo, numero, QString())) {
-            ui().mensaje(TipoMensaje::Informacion, QString(), QStringLiteral("Existen artículos sin almacén no se pueden inventariar"));
+            ui().mensaje(TipoMensaje::Sencillo, QString(), QStringLiteral("Existen artículos sin almacén no se pueden inventariar"));
             return false;
         }
     }

@@ -83,15 +83,17 @@ struct ContextoRenglonFiscal {
     QDate fecha;                 // the document's date (IVA rates)
 };
 // Fills the line from the article `codigo` (code or bar code): description, unit, price, the
-// article's discount, IVA letter and rate, unit, type, and quantity 1 capped at the stock (also
-// in the stock unit). False when there is no such article (the line is left as it was).
+// article's discount, IVA letter and rate, the article's unit (the line's selling unit stays),
+// type, and quantity 1 capped at the stock (also in the stock unit). False when there is no such
+// article (the line is left as it was).
 // `cambio_de_articulo` (the article picked again from the list on a filled line): the line's
 // discount, its quantity in the stock unit and its detail (requisition, commission worker and
 // rate, cost discount, dollar price) stay as they are.
 bool llenar_renglon_articulo(RenglonVentaFiscal& r, const QString& codigo, const ContextoRenglonFiscal& c,
                              bool cambio_de_articulo = false);
-// A quantity typed: capped at the stock, the range price for a line not stored yet, and the
-// quantity in the article's own unit.
+// A quantity typed: capped at the stock, for a line not stored yet the price of the quantity's
+// range in the article's price list (else the price it has), and the quantity in the article's
+// own unit.
 void cambiar_cantidad_renglon(RenglonVentaFiscal& r, const ContextoRenglonFiscal& c);
 // True when two lines carry the same non-empty code (exact comparison).
 bool articulo_duplicado(const std::vector<RenglonVentaFiscal>& renglones);

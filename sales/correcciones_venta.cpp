@@ -221,8 +221,9 @@ bool corregir_retencion_venta(const DocumentoMostrado& d, Retencion r, const Dat
         mostrar_advertencia(QString(), e.mensaje());
         return false;
     }
-    auditar(QStringLiteral("Modificó la retención de ") + nombre + QStringLiteral(" cliente ") + d.cliente_nombre + QLatin1Char(' ') + d.caption +
-            QLatin1Char(' ') + d.tipo + QLatin1Char(' ') + d.numero);
+    if (v.auditar)
+        auditar(QStringLiteral("Modificó la retención de ") + nombre + QStringLiteral(" cliente ") + d.cliente_nombre + QLatin1Char(' ') +
+                d.caption + QLatin1Char(' ') + d.tipo + QLatin1Char(' ') + d.numero);
     informar(QStringLiteral("Proceso realizado con Éxito"));
     return true;
 }

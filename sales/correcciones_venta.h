@@ -51,9 +51,10 @@ struct DatosRetencion {
     double monto = 0;      // not written for IVA
     QDate fecha;
     QString comprobante;
+    bool auditar = true;   // the fiscal-printer sales form writes no audit row for it
 };
-// After the question: one UPDATE of the withholding's columns, the audit row and "Proceso
-// realizado con Éxito". A document posted to accounting is refused.
+// After the question: one UPDATE of the withholding's columns, the audit row (unless
+// `v.auditar` is false) and "Proceso realizado con Éxito".
 bool corregir_retencion_venta(const DocumentoMostrado& d, Retencion r, const DatosRetencion& v);
 
 }  // namespace morvel

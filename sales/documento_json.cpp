@@ -69,7 +69,10 @@ QString armar_json_documento_venta(const CamposDocumentoVenta& c) {
     agregar("terceros", u8(e.empresa_terceros));
     agregar("fecha", u8(fecha));
     agregar("vence", u8(vence));
-    agregar("credito", credito);
+    if (c.credito.isNull())
+        agregar("credito", credito);
+    else
+        agregar("credito", u8(c.credito));
     agregar("numero", u8(diez(c.numero)));
     agregar("tipodoc", u8(descripcion_tipo_documento(c.tipo_doc)));
     agregar("numeroa", u8(diez(c.numeroa)));

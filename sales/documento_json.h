@@ -19,6 +19,8 @@ struct CamposDocumentoVenta {
     QString numeroa;           // txtNroFactA
     QDate fecha;               // DTPFecha
     QDate vence;               // DTPVence
+    QString credito;           // the credit days' box as text (the fiscal-printer sales form);
+                               // null: the days from fecha to vence, as a number
     QString tipo_cliente;      // txtTipo
     QString codcli;            // txtcodcli
     QString nomcli;            // txtNomcli

@@ -49,6 +49,12 @@ QString num(double v)
     return formatear_decimales(v, 2);
 }
 
+// The boxes of the totals and the amounts loaded from the source: the company's amount mask.
+QString monto(double v)
+{
+    return formatear_numero(v, empresa().formato_numero);
+}
+
 QString celda(const QTableWidget* g, int fila, int col)
 {
     const QTableWidgetItem* i = g->item(fila, col);
@@ -161,7 +167,7 @@ FrmGenNC::FrmGenNC(QWidget* padre) : QDialog(padre)
     GridCompras->setHorizontalHeaderLabels({QStringLiteral("Código"), QStringLiteral("Descripción"), QStringLiteral("Almacén"),
                                             QStringLiteral("Centro Costo"), QStringLiteral("Cantidad"), QStringLiteral("Precio"),
                                             QStringLiteral("% Dcto"), QStringLiteral("Tipo Iva"), QStringLiteral("Sub Total")});
-    for (int c = Ubicacion; c < Columnas; ++c)
+    for (int c = Unidad; c < Columnas; ++c)
         GridCompras->setColumnHidden(c, true);
 
     auto* cabecera = new QGridLayout;
@@ -196,12 +202,11 @@ FrmGenNC::FrmGenNC(QWidget* padre) : QDialog(padre)
     fila(QStringLiteral("Sustraendo:"), txtStndo2, 4);
     fila(QStringLiteral("Retenido:"), txtTISLR3, 5);
     ++f;
-    cabecera->addWidget(lblMod, f, 0);
-    cabecera->addWidget(cmbModalidad, f, 1);
-    cabecera->addWidget(new QLabel(QStringLiteral("Fecha IVA:"), this), f, 2);
-    cabecera->addWidget(DTPFechaIVA, f, 3);
-    cabecera->addWidget(new QLabel(QStringLiteral("Fecha ISLR:"), this), f, 4);
-    cabecera->addWidget(DTPFechaISLR, f, 5);
+    fila(QStringLiteral("Fecha IVA:"), DTPFechaIVA, 0);
+    fila(QStringLiteral("Fecha ISLR:"), DTPFechaISLR, 1);
+    fila(QStringLiteral("Fecha ISLR 2:"), DTPFechaISLR2, 2);
+    cabecera->addWidget(lblMod, f, 6);
+    cabecera->addWidget(cmbModalidad, f, 7);
     auto* totales = new QGridLayout;
     const QList<QPair<QString, QLineEdit*>> cajas{{QStringLiteral("Sub Total:"), txtSubtotalI}, {QStringLiteral("Descuento %:"), txtpdcto},
                                                  {QStringLiteral("Descuento:"), txtDescuento}, {QStringLiteral("Base Imponible:"), txtSubtotal},
@@ -227,7 +232,6 @@ FrmGenNC::FrmGenNC(QWidget* padre) : QDialog(padre)
     todo->addLayout(cabecera);
     todo->addLayout(centro, 1);
     todo->addLayout(botones);
-    DTPFechaISLR2->hide();
 
     // Series, withholding concepts, the decree's modality.
     try {
@@ -247,7 +251,6 @@ FrmGenNC::FrmGenNC(QWidget* padre) : QDialog(padre)
     cmbModalidad->setVisible(decreto);
     lblMod->setVisible(decreto);
     cmdIva7->setVisible(decreto);
-    DTPDeclaracion->setVisible(!venta_);
 
     connect(cmbtipodoc, &QComboBox::currentIndexChanged, this, [this] { serie_elegida(); });
     connect(GridCompras, &QTableWidget::cellChanged, this, [this](int fila, int columna) {
@@ -256,21 +259,26 @@ FrmGenNC::FrmGenNC(QWidget* padre) : QDialog(padre)
         if (columna == Codigo)
             entrar_articulo(fila);
         else
-            calcular_totales();
+            salir_celda(fila, columna);
     });
-    auto retencion = [this](QComboBox* combo, QLineEdit* porc, int tipo) {
-        connect(combo, &QComboBox::currentIndexChanged, this, [this, combo, porc, tipo] {
-            try {
-                porc->setText(num(porcentaje_retencion(dato_combo(combo), tipo)));
-            } catch (const ErrorBD&) {
-                porc->setText(num(0));
-            }
-            calcular_totales();
-        });
-    };
-    retencion(cmbIVA, txtporcIVA, 0);
-    connect(cmbISLR, &QComboBox::currentIndexChanged, this, [this] { retencion_islr_elegida(1); });
-    connect(cmbISLR2, &QComboBox::currentIndexChanged, this, [this] { retencion_islr_elegida(2); });
+    // the cell the cursor leaves, whether or not it was edited
+    connect(GridCompras, &QTableWidget::currentCellChanged, this, [this](int, int, int fila_anterior, int columna_anterior) {
+        if (!cargando_ && fila_anterior >= 0 && fila_anterior < GridCompras->rowCount())
+            salir_celda(fila_anterior, columna_anterior);
+    });
+    // a concept chosen by the user (not the one a copied source shows)
+    connect(cmbIVA, &QComboBox::currentIndexChanged, this, [this] {
+        if (!cargando_)
+            retencion_iva_elegida();
+    });
+    connect(cmbISLR, &QComboBox::currentIndexChanged, this, [this] {
+        if (!cargando_)
+            retencion_islr_elegida(1);
+    });
+    connect(cmbISLR2, &QComboBox::currentIndexChanged, this, [this] {
+        if (!cargando_)
+            retencion_islr_elegida(2);
+    });
     connect(txtpdcto, &QLineEdit::editingFinished, this, [this] { validar_descuento(); });
     GridCompras->installEventFilter(this);
     txtDescuento->installEventFilter(this);
@@ -291,13 +299,6 @@ FrmGenNC::FrmGenNC(QWidget* padre) : QDialog(padre)
     if (GridCompras->rowCount() == 0)
         mostrar_renglones({RenglonNota{}});
     calcular_totales();
-    // the source's ISLR concepts were chosen before its lines: their bases follow the note's
-    if (copia_) {
-        if (dato_combo(cmbISLR) > 0)
-            retencion_islr_elegida(1, true);
-        if (dato_combo(cmbISLR2) > 0)
-            retencion_islr_elegida(2, true);
-    }
 }
 
 QDate FrmGenNC::fecha_vence() const
@@ -324,7 +325,22 @@ void FrmGenNC::serie_elegida()
         txtNrofact->setFocus();
 }
 
-void FrmGenNC::retencion_islr_elegida(int cual, bool porcentaje_cargado)
+void FrmGenNC::retencion_iva_elegida()
+{
+    // each step on its own: one that fails leaves its box as it was
+    double porcentaje = 0;
+    try {
+        porcentaje = porcentaje_retencion(dato_combo(cmbIVA), 0);
+    } catch (const ErrorBD&) {
+        return;
+    }
+    txtporcIVA->setText(numero_editable(porcentaje));
+    double iva = 0;
+    if (leer_numero_regional(txtIva->text(), iva))
+        txtTotalIVA->setText(numero_editable(iva * porcentaje / 100));
+}
+
+void FrmGenNC::retencion_islr_elegida(int cual)
 {
     QComboBox* combo = cual == 1 ? cmbISLR : cmbISLR2;
     QLineEdit* base = cual == 1 ? txtISLRM : txtISLRM2;
@@ -335,16 +351,16 @@ void FrmGenNC::retencion_islr_elegida(int cual, bool porcentaje_cargado)
     RetencionIslrNota r;
     try {
         const double base_por_defecto = base_islr_nota_por_defecto(cual, a_numero(txtSubtotal->text()), a_numero(txtexcento->text()));
-        r = retencion_islr_nota(dato_combo(combo), a_numero(base->text()), base_por_defecto,
-                                porcentaje_cargado ? a_numero(porc->text()) : -1);
-    } catch (const ErrorBD& e) {
-        mostrar_advertencia(QString(), e.mensaje());
+        r = retencion_islr_nota(dato_combo(combo), a_numero(base->text()), base_por_defecto);
+    } catch (const ErrorBD&) {
+        // the handler reports nothing of its own
     }
-    base->setText(num(r.base));
-    porc->setText(num(r.porcentaje));
-    monto->setText(num(r.monto));
-    sustraendo->setText(num(r.sustraendo));
-    retenido->setText(num(r.retenido));
+    // plain numbers, as typed ones
+    base->setText(numero_editable(r.base));
+    porc->setText(numero_editable(r.porcentaje));
+    monto->setText(numero_editable(r.monto));
+    sustraendo->setText(numero_editable(r.sustraendo));
+    retenido->setText(numero_editable(r.retenido));
 }
 
 void FrmGenNC::validar_descuento()
@@ -352,7 +368,7 @@ void FrmGenNC::validar_descuento()
     double p = 0;
     if (leer_numero_regional(txtpdcto->text(), p) && descuento_maximo_ > 0 && std::abs(p) > descuento_maximo_) {
         mostrar_advertencia(QStringLiteral("El descuento seleccionado es mayor a la ficha del cliente"));
-        txtpdcto->setText(num(p < 0 ? -descuento_maximo_ : descuento_maximo_));
+        txtpdcto->setText(monto(p < 0 ? -descuento_maximo_ : descuento_maximo_));
     }
     calcular_totales();
 }
@@ -419,18 +435,12 @@ bool FrmGenNC::eventFilter(QObject* objeto, QEvent* evento)
         case Qt::Key_Delete:
             eliminar_renglon(fila);
             return true;
-        case Qt::Key_Up:
-            // moving up from a blank row drops the grid's last (blank) row
-            if (ultima > 0 && fila >= 0 && celda(GridCompras, fila, Codigo).trimmed().isEmpty()
-                && celda(GridCompras, ultima, Codigo).trimmed().isEmpty()) {
-                const int columna = GridCompras->currentColumn();
-                cargando_ = true;
-                GridCompras->removeRow(ultima);
-                cargando_ = false;
-                if (fila == ultima) {
-                    GridCompras->setCurrentCell(ultima - 1, columna);
-                    return true;
-                }
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            // Enter on a code: its article (an edited code is looked up as its edit ends)
+            if (GridCompras->currentColumn() == Codigo) {
+                entrar_articulo(fila);
+                return true;
             }
             break;
         case Qt::Key_F1:
@@ -442,6 +452,16 @@ bool FrmGenNC::eventFilter(QObject* objeto, QEvent* evento)
         return QDialog::eventFilter(objeto, evento);
     }
     switch (tecla->key()) {
+    case Qt::Key_Up:
+        // on a row without an article once the cursor has moved up, the grid's last row goes,
+        // never one that holds an article
+        if (ultima > 0 && fila >= 0 && fila < ultima && celda(GridCompras, fila, Codigo).trimmed().isEmpty()
+            && celda(GridCompras, ultima, Codigo).trimmed().isEmpty()) {
+            cargando_ = true;
+            GridCompras->removeRow(ultima);
+            cargando_ = false;
+        }
+        return QDialog::eventFilter(objeto, evento);
     case Qt::Key_F1:
         detalle_renglon(fila);
         return true;
@@ -478,7 +498,7 @@ void FrmGenNC::entrar_articulo(int fila)
         RenglonNota r = v[size_t(fila)];
         if (codigo == r.codigo && !r.descripcion.isEmpty())
             return;
-        if (!llenar_renglon_articulo(codigo, credito_ ? -1 : 1, r, empresa().empresa_lista != 0))
+        if (!llenar_renglon_articulo(codigo, credito_ ? -1 : 1, r))
             return;
         v[size_t(fila)] = r;
     } catch (const ErrorBD& e) {
@@ -487,8 +507,9 @@ void FrmGenNC::entrar_articulo(int fila)
     }
     mostrar_renglones(v);
     calcular_totales();
-    // on to the description of the filled row (a new row comes with the down arrow)
-    GridCompras->setCurrentCell(fila, Descripcion);
+    // on to the description of the filled row (a new row comes with the down arrow); the move
+    // leaves the amount at today's rate until the user leaves a cell of the row
+    mover_cursor(fila, Descripcion);
 }
 
 void FrmGenNC::cargar_origen()
@@ -498,22 +519,32 @@ void FrmGenNC::cargar_origen()
         const OrigenNota o = venta_ ? llenar_grid_ventas(origen_tipo_, origen_numero_, signo, empresa().empresa_lista != 0)
                                     : llenar_grid_compras(origen_tipo_, origen_numero_, origen_proveedor_, signo);
         monto_descuento_ = o.monto_descuento;
-        txtpdcto->setText(num(o.porcentaje_descuento));
+        txtDescuento->setText(monto(o.monto_descuento));
+        txtpdcto->setText(monto(o.porcentaje_descuento));
+        if (o.encontrado) {
+            // the source's figures until the note's totals replace them (the decree reads the base shown)
+            txtSubtotal->setText(monto(o.subtotal));
+            txtexcento->setText(monto(o.exento));
+            txtIva->setText(monto(o.iva));
+            txtTotal->setText(monto(o.total));
+        }
         auto elegir = [](QComboBox* c, int id) {
             const int i = c->findData(id);
             if (id > 0 && i >= 0)
                 c->setCurrentIndex(i);
         };
+        cargando_ = true;
         elegir(cmbIVA, o.ret_iva);
         elegir(cmbISLR, o.ret_islr);
         elegir(cmbISLR2, o.ret_islr2);
+        cargando_ = false;
         if (o.ret_iva > 0)
-            txtporcIVA->setText(num(o.porc_ret_iva));
+            txtporcIVA->setText(monto(o.porc_ret_iva));
         if (o.ret_islr > 0)
-            txtporcISLR->setText(num(o.porc_ret_islr));
+            txtporcISLR->setText(monto(o.porc_ret_islr));
         if (o.ret_islr2 > 0) {
-            txtporcISLR2->setText(num(o.porc_ret_islr2));
-            txtTotalISLR2->setText(num(o.total_islr2));
+            txtporcISLR2->setText(monto(o.porc_ret_islr2));
+            txtTotalISLR2->setText(monto(o.total_islr2));
         }
         cmbModalidad->setCurrentIndex(std::clamp(o.modalidad, 0, 2));
         mostrar_renglones(o.renglones);
@@ -619,20 +650,53 @@ void FrmGenNC::poner_listas_renglon(int fila, const QString& articulo)
 
 void FrmGenNC::escribir_totales(const TotalesNota& t)
 {
-    txtSubtotalI->setText(num(t.subtotal_bruto));
-    txtDescuento->setText(num(t.descuento));
-    txtSubtotal->setText(num(t.base));
-    txtexcento->setText(num(t.exento));
-    txtIva->setText(num(t.iva));
-    txtTotal->setText(num(t.total));
-    txtTotalIVA->setText(num(t.retencion_iva));
-    txtTotalISLR->setText(num(t.retencion_islr));
+    txtSubtotalI->setText(monto(t.subtotal_bruto));
+    // the discount percentage as the totals read it (a text that is no number counts 0)
+    double p = 0;
+    leer_numero_regional(txtpdcto->text(), p);
+    txtpdcto->setText(monto(p));
+    txtDescuento->setText(monto(t.descuento));
+    txtSubtotal->setText(monto(t.base));
+    txtexcento->setText(monto(t.exento));
+    txtIva->setText(monto(t.iva));
+    txtTotal->setText(monto(t.total));
+    txtTotalIVA->setText(monto(t.retencion_iva));
+    txtTotalISLR->setText(monto(t.retencion_islr));
 }
 
-void FrmGenNC::calcular_totales(double tasa_forzada)
+void FrmGenNC::salir_celda(int fila, int columna)
+{
+    if (fila < 0 || fila >= GridCompras->rowCount())
+        return;
+    if (columna != SubTotal) {
+        // the line again from its quantity, price, discount and letter, at the plain rate of the
+        // letter at the issue date (the decree's reduction is the totals' own)
+        RenglonNota r = renglones()[size_t(fila)];
+        try {
+            r.total = total_renglon_nota(r, porcentaje_iva_vigente(r.tipo_iva, DTPFecha->date()), empresa().empresa_lista != 0);
+        } catch (const ErrorBD& e) {
+            mostrar_advertencia(QString(), e.mensaje());
+            return;
+        }
+        cargando_ = true;
+        poner(GridCompras, fila, TipoIva, r.tipo_iva);
+        poner(GridCompras, fila, SubTotal, num(r.total));
+        cargando_ = false;
+    }
+    calcular_totales();
+}
+
+void FrmGenNC::mover_cursor(int fila, int columna)
+{
+    cargando_ = true;
+    GridCompras->setCurrentCell(fila, columna);
+    cargando_ = false;
+}
+
+EntradaTotalesNota FrmGenNC::entrada_totales(double tasa_forzada) const
 {
     EntradaTotalesNota e;
-    e.porcentaje_descuento = a_numero(txtpdcto->text());
+    leer_numero_regional(txtpdcto->text(), e.porcentaje_descuento);
     e.monto_descuento = monto_descuento_;
     e.precios_exactos = empresa().empresa_lista != 0;
     e.decimales_empresa = int(empresa().empresa_decimales);
@@ -643,11 +707,30 @@ void FrmGenNC::calcular_totales(double tasa_forzada)
     e.tasa_forzada = tasa_forzada;
     e.porc_ret_iva = a_numero(txtporcIVA->text());
     e.porc_ret_islr = a_numero(txtporcISLR->text());
+    return e;
+}
+
+void FrmGenNC::calcular_totales(double tasa_forzada)
+{
+    TasasIva tasas(DTPFecha->date());
+    try {
+        escribir_totales(calcular_totales_nota(renglones(), entrada_totales(tasa_forzada), tasas));
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+    }
+}
+
+void FrmGenNC::recalcular_iva_reducido(double tasa_forzada)
+{
     TasasIva tasas(DTPFecha->date());
     std::vector<RenglonNota> v = renglones();
-    const TotalesNota t = recalcular_iva_reducido(v, e, tasas);
-    mostrar_renglones(v);
-    escribir_totales(t);
+    try {
+        const TotalesNota t = morvel::recalcular_iva_reducido(v, entrada_totales(tasa_forzada), tasas);
+        mostrar_renglones(v);
+        escribir_totales(t);
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+    }
 }
 
 DatosNota FrmGenNC::datos_nota(double tasa_forzada) const
@@ -701,7 +784,7 @@ void FrmGenNC::registrar(double tasa_forzada)
             return;
         }
         if (a_numero(txtSubtotal->text()) != 0)
-            calcular_totales(tasa_forzada);
+            recalcular_iva_reducido(tasa_forzada);
     }
     try {
         if (credito_ && !es_tipo_doc_nota_credito(tipo)) {

@@ -79,8 +79,14 @@ public:
     // The grid's rows as values, and back.
     std::vector<RenglonNota> renglones() const;
     void mostrar_renglones(const std::vector<RenglonNota>& renglones);
-    // calcular_totales_nota over the grid (forced rate 0 unless given).
+    // calcular_totales_nota over the grid as it stands (forced rate 0 unless given).
     void calcular_totales(double tasa_forzada = 0);
+    // Every line's column 9 again at its rate with the decree and the forced rate, then the
+    // totals at the same rates (the registration's buttons).
+    void recalcular_iva_reducido(double tasa_forzada);
+    // The cursor leaves a cell: but for column 9 its line's column 9 again from columns 5 to 8 at
+    // the plain rate of the letter at the issue date; then the totals.
+    void salir_celda(int fila, int columna);
     // The checks, the confirmation and the registration (forced rate 0 "Registrar", 7 "Generar al 7%").
     void registrar(double tasa_forzada);
     // A code typed in column 1 of the row: the one article it names, else the article search
@@ -97,10 +103,12 @@ public:
     void eliminar_renglon(int fila);
     // F1: the article detail (FrmArtDeta) for the row's lot, expiry, alert and dollar reference.
     void detalle_renglon(int fila);
+    // The IVA concept chosen: its percentage and the IVA times it, as plain numbers.
+    void retencion_iva_elegida();
     // An ISLR concept chosen (1 first, 2 second): its base, percentage, amount, subtrahend and
-    // amount withheld (retencion_islr_nota); the base typed stays, a blank one takes the taxable base.
-    // `porcentaje_cargado`: keep the percentage the box holds (loaded from the source).
-    void retencion_islr_elegida(int cual, bool porcentaje_cargado = false);
+    // amount withheld (retencion_islr_nota), as plain numbers; the base typed stays, a blank one
+    // takes the default base.
+    void retencion_islr_elegida(int cual);
     double descuento_maximo_cliente() const { return descuento_maximo_; }
 
 protected:
@@ -111,6 +119,9 @@ private:
     void escribir_totales(const TotalesNota& t);
     void despues_de_registrar(const ResultadoNota& r);
     DatosNota datos_nota(double tasa_forzada) const;
+    EntradaTotalesNota entrada_totales(double tasa_forzada) const;
+    // A move of the program's own, which leaves no cell.
+    void mover_cursor(int fila, int columna);
 
     bool venta_ = true;
     bool credito_ = true;

@@ -251,6 +251,8 @@ void FrmPagoDirecto::guardar()
     p.fecha = fecha;
     p.monto_documento = leer_monto(texto_celda(kFilaTotalDocumento, 3));
     p.renglones = renglones();
+    // a movement of the payment form in hand: the receipts are reconciled on their date
+    p.pago_modo = short(t.pago_modo);
     traspaso().fiscal_accion_texto = QString();
     try {
         resultado_ = registrar_pago_directo(conexion(), p);

@@ -226,7 +226,7 @@ TotalesNota recalcular_iva_reducido(std::vector<RenglonNota>& renglones, const E
     return calcular_totales_nota(renglones, e, tasas);
 }
 
-bool llenar_renglon_articulo(const QString& codigo, int signo, RenglonNota& r, bool precios_exactos)
+bool llenar_renglon_articulo(const QString& codigo, int signo, RenglonNota& r)
 {
     Recordset rs;
     rs.abrir(QStringLiteral("SELECT codigo, descripcion, tipoiva, precio FROM articulos WHERE codigo = ?"), {codigo});
@@ -238,7 +238,8 @@ bool llenar_renglon_articulo(const QString& codigo, int signo, RenglonNota& r, b
     r.precio = rs.doble(QStringLiteral("precio"));
     r.cantidad = signo;
     r.descuento = 0;
-    r.total = total_renglon_nota(r, porcentaje_iva_vigente(r.tipo_iva, hoy()), precios_exactos);
+    const double monto = r.precio * r.cantidad;
+    r.total = monto + monto * porcentaje_iva_vigente(r.tipo_iva, hoy()) / 100;
     return true;
 }
 
@@ -312,6 +313,15 @@ void cargar_retenciones_origen(const Recordset& rs, OrigenNota& o, bool con_islr
     o.modalidad = rs.entero(QStringLiteral("var_iva"));
 }
 
+// The header figures of the source (`exento`: its exempt column, texcenta or total_excento).
+void cargar_totales_origen(const Recordset& rs, OrigenNota& o, const QString& exento)
+{
+    o.subtotal = rs.doble(QStringLiteral("subtotal"));
+    o.exento = rs.doble(exento);
+    o.iva = rs.doble(QStringLiteral("tiva"));
+    o.total = rs.doble(QStringLiteral("total"));
+}
+
 }  // namespace
 
 OrigenNota llenar_grid_ventas(const QString& tipo, const QString& numero, int signo, bool precios_exactos)
@@ -327,6 +337,7 @@ OrigenNota llenar_grid_ventas(const QString& tipo, const QString& numero, int si
         cargar_retenciones_origen(rs, o, true);
         if (o.ret_islr2 > 0)
             o.total_islr2 = signo * rs.doble(QStringLiteral("subtotal")) * o.porc_ret_islr2 / 100;
+        cargar_totales_origen(rs, o, QStringLiteral("texcenta"));
     }
     Recordset lineas;
     lineas.abrir(QStringLiteral("SELECT r.*, a.cc_compra FROM renventa r LEFT JOIN articulos a ON a.codigo = r.codart "
@@ -384,6 +395,7 @@ OrigenNota llenar_grid_compras(const QString& tipo, const QString& numero, const
         cargar_retenciones_origen(rs, o, true);
         if (o.ret_islr2 > 0)
             o.total_islr2 = signo * rs.doble(QStringLiteral("subtotal")) * o.porc_ret_islr2 / 100;
+        cargar_totales_origen(rs, o, QStringLiteral("total_excento"));
     }
     Recordset lineas;
     lineas.abrir(QStringLiteral("SELECT r.*, a.cc_compra FROM rencompra r LEFT JOIN articulos a ON a.codigo = r.codart "

@@ -80,14 +80,16 @@ struct TotalesNota {
 // is each rate's discounted base times that rate.
 TotalesNota calcular_totales_nota(const std::vector<RenglonNota>& renglones, const EntradaTotalesNota& e, TasasIva& tasas);
 
-// Rewrites column 9 of every line at its rate (decree and forced rate) and gives the totals at
-// the same rates.
+// The totals read column 9 as it stands; only this rewrites it, for every line at its rate
+// (decree and forced rate), and gives the totals at the same rates. Leaving a cell rewrites its
+// own line at the plain rate of its letter (total_renglon_nota).
 TotalesNota recalcular_iva_reducido(std::vector<RenglonNota>& renglones, const EntradaTotalesNota& e, TasasIva& tasas);
 
 // A row filled from the article `codigo`: description, letter, price, quantity the note's sign
-// (-1 credit, 1 debit), no discount, column 9 at the letter's rate today. False when there is
-// no such article (the row is left as it was).
-bool llenar_renglon_articulo(const QString& codigo, int signo, RenglonNota& r, bool precios_exactos);
+// (-1 credit, 1 debit), no discount, column 9 at the letter's rate today, not rounded (leaving a
+// cell of the row rounds it at the issue date's rate). False when there is no such article (the
+// row is left as it was).
+bool llenar_renglon_articulo(const QString& codigo, int signo, RenglonNota& r);
 
 // Rows after the first without an article code are dropped; the first stays even when empty.
 void eliminar_renglones_vacios(std::vector<RenglonNota>& renglones);
@@ -101,6 +103,7 @@ struct OrigenNota {
     int ret_iva = 0, ret_islr = 0, ret_islr2 = 0;
     double porc_ret_iva = 0, porc_ret_islr = 0, porc_ret_islr2 = 0;
     double total_islr2 = 0;           // the second ISLR amount shown as loaded
+    double subtotal = 0, exento = 0, iva = 0, total = 0;  // the source's header figures, as stored
     int modalidad = 0;                // var_iva
     std::vector<RenglonNota> renglones;
 };

@@ -9,6 +9,7 @@
 #include "tests/fiscal/datos_fiscales.h"
 #include "tests/sales/apoyo_ventas.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
@@ -85,6 +86,10 @@ private slots:
         f.DtpDesde->setDate(f.DtpHasta->date().addDays(1));
         guion().esperar_mensaje(QStringLiteral("Fecha Final debe ser Mayor que Fecha Inicial"));
         f.CmdFFiscal->click();
+        // both refusals in a plain box, without an icon
+        QVERIFY(guion().cajas().size() >= 2);
+        for (const Caja& c : guion().cajas().mid(guion().cajas().size() - 2))
+            QVERIFY(c.tipo == TipoMensaje::Sencillo);
         v.fallos_pendientes = 1;
         guion().esperar_mensaje(QStringLiteral("Ha sucedido un error 5"));
         f.cmdCerrar->click();
@@ -130,8 +135,19 @@ private slots:
         traspaso().tipo_doc_seleccionado = QStringLiteral("FV");
         traspaso().fecha_reporte_hasta = kHoy;
         conexion().ejecutar(QStringLiteral("INSERT INTO alm_art (desc_alm) VALUES ('Vacío')"));
+        conexion().ejecutar(QStringLiteral("UPDATE renventa SET cantidad = 1.5, precio = 99.5 WHERE codart = 'A1' AND cantidad = 1"));
         FrmRegInv f;
         QCOMPARE(f.Lista->topLevelItemCount(), 3);
+        // quantity and price as plain numbers with the decimal comma
+        QCOMPARE(f.Lista->topLevelItem(2)->text(4) + QLatin1Char('|') + f.Lista->topLevelItem(2)->text(5), QStringLiteral("1,5|99,5"));
+        // "Todos" set by the program ticks and unticks every line, as a click does
+        f.chkTodos->setChecked(true);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(f.Lista->topLevelItem(i)->checkState(0), Qt::Checked);
+        f.chkTodos->setChecked(false);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(f.Lista->topLevelItem(i)->checkState(0), Qt::Unchecked);
+        f.Lista->topLevelItem(1)->setCheckState(0, Qt::Checked);
         f.cmbAlmacen->setCurrentIndex(f.cmbAlmacen->findText(QStringLiteral("Vacío")));
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma registrar los movimientos seleccionados en inventario?"));
         guion().esperar_mensaje();

@@ -5,13 +5,16 @@
 #include "core/contexto_menu.h"
 #include "core/db/recordset.h"
 #include "fiscal/frm_imp_fiscal.h"
+#include "fiscal/frm_vtas_d.h"
 #include "fiscal/registro_fiscal.h"
 #include "sales/frm_gen_nc.h"
+#include "sales/registro_ventas.h"
 #include "tests/fiscal/datos_fiscales.h"
 
 #include <QDateEdit>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -95,6 +98,55 @@ private slots:
         QVERIFY(!rs.texto(QStringLiteral("nro_fact_z")).isEmpty());
         QCOMPARE(valor(QStringLiteral("SELECT status FROM encventa WHERE tipo_doc = 'FV' AND numero = 1")).toString(),
                  QStringLiteral("PENDIENTE"));
+    }
+
+    // The fiscal-printer sales form opens the real note form on the sales side, whatever side the
+    // form before it left: a debit note on the invoice shown, with the sales debit-note series.
+    void nota_de_debito_desde_la_venta_fiscal()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        preparar_fiscal(1);
+        registrar_formularios_fiscal();
+        registrar_formularios_ventas();
+        fijar_reloj(QDateTime(kDia, QTime(9, 0)));
+        cliente(QStringLiteral("V"), QStringLiteral("12345678"), QStringLiteral("María Gómez"), QStringLiteral("C001"));
+        Venta v;
+        v.emision = kDia;
+        v.subtotal = 20;
+        v.tiva = 3.2;
+        v.total = 23.2;
+        venta(v);
+        linea(QStringLiteral("FV"), 1, QStringLiteral("A-01"), QStringLiteral("TORNILLO"), QStringLiteral("A"), 16, 2, 10);
+        contexto_menu().modo_consulta = 0;  // left by a purchase form
+        Traspaso& t = traspaso();
+        t.documento_tipo = QStringLiteral("FV");
+        t.documento_numero = QStringLiteral("1");
+        t.reporte_origen = 0;
+        FrmVtasD f;
+        QVERIFY(f.documento_cargado());
+        bool venta_lado = false;
+        QString titulo, origen;
+        QStringList series;
+        guion().responder_modal(
+            [&](QDialog& d) {
+                auto& n = static_cast<FrmGenNC&>(d);
+                venta_lado = n.venta();
+                titulo = n.windowTitle();
+                origen = traspaso().documento_tipo + QLatin1Char(' ') + traspaso().documento_numero;
+                for (int i = 0; i < n.cmbtipodoc->count(); ++i)
+                    series << n.cmbtipodoc->itemText(i);
+                return int(QDialog::Rejected);
+            },
+            QStringLiteral("FrmGenNC"));
+        QAction* nd = f.mnuAvanzado->findChild<QAction*>(QStringLiteral("mn_gnd"));
+        QVERIFY(nd);
+        nd->trigger();
+        guion().verificar();
+        QVERIFY(venta_lado);
+        QCOMPARE(titulo, QStringLiteral("Nota de Débito"));
+        QCOMPARE(origen, QStringLiteral("FV 1"));
+        QVERIFY(series.contains(QStringLiteral("ND")));
+        QVERIFY(!series.contains(QStringLiteral("DD")));
     }
 };
 MORVEL_TEST_DB(PruebaNotaFiscal)

@@ -3,6 +3,7 @@
 // at the save), a failure leaving nothing, the checks in their order, loading back, the counter
 // road with the software printer (direct payment, fiscal number, stock) and the form offscreen.
 
+#include "core/contexto_menu.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
 #include "core/negocio/igtf.h"
@@ -418,10 +419,25 @@ private slots:
         QVERIFY(escribir_venta_fiscal(v, r).guardado);
         guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("RegDsn"), QStringLiteral("NroF"), v.item_tipo);
 
+        // opened idle after another form: the sales side again, and no IGTF payment left by an
+        // earlier document in its total
+        contexto_menu().modo_consulta = 0;
+        pagos_igtf().assign(1, PagoIgtf{});
+        pagos_igtf()[0].fi_monto = 100;
+        pagos_igtf()[0].fi_adic = 3;
+        {
+            FrmVtasD ocioso;
+            QCOMPARE(contexto_menu().modo_consulta, short(-1));
+            QCOMPARE(sumar_igtf_adicional(), 0.0);
+            QCOMPARE(a_numero(ocioso.txtTotalIgtf->text()), 0.0);
+        }
+
+        conexion().ejecutar(QStringLiteral("UPDATE encventa SET fecha_emision = ? WHERE tipo_doc = 'XF'"), {kHoy.addDays(-5)});
         traspaso().documento_tipo = QStringLiteral("XF");
         traspaso().documento_numero = QStringLiteral("1");
         FrmVtasD f;
         QVERIFY(f.documento_cargado());
+        QCOMPARE(f.DTPFecha->date(), kHoy.addDays(-5));
         QCOMPARE(f.txtNomcli->text(), QStringLiteral("ACME C.A."));
         QCOMPARE(f.lblStatus->text(), QStringLiteral("PENDIENTE"));
         QCOMPARE(f.txtnrocontrol->text(), QStringLiteral("41"));
@@ -431,6 +447,9 @@ private slots:
 
         QTest::keyClick(&f, Qt::Key_F8);
         QVERIFY(!f.documento_cargado());
+        // every box cleared: the new document is dated today and names no warehouse until one is chosen
+        QCOMPARE(f.DTPFecha->date(), kHoy);
+        QCOMPARE(f.cmbAlmacen->currentIndex(), -1);
         QCOMPARE(f.txtNrofact->text(), QStringLiteral("(Nuevo)"));
         QCOMPARE(f.lblStatus->text(), QStringLiteral("PENDIENTE"));
         QCOMPARE(codigo_item_tipo_documento(f.cmbtipodoc->currentText()), QStringLiteral("XF"));
@@ -478,10 +497,13 @@ private slots:
         QCOMPARE(f.txtcodcli->text(), QStringLiteral("301234567"));
         QCOMPARE(f.txtNomcli->text(), QStringLiteral("ACME C.A."));
 
-        // F12 back to idle
+        // F12 back to idle: every box cleared, dated today
+        f.DTPFecha->setDate(kHoy.addDays(-2));
         QTest::keyClick(&f, Qt::Key_F12);
         QVERIFY(!f.Frame1->isEnabled());
         QCOMPARE(f.txtNrofact->text(), QString());
+        QCOMPARE(f.cmbtipodoc->currentIndex(), -1);
+        QCOMPARE(f.DTPFecha->date(), kHoy);
     }
 
     // The form's keys act from the line grid (F2 saves, it does not open the cell), a printed
@@ -607,6 +629,44 @@ private slots:
         guion().verificar();
         QCOMPARE(f.modelo()->renglones()[2].codigo_articulo, QStringLiteral("A1"));
         QCOMPARE(f.modelo()->renglones()[2].cantidad_almacen, 4.0);
+        // a new line picked from the search takes its quantity in the stock unit when it leaves the
+        // code; the line's selling unit is not the article's own
+        f.modelo()->renglon(3).codigo = QStringLiteral("Artículo");
+        guion().responder_modal(
+            [](QDialog&) {
+                traspaso().busqueda_codigo = QStringLiteral("A1");
+                return int(QDialog::Accepted);
+            },
+            QStringLiteral("FrmbArtUnico"));
+        f.entrar_codigo(3);
+        guion().verificar();
+        QCOMPARE(f.modelo()->renglones()[3].cantidad_almacen, 1.0);
+        QVERIFY(f.modelo()->renglones()[3].unidad_venta.isNull());
+    }
+
+    // A quantity typed on a line not stored yet takes the price of its range in the article's price
+    // list, with prices by factor too; out of every range, and on a stored line, the price stays.
+    void precio_del_rango_de_cantidad()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        const DatosVentas d = preparar_mostrador();
+        conexion().ejecutar(QStringLiteral("INSERT INTO lista_precio (codart, desde, hasta, precio) VALUES ('A1', 5, 10, 90)"));
+        ContextoRenglonFiscal c;
+        c.almacen = d.almacen;
+        c.permite_negativo = true;
+        c.precio_por_factor = true;
+        c.tasa_dolar = 40;
+        c.fecha = kHoy;
+        RenglonVentaFiscal r = renglon(QStringLiteral("A1"), QStringLiteral("Inventario"), 6, 200, QStringLiteral("A"), 16);
+        cambiar_cantidad_renglon(r, c);
+        QCOMPARE(r.precio, 90.0);
+        r.cantidad = 20;
+        cambiar_cantidad_renglon(r, c);
+        QCOMPARE(r.precio, 90.0);
+        RenglonVentaFiscal guardado = renglon(QStringLiteral("A1"), QStringLiteral("Inventario"), 6, 200, QStringLiteral("A"), 16);
+        guardado.id_renglon = 5;
+        cambiar_cantidad_renglon(guardado, c);
+        QCOMPARE(guardado.precio, 200.0);
     }
 
     // "Vendedor:" on a stored document: the same seller asks nothing and writes nothing; another one,
@@ -747,6 +807,8 @@ private slots:
         guion().verificar();
         QCOMPARE(filas_ventas(QStringLiteral("SELECT ret_islr, porc_ret_islr, total_islr, nro_comp_islr FROM encventa WHERE tipo_doc = 'XF'")),
                  QStringList{"7|3|6|00012"});
+        // the rewrite is the one statement: no audit row
+        QCOMPARE(contar_ventas(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Modificó la retención%'")), 0);
         // "(Seleccione)" rewritten: the ISLR concept becomes Null, the IVA concept 0
         f.cmbISLR->setCurrentIndex(0);
         f.cmbIVA->setCurrentIndex(0);
@@ -808,6 +870,7 @@ private slots:
         QCOMPARE(texto_json("tipodoca"), QStringLiteral("-1"));
         QCOMPARE(texto_json("codcli"), QStringLiteral("J-301234567"));
         QCOMPARE(texto_json("total"), QStringLiteral("262,00"));
+        QCOMPARE(texto_json("credito"), QStringLiteral("0"));  // the credit days as the box holds them, a text
         QVERIFY(!json_diccionario()["nc"].get<bool>());
         const auto& detalles = json_diccionario()["detalles"];
         QCOMPARE(int(detalles.size()), 3);  // the blank row has no code; the row of quantity 0 has one
@@ -1023,6 +1086,8 @@ private slots:
         QCOMPARE(f.modelo()->renglones()[0].tipo_articulo, QStringLiteral("Inventario"));
         QCOMPARE(f.modelo()->renglones()[1].codigo, QString());
         QCOMPARE(f.txtTotal->text(), QStringLiteral("232,00"));
+        // the form was cleared for it: no warehouse until the cashier picks one
+        QCOMPARE(f.cmbAlmacen->currentIndex(), -1);
     }
 
     // The document discount against the client's maximum, the amount turned into a percentage,

@@ -85,20 +85,26 @@ private slots:
     void nota_de_credito_con_un_paso_fallido_data()
     {
         QTest::addColumn<bool>("inventario");
+        QTest::addColumn<QString>("evento");
+        QTest::addColumn<QString>("tabla");
         QTest::addColumn<QString>("paso");
-        QTest::newRow("movimientos al almacén") << true << QStringLiteral("los movimientos al almacén");
-        QTest::newRow("anticipo del cliente") << false << QStringLiteral("el anticipo del cliente");
+        QTest::newRow("movimientos al almacén") << true << "INSERT" << "det_mov_inv" << QStringLiteral("los movimientos al almacén");
+        // the movement is written when the articles' stock fails: it goes with it
+        QTest::newRow("existencia tras los movimientos") << true << "UPDATE" << "articulos" << QStringLiteral("los movimientos al almacén");
+        QTest::newRow("anticipo del cliente") << false << "" << "" << QStringLiteral("el anticipo del cliente");
     }
     void nota_de_credito_con_un_paso_fallido()
     {
         QFETCH(bool, inventario);
+        QFETCH(QString, evento);
+        QFETCH(QString, tabla);
         QFETCH(QString, paso);
         Conexion& c = conexion();
         c.ejecutar("UPDATE empresa SET val_inv = -1");
         c.ejecutar("UPDATE tipo_doc SET td_inventario = -1 WHERE td_tipo = 'NC'");
         const int fv = guardar_venta_prueba("FV", {linea("A1", 2, 100, "A", 16, d_.almacen)});
         if (inventario)
-            crear_disparador_falla(c, "falla_mov", "INSERT", "det_mov_inv");
+            crear_disparador_falla(c, "falla_mov", evento, tabla);
         Traspaso& t = traspaso();
         t.documento_tipo = "FV";
         t.documento_numero = QString::number(fv);

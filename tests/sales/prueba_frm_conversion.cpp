@@ -463,11 +463,11 @@ private slots:
         f.GridCompras->item(1, 0)->setText("S1");
         QCOMPARE(f.txtexcento->text() + " " + f.txtSubtotal->text(), QStringLiteral("30,00 100,00"));
         f.cmbISLR->setCurrentIndex(f.cmbISLR->findData(91));
-        QCOMPARE(f.txtISLRM->text(), QStringLiteral("70,00"));
-        QCOMPARE(f.txtTISLR2->text(), QStringLiteral("2,10"));
+        QCOMPARE(f.txtISLRM->text(), QStringLiteral("70"));
+        QCOMPARE(f.txtTISLR2->text(), QStringLiteral("2,1"));
         f.cmbISLR2->setCurrentIndex(f.cmbISLR2->findData(91));
-        QCOMPARE(f.txtISLRM2->text(), QStringLiteral("100,00"));
-        QCOMPARE(f.txtTISLR3->text(), QStringLiteral("3,00"));
+        QCOMPARE(f.txtISLRM2->text(), QStringLiteral("100"));
+        QCOMPARE(f.txtTISLR3->text(), QStringLiteral("3"));
     }
 
     void nota_de_debito_tecleada()
@@ -501,19 +501,24 @@ private slots:
         QCOMPARE(f.GridCompras->item(0, 7)->data(kRolListaCelda).toStringList(),
                  (QStringList{QStringLiteral("E"), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}));
         QCOMPARE(f.txtTotal->text(), QStringLiteral("116,00"));
+        // Enter on a code whose row lost its description fills the row again
+        f.GridCompras->item(0, 1)->setText(QString());
+        f.GridCompras->setCurrentCell(0, 0);
+        QTest::keyClick(f.GridCompras, Qt::Key_Return);
+        QCOMPARE(f.GridCompras->item(0, 1)->text(), QStringLiteral("Artículo A1"));
         // an ISLR concept: the taxable base, its percentage, the subtrahend above the minimum
         f.cmbISLR->setCurrentIndex(f.cmbISLR->findData(91));
-        QCOMPARE(f.txtISLRM->text(), QStringLiteral("100,00"));
-        QCOMPARE(f.txtTotalISLR->text(), QStringLiteral("3,00"));
-        QCOMPARE(f.txtStndo->text(), QStringLiteral("2,00"));
-        QCOMPARE(f.txtTISLR2->text(), QStringLiteral("1,00"));
+        QCOMPARE(f.txtISLRM->text(), QStringLiteral("100"));
+        QCOMPARE(f.txtTotalISLR->text(), QStringLiteral("3"));
+        QCOMPARE(f.txtStndo->text(), QStringLiteral("2"));
+        QCOMPARE(f.txtTISLR2->text(), QStringLiteral("1"));
         // a typed base stays; under the minimum there is no subtrahend
         f.txtISLRM2->setText("40");
         f.cmbISLR2->setCurrentIndex(f.cmbISLR2->findData(91));
-        QCOMPARE(f.txtISLRM2->text(), QStringLiteral("40,00"));
-        QCOMPARE(f.txtTotalISLR2->text(), QStringLiteral("1,20"));
-        QCOMPARE(f.txtStndo2->text(), QStringLiteral("0,00"));
-        QCOMPARE(f.txtTISLR3->text(), QStringLiteral("1,20"));
+        QCOMPARE(f.txtISLRM2->text(), QStringLiteral("40"));
+        QCOMPARE(f.txtTotalISLR2->text(), QStringLiteral("1,2"));
+        QCOMPARE(f.txtStndo2->text(), QStringLiteral("0"));
+        QCOMPARE(f.txtTISLR3->text(), QStringLiteral("1,2"));
         f.cmbISLR2->setCurrentIndex(0);
         f.cmbISLR->setCurrentIndex(0);
         f.cmbtipodoc->setCurrentText("ND");
@@ -522,6 +527,73 @@ private slots:
         QCOMPARE(t.documento_tipo, QStringLiteral("ND"));
         QCOMPARE(filas_ventas("SELECT codart, cantidad, precio FROM renventa WHERE tipo_doc = 'ND' AND numero = 1"), QStringList{"A1|1|100"});
         QCOMPARE(filas_ventas("SELECT total, tipo_doca FROM encventa WHERE tipo_doc = 'ND' AND numero = 1"), QStringList{"116|FV"});
+    }
+
+    void importe_del_renglon_de_la_nota()
+    {
+        // letter A is at 12 % today and was at 16 % on the note's issue date
+        conexion().ejecutar("INSERT INTO iva (tipoiva, fechad, valor) VALUES ('A', ?, 12)", {QDate(2025, 3, 5)});
+        conexion().ejecutar("UPDATE empresa SET var_iva = -1");
+        const int fv = guardar_venta_prueba("FV", {linea("A1", 2, 100, "A", 16, d_.almacen)});
+        conexion().ejecutar("UPDATE encventa SET fecha_emision = ? WHERE tipo_doc = 'FV'", {QDate(2025, 2, 28)});
+        Traspaso& t = traspaso();
+        t.documento_tipo = "FV";
+        t.documento_numero = QString::number(fv);
+        t.nota_credito_devolucion = true;
+        t.nota_credito_modo = false;
+        contexto_menu().modo_consulta = -1;
+        FrmGenNC f;
+        QTableWidget* g = f.GridCompras;
+        f.DTPFecha->setDate(QDate(2025, 3, 1));
+        f.DTPVence->setDate(QDate(2025, 3, 1));
+        auto importe = [g] { return g->item(0, 8)->text(); };
+        // the article comes at today's rate; the totals take the issue date's
+        g->item(0, 0)->setText("A1");
+        QCOMPARE(importe(), QStringLiteral("-112,00"));
+        QCOMPARE(f.txtTotal->text(), QStringLiteral("-116,00"));
+        // leaving a cell of the row prices the line at the issue date
+        g->setCurrentCell(0, 4);
+        QCOMPARE(importe(), QStringLiteral("-116,00"));
+        // an amount typed in column 9 stays while the cursor leaves it; the totals follow the lines
+        g->setCurrentCell(0, 8);
+        g->item(0, 8)->setText("-150,00");
+        g->setCurrentCell(0, 4);
+        QCOMPARE(importe(), QStringLiteral("-150,00"));
+        QCOMPARE(f.txtTotal->text(), QStringLiteral("-116,00"));
+        // any other cell recomputes it
+        g->item(0, 4)->setText("-2,00");
+        QCOMPARE(importe(), QStringLiteral("-232,00"));
+        // under the decree's transfer modality the line keeps the plain rate; the totals reduce it
+        f.cmbModalidad->setCurrentIndex(1);
+        g->setCurrentCell(0, 5);
+        QCOMPARE(importe(), QStringLiteral("-232,00"));
+        QCOMPARE(f.txtIva->text() + " " + f.txtTotal->text(), QStringLiteral("-26,00 -226,00"));
+        // the registration's button prices every line again, here at the forced rate
+        f.cmbtipodoc->setCurrentText("NC");
+        guion()
+            .responder_pregunta(Respuesta::Si, "¿Confirma Registrar el Documento NC")
+            .esperar_mensaje("Proceso Completado");
+        f.cmdIva7->click();
+        QCOMPARE(filas_ventas("SELECT cantidad, porc_iva FROM renventa WHERE tipo_doc = 'NC'"), QStringList{"-2|7"});
+        QCOMPARE(filas_ventas("SELECT subtotal, tiva, total FROM encventa WHERE tipo_doc = 'NC'"), QStringList{"-200|-14|-214"});
+    }
+
+    // A copied source paid by transfer under the decree: the note's first totals already take the
+    // reduced rate of letter A from the source's base, while its lines keep the plain rate.
+    void nota_copiada_con_el_decreto()
+    {
+        const int fv = guardar_venta_prueba("FV", {linea("A1", 2, 100, "A", 16, d_.almacen)});
+        conexion().ejecutar("UPDATE encventa SET var_iva = 1 WHERE tipo_doc = 'FV' AND numero = ?", {fv});
+        Traspaso& t = traspaso();
+        t.documento_tipo = "FV";
+        t.documento_numero = QString::number(fv);
+        t.nota_credito_devolucion = true;
+        t.nota_credito_modo = true;
+        contexto_menu().modo_consulta = -1;
+        FrmGenNC f;
+        QCOMPARE(f.cmbModalidad->currentIndex(), 1);
+        QCOMPARE(f.GridCompras->item(0, 8)->text(), QStringLiteral("-232,00"));
+        QCOMPARE(f.txtSubtotal->text() + " " + f.txtIva->text() + " " + f.txtTotal->text(), QStringLiteral("-200,00 -26,00 -226,00"));
     }
 
     void teclas_y_descuento_de_la_nota()
@@ -553,14 +625,26 @@ private slots:
         QCOMPARE(f.txtSubtotal->text(), QStringLiteral("-190,00"));
         f.txtpdcto->setText("0");
         f.validar_descuento();
-        // Down past the amount of the last row adds a blank row; Up from it drops it again
+        // Down past the amount of the last row adds a blank row; Up back onto a row with an
+        // article keeps it, Up onto a row without one drops the last row (never one with an article)
         g->setCurrentCell(1, 8);
         QTest::keyClick(g, Qt::Key_Down);
         QCOMPARE(g->rowCount(), 3);
         QCOMPARE(g->currentRow(), 2);
         QTest::keyClick(g, Qt::Key_Up);
+        QCOMPARE(g->rowCount(), 3);
+        QCOMPARE(g->currentRow(), 1);
+        g->item(1, 0)->setText(QString());
+        g->setCurrentCell(2, 0);
+        QTest::keyClick(g, Qt::Key_Up);
         QCOMPARE(g->rowCount(), 2);
         QCOMPARE(g->currentRow(), 1);
+        g->item(1, 0)->setText("S1");
+        g->setCurrentCell(1, 0);
+        QTest::keyClick(g, Qt::Key_Up);
+        QCOMPARE(g->rowCount(), 2);
+        QCOMPARE(g->currentRow(), 0);
+        g->setCurrentCell(1, 0);
         // F1 hands the row's lot, expiry, alert and dollar to the detail and writes them back
         guion().responder_modal(
             [](QDialog&) {

@@ -261,6 +261,7 @@ private slots:
         t.documento_cliente = QStringLiteral("301234567");
         precio_articulo_elegido() = 40;
         t.fiscal_accion_texto = QStringLiteral("Anular");
+        t.pago_modo = 3;  // the payment form's movement in hand: the receipt is reconciled
 
         // the company's cash box only, preselected; a Zelle row counted at the sale's rate
         guion().responder_modal([](QDialog& d) {
@@ -285,8 +286,10 @@ private slots:
         }, QStringLiteral("FrmPagoDirecto"));
         QVERIFY(!tomar_pago_directo(QStringLiteral("ACME C.A."), kFecha, 400));
         guion().verificar();
-        QCOMPARE(filas(QStringLiteral("SELECT e.banco, e.tipo_mov, r.monto, r.preferencial FROM enc_cxc e JOIN ren_cxc r ON r.id_mov = e.id_mov")),
-                 QStringList{"CJ|ZE|160|4"});
+        QCOMPARE(filas(QStringLiteral("SELECT e.banco, e.tipo_mov, r.monto, r.preferencial, e.f_conciliacion FROM enc_cxc e "
+                                      "JOIN ren_cxc r ON r.id_mov = e.id_mov")),
+                 QStringList{"CJ|ZE|160|4|" + kFecha.toString(Qt::ISODate)});
+        t.pago_modo = 0;
 
         // Cancelar: only this save skips its print; nothing is left for a later print
         guion().responder_modal([](QDialog& d) {
