@@ -403,6 +403,7 @@ private slots:
             {"pacientes", "FV", 9, 18, "100,00", Tipo::Numero},
             {"pacientes", "FV", 10, 44, "100,00", Tipo::Numero},
             {"pacientes", "FV", 10, 46, "116,00", Tipo::Numero},
+            {"pacientes", "FV", 10, 43, ",00", Tipo::Numero},  // no digit before the comma under 1
             {"pacientes", "NC", 2, 23, "Detalle de los documentos afectados:", Tipo::Texto, 0, 8.4},
             {"bs_usd", "FV", 9, 17, "100,00", Tipo::Numero},
             {"bs_usd", "FV", 9, 56, "116,00", Tipo::Numero},
