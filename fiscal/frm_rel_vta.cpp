@@ -222,6 +222,8 @@ void FrmRelVta::ajustar_columnas_relacion() {
     const QList<QWidget*> cajas{txtNrofact, txtnrocontrol, txtcodcli, txtcodart, txtdescArt, txtCantidad,
                                 txtPrecio,  txttipoIva,    txtIIva,   txtiSubtotal, txtiTotal};
     for (int i = 0; i < cajas.size(); ++i) Lista->setColumnWidth(i + 1, std::max(40, cajas[i]->width()));
+    Lista->setColumnWidth(18, std::max(40, txtFactZ->width()));
+    Lista->setColumnWidth(19, std::max(40, txtnroMaquina->width()));
 }
 
 bool FrmRelVta::validar() const {
