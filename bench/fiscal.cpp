@@ -43,6 +43,7 @@ public:
         std::fprintf(stderr, "%s\n", qPrintable(texto));
         return Respuesta::No;
     }
+    Respuesta pregunta_sencilla(const QString& titulo, const QString& texto) override { return pregunta(titulo, texto, false, false); }
 };
 
 void preparar(Conexion& c, const QString& carpeta) {

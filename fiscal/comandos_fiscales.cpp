@@ -101,6 +101,7 @@ void armar_encabezado_fiscal(const QString& tipo, qlonglong numero) {
     struct Devuelta {
         bool hallada = false;
         QString nro, maquina, hora;
+        QString nro_guardado, maquina_guardada;  // as stored (model 2)
         QDate fecha;
     } dev;
     if (nota_credito && (modelo >= 1 && modelo <= 3)) {
@@ -109,8 +110,10 @@ void armar_encabezado_fiscal(const QString& tipo, qlonglong numero) {
                 {tipo_doca, numeroa});
         if (!r.eof()) {
             dev.hallada = true;
-            dev.nro = sin_saltos(r.texto(QStringLiteral("nro_fact_z"))).trimmed();
-            dev.maquina = sin_saltos(r.texto(QStringLiteral("nro_maquina"))).trimmed();
+            dev.nro_guardado = r.texto(QStringLiteral("nro_fact_z"));
+            dev.maquina_guardada = r.texto(QStringLiteral("nro_maquina"));
+            dev.nro = sin_saltos(dev.nro_guardado).trimmed();
+            dev.maquina = sin_saltos(dev.maquina_guardada).trimmed();
             dev.hora = sin_saltos(r.texto(QStringLiteral("hora"))).trimmed();
             dev.fecha = r.fecha(QStringLiteral("fecha_emision"));
         }
@@ -150,7 +153,7 @@ void armar_encabezado_fiscal(const QString& tipo, qlonglong numero) {
             agregar_linea_fiscal(QStringLiteral("i06"));
         }
         if (nota_credito && dev.hallada)
-            agregar_linea_fiscal(QStringLiteral("i08# de Factura: ") + dev.nro + QStringLiteral(" Impresora: ") + dev.maquina);
+            agregar_linea_fiscal(QStringLiteral("i08# de Factura: ") + dev.nro_guardado + QStringLiteral(" Impresora: ") + dev.maquina_guardada);
     }
 }
 

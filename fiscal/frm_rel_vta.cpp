@@ -193,7 +193,7 @@ FrmRelVta::FrmRelVta(QWidget* padre) : QWidget(padre), listado_(std::make_unique
         t.documento_tipo.clear();
         t.documento_numero = QStringLiteral("0");
         t.documento_mov = QStringLiteral("FI");
-        abrir_por_nombre(formulario_documento_venta(), QStringLiteral("Ventas"));
+        abrir_por_nombre(QStringLiteral("FrmVentas"), QStringLiteral("Ventas"));
     });
     connect(cmdPagar, &QPushButton::clicked, this, [] { abrir_por_nombre(QStringLiteral("FrmCobLot"), QStringLiteral("Cobros en Lote")); });
 
@@ -201,6 +201,7 @@ FrmRelVta::FrmRelVta(QWidget* padre) : QWidget(padre), listado_(std::make_unique
     dtpFecRel->setDate(hoy());
     dia_mostrado_ = dtpFecRel->date();
     chkNro->setChecked(true);
+    asignar_iconos_lista(Lista);
     cerrar_recordsets_formulario();
     registrar_auditoria(QStringLiteral("Entró ") + windowTitle(), this);
     txtnroMaquina->setText(empresa().empresa_nro_maquina);
@@ -221,6 +222,8 @@ void FrmRelVta::ajustar_columnas_relacion() {
     const QList<QWidget*> cajas{txtNrofact, txtnrocontrol, txtcodcli, txtcodart, txtdescArt, txtCantidad,
                                 txtPrecio,  txttipoIva,    txtIIva,   txtiSubtotal, txtiTotal};
     for (int i = 0; i < cajas.size(); ++i) Lista->setColumnWidth(i + 1, std::max(40, cajas[i]->width()));
+    Lista->setColumnWidth(18, std::max(40, txtFactZ->width()));
+    Lista->setColumnWidth(19, std::max(40, txtnroMaquina->width()));
 }
 
 bool FrmRelVta::validar() const {
@@ -235,6 +238,7 @@ void FrmRelVta::cargar_relacion_ventas(const QDate& dia) {
     try {
         for (const LineaRelacion& l : morvel::cargar_relacion_ventas(tipo, dia)) {
             auto* item = new QTreeWidgetItem(Lista, l.columnas());
+            item->setIcon(0, imagen_cv(1));
             for (int c : {6, 7, 10, 11}) item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
         }
         const QString siguiente = QString::number(ultimo_numero_documento(tipo, 1) + 1);
@@ -340,6 +344,7 @@ void FrmRelVta::agregar() {
     } else {
         item = new QTreeWidgetItem(Lista);
         item->setText(0, cmbtipodoc->currentText().trimmed());
+        item->setIcon(0, imagen_cv(1));
     }
     const QString& m = empresa().formato_numero;
     const QDate dia = dtpFecRel->date();
@@ -416,7 +421,7 @@ void FrmRelVta::eliminar_renglon() {
     if (!preguntar(QStringLiteral("¿Desea eliminar la Factura ") + tipo + QLatin1Char(' ') + numero_doc + QStringLiteral(" ?"))) return;
     try {
         bool borrado = false;
-        const QString motivo = eliminar_documento_relacion(tipo, numero_doc, windowTitle(), borrado);
+        const QString motivo = eliminar_documento_relacion(tipo, numero_doc, borrado);
         if (!motivo.isEmpty()) {
             mostrar_advertencia(motivo);
             return;
@@ -504,7 +509,9 @@ bool FrmRelVta::eventFilter(QObject* o, QEvent* e) {
                                  QStringLiteral("Búsqueda"));
                 codigo = t.busqueda_codigo;
             }
-            if (!codigo.isEmpty() || k->key() == Qt::Key_F4) caja->setText(codigo);
+            // Enter without a code found or chosen stays in the box.
+            if (enter && codigo.isEmpty()) return true;
+            caja->setText(codigo);
             if (es_cliente) {
                 buscar_cliente();
                 txtcodart->setFocus();
@@ -551,12 +558,17 @@ bool FrmRelVta::eventFilter(QObject* o, QEvent* e) {
             if (buscar_cliente() && razon != Qt::PopupFocusReason && razon != Qt::ActiveWindowFocusReason)
                 QTimer::singleShot(0, this, [this] { txtcodart->setFocus(); });
         }
-        else if (o == txtcodart) buscar_articulo();
-        else if (o == txtCantidad) {
-            // Written back in the regional form, as it reads back.
-            if (!txtCantidad->text().trimmed().isEmpty()) txtCantidad->setText(numero_editable(a_numero(txtCantidad->text())));
+        else if (o == txtcodart) {
+            // a code written, found or not: on to the description
+            const bool escrito = !txtcodart->text().trimmed().isEmpty();
+            buscar_articulo();
+            if (escrito && razon != Qt::PopupFocusReason && razon != Qt::ActiveWindowFocusReason)
+                QTimer::singleShot(0, this, [this] { txtdescArt->setFocus(); });
+        } else if (o == txtCantidad) {
+            // The number it holds (0 for none), written back in the regional form, as it reads back.
+            txtCantidad->setText(numero_editable(a_numero(txtCantidad->text())));
         } else if (o == txtPrecio) {
-            if (!txtPrecio->text().trimmed().isEmpty()) txtPrecio->setText(numero_editable(a_numero(txtPrecio->text())));
+            txtPrecio->setText(numero_editable(a_numero(txtPrecio->text())));
             calcular_renglon();
         } else if (o == txttipoIva) {
             cerrar_recordsets_formulario();

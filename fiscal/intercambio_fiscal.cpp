@@ -269,7 +269,7 @@ void intercambiar_archivo_fiscal(const QString& tipo, qlonglong numero) {
         }
         t.fiscal_estado = -1;
         const bool reintentar =
-            ui().pregunta(QCoreApplication::applicationName(),
+            ui().pregunta_sencilla(QCoreApplication::applicationName(),
                           QStringLiteral("Ocurrió algo!! ") + detalle + QStringLiteral(", ¿Desea Reintentar?")) == Respuesta::Si;
         borrar_archivo(respuesta_ruta);
         if (fin != FinEspera::Respuesta) {

@@ -73,7 +73,7 @@ std::vector<LineaRelacion> cargar_relacion_ventas(const QString& tipo, const QDa
     const QString& m = empresa().formato_numero;
     Recordset rs;
     rs.abrir(QStringLiteral("SELECT r.*, e.numcontrol, e.codcli, e.tipo, e.fecha_vence, e.piva, e.direccion, e.nro_fact_z, e.nro_maquina, "
-                            "c.razonsocial FROM renventa r INNER JOIN encventa e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero "
+                            "c.codigo AS cli_codigo, c.razonsocial FROM renventa r INNER JOIN encventa e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero "
                             "LEFT JOIN clientes c ON c.tipo = e.tipo AND c.codigo = e.codcli WHERE e.tipo_doc = ? AND "
                             "e.fecha_emision >= ? AND e.fecha_emision < ? ORDER BY e.tipo_doc, e.numero, e.fecha_emision, r.id_renglon"),
              {tipo, dia, dia.addDays(1)});
@@ -97,7 +97,10 @@ std::vector<LineaRelacion> cargar_relacion_ventas(const QString& tipo, const QDa
         l.fecha_vence = rs.fecha(QStringLiteral("fecha_vence"));
         l.piva = QString::number(rs.doble(QStringLiteral("piva")));
         l.tipo = rs.texto(QStringLiteral("tipo"));
-        l.nombre = rs.texto(QStringLiteral("razonsocial"));
+        // the client's name; "NO TIENE NOMBRE" for a client without one, nothing without a client
+        l.nombre = rs.campo(QStringLiteral("cli_codigo")).isNull() ? QString()
+                   : rs.campo(QStringLiteral("razonsocial")).isNull() ? QStringLiteral("NO TIENE NOMBRE")
+                                                                     : rs.texto(QStringLiteral("razonsocial"));
         l.direccion = rs.texto(QStringLiteral("direccion"));
         l.nro_fact_z = rs.texto(QStringLiteral("nro_fact_z"));
         l.nro_maquina = rs.texto(QStringLiteral("nro_maquina"));
@@ -452,7 +455,7 @@ void guardar_relacion_ventas(const std::vector<LineaRelacion>& lineas, const QDa
     });
 }
 
-QString eliminar_documento_relacion(const QString& tipo, const QString& numero_texto, const QString& titulo, bool& borrado) {
+QString eliminar_documento_relacion(const QString& tipo, const QString& numero_texto, bool& borrado) {
     borrado = false;
     bool ok = false;
     const qlonglong numero = numero_texto.trimmed().toLongLong(&ok);
@@ -485,8 +488,6 @@ QString eliminar_documento_relacion(const QString& tipo, const QString& numero_t
         c.ejecutar(QStringLiteral("DELETE FROM renventa WHERE tipo_doc = ? AND numero = ?"), {tipo, numero});
         borrado = c.ejecutar(QStringLiteral("DELETE FROM encventa WHERE tipo_doc = ? AND numero = ?"), {tipo, numero}) > 0;
         borrar_igtf_documento(tipo, int(numero), QString(), QString());
-        registrar_auditoria(c, sesion().usuario_login, QStringLiteral("Eliminó ") + doc + QLatin1Char(' ') + titulo,
-                            QStringLiteral("Relación Ventas"));
     });
     return QString();
 }
@@ -501,8 +502,7 @@ double llenar_ventas_diarias(Hoja& h, const QString& tipo, const QDate& dia) {
         sql += QStringLiteral(" AND e.tipo_doc = ?");
         v << tipo.trimmed();
     }
-    h.set_columnas(6);
-    h.set_filas(6);
+    dimensionar_hoja_reporte(h, 6, 6);
     preparar_encabezado_reporte(h, QStringLiteral("RESUMEN DE PRESUPUESTOS Desde el ") + texto_fecha(dia) + QStringLiteral(" Al ") +
                                        texto_fecha(dia),
                                 7, false, 1, 1, 2, 3, false, 2);

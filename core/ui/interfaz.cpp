@@ -82,9 +82,11 @@ void InterfazQt::mensaje(TipoMensaje tipo, const QString& titulo, const QString&
     }
 }
 
-Respuesta InterfazQt::pregunta(const QString& titulo, const QString& texto, bool con_cancelar, bool no_por_defecto)
+namespace {
+Respuesta preguntar_con_icono(QMessageBox::Icon icono, const QString& titulo, const QString& texto, bool con_cancelar,
+                              bool no_por_defecto)
 {
-    QMessageBox caja(QMessageBox::Question, titulo, texto, QMessageBox::NoButton, padre());
+    QMessageBox caja(icono, titulo, texto, QMessageBox::NoButton, padre());
     auto* si = caja.addButton(QStringLiteral("Sí"), QMessageBox::YesRole);
     auto* no = caja.addButton(QStringLiteral("No"), QMessageBox::NoRole);
     QPushButton* cancelar = con_cancelar ? caja.addButton(QStringLiteral("Cancelar"), QMessageBox::RejectRole) : nullptr;
@@ -99,6 +101,17 @@ Respuesta InterfazQt::pregunta(const QString& titulo, const QString& texto, bool
     if (cancelar && caja.clickedButton() == cancelar)
         return Respuesta::Cancelar;
     return Respuesta::No;
+}
+}  // namespace
+
+Respuesta InterfazQt::pregunta(const QString& titulo, const QString& texto, bool con_cancelar, bool no_por_defecto)
+{
+    return preguntar_con_icono(QMessageBox::Question, titulo, texto, con_cancelar, no_por_defecto);
+}
+
+Respuesta InterfazQt::pregunta_sencilla(const QString& titulo, const QString& texto)
+{
+    return preguntar_con_icono(QMessageBox::NoIcon, titulo, texto, false, false);
 }
 
 Respuesta InterfazQt::pregunta_aceptar(const QString& titulo, const QString& texto)

@@ -28,6 +28,8 @@ public:
     // A question with the buttons OK and Cancel (question icon); Respuesta::Si for OK, Respuesta::No
     // for Cancel or Esc. A scripted interface answers it as any other question.
     virtual Respuesta pregunta_aceptar(const QString& titulo, const QString& texto) { return pregunta(titulo, texto); }
+    // A yes/no question without an icon. A scripted interface answers it as any other question.
+    virtual Respuesta pregunta_sencilla(const QString& titulo, const QString& texto) { return pregunta(titulo, texto); }
     // An input box; nullopt when the user cancels.
     virtual std::optional<QString> entrada(const QString& titulo, const QString& texto,
                                            const QString& valor_inicial = {}) = 0;
@@ -60,6 +62,7 @@ public:
     void mensaje(TipoMensaje tipo, const QString& titulo, const QString& texto) override;
     Respuesta pregunta(const QString& titulo, const QString& texto, bool con_cancelar, bool no_por_defecto) override;
     Respuesta pregunta_aceptar(const QString& titulo, const QString& texto) override;
+    Respuesta pregunta_sencilla(const QString& titulo, const QString& texto) override;
     std::optional<QString> entrada(const QString& titulo, const QString& texto, const QString& valor_inicial) override;
     QString clave_supervisor() override;
     QString abrir_archivo(const QString& titulo, const QString& carpeta, const QString& filtro) override;

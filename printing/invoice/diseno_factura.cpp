@@ -295,6 +295,15 @@ bool se_escribe(const CeldaFactura& c, const ValoresFactura& v) {
 
 bool escribir_celda_factura(Hoja& h, const CeldaFactura& c, const ValoresFactura& v, int fila) {
     if (!se_escribe(c, v)) return false;
+    if (c.solo_estilo) {
+        h.modificar_estilo(c.columna, fila, [&](EstiloCelda& e) {
+            if (!c.fuente.isEmpty()) e.fuente = c.fuente;
+            if (c.tamano > 0) e.tamano = c.tamano;
+            e.negrita = c.negrita;
+            e.cursiva = c.cursiva;
+        });
+        return true;
+    }
     QString texto = c.texto;
     if (!c.valor.isEmpty()) texto += texto_celda_factura(v.value(c.valor), c.formato);
     texto += c.sufijo;
@@ -310,8 +319,12 @@ bool escribir_celda_factura(Hoja& h, const CeldaFactura& c, const ValoresFactura
         h.escribir_numero(columna, fila, valor.toDouble());
         if (c.formato == FormatoCelda::CifraMonto)
             h.set_formato(columna, fila, empresa().formato_numero);
-        else
-            h.set_formato(columna, fila, c.decimales < 0 ? QString() : QStringLiteral("#,##0.") + QString(c.decimales, QLatin1Char('0')));
+        else {
+            const int decimales = c.decimales_empresa ? int(empresa().empresa_decimales) : c.decimales;
+            h.set_formato(columna, fila, decimales < 0 ? QString()
+                                         : decimales == 0 ? QStringLiteral("#,##0")
+                                                          : QStringLiteral("#,##0.") + QString(decimales, QLatin1Char('0')));
+        }
     } else {
         h.escribir_texto(columna, fila, cifra ? QString() : texto);
     }

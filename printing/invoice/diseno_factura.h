@@ -74,6 +74,11 @@ struct CeldaFactura {
     // A wrapped cell spanned over several rows: its first row takes the height its text needs in
     // the width of the span (an empty text leaves it as it is).
     bool alto_primera_fila = false;
+    // A design cell that only gives its cell a font (a cell within a span too): its text and the
+    // spans stay as they are.
+    bool solo_estilo = false;
+    // Number cells: shown with the company's decimals (empresa_decimales) in place of `decimales`.
+    bool decimales_empresa = false;
 };
 
 struct BordeFactura {

@@ -332,6 +332,20 @@ void valores_domicilio(DocumentoFactura& doc) {
     codigos_domicilio(doc.cabecera);
 }
 
+// A quantity as a whole number: written with the company's amount mask, read back and rounded,
+// halves to the even number (2,5 gives 2, 3,5 gives 4).
+QString cantidad_entera(double cantidad) {
+    return QString::number(qint64(std::nearbyint(numero_en_mascara(cantidad, empresa().formato_numero))));
+}
+
+// The font the design gives the cells of a block without writing them (cells within a span too).
+void fuente_diseno(DisenoFactura& d, const Rango& r, double tamano, bool negrita, bool cursiva, const QString& fuente) {
+    for (int f = r.fila1; f <= r.fila2; ++f)
+        for (int c = r.columna1; c <= r.columna2; ++c)
+            d.fijas.push_back({.columna = c, .fila = f, .negrita = negrita, .tamano = tamano, .fuente = fuente, .cursiva = cursiva,
+                               .solo_estilo = true});
+}
+
 // The values of the patient sheets: the patient with the type and code of its record, and the
 // doctor's name.
 void valores_paciente(ValoresFactura& v) {

@@ -35,6 +35,7 @@ DisenoFactura zonas() {
         d.fijas.push_back({.columna = c, .fila = f, .negrita = true});
     d.fijas.push_back({.columna = 9, .fila = 45, .negrita = true, .tamano = 9.6});
     for (int c = 3; c <= 5; ++c) d.fijas.push_back({.columna = c, .fila = 46, .negrita = true, .tamano = 6.6});
+    fuente_diseno(d, Rango{4, 13, 6, 13}, 8.4, true);  // within the heading "Descripción"
     for (auto it = fijas.begin(); it != fijas.end(); ++it)
         d.fijas.push_back({.columna = it.key().second, .fila = it.key().first, .texto = QString::fromUtf8(it.value()), .negrita = true});
     d.fijas.push_back({.columna = 8, .fila = 47, .texto = "Total Bs:", .negrita = true, .tamano = 9.6});
@@ -88,7 +89,11 @@ DisenoFactura zonas() {
         {.columna = 2, .fila = 49, .valor = "empresa_cuenta", .negrita = true, .salvo = "nota"},
         {.columna = 1, .fila = 50, .valor = "empresa_terceros", .columnas = 11, .filas = 3, .ajustar = true, .salvo = "nota"},
     };
-    for (auto& c : bloque_bolivares(36, 2, 5, 7)) d.celdas.push_back(c);
+    // The bolívar amounts show the company's decimals.
+    for (auto& c : bloque_bolivares(36, 2, 5, 7)) {
+        c.decimales_empresa = c.formato == FormatoCelda::Cifra;
+        d.celdas.push_back(c);
+    }
     d.detalle_desde = 14;
     d.detalle_hasta = 43;
     d.reserva_detalle = 8;  // rows 36 to 43 hold the bolívar block
@@ -97,7 +102,7 @@ DisenoFactura zonas() {
         {.columna = 2, .valor = "codart", .tamano = 9},
         {.columna = 3, .valor = "desc_lote", .columnas = 4, .tamano = 9, .salvo = "nota_credito"},
         {.columna = 3, .valor = "desc_lote", .columnas = 4, .tamano = 9, .si = "nota_credito", .multilinea = true},
-        {.columna = 7, .valor = "unidad_linea", .alineacion = kCen},
+        {.columna = 7, .valor = "des_uni_art", .alineacion = kCen},  // the unit of the line's article
         {.columna = 8, .valor = "cantidad_entera", .tamano = 9, .alineacion = kDer},
         {.columna = 9, .valor = "precio", .formato = kMonto, .tamano = 9, .alineacion = kDer},
         {.columna = 10, .valor = "dcto", .formato = kMonto, .tamano = 10, .alineacion = kDer},
@@ -120,6 +125,8 @@ DisenoFactura zonas() {
         pon(v, "titulo_8", (txt(v, "tipo_doc").startsWith(QLatin1Char('F')) ? QStringLiteral("FACTURA: ") : QStringLiteral("PEDIDO: ")) + numero);
         pon(v, "titulo_7", titulo_nota(v, QStringLiteral("NOTA DE CRÉDITO: "), QStringLiteral("NOTA DE DÉBITO: "), QString()) + numero);
         pon(v, "nro_orden", txt(v, "nro_orden").trimmed());
+        // A document without a due date: the days' word alone.
+        if (txt(v, "dias_credito").isEmpty()) pon(v, "dias_credito", QStringLiteral(" DÍAS"));
         pon(v, "empresa_razon_social", empresa().empresa_razon_social);
         pon(v, "empresa_cuenta", empresa().empresa_emp_cuenta);
         pon(v, "empresa_terceros", empresa().empresa_terceros);
@@ -129,8 +136,7 @@ DisenoFactura zonas() {
             if (!lote.isEmpty()) t += QStringLiteral(" / Lote ") + lote;
             if (l.value(QStringLiteral("tipo_iva")).toString() == QLatin1String("E")) t += QStringLiteral(" (E)");
             l.insert(QStringLiteral("desc_lote"), t);
-            const double cantidad = l.value(QStringLiteral("cantidad")).toDouble();
-            l.insert(QStringLiteral("cantidad_entera"), QString::number(qint64(std::nearbyint(redondear(cantidad, 2)))));
+            l.insert(QStringLiteral("cantidad_entera"), cantidad_entera(l.value(QStringLiteral("cantidad")).toDouble()));
         }
     };
     return d;
@@ -321,7 +327,7 @@ DisenoFactura pacientes() {
         {.columna = 5, .fila = 10, .valor = "cliente_rif", .tamano = 10},
         {.columna = 4, .fila = 11, .valor = "direccion", .columnas = 5, .tamano = 10, .ajustar = true, .cursiva = true},
         {.columna = 4, .fila = 12, .valor = "tel1", .tamano = 10},
-        {.columna = 4, .fila = 13, .valor = "paciente", .columnas = 5, .tamano = 10, .si = "paciente"},
+        {.columna = 4, .fila = 13, .valor = "paciente", .tamano = 10, .si = "paciente"},
         {.columna = 4, .fila = 14, .valor = "medico_nombre", .columnas = 2, .tamano = 10, .si = "medico_nombre"},
         {.columna = 9, .fila = 11, .texto = "Factura Original ", .valor = "numeroa", .columnas = 2, .negrita = true, .tamano = 11,
          .alineacion = kCen, .si = "nota"},
@@ -363,8 +369,7 @@ DisenoFactura pacientes() {
         pon(v, "descuento", v.value(QStringLiteral("descuento")).toDouble());
         for (auto& l : doc.lineas) {
             l.insert(QStringLiteral("codigo"), l.value(QStringLiteral("codart")).toString().trimmed());
-            const double cantidad = l.value(QStringLiteral("cantidad")).toDouble();
-            l.insert(QStringLiteral("cantidad_entera"), QString::number(qint64(std::nearbyint(redondear(cantidad, 2)))));
+            l.insert(QStringLiteral("cantidad_entera"), cantidad_entera(l.value(QStringLiteral("cantidad")).toDouble()));
         }
     };
     return d;

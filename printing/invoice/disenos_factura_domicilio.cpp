@@ -113,6 +113,8 @@ DisenoFactura domicilio_ajustes() {
     etiqueta_domicilio(d, 26, 50, 15, "AJUSTES:");
     etiqueta_domicilio(d, 27, 50, 15, "BASE IMPONIBLE:");
     etiqueta_domicilio(d, 30, 50, 15, "MONTO TOTAL A PAGAR:");
+    // Three rows below the form's last one: the sheet grows to hold it, and the page runs on to it.
+    d.fijas.push_back({.columna = 1, .fila = 35, .texto = QStringLiteral(".")});
     auto monto = [](int fila, int columna, int columnas, double tamano, const char* valor) {
         return CeldaFactura{.columna = columna, .fila = fila, .valor = QLatin1String(valor), .formato = kMonto, .columnas = columnas,
                             .tamano = tamano, .fuente = QStringLiteral("Arial"), .alineacion = kDer};

@@ -246,8 +246,9 @@ DisenoFactura bs_usd() {
     fija(54, 7, "Sub-Total Bs.", false);
     fija(55, 7, "IVA     12% ", false);
     fija(56, 7, "TOTAL  Bs.", true, 9.6);
-    for (int f = 11; f <= 12; ++f)
-        for (int c = 4; c <= 6; ++c) d.fijas.push_back({.columna = c, .fila = f, .tamano = 9.6, .cursiva = true});
+    // Columns 4 to 6 of the client's rows (within the name's and the address's spans too).
+    fuente_diseno(d, Rango{4, 8, 6, 9}, 9.6);
+    fuente_diseno(d, Rango{4, 10, 6, 12}, 9.6, false, true);
     d.fijas.push_back({.columna = 1, .fila = 57, .tamano = 6.6});  // the account text
     d.bordes = {{.rango = Rango{2, 51, 9, 51}, .estilo = EstiloBorde::Fino, .solo_abajo = true},
                 {.rango = Rango{2, 57, 6, 57}, .estilo = EstiloBorde::Fino, .solo_abajo = true},
@@ -257,7 +258,8 @@ DisenoFactura bs_usd() {
         {.columna = 8, .fila = 5, .valor = "titulo", .columnas = 2, .negrita = true, .tamano = 11, .alineacion = kCen},
         {.columna = 3, .fila = 8, .valor = "razonsocial", .tamano = 10},
         {.columna = 9, .fila = 8, .valor = "fecha_emision", .formato = kFecha, .negrita = true},
-        {.columna = 3, .fila = 9, .valor = "direccion", .tamano = 10, .ajustar = true, .cursiva = true},
+        // Wrapped within its two rows, which keep their height.
+        {.columna = 3, .fila = 9, .valor = "direccion", .tamano = 10, .cursiva = true, .multilinea = true},
         {.columna = 9, .fila = 9, .valor = "fecha_vence", .formato = kFecha, .negrita = true},
         {.columna = 9, .fila = 10, .valor = "cliente_rif", .tamano = 10},
         {.columna = 3, .fila = 11, .valor = "tel1", .tamano = 10},

@@ -39,7 +39,7 @@ DisenoFactura igtf_leyenda() {
     d.celdas = {
         {.columna = 10, .fila = 4, .valor = "fecha_emision", .formato = kFecha},
         {.columna = 10, .fila = 5, .valor = "empresa_ciudad", .tamano = 10},
-        {.columna = 5, .fila = 8, .valor = "razonsocial", .columnas = 3, .filas = 2, .tamano = 9, .ajustar = true},
+        {.columna = 5, .fila = 8, .valor = "razonsocial", .columnas = 3, .filas = 2, .tamano = 9, .ajustar = true, .alto_primera_fila = true},
         {.columna = 4, .fila = 10, .valor = "direccion", .columnas = 4, .tamano = 9, .ajustar = true, .cursiva = true},
         {.columna = 4, .fila = 11, .valor = "tel1", .columnas = 2, .tamano = 10},
         {.columna = 9, .fila = 10, .valor = "titulo", .columnas = 2, .negrita = true, .tamano = 10, .alineacion = kCen},
@@ -72,7 +72,17 @@ DisenoFactura igtf_leyenda() {
     detalle_igtf(d, 8);
     d.alto_nominal = 12.25;
     d.colapsa_tras_lineas = true;
-    d.calcular = valores_cabecera_igtf;
+    d.calcular = [](DocumentoFactura& doc) {
+        valores_cabecera_igtf(doc);
+        // The IGTF in bolívars as the factor gives it, not rounded; the total in bolívars adds it so.
+        ValoresFactura& v = doc.cabecera;
+        const double factor = v.value(QStringLiteral("factor")).toDouble();
+        if (factor > 0) {
+            const double igtf_bs = v.value(QStringLiteral("igtf_documento")).toDouble() * factor;
+            pon(v, "bs_igtf", igtf_bs);
+            pon(v, "bs_total_igtf", v.value(QStringLiteral("bs_total")).toDouble() + igtf_bs);
+        }
+    };
     return d;
 }
 
@@ -107,6 +117,10 @@ DisenoFactura igtf_orden() {
             c.fuente = QStringLiteral("Franklin Gothic Medium");
             c.negrita = true;
         }
+    // The design's fonts of the cells within the spans of the client's rows.
+    fuente_diseno(d, Rango{5, 8, 7, 9}, 9.6);
+    fuente_diseno(d, Rango{10, 8, 10, 9}, 8.4, true, false, QStringLiteral("Franklin Gothic Medium"));
+    fuente_diseno(d, Rango{5, 10, 7, 12}, 9.6, false, true);
     for (const CeldaFactura& c : casillas_forma_pago(44)) d.fijas.push_back(c);
     d.fijas.push_back({.columna = 1, .fila = 49, .tamano = 6.6});  // the account text
     d.bordes = {{.rango = Rango{9, 4, 10, 5}, .estilo = EstiloBorde::Fino, .rejilla = true},
@@ -117,8 +131,9 @@ DisenoFactura igtf_orden() {
     d.celdas = {
         {.columna = 10, .fila = 4, .valor = "fecha_emision", .formato = kFecha, .alineacion = kCen},
         {.columna = 10, .fila = 5, .valor = "empresa_ciudad", .tamano = 10, .alineacion = kCen},
-        {.columna = 5, .fila = 8, .valor = "razonsocial", .columnas = 3, .filas = 2, .tamano = 10, .ajustar = true},
-        {.columna = 4, .fila = 10, .valor = "direccion", .columnas = 4, .filas = 3, .tamano = 10, .ajustar = true, .cursiva = true},
+        {.columna = 5, .fila = 8, .valor = "razonsocial", .columnas = 3, .filas = 2, .tamano = 10, .ajustar = true, .alto_primera_fila = true},
+        {.columna = 4, .fila = 10, .valor = "direccion", .columnas = 4, .filas = 3, .tamano = 10, .ajustar = true, .cursiva = true,
+         .alto_primera_fila = true},
         {.columna = 4, .fila = 13, .valor = "tel1", .tamano = 10},
         {.columna = 9, .fila = 10, .valor = "titulo", .columnas = 2, .negrita = true, .tamano = 11, .alineacion = kCen},
         {.columna = 9, .fila = 11, .texto = "Factura Original ", .valor = "numeroa", .columnas = 2, .negrita = true, .tamano = 11,

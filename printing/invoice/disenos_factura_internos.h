@@ -72,6 +72,8 @@ void celdas_domicilio(DisenoFactura& d, int fila, AlineacionH a, int columna_rif
 void codigos_domicilio(ValoresFactura& v);
 void valores_domicilio(DocumentoFactura& doc);
 void valores_paciente(ValoresFactura& v);
+QString cantidad_entera(double cantidad);
+void fuente_diseno(DisenoFactura& d, const Rango& r, double tamano, bool negrita = false, bool cursiva = false, const QString& fuente = {});
 
 // The sheets, one builder each.
 DisenoFactura estandar();

@@ -327,6 +327,8 @@ DisenoFactura mayusculas() {
         {38, 3, "MONTO TOTAL A PAGAR:", 2},
     });
     d.bordes = {{.rango = Rango{1, 16, 6, 16}, .estilo = EstiloBorde::Fino, .solo_abajo = true}};
+    // Two rows below the sheet's last one: the sheet grows to hold it, and the page runs on to it.
+    d.fijas.push_back({.columna = 1, .fila = 43, .texto = QStringLiteral(".")});
     auto monto = [](int fila, int columna, const char* valor) {
         return CeldaFactura{.columna = columna, .fila = fila, .valor = QLatin1String(valor), .formato = kMonto, .negrita = true, .tamano = 9,
                             .alineacion = kDer};

@@ -116,7 +116,7 @@ private slots:
         EmpresaPrueba e(Esquema::Iniciada);
         preparar_fiscal(3);
         factura();
-        conexion().ejecutar(QStringLiteral("UPDATE encventa SET nro_fact_z = '00000045', nro_maquina = 'ZPV0000001', hora = '10:30' "
+        conexion().ejecutar(QStringLiteral("UPDATE encventa SET nro_fact_z = '00000045', nro_maquina = ' ZPV0000001', hora = '10:30' "
                                            "WHERE tipo_doc = 'FV' AND numero = 1"));
         Venta nc;
         nc.tipo = QStringLiteral("NC");
@@ -137,6 +137,10 @@ private slots:
         QCOMPARE(lineas_de(QStringLiteral("NC"), 2).mid(2, 3),
                  (QStringList{"i01# de Factura a Devolver: 00000045", "i02Serial Máquina: ZPV0000001",
                               "i03Fecha: 14/05/2030 Hora: 10:30"}));
+        // Model 2 writes them as stored, after its client lines.
+        empresa().empresa_impresora_fiscal = 2;
+        QCOMPARE(lineas_de(QStringLiteral("NC"), 2).at(5), QStringLiteral("i08# de Factura: 00000045 Impresora:  ZPV0000001"));
+        empresa().empresa_impresora_fiscal = 1;
         traspaso().fiscal_accion_texto = QStringLiteral("Anular ");
         QCOMPARE(lineas_de(QStringLiteral("FV"), 1).mid(5), (QStringList{"7", "101"}));
         QVERIFY(traspaso().fiscal_accion_texto.isEmpty());

@@ -2,7 +2,11 @@
 #include "fiscal/comandos_fiscales.h"
 #include "tests/fiscal/datos_fiscales.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDateTime>
+#include <QMessageBox>
+#include <QTimer>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -105,9 +109,33 @@ private slots:
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("Impresora sin papel"));
         guion().responder_pregunta(Respuesta::No, QStringLiteral(", ¿Desea Reintentar?"));
         imprimir(QStringLiteral("FV"), 1);
+        // Plain questions (no icon) under the program's title.
+        QCOMPARE(guion().cajas().size(), 2);
+        for (const Caja& c : guion().cajas()) {
+            QCOMPARE(c.tipo, TipoMensaje::Sencillo);
+            QCOMPARE(c.titulo, QCoreApplication::applicationName());
+        }
         QCOMPARE(imp.bitacora, (QStringList{"Error FV_1", "Error FV_1"}));
         comprobar_revertido(6);
         QVERIFY(!QFile::exists(archivo_comando_fiscal(QStringLiteral("FV"), 1) + QStringLiteral(".dat")));
+    }
+
+    // The question of a printer error is a box without an icon, with Yes and No.
+    void pregunta_sin_icono() {
+        InterfazQt qt;
+        QMessageBox::Icon icono = QMessageBox::Question;
+        QTimer reloj;
+        reloj.setInterval(10);
+        QObject::connect(&reloj, &QTimer::timeout, [&] {
+            auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!caja) return;
+            icono = caja->icon();
+            for (QAbstractButton* b : caja->buttons())
+                if (b->text() == QLatin1String("No")) b->click();
+        });
+        reloj.start();
+        QCOMPARE(qt.pregunta_sencilla(QStringLiteral("Morvel"), QStringLiteral("Ocurrió algo!! , ¿Desea Reintentar?")), Respuesta::No);
+        QCOMPARE(icono, QMessageBox::NoIcon);
     }
 
     // Another document took the next control number meanwhile: the counter is left alone.

@@ -9,6 +9,8 @@
 #include "fiscal/registro_fiscal.h"
 #include "fiscal/relacion_ventas.h"
 #include "fiscal/resumen_maquina_fiscal.h"
+#include "masters/registro_maestros.h"
+#include "sales/registro_ventas.h"
 #include "tests/fiscal/datos_fiscales.h"
 
 #include <optional>
@@ -232,6 +234,11 @@ private slots:
         QCOMPARE(int(dia.size()), 3);
         QVERIFY(dia[0].id_renglon > 0 && dia[0].exento.isEmpty());
         QCOMPARE(dia[2].numero, QStringLiteral("43"));
+        QCOMPARE(dia[0].nombre, QStringLiteral("María Gómez"));
+        // a client without a name is named so in the list
+        conexion().ejecutar(QStringLiteral("UPDATE clientes SET razonsocial = NULL WHERE codigo = '12345678'"));
+        QCOMPARE(cargar_relacion_ventas(QStringLiteral("FV"), kDia)[0].nombre, QStringLiteral("NO TIENE NOMBRE"));
+        conexion().ejecutar(QStringLiteral("UPDATE clientes SET razonsocial = 'María Gómez' WHERE codigo = '12345678'"));
         conexion().ejecutar(QStringLiteral("UPDATE encventa SET ret_iva = 5, comentarios = 'Retención' WHERE tipo_doc = 'FV' AND numero = 42"));
         dia[2].numero = QStringLiteral("42");
         for (LineaRelacion& x : dia) x.nro_fact_z = QStringLiteral("00000101");
@@ -432,18 +439,18 @@ private slots:
         conexion().ejecutar(QStringLiteral("INSERT INTO ren_cxc (id_mov, tipo_doc, numero, monto, fecha, descripcion) VALUES (5, 'FV', 43, 11.6, ?, 'Cobro')"),
                             {kDia});
         bool borrado = true;
-        QVERIFY(eliminar_documento_relacion(QStringLiteral("FV"), QStringLiteral("43"), QStringLiteral("Relación Ventas"), borrado)
+        QVERIFY(eliminar_documento_relacion(QStringLiteral("FV"), QStringLiteral("43"), borrado)
                     .contains(QStringLiteral("tiene cobros")));
         QVERIFY(!borrado);
         conexion().ejecutar(QStringLiteral("UPDATE permisologia SET eliminar = 0"));
-        QCOMPARE(eliminar_documento_relacion(QStringLiteral("FV"), QStringLiteral("42"), QStringLiteral("Relación Ventas"), borrado),
+        QCOMPARE(eliminar_documento_relacion(QStringLiteral("FV"), QStringLiteral("42"), borrado),
                  QStringLiteral("No posee los suficientes permisos para realizar esta operación"));
         conexion().ejecutar(QStringLiteral("UPDATE permisologia SET eliminar = -1"));
-        QVERIFY(eliminar_documento_relacion(QStringLiteral("FV"), QStringLiteral("42"), QStringLiteral("Relación Ventas"), borrado).isEmpty());
+        QVERIFY(eliminar_documento_relacion(QStringLiteral("FV"), QStringLiteral("42"), borrado).isEmpty());
         QVERIFY(borrado);
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM encventa WHERE tipo_doc = 'FV'")), 1);
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM renventa WHERE tipo_doc = 'FV' AND numero = 42")), 0);
-        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = 'Eliminó FV 42 Relación Ventas'")), 1);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Elimin%'")), 0);
 
         // The listing of the day: the saved document is due the next day, so it is on credit.
         Hoja h;
@@ -473,6 +480,65 @@ private slots:
         QVERIFY(qAbs(llenar_ventas_diarias(h, QString(), kDia) - 7.0) < 1e-9);
         QCOMPARE(h.texto(1, 9), QStringLiteral("XN 3"));
         QCOMPARE(h.texto(6, 10), QStringLiteral("7,00"));
+    }
+
+    // The entry boxes: Enter on a client that finds none, the search closed without a choice,
+    // stays in the box; an article code written, found or not, leads on to the description; a
+    // quantity or a price left empty becomes 0 and is refused as such. Every line shows the
+    // list's icon. "Factura" opens the sales entry form for a new invoice, also for a company
+    // with a fiscal printer.
+    void formulario_cajas_y_factura() {
+        EmpresaPrueba e(Esquema::Iniciada);
+        datos_basicos();
+        registrar_formularios_maestros();
+        registrar_formularios_ventas();
+        FrmRelVta f;
+        if (f.cmbtipodoc->findText(QStringLiteral("FV")) < 0) f.cmbtipodoc->addItem(QStringLiteral("FV"));
+        f.cmbtipodoc->setCurrentText(QStringLiteral("FV"));
+        f.cambiar_dia(kDia);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        f.txtcodcli->setFocus();
+        f.txtcodcli->setText(QStringLiteral("ZZZ"));
+        guion().responder_modal([](QDialog&) { return int(QDialog::Rejected); }, QStringLiteral("FrmBusAsi"));
+        QTest::keyClick(f.txtcodcli, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.txtcodcli));
+        QCOMPARE(f.txtcodcli->text(), QStringLiteral("ZZZ"));
+        f.txtcodart->setFocus();
+        f.txtcodart->setText(QStringLiteral("NOEXISTE"));
+        f.txtCantidad->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.txtdescArt));
+        QCOMPARE(f.txtcodart->text(), QStringLiteral("NOEXISTE"));
+        f.txtcodcli->setText(QStringLiteral("12345678"));
+        f.txtCantidad->clear();
+        salir(f.txtCantidad);
+        QCOMPARE(f.txtCantidad->text(), QStringLiteral("0"));
+        f.txtPrecio->clear();
+        salir(f.txtPrecio);
+        QCOMPARE(f.txtPrecio->text(), QStringLiteral("0"));
+        guion().esperar_mensaje(QStringLiteral("Debe especificar un precio"));
+        f.cmdAgregar->click();
+        f.txtPrecio->setText(QStringLiteral("10"));
+        guion().esperar_mensaje(QStringLiteral("Debe especificar una cantidad"));
+        f.cmdAgregar->click();
+        f.txtCantidad->setText(QStringLiteral("1"));
+        f.cmdAgregar->click();
+        QCOMPARE(f.Lista->topLevelItemCount(), 1);
+        QVERIFY(!f.Lista->topLevelItem(0)->icon(0).isNull());
+
+        empresa().empresa_impresora_fiscal = 1;
+        traspaso().documento_tipo = QStringLiteral("FV");
+        QString mov, numero, tipo;
+        guion().responder_modal(
+            [&](QDialog&) {
+                mov = traspaso().documento_mov, numero = traspaso().documento_numero, tipo = traspaso().documento_tipo;
+                return int(QDialog::Rejected);
+            },
+            QStringLiteral("FrmVentas"));
+        f.cmdFactura->click();
+        QCOMPARE(mov, QStringLiteral("FI"));
+        QCOMPARE(numero, QStringLiteral("0"));
+        QVERIFY(tipo.isEmpty());
     }
 
     // The form: lines added with the next numbers, saved after the question, the day reloaded.

@@ -317,6 +317,55 @@ private slots:
         }
     }
 
+    // Whole quantities of the patient and the units sheets: the quantity in the company's amount
+    // mask, read back and rounded halves to even. The bolívar amounts of the units sheet in the
+    // company's decimals; the IGTF in bolívars of the legend sheet as the factor gives it, that of
+    // the order sheet to the cent.
+    void cantidades_y_bolivares() {
+        const AjustesEmpresa antes = empresa();
+        struct Caso { const char* mascara; double cantidad; const char* texto; };
+        const Caso casos[] = {{"###,###.00", 2.5, "2"},      {"###,###.00", 3.5, "4"},   {"###,###.00", 0.5, "0"},
+                              {"###,###.00", 1234.6, "1235"}, {"###,###.000", 2.505, "3"}, {"###,###.000", 2.4996, "2"}};
+        Hoja h;
+        for (const Caso& c : casos) {
+            empresa().formato_numero = QString::fromLatin1(c.mascara);
+            DocumentoFactura doc = documento_en_memoria(1);
+            doc.lineas[0]["cantidad"] = c.cantidad;
+            calcular_valores_factura(doc);
+            for (const auto& [palabra, columna, fila] : {std::tuple{"pacientes", 8, 18}, std::tuple{"zonas", 8, 14}}) {
+                const DisenoFactura& d = diseno_factura(palabra);
+                llenar_factura(h, d, doc, mostrar_factura(h, d));
+                QVERIFY2(h.texto(columna, fila) == QString::fromLatin1(c.texto),
+                         qPrintable(QStringLiteral("%1 %2: %3").arg(palabra).arg(c.cantidad).arg(h.texto(columna, fila))));
+            }
+        }
+        empresa() = antes;
+
+        DocumentoFactura doc = documento_en_memoria(1);
+        doc.cabecera["factor"] = 36.25;
+        doc.cabecera["fecha_emision"] = QDate(2030, 5, 14);
+        doc.cabecera["igtf_documento"] = 0.01;  // 0,3625 in bolívars
+        calcular_valores_factura(doc);
+        const double sin_igtf = doc.cabecera["bs_total"].toDouble();
+        const DisenoFactura& leyenda = diseno_factura("igtf_leyenda");
+        llenar_factura(h, leyenda, doc, mostrar_factura(h, leyenda));
+        QCOMPARE(h.texto(2, 37), QStringLiteral("3% IGTF BS."));
+        QCOMPARE(h.numero(5, 37), 0.01 * 36.25);
+        QCOMPARE(h.numero(5, 38), sin_igtf + 0.01 * 36.25);
+        const DisenoFactura& orden = diseno_factura("igtf_orden");
+        llenar_factura(h, orden, doc, mostrar_factura(h, orden));
+        QCOMPARE(h.numero(5, 32), 0.36);
+        QCOMPARE(h.numero(5, 33), sin_igtf + 0.36);
+
+        const DisenoFactura& zonas = diseno_factura("zonas");
+        for (const auto& [decimales, texto] : {std::pair{2, "3.625,00"}, {3, "3.625,000"}}) {
+            empresa().empresa_decimales = decimales;
+            llenar_factura(h, zonas, doc, mostrar_factura(h, zonas));
+            QCOMPARE(h.texto(5, 38), QString::fromLatin1(texto));  // the base in bolívars
+        }
+        empresa() = antes;
+    }
+
     // The installations' sheets cell by cell: names spanned over their trimmed length, the
     // designs' closing dots, number cells in the amount mask, exact labels, the sizes of the
     // affected-document block and of the titles, and the account text's own size.
@@ -354,6 +403,7 @@ private slots:
             {"pacientes", "FV", 9, 18, "100,00", Tipo::Numero},
             {"pacientes", "FV", 10, 44, "100,00", Tipo::Numero},
             {"pacientes", "FV", 10, 46, "116,00", Tipo::Numero},
+            {"pacientes", "FV", 10, 43, ",00", Tipo::Numero},  // no digit before the comma under 1
             {"pacientes", "NC", 2, 23, "Detalle de los documentos afectados:", Tipo::Texto, 0, 8.4},
             {"bs_usd", "FV", 9, 17, "100,00", Tipo::Numero},
             {"bs_usd", "FV", 9, 56, "116,00", Tipo::Numero},
@@ -372,7 +422,20 @@ private slots:
             {"domicilio_times", "FV", 28, 8, "Ana", Tipo::Texto, 3},
             {"domicilio_times", "FV", 1, 32, ".", Tipo::Texto, 1},
             {"domicilio_ajustes", "FV", 28, 12, "Ana", Tipo::Texto, 3},
+            {"domicilio_ajustes", "FV", 1, 35, ".", Tipo::Texto, 1},
+            {"mayusculas", "FV", 1, 43, ".", Tipo::Texto, 1},
             {"zonas", "USD", 5, 38, "200,00", Tipo::Numero},
+            {"zonas", "FV", 10, 10, " DÍAS", Tipo::Texto},  // no due date
+            {"pacientes", "FV", 4, 13, "Ana V 1", Tipo::Texto, 1},  // the patient, not spanned
+            // The design's fonts of the cells within the client's spans; the spans stay whole.
+            {"bs_usd", "FV", 3, 8, "Ana", Tipo::Texto, 5, 10},
+            {"bs_usd", "FV", 5, 8, "", Tipo::Cualquiera, 0, 9.6},
+            {"bs_usd", "FV", 4, 10, "", Tipo::Cualquiera, 0, 9.6},
+            {"bs_usd", "FV", 6, 12, "", Tipo::Cualquiera, 0, 9.6},
+            {"igtf_orden", "FV", 5, 8, "Ana", Tipo::Texto, 3, 10},
+            {"igtf_orden", "FV", 7, 9, "", Tipo::Cualquiera, 0, 9.6},
+            {"igtf_orden", "FV", 10, 9, "", Tipo::Cualquiera, 0, 8.4},
+            {"igtf_orden", "FV", 6, 11, "", Tipo::Cualquiera, 0, 9.6},
         };
         auto documento = [](const QString& clase) {
             DocumentoFactura d = documento_en_memoria(1);
@@ -386,6 +449,8 @@ private slots:
             } else if (clase == QLatin1String("USD")) {
                 d.cabecera["factor"] = 2.0;
                 d.cabecera["fecha_emision"] = QDate(2030, 5, 14);
+            } else {
+                d.cabecera["paciente"] = "Ana V 1";
             }
             calcular_valores_factura(d);
             return d;
@@ -427,6 +492,8 @@ private slots:
             {"igtf_orden", 9, 16, false, AlineacionH::Derecha},
             {"igtf_orden", 5, 46, false, AlineacionH::Derecha},
             {"zonas", 2, 10, true},
+            {"zonas", 5, 13, true},         // within the heading "Descripción"
+            {"igtf_orden", 10, 8, true},
         };
         for (const Estilo& e : estilos) {
             const DisenoFactura& d = diseno_factura(e.palabra);
@@ -435,6 +502,13 @@ private slots:
             const QString donde = QStringLiteral("%1 (%2, %3)").arg(QString::fromUtf8(e.palabra)).arg(e.columna).arg(e.fila);
             QVERIFY2(st.negrita == e.negrita, qPrintable(donde + ": bold"));
             if (e.alineacion != AlineacionH::General) QVERIFY2(st.alineacion_h == e.alineacion, qPrintable(donde + ": alignment"));
+        }
+        QCOMPARE(h.estilo(10, 8).fuente, QStringLiteral("Franklin Gothic Medium"));  // igtf_orden, the last one filled
+        QVERIFY(h.estilo(6, 11).cursiva && !h.estilo(6, 9).cursiva);
+        {
+            const DisenoFactura& d = diseno_factura("bs_usd");
+            llenar_factura(h, d, documento("FV"), mostrar_factura(h, d));
+            QVERIFY(h.estilo(4, 10).cursiva && h.estilo(6, 12).cursiva && !h.estilo(4, 9).cursiva);
         }
         // The supplier code of the delivery order: any number above 0, nothing else.
         for (const auto& [casa, texto] : {std::pair{"3.5", "3.5"}, {"0", ""}, {"12a", ""}}) {
@@ -1128,9 +1202,12 @@ private slots:
         QCOMPARE(h.texto(6, 14), QStringLiteral("CAJA"));
         llenar("zonas", "FV", "123");
         QCOMPARE(h.texto(7, 14), QStringLiteral("CAJA"));
-        conexion().ejecutar("UPDATE renventa SET cod_uni = 7 WHERE tipo_doc = 'FV' AND numero = 123 AND codart = 'E1'");
+        // The units, batches and footer sheet prints the unit of the line's article, whatever the line's own.
+        conexion().ejecutar("INSERT INTO unidad (uni_id, uni_des) VALUES (8, 'BULTO')");
+        conexion().ejecutar("UPDATE renventa SET cod_uni = 8 WHERE tipo_doc = 'FV' AND numero = 123");
         llenar("zonas", "FV", "123");
-        QCOMPARE(h.texto(7, 15), QStringLiteral("CAJA"));
+        QCOMPARE(h.texto(7, 14), QStringLiteral("CAJA"));
+        QCOMPARE(h.texto(7, 15), QString());
 
         // The standard sheet's quantities: number cells, plain, or with 2 decimals when sales take decimals.
         llenar("estandar", "FV", "123");
@@ -1179,7 +1256,9 @@ private slots:
         // in its width; the other rows keep the design's.
         conexion().ejecutar("UPDATE encventa SET direccion = 'Av. 5' WHERE tipo_doc = 'FV' AND numero = 123");
         QHash<QString, std::pair<double, double>> cortos;
-        for (const char* palabra : {"sencilla_arial", "cuentas_arial"}) {
+        // (the name's span of the IGTF legend sheet is wide: the long name takes two lines there)
+        const std::pair<const char*, double> ajustadas[] = {{"sencilla_arial", 2}, {"cuentas_arial", 2}, {"igtf_leyenda", 1.5}, {"igtf_orden", 2}};
+        for (const auto& [palabra, veces] : ajustadas) {
             llenar(palabra, "FV", "123");
             cortos.insert(palabra, {h.alto_fila(8), h.alto_fila(10)});
             QVERIFY2(h.alto_fila(8) > 0 && h.alto_fila(8) < 20 && h.alto_fila(10) > 0 && h.alto_fila(10) < 20, palabra);
@@ -1189,15 +1268,20 @@ private slots:
         conexion().ejecutar("UPDATE encventa SET direccion = ? WHERE tipo_doc = 'FV' AND numero = 123",
                             {QStringLiteral("Zona Industrial Los Guayos, Calle 4 con Avenida Principal, Galpón 12, "
                                             "frente a la estación de servicio, Valencia, Estado Carabobo")});
-        for (const char* palabra : {"sencilla_arial", "cuentas_arial"}) {
+        for (const auto& [palabra, veces] : ajustadas) {
             llenar(palabra, "FV", "123");
             const auto [nombre, direccion] = cortos.value(palabra);
-            QVERIFY2(h.alto_fila(8) > 2 * nombre, qPrintable(QStringLiteral("%1 %2").arg(palabra).arg(h.alto_fila(8))));
+            QVERIFY2(h.alto_fila(8) > veces * nombre, qPrintable(QStringLiteral("%1 %2").arg(palabra).arg(h.alto_fila(8))));
             QVERIFY2(h.alto_fila(10) > 2 * direccion, qPrintable(QStringLiteral("%1 %2").arg(palabra).arg(h.alto_fila(10))));
             QCOMPARE(h.alto_fila(9), 10.5);
             QCOMPARE(h.alto_fila(11), 10.5);
             QCOMPARE(h.alto_fila(12), 10.5);
         }
+        // The Bs. and USD sheet wraps the long address within its two rows, which keep the design's height.
+        llenar("bs_usd", "FV", "123");
+        QVERIFY(h.estilo(3, 9).ajustar);
+        QCOMPARE(h.alto_fila(9), 10.5);
+        QCOMPARE(h.alto_fila(10), 10.5);
         // The boxes sheet's title by the type's first letter; a note's title in column 10.
         // A debit note's title keeps the cell's own font unless a delivery-note or credit-note title
         // gave it the condensed one.

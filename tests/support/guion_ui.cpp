@@ -156,6 +156,12 @@ Respuesta GuionUI::pregunta(const QString& titulo, const QString& texto, bool, b
     return e ? e->respuesta : Respuesta::No;
 }
 
+Respuesta GuionUI::pregunta_sencilla(const QString& titulo, const QString& texto)
+{
+    const auto e = tomar({QStringLiteral("pregunta"), TipoMensaje::Sencillo, titulo, texto});
+    return e ? e->respuesta : Respuesta::No;
+}
+
 std::optional<QString> GuionUI::entrada(const QString& titulo, const QString& texto, const QString&)
 {
     const auto e = tomar({QStringLiteral("entrada"), TipoMensaje::Informacion, titulo, texto});

@@ -45,6 +45,8 @@ public:
 
     void mensaje(TipoMensaje tipo, const QString& titulo, const QString& texto) override;
     Respuesta pregunta(const QString& titulo, const QString& texto, bool con_cancelar, bool no_por_defecto) override;
+    // Answered as any question; recorded with the kind TipoMensaje::Sencillo (no icon).
+    Respuesta pregunta_sencilla(const QString& titulo, const QString& texto) override;
     std::optional<QString> entrada(const QString& titulo, const QString& texto, const QString& valor_inicial) override;
     QString clave_supervisor() override;
     QString abrir_archivo(const QString& titulo, const QString& carpeta, const QString& filtro) override;
