@@ -584,7 +584,8 @@ private slots:
     }
 
     // The cash count of two doctors: each kind of payment and each contribution by doctor and for
-    // all of them, as each cell asked alone gives; an annulled document's lines count nothing.
+    // all of them, as each cell asked alone gives; an annulled document's lines count nothing and
+    // a credit note's lines take their units and value back, whatever sign they were stored with.
     void cuadre_de_varios_doctores() {
         Conexion& c = conexion();
         trabajador(2, QStringLiteral("Luis"), 5, {});
@@ -596,6 +597,7 @@ private slots:
         documento({QStringLiteral("FV"), 1, 2, QDate(2025, 3, 3), 100, 16, 116});
         documento({QStringLiteral("FV"), 2, 4, QDate(2025, 3, 5), 200, 32, 232});
         documento({QStringLiteral("FV"), 3, 4, QDate(2025, 3, 6), 50, 8, 58, QStringLiteral("ANULADO")});
+        documento({QStringLiteral("NC"), 4, 4, QDate(2025, 3, 8), 50, 8, 58, QStringLiteral("PENDIENTE"), QStringLiteral("FV"), 2});
         cobro(1, QDate(2025, 3, 4), QStringLiteral("FV"), 1, 116);
         cobro(2, QDate(2025, 3, 6), QStringLiteral("FV"), 2, 100);
         cobro(3, QDate(2025, 3, 7), QStringLiteral("FV"), 2, 132);
@@ -609,7 +611,7 @@ private slots:
         QCOMPARE(h.texto(2, 6), QStringLiteral("Luis Paz"));
         QCOMPARE(h.texto(4, 6), QStringLiteral("Ana Paz"));
         // the one service sold: each doctor's quantity and amount with IVA, and all of them
-        const double vendido[] = {1, 116, 1, 232, 2, 348};
+        const double vendido[] = {1, 116, 0, 174, 1, 290};
         for (int i = 0; i < 6; ++i) QCOMPARE(h.numero(2 + i, 8), vendido[i]);
         const int ef = fila(h, QStringLiteral("EF")), tf = fila(h, QStringLiteral("TF"));
         QVERIFY(ef > 0 && tf == ef + 1);
@@ -621,11 +623,11 @@ private slots:
             QCOMPARE(h.numero(3 + 2 * i, ef), total_fp_doctor(c, k, doctores[i], 0, QStringLiteral("EF")));
             QCOMPARE(h.numero(3 + 2 * i, tf), total_fp_doctor(c, k, doctores[i], 0, QStringLiteral("TF")));
         }
-        // the consultations: 30 % of Luis's 100 and 20 % of the partner Ana's 200
+        // the consultations: 30 % of Luis's 100 and 20 % of the partner Ana's 200 less her credit note's 50
         const int consulta = fila(h, QStringLiteral("Consulta"));
         QCOMPARE(h.numero(3, consulta), 30.0);
-        QCOMPARE(h.numero(5, consulta), 40.0);
-        QCOMPARE(h.numero(7, consulta), 70.0);
+        QCOMPARE(h.numero(5, consulta), 30.0);
+        QCOMPARE(h.numero(7, consulta), 60.0);
         QCOMPARE(h.numero(7, consulta + 1), 0.0);  // no studies
     }
 
