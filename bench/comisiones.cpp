@@ -846,10 +846,15 @@ void medir_importar_precios(Conexion& c, const char* nombre, int articulos, FrmA
              {{"", [&] { suelo(true); }},
               {"  the same rows, their values not read (old floor, not the floor)", [&] { suelo(false); }},
               {"  one read of an article and of a rate per line (old way, not the floor)", [&] {
-                   for (const auto& [codigo, nuevo] : leer_codigos_numeros(ruta, QStringLiteral("Precio"))) {
-                       FilaPrecio a;
-                       if (leer_precio_articulo(c, codigo, QStringLiteral("precio2"), a)) (void)leer_porcentaje_iva(a.tipoiva, hoy());
-                   }
+                   (void)leer_codigos_numeros(ruta, QStringLiteral("Precio"), [&](const QStringList& codigos) {
+                       std::vector<bool> son;
+                       for (const QString& codigo : codigos) {
+                           FilaPrecio a;
+                           son.push_back(leer_precio_articulo(c, codigo, QStringLiteral("precio2"), a));
+                           if (son.back()) (void)leer_porcentaje_iva(a.tipoiva, hoy());
+                       }
+                       return son;
+                   });
                }}});
     banco::volcar_hoja(w.hoja(), QStringLiteral("%1.precios_importados%2").arg(QLatin1String(nombre)).arg(articulos));
     volcar_medidas(w, QStringLiteral("%1.medidas_importados%2").arg(QLatin1String(nombre)).arg(articulos));

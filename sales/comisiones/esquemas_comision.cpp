@@ -96,10 +96,9 @@ int guardar_esquema_comision(Conexion& c, const EsquemaEditado& e) {
             id = n.toInt();
         }
         for (const RangoComision& f : e.filas) {
-            if (f.vacio()) {
-                if (f.id > 0) c.ejecutar(QStringLiteral("DELETE FROM rencomision WHERE ren_id = ? AND ren_com = ?"), {f.id, id});
-                continue;
-            }
+            // a row without an upper bound above 0 is no bracket: it is skipped, and a stored
+            // bracket whose row was emptied stays as it was (the Delete key removes it)
+            if (!f.se_guarda()) continue;
             if (f.id > 0)
                 c.ejecutar(QStringLiteral("UPDATE rencomision SET ren_desde = ?, ren_hasta = ?, ren_porc = ? "
                                           "WHERE ren_id = ? AND ren_com = ?"),

@@ -24,6 +24,9 @@ struct RangoComision {
     double porcentaje = 0;
     // A grid row with nothing typed in it.
     bool vacio() const { return desde == 0 && hasta == 0 && porcentaje == 0; }
+    // A row of the scheme editor that "Guardar" writes: an upper bound above 0, whatever the
+    // lower one (0 too: a bracket from 0 days or units).
+    bool se_guarda() const { return hasta > 0; }
 };
 
 // The bracket rule: for each bracket, amount x percentage / 100 when desde <= clave <= hasta,
@@ -66,8 +69,9 @@ struct EsquemaEditado {
 };
 // Checks of the editor, in order: "" when the scheme may be saved.
 QString validar_esquema(const EsquemaEditado& e);
-// Saves the header and its brackets in one unit of work: a stored row is updated, a new one
-// inserted, an emptied or removed stored row deleted. A new scheme takes the next free id.
+// Saves the header and its brackets in one unit of work: of the rows that are brackets
+// (RangoComision::se_guarda) a stored one is updated and a new one inserted; every other row is
+// skipped, a stored bracket emptied in the grid too. A new scheme takes the next free id.
 // Returns the scheme id. Errors reach the caller (nothing stays).
 int guardar_esquema_comision(Conexion& c, const EsquemaEditado& e);
 // Deletes one bracket of a scheme (the Delete key of the bracket grid).

@@ -209,7 +209,8 @@ void FrmComision::guardar_comision() {
 void FrmComision::eliminar_rango(int fila) {
     if (fila < 1 || fila > destino_->filas()) return;
     const RangoComision r = leer_rango(*destino_, fila);
-    if (!(r.desde > 0 && r.hasta > 0)) return;
+    // a bracket from 0 is saved, so it can be removed as well
+    if (!(r.desde >= 0 && r.hasta > 0)) return;
     if (!preguntar(QStringLiteral("¿Confirma eliminar el rango de la comisión seleccionado?"))) return;
     if (r.id > 0) {
         try {

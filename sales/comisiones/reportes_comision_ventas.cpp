@@ -9,6 +9,7 @@
 #include "core/negocio/precios.h"
 #include "core/numeros.h"
 #include "core/rutinas/reportes.h"
+#include "core/rutinas/signo_documento.h"
 
 #include <QColor>
 #include <QSet>
@@ -360,9 +361,9 @@ struct Cuadre {
             for (const bool por_doctor : {true, false}) {
                 QVariantList v;
                 const QString doctor = por_doctor ? QStringLiteral("e.vendedor") : QStringLiteral("0");
-                QString sql = QStringLiteral("SELECT a.consulta AS clase, %1 AS doctor, DATE(e.fecha_emision) AS dia, w.socio, "
-                                             "SUM(r.precio * r.cantidad) AS x")
-                                  .arg(doctor) +
+                // a credit note takes its value back
+                QString sql = QStringLiteral("SELECT a.consulta AS clase, %1 AS doctor, DATE(e.fecha_emision) AS dia, w.socio, SUM(%2) AS x")
+                                  .arg(doctor, cifra_con_signo_sql(QStringLiteral("r.precio * r.cantidad"), QStringLiteral("t.td_nc"))) +
                               lineas(v, false) + QStringLiteral(" AND a.consulta IN (1, 2)");
                 const QString grupo = QStringLiteral("a.consulta, ") + (por_doctor ? QStringLiteral("e.vendedor, ") : QString()) +
                                       QStringLiteral("DATE(e.fecha_emision), w.socio");
@@ -429,8 +430,10 @@ struct Cuadre {
             std::map<int, QString> doctores_leidos;
             Recordset rs;
             rs.abrir(c,
-                     QStringLiteral("SELECT a.codigo, a.descripcion, w.id_trabajador, w.nombre, w.apellido, SUM(r.cantidad) AS cantidad, "
-                                    "SUM(r.cantidad * r.precio * (1 + r.porc_iva / 100)) AS monto") +
+                     QStringLiteral("SELECT a.codigo, a.descripcion, w.id_trabajador, w.nombre, w.apellido, SUM(%1) AS cantidad, "
+                                    "SUM(%2) AS monto")
+                             .arg(cifra_con_signo_sql(QStringLiteral("r.cantidad"), QStringLiteral("t.td_nc")),
+                                  cifra_con_signo_sql(QStringLiteral("r.cantidad * r.precio * (1 + r.porc_iva / 100)"), QStringLiteral("t.td_nc"))) +
                          cond +
                          QStringLiteral(" GROUP BY a.codigo, a.descripcion, w.id_trabajador, w.nombre, w.apellido "
                                         "ORDER BY a.descripcion, a.codigo, w.id_trabajador"),

@@ -481,59 +481,78 @@ void ajustar_lista_precios(Hoja& h, int primera, const QString& ajuste) {
 
 std::vector<PrecioImportado> leer_precios_importados(Conexion& c, const QString& ruta, const QString& columna) {
     exigir_columna_precio(columna);
-    const std::vector<std::pair<QString, double>> lineas = leer_codigos_numeros(ruta, QStringLiteral("Precio"));
-    // The articles of the lines of plain ASCII codes read together: no two of those codes alike
-    // but for case or trailing blanks (the file refuses them), each article that comes back is the
-    // one of the line whose code it is, or whose code it is as the database compares them (a code
-    // in other capitals); only when an article comes back with a code of other letters is a line
-    // without its own looked up by itself, as a line of a code of other letters always is.
-    QStringList codigos;
-    codigos.reserve(qsizetype(lineas.size()));
-    for (const auto& l : lineas)
-        if (ascii_imprimible(l.first)) codigos << l.first;
-    const bool sqlite = c.es_sqlite();
-    QHash<QString, FilaPrecio> exactos, comparados;
-    bool otros = false;
-    const bool agrupados = claves_exactas_en_lista(codigos);
-    if (agrupados) {
-        const QSet<QString> claves(codigos.cbegin(), codigos.cend());
-        QVariantList lista;
-        lista.reserve(codigos.size());
-        for (const QString& k : codigos) lista << k;
-        // MariaDB sends the amounts as its text (cheaper to read than through the driver's numbers)
-        const QString precio = columna_leida(columna, QStringLiteral("precio"), !sqlite);
-        leer_por_partes(c, QStringLiteral("SELECT codigo, descripcion, tipoiva, %1 FROM articulos WHERE codigo IN (%2)").arg(precio, QStringLiteral("%1")),
-                        {}, lista, [&](const Recordset& rs) {
-                            FilaPrecio a;
-                            a.codigo = a_texto(rs.campo(0));
-                            a.descripcion = a_texto(rs.campo(1));
-                            a.tipoiva = a_texto(rs.campo(2));
-                            a.precio = a_doble(rs.campo(3));
-                            if (claves.contains(a.codigo))
-                                exactos.insert(a.codigo, a);
-                            else if (claves_exactas_en_lista({a.codigo}))
-                                comparados.insert(clave_codigo(a.codigo), a);
-                            else
-                                otros = true;
-                        });
-    }
+    std::vector<FilaPrecio> filas;
+    const auto lineas = leer_codigos_numeros(ruta, QStringLiteral("Precio"), [&](const QStringList& todos) {
+        // The articles of the lines of plain ASCII codes read together when no two of those codes
+        // are alike but for case or trailing blanks: each article that comes back is the one of
+        // the lines whose code it is, or whose code it is as the database compares them (a code in
+        // other capitals); only when an article comes back with a code of other letters is a line
+        // without its own looked up by itself, as a line of a code of other letters always is.
+        QStringList codigos;
+        {
+            QSet<QString> vistos;
+            for (const QString& k : todos)
+                if (ascii_imprimible(k) && !vistos.contains(k)) {
+                    vistos.insert(k);
+                    codigos << k;
+                }
+        }
+        const bool sqlite = c.es_sqlite();
+        QHash<QString, FilaPrecio> exactos, comparados;
+        bool otros = false;
+        const bool agrupados = claves_exactas_en_lista(codigos);
+        if (agrupados) {
+            const QSet<QString> claves(codigos.cbegin(), codigos.cend());
+            QVariantList lista;
+            lista.reserve(codigos.size());
+            for (const QString& k : codigos) lista << k;
+            // MariaDB sends the amounts as its text (cheaper to read than through the driver's numbers)
+            const QString precio = columna_leida(columna, QStringLiteral("precio"), !sqlite);
+            leer_por_partes(c, QStringLiteral("SELECT codigo, descripcion, tipoiva, %1 FROM articulos WHERE codigo IN (%2)").arg(precio, QStringLiteral("%1")),
+                            {}, lista, [&](const Recordset& rs) {
+                                FilaPrecio a;
+                                a.codigo = a_texto(rs.campo(0));
+                                a.descripcion = a_texto(rs.campo(1));
+                                a.tipoiva = a_texto(rs.campo(2));
+                                a.precio = a_doble(rs.campo(3));
+                                if (claves.contains(a.codigo))
+                                    exactos.insert(a.codigo, a);
+                                else if (claves_exactas_en_lista({a.codigo}))
+                                    comparados.insert(clave_codigo(a.codigo), a);
+                                else
+                                    otros = true;
+                            });
+        }
+        // a code given again takes the row its first line found
+        QHash<QString, std::size_t> hallados;
+        std::vector<bool> es_articulo(std::size_t(todos.size()), false);
+        filas.assign(std::size_t(todos.size()), FilaPrecio{});
+        for (qsizetype n = 0; n < todos.size(); ++n) {
+            const QString& codigo = todos[n];
+            const std::size_t i = std::size_t(n);
+            if (const auto h = hallados.constFind(codigo); h != hallados.cend()) {
+                es_articulo[i] = es_articulo[*h];
+                filas[i] = filas[*h];
+                continue;
+            }
+            hallados.insert(codigo, i);
+            if (const auto e = exactos.constFind(codigo); e != exactos.cend()) {
+                filas[i] = *e;
+            } else if (!ascii_imprimible(codigo)) {
+                if (!leer_precio_articulo(c, codigo, columna, filas[i])) continue;
+            } else if (const auto k = agrupados && !comparados.isEmpty() ? comparados.constFind(clave_codigo(codigo)) : comparados.cend();
+                       k != comparados.cend()) {
+                filas[i] = *k;
+            } else if ((agrupados && !otros) || !leer_precio_articulo(c, codigo, columna, filas[i])) {
+                continue;
+            }
+            es_articulo[i] = true;
+        }
+        return es_articulo;
+    });
     std::vector<PrecioImportado> r;
     r.reserve(lineas.size());
-    for (const auto& [codigo, nuevo] : lineas) {
-        PrecioImportado p;
-        p.nuevo = nuevo;
-        if (const auto i = exactos.constFind(codigo); i != exactos.cend()) {
-            p.articulo = *i;
-        } else if (!ascii_imprimible(codigo)) {
-            if (!leer_precio_articulo(c, codigo, columna, p.articulo)) continue;
-        } else if (const auto k = agrupados && !comparados.isEmpty() ? comparados.constFind(clave_codigo(codigo)) : comparados.cend();
-                   k != comparados.cend()) {
-            p.articulo = *k;
-        } else if ((agrupados && !otros) || !leer_precio_articulo(c, codigo, columna, p.articulo)) {
-            continue;
-        }
-        r.push_back(std::move(p));
-    }
+    for (const LineaCodigoNumero& l : lineas) r.push_back({filas[l.indice], l.numero});
     return r;
 }
 
@@ -652,15 +671,31 @@ int escribir_precios(Conexion& c, const QString& columna, const std::vector<Prec
     });
 }
 
-std::vector<std::pair<QString, double>> leer_codigos_numeros(const QString& ruta, const QString& nombre) {
+std::vector<LineaCodigoNumero> leer_codigos_numeros(const QString& ruta, const QString& nombre,
+                                                    const std::function<std::vector<bool>(const QStringList&)>& articulos) {
     const ArchivoImportacion archivo = exigir_archivo_importacion(ruta, false);
-    std::vector<std::pair<QString, double>> r;
-    ClavesArchivo claves(QStringLiteral("Código"));
+    // the codes of the lines that hold one (a blank line is refused below, in its turn)
+    QStringList codigos;
+    std::vector<qsizetype> de_linea;
+    de_linea.reserve(std::size_t(archivo.lineas.size()));
+    for (const LineaImportacion& l : archivo.lineas) {
+        if (l.texto().isEmpty()) {
+            de_linea.push_back(-1);
+            continue;
+        }
+        de_linea.push_back(codigos.size());
+        codigos << l.campo(0);
+    }
+    const std::vector<bool> son = codigos.isEmpty() ? std::vector<bool>{} : articulos(codigos);
+    std::vector<LineaCodigoNumero> r;
     try {
-        for (const LineaImportacion& l : archivo.lineas) {
+        for (qsizetype n = 0; n < archivo.lineas.size(); ++n) {
+            const LineaImportacion& l = archivo.lineas[n];
+            const qsizetype i = de_linea[std::size_t(n)];
+            if (i < 0) l.rechazar(QStringLiteral("línea vacía"));
+            if (!son[std::size_t(i)]) continue;
             l.exigir_campos(2);
-            claves.anotar(l, l.campo(0));
-            r.emplace_back(l.campo(0), l.numero(1, nombre, FormatoNumero::Regional));
+            r.push_back({l.campo(0), l.numero(1, nombre, FormatoNumero::Regional), std::size_t(i)});
         }
     } catch (const ErrorLinea& e) {
         throw ErrorBD(e.texto());
@@ -672,17 +707,46 @@ int importar_columna_articulos(Conexion& c, const QString& columna, const QStrin
     const bool costo = columna == QLatin1String("pro_costo");
     if (!costo && columna != QLatin1String("cavidad")) throw ErrorBD(QStringLiteral("Columna no válida: ") + columna);
     const ArchivoImportacion archivo = exigir_archivo_importacion(ruta, titulo);
-    // Every line is read and checked before anything is written.
+    // Every line is read and checked before anything is written: each needs its second field, and
+    // the value of a line whose code is an article must be one its column takes. A code that is no
+    // article (one the column cannot hold is none) changes nothing; a code given again writes its
+    // value again, after the earlier one.
     const QString nombre = costo ? QStringLiteral("Costo") : QStringLiteral("Cavidad");
     const LimiteTexto lim_codigo = limite_columna(c, QStringLiteral("articulos"), QStringLiteral("codigo"));
     const LimiteTexto lim_valor = limite_columna(c, QStringLiteral("articulos"), columna);
-    ClavesArchivo claves(QStringLiteral("Código"));
+    try {
+        for (const LineaImportacion& l : archivo.lineas) l.exigir_campos(2);
+    } catch (const ErrorLinea& e) {
+        throw ErrorBD(e.texto());
+    }
+    // the articles of the file's codes: those of plain ASCII read together and kept by their key
+    // as the database compares them, any other looked up by itself
+    QSet<QString> llanos;
+    QStringList a_leer;
+    for (const LineaImportacion& l : archivo.lineas) {
+        const QString codigo = l.campo(0);
+        if (!ascii_imprimible(codigo) || !revisar_texto(codigo, QString(), lim_codigo).isEmpty()) continue;
+        if (const QString k = clave_codigo(codigo); !llanos.contains(k)) {
+            llanos.insert(k);
+            a_leer << codigo;
+        }
+    }
+    QSet<QString> hallados;
+    if (!a_leer.isEmpty())
+        leer_por_partes(c, QStringLiteral("SELECT codigo FROM articulos WHERE codigo IN (%1)"), {}, QVariantList(a_leer.cbegin(), a_leer.cend()),
+                        [&](const Recordset& rs) { hallados.insert(clave_codigo(a_texto(rs.campo(0)))); });
+    const auto es_articulo = [&](const QString& codigo) {
+        if (!revisar_texto(codigo, QString(), lim_codigo).isEmpty()) return false;
+        if (ascii_imprimible(codigo)) return hallados.contains(clave_codigo(codigo));
+        Recordset rs;
+        rs.abrir(c, QStringLiteral("SELECT codigo FROM articulos WHERE codigo = ?"), {codigo});
+        return !rs.eof();
+    };
     std::vector<std::pair<QString, QVariant>> valores;
     try {
         for (const LineaImportacion& l : archivo.lineas) {
-            l.exigir_campos(2);
-            const QString codigo = l.codigo(0, QStringLiteral("Código"), lim_codigo, false);
-            claves.anotar(l, codigo);
+            const QString codigo = l.campo(0);
+            if (!es_articulo(codigo)) continue;
             valores.emplace_back(codigo, costo ? QVariant(l.numero(1, nombre, FormatoNumero::Regional))
                                                : QVariant(l.texto(1, nombre, lim_valor)));
         }
@@ -790,6 +854,20 @@ bool leer_factor_articulo(Conexion& c, const QString& codigo, FilaFactor& fila) 
     fila = {rs.texto(QStringLiteral("codigo")), rs.texto(QStringLiteral("descripcion")), rs.texto(QStringLiteral("tipoiva")),
             rs.doble(QStringLiteral("factor"))};
     return true;
+}
+
+std::vector<std::pair<FilaFactor, double>> leer_factores_importados(Conexion& c, const QString& ruta) {
+    std::vector<FilaFactor> filas;
+    const auto lineas = leer_codigos_numeros(ruta, QStringLiteral("Factor"), [&](const QStringList& codigos) {
+        std::vector<bool> son(std::size_t(codigos.size()), false);
+        filas.assign(std::size_t(codigos.size()), FilaFactor{});
+        for (qsizetype i = 0; i < codigos.size(); ++i) son[std::size_t(i)] = leer_factor_articulo(c, codigos[i], filas[std::size_t(i)]);
+        return son;
+    });
+    std::vector<std::pair<FilaFactor, double>> r;
+    r.reserve(lineas.size());
+    for (const LineaCodigoNumero& l : lineas) r.emplace_back(filas[l.indice], l.numero);
+    return r;
 }
 
 int escribir_factores(Conexion& c, const std::vector<std::pair<QString, double>>& factores) {

@@ -94,7 +94,7 @@ void ajustar_lista_precios(Hoja& h, int primera, const QString& ajuste);
 
 // The articles of a file of codes and new prices (leer_codigos_numeros, "Precio"), in the file's
 // order, each line with its article's row as leer_precio_articulo reads it; the lines whose code
-// no article has are left out. The whole file is checked before anything is read.
+// no article has are left out, and a code given twice gives two rows.
 struct PrecioImportado {
     FilaPrecio articulo;
     double nuevo = 0;
@@ -116,17 +116,27 @@ struct PrecioNuevo {
 // Writes every price that is not 0, in one unit of work; returns the rows written.
 int escribir_precios(Conexion& c, const QString& columna, const std::vector<PrecioNuevo>& precios);
 
-// The lines of a file of article codes and new values (code; regional number named `nombre`;
-// further fields ignored; no title line), read whole: a file without data, a line without its
-// second field, a number that does not read or a code given twice throws ErrorBD naming the
-// line and field.
-std::vector<std::pair<QString, double>> leer_codigos_numeros(const QString& ruta, const QString& nombre);
+// The lines of a file of article codes and new values (code, as written; regional number named
+// `nombre`; further fields ignored; no title line), read whole, in the file's order. `articulos`
+// is given the code of every line at once and answers, for each, whether it names an article:
+// only the lines whose code does are kept (a heading line, whose first field is no code, passes
+// over), and only those need their second field. A blank line, or a line of an article without
+// its second field or with a number that does not read, throws ErrorBD naming the line and field
+// before any line is kept. A code given again gives its line again.
+struct LineaCodigoNumero {
+    QString codigo;
+    double numero = 0;
+    std::size_t indice = 0;  // the code's place in the list given to `articulos`
+};
+std::vector<LineaCodigoNumero> leer_codigos_numeros(const QString& ruta, const QString& nombre,
+                                                    const std::function<std::vector<bool>(const QStringList&)>& articulos);
 // Sets `columna` ("cavidad" or "pro_costo") of each article named in the file's lines (article
-// code; value; further fields ignored; the first line skipped when `titulo`), in one unit of
-// work. The whole file is checked first: a file without data, a line without its second field,
-// an empty or repeated code, a cost that is not a regional number or a cavity longer than its
-// column throws ErrorBD naming the line and field, and nothing is written. Returns the articles
-// changed.
+// code, as written; value; further fields ignored; the first line skipped when `titulo`), in
+// the file's order and in one unit of work: a code given again writes its value again, and a code
+// that is no article changes nothing. The whole file is checked first: a file without data, a
+// line without its second field, or a line of an article whose cost is not a regional number or
+// whose cavity is longer than its column throws ErrorBD naming the line and field, and nothing is
+// written. Returns the rows changed.
 int importar_columna_articulos(Conexion& c, const QString& columna, const QString& ruta, bool titulo);
 
 // ---- sale price from a cost
@@ -165,6 +175,9 @@ struct FilaFactor {
 };
 std::vector<FilaFactor> listar_factores(Conexion& c, const FiltrosArticulos& f);
 bool leer_factor_articulo(Conexion& c, const QString& codigo, FilaFactor& fila);
+// The articles of a file of codes and new factors (leer_codigos_numeros, "Factor"), in the
+// file's order, each with its new factor; the lines whose code no article has are left out.
+std::vector<std::pair<FilaFactor, double>> leer_factores_importados(Conexion& c, const QString& ruta);
 // Writes every factor that is not 0, in one unit of work; returns the rows written.
 int escribir_factores(Conexion& c, const std::vector<std::pair<QString, double>>& factores);
 

@@ -356,9 +356,7 @@ void FrmFactor::importar_archivo() {
     dimensionar_hoja_reporte(h, 7, 4);
     // The whole file is read first: a line that does not read shows no factor of the file.
     try {
-        for (const auto& [codigo, nuevo] : leer_codigos_numeros(t.ruta_archivo, QStringLiteral("Factor"))) {
-            FilaFactor a;
-            if (!leer_factor_articulo(conexion(), codigo, a)) continue;
+        for (const auto& [a, nuevo] : leer_factores_importados(conexion(), t.ruta_archivo)) {
             agregar_fila_hoja(h);
             const int r = h.filas();
             h.escribir_texto(1, r, a.codigo);

@@ -148,8 +148,9 @@ private slots:
         QCOMPARE(encabezado_rango({0, 1000.5, 2000, 3}), QStringLiteral("[1000,5-2000]\r\n3%"));
     }
 
-    // The editor saves header and brackets together: a 0 lower bound is kept, an empty row
-    // skipped, an emptied or deleted stored row removed at "Guardar"; ids go past 32767.
+    // The editor saves header and brackets together: a 0 lower bound is kept, a row without an
+    // upper bound above 0 skipped, a stored row emptied in the grid left as it is (the Delete key
+    // removes a bracket at once, one from 0 too); ids go past 32767.
     void editor_de_esquemas() {
         conexion().ejecutar(QStringLiteral("INSERT INTO enccomision (enc_id, enc_des, enc_com, enc_base, enc_act) VALUES (40000, 'Vieja', 1, 2, 0)"));
         permiso(QStringLiteral("06.013"));
@@ -163,8 +164,8 @@ private slots:
         f.cmbBase->setCurrentIndex(3);
         f.ChkActivo->setChecked(true);
         Hoja& g = f.destino();
-        const double filas[][3] = {{0, 30, 5}, {0, 0, 0}, {31, 60, 3}, {61, 90, 1}};
-        for (int i = 0; i < 4; ++i)
+        const double filas[][3] = {{0, 30, 5}, {0, 0, 0}, {31, 60, 3}, {61, 90, 1}, {5, 0, 2}, {-3, -1, 4}};
+        for (int i = 0; i < 6; ++i)
             for (int c = 0; c < 3; ++c) g.escribir_numero(c + 1, i + 1, filas[i][c]);
         f.guardar_comision();
         QCOMPARE(filas_ventas(QStringLiteral("SELECT enc_id, enc_des, enc_com, enc_base, enc_act FROM enccomision WHERE enc_id > 40000")),
@@ -180,8 +181,16 @@ private slots:
         QCOMPARE(rangos_texto(rangos_esquema_por_id(conexion(), 40001)), (QStringList{"0-30:5", "31-60:3"}));
         QCOMPARE(g.numero(1, 2), 31.0);
         QCOMPARE(g.numero(1, 3), 0.0);
+        // an emptied stored row and a changed one whose upper bound is 0 stay as stored
         for (int c = 1; c <= 3; ++c) g.escribir_numero(c, 1, 0);
+        g.escribir_numero(1, 2, 35);
+        g.escribir_numero(2, 2, 0);
         f.guardar_comision();
+        QCOMPARE(rangos_texto(rangos_esquema_por_id(conexion(), 40001)), (QStringList{"0-30:5", "31-60:3"}));
+        // Delete on the bracket from 0
+        f.abrir_comision(f.Lista->topLevelItem(2));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("eliminar el rango"));
+        f.eliminar_rango(1);
         QCOMPARE(rangos_texto(rangos_esquema_por_id(conexion(), 40001)), QStringList{"31-60:3"});
     }
 
@@ -575,7 +584,8 @@ private slots:
     }
 
     // The cash count of two doctors: each kind of payment and each contribution by doctor and for
-    // all of them, as each cell asked alone gives; an annulled document's lines count nothing.
+    // all of them, as each cell asked alone gives; an annulled document's lines count nothing and
+    // a credit note's lines take their units and value back, whatever sign they were stored with.
     void cuadre_de_varios_doctores() {
         Conexion& c = conexion();
         trabajador(2, QStringLiteral("Luis"), 5, {});
@@ -587,6 +597,7 @@ private slots:
         documento({QStringLiteral("FV"), 1, 2, QDate(2025, 3, 3), 100, 16, 116});
         documento({QStringLiteral("FV"), 2, 4, QDate(2025, 3, 5), 200, 32, 232});
         documento({QStringLiteral("FV"), 3, 4, QDate(2025, 3, 6), 50, 8, 58, QStringLiteral("ANULADO")});
+        documento({QStringLiteral("NC"), 4, 4, QDate(2025, 3, 8), 50, 8, 58, QStringLiteral("PENDIENTE"), QStringLiteral("FV"), 2});
         cobro(1, QDate(2025, 3, 4), QStringLiteral("FV"), 1, 116);
         cobro(2, QDate(2025, 3, 6), QStringLiteral("FV"), 2, 100);
         cobro(3, QDate(2025, 3, 7), QStringLiteral("FV"), 2, 132);
@@ -600,7 +611,7 @@ private slots:
         QCOMPARE(h.texto(2, 6), QStringLiteral("Luis Paz"));
         QCOMPARE(h.texto(4, 6), QStringLiteral("Ana Paz"));
         // the one service sold: each doctor's quantity and amount with IVA, and all of them
-        const double vendido[] = {1, 116, 1, 232, 2, 348};
+        const double vendido[] = {1, 116, 0, 174, 1, 290};
         for (int i = 0; i < 6; ++i) QCOMPARE(h.numero(2 + i, 8), vendido[i]);
         const int ef = fila(h, QStringLiteral("EF")), tf = fila(h, QStringLiteral("TF"));
         QVERIFY(ef > 0 && tf == ef + 1);
@@ -612,11 +623,11 @@ private slots:
             QCOMPARE(h.numero(3 + 2 * i, ef), total_fp_doctor(c, k, doctores[i], 0, QStringLiteral("EF")));
             QCOMPARE(h.numero(3 + 2 * i, tf), total_fp_doctor(c, k, doctores[i], 0, QStringLiteral("TF")));
         }
-        // the consultations: 30 % of Luis's 100 and 20 % of the partner Ana's 200
+        // the consultations: 30 % of Luis's 100 and 20 % of the partner Ana's 200 less her credit note's 50
         const int consulta = fila(h, QStringLiteral("Consulta"));
         QCOMPARE(h.numero(3, consulta), 30.0);
-        QCOMPARE(h.numero(5, consulta), 40.0);
-        QCOMPARE(h.numero(7, consulta), 70.0);
+        QCOMPARE(h.numero(5, consulta), 30.0);
+        QCOMPARE(h.numero(7, consulta), 60.0);
         QCOMPARE(h.numero(7, consulta + 1), 0.0);  // no studies
     }
 
@@ -1039,12 +1050,117 @@ private slots:
         QCOMPARE(importados(texto + otro), uno_a_uno(codigos.mid(1) << QStringLiteral("IMÉ") << QStringLiteral("ÍM2"), nuevos.mid(1) << 9 << 8));
         // only exact codes: no look-up by itself left
         QCOMPARE(importados("IM2;1\r\nIM1;2\r\nZZ9;3\r\n"), uno_a_uno({"IM2", "IM1", "ZZ9"}, {1, 2, 3}));
-        try {
-            importados("IM1;1\r\nIM2;2\r\nim1;3\r\n");
-            QFAIL("a code given twice was taken");
-        } catch (const ErrorBD& e) {
-            QVERIFY2(e.mensaje().contains(QStringLiteral("repetido en las líneas 1 y 3")), qPrintable(e.mensaje()));
+        // a code given again gives its row again, in its place
+        QCOMPARE(importados("IM1;1\r\nIM2;2\r\nim1;3\r\nIM1;4\r\n"), uno_a_uno({"IM1", "IM2", "im1", "IM1"}, {1, 2, 3, 4}));
+    }
+
+    // "Importar Archivo" on the form: a file that begins with a heading fills the grid with its
+    // articles, in the column of the last listing (not the one the combo shows since), and
+    // "Procesar" writes the imported prices unrounded into that column, touching no bracket.
+    void importar_precios_desde_el_formulario() {
+        Conexion& c = conexion();
+        c.ejecutar(QStringLiteral("UPDATE articulos SET venta = -1, precio3 = 5 WHERE codigo = 'A1'"));
+        c.ejecutar(QStringLiteral("INSERT INTO lista_precio (codart, desde, hasta, precio) VALUES ('A1', 1, 10, 4)"));
+        permiso(QStringLiteral("04.012"));
+        const QString ruta = carpeta_temporal() + QStringLiteral("/nuevos.csv");
+        {
+            QFile archivo(ruta);
+            QVERIFY(archivo.open(QIODevice::WriteOnly));
+            archivo.write("C\xf3" "digo;Precio\r\nA1;12,3456\r\nNOES;1\r\n");
         }
+        FrmActPrecio f;
+        f.cmbPrecio->setCurrentIndex(2);
+        f.VerReporte();
+        f.cmbPrecio->setCurrentIndex(1);
+        guion().esperar_mensaje(QStringLiteral("El archivo a migrar debe tener lo siguiente:\nCódigo\nPrecio\n")).responder_archivo(ruta);
+        f.importar_archivo();
+        const Hoja& h = f.hoja();
+        QCOMPARE(h.filas(), kPrimeraFilaPrecios);
+        QCOMPARE(h.texto(1, kPrimeraFilaPrecios), QStringLiteral("A1"));
+        QCOMPARE(h.numero(3, kPrimeraFilaPrecios), 5.0);
+        QCOMPARE(h.numero(5, kPrimeraFilaPrecios), 12.3456);
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("irreversible")).esperar_mensaje(QStringLiteral("Proceso Realizado con Éxito!!"));
+        f.procesar();
+        QCOMPARE(filas_ventas(QStringLiteral("SELECT precio2, precio3 FROM articulos WHERE codigo = 'A1'")).value(0).section(u'|', 1),
+                 QStringLiteral("12.3456"));
+        QCOMPARE(valor_ventas(QStringLiteral("SELECT precio FROM lista_precio WHERE codart = 'A1'")).toDouble(), 4.0);
+    }
+
+    // The files of new prices, factors and costs: a heading line passes over because its code is
+    // no article, and so does any line of a code that is no article, whatever its second field;
+    // a line of an article needs a number, and a blank line refuses the file, naming its line. A
+    // code given again gives its row again (the cost: the last one stays).
+    void archivos_de_codigos_y_valores() {
+        Conexion& c = conexion();
+        c.ejecutar(QStringLiteral("UPDATE articulos SET precio2 = 7, factor = 1.5, pro_costo = 3 WHERE codigo = 'A1'"));
+        const QString ruta = carpeta_temporal() + QStringLiteral("/valores.csv");
+        const auto escribir = [&](const QByteArray& texto) {
+            QFile archivo(ruta);
+            QVERIFY(archivo.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            archivo.write(texto);
+        };
+        const auto error = [](const std::function<void()>& f) {
+            try {
+                f();
+            } catch (const ErrorBD& e) {
+                return e.mensaje();
+            }
+            return QString();
+        };
+        const struct {
+            const char* caso;
+            const char* archivo;
+            const char* resultado;  // the rows read ("code|new") or the message
+        } casos[] = {
+            {"título", "Código;Precio\r\nA1;12,5\r\n", "A1|12.5"},
+            {"código que no es artículo", "ZZ9;abc\r\nA1;2\r\n;x\r\n", "A1|2"},
+            {"repetido", "A1;1\r\na1;2\r\nA1;3,25\r\n", "A1|1 A1|2 A1|3.25"},
+            {"artículo sin número", "Código;Precio\r\nA1;abc\r\n", "Línea 2: El campo %1 no es un número \"abc\""},
+            {"artículo sin segundo campo", "ZZ9;1\r\nA1\r\n", "Línea 2: tiene 1 campos y se esperaban 2"},
+            {"línea vacía", "A1;1\r\n\r\nA1;x\r\n", "Línea 2: línea vacía"},
+        };
+        for (const auto& caso : casos) {
+            escribir(caso.archivo);
+            const QString esperado = QString::fromUtf8(caso.resultado);
+            QStringList precios, factores;
+            const QString e_precio = error([&] {
+                for (const PrecioImportado& p : leer_precios_importados(c, ruta, QStringLiteral("precio2")))
+                    precios << QStringLiteral("%1|%2").arg(p.articulo.codigo).arg(p.nuevo);
+            });
+            const QString e_factor = error([&] {
+                for (const auto& [a, nuevo] : leer_factores_importados(c, ruta)) factores << QStringLiteral("%1|%2").arg(a.codigo).arg(nuevo);
+            });
+            if (esperado.startsWith(QStringLiteral("Línea"))) {
+                QCOMPARE(e_precio, esperado.arg(QStringLiteral("Precio")));
+                QCOMPARE(e_factor, esperado.arg(QStringLiteral("Factor")));
+                QVERIFY2(precios.isEmpty() && factores.isEmpty(), caso.caso);
+            } else {
+                QVERIFY2(e_precio.isEmpty() && e_factor.isEmpty(), qPrintable(e_precio + e_factor));
+                QCOMPARE(precios.join(u' '), esperado);
+                QCOMPARE(factores.join(u' '), esperado);
+            }
+            // the costs, with the title question answered No: the heading is a line of no article
+            const QString e_costo = error([&] { importar_columna_articulos(c, QStringLiteral("pro_costo"), ruta, false); });
+            const double costo = valor_ventas(QStringLiteral("SELECT pro_costo FROM articulos WHERE codigo = 'A1'")).toDouble();
+            if (esperado.startsWith(QStringLiteral("Línea"))) {
+                QCOMPARE(e_costo, esperado.arg(QStringLiteral("Costo")));
+                QCOMPARE(costo, 3.0);
+            } else {
+                QVERIFY2(e_costo.isEmpty(), qPrintable(e_costo));
+                QCOMPARE(costo, esperado.split(u' ').last().section(u'|', 1).toDouble());
+                c.ejecutar(QStringLiteral("UPDATE articulos SET pro_costo = 3 WHERE codigo = 'A1'"));
+            }
+        }
+        // a line of no article without its second field passes over in a file of prices, and
+        // refuses a file of costs, which needs that field on every line
+        escribir("ZZ8\r\nA1;2\r\n");
+        QCOMPARE(leer_precios_importados(c, ruta, QStringLiteral("precio2")).size(), std::size_t(1));
+        QCOMPARE(error([&] { importar_columna_articulos(c, QStringLiteral("pro_costo"), ruta, false); }),
+                 QStringLiteral("Línea 1: tiene 1 campos y se esperaban 2"));
+        // the cavity, as written; of a code that is no article, even one too long for the column, nothing
+        escribir("A1;C-12\r\n" + QByteArray(40, 'X') + ";Z\r\nZZ9;ABCDEFGHIJ\r\n");
+        QCOMPARE(importar_columna_articulos(c, QStringLiteral("cavidad"), ruta, false), 1);
+        QCOMPARE(valor_ventas(QStringLiteral("SELECT cavidad FROM articulos WHERE codigo = 'A1'")).toString(), QStringLiteral("C-12"));
     }
 
     // The adjusted price is each row's own text: its row follows the row, and a cell typed in the
