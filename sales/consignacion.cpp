@@ -30,6 +30,8 @@ QHash<QString, double> tomadas_por_articulo(Conexion& c, const QString& tipo_doc
         "AND COALESCE(b.status, '') NOT IN ('ANULADO', 'PROCESADO') ");
     QVariantList valores{tipo_doc, numero, tipo_doc, numero};
     if (toma == TomaConsignacion::Todas) {
+        sql += QStringLiteral("AND COALESCE(b.td_pre, '') <> '' ");
+    } else if (toma == TomaConsignacion::Procesadas) {
         sql += QStringLiteral("AND COALESCE(b.td_pre, '') <> '' AND b.dnc <> 0 ");
     } else {
         sql += QStringLiteral("AND t.td_inventario = ? AND t.td_fiscal = 0 AND t.td_nc = ? ");

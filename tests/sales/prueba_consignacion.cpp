@@ -50,15 +50,20 @@ private slots:
         QCOMPARE(e.total, 48.0);
         QCOMPARE(e.abonos, 10.0);  // identical payments count each
         QCOMPARE(e.notas, 3.0);    // the annulled note and the return do not count
-        // A: 9 invoiced + 2 returned = 11, the first line takes 10 and the last 1; B: 1 (the
-        // unlinked invoice does not count).
+        // A: 9 invoiced + 2 returned = 11, the first line takes 10 and the last 1; B: 1 + 3 (an
+        // invoice unlinked from the note still counts here).
         const auto l = lineas_consignacion(conexion(), "NE", 1);
         QCOMPARE(l.size(), size_t(3));
         QCOMPARE(l[0].tomada, 10.0);
-        QCOMPARE(l[1].tomada, 1.0);
+        QCOMPARE(l[1].tomada, 4.0);
         QCOMPARE(l[2].tomada, 1.0);
-        QCOMPARE(e.facturado, 26.0);
-        QCOMPARE(e.saldo(), 9.0);
+        QCOMPARE(e.facturado, 38.0);
+        QCOMPARE(e.saldo(), -3.0);
+        // The quantity still tied to the note leaves the unlinked invoice out.
+        const auto p = lineas_consignacion(conexion(), "NE", 1, TomaConsignacion::Procesadas);
+        QCOMPARE(p[0].tomada, 10.0);
+        QCOMPARE(p[1].tomada, 1.0);
+        QCOMPARE(p[2].tomada, 1.0);
         // Returns alone: the credit-note types that move stock.
         const auto d = lineas_consignacion(conexion(), "NE", 1, TomaConsignacion::Devoluciones);
         QCOMPARE(d[0].tomada, 2.0);
@@ -66,7 +71,7 @@ private slots:
         // An invoice processed or annulled stops counting; a note without dollar prices has no
         // invoiced value.
         conexion().ejecutar("UPDATE encventa SET status = 'PROCESADO' WHERE tipo_doc = 'FV' AND numero = 10");
-        QCOMPARE(estado_consignacion(conexion(), "NE", 1).facturado, 4.0);
+        QCOMPARE(estado_consignacion(conexion(), "NE", 1).facturado, 2 * 2.0 + 3 * 4.0);
         conexion().ejecutar("UPDATE renventa SET dolar_ref = 0 WHERE tipo_doc = 'NE'");
         const EstadoConsignacion cero = estado_consignacion(conexion(), "NE", 1);
         QCOMPARE(cero.facturado, 0.0);
@@ -111,7 +116,7 @@ private slots:
         const QList<qlonglong> numeros{1, 2, 3, 4, 5, 6, 99};
         const auto juntos = documentos_consignacion(conexion(), "NE", numeros);
         for (qlonglong n : numeros) {
-            const auto solo = lineas_consignacion(conexion(), "NE", n);
+            const auto solo = lineas_consignacion(conexion(), "NE", n, TomaConsignacion::Procesadas);
             const EstadoConsignacion a = abonado_consignacion(conexion(), "NE", n);
             const DocumentoConsignacion d = juntos.value(n);
             QCOMPARE(d.lineas.size(), solo.size());
@@ -181,9 +186,9 @@ private slots:
         editables.sort();
         QCOMPARE(editables, QStringList({"DNNO", "EFSI", "EFSI"}));
         QCOMPARE(f.txtAbono->text(), QStringLiteral("13,00"));
-        QCOMPARE(f.txtFacturado->text(), QStringLiteral("26,00"));
-        QCOMPARE(f.txtSaldo->text(), QStringLiteral("9,00"));
-        QCOMPARE(f.reporte().numero(7, f.reporte().filas()), 9.0);  // "Pendiente"
+        QCOMPARE(f.txtFacturado->text(), QStringLiteral("38,00"));
+        QCOMPARE(f.txtSaldo->text(), QStringLiteral("-3,00"));
+        QCOMPARE(f.reporte().numero(7, f.reporte().filas()), -3.0);  // "Pendiente"
 
         // Refused: no amount above 0.
         f.cmbFp->setCurrentIndex(0);
@@ -197,7 +202,7 @@ private slots:
         f.txtDolar->setText("x");
         f.cmdAdd->click();
         QCOMPARE(contar("SELECT COUNT(*) FROM abonone WHERE numero = '123' AND monto = 4.5 AND preferencial = 0"), 1);
-        QCOMPARE(f.txtSaldo->text(), QStringLiteral("4,50"));
+        QCOMPARE(f.txtSaldo->text(), QStringLiteral("-7,50"));
         // "Asignar Pagos" needs a saved payment.
         guion().esperar_mensaje("Debe guardar el abono");
         f.asignar();
@@ -316,8 +321,12 @@ private slots:
         f.cmdAvanzado->click();
         QCOMPARE(contar("SELECT dnc FROM encventa WHERE tipo_doc = 'FV' AND numero = 10"), 0);
         QCOMPARE(contar("SELECT dnc FROM encventa WHERE tipo_doc = 'FV' AND numero = 11"), -1);
-        // The invoice unlinked no longer counts as taken from the note; the other one does.
-        QCOMPARE(estado_consignacion(conexion(), "NE", 1).facturado, 2 * 2.0 + 3 * 4.0);
+        // The invoice unlinked no longer counts as tied to the note; the other one does. Both
+        // count as taken from it for its dollar balance.
+        const auto tied = lineas_consignacion(conexion(), "NE", 1, TomaConsignacion::Procesadas);
+        QCOMPARE(tied[0].tomada, 2.0);
+        QCOMPARE(tied[1].tomada, 3.0);
+        QCOMPARE(estado_consignacion(conexion(), "NE", 1).facturado, 38.0);
         traspaso().documento_numero = "(Nuevo)";
         FrmDocAplica vacio;
         QCOMPARE(vacio.Listado->topLevelItemCount(), 0);
