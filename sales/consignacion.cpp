@@ -304,7 +304,9 @@ QString validar_abono_especial(const AbonoEspecial& a) {
     if (a.numero.trimmed().isEmpty()) return QStringLiteral("Debe especificar una número de documento");
     if (!a.id_banco.isValid() || a.id_banco.isNull() || a.id_banco.toString().trimmed().isEmpty())
         return QStringLiteral("Debe especificar un banco");
-    if (!(a.monto > 0) || !std::isfinite(a.monto)) return QStringLiteral("Debe especificar un monto a abonar");
+    // a negative payment would pay the document in the windows that add payments in absolute
+    // value and charge it in the readers that add them as stored
+    if (!std::isfinite(a.monto) || a.monto < 0) return QStringLiteral("Debe especificar un monto a abonar");
     return QString();
 }
 

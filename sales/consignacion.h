@@ -91,8 +91,8 @@ struct FilaEstadoCuenta {
 };
 std::vector<FilaEstadoCuenta> estado_cuenta_documento(Conexion& c, const QString& tipo_doc, qlonglong numero);
 
-// The first check a payment fails ("" when it passes): form of payment, number, bank, amount
-// above 0.
+// The first check a payment fails ("" when it passes): form of payment, number, bank, an amount
+// (a number, not below 0).
 QString validar_abono_especial(const AbonoEspecial& a);
 // Inserts (id 0) or updates the payment in one unit of work; returns its id. The payment must
 // pass the checks. With the document locked, an amount above its dollar total less its other

@@ -1,6 +1,7 @@
 #include "core/db/conexion.h"
 #include "core/hoja/hoja.h"
 #include "core/hoja/hoja_vista.h"
+#include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/formularios.h"
 #include "inventory/existencia_fecha.h"
@@ -20,8 +21,10 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTreeWidget>
 
 using namespace morvel;
@@ -190,14 +193,27 @@ private slots:
         QCOMPARE(f.txtSaldo->text(), QStringLiteral("-3,00"));
         QCOMPARE(f.reporte().numero(7, f.reporte().filas()), -3.0);  // "Pendiente"
 
-        // Refused: no amount above 0.
+        // Refused: an amount that is no number or is negative; an amount of 0 is saved.
+        for (const char* monto : {"-4", "x", ""}) {
+            f.cmbFp->setCurrentIndex(0);
+            f.txtNumero->setText("123");
+            f.cmbBanco->setCurrentIndex(f.cmbBanco->findText("Caja Principal"));
+            f.txtMonto->setText(monto);
+            guion().esperar_mensaje("Debe especificar un monto a abonar");
+            f.cmdAdd->click();
+            guion().verificar();
+        }
+        QCOMPARE(contar("SELECT COUNT(*) FROM abonone WHERE numero = '123'"), 0);
+        f.cmbFp->setCurrentIndex(0);
+        f.txtNumero->setText("120");
+        f.cmbBanco->setCurrentIndex(f.cmbBanco->findText("Caja Principal"));
+        f.txtMonto->setText("0");
+        f.cmdAdd->click();
+        QCOMPARE(contar("SELECT COUNT(*) FROM abonone WHERE numero = '120' AND monto = 0"), 1);
+        QCOMPARE(f.txtAbono->text(), QStringLiteral("13,00"));
         f.cmbFp->setCurrentIndex(0);
         f.txtNumero->setText("123");
         f.cmbBanco->setCurrentIndex(f.cmbBanco->findText("Caja Principal"));
-        f.txtMonto->setText("-4");
-        guion().esperar_mensaje("Debe especificar un monto a abonar");
-        f.cmdAdd->click();
-        guion().verificar();
         f.txtMonto->setText("4,50");
         f.txtDolar->setText("x");
         f.cmdAdd->click();
@@ -220,7 +236,7 @@ private slots:
         f.cmdAdd->click();
         const int id = a_entero(valor("SELECT id FROM abonone WHERE numero = '123'"));
         QCOMPARE(valor("SELECT monto FROM abonone WHERE id = ?", {id}).toDouble(), 6.0);
-        QCOMPARE(contar("SELECT COUNT(*) FROM abonone"), 3);
+        QCOMPARE(contar("SELECT COUNT(*) FROM abonone"), 4);
 
         // "-" with a new editor does nothing; with a loaded payment it deletes it at once, with its spread.
         QVERIFY(guardar_reparto_abono(conexion(), id, 6, {{"A", "", 0, 6}}));
@@ -285,15 +301,44 @@ private slots:
 
         // The window sums the checked balances and lists a document's payments.
         FrmCxcNe f;
+        f.resize(900, 600);
+        f.show();
         guion().esperar_mensaje("Especifique a un cliente para continuar");
         f.cmdVer->click();
         guion().verificar();
+        // A click in the empty list, anywhere in it.
+        const auto clic_abajo = [&f] {
+            const QPoint debajo(5, f.Lista->viewport()->height() - 5);
+            QVERIFY(!f.Lista->itemAt(debajo));
+            QTest::mouseClick(f.Lista->viewport(), Qt::LeftButton, {}, debajo);
+            QCoreApplication::processEvents();
+        };
+        guion().esperar_mensaje("No hay documentos seleccionados");
+        clic_abajo();
+        guion().verificar();
         f.DtpHasta->setDate(kHoyNE);
         f.txtCodigo->setText("1");
-        f.cargar_cliente();
+        // leaving the code box loads the client and empties the list
+        const auto salir_del_codigo = [&f] {
+            QFocusEvent salida(QEvent::FocusOut, Qt::TabFocusReason);
+            QCoreApplication::sendEvent(f.txtCodigo, &salida);
+        };
+        salir_del_codigo();
         QCOMPARE(f.txtTipo->text(), QStringLiteral("V"));
+        QCOMPARE(f.Label1->text(), QStringLiteral("Bodega La Esquina"));
         f.listar_documentos_cliente();
         QCOMPARE(f.Lista->topLevelItemCount(), 1);  // NE 2, 10 left
+        salir_del_codigo();
+        QCOMPARE(f.Lista->topLevelItemCount(), 0);
+        f.cmdVer->click();
+        QCOMPARE(f.Lista->topLevelItemCount(), 1);
+        // rows listed but none chosen: the critical box under the warning title
+        f.Lista->setCurrentItem(nullptr);
+        guion().esperar_mensaje("No hay datos disponibles");
+        clic_abajo();
+        QVERIFY(!guion().cajas().isEmpty() && guion().cajas().last().tipo == TipoMensaje::Critico);
+        QCOMPARE(guion().cajas().last().titulo, sesion().titulo_advertencia);
+        guion().verificar();
         f.Lista->topLevelItem(0)->setCheckState(0, Qt::Checked);
         f.elegir_documento(f.Lista->topLevelItem(0));
         QCOMPARE(f.txtMonto->text(), QStringLiteral("10,00"));
