@@ -20,6 +20,7 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -448,6 +449,20 @@ private slots:
         QCOMPARE(cantidades, QList<double>{4.0});
         QCOMPARE(traspaso().documento_cliente, QStringLiteral("1"));
         QCOMPARE(traspaso().documento_mov, QStringLiteral("FI"));
+
+        // F5 in the client box rebuilds the list, as the window's F5 does, and opens the client
+        // master.
+        conexion().ejecutar("UPDATE encventa SET status = 'APROBADO' WHERE tipo_doc = 'NE' AND numero = 2");
+        registrar_formulario(QStringLiteral("FrmCli"), [] {
+            auto* d = new QDialog;
+            d->setObjectName(QStringLiteral("FrmCli"));
+            return d;
+        });
+        guion().responder_modal([](QDialog&) { return int(QDialog::Rejected); }, QStringLiteral("FrmCli"));
+        QTest::keyRelease(f.txtcodcli, Qt::Key_F5);
+        guion().verificar();
+        QCOMPARE(f.lista().texto(6, 3), QStringLiteral("APROBADO"));
+        QVERIFY(f.txtcodcli->text().isEmpty());
 
         // "Procesar": a note without a chosen date is registered on its due date; the annulled
         // note is not registered.
