@@ -226,7 +226,7 @@ QHash<qlonglong, DocumentoConsignacion> documentos_consignacion(Conexion& c, con
         {
             Recordset rs;
             rs.abrir(c,
-                     QStringLiteral("SELECT num_doc, COALESCE(SUM(ABS(monto)), 0) AS abonos FROM abonone WHERE tipo_doc = ? "
+                     QStringLiteral("SELECT num_doc, COALESCE(SUM(monto), 0) AS abonos FROM abonone WHERE tipo_doc = ? "
                                     "AND num_doc IN (%1) GROUP BY num_doc")
                          .arg(marcas),
                      valores({tipo_doc}));

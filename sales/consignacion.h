@@ -60,8 +60,8 @@ EstadoConsignacion abonado_consignacion(Conexion& c, const QString& tipo_doc, ql
 // The lines (with their quantity taken by the linked documents still tied to them) and the
 // amount paid of many documents of one type, read a block of documents at a time: for each
 // number the figures lineas_consignacion (TomaConsignacion::Procesadas) and
-// abonado_consignacion give for it. Numbers without lines, payments
-// or notes are missing or hold empty figures.
+// abonado_consignacion give for it, except that the special payments are added as stored.
+// Numbers without lines, payments or notes are missing or hold empty figures.
 struct DocumentoConsignacion {
     std::vector<LineaConsignacion> lineas;
     EstadoConsignacion abonado;  // abonos and notas only

@@ -147,6 +147,11 @@ private slots:
         QCOMPARE(juntos.value(5).lineas[1].tomada, 1.0);
         QCOMPARE(juntos.value(6).lineas[0].tomada, 1.0);
         QVERIFY(juntos.value(4).lineas.empty());
+        // The batched read adds the special payments as stored (a negative one left by old data
+        // takes off), the payment window in absolute value.
+        abono("NE", 4, -1);
+        QCOMPARE(documentos_consignacion(conexion(), "NE", {4}).value(4).abonado.abonos, 5.0);
+        QCOMPARE(abonado_consignacion(conexion(), "NE", 4).abonos, 7.0);
     }
 
     // A special payment saved, edited, refused and deleted with its spread, through the window.
