@@ -311,7 +311,7 @@ void suelo_consignacion(Conexion& c, const QDate& desde, const QDate& hasta)
                                         tipo + lista + tipo + lista + tipo + lista);
             else
                 banco::leer_filas_suelo(c, tomadas.arg(QStringLiteral("((%1) OR (%2))").arg(por_nota, por_origen)), tipo + lista + tipo + lista);
-            banco::leer_filas_suelo(c, QStringLiteral("SELECT num_doc, COALESCE(SUM(ABS(monto)), 0) FROM abonone WHERE tipo_doc = ? "
+            banco::leer_filas_suelo(c, QStringLiteral("SELECT num_doc, COALESCE(SUM(monto), 0) FROM abonone WHERE tipo_doc = ? "
                                                       "AND num_doc IN (%1) GROUP BY num_doc").arg(marcas),
                                     tipo + lista);
             banco::leer_filas_suelo(c, QStringLiteral("SELECT e.numeroa, COALESCE(SUM(ABS(e.total)), 0) FROM encventa e INNER JOIN tipo_doc t "

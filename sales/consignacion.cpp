@@ -30,6 +30,8 @@ QHash<QString, double> tomadas_por_articulo(Conexion& c, const QString& tipo_doc
         "AND COALESCE(b.status, '') NOT IN ('ANULADO', 'PROCESADO') ");
     QVariantList valores{tipo_doc, numero, tipo_doc, numero};
     if (toma == TomaConsignacion::Todas) {
+        sql += QStringLiteral("AND COALESCE(b.td_pre, '') <> '' ");
+    } else if (toma == TomaConsignacion::Procesadas) {
         sql += QStringLiteral("AND COALESCE(b.td_pre, '') <> '' AND b.dnc <> 0 ");
     } else {
         sql += QStringLiteral("AND t.td_inventario = ? AND t.td_fiscal = 0 AND t.td_nc = ? ");
@@ -224,7 +226,7 @@ QHash<qlonglong, DocumentoConsignacion> documentos_consignacion(Conexion& c, con
         {
             Recordset rs;
             rs.abrir(c,
-                     QStringLiteral("SELECT num_doc, COALESCE(SUM(ABS(monto)), 0) AS abonos FROM abonone WHERE tipo_doc = ? "
+                     QStringLiteral("SELECT num_doc, COALESCE(SUM(monto), 0) AS abonos FROM abonone WHERE tipo_doc = ? "
                                     "AND num_doc IN (%1) GROUP BY num_doc")
                          .arg(marcas),
                      valores({tipo_doc}));
@@ -302,7 +304,9 @@ QString validar_abono_especial(const AbonoEspecial& a) {
     if (a.numero.trimmed().isEmpty()) return QStringLiteral("Debe especificar una número de documento");
     if (!a.id_banco.isValid() || a.id_banco.isNull() || a.id_banco.toString().trimmed().isEmpty())
         return QStringLiteral("Debe especificar un banco");
-    if (!(a.monto > 0) || !std::isfinite(a.monto)) return QStringLiteral("Debe especificar un monto a abonar");
+    // a negative payment would pay the document in the windows that add payments in absolute
+    // value and charge it in the readers that add them as stored
+    if (!std::isfinite(a.monto) || a.monto < 0) return QStringLiteral("Debe especificar un monto a abonar");
     return QString();
 }
 

@@ -34,7 +34,8 @@ struct LineaConsignacion {
 
 // Which linked documents count as taking goods from a consignment document.
 enum class TomaConsignacion {
-    Todas,         // invoices and returns made from it (not annulled nor processed, `td_pre` set, `dnc` not 0)
+    Todas,         // invoices and returns made from it (not annulled nor processed, `td_pre` set)
+    Procesadas,    // those of Todas still tied to it (`dnc` not 0): an unlinked document took nothing
     Devoluciones,  // only returns: credit-note types that move stock and are not fiscal
 };
 
@@ -56,10 +57,11 @@ EstadoConsignacion estado_consignacion(Conexion& c, const QString& tipo_doc, qlo
 // Its amount paid alone: the special payments and the credit notes that move no stock.
 EstadoConsignacion abonado_consignacion(Conexion& c, const QString& tipo_doc, qlonglong numero);
 
-// The lines (with their quantity taken by every linked document) and the amount paid of many
-// documents of one type, read a block of documents at a time: for each number the figures
-// lineas_consignacion and abonado_consignacion give for it. Numbers without lines, payments
-// or notes are missing or hold empty figures.
+// The lines (with their quantity taken by the linked documents still tied to them) and the
+// amount paid of many documents of one type, read a block of documents at a time: for each
+// number the figures lineas_consignacion (TomaConsignacion::Procesadas) and
+// abonado_consignacion give for it, except that the special payments are added as stored.
+// Numbers without lines, payments or notes are missing or hold empty figures.
 struct DocumentoConsignacion {
     std::vector<LineaConsignacion> lineas;
     EstadoConsignacion abonado;  // abonos and notas only
@@ -89,8 +91,8 @@ struct FilaEstadoCuenta {
 };
 std::vector<FilaEstadoCuenta> estado_cuenta_documento(Conexion& c, const QString& tipo_doc, qlonglong numero);
 
-// The first check a payment fails ("" when it passes): form of payment, number, bank, amount
-// above 0.
+// The first check a payment fails ("" when it passes): form of payment, number, bank, an amount
+// (a number, not below 0).
 QString validar_abono_especial(const AbonoEspecial& a);
 // Inserts (id 0) or updates the payment in one unit of work; returns its id. The payment must
 // pass the checks. With the document locked, an amount above its dollar total less its other

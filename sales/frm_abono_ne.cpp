@@ -28,6 +28,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <limits>
+
 namespace morvel {
 
 namespace {
@@ -295,7 +297,7 @@ void FrmAbonoNE::grabar_abono() {
     if (!cmbBanco->currentText().isEmpty()) a.id_banco = cmbIDB->currentText();
     a.fecha = DtpFecha->date();
     double monto = 0;
-    a.monto = leer_monto(txtMonto, monto) ? monto : 0;
+    a.monto = leer_monto(txtMonto, monto) ? monto : std::numeric_limits<double>::quiet_NaN();
     a.concepto = txtconcepto->text();
     a.tipo_doc = tipo_doc();
     a.num_doc = numero();

@@ -25,7 +25,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -35,18 +37,18 @@ namespace {
 
 const QDate kSinFecha(1900, 1, 1);  // a picker at this date holds no date
 
-QDateEdit* selector(QWidget* padre, const char* nombre) {
+QDateEdit* selector(QWidget* padre, const char* nombre, bool opcional = false) {
     auto* d = new CajaFecha(padre);
     d->setObjectName(QString::fromLatin1(nombre));
     d->setCalendarPopup(true);
     d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    preparar_fecha_opcional(d, kSinFecha);
+    if (opcional) preparar_fecha_opcional(d, kSinFecha);
     d->setDate(hoy());
     return d;
 }
 
 std::optional<QDate> fecha_de(const QDateEdit* d) {
-    if (d->date() == d->minimumDate()) return std::nullopt;
+    if (d->date() == kSinFecha) return std::nullopt;
     return d->date();
 }
 
@@ -91,7 +93,7 @@ FrmCxcNe::FrmCxcNe(QWidget* padre) : QDialog(padre) {
     QFont negrita = Label1->font();
     negrita.setBold(true);
     Label1->setFont(negrita);
-    dtpDesde = selector(this, "dtpDesde");
+    dtpDesde = selector(this, "dtpDesde", true);
     dtpDesde->setDate(kSinFecha);
     DtpHasta = selector(this, "DtpHasta");
     chkTodos = new QCheckBox(QStringLiteral("Ver Todos"), this);
@@ -165,11 +167,11 @@ FrmCxcNe::FrmCxcNe(QWidget* padre) : QDialog(padre) {
 
     connect(cmdVer, &QPushButton::clicked, this, &FrmCxcNe::listar_documentos_cliente);
     connect(Lista, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* i) { elegir_documento(i); });
+    Lista->viewport()->installEventFilter(this);
     connect(Lista2, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* i) { corregir_abono(i); });
     connect(cmdAdd, &QPushButton::clicked, this, &FrmCxcNe::guardar_abono);
     connect(cmdEliminar, &QPushButton::clicked, this, &FrmCxcNe::eliminar_abono);
     connect(cmbBanco, &QComboBox::currentIndexChanged, this, [this](int i) { cmbIDB->setCurrentIndex(i); });
-    connect(txtCodigo, &QLineEdit::editingFinished, this, &FrmCxcNe::cargar_cliente);
 
     aplicar_estilo_formulario(this);
     try {
@@ -201,6 +203,20 @@ void FrmCxcNe::cargar_cliente() {
 }
 
 bool FrmCxcNe::eventFilter(QObject* o, QEvent* e) {
+    if (o == Lista->viewport() && e->type() == QEvent::MouseButtonRelease) {
+        // a click off the rows is the list's click too (a click on a row is itemClicked's, after
+        // its check box took the click)
+        const auto* m = static_cast<QMouseEvent*>(e);
+        if (m->button() == Qt::LeftButton && !Lista->itemAt(m->position().toPoint()))
+            QTimer::singleShot(0, this, [this] { elegir_documento(nullptr); });
+        return false;
+    }
+    if (o == txtCodigo && e->type() == QEvent::FocusOut) {
+        // leaving the box for another control of the form, not for another window
+        const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
+        if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason) cargar_cliente();
+        return false;
+    }
     if (o == txtCodigo && (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease)) {
         auto* k = static_cast<QKeyEvent*>(e);
         Traspaso& t = traspaso();
@@ -273,7 +289,11 @@ void FrmCxcNe::elegir_documento(QTreeWidgetItem* item) {
         mostrar_advertencia(QStringLiteral("No hay documentos seleccionados"));
         return;
     }
-    if (!item) return;
+    if (!item) item = Lista->currentItem();
+    if (!item) {
+        ui().mensaje(TipoMensaje::Critico, sesion().titulo_advertencia, QStringLiteral("No hay datos disponibles"));
+        return;
+    }
     double suma = 0;
     for (int i = 0; i < Lista->topLevelItemCount(); ++i)
         if (Lista->topLevelItem(i)->checkState(0) == Qt::Checked) suma += docs_[size_t(i)].saldo();

@@ -42,6 +42,12 @@ VarianteReporte variante_pne() {
     v.bloquear = false;
     v.filas_iniciales = 0;
     v.columnas_iniciales = 9;
+    // the consignment documents report says what failed in the critical box, the others in the
+    // warning box
+    v.caja_error = [](const MarcoReporte& m) {
+        const auto* f = qobject_cast<const FrmRepPNE*>(&m);
+        return f && f->cmbGrupo->currentIndex() <= 0 ? TipoMensaje::Critico : TipoMensaje::Advertencia;
+    };
     return v;
 }
 
@@ -55,6 +61,7 @@ VarianteReporte variante_vc() {
     v.etiqueta_hasta = QStringLiteral("Al:");
     v.desde_inicial = FechaInicial::PrimeroDelMes;
     v.auditoria_entrada = true;
+    v.caja_error = [](const MarcoReporte&) { return TipoMensaje::Sencillo; };
     v.bloquear = false;
     v.filas_iniciales = 0;
     v.columnas_iniciales = 10;

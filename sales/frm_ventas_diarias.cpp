@@ -556,6 +556,8 @@ bool FrmVentasDiarias::eventFilter(QObject* o, QEvent* e) {
                 return true;
             }
             if (e->type() == QEvent::KeyRelease && k->key() == Qt::Key_F5) {
+                // the window's F5 rebuilds the list first, as it does from any of its controls
+                VerReporte();
                 contexto_menu().refrescar_al_volver = false;
                 t.busqueda_valor2.clear();
                 t.busqueda_codigo.clear();

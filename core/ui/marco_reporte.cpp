@@ -691,7 +691,11 @@ ResultadoReporte MarcoReporte::construir() {
     construyendo_ = false;
     if (r == ResultadoReporte::Fallido) {
         // The rows written so far stay in the sheet; the box says what failed.
-        mostrar_advertencia(QString(), error);
+        const TipoMensaje caja = variante_.caja_error ? variante_.caja_error(*this) : TipoMensaje::Advertencia;
+        if (caja == TipoMensaje::Advertencia)
+            mostrar_advertencia(QString(), error);
+        else
+            ui().mensaje(caja, caja == TipoMensaje::Sencillo ? QCoreApplication::applicationName() : sesion().titulo_advertencia, error);
     } else if (r == ResultadoReporte::Hecho && variante_.auditoria_reporte) {
         try {
             // an empty text: this report writes no audit row

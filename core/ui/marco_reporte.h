@@ -10,6 +10,7 @@
 #pragma once
 
 #include "core/rutinas/reportes.h"
+#include "core/ui/interfaz.h"
 
 #include <QDate>
 #include <QElapsedTimer>
@@ -99,6 +100,9 @@ struct VarianteReporte {
     // The audit row of a build that ended well (none when there is no function or it gives an
     // empty text).
     std::function<QString(const MarcoReporte&)> auditoria_reporte;
+    // The box that says a build failed (empty: the warning box): Sencillo shows the error's
+    // description in a plain box under the program's name, Critico under the warning title.
+    std::function<TipoMensaje(const MarcoReporte&)> caja_error;
     bool bloquear = true;  // the finished sheet is locked
     bool construir_al_cargar = false;  // printouts: built as the form loads
     int filas_iniciales = -1, columnas_iniciales = -1;  // sheet size at load (-1: as it is)

@@ -1,6 +1,7 @@
 #include "core/db/conexion.h"
 #include "core/hoja/hoja.h"
 #include "core/hoja/hoja_vista.h"
+#include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/formularios.h"
 #include "inventory/existencia_fecha.h"
@@ -19,9 +20,12 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDialog>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTreeWidget>
 
 using namespace morvel;
@@ -50,15 +54,20 @@ private slots:
         QCOMPARE(e.total, 48.0);
         QCOMPARE(e.abonos, 10.0);  // identical payments count each
         QCOMPARE(e.notas, 3.0);    // the annulled note and the return do not count
-        // A: 9 invoiced + 2 returned = 11, the first line takes 10 and the last 1; B: 1 (the
-        // unlinked invoice does not count).
+        // A: 9 invoiced + 2 returned = 11, the first line takes 10 and the last 1; B: 1 + 3 (an
+        // invoice unlinked from the note still counts here).
         const auto l = lineas_consignacion(conexion(), "NE", 1);
         QCOMPARE(l.size(), size_t(3));
         QCOMPARE(l[0].tomada, 10.0);
-        QCOMPARE(l[1].tomada, 1.0);
+        QCOMPARE(l[1].tomada, 4.0);
         QCOMPARE(l[2].tomada, 1.0);
-        QCOMPARE(e.facturado, 26.0);
-        QCOMPARE(e.saldo(), 9.0);
+        QCOMPARE(e.facturado, 38.0);
+        QCOMPARE(e.saldo(), -3.0);
+        // The quantity still tied to the note leaves the unlinked invoice out.
+        const auto p = lineas_consignacion(conexion(), "NE", 1, TomaConsignacion::Procesadas);
+        QCOMPARE(p[0].tomada, 10.0);
+        QCOMPARE(p[1].tomada, 1.0);
+        QCOMPARE(p[2].tomada, 1.0);
         // Returns alone: the credit-note types that move stock.
         const auto d = lineas_consignacion(conexion(), "NE", 1, TomaConsignacion::Devoluciones);
         QCOMPARE(d[0].tomada, 2.0);
@@ -66,7 +75,7 @@ private slots:
         // An invoice processed or annulled stops counting; a note without dollar prices has no
         // invoiced value.
         conexion().ejecutar("UPDATE encventa SET status = 'PROCESADO' WHERE tipo_doc = 'FV' AND numero = 10");
-        QCOMPARE(estado_consignacion(conexion(), "NE", 1).facturado, 4.0);
+        QCOMPARE(estado_consignacion(conexion(), "NE", 1).facturado, 2 * 2.0 + 3 * 4.0);
         conexion().ejecutar("UPDATE renventa SET dolar_ref = 0 WHERE tipo_doc = 'NE'");
         const EstadoConsignacion cero = estado_consignacion(conexion(), "NE", 1);
         QCOMPARE(cero.facturado, 0.0);
@@ -111,7 +120,7 @@ private slots:
         const QList<qlonglong> numeros{1, 2, 3, 4, 5, 6, 99};
         const auto juntos = documentos_consignacion(conexion(), "NE", numeros);
         for (qlonglong n : numeros) {
-            const auto solo = lineas_consignacion(conexion(), "NE", n);
+            const auto solo = lineas_consignacion(conexion(), "NE", n, TomaConsignacion::Procesadas);
             const EstadoConsignacion a = abonado_consignacion(conexion(), "NE", n);
             const DocumentoConsignacion d = juntos.value(n);
             QCOMPARE(d.lineas.size(), solo.size());
@@ -138,6 +147,11 @@ private slots:
         QCOMPARE(juntos.value(5).lineas[1].tomada, 1.0);
         QCOMPARE(juntos.value(6).lineas[0].tomada, 1.0);
         QVERIFY(juntos.value(4).lineas.empty());
+        // The batched read adds the special payments as stored (a negative one left by old data
+        // takes off), the payment window in absolute value.
+        abono("NE", 4, -1);
+        QCOMPARE(documentos_consignacion(conexion(), "NE", {4}).value(4).abonado.abonos, 5.0);
+        QCOMPARE(abonado_consignacion(conexion(), "NE", 4).abonos, 7.0);
     }
 
     // A special payment saved, edited, refused and deleted with its spread, through the window.
@@ -181,23 +195,36 @@ private slots:
         editables.sort();
         QCOMPARE(editables, QStringList({"DNNO", "EFSI", "EFSI"}));
         QCOMPARE(f.txtAbono->text(), QStringLiteral("13,00"));
-        QCOMPARE(f.txtFacturado->text(), QStringLiteral("26,00"));
-        QCOMPARE(f.txtSaldo->text(), QStringLiteral("9,00"));
-        QCOMPARE(f.reporte().numero(7, f.reporte().filas()), 9.0);  // "Pendiente"
+        QCOMPARE(f.txtFacturado->text(), QStringLiteral("38,00"));
+        QCOMPARE(f.txtSaldo->text(), QStringLiteral("-3,00"));
+        QCOMPARE(f.reporte().numero(7, f.reporte().filas()), -3.0);  // "Pendiente"
 
-        // Refused: no amount above 0.
+        // Refused: an amount that is no number or is negative; an amount of 0 is saved.
+        for (const char* monto : {"-4", "x", ""}) {
+            f.cmbFp->setCurrentIndex(0);
+            f.txtNumero->setText("123");
+            f.cmbBanco->setCurrentIndex(f.cmbBanco->findText("Caja Principal"));
+            f.txtMonto->setText(monto);
+            guion().esperar_mensaje("Debe especificar un monto a abonar");
+            f.cmdAdd->click();
+            guion().verificar();
+        }
+        QCOMPARE(contar("SELECT COUNT(*) FROM abonone WHERE numero = '123'"), 0);
+        f.cmbFp->setCurrentIndex(0);
+        f.txtNumero->setText("120");
+        f.cmbBanco->setCurrentIndex(f.cmbBanco->findText("Caja Principal"));
+        f.txtMonto->setText("0");
+        f.cmdAdd->click();
+        QCOMPARE(contar("SELECT COUNT(*) FROM abonone WHERE numero = '120' AND monto = 0"), 1);
+        QCOMPARE(f.txtAbono->text(), QStringLiteral("13,00"));
         f.cmbFp->setCurrentIndex(0);
         f.txtNumero->setText("123");
         f.cmbBanco->setCurrentIndex(f.cmbBanco->findText("Caja Principal"));
-        f.txtMonto->setText("-4");
-        guion().esperar_mensaje("Debe especificar un monto a abonar");
-        f.cmdAdd->click();
-        guion().verificar();
         f.txtMonto->setText("4,50");
         f.txtDolar->setText("x");
         f.cmdAdd->click();
         QCOMPARE(contar("SELECT COUNT(*) FROM abonone WHERE numero = '123' AND monto = 4.5 AND preferencial = 0"), 1);
-        QCOMPARE(f.txtSaldo->text(), QStringLiteral("4,50"));
+        QCOMPARE(f.txtSaldo->text(), QStringLiteral("-7,50"));
         // "Asignar Pagos" needs a saved payment.
         guion().esperar_mensaje("Debe guardar el abono");
         f.asignar();
@@ -215,7 +242,7 @@ private slots:
         f.cmdAdd->click();
         const int id = a_entero(valor("SELECT id FROM abonone WHERE numero = '123'"));
         QCOMPARE(valor("SELECT monto FROM abonone WHERE id = ?", {id}).toDouble(), 6.0);
-        QCOMPARE(contar("SELECT COUNT(*) FROM abonone"), 3);
+        QCOMPARE(contar("SELECT COUNT(*) FROM abonone"), 4);
 
         // "-" with a new editor does nothing; with a loaded payment it deletes it at once, with its spread.
         QVERIFY(guardar_reparto_abono(conexion(), id, 6, {{"A", "", 0, 6}}));
@@ -280,15 +307,44 @@ private slots:
 
         // The window sums the checked balances and lists a document's payments.
         FrmCxcNe f;
+        f.resize(900, 600);
+        f.show();
         guion().esperar_mensaje("Especifique a un cliente para continuar");
         f.cmdVer->click();
         guion().verificar();
+        // A click in the empty list, anywhere in it.
+        const auto clic_abajo = [&f] {
+            const QPoint debajo(5, f.Lista->viewport()->height() - 5);
+            QVERIFY(!f.Lista->itemAt(debajo));
+            QTest::mouseClick(f.Lista->viewport(), Qt::LeftButton, {}, debajo);
+            QCoreApplication::processEvents();
+        };
+        guion().esperar_mensaje("No hay documentos seleccionados");
+        clic_abajo();
+        guion().verificar();
         f.DtpHasta->setDate(kHoyNE);
         f.txtCodigo->setText("1");
-        f.cargar_cliente();
+        // leaving the code box loads the client and empties the list
+        const auto salir_del_codigo = [&f] {
+            QFocusEvent salida(QEvent::FocusOut, Qt::TabFocusReason);
+            QCoreApplication::sendEvent(f.txtCodigo, &salida);
+        };
+        salir_del_codigo();
         QCOMPARE(f.txtTipo->text(), QStringLiteral("V"));
+        QCOMPARE(f.Label1->text(), QStringLiteral("Bodega La Esquina"));
         f.listar_documentos_cliente();
         QCOMPARE(f.Lista->topLevelItemCount(), 1);  // NE 2, 10 left
+        salir_del_codigo();
+        QCOMPARE(f.Lista->topLevelItemCount(), 0);
+        f.cmdVer->click();
+        QCOMPARE(f.Lista->topLevelItemCount(), 1);
+        // rows listed but none chosen: the critical box under the warning title
+        f.Lista->setCurrentItem(nullptr);
+        guion().esperar_mensaje("No hay datos disponibles");
+        clic_abajo();
+        QVERIFY(!guion().cajas().isEmpty() && guion().cajas().last().tipo == TipoMensaje::Critico);
+        QCOMPARE(guion().cajas().last().titulo, sesion().titulo_advertencia);
+        guion().verificar();
         f.Lista->topLevelItem(0)->setCheckState(0, Qt::Checked);
         f.elegir_documento(f.Lista->topLevelItem(0));
         QCOMPARE(f.txtMonto->text(), QStringLiteral("10,00"));
@@ -316,8 +372,12 @@ private slots:
         f.cmdAvanzado->click();
         QCOMPARE(contar("SELECT dnc FROM encventa WHERE tipo_doc = 'FV' AND numero = 10"), 0);
         QCOMPARE(contar("SELECT dnc FROM encventa WHERE tipo_doc = 'FV' AND numero = 11"), -1);
-        // The invoice unlinked no longer counts as taken from the note; the other one does.
-        QCOMPARE(estado_consignacion(conexion(), "NE", 1).facturado, 2 * 2.0 + 3 * 4.0);
+        // The invoice unlinked no longer counts as tied to the note; the other one does. Both
+        // count as taken from it for its dollar balance.
+        const auto tied = lineas_consignacion(conexion(), "NE", 1, TomaConsignacion::Procesadas);
+        QCOMPARE(tied[0].tomada, 2.0);
+        QCOMPARE(tied[1].tomada, 3.0);
+        QCOMPARE(estado_consignacion(conexion(), "NE", 1).facturado, 38.0);
         traspaso().documento_numero = "(Nuevo)";
         FrmDocAplica vacio;
         QCOMPARE(vacio.Listado->topLevelItemCount(), 0);
@@ -394,6 +454,20 @@ private slots:
         QCOMPARE(cantidades, QList<double>{4.0});
         QCOMPARE(traspaso().documento_cliente, QStringLiteral("1"));
         QCOMPARE(traspaso().documento_mov, QStringLiteral("FI"));
+
+        // F5 in the client box rebuilds the list, as the window's F5 does, and opens the client
+        // master.
+        conexion().ejecutar("UPDATE encventa SET status = 'APROBADO' WHERE tipo_doc = 'NE' AND numero = 2");
+        registrar_formulario(QStringLiteral("FrmCli"), [] {
+            auto* d = new QDialog;
+            d->setObjectName(QStringLiteral("FrmCli"));
+            return d;
+        });
+        guion().responder_modal([](QDialog&) { return int(QDialog::Rejected); }, QStringLiteral("FrmCli"));
+        QTest::keyRelease(f.txtcodcli, Qt::Key_F5);
+        guion().verificar();
+        QCOMPARE(f.lista().texto(6, 3), QStringLiteral("APROBADO"));
+        QVERIFY(f.txtcodcli->text().isEmpty());
 
         // "Procesar": a note without a chosen date is registered on its due date; the annulled
         // note is not registered.

@@ -1,6 +1,7 @@
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
+#include "core/sesion.h"
 #include "core/ui/formularios.h"
 #include "sales/frm_rep_pne.h"
 #include "sales/reportes_consignacion.h"
@@ -335,6 +336,29 @@ private slots:
         QCOMPARE(v.construir(), ResultadoReporte::Hecho);
         QCOMPARE(v.hoja().texto(1, 4), QStringLiteral("Vendedores a Consignación Desde 31/03/2031"));
         QCOMPARE(v.hoja().numero(9, fila_con(v.hoja(), 8, "Total ")), 5 + 5 + 3 + 4.0);
+
+        // A failed build: the consignment documents report says so in the critical box under the
+        // warning title, the other reports of the window in the warning box, the sellers' report
+        // in a plain box under the program's name.
+        conexion().ejecutar("DROP TABLE abonone");
+        const struct {
+            MarcoReporte* ventana;
+            int grupo;
+            TipoMensaje caja;
+            QString titulo;
+        } fallas[] = {{&f, 0, TipoMensaje::Critico, sesion().titulo_advertencia},
+                      {&f, 1, TipoMensaje::Advertencia, sesion().titulo_advertencia},
+                      {&v, -1, TipoMensaje::Sencillo, QCoreApplication::applicationName()}};
+        for (const auto& falla : fallas) {
+            if (falla.grupo >= 0) f.cmbGrupo->setCurrentIndex(falla.grupo);
+            guion().esperar_mensaje();
+            QCOMPARE(falla.ventana->construir(), ResultadoReporte::Fallido);
+            QVERIFY(!guion().cajas().isEmpty());
+            QCOMPARE(guion().cajas().last().tipo, falla.caja);
+            QCOMPARE(guion().cajas().last().titulo, falla.titulo);
+            QVERIFY(guion().cajas().last().texto.contains("abonone", Qt::CaseInsensitive));
+            guion().verificar();
+        }
     }
 
 private:
