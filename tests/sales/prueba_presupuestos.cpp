@@ -408,6 +408,14 @@ private slots:
         QCOMPARE(h.numero(6, t + 5), 238.8);
         QVERIFY(h.texto(1, t + 7).startsWith(QStringLiteral("SON: *****")));
         QVERIFY(h.estilo(5, t).negrita);
+
+        // percentages with decimals in the regional form; a rebuild gives the same sheet
+        conexion().ejecutar(QStringLiteral("UPDATE encventa SET porc_dcto = 12.5, piva = 8.5 WHERE tipo_doc = 'PS' AND numero = ?"), {n});
+        const int filas = h.filas();
+        construir_hoja_descuento(h, estandar, o, comentarios);
+        QCOMPARE(h.filas(), filas);
+        QCOMPARE(h.texto(4, t + 1), QStringLiteral("Descuento (12,5%) USD."));
+        QCOMPARE(h.texto(4, t + 4), QStringLiteral("IVA (8,5%) USD."));
     }
 
     // Options read at load and remembered per user; the discount sheet shown without a rebuild.
@@ -437,6 +445,19 @@ private slots:
         f.chkDcto->click();
         QVERIFY(f.fpDescuento->isVisibleTo(&f));
         QVERIFY(!f.fpReporte->isVisibleTo(&f));
+        // "Solo Logo" redraws the heading of the standard sheet at once: a company without a
+        // picture shows rows 1 to 4 empty, and the heading comes back in the frame's font
+        Hoja& s = f.hoja_estandar();
+        const QString rif = s.texto(1, 2);
+        QVERIFY(!rif.isEmpty());
+        f.chkLogo->click();
+        QCOMPARE(leer_ajuste(QStringLiteral("Melquin"), QStringLiteral("RepPsto"), QStringLiteral("Logo")).toString(), QStringLiteral("1"));
+        for (int fila = 1; fila <= 4; ++fila) QVERIFY(s.texto(1, fila).isEmpty());
+        f.chkLogo->click();
+        QCOMPARE(s.texto(1, 2), rif);
+        QCOMPARE(s.estilo(1, 2).tamano, 9.6);
+        QVERIFY(s.estilo(1, 2).negrita);
+        QCOMPARE(s.estilo(2, 1).tamano, 9.6);
         // Every activation sets the preview margins again (a preview sets its own meanwhile).
         margenes_impresion() = MargenesImpresion{1000, 1000, 1000, 1000};
         QEvent activacion(QEvent::WindowActivate);
