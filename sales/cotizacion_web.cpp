@@ -77,7 +77,7 @@ bool cargar_cotizacion(int id, Cotizacion& c)
     c.renglones_borrados.clear();
     c.cot_id = id;
     Recordset rs;
-    rs.abrir(QStringLiteral("SELECT r.*, c.cot_nota, c.cot_entrega, c.cot_capaci, c.cot_condi, c.cot_status, c.cot_comen, c.cot_fec "
+    rs.abrir(QStringLiteral("SELECT r.*, c.cot_nota, c.cot_entrega, c.cot_capaci, c.cot_condi, c.cot_status, c.cot_comen "
                             "FROM ren_cotizacion r INNER JOIN cotizacion c ON r.idcot = c.cot_id WHERE r.idcot = ? "
                             "ORDER BY r.idrenglon"),
              {id});
@@ -91,7 +91,6 @@ bool cargar_cotizacion(int id, Cotizacion& c)
         c.status = rs.texto("cot_status");
         c.moneda = rs.texto("moneda");
         c.comentarios = rs.texto("cot_comen");
-        c.fecha = rs.fecha("cot_fec");
         RenglonCotizacion r;
         r.codigo = rs.texto("codart");
         r.descripcion = rs.texto("descart");

@@ -549,8 +549,7 @@ void FrmPptoMM::cargar_cotizacion(int id)
     txtStatus->setText(c.status);
     cmbMoneda->setCurrentText(c.moneda);
     txtComentarios->setPlainText(c.comentarios);
-    // The stored issue date comes back, so saving again keeps it.
-    if (c.fecha.isValid()) DTPFecha->setDate(c.fecha);
+    // (the issue date stays the one handed over: a stored quote is issued again today)
     int n = 0;
     for (const RenglonCotizacion& r : c.renglones) {
         if (++n > grilla_.filas()) grilla_.set_filas(n);
@@ -697,6 +696,7 @@ void FrmPptoMM::soltar_tecla_grilla(int tecla, int n, int columna)
             if (t.busqueda_codigo.trimmed().isEmpty()) return;
             grilla_.escribir_texto(col_cot::Codigo, n, t.busqueda_codigo.trimmed());
             if (buscar_articulo(t.busqueda_codigo.trimmed())) escribir_renglon_grilla(n, false);
+            GridVentas->setCurrentIndex(GridVentas->model()->index(n - 1, col_cot::Descripcion - 1));
         }
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
@@ -812,7 +812,8 @@ void FrmPptoMM::consultar_rif()
 {
     const auto servicio = crear_servicio_rif(servidor_consulta_rif(), limite_consulta_rif());
     QString error;
-    const auto r = morvel::consultar_rif(*servicio, txtTipo->currentText(), txtCodigo->text(), true, error);
+    // every failure of the server or of its answer gets the one message
+    const auto r = morvel::consultar_rif(*servicio, txtTipo->currentText(), txtCodigo->text(), true, error, false);
     if (!r) {
         if (!error.isEmpty()) mostrar_advertencia(QStringLiteral("NO SE REALIZO LA OPERACIÓN"));
         return;

@@ -31,6 +31,7 @@
 #include <QTest>
 #include <QAction>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QFile>
@@ -514,11 +515,12 @@ private slots:
         QCOMPARE(valor_ventas(QStringLiteral("SELECT cot_comen FROM cotizacion WHERE cot_id = ?"), {id}).toString(),
                  QStringLiteral("Entrega d'urgence"));
 
-        // Loaded back with its stored date; a line removed and another added, saved again.
+        // Loaded back (with the issue date the form is handed, today); a line removed and another
+        // added, saved again.
         fijar_reloj(QDateTime(QDate(2025, 4, 2), QTime(9, 0)));
         Cotizacion cargada;
         QVERIFY(cargar_cotizacion(id, cargada));
-        QCOMPARE(cargada.fecha, QDate(2025, 3, 1));
+        cargada.fecha = hoy();
         cargada.tipo = c.tipo;
         cargada.codigo = c.codigo;
         const int borrado = cargada.renglones[1].idrenglon;
@@ -529,7 +531,7 @@ private slots:
         QVERIFY(borrado > 0);
         QCOMPARE(contar_ventas(QStringLiteral("SELECT COUNT(*) FROM ren_cotizacion WHERE codart = 'S1'")), 0);
         QCOMPARE(contar_ventas(QStringLiteral("SELECT COUNT(*) FROM ren_cotizacion WHERE idcot = ?"), {id}), 2);
-        QCOMPARE(valor_ventas(QStringLiteral("SELECT cot_fec FROM cotizacion WHERE cot_id = ?"), {id}).toDate(), QDate(2025, 3, 1));
+        QCOMPARE(valor_ventas(QStringLiteral("SELECT cot_fec FROM cotizacion WHERE cot_id = ?"), {id}).toDate(), QDate(2025, 4, 2));
         // The IVA amount is above what DECIMAL(5,2) held.
         QCOMPARE(valor_ventas(QStringLiteral("SELECT cot_iva FROM cotizacion WHERE cot_id = ?"), {id}).toDouble(), 1284.8);
 
@@ -548,6 +550,7 @@ private slots:
                                                "'MALO' THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'renglon rechazado'; END IF; END"));
         Cotizacion otra;
         QVERIFY(cargar_cotizacion(id, otra));
+        otra.fecha = hoy();
         otra.tipo = c.tipo;
         otra.codigo = c.codigo;
         otra.comentarios = QStringLiteral("cambiado");
@@ -721,6 +724,51 @@ private slots:
         guion().verificar();
         QCOMPARE(f.txtRazon->text(), QStringLiteral("ACME C.A."));
         QCOMPARE(f.txtTipo->currentText(), QStringLiteral("J"));
+
+        // The stored quote reopened from the client's list: its lines come back under the number
+        // handed over, the issue date is the one handed over (today, not the stored 10/03), and
+        // saving again stores it.
+        fijar_reloj(QDateTime(QDate(2025, 3, 20), QTime(9, 0)));
+        traspaso().cliente_texto_agenda =
+            QStringLiteral("J;301234567;Juan;ACME C.A.;0212;;cli@x.ve;Av. Bolívar;20/03/2025;21/03/2025;%1;").arg(numero_cotizacion(id));
+        FrmPptoMM g;
+        QCOMPARE(g.txtppto->text(), numero_cotizacion(id));
+        QCOMPARE(g.DTPFecha->date(), QDate(2025, 3, 20));
+        QCOMPARE(g.grilla().texto(col_cot::Codigo, 1), QStringLiteral("A1"));
+        QCOMPARE(g.cmbMoneda->currentText(), QStringLiteral("$"));
+        guion().esperar_mensaje(QStringLiteral("Proceso completado con Éxito!!!"));
+        g.btnGuardar->trigger();
+        QCOMPARE(valor_ventas(QStringLiteral("SELECT cot_fec FROM cotizacion WHERE cot_id = ?"), {id}).toDate(), QDate(2025, 3, 20));
+        QCOMPARE(contar_ventas(QStringLiteral("SELECT COUNT(*) FROM cotizacion")), 1);
+
+        // F5 in a code cell: the article search with the cell's text; the article chosen fills
+        // the line but its specification, and the cursor goes to the description.
+        delete formulario_si_cargado(QStringLiteral("frmbArt"));
+        registrar_formulario(QStringLiteral("frmbArt"), [] {
+            auto* dlg = new QDialog;
+            dlg->setObjectName(QStringLiteral("frmbArt"));
+            return dlg;
+        });
+        QString buscado;
+        guion().responder_modal(
+            [&buscado](QDialog&) {
+                buscado = traspaso().busqueda_texto;
+                traspaso().busqueda_codigo = QStringLiteral("A1");
+                return 1;
+            },
+            QStringLiteral("frmbArt"));
+        auto* mg = g.GridVentas->model();
+        g.grilla().escribir_texto(col_cot::Codigo, 2, QStringLiteral("Art"));
+        g.grilla().escribir_texto(col_cot::Caracteristica, 2, QStringLiteral("propia"));
+        g.GridVentas->setFocus();
+        g.GridVentas->setCurrentIndex(mg->index(1, 0));
+        QTest::keyClick(g.GridVentas, Qt::Key_F5);
+        guion().verificar();
+        QCOMPARE(buscado, QStringLiteral("Art"));
+        QCOMPARE(g.grilla().texto(col_cot::Codigo, 2), QStringLiteral("A1"));
+        QCOMPARE(g.grilla().texto(col_cot::Descripcion, 2), QStringLiteral("Artículo A1"));
+        QCOMPARE(g.grilla().texto(col_cot::Caracteristica, 2), QStringLiteral("propia"));
+        QCOMPARE(g.GridVentas->currentIndex(), mg->index(1, col_cot::Descripcion - 1));
     }
 
     // The quote form's dialogs: the RIF lookup fills the client's legal name, "Ver Notas" edits the
@@ -736,6 +784,14 @@ private slots:
         FrmPptoMM f;
         QCOMPARE(f.txtCodigo->text(), QStringLiteral("301234567"));
         QVERIFY(f.txtRazon->text().isEmpty());
+        // a lookup page that cannot be reached: the one message, and no box changes
+        guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("Seniat"), QStringLiteral("Servidor"), QStringLiteral("http://127.0.0.1:9"));
+        guion().esperar_mensaje(QStringLiteral("NO SE REALIZO LA OPERACIÓN"));
+        f.cmdConsultar->click();
+        guion().verificar();
+        QVERIFY(f.txtRazon->text().isEmpty());
+        QCOMPARE(f.txtCodigo->text(), QStringLiteral("301234567"));
+        guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("Seniat"), QStringLiteral("Servidor"), servidor.direccion());
         guion().responder_modal(
             [](QDialog& d) {
                 d.findChild<QLineEdit*>(QStringLiteral("txtCodigo"))->setText(QStringLiteral("k9"));
