@@ -1008,6 +1008,30 @@ private slots:
         QCOMPARE(abierto.trimmed().toInt(), p3);
         QCOMPARE(traspaso().documento_mov, QStringLiteral("PS"));
 
+        // Emptied pickers leave that side of the period open; the summary's title keeps for it the
+        // date the last report set, and the audit row names no date there.
+        conexion().ejecutar(QStringLiteral("UPDATE encventa SET fecha_emision = ? WHERE tipo_doc = 'PS' AND numero = ?"),
+                            {QDateTime(kHoy.addDays(-40), QTime(10, 0)), p1});
+        frm.VerReporte();
+        QCOMPARE(frm.Lista->topLevelItemCount(), 3);
+        contexto_menu().fecha_desde = QDateTime(QDate(2020, 1, 1), QTime(0, 0));
+        frm.DTPDesde->setDate(frm.DTPDesde->minimumDate());
+        frm.VerReporte();
+        QCOMPARE(frm.Lista->topLevelItemCount(), 4);
+        QCOMPARE(frm.hoja().texto(1, 4),
+                 QStringLiteral("RESUMEN DE PRESUPUESTOS Desde el 01/01/2020 Al ") + kHoy.toString(QStringLiteral("dd/MM/yyyy")));
+        QCOMPARE(frm.hoja().numero(7, fila_con(frm.hoja(), 4, QStringLiteral("Total General"))), 524.0);
+        QCOMPARE(contar_ventas(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ?"),
+                               {QStringLiteral("Seleccionó Presupuesto Período  ") + kHoy.toString(QStringLiteral("dd/MM/yyyy"))}),
+                 1);
+        frm.DTPHasta->setDate(frm.DTPHasta->minimumDate());
+        frm.DTPDesde->setDate(kHoy.addDays(-1));
+        frm.VerReporte();
+        QCOMPARE(frm.Lista->topLevelItemCount(), 3);
+        QCOMPARE(contexto_menu().fecha_hasta.date(), kHoy);
+        frm.DTPDesde->setDate(kHoy);
+        frm.DTPHasta->setDate(kHoy);
+
         // The client box: Enter takes the one client the text names; F4 opens the client search
         // and takes its answer; each time the client's name shows beside the code.
         conexion().ejecutar(QStringLiteral("UPDATE clientes SET codcli = 'K7' WHERE razonsocial = 'ACME C.A.'"));
