@@ -16,6 +16,7 @@
 #include "core/traspaso_presupuestos.h"
 #include "core/ui/caja_fecha.h"
 #include "core/ui/controles.h"
+#include "core/ui/enter_grilla.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
@@ -312,6 +313,10 @@ FrmPptoMM::FrmPptoMM(QWidget* padre) : QDialog(padre)
                 if (anterior.isValid()) dejar_celda(anterior.row() + 1);
                 fila_actual_ = actual.isValid() ? actual.row() + 1 : 0;
             });
+    al_terminar_celda_con_enter(GridVentas, this, [this] {
+        const QModelIndex i = GridVentas->currentIndex();
+        if (i.isValid()) enter_en_grilla(i.row() + 1, i.column() + 1);
+    });
     connect(GridVentas, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) {
         if (i.column() + 1 == col_cot::Detalles) ver_especificacion(i.row() + 1);
     });
@@ -683,7 +688,8 @@ void FrmPptoMM::borrar_renglon(int n)
 void FrmPptoMM::soltar_tecla_grilla(int tecla, int n, int columna)
 {
     if (n < 1 || n > grilla_.filas()) return;
-    if (grilla_.texto(col_cot::Codigo, n).isEmpty()) grilla_.escribir_texto(col_cot::Descripcion, n, QString());
+    if (grilla_.texto(col_cot::Codigo, n).isEmpty() && !grilla_.texto(col_cot::Descripcion, n).isEmpty())
+        grilla_.escribir_texto(col_cot::Descripcion, n, QString());
     try {
         if (tecla == Qt::Key_Delete) {
             if (preguntar(QStringLiteral("¿Confirma eliminar el registro ?"))) borrar_renglon(n);
@@ -728,7 +734,9 @@ bool FrmPptoMM::eventFilter(QObject* o, QEvent* e)
         cambiar_cliente();
         return true;
     }
-    if (o == GridVentas && (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease)) {
+    // The keys typed into a cell's editor come on to the grid: they are the editor's (Enter there
+    // is taken when the editor has handed its text to the cell, below).
+    if (o == GridVentas && (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) && !GridVentas->editando()) {
         auto* k = static_cast<QKeyEvent*>(e);
         const QModelIndex i = GridVentas->currentIndex();
         const int n = i.isValid() ? i.row() + 1 : 0, c = i.isValid() ? i.column() + 1 : 0;

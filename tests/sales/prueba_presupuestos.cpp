@@ -661,6 +661,34 @@ private slots:
         f.GridVentas->setCurrentIndex(m->index(0, col_cot::Cantidad - 1));
         QTest::keyClick(f.GridVentas, Qt::Key_Return);
         QCOMPARE(f.GridVentas->currentIndex().column(), col_cot::Precio - 1);
+        // A code typed into the cell, key by key, and Enter: the keys are the editor's (none of
+        // them empties the cell being typed), and once the editor hands the text to the cell the
+        // same lookup fills the line. Delete inside the editor asks nothing.
+        f.show();
+        f.GridVentas->setCurrentIndex(m->index(1, 0));
+        QCoreApplication::processEvents();
+        f.GridVentas->edit(m->index(1, 0));
+        auto* editor = f.GridVentas->viewport()->findChild<QLineEdit*>();
+        QVERIFY(editor);
+        const auto teclas = [editor](const QString& texto) {
+            for (const QChar ch : texto) {
+                QTest::keyClick(editor, ch.toLatin1());
+                QCoreApplication::processEvents();
+            }
+        };
+        teclas(QStringLiteral("S1x"));
+        for (const Qt::Key k : {Qt::Key_Backspace, Qt::Key_Home}) QTest::keyClick(editor, k);
+        teclas(QStringLiteral("Z"));
+        for (const Qt::Key k : {Qt::Key_Home, Qt::Key_Delete}) QTest::keyClick(editor, k);
+        QCoreApplication::processEvents();
+        QCOMPARE(editor->text(), QStringLiteral("S1"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCOMPARE(f.grilla().texto(col_cot::Codigo, 2), QStringLiteral("S1"));
+        QCOMPARE(f.grilla().texto(col_cot::Descripcion, 2), QStringLiteral("Artículo S1"));
+        QCOMPARE(f.GridVentas->currentIndex(), m->index(1, 0));
+        f.grilla().escribir_texto(col_cot::Codigo, 2, QString());
+        f.grilla().escribir_numero(col_cot::Precio, 2, 0);
         f.cmbMoneda->setCurrentText(QStringLiteral("$"));
         QCOMPARE(f.lblTotal->text(), QStringLiteral("Total $"));
 
