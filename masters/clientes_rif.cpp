@@ -223,15 +223,20 @@ bool interpretar_respuesta_rif(const QString& pagina, const QString& clave, Resp
 QString seniat_nombre(const QString& nombre) { return quitar_nombre_repetido(nombre); }
 
 std::optional<RespuestaRif> consultar_rif(ServicioRif& servicio, const QString& tipo, const QString& codigo,
-                                          bool formulario_cliente, QString& error_lectura)
+                                          bool formulario_cliente, QString& error_lectura, bool avisar_servidor)
 {
     error_lectura.clear();
     QString error;
-    QByteArray imagen;
-    if (!servicio.abrir(error) || !servicio.imagen_validacion(imagen, error)) {
-        mostrar_advertencia(error);
+    const auto fallo_servidor = [&] {
+        if (avisar_servidor)
+            mostrar_advertencia(error);
+        else
+            error_lectura = error.isEmpty() ? QStringLiteral("Sin respuesta del servidor de consulta del RIF") : error;
         return std::nullopt;
-    }
+    };
+    QByteArray imagen;
+    if (!servicio.abrir(error) || !servicio.imagen_validacion(imagen, error))
+        return fallo_servidor();
     const ClaveRif clave = clave_busqueda_rif(tipo, codigo, formulario_cliente);
     FrmCaptcha captcha(imagen);
     const int resultado = ui().ejecutar_modal(captcha);
@@ -242,10 +247,8 @@ std::optional<RespuestaRif> consultar_rif(ServicioRif& servicio, const QString& 
     }
     QString pagina;
     if (!servicio.buscar(clave.cedula ? QString() : clave.clave, clave.cedula ? clave.clave : QString(), codigo_validacion,
-                         pagina, error)) {
-        mostrar_advertencia(error);
-        return std::nullopt;
-    }
+                         pagina, error))
+        return fallo_servidor();
     RespuestaRif r;
     if (!interpretar_respuesta_rif(pagina, clave.clave, r)) {
         error_lectura = QStringLiteral("La respuesta del servidor de consulta del RIF no tiene los datos esperados");

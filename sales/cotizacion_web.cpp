@@ -25,14 +25,6 @@ std::string u8(const QString& s) { return s.toStdString(); }
 
 QString fecha_texto(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
 
-// A rate as the regional form writes it: the shortest text, decimal comma (16 -> "16", 12.5 -> "12,5").
-QString tasa_texto(double t)
-{
-    QString s = QString::number(t, 'g', 15);
-    s.replace(u'.', u',');
-    return s;
-}
-
 const QColor kPlata(192, 192, 192);
 
 // A text bound as a value: never the null text, which the drivers would send as NULL.
@@ -85,7 +77,7 @@ bool cargar_cotizacion(int id, Cotizacion& c)
     c.renglones_borrados.clear();
     c.cot_id = id;
     Recordset rs;
-    rs.abrir(QStringLiteral("SELECT r.*, c.cot_nota, c.cot_entrega, c.cot_capaci, c.cot_condi, c.cot_status, c.cot_comen, c.cot_fec "
+    rs.abrir(QStringLiteral("SELECT r.*, c.cot_nota, c.cot_entrega, c.cot_capaci, c.cot_condi, c.cot_status, c.cot_comen "
                             "FROM ren_cotizacion r INNER JOIN cotizacion c ON r.idcot = c.cot_id WHERE r.idcot = ? "
                             "ORDER BY r.idrenglon"),
              {id});
@@ -99,7 +91,6 @@ bool cargar_cotizacion(int id, Cotizacion& c)
         c.status = rs.texto("cot_status");
         c.moneda = rs.texto("moneda");
         c.comentarios = rs.texto("cot_comen");
-        c.fecha = rs.fecha("cot_fec");
         RenglonCotizacion r;
         r.codigo = rs.texto("codart");
         r.descripcion = rs.texto("descart");
@@ -259,7 +250,7 @@ nlohmann::ordered_json armar_json_cotizacion(const Cotizacion& c, const TotalesC
     subtotal.push_back(fila(QStringLiteral("Exento ") + m, 0));
     subtotal.push_back(fila(QStringLiteral("Descuento ") + m + QStringLiteral(" (0,00%)"), 0));
     subtotal.push_back(fila(QStringLiteral("Base Imponible ") + m, t.subtotal));
-    subtotal.push_back(fila(tasa_texto(porcentaje_iva_vigente(QStringLiteral("A"), c.fecha)) + QStringLiteral("% IVA ") + m, t.iva));
+    subtotal.push_back(fila(numero_editable(porcentaje_iva_vigente(QStringLiteral("A"), c.fecha)) + QStringLiteral("% IVA ") + m, t.iva));
     subtotal.push_back(fila(QStringLiteral("Total ") + m, t.total));
     s["subtotal"] = subtotal;
     J notas = J::array();
@@ -367,7 +358,7 @@ void imprimir_cotizacion(Hoja& h, const Cotizacion& c, const TotalesCotizacion& 
     numero(4, R, t.subtotal, true, 8, false);
     agregar_fila_hoja(h);
     R = h.filas();
-    texto(3, R, QStringLiteral("IVA ") + m + u'(' + tasa_texto(porcentaje_iva_vigente(QStringLiteral("A"), c.fecha)) +
+    texto(3, R, QStringLiteral("IVA ") + m + u'(' + numero_editable(porcentaje_iva_vigente(QStringLiteral("A"), c.fecha)) +
                     QStringLiteral("%) "),
           true, 8, false, false);
     numero(4, R, t.iva, true, 8, false);

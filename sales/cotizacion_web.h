@@ -58,8 +58,9 @@ RotulosMoneda rotulos_moneda(const QString& moneda);
 // The four closing texts of a new quote: the company defaults.
 void textos_empresa_cotizacion(Cotizacion& c);
 
-// Loads quote `id`: its lines with the header texts, its status, comments, currency and stored
-// issue date. False when the quote has no lines (nothing but the number is then loaded).
+// Loads quote `id`: its lines with the header texts, its status, comments and currency (not its
+// stored issue date: the form keeps the one handed over). False when the quote has no lines
+// (nothing but the number is then loaded).
 bool cargar_cotizacion(int id, Cotizacion& c);
 
 // Saves the quote on screen (with `clonar`, as a new quote whose lines are inserted afresh): the

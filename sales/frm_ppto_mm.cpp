@@ -16,6 +16,7 @@
 #include "core/traspaso_presupuestos.h"
 #include "core/ui/caja_fecha.h"
 #include "core/ui/controles.h"
+#include "core/ui/enter_grilla.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
@@ -312,6 +313,10 @@ FrmPptoMM::FrmPptoMM(QWidget* padre) : QDialog(padre)
                 if (anterior.isValid()) dejar_celda(anterior.row() + 1);
                 fila_actual_ = actual.isValid() ? actual.row() + 1 : 0;
             });
+    al_terminar_celda_con_enter(GridVentas, this, [this] {
+        const QModelIndex i = GridVentas->currentIndex();
+        if (i.isValid()) enter_en_grilla(i.row() + 1, i.column() + 1);
+    });
     connect(GridVentas, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) {
         if (i.column() + 1 == col_cot::Detalles) ver_especificacion(i.row() + 1);
     });
@@ -549,8 +554,7 @@ void FrmPptoMM::cargar_cotizacion(int id)
     txtStatus->setText(c.status);
     cmbMoneda->setCurrentText(c.moneda);
     txtComentarios->setPlainText(c.comentarios);
-    // The stored issue date comes back, so saving again keeps it.
-    if (c.fecha.isValid()) DTPFecha->setDate(c.fecha);
+    // (the issue date stays the one handed over: a stored quote is issued again today)
     int n = 0;
     for (const RenglonCotizacion& r : c.renglones) {
         if (++n > grilla_.filas()) grilla_.set_filas(n);
@@ -684,7 +688,8 @@ void FrmPptoMM::borrar_renglon(int n)
 void FrmPptoMM::soltar_tecla_grilla(int tecla, int n, int columna)
 {
     if (n < 1 || n > grilla_.filas()) return;
-    if (grilla_.texto(col_cot::Codigo, n).isEmpty()) grilla_.escribir_texto(col_cot::Descripcion, n, QString());
+    if (grilla_.texto(col_cot::Codigo, n).isEmpty() && !grilla_.texto(col_cot::Descripcion, n).isEmpty())
+        grilla_.escribir_texto(col_cot::Descripcion, n, QString());
     try {
         if (tecla == Qt::Key_Delete) {
             if (preguntar(QStringLiteral("¿Confirma eliminar el registro ?"))) borrar_renglon(n);
@@ -697,6 +702,7 @@ void FrmPptoMM::soltar_tecla_grilla(int tecla, int n, int columna)
             if (t.busqueda_codigo.trimmed().isEmpty()) return;
             grilla_.escribir_texto(col_cot::Codigo, n, t.busqueda_codigo.trimmed());
             if (buscar_articulo(t.busqueda_codigo.trimmed())) escribir_renglon_grilla(n, false);
+            GridVentas->setCurrentIndex(GridVentas->model()->index(n - 1, col_cot::Descripcion - 1));
         }
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
@@ -728,7 +734,9 @@ bool FrmPptoMM::eventFilter(QObject* o, QEvent* e)
         cambiar_cliente();
         return true;
     }
-    if (o == GridVentas && (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease)) {
+    // The keys typed into a cell's editor come on to the grid: they are the editor's (Enter there
+    // is taken when the editor has handed its text to the cell, below).
+    if (o == GridVentas && (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) && !GridVentas->editando()) {
         auto* k = static_cast<QKeyEvent*>(e);
         const QModelIndex i = GridVentas->currentIndex();
         const int n = i.isValid() ? i.row() + 1 : 0, c = i.isValid() ? i.column() + 1 : 0;
@@ -812,7 +820,8 @@ void FrmPptoMM::consultar_rif()
 {
     const auto servicio = crear_servicio_rif(servidor_consulta_rif(), limite_consulta_rif());
     QString error;
-    const auto r = morvel::consultar_rif(*servicio, txtTipo->currentText(), txtCodigo->text(), true, error);
+    // every failure of the server or of its answer gets the one message
+    const auto r = morvel::consultar_rif(*servicio, txtTipo->currentText(), txtCodigo->text(), true, error, false);
     if (!r) {
         if (!error.isEmpty()) mostrar_advertencia(QStringLiteral("NO SE REALIZO LA OPERACIÓN"));
         return;

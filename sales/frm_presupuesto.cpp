@@ -1,6 +1,7 @@
 #include "sales/frm_presupuesto.h"
 
 #include "core/ajustes_empresa.h"
+#include "core/contexto_menu.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
@@ -42,7 +43,20 @@ namespace morvel {
 
 namespace {
 const QString kNuevo = QStringLiteral("(Nuevo)");
+
+// The date a picker holds; none when it was emptied.
+std::optional<QDate> fecha_elegida(const QDateEdit* d)
+{
+    if (d->date() == d->minimumDate()) return std::nullopt;
+    return d->date();
 }
+
+QString fecha_auditoria(const QDateEdit* d)
+{
+    const std::optional<QDate> f = fecha_elegida(d);
+    return f ? f->toString(QStringLiteral("dd/MM/yyyy")) : QString();
+}
+}  // namespace
 
 FrmListaPresupuestos::FrmListaPresupuestos(ClaseLista clase, QWidget* padre) : QWidget(padre), clase_(clase)
 {
@@ -55,7 +69,11 @@ FrmListaPresupuestos::FrmListaPresupuestos(ClaseLista clase, QWidget* padre) : Q
     txtNomcli = control<QLineEdit>(Frame1, QStringLiteral("txtNomcli"));
     DTPDesde = control<CajaFecha>(Frame1, QStringLiteral("DTPDesde"));
     DTPHasta = control<CajaFecha>(Frame1, QStringLiteral("DTPHasta"));
-    for (QDateEdit* d : {DTPDesde, DTPHasta}) d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    // either picker may be emptied: that side of the period is then open
+    for (QDateEdit* d : {DTPDesde, DTPHasta}) {
+        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        preparar_fecha_opcional(d);
+    }
     cmdMA = boton_nombre(Frame1, QStringLiteral("cmdMA"), QStringLiteral("<"));
     cmdMS = boton_nombre(Frame1, QStringLiteral("cmdMS"), QStringLiteral(">"));
     cmdDA = boton_nombre(Frame1, QStringLiteral("cmdDA"), QStringLiteral("H"));
@@ -158,8 +176,8 @@ FiltroPresupuestos FrmListaPresupuestos::filtro() const
     for (int i = 1; i < cmbtipodoc->count(); ++i) f.series << codigo(cmbtipodoc->itemText(i));
     if (cmbStatus->currentIndex() >= 1) f.status = cmbStatus->currentText();
     f.codcli = txtcodcli->text();
-    f.desde = DTPDesde->date();
-    f.hasta = DTPHasta->date();
+    f.desde = fecha_elegida(DTPDesde);
+    f.hasta = fecha_elegida(DTPHasta);
     if (cmbSucursal) f.sucursal = cmbSucursal->currentData().toInt();
     return f;
 }
@@ -186,9 +204,8 @@ void FrmListaPresupuestos::VerReporte()
             it->setIcon(0, imagen_cv(p.anulado() ? 4 : (apartado ? 1 : 12)));
             if (!apartado) it->setCheckState(0, Qt::Unchecked);
         }
-        registrar_auditoria(QStringLiteral("Seleccionó ") + windowTitle() + QStringLiteral(" Período ") +
-                                DTPDesde->date().toString(QStringLiteral("dd/MM/yyyy")) + u' ' +
-                                DTPHasta->date().toString(QStringLiteral("dd/MM/yyyy")),
+        registrar_auditoria(QStringLiteral("Seleccionó ") + windowTitle() + QStringLiteral(" Período ") + fecha_auditoria(DTPDesde) +
+                                u' ' + fecha_auditoria(DTPHasta),
                             this);
         if (!apartado) construir_resumen();
     } catch (const ErrorBD& e) {
@@ -198,7 +215,13 @@ void FrmListaPresupuestos::VerReporte()
 
 void FrmListaPresupuestos::construir_resumen()
 {
-    construir_resumen_presupuestos(hoja_, filtro(), clase_, DTPDesde->date(), DTPHasta->date());
+    // The period of the title is the report period shared by the reports: a picker that holds no
+    // date leaves its side as the last report set it (the query has no bound on that side).
+    ContextoMenu& m = contexto_menu();
+    const FiltroPresupuestos f = filtro();
+    if (f.desde) m.fecha_desde = QDateTime(*f.desde, QTime(0, 0));
+    if (f.hasta) m.fecha_hasta = QDateTime(*f.hasta, QTime(0, 0));
+    construir_resumen_presupuestos(hoja_, f, clase_, m.fecha_desde.date(), m.fecha_hasta.date());
     registrar_auditoria(QStringLiteral("Entró ") + windowTitle(), this);
     vista_->aplicar_estructura();
 }

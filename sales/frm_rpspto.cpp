@@ -165,13 +165,7 @@ void FrmRpspto::solo_logo()
 {
     guardar_opcion_presupuesto(QStringLiteral("Logo"), chkLogo->isChecked());
     o_.logo = chkLogo->isChecked();
-    for (int f = 1; f <= 4; ++f) {
-        estandar_.separar(1, f);
-        for (int c = 1; c <= 5; ++c) {
-            estandar_.borrar(c, f);
-            estandar_.set_estilo(c, f, EstiloCelda{});
-        }
-    }
+    limpiar_encabezado_presupuesto(estandar_);
     colocar_logo_y_encabezado(estandar_, o_.logo);
     fpReporte->aplicar_estructura();
 }

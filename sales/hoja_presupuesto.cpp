@@ -107,8 +107,6 @@ void marco_celda(Hoja& h, int c, int f, const QString& t, double tamano, const Q
     if (!t.isEmpty()) h.escribir_texto(c, f, t);
 }
 
-QString texto_porcentaje(double p) { return QString::number(p, 'g', 15); }
-
 }  // namespace
 
 // ---------------------------------------------------------------- options
@@ -301,6 +299,17 @@ void escribir_encabezado_empresa(Hoja& h, const QString& titulo)
     escribir(2, a.empresa_rif.trimmed() + u' ' + a.empresa_razon_social.trimmed(), 0, false);
     escribir(3, a.empresa_dir_fiscal.trimmed().left(2000), 5, true);
     escribir(4, titulo.left(2000), 2, true);
+}
+
+void limpiar_encabezado_presupuesto(Hoja& h)
+{
+    for (int f = 1; f <= 4; ++f) {
+        h.separar(1, f);
+        for (int c = 1; c <= 5; ++c) {
+            h.borrar(c, f);
+            h.set_estilo(c, f, estilo_base());
+        }
+    }
 }
 
 void colocar_logo_y_encabezado(Hoja& h, bool solo_logo)
@@ -1041,10 +1050,10 @@ void construir_hoja_descuento(Hoja& h, const Hoja& estandar, OpcionesPresupuesto
     const QString usd = factor > 0 ? QStringLiteral(" USD.") : QString();
     const std::pair<QString, double> totales[] = {
         {QStringLiteral("SubTotal"), bruto},
-        {QStringLiteral("Descuento ") + (pdcto > 0 ? u'(' + texto_porcentaje(pdcto) + QStringLiteral("%)") : QString()), -descuento},
+        {QStringLiteral("Descuento ") + (pdcto > 0 ? u'(' + numero_editable(pdcto) + QStringLiteral("%)") : QString()), -descuento},
         {QStringLiteral("Exento"), exento},
         {QStringLiteral("Base Imponible"), base},
-        {QStringLiteral("IVA (") + texto_porcentaje(piva) + QStringLiteral("%)"), iva},
+        {QStringLiteral("IVA (") + numero_editable(piva) + QStringLiteral("%)"), iva},
         {QStringLiteral("TOTAL"), total},
     };
     const int primera = h.filas() + 1;

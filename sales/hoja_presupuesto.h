@@ -61,6 +61,9 @@ void preparar_marco_descuento(Hoja& h);
 
 // The company heading in rows 2 to 4 (columns 1 to 3) under the sheet defaults.
 void escribir_encabezado_empresa(Hoja& h, const QString& titulo);
+// Columns 1 to 5 of rows 1 to 4 emptied, back to the frame's format, with the spans anchored in
+// column 1 of those rows removed (before logo and heading are placed again).
+void limpiar_encabezado_presupuesto(Hoja& h);
 // Logo and heading for the "Solo Logo" value.
 void colocar_logo_y_encabezado(Hoja& h, bool solo_logo);
 

@@ -35,6 +35,9 @@ VarianteReporte variante_rep_igtf() {
 
 QString fecha_texto(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
 
+// The sheet's one font size: titles, rows and the total row.
+constexpr double kTamanoLetra = 8.4;
+
 }  // namespace
 
 FrmRepIGTF::FrmRepIGTF(QWidget* padre) : MarcoReporte(variante_rep_igtf(), [this](MarcoReporte&, Hoja& h) { llenar(h); }, padre) {
@@ -69,7 +72,10 @@ void FrmRepIGTF::encabezado(Hoja& h) {
                                    "Total",      "Retención", "%",            "Pago", "Adicional"};
     for (int c = 1; c <= 10; ++c) {
         escribir_celda_texto(h, c, 6, QString::fromUtf8(titulos[c - 1]), true, 9, true, false, true, false);
-        h.modificar_estilo(c, 6, [](EstiloCelda& e) { e.color_fondo = QColor(192, 192, 192); });
+        h.modificar_estilo(c, 6, [](EstiloCelda& e) {
+            e.color_fondo = QColor(192, 192, 192);
+            e.tamano = kTamanoLetra;
+        });
     }
     h.set_bordes(Rango{1, 6, 10, 6}, EstiloBorde::Fino);
 }
@@ -104,16 +110,18 @@ void FrmRepIGTF::escribir_fila_igtf(Hoja& h, int fila, const FilaResumenIgtf& x)
     escribir_numero_mascara(h, 8, fila, x.fi_porc, mascara);
     escribir_numero_mascara(h, 9, fila, x.fi_monto, mascara);
     escribir_numero_mascara(h, 10, fila, x.fi_adic, mascara);
-    h.modificar_estilo(Rango{1, fila, 10, fila}, [](EstiloCelda& e) { e.tamano = 8.4; });
+    h.modificar_estilo(Rango{1, fila, 10, fila}, [](EstiloCelda& e) { e.tamano = kTamanoLetra; });
     h.modificar_estilo(Rango{8, fila, 10, fila}, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });
 }
 
 void FrmRepIGTF::escribir_total_igtf(Hoja& h, int fila) {
     h.set_filas(fila);
     escribir_celda_texto(h, 8, fila, QStringLiteral("TOTAL GENERAL:"), true, 9, true, false, false, false);
+    h.modificar_estilo(8, fila, [](EstiloCelda& e) { e.tamano = kTamanoLetra; });
     h.unir(8, fila, 2, 1);
     escribir_numero_mascara(h, 10, fila, total_adicional_, empresa().formato_numero);
     h.modificar_estilo(10, fila, [](EstiloCelda& e) {
+        e.tamano = kTamanoLetra;
         e.negrita = true;
         e.alineacion_h = AlineacionH::Derecha;
         e.arriba = Borde{EstiloBorde::Fino, QColor(Qt::black)};

@@ -105,6 +105,8 @@ public:
     // size hint.
     void fijar_filas_preferidas(int filas);
     QSize sizeHint() const override;
+    // True while the editor of a cell is open (the keys typed there reach the view too).
+    bool editando() const { return state() == QAbstractItemView::EditingState; }
 
 protected:
     void resizeEvent(QResizeEvent* e) override;

@@ -31,6 +31,7 @@
 #include <QTest>
 #include <QAction>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QFile>
@@ -408,6 +409,14 @@ private slots:
         QCOMPARE(h.numero(6, t + 5), 238.8);
         QVERIFY(h.texto(1, t + 7).startsWith(QStringLiteral("SON: *****")));
         QVERIFY(h.estilo(5, t).negrita);
+
+        // percentages with decimals in the regional form; a rebuild gives the same sheet
+        conexion().ejecutar(QStringLiteral("UPDATE encventa SET porc_dcto = 12.5, piva = 8.5 WHERE tipo_doc = 'PS' AND numero = ?"), {n});
+        const int filas = h.filas();
+        construir_hoja_descuento(h, estandar, o, comentarios);
+        QCOMPARE(h.filas(), filas);
+        QCOMPARE(h.texto(4, t + 1), QStringLiteral("Descuento (12,5%) USD."));
+        QCOMPARE(h.texto(4, t + 4), QStringLiteral("IVA (8,5%) USD."));
     }
 
     // Options read at load and remembered per user; the discount sheet shown without a rebuild.
@@ -437,6 +446,19 @@ private slots:
         f.chkDcto->click();
         QVERIFY(f.fpDescuento->isVisibleTo(&f));
         QVERIFY(!f.fpReporte->isVisibleTo(&f));
+        // "Solo Logo" redraws the heading of the standard sheet at once: a company without a
+        // picture shows rows 1 to 4 empty, and the heading comes back in the frame's font
+        Hoja& s = f.hoja_estandar();
+        const QString rif = s.texto(1, 2);
+        QVERIFY(!rif.isEmpty());
+        f.chkLogo->click();
+        QCOMPARE(leer_ajuste(QStringLiteral("Melquin"), QStringLiteral("RepPsto"), QStringLiteral("Logo")).toString(), QStringLiteral("1"));
+        for (int fila = 1; fila <= 4; ++fila) QVERIFY(s.texto(1, fila).isEmpty());
+        f.chkLogo->click();
+        QCOMPARE(s.texto(1, 2), rif);
+        QCOMPARE(s.estilo(1, 2).tamano, 9.6);
+        QVERIFY(s.estilo(1, 2).negrita);
+        QCOMPARE(s.estilo(2, 1).tamano, 9.6);
         // Every activation sets the preview margins again (a preview sets its own meanwhile).
         margenes_impresion() = MargenesImpresion{1000, 1000, 1000, 1000};
         QEvent activacion(QEvent::WindowActivate);
@@ -493,11 +515,12 @@ private slots:
         QCOMPARE(valor_ventas(QStringLiteral("SELECT cot_comen FROM cotizacion WHERE cot_id = ?"), {id}).toString(),
                  QStringLiteral("Entrega d'urgence"));
 
-        // Loaded back with its stored date; a line removed and another added, saved again.
+        // Loaded back (with the issue date the form is handed, today); a line removed and another
+        // added, saved again.
         fijar_reloj(QDateTime(QDate(2025, 4, 2), QTime(9, 0)));
         Cotizacion cargada;
         QVERIFY(cargar_cotizacion(id, cargada));
-        QCOMPARE(cargada.fecha, QDate(2025, 3, 1));
+        cargada.fecha = hoy();
         cargada.tipo = c.tipo;
         cargada.codigo = c.codigo;
         const int borrado = cargada.renglones[1].idrenglon;
@@ -508,7 +531,7 @@ private slots:
         QVERIFY(borrado > 0);
         QCOMPARE(contar_ventas(QStringLiteral("SELECT COUNT(*) FROM ren_cotizacion WHERE codart = 'S1'")), 0);
         QCOMPARE(contar_ventas(QStringLiteral("SELECT COUNT(*) FROM ren_cotizacion WHERE idcot = ?"), {id}), 2);
-        QCOMPARE(valor_ventas(QStringLiteral("SELECT cot_fec FROM cotizacion WHERE cot_id = ?"), {id}).toDate(), QDate(2025, 3, 1));
+        QCOMPARE(valor_ventas(QStringLiteral("SELECT cot_fec FROM cotizacion WHERE cot_id = ?"), {id}).toDate(), QDate(2025, 4, 2));
         // The IVA amount is above what DECIMAL(5,2) held.
         QCOMPARE(valor_ventas(QStringLiteral("SELECT cot_iva FROM cotizacion WHERE cot_id = ?"), {id}).toDouble(), 1284.8);
 
@@ -527,6 +550,7 @@ private slots:
                                                "'MALO' THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'renglon rechazado'; END IF; END"));
         Cotizacion otra;
         QVERIFY(cargar_cotizacion(id, otra));
+        otra.fecha = hoy();
         otra.tipo = c.tipo;
         otra.codigo = c.codigo;
         otra.comentarios = QStringLiteral("cambiado");
@@ -637,6 +661,34 @@ private slots:
         f.GridVentas->setCurrentIndex(m->index(0, col_cot::Cantidad - 1));
         QTest::keyClick(f.GridVentas, Qt::Key_Return);
         QCOMPARE(f.GridVentas->currentIndex().column(), col_cot::Precio - 1);
+        // A code typed into the cell, key by key, and Enter: the keys are the editor's (none of
+        // them empties the cell being typed), and once the editor hands the text to the cell the
+        // same lookup fills the line. Delete inside the editor asks nothing.
+        f.show();
+        f.GridVentas->setCurrentIndex(m->index(1, 0));
+        QCoreApplication::processEvents();
+        f.GridVentas->edit(m->index(1, 0));
+        auto* editor = f.GridVentas->viewport()->findChild<QLineEdit*>();
+        QVERIFY(editor);
+        const auto teclas = [editor](const QString& texto) {
+            for (const QChar ch : texto) {
+                QTest::keyClick(editor, ch.toLatin1());
+                QCoreApplication::processEvents();
+            }
+        };
+        teclas(QStringLiteral("S1x"));
+        for (const Qt::Key k : {Qt::Key_Backspace, Qt::Key_Home}) QTest::keyClick(editor, k);
+        teclas(QStringLiteral("Z"));
+        for (const Qt::Key k : {Qt::Key_Home, Qt::Key_Delete}) QTest::keyClick(editor, k);
+        QCoreApplication::processEvents();
+        QCOMPARE(editor->text(), QStringLiteral("S1"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCOMPARE(f.grilla().texto(col_cot::Codigo, 2), QStringLiteral("S1"));
+        QCOMPARE(f.grilla().texto(col_cot::Descripcion, 2), QStringLiteral("Artículo S1"));
+        QCOMPARE(f.GridVentas->currentIndex(), m->index(1, 0));
+        f.grilla().escribir_texto(col_cot::Codigo, 2, QString());
+        f.grilla().escribir_numero(col_cot::Precio, 2, 0);
         f.cmbMoneda->setCurrentText(QStringLiteral("$"));
         QCOMPARE(f.lblTotal->text(), QStringLiteral("Total $"));
 
@@ -700,6 +752,51 @@ private slots:
         guion().verificar();
         QCOMPARE(f.txtRazon->text(), QStringLiteral("ACME C.A."));
         QCOMPARE(f.txtTipo->currentText(), QStringLiteral("J"));
+
+        // The stored quote reopened from the client's list: its lines come back under the number
+        // handed over, the issue date is the one handed over (today, not the stored 10/03), and
+        // saving again stores it.
+        fijar_reloj(QDateTime(QDate(2025, 3, 20), QTime(9, 0)));
+        traspaso().cliente_texto_agenda =
+            QStringLiteral("J;301234567;Juan;ACME C.A.;0212;;cli@x.ve;Av. Bolívar;20/03/2025;21/03/2025;%1;").arg(numero_cotizacion(id));
+        FrmPptoMM g;
+        QCOMPARE(g.txtppto->text(), numero_cotizacion(id));
+        QCOMPARE(g.DTPFecha->date(), QDate(2025, 3, 20));
+        QCOMPARE(g.grilla().texto(col_cot::Codigo, 1), QStringLiteral("A1"));
+        QCOMPARE(g.cmbMoneda->currentText(), QStringLiteral("$"));
+        guion().esperar_mensaje(QStringLiteral("Proceso completado con Éxito!!!"));
+        g.btnGuardar->trigger();
+        QCOMPARE(valor_ventas(QStringLiteral("SELECT cot_fec FROM cotizacion WHERE cot_id = ?"), {id}).toDate(), QDate(2025, 3, 20));
+        QCOMPARE(contar_ventas(QStringLiteral("SELECT COUNT(*) FROM cotizacion")), 1);
+
+        // F5 in a code cell: the article search with the cell's text; the article chosen fills
+        // the line but its specification, and the cursor goes to the description.
+        delete formulario_si_cargado(QStringLiteral("frmbArt"));
+        registrar_formulario(QStringLiteral("frmbArt"), [] {
+            auto* dlg = new QDialog;
+            dlg->setObjectName(QStringLiteral("frmbArt"));
+            return dlg;
+        });
+        QString buscado;
+        guion().responder_modal(
+            [&buscado](QDialog&) {
+                buscado = traspaso().busqueda_texto;
+                traspaso().busqueda_codigo = QStringLiteral("A1");
+                return 1;
+            },
+            QStringLiteral("frmbArt"));
+        auto* mg = g.GridVentas->model();
+        g.grilla().escribir_texto(col_cot::Codigo, 2, QStringLiteral("Art"));
+        g.grilla().escribir_texto(col_cot::Caracteristica, 2, QStringLiteral("propia"));
+        g.GridVentas->setFocus();
+        g.GridVentas->setCurrentIndex(mg->index(1, 0));
+        QTest::keyClick(g.GridVentas, Qt::Key_F5);
+        guion().verificar();
+        QCOMPARE(buscado, QStringLiteral("Art"));
+        QCOMPARE(g.grilla().texto(col_cot::Codigo, 2), QStringLiteral("A1"));
+        QCOMPARE(g.grilla().texto(col_cot::Descripcion, 2), QStringLiteral("Artículo A1"));
+        QCOMPARE(g.grilla().texto(col_cot::Caracteristica, 2), QStringLiteral("propia"));
+        QCOMPARE(g.GridVentas->currentIndex(), mg->index(1, col_cot::Descripcion - 1));
     }
 
     // The quote form's dialogs: the RIF lookup fills the client's legal name, "Ver Notas" edits the
@@ -715,6 +812,14 @@ private slots:
         FrmPptoMM f;
         QCOMPARE(f.txtCodigo->text(), QStringLiteral("301234567"));
         QVERIFY(f.txtRazon->text().isEmpty());
+        // a lookup page that cannot be reached: the one message, and no box changes
+        guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("Seniat"), QStringLiteral("Servidor"), QStringLiteral("http://127.0.0.1:9"));
+        guion().esperar_mensaje(QStringLiteral("NO SE REALIZO LA OPERACIÓN"));
+        f.cmdConsultar->click();
+        guion().verificar();
+        QVERIFY(f.txtRazon->text().isEmpty());
+        QCOMPARE(f.txtCodigo->text(), QStringLiteral("301234567"));
+        guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("Seniat"), QStringLiteral("Servidor"), servidor.direccion());
         guion().responder_modal(
             [](QDialog& d) {
                 d.findChild<QLineEdit*>(QStringLiteral("txtCodigo"))->setText(QStringLiteral("k9"));
@@ -930,6 +1035,30 @@ private slots:
         guion().verificar();
         QCOMPARE(abierto.trimmed().toInt(), p3);
         QCOMPARE(traspaso().documento_mov, QStringLiteral("PS"));
+
+        // Emptied pickers leave that side of the period open; the summary's title keeps for it the
+        // date the last report set, and the audit row names no date there.
+        conexion().ejecutar(QStringLiteral("UPDATE encventa SET fecha_emision = ? WHERE tipo_doc = 'PS' AND numero = ?"),
+                            {QDateTime(kHoy.addDays(-40), QTime(10, 0)), p1});
+        frm.VerReporte();
+        QCOMPARE(frm.Lista->topLevelItemCount(), 3);
+        contexto_menu().fecha_desde = QDateTime(QDate(2020, 1, 1), QTime(0, 0));
+        frm.DTPDesde->setDate(frm.DTPDesde->minimumDate());
+        frm.VerReporte();
+        QCOMPARE(frm.Lista->topLevelItemCount(), 4);
+        QCOMPARE(frm.hoja().texto(1, 4),
+                 QStringLiteral("RESUMEN DE PRESUPUESTOS Desde el 01/01/2020 Al ") + kHoy.toString(QStringLiteral("dd/MM/yyyy")));
+        QCOMPARE(frm.hoja().numero(7, fila_con(frm.hoja(), 4, QStringLiteral("Total General"))), 524.0);
+        QCOMPARE(contar_ventas(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ?"),
+                               {QStringLiteral("Seleccionó Presupuesto Período  ") + kHoy.toString(QStringLiteral("dd/MM/yyyy"))}),
+                 1);
+        frm.DTPHasta->setDate(frm.DTPHasta->minimumDate());
+        frm.DTPDesde->setDate(kHoy.addDays(-1));
+        frm.VerReporte();
+        QCOMPARE(frm.Lista->topLevelItemCount(), 3);
+        QCOMPARE(contexto_menu().fecha_hasta.date(), kHoy);
+        frm.DTPDesde->setDate(kHoy);
+        frm.DTPHasta->setDate(kHoy);
 
         // The client box: Enter takes the one client the text names; F4 opens the client search
         // and takes its answer; each time the client's name shows beside the code.

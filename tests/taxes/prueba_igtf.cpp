@@ -13,6 +13,7 @@
 #include "core/traspaso.h"
 #include "core/traspaso_igtf.h"
 #include "core/ui/formularios.h"
+#include "finance/frm_ing_egr.h"
 #include "taxes/frm_igtf.h"
 #include "taxes/frm_rep_igtf.h"
 #include "taxes/frm_ventas_igtf.h"
@@ -397,6 +398,38 @@ private slots:
         f.cmbModulo->setCurrentIndex(0);
         guion().esperar_mensaje("genérelo nuevamente");
         f.cmdLiquidar->click();
+
+        // the settlement opens the real voucher form: an expense voucher, no account chosen,
+        // the line as its debit and the voucher amount; the hand-over is emptied
+        f.DTPHasta->setDate(QDate(2024, 5, 15));
+        f.VerReporte();
+        delete formulario_si_cargado("FrmIngEgr");  // the stand-in above
+        registrar_formulario("FrmIngEgr", [] { return new FrmIngEgr; });
+        QString titulo;
+        Comprobante comprobante;
+        QString monto_caja;
+        guion().responder_modal(
+            [&](QDialog& d) {
+                auto& v = static_cast<FrmIngEgr&>(d);
+                titulo = v.windowTitle();
+                comprobante = v.comprobante();
+                monto_caja = v.txtMonto->text();
+                return int(QDialog::Rejected);
+            },
+            "FrmIngEgr");
+        f.cmdLiquidar->click();
+        guion().verificar();
+        QVERIFY2(titulo.startsWith("Egreso de cuenta"), qPrintable(titulo));
+        QCOMPARE(comprobante.lineas.size(), size_t(1));
+        QCOMPARE(comprobante.lineas[0].cuenta_contable, QString("2.1.09"));
+        QCOMPARE(comprobante.lineas[0].descripcion, QString("Pago de IGTF de Ventas al 15/05/2024"));
+        QCOMPARE(comprobante.lineas[0].monto, 31.5);
+        QCOMPARE(monto_caja, QString("31,50"));
+        QCOMPARE(contexto_menu().retenciones_documento.size(), size_t(1));
+
+        // the sheet's one font size, the titles and the total row included
+        for (const auto& [columna, fila] : {std::pair{1, 6}, std::pair{10, 6}, std::pair{2, 7}, std::pair{8, 9}, std::pair{10, 9}})
+            QCOMPARE(h.estilo(columna, fila).tamano, 8.4);
 
         // the turning day of the default period
         fijar_reloj(QDateTime(QDate(2024, 1, 16), QTime(9, 0)));
