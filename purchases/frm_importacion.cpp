@@ -12,6 +12,7 @@
 #include "core/permisos.h"
 #include "core/rutinas/busqueda_codigo.h"
 #include "core/rutinas/empresa_cierres.h"
+#include "core/rutinas/reportes.h"
 #include "core/rutinas/tasas.h"
 #include "core/rutinas/tipos_documento.h"
 #include "core/sesion.h"
@@ -575,6 +576,7 @@ void FrmImportacion::recalcular_totales_importacion() {
         en.porc_ret_iva = valor_caja(txtporcIVA);
         en.dolar_declaracion = porcentaje_iva_vigente(QStringLiteral("$"), DTPDeclaracion->date());
         en.dolar_hoy = porcentaje_iva_vigente(QStringLiteral("$"), hoy());
+        en.decimales = decimales_mascara(empresa().formato_numero);
         const TotalesImportacion t = calcular_totales_importacion(modelo_->renglones(), cargos_desde_arreglo(tipo, numero, proveedor), en);
         txtSubtotal->setText(mostrado(t.t.subtotal));
         txtSubtotalCA->setText(mostrado(t.costo_adquisicion));
