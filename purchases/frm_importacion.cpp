@@ -708,6 +708,9 @@ bool FrmImportacion::cargar_documento_importacion(const QString& tipo, const QSt
     mostrar_encabezado_compra(*this, e);
     lblComp->setText(e.nro_asi.trimmed().isEmpty() ? QString() : QStringLiteral("Contabilizado con el comprobante nro. ") + e.nro_asi);
     txtImportacion->setText(e.cod_expor), txtExpediente->setText(e.cod_exped);
+    // A document without an import date shows its issue date, never the date a previous
+    // document left in the box (a later save would store it).
+    DtpFImp->setDate(DTPFecha->date());
     if (e.fecha_imp.isValid()) DtpFImp->setDate(e.fecha_imp);
     txtDolar->setText(mostrado(e.dolar));
     txtpaIva->setText(mostrado(e.piva_adi));
@@ -722,12 +725,16 @@ bool FrmImportacion::cargar_documento_importacion(const QString& tipo, const QSt
         elegir_id(cmbISLR, cmbISLRID, e.ret_islr);
         elegir_id(cmbISLR2, cmbISLRID2, e.ret_islr2);
     }
+    // (the voucher dates a document lacks are today's, as for a new one)
+    for (QDateEdit* x : {DTPFechaISLR, DTPFechaISLR2, DTPFechaIVA}) x->setDate(hoy());
     mostrar_comprobantes_compra(*this, e);
+    // The withheld amounts are worked out of the boxes as they show the stored figures.
+    const auto por_ciento = [](const QLineEdit* monto, const QLineEdit* porcentaje) { return valor_caja(monto) * valor_caja(porcentaje) / 100; };
     txtporcIVA->setText(mostrado(e.porc_ret_iva));
     txtporcISLR2->setText(mostrado(e.porc_ret_islr2));
     txtISLRM2->setText(mostrado(e.total_islr2)), txtStndo2->setText(mostrado(e.ret_stndo2));
-    txtTotalISLR2->setText(mostrado(e.total_islr2 * e.porc_ret_islr2 / 100));
-    txtTISLR3->setText(mostrado(e.total_islr2 * e.porc_ret_islr2 / 100 - e.ret_stndo2));
+    txtTotalISLR2->setText(mostrado(por_ciento(txtISLRM2, txtporcISLR2)));
+    txtTISLR3->setText(mostrado(valor_caja(txtTotalISLR2) - valor_caja(txtStndo2)));
     try {
         if (fiscal) cargar_arreglo_aduana(e.tipo_doc, e.numero, e.codprov);
         else arreglo_desde_cargos(d->cargos, e.tipo_doc, e.numero, e.codprov);
@@ -750,12 +757,12 @@ bool FrmImportacion::cargar_documento_importacion(const QString& tipo, const QSt
     } catch (const ErrorBD&) {
         txtSubtotalCR->clear();
     }
-    txtTotalIVA->setText(mostrado(e.tiva * e.porc_ret_iva / 100));
+    txtTotalIVA->setText(mostrado(por_ciento(txtIva, txtporcIVA)));
     // The stored ISLR line as it was saved.
     txtISLRM->setText(mostrado(e.total_islr)), txtporcISLR->setText(mostrado(e.porc_ret_islr));
     txtStndo->setText(mostrado(e.ret_stndo));
-    txtTotalISLR->setText(mostrado(e.total_islr * e.porc_ret_islr / 100));
-    txtTISLR2->setText(mostrado(e.total_islr * e.porc_ret_islr / 100 - e.ret_stndo));
+    txtTotalISLR->setText(mostrado(por_ciento(txtISLRM, txtporcISLR)));
+    txtTISLR2->setText(mostrado(valor_caja(txtTotalISLR) - valor_caja(txtStndo)));
     eliminados_.clear();
     documento_existente_ = 1;
     habilitar_campos_clave(false);

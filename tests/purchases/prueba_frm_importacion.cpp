@@ -363,6 +363,42 @@ private slots:
         QCOMPARE(f.lblComp->text(), QStringLiteral("Contabilizado con el comprobante nro. 1520"));
     }
 
+    // A stored document without an import date or an ISLR voucher date shows its issue date and
+    // today in those boxes, not the dates the document shown before left there; saving it again
+    // stores what it shows.
+    void carga_sin_fecha_de_importacion() {
+        OpcionesGuardarCompra op;
+        op.importacion = true;
+        for (const char* numero : {"I-5", "I-6"}) {
+            DocumentoCompra d = compra(QStringLiteral("FC"), QString::fromLatin1(numero),
+                                       {renglon_compra(QStringLiteral("A1"), 1, 100, QStringLiteral("E"), d_.almacen)});
+            d.e.dolar = 35;
+            QVERIFY(guardar_compra(d, op).guardado);
+        }
+        Conexion& c = conexion();
+        c.ejecutar(QStringLiteral("UPDATE enccompra SET fecha_imp = ?, fecha_islr = ? WHERE numero = 'I-5'"),
+                   {QDate(2025, 1, 15), QDate(2025, 1, 16)});
+        c.ejecutar(QStringLiteral("UPDATE enccompra SET fecha_imp = NULL, fecha_islr = NULL, fecha_emision = ? WHERE numero = 'I-6'"),
+                   {QDate(2025, 2, 20)});
+        FrmImportacion f;
+        f.show();
+        QVERIFY(f.cargar_documento_importacion(QStringLiteral("FC"), QStringLiteral("I-5"), QStringLiteral("P001")));
+        QCOMPARE(f.DtpFImp->date(), QDate(2025, 1, 15));
+        QCOMPARE(f.DTPFechaISLR->date(), QDate(2025, 1, 16));
+        QVERIFY(f.cargar_documento_importacion(QStringLiteral("FC"), QStringLiteral("I-6"), QStringLiteral("P001")));
+        QCOMPARE(f.DtpFImp->date(), QDate(2025, 2, 20));
+        QCOMPARE(f.DTPFechaISLR->date(), kDiaCompra);
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma guardar la Factura?"));
+        guion().esperar_mensaje(QStringLiteral("Proceso Completado"));
+        f.Guardar->trigger();
+        guion().verificar();
+        const auto fecha = [](const char* columna) {
+            return filas_compras(QStringLiteral("SELECT %1 FROM enccompra WHERE numero = 'I-6'").arg(QLatin1String(columna))).value(0).left(10);
+        };
+        QCOMPARE(fecha("fecha_imp"), QStringLiteral("2025-02-20"));
+        QCOMPARE(fecha("fecha_islr"), QStringLiteral("2025-03-10"));
+    }
+
     // A click on a title of the browser sorts the documents by that column (a total by its
     // value), "(Nuevo)" first; a double click then opens the document the row shows.
     void navegador_ordena_por_columna() {
