@@ -311,7 +311,7 @@ void FrmImportacion::construir() {
     connect(modelo_, &ModeloRenglonesCompra::totales_cambiados, this, &FrmImportacion::recalcular_totales_importacion);
     modelo_->fijar_resolutor([this](const QString& texto, bool nuevo) { return resolver_articulo(texto, nuevo); });
     connect(cmbtipodoc, &QComboBox::currentTextChanged, this, &FrmImportacion::elegir_tipo);
-    connect(txtcodprov, &QLineEdit::editingFinished, this, &FrmImportacion::buscar_proveedor);
+    connect(txtcodprov, &QLineEdit::editingFinished, this, [this] { buscar_proveedor(); });
     conectar_caja_proveedor(txtcodprov, cmbtipodoc, Barra);
     connect(txtNrofact, &QLineEdit::editingFinished, this, &FrmImportacion::salir_numero);
     connect(DTPFecha, &QDateEdit::dateChanged, this, [this](const QDate& d) { modelo_->fijar_fecha(d); });
@@ -443,7 +443,7 @@ void FrmImportacion::elegir_tipo() {
     }
 }
 
-void FrmImportacion::buscar_proveedor() {
+void FrmImportacion::buscar_proveedor(bool solo_datos) {
     const QString codigo = txtcodprov->text().trimmed();
     if (codigo.isEmpty()) return;
     try {
@@ -456,13 +456,15 @@ void FrmImportacion::buscar_proveedor() {
         txtNomcli->setText(rs.texto(QStringLiteral("nombre")));
         txtDir->setText(rs.texto(QStringLiteral("direccion")));
         lblNota->setText(rs.texto(QStringLiteral("notas")));
+        modelo_->fijar_proveedor(codigo);
+        if (solo_datos) return;
         const int credito = rs.entero(QStringLiteral("credito"));
         if (credito > 0) DTPVence->setDate(DTPFecha->date().addDays(credito));
-        modelo_->fijar_proveedor(codigo);
         if (es_tipo_doc_fiscal(cmbtipodoc->currentText().trimmed())) {
             if (cmbIVA->currentIndex() <= 0) elegir_id(cmbIVA, cmbIVAID, a_entero(rs.campo(QStringLiteral("id_iva"))));
             if (cmbISLR->currentIndex() <= 0) elegir_id(cmbISLR, cmbISLRID, a_entero(rs.campo(QStringLiteral("id_islr"))));
         }
+        cmbtipodoc->setFocus();
     } catch (const ErrorBD&) {
         // a failing step is passed over
     }
@@ -927,17 +929,20 @@ void FrmImportacion::corregir_importacion(int indice) {
             mostrar_advertencia(kCierre);
             return;
         }
+        // A correction writes no audit row. The control number and the dates are the form's
+        // document's own boxes: the new value is shown (and saved with a document not stored yet).
         const auto exito = [] { mostrar_informacion(QStringLiteral("Proceso realizado con Éxito!!")); };
-        // (a document no longer stored, removed by another workstation, is said so, not reported done)
-        const auto hecho = [&](bool ok) {
-            if (!ok) mostrar_advertencia(QStringLiteral("El documento ") + k.tipo + QLatin1Char(' ') + k.numero + QStringLiteral(" no está registrado"));
-            return ok;
-        };
         if (indice == 0 || indice == 2 || indice == 5) {
             if (indice != 0 && cmbtipodoc->isEnabled()) return;
             const std::optional<QString> r = pedir_numero_corregido(*this, indice, titulo, QStringLiteral("\r\n"));
             if (!r) return;
-            if (!hecho(escribir_numero_corregido(*this, this, k, indice, *r))) return;
+            const bool hecho = escribir_numero_corregido(*this, this, k, indice, *r, false);
+            // (the key of a loaded document that another workstation removed meanwhile: said so,
+            // not reported done)
+            if (!hecho && indice != 0) {
+                mostrar_advertencia(QStringLiteral("El documento ") + k.tipo + QLatin1Char(' ') + k.numero + QStringLiteral(" no está registrado"));
+                return;
+            }
             if (indice == 0) txtnrocontrol->setText(*r);
             if (indice != 0) restablecer_formulario_importacion();
             exito();
@@ -945,8 +950,7 @@ void FrmImportacion::corregir_importacion(int indice) {
             copiar_clave();
             const std::optional<QDate> nueva = pedir_fecha_corregida(*this, indice, titulo);
             if (!nueva) return;
-            if (!hecho(escribir_fecha_corregida(k, indice, *nueva, auditoria_correccion_compra(*this, this, k, QStringLiteral("Modificó la fecha Proveedor ")), this)))
-                return;
+            escribir_fecha_corregida(k, indice, *nueva, QString(), this);
             fecha_corregida(*this, indice)->setDate(*nueva);
             exito();
         }
@@ -970,8 +974,10 @@ void FrmImportacion::reemplazar_proveedor() {
         if (codigo.isEmpty() || !preguntar(QStringLiteral("¿Confirma reemplazar al proveedor?"))) return;
         const ClaveCompra k = clave_compra_mostrada(*this);
         reemplazar_proveedor_compra(k, codigo);
+        // The form shows the new supplier; its credit days and withholding concepts change
+        // nothing of the document.
         txtcodprov->setText(codigo);
-        buscar_proveedor();
+        buscar_proveedor(true);
     } catch (const ErrorBD& ex) {
         mostrar_advertencia(QString(), ex.mensaje());
     }

@@ -121,7 +121,10 @@ private:
     void habilitar_campos_clave(bool si);
     void alternar_botones(bool vacio);
     void elegir_tipo();
-    void buscar_proveedor();
+    // The supplier of the code box into the header: identification, name, address and notes;
+    // unless `solo_datos`, also the due date by its credit days and its withholding concepts, and
+    // the focus goes to the document type.
+    void buscar_proveedor(bool solo_datos = false);
     void salir_numero();
     void retencion_islr();
     void retencion_islr2();

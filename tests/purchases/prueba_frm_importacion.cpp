@@ -589,15 +589,23 @@ private slots:
         QCOMPARE(f.txtSubtotal->text(), QStringLiteral("1.000,00"));
     }
 
-    // Corrections of a stored import through its captions: the control number (its question
-    // breaks the line with a carriage return and a line feed) and the due date, each written to
-    // the document's row and shown.
+    // Corrections of a stored import through its captions, none writing an audit row: the
+    // control number (its question breaks the line with a carriage return and a line feed); the
+    // supplier replaced in the header, the lines and the payments, the form showing the new
+    // supplier's data but neither its credit days nor its withholdings; the due date, written
+    // under the new supplier and, once the document is no longer stored, still shown as done.
     void correcciones_de_la_importacion() {
         DocumentoCompra d = compra(QStringLiteral("FC"), QStringLiteral("I-7"),
                                    {renglon_compra(QStringLiteral("A1"), 2, 100, QStringLiteral("E"), d_.almacen)});
         OpcionesGuardarCompra op;
         op.importacion = true;
         QVERIFY(guardar_compra(d, op).guardado);
+        Conexion& c = conexion();
+        c.ejecutar(QStringLiteral("INSERT INTO proveedor (codprov, tipo, codigo, nombre, direccion, notas, credito, id_iva) "
+                                  "VALUES ('P002', 'J', '30999', 'Otro Proveedor', 'Calle 2', 'Entrega en puerto', 60, 1)"));
+        c.ejecutar(QStringLiteral("INSERT INTO enc_cxp (id_mov, codprov, status) VALUES (1, 'P001', 'PENDIENTE')"));
+        c.ejecutar(QStringLiteral("INSERT INTO ren_cxp (id_mov, tipo_doc, numero, codprov, monto) VALUES (1, 'FC', 'I-7', 'P001', 5)"));
+        const QString auditoria = QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Modificó%'");
         FrmImportacion f;
         f.show();
         QVERIFY(f.cargar_documento_importacion(QStringLiteral("FC"), QStringLiteral("I-7"), QStringLiteral("P001")));
@@ -611,23 +619,44 @@ private slots:
         QCOMPARE(filas_compras("SELECT numcontrol FROM enccompra WHERE numero = 'I-7'"), QStringList{"00-77"});
         QCOMPARE(f.txtnrocontrol->text(), QStringLiteral("00-77"));
 
+        registrar_busquedas_sustitutas({"FrmBusAsi"});
+        guion().responder_modal(
+            [](QDialog&) {
+                traspaso().busqueda_codigo = QStringLiteral("P002");
+                return 1;
+            },
+            QStringLiteral("FrmBusAsi"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma reemplazar al proveedor?"));
+        emit f.Label5->clicked();
+        guion().verificar();
+        QCOMPARE(filas_compras("SELECT codprov, tipo, codcli, direccion FROM enccompra WHERE numero = 'I-7'"),
+                 QStringList{"P002|J|30999|Calle 2"});
+        QCOMPARE(filas_compras("SELECT codprov FROM rencompra WHERE numero = 'I-7'"), QStringList{"P002"});
+        QCOMPARE(filas_compras("SELECT codprov FROM ren_cxp WHERE numero = 'I-7'"), QStringList{"P002"});
+        QCOMPARE((QStringList{f.txtcodprov->text(), f.txtNomcli->text(), f.txtcodcli->text(), f.txtDir->text(), f.lblNota->text()}),
+                 (QStringList{"P002", "Otro Proveedor", "30999", "Calle 2", "Entrega en puerto"}));
+        QCOMPARE(f.DTPVence->date(), kDiaCompra.addDays(30));
+        QCOMPARE(f.cmbIVA->currentIndex(), -1);
+
         guion().responder_entrada(QStringLiteral("15/04/2025"), QStringLiteral("Introduzca la fecha vencimiento"));
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea actualizar la fecha vencimiento 09/04/2025 a 15/04/2025?"));
         guion().esperar_mensaje(QStringLiteral("Proceso realizado con Éxito!!"));
         emit f.Label1[3]->clicked();
         guion().verificar();
-        QCOMPARE(filas_compras("SELECT fecha_vence FROM enccompra WHERE numero = 'I-7'").value(0).left(10), QStringLiteral("2025-04-15"));
+        QCOMPARE(filas_compras("SELECT fecha_vence FROM enccompra WHERE numero = 'I-7' AND codprov = 'P002'").value(0).left(10),
+                 QStringLiteral("2025-04-15"));
         QCOMPARE(f.DTPVence->date(), QDate(2025, 4, 15));
 
-        // The document removed meanwhile by another workstation: the correction says so and
-        // reports nothing done.
-        conexion().ejecutar(QStringLiteral("DELETE FROM enccompra WHERE numero = 'I-7'"));
+        // The document removed meanwhile by another workstation: the box takes the new date,
+        // which the next save stores.
+        c.ejecutar(QStringLiteral("DELETE FROM enccompra WHERE numero = 'I-7'"));
         guion().responder_entrada(QStringLiteral("20/04/2025"), QStringLiteral("Introduzca la fecha vencimiento"));
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea actualizar la fecha vencimiento 15/04/2025 a 20/04/2025?"));
-        guion().esperar_mensaje(QStringLiteral("El documento FC I-7 no está registrado"));
+        guion().esperar_mensaje(QStringLiteral("Proceso realizado con Éxito!!"));
         emit f.Label1[3]->clicked();
         guion().verificar();
-        QCOMPARE(f.DTPVence->date(), QDate(2025, 4, 15));
+        QCOMPARE(f.DTPVence->date(), QDate(2025, 4, 20));
+        QCOMPARE(numero_compras(auditoria), 0.0);
     }
 
     // "Inventario" on a stored import posts its stock entry.
