@@ -201,7 +201,7 @@ void FrmComprasImport::mostrar_filas() {
     for (size_t i = 0; i < filas_.size(); ++i) {
         const FilaCompraDiaria& f = filas_[i];
         const QStringList textos{f.tipo_doc, f.numero, f.cliente(), f.razonsocial, f.status, f.condicion(), f.codprov,
-                                 f.vence.toString(QStringLiteral("dd/MM/yyyy")), formatear_numero(f.total, empresa().formato_numero),
+                                 f.vence.toString(QStringLiteral("dd/MM/yyyy")), formatear_decimales(f.total, 2),
                                  f.emision.toString(QStringLiteral("dd/MM/yyyy")), f.inventario()};
         escribir_fila_lista_compras(fpLista, int(i) + 1, f, textos, false, fila_lista_compras_tenida(f));
     }

@@ -332,6 +332,12 @@ void FrmImportacion::construir() {
             [this](int fila) { presentacion_renglon_compra(*modelo_, fila); });
 }
 
+bool FrmImportacion::event(QEvent* e) {
+    // Each time the form becomes the active one, the forms it opens work on the purchase side.
+    if (e->type() == QEvent::WindowActivate) contexto_menu().modo_consulta = 0;
+    return QDialog::event(e);
+}
+
 void FrmImportacion::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     contexto_menu().modo_consulta = 0;
@@ -489,7 +495,7 @@ void FrmImportacion::retencion_islr() {
     cmbISLRID->setCurrentIndex(cmbISLR->currentIndex());
     const int concepto = id_combo(cmbISLRID, cmbISLR);
     try {
-        if (concepto > 0) minimo_retencion_islr_ = redondear(monto_minimo_retencion(concepto, 1), 2);
+        if (concepto > 0) minimo_retencion_islr_ = redondear(monto_minimo_retencion(concepto, 1), decimales_mascara(empresa().formato_numero));
         const RetencionIslr r = retencion_islr_concepto(concepto, valor_caja(txtSubtotal), false);
         txtISLRM->setText(mostrado(r.base));
         txtporcISLR->setText(mostrado(r.porcentaje));
@@ -504,7 +510,7 @@ void FrmImportacion::retencion_islr2() {
     cmbISLRID2->setCurrentIndex(cmbISLR2->currentIndex());
     const int concepto = id_combo(cmbISLRID2, cmbISLR2);
     try {
-        if (concepto > 0) minimo_retencion_islr_ = redondear(monto_minimo_retencion(concepto, 1), 2);
+        if (concepto > 0) minimo_retencion_islr_ = redondear(monto_minimo_retencion(concepto, 1), decimales_mascara(empresa().formato_numero));
         const RetencionIslr r = retencion_islr_concepto(concepto, valor_caja(txtSubtotal), true);
         txtISLRM2->setText(mostrado(r.base));
         if (concepto > 0) txtporcISLR2->setText(mostrado(r.porcentaje));
@@ -848,7 +854,8 @@ void FrmImportacion::imprimir_documento_importacion() { imprimir_documento_compr
 
 void FrmImportacion::registrar_pago() {
     // Without a supplier there is no document to pay: the keys of another one must not be used.
-    if (txtcodprov->text().trimmed().isEmpty() || documento_existente_ == 0) return;
+    // (A document not saved yet owes nothing: the supplier's payables open.)
+    if (txtcodprov->text().trimmed().isEmpty()) return;
     pagar_documento_compra(
         *this, [this](double saldo) { abrir_pagos(saldo); },
         [this](const QString& tipo, const QString& numero, const QString& proveedor) { cargar_documento_importacion(tipo, numero, proveedor); });

@@ -3,6 +3,7 @@
 // dialog) and saved; loaded back, its customs services entered in their dialog, spread into the
 // line and the article's last cost at the next save; the browser lists it.
 #include "core/ajustes_empresa.h"
+#include "core/contexto_menu.h"
 #include "core/db/conexion.h"
 #include "core/entorno.h"
 #include "core/sesion.h"
@@ -657,6 +658,60 @@ private slots:
         guion().verificar();
         QCOMPARE(f.DTPVence->date(), QDate(2025, 4, 20));
         QCOMPARE(numero_compras(auditoria), 0.0);
+    }
+
+    // With an amount mask of three decimals the document's total keeps them (the lines' total is
+    // not cut to two), while the browser shows each document's total with two.
+    void totales_con_la_mascara_de_la_empresa() {
+        empresa().formato_numero = QStringLiteral("###,###.000");
+        empresa().empresa_decimales = 3;
+        traspaso().documento_tipo.clear();
+        FrmImportacion f;
+        f.show();
+        empezar_importacion(f);
+        ModeloRenglonesCompra& m = f.modelo();
+        QVERIFY(m.setData(m.index(0, ModeloRenglonesCompra::Codigo - 1), QStringLiteral("A1")));
+        QVERIFY(m.setData(m.index(0, ModeloRenglonesCompra::Precio - 1), 2.008));
+        QCOMPARE(f.txtTotal->text(), QStringLiteral("2,008"));
+
+        DocumentoCompra d = compra(QStringLiteral("FC"), QStringLiteral("I-5"),
+                                   {renglon_compra(QStringLiteral("A1"), 1, 1234.5678, QStringLiteral("E"), d_.almacen)});
+        d.e.dolar = 35;
+        OpcionesGuardarCompra op;
+        op.importacion = true;
+        QVERIFY(guardar_compra(d, op).guardado);
+        FrmComprasImport b;
+        b.show();
+        b.DTPDesde->setDate(kDiaCompra);
+        b.DTPHasta->setDate(kDiaCompra);
+        b.VerReporte();
+        QCOMPARE(b.fpLista->item(1, 8)->text(), QStringLiteral("1.234,57"));
+    }
+
+    // F9 on a document not saved yet: it owes nothing, so the supplier's payables open on its
+    // supplier. Whenever the form becomes the active one the forms it opens work on the
+    // purchase side.
+    void pago_de_un_documento_nuevo() {
+        conexion().ejecutar(QStringLiteral("UPDATE tipo_doc SET td_pago = ? WHERE td_tipo = 'FC'"), {sesion().dialecto_verdadero});
+        registrar_busquedas_sustitutas({"FrmCXP"});
+        traspaso().documento_tipo.clear();
+        FrmImportacion f;
+        f.show();
+        empezar_importacion(f);
+        QString proveedor = QStringLiteral("ninguno");
+        guion().responder_modal(
+            [&proveedor](QDialog&) {
+                proveedor = traspaso().documento_proveedor;
+                return int(QDialog::Rejected);
+            },
+            QStringLiteral("FrmCXP"));
+        QTest::keyRelease(f.txtComentarios, Qt::Key_F9);
+        guion().verificar();
+        QCOMPARE(proveedor, QStringLiteral("P001"));
+        contexto_menu().modo_consulta = 1;
+        QEvent activa(QEvent::WindowActivate);
+        QApplication::sendEvent(&f, &activa);
+        QCOMPARE(contexto_menu().modo_consulta, 0);
     }
 
     // "Inventario" on a stored import posts its stock entry.
