@@ -790,6 +790,7 @@ bool FrmImportacion::guardar_documento_importacion(bool confirmar) {
     op.tasa_iva_general_apertura = porc_iva_general_;
     opciones_guardar_formulario(*this, this, op);
     op.renglones_eliminados = eliminados_;
+    op.primera_fila_vacia = modelo_->rowCount() > 0 && modelo_->renglon(0).codart.trimmed().isEmpty();
     const QString islr = txtNroComp->text().trimmed(), iva = txtNroCompI->text().trimmed(), islr2 = txtNroComp2->text().trimmed();
     const ResultadoGuardarCompra r = guardar_compra(d, op);
     // The dollar rate filled by the save shows, saved or not.

@@ -714,6 +714,29 @@ private slots:
         QCOMPARE(contexto_menu().modo_consulta, 0);
     }
 
+    // A document whose first row has lost its article is refused as one without products, even
+    // when a later row holds one; nothing is written.
+    void primera_fila_sin_articulo() {
+        traspaso().documento_tipo.clear();
+        FrmImportacion f;
+        f.show();
+        empezar_importacion(f);
+        f.txtNrofact->setText(QStringLiteral("I-4"));
+        f.txtNroFactA->setText(QStringLiteral("I-4"));
+        f.txtnrocontrol->setText(QStringLiteral("00-4"));
+        ModeloRenglonesCompra& m = f.modelo();
+        QVERIFY(m.setData(m.index(0, ModeloRenglonesCompra::Codigo - 1), QStringLiteral("A1")));
+        QVERIFY(m.setData(m.index(1, ModeloRenglonesCompra::Codigo - 1), QStringLiteral("A1")));
+        QVERIFY(m.setData(m.index(0, ModeloRenglonesCompra::Codigo - 1), QString()));
+        QCOMPARE(m.renglones().size(), std::size_t(1));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma guardar la Factura?"));
+        guion().esperar_mensaje(QStringLiteral("La factura no tiene productos por favor chequee "));
+        f.Guardar->trigger();
+        guion().verificar();
+        QCOMPARE(numero_compras("SELECT COUNT(*) FROM enccompra"), 0.0);
+        QVERIFY(f.Guardar->isEnabled());
+    }
+
     // "Inventario" on a stored import posts its stock entry.
     void inventario_de_la_importacion() {
         conexion().ejecutar(QStringLiteral("UPDATE tipo_doc SET td_inventario = -1 WHERE td_tipo = 'FC'"));
