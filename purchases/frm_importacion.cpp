@@ -143,6 +143,7 @@ void FrmImportacion::construir() {
     txtComentarios = caja("txtComentarios");
     DTPFecha = caja_fecha_compra(Frame1, "DTPFecha");
     DTPVence = caja_fecha_compra(Frame1, "DTPVence");
+    preparar_fecha_opcional(DTPVence);  // a stored document may have no due date (its save is refused)
     DTPDeclaracion = caja_fecha_compra(Frame1, "DTPDeclaracion");
     lblStatus = control<QLabel>(Frame1, QStringLiteral("lblStatus"));
     lblComp = control<QLabel>(Frame1, QStringLiteral("lblComp"));
@@ -641,6 +642,7 @@ DocumentoCompra FrmImportacion::documento() const {
     EncabezadoCompra& e = d.e;
     leer_encabezado_compra(*this, e);
     e.numcontrol = txtnrocontrol->text();
+    if (DTPVence->date() == DTPVence->minimumDate()) e.fecha_vence = QDate();
     e.fecha_imp = DtpFImp->date();
     e.piva_adi = valor_caja(txtpaIva), e.tiva_adi = valor_caja(txtIvaA);
     e.dolar = valor_caja(txtDolar);
@@ -713,6 +715,9 @@ bool FrmImportacion::cargar_documento_importacion(const QString& tipo, const QSt
         if (cmbtipodoc->findText(e.tipo_doc) < 0) cmbtipodoc->addItem(e.tipo_doc);
         cmbtipodoc->setCurrentText(e.tipo_doc);
     }
+    // (the dates a document lacks are not those of the document shown before: today's, and no
+    // due date)
+    DTPFecha->setDate(hoy()), DTPDeclaracion->setDate(hoy()), DTPVence->setDate(DTPVence->minimumDate());
     mostrar_encabezado_compra(*this, e);
     lblComp->setText(e.nro_asi.trimmed().isEmpty() ? QString() : QStringLiteral("Contabilizado con el comprobante nro. ") + e.nro_asi);
     txtImportacion->setText(e.cod_expor), txtExpediente->setText(e.cod_exped);

@@ -366,11 +366,11 @@ private slots:
 
     // A stored document without an import date or an ISLR voucher date shows its issue date and
     // today in those boxes, not the dates the document shown before left there; saving it again
-    // stores what it shows.
+    // stores what it shows. One without a due date shows none, and its save is refused.
     void carga_sin_fecha_de_importacion() {
         OpcionesGuardarCompra op;
         op.importacion = true;
-        for (const char* numero : {"I-5", "I-6"}) {
+        for (const char* numero : {"I-5", "I-6", "I-7"}) {
             DocumentoCompra d = compra(QStringLiteral("FC"), QString::fromLatin1(numero),
                                        {renglon_compra(QStringLiteral("A1"), 1, 100, QStringLiteral("E"), d_.almacen)});
             d.e.dolar = 35;
@@ -398,6 +398,17 @@ private slots:
         };
         QCOMPARE(fecha("fecha_imp"), QStringLiteral("2025-02-20"));
         QCOMPARE(fecha("fecha_islr"), QStringLiteral("2025-03-10"));
+
+        c.ejecutar(QStringLiteral("UPDATE enccompra SET fecha_vence = NULL WHERE numero = 'I-7'"));
+        QVERIFY(f.cargar_documento_importacion(QStringLiteral("FC"), QStringLiteral("I-5"), QStringLiteral("P001")));
+        QVERIFY(f.cargar_documento_importacion(QStringLiteral("FC"), QStringLiteral("I-7"), QStringLiteral("P001")));
+        QCOMPARE(f.DTPVence->date(), f.DTPVence->minimumDate());
+        QCOMPARE(f.DTPVence->text().trimmed(), QString());
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma guardar la Factura?"));
+        guion().esperar_mensaje(QStringLiteral("Debe seleccionar una fecha de vencimiento"));
+        f.Guardar->trigger();
+        guion().verificar();
+        QCOMPARE(filas_compras("SELECT COUNT(*) FROM enccompra WHERE numero = 'I-7' AND fecha_vence IS NULL"), QStringList{"1"});
     }
 
     // A click on a title of the browser sorts the documents by that column (a total by its
