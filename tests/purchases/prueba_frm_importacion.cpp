@@ -301,12 +301,12 @@ private slots:
         QCOMPARE(numero_compras("SELECT ROUND(ult_costo, 2) FROM articulos WHERE codigo = 'A1'"), 110.05);
         QCOMPARE(numero_compras("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = 'Modificó Compras de Importación FC I-9'"), 1.0);
 
-        // the browser lists it as an import purchase not posted yet
+        // the browser lists it, on F5 from any of its boxes, as an import purchase not posted yet
         FrmComprasImport b;
         b.show();
         b.DTPDesde->setDate(kDiaCompra);
         b.DTPHasta->setDate(kDiaCompra);
-        b.VerReporte();
+        QTest::keyRelease(b.DTPHasta, Qt::Key_F5);
         QCOMPARE(b.fpLista->rowCount(), 2);
         QCOMPARE(b.fpLista->item(1, 1)->text(), QStringLiteral("I-9"));
         QCOMPARE(b.fpLista->item(1, 10)->text(), QStringLiteral("No Registrado"));
