@@ -85,7 +85,7 @@ bool corregir_columnas_compra(const ClaveCompra& k, const QString& columnas, con
         QVariantList v = valores;
         v << k.tipo << k.numero << k.proveedor;
         hecho = conexion().ejecutar(QStringLiteral("UPDATE enccompra SET ") + columnas + kClave, v) > 0;
-        if (hecho) registrar_auditoria(auditoria, formulario);
+        if (hecho && !auditoria.isEmpty()) registrar_auditoria(auditoria, formulario);
     });
     return hecho;
 }
@@ -110,7 +110,7 @@ bool corregir_clave_compra(const ClaveCompra& k, const QString& tipo, const QStr
                    {tipo, numero, k.tipo, k.numero, k.proveedor});
         c.ejecutar(QStringLiteral("UPDATE factura_igtf SET fi_td = ?, fi_doc = ? WHERE fi_td = ? AND fi_doc = ? AND fi_cpr = ?"),
                    {tipo, numero, k.tipo, k.numero, k.proveedor});
-        registrar_auditoria(auditoria, formulario);
+        if (!auditoria.isEmpty()) registrar_auditoria(auditoria, formulario);
     });
     return hecho;
 }

@@ -43,12 +43,14 @@ namespace morvel {
 // ---- corrections of a stored document (the caption clicks of the purchase form)
 
 // Writes the header columns (a "c = ?, ..." list from the program's code) of the document and
-// the audit row, in one transaction. False when no such document is stored.
+// the audit row (none when `auditoria` is empty), in one transaction. False when no such
+// document is stored.
 bool corregir_columnas_compra(const ClaveCompra& k, const QString& columnas, const QVariantList& valores,
                               const QString& auditoria, const QObject* formulario);
 // The document's own type and number: refused (ErrorBD, "El documento T N ya está registrado para
 // este proveedor") when the supplier already has that document; the header, its lines and its
-// payment rows take the new key with the audit row, in one transaction.
+// payment rows take the new key with the audit row (none when `auditoria` is empty), in one
+// transaction.
 bool corregir_clave_compra(const ClaveCompra& k, const QString& tipo, const QString& numero, const QString& auditoria,
                            const QObject* formulario);
 // The supplier: the header takes the supplier's code, identification and address, the lines and

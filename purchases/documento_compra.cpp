@@ -36,7 +36,7 @@ TotalesCompra calcular_totales_compra(const std::vector<RenglonCompra>& renglone
         if (r.tipo_iva == QLatin1String("E")) t.exento = redondear(t.exento + sub, 2);
         t.iva += sub * tasa / 100;
     }
-    t.exento += exentos;
+    if (en.cargos_exentos_en_exento) t.exento += exentos;
     t.subtotal += gravados + exentos;
     t.iva += gravados * en.tasa_general_declaracion / 100;
     total += gravados * (1 + en.tasa_general_declaracion / 100) + exentos;

@@ -106,6 +106,9 @@ struct EntradaTotalesCompra {
     double porc_ret_iva = 0;           // txtporcIVA
     double igtf = 0;                   // IGTF of the document's payments
     int decimales = 2;                 // decimals of the company's number mask
+    // The exempt customs charges join the exempt amount, out of the base of the additional IVA
+    // (false: every charge stays in that base, as an import purchase has it).
+    bool cargos_exentos_en_exento = true;
 };
 
 struct TotalesCompra {

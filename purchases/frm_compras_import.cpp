@@ -20,6 +20,7 @@
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "core/ui/orden_encabezado.h"
+#include "core/ui/teclas_formulario.h"
 #include "core/valores.h"
 #include "inventory/almacenes.h"
 #include "inventory/consultas_costo.h"
@@ -127,6 +128,8 @@ FrmComprasImport::FrmComprasImport(QWidget* parent) : QWidget(parent), reporte_(
     connect(cmdXmlRet, &QPushButton::clicked, this, &FrmComprasImport::generar_xml);
     connect(cmdVerISLR, &QPushButton::clicked, this, &FrmComprasImport::ver_islr);
     connect(fpLista, &QTableWidget::cellDoubleClicked, this, [this](int fila, int) { abrir_fila(fila); });
+    // F5 lists, F6 previews and F7 exports from whichever box has the focus
+    teclas_antes_que_controles(this, {Qt::Key_F5, Qt::Key_F6, Qt::Key_F7});
 }
 
 FrmComprasImport::~FrmComprasImport() = default;
@@ -201,7 +204,7 @@ void FrmComprasImport::mostrar_filas() {
     for (size_t i = 0; i < filas_.size(); ++i) {
         const FilaCompraDiaria& f = filas_[i];
         const QStringList textos{f.tipo_doc, f.numero, f.cliente(), f.razonsocial, f.status, f.condicion(), f.codprov,
-                                 f.vence.toString(QStringLiteral("dd/MM/yyyy")), formatear_numero(f.total, empresa().formato_numero),
+                                 f.vence.toString(QStringLiteral("dd/MM/yyyy")), formatear_decimales(f.total, 2),
                                  f.emision.toString(QStringLiteral("dd/MM/yyyy")), f.inventario()};
         escribir_fila_lista_compras(fpLista, int(i) + 1, f, textos, false, fila_lista_compras_tenida(f));
     }

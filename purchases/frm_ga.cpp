@@ -145,7 +145,6 @@ void FrmGA::guardar() {
         return;
     }
     limpiar_campos_gasto();
-    txtId->clear();
     fraEdicion->setEnabled(false);
     cargar_lista_gastos();
 }
@@ -171,7 +170,6 @@ void FrmGA::eliminar() {
         }
     }
     limpiar_campos_gasto();
-    txtId->clear();
     fraEdicion->setEnabled(false);
     cargar_lista_gastos();
 }

@@ -12,6 +12,7 @@
 #include "core/permisos.h"
 #include "core/rutinas/busqueda_codigo.h"
 #include "core/rutinas/empresa_cierres.h"
+#include "core/rutinas/reportes.h"
 #include "core/rutinas/tasas.h"
 #include "core/rutinas/tipos_documento.h"
 #include "core/sesion.h"
@@ -142,6 +143,7 @@ void FrmImportacion::construir() {
     txtComentarios = caja("txtComentarios");
     DTPFecha = caja_fecha_compra(Frame1, "DTPFecha");
     DTPVence = caja_fecha_compra(Frame1, "DTPVence");
+    preparar_fecha_opcional(DTPVence);  // a stored document may have no due date (its save is refused)
     DTPDeclaracion = caja_fecha_compra(Frame1, "DTPDeclaracion");
     lblStatus = control<QLabel>(Frame1, QStringLiteral("lblStatus"));
     lblComp = control<QLabel>(Frame1, QStringLiteral("lblComp"));
@@ -310,7 +312,7 @@ void FrmImportacion::construir() {
     connect(modelo_, &ModeloRenglonesCompra::totales_cambiados, this, &FrmImportacion::recalcular_totales_importacion);
     modelo_->fijar_resolutor([this](const QString& texto, bool nuevo) { return resolver_articulo(texto, nuevo); });
     connect(cmbtipodoc, &QComboBox::currentTextChanged, this, &FrmImportacion::elegir_tipo);
-    connect(txtcodprov, &QLineEdit::editingFinished, this, &FrmImportacion::buscar_proveedor);
+    connect(txtcodprov, &QLineEdit::editingFinished, this, [this] { buscar_proveedor(); });
     conectar_caja_proveedor(txtcodprov, cmbtipodoc, Barra);
     connect(txtNrofact, &QLineEdit::editingFinished, this, &FrmImportacion::salir_numero);
     connect(DTPFecha, &QDateEdit::dateChanged, this, [this](const QDate& d) { modelo_->fijar_fecha(d); });
@@ -329,6 +331,12 @@ void FrmImportacion::construir() {
     for (auto w = orden.begin(); w + 1 != orden.end(); ++w) QWidget::setTabOrder(*w, *(w + 1));
     connect(GridCompras->verticalHeader(), &QHeaderView::sectionDoubleClicked, this,
             [this](int fila) { presentacion_renglon_compra(*modelo_, fila); });
+}
+
+bool FrmImportacion::event(QEvent* e) {
+    // Each time the form becomes the active one, the forms it opens work on the purchase side.
+    if (e->type() == QEvent::WindowActivate) contexto_menu().modo_consulta = 0;
+    return QDialog::event(e);
 }
 
 void FrmImportacion::showEvent(QShowEvent* e) {
@@ -442,7 +450,7 @@ void FrmImportacion::elegir_tipo() {
     }
 }
 
-void FrmImportacion::buscar_proveedor() {
+void FrmImportacion::buscar_proveedor(bool solo_datos) {
     const QString codigo = txtcodprov->text().trimmed();
     if (codigo.isEmpty()) return;
     try {
@@ -455,13 +463,15 @@ void FrmImportacion::buscar_proveedor() {
         txtNomcli->setText(rs.texto(QStringLiteral("nombre")));
         txtDir->setText(rs.texto(QStringLiteral("direccion")));
         lblNota->setText(rs.texto(QStringLiteral("notas")));
+        modelo_->fijar_proveedor(codigo);
+        if (solo_datos) return;
         const int credito = rs.entero(QStringLiteral("credito"));
         if (credito > 0) DTPVence->setDate(DTPFecha->date().addDays(credito));
-        modelo_->fijar_proveedor(codigo);
         if (es_tipo_doc_fiscal(cmbtipodoc->currentText().trimmed())) {
             if (cmbIVA->currentIndex() <= 0) elegir_id(cmbIVA, cmbIVAID, a_entero(rs.campo(QStringLiteral("id_iva"))));
             if (cmbISLR->currentIndex() <= 0) elegir_id(cmbISLR, cmbISLRID, a_entero(rs.campo(QStringLiteral("id_islr"))));
         }
+        cmbtipodoc->setFocus();
     } catch (const ErrorBD&) {
         // a failing step is passed over
     }
@@ -486,7 +496,7 @@ void FrmImportacion::retencion_islr() {
     cmbISLRID->setCurrentIndex(cmbISLR->currentIndex());
     const int concepto = id_combo(cmbISLRID, cmbISLR);
     try {
-        if (concepto > 0) minimo_retencion_islr_ = redondear(monto_minimo_retencion(concepto, 1), 2);
+        if (concepto > 0) minimo_retencion_islr_ = redondear(monto_minimo_retencion(concepto, 1), decimales_mascara(empresa().formato_numero));
         const RetencionIslr r = retencion_islr_concepto(concepto, valor_caja(txtSubtotal), false);
         txtISLRM->setText(mostrado(r.base));
         txtporcISLR->setText(mostrado(r.porcentaje));
@@ -501,7 +511,7 @@ void FrmImportacion::retencion_islr2() {
     cmbISLRID2->setCurrentIndex(cmbISLR2->currentIndex());
     const int concepto = id_combo(cmbISLRID2, cmbISLR2);
     try {
-        if (concepto > 0) minimo_retencion_islr_ = redondear(monto_minimo_retencion(concepto, 1), 2);
+        if (concepto > 0) minimo_retencion_islr_ = redondear(monto_minimo_retencion(concepto, 1), decimales_mascara(empresa().formato_numero));
         const RetencionIslr r = retencion_islr_concepto(concepto, valor_caja(txtSubtotal), true);
         txtISLRM2->setText(mostrado(r.base));
         if (concepto > 0) txtporcISLR2->setText(mostrado(r.porcentaje));
@@ -575,6 +585,7 @@ void FrmImportacion::recalcular_totales_importacion() {
         en.porc_ret_iva = valor_caja(txtporcIVA);
         en.dolar_declaracion = porcentaje_iva_vigente(QStringLiteral("$"), DTPDeclaracion->date());
         en.dolar_hoy = porcentaje_iva_vigente(QStringLiteral("$"), hoy());
+        en.decimales = decimales_mascara(empresa().formato_numero);
         const TotalesImportacion t = calcular_totales_importacion(modelo_->renglones(), cargos_desde_arreglo(tipo, numero, proveedor), en);
         txtSubtotal->setText(mostrado(t.t.subtotal));
         txtSubtotalCA->setText(mostrado(t.costo_adquisicion));
@@ -631,6 +642,7 @@ DocumentoCompra FrmImportacion::documento() const {
     EncabezadoCompra& e = d.e;
     leer_encabezado_compra(*this, e);
     e.numcontrol = txtnrocontrol->text();
+    if (DTPVence->date() == DTPVence->minimumDate()) e.fecha_vence = QDate();
     e.fecha_imp = DtpFImp->date();
     e.piva_adi = valor_caja(txtpaIva), e.tiva_adi = valor_caja(txtIvaA);
     e.dolar = valor_caja(txtDolar);
@@ -703,9 +715,15 @@ bool FrmImportacion::cargar_documento_importacion(const QString& tipo, const QSt
         if (cmbtipodoc->findText(e.tipo_doc) < 0) cmbtipodoc->addItem(e.tipo_doc);
         cmbtipodoc->setCurrentText(e.tipo_doc);
     }
+    // (the dates a document lacks are not those of the document shown before: today's, and no
+    // due date)
+    DTPFecha->setDate(hoy()), DTPDeclaracion->setDate(hoy()), DTPVence->setDate(DTPVence->minimumDate());
     mostrar_encabezado_compra(*this, e);
     lblComp->setText(e.nro_asi.trimmed().isEmpty() ? QString() : QStringLiteral("Contabilizado con el comprobante nro. ") + e.nro_asi);
     txtImportacion->setText(e.cod_expor), txtExpediente->setText(e.cod_exped);
+    // A document without an import date shows its issue date, never the date a previous
+    // document left in the box (a later save would store it).
+    DtpFImp->setDate(DTPFecha->date());
     if (e.fecha_imp.isValid()) DtpFImp->setDate(e.fecha_imp);
     txtDolar->setText(mostrado(e.dolar));
     txtpaIva->setText(mostrado(e.piva_adi));
@@ -720,12 +738,16 @@ bool FrmImportacion::cargar_documento_importacion(const QString& tipo, const QSt
         elegir_id(cmbISLR, cmbISLRID, e.ret_islr);
         elegir_id(cmbISLR2, cmbISLRID2, e.ret_islr2);
     }
+    // (the voucher dates a document lacks are today's, as for a new one)
+    for (QDateEdit* x : {DTPFechaISLR, DTPFechaISLR2, DTPFechaIVA}) x->setDate(hoy());
     mostrar_comprobantes_compra(*this, e);
+    // The withheld amounts are worked out of the boxes as they show the stored figures.
+    const auto por_ciento = [](const QLineEdit* monto, const QLineEdit* porcentaje) { return valor_caja(monto) * valor_caja(porcentaje) / 100; };
     txtporcIVA->setText(mostrado(e.porc_ret_iva));
     txtporcISLR2->setText(mostrado(e.porc_ret_islr2));
     txtISLRM2->setText(mostrado(e.total_islr2)), txtStndo2->setText(mostrado(e.ret_stndo2));
-    txtTotalISLR2->setText(mostrado(e.total_islr2 * e.porc_ret_islr2 / 100));
-    txtTISLR3->setText(mostrado(e.total_islr2 * e.porc_ret_islr2 / 100 - e.ret_stndo2));
+    txtTotalISLR2->setText(mostrado(por_ciento(txtISLRM2, txtporcISLR2)));
+    txtTISLR3->setText(mostrado(valor_caja(txtTotalISLR2) - valor_caja(txtStndo2)));
     try {
         if (fiscal) cargar_arreglo_aduana(e.tipo_doc, e.numero, e.codprov);
         else arreglo_desde_cargos(d->cargos, e.tipo_doc, e.numero, e.codprov);
@@ -748,12 +770,12 @@ bool FrmImportacion::cargar_documento_importacion(const QString& tipo, const QSt
     } catch (const ErrorBD&) {
         txtSubtotalCR->clear();
     }
-    txtTotalIVA->setText(mostrado(e.tiva * e.porc_ret_iva / 100));
+    txtTotalIVA->setText(mostrado(por_ciento(txtIva, txtporcIVA)));
     // The stored ISLR line as it was saved.
     txtISLRM->setText(mostrado(e.total_islr)), txtporcISLR->setText(mostrado(e.porc_ret_islr));
     txtStndo->setText(mostrado(e.ret_stndo));
-    txtTotalISLR->setText(mostrado(e.total_islr * e.porc_ret_islr / 100));
-    txtTISLR2->setText(mostrado(e.total_islr * e.porc_ret_islr / 100 - e.ret_stndo));
+    txtTotalISLR->setText(mostrado(por_ciento(txtISLRM, txtporcISLR)));
+    txtTISLR2->setText(mostrado(valor_caja(txtTotalISLR) - valor_caja(txtStndo)));
     eliminados_.clear();
     documento_existente_ = 1;
     habilitar_campos_clave(false);
@@ -773,6 +795,7 @@ bool FrmImportacion::guardar_documento_importacion(bool confirmar) {
     op.tasa_iva_general_apertura = porc_iva_general_;
     opciones_guardar_formulario(*this, this, op);
     op.renglones_eliminados = eliminados_;
+    op.primera_fila_vacia = modelo_->rowCount() > 0 && modelo_->renglon(0).codart.trimmed().isEmpty();
     const QString islr = txtNroComp->text().trimmed(), iva = txtNroCompI->text().trimmed(), islr2 = txtNroComp2->text().trimmed();
     const ResultadoGuardarCompra r = guardar_compra(d, op);
     // The dollar rate filled by the save shows, saved or not.
@@ -837,7 +860,8 @@ void FrmImportacion::imprimir_documento_importacion() { imprimir_documento_compr
 
 void FrmImportacion::registrar_pago() {
     // Without a supplier there is no document to pay: the keys of another one must not be used.
-    if (txtcodprov->text().trimmed().isEmpty() || documento_existente_ == 0) return;
+    // (A document not saved yet owes nothing: the supplier's payables open.)
+    if (txtcodprov->text().trimmed().isEmpty()) return;
     pagar_documento_compra(
         *this, [this](double saldo) { abrir_pagos(saldo); },
         [this](const QString& tipo, const QString& numero, const QString& proveedor) { cargar_documento_importacion(tipo, numero, proveedor); });
@@ -918,17 +942,20 @@ void FrmImportacion::corregir_importacion(int indice) {
             mostrar_advertencia(kCierre);
             return;
         }
+        // A correction writes no audit row. The control number and the dates are the form's
+        // document's own boxes: the new value is shown (and saved with a document not stored yet).
         const auto exito = [] { mostrar_informacion(QStringLiteral("Proceso realizado con Éxito!!")); };
-        // (a document no longer stored, removed by another workstation, is said so, not reported done)
-        const auto hecho = [&](bool ok) {
-            if (!ok) mostrar_advertencia(QStringLiteral("El documento ") + k.tipo + QLatin1Char(' ') + k.numero + QStringLiteral(" no está registrado"));
-            return ok;
-        };
         if (indice == 0 || indice == 2 || indice == 5) {
             if (indice != 0 && cmbtipodoc->isEnabled()) return;
             const std::optional<QString> r = pedir_numero_corregido(*this, indice, titulo, QStringLiteral("\r\n"));
             if (!r) return;
-            if (!hecho(escribir_numero_corregido(*this, this, k, indice, *r))) return;
+            const bool hecho = escribir_numero_corregido(*this, this, k, indice, *r, false);
+            // (the key of a loaded document that another workstation removed meanwhile: said so,
+            // not reported done)
+            if (!hecho && indice != 0) {
+                mostrar_advertencia(QStringLiteral("El documento ") + k.tipo + QLatin1Char(' ') + k.numero + QStringLiteral(" no está registrado"));
+                return;
+            }
             if (indice == 0) txtnrocontrol->setText(*r);
             if (indice != 0) restablecer_formulario_importacion();
             exito();
@@ -936,8 +963,7 @@ void FrmImportacion::corregir_importacion(int indice) {
             copiar_clave();
             const std::optional<QDate> nueva = pedir_fecha_corregida(*this, indice, titulo);
             if (!nueva) return;
-            if (!hecho(escribir_fecha_corregida(k, indice, *nueva, auditoria_correccion_compra(*this, this, k, QStringLiteral("Modificó la fecha Proveedor ")), this)))
-                return;
+            escribir_fecha_corregida(k, indice, *nueva, QString(), this);
             fecha_corregida(*this, indice)->setDate(*nueva);
             exito();
         }
@@ -961,8 +987,10 @@ void FrmImportacion::reemplazar_proveedor() {
         if (codigo.isEmpty() || !preguntar(QStringLiteral("¿Confirma reemplazar al proveedor?"))) return;
         const ClaveCompra k = clave_compra_mostrada(*this);
         reemplazar_proveedor_compra(k, codigo);
+        // The form shows the new supplier; its credit days and withholding concepts change
+        // nothing of the document.
         txtcodprov->setText(codigo);
-        buscar_proveedor();
+        buscar_proveedor(true);
     } catch (const ErrorBD& ex) {
         mostrar_advertencia(QString(), ex.mensaje());
     }

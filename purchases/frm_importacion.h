@@ -111,6 +111,7 @@ public slots:
     void eliminar_renglon(int fila);
 
 protected:
+    bool event(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -121,7 +122,10 @@ private:
     void habilitar_campos_clave(bool si);
     void alternar_botones(bool vacio);
     void elegir_tipo();
-    void buscar_proveedor();
+    // The supplier of the code box into the header: identification, name, address and notes;
+    // unless `solo_datos`, also the due date by its credit days and its withholding concepts, and
+    // the focus goes to the document type.
+    void buscar_proveedor(bool solo_datos = false);
     void salir_numero();
     void retencion_islr();
     void retencion_islr2();

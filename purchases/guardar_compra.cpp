@@ -526,7 +526,7 @@ bool validar_compra(DocumentoCompra& doc, const OpcionesGuardarCompra& op, QStri
         ui().mensaje(TipoMensaje::Advertencia, s.titulo_advertencia, m);
         return false;
     }
-    if (doc.renglones.empty() || doc.renglones.front().codart.trimmed().isEmpty())
+    if (doc.renglones.empty() || doc.renglones.front().codart.trimmed().isEmpty() || op.primera_fila_vacia)
         return rehusar(m, QStringLiteral("La factura no tiene productos por favor chequee "));
     struct Vale {
         bool pendiente;

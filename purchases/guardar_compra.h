@@ -36,6 +36,9 @@ struct OpcionesGuardarCompra {
     // declaration date when none is given), the second ISLR voucher numbered "YYYYMM" + 5 digits,
     // and the customs charges spread over the lines by value into their landed cost.
     bool importacion = false;
+    // The grid's first row holds no article (its other rows may): refused as a document without
+    // products, as when it has no line at all.
+    bool primera_fila_vacia = false;
     // Called before each line is written (tests make one fail).
     std::function<void(int indice)> antes_de_renglon;
 };

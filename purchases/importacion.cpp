@@ -29,6 +29,7 @@ TotalesImportacion calcular_totales_importacion(const std::vector<RenglonCompra>
     e.porc_iva_adicional = en.porc_iva_adicional;
     e.porc_ret_iva = en.porc_ret_iva;
     e.decimales = en.decimales;
+    e.cargos_exentos_en_exento = false;
     TotalesImportacion t;
     t.t = calcular_totales_compra(renglones, cargos, e);
     t.costo_adquisicion = t.t.subtotal * en.dolar_declaracion;

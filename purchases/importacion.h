@@ -24,11 +24,14 @@ struct EntradaTotalesImportacion {
     double porc_ret_iva = 0;         // txtporcIVA
     double dolar_declaracion = 0;    // dollar rate at the declaration date
     double dolar_hoy = 0;            // dollar rate today
-    int decimales = 2;
+    int decimales = 2;               // decimals of the company's amount mask
 };
 
 struct TotalesImportacion {
-    TotalesCompra t;                 // subtotal (dollars, charges included), exempt, IVA, IVA withheld, additional IVA, total
+    // subtotal (dollars, every charge included), exempt (the exempt lines alone), IVA (the lines',
+    // and the taxed charges' at the declaration rate), IVA withheld, additional IVA (on the
+    // subtotal less the exempt lines), total
+    TotalesCompra t;
     double costo_adquisicion = 0;    // subtotal × dollar rate at the declaration date
     double costo_actual = 0;         // subtotal × dollar rate today
 };

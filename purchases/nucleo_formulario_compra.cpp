@@ -287,18 +287,18 @@ QString auditoria_correccion_compra(const ControlesCompra& c, const QWidget* for
     return inicio + c.txtNomcli->text() + QLatin1Char(' ') + formulario->windowTitle() + QLatin1Char(' ') + k.tipo + QLatin1Char(' ') + k.numero;
 }
 
-bool escribir_numero_corregido(const ControlesCompra& c, const QWidget* formulario, const ClaveCompra& k, int indice, const QString& nuevo) {
+bool escribir_numero_corregido(const ControlesCompra& c, const QWidget* formulario, const ClaveCompra& k, int indice, const QString& nuevo,
+                               bool auditar) {
     const QString nuevo_tipo = nuevo.left(2).trimmed(), nuevo_numero = nuevo.mid(2).trimmed();
+    const auto auditoria = [&](const QString& inicio) { return auditar ? auditoria_correccion_compra(c, formulario, k, inicio) : QString(); };
     if (indice == 0)
-        return corregir_columnas_compra(k, QStringLiteral("numcontrol = ?"), {nuevo},
-                                        auditoria_correccion_compra(c, formulario, k, QStringLiteral("Modificó la número de control ")), formulario);
+        return corregir_columnas_compra(k, QStringLiteral("numcontrol = ?"), {nuevo}, auditoria(QStringLiteral("Modificó la número de control ")),
+                                        formulario);
     if (indice == 2)
-        return corregir_clave_compra(k, nuevo_tipo, nuevo_numero,
-                                     auditoria_correccion_compra(c, formulario, k, QStringLiteral("Modificó la número de factura Proveedor ")),
+        return corregir_clave_compra(k, nuevo_tipo, nuevo_numero, auditoria(QStringLiteral("Modificó la número de factura Proveedor ")),
                                      formulario);
     return corregir_columnas_compra(k, QStringLiteral("tipo_doca = ?, numeroa = ?"), {nuevo_tipo, nuevo_numero},
-                                    auditoria_correccion_compra(c, formulario, k, QStringLiteral("Modificó el documento aplica Proveedor ")),
-                                    formulario);
+                                    auditoria(QStringLiteral("Modificó el documento aplica Proveedor ")), formulario);
 }
 
 bool escribir_fecha_corregida(const ClaveCompra& k, int indice, const QDate& nueva, const QString& auditoria, const QWidget* formulario) {

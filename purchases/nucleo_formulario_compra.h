@@ -180,8 +180,9 @@ QDateEdit* fecha_corregida(const ControlesCompra& c, int indice);
 // title and the document's type and number.
 QString auditoria_correccion_compra(const ControlesCompra& c, const QWidget* formulario, const ClaveCompra& k, const QString& inicio);
 // Writes the control number (indice 0), type and number (2) or applied document (5) typed as
-// `nuevo` with its audit row; false when the document is not stored.
-bool escribir_numero_corregido(const ControlesCompra& c, const QWidget* formulario, const ClaveCompra& k, int indice, const QString& nuevo);
+// `nuevo` with its audit row (none without `auditar`); false when the document is not stored.
+bool escribir_numero_corregido(const ControlesCompra& c, const QWidget* formulario, const ClaveCompra& k, int indice, const QString& nuevo,
+                               bool auditar = true);
 // Writes the issue (1), due (3) or declaration (6) date with the audit row `auditoria`; false when
 // the document is not stored.
 bool escribir_fecha_corregida(const ClaveCompra& k, int indice, const QDate& nueva, const QString& auditoria, const QWidget* formulario);

@@ -5,7 +5,9 @@
 #include "core/numeros.h"
 #include "core/rutinas/reportes.h"
 #include "core/traspaso_importacion.h"
-#include "taxes/resumen_islr.h"
+#include "core/entorno.h"
+#include "core/valores.h"
+#include "taxes/islr_retenido_compras.h"
 
 #include <QCheckBox>
 #include <QColor>
@@ -19,7 +21,8 @@ VarianteReporte variante_ret_res_islr() {
     v.nombre = QStringLiteral("FrmRetResIslr");
     v.titulo = QStringLiteral("Impuesto Sobre la Renta");
     v.modulo = QStringLiteral("Reportes");
-    v.auditoria_entrada = true;
+    // every build (at load, F5, the main window's "Ver") writes its "Entró" row
+    v.auditoria_reporte = [](const MarcoReporte& m) { return QStringLiteral("Entró ") + m.windowTitle(); };
     v.construir_al_cargar = true;
     v.margenes = MargenesImpresion{100, 100, 100, 1000};
     return v;
@@ -37,20 +40,15 @@ FrmRetResIslr::FrmRetResIslr(QWidget* padre)
 
 void FrmRetResIslr::llenar(Hoja& h) {
     const TraspasoImportacion& t = traspaso_importacion();
-    const int anio = t.anio_reporte_islr > 0 ? t.anio_reporte_islr : QDate::currentDate().year();
+    const int anio = t.anio_reporte_islr > 0 ? t.anio_reporte_islr : hoy().year();
     const int mes = t.mes_reporte_islr;
-    FiltroResumenIslr f;
-    f.compras = true;
-    f.todas_las_compras = chktodos->isChecked();
-    // A month chosen: that month; none: the whole year.
-    f.desde = mes > 0 ? QDate(anio, mes, 1) : QDate(anio, 1, 1);
-    f.hasta = mes > 0 ? f.desde.addMonths(1).addDays(-1) : QDate(anio, 12, 31);
     h.set_columnas(10);
     h.set_filas(7);
     const char* const titulos[10][2] = {{"Fecha Doc", ""}, {"Fecha Islr", ""}, {"Rif", ""},      {"Razón Social", ""},
                                         {"Factura", ""},   {"Total", ""},      {"%", ""},        {" Rentención", ""},
                                         {"Monto a ", "Retención"}, {"Monto", "Retenido"}};
-    const double anchos[10] = {10, 8.75, 11, 33.85, 9.08, 7.25, 6.12, 21.5, 7.37, 10};
+    // (columns 1 and 10 keep the sheet's own width)
+    const double anchos[10] = {Hoja::ancho_predeterminado, 8.75, 11, 33.85, 9.08, 7.25, 6.12, 21.5, 7.37, Hoja::ancho_predeterminado};
     for (int c = 1; c <= 10; ++c) {
         h.set_ancho_columna(c, anchos[c - 1]);
         for (int fila : {6, 7}) {
@@ -69,12 +67,14 @@ void FrmRetResIslr::llenar(Hoja& h) {
         h.escribir_texto(c, fila, formatear_numero(v, mascara));
         h.modificar_estilo(c, fila, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });
     };
-    const ResumenIslr r = leer_resumen_islr(f);
+    double total = 0;
     int fila = 8;
-    for (const FilaResumenIslr& x : r.filas) {
+    for (const FilaIslrRetenido& x : leer_islr_retenido_compras(anio, mes, chktodos->isChecked())) {
+        // the total adds the amounts withheld as the rows show them
+        total += numero_en_mascara(x.retenido, mascara);
         h.set_filas(fila);
-        h.escribir_texto(1, fila, x.fecha_documento.toString(QStringLiteral("dd/MM/yyyy")));
-        h.escribir_texto(2, fila, x.fecha_islr.toString(QStringLiteral("dd/MM/yyyy")));
+        h.escribir_texto(1, fila, fecha_dma(x.fecha_declaracion));
+        h.escribir_texto(2, fila, fecha_dma(x.fecha_islr));
         h.escribir_texto(3, fila, x.rif);
         h.escribir_texto(4, fila, x.nombre);
         h.escribir_texto(5, fila, x.documento);
@@ -89,7 +89,7 @@ void FrmRetResIslr::llenar(Hoja& h) {
     h.escribir_texto(8, fila, QStringLiteral("TOTAL GENERAL:"));
     h.unir(8, fila, 2, 1);
     h.modificar_estilo(8, fila, [](EstiloCelda& e) { e.negrita = true; });
-    derecha(10, fila, r.total_retenido);
+    derecha(10, fila, total);
     h.modificar_estilo(10, fila, [](EstiloCelda& e) {
         e.negrita = true;
         e.arriba = Borde{EstiloBorde::Fino, QColor(Qt::black)};

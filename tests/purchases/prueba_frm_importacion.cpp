@@ -3,6 +3,7 @@
 // dialog) and saved; loaded back, its customs services entered in their dialog, spread into the
 // line and the article's last cost at the next save; the browser lists it.
 #include "core/ajustes_empresa.h"
+#include "core/contexto_menu.h"
 #include "core/db/conexion.h"
 #include "core/entorno.h"
 #include "core/sesion.h"
@@ -300,12 +301,12 @@ private slots:
         QCOMPARE(numero_compras("SELECT ROUND(ult_costo, 2) FROM articulos WHERE codigo = 'A1'"), 110.05);
         QCOMPARE(numero_compras("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = 'Modificó Compras de Importación FC I-9'"), 1.0);
 
-        // the browser lists it as an import purchase not posted yet
+        // the browser lists it, on F5 from any of its boxes, as an import purchase not posted yet
         FrmComprasImport b;
         b.show();
         b.DTPDesde->setDate(kDiaCompra);
         b.DTPHasta->setDate(kDiaCompra);
-        b.VerReporte();
+        QTest::keyRelease(b.DTPHasta, Qt::Key_F5);
         QCOMPARE(b.fpLista->rowCount(), 2);
         QCOMPARE(b.fpLista->item(1, 1)->text(), QStringLiteral("I-9"));
         QCOMPARE(b.fpLista->item(1, 10)->text(), QStringLiteral("No Registrado"));
@@ -361,6 +362,53 @@ private slots:
         f.show();
         QVERIFY(f.cargar_documento_importacion(QStringLiteral("FC"), QStringLiteral("I-5"), QStringLiteral("P001")));
         QCOMPARE(f.lblComp->text(), QStringLiteral("Contabilizado con el comprobante nro. 1520"));
+    }
+
+    // A stored document without an import date or an ISLR voucher date shows its issue date and
+    // today in those boxes, not the dates the document shown before left there; saving it again
+    // stores what it shows. One without a due date shows none, and its save is refused.
+    void carga_sin_fecha_de_importacion() {
+        OpcionesGuardarCompra op;
+        op.importacion = true;
+        for (const char* numero : {"I-5", "I-6", "I-7"}) {
+            DocumentoCompra d = compra(QStringLiteral("FC"), QString::fromLatin1(numero),
+                                       {renglon_compra(QStringLiteral("A1"), 1, 100, QStringLiteral("E"), d_.almacen)});
+            d.e.dolar = 35;
+            QVERIFY(guardar_compra(d, op).guardado);
+        }
+        Conexion& c = conexion();
+        c.ejecutar(QStringLiteral("UPDATE enccompra SET fecha_imp = ?, fecha_islr = ? WHERE numero = 'I-5'"),
+                   {QDate(2025, 1, 15), QDate(2025, 1, 16)});
+        c.ejecutar(QStringLiteral("UPDATE enccompra SET fecha_imp = NULL, fecha_islr = NULL, fecha_emision = ? WHERE numero = 'I-6'"),
+                   {QDate(2025, 2, 20)});
+        FrmImportacion f;
+        f.show();
+        QVERIFY(f.cargar_documento_importacion(QStringLiteral("FC"), QStringLiteral("I-5"), QStringLiteral("P001")));
+        QCOMPARE(f.DtpFImp->date(), QDate(2025, 1, 15));
+        QCOMPARE(f.DTPFechaISLR->date(), QDate(2025, 1, 16));
+        QVERIFY(f.cargar_documento_importacion(QStringLiteral("FC"), QStringLiteral("I-6"), QStringLiteral("P001")));
+        QCOMPARE(f.DtpFImp->date(), QDate(2025, 2, 20));
+        QCOMPARE(f.DTPFechaISLR->date(), kDiaCompra);
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma guardar la Factura?"));
+        guion().esperar_mensaje(QStringLiteral("Proceso Completado"));
+        f.Guardar->trigger();
+        guion().verificar();
+        const auto fecha = [](const char* columna) {
+            return filas_compras(QStringLiteral("SELECT %1 FROM enccompra WHERE numero = 'I-6'").arg(QLatin1String(columna))).value(0).left(10);
+        };
+        QCOMPARE(fecha("fecha_imp"), QStringLiteral("2025-02-20"));
+        QCOMPARE(fecha("fecha_islr"), QStringLiteral("2025-03-10"));
+
+        c.ejecutar(QStringLiteral("UPDATE enccompra SET fecha_vence = NULL WHERE numero = 'I-7'"));
+        QVERIFY(f.cargar_documento_importacion(QStringLiteral("FC"), QStringLiteral("I-5"), QStringLiteral("P001")));
+        QVERIFY(f.cargar_documento_importacion(QStringLiteral("FC"), QStringLiteral("I-7"), QStringLiteral("P001")));
+        QCOMPARE(f.DTPVence->date(), f.DTPVence->minimumDate());
+        QCOMPARE(f.DTPVence->text().trimmed(), QString());
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma guardar la Factura?"));
+        guion().esperar_mensaje(QStringLiteral("Debe seleccionar una fecha de vencimiento"));
+        f.Guardar->trigger();
+        guion().verificar();
+        QCOMPARE(filas_compras("SELECT COUNT(*) FROM enccompra WHERE numero = 'I-7' AND fecha_vence IS NULL"), QStringList{"1"});
     }
 
     // A click on a title of the browser sorts the documents by that column (a total by its
@@ -553,15 +601,23 @@ private slots:
         QCOMPARE(f.txtSubtotal->text(), QStringLiteral("1.000,00"));
     }
 
-    // Corrections of a stored import through its captions: the control number (its question
-    // breaks the line with a carriage return and a line feed) and the due date, each written to
-    // the document's row and shown.
+    // Corrections of a stored import through its captions, none writing an audit row: the
+    // control number (its question breaks the line with a carriage return and a line feed); the
+    // supplier replaced in the header, the lines and the payments, the form showing the new
+    // supplier's data but neither its credit days nor its withholdings; the due date, written
+    // under the new supplier and, once the document is no longer stored, still shown as done.
     void correcciones_de_la_importacion() {
         DocumentoCompra d = compra(QStringLiteral("FC"), QStringLiteral("I-7"),
                                    {renglon_compra(QStringLiteral("A1"), 2, 100, QStringLiteral("E"), d_.almacen)});
         OpcionesGuardarCompra op;
         op.importacion = true;
         QVERIFY(guardar_compra(d, op).guardado);
+        Conexion& c = conexion();
+        c.ejecutar(QStringLiteral("INSERT INTO proveedor (codprov, tipo, codigo, nombre, direccion, notas, credito, id_iva) "
+                                  "VALUES ('P002', 'J', '30999', 'Otro Proveedor', 'Calle 2', 'Entrega en puerto', 60, 1)"));
+        c.ejecutar(QStringLiteral("INSERT INTO enc_cxp (id_mov, codprov, status) VALUES (1, 'P001', 'PENDIENTE')"));
+        c.ejecutar(QStringLiteral("INSERT INTO ren_cxp (id_mov, tipo_doc, numero, codprov, monto) VALUES (1, 'FC', 'I-7', 'P001', 5)"));
+        const QString auditoria = QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Modificó%'");
         FrmImportacion f;
         f.show();
         QVERIFY(f.cargar_documento_importacion(QStringLiteral("FC"), QStringLiteral("I-7"), QStringLiteral("P001")));
@@ -575,23 +631,121 @@ private slots:
         QCOMPARE(filas_compras("SELECT numcontrol FROM enccompra WHERE numero = 'I-7'"), QStringList{"00-77"});
         QCOMPARE(f.txtnrocontrol->text(), QStringLiteral("00-77"));
 
+        registrar_busquedas_sustitutas({"FrmBusAsi"});
+        guion().responder_modal(
+            [](QDialog&) {
+                traspaso().busqueda_codigo = QStringLiteral("P002");
+                return 1;
+            },
+            QStringLiteral("FrmBusAsi"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma reemplazar al proveedor?"));
+        emit f.Label5->clicked();
+        guion().verificar();
+        QCOMPARE(filas_compras("SELECT codprov, tipo, codcli, direccion FROM enccompra WHERE numero = 'I-7'"),
+                 QStringList{"P002|J|30999|Calle 2"});
+        QCOMPARE(filas_compras("SELECT codprov FROM rencompra WHERE numero = 'I-7'"), QStringList{"P002"});
+        QCOMPARE(filas_compras("SELECT codprov FROM ren_cxp WHERE numero = 'I-7'"), QStringList{"P002"});
+        QCOMPARE((QStringList{f.txtcodprov->text(), f.txtNomcli->text(), f.txtcodcli->text(), f.txtDir->text(), f.lblNota->text()}),
+                 (QStringList{"P002", "Otro Proveedor", "30999", "Calle 2", "Entrega en puerto"}));
+        QCOMPARE(f.DTPVence->date(), kDiaCompra.addDays(30));
+        QCOMPARE(f.cmbIVA->currentIndex(), -1);
+
         guion().responder_entrada(QStringLiteral("15/04/2025"), QStringLiteral("Introduzca la fecha vencimiento"));
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea actualizar la fecha vencimiento 09/04/2025 a 15/04/2025?"));
         guion().esperar_mensaje(QStringLiteral("Proceso realizado con Éxito!!"));
         emit f.Label1[3]->clicked();
         guion().verificar();
-        QCOMPARE(filas_compras("SELECT fecha_vence FROM enccompra WHERE numero = 'I-7'").value(0).left(10), QStringLiteral("2025-04-15"));
+        QCOMPARE(filas_compras("SELECT fecha_vence FROM enccompra WHERE numero = 'I-7' AND codprov = 'P002'").value(0).left(10),
+                 QStringLiteral("2025-04-15"));
         QCOMPARE(f.DTPVence->date(), QDate(2025, 4, 15));
 
-        // The document removed meanwhile by another workstation: the correction says so and
-        // reports nothing done.
-        conexion().ejecutar(QStringLiteral("DELETE FROM enccompra WHERE numero = 'I-7'"));
+        // The document removed meanwhile by another workstation: the box takes the new date,
+        // which the next save stores.
+        c.ejecutar(QStringLiteral("DELETE FROM enccompra WHERE numero = 'I-7'"));
         guion().responder_entrada(QStringLiteral("20/04/2025"), QStringLiteral("Introduzca la fecha vencimiento"));
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea actualizar la fecha vencimiento 15/04/2025 a 20/04/2025?"));
-        guion().esperar_mensaje(QStringLiteral("El documento FC I-7 no está registrado"));
+        guion().esperar_mensaje(QStringLiteral("Proceso realizado con Éxito!!"));
         emit f.Label1[3]->clicked();
         guion().verificar();
-        QCOMPARE(f.DTPVence->date(), QDate(2025, 4, 15));
+        QCOMPARE(f.DTPVence->date(), QDate(2025, 4, 20));
+        QCOMPARE(numero_compras(auditoria), 0.0);
+    }
+
+    // With an amount mask of three decimals the document's total keeps them (the lines' total is
+    // not cut to two), while the browser shows each document's total with two.
+    void totales_con_la_mascara_de_la_empresa() {
+        empresa().formato_numero = QStringLiteral("###,###.000");
+        empresa().empresa_decimales = 3;
+        traspaso().documento_tipo.clear();
+        FrmImportacion f;
+        f.show();
+        empezar_importacion(f);
+        ModeloRenglonesCompra& m = f.modelo();
+        QVERIFY(m.setData(m.index(0, ModeloRenglonesCompra::Codigo - 1), QStringLiteral("A1")));
+        QVERIFY(m.setData(m.index(0, ModeloRenglonesCompra::Precio - 1), 2.008));
+        QCOMPARE(f.txtTotal->text(), QStringLiteral("2,008"));
+
+        DocumentoCompra d = compra(QStringLiteral("FC"), QStringLiteral("I-5"),
+                                   {renglon_compra(QStringLiteral("A1"), 1, 1234.5678, QStringLiteral("E"), d_.almacen)});
+        d.e.dolar = 35;
+        OpcionesGuardarCompra op;
+        op.importacion = true;
+        QVERIFY(guardar_compra(d, op).guardado);
+        FrmComprasImport b;
+        b.show();
+        b.DTPDesde->setDate(kDiaCompra);
+        b.DTPHasta->setDate(kDiaCompra);
+        b.VerReporte();
+        QCOMPARE(b.fpLista->item(1, 8)->text(), QStringLiteral("1.234,57"));
+    }
+
+    // F9 on a document not saved yet: it owes nothing, so the supplier's payables open on its
+    // supplier. Whenever the form becomes the active one the forms it opens work on the
+    // purchase side.
+    void pago_de_un_documento_nuevo() {
+        conexion().ejecutar(QStringLiteral("UPDATE tipo_doc SET td_pago = ? WHERE td_tipo = 'FC'"), {sesion().dialecto_verdadero});
+        registrar_busquedas_sustitutas({"FrmCXP"});
+        traspaso().documento_tipo.clear();
+        FrmImportacion f;
+        f.show();
+        empezar_importacion(f);
+        QString proveedor = QStringLiteral("ninguno");
+        guion().responder_modal(
+            [&proveedor](QDialog&) {
+                proveedor = traspaso().documento_proveedor;
+                return int(QDialog::Rejected);
+            },
+            QStringLiteral("FrmCXP"));
+        QTest::keyRelease(f.txtComentarios, Qt::Key_F9);
+        guion().verificar();
+        QCOMPARE(proveedor, QStringLiteral("P001"));
+        contexto_menu().modo_consulta = 1;
+        QEvent activa(QEvent::WindowActivate);
+        QApplication::sendEvent(&f, &activa);
+        QCOMPARE(contexto_menu().modo_consulta, 0);
+    }
+
+    // A document whose first row has lost its article is refused as one without products, even
+    // when a later row holds one; nothing is written.
+    void primera_fila_sin_articulo() {
+        traspaso().documento_tipo.clear();
+        FrmImportacion f;
+        f.show();
+        empezar_importacion(f);
+        f.txtNrofact->setText(QStringLiteral("I-4"));
+        f.txtNroFactA->setText(QStringLiteral("I-4"));
+        f.txtnrocontrol->setText(QStringLiteral("00-4"));
+        ModeloRenglonesCompra& m = f.modelo();
+        QVERIFY(m.setData(m.index(0, ModeloRenglonesCompra::Codigo - 1), QStringLiteral("A1")));
+        QVERIFY(m.setData(m.index(1, ModeloRenglonesCompra::Codigo - 1), QStringLiteral("A1")));
+        QVERIFY(m.setData(m.index(0, ModeloRenglonesCompra::Codigo - 1), QString()));
+        QCOMPARE(m.renglones().size(), std::size_t(1));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma guardar la Factura?"));
+        guion().esperar_mensaje(QStringLiteral("La factura no tiene productos por favor chequee "));
+        f.Guardar->trigger();
+        guion().verificar();
+        QCOMPARE(numero_compras("SELECT COUNT(*) FROM enccompra"), 0.0);
+        QVERIFY(f.Guardar->isEnabled());
     }
 
     // "Inventario" on a stored import posts its stock entry.

@@ -60,7 +60,9 @@ private slots:
     }
 
     void totales_con_iva_adicional() {
-        // exempt lines 300 + 100; freight 100 taxed at the declaration rate, an exempt fee of 20
+        // exempt lines 300 + 100; freight 100 taxed at the declaration rate, an exempt fee of 20:
+        // every charge is in the subtotal and in the base of the additional IVA (the lines are
+        // exempt, so the additional IVA falls on the charges alone), none in the exempt amount
         EntradaTotalesImportacion en;
         en.tasa_cargos = 16;
         en.porc_iva_adicional = 10;
@@ -70,17 +72,32 @@ private slots:
         std::vector<RenglonCompra> r{exento("A1", 3, 100), exento("S1", 1, 100)};
         const TotalesImportacion t = calcular_totales_importacion(r, {cargo(1, 100, "A"), cargo(4, 20, "E")}, en);
         QCOMPARE(t.t.subtotal, 520.0);
-        QCOMPARE(t.t.exento, 420.0);
+        QCOMPARE(t.t.exento, 400.0);
         QCOMPARE(t.t.iva, 16.0);
         QCOMPARE(t.t.iva_retenido, 12.0);
-        QCOMPARE(t.t.iva_adicional, 10.0);
-        QCOMPARE(t.t.total, 546.0);
+        QCOMPARE(t.t.iva_adicional, 12.0);
+        QCOMPARE(t.t.total, 548.0);
         QCOMPARE(t.costo_adquisicion, 18200.0);
         QCOMPARE(t.costo_actual, 20800.0);
         // the charges' IVA does not depend on which line is last
         std::reverse(r.begin(), r.end());
         r.push_back(RenglonCompra{});
         QCOMPARE(calcular_totales_importacion(r, {cargo(1, 100, "A")}, en).t.iva, 16.0);
+
+        // two exempt lines of 1.004: the exempt amount rounds at each line, the total keeps the
+        // decimals of the company's mask
+        struct Caso {
+            int decimales;
+            double total;
+        };
+        for (const Caso& k : {Caso{2, 2.01}, Caso{3, 2.008}}) {
+            EntradaTotalesImportacion e;
+            e.decimales = k.decimales;
+            const TotalesImportacion x = calcular_totales_importacion({exento("A1", 1, 1.004), exento("B1", 1, 1.004)}, {}, e);
+            QCOMPARE(x.t.exento, 2.0);
+            QCOMPARE(x.t.subtotal, 2.008);
+            QCOMPARE(x.t.total, k.total);
+        }
     }
 };
 
