@@ -335,6 +335,7 @@ std::vector<RenglonDocumento> renglones_orden_compra(int id, const QSet<QString>
         l.porc_iva = porcentaje_iva_vigente(letra, fecha);
         l.cod_uni = l.cod_aux = rs.texto(QStringLiteral("cod_uni"));
         l.almacen = rs.campo(QStringLiteral("cod_alm"));
+        l.cuenta = rs.texto(QStringLiteral("cc_compra"));
         l.multiplo = rs.doble(QStringLiteral("multiplo"));
         l.monto = l.cantidad * l.precio;
         r.push_back(l);

@@ -95,7 +95,8 @@ QString servidor_requisicion_digital();
 QString direccion_requisicion_digital(const QString& servidor, const Hoja& h, int ultima_fila, const QString& email_usuario,
                                       const QString& email_proveedor, const QString& numero, const QString& comentario);
 // The lines of the stored supplier requisition whose article is in `marcados`, as the purchase
-// form takes them (last purchase price, IVA of the article's letter at `fecha`), in database order.
+// form takes them (last purchase price, IVA of the article's letter at `fecha`, the article's unit,
+// warehouse, purchase account and multiple), in database order.
 std::vector<RenglonDocumento> renglones_orden_compra(int id, const QSet<QString>& marcados, const QDate& fecha);
 
 // ---- list of supplier requisitions

@@ -14,10 +14,13 @@
 #include "inventory/existencia_fecha.h"
 #include "inventory/saldos_inventario.h"
 #include "purchases/frm_art_req.h"
+#include "purchases/frm_compras.h"
 #include "purchases/frm_det_req.h"
 #include "purchases/frm_gen_req.h"
 #include "purchases/frm_requisicion.h"
 #include "purchases/guardar_compra.h"
+#include "purchases/modelo_renglones_compra.h"
+#include "purchases/registro_compras.h"
 #include "purchases/requisicion_proveedor.h"
 #include "purchases/requisiciones.h"
 #include "tests/purchases/apoyo_compras.h"
@@ -32,6 +35,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
 
@@ -605,6 +609,54 @@ private slots:
         QCOMPARE(filas_compras("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'envio la requisición digital nro %'"),
                  QStringList{"1"});
         borrar_ajuste(QStringLiteral("Pavlond"), QStringLiteral("RequisicionDigital"), QStringLiteral("Servidor"));
+    }
+
+    // "Generar OC" opens the real purchase form on the lines still ticked in the grid: the supplier
+    // of the record, the comment and the supplier requisition's number, each line with its stored
+    // quantity, the article's last purchase price, IVA letter and rate, and purchase account. A
+    // supplier code typed over the handed-over one reaches the purchase form as the code, the name
+    // still the record's; the record's code is handed around again once the purchase form closes.
+    void orden_de_compra_en_compras() {
+        registrar_formularios_compras();
+        conexion().ejecutar(QStringLiteral("UPDATE articulos SET cc_compra = '5.1.01' WHERE codigo = 'A1'"));
+        QCOMPARE(generar_requisicion({{QStringLiteral("A1"), 6}, {QStringLiteral("B1"), 2}}, 7, kComentario, kDiaCompra), 1);
+        guardar(compra(QStringLiteral("FC"), QStringLiteral("F-1"), {renglon_compra(QStringLiteral("A1"), 2, 12.5, QStringLiteral("A"))}));
+        GuardarReqProveedor g;
+        g.fecha = kDiaCompra, g.codprov = QStringLiteral("P001"), g.requisicion = 1, g.nombre_proveedor = QStringLiteral("S");
+        g.comentario = QStringLiteral("Para el taller");
+        g.lineas = {{QStringLiteral("A1"), QStringLiteral("Artículo A1"), {}, 4, 0, true},
+                    {QStringLiteral("B1"), QStringLiteral("Artículo B1"), {}, 2, 0, true}};
+        const int id = guardar_requisicion_proveedor(g, nullptr);
+        traspaso().cantidad_marcados = 1;
+        empresa().empresa_intranet = QStringLiteral("P001;J;301234567;Suministros Andinos C.A.;Av. Lara;;");
+        FrmGenReq f;
+        QCOMPARE(f.txtId->text(), QString::number(id));
+        for (int r = 0; r < f.fpGrid->rowCount(); ++r)
+            if (f.fpGrid->item(r, FrmGenReq::Codigo) && f.fpGrid->item(r, FrmGenReq::Codigo)->text() == QLatin1String("B1"))
+                f.fpGrid->item(r, FrmGenReq::Sel)->setCheckState(Qt::Unchecked);
+        conexion().ejecutar(QStringLiteral("INSERT INTO proveedor (codprov, tipo, codigo, nombre) VALUES ('P002', 'J', '2', 'Otro')"));
+        f.txtcodprov->setText(QStringLiteral("P002"));
+        QStringList cabecera, lineas;
+        QTimer::singleShot(0, [&] {
+            auto* c = qobject_cast<FrmCompras*>(formulario_si_cargado(QStringLiteral("FrmCompras")));
+            if (!c) return;
+            cabecera << c->txtcodprov->text() << c->txtNomcli->text() << c->txtReqId->text() << c->txtComentarios->text();
+            for (const RenglonCompra& r : c->modelo().renglones())
+                if (!r.codart.isEmpty())
+                    lineas << QStringList{r.codart, QString::number(r.cantidad), QString::number(r.precio), r.tipo_iva,
+                                          QString::number(r.porc_iva), r.cc_art}
+                                  .join(u'|');
+            c->close();
+        });
+        f.generar_orden_compra();
+        QCOMPARE(cabecera, (QStringList{QStringLiteral("P002"), QStringLiteral("Suministros Andinos C.A."), QString::number(id),
+                                        QStringLiteral("Para el taller")}));
+        QCOMPARE(lineas, QStringList{QStringLiteral("A1|4|12.5|A|16|5.1.01")});
+        QCOMPARE(traspaso().documento_proveedor, QStringLiteral("P001"));
+        QCOMPARE(filas_compras("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ?",
+                               {QStringLiteral("envió información para generar OC a la requisición nro ") + QString::number(id) +
+                                QStringLiteral(" asociada la requisición interna nro 1 del  proveedor Suministros Andinos C.A.")}),
+                 QStringList{"1"});
     }
 
     // The list derives each status from what purchases made from the supplier requisition bought
