@@ -517,10 +517,14 @@ private slots:
     // The address of the digital requisition, composed here from the sheet's texts as the endpoint
     // expects them, and the form opening it through the launcher.
     // The supplier requisition's grid: Enter in a quantity moves on to the next row's code; F5 in
-    // a code opens the article search, and the article chosen fills the row and sends the cursor
-    // to its description. The toolbar carries its images.
+    // a code opens the article search, and the article chosen fills the row (once, even when its
+    // code is part of another's) and sends the cursor to its description; a code typed again keeps
+    // the row's tick. Delete removes a proposed row from the grid alone and a stored line from the
+    // database at once. The toolbar carries its images.
     void teclas_de_la_requisicion_proveedor() {
         registrar_busquedas_sustitutas({"frmbArt"});
+        conexion().ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoart, precio, tipoiva, id, inactivo, venta, "
+                                           "descuento, foto) VALUES ('B10', 'Artículo B10', 'Servicio', 0, 'E', 10, 0, 0, 0, '')"));
         QCOMPARE(generar_requisicion({{QStringLiteral("A1"), 6}}, 7, kComentario, kDiaCompra), 1);
         guardar(compra(QStringLiteral("FC"), QStringLiteral("F-1"), {renglon_compra(QStringLiteral("A1"), 2, 10, QStringLiteral("A"))}));
         traspaso().cantidad_marcados = 1;
@@ -545,8 +549,39 @@ private slots:
         guion().verificar();
         QCOMPARE(g->item(1, 0)->text(), QStringLiteral("B1"));
         QCOMPARE(g->item(1, 1)->text(), QStringLiteral("Artículo B1"));
+        QCOMPARE(g->item(1, 5)->checkState(), Qt::Unchecked);
         QTRY_COMPARE(g->currentColumn(), 1);
         QCOMPARE(g->currentRow(), 1);
+        // the proposed A1 row typed again as S1: the article's data, its tick kept
+        g->item(0, 0)->setText(QStringLiteral("S1"));
+        QCOMPARE(g->item(0, 1)->text(), QStringLiteral("Artículo S1"));
+        QCOMPARE(g->item(0, 5)->checkState(), Qt::Checked);
+
+        // Delete on a proposed row: the grid only; on a stored line: the database at once
+        const auto lineas_guardadas = [] { return filas_compras("SELECT res_art FROM ren_solicitud WHERE res_id = 6 ORDER BY res_art"); };
+        g->setCurrentCell(1, 2);
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma eliminar el registro ?"));
+        QTest::keyClick(g, Qt::Key_Delete);
+        guion().verificar();
+        QCOMPARE(g->item(0, 0)->text(), QStringLiteral("S1"));
+        QVERIFY(!g->item(1, 0) || g->item(1, 0)->text().isEmpty());
+        g->setItem(1, 0, new QTableWidgetItem(QStringLiteral("A1")));
+        QCOMPARE(g->item(1, 5)->checkState(), Qt::Unchecked);
+        g->item(1, 5)->setCheckState(Qt::Checked);
+        guion().esperar_mensaje(QStringLiteral("Proceso realizado con Éxito!!!"));
+        f.guardar_requisicion_proveedor();
+        guion().verificar();
+        QCOMPARE(lineas_guardadas(), (QStringList{"A1", "S1"}));
+        g->setCurrentCell(0, 0);
+        guion().responder_pregunta(Respuesta::No, QStringLiteral("¿Confirma eliminar el registro ?"));
+        QTest::keyClick(g, Qt::Key_Delete);
+        guion().verificar();
+        QCOMPARE(lineas_guardadas(), (QStringList{"A1", "S1"}));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma eliminar el registro ?"));
+        QTest::keyClick(g, Qt::Key_Delete);
+        guion().verificar();
+        QCOMPARE(lineas_guardadas(), QStringList{"A1"});
+        QCOMPARE(g->item(0, 0)->text(), QStringLiteral("A1"));
     }
 
     void requisicion_digital() {
