@@ -16,6 +16,7 @@
 #include "purchases/frm_art_req.h"
 #include "purchases/frm_compras.h"
 #include "purchases/frm_det_req.h"
+#include "purchases/frm_det_sol_prov.h"
 #include "purchases/frm_gen_req.h"
 #include "purchases/frm_requisicion.h"
 #include "purchases/guardar_compra.h"
@@ -692,6 +693,37 @@ private slots:
                                {QStringLiteral("envió información para generar OC a la requisición nro ") + QString::number(id) +
                                 QStringLiteral(" asociada la requisición interna nro 1 del  proveedor Suministros Andinos C.A.")}),
                  QStringList{"1"});
+    }
+
+    // F4 in the supplier box of the supplier requisition list: the box takes the supplier chosen in
+    // the search and keeps the focus; a cancelled search empties it.
+    void caja_proveedor_de_la_lista() {
+        registrar_busquedas_sustitutas({"FrmBusAsi"});
+        FrmDetSolProv f;
+        f.show();
+        f.txtcodcli->setFocus();
+        f.txtcodcli->setText(QStringLiteral("Andinos"));
+        int tipo = -1;
+        QString texto;
+        guion().responder_modal(
+            [&](QDialog&) {
+                tipo = traspaso().busqueda_tipo;
+                texto = traspaso().busqueda_texto;
+                traspaso().busqueda_codigo = QStringLiteral("P001");
+                return 1;
+            },
+            QStringLiteral("FrmBusAsi"));
+        QTest::keyClick(f.txtcodcli, Qt::Key_F4);
+        guion().verificar();
+        QCOMPARE(tipo, 3);
+        QCOMPARE(texto, QStringLiteral("Andinos"));
+        QCOMPARE(f.txtcodcli->text(), QStringLiteral("P001"));
+        QVERIFY(f.focusWidget() == f.txtcodcli);
+        guion().responder_modal([](QDialog&) { return 0; }, QStringLiteral("FrmBusAsi"));
+        QTest::keyClick(f.txtcodcli, Qt::Key_F4);
+        guion().verificar();
+        QCOMPARE(f.txtcodcli->text(), QString());
+        QVERIFY(f.focusWidget() == f.txtcodcli);
     }
 
     // The list derives each status from what purchases made from the supplier requisition bought
