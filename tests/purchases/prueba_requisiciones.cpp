@@ -9,6 +9,7 @@
 #include "core/hoja/hoja.h"
 #include "core/rutinas/base64.h"
 #include "core/traspaso.h"
+#include "core/traspaso_pagos.h"
 #include "core/traspaso_requisiciones.h"
 #include "core/ui/formularios.h"
 #include "inventory/existencia_fecha.h"
@@ -17,6 +18,7 @@
 #include "purchases/frm_compras.h"
 #include "purchases/frm_det_req.h"
 #include "purchases/frm_det_sol_prov.h"
+#include "purchases/frm_gen_prov.h"
 #include "purchases/frm_gen_req.h"
 #include "purchases/frm_requisicion.h"
 #include "purchases/guardar_compra.h"
@@ -76,6 +78,13 @@ void linea(int solicitud, const QString& art, double cantidad, const QVariant& c
     conexion().ejecutar(QStringLiteral("INSERT INTO ren_solicitud (res_id, res_art, res_desart, res_uni, res_cantidad, "
                                        "res_despacho, res_cc, res_id_obr) VALUES (?, ?, ?, 0, ?, 0, ?, 0)"),
                         {solicitud, art, QStringLiteral("Artículo ") + art, cantidad, cc});
+}
+
+// The first row whose column 1 reads `rotulo`; 0 when there is none.
+int fila_de(const Hoja& h, const QString& rotulo) {
+    for (int f = 1; f <= h.filas(); ++f)
+        if (h.texto(1, f) == rotulo) return f;
+    return 0;
 }
 
 QStringList fila_hoja(const Hoja& h, int f, int columnas = 7) {
@@ -513,6 +522,64 @@ private slots:
         QCOMPARE(filas_compras("SELECT r.res_art, e.ens_comen FROM ren_solicitud r INNER JOIN enc_solicitud e ON "
                                "e.ens_id = r.res_id WHERE r.res_id = 6"),
                  QStringList{"B1|Segunda"});
+    }
+
+    // The purchase history: "Generar Requisición" lists the candidate suppliers that bought
+    // anything, with what each sold of the requisition's articles over every document type (the
+    // plain mean of the line prices), and hands the double-clicked one with the requisition's
+    // comment to the supplier requisition form; "Artículos por Proveedor" counts only the types
+    // that create a payable, and with a single supplier shows its details at once.
+    void historial_de_compras() {
+        Conexion& c = conexion();
+        c.ejecutar(QStringLiteral("UPDATE tipo_doc SET td_pago = -1 WHERE td_tipo = 'FC'"));
+        c.ejecutar(QStringLiteral("UPDATE tipo_doc SET td_pago = 0 WHERE td_tipo = 'OC'"));
+        c.ejecutar(QStringLiteral("INSERT INTO proveedor (codprov, tipo, codigo, nombre, direccion) VALUES ('P003', 'J', '3', 'Sin Compras', '')"));
+        guardar(compra(QStringLiteral("FC"), QStringLiteral("F-1"),
+                       {renglon_compra(QStringLiteral("A1"), 1, 10, QStringLiteral("A")), renglon_compra(QStringLiteral("A1"), 2, 10, QStringLiteral("A"))}));
+        guardar(compra(QStringLiteral("OC"), QStringLiteral("7"), {renglon_compra(QStringLiteral("A1"), 3, 40, QStringLiteral("A"))}));
+        TraspasoRequisiciones& t = traspaso_requisiciones();
+        t.proveedores_requisicion = {QStringLiteral("P003"), QStringLiteral("P001")};
+        t.articulos_requisicion = {QStringLiteral("A1")};
+        t.articulos_construida = true;
+        traspaso_pagos().islr_concepto_nombre = QStringLiteral("Urgente");
+        {
+            FrmGenProv g;
+            QCOMPARE(g.Lista->topLevelItemCount(), 1);
+            QStringList columnas;
+            for (int k = 0; k < 7; ++k) columnas << g.Lista->topLevelItem(0)->text(k);
+            QCOMPARE(columnas, (QStringList{"P001", "J", "301234567", "Suministros Andinos C.A.", "Av. Lara", " / ", "Urgente"}));
+            g.mostrar_compras_proveedor(0);
+            const int f = fila_de(g.articulos(), QStringLiteral("A1"));
+            QVERIFY(f > 0);
+            QCOMPARE(g.articulos().numero(6, f), 6.0);
+            QCOMPARE(g.articulos().numero(7, f), 40.0);
+            QCOMPARE(g.articulos().numero(8, f), 10.0);
+            QCOMPARE(g.articulos().numero(9, f), 20.0);
+            QCOMPARE(g.articulos().texto(1, f + 1), QStringLiteral("Total de Artículos (1)"));
+            QString registro;
+            guion().responder_modal(
+                [&registro](QDialog&) {
+                    registro = empresa().empresa_intranet;
+                    return 0;
+                },
+                QStringLiteral("FrmGenReq"));
+            g.abrir_requisicion_proveedor(0);
+            guion().verificar();
+            QCOMPARE(registro, QStringLiteral("P001;J;301234567;Suministros Andinos C.A.;Av. Lara; / ;Urgente"));
+        }
+        traspaso().articulo_codigo = QStringLiteral("A1");
+        FrmArtProv a;
+        QCOMPARE(a.proveedores().filas(), 2);
+        QCOMPARE(a.proveedores().texto(1, 2), QStringLiteral("P001"));
+        QCOMPARE(traspaso().documento_proveedor, QStringLiteral("P001"));
+        const Hoja& d = a.detalle();
+        QCOMPARE(d.numero(3, fila_de(d, QStringLiteral("Total de Compras"))), 2.0);
+        QCOMPARE(d.numero(3, fila_de(d, QStringLiteral("Cantidades Compradas"))), 3.0);
+        QCOMPARE(d.numero(3, fila_de(d, QStringLiteral("Precio Máximo"))), 10.0);
+        QCOMPARE(d.texto(3, fila_de(d, QStringLiteral("Documento"))), QStringLiteral("FC F-1"));
+        // a click on the title row clears the supplier and changes nothing else
+        a.elegir_proveedor(1);
+        QVERIFY(traspaso().documento_proveedor.isEmpty());
     }
 
     // The address of the digital requisition, composed here from the sheet's texts as the endpoint
