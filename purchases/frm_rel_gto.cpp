@@ -638,8 +638,8 @@ void FrmRelGto::Eliminar() {
                 mostrar_advertencia(QStringLiteral("La relación ") + QString::number(n) + QStringLiteral(" no existe"));
                 return;
             }
-            mostrar_informacion(QStringLiteral("Proceso Completado"));
         }
+        mostrar_informacion(QStringLiteral("Proceso Completado"));
     } catch (const ErrorBD& e) {
         mostrar_advertencia(e.mensaje());
         return;
@@ -655,12 +655,8 @@ void FrmRelGto::actualizar_pagos() {
         mostrar_advertencia(QStringLiteral("La relación no ha sido procesada"));
         return;
     }
-    if (tiene_permiso_accion(0) != 0 || tiene_permiso_accion(2) == 0) {
-        mostrar_advertencia(kSinPermiso);
-        return;
-    }
     try {
-        marcar_relacion_pagada(numero_relacion(), renglones(), windowTitle());
+        marcar_relacion_pagada(renglones());
         mostrar_informacion(QStringLiteral("Proceso completado con Éxito!!"));
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QLatin1Char(' ') + e.mensaje());

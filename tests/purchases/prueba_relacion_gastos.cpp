@@ -293,7 +293,7 @@ private slots:
         // an annulled payment is not shown
         conexion().ejecutar(QStringLiteral("UPDATE enc_cxp SET status = 'ANULADO'"));
         QVERIFY(cargar_relacion_gastos(1).pago.forma.isEmpty());
-        marcar_relacion_pagada(1, r.renglones, QStringLiteral("Relación de Gastos"));
+        marcar_relacion_pagada(r.renglones);
         QCOMPARE(filas_compras(QStringLiteral("SELECT DISTINCT status FROM enccompra")), QStringList{QStringLiteral("CANCELADO")});
         QVERIFY(!cargar_relacion_gastos(1).hay_pendiente);
     }
@@ -394,6 +394,42 @@ private slots:
         f.Eliminar();
         QCOMPARE(f.txtIdrel->text(), QStringLiteral("(Nuevo)"));
         QCOMPARE(numero_compras(QStringLiteral("SELECT id_rel FROM enccompra WHERE numero = 'F-7'")), 0.0);
+    }
+
+    // Answering No to the annulment writes nothing and no audit row, yet says "Proceso Completado"
+    // and clears the form; marking the purchases of a paid relation "CANCELADO" asks no right and
+    // writes no audit row.
+    void anulacion_no_confirmada_y_compras_pagadas() {
+        guardar(relacion(), lineas_base());
+        FrmRelGto f;
+        f.cargar_relacion_gastos(1);
+        QCOMPARE(f.Lista->topLevelItemCount(), 3);
+        guion().responder_pregunta(Respuesta::No, QStringLiteral("¿Desea anular la relación nro 1 ?")).esperar_mensaje(QStringLiteral("Proceso Completado"));
+        f.Eliminar();
+        guion().verificar();
+        QCOMPARE(f.txtIdrel->text(), QStringLiteral("(Nuevo)"));
+        QCOMPARE(f.Lista->topLevelItemCount(), 0);
+        QVERIFY(!f.cmdAgregar->isEnabled());
+        QCOMPARE(filas_compras(QStringLiteral("SELECT descrip_rel FROM rel_gto")), QStringList{QStringLiteral("Caja chica")});
+        QCOMPARE(filas_compras(QStringLiteral("SELECT DISTINCT id_rel FROM enccompra")), QStringList{QStringLiteral("1")});
+        QCOMPARE(numero_compras(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Eliminó%'")), 0.0);
+
+        conexion().ejecutar(QStringLiteral("INSERT INTO cuentas_bancarias (codigo, descripcion, caja) VALUES ('BC', 'Banco Caribe', 0)"));
+        conexion().ejecutar(QStringLiteral("INSERT INTO enc_cxp (id_mov, codprov, banco, fecha, beneficiario, tipo_mov, nro_mov, status, anticipo) "
+                                           "VALUES (1, 'P001', 'BC', ?, 'Suministros', 'CH', '77', 'PENDIENTE', 0)"),
+                            {kDiaCompra});
+        conexion().ejecutar(QStringLiteral("INSERT INTO ren_cxp (id_mov, tipo_doc, numero, codprov, monto) VALUES (1, 'FC', 'F-1', 'P001', 53.2)"));
+        f.cargar_relacion_gastos(1);
+        QCOMPARE(f.lblBanco->text(), QStringLiteral("BC"));
+        QVERIFY(f.cmdActualizar->isEnabled());
+        conexion().ejecutar(QStringLiteral("UPDATE permisologia SET lectura = -1, modificar = 0 WHERE men_id = '03.005'"));
+        guion()
+            .responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma actualizar los pagos a las compras de esta relación?"))
+            .esperar_mensaje(QStringLiteral("Proceso completado con Éxito!!"));
+        f.cmdActualizar->click();
+        guion().verificar();
+        QCOMPARE(filas_compras(QStringLiteral("SELECT DISTINCT status FROM enccompra")), QStringList{QStringLiteral("CANCELADO")});
+        QCOMPARE(numero_compras(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Actualizó pagos%'")), 0.0);
     }
 
     // The entry row: Enter walks along it (Tab from the price, "+" after the tax type), each list
