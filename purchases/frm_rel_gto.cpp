@@ -49,6 +49,7 @@ const QDate kSinFecha(1900, 1, 1);
 const QString kNuevo = QStringLiteral("(Nuevo)");
 const QString kSinPermiso = QStringLiteral("No posee los suficientes permisos para realizar esta operación");
 const QString kCaption = QStringLiteral("Relación de Gastos");
+const QString kTipoNoCoincide = QStringLiteral("Tipo no coincide");
 
 const QString kSqlCentros = QStringLiteral("SELECT c.cc_id, t.descripcion AS des1, c.descripcion AS des2 FROM centro_costo c INNER JOIN "
                                            "tipo_centro_costo t ON t.tcc_id = c.tcc_id");
@@ -228,17 +229,23 @@ FrmRelGto::FrmRelGto(QWidget* padre) : QWidget(padre), hoja_(std::make_unique<Ho
         try {
             Recordset rs;
             rs.abrir(QStringLiteral("SELECT descripcion, tipoiva, precio FROM articulos WHERE codigo = ?"), {codigo});
-            if (rs.eof()) return;
-            txtdescArt->setText(rs.texto(QStringLiteral("descripcion")));
-            const QString letra = es_tipo_doc_fiscal(cmbtipodoc->currentText()) ? rs.texto(QStringLiteral("tipoiva")) : QStringLiteral("E");
-            txttipoIva->setCurrentText(letra);
-            txtCantidad->setText(QStringLiteral("1"));
-            txtPrecio->setText(QString::number(rs.doble(QStringLiteral("precio"))));
-            calcular_linea();
+            if (!rs.eof()) {
+                txtdescArt->setText(rs.texto(QStringLiteral("descripcion")));
+                const QString letra =
+                    es_tipo_doc_fiscal(cmbtipodoc->currentText()) ? rs.texto(QStringLiteral("tipoiva")) : QStringLiteral("E");
+                txttipoIva->setCurrentText(letra);
+                txtCantidad->setText(QStringLiteral("1"));
+                txtPrecio->setText(numero_editable(rs.doble(QStringLiteral("precio"))));
+                calcular_linea();
+            }
         } catch (const ErrorBD&) {
         }
+        txtdescArt->setFocus();
     });
-    for (QLineEdit* c : {txtCantidad, txtPrecio}) connect(c, &QLineEdit::editingFinished, this, [this] { calcular_linea(); });
+    // leaving the quantity says when the amounts cannot be worked out; the price and the tax
+    // type leave them as they are
+    connect(txtCantidad, &QLineEdit::editingFinished, this, [this] { calcular_linea(true); });
+    connect(txtPrecio, &QLineEdit::editingFinished, this, [this] { calcular_linea(); });
     connect(txttipoIva, &QComboBox::currentTextChanged, this, [this] { calcular_linea(); });
     connect(cmdAgregar, &QPushButton::clicked, this, &FrmRelGto::agregar);
     connect(cmdAdd, &QPushButton::clicked, this, &FrmRelGto::nueva);
@@ -254,7 +261,7 @@ FrmRelGto::FrmRelGto(QWidget* padre) : QWidget(padre), hoja_(std::make_unique<Ho
         bool ok = false;
         const int n = txtIdrel->text().trimmed().isEmpty() ? 0 : txtIdrel->text().trimmed().toInt(&ok);
         if (!ok && !txtIdrel->text().trimmed().isEmpty()) {
-            mostrar_advertencia(QStringLiteral("Tipo no coincide"));
+            mostrar_advertencia(kTipoNoCoincide);
             return;
         }
         cargar_relacion_gastos(n);
@@ -363,16 +370,23 @@ bool FrmRelGto::validar() {
            leer_numero_regional(txtCantidad->text(), x) && leer_numero_regional(txtPrecio->text(), x);
 }
 
-void FrmRelGto::calcular_linea() {
-    double cantidad = 0, precio = 0;
-    if (!leer_numero_regional(txtCantidad->text(), cantidad) || !leer_numero_regional(txtPrecio->text(), precio)) return;
+void FrmRelGto::calcular_linea(bool avisar) {
+    double porc = 0;
     try {
-        const double porc = porcentaje_iva_relacion(txttipoIva->currentText(), DTPFecha->date());
-        txtiIva->setText(QString::number(porc));
-        txtiSubtotal->setText(QString::number(redondear(cantidad * precio, 2)));
-        txtiTotal->setText(QString::number(redondear((porc / 100 + 1) * cantidad * precio, 2)));
-    } catch (const ErrorBD&) {
+        porc = porcentaje_iva_relacion(txttipoIva->currentText(), DTPFecha->date());
+    } catch (const ErrorBD& e) {
+        if (avisar) mostrar_advertencia(QString(), e.mensaje());
+        return;
     }
+    txtiIva->setText(numero_editable(porc));
+    // (the percentage stays worked out when the amounts cannot be)
+    double cantidad = 0, precio = 0;
+    if (!leer_numero_regional(txtCantidad->text(), cantidad) || !leer_numero_regional(txtPrecio->text(), precio)) {
+        if (avisar) mostrar_advertencia(kTipoNoCoincide);
+        return;
+    }
+    txtiSubtotal->setText(numero_editable(redondear(cantidad * precio, 2)));
+    txtiTotal->setText(numero_editable(redondear((porc / 100 + 1) * cantidad * precio, 2)));
 }
 
 void FrmRelGto::buscar_articulo(bool f4) {
@@ -417,7 +431,6 @@ void FrmRelGto::agregar() {
         return;
     }
     try {
-        calcular_linea();
         RenglonRelacion r;
         r.tipo_doc = cmbtipodoc->currentText();
         r.numero = txtNrofact->text();
@@ -429,6 +442,8 @@ void FrmRelGto::agregar() {
         r.cantidad = a_numero(txtCantidad->text());
         r.precio = a_numero(txtPrecio->text());
         r.tipo_iva = txttipoIva->currentText();
+        // the percentage the row shows; subtotal and total from it (completar_renglon_relacion), so
+        // that the list's total, which the relation is paid by, is what its documents hold
         r.porc_iva = a_numero(txtiIva->text());
         completar_renglon_relacion(r);
         QTreeWidgetItem* it = nullptr;
@@ -670,6 +685,7 @@ void FrmRelGto::nueva() {
     }
     limpiar();
     dimensionar_hoja_reporte(*hoja_, 0, 0);
+    fpReporte->aplicar_estructura();
     fijar_modo_consulta(false);
     try {
         llenar_combo(CmbObras, QStringLiteral("SELECT obr_id, obr_des FROM obras WHERE obr_ff IS NULL"), {}, false);
@@ -691,7 +707,7 @@ void FrmRelGto::anterior() {
         else {
             bool ok = false;
             n = txtIdrel->text().trimmed().toInt(&ok) - 1;
-            if (!ok) throw ErrorBD(QStringLiteral("Tipo no coincide"));
+            if (!ok) throw ErrorBD(kTipoNoCoincide);
         }
         cargar_relacion_gastos(n);
     } catch (const ErrorBD& e) {

@@ -432,6 +432,50 @@ private slots:
         QCOMPARE(numero_compras(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Actualizó pagos%'")), 0.0);
     }
 
+    // The row's figures: an article looked up brings its description, letter (of a fiscal type)
+    // and price, in the regional form; leaving the quantity when the quantity or the price is not
+    // a number says so, the IVA percentage already taken at the row's date; "+" stores the
+    // percentage the row shows, with the subtotal and total of that percentage.
+    void cifras_de_la_fila_de_entrada() {
+        Conexion& c = conexion();
+        c.ejecutar(QStringLiteral("UPDATE articulos SET precio = 12.5 WHERE codigo = 'A1'"));
+        c.ejecutar(QStringLiteral("UPDATE tipo_doc SET td_fiscal = -1 WHERE td_tipo = 'FC'"));
+        c.ejecutar(QStringLiteral("INSERT INTO iva (tipoiva, fechad, valor) VALUES ('A', ?, 12)"), {QDate(2025, 3, 20)});
+        FrmRelGto f;
+        f.nueva();
+        if (f.cmbtipodoc->findText(QStringLiteral("FC")) < 0) f.cmbtipodoc->addItem(QStringLiteral("FC"));
+        f.cmbtipodoc->setCurrentText(QStringLiteral("FC"));
+        f.txtNrofact->setText(QStringLiteral("F-8"));
+        f.DTPFecha->setDate(kDiaCompra);
+        f.txtcodprov->setText(QStringLiteral("P001"));
+        f.txtcodart->setText(QStringLiteral("A1"));
+        emit f.txtcodart->editingFinished();
+        const auto fila = [&f] {
+            return QStringList{f.txtdescArt->text(), f.txttipoIva->currentText(), f.txtCantidad->text(), f.txtPrecio->text(),
+                               f.txtiIva->text(), f.txtiSubtotal->text(), f.txtiTotal->text()};
+        };
+        QCOMPARE(fila(), (QStringList{"Artículo A1", "A", "1", "12,5", "16", "12,5", "14,5"}));
+
+        f.DTPFecha->setDate(QDate(2025, 3, 25));
+        f.txtCantidad->setText(QStringLiteral("x"));
+        guion().esperar_mensaje(QStringLiteral("Tipo no coincide"));
+        emit f.txtCantidad->editingFinished();
+        guion().verificar();
+        QCOMPARE(fila(), (QStringList{"Artículo A1", "A", "x", "12,5", "12", "12,5", "14,5"}));
+        f.txtPrecio->setText(QStringLiteral("diez"));
+        emit f.txtPrecio->editingFinished();  // the price box says nothing
+
+        // back to the first date without leaving a box: "+" keeps the 12 % shown
+        f.txtCantidad->setText(QStringLiteral("2"));
+        f.txtPrecio->setText(QStringLiteral("12,5"));
+        f.DTPFecha->setDate(kDiaCompra);
+        f.cmdAgregar->click();
+        QCOMPARE(f.Lista->topLevelItemCount(), 1);
+        const QTreeWidgetItem* l = f.Lista->topLevelItem(0);
+        QCOMPARE((QStringList{l->text(10), l->text(11), l->text(12), l->text(14)}), (QStringList{"12,00", "25,00", "28,00", "16,00"}));
+        QCOMPARE(f.txtTotal->text(), QStringLiteral("28,00"));
+    }
+
     // The entry row: Enter walks along it (Tab from the price, "+" after the tax type), each list
     // column starts under its entry control, F4 in the article box opens the general search and
     // Enter with a text naming no single article the article search; the article chosen fills
