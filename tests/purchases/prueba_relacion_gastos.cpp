@@ -13,6 +13,7 @@
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
 #include "purchases/frm_rel_gto.h"
+#include "purchases/frm_rep_rel_gto.h"
 #include "purchases/hoja_relacion_gastos.h"
 #include "purchases/relacion_gastos.h"
 #include "tests/purchases/apoyo_compras.h"
@@ -336,6 +337,36 @@ private slots:
         f.modo = 1;
         QVERIFY(reporte_relaciones_hoja(h, f));
         QCOMPARE(h.texto(8, 11), QStringLiteral("160,20"));
+    }
+
+    // The report form: the audit row of its opening names the caption as designed, the one of a
+    // build the caption the house style gave it; the period report ends with the general total; a
+    // relation left by the expense relation form is built at once, alone.
+    void formulario_del_informe() {
+        guardar(relacion(), lineas_base());
+        const QString sede = sesion().usuario_sede_nombre;
+        sesion().usuario_sede_nombre = QStringLiteral("Centro");
+        contexto_menu().permiso_relacion_gastos = -1;
+        {
+            FrmRepRelGto f;
+            QCOMPARE(f.windowTitle(), QStringLiteral("Relación de Gastos / Centro"));
+            f.DTPDesde->setDate(QDate(2025, 3, 1));
+            f.DTPHasta->setDate(QDate(2025, 3, 31));
+            f.VerReporte();
+            QVERIFY(f.hoja().texto(1, 6).startsWith(QStringLiteral("Relación: 1 Fecha: 10/03/2025")));
+            QCOMPARE(f.hoja().texto(6, 12), QStringLiteral("TOTAL GENERAL: "));
+            QCOMPARE(f.hoja().texto(8, 12), QStringLiteral("160,20"));
+        }
+        const QStringList auditoria = filas_compras(QStringLiteral("SELECT ta_accion FROM trab_auditoria ORDER BY ta_id"));
+        QVERIFY2(auditoria.contains(QStringLiteral("Entró Relación de Gastos")), qPrintable(auditoria.join(u'|')));
+        QCOMPARE(auditoria.filter(QStringLiteral("Seleccionó")).size(), 1);
+        QVERIFY(auditoria.filter(QStringLiteral("Seleccionó")).first().startsWith(QStringLiteral("Seleccionó Relación de Gastos / Centro Período ")));
+        contexto_menu().permiso_relacion_gastos = 1;
+        FrmRepRelGto g;
+        QVERIFY(g.hoja().texto(1, 6).startsWith(QStringLiteral("Relación: 1")));
+        QCOMPARE(g.hoja().texto(8, 11), QStringLiteral("160,20"));
+        QCOMPARE(g.hoja().filas(), 11);
+        sesion().usuario_sede_nombre = sede;
     }
 
     void formulario() {
