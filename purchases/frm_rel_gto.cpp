@@ -58,6 +58,13 @@ QString monto(double v) { return formatear_numero(v, empresa().formato_numero); 
 
 QString texto_fecha(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
 
+// A figure of a list line: the number the line was written with (the text may show it rounded
+// to the amount mask), else the text read as a number.
+double cifra_lista(const QTreeWidgetItem* it, int columna) {
+    const QVariant v = it->data(columna, Qt::UserRole);
+    return v.isValid() ? v.toDouble() : a_numero(it->text(columna));
+}
+
 int id_combo(const QComboBox* c) {
     if (c->currentIndex() <= 0) return 0;
     return valor_oculto_combo(c->currentText()).trimmed().toInt();
@@ -318,15 +325,15 @@ std::vector<RenglonRelacion> FrmRelGto::renglones() const {
         l.codprov = it->text(4);
         l.codart = it->text(5);
         l.desc_art = it->text(6);
-        l.cantidad = a_numero(it->text(7));
-        l.precio = a_numero(it->text(8));
+        l.cantidad = cifra_lista(it, 7);
+        l.precio = cifra_lista(it, 8);
         l.tipo_iva = it->text(9);
-        l.porc_iva = a_numero(it->text(10));
-        l.subtotal = a_numero(it->text(11));
-        l.total = a_numero(it->text(12));
+        l.porc_iva = cifra_lista(it, 10);
+        l.subtotal = cifra_lista(it, 11);
+        l.total = cifra_lista(it, 12);
         l.fecha_vence = QDate::fromString(it->text(13), QStringLiteral("dd/MM/yyyy"));
-        l.iporc_iva = a_numero(it->text(14));
-        l.iexcento = a_numero(it->text(15));
+        l.iporc_iva = cifra_lista(it, 14);
+        l.iexcento = cifra_lista(it, 15);
         l.id_renglon = it->text(16).toInt();
         l.cc = it->text(17);
         r.push_back(l);
@@ -343,7 +350,7 @@ void poner_columnas(QTreeWidgetItem* it, const RenglonRelacion& r, bool con_tipo
     it->setText(4, r.codprov);
     it->setText(5, r.codart);
     it->setText(6, r.desc_art);
-    it->setText(7, formatear_decimales(r.cantidad, 2));
+    it->setText(7, numero_editable(r.cantidad));
     it->setText(8, monto(r.precio));
     it->setText(9, r.tipo_iva);
     it->setText(10, formatear_decimales(r.porc_iva, 2));
@@ -353,6 +360,11 @@ void poner_columnas(QTreeWidgetItem* it, const RenglonRelacion& r, bool con_tipo
     it->setText(14, formatear_decimales(r.iporc_iva, 2));
     it->setText(15, formatear_decimales(r.iexcento, 2));
     it->setText(16, QString::number(r.id_renglon));
+    // the figures themselves go with the texts: a price of more decimals than the mask shows is
+    // saved as typed or as stored
+    const std::pair<int, double> cifras[] = {{7, r.cantidad}, {8, r.precio},    {10, r.porc_iva}, {11, r.subtotal},
+                                             {12, r.total},   {14, r.iporc_iva}, {15, r.iexcento}};
+    for (const auto& [c, v] : cifras) it->setData(c, Qt::UserRole, v);
 }
 }  // namespace
 
@@ -455,7 +467,10 @@ void FrmRelGto::agregar() {
             it = Lista->topLevelItem(indice_renglon_editado - 1);
         }
         r.id_renglon = id_renglon_editado;
-        if (it) poner_columnas(it, r, false);
+        if (it) {
+            poner_columnas(it, r, false);
+            it->setText(8, txtPrecio->text());  // the price as typed
+        }
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QLatin1Char(' ') + e.mensaje());
     }
@@ -477,7 +492,8 @@ void FrmRelGto::tomar_renglon(QTreeWidgetItem* i) {
     txtcodart->setText(i->text(5));
     txtdescArt->setText(i->text(6));
     txtCantidad->setText(i->text(7));
-    txtPrecio->setText(i->text(8));
+    // the price itself, not the list's rounded text, so that "+" keeps it
+    txtPrecio->setText(numero_editable(cifra_lista(i, 8)));
     txttipoIva->setCurrentText(i->text(9));
     txtiIva->setText(i->text(10));
     txtiSubtotal->setText(i->text(11));
@@ -835,6 +851,7 @@ bool FrmRelGto::eventFilter(QObject* o, QEvent* e) {
             }
         }
     }
+    if (o == txtcodprov && e->type() == QEvent::FocusIn) mostrar_datos_proveedor(txtcodprov->text());
     if (o == txtcodart && e->type() == QEvent::FocusIn)
         Barra->showMessage(QStringLiteral("F4 ver lista de Artículos,F5 agregar un nuevo Artículo"));
     if (o == txtcodart && e->type() == QEvent::KeyRelease) {

@@ -21,7 +21,9 @@
 #include "tests/support/morvel_test.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
+#include <QFocusEvent>
 #include <QTest>
 #include <QDateEdit>
 #include <QHeaderView>
@@ -463,7 +465,8 @@ private slots:
         QCOMPARE(numero_compras(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Actualizó pagos%'")), 0.0);
     }
 
-    // The row's figures: an article looked up brings its description, letter (of a fiscal type)
+    // The row's figures: the supplier box taking the focus shows its supplier; an article looked
+    // up brings its description, letter (of a fiscal type)
     // and price, in the regional form; leaving the quantity when the quantity or the price is not
     // a number says so, the IVA percentage already taken at the row's date; "+" stores the
     // percentage the row shows, with the subtotal and total of that percentage.
@@ -479,6 +482,10 @@ private slots:
         f.txtNrofact->setText(QStringLiteral("F-8"));
         f.DTPFecha->setDate(kDiaCompra);
         f.txtcodprov->setText(QStringLiteral("P001"));
+        // the supplier box taking the focus shows the supplier of its code
+        QFocusEvent entra(QEvent::FocusIn);
+        QCoreApplication::sendEvent(f.txtcodprov, &entra);
+        QCOMPARE(f.lblNombre->text(), QStringLiteral("J 301234567 Suministros Andinos C.A."));
         f.txtcodart->setText(QStringLiteral("A1"));
         emit f.txtcodart->editingFinished();
         const auto fila = [&f] {
@@ -505,6 +512,42 @@ private slots:
         const QTreeWidgetItem* l = f.Lista->topLevelItem(0);
         QCOMPARE((QStringList{l->text(10), l->text(11), l->text(12), l->text(14)}), (QStringList{"12,00", "25,00", "28,00", "16,00"}));
         QCOMPARE(f.txtTotal->text(), QStringLiteral("28,00"));
+    }
+
+    // A price of more decimals than the amount mask shows is saved as typed, and saved again as
+    // stored after the relation is loaded, and after its line is picked and stored back with "+".
+    void precio_de_mas_decimales() {
+        FrmRelGto f;
+        if (f.cmbtipodoc->findText(QStringLiteral("FC")) < 0) f.cmbtipodoc->addItem(QStringLiteral("FC"));
+        f.nueva();
+        f.cmbtipodoc->setCurrentText(QStringLiteral("FC"));
+        f.txtNrofact->setText(QStringLiteral("F-9"));
+        f.DTPFecha->setDate(kDiaCompra);
+        f.txtcodprov->setText(QStringLiteral("P001"));
+        f.txtcodart->setText(QStringLiteral("A1"));
+        f.txtCantidad->setText(QStringLiteral("3"));
+        f.txtPrecio->setText(QStringLiteral("1,2345"));
+        f.txttipoIva->setCurrentText(QStringLiteral("A"));
+        f.cmdAgregar->click();
+        QCOMPARE(f.Lista->topLevelItem(0)->text(12), QStringLiteral("4,30"));
+        f.DtpDeclaracion->setDate(kDiaCompra);
+        const auto guardar_formulario = [&f] {
+            guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea Guardar la relación?")).esperar_mensaje(QStringLiteral("Proceso Realizado"));
+            f.Guardar();
+            guion().verificar();
+        };
+        const QString cifras = QStringLiteral("SELECT r.precio, ROUND(e.total, 2) FROM rencompra r INNER JOIN enccompra e ON e.tipo_doc = r.tipo_doc AND "
+                                              "e.numero = r.numero AND e.codprov = r.codprov");
+        guardar_formulario();
+        QCOMPARE(filas_compras(cifras), QStringList{QStringLiteral("1.2345|4.3")});
+        QCOMPARE(f.Lista->topLevelItem(0)->text(8), QStringLiteral("1,23"));
+        guardar_formulario();
+        QCOMPARE(filas_compras(cifras), QStringList{QStringLiteral("1.2345|4.3")});
+        emit f.Lista->itemClicked(f.Lista->topLevelItem(0), 0);
+        QCOMPARE(f.txtPrecio->text(), QStringLiteral("1,2345"));
+        f.cmdAgregar->click();
+        guardar_formulario();
+        QCOMPARE(filas_compras(cifras), QStringList{QStringLiteral("1.2345|4.3")});
     }
 
     // The entry row: Enter walks along it (Tab from the price, "+" after the tax type), each list
