@@ -142,6 +142,9 @@ bool FrmDetSolProv::eventFilter(QObject* o, QEvent* e) {
         mostrar_formulario_por_nombre(QStringLiteral("FrmBusAsi"));
         txtcodcli->setText(t.busqueda_codigo);
         txtcodcli->setFocus();
+        // (the name the box's lookup shows when it is left: a code put there by the program does
+        // not make the box report its editing finished)
+        emit txtcodcli->editingFinished();
         return true;
     }
     return QWidget::eventFilter(o, e);

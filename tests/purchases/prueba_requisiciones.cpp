@@ -763,7 +763,7 @@ private slots:
     }
 
     // F4 in the supplier box of the supplier requisition list: the box takes the supplier chosen in
-    // the search and keeps the focus; a cancelled search empties it.
+    // the search, shows its name and keeps the focus; a cancelled search empties it.
     void caja_proveedor_de_la_lista() {
         registrar_busquedas_sustitutas({"FrmBusAsi"});
         FrmDetSolProv f;
@@ -785,6 +785,7 @@ private slots:
         QCOMPARE(tipo, 3);
         QCOMPARE(texto, QStringLiteral("Andinos"));
         QCOMPARE(f.txtcodcli->text(), QStringLiteral("P001"));
+        QCOMPARE(f.txtNomcli->text(), QStringLiteral("Suministros Andinos C.A."));
         QVERIFY(f.focusWidget() == f.txtcodcli);
         guion().responder_modal([](QDialog&) { return 0; }, QStringLiteral("FrmBusAsi"));
         QTest::keyClick(f.txtcodcli, Qt::Key_F4);
