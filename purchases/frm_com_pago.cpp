@@ -268,7 +268,7 @@ void FrmComPago::calcular_cuota_fija_form() {
         txtinicial->setText(monto(ini));
         const CifrasCuotaFija c = calcular_cuota_fija(p, ini, n, numero_caja(txtporc1, true));
         txtint1->setText(monto(c.total_intereses));
-        txtTotal->setText(QString::number(c.total_financiado));
+        txtTotal->setText(numero_editable(c.total_financiado));
         txtMens->setText(monto(c.pago));
         if (numero() == 0)
             mostrar_cuotas(generar_tabla_cuota_fija(p, ini, c.pago, n, numero_caja(txtporc1, true), DTPDesde->date()));
@@ -284,7 +284,7 @@ void FrmComPago::generar_capital_fijo_form() {
         const auto t = generar_tabla_capital_fijo(numero_caja(txtPrecio), int(numero_caja(txtMeses, true)), numero_caja(txtporc1, true),
                                                   int(numero_caja(txtIMes, true)), numero_caja(txtIMonto, true), DTPDesde->date(), &pago);
         txtTotal->setText(txtPrecio->text());
-        txtMens->setText(QString::number(pago));
+        txtMens->setText(numero_editable(pago));
         mostrar_cuotas(t);
     } catch (const std::exception& e) {
         mostrar_advertencia(QString(), QString::fromUtf8(e.what()));
@@ -525,6 +525,7 @@ void FrmComPago::importar() {
                                        "(1) Capital Colocar (0,00) si no lleva capital en esa fecha\r\n"
                                        "(2) Intereses Colocar (0,00) si no lleva interes en esa fecha\r\n"));
     if (!preguntar(QStringLiteral("¿Desea cargar las cuotas del préstamo?"))) return;
+    lista->clear();
     const QString ruta = ui().abrir_archivo(QStringLiteral("Importar"), QString(), QStringLiteral("Texto (*.txt *.csv);;Todos (*)"));
     traspaso().ruta_archivo = ruta;
     if (ruta.isEmpty()) {
@@ -532,7 +533,7 @@ void FrmComPago::importar() {
         return;
     }
     const bool titulo = preguntar(QStringLiteral("¿El archivo tiene título?"));
-    // the whole file is read first: a bad line leaves the list and the figures as they were
+    // the whole file is read first: a bad line leaves the list empty and the figures as they were
     const ImportacionCuotas r = importar_cuotas_compromiso(ruta, titulo);
     if (!r.correcto) {
         mostrar_advertencia(QString(), r.error);

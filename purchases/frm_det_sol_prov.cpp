@@ -87,6 +87,8 @@ FrmDetSolProv::FrmDetSolProv(QWidget* parent) : QWidget(parent), reporte_(std::m
     connect(cmdMA, &QPushButton::clicked, this, [this] { ajustar_rango_fechas(DTPDesde, DTPHasta, 2); });
     connect(cmdMS, &QPushButton::clicked, this, [this] { ajustar_rango_fechas(DTPDesde, DTPHasta, 3); });
     conectar_caja_proveedor(txtcodcli, DTPHasta);
+    // (ahead of the box's own keys: F4 here works as told in eventFilter)
+    txtcodcli->installEventFilter(this);
     connect(txtcodcli, &QLineEdit::editingFinished, this, [this] {
         const QString c = txtcodcli->text().trimmed();
         if (c.isEmpty()) return;
@@ -127,6 +129,25 @@ void FrmDetSolProv::showEvent(QShowEvent* e) {
 void FrmDetSolProv::keyReleaseEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_F5) VerReporte();
     else QWidget::keyReleaseEvent(e);
+}
+
+// F4 in the supplier box: the box takes what the search gives, nothing after a cancelled search,
+// and keeps the focus.
+bool FrmDetSolProv::eventFilter(QObject* o, QEvent* e) {
+    if (o == txtcodcli && e->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F4) {
+        Traspaso& t = traspaso();
+        t.busqueda_codigo.clear();
+        t.busqueda_tipo = 3;
+        t.busqueda_texto = txtcodcli->text();
+        mostrar_formulario_por_nombre(QStringLiteral("FrmBusAsi"));
+        txtcodcli->setText(t.busqueda_codigo);
+        txtcodcli->setFocus();
+        // (the name the box's lookup shows when it is left: a code put there by the program does
+        // not make the box report its editing finished)
+        emit txtcodcli->editingFinished();
+        return true;
+    }
+    return QWidget::eventFilter(o, e);
 }
 
 FiltrosReqProveedor FrmDetSolProv::filtros() const {

@@ -214,42 +214,53 @@ void FrmGenReq::buscar_datos_articulo(int fila) {
     auto* it = fpGrid->item(fila, Codigo);
     if (!it) return;
     const QString texto = it->text().trimmed();
+    if (texto.isEmpty()) return;
     try {
         QString codigo = buscar_codigo_unico(QStringLiteral("articulos"), QStringLiteral("codigo"), texto, -1, 0, 0);
-        const bool buscado = codigo.isEmpty();
-        if (buscado) {
-            Traspaso& tr = traspaso();
-            tr.busqueda_codigo.clear();
-            tr.busqueda_texto = texto;
-            mostrar_formulario_por_nombre(QStringLiteral("frmbArt"));
-            codigo = tr.busqueda_codigo;
+        if (!codigo.isEmpty()) {
+            poner_articulo(fila, codigo);
+            return;
         }
-        if (codigo.isEmpty()) return;
-        // (an article chosen in the search: on to its description)
-        if (buscado)
-            QTimer::singleShot(0, this, [this, fila] {
-                if (fila < fpGrid->rowCount()) fpGrid->setCurrentCell(fila, Descripcion);
-            });
-        Recordset rs;
-        rs.abrir(QStringLiteral("SELECT a.descripcion, a.caracteristica, u.uni_des FROM articulos a LEFT JOIN unidad u ON "
-                                "a.cod_uni = u.uni_id WHERE a.codigo = ?"),
-                 {codigo});
-        if (rs.eof()) return;
-        LineaReqProveedor l;
-        l.codigo = codigo;
-        const QString car = rs.texto(QStringLiteral("caracteristica")).trimmed();
-        l.descripcion = car.isEmpty() ? rs.texto(QStringLiteral("descripcion")) : rs.texto(QStringLiteral("caracteristica"));
-        l.unidad = rs.texto(QStringLiteral("uni_des"));
-        double cantidad = 0;
-        if (fpGrid->item(fila, Cantidad)) leer_numero_regional(fpGrid->item(fila, Cantidad)->text(), cantidad);
-        l.cantidad = cantidad;
-        l.id_renglon = fpGrid->item(fila, Renglon) ? fpGrid->item(fila, Renglon)->text().toInt() : 0;
-        l.sel = false;  // a line typed by hand is ticked by the user
-        escribir_fila(fila, l);
-        if (fila == fpGrid->rowCount() - 1) fpGrid->setRowCount(fpGrid->rowCount() + 1);
+        Traspaso& tr = traspaso();
+        tr.busqueda_codigo.clear();
+        tr.busqueda_texto = texto;
+        mostrar_formulario_por_nombre(QStringLiteral("frmbArt"));
+        tomar_articulo_buscado(fila);
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
     }
+}
+
+void FrmGenReq::tomar_articulo_buscado(int fila) {
+    const QString codigo = traspaso().busqueda_codigo;
+    if (codigo.isEmpty()) return;
+    poner_articulo(fila, codigo);
+    // an article chosen in the search: on to its description
+    QTimer::singleShot(0, this, [this, fila] {
+        if (fila < fpGrid->rowCount()) fpGrid->setCurrentCell(fila, Descripcion);
+    });
+}
+
+void FrmGenReq::poner_articulo(int fila, const QString& codigo) {
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT a.descripcion, a.caracteristica, u.uni_des FROM articulos a LEFT JOIN unidad u ON "
+                            "a.cod_uni = u.uni_id WHERE a.codigo = ?"),
+             {codigo});
+    LineaReqProveedor l;
+    l.codigo = codigo;
+    if (!rs.eof()) {
+        const QString car = rs.texto(QStringLiteral("caracteristica")).trimmed();
+        l.descripcion = car.isEmpty() ? rs.texto(QStringLiteral("descripcion")) : rs.texto(QStringLiteral("caracteristica"));
+        l.unidad = rs.texto(QStringLiteral("uni_des"));
+    }
+    double cantidad = 0;
+    if (fpGrid->item(fila, Cantidad)) leer_numero_regional(fpGrid->item(fila, Cantidad)->text(), cantidad);
+    l.cantidad = cantidad;
+    l.id_renglon = fpGrid->item(fila, Renglon) ? fpGrid->item(fila, Renglon)->text().toInt() : 0;
+    // the line keeps its tick: one typed or looked up by hand gets none until the user ticks it
+    l.sel = fpGrid->item(fila, Sel) && fpGrid->item(fila, Sel)->checkState() == Qt::Checked;
+    escribir_fila(fila, l);
+    if (fila == fpGrid->rowCount() - 1) fpGrid->setRowCount(fpGrid->rowCount() + 1);
 }
 
 bool FrmGenReq::eventFilter(QObject* objeto, QEvent* evento) {
@@ -258,6 +269,11 @@ bool FrmGenReq::eventFilter(QObject* objeto, QEvent* evento) {
         const int fila = fpGrid->currentRow();
         if (tecla == Qt::Key_Delete) {
             borrar_fila(fila);
+            return true;
+        }
+        // Enter in a code not being edited looks it up again
+        if ((tecla == Qt::Key_Return || tecla == Qt::Key_Enter) && fpGrid->currentColumn() == Codigo) {
+            buscar_datos_articulo(fila);
             return true;
         }
         // Enter in the quantity: on to the next row's code
@@ -271,12 +287,10 @@ bool FrmGenReq::eventFilter(QObject* objeto, QEvent* evento) {
             tr.busqueda_codigo.clear();
             tr.busqueda_texto = fpGrid->item(fila, Codigo) ? fpGrid->item(fila, Codigo)->text() : QString();
             mostrar_formulario_por_nombre(QStringLiteral("frmbArt"));
-            if (!tr.busqueda_codigo.isEmpty()) {
-                if (!fpGrid->item(fila, Codigo)) fpGrid->setItem(fila, Codigo, new QTableWidgetItem);
-                fpGrid->item(fila, Codigo)->setText(tr.busqueda_codigo);  // looked up as a code typed
-                QTimer::singleShot(0, this, [this, fila] {
-                    if (fila < fpGrid->rowCount()) fpGrid->setCurrentCell(fila, Descripcion);
-                });
+            try {
+                tomar_articulo_buscado(fila);
+            } catch (const ErrorBD& e) {
+                mostrar_advertencia(QString(), e.mensaje());
             }
             return true;
         }
@@ -287,7 +301,14 @@ bool FrmGenReq::eventFilter(QObject* objeto, QEvent* evento) {
 void FrmGenReq::borrar_fila(int fila) {
     if (fila < 0 || fila >= fpGrid->rowCount()) return;
     if (!preguntar(QStringLiteral("¿Confirma eliminar el registro ?"))) return;
-    // A stored line goes with the next "Guardar", which replaces the lines by those of the grid.
+    // a stored line is deleted at once
+    const int id = fpGrid->item(fila, Renglon) ? fpGrid->item(fila, Renglon)->text().toInt() : 0;
+    try {
+        if (id > 0) eliminar_renglon_requisicion_proveedor(id);
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+        return;
+    }
     fpGrid->removeRow(fila);
 }
 

@@ -69,6 +69,11 @@ protected:
 
 private:
     void datos_proveedor();
+    // The article into the row: its description (characteristic when there is one), unit name,
+    // the row's quantity again; the row keeps its line id and its tick.
+    void poner_articulo(int fila, const QString& codigo);
+    // The article the search left in busqueda_codigo, if any, into the row.
+    void tomar_articulo_buscado(int fila);
     std::unique_ptr<Hoja> reporte_;
     ProveedorRequisicion proveedor_;
     int ultima_fila_ = 0;

@@ -49,6 +49,7 @@ const QDate kSinFecha(1900, 1, 1);
 const QString kNuevo = QStringLiteral("(Nuevo)");
 const QString kSinPermiso = QStringLiteral("No posee los suficientes permisos para realizar esta operación");
 const QString kCaption = QStringLiteral("Relación de Gastos");
+const QString kTipoNoCoincide = QStringLiteral("Tipo no coincide");
 
 const QString kSqlCentros = QStringLiteral("SELECT c.cc_id, t.descripcion AS des1, c.descripcion AS des2 FROM centro_costo c INNER JOIN "
                                            "tipo_centro_costo t ON t.tcc_id = c.tcc_id");
@@ -56,6 +57,13 @@ const QString kSqlCentros = QStringLiteral("SELECT c.cc_id, t.descripcion AS des
 QString monto(double v) { return formatear_numero(v, empresa().formato_numero); }
 
 QString texto_fecha(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
+
+// A figure of a list line: the number the line was written with (the text may show it rounded
+// to the amount mask), else the text read as a number.
+double cifra_lista(const QTreeWidgetItem* it, int columna) {
+    const QVariant v = it->data(columna, Qt::UserRole);
+    return v.isValid() ? v.toDouble() : a_numero(it->text(columna));
+}
 
 int id_combo(const QComboBox* c) {
     if (c->currentIndex() <= 0) return 0;
@@ -228,17 +236,23 @@ FrmRelGto::FrmRelGto(QWidget* padre) : QWidget(padre), hoja_(std::make_unique<Ho
         try {
             Recordset rs;
             rs.abrir(QStringLiteral("SELECT descripcion, tipoiva, precio FROM articulos WHERE codigo = ?"), {codigo});
-            if (rs.eof()) return;
-            txtdescArt->setText(rs.texto(QStringLiteral("descripcion")));
-            const QString letra = es_tipo_doc_fiscal(cmbtipodoc->currentText()) ? rs.texto(QStringLiteral("tipoiva")) : QStringLiteral("E");
-            txttipoIva->setCurrentText(letra);
-            txtCantidad->setText(QStringLiteral("1"));
-            txtPrecio->setText(QString::number(rs.doble(QStringLiteral("precio"))));
-            calcular_linea();
+            if (!rs.eof()) {
+                txtdescArt->setText(rs.texto(QStringLiteral("descripcion")));
+                const QString letra =
+                    es_tipo_doc_fiscal(cmbtipodoc->currentText()) ? rs.texto(QStringLiteral("tipoiva")) : QStringLiteral("E");
+                txttipoIva->setCurrentText(letra);
+                txtCantidad->setText(QStringLiteral("1"));
+                txtPrecio->setText(numero_editable(rs.doble(QStringLiteral("precio"))));
+                calcular_linea();
+            }
         } catch (const ErrorBD&) {
         }
+        txtdescArt->setFocus();
     });
-    for (QLineEdit* c : {txtCantidad, txtPrecio}) connect(c, &QLineEdit::editingFinished, this, [this] { calcular_linea(); });
+    // leaving the quantity says when the amounts cannot be worked out; the price and the tax
+    // type leave them as they are
+    connect(txtCantidad, &QLineEdit::editingFinished, this, [this] { calcular_linea(true); });
+    connect(txtPrecio, &QLineEdit::editingFinished, this, [this] { calcular_linea(); });
     connect(txttipoIva, &QComboBox::currentTextChanged, this, [this] { calcular_linea(); });
     connect(cmdAgregar, &QPushButton::clicked, this, &FrmRelGto::agregar);
     connect(cmdAdd, &QPushButton::clicked, this, &FrmRelGto::nueva);
@@ -254,7 +268,7 @@ FrmRelGto::FrmRelGto(QWidget* padre) : QWidget(padre), hoja_(std::make_unique<Ho
         bool ok = false;
         const int n = txtIdrel->text().trimmed().isEmpty() ? 0 : txtIdrel->text().trimmed().toInt(&ok);
         if (!ok && !txtIdrel->text().trimmed().isEmpty()) {
-            mostrar_advertencia(QStringLiteral("Tipo no coincide"));
+            mostrar_advertencia(kTipoNoCoincide);
             return;
         }
         cargar_relacion_gastos(n);
@@ -311,15 +325,15 @@ std::vector<RenglonRelacion> FrmRelGto::renglones() const {
         l.codprov = it->text(4);
         l.codart = it->text(5);
         l.desc_art = it->text(6);
-        l.cantidad = a_numero(it->text(7));
-        l.precio = a_numero(it->text(8));
+        l.cantidad = cifra_lista(it, 7);
+        l.precio = cifra_lista(it, 8);
         l.tipo_iva = it->text(9);
-        l.porc_iva = a_numero(it->text(10));
-        l.subtotal = a_numero(it->text(11));
-        l.total = a_numero(it->text(12));
+        l.porc_iva = cifra_lista(it, 10);
+        l.subtotal = cifra_lista(it, 11);
+        l.total = cifra_lista(it, 12);
         l.fecha_vence = QDate::fromString(it->text(13), QStringLiteral("dd/MM/yyyy"));
-        l.iporc_iva = a_numero(it->text(14));
-        l.iexcento = a_numero(it->text(15));
+        l.iporc_iva = cifra_lista(it, 14);
+        l.iexcento = cifra_lista(it, 15);
         l.id_renglon = it->text(16).toInt();
         l.cc = it->text(17);
         r.push_back(l);
@@ -336,7 +350,7 @@ void poner_columnas(QTreeWidgetItem* it, const RenglonRelacion& r, bool con_tipo
     it->setText(4, r.codprov);
     it->setText(5, r.codart);
     it->setText(6, r.desc_art);
-    it->setText(7, formatear_decimales(r.cantidad, 2));
+    it->setText(7, numero_editable(r.cantidad));
     it->setText(8, monto(r.precio));
     it->setText(9, r.tipo_iva);
     it->setText(10, formatear_decimales(r.porc_iva, 2));
@@ -346,6 +360,11 @@ void poner_columnas(QTreeWidgetItem* it, const RenglonRelacion& r, bool con_tipo
     it->setText(14, formatear_decimales(r.iporc_iva, 2));
     it->setText(15, formatear_decimales(r.iexcento, 2));
     it->setText(16, QString::number(r.id_renglon));
+    // the figures themselves go with the texts: a price of more decimals than the mask shows is
+    // saved as typed or as stored
+    const std::pair<int, double> cifras[] = {{7, r.cantidad}, {8, r.precio},    {10, r.porc_iva}, {11, r.subtotal},
+                                             {12, r.total},   {14, r.iporc_iva}, {15, r.iexcento}};
+    for (const auto& [c, v] : cifras) it->setData(c, Qt::UserRole, v);
 }
 }  // namespace
 
@@ -363,16 +382,23 @@ bool FrmRelGto::validar() {
            leer_numero_regional(txtCantidad->text(), x) && leer_numero_regional(txtPrecio->text(), x);
 }
 
-void FrmRelGto::calcular_linea() {
-    double cantidad = 0, precio = 0;
-    if (!leer_numero_regional(txtCantidad->text(), cantidad) || !leer_numero_regional(txtPrecio->text(), precio)) return;
+void FrmRelGto::calcular_linea(bool avisar) {
+    double porc = 0;
     try {
-        const double porc = porcentaje_iva_relacion(txttipoIva->currentText(), DTPFecha->date());
-        txtiIva->setText(QString::number(porc));
-        txtiSubtotal->setText(QString::number(redondear(cantidad * precio, 2)));
-        txtiTotal->setText(QString::number(redondear((porc / 100 + 1) * cantidad * precio, 2)));
-    } catch (const ErrorBD&) {
+        porc = porcentaje_iva_relacion(txttipoIva->currentText(), DTPFecha->date());
+    } catch (const ErrorBD& e) {
+        if (avisar) mostrar_advertencia(QString(), e.mensaje());
+        return;
     }
+    txtiIva->setText(numero_editable(porc));
+    // (the percentage stays worked out when the amounts cannot be)
+    double cantidad = 0, precio = 0;
+    if (!leer_numero_regional(txtCantidad->text(), cantidad) || !leer_numero_regional(txtPrecio->text(), precio)) {
+        if (avisar) mostrar_advertencia(kTipoNoCoincide);
+        return;
+    }
+    txtiSubtotal->setText(numero_editable(redondear(cantidad * precio, 2)));
+    txtiTotal->setText(numero_editable(redondear((porc / 100 + 1) * cantidad * precio, 2)));
 }
 
 void FrmRelGto::buscar_articulo(bool f4) {
@@ -417,7 +443,6 @@ void FrmRelGto::agregar() {
         return;
     }
     try {
-        calcular_linea();
         RenglonRelacion r;
         r.tipo_doc = cmbtipodoc->currentText();
         r.numero = txtNrofact->text();
@@ -429,6 +454,8 @@ void FrmRelGto::agregar() {
         r.cantidad = a_numero(txtCantidad->text());
         r.precio = a_numero(txtPrecio->text());
         r.tipo_iva = txttipoIva->currentText();
+        // the percentage the row shows; subtotal and total from it (completar_renglon_relacion), so
+        // that the list's total, which the relation is paid by, is what its documents hold
         r.porc_iva = a_numero(txtiIva->text());
         completar_renglon_relacion(r);
         QTreeWidgetItem* it = nullptr;
@@ -440,7 +467,10 @@ void FrmRelGto::agregar() {
             it = Lista->topLevelItem(indice_renglon_editado - 1);
         }
         r.id_renglon = id_renglon_editado;
-        if (it) poner_columnas(it, r, false);
+        if (it) {
+            poner_columnas(it, r, false);
+            it->setText(8, txtPrecio->text());  // the price as typed
+        }
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QLatin1Char(' ') + e.mensaje());
     }
@@ -462,7 +492,8 @@ void FrmRelGto::tomar_renglon(QTreeWidgetItem* i) {
     txtcodart->setText(i->text(5));
     txtdescArt->setText(i->text(6));
     txtCantidad->setText(i->text(7));
-    txtPrecio->setText(i->text(8));
+    // the price itself, not the list's rounded text, so that "+" keeps it
+    txtPrecio->setText(numero_editable(cifra_lista(i, 8)));
     txttipoIva->setCurrentText(i->text(9));
     txtiIva->setText(i->text(10));
     txtiSubtotal->setText(i->text(11));
@@ -638,8 +669,8 @@ void FrmRelGto::Eliminar() {
                 mostrar_advertencia(QStringLiteral("La relación ") + QString::number(n) + QStringLiteral(" no existe"));
                 return;
             }
-            mostrar_informacion(QStringLiteral("Proceso Completado"));
         }
+        mostrar_informacion(QStringLiteral("Proceso Completado"));
     } catch (const ErrorBD& e) {
         mostrar_advertencia(e.mensaje());
         return;
@@ -655,12 +686,8 @@ void FrmRelGto::actualizar_pagos() {
         mostrar_advertencia(QStringLiteral("La relación no ha sido procesada"));
         return;
     }
-    if (tiene_permiso_accion(0) != 0 || tiene_permiso_accion(2) == 0) {
-        mostrar_advertencia(kSinPermiso);
-        return;
-    }
     try {
-        marcar_relacion_pagada(numero_relacion(), renglones(), windowTitle());
+        marcar_relacion_pagada(renglones());
         mostrar_informacion(QStringLiteral("Proceso completado con Éxito!!"));
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QLatin1Char(' ') + e.mensaje());
@@ -674,6 +701,7 @@ void FrmRelGto::nueva() {
     }
     limpiar();
     dimensionar_hoja_reporte(*hoja_, 0, 0);
+    fpReporte->aplicar_estructura();
     fijar_modo_consulta(false);
     try {
         llenar_combo(CmbObras, QStringLiteral("SELECT obr_id, obr_des FROM obras WHERE obr_ff IS NULL"), {}, false);
@@ -695,7 +723,7 @@ void FrmRelGto::anterior() {
         else {
             bool ok = false;
             n = txtIdrel->text().trimmed().toInt(&ok) - 1;
-            if (!ok) throw ErrorBD(QStringLiteral("Tipo no coincide"));
+            if (!ok) throw ErrorBD(kTipoNoCoincide);
         }
         cargar_relacion_gastos(n);
     } catch (const ErrorBD& e) {
@@ -823,6 +851,7 @@ bool FrmRelGto::eventFilter(QObject* o, QEvent* e) {
             }
         }
     }
+    if (o == txtcodprov && e->type() == QEvent::FocusIn) mostrar_datos_proveedor(txtcodprov->text());
     if (o == txtcodart && e->type() == QEvent::FocusIn)
         Barra->showMessage(QStringLiteral("F4 ver lista de Artículos,F5 agregar un nuevo Artículo"));
     if (o == txtcodart && e->type() == QEvent::KeyRelease) {

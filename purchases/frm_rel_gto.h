@@ -87,7 +87,9 @@ private:
     void limpiar_renglon_entrada();
     void totalizar_lista();
     void llenar_combos();
-    void calcular_linea();
+    // The row's IVA percentage, then its subtotal and total; `avisar`: a quantity or price that is
+    // not a number is said.
+    void calcular_linea(bool avisar = false);
     void buscar_articulo(bool f4 = false);
     void mostrar_datos_proveedor(const QString& codprov);
     void tomar_renglon(QTreeWidgetItem* item);

@@ -28,9 +28,10 @@ VarianteReporte variante_relacion_gastos() {
     v.botones_mes = true;
     v.boton_hoy = true;
     v.auditoria_entrada = true;
+    v.auditoria_antes_del_estilo = true;
     v.margenes = MargenesImpresion{100, 100, 100, 1000};
     v.auditoria_reporte = [](const MarcoReporte& m) {
-        return QStringLiteral("Seleccionó ") + m.variante().titulo + QStringLiteral(" Período ") +
+        return QStringLiteral("Seleccionó ") + m.windowTitle() + QStringLiteral(" Período ") +
                QLocale().toString(m.DTPDesde->date(), QLocale::ShortFormat) + QLatin1Char(' ') +
                QLocale().toString(m.DTPHasta->date(), QLocale::ShortFormat);
     };

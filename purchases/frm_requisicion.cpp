@@ -47,7 +47,8 @@ FrmRequisicion::FrmRequisicion(QWidget* parent) : QDialog(parent), hoja_(std::ma
     auto* proveedor = control<QToolButton>(this, QStringLiteral("proveedor"));
     proveedor->setText(QStringLiteral("Proveedor"));
     proveedor->setToolTip(QStringLiteral("Seleccione los proveedores para enviarles la requisición"));
-    proveedor->setPopupMode(QToolButton::InstantPopup);
+    // the menu comes from its arrow; a click on the button itself does nothing
+    proveedor->setPopupMode(QToolButton::MenuButtonPopup);
     auto* menu = new QMenu(proveedor);
     menu->addAction(QStringLiteral("Directo"), this, &FrmRequisicion::proveedor_directo);
     menu->addAction(QStringLiteral("Personalizado"), this, &FrmRequisicion::proveedor_personalizado);

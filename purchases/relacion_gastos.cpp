@@ -577,15 +577,12 @@ bool anular_relacion_gastos(int id_rel, bool eliminar_documentos, const QString&
     });
 }
 
-void marcar_relacion_pagada(int id_rel, const std::vector<RenglonRelacion>& renglones, const QString& caption) {
+void marcar_relacion_pagada(const std::vector<RenglonRelacion>& renglones) {
     Conexion& c = conexion();
     unidad_de_trabajo(c, [&] {
         for (const RenglonRelacion& d : documentos_relacion(renglones))
             c.ejecutar(QStringLiteral("UPDATE enccompra SET status = 'CANCELADO' WHERE tipo_doc = ? AND numero = ? AND codprov = ?"),
                        {d.tipo_doc, d.numero, d.codprov});
-        registrar_auditoria(c, sesion().usuario_nombre,
-                            QStringLiteral("Actualizó pagos ") + caption + QStringLiteral(" Nro ") + QString::number(id_rel),
-                            QStringLiteral("Movimientos"));
     });
 }
 

@@ -99,8 +99,8 @@ QString texto_anulacion_relacion(const QString& usuario, const QDate& hoy);
 // their lines) or detached (id_rel 0), and the audit row. True when it was annulled.
 bool anular_relacion_gastos(int id_rel, bool eliminar_documentos, const QString& concepto_mostrado,
                             const QString& caption);
-// Marks every document of the lines "CANCELADO" in one unit of work with its audit row.
-void marcar_relacion_pagada(int id_rel, const std::vector<RenglonRelacion>& renglones, const QString& caption);
+// Marks every document of the lines "CANCELADO", all in one unit of work.
+void marcar_relacion_pagada(const std::vector<RenglonRelacion>& renglones);
 
 // The documents of the list, once each in list order (a new document where the key changes).
 std::vector<RenglonRelacion> documentos_relacion(const std::vector<RenglonRelacion>& renglones);

@@ -207,6 +207,10 @@ int guardar_requisicion_proveedor(const GuardarReqProveedor& d, const QObject* f
     });
 }
 
+void eliminar_renglon_requisicion_proveedor(int id_renglon) {
+    conexion().ejecutar(QStringLiteral("DELETE FROM ren_solicitud WHERE id_renglon = ?"), {id_renglon});
+}
+
 void anular_requisicion_proveedor(int id, int requisicion, const QString& nombre_proveedor, const QObject* formulario) {
     Conexion& c = conexion();
     unidad_de_trabajo(c, [&] {
@@ -335,6 +339,7 @@ std::vector<RenglonDocumento> renglones_orden_compra(int id, const QSet<QString>
         l.porc_iva = porcentaje_iva_vigente(letra, fecha);
         l.cod_uni = l.cod_aux = rs.texto(QStringLiteral("cod_uni"));
         l.almacen = rs.campo(QStringLiteral("cod_alm"));
+        l.cuenta = rs.texto(QStringLiteral("cc_compra"));
         l.multiplo = rs.doble(QStringLiteral("multiplo"));
         l.monto = l.cantidad * l.precio;
         r.push_back(l);

@@ -72,6 +72,8 @@ struct GuardarReqProveedor {
 // ticked line whose article does not exist, is refused first (CodigoNoValido: "Debe especificar un
 // proveedor", "El proveedor seleccionado no existe").
 int guardar_requisicion_proveedor(const GuardarReqProveedor& d, const QObject* formulario);
+// Deletes one stored line of a supplier requisition (the grid's Delete key, outside any save).
+void eliminar_renglon_requisicion_proveedor(int id_renglon);
 // Sets the header "ANULADO" and its lines' quantities to 0, with the audit row, in one transaction.
 void anular_requisicion_proveedor(int id, int requisicion, const QString& nombre_proveedor, const QObject* formulario);
 
@@ -95,7 +97,8 @@ QString servidor_requisicion_digital();
 QString direccion_requisicion_digital(const QString& servidor, const Hoja& h, int ultima_fila, const QString& email_usuario,
                                       const QString& email_proveedor, const QString& numero, const QString& comentario);
 // The lines of the stored supplier requisition whose article is in `marcados`, as the purchase
-// form takes them (last purchase price, IVA of the article's letter at `fecha`), in database order.
+// form takes them (last purchase price, IVA of the article's letter at `fecha`, the article's unit,
+// warehouse, purchase account and multiple), in database order.
 std::vector<RenglonDocumento> renglones_orden_compra(int id, const QSet<QString>& marcados, const QDate& fecha);
 
 // ---- list of supplier requisitions

@@ -23,6 +23,7 @@
 #include "tests/support/guion_ui.h"
 #include "tests/support/morvel_test.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QTest>
@@ -32,6 +33,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <optional>
 #include <tuple>
 
 using namespace morvel;
@@ -172,6 +174,43 @@ private slots:
         QCOMPARE(guardar_compromiso(compromiso(QStringLiteral("Otro")), {}), 2);
         eliminar_compromiso(1);
         QCOMPARE(numero_compras(QStringLiteral("SELECT COUNT(*) FROM ren_compromiso")), 0.0);
+    }
+
+    // "Importar" on the form: a good file fills the header and the list; once the user says to
+    // load, the list is emptied first, so a refused file or no file chosen leaves it empty (the
+    // header as it was). The computed figures stand in the regional form.
+    void importar_en_el_formulario() {
+        mantenimiento_id() = 0;
+        FrmComPago f;
+        f.txtPrecio->setText(QStringLiteral("1.000,00"));
+        f.txtMeses->setText(QStringLiteral("12"));
+        f.txtporc1->setText(QStringLiteral("12"));
+        f.recalcular();
+        QCOMPARE(f.txtTotal->text(), QStringLiteral("1066,19"));
+        QCOMPARE(f.lista->topLevelItemCount(), 12);
+
+        f.chkPer->setChecked(true);
+        const auto importar = [&f](const QString& ruta, const std::optional<Respuesta>& titulo, const QString& aviso = {}) {
+            guion().esperar_mensaje(QStringLiteral("El archivo a migrar debe tener lo siguiente:"));
+            guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea cargar las cuotas del préstamo?"));
+            guion().responder_archivo(ruta);
+            if (titulo) guion().responder_pregunta(*titulo, QStringLiteral("¿El archivo tiene título?"));
+            if (!aviso.isEmpty()) guion().esperar_mensaje(aviso);
+            f.cmdImportar->click();
+            guion().verificar();
+        };
+        importar(archivo(QStringLiteral("cuotas.txt"), "15/01/2024;0,00;50,00\r\n15/02/2024;1000,00;50,00\r\n"), Respuesta::No);
+        QCOMPARE(f.lista->topLevelItemCount(), 2);
+        QCOMPARE((QStringList{f.txtMeses->text(), f.txtPrecio->text(), f.txtIMonto->text(), f.txtTotal->text(), f.txtMens->text()}),
+                 (QStringList{"2", monto_empresa(1000), monto_empresa(100), monto_empresa(1050), monto_empresa(525)}));
+        importar(archivo(QStringLiteral("malo.txt"), "15/01/2024;0,00;50,00\r\n15/02/2024;mil;50,00\r\n"), Respuesta::No,
+                 QStringLiteral("Línea 2"));
+        QCOMPARE(f.lista->topLevelItemCount(), 0);
+        QCOMPARE(f.txtTotal->text(), monto_empresa(1050));
+        importar(archivo(QStringLiteral("cuotas.txt"), "15/01/2024;0,00;50,00\r\n"), Respuesta::No);
+        QCOMPARE(f.lista->topLevelItemCount(), 1);
+        importar(QString(), std::nullopt, QStringLiteral("No seleccionó ningún archivo"));
+        QCOMPARE(f.lista->topLevelItemCount(), 0);
     }
 
     // The form: its refusals, the figure boxes on save, the account search on F4 and the fixed

@@ -13,6 +13,7 @@
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
 #include "purchases/frm_rel_gto.h"
+#include "purchases/frm_rep_rel_gto.h"
 #include "purchases/hoja_relacion_gastos.h"
 #include "purchases/relacion_gastos.h"
 #include "tests/purchases/apoyo_compras.h"
@@ -20,7 +21,9 @@
 #include "tests/support/morvel_test.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
+#include <QFocusEvent>
 #include <QTest>
 #include <QDateEdit>
 #include <QHeaderView>
@@ -293,7 +296,7 @@ private slots:
         // an annulled payment is not shown
         conexion().ejecutar(QStringLiteral("UPDATE enc_cxp SET status = 'ANULADO'"));
         QVERIFY(cargar_relacion_gastos(1).pago.forma.isEmpty());
-        marcar_relacion_pagada(1, r.renglones, QStringLiteral("Relación de Gastos"));
+        marcar_relacion_pagada(r.renglones);
         QCOMPARE(filas_compras(QStringLiteral("SELECT DISTINCT status FROM enccompra")), QStringList{QStringLiteral("CANCELADO")});
         QVERIFY(!cargar_relacion_gastos(1).hay_pendiente);
     }
@@ -336,6 +339,36 @@ private slots:
         f.modo = 1;
         QVERIFY(reporte_relaciones_hoja(h, f));
         QCOMPARE(h.texto(8, 11), QStringLiteral("160,20"));
+    }
+
+    // The report form: the audit row of its opening names the caption as designed, the one of a
+    // build the caption the house style gave it; the period report ends with the general total; a
+    // relation left by the expense relation form is built at once, alone.
+    void formulario_del_informe() {
+        guardar(relacion(), lineas_base());
+        const QString sede = sesion().usuario_sede_nombre;
+        sesion().usuario_sede_nombre = QStringLiteral("Centro");
+        contexto_menu().permiso_relacion_gastos = -1;
+        {
+            FrmRepRelGto f;
+            QCOMPARE(f.windowTitle(), QStringLiteral("Relación de Gastos / Centro"));
+            f.DTPDesde->setDate(QDate(2025, 3, 1));
+            f.DTPHasta->setDate(QDate(2025, 3, 31));
+            f.VerReporte();
+            QVERIFY(f.hoja().texto(1, 6).startsWith(QStringLiteral("Relación: 1 Fecha: 10/03/2025")));
+            QCOMPARE(f.hoja().texto(6, 12), QStringLiteral("TOTAL GENERAL: "));
+            QCOMPARE(f.hoja().texto(8, 12), QStringLiteral("160,20"));
+        }
+        const QStringList auditoria = filas_compras(QStringLiteral("SELECT ta_accion FROM trab_auditoria ORDER BY ta_id"));
+        QVERIFY2(auditoria.contains(QStringLiteral("Entró Relación de Gastos")), qPrintable(auditoria.join(u'|')));
+        QCOMPARE(auditoria.filter(QStringLiteral("Seleccionó")).size(), 1);
+        QVERIFY(auditoria.filter(QStringLiteral("Seleccionó")).first().startsWith(QStringLiteral("Seleccionó Relación de Gastos / Centro Período ")));
+        contexto_menu().permiso_relacion_gastos = 1;
+        FrmRepRelGto g;
+        QVERIFY(g.hoja().texto(1, 6).startsWith(QStringLiteral("Relación: 1")));
+        QCOMPARE(g.hoja().texto(8, 11), QStringLiteral("160,20"));
+        QCOMPARE(g.hoja().filas(), 11);
+        sesion().usuario_sede_nombre = sede;
     }
 
     void formulario() {
@@ -394,6 +427,127 @@ private slots:
         f.Eliminar();
         QCOMPARE(f.txtIdrel->text(), QStringLiteral("(Nuevo)"));
         QCOMPARE(numero_compras(QStringLiteral("SELECT id_rel FROM enccompra WHERE numero = 'F-7'")), 0.0);
+    }
+
+    // Answering No to the annulment writes nothing and no audit row, yet says "Proceso Completado"
+    // and clears the form; marking the purchases of a paid relation "CANCELADO" asks no right and
+    // writes no audit row.
+    void anulacion_no_confirmada_y_compras_pagadas() {
+        guardar(relacion(), lineas_base());
+        FrmRelGto f;
+        f.cargar_relacion_gastos(1);
+        QCOMPARE(f.Lista->topLevelItemCount(), 3);
+        guion().responder_pregunta(Respuesta::No, QStringLiteral("¿Desea anular la relación nro 1 ?")).esperar_mensaje(QStringLiteral("Proceso Completado"));
+        f.Eliminar();
+        guion().verificar();
+        QCOMPARE(f.txtIdrel->text(), QStringLiteral("(Nuevo)"));
+        QCOMPARE(f.Lista->topLevelItemCount(), 0);
+        QVERIFY(!f.cmdAgregar->isEnabled());
+        QCOMPARE(filas_compras(QStringLiteral("SELECT descrip_rel FROM rel_gto")), QStringList{QStringLiteral("Caja chica")});
+        QCOMPARE(filas_compras(QStringLiteral("SELECT DISTINCT id_rel FROM enccompra")), QStringList{QStringLiteral("1")});
+        QCOMPARE(numero_compras(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Eliminó%'")), 0.0);
+
+        conexion().ejecutar(QStringLiteral("INSERT INTO cuentas_bancarias (codigo, descripcion, caja) VALUES ('BC', 'Banco Caribe', 0)"));
+        conexion().ejecutar(QStringLiteral("INSERT INTO enc_cxp (id_mov, codprov, banco, fecha, beneficiario, tipo_mov, nro_mov, status, anticipo) "
+                                           "VALUES (1, 'P001', 'BC', ?, 'Suministros', 'CH', '77', 'PENDIENTE', 0)"),
+                            {kDiaCompra});
+        conexion().ejecutar(QStringLiteral("INSERT INTO ren_cxp (id_mov, tipo_doc, numero, codprov, monto) VALUES (1, 'FC', 'F-1', 'P001', 53.2)"));
+        f.cargar_relacion_gastos(1);
+        QCOMPARE(f.lblBanco->text(), QStringLiteral("BC"));
+        QVERIFY(f.cmdActualizar->isEnabled());
+        conexion().ejecutar(QStringLiteral("UPDATE permisologia SET lectura = -1, modificar = 0 WHERE men_id = '03.005'"));
+        guion()
+            .responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma actualizar los pagos a las compras de esta relación?"))
+            .esperar_mensaje(QStringLiteral("Proceso completado con Éxito!!"));
+        f.cmdActualizar->click();
+        guion().verificar();
+        QCOMPARE(filas_compras(QStringLiteral("SELECT DISTINCT status FROM enccompra")), QStringList{QStringLiteral("CANCELADO")});
+        QCOMPARE(numero_compras(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Actualizó pagos%'")), 0.0);
+    }
+
+    // The row's figures: the supplier box taking the focus shows its supplier; an article looked
+    // up brings its description, letter (of a fiscal type)
+    // and price, in the regional form; leaving the quantity when the quantity or the price is not
+    // a number says so, the IVA percentage already taken at the row's date; "+" stores the
+    // percentage the row shows, with the subtotal and total of that percentage.
+    void cifras_de_la_fila_de_entrada() {
+        Conexion& c = conexion();
+        c.ejecutar(QStringLiteral("UPDATE articulos SET precio = 12.5 WHERE codigo = 'A1'"));
+        c.ejecutar(QStringLiteral("UPDATE tipo_doc SET td_fiscal = -1 WHERE td_tipo = 'FC'"));
+        c.ejecutar(QStringLiteral("INSERT INTO iva (tipoiva, fechad, valor) VALUES ('A', ?, 12)"), {QDate(2025, 3, 20)});
+        FrmRelGto f;
+        f.nueva();
+        if (f.cmbtipodoc->findText(QStringLiteral("FC")) < 0) f.cmbtipodoc->addItem(QStringLiteral("FC"));
+        f.cmbtipodoc->setCurrentText(QStringLiteral("FC"));
+        f.txtNrofact->setText(QStringLiteral("F-8"));
+        f.DTPFecha->setDate(kDiaCompra);
+        f.txtcodprov->setText(QStringLiteral("P001"));
+        // the supplier box taking the focus shows the supplier of its code
+        QFocusEvent entra(QEvent::FocusIn);
+        QCoreApplication::sendEvent(f.txtcodprov, &entra);
+        QCOMPARE(f.lblNombre->text(), QStringLiteral("J 301234567 Suministros Andinos C.A."));
+        f.txtcodart->setText(QStringLiteral("A1"));
+        emit f.txtcodart->editingFinished();
+        const auto fila = [&f] {
+            return QStringList{f.txtdescArt->text(), f.txttipoIva->currentText(), f.txtCantidad->text(), f.txtPrecio->text(),
+                               f.txtiIva->text(), f.txtiSubtotal->text(), f.txtiTotal->text()};
+        };
+        QCOMPARE(fila(), (QStringList{"Artículo A1", "A", "1", "12,5", "16", "12,5", "14,5"}));
+
+        f.DTPFecha->setDate(QDate(2025, 3, 25));
+        f.txtCantidad->setText(QStringLiteral("x"));
+        guion().esperar_mensaje(QStringLiteral("Tipo no coincide"));
+        emit f.txtCantidad->editingFinished();
+        guion().verificar();
+        QCOMPARE(fila(), (QStringList{"Artículo A1", "A", "x", "12,5", "12", "12,5", "14,5"}));
+        f.txtPrecio->setText(QStringLiteral("diez"));
+        emit f.txtPrecio->editingFinished();  // the price box says nothing
+
+        // back to the first date without leaving a box: "+" keeps the 12 % shown
+        f.txtCantidad->setText(QStringLiteral("2"));
+        f.txtPrecio->setText(QStringLiteral("12,5"));
+        f.DTPFecha->setDate(kDiaCompra);
+        f.cmdAgregar->click();
+        QCOMPARE(f.Lista->topLevelItemCount(), 1);
+        const QTreeWidgetItem* l = f.Lista->topLevelItem(0);
+        QCOMPARE((QStringList{l->text(10), l->text(11), l->text(12), l->text(14)}), (QStringList{"12,00", "25,00", "28,00", "16,00"}));
+        QCOMPARE(f.txtTotal->text(), QStringLiteral("28,00"));
+    }
+
+    // A price of more decimals than the amount mask shows is saved as typed, and saved again as
+    // stored after the relation is loaded, and after its line is picked and stored back with "+".
+    void precio_de_mas_decimales() {
+        FrmRelGto f;
+        if (f.cmbtipodoc->findText(QStringLiteral("FC")) < 0) f.cmbtipodoc->addItem(QStringLiteral("FC"));
+        f.nueva();
+        f.cmbtipodoc->setCurrentText(QStringLiteral("FC"));
+        f.txtNrofact->setText(QStringLiteral("F-9"));
+        f.DTPFecha->setDate(kDiaCompra);
+        f.txtcodprov->setText(QStringLiteral("P001"));
+        f.txtcodart->setText(QStringLiteral("A1"));
+        f.txtCantidad->setText(QStringLiteral("3"));
+        f.txtPrecio->setText(QStringLiteral("1,2345"));
+        f.txttipoIva->setCurrentText(QStringLiteral("A"));
+        f.cmdAgregar->click();
+        QCOMPARE(f.Lista->topLevelItem(0)->text(12), QStringLiteral("4,30"));
+        f.DtpDeclaracion->setDate(kDiaCompra);
+        const auto guardar_formulario = [&f] {
+            guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea Guardar la relación?")).esperar_mensaje(QStringLiteral("Proceso Realizado"));
+            f.Guardar();
+            guion().verificar();
+        };
+        const QString cifras = QStringLiteral("SELECT r.precio, ROUND(e.total, 2) FROM rencompra r INNER JOIN enccompra e ON e.tipo_doc = r.tipo_doc AND "
+                                              "e.numero = r.numero AND e.codprov = r.codprov");
+        guardar_formulario();
+        QCOMPARE(filas_compras(cifras), QStringList{QStringLiteral("1.2345|4.3")});
+        QCOMPARE(f.Lista->topLevelItem(0)->text(8), QStringLiteral("1,23"));
+        guardar_formulario();
+        QCOMPARE(filas_compras(cifras), QStringList{QStringLiteral("1.2345|4.3")});
+        emit f.Lista->itemClicked(f.Lista->topLevelItem(0), 0);
+        QCOMPARE(f.txtPrecio->text(), QStringLiteral("1,2345"));
+        f.cmdAgregar->click();
+        guardar_formulario();
+        QCOMPARE(filas_compras(cifras), QStringList{QStringLiteral("1.2345|4.3")});
     }
 
     // The entry row: Enter walks along it (Tab from the price, "+" after the tax type), each list

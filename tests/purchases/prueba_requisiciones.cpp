@@ -9,15 +9,21 @@
 #include "core/hoja/hoja.h"
 #include "core/rutinas/base64.h"
 #include "core/traspaso.h"
+#include "core/traspaso_pagos.h"
 #include "core/traspaso_requisiciones.h"
 #include "core/ui/formularios.h"
 #include "inventory/existencia_fecha.h"
 #include "inventory/saldos_inventario.h"
 #include "purchases/frm_art_req.h"
+#include "purchases/frm_compras.h"
 #include "purchases/frm_det_req.h"
+#include "purchases/frm_det_sol_prov.h"
+#include "purchases/frm_gen_prov.h"
 #include "purchases/frm_gen_req.h"
 #include "purchases/frm_requisicion.h"
 #include "purchases/guardar_compra.h"
+#include "purchases/modelo_renglones_compra.h"
+#include "purchases/registro_compras.h"
 #include "purchases/requisicion_proveedor.h"
 #include "purchases/requisiciones.h"
 #include "tests/purchases/apoyo_compras.h"
@@ -32,6 +38,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
 
@@ -71,6 +78,13 @@ void linea(int solicitud, const QString& art, double cantidad, const QVariant& c
     conexion().ejecutar(QStringLiteral("INSERT INTO ren_solicitud (res_id, res_art, res_desart, res_uni, res_cantidad, "
                                        "res_despacho, res_cc, res_id_obr) VALUES (?, ?, ?, 0, ?, 0, ?, 0)"),
                         {solicitud, art, QStringLiteral("Artículo ") + art, cantidad, cc});
+}
+
+// The first row whose column 1 reads `rotulo`; 0 when there is none.
+int fila_de(const Hoja& h, const QString& rotulo) {
+    for (int f = 1; f <= h.filas(); ++f)
+        if (h.texto(1, f) == rotulo) return f;
+    return 0;
 }
 
 QStringList fila_hoja(const Hoja& h, int f, int columnas = 7) {
@@ -510,13 +524,75 @@ private slots:
                  QStringList{"B1|Segunda"});
     }
 
+    // The purchase history: "Generar Requisición" lists the candidate suppliers that bought
+    // anything, with what each sold of the requisition's articles over every document type (the
+    // plain mean of the line prices), and hands the double-clicked one with the requisition's
+    // comment to the supplier requisition form; "Artículos por Proveedor" counts only the types
+    // that create a payable, and with a single supplier shows its details at once.
+    void historial_de_compras() {
+        Conexion& c = conexion();
+        c.ejecutar(QStringLiteral("UPDATE tipo_doc SET td_pago = -1 WHERE td_tipo = 'FC'"));
+        c.ejecutar(QStringLiteral("UPDATE tipo_doc SET td_pago = 0 WHERE td_tipo = 'OC'"));
+        c.ejecutar(QStringLiteral("INSERT INTO proveedor (codprov, tipo, codigo, nombre, direccion) VALUES ('P003', 'J', '3', 'Sin Compras', '')"));
+        guardar(compra(QStringLiteral("FC"), QStringLiteral("F-1"),
+                       {renglon_compra(QStringLiteral("A1"), 1, 10, QStringLiteral("A")), renglon_compra(QStringLiteral("A1"), 2, 10, QStringLiteral("A"))}));
+        guardar(compra(QStringLiteral("OC"), QStringLiteral("7"), {renglon_compra(QStringLiteral("A1"), 3, 40, QStringLiteral("A"))}));
+        TraspasoRequisiciones& t = traspaso_requisiciones();
+        t.proveedores_requisicion = {QStringLiteral("P003"), QStringLiteral("P001")};
+        t.articulos_requisicion = {QStringLiteral("A1")};
+        t.articulos_construida = true;
+        traspaso_pagos().islr_concepto_nombre = QStringLiteral("Urgente");
+        {
+            FrmGenProv g;
+            QCOMPARE(g.Lista->topLevelItemCount(), 1);
+            QStringList columnas;
+            for (int k = 0; k < 7; ++k) columnas << g.Lista->topLevelItem(0)->text(k);
+            QCOMPARE(columnas, (QStringList{"P001", "J", "301234567", "Suministros Andinos C.A.", "Av. Lara", " / ", "Urgente"}));
+            g.mostrar_compras_proveedor(0);
+            const int f = fila_de(g.articulos(), QStringLiteral("A1"));
+            QVERIFY(f > 0);
+            QCOMPARE(g.articulos().numero(6, f), 6.0);
+            QCOMPARE(g.articulos().numero(7, f), 40.0);
+            QCOMPARE(g.articulos().numero(8, f), 10.0);
+            QCOMPARE(g.articulos().numero(9, f), 20.0);
+            QCOMPARE(g.articulos().texto(1, f + 1), QStringLiteral("Total de Artículos (1)"));
+            QString registro;
+            guion().responder_modal(
+                [&registro](QDialog&) {
+                    registro = empresa().empresa_intranet;
+                    return 0;
+                },
+                QStringLiteral("FrmGenReq"));
+            g.abrir_requisicion_proveedor(0);
+            guion().verificar();
+            QCOMPARE(registro, QStringLiteral("P001;J;301234567;Suministros Andinos C.A.;Av. Lara; / ;Urgente"));
+        }
+        traspaso().articulo_codigo = QStringLiteral("A1");
+        FrmArtProv a;
+        QCOMPARE(a.proveedores().filas(), 2);
+        QCOMPARE(a.proveedores().texto(1, 2), QStringLiteral("P001"));
+        QCOMPARE(traspaso().documento_proveedor, QStringLiteral("P001"));
+        const Hoja& d = a.detalle();
+        QCOMPARE(d.numero(3, fila_de(d, QStringLiteral("Total de Compras"))), 2.0);
+        QCOMPARE(d.numero(3, fila_de(d, QStringLiteral("Cantidades Compradas"))), 3.0);
+        QCOMPARE(d.numero(3, fila_de(d, QStringLiteral("Precio Máximo"))), 10.0);
+        QCOMPARE(d.texto(3, fila_de(d, QStringLiteral("Documento"))), QStringLiteral("FC F-1"));
+        // a click on the title row clears the supplier and changes nothing else
+        a.elegir_proveedor(1);
+        QVERIFY(traspaso().documento_proveedor.isEmpty());
+    }
+
     // The address of the digital requisition, composed here from the sheet's texts as the endpoint
     // expects them, and the form opening it through the launcher.
     // The supplier requisition's grid: Enter in a quantity moves on to the next row's code; F5 in
-    // a code opens the article search, and the article chosen fills the row and sends the cursor
-    // to its description. The toolbar carries its images.
+    // a code opens the article search, and the article chosen fills the row (once, even when its
+    // code is part of another's) and sends the cursor to its description; a code typed again keeps
+    // the row's tick. Delete removes a proposed row from the grid alone and a stored line from the
+    // database at once. The toolbar carries its images.
     void teclas_de_la_requisicion_proveedor() {
         registrar_busquedas_sustitutas({"frmbArt"});
+        conexion().ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoart, precio, tipoiva, id, inactivo, venta, "
+                                           "descuento, foto) VALUES ('B10', 'Artículo B10', 'Servicio', 0, 'E', 10, 0, 0, 0, '')"));
         QCOMPARE(generar_requisicion({{QStringLiteral("A1"), 6}}, 7, kComentario, kDiaCompra), 1);
         guardar(compra(QStringLiteral("FC"), QStringLiteral("F-1"), {renglon_compra(QStringLiteral("A1"), 2, 10, QStringLiteral("A"))}));
         traspaso().cantidad_marcados = 1;
@@ -541,8 +617,39 @@ private slots:
         guion().verificar();
         QCOMPARE(g->item(1, 0)->text(), QStringLiteral("B1"));
         QCOMPARE(g->item(1, 1)->text(), QStringLiteral("Artículo B1"));
+        QCOMPARE(g->item(1, 5)->checkState(), Qt::Unchecked);
         QTRY_COMPARE(g->currentColumn(), 1);
         QCOMPARE(g->currentRow(), 1);
+        // the proposed A1 row typed again as S1: the article's data, its tick kept
+        g->item(0, 0)->setText(QStringLiteral("S1"));
+        QCOMPARE(g->item(0, 1)->text(), QStringLiteral("Artículo S1"));
+        QCOMPARE(g->item(0, 5)->checkState(), Qt::Checked);
+
+        // Delete on a proposed row: the grid only; on a stored line: the database at once
+        const auto lineas_guardadas = [] { return filas_compras("SELECT res_art FROM ren_solicitud WHERE res_id = 6 ORDER BY res_art"); };
+        g->setCurrentCell(1, 2);
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma eliminar el registro ?"));
+        QTest::keyClick(g, Qt::Key_Delete);
+        guion().verificar();
+        QCOMPARE(g->item(0, 0)->text(), QStringLiteral("S1"));
+        QVERIFY(!g->item(1, 0) || g->item(1, 0)->text().isEmpty());
+        g->setItem(1, 0, new QTableWidgetItem(QStringLiteral("A1")));
+        QCOMPARE(g->item(1, 5)->checkState(), Qt::Unchecked);
+        g->item(1, 5)->setCheckState(Qt::Checked);
+        guion().esperar_mensaje(QStringLiteral("Proceso realizado con Éxito!!!"));
+        f.guardar_requisicion_proveedor();
+        guion().verificar();
+        QCOMPARE(lineas_guardadas(), (QStringList{"A1", "S1"}));
+        g->setCurrentCell(0, 0);
+        guion().responder_pregunta(Respuesta::No, QStringLiteral("¿Confirma eliminar el registro ?"));
+        QTest::keyClick(g, Qt::Key_Delete);
+        guion().verificar();
+        QCOMPARE(lineas_guardadas(), (QStringList{"A1", "S1"}));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma eliminar el registro ?"));
+        QTest::keyClick(g, Qt::Key_Delete);
+        guion().verificar();
+        QCOMPARE(lineas_guardadas(), QStringList{"A1"});
+        QCOMPARE(g->item(0, 0)->text(), QStringLiteral("A1"));
     }
 
     void requisicion_digital() {
@@ -605,6 +712,86 @@ private slots:
         QCOMPARE(filas_compras("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'envio la requisición digital nro %'"),
                  QStringList{"1"});
         borrar_ajuste(QStringLiteral("Pavlond"), QStringLiteral("RequisicionDigital"), QStringLiteral("Servidor"));
+    }
+
+    // "Generar OC" opens the real purchase form on the lines still ticked in the grid: the supplier
+    // of the record, the comment and the supplier requisition's number, each line with its stored
+    // quantity, the article's last purchase price, IVA letter and rate, and purchase account. A
+    // supplier code typed over the handed-over one reaches the purchase form as the code, the name
+    // still the record's; the record's code is handed around again once the purchase form closes.
+    void orden_de_compra_en_compras() {
+        registrar_formularios_compras();
+        conexion().ejecutar(QStringLiteral("UPDATE articulos SET cc_compra = '5.1.01' WHERE codigo = 'A1'"));
+        QCOMPARE(generar_requisicion({{QStringLiteral("A1"), 6}, {QStringLiteral("B1"), 2}}, 7, kComentario, kDiaCompra), 1);
+        guardar(compra(QStringLiteral("FC"), QStringLiteral("F-1"), {renglon_compra(QStringLiteral("A1"), 2, 12.5, QStringLiteral("A"))}));
+        GuardarReqProveedor g;
+        g.fecha = kDiaCompra, g.codprov = QStringLiteral("P001"), g.requisicion = 1, g.nombre_proveedor = QStringLiteral("S");
+        g.comentario = QStringLiteral("Para el taller");
+        g.lineas = {{QStringLiteral("A1"), QStringLiteral("Artículo A1"), {}, 4, 0, true},
+                    {QStringLiteral("B1"), QStringLiteral("Artículo B1"), {}, 2, 0, true}};
+        const int id = guardar_requisicion_proveedor(g, nullptr);
+        traspaso().cantidad_marcados = 1;
+        empresa().empresa_intranet = QStringLiteral("P001;J;301234567;Suministros Andinos C.A.;Av. Lara;;");
+        FrmGenReq f;
+        QCOMPARE(f.txtId->text(), QString::number(id));
+        for (int r = 0; r < f.fpGrid->rowCount(); ++r)
+            if (f.fpGrid->item(r, FrmGenReq::Codigo) && f.fpGrid->item(r, FrmGenReq::Codigo)->text() == QLatin1String("B1"))
+                f.fpGrid->item(r, FrmGenReq::Sel)->setCheckState(Qt::Unchecked);
+        conexion().ejecutar(QStringLiteral("INSERT INTO proveedor (codprov, tipo, codigo, nombre) VALUES ('P002', 'J', '2', 'Otro')"));
+        f.txtcodprov->setText(QStringLiteral("P002"));
+        QStringList cabecera, lineas;
+        QTimer::singleShot(0, [&] {
+            auto* c = qobject_cast<FrmCompras*>(formulario_si_cargado(QStringLiteral("FrmCompras")));
+            if (!c) return;
+            cabecera << c->txtcodprov->text() << c->txtNomcli->text() << c->txtReqId->text() << c->txtComentarios->text();
+            for (const RenglonCompra& r : c->modelo().renglones())
+                if (!r.codart.isEmpty())
+                    lineas << QStringList{r.codart, QString::number(r.cantidad), QString::number(r.precio), r.tipo_iva,
+                                          QString::number(r.porc_iva), r.cc_art}
+                                  .join(u'|');
+            c->close();
+        });
+        f.generar_orden_compra();
+        QCOMPARE(cabecera, (QStringList{QStringLiteral("P002"), QStringLiteral("Suministros Andinos C.A."), QString::number(id),
+                                        QStringLiteral("Para el taller")}));
+        QCOMPARE(lineas, QStringList{QStringLiteral("A1|4|12.5|A|16|5.1.01")});
+        QCOMPARE(traspaso().documento_proveedor, QStringLiteral("P001"));
+        QCOMPARE(filas_compras("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ?",
+                               {QStringLiteral("envió información para generar OC a la requisición nro ") + QString::number(id) +
+                                QStringLiteral(" asociada la requisición interna nro 1 del  proveedor Suministros Andinos C.A.")}),
+                 QStringList{"1"});
+    }
+
+    // F4 in the supplier box of the supplier requisition list: the box takes the supplier chosen in
+    // the search, shows its name and keeps the focus; a cancelled search empties it.
+    void caja_proveedor_de_la_lista() {
+        registrar_busquedas_sustitutas({"FrmBusAsi"});
+        FrmDetSolProv f;
+        f.show();
+        f.txtcodcli->setFocus();
+        f.txtcodcli->setText(QStringLiteral("Andinos"));
+        int tipo = -1;
+        QString texto;
+        guion().responder_modal(
+            [&](QDialog&) {
+                tipo = traspaso().busqueda_tipo;
+                texto = traspaso().busqueda_texto;
+                traspaso().busqueda_codigo = QStringLiteral("P001");
+                return 1;
+            },
+            QStringLiteral("FrmBusAsi"));
+        QTest::keyClick(f.txtcodcli, Qt::Key_F4);
+        guion().verificar();
+        QCOMPARE(tipo, 3);
+        QCOMPARE(texto, QStringLiteral("Andinos"));
+        QCOMPARE(f.txtcodcli->text(), QStringLiteral("P001"));
+        QCOMPARE(f.txtNomcli->text(), QStringLiteral("Suministros Andinos C.A."));
+        QVERIFY(f.focusWidget() == f.txtcodcli);
+        guion().responder_modal([](QDialog&) { return 0; }, QStringLiteral("FrmBusAsi"));
+        QTest::keyClick(f.txtcodcli, Qt::Key_F4);
+        guion().verificar();
+        QCOMPARE(f.txtcodcli->text(), QString());
+        QVERIFY(f.focusWidget() == f.txtcodcli);
     }
 
     // The list derives each status from what purchases made from the supplier requisition bought
