@@ -73,7 +73,8 @@ FrmGAF::FrmGAF(QWidget* padre) : QDialog(padre) {
     txtCodigo->setText(kNuevo);
     DTPFecha->setDate(hoy());
     for (QLineEdit* c : {txtCodigo, txtDebe, txtHaber}) c->installEventFilter(this);
-    connect(CmbActivoFijo, &QComboBox::activated, this, &FrmGAF::elegir_grupo);
+    // Every change of the group, the list's own filling included, takes the group and its accounts.
+    connect(CmbActivoFijo, &QComboBox::currentIndexChanged, this, &FrmGAF::elegir_grupo);
     connect(CmdAdd, &QPushButton::clicked, this, &FrmGAF::generar);
     aplicar_estilo_formulario(this);
     cargar_combo(QStringLiteral("(Seleccione)"), CmbActivoFijo, QStringLiteral("SELECT act_id, act_Des FROM grupo_activo_fijo ORDER BY act_des"));

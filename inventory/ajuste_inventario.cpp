@@ -222,13 +222,11 @@ ImportacionConteo importar_conteo(const QString& ruta, bool con_titulo, int alma
         double cantidad, costo;
     };
     std::vector<Conteo> conteos;
-    ClavesArchivo claves(QStringLiteral("Código"));
     try {
         for (const LineaImportacion& l : archivo.lineas) {
             l.exigir_campos(3);
             const QString codigo = l.campo(0);
             if (codigo.trimmed().isEmpty()) l.rechazar(QStringLiteral("El campo Código está vacío"));
-            claves.anotar(l, codigo);
             conteos.push_back({codigo, l.numero(1, QStringLiteral("Existencia"), FormatoNumero::Regional),
                                l.numero(2, QStringLiteral("Costo"), FormatoNumero::Regional)});
         }

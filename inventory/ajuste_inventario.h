@@ -51,14 +51,13 @@ std::vector<FilaAjuste> cargar_ajuste_movimientos(const FiltroAjuste& f, const Q
 // warehouse; a credit note's lines take back what its kind of document adds.
 std::vector<FilaAjuste> cargar_ajuste_documentos(const FiltroAjuste& f);
 
-// A count file: one line per article, "code;quantity;cost" (regional numbers). Each line gives a
-// row with the article's entries and exits in the warehouse up to the date, its description,
-// its average entry cost as of `hoy`, the quantity counted and the cost. Reading stops at the
-// first line that fails; `error` then says why and `filas` keeps the rows read before it, with
-// the failing line's row as far as it got.
-// The count file: code; counted stock; cost (regional numbers). The file is read whole: a file
-// without data, a line without its three fields, a number that does not read or a code given
-// twice gives the error naming the line and field, and no row.
+// A count file: one line per article, "code;quantity;cost" (regional numbers, fields past the
+// third ignored). Each line gives a row, in file order, with the article's entries and exits in
+// the warehouse up to the date, its description (empty for a code that is no article), its
+// average entry cost as of `hoy`, the quantity counted and the cost; a code given on two lines
+// gives two rows. The file is read whole first: a file without data, a line without its three
+// fields, an empty code or a number that does not read gives the error naming the line and
+// field, and no row.
 struct ImportacionConteo {
     std::vector<FilaAjuste> filas;
     QString error;  // empty when the whole file was read

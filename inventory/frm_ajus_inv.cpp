@@ -211,6 +211,7 @@ FrmAjusInv::FrmAjusInv(QWidget* padre) : QWidget(padre), hoja_(std::make_unique<
         lblproveedor->setText(QStringLiteral("Trabajador"));
         lblCliente->setText(QStringLiteral("Almacén"));
     }
+    agregar_encabezado_empresa(this);
     registrar_auditoria(QStringLiteral("Entró ") + kTitulo, this);
     cmbTipoArt->addItem(QStringLiteral("(Todos)"));
     cmbTipoArtID->addItem(QStringLiteral("000"));
@@ -300,8 +301,10 @@ bool FrmAjusInv::eventFilter(QObject* o, QEvent* e) {
         return true;
     }
     if (o == txtcodprov) {
-        buscar_en_dialogo(valida_inventario_ ? 10 : 3, txtcodprov->text());
-        if (!t.busqueda_codigo.isEmpty() || k != Qt::Key_F4) txtcodprov->setText(t.busqueda_codigo);
+        // Enter takes the answer as it comes; F4 only a code chosen, and stays otherwise.
+        const bool elegido = buscar_en_dialogo(valida_inventario_ ? 10 : 3, txtcodprov->text());
+        if (!elegido && k == Qt::Key_F4) return true;
+        txtcodprov->setText(t.busqueda_codigo);
         salir_proveedor();
         (valida_inventario_ ? static_cast<QWidget*>(cmbAlmacen) : cmbTipoCpra)->setFocus();
         return true;

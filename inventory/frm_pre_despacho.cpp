@@ -94,6 +94,14 @@ void FrmPreDespacho::imprimir_en_factura() {
     configurar_impresora_documento(this);
     t.documento_tipo.clear();
     if (t.modo_impresion != 0) return;
+    // A warehouse without its row prints nothing: no page goes through the printer.
+    try {
+        PosicionesAlmacen p;
+        if (!leer_posiciones_almacen(t.almacen_actual, p)) return;
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+        return;
+    }
     QPrinter& impresora = impresora_actual();
     QPainter pintor;
     if (!pintor.begin(&impresora)) {

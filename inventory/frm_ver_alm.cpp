@@ -96,7 +96,8 @@ FrmVerAlm::FrmVerAlm(QWidget* padre) : QWidget(padre) {
     cmbAlm->setCurrentIndex(0);
     cmbArt->addItem(QStringLiteral("(Todos los Artículos)"));
     cmbArt->setCurrentIndex(0);
-    connect(cmbGru, &QComboBox::activated, this, &FrmVerAlm::cargar_articulos_grupo);
+    // The group's articles follow every change of the group, the program's as the user's.
+    connect(cmbGru, &QComboBox::currentIndexChanged, this, &FrmVerAlm::cargar_articulos_grupo);
     connect(cmdVer, &QPushButton::clicked, this, &FrmVerAlm::ver);
     connect(cmdAdd, &QPushButton::clicked, this, &FrmVerAlm::procesar);
     connect(cmdSalir, &QPushButton::clicked, this, &QWidget::close);

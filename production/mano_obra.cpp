@@ -89,7 +89,7 @@ void llenar_impresion_mano_obra(Hoja& h, const std::vector<FilaManoObra>& filas,
                                      QStringLiteral("Desviadas"),  QStringLiteral("Observación")};
     const QString mascara = empresa().formato_numero;
     dimensionar_hoja_reporte(h, 6, 11);
-    preparar_encabezado_reporte(h, QStringLiteral("Reporte de Mano de Obra AL ") + fecha_corta(hoy), 1, true, 1, 1, 1, 4, false, 2);
+    preparar_encabezado_reporte(h, QStringLiteral("Reporte de Mano de Obra AL ") + fecha_corta(hoy), 1, true, 1, 1, 2, 3, false, 2);
     for (int c = 1; c <= 11; ++c) {
         h.escribir_texto(c, 6, titulos[c - 1]);
         h.modificar_estilo(c, 6, [](EstiloCelda& e) {

@@ -60,13 +60,12 @@ int importar_maquinas(const QStringList& lineas, bool titulo, bool eliminar_exis
     // Every line is read and checked before anything is deleted or written.
     const auto limite = [&](const char* columna) { return limite_columna(c, QStringLiteral("maquinaria"), QLatin1String(columna)); };
     const LimiteTexto lim_cod = limite("maq_cod"), lim_des = limite("maq_des"), lim_car = limite("maq_car");
-    ClavesArchivo claves(QStringLiteral("Código"));
+    // A code given on two lines is two machines, as the form lets two machines share a code.
     std::vector<QVariantList> maquinas;
     try {
         for (const LineaImportacion& l : archivo.lineas) {
             l.exigir_campos(4);
             const QString codigo = l.texto(0, QStringLiteral("Código"), lim_cod);
-            claves.anotar(l, codigo);
             const QString descripcion = l.texto(1, QStringLiteral("Descripción"), lim_des);
             const int marca = int(l.entero(2, QStringLiteral("Marca"), std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
             maquinas.push_back({codigo, descripcion, marca, l.texto(3, QStringLiteral("Caracteristica"), lim_car)});

@@ -30,8 +30,8 @@ void eliminar_maquina(int maq_id);
 // first line is skipped; with `eliminar_existentes` every machine is deleted first. The lines are
 // read by the import reader and checked whole before anything is deleted or written: no data
 // line, a line with fewer than four fields (an empty one too), a text longer than its column, a
-// code given twice, a brand that is not a whole number or a refused statement throws ErrorBD
-// naming the line and field, and nothing changes.
+// brand that is not a whole number or a refused statement throws ErrorBD naming the line and
+// field, and nothing changes. A code given on two lines loads two machines.
 // Returns the number of machines loaded.
 int importar_maquinas(const QStringList& lineas, bool titulo, bool eliminar_existentes);
 

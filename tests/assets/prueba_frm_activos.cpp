@@ -105,12 +105,15 @@ private slots:
     void activo_desde_compromiso() {
         menu_codigo_actual() = QStringLiteral("02.007.001");
         QVERIFY(formulario_registrado(QStringLiteral("FrmGAF")));
+        traspaso_activos().activo_fijo_modo = 99;  // left by another fixed-asset form
         FrmGAF dialogo;
         FrmGAF* f = &dialogo;
         // The names the commitment form fills.
         for (const char* n : {"txtDes", "txtDeuda", "txtGaa", "txtMonto", "txtCantidad"}) QVERIFY(f->findChild<QLineEdit*>(QString::fromLatin1(n)));
+        // The form's own load leaves no group of another form behind; choosing one, by the program
+        // as by the user, brings its accounts.
+        QCOMPARE(traspaso_activos().activo_fijo_modo, 0);
         f->CmbActivoFijo->setCurrentIndex(1);
-        f->elegir_grupo();
         QCOMPARE(f->txtDebe->text(), QStringLiteral("5201"));
         f->txtDes->setText(QStringLiteral("Poliza"));
         f->txtDeuda->setText(QStringLiteral("100"));

@@ -245,8 +245,9 @@ private slots:
         QCOMPARE(existencia_guardada(QStringLiteral("A")), 17.0);
     }
 
-    // The count file: title line skipped, regional numbers, an unknown code still gives a row;
-    // a line that does not read refuses the whole file, naming line and field.
+    // The count file: title line skipped, regional numbers, an unknown code still gives a row, a
+    // repeated code gives a row each time; a line that does not read refuses the whole file,
+    // naming line and field.
     void archivo_de_conteo() {
         EmpresaPrueba emp(Esquema::Completa);
         const Existencias e = preparar();
@@ -263,6 +264,12 @@ private slots:
         QCOMPARE(r.filas[1].ajuste, 3.0);
         QCOMPARE(r.filas[2].codigo, QStringLiteral("B"));
         QCOMPARE(r.filas[2].existencia, 1234.5);
+        // A code given again is a row of its own, each against the article's whole system stock.
+        r = importar_conteo(archivo(dir, "A;9;1\r\nB;2;1\r\nA;3;0\r\n"), false, e.alm, kDia, kHoy);
+        QVERIFY2(r.error.isEmpty(), qPrintable(r.error));
+        QStringList vistas;
+        for (const FilaAjuste& x : r.filas) vistas << QStringLiteral("%1 %2 %3").arg(x.codigo).arg(x.existencia).arg(x.ajuste);
+        QCOMPARE(vistas, (QStringList{"A 9 -1", "B 2 2", "A 3 -7"}));
         struct Caso {
             const char* contenido;
             bool titulo;
@@ -273,7 +280,7 @@ private slots:
             {"A;9\r\n", false, QStringLiteral("Línea 1: tiene 2 campos y se esperaban 3")},
             {"A;9;1\r\nB;nan;1\r\n", false, QStringLiteral("Línea 2: El campo Existencia no es un número \"nan\"")},
             {"A;9;1,5x\r\n", false, QStringLiteral("Línea 1: El campo Costo no es un número \"1,5x\"")},
-            {"A;9;1\r\nB;2;1\r\na;3;1\r\n", false, QStringLiteral("Línea 3: El campo Código \"a\" está repetido en las líneas 1 y 3")},
+            {"A;9;1\r\n;2;1\r\n", false, QStringLiteral("Línea 2: El campo Código está vacío")},
             {"Codigo;Cantidad;Costo\r\n", true, QStringLiteral("El archivo no contiene datos")},
         };
         for (const Caso& k : casos) {

@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
 
@@ -48,6 +49,7 @@ private slots:
         FrmAjusInv f;
         QVERIFY(f.modo_movimientos());
         QVERIFY(f.cmbTipoCpra->isHidden());
+        QVERIFY(f.findChild<QLabel*>(QStringLiteral("lblDinamic")));  // the company's name and RIF
         guion().esperar_mensaje(QStringLiteral("Debe seleccionar una fecha"));
         f.VerReporte();
         QCOMPARE(f.fpAjustes->rowCount(), 0);
@@ -119,6 +121,18 @@ private slots:
         QCOMPARE(f.txtcodcli->text(), QString());
         QCOMPARE(f.txtTipo->text(), QString());
         QVERIFY(f.cmbTipoVta->hasFocus());
+        // F4 on the supplier box with nothing chosen keeps the code and the focus; Enter empties it.
+        f.txtcodprov->setFocus();
+        guion().responder_modal([](QDialog&) { return int(QDialog::Rejected); }, QStringLiteral("FrmBusAsi"));
+        QTest::keyClick(f.txtcodprov, Qt::Key_F4);
+        guion().verificar();
+        QCOMPARE(f.txtcodprov->text(), QStringLiteral("P1"));
+        QVERIFY(f.txtcodprov->hasFocus());
+        guion().responder_modal([](QDialog&) { return int(QDialog::Rejected); }, QStringLiteral("FrmBusAsi"));
+        QTest::keyClick(f.txtcodprov, Qt::Key_Return);
+        guion().verificar();
+        QCOMPARE(f.txtcodprov->text(), QString());
+        QVERIFY(f.cmbTipoCpra->hasFocus());
     }
 };
 

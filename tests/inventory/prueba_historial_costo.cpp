@@ -11,12 +11,16 @@
 #include "core/hoja/hoja_vista.h"
 #include "core/ui/formularios.h"
 #include "inventory/frm_costo_prom.h"
+#include "inventory/frm_ver_alm.h"
 #include "inventory/historial_costo.h"
 #include "tests/inventory/datos_inventario.h"
 #include "tests/support/morvel_test.h"
 
 #include <QAbstractItemModel>
+#include <QComboBox>
+#include <QDateEdit>
 #include <QDialog>
+#include <QTreeWidget>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -177,6 +181,31 @@ private slots:
         QCOMPARE(ls.back().entrada, 4.0);
         QCOMPARE(ls.back().precio, 20.0);
         QCOMPARE(ls.back().costo, 14.46);  // (4 x 20 + 9 x 12) / 13, to the mask's two decimals
+    }
+
+    // The window: a group set in its list, by the program as by the user, offers that group's
+    // articles, and "Ver" lists the chosen article's lines in every warehouse.
+    void verificacion_en_la_ventana() {
+        EmpresaPrueba emp(Esquema::Completa);
+        const Fijo f = preparar();
+        articulo(QStringLiteral("Q"));
+        Conexion& c = conexion();
+        c.ejecutar(QStringLiteral("INSERT INTO tipoart (codigo, descripcion) VALUES ('00077', 'Herramientas')"));
+        c.ejecutar(QStringLiteral("UPDATE articulos SET gruart = '00077' WHERE codigo = 'P'"));
+        FrmVerAlm v;
+        const int grupo = v.cmbGru->findText(QStringLiteral("Herramientas"), Qt::MatchStartsWith);
+        QVERIFY(grupo > 0);
+        v.cmbGru->setCurrentIndex(grupo);
+        QCOMPARE(v.cmbArt->count(), 2);
+        QVERIFY(v.cmbArt->itemText(1).endsWith(QStringLiteral("P")));
+        v.cmbArt->setCurrentIndex(1);
+        v.DtpFecha->setDate(kFin);
+        v.ver();
+        QCOMPARE(v.Lista->topLevelItemCount(), 6);
+        QCOMPARE(v.Lista->topLevelItem(5)->text(0), QString::number(f.lineas[5]));
+        // Back on "(Seleccione Grupo)" only the first item stays.
+        v.cmbGru->setCurrentIndex(0);
+        QCOMPARE(v.cmbArt->count(), 1);
     }
 
     // Prices, averages and costs of more decimals than their columns keep (thirds, halves at the

@@ -4,13 +4,17 @@
 #include "core/hoja/hoja.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/rutinas/reportes.h"
+#include "inventory/frm_pre_despacho.h"
 #include "inventory/pre_despacho.h"
 #include "tests/inventory/datos_inventario.h"
 #include "tests/support/morvel_test.h"
 
 #include <QImage>
 #include <QPainter>
+#include <QFileInfo>
 #include <QPdfWriter>
+#include <QPrinter>
 #include <QTemporaryDir>
 
 using namespace morvel;
@@ -33,6 +37,10 @@ class PruebaPreDespacho : public QObject {
     Q_OBJECT
 private slots:
     void init() { reiniciar_estado(); }
+    void cleanup() {
+        impresora_actual().setOutputFileName(QString());
+        guion().verificar();
+    }
 
     void hoja_de_pre_despacho() {
         EmpresaPrueba emp(Esquema::Completa);
@@ -131,6 +139,30 @@ private slots:
         QFile f(pdf);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QVERIFY(f.readAll().startsWith("%PDF"));
+    }
+
+    // "Imprimir en Factura" from the window: a page with the driver's data for a warehouse with its
+    // positions; for one without its row, the question and the printer set-up, then no page at all.
+    void imprimir_en_factura_desde_la_ventana() {
+        EmpresaPrueba emp(Esquema::Completa);
+        const int alm = almacen(QStringLiteral("Principal"));
+        Traspaso& t = traspaso();
+        t.despacho_dato2 = QStringLiteral("JOSE PEREZ");
+        QTemporaryDir dir;
+        for (const int almacen_ventana : {alm, alm + 50}) {
+            const QString pdf = dir.filePath(QStringLiteral("factura%1.pdf").arg(almacen_ventana));
+            impresora_actual().setOutputFormat(QPrinter::PdfFormat);
+            impresora_actual().setOutputFileName(pdf);
+            t.movimiento_inventario_id = 0;
+            t.almacen_actual = almacen_ventana;
+            FrmPreDespacho f;
+            guion()
+                .responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma imprimir los datos del chofer en la factura?"))
+                .responder_impresora(true);
+            f.imprimir_en_factura();
+            guion().verificar();
+            QCOMPARE(QFileInfo::exists(pdf), almacen_ventana == alm);
+        }
     }
 };
 

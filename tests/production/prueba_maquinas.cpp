@@ -61,6 +61,10 @@ private slots:
                                    true, false),
                  2);
         QCOMPARE(codigos(), QStringList({QStringLiteral("M1=Prensa=3"), QStringLiteral("M2=Torno=7"), QStringLiteral("OLD=Vieja=")}));
+        // A code given again is another machine with that code.
+        QCOMPARE(importar_maquinas({QStringLiteral("M3;Sierra;1;a"), QStringLiteral("M3;Sierra de mesa;1;b")}, false, false), 2);
+        QCOMPARE(codigos().filter(QStringLiteral("M3=")), QStringList({QStringLiteral("M3=Sierra de mesa=1"), QStringLiteral("M3=Sierra=1")}));
+        QCOMPARE(codigos().size(), 5);
 
         // "Delete existing" and a bad line in the middle: nothing changes.
         struct Malo {
@@ -79,7 +83,7 @@ private slots:
             } catch (const ErrorBD& x) {
                 QVERIFY2(x.mensaje().startsWith(m.mensaje), qPrintable(x.mensaje()));
             }
-            QCOMPARE(codigos().size(), 3);
+            QCOMPARE(codigos().size(), 5);
         }
         // Without a title the title line is a machine, and its brand is not a number.
         QVERIFY_THROWS_EXCEPTION(ErrorBD, importar_maquinas({QStringLiteral("Código;Descripción;Marca;Caracteristica")}, false, false));
