@@ -316,17 +316,19 @@ int guardar_abono_especial(Conexion& c, const AbonoEspecial& a) {
                                a.preferencial,  texto(a.concepto), texto(a.tipo_doc), a.num_doc};
     const DocumentoSaldo documento = documento_venta(a.tipo_doc, int(a.num_doc));
     return unidad_de_trabajo(c, [&] {
-        // the document's dollar balance, read again with it locked: the special payments never
-        // go above its dollar total (a document not carried in dollars has none to check)
+        // the document's dollar balance, read again with it locked: its dollar total less what
+        // the other special payments and its credit notes paid and less what was invoiced from
+        // it, the balance the payment window shows (a document not carried in dollars has none
+        // to check)
         bloquear_documentos(c, {documento});
         if (a.monto > 0) {
-            const double total = doble_consulta(c, QStringLiteral("SELECT SUM(cantidad * dolar_ref) FROM renventa WHERE tipo_doc = ? AND numero = ?"),
-                                      {a.tipo_doc, a.num_doc});
-            if (total > 0) {
-                const double pagado =
-                    doble_consulta(c, QStringLiteral("SELECT SUM(ABS(monto)) FROM abonone WHERE tipo_doc = ? AND num_doc = ? AND id <> ?"),
-                         {a.tipo_doc, a.num_doc, a.id});
-                exigir_saldo_documento(documento, a.monto, total - pagado);
+            const EstadoConsignacion e = estado_consignacion(c, a.tipo_doc, a.num_doc);
+            if (e.total > 0) {
+                const double propio =
+                    a.id == 0 ? 0.0
+                              : doble_consulta(c, QStringLiteral("SELECT ABS(monto) FROM abonone WHERE id = ? AND tipo_doc = ? AND num_doc = ?"),
+                                               {a.id, a.tipo_doc, a.num_doc});
+                exigir_saldo_documento(documento, a.monto, e.saldo() + propio);
             }
         }
         if (a.id != 0) {

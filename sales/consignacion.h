@@ -95,8 +95,9 @@ std::vector<FilaEstadoCuenta> estado_cuenta_documento(Conexion& c, const QString
 // (a number, not below 0).
 QString validar_abono_especial(const AbonoEspecial& a);
 // Inserts (id 0) or updates the payment in one unit of work; returns its id. The payment must
-// pass the checks. With the document locked, an amount above its dollar total less its other
-// special payments throws SaldoExcedido (core/negocio/saldo_documento.h) and nothing is saved.
+// pass the checks. With the document locked, an amount above its dollar balance (its figures of
+// estado_consignacion, this payment's stored amount left out) throws SaldoExcedido
+// (core/negocio/saldo_documento.h) and nothing is saved.
 int guardar_abono_especial(Conexion& c, const AbonoEspecial& a);
 // Deletes the payment and its spread over articles, in one transaction.
 void eliminar_abono_especial(Conexion& c, int id);

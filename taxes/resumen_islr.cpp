@@ -114,35 +114,6 @@ void leer_documentos(ResumenIslr& r, const FiltroResumenIslr& f, const QString& 
 
 ResumenIslr leer_resumen_islr(const FiltroResumenIslr& f) {
     ResumenIslr r;
-    if (f.compras && f.todas_las_compras) {
-        Recordset rs;
-        rs.abrir(QStringLiteral("SELECT a.tipo_doc, a.numero, a.codprov, b.tipo, b.codigo, b.nombre, a.status, c.td_nc, "
-                                "a.fecha_declaracion, a.fecha_islr, a.total, a.total_islr, a.porc_ret_islr, a.ret_stndo, "
-                                "a.nro_comp_islr, r.ret_descripcion "
-                                "FROM ((enccompra a INNER JOIN proveedor b ON b.codprov = a.codprov) "
-                                "LEFT JOIN ret_islr r ON r.ret_id = a.ret_islr) LEFT JOIN tipo_doc c ON c.td_tipo = a.tipo_doc "
-                                "WHERE a.fecha_declaracion >= ? AND a.fecha_declaracion < ? ORDER BY a.fecha_declaracion, a.tipo_doc, a.numero"),
-                 {f.desde, dia_despues(f.hasta)});
-        for (; !rs.eof(); rs.siguiente()) {
-            FilaResumenIslr x;
-            const double s = signo(rs);
-            x.fecha_documento = rs.fecha(QStringLiteral("fecha_declaracion"));
-            x.fecha_islr = rs.fecha(QStringLiteral("fecha_islr"));
-            x.rif = rif(rs.texto(QStringLiteral("tipo")), rs.texto(QStringLiteral("codigo")));
-            x.nombre = rs.texto(QStringLiteral("nombre"));
-            x.documento = rs.texto(QStringLiteral("tipo_doc")) + QLatin1Char(' ') + rs.texto(QStringLiteral("numero")).trimmed();
-            x.total = s * qAbs(rs.doble(QStringLiteral("total")));
-            x.concepto = rs.texto(QStringLiteral("ret_descripcion"));
-            const double base = qAbs(rs.doble(QStringLiteral("total_islr")));
-            x.base = s * base;
-            x.porcentaje = rs.doble(QStringLiteral("porc_ret_islr"));
-            x.retenido = s * (base * x.porcentaje / 100 - rs.doble(QStringLiteral("ret_stndo")));
-            x.comprobante = rs.texto(QStringLiteral("nro_comp_islr"));
-            x.proveedor = rs.texto(QStringLiteral("codprov"));
-            agregar(r, std::move(x));
-        }
-        return r;
-    }
     if (f.compras) {
         // Annulled voucher numbers sort among the first withholdings by number.
         std::vector<FilaResumenIslr> anuladas;

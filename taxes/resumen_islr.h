@@ -24,9 +24,6 @@ struct FiltroResumenIslr {
     bool trabajadores = false;  // add the payroll rows
     QDate nomina_desde, nomina_hasta;
     bool agrupado = false;    // payroll rows per payroll period
-    // Purchases only: every purchase declared in the period (declaration date), with or without
-    // a withholding concept, in declaration-date order, in place of the withholdings.
-    bool todas_las_compras = false;
 };
 
 struct FilaResumenIslr {

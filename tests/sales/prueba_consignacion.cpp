@@ -1,6 +1,7 @@
 #include "core/db/conexion.h"
 #include "core/hoja/hoja.h"
 #include "core/hoja/hoja_vista.h"
+#include "core/negocio/saldo_documento.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/formularios.h"
@@ -217,14 +218,26 @@ private slots:
         f.cmdAdd->click();
         QCOMPARE(contar("SELECT COUNT(*) FROM abonone WHERE numero = '120' AND monto = 0"), 1);
         QCOMPARE(f.txtAbono->text(), QStringLiteral("13,00"));
-        f.cmbFp->setCurrentIndex(0);
-        f.txtNumero->setText("123");
-        f.cmbBanco->setCurrentIndex(f.cmbBanco->findText("Caja Principal"));
-        f.txtMonto->setText("4,50");
-        f.txtDolar->setText("x");
-        f.cmdAdd->click();
+        const auto abonar = [&f](const char* monto) {
+            f.cmbFp->setCurrentIndex(0);
+            f.txtNumero->setText("123");
+            f.cmbBanco->setCurrentIndex(f.cmbBanco->findText("Caja Principal"));
+            f.txtMonto->setText(monto);
+            f.txtDolar->setText("x");
+            f.cmdAdd->click();
+        };
+        // Nothing is left to pay: the credit note and the invoices made from the note took it all.
+        guion().esperar_mensaje("El monto 4,50 supera el saldo del documento");
+        abonar("4,50");
+        guion().verificar();
+        QCOMPARE(contar("SELECT COUNT(*) FROM abonone WHERE numero = '123'"), 0);
+        // An invoice annulled gives back what it took: 48 - 13 - 16 = 19 left.
+        conexion().ejecutar("UPDATE encventa SET status = 'ANULADO' WHERE tipo_doc = 'FV' AND numero = 10");
+        f.cargar_estado_cuenta();
+        QCOMPARE(f.txtSaldo->text(), QStringLiteral("19,00"));
+        abonar("4,50");
         QCOMPARE(contar("SELECT COUNT(*) FROM abonone WHERE numero = '123' AND monto = 4.5 AND preferencial = 0"), 1);
-        QCOMPARE(f.txtSaldo->text(), QStringLiteral("-7,50"));
+        QCOMPARE(f.txtSaldo->text(), QStringLiteral("14,50"));
         // "Asignar Pagos" needs a saved payment.
         guion().esperar_mensaje("Debe guardar el abono");
         f.asignar();
@@ -238,14 +251,16 @@ private slots:
         f.editar(nuevo);
         QVERIFY(f.cmdAsignar->isVisibleTo(&f));
         QCOMPARE(f.cmbBanco->currentText(), QStringLiteral("Caja Principal"));
-        f.txtMonto->setText("6");
+        // its own stored amount is left out of the balance it is checked against
+        f.txtMonto->setText("19");
         f.cmdAdd->click();
         const int id = a_entero(valor("SELECT id FROM abonone WHERE numero = '123'"));
-        QCOMPARE(valor("SELECT monto FROM abonone WHERE id = ?", {id}).toDouble(), 6.0);
+        QCOMPARE(valor("SELECT monto FROM abonone WHERE id = ?", {id}).toDouble(), 19.0);
+        QCOMPARE(f.txtSaldo->text(), QStringLiteral(",00"));
         QCOMPARE(contar("SELECT COUNT(*) FROM abonone"), 4);
 
         // "-" with a new editor does nothing; with a loaded payment it deletes it at once, with its spread.
-        QVERIFY(guardar_reparto_abono(conexion(), id, 6, {{"A", "", 0, 6}}));
+        QVERIFY(guardar_reparto_abono(conexion(), id, 19, {{"A", "", 0, 19}}));
         f.cmdEliminar->click();
         QCOMPARE(contar("SELECT COUNT(*) FROM abonone WHERE id = ?", {id}), 1);
         for (int i = 1; i < f.Lista->topLevelItemCount(); ++i)
@@ -355,6 +370,22 @@ private slots:
         f.cmdEliminar->click();
         QCOMPARE(contar("SELECT COUNT(*) FROM abonone WHERE id = ?", {pago}), 0);
         QCOMPARE(f.txtId->text(), QStringLiteral("0"));
+
+        // What an invoice made from a note took is not paid again: NE 2 lists 70 left here, but
+        // 6 of it were invoiced, so 70 is refused whole and 64 is taken.
+        documento("FV", 20, 0, QStringLiteral("PENDIENTE"), {}, 0, QStringLiteral("NE"), 2);
+        linea_dolar("FV", 20, "A", 3, 2);
+        std::vector<DocumentoCuentaNe> ne2;
+        for (const DocumentoCuentaNe& d : documentos_cuenta_ne(conexion(), "V", "1", std::nullopt, std::nullopt, false))
+            if (d.tipo_doc == "NE" && d.numero == 2) ne2.push_back(d);
+        QCOMPARE(ne2.size(), size_t(1));
+        QCOMPARE(ne2[0].saldo(), 70.0);
+        a.numero = "10", a.monto = 70;
+        QVERIFY_THROWS_EXCEPTION(SaldoExcedido, repartir_abono_documentos(conexion(), a, ne2));
+        QCOMPARE(contar("SELECT COUNT(*) FROM abonone WHERE numero = '10'"), 0);
+        a.monto = 64;
+        QCOMPARE(repartir_abono_documentos(conexion(), a, ne2), QString());
+        QCOMPARE(valor("SELECT monto FROM abonone WHERE numero = '10' AND num_doc = 2").toDouble(), 64.0);
     }
 
     // The documents made from a note, unlinked and linked again in one save.
