@@ -32,6 +32,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QDateEdit>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -154,14 +155,16 @@ private slots:
         QCOMPARE(filas_compras("SELECT status, LEFT(fecha_vence, 10), tipo_doca, numeroa, total FROM enccompra WHERE numero = '1'"),
                  QStringList{QStringLiteral("PENDIENTE|%1|NR|1|0").arg(kDiaCompra.toString(Qt::ISODate))});
 
-        // re-saved: one line changed by its id, one removed, one added; the header updated
+        // re-saved: one line changed by its id, one removed (at once), one added; the header updated
         NotaRecepcion n;
         QVERIFY(cargar_nota_guardada(QStringLiteral("NR"), n1, QStringLiteral("P001"), n));
         QCOMPARE(n.status, QStringLiteral("PENDIENTE"));
+        QCOMPARE(n.nombre, QStringLiteral("Suministros Andinos C.A."));
         QCOMPARE(int(n.renglones.size()), 2);
         n.renglones[0].cantidad = 7;
         n.renglones[0].nombre_almacen = n.renglones[1].nombre_almacen = QStringLiteral("x");
-        n.borrados.push_back(n.renglones[1].id_renglon);
+        eliminar_renglon_nota(n.renglones[1].id_renglon);
+        QCOMPARE(filas_compras("SELECT codart FROM rencompra WHERE numero = '1'"), QStringList{"A1"});
         n.renglones.pop_back();
         n.renglones.push_back(linea(QStringLiteral("B1"), 4, almacen2_));
         n.comentarios = QStringLiteral("Revisada");
@@ -433,72 +436,58 @@ private slots:
         QCOMPARE(filas_compras("SELECT id_cc IS NULL FROM rencompra WHERE numero = 'F-7' ORDER BY id_renglon"), (QStringList{"1", "0"}));
     }
 
-    // The entry form saves, posts after the question and clears itself; the list shows the note.
-    // "Generar" of "Generar NC", opened from the receiving-note browser's link: the chosen order
-    // becomes a receiving note (its lines, quantities and warehouses, the article's warehouse for
-    // a line without one) linked from the order; the order is refused a second note, and leaves
-    // the list once its note is posted into stock.
-    void generate_note_from_order() {
+    // "Generar NC", opened from the receiving-note browser's link, lists the supplier's documents
+    // of non-fiscal series that move no stock whose associated document has no stock movement
+    // (an annulled one counts as one), with their quantities; "Generar" does nothing and nothing
+    // is written.
+    void supplier_documents_without_stock() {
+        Conexion& c = conexion();
         guardada(compra(QStringLiteral("OC"), QStringLiteral("7"),
                         {renglon_compra(QStringLiteral("A1"), 5, 10, QStringLiteral("A"), almacen2_),
                          renglon_compra(QStringLiteral("B1"), 2, 8, QStringLiteral("B"))}));
-        conexion().ejecutar(QStringLiteral("UPDATE rencompra SET id_cod_alm = NULL WHERE tipo_doc = 'OC' AND codart = 'B1'"));
+        guardada(compra(QStringLiteral("OC"), QStringLiteral("8"), {renglon_compra(QStringLiteral("A1"), 1, 10, QStringLiteral("A"))}));
+        guardada(compra(QStringLiteral("OC"), QStringLiteral("9"), {renglon_compra(QStringLiteral("A1"), 3, 10, QStringLiteral("A"))}));
+        // order 8 is associated with a posted note, order 9 with one whose movement was annulled
+        const QString n8 = guardar_nota(nota({linea(QStringLiteral("A1"), 1, d_.almacen)}));
+        const QString n9 = guardar_nota(nota({linea(QStringLiteral("A1"), 3, d_.almacen)}));
+        for (const QString& n : {n8, n9})
+            QVERIFY(registrar_inventario_documento(QStringLiteral("NR"), n, QStringLiteral("P001"), false, kDiaCompra, false, true));
+        c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_status = 'ANULADO' WHERE mi_nro_fc = ?"), {n9});
+        c.ejecutar(QStringLiteral("UPDATE enccompra SET tipo_doca = 'NR', numeroa = ? WHERE tipo_doc = 'OC' AND numero = '8'"), {n8});
+        c.ejecutar(QStringLiteral("UPDATE enccompra SET tipo_doca = 'NR', numeroa = ? WHERE tipo_doc = 'OC' AND numero = '9'"), {n9});
+        const QStringList antes = filas_compras("SELECT tipo_doc, numero, status, tipo_doca, numeroa FROM enccompra ORDER BY tipo_doc, numero");
         FrmListaNotas l(FrmListaNotas::Modo::GenerarNota);
         l.show();
-        int listados = -1;
+        QStringList listados;
+        QString nombre, marco;
+        bool en_ver = false;
         guion().responder_modal(
             [&](QDialog& d) {
                 auto& g = static_cast<FrmGenNR&>(d);
-                g.cmbtipodoc->setCurrentIndex(g.cmbtipodoc->findText(QStringLiteral("NR"), Qt::MatchStartsWith));
+                d.show();
+                marco = g.Frame1->title();
+                g.txtcodprov->setFocus();
                 g.txtcodprov->setText(QStringLiteral("P001"));
+                emit g.txtcodprov->editingFinished();
+                nombre = g.txtNomcli->text();
+                en_ver = g.focusWidget() == g.cmdVer;
                 g.cmdVer->click();
-                listados = g.ListaFactura->topLevelItemCount();
-                guion().esperar_mensaje(QStringLiteral("Debe seleccionar un documento de la lista"));
-                g.cmdGenerar->click();
+                for (int i = 0; i < g.ListaFactura->topLevelItemCount(); ++i) {
+                    const QTreeWidgetItem* it = g.ListaFactura->topLevelItem(i);
+                    listados << it->text(0) + QLatin1Char(' ') + it->text(1) + QLatin1Char(' ') + it->text(3);
+                }
                 g.ListaFactura->setCurrentItem(g.ListaFactura->topLevelItem(0));
-                guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma generar la nota de recepción NR desde el documento OC 7?"))
-                    .esperar_mensaje(QStringLiteral("proceso completado el documento 1 ha sido registrado"));
-                g.cmdGenerar->click();
-                guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma generar"))
-                    .esperar_mensaje(QStringLiteral("El documento ya generó la nota de recepción NR 1"));
-                g.ListaFactura->setCurrentItem(g.ListaFactura->topLevelItem(0));
-                g.cmdGenerar->click();
+                g.cmdGenerar->click();  // no action: no box, nothing written
                 return int(QDialog::Rejected);
             },
             QStringLiteral("FrmGenNR"));
         emit l.Label2->linkActivated(QStringLiteral("#"));
         guion().verificar();
-        QCOMPARE(listados, 1);
-        QCOMPARE(filas_compras("SELECT codart, cantidad, precio, id_cod_alm FROM rencompra WHERE tipo_doc = 'NR' ORDER BY id_renglon"),
-                 (QStringList{QStringLiteral("A1|5|0|%1").arg(almacen2_), QStringLiteral("B1|2|0|%1").arg(d_.almacen)}));
-        QCOMPARE(filas_compras("SELECT codprov, codcli, status, comentarios FROM enccompra WHERE tipo_doc = 'NR'"),
-                 QStringList{QStringLiteral("P001|301234567|PENDIENTE|Generada desde OC 7")});
-        QCOMPARE(filas_compras("SELECT tipo_doca, numeroa FROM enccompra WHERE tipo_doc = 'OC'"), QStringList{"NR|1"});
-
-        // Posted into stock, the order is no longer offered.
-        QVERIFY(registrar_inventario_documento(QStringLiteral("NR"), QStringLiteral("1"), QStringLiteral("P001"), false, kDiaCompra, false, true));
-        FrmGenNR g;
-        g.txtcodprov->setText(QStringLiteral("P001"));
-        g.cmdVer->click();
-        QCOMPARE(g.ListaFactura->topLevelItemCount(), 0);
-
-        // A failing save leaves neither the note nor the link.
-        guardada(compra(QStringLiteral("OC"), QStringLiteral("8"), {renglon_compra(QStringLiteral("A1"), 1, 10, QStringLiteral("A"), almacen2_)}));
-        conexion().ejecutar(QStringLiteral("UPDATE enccompra SET tipo_doca = 'OC', numeroa = '8' WHERE tipo_doc = 'OC' AND numero = '8'"));
-        QString numero;
-        QCOMPARE(generar_nota_desde_documento(QStringLiteral("OC"), QStringLiteral("8"), QStringLiteral("P001"), QStringLiteral("OC"), kDiaCompra, numero),
-                 QStringLiteral("Seleccione una serie de nota de recepción que mueva inventario"));
-        Conexion& c = conexion();
-        if (c.es_sqlite())
-            c.ejecutar(QStringLiteral("CREATE TRIGGER tr_falla_enlace BEFORE UPDATE OF numeroa ON enccompra WHEN OLD.tipo_doc = 'OC' "
-                                      "BEGIN SELECT RAISE(ABORT, 'no'); END"));
-        else
-            c.ejecutar(QStringLiteral("CREATE TRIGGER tr_falla_enlace BEFORE UPDATE ON enccompra FOR EACH ROW BEGIN IF OLD.tipo_doc = 'OC' "
-                                      "THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'no'; END IF; END"));
-        QVERIFY_THROWS_EXCEPTION(ErrorBD, generar_nota_desde_documento(QStringLiteral("OC"), QStringLiteral("8"), QStringLiteral("P001"),
-                                                                       QStringLiteral("NR"), kDiaCompra, numero));
-        QCOMPARE(filas_compras("SELECT COUNT(*) FROM enccompra WHERE tipo_doc = 'NR'"), QStringList{"1"});
-        QCOMPARE(filas_compras("SELECT COUNT(*) FROM rencompra WHERE tipo_doc = 'NR'"), QStringList{"2"});
+        QCOMPARE(marco, QStringLiteral("Seleccione"));
+        QCOMPARE(nombre, QStringLiteral("Suministros Andinos C.A."));
+        QVERIFY(en_ver);
+        QCOMPARE(listados, QStringList{"OC 7 7"});
+        QCOMPARE(filas_compras("SELECT tipo_doc, numero, status, tipo_doca, numeroa FROM enccompra ORDER BY tipo_doc, numero"), antes);
     }
 
     // "Procesar" of the list: the chosen warehouse goes to the stock-article lines without one
@@ -593,6 +582,10 @@ private slots:
         l.DTPHasta->setDate(kDiaCompra);
         QTest::keyClick(&l, Qt::Key_F5);
         QTableWidget* g = l.fpLista;
+        QCOMPARE(l.focusWidget(), g);  // the list takes the focus when it is read
+        QVERIFY(g->isColumnHidden(8));   // this list shows no due date
+        const auto* cabecera = l.findChild<QLabel*>(QStringLiteral("lblDinamic"));
+        QVERIFY(cabecera && cabecera->text().contains(empresa().empresa_razon_social.trimmed()));
         const auto columna = [g](int c) {
             QStringList r;
             for (int f = 0; f < g->rowCount(); ++f) r << (g->item(f, c) ? g->item(f, c)->text() : QString());
@@ -846,6 +839,69 @@ private slots:
         QCOMPARE(g->item(0, 0)->text(), QString());
         QCOMPARE(g->item(0, 3)->text(), QStringLiteral("0"));
         QCOMPARE(f.txtTotal->text(), QStringLiteral(",00"));
+    }
+
+    // A stored note in the entry form: Enter on a code cell looks the article up (a text found in
+    // one article's description names it; the row's own code keeps the row as it is, another
+    // article's code fills it anew), a code left with Tab is not looked up; Delete removes a
+    // stored line from the database at once; leaving the supplier box with a known code passes
+    // the focus to the series, an unknown code changes nothing.
+    void stored_note_lookup_and_delete() {
+        const QString n = guardar_nota(nota({linea(QStringLiteral("A1"), 5, d_.almacen), linea(QStringLiteral("B1"), 2, almacen2_)}));
+        Traspaso& t = traspaso();
+        t.documento_tipo = QStringLiteral("NR"), t.documento_numero = n, t.documento_proveedor = QStringLiteral("P001");
+        FrmNR f;
+        f.show();
+        QTableWidget* g = f.fpDetalles;
+        QCOMPARE(g->rowCount(), 2);
+        QCOMPARE(f.txtNomcli->text(), QStringLiteral("Suministros Andinos C.A."));
+        auto* combo = qobject_cast<QComboBox*>(g->cellWidget(0, 2));
+        QVERIFY(combo);
+        QCOMPARE(combo->currentText(), QStringLiteral("Principal"));
+        combo->setCurrentIndex(combo->findText(QStringLiteral("Depósito")));
+        g->setFocus();
+        g->setCurrentCell(0, 0);
+        QTest::keyClick(g, Qt::Key_Return);
+        QCOMPARE(combo->currentText(), QStringLiteral("Depósito"));
+        const auto escribir_celda = [g](int fila, const QString& texto, Qt::Key tecla) {
+            g->setCurrentCell(fila, 0);
+            g->editItem(g->item(fila, 0));
+            auto* editor = qobject_cast<QLineEdit*>(g->indexWidget(g->model()->index(fila, 0)));
+            QVERIFY(editor);
+            editor->setText(texto);
+            QTest::keyClick(editor, tecla);
+        };
+        escribir_celda(0, QStringLiteral("culo B"), Qt::Key_Return);
+        QTRY_COMPARE(g->item(0, 0)->text(), QStringLiteral("B1"));
+        QCOMPARE(g->item(0, 1)->text(), QStringLiteral("Artículo B1"));
+        QCOMPARE(g->item(0, 5)->text(), QStringLiteral("B"));
+        QCOMPARE(combo->currentText(), QStringLiteral("Principal"));  // the article's own warehouse
+        escribir_celda(1, QStringLiteral("A1"), Qt::Key_Tab);
+        QTest::qWait(0);
+        QCOMPARE(g->item(1, 0)->text(), QStringLiteral("A1"));
+        QCOMPARE(g->item(1, 1)->text(), QStringLiteral("Artículo B1"));
+        g->setFocus();
+        g->setCurrentCell(1, 0);
+        QTest::keyClick(g, Qt::Key_Return);
+        QCOMPARE(g->item(1, 1)->text(), QStringLiteral("Artículo A1"));
+
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma eliminar el componente?"));
+        g->setCurrentCell(1, 1);
+        QTest::keyClick(g, Qt::Key_Delete);
+        QCOMPARE(g->rowCount(), 1);
+        QCOMPARE(filas_compras("SELECT codart FROM rencompra WHERE numero = ?", {n}), QStringList{"A1"});
+
+        f.txtcodprov->setFocus();
+        f.txtcodprov->setText(QStringLiteral("NADIE"));
+        emit f.txtcodprov->editingFinished();
+        QCOMPARE(f.txtNomcli->text(), QStringLiteral("Suministros Andinos C.A."));
+        QCOMPARE(f.focusWidget(), f.txtcodprov);
+        f.txtcodprov->setText(QStringLiteral("P002"));
+        emit f.txtcodprov->editingFinished();
+        QCOMPARE(f.txtNomcli->text(), QStringLiteral("Otro"));
+        QCOMPARE(f.focusWidget(), f.cmbtipodoc);
+        f.reject();
+        QCOMPARE(filas_compras("SELECT codart, cantidad FROM rencompra WHERE numero = ?", {n}), QStringList{"A1|5"});
     }
 };
 
