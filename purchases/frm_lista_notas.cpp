@@ -295,7 +295,11 @@ void FrmListaNotas::imprimir(bool vista) {
     imprimir_resumen_lista(this, *reporte_, fpReporte, filtros(), vista, [this](Hoja& h) {
         const double anchos[6] = {10.25, 10, 40.6, 6.87, 8.75, 8.83};
         for (int c = 0; c < 6; ++c) h.set_ancho_columna(c + 1, anchos[c]);
-        if (modo_ != Modo::GenerarNota) return;
+        // (the lists of the purchases menu frame their column headings)
+        if (modo_ != Modo::GenerarNota) {
+            h.set_bordes(Rango{1, 6, 6, 6}, EstiloBorde::Fino);
+            return;
+        }
         const char* const t[] = {"Documento", "Rif", "Razón Social", "Status", "Asociado A", "Cantidad"};
         for (int c = 0; c < 6; ++c) h.escribir_texto(c + 1, 6, QString::fromUtf8(t[c]));
     });

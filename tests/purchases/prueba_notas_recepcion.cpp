@@ -20,6 +20,7 @@
 #include "purchases/frm_nr.h"
 #include "purchases/guardar_compra.h"
 #include "purchases/lista_compras.h"
+#include "purchases/modelo_renglones_compra.h"
 #include "purchases/notas_recepcion.h"
 #include "purchases/registro_compras.h"
 #include "tests/purchases/apoyo_compras.h"
@@ -747,6 +748,9 @@ private slots:
             QCOMPARE(l->reporte().texto(6, 6), QStringLiteral("Total"));
             QCOMPARE(l->reporte().ancho_columna(3), 40.6);
             QCOMPARE(l->reporte().ancho_columna(6), 8.83);
+            QCOMPARE(l->reporte().texto(1, 6), QStringLiteral("Factura"));
+            QCOMPARE(l->reporte().estilo(1, 6).color_fondo, QColor(192, 192, 192));
+            QVERIFY(l->reporte().estilo(6, 6).abajo.estilo != EstiloBorde::Ninguno);
 
             // "Facturar" without a supplier: the warning, and the family handed over stays
             traspaso().documento_mov = QStringLiteral("PS");
@@ -902,6 +906,37 @@ private slots:
         QCOMPARE(f.focusWidget(), f.cmbtipodoc);
         f.reject();
         QCOMPARE(filas_compras("SELECT codart, cantidad FROM rencompra WHERE numero = ?", {n}), QStringList{"A1|5"});
+    }
+
+    // "Facturar" of the receiving-note browser: the ticked notes' lines reach the real purchase
+    // form on a new fiscal document, one line per article and description (quantities added),
+    // with the supplier of the box.
+    void browser_invoices_ticked_notes() {
+        guardar_nota(nota({linea(QStringLiteral("A1"), 5, d_.almacen), linea(QStringLiteral("B1"), 2, d_.almacen)}));
+        guardar_nota(nota({linea(QStringLiteral("A1"), 3, d_.almacen)}));
+        FrmListaNotas l(FrmListaNotas::Modo::GenerarNota);
+        l.show();
+        l.DTPDesde->setDate(kDiaCompra);
+        l.DTPHasta->setDate(kDiaCompra);
+        l.VerReporte();
+        QCOMPARE(l.fpLista->rowCount(), 3);
+        for (int r : {1, 2}) l.fpLista->item(r, 0)->setCheckState(Qt::Checked);
+        l.txtcodprov->setText(QStringLiteral("P001"));
+        QStringList visto;
+        bool fiscal = false;
+        QTimer::singleShot(0, [&] {
+            auto* f = qobject_cast<FrmCompras*>(formulario_si_cargado(QStringLiteral("FrmCompras")));
+            if (!f) return;
+            visto << f->txtcodprov->text() << f->txtNomcli->text();
+            for (const RenglonCompra& r : f->modelo().renglones())
+                if (!r.codart.isEmpty()) visto << r.codart + QLatin1Char('|') + QString::number(r.cantidad);
+            fiscal = f->cmbtipodoc->findText(QStringLiteral("FC")) >= 0 && f->cmbtipodoc->findText(QStringLiteral("NR")) < 0;
+            f->close();
+        });
+        l.cmdFacturar->click();
+        QCOMPARE(visto, (QStringList{QStringLiteral("P001"), QStringLiteral("Suministros Andinos C.A."), QStringLiteral("A1|8"),
+                                     QStringLiteral("B1|2")}));
+        QVERIFY(fiscal);
     }
 };
 
