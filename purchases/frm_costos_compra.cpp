@@ -181,9 +181,7 @@ void FrmFleteLot::abrir_fila(int fila) {
         mostrar_formulario_por_nombre(QStringLiteral("FrmBuscar"));
         if (!t.documento_tipo.isEmpty()) {
             try {
-                const QString rechazo = agregar_destino_flete(flete_, {t.documento_tipo, t.documento_numero, t.documento_proveedor},
-                                                              a_numero(txtTotal->text()));
-                if (!rechazo.isEmpty()) mostrar_advertencia(rechazo);
+                agregar_destino_flete(flete_, {t.documento_tipo, t.documento_numero, t.documento_proveedor}, a_numero(txtTotal->text()));
             } catch (const ErrorBD& ex) {
                 mostrar_advertencia(QString(), ex.mensaje());
             }
@@ -201,7 +199,8 @@ void FrmFleteLot::abrir_fila(int fila) {
         return;
     }
     try {
-        if (ajustar_monto_flete(flete_, d.destino, monto)) cargar_documentos();
+        ajustar_monto_flete(flete_, d.destino, monto);  // (0 or less changes nothing)
+        cargar_documentos();
     } catch (const ErrorBD& ex) {
         mostrar_advertencia(QString(), ex.mensaje());
     }

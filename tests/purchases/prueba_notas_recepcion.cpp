@@ -266,12 +266,17 @@ private slots:
         const std::vector<LineaCostoAdicional> lineas = lineas_costo_adicional(flete);
         QCOMPARE(int(lineas.size()), 1);
         QCOMPARE(guardar_marcas_costo_adicional(lineas), 1000.0);
-        QCOMPARE(agregar_destino_flete(flete, {QStringLiteral("NR"), t1, QStringLiteral("P001")}, 1000), QString());
-        QCOMPARE(agregar_destino_flete(flete, {QStringLiteral("NR"), t2, QStringLiteral("P001")}, 1000), QString());
-        // a target listed already, or the freight document itself, is refused
-        QVERIFY(!agregar_destino_flete(flete, {QStringLiteral("NR"), t1, QStringLiteral("P001")}, 1000).isEmpty());
-        QVERIFY(!agregar_destino_flete(flete, flete, 1000).isEmpty());
+        agregar_destino_flete(flete, {QStringLiteral("NR"), t1, QStringLiteral("P001")}, 1000);
+        agregar_destino_flete(flete, {QStringLiteral("NR"), t2, QStringLiteral("P001")}, 1000);
+        // a target listed already gets a row of its own, its subtotal counted twice in the sum
+        agregar_destino_flete(flete, {QStringLiteral("NR"), t1, QStringLiteral("P001")}, 1000);
         std::vector<DestinoFlete> d = destinos_flete(flete);
+        QCOMPARE(int(d.size()), 3);
+        QCOMPARE(d[0].porc, 0.428571);
+        QCOMPARE(d[1].porc, 0.142857);
+        QCOMPARE(d[2].porc, 0.428571);
+        quitar_destino_flete(flete, d[2].fl_id);
+        d = destinos_flete(flete);
         QCOMPARE(int(d.size()), 2);
         QCOMPARE(d[0].porc, 0.75);
         QCOMPARE(d[0].monto, 750.0);
@@ -308,6 +313,20 @@ private slots:
         d = destinos_flete(flete);
         QCOMPARE(int(d.size()), 1);
         QCOMPARE(d[0].porc, 1.0);
+
+        // targets whose subtotals add up to 0 (receiving notes): the target is added all the same
+        // and the failed spread is told; its amount is then given by hand
+        const QString nr = guardar_nota(nota({linea(QStringLiteral("A1"), 2, d_.almacen)}));
+        const ClaveCompra flete2{QStringLiteral("FC"), guardada(compra(QStringLiteral("FC"), QStringLiteral("FL-2"),
+                                                                         {renglon_compra(QStringLiteral("S1"), 1, 90, QStringLiteral("E"))})),
+                                 QStringLiteral("P001")};
+        const ClaveCompra nota_recepcion{QStringLiteral("NR"), nr, QStringLiteral("P001")};
+        QVERIFY_THROWS_EXCEPTION(ErrorBD, agregar_destino_flete(flete2, nota_recepcion, 90));
+        d = destinos_flete(flete2);
+        QCOMPARE(int(d.size()), 1);
+        QCOMPARE(d[0].porc, 0.0);
+        QVERIFY(ajustar_monto_flete(flete2, nota_recepcion, 90));
+        QCOMPARE(destinos_flete(flete2)[0].monto, 90.0);
     }
 
     void distribution_checked_and_stored_whole() {
