@@ -22,6 +22,7 @@
 #include <QDateEdit>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,6 +38,9 @@ namespace morvel {
 namespace {
 
 QString formato(double v) { return formatear_numero(v, empresa().formato_numero); }
+
+// The cells of "Fletes": the amount and the remark, right of their labels.
+constexpr int kFilaMonto = 0, kFilaObservacion = 1, kColumnaValor = 2;
 
 ClaveCompra clave_traspaso() {
     const Traspaso& t = traspaso();
@@ -242,13 +246,34 @@ FrmFletes::FrmFletes(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FrmFletes"));
     setWindowTitle(QStringLiteral("Fletes"));
     auto* v = new QVBoxLayout(this);
-    auto* f = new QFormLayout;
-    txtMonto = control<QLineEdit>(this, QStringLiteral("txtMonto"));
-    txtMonto->setAlignment(Qt::AlignRight);
-    txtObs = control<QPlainTextEdit>(this, QStringLiteral("txtObs"));
-    f->addRow(QStringLiteral("Total del Flete"), txtMonto);
-    f->addRow(QStringLiteral("Comentarios"), txtObs);
-    v->addLayout(f);
+    fpAvanzado = control<QTableWidget>(this, QStringLiteral("fpAvanzado"));
+    fpAvanzado->setColumnCount(5);
+    fpAvanzado->setRowCount(4);
+    fpAvanzado->horizontalHeader()->hide();
+    fpAvanzado->verticalHeader()->hide();
+    DelegadoCeldas* celdas = usar_delegado_celdas(fpAvanzado);
+    celdas->fijar_rango_columna(kColumnaValor, -9999999999.99, 9999999999.99);
+    for (int f = 0; f < 4; ++f)
+        for (int c = 0; c < 5; ++c) {
+            auto* it = new QTableWidgetItem;
+            it->setFlags(Qt::ItemIsEnabled);
+            fpAvanzado->setItem(f, c, it);
+        }
+    const QColor azul(28, 181, 255);
+    const char* const etiquetas[] = {"Total del Flete", "Comentarios"};
+    for (int f = 0; f < 2; ++f) {
+        fpAvanzado->setSpan(f, 0, 1, 2);
+        fpAvanzado->item(f, 0)->setText(QString::fromUtf8(etiquetas[f]));
+        fpAvanzado->item(f, 0)->setBackground(azul);
+    }
+    QTableWidgetItem* monto = fpAvanzado->item(kFilaMonto, kColumnaValor);
+    monto->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
+    monto->setData(kRolDecimalesCelda, 2);
+    monto->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    fpAvanzado->setSpan(kFilaObservacion, kColumnaValor, 3, 3);
+    fpAvanzado->item(kFilaObservacion, kColumnaValor)->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
+    fijar_anchos_columnas(fpAvanzado, {8, 8, 14, 10, 10});
+    v->addWidget(fpAvanzado, 1);
     cmdAdd = boton_nombre(this, QStringLiteral("cmdAdd"), QStringLiteral("Aceptar"));
     cmdSalir = boton_nombre(this, QStringLiteral("cmdSalir"), QStringLiteral("Salir"));
     v->addLayout(botones(cmdAdd, cmdSalir));
@@ -258,26 +283,26 @@ FrmFletes::FrmFletes(QWidget* parent) : QDialog(parent) {
 
 void FrmFletes::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
+    // The opener hands "amount;remark" over: the remark is what follows the first ";".
     const QString& p = traspaso().campo_presupuesto;
     const qsizetype corte = p.indexOf(QLatin1Char(';'));
     aplicar_estilo_formulario(this);
-    txtMonto->setText(corte < 0 ? p : p.left(corte));
-    txtObs->setPlainText(corte < 0 ? QString() : p.mid(corte + 1));
+    double monto = 0;
+    leer_numero_regional((corte < 0 ? p : p.left(corte)).trimmed(), monto);
+    fpAvanzado->item(kFilaMonto, kColumnaValor)->setData(Qt::EditRole, monto);
+    fpAvanzado->item(kFilaObservacion, kColumnaValor)->setText(corte < 0 ? QString() : p.mid(corte + 1));
 }
 
 void FrmFletes::aceptar() {
-    double monto = 0;
-    if (!txtMonto->text().trimmed().isEmpty() && !leer_numero_regional(txtMonto->text().trimmed(), monto)) {
-        mostrar_advertencia(QStringLiteral("El monto indicado no es un número"));
-        return;
-    }
+    const double monto = a_numero(fpAvanzado->item(kFilaMonto, kColumnaValor)->data(Qt::EditRole));
+    const QString observacion = fpAvanzado->item(kFilaObservacion, kColumnaValor)->text();
     try {
-        guardar_flete_documento(clave_traspaso(), monto, txtObs->toPlainText());
+        guardar_flete_documento(clave_traspaso(), monto, observacion);
     } catch (const ErrorBD& ex) {
         mostrar_advertencia(QString(), ex.mensaje());
         return;
     }
-    traspaso().campo_presupuesto = formato(monto) + QLatin1Char(';') + txtObs->toPlainText();
+    traspaso().campo_presupuesto = formato(monto) + QLatin1Char(';') + observacion;
     accept();
 }
 

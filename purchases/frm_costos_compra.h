@@ -49,8 +49,9 @@ class FrmFletes : public QDialog {
     Q_OBJECT
 public:
     explicit FrmFletes(QWidget* parent = nullptr);
-    QLineEdit* txtMonto;          // "Total del Flete"
-    QPlainTextEdit* txtObs;       // "Comentarios"
+    // Five columns, four rows: "Total del Flete" and its amount (row 0), "Comentarios" and the
+    // remark spanning columns 2 to 4 and rows 1 to 3.
+    QTableWidget* fpAvanzado;
     QPushButton* cmdAdd;
     QPushButton* cmdSalir;
 public slots:
