@@ -359,6 +359,9 @@ FrmAsigCCC::FrmAsigCCC(QWidget* parent) : QDialog(parent) {
                                      QStringLiteral("Obras / Proyecto"), QString()});
     fpCC->setColumnHidden(4, true);
     fijar_anchos_columnas(fpCC, {10.33, 38.25, 21, 21});
+    QFont fuente = fpCC->font();
+    fuente.setPointSize(8);
+    fpCC->setFont(fuente);
     fpCC->installEventFilter(this);
     v->addWidget(fpCC, 1);
     cmdAceptar = boton_nombre(this, QStringLiteral("cmdAceptar"), QStringLiteral("Aceptar"));
@@ -449,6 +452,10 @@ bool FrmAsigCCC::eventFilter(QObject* o, QEvent* e) {
 
 // ---- FrmDCC
 
+namespace {
+constexpr int kFilasDistribucion = 500;  // the grid's rows when the form opens
+}
+
 FrmDCC::FrmDCC(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FrmDCC"));
     setWindowTitle(QStringLiteral("Detallar centros de costos"));
@@ -459,9 +466,18 @@ FrmDCC::FrmDCC(QWidget* parent) : QDialog(parent) {
     fpCC->setColumnCount(5);
     fpCC->setHorizontalHeaderLabels({QStringLiteral("Código"), QStringLiteral("Descripción"), QStringLiteral("Centro de Costo"),
                                      QStringLiteral("%"), QStringLiteral("Total Bs.")});
-    usar_delegado_celdas(fpCC, {3, 4});
+    DelegadoCeldas* celdas = usar_delegado_celdas(fpCC, {3, 4}, 2);
     fijar_anchos_columnas(fpCC, {10.33, 38.25, 21, 6.37, 14.75});
+    QFont fuente = fpCC->font();
+    fuente.setPointSize(8);
+    fpCC->setFont(fuente);
     fpCC->installEventFilter(this);
+    // Enter in an account's editor looks the account up.
+    connect(celdas, &QAbstractItemDelegate::closeEditor, this, [this](QWidget*, QAbstractItemDelegate::EndEditHint hint) {
+        if (hint != QAbstractItemDelegate::SubmitModelCache || fpCC->currentColumn() != 0) return;
+        const int fila = fpCC->currentRow();
+        QTimer::singleShot(0, this, [this, fila] { buscar_cuenta(fila); });
+    });
     v->addWidget(fpCC, 1);
     auto* h = new QHBoxLayout;
     txtporc = control<QLineEdit>(this, QStringLiteral("txtporc"));
@@ -471,7 +487,9 @@ FrmDCC::FrmDCC(QWidget* parent) : QDialog(parent) {
         t->setAlignment(Qt::AlignRight);
         t->setText(QStringLiteral("0,00"));
     }
-    h->addWidget(new QLabel(QStringLiteral("Totales:"), this));
+    Label1 = control<QLabel>(this, QStringLiteral("Label1"));
+    Label1->setText(QStringLiteral("Totales:"));
+    h->addWidget(Label1);
     h->addWidget(txtporc);
     h->addWidget(txtBs);
     v->addLayout(h);
@@ -480,45 +498,9 @@ FrmDCC::FrmDCC(QWidget* parent) : QDialog(parent) {
     v->addLayout(botones(cmdAdd, CmdSalir));
     connect(cmdAdd, &QPushButton::clicked, this, &FrmDCC::actualizar);
     connect(CmdSalir, &QPushButton::clicked, this, &QDialog::reject);
+    // A changed cell gives its row's amount and the totals again.
     connect(fpCC, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* it) {
-        if (it->column() == 4) return;
-        const QSignalBlocker b(fpCC);
-        if (it->column() == 0 && !it->text().trimmed().isEmpty()) {
-            // the account typed, looked up among the movement accounts
-            Traspaso& t = traspaso();
-            QString codigo;
-            try {
-                codigo = buscar_codigo_unico(QStringLiteral("plan_cuentas"), QStringLiteral("codigo"), it->text().trimmed(), 0, 0);
-                if (codigo.isEmpty()) {
-                    t.busqueda_codigo.clear();
-                    t.busqueda_texto = it->text().trimmed();
-                    t.busqueda_tipo = 0;
-                    mostrar_formulario_por_nombre(QStringLiteral("FrmBusAsi"));
-                    codigo = t.busqueda_codigo;
-                }
-                if (!codigo.isEmpty()) {
-                    Recordset rs;
-                    rs.abrir(QStringLiteral("SELECT codigo, descripcion FROM plan_cuentas WHERE codigo = ? AND movimiento <> 0"), {codigo});
-                    // An account found from other text, or a row without a description, starts over
-                    // from the account; its exact code typed over a described row keeps the row's
-                    // description, cost centre and percentage.
-                    const int fila = it->row();
-                    if (!rs.eof() && (codigo != it->text() || texto_celda(fpCC, fila, 1).trimmed().isEmpty())) {
-                        FilaDistribucion f;
-                        f.cuenta = rs.texto(QStringLiteral("codigo"));
-                        f.descripcion = rs.texto(QStringLiteral("descripcion"));
-                        poner_fila(fila, f);
-                        fpCC->item(fila, 3)->setText(QString());
-                        QTimer::singleShot(0, this, [this, fila] {
-                            if (fila < fpCC->rowCount()) fpCC->setCurrentCell(fila, 1);
-                        });
-                    }
-                }
-            } catch (const ErrorBD& ex) {
-                mostrar_advertencia(QString(), ex.mensaje());
-            }
-        }
-        calcular_totales();
+        if (it->column() != 4) calcular_totales();
     });
 }
 
@@ -530,37 +512,80 @@ void FrmDCC::showEvent(QShowEvent* e) {
     articulo_ = t.articulo_codigo;
     valor_ = t.centro_costo_valor;
     fpCC->setRowCount(0);
+    std::vector<FilaDistribucion> filas;
     try {
+        centros_ = centros_costo_con_cuenta();
         lblArt->setText(articulo_ + QLatin1Char(' ') + descripcion_articulo(articulo_) + QStringLiteral("  Total ") + formato(valor_));
-        const std::vector<FilaDistribucion> filas = cargar_distribucion(k_, articulo_);
-        for (size_t i = 0; i < filas.size(); ++i) poner_fila(int(i), filas[i]);
+        filas = cargar_distribucion(k_, articulo_);
     } catch (const ErrorBD& ex) {
         mostrar_advertencia(QString(), ex.mensaje());
     }
-    if (fpCC->rowCount() == 0) poner_fila(0, FilaDistribucion{});
+    // The grid opens with its rows, the distribution in the first ones.
+    {
+        const QSignalBlocker b(fpCC);
+        fpCC->setUpdatesEnabled(false);
+        for (int r = 0; r < std::max(kFilasDistribucion, int(filas.size())); ++r) insertar_fila(r);
+        fpCC->setUpdatesEnabled(true);
+    }
+    for (size_t i = 0; i < filas.size(); ++i) poner_fila(int(i), filas[i]);
     calcular_totales();
+}
+
+void FrmDCC::insertar_fila(int r) {
+    const QSignalBlocker b(fpCC);
+    fpCC->insertRow(r);
+    for (int c : {0, 1, 3, 4}) fpCC->setItem(r, c, new QTableWidgetItem);
+    fpCC->item(r, 4)->setFlags(Qt::ItemIsEnabled);
+    combo_celda(fpCC, r, 2, centros_, QString());
 }
 
 void FrmDCC::poner_fila(int fila, const FilaDistribucion& f) {
     const QSignalBlocker b(fpCC);
-    while (fpCC->rowCount() <= fila) {
-        const int r = fpCC->rowCount();
-        fpCC->insertRow(r);
-        for (int c : {0, 1, 3, 4}) fpCC->setItem(r, c, new QTableWidgetItem);
-        fpCC->item(r, 4)->setFlags(Qt::ItemIsEnabled);
-        QStringList centros;
-        try {
-            centros = centros_costo_con_cuenta();
-        } catch (const ErrorBD&) {
-        }
-        QComboBox* cb = combo_celda(fpCC, r, 2, centros, QString());
-        Q_UNUSED(cb);
-    }
+    while (fpCC->rowCount() <= fila) insertar_fila(fpCC->rowCount());
     fpCC->item(fila, 0)->setText(f.cuenta);
     fpCC->item(fila, 1)->setText(f.descripcion);
     if (auto* cb = qobject_cast<QComboBox*>(fpCC->cellWidget(fila, 2))) cb->setCurrentText(f.centro_costo);
     fpCC->item(fila, 3)->setText(f.cuenta.isEmpty() && f.porc == 0 ? QString() : QString::number(f.porc, 'f', 2));
     fpCC->item(fila, 4)->setText(QString::number(f.porc / 100.0 * valor_, 'f', 2));
+}
+
+void FrmDCC::buscar_cuenta(int fila) {
+    if (fila < 0 || fila >= fpCC->rowCount()) return;
+    const QString descripcion = texto_celda(fpCC, fila, 1);
+    Traspaso& t = traspaso();
+    t.busqueda_codigo.clear();
+    const QString escrito = texto_celda(fpCC, fila, 0);
+    if (escrito.trimmed().isEmpty()) return;
+    t.busqueda_texto = escrito;
+    try {
+        QString codigo = buscar_codigo_unico(QStringLiteral("plan_cuentas"), QStringLiteral("codigo"), escrito.trimmed(), 0, 0);
+        if (codigo.isEmpty()) {
+            t.busqueda_tipo = 0;
+            mostrar_formulario_por_nombre(QStringLiteral("FrmBusAsi"));
+            codigo = t.busqueda_codigo;
+        }
+        if (codigo.isEmpty() || fila >= fpCC->rowCount()) return;
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT codigo, descripcion FROM plan_cuentas WHERE codigo = ? AND movimiento <> 0"), {codigo});
+        if (rs.eof()) return;  // no movement account: the text typed stays
+        // An account found from other text, or a row without a description, starts over from the
+        // account; its exact code typed over a described row keeps the row's cost centre and
+        // percentage.
+        if (codigo != escrito || descripcion.trimmed().isEmpty()) {
+            FilaDistribucion f;
+            f.cuenta = rs.texto(QStringLiteral("codigo"));
+            f.descripcion = rs.texto(QStringLiteral("descripcion"));
+            poner_fila(fila, f);
+            {
+                const QSignalBlocker b(fpCC);
+                fpCC->item(fila, 3)->setText(QString());
+            }
+            fpCC->setCurrentCell(fila, 1);
+        }
+        calcular_totales();
+    } catch (const ErrorBD& ex) {
+        mostrar_advertencia(QString(), ex.mensaje());
+    }
 }
 
 std::vector<FilaDistribucion> FrmDCC::filas() const {
@@ -603,15 +628,16 @@ bool FrmDCC::eventFilter(QObject* o, QEvent* e) {
         const int k = static_cast<QKeyEvent*>(e)->key();
         const int fila = fpCC->currentRow();
         if (k == Qt::Key_Insert) {
-            fpCC->insertRow(qMax(0, fila));
-            const int r = qMax(0, fila);
-            for (int c : {0, 1, 3, 4}) fpCC->setItem(r, c, new QTableWidgetItem);
-            combo_celda(fpCC, r, 2, centros_costo_con_cuenta(), QString());
+            insertar_fila(qMax(0, fila));
             return true;
         }
         if ((k == Qt::Key_Down || k == Qt::Key_Return || k == Qt::Key_Enter) && fpCC->currentColumn() == 3 &&
             fila == fpCC->rowCount() - 1 && !texto_celda(fpCC, fila, 0).trimmed().isEmpty()) {
-            poner_fila(fila + 1, FilaDistribucion{});
+            insertar_fila(fila + 1);
+            return true;
+        }
+        if ((k == Qt::Key_Return || k == Qt::Key_Enter) && fpCC->currentColumn() == 0) {
+            buscar_cuenta(fila);
             return true;
         }
         if (k == Qt::Key_Delete && fpCC->rowCount() > 1) {
@@ -622,7 +648,7 @@ bool FrmDCC::eventFilter(QObject* o, QEvent* e) {
         mostrar_formulario_por_nombre(QStringLiteral("FrmCtaCont"));
         return true;
     } else if (e->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Up && fpCC->rowCount() > 1) {
-        // Up from the blank row the Down key added takes it away again.
+        // Up onto a row without an account takes the grid's last row away.
         const int fila = fpCC->currentRow();
         if (fila >= 0 && texto_celda(fpCC, fila, 0).trimmed().isEmpty()) {
             fpCC->removeRow(fpCC->rowCount() - 1);

@@ -101,6 +101,7 @@ class FrmDCC : public QDialog {
 public:
     explicit FrmDCC(QWidget* parent = nullptr);
     QLabel* lblArt;
+    QLabel* Label1;  // "Totales:"
     QLineEdit* txtporc;
     QLineEdit* txtBs;
     QTableWidget* fpCC;
@@ -109,6 +110,9 @@ public:
     std::vector<FilaDistribucion> filas() const;
     // Writes a row of the grid (adding rows up to it).
     void poner_fila(int fila, const FilaDistribucion& f);
+    // Enter on an account cell: the movement account the typed text names (the search dialog
+    // when it names none or several).
+    void buscar_cuenta(int fila);
 public slots:
     void calcular_totales();
     void actualizar();
@@ -116,9 +120,12 @@ protected:
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 private:
+    // A blank row at `fila`, its cost-centre cell a list of the cost centres linked to accounts.
+    void insertar_fila(int fila);
     ClaveCompra k_;
     QString articulo_;
     double valor_ = 0;
+    QStringList centros_;
 };
 
 }  // namespace morvel

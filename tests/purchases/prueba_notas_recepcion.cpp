@@ -370,7 +370,9 @@ private slots:
         traspaso().centro_costo_valor = 200;
         FrmDCC f;
         f.show();
-        QCOMPARE(f.fpCC->rowCount(), 2);  // the proposal
+        QCOMPARE(f.fpCC->rowCount(), 500);  // the proposal in the first rows
+        QCOMPARE(f.fpCC->item(1, 0)->text().isEmpty(), false);
+        QCOMPARE(f.fpCC->item(2, 0)->text(), QString());
         f.poner_fila(1, fila("6.2", "", 30));
         f.calcular_totales();
         QCOMPARE(f.txtporc->text(), QStringLiteral("90,00"));
@@ -383,9 +385,11 @@ private slots:
             } catch (const ErrorBD& e) { QFAIL(qPrintable(e.mensaje() + QLatin1Char(' ') + e.sql())); }
     }
 
-    // The distribution grid: an account typed brings its description and starts the row over;
-    // its exact code typed over a described row keeps the row's text and percentage; Down after the last percentage
-    // adds a row, Up onto a blank row takes the last row away.
+    // The distribution grid opens with 500 rows. Enter on an account cell looks the account up:
+    // an account typed brings its description and starts the row over; its exact code typed over
+    // a described row keeps the row's text and percentage; a code left with Tab is not looked up.
+    // Up onto a blank row takes the last row away, Insert adds one, Down after the last row's
+    // percentage adds one when the row has an account.
     void distribution_grid_account_and_keys() {
         conexion().ejecutar(QStringLiteral(
             "INSERT INTO plan_cuentas (codigo, descripcion, movimiento, edo_resul, bal_gen, haber, banco_caja, aju_inf, depreciable) "
@@ -397,38 +401,100 @@ private slots:
         FrmDCC f;
         f.show();
         QTableWidget* g = f.fpCC;
-        QCOMPARE(g->rowCount(), 1);
-        g->setCurrentCell(0, 0);
-        g->item(0, 0)->setText(QStringLiteral("6.1"));
-        QCOMPARE(g->item(0, 1)->text(), QStringLiteral("Gastos"));
+        QCOMPARE(g->rowCount(), 500);
+        const auto cuenta = [g](int fila, const QString& texto, Qt::Key tecla) {
+            g->setFocus();
+            g->setCurrentCell(fila, 0);
+            g->editItem(g->item(fila, 0));
+            auto* editor = qobject_cast<QLineEdit*>(g->indexWidget(g->model()->index(fila, 0)));
+            QVERIFY(editor);
+            editor->setText(texto);
+            QTest::keyClick(editor, tecla);
+        };
+        cuenta(0, QStringLiteral("6.1"), Qt::Key_Return);
+        QTRY_COMPARE(g->item(0, 1)->text(), QStringLiteral("Gastos"));
         QCOMPARE(g->item(0, 3)->text(), QString());
         QTRY_COMPARE(g->currentColumn(), 1);
         g->item(0, 3)->setText(QStringLiteral("50"));
         QCOMPARE(f.txtporc->text(), QStringLiteral("50,00"));
+        QCOMPARE(g->item(0, 4)->text(), QStringLiteral("100.00"));
         // the exact code of another account: the row keeps its text and percentage
-        g->item(0, 0)->setText(QStringLiteral("6.2"));
+        cuenta(0, QStringLiteral("6.2"), Qt::Key_Return);
+        QTest::qWait(0);
+        QCOMPARE(g->item(0, 0)->text(), QStringLiteral("6.2"));
         QCOMPARE(g->item(0, 1)->text(), QStringLiteral("Gastos"));
         QCOMPARE(g->item(0, 3)->text(), QStringLiteral("50"));
         // the account found by its description: the row starts over
-        g->item(0, 0)->setText(QStringLiteral("Fletes"));
+        cuenta(0, QStringLiteral("Fletes"), Qt::Key_Return);
+        QTRY_COMPARE(g->item(0, 1)->text(), QStringLiteral("Fletes"));
         QCOMPARE(g->item(0, 0)->text(), QStringLiteral("6.2"));
-        QCOMPARE(g->item(0, 1)->text(), QStringLiteral("Fletes"));
         QCOMPARE(g->item(0, 3)->text(), QString());
         QCOMPARE(f.txtporc->text(), QStringLiteral(",00"));
+        // left with Tab: no lookup
+        cuenta(1, QStringLiteral("Gastos"), Qt::Key_Tab);
+        QTest::qWait(0);
+        QCOMPARE(g->item(1, 0)->text(), QStringLiteral("Gastos"));
+        QCOMPARE(g->item(1, 1)->text(), QString());
+        g->item(1, 0)->setText(QString());
 
         g->setFocus();
-        g->setCurrentCell(0, 3);
-        QTest::keyClick(g, Qt::Key_Down);
-        QCOMPARE(g->rowCount(), 2);
+        g->setCurrentCell(3, 0);
+        QTest::keyClick(g, Qt::Key_Up);  // onto the blank row 2
+        QCOMPARE(g->rowCount(), 499);
         g->setCurrentCell(1, 0);
-        QTest::keyClick(g, Qt::Key_Insert);
-        QCOMPARE(g->rowCount(), 3);
-        g->setCurrentCell(2, 0);
-        QTest::keyClick(g, Qt::Key_Up);  // onto the blank row 1
-        QCOMPARE(g->rowCount(), 2);
         QTest::keyClick(g, Qt::Key_Up);  // onto the account's row
+        QCOMPARE(g->rowCount(), 499);
+        QTest::keyClick(g, Qt::Key_Insert);
+        QCOMPARE(g->rowCount(), 500);
+        QCOMPARE(g->item(0, 0)->text(), QString());  // the blank row inserted at the active row
+        QCOMPARE(g->item(1, 0)->text(), QStringLiteral("6.2"));
+        g->item(499, 0)->setText(QStringLiteral("6.1"));
+        g->setCurrentCell(499, 3);
+        QTest::keyClick(g, Qt::Key_Down);
+        QCOMPARE(g->rowCount(), 501);
+    }
+
+    // The assignment form on a stored purchase: each line with its cost centre and works lists;
+    // F1 hands the line's article and amount to the real distribution form; "Aceptar" asks and
+    // stores every line's choice (no choice: no cost centre).
+    void line_assignment_form() {
+        centros_enlazados();
+        Conexion& c = conexion();
+        c.ejecutar(QStringLiteral("INSERT INTO obras (obr_des, obr_obs) VALUES ('Galpón', '')"));
+        const int obra = int(c.ultimo_id());
+        guardada(compra(QStringLiteral("FC"), QStringLiteral("F-8"),
+                        {renglon_compra(QStringLiteral("A1"), 1, 10, QStringLiteral("A")), renglon_compra(QStringLiteral("B1"), 2, 8, QStringLiteral("B"))}));
+        Traspaso& t = traspaso();
+        t.documento_tipo = QStringLiteral("FC"), t.documento_numero = QStringLiteral("F-8"), t.documento_proveedor = QStringLiteral("P001");
+        FrmAsigCCC f;
+        f.show();
+        QTableWidget* g = f.fpCC;
         QCOMPARE(g->rowCount(), 2);
-        QCOMPARE(g->item(0, 0)->text(), QStringLiteral("6.2"));
+        auto* centro = qobject_cast<QComboBox*>(g->cellWidget(0, 2));
+        auto* obras = qobject_cast<QComboBox*>(g->cellWidget(0, 3));
+        QVERIFY(centro && obras);
+        QVERIFY(centro->findText(QStringLiteral("Planta")) > 0 && centro->findText(QStringLiteral("Suelto")) < 0);
+        centro->setCurrentText(QStringLiteral("Planta"));
+        obras->setCurrentText(QStringLiteral("Galpón"));
+        QString visto;
+        guion().responder_modal(
+            [&visto](QDialog& d) {
+                d.show();
+                visto = d.findChild<QLabel*>(QStringLiteral("lblArt"))->text();
+                return int(QDialog::Rejected);
+            },
+            QStringLiteral("FrmDCC"));
+        g->setFocus();
+        g->setCurrentCell(1, 0);
+        QTest::keyClick(g, Qt::Key_F1);
+        guion().verificar();
+        QCOMPARE(visto, QStringLiteral("B1 Artículo B1  Total 16,00"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("Confirma realizar los cambios"));
+        f.cmdAceptar->click();
+        QCOMPARE(filas_compras("SELECT c.descripcion, r.id_obr FROM rencompra r LEFT JOIN centro_costo c ON c.cc_id = r.id_cc "
+                               "WHERE r.numero = 'F-8' ORDER BY r.id_renglon"),
+                 (QStringList{QStringLiteral("Planta|%1").arg(obra), QStringLiteral("|0")}));
+        QCOMPARE(filas_compras("SELECT COUNT(*) FROM rencompra WHERE numero = 'F-8' AND id_cc IS NULL"), QStringList{"1"});
     }
 
     void line_cost_centres_by_line_id() {
