@@ -153,11 +153,16 @@ FrmSolInt::FrmSolInt(QWidget* parent) : QDialog(parent) {
     GridVentas->setColumnHidden(6, true);
     fijar_anchos_columnas(GridVentas, {11.33, 40.6, 20.87, 20.87, 12.58, 9.5});
     GridVentas->installEventFilter(this);
-    // Enter in the quantity's editor moves on to the code of the next row.
+    // Enter in the code's editor looks the article up; in the quantity's, it moves on to the code
+    // of the next row.
     connect(celdas, &QAbstractItemDelegate::closeEditor, this, [this](QWidget*, QAbstractItemDelegate::EndEditHint hint) {
-        if (hint != QAbstractItemDelegate::SubmitModelCache || GridVentas->currentColumn() != 5) return;
+        const int columna = GridVentas->currentColumn();
+        if (hint != QAbstractItemDelegate::SubmitModelCache || (columna != 0 && columna != 5)) return;
         const int fila = GridVentas->currentRow();
-        QTimer::singleShot(0, this, [this, fila] { siguiente_renglon(fila); });
+        QTimer::singleShot(0, this, [this, fila, columna] {
+            if (columna == 0) buscar_articulo(fila);
+            else siguiente_renglon(fila);
+        });
     });
     mv->addWidget(GridVentas);
     v->addWidget(marco, 1);
@@ -179,31 +184,28 @@ FrmSolInt::FrmSolInt(QWidget* parent) : QDialog(parent) {
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
     connect(txtCodTrab, &QLineEdit::editingFinished, this, [this] { mostrar_trabajador(txtCodTrab->text().trimmed()); });
     txtCodTrab->installEventFilter(this);
-    connect(GridVentas, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* it) {
-        // (the row and the text taken first: filling the row puts new items in its cells, which
-        // deletes this one)
-        const int fila = it->row();
-        const QString texto = it->text().trimmed();
-        if (it->column() != 0 || texto.isEmpty()) return;
-        const QSignalBlocker b(GridVentas);
-        Traspaso& t = traspaso();
-        QString codigo;
-        try {
-            codigo = buscar_codigo_unico(QStringLiteral("articulos"), QStringLiteral("codigo"), texto, 1, 0);
-        } catch (const ErrorBD&) {
-        }
-        if (codigo.isEmpty()) {
-            t.busqueda_codigo.clear();
-            t.busqueda_texto = texto;
-            t.busqueda_tipo = 1;
-            if (QWidget* fb = formulario(QStringLiteral("frmbArt"))) mostrar_formulario_modal(fb);
-            codigo = t.busqueda_codigo;
-            // (an article chosen in the search: on to its description)
-            if (!codigo.isEmpty() && poner_articulo(fila, codigo)) enfocar_descripcion(fila);
+}
+
+void FrmSolInt::buscar_articulo(int fila) {
+    if (fila < 0 || fila >= GridVentas->rowCount()) return;
+    const QString texto = celda(GridVentas, fila, 0).trimmed();
+    if (texto.isEmpty()) return;
+    Traspaso& t = traspaso();
+    try {
+        const QString codigo = buscar_codigo_unico(QStringLiteral("articulos"), QStringLiteral("codigo"), texto, 1, 0);
+        if (!codigo.isEmpty()) {
+            poner_articulo(fila, codigo);
             return;
         }
-        poner_articulo(fila, codigo);
-    });
+        t.busqueda_codigo.clear();
+        t.busqueda_texto = texto;
+        t.busqueda_tipo = 1;
+        if (QWidget* fb = formulario(QStringLiteral("frmbArt"))) mostrar_formulario_modal(fb);
+        // (an article chosen in the search: on to its description)
+        if (!t.busqueda_codigo.isEmpty() && poner_articulo(fila, t.busqueda_codigo)) enfocar_descripcion(fila);
+    } catch (const ErrorBD& ex) {
+        mostrar_advertencia(QString(), ex.mensaje());
+    }
 }
 
 void FrmSolInt::siguiente_renglon(int fila) {
@@ -225,22 +227,27 @@ void FrmSolInt::showEvent(QShowEvent* e) {
     DTPFecha->setDate(hoy());
     DTPFecha->setEnabled(true);
     txtMov->setText(QString::number(t.cantidad_marcados));
-    borrados_.clear();
     cargada_ = Solicitud{};
     try {
         limpiar_grid_solicitud();
         llenar_departamentos(cmbClasificacion, QStringLiteral("(Seleccione)"));
         const bool inventario = tiene_permiso_accion(4) != 0;
         for (QPushButton* b : {cmdSolI, cmdDespacho, cmdTrans}) b->setVisible(inventario);
-        if (t.cantidad_marcados > 0 && cargar_solicitud(t.cantidad_marcados, cargada_)) {
-            DTPFecha->setDate(cargada_.fecha);
-            DTPFecha->setEnabled(false);
-            txtCodTrab->setText(cargada_.trabajador);
-            mostrar_trabajador(cargada_.trabajador, false);
-            cmbClasificacion->setCurrentIndex(qMax(0, cmbClasificacion->findData(cargada_.departamento)));
-            txtComentarios->setPlainText(cargada_.comentario);
-            txtStatus->setText(cargada_.status);
-            txtUsuario->setText(cargada_.usuario);
+        if (t.cantidad_marcados > 0) {
+            // (a request whose header or worker is missing shows its lines under the header as loaded)
+            if (cargar_solicitud(t.cantidad_marcados, cargada_)) {
+                DTPFecha->setDate(cargada_.fecha);
+                DTPFecha->setEnabled(false);
+                txtCodTrab->setText(cargada_.trabajador);
+                mostrar_trabajador(cargada_.trabajador, false);
+                cmbClasificacion->setCurrentIndex(qMax(0, cmbClasificacion->findData(cargada_.departamento)));
+                txtComentarios->setPlainText(cargada_.comentario);
+                txtStatus->setText(cargada_.status);
+                txtUsuario->setText(cargada_.usuario);
+            } else {
+                cargada_.status = txtStatus->text();
+                cargada_.usuario = txtUsuario->text();
+            }
             for (size_t i = 0; i < cargada_.renglones.size() && int(i) < kFilasSolicitud; ++i) {
                 const RenglonSolicitud& r = cargada_.renglones[i];
                 const int fila = int(i);
@@ -294,11 +301,14 @@ bool FrmSolInt::poner_articulo(int fila, const QString& codigo) {
 }
 
 void FrmSolInt::mostrar_trabajador(const QString& codigo, bool departamento) {
-    if (codigo.isEmpty()) return;
+    bool numero = false;
+    const int id = codigo.toInt(&numero);
+    if (!numero) return;  // (a text that is no worker number names no worker)
     try {
         Recordset rs;
-        rs.abrir(QStringLiteral("SELECT id_trabajador, nombre, apellido, dpto FROM trabajador WHERE id_trabajador = ?"), {codigo.toInt()});
+        rs.abrir(QStringLiteral("SELECT id_trabajador, nombre, apellido, dpto FROM trabajador WHERE id_trabajador = ?"), {id});
         if (rs.eof()) return;
+        if (departamento) txtCodTrab->setText(rs.texto(QStringLiteral("id_trabajador")));
         txtNombre->setText(rs.texto(QStringLiteral("nombre")) + QLatin1Char(' ') + rs.texto(QStringLiteral("apellido")));
         const int i = cmbClasificacion->findData(rs.entero(QStringLiteral("dpto")));
         if (i > 0 && departamento) cmbClasificacion->setCurrentIndex(i);
@@ -327,7 +337,6 @@ Solicitud FrmSolInt::solicitud() const {
     s.departamento = cmbClasificacion->currentIndex() > 0 ? cmbClasificacion->currentData().toInt() : 0;
     s.comentario = txtComentarios->toPlainText();
     s.status = txtStatus->text();
-    s.borrados = borrados_;
     s.renglones.clear();
     for (int f = 0; f < GridVentas->rowCount(); ++f) {
         RenglonSolicitud r;
@@ -405,9 +414,14 @@ void FrmSolInt::eliminar_renglon(int fila) {
         return;
     }
     if (!preguntar(QStringLiteral("¿Confirma eliminar el registro ?"))) return;
-    // A stored line leaves the database when the request is saved.
-    const int id = celda(GridVentas, fila, 6).toInt();
-    if (id > 0) borrados_.push_back(id);
+    // A stored line leaves the database at once, whatever the request's status and whether or
+    // not the request is saved afterwards.
+    try {
+        eliminar_renglon_solicitud(celda(GridVentas, fila, 6).toInt());
+    } catch (const ErrorBD& ex) {
+        mostrar_advertencia(QString(), ex.mensaje());
+        return;
+    }
     GridVentas->removeRow(fila);
     GridVentas->insertRow(GridVentas->rowCount());
     const int f = GridVentas->rowCount() - 1;
@@ -467,6 +481,10 @@ bool FrmSolInt::eventFilter(QObject* o, QEvent* e) {
         }
         if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && GridVentas->currentColumn() == 5) {
             siguiente_renglon(GridVentas->currentRow());
+            return true;
+        }
+        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && GridVentas->currentColumn() == 0) {
+            buscar_articulo(GridVentas->currentRow());
             return true;
         }
     }

@@ -34,17 +34,19 @@ bool cargar_solicitud(int numero, Solicitud& s) {
     rs.abrir(QStringLiteral("SELECT e.*, t.nombre, t.apellido FROM enc_solicitud e INNER JOIN trabajador t ON e.ens_trab = t.id_trabajador "
                             "WHERE e.ens_id = ?"),
              {numero});
-    if (rs.eof()) return false;
+    const bool encontrada = !rs.eof();
     s = Solicitud{};
     s.numero = numero;
-    s.fecha = rs.fecha(QStringLiteral("ens_fecha"));
-    s.trabajador = rs.texto(QStringLiteral("ens_trab"));
-    s.departamento = rs.entero(QStringLiteral("ens_dpto"));
-    s.comentario = rs.texto(QStringLiteral("ens_comen"));
-    s.status = rs.texto(QStringLiteral("ens_status"));
-    s.usuario = rs.texto(QStringLiteral("ens_user"));
-    s.codprov = rs.texto(QStringLiteral("ens_codprov"));
-    s.requisicion = rs.entero(QStringLiteral("ens_req"));
+    if (encontrada) {
+        s.fecha = rs.fecha(QStringLiteral("ens_fecha"));
+        s.trabajador = rs.texto(QStringLiteral("ens_trab"));
+        s.departamento = rs.entero(QStringLiteral("ens_dpto"));
+        s.comentario = rs.texto(QStringLiteral("ens_comen"));
+        s.status = rs.texto(QStringLiteral("ens_status"));
+        s.usuario = rs.texto(QStringLiteral("ens_user"));
+        s.codprov = rs.texto(QStringLiteral("ens_codprov"));
+        s.requisicion = rs.entero(QStringLiteral("ens_req"));
+    }
     rs.cerrar();
     rs.abrir(QStringLiteral("SELECT r.*, u.uni_des FROM ren_solicitud r LEFT JOIN unidad u ON u.uni_id = r.res_uni WHERE r.res_id = ? "
                             "ORDER BY r.id_renglon"),
@@ -65,7 +67,7 @@ bool cargar_solicitud(int numero, Solicitud& s) {
         s.renglones[i].centro_costo = ids[i].first.isNull() ? QString() : buscar_descripcion_centro_costo(ids[i].first);
         s.renglones[i].obra = buscar_descripcion_obra(ids[i].second);
     }
-    return true;
+    return encontrada;
 }
 
 QString comprobar_solicitud(const Solicitud& s) {
@@ -89,8 +91,6 @@ int guardar_solicitud(const Solicitud& s) {
     return unidad_de_trabajo(c, [&] {
         const int numero = escribir_encabezado_solicitud(s.numero, s.fecha, s.trabajador.trimmed().toInt(), s.departamento, s.comentario,
                                                          s.codprov, s.requisicion);
-        for (int id : s.borrados)
-            c.ejecutar(QStringLiteral("DELETE FROM ren_solicitud WHERE res_id = ? AND id_renglon = ?"), {numero, id});
         for (const RenglonSolicitud& r : s.renglones) {
             if (r.codart.isEmpty() || r.descripcion.isEmpty()) continue;
             int unidad = 0;
@@ -105,6 +105,11 @@ int guardar_solicitud(const Solicitud& s) {
         }
         return numero;
     });
+}
+
+void eliminar_renglon_solicitud(int id_renglon) {
+    if (id_renglon <= 0) return;
+    conexion().ejecutar(QStringLiteral("DELETE FROM ren_solicitud WHERE id_renglon = ?"), {id_renglon});
 }
 
 void cerrar_solicitud(int numero) {

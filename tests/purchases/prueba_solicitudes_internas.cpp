@@ -115,7 +115,8 @@ private slots:
         QVERIFY(cargar_solicitud(n, c));
         QCOMPARE(int(c.renglones.size()), 2);
         c.renglones[0].cantidad = 6;
-        c.borrados.push_back(c.renglones[1].id_renglon);
+        eliminar_renglon_solicitud(c.renglones[1].id_renglon);  // at once
+        QCOMPARE(filas_compras("SELECT res_art FROM ren_solicitud"), QStringList{"A1"});
         c.renglones.pop_back();
         QCOMPARE(guardar_solicitud(c), 1);
         QCOMPARE(filas_compras("SELECT ens_codprov, ens_req FROM enc_solicitud"), QStringList{"P001|-1"});
@@ -392,9 +393,11 @@ private slots:
         QCOMPARE(traspaso().documento_mov, QStringLiteral("FI"));
     }
 
-    // The request's lines: an article chosen in the search fills the row and the active cell moves
-    // to its description, Enter in the quantity's editor moves on to the next row's code; "Cerrar"
-    // asks the right to delete, not the right to modify.
+    // The request's lines: Enter on a code cell looks the article up, an article chosen in the
+    // search fills the row and the active cell moves to its description, a text that names one
+    // article fills the row at once (quantity 1 again on a row that held it); Enter in the
+    // quantity's editor moves on to the next row's code; Delete removes a stored line at once;
+    // "Cerrar" asks the right to delete, not the right to modify.
     void request_grid_keys_and_close_right() {
         registrar_busquedas_sustitutas({"frmbArt"});
         traspaso().cantidad_marcados = 0;
@@ -409,8 +412,17 @@ private slots:
                     return 1;
                 },
                 QStringLiteral("frmbArt"));
-            g->setCurrentCell(0, 0);
-            g->item(0, 0)->setText(QStringLiteral("zz"));
+            const auto codigo = [g](int fila, const QString& texto) {
+                g->setFocus();
+                g->setCurrentCell(fila, 0);
+                g->editItem(g->item(fila, 0));
+                auto* editor = qobject_cast<QLineEdit*>(g->indexWidget(g->model()->index(fila, 0)));
+                QVERIFY(editor);
+                editor->setText(texto);
+                QTest::keyClick(editor, Qt::Key_Return);
+            };
+            codigo(0, QStringLiteral("zz"));
+            QTRY_COMPARE(g->item(0, 0)->text(), QStringLiteral("A1"));
             guion().verificar();
             QCOMPARE(g->item(0, 0)->text(), QStringLiteral("A1"));
             QCOMPARE(g->item(0, 5)->text(), QStringLiteral("1"));
@@ -432,6 +444,32 @@ private slots:
             QTRY_COMPARE(g->currentRow(), 1);
             QCOMPARE(g->currentColumn(), 0);
             QCOMPARE(g->item(0, 5)->text(), QStringLiteral("3"));
+            // the row's article named again: quantity 1
+            g->setCurrentCell(0, 0);
+            QTest::keyClick(g, Qt::Key_Return);
+            QCOMPARE(g->item(0, 5)->text(), QStringLiteral("1"));
+            codigo(1, QStringLiteral("culo B"));
+            QTRY_COMPARE(g->item(1, 0)->text(), QStringLiteral("B1"));
+            QCOMPARE(g->item(1, 1)->text(), QStringLiteral("Artículo B1"));
+        }
+        {
+            const int n = guardar_solicitud(solicitud({renglon("A1", 5), renglon("B1", 2)}));
+            traspaso().cantidad_marcados = n;
+            FrmSolInt f;
+            f.show();
+            QTableWidget* g = f.GridVentas;
+            QCOMPARE(g->item(1, 0)->text(), QStringLiteral("B1"));
+            guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma eliminar el registro ?"));
+            g->setFocus();
+            g->setCurrentCell(1, 1);
+            QTest::keyClick(g, Qt::Key_Delete);
+            guion().verificar();
+            QCOMPARE(g->rowCount(), 50);
+            QCOMPARE(g->item(1, 0)->text(), QString());
+            f.cmdSalir->click();
+            QCOMPARE(filas_compras("SELECT res_art FROM ren_solicitud WHERE res_id = ?", {n}), QStringList{"A1"});
+            conexion().ejecutar(QStringLiteral("DELETE FROM ren_solicitud"));
+            conexion().ejecutar(QStringLiteral("DELETE FROM enc_solicitud"));
         }
         traspaso().cantidad_marcados = guardar_solicitud(solicitud({renglon("A1", 5)}));
         Conexion& c = conexion();
