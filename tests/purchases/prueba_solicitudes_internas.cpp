@@ -18,6 +18,8 @@
 #include "purchases/solicitudes_internas.h"
 #include "tests/purchases/apoyo_compras.h"
 #include "tests/support/guion_ui.h"
+#include "inventory/frm_mov_inv.h"
+#include "inventory/modelos_renglones.h"
 #include "tests/support/morvel_test.h"
 
 #include <QApplication>
@@ -628,6 +630,39 @@ private slots:
         QCOMPARE(r[0].solicitud, 1);
         QCOMPARE(r[0].departamento, 900);
         QVERIFY(r[1].articulo.isEmpty());
+    }
+
+    // The stock movement form's "Dpto" opens the real dispatch form: the department chosen and a
+    // quantity typed there become a line of the movement that names its request.
+    void department_dispatch_through_the_movement_form() {
+        const int n = guardar_solicitud(solicitud({renglon("A1", 5)}));
+        Traspaso& t = traspaso();
+        t.movimiento_signo = -1;
+        t.movimiento_inventario_id = 0;
+        t.almacen_actual = d_.almacen;
+        FrmMovInv f;
+        f.show();
+        f.agregar();  // a new movement: its buttons enabled
+        guion().responder_modal(
+            [](QDialog& d) {
+                d.show();
+                auto& g = static_cast<FrmDesSol&>(d);
+                g.cmbClasificacion->setCurrentIndex(g.cmbClasificacion->findData(900));
+                g.cargar_pendientes_departamento();
+                if (g.fpGrid->rowCount() != 1) return int(QDialog::Rejected);
+                g.fpGrid->item(0, 4)->setText(QStringLiteral("2"));
+                guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma procesar la información seleccionada?"));
+                g.cmdAdd->click();
+                return d.result();
+            },
+            QStringLiteral("FrmDesSol"));
+        f.cmdDpto->click();
+        guion().verificar();
+        const LineaMovimiento& l = f.modelo().linea(0);
+        QCOMPARE(l.codigo, QStringLiteral("A1"));
+        QCOMPARE(l.cantidad, 2.0);
+        QCOMPARE(l.solicitud, n);
+        QCOMPARE(f.cmbDpto->currentText().right(50).trimmed(), QStringLiteral("900"));  // the department's id, right of its name
     }
 };
 
