@@ -17,6 +17,7 @@
 #include "inventory/existencia_fecha.h"
 #include "inventory/movimientos.h"
 
+#include <QColor>
 #include <QHash>
 #include <QMap>
 #include <QStringList>
@@ -220,6 +221,9 @@ void llenar_reporte_solicitudes(Hoja& h, const FiltrosSolicitudes& f, const QStr
     h.set_filas(5);
     preparar_encabezado_reporte(h, QStringLiteral("Solicitudes Internas al ") + hoy().toString(QStringLiteral("dd/MM/yyyy")), 10, false, 0, 0,
                                 0, 0, false, 2);
+    h.set_filas_fijas(5);
+    const double anchos[] = {30.5, 27.62, 11.75, 24.5, 10.12};  // columns 2 to 6
+    for (int c = 0; c < 5; ++c) h.set_ancho_columna(c + 2, anchos[c]);
     const QHash<QString, double> despachado = despachado_por(f, true);
     QVariantList v;
     const QString w = condiciones(f, v);
@@ -235,6 +239,7 @@ void llenar_reporte_solicitudes(Hoja& h, const FiltrosSolicitudes& f, const QStr
     std::vector<Grupo> grupos;
     int oculta1 = 0, oculta2 = 0;
     if (agrupado.isEmpty() || agrupado == QLatin1String("(Seleccione)")) {
+        h.set_filas_fijas(6);
         grupos.push_back({});
     } else {
         QString codigo, descripcion, condicion;
@@ -273,8 +278,13 @@ void llenar_reporte_solicitudes(Hoja& h, const FiltrosSolicitudes& f, const QStr
         agregar_fila_hoja(h);
         const int titulos = h.filas();
         const char* const t[] = {"ID Sol", "Trabajador", "Departamento", "Código", "Artículo", "Fecha", "Status", "Solicitado", "Despachado", "Saldo"};
-        for (int c = 0; c < 10; ++c) h.escribir_texto(c + 1, titulos, QString::fromUtf8(t[c]));
-        negrita(titulos);
+        for (int c = 0; c < 10; ++c) {
+            h.escribir_texto(c + 1, titulos, QString::fromUtf8(t[c]));
+            h.modificar_estilo(c + 1, titulos, [](EstiloCelda& e) {
+                e.negrita = true;
+                e.color_fondo = QColor(227, 227, 227);  // the system's 3-D light
+            });
+        }
         QVariantList vg = v;
         QString sql = base + w;
         if (!g.condicion.isEmpty()) sql += QStringLiteral(" AND ") + g.condicion + QStringLiteral(" = ?"), vg << g.valor;

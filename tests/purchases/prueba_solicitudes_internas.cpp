@@ -238,6 +238,28 @@ private slots:
         QStringList saldos;
         for (const PendienteSolicitud& x : p) saldos << QStringLiteral("%1|%2|%3").arg(x.solicitud).arg(x.codart).arg(x.saldo);
         QCOMPARE(saldos, (QStringList{"1|A1|3", "1|B1|2"}));
+
+        // the report sheet: one block under the frozen title row, or one block per article
+        Hoja h;
+        llenar_reporte_solicitudes(h, f, QStringLiteral("(Seleccione)"));
+        QCOMPARE(h.filas_fijas(), 6);
+        const double anchos[] = {30.5, 27.62, 11.75, 24.5, 10.12};
+        for (int c = 0; c < 5; ++c) QCOMPARE(h.ancho_columna(c + 2), anchos[c]);
+        QCOMPARE(h.texto(1, 6), QStringLiteral("ID Sol"));
+        QVERIFY(h.estilo(10, 6).negrita);
+        QCOMPARE(h.estilo(10, 6).color_fondo, QColor(227, 227, 227));
+        QCOMPARE(h.texto(7, h.filas()), QStringLiteral("Totales"));
+        QCOMPARE(h.numero(8, h.filas()), 9.0);  // 5 + 2 + 1 + 1 requested
+        QCOMPARE(h.numero(9, h.filas()), 3.0);  // 2 and 1 of A1 dispatched
+        llenar_reporte_solicitudes(h, f, QStringLiteral("Artículo"));
+        QCOMPARE(h.filas_fijas(), 5);
+        QCOMPARE(h.ancho_columna(2), 30.5);
+        QCOMPARE(h.ancho_columna(4), 0.0);
+        QCOMPARE(h.ancho_columna(5), 0.0);
+        QStringList bloques;
+        for (int r = 6; r <= h.filas(); ++r)
+            if (h.texto(7, r) == QLatin1String("Totales")) bloques << QString::number(h.numero(8, r)) + QLatin1Char('|') + QString::number(h.numero(10, r));
+        QCOMPARE(bloques, (QStringList{"6|3", "3|3"}));  // A1: 5 + 1 requested, 3 of them dispatched; B1: 2 + 1, none
     }
 
     void transfer_checks_and_halves() {
