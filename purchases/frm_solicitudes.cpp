@@ -8,10 +8,12 @@
 #include "core/hoja/hoja.h"
 #include "core/hoja/hoja_impresion.h"
 #include "core/hoja/hoja_vista.h"
+#include "core/negocio/nomina.h"
 #include "core/negocio/numeracion.h"
 #include "core/numeros.h"
 #include "core/permisos.h"
 #include "core/rutinas/busqueda_codigo.h"
+#include "core/rutinas/empresa_cierres.h"
 #include "core/rutinas/reportes.h"
 #include "core/rutinas/tipos_documento.h"
 #include "core/sesion.h"
@@ -832,7 +834,10 @@ FrmTransAlm::FrmTransAlm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FrmTransAlm"));
     setWindowTitle(QStringLiteral("Transferencia entre Almacenes"));
     auto* v = new QVBoxLayout(this);
-    auto* f = new QFormLayout;
+    auto* seleccione = new QGroupBox(QStringLiteral("Seleccione"), this);
+    seleccione->setObjectName(QStringLiteral("Frame1"));
+    Frame1 = seleccione;
+    auto* f = new QFormLayout(seleccione);
     DTPFecha = fecha(this, "DTPFecha");
     txtCodTrab = control<QLineEdit>(this, QStringLiteral("txtCodTrab"));
     txtNombre = control<QLineEdit>(this, QStringLiteral("txtNombre"));
@@ -841,9 +846,11 @@ FrmTransAlm::FrmTransAlm(QWidget* parent) : QDialog(parent) {
     f->addRow(QStringLiteral("Trabajador:"), txtCodTrab);
     f->addRow(QString(), txtNombre);
     f->addRow(QStringLiteral("Comentario:"), txtComentarios);
-    v->addLayout(f);
+    v->addWidget(seleccione);
     auto* h = new QHBoxLayout;
     auto* salida = new QGroupBox(QStringLiteral("Salida"), this);
+    salida->setObjectName(QStringLiteral("Frame2"));
+    Frame2 = salida;
     auto* fs = new QFormLayout(salida);
     cmbAlmSal = control<QComboBox>(this, QStringLiteral("cmbAlmSal"));
     cmbUbiSal = control<QComboBox>(this, QStringLiteral("cmbUbiSal"));
@@ -862,7 +869,11 @@ FrmTransAlm::FrmTransAlm(QWidget* parent) : QDialog(parent) {
     v->addLayout(h);
     GridVentas = control<QTableWidget>(this, QStringLiteral("GridVentas"));
     GridVentas->setColumnCount(5);
-    usar_delegado_celdas(GridVentas, {2, 3, 4});
+    DelegadoCeldas* celdas = usar_delegado_celdas(GridVentas, {2, 3, 4}, 5);
+    for (int c : {2, 3, 4}) celdas->fijar_rango_columna(c, -99999999.99, 99999999.99);
+    QFont fuente = GridVentas->font();
+    fuente.setPointSize(12);
+    GridVentas->setFont(fuente);
     GridVentas->setHorizontalHeaderLabels({QStringLiteral("Código"), QStringLiteral("Descripción"), QStringLiteral("Existencia"),
                                            QStringLiteral("Saldo"), QStringLiteral("Despachar")});
     fijar_anchos_columnas(GridVentas, {14.83, 40.35, 11.33, 11.25, 11.08});
@@ -891,15 +902,8 @@ FrmTransAlm::FrmTransAlm(QWidget* parent) : QDialog(parent) {
     connect(txtCodTrab, &QLineEdit::returnPressed, this, [this] {
         Traspaso& t = traspaso();
         const int clasificacion = t.codigo_clasificacion;
-        if (elegir_trabajador(txtCodTrab)) {
-            try {
-                Recordset rs;
-                rs.abrir(QStringLiteral("SELECT nombre, apellido FROM trabajador WHERE id_trabajador = ?"), {t.busqueda_codigo.toInt()});
-                if (!rs.eof()) txtNombre->setText(rs.texto(QStringLiteral("nombre")) + QLatin1Char(' ') + rs.texto(QStringLiteral("apellido")));
-            } catch (const ErrorBD& ex) {
-                mostrar_advertencia(QString(), ex.mensaje());
-            }
-        }
+        // (the worker routine leaves the worker's own department; the save needs the request's)
+        if (elegir_trabajador(txtCodTrab)) txtNombre->setText(describir_trabajador(t.busqueda_codigo.toInt()));
         t.codigo_clasificacion = clasificacion;
     });
 }
@@ -928,6 +932,7 @@ void FrmTransAlm::showEvent(QShowEvent* e) {
     DTPFecha->setDate(hoy());
     aplicar_estilo_formulario(this);
     try {
+        t.valida_inventario = leer_opcion_empresa(QStringLiteral("val_inv")) ? -1 : 0;
         llenar_combo_almacenes(cmbAlmSal, QString(), 0);
         llenar_combo_almacenes(cmbAlmEnt, QString(), 0);
         cmbAlmSal->setCurrentIndex(-1);
@@ -947,7 +952,8 @@ void FrmTransAlm::showEvent(QShowEvent* e) {
         const QStringList t2{p.codart, p.descripcion, QStringLiteral("0"), QString::number(p.saldo, 'f', 5), QStringLiteral("0")};
         for (int c = 0; c < 5; ++c) {
             auto* it = new QTableWidgetItem(t2[c]);
-            if (c != 4) it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            // (the description may be retyped; the article code stays the request line's)
+            if (c != 1 && c != 4) it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
             if (c == 0) it->setBackground(QColor(Qt::lightGray));
             GridVentas->setItem(f, c, it);
         }
@@ -965,7 +971,7 @@ DespachoAlmacen FrmTransAlm::despacho() const {
     d.solicitud = solicitud_;
     d.departamento = departamento_;
     d.fecha = DTPFecha->date();
-    d.trabajador = txtCodTrab->text().trimmed().toInt();
+    d.trabajador = txtCodTrab->text();
     d.comentario = txtComentarios->text();
     d.almacen_salida = cmbAlmSal->currentText().isEmpty() ? 0 : cmbAlmSal->currentData().toInt();
     d.ubicacion_salida = cmbUbiSal->currentText();

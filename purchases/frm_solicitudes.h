@@ -150,6 +150,8 @@ class FrmTransAlm : public QDialog {
     Q_OBJECT
 public:
     explicit FrmTransAlm(QWidget* parent = nullptr);
+    QWidget* Frame1;  // "Seleccione": date, worker and comment
+    QWidget* Frame2;  // "Salida"
     QDateEdit* DTPFecha;
     QLineEdit* txtCodTrab;
     QLineEdit* txtNombre;

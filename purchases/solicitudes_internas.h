@@ -100,7 +100,7 @@ struct DespachoAlmacen {
     int solicitud = 0;
     int departamento = 0;
     QDate fecha;
-    int trabajador = 0;
+    QString trabajador;  // the worker number as typed
     QString comentario;
     int almacen_salida = 0;
     QString ubicacion_salida;
@@ -115,7 +115,8 @@ struct DespachoAlmacen {
     std::vector<Linea> lineas;
 };
 // The first refusal of the dispatch (warehouses, locations, worker, quantities against stock and
-// balance rounded to 5 decimals); empty when it may be saved. `control`, when given, receives the
+// balance rounded to 5 decimals); empty when it may be saved. A worker number is stored as
+// typed, whatever worker it names; a text that is no whole number is refused as a missing worker. `control`, when given, receives the
 // name of the form's control the refusal is about.
 QString comprobar_despacho(const DespachoAlmacen& d, QString* control = nullptr);
 struct ResultadoDespacho {

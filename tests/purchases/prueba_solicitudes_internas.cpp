@@ -4,6 +4,7 @@
 // dispatch: its checks, the exit lines naming the request and the transfer's two halves.
 #include "core/contexto_menu.h"
 #include "core/db/conexion.h"
+#include "core/numeros.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/formularios.h"
@@ -203,7 +204,7 @@ private slots:
         d.solicitud = 1;
         d.departamento = 900;
         d.fecha = kDiaCompra;
-        d.trabajador = 41;
+        d.trabajador = QStringLiteral("41");
         d.almacen_salida = d_.almacen;
         d.ubicacion_salida = QStringLiteral("Principal");
         d.lineas = {{QStringLiteral("A1"), QStringLiteral("Artículo A1"), QString(), 0, 2, 20, 5, 10},
@@ -268,7 +269,7 @@ private slots:
         d.solicitud = 1;
         d.departamento = 900;
         d.fecha = kDiaCompra;
-        d.trabajador = 41;
+        d.trabajador = QStringLiteral("41");
         d.transferencia = true;
         d.almacen_salida = d_.almacen;
         d.ubicacion_salida = QStringLiteral("Principal");
@@ -284,7 +285,8 @@ private slots:
             {[](DespachoAlmacen& x) { x.ubicacion_salida.clear(); }, "Debe seleccionar una ubicación de salida"},
             {[](DespachoAlmacen& x) { x.almacen_entrada = 0; }, "Debe seleccionar una almacén de entrada"},
             {[](DespachoAlmacen& x) { x.ubicacion_entrada.clear(); }, "Debe seleccionar una ubicación de entrada"},
-            {[](DespachoAlmacen& x) { x.trabajador = 0; }, "Debe seleccionar un(a) trabajador(a)"},
+            {[](DespachoAlmacen& x) { x.trabajador.clear(); }, "Debe seleccionar un(a) trabajador(a)"},
+            {[](DespachoAlmacen& x) { x.trabajador = QStringLiteral("4a"); }, "Debe seleccionar un(a) trabajador(a)"},
             {[](DespachoAlmacen& x) { x.lineas[0].cantidad = 0; }, "Debe Especificar la cantidad a despachar"},
             {[](DespachoAlmacen& x) { x.lineas[0].cantidad = 3.01; }, "La cantidad a despachar no puede ser mayor a la existencia o al saldo"},
             {[](DespachoAlmacen& x) { x.lineas[0].saldo = 2; }, "La cantidad a despachar no puede ser mayor a la existencia o al saldo"},
@@ -294,14 +296,16 @@ private slots:
             k.cambio(x);
             QCOMPARE(comprobar_despacho(x), QString::fromUtf8(k.mensaje));
         }
-        // stock rounded to 5 decimals lets exactly 3 through
+        // stock rounded to 5 decimals lets exactly 3 through; a worker number typed without the
+        // search is stored as typed, whether or not a worker has it
+        d.trabajador = QStringLiteral(" 77");
         QCOMPARE(comprobar_despacho(d), QString());
         const ResultadoDespacho r = guardar_despacho_solicitud(d);
-        QCOMPARE(filas_compras("SELECT e.mi_cod_alm, e.mi_tipo_mov, e.mi_mov, e.mi_id_rel, e.mi_cod_alm_rel, d.mid_sol, d.mid_cantidad "
+        QCOMPARE(filas_compras("SELECT e.mi_cod_alm, e.mi_tipo_mov, e.mi_mov, e.mi_id_rel, e.mi_cod_alm_rel, e.mi_id_trab, d.mid_sol, d.mid_cantidad "
                                "FROM enc_mov_inv e INNER JOIN det_mov_inv d ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm "
                                "ORDER BY e.mi_tipo_mov"),
-                 (QStringList{QStringLiteral("%1|-1|4|%2|%3|1|3").arg(d_.almacen).arg(r.entrada).arg(almacen2_),
-                              QStringLiteral("%1|1|4|%2|%3|0|3").arg(almacen2_).arg(r.salida).arg(d_.almacen)}));
+                 (QStringList{QStringLiteral("%1|-1|4|%2|%3|77|1|3").arg(d_.almacen).arg(r.entrada).arg(almacen2_),
+                              QStringLiteral("%1|1|4|%2|%3|77|0|3").arg(almacen2_).arg(r.salida).arg(d_.almacen)}));
         // only the exit serves the request
         QCOMPARE(cantidad_despachada_solicitud(QStringLiteral("A1"), 1), 3.0);
         // a failure writes neither half
@@ -512,6 +516,83 @@ private slots:
         f.CmdAnular->click();
         guion().verificar();
         QCOMPARE(filas_compras("SELECT ens_status FROM enc_solicitud"), QStringList{QStringLiteral("PENDIENTE")});
+    }
+
+    // The warehouse form's worker box: Enter opens the worker search; the worker chosen shows his
+    // names, and the request's department handed over stays (not the worker's own).
+    void dispatch_worker_lookup_keeps_the_department() {
+        conexion().ejecutar(QStringLiteral("INSERT INTO dpto (dpt_id, dpt_des) VALUES (901, 'Almacén')"));
+        conexion().ejecutar(QStringLiteral("INSERT INTO trabajador (id_trabajador, nombre, apellido, dpto) VALUES (42, 'Luis', 'Rey', 901)"));
+        Traspaso& t = traspaso();
+        t.cantidad_marcados = guardar_solicitud(solicitud({renglon("A1", 5)}));
+        t.codigo_clasificacion = 900;
+        modo_solicitud_almacen() = {};
+        FrmTransAlm f;
+        f.show();
+        int tipo = -1;
+        guion().responder_modal(
+            [&tipo](QDialog&) {
+                tipo = traspaso().busqueda_tipo;
+                traspaso().busqueda_codigo = QStringLiteral("42");
+                return 1;
+            },
+            QStringLiteral("FrmBusAsi"));
+        QTest::keyClick(f.txtCodTrab, Qt::Key_Return);
+        guion().verificar();
+        QCOMPARE(tipo, 10);
+        QCOMPARE(f.txtCodTrab->text(), QStringLiteral("42"));
+        QCOMPARE(f.txtNombre->text(), QStringLiteral("Luis Rey"));
+        QCOMPARE(t.codigo_clasificacion, 900);
+        QCOMPARE(f.Frame1->findChild<QLineEdit*>(QStringLiteral("txtCodTrab")), f.txtCodTrab);
+    }
+
+    // Internal consumption saved through the form: the stock column follows the exit warehouse
+    // picked, the description typed over is the line's, the confirmation names the warehouse and
+    // the date, the audit row is written and "No" to the printout still closes the form.
+    void consumption_saved_from_the_form() {
+        traspaso().fecha_inicio_inventario = QDate(2025, 1, 2);
+        Conexion& c = conexion();
+        c.ejecutar(QStringLiteral("INSERT INTO enccompra (tipo_doc, numero, codprov, tipo, codcli, fecha_emision, fecha_vence, status, "
+                                  "fecha_declaracion, fecha_islr2, fecha_dec_iva, dolar) VALUES ('NR', '50', 'P001', 'J', '3', ?, ?, 'PENDIENTE', ?, ?, ?, 0)"),
+                   {kDiaCompra, kDiaCompra, kDiaCompra, kDiaCompra, kDiaCompra});
+        c.ejecutar(QStringLiteral("INSERT INTO rencompra (tipo_doc, numero, codprov, codart, desc_art, cantidad, precio, id_cod_alm, fecha) "
+                                  "VALUES ('NR', '50', 'P001', 'A1', 'A1', 20, 10, ?, ?)"),
+                   {d_.almacen, kDiaCompra});
+        QVERIFY(registrar_inventario_documento(QStringLiteral("NR"), QStringLiteral("50"), QStringLiteral("P001"), false, kDiaCompra, false, true));
+        const int n = guardar_solicitud(solicitud({renglon("A1", 5)}));
+        traspaso().cantidad_marcados = n;
+        traspaso().codigo_clasificacion = 900;
+        modo_solicitud_almacen() = {};
+        modo_solicitud_almacen().consumo = true;
+        FrmTransAlm f;
+        f.show();
+        QCOMPARE(f.windowTitle(), QStringLiteral("Despacho de artículos"));
+        QVERIFY(!f.Frame3->isVisible());
+        QCOMPARE(f.GridVentas->item(0, 2)->text(), QStringLiteral("0"));
+        QVERIFY(!(f.GridVentas->item(0, 0)->flags() & Qt::ItemIsEditable));
+        QVERIFY(f.GridVentas->item(0, 1)->flags() & Qt::ItemIsEditable);
+        QVERIFY(!(f.GridVentas->item(0, 2)->flags() & Qt::ItemIsEditable));
+        const int i = f.cmbAlmSal->findData(d_.almacen);
+        f.cmbAlmSal->setCurrentIndex(i);
+        emit f.cmbAlmSal->activated(i);
+        QCOMPARE(a_numero(f.GridVentas->item(0, 2)->text()), 20.0);
+        f.cmbUbiSal->setCurrentIndex(0);
+        f.txtCodTrab->setText(QStringLiteral("41"));
+        f.txtComentarios->setText(QStringLiteral("Taller"));
+        f.GridVentas->item(0, 1)->setText(QStringLiteral("Tornillos sueltos"));
+        f.GridVentas->item(0, 4)->setData(Qt::EditRole, 2.5);
+        const QString almacen = f.cmbAlmSal->currentText();
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma la Salida del Almacén ") + almacen + QStringLiteral("\r\r\nde fecha 10/03/2025?"));
+        guion().responder_pregunta(Respuesta::No, QStringLiteral("¿Desea imprimir el Movimiento?"));
+        f.cmdAdd->click();
+        guion().verificar();
+        QCOMPARE(f.result(), int(QDialog::Accepted));
+        QCOMPARE(filas_compras("SELECT e.mi_mov, e.mi_status, e.mi_id_trab, e.mi_comentario, e.mi_dpto, d.mid_desc_art, d.mid_cantidad, d.mid_sol "
+                               "FROM enc_mov_inv e INNER JOIN det_mov_inv d ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm "
+                               "WHERE e.mi_tipo_mov = -1"),
+                 QStringList{QStringLiteral("5|*NO CONTABILIZA*|41|Taller|900|Tornillos sueltos|2.5|%1").arg(n)});
+        QCOMPARE(filas_compras("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ?", {QStringLiteral("Realizó salidas del Almacén ") + almacen}),
+                 QStringList{"1"});
     }
 
     // The transfer form: each refused check of "Guardar" shows its message and puts the focus on
