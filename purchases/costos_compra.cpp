@@ -22,10 +22,6 @@ namespace {
 
 QVariantList clave(const ClaveCompra& k) { return {k.tipo, k.numero, k.proveedor}; }
 
-bool misma(const ClaveCompra& a, const ClaveCompra& b) {
-    return a.tipo == b.tipo && a.numero == b.numero && a.proveedor == b.proveedor;
-}
-
 QStringList columna(const QString& sql, const QVariantList& v = {}) {
     QStringList r;
     Recordset rs;
@@ -104,28 +100,20 @@ void calcular_porcentajes_fletes(const ClaveCompra& flete) {
         c.ejecutar(QStringLiteral("UPDATE fletes SET fl_porc = ? WHERE fl_id = ?"), {redondear(subtotal / suma, 6), id});
 }
 
-QString agregar_destino_flete(const ClaveCompra& flete, const ClaveCompra& destino, double total) {
-    if (misma(flete, destino)) return QStringLiteral("El documento de fletes no puede asociarse consigo mismo");
-    for (const DestinoFlete& d : destinos_flete(flete))
-        if (misma(d.destino, destino)) return QStringLiteral("El documento ya está asociado a estos fletes");
+void agregar_destino_flete(const ClaveCompra& flete, const ClaveCompra& destino, double total) {
     Conexion& c = conexion();
-    unidad_de_trabajo(c, [&] {
-        QVariantList v = clave(flete);
-        v << destino.tipo << destino.numero << destino.proveedor << total;
-        c.ejecutar(QStringLiteral("INSERT INTO fletes (fl_td, fl_numero, fl_codprov, fl_td2, fl_numero2, fl_codprov2, fl_monto, fl_porc, "
-                                  "fl_ajuste) VALUES (?, ?, ?, ?, ?, ?, ?, 0, 0)"),
-                   v);
-        calcular_porcentajes_fletes(flete);
-    });
-    return {};
+    QVariantList v = clave(flete);
+    v << destino.tipo << destino.numero << destino.proveedor << total;
+    c.ejecutar(QStringLiteral("INSERT INTO fletes (fl_td, fl_numero, fl_codprov, fl_td2, fl_numero2, fl_codprov2, fl_monto, fl_porc, "
+                              "fl_ajuste) VALUES (?, ?, ?, ?, ?, ?, ?, 0, 0)"),
+               v);
+    unidad_de_trabajo(c, [&] { calcular_porcentajes_fletes(flete); });
 }
 
 void quitar_destino_flete(const ClaveCompra& flete, int fl_id) {
     Conexion& c = conexion();
-    unidad_de_trabajo(c, [&] {
-        if (fl_id > 0) c.ejecutar(QStringLiteral("DELETE FROM fletes WHERE fl_id = ?"), {fl_id});
-        calcular_porcentajes_fletes(flete);
-    });
+    if (fl_id > 0) c.ejecutar(QStringLiteral("DELETE FROM fletes WHERE fl_id = ?"), {fl_id});
+    unidad_de_trabajo(c, [&] { calcular_porcentajes_fletes(flete); });
 }
 
 bool ajustar_monto_flete(const ClaveCompra& flete, const ClaveCompra& destino, double monto) {

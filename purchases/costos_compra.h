@@ -37,11 +37,12 @@ struct DestinoFlete {
 };
 std::vector<DestinoFlete> destinos_flete(const ClaveCompra& flete);
 
-// Adds a target document under the total `total` and spreads the shares again, in one
-// transaction. Returns the refusal text (the freight document itself, a document listed
-// already), or empty when added.
-QString agregar_destino_flete(const ClaveCompra& flete, const ClaveCompra& destino, double total);
-// Removes a target and spreads the shares again, in one transaction.
+// Adds a target document under the total `total` (any document: the freight document itself, or
+// one listed already, gets a row too), then spreads the shares again. The row stays when the
+// spread fails (the targets' subtotals add up to 0): the failure reaches the caller and the
+// shares are as they were.
+void agregar_destino_flete(const ClaveCompra& flete, const ClaveCompra& destino, double total);
+// Removes a target, then spreads the shares again; the removal stays when the spread fails.
 void quitar_destino_flete(const ClaveCompra& flete, int fl_id);
 // fl_porc of every target: its subtotal over the sum of the targets' subtotals. A sum of 0 is an
 // error (ErrorBD) and leaves the shares as they were. Runs in the caller's transaction.

@@ -22,6 +22,7 @@
 #include <QDateEdit>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,6 +38,9 @@ namespace morvel {
 namespace {
 
 QString formato(double v) { return formatear_numero(v, empresa().formato_numero); }
+
+// The cells of "Fletes": the amount and the remark, right of their labels.
+constexpr int kFilaMonto = 0, kFilaObservacion = 1, kColumnaValor = 2;
 
 ClaveCompra clave_traspaso() {
     const Traspaso& t = traspaso();
@@ -181,9 +185,7 @@ void FrmFleteLot::abrir_fila(int fila) {
         mostrar_formulario_por_nombre(QStringLiteral("FrmBuscar"));
         if (!t.documento_tipo.isEmpty()) {
             try {
-                const QString rechazo = agregar_destino_flete(flete_, {t.documento_tipo, t.documento_numero, t.documento_proveedor},
-                                                              a_numero(txtTotal->text()));
-                if (!rechazo.isEmpty()) mostrar_advertencia(rechazo);
+                agregar_destino_flete(flete_, {t.documento_tipo, t.documento_numero, t.documento_proveedor}, a_numero(txtTotal->text()));
             } catch (const ErrorBD& ex) {
                 mostrar_advertencia(QString(), ex.mensaje());
             }
@@ -201,7 +203,8 @@ void FrmFleteLot::abrir_fila(int fila) {
         return;
     }
     try {
-        if (ajustar_monto_flete(flete_, d.destino, monto)) cargar_documentos();
+        ajustar_monto_flete(flete_, d.destino, monto);  // (0 or less changes nothing)
+        cargar_documentos();
     } catch (const ErrorBD& ex) {
         mostrar_advertencia(QString(), ex.mensaje());
     }
@@ -243,13 +246,34 @@ FrmFletes::FrmFletes(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FrmFletes"));
     setWindowTitle(QStringLiteral("Fletes"));
     auto* v = new QVBoxLayout(this);
-    auto* f = new QFormLayout;
-    txtMonto = control<QLineEdit>(this, QStringLiteral("txtMonto"));
-    txtMonto->setAlignment(Qt::AlignRight);
-    txtObs = control<QPlainTextEdit>(this, QStringLiteral("txtObs"));
-    f->addRow(QStringLiteral("Total del Flete"), txtMonto);
-    f->addRow(QStringLiteral("Comentarios"), txtObs);
-    v->addLayout(f);
+    fpAvanzado = control<QTableWidget>(this, QStringLiteral("fpAvanzado"));
+    fpAvanzado->setColumnCount(5);
+    fpAvanzado->setRowCount(4);
+    fpAvanzado->horizontalHeader()->hide();
+    fpAvanzado->verticalHeader()->hide();
+    DelegadoCeldas* celdas = usar_delegado_celdas(fpAvanzado);
+    celdas->fijar_rango_columna(kColumnaValor, -9999999999.99, 9999999999.99);
+    for (int f = 0; f < 4; ++f)
+        for (int c = 0; c < 5; ++c) {
+            auto* it = new QTableWidgetItem;
+            it->setFlags(Qt::ItemIsEnabled);
+            fpAvanzado->setItem(f, c, it);
+        }
+    const QColor azul(28, 181, 255);
+    const char* const etiquetas[] = {"Total del Flete", "Comentarios"};
+    for (int f = 0; f < 2; ++f) {
+        fpAvanzado->setSpan(f, 0, 1, 2);
+        fpAvanzado->item(f, 0)->setText(QString::fromUtf8(etiquetas[f]));
+        fpAvanzado->item(f, 0)->setBackground(azul);
+    }
+    QTableWidgetItem* monto = fpAvanzado->item(kFilaMonto, kColumnaValor);
+    monto->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
+    monto->setData(kRolDecimalesCelda, 2);
+    monto->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    fpAvanzado->setSpan(kFilaObservacion, kColumnaValor, 3, 3);
+    fpAvanzado->item(kFilaObservacion, kColumnaValor)->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
+    fijar_anchos_columnas(fpAvanzado, {8, 8, 14, 10, 10});
+    v->addWidget(fpAvanzado, 1);
     cmdAdd = boton_nombre(this, QStringLiteral("cmdAdd"), QStringLiteral("Aceptar"));
     cmdSalir = boton_nombre(this, QStringLiteral("cmdSalir"), QStringLiteral("Salir"));
     v->addLayout(botones(cmdAdd, cmdSalir));
@@ -259,26 +283,26 @@ FrmFletes::FrmFletes(QWidget* parent) : QDialog(parent) {
 
 void FrmFletes::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
+    // The opener hands "amount;remark" over: the remark is what follows the first ";".
     const QString& p = traspaso().campo_presupuesto;
     const qsizetype corte = p.indexOf(QLatin1Char(';'));
     aplicar_estilo_formulario(this);
-    txtMonto->setText(corte < 0 ? p : p.left(corte));
-    txtObs->setPlainText(corte < 0 ? QString() : p.mid(corte + 1));
+    double monto = 0;
+    leer_numero_regional((corte < 0 ? p : p.left(corte)).trimmed(), monto);
+    fpAvanzado->item(kFilaMonto, kColumnaValor)->setData(Qt::EditRole, monto);
+    fpAvanzado->item(kFilaObservacion, kColumnaValor)->setText(corte < 0 ? QString() : p.mid(corte + 1));
 }
 
 void FrmFletes::aceptar() {
-    double monto = 0;
-    if (!txtMonto->text().trimmed().isEmpty() && !leer_numero_regional(txtMonto->text().trimmed(), monto)) {
-        mostrar_advertencia(QStringLiteral("El monto indicado no es un número"));
-        return;
-    }
+    const double monto = a_numero(fpAvanzado->item(kFilaMonto, kColumnaValor)->data(Qt::EditRole));
+    const QString observacion = fpAvanzado->item(kFilaObservacion, kColumnaValor)->text();
     try {
-        guardar_flete_documento(clave_traspaso(), monto, txtObs->toPlainText());
+        guardar_flete_documento(clave_traspaso(), monto, observacion);
     } catch (const ErrorBD& ex) {
         mostrar_advertencia(QString(), ex.mensaje());
         return;
     }
-    traspaso().campo_presupuesto = formato(monto) + QLatin1Char(';') + txtObs->toPlainText();
+    traspaso().campo_presupuesto = formato(monto) + QLatin1Char(';') + observacion;
     accept();
 }
 
@@ -335,6 +359,9 @@ FrmAsigCCC::FrmAsigCCC(QWidget* parent) : QDialog(parent) {
                                      QStringLiteral("Obras / Proyecto"), QString()});
     fpCC->setColumnHidden(4, true);
     fijar_anchos_columnas(fpCC, {10.33, 38.25, 21, 21});
+    QFont fuente = fpCC->font();
+    fuente.setPointSize(8);
+    fpCC->setFont(fuente);
     fpCC->installEventFilter(this);
     v->addWidget(fpCC, 1);
     cmdAceptar = boton_nombre(this, QStringLiteral("cmdAceptar"), QStringLiteral("Aceptar"));
@@ -425,6 +452,10 @@ bool FrmAsigCCC::eventFilter(QObject* o, QEvent* e) {
 
 // ---- FrmDCC
 
+namespace {
+constexpr int kFilasDistribucion = 500;  // the grid's rows when the form opens
+}
+
 FrmDCC::FrmDCC(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FrmDCC"));
     setWindowTitle(QStringLiteral("Detallar centros de costos"));
@@ -435,9 +466,18 @@ FrmDCC::FrmDCC(QWidget* parent) : QDialog(parent) {
     fpCC->setColumnCount(5);
     fpCC->setHorizontalHeaderLabels({QStringLiteral("Código"), QStringLiteral("Descripción"), QStringLiteral("Centro de Costo"),
                                      QStringLiteral("%"), QStringLiteral("Total Bs.")});
-    usar_delegado_celdas(fpCC, {3, 4});
+    DelegadoCeldas* celdas = usar_delegado_celdas(fpCC, {3, 4}, 2);
     fijar_anchos_columnas(fpCC, {10.33, 38.25, 21, 6.37, 14.75});
+    QFont fuente = fpCC->font();
+    fuente.setPointSize(8);
+    fpCC->setFont(fuente);
     fpCC->installEventFilter(this);
+    // Enter in an account's editor looks the account up.
+    connect(celdas, &QAbstractItemDelegate::closeEditor, this, [this](QWidget*, QAbstractItemDelegate::EndEditHint hint) {
+        if (hint != QAbstractItemDelegate::SubmitModelCache || fpCC->currentColumn() != 0) return;
+        const int fila = fpCC->currentRow();
+        QTimer::singleShot(0, this, [this, fila] { buscar_cuenta(fila); });
+    });
     v->addWidget(fpCC, 1);
     auto* h = new QHBoxLayout;
     txtporc = control<QLineEdit>(this, QStringLiteral("txtporc"));
@@ -447,7 +487,9 @@ FrmDCC::FrmDCC(QWidget* parent) : QDialog(parent) {
         t->setAlignment(Qt::AlignRight);
         t->setText(QStringLiteral("0,00"));
     }
-    h->addWidget(new QLabel(QStringLiteral("Totales:"), this));
+    Label1 = control<QLabel>(this, QStringLiteral("Label1"));
+    Label1->setText(QStringLiteral("Totales:"));
+    h->addWidget(Label1);
     h->addWidget(txtporc);
     h->addWidget(txtBs);
     v->addLayout(h);
@@ -456,45 +498,9 @@ FrmDCC::FrmDCC(QWidget* parent) : QDialog(parent) {
     v->addLayout(botones(cmdAdd, CmdSalir));
     connect(cmdAdd, &QPushButton::clicked, this, &FrmDCC::actualizar);
     connect(CmdSalir, &QPushButton::clicked, this, &QDialog::reject);
+    // A changed cell gives its row's amount and the totals again.
     connect(fpCC, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* it) {
-        if (it->column() == 4) return;
-        const QSignalBlocker b(fpCC);
-        if (it->column() == 0 && !it->text().trimmed().isEmpty()) {
-            // the account typed, looked up among the movement accounts
-            Traspaso& t = traspaso();
-            QString codigo;
-            try {
-                codigo = buscar_codigo_unico(QStringLiteral("plan_cuentas"), QStringLiteral("codigo"), it->text().trimmed(), 0, 0);
-                if (codigo.isEmpty()) {
-                    t.busqueda_codigo.clear();
-                    t.busqueda_texto = it->text().trimmed();
-                    t.busqueda_tipo = 0;
-                    mostrar_formulario_por_nombre(QStringLiteral("FrmBusAsi"));
-                    codigo = t.busqueda_codigo;
-                }
-                if (!codigo.isEmpty()) {
-                    Recordset rs;
-                    rs.abrir(QStringLiteral("SELECT codigo, descripcion FROM plan_cuentas WHERE codigo = ? AND movimiento <> 0"), {codigo});
-                    // An account found from other text, or a row without a description, starts over
-                    // from the account; its exact code typed over a described row keeps the row's
-                    // description, cost centre and percentage.
-                    const int fila = it->row();
-                    if (!rs.eof() && (codigo != it->text() || texto_celda(fpCC, fila, 1).trimmed().isEmpty())) {
-                        FilaDistribucion f;
-                        f.cuenta = rs.texto(QStringLiteral("codigo"));
-                        f.descripcion = rs.texto(QStringLiteral("descripcion"));
-                        poner_fila(fila, f);
-                        fpCC->item(fila, 3)->setText(QString());
-                        QTimer::singleShot(0, this, [this, fila] {
-                            if (fila < fpCC->rowCount()) fpCC->setCurrentCell(fila, 1);
-                        });
-                    }
-                }
-            } catch (const ErrorBD& ex) {
-                mostrar_advertencia(QString(), ex.mensaje());
-            }
-        }
-        calcular_totales();
+        if (it->column() != 4) calcular_totales();
     });
 }
 
@@ -506,37 +512,80 @@ void FrmDCC::showEvent(QShowEvent* e) {
     articulo_ = t.articulo_codigo;
     valor_ = t.centro_costo_valor;
     fpCC->setRowCount(0);
+    std::vector<FilaDistribucion> filas;
     try {
+        centros_ = centros_costo_con_cuenta();
         lblArt->setText(articulo_ + QLatin1Char(' ') + descripcion_articulo(articulo_) + QStringLiteral("  Total ") + formato(valor_));
-        const std::vector<FilaDistribucion> filas = cargar_distribucion(k_, articulo_);
-        for (size_t i = 0; i < filas.size(); ++i) poner_fila(int(i), filas[i]);
+        filas = cargar_distribucion(k_, articulo_);
     } catch (const ErrorBD& ex) {
         mostrar_advertencia(QString(), ex.mensaje());
     }
-    if (fpCC->rowCount() == 0) poner_fila(0, FilaDistribucion{});
+    // The grid opens with its rows, the distribution in the first ones.
+    {
+        const QSignalBlocker b(fpCC);
+        fpCC->setUpdatesEnabled(false);
+        for (int r = 0; r < std::max(kFilasDistribucion, int(filas.size())); ++r) insertar_fila(r);
+        fpCC->setUpdatesEnabled(true);
+    }
+    for (size_t i = 0; i < filas.size(); ++i) poner_fila(int(i), filas[i]);
     calcular_totales();
+}
+
+void FrmDCC::insertar_fila(int r) {
+    const QSignalBlocker b(fpCC);
+    fpCC->insertRow(r);
+    for (int c : {0, 1, 3, 4}) fpCC->setItem(r, c, new QTableWidgetItem);
+    fpCC->item(r, 4)->setFlags(Qt::ItemIsEnabled);
+    combo_celda(fpCC, r, 2, centros_, QString());
 }
 
 void FrmDCC::poner_fila(int fila, const FilaDistribucion& f) {
     const QSignalBlocker b(fpCC);
-    while (fpCC->rowCount() <= fila) {
-        const int r = fpCC->rowCount();
-        fpCC->insertRow(r);
-        for (int c : {0, 1, 3, 4}) fpCC->setItem(r, c, new QTableWidgetItem);
-        fpCC->item(r, 4)->setFlags(Qt::ItemIsEnabled);
-        QStringList centros;
-        try {
-            centros = centros_costo_con_cuenta();
-        } catch (const ErrorBD&) {
-        }
-        QComboBox* cb = combo_celda(fpCC, r, 2, centros, QString());
-        Q_UNUSED(cb);
-    }
+    while (fpCC->rowCount() <= fila) insertar_fila(fpCC->rowCount());
     fpCC->item(fila, 0)->setText(f.cuenta);
     fpCC->item(fila, 1)->setText(f.descripcion);
     if (auto* cb = qobject_cast<QComboBox*>(fpCC->cellWidget(fila, 2))) cb->setCurrentText(f.centro_costo);
     fpCC->item(fila, 3)->setText(f.cuenta.isEmpty() && f.porc == 0 ? QString() : QString::number(f.porc, 'f', 2));
     fpCC->item(fila, 4)->setText(QString::number(f.porc / 100.0 * valor_, 'f', 2));
+}
+
+void FrmDCC::buscar_cuenta(int fila) {
+    if (fila < 0 || fila >= fpCC->rowCount()) return;
+    const QString descripcion = texto_celda(fpCC, fila, 1);
+    Traspaso& t = traspaso();
+    t.busqueda_codigo.clear();
+    const QString escrito = texto_celda(fpCC, fila, 0);
+    if (escrito.trimmed().isEmpty()) return;
+    t.busqueda_texto = escrito;
+    try {
+        QString codigo = buscar_codigo_unico(QStringLiteral("plan_cuentas"), QStringLiteral("codigo"), escrito.trimmed(), 0, 0);
+        if (codigo.isEmpty()) {
+            t.busqueda_tipo = 0;
+            mostrar_formulario_por_nombre(QStringLiteral("FrmBusAsi"));
+            codigo = t.busqueda_codigo;
+        }
+        if (codigo.isEmpty() || fila >= fpCC->rowCount()) return;
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT codigo, descripcion FROM plan_cuentas WHERE codigo = ? AND movimiento <> 0"), {codigo});
+        if (rs.eof()) return;  // no movement account: the text typed stays
+        // An account found from other text, or a row without a description, starts over from the
+        // account; its exact code typed over a described row keeps the row's cost centre and
+        // percentage.
+        if (codigo != escrito || descripcion.trimmed().isEmpty()) {
+            FilaDistribucion f;
+            f.cuenta = rs.texto(QStringLiteral("codigo"));
+            f.descripcion = rs.texto(QStringLiteral("descripcion"));
+            poner_fila(fila, f);
+            {
+                const QSignalBlocker b(fpCC);
+                fpCC->item(fila, 3)->setText(QString());
+            }
+            fpCC->setCurrentCell(fila, 1);
+        }
+        calcular_totales();
+    } catch (const ErrorBD& ex) {
+        mostrar_advertencia(QString(), ex.mensaje());
+    }
 }
 
 std::vector<FilaDistribucion> FrmDCC::filas() const {
@@ -579,15 +628,16 @@ bool FrmDCC::eventFilter(QObject* o, QEvent* e) {
         const int k = static_cast<QKeyEvent*>(e)->key();
         const int fila = fpCC->currentRow();
         if (k == Qt::Key_Insert) {
-            fpCC->insertRow(qMax(0, fila));
-            const int r = qMax(0, fila);
-            for (int c : {0, 1, 3, 4}) fpCC->setItem(r, c, new QTableWidgetItem);
-            combo_celda(fpCC, r, 2, centros_costo_con_cuenta(), QString());
+            insertar_fila(qMax(0, fila));
             return true;
         }
         if ((k == Qt::Key_Down || k == Qt::Key_Return || k == Qt::Key_Enter) && fpCC->currentColumn() == 3 &&
             fila == fpCC->rowCount() - 1 && !texto_celda(fpCC, fila, 0).trimmed().isEmpty()) {
-            poner_fila(fila + 1, FilaDistribucion{});
+            insertar_fila(fila + 1);
+            return true;
+        }
+        if ((k == Qt::Key_Return || k == Qt::Key_Enter) && fpCC->currentColumn() == 0) {
+            buscar_cuenta(fila);
             return true;
         }
         if (k == Qt::Key_Delete && fpCC->rowCount() > 1) {
@@ -598,7 +648,7 @@ bool FrmDCC::eventFilter(QObject* o, QEvent* e) {
         mostrar_formulario_por_nombre(QStringLiteral("FrmCtaCont"));
         return true;
     } else if (e->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Up && fpCC->rowCount() > 1) {
-        // Up from the blank row the Down key added takes it away again.
+        // Up onto a row without an account takes the grid's last row away.
         const int fila = fpCC->currentRow();
         if (fila >= 0 && texto_celda(fpCC, fila, 0).trimmed().isEmpty()) {
             fpCC->removeRow(fpCC->rowCount() - 1);

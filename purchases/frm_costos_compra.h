@@ -49,8 +49,9 @@ class FrmFletes : public QDialog {
     Q_OBJECT
 public:
     explicit FrmFletes(QWidget* parent = nullptr);
-    QLineEdit* txtMonto;          // "Total del Flete"
-    QPlainTextEdit* txtObs;       // "Comentarios"
+    // Five columns, four rows: "Total del Flete" and its amount (row 0), "Comentarios" and the
+    // remark spanning columns 2 to 4 and rows 1 to 3.
+    QTableWidget* fpAvanzado;
     QPushButton* cmdAdd;
     QPushButton* cmdSalir;
 public slots:
@@ -100,6 +101,7 @@ class FrmDCC : public QDialog {
 public:
     explicit FrmDCC(QWidget* parent = nullptr);
     QLabel* lblArt;
+    QLabel* Label1;  // "Totales:"
     QLineEdit* txtporc;
     QLineEdit* txtBs;
     QTableWidget* fpCC;
@@ -108,6 +110,9 @@ public:
     std::vector<FilaDistribucion> filas() const;
     // Writes a row of the grid (adding rows up to it).
     void poner_fila(int fila, const FilaDistribucion& f);
+    // Enter on an account cell: the movement account the typed text names (the search dialog
+    // when it names none or several).
+    void buscar_cuenta(int fila);
 public slots:
     void calcular_totales();
     void actualizar();
@@ -115,9 +120,12 @@ protected:
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 private:
+    // A blank row at `fila`, its cost-centre cell a list of the cost centres linked to accounts.
+    void insertar_fila(int fila);
     ClaveCompra k_;
     QString articulo_;
     double valor_ = 0;
+    QStringList centros_;
 };
 
 }  // namespace morvel

@@ -30,6 +30,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -48,6 +49,19 @@ namespace {
 
 QString dmy(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
 
+// Leaving a supplier box with a code in it: the name of the supplier of that exact code (a code
+// no supplier has leaves the name as it was); found or not, the focus moves on to `siguiente`.
+void nombre_proveedor_caja(QLineEdit* caja, QLineEdit* nombre, QWidget* siguiente) {
+    if (caja->text().trimmed().isEmpty()) return;
+    try {
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT nombre FROM proveedor WHERE codprov = ?"), {caja->text().trimmed()});
+        if (!rs.eof()) nombre->setText(rs.texto(QStringLiteral("nombre")));
+    } catch (const ErrorBD&) {
+    }
+    siguiente->setFocus();
+}
+
 }  // namespace
 
 FrmListaNotas::FrmListaNotas(Modo modo, QWidget* parent)
@@ -58,7 +72,10 @@ FrmListaNotas::FrmListaNotas(Modo modo, QWidget* parent)
     setObjectName(QString::fromLatin1(nombres[int(modo)]));
     setWindowTitle(QString::fromUtf8(titulos[int(modo)]));
     auto* v = new QVBoxLayout(this);
-    auto* g = new QGridLayout;
+    auto* arriba = new QHBoxLayout;
+    Frame1 = new QGroupBox(QStringLiteral("Seleccione"), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    auto* g = new QGridLayout(Frame1);
     DTPDesde = selector_fecha_lista(this, "DTPDesde");
     DTPHasta = selector_fecha_lista(this, "DTPHasta");
     cmdMA = boton_nombre(this, QStringLiteral("cmdMA"), QStringLiteral("<"));
@@ -70,32 +87,44 @@ FrmListaNotas::FrmListaNotas(Modo modo, QWidget* parent)
     txtcodprov->setToolTip(QStringLiteral("(F4) Buscar Proveedor (F5) Agregar nuevo proveedor."));
     txtNomcli = control<QLineEdit>(this, QStringLiteral("txtNomcli"));
     cmdFacturar = boton_nombre(this, QStringLiteral("cmdFacturar"), QStringLiteral("Facturar"));
-    g->addWidget(new QLabel(QStringLiteral("Serie"), this), 0, 0), g->addWidget(cmbtipodoc, 0, 1);
-    g->addWidget(new QLabel(QStringLiteral("Desde:"), this), 0, 2), g->addWidget(DTPDesde, 0, 3);
-    g->addWidget(new QLabel(QStringLiteral("Hasta:"), this), 0, 4), g->addWidget(DTPHasta, 0, 5);
+    const auto etiqueta = [this](const char* nombre, const char* texto) {
+        auto* l = control<QLabel>(this, QString::fromLatin1(nombre));
+        l->setText(QString::fromUtf8(texto));
+        return l;
+    };
+    g->addWidget(etiqueta("Label1", "Serie"), 0, 0), g->addWidget(cmbtipodoc, 0, 1);
+    g->addWidget(etiqueta("Label5", "Desde:"), 0, 2), g->addWidget(DTPDesde, 0, 3);
+    g->addWidget(etiqueta("Label6", "Hasta:"), 0, 4), g->addWidget(DTPHasta, 0, 5);
     g->addWidget(cmdMA, 0, 6), g->addWidget(cmdMS, 0, 7), g->addWidget(cmdDA, 0, 8);
-    g->addWidget(new QLabel(QStringLiteral("Status"), this), 1, 0), g->addWidget(Cmbstatus, 1, 1);
-    g->addWidget(new QLabel(QStringLiteral("Proveedor:"), this), 1, 2), g->addWidget(txtcodprov, 1, 3);
-    g->addWidget(txtNomcli, 1, 4, 1, 3), g->addWidget(cmdFacturar, 1, 7);
+    g->addWidget(etiqueta("Label8", "Status"), 1, 0), g->addWidget(Cmbstatus, 1, 1);
+    g->addWidget(etiqueta("Label9", "Proveedor:"), 1, 2), g->addWidget(txtcodprov, 1, 3);
+    g->addWidget(txtNomcli, 1, 4, 1, 3), g->addWidget(cmdFacturar, 1, 7, 1, 2);
+    arriba->addWidget(Frame1, 1);
+    Frame3 = nullptr;
     if (modo != Modo::OrdenesCompras) {
+        Frame3 = new QGroupBox(QStringLiteral("Almacén"), this);
+        Frame3->setObjectName(QStringLiteral("Frame3"));
+        auto* a = new QGridLayout(Frame3);
         cmbAlmacen = control<QComboBox>(this, QStringLiteral("cmbAlmacen"));
         cmbAlmacen->setToolTip(QStringLiteral("Almacén utilizado para los productos que no tienen uno seleccionado"));
         DTPFechaAlm = selector_fecha_almacen(this);
         cmdProcesar = boton_nombre(this, QStringLiteral("cmdProcesar"), QStringLiteral("Procesar"));
         cmdRecalcular = boton_nombre(this, QStringLiteral("cmdRecalcular"), QStringLiteral("Re-Calcular"));
-        g->addWidget(new QLabel(QStringLiteral("Almacén"), this), 2, 0), g->addWidget(cmbAlmacen, 2, 1);
-        g->addWidget(DTPFechaAlm, 2, 2), g->addWidget(cmdProcesar, 2, 3), g->addWidget(cmdRecalcular, 2, 4);
+        a->addWidget(cmbAlmacen, 0, 0, 1, 2);
+        a->addWidget(DTPFechaAlm, 1, 0, 1, 2);
+        a->addWidget(cmdProcesar, 2, 0), a->addWidget(cmdRecalcular, 2, 1);
         if (modo == Modo::NotasRecepcion) cmbAlmacen->addItems({QStringLiteral("Entrada"), QStringLiteral("Salida")});
+        arriba->addWidget(Frame3);
     }
+    pLogo = control<QLabel>(this, QStringLiteral("pLogo"));
+    arriba->addWidget(pLogo);
+    v->addLayout(arriba);
     if (modo == Modo::GenerarNota) {
         Label2 = control<QLabel>(this, QStringLiteral("Label2"));
         Label2->setText(QStringLiteral("<a href=\"#\">Generar documento desde una factura</a>"));
-        g->addWidget(Label2, 2, 5, 1, 3);
+        v->addWidget(Label2);
         connect(Label2, &QLabel::linkActivated, this, [] { mostrar_formulario_por_nombre(QStringLiteral("FrmGenNR")); });
     }
-    pLogo = control<QLabel>(this, QStringLiteral("pLogo"));
-    g->addWidget(pLogo, 0, 9, 3, 1);
-    v->addLayout(g);
     // The receiving-note browser shows each document's associate and quantity still to be
     // received; the lists of the purchases menu its payment condition, due date and total.
     const bool notas = modo == Modo::GenerarNota;
@@ -134,15 +163,7 @@ FrmListaNotas::FrmListaNotas(Modo modo, QWidget* parent)
         fpLista->horizontalHeader(), [this](int c) { return c >= 1 && c <= 10 && !filas_.empty(); },
         [this](int c, bool descendente) { ordenar_por_columna(c, descendente); });
     conectar_caja_proveedor(txtcodprov, cmbtipodoc);
-    connect(txtcodprov, &QLineEdit::editingFinished, this, [this] {
-        try {
-            if (txtcodprov->text().trimmed().isEmpty()) return;
-            Recordset rs;
-            rs.abrir(QStringLiteral("SELECT nombre FROM proveedor WHERE codprov = ?"), {txtcodprov->text().trimmed()});
-            if (!rs.eof()) txtNomcli->setText(rs.texto(QStringLiteral("nombre")));
-        } catch (const ErrorBD&) {
-        }
-    });
+    connect(txtcodprov, &QLineEdit::editingFinished, this, [this] { nombre_proveedor_caja(txtcodprov, txtNomcli, cmbtipodoc); });
 }
 
 FrmListaNotas::~FrmListaNotas() = default;
@@ -175,6 +196,11 @@ void FrmListaNotas::showEvent(QShowEvent* e) {
     }
 }
 
+void FrmListaNotas::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    agregar_encabezado_empresa(this);  // the company's name and tax number (added once)
+}
+
 void FrmListaNotas::keyReleaseEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_F5) VerReporte();
     else if (e->key() == Qt::Key_F6) imprimir(true);
@@ -202,6 +228,8 @@ void FrmListaNotas::limpiar_lista() {
 
 void FrmListaNotas::VerReporte() {
     limpiar_lista();
+    cerrar_recordsets_formulario();
+    fpLista->setFocus();
     try {
         filas_ = consultar_compras_diarias(filtros());
     } catch (const ErrorBD& ex) {
@@ -267,7 +295,11 @@ void FrmListaNotas::imprimir(bool vista) {
     imprimir_resumen_lista(this, *reporte_, fpReporte, filtros(), vista, [this](Hoja& h) {
         const double anchos[6] = {10.25, 10, 40.6, 6.87, 8.75, 8.83};
         for (int c = 0; c < 6; ++c) h.set_ancho_columna(c + 1, anchos[c]);
-        if (modo_ != Modo::GenerarNota) return;
+        // (the lists of the purchases menu frame their column headings)
+        if (modo_ != Modo::GenerarNota) {
+            h.set_bordes(Rango{1, 6, 6, 6}, EstiloBorde::Fino);
+            return;
+        }
         const char* const t[] = {"Documento", "Rif", "Razón Social", "Status", "Asociado A", "Cantidad"};
         for (int c = 0; c < 6; ++c) h.escribir_texto(c + 1, 6, QString::fromUtf8(t[c]));
     });
@@ -317,53 +349,37 @@ FrmGenNR::FrmGenNR(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FrmGenNR"));
     setWindowTitle(QStringLiteral("Generar NC"));
     auto* v = new QVBoxLayout(this);
-    auto* h = new QHBoxLayout;
+    Frame1 = new QGroupBox(QStringLiteral("Seleccione"), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    auto* h = new QHBoxLayout(Frame1);
     txtcodprov = control<QLineEdit>(this, QStringLiteral("txtcodprov"));
     txtcodprov->setToolTip(QStringLiteral("(F4) Buscar Proveedor (F5) Agregar nuevo proveedor."));
     txtNomcli = control<QLineEdit>(this, QStringLiteral("txtNomcli"));
     cmdVer = boton_nombre(this, QStringLiteral("cmdVer"), QStringLiteral("Ver"));
     cmdGenerar = boton_nombre(this, QStringLiteral("cmdGenerar"), QStringLiteral("Generar"));
     cmdSalir = boton_nombre(this, QStringLiteral("cmdSalir"), QStringLiteral("Salir"));
-    h->addWidget(new QLabel(QStringLiteral("Proveedor:"), this));
+    auto* etiqueta = control<QLabel>(this, QStringLiteral("Label9"));
+    etiqueta->setText(QStringLiteral("Proveedor:"));
+    h->addWidget(etiqueta);
     h->addWidget(txtcodprov);
     h->addWidget(txtNomcli, 1);
     h->addWidget(cmdVer);
-    v->addLayout(h);
-    cmbtipodoc = control<QComboBox>(this, QStringLiteral("cmbtipodoc"));
-    cmbtipodoc->setToolTip(QStringLiteral("Serie de la nota de recepción a generar"));
+    v->addWidget(Frame1);
     ListaFactura = control<QTreeWidget>(this, QStringLiteral("ListaFactura"));
     ListaFactura->setRootIsDecorated(false);
     ListaFactura->setHeaderLabels({QStringLiteral("TipoDoc"), QStringLiteral("Número"), QStringLiteral("Fecha Emisión"),
                                    QStringLiteral("Cantidades")});
     v->addWidget(ListaFactura, 1);
     auto* b = new QHBoxLayout;
-    b->addWidget(new QLabel(QStringLiteral("Serie"), this));
-    b->addWidget(cmbtipodoc);
     b->addStretch();
     b->addWidget(cmdGenerar);
     b->addWidget(cmdSalir);
     v->addLayout(b);
     aplicar_estilo_formulario(this);
     connect(cmdVer, &QPushButton::clicked, this, &FrmGenNR::listar_documentos_proveedor);
-    connect(cmdGenerar, &QPushButton::clicked, this, &FrmGenNR::generar);
-    try {
-        // The series of the receiving-note form: not fiscal, moving stock.
-        cargar_tipos_doc_vendedor(cmbtipodoc, 0, 0, 0, 0, 0, 0, -1, -1, 0);
-        cmbtipodoc->setCurrentIndex(cmbtipodoc->count() > 0 ? 0 : -1);
-    } catch (const ErrorBD& ex) {
-        mostrar_advertencia(QString(), ex.mensaje());
-    }
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
     conectar_caja_proveedor(txtcodprov, cmdVer);
-    connect(txtcodprov, &QLineEdit::editingFinished, this, [this] {
-        try {
-            if (txtcodprov->text().trimmed().isEmpty()) return;
-            Recordset rs;
-            rs.abrir(QStringLiteral("SELECT nombre FROM proveedor WHERE codprov = ?"), {txtcodprov->text().trimmed()});
-            if (!rs.eof()) txtNomcli->setText(rs.texto(QStringLiteral("nombre")));
-        } catch (const ErrorBD&) {
-        }
-    });
+    connect(txtcodprov, &QLineEdit::editingFinished, this, [this] { nombre_proveedor_caja(txtcodprov, txtNomcli, cmdVer); });
 }
 
 void FrmGenNR::listar_documentos_proveedor() {
@@ -389,37 +405,6 @@ void FrmGenNR::listar_documentos_proveedor() {
     } catch (const ErrorBD& ex) {
         ui().mensaje(TipoMensaje::Critico, sesion().titulo_advertencia, ex.mensaje());
     }
-}
-
-void FrmGenNR::generar() {
-    const QTreeWidgetItem* item = ListaFactura->currentItem();
-    if (!item) {
-        mostrar_advertencia(QStringLiteral("Debe seleccionar un documento de la lista"));
-        return;
-    }
-    const QString tipo = item->text(0);
-    const QString numero = item->text(1);
-    const QString tipo_nota = cmbtipodoc->currentText().left(2).trimmed();
-    if (ui().pregunta(sesion().titulo_decision, QStringLiteral("¿Confirma generar la nota de recepción ") + tipo_nota +
-                                                    QStringLiteral(" desde el documento ") + tipo + QLatin1Char(' ') + numero +
-                                                    QLatin1Char('?')) != Respuesta::Si)
-        return;
-    QString numero_nota;
-    QString rechazo;
-    try {
-        rechazo = generar_nota_desde_documento(tipo, numero, txtcodprov->text().trimmed(), tipo_nota, hoy(), numero_nota);
-    } catch (const ErrorBD& ex) {
-        ui().mensaje(TipoMensaje::Critico, sesion().titulo_advertencia, ex.mensaje());
-        return;
-    }
-    if (!rechazo.isEmpty()) {
-        ui().mensaje(TipoMensaje::Informacion, sesion().titulo_informacion, rechazo);
-        return;
-    }
-    registrar_auditoria(QStringLiteral("Generó ") + windowTitle() + QLatin1Char(' ') + tipo_nota + QLatin1Char(' ') + numero_nota, this);
-    ui().mensaje(TipoMensaje::Informacion, sesion().titulo_informacion,
-                 QStringLiteral("proceso completado el documento ") + numero_nota + QStringLiteral(" ha sido registrado"));
-    listar_documentos_proveedor();
 }
 
 }  // namespace morvel

@@ -3,7 +3,8 @@
 // and repaired from the list), and the two lists of the purchases menu, "Nota de Recepción"
 // (FrmNotasRecepcion) and "Ordenes de Compras" (FrmOrdenesCompras), whose rows open in
 // "Compras". Ticked documents of one supplier become one purchase invoice ("Facturar").
-// "Generar NC" (FrmGenNR) lists a supplier's documents that move no stock.
+// "Generar NC" (FrmGenNR) lists a supplier's documents that move no stock whose associated
+// document has no stock movement.
 #pragma once
 
 #include "purchases/compras_diarias.h"
@@ -15,6 +16,7 @@
 
 class QComboBox;
 class QDateEdit;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -34,6 +36,8 @@ public:
     explicit FrmListaNotas(Modo modo, QWidget* parent = nullptr);
     ~FrmListaNotas() override;
 
+    QGroupBox* Frame1;  // "Seleccione": the filters
+    QGroupBox* Frame3;  // "Almacén": the stock posting (null in the orders list)
     QDateEdit* DTPDesde;
     QDateEdit* DTPHasta;
     QPushButton* cmdMA;
@@ -69,6 +73,7 @@ public slots:
 protected:
     void showEvent(QShowEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     void limpiar_lista();
@@ -84,21 +89,20 @@ private:
     OrdenEncabezado* orden_ = nullptr;
 };
 
+// A view: "Generar" has no action and the form writes nothing.
 class FrmGenNR : public QDialog {
     Q_OBJECT
 public:
     explicit FrmGenNR(QWidget* parent = nullptr);
+    QGroupBox* Frame1;  // "Seleccione": the supplier box
     QLineEdit* txtcodprov;
     QLineEdit* txtNomcli;
     QPushButton* cmdVer;
     QPushButton* cmdGenerar;
     QPushButton* cmdSalir;
     QTreeWidget* ListaFactura;
-    QComboBox* cmbtipodoc;  // the series of the receiving note "Generar" makes
 public slots:
     void listar_documentos_proveedor();
-    // Makes a receiving note from the chosen document and lists the supplier's documents again.
-    void generar();
 };
 
 }  // namespace morvel

@@ -5,8 +5,8 @@
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
+#include "core/hoja/hoja.h"
 #include "core/numeros.h"
-#include "core/negocio/terceros.h"
 #include "core/ajustes_empresa.h"
 #include "core/permisos.h"
 #include "core/rutinas/busqueda_codigo.h"
@@ -30,14 +30,18 @@
 #include <QDateEdit>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace morvel {
 
@@ -45,21 +49,22 @@ namespace {
 
 enum Col { kCodigo, kDescripcion, kUbicacion, kCantidad, kIdAlmacen, kTipoIva, kIdRenglon, kOcho };
 
-// The warehouses that own a location for purchases (of the user's branch when one is set).
+// The warehouses that own a location for purchases (of the user's branch when one is set), as
+// the shared list of a sheet cell gives them, by id.
 QList<QPair<int, QString>> almacenes_compra() {
+    Hoja h;
+    h.set_columnas(1);
+    h.set_filas(1);
+    QHash<int, QString> nombres;
+    llenar_celda_almacenes_por_uso(1, 1, h, 2, &nombres);
     QList<QPair<int, QString>> r;
-    QString sql = QStringLiteral("SELECT DISTINCT a.id_alm, a.desc_alm FROM alm_art a INNER JOIN ubicacion u ON u.id_almacen = a.id_alm "
-                                 "WHERE u.compra <> 0");
-    QVariantList v;
-    if (sesion().usuario_sede > 0) {
-        sql += QStringLiteral(" AND a.campus = ?");
-        v << sesion().usuario_sede;
-    }
-    Recordset rs;
-    rs.abrir(sql + QStringLiteral(" ORDER BY a.desc_alm"), v);
-    for (; !rs.eof(); rs.siguiente()) r.append({rs.entero(QStringLiteral("id_alm")), rs.texto(QStringLiteral("desc_alm"))});
+    for (auto it = nombres.cbegin(); it != nombres.cend(); ++it) r.append({it.key(), it.value()});
+    std::sort(r.begin(), r.end());
     return r;
 }
+
+// The role under which a code cell keeps the article its row was filled with.
+constexpr int kRolArticulo = Qt::UserRole + 40;
 
 QString texto(const QTableWidget* g, int f, int c) {
     const QTableWidgetItem* it = g->item(f, c);
@@ -115,6 +120,20 @@ FrmNR::FrmNR(QWidget* parent) : QDialog(parent) {
     f->addRow(QStringLiteral("Fecha Emisión:"), DTPFecha);
     f->addRow(QStringLiteral("Status:"), lblStatus);
     v->addWidget(marco);
+    auto* extras = new QHBoxLayout;
+    lblDoc = control<QLabel>(this, QStringLiteral("lblDoc"));
+    lblDoc->setText(QStringLiteral("Documento Digital"));
+    lblComp = control<QLabel>(this, QStringLiteral("lblComp"));
+    cmdSig = boton_nombre(this, QStringLiteral("cmdSig"), QStringLiteral("..."));
+    extras->addWidget(lblDoc);
+    extras->addWidget(lblComp, 1);
+    extras->addWidget(cmdSig);
+    v->addLayout(extras);
+    fraEspere = new QGroupBox(this);
+    fraEspere->setObjectName(QStringLiteral("fraEspere"));
+    (new QVBoxLayout(fraEspere))->addWidget(new QLabel(QStringLiteral("Espere Procesando....."), fraEspere));
+    fraEspere->hide();
+    v->addWidget(fraEspere);
     fpDetalles = control<QTableWidget>(this, QStringLiteral("fpDetalles"));
     DelegadoCeldas* celdas = usar_delegado_celdas(fpDetalles, {kCantidad}, 2);
     celdas->fijar_rango_columna(kCantidad, -99999999.99, 99999999.99);
@@ -128,7 +147,10 @@ FrmNR::FrmNR(QWidget* parent) : QDialog(parent) {
     connect(celdas, &QAbstractItemDelegate::closeEditor, this, [this](QWidget*, QAbstractItemDelegate::EndEditHint hint) {
         if (hint != QAbstractItemDelegate::SubmitModelCache) return;
         const int fila = fpDetalles->currentRow(), columna = fpDetalles->currentColumn();
-        QTimer::singleShot(0, this, [this, fila, columna] { siguiente_celda(fila, columna); });
+        QTimer::singleShot(0, this, [this, fila, columna] {
+            if (columna == kCodigo) buscar_articulo(fila);
+            siguiente_celda(fila, columna);
+        });
     });
     // A row cannot be left without a code: leaving an empty code cell brings the active cell back to it.
     connect(fpDetalles, &QTableWidget::currentCellChanged, this, [this](int fila, int columna, int anterior, int columna_anterior) {
@@ -149,23 +171,6 @@ FrmNR::FrmNR(QWidget* parent) : QDialog(parent) {
     connect(txtcodprov, &QLineEdit::editingFinished, this, &FrmNR::buscar_proveedor);
     connect(Label5, &QLabel::linkActivated, this, &FrmNR::reemplazar_proveedor);
     connect(fpDetalles, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* it) {
-        if (it->column() == kCodigo && !it->text().trimmed().isEmpty()) {
-            const QSignalBlocker b(fpDetalles);
-            Traspaso& t = traspaso();
-            t.busqueda_codigo.clear();
-            QString codigo;
-            try {
-                codigo = buscar_codigo_unico(QStringLiteral("articulos"), QStringLiteral("codigo"), it->text().trimmed(), 1, 0, 1);
-            } catch (const ErrorBD&) {
-            }
-            if (codigo.isEmpty()) {
-                t.busqueda_texto = it->text().trimmed();
-                t.busqueda_tipo = 1;
-                if (QWidget* fb = formulario(QStringLiteral("frmbArt"))) mostrar_formulario_modal(fb);
-                codigo = t.busqueda_codigo;
-            }
-            if (!codigo.isEmpty()) poner_articulo(it->row(), codigo);
-        }
         if (it->column() == kCantidad) calcular_total();
     });
 }
@@ -248,6 +253,7 @@ bool FrmNR::poner_articulo(int fila, const QString& codigo) {
     rs.abrir(QStringLiteral("SELECT codigo, descripcion, cod_alm, tipoiva FROM articulos WHERE codigo = ?"), {codigo});
     if (rs.eof()) return false;
     fpDetalles->item(fila, kCodigo)->setText(rs.texto(QStringLiteral("codigo")));
+    fpDetalles->item(fila, kCodigo)->setData(kRolArticulo, rs.texto(QStringLiteral("codigo")));
     fpDetalles->item(fila, kDescripcion)->setText(rs.texto(QStringLiteral("descripcion")));
     fpDetalles->item(fila, kTipoIva)->setText(rs.texto(QStringLiteral("tipoiva")));
     bool numero = false;
@@ -255,6 +261,32 @@ bool FrmNR::poner_articulo(int fila, const QString& codigo) {
     rs.cerrar();
     if (numero) poner_almacen(fila, buscar_descripcion_almacen(almacen));
     return true;
+}
+
+void FrmNR::buscar_articulo(int fila) {
+    if (fila < 0 || fila >= fpDetalles->rowCount()) return;
+    const QString descripcion = texto(fpDetalles, fila, kDescripcion);
+    Traspaso& t = traspaso();
+    t.busqueda_codigo.clear();
+    const QString escrito = texto(fpDetalles, fila, kCodigo).trimmed();
+    if (escrito.isEmpty()) return;
+    t.busqueda_texto = escrito;
+    QString codigo;
+    try {
+        codigo = buscar_codigo_unico(QStringLiteral("articulos"), QStringLiteral("codigo"), escrito, 1, 0);
+        if (codigo.isEmpty()) {
+            t.busqueda_tipo = 1;
+            if (QWidget* fb = formulario(QStringLiteral("frmbArt"))) mostrar_formulario_modal(fb);
+            codigo = t.busqueda_codigo;
+        }
+        if (codigo.isEmpty() || fila >= fpDetalles->rowCount()) return;
+        // A row keeps what it shows when its own article is named again; another article (its
+        // exact code typed over the row's included) fills it anew.
+        const QString anterior = fpDetalles->item(fila, kCodigo)->data(kRolArticulo).toString();
+        if (descripcion.isEmpty() || codigo != escrito || codigo != anterior) poner_articulo(fila, codigo);
+    } catch (const ErrorBD& ex) {
+        mostrar_advertencia(QString(), ex.mensaje());
+    }
 }
 
 void FrmNR::poner_almacen(int fila, const QString& nombre) {
@@ -295,7 +327,6 @@ NotaRecepcion FrmNR::nota() const {
     n.comentarios = txtComentarios->text();
     n.status = lblStatus->text();
     n.fecha = DTPFecha->date();
-    n.borrados = borrados_;
     for (int r = 0; r < fpDetalles->rowCount(); ++r) {
         RenglonNotaRecepcion l;
         l.codart = texto(fpDetalles, r, kCodigo).trimmed();
@@ -326,14 +357,14 @@ void FrmNR::cargar_nota() {
     txtcodcli->setText(n.codcli);
     txtDir->setText(n.direccion);
     txtcodprov->setText(n.codprov);
-    txtNomcli->setText(buscar_razon_social_proveedor(n.codprov));
+    txtNomcli->setText(n.nombre);
     lblStatus->setText(n.status);
-    borrados_.clear();
     fpDetalles->setRowCount(0);
     for (const RenglonNotaRecepcion& r : n.renglones) {
         const int fila = agregar_renglon();
         const QSignalBlocker b(fpDetalles);
         fpDetalles->item(fila, kCodigo)->setText(r.codart);
+        fpDetalles->item(fila, kCodigo)->setData(kRolArticulo, r.codart);
         fpDetalles->item(fila, kDescripcion)->setText(r.desc_art);
         if (!r.almacen.isNull()) poner_almacen(fila, r.nombre_almacen);
         fpDetalles->item(fila, kTipoIva)->setText(r.tipo_iva);
@@ -354,6 +385,7 @@ void FrmNR::buscar_proveedor() {
         txtcodcli->setText(rs.texto(QStringLiteral("codigo")));
         txtNomcli->setText(rs.texto(QStringLiteral("nombre")));
         txtDir->setText(rs.texto(QStringLiteral("direccion")));
+        cmbtipodoc->setFocus();
     } catch (const ErrorBD&) {
     }
 }
@@ -361,7 +393,6 @@ void FrmNR::buscar_proveedor() {
 void FrmNR::nueva_nota() {
     limpiar_formulario(this);
     lblStatus->setText(QStringLiteral("PENDIENTE"));
-    borrados_.clear();
     fpDetalles->setRowCount(0);
     agregar_renglon();
     calcular_total();
@@ -385,7 +416,6 @@ void FrmNR::guardar_nota() {
         ui().mensaje(TipoMensaje::Critico, sesion().titulo_advertencia, ex.mensaje());
         return;
     }
-    borrados_.clear();
     txtNrofact->setText(numero);
     cargar_inventario();
     nueva_nota();
@@ -441,9 +471,13 @@ void FrmNR::imprimir_movimiento() {
 void FrmNR::eliminar_renglon(int fila) {
     if (fila < 0 || fila >= fpDetalles->rowCount()) return;
     if (!preguntar(QStringLiteral("¿Confirma eliminar el componente?"))) return;
-    // A stored line leaves the database when the note is saved.
-    const int id = texto(fpDetalles, fila, kIdRenglon).toInt();
-    if (id > 0) borrados_.push_back(id);
+    // A stored line leaves the database at once, whether or not the note is saved afterwards.
+    try {
+        eliminar_renglon_nota(texto(fpDetalles, fila, kIdRenglon).toInt());
+    } catch (const ErrorBD& ex) {
+        mostrar_advertencia(QString(), ex.mensaje());
+        return;
+    }
     fpDetalles->removeRow(fila);
     calcular_total();
 }
@@ -485,6 +519,10 @@ bool FrmNR::eventFilter(QObject* o, QEvent* e) {
         const int fila = fpDetalles->currentRow();
         if (k->key() == Qt::Key_Delete && fpDetalles->rowCount() > 0) {
             eliminar_renglon(fila);
+            return true;
+        }
+        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && fpDetalles->currentColumn() == kCodigo) {
+            buscar_articulo(fila);
             return true;
         }
         if ((k->key() == Qt::Key_Down || k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&

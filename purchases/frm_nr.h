@@ -9,7 +9,9 @@
 
 class QComboBox;
 class QDateEdit;
+class QGroupBox;
 class QLabel;
+class QPushButton;
 class QLineEdit;
 class QTableWidget;
 class QToolBar;
@@ -35,6 +37,11 @@ public:
     QLineEdit* txtTotal;
     QTableWidget* fpDetalles;
     QToolBar* Toolbar1;
+    // Carried by the form without any action of their own.
+    QLabel* lblDoc;   // "Documento Digital"
+    QLabel* lblComp;
+    QPushButton* cmdSig;
+    QGroupBox* fraEspere;  // "Espere Procesando....." (never shown)
 
     // The note as the form shows it.
     NotaRecepcion nota() const;
@@ -44,6 +51,9 @@ public:
     bool poner_articulo(int fila, const QString& codigo);
     // Chooses the warehouse of a row by its name.
     void poner_almacen(int fila, const QString& nombre);
+    // Enter on a code cell: the article the typed text names (the search dialog when it names
+    // none or several) fills the row.
+    void buscar_articulo(int fila);
 
     bool validar_almacen() const;
 
@@ -66,7 +76,6 @@ private:
     void numeracion();
     void cargar_nota();
     void buscar_proveedor();
-    std::vector<int> borrados_;
     bool abierto_ = false;
 };
 

@@ -8,10 +8,12 @@
 #include "core/hoja/hoja.h"
 #include "core/hoja/hoja_impresion.h"
 #include "core/hoja/hoja_vista.h"
+#include "core/negocio/nomina.h"
 #include "core/negocio/numeracion.h"
 #include "core/numeros.h"
 #include "core/permisos.h"
 #include "core/rutinas/busqueda_codigo.h"
+#include "core/rutinas/empresa_cierres.h"
 #include "core/rutinas/reportes.h"
 #include "core/rutinas/tipos_documento.h"
 #include "core/sesion.h"
@@ -153,11 +155,16 @@ FrmSolInt::FrmSolInt(QWidget* parent) : QDialog(parent) {
     GridVentas->setColumnHidden(6, true);
     fijar_anchos_columnas(GridVentas, {11.33, 40.6, 20.87, 20.87, 12.58, 9.5});
     GridVentas->installEventFilter(this);
-    // Enter in the quantity's editor moves on to the code of the next row.
+    // Enter in the code's editor looks the article up; in the quantity's, it moves on to the code
+    // of the next row.
     connect(celdas, &QAbstractItemDelegate::closeEditor, this, [this](QWidget*, QAbstractItemDelegate::EndEditHint hint) {
-        if (hint != QAbstractItemDelegate::SubmitModelCache || GridVentas->currentColumn() != 5) return;
+        const int columna = GridVentas->currentColumn();
+        if (hint != QAbstractItemDelegate::SubmitModelCache || (columna != 0 && columna != 5)) return;
         const int fila = GridVentas->currentRow();
-        QTimer::singleShot(0, this, [this, fila] { siguiente_renglon(fila); });
+        QTimer::singleShot(0, this, [this, fila, columna] {
+            if (columna == 0) buscar_articulo(fila);
+            else siguiente_renglon(fila);
+        });
     });
     mv->addWidget(GridVentas);
     v->addWidget(marco, 1);
@@ -179,31 +186,28 @@ FrmSolInt::FrmSolInt(QWidget* parent) : QDialog(parent) {
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
     connect(txtCodTrab, &QLineEdit::editingFinished, this, [this] { mostrar_trabajador(txtCodTrab->text().trimmed()); });
     txtCodTrab->installEventFilter(this);
-    connect(GridVentas, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* it) {
-        // (the row and the text taken first: filling the row puts new items in its cells, which
-        // deletes this one)
-        const int fila = it->row();
-        const QString texto = it->text().trimmed();
-        if (it->column() != 0 || texto.isEmpty()) return;
-        const QSignalBlocker b(GridVentas);
-        Traspaso& t = traspaso();
-        QString codigo;
-        try {
-            codigo = buscar_codigo_unico(QStringLiteral("articulos"), QStringLiteral("codigo"), texto, 1, 0);
-        } catch (const ErrorBD&) {
-        }
-        if (codigo.isEmpty()) {
-            t.busqueda_codigo.clear();
-            t.busqueda_texto = texto;
-            t.busqueda_tipo = 1;
-            if (QWidget* fb = formulario(QStringLiteral("frmbArt"))) mostrar_formulario_modal(fb);
-            codigo = t.busqueda_codigo;
-            // (an article chosen in the search: on to its description)
-            if (!codigo.isEmpty() && poner_articulo(fila, codigo)) enfocar_descripcion(fila);
+}
+
+void FrmSolInt::buscar_articulo(int fila) {
+    if (fila < 0 || fila >= GridVentas->rowCount()) return;
+    const QString texto = celda(GridVentas, fila, 0).trimmed();
+    if (texto.isEmpty()) return;
+    Traspaso& t = traspaso();
+    try {
+        const QString codigo = buscar_codigo_unico(QStringLiteral("articulos"), QStringLiteral("codigo"), texto, 1, 0);
+        if (!codigo.isEmpty()) {
+            poner_articulo(fila, codigo);
             return;
         }
-        poner_articulo(fila, codigo);
-    });
+        t.busqueda_codigo.clear();
+        t.busqueda_texto = texto;
+        t.busqueda_tipo = 1;
+        if (QWidget* fb = formulario(QStringLiteral("frmbArt"))) mostrar_formulario_modal(fb);
+        // (an article chosen in the search: on to its description)
+        if (!t.busqueda_codigo.isEmpty() && poner_articulo(fila, t.busqueda_codigo)) enfocar_descripcion(fila);
+    } catch (const ErrorBD& ex) {
+        mostrar_advertencia(QString(), ex.mensaje());
+    }
 }
 
 void FrmSolInt::siguiente_renglon(int fila) {
@@ -225,22 +229,27 @@ void FrmSolInt::showEvent(QShowEvent* e) {
     DTPFecha->setDate(hoy());
     DTPFecha->setEnabled(true);
     txtMov->setText(QString::number(t.cantidad_marcados));
-    borrados_.clear();
     cargada_ = Solicitud{};
     try {
         limpiar_grid_solicitud();
         llenar_departamentos(cmbClasificacion, QStringLiteral("(Seleccione)"));
         const bool inventario = tiene_permiso_accion(4) != 0;
         for (QPushButton* b : {cmdSolI, cmdDespacho, cmdTrans}) b->setVisible(inventario);
-        if (t.cantidad_marcados > 0 && cargar_solicitud(t.cantidad_marcados, cargada_)) {
-            DTPFecha->setDate(cargada_.fecha);
-            DTPFecha->setEnabled(false);
-            txtCodTrab->setText(cargada_.trabajador);
-            mostrar_trabajador(cargada_.trabajador, false);
-            cmbClasificacion->setCurrentIndex(qMax(0, cmbClasificacion->findData(cargada_.departamento)));
-            txtComentarios->setPlainText(cargada_.comentario);
-            txtStatus->setText(cargada_.status);
-            txtUsuario->setText(cargada_.usuario);
+        if (t.cantidad_marcados > 0) {
+            // (a request whose header or worker is missing shows its lines under the header as loaded)
+            if (cargar_solicitud(t.cantidad_marcados, cargada_)) {
+                DTPFecha->setDate(cargada_.fecha);
+                DTPFecha->setEnabled(false);
+                txtCodTrab->setText(cargada_.trabajador);
+                mostrar_trabajador(cargada_.trabajador, false);
+                cmbClasificacion->setCurrentIndex(qMax(0, cmbClasificacion->findData(cargada_.departamento)));
+                txtComentarios->setPlainText(cargada_.comentario);
+                txtStatus->setText(cargada_.status);
+                txtUsuario->setText(cargada_.usuario);
+            } else {
+                cargada_.status = txtStatus->text();
+                cargada_.usuario = txtUsuario->text();
+            }
             for (size_t i = 0; i < cargada_.renglones.size() && int(i) < kFilasSolicitud; ++i) {
                 const RenglonSolicitud& r = cargada_.renglones[i];
                 const int fila = int(i);
@@ -294,11 +303,14 @@ bool FrmSolInt::poner_articulo(int fila, const QString& codigo) {
 }
 
 void FrmSolInt::mostrar_trabajador(const QString& codigo, bool departamento) {
-    if (codigo.isEmpty()) return;
+    bool numero = false;
+    const int id = codigo.toInt(&numero);
+    if (!numero) return;  // (a text that is no worker number names no worker)
     try {
         Recordset rs;
-        rs.abrir(QStringLiteral("SELECT id_trabajador, nombre, apellido, dpto FROM trabajador WHERE id_trabajador = ?"), {codigo.toInt()});
+        rs.abrir(QStringLiteral("SELECT id_trabajador, nombre, apellido, dpto FROM trabajador WHERE id_trabajador = ?"), {id});
         if (rs.eof()) return;
+        if (departamento) txtCodTrab->setText(rs.texto(QStringLiteral("id_trabajador")));
         txtNombre->setText(rs.texto(QStringLiteral("nombre")) + QLatin1Char(' ') + rs.texto(QStringLiteral("apellido")));
         const int i = cmbClasificacion->findData(rs.entero(QStringLiteral("dpto")));
         if (i > 0 && departamento) cmbClasificacion->setCurrentIndex(i);
@@ -327,7 +339,6 @@ Solicitud FrmSolInt::solicitud() const {
     s.departamento = cmbClasificacion->currentIndex() > 0 ? cmbClasificacion->currentData().toInt() : 0;
     s.comentario = txtComentarios->toPlainText();
     s.status = txtStatus->text();
-    s.borrados = borrados_;
     s.renglones.clear();
     for (int f = 0; f < GridVentas->rowCount(); ++f) {
         RenglonSolicitud r;
@@ -405,9 +416,14 @@ void FrmSolInt::eliminar_renglon(int fila) {
         return;
     }
     if (!preguntar(QStringLiteral("¿Confirma eliminar el registro ?"))) return;
-    // A stored line leaves the database when the request is saved.
-    const int id = celda(GridVentas, fila, 6).toInt();
-    if (id > 0) borrados_.push_back(id);
+    // A stored line leaves the database at once, whatever the request's status and whether or
+    // not the request is saved afterwards.
+    try {
+        eliminar_renglon_solicitud(celda(GridVentas, fila, 6).toInt());
+    } catch (const ErrorBD& ex) {
+        mostrar_advertencia(QString(), ex.mensaje());
+        return;
+    }
     GridVentas->removeRow(fila);
     GridVentas->insertRow(GridVentas->rowCount());
     const int f = GridVentas->rowCount() - 1;
@@ -467,6 +483,10 @@ bool FrmSolInt::eventFilter(QObject* o, QEvent* e) {
         }
         if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && GridVentas->currentColumn() == 5) {
             siguiente_renglon(GridVentas->currentRow());
+            return true;
+        }
+        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && GridVentas->currentColumn() == 0) {
+            buscar_articulo(GridVentas->currentRow());
             return true;
         }
     }
@@ -585,13 +605,15 @@ FrmDetSol::FrmDetSol(QWidget* parent) : QWidget(parent), reporte_(std::make_uniq
                         QStringLiteral("Trabajador")});
     cmdOC = boton_nombre(this, QStringLiteral("cmdOC"), QStringLiteral("Artículos a Requisición"));
     cmdOC->setToolTip(QStringLiteral("Artículos cuya existencia está por debajo de lo solicitado"));
-    g->addWidget(new QLabel(QStringLiteral("Desde"), this), 0, 0), g->addWidget(DTPDesde, 0, 1);
-    g->addWidget(new QLabel(QStringLiteral("Hasta"), this), 0, 2), g->addWidget(DTPHasta, 0, 3);
-    g->addWidget(cmdMA, 0, 4), g->addWidget(cmdMS, 0, 5), g->addWidget(cmdDA, 0, 6);
-    g->addWidget(new QLabel(QStringLiteral("Status"), this), 1, 0), g->addWidget(cmbStatus, 1, 1);
-    g->addWidget(new QLabel(QStringLiteral("Departamento"), this), 1, 2), g->addWidget(cmbDpto, 1, 3);
-    g->addWidget(new QLabel(QStringLiteral("Artículo:"), this), 2, 0), g->addWidget(txtcodart, 2, 1), g->addWidget(txtdescart, 2, 2, 1, 2);
-    g->addWidget(new QLabel(QStringLiteral("Agrupado por"), this), 3, 0), g->addWidget(cmbGrupo, 3, 1), g->addWidget(cmdOC, 3, 3);
+    cmdOC->setIcon(imagen_blue(5));
+    g->addWidget(new QLabel(QStringLiteral("Período"), this), 0, 0);
+    g->addWidget(new QLabel(QStringLiteral("Desde"), this), 0, 1), g->addWidget(DTPDesde, 0, 2);
+    g->addWidget(new QLabel(QStringLiteral("Hasta"), this), 0, 3), g->addWidget(DTPHasta, 0, 4);
+    g->addWidget(cmdMA, 0, 5), g->addWidget(cmdMS, 0, 6), g->addWidget(cmdDA, 0, 7);
+    g->addWidget(new QLabel(QStringLiteral("Status"), this), 1, 0), g->addWidget(cmbStatus, 1, 1, 1, 2);
+    g->addWidget(new QLabel(QStringLiteral("Departamento"), this), 1, 3), g->addWidget(cmbDpto, 1, 4);
+    g->addWidget(new QLabel(QStringLiteral("Artículo:"), this), 2, 0), g->addWidget(txtcodart, 2, 1, 1, 2), g->addWidget(txtdescart, 2, 3, 1, 2);
+    g->addWidget(new QLabel(QStringLiteral("Agrupado por"), this), 3, 0), g->addWidget(cmbGrupo, 3, 1, 1, 2), g->addWidget(cmdOC, 3, 4);
     v->addWidget(marco);
     Lista = control<QTreeWidget>(this, QStringLiteral("Lista"));
     Lista->setRootIsDecorated(false);
@@ -812,7 +834,10 @@ FrmTransAlm::FrmTransAlm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FrmTransAlm"));
     setWindowTitle(QStringLiteral("Transferencia entre Almacenes"));
     auto* v = new QVBoxLayout(this);
-    auto* f = new QFormLayout;
+    auto* seleccione = new QGroupBox(QStringLiteral("Seleccione"), this);
+    seleccione->setObjectName(QStringLiteral("Frame1"));
+    Frame1 = seleccione;
+    auto* f = new QFormLayout(seleccione);
     DTPFecha = fecha(this, "DTPFecha");
     txtCodTrab = control<QLineEdit>(this, QStringLiteral("txtCodTrab"));
     txtNombre = control<QLineEdit>(this, QStringLiteral("txtNombre"));
@@ -821,9 +846,11 @@ FrmTransAlm::FrmTransAlm(QWidget* parent) : QDialog(parent) {
     f->addRow(QStringLiteral("Trabajador:"), txtCodTrab);
     f->addRow(QString(), txtNombre);
     f->addRow(QStringLiteral("Comentario:"), txtComentarios);
-    v->addLayout(f);
+    v->addWidget(seleccione);
     auto* h = new QHBoxLayout;
     auto* salida = new QGroupBox(QStringLiteral("Salida"), this);
+    salida->setObjectName(QStringLiteral("Frame2"));
+    Frame2 = salida;
     auto* fs = new QFormLayout(salida);
     cmbAlmSal = control<QComboBox>(this, QStringLiteral("cmbAlmSal"));
     cmbUbiSal = control<QComboBox>(this, QStringLiteral("cmbUbiSal"));
@@ -842,7 +869,11 @@ FrmTransAlm::FrmTransAlm(QWidget* parent) : QDialog(parent) {
     v->addLayout(h);
     GridVentas = control<QTableWidget>(this, QStringLiteral("GridVentas"));
     GridVentas->setColumnCount(5);
-    usar_delegado_celdas(GridVentas, {2, 3, 4});
+    DelegadoCeldas* celdas = usar_delegado_celdas(GridVentas, {2, 3, 4}, 5);
+    for (int c : {2, 3, 4}) celdas->fijar_rango_columna(c, -99999999.99, 99999999.99);
+    QFont fuente = GridVentas->font();
+    fuente.setPointSize(12);
+    GridVentas->setFont(fuente);
     GridVentas->setHorizontalHeaderLabels({QStringLiteral("Código"), QStringLiteral("Descripción"), QStringLiteral("Existencia"),
                                            QStringLiteral("Saldo"), QStringLiteral("Despachar")});
     fijar_anchos_columnas(GridVentas, {14.83, 40.35, 11.33, 11.25, 11.08});
@@ -871,15 +902,8 @@ FrmTransAlm::FrmTransAlm(QWidget* parent) : QDialog(parent) {
     connect(txtCodTrab, &QLineEdit::returnPressed, this, [this] {
         Traspaso& t = traspaso();
         const int clasificacion = t.codigo_clasificacion;
-        if (elegir_trabajador(txtCodTrab)) {
-            try {
-                Recordset rs;
-                rs.abrir(QStringLiteral("SELECT nombre, apellido FROM trabajador WHERE id_trabajador = ?"), {t.busqueda_codigo.toInt()});
-                if (!rs.eof()) txtNombre->setText(rs.texto(QStringLiteral("nombre")) + QLatin1Char(' ') + rs.texto(QStringLiteral("apellido")));
-            } catch (const ErrorBD& ex) {
-                mostrar_advertencia(QString(), ex.mensaje());
-            }
-        }
+        // (the worker routine leaves the worker's own department; the save needs the request's)
+        if (elegir_trabajador(txtCodTrab)) txtNombre->setText(describir_trabajador(t.busqueda_codigo.toInt()));
         t.codigo_clasificacion = clasificacion;
     });
 }
@@ -908,6 +932,7 @@ void FrmTransAlm::showEvent(QShowEvent* e) {
     DTPFecha->setDate(hoy());
     aplicar_estilo_formulario(this);
     try {
+        t.valida_inventario = leer_opcion_empresa(QStringLiteral("val_inv")) ? -1 : 0;
         llenar_combo_almacenes(cmbAlmSal, QString(), 0);
         llenar_combo_almacenes(cmbAlmEnt, QString(), 0);
         cmbAlmSal->setCurrentIndex(-1);
@@ -927,7 +952,8 @@ void FrmTransAlm::showEvent(QShowEvent* e) {
         const QStringList t2{p.codart, p.descripcion, QStringLiteral("0"), QString::number(p.saldo, 'f', 5), QStringLiteral("0")};
         for (int c = 0; c < 5; ++c) {
             auto* it = new QTableWidgetItem(t2[c]);
-            if (c != 4) it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            // (the description may be retyped; the article code stays the request line's)
+            if (c != 1 && c != 4) it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
             if (c == 0) it->setBackground(QColor(Qt::lightGray));
             GridVentas->setItem(f, c, it);
         }
@@ -945,7 +971,7 @@ DespachoAlmacen FrmTransAlm::despacho() const {
     d.solicitud = solicitud_;
     d.departamento = departamento_;
     d.fecha = DTPFecha->date();
-    d.trabajador = txtCodTrab->text().trimmed().toInt();
+    d.trabajador = txtCodTrab->text();
     d.comentario = txtComentarios->text();
     d.almacen_salida = cmbAlmSal->currentText().isEmpty() ? 0 : cmbAlmSal->currentData().toInt();
     d.ubicacion_salida = cmbUbiSal->currentText();

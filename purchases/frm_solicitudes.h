@@ -70,8 +70,11 @@ private:
     void mostrar_trabajador(const QString& codigo, bool departamento = true);
     void siguiente_renglon(int fila);
     void enfocar_descripcion(int fila);
+    // Enter on a code cell: the article the typed text names fills the row (code, description,
+    // unit, quantity 1); otherwise the article search, and the row moves on to its description
+    // when one is chosen there.
+    void buscar_articulo(int fila);
     Solicitud cargada_;
-    std::vector<int> borrados_;
 };
 
 class FrmDesSol : public QDialog {
@@ -147,6 +150,8 @@ class FrmTransAlm : public QDialog {
     Q_OBJECT
 public:
     explicit FrmTransAlm(QWidget* parent = nullptr);
+    QWidget* Frame1;  // "Seleccione": date, worker and comment
+    QWidget* Frame2;  // "Salida"
     QDateEdit* DTPFecha;
     QLineEdit* txtCodTrab;
     QLineEdit* txtNombre;

@@ -90,9 +90,6 @@ QString guardar_nota(const NotaRecepcion& n) {
                            v) == 0)
                 insertar_encabezado(n, numero);
         }
-        for (int id : n.borrados)
-            c.ejecutar(QStringLiteral("DELETE FROM rencompra WHERE tipo_doc = ? AND numero = ? AND codprov = ? AND id_renglon = ?"),
-                       {n.tipo_doc, numero, n.codprov, id});
         Traspaso& t = traspaso();
         for (const RenglonNotaRecepcion& r : n.renglones) {
             const QVariant almacen = r.almacen.isNull() || a_entero(r.almacen) == 0 ? QVariant() : r.almacen;
@@ -118,77 +115,9 @@ QString guardar_nota(const NotaRecepcion& n) {
     });
 }
 
-QString generar_nota_desde_documento(const QString& tipo, const QString& numero, const QString& codprov, const QString& tipo_nota,
-                                     const QDate& fecha, QString& numero_nota) {
-    numero_nota.clear();
-    if (tipo_nota.trimmed().isEmpty() || !tipo_doc_mueve_inventario(tipo_nota))
-        return QStringLiteral("Seleccione una serie de nota de recepción que mueva inventario");
-    Conexion& c = conexion();
-    QString rechazo;
-    unidad_de_trabajo(c, [&] {
-        rechazo.clear();
-        numero_nota.clear();
-        bloquear_serie_documento(tipo);
-        Recordset rs;
-        rs.abrir(QStringLiteral("SELECT a.tipo_doca, a.numeroa, a.status, b.tipo, b.codigo, b.direccion FROM enccompra a "
-                                "INNER JOIN proveedor b ON b.codprov = a.codprov WHERE a.tipo_doc = ? AND a.numero = ? AND a.codprov = ?"),
-                 {tipo, numero, codprov});
-        if (rs.eof()) {
-            rechazo = QStringLiteral("No se encontró el documento ") + tipo + QLatin1Char(' ') + numero;
-            return;
-        }
-        const QString tipo_a = rs.texto(QStringLiteral("tipo_doca")).trimmed();
-        const QString numero_a = rs.texto(QStringLiteral("numeroa")).trimmed();
-        if (rs.texto(QStringLiteral("status")).compare(QLatin1String("ANULADO"), Qt::CaseInsensitive) == 0) {
-            rechazo = QStringLiteral("El documento está anulado");
-            return;
-        }
-        NotaRecepcion n;
-        n.tipo_doc = tipo_nota;
-        n.numero = QString::fromLatin1(kNumeroNuevoNota);
-        n.codprov = codprov;
-        n.tipo = rs.texto(QStringLiteral("tipo"));
-        n.codcli = rs.texto(QStringLiteral("codigo"));
-        n.direccion = rs.texto(QStringLiteral("direccion")).replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-        n.comentarios = QStringLiteral("Generada desde ") + tipo + QLatin1Char(' ') + numero;
-        n.fecha = fecha;
-        rs.cerrar();
-        // A document already linked to another stored document generated its note before.
-        if (!tipo_a.isEmpty() && !(tipo_a == tipo && numero_a == numero)) {
-            Recordset otro;
-            otro.abrir(QStringLiteral("SELECT numero FROM enccompra WHERE tipo_doc = ? AND numero = ? AND codprov = ?"),
-                       {tipo_a, numero_a, codprov});
-            if (!otro.eof()) {
-                rechazo = QStringLiteral("El documento ya generó la nota de recepción ") + tipo_a + QLatin1Char(' ') + numero_a;
-                return;
-            }
-        }
-        rs.abrir(QStringLiteral("SELECT r.codart, r.desc_art, r.tipo_iva, r.cantidad, r.id_cod_alm, a.cod_alm FROM rencompra r "
-                                "LEFT JOIN articulos a ON a.codigo = r.codart "
-                                "WHERE r.tipo_doc = ? AND r.numero = ? AND r.codprov = ? ORDER BY r.id_renglon"),
-                 {tipo, numero, codprov});
-        for (; !rs.eof(); rs.siguiente()) {
-            RenglonNotaRecepcion r;
-            r.codart = rs.texto(QStringLiteral("codart"));
-            r.desc_art = rs.texto(QStringLiteral("desc_art"));
-            r.tipo_iva = rs.texto(QStringLiteral("tipo_iva"));
-            r.cantidad = rs.doble(QStringLiteral("cantidad"));
-            const int almacen = a_entero(rs.campo(QStringLiteral("id_cod_alm"))) > 0 ? a_entero(rs.campo(QStringLiteral("id_cod_alm")))
-                                                                                    : a_entero(rs.campo(QStringLiteral("cod_alm")));
-            if (almacen > 0) r.almacen = almacen;
-            n.renglones.push_back(r);
-        }
-        rs.cerrar();
-        for (RenglonNotaRecepcion& r : n.renglones)
-            if (!r.almacen.isNull()) r.nombre_almacen = buscar_descripcion_almacen(a_entero(r.almacen));
-        rechazo = comprobar_nota(n);
-        if (!rechazo.isEmpty()) return;
-        numero_nota = guardar_nota(n);
-        c.ejecutar(QStringLiteral("UPDATE enccompra SET tipo_doca = ?, numeroa = ? WHERE tipo_doc = ? AND numero = ? AND codprov = ?"),
-                   {tipo_nota, numero_nota, tipo, numero, codprov});
-    });
-    if (!rechazo.isEmpty()) numero_nota.clear();
-    return rechazo;
+void eliminar_renglon_nota(int id_renglon) {
+    if (id_renglon <= 0) return;
+    conexion().ejecutar(QStringLiteral("DELETE FROM rencompra WHERE id_renglon = ?"), {id_renglon});
 }
 
 bool cargar_nota_guardada(const QString& tipo, const QString& numero, const QString& codprov, NotaRecepcion& n) {
@@ -203,9 +132,14 @@ bool cargar_nota_guardada(const QString& tipo, const QString& numero, const QStr
     n.codprov = codprov;
     n.fecha = rs.fecha(QStringLiteral("fecha_emision"));
     n.comentarios = rs.texto(QStringLiteral("comentarios"));
+    n.nombre = rs.texto(QStringLiteral("nombre_prov"));
     n.tipo = rs.texto(QStringLiteral("tipo"));
     n.codcli = rs.texto(QStringLiteral("codcli"));
-    n.direccion = rs.texto(QStringLiteral("direccion_prov")).replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    // (the supplier's address on one line: each line break a blank)
+    n.direccion = rs.texto(QStringLiteral("direccion_prov"))
+                      .replace(QStringLiteral("\r\n"), QStringLiteral(" "))
+                      .replace(QLatin1Char('\n'), QLatin1Char(' '))
+                      .replace(QLatin1Char('\r'), QLatin1Char(' '));
     n.status = documento_ya_inventariado(tipo, numero, codprov, false) ? QStringLiteral("INVENTARIADO")
                                                                         : rs.texto(QStringLiteral("status"));
     rs.cerrar();

@@ -30,10 +30,10 @@ struct NotaRecepcion {
     QString tipo_doc;
     QString numero;  // "(Nuevo)": the next number of the series is given at save
     QString codprov, tipo, codcli, direccion, comentarios;
+    QString nombre;  // the supplier's name (read with a stored note)
     QString status = QStringLiteral("PENDIENTE");
     QDate fecha;
     std::vector<RenglonNotaRecepcion> renglones;
-    std::vector<int> borrados;  // stored lines removed from the grid: deleted at save
     double total() const;
 };
 
@@ -41,21 +41,12 @@ struct NotaRecepcion {
 QString comprobar_nota(const NotaRecepcion& n);
 
 // Writes the note in one transaction: the header (updated, or inserted with the next free
-// number of its series when the number reads "(Nuevo)"), the lines removed from the grid, and
-// each line updated by note and line id or inserted. Returns the number stored; failures reach
-// the caller with nothing written.
+// number of its series when the number reads "(Nuevo)") and each line updated by note and line
+// id or inserted. Returns the number stored; failures reach the caller with nothing written.
 QString guardar_nota(const NotaRecepcion& n);
 
-// "Generar" of "Generar NC": a receiving note of series `tipo_nota`, dated `fecha`, made from a
-// supplier's document that moves no stock (a purchase order): the supplier's data, and the
-// document's lines with their quantities, IVA letters and warehouses (a line without one takes
-// the article's). The note is numbered by its series and the document then names it as its
-// associated document, so that the document leaves the list once the note is posted into
-// stock. One unit of work: the note and the link, or nothing. Returns the refusal text (empty
-// when generated) and puts the note's number into `numero_nota`; database failures reach the
-// caller with nothing written.
-QString generar_nota_desde_documento(const QString& tipo, const QString& numero, const QString& codprov, const QString& tipo_nota,
-                                     const QDate& fecha, QString& numero_nota);
+// Deletes a stored line of a note at once, by its id (0, a line never stored, deletes nothing).
+void eliminar_renglon_nota(int id_renglon);
 
 // Loads a stored note; false when it does not exist. `status` reads "INVENTARIADO" when it has a
 // stock movement that is not annulled.

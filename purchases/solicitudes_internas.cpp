@@ -17,6 +17,7 @@
 #include "inventory/existencia_fecha.h"
 #include "inventory/movimientos.h"
 
+#include <QColor>
 #include <QHash>
 #include <QMap>
 #include <QStringList>
@@ -34,17 +35,19 @@ bool cargar_solicitud(int numero, Solicitud& s) {
     rs.abrir(QStringLiteral("SELECT e.*, t.nombre, t.apellido FROM enc_solicitud e INNER JOIN trabajador t ON e.ens_trab = t.id_trabajador "
                             "WHERE e.ens_id = ?"),
              {numero});
-    if (rs.eof()) return false;
+    const bool encontrada = !rs.eof();
     s = Solicitud{};
     s.numero = numero;
-    s.fecha = rs.fecha(QStringLiteral("ens_fecha"));
-    s.trabajador = rs.texto(QStringLiteral("ens_trab"));
-    s.departamento = rs.entero(QStringLiteral("ens_dpto"));
-    s.comentario = rs.texto(QStringLiteral("ens_comen"));
-    s.status = rs.texto(QStringLiteral("ens_status"));
-    s.usuario = rs.texto(QStringLiteral("ens_user"));
-    s.codprov = rs.texto(QStringLiteral("ens_codprov"));
-    s.requisicion = rs.entero(QStringLiteral("ens_req"));
+    if (encontrada) {
+        s.fecha = rs.fecha(QStringLiteral("ens_fecha"));
+        s.trabajador = rs.texto(QStringLiteral("ens_trab"));
+        s.departamento = rs.entero(QStringLiteral("ens_dpto"));
+        s.comentario = rs.texto(QStringLiteral("ens_comen"));
+        s.status = rs.texto(QStringLiteral("ens_status"));
+        s.usuario = rs.texto(QStringLiteral("ens_user"));
+        s.codprov = rs.texto(QStringLiteral("ens_codprov"));
+        s.requisicion = rs.entero(QStringLiteral("ens_req"));
+    }
     rs.cerrar();
     rs.abrir(QStringLiteral("SELECT r.*, u.uni_des FROM ren_solicitud r LEFT JOIN unidad u ON u.uni_id = r.res_uni WHERE r.res_id = ? "
                             "ORDER BY r.id_renglon"),
@@ -65,7 +68,7 @@ bool cargar_solicitud(int numero, Solicitud& s) {
         s.renglones[i].centro_costo = ids[i].first.isNull() ? QString() : buscar_descripcion_centro_costo(ids[i].first);
         s.renglones[i].obra = buscar_descripcion_obra(ids[i].second);
     }
-    return true;
+    return encontrada;
 }
 
 QString comprobar_solicitud(const Solicitud& s) {
@@ -89,8 +92,6 @@ int guardar_solicitud(const Solicitud& s) {
     return unidad_de_trabajo(c, [&] {
         const int numero = escribir_encabezado_solicitud(s.numero, s.fecha, s.trabajador.trimmed().toInt(), s.departamento, s.comentario,
                                                          s.codprov, s.requisicion);
-        for (int id : s.borrados)
-            c.ejecutar(QStringLiteral("DELETE FROM ren_solicitud WHERE res_id = ? AND id_renglon = ?"), {numero, id});
         for (const RenglonSolicitud& r : s.renglones) {
             if (r.codart.isEmpty() || r.descripcion.isEmpty()) continue;
             int unidad = 0;
@@ -105,6 +106,11 @@ int guardar_solicitud(const Solicitud& s) {
         }
         return numero;
     });
+}
+
+void eliminar_renglon_solicitud(int id_renglon) {
+    if (id_renglon <= 0) return;
+    conexion().ejecutar(QStringLiteral("DELETE FROM ren_solicitud WHERE id_renglon = ?"), {id_renglon});
 }
 
 void cerrar_solicitud(int numero) {
@@ -215,6 +221,9 @@ void llenar_reporte_solicitudes(Hoja& h, const FiltrosSolicitudes& f, const QStr
     h.set_filas(5);
     preparar_encabezado_reporte(h, QStringLiteral("Solicitudes Internas al ") + hoy().toString(QStringLiteral("dd/MM/yyyy")), 10, false, 0, 0,
                                 0, 0, false, 2);
+    h.set_filas_fijas(5);
+    const double anchos[] = {30.5, 27.62, 11.75, 24.5, 10.12};  // columns 2 to 6
+    for (int c = 0; c < 5; ++c) h.set_ancho_columna(c + 2, anchos[c]);
     const QHash<QString, double> despachado = despachado_por(f, true);
     QVariantList v;
     const QString w = condiciones(f, v);
@@ -230,6 +239,7 @@ void llenar_reporte_solicitudes(Hoja& h, const FiltrosSolicitudes& f, const QStr
     std::vector<Grupo> grupos;
     int oculta1 = 0, oculta2 = 0;
     if (agrupado.isEmpty() || agrupado == QLatin1String("(Seleccione)")) {
+        h.set_filas_fijas(6);
         grupos.push_back({});
     } else {
         QString codigo, descripcion, condicion;
@@ -268,8 +278,13 @@ void llenar_reporte_solicitudes(Hoja& h, const FiltrosSolicitudes& f, const QStr
         agregar_fila_hoja(h);
         const int titulos = h.filas();
         const char* const t[] = {"ID Sol", "Trabajador", "Departamento", "Código", "Artículo", "Fecha", "Status", "Solicitado", "Despachado", "Saldo"};
-        for (int c = 0; c < 10; ++c) h.escribir_texto(c + 1, titulos, QString::fromUtf8(t[c]));
-        negrita(titulos);
+        for (int c = 0; c < 10; ++c) {
+            h.escribir_texto(c + 1, titulos, QString::fromUtf8(t[c]));
+            h.modificar_estilo(c + 1, titulos, [](EstiloCelda& e) {
+                e.negrita = true;
+                e.color_fondo = QColor(227, 227, 227);  // the system's 3-D light
+            });
+        }
         QVariantList vg = v;
         QString sql = base + w;
         if (!g.condicion.isEmpty()) sql += QStringLiteral(" AND ") + g.condicion + QStringLiteral(" = ?"), vg << g.valor;
@@ -366,7 +381,9 @@ QString comprobar_despacho(const DespachoAlmacen& d, QString* control) {
     if (d.ubicacion_salida.isEmpty()) return rechazo("Debe seleccionar una ubicación de salida", "cmbUbiSal");
     if (d.transferencia && d.almacen_entrada <= 0) return rechazo("Debe seleccionar una almacén de entrada", "cmbAlmEnt");
     if (d.transferencia && d.ubicacion_entrada.isEmpty()) return rechazo("Debe seleccionar una ubicación de entrada", "cmbUbiEnt");
-    if (d.trabajador <= 0) return rechazo("Debe seleccionar un(a) trabajador(a)", "txtCodTrab");
+    bool numero = false;
+    d.trabajador.trimmed().toInt(&numero);
+    if (!numero) return rechazo("Debe seleccionar un(a) trabajador(a)", "txtCodTrab");
     double suma = 0;
     for (const DespachoAlmacen::Linea& l : d.lineas) suma += l.cantidad;
     if (suma == 0) return rechazo("Debe Especificar la cantidad a despachar", "GridVentas");
@@ -385,7 +402,7 @@ int escribir_mitad(const DespachoAlmacen& d, int almacen, int signo, const QStri
     t.movimiento_signo = signo;
     EncabezadoMovimiento e;
     e.mi_fecha = d.fecha;
-    e.mi_id_trab = d.trabajador;
+    e.mi_id_trab = d.trabajador.trimmed().toInt();
     e.mi_comentario = d.comentario;
     e.mi_confirmado = sesion().dialecto_verdadero;
     e.mi_mov = d.transferencia ? 4 : 5;

@@ -39,17 +39,20 @@ struct Solicitud {
     QString codprov;      // kept from the stored request
     int requisicion = 0;  // kept from the stored request
     std::vector<RenglonSolicitud> renglones;
-    std::vector<int> borrados;  // stored lines removed from the grid: deleted at save
 };
 
+// Loads a stored request: true when its header (joined to its worker) exists. Its lines are read
+// whether or not the header was found.
 bool cargar_solicitud(int numero, Solicitud& s);
 // The first refusal of the save (status, lines, cost centres, requester, department); empty when
 // it may be saved.
 QString comprobar_solicitud(const Solicitud& s);
 // Saves the request in one transaction (header keeping its supplier code and requisition mark,
-// removed lines, each line with code and description); returns its number. A failing statement
-// reaches the caller with nothing written.
+// each line with code and description); returns its number. A failing statement reaches the
+// caller with nothing written.
 int guardar_solicitud(const Solicitud& s);
+// Deletes a stored line of a request at once, by its id (0, a line never stored, deletes nothing).
+void eliminar_renglon_solicitud(int id_renglon);
 void cerrar_solicitud(int numero);
 
 struct FiltrosSolicitudes {
@@ -97,7 +100,7 @@ struct DespachoAlmacen {
     int solicitud = 0;
     int departamento = 0;
     QDate fecha;
-    int trabajador = 0;
+    QString trabajador;  // the worker number as typed
     QString comentario;
     int almacen_salida = 0;
     QString ubicacion_salida;
@@ -112,7 +115,8 @@ struct DespachoAlmacen {
     std::vector<Linea> lineas;
 };
 // The first refusal of the dispatch (warehouses, locations, worker, quantities against stock and
-// balance rounded to 5 decimals); empty when it may be saved. `control`, when given, receives the
+// balance rounded to 5 decimals); empty when it may be saved. A worker number is stored as
+// typed, whatever worker it names; a text that is no whole number is refused as a missing worker. `control`, when given, receives the
 // name of the form's control the refusal is about.
 QString comprobar_despacho(const DespachoAlmacen& d, QString* control = nullptr);
 struct ResultadoDespacho {

@@ -569,6 +569,41 @@ private slots:
         QCOMPARE(f.txtFobs->text(), QStringLiteral("flete; seguro"));
     }
 
+    // "Fletes y Otros gastos>>" on a saved document opens the real freight form on the amount and
+    // the remark: "Aceptar" stores both on the header at once and hands them back to the boxes;
+    // "Salir" after changing the cells leaves both as they were.
+    void fletes_del_documento_guardado() {
+        DocumentoCompra d = compra(QStringLiteral("FC"), QStringLiteral("F-9"), {renglon_compra(QStringLiteral("A1"), 2, 50, QStringLiteral("A"), d_.almacen)});
+        QVERIFY(guardar_compra(d, OpcionesGuardarCompra{}).guardado);
+        traspaso().documento_mov = QStringLiteral("TD");
+        FrmCompras f;
+        f.show();
+        QVERIFY(f.cargar_compra(QStringLiteral("FC"), QStringLiteral("F-9"), QStringLiteral("P001")));
+        const auto fletes = [&](double monto, const QString& nota, bool aceptar) {
+            guion().responder_modal(
+                [=](QDialog& dlg) {
+                    dlg.show();
+                    auto* g = dlg.findChild<QTableWidget*>(QStringLiteral("fpAvanzado"));
+                    if (!g) return int(QDialog::Rejected);
+                    g->item(0, 2)->setData(Qt::EditRole, monto);
+                    g->item(1, 2)->setText(nota);
+                    dlg.findChild<QPushButton*>(aceptar ? QStringLiteral("cmdAdd") : QStringLiteral("cmdSalir"))->click();
+                    return dlg.result();
+                },
+                QStringLiteral("FrmFletes"));
+            emit f.lblFlete->clicked();
+            guion().verificar();
+        };
+        fletes(150.5, QStringLiteral("Transporte; seguro"), true);
+        QCOMPARE(filas_compras("SELECT fletes, flete_obs FROM enccompra WHERE numero = 'F-9'"), QStringList{"150.5|Transporte; seguro"});
+        QCOMPARE(f.txtFlete->text(), QStringLiteral("150,50"));
+        QCOMPARE(f.txtFobs->text(), QStringLiteral("Transporte; seguro"));
+        fletes(99, QStringLiteral("otro"), false);
+        QCOMPARE(filas_compras("SELECT fletes, flete_obs FROM enccompra WHERE numero = 'F-9'"), QStringList{"150.5|Transporte; seguro"});
+        QCOMPARE(f.txtFlete->text(), QStringLiteral("150,50"));
+        QCOMPARE(f.txtFobs->text(), QStringLiteral("Transporte; seguro"));
+    }
+
     // The drop-down acts on the key the form shows, loaded or only typed: a conversion hands the
     // typed key over and the first ISLR voucher opens without a voucher number. "Cerrar
     // Documento" on a type that takes no payment: leaving the closing form with "Salir" writes

@@ -20,6 +20,7 @@
 #include "purchases/frm_nr.h"
 #include "purchases/guardar_compra.h"
 #include "purchases/lista_compras.h"
+#include "purchases/modelo_renglones_compra.h"
 #include "purchases/notas_recepcion.h"
 #include "purchases/registro_compras.h"
 #include "tests/purchases/apoyo_compras.h"
@@ -32,6 +33,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QDateEdit>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -154,14 +156,16 @@ private slots:
         QCOMPARE(filas_compras("SELECT status, LEFT(fecha_vence, 10), tipo_doca, numeroa, total FROM enccompra WHERE numero = '1'"),
                  QStringList{QStringLiteral("PENDIENTE|%1|NR|1|0").arg(kDiaCompra.toString(Qt::ISODate))});
 
-        // re-saved: one line changed by its id, one removed, one added; the header updated
+        // re-saved: one line changed by its id, one removed (at once), one added; the header updated
         NotaRecepcion n;
         QVERIFY(cargar_nota_guardada(QStringLiteral("NR"), n1, QStringLiteral("P001"), n));
         QCOMPARE(n.status, QStringLiteral("PENDIENTE"));
+        QCOMPARE(n.nombre, QStringLiteral("Suministros Andinos C.A."));
         QCOMPARE(int(n.renglones.size()), 2);
         n.renglones[0].cantidad = 7;
         n.renglones[0].nombre_almacen = n.renglones[1].nombre_almacen = QStringLiteral("x");
-        n.borrados.push_back(n.renglones[1].id_renglon);
+        eliminar_renglon_nota(n.renglones[1].id_renglon);
+        QCOMPARE(filas_compras("SELECT codart FROM rencompra WHERE numero = '1'"), QStringList{"A1"});
         n.renglones.pop_back();
         n.renglones.push_back(linea(QStringLiteral("B1"), 4, almacen2_));
         n.comentarios = QStringLiteral("Revisada");
@@ -262,12 +266,17 @@ private slots:
         const std::vector<LineaCostoAdicional> lineas = lineas_costo_adicional(flete);
         QCOMPARE(int(lineas.size()), 1);
         QCOMPARE(guardar_marcas_costo_adicional(lineas), 1000.0);
-        QCOMPARE(agregar_destino_flete(flete, {QStringLiteral("NR"), t1, QStringLiteral("P001")}, 1000), QString());
-        QCOMPARE(agregar_destino_flete(flete, {QStringLiteral("NR"), t2, QStringLiteral("P001")}, 1000), QString());
-        // a target listed already, or the freight document itself, is refused
-        QVERIFY(!agregar_destino_flete(flete, {QStringLiteral("NR"), t1, QStringLiteral("P001")}, 1000).isEmpty());
-        QVERIFY(!agregar_destino_flete(flete, flete, 1000).isEmpty());
+        agregar_destino_flete(flete, {QStringLiteral("NR"), t1, QStringLiteral("P001")}, 1000);
+        agregar_destino_flete(flete, {QStringLiteral("NR"), t2, QStringLiteral("P001")}, 1000);
+        // a target listed already gets a row of its own, its subtotal counted twice in the sum
+        agregar_destino_flete(flete, {QStringLiteral("NR"), t1, QStringLiteral("P001")}, 1000);
         std::vector<DestinoFlete> d = destinos_flete(flete);
+        QCOMPARE(int(d.size()), 3);
+        QCOMPARE(d[0].porc, 0.428571);
+        QCOMPARE(d[1].porc, 0.142857);
+        QCOMPARE(d[2].porc, 0.428571);
+        quitar_destino_flete(flete, d[2].fl_id);
+        d = destinos_flete(flete);
         QCOMPARE(int(d.size()), 2);
         QCOMPARE(d[0].porc, 0.75);
         QCOMPARE(d[0].monto, 750.0);
@@ -304,6 +313,20 @@ private slots:
         d = destinos_flete(flete);
         QCOMPARE(int(d.size()), 1);
         QCOMPARE(d[0].porc, 1.0);
+
+        // targets whose subtotals add up to 0 (receiving notes): the target is added all the same
+        // and the failed spread is told; its amount is then given by hand
+        const QString nr = guardar_nota(nota({linea(QStringLiteral("A1"), 2, d_.almacen)}));
+        const ClaveCompra flete2{QStringLiteral("FC"), guardada(compra(QStringLiteral("FC"), QStringLiteral("FL-2"),
+                                                                         {renglon_compra(QStringLiteral("S1"), 1, 90, QStringLiteral("E"))})),
+                                 QStringLiteral("P001")};
+        const ClaveCompra nota_recepcion{QStringLiteral("NR"), nr, QStringLiteral("P001")};
+        QVERIFY_THROWS_EXCEPTION(ErrorBD, agregar_destino_flete(flete2, nota_recepcion, 90));
+        d = destinos_flete(flete2);
+        QCOMPARE(int(d.size()), 1);
+        QCOMPARE(d[0].porc, 0.0);
+        QVERIFY(ajustar_monto_flete(flete2, nota_recepcion, 90));
+        QCOMPARE(destinos_flete(flete2)[0].monto, 90.0);
     }
 
     void distribution_checked_and_stored_whole() {
@@ -347,7 +370,9 @@ private slots:
         traspaso().centro_costo_valor = 200;
         FrmDCC f;
         f.show();
-        QCOMPARE(f.fpCC->rowCount(), 2);  // the proposal
+        QCOMPARE(f.fpCC->rowCount(), 500);  // the proposal in the first rows
+        QCOMPARE(f.fpCC->item(1, 0)->text().isEmpty(), false);
+        QCOMPARE(f.fpCC->item(2, 0)->text(), QString());
         f.poner_fila(1, fila("6.2", "", 30));
         f.calcular_totales();
         QCOMPARE(f.txtporc->text(), QStringLiteral("90,00"));
@@ -360,9 +385,11 @@ private slots:
             } catch (const ErrorBD& e) { QFAIL(qPrintable(e.mensaje() + QLatin1Char(' ') + e.sql())); }
     }
 
-    // The distribution grid: an account typed brings its description and starts the row over;
-    // its exact code typed over a described row keeps the row's text and percentage; Down after the last percentage
-    // adds a row, Up onto a blank row takes the last row away.
+    // The distribution grid opens with 500 rows. Enter on an account cell looks the account up:
+    // an account typed brings its description and starts the row over; its exact code typed over
+    // a described row keeps the row's text and percentage; a code left with Tab is not looked up.
+    // Up onto a blank row takes the last row away, Insert adds one, Down after the last row's
+    // percentage adds one when the row has an account.
     void distribution_grid_account_and_keys() {
         conexion().ejecutar(QStringLiteral(
             "INSERT INTO plan_cuentas (codigo, descripcion, movimiento, edo_resul, bal_gen, haber, banco_caja, aju_inf, depreciable) "
@@ -374,38 +401,100 @@ private slots:
         FrmDCC f;
         f.show();
         QTableWidget* g = f.fpCC;
-        QCOMPARE(g->rowCount(), 1);
-        g->setCurrentCell(0, 0);
-        g->item(0, 0)->setText(QStringLiteral("6.1"));
-        QCOMPARE(g->item(0, 1)->text(), QStringLiteral("Gastos"));
+        QCOMPARE(g->rowCount(), 500);
+        const auto cuenta = [g](int fila, const QString& texto, Qt::Key tecla) {
+            g->setFocus();
+            g->setCurrentCell(fila, 0);
+            g->editItem(g->item(fila, 0));
+            auto* editor = qobject_cast<QLineEdit*>(g->indexWidget(g->model()->index(fila, 0)));
+            QVERIFY(editor);
+            editor->setText(texto);
+            QTest::keyClick(editor, tecla);
+        };
+        cuenta(0, QStringLiteral("6.1"), Qt::Key_Return);
+        QTRY_COMPARE(g->item(0, 1)->text(), QStringLiteral("Gastos"));
         QCOMPARE(g->item(0, 3)->text(), QString());
         QTRY_COMPARE(g->currentColumn(), 1);
         g->item(0, 3)->setText(QStringLiteral("50"));
         QCOMPARE(f.txtporc->text(), QStringLiteral("50,00"));
+        QCOMPARE(g->item(0, 4)->text(), QStringLiteral("100.00"));
         // the exact code of another account: the row keeps its text and percentage
-        g->item(0, 0)->setText(QStringLiteral("6.2"));
+        cuenta(0, QStringLiteral("6.2"), Qt::Key_Return);
+        QTest::qWait(0);
+        QCOMPARE(g->item(0, 0)->text(), QStringLiteral("6.2"));
         QCOMPARE(g->item(0, 1)->text(), QStringLiteral("Gastos"));
         QCOMPARE(g->item(0, 3)->text(), QStringLiteral("50"));
         // the account found by its description: the row starts over
-        g->item(0, 0)->setText(QStringLiteral("Fletes"));
+        cuenta(0, QStringLiteral("Fletes"), Qt::Key_Return);
+        QTRY_COMPARE(g->item(0, 1)->text(), QStringLiteral("Fletes"));
         QCOMPARE(g->item(0, 0)->text(), QStringLiteral("6.2"));
-        QCOMPARE(g->item(0, 1)->text(), QStringLiteral("Fletes"));
         QCOMPARE(g->item(0, 3)->text(), QString());
         QCOMPARE(f.txtporc->text(), QStringLiteral(",00"));
+        // left with Tab: no lookup
+        cuenta(1, QStringLiteral("Gastos"), Qt::Key_Tab);
+        QTest::qWait(0);
+        QCOMPARE(g->item(1, 0)->text(), QStringLiteral("Gastos"));
+        QCOMPARE(g->item(1, 1)->text(), QString());
+        g->item(1, 0)->setText(QString());
 
         g->setFocus();
-        g->setCurrentCell(0, 3);
-        QTest::keyClick(g, Qt::Key_Down);
-        QCOMPARE(g->rowCount(), 2);
+        g->setCurrentCell(3, 0);
+        QTest::keyClick(g, Qt::Key_Up);  // onto the blank row 2
+        QCOMPARE(g->rowCount(), 499);
         g->setCurrentCell(1, 0);
-        QTest::keyClick(g, Qt::Key_Insert);
-        QCOMPARE(g->rowCount(), 3);
-        g->setCurrentCell(2, 0);
-        QTest::keyClick(g, Qt::Key_Up);  // onto the blank row 1
-        QCOMPARE(g->rowCount(), 2);
         QTest::keyClick(g, Qt::Key_Up);  // onto the account's row
+        QCOMPARE(g->rowCount(), 499);
+        QTest::keyClick(g, Qt::Key_Insert);
+        QCOMPARE(g->rowCount(), 500);
+        QCOMPARE(g->item(0, 0)->text(), QString());  // the blank row inserted at the active row
+        QCOMPARE(g->item(1, 0)->text(), QStringLiteral("6.2"));
+        g->item(499, 0)->setText(QStringLiteral("6.1"));
+        g->setCurrentCell(499, 3);
+        QTest::keyClick(g, Qt::Key_Down);
+        QCOMPARE(g->rowCount(), 501);
+    }
+
+    // The assignment form on a stored purchase: each line with its cost centre and works lists;
+    // F1 hands the line's article and amount to the real distribution form; "Aceptar" asks and
+    // stores every line's choice (no choice: no cost centre).
+    void line_assignment_form() {
+        centros_enlazados();
+        Conexion& c = conexion();
+        c.ejecutar(QStringLiteral("INSERT INTO obras (obr_des, obr_obs) VALUES ('Galpón', '')"));
+        const int obra = int(c.ultimo_id());
+        guardada(compra(QStringLiteral("FC"), QStringLiteral("F-8"),
+                        {renglon_compra(QStringLiteral("A1"), 1, 10, QStringLiteral("A")), renglon_compra(QStringLiteral("B1"), 2, 8, QStringLiteral("B"))}));
+        Traspaso& t = traspaso();
+        t.documento_tipo = QStringLiteral("FC"), t.documento_numero = QStringLiteral("F-8"), t.documento_proveedor = QStringLiteral("P001");
+        FrmAsigCCC f;
+        f.show();
+        QTableWidget* g = f.fpCC;
         QCOMPARE(g->rowCount(), 2);
-        QCOMPARE(g->item(0, 0)->text(), QStringLiteral("6.2"));
+        auto* centro = qobject_cast<QComboBox*>(g->cellWidget(0, 2));
+        auto* obras = qobject_cast<QComboBox*>(g->cellWidget(0, 3));
+        QVERIFY(centro && obras);
+        QVERIFY(centro->findText(QStringLiteral("Planta")) > 0 && centro->findText(QStringLiteral("Suelto")) < 0);
+        centro->setCurrentText(QStringLiteral("Planta"));
+        obras->setCurrentText(QStringLiteral("Galpón"));
+        QString visto;
+        guion().responder_modal(
+            [&visto](QDialog& d) {
+                d.show();
+                visto = d.findChild<QLabel*>(QStringLiteral("lblArt"))->text();
+                return int(QDialog::Rejected);
+            },
+            QStringLiteral("FrmDCC"));
+        g->setFocus();
+        g->setCurrentCell(1, 0);
+        QTest::keyClick(g, Qt::Key_F1);
+        guion().verificar();
+        QCOMPARE(visto, QStringLiteral("B1 Artículo B1  Total 16,00"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("Confirma realizar los cambios"));
+        f.cmdAceptar->click();
+        QCOMPARE(filas_compras("SELECT c.descripcion, r.id_obr FROM rencompra r LEFT JOIN centro_costo c ON c.cc_id = r.id_cc "
+                               "WHERE r.numero = 'F-8' ORDER BY r.id_renglon"),
+                 (QStringList{QStringLiteral("Planta|%1").arg(obra), QStringLiteral("|0")}));
+        QCOMPARE(filas_compras("SELECT COUNT(*) FROM rencompra WHERE numero = 'F-8' AND id_cc IS NULL"), QStringList{"1"});
     }
 
     void line_cost_centres_by_line_id() {
@@ -433,72 +522,58 @@ private slots:
         QCOMPARE(filas_compras("SELECT id_cc IS NULL FROM rencompra WHERE numero = 'F-7' ORDER BY id_renglon"), (QStringList{"1", "0"}));
     }
 
-    // The entry form saves, posts after the question and clears itself; the list shows the note.
-    // "Generar" of "Generar NC", opened from the receiving-note browser's link: the chosen order
-    // becomes a receiving note (its lines, quantities and warehouses, the article's warehouse for
-    // a line without one) linked from the order; the order is refused a second note, and leaves
-    // the list once its note is posted into stock.
-    void generate_note_from_order() {
+    // "Generar NC", opened from the receiving-note browser's link, lists the supplier's documents
+    // of non-fiscal series that move no stock whose associated document has no stock movement
+    // (an annulled one counts as one), with their quantities; "Generar" does nothing and nothing
+    // is written.
+    void supplier_documents_without_stock() {
+        Conexion& c = conexion();
         guardada(compra(QStringLiteral("OC"), QStringLiteral("7"),
                         {renglon_compra(QStringLiteral("A1"), 5, 10, QStringLiteral("A"), almacen2_),
                          renglon_compra(QStringLiteral("B1"), 2, 8, QStringLiteral("B"))}));
-        conexion().ejecutar(QStringLiteral("UPDATE rencompra SET id_cod_alm = NULL WHERE tipo_doc = 'OC' AND codart = 'B1'"));
+        guardada(compra(QStringLiteral("OC"), QStringLiteral("8"), {renglon_compra(QStringLiteral("A1"), 1, 10, QStringLiteral("A"))}));
+        guardada(compra(QStringLiteral("OC"), QStringLiteral("9"), {renglon_compra(QStringLiteral("A1"), 3, 10, QStringLiteral("A"))}));
+        // order 8 is associated with a posted note, order 9 with one whose movement was annulled
+        const QString n8 = guardar_nota(nota({linea(QStringLiteral("A1"), 1, d_.almacen)}));
+        const QString n9 = guardar_nota(nota({linea(QStringLiteral("A1"), 3, d_.almacen)}));
+        for (const QString& n : {n8, n9})
+            QVERIFY(registrar_inventario_documento(QStringLiteral("NR"), n, QStringLiteral("P001"), false, kDiaCompra, false, true));
+        c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_status = 'ANULADO' WHERE mi_nro_fc = ?"), {n9});
+        c.ejecutar(QStringLiteral("UPDATE enccompra SET tipo_doca = 'NR', numeroa = ? WHERE tipo_doc = 'OC' AND numero = '8'"), {n8});
+        c.ejecutar(QStringLiteral("UPDATE enccompra SET tipo_doca = 'NR', numeroa = ? WHERE tipo_doc = 'OC' AND numero = '9'"), {n9});
+        const QStringList antes = filas_compras("SELECT tipo_doc, numero, status, tipo_doca, numeroa FROM enccompra ORDER BY tipo_doc, numero");
         FrmListaNotas l(FrmListaNotas::Modo::GenerarNota);
         l.show();
-        int listados = -1;
+        QStringList listados;
+        QString nombre, marco;
+        bool en_ver = false;
         guion().responder_modal(
             [&](QDialog& d) {
                 auto& g = static_cast<FrmGenNR&>(d);
-                g.cmbtipodoc->setCurrentIndex(g.cmbtipodoc->findText(QStringLiteral("NR"), Qt::MatchStartsWith));
+                d.show();
+                marco = g.Frame1->title();
+                g.txtcodprov->setFocus();
                 g.txtcodprov->setText(QStringLiteral("P001"));
+                emit g.txtcodprov->editingFinished();
+                nombre = g.txtNomcli->text();
+                en_ver = g.focusWidget() == g.cmdVer;
                 g.cmdVer->click();
-                listados = g.ListaFactura->topLevelItemCount();
-                guion().esperar_mensaje(QStringLiteral("Debe seleccionar un documento de la lista"));
-                g.cmdGenerar->click();
+                for (int i = 0; i < g.ListaFactura->topLevelItemCount(); ++i) {
+                    const QTreeWidgetItem* it = g.ListaFactura->topLevelItem(i);
+                    listados << it->text(0) + QLatin1Char(' ') + it->text(1) + QLatin1Char(' ') + it->text(3);
+                }
                 g.ListaFactura->setCurrentItem(g.ListaFactura->topLevelItem(0));
-                guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma generar la nota de recepción NR desde el documento OC 7?"))
-                    .esperar_mensaje(QStringLiteral("proceso completado el documento 1 ha sido registrado"));
-                g.cmdGenerar->click();
-                guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma generar"))
-                    .esperar_mensaje(QStringLiteral("El documento ya generó la nota de recepción NR 1"));
-                g.ListaFactura->setCurrentItem(g.ListaFactura->topLevelItem(0));
-                g.cmdGenerar->click();
+                g.cmdGenerar->click();  // no action: no box, nothing written
                 return int(QDialog::Rejected);
             },
             QStringLiteral("FrmGenNR"));
         emit l.Label2->linkActivated(QStringLiteral("#"));
         guion().verificar();
-        QCOMPARE(listados, 1);
-        QCOMPARE(filas_compras("SELECT codart, cantidad, precio, id_cod_alm FROM rencompra WHERE tipo_doc = 'NR' ORDER BY id_renglon"),
-                 (QStringList{QStringLiteral("A1|5|0|%1").arg(almacen2_), QStringLiteral("B1|2|0|%1").arg(d_.almacen)}));
-        QCOMPARE(filas_compras("SELECT codprov, codcli, status, comentarios FROM enccompra WHERE tipo_doc = 'NR'"),
-                 QStringList{QStringLiteral("P001|301234567|PENDIENTE|Generada desde OC 7")});
-        QCOMPARE(filas_compras("SELECT tipo_doca, numeroa FROM enccompra WHERE tipo_doc = 'OC'"), QStringList{"NR|1"});
-
-        // Posted into stock, the order is no longer offered.
-        QVERIFY(registrar_inventario_documento(QStringLiteral("NR"), QStringLiteral("1"), QStringLiteral("P001"), false, kDiaCompra, false, true));
-        FrmGenNR g;
-        g.txtcodprov->setText(QStringLiteral("P001"));
-        g.cmdVer->click();
-        QCOMPARE(g.ListaFactura->topLevelItemCount(), 0);
-
-        // A failing save leaves neither the note nor the link.
-        guardada(compra(QStringLiteral("OC"), QStringLiteral("8"), {renglon_compra(QStringLiteral("A1"), 1, 10, QStringLiteral("A"), almacen2_)}));
-        conexion().ejecutar(QStringLiteral("UPDATE enccompra SET tipo_doca = 'OC', numeroa = '8' WHERE tipo_doc = 'OC' AND numero = '8'"));
-        QString numero;
-        QCOMPARE(generar_nota_desde_documento(QStringLiteral("OC"), QStringLiteral("8"), QStringLiteral("P001"), QStringLiteral("OC"), kDiaCompra, numero),
-                 QStringLiteral("Seleccione una serie de nota de recepción que mueva inventario"));
-        Conexion& c = conexion();
-        if (c.es_sqlite())
-            c.ejecutar(QStringLiteral("CREATE TRIGGER tr_falla_enlace BEFORE UPDATE OF numeroa ON enccompra WHEN OLD.tipo_doc = 'OC' "
-                                      "BEGIN SELECT RAISE(ABORT, 'no'); END"));
-        else
-            c.ejecutar(QStringLiteral("CREATE TRIGGER tr_falla_enlace BEFORE UPDATE ON enccompra FOR EACH ROW BEGIN IF OLD.tipo_doc = 'OC' "
-                                      "THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'no'; END IF; END"));
-        QVERIFY_THROWS_EXCEPTION(ErrorBD, generar_nota_desde_documento(QStringLiteral("OC"), QStringLiteral("8"), QStringLiteral("P001"),
-                                                                       QStringLiteral("NR"), kDiaCompra, numero));
-        QCOMPARE(filas_compras("SELECT COUNT(*) FROM enccompra WHERE tipo_doc = 'NR'"), QStringList{"1"});
-        QCOMPARE(filas_compras("SELECT COUNT(*) FROM rencompra WHERE tipo_doc = 'NR'"), QStringList{"2"});
+        QCOMPARE(marco, QStringLiteral("Seleccione"));
+        QCOMPARE(nombre, QStringLiteral("Suministros Andinos C.A."));
+        QVERIFY(en_ver);
+        QCOMPARE(listados, QStringList{"OC 7 7"});
+        QCOMPARE(filas_compras("SELECT tipo_doc, numero, status, tipo_doca, numeroa FROM enccompra ORDER BY tipo_doc, numero"), antes);
     }
 
     // "Procesar" of the list: the chosen warehouse goes to the stock-article lines without one
@@ -593,6 +668,10 @@ private slots:
         l.DTPHasta->setDate(kDiaCompra);
         QTest::keyClick(&l, Qt::Key_F5);
         QTableWidget* g = l.fpLista;
+        QCOMPARE(l.focusWidget(), g);  // the list takes the focus when it is read
+        QVERIFY(g->isColumnHidden(8));   // this list shows no due date
+        const auto* cabecera = l.findChild<QLabel*>(QStringLiteral("lblDinamic"));
+        QVERIFY(cabecera && cabecera->text().contains(empresa().empresa_razon_social.trimmed()));
         const auto columna = [g](int c) {
             QStringList r;
             for (int f = 0; f < g->rowCount(); ++f) r << (g->item(f, c) ? g->item(f, c)->text() : QString());
@@ -754,6 +833,9 @@ private slots:
             QCOMPARE(l->reporte().texto(6, 6), QStringLiteral("Total"));
             QCOMPARE(l->reporte().ancho_columna(3), 40.6);
             QCOMPARE(l->reporte().ancho_columna(6), 8.83);
+            QCOMPARE(l->reporte().texto(1, 6), QStringLiteral("Factura"));
+            QCOMPARE(l->reporte().estilo(1, 6).color_fondo, QColor(192, 192, 192));
+            QVERIFY(l->reporte().estilo(6, 6).abajo.estilo != EstiloBorde::Ninguno);
 
             // "Facturar" without a supplier: the warning, and the family handed over stays
             traspaso().documento_mov = QStringLiteral("PS");
@@ -846,6 +928,100 @@ private slots:
         QCOMPARE(g->item(0, 0)->text(), QString());
         QCOMPARE(g->item(0, 3)->text(), QStringLiteral("0"));
         QCOMPARE(f.txtTotal->text(), QStringLiteral(",00"));
+    }
+
+    // A stored note in the entry form: Enter on a code cell looks the article up (a text found in
+    // one article's description names it; the row's own code keeps the row as it is, another
+    // article's code fills it anew), a code left with Tab is not looked up; Delete removes a
+    // stored line from the database at once; leaving the supplier box with a known code passes
+    // the focus to the series, an unknown code changes nothing.
+    void stored_note_lookup_and_delete() {
+        const QString n = guardar_nota(nota({linea(QStringLiteral("A1"), 5, d_.almacen), linea(QStringLiteral("B1"), 2, almacen2_)}));
+        Traspaso& t = traspaso();
+        t.documento_tipo = QStringLiteral("NR"), t.documento_numero = n, t.documento_proveedor = QStringLiteral("P001");
+        FrmNR f;
+        f.show();
+        QTableWidget* g = f.fpDetalles;
+        QCOMPARE(g->rowCount(), 2);
+        QCOMPARE(f.txtNomcli->text(), QStringLiteral("Suministros Andinos C.A."));
+        auto* combo = qobject_cast<QComboBox*>(g->cellWidget(0, 2));
+        QVERIFY(combo);
+        QCOMPARE(combo->currentText(), QStringLiteral("Principal"));
+        combo->setCurrentIndex(combo->findText(QStringLiteral("Depósito")));
+        g->setFocus();
+        g->setCurrentCell(0, 0);
+        QTest::keyClick(g, Qt::Key_Return);
+        QCOMPARE(combo->currentText(), QStringLiteral("Depósito"));
+        const auto escribir_celda = [g](int fila, const QString& texto, Qt::Key tecla) {
+            g->setCurrentCell(fila, 0);
+            g->editItem(g->item(fila, 0));
+            auto* editor = qobject_cast<QLineEdit*>(g->indexWidget(g->model()->index(fila, 0)));
+            QVERIFY(editor);
+            editor->setText(texto);
+            QTest::keyClick(editor, tecla);
+        };
+        escribir_celda(0, QStringLiteral("culo B"), Qt::Key_Return);
+        QTRY_COMPARE(g->item(0, 0)->text(), QStringLiteral("B1"));
+        QCOMPARE(g->item(0, 1)->text(), QStringLiteral("Artículo B1"));
+        QCOMPARE(g->item(0, 5)->text(), QStringLiteral("B"));
+        QCOMPARE(combo->currentText(), QStringLiteral("Principal"));  // the article's own warehouse
+        escribir_celda(1, QStringLiteral("A1"), Qt::Key_Tab);
+        QTest::qWait(0);
+        QCOMPARE(g->item(1, 0)->text(), QStringLiteral("A1"));
+        QCOMPARE(g->item(1, 1)->text(), QStringLiteral("Artículo B1"));
+        g->setFocus();
+        g->setCurrentCell(1, 0);
+        QTest::keyClick(g, Qt::Key_Return);
+        QCOMPARE(g->item(1, 1)->text(), QStringLiteral("Artículo A1"));
+
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma eliminar el componente?"));
+        g->setCurrentCell(1, 1);
+        QTest::keyClick(g, Qt::Key_Delete);
+        QCOMPARE(g->rowCount(), 1);
+        QCOMPARE(filas_compras("SELECT codart FROM rencompra WHERE numero = ?", {n}), QStringList{"A1"});
+
+        f.txtcodprov->setFocus();
+        f.txtcodprov->setText(QStringLiteral("NADIE"));
+        emit f.txtcodprov->editingFinished();
+        QCOMPARE(f.txtNomcli->text(), QStringLiteral("Suministros Andinos C.A."));
+        QCOMPARE(f.focusWidget(), f.txtcodprov);
+        f.txtcodprov->setText(QStringLiteral("P002"));
+        emit f.txtcodprov->editingFinished();
+        QCOMPARE(f.txtNomcli->text(), QStringLiteral("Otro"));
+        QCOMPARE(f.focusWidget(), f.cmbtipodoc);
+        f.reject();
+        QCOMPARE(filas_compras("SELECT codart, cantidad FROM rencompra WHERE numero = ?", {n}), QStringList{"A1|5"});
+    }
+
+    // "Facturar" of the receiving-note browser: the ticked notes' lines reach the real purchase
+    // form on a new fiscal document, one line per article and description (quantities added),
+    // with the supplier of the box.
+    void browser_invoices_ticked_notes() {
+        guardar_nota(nota({linea(QStringLiteral("A1"), 5, d_.almacen), linea(QStringLiteral("B1"), 2, d_.almacen)}));
+        guardar_nota(nota({linea(QStringLiteral("A1"), 3, d_.almacen)}));
+        FrmListaNotas l(FrmListaNotas::Modo::GenerarNota);
+        l.show();
+        l.DTPDesde->setDate(kDiaCompra);
+        l.DTPHasta->setDate(kDiaCompra);
+        l.VerReporte();
+        QCOMPARE(l.fpLista->rowCount(), 3);
+        for (int r : {1, 2}) l.fpLista->item(r, 0)->setCheckState(Qt::Checked);
+        l.txtcodprov->setText(QStringLiteral("P001"));
+        QStringList visto;
+        bool fiscal = false;
+        QTimer::singleShot(0, [&] {
+            auto* f = qobject_cast<FrmCompras*>(formulario_si_cargado(QStringLiteral("FrmCompras")));
+            if (!f) return;
+            visto << f->txtcodprov->text() << f->txtNomcli->text();
+            for (const RenglonCompra& r : f->modelo().renglones())
+                if (!r.codart.isEmpty()) visto << r.codart + QLatin1Char('|') + QString::number(r.cantidad);
+            fiscal = f->cmbtipodoc->findText(QStringLiteral("FC")) >= 0 && f->cmbtipodoc->findText(QStringLiteral("NR")) < 0;
+            f->close();
+        });
+        l.cmdFacturar->click();
+        QCOMPARE(visto, (QStringList{QStringLiteral("P001"), QStringLiteral("Suministros Andinos C.A."), QStringLiteral("A1|8"),
+                                     QStringLiteral("B1|2")}));
+        QVERIFY(fiscal);
     }
 };
 

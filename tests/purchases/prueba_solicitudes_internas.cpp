@@ -4,6 +4,7 @@
 // dispatch: its checks, the exit lines naming the request and the transfer's two halves.
 #include "core/contexto_menu.h"
 #include "core/db/conexion.h"
+#include "core/numeros.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/formularios.h"
@@ -18,6 +19,8 @@
 #include "purchases/solicitudes_internas.h"
 #include "tests/purchases/apoyo_compras.h"
 #include "tests/support/guion_ui.h"
+#include "inventory/frm_mov_inv.h"
+#include "inventory/modelos_renglones.h"
 #include "tests/support/morvel_test.h"
 
 #include <QApplication>
@@ -115,7 +118,8 @@ private slots:
         QVERIFY(cargar_solicitud(n, c));
         QCOMPARE(int(c.renglones.size()), 2);
         c.renglones[0].cantidad = 6;
-        c.borrados.push_back(c.renglones[1].id_renglon);
+        eliminar_renglon_solicitud(c.renglones[1].id_renglon);  // at once
+        QCOMPARE(filas_compras("SELECT res_art FROM ren_solicitud"), QStringList{"A1"});
         c.renglones.pop_back();
         QCOMPARE(guardar_solicitud(c), 1);
         QCOMPARE(filas_compras("SELECT ens_codprov, ens_req FROM enc_solicitud"), QStringList{"P001|-1"});
@@ -200,7 +204,7 @@ private slots:
         d.solicitud = 1;
         d.departamento = 900;
         d.fecha = kDiaCompra;
-        d.trabajador = 41;
+        d.trabajador = QStringLiteral("41");
         d.almacen_salida = d_.almacen;
         d.ubicacion_salida = QStringLiteral("Principal");
         d.lineas = {{QStringLiteral("A1"), QStringLiteral("Artículo A1"), QString(), 0, 2, 20, 5, 10},
@@ -235,6 +239,28 @@ private slots:
         QStringList saldos;
         for (const PendienteSolicitud& x : p) saldos << QStringLiteral("%1|%2|%3").arg(x.solicitud).arg(x.codart).arg(x.saldo);
         QCOMPARE(saldos, (QStringList{"1|A1|3", "1|B1|2"}));
+
+        // the report sheet: one block under the frozen title row, or one block per article
+        Hoja h;
+        llenar_reporte_solicitudes(h, f, QStringLiteral("(Seleccione)"));
+        QCOMPARE(h.filas_fijas(), 6);
+        const double anchos[] = {30.5, 27.62, 11.75, 24.5, 10.12};
+        for (int c = 0; c < 5; ++c) QCOMPARE(h.ancho_columna(c + 2), anchos[c]);
+        QCOMPARE(h.texto(1, 6), QStringLiteral("ID Sol"));
+        QVERIFY(h.estilo(10, 6).negrita);
+        QCOMPARE(h.estilo(10, 6).color_fondo, QColor(227, 227, 227));
+        QCOMPARE(h.texto(7, h.filas()), QStringLiteral("Totales"));
+        QCOMPARE(h.numero(8, h.filas()), 9.0);  // 5 + 2 + 1 + 1 requested
+        QCOMPARE(h.numero(9, h.filas()), 3.0);  // 2 and 1 of A1 dispatched
+        llenar_reporte_solicitudes(h, f, QStringLiteral("Artículo"));
+        QCOMPARE(h.filas_fijas(), 5);
+        QCOMPARE(h.ancho_columna(2), 30.5);
+        QCOMPARE(h.ancho_columna(4), 0.0);
+        QCOMPARE(h.ancho_columna(5), 0.0);
+        QStringList bloques;
+        for (int r = 6; r <= h.filas(); ++r)
+            if (h.texto(7, r) == QLatin1String("Totales")) bloques << QString::number(h.numero(8, r)) + QLatin1Char('|') + QString::number(h.numero(10, r));
+        QCOMPARE(bloques, (QStringList{"6|3", "3|3"}));  // A1: 5 + 1 requested, 3 of them dispatched; B1: 2 + 1, none
     }
 
     void transfer_checks_and_halves() {
@@ -243,7 +269,7 @@ private slots:
         d.solicitud = 1;
         d.departamento = 900;
         d.fecha = kDiaCompra;
-        d.trabajador = 41;
+        d.trabajador = QStringLiteral("41");
         d.transferencia = true;
         d.almacen_salida = d_.almacen;
         d.ubicacion_salida = QStringLiteral("Principal");
@@ -259,7 +285,8 @@ private slots:
             {[](DespachoAlmacen& x) { x.ubicacion_salida.clear(); }, "Debe seleccionar una ubicación de salida"},
             {[](DespachoAlmacen& x) { x.almacen_entrada = 0; }, "Debe seleccionar una almacén de entrada"},
             {[](DespachoAlmacen& x) { x.ubicacion_entrada.clear(); }, "Debe seleccionar una ubicación de entrada"},
-            {[](DespachoAlmacen& x) { x.trabajador = 0; }, "Debe seleccionar un(a) trabajador(a)"},
+            {[](DespachoAlmacen& x) { x.trabajador.clear(); }, "Debe seleccionar un(a) trabajador(a)"},
+            {[](DespachoAlmacen& x) { x.trabajador = QStringLiteral("4a"); }, "Debe seleccionar un(a) trabajador(a)"},
             {[](DespachoAlmacen& x) { x.lineas[0].cantidad = 0; }, "Debe Especificar la cantidad a despachar"},
             {[](DespachoAlmacen& x) { x.lineas[0].cantidad = 3.01; }, "La cantidad a despachar no puede ser mayor a la existencia o al saldo"},
             {[](DespachoAlmacen& x) { x.lineas[0].saldo = 2; }, "La cantidad a despachar no puede ser mayor a la existencia o al saldo"},
@@ -269,14 +296,16 @@ private slots:
             k.cambio(x);
             QCOMPARE(comprobar_despacho(x), QString::fromUtf8(k.mensaje));
         }
-        // stock rounded to 5 decimals lets exactly 3 through
+        // stock rounded to 5 decimals lets exactly 3 through; a worker number typed without the
+        // search is stored as typed, whether or not a worker has it
+        d.trabajador = QStringLiteral(" 77");
         QCOMPARE(comprobar_despacho(d), QString());
         const ResultadoDespacho r = guardar_despacho_solicitud(d);
-        QCOMPARE(filas_compras("SELECT e.mi_cod_alm, e.mi_tipo_mov, e.mi_mov, e.mi_id_rel, e.mi_cod_alm_rel, d.mid_sol, d.mid_cantidad "
+        QCOMPARE(filas_compras("SELECT e.mi_cod_alm, e.mi_tipo_mov, e.mi_mov, e.mi_id_rel, e.mi_cod_alm_rel, e.mi_id_trab, d.mid_sol, d.mid_cantidad "
                                "FROM enc_mov_inv e INNER JOIN det_mov_inv d ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm "
                                "ORDER BY e.mi_tipo_mov"),
-                 (QStringList{QStringLiteral("%1|-1|4|%2|%3|1|3").arg(d_.almacen).arg(r.entrada).arg(almacen2_),
-                              QStringLiteral("%1|1|4|%2|%3|0|3").arg(almacen2_).arg(r.salida).arg(d_.almacen)}));
+                 (QStringList{QStringLiteral("%1|-1|4|%2|%3|77|1|3").arg(d_.almacen).arg(r.entrada).arg(almacen2_),
+                              QStringLiteral("%1|1|4|%2|%3|77|0|3").arg(almacen2_).arg(r.salida).arg(d_.almacen)}));
         // only the exit serves the request
         QCOMPARE(cantidad_despachada_solicitud(QStringLiteral("A1"), 1), 3.0);
         // a failure writes neither half
@@ -392,9 +421,11 @@ private slots:
         QCOMPARE(traspaso().documento_mov, QStringLiteral("FI"));
     }
 
-    // The request's lines: an article chosen in the search fills the row and the active cell moves
-    // to its description, Enter in the quantity's editor moves on to the next row's code; "Cerrar"
-    // asks the right to delete, not the right to modify.
+    // The request's lines: Enter on a code cell looks the article up, an article chosen in the
+    // search fills the row and the active cell moves to its description, a text that names one
+    // article fills the row at once (quantity 1 again on a row that held it); Enter in the
+    // quantity's editor moves on to the next row's code; Delete removes a stored line at once;
+    // "Cerrar" asks the right to delete, not the right to modify.
     void request_grid_keys_and_close_right() {
         registrar_busquedas_sustitutas({"frmbArt"});
         traspaso().cantidad_marcados = 0;
@@ -409,8 +440,17 @@ private slots:
                     return 1;
                 },
                 QStringLiteral("frmbArt"));
-            g->setCurrentCell(0, 0);
-            g->item(0, 0)->setText(QStringLiteral("zz"));
+            const auto codigo = [g](int fila, const QString& texto) {
+                g->setFocus();
+                g->setCurrentCell(fila, 0);
+                g->editItem(g->item(fila, 0));
+                auto* editor = qobject_cast<QLineEdit*>(g->indexWidget(g->model()->index(fila, 0)));
+                QVERIFY(editor);
+                editor->setText(texto);
+                QTest::keyClick(editor, Qt::Key_Return);
+            };
+            codigo(0, QStringLiteral("zz"));
+            QTRY_COMPARE(g->item(0, 0)->text(), QStringLiteral("A1"));
             guion().verificar();
             QCOMPARE(g->item(0, 0)->text(), QStringLiteral("A1"));
             QCOMPARE(g->item(0, 5)->text(), QStringLiteral("1"));
@@ -432,6 +472,32 @@ private slots:
             QTRY_COMPARE(g->currentRow(), 1);
             QCOMPARE(g->currentColumn(), 0);
             QCOMPARE(g->item(0, 5)->text(), QStringLiteral("3"));
+            // the row's article named again: quantity 1
+            g->setCurrentCell(0, 0);
+            QTest::keyClick(g, Qt::Key_Return);
+            QCOMPARE(g->item(0, 5)->text(), QStringLiteral("1"));
+            codigo(1, QStringLiteral("culo B"));
+            QTRY_COMPARE(g->item(1, 0)->text(), QStringLiteral("B1"));
+            QCOMPARE(g->item(1, 1)->text(), QStringLiteral("Artículo B1"));
+        }
+        {
+            const int n = guardar_solicitud(solicitud({renglon("A1", 5), renglon("B1", 2)}));
+            traspaso().cantidad_marcados = n;
+            FrmSolInt f;
+            f.show();
+            QTableWidget* g = f.GridVentas;
+            QCOMPARE(g->item(1, 0)->text(), QStringLiteral("B1"));
+            guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma eliminar el registro ?"));
+            g->setFocus();
+            g->setCurrentCell(1, 1);
+            QTest::keyClick(g, Qt::Key_Delete);
+            guion().verificar();
+            QCOMPARE(g->rowCount(), 50);
+            QCOMPARE(g->item(1, 0)->text(), QString());
+            f.cmdSalir->click();
+            QCOMPARE(filas_compras("SELECT res_art FROM ren_solicitud WHERE res_id = ?", {n}), QStringList{"A1"});
+            conexion().ejecutar(QStringLiteral("DELETE FROM ren_solicitud"));
+            conexion().ejecutar(QStringLiteral("DELETE FROM enc_solicitud"));
         }
         traspaso().cantidad_marcados = guardar_solicitud(solicitud({renglon("A1", 5)}));
         Conexion& c = conexion();
@@ -450,6 +516,83 @@ private slots:
         f.CmdAnular->click();
         guion().verificar();
         QCOMPARE(filas_compras("SELECT ens_status FROM enc_solicitud"), QStringList{QStringLiteral("PENDIENTE")});
+    }
+
+    // The warehouse form's worker box: Enter opens the worker search; the worker chosen shows his
+    // names, and the request's department handed over stays (not the worker's own).
+    void dispatch_worker_lookup_keeps_the_department() {
+        conexion().ejecutar(QStringLiteral("INSERT INTO dpto (dpt_id, dpt_des) VALUES (901, 'Almacén')"));
+        conexion().ejecutar(QStringLiteral("INSERT INTO trabajador (id_trabajador, nombre, apellido, dpto) VALUES (42, 'Luis', 'Rey', 901)"));
+        Traspaso& t = traspaso();
+        t.cantidad_marcados = guardar_solicitud(solicitud({renglon("A1", 5)}));
+        t.codigo_clasificacion = 900;
+        modo_solicitud_almacen() = {};
+        FrmTransAlm f;
+        f.show();
+        int tipo = -1;
+        guion().responder_modal(
+            [&tipo](QDialog&) {
+                tipo = traspaso().busqueda_tipo;
+                traspaso().busqueda_codigo = QStringLiteral("42");
+                return 1;
+            },
+            QStringLiteral("FrmBusAsi"));
+        QTest::keyClick(f.txtCodTrab, Qt::Key_Return);
+        guion().verificar();
+        QCOMPARE(tipo, 10);
+        QCOMPARE(f.txtCodTrab->text(), QStringLiteral("42"));
+        QCOMPARE(f.txtNombre->text(), QStringLiteral("Luis Rey"));
+        QCOMPARE(t.codigo_clasificacion, 900);
+        QCOMPARE(f.Frame1->findChild<QLineEdit*>(QStringLiteral("txtCodTrab")), f.txtCodTrab);
+    }
+
+    // Internal consumption saved through the form: the stock column follows the exit warehouse
+    // picked, the description typed over is the line's, the confirmation names the warehouse and
+    // the date, the audit row is written and "No" to the printout still closes the form.
+    void consumption_saved_from_the_form() {
+        traspaso().fecha_inicio_inventario = QDate(2025, 1, 2);
+        Conexion& c = conexion();
+        c.ejecutar(QStringLiteral("INSERT INTO enccompra (tipo_doc, numero, codprov, tipo, codcli, fecha_emision, fecha_vence, status, "
+                                  "fecha_declaracion, fecha_islr2, fecha_dec_iva, dolar) VALUES ('NR', '50', 'P001', 'J', '3', ?, ?, 'PENDIENTE', ?, ?, ?, 0)"),
+                   {kDiaCompra, kDiaCompra, kDiaCompra, kDiaCompra, kDiaCompra});
+        c.ejecutar(QStringLiteral("INSERT INTO rencompra (tipo_doc, numero, codprov, codart, desc_art, cantidad, precio, id_cod_alm, fecha) "
+                                  "VALUES ('NR', '50', 'P001', 'A1', 'A1', 20, 10, ?, ?)"),
+                   {d_.almacen, kDiaCompra});
+        QVERIFY(registrar_inventario_documento(QStringLiteral("NR"), QStringLiteral("50"), QStringLiteral("P001"), false, kDiaCompra, false, true));
+        const int n = guardar_solicitud(solicitud({renglon("A1", 5)}));
+        traspaso().cantidad_marcados = n;
+        traspaso().codigo_clasificacion = 900;
+        modo_solicitud_almacen() = {};
+        modo_solicitud_almacen().consumo = true;
+        FrmTransAlm f;
+        f.show();
+        QCOMPARE(f.windowTitle(), QStringLiteral("Despacho de artículos"));
+        QVERIFY(!f.Frame3->isVisible());
+        QCOMPARE(f.GridVentas->item(0, 2)->text(), QStringLiteral("0"));
+        QVERIFY(!(f.GridVentas->item(0, 0)->flags() & Qt::ItemIsEditable));
+        QVERIFY(f.GridVentas->item(0, 1)->flags() & Qt::ItemIsEditable);
+        QVERIFY(!(f.GridVentas->item(0, 2)->flags() & Qt::ItemIsEditable));
+        const int i = f.cmbAlmSal->findData(d_.almacen);
+        f.cmbAlmSal->setCurrentIndex(i);
+        emit f.cmbAlmSal->activated(i);
+        QCOMPARE(a_numero(f.GridVentas->item(0, 2)->text()), 20.0);
+        f.cmbUbiSal->setCurrentIndex(0);
+        f.txtCodTrab->setText(QStringLiteral("41"));
+        f.txtComentarios->setText(QStringLiteral("Taller"));
+        f.GridVentas->item(0, 1)->setText(QStringLiteral("Tornillos sueltos"));
+        f.GridVentas->item(0, 4)->setData(Qt::EditRole, 2.5);
+        const QString almacen = f.cmbAlmSal->currentText();
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma la Salida del Almacén ") + almacen + QStringLiteral("\r\r\nde fecha 10/03/2025?"));
+        guion().responder_pregunta(Respuesta::No, QStringLiteral("¿Desea imprimir el Movimiento?"));
+        f.cmdAdd->click();
+        guion().verificar();
+        QCOMPARE(f.result(), int(QDialog::Accepted));
+        QCOMPARE(filas_compras("SELECT e.mi_mov, e.mi_status, e.mi_id_trab, e.mi_comentario, e.mi_dpto, d.mid_desc_art, d.mid_cantidad, d.mid_sol "
+                               "FROM enc_mov_inv e INNER JOIN det_mov_inv d ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm "
+                               "WHERE e.mi_tipo_mov = -1"),
+                 QStringList{QStringLiteral("5|*NO CONTABILIZA*|41|Taller|900|Tornillos sueltos|2.5|%1").arg(n)});
+        QCOMPARE(filas_compras("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ?", {QStringLiteral("Realizó salidas del Almacén ") + almacen}),
+                 QStringList{"1"});
     }
 
     // The transfer form: each refused check of "Guardar" shows its message and puts the focus on
@@ -590,6 +733,39 @@ private slots:
         QCOMPARE(r[0].solicitud, 1);
         QCOMPARE(r[0].departamento, 900);
         QVERIFY(r[1].articulo.isEmpty());
+    }
+
+    // The stock movement form's "Dpto" opens the real dispatch form: the department chosen and a
+    // quantity typed there become a line of the movement that names its request.
+    void department_dispatch_through_the_movement_form() {
+        const int n = guardar_solicitud(solicitud({renglon("A1", 5)}));
+        Traspaso& t = traspaso();
+        t.movimiento_signo = -1;
+        t.movimiento_inventario_id = 0;
+        t.almacen_actual = d_.almacen;
+        FrmMovInv f;
+        f.show();
+        f.agregar();  // a new movement: its buttons enabled
+        guion().responder_modal(
+            [](QDialog& d) {
+                d.show();
+                auto& g = static_cast<FrmDesSol&>(d);
+                g.cmbClasificacion->setCurrentIndex(g.cmbClasificacion->findData(900));
+                g.cargar_pendientes_departamento();
+                if (g.fpGrid->rowCount() != 1) return int(QDialog::Rejected);
+                g.fpGrid->item(0, 4)->setText(QStringLiteral("2"));
+                guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma procesar la información seleccionada?"));
+                g.cmdAdd->click();
+                return d.result();
+            },
+            QStringLiteral("FrmDesSol"));
+        f.cmdDpto->click();
+        guion().verificar();
+        const LineaMovimiento& l = f.modelo().linea(0);
+        QCOMPARE(l.codigo, QStringLiteral("A1"));
+        QCOMPARE(l.cantidad, 2.0);
+        QCOMPARE(l.solicitud, n);
+        QCOMPARE(f.cmbDpto->currentText().right(50).trimmed(), QStringLiteral("900"));  // the department's id, right of its name
     }
 };
 
