@@ -814,6 +814,15 @@ private slots:
         FrmCatalogoCert contenedores(CatalogoCert::Contenedor);
         QCOMPARE((QStringList{contenedores.Lista->topLevelItem(1)->text(2), contenedores.Lista->topLevelItem(1)->text(3)}),
                  (QStringList{"F9", "15/01/2026"}));
+        // a container stored without its agreement date keeps none when it is saved again
+        conexion().ejecutar(QStringLiteral("UPDATE cert_contenedor SET f_convenio = NULL, puerto_entrada = 'La Guaira', "
+                                           "Homologacion = 'H1' WHERE id = 4"));
+        contenedores.mostrar_registro(4);
+        qobject_cast<QLineEdit*>(contenedores.campo(QStringLiteral("nombre")))->setText(QStringLiteral("Contenedor 4"));
+        QVERIFY(contenedores.guardar());
+        QCOMPARE(valor(QStringLiteral("SELECT nombre FROM cert_contenedor WHERE id = 4")).toString(), QStringLiteral("Contenedor 4"));
+        QVERIFY(valor(QStringLiteral("SELECT f_convenio FROM cert_contenedor WHERE id = 4")).isNull());
+        QCOMPARE(valor(QStringLiteral("SELECT f_dua FROM cert_contenedor WHERE id = 4")).toDate(), QDate(2026, 2, 1));
         qobject_cast<QLineEdit*>(f.campo(QStringLiteral("nombre")))->setText(QStringLiteral("ROJO"));
         qobject_cast<QLineEdit*>(f.campo(QStringLiteral("codigo")))->setText(QStringLiteral("R9"));
         motos->setCurrentIndex(motos->findData(3));
