@@ -13,7 +13,7 @@ std::optional<EnlacePedidoFactura> leer_enlace_pedido_corporativo(const QString&
 {
     if (!conexion().es_mysql())
         return std::nullopt;
-    try {
+    {
         Recordset rs;
         rs.abrir(QStringLiteral("SELECT td_ped, nro_ped, td_fac, nro_fac, emp_ped, emp_fac, fecha, usuario "
                                 "FROM corporativo.pedidos_facturas WHERE td_ped = ? AND nro_ped = ? AND emp_ped = ? "
@@ -31,14 +31,16 @@ std::optional<EnlacePedidoFactura> leer_enlace_pedido_corporativo(const QString&
         e.fecha = rs.fecha(QStringLiteral("fecha"));
         e.usuario = rs.texto(QStringLiteral("usuario"));
         return e;
-    } catch (const ErrorBD&) {
-        return std::nullopt;
     }
 }
 
 QString consultar_pedido_facturado_corporativo(const QString& tipo_pedido, int numero_pedido)
 {
-    return leer_enlace_pedido_corporativo(tipo_pedido, numero_pedido) ? QStringLiteral("Existe") : QString();
+    try {
+        return leer_enlace_pedido_corporativo(tipo_pedido, numero_pedido) ? QStringLiteral("Existe") : QString();
+    } catch (const ErrorBD&) {
+        return {};
+    }
 }
 
 void insertar_enlace_pedido_corporativo(const EnlacePedidoFactura& e)

@@ -23,8 +23,8 @@ struct EnlacePedidoFactura {
     QString usuario;
 };
 
-// The link row of the order (type, number) of the current company; none when it has none, on
-// SQLite, and when the group's table cannot be read (no message).
+// The link row of the order (type, number) of the current company; none when it has none and on
+// SQLite. Errors reach the caller (ErrorBD).
 std::optional<EnlacePedidoFactura> leer_enlace_pedido_corporativo(const QString& tipo_pedido, int numero_pedido);
 
 // "Existe" when the order of the current company was invoiced in another company of the

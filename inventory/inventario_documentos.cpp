@@ -445,9 +445,13 @@ private:
     std::map<QString, std::vector<Componente>> componentes_;
 };
 
+// The setting of the company logged into, also while the connection works inside another
+// company of the group.
 bool kits_en_cero() {
+    Conexion& c = conexion();
     Recordset rs;
-    rs.abrir(QStringLiteral("SELECT combos FROM empresa"));
+    rs.abrir(QStringLiteral("SELECT combos FROM ") +
+             (c.es_mysql() ? tabla_base(c.base_datos(), QStringLiteral("empresa")) : QStringLiteral("empresa")));
     if (rs.eof()) return false;
     const int v = a_entero(rs.campo(0));
     return v == 1 || v == -1;

@@ -781,7 +781,16 @@ ResultadoConversion generar_factura_corporativa(const DatosFacturaCorporativa& f
             }
             // the lines in their order, many to a statement
             agregar_renglones_venta(filas);
-            recalcular_totales_venta_guardada(e.tipo_doc, QString::number(e.numero), d.fecha, var_iva);
+            // the totals at this company's rates, as its lines were given
+            const auto tasa_origen = [&](const QString& letra) {
+                auto t = tasas.constFind(letra);
+                if (t == tasas.constEnd()) {
+                    EnEmpresaGrupo en_origen(origen);
+                    t = tasas.insert(letra, leer_porcentaje_iva(letra, d.fecha));
+                }
+                return *t;
+            };
+            recalcular_totales_venta_guardada(e.tipo_doc, QString::number(e.numero), d.fecha, var_iva, tasa_origen);
             c.ejecutar(QStringLiteral("UPDATE %1 SET tipo_doca = ?, numeroa = ?, status = 'PROCESADO' WHERE tipo_doc = ? AND numero = ?")
                            .arg(tabla_empresa(origen, QStringLiteral("encventa"))),
                        {e.tipo_doc, e.numero, d.origen_tipo, f.pedido_numero});

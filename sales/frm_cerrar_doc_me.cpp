@@ -46,6 +46,19 @@ const QString kTitulo = QStringLiteral("Generar Factura Corporativo");
 
 QString num(double v) { return formatear_numero(v, empresa().formato_numero); }
 
+// The sales series of the company the invoice goes to (the connection inside it), by the kind of
+// closing the form was opened for: 1 non-fiscal series that move stock, 2 fiscal series without
+// delivery notes, any other fiscal series. The user's branch belongs to the current company and
+// does not narrow them.
+void cargar_series_grupo(QComboBox* combo)
+{
+    switch (traspaso().cierre_documento_tipo) {
+    case 1: cargar_tipos_doc_vendedor(combo, -1, 0, 0, 0, 0, 0, -1, -1, 0, false); break;
+    case 2: cargar_tipos_doc_vendedor(combo, -1, 0, 0, 0, -1, 0, 0, 0, -1, false); break;
+    default: cargar_tipos_doc_vendedor(combo, -1, 0, 0, 0, -1, 0, 0, 0, 0, false); break;
+    }
+}
+
 }  // namespace
 
 FrmCerrarDocME::FrmCerrarDocME(QWidget* padre) : QDialog(padre)
@@ -170,7 +183,7 @@ FrmCerrarDocME::FrmCerrarDocME(QWidget* padre) : QDialog(padre)
             if (dias == 0)
                 dias = int(std::abs(t.fecha_reporte.daysTo(t.fecha_reporte_hasta)));
             DTPVence->setDate(DTPFecha->date().addDays(dias));
-            cargar_tipos_doc_vendedor(cmbtipodoc, -1, 0, 0, 0, -1, 0, 0, 0, 0);
+            cargar_series_grupo(cmbtipodoc);
             if (!ultima.isEmpty())
                 cmbtipodoc->setCurrentText(ultima);
         } else if (contexto_menu().compra_genera_nota) {
@@ -256,7 +269,7 @@ void FrmCerrarDocME::empresa_elegida(const QString& empresa)
     try {
         EnEmpresaGrupo en_empresa(empresa_destino_);
         cmbtipodoc->blockSignals(true);
-        cargar_tipos_doc_vendedor(cmbtipodoc, -1, 0, 0, 0, -1, 0, 0, 0, 0);
+        cargar_series_grupo(cmbtipodoc);
         cmbtipodoc->blockSignals(false);
         if (cmbtipodoc->count() > 0)
             cmbtipodoc->setCurrentIndex(0);

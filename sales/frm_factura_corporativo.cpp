@@ -5,6 +5,7 @@
 #include "core/db/recordset.h"
 #include "core/numeros.h"
 #include "core/rutinas/reportes.h"
+#include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/estilo.h"
 #include "core/ui/interfaz.h"
@@ -13,6 +14,7 @@
 #include "group/pedidos_corporativos.h"
 #include "sales/factura_corporativa.h"
 
+#include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -78,7 +80,12 @@ FrmFacturaCorporativo::FrmFacturaCorporativo(QWidget* padre) : QDialog(padre)
 
 void FrmFacturaCorporativo::consultar_pedido_corporativo(const QString& tipo, int numero)
 {
-    const auto enlace = leer_enlace_pedido_corporativo(tipo, numero);
+    std::optional<EnlacePedidoFactura> enlace;
+    try {
+        enlace = leer_enlace_pedido_corporativo(tipo, numero);
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+    }
     if (!enlace)
         return;
     txtEmpresa->setText(enlace->emp_fac);
@@ -167,6 +174,14 @@ void FrmDocOE::cargar_documento_otra_empresa()
             txtTotal->setText(formatear_numero(rs.doble(QStringLiteral("total")), empresa().formato_numero));
         }
         rs.cerrar();
+        // the choices of the warehouse cells: that company's warehouses with a location for sale
+        QStringList almacenes{QString()};
+        rs.abrir(QStringLiteral("SELECT desc_alm FROM %1 WHERE id_alm IN (SELECT id_almacen FROM %2 WHERE venta = ?)")
+                     .arg(tabla_empresa(base, QStringLiteral("alm_art")), tabla_empresa(base, QStringLiteral("ubicacion"))),
+                 {sesion().dialecto_verdadero});
+        for (; !rs.eof(); rs.siguiente())
+            almacenes << rs.texto(QStringLiteral("desc_alm"));
+        rs.cerrar();
         rs.abrir(QStringLiteral("SELECT r.codart, r.desc_art, r.cantidad, r.precio, r.dcto, r.porc_iva, a.desc_alm FROM %1 r "
                                 "LEFT JOIN %2 a ON a.id_alm = r.id_cod_alm WHERE r.tipo_doc = ? AND r.numero = ? ORDER BY r.id_renglon")
                      .arg(tabla_empresa(base, QStringLiteral("renventa")), tabla_empresa(base, QStringLiteral("alm_art"))),
@@ -194,6 +209,17 @@ void FrmDocOE::cargar_documento_otra_empresa()
                     i->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
                 fpGrid->setItem(f, c, i);
             }
+            auto* lista = new QComboBox(fpGrid);
+            lista->setObjectName(QStringLiteral("cmbAlmacen"));
+            lista->addItems(almacenes);
+            const int elegido = lista->findText(textos[2]);
+            if (elegido >= 0) {
+                lista->setCurrentIndex(elegido);
+            } else {
+                lista->setEditable(true);
+                lista->setEditText(textos[2]);
+            }
+            fpGrid->setCellWidget(f, 2, lista);
         }
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());

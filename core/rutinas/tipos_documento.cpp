@@ -159,6 +159,7 @@ struct Lista {
     QString agregadas;            // joined by OR to all the conditions before
     bool item_vacio = false;
     Items items = Items::Codigo;
+    bool por_sede = true;         // only the user's branch when the user has one
 };
 
 void cargar_lista(QComboBox* combo, short lado, const Lista& l) {
@@ -177,7 +178,7 @@ void cargar_lista(QComboBox* combo, short lado, const Lista& l) {
             if (!asignados.eof()) {
                 sql = sql_asignados;
                 valores = {int(lado), sesion().usuario_nombre};
-                if (sesion().usuario_sede > 0) {
+                if (l.por_sede && sesion().usuario_sede > 0) {
                     sql += QStringLiteral(" AND tipo_doc.campus = ?");
                     valores << sesion().usuario_sede;
                 }
@@ -188,7 +189,7 @@ void cargar_lista(QComboBox* combo, short lado, const Lista& l) {
             valores = {int(lado)};
             for (const QString& c : l.condiciones) donde += QStringLiteral(" AND ") + c;
             if (!l.agregadas.isEmpty()) donde = QStringLiteral("(") + donde + QStringLiteral(") OR (") + l.agregadas + QStringLiteral(")");
-            if (sesion().usuario_sede > 0) {
+            if (l.por_sede && sesion().usuario_sede > 0) {
                 donde = QStringLiteral("(") + donde + QStringLiteral(") AND campus = ?");
                 valores << sesion().usuario_sede;
             }
@@ -227,9 +228,10 @@ Lista lista_de_cuatro(short item_vacio, short solo_codigo) {
 
 void cargar_tipos_doc_vendedor(QComboBox* combo, short lado, short solo_nc, short solo_nd, short no_fiscal_impresora,
                                short solo_fiscal, short item_vacio, short solo_no_fiscal, short solo_inventario,
-                               short sin_notas_entrega) {
+                               short sin_notas_entrega, bool por_sede) {
     const QString v = verdadero();
     Lista l;
+    l.por_sede = por_sede;
     if (solo_nc) l.condiciones << QStringLiteral("td_nc = ") + v;
     if (solo_nd) l.condiciones << QStringLiteral("td_nd = ") + v;
     if (solo_inventario) l.condiciones << QStringLiteral("td_inventario = ") + v;

@@ -47,9 +47,11 @@ QString descripcion_tipo_documento(const QString& tipo);
 bool existe_formato_personalizado();
 
 // ---- document-type lists. `lado` is -1 for the sales side, 0 for purchases; flags -1 or 0.
+// Without `por_sede` the user's branch does not narrow the list (the types of another company of
+// the group, whose branches are its own).
 void cargar_tipos_doc_vendedor(QComboBox* combo, short lado, short solo_nc, short solo_nd, short no_fiscal_impresora,
                                short solo_fiscal, short item_vacio, short solo_no_fiscal, short solo_inventario,
-                               short sin_notas_entrega);
+                               short sin_notas_entrega, bool por_sede = true);
 void cargar_tipos_doc_vendedor_automatico(QComboBox* combo, short lado, short solo_nc, short solo_nd, short no_fiscal_impresora,
                                           short solo_fiscal, short item_vacio);
 void cargar_tipos_doc_vendedor_fiscales_sin_notas(QComboBox* combo, short lado, short item_vacio, short solo_codigo);

@@ -16,7 +16,7 @@ namespace {
 struct Comprobacion {
     QStringList columnas;  // empty when any of them is empty
     QString mensaje;
-    bool numero = false;   // a figure: fails when its text is not a number (an empty one passes)
+    bool numero = false;   // a figure: fails when its text is not a number (an empty one passes, blanks do not)
     bool recortar = true;  // blanks alone count as empty
 };
 
@@ -86,7 +86,7 @@ QString validar_catalogo_cert(CatalogoCert catalogo, const QVariantMap& valores)
             if (k.numero) {
                 bool ok = true;
                 double n = 0;
-                if (!t.trimmed().isEmpty())
+                if (!t.isEmpty())
                     ok = leer_numero_regional(t, n);
                 // A colour needs a model: the model's id is greater than 0.
                 if (!ok || (catalogo == CatalogoCert::Color && n <= 0))

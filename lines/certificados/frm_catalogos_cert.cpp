@@ -7,6 +7,7 @@
 #include "core/db/recordset.h"
 #include "core/sesion.h"
 #include "core/ui/caja_fecha.h"
+#include "core/ui/controles.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
@@ -130,9 +131,12 @@ FrmCatalogoCert::FrmCatalogoCert(CatalogoCert catalogo, QWidget* padre) : QDialo
         switch (d.clase) {
         case Clase::Texto: w = new QLineEdit(this); break;
         case Clase::Fecha: {
+            // a stored entry without the date shows none and keeps none when saved again
             auto* f = new CajaFecha(hoy(), this);
             f->setCalendarPopup(true);
+            preparar_fecha_opcional(f);
             f->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+            f->setDate(hoy());
             w = f;
             break;
         }
@@ -275,7 +279,7 @@ void FrmCatalogoCert::mostrar_registro(int id)
                                                          c == QLatin1String("ejes") || c == QLatin1String("peso") || c == QLatin1String("carga")))
                 t->setText(QStringLiteral("0"));
         } else if (auto* f = qobject_cast<QDateEdit*>(it.value())) {
-            f->setDate(id > 0 && v.toDate().isValid() ? v.toDate() : hoy());
+            f->setDate(id == 0 ? hoy() : v.toDate().isValid() ? v.toDate() : f->minimumDate());
         } else if (auto* b = qobject_cast<QComboBox*>(it.value())) {
             if (c == QLatin1String("activo"))
                 b->setCurrentIndex(id > 0 ? v.toInt() : 1);
@@ -294,7 +298,7 @@ QVariantMap FrmCatalogoCert::valores() const
         if (auto* t = qobject_cast<QLineEdit*>(it.value()))
             m.insert(it.key(), t->text());
         else if (auto* f = qobject_cast<QDateEdit*>(it.value()))
-            m.insert(it.key(), f->date());
+            m.insert(it.key(), f->date() == f->minimumDate() ? QDate() : f->date());
         else if (auto* b = qobject_cast<QComboBox*>(it.value()))
             m.insert(it.key(), it.key() == QLatin1String("activo") ? QVariant(b->currentIndex()) : b->currentData());
     }

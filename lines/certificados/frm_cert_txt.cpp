@@ -104,13 +104,12 @@ FrmCertTxt::FrmCertTxt(QWidget* padre) : QDialog(padre), reporte_(std::make_uniq
         mostrar_advertencia(e.mensaje());
     }
 
-    // The program's folder dialog, opened on the folder typed; "Cancelar" answers an empty folder
-    // and the one already chosen stays.
+    // The program's folder dialog, opened on the folder typed; the box takes what it answers,
+    // the empty text when it was cancelled.
     connect(cmddir, &QPushButton::clicked, this, [this] {
         traspaso().ruta_archivo = txtRuta->text();
         mostrar_formulario_por_nombre(QStringLiteral("FrmDirectorio"));
-        if (!traspaso().ruta_archivo.trimmed().isEmpty())
-            txtRuta->setText(traspaso().ruta_archivo);
+        txtRuta->setText(traspaso().ruta_archivo);
     });
     connect(cmdVer, &QPushButton::clicked, this, [this] { ver(); });
     connect(chkSel, &QCheckBox::clicked, this, [this] { marcar_todos(); });

@@ -484,7 +484,7 @@ void FrmCertificado::guardar_certificado()
         return;
     }
     registrarCertificado(registro_);
-    ui().mensaje(TipoMensaje::Informacion, QString::fromLatin1(kTituloPrograma), QStringLiteral("Proceso completado con éxito!!"));
+    ui().mensaje(TipoMensaje::Sencillo, QString::fromLatin1(kTituloPrograma), QStringLiteral("Proceso completado con éxito!!"));
 }
 
 void FrmCertificado::eliminar()

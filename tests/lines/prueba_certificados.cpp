@@ -298,6 +298,8 @@ private slots:
         moto_sin_uso.insert(QStringLiteral("uso_txt"), QString());
         QVariantMap moto_peso = moto;
         moto_peso.insert(QStringLiteral("peso"), QStringLiteral("noventa"));
+        QVariantMap moto_carga = moto;
+        moto_carga.insert(QStringLiteral("carga"), QStringLiteral("  "));
         const QList<Caso> casos{
             {CatalogoCert::Empresa, {{"nombre", " "}, {"rif", "J-1"}, {"refeciv", "R"}}, QStringLiteral("Debe especificar un Nombre")},
             {CatalogoCert::Empresa, {{"nombre", "Imp"}, {"rif", "J-1"}, {"refeciv", ""}}, QStringLiteral("Debe especificar un REFECIV")},
@@ -305,6 +307,7 @@ private slots:
              QStringLiteral("Debe especificar un Puerto de Entrada")},
             {CatalogoCert::Motos, moto_sin_uso, QStringLiteral("Debe especificar un Uso")},
             {CatalogoCert::Motos, moto_peso, QStringLiteral("Debe especificar un Peso")},
+            {CatalogoCert::Motos, moto_carga, QStringLiteral("Debe especificar una Carga")},
             {CatalogoCert::Motos, moto, {}},
             {CatalogoCert::Color, {{"nombre", "ROJO"}, {"codigo", "RJ"}, {"idmoto", 0}},
              QStringLiteral("Debe especificar el modelo de la moto")},
@@ -539,6 +542,8 @@ private slots:
             f.findChild<QLineEdit*>(QStringLiteral("txtPeso"))->setText(QStringLiteral("95,5"));
             guion().esperar_mensaje(QStringLiteral("Proceso completado con éxito!!"));
             f.cmdGuardar->click();
+            // a plain box: no icon
+            QCOMPARE(guion().cajas().last().tipo, TipoMensaje::Sencillo);
             guion().verificar();
             QCOMPARE(valor(QStringLiteral("SELECT CONCAT(serial_car, '|', cap_carga, '|', marca) FROM certificado WHERE id = ?"), {id}).toString(),
                      QStringLiteral("CAR999|0|Zanella"));
@@ -700,7 +705,7 @@ private slots:
         f.txtNroDoc->setText(QStringLiteral("40"));
         f.txtCinta->setText(QStringLiteral("7"));
         // "..." opens the program's folder dialog on the folder typed; "Aceptar" gives it back,
-        // "Cancelar" keeps the folder already in the box.
+        // "Cancelar" leaves the box empty.
         registrar_formularios_maestros();
         const auto boton = [](const char* nombre) {
             return [nombre](QDialog& d) {
@@ -712,7 +717,7 @@ private slots:
         guion().responder_modal(boton("cmdCancelar"), QStringLiteral("FrmDirectorio"));
         f.cmddir->click();
         guion().verificar();
-        QCOMPARE(f.txtRuta->text(), carpeta);
+        QCOMPARE(f.txtRuta->text(), QString());
         f.txtRuta->setText(carpeta);
         guion().responder_modal(boton("cmdAceptar"), QStringLiteral("FrmDirectorio"));
         f.cmddir->click();
@@ -809,6 +814,15 @@ private slots:
         FrmCatalogoCert contenedores(CatalogoCert::Contenedor);
         QCOMPARE((QStringList{contenedores.Lista->topLevelItem(1)->text(2), contenedores.Lista->topLevelItem(1)->text(3)}),
                  (QStringList{"F9", "15/01/2026"}));
+        // a container stored without its agreement date keeps none when it is saved again
+        conexion().ejecutar(QStringLiteral("UPDATE cert_contenedor SET f_convenio = NULL, puerto_entrada = 'La Guaira', "
+                                           "Homologacion = 'H1' WHERE id = 4"));
+        contenedores.mostrar_registro(4);
+        qobject_cast<QLineEdit*>(contenedores.campo(QStringLiteral("nombre")))->setText(QStringLiteral("Contenedor 4"));
+        QVERIFY(contenedores.guardar());
+        QCOMPARE(valor(QStringLiteral("SELECT nombre FROM cert_contenedor WHERE id = 4")).toString(), QStringLiteral("Contenedor 4"));
+        QVERIFY(valor(QStringLiteral("SELECT f_convenio FROM cert_contenedor WHERE id = 4")).isNull());
+        QCOMPARE(valor(QStringLiteral("SELECT f_dua FROM cert_contenedor WHERE id = 4")).toDate(), QDate(2026, 2, 1));
         qobject_cast<QLineEdit*>(f.campo(QStringLiteral("nombre")))->setText(QStringLiteral("ROJO"));
         qobject_cast<QLineEdit*>(f.campo(QStringLiteral("codigo")))->setText(QStringLiteral("R9"));
         motos->setCurrentIndex(motos->findData(3));

@@ -31,6 +31,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include <tuple>
+
 using namespace morvel;
 using namespace morvel::prueba;
 
@@ -184,6 +186,94 @@ private slots:
         QVERIFY2(r2.hecha, qPrintable(r2.mensaje));
         QCOMPARE(r2.numero, QStringLiteral("2"));
         QCOMPARE(contar_ventas(QStringLiteral("SELECT COUNT(*) FROM %1").arg(tabla_empresa(destino, "clientes"))), 2);
+    }
+
+    void tasas_y_combos_de_la_empresa_actual()
+    {
+        if (!conexion().es_mysql())
+            QSKIP("MariaDB only");
+        // the target keeps B1 under its letter B at its own rates (A 15, B 12) and takes the main
+        // product of a combo out of stock; this company's rates are A 16, B 8 and its combos move
+        Conexion& c = conexion();
+        c.ejecutar(QStringLiteral("UPDATE %1 SET tipoiva = 'B' WHERE codigo = 'B1'").arg(tabla_empresa(destino, "articulos")));
+        c.ejecutar(QStringLiteral("UPDATE %1 SET valor = 12 WHERE tipoiva = 'B'").arg(tabla_empresa(destino, "iva")));
+        c.ejecutar(QStringLiteral("UPDATE %1 SET combos = -1").arg(tabla_empresa(destino, "empresa")));
+        c.ejecutar(QStringLiteral("INSERT INTO %1 (cod_art, cod_det, cantidad) VALUES ('A1', 'S1', 1)")
+                       .arg(tabla_empresa(destino, "sub_articulos")));
+        c.ejecutar("UPDATE empresa SET combos = 0");
+        const ResultadoConversion r = generar_factura_corporativa(datos(destino, pedido));
+        QVERIFY2(r.hecha, qPrintable(r.mensaje));
+        // 4 x 120 at 16 % and 3 x 50 at the reduced 8 %, both of this company
+        QCOMPARE(filas_ventas(QStringLiteral("SELECT subtotal, tiva, total, piva_red, tiva_red, biva_red FROM %1 "
+                                             "WHERE tipo_doc = 'FV' AND numero = 1")
+                                  .arg(tabla_empresa(destino, "encventa"))),
+                 QStringList{"630|88.8|718.8|8|12|150"});
+        // the kit line keeps its quantity: this company's combos setting is off
+        QCOMPARE(filas_ventas(QStringLiteral("SELECT d.mid_cod_art, d.mid_cantidad FROM %1 d INNER JOIN %2 e "
+                                             "ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm "
+                                             "WHERE e.mi_tipo_doc = 'FV' AND e.mi_nro_fv = '1' ORDER BY d.mid_cod_art")
+                                  .arg(tabla_empresa(destino, "det_mov_inv"), tabla_empresa(destino, "enc_mov_inv"))),
+                 (QStringList{"A1|4", "B1|3"}));
+    }
+
+    void series_por_clase_de_cierre_data()
+    {
+        QTest::addColumn<short>("clase");
+        QTest::addColumn<QStringList>("series");
+        QTest::newRow("fiscales") << short(0) << QStringList{"E1", "F1"};
+        QTest::newRow("no fiscales de inventario") << short(1) << QStringList{"E1", "N1"};
+        QTest::newRow("fiscales sin notas de entrega") << short(2) << QStringList{"F1"};
+    }
+    void series_por_clase_de_cierre()
+    {
+        QFETCH(short, clase);
+        QFETCH(QStringList, series);
+        Conexion& c = conexion();
+        c.ejecutar("DELETE FROM td_vend");
+        c.ejecutar("DELETE FROM tipo_doc WHERE td_tipo IN ('F1', 'N1', 'N2', 'E1', 'C1')");
+        // the fiscal series belongs to another branch than the user's: the group knows no branch
+        for (const auto& [td, venta, fiscal, inventario, ne, campus] :
+             {std::tuple{"F1", -1, -1, 0, 0, 5}, std::tuple{"N1", -1, 0, -1, 0, 0}, std::tuple{"N2", -1, 0, 0, 0, 0},
+              std::tuple{"E1", -1, 0, -1, -1, 0}, std::tuple{"C1", 0, 0, -1, -1, 0}})
+            c.ejecutar("INSERT INTO tipo_doc (td_tipo, td_desc, td_venta, td_fiscal, td_inventario, td_ne, td_nc, td_nd, td_pago, campus) "
+                       "VALUES (?, ?, ?, ?, ?, ?, 0, 0, 0, ?)",
+                       {QString::fromLatin1(td), QString::fromLatin1(td), venta, fiscal, inventario, ne, campus});
+        c.ejecutar("UPDATE tipo_doc SET td_fiscal = 0, td_ne = 0 WHERE td_tipo NOT IN ('F1', 'N1', 'N2', 'E1', 'C1')");
+        c.ejecutar("UPDATE tipo_doc SET td_inventario = 0 WHERE td_tipo NOT IN ('F1', 'N1', 'N2', 'E1', 'C1')");
+        sesion().usuario_sede = 3;
+        Traspaso& t = traspaso();
+        t.documento_tipo = "PS";
+        t.documento_numero = QString::number(pedido);
+        t.documento_proveedor = "J 301234567";
+        t.cierre_documento_tipo = clase;
+        contexto_menu().modo_consulta = -1;
+        FrmCerrarDocME f;
+        QStringList vistas;
+        for (int i = 0; i < f.cmbtipodoc->count(); ++i)
+            vistas << f.cmbtipodoc->itemText(i);
+        vistas.sort();
+        sesion().usuario_sede = 0;
+        QCOMPARE(vistas, series);
+    }
+
+    void vista_sin_tabla_de_enlaces_avisa()
+    {
+        if (!conexion().es_mysql())
+            QSKIP("MariaDB only");
+        Conexion& c = conexion();
+        c.ejecutar("RENAME TABLE corporativo.pedidos_facturas TO corporativo.pedidos_facturas_aparte");
+        Traspaso& t = traspaso();
+        t.documento_tipo = "PS";
+        t.documento_numero = QString::number(pedido);
+        guion().esperar_mensaje("pedidos_facturas");
+        {
+            FrmFacturaCorporativo f;
+            QVERIFY(f.txtEmpresa->text().isEmpty());
+        }
+        c.ejecutar("RENAME TABLE corporativo.pedidos_facturas_aparte TO corporativo.pedidos_facturas");
+        guion().verificar();
+        // the sales form's question answers without a box
+        QCOMPARE(consultar_pedido_facturado_corporativo("PS", pedido), QString());
     }
 
     void fallo_en_el_inventario_destino_no_deja_nada()
@@ -361,13 +451,20 @@ private slots:
                     return 0;
                 vista = QStringList{oe->lbldoc->text(), oe->lblCliente->text(), QString::number(oe->fpGrid->rowCount()),
                                     oe->txtTotal->text(), oe->fpGrid->item(0, 4)->text(), oe->fpGrid->item(0, 6)->text()};
+                // the warehouse cell offers that company's warehouses for sale, the line's chosen
+                if (auto* lista = qobject_cast<QComboBox*>(oe->fpGrid->cellWidget(0, 2))) {
+                    QStringList opciones;
+                    for (int i = 0; i < lista->count(); ++i)
+                        opciones << lista->itemText(i);
+                    vista << opciones.join(',') << lista->currentText();
+                }
                 return 0;
             },
             "FrmDocOE");
         f.cmdAdd->click();
         guion().verificar();
         // the target's price and the VAT of the line, in the regional form
-        QCOMPARE(vista, (QStringList{"FV 1", "J 301234567 ACME C.A.", "2", "718,80", "120", "76,8"}));
+        QCOMPARE(vista, (QStringList{"FV 1", "J 301234567 ACME C.A.", "2", "718,80", "120", "76,8", ",Principal,Sucursal", "Principal"}));
         QCOMPARE(f.result(), int(QDialog::Accepted));
         QCOMPARE(t.documento_numero, QString::number(pedido));
         QCOMPARE(leer_ajuste("Corvina", "RegDsn", "CdTd").toString(), QStringLiteral("FV"));
