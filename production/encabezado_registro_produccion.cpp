@@ -19,11 +19,14 @@ namespace morvel {
 void enlazar_trabajador_produccion(QWidget* ventana, const ControlesRegistroProduccion& c) {
     QLineEdit* codigo = c.txtCodTrab;
     QLineEdit* nombre = c.txtNombre;
-    QObject::connect(codigo, &QLineEdit::editingFinished, ventana, [codigo, nombre] {
+    QComboBox* dpto = c.cmbDpto;
+    QObject::connect(codigo, &QLineEdit::returnPressed, ventana, [codigo, nombre, dpto] {
+        if (entrar_trabajador_produccion(codigo->text(), codigo, nombre, dpto)) return;
+        // no worker taken: the department describir_trabajador last left, all the same
+        const int d = traspaso().codigo_clasificacion;
+        if (d <= 0) return;
         try {
-            const TrabajadorProduccion t = buscar_trabajador_produccion(codigo->text());
-            if (t.id > 0) codigo->setText(QString::number(t.id));
-            nombre->setText(t.nombre);
+            asignar_texto_combo(dpto, QStringLiteral("SELECT dpt_id, dpt_des FROM dpto WHERE dpt_id = %1").arg(d));
         } catch (const ErrorBD& e) {
             mostrar_advertencia(QString(), e.mensaje());
         }

@@ -32,8 +32,9 @@ struct ControlesRegistroProduccion {
     QPushButton* cmdCla = nullptr;  // the task classifications editor
 };
 
-// Leaving the worker's code box: the worker's id and name (a database failure shows the warning
-// box).
+// Enter in the worker's code box: the worker the text names, else the worker search; a worker
+// taken fills the code and name boxes. Then, whatever came of it, the department of the worker
+// last described shows in the department list, and the focus goes there.
 void enlazar_trabajador_produccion(QWidget* ventana, const ControlesRegistroProduccion& c);
 // Fills the task classifications, departments and machines (description and code) and returns
 // the company's viep flag. Database errors reach the caller.

@@ -4,6 +4,7 @@
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/negocio/consultas.h"
+#include "core/negocio/nomina.h"
 #include "core/negocio/numeracion.h"
 #include "core/numeros.h"
 #include "core/permisos.h"
@@ -152,14 +153,18 @@ void FrmOperPd::buscar_trabajador() {
     try {
         TrabajadorProduccion t;
         if (!txtCodTrab->text().isEmpty()) t = buscar_trabajador_produccion(txtCodTrab->text());
-        if (t.id <= 0) {
+        if (t.id > 0) {
+            txtCodTrab->setText(QString::number(t.id));
+            txtNombre->setText(t.nombre);
+        } else {
+            // the search; left without a choice, both boxes keep their text
             mostrar_formulario_por_nombre(QStringLiteral("FrmBusAsi"));
             const QString codigo = traspaso().busqueda_codigo;
-            if (!codigo.isEmpty()) t = buscar_trabajador_produccion(QString::number(codigo.toInt()));
-            else t = {};
+            if (!codigo.isEmpty()) {
+                txtCodTrab->setText(codigo);
+                txtNombre->setText(describir_trabajador(codigo.toInt()));
+            }
         }
-        txtCodTrab->setText(t.id > 0 ? QString::number(t.id) : QString());
-        txtNombre->setText(t.nombre);
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
     }
@@ -382,7 +387,7 @@ FrmProdDiaAdic::FrmProdDiaAdic(QWidget* padre) : QDialog(padre) {
     for (int c : {CIdAlm, CIdMov, CIdEnc, CPlan, CFijo}) fpDetalles->setColumnHidden(c, true);
     fpDetalles->installEventFilter(this);
     usar_listas_en_celdas(fpDetalles);
-    usar_delegado_celdas(fpDetalles, {CCantidad});
+    usar_delegado_celdas(fpDetalles, {CCantidad})->fijar_rango_columna(CCantidad, -99999999.99, 99999999.99);
     cmdAdd = boton(this, "cmdAdd", QStringLiteral("Guardar"));
     cmdSalir = boton(this, "cmdSalir", QStringLiteral("Salir"));
     cmdSalir->setToolTip(QStringLiteral("Cierra el Formulario"));
@@ -464,7 +469,7 @@ void FrmProdDiaAdic::mostrar() {
     elegir_clave(cmbClas, r_.tarea);
     elegir_clave(cmbMaquina, r_.maquina);
     fpDetalles->setRowCount(0);
-    const int n = int(r_.componentes.size()) + 1;  // a blank row to type in
+    const int n = std::max<int>(1, int(r_.componentes.size()));  // a blank row only when no line was read
     fpDetalles->setRowCount(n);
     for (int i = 0; i < n; ++i) {
         preparar(i);
@@ -589,11 +594,13 @@ void FrmProdDiaAdic::guardar() {
     leer();
     r_.eliminados = eliminados;
     const QString menu = QStringLiteral("09.005");
-    if (!permiso_escritura(menu, 1) || (r_.mi_id > 0 && !permiso_escritura(menu, 2))) {
-        mostrar_advertencia(kSinPermisoAccion);
-        return;
-    }
-    if (registrar_movimiento_produccion([this] { return validar_registro_diario(r_, viep_); }, [this] { guardar_registro_diario(r_); })) accept();
+    // a posted record is refused before the rights are looked at
+    const auto validar = [this, &menu] {
+        if (registro_diario_contabilizado(r_)) return kProduccionContabilizada;
+        if (!permiso_escritura(menu, 1) || (r_.mi_id > 0 && !permiso_escritura(menu, 2))) return kSinPermisoAccion;
+        return validar_registro_diario(r_, viep_);
+    };
+    if (registrar_movimiento_produccion(validar, [this] { guardar_registro_diario(r_); })) accept();
 }
 
 }  // namespace morvel

@@ -96,6 +96,8 @@ struct RegistroDiario {
 // (which becomes traspaso_produccion().produccion_batch), or, for a record without order, of
 // the bill already in produccion_batch.
 bool cargar_registro_diario(int mi_id, int almacen, RegistroDiario& r);
+// The stored record, or the movement of one of its stored lines, is posted to accounting.
+bool registro_diario_contabilizado(const RegistroDiario& r);
 // The checks of the save, in order; "" when they pass. `inventario`: compare each new row with the
 // stock of its warehouse.
 QString validar_registro_diario(const RegistroDiario& r, bool inventario);

@@ -142,32 +142,14 @@ Reajuste evaluar_reajuste(const QString& cuenta_mo, const QString& cuenta_cf, in
         f.monto = totales[de_fila[i]].debe - totales[de_fila[i]].haber;
         suma += std::abs(f.monto);
     }
+    // Each share rounded to 2 decimals; the amounts follow the rounded share, so the entry moves
+    // the total times the sum of the shares.
     if (suma == 0) return r;
-    int ultima = -1;
-    for (int i = 0; i < int(r.filas.size()); ++i) {
-        FilaReajusteProduccion& f = r.filas[size_t(i)];
+    for (FilaReajusteProduccion& f : r.filas) {
         f.porcentaje = redondear(std::abs(f.monto) / suma, 2);
-        if (f.porcentaje != 0) ultima = i;
-    }
-    // The shares are rounded: the last row that takes a part takes what the others left, so
-    // that the entry moves the whole total and exactly each of the two balances.
-    double repartido = 0, repartido_mo = 0, porcentajes = 0;
-    const double total_mo = redondear(std::abs(r.saldo_mo), 2);
-    for (int i = 0; i < int(r.filas.size()); ++i) {
-        FilaReajusteProduccion& f = r.filas[size_t(i)];
-        if (f.porcentaje == 0) continue;
-        if (i == ultima) {
-            f.porcentaje = redondear(1 - porcentajes, 2);
-            f.ajuste = redondear(r.total - repartido, 2);
-            f.ajuste_mo = redondear(total_mo - repartido_mo, 2);
-        } else {
-            f.ajuste = redondear(f.porcentaje * r.total, 2);
-            f.ajuste_mo = redondear(f.ajuste * r.parte_mo, 2);
-        }
-        f.ajuste_cf = redondear(f.ajuste - f.ajuste_mo, 2);
-        porcentajes += f.porcentaje;
-        repartido += f.ajuste;
-        repartido_mo += f.ajuste_mo;
+        f.ajuste = f.porcentaje * r.total;
+        f.ajuste_mo = f.ajuste * r.parte_mo;
+        f.ajuste_cf = f.ajuste * r.parte_cf;
     }
     return r;
 }
@@ -177,22 +159,19 @@ QString descripcion_reajuste(const QDate& desde, const QDate& hasta) {
            QStringLiteral(" al ") + hasta.toString(QStringLiteral("dd/MM/yyyy"));
 }
 
-bool reajuste_contabilizado(const QDate& desde, const QDate& hasta) {
-    return doble_consulta(QStringLiteral("SELECT COUNT(*) FROM enc_asiento WHERE as_descripcion = ?"),
-                          {descripcion_reajuste(desde, hasta)}) > 0;
-}
-
 int contabilizar_reajuste(const Reajuste& r) {
     const QString d = descripcion_reajuste(r.desde, r.hasta);
     std::vector<RenglonAsiento> lineas;
+    // amounts kept with the five decimals of the journal's columns, on both back ends
     auto linea = [&](const QString& cuenta, double debe, double haber) {
-        if (debe == 0 && haber == 0) return;
+        // an unset main account has no part to take: its zero line would only be refused by the chart
+        if (cuenta.isEmpty() && debe == 0 && haber == 0) return;
         RenglonAsiento l;
         l.cuenta = cuenta;
         l.descripcion = d;
         l.documento = QStringLiteral("");
-        l.debe = debe;
-        l.haber = haber;
+        l.debe = redondear(debe, 5);
+        l.haber = redondear(haber, 5);
         l.fecha = r.hasta;
         lineas.push_back(l);
     };
@@ -207,7 +186,16 @@ int contabilizar_reajuste(const Reajuste& r) {
     e.fecha = r.hasta;
     e.modulo = QStringLiteral("Contabilidad");
     Conexion& c = conexion();
-    return unidad_de_trabajo(c, [&] { return escribir_asiento(c, e, lineas).id; });
+    return unidad_de_trabajo(c, [&] {
+        // with no row to post the entry is its header alone
+        if (!lineas.empty()) return escribir_asiento(c, e, lineas).id;
+        const NumeroAsiento n = numerar_asiento(c, e.fecha);
+        e.id = n.id;
+        e.numero = n.numero;
+        e.dia = n.dia;
+        insertar_encabezado_asiento(c, e);
+        return n.id;
+    });
 }
 
 }  // namespace morvel

@@ -222,9 +222,15 @@ private slots:
         traspaso_produccion().produccion_batch = 0;
         auto* f = new FrmProdDiaAdic;
         QTableWidget* g = f->fpDetalles;
+        // the stored line alone: no blank row after it, so the record saves again as loaded
+        QCOMPARE(g->rowCount(), 1);
         QCOMPARE(g->item(0, 0)->text(), QStringLiteral("HAR"));
         QCOMPARE(traspaso_produccion().produccion_batch, formula);
         QCOMPARE(g->item(0, 8)->checkState(), Qt::Checked);
+        // Down on "Merma" of the last row, which has a code, adds a row
+        g->setCurrentCell(0, 8);
+        QTest::keyClick(g, Qt::Key_Down);
+        QCOMPARE(g->rowCount(), 2);
         QCOMPARE(g->item(1, 8)->checkState(), Qt::Unchecked);
         QVERIFY(opciones_de_celda(g->item(1, 2)).contains(QStringLiteral("Planta")));
         QVERIFY(!opciones_de_celda(g->item(1, 2)).contains(QStringLiteral("Depósito")));
@@ -249,6 +255,23 @@ private slots:
         QCOMPARE(f->cmbClas->count(), 3);
         QVERIFY(f->cmbClas->currentText().startsWith(QStringLiteral("Mezcla")));
         delete f;
+
+        // The stored record opened again saves as loaded, its line corrected in place.
+        conexion().ejecutar(QStringLiteral("INSERT INTO dpto (dpt_des) VALUES ('Hornos')"));
+        conexion().ejecutar(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, Eliminar) "
+                                           "VALUES ('09.005', 'V', '1', 0, -1, -1, -1)"));
+        sesion().usuario_tipo_codigo = QStringLiteral("V;1");
+        conexion().ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_dpto = (SELECT MAX(dpt_id) FROM dpto), "
+                                           "mi_tarea = (SELECT MIN(cla_id) FROM clasificacion) WHERE mi_id = ? AND mi_cod_alm = ?"),
+                            {nuevos[0], x.a});
+        auto* h = new FrmProdDiaAdic;
+        QCOMPARE(h->fpDetalles->rowCount(), 1);
+        h->fpDetalles->item(0, 3)->setText(QStringLiteral("2"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma registrar el movimiento en inventario?"));
+        guion().esperar_mensaje(QStringLiteral("Proceso realizado con Éxito!!"));
+        h->cmdAdd->click();
+        QCOMPARE(valor_prod(QStringLiteral("SELECT mid_cantidad FROM det_mov_inv WHERE mid_id_mov = ? AND mid_cod_alm = ?"),
+                            {nuevos[0], x.a}).toDouble(), 2.0);
     }
 
     void operadores() {
@@ -292,6 +315,56 @@ private slots:
         QCOMPARE(int(produccion_operaciones().size()), 1);
         QCOMPARE(produccion_operaciones()[0].trabajador, 5);
         delete f;
+    }
+
+    // Enter in the operator's box: a name that one worker has takes him, and his department shows;
+    // the search left without a choice keeps both boxes, and the department of the worker last
+    // described shows all the same. In the operators window the boxes are kept likewise.
+    void operador_con_enter() {
+        EmpresaPrueba e(Esquema::Completa);
+        const Base x = base();
+        conexion().ejecutar(QStringLiteral("INSERT INTO dpto (dpt_des) VALUES ('Hornos')"));
+        const int dpto = contar_prod(QStringLiteral("SELECT MAX(dpt_id) FROM dpto"));
+        conexion().ejecutar(QStringLiteral("UPDATE trabajador SET dpto = ? WHERE id_trabajador = 6"), {dpto});
+        registrar_dialogo_prod(QStringLiteral("FrmBusAsi"));
+        traspaso().movimiento_inventario_id = 0;
+        traspaso().almacen_actual = 0;
+        traspaso_continua().produccion_continua_id = x.entrada;
+        traspaso_continua().produccion_continua_almacen = x.a;
+        auto* f = new FrmProdDiaAdic;
+        f->txtCodTrab->setText(QStringLiteral("Rojas"));
+        QTest::keyClick(f->txtCodTrab, Qt::Key_Return);
+        QCOMPARE(f->txtCodTrab->text(), QStringLiteral("6"));
+        QCOMPARE(f->txtNombre->text(), QStringLiteral("Luis Rojas"));
+        QVERIFY(f->cmbDpto->currentText().startsWith(QStringLiteral("Hornos")));
+        f->cmbDpto->setCurrentIndex(0);
+        QString buscado;
+        guion().responder_modal(
+            [&buscado](QDialog&) {
+                buscado = traspaso().busqueda_texto;
+                return int(QDialog::Rejected);
+            },
+            QStringLiteral("FrmBusAsi"));
+        f->txtCodTrab->setText(QStringLiteral("99"));
+        QTest::keyClick(f->txtCodTrab, Qt::Key_Return);
+        guion().verificar();
+        QCOMPARE(buscado, QStringLiteral("99"));
+        QCOMPARE(f->txtCodTrab->text(), QStringLiteral("99"));
+        QCOMPARE(f->txtNombre->text(), QStringLiteral("Luis Rojas"));
+        QVERIFY(f->cmbDpto->currentText().startsWith(QStringLiteral("Hornos")));
+        delete f;
+
+        auto* o = new FrmOperPd;
+        o->Lista->setCurrentItem(o->Lista->topLevelItem(0));
+        o->abrir_fila();
+        o->txtCodTrab->setText(QStringLiteral("Zoila"));
+        o->txtNombre->setText(QStringLiteral("antes"));
+        guion().responder_modal([](QDialog&) { return int(QDialog::Rejected); }, QStringLiteral("FrmBusAsi"));
+        QTest::keyClick(o->txtCodTrab, Qt::Key_Return);
+        guion().verificar();
+        QCOMPARE(o->txtCodTrab->text(), QStringLiteral("Zoila"));
+        QCOMPARE(o->txtNombre->text(), QStringLiteral("antes"));
+        delete o;
     }
 };
 

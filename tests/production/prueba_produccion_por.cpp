@@ -268,6 +268,31 @@ private slots:
         delete f;
     }
 
+    // The derived products' grid: Enter moves on to the next visible cell, also when it ends the
+    // typing; the percentage and "Cantidad" take up to 99.999.999,99, "Kg" up to 999.999.999,99.
+    void grilla_de_derivados() {
+        EmpresaPrueba e(Esquema::Completa);
+        const Base b = base();
+        ProduccionPor p = nueva(b, 50);
+        FrmDerivados d(p.derivados, QStringLiteral("RES"), 1, 50);
+        d.show();
+        QTableWidget& g = *d.fpDetalles;
+        QCOMPARE(g.rowCount(), 2);
+        QCOMPARE(escribir_en_celda(g, 0, 3, QStringLiteral("12,5")), QStringLiteral("QLineEdit"));
+        QCOMPARE(g.currentColumn(), 4);
+        escribir_en_celda(g, 0, 4, QStringLiteral("100.000.000,00"));  // beyond the range: kept
+        QCOMPARE(g.currentColumn(), 9);
+        escribir_en_celda(g, 0, 9, QStringLiteral("100.000.000,00"));
+        QCOMPARE(g.currentRow(), 1);
+        QCOMPARE(g.currentColumn(), 0);
+        QTest::keyClick(&g, Qt::Key_Return);
+        QCOMPARE(g.currentColumn(), 1);
+        d.guardar();
+        QCOMPARE(p.derivados[0].rd_porcentaje, 12.5);
+        QCOMPARE(p.derivados[0].rd_cantidad, 30.0);
+        QCOMPARE(p.derivados[0].rd_producido, 100000000.0);
+    }
+
     void formularios() {
         EmpresaPrueba e(Esquema::Completa);
         const Base b = base();
@@ -301,6 +326,10 @@ private slots:
         QCOMPARE(f->fpDetalles->item(0, 4)->text().toInt(), b.cruda);
         f->fpDetalles->item(0, 3)->setText(QStringLiteral("1"));
         f->fpDetalles->item(0, 7)->setText(QStringLiteral("2"));
+        // Enter moves on to the next visible cell ("Cantidad" to "Kg")
+        f->fpDetalles->setCurrentCell(0, 3);
+        QTest::keyClick(f->fpDetalles, Qt::Key_Return);
+        QCOMPARE(f->fpDetalles->currentColumn(), 8);
         f->txtCodTrab->setText(QStringLiteral("5"));
         f->cmbDpto->setCurrentIndex(1);
         f->cmbClas->setCurrentIndex(1);
@@ -319,13 +348,9 @@ private slots:
         QCOMPARE(l.lista().filas(), 2);
         QCOMPARE(l.lista().texto(1, 2), QString::number(nro));
         QCOMPARE(l.lista().numero(6, 2), 50.0);
-        // F6 prints the list with its totals.
-        guion().responder_modal([](QDialog&) { return 0; });
-        QVERIFY(l.imprimir());
-        const int total = l.listado().filas();
-        QCOMPARE(l.listado().texto(1, total - 1), QString::number(nro));
-        QCOMPARE(l.listado().texto(4, total), QStringLiteral("Totales:"));
-        QCOMPARE(l.listado().numero(6, total), 50.0);
+        // The list has no printout: F6 opens no preview.
+        QVERIFY(!l.imprimir());
+        QCOMPARE(l.listado().filas(), 0);
         traspaso_produccion().produccion_orden_numero = nro;
         auto* g = new FrmProdPor;
         QVERIFY(!g->txtNroOrden->isEnabled());
