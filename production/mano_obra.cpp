@@ -82,14 +82,15 @@ std::vector<FilaManoObra> leer_mano_obra(const QDate& desde, const QDate& hasta,
     return r;
 }
 
-void llenar_impresion_mano_obra(Hoja& h, const std::vector<FilaManoObra>& filas, const QDate& hoy) {
+void llenar_impresion_mano_obra(Hoja& h, const std::vector<FilaManoObra>& filas, const QDate& hoy, int fila_logo, int alto_logo) {
     static const QStringList titulos{QStringLiteral("ID"),         QStringLiteral("Status"),      QStringLiteral("Fecha"),
                                      QStringLiteral("Trabajador"), QStringLiteral("Recurso"),     QStringLiteral("H. inicio"),
                                      QStringLiteral("H. Fin"),     QStringLiteral("H. Duración"), QStringLiteral("Producidas"),
                                      QStringLiteral("Desviadas"),  QStringLiteral("Observación")};
     const QString mascara = empresa().formato_numero;
     dimensionar_hoja_reporte(h, 6, 11);
-    preparar_encabezado_reporte(h, QStringLiteral("Reporte de Mano de Obra AL ") + fecha_corta(hoy), 1, true, 1, 1, 1, 4, false, 2);
+    preparar_encabezado_reporte(h, QStringLiteral("Reporte de Mano de Obra AL ") + fecha_corta(hoy), 1, true, 1, 1, fila_logo, alto_logo,
+                                false, 2);
     for (int c = 1; c <= 11; ++c) {
         h.escribir_texto(c, 6, titulos[c - 1]);
         h.modificar_estilo(c, 6, [](EstiloCelda& e) {
