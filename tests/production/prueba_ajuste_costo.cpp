@@ -765,6 +765,11 @@ private slots:
         QCOMPARE(d.renglones[0].monto, 6.0);
         QVERIFY(d.renglones[1].es_cargo());
         QCOMPARE(d.total, 8.0);
+        // the total as the amount mask shows it: a half cent goes up (0.5 consumed at 0.25, plus 2)
+        const int consumida = d.renglones[0].mid_id;
+        conexion().ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_cantidad = 0.5, mid_precio_prom = 0.25 WHERE mid_id = ?"), {consumida});
+        QCOMPARE(cargar_detalle_ajuste(m.e1, m.alm, m.l1, 2).total, 2.13);
+        conexion().ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_cantidad = 3, mid_precio_prom = 0 WHERE mid_id = ?"), {consumida});
         d = eliminar_cargo_detalle(m.e1, m.alm, m.l1, m.l1, QStringLiteral("GAS"));
         QCOMPARE(d.total, 6.0);
         QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM mov_cif WHERE id_mov = ?"), {m.l1}), 0);

@@ -6,6 +6,7 @@
 #include "core/hoja/hoja.h"
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTreeWidget>
 
 #include "accounting/diario.h"
 #include "core/db/conexion.h"
@@ -14,7 +15,9 @@
 #include "core/numeros.h"
 #include "core/permisos.h"
 #include "core/sesion.h"
+#include "core/traspaso.h"
 #include "core/ui/interfaz.h"
+#include "production/costing/frm_cta_prod.h"
 #include "production/costing/frm_rc_cont.h"
 #include "production/costing/reajuste_contable.h"
 #include "tests/production/datos_produccion.h"
@@ -191,6 +194,41 @@ private slots:
             QCOMPARE(r.filas[size_t(i)].descripcion, descripciones[i]);
             QCOMPARE(r.filas[size_t(i)].descripcion, buscar_descripcion_cuenta_contable(r.filas[size_t(i)].cuenta));
         }
+    }
+
+    // The movement accounts of a main production account: nothing saved before an item is opened,
+    // an account moved from the other main account, only chart accounts listed, the delete.
+    void cuentas_de_cierre() {
+        EmpresaPrueba e(Esquema::Completa);
+        cuentas();
+        conexion().ejecutar(QStringLiteral("INSERT INTO cta_prod (cta_prin, cta_mov) VALUES ('5301', '1101')"));
+        traspaso().texto_pasado = QStringLiteral("5101");
+        auto* f = new FrmCtaProd;
+        QCOMPARE(f->Lista->topLevelItemCount(), 1);
+        QCOMPARE(traspaso().cantidad_marcados, 1);
+        guion().esperar_mensaje(QStringLiteral("No hay información que visualizar"));
+        f->cmdAdd->click();
+        f->Lista->setCurrentItem(f->Lista->topLevelItem(0));
+        f->elegir();
+        guion().esperar_mensaje(QStringLiteral("Debe especificar una cuenta contable"));
+        f->cmdAdd->click();
+        for (const char* c : {"1101", "7777"}) {
+            f->Lista->setCurrentItem(f->Lista->topLevelItem(0));
+            f->elegir();
+            f->txtCta->setText(QString::fromLatin1(c));
+            f->cmdAdd->click();
+        }
+        QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM cta_prod WHERE cta_mov = '1101'")), 1);
+        QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM cta_prod WHERE cta_prin = '5101'")), 2);
+        QCOMPARE(f->Lista->topLevelItemCount(), 2);  // 7777 is not in the chart
+        QCOMPARE(f->Lista->topLevelItem(1)->text(1), QStringLiteral("Cuenta 1101"));
+        QCOMPARE(traspaso().cantidad_marcados, 2);
+        f->Lista->setCurrentItem(f->Lista->topLevelItem(0));
+        f->elegir();
+        f->txtCta->setText(QStringLiteral("7777"));
+        f->cmdEli->click();
+        QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM cta_prod")), 1);
+        delete f;
     }
 
     void rechazos_y_formulario() {
