@@ -334,6 +334,7 @@ void FrmProdPor::articulo_renglon(int fila) {
         if (codigo == tecleado && !texto(fpDetalles, fila, Descripcion).isEmpty()) return;
         RenglonPor r;
         r.kg = numero(fpDetalles, fila, Kg);
+        const bool sin_kg = r.kg == 0;
         if (!llenar_renglon_por(r, codigo, DtpFI->date())) return;
         llenando_ = true;
         fpDetalles->item(fila, Codigo)->setText(r.codigo);
@@ -343,7 +344,8 @@ void FrmProdPor::articulo_renglon(int fila) {
             fpDetalles->item(fila, IdAlm)->setText(QString::number(r.almacen));
             fpDetalles->item(fila, Costo)->setText(numero_editable(r.costo));
             fpDetalles->item(fila, Kg)->setText(plano(r.kg));
-            if (numero(fpDetalles, fila, Cantidad) == 0) fpDetalles->item(fila, Cantidad)->setText(plano(r.cantidad));
+            // without kilograms the row takes the stock held, in both measures
+            if (sin_kg) fpDetalles->item(fila, Cantidad)->setText(plano(r.cantidad));
         }
         llenando_ = false;
     } catch (const ErrorBD& e) {
@@ -400,12 +402,11 @@ void FrmProdPor::ver_derivados(int fila) {
 
 void FrmProdPor::guardar() {
     leer();
-    // Adding is needed always, changing too for a saved production.
-    if (!permiso_escritura(kMenu, 1) || (p_.guardada && !permiso_escritura(kMenu, 2))) {
-        mostrar_advertencia(kSinPermisoAccion);
-        return;
-    }
-    if (registrar_movimiento_produccion([this] { return validar_produccion_por(p_, viep_); }, [this] { guardar_produccion_por(p_); })) accept();
+    // Adding is needed always, changing too for a saved production (each checked in its turn).
+    const auto validar = [this] {
+        return validar_produccion_por(p_, viep_, permiso_escritura(kMenu, 1), permiso_escritura(kMenu, 2));
+    };
+    if (registrar_movimiento_produccion(validar, [this] { guardar_produccion_por(p_); })) accept();
 }
 
 FrmDerivados::FrmDerivados(std::vector<DerivadoPor>& derivados, const QString& codigo, double cantidad, double kg, QWidget* padre)

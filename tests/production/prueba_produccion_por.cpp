@@ -170,6 +170,23 @@ private slots:
         sin.renglones.push_back({QStringLiteral("LOMO"), QStringLiteral("Lomo"), b.fria, 1, 1, 1, 0, 0});
         sin.trabajador = 5;
         QCOMPARE(validar_produccion_por(sin, false), QStringLiteral("El producto LOMO Lomo No tiene productos derivados"));
+        // The rights in their turn: adding before the rows are looked at, changing a saved one after.
+        QCOMPARE(validar_produccion_por(sin, false, false, true), QStringLiteral("No posee los suficientes permisos para realizar esta operación"));
+        sin.guardada = true;
+        QCOMPARE(validar_produccion_por(sin, false, true, false), QStringLiteral("El producto LOMO Lomo No tiene productos derivados"));
+        QCOMPARE(validar_produccion_por(ProduccionPor{}, false), QStringLiteral("El producto   No tiene productos derivados"));
+        // A new production of an order (its number not 0) has no stock compared.
+        ProduccionPor de_orden = nueva(b, 400);
+        de_orden.nro_op = 77;
+        QCOMPARE(validar_produccion_por(de_orden, true), QString());
+        p.derivados[1].rd_almacen = b.fria;
+        QCOMPARE(validar_produccion_por(p, true, true, false), QStringLiteral("Verifique los siguientes artículos en los almacenes:\nRes en canal\n"));
+        p.guardada = true;
+        p.nro_op = 9;
+        QCOMPARE(validar_produccion_por(p, true, true, false), QStringLiteral("No posee los suficientes permisos para realizar esta operación"));
+        p.guardada = false;
+        p.nro_op = 0;
+        p.derivados[1].rd_almacen = 0;
         // A derived product in a warehouse without locations fails in the writer: nothing stays.
         const int vacio = contar_prod(QStringLiteral("SELECT MAX(id_alm) FROM alm_art")) + 1;
         conexion().ejecutar(QStringLiteral("INSERT INTO alm_art (id_alm, desc_alm, campus) VALUES (?, 'Vacío', 0)"), {vacio});
