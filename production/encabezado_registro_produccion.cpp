@@ -13,6 +13,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTableWidget>
 
 namespace morvel {
 
@@ -60,7 +61,8 @@ QString articulo_tecleado_produccion(const QString& tecleado) {
     return codigo;
 }
 
-bool registrar_movimiento_produccion(const std::function<QString()>& validar, const std::function<void()>& guardar) {
+bool registrar_movimiento_produccion(const ControlesRegistroProduccion& c, const std::function<QString()>& validar,
+                                     const std::function<void()>& guardar) {
     QString motivo;
     try {
         motivo = validar();
@@ -68,6 +70,13 @@ bool registrar_movimiento_produccion(const std::function<QString()>& validar, co
         motivo = e.mensaje();
     }
     if (!motivo.isEmpty()) {
+        // the control the refusal names takes the focus back when the box closes
+        const std::pair<const char*, QWidget*> foco[] = {{"Debe especificar un responsable", c.txtCodTrab},
+                                                         {"Debe especificar un departamento", c.cmbDpto},
+                                                         {"Debe especificar una tarea", c.cmbClas},
+                                                         {"Hay productos con cantidad cero", c.fpDetalles}};
+        for (const auto& [texto, control] : foco)
+            if (motivo == QLatin1String(texto) && control) control->setFocus();
         mostrar_advertencia(motivo);
         return false;
     }

@@ -16,6 +16,7 @@
 #include "core/traspaso_produccion.h"
 #include "core/ui/caja_fecha.h"
 #include "core/ui/clave_supervisor.h"
+#include "core/ui/controles.h"
 #include "core/ui/delegado_celdas.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
@@ -62,9 +63,7 @@ QLineEdit* caja(QWidget* padre, const char* nombre, bool solo_lectura = false) {
 }
 
 QPushButton* boton(QWidget* padre, const char* nombre, const QString& texto) {
-    auto* b = new QPushButton(texto, padre);
-    b->setObjectName(QString::fromLatin1(nombre));
-    return b;
+    return boton_nombre(padre, QString::fromLatin1(nombre), texto);  // Enter in a box presses no button
 }
 
 QString actividad(int id) {
@@ -433,7 +432,9 @@ FrmProdDiaAdic::FrmProdDiaAdic(QWidget* padre) : QDialog(padre) {
         viep_ = llenar_listas_registro_produccion(*this);
         r_.fecha = QDate::currentDate();
         const Traspaso& t = traspaso();
+        traspaso_produccion().produccion_orden_ajuste = 0;
         if (t.movimiento_inventario_id > 0) cargar_registro_diario(t.movimiento_inventario_id, t.almacen_actual, r_);
+        traspaso_produccion().produccion_orden_ajuste = r_.ajuste;  // the loaded record's adjustment entry
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
     }
@@ -600,7 +601,7 @@ void FrmProdDiaAdic::guardar() {
         if (!permiso_escritura(menu, 1) || (r_.mi_id > 0 && !permiso_escritura(menu, 2))) return kSinPermisoAccion;
         return validar_registro_diario(r_, viep_);
     };
-    if (registrar_movimiento_produccion(validar, [this] { guardar_registro_diario(r_); })) accept();
+    if (registrar_movimiento_produccion(*this, validar, [this] { guardar_registro_diario(r_); })) accept();
 }
 
 }  // namespace morvel

@@ -215,6 +215,7 @@ bool cargar_registro_diario(int mi_id, int almacen, RegistroDiario& r) {
         r.dpto = rs.entero(QStringLiteral("mi_dpto"));
         r.tarea = rs.entero(QStringLiteral("mi_tarea"));
         r.maquina = rs.entero(QStringLiteral("mi_maq"));
+        r.ajuste = rs.entero(QStringLiteral("mi_id_ra"));
     }
     rs.cerrar();
     if (orden > 0) traspaso_produccion().produccion_batch = buscar_batch_orden_produccion(orden);

@@ -85,6 +85,7 @@ struct RegistroDiario {
     int tarea = 0;
     int maquina = 0;
     int orden = 0;              // the production order (produccion_orden_numero)
+    int ajuste = 0;             // the stored record's adjustment entry (mi_id_ra)
     int continua_id = 0;        // the continuous production
     int continua_almacen = 0;
     std::vector<ComponenteDiario> componentes;

@@ -122,6 +122,8 @@ FrmProdPor::FrmProdPor(QWidget* padre) : QDialog(padre) {
     cmdSalir->setToolTip(QStringLiteral("Cierra el Formulario"));
     cmdCla = new QPushButton(QStringLiteral("..."), this);
     cmdCla->setObjectName(QStringLiteral("cmdCla"));
+    // Enter in a box or a cell presses no button
+    for (QPushButton* b : {cmdAdd, cmdSalir, cmdCla}) b->setAutoDefault(false);
     fpDetalles = new QTableWidget(0, NCol, this);
     fpDetalles->setObjectName(QStringLiteral("fpDetalles"));
     fpDetalles->setHorizontalHeaderLabels({QStringLiteral("Código"), QStringLiteral("Descripción"), QStringLiteral("Ubicación"),
@@ -406,7 +408,7 @@ void FrmProdPor::guardar() {
     const auto validar = [this] {
         return validar_produccion_por(p_, viep_, permiso_escritura(kMenu, 1), permiso_escritura(kMenu, 2));
     };
-    if (registrar_movimiento_produccion(validar, [this] { guardar_produccion_por(p_); })) accept();
+    if (registrar_movimiento_produccion(*this, validar, [this] { guardar_produccion_por(p_); })) accept();
 }
 
 FrmDerivados::FrmDerivados(std::vector<DerivadoPor>& derivados, const QString& codigo, double cantidad, double kg, QWidget* padre)
@@ -438,6 +440,8 @@ FrmDerivados::FrmDerivados(std::vector<DerivadoPor>& derivados, const QString& c
     cmdSalir = new QPushButton(QStringLiteral("Salir"), this);
     cmdSalir->setObjectName(QStringLiteral("cmdSalir"));
     cmdSalir->setToolTip(QStringLiteral("Cierra el Formulario"));
+    cmdAdd->setAutoDefault(false);
+    cmdSalir->setAutoDefault(false);
     auto* b = new QHBoxLayout;
     b->addStretch();
     b->addWidget(cmdAdd);

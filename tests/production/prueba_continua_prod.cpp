@@ -1,6 +1,7 @@
 // Continuous production: the daily records of a production saved as one exit per warehouse
 // related to it, a stored record corrected (a removed line leaves only at the save), the
 // refusals and a failing write that leaves nothing; the production's new cost; the operators.
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QKeyEvent>
@@ -264,8 +265,10 @@ private slots:
         conexion().ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_dpto = (SELECT MAX(dpt_id) FROM dpto), "
                                            "mi_tarea = (SELECT MIN(cla_id) FROM clasificacion) WHERE mi_id = ? AND mi_cod_alm = ?"),
                             {nuevos[0], x.a});
+        conexion().ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_id_ra = 12 WHERE mi_id = ? AND mi_cod_alm = ?"), {nuevos[0], x.a});
         auto* h = new FrmProdDiaAdic;
         QCOMPARE(h->fpDetalles->rowCount(), 1);
+        QCOMPARE(traspaso_produccion().produccion_orden_ajuste, 12);
         h->fpDetalles->item(0, 3)->setText(QStringLiteral("2"));
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma registrar el movimiento en inventario?"));
         guion().esperar_mensaje(QStringLiteral("Proceso realizado con Éxito!!"));
@@ -331,12 +334,24 @@ private slots:
         traspaso().almacen_actual = 0;
         traspaso_continua().produccion_continua_id = x.entrada;
         traspaso_continua().produccion_continua_almacen = x.a;
+        conexion().ejecutar(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, Eliminar) "
+                                           "VALUES ('09.005', 'V', '1', 0, -1, -1, -1)"));
+        sesion().usuario_tipo_codigo = QStringLiteral("V;1");
         auto* f = new FrmProdDiaAdic;
+        f->show();
+        QApplication::setActiveWindow(f);
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        f->txtCodTrab->setFocus();
         f->txtCodTrab->setText(QStringLiteral("Rojas"));
         QTest::keyClick(f->txtCodTrab, Qt::Key_Return);
         QCOMPARE(f->txtCodTrab->text(), QStringLiteral("6"));
         QCOMPARE(f->txtNombre->text(), QStringLiteral("Luis Rojas"));
         QVERIFY(f->cmbDpto->currentText().startsWith(QStringLiteral("Hornos")));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f->cmbDpto));
+        // a refused save gives the focus to the control it names
+        guion().esperar_mensaje(QStringLiteral("Debe especificar una tarea"));
+        f->cmdAdd->click();
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f->cmbClas));
         f->cmbDpto->setCurrentIndex(0);
         QString buscado;
         guion().responder_modal(
