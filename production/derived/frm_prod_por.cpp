@@ -260,7 +260,9 @@ void FrmProdPor::mostrar() {
 }
 
 void FrmProdPor::leer() {
-    p_.nro_op = txtNroOrden->text().trimmed().toInt();
+    bool es_numero = false;
+    p_.nro_op = txtNroOrden->text().trimmed().toInt(&es_numero);
+    p_.numero_valido = es_numero;
     p_.lote = txtLote->text();
     p_.trabajador = txtCodTrab->text().trimmed().toInt();
     p_.observacion = txtObser->text();

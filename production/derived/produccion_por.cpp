@@ -163,6 +163,7 @@ QString validar_produccion_por(const ProduccionPor& p, bool inventario, bool inc
     for (const RenglonPor& r : p.renglones)
         if (!r.codigo.isEmpty() && r.almacen <= 0) return QStringLiteral("Existen productos sin almacén");
     if (p.guardada && !modificar) return kSinPermisoAccion;
+    if (!p.numero_valido) return QStringLiteral("El número de la orden de producción no es un número");
     // the stock of a production whose number box reads 0 (a new one of no order)
     if (p.nro_op == 0 && inventario) {
         QString faltan;

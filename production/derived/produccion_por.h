@@ -39,6 +39,7 @@ struct RenglonPor {
 struct ProduccionPor {
     int nro_op = 0;  // the production number, or for a new one the production order it belongs to (0: none)
     bool guardada = false;
+    bool numero_valido = true;  // the number box held a whole number
     QString lote;
     int maquina = 0;
     int trabajador = 0;

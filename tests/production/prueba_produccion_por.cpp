@@ -175,6 +175,10 @@ private slots:
         sin.guardada = true;
         QCOMPARE(validar_produccion_por(sin, false, true, false), QStringLiteral("El producto LOMO Lomo No tiene productos derivados"));
         QCOMPARE(validar_produccion_por(ProduccionPor{}, false), QStringLiteral("El producto   No tiene productos derivados"));
+        // A number box that holds no number is refused before the stock is looked at.
+        ProduccionPor sin_numero = nueva(b, 400);
+        sin_numero.numero_valido = false;
+        QCOMPARE(validar_produccion_por(sin_numero, true), QStringLiteral("El número de la orden de producción no es un número"));
         // A new production of an order (its number not 0) has no stock compared.
         ProduccionPor de_orden = nueva(b, 400);
         de_orden.nro_op = 77;
