@@ -96,7 +96,6 @@ Reajuste evaluar_reajuste(const QString& cuenta_mo, const QString& cuenta_cf, in
     }
     r.desde = QDate(anio, mes, 1);
     r.hasta = r.desde.addMonths(1).addDays(-1);
-    const int dec = int(empresa().empresa_decimales);
     // The month's movements first, so that the two balances and every listed account's are read
     // together; without a balance to spread the list is not kept.
     agregar_grupo(r, QStringLiteral("a.cc_compra"), QStringLiteral("d.mid_cantidad"),
@@ -120,8 +119,10 @@ Reajuste evaluar_reajuste(const QString& cuenta_mo, const QString& cuenta_cf, in
     std::vector<size_t> de_fila;
     for (const FilaReajusteProduccion& f : r.filas) de_fila.push_back(lugar(f.cuenta));
     const std::vector<TotalesCuentaPeriodo> totales = totales_periodo(cuentas, r.desde, r.hasta);
-    r.saldo_mo = cuenta_mo.isEmpty() ? 0 : redondear(totales[mo].debe - totales[mo].haber, dec);
-    r.saldo_cf = cuenta_cf.isEmpty() ? 0 : redondear(totales[cf].debe - totales[cf].haber, dec);
+    // the two balances as their boxes show them in the amount mask, read back
+    const QString mascara = empresa().formato_numero;
+    r.saldo_mo = cuenta_mo.isEmpty() ? 0 : numero_en_mascara(totales[mo].debe - totales[mo].haber, mascara);
+    r.saldo_cf = cuenta_cf.isEmpty() ? 0 : numero_en_mascara(totales[cf].debe - totales[cf].haber, mascara);
     if (r.saldo_mo == 0 && r.saldo_cf == 0) {
         r.filas.clear();
         r.aviso = QStringLiteral("No hay información que ajustar");

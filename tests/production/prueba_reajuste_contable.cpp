@@ -9,6 +9,7 @@
 #include <QTreeWidget>
 
 #include "accounting/diario.h"
+#include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
 #include "core/db/unidad_trabajo.h"
 #include "core/negocio/contabilidad.h"
@@ -94,31 +95,37 @@ private slots:
         QTest::addColumn<double>("mo");
         QTest::addColumn<QString>("cuenta_cf");
         QTest::addColumn<double>("cf");
+        QTest::addColumn<double>("total");               // the two balances as shown, added
         QTest::addColumn<QList<double>>("saldos");       // of 1101, 1102, 1103
         QTest::addColumn<QList<double>>("ajustes");      // per listed row
         QTest::addColumn<QList<double>>("ajustes_mo");
         QTest::addColumn<int>("lineas");
         QTest::addColumn<int>("lineas_cero");
         // three equal balances take 0.33 each: the entry moves 0.99 of the total
-        QTest::newRow("tercios") << -600.0 << QStringLiteral("5301") << 400.0 << QList<double>{100, 100, 100}
+        QTest::newRow("tercios") << -600.0 << QStringLiteral("5301") << 400.0 << 1000.0 << QList<double>{100, 100, 100}
                                  << QList<double>{330, 330, 330} << QList<double>{198, 198, 198} << 9 << 0;
-        QTest::newRow("solo mano de obra") << 500.0 << QString() << 0.0 << QList<double>{300, 0, -100}
+        QTest::newRow("solo mano de obra") << 500.0 << QString() << 0.0 << 500.0 << QList<double>{300, 0, -100}
                                            << QList<double>{375, 0, 125} << QList<double>{375, 0, 125} << 4 << 0;
-        QTest::newRow("carga fabril sin saldo") << 500.0 << QStringLiteral("5301") << 0.0 << QList<double>{300, 0, -100}
+        QTest::newRow("carga fabril sin saldo") << 500.0 << QStringLiteral("5301") << 0.0 << 500.0 << QList<double>{300, 0, -100}
                                                 << QList<double>{375, 0, 125} << QList<double>{375, 0, 125} << 6 << 2;
-        QTest::newRow("sin redondeo") << 100.0 << QStringLiteral("5301") << 0.01 << QList<double>{1, 1, 1}
+        QTest::newRow("sin redondeo") << 100.0 << QStringLiteral("5301") << 0.01 << 100.01 << QList<double>{1, 1, 1}
                                       << QList<double>{33.0033, 33.0033, 33.0033} << QList<double>{33, 33, 33} << 9 << 0;
+        // the balance as its box shows it: half a cent goes up
+        QTest::newRow("medio centimo") << 0.125 << QString() << 0.0 << 0.13 << QList<double>{100, 0, 0} << QList<double>{0.13, 0, 0}
+                                       << QList<double>{0.13, 0, 0} << 2 << 0;
     }
     void reparto_y_asiento() {
         QFETCH(double, mo);
         QFETCH(QString, cuenta_cf);
         QFETCH(double, cf);
+        QFETCH(double, total);
         QFETCH(QList<double>, saldos);
         QFETCH(QList<double>, ajustes);
         QFETCH(QList<double>, ajustes_mo);
         QFETCH(int, lineas);
         QFETCH(int, lineas_cero);
         EmpresaPrueba e(Esquema::Completa);
+        empresa().formato_numero = QStringLiteral("###,###.00");
         cuentas();
         movimientos();
         std::vector<std::pair<QString, double>> s{{QStringLiteral("5101"), mo}, {QStringLiteral("1101"), saldos[0]},
@@ -128,7 +135,7 @@ private slots:
         const Reajuste r = evaluar_reajuste(QStringLiteral("5101"), cuenta_cf, 2026, 3);
         QVERIFY2(r.aviso.isEmpty(), qPrintable(r.aviso));
         QCOMPARE(r.hasta, QDate(2026, 3, 31));
-        QCOMPARE(r.total, std::abs(mo) + std::abs(cf));
+        QCOMPARE(r.total, total);
         // Group 1 (purchase account of the sale exit), then the sale and production warehouses.
         QCOMPARE(int(r.filas.size()), 3);
         QCOMPARE(r.filas[0].cuenta, QStringLiteral("1101"));
