@@ -793,20 +793,20 @@ private slots:
         f.chkTodos->setChecked(true);
         f.VerReporte();
         QCOMPARE(f.fpLista->rowCount(), 2);
-        QCOMPARE(f.fpLista->item(0, 9)->text(), QStringLiteral("6.00"));
+        QCOMPARE(f.fpLista->item(0, 9)->text(), QStringLiteral("6,00"));
         // "Procesar" before "Ver Ajuste" is refused.
         guion().esperar_mensaje(QStringLiteral("Ver Ajuste"));
         f.cmdEliminar->click();
         QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM mov_cif")), 0);
         f.fpLista->item(1, 1)->setCheckState(Qt::Unchecked);
         f.cmdAdd->click();
-        QCOMPARE(f.fpLista->item(0, 11)->text(), QStringLiteral("8.00"));
-        QCOMPARE(f.fpLista->item(1, 10)->text(), QStringLiteral("0.00"));
+        QCOMPARE(f.fpLista->item(0, 11)->text(), QStringLiteral("8,00"));
+        QCOMPARE(f.fpLista->item(1, 10)->text(), QStringLiteral("0,00"));
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("irreversible"));
         guion().esperar_mensaje(QStringLiteral("Proceso realizado con Éxito!!!"));
         f.cmdEliminar->click();
         QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM mov_cif")), 1);
-        QCOMPARE(f.fpLista->item(0, 10)->text(), QStringLiteral("2.00"));
+        QCOMPARE(f.fpLista->item(0, 10)->text(), QStringLiteral("2,00"));
 
         // F7 exports the list to a spreadsheet file.
         QTemporaryDir dir;
