@@ -384,6 +384,7 @@ FrmProdDiaAdic::FrmProdDiaAdic(QWidget* padre) : QDialog(padre) {
                                            QStringLiteral("Cantidad"), QString(), QString(), QString(), QString(),
                                            QStringLiteral("Merma"), QStringLiteral("Fijo")});
     for (int c : {CIdAlm, CIdMov, CIdEnc, CPlan, CFijo}) fpDetalles->setColumnHidden(c, true);
+    fijar_anchos_columnas(fpDetalles, {9.75, 18.5, 20, 9.58, -1, -1, -1, -1, 5.12});
     fpDetalles->installEventFilter(this);
     usar_listas_en_celdas(fpDetalles);
     usar_delegado_celdas(fpDetalles, {CCantidad})->fijar_rango_columna(CCantidad, -99999999.99, 99999999.99);

@@ -15,6 +15,7 @@
 #include "core/traspaso_produccion.h"
 #include "core/ui/caja_fecha.h"
 #include "core/ui/clave_supervisor.h"
+#include "core/ui/controles.h"
 #include "core/ui/delegado_celdas.h"
 #include "core/ui/enter_grilla.h"
 #include "core/ui/formularios.h"
@@ -429,6 +430,7 @@ FrmDerivados::FrmDerivados(std::vector<DerivadoPor>& derivados, const QString& c
                                            QStringLiteral("%Porc"), QStringLiteral("Cantidad"), QString(), QString(), QString(),
                                            QString(), QStringLiteral("Kg")});
     for (int c = 5; c <= 8; ++c) fpDetalles->setColumnHidden(c, true);
+    fijar_anchos_columnas(fpDetalles, {9.75, 20.87, 20, 7.25, 12.33, -1, -1, -1, -1, 12.08});
     // percentage and the two amounts: numbers of 2 decimals within the cells' ranges
     DelegadoCeldas* celdas = usar_delegado_celdas(fpDetalles, {3, 4, 9}, 2);
     celdas->fijar_rango_columna(3, -99999999.99, 99999999.99);

@@ -13,6 +13,7 @@
 #include "core/rutinas/empresa_cierres.h"
 #include "core/rutinas/tasas.h"
 #include "core/traspaso.h"
+#include "core/ui/controles.h"
 #include "core/ui/delegado_celdas.h"
 #include "core/ui/enter_grilla.h"
 
@@ -139,6 +140,7 @@ FrmCotizar::FrmCotizar(QWidget* padre) : QDialog(padre) {
                                            QStringLiteral("Fecha Vcto"), QStringLiteral("Alerta")});
     for (int c = 0; c < NCol; ++c)
         if (c != Codigo && c != Descripcion && c != Cantidad && c != Costo && c != SubTotal) GridVentas->setColumnHidden(c, true);
+    fijar_anchos_columnas(GridVentas, {10, 20, -1, -1, 7.5, 8.5, -1, -1, 10});
     GridVentas->installEventFilter(this);
     usar_listas_en_celdas(GridVentas);
     usar_delegado_celdas(GridVentas, {Cantidad, Costo, Dcto, SubTotal, Iva, Total});
