@@ -523,6 +523,8 @@ FrmProPorcDet::FrmProPorcDet(QWidget* padre)
     const double anchos[] = {7.37, 38.60, 11.50, 10.50, 12.25, 10.08};
     for (int c = 1; c <= 6; ++c) lista().set_ancho_columna(c, anchos[c - 1]);
     fpLista->aplicar_estructura();
+    // a double click on the column headings opens a new derived production, as on "(Nuevo)"
+    connect(fpLista->horizontalHeader(), &QHeaderView::sectionDoubleClicked, this, [this] { abrir(1); });
 }
 
 void FrmProPorcDet::llenar_lista() {

@@ -4,12 +4,14 @@
 // removal of a saved row with its entries.
 #include <QComboBox>
 #include <QDialog>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 
 #include "core/db/conexion.h"
 #include "core/hoja/hoja.h"
+#include "core/hoja/hoja_vista.h"
 #include "core/traspaso_produccion.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
@@ -372,6 +374,18 @@ private slots:
         // The list has no printout: F6 opens no preview.
         QVERIFY(!l.imprimir());
         QCOMPARE(l.listado().filas(), 0);
+        // A double click on the headings opens a new derived production.
+        traspaso_produccion().produccion_orden_numero = 9;
+        QString numero;
+        guion().responder_modal(
+            [&numero](QDialog& d) {
+                numero = static_cast<FrmProdPor&>(d).txtNroOrden->text();
+                return int(QDialog::Rejected);
+            },
+            QStringLiteral("FrmProdPor"));
+        emit l.fpLista->horizontalHeader()->sectionDoubleClicked(2);
+        guion().verificar();
+        QCOMPARE(numero, QStringLiteral("0"));
         traspaso_produccion().produccion_orden_numero = nro;
         auto* g = new FrmProdPor;
         QVERIFY(!g->txtNroOrden->isEnabled());
