@@ -143,14 +143,34 @@ Reajuste evaluar_reajuste(const QString& cuenta_mo, const QString& cuenta_cf, in
         f.monto = totales[de_fila[i]].debe - totales[de_fila[i]].haber;
         suma += std::abs(f.monto);
     }
-    // Each share rounded to 2 decimals; the amounts follow the rounded share, so the entry moves
-    // the total times the sum of the shares.
     if (suma == 0) return r;
-    for (FilaReajusteProduccion& f : r.filas) {
+    int ultima = -1;
+    for (int i = 0; i < int(r.filas.size()); ++i) {
+        FilaReajusteProduccion& f = r.filas[size_t(i)];
         f.porcentaje = redondear(std::abs(f.monto) / suma, 2);
-        f.ajuste = f.porcentaje * r.total;
-        f.ajuste_mo = f.ajuste * r.parte_mo;
-        f.ajuste_cf = f.ajuste * r.parte_cf;
+        if (f.porcentaje != 0) ultima = i;
+    }
+    // The shares are rounded to 2 decimals, so they need not add up to 1 (three equal balances
+    // give 0.33 each, and some sets give more than 1): the last row that takes a part takes what
+    // the others left, so that the entry moves the whole total and exactly each of the two
+    // balances, never leaving a part of them in their accounts nor taking them past zero.
+    double repartido = 0, repartido_mo = 0, porcentajes = 0;
+    const double total_mo = redondear(std::abs(r.saldo_mo), 2);
+    for (int i = 0; i < int(r.filas.size()); ++i) {
+        FilaReajusteProduccion& f = r.filas[size_t(i)];
+        if (f.porcentaje == 0) continue;
+        if (i == ultima) {
+            f.porcentaje = redondear(1 - porcentajes, 2);
+            f.ajuste = redondear(r.total - repartido, 2);
+            f.ajuste_mo = redondear(total_mo - repartido_mo, 2);
+        } else {
+            f.ajuste = redondear(f.porcentaje * r.total, 2);
+            f.ajuste_mo = redondear(f.ajuste * r.parte_mo, 2);
+        }
+        f.ajuste_cf = redondear(f.ajuste - f.ajuste_mo, 2);
+        porcentajes += f.porcentaje;
+        repartido += f.ajuste;
+        repartido_mo += f.ajuste_mo;
     }
     return r;
 }

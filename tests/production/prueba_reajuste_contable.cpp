@@ -1,6 +1,7 @@
 // The production month readjustment: the labour and overhead balances spread over the accounts
-// the month's stock movements touch, each share rounded to 2 decimals and the amounts following
-// it, and the entry posted (no zero line for an unset main account).
+// the month's stock movements touch, shares rounded to 2 decimals with the remainder on the last
+// row so that the entry moves the whole balances, and the entry posted (no zero line for an unset
+// main account).
 #include <QComboBox>
 
 #include "core/hoja/hoja.h"
@@ -101,15 +102,16 @@ private slots:
         QTest::addColumn<QList<double>>("ajustes_mo");
         QTest::addColumn<int>("lineas");
         QTest::addColumn<int>("lineas_cero");
-        // three equal balances take 0.33 each: the entry moves 0.99 of the total
+        // three equal balances take 0.33, 0.33 and what is left: the entry moves the whole total
         QTest::newRow("tercios") << -600.0 << QStringLiteral("5301") << 400.0 << 1000.0 << QList<double>{100, 100, 100}
-                                 << QList<double>{330, 330, 330} << QList<double>{198, 198, 198} << 9 << 0;
+                                 << QList<double>{330, 330, 340} << QList<double>{198, 198, 204} << 9 << 0;
         QTest::newRow("solo mano de obra") << 500.0 << QString() << 0.0 << 500.0 << QList<double>{300, 0, -100}
                                            << QList<double>{375, 0, 125} << QList<double>{375, 0, 125} << 4 << 0;
         QTest::newRow("carga fabril sin saldo") << 500.0 << QStringLiteral("5301") << 0.0 << 500.0 << QList<double>{300, 0, -100}
                                                 << QList<double>{375, 0, 125} << QList<double>{375, 0, 125} << 6 << 2;
-        QTest::newRow("sin redondeo") << 100.0 << QStringLiteral("5301") << 0.01 << 100.01 << QList<double>{1, 1, 1}
-                                      << QList<double>{33.0033, 33.0033, 33.0033} << QList<double>{33, 33, 33} << 9 << 0;
+        // to the cent: the overhead's cent goes with the last row, the others' overhead lines are 0
+        QTest::newRow("centimos") << 100.0 << QStringLiteral("5301") << 0.01 << 100.01 << QList<double>{1, 1, 1}
+                                  << QList<double>{33, 33, 34.01} << QList<double>{33, 33, 34} << 9 << 2;
         // the balance as its box shows it: half a cent goes up
         QTest::newRow("medio centimo") << 0.125 << QString() << 0.0 << 0.13 << QList<double>{100, 0, 0} << QList<double>{0.13, 0, 0}
                                        << QList<double>{0.13, 0, 0} << 2 << 0;
@@ -143,12 +145,15 @@ private slots:
         QCOMPARE(r.filas[1].cuenta, QStringLiteral("1102"));
         QCOMPARE(r.filas[1].cantidad, -5.0);  // the month's exit only
         QCOMPARE(r.filas[2].cuenta, QStringLiteral("1103"));
+        double movido = 0;
         for (int i = 0; i < 3; ++i) {
             const FilaReajusteProduccion& f = r.filas[size_t(i)];
+            movido += f.ajuste;
             QCOMPARE(redondear(f.ajuste, 5), ajustes[i]);
             QCOMPARE(redondear(f.ajuste_mo, 5), ajustes_mo[i]);
             QCOMPARE(redondear(f.ajuste_mo + f.ajuste_cf, 5), ajustes[i]);
         }
+        QCOMPARE(redondear(movido, 5), total);
 
         const int id = contabilizar_reajuste(r);
         QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM ren_asiento WHERE das_id = ?"), {id}), lineas);
