@@ -13,17 +13,21 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTableWidget>
 
 namespace morvel {
 
 void enlazar_trabajador_produccion(QWidget* ventana, const ControlesRegistroProduccion& c) {
     QLineEdit* codigo = c.txtCodTrab;
     QLineEdit* nombre = c.txtNombre;
-    QObject::connect(codigo, &QLineEdit::editingFinished, ventana, [codigo, nombre] {
+    QComboBox* dpto = c.cmbDpto;
+    QObject::connect(codigo, &QLineEdit::returnPressed, ventana, [codigo, nombre, dpto] {
+        if (entrar_trabajador_produccion(codigo->text(), codigo, nombre, dpto)) return;
+        // no worker taken: the department describir_trabajador last left, all the same
+        const int d = traspaso().codigo_clasificacion;
+        if (d <= 0) return;
         try {
-            const TrabajadorProduccion t = buscar_trabajador_produccion(codigo->text());
-            if (t.id > 0) codigo->setText(QString::number(t.id));
-            nombre->setText(t.nombre);
+            asignar_texto_combo(dpto, QStringLiteral("SELECT dpt_id, dpt_des FROM dpto WHERE dpt_id = %1").arg(d));
         } catch (const ErrorBD& e) {
             mostrar_advertencia(QString(), e.mensaje());
         }
@@ -57,7 +61,8 @@ QString articulo_tecleado_produccion(const QString& tecleado) {
     return codigo;
 }
 
-bool registrar_movimiento_produccion(const std::function<QString()>& validar, const std::function<void()>& guardar) {
+bool registrar_movimiento_produccion(const ControlesRegistroProduccion& c, const std::function<QString()>& validar,
+                                     const std::function<void()>& guardar) {
     QString motivo;
     try {
         motivo = validar();
@@ -65,6 +70,13 @@ bool registrar_movimiento_produccion(const std::function<QString()>& validar, co
         motivo = e.mensaje();
     }
     if (!motivo.isEmpty()) {
+        // the control the refusal names takes the focus back when the box closes
+        const std::pair<const char*, QWidget*> foco[] = {{"Debe especificar un responsable", c.txtCodTrab},
+                                                         {"Debe especificar un departamento", c.cmbDpto},
+                                                         {"Debe especificar una tarea", c.cmbClas},
+                                                         {"Hay productos con cantidad cero", c.fpDetalles}};
+        for (const auto& [texto, control] : foco)
+            if (motivo == QLatin1String(texto) && control) control->setFocus();
         mostrar_advertencia(motivo);
         return false;
     }

@@ -32,8 +32,9 @@ struct ControlesRegistroProduccion {
     QPushButton* cmdCla = nullptr;  // the task classifications editor
 };
 
-// Leaving the worker's code box: the worker's id and name (a database failure shows the warning
-// box).
+// Enter in the worker's code box: the worker the text names, else the worker search; a worker
+// taken fills the code and name boxes. Then, whatever came of it, the department of the worker
+// last described shows in the department list, and the focus goes there.
 void enlazar_trabajador_produccion(QWidget* ventana, const ControlesRegistroProduccion& c);
 // Fills the task classifications, departments and machines (description and code) and returns
 // the company's viep flag. Database errors reach the caller.
@@ -41,9 +42,11 @@ bool llenar_listas_registro_produccion(const ControlesRegistroProduccion& c);
 // The article of a text typed in a code cell: the quick unique lookup, else the article search;
 // "" when none was chosen. Database errors reach the caller.
 QString articulo_tecleado_produccion(const QString& tecleado);
-// The save after each window's rights: `validar`'s reason (or the database error) is warned of;
-// else, once confirmed, `guardar` runs and "Proceso realizado con Éxito!!" follows. True when the
+// The save: `validar`'s reason (or the database error) is warned of, the focus going to the
+// control it names (the responsible, the department, the task, the grid for a quantity); else,
+// once confirmed, `guardar` runs and "Proceso realizado con Éxito!!" follows. True when the
 // movement was registered.
-bool registrar_movimiento_produccion(const std::function<QString()>& validar, const std::function<void()>& guardar);
+bool registrar_movimiento_produccion(const ControlesRegistroProduccion& c, const std::function<QString()>& validar,
+                                     const std::function<void()>& guardar);
 
 }  // namespace morvel

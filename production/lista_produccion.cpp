@@ -142,6 +142,7 @@ void ListaProduccion::VerReporte() {
 }
 
 bool ListaProduccion::imprimir() {
+    if (!con_impresion()) return false;
     try {
         llenar_impresion(*listado_);
     } catch (const std::exception& e) {

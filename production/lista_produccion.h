@@ -56,7 +56,7 @@ public slots:
     // which is shown).
     void VerReporte();
     // F6: the print sheet built from the filters and shown in the print preview; false when the
-    // build failed (shown).
+    // build failed (shown), or when the list has no printout.
     bool imprimir();
     // F7: the list shown to a spreadsheet file; the file written, or "".
     QString exportar();
@@ -66,8 +66,10 @@ public slots:
 protected:
     // The list's rows from row 2 on (the list holds only "(Nuevo)" when called).
     virtual void llenar_lista() = 0;
+    // False for a list without a printout (F6 and imprimir then do nothing).
+    virtual bool con_impresion() const { return true; }
     // The print sheet; errors are thrown.
-    virtual void llenar_impresion(Hoja& hoja) = 0;
+    virtual void llenar_impresion(Hoja&) {}
     // Opening the record of a row (1: a new record).
     virtual void abrir_fila(int fila) = 0;
     // The filters of a list by warehouse, article and operator: "Período:" before the pickers,

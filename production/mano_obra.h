@@ -35,7 +35,8 @@ std::vector<FilaManoObra> leer_mano_obra(const QDate& desde, const QDate& hasta,
 
 // The printout "Reporte de Mano de Obra": heading rows 1 to 4, the column headings in row 6 and
 // one row per record, then the totals row (hours, produced, deviated and net). The hours of a
-// record come from horas_trabajadas (a shift past midnight counts through midnight).
+// record come from horas_trabajadas (a shift past midnight counts through midnight). The company
+// logo stands in column 1 from row 2, three rows high.
 void llenar_impresion_mano_obra(Hoja& hoja, const std::vector<FilaManoObra>& filas, const QDate& hoy);
 
 // The cost of the materials a labour record consumed: ren_costo over its ren_mod lines; 0 when

@@ -4,6 +4,7 @@
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/negocio/consultas.h"
+#include "core/negocio/nomina.h"
 #include "core/negocio/numeracion.h"
 #include "core/numeros.h"
 #include "core/permisos.h"
@@ -15,6 +16,7 @@
 #include "core/traspaso_produccion.h"
 #include "core/ui/caja_fecha.h"
 #include "core/ui/clave_supervisor.h"
+#include "core/ui/controles.h"
 #include "core/ui/delegado_celdas.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
@@ -61,9 +63,7 @@ QLineEdit* caja(QWidget* padre, const char* nombre, bool solo_lectura = false) {
 }
 
 QPushButton* boton(QWidget* padre, const char* nombre, const QString& texto) {
-    auto* b = new QPushButton(texto, padre);
-    b->setObjectName(QString::fromLatin1(nombre));
-    return b;
+    return boton_nombre(padre, QString::fromLatin1(nombre), texto);  // Enter in a box presses no button
 }
 
 QString actividad(int id) {
@@ -152,14 +152,18 @@ void FrmOperPd::buscar_trabajador() {
     try {
         TrabajadorProduccion t;
         if (!txtCodTrab->text().isEmpty()) t = buscar_trabajador_produccion(txtCodTrab->text());
-        if (t.id <= 0) {
+        if (t.id > 0) {
+            txtCodTrab->setText(QString::number(t.id));
+            txtNombre->setText(t.nombre);
+        } else {
+            // the search; left without a choice, both boxes keep their text
             mostrar_formulario_por_nombre(QStringLiteral("FrmBusAsi"));
             const QString codigo = traspaso().busqueda_codigo;
-            if (!codigo.isEmpty()) t = buscar_trabajador_produccion(QString::number(codigo.toInt()));
-            else t = {};
+            if (!codigo.isEmpty()) {
+                txtCodTrab->setText(codigo);
+                txtNombre->setText(describir_trabajador(codigo.toInt()));
+            }
         }
-        txtCodTrab->setText(t.id > 0 ? QString::number(t.id) : QString());
-        txtNombre->setText(t.nombre);
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
     }
@@ -380,9 +384,10 @@ FrmProdDiaAdic::FrmProdDiaAdic(QWidget* padre) : QDialog(padre) {
                                            QStringLiteral("Cantidad"), QString(), QString(), QString(), QString(),
                                            QStringLiteral("Merma"), QStringLiteral("Fijo")});
     for (int c : {CIdAlm, CIdMov, CIdEnc, CPlan, CFijo}) fpDetalles->setColumnHidden(c, true);
+    fijar_anchos_columnas(fpDetalles, {9.75, 18.5, 20, 9.58, -1, -1, -1, -1, 5.12});
     fpDetalles->installEventFilter(this);
     usar_listas_en_celdas(fpDetalles);
-    usar_delegado_celdas(fpDetalles, {CCantidad});
+    usar_delegado_celdas(fpDetalles, {CCantidad})->fijar_rango_columna(CCantidad, -99999999.99, 99999999.99);
     cmdAdd = boton(this, "cmdAdd", QStringLiteral("Guardar"));
     cmdSalir = boton(this, "cmdSalir", QStringLiteral("Salir"));
     cmdSalir->setToolTip(QStringLiteral("Cierra el Formulario"));
@@ -428,7 +433,9 @@ FrmProdDiaAdic::FrmProdDiaAdic(QWidget* padre) : QDialog(padre) {
         viep_ = llenar_listas_registro_produccion(*this);
         r_.fecha = QDate::currentDate();
         const Traspaso& t = traspaso();
+        traspaso_produccion().produccion_orden_ajuste = 0;
         if (t.movimiento_inventario_id > 0) cargar_registro_diario(t.movimiento_inventario_id, t.almacen_actual, r_);
+        traspaso_produccion().produccion_orden_ajuste = r_.ajuste;  // the loaded record's adjustment entry
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
     }
@@ -464,7 +471,7 @@ void FrmProdDiaAdic::mostrar() {
     elegir_clave(cmbClas, r_.tarea);
     elegir_clave(cmbMaquina, r_.maquina);
     fpDetalles->setRowCount(0);
-    const int n = int(r_.componentes.size()) + 1;  // a blank row to type in
+    const int n = std::max<int>(1, int(r_.componentes.size()));  // a blank row only when no line was read
     fpDetalles->setRowCount(n);
     for (int i = 0; i < n; ++i) {
         preparar(i);
@@ -589,11 +596,13 @@ void FrmProdDiaAdic::guardar() {
     leer();
     r_.eliminados = eliminados;
     const QString menu = QStringLiteral("09.005");
-    if (!permiso_escritura(menu, 1) || (r_.mi_id > 0 && !permiso_escritura(menu, 2))) {
-        mostrar_advertencia(kSinPermisoAccion);
-        return;
-    }
-    if (registrar_movimiento_produccion([this] { return validar_registro_diario(r_, viep_); }, [this] { guardar_registro_diario(r_); })) accept();
+    // a posted record is refused before the rights are looked at
+    const auto validar = [this, &menu] {
+        if (registro_diario_contabilizado(r_)) return kProduccionContabilizada;
+        if (!permiso_escritura(menu, 1) || (r_.mi_id > 0 && !permiso_escritura(menu, 2))) return kSinPermisoAccion;
+        return validar_registro_diario(r_, viep_);
+    };
+    if (registrar_movimiento_produccion(*this, validar, [this] { guardar_registro_diario(r_); })) accept();
 }
 
 }  // namespace morvel

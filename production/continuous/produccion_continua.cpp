@@ -215,6 +215,7 @@ bool cargar_registro_diario(int mi_id, int almacen, RegistroDiario& r) {
         r.dpto = rs.entero(QStringLiteral("mi_dpto"));
         r.tarea = rs.entero(QStringLiteral("mi_tarea"));
         r.maquina = rs.entero(QStringLiteral("mi_maq"));
+        r.ajuste = rs.entero(QStringLiteral("mi_id_ra"));
     }
     rs.cerrar();
     if (orden > 0) traspaso_produccion().produccion_batch = buscar_batch_orden_produccion(orden);
@@ -240,17 +241,12 @@ bool cargar_registro_diario(int mi_id, int almacen, RegistroDiario& r) {
     return cabecera || !r.componentes.empty();
 }
 
-namespace {
-
-// The stored record, or an exit of one of its stored lines, is posted to accounting.
 bool registro_diario_contabilizado(const RegistroDiario& r) {
     if (r.mi_id > 0 && produccion_contabilizada(r.mi_id, r.almacen)) return true;
     for (const ComponenteDiario& c : r.componentes)
         if (c.mid_id > 0 && c.mi_id > 0 && produccion_contabilizada(c.mi_id, c.almacen)) return true;
     return false;
 }
-
-}  // namespace
 
 QString validar_registro_diario(const RegistroDiario& r, bool inventario) {
     if (r.continua_id <= 0 || r.continua_almacen <= 0)
@@ -272,17 +268,12 @@ QString validar_registro_diario(const RegistroDiario& r, bool inventario) {
             return QStringLiteral("La orden de producción número %1 tiene status %2 no puede ser modificada\n").arg(r.orden).arg(estado);
     }
     if (r.tarea <= 0) return QStringLiteral("Debe especificar una tarea");
-    bool alguno = false;
-    for (const ComponenteDiario& c : r.componentes) {
-        if (c.codigo.trimmed().isEmpty()) {
-            if (c.mid_id == 0 && c.cantidad <= 0) return QStringLiteral("Hay productos con cantidad cero");
-            continue;
-        }
+    // every row of the grid, blank ones too, with a quantity; a grid without rows has none
+    if (r.componentes.empty()) return QStringLiteral("Hay productos con cantidad cero");
+    for (const ComponenteDiario& c : r.componentes)
         if (c.cantidad <= 0) return QStringLiteral("Hay productos con cantidad cero");
-        if (c.almacen <= 0) return QStringLiteral("Hay productos sin almacén");
-        alguno = true;
-    }
-    if (!alguno && r.eliminados.empty()) return QStringLiteral("Hay productos con cantidad cero");
+    for (const ComponenteDiario& c : r.componentes)
+        if (!c.codigo.trimmed().isEmpty() && c.almacen <= 0) return QStringLiteral("Hay productos sin almacén");
     return {};
 }
 

@@ -85,6 +85,7 @@ struct RegistroDiario {
     int tarea = 0;
     int maquina = 0;
     int orden = 0;              // the production order (produccion_orden_numero)
+    int ajuste = 0;             // the stored record's adjustment entry (mi_id_ra)
     int continua_id = 0;        // the continuous production
     int continua_almacen = 0;
     std::vector<ComponenteDiario> componentes;
@@ -96,6 +97,8 @@ struct RegistroDiario {
 // (which becomes traspaso_produccion().produccion_batch), or, for a record without order, of
 // the bill already in produccion_batch.
 bool cargar_registro_diario(int mi_id, int almacen, RegistroDiario& r);
+// The stored record, or the movement of one of its stored lines, is posted to accounting.
+bool registro_diario_contabilizado(const RegistroDiario& r);
 // The checks of the save, in order; "" when they pass. `inventario`: compare each new row with the
 // stock of its warehouse.
 QString validar_registro_diario(const RegistroDiario& r, bool inventario);

@@ -17,6 +17,7 @@ const QString kLineas = QStringLiteral(
     "AND e.mi_tipo_mov = d.mid_tipo_mov INNER JOIN alm_art w ON w.id_alm = e.mi_cod_alm "
     "INNER JOIN articulos a ON a.codigo = d.mid_cod_art WHERE ");
 
+// The running total is kept as the amount mask shows it after each addition (halves away from zero).
 void leer_lineas(DetalleAjuste& r, const QString& condicion, int mi_id, int almacen, bool propias, int decimales) {
     Recordset rs;
     rs.abrir(kLineas + condicion + QStringLiteral(" ORDER BY d.mid_id"), {mi_id, almacen});
@@ -32,7 +33,7 @@ void leer_lineas(DetalleAjuste& r, const QString& condicion, int mi_id, int alma
         if (costo == 0) costo = precio;
         if (costo == 0) costo = rs.doble(QStringLiteral("pro_costo"));
         l.monto = propias ? costo * q : precio * q;
-        r.total = redondear(r.total + (propias ? precio * q : costo * q), decimales);
+        r.total = redondear_lejos_de_cero(r.total + (propias ? precio * q : costo * q), decimales);
         r.renglones.push_back(l);
     }
 }
@@ -53,7 +54,7 @@ DetalleAjuste cargar_detalle_ajuste(int mi_id, int almacen, int mid_id, int deci
         l.id_mov = rs.entero(QStringLiteral("id_mov"));
         l.codart = rs.texto(QStringLiteral("codart"));
         l.cuenta = rs.texto(QStringLiteral("cc_compra"));
-        r.total = redondear(r.total + l.monto, decimales);
+        r.total = redondear_lejos_de_cero(r.total + l.monto, decimales);
         r.renglones.push_back(l);
     }
     rs.cerrar();

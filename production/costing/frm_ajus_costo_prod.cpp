@@ -5,6 +5,7 @@
 #include "core/fechas.h"
 #include "core/hoja/hoja.h"
 #include "core/hoja/hoja_impresion.h"
+#include "core/numeros.h"
 #include "core/permisos.h"
 #include "core/traspaso.h"
 #include "core/traspaso_produccion.h"
@@ -35,7 +36,8 @@ namespace {
 
 enum Col { Sel, Id, Status, Fecha, Trab, Nombre, Recurso, Desc, Cant, CostoProd, CostoAjus, Total, Alm, Mov, NCol };
 
-QString numero(double v) { return QString::number(v, 'f', 2); }
+// the amounts as the program shows numbers: regional separators, 2 decimals
+QString numero(double v) { return formatear_decimales(v, 2); }
 
 QPushButton* boton(const QString& nombre, const QString& texto, QWidget* padre, const QString& tip = {}) {
     auto* b = new QPushButton(texto, padre);

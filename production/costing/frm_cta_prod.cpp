@@ -102,6 +102,7 @@ void FrmCtaProd::cargar_lista() {
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
     }
+    traspaso().cantidad_marcados = Lista->topLevelItemCount();  // the items listed, "(Nuevo)" among them
 }
 
 void FrmCtaProd::elegir() {

@@ -72,6 +72,7 @@ FrmGiF::FrmGiF(QWidget* padre) : QDialog(padre) {
     cmdEli->setObjectName(QStringLiteral("cmdEli"));
     cmdSalir = new QPushButton(QStringLiteral("Salir"), this);
     cmdSalir->setObjectName(QStringLiteral("cmdSalir"));
+    for (QPushButton* b : {cmdAgr, cmdEli, cmdSalir}) b->setAutoDefault(false);  // Enter in a box saves nothing
     auto* b = new QHBoxLayout;
     b->addStretch();
     b->addWidget(cmdAgr);

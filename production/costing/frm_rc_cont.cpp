@@ -118,7 +118,9 @@ void FrmRCCont::ver() {
     Hoja& h = *hoja_;
     h.set_filas(0);
     fpReporte->aplicar_estructura();
-    evaluado_ = false;
+    // A refused evaluation leaves nothing to post but the period of the last one that set it.
+    const QDate desde = reajuste_.desde, hasta = reajuste_.hasta;
+    reajuste_.filas.clear();
     try {
         reajuste_ = evaluar_reajuste(txtMo->text(), TxtCf->text(), cmbAno->currentText().toInt(), cmbMes->currentIndex());
     } catch (const ErrorBD& e) {
@@ -128,6 +130,9 @@ void FrmRCCont::ver() {
     if (reajuste_.desde.isValid()) {
         txtMMO->setText(formatear_numero(reajuste_.saldo_mo, empresa().formato_numero));
         txtMCF->setText(formatear_numero(reajuste_.saldo_cf, empresa().formato_numero));
+    } else {
+        reajuste_.desde = desde;
+        reajuste_.hasta = hasta;
     }
     if (!reajuste_.aviso.isEmpty()) {
         mostrar_advertencia(reajuste_.aviso);
@@ -144,7 +149,6 @@ void FrmRCCont::ver() {
         }
     }
     fpReporte->aplicar_estructura();
-    evaluado_ = true;
 }
 
 void FrmRCCont::procesar() {
@@ -152,15 +156,13 @@ void FrmRCCont::procesar() {
         mostrar_advertencia(kSinPermisoAccion);
         return;
     }
-    if (!evaluado_) {
+    // Without an evaluated month there is no period to date the entry with.
+    if (!reajuste_.desde.isValid()) {
         mostrar_advertencia(QStringLiteral("No hay información que ajustar"));
         return;
     }
     if (!preguntar(QStringLiteral("¿Confirma registrar en ajuste?"))) return;
     try {
-        if (reajuste_contabilizado(reajuste_.desde, reajuste_.hasta) &&
-            !preguntar(QStringLiteral("El mes ya tiene su asiento de ajuste, ¿Desea registrar otro?")))
-            return;
         contabilizar_reajuste(reajuste_);
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());

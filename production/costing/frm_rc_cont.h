@@ -45,7 +45,6 @@ public slots:
 private:
     std::unique_ptr<Hoja> hoja_;
     Reajuste reajuste_;
-    bool evaluado_ = false;
 };
 
 }  // namespace morvel

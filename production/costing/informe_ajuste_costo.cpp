@@ -57,6 +57,7 @@ std::vector<FilaManoObra> leer_mano_obra_ajuste(const FiltroAjusteCosto& f, cons
 
 void llenar_mano_obra_ajuste(Hoja& hoja, const FiltroAjusteCosto& f, const QDate& desde, const QDate& hasta, const QDate& hoy) {
     contexto_menu().titulo_reporte = QStringLiteral("Reporte de Mano de Obra ");
+    // the logo from row 2, three rows high
     llenar_impresion_mano_obra(hoja, leer_mano_obra_ajuste(f, desde, hasta), hoy);
 }
 

@@ -96,7 +96,6 @@ Reajuste evaluar_reajuste(const QString& cuenta_mo, const QString& cuenta_cf, in
     }
     r.desde = QDate(anio, mes, 1);
     r.hasta = r.desde.addMonths(1).addDays(-1);
-    const int dec = int(empresa().empresa_decimales);
     // The month's movements first, so that the two balances and every listed account's are read
     // together; without a balance to spread the list is not kept.
     agregar_grupo(r, QStringLiteral("a.cc_compra"), QStringLiteral("d.mid_cantidad"),
@@ -120,8 +119,10 @@ Reajuste evaluar_reajuste(const QString& cuenta_mo, const QString& cuenta_cf, in
     std::vector<size_t> de_fila;
     for (const FilaReajusteProduccion& f : r.filas) de_fila.push_back(lugar(f.cuenta));
     const std::vector<TotalesCuentaPeriodo> totales = totales_periodo(cuentas, r.desde, r.hasta);
-    r.saldo_mo = cuenta_mo.isEmpty() ? 0 : redondear(totales[mo].debe - totales[mo].haber, dec);
-    r.saldo_cf = cuenta_cf.isEmpty() ? 0 : redondear(totales[cf].debe - totales[cf].haber, dec);
+    // the two balances as their boxes show them in the amount mask, read back
+    const QString mascara = empresa().formato_numero;
+    r.saldo_mo = cuenta_mo.isEmpty() ? 0 : numero_en_mascara(totales[mo].debe - totales[mo].haber, mascara);
+    r.saldo_cf = cuenta_cf.isEmpty() ? 0 : numero_en_mascara(totales[cf].debe - totales[cf].haber, mascara);
     if (r.saldo_mo == 0 && r.saldo_cf == 0) {
         r.filas.clear();
         r.aviso = QStringLiteral("No hay información que ajustar");
@@ -149,8 +150,10 @@ Reajuste evaluar_reajuste(const QString& cuenta_mo, const QString& cuenta_cf, in
         f.porcentaje = redondear(std::abs(f.monto) / suma, 2);
         if (f.porcentaje != 0) ultima = i;
     }
-    // The shares are rounded: the last row that takes a part takes what the others left, so
-    // that the entry moves the whole total and exactly each of the two balances.
+    // The shares are rounded to 2 decimals, so they need not add up to 1 (three equal balances
+    // give 0.33 each, and some sets give more than 1): the last row that takes a part takes what
+    // the others left, so that the entry moves the whole total and exactly each of the two
+    // balances, never leaving a part of them in their accounts nor taking them past zero.
     double repartido = 0, repartido_mo = 0, porcentajes = 0;
     const double total_mo = redondear(std::abs(r.saldo_mo), 2);
     for (int i = 0; i < int(r.filas.size()); ++i) {
@@ -177,22 +180,19 @@ QString descripcion_reajuste(const QDate& desde, const QDate& hasta) {
            QStringLiteral(" al ") + hasta.toString(QStringLiteral("dd/MM/yyyy"));
 }
 
-bool reajuste_contabilizado(const QDate& desde, const QDate& hasta) {
-    return doble_consulta(QStringLiteral("SELECT COUNT(*) FROM enc_asiento WHERE as_descripcion = ?"),
-                          {descripcion_reajuste(desde, hasta)}) > 0;
-}
-
 int contabilizar_reajuste(const Reajuste& r) {
     const QString d = descripcion_reajuste(r.desde, r.hasta);
     std::vector<RenglonAsiento> lineas;
+    // amounts kept with the five decimals of the journal's columns, on both back ends
     auto linea = [&](const QString& cuenta, double debe, double haber) {
-        if (debe == 0 && haber == 0) return;
+        // an unset main account has no part to take: its zero line would only be refused by the chart
+        if (cuenta.isEmpty() && debe == 0 && haber == 0) return;
         RenglonAsiento l;
         l.cuenta = cuenta;
         l.descripcion = d;
         l.documento = QStringLiteral("");
-        l.debe = debe;
-        l.haber = haber;
+        l.debe = redondear(debe, 5);
+        l.haber = redondear(haber, 5);
         l.fecha = r.hasta;
         lineas.push_back(l);
     };
@@ -207,7 +207,16 @@ int contabilizar_reajuste(const Reajuste& r) {
     e.fecha = r.hasta;
     e.modulo = QStringLiteral("Contabilidad");
     Conexion& c = conexion();
-    return unidad_de_trabajo(c, [&] { return escribir_asiento(c, e, lineas).id; });
+    return unidad_de_trabajo(c, [&] {
+        // with no row to post the entry is its header alone
+        if (!lineas.empty()) return escribir_asiento(c, e, lineas).id;
+        const NumeroAsiento n = numerar_asiento(c, e.fecha);
+        e.id = n.id;
+        e.numero = n.numero;
+        e.dia = n.dia;
+        insertar_encabezado_asiento(c, e);
+        return n.id;
+    });
 }
 
 }  // namespace morvel

@@ -38,19 +38,16 @@ struct Reajuste {
 // entries counted, readjustment entries left out.
 double saldo_cuenta_periodo(const QString& cuenta, const QDate& desde, const QDate& hasta);
 
-// The evaluation of month `mes` (1-12) of `anio`. The shares are rounded to 2 decimals and the
-// amounts to cents; the last row that takes a part gets what rounding left, so the rows add up
-// to exactly the total, and their labour and overhead parts to exactly the two balances.
+// The evaluation of month `mes` (1-12) of `anio`. Each share is rounded to 2 decimals and the
+// row's amounts are its share of the total, split by the two balances' parts, unrounded.
 Reajuste evaluar_reajuste(const QString& cuenta_mo, const QString& cuenta_cf, int anio, int mes);
 
 // "ASIENTO DE AJUSTE MES PRODUCCION dd/mm/yyyy al dd/mm/yyyy".
 QString descripcion_reajuste(const QDate& desde, const QDate& hasta);
-// True when the journal already holds the readjustment entry of that period.
-bool reajuste_contabilizado(const QDate& desde, const QDate& hasta);
 // Posts the entry in one unit of work, dated the period's last day, module "Contabilidad": for
 // each row with a part, a debit to the labour account, a debit to the overhead account and a
-// credit to the row's account; a line of zero (an unset account) is not written. Returns the
-// entry's id.
+// credit to the row's account (a zero line of an unset main account is not written); a row
+// without a part is passed over. Returns the entry's id.
 int contabilizar_reajuste(const Reajuste& r);
 
 }  // namespace morvel

@@ -15,7 +15,9 @@
 #include "core/traspaso_produccion.h"
 #include "core/ui/caja_fecha.h"
 #include "core/ui/clave_supervisor.h"
+#include "core/ui/controles.h"
 #include "core/ui/delegado_celdas.h"
+#include "core/ui/enter_grilla.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
@@ -121,6 +123,8 @@ FrmProdPor::FrmProdPor(QWidget* padre) : QDialog(padre) {
     cmdSalir->setToolTip(QStringLiteral("Cierra el Formulario"));
     cmdCla = new QPushButton(QStringLiteral("..."), this);
     cmdCla->setObjectName(QStringLiteral("cmdCla"));
+    // Enter in a box or a cell presses no button
+    for (QPushButton* b : {cmdAdd, cmdSalir, cmdCla}) b->setAutoDefault(false);
     fpDetalles = new QTableWidget(0, NCol, this);
     fpDetalles->setObjectName(QStringLiteral("fpDetalles"));
     fpDetalles->setHorizontalHeaderLabels({QStringLiteral("Código"), QStringLiteral("Descripción"), QStringLiteral("Ubicación"),
@@ -131,6 +135,8 @@ FrmProdPor::FrmProdPor(QWidget* padre) : QDialog(padre) {
     fpDetalles->installEventFilter(this);
     usar_listas_en_celdas(fpDetalles);
     usar_delegado_celdas(fpDetalles, {Cantidad, Costo, Kg});
+    // Enter ending the typing in a cell moves on to the next one
+    al_terminar_celda_con_enter(fpDetalles, this, [this] { mover_a_siguiente_celda(fpDetalles); });
 
     auto* g = new QGridLayout;
     int f = 0;
@@ -255,7 +261,9 @@ void FrmProdPor::mostrar() {
 }
 
 void FrmProdPor::leer() {
-    p_.nro_op = txtNroOrden->text().trimmed().toInt();
+    bool es_numero = false;
+    p_.nro_op = txtNroOrden->text().trimmed().toInt(&es_numero);
+    p_.numero_valido = es_numero;
     p_.lote = txtLote->text();
     p_.trabajador = txtCodTrab->text().trimmed().toInt();
     p_.observacion = txtObser->text();
@@ -314,6 +322,10 @@ bool FrmProdPor::eventFilter(QObject* o, QEvent* e) {
             fpDetalles->setCurrentCell(fila + 1, Codigo);
             return true;
         }
+        if ((k == Qt::Key_Return || k == Qt::Key_Enter) && !fpDetalles->indexWidget(fpDetalles->currentIndex())) {
+            mover_a_siguiente_celda(fpDetalles);
+            return true;
+        }
     }
     return QDialog::eventFilter(o, e);
 }
@@ -327,6 +339,7 @@ void FrmProdPor::articulo_renglon(int fila) {
         if (codigo == tecleado && !texto(fpDetalles, fila, Descripcion).isEmpty()) return;
         RenglonPor r;
         r.kg = numero(fpDetalles, fila, Kg);
+        const bool sin_kg = r.kg == 0;
         if (!llenar_renglon_por(r, codigo, DtpFI->date())) return;
         llenando_ = true;
         fpDetalles->item(fila, Codigo)->setText(r.codigo);
@@ -336,7 +349,8 @@ void FrmProdPor::articulo_renglon(int fila) {
             fpDetalles->item(fila, IdAlm)->setText(QString::number(r.almacen));
             fpDetalles->item(fila, Costo)->setText(numero_editable(r.costo));
             fpDetalles->item(fila, Kg)->setText(plano(r.kg));
-            if (numero(fpDetalles, fila, Cantidad) == 0) fpDetalles->item(fila, Cantidad)->setText(plano(r.cantidad));
+            // without kilograms the row takes the stock held, in both measures
+            if (sin_kg) fpDetalles->item(fila, Cantidad)->setText(plano(r.cantidad));
         }
         llenando_ = false;
     } catch (const ErrorBD& e) {
@@ -393,12 +407,11 @@ void FrmProdPor::ver_derivados(int fila) {
 
 void FrmProdPor::guardar() {
     leer();
-    // Adding is needed always, changing too for a saved production.
-    if (!permiso_escritura(kMenu, 1) || (p_.guardada && !permiso_escritura(kMenu, 2))) {
-        mostrar_advertencia(kSinPermisoAccion);
-        return;
-    }
-    if (registrar_movimiento_produccion([this] { return validar_produccion_por(p_, viep_); }, [this] { guardar_produccion_por(p_); })) accept();
+    // Adding is needed always, changing too for a saved production (each checked in its turn).
+    const auto validar = [this] {
+        return validar_produccion_por(p_, viep_, permiso_escritura(kMenu, 1), permiso_escritura(kMenu, 2));
+    };
+    if (registrar_movimiento_produccion(*this, validar, [this] { guardar_produccion_por(p_); })) accept();
 }
 
 FrmDerivados::FrmDerivados(std::vector<DerivadoPor>& derivados, const QString& codigo, double cantidad, double kg, QWidget* padre)
@@ -417,12 +430,22 @@ FrmDerivados::FrmDerivados(std::vector<DerivadoPor>& derivados, const QString& c
                                            QStringLiteral("%Porc"), QStringLiteral("Cantidad"), QString(), QString(), QString(),
                                            QString(), QStringLiteral("Kg")});
     for (int c = 5; c <= 8; ++c) fpDetalles->setColumnHidden(c, true);
-    usar_delegado_celdas(fpDetalles, {3, 4, 9});
+    fijar_anchos_columnas(fpDetalles, {9.75, 20.87, 20, 7.25, 12.33, -1, -1, -1, -1, 12.08});
+    // percentage and the two amounts: numbers of 2 decimals within the cells' ranges
+    DelegadoCeldas* celdas = usar_delegado_celdas(fpDetalles, {3, 4, 9}, 2);
+    celdas->fijar_rango_columna(3, -99999999.99, 99999999.99);
+    celdas->fijar_rango_columna(4, -99999999.99, 99999999.99);
+    celdas->fijar_rango_columna(9, -999999999.99, 999999999.99);
+    // Enter moves on to the next cell, also when it ends the typing in a cell
+    fpDetalles->installEventFilter(this);
+    al_terminar_celda_con_enter(fpDetalles, this, [this] { mover_a_siguiente_celda(fpDetalles); });
     cmdAdd = new QPushButton(QStringLiteral("Guardar"), this);
     cmdAdd->setObjectName(QStringLiteral("cmdAdd"));
     cmdSalir = new QPushButton(QStringLiteral("Salir"), this);
     cmdSalir->setObjectName(QStringLiteral("cmdSalir"));
     cmdSalir->setToolTip(QStringLiteral("Cierra el Formulario"));
+    cmdAdd->setAutoDefault(false);
+    cmdSalir->setAutoDefault(false);
     auto* b = new QHBoxLayout;
     b->addStretch();
     b->addWidget(cmdAdd);
@@ -458,6 +481,18 @@ FrmDerivados::FrmDerivados(std::vector<DerivadoPor>& derivados, const QString& c
     aplicar_estilo_formulario(this);
 }
 
+bool FrmDerivados::eventFilter(QObject* o, QEvent* e) {
+    if (o == fpDetalles && e->type() == QEvent::KeyPress) {
+        const int k = static_cast<QKeyEvent*>(e)->key();
+        // (an Enter that ends the typing in a cell moves on once the cell has its value)
+        if ((k == Qt::Key_Return || k == Qt::Key_Enter) && !fpDetalles->indexWidget(fpDetalles->currentIndex())) {
+            mover_a_siguiente_celda(fpDetalles);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(o, e);
+}
+
 void FrmDerivados::guardar() {
     for (int f = 0; f < fpDetalles->rowCount(); ++f) {
         const QString art = texto(fpDetalles, f, 0);
@@ -488,6 +523,8 @@ FrmProPorcDet::FrmProPorcDet(QWidget* padre)
     const double anchos[] = {7.37, 38.60, 11.50, 10.50, 12.25, 10.08};
     for (int c = 1; c <= 6; ++c) lista().set_ancho_columna(c, anchos[c - 1]);
     fpLista->aplicar_estructura();
+    // a double click on the column headings opens a new derived production, as on "(Nuevo)"
+    connect(fpLista->horizontalHeader(), &QHeaderView::sectionDoubleClicked, this, [this] { abrir(1); });
 }
 
 void FrmProPorcDet::llenar_lista() {
@@ -505,45 +542,6 @@ void FrmProPorcDet::llenar_lista() {
         h.set_formato(6, r, QStringLiteral("#,##0.00"));
         for (int c = 1; c <= 6; ++c) h.set_bloqueada(c, r, true);
     }
-}
-
-// The printout: the heading, then the derived productions of the dates as the list shows them,
-// and the totals of the quantities and kilograms taken out.
-void FrmProPorcDet::llenar_impresion(Hoja& h) {
-    const std::vector<FilaListaPor> filas = listar_produccion_por(desde(), hasta());
-    dimensionar_hoja_reporte(h, 0, 0);
-    dimensionar_hoja_reporte(h, 5, 6);
-    preparar_encabezado_reporte(h,
-                                QStringLiteral("Producción Derivados del ") + desde().toString(QStringLiteral("dd/MM/yyyy")) +
-                                    QStringLiteral(" al ") + hasta().toString(QStringLiteral("dd/MM/yyyy")),
-                                6, false, 0, 0, 0, 0, false, 2);
-    agregar_fila_hoja(h);
-    const int titulos = h.filas();
-    for (int c = 1; c <= kColumnasLista.size(); ++c) h.escribir_texto(c, titulos, kColumnasLista[c - 1]);
-    h.modificar_estilo(Rango{1, titulos, 6, titulos}, [](EstiloCelda& e) { e.negrita = true; });
-    const QString formato = formato_hoja_mascara(empresa().formato_numero);
-    for (const FilaListaPor& f : filas) {
-        agregar_fila_hoja(h);
-        const int r = h.filas();
-        h.escribir_texto(1, r, QString::number(f.nro_op));
-        h.escribir_texto(2, r, f.comentario);
-        h.escribir_texto(3, r, QStringLiteral("Procesado"));
-        h.escribir_texto(4, r, f.fecha.toString(QStringLiteral("dd/MM/yyyy")));
-        h.escribir_numero(5, r, f.cantidad);
-        h.set_formato(5, r, formato);
-        h.escribir_numero(6, r, f.kg);
-        h.set_formato(6, r, formato);
-    }
-    agregar_fila_hoja(h);
-    const int r = h.filas();
-    h.escribir_texto(4, r, QStringLiteral("Totales:"));
-    for (const char* letra : {"E", "F"}) {
-        const int c = letra[0] - 'A' + 1;
-        h.escribir_formula(c, r, QStringLiteral("SUM(%1%2:%1%3)").arg(QLatin1String(letra)).arg(titulos + 1).arg(r - 1));
-        h.set_formato(c, r, formato);
-    }
-    h.modificar_estilo(Rango{1, r, 6, r}, [](EstiloCelda& e) { e.negrita = true; });
-    bloquear_hoja_reporte(h);
 }
 
 void FrmProPorcDet::abrir_fila(int fila) {

@@ -67,6 +67,8 @@ public:
     QPushButton* cmdSalir;
 public slots:
     void guardar();
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
 private:
     std::vector<DerivadoPor>& derivados_;
     QString codigo_;
@@ -81,7 +83,8 @@ public:
 
 protected:
     void llenar_lista() override;
-    void llenar_impresion(Hoja& hoja) override;
+    // The list has no printout: F6 and the toolbar's "Imprimir" do nothing.
+    bool con_impresion() const override { return false; }
     void abrir_fila(int fila) override;
 };
 

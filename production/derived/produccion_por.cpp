@@ -10,6 +10,7 @@
 #include "core/negocio/numeracion.h"
 #include "core/negocio/precios.h"
 #include "core/rutinas/correlativos.h"
+#include "core/ui/clave_supervisor.h"
 #include "core/sesion.h"
 #include "core/valores.h"
 #include "inventory/existencia_fecha.h"
@@ -144,9 +145,11 @@ bool produccion_por_contabilizada(const ProduccionPor& p) {
 
 }  // namespace
 
-QString validar_produccion_por(const ProduccionPor& p, bool inventario) {
+QString validar_produccion_por(const ProduccionPor& p, bool inventario, bool incluir, bool modificar) {
     if (produccion_por_contabilizada(p)) return kProduccionContabilizada;
-    if (p.renglones.empty()) return QStringLiteral("El producto  No tiene productos derivados");
+    if (!incluir) return kSinPermisoAccion;
+    // a grid without rows names no article
+    if (p.renglones.empty()) return QStringLiteral("El producto ") + QLatin1Char(' ') + QStringLiteral(" No tiene productos derivados");
     for (const RenglonPor& r : p.renglones) {
         if (r.codigo.isEmpty()) continue;
         bool tiene = false;
@@ -159,7 +162,10 @@ QString validar_produccion_por(const ProduccionPor& p, bool inventario) {
         if (d.rd_almacen <= 0) return QStringLiteral("Existen productos derivados sin almacenes");
     for (const RenglonPor& r : p.renglones)
         if (!r.codigo.isEmpty() && r.almacen <= 0) return QStringLiteral("Existen productos sin almacén");
-    if (!p.guardada && inventario) {
+    if (p.guardada && !modificar) return kSinPermisoAccion;
+    if (!p.numero_valido) return QStringLiteral("El número de la orden de producción no es un número");
+    // the stock of a production whose number box reads 0 (a new one of no order)
+    if (p.nro_op == 0 && inventario) {
         QString faltan;
         for (const RenglonPor& r : p.renglones)
             if (!r.codigo.isEmpty() &&

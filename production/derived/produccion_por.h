@@ -39,6 +39,7 @@ struct RenglonPor {
 struct ProduccionPor {
     int nro_op = 0;  // the production number, or for a new one the production order it belongs to (0: none)
     bool guardada = false;
+    bool numero_valido = true;  // the number box held a whole number
     QString lote;
     int maquina = 0;
     int trabajador = 0;
@@ -64,8 +65,9 @@ int agregar_derivados_catalogo(ProduccionPor& p, const QString& codigo, double k
 // purchase price up to the date and, when the row has no kilograms, the stock held there.
 bool llenar_renglon_por(RenglonPor& r, const QString& codigo, const QDate& fecha);
 // The checks before the save, in order; "" when they pass. `inventario`: the company asks for
-// the stock of a new production to be checked.
-QString validar_produccion_por(const ProduccionPor& p, bool inventario);
+// the stock of a production whose number is 0 to be checked. `incluir` and `modificar`: the
+// user's rights to add, and to change a saved production, each refused at its place in the order.
+QString validar_produccion_por(const ProduccionPor& p, bool inventario, bool incluir = true, bool modificar = true);
 // Saves the production in one unit of work and returns its number: for a new one the order's
 // real end date, the next free number when none was given; per row with a code, its exit and
 // the entries of its derived products, each valued at its share of the raw material's value

@@ -13,7 +13,11 @@
 #include "core/rutinas/empresa_cierres.h"
 #include "core/rutinas/tasas.h"
 #include "core/traspaso.h"
+#include "core/ui/controles.h"
 #include "core/ui/delegado_celdas.h"
+#include "core/ui/enter_grilla.h"
+
+#include <QAbstractItemDelegate>
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "core/sesion.h"
@@ -69,6 +73,9 @@ FrmCotizar::FrmCotizar(QWidget* padre) : QDialog(padre) {
     cmdGuardar->setObjectName(QStringLiteral("cmdGuardar"));
     cmdSalir = new QPushButton(QStringLiteral("Salir (ESC)"), this);
     cmdSalir->setObjectName(QStringLiteral("cmdSalir"));
+    // Enter in a box or a cell presses no button
+    cmdGuardar->setAutoDefault(false);
+    cmdSalir->setAutoDefault(false);
     auto* barra = new QHBoxLayout;
     barra->addWidget(cmdGuardar);
     barra->addWidget(cmdSalir);
@@ -104,6 +111,7 @@ FrmCotizar::FrmCotizar(QWidget* padre) : QDialog(padre) {
     txtFormula->setReadOnly(true);
     cmdFormula = new QPushButton(QStringLiteral("Fórmula"), marco);
     cmdFormula->setObjectName(QStringLiteral("cmdFormula"));
+    cmdFormula->setAutoDefault(false);
     Label2 = new QLabel(QStringLiteral("Resultado:"), marco);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->installEventFilter(this);
@@ -132,9 +140,18 @@ FrmCotizar::FrmCotizar(QWidget* padre) : QDialog(padre) {
                                            QStringLiteral("Fecha Vcto"), QStringLiteral("Alerta")});
     for (int c = 0; c < NCol; ++c)
         if (c != Codigo && c != Descripcion && c != Cantidad && c != Costo && c != SubTotal) GridVentas->setColumnHidden(c, true);
+    fijar_anchos_columnas(GridVentas, {10, 20, -1, -1, 7.5, 8.5, -1, -1, 10});
     GridVentas->installEventFilter(this);
     usar_listas_en_celdas(GridVentas);
     usar_delegado_celdas(GridVentas, {Cantidad, Costo, Dcto, SubTotal, Iva, Total});
+    // Enter that ends the typing in a cell moves on to the next one, unless it entered a code or
+    // the line's own step already placed the cursor (the stock warning's "Sub Total").
+    connect(GridVentas->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
+            [this](QWidget* editor, QAbstractItemDelegate::EndEditHint pista) {
+                if (pista != QAbstractItemDelegate::SubmitModelCache || !editor) return;
+                const QModelIndex i = GridVentas->indexAt(editor->geometry().center());
+                if (i.isValid() && i.column() != Codigo && GridVentas->currentIndex() == i) mover_a_siguiente_celda(GridVentas);
+            });
     auto* d = new QVBoxLayout(detalles);
     d->addWidget(GridVentas);
     txtSubtotalI = new QLineEdit(this);
@@ -183,10 +200,14 @@ bool FrmCotizar::eventFilter(QObject* o, QEvent* e) {
                 t.busqueda_tipo = 1;
                 mostrar_formulario_por_nombre(QStringLiteral("FrmBusAsi"));
                 txtcodart->setText(t.busqueda_codigo);
+                // the article loads once, as the code box is left for the description
+                cargando_articulo_ = true;
                 cargar_articulo();
+                txtdescArt->setFocus();
+                cargando_articulo_ = false;
                 return true;
             }
-        } else if (e->type() == QEvent::FocusOut) {
+        } else if (e->type() == QEvent::FocusOut && !cargando_articulo_) {
             cargar_articulo();
         }
     }
@@ -241,6 +262,16 @@ bool FrmCotizar::eventFilter(QObject* o, QEvent* e) {
             GridVentas->setRowCount(fila + 2);
             preparar_renglon(fila + 1);
             GridVentas->setCurrentCell(fila + 1, Codigo);
+            return true;
+        }
+        // Enter on a cell not being typed in: the code of column 1 is entered, any other cell
+        // moves on to the next one.
+        if ((k == Qt::Key_Return || k == Qt::Key_Enter) && fila >= 0 && !GridVentas->indexWidget(GridVentas->currentIndex())) {
+            if (GridVentas->currentColumn() == Codigo) {
+                if (!texto_celda(GridVentas, fila, Codigo).trimmed().isEmpty()) cargar_articulo_renglon(fila);
+            } else {
+                mover_a_siguiente_celda(GridVentas);
+            }
             return true;
         }
     }

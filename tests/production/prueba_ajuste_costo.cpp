@@ -14,6 +14,7 @@
 #include <QTableWidget>
 
 #include "core/db/conexion.h"
+#include "core/hoja/hoja.h"
 #include "core/db/recordset.h"
 #include "core/db/unidad_trabajo.h"
 #include "core/negocio/consultas.h"
@@ -31,6 +32,7 @@
 #include "production/costing/cif.h"
 #include "production/costing/detalle_ajuste.h"
 #include "production/costing/frm_ajus_costo_prod.h"
+#include "production/costing/informe_ajuste_costo.h"
 #include "tests/production/datos_produccion.h"
 #include "tests/support/lector_xlsx.h"
 #include "tests/support/morvel_test.h"
@@ -216,6 +218,40 @@ private slots:
         QCOMPARE(int(cargar_ajuste_costo(f, false).size()), 1);
         f.almacen = m.alm + 1;
         QCOMPARE(int(cargar_ajuste_costo(f, false).size()), 0);
+    }
+
+    // The labour printout of the listed entries: one row per line with its hours (a shift past
+    // midnight counts through it), the quantity of the line, the totals; only the lines inside
+    // both the last load's period and the pickers' one.
+    void informe_de_mano_obra() {
+        EmpresaPrueba e(Esquema::Completa);
+        const Mes m = mes();
+        Conexion& c = conexion();
+        c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_hini = '08:00', mi_hfin = '10:30', mi_nro_op = 7, mi_comentario = 'uno' "
+                                  "WHERE mi_id = ? AND mi_tipo_mov = 1"), {m.e1});
+        c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_hini = '22:00', mi_hfin = '01:00' WHERE mi_id = ? AND mi_tipo_mov = 1"), {m.e2});
+        Hoja h;
+        llenar_mano_obra_ajuste(h, filtro(), kDia, kDia, QDate(2026, 6, 1));
+        QCOMPARE(h.filas(), 9);
+        QCOMPARE(h.texto(1, 4).isEmpty() ? h.texto(2, 4) : h.texto(1, 4), QStringLiteral("Reporte de Mano de Obra AL 01/06/2026"));
+        QCOMPARE(h.texto(8, 6), QStringLiteral("H. Duración"));
+        QCOMPARE(h.texto(1, 7), QString::number(m.e1));
+        QCOMPARE(h.texto(6, 7), QStringLiteral("08:00"));
+        QCOMPARE(h.numero(8, 7), 2.5);
+        QCOMPARE(h.numero(9, 7), 4.0);
+        QVERIFY(h.texto(11, 7).startsWith(QStringLiteral("7 ")));
+        QVERIFY(h.texto(11, 7).endsWith(QStringLiteral(" uno")));
+        QCOMPARE(h.numero(8, 8), 3.0);
+        QCOMPARE(h.texto(6, 9), QStringLiteral("Total General"));
+        QCOMPARE(h.numero(8, 9), 5.5);
+        QCOMPARE(h.numero(9, 9), 6.0);
+        QCOMPARE(h.numero(10, 9), 0.0);
+        QCOMPARE(h.numero(11, 9), 6.0);
+        // the pickers moved to the day before without a new load: no line is inside both periods
+        Hoja vacia;
+        llenar_mano_obra_ajuste(vacia, filtro(), kDia.addDays(-1), kDia.addDays(-1), kDia);
+        QCOMPARE(vacia.filas(), 7);
+        QCOMPARE(vacia.numero(9, 7), 0.0);
     }
 
     // The costs and charges the list reads for all its lines together are those each line reads
@@ -729,6 +765,11 @@ private slots:
         QCOMPARE(d.renglones[0].monto, 6.0);
         QVERIFY(d.renglones[1].es_cargo());
         QCOMPARE(d.total, 8.0);
+        // the total as the amount mask shows it: a half cent goes up (0.5 consumed at 0.25, plus 2)
+        const int consumida = d.renglones[0].mid_id;
+        conexion().ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_cantidad = 0.5, mid_precio_prom = 0.25 WHERE mid_id = ?"), {consumida});
+        QCOMPARE(cargar_detalle_ajuste(m.e1, m.alm, m.l1, 2).total, 2.13);
+        conexion().ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_cantidad = 3, mid_precio_prom = 0 WHERE mid_id = ?"), {consumida});
         d = eliminar_cargo_detalle(m.e1, m.alm, m.l1, m.l1, QStringLiteral("GAS"));
         QCOMPARE(d.total, 6.0);
         QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM mov_cif WHERE id_mov = ?"), {m.l1}), 0);
@@ -752,20 +793,20 @@ private slots:
         f.chkTodos->setChecked(true);
         f.VerReporte();
         QCOMPARE(f.fpLista->rowCount(), 2);
-        QCOMPARE(f.fpLista->item(0, 9)->text(), QStringLiteral("6.00"));
+        QCOMPARE(f.fpLista->item(0, 9)->text(), QStringLiteral("6,00"));
         // "Procesar" before "Ver Ajuste" is refused.
         guion().esperar_mensaje(QStringLiteral("Ver Ajuste"));
         f.cmdEliminar->click();
         QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM mov_cif")), 0);
         f.fpLista->item(1, 1)->setCheckState(Qt::Unchecked);
         f.cmdAdd->click();
-        QCOMPARE(f.fpLista->item(0, 11)->text(), QStringLiteral("8.00"));
-        QCOMPARE(f.fpLista->item(1, 10)->text(), QStringLiteral("0.00"));
+        QCOMPARE(f.fpLista->item(0, 11)->text(), QStringLiteral("8,00"));
+        QCOMPARE(f.fpLista->item(1, 10)->text(), QStringLiteral("0,00"));
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("irreversible"));
         guion().esperar_mensaje(QStringLiteral("Proceso realizado con Éxito!!!"));
         f.cmdEliminar->click();
         QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM mov_cif")), 1);
-        QCOMPARE(f.fpLista->item(0, 10)->text(), QStringLiteral("2.00"));
+        QCOMPARE(f.fpLista->item(0, 10)->text(), QStringLiteral("2,00"));
 
         // F7 exports the list to a spreadsheet file.
         QTemporaryDir dir;

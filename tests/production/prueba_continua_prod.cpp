@@ -1,6 +1,7 @@
 // Continuous production: the daily records of a production saved as one exit per warehouse
 // related to it, a stored record corrected (a removed line leaves only at the save), the
 // refusals and a failing write that leaves nothing; the production's new cost; the operators.
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QKeyEvent>
@@ -222,9 +223,15 @@ private slots:
         traspaso_produccion().produccion_batch = 0;
         auto* f = new FrmProdDiaAdic;
         QTableWidget* g = f->fpDetalles;
+        // the stored line alone: no blank row after it, so the record saves again as loaded
+        QCOMPARE(g->rowCount(), 1);
         QCOMPARE(g->item(0, 0)->text(), QStringLiteral("HAR"));
         QCOMPARE(traspaso_produccion().produccion_batch, formula);
         QCOMPARE(g->item(0, 8)->checkState(), Qt::Checked);
+        // Down on "Merma" of the last row, which has a code, adds a row
+        g->setCurrentCell(0, 8);
+        QTest::keyClick(g, Qt::Key_Down);
+        QCOMPARE(g->rowCount(), 2);
         QCOMPARE(g->item(1, 8)->checkState(), Qt::Unchecked);
         QVERIFY(opciones_de_celda(g->item(1, 2)).contains(QStringLiteral("Planta")));
         QVERIFY(!opciones_de_celda(g->item(1, 2)).contains(QStringLiteral("Depósito")));
@@ -249,6 +256,25 @@ private slots:
         QCOMPARE(f->cmbClas->count(), 3);
         QVERIFY(f->cmbClas->currentText().startsWith(QStringLiteral("Mezcla")));
         delete f;
+
+        // The stored record opened again saves as loaded, its line corrected in place.
+        conexion().ejecutar(QStringLiteral("INSERT INTO dpto (dpt_des) VALUES ('Hornos')"));
+        conexion().ejecutar(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, Eliminar) "
+                                           "VALUES ('09.005', 'V', '1', 0, -1, -1, -1)"));
+        sesion().usuario_tipo_codigo = QStringLiteral("V;1");
+        conexion().ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_dpto = (SELECT MAX(dpt_id) FROM dpto), "
+                                           "mi_tarea = (SELECT MIN(cla_id) FROM clasificacion) WHERE mi_id = ? AND mi_cod_alm = ?"),
+                            {nuevos[0], x.a});
+        conexion().ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_id_ra = 12 WHERE mi_id = ? AND mi_cod_alm = ?"), {nuevos[0], x.a});
+        auto* h = new FrmProdDiaAdic;
+        QCOMPARE(h->fpDetalles->rowCount(), 1);
+        QCOMPARE(traspaso_produccion().produccion_orden_ajuste, 12);
+        h->fpDetalles->item(0, 3)->setText(QStringLiteral("2"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma registrar el movimiento en inventario?"));
+        guion().esperar_mensaje(QStringLiteral("Proceso realizado con Éxito!!"));
+        h->cmdAdd->click();
+        QCOMPARE(valor_prod(QStringLiteral("SELECT mid_cantidad FROM det_mov_inv WHERE mid_id_mov = ? AND mid_cod_alm = ?"),
+                            {nuevos[0], x.a}).toDouble(), 2.0);
     }
 
     void operadores() {
@@ -292,6 +318,68 @@ private slots:
         QCOMPARE(int(produccion_operaciones().size()), 1);
         QCOMPARE(produccion_operaciones()[0].trabajador, 5);
         delete f;
+    }
+
+    // Enter in the operator's box: a name that one worker has takes him, and his department shows;
+    // the search left without a choice keeps both boxes, and the department of the worker last
+    // described shows all the same. In the operators window the boxes are kept likewise.
+    void operador_con_enter() {
+        EmpresaPrueba e(Esquema::Completa);
+        const Base x = base();
+        conexion().ejecutar(QStringLiteral("INSERT INTO dpto (dpt_des) VALUES ('Hornos')"));
+        const int dpto = contar_prod(QStringLiteral("SELECT MAX(dpt_id) FROM dpto"));
+        conexion().ejecutar(QStringLiteral("UPDATE trabajador SET dpto = ? WHERE id_trabajador = 6"), {dpto});
+        registrar_dialogo_prod(QStringLiteral("FrmBusAsi"));
+        traspaso().movimiento_inventario_id = 0;
+        traspaso().almacen_actual = 0;
+        traspaso_continua().produccion_continua_id = x.entrada;
+        traspaso_continua().produccion_continua_almacen = x.a;
+        conexion().ejecutar(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, Eliminar) "
+                                           "VALUES ('09.005', 'V', '1', 0, -1, -1, -1)"));
+        sesion().usuario_tipo_codigo = QStringLiteral("V;1");
+        auto* f = new FrmProdDiaAdic;
+        f->show();
+        QApplication::setActiveWindow(f);
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        f->txtCodTrab->setFocus();
+        f->txtCodTrab->setText(QStringLiteral("Rojas"));
+        QTest::keyClick(f->txtCodTrab, Qt::Key_Return);
+        QCOMPARE(f->txtCodTrab->text(), QStringLiteral("6"));
+        QCOMPARE(f->txtNombre->text(), QStringLiteral("Luis Rojas"));
+        QVERIFY(f->cmbDpto->currentText().startsWith(QStringLiteral("Hornos")));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f->cmbDpto));
+        // a refused save gives the focus to the control it names
+        guion().esperar_mensaje(QStringLiteral("Debe especificar una tarea"));
+        f->cmdAdd->click();
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f->cmbClas));
+        f->cmbDpto->setCurrentIndex(0);
+        QString buscado;
+        guion().responder_modal(
+            [&buscado](QDialog&) {
+                buscado = traspaso().busqueda_texto;
+                return int(QDialog::Rejected);
+            },
+            QStringLiteral("FrmBusAsi"));
+        f->txtCodTrab->setText(QStringLiteral("99"));
+        QTest::keyClick(f->txtCodTrab, Qt::Key_Return);
+        guion().verificar();
+        QCOMPARE(buscado, QStringLiteral("99"));
+        QCOMPARE(f->txtCodTrab->text(), QStringLiteral("99"));
+        QCOMPARE(f->txtNombre->text(), QStringLiteral("Luis Rojas"));
+        QVERIFY(f->cmbDpto->currentText().startsWith(QStringLiteral("Hornos")));
+        delete f;
+
+        auto* o = new FrmOperPd;
+        o->Lista->setCurrentItem(o->Lista->topLevelItem(0));
+        o->abrir_fila();
+        o->txtCodTrab->setText(QStringLiteral("Zoila"));
+        o->txtNombre->setText(QStringLiteral("antes"));
+        guion().responder_modal([](QDialog&) { return int(QDialog::Rejected); }, QStringLiteral("FrmBusAsi"));
+        QTest::keyClick(o->txtCodTrab, Qt::Key_Return);
+        guion().verificar();
+        QCOMPARE(o->txtCodTrab->text(), QStringLiteral("Zoila"));
+        QCOMPARE(o->txtNombre->text(), QStringLiteral("antes"));
+        delete o;
     }
 };
 

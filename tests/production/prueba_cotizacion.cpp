@@ -1,6 +1,7 @@
 // Quoting by formula: the dimensions put into the formula, the program's numeric evaluator over
 // a table of formulas (refused text included: nothing reaches the database), the quoting window
 // loading, evaluating and saving an article, its lines totalled; the recalculation levels.
+#include <QApplication>
 #include <QComboBox>
 #include <QColor>
 #include <QDialog>
@@ -137,6 +138,32 @@ private slots:
 
     // The quote's lines take quantities and costs typed into the cell editor the regional way
     // ("1,5", "1.234,56") and show them so; the total follows.
+    // Enter in the article box: the search, then the article loads once as the box is left (an
+    // article without formula warns of it once).
+    void articulo_con_enter() {
+        EmpresaPrueba e(Esquema::Completa);
+        articulo_prod(QStringLiteral("SIN"), QStringLiteral("Sin fórmula"), 0);
+        registrar_dialogo_prod(QStringLiteral("FrmBusAsi"));
+        auto* f = new FrmCotizar;
+        f->show();
+        QApplication::setActiveWindow(f);
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        f->txtcodart->setFocus();
+        f->txtcodart->setText(QStringLiteral("SI"));
+        guion().responder_modal(
+            [](QDialog&) {
+                traspaso().busqueda_codigo = QStringLiteral("SIN");
+                return int(QDialog::Accepted);
+            },
+            QStringLiteral("FrmBusAsi"));
+        guion().esperar_mensaje();
+        QTest::keyClick(f->txtcodart, Qt::Key_Return);
+        guion().verificar();
+        QCOMPARE(f->txtdescArt->text(), QStringLiteral("Sin fórmula"));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f->txtdescArt));
+        delete f;
+    }
+
     void renglones_escritos_en_forma_regional() {
         EmpresaPrueba e(Esquema::Completa);
         empresa().formato_numero = QStringLiteral("###,###.00");
@@ -148,8 +175,15 @@ private slots:
         QCOMPARE(f->GridVentas->item(0, 1)->text(), QStringLiteral("Mesa"));
         QCOMPARE(escribir_en_celda(*f->GridVentas, 0, 4, QStringLiteral("1,5")), QStringLiteral("QLineEdit"));
         QCOMPARE(f->txtSubtotalI->text(), QStringLiteral("15,00"));
+        QCOMPARE(f->GridVentas->currentColumn(), 5);  // Enter moved on to the price
         QCOMPARE(escribir_en_celda(*f->GridVentas, 0, 5, QStringLiteral("1.234,56")), QStringLiteral("QLineEdit"));
         QCOMPARE(f->txtSubtotalI->text(), QStringLiteral("1.851,84"));
+        QCOMPARE(f->GridVentas->currentColumn(), 8);  // and on to the subtotal, past the hidden columns
+        // Enter on the code, not typed in: the code is entered again and the cursor goes to the description
+        f->GridVentas->setCurrentCell(0, 0);
+        QTest::keyClick(f->GridVentas, Qt::Key_Return);
+        QCOMPARE(f->GridVentas->currentColumn(), 1);
+        QCOMPARE(f->GridVentas->item(0, 5)->data(Qt::EditRole).toDouble(), 1234.56);
         auto* d = qobject_cast<DelegadoCeldas*>(f->GridVentas->itemDelegate());
         QVERIFY(d);
         QCOMPARE(d->texto_numero(f->GridVentas->model()->index(0, 4)), QStringLiteral("1,50"));

@@ -4,12 +4,14 @@
 // removal of a saved row with its entries.
 #include <QComboBox>
 #include <QDialog>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 
 #include "core/db/conexion.h"
 #include "core/hoja/hoja.h"
+#include "core/hoja/hoja_vista.h"
 #include "core/traspaso_produccion.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
@@ -170,6 +172,27 @@ private slots:
         sin.renglones.push_back({QStringLiteral("LOMO"), QStringLiteral("Lomo"), b.fria, 1, 1, 1, 0, 0});
         sin.trabajador = 5;
         QCOMPARE(validar_produccion_por(sin, false), QStringLiteral("El producto LOMO Lomo No tiene productos derivados"));
+        // The rights in their turn: adding before the rows are looked at, changing a saved one after.
+        QCOMPARE(validar_produccion_por(sin, false, false, true), QStringLiteral("No posee los suficientes permisos para realizar esta operación"));
+        sin.guardada = true;
+        QCOMPARE(validar_produccion_por(sin, false, true, false), QStringLiteral("El producto LOMO Lomo No tiene productos derivados"));
+        QCOMPARE(validar_produccion_por(ProduccionPor{}, false), QStringLiteral("El producto   No tiene productos derivados"));
+        // A number box that holds no number is refused before the stock is looked at.
+        ProduccionPor sin_numero = nueva(b, 400);
+        sin_numero.numero_valido = false;
+        QCOMPARE(validar_produccion_por(sin_numero, true), QStringLiteral("El número de la orden de producción no es un número"));
+        // A new production of an order (its number not 0) has no stock compared.
+        ProduccionPor de_orden = nueva(b, 400);
+        de_orden.nro_op = 77;
+        QCOMPARE(validar_produccion_por(de_orden, true), QString());
+        p.derivados[1].rd_almacen = b.fria;
+        QCOMPARE(validar_produccion_por(p, true, true, false), QStringLiteral("Verifique los siguientes artículos en los almacenes:\nRes en canal\n"));
+        p.guardada = true;
+        p.nro_op = 9;
+        QCOMPARE(validar_produccion_por(p, true, true, false), QStringLiteral("No posee los suficientes permisos para realizar esta operación"));
+        p.guardada = false;
+        p.nro_op = 0;
+        p.derivados[1].rd_almacen = 0;
         // A derived product in a warehouse without locations fails in the writer: nothing stays.
         const int vacio = contar_prod(QStringLiteral("SELECT MAX(id_alm) FROM alm_art")) + 1;
         conexion().ejecutar(QStringLiteral("INSERT INTO alm_art (id_alm, desc_alm, campus) VALUES (?, 'Vacío', 0)"), {vacio});
@@ -268,6 +291,31 @@ private slots:
         delete f;
     }
 
+    // The derived products' grid: Enter moves on to the next visible cell, also when it ends the
+    // typing; the percentage and "Cantidad" take up to 99.999.999,99, "Kg" up to 999.999.999,99.
+    void grilla_de_derivados() {
+        EmpresaPrueba e(Esquema::Completa);
+        const Base b = base();
+        ProduccionPor p = nueva(b, 50);
+        FrmDerivados d(p.derivados, QStringLiteral("RES"), 1, 50);
+        d.show();
+        QTableWidget& g = *d.fpDetalles;
+        QCOMPARE(g.rowCount(), 2);
+        QCOMPARE(escribir_en_celda(g, 0, 3, QStringLiteral("12,5")), QStringLiteral("QLineEdit"));
+        QCOMPARE(g.currentColumn(), 4);
+        escribir_en_celda(g, 0, 4, QStringLiteral("100.000.000,00"));  // beyond the range: kept
+        QCOMPARE(g.currentColumn(), 9);
+        escribir_en_celda(g, 0, 9, QStringLiteral("100.000.000,00"));
+        QCOMPARE(g.currentRow(), 1);
+        QCOMPARE(g.currentColumn(), 0);
+        QTest::keyClick(&g, Qt::Key_Return);
+        QCOMPARE(g.currentColumn(), 1);
+        d.guardar();
+        QCOMPARE(p.derivados[0].rd_porcentaje, 12.5);
+        QCOMPARE(p.derivados[0].rd_cantidad, 30.0);
+        QCOMPARE(p.derivados[0].rd_producido, 100000000.0);
+    }
+
     void formularios() {
         EmpresaPrueba e(Esquema::Completa);
         const Base b = base();
@@ -301,6 +349,10 @@ private slots:
         QCOMPARE(f->fpDetalles->item(0, 4)->text().toInt(), b.cruda);
         f->fpDetalles->item(0, 3)->setText(QStringLiteral("1"));
         f->fpDetalles->item(0, 7)->setText(QStringLiteral("2"));
+        // Enter moves on to the next visible cell ("Cantidad" to "Kg")
+        f->fpDetalles->setCurrentCell(0, 3);
+        QTest::keyClick(f->fpDetalles, Qt::Key_Return);
+        QCOMPARE(f->fpDetalles->currentColumn(), 8);
         f->txtCodTrab->setText(QStringLiteral("5"));
         f->cmbDpto->setCurrentIndex(1);
         f->cmbClas->setCurrentIndex(1);
@@ -319,13 +371,21 @@ private slots:
         QCOMPARE(l.lista().filas(), 2);
         QCOMPARE(l.lista().texto(1, 2), QString::number(nro));
         QCOMPARE(l.lista().numero(6, 2), 50.0);
-        // F6 prints the list with its totals.
-        guion().responder_modal([](QDialog&) { return 0; });
-        QVERIFY(l.imprimir());
-        const int total = l.listado().filas();
-        QCOMPARE(l.listado().texto(1, total - 1), QString::number(nro));
-        QCOMPARE(l.listado().texto(4, total), QStringLiteral("Totales:"));
-        QCOMPARE(l.listado().numero(6, total), 50.0);
+        // The list has no printout: F6 opens no preview.
+        QVERIFY(!l.imprimir());
+        QCOMPARE(l.listado().filas(), 0);
+        // A double click on the headings opens a new derived production.
+        traspaso_produccion().produccion_orden_numero = 9;
+        QString numero;
+        guion().responder_modal(
+            [&numero](QDialog& d) {
+                numero = static_cast<FrmProdPor&>(d).txtNroOrden->text();
+                return int(QDialog::Rejected);
+            },
+            QStringLiteral("FrmProdPor"));
+        emit l.fpLista->horizontalHeader()->sectionDoubleClicked(2);
+        guion().verificar();
+        QCOMPARE(numero, QStringLiteral("0"));
         traspaso_produccion().produccion_orden_numero = nro;
         auto* g = new FrmProdPor;
         QVERIFY(!g->txtNroOrden->isEnabled());

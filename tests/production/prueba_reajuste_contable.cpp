@@ -1,19 +1,25 @@
 // The production month readjustment: the labour and overhead balances spread over the accounts
-// the month's stock movements touch, shares rounded with the remainder on the last row, and the
-// entry posted (no line for an unset account, a second posting of a month asked first).
+// the month's stock movements touch, shares rounded to 2 decimals with the remainder on the last
+// row so that the entry moves the whole balances, and the entry posted (no zero line for an unset
+// main account).
 #include <QComboBox>
 
 #include "core/hoja/hoja.h"
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTreeWidget>
 
 #include "accounting/diario.h"
+#include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
 #include "core/db/unidad_trabajo.h"
 #include "core/negocio/contabilidad.h"
+#include "core/numeros.h"
 #include "core/permisos.h"
 #include "core/sesion.h"
+#include "core/traspaso.h"
 #include "core/ui/interfaz.h"
+#include "production/costing/frm_cta_prod.h"
 #include "production/costing/frm_rc_cont.h"
 #include "production/costing/reajuste_contable.h"
 #include "tests/production/datos_produccion.h"
@@ -88,37 +94,50 @@ private slots:
 
     void reparto_y_asiento_data() {
         QTest::addColumn<double>("mo");
+        QTest::addColumn<QString>("cuenta_cf");
         QTest::addColumn<double>("cf");
+        QTest::addColumn<double>("total");               // the two balances as shown, added
         QTest::addColumn<QList<double>>("saldos");       // of 1101, 1102, 1103
         QTest::addColumn<QList<double>>("ajustes");      // per listed row
         QTest::addColumn<QList<double>>("ajustes_mo");
         QTest::addColumn<int>("lineas");
-        QTest::newRow("tercios") << -600.0 << 400.0 << QList<double>{100, 100, 100} << QList<double>{330, 330, 340}
-                                 << QList<double>{198, 198, 204} << 9;
-        QTest::newRow("solo mano de obra") << 500.0 << 0.0 << QList<double>{300, 0, -100} << QList<double>{375, 0, 125}
-                                           << QList<double>{375, 0, 125} << 4;
-        QTest::newRow("centimos") << 100.0 << 0.01 << QList<double>{1, 1, 1} << QList<double>{33, 33, 34.01}
-                                  << QList<double>{33, 33, 34} << 7;
+        QTest::addColumn<int>("lineas_cero");
+        // three equal balances take 0.33, 0.33 and what is left: the entry moves the whole total
+        QTest::newRow("tercios") << -600.0 << QStringLiteral("5301") << 400.0 << 1000.0 << QList<double>{100, 100, 100}
+                                 << QList<double>{330, 330, 340} << QList<double>{198, 198, 204} << 9 << 0;
+        QTest::newRow("solo mano de obra") << 500.0 << QString() << 0.0 << 500.0 << QList<double>{300, 0, -100}
+                                           << QList<double>{375, 0, 125} << QList<double>{375, 0, 125} << 4 << 0;
+        QTest::newRow("carga fabril sin saldo") << 500.0 << QStringLiteral("5301") << 0.0 << 500.0 << QList<double>{300, 0, -100}
+                                                << QList<double>{375, 0, 125} << QList<double>{375, 0, 125} << 6 << 2;
+        // to the cent: the overhead's cent goes with the last row, the others' overhead lines are 0
+        QTest::newRow("centimos") << 100.0 << QStringLiteral("5301") << 0.01 << 100.01 << QList<double>{1, 1, 1}
+                                  << QList<double>{33, 33, 34.01} << QList<double>{33, 33, 34} << 9 << 2;
+        // the balance as its box shows it: half a cent goes up
+        QTest::newRow("medio centimo") << 0.125 << QString() << 0.0 << 0.13 << QList<double>{100, 0, 0} << QList<double>{0.13, 0, 0}
+                                       << QList<double>{0.13, 0, 0} << 2 << 0;
     }
     void reparto_y_asiento() {
         QFETCH(double, mo);
+        QFETCH(QString, cuenta_cf);
         QFETCH(double, cf);
+        QFETCH(double, total);
         QFETCH(QList<double>, saldos);
         QFETCH(QList<double>, ajustes);
         QFETCH(QList<double>, ajustes_mo);
         QFETCH(int, lineas);
+        QFETCH(int, lineas_cero);
         EmpresaPrueba e(Esquema::Completa);
+        empresa().formato_numero = QStringLiteral("###,###.00");
         cuentas();
         movimientos();
         std::vector<std::pair<QString, double>> s{{QStringLiteral("5101"), mo}, {QStringLiteral("1101"), saldos[0]},
                                                   {QStringLiteral("1102"), saldos[1]}, {QStringLiteral("1103"), saldos[2]}};
         if (cf != 0) s.push_back({QStringLiteral("5301"), cf});
         asiento(s);
-        const QString cuenta_cf = cf != 0 ? QStringLiteral("5301") : QString();
         const Reajuste r = evaluar_reajuste(QStringLiteral("5101"), cuenta_cf, 2026, 3);
         QVERIFY2(r.aviso.isEmpty(), qPrintable(r.aviso));
         QCOMPARE(r.hasta, QDate(2026, 3, 31));
-        QCOMPARE(r.total, std::abs(mo) + std::abs(cf));
+        QCOMPARE(r.total, total);
         // Group 1 (purchase account of the sale exit), then the sale and production warehouses.
         QCOMPARE(int(r.filas.size()), 3);
         QCOMPARE(r.filas[0].cuenta, QStringLiteral("1101"));
@@ -126,24 +145,23 @@ private slots:
         QCOMPARE(r.filas[1].cuenta, QStringLiteral("1102"));
         QCOMPARE(r.filas[1].cantidad, -5.0);  // the month's exit only
         QCOMPARE(r.filas[2].cuenta, QStringLiteral("1103"));
-        double total = 0, total_mo = 0;
+        double movido = 0;
         for (int i = 0; i < 3; ++i) {
-            QCOMPARE(r.filas[size_t(i)].ajuste, ajustes[i]);
-            QCOMPARE(r.filas[size_t(i)].ajuste_mo, ajustes_mo[i]);
-            total += r.filas[size_t(i)].ajuste;
-            total_mo += r.filas[size_t(i)].ajuste_mo;
+            const FilaReajusteProduccion& f = r.filas[size_t(i)];
+            movido += f.ajuste;
+            QCOMPARE(redondear(f.ajuste, 5), ajustes[i]);
+            QCOMPARE(redondear(f.ajuste_mo, 5), ajustes_mo[i]);
+            QCOMPARE(redondear(f.ajuste_mo + f.ajuste_cf, 5), ajustes[i]);
         }
-        QCOMPARE(total, r.total);
-        QCOMPARE(total_mo, std::abs(mo));
+        QCOMPARE(redondear(movido, 5), total);
 
-        QVERIFY(!reajuste_contabilizado(r.desde, r.hasta));
         const int id = contabilizar_reajuste(r);
-        QVERIFY(reajuste_contabilizado(r.desde, r.hasta));
         QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM ren_asiento WHERE das_id = ?"), {id}), lineas);
-        QCOMPARE(suma(QStringLiteral("das_debe"), id, QStringLiteral("5101")), std::abs(mo));
+        QCOMPARE(suma(QStringLiteral("das_debe"), id, QStringLiteral("5101")), ajustes_mo[0] + ajustes_mo[1] + ajustes_mo[2]);
         QCOMPARE(suma(QStringLiteral("das_haber"), id, QStringLiteral("1103")), ajustes[2]);
         QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM ren_asiento WHERE das_id = ? AND das_debe = 0 AND das_haber = 0"), {id}),
-                 0);
+                 lineas_cero);
+        QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM ren_asiento WHERE das_id = ? AND das_cc_asi = ''"), {id}), 0);
         QCOMPARE(valor_prod(QStringLiteral("SELECT as_descripcion FROM enc_asiento WHERE as_id = ?"), {id}).toString(),
                  QStringLiteral("ASIENTO DE AJUSTE MES PRODUCCION 01/03/2026 al 31/03/2026"));
     }
@@ -190,6 +208,41 @@ private slots:
         }
     }
 
+    // The movement accounts of a main production account: nothing saved before an item is opened,
+    // an account moved from the other main account, only chart accounts listed, the delete.
+    void cuentas_de_cierre() {
+        EmpresaPrueba e(Esquema::Completa);
+        cuentas();
+        conexion().ejecutar(QStringLiteral("INSERT INTO cta_prod (cta_prin, cta_mov) VALUES ('5301', '1101')"));
+        traspaso().texto_pasado = QStringLiteral("5101");
+        auto* f = new FrmCtaProd;
+        QCOMPARE(f->Lista->topLevelItemCount(), 1);
+        QCOMPARE(traspaso().cantidad_marcados, 1);
+        guion().esperar_mensaje(QStringLiteral("No hay información que visualizar"));
+        f->cmdAdd->click();
+        f->Lista->setCurrentItem(f->Lista->topLevelItem(0));
+        f->elegir();
+        guion().esperar_mensaje(QStringLiteral("Debe especificar una cuenta contable"));
+        f->cmdAdd->click();
+        for (const char* c : {"1101", "7777"}) {
+            f->Lista->setCurrentItem(f->Lista->topLevelItem(0));
+            f->elegir();
+            f->txtCta->setText(QString::fromLatin1(c));
+            f->cmdAdd->click();
+        }
+        QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM cta_prod WHERE cta_mov = '1101'")), 1);
+        QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM cta_prod WHERE cta_prin = '5101'")), 2);
+        QCOMPARE(f->Lista->topLevelItemCount(), 2);  // 7777 is not in the chart
+        QCOMPARE(f->Lista->topLevelItem(1)->text(1), QStringLiteral("Cuenta 1101"));
+        QCOMPARE(traspaso().cantidad_marcados, 2);
+        f->Lista->setCurrentItem(f->Lista->topLevelItem(0));
+        f->elegir();
+        f->txtCta->setText(QStringLiteral("7777"));
+        f->cmdEli->click();
+        QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM cta_prod")), 1);
+        delete f;
+    }
+
     void rechazos_y_formulario() {
         EmpresaPrueba e(Esquema::Completa);
         cuentas();
@@ -216,15 +269,31 @@ private slots:
         f->cmdAdd->click();
         QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM enc_asiento WHERE as_descripcion LIKE 'ASIENTO DE AJUSTE%'")), 1);
 
-        // The month again: asked first; No posts nothing.
+        // The month again posts a second entry, asking only the confirmation.
         auto* g = new FrmRCCont;
         g->cmbAno->setCurrentText(QStringLiteral("2026"));
         g->cmbMes->setCurrentIndex(3);
         g->cmdVer->click();
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma registrar en ajuste?"));
-        guion().responder_pregunta(Respuesta::No, QStringLiteral("ya tiene su asiento de ajuste"));
+        guion().esperar_mensaje(QStringLiteral("Proceso completado con Éxito!!!"));
         g->cmdAdd->click();
-        QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM enc_asiento WHERE as_descripcion LIKE 'ASIENTO DE AJUSTE%'")), 1);
+        QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM enc_asiento WHERE as_descripcion LIKE 'ASIENTO DE AJUSTE%'")), 2);
+
+        // No month evaluated: no period to post; a month without balances posts its header alone.
+        auto* h = new FrmRCCont;
+        guion().esperar_mensaje(QStringLiteral("No hay información que ajustar"));
+        h->cmdAdd->click();
+        h->cmbAno->setCurrentText(QStringLiteral("2026"));
+        h->cmbMes->setCurrentIndex(5);
+        guion().esperar_mensaje(QStringLiteral("No hay información que ajustar"));
+        h->cmdVer->click();
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma registrar en ajuste?"));
+        guion().esperar_mensaje(QStringLiteral("Proceso completado con Éxito!!!"));
+        h->cmdAdd->click();
+        const QVariant mayo = valor_prod(QStringLiteral("SELECT as_id FROM enc_asiento WHERE as_descripcion = "
+                                                        "'ASIENTO DE AJUSTE MES PRODUCCION 01/05/2026 al 31/05/2026'"));
+        QVERIFY(mayo.isValid() && !mayo.isNull());
+        QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM ren_asiento WHERE das_id = ?"), {mayo}), 0);
         delete g;
     }
 };
