@@ -603,7 +603,7 @@ bool MarcoReporte::eventFilter(QObject* o, QEvent* e) {
             return true;
         }
     } else if (e->type() == QEvent::FocusOut) {
-        describir_codigo(c);
+        if (c != txtcodart || variante_.articulo_al_salir) describir_codigo(c);
     }
     return false;
 }
