@@ -100,6 +100,26 @@ private slots:
         guion().responder_entrada(QStringLiteral("mil"), QStringLiteral("Introduzca el nuevo monto"));
         d.modificar_monto();
         QCOMPARE(valor(QStringLiteral("SELECT afd_monto FROM activo_fijo_dep WHERE afd_fecha > ?"), {QDate(2024, 3, 1)}).toDouble(), 1500.25);
+
+        // A new asset with a quantity of 0, or one that is no number, fails before anything is written.
+        for (const auto& [cantidad, error] : {std::pair{"0", "División por cero"}, std::pair{"tres", "No coinciden los tipos"}}) {
+            d.elegir(0);
+            d.txtDes->setText(QStringLiteral("Montacarga"));
+            d.txtMonto->setText(QStringLiteral("900"));
+            d.txtCantidad->setText(QString::fromUtf8(cantidad));
+            guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma guardar el activo"));
+            guion().esperar_mensaje(QString::fromUtf8(error));
+            d.guardar();
+            QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM activo_fijo")), 1);
+        }
+        // The delete takes the asset with its whole schedule, the posted instalment too.
+        d.elegir(1);
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma eliminar el activo \r0000001 Camioneta ?"));
+        d.eliminar();
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM activo_fijo")), 0);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM activo_fijo_dep")), 0);
+        QCOMPARE(d.Lista->topLevelItemCount(), 1);
+        QCOMPARE(d.txtCodigo->text(), QString());
     }
 
     void activo_desde_compromiso() {
@@ -122,7 +142,7 @@ private slots:
         guion().responder_pregunta(Respuesta::No, QStringLiteral("¿Desea generar el asiento inicial?"));
         guion().esperar_mensaje(QStringLiteral("Vaya a compras => activos fijos"));
         f->generar();
-        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM activo_fijo_dep WHERE afd_art = '0000002' AND afd_monto = 10")), 12);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM activo_fijo_dep WHERE afd_art = '0000001' AND afd_monto = 10")), 12);
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 0);
     }
 
