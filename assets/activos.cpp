@@ -221,9 +221,8 @@ void marcar_disponibles(Conexion& c, int grupo, const QString& codigo, const std
 }
 
 void eliminar_cuotas(Conexion& c, int grupo, const QString& codigo, const std::vector<QDate>& fechas) {
+    // whatever their posting state
     unidad_de_trabajo(c, [&] {
-        for (const CuotaDepreciacion& q : cuotas_elegidas(c, grupo, codigo, fechas))
-            if (!sin_asiento(q.nro_asi) && q.nro_asi.toString() != kNoContabilizar) throw ErrorActivo(kContabilizado);
         for (const QDate& f : fechas)
             c.ejecutar(QStringLiteral("DELETE FROM activo_fijo_dep WHERE afd_gaf = ? AND afd_art = ? AND afd_fecha >= ? AND afd_fecha < ?"),
                        {grupo, codigo, f, f.addDays(1)});

@@ -91,7 +91,7 @@ std::vector<CuotaDepreciacion> leer_cuotas(Conexion& c, int grupo, const QString
 // encuentra contabilizado") when one of them is posted (or, for marcar_disponibles, is not marked).
 void marcar_no_contabilizar(Conexion& c, int grupo, const QString& codigo, const std::vector<QDate>& fechas);
 void marcar_disponibles(Conexion& c, int grupo, const QString& codigo, const std::vector<QDate>& fechas);
-// Deletes them; refused in the same way when one of them carries an entry number.
+// Deletes them, posted or marked ones too.
 void eliminar_cuotas(Conexion& c, int grupo, const QString& codigo, const std::vector<QDate>& fechas);
 void modificar_monto_cuotas(Conexion& c, int grupo, const QString& codigo, const std::vector<QDate>& fechas, double monto);
 // Inserts the extra months; a date already in the schedule rolls every one of them back.

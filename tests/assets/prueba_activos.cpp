@@ -153,9 +153,8 @@ private slots:
         guardar_activo_fijo(conexion(), activo(a, 400, 4, QDate(2024, 1, 31)), true);
         const QDate ene(2024, 1, 31), feb(2024, 2, 29), mar(2024, 3, 31), abr(2024, 4, 30);
         marcar(a, ene, QStringLiteral("20240131-0001"));
-        // A posted one among those chosen refuses the whole action: nothing changes.
+        // A posted one among those chosen refuses the whole marking: nothing changes.
         QVERIFY_THROWS_EXCEPTION(ErrorActivo, marcar_no_contabilizar(conexion(), 1, a, {feb, ene}));
-        QVERIFY_THROWS_EXCEPTION(ErrorActivo, eliminar_cuotas(conexion(), 1, a, {feb, ene}));
         QCOMPARE(cuotas(1, a), (QStringList{"2024-01-31 100.00000 20240131-0001", "2024-02-29 100.00000 -", "2024-03-31 100.00000 -",
                                             "2024-04-30 100.00000 -"}));
         marcar_no_contabilizar(conexion(), 1, a, {feb, mar});
@@ -168,6 +167,8 @@ private slots:
         modificar_monto_cuotas(conexion(), 1, a, {feb, abr}, 150);
         eliminar_cuotas(conexion(), 1, a, {mar});  // a marked instalment may go
         QCOMPARE(cuotas(1, a), (QStringList{"2024-01-31 100.00000 20240131-0001", "2024-02-29 150.00000 -", "2024-04-30 150.00000 -"}));
+        eliminar_cuotas(conexion(), 1, a, {ene, abr});  // and a posted one too
+        QCOMPARE(cuotas(1, a), (QStringList{"2024-02-29 150.00000 -"}));
     }
 
     void meses_adicionales_todo_o_nada() {
