@@ -1,4 +1,4 @@
-// Maintenance: the request status rules (save, approve, delete with its notes), the department's
+// Maintenance: the request status rules (save, approve, delete leaving its notes), the department's
 // processing that approval waits for, the months of a plan, the supplies report grouped by a
 // column some requests leave empty, and the asset and machine reports.
 #include "assets/activos.h"
@@ -112,14 +112,15 @@ private slots:
         QCOMPARE(motivo_no_eliminar(SolicitudMantenimiento{}), QStringLiteral("No hay información que eliminar"));
     }
 
-    void eliminar_lleva_sus_notas() {
+    void eliminar_deja_sus_notas() {
         const int id = nueva(), otra = nueva();
         guardar_nota_mantenimiento(conexion(), 0, id, QDate(2024, 5, 3), QStringLiteral("Llamar"));
         const int n = guardar_nota_mantenimiento(conexion(), 0, otra, QDate(2024, 5, 3), QStringLiteral("Queda"));
         guardar_nota_mantenimiento(conexion(), n, otra, QDate(2024, 5, 4), QStringLiteral("Queda editada"));
         eliminar_solicitud(conexion(), id);
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM sol_mtto")), 1);
-        QCOMPARE(texto(QStringLiteral("SELECT not_obs FROM nota_mtto")), QStringLiteral("Queda editada"));
+        QCOMPARE(texto(QStringLiteral("SELECT not_obs FROM nota_mtto WHERE not_mid = ?"), {id}), QStringLiteral("Llamar"));
+        QCOMPARE(texto(QStringLiteral("SELECT not_obs FROM nota_mtto WHERE not_mid = ?"), {otra}), QStringLiteral("Queda editada"));
     }
 
     void movimiento_de_la_solicitud() {
