@@ -185,6 +185,34 @@ private slots:
         QCOMPARE(l.Lista->topLevelItemCount(), 2);
         QCOMPARE(l.Lista->topLevelItem(1)->text(5), QStringLiteral("Predictivo"));
     }
+
+    // The users to notify: the stored logins come checked (letter case counts), "Aceptar" hands
+    // back the checked ones from the top down, and an empty list checks nobody, not even a user
+    // without a login.
+    void usuarios_a_notificar() {
+        sql(QStringLiteral("INSERT INTO vendedores (tipo, codigo, nombre, id_login) VALUES ('V', '501', 'Rosa', 'rosa'), "
+                           "('V', '502', 'Luis', 'LUIS'), ('V', '503', 'Sin Login', '')"));
+        auto marcados = [](FrmCompMtto& d) {
+            QStringList r;
+            for (int i = 0; i < d.Lista->topLevelItemCount(); ++i)
+                if (d.Lista->topLevelItem(i)->checkState(0) == Qt::Checked) r << d.Lista->topLevelItem(i)->text(1);
+            return r;
+        };
+        traspaso_activos().mantenimiento_notificar = QStringLiteral("LUIS;Rosa");
+        {
+            FrmCompMtto d;
+            QCOMPARE(marcados(d), QStringList{QStringLiteral("LUIS")});
+            for (int i = 0; i < d.Lista->topLevelItemCount(); ++i)
+                if (d.Lista->topLevelItem(i)->text(1) == QStringLiteral("rosa")) d.Lista->topLevelItem(i)->setCheckState(0, Qt::Checked);
+            d.aceptar();
+        }
+        QCOMPARE(traspaso_activos().mantenimiento_notificar, QStringLiteral("rosa;LUIS"));
+        traspaso_activos().mantenimiento_notificar.clear();
+        FrmCompMtto d;
+        QCOMPARE(marcados(d), QStringList());
+        d.aceptar();
+        QCOMPARE(traspaso_activos().mantenimiento_notificar, QString());
+    }
 };
 
 MORVEL_TEST_DB(PruebaFrmActivos)
