@@ -54,8 +54,13 @@ void buscar(int tipo, QLineEdit* codigo, const std::function<void(const Traspaso
 
 FrmRInsMtto::FrmRInsMtto(QWidget* padre)
     : MarcoReporte(variante_mtto("FrmRInsMtto", QStringLiteral("Insumos por Mantenimientos"), true),
-                   [this](MarcoReporte&, Hoja& h) {
-                       if (!desde() && !hasta()) return mostrar_advertencia(QStringLiteral("Debe especificar una fecha"));
+                   [this](MarcoReporte& marco, Hoja& h) {
+                       if (!desde() && !hasta()) {
+                           // the rows after the heading are dropped, and the sheet is left unlocked
+                           preparar_hoja_insumos(h);
+                           marco.rechazar();
+                           return mostrar_advertencia(QStringLiteral("Debe especificar una fecha"));
+                       }
                        generar_reporte_insumos(conexion(), h, desde(), hasta(), AgrupacionInsumos(cmbGrupo->currentIndex()));
                    },
                    padre) {

@@ -2,6 +2,7 @@
 // processing that approval waits for, the months of a plan, the supplies report grouped by a
 // column some requests leave empty, and the asset and machine reports.
 #include "assets/activos.h"
+#include "assets/frm_reportes_mantenimiento.h"
 #include "assets/mantenimiento.h"
 #include "assets/reportes_mantenimiento.h"
 #include "core/db/recordset.h"
@@ -10,6 +11,8 @@
 #include "core/traspaso.h"
 #include "tests/core/apoyo_negocio.h"
 #include "tests/support/morvel_test.h"
+
+#include <QDateEdit>
 
 #include <map>
 
@@ -171,6 +174,22 @@ private slots:
         int bloques = 0;
         for (int f = 1; f <= h.filas(); ++f) bloques += h.texto(1, f) == QStringLiteral("Tipo Mtto");
         QCOMPARE(bloques, 2);
+    }
+
+    // The form: a build lists and locks; without dates it says so and drops the rows after the
+    // heading.
+    void insumos_sin_fechas() {
+        movimiento(1, nueva(), QDate::currentDate(), 2, 10);
+        FrmRInsMtto frm;
+        frm.VerReporte();
+        QVERIFY(frm.hoja().filas() > 5);
+        QVERIFY(frm.hoja().bloqueada(1, 5));
+        frm.DTPDesde->setDate(frm.DTPDesde->minimumDate());
+        frm.DTPHasta->setDate(frm.DTPHasta->minimumDate());
+        guion().esperar_mensaje(QStringLiteral("Debe especificar una fecha"));
+        frm.VerReporte();
+        QCOMPARE(frm.hoja().filas(), 5);
+        QCOMPARE(frm.hoja().columnas(), 8);
     }
 
     // By area: each group lists the lines of its own requests, the requests in the order of their
