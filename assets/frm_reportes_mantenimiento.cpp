@@ -24,6 +24,7 @@ VarianteReporte variante_mtto(const char* nombre, const QString& titulo, bool bl
     v.teclas = false;
     v.fechas = true;
     v.fechas_vacias = true;
+    v.etiqueta_periodo = QStringLiteral("Período");
     v.etiqueta_desde = QStringLiteral("Desde");
     v.etiqueta_hasta = QStringLiteral("Hasta");
     v.desde_inicial = FechaInicial::PrimeroDelMes;

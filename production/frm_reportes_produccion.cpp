@@ -39,6 +39,7 @@ VarianteReporte variante_produccion(const char* nombre, const QString& titulo) {
     v.modulo = QStringLiteral("Producción");
     v.fechas = true;
     v.fechas_vacias = true;
+    v.etiqueta_periodo = QStringLiteral("Período:");
     v.etiqueta_desde = QStringLiteral("Desde");
     v.etiqueta_hasta = QStringLiteral("Hasta");
     v.desde_inicial = FechaInicial::PrimeroDelMes;
@@ -460,6 +461,7 @@ FrmArtDesp::FrmArtDesp()
     : MarcoReporte(
           [] {
               VarianteReporte v = variante_produccion("FrmArtDesp", QStringLiteral("Artículos despachados  por Clientes"));
+              v.etiqueta_periodo.clear();  // the pair stands without a caption of its own here
               v.teclas = false;
               v.desde_inicial = FechaInicial::Vacia;
               v.hasta_inicial = FechaInicial::Vacia;

@@ -49,6 +49,7 @@ struct VarianteReporte {
     // The period: DTPDesde and DTPHasta (only DTPDesde with una_fecha).
     bool fechas = false;
     bool una_fecha = false;
+    QString etiqueta_periodo;  // a caption before the pair (empty: none)
     QString etiqueta_desde = QStringLiteral("Desde:");
     QString etiqueta_hasta = QStringLiteral("Hasta:");
     bool fechas_vacias = false;  // a picker may hold no date (an open end of the period)
