@@ -191,7 +191,7 @@ QString normalizar_decimales(const QString& texto) {
     const double x = t.toDouble(&ok);
     if (!ok) return QStringLiteral("2");
     if (std::abs(x) > 10) return QStringLiteral("10");
-    if (x < 0) return t.mid(1);
+    if (x < 0) return texto.trimmed().mid(1);  // the sign dropped, the number as typed
     return texto.trimmed();
 }
 

@@ -255,6 +255,7 @@ private slots:
     void decimales_y_titulo() {
         QCOMPARE(normalizar_decimales(QStringLiteral("x")), QStringLiteral("2"));
         QCOMPARE(normalizar_decimales(QStringLiteral("-3")), QStringLiteral("3"));
+        QCOMPARE(normalizar_decimales(QStringLiteral("-2,5")), QStringLiteral("2,5"));
         QCOMPARE(normalizar_decimales(QStringLiteral("12")), QStringLiteral("10"));
         QCOMPARE(titulo_reporte_activos(QDate(2024, 1, 1), QDate(2024, 2, 1), QDate(2024, 5, 5)),
                  QStringLiteral("ACTIVOS FIJOS DESDE 01/01/2024 AL 01/02/2024"));
