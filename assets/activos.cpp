@@ -150,7 +150,10 @@ int cuotas_contabilizadas(Conexion& c, int grupo, const QString& codigo) {
 QString proponer_codigo_activo() { return siete_digitos(siguiente_codigo_activo_fijo()); }
 
 ResultadoGuardarActivo guardar_activo_fijo(Conexion& c, const ActivoFijo& a, bool nuevo, const QString& foto) {
-    if (a.cantidad <= 0) throw ErrorActivo(QStringLiteral("La cantidad debe ser mayor que cero"));
+    // the instalment is the amount divided by the quantity: 0 fails the division; a negative
+    // count would leave the asset without a schedule
+    if (a.cantidad == 0) throw ErrorBD(QStringLiteral("División por cero"));
+    if (a.cantidad < 0) throw ErrorActivo(QStringLiteral("La cantidad debe ser mayor que cero"));
     const double cuota = a.monto / a.cantidad;
     const std::vector<QDate> fechas = fechas_cuotas(a.fecha, a.cantidad, a.periodo, ReglaCuotas::Activo);
     const QVariantList valores = {a.descripcion, fecha_hora(a.fecha), a.monto, a.cantidad, a.periodo, a.debe, a.haber,
@@ -182,9 +185,8 @@ ResultadoGuardarActivo guardar_activo_fijo(Conexion& c, const ActivoFijo& a, boo
 }
 
 void eliminar_activo_fijo(Conexion& c, int grupo, const QString& codigo) {
+    // the instalments go with the asset, posted ones too
     unidad_de_trabajo(c, [&] {
-        if (cuotas_contabilizadas(c, grupo, codigo) > 0)
-            throw ErrorActivo(QStringLiteral("El Activo ya tiene registro(s) contabilizado(s) no se puede eliminar"));
         c.ejecutar(QStringLiteral("DELETE FROM activo_fijo_dep WHERE afd_gaf = ? AND afd_art = ?"), {grupo, codigo});
         c.ejecutar(QStringLiteral("DELETE FROM activo_fijo WHERE af_gaf = ? AND af_art = ?"), {grupo, codigo});
     });
@@ -219,9 +221,8 @@ void marcar_disponibles(Conexion& c, int grupo, const QString& codigo, const std
 }
 
 void eliminar_cuotas(Conexion& c, int grupo, const QString& codigo, const std::vector<QDate>& fechas) {
+    // whatever their posting state
     unidad_de_trabajo(c, [&] {
-        for (const CuotaDepreciacion& q : cuotas_elegidas(c, grupo, codigo, fechas))
-            if (!sin_asiento(q.nro_asi) && q.nro_asi.toString() != kNoContabilizar) throw ErrorActivo(kContabilizado);
         for (const QDate& f : fechas)
             c.ejecutar(QStringLiteral("DELETE FROM activo_fijo_dep WHERE afd_gaf = ? AND afd_art = ? AND afd_fecha >= ? AND afd_fecha < ?"),
                        {grupo, codigo, f, f.addDays(1)});

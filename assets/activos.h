@@ -72,10 +72,11 @@ QString proponer_codigo_activo();
 enum class ResultadoGuardarActivo { Guardado, Contabilizado };
 // Writes the asset row (insert when `nuevo`, else update), the picture file when one is given,
 // and its whole schedule, in one unit of work. An update of an asset with a posted or marked
-// instalment writes only the picture and answers Contabilizado. A quantity not above 0 is refused
-// ("La cantidad debe ser mayor que cero") before anything is written.
+// instalment writes only the picture and answers Contabilizado. A quantity of 0 fails the division
+// (ErrorBD "División por cero") and a negative one is refused ("La cantidad debe ser mayor que
+// cero"), both before anything is written.
 ResultadoGuardarActivo guardar_activo_fijo(Conexion& c, const ActivoFijo& a, bool nuevo, const QString& foto = {});
-// Deletes the asset and its instalments; refused while one of them is posted or marked.
+// Deletes the asset and all its instalments, posted and marked ones included.
 void eliminar_activo_fijo(Conexion& c, int grupo, const QString& codigo);
 
 struct CuotaDepreciacion {
@@ -90,7 +91,7 @@ std::vector<CuotaDepreciacion> leer_cuotas(Conexion& c, int grupo, const QString
 // encuentra contabilizado") when one of them is posted (or, for marcar_disponibles, is not marked).
 void marcar_no_contabilizar(Conexion& c, int grupo, const QString& codigo, const std::vector<QDate>& fechas);
 void marcar_disponibles(Conexion& c, int grupo, const QString& codigo, const std::vector<QDate>& fechas);
-// Deletes them; refused in the same way when one of them carries an entry number.
+// Deletes them, posted or marked ones too.
 void eliminar_cuotas(Conexion& c, int grupo, const QString& codigo, const std::vector<QDate>& fechas);
 void modificar_monto_cuotas(Conexion& c, int grupo, const QString& codigo, const std::vector<QDate>& fechas, double monto);
 // Inserts the extra months; a date already in the schedule rolls every one of them back.

@@ -53,7 +53,12 @@ QTreeWidget* lista(QWidget* padre, const QString& nombre, const QStringList& tit
     return l;
 }
 
-QTreeWidgetItem* fila(QTreeWidget* l, const QStringList& textos) { return new QTreeWidgetItem(l, textos); }
+// Every row of these lists shows the first of the main window's small pictures.
+QTreeWidgetItem* fila(QTreeWidget* l, const QStringList& textos) {
+    auto* i = new QTreeWidgetItem(l, textos);
+    i->setIcon(0, imagen_cv(1));
+    return i;
+}
 
 QLineEdit* caja(QWidget* padre, const QString& nombre) { return control<QLineEdit>(padre, nombre); }
 
@@ -129,6 +134,9 @@ void FrmActivosFijos::inicializar_lista() {
     traspaso_activos().activo_fijo_modo = 0;
     Lista->clear();
     fila(Lista, {QStringLiteral("(Nuevo)"), QString(), QString(), QStringLiteral("0")});
+    // the first three columns as wide as the boxes that edit them
+    int c = 0;
+    for (QLineEdit* caja : {txtDescrip, txtDebe, txtHaber}) Lista->setColumnWidth(c++, caja->width());
 }
 
 void FrmActivosFijos::cargar_grupos_activos() {
@@ -470,7 +478,8 @@ void FrmDetActFijo::guardar() {
     a.monto = a_numero(txtMonto->text());
     bool ok = false;
     a.cantidad = txtCantidad->text().trimmed().toInt(&ok);
-    if (!ok || a.cantidad <= 0) return mostrar_advertencia(QStringLiteral("La cantidad debe ser mayor que cero"));
+    // a quantity that is no whole number fails its conversion, before anything is written
+    if (!ok) return mostrar_advertencia(QString(), QStringLiteral("No coinciden los tipos"));
     a.fecha = DTPFecha->date();
     a.periodo = cmbModo->currentText();
     a.debe = txtDebe->text();

@@ -669,7 +669,9 @@ FrmCompMtto::FrmCompMtto(QWidget* padre) : QDialog(padre) {
 }
 
 bool FrmCompMtto::verificar(const QString& login) const {
-    return traspaso_activos().mantenimiento_notificar.split(u';').contains(login, Qt::CaseSensitive);
+    // an empty list names nobody, not even a user without a login
+    const QString& lista = traspaso_activos().mantenimiento_notificar;
+    return !lista.isEmpty() && lista.split(u';').contains(login, Qt::CaseSensitive);
 }
 
 void FrmCompMtto::aceptar() {

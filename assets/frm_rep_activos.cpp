@@ -4,6 +4,7 @@
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
+#include "core/permisos.h"
 #include "core/sesion.h"
 #include "core/ui/interfaz.h"
 
@@ -31,13 +32,6 @@ VarianteReporte variante_rep_activos() {
     v.hasta_inicial = FechaInicial::Vacia;
     v.margenes = MargenesImpresion{100, 100, 100, 1000};
     v.auditoria_entrada = true;
-    v.auditoria_reporte = [](const MarcoReporte& m) {
-        auto texto = [&](const char* nombre) {
-            auto* c = m.findChild<QComboBox*>(QString::fromLatin1(nombre));
-            return c ? c->currentText() : QString();
-        };
-        return QStringLiteral("Entró Activos Fijos ") + texto("cmbGrupoAF") + QStringLiteral(" / ") + texto("cmbAct");
-    };
     return v;
 }
 
@@ -103,6 +97,10 @@ void FrmRepActivos::cargar_activos_reporte(int grupo) {
 }
 
 void FrmRepActivos::llenar(Hoja& h) {
+    // the build's audit row comes first, so a build that then fails has it too
+    registrar_auditoria(QStringLiteral("Entró ") + windowTitle() + QLatin1Char(' ') + cmbGrupoAF->currentText() + QStringLiteral(" / ") +
+                            cmbAct->currentText(),
+                        this);
     txtDecimal->setText(normalizar_decimales(txtDecimal->text()));
     FiltroReporteActivos f;
     f.desde = desde();

@@ -24,6 +24,7 @@ VarianteReporte variante_mtto(const char* nombre, const QString& titulo, bool bl
     v.teclas = false;
     v.fechas = true;
     v.fechas_vacias = true;
+    v.etiqueta_periodo = QStringLiteral("Período");
     v.etiqueta_desde = QStringLiteral("Desde");
     v.etiqueta_hasta = QStringLiteral("Hasta");
     v.desde_inicial = FechaInicial::PrimeroDelMes;
@@ -54,8 +55,13 @@ void buscar(int tipo, QLineEdit* codigo, const std::function<void(const Traspaso
 
 FrmRInsMtto::FrmRInsMtto(QWidget* padre)
     : MarcoReporte(variante_mtto("FrmRInsMtto", QStringLiteral("Insumos por Mantenimientos"), true),
-                   [this](MarcoReporte&, Hoja& h) {
-                       if (!desde() && !hasta()) return mostrar_advertencia(QStringLiteral("Debe especificar una fecha"));
+                   [this](MarcoReporte& marco, Hoja& h) {
+                       if (!desde() && !hasta()) {
+                           // the rows after the heading are dropped, and the sheet is left unlocked
+                           preparar_hoja_insumos(h);
+                           marco.rechazar();
+                           return mostrar_advertencia(QStringLiteral("Debe especificar una fecha"));
+                       }
                        generar_reporte_insumos(conexion(), h, desde(), hasta(), AgrupacionInsumos(cmbGrupo->currentIndex()));
                    },
                    padre) {

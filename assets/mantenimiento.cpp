@@ -94,7 +94,7 @@ void aprobar_solicitud(Conexion& c, int id) {
 void eliminar_solicitud(Conexion& c, int id) {
     unidad_de_trabajo(c, [&] {
         exigir(motivo_no_eliminar(leer_solicitud(c, id)));
-        c.ejecutar(QStringLiteral("DELETE FROM nota_mtto WHERE not_mid = ?"), {id});
+        // (its notes stay in their table)
         c.ejecutar(QStringLiteral("DELETE FROM sol_mtto WHERE man_id = ?"), {id});
     });
 }

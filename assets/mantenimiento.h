@@ -37,7 +37,7 @@ QString motivo_no_eliminar(const SolicitudMantenimiento& s);
 // Returns the request's number. The refusals above are checked again on the stored row.
 int guardar_solicitud(Conexion& c, const SolicitudMantenimiento& s, const QString& usuario);
 void aprobar_solicitud(Conexion& c, int id);
-// Deletes the request and its notes in one unit of work.
+// Deletes the request (its notes stay), refused as motivo_no_eliminar says on the stored row.
 void eliminar_solicitud(Conexion& c, int id);
 
 // The maintenance department's processing: status "PROCESADO", closing date, area and kind of

@@ -175,8 +175,6 @@ int resumen(Hoja& h, int fila, const QString& nombre, const Cifras& x, int decim
     return fila + 6;
 }
 
-// Posted: nro_asi holds an entry number or the marker; the text "NULL" is no entry.
-bool contabilizada(const QVariant& v) { return !v.isNull() && v.toString() != QStringLiteral("NULL"); }
 
 }  // namespace
 
@@ -193,7 +191,7 @@ QString normalizar_decimales(const QString& texto) {
     const double x = t.toDouble(&ok);
     if (!ok) return QStringLiteral("2");
     if (std::abs(x) > 10) return QStringLiteral("10");
-    if (x < 0) return t.mid(1);
+    if (x < 0) return texto.trimmed().mid(1);  // the sign dropped, the number as typed
     return texto.trimmed();
 }
 
@@ -273,9 +271,11 @@ void generar_reporte_activos_detallado(Conexion& c, Hoja& h, const FiltroReporte
                 }
                 const double monto = cuota.monto;
                 const QVariant& asiento = cuota.asiento;
+                // depreciated: nro_asi holds anything (an entry number, the marker, even an empty
+                // text or the text "NULL"); pending: it is null
                 activo.total += monto;
-                (contabilizada(asiento) ? activo.depreciado : activo.pendiente) += monto;
-                if (f.solo_depreciado && (!contabilizada(asiento) || asiento.toString().trimmed().isEmpty())) continue;
+                (asiento.isNull() ? activo.pendiente : activo.depreciado) += monto;
+                if (f.solo_depreciado && (asiento.isNull() || asiento.toString().trimmed().isEmpty())) continue;
                 subir_filas(h, fila);
                 h.escribir_fecha(3, fila, cuota.fecha);
                 numero(h, 4, fila, monto, f.decimales);

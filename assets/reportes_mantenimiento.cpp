@@ -299,13 +299,17 @@ const QString kPorPrimerMovimiento = QStringLiteral(" ORDER BY MIN(e.mi_fecha), 
 
 }  // namespace
 
+void preparar_hoja_insumos(Hoja& h) {
+    dimensionar_hoja_reporte(h, 5, 8);
+    h.set_filas_fijas(5);
+    h.set_ancho_columna(8, 0);
+}
+
 void generar_reporte_insumos(Conexion& c, Hoja& h, const std::optional<QDate>& desde, const std::optional<QDate>& hasta,
                              AgrupacionInsumos agrupacion) {
     const Periodo p = periodo(desde, hasta, QStringLiteral(" desde "));
     dimensionar_hoja_reporte(h, 0, 0);
-    dimensionar_hoja_reporte(h, 5, 8);
-    h.set_filas_fijas(5);
-    h.set_ancho_columna(8, 0);
+    preparar_hoja_insumos(h);
     preparar_encabezado_reporte(h, QStringLiteral("Listado de Insumos por mantenimiento ") + p.texto, 1, false, 0, 0, 0, 0, false, 2);
     const QString union_mov = QStringLiteral(" FROM sol_mtto s INNER JOIN enc_mov_inv e ON e.mi_mtto = s.man_id WHERE s.man_id > 0") + p.condicion;
     if (agrupacion == AgrupacionInsumos::Solicitud) {

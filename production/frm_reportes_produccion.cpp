@@ -13,6 +13,7 @@
 #include "core/traspaso_produccion.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
+#include "core/negocio/nomina.h"
 #include "production/lista_produccion.h"
 #include "production/reportes_produccion.h"
 #include "production/rutinas_produccion.h"
@@ -20,6 +21,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,6 +39,7 @@ VarianteReporte variante_produccion(const char* nombre, const QString& titulo) {
     v.modulo = QStringLiteral("Producción");
     v.fechas = true;
     v.fechas_vacias = true;
+    v.etiqueta_periodo = QStringLiteral("Período:");
     v.etiqueta_desde = QStringLiteral("Desde");
     v.etiqueta_hasta = QStringLiteral("Hasta");
     v.desde_inicial = FechaInicial::PrimeroDelMes;
@@ -103,8 +106,6 @@ ListadoProduccion::ListadoProduccion(const char* nombre, const QString& titulo, 
               v.caja_articulo = articulo;
               v.articulo_conserva = true;
               v.etiqueta_articulo = QStringLiteral("Artículo:");
-              v.caja_trabajador = true;
-              v.etiqueta_trabajador = QStringLiteral("Responsable:");
               return v;
           }(),
           [this, listar](MarcoReporte&, Hoja& h) {
@@ -115,8 +116,8 @@ ListadoProduccion::ListadoProduccion(const char* nombre, const QString& titulo, 
               f.desde = desde();
               f.hasta = hasta();
               f.estado = cmbStatus->currentIndex() > 0 ? cmbStatus->currentText() : QString();
-              f.trabajador = txtCodVen->text();
-              f.nombre_trabajador = txtNomVen->text();
+              f.trabajador = txtcodcli->text();
+              f.nombre_trabajador = lblNombre->text();
               f.grupo = cmbGrupo->currentIndex();
               if (f.grupo == 0) margenes_impresion().izquierdo = 500;
               listar(*this, h, f);
@@ -124,10 +125,58 @@ ListadoProduccion::ListadoProduccion(const char* nombre, const QString& titulo, 
               guardar_ajuste(kAplicacion, seccion_, QStringLiteral("grupo"), QString::number(cmbGrupo->currentIndex()));
           }),
       seccion_(seccion) {
+    txtcodcli = caja(this, "txtcodcli", 100);
+    lblNombre = new QLabel(this);
+    lblNombre->setObjectName(QStringLiteral("lblNombre"));
+    lblNombre->setMinimumWidth(260);
+    auto* trabajador = new QWidget(this);
+    auto* capa = new QHBoxLayout(trabajador);
+    capa->setContentsMargins(0, 0, 0, 0);
+    capa->addWidget(txtcodcli);
+    capa->addWidget(lblNombre);
+    capa->addStretch(1);
+    agregar_filtro(QStringLiteral("Responsable:"), trabajador);
+    txtcodcli->installEventFilter(this);
     cmbStatus = combo(this, "cmbStatus", {QStringLiteral("(Todos)"), QStringLiteral("PENDIENTE"), QStringLiteral("PROCESADO")});
     cmbGrupo = combo(this, "cmbGrupo", grupos);
-    // a code being typed names no worker yet: leaving the box shows the name of a numeric code
-    connect(txtCodVen, &QLineEdit::textEdited, txtNomVen, &QLineEdit::clear);
+}
+
+bool ListadoProduccion::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto != txtcodcli) return MarcoReporte::eventFilter(objeto, evento);
+    if (evento->type() == QEvent::KeyPress) {
+        const int k = static_cast<QKeyEvent*>(evento)->key();
+        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+            buscar_trabajador(false);
+            return true;
+        }
+    } else if (evento->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(evento)->key() == Qt::Key_F4) {
+        buscar_trabajador(true);
+        return true;
+    } else if (evento->type() == QEvent::FocusOut) {
+        describir_trabajador_elegido();
+    }
+    return false;
+}
+
+void ListadoProduccion::buscar_trabajador(bool f4) {
+    Traspaso& t = traspaso();
+    t.busqueda_codigo.clear();
+    if (f4) t.busqueda_valor2.clear();
+    t.busqueda_texto = txtcodcli->text();
+    t.busqueda_tipo = 10;
+    mostrar_formulario_por_nombre(QStringLiteral("FrmBusAsi"));
+    // a search closed without a choice leaves the box as it was
+    if (t.busqueda_codigo.isEmpty()) return;
+    txtcodcli->setText(t.busqueda_codigo);
+    // the focus leaves the box for the next filter, and the name follows the code
+    describir_trabajador_elegido();
+    if (foco_tras_trabajador) foco_tras_trabajador->setFocus();
+}
+
+void ListadoProduccion::describir_trabajador_elegido() {
+    bool numero = false;
+    const int id = txtcodcli->text().trimmed().toInt(&numero);
+    lblNombre->setText(numero ? describir_trabajador(id, 0) : QString());
 }
 
 void ListadoProduccion::cargar_ajustes() {
@@ -157,6 +206,7 @@ FrmRepMot::FrmRepMot()
     cargar_combo(QStringLiteral("(Seleccione)"), cmbTarea,
                  QStringLiteral("SELECT cla_id, cla_des FROM clasificacion WHERE cla_cod = 2 ORDER BY cla_des"));
     agregar_filtro(QStringLiteral("Tarea:"), cmbTarea);
+    foco_tras_trabajador = cmbTarea;
     cargar_ajustes();
     connect(fpReporte, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) { abrir_fila(i.row() + 1); });
     terminar_carga();
@@ -186,6 +236,7 @@ FrmProdRep::FrmProdRep()
     agregar_filtro(QString(), txtdescArt);
     buscar_con(txtcodart, [this] { buscar_batch(); });
     connect(txtcodart, &QLineEdit::editingFinished, this, [this] { describir_batch(); });
+    foco_tras_trabajador = txtcodart;
     cargar_ajustes();
     terminar_carga();
     DTPDesde->setDate(QDate::currentDate());
@@ -199,7 +250,9 @@ void FrmProdRep::buscar_batch() {
     t.busqueda_tipo = 21;
     mostrar_formulario_por_nombre(QStringLiteral("FrmBPro"));
     txtcodart->setText(t.busqueda_valor2);
+    // the focus passes on to the description, which follows the batch chosen
     describir_batch();
+    txtdescArt->setFocus();
 }
 
 void FrmProdRep::describir_batch() {
@@ -229,6 +282,7 @@ FrmRepPC::FrmRepPC()
     chkCom = new QCheckBox(QStringLiteral("Incluir Componentes"), this);
     chkCom->setObjectName(QStringLiteral("chkCom"));
     agregar_filtro(QString(), chkCom);
+    foco_tras_trabajador = txtcodart;
     cargar_ajustes();
     terminar_carga();
 }
@@ -246,13 +300,14 @@ FrmProdvsRec::FrmProdvsRec()
               v.bloquear = false;
               return v;
           }(),
-          [this](MarcoReporte&, Hoja& h) {
+          [this](MarcoReporte& marco, Hoja& h) {
+              // the waiting label is painted before the run, which does not yield until it ends
+              marco.paso(QString());
               double dolar = 0;
               if (!leer_numero_regional(txtDolar->text().trimmed(), dolar)) {
                   txtDolar->setText(QStringLiteral("1"));
                   dolar = 1;
               }
-              if (!(dolar > 0)) return mostrar_advertencia(QStringLiteral("El valor del dólar debe ser mayor que cero"));
               FiltroComponentesProducido f;
               f.desde = DTPDesde->date();
               f.hasta = DTPHasta->date();
@@ -335,6 +390,7 @@ FrmRCPD::FrmRCPD()
               v.modulo = QStringLiteral("Producción");
               v.caja_articulo = true;
               v.articulo_sin_eleccion_conserva = true;
+              v.articulo_al_salir = false;  // a code typed by hand keeps the description shown
               v.bloquear = false;
               v.filas_iniciales = 5;
               v.columnas_iniciales = 9;
@@ -405,6 +461,7 @@ FrmArtDesp::FrmArtDesp()
     : MarcoReporte(
           [] {
               VarianteReporte v = variante_produccion("FrmArtDesp", QStringLiteral("Artículos despachados  por Clientes"));
+              v.etiqueta_periodo.clear();  // the pair stands without a caption of its own here
               v.teclas = false;
               v.desde_inicial = FechaInicial::Vacia;
               v.hasta_inicial = FechaInicial::Vacia;

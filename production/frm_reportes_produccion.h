@@ -7,6 +7,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 
 namespace morvel {
@@ -20,12 +21,21 @@ class ListadoProduccion : public MarcoReporte {
 public:
     QComboBox* cmbStatus = nullptr;
     QComboBox* cmbGrupo = nullptr;
+    // The responsible worker: its code, typed or chosen with Enter or F4 (the worker search), and
+    // beside it (lblNombre) the name of a numeric code, shown when the box is left.
+    QLineEdit* txtcodcli = nullptr;
+
+    void buscar_trabajador(bool f4);
+    void describir_trabajador_elegido();
 
 protected:
     ListadoProduccion(const char* nombre, const QString& titulo, const QString& seccion, const QStringList& grupos,
                       std::function<void(ListadoProduccion&, Hoja&, const FiltroListadoProduccion&)> listar, bool articulo = false);
     // The combos from the registry (an index that names no item gives the first item).
     void cargar_ajustes();
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+    // The control that takes the focus once the worker search has given a code.
+    QWidget* foco_tras_trabajador = nullptr;
 
 private:
     QString seccion_;

@@ -54,7 +54,7 @@ struct FiltroComponentesProducido {
     int formula = 0;       // enc_id; 0 for every bill
     int produccion = 0;    // one production entry (mi_id); 0 for the period
     int almacen = 0;       // its warehouse when known (0: any)
-    double dolar = 1;      // dollar rate (must be above 0)
+    double dolar = 1;      // dollar rate (0 fails at the first component row)
 };
 // The quantity of the component the bill asks for `producido` units: the first recipe line of
 // that component with the same waste flag (absolute value) and a quantity above 0, times the

@@ -44,7 +44,6 @@ double receta(const QString& componente, double producido, int formula, int merm
 }
 
 void reporte_componentes_producido(Hoja& h, const FiltroComponentesProducido& f) {
-    if (!(f.dolar > 0)) throw std::invalid_argument("El valor del dólar debe ser mayor que cero");
     Condiciones c;
     c.sql = QStringLiteral(" AND p.mi_tipo_mov = 1 AND p.mi_batch > 0 AND p.mi_prod <> 0");
     if (f.tarea > 0) c.agregar(QStringLiteral("p.mi_tarea = ?"), f.tarea);
@@ -179,7 +178,10 @@ void reporte_componentes_producido(Hoja& h, const FiltroComponentesProducido& f)
     const int s_texto = estilo_texto(false), s_texto_negrita = estilo_texto(true), s_cifra = estilo_cifra(false),
               s_cifra_negrita = estilo_cifra(true);
     const int s_centro = h.estilo_derivado(s_texto, &etiqueta_centro, 0, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Centro; });
-    const int s_entero = h.estilo_derivado(0, &etiqueta_entero, 0, [](EstiloCelda& e) { e.formato = QStringLiteral("0"); });
+    const int s_entero = h.estilo_derivado(0, &etiqueta_entero, 0, [](EstiloCelda& e) {
+        e.formato = QStringLiteral("0");
+        e.tamano = 10;
+    });
     auto texto = [&h](int col, int f, const QString& t, int estilo) {
         h.escribir_texto(col, f, t);
         h.set_indice_estilo(col, f, estilo);
@@ -217,6 +219,7 @@ void reporte_componentes_producido(Hoja& h, const FiltroComponentesProducido& f)
             if (estilos_titulos.empty()) {
                 r = fila_titulos(h, titulos, 9);
                 centro(h, 3, r);
+                h.modificar_estilo(Rango{1, r, 9, r}, [](EstiloCelda& e) { e.tamano = 10; });
                 for (const Titulo& t : titulos) estilos_titulos.push_back(h.indice_estilo(t.columna, r));
             } else {
                 agregar_fila_hoja(h);
@@ -226,6 +229,8 @@ void reporte_componentes_producido(Hoja& h, const FiltroComponentesProducido& f)
         }
         double total_costo = 0, total_dolar = 0;
         for (const Linea& l : *it) {
+            // a rate of 0 stops the run at the first component, as the division fails
+            if (f.dolar == 0) throw std::domain_error("División por cero");
             agregar_fila_hoja(h);
             const int r = h.filas();
             const double requerido =
@@ -294,12 +299,13 @@ void renglon_costo(Hoja& h, const QString& codigo, const QString& descripcion, c
     h.set_formato(6, f, kFormatoNumero);
 }
 
-// Totals of a section: the quantities and the line totals (unit costs are not added up).
+// Totals of a section: each of its columns summed, the quantities, the unit costs and the line
+// totals alike.
 void totales_costo(Hoja& h, int primera) {
     agregar_fila_hoja(h);
     const int f = h.filas(), n = f - 1;
     h.escribir_texto(3, f, QStringLiteral("Totales:"));
-    for (int c : {4, 6}) {
+    for (int c : {4, 5, 6}) {
         if (n >= primera) h.escribir_formula(c, f, QStringLiteral("SUM(%1%2:%1%3)").arg(letra(c)).arg(primera).arg(n));
         else h.escribir_numero(c, f, 0);
         h.set_formato(c, f, c == 4 ? QStringLiteral("#,##0.0000") : kFormatoNumero);

@@ -280,6 +280,7 @@ void MarcoReporte::agregar_fechas() {
     auto* w = new QWidget(fraSeleccion);
     auto* h = new QHBoxLayout(w);
     h->setContentsMargins(0, 0, 0, 0);
+    if (!variante_.etiqueta_periodo.isEmpty()) h->addWidget(new QLabel(variante_.etiqueta_periodo, w));
     h->addWidget(new QLabel(variante_.etiqueta_desde, w));
     DTPDesde->setParent(w);
     h->addWidget(DTPDesde);
@@ -603,7 +604,7 @@ bool MarcoReporte::eventFilter(QObject* o, QEvent* e) {
             return true;
         }
     } else if (e->type() == QEvent::FocusOut) {
-        describir_codigo(c);
+        if (c != txtcodart || variante_.articulo_al_salir) describir_codigo(c);
     }
     return false;
 }

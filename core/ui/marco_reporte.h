@@ -50,6 +50,7 @@ struct VarianteReporte {
     // The period: DTPDesde and DTPHasta (only DTPDesde with una_fecha).
     bool fechas = false;
     bool una_fecha = false;
+    QString etiqueta_periodo;  // a caption before the pair (empty: none)
     QString etiqueta_desde = QStringLiteral("Desde:");
     QString etiqueta_hasta = QStringLiteral("Hasta:");
     bool fechas_vacias = false;  // a picker may hold no date (an open end of the period)
@@ -62,6 +63,7 @@ struct VarianteReporte {
     bool caja_articulo = false;    // txtcodart, txtdescArt
     bool articulo_conserva = false;  // a code not found keeps the description shown before
     bool articulo_sin_eleccion_conserva = false;  // a search closed without a choice leaves both boxes as they were
+    bool articulo_al_salir = true;  // leaving the article box shows its code's description (false: only a search does)
     QString etiqueta_articulo = QStringLiteral("Código:");
     bool caja_trabajador = false;  // txtCodVen, txtNomVen
     QString etiqueta_trabajador = QStringLiteral("Vendedor:");

@@ -120,14 +120,17 @@ private slots:
     }
 
     void cantidad_cero_y_codigo_repetido_no_escriben() {
-        QVERIFY_THROWS_EXCEPTION(ErrorActivo, guardar_activo_fijo(conexion(), activo(QStringLiteral("A1"), 1000, 0, QDate(2024, 1, 1)), true));
+        // 0 fails the division, a negative count is refused: neither writes the asset
+        QVERIFY_THROWS_EXCEPTION(ErrorBD, guardar_activo_fijo(conexion(), activo(QStringLiteral("A1"), 1000, 0, QDate(2024, 1, 1)), true));
+        QVERIFY_THROWS_EXCEPTION(ErrorActivo, guardar_activo_fijo(conexion(), activo(QStringLiteral("A1"), 1000, -3, QDate(2024, 1, 1)), true));
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM activo_fijo")), 0);
         guardar_activo_fijo(conexion(), activo(QStringLiteral("A1"), 100, 2, QDate(2024, 1, 1)), true);
         QVERIFY_THROWS_EXCEPTION(ErrorBD, guardar_activo_fijo(conexion(), activo(QStringLiteral("A1"), 900, 9, QDate(2024, 1, 1)), true));
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM activo_fijo_dep")), 2);
     }
 
-    // A posted or marked instalment stops the update (only a picture would be stored) and the delete.
+    // A posted or marked instalment stops the update (only a picture would be stored); the delete
+    // takes the asset with every instalment, posted ones included.
     void guardia_de_contabilizados() {
         for (const QVariant& estado : {QVariant(QStringLiteral("20240131-0001")), QVariant(kNoContabilizar)}) {
             vaciar({QStringLiteral("activo_fijo_dep"), QStringLiteral("activo_fijo")});
@@ -137,14 +140,12 @@ private slots:
                      ResultadoGuardarActivo::Contabilizado);
             QCOMPARE(cuotas(1, QStringLiteral("A1")).size(), 3);
             QCOMPARE(numero(QStringLiteral("SELECT af_monto FROM activo_fijo WHERE af_art = 'A1'")), 300.0);
-            QVERIFY_THROWS_EXCEPTION(ErrorActivo, eliminar_activo_fijo(conexion(), 1, QStringLiteral("A1")));
-            QCOMPARE(cuotas(1, QStringLiteral("A1")).size(), 3);
+            guardar_activo_fijo(conexion(), activo(QStringLiteral("A2"), 200, 2, QDate(2024, 1, 31)), true);
+            eliminar_activo_fijo(conexion(), 1, QStringLiteral("A1"));
+            QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM activo_fijo WHERE af_art = 'A1'")), 0);
+            QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM activo_fijo_dep WHERE afd_art = 'A1'")), 0);
+            QCOMPARE(cuotas(1, QStringLiteral("A2")).size(), 2);  // another asset keeps its schedule
         }
-        // With pending instalments only, the asset goes with its schedule.
-        marcar(QStringLiteral("A1"), QDate(2024, 1, 31), QVariant());
-        eliminar_activo_fijo(conexion(), 1, QStringLiteral("A1"));
-        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM activo_fijo")), 0);
-        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM activo_fijo_dep")), 0);
     }
 
     void correcciones_de_cuotas() {
@@ -152,9 +153,8 @@ private slots:
         guardar_activo_fijo(conexion(), activo(a, 400, 4, QDate(2024, 1, 31)), true);
         const QDate ene(2024, 1, 31), feb(2024, 2, 29), mar(2024, 3, 31), abr(2024, 4, 30);
         marcar(a, ene, QStringLiteral("20240131-0001"));
-        // A posted one among those chosen refuses the whole action: nothing changes.
+        // A posted one among those chosen refuses the whole marking: nothing changes.
         QVERIFY_THROWS_EXCEPTION(ErrorActivo, marcar_no_contabilizar(conexion(), 1, a, {feb, ene}));
-        QVERIFY_THROWS_EXCEPTION(ErrorActivo, eliminar_cuotas(conexion(), 1, a, {feb, ene}));
         QCOMPARE(cuotas(1, a), (QStringList{"2024-01-31 100.00000 20240131-0001", "2024-02-29 100.00000 -", "2024-03-31 100.00000 -",
                                             "2024-04-30 100.00000 -"}));
         marcar_no_contabilizar(conexion(), 1, a, {feb, mar});
@@ -167,6 +167,8 @@ private slots:
         modificar_monto_cuotas(conexion(), 1, a, {feb, abr}, 150);
         eliminar_cuotas(conexion(), 1, a, {mar});  // a marked instalment may go
         QCOMPARE(cuotas(1, a), (QStringList{"2024-01-31 100.00000 20240131-0001", "2024-02-29 150.00000 -", "2024-04-30 150.00000 -"}));
+        eliminar_cuotas(conexion(), 1, a, {ene, abr});  // and a posted one too
+        QCOMPARE(cuotas(1, a), (QStringList{"2024-02-29 150.00000 -"}));
     }
 
     void meses_adicionales_todo_o_nada() {

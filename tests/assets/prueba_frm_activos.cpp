@@ -100,6 +100,26 @@ private slots:
         guion().responder_entrada(QStringLiteral("mil"), QStringLiteral("Introduzca el nuevo monto"));
         d.modificar_monto();
         QCOMPARE(valor(QStringLiteral("SELECT afd_monto FROM activo_fijo_dep WHERE afd_fecha > ?"), {QDate(2024, 3, 1)}).toDouble(), 1500.25);
+
+        // A new asset with a quantity of 0, or one that is no number, fails before anything is written.
+        for (const auto& [cantidad, error] : {std::pair{"0", "División por cero"}, std::pair{"tres", "No coinciden los tipos"}}) {
+            d.elegir(0);
+            d.txtDes->setText(QStringLiteral("Montacarga"));
+            d.txtMonto->setText(QStringLiteral("900"));
+            d.txtCantidad->setText(QString::fromUtf8(cantidad));
+            guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma guardar el activo"));
+            guion().esperar_mensaje(QString::fromUtf8(error));
+            d.guardar();
+            QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM activo_fijo")), 1);
+        }
+        // The delete takes the asset with its whole schedule, the posted instalment too.
+        d.elegir(1);
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma eliminar el activo \r0000001 Camioneta ?"));
+        d.eliminar();
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM activo_fijo")), 0);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM activo_fijo_dep")), 0);
+        QCOMPARE(d.Lista->topLevelItemCount(), 1);
+        QCOMPARE(d.txtCodigo->text(), QString());
     }
 
     void activo_desde_compromiso() {
@@ -125,7 +145,7 @@ private slots:
         guion().responder_pregunta(Respuesta::No, QStringLiteral("¿Desea generar el asiento inicial?"));
         guion().esperar_mensaje(QStringLiteral("Vaya a compras => activos fijos"));
         f->generar();
-        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM activo_fijo_dep WHERE afd_art = '0000002' AND afd_monto = 10")), 12);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM activo_fijo_dep WHERE afd_art = '0000001' AND afd_monto = 10")), 12);
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 0);
     }
 
@@ -167,6 +187,34 @@ private slots:
         l.VerReporte();
         QCOMPARE(l.Lista->topLevelItemCount(), 2);
         QCOMPARE(l.Lista->topLevelItem(1)->text(5), QStringLiteral("Predictivo"));
+    }
+
+    // The users to notify: the stored logins come checked (letter case counts), "Aceptar" hands
+    // back the checked ones from the top down, and an empty list checks nobody, not even a user
+    // without a login.
+    void usuarios_a_notificar() {
+        sql(QStringLiteral("INSERT INTO vendedores (tipo, codigo, nombre, id_login) VALUES ('V', '501', 'Rosa', 'rosa'), "
+                           "('V', '502', 'Luis', 'LUIS'), ('V', '503', 'Sin Login', '')"));
+        auto marcados = [](FrmCompMtto& d) {
+            QStringList r;
+            for (int i = 0; i < d.Lista->topLevelItemCount(); ++i)
+                if (d.Lista->topLevelItem(i)->checkState(0) == Qt::Checked) r << d.Lista->topLevelItem(i)->text(1);
+            return r;
+        };
+        traspaso_activos().mantenimiento_notificar = QStringLiteral("LUIS;Rosa");
+        {
+            FrmCompMtto d;
+            QCOMPARE(marcados(d), QStringList{QStringLiteral("LUIS")});
+            for (int i = 0; i < d.Lista->topLevelItemCount(); ++i)
+                if (d.Lista->topLevelItem(i)->text(1) == QStringLiteral("rosa")) d.Lista->topLevelItem(i)->setCheckState(0, Qt::Checked);
+            d.aceptar();
+        }
+        QCOMPARE(traspaso_activos().mantenimiento_notificar, QStringLiteral("rosa;LUIS"));
+        traspaso_activos().mantenimiento_notificar.clear();
+        FrmCompMtto d;
+        QCOMPARE(marcados(d), QStringList());
+        d.aceptar();
+        QCOMPARE(traspaso_activos().mantenimiento_notificar, QString());
     }
 };
 

@@ -1,7 +1,8 @@
-// Maintenance: the request status rules (save, approve, delete with its notes), the department's
+// Maintenance: the request status rules (save, approve, delete leaving its notes), the department's
 // processing that approval waits for, the months of a plan, the supplies report grouped by a
 // column some requests leave empty, and the asset and machine reports.
 #include "assets/activos.h"
+#include "assets/frm_reportes_mantenimiento.h"
 #include "assets/mantenimiento.h"
 #include "assets/reportes_mantenimiento.h"
 #include "core/db/recordset.h"
@@ -10,6 +11,8 @@
 #include "core/traspaso.h"
 #include "tests/core/apoyo_negocio.h"
 #include "tests/support/morvel_test.h"
+
+#include <QDateEdit>
 
 #include <map>
 
@@ -112,14 +115,15 @@ private slots:
         QCOMPARE(motivo_no_eliminar(SolicitudMantenimiento{}), QStringLiteral("No hay información que eliminar"));
     }
 
-    void eliminar_lleva_sus_notas() {
+    void eliminar_deja_sus_notas() {
         const int id = nueva(), otra = nueva();
         guardar_nota_mantenimiento(conexion(), 0, id, QDate(2024, 5, 3), QStringLiteral("Llamar"));
         const int n = guardar_nota_mantenimiento(conexion(), 0, otra, QDate(2024, 5, 3), QStringLiteral("Queda"));
         guardar_nota_mantenimiento(conexion(), n, otra, QDate(2024, 5, 4), QStringLiteral("Queda editada"));
         eliminar_solicitud(conexion(), id);
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM sol_mtto")), 1);
-        QCOMPARE(texto(QStringLiteral("SELECT not_obs FROM nota_mtto")), QStringLiteral("Queda editada"));
+        QCOMPARE(texto(QStringLiteral("SELECT not_obs FROM nota_mtto WHERE not_mid = ?"), {id}), QStringLiteral("Llamar"));
+        QCOMPARE(texto(QStringLiteral("SELECT not_obs FROM nota_mtto WHERE not_mid = ?"), {otra}), QStringLiteral("Queda editada"));
     }
 
     void movimiento_de_la_solicitud() {
@@ -170,6 +174,22 @@ private slots:
         int bloques = 0;
         for (int f = 1; f <= h.filas(); ++f) bloques += h.texto(1, f) == QStringLiteral("Tipo Mtto");
         QCOMPARE(bloques, 2);
+    }
+
+    // The form: a build lists and locks; without dates it says so and drops the rows after the
+    // heading.
+    void insumos_sin_fechas() {
+        movimiento(1, nueva(), QDate::currentDate(), 2, 10);
+        FrmRInsMtto frm;
+        frm.VerReporte();
+        QVERIFY(frm.hoja().filas() > 5);
+        QVERIFY(frm.hoja().bloqueada(1, 5));
+        frm.DTPDesde->setDate(frm.DTPDesde->minimumDate());
+        frm.DTPHasta->setDate(frm.DTPHasta->minimumDate());
+        guion().esperar_mensaje(QStringLiteral("Debe especificar una fecha"));
+        frm.VerReporte();
+        QCOMPARE(frm.hoja().filas(), 5);
+        QCOMPARE(frm.hoja().columnas(), 8);
     }
 
     // By area: each group lists the lines of its own requests, the requests in the order of their

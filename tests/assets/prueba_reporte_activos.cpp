@@ -1,5 +1,7 @@
 // The fixed-asset report: depreciated and pending per asset in the detailed and the summarised
-// layout, the text "NULL" in nro_asi counted as pending, assets without figures left out.
+// layout (the text "NULL" in nro_asi depreciated in the one, pending by posted state in the other),
+// assets without figures left out.
+#include "assets/frm_rep_activos.h"
 #include "assets/reporte_activos.h"
 #include "core/db/suma_columna.h"
 #include "core/db/recordset.h"
@@ -8,6 +10,7 @@
 #include "tests/core/apoyo_negocio.h"
 #include "tests/support/morvel_test.h"
 
+#include <QComboBox>
 #include <QDateTime>
 
 using namespace morvel;
@@ -53,10 +56,11 @@ private slots:
         generar_reporte_activos_detallado(conexion(), h, f);
         const int total = fila_con(h, 3, QStringLiteral("Total "));
         QVERIFY(total > 0);
-        // The marker counts as depreciated; the text "NULL" as pending.
+        // Any value in nro_asi counts as depreciated, the marker and the text "NULL" too; only a
+        // null one is pending.
         QCOMPARE(h.numero(4, total), 400.0);
-        QCOMPARE(h.numero(4, total + 1), 200.0);
-        QCOMPARE(h.numero(4, total + 2), 200.0);
+        QCOMPARE(h.numero(4, total + 1), 300.0);
+        QCOMPARE(h.numero(4, total + 2), 100.0);
         QVERIFY(fila_con(h, 2, QStringLiteral("RESUMEN GENERAL")) > 0);
         // A2 has no instalments: left out unless "Todos".
         QCOMPARE(fila_con(h, 1, QStringLiteral("          A2 TORNO MENSUAL 31/01/2024")), 0);
@@ -73,6 +77,11 @@ private slots:
         QCOMPARE(h.numero(4, t2 + 2), 100.0);
         QCOMPARE(h.texto(5, t2 - 1), QStringLiteral("**no contabilizar**"));
         QCOMPARE(h.texto(3, t2 - 2), QStringLiteral("Fecha"));  // no row for the pending March instalment
+        f.desde.reset();  // the text "NULL" is no blank: its row stays
+        generar_reporte_activos_detallado(conexion(), h, f);
+        const int t3 = fila_con(h, 3, QStringLiteral("Total "));
+        QCOMPARE((QStringList{h.texto(5, t3 - 3), h.texto(5, t3 - 2), h.texto(5, t3 - 1)}),
+                 (QStringList{"20240131-0001", "NULL", "**no contabilizar**"}));
     }
 
     void resumido_data() {
@@ -226,9 +235,27 @@ private slots:
         sql(QStringLiteral("DELETE FROM grupo_activo_fijo WHERE act_id >= ?"), {grupo});
     }
 
+    // The form: a group chosen lists its assets; each build writes its audit row with the two
+    // lists' texts and fills the detailed layout of that group.
+    void formulario() {
+        FrmRepActivos frm;
+        QCOMPARE(frm.cmbAct->count(), 1);
+        frm.cmbGrupoAF->setCurrentIndex(frm.cmbGrupoAF->findText(QStringLiteral("EQUIPOS")));
+        QCOMPARE(frm.cmbAct->count(), 3);
+        frm.cmbAct->setCurrentIndex(frm.cmbAct->findText(QStringLiteral("A1 Torno")));
+        const QString accion = QStringLiteral("Entró Activos Fijos EQUIPOS / A1 Torno");
+        const int antes = valor(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ?"), {accion}).toInt();
+        frm.VerReporte();
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ?"), {accion}).toInt(), antes + 1);
+        QVERIFY(fila_con(frm.hoja(), 2, QStringLiteral("RESUMEN EQUIPOS")) > 0);
+        QCOMPARE(fila_con(frm.hoja(), 2, QStringLiteral("RESUMEN GENERAL")), 0);
+        QCOMPARE(fila_con(frm.hoja(), 1, QStringLiteral("          A2 TORNO MENSUAL 31/01/2024")), 0);
+    }
+
     void decimales_y_titulo() {
         QCOMPARE(normalizar_decimales(QStringLiteral("x")), QStringLiteral("2"));
         QCOMPARE(normalizar_decimales(QStringLiteral("-3")), QStringLiteral("3"));
+        QCOMPARE(normalizar_decimales(QStringLiteral("-2,5")), QStringLiteral("2,5"));
         QCOMPARE(normalizar_decimales(QStringLiteral("12")), QStringLiteral("10"));
         QCOMPARE(titulo_reporte_activos(QDate(2024, 1, 1), QDate(2024, 2, 1), QDate(2024, 5, 5)),
                  QStringLiteral("ACTIVOS FIJOS DESDE 01/01/2024 AL 01/02/2024"));

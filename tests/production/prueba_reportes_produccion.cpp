@@ -11,6 +11,7 @@
 #include "core/traspaso_produccion.h"
 #include "core/ui/formularios.h"
 #include "production/formulas.h"
+#include "production/frm_mano_obra.h"
 #include "production/frm_orden_producc.h"
 #include "production/frm_reportes_produccion.h"
 #include "production/reportes_produccion.h"
@@ -251,28 +252,59 @@ private slots:
             f.cmbStatus->setCurrentIndex(2);
             f.cmbGrupo->setCurrentIndex(2);
             f.cmbTarea->setCurrentIndex(f.cmbTarea->findText(QStringLiteral("Amasado"), Qt::MatchStartsWith));
-            f.txtNomVen->setText(QStringLiteral("Ana Paz"));
-            QTest::keyClicks(f.txtCodVen, QStringLiteral("x"));  // a typed code drops the name shown
-            QCOMPARE(f.txtNomVen->text(), QString());
-            f.txtCodVen->clear();
+
+            // the worker box: a search gives the code and the name beside it; a search closed
+            // without a choice leaves the box as it was; leaving the box names a numeric code only
+            QVERIFY(qobject_cast<QLabel*>(f.findChild<QWidget*>(QStringLiteral("lblNombre"))));
+            registrar_dialogo_prod(QStringLiteral("FrmBusAsi"));
+            auto elegir = [](const QString& codigo, int* tipo) {
+                return [codigo, tipo](QDialog&) {
+                    *tipo = traspaso().busqueda_tipo;
+                    traspaso().busqueda_codigo = codigo;
+                    return int(QDialog::Accepted);
+                };
+            };
+            int tipo = 0;
+            QTest::keyClicks(f.txtcodcli, QStringLiteral("Ana"));
+            guion().responder_modal(elegir(QStringLiteral("5"), &tipo), QStringLiteral("FrmBusAsi"));
+            QTest::keyClick(f.txtcodcli, Qt::Key_Return);
+            QCOMPARE(tipo, 10);
+            QCOMPARE(f.txtcodcli->text(), QStringLiteral("5"));
+            QCOMPARE(f.lblNombre->text(), QStringLiteral("Ana Paz"));
+            guion().responder_modal(elegir(QString(), &tipo), QStringLiteral("FrmBusAsi"));
+            QTest::keyRelease(f.txtcodcli, Qt::Key_F4);
+            guion().verificar();
+            QCOMPARE(f.txtcodcli->text(), QStringLiteral("5"));
+            QCOMPARE(f.lblNombre->text(), QStringLiteral("Ana Paz"));
+            auto salir = [&f](const QString& texto) {
+                f.txtcodcli->setText(texto);
+                QFocusEvent fuera(QEvent::FocusOut);
+                QCoreApplication::sendEvent(f.txtcodcli, &fuera);
+            };
+            for (const auto& [texto, nombre] : std::vector<std::pair<QString, QString>>{
+                     {QStringLiteral("6"), QStringLiteral("Luis Rey")}, {QStringLiteral("99"), QString()},
+                     {QStringLiteral("6"), QStringLiteral("Luis Rey")}, {QStringLiteral("Luis"), QString()}}) {
+                salir(texto);
+                QCOMPARE(f.lblNombre->text(), nombre);
+            }
+            salir(QString());
             f.VerReporte();
             QCOMPARE(f.hoja().texto(2, 4), QStringLiteral("Listado de Pedidos al 31/05/2026 Recurso Amasado"));
             QCOMPARE(f.hoja().texto(4, 8), QStringLiteral("6 Luis Rey"));
-            // a double-click opens the labour entry form by name on the record of the row
-            registrar_formulario(QStringLiteral("FrmManoObra"), [] {
-                auto* d = new QDialog;
-                d->setObjectName(QStringLiteral("FrmManoObra"));
-                return d;
-            });
-            int abierto = 0;
+            // a double-click opens the labour entry form on the record of the row
+            registrar_formulario(QStringLiteral("FrmManoObra"), [] { return new FrmManoObra; });
+            QString fecha, trabajador;
             guion().responder_modal(
-                [&](QDialog&) {
-                    abierto = traspaso_produccion().mano_obra_modo;
+                [&](QDialog& d) {
+                    fecha = d.findChild<QDateEdit*>(QStringLiteral("DTPFecha"))->date().toString(Qt::ISODate);
+                    trabajador = d.findChild<QLineEdit*>(QStringLiteral("txtCodigo"))->text();
                     return 0;
                 },
                 QStringLiteral("FrmManoObra"));
             f.abrir_fila(8);
-            QCOMPARE(abierto, p.mo2);
+            QCOMPARE(traspaso_produccion().mano_obra_modo, p.mo2);
+            QCOMPARE(fecha, QStringLiteral("2026-05-04"));
+            QCOMPARE(trabajador, QStringLiteral("6"));
             f.abrir_fila(7);  // the header row opens nothing
             f.DTPDesde->setDate(f.DTPDesde->minimumDate());
             f.DTPHasta->setDate(f.DTPHasta->minimumDate());
@@ -472,19 +504,25 @@ private slots:
         QCOMPARE(fila(h, 11, {7, 8, 9}), (QStringList{"Total", "-20.000", "-5.000"}));
         QCOMPARE(h.filas(), 11);
 
+        f.dolar = -2;  // a negative rate is a rate: the dollars change sign
+        reporte_componentes_producido(h, f);
+        QCOMPARE(fila(h, 11, {8, 9}), (QStringList{"-20.000", "10.000"}));
         f.tarea = 22;  // no production of that task
         reporte_componentes_producido(h, f);
         QCOMPARE(h.filas(), 5);
-        f.dolar = 0;
-        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, reporte_componentes_producido(h, f));
 
-        // the form refuses a rate of 0 before the run and takes an empty rate as 1
+        // a rate of 0 stops the run at the first component row, the product rows written; a
+        // rate left empty or not a number is taken as 1
         FrmProdvsRec frm;
         frm.DTPDesde->setDate(kDesde);
         frm.DTPHasta->setDate(kHasta);
         frm.txtDolar->setText(QStringLiteral("0"));
-        guion().esperar_mensaje(QStringLiteral("El valor del dólar debe ser mayor que cero"));
+        guion().esperar_mensaje(QStringLiteral("División por cero"));
         frm.VerReporte();
+        QCOMPARE(frm.txtDolar->text(), QStringLiteral("0"));
+        QCOMPARE(frm.hoja().filas(), 8);
+        QCOMPARE(frm.hoja().texto(1, 8), QStringLiteral("Código"));
+        QVERIFY(frm.lblProcesar->isHidden());
         frm.txtDolar->setText(QStringLiteral("abc"));
         frm.VerReporte();
         QCOMPARE(frm.txtDolar->text(), QStringLiteral("1"));
@@ -567,7 +605,9 @@ private slots:
         QCOMPARE(fila(h, 8, {1, 3, 4, 5, 6}), (QStringList{"C1", "KG", "10.0000", "4.00", "40.00"}));
         QCOMPARE(h.formula(6, 8), QStringLiteral("=D8*E8"));
         QCOMPARE(fila(h, 9, {1, 4, 6}), (QStringList{"C2", "2.5000", "7.50"}));
-        QCOMPARE(fila(h, 10, {3, 4, 5, 6}), (QStringList{"Totales:", "12.5000", "", "47.50"}));
+        // every column of the section summed, the unit costs too
+        QCOMPARE(fila(h, 10, {3, 4, 5, 6}), (QStringList{"Totales:", "12.5000", "7.00", "47.50"}));
+        QCOMPARE(h.formula(5, 10), QStringLiteral("=SUM(E8:E9)"));
         // labour and machines: the hours of the product's labour records, the hourly cost left to type
         QCOMPARE(h.texto(1, 11), QStringLiteral("Mano de Obra"));
         QCOMPARE(fila(h, 13, {1, 2, 3, 4, 5}), (QStringList{"21", "Horneado", "Horas", "2.5000", ""}));
@@ -613,6 +653,11 @@ private slots:
         QTest::keyRelease(frm.txtcodart, Qt::Key_F4);
         guion().verificar();
         QCOMPARE(frm.txtcodart->text(), QStringLiteral("C1"));
+        QCOMPARE(frm.txtdescArt->text(), QStringLiteral("Harina"));
+        // a code typed by hand is used as typed: leaving the box keeps the description shown
+        frm.txtcodart->setText(QStringLiteral("C2"));
+        QFocusEvent fuera(QEvent::FocusOut);
+        QCoreApplication::sendEvent(frm.txtcodart, &fuera);
         QCOMPARE(frm.txtdescArt->text(), QStringLiteral("Harina"));
 
         // a product without orders: titles and totals of 0
