@@ -594,7 +594,7 @@ FrmAdicTrab::FrmAdicTrab(QWidget* padre) : QDialog(padre)
     cmbtipo->addItems({QStringLiteral("Númerico"), QStringLiteral("Texto"), QStringLiteral("Si/No"), QStringLiteral("Fecha")});
     cmbtipo->setCurrentIndex(-1);
     cmdAgregar = boton_nombre(this, QStringLiteral("cmdAgregar"), QStringLiteral("Agregar"));
-    cmdEliminar = boton_nombre(this, QStringLiteral("cmdEliminar"), QStringLiteral("Eliminar"));
+    cmdEliminar = boton_nombre(this, QStringLiteral("cmdEliminar"), QStringLiteral("Eliminar"));  // no action
     auto* f = new QFormLayout;
     f->addRow(QStringLiteral("Clave"), txtCodigo);
     f->addRow(QStringLiteral("Descripción:"), txtdescripcion);
@@ -607,7 +607,6 @@ FrmAdicTrab::FrmAdicTrab(QWidget* padre) : QDialog(padre)
     capa->addLayout(f);
     capa->addLayout(b);
     connect(cmdAgregar, &QPushButton::clicked, this, &FrmAdicTrab::agregar);
-    connect(cmdEliminar, &QPushButton::clicked, this, &FrmAdicTrab::eliminar);
     aplicar_estilo_formulario(this);
     registrar_auditoria(QStringLiteral("Entró al formulario variables adicionales trabajadores "), this);
 }
@@ -637,31 +636,6 @@ void FrmAdicTrab::agregar()
     }
     registrar_auditoria(QStringLiteral("Creo el campo Adicional ") + txtCodigo->text() + QLatin1Char(' ') + txtdescripcion->text(),
                         this);
-    accept();
-}
-
-void FrmAdicTrab::eliminar()
-{
-    if (txtCodigo->text().trimmed().isEmpty()) {
-        mostrar_advertencia(QStringLiteral("Indique la clave del campo adicional a eliminar"));
-        txtCodigo->setFocus();
-        return;
-    }
-    const QString clave = clave_dato_adicional(txtCodigo->text());
-    try {
-        if (!existe_dato_adicional(conexion(), clave)) {
-            mostrar_advertencia(QStringLiteral("No existe la variable"));
-            return;
-        }
-        if (!preguntar(QStringLiteral("¿Confirma eliminar el campo adicional ") + txtCodigo->text().trimmed() +
-                       QStringLiteral(" de todos los trabajadores?")))
-            return;
-        eliminar_dato_adicional(conexion(), clave);
-    } catch (const ErrorBD& e) {
-        mostrar_advertencia(QString(), e.mensaje());
-        return;
-    }
-    registrar_auditoria(QStringLiteral("Eliminó el campo Adicional ") + txtCodigo->text().trimmed(), this);
     accept();
 }
 

@@ -157,30 +157,51 @@ private slots:
         QVERIFY(valor(QStringLiteral("SELECT valor_4 FROM trab_datos_adicionales WHERE Id_trabajador = 2 AND id_adicional = 'AVENCE'")).isNull());
     }
 
-    // "Eliminar" of the additional fields: the typed key's field leaves every worker once the
-    // user confirms; an unknown key is refused.
-    void eliminar_campo_adicional()
+    // "Eliminar" of the additional fields' dialog has no action: no box, and the field stays
+    // with every worker.
+    void eliminar_del_dialogo_no_actua()
     {
         Conexion& c = conexion();
         guardar_trabajador(c, nuevo(QStringLiteral("111"), QStringLiteral("Ana")));
         guardar_trabajador(c, nuevo(QStringLiteral("222"), QStringLiteral("Luis")));
         definir_dato_adicional(c, clave_dato_adicional(QStringLiteral("hijos")), QStringLiteral("Hijos"), 1);
-        definir_dato_adicional(c, clave_dato_adicional(QStringLiteral("ci")), QStringLiteral("Carnet"), 2);
         FrmAdicTrab f;
-        f.txtCodigo->setText(QStringLiteral("nada"));
-        guion().esperar_mensaje(QStringLiteral("No existe la variable"));
-        f.cmdEliminar->click();
-        guion().verificar();
-        f.txtCodigo->setText(QStringLiteral(" hijos "));
-        guion().responder_pregunta(Respuesta::No, QStringLiteral("hijos"));
-        f.cmdEliminar->click();
-        guion().verificar();
+        for (const QString& clave : {QString(), QStringLiteral(" hijos "), QStringLiteral("nada")}) {
+            f.txtCodigo->setText(clave);
+            f.cmdEliminar->click();
+            guion().verificar();
+        }
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_datos_adicionales WHERE id_adicional = 'AHIJOS'")), 2);
-        guion().responder_pregunta(Respuesta::Si, QStringLiteral("hijos"));
-        f.cmdEliminar->click();
-        guion().verificar();
-        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_datos_adicionales WHERE id_adicional = 'AHIJOS'")), 0);
-        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_datos_adicionales WHERE id_adicional = 'ACI'")), 2);
+    }
+
+    // A new worker gets one row per additional field, also when the rows of a field disagree on
+    // its description or type; a number shows in the regional form with all its digits and is
+    // saved back unchanged from what the list shows.
+    void campos_de_un_trabajador_nuevo_y_sus_valores()
+    {
+        Conexion& c = conexion();
+        guardar_trabajador(c, nuevo(QStringLiteral("1"), QStringLiteral("Ana")));
+        guardar_trabajador(c, nuevo(QStringLiteral("2"), QStringLiteral("Eva")));
+        definir_dato_adicional(c, clave_dato_adicional(QStringLiteral("ci")), QStringLiteral("Carnet"), 2);
+        definir_dato_adicional(c, clave_dato_adicional(QStringLiteral("monto")), QStringLiteral("Monto"), 1);
+        sql(QStringLiteral("UPDATE trab_datos_adicionales SET descripcion = 'Carnet viejo', tipo = 4 "
+                           "WHERE Id_trabajador = 2 AND id_adicional = 'ACI'"));
+        const int id = guardar_trabajador(c, nuevo(QStringLiteral("3"), QStringLiteral("Rosa")));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trabajador")), 3);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_datos_adicionales WHERE Id_trabajador = ?"), {id}), 2);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_datos_adicionales WHERE Id_trabajador = ? AND id_adicional = 'ACI'"),
+                        {id}),
+                 1);
+
+        guardar_dato_adicional(c, 1, QStringLiteral("AMONTO"), QStringLiteral("N"), QStringLiteral("1234567.25"), {});
+        QString mostrado;
+        for (const DatoAdicional& d : listar_datos_adicionales(c, 1))
+            if (d.clave == QLatin1String("AMONTO"))
+                mostrado = d.valor;
+        QCOMPARE(mostrado, QStringLiteral("1234567,25"));
+        guardar_dato_adicional(c, 1, QStringLiteral("AMONTO"), QStringLiteral("N"), mostrado, {});
+        QCOMPARE(numero(QStringLiteral("SELECT valor_1 FROM trab_datos_adicionales WHERE Id_trabajador = 1 AND id_adicional = 'AMONTO'")),
+                 1234567.25);
     }
 
     void catalogos_y_horario()
