@@ -564,6 +564,10 @@ void FrmTrab::guardar_dato_adicional()
 
 bool FrmTrab::eventFilter(QObject* o, QEvent* e)
 {
+    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
+        close();
+        return true;
+    }
     if (o == txtvalor && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         const QString t = k->text();
@@ -573,10 +577,6 @@ bool FrmTrab::eventFilter(QObject* o, QEvent* e)
             return !(t[0].isDigit() || t == QLatin1String("."));
         if (tipo_adicional == QLatin1String("L") && txtvalor->text().size() <= 1)
             return !(t == QLatin1String("0") || t == QLatin1String("1"));
-    }
-    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
-        close();
-        return true;
     }
     return QDialog::eventFilter(o, e);
 }

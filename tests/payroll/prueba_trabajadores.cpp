@@ -204,6 +204,43 @@ private slots:
                  1234567.25);
     }
 
+    // The value box of the "Otros Datos" tab takes, for a number field, only digits and the
+    // point, for a yes/no field only 0 or 1 as its first character; Esc closes the form from it.
+    void filtro_del_valor_adicional()
+    {
+        registrar_formularios_nomina();
+        Conexion& c = conexion();
+        const int id = guardar_trabajador(c, nuevo(QStringLiteral("1"), QStringLiteral("Ana")));
+        definir_dato_adicional(c, clave_dato_adicional(QStringLiteral("hijos")), QStringLiteral("Hijos"), 1);
+        definir_dato_adicional(c, clave_dato_adicional(QStringLiteral("casa")), QStringLiteral("Casa"), 3);
+        auto* f = qobject_cast<FrmTrab*>(formulario(QStringLiteral("frmTrab")));
+        QVERIFY(f);
+        f->show();
+        f->txtCedula->setText(QString::number(id));
+        f->buscar();
+        f->SSTab1->setCurrentIndex(1);
+        const struct {
+            const char* letra;
+            const char* tecleado;
+            const char* queda;
+        } casos[] = {{"N", "1a,2.5 ", "12.5"}, {"L", "2x1", "1"}};
+        for (const auto& caso : casos) {
+            QTreeWidgetItem* it = nullptr;
+            for (int i = 0; i < f->lista->topLevelItemCount(); ++i)
+                if (f->lista->topLevelItem(i)->text(1) == QLatin1String(caso.letra))
+                    it = f->lista->topLevelItem(i);
+            QVERIFY(it);
+            f->lista->setCurrentItem(it);
+            f->elegir_dato_adicional();
+            f->txtvalor->clear();
+            QTest::keyClicks(f->txtvalor, QString::fromUtf8(caso.tecleado));
+            QCOMPARE(f->txtvalor->text(), QString::fromUtf8(caso.queda));
+        }
+        QTest::keyClick(f->txtvalor, Qt::Key_Escape);
+        QVERIFY(!f->isVisible());
+        delete f;
+    }
+
     void catalogos_y_horario()
     {
         Conexion& c = conexion();
