@@ -350,7 +350,7 @@ void FrmPagoNomina::procesar()
     p.recargo = chkrecargo->isChecked();
     p.proceso_texto = cmbProceso->currentText();
     p.nomina_texto = cmbNomina->currentText();
-    p.total = total_;
+    p.total = numero_en_mascara(total_, empresa().formato_numero);  // the total as shown
     // asked before the payment, which then runs without asking anything
     p.generar_igtf = empresa().empresa_porc_igtf > 0 && preguntar(QStringLiteral("¿Confirma Generar IGTF al movimiento?"));
     cmdProcesar->setEnabled(false);

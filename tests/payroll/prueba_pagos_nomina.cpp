@@ -340,6 +340,17 @@ private slots:
                                        QStringLiteral("2.1.60 BONO 30.75"), QStringLiteral("1.3.01 PRESTAMO 300"),
                                        QStringLiteral("2.1.02 SSO -120"), QStringLiteral("2.1.50 DESCUENTO -10.5"),
                                        QStringLiteral("2.1.60 DESCUENTO -10.5"), QStringLiteral("1.3.01 PRESTAMO -200")}));
+        // an interest concept with its own liability account is one liability sum, not a loan sum too
+        concepto(908, "INTERES", "Asignación", "Total", 8, false, false, QStringLiteral("2.1.70"), false);
+        sql(QStringLiteral("UPDATE trab_conceptos SET interes = -1 WHERE id_concepto_nomina = 908"));
+        linea(1, 908, 12);
+        linea(2, 908, 8);
+        resumen.clear();
+        for (const RenglonPago& f : listar_resumen_nomina(c, corrida()))
+            if (f.nombre == QLatin1String("INTERES"))
+                resumen << QStringLiteral("%1 %2").arg(f.codigo).arg(f.monto);
+        QCOMPARE(resumen, QStringList{QStringLiteral("2.1.70 20")});
+        sql(QStringLiteral("DELETE FROM trab_conceptos WHERE id_concepto_nomina = 908"));
         sql(QStringLiteral("DELETE FROM trab_cta"));
         sql(QStringLiteral("DELETE FROM cta_adicional"));
         sql(QStringLiteral("DELETE FROM trab_conceptos WHERE id_concepto_nomina IN (906, 907)"));
@@ -569,6 +580,48 @@ private slots:
         }
         QVERIFY(rechazado);
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxp")), 3);
+
+        // a listed worker whose employee type is no longer the run's gets his cheque, and his
+        // run lines stay unpaid
+        sql(QStringLiteral("UPDATE trab_nomina SET id_mov = NULL"));
+        sql(QStringLiteral("UPDATE trabajador SET tipotrabajador = 2 WHERE Id_trabajador = 3"));
+        const std::vector<int> otros = pagar_secuencia_cheques(c, corrida(), filas, QStringLiteral("B1"), kPago, 200);
+        sql(QStringLiteral("UPDATE trabajador SET tipotrabajador = 1 WHERE Id_trabajador = 3"));
+        QCOMPARE(otros.size(), std::size_t(3));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM ren_cxp WHERE id_mov = ?"), {otros[1]}), 2);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_nomina WHERE id_trabajador = 3 AND fecha_pago IS NULL")), 4);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_nomina WHERE id_mov = ?"), {otros[2]}), 5);
+    }
+
+    // A cheque payment without a number takes the day as its number, again on the same day; a
+    // typed cheque number of the account is taken once.
+    void cheques_del_lote_sin_numero()
+    {
+        Conexion& c = conexion();
+        const std::vector<RenglonPago> todas = listar_detalle_nomina(c, corrida());
+        auto de = [&](const QString& trabajador) {
+            std::vector<RenglonPago> r = todas;
+            for (RenglonPago& f : r)
+                f.marcado = f.codigo == trabajador;
+            return r;
+        };
+        PagoLote p = pago(QStringLiteral("CH"), QStringLiteral("B1"));
+        p.numero.clear();
+        const int a = pagar_nomina_lote(c, corrida(), de(QStringLiteral("2")), p);
+        const int b = pagar_nomina_lote(c, corrida(), de(QStringLiteral("3")), p);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxp WHERE tipo_mov = 'CH' AND nro_mov = '21032024' AND id_mov IN (?, ?)"),
+                        {a, b}),
+                 2);
+        p.numero = QStringLiteral("55");
+        pagar_nomina_lote(c, corrida(), de(QStringLiteral("1")), p);
+        bool rechazado = false;
+        try {
+            pagar_nomina_lote(c, corrida(), de(QStringLiteral("1")), p);
+        } catch (const ErrorBD& e) {
+            rechazado = e.mensaje().contains(QStringLiteral("55"));
+        }
+        QVERIFY(rechazado);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxp WHERE tipo_mov = 'CH'")), 3);
     }
 
     void pago_individual_con_su_comprobante()
