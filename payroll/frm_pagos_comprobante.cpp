@@ -180,7 +180,9 @@ void FrmPagoEmp::pagar()
                                 it->data(2, Qt::UserRole).toDate()});
     }
     std::vector<QVariantMap> lineas;
+    int pendientes = 0;
     try {
+        pendientes = pendientes_trabajador(conexion(), id, periodos);
         for (const LineaVoucher& l : lineas_pago_trabajador(conexion(), id, periodos))
             lineas.push_back(linea_comprobante(l.cuenta, l.descripcion, l.monto));
     } catch (const ErrorBD& e) {
@@ -189,8 +191,8 @@ void FrmPagoEmp::pagar()
     }
     // the voucher's saving transaction marks the paid lines: a saved voucher always has them
     const QDate hoy = QDate::currentDate();
-    paso_al_guardar_egreso() = [id, periodos, hoy](Conexion& c, int id_mov) {
-        marcar_pago_trabajador(c, id, periodos, id_mov, hoy);
+    paso_al_guardar_egreso() = [id, periodos, hoy, pendientes](Conexion& c, int id_mov) {
+        marcar_pago_trabajador(c, id, periodos, id_mov, hoy, pendientes);
     };
     QWidget* f = abrir_comprobante_egreso(lineas);
     paso_al_guardar_egreso() = {};

@@ -619,15 +619,29 @@ std::vector<LineaVoucher> lineas_pago_trabajador(Conexion& c, int id_trabajador,
     return r;
 }
 
+int pendientes_trabajador(Conexion& c, int id_trabajador, const std::vector<PeriodoNomina>& periodos)
+{
+    int n = 0;
+    for (const PeriodoNomina& p : periodos) {
+        Recordset rs;
+        rs.abrir(c, QStringLiteral("SELECT COUNT(*) FROM trab_nomina WHERE id_trabajador = ? AND id_proceso = ? AND fecha_inicio >= ? "
+                                   "AND fecha_fin < ? AND fecha_pago IS NULL"),
+                 {id_trabajador, p.id_tipo, p.desde, p.hasta.addDays(1)});
+        n += a_entero(rs.campo(0));
+    }
+    return n;
+}
+
 void marcar_pago_trabajador(Conexion& c, int id_trabajador, const std::vector<PeriodoNomina>& periodos, int id_mov,
-                            const QDate& fecha)
+                            const QDate& fecha, int pendientes)
 {
     int marcadas = 0;
     for (const PeriodoNomina& p : periodos)
         marcadas += c.ejecutar(QStringLiteral("UPDATE trab_nomina SET id_mov = ?, fecha_pago = ? WHERE id_trabajador = ? AND id_proceso = ? "
                                               "AND fecha_inicio >= ? AND fecha_fin < ? AND fecha_pago IS NULL"),
                                {id_mov, QDateTime(fecha, QTime(0, 0)), id_trabajador, p.id_tipo, p.desde, p.hasta.addDays(1)});
-    if (!periodos.empty() && marcadas == 0)
+    // a period that was paid already when the lines were gathered marks nothing and is no refusal
+    if (marcadas < pendientes)
         throw ErrorBD(kYaPagados);
 }
 

@@ -469,18 +469,27 @@ private slots:
         QCOMPARE(sin_pagar(), 13);
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_nomina WHERE id_mov = 999")), 1);
 
-        // the same for one worker's voucher: his periods paid meanwhile
+        // the same for one worker's voucher: a line of his periods paid meanwhile
         const std::vector<PeriodoNomina> periodos = listar_nominas_trabajador(c, 1);
         QVERIFY(!periodos.empty());
-        sql(QStringLiteral("UPDATE trab_nomina SET id_mov = 999, fecha_pago = ? WHERE id_trabajador = 1"),
+        const int pendientes = pendientes_trabajador(c, 1, periodos);
+        QVERIFY(pendientes > 1);
+        sql(QStringLiteral("UPDATE trab_nomina SET id_mov = 999, fecha_pago = ? WHERE id_trabajador = 1 AND id_concepto = 905"),
             {QDateTime(kPago, QTime(0, 0))});
         rechazado = false;
         try {
-            marcar_pago_trabajador(c, 1, periodos, 1000, kPago);
+            marcar_pago_trabajador(c, 1, periodos, 1000, kPago, pendientes);
         } catch (const ErrorBD&) {
             rechazado = true;
         }
         QVERIFY(rechazado);
+        // a period paid before the lines were gathered: its voucher marks nothing and is no refusal
+        sql(QStringLiteral("UPDATE trab_nomina SET id_mov = 999, fecha_pago = ? WHERE id_trabajador = 1"),
+            {QDateTime(kPago, QTime(0, 0))});
+        QCOMPARE(pendientes_trabajador(c, 1, periodos), 0);
+        QVERIFY(lineas_pago_trabajador(c, 1, periodos).empty());
+        marcar_pago_trabajador(c, 1, periodos, 1000, kPago, 0);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_nomina WHERE id_mov = 1000")), 0);
     }
 
     void resumen_paga_toda_la_corrida()
