@@ -705,20 +705,17 @@ int guardar_filtro_nomina(Conexion& c, int id, const QString& descripcion, const
     QStringList piezas;
     for (int i : ids)
         piezas << QString::number(i);
-    const QString filtro = piezas.join(QLatin1Char(','));
+    // the empty texts are stored empty, not Null
+    const QString filtro = piezas.isEmpty() ? QStringLiteral("") : piezas.join(QLatin1Char(','));
+    const QString texto = descripcion.isNull() ? QStringLiteral("") : descripcion;
     return unidad_de_trabajo(c, [&]() -> int {
         if (id != 0) {
-            c.ejecutar(QStringLiteral("UPDATE trab_filtros SET tf_descrip = ?, tf_filtro = ? WHERE tf_id = ?"), {descripcion, filtro, id});
+            c.ejecutar(QStringLiteral("UPDATE trab_filtros SET tf_descrip = ?, tf_filtro = ? WHERE tf_id = ?"), {texto, filtro, id});
             return id;
         }
-        c.ejecutar(QStringLiteral("INSERT INTO trab_filtros (tf_descrip, tf_filtro) VALUES (?, ?)"), {descripcion, filtro});
+        c.ejecutar(QStringLiteral("INSERT INTO trab_filtros (tf_descrip, tf_filtro) VALUES (?, ?)"), {texto, filtro});
         return int(c.ultimo_id());
     });
-}
-
-int eliminar_filtro_nomina(Conexion& c, int id)
-{
-    return c.ejecutar(QStringLiteral("DELETE FROM trab_filtros WHERE tf_id = ?"), {id});
 }
 
 QString descripcion_concepto_nomina(Conexion& c, int id_concepto)

@@ -121,8 +121,6 @@ struct FiltroNomina {
 std::vector<FiltroNomina> listar_filtros_nomina(Conexion& c);
 // Inserts (id 0) or updates the filter with the ids joined by ","; returns the id.
 int guardar_filtro_nomina(Conexion& c, int id, const QString& descripcion, const std::vector<int>& ids);
-// Removes the filter; returns the rows removed.
-int eliminar_filtro_nomina(Conexion& c, int id);
 QString descripcion_concepto_nomina(Conexion& c, int id_concepto);
 
 }  // namespace morvel

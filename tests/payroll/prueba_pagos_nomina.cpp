@@ -720,9 +720,11 @@ private slots:
     {
         auto* f = qobject_cast<FrmFiltros*>(formulario(QStringLiteral("FrmFiltros")));
         QVERIFY(f);
-        // nothing being edited: "Guardar" stores nothing
+        // while browsing, "Guardar" stores a new empty filter
         f->cmdAdd->click();
-        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_filtros")), 0);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_filtros WHERE tf_descrip = '' AND tf_filtro = ''")), 1);
+        QCOMPARE(f->Lista->topLevelItemCount(), 2);
+        sql(QStringLiteral("DELETE FROM trab_filtros"));
         f->editar(f->Lista->topLevelItem(0));
         f->cmbProcesos->setCurrentIndex(f->cmbProcesos->findText(QStringLiteral("Quincenal")));
         QCOMPARE(f->ListaCd->topLevelItemCount(), 5);
@@ -768,26 +770,19 @@ private slots:
         sql(QStringLiteral("DELETE FROM trab_filtros"));
     }
 
-    // "Eliminar" of the filters: the filter being edited, once the user confirms.
-    void eliminar_filtro()
+    // "Eliminar" of the filters has no action: no box, and the filter being edited stays.
+    void eliminar_filtro_no_actua()
     {
-        const int id = guardar_filtro_nomina(conexion(), 0, QStringLiteral("Seguro social"), {902});
+        guardar_filtro_nomina(conexion(), 0, QStringLiteral("Seguro social"), {902});
         FrmFiltros f;
-        guion().esperar_mensaje(QStringLiteral("Seleccione el filtro a eliminar"));
         f.cmdEliminar->click();
-        guion().verificar();
         f.editar(f.Lista->topLevelItem(1));
         QCOMPARE(f.txtDescrip->text(), QStringLiteral("Seguro social"));
-        guion().responder_pregunta(Respuesta::No, QStringLiteral("Seguro social"));
         f.cmdEliminar->click();
         guion().verificar();
-        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_filtros WHERE tf_id = %1").arg(id)), 1);
-        guion().responder_pregunta(Respuesta::Si, QStringLiteral("Seguro social"));
-        f.cmdEliminar->click();
-        guion().verificar();
-        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_filtros")), 0);
-        QCOMPARE(f.Lista->topLevelItemCount(), 1);
-        QVERIFY(!f.fraSeleccione->isEnabled());
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_filtros")), 1);
+        QCOMPARE(f.Lista->topLevelItemCount(), 2);
+        sql(QStringLiteral("DELETE FROM trab_filtros"));
     }
 
     void sumas_de_conceptos_data()
