@@ -84,7 +84,7 @@ int borrar_poliza(const FilaPoliza& fila, const QDate& dia)
                                {fila.clave_cliente.left(1), fila.clave_cliente.mid(1).trimmed(), fila.clave_estudio, dia});
 }
 
-double llenar_reporte_polizas(Hoja& hoja, const QDate& desde, const QDate& hasta)
+void preparar_hoja_polizas(Hoja& hoja)
 {
     hoja.set_columnas(6);
     hoja.set_filas(6);
@@ -97,6 +97,11 @@ double llenar_reporte_polizas(Hoja& hoja, const QDate& desde, const QDate& hasta
         hoja.escribir_texto(col, 6, titulos[col - 1]);
         hoja.modificar_estilo(col, 6, [](EstiloCelda& e) { e.color_fondo = QColor(192, 192, 192); });
     }
+}
+
+double llenar_reporte_polizas(Hoja& hoja, const QDate& desde, const QDate& hasta)
+{
+    preparar_hoja_polizas(hoja);
     preparar_encabezado_reporte(hoja,
                                 QStringLiteral("Reporte de Pólizas período ") + desde.toString(QStringLiteral("dd/MM/yyyy")) +
                                     QStringLiteral(" Al ") + hasta.toString(QStringLiteral("dd/MM/yyyy")),

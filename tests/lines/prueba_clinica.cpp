@@ -1,6 +1,7 @@
 // The clinic: the policy days and their report, the doctors with their consulting rooms made
 // client and supplier and their taxpayer lookup, the surgery from the planner through its quote,
 // detail lines and invoice, the schedule, and the sales reports per doctor and of the clinic.
+#include "core/contexto_menu.h"
 #include "core/db/unidad_trabajo.h"
 #include "core/entorno.h"
 #include "core/hoja/hoja.h"
@@ -19,6 +20,7 @@
 #include "lines/clinica/frm_med.h"
 #include "lines/clinica/frm_pla_cir.h"
 #include "lines/clinica/frm_poliza.h"
+#include "lines/clinica/frm_rpoliza.h"
 #include "lines/clinica/medicos.h"
 #include "lines/clinica/polizas.h"
 #include "lines/clinica/reportes_clinica.h"
@@ -291,6 +293,25 @@ private slots:
         QCOMPARE(llenar_reporte_polizas(vacia, QDate(2026, 4, 1), QDate(2026, 4, 2)), 0.0);
         QCOMPARE(vacia.texto(5, 7), QStringLiteral("Total General:"));
         QCOMPARE(vacia.numero(6, 7), 0.0);
+
+        // the list window's "Imprimir" opens the report built at once for its day; from the menu
+        // the window shows its heading and the silver titles row, with no lines, until it is built
+        registrar_formularios_lineas();
+        FrmPoliza lista;
+        lista.DTPHasta->setDate(QDate(2026, 3, 10));
+        lista.imprimir();
+        auto* desde_lista = qobject_cast<FrmRpoliza*>(formulario_si_cargado(QStringLiteral("FrmRpoliza")));
+        QVERIFY(desde_lista);
+        QCOMPARE(desde_lista->hoja().texto(2, 7), QStringLiteral("V 11111111"));
+        QCOMPARE(desde_lista->hoja().texto(5, 8), QStringLiteral("Total General:"));
+        delete desde_lista;
+        contexto_menu().fecha_desde = contexto_menu().fecha_hasta = QDateTime(QDate(2026, 3, 10), QTime(0, 0));
+        contexto_menu().tabla_codigos_modo = 0;
+        FrmRpoliza menu;
+        QCOMPARE(menu.hoja().filas(), 6);
+        QCOMPARE(menu.hoja().texto(1, 4), QStringLiteral("Reporte de Pólizas período 10/03/2026 Al 10/03/2026"));
+        QCOMPARE(menu.hoja().texto(6, 6), QStringLiteral("Total"));
+        QCOMPARE(menu.hoja().estilo(1, 6).color_fondo, QColor(192, 192, 192));
     }
 };
 
