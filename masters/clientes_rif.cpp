@@ -223,13 +223,13 @@ bool interpretar_respuesta_rif(const QString& pagina, const QString& clave, Resp
 QString seniat_nombre(const QString& nombre) { return quitar_nombre_repetido(nombre); }
 
 std::optional<RespuestaRif> consultar_rif(ServicioRif& servicio, const QString& tipo, const QString& codigo,
-                                          bool formulario_cliente, QString& error_lectura)
+                                          bool formulario_cliente, QString& error_lectura, const QString& mensaje_fallo)
 {
     error_lectura.clear();
     QString error;
     QByteArray imagen;
     if (!servicio.abrir(error) || !servicio.imagen_validacion(imagen, error)) {
-        mostrar_advertencia(error);
+        mostrar_advertencia(mensaje_fallo.isEmpty() ? error : mensaje_fallo);
         return std::nullopt;
     }
     const ClaveRif clave = clave_busqueda_rif(tipo, codigo, formulario_cliente);
@@ -243,7 +243,7 @@ std::optional<RespuestaRif> consultar_rif(ServicioRif& servicio, const QString& 
     QString pagina;
     if (!servicio.buscar(clave.cedula ? QString() : clave.clave, clave.cedula ? clave.clave : QString(), codigo_validacion,
                          pagina, error)) {
-        mostrar_advertencia(error);
+        mostrar_advertencia(mensaje_fallo.isEmpty() ? error : mensaje_fallo);
         return std::nullopt;
     }
     RespuestaRif r;

@@ -61,9 +61,10 @@ QString seniat_nombre(const QString& nombre);
 // The whole lookup of a taxpayer: the page, the validation code asked through FrmCaptcha, the search
 // and its answer. nullopt when it did not happen: the user gave no code ("Debe especificar el código
 // de validación"), the server could not be reached (said so), or the answer could not be read
-// (`error_lectura` set: each form reports it its own way).
+// (`error_lectura` set: each form reports it its own way). A form that reports every failure of the
+// page with one text of its own gives it as `mensaje_fallo`; by default the failure's own text shows.
 std::optional<RespuestaRif> consultar_rif(ServicioRif& servicio, const QString& tipo, const QString& codigo,
-                                          bool formulario_cliente, QString& error_lectura);
+                                          bool formulario_cliente, QString& error_lectura, const QString& mensaje_fallo = {});
 
 // The validation-code dialog "Código Validación": the image of the visit (held in memory, never
 // written to a file), "Introduzca el código de validación" and its box, "Aceptar" and "Cancelar".

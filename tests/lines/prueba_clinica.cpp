@@ -440,6 +440,8 @@ private slots:
             renglon(QStringLiteral("FV"), n, QStringLiteral("A1"), QStringLiteral("Consulta"), n, 50, 16, {}, 0, v.emision);
         }
         c.ejecutar(QStringLiteral("UPDATE encventa SET medico = 1, porc_ret_iva = 75"));
+        // the VAT withheld is a share of the VAT and the additional VAT
+        c.ejecutar(QStringLiteral("UPDATE encventa SET tiva_adi = 4 WHERE numero = 2"));
         c.ejecutar(QStringLiteral("INSERT INTO enc_cxc (id_mov, tipo, codcli, fecha, tipo_mov, nro_mov, anticipo) "
                                   "VALUES (1, 'V', '12345678', '2026-03-20', 'TR', 'X1', 0)"));
         c.ejecutar(QStringLiteral("INSERT INTO ren_cxc (tipo_doc, numero, monto, id_mov) VALUES ('FV', 1, 50, 1)"));
@@ -457,7 +459,7 @@ private slots:
         QCOMPARE(f.fpFactura->rowCount(), 2);
         QCOMPARE(f.fpFactura->item(0, 1)->text(), QStringLiteral("FV 2"));  // newest first
         QCOMPARE(f.fpFactura->item(0, 3)->text(), QStringLiteral("-"));
-        QCOMPARE(f.fpFactura->item(0, 5)->text(), formatear_numero(104, empresa().formato_numero));
+        QCOMPARE(f.fpFactura->item(0, 5)->text(), formatear_numero(101, empresa().formato_numero));
         QCOMPARE(f.fpFactura->item(1, 3)->text(), QStringLiteral("20/03/2026"));
         QCOMPARE(f.fpFactura->item(1, 5)->text(), formatear_numero(54, empresa().formato_numero));
         f.cmdArt->click();
@@ -512,7 +514,7 @@ private slots:
             cerrado = s.direccion();
         }
         guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("Seniat"), QStringLiteral("Servidor"), cerrado);
-        guion().esperar_mensaje(QStringLiteral("No hay conexión"));
+        guion().esperar_mensaje(QStringLiteral("NO SE REALIZO LA OPERACIÓN"));
         f.cmdConsultar->click();
         guion().verificar();
         borrar_ajuste(QStringLiteral("Corvina"), QStringLiteral("Seniat"), QStringLiteral("Servidor"));
