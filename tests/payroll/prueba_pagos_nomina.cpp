@@ -866,9 +866,14 @@ private slots:
         QCOMPARE(f->DTPDesde->date(), hoy());
         QCOMPARE(f->DTPHasta->date(), hoy());
         sql(QStringLiteral("DELETE FROM trab_nomina WHERE id_proceso = 0"));
+        // a payroll type lists its pending periods, none chosen, the dates unchanged; the chosen
+        // period gives its dates
         f->cmbProceso->setCurrentIndex(f->cmbProceso->findText(QStringLiteral("Quincenal")));
         QCOMPARE(f->cmbProCan->count(), 1);
-        QCOMPARE(f->cmbProCan->currentText(), QStringLiteral("01/03/2024  Al  15/03/2024"));
+        QCOMPARE(f->cmbProCan->currentIndex(), -1);
+        QCOMPARE(f->DTPHasta->date(), hoy());
+        f->cmbProCan->setCurrentIndex(0);
+        QCOMPARE(f->DTPDesde->date(), kDesde);
         QCOMPARE(f->DTPHasta->date(), kHasta);
         f->cmbCBT->setCurrentText(QStringLiteral("TR"));
         f->ChkTodos->setChecked(true);
@@ -903,6 +908,8 @@ private slots:
         QCOMPARE(sin_pagar(), 1);  // Dan, of another modality
         QCOMPARE(f->Lista->topLevelItemCount(), 0);
         QCOMPARE(f->cmbProCan->count(), 1);  // Dan's line keeps the period pending
+        QCOMPARE(f->cmbProCan->currentIndex(), -1);
+        QCOMPARE(f->DTPDesde->date(), kDesde);  // the paid period's dates stay
         delete f;
     }
 };
