@@ -55,6 +55,10 @@ void elegir_por_texto(QComboBox* c, const QString& texto)
 
 QString texto_combo(const QComboBox* c) { return c->currentIndex() < 0 ? QString() : c->currentText(); }
 
+// The catalogue entry of a stored code: by the code itself, since two positions or types may
+// carry one name and a choice by the name would move the worker to the first of them.
+void elegir_por_codigo(QComboBox* c, int codigo) { c->setCurrentIndex(c->findData(codigo)); }
+
 int dato_combo(QComboBox* c) { return obtener_itemdata_seleccionado(c); }
 
 QString nombre_completo(const QLineEdit* n, const QLineEdit* a) { return n->text() + QLatin1Char(' ') + a->text(); }
@@ -439,11 +443,11 @@ void FrmTrab::mostrar(const Trabajador& t)
     elegir_por_texto(cmbsexo, t.sexo);
     elegir_por_texto(cmbCondicion, t.cond_laboral);
     if (t.tipotrabajador != -1)
-        elegir_por_texto(cmbTipot, descripcion_tipo_empleado(t.tipotrabajador));
+        elegir_por_codigo(cmbTipot, t.tipotrabajador);
     if (t.tipocargo != -1)
-        elegir_por_texto(cmbCargo, descripcion_cargo(t.tipocargo));
+        elegir_por_codigo(cmbCargo, t.tipocargo);
     if (t.tipoturno > 0)
-        elegir_por_texto(cmbTurno, texto_turno(t.tipoturno));
+        elegir_por_codigo(cmbTurno, t.tipoturno);
     chknac->setChecked(t.venezolano);
     chkVendedor->setChecked(t.vendedor);
     chkCobrador->setChecked(t.cobrador);
@@ -511,10 +515,8 @@ void FrmTrab::catalogo(QComboBox* combo, const QString& formulario, int tipo)
         cmbTipot->setCurrentIndex(-1);
     } else
         llenar_combo_turnos();
-    if (id < 0)
-        return;
-    const QString texto = tipo == 0 ? descripcion_cargo(id) : tipo == 1 ? descripcion_tipo_empleado(id) : texto_turno(id);
-    elegir_por_texto(combo, texto);
+    if (id >= 0)
+        elegir_por_codigo(combo, id);
 }
 
 void FrmTrab::cargar_datos_adicionales()

@@ -362,6 +362,32 @@ private slots:
         delete t;
     }
 
+    // A worker whose position shares its name with another position is shown and saved again
+    // with his own position.
+    void cargo_de_nombre_repetido()
+    {
+        registrar_formularios_nomina();
+        sesion().usuario_tipo_codigo = QStringLiteral("V;000000000");
+        sql(QStringLiteral("DELETE FROM permisologia WHERE men_id = '06.010'"));
+        insertar(QStringLiteral("permisologia"), {{"men_id", "06.010"}, {"tipo", "V"}, {"codigo", "000000000"}, {"lectura", 0},
+                                                  {"incluir", -1}, {"modificar", -1}, {"eliminar", -1}});
+        menu_codigo_actual() = QStringLiteral("06.010");
+        sql(QStringLiteral("INSERT INTO trab_cargos (id_cargo, descripcion) VALUES (77, 'Vendedor')"));
+        Trabajador t = nuevo(QStringLiteral("555"), QStringLiteral("Iris"));
+        t.tipocargo = 77;
+        const int id = guardar_trabajador(conexion(), t);
+        auto* f = qobject_cast<FrmTrab*>(formulario(QStringLiteral("frmTrab")));
+        QVERIFY(f);
+        traspaso().trabajador_id = id;
+        f->activar();
+        QCOMPARE(f->cmbCargo->currentData().toInt(), 77);
+        f->accion_barra(2);
+        QCOMPARE(contar(QStringLiteral("SELECT tipocargo FROM trabajador WHERE Id_trabajador = ?"), {id}), 77);
+        delete f;
+        sql(QStringLiteral("DELETE FROM trabajador"));
+        sql(QStringLiteral("DELETE FROM trab_cargos WHERE id_cargo = 77"));
+    }
+
     void importar_tipos_de_empleado_data()
     {
         QTest::addColumn<QByteArray>("contenido");
