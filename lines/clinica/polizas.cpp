@@ -37,6 +37,7 @@ std::vector<FilaPoliza> cargar_polizas_dia(const QDate& dia)
         const int id = rs.entero(QStringLiteral("poliza"));
         filas.push_back(std::move(f));
         filas.back().poliza = id > 0 ? buscar_descripcion_por_id(id, QStringLiteral("profesion")) : QString();
+        filas.back().poliza_id = filas.back().poliza.isEmpty() ? 0 : id;
     }
     return filas;
 }
@@ -46,8 +47,11 @@ void guardar_polizas_dia(std::vector<FilaPoliza>& filas, const QDate& dia)
     // The policy ids first: the look-ups read outside the transaction.
     std::vector<int> polizas;
     polizas.reserve(filas.size());
+    // (a row chosen from the list carries its policy's id: two policies may share a description)
     for (const FilaPoliza& f : filas)
-        polizas.push_back(f.poliza.trimmed().isEmpty() ? 0 : buscar_id_por_descripcion(f.poliza.trimmed(), QStringLiteral("profesion")));
+        polizas.push_back(f.poliza_id >= 0                ? f.poliza_id
+                          : f.poliza.trimmed().isEmpty() ? 0
+                                                         : buscar_id_por_descripcion(f.poliza.trimmed(), QStringLiteral("profesion")));
     Conexion& c = conexion();
     unidad_de_trabajo(c, [&] {
         for (size_t i = 0; i < filas.size(); ++i) {

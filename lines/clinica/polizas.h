@@ -16,6 +16,7 @@ struct FilaPoliza {
     QString cliente;       // client's `codigo`
     QString nombre;        // client's `razonsocial` (shown only)
     QString poliza;        // the policy's description (`profesion`.`pro_des`)
+    int poliza_id = -1;    // its pro_id when known (0: none chosen); -1: found by the description
     QString estudio;       // article code
     QString descripcion;   // study description as typed or looked up
     double monto = 0;

@@ -196,6 +196,27 @@ private slots:
         QCOMPARE(f.fpPoliza->rowCount(), 2);
     }
 
+    // A policy whose name another policy shares keeps its own id when its day is loaded and saved
+    // again; a policy chosen from the list is stored by the entry's id.
+    void poliza_de_nombre_repetido()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        clientes_y_estudios();
+        conexion().ejecutar(QStringLiteral("INSERT INTO profesion (pro_id, pro_des) VALUES (3, 'Salud Total')"));
+        const QDate dia(2026, 3, 10);
+        conexion().ejecutar(QStringLiteral("INSERT INTO poliza (tipo, codcli, codart, desart, poliza, fecha, monto) "
+                                           "VALUES ('V', '11111111', 'RX', 'Rayos', 3, ?, 50)"),
+                            {dia});
+        FrmPoliza f;
+        f.DTPHasta->setDate(dia);
+        f.VerReporte();
+        QCOMPARE(f.fila(0).poliza_id, 3);
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma guardar la relación?"));
+        f.cmdAdd->click();
+        guion().verificar();
+        QCOMPARE(contar(QStringLiteral("SELECT poliza FROM poliza WHERE codart = 'RX'")), 3);
+    }
+
     // Enter in the client and study cells: the one client and article the text names; the study's
     // price only fills an amount of 0, and the stored key columns of a new row take the values.
     void busquedas_de_la_fila()
