@@ -186,7 +186,7 @@ FrmPagoNomina::FrmPagoNomina(QWidget* padre) : QDialog(padre)
         cargar_combo_tipos_nomina(cmbProceso, 0, 1);
     }
     cargar_periodos();
-    // the period starts as today until one is chosen from the list
+    // the period is today's until one is chosen from the list
     DTPDesde->setDate(hoy());
     DTPHasta->setDate(hoy());
     fijar_fecha_opcional(dtpFecha, {});
@@ -210,7 +210,8 @@ void FrmPagoNomina::cargar_periodos()
     const short tipo = static_cast<short>(cmbProceso->currentIndex() < 0 ? -1 : cmbProceso->currentData().toInt());
     const QSignalBlocker b(cmbProCan);
     cargar_periodos_nomina_pendientes(tipo, cmbProCan);
-    copiar_fechas_periodo_combo(cmbProCan, DTPDesde, DTPHasta);
+    // no period is chosen for the user: the dates change when he picks one
+    cmbProCan->setCurrentIndex(-1);
 }
 
 void FrmPagoNomina::ver()
@@ -350,7 +351,7 @@ void FrmPagoNomina::procesar()
     p.recargo = chkrecargo->isChecked();
     p.proceso_texto = cmbProceso->currentText();
     p.nomina_texto = cmbNomina->currentText();
-    p.total = total_;
+    p.total = numero_en_mascara(total_, empresa().formato_numero);  // the total as shown
     // asked before the payment, which then runs without asking anything
     p.generar_igtf = empresa().empresa_porc_igtf > 0 && preguntar(QStringLiteral("¿Confirma Generar IGTF al movimiento?"));
     cmdProcesar->setEnabled(false);

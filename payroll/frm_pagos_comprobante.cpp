@@ -180,7 +180,9 @@ void FrmPagoEmp::pagar()
                                 it->data(2, Qt::UserRole).toDate()});
     }
     std::vector<QVariantMap> lineas;
+    int pendientes = 0;
     try {
+        pendientes = pendientes_trabajador(conexion(), id, periodos);
         for (const LineaVoucher& l : lineas_pago_trabajador(conexion(), id, periodos))
             lineas.push_back(linea_comprobante(l.cuenta, l.descripcion, l.monto));
     } catch (const ErrorBD& e) {
@@ -189,8 +191,8 @@ void FrmPagoEmp::pagar()
     }
     // the voucher's saving transaction marks the paid lines: a saved voucher always has them
     const QDate hoy = QDate::currentDate();
-    paso_al_guardar_egreso() = [id, periodos, hoy](Conexion& c, int id_mov) {
-        marcar_pago_trabajador(c, id, periodos, id_mov, hoy);
+    paso_al_guardar_egreso() = [id, periodos, hoy, pendientes](Conexion& c, int id_mov) {
+        marcar_pago_trabajador(c, id, periodos, id_mov, hoy, pendientes);
     };
     QWidget* f = abrir_comprobante_egreso(lineas);
     paso_al_guardar_egreso() = {};
@@ -381,7 +383,7 @@ FrmFiltros::FrmFiltros(QWidget* padre) : QDialog(padre)
     g->addWidget(chktca, 5, 3);
     fraSeleccione->setEnabled(false);
     cmdAdd = boton_nombre(this, QStringLiteral("cmdAdd"), QStringLiteral("Guardar"));
-    cmdEliminar = boton_nombre(this, QStringLiteral("cmdEliminar"), QStringLiteral("Eliminar"));
+    cmdEliminar = boton_nombre(this, QStringLiteral("cmdEliminar"), QStringLiteral("Eliminar"));  // no action
     cmdSalir = boton_nombre(this, QStringLiteral("cmdSalir"), QStringLiteral("Salir"));
     auto* capa = new QVBoxLayout(this);
     capa->addWidget(Lista);
@@ -397,7 +399,6 @@ FrmFiltros::FrmFiltros(QWidget* padre) : QDialog(padre)
             ListaCA->topLevelItem(i)->setCheckState(0, b ? Qt::Checked : Qt::Unchecked);
     });
     connect(cmdAdd, &QPushButton::clicked, this, &FrmFiltros::guardar);
-    connect(cmdEliminar, &QPushButton::clicked, this, &FrmFiltros::eliminar);
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
     aplicar_estilo_formulario(this);
     {
@@ -518,33 +519,12 @@ void FrmFiltros::liberar()
 
 void FrmFiltros::guardar()
 {
-    // nothing is being edited: nothing to save
-    if (!fraSeleccione->isEnabled())
-        return;
+    // while browsing the id being edited is 0 and the lists are empty: a new empty filter
     std::vector<int> ids;
     for (int i = 0; i < ListaCA->topLevelItemCount(); ++i)
         ids.push_back(ListaCA->topLevelItem(i)->text(1).toInt());
     try {
         guardar_filtro_nomina(conexion(), id_edicion_, txtDescrip->text(), ids);
-    } catch (const ErrorBD& e) {
-        mostrar_advertencia(QString(), e.mensaje());
-        return;
-    }
-    fraSeleccione->setEnabled(false);
-    limpiar_filtro();
-    cargar_filtros();
-}
-
-void FrmFiltros::eliminar()
-{
-    if (!fraSeleccione->isEnabled() || id_edicion_ == 0) {
-        mostrar_advertencia(QStringLiteral("Seleccione el filtro a eliminar"));
-        return;
-    }
-    if (!preguntar(QStringLiteral("¿Confirma eliminar el filtro ") + txtDescrip->text() + QStringLiteral("?")))
-        return;
-    try {
-        eliminar_filtro_nomina(conexion(), id_edicion_);
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
         return;

@@ -73,8 +73,6 @@ public:
     void asignar();
     void liberar();
     void guardar();
-    // Removes the filter being edited, once the user confirms.
-    void eliminar();
     bool validar_id(const QString& id) const;
 
 private:

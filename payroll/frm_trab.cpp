@@ -55,6 +55,10 @@ void elegir_por_texto(QComboBox* c, const QString& texto)
 
 QString texto_combo(const QComboBox* c) { return c->currentIndex() < 0 ? QString() : c->currentText(); }
 
+// The catalogue entry of a stored code: by the code itself, since two positions or types may
+// carry one name and a choice by the name would move the worker to the first of them.
+void elegir_por_codigo(QComboBox* c, int codigo) { c->setCurrentIndex(c->findData(codigo)); }
+
 int dato_combo(QComboBox* c) { return obtener_itemdata_seleccionado(c); }
 
 QString nombre_completo(const QLineEdit* n, const QLineEdit* a) { return n->text() + QLatin1Char(' ') + a->text(); }
@@ -439,11 +443,11 @@ void FrmTrab::mostrar(const Trabajador& t)
     elegir_por_texto(cmbsexo, t.sexo);
     elegir_por_texto(cmbCondicion, t.cond_laboral);
     if (t.tipotrabajador != -1)
-        elegir_por_texto(cmbTipot, descripcion_tipo_empleado(t.tipotrabajador));
+        elegir_por_codigo(cmbTipot, t.tipotrabajador);
     if (t.tipocargo != -1)
-        elegir_por_texto(cmbCargo, descripcion_cargo(t.tipocargo));
+        elegir_por_codigo(cmbCargo, t.tipocargo);
     if (t.tipoturno > 0)
-        elegir_por_texto(cmbTurno, texto_turno(t.tipoturno));
+        elegir_por_codigo(cmbTurno, t.tipoturno);
     chknac->setChecked(t.venezolano);
     chkVendedor->setChecked(t.vendedor);
     chkCobrador->setChecked(t.cobrador);
@@ -511,10 +515,8 @@ void FrmTrab::catalogo(QComboBox* combo, const QString& formulario, int tipo)
         cmbTipot->setCurrentIndex(-1);
     } else
         llenar_combo_turnos();
-    if (id < 0)
-        return;
-    const QString texto = tipo == 0 ? descripcion_cargo(id) : tipo == 1 ? descripcion_tipo_empleado(id) : texto_turno(id);
-    elegir_por_texto(combo, texto);
+    if (id >= 0)
+        elegir_por_codigo(combo, id);
 }
 
 void FrmTrab::cargar_datos_adicionales()
@@ -564,6 +566,10 @@ void FrmTrab::guardar_dato_adicional()
 
 bool FrmTrab::eventFilter(QObject* o, QEvent* e)
 {
+    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
+        close();
+        return true;
+    }
     if (o == txtvalor && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         const QString t = k->text();
@@ -573,10 +579,6 @@ bool FrmTrab::eventFilter(QObject* o, QEvent* e)
             return !(t[0].isDigit() || t == QLatin1String("."));
         if (tipo_adicional == QLatin1String("L") && txtvalor->text().size() <= 1)
             return !(t == QLatin1String("0") || t == QLatin1String("1"));
-    }
-    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
-        close();
-        return true;
     }
     return QDialog::eventFilter(o, e);
 }
@@ -594,7 +596,7 @@ FrmAdicTrab::FrmAdicTrab(QWidget* padre) : QDialog(padre)
     cmbtipo->addItems({QStringLiteral("Númerico"), QStringLiteral("Texto"), QStringLiteral("Si/No"), QStringLiteral("Fecha")});
     cmbtipo->setCurrentIndex(-1);
     cmdAgregar = boton_nombre(this, QStringLiteral("cmdAgregar"), QStringLiteral("Agregar"));
-    cmdEliminar = boton_nombre(this, QStringLiteral("cmdEliminar"), QStringLiteral("Eliminar"));
+    cmdEliminar = boton_nombre(this, QStringLiteral("cmdEliminar"), QStringLiteral("Eliminar"));  // no action
     auto* f = new QFormLayout;
     f->addRow(QStringLiteral("Clave"), txtCodigo);
     f->addRow(QStringLiteral("Descripción:"), txtdescripcion);
@@ -607,7 +609,6 @@ FrmAdicTrab::FrmAdicTrab(QWidget* padre) : QDialog(padre)
     capa->addLayout(f);
     capa->addLayout(b);
     connect(cmdAgregar, &QPushButton::clicked, this, &FrmAdicTrab::agregar);
-    connect(cmdEliminar, &QPushButton::clicked, this, &FrmAdicTrab::eliminar);
     aplicar_estilo_formulario(this);
     registrar_auditoria(QStringLiteral("Entró al formulario variables adicionales trabajadores "), this);
 }
@@ -637,31 +638,6 @@ void FrmAdicTrab::agregar()
     }
     registrar_auditoria(QStringLiteral("Creo el campo Adicional ") + txtCodigo->text() + QLatin1Char(' ') + txtdescripcion->text(),
                         this);
-    accept();
-}
-
-void FrmAdicTrab::eliminar()
-{
-    if (txtCodigo->text().trimmed().isEmpty()) {
-        mostrar_advertencia(QStringLiteral("Indique la clave del campo adicional a eliminar"));
-        txtCodigo->setFocus();
-        return;
-    }
-    const QString clave = clave_dato_adicional(txtCodigo->text());
-    try {
-        if (!existe_dato_adicional(conexion(), clave)) {
-            mostrar_advertencia(QStringLiteral("No existe la variable"));
-            return;
-        }
-        if (!preguntar(QStringLiteral("¿Confirma eliminar el campo adicional ") + txtCodigo->text().trimmed() +
-                       QStringLiteral(" de todos los trabajadores?")))
-            return;
-        eliminar_dato_adicional(conexion(), clave);
-    } catch (const ErrorBD& e) {
-        mostrar_advertencia(QString(), e.mensaje());
-        return;
-    }
-    registrar_auditoria(QStringLiteral("Eliminó el campo Adicional ") + txtCodigo->text().trimmed(), this);
     accept();
 }
 

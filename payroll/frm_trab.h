@@ -86,8 +86,6 @@ public:
 
     bool validar_campos() const;
     void agregar();
-    // Removes the field of the typed key from every worker, once the user confirms.
-    void eliminar();
 };
 
 }  // namespace morvel

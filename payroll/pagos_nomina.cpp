@@ -350,7 +350,12 @@ std::vector<RenglonPago> listar_resumen_nomina(Conexion& c, const SeleccionNomin
     agregar(adicionales, true);
     // (these conditions are on the concept alone)
     const QString de_prestamos = QStringLiteral(" AND (k.interes <> 0 OR k.prestamo <> 0 OR k.anticipo <> 0)") + sin_adicional;
-    consultar(r, QStringLiteral("b.cc_pre, k.cc_pasivo, k.descripcion, b.Id_trabajador"), {}, de_prestamos,
+    // an interest concept that is no loan or advance and has its own liability account is summed
+    // in the liability sums above already
+    const QString sin_pasivo_propio = QStringLiteral(
+        " AND NOT (k.interes <> 0 AND k.prestamo = 0 AND k.anticipo = 0 AND k.aportes = 0 AND p.prestacion = 0 "
+        "AND k.cc_pasivo IS NOT NULL AND k.cc_pasivo <> '')");
+    consultar(r, QStringLiteral("b.cc_pre, k.cc_pasivo, k.descripcion, b.Id_trabajador"), {}, de_prestamos + sin_pasivo_propio,
               QStringLiteral("b.cc_pre, k.cc_pasivo, k.descripcion, b.Id_trabajador"), QStringLiteral(" HAVING SUM(n.monto) > 0"),
               prestamos, de_prestamos);
     agregar(propias, false);
@@ -404,7 +409,9 @@ int pagar_nomina_lote(Conexion& c, const SeleccionNomina& s, const std::vector<R
         MovimientoDinero m;
         m.clase = ClaseMovimiento::Egreso;
         m.multimonedas = true;
-        if (p.forma == QLatin1String("CH"))
+        // a typed cheque number is the account's cheque; an empty box numbers the movement with
+        // the day, which is no cheque of the book
+        if (p.forma == QLatin1String("CH") && !p.numero.trimmed().isEmpty())
             tomar_cheque(c, p.cuenta, numero);
         const QString comprobante = numero_comprobante_egreso(c, p.forma, p.cuenta);
         m.encabezado = {{QStringLiteral("banco"), p.cuenta},
@@ -534,12 +541,26 @@ std::vector<int> pagar_secuencia_cheques(Conexion& c, const SeleccionNomina& s, 
                     m.lineas.push_back(linea(f.nombre + QLatin1Char('/') + f.concepto + QStringLiteral("/ Desde") +
                                                  fecha_dmy(s.desde) + QStringLiteral(" Hasta ") + fecha_dmy(s.hasta),
                                              f.monto, fecha, f.cuenta, f.id_cc));
+            // the worker's listed lines paid by another workstation since the list was read
+            QVariantList listadas;
+            for (const RenglonPago& f : filas)
+                if (f.id_row > 0 && f.codigo.trimmed().toInt() == trabajador)
+                    listadas << f.id_row;
+            if (!listadas.isEmpty()) {
+                Recordset pagadas;
+                pagadas.abrir(c, QStringLiteral("SELECT Id_principal FROM trab_nomina WHERE fecha_pago IS NOT NULL AND Id_principal IN (") +
+                                     lista_marcas(listadas.size()) + QLatin1Char(')'),
+                              listadas);
+                if (!pagadas.eof())
+                    throw ErrorBD(kYaPagados);
+            }
             const int id_mov = escribir_movimiento_dinero(c, m);
+            // the run's lines are marked for a worker of the chosen employee type that passes the
+            // filter; another worker's cheque is written without marking them
             QVariantList vt;
             const QString sub = trabajadores_de_corrida(s, vt) + QStringLiteral(" AND b.Id_trabajador = ?");
             vt << trabajador;
-            if (marcar_corrida(c, s, id_mov, fecha, sub, vt) == 0)
-                throw ErrorBD(kYaPagados);
+            marcar_corrida(c, s, id_mov, fecha, sub, vt);
             ids.push_back(id_mov);
             ++cheque;
         }
@@ -598,15 +619,29 @@ std::vector<LineaVoucher> lineas_pago_trabajador(Conexion& c, int id_trabajador,
     return r;
 }
 
+int pendientes_trabajador(Conexion& c, int id_trabajador, const std::vector<PeriodoNomina>& periodos)
+{
+    int n = 0;
+    for (const PeriodoNomina& p : periodos) {
+        Recordset rs;
+        rs.abrir(c, QStringLiteral("SELECT COUNT(*) FROM trab_nomina WHERE id_trabajador = ? AND id_proceso = ? AND fecha_inicio >= ? "
+                                   "AND fecha_fin < ? AND fecha_pago IS NULL"),
+                 {id_trabajador, p.id_tipo, p.desde, p.hasta.addDays(1)});
+        n += a_entero(rs.campo(0));
+    }
+    return n;
+}
+
 void marcar_pago_trabajador(Conexion& c, int id_trabajador, const std::vector<PeriodoNomina>& periodos, int id_mov,
-                            const QDate& fecha)
+                            const QDate& fecha, int pendientes)
 {
     int marcadas = 0;
     for (const PeriodoNomina& p : periodos)
         marcadas += c.ejecutar(QStringLiteral("UPDATE trab_nomina SET id_mov = ?, fecha_pago = ? WHERE id_trabajador = ? AND id_proceso = ? "
                                               "AND fecha_inicio >= ? AND fecha_fin < ? AND fecha_pago IS NULL"),
                                {id_mov, QDateTime(fecha, QTime(0, 0)), id_trabajador, p.id_tipo, p.desde, p.hasta.addDays(1)});
-    if (!periodos.empty() && marcadas == 0)
+    // a period that was paid already when the lines were gathered marks nothing and is no refusal
+    if (marcadas < pendientes)
         throw ErrorBD(kYaPagados);
 }
 
@@ -670,20 +705,17 @@ int guardar_filtro_nomina(Conexion& c, int id, const QString& descripcion, const
     QStringList piezas;
     for (int i : ids)
         piezas << QString::number(i);
-    const QString filtro = piezas.join(QLatin1Char(','));
+    // the empty texts are stored empty, not Null
+    const QString filtro = piezas.isEmpty() ? QStringLiteral("") : piezas.join(QLatin1Char(','));
+    const QString texto = descripcion.isNull() ? QStringLiteral("") : descripcion;
     return unidad_de_trabajo(c, [&]() -> int {
         if (id != 0) {
-            c.ejecutar(QStringLiteral("UPDATE trab_filtros SET tf_descrip = ?, tf_filtro = ? WHERE tf_id = ?"), {descripcion, filtro, id});
+            c.ejecutar(QStringLiteral("UPDATE trab_filtros SET tf_descrip = ?, tf_filtro = ? WHERE tf_id = ?"), {texto, filtro, id});
             return id;
         }
-        c.ejecutar(QStringLiteral("INSERT INTO trab_filtros (tf_descrip, tf_filtro) VALUES (?, ?)"), {descripcion, filtro});
+        c.ejecutar(QStringLiteral("INSERT INTO trab_filtros (tf_descrip, tf_filtro) VALUES (?, ?)"), {texto, filtro});
         return int(c.ultimo_id());
     });
-}
-
-int eliminar_filtro_nomina(Conexion& c, int id)
-{
-    return c.ejecutar(QStringLiteral("DELETE FROM trab_filtros WHERE tf_id = ?"), {id});
 }
 
 QString descripcion_concepto_nomina(Conexion& c, int id_concepto)

@@ -95,9 +95,12 @@ struct LineaVoucher {
 };
 // The unpaid amount lines of the periods as voucher lines (the net pay).
 std::vector<LineaVoucher> lineas_pago_trabajador(Conexion& c, int id_trabajador, const std::vector<PeriodoNomina>& periodos);
-// Marks the worker's unpaid lines of the periods paid by the movement (inside the caller's unit).
+// The worker's unpaid lines of the periods, every concept (what marcar_pago_trabajador marks).
+int pendientes_trabajador(Conexion& c, int id_trabajador, const std::vector<PeriodoNomina>& periodos);
+// Marks the worker's unpaid lines of the periods paid by the movement (inside the caller's unit);
+// refused (ErrorBD) when fewer than `pendientes` are still unpaid: another workstation paid them.
 void marcar_pago_trabajador(Conexion& c, int id_trabajador, const std::vector<PeriodoNomina>& periodos, int id_mov,
-                            const QDate& fecha);
+                            const QDate& fecha, int pendientes);
 
 // ---- withholdings and concept filters
 // The concept ids of a filter text ("12,15,40"); false when an item is not a whole number or the
@@ -118,8 +121,6 @@ struct FiltroNomina {
 std::vector<FiltroNomina> listar_filtros_nomina(Conexion& c);
 // Inserts (id 0) or updates the filter with the ids joined by ","; returns the id.
 int guardar_filtro_nomina(Conexion& c, int id, const QString& descripcion, const std::vector<int>& ids);
-// Removes the filter; returns the rows removed.
-int eliminar_filtro_nomina(Conexion& c, int id);
 QString descripcion_concepto_nomina(Conexion& c, int id_concepto);
 
 }  // namespace morvel

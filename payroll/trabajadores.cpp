@@ -142,10 +142,11 @@ int guardar_trabajador(Conexion& c, const Trabajador& t)
                                       "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '', 0)"),
                        v);
         });
-        // the new worker gets every additional field that exists, without a value
+        // the new worker gets every additional field that exists, without a value: one row per
+        // key, even when the workers' rows of a key disagree on its description or type
         c.ejecutar(QStringLiteral("INSERT INTO trab_datos_adicionales (Id_trabajador, id_adicional, descripcion, tipo, valor_3) "
-                                  "SELECT DISTINCT ?, id_adicional, descripcion, tipo, 0 FROM trab_datos_adicionales "
-                                  "WHERE Id_trabajador <> ?"),
+                                  "SELECT ?, id_adicional, MIN(descripcion), MIN(tipo), 0 FROM trab_datos_adicionales "
+                                  "WHERE Id_trabajador <> ? GROUP BY id_adicional"),
                    {id, id});
         return id;
     });
@@ -196,13 +197,6 @@ void definir_dato_adicional(Conexion& c, const QString& clave, const QString& de
     });
 }
 
-int eliminar_dato_adicional(Conexion& c, const QString& clave)
-{
-    return unidad_de_trabajo(c, [&] {
-        return c.ejecutar(QStringLiteral("DELETE FROM trab_datos_adicionales WHERE id_adicional = ?"), {clave});
-    });
-}
-
 std::vector<DatoAdicional> listar_datos_adicionales(Conexion& c, int id_trabajador)
 {
     std::vector<DatoAdicional> r;
@@ -217,7 +211,7 @@ std::vector<DatoAdicional> listar_datos_adicionales(Conexion& c, int id_trabajad
         case 1:
             d.letra = QStringLiteral("N");
             if (!rs.nulo(QStringLiteral("valor_1")))
-                d.valor = QLocale::system().toString(rs.doble(QStringLiteral("valor_1")));
+                d.valor = numero_editable(rs.doble(QStringLiteral("valor_1")));
             break;
         case 2:
             d.letra = QStringLiteral("T");
@@ -232,7 +226,7 @@ std::vector<DatoAdicional> listar_datos_adicionales(Conexion& c, int id_trabajad
             d.letra = QStringLiteral("F");
             d.fecha = rs.fecha(QStringLiteral("valor_4"));
             if (d.fecha.isValid())
-                d.valor = QLocale::system().toString(d.fecha, QLocale::ShortFormat);
+                d.valor = QLocale().toString(d.fecha, QLocale::ShortFormat);
         }
         r.push_back(d);
     }

@@ -49,7 +49,7 @@ struct DatoAdicional {
     QString descripcion;
     int tipo = 0;         // 1 number, 2 text, 3 yes/no, 4 date
     QString letra;        // "N", "T", "L", "F"
-    QString valor;        // as the list shows it
+    QString valor;        // as the list shows it: a number in the regional form with all its digits
     QDate fecha;          // the date of a date field
 };
 // "A" followed by the typed key, trimmed and in capitals.
@@ -57,8 +57,6 @@ QString clave_dato_adicional(const QString& tecleada);
 bool existe_dato_adicional(Conexion& c, const QString& clave);
 // One row of the new field for every worker, in one unit of work.
 void definir_dato_adicional(Conexion& c, const QString& clave, const QString& descripcion, int tipo);
-// Removes the field from every worker, in one unit of work; returns the rows removed.
-int eliminar_dato_adicional(Conexion& c, const QString& clave);
 std::vector<DatoAdicional> listar_datos_adicionales(Conexion& c, int id_trabajador);
 // Writes the value of one field of a worker in the column of its letter ("N" a number read from
 // the text, "T" the text, "L" a whole number, "F" the date). Throws ErrorBD for a text that is not

@@ -355,11 +355,13 @@ void FrmMed::registrar_proveedor()
 void FrmMed::consultar_rif()
 {
     const auto servicio = crear_servicio_rif(servidor_consulta_rif(), limite_consulta_rif());
+    // every failure of the page is said with one text
+    const QString fallo = QStringLiteral("NO SE REALIZO LA OPERACIÓN");
     QString error;
-    const auto r = morvel::consultar_rif(*servicio, cmbTipo->currentText(), txtCodigo->text(), true, error);
+    const auto r = morvel::consultar_rif(*servicio, cmbTipo->currentText(), txtCodigo->text(), true, error, false);
     if (!r) {
         if (!error.isEmpty())
-            mostrar_advertencia(QStringLiteral("NO SE REALIZO LA OPERACIÓN"));
+            mostrar_advertencia(fallo);
         return;
     }
     if (!r->existe) {

@@ -110,12 +110,12 @@ void FrmPoliza::llenar_lista_polizas(int r)
         fpPoliza->setCellWidget(r, Poliza, combo);
     }
     combo->clear();
-    combo->addItem(QString());
+    combo->addItem(QString(), 0);
     try {
         Recordset rs;
-        rs.abrir(QStringLiteral("SELECT pro_des FROM profesion"));
+        rs.abrir(QStringLiteral("SELECT pro_id, pro_des FROM profesion"));
         for (; !rs.eof(); rs.siguiente())
-            combo->addItem(rs.texto(QStringLiteral("pro_des")));
+            combo->addItem(rs.texto(QStringLiteral("pro_des")), rs.entero(QStringLiteral("pro_id")));
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
     }
@@ -144,8 +144,10 @@ FilaPoliza FrmPoliza::fila(int r) const
     f.tipo = celda(fpPoliza, r, Tipo);
     f.cliente = celda(fpPoliza, r, Cliente);
     f.nombre = celda(fpPoliza, r, Nombre);
-    if (auto* combo = qobject_cast<QComboBox*>(fpPoliza->cellWidget(r, Poliza)))
+    if (auto* combo = qobject_cast<QComboBox*>(fpPoliza->cellWidget(r, Poliza))) {
         f.poliza = combo->currentText();
+        f.poliza_id = combo->currentIndex() < 0 ? 0 : combo->currentData().toInt();
+    }
     f.estudio = celda(fpPoliza, r, Estudio);
     f.descripcion = celda(fpPoliza, r, Descripcion);
     double monto = 0;
@@ -156,10 +158,10 @@ FilaPoliza FrmPoliza::fila(int r) const
     return f;
 }
 
-void FrmPoliza::elegir_poliza(int r, const QString& descripcion)
+void FrmPoliza::elegir_poliza(int r, const QString& descripcion, int id)
 {
     if (auto* combo = qobject_cast<QComboBox*>(fpPoliza->cellWidget(r, Poliza)))
-        combo->setCurrentIndex(qMax(0, combo->findText(descripcion)));
+        combo->setCurrentIndex(qMax(0, id >= 0 ? combo->findData(id) : combo->findText(descripcion)));
 }
 
 void FrmPoliza::escribir_fila(int r, const FilaPoliza& f)
@@ -167,7 +169,7 @@ void FrmPoliza::escribir_fila(int r, const FilaPoliza& f)
     poner(fpPoliza, r, Tipo, f.tipo);
     poner(fpPoliza, r, Cliente, f.cliente);
     poner(fpPoliza, r, Nombre, f.nombre);
-    elegir_poliza(r, f.poliza);
+    elegir_poliza(r, f.poliza, f.poliza_id);
     poner(fpPoliza, r, Estudio, f.estudio);
     poner(fpPoliza, r, Descripcion, f.descripcion);
     poner(fpPoliza, r, Monto, formatear_decimales(f.monto, 2));
@@ -204,9 +206,9 @@ void FrmPoliza::cargar_cliente_fila(int r, const QString& codigo, const QString&
     poner(fpPoliza, r, Tipo, rs.texto(QStringLiteral("tipo")));
     poner(fpPoliza, r, Cliente, rs.texto(QStringLiteral("codigo")));
     poner(fpPoliza, r, Nombre, rs.texto(QStringLiteral("razonsocial")));
-    const QString poliza = fila(r).poliza;
+    const FilaPoliza antes = fila(r);
     llenar_lista_polizas(r);
-    elegir_poliza(r, poliza);
+    elegir_poliza(r, antes.poliza, antes.poliza_id);
     if (celda(fpPoliza, r, ClaveCliente).isEmpty())
         poner(fpPoliza, r, ClaveCliente, rs.texto(QStringLiteral("tipo")) + QLatin1Char(' ') + rs.texto(QStringLiteral("codigo")));
 }

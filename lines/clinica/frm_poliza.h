@@ -29,7 +29,8 @@ public:
     FilaPoliza fila(int r) const;
     void escribir_fila(int r, const FilaPoliza& f);
     // The policy choice of a row (the cell's drop-down).
-    void elegir_poliza(int r, const QString& descripcion);
+    // The policy of the row: by its id when known (>= 0), else by its description.
+    void elegir_poliza(int r, const QString& descripcion, int id = -1);
 
     // Enter in the client (column 2) and study (column 5) cells.
     void buscar_cliente_fila(int r);

@@ -44,6 +44,7 @@ FrmRpoliza::FrmRpoliza(QWidget* padre)
     if (c.tabla_codigos_modo == -1) {
         VerReporte();
     } else {
+        preparar_hoja_polizas(hoja());
         preparar_encabezado_reporte(hoja(),
                                     QStringLiteral("Reporte de Pólizas período ") +
                                         DTPDesde->date().toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" Al ") +

@@ -153,7 +153,7 @@ std::vector<DocumentoMedico> documentos_medico(int medico, const QString& tipo_d
 {
     QString sql = QStringLiteral(
         "SELECT fecha_emision, tipo_doc, numero, status, total, tipo, codcli, "
-        "COALESCE(total_islr, 0) + COALESCE(total_islr2, 0) + COALESCE(porc_ret_iva, 0) / 100 * COALESCE(tiva, 0) "
+        "COALESCE(total_islr, 0) + COALESCE(total_islr2, 0) + COALESCE(porc_ret_iva, 0) / 100 * (COALESCE(tiva, 0) + COALESCE(tiva_adi, 0)) "
         "- COALESCE(ret_stndo, 0) AS ret FROM encventa WHERE medico = ?");
     QVariantList v{medico};
     if (!tipo_doc.isEmpty()) {

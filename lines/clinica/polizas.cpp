@@ -37,6 +37,7 @@ std::vector<FilaPoliza> cargar_polizas_dia(const QDate& dia)
         const int id = rs.entero(QStringLiteral("poliza"));
         filas.push_back(std::move(f));
         filas.back().poliza = id > 0 ? buscar_descripcion_por_id(id, QStringLiteral("profesion")) : QString();
+        filas.back().poliza_id = filas.back().poliza.isEmpty() ? 0 : id;
     }
     return filas;
 }
@@ -46,8 +47,11 @@ void guardar_polizas_dia(std::vector<FilaPoliza>& filas, const QDate& dia)
     // The policy ids first: the look-ups read outside the transaction.
     std::vector<int> polizas;
     polizas.reserve(filas.size());
+    // (a row chosen from the list carries its policy's id: two policies may share a description)
     for (const FilaPoliza& f : filas)
-        polizas.push_back(f.poliza.trimmed().isEmpty() ? 0 : buscar_id_por_descripcion(f.poliza.trimmed(), QStringLiteral("profesion")));
+        polizas.push_back(f.poliza_id >= 0                ? f.poliza_id
+                          : f.poliza.trimmed().isEmpty() ? 0
+                                                         : buscar_id_por_descripcion(f.poliza.trimmed(), QStringLiteral("profesion")));
     Conexion& c = conexion();
     unidad_de_trabajo(c, [&] {
         for (size_t i = 0; i < filas.size(); ++i) {
@@ -84,7 +88,7 @@ int borrar_poliza(const FilaPoliza& fila, const QDate& dia)
                                {fila.clave_cliente.left(1), fila.clave_cliente.mid(1).trimmed(), fila.clave_estudio, dia});
 }
 
-double llenar_reporte_polizas(Hoja& hoja, const QDate& desde, const QDate& hasta)
+void preparar_hoja_polizas(Hoja& hoja)
 {
     hoja.set_columnas(6);
     hoja.set_filas(6);
@@ -97,6 +101,11 @@ double llenar_reporte_polizas(Hoja& hoja, const QDate& desde, const QDate& hasta
         hoja.escribir_texto(col, 6, titulos[col - 1]);
         hoja.modificar_estilo(col, 6, [](EstiloCelda& e) { e.color_fondo = QColor(192, 192, 192); });
     }
+}
+
+double llenar_reporte_polizas(Hoja& hoja, const QDate& desde, const QDate& hasta)
+{
+    preparar_hoja_polizas(hoja);
     preparar_encabezado_reporte(hoja,
                                 QStringLiteral("Reporte de Pólizas período ") + desde.toString(QStringLiteral("dd/MM/yyyy")) +
                                     QStringLiteral(" Al ") + hasta.toString(QStringLiteral("dd/MM/yyyy")),

@@ -16,6 +16,7 @@ struct FilaPoliza {
     QString cliente;       // client's `codigo`
     QString nombre;        // client's `razonsocial` (shown only)
     QString poliza;        // the policy's description (`profesion`.`pro_des`)
+    int poliza_id = -1;    // its pro_id when known (0: none chosen); -1: found by the description
     QString estudio;       // article code
     QString descripcion;   // study description as typed or looked up
     double monto = 0;
@@ -39,6 +40,9 @@ void guardar_polizas_dia(std::vector<FilaPoliza>& filas, const QDate& dia);
 // row touches nothing. Returns the rows deleted.
 int borrar_poliza(const FilaPoliza& fila, const QDate& dia);
 
+// The report sheet as the window shows it before any build: 6 rows, the column widths and the
+// titles of row 6 on silver.
+void preparar_hoja_polizas(Hoja& hoja);
 // The report "Reporte de Pólizas": heading, one row per record from row 7 ordered by date, and
 // the grand total row. Returns the grand total.
 double llenar_reporte_polizas(Hoja& hoja, const QDate& desde, const QDate& hasta);

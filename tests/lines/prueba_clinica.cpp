@@ -1,6 +1,7 @@
 // The clinic: the policy days and their report, the doctors with their consulting rooms made
 // client and supplier and their taxpayer lookup, the surgery from the planner through its quote,
 // detail lines and invoice, the schedule, and the sales reports per doctor and of the clinic.
+#include "core/contexto_menu.h"
 #include "core/db/unidad_trabajo.h"
 #include "core/entorno.h"
 #include "core/hoja/hoja.h"
@@ -19,6 +20,7 @@
 #include "lines/clinica/frm_med.h"
 #include "lines/clinica/frm_pla_cir.h"
 #include "lines/clinica/frm_poliza.h"
+#include "lines/clinica/frm_rpoliza.h"
 #include "lines/clinica/medicos.h"
 #include "lines/clinica/polizas.h"
 #include "lines/clinica/reportes_clinica.h"
@@ -194,6 +196,27 @@ private slots:
         QCOMPARE(f.fpPoliza->rowCount(), 2);
     }
 
+    // A policy whose name another policy shares keeps its own id when its day is loaded and saved
+    // again; a policy chosen from the list is stored by the entry's id.
+    void poliza_de_nombre_repetido()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        clientes_y_estudios();
+        conexion().ejecutar(QStringLiteral("INSERT INTO profesion (pro_id, pro_des) VALUES (3, 'Salud Total')"));
+        const QDate dia(2026, 3, 10);
+        conexion().ejecutar(QStringLiteral("INSERT INTO poliza (tipo, codcli, codart, desart, poliza, fecha, monto) "
+                                           "VALUES ('V', '11111111', 'RX', 'Rayos', 3, ?, 50)"),
+                            {dia});
+        FrmPoliza f;
+        f.DTPHasta->setDate(dia);
+        f.VerReporte();
+        QCOMPARE(f.fila(0).poliza_id, 3);
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma guardar la relación?"));
+        f.cmdAdd->click();
+        guion().verificar();
+        QCOMPARE(contar(QStringLiteral("SELECT poliza FROM poliza WHERE codart = 'RX'")), 3);
+    }
+
     // Enter in the client and study cells: the one client and article the text names; the study's
     // price only fills an amount of 0, and the stored key columns of a new row take the values.
     void busquedas_de_la_fila()
@@ -291,6 +314,25 @@ private slots:
         QCOMPARE(llenar_reporte_polizas(vacia, QDate(2026, 4, 1), QDate(2026, 4, 2)), 0.0);
         QCOMPARE(vacia.texto(5, 7), QStringLiteral("Total General:"));
         QCOMPARE(vacia.numero(6, 7), 0.0);
+
+        // the list window's "Imprimir" opens the report built at once for its day; from the menu
+        // the window shows its heading and the silver titles row, with no lines, until it is built
+        registrar_formularios_lineas();
+        FrmPoliza lista;
+        lista.DTPHasta->setDate(QDate(2026, 3, 10));
+        lista.imprimir();
+        auto* desde_lista = qobject_cast<FrmRpoliza*>(formulario_si_cargado(QStringLiteral("FrmRpoliza")));
+        QVERIFY(desde_lista);
+        QCOMPARE(desde_lista->hoja().texto(2, 7), QStringLiteral("V 11111111"));
+        QCOMPARE(desde_lista->hoja().texto(5, 8), QStringLiteral("Total General:"));
+        delete desde_lista;
+        contexto_menu().fecha_desde = contexto_menu().fecha_hasta = QDateTime(QDate(2026, 3, 10), QTime(0, 0));
+        contexto_menu().tabla_codigos_modo = 0;
+        FrmRpoliza menu;
+        QCOMPARE(menu.hoja().filas(), 6);
+        QCOMPARE(menu.hoja().texto(1, 4), QStringLiteral("Reporte de Pólizas período 10/03/2026 Al 10/03/2026"));
+        QCOMPARE(menu.hoja().texto(6, 6), QStringLiteral("Total"));
+        QCOMPARE(menu.hoja().estilo(1, 6).color_fondo, QColor(192, 192, 192));
     }
 };
 
@@ -419,6 +461,8 @@ private slots:
             renglon(QStringLiteral("FV"), n, QStringLiteral("A1"), QStringLiteral("Consulta"), n, 50, 16, {}, 0, v.emision);
         }
         c.ejecutar(QStringLiteral("UPDATE encventa SET medico = 1, porc_ret_iva = 75"));
+        // the VAT withheld is a share of the VAT and the additional VAT
+        c.ejecutar(QStringLiteral("UPDATE encventa SET tiva_adi = 4 WHERE numero = 2"));
         c.ejecutar(QStringLiteral("INSERT INTO enc_cxc (id_mov, tipo, codcli, fecha, tipo_mov, nro_mov, anticipo) "
                                   "VALUES (1, 'V', '12345678', '2026-03-20', 'TR', 'X1', 0)"));
         c.ejecutar(QStringLiteral("INSERT INTO ren_cxc (tipo_doc, numero, monto, id_mov) VALUES ('FV', 1, 50, 1)"));
@@ -436,7 +480,7 @@ private slots:
         QCOMPARE(f.fpFactura->rowCount(), 2);
         QCOMPARE(f.fpFactura->item(0, 1)->text(), QStringLiteral("FV 2"));  // newest first
         QCOMPARE(f.fpFactura->item(0, 3)->text(), QStringLiteral("-"));
-        QCOMPARE(f.fpFactura->item(0, 5)->text(), formatear_numero(104, empresa().formato_numero));
+        QCOMPARE(f.fpFactura->item(0, 5)->text(), formatear_numero(101, empresa().formato_numero));
         QCOMPARE(f.fpFactura->item(1, 3)->text(), QStringLiteral("20/03/2026"));
         QCOMPARE(f.fpFactura->item(1, 5)->text(), formatear_numero(54, empresa().formato_numero));
         f.cmdArt->click();
@@ -491,7 +535,7 @@ private slots:
             cerrado = s.direccion();
         }
         guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("Seniat"), QStringLiteral("Servidor"), cerrado);
-        guion().esperar_mensaje(QStringLiteral("No hay conexión"));
+        guion().esperar_mensaje(QStringLiteral("NO SE REALIZO LA OPERACIÓN"));
         f.cmdConsultar->click();
         guion().verificar();
         borrar_ajuste(QStringLiteral("Corvina"), QStringLiteral("Seniat"), QStringLiteral("Servidor"));

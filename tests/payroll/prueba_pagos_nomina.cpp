@@ -340,6 +340,17 @@ private slots:
                                        QStringLiteral("2.1.60 BONO 30.75"), QStringLiteral("1.3.01 PRESTAMO 300"),
                                        QStringLiteral("2.1.02 SSO -120"), QStringLiteral("2.1.50 DESCUENTO -10.5"),
                                        QStringLiteral("2.1.60 DESCUENTO -10.5"), QStringLiteral("1.3.01 PRESTAMO -200")}));
+        // an interest concept with its own liability account is one liability sum, not a loan sum too
+        concepto(908, "INTERES", "Asignación", "Total", 8, false, false, QStringLiteral("2.1.70"), false);
+        sql(QStringLiteral("UPDATE trab_conceptos SET interes = -1 WHERE id_concepto_nomina = 908"));
+        linea(1, 908, 12);
+        linea(2, 908, 8);
+        resumen.clear();
+        for (const RenglonPago& f : listar_resumen_nomina(c, corrida()))
+            if (f.nombre == QLatin1String("INTERES"))
+                resumen << QStringLiteral("%1 %2").arg(f.codigo).arg(f.monto);
+        QCOMPARE(resumen, QStringList{QStringLiteral("2.1.70 20")});
+        sql(QStringLiteral("DELETE FROM trab_conceptos WHERE id_concepto_nomina = 908"));
         sql(QStringLiteral("DELETE FROM trab_cta"));
         sql(QStringLiteral("DELETE FROM cta_adicional"));
         sql(QStringLiteral("DELETE FROM trab_conceptos WHERE id_concepto_nomina IN (906, 907)"));
@@ -458,18 +469,27 @@ private slots:
         QCOMPARE(sin_pagar(), 13);
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_nomina WHERE id_mov = 999")), 1);
 
-        // the same for one worker's voucher: his periods paid meanwhile
+        // the same for one worker's voucher: a line of his periods paid meanwhile
         const std::vector<PeriodoNomina> periodos = listar_nominas_trabajador(c, 1);
         QVERIFY(!periodos.empty());
-        sql(QStringLiteral("UPDATE trab_nomina SET id_mov = 999, fecha_pago = ? WHERE id_trabajador = 1"),
+        const int pendientes = pendientes_trabajador(c, 1, periodos);
+        QVERIFY(pendientes > 1);
+        sql(QStringLiteral("UPDATE trab_nomina SET id_mov = 999, fecha_pago = ? WHERE id_trabajador = 1 AND id_concepto = 905"),
             {QDateTime(kPago, QTime(0, 0))});
         rechazado = false;
         try {
-            marcar_pago_trabajador(c, 1, periodos, 1000, kPago);
+            marcar_pago_trabajador(c, 1, periodos, 1000, kPago, pendientes);
         } catch (const ErrorBD&) {
             rechazado = true;
         }
         QVERIFY(rechazado);
+        // a period paid before the lines were gathered: its voucher marks nothing and is no refusal
+        sql(QStringLiteral("UPDATE trab_nomina SET id_mov = 999, fecha_pago = ? WHERE id_trabajador = 1"),
+            {QDateTime(kPago, QTime(0, 0))});
+        QCOMPARE(pendientes_trabajador(c, 1, periodos), 0);
+        QVERIFY(lineas_pago_trabajador(c, 1, periodos).empty());
+        marcar_pago_trabajador(c, 1, periodos, 1000, kPago, 0);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_nomina WHERE id_mov = 1000")), 0);
     }
 
     void resumen_paga_toda_la_corrida()
@@ -569,6 +589,48 @@ private slots:
         }
         QVERIFY(rechazado);
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxp")), 3);
+
+        // a listed worker whose employee type is no longer the run's gets his cheque, and his
+        // run lines stay unpaid
+        sql(QStringLiteral("UPDATE trab_nomina SET id_mov = NULL"));
+        sql(QStringLiteral("UPDATE trabajador SET tipotrabajador = 2 WHERE Id_trabajador = 3"));
+        const std::vector<int> otros = pagar_secuencia_cheques(c, corrida(), filas, QStringLiteral("B1"), kPago, 200);
+        sql(QStringLiteral("UPDATE trabajador SET tipotrabajador = 1 WHERE Id_trabajador = 3"));
+        QCOMPARE(otros.size(), std::size_t(3));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM ren_cxp WHERE id_mov = ?"), {otros[1]}), 2);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_nomina WHERE id_trabajador = 3 AND fecha_pago IS NULL")), 4);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_nomina WHERE id_mov = ?"), {otros[2]}), 5);
+    }
+
+    // A cheque payment without a number takes the day as its number, again on the same day; a
+    // typed cheque number of the account is taken once.
+    void cheques_del_lote_sin_numero()
+    {
+        Conexion& c = conexion();
+        const std::vector<RenglonPago> todas = listar_detalle_nomina(c, corrida());
+        auto de = [&](const QString& trabajador) {
+            std::vector<RenglonPago> r = todas;
+            for (RenglonPago& f : r)
+                f.marcado = f.codigo == trabajador;
+            return r;
+        };
+        PagoLote p = pago(QStringLiteral("CH"), QStringLiteral("B1"));
+        p.numero.clear();
+        const int a = pagar_nomina_lote(c, corrida(), de(QStringLiteral("2")), p);
+        const int b = pagar_nomina_lote(c, corrida(), de(QStringLiteral("3")), p);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxp WHERE tipo_mov = 'CH' AND nro_mov = '21032024' AND id_mov IN (?, ?)"),
+                        {a, b}),
+                 2);
+        p.numero = QStringLiteral("55");
+        pagar_nomina_lote(c, corrida(), de(QStringLiteral("1")), p);
+        bool rechazado = false;
+        try {
+            pagar_nomina_lote(c, corrida(), de(QStringLiteral("1")), p);
+        } catch (const ErrorBD& e) {
+            rechazado = e.mensaje().contains(QStringLiteral("55"));
+        }
+        QVERIFY(rechazado);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxp WHERE tipo_mov = 'CH'")), 3);
     }
 
     void pago_individual_con_su_comprobante()
@@ -658,9 +720,11 @@ private slots:
     {
         auto* f = qobject_cast<FrmFiltros*>(formulario(QStringLiteral("FrmFiltros")));
         QVERIFY(f);
-        // nothing being edited: "Guardar" stores nothing
+        // while browsing, "Guardar" stores a new empty filter
         f->cmdAdd->click();
-        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_filtros")), 0);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_filtros WHERE tf_descrip = '' AND tf_filtro = ''")), 1);
+        QCOMPARE(f->Lista->topLevelItemCount(), 2);
+        sql(QStringLiteral("DELETE FROM trab_filtros"));
         f->editar(f->Lista->topLevelItem(0));
         f->cmbProcesos->setCurrentIndex(f->cmbProcesos->findText(QStringLiteral("Quincenal")));
         QCOMPARE(f->ListaCd->topLevelItemCount(), 5);
@@ -706,26 +770,19 @@ private slots:
         sql(QStringLiteral("DELETE FROM trab_filtros"));
     }
 
-    // "Eliminar" of the filters: the filter being edited, once the user confirms.
-    void eliminar_filtro()
+    // "Eliminar" of the filters has no action: no box, and the filter being edited stays.
+    void eliminar_filtro_no_actua()
     {
-        const int id = guardar_filtro_nomina(conexion(), 0, QStringLiteral("Seguro social"), {902});
+        guardar_filtro_nomina(conexion(), 0, QStringLiteral("Seguro social"), {902});
         FrmFiltros f;
-        guion().esperar_mensaje(QStringLiteral("Seleccione el filtro a eliminar"));
         f.cmdEliminar->click();
-        guion().verificar();
         f.editar(f.Lista->topLevelItem(1));
         QCOMPARE(f.txtDescrip->text(), QStringLiteral("Seguro social"));
-        guion().responder_pregunta(Respuesta::No, QStringLiteral("Seguro social"));
         f.cmdEliminar->click();
         guion().verificar();
-        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_filtros WHERE tf_id = %1").arg(id)), 1);
-        guion().responder_pregunta(Respuesta::Si, QStringLiteral("Seguro social"));
-        f.cmdEliminar->click();
-        guion().verificar();
-        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_filtros")), 0);
-        QCOMPARE(f.Lista->topLevelItemCount(), 1);
-        QVERIFY(!f.fraSeleccione->isEnabled());
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_filtros")), 1);
+        QCOMPARE(f.Lista->topLevelItemCount(), 2);
+        sql(QStringLiteral("DELETE FROM trab_filtros"));
     }
 
     void sumas_de_conceptos_data()
@@ -809,9 +866,14 @@ private slots:
         QCOMPARE(f->DTPDesde->date(), hoy());
         QCOMPARE(f->DTPHasta->date(), hoy());
         sql(QStringLiteral("DELETE FROM trab_nomina WHERE id_proceso = 0"));
+        // a payroll type lists its pending periods, none chosen, the dates unchanged; the chosen
+        // period gives its dates
         f->cmbProceso->setCurrentIndex(f->cmbProceso->findText(QStringLiteral("Quincenal")));
         QCOMPARE(f->cmbProCan->count(), 1);
-        QCOMPARE(f->cmbProCan->currentText(), QStringLiteral("01/03/2024  Al  15/03/2024"));
+        QCOMPARE(f->cmbProCan->currentIndex(), -1);
+        QCOMPARE(f->DTPHasta->date(), hoy());
+        f->cmbProCan->setCurrentIndex(0);
+        QCOMPARE(f->DTPDesde->date(), kDesde);
         QCOMPARE(f->DTPHasta->date(), kHasta);
         f->cmbCBT->setCurrentText(QStringLiteral("TR"));
         f->ChkTodos->setChecked(true);
@@ -846,6 +908,8 @@ private slots:
         QCOMPARE(sin_pagar(), 1);  // Dan, of another modality
         QCOMPARE(f->Lista->topLevelItemCount(), 0);
         QCOMPARE(f->cmbProCan->count(), 1);  // Dan's line keeps the period pending
+        QCOMPARE(f->cmbProCan->currentIndex(), -1);
+        QCOMPARE(f->DTPDesde->date(), kDesde);  // the paid period's dates stay
         delete f;
     }
 };

@@ -157,30 +157,88 @@ private slots:
         QVERIFY(valor(QStringLiteral("SELECT valor_4 FROM trab_datos_adicionales WHERE Id_trabajador = 2 AND id_adicional = 'AVENCE'")).isNull());
     }
 
-    // "Eliminar" of the additional fields: the typed key's field leaves every worker once the
-    // user confirms; an unknown key is refused.
-    void eliminar_campo_adicional()
+    // "Eliminar" of the additional fields' dialog has no action: no box, and the field stays
+    // with every worker.
+    void eliminar_del_dialogo_no_actua()
     {
         Conexion& c = conexion();
         guardar_trabajador(c, nuevo(QStringLiteral("111"), QStringLiteral("Ana")));
         guardar_trabajador(c, nuevo(QStringLiteral("222"), QStringLiteral("Luis")));
         definir_dato_adicional(c, clave_dato_adicional(QStringLiteral("hijos")), QStringLiteral("Hijos"), 1);
-        definir_dato_adicional(c, clave_dato_adicional(QStringLiteral("ci")), QStringLiteral("Carnet"), 2);
         FrmAdicTrab f;
-        f.txtCodigo->setText(QStringLiteral("nada"));
-        guion().esperar_mensaje(QStringLiteral("No existe la variable"));
-        f.cmdEliminar->click();
-        guion().verificar();
-        f.txtCodigo->setText(QStringLiteral(" hijos "));
-        guion().responder_pregunta(Respuesta::No, QStringLiteral("hijos"));
-        f.cmdEliminar->click();
-        guion().verificar();
+        for (const QString& clave : {QString(), QStringLiteral(" hijos "), QStringLiteral("nada")}) {
+            f.txtCodigo->setText(clave);
+            f.cmdEliminar->click();
+            guion().verificar();
+        }
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_datos_adicionales WHERE id_adicional = 'AHIJOS'")), 2);
-        guion().responder_pregunta(Respuesta::Si, QStringLiteral("hijos"));
-        f.cmdEliminar->click();
-        guion().verificar();
-        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_datos_adicionales WHERE id_adicional = 'AHIJOS'")), 0);
-        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_datos_adicionales WHERE id_adicional = 'ACI'")), 2);
+    }
+
+    // A new worker gets one row per additional field, also when the rows of a field disagree on
+    // its description or type; a number shows in the regional form with all its digits and is
+    // saved back unchanged from what the list shows.
+    void campos_de_un_trabajador_nuevo_y_sus_valores()
+    {
+        Conexion& c = conexion();
+        guardar_trabajador(c, nuevo(QStringLiteral("1"), QStringLiteral("Ana")));
+        guardar_trabajador(c, nuevo(QStringLiteral("2"), QStringLiteral("Eva")));
+        definir_dato_adicional(c, clave_dato_adicional(QStringLiteral("ci")), QStringLiteral("Carnet"), 2);
+        definir_dato_adicional(c, clave_dato_adicional(QStringLiteral("monto")), QStringLiteral("Monto"), 1);
+        sql(QStringLiteral("UPDATE trab_datos_adicionales SET descripcion = 'Carnet viejo', tipo = 4 "
+                           "WHERE Id_trabajador = 2 AND id_adicional = 'ACI'"));
+        const int id = guardar_trabajador(c, nuevo(QStringLiteral("3"), QStringLiteral("Rosa")));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trabajador")), 3);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_datos_adicionales WHERE Id_trabajador = ?"), {id}), 2);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_datos_adicionales WHERE Id_trabajador = ? AND id_adicional = 'ACI'"),
+                        {id}),
+                 1);
+
+        guardar_dato_adicional(c, 1, QStringLiteral("AMONTO"), QStringLiteral("N"), QStringLiteral("1234567.25"), {});
+        QString mostrado;
+        for (const DatoAdicional& d : listar_datos_adicionales(c, 1))
+            if (d.clave == QLatin1String("AMONTO"))
+                mostrado = d.valor;
+        QCOMPARE(mostrado, QStringLiteral("1234567,25"));
+        guardar_dato_adicional(c, 1, QStringLiteral("AMONTO"), QStringLiteral("N"), mostrado, {});
+        QCOMPARE(numero(QStringLiteral("SELECT valor_1 FROM trab_datos_adicionales WHERE Id_trabajador = 1 AND id_adicional = 'AMONTO'")),
+                 1234567.25);
+    }
+
+    // The value box of the "Otros Datos" tab takes, for a number field, only digits and the
+    // point, for a yes/no field only 0 or 1 as its first character; Esc closes the form from it.
+    void filtro_del_valor_adicional()
+    {
+        registrar_formularios_nomina();
+        Conexion& c = conexion();
+        const int id = guardar_trabajador(c, nuevo(QStringLiteral("1"), QStringLiteral("Ana")));
+        definir_dato_adicional(c, clave_dato_adicional(QStringLiteral("hijos")), QStringLiteral("Hijos"), 1);
+        definir_dato_adicional(c, clave_dato_adicional(QStringLiteral("casa")), QStringLiteral("Casa"), 3);
+        auto* f = qobject_cast<FrmTrab*>(formulario(QStringLiteral("frmTrab")));
+        QVERIFY(f);
+        f->show();
+        f->txtCedula->setText(QString::number(id));
+        f->buscar();
+        f->SSTab1->setCurrentIndex(1);
+        const struct {
+            const char* letra;
+            const char* tecleado;
+            const char* queda;
+        } casos[] = {{"N", "1a,2.5 ", "12.5"}, {"L", "2x1", "1"}};
+        for (const auto& caso : casos) {
+            QTreeWidgetItem* it = nullptr;
+            for (int i = 0; i < f->lista->topLevelItemCount(); ++i)
+                if (f->lista->topLevelItem(i)->text(1) == QLatin1String(caso.letra))
+                    it = f->lista->topLevelItem(i);
+            QVERIFY(it);
+            f->lista->setCurrentItem(it);
+            f->elegir_dato_adicional();
+            f->txtvalor->clear();
+            QTest::keyClicks(f->txtvalor, QString::fromUtf8(caso.tecleado));
+            QCOMPARE(f->txtvalor->text(), QString::fromUtf8(caso.queda));
+        }
+        QTest::keyClick(f->txtvalor, Qt::Key_Escape);
+        QVERIFY(!f->isVisible());
+        delete f;
     }
 
     void catalogos_y_horario()
@@ -302,6 +360,32 @@ private slots:
         QVERIFY(abierto);
         QCOMPARE(traspaso_nomina().turno_id, 1);
         delete t;
+    }
+
+    // A worker whose position shares its name with another position is shown and saved again
+    // with his own position.
+    void cargo_de_nombre_repetido()
+    {
+        registrar_formularios_nomina();
+        sesion().usuario_tipo_codigo = QStringLiteral("V;000000000");
+        sql(QStringLiteral("DELETE FROM permisologia WHERE men_id = '06.010'"));
+        insertar(QStringLiteral("permisologia"), {{"men_id", "06.010"}, {"tipo", "V"}, {"codigo", "000000000"}, {"lectura", 0},
+                                                  {"incluir", -1}, {"modificar", -1}, {"eliminar", -1}});
+        menu_codigo_actual() = QStringLiteral("06.010");
+        sql(QStringLiteral("INSERT INTO trab_cargos (id_cargo, descripcion) VALUES (77, 'Vendedor')"));
+        Trabajador t = nuevo(QStringLiteral("555"), QStringLiteral("Iris"));
+        t.tipocargo = 77;
+        const int id = guardar_trabajador(conexion(), t);
+        auto* f = qobject_cast<FrmTrab*>(formulario(QStringLiteral("frmTrab")));
+        QVERIFY(f);
+        traspaso().trabajador_id = id;
+        f->activar();
+        QCOMPARE(f->cmbCargo->currentData().toInt(), 77);
+        f->accion_barra(2);
+        QCOMPARE(contar(QStringLiteral("SELECT tipocargo FROM trabajador WHERE Id_trabajador = ?"), {id}), 77);
+        delete f;
+        sql(QStringLiteral("DELETE FROM trabajador"));
+        sql(QStringLiteral("DELETE FROM trab_cargos WHERE id_cargo = 77"));
     }
 
     void importar_tipos_de_empleado_data()
