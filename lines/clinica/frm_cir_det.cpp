@@ -194,6 +194,7 @@ ContextoLinea FrmCirDet::contexto() const
     c.precios_exactos = empresa().empresa_lista != 0;
     c.decimales = int(empresa().empresa_decimales);
     c.centro_costo_en_ventas = true;  // column 4 holds a cost centre, never the article's unit
+    c.solo_precio_lista = true;
     c.tasas = tasas_.get();
     return c;
 }
@@ -214,6 +215,12 @@ void FrmCirDet::buscar_articulo_renglon(int fila, const QString& texto_escrito)
     try {
         Traspaso& t = traspaso();
         QString codigo = identificar_articulo(texto, actual.id_renglon != 0);
+        if (!codigo.isEmpty() && codigo == actual.cod_aux && !actual.descripcion.trimmed().isEmpty()) {
+            // the text names the article the row already holds: the row stays as it was
+            actual.codigo = codigo;
+            modelo_->fijar_renglon(fila, actual);
+            return;
+        }
         int almacen = 0;
         bool elegido = false;
         // The article search on the typed text: the code it returns and the warehouse, lot and
@@ -258,8 +265,14 @@ void FrmCirDet::buscar_articulo_renglon(int fila, const QString& texto_escrito)
             r.lote = t.lote_renglon;
             r.vencimiento = t.vencimiento_renglon.trimmed().isEmpty() ? QVariant() : QVariant(t.vencimiento_renglon);
         }
-        if (!cargar_articulo_renglon(codigo, almacen, r, contexto()))
+        const ContextoLinea c = contexto();
+        if (!cargar_articulo_renglon(codigo, almacen, r, c))
             return;
+        if (elegido) {
+            // an article chosen in the search takes its list price as listed
+            r.precio = a_doble(valor_consulta(QStringLiteral("SELECT precio FROM articulos WHERE codigo = ?"), {r.codigo}));
+            recalcular_renglon(r, c);
+        }
         modelo_->fijar_renglon(fila, r);
         totalizar_detalle();
     } catch (const ErrorBD& e) {
@@ -326,8 +339,7 @@ void FrmCirDet::eliminar_renglon(int fila)
 
 void FrmCirDet::guardar()
 {
-    const int distinto = renglon_iva_distinto(modelo_->renglones(), letra_principal_);
-    if (distinto >= 0 && !modelo_->renglon(distinto).sin_codigo()) {
+    if (renglon_iva_distinto(modelo_->renglones(), letra_principal_) >= 0) {
         mostrar_advertencia(QStringLiteral("Hay movimientos que tienen tipo de Iva distinto a ") + letra_principal_ +
                             QStringLiteral(" por favor chequee los productos "));
         return;

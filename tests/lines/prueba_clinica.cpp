@@ -826,6 +826,73 @@ private slots:
         QCOMPARE(m->index(m1, col_venta::Unidad - 1).data(kRolListaCelda).toStringList().size(), 3);
     }
 
+    // "Guardar" stops at the first row whose letter is not the main article's, a row whose code
+    // was cleared included: nothing reaches `ren_cir` and the opener's array stays as it was.
+    void letra_distinta_no_guarda()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        datos_cirugia();
+        Traspaso& t = traspaso();
+        t.documento_tipo = QStringLiteral("PS");
+        t.documento_numero = QStringLiteral("5");
+        t.articulo_codigo = QStringLiteral("A1");
+        cargar_detalle_cirugia_documento();
+        RenglonVenta limpio = linea(QString(), "E", 1, 0, 0);
+        const std::vector<std::vector<RenglonVenta>> casos{
+            {linea("M1", "A", 1, 10, 16), linea("M2", "E", 1, 40, 0)},
+            {linea("M1", "A", 1, 10, 16), limpio, linea("M2", "E", 1, 40, 0)},
+        };
+        for (const auto& filas : casos) {
+            FrmCirDet d;
+            d.modelo()->fijar_renglones(filas);
+            guion().esperar_mensaje(QStringLiteral("Hay movimientos que tienen tipo de Iva distinto a A por favor chequee los productos "));
+            d.guardar();
+            guion().verificar();
+            QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM ren_cir")), 0);
+            QCOMPARE(t.renglones_documento.size(), size_t(1));
+        }
+    }
+
+    // A detail line is priced from the article's list price: through its quantity brackets when
+    // its code is typed, as listed when it is chosen in the search; the sales form's cost-plus
+    // rule does not apply. A text naming the article the row holds leaves the row as it was.
+    void precio_de_lista_en_el_detalle()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        datos_cirugia();
+        Conexion& c = conexion();
+        c.ejecutar(QStringLiteral("UPDATE empresa SET pro_apv = -1"));
+        c.ejecutar(QStringLiteral("INSERT INTO lista_precio (codart, desde, hasta, precio) VALUES ('M1', 1, 5, 8)"));
+        Traspaso& t = traspaso();
+        t.documento_tipo = QStringLiteral("PS");
+        t.documento_numero = QStringLiteral("5");
+        t.articulo_codigo = QStringLiteral("A1");
+        cargar_detalle_cirugia_documento();
+        registrar_formularios_maestros();
+        FrmCirDet d;
+        ModeloRenglonesVenta* m = d.modelo();
+        m->setData(m->index(0, 0), QStringLiteral("M1"));
+        QCOMPARE(m->renglon(0).precio, 8.0);
+        m->setData(m->index(0, col_venta::Cantidad - 1), 3);
+        m->setData(m->index(0, 0), QStringLiteral("Sutura"));
+        QCOMPARE(m->renglon(0).codigo, QStringLiteral("M1"));
+        QCOMPARE(m->renglon(0).cantidad, 3.0);
+        m->agregar_renglon();
+        guion().responder_modal(
+            [](QDialog&) {
+                traspaso().busqueda_codigo = QStringLiteral("M1");
+                return int(QDialog::Accepted);
+            },
+            QStringLiteral("frmbArt"));
+        m->setData(m->index(1, 0), QStringLiteral("M"));
+        guion().verificar();
+        QCOMPARE(m->renglon(1).codigo, QStringLiteral("M1"));
+        QCOMPARE(m->renglon(1).precio, 10.0);
+        m->agregar_renglon();
+        m->setData(m->index(2, 0), QStringLiteral("M2"));
+        QCOMPARE(m->renglon(2).precio, 40.0);
+    }
+
     // F1 on a line of a saved quote in the sales form opens the detail of that line with the
     // lines stored for it, and the patient and quote on its label; an unsaved quote shows
     // "POR DEFINIR" and keeps the lines entered since it was started.
