@@ -118,6 +118,37 @@ private slots:
         QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM encruta")), 1.0);
     }
 
+    // The trip stores the rate amount as its box shows it; a deduction code that is not a
+    // number refuses the save.
+    void ruta_guarda_lo_mostrado() {
+        Tarifa t;
+        t.destino = 2;
+        t.transporte = 1;
+        t.porcentaje = 10;
+        t.monto = 3;
+        t.variable = true;
+        guardar_tarifa(t);
+        FrmRuta f;
+        f.incluir();
+        for (QComboBox* c : {f.cmbDestino, f.cmbTransporte, f.cmbTrabajador, f.cmbVehiculo}) c->setCurrentIndex(1);
+        f.txtCantidad->setText(QStringLiteral("3,333"));
+        f.calcular_totales();
+        QCOMPARE(f.txtTarifa->text(), QStringLiteral("10,00"));
+        QCOMPARE(f.txtcomision->text(), QStringLiteral("1,00"));
+        f.hoja().escribir_texto(1, 1, QStringLiteral("Peaje"));
+        f.hoja().escribir_numero(3, 1, 4);
+        guion().esperar_mensaje(QStringLiteral("El código de deducción \"Peaje\" no es un número"));
+        f.guardar_ruta();
+        guion().verificar();
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM encruta")), 0.0);
+        f.hoja().escribir_texto(1, 1, QStringLiteral("1"));
+        guion().esperar_mensaje(QStringLiteral("Proceso completado"));
+        f.guardar_ruta();
+        QCOMPARE(numero(QStringLiteral("SELECT rut_mon FROM encruta")), 10.0);
+        QCOMPARE(numero(QStringLiteral("SELECT rut_por FROM encruta")), 10.0);
+        QCOMPARE(numero(QStringLiteral("SELECT ren_mon FROM renruta WHERE ren_tar = 0")), 4.0);
+    }
+
     void deducciones_de_tarifa_y_rangos() {
         Ruta r;
         r.fecha = kDia;
