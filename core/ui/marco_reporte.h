@@ -99,6 +99,8 @@ struct VarianteReporte {
     // The audit row of a build that ended well (none when there is no function or it gives an
     // empty text).
     std::function<QString(const MarcoReporte&)> auditoria_reporte;
+    // that row is written as the build starts, so a build that fails leaves it too
+    bool auditoria_al_empezar = false;
     bool bloquear = true;  // the finished sheet is locked
     bool construir_al_cargar = false;  // printouts: built as the form loads
     int filas_iniciales = -1, columnas_iniciales = -1;  // sheet size at load (-1: as it is)

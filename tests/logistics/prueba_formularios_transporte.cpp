@@ -340,6 +340,14 @@ private slots:
         f.hoja().set_filas(0);
         QTest::keyClick(f.DTPDesde, Qt::Key_F5);
         QCOMPARE(f.hoja().filas(), 0);
+
+        // a build that fails on the way has left its audit row all the same
+        c.ejecutar(QStringLiteral("DROP TABLE ren_relmat"));
+        f.txtTipo->clear();
+        guion().esperar_mensaje(QStringLiteral("ren_relmat"));
+        f.VerReporte();
+        guion().verificar();
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Consultó reporte Relación de entregas%'")), 2.0);
     }
 
     // Enter in the lines grid moves on to the next cell; on the plate of the last row, once its
