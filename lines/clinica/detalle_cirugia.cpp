@@ -35,6 +35,7 @@ TotalesDetalle totalizar_detalle(const std::vector<RenglonVenta>& renglones, dou
     e.precios_exactos = empresa().empresa_lista != 0;
     e.decimales_empresa = int(empresa().empresa_decimales);
     e.decimales_mascara = decimales_mascara_empresa();
+    e.bruto_por_renglon = false;  // the lines' sum is rounded once
     TasasIva tasas(fecha);
     std::vector<RenglonVenta> con_codigo;
     for (const RenglonVenta& r : renglones)

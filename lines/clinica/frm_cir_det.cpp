@@ -286,8 +286,11 @@ void FrmCirDet::GridVentas_Coltotal(int columna, int fila)
         return;
     try {
         RenglonVenta& r = modelo_->renglon(fila);
-        paso_columna_renglon(columna, r, contexto());
+        const bool excedida = paso_columna_renglon(columna, r, contexto());
         modelo_->renglon_cambiado(fila);
+        // a quantity above the stock: the warning was shown, the row's subtotal is the active cell
+        if (excedida)
+            GridVentas->setCurrentIndex(modelo_->index(fila, col_venta::Subtotal - 1));
         totalizar_detalle();
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());

@@ -528,6 +528,9 @@ private slots:
             QCOMPARE(t.iva, c.iva);
             QCOMPARE(t.total, c.total);
         }
+        // the sub total rounds the lines' sum once, not each line
+        const std::vector<RenglonVenta> tres(3, linea("X", "E", 1, 0.125, 0));
+        QCOMPARE(totalizar_detalle(tres, 0, QDate(2026, 3, 1)).subtotal, 0.38);
     }
 
     // From the planner: a new surgery refused without a quote, saved with it, listed, its quote's
@@ -777,6 +780,13 @@ private slots:
             QCOMPARE(centros, (QStringList{QString(), QStringLiteral("Hospitalización"), QStringLiteral("Quirófano")}));
             m->setData(m->index(0, col_venta::Unidad - 1), QStringLiteral("Quirófano"));
             QCOMPARE(m->renglon(0).unidad.toInt(), 4);
+            // a quantity above the warehouse's stock warns, stays as typed and leaves the
+            // subtotal as the active cell
+            guion().esperar_mensaje(QStringLiteral("excede la que hay en el almacén existencia (0)"));
+            m->setData(m->index(0, col_venta::Cantidad - 1), 2);
+            guion().verificar();
+            QCOMPARE(m->renglon(0).cantidad, 2.0);
+            QCOMPARE(d.GridVentas->currentIndex().column(), int(col_venta::Subtotal - 1));
 
             // an exact code of an article with stock but no default warehouse opens the search
             m->agregar_renglon();
