@@ -91,9 +91,15 @@ FrmCirDet::FrmCirDet(QWidget* padre) : QDialog(padre), tasas_(std::make_unique<T
     }
     GridVentas->setModel(modelo_);
     usar_delegado_celdas(GridVentas);
-    // The detail shows the first 21 columns of a sales line.
+    // The detail shows the first 21 columns of a sales line, with headings and widths of its own.
+    modelo_->fijar_titulo_columna(col_venta::TipoIva, QStringLiteral("TipoIva"));
+    modelo_->fijar_titulo_columna(col_venta::Iva, QStringLiteral("Iva"));
+    modelo_->fijar_titulo_columna(col_venta::TipoIva2, QStringLiteral("TipoIva"));
     for (int c = 0; c < col_venta::Cantidad_columnas; ++c)
         GridVentas->setColumnHidden(c, c + 1 > col_venta::Alerta || ancho_columna_venta(c + 1, d) <= 0);
+    const double descripcion = 31 + (d.valida_inventario ? 0 : 10) + (d.centro_costo ? 0 : 10) + (d.reducido ? 0 : 5);
+    fijar_anchos_columnas(GridVentas, {10, descripcion, 10, 10, 6.5, 7.5, 5, 5, 8, 6.5, 9.2});
+    preparar_grilla_renglones(GridVentas);
     GridVentas->installEventFilter(this);
     auto* vm = new QVBoxLayout(marco);
     vm->addWidget(GridVentas);

@@ -764,6 +764,8 @@ private slots:
             ModeloRenglonesVenta* m = d.modelo();
             QCOMPARE(m->headerData(col_venta::Almacen - 1, Qt::Horizontal).toString(), QStringLiteral("Almacén"));
             QCOMPARE(m->headerData(col_venta::Unidad - 1, Qt::Horizontal).toString(), QStringLiteral("Centro Costo"));
+            QCOMPARE(m->headerData(col_venta::TipoIva - 1, Qt::Horizontal).toString(), QStringLiteral("TipoIva"));
+            QCOMPARE(m->headerData(col_venta::Iva - 1, Qt::Horizontal).toString(), QStringLiteral("Iva"));
             m->setData(m->index(0, 0), QStringLiteral("M1"));
             QCOMPARE(m->renglon(0).codigo, QStringLiteral("M1"));
             // the code taken, the row's description is the active cell
