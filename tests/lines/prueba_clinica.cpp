@@ -124,6 +124,17 @@ void datos_cirugia()
     renglon(QStringLiteral("PS"), 5, QStringLiteral("A2"), QStringLiteral("Habitación"), 1, 50, 0);
 }
 
+// The detail of the quote PS 5's line A1, as its openers hand it over.
+Traspaso& detalle_de_a1()
+{
+    Traspaso& t = traspaso();
+    t.documento_tipo = QStringLiteral("PS");
+    t.documento_numero = QStringLiteral("5");
+    t.articulo_codigo = QStringLiteral("A1");
+    cargar_detalle_cirugia_documento();
+    return t;
+}
+
 RenglonVenta linea(const QString& codigo, const QString& letra, double cantidad, double precio, double porc)
 {
     RenglonVenta r;
@@ -750,11 +761,7 @@ private slots:
                                   "VALUES (1, ?, 1, 'M2', 5, (SELECT MIN(id_ubicacion) FROM ubicacion WHERE id_almacen = ?))"),
                    {farmacia, farmacia});
         c.ejecutar(QStringLiteral("UPDATE articulos SET venta = -1 WHERE codigo = 'M2'"));
-        Traspaso& t = traspaso();
-        t.documento_tipo = QStringLiteral("PS");
-        t.documento_numero = QStringLiteral("5");
-        t.articulo_codigo = QStringLiteral("A1");
-        cargar_detalle_cirugia_documento();
+        detalle_de_a1();
         // the real article search, which gives back the warehouse of its stock listing's row
         // while the company validates stock
         registrar_formularios_maestros();
@@ -844,11 +851,7 @@ private slots:
     {
         EmpresaPrueba e(Esquema::Iniciada);
         datos_cirugia();
-        Traspaso& t = traspaso();
-        t.documento_tipo = QStringLiteral("PS");
-        t.documento_numero = QStringLiteral("5");
-        t.articulo_codigo = QStringLiteral("A1");
-        cargar_detalle_cirugia_documento();
+        Traspaso& t = detalle_de_a1();
         RenglonVenta limpio = linea(QString(), "E", 1, 0, 0);
         const std::vector<std::vector<RenglonVenta>> casos{
             {linea("M1", "A", 1, 10, 16), linea("M2", "E", 1, 40, 0)},
@@ -875,11 +878,7 @@ private slots:
         Conexion& c = conexion();
         c.ejecutar(QStringLiteral("UPDATE empresa SET pro_apv = -1"));
         c.ejecutar(QStringLiteral("INSERT INTO lista_precio (codart, desde, hasta, precio) VALUES ('M1', 1, 5, 8)"));
-        Traspaso& t = traspaso();
-        t.documento_tipo = QStringLiteral("PS");
-        t.documento_numero = QStringLiteral("5");
-        t.articulo_codigo = QStringLiteral("A1");
-        cargar_detalle_cirugia_documento();
+        detalle_de_a1();
         registrar_formularios_maestros();
         FrmCirDet d;
         ModeloRenglonesVenta* m = d.modelo();

@@ -42,6 +42,17 @@ double numero(const QString& sql) {
 
 const QDate kDia(2024, 1, 15);
 
+// A variable rate of VALENCIA by CAMION: the percentage and the amount per unit.
+void tarifa_variable(double porcentaje, double monto) {
+    Tarifa t;
+    t.destino = 2;
+    t.transporte = 1;
+    t.porcentaje = porcentaje;
+    t.monto = monto;
+    t.variable = true;
+    guardar_tarifa(t);
+}
+
 }  // namespace
 
 class PruebaFormulariosTransporte : public QObject {
@@ -73,13 +84,7 @@ private slots:
     }
 
     void editor_de_rutas_muestra_y_guarda_la_comision() {
-        Tarifa t;
-        t.destino = 2;
-        t.transporte = 1;
-        t.porcentaje = 10;
-        t.monto = 5;
-        t.variable = true;
-        guardar_tarifa(t);
+        tarifa_variable(10, 5);
         Ruta r;
         r.fecha = kDia;
         r.trabajador = r.transporte = r.vehiculo = 1;
@@ -121,13 +126,7 @@ private slots:
     // The trip stores the rate amount as its box shows it; a deduction code that is not a
     // number refuses the save.
     void ruta_guarda_lo_mostrado() {
-        Tarifa t;
-        t.destino = 2;
-        t.transporte = 1;
-        t.porcentaje = 10;
-        t.monto = 3;
-        t.variable = true;
-        guardar_tarifa(t);
+        tarifa_variable(10, 3);
         FrmRuta f;
         f.incluir();
         for (QComboBox* c : {f.cmbDestino, f.cmbTransporte, f.cmbTrabajador, f.cmbVehiculo}) c->setCurrentIndex(1);
