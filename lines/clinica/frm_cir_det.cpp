@@ -251,6 +251,11 @@ void FrmCirDet::buscar_articulo_renglon(int fila, const QString& texto_escrito)
             codigo = buscar();
             almacen = t.almacen_actual;
             if (codigo.isEmpty()) {
+                // nothing chosen: the row stays without an article, quantity 1 and no letter
+                vacio.cantidad = 1;
+                vacio.tipo_iva.clear();
+                vacio.tipo_iva2.clear();
+                modelo_->fijar_renglon(fila, vacio);
                 totalizar_detalle();
                 return;
             }

@@ -902,6 +902,18 @@ private slots:
         m->agregar_renglon();
         m->setData(m->index(2, 0), QStringLiteral("M2"));
         QCOMPARE(m->renglon(2).precio, 40.0);
+        // a search closed without a choice leaves the row without an article: quantity 1, no
+        // letter, which the save then refuses
+        m->agregar_renglon();
+        guion().responder_modal([](QDialog&) { return int(QDialog::Rejected); }, QStringLiteral("frmbArt"));
+        m->setData(m->index(3, 0), QStringLiteral("ZZZ"));
+        guion().verificar();
+        QVERIFY(m->renglon(3).sin_codigo());
+        QCOMPARE(m->renglon(3).cantidad, 1.0);
+        QVERIFY(m->renglon(3).tipo_iva.isEmpty());
+        guion().esperar_mensaje(QStringLiteral("Hay movimientos que tienen tipo de Iva distinto a A"));
+        d.guardar();
+        guion().verificar();
     }
 
     // F1 on a line of a saved quote in the sales form opens the detail of that line with the
