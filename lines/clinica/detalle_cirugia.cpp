@@ -122,8 +122,9 @@ bool existe_principal(const QString& tipo, const QString& numero, const QString&
 
 int renglon_iva_distinto(const std::vector<RenglonVenta>& renglones, const QString& letra)
 {
+    // a row without an article is not saved, so its letter (a spare row's default) does not count
     for (size_t i = 0; i < renglones.size(); ++i)
-        if (renglones[i].tipo_iva != letra)
+        if (!renglones[i].sin_codigo() && renglones[i].tipo_iva != letra)
             return int(i);
     return -1;
 }

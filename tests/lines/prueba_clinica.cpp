@@ -866,6 +866,13 @@ private slots:
             QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM ren_cir")), 0);
             QCOMPARE(t.renglones_documento.size(), size_t(1));
         }
+        // A spare row left under the lines, of the grid's default letter, does not stop a main
+        // article of another letter.
+        conexion().ejecutar(QStringLiteral("UPDATE articulos SET tipoiva = 'E' WHERE codigo = 'A1'"));
+        FrmCirDet d;
+        d.modelo()->fijar_renglones({linea("M2", "E", 1, 40, 0), RenglonVenta{}});
+        d.guardar();
+        QCOMPARE(t.renglones_documento.size(), size_t(2));
     }
 
     // A detail line is priced from the article's list price: through its quantity brackets when
@@ -903,7 +910,7 @@ private slots:
         m->setData(m->index(2, 0), QStringLiteral("M2"));
         QCOMPARE(m->renglon(2).precio, 40.0);
         // a search closed without a choice leaves the row without an article: quantity 1, no
-        // letter, which the save then refuses
+        // letter; the save passes it over, as it writes no line for it
         m->agregar_renglon();
         guion().responder_modal([](QDialog&) { return int(QDialog::Rejected); }, QStringLiteral("frmbArt"));
         m->setData(m->index(3, 0), QStringLiteral("ZZZ"));
@@ -911,9 +918,10 @@ private slots:
         QVERIFY(m->renglon(3).sin_codigo());
         QCOMPARE(m->renglon(3).cantidad, 1.0);
         QVERIFY(m->renglon(3).tipo_iva.isEmpty());
-        guion().esperar_mensaje(QStringLiteral("Hay movimientos que tienen tipo de Iva distinto a A"));
         d.guardar();
-        guion().verificar();
+        const auto& lineas = traspaso().renglones_documento;
+        QCOMPARE(lineas.size(), size_t(4));  // the three lines and the closing empty record
+        QCOMPARE(lineas[2].articulo.toString(), QStringLiteral("M2"));
     }
 
     // F1 on a line of a saved quote in the sales form opens the detail of that line with the
