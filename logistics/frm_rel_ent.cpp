@@ -475,6 +475,7 @@ VarianteReporte variante_rep_rel_ent() {
         return QStringLiteral("Consultó reporte Relación de entregas de Materia Prima periodo ") + m.DTPDesde->date().toString(kFecha) +
                QStringLiteral(" Al ") + m.DTPHasta->date().toString(kFecha);
     };
+    v.auditoria_al_empezar = true;
     return v;
 }
 

@@ -1,5 +1,6 @@
 #include "logistics/frm_ruta.h"
 
+#include "core/ajustes_empresa.h"
 #include "core/contexto_menu.h"
 #include "core/db/conexion.h"
 #include "core/entorno.h"
@@ -322,7 +323,12 @@ void FrmRuta::calcular_totales() {
         tarifa_ = {};
         mostrar_advertencia(QString(), e.mensaje());
     }
-    montos_ = calcular_montos_ruta(tarifa_, deducciones, gastos);
+    // Each figure counts as its box shows it: the commission is worked out from the shown
+    // percentage, rate amount and totals, and the save stores the shown percentage and amount.
+    const auto mostrado = [](double v) { return numero_en_mascara(v, empresa().formato_numero); };
+    tarifa_.porcentaje = mostrado(tarifa_.porcentaje);
+    tarifa_.monto = mostrado(tarifa_.monto);
+    montos_ = calcular_montos_ruta(tarifa_, mostrado(deducciones), mostrado(gastos));
     txtPorc->setText(monto_transporte(montos_.porcentaje));
     txtTarifa->setText(monto_transporte(montos_.tarifa));
     txtDeduccion->setText(tarifa_.variable ? monto_transporte(montos_.deducciones) : QStringLiteral("00,00"));
@@ -357,6 +363,14 @@ void FrmRuta::guardar_ruta() {
     r.guia = txtguia->text();
     r.origen = txtOrigen->text();
     r.deducciones_tarifa = deducciones_tarifa_ruta();
+    // a code that is no deduction number refuses the save, nothing written
+    for (int f = 1; f <= hoja_->filas(); ++f) {
+        const QString codigo = hoja_->texto(1, f).trimmed();
+        bool numero = false;
+        codigo.toInt(&numero);
+        if (!codigo.isEmpty() && !numero && numero_celda(*hoja_, 3, f) != 0)
+            return mostrar_advertencia(QStringLiteral("El código de deducción \"") + codigo + QStringLiteral("\" no es un número"));
+    }
     for (const LineaDeduccion& l : lineas_grilla_deducciones(*hoja_)) {
         if (l.monto == 0) continue;
         if (l.deduccion <= 0) {

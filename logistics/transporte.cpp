@@ -489,7 +489,7 @@ std::vector<FilaAjusteTarifa> listar_ajuste_tarifas(int transporte, AjusteTarifa
         f.hasta = rs.doble(QStringLiteral("ren_has"));
         f.tarifa = rs.doble(QStringLiteral("ren_mon"));
         if (p_valido)
-            f.nueva = opcion == AjusteTarifa::Tarifa ? redondear_lejos_de_cero(f.tarifa + p * f.tarifa / 100.0, dec) : p;
+            f.nueva = redondear_lejos_de_cero(opcion == AjusteTarifa::Tarifa ? f.tarifa + p * f.tarifa / 100.0 : p, dec);
         filas.push_back(f);
     }
     return filas;

@@ -108,7 +108,8 @@ TotalesVenta calcular_totales_venta(const std::vector<RenglonVenta>& renglones, 
             total_exactos += r.total;
         const QString letra = r.tipo_iva.trimmed().toUpper();
         double iva_renglon = 0;
-        bruto += redondear((1 - r.descuento / 100) * r.precio * r.cantidad, 2);
+        const double bruto_renglon = (1 - r.descuento / 100) * r.precio * r.cantidad;
+        bruto += e.bruto_por_renglon ? redondear(bruto_renglon, 2) : bruto_renglon;
         if (letra != QLatin1String("E")) {
             const double tasa = tasa_con_decreto(letra, tasas.tasa(letra), e.modalidad, e.base_anterior, e.base_anterior_numerica);
             t.porcentaje_iva_calculo = tasa;

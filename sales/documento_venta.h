@@ -104,6 +104,7 @@ struct EntradaTotales {
     bool base_anterior_numerica = true;
     double porcentaje_retencion_iva = 0;  // txtporcIVA
     double igtf_adicional = 0;        // sum of fi_adic of the document's IGTF lines
+    bool bruto_por_renglon = true;    // txtSubtotalI adds each line rounded to 2 decimals (false: rounds the sum only)
 };
 
 // The boxes of the totals panel as the recalculation writes them (each already rounded as its

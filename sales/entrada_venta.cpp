@@ -67,7 +67,7 @@ void almacenes_de_venta(QStringList& nombres, QList<int>& ids)
 bool cargar_articulo_renglon(const QString& codigo, int almacen, RenglonVenta& r, const ContextoLinea& c)
 {
     Recordset rs;
-    rs.abrir(QStringLiteral("SELECT codigo, descripcion, cc_venta, tipoiva, cod_uni, cod_alm, multiplo, cod_pre FROM articulos "
+    rs.abrir(QStringLiteral("SELECT codigo, descripcion, cc_venta, tipoiva, cod_uni, cod_alm, multiplo, cod_pre, precio FROM articulos "
                             "WHERE codigo = ? AND inactivo = 0"),
              {codigo});
     if (rs.eof())
@@ -103,7 +103,8 @@ bool cargar_articulo_renglon(const QString& codigo, int almacen, RenglonVenta& r
         r.ubicacion = buscar_ubicacion_venta(alm);
     }
     r.porc_iva = c.tasa(r.tipo_iva);
-    r.precio = precio_articulo_linea(r.codigo, 1, alm, r.lote, a_texto(r.vencimiento), c);
+    r.precio = c.solo_precio_lista ? buscar_precio_por_cantidad(r.codigo, 1, rs.doble(QStringLiteral("precio")))
+                                   : precio_articulo_linea(r.codigo, 1, alm, r.lote, a_texto(r.vencimiento), c);
     recalcular_renglon(r, c);
     return true;
 }

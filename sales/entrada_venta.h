@@ -25,6 +25,7 @@ struct ContextoLinea {
     int decimales = 2;              // empresa_decimales
     double descuento_cliente = 0;   // ceiling of the discounts (0: none)
     bool centro_costo_en_ventas = false;  // `unidad`
+    bool solo_precio_lista = false; // an article's price is its list price through the quantity brackets
     TasasIva* tasas = nullptr;      // rates at `fecha`
     double tasa(const QString& letra) const;
 };

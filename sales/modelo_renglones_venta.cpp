@@ -162,12 +162,23 @@ QVariant ModeloRenglonesVenta::data(const QModelIndex& i, int rol) const
     }
 }
 
+void ModeloRenglonesVenta::fijar_titulo_columna(int columna, const QString& titulo)
+{
+    while (titulos_.size() <= columna)
+        titulos_.append(QString());
+    titulos_[columna] = titulo;
+    emit headerDataChanged(Qt::Horizontal, columna - 1, columna - 1);
+}
+
 QVariant ModeloRenglonesVenta::headerData(int seccion, Qt::Orientation o, int rol) const
 {
     if (rol != Qt::DisplayRole)
         return {};
-    if (o == Qt::Horizontal)
+    if (o == Qt::Horizontal) {
+        if (seccion + 1 < titulos_.size() && !titulos_[seccion + 1].isEmpty())
+            return titulos_[seccion + 1];
         return titulo_columna_venta(seccion + 1, diseno_.centro_costo_en_ventas);
+    }
     return seccion + 1;
 }
 

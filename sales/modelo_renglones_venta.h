@@ -38,6 +38,8 @@ public:
     explicit ModeloRenglonesVenta(QObject* padre = nullptr);
 
     void fijar_diseno(const DisenoGrillaVenta& d);
+    // A heading of its own for a column (numbered from 1), in place of the sales grid's.
+    void fijar_titulo_columna(int columna, const QString& titulo);
     // "Precios exactos" for the lines set next (fijar_renglones): their formulas and locks.
     void fijar_precios_exactos(bool b) { diseno_.precios_exactos = b; }
     const DisenoGrillaVenta& diseno() const { return diseno_; }
@@ -98,6 +100,7 @@ private:
     QList<int> ids_almacenes_, ids_unidades_;
     std::function<QStringList(const RenglonVenta&)> centros_renglon_;
     std::function<QVariant(const QString&)> id_centro_;
+    QStringList titulos_;  // by column from 1; an empty one keeps the sales grid's heading
 };
 
 }  // namespace morvel

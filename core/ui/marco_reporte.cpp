@@ -667,6 +667,16 @@ ResultadoReporte MarcoReporte::construir() {
     reloj_.start();
     ResultadoReporte r = ResultadoReporte::Hecho;
     QString error;
+    const auto auditar = [this] {
+        try {
+            // an empty text: this report writes no audit row
+            const QString accion = variante_.auditoria_reporte(*this);
+            if (!accion.isEmpty()) registrar_auditoria(accion, this);
+        } catch (const ErrorBD& e) {
+            mostrar_advertencia(QString(), e.mensaje());
+        }
+    };
+    if (variante_.auditoria_al_empezar && variante_.auditoria_reporte) auditar();
     // the view takes the rows once they are all written: laid out again at every progress
     // turn, it measured the whole sheet each time
     fpReporte->modelo()->suspender(true);
@@ -697,14 +707,8 @@ ResultadoReporte MarcoReporte::construir() {
             mostrar_advertencia(QString(), error);
         else
             ui().mensaje(caja, caja == TipoMensaje::Sencillo ? QCoreApplication::applicationName() : sesion().titulo_advertencia, error);
-    } else if (r == ResultadoReporte::Hecho && variante_.auditoria_reporte) {
-        try {
-            // an empty text: this report writes no audit row
-            const QString accion = variante_.auditoria_reporte(*this);
-            if (!accion.isEmpty()) registrar_auditoria(accion, this);
-        } catch (const ErrorBD& e) {
-            mostrar_advertencia(QString(), e.mensaje());
-        }
+    } else if (r == ResultadoReporte::Hecho && variante_.auditoria_reporte && !variante_.auditoria_al_empezar) {
+        auditar();
     }
     if (cerrar_al_terminar_) {
         cerrar_al_terminar_ = false;

@@ -105,6 +105,8 @@ struct VarianteReporte {
     // The box that says a build failed (empty: the warning box): Sencillo shows the error's
     // description in a plain box under the program's name, Critico under the warning title.
     std::function<TipoMensaje(const MarcoReporte&)> caja_error;
+    // that row is written as the build starts, so a build that fails leaves it too
+    bool auditoria_al_empezar = false;
     bool bloquear = true;  // the finished sheet is locked
     bool construir_al_cargar = false;  // printouts: built as the form loads
     int filas_iniciales = -1, columnas_iniciales = -1;  // sheet size at load (-1: as it is)

@@ -35,6 +35,7 @@ TotalesDetalle totalizar_detalle(const std::vector<RenglonVenta>& renglones, dou
     e.precios_exactos = empresa().empresa_lista != 0;
     e.decimales_empresa = int(empresa().empresa_decimales);
     e.decimales_mascara = decimales_mascara_empresa();
+    e.bruto_por_renglon = false;  // the lines' sum is rounded once
     TasasIva tasas(fecha);
     std::vector<RenglonVenta> con_codigo;
     for (const RenglonVenta& r : renglones)
@@ -121,8 +122,9 @@ bool existe_principal(const QString& tipo, const QString& numero, const QString&
 
 int renglon_iva_distinto(const std::vector<RenglonVenta>& renglones, const QString& letra)
 {
+    // a row without an article is not saved, so its letter (a spare row's default) does not count
     for (size_t i = 0; i < renglones.size(); ++i)
-        if (renglones[i].tipo_iva != letra)
+        if (!renglones[i].sin_codigo() && renglones[i].tipo_iva != letra)
             return int(i);
     return -1;
 }

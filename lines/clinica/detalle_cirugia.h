@@ -38,7 +38,7 @@ DetalleCargado cargar_detalle(const std::vector<RenglonDocumento>& arreglo, cons
 // True when the document has a sales line of the main article.
 bool existe_principal(const QString& tipo, const QString& numero, const QString& principal);
 
-// The first line whose letter differs from the main article's, or -1.
+// The first line with an article whose letter differs from the main article's, or -1.
 int renglon_iva_distinto(const std::vector<RenglonVenta>& renglones, const QString& letra);
 
 // Saves the detail: when the document is stored and holds the main article, every line with a code

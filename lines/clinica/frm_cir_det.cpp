@@ -91,9 +91,15 @@ FrmCirDet::FrmCirDet(QWidget* padre) : QDialog(padre), tasas_(std::make_unique<T
     }
     GridVentas->setModel(modelo_);
     usar_delegado_celdas(GridVentas);
-    // The detail shows the first 21 columns of a sales line.
+    // The detail shows the first 21 columns of a sales line, with headings and widths of its own.
+    modelo_->fijar_titulo_columna(col_venta::TipoIva, QStringLiteral("TipoIva"));
+    modelo_->fijar_titulo_columna(col_venta::Iva, QStringLiteral("Iva"));
+    modelo_->fijar_titulo_columna(col_venta::TipoIva2, QStringLiteral("TipoIva"));
     for (int c = 0; c < col_venta::Cantidad_columnas; ++c)
         GridVentas->setColumnHidden(c, c + 1 > col_venta::Alerta || ancho_columna_venta(c + 1, d) <= 0);
+    const double descripcion = 31 + (d.valida_inventario ? 0 : 10) + (d.centro_costo ? 0 : 10) + (d.reducido ? 0 : 5);
+    fijar_anchos_columnas(GridVentas, {10, descripcion, 10, 10, 6.5, 7.5, 5, 5, 8, 6.5, 9.2});
+    preparar_grilla_renglones(GridVentas);
     GridVentas->installEventFilter(this);
     auto* vm = new QVBoxLayout(marco);
     vm->addWidget(GridVentas);
@@ -194,6 +200,7 @@ ContextoLinea FrmCirDet::contexto() const
     c.precios_exactos = empresa().empresa_lista != 0;
     c.decimales = int(empresa().empresa_decimales);
     c.centro_costo_en_ventas = true;  // column 4 holds a cost centre, never the article's unit
+    c.solo_precio_lista = true;
     c.tasas = tasas_.get();
     return c;
 }
@@ -214,6 +221,12 @@ void FrmCirDet::buscar_articulo_renglon(int fila, const QString& texto_escrito)
     try {
         Traspaso& t = traspaso();
         QString codigo = identificar_articulo(texto, actual.id_renglon != 0);
+        if (!codigo.isEmpty() && codigo == actual.cod_aux && !actual.descripcion.trimmed().isEmpty()) {
+            // the text names the article the row already holds: the row stays as it was
+            actual.codigo = codigo;
+            modelo_->fijar_renglon(fila, actual);
+            return;
+        }
         int almacen = 0;
         bool elegido = false;
         // The article search on the typed text: the code it returns and the warehouse, lot and
@@ -238,6 +251,11 @@ void FrmCirDet::buscar_articulo_renglon(int fila, const QString& texto_escrito)
             codigo = buscar();
             almacen = t.almacen_actual;
             if (codigo.isEmpty()) {
+                // nothing chosen: the row stays without an article, quantity 1 and no letter
+                vacio.cantidad = 1;
+                vacio.tipo_iva.clear();
+                vacio.tipo_iva2.clear();
+                modelo_->fijar_renglon(fila, vacio);
                 totalizar_detalle();
                 return;
             }
@@ -258,8 +276,14 @@ void FrmCirDet::buscar_articulo_renglon(int fila, const QString& texto_escrito)
             r.lote = t.lote_renglon;
             r.vencimiento = t.vencimiento_renglon.trimmed().isEmpty() ? QVariant() : QVariant(t.vencimiento_renglon);
         }
-        if (!cargar_articulo_renglon(codigo, almacen, r, contexto()))
+        const ContextoLinea c = contexto();
+        if (!cargar_articulo_renglon(codigo, almacen, r, c))
             return;
+        if (elegido) {
+            // an article chosen in the search takes its list price as listed
+            r.precio = a_doble(valor_consulta(QStringLiteral("SELECT precio FROM articulos WHERE codigo = ?"), {r.codigo}));
+            recalcular_renglon(r, c);
+        }
         modelo_->fijar_renglon(fila, r);
         totalizar_detalle();
     } catch (const ErrorBD& e) {
@@ -273,8 +297,11 @@ void FrmCirDet::GridVentas_Coltotal(int columna, int fila)
         return;
     try {
         RenglonVenta& r = modelo_->renglon(fila);
-        paso_columna_renglon(columna, r, contexto());
+        const bool excedida = paso_columna_renglon(columna, r, contexto());
         modelo_->renglon_cambiado(fila);
+        // a quantity above the stock: the warning was shown, the row's subtotal is the active cell
+        if (excedida)
+            GridVentas->setCurrentIndex(modelo_->index(fila, col_venta::Subtotal - 1));
         totalizar_detalle();
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
@@ -326,8 +353,7 @@ void FrmCirDet::eliminar_renglon(int fila)
 
 void FrmCirDet::guardar()
 {
-    const int distinto = renglon_iva_distinto(modelo_->renglones(), letra_principal_);
-    if (distinto >= 0 && !modelo_->renglon(distinto).sin_codigo()) {
+    if (renglon_iva_distinto(modelo_->renglones(), letra_principal_) >= 0) {
         mostrar_advertencia(QStringLiteral("Hay movimientos que tienen tipo de Iva distinto a ") + letra_principal_ +
                             QStringLiteral(" por favor chequee los productos "));
         return;

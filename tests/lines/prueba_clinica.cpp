@@ -126,6 +126,17 @@ void datos_cirugia()
     renglon(QStringLiteral("PS"), 5, QStringLiteral("A2"), QStringLiteral("Habitación"), 1, 50, 0);
 }
 
+// The detail of the quote PS 5's line A1, as its openers hand it over.
+Traspaso& detalle_de_a1()
+{
+    Traspaso& t = traspaso();
+    t.documento_tipo = QStringLiteral("PS");
+    t.documento_numero = QStringLiteral("5");
+    t.articulo_codigo = QStringLiteral("A1");
+    cargar_detalle_cirugia_documento();
+    return t;
+}
+
 RenglonVenta linea(const QString& codigo, const QString& letra, double cantidad, double precio, double porc)
 {
     RenglonVenta r;
@@ -572,6 +583,9 @@ private slots:
             QCOMPARE(t.iva, c.iva);
             QCOMPARE(t.total, c.total);
         }
+        // the sub total rounds the lines' sum once, not each line
+        const std::vector<RenglonVenta> tres(3, linea("X", "E", 1, 0.125, 0));
+        QCOMPARE(totalizar_detalle(tres, 0, QDate(2026, 3, 1)).subtotal, 0.38);
     }
 
     // From the planner: a new surgery refused without a quote, saved with it, listed, its quote's
@@ -791,11 +805,7 @@ private slots:
                                   "VALUES (1, ?, 1, 'M2', 5, (SELECT MIN(id_ubicacion) FROM ubicacion WHERE id_almacen = ?))"),
                    {farmacia, farmacia});
         c.ejecutar(QStringLiteral("UPDATE articulos SET venta = -1 WHERE codigo = 'M2'"));
-        Traspaso& t = traspaso();
-        t.documento_tipo = QStringLiteral("PS");
-        t.documento_numero = QStringLiteral("5");
-        t.articulo_codigo = QStringLiteral("A1");
-        cargar_detalle_cirugia_documento();
+        detalle_de_a1();
         // the real article search, which gives back the warehouse of its stock listing's row
         // while the company validates stock
         registrar_formularios_maestros();
@@ -805,6 +815,8 @@ private slots:
             ModeloRenglonesVenta* m = d.modelo();
             QCOMPARE(m->headerData(col_venta::Almacen - 1, Qt::Horizontal).toString(), QStringLiteral("Almacén"));
             QCOMPARE(m->headerData(col_venta::Unidad - 1, Qt::Horizontal).toString(), QStringLiteral("Centro Costo"));
+            QCOMPARE(m->headerData(col_venta::TipoIva - 1, Qt::Horizontal).toString(), QStringLiteral("TipoIva"));
+            QCOMPARE(m->headerData(col_venta::Iva - 1, Qt::Horizontal).toString(), QStringLiteral("Iva"));
             m->setData(m->index(0, 0), QStringLiteral("M1"));
             QCOMPARE(m->renglon(0).codigo, QStringLiteral("M1"));
             // the code taken, the row's description is the active cell
@@ -821,6 +833,13 @@ private slots:
             QCOMPARE(centros, (QStringList{QString(), QStringLiteral("Hospitalización"), QStringLiteral("Quirófano")}));
             m->setData(m->index(0, col_venta::Unidad - 1), QStringLiteral("Quirófano"));
             QCOMPARE(m->renglon(0).unidad.toInt(), 4);
+            // a quantity above the warehouse's stock warns, stays as typed and leaves the
+            // subtotal as the active cell
+            guion().esperar_mensaje(QStringLiteral("excede la que hay en el almacén existencia (0)"));
+            m->setData(m->index(0, col_venta::Cantidad - 1), 2);
+            guion().verificar();
+            QCOMPARE(m->renglon(0).cantidad, 2.0);
+            QCOMPARE(d.GridVentas->currentIndex().column(), int(col_venta::Subtotal - 1));
 
             // an exact code of an article with stock but no default warehouse opens the search
             m->agregar_renglon();
@@ -868,6 +887,85 @@ private slots:
         QCOMPARE(m->index(m1, col_venta::Unidad - 1).data().toString(), QStringLiteral("Quirófano"));
         QCOMPARE(m->index(1 - m1, col_venta::Almacen - 1).data().toString(), QStringLiteral("Farmacia"));
         QCOMPARE(m->index(m1, col_venta::Unidad - 1).data(kRolListaCelda).toStringList().size(), 3);
+    }
+
+    // "Guardar" stops at the first row whose letter is not the main article's, a row whose code
+    // was cleared included: nothing reaches `ren_cir` and the opener's array stays as it was.
+    void letra_distinta_no_guarda()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        datos_cirugia();
+        Traspaso& t = detalle_de_a1();
+        RenglonVenta limpio = linea(QString(), "E", 1, 0, 0);
+        const std::vector<std::vector<RenglonVenta>> casos{
+            {linea("M1", "A", 1, 10, 16), linea("M2", "E", 1, 40, 0)},
+            {linea("M1", "A", 1, 10, 16), limpio, linea("M2", "E", 1, 40, 0)},
+        };
+        for (const auto& filas : casos) {
+            FrmCirDet d;
+            d.modelo()->fijar_renglones(filas);
+            guion().esperar_mensaje(QStringLiteral("Hay movimientos que tienen tipo de Iva distinto a A por favor chequee los productos "));
+            d.guardar();
+            guion().verificar();
+            QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM ren_cir")), 0);
+            QCOMPARE(t.renglones_documento.size(), size_t(1));
+        }
+        // A spare row left under the lines, of the grid's default letter, does not stop a main
+        // article of another letter.
+        conexion().ejecutar(QStringLiteral("UPDATE articulos SET tipoiva = 'E' WHERE codigo = 'A1'"));
+        FrmCirDet d;
+        d.modelo()->fijar_renglones({linea("M2", "E", 1, 40, 0), RenglonVenta{}});
+        d.guardar();
+        QCOMPARE(t.renglones_documento.size(), size_t(2));
+    }
+
+    // A detail line is priced from the article's list price: through its quantity brackets when
+    // its code is typed, as listed when it is chosen in the search; the sales form's cost-plus
+    // rule does not apply. A text naming the article the row holds leaves the row as it was.
+    void precio_de_lista_en_el_detalle()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        datos_cirugia();
+        Conexion& c = conexion();
+        c.ejecutar(QStringLiteral("UPDATE empresa SET pro_apv = -1"));
+        c.ejecutar(QStringLiteral("INSERT INTO lista_precio (codart, desde, hasta, precio) VALUES ('M1', 1, 5, 8)"));
+        detalle_de_a1();
+        registrar_formularios_maestros();
+        FrmCirDet d;
+        ModeloRenglonesVenta* m = d.modelo();
+        m->setData(m->index(0, 0), QStringLiteral("M1"));
+        QCOMPARE(m->renglon(0).precio, 8.0);
+        m->setData(m->index(0, col_venta::Cantidad - 1), 3);
+        m->setData(m->index(0, 0), QStringLiteral("Sutura"));
+        QCOMPARE(m->renglon(0).codigo, QStringLiteral("M1"));
+        QCOMPARE(m->renglon(0).cantidad, 3.0);
+        m->agregar_renglon();
+        guion().responder_modal(
+            [](QDialog&) {
+                traspaso().busqueda_codigo = QStringLiteral("M1");
+                return int(QDialog::Accepted);
+            },
+            QStringLiteral("frmbArt"));
+        m->setData(m->index(1, 0), QStringLiteral("M"));
+        guion().verificar();
+        QCOMPARE(m->renglon(1).codigo, QStringLiteral("M1"));
+        QCOMPARE(m->renglon(1).precio, 10.0);
+        m->agregar_renglon();
+        m->setData(m->index(2, 0), QStringLiteral("M2"));
+        QCOMPARE(m->renglon(2).precio, 40.0);
+        // a search closed without a choice leaves the row without an article: quantity 1, no
+        // letter; the save passes it over, as it writes no line for it
+        m->agregar_renglon();
+        guion().responder_modal([](QDialog&) { return int(QDialog::Rejected); }, QStringLiteral("frmbArt"));
+        m->setData(m->index(3, 0), QStringLiteral("ZZZ"));
+        guion().verificar();
+        QVERIFY(m->renglon(3).sin_codigo());
+        QCOMPARE(m->renglon(3).cantidad, 1.0);
+        QVERIFY(m->renglon(3).tipo_iva.isEmpty());
+        d.guardar();
+        const auto& lineas = traspaso().renglones_documento;
+        QCOMPARE(lineas.size(), size_t(4));  // the three lines and the closing empty record
+        QCOMPARE(lineas[2].articulo.toString(), QStringLiteral("M2"));
     }
 
     // F1 on a line of a saved quote in the sales form opens the detail of that line with the

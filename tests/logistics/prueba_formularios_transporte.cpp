@@ -42,6 +42,17 @@ double numero(const QString& sql) {
 
 const QDate kDia(2024, 1, 15);
 
+// A variable rate of VALENCIA by CAMION: the percentage and the amount per unit.
+void tarifa_variable(double porcentaje, double monto) {
+    Tarifa t;
+    t.destino = 2;
+    t.transporte = 1;
+    t.porcentaje = porcentaje;
+    t.monto = monto;
+    t.variable = true;
+    guardar_tarifa(t);
+}
+
 }  // namespace
 
 class PruebaFormulariosTransporte : public QObject {
@@ -73,13 +84,7 @@ private slots:
     }
 
     void editor_de_rutas_muestra_y_guarda_la_comision() {
-        Tarifa t;
-        t.destino = 2;
-        t.transporte = 1;
-        t.porcentaje = 10;
-        t.monto = 5;
-        t.variable = true;
-        guardar_tarifa(t);
+        tarifa_variable(10, 5);
         Ruta r;
         r.fecha = kDia;
         r.trabajador = r.transporte = r.vehiculo = 1;
@@ -116,6 +121,31 @@ private slots:
         guion().esperar_mensaje(QStringLiteral("Debe seleccionar un Trabajador"));
         f.guardar_ruta();
         QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM encruta")), 1.0);
+    }
+
+    // The trip stores the rate amount as its box shows it; a deduction code that is not a
+    // number refuses the save.
+    void ruta_guarda_lo_mostrado() {
+        tarifa_variable(10, 3);
+        FrmRuta f;
+        f.incluir();
+        for (QComboBox* c : {f.cmbDestino, f.cmbTransporte, f.cmbTrabajador, f.cmbVehiculo}) c->setCurrentIndex(1);
+        f.txtCantidad->setText(QStringLiteral("3,333"));
+        f.calcular_totales();
+        QCOMPARE(f.txtTarifa->text(), QStringLiteral("10,00"));
+        QCOMPARE(f.txtcomision->text(), QStringLiteral("1,00"));
+        f.hoja().escribir_texto(1, 1, QStringLiteral("Peaje"));
+        f.hoja().escribir_numero(3, 1, 4);
+        guion().esperar_mensaje(QStringLiteral("El código de deducción \"Peaje\" no es un número"));
+        f.guardar_ruta();
+        guion().verificar();
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM encruta")), 0.0);
+        f.hoja().escribir_texto(1, 1, QStringLiteral("1"));
+        guion().esperar_mensaje(QStringLiteral("Proceso completado"));
+        f.guardar_ruta();
+        QCOMPARE(numero(QStringLiteral("SELECT rut_mon FROM encruta")), 10.0);
+        QCOMPARE(numero(QStringLiteral("SELECT rut_por FROM encruta")), 10.0);
+        QCOMPARE(numero(QStringLiteral("SELECT ren_mon FROM renruta WHERE ren_tar = 0")), 4.0);
     }
 
     void deducciones_de_tarifa_y_rangos() {
@@ -309,6 +339,14 @@ private slots:
         f.hoja().set_filas(0);
         QTest::keyClick(f.DTPDesde, Qt::Key_F5);
         QCOMPARE(f.hoja().filas(), 0);
+
+        // a build that fails on the way has left its audit row all the same
+        c.ejecutar(QStringLiteral("DROP TABLE ren_relmat"));
+        f.txtTipo->clear();
+        guion().esperar_mensaje(QStringLiteral("ren_relmat"));
+        f.VerReporte();
+        guion().verificar();
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Consultó reporte Relación de entregas%'")), 2.0);
     }
 
     // Enter in the lines grid moves on to the next cell; on the plate of the last row, once its

@@ -308,12 +308,12 @@ private slots:
         QCOMPARE(numero(QStringLiteral("SELECT tar_mon FROM enctarifa WHERE tar_id = 3")), 50.0);
         QCOMPARE(numero(QStringLiteral("SELECT SUM(ren_mon) FROM rentarifa")), 66.0);
 
-        // one transport; a new percentage typed with a decimal comma
-        filas = listar_ajuste_tarifas(2, AjusteTarifa::Porcentaje, QStringLiteral("12,5"));
+        // one transport; a new percentage typed with a decimal comma, written as the list shows it
+        filas = listar_ajuste_tarifas(2, AjusteTarifa::Porcentaje, QStringLiteral("12,506"));
         QCOMPARE(int(filas.size()), 2);
         for (auto& f : filas) f.marcada = true;
         aplicar_ajuste_tarifas(AjusteTarifa::Porcentaje, filas);
-        QCOMPARE(numero(QStringLiteral("SELECT SUM(ren_por) FROM rentarifa")), 25.0);
+        QCOMPARE(numero(QStringLiteral("SELECT SUM(ren_por) FROM rentarifa")), 25.02);
         QCOMPARE(numero(QStringLiteral("SELECT tar_por FROM enctarifa WHERE tar_id = 3")), 7.0);
         // a percentage that does not read gives no new value and writes nothing
         filas = listar_ajuste_tarifas(0, AjusteTarifa::Porcentaje, QStringLiteral("abc"));
