@@ -303,6 +303,7 @@ std::vector<RenglonConversion> cargar_renglones_documento(bool venta, const QStr
         RenglonConversion f;
         f.codigo = rs.texto(QStringLiteral("codart"));
         f.descripcion = rs.texto(QStringLiteral("desc_art"));
+        f.id_renglon = rs.entero_largo(QStringLiteral("id_renglon"));
         almacenes.push_back(a_entero(rs.campo(QStringLiteral("id_cod_alm"))));
         cantidades.emplace_back(rs.doble(QStringLiteral("cantidad")), rs.entero_largo(QStringLiteral("id_renglon")));
         if (venta && cantidades.size() == 1) enlazados = a_entero(rs.campo(QStringLiteral("enlazados"))) != 0;
@@ -603,14 +604,25 @@ ResultadoConversion convertir_compra(const DatosConversion& d)
                 const double cantidad = d.avanzado ? fila.procesar : fila.pendiente;
                 if (cantidad <= 0)
                     continue;
+                // One line per row, copied from the source line the row shows: two source lines
+                // of one code and description stay two lines, not four.
+                QVariantList v{d.tipo_doc, numero, cantidad, d.origen_tipo, d.origen_numero, d.origen_proveedor};
+                QString cual;
+                if (fila.id_renglon > 0) {
+                    cual = QStringLiteral("id_renglon = ?");
+                    v << fila.id_renglon;
+                } else {
+                    cual = QStringLiteral("id_renglon = (SELECT MIN(id_renglon) FROM rencompra WHERE tipo_doc = ? AND numero = ? "
+                                          "AND codprov = ? AND codart = ? AND desc_art = ?)");
+                    v << d.origen_tipo << d.origen_numero << d.origen_proveedor << fila.codigo << fila.descripcion;
+                }
                 c.ejecutar(QStringLiteral("INSERT INTO rencompra (tipo_doc, numero, codprov, cantidad, codart, desc_art, tipo_iva, precio, "
                                           "porc_iva, fecha, id_cc, id_cod_alm, id_ubicacion, maq_id, cod_pre, cant_pre) "
                                           "SELECT ?, ?, codprov, ?, codart, desc_art, tipo_iva, precio, porc_iva, fecha, id_cc, id_cod_alm, "
                                           "id_ubicacion, maq_id, cod_pre, cant_pre FROM rencompra "
-                                          "WHERE tipo_doc = ? AND numero = ? AND codprov = ? AND codart = ? AND desc_art = ? "
-                                          "ORDER BY id_renglon"),
-                           {d.tipo_doc, numero, cantidad, d.origen_tipo, d.origen_numero, d.origen_proveedor, fila.codigo,
-                            fila.descripcion});
+                                          "WHERE tipo_doc = ? AND numero = ? AND codprov = ? AND ") +
+                               cual,
+                           v);
             }
             res.estado_origen = actualizar_status_compras(d.origen_tipo, d.origen_numero, d.origen_proveedor) >= 0
                                     ? QStringLiteral("CANCELADO")

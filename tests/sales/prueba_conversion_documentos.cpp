@@ -329,6 +329,29 @@ private slots:
         QCOMPARE(r.mensaje, QStringLiteral("Ya existe el documento FC F-100"));
     }
 
+    // Two lines of one article and description: each grid row copies the line it shows, once,
+    // with its own price, and the order is fully processed by them.
+    void compra_con_dos_renglones_iguales()
+    {
+        conexion().ejecutar("INSERT INTO proveedor (codprov, nombre) VALUES ('P1', 'SUMINISTROS C.A.')");
+        orden_de_compra("OC-3", {"A1:A:2:100:16", "A1:A:3:90:16"});
+        DatosConversion d;
+        d.origen_tipo = "OC";
+        d.origen_numero = "OC-3";
+        d.origen_proveedor = "P1";
+        d.tipo_doc = "FC";
+        d.numero_texto = "F-7";
+        d.nro_control_texto = "00-7";
+        d.fecha = d.vence = d.declaracion = kHoy;
+        d.renglones = cargar_renglones_documento(false, "OC", "OC-3", "P1");
+        const ResultadoConversion r = convertir_compra(d);
+        QVERIFY2(r.hecha, qPrintable(r.mensaje));
+        QCOMPARE(filas_ventas("SELECT codart, cantidad, precio FROM rencompra WHERE tipo_doc = 'FC' AND numero = 'F-7' ORDER BY id_renglon"),
+                 (QStringList{"A1|2|100", "A1|3|90"}));
+        QCOMPARE(filas_ventas("SELECT status, total FROM enccompra WHERE tipo_doc = 'OC' AND numero = 'OC-3'"), QStringList{"CANCELADO|0"});
+        QCOMPARE(valor_ventas("SELECT total FROM enccompra WHERE tipo_doc = 'FC' AND numero = 'F-7'").toDouble(), 545.2);
+    }
+
     void aprobacion()
     {
         Conexion& c = conexion();
