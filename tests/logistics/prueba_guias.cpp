@@ -285,6 +285,19 @@ private slots:
         QCOMPARE(r.texto(1, 13), QStringLiteral("A1"));
         QCOMPARE(r.texto(4, 16), QStringLiteral("Totales"));
         QCOMPARE(r.texto(1, 26), QStringLiteral("."));
+        // each sheet's cell font, where no label or heading sets another
+        struct Fuente {
+            const Hoja* hoja;
+            int c, f;
+            const char* nombre;
+            double tamano;
+        };
+        for (const Fuente& x : {Fuente{&l, 9, 15, "Arial", 8.4}, Fuente{&l, 2, 11, "Arial", 8.4}, Fuente{&l, 5, 24, "Arial", 8.4},
+                                Fuente{&r, 2, 8, "MS Sans Serif", 7.8}, Fuente{&r, 5, 13, "MS Sans Serif", 7.8},
+                                Fuente{&r, 2, 13, "MS Sans Serif", 7.8}, Fuente{&r, 2, 5, "Arial", 9}}) {
+            QCOMPARE(x.hoja->estilo(x.c, x.f).fuente, QString::fromLatin1(x.nombre));
+            QCOMPARE(x.hoja->estilo(x.c, x.f).tamano, x.tamano);
+        }
         QStringList encabezado;
         for (const auto& p : f.lineas_encabezado()) encabezado << p.etiqueta + QLatin1Char('=') + p.valor;
         QCOMPARE(encabezado, (QStringList{QStringLiteral("=PEDIDO ALMACÉN"), QStringLiteral("Número=1"), QStringLiteral("Fecha=10/03/2025"),
