@@ -209,6 +209,23 @@ private slots:
         QCOMPARE(contar_l(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_guia = 1")), 1);
     }
 
+    // A listing asked with a company that fails half way keeps its rows and leaves "Guías" enabled;
+    // without a company it stays disabled.
+    void listado_fallido_con_transporte() {
+        EmpresaPrueba e(Esquema::Completa);
+        despachados(1);
+        conexion().ejecutar(conexion().es_mysql() ? QStringLiteral("RENAME TABLE zonas TO zonas_x")
+                                                  : QStringLiteral("ALTER TABLE zonas RENAME TO zonas_x"));
+        FrmGuiaTransporte f;
+        for (const int transporte : {1, 0}) {
+            f.cmbTransporte->setCurrentIndex(transporte);
+            guion().esperar_mensaje();
+            f.VerReporte();
+            guion().verificar();
+            QCOMPARE(f.cmdGuia->isEnabled(), transporte == 1);
+        }
+    }
+
     // The printed guide: the carrier block, the number in seven digits, the documents from row
     // 17 and the total; beyond 19 documents a second page, never over the total row.
     void hoja_de_la_guia() {
