@@ -200,6 +200,7 @@ private slots:
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma procesar la guia # 1?"));
         guion().esperar_mensaje(QStringLiteral("Proceso completado se ha generado la guía # 1"));
         g.guardar();
+        QVERIFY(guion().cajas().last().tipo == TipoMensaje::Sencillo);
         QCOMPARE(contar_l(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_guia = 1 AND mi_zona = 'Valencia'")), 2);
         g.Lista->setCurrentItem(g.Lista->topLevelItem(0));
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma Liberar el items seleccionado?"));
