@@ -251,6 +251,12 @@ private slots:
         QCOMPARE(h.texto(5, 68), QStringLiteral("F-21"));
         QCOMPARE(h.numero(6, 86), 231.0);  // 1 + 2 + ... + 21
         QCOMPARE(h.saltos_pagina(), (std::vector<int>{51}));
+        // the carrier's own numbering: a number in seven digits, a text as it stands
+        for (const auto& [cuenta, impreso] : {std::pair{"25", "GUÍA :0000025"}, {"000123", "GUÍA :0000123"}, {"G-77", "GUÍA :G-77"}}) {
+            conexion().ejecutar(QStringLiteral("UPDATE proveedor SET cta_ban = ? WHERE codprov = 'T1'"), {QString::fromLatin1(cuenta)});
+            FrmDTGuia otra;
+            QCOMPARE(otra.hoja().texto(6, 7), QString::fromUtf8(impreso));
+        }
     }
 };
 
