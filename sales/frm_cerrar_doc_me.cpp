@@ -256,7 +256,7 @@ void FrmCerrarDocME::empresa_elegida(const QString& empresa)
     try {
         EnEmpresaGrupo en_empresa(empresa_destino_);
         cmbtipodoc->blockSignals(true);
-        cargar_tipos_doc_vendedor(cmbtipodoc, -1, 0, 0, 0, -1, 0, 0, 0, 0);
+        cargar_tipos_doc_vendedor_corporativo(cmbtipodoc, -1, 0, 0, 0, -1, 0, 0, 0, 0);
         cmbtipodoc->blockSignals(false);
         if (cmbtipodoc->count() > 0)
             cmbtipodoc->setCurrentIndex(0);

@@ -159,6 +159,7 @@ struct Lista {
     QString agregadas;            // joined by OR to all the conditions before
     bool item_vacio = false;
     Items items = Items::Codigo;
+    bool por_sede = true;         // the fallback and the assigned types narrowed to the user's branch
 };
 
 void cargar_lista(QComboBox* combo, short lado, const Lista& l) {
@@ -177,7 +178,7 @@ void cargar_lista(QComboBox* combo, short lado, const Lista& l) {
             if (!asignados.eof()) {
                 sql = sql_asignados;
                 valores = {int(lado), sesion().usuario_nombre};
-                if (sesion().usuario_sede > 0) {
+                if (l.por_sede && sesion().usuario_sede > 0) {
                     sql += QStringLiteral(" AND tipo_doc.campus = ?");
                     valores << sesion().usuario_sede;
                 }
@@ -188,7 +189,7 @@ void cargar_lista(QComboBox* combo, short lado, const Lista& l) {
             valores = {int(lado)};
             for (const QString& c : l.condiciones) donde += QStringLiteral(" AND ") + c;
             if (!l.agregadas.isEmpty()) donde = QStringLiteral("(") + donde + QStringLiteral(") OR (") + l.agregadas + QStringLiteral(")");
-            if (sesion().usuario_sede > 0) {
+            if (l.por_sede && sesion().usuario_sede > 0) {
                 donde = QStringLiteral("(") + donde + QStringLiteral(") AND campus = ?");
                 valores << sesion().usuario_sede;
             }
@@ -225,9 +226,10 @@ Lista lista_de_cuatro(short item_vacio, short solo_codigo) {
 
 }  // namespace
 
-void cargar_tipos_doc_vendedor(QComboBox* combo, short lado, short solo_nc, short solo_nd, short no_fiscal_impresora,
-                               short solo_fiscal, short item_vacio, short solo_no_fiscal, short solo_inventario,
-                               short sin_notas_entrega) {
+namespace {
+
+Lista lista_vendedor(short lado, short solo_nc, short solo_nd, short no_fiscal_impresora, short solo_fiscal, short item_vacio,
+                     short solo_no_fiscal, short solo_inventario, short sin_notas_entrega, bool grupo) {
     const QString v = verdadero();
     Lista l;
     if (solo_nc) l.condiciones << QStringLiteral("td_nc = ") + v;
@@ -239,9 +241,30 @@ void cargar_tipos_doc_vendedor(QComboBox* combo, short lado, short solo_nc, shor
     }
     if (solo_fiscal) l.condiciones << QStringLiteral("td_fiscal = ") + v;
     if (solo_no_fiscal) l.condiciones << QStringLiteral("td_fiscal = 0");
-    if (lado == -1 && !no_fiscal_impresora && !sin_notas_entrega) l.agregadas = QStringLiteral("td_ne = %1 AND td_venta = %1").arg(v);
+    // a company of the group adds its delivery-note types of either side
+    if (lado == -1 && !no_fiscal_impresora && !sin_notas_entrega)
+        l.agregadas = grupo ? QStringLiteral("td_ne = %1").arg(v) : QStringLiteral("td_ne = %1 AND td_venta = %1").arg(v);
     l.item_vacio = item_vacio != 0;
-    cargar_lista(combo, lado, l);
+    l.por_sede = !grupo;
+    return l;
+}
+
+}  // namespace
+
+void cargar_tipos_doc_vendedor(QComboBox* combo, short lado, short solo_nc, short solo_nd, short no_fiscal_impresora,
+                               short solo_fiscal, short item_vacio, short solo_no_fiscal, short solo_inventario,
+                               short sin_notas_entrega) {
+    cargar_lista(combo, lado,
+                 lista_vendedor(lado, solo_nc, solo_nd, no_fiscal_impresora, solo_fiscal, item_vacio, solo_no_fiscal, solo_inventario,
+                                sin_notas_entrega, false));
+}
+
+void cargar_tipos_doc_vendedor_corporativo(QComboBox* combo, short lado, short solo_nc, short solo_nd, short no_fiscal_impresora,
+                                           short solo_fiscal, short item_vacio, short solo_no_fiscal, short solo_inventario,
+                                           short sin_notas_entrega) {
+    cargar_lista(combo, lado,
+                 lista_vendedor(lado, solo_nc, solo_nd, no_fiscal_impresora, solo_fiscal, item_vacio, solo_no_fiscal, solo_inventario,
+                                sin_notas_entrega, true));
 }
 
 void cargar_tipos_doc_vendedor_automatico(QComboBox* combo, short lado, short solo_nc, short solo_nd, short no_fiscal_impresora,

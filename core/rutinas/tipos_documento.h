@@ -50,6 +50,11 @@ bool existe_formato_personalizado();
 void cargar_tipos_doc_vendedor(QComboBox* combo, short lado, short solo_nc, short solo_nd, short no_fiscal_impresora,
                                short solo_fiscal, short item_vacio, short solo_no_fiscal, short solo_inventario,
                                short sin_notas_entrega);
+// The same over the tables of a company of the group (the caller has entered it): no branch
+// filter (the user's branch is the current company's), and every delivery-note type of either side.
+void cargar_tipos_doc_vendedor_corporativo(QComboBox* combo, short lado, short solo_nc, short solo_nd, short no_fiscal_impresora,
+                                           short solo_fiscal, short item_vacio, short solo_no_fiscal, short solo_inventario,
+                                           short sin_notas_entrega);
 void cargar_tipos_doc_vendedor_automatico(QComboBox* combo, short lado, short solo_nc, short solo_nd, short no_fiscal_impresora,
                                           short solo_fiscal, short item_vacio);
 void cargar_tipos_doc_vendedor_fiscales_sin_notas(QComboBox* combo, short lado, short item_vacio, short solo_codigo);

@@ -349,7 +349,22 @@ private slots:
         QVERIFY(f.fpGrid->item(1, 0)->font().strikeOut());
         conexion().ejecutar(QStringLiteral("INSERT INTO %1 SELECT * FROM articulos WHERE codigo = 'B1'")
                                 .arg(tabla_empresa(destino, "articulos")));
+        // the target's series for a user with a branch of the current company: its fiscal sales
+        // types and its delivery-note types of either side, whatever their branch
+        conexion().ejecutar(QStringLiteral("INSERT INTO %1 (td_tipo, td_desc, td_aplica, td_venta, td_fiscal, td_ne, campus) "
+                                           "VALUES ('RC', 'Recepción', '', 0, 0, -1, 9)")
+                                .arg(tabla_empresa(destino, "tipo_doc")));
+        sesion().usuario_sede = 4;
         f.empresa_elegida(destino);
+        sesion().usuario_sede = 0;
+        QStringList series;
+        for (int i = 0; i < f.cmbtipodoc->count(); ++i) series << f.cmbtipodoc->itemText(i);
+        series.sort();
+        QStringList esperadas = filas_ventas(QStringLiteral("SELECT td_tipo FROM %1 WHERE (td_venta = -1 AND td_fiscal = -1) OR td_ne = -1")
+                                                 .arg(tabla_empresa(destino, "tipo_doc")));
+        esperadas.sort();
+        QVERIFY(esperadas.contains("RC"));
+        QCOMPARE(series, esperadas);
         QVERIFY(f.cmdAdd->isEnabled());
         f.cmbtipodoc->setCurrentText("FV");
         QCOMPARE(f.txtNrofact->text(), QStringLiteral("(Nuevo)"));
