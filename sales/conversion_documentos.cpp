@@ -760,7 +760,16 @@ ResultadoConversion generar_factura_corporativa(const DatosFacturaCorporativa& f
                                            "WHERE r.tipo_doc = ? AND r.numero = ? ORDER BY r.id_renglon")
                                 .arg(tabla_empresa(origen, QStringLiteral("renventa"))),
                          {d.origen_tipo, f.pedido_numero});
+            // the rate of a VAT letter at the issue date, from the current company's rates
             QHash<QString, double> tasas;
+            const auto tasa_origen = [&](const QString& letra) {
+                auto t = tasas.constFind(letra);
+                if (t == tasas.constEnd()) {
+                    EnEmpresaGrupo en_origen(origen);
+                    t = tasas.insert(letra, leer_porcentaje_iva(letra, d.fecha));
+                }
+                return *t;
+            };
             QHash<int, int> ubicaciones_venta;  // the sales location of each warehouse, read once
             std::vector<FilaRenventa> filas;
             for (size_t i = 0; !lineas.eof(); lineas.siguiente(), ++i) {
@@ -772,13 +781,7 @@ ResultadoConversion generar_factura_corporativa(const DatosFacturaCorporativa& f
                 const double precio = precios_cirugia[i] != 0 ? precios_cirugia[i] : lineas.doble(QStringLiteral("precio_destino"));
                 FilaRenventa fila = fila_desde_origen(lineas, e, pendientes[i], precio);
                 fila.tipo_iva = lineas.texto(QStringLiteral("iva_destino"));
-                // the rate of the target's letter, from the current company's rates
-                auto tasa = tasas.constFind(fila.tipo_iva);
-                if (tasa == tasas.constEnd()) {
-                    EnEmpresaGrupo en_origen(origen);
-                    tasa = tasas.insert(fila.tipo_iva, leer_porcentaje_iva(fila.tipo_iva, d.fecha));
-                }
-                fila.porc_iva = *tasa;
+                fila.porc_iva = tasa_origen(fila.tipo_iva);  // the target's letter at this company's rate
                 const int almacen = a_entero(lineas.campo(QStringLiteral("alm_destino")));
                 int ubicacion = 0;
                 if (almacen != 0) {
@@ -793,7 +796,9 @@ ResultadoConversion generar_factura_corporativa(const DatosFacturaCorporativa& f
             }
             // the lines in their order, many to a statement
             agregar_renglones_venta(filas);
-            recalcular_totales_venta_guardada(e.tipo_doc, QString::number(e.numero), d.fecha, var_iva);
+            // the totals at the rates the lines carry: the general rate of the reduced-rate test
+            // and the reduced rate itself are this company's too
+            recalcular_totales_venta_guardada(e.tipo_doc, QString::number(e.numero), d.fecha, var_iva, tasa_origen);
             c.ejecutar(QStringLiteral("UPDATE %1 SET tipo_doca = ?, numeroa = ?, status = 'PROCESADO' WHERE tipo_doc = ? AND numero = ?")
                            .arg(tabla_empresa(origen, QStringLiteral("encventa"))),
                        {e.tipo_doc, e.numero, d.origen_tipo, f.pedido_numero});

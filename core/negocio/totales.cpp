@@ -154,8 +154,14 @@ const QString kActualizarTotales = QStringLiteral("UPDATE encventa SET total = ?
 
 void recalcular_totales_venta_guardada(const QString& tipo, const QString& numero, const QDate& fecha,
                                        short marcador_iva_variable) {
+    recalcular_totales_venta_guardada(tipo, numero, fecha, marcador_iva_variable,
+                                      [&](const QString& letra) { return porcentaje_iva_vigente(letra, fecha); });
+}
+
+void recalcular_totales_venta_guardada(const QString& tipo, const QString& numero, const QDate& fecha,
+                                       short marcador_iva_variable, const std::function<double(const QString&)>& tasa) {
     const QVariant nro = numero_como_valor(numero);
-    double general = porcentaje_iva_vigente(QStringLiteral("A"), fecha);
+    double general = tasa(QStringLiteral("A"));
     if (marcador_iva_variable == 1) {
         const QVariant base = valor_consulta(QStringLiteral("SELECT SUM(precio * cantidad) FROM renventa "
                                                             "WHERE tipo_doc = ? AND numero = ? AND tipo_iva = 'A'"),
@@ -168,7 +174,7 @@ void recalcular_totales_venta_guardada(const QString& tipo, const QString& numer
         rs.abrir(lineas_totales(conexion()) + QStringLiteral("WHERE r.tipo_doc = ? AND r.numero = ?"), {tipo, nro});
         for (; !rs.eof(); rs.siguiente()) lineas.push_back(linea_totales(rs));
     }
-    QVariantList v = totales_de_venta(lineas, general, [&](const QString& letra) { return porcentaje_iva_vigente(letra, fecha); });
+    QVariantList v = totales_de_venta(lineas, general, tasa);
     conexion().ejecutar(kActualizarTotales, v << tipo << nro);
 }
 

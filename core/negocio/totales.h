@@ -18,6 +18,10 @@ namespace morvel {
 // reduced-rate test. Errors reach the caller; nothing is written before the final update.
 void recalcular_totales_venta_guardada(const QString& tipo, const QString& numero, const QDate& fecha,
                                        short marcador_iva_variable);
+// The same with the rate of each VAT letter at `fecha` given by `tasa` (a document of another
+// company of the group, whose lines carry this company's rates).
+void recalcular_totales_venta_guardada(const QString& tipo, const QString& numero, const QDate& fecha,
+                                       short marcador_iva_variable, const std::function<double(const QString&)>& tasa);
 // A stored sales line as the header totals take it, with its header's porc_dcto.
 struct LineaTotalesVenta {
     double precio = 0, cantidad = 0, dcto = 0, porc_iva = 0, porc_dcto = 0;

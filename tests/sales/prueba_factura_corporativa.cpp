@@ -186,6 +186,26 @@ private slots:
         QCOMPARE(contar_ventas(QStringLiteral("SELECT COUNT(*) FROM %1").arg(tabla_empresa(destino, "clientes"))), 2);
     }
 
+    // A line at a reduced letter in the target: its rate, and the reduced totals of the invoice,
+    // are this company's (the target's rates differ).
+    void iva_reducido_a_las_tasas_de_esta_empresa()
+    {
+        if (!conexion().es_mysql())
+            QSKIP("MariaDB only");
+        conexion().ejecutar(QStringLiteral("UPDATE %1 SET tipoiva = 'B' WHERE codigo = 'B1'").arg(tabla_empresa(destino, "articulos")));
+        conexion().ejecutar(QStringLiteral("UPDATE %1 SET valor = 9 WHERE tipoiva = 'B'").arg(tabla_empresa(destino, "iva")));
+        QCOMPARE(valor_ventas("SELECT valor FROM iva WHERE tipoiva = 'B'").toDouble(), 8.0);
+        const ResultadoConversion r = generar_factura_corporativa(datos(destino, pedido));
+        QVERIFY2(r.hecha, qPrintable(r.mensaje));
+        QCOMPARE(filas_ventas(QStringLiteral("SELECT codart, tipo_iva, porc_iva FROM %1 WHERE tipo_doc = 'FV' AND numero = 1 ORDER BY codart")
+                                  .arg(tabla_empresa(destino, "renventa"))),
+                 (QStringList{"A1|A|16", "B1|B|8"}));
+        // 4 x 120 at 16 % and 3 x 50 at the reduced 8 %
+        QCOMPARE(filas_ventas(QStringLiteral("SELECT subtotal, tiva, total, biva_red, piva_red, tiva_red FROM %1 WHERE tipo_doc = 'FV' AND numero = 1")
+                                  .arg(tabla_empresa(destino, "encventa"))),
+                 QStringList{"630|88.8|718.8|150|8|12"});
+    }
+
     void fallo_en_el_inventario_destino_no_deja_nada()
     {
         if (!conexion().es_mysql())
