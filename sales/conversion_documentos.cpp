@@ -747,6 +747,7 @@ ResultadoConversion generar_factura_corporativa(const DatosFacturaCorporativa& f
             e.instalador = -1;
             e.cobrador = -1;
             e.descuento = rs.doble(QStringLiteral("descuento"));
+            e.sin_hora_usuario = true;  // the user and the time are this company's, not the target's
             copiar_cliente_faltante(origen, e.tipo, e.codcli);
             guardar_encabezado_venta(e, true);
             const short var_iva = short(rs.entero(QStringLiteral("var_iva")));

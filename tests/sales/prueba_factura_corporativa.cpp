@@ -155,6 +155,9 @@ private slots:
                                   .arg(enc)),
                  QStringList{"J|301234567|630|100.8|730.8|PS|" + QString::number(pedido) + "|PS|" + QString::number(pedido) +
                              "|1|Galpón 3|PENDIENTE"});
+        // written from another company: no time or user of its own
+        QCOMPARE(filas_ventas(QStringLiteral("SELECT hr IS NULL, usuario FROM %1 WHERE tipo_doc = 'FV' AND numero = 1").arg(enc)),
+                 QStringList{"1|"});
         // the client copied with the target's next code
         QCOMPARE(filas_ventas(QStringLiteral("SELECT tipo, codigo, razonsocial, codcli FROM %1 ORDER BY codcli")
                                   .arg(tabla_empresa(destino, "clientes"))),
