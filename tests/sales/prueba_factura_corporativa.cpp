@@ -209,6 +209,28 @@ private slots:
                  QStringList{"630|88.8|718.8|150|8|12"});
     }
 
+    // The client's credit days cannot be read: the load says so, counts the order's own days and
+    // still lists the series.
+    void dias_de_credito_ilegibles()
+    {
+        Traspaso& t = traspaso();
+        t.documento_tipo = "PS";
+        t.documento_numero = QString::number(pedido);
+        t.documento_proveedor = "J 301234567";
+        t.fecha_reporte = kHoy;
+        t.fecha_reporte_hasta = kHoy.addDays(5);
+        contexto_menu().modo_consulta = -1;
+        conexion().ejecutar(conexion().es_mysql() ? QStringLiteral("RENAME TABLE clientes TO clientes_x")
+                                                  : QStringLiteral("ALTER TABLE clientes RENAME TO clientes_x"));
+        guion().esperar_mensaje();
+        FrmCerrarDocME f;
+        guion().verificar();
+        QCOMPARE(f.DTPVence->date(), f.DTPFecha->date().addDays(5));
+        QVERIFY(f.cmbtipodoc->count() > 0);
+        conexion().ejecutar(conexion().es_mysql() ? QStringLiteral("RENAME TABLE clientes_x TO clientes")
+                                                  : QStringLiteral("ALTER TABLE clientes_x RENAME TO clientes"));
+    }
+
     void fallo_en_el_inventario_destino_no_deja_nada()
     {
         if (!conexion().es_mysql())
