@@ -9,6 +9,7 @@
 #include "logistics/logistica.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -113,7 +114,8 @@ void FrmChofer::listar_choferes() {
         }
     } catch (const ErrorBD& e) {
         cerrar_recordset(rs);
-        mostrar_advertencia(QString(), e.mensaje());
+        // a plain box with the error, as the list's own failure shows it
+        ui().mensaje(TipoMensaje::Sencillo, QCoreApplication::applicationName(), e.mensaje());
     }
 }
 

@@ -15,6 +15,7 @@
 
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 namespace morvel {
@@ -144,9 +145,17 @@ void FrmDTGuia::llenar_guia() {
                 cab.ci = QStringLiteral("C.I.:") + rs.texto(QStringLiteral("tipo")) + QLatin1Char('-') + rs.texto(QStringLiteral("codigo"));
                 cab.direccion = rs.texto(QStringLiteral("direccion"));
                 cab.telefono = QStringLiteral("TELÉFONO:") + rs.texto(QStringLiteral("tel1"));
-                const QString guia = rs.texto(QStringLiteral("guia"));
-                cab.guia = QStringLiteral("GUÍA :") +
-                           (!guia.isEmpty() ? guia : QStringLiteral("%1").arg(rs.entero(QStringLiteral("mi_guia")), 7, 10, QLatin1Char('0')));
+                // the carrier's own numbering when it has one, else the guide's; a number in seven
+                // digits at least, a text that is not one as it stands
+                QString guia = rs.texto(QStringLiteral("guia"));
+                if (guia.isEmpty()) guia = QString::number(rs.entero(QStringLiteral("mi_guia")));
+                static const QRegularExpression cifras(QStringLiteral("^[0-9]+$"));
+                if (cifras.match(guia).hasMatch()) {
+                    int ceros = 0;
+                    while (ceros < guia.size() - 1 && guia.at(ceros) == QLatin1Char('0')) ++ceros;
+                    guia = guia.mid(ceros).rightJustified(7, QLatin1Char('0'));
+                }
+                cab.guia = QStringLiteral("GUÍA :") + guia;
                 cab.fecha = rs.fecha(QStringLiteral("mi_guia_fecha")).toString(QStringLiteral("dd/MM/yyyy"));
                 cab.vehiculo = rs.texto(QStringLiteral("mi_veh_cho"));
                 cab.placa = rs.texto(QStringLiteral("mi_pla_cho"));

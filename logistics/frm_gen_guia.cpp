@@ -15,6 +15,7 @@
 #include "logistics/logistica.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -198,7 +199,9 @@ void FrmGenGuia::guardar() {
     }
     lblGuia->setText(QString::number(numero));
     for (DocumentoGuia& d : traspaso_logistica().documentos_guia) d.guia = numero;
-    ui().mensaje(TipoMensaje::Informacion, QString(), QStringLiteral("Proceso completado se ha generado la guía # ") + QString::number(numero));
+    // a plain box, no icon, under the program's name
+    ui().mensaje(TipoMensaje::Sencillo, QCoreApplication::applicationName(),
+                 QStringLiteral("Proceso completado se ha generado la guía # ") + QString::number(numero));
 }
 
 void FrmGenGuia::liberar() {

@@ -137,9 +137,10 @@ void FrmGuiaTransporte::llenar(Hoja& h) {
     // the guide dialog's heading takes the company of the last group listed
     QString& despacho = traspaso_logistica().despacho_transporte;
     despacho = f.transporte;
-    const bool completo = llenar_guias_transporte(conexion(), h, f, despacho, [this] { return avanzar(); });
+    // a listing asked with a company enables "Guías", also when it stops short (its rows stay)
+    cmdGuia->setEnabled(con_transporte);
+    llenar_guias_transporte(conexion(), h, f, despacho, [this] { return avanzar(); });
     recordar_casillas();
-    if (completo && con_transporte) cmdGuia->setEnabled(true);
 }
 
 bool FrmGuiaTransporte::validarCheck() {

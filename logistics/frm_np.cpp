@@ -63,6 +63,26 @@ void multilinea(Hoja& h, int c, int f, int columnas, const QString& t, double ex
     h.set_alto_fila(f, Hoja::alto_predeterminado * lineas + extra);
 }
 
+const QString kSans = QStringLiteral("MS Sans Serif");
+
+// The reduced sheet's own cell font.
+void texto_reducido(Hoja& h, int c, int f, const QString& t, bool negrita = false) { texto(h, c, f, t, negrita, 7.8, kSans); }
+
+// Cells no step gave a font take the sheet's: Arial 8.4 on the long sheet, MS Sans Serif 7.8 on
+// the reduced one.
+void fuente_base(Hoja& h, const QString& fuente, double tamano) {
+    const EstiloCelda nada;
+    for (int f = 1; f <= h.filas(); ++f)
+        for (int c = 1; c <= h.columnas(); ++c) {
+            const EstiloCelda& e = h.estilo(c, f);
+            if (e.fuente == nada.fuente && e.tamano == nada.tamano)
+                h.modificar_estilo(c, f, [&](EstiloCelda& x) {
+                    x.fuente = fuente;
+                    x.tamano = tamano;
+                });
+        }
+}
+
 QString texto_movimiento(int tipo_mov) { return tipo_mov > 0 ? QStringLiteral("Entrada") : QStringLiteral("Salida"); }
 
 }  // namespace
@@ -248,6 +268,7 @@ void FrmNP::cargar_datos() {
             texto(r, 2, 4, numero_, false, 9);
             l.escribir_fecha(9, 8, fecha);
             r.escribir_fecha(2, 5, fecha);
+            r.modificar_estilo(2, 5, [](EstiloCelda& x) { x.tamano = 9; });
             texto(l, 9, 9, direccion_texto_);
             texto(r, 2, 6, direccion_texto_, false, 9);
             envio_ = rs.texto(QStringLiteral("mi_dir")).trimmed();
@@ -263,14 +284,14 @@ void FrmNP::cargar_datos() {
                     texto(l, 9, 10, tipo_doc + QLatin1Char(' ') + rs.texto(QStringLiteral("mi_nro_fv")));
             }
             texto(l, 1, 13, tl.despacho_comentario);
-            texto(r, 2, 11, tl.despacho_comentario);
+            texto_reducido(r, 2, 11, tl.despacho_comentario);
             if (!t.despacho_dato1.isEmpty() && !t.despacho_dato2.isEmpty())
                 chofer_ = t.despacho_dato1 + QLatin1Char(' ') + t.despacho_dato2;
             else if (!rs.nulo(QStringLiteral("mi_id_chofer")))
                 chofer_ = cargar_trabajador_actual(rs.entero(QStringLiteral("mi_id_chofer")));
             if (!chofer_.isEmpty()) {
                 texto(l, 2, 9, chofer_);
-                texto(r, 2, 8, chofer_);
+                texto_reducido(r, 2, 8, chofer_);
             }
             if (!t.despacho_dato3.isEmpty() && !t.despacho_dato4.isEmpty())
                 vehiculo_ = t.despacho_dato3 + QLatin1Char(' ') + t.despacho_dato4;
@@ -278,7 +299,7 @@ void FrmNP::cargar_datos() {
                 vehiculo_ = buscar_placa_vehiculo(rs.entero(QStringLiteral("mi_veh")));
             if (!vehiculo_.isEmpty()) {
                 texto(l, 2, 10, vehiculo_);
-                texto(r, 2, 9, vehiculo_);
+                texto_reducido(r, 2, 9, vehiculo_);
             }
             preparar_encabezado_reporte(l, empresa().empresa_telefonos, 1, false, 0, 0, 0, 0, false, 2);
         }
@@ -302,6 +323,8 @@ void FrmNP::cargar_datos() {
         mostrar_advertencia(QString(), e.mensaje());
     }
     pie_reporte(total);
+    fuente_base(l, QStringLiteral("Arial"), 8.4);
+    fuente_base(r, kSans, 7.8);
     bloquear_hoja_reporte(l);
     fpReporte->aplicar_estructura();
     fpImprimir->aplicar_estructura();
@@ -368,7 +391,7 @@ void FrmNP::pie_reporte(double total) {
     Hoja& r = *reducida_;
     const int u = 13 + productos_;
     r.set_filas(u + 10);
-    texto(r, 4, u, QStringLiteral("Totales"), true);
+    texto_reducido(r, 4, u, QStringLiteral("Totales"), true);
     r.escribir_numero(5, u, total);
     r.set_formato(5, u, mascara);
     for (int c : {4, 5})
@@ -424,9 +447,9 @@ void FrmNP::avanzado() {
     l.borrar(2, 10);
     texto(l, 1, 13, tl.despacho_comentario);
     texto(l, 7, 12, texto_tipo_pedido(tl.despacho_tipo_pedido));
-    texto(r, 2, 8, transporte);
+    texto_reducido(r, 2, 8, transporte);
     r.borrar(2, 9);
-    texto(r, 2, 11, tl.despacho_comentario);
+    texto_reducido(r, 2, 11, tl.despacho_comentario);
     // The ticket follows the pre-dispatch too.
     chofer_ = !t.despacho_dato1.isEmpty() && !t.despacho_dato2.isEmpty() ? t.despacho_dato1 + QLatin1Char(' ') + t.despacho_dato2
                                                                          : QString();

@@ -128,7 +128,8 @@ QString consulta_renglones() {
 // One document on its page.
 class ImpresorDocumento {
 public:
-    ImpresorDocumento(Lienzo& l, const Recordset& documento) : l_(l), doc_(documento) {}
+    ImpresorDocumento(Lienzo& l, const Recordset& documento, ReglasFormato reglas)
+        : l_(l), doc_(documento), grupo_(reglas == ReglasFormato::Grupo) {}
 
     void grupo(int tipo_mov) {
         std::vector<ItemFormato> items;
@@ -146,7 +147,8 @@ public:
                 QStringList bloque;
                 QString texto = texto_item(it, numerico, bloque);
                 especiales(it, texto, bloque, numerico);
-                const double extra = it.resumen == -1 ? ultima_y_renglones() : 0;
+                const bool resumen = !grupo_ && it.resumen == -1;
+                const double extra = resumen ? ultima_y_renglones() : 0;
                 if (bloque.isEmpty()) {
                     colocar(it, texto, numerico, it.pos_y + d + extra);
                     continue;
@@ -154,7 +156,7 @@ public:
                 const double s = it.separacion > 0 ? it.separacion : kSeparacion;
                 for (const QString& linea : std::as_const(bloque)) {
                     if (linea.isEmpty()) continue;
-                    colocar(it, linea, numerico, it.pos_y + d + (it.resumen == -1 ? ultima_y_renglones() : 0));
+                    colocar(it, linea, numerico, it.pos_y + d + (resumen ? ultima_y_renglones() : 0));
                     d += s;
                 }
                 d -= s * (bloque.size() - 1);
@@ -167,6 +169,10 @@ public:
     }
 
     void renglones(const QString& tipo_doc, const QVariant& numero) {
+        if (grupo_) {
+            renglones_grupo(tipo_doc, numero);
+            return;
+        }
         Recordset rs;
         rs.abrir(consulta_renglones() + QStringLiteral("WHERE a.tipo_doc = ? AND a.numero = ? ORDER BY a.id_renglon"),
                  {tipo_doc, numero});
@@ -234,12 +240,49 @@ public:
     }
 
 private:
-    QString texto_item(const ItemFormato& it, bool& numerico, QStringList& bloque) {
+    // The detail of a group company's layout: a text with a cut length breaks at blanks into its
+    // slots; each line starts one pitch (the last positive spacing of the items) below the one
+    // before, or, after a cut item, by its slots less one pitches plus the item's spacing.
+    void renglones_grupo(const QString& tipo_doc, const QVariant& numero) {
+        Recordset rs;
+        rs.abrir(consulta_renglones() + QStringLiteral("WHERE a.tipo_doc = ? AND a.numero = ? ORDER BY a.id_renglon"),
+                 {tipo_doc, numero});
+        const std::vector<ItemFormato> items = items_formato(tipo_doc, 1);
+        double desplazamiento = 0, paso = kSeparacion, arrastre = 0;
+        for (; !rs.eof(); rs.siguiente()) {
+            int extra = 1;
+            for (const ItemFormato& it : items) {
+                if (it.separacion > 0) paso = it.separacion;
+                bool numerico = false;
+                QStringList bloque;
+                const QString texto = texto_item(it, numerico, bloque, &rs);
+                if (bloque.isEmpty()) {
+                    colocar(it, texto, numerico, it.pos_y + desplazamiento);
+                    continue;
+                }
+                const double s = it.separacion > 0 ? it.separacion : kSeparacion;
+                for (const QString& pieza : std::as_const(bloque)) {
+                    if (pieza.isEmpty()) continue;
+                    colocar(it, pieza, false, it.pos_y + desplazamiento);
+                    desplazamiento += s;
+                    arrastre = s;
+                }
+                const int n = int(bloque.size()) - 1;
+                extra = n - 1;
+                desplazamiento -= s * n;
+            }
+            desplazamiento += extra * paso + arrastre;
+            arrastre = 0;
+        }
+    }
+
+    // The value of a system item read from `fuente` (the document's row when null).
+    QString texto_item(const ItemFormato& it, bool& numerico, QStringList& bloque, const Recordset* fuente = nullptr) {
         if (it.sistema == 0) return it.descripcion;
-        const QVariant v = doc_.campo(it.descripcion);
+        const QVariant v = (fuente ? *fuente : doc_).campo(it.descripcion);
         if (es_doble(v)) {
             numerico = true;
-            return texto_numero_formato(v.toDouble(), it.descripcion.toUpper() == QLatin1String("IVA_DOC")
+            return texto_numero_formato(v.toDouble(), !grupo_ && it.descripcion.toUpper() == QLatin1String("IVA_DOC")
                                                          ? QStringLiteral("###,###.00")
                                                          : mascara_montos());
         }
@@ -269,7 +312,7 @@ private:
         };
         if (n == QLatin1String("total_en_letras")) {
             // spelled by its size: a credit note stores its total below zero
-            double m = std::fabs(columna("total") + columna("monto_igtf"));
+            double m = std::fabs(columna("total") + (grupo_ ? 0 : columna("monto_igtf")));
             texto = monto_en_letras(m);
         } else if (n == QLatin1String("precinto")) {
             const QString p = doc_.tiene_campo(n) ? doc_.texto(n) : QString();
@@ -284,6 +327,8 @@ private:
         } else if (n == QLatin1String("fecha_emision") || n == QLatin1String("fecha_vence")) {
             const QDate f = a_fecha(texto.isEmpty() ? doc_.campo(n) : QVariant(texto));
             texto = f.isValid() ? f.toString(QStringLiteral("dd/MM/yyyy")) : texto;
+        } else if (grupo_) {
+            // a group company's layout has no currency notes
         } else if (n == QLatin1String("dolar_ref")) {
             const double t = columna("dolar_ref");
             bloque.clear();
@@ -341,6 +386,7 @@ private:
 
     Lienzo& l_;
     const Recordset& doc_;
+    bool grupo_ = false;
 };
 
 }  // namespace
@@ -439,7 +485,7 @@ QStringList partir_en_blancos(const QString& v, int w) {
 }
 
 void imprimir_documentos_rango(QPainter& p, QPagedPaintDevice& dispositivo, const QString& tipo_doc, qlonglong desde,
-                               qlonglong hasta) {
+                               qlonglong hasta, ReglasFormato reglas) {
     traspaso().documento_tipo = tipo_doc;
     cerrar_recordsets_formulario();
     Recordset documentos;
@@ -459,7 +505,7 @@ void imprimir_documentos_rango(QPainter& p, QPagedPaintDevice& dispositivo, cons
             primera = false;
             Lienzo lienzo(p, dispositivo);
             ultima_y_renglones() = 0;
-            ImpresorDocumento doc(lienzo, documentos);
+            ImpresorDocumento doc(lienzo, documentos, reglas);
             doc.grupo(0);
             try {
                 doc.renglones(tipo_doc, documentos.campo(QStringLiteral("numero")));
@@ -473,7 +519,7 @@ void imprimir_documentos_rango(QPainter& p, QPagedPaintDevice& dispositivo, cons
     }
 }
 
-void imprimir_documentos_rango(const QString& tipo_doc, qlonglong desde, qlonglong hasta, int) {
+void imprimir_documentos_rango(const QString& tipo_doc, qlonglong desde, qlonglong hasta, int, ReglasFormato reglas) {
     // A range without documents starts no print job (an empty job would still eject a page).
     // (a failing count shows its warning and prints nothing either)
     traspaso().documento_tipo = tipo_doc;
@@ -486,7 +532,7 @@ void imprimir_documentos_rango(const QString& tipo_doc, qlonglong desde, qlonglo
         mostrar_advertencia(QStringLiteral("No se pudo iniciar la impresión"));
         return;
     }
-    imprimir_documentos_rango(p, pr, tipo_doc, desde, hasta);
+    imprimir_documentos_rango(p, pr, tipo_doc, desde, hasta, reglas);
     p.end();
 }
 

@@ -51,13 +51,20 @@ QString texto_numero_formato(double valor, const QString& mascara);
 // footer); empty when the text needs one line.
 QStringList partir_en_blancos(const QString& valor, int longitud);
 
+// Which rules a layout prints by. Grupo: a document of another company of the group, on that
+// company's layout: every amount (quantities and rates too) in the company's amount mask, the
+// detail's texts cut at blanks as the header's are, the amount in words of the total alone, and
+// no item counted from the last detail line, cut to a limit or expanded into the currency notes.
+enum class ReglasFormato { Empresa, Grupo };
+
 // Prints the sales documents of the type numbered from `desde` to `hasta` on the type's layout,
 // one page per document, on the painter (already begun on its device). A failing step shows
 // the warning box with its description and the run goes on.
 void imprimir_documentos_rango(QPainter& p, QPagedPaintDevice& dispositivo, const QString& tipo_doc, qlonglong desde,
-                               qlonglong hasta);
+                               qlonglong hasta, ReglasFormato reglas = ReglasFormato::Empresa);
 // The same on the current printer (impresora_actual()), as one print job. `ignorado` plays no part.
-void imprimir_documentos_rango(const QString& tipo_doc, qlonglong desde, qlonglong hasta, int ignorado);
+void imprimir_documentos_rango(const QString& tipo_doc, qlonglong desde, qlonglong hasta, int ignorado,
+                               ReglasFormato reglas = ReglasFormato::Empresa);
 
 // Vertical position (cm) of the last detail cell printed of the current document.
 double& ultima_y_renglones();

@@ -303,6 +303,7 @@ std::vector<RenglonConversion> cargar_renglones_documento(bool venta, const QStr
         RenglonConversion f;
         f.codigo = rs.texto(QStringLiteral("codart"));
         f.descripcion = rs.texto(QStringLiteral("desc_art"));
+        f.id_renglon = rs.entero_largo(QStringLiteral("id_renglon"));
         almacenes.push_back(a_entero(rs.campo(QStringLiteral("id_cod_alm"))));
         cantidades.emplace_back(rs.doble(QStringLiteral("cantidad")), rs.entero_largo(QStringLiteral("id_renglon")));
         if (venta && cantidades.size() == 1) enlazados = a_entero(rs.campo(QStringLiteral("enlazados"))) != 0;
@@ -603,14 +604,25 @@ ResultadoConversion convertir_compra(const DatosConversion& d)
                 const double cantidad = d.avanzado ? fila.procesar : fila.pendiente;
                 if (cantidad <= 0)
                     continue;
+                // One line per row, copied from the source line the row shows: two source lines
+                // of one code and description stay two lines, not four.
+                QVariantList v{d.tipo_doc, numero, cantidad, d.origen_tipo, d.origen_numero, d.origen_proveedor};
+                QString cual;
+                if (fila.id_renglon > 0) {
+                    cual = QStringLiteral("id_renglon = ?");
+                    v << fila.id_renglon;
+                } else {
+                    cual = QStringLiteral("id_renglon = (SELECT MIN(id_renglon) FROM rencompra WHERE tipo_doc = ? AND numero = ? "
+                                          "AND codprov = ? AND codart = ? AND desc_art = ?)");
+                    v << d.origen_tipo << d.origen_numero << d.origen_proveedor << fila.codigo << fila.descripcion;
+                }
                 c.ejecutar(QStringLiteral("INSERT INTO rencompra (tipo_doc, numero, codprov, cantidad, codart, desc_art, tipo_iva, precio, "
                                           "porc_iva, fecha, id_cc, id_cod_alm, id_ubicacion, maq_id, cod_pre, cant_pre) "
                                           "SELECT ?, ?, codprov, ?, codart, desc_art, tipo_iva, precio, porc_iva, fecha, id_cc, id_cod_alm, "
                                           "id_ubicacion, maq_id, cod_pre, cant_pre FROM rencompra "
-                                          "WHERE tipo_doc = ? AND numero = ? AND codprov = ? AND codart = ? AND desc_art = ? "
-                                          "ORDER BY id_renglon"),
-                           {d.tipo_doc, numero, cantidad, d.origen_tipo, d.origen_numero, d.origen_proveedor, fila.codigo,
-                            fila.descripcion});
+                                          "WHERE tipo_doc = ? AND numero = ? AND codprov = ? AND ") +
+                               cual,
+                           v);
             }
             res.estado_origen = actualizar_status_compras(d.origen_tipo, d.origen_numero, d.origen_proveedor) >= 0
                                     ? QStringLiteral("CANCELADO")
@@ -735,6 +747,7 @@ ResultadoConversion generar_factura_corporativa(const DatosFacturaCorporativa& f
             e.instalador = -1;
             e.cobrador = -1;
             e.descuento = rs.doble(QStringLiteral("descuento"));
+            e.sin_hora_usuario = true;  // the user and the time are this company's, not the target's
             copiar_cliente_faltante(origen, e.tipo, e.codcli);
             guardar_encabezado_venta(e, true);
             const short var_iva = short(rs.entero(QStringLiteral("var_iva")));
@@ -748,7 +761,16 @@ ResultadoConversion generar_factura_corporativa(const DatosFacturaCorporativa& f
                                            "WHERE r.tipo_doc = ? AND r.numero = ? ORDER BY r.id_renglon")
                                 .arg(tabla_empresa(origen, QStringLiteral("renventa"))),
                          {d.origen_tipo, f.pedido_numero});
+            // the rate of a VAT letter at the issue date, from the current company's rates
             QHash<QString, double> tasas;
+            const auto tasa_origen = [&](const QString& letra) {
+                auto t = tasas.constFind(letra);
+                if (t == tasas.constEnd()) {
+                    EnEmpresaGrupo en_origen(origen);
+                    t = tasas.insert(letra, leer_porcentaje_iva(letra, d.fecha));
+                }
+                return *t;
+            };
             QHash<int, int> ubicaciones_venta;  // the sales location of each warehouse, read once
             std::vector<FilaRenventa> filas;
             for (size_t i = 0; !lineas.eof(); lineas.siguiente(), ++i) {
@@ -760,13 +782,7 @@ ResultadoConversion generar_factura_corporativa(const DatosFacturaCorporativa& f
                 const double precio = precios_cirugia[i] != 0 ? precios_cirugia[i] : lineas.doble(QStringLiteral("precio_destino"));
                 FilaRenventa fila = fila_desde_origen(lineas, e, pendientes[i], precio);
                 fila.tipo_iva = lineas.texto(QStringLiteral("iva_destino"));
-                // the rate of the target's letter, from the current company's rates
-                auto tasa = tasas.constFind(fila.tipo_iva);
-                if (tasa == tasas.constEnd()) {
-                    EnEmpresaGrupo en_origen(origen);
-                    tasa = tasas.insert(fila.tipo_iva, leer_porcentaje_iva(fila.tipo_iva, d.fecha));
-                }
-                fila.porc_iva = *tasa;
+                fila.porc_iva = tasa_origen(fila.tipo_iva);  // the target's letter at this company's rate
                 const int almacen = a_entero(lineas.campo(QStringLiteral("alm_destino")));
                 int ubicacion = 0;
                 if (almacen != 0) {
@@ -781,15 +797,8 @@ ResultadoConversion generar_factura_corporativa(const DatosFacturaCorporativa& f
             }
             // the lines in their order, many to a statement
             agregar_renglones_venta(filas);
-            // the totals at this company's rates, as its lines were given
-            const auto tasa_origen = [&](const QString& letra) {
-                auto t = tasas.constFind(letra);
-                if (t == tasas.constEnd()) {
-                    EnEmpresaGrupo en_origen(origen);
-                    t = tasas.insert(letra, leer_porcentaje_iva(letra, d.fecha));
-                }
-                return *t;
-            };
+            // the totals at the rates the lines carry: the general rate of the reduced-rate test
+            // and the reduced rate itself are this company's too
             recalcular_totales_venta_guardada(e.tipo_doc, QString::number(e.numero), d.fecha, var_iva, tasa_origen);
             c.ejecutar(QStringLiteral("UPDATE %1 SET tipo_doca = ?, numeroa = ?, status = 'PROCESADO' WHERE tipo_doc = ? AND numero = ?")
                            .arg(tabla_empresa(origen, QStringLiteral("encventa"))),

@@ -20,6 +20,7 @@ struct RenglonConversion {
     double existencia = 0;   // 3: stock today in the line's warehouse
     double pendiente = 0;    // 4: ordered less what later documents took
     double procesar = 0;     // 5: typed quantity to process
+    qlonglong id_renglon = 0;  // the source line the row shows (0: matched by code and description)
 };
 
 // The source's lines with their stock and pending quantity (sales side by type and number, the

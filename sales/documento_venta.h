@@ -189,6 +189,7 @@ struct EncabezadoVenta {
     // as empty texts)
     bool textos_nulos = false;
     int modo_contador = 0;  // 0 the form's save
+    bool sin_hora_usuario = false;  // a new header leaves hr and usuario empty (written from another company)
     int inicial = 0;
     int ret_islr2 = 0;
     QDate fecha_islr2;

@@ -12,7 +12,7 @@ void imprimir_venta_corporativa(QPainter& p, QPagedPaintDevice& dispositivo, con
 {
     try {
         EnEmpresaGrupo en_empresa(base);
-        imprimir_documentos_rango(p, dispositivo, tipo_doc, desde, hasta);
+        imprimir_documentos_rango(p, dispositivo, tipo_doc, desde, hasta, ReglasFormato::Grupo);
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
     }
@@ -22,7 +22,7 @@ void imprimir_venta_corporativa(const QString& base, const QString& tipo_doc, ql
 {
     try {
         EnEmpresaGrupo en_empresa(base);
-        imprimir_documentos_rango(tipo_doc, desde, hasta, 0);
+        imprimir_documentos_rango(tipo_doc, desde, hasta, 0, ReglasFormato::Grupo);
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
     }

@@ -179,7 +179,13 @@ FrmCerrarDocME::FrmCerrarDocME(QWidget* padre) : QDialog(padre)
             numero_pedido_ = int(a_numero(t.documento_numero));
             DTPDeclaracion->hide();
             declaracion->hide();
-            int dias = dias_creditos(t.documento_proveedor);
+            // the client's credit days: a failed read says so and counts none
+            int dias = 0;
+            try {
+                dias = dias_creditos(t.documento_proveedor);
+            } catch (const ErrorBD& e) {
+                mostrar_advertencia(QString(), e.mensaje());
+            }
             if (dias == 0)
                 dias = int(std::abs(t.fecha_reporte.daysTo(t.fecha_reporte_hasta)));
             DTPVence->setDate(DTPFecha->date().addDays(dias));

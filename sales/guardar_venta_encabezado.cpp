@@ -189,8 +189,8 @@ void columnas_registro(EncabezadoVenta& e, bool nota, const QString& mascara_tip
     poner("fecha_aprobado", e.fecha_aprobado.isNull() ? QVariant() : QVariant(a_fecha(e.fecha_aprobado)));
     poner("td_pre", e.td_pre.trimmed().isEmpty() ? QVariant() : QVariant(e.td_pre));
     poner("nro_pre", e.nro_pre.trimmed().isEmpty() ? QVariant() : QVariant(a_entero(e.nro_pre)));
-    poner("hr", ahora().time().toString(QStringLiteral("HH:mm:ss")));
-    poner("usuario", texto(sesion().usuario_login));
+    poner("hr", e.sin_hora_usuario ? QVariant() : QVariant(ahora().time().toString(QStringLiteral("HH:mm:ss"))));
+    poner("usuario", e.sin_hora_usuario ? QStringLiteral("") : texto(sesion().usuario_login));
 }
 
 }  // namespace

@@ -917,29 +917,7 @@ private slots:
 class PruebaImpresionCert : public QObject {
     Q_OBJECT
 
-    struct Palabra {
-        QString texto;
-        double x = 0, y = 0;  // points from the page's top-left corner
-    };
-    // The words of a PDF with their boxes (pdftotext -bbox of poppler-utils).
-    static QList<Palabra> palabras_pdf(const QString& ruta)
-    {
-        QList<Palabra> r;
-        const QString programa = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-        if (programa.isEmpty())
-            return r;
-        QProcess p;
-        p.start(programa, {QStringLiteral("-bbox"), ruta, QStringLiteral("-")});
-        if (!p.waitForFinished(30000))
-            return r;
-        static const QRegularExpression palabra(
-            QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"[\\d.]+\" yMax=\"[\\d.]+\">([^<]*)</word>"));
-        for (auto m = palabra.globalMatch(QString::fromUtf8(p.readAllStandardOutput())); m.hasNext();) {
-            const auto x = m.next();
-            r.append({x.captured(3), x.captured(1).toDouble(), x.captured(2).toDouble()});
-        }
-        return r;
-    }
+    using Palabra = PalabraPdf;
 
 private slots:
     void init()

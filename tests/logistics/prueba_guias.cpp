@@ -200,6 +200,7 @@ private slots:
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma procesar la guia # 1?"));
         guion().esperar_mensaje(QStringLiteral("Proceso completado se ha generado la guía # 1"));
         g.guardar();
+        QVERIFY(guion().cajas().last().tipo == TipoMensaje::Sencillo);
         QCOMPARE(contar_l(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_guia = 1 AND mi_zona = 'Valencia'")), 2);
         g.Lista->setCurrentItem(g.Lista->topLevelItem(0));
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma Liberar el items seleccionado?"));
@@ -207,6 +208,23 @@ private slots:
         guion().verificar();
         QCOMPARE(g.Lista->topLevelItemCount(), 1);
         QCOMPARE(contar_l(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_guia = 1")), 1);
+    }
+
+    // A listing asked with a company that fails half way keeps its rows and leaves "Guías" enabled;
+    // without a company it stays disabled.
+    void listado_fallido_con_transporte() {
+        EmpresaPrueba e(Esquema::Completa);
+        despachados(1);
+        conexion().ejecutar(conexion().es_mysql() ? QStringLiteral("RENAME TABLE zonas TO zonas_x")
+                                                  : QStringLiteral("ALTER TABLE zonas RENAME TO zonas_x"));
+        FrmGuiaTransporte f;
+        for (const int transporte : {1, 0}) {
+            f.cmbTransporte->setCurrentIndex(transporte);
+            guion().esperar_mensaje();
+            f.VerReporte();
+            guion().verificar();
+            QCOMPARE(f.cmdGuia->isEnabled(), transporte == 1);
+        }
     }
 
     // The printed guide: the carrier block, the number in seven digits, the documents from row
@@ -233,6 +251,12 @@ private slots:
         QCOMPARE(h.texto(5, 68), QStringLiteral("F-21"));
         QCOMPARE(h.numero(6, 86), 231.0);  // 1 + 2 + ... + 21
         QCOMPARE(h.saltos_pagina(), (std::vector<int>{51}));
+        // the carrier's own numbering: a number in seven digits, a text as it stands
+        for (const auto& [cuenta, impreso] : {std::pair{"25", "GUÍA :0000025"}, {"000123", "GUÍA :0000123"}, {"G-77", "GUÍA :G-77"}}) {
+            conexion().ejecutar(QStringLiteral("UPDATE proveedor SET cta_ban = ? WHERE codprov = 'T1'"), {QString::fromLatin1(cuenta)});
+            FrmDTGuia otra;
+            QCOMPARE(otra.hoja().texto(6, 7), QString::fromUtf8(impreso));
+        }
     }
 };
 
@@ -285,6 +309,19 @@ private slots:
         QCOMPARE(r.texto(1, 13), QStringLiteral("A1"));
         QCOMPARE(r.texto(4, 16), QStringLiteral("Totales"));
         QCOMPARE(r.texto(1, 26), QStringLiteral("."));
+        // each sheet's cell font, where no label or heading sets another
+        struct Fuente {
+            const Hoja* hoja;
+            int c, f;
+            const char* nombre;
+            double tamano;
+        };
+        for (const Fuente& x : {Fuente{&l, 9, 15, "Arial", 8.4}, Fuente{&l, 2, 11, "Arial", 8.4}, Fuente{&l, 5, 24, "Arial", 8.4},
+                                Fuente{&r, 2, 8, "MS Sans Serif", 7.8}, Fuente{&r, 5, 13, "MS Sans Serif", 7.8},
+                                Fuente{&r, 2, 13, "MS Sans Serif", 7.8}, Fuente{&r, 2, 5, "Arial", 9}}) {
+            QCOMPARE(x.hoja->estilo(x.c, x.f).fuente, QString::fromLatin1(x.nombre));
+            QCOMPARE(x.hoja->estilo(x.c, x.f).tamano, x.tamano);
+        }
         QStringList encabezado;
         for (const auto& p : f.lineas_encabezado()) encabezado << p.etiqueta + QLatin1Char('=') + p.valor;
         QCOMPARE(encabezado, (QStringList{QStringLiteral("=PEDIDO ALMACÉN"), QStringLiteral("Número=1"), QStringLiteral("Fecha=10/03/2025"),

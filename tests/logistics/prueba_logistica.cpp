@@ -512,6 +512,17 @@ private slots:
         QCOMPARE(traspaso().despacho_dato2, QStringLiteral("Zoe Ruiz"));
         QCOMPARE(traspaso_logistica().despacho_tipo_pedido, 2);
         QCOMPARE(traspaso_logistica().despacho_transporte, QString());
+
+        // a list that cannot be read says why in a plain box and keeps its first item
+        conexion().ejecutar(conexion().es_mysql() ? QStringLiteral("RENAME TABLE chofer TO chofer_x")
+                                                  : QStringLiteral("ALTER TABLE chofer RENAME TO chofer_x"));
+        guion().reiniciar();
+        guion().esperar_mensaje();
+        FrmChofer sin_tabla;
+        QCOMPARE(guion().cajas().size(), 1);
+        QVERIFY(guion().cajas().first().tipo == TipoMensaje::Sencillo);
+        guion().verificar();
+        QCOMPARE(sin_tabla.Lista->topLevelItemCount(), 1);
     }
 };
 

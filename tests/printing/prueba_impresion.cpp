@@ -17,12 +17,15 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMap>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
+
+#include <cmath>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -235,6 +238,51 @@ private slots:
         const QString uno = pdf_actual(QStringLiteral("uno.pdf"));
         imprimir_documentos_rango("FV", 123, 123, 0);
         QVERIFY(texto_pdf(uno).contains(QStringLiteral("Tornillo")));
+    }
+
+    // A document of a company of the group on that company's layout: the detail's text breaks at
+    // blanks and the next line starts below its pieces; quantities take the company's mask; the
+    // footer keeps its own place after the lines; the total alone is spelled; no currency note.
+    void formato_de_empresa_del_grupo() {
+        EmpresaPrueba e(Esquema::Iniciada);
+        preparar_empresa();
+        empresa().formato_numero = QStringLiteral("###,###.000");
+        factura_guardada();
+        Conexion& c = conexion();
+        c.ejecutar("UPDATE renventa SET desc_art = 'TORNILLO DE ACERO FINO' WHERE codart = 'A1'");
+        c.ejecutar("UPDATE encventa SET factor = 5 WHERE tipo_doc = 'FV' AND numero = 123");
+        c.ejecutar("INSERT INTO factura_igtf (fi_td, fi_nro, fi_igtf, fi_monto, fi_porc, fi_adic) VALUES ('FV', 123, 1, 105, 3, 3.15)");
+        guardar_item_formato(item(0, "CABECERA", false, 1, 1));
+        guardar_item_formato(item(0, "dolar_ref", true, 1, 2));
+        guardar_item_formato(item(1, "cantidad", true, 2.5, 5));
+        ItemFormato descripcion = item(1, "desc_art", true, 3, 5);
+        descripcion.longitud = 10;
+        guardar_item_formato(descripcion);
+        ItemFormato total = item(2, "total", true, 18, 1);
+        total.resumen = -1;
+        guardar_item_formato(total);
+        guardar_item_formato(item(2, "total_en_letras", true, 1, 3));
+        const QString ruta = carpeta_temporal() + QStringLiteral("/grupo.pdf");
+        {
+            QPdfWriter pdf(ruta);
+            QPainter p(&pdf);
+            imprimir_documentos_rango(p, pdf, "FV", 123, 123, ReglasFormato::Grupo);
+            p.end();
+        }
+        const QString texto = texto_pdf(ruta).simplified();
+        QVERIFY2(!texto.isEmpty(), "pdftotext (poppler-utils) could not read the printout");
+        double m = 104.9;
+        QVERIFY2(texto.contains(monto_en_letras(m).simplified()), qPrintable(texto));
+        QVERIFY(!texto.contains(QStringLiteral("Bs.")));
+        QMap<QString, double> y;
+        for (const PalabraPdf& w : palabras_pdf(ruta)) y.insert(w.texto, w.y);
+        const double paso = 0.55 * 72 / 2.54;
+        const double base = y.value(QStringLiteral("TORNILLO"), -100);
+        const std::pair<const char*, double> filas[] = {{"2,000", 0}, {"DE", 1}, {"ACERO", 1}, {"FINO", 2}, {"Libro", 3}, {"1,000", 3}};
+        for (const auto& [palabra, pasos] : filas)
+            QVERIFY2(y.contains(palabra) && std::abs(y.value(palabra) - base - pasos * paso) < 0.5, palabra);
+        QVERIFY(std::abs(y.value(QStringLiteral("104,900"), -100) - y.value(QStringLiteral("CABECERA"))) < 0.5);
+        QVERIFY(y.contains(QStringLiteral("5,000")));  // the rate as the number it is
     }
 
     // A range whose read fails at its second document reports the database's error after the

@@ -13,7 +13,9 @@
 #include "core/valores.h"
 
 #include <QDate>
+#include <QList>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QString>
 #include <QVariant>
@@ -125,6 +127,28 @@ inline QString texto_pdf(const QString& ruta) {
     p.start(programa, {QStringLiteral("-layout"), ruta, QStringLiteral("-")});
     if (!p.waitForFinished(30000)) return QString();
     return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The words of a PDF file with the top-left corner of each, in points from the page's corner
+// (pdftotext -bbox); empty when it cannot be read.
+struct PalabraPdf {
+    QString texto;
+    double x = 0, y = 0;
+};
+inline QList<PalabraPdf> palabras_pdf(const QString& ruta) {
+    QList<PalabraPdf> r;
+    const QString programa = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (programa.isEmpty()) return r;
+    QProcess p;
+    p.start(programa, {QStringLiteral("-bbox"), ruta, QStringLiteral("-")});
+    if (!p.waitForFinished(30000)) return r;
+    static const QRegularExpression palabra(
+        QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"[\\d.]+\" yMax=\"[\\d.]+\">([^<]*)</word>"));
+    for (auto m = palabra.globalMatch(QString::fromUtf8(p.readAllStandardOutput())); m.hasNext();) {
+        const auto x = m.next();
+        r.append({x.captured(3), x.captured(1).toDouble(), x.captured(2).toDouble()});
+    }
+    return r;
 }
 
 }  // namespace morvel::prueba::ventas

@@ -49,6 +49,20 @@ void orden_de_compra(const QString& numero, const QStringList& lineas)
     }
 }
 
+// The purchase order OC `origen` of supplier P1 into the invoice FC `numero` with its control number.
+DatosConversion factura_de_compra(const QString& origen, const QString& numero, const QString& control)
+{
+    DatosConversion d;
+    d.origen_tipo = "OC";
+    d.origen_numero = origen;
+    d.origen_proveedor = "P1";
+    d.tipo_doc = "FC";
+    d.numero_texto = numero;
+    d.nro_control_texto = control;
+    d.fecha = d.vence = d.declaracion = kHoy;
+    return d;
+}
+
 }  // namespace
 
 class PruebaConversionDocumentos : public QObject {
@@ -286,14 +300,7 @@ private slots:
         conexion().ejecutar("UPDATE enccompra SET dpro = 1, ncre = 1 WHERE tipo_doc = 'OC' AND numero = 'OC-1'");
         std::vector<RenglonConversion> filas = cargar_renglones_documento(false, "OC", "OC-1", "P1");
         QCOMPARE(filas[0].pendiente, 10.0);
-        DatosConversion d;
-        d.origen_tipo = "OC";
-        d.origen_numero = "OC-1";
-        d.origen_proveedor = "P1";
-        d.tipo_doc = "FC";
-        d.numero_texto = "F-100";
-        d.nro_control_texto = "00-100";
-        d.fecha = d.vence = d.declaracion = kHoy;
+        DatosConversion d = factura_de_compra("OC-1", "F-100", "00-100");
         d.renglones = filas;
         ResultadoConversion r = convertir_compra(d);
         QVERIFY2(r.hecha, qPrintable(r.mensaje));
@@ -327,6 +334,22 @@ private slots:
         r = convertir_compra(d);
         QVERIFY(!r.hecha);
         QCOMPARE(r.mensaje, QStringLiteral("Ya existe el documento FC F-100"));
+    }
+
+    // Two lines of one article and description: each grid row copies the line it shows, once,
+    // with its own price, and the order is fully processed by them.
+    void compra_con_dos_renglones_iguales()
+    {
+        conexion().ejecutar("INSERT INTO proveedor (codprov, nombre) VALUES ('P1', 'SUMINISTROS C.A.')");
+        orden_de_compra("OC-3", {"A1:A:2:100:16", "A1:A:3:90:16"});
+        DatosConversion d = factura_de_compra("OC-3", "F-7", "00-7");
+        d.renglones = cargar_renglones_documento(false, "OC", "OC-3", "P1");
+        const ResultadoConversion r = convertir_compra(d);
+        QVERIFY2(r.hecha, qPrintable(r.mensaje));
+        QCOMPARE(filas_ventas("SELECT codart, cantidad, precio FROM rencompra WHERE tipo_doc = 'FC' AND numero = 'F-7' ORDER BY id_renglon"),
+                 (QStringList{"A1|2|100", "A1|3|90"}));
+        QCOMPARE(filas_ventas("SELECT status, total FROM enccompra WHERE tipo_doc = 'OC' AND numero = 'OC-3'"), QStringList{"CANCELADO|0"});
+        QCOMPARE(valor_ventas("SELECT total FROM enccompra WHERE tipo_doc = 'FC' AND numero = 'F-7'").toDouble(), 545.2);
     }
 
     void aprobacion()

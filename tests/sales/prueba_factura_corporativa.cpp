@@ -157,6 +157,9 @@ private slots:
                                   .arg(enc)),
                  QStringList{"J|301234567|630|100.8|730.8|PS|" + QString::number(pedido) + "|PS|" + QString::number(pedido) +
                              "|1|Galpón 3|PENDIENTE"});
+        // written from another company: no time or user of its own
+        QCOMPARE(filas_ventas(QStringLiteral("SELECT hr IS NULL, usuario FROM %1 WHERE tipo_doc = 'FV' AND numero = 1").arg(enc)),
+                 QStringList{"1|"});
         // the client copied with the target's next code
         QCOMPARE(filas_ventas(QStringLiteral("SELECT tipo, codigo, razonsocial, codcli FROM %1 ORDER BY codcli")
                                   .arg(tabla_empresa(destino, "clientes"))),
@@ -274,6 +277,28 @@ private slots:
         guion().verificar();
         // the sales form's question answers without a box
         QCOMPARE(consultar_pedido_facturado_corporativo("PS", pedido), QString());
+    }
+
+    // The client's credit days cannot be read: the load says so, counts the order's own days and
+    // still lists the series.
+    void dias_de_credito_ilegibles()
+    {
+        Traspaso& t = traspaso();
+        t.documento_tipo = "PS";
+        t.documento_numero = QString::number(pedido);
+        t.documento_proveedor = "J 301234567";
+        t.fecha_reporte = kHoy;
+        t.fecha_reporte_hasta = kHoy.addDays(5);
+        contexto_menu().modo_consulta = -1;
+        conexion().ejecutar(conexion().es_mysql() ? QStringLiteral("RENAME TABLE clientes TO clientes_x")
+                                                  : QStringLiteral("ALTER TABLE clientes RENAME TO clientes_x"));
+        guion().esperar_mensaje();
+        FrmCerrarDocME f;
+        guion().verificar();
+        QCOMPARE(f.DTPVence->date(), f.DTPFecha->date().addDays(5));
+        QVERIFY(f.cmbtipodoc->count() > 0);
+        conexion().ejecutar(conexion().es_mysql() ? QStringLiteral("RENAME TABLE clientes_x TO clientes")
+                                                  : QStringLiteral("ALTER TABLE clientes_x RENAME TO clientes"));
     }
 
     void fallo_en_el_inventario_destino_no_deja_nada()
@@ -439,7 +464,23 @@ private slots:
         QVERIFY(f.fpGrid->item(1, 0)->font().strikeOut());
         conexion().ejecutar(QStringLiteral("INSERT INTO %1 SELECT * FROM articulos WHERE codigo = 'B1'")
                                 .arg(tabla_empresa(destino, "articulos")));
+        // the target's series for a user with a branch of the current company: its fiscal sales
+        // types and its sales delivery-note types, whatever their branch (a purchase-side one would
+        // put a sales invoice under a purchase type)
+        conexion().ejecutar(QStringLiteral("INSERT INTO %1 (td_tipo, td_desc, td_aplica, td_venta, td_fiscal, td_ne, campus) "
+                                           "VALUES ('RC', 'Recepción', '', 0, 0, -1, 9)")
+                                .arg(tabla_empresa(destino, "tipo_doc")));
+        sesion().usuario_sede = 4;
         f.empresa_elegida(destino);
+        sesion().usuario_sede = 0;
+        QStringList series;
+        for (int i = 0; i < f.cmbtipodoc->count(); ++i) series << f.cmbtipodoc->itemText(i);
+        series.sort();
+        QStringList esperadas = filas_ventas(QStringLiteral("SELECT td_tipo FROM %1 WHERE td_venta = -1 AND (td_fiscal = -1 OR td_ne = -1)")
+                                                 .arg(tabla_empresa(destino, "tipo_doc")));
+        esperadas.sort();
+        QVERIFY(!esperadas.contains("RC"));
+        QCOMPARE(series, esperadas);
         QVERIFY(f.cmdAdd->isEnabled());
         f.cmbtipodoc->setCurrentText("FV");
         QCOMPARE(f.txtNrofact->text(), QStringLiteral("(Nuevo)"));
