@@ -504,22 +504,31 @@ ResultadoConversion convertir_venta_por_cantidades(const DatosConversion& d)
             EncabezadoVenta e = encabezado_desde_origen(rs, d, numero, numcontrol);
             const QString clave = e.tipo + QLatin1Char(' ') + e.codcli;
             const double porc_dcto = e.porc_dcto;
-            // The source's lines, read once, by code and description.
+            // The source's lines, read once: each grid row copies the one line it shows (two lines
+            // of one code and description are two rows); a row that names no line, those of its
+            // code and description.
+            QHash<qlonglong, FilaRenventa> por_id;
             QHash<QString, std::vector<FilaRenventa>> por_clave;
             {
                 Recordset lineas;
                 lineas.abrir(c, QStringLiteral("SELECT * FROM renventa WHERE tipo_doc = ? AND numero = ? ORDER BY id_renglon"),
                              {d.origen_tipo, e.numeroa});
-                for (; !lineas.eof(); lineas.siguiente())
-                    por_clave[lineas.texto(QStringLiteral("codart")) + QChar(1) + lineas.texto(QStringLiteral("desc_art"))].push_back(
-                        fila_desde_origen(lineas, e, 0, lineas.doble(QStringLiteral("precio"))));
+                for (; !lineas.eof(); lineas.siguiente()) {
+                    const FilaRenventa f = fila_desde_origen(lineas, e, 0, lineas.doble(QStringLiteral("precio")));
+                    por_id.insert(lineas.entero_largo(QStringLiteral("id_renglon")), f);
+                    por_clave[lineas.texto(QStringLiteral("codart")) + QChar(1) + lineas.texto(QStringLiteral("desc_art"))].push_back(f);
+                }
             }
             double neto = 0, exento = 0, gravado = 0, iva = 0;
             std::vector<FilaRenventa> nuevas;
             for (const RenglonConversion& fila : d.renglones) {
                 if (fila.procesar <= 0)
                     continue;
-                for (FilaRenventa f : por_clave.value(fila.codigo + QChar(1) + fila.descripcion)) {
+                const auto propia = por_id.constFind(fila.id_renglon);
+                const std::vector<FilaRenventa> origen = fila.id_renglon > 0 && propia != por_id.cend()
+                                                             ? std::vector<FilaRenventa>{*propia}
+                                                             : por_clave.value(fila.codigo + QChar(1) + fila.descripcion);
+                for (FilaRenventa f : origen) {
                     // The document discount is taken once, in each line's amount.
                     const double monto = fila.procesar * f.precio * (1 - porc_dcto / 100);
                     neto += monto;

@@ -171,6 +171,24 @@ private slots:
         QVERIFY(actualizar_status_ventas("PS", nro) >= 0);
     }
 
+    // Two lines of one code and description: each row of the grid copies its own line, once.
+    void por_cantidades_con_dos_renglones_iguales()
+    {
+        const int ps = guardar_presupuesto({linea("A1", 2, 100, "A", 16, d_.almacen), linea("A1", 3, 90, "A", 16, d_.almacen)});
+        const QString nro = QString::number(ps);
+        std::vector<RenglonConversion> filas = cargar_renglones_documento(true, "PS", nro, "J 301234567");
+        QCOMPARE(int(filas.size()), 2);
+        filas[0].procesar = 2;
+        filas[1].procesar = 1;
+        const ResultadoConversion r = convertir_venta_por_cantidades(conversion(nro, "FV", filas));
+        QVERIFY2(r.hecha, qPrintable(r.mensaje));
+        QCOMPARE(filas_ventas("SELECT codart, cantidad, precio FROM renventa WHERE tipo_doc = 'FV' AND numero = 1 ORDER BY id_renglon"),
+                 (QStringList{"A1|2|100", "A1|1|90"}));
+        // 200 + 90 at 16 %
+        QCOMPARE(filas_ventas("SELECT subtotal, tiva, total FROM encventa WHERE tipo_doc = 'FV' AND numero = 1"),
+                 QStringList{"290|46.4|336.4"});
+    }
+
     // A conversion by quantities numbered by its type's counter and by its pool: the new header
     // carries the source's modality, driver, factor and seller and the totals of its lines in its
     // row; the counter, or the pool row, takes the control number, nothing else moves.
