@@ -4,8 +4,10 @@
 #include "core/db/recordset.h"
 #include "core/db/tabla_valores.h"
 #include "core/db/unidad_trabajo.h"
+#include "core/entorno.h"
 #include "core/negocio/existencias.h"
 #include "core/numeros.h"
+#include "core/permisos.h"
 #include "core/rutinas/empresa_cierres.h"
 #include "core/rutinas/sql_comun.h"
 #include "core/sesion.h"
@@ -14,6 +16,7 @@
 #include "core/traspaso_produccion.h"
 #include "inventory/almacenes.h"
 #include "inventory/existencia_fecha.h"
+#include "inventory/lote_documentos.h"
 #include "inventory/movimientos.h"
 #include "inventory/movimientos_manuales.h"
 #include "production/rutinas_produccion.h"
@@ -21,8 +24,10 @@
 #include <QHash>
 #include <QStringList>
 
+#include <array>
 #include <functional>
 #include <optional>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -979,14 +984,54 @@ void reescalar_materiales_produccion(ProduccionDiaria& p, double q, bool regla_d
     }
 }
 
-void anular_produccion_diaria(int mi_id, int almacen, const QString& motivo) {
+void anular_produccion_diaria(int mi_id, int almacen, const QString& motivo_dado) {
     if (mi_id <= 0) return;
     if (produccion_contabilizada(mi_id, almacen)) throw ErrorBD(kContabilizado);
+    const QString motivo =
+        motivo_dado.trimmed().isEmpty() ? QStringLiteral("No especifico el motivo de la anulación") : motivo_dado;
+    const QDate fecha = hoy();
     Conexion& c = conexion();
+    const auto auditar_anulacion = [](int id, const QString& almacen_texto) {
+        registrar_auditoria(QStringLiteral("Anuló Producción Diaria Mov ") + sesion().dialecto_delimitador_fecha + QString::number(id) +
+                                QLatin1Char(' ') + almacen_texto,
+                            nullptr);
+    };
     unidad_de_trabajo(c, [&] {
-        anular_movimiento(mi_id, almacen, 1, motivo, buscar_descripcion_almacen(almacen));
-        c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_producido = 0 WHERE mid_id_mov = ? AND mid_cod_alm = ? AND mid_tipo_mov = 1"),
+        std::set<QString> articulos;
+        const auto recoger = [&](int id, int alm, int signo) {
+            Recordset rs;
+            rs.abrir(QStringLiteral("SELECT DISTINCT mid_cod_art FROM det_mov_inv WHERE mid_id_mov = ? AND mid_cod_alm = ? AND mid_tipo_mov = ?"),
+                     {id, alm, signo});
+            for (; !rs.eof(); rs.siguiente()) articulos.insert(rs.texto(QStringLiteral("mid_cod_art")));
+        };
+        // The entry: annulled, its lines no longer counting nor producing.
+        anular_encabezado_movimiento({mi_id, almacen, 1}, fecha, motivo);
+        auditar_anulacion(mi_id, buscar_descripcion_almacen(almacen));
+        recoger(mi_id, almacen, 1);
+        c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_producido = 0, mid_cantidad = 0, mid_precio = 0 "
+                                  "WHERE mid_id_mov = ? AND mid_cod_alm = ? AND mid_tipo_mov = 1"),
                    {mi_id, almacen});
+        // The movements linked to it (its consumption, the consumption added later): annulled,
+        // their lines no longer counting.
+        std::vector<std::array<int, 3>> enlazados;
+        {
+            Recordset rs;
+            rs.abrir(QStringLiteral("SELECT mi_id, mi_cod_alm, mi_tipo_mov FROM enc_mov_inv WHERE mi_id_rel = ? AND mi_cod_alm_rel = ?"),
+                     {mi_id, almacen});
+            for (; !rs.eof(); rs.siguiente())
+                enlazados.push_back({rs.entero(QStringLiteral("mi_id")), rs.entero(QStringLiteral("mi_cod_alm")),
+                                     rs.entero(QStringLiteral("mi_tipo_mov"))});
+        }
+        for (const auto& m : enlazados) {
+            anular_encabezado_movimiento(m, fecha, motivo);
+            auditar_anulacion(m[0], buscar_descripcion_almacen(m[1]));
+            recoger(m[0], m[1], m[2]);
+            c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_cantidad = 0, mid_precio = 0 "
+                                      "WHERE mid_id_mov = ? AND mid_cod_alm = ? AND mid_tipo_mov = ?"),
+                       {m[0], m[1], m[2]});
+        }
+        // The stored stock of the articles follows their lines, which no longer count.
+        for (const QString& codigo : articulos) actualizar_existencia_articulo(codigo);
     });
 }
 

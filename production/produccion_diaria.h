@@ -135,11 +135,13 @@ void marcar_materiales_fijos(std::vector<MaterialProduccion>& materiales, int fo
 // off; a base not above 0 counts 1). Rows of articles in neither keep their quantity.
 void reescalar_materiales_produccion(ProduccionDiaria& p, double q, bool regla_de_tres);
 
-// Annuls the run whose product entry is mi_id in `almacen`: the entry (its produced quantity
-// zeroed too) and every movement linked to it, through the stock engine's annulment, which
-// rewrites the stored stock and average cost of the articles touched. An empty reason becomes
-// "No especifico el motivo de la anulación". One unit of work. A run posted to accounting is
-// refused (ErrorBD "Movimiento contabilizado no puede ser eliminado").
+// Annuls the run whose product entry is mi_id in `almacen`: the entry (date, "ANULADO", reason;
+// its lines' quantity, price and produced quantity 0) and every movement linked to it (the same
+// header columns; its lines' quantity and price 0), one audit row each ("Anuló Producción Diaria
+// Mov ", the dialect's delimiter, the number, a blank, the warehouse). Labour records, requests
+// and the articles' average cost are left as they are; their stored stock follows the lines. An
+// empty reason becomes "No especifico el motivo de la anulación". One unit of work. A run posted
+// to accounting is refused (ErrorBD "Movimiento contabilizado no puede ser eliminado").
 void anular_produccion_diaria(int mi_id, int almacen, const QString& motivo);
 
 }  // namespace morvel

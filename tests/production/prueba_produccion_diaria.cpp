@@ -261,7 +261,23 @@ private slots:
         QCOMPARE(cantidad_producida_orden(x.orden), 4.0);
         QCOMPARE(contar_prod(QStringLiteral("SELECT existencia FROM articulos WHERE codigo = 'HAR'")), 6);
 
+        // A labour record that names the entry stays as it is.
+        const int mo = mano_obra_prod(kDia, 5, QVariant(), QTime(8, 0), QTime(9, 0), 1, 0, QStringLiteral("PROCESADO"), QString(),
+                                      QVariant(), QString());
+        conexion().ejecutar(QStringLiteral("UPDATE mano_obra SET mo_id_mov = ?, mo_alm = ? WHERE mo_id = ?"), {r.mi_id, x.a, mo});
+
         anular_produccion_diaria(r.mi_id, x.a, QString());
+        // One audit row per movement annulled, each naming the form, the number and its warehouse.
+        QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ?"),
+                             {QStringLiteral("Anuló Producción Diaria Mov ") + sesion().dialecto_delimitador_fecha +
+                              QString::number(r.mi_id) + QStringLiteral(" Planta")}),
+                 1);
+        QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Anuló Producción Diaria Mov %'")),
+                 3);
+        QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Anuló Producción Diaria Mov %Depósito'")),
+                 1);
+        QCOMPARE(valor_prod(QStringLiteral("SELECT mo_status FROM mano_obra WHERE mo_id = ?"), {mo}).toString(), QStringLiteral("PROCESADO"));
+        QCOMPARE(contar_prod(QStringLiteral("SELECT mo_id_mov FROM mano_obra WHERE mo_id = ?"), {mo}), r.mi_id);
         // The entry and both exits are annulled with the default reason; nothing counts any more.
         QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_status = 'ANULADO' "
                                             "AND mi_motivo = 'No especifico el motivo de la anulación'")),
