@@ -502,11 +502,14 @@ void FrmProDia::cargar() {
             // The stored operators, so that a save keeps them (a run loaded by its entry read them
             // with it).
             produccion_operaciones() = derivada ? cargar_operadores_movimiento(entrada_, almacen_entrada_) : p.operadores_con_trabajador;
+            // a derived run, whichever way it is opened, shows its box ticked
+            if (p.derivados) {
+                chkDerivados->setChecked(true);
+                cambiar_derivados();
+            }
             if (derivada) {
                 uuid_ = p.uuid;
                 cantidad_anterior_ = p.producido;
-                chkDerivados->setChecked(true);
-                cambiar_derivados();
                 // the derived articles fixed in the run's formula
                 marcar_materiales_fijos(p.materiales, p.op_id > 0 ? buscar_batch_orden_produccion(p.op_id) : p.batch);
             }

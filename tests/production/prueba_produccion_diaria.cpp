@@ -396,6 +396,17 @@ private slots:
         QCOMPARE(g.txtNro->text(), QString::number(entrada));
         QCOMPARE(g.grilla().filas(), 1);
         QCOMPARE(g.cmbDpto->currentIndex(), 1);
+        QVERIFY(!g.chkDerivados->isChecked());
+        {
+            // An entry flagged derived, opened by its number, shows its box ticked.
+            conexion().ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_der = ? WHERE mi_id = ? AND mi_cod_alm = ? AND mi_tipo_mov = 1"),
+                                {sesion().dialecto_verdadero, entrada, x.a});
+            FrmProDia h;
+            h.cargar();
+            QVERIFY(h.chkDerivados->isChecked());
+            conexion().ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_der = 0 WHERE mi_id = ? AND mi_cod_alm = ? AND mi_tipo_mov = 1"),
+                                {entrada, x.a});
+        }
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma ANULAR el Movimiento?"));
         guion().responder_entrada(std::nullopt);
         guion().esperar_mensaje(QStringLiteral("Proceso realizado con Éxito!!"));
