@@ -540,7 +540,6 @@ void FrmProDia::cargar() {
             p.op_id = orden;
             // the warehouse the opener proposes, else the order's
             p.almacen = t.almacen_actual > 0 ? t.almacen_actual : o.op_alm;
-            p.trabajador = o.op_trab;
             p.batch = o.op_batch;
             p.codigo = o.op_art;
             const double pendiente = std::max(0.0, o.op_cant - o.producido);
@@ -562,8 +561,12 @@ void FrmProDia::cargar() {
             rs.abrir(QStringLiteral("SELECT descripcion FROM articulos WHERE codigo = ?"), {p.codigo});
             txtDescArt->setText(rs.eof() ? p.descripcion : rs.texto(QStringLiteral("descripcion")));
         }
-        txtCodigo->setText(p.batch > 0 ? QString::number(p.batch) : QString());
-        if (p.batch > 0 && p.op_id <= 0) txtDescrip->setText(describir_formula_produccion(p.batch));
+        // The formula box names a run's formula only when it has no order (a run of an order takes
+        // its materials from the order's lines).
+        if (p.op_id <= 0) {
+            txtCodigo->setText(p.batch > 0 ? QString::number(p.batch) : QString());
+            if (p.batch > 0) txtDescrip->setText(describir_formula_produccion(p.batch));
+        }
         cmbAlmacen->setCurrentIndex(std::max(0, cmbAlmacen->findData(p.almacen)));
         elegir_clave(cmbDpto, p.dpto);
         elegir_clave(cmbClas, p.tarea);
@@ -614,12 +617,8 @@ void FrmProDia::leer(ProduccionDiaria& p) const {
         p.materiales.push_back(m);
     }
     p.eliminados = eliminados_;
-    // The run's own operator, unless the operators window lists that worker, and the others.
-    p.operadores.clear();
-    bool propio = false;
-    for (const OperadorProduccion& o : produccion_operaciones()) propio = propio || o.trabajador == p.trabajador;
-    if (!propio) p.operadores.push_back({p.trabajador, p.tarea, 0});
-    for (const OperadorProduccion& o : produccion_operaciones()) p.operadores.push_back(o);
+    // The operators the operators window lists (the run's worker is its header's, not one of them).
+    p.operadores = produccion_operaciones();
 }
 
 void FrmProDia::guardar() {
@@ -826,7 +825,6 @@ void FrmProDia::cargar_orden_caja() {
         txtDescArt->setText(rs.eof() ? QString() : rs.texto(QStringLiteral("descripcion")));
         if (!rs.eof()) elegir_clave(cmbMaquina, rs.entero(QStringLiteral("enc_maq")));
         rs.cerrar();
-        txtCodigo->setText(tp.produccion_batch > 0 ? QString::number(tp.produccion_batch) : QString());
         calcular_cantidad_real();
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());

@@ -359,14 +359,18 @@ private slots:
         sesion().usuario_tipo_codigo = QStringLiteral("V;1");
         menu_codigo_actual() = QStringLiteral("09.005");
 
-        // A new run for the order: its product, warehouse (none proposed), worker, pending quantity and materials.
+        // A new run for the order: its product, warehouse (none proposed), pending quantity and
+        // materials; the operator is typed (the order's responsible is not proposed) and the formula
+        // box stays empty (the materials are the order's).
         traspaso_produccion().produccion_orden_numero = x.orden;
         traspaso().movimiento_inventario_id = 0;
         traspaso().almacen_actual = 0;
         FrmProDia f;
         f.cargar();
         QCOMPARE(f.txtcodart->text(), QStringLiteral("PT"));
-        QCOMPARE(f.txtNombre->text(), QStringLiteral("Ana Pérez"));
+        QVERIFY(f.txtCodTrab->text().isEmpty() && f.txtNombre->text().isEmpty());
+        QVERIFY(f.txtCodigo->text().isEmpty());
+        f.txtCodTrab->setText(QStringLiteral("5"));
         QCOMPARE(f.cmbAlmacen->currentData().toInt(), x.a);
         QCOMPARE(f.grilla().filas(), 1);
         QCOMPARE(f.grilla().numero(4, 1), 10.0);
@@ -385,6 +389,8 @@ private slots:
         f.guardar();
         const int entrada = contar_prod(QStringLiteral("SELECT mi_id FROM enc_mov_inv WHERE mi_nro_op = ? AND mi_tipo_mov = 1"), {x.orden});
         QVERIFY(entrada > 0);
+        // No operator was listed: the run's worker is only its header's.
+        QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM oper_prod WHERE opp_mov = ?"), {entrada}), 0);
         QCOMPARE(cantidad_producida_orden(x.orden), 5.0);
         QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("HAR"), QDate::currentDate(), x.a), 5.0);
 
@@ -492,7 +498,7 @@ private slots:
         QTest::keyClick(f.txtCodTrab, Qt::Key_Return);
         QCOMPARE(tipo, 10);
         QCOMPARE(f.txtCodTrab->text(), QStringLiteral("999"));
-        QCOMPARE(f.txtNombre->text(), QStringLiteral("Ana Pérez"));
+        QVERIFY(f.txtNombre->text().isEmpty());  // as it was: the order's responsible is not proposed
         QCOMPARE(f.cmbDpto->currentIndex(), 0);
         f.txtCodTrab->setText(QStringLiteral("Luis"));
         QTest::keyClick(f.txtCodTrab, Qt::Key_Return);
