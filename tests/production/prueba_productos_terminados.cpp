@@ -276,6 +276,14 @@ private slots:
         QCOMPARE(contar_prod(QStringLiteral("SELECT mi_id_des + mi_alm_des FROM enc_mov_inv WHERE mi_id = ? AND mi_tipo_mov = 1"), {r.mi_id}), 0);
         QCOMPARE(en(x.origen), 5.0);
         QCOMPARE(en(x.defectos), 0.0);
+        // One audit row; the annulled line keeps its prices and the header takes no reason.
+        const auto anulaciones = [] { return contar_prod(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Anul%'")); };
+        QCOMPARE(anulaciones(), 1);
+        QCOMPARE(linea(defectuosa, x.defectos, 1, "mid_precio"), 4.0);
+        QVERIFY(valor_prod(QStringLiteral("SELECT mi_motivo FROM enc_mov_inv WHERE mi_id = ? AND mi_cod_alm = ? AND mi_tipo_mov = 1"),
+                           {defectuosa, x.defectos})
+                    .toString()
+                    .isEmpty());
 
         // A new defective entry, then the whole registration annulled: three movements.
         QVERIFY(cargar_productos_terminados(r.mi_id, x.destino, g));
@@ -298,6 +306,10 @@ private slots:
         QCOMPARE(en(x.destino), 0.0);
         QCOMPARE(existencia_guardada(), 10.0);
         QCOMPARE(promedio(), 4.0);
+        QCOMPARE(anulaciones(), 2);  // one for the whole registration
+        QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE ?"),
+                             {QStringLiteral("Anuló % Mov ") + QString::number(r.mi_id) + QStringLiteral(" Despacho Cantidad 5")}),
+                 1);
     }
 
     void formulario_y_lista() {
