@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 #include "core/db/conexion.h"
 #include "core/entorno.h"
@@ -25,6 +26,7 @@
 #include "production/frm_pt.h"
 #include "production/productos_terminados.h"
 #include "tests/production/datos_produccion.h"
+#include "tests/support/lector_xlsx.h"
 #include "tests/support/morvel_test.h"
 
 using namespace morvel;
@@ -390,6 +392,16 @@ private slots:
         guion().responder_modal([](QDialog&) { return 0; });
         QVERIFY(l.imprimir());
         QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Entr%Productos Terminados'")), 0);
+        // F7 exports the report sheet: its heading, the line from row 7 and the totals.
+        {
+            QTemporaryDir dir;
+            guion().responder_carpeta(dir.path()).esperar_mensaje(QStringLiteral("Documento generado"));
+            const QString archivo = l.exportar();
+            guion().verificar();
+            const auto celdas = celdas_xlsx(archivo);
+            QCOMPARE(celdas.value(QStringLiteral("D7")).valor, QStringLiteral("PT Pan"));
+            QCOMPARE(celdas.value(QStringLiteral("F8")).valor, QStringLiteral("Totales"));
+        }
         l.txtcodart->clear();
 
         traspaso().movimiento_inventario_id = mi_id;
