@@ -985,32 +985,36 @@ void reescalar_materiales_produccion(ProduccionDiaria& p, double q, bool regla_d
     }
 }
 
-void anular_produccion_diaria(int mi_id, int almacen, const QString& motivo_dado) {
-    if (mi_id <= 0) return;
-    if (produccion_contabilizada(mi_id, almacen)) throw ErrorBD(kContabilizado);
+void anular_movimientos_produccion(int mi_id, int almacen, const QString& motivo_dado, const QString& titulo_formulario,
+                                   bool producido) {
     const QString motivo =
         motivo_dado.trimmed().isEmpty() ? QStringLiteral("No especifico el motivo de la anulación") : motivo_dado;
     const QDate fecha = hoy();
     Conexion& c = conexion();
-    const auto auditar_anulacion = [](int id, const QString& almacen_texto) {
-        registrar_auditoria(QStringLiteral("Anuló Producción Diaria Mov ") + sesion().dialecto_delimitador_fecha + QString::number(id) +
-                                QLatin1Char(' ') + almacen_texto,
+    const auto auditar_anulacion = [&](int id, const QString& almacen_texto) {
+        traspaso().auditoria_accion = QStringLiteral("Anuló");
+        registrar_auditoria(QStringLiteral("Anuló ") + titulo_formulario + QStringLiteral(" Mov ") + sesion().dialecto_delimitador_fecha +
+                                QString::number(id) + QLatin1Char(' ') + almacen_texto,
                             nullptr);
     };
     unidad_de_trabajo(c, [&] {
-        std::set<QString> articulos;
+        std::set<QString> articulos, entradas;
         const auto recoger = [&](int id, int alm, int signo) {
             Recordset rs;
             rs.abrir(QStringLiteral("SELECT DISTINCT mid_cod_art FROM det_mov_inv WHERE mid_id_mov = ? AND mid_cod_alm = ? AND mid_tipo_mov = ?"),
                      {id, alm, signo});
-            for (; !rs.eof(); rs.siguiente()) articulos.insert(rs.texto(QStringLiteral("mid_cod_art")));
+            for (; !rs.eof(); rs.siguiente()) {
+                articulos.insert(rs.texto(QStringLiteral("mid_cod_art")));
+                if (signo == 1) entradas.insert(rs.texto(QStringLiteral("mid_cod_art")));
+            }
         };
-        // The entry: annulled, its lines no longer counting nor producing.
+        // The entry: annulled, its lines no longer counting (nor producing, for a run).
         anular_encabezado_movimiento({mi_id, almacen, 1}, fecha, motivo);
         auditar_anulacion(mi_id, buscar_descripcion_almacen(almacen));
         recoger(mi_id, almacen, 1);
-        c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_producido = 0, mid_cantidad = 0, mid_precio = 0 "
-                                  "WHERE mid_id_mov = ? AND mid_cod_alm = ? AND mid_tipo_mov = 1"),
+        c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_cantidad = 0, mid_precio = 0") +
+                       (producido ? QStringLiteral(", mid_producido = 0") : QString()) +
+                       QStringLiteral(" WHERE mid_id_mov = ? AND mid_cod_alm = ? AND mid_tipo_mov = 1"),
                    {mi_id, almacen});
         // The movements linked to it (its consumption, the consumption added later): annulled,
         // their lines no longer counting.
@@ -1031,9 +1035,17 @@ void anular_produccion_diaria(int mi_id, int almacen, const QString& motivo_dado
                                       "WHERE mid_id_mov = ? AND mid_cod_alm = ? AND mid_tipo_mov = ?"),
                        {m[0], m[1], m[2]});
         }
-        // The stored stock of the articles follows their lines, which no longer count.
+        // The stored stock of the articles, and the average cost of those that entered, follow
+        // their lines, which no longer count.
         for (const QString& codigo : articulos) actualizar_existencia_articulo(codigo);
+        for (const QString& codigo : entradas) restablecer_costo_promedio(codigo);
     });
+}
+
+void anular_produccion_diaria(int mi_id, int almacen, const QString& motivo) {
+    if (mi_id <= 0) return;
+    if (produccion_contabilizada(mi_id, almacen)) throw ErrorBD(kContabilizado);
+    anular_movimientos_produccion(mi_id, almacen, motivo, QStringLiteral("Producción Diaria"), true);
 }
 
 }  // namespace morvel
