@@ -494,9 +494,24 @@ void FrmProDia::cargar() {
         Traspaso& t = traspaso();
         ProduccionDiaria p;
         const QString uuid = traspaso_produccion().produccion_uuid.trimmed();
-        const bool derivada = !uuid.isEmpty() && cargar_produccion_derivada(uuid, p);
+        bool derivada = !uuid.isEmpty() && cargar_produccion_derivada(uuid, p);
         bool por_entrada = false;  // a run loaded by its entry, which read its worker's name with it
-        if (derivada || (por_entrada = t.movimiento_inventario_id > 0 && cargar_produccion_diaria(t.movimiento_inventario_id, t.almacen_actual, p))) {
+        if (!derivada && t.movimiento_inventario_id > 0) {
+            por_entrada = cargar_produccion_diaria(t.movimiento_inventario_id, t.almacen_actual, p);
+            // An entry of a derived run opened by its number (from its order's produced list): the
+            // run it belongs to, by its identifier, as its save and annulment address it.
+            if (por_entrada && p.derivados && !p.uuid.isEmpty()) {
+                const QString propio = p.uuid;
+                ProduccionDiaria corrida;
+                if (cargar_produccion_derivada(propio, corrida)) {
+                    p = std::move(corrida);
+                    traspaso_produccion().produccion_uuid = propio;
+                    derivada = true;
+                    por_entrada = false;
+                }
+            }
+        }
+        if (derivada || por_entrada) {
             entrada_ = p.mi_id;
             almacen_entrada_ = p.almacen;
             // The stored operators, so that a save keeps them (a run loaded by its entry read them

@@ -796,7 +796,7 @@ bool cargar_produccion_diaria(int mi_id, int almacen, ProduccionDiaria& p) {
     // (the header's columns the run takes, and its worker with it, as buscar_trabajador_produccion
     // reads the worker of a number)
     rs.abrir(QStringLiteral("SELECT e.mi_fecha, e.mi_hini, e.mi_hfin, e.mi_ffin, e.mi_horad, e.mi_maq, e.mi_id_trab, e.mi_nro_op, "
-                            "e.mi_dpto, e.mi_tarea, e.mi_batch, e.mi_comentario, e.mi_id_ra, e.mi_der, d.mid_cod_art, d.mid_desc_art, "
+                            "e.mi_dpto, e.mi_tarea, e.mi_batch, e.mi_comentario, e.mi_id_ra, e.mi_der, e.mi_uuid, d.mid_cod_art, d.mid_desc_art, "
                             "d.mid_cantidad, d.mid_producido, d.mid_nro_lote, t.id_trabajador AS trabajador_id, "
                             "t.nombre AS trabajador_nombre, t.apellido AS trabajador_apellido "
                             "FROM enc_mov_inv e INNER JOIN det_mov_inv d ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm "
@@ -826,6 +826,7 @@ bool cargar_produccion_diaria(int mi_id, int almacen, ProduccionDiaria& p) {
     p.lote = rs.texto(QStringLiteral("mid_nro_lote"));
     p.ajuste = a_entero(rs.campo(QStringLiteral("mi_id_ra")));
     p.derivados = a_entero(rs.campo(QStringLiteral("mi_der"))) != 0;
+    p.uuid = rs.texto(QStringLiteral("mi_uuid")).trimmed();
     if (p.trabajador > 0 && rs.entero(QStringLiteral("trabajador_id")) > 0)
         p.nombre_trabajador = rs.texto(QStringLiteral("trabajador_nombre")).trimmed() + QLatin1Char(' ') +
                               rs.texto(QStringLiteral("trabajador_apellido")).trimmed();
