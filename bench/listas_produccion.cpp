@@ -217,7 +217,7 @@ double suelo_impresion(const std::vector<FilaContinua>& filas, const Hoja& impre
         int r = 6;
         for (const FilaContinua& f : filas) {
             ++r;
-            const QString nota = ((f.orden > 0 ? QString::number(f.orden) : QString()) + QLatin1Char(' ') +
+            const QString nota = ((f.orden_nula ? QString() : QString::number(f.orden)) + QLatin1Char(' ') +
                                   f.vencimiento.toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char(' ') + f.comentario)
                                      .trimmed();
             h.escribir_texto(1, r, QString::number(f.mi_id));

@@ -172,20 +172,18 @@ void recoger(Afectados& a, int mi_id, int almacen, int signo) {
     if (signo == 1) articulos_de(mi_id, almacen, signo, a.entradas);
 }
 
-// The average cost goes back to the one in force after the article's latest entry that still
-// counts (the one a new entry would start from); with none left it stays as it was.
-void restablecer_costo_promedio(const QString& codigo) {
-    const double actual = costo_promedio_articulo(codigo);
-    const double promedio = como_columna(calcular_costo_promedio_anterior(codigo, hoy(), 0, actual, 0, false, 0), 5);
-    conexion().ejecutar(QStringLiteral("UPDATE articulos SET pro_costo = ? WHERE codigo = ?"), {promedio, codigo});
-}
-
 void actualizar_articulos(const Afectados& a) {
     actualizar_existencias(a.codigos);
     for (const QString& c : a.entradas) restablecer_costo_promedio(c);
 }
 
 }  // namespace
+
+void restablecer_costo_promedio(const QString& codigo) {
+    const double actual = costo_promedio_articulo(codigo);
+    const double promedio = como_columna(calcular_costo_promedio_anterior(codigo, hoy(), 0, actual, 0, false, 0), 5);
+    conexion().ejecutar(QStringLiteral("UPDATE articulos SET pro_costo = ? WHERE codigo = ?"), {promedio, codigo});
+}
 
 std::vector<DespachoSolicitud>& retenciones_documento() {
     static std::vector<DespachoSolicitud> v;

@@ -167,6 +167,9 @@ void eliminar_linea_movimiento(int mid_id, int mi_id, int almacen, int signo);
 
 // Rewrites the stored stock (articulos.existencia) of an article: its total stock today.
 void actualizar_existencia_articulo(const QString& codigo);
+// Rewrites an article's average cost (articulos.pro_costo) as the one in force after its latest
+// entry that still counts (the one a new entry would start from); with none left it stays.
+void restablecer_costo_promedio(const QString& codigo);
 
 // ---- requester lookups
 // The one worker that the text names: a number is an id; another text matches by its first

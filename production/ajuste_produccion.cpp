@@ -200,7 +200,7 @@ void anular_ajuste_produccion(int entrada, int almacen, const QString& motivo) {
     unidad_de_trabajo(c, [&] {
         const int ajuste = ajuste_de_produccion(entrada, almacen);
         if (ajuste <= 0) return;
-        anular_movimiento(ajuste, almacen, 1, motivo, buscar_descripcion_almacen(almacen), QStringLiteral("Ajustar Ordenes Producidas"));
+        anular_movimientos_produccion(ajuste, almacen, motivo, QStringLiteral("Ajustar Ordenes Producidas"), false);
         c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_id_ra = 0 WHERE mi_id_ra = ? AND mi_cod_alm = ?"), {ajuste, almacen});
     });
 }

@@ -54,9 +54,9 @@ std::vector<MaterialAjuste> materiales_ajuste(int entrada, int almacen);
 // before), and the run's entry linked to it. Refused (ErrorBD) when the reason is empty, the
 // run already has an adjustment or its formula names no product; any failure leaves nothing.
 int guardar_ajuste_produccion(AjusteProduccion& a);
-// Annuls the run's adjustment through the stock engine's annulment (the entry and its exits,
-// rewriting stock and average cost) and clears the run's link. An empty reason becomes
-// "No especifico el motivo de la anulación". One unit of work.
+// Annuls the run's adjustment (its entry and exits, as anular_movimientos_produccion does, the
+// audit rows naming "Ajustar Ordenes Producidas") and clears the run's link. An empty reason
+// becomes "No especifico el motivo de la anulación". One unit of work.
 void anular_ajuste_produccion(int entrada, int almacen, const QString& motivo);
 
 }  // namespace morvel

@@ -9,13 +9,16 @@
 
 namespace morvel {
 
+bool autorizar_detalles_produccion(QPushButton* boton, QWidget* formulario) {
+    if (boton->text() != QLatin1String("Detalles >>>")) return true;
+    const QString supervisor = autorizar_con_clave_supervisor();
+    if (supervisor.isEmpty()) return false;
+    registrar_auditoria(QStringLiteral("Autorizado por ") + supervisor + QStringLiteral(" Visualizar recetas"), formulario);
+    return true;
+}
+
 void pulsar_detalles_produccion(QWidget* detalles, QPushButton* boton, QWidget* formulario) {
-    if (boton->text() == QLatin1String("Detalles >>>")) {
-        const QString supervisor = autorizar_con_clave_supervisor();
-        if (supervisor.isEmpty()) return;
-        registrar_auditoria(QStringLiteral("Autorizado por ") + supervisor + QStringLiteral(" Visualizar recetas"), formulario);
-    }
-    alternar_detalles_produccion(detalles, boton, formulario);
+    if (autorizar_detalles_produccion(boton, formulario)) alternar_detalles_produccion(detalles, boton, formulario);
 }
 
 void alternar_detalles_produccion(QWidget* detalles, QPushButton* boton, QWidget* formulario) {

@@ -12,6 +12,9 @@ namespace morvel {
 // The button's click: a supervisor key first when the caption is "Detalles >>>" (a refused key
 // ends it), then the toggle.
 void pulsar_detalles_produccion(QWidget* detalles, QPushButton* boton, QWidget* formulario);
+// The key the click asks first: true when the caption is "Detalles <<<" (nothing asked) or a
+// supervisor's key was given (its authorisation audited); false after "CLAVE NO VÁLIDA".
+bool autorizar_detalles_produccion(QPushButton* boton, QWidget* formulario);
 // Hides the details ("Detalles >>>") when shown; shows them ("Detalles <<<", audit row naming the
 // supervisor) when hidden.
 void alternar_detalles_produccion(QWidget* detalles, QPushButton* boton, QWidget* formulario);

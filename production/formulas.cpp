@@ -7,6 +7,8 @@
 #include "inventory/existencia_fecha.h"
 #include "production/rutinas_produccion.h"
 
+#include <QHash>
+#include <QSet>
 #include <QStringList>
 
 namespace morvel {
@@ -122,9 +124,15 @@ void eliminar_renglon_formula(int ren_id) {
 
 namespace {
 
-// The formulas that feed any of `destinos`, by id.
-std::vector<FilaSecuencia> alimentan(const QList<int>& destinos) {
-    std::vector<FilaSecuencia> filas;
+// A formula that feeds one of a level's formulas (`destino`, a component of which is its product).
+struct Alimentadora {
+    FilaSecuencia fila;
+    int destino = 0;
+};
+
+// The formulas that feed any of `destinos`, by id, each with every formula of `destinos` it feeds.
+std::vector<Alimentadora> alimentan(const QList<int>& destinos) {
+    std::vector<Alimentadora> filas;
     if (destinos.isEmpty()) return filas;
     QStringList marcas;
     QVariantList v;
@@ -133,14 +141,15 @@ std::vector<FilaSecuencia> alimentan(const QList<int>& destinos) {
         v << d;
     }
     Recordset rs;
-    rs.abrir(QStringLiteral("SELECT e.enc_id, e.enc_art, e.enc_lote, a.descripcion FROM enccomponente e "
-                            "INNER JOIN articulos a ON a.codigo = e.enc_art WHERE e.enc_art IN "
-                            "(SELECT r.ren_art FROM rencomponente r WHERE r.ren_com IN (%1)) ORDER BY e.enc_id")
+    rs.abrir(QStringLiteral("SELECT DISTINCT e.enc_id, e.enc_art, e.enc_lote, a.descripcion, r.ren_com FROM enccomponente e "
+                            "INNER JOIN articulos a ON a.codigo = e.enc_art INNER JOIN rencomponente r ON r.ren_art = e.enc_art "
+                            "WHERE r.ren_com IN (%1) ORDER BY e.enc_id, r.ren_com")
                  .arg(marcas.join(QStringLiteral(", "))),
              v);
     for (; !rs.eof(); rs.siguiente())
-        filas.push_back({rs.entero(QStringLiteral("enc_id")), rs.texto(QStringLiteral("enc_art")),
-                         rs.texto(QStringLiteral("descripcion")) + QStringLiteral(" / Lote:") + rs.texto(QStringLiteral("enc_lote"))});
+        filas.push_back({{rs.entero(QStringLiteral("enc_id")), rs.texto(QStringLiteral("enc_art")),
+                          rs.texto(QStringLiteral("descripcion")) + QStringLiteral(" / Lote:") + rs.texto(QStringLiteral("enc_lote"))},
+                         rs.entero(QStringLiteral("ren_com"))});
     return filas;
 }
 
@@ -148,19 +157,35 @@ std::vector<FilaSecuencia> alimentan(const QList<int>& destinos) {
 
 std::vector<FilaSecuencia> secuencias_produccion(int enc_id) {
     std::vector<FilaSecuencia> salida;
-    for (const FilaSecuencia& primera : alimentan({enc_id})) {
-        salida.push_back(primera);
-        QList<int> rama{enc_id, primera.enc_id};
-        QList<int> nivel{primera.enc_id};
-        while (!nivel.isEmpty()) {
-            QList<int> siguiente;
-            for (const FilaSecuencia& f : alimentan(nivel)) {
-                if (rama.contains(f.enc_id)) continue;
-                rama << f.enc_id;
-                siguiente << f.enc_id;
-                salida.push_back(f);
+    // Each formula of a level with the formulas above it on its paths from the main one: a formula
+    // found among them consumes its own product further down and is listed without descending.
+    using Antecesores = QSet<int>;
+    std::vector<Alimentadora> primeras = alimentan({enc_id});
+    QList<int> vistas;
+    for (const Alimentadora& primera : primeras) {
+        if (vistas.contains(primera.fila.enc_id)) continue;
+        vistas << primera.fila.enc_id;
+        salida.push_back(primera.fila);
+        QHash<int, Antecesores> nivel;
+        nivel.insert(primera.fila.enc_id, Antecesores{enc_id});
+        QList<int> orden{primera.fila.enc_id};
+        while (!orden.isEmpty()) {
+            QHash<int, Antecesores> siguiente;
+            QList<int> orden_siguiente;
+            for (const Alimentadora& f : alimentan(orden)) {
+                const int id = f.fila.enc_id;
+                if (!siguiente.contains(id)) {
+                    orden_siguiente << id;
+                    salida.push_back(f.fila);
+                }
+                Antecesores& a = siguiente[id];
+                a.unite(nivel.value(f.destino));
+                a.insert(f.destino);
             }
-            nivel = siguiente;
+            orden.clear();
+            for (int id : orden_siguiente)
+                if (!siguiente.value(id).contains(id)) orden << id;
+            nivel = std::move(siguiente);
         }
     }
     return salida;

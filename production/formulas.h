@@ -60,8 +60,9 @@ struct FilaSecuencia {
 };
 // The formulas that must run before `enc_id`: each formula whose product is a component of it
 // (first level, by id), followed by its branch, level by level, each level read in one query.
-// A formula already in its branch (the main one included) is not listed again, so a formula that
-// ends up consuming its own product stops the branch instead of repeating it for ever.
+// Within a level each formula is listed once; one that turns up in several branches or levels is
+// listed each time. A formula found among its own formulas above (it consumes its own product,
+// directly or further down) is listed but not descended into, so such a bill ends its branch.
 std::vector<FilaSecuencia> secuencias_produccion(int enc_id);
 
 }  // namespace morvel

@@ -268,10 +268,19 @@ FrmOrdenProducc::FrmOrdenProducc(QWidget* padre) : QDialog(padre), grilla_(std::
         fpDetalles->setCurrentIndex(i);
         if (grilla_->estilo(1, i.row() + 1).negrita) mn_00->popup(fpDetalles->viewport()->mapToGlobal(punto));
     });
-    connect(fpDetalles->modelo(), &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& i) {
-        // a chosen unit name gives the row its unit id
-        if (i.column() + 1 == 3) grilla_->escribir_numero(9, i.row() + 1, buscar_id_por_descripcion(grilla_->texto(3, i.row() + 1),
-                                                                                                   QStringLiteral("unidad")));
+    // A cell the user changed: a unit chosen gives the row its unit id; a code emptied takes the
+    // active cell back to it (once the editor's own move is done).
+    connect(fpDetalles->modelo(), &ModeloHoja::celda_editada, this, [this](int columna, int fila) {
+        if (columna == 3) {
+            grilla_->escribir_numero(9, fila, buscar_id_por_descripcion(grilla_->texto(3, fila), QStringLiteral("unidad")));
+        } else if (columna == 1 && grilla_->texto(1, fila).trimmed().isEmpty()) {
+            QMetaObject::invokeMethod(
+                this,
+                [this, fila] {
+                    if (fila <= grilla_->filas()) fpDetalles->setCurrentIndex(fpDetalles->modelo()->index(fila - 1, 0));
+                },
+                Qt::QueuedConnection);
+        }
     });
     cmdDet = new QPushButton(QStringLiteral("Detalles >>>"), this);
     cmdDet->setObjectName(QStringLiteral("cmdDet"));
@@ -284,9 +293,18 @@ FrmOrdenProducc::FrmOrdenProducc(QWidget* padre) : QDialog(padre), grilla_(std::
     for (QAction* a : mnuAvanzado->actions())
         connect(a, &QAction::triggered, this, [this, a] { accion_barra(a->objectName()); });
     connect(Lista, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* i) { abrir_produccion(Lista->indexOfTopLevelItem(i)); });
-    connect(cmdDet, &QPushButton::clicked, this, [this] { pulsar_detalles_produccion(Frame2, cmdDet, this); });
-    connect(txtCodTrab, &QLineEdit::editingFinished, this, &FrmOrdenProducc::validar_trabajador_caja);
-    // Enter: the one worker the text names, else the worker search; then the warehouse.
+    // The details' key, then the lines' "Guardar" follows the order on screen (none for an order
+    // not saved yet), then the toggle.
+    connect(cmdDet, &QPushButton::clicked, this, [this] {
+        if (!autorizar_detalles_produccion(cmdDet, this)) return;
+        int n = 0;
+        cmdGuardar->setEnabled(entero(txtNro->text(), n) && n != 0);
+        alternar_detalles_produccion(Frame2, cmdDet, this);
+    });
+    // Each key typed in the responsible's box empties the lines (a formula chosen or the quantity
+    // left again brings them back); Enter: the one worker the text names, else the worker search;
+    // then the warehouse.
+    txtCodTrab->installEventFilter(this);
     connect(txtCodTrab, &QLineEdit::returnPressed, this, [this] {
         entrar_trabajador_produccion(txtCodTrab->text(), txtCodTrab, txtNombre);
         cmbAlmacen->setFocus();
@@ -420,6 +438,12 @@ void FrmOrdenProducc::mostrar_renglones_orden(const std::vector<RenglonOrden>& r
         h.set_filas(int(renglones.size()));
         int r = 1;
         QHash<int, QString> unidades;  // each unit's name read once
+        // every row's unit cell lists every unit's name, read once for the first row
+        QString lista_unidades;
+        if (!renglones.empty()) {
+            cargar_lista_unidades_celda(1, 3, h);
+            lista_unidades = h.lista(3, 1);
+        }
         // (the balance's formula read once and moved down row by row; the figures' format and the
         // bold of a line whose component has a formula worked out once per style)
         static const FormulaDeFilas pendiente(QStringLiteral("=ROUND(D1-E1,2)"), 1);
@@ -427,6 +451,7 @@ void FrmOrdenProducc::mostrar_renglones_orden(const std::vector<RenglonOrden>& r
         for (const RenglonOrden& l : renglones) {
             h.escribir_texto(1, r, l.ren_art);
             h.escribir_texto(2, r, l.ren_des);
+            if (r > 1) h.set_lista(3, r, lista_unidades);
             if (l.unidad) {
                 h.escribir_texto(3, r, *l.unidad);
             } else {
@@ -508,6 +533,10 @@ void FrmOrdenProducc::guardar_renglones() {
 }
 
 bool FrmOrdenProducc::eventFilter(QObject* o, QEvent* e) {
+    if (o == txtCodTrab && e->type() == QEvent::KeyPress && !static_cast<QKeyEvent*>(e)->text().isEmpty() && grilla_->filas() > 0) {
+        grilla_->set_filas(0);
+        fpDetalles->aplicar_estructura();
+    }
     if (o == txtCodigo && e->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F4) {
         elegir_formula();
         return true;
@@ -562,9 +591,9 @@ void FrmOrdenProducc::buscar_datos() {
         // the model's own update should the load fail first)
         limpiar(false);
         txtNro->setText(QString::number(op_id));
-        habilitar_datos_orden(true);
         const bool cargada = cargar_orden_produccion(op_id, o);
         if (cargada) {
+            habilitar_datos_orden(true);
             DtpFI->setDate(o.op_fecha);
             DTPFin->setDate(o.op_fin);
             DtpHora->setTime(o.op_hora);
@@ -829,16 +858,6 @@ void FrmOrdenProducc::elegir_formula() {
             txtDescArt->setText(describir_formula_produccion(id));
         }
         cargar_renglones_orden(txtNro->text());
-    } catch (const ErrorBD& e) {
-        mostrar_advertencia(QString(), e.mensaje());
-    }
-}
-
-void FrmOrdenProducc::validar_trabajador_caja() {
-    try {
-        const TrabajadorProduccion t = buscar_trabajador_produccion(txtCodTrab->text());
-        if (t.id > 0) txtCodTrab->setText(QString::number(t.id));
-        txtNombre->setText(t.nombre);
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
     }

@@ -79,7 +79,6 @@ public slots:
     void cargar_renglones_orden(const QString& numero);
     // Takes the formula whose id stands in txtCodigo (or asks the formula lookup when empty).
     void elegir_formula();
-    void validar_trabajador_caja();
     // A double click on the produced list: the daily production form on that entry, or on a new
     // run for the pending quantity; then the list, the status and the lines follow.
     void abrir_produccion(int fila);

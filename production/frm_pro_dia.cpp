@@ -494,19 +494,37 @@ void FrmProDia::cargar() {
         Traspaso& t = traspaso();
         ProduccionDiaria p;
         const QString uuid = traspaso_produccion().produccion_uuid.trimmed();
-        const bool derivada = !uuid.isEmpty() && cargar_produccion_derivada(uuid, p);
+        bool derivada = !uuid.isEmpty() && cargar_produccion_derivada(uuid, p);
         bool por_entrada = false;  // a run loaded by its entry, which read its worker's name with it
-        if (derivada || (por_entrada = t.movimiento_inventario_id > 0 && cargar_produccion_diaria(t.movimiento_inventario_id, t.almacen_actual, p))) {
+        if (!derivada && t.movimiento_inventario_id > 0) {
+            por_entrada = cargar_produccion_diaria(t.movimiento_inventario_id, t.almacen_actual, p);
+            // An entry of a derived run opened by its number (from its order's produced list): the
+            // run it belongs to, by its identifier, as its save and annulment address it.
+            if (por_entrada && p.derivados && !p.uuid.isEmpty()) {
+                const QString propio = p.uuid;
+                ProduccionDiaria corrida;
+                if (cargar_produccion_derivada(propio, corrida)) {
+                    p = std::move(corrida);
+                    traspaso_produccion().produccion_uuid = propio;
+                    derivada = true;
+                    por_entrada = false;
+                }
+            }
+        }
+        if (derivada || por_entrada) {
             entrada_ = p.mi_id;
             almacen_entrada_ = p.almacen;
             // The stored operators, so that a save keeps them (a run loaded by its entry read them
             // with it).
             produccion_operaciones() = derivada ? cargar_operadores_movimiento(entrada_, almacen_entrada_) : p.operadores_con_trabajador;
+            // a derived run, whichever way it is opened, shows its box ticked
+            if (p.derivados) {
+                chkDerivados->setChecked(true);
+                cambiar_derivados();
+            }
             if (derivada) {
                 uuid_ = p.uuid;
                 cantidad_anterior_ = p.producido;
-                chkDerivados->setChecked(true);
-                cambiar_derivados();
                 // the derived articles fixed in the run's formula
                 marcar_materiales_fijos(p.materiales, p.op_id > 0 ? buscar_batch_orden_produccion(p.op_id) : p.batch);
             }
@@ -537,7 +555,6 @@ void FrmProDia::cargar() {
             p.op_id = orden;
             // the warehouse the opener proposes, else the order's
             p.almacen = t.almacen_actual > 0 ? t.almacen_actual : o.op_alm;
-            p.trabajador = o.op_trab;
             p.batch = o.op_batch;
             p.codigo = o.op_art;
             const double pendiente = std::max(0.0, o.op_cant - o.producido);
@@ -559,8 +576,12 @@ void FrmProDia::cargar() {
             rs.abrir(QStringLiteral("SELECT descripcion FROM articulos WHERE codigo = ?"), {p.codigo});
             txtDescArt->setText(rs.eof() ? p.descripcion : rs.texto(QStringLiteral("descripcion")));
         }
-        txtCodigo->setText(p.batch > 0 ? QString::number(p.batch) : QString());
-        if (p.batch > 0 && p.op_id <= 0) txtDescrip->setText(describir_formula_produccion(p.batch));
+        // The formula box names a run's formula only when it has no order (a run of an order takes
+        // its materials from the order's lines).
+        if (p.op_id <= 0) {
+            txtCodigo->setText(p.batch > 0 ? QString::number(p.batch) : QString());
+            if (p.batch > 0) txtDescrip->setText(describir_formula_produccion(p.batch));
+        }
         cmbAlmacen->setCurrentIndex(std::max(0, cmbAlmacen->findData(p.almacen)));
         elegir_clave(cmbDpto, p.dpto);
         elegir_clave(cmbClas, p.tarea);
@@ -611,12 +632,8 @@ void FrmProDia::leer(ProduccionDiaria& p) const {
         p.materiales.push_back(m);
     }
     p.eliminados = eliminados_;
-    // The run's own operator, unless the operators window lists that worker, and the others.
-    p.operadores.clear();
-    bool propio = false;
-    for (const OperadorProduccion& o : produccion_operaciones()) propio = propio || o.trabajador == p.trabajador;
-    if (!propio) p.operadores.push_back({p.trabajador, p.tarea, 0});
-    for (const OperadorProduccion& o : produccion_operaciones()) p.operadores.push_back(o);
+    // The operators the operators window lists (the run's worker is its header's, not one of them).
+    p.operadores = produccion_operaciones();
 }
 
 void FrmProDia::guardar() {
@@ -823,7 +840,6 @@ void FrmProDia::cargar_orden_caja() {
         txtDescArt->setText(rs.eof() ? QString() : rs.texto(QStringLiteral("descripcion")));
         if (!rs.eof()) elegir_clave(cmbMaquina, rs.entero(QStringLiteral("enc_maq")));
         rs.cerrar();
-        txtCodigo->setText(tp.produccion_batch > 0 ? QString::number(tp.produccion_batch) : QString());
         calcular_cantidad_real();
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());

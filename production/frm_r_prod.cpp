@@ -34,9 +34,11 @@ FrmRProd::FrmRProd(QWidget* padre)
     : MarcoReporte(
           variante_r_prod(),
           [](MarcoReporte&, Hoja& h) {
-              llenar_reporte_orden_produccion(h, traspaso_produccion().produccion_orden_numero);
+              bool encontrada = false;
+              llenar_reporte_orden_produccion(h, traspaso_produccion().produccion_orden_numero, &encontrada);
+              // (the stored height of row 1 goes with the order's block)
               double alto = 0;
-              if (leer_numero_regional(leer_ajuste(kAplicacion, kSeccion, kClave).toString(), alto) && alto > 0)
+              if (encontrada && leer_numero_regional(leer_ajuste(kAplicacion, kSeccion, kClave).toString(), alto) && alto > 0)
                   h.set_alto_fila(1, alto);
           },
           padre) {

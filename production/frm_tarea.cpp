@@ -9,10 +9,11 @@
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
-#include "production/lista_produccion.h"
+#include "production/frm_orden_producc.h"
 #include "production/orden_produccion.h"
 
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -86,13 +87,15 @@ void FrmTarea::abrir(int fila) {
         return;
     }
     const int batch = traspaso_produccion().produccion_batch;
-    if (fila == 1) {
-        abrir_formulario_produccion(QStringLiteral("FrmOrdenProducc"));
-    } else {
+    // A separate order window of its own, above the main order's, which stays as it is.
+    auto* orden = new FrmOrdenProducc;
+    orden->setAttribute(Qt::WA_DeleteOnClose);
+    if (fila > 1) {
         traspaso_produccion().produccion_batch = int(h.numero(7, fila));
-        abrir_formulario_produccion(QStringLiteral("FrmOrdenProducc"), QStringLiteral("txtNro"), QString::number(int(h.numero(6, fila))),
-                                    "buscar_datos");
+        orden->txtNro->setText(QString::number(int(h.numero(6, fila))));
+        orden->buscar_datos();
     }
+    mostrar_formulario_modal(orden);
     traspaso_produccion().produccion_batch = batch;
     cargar_tareas();
 }

@@ -160,6 +160,8 @@ void ListaProduccion::auditar_impresion() {
 }
 
 QString ListaProduccion::exportar() {
+    // A list with a report sheet ("fpReporte") exports that sheet, as the toolbar's export does.
+    if (findChild<VistaHoja*>(QStringLiteral("fpReporte"))) return exportar_reporte_excel(this);
     return exportar_grid_excel_directorio(this, *lista_);
 }
 

@@ -58,7 +58,8 @@ public slots:
     // F6: the print sheet built from the filters and shown in the print preview; false when the
     // build failed (shown), or when the list has no printout.
     bool imprimir();
-    // F7: the list shown to a spreadsheet file; the file written, or "".
+    // F7: the report sheet ("fpReporte") of a list that has one, else the list shown, to a
+    // spreadsheet file; the file written, or "".
     QString exportar();
     // A double click on a row of the list (1 is "(Nuevo)"; 0 or less does nothing).
     void abrir(int fila);

@@ -94,6 +94,7 @@ void llenar_impresion_ordenes(Hoja& h, const FiltroOrdenes& f, const std::vector
         });
         if (anchos[c] > 0) h.set_ancho_columna(c, anchos[c]);
     }
+    h.set_filas_fijas(6);  // the heading and the titles stay in view
     AltoFilas altos;
     for (const FilaOrden& o : filas) {
         agregar_fila_hoja(h);

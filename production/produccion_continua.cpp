@@ -95,6 +95,7 @@ std::vector<FilaContinua> leer_produccion_continua(const FiltroContinua& f) {
         r.vencimiento = a_fecha(rs.campo(p_vcto));
         r.renglon = a_entero(rs.campo(p_primera));
         r.orden = a_entero(rs.campo(p_op));
+        r.orden_nula = rs.campo(p_op).isNull();
         r.formula = a_entero(rs.campo(p_batch));
         if (r.formula <= 0) r.formula = a_entero(rs.campo(p_op_batch));
         r.uuid = a_texto(rs.campo(p_uuid));
@@ -147,7 +148,8 @@ void llenar_impresion_continua(Hoja& h, const std::vector<FilaContinua>& filas, 
         }
         escribir_numero_mascara(h, 9, r, f.cantidad, mascara);
         escribir_numero_mascara(h, 10, r, 0, mascara);
-        const QString orden = f.orden > 0 ? QString::number(f.orden) : QString();
+        // (the order as stored: a run without one holds 0, which is printed; no value adds nothing)
+        const QString orden = f.orden_nula ? QString() : QString::number(f.orden);
         texto_ajustado(h, 11, r,
                        (orden + QLatin1Char(' ') + f.vencimiento.toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char(' ') +
                         f.comentario)

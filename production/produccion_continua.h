@@ -35,6 +35,7 @@ struct FilaContinua {
     QDate vencimiento;
     int renglon = 0;  // the movement's first line
     int orden = 0;    // mi_nro_op
+    bool orden_nula = true;  // mi_nro_op holds no value
     int formula = 0;  // mi_batch, else the order's formula
     QString uuid;
     QTime hora_inicio;  // invalid when the run has none

@@ -4,8 +4,10 @@
 #include "core/db/recordset.h"
 #include "core/db/tabla_valores.h"
 #include "core/db/unidad_trabajo.h"
+#include "core/entorno.h"
 #include "core/negocio/existencias.h"
 #include "core/numeros.h"
+#include "core/permisos.h"
 #include "core/rutinas/empresa_cierres.h"
 #include "core/rutinas/sql_comun.h"
 #include "core/sesion.h"
@@ -14,6 +16,7 @@
 #include "core/traspaso_produccion.h"
 #include "inventory/almacenes.h"
 #include "inventory/existencia_fecha.h"
+#include "inventory/lote_documentos.h"
 #include "inventory/movimientos.h"
 #include "inventory/movimientos_manuales.h"
 #include "production/rutinas_produccion.h"
@@ -21,8 +24,10 @@
 #include <QHash>
 #include <QStringList>
 
+#include <array>
 #include <functional>
 #include <optional>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -791,7 +796,7 @@ bool cargar_produccion_diaria(int mi_id, int almacen, ProduccionDiaria& p) {
     // (the header's columns the run takes, and its worker with it, as buscar_trabajador_produccion
     // reads the worker of a number)
     rs.abrir(QStringLiteral("SELECT e.mi_fecha, e.mi_hini, e.mi_hfin, e.mi_ffin, e.mi_horad, e.mi_maq, e.mi_id_trab, e.mi_nro_op, "
-                            "e.mi_dpto, e.mi_tarea, e.mi_batch, e.mi_comentario, e.mi_id_ra, d.mid_cod_art, d.mid_desc_art, "
+                            "e.mi_dpto, e.mi_tarea, e.mi_batch, e.mi_comentario, e.mi_id_ra, e.mi_der, e.mi_uuid, d.mid_cod_art, d.mid_desc_art, "
                             "d.mid_cantidad, d.mid_producido, d.mid_nro_lote, t.id_trabajador AS trabajador_id, "
                             "t.nombre AS trabajador_nombre, t.apellido AS trabajador_apellido "
                             "FROM enc_mov_inv e INNER JOIN det_mov_inv d ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm "
@@ -820,6 +825,8 @@ bool cargar_produccion_diaria(int mi_id, int almacen, ProduccionDiaria& p) {
     p.producido = rs.doble(QStringLiteral("mid_producido"));
     p.lote = rs.texto(QStringLiteral("mid_nro_lote"));
     p.ajuste = a_entero(rs.campo(QStringLiteral("mi_id_ra")));
+    p.derivados = a_entero(rs.campo(QStringLiteral("mi_der"))) != 0;
+    p.uuid = rs.texto(QStringLiteral("mi_uuid")).trimmed();
     if (p.trabajador > 0 && rs.entero(QStringLiteral("trabajador_id")) > 0)
         p.nombre_trabajador = rs.texto(QStringLiteral("trabajador_nombre")).trimmed() + QLatin1Char(' ') +
                               rs.texto(QStringLiteral("trabajador_apellido")).trimmed();
@@ -979,15 +986,67 @@ void reescalar_materiales_produccion(ProduccionDiaria& p, double q, bool regla_d
     }
 }
 
+void anular_movimientos_produccion(int mi_id, int almacen, const QString& motivo_dado, const QString& titulo_formulario,
+                                   bool producido) {
+    const QString motivo =
+        motivo_dado.trimmed().isEmpty() ? QStringLiteral("No especifico el motivo de la anulación") : motivo_dado;
+    const QDate fecha = hoy();
+    Conexion& c = conexion();
+    const auto auditar_anulacion = [&](int id, const QString& almacen_texto) {
+        traspaso().auditoria_accion = QStringLiteral("Anuló");
+        registrar_auditoria(QStringLiteral("Anuló ") + titulo_formulario + QStringLiteral(" Mov ") + sesion().dialecto_delimitador_fecha +
+                                QString::number(id) + QLatin1Char(' ') + almacen_texto,
+                            nullptr);
+    };
+    unidad_de_trabajo(c, [&] {
+        std::set<QString> articulos, entradas;
+        const auto recoger = [&](int id, int alm, int signo) {
+            Recordset rs;
+            rs.abrir(QStringLiteral("SELECT DISTINCT mid_cod_art FROM det_mov_inv WHERE mid_id_mov = ? AND mid_cod_alm = ? AND mid_tipo_mov = ?"),
+                     {id, alm, signo});
+            for (; !rs.eof(); rs.siguiente()) {
+                articulos.insert(rs.texto(QStringLiteral("mid_cod_art")));
+                if (signo == 1) entradas.insert(rs.texto(QStringLiteral("mid_cod_art")));
+            }
+        };
+        // The entry: annulled, its lines no longer counting (nor producing, for a run).
+        anular_encabezado_movimiento({mi_id, almacen, 1}, fecha, motivo);
+        auditar_anulacion(mi_id, buscar_descripcion_almacen(almacen));
+        recoger(mi_id, almacen, 1);
+        c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_cantidad = 0, mid_precio = 0") +
+                       (producido ? QStringLiteral(", mid_producido = 0") : QString()) +
+                       QStringLiteral(" WHERE mid_id_mov = ? AND mid_cod_alm = ? AND mid_tipo_mov = 1"),
+                   {mi_id, almacen});
+        // The movements linked to it (its consumption, the consumption added later): annulled,
+        // their lines no longer counting.
+        std::vector<std::array<int, 3>> enlazados;
+        {
+            Recordset rs;
+            rs.abrir(QStringLiteral("SELECT mi_id, mi_cod_alm, mi_tipo_mov FROM enc_mov_inv WHERE mi_id_rel = ? AND mi_cod_alm_rel = ?"),
+                     {mi_id, almacen});
+            for (; !rs.eof(); rs.siguiente())
+                enlazados.push_back({rs.entero(QStringLiteral("mi_id")), rs.entero(QStringLiteral("mi_cod_alm")),
+                                     rs.entero(QStringLiteral("mi_tipo_mov"))});
+        }
+        for (const auto& m : enlazados) {
+            anular_encabezado_movimiento(m, fecha, motivo);
+            auditar_anulacion(m[0], buscar_descripcion_almacen(m[1]));
+            recoger(m[0], m[1], m[2]);
+            c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_cantidad = 0, mid_precio = 0 "
+                                      "WHERE mid_id_mov = ? AND mid_cod_alm = ? AND mid_tipo_mov = ?"),
+                       {m[0], m[1], m[2]});
+        }
+        // The stored stock of the articles, and the average cost of those that entered, follow
+        // their lines, which no longer count.
+        for (const QString& codigo : articulos) actualizar_existencia_articulo(codigo);
+        for (const QString& codigo : entradas) restablecer_costo_promedio(codigo);
+    });
+}
+
 void anular_produccion_diaria(int mi_id, int almacen, const QString& motivo) {
     if (mi_id <= 0) return;
     if (produccion_contabilizada(mi_id, almacen)) throw ErrorBD(kContabilizado);
-    Conexion& c = conexion();
-    unidad_de_trabajo(c, [&] {
-        anular_movimiento(mi_id, almacen, 1, motivo, buscar_descripcion_almacen(almacen));
-        c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_producido = 0 WHERE mid_id_mov = ? AND mid_cod_alm = ? AND mid_tipo_mov = 1"),
-                   {mi_id, almacen});
-    });
+    anular_movimientos_produccion(mi_id, almacen, motivo, QStringLiteral("Producción Diaria"), true);
 }
 
 }  // namespace morvel

@@ -135,11 +135,18 @@ void marcar_materiales_fijos(std::vector<MaterialProduccion>& materiales, int fo
 // off; a base not above 0 counts 1). Rows of articles in neither keep their quantity.
 void reescalar_materiales_produccion(ProduccionDiaria& p, double q, bool regla_de_tres);
 
-// Annuls the run whose product entry is mi_id in `almacen`: the entry (its produced quantity
-// zeroed too) and every movement linked to it, through the stock engine's annulment, which
-// rewrites the stored stock and average cost of the articles touched. An empty reason becomes
-// "No especifico el motivo de la anulación". One unit of work. A run posted to accounting is
-// refused (ErrorBD "Movimiento contabilizado no puede ser eliminado").
+// Annuls a production entry (mi_id in `almacen`) and every movement linked to it: each header
+// dated, "ANULADO" and the reason (an empty one becomes "No especifico el motivo de la
+// anulación"), its lines' quantity and price 0 (and the entry's produced quantity with
+// `producido`), one audit row each ("Anuló ", `titulo_formulario`, " Mov ", the dialect's
+// delimiter, the number, a blank, the warehouse). Labour records and requests are left as they
+// are; the articles' stored stock, and the average cost of those that entered, follow the lines.
+// One unit of work.
+void anular_movimientos_produccion(int mi_id, int almacen, const QString& motivo, const QString& titulo_formulario,
+                                   bool producido);
+// The annulment of a daily production (its produced quantity zeroed too, the rows naming
+// "Producción Diaria"). A run posted to accounting is refused (ErrorBD "Movimiento contabilizado
+// no puede ser eliminado").
 void anular_produccion_diaria(int mi_id, int almacen, const QString& motivo);
 
 }  // namespace morvel

@@ -138,6 +138,18 @@ void refrescar_existencia(const QString& codigo) {
     actualizar_existencia_articulo(codigo);
 }
 
+// An annulled movement of a registration: "ANULADO" with today's date, its lines' quantity and
+// produced quantity 0 (nothing else of it changes).
+void anular_movimiento_terminado(int id, int almacen, int signo) {
+    Conexion& c = conexion();
+    c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_cantidad = 0, mid_producido = 0 "
+                              "WHERE mid_id_mov = ? AND mid_cod_alm = ? AND mid_tipo_mov = ?"),
+               {id, almacen, signo});
+    c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_status = 'ANULADO', mi_fecha_anul = ? "
+                              "WHERE mi_id = ? AND mi_cod_alm = ? AND mi_tipo_mov = ?"),
+               {hoy(), id, almacen, signo});
+}
+
 }  // namespace
 
 bool cargar_productos_terminados(int mi_id, int almacen, ProductosTerminados& r) {
@@ -283,14 +295,12 @@ void anular_productos_terminados(const ProductosTerminados& r, const QString& no
     if (r.mi_id <= 0) throw ErrorBD(QStringLiteral("No hay información que anular"));
     Conexion& c = conexion();
     unidad_de_trabajo(c, [&] {
-        // The entry and the exit paired with it.
-        anular_movimiento(r.mi_id, r.almacen_destino, 1, QString(), nombre_destino);
-        if (r.desviada_id > 0 && r.almacen_desviada > 0)
-            anular_movimiento(r.desviada_id, r.almacen_desviada, 1, QString(), buscar_descripcion_almacen(r.almacen_desviada));
-        const QString cero = QStringLiteral("UPDATE det_mov_inv SET mid_producido = 0 WHERE mid_id_mov = ? AND mid_cod_alm = ? AND mid_tipo_mov = ?");
-        c.ejecutar(cero, {r.mi_id, r.almacen_destino, 1});
-        if (r.salida_id > 0) c.ejecutar(cero, {r.salida_id, r.salida_almacen, -1});
-        if (r.desviada_id > 0) c.ejecutar(cero, {r.desviada_id, r.almacen_desviada, 1});
+        // The entry, the exit paired with it and the defective entry: annulled, their lines no
+        // longer counting.
+        anular_movimiento_terminado(r.mi_id, r.almacen_destino, 1);
+        if (r.salida_id > 0) anular_movimiento_terminado(r.salida_id, r.salida_almacen, -1);
+        if (r.desviada_id > 0 && r.almacen_desviada > 0) anular_movimiento_terminado(r.desviada_id, r.almacen_desviada, 1);
+        refrescar_existencia(r.codigo);
         auditar(QStringLiteral("Anuló"), QStringLiteral("Anuló ") + titulo() + QStringLiteral(" Mov ") + QString::number(r.mi_id) +
                                              QLatin1Char(' ') + nombre_destino + QStringLiteral(" Cantidad ") + numero_texto(r.cantidad));
     });
@@ -301,9 +311,7 @@ void anular_productos_desviados(ProductosTerminados& r, const QString& nombre_de
     Conexion& c = conexion();
     unidad_de_trabajo(c, [&] {
         const double desviada = desviada_guardada(r.desviada_id, r.almacen_desviada);
-        anular_movimiento(r.desviada_id, r.almacen_desviada, 1, QString(), nombre_desviada);
-        c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_producido = 0 WHERE mid_id_mov = ? AND mid_cod_alm = ? AND mid_tipo_mov = 1"),
-                   {r.desviada_id, r.almacen_desviada});
+        anular_movimiento_terminado(r.desviada_id, r.almacen_desviada, 1);
         c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_id_des = 0, mi_alm_des = 0 WHERE mi_id_des = ? AND mi_alm_des = ?"),
                    {r.desviada_id, r.almacen_desviada});
         const int salida = buscar_renglon_movimiento(r.salida_id, r.salida_almacen);

@@ -73,10 +73,13 @@ void guardar_productos_desviados(ProductosTerminados& r, const QString& nombre_d
 // stored stock is rewritten. Refused (ErrorBD) when not above 0.
 void corregir_cantidad_desviada(ProductosTerminados& r, double nueva);
 
-// Annuls the registration: the entry, its exit and its defective entry (when there is one).
+// Annuls the registration: the entry, its exit and its defective entry (when there is one), each
+// "ANULADO" with today's date and its lines' quantity and produced quantity 0; one audit row
+// ("Anuló ", the caption, " Mov ", the entry, the destination, " Cantidad ", the quantity); the
+// product's stored stock follows. One unit of work.
 void anular_productos_terminados(const ProductosTerminados& r, const QString& nombre_destino);
-// Annuls only the defective entry: it is unlinked from the registration and the exit loses the
-// deviated units. r.desviada_id becomes 0.
+// Annuls only the defective entry (as above, one audit row naming it): it is unlinked from the
+// registration and the exit loses the deviated units. r.desviada_id becomes 0.
 void anular_productos_desviados(ProductosTerminados& r, const QString& nombre_desviada);
 
 // ---- the list of registrations ("Productos Terminados")

@@ -12,7 +12,8 @@
 
 namespace morvel {
 
-double llenar_reporte_orden_produccion(Hoja& h, int op_id) {
+double llenar_reporte_orden_produccion(Hoja& h, int op_id, bool* encontrada) {
+    if (encontrada) *encontrada = false;
     h.limpiar();
     h.set_columnas(4);
     h.set_filas(16);
@@ -36,6 +37,7 @@ double llenar_reporte_orden_produccion(Hoja& h, int op_id) {
                             "INNER JOIN trabajador t ON o.op_trab = t.id_trabajador WHERE o.op_id = ?"),
              {op_id});
     if (!rs.eof()) {
+        if (encontrada) *encontrada = true;
         h.escribir_texto(2, 7, rs.texto(QStringLiteral("nombre")) + QLatin1Char(' ') + rs.texto(QStringLiteral("apellido")));
         h.escribir_texto(4, 7, QStringLiteral("%1").arg(rs.entero(QStringLiteral("op_id")), 8, 10, QLatin1Char('0')));
         h.escribir_fecha(4, 8, a_fecha(rs.campo(QStringLiteral("op_fecha"))));

@@ -138,6 +138,7 @@ bool ModeloHoja::setData(const QModelIndex& i, const QVariant& v, int rol) {
         return false;
     }
     actualizar();
+    emit celda_editada(c, f);
     return true;
 }
 

@@ -41,6 +41,9 @@ public:
 signals:
     void estructura_cambiada();
     void contenido_cambiado();
+    // A cell the user's edit wrote (1-based), after the sheet took it; the program's own writes
+    // do not emit it.
+    void celda_editada(int columna, int fila);
 
 private:
     void programar();

@@ -126,15 +126,28 @@ private slots:
         const int c1 = bill("C", {QStringLiteral("A")});  // consumes A again: the branch must stop
         QList<int> ids;
         for (const FilaSecuencia& f : secuencias_produccion(m)) ids << f.enc_id;
-        // Branch of A1: C1, then A2 (A1 is already in the branch); then A2 and B1 on their own.
-        QCOMPARE(ids, QList<int>({a1, c1, a2, a2, b1}));
+        // Branch of A1: C1, then the two formulas of A that feed C1, A1 listed again but not
+        // descended into (it is in the branch already) and A2; then A2 and B1 on their own.
+        QCOMPARE(ids, QList<int>({a1, c1, a1, a2, a2, b1}));
         QCOMPARE(secuencias_produccion(m)[0].descripcion, QStringLiteral("A / Lote:1"));
         QVERIFY(secuencias_produccion(b1).empty());
         traspaso_produccion().produccion_batch = m;
         FrmSecuencia w;
-        QCOMPARE(w.lista().filas(), 5);
+        QCOMPARE(w.lista().filas(), 6);
         QCOMPARE(w.lista().texto(1, 2), QStringLiteral("C"));
-        QVERIFY(!w.lista().editable(1, 2) && !w.lista().editable(2, 5));  // read only
+        QVERIFY(!w.lista().editable(1, 2) && !w.lista().editable(2, 6));  // read only
+
+        // No cycle: E1 feeds D1 and F1 (both of D1's level) and is listed once there, then again
+        // below F1 with its own branch (G1), which it gives at each level it stands on.
+        for (const char* c : {"N", "D", "E", "F", "G"}) articulo_prod(QLatin1String(c), QLatin1String(c), b.almacen);
+        const int n = bill("N", {QStringLiteral("D")});
+        const int d1 = bill("D", {QStringLiteral("E"), QStringLiteral("F")});
+        const int e1 = bill("E", {QStringLiteral("G")});
+        const int f1 = bill("F", {QStringLiteral("E")});
+        const int g1 = bill("G", {QStringLiteral("SAL")});
+        ids.clear();
+        for (const FilaSecuencia& f : secuencias_produccion(n)) ids << f.enc_id;
+        QCOMPARE(ids, QList<int>({d1, e1, f1, e1, g1, g1}));
     }
 
     void un_fallo_no_deja_nada() {

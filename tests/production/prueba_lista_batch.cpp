@@ -108,6 +108,7 @@ private slots:
         QVERIFY(l.imprimir());
         const Hoja& p = l.listado();
         QCOMPARE(p.filas(), 6 + 4 + 1);
+        QCOMPARE(p.filas_fijas(), 6);
         QCOMPARE(p.texto(1, 7), QString::number(x.m1));
         QCOMPARE(p.texto(5, 7), QString::number(x.formula) + QStringLiteral(" Mezcla base"));
         QCOMPARE(p.texto(4, 7), QStringLiteral("Ana Pérez"));

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QTreeWidget>
 #include <QMenu>
+#include <QPointer>
 
 #include "core/db/conexion.h"
 #include "core/hoja/hoja.h"
@@ -426,16 +427,28 @@ private slots:
         for (int fila : {1, 3}) QVERIFY(!f.lista().editable(1, fila));  // for reading and double clicking only
         guion().esperar_mensaje(QStringLiteral("Es un producto terminado no se puede visualizar"));
         f.abrir(2);
+        // The task opens in an order window of its own: the main order's, open below the list,
+        // keeps its order.
         registrar_formulario(QStringLiteral("FrmOrdenProducc"), [] { return new FrmOrdenProducc; });
+        QPointer<FrmOrdenProducc> ventana = qobject_cast<FrmOrdenProducc*>(formulario(QStringLiteral("FrmOrdenProducc")));
+        QVERIFY(ventana);
+        ventana->txtNro->setText(QString::number(p));
+        ventana->buscar_datos();
         QString numero;
+        const QDialog* abierta = nullptr;
         guion().responder_modal(
             [&](QDialog& d) {
+                abierta = &d;
                 numero = d.findChild<QLineEdit*>(QStringLiteral("txtNro"))->text();
                 return 0;
             },
             QStringLiteral("FrmOrdenProducc"));
         f.abrir(3);
         QCOMPARE(numero, QString::number(t1));
+        QVERIFY(abierta && abierta != ventana.data());
+        QVERIFY(ventana);
+        QCOMPARE(ventana->txtNro->text(), QString::number(p));
+        delete ventana.data();
         traspaso().produccion_lista_indice = 0;
     }
 
@@ -456,13 +469,86 @@ private slots:
         guion().responder_clave(QStringLiteral("0000")).esperar_mensaje(QStringLiteral("CLAVE NO VÁLIDA"));
         f.cmdDet->click();
         QVERIFY(f.Frame2->isHidden());
+        // Shown for a new order: its lines cannot be saved apart from it.
+        f.txtNro->setText(QStringLiteral("(Nuevo)"));
         guion().responder_clave(QStringLiteral("4321"));
         f.cmdDet->click();
         QVERIFY(!f.Frame2->isHidden());
+        QVERIFY(!f.cmdGuardar->isEnabled());
         QCOMPARE(f.cmdDet->text(), QStringLiteral("Detalles <<<"));
         f.cmdDet->click();
         QVERIFY(f.Frame2->isHidden());
+        // Shown again for a saved order (the key asked again): its lines' "Guardar" is enabled.
+        const Base b = base();
+        OrdenProduccion o = orden(b, 10);
+        f.txtNro->setText(QString::number(guardar_orden_produccion(o)));
+        f.buscar_datos();
+        guion().responder_clave(QStringLiteral("4321"));
+        f.cmdDet->click();
+        QVERIFY(!f.Frame2->isHidden());
+        QVERIFY(f.cmdGuardar->isEnabled());
         empresa().empresa_oreceta = 0;
+    }
+
+    // The responsible's box: each key typed empties the lines, leaving the box rewrites nothing,
+    // Enter takes the one worker its text names. The lines of a saved order each list the units,
+    // and an order whose worker no longer exists loads into a form that stays locked.
+    void responsable_unidades_y_orden_sin_trabajador() {
+        EmpresaPrueba e(Esquema::Completa);
+        const Base b = base();
+        const int litro = unidad_prod(QStringLiteral("LT"));
+        OrdenProduccion o = orden(b, 120);
+        const int op_id = guardar_orden_produccion(o);
+        FrmOrdenProducc f;
+        f.txtNro->setText(QString::number(op_id));
+        f.buscar_datos();
+        Hoja& g = f.grilla();
+        QCOMPARE(g.filas(), 2);
+        for (int r = 1; r <= 2; ++r) {
+            const QStringList unidades = g.lista(3, r).split(QLatin1Char('\t'), Qt::SkipEmptyParts);
+            QVERIFY2(unidades.contains(QStringLiteral("KG")) && unidades.contains(QStringLiteral("LT")), qPrintable(g.lista(3, r)));
+        }
+        QCOMPARE(f.txtNombre->text(), QStringLiteral("Ana Pérez"));
+        QTest::keyClick(f.txtCodTrab, Qt::Key_9);
+        QCOMPARE(g.filas(), 0);
+        QCOMPARE(f.txtCodTrab->text(), QStringLiteral("59"));
+        emit f.txtCodTrab->editingFinished();
+        QCOMPARE(f.txtNombre->text(), QStringLiteral("Ana Pérez"));
+        f.txtCodTrab->setText(QStringLiteral("Ana"));
+        QTest::keyClick(f.txtCodTrab, Qt::Key_Return);
+        QCOMPARE(f.txtCodTrab->text(), QStringLiteral("5"));
+        QCOMPARE(f.txtNombre->text(), QStringLiteral("Ana Pérez"));
+
+        // A code emptied in its cell takes the active cell back to it.
+        f.buscar_datos();
+        f.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        f.fpDetalles->setCurrentIndex(f.fpDetalles->modelo()->index(0, 0));
+        f.fpDetalles->edit(f.fpDetalles->currentIndex());
+        auto* editor = f.fpDetalles->viewport()->findChild<QLineEdit*>();
+        QVERIFY(editor);
+        editor->clear();
+        QTest::keyClick(editor, Qt::Key_Tab);
+        QTRY_COMPARE(f.fpDetalles->currentIndex().column(), 0);
+        QCOMPARE(f.fpDetalles->currentIndex().row(), 0);
+        // A unit chosen in its cell, the editor closed by a click elsewhere, gives the row its id.
+        f.fpDetalles->setCurrentIndex(f.fpDetalles->modelo()->index(1, 2));
+        f.fpDetalles->edit(f.fpDetalles->currentIndex());
+        auto* combo = f.fpDetalles->viewport()->findChild<QComboBox*>();
+        QVERIFY(combo);
+        combo->setCurrentText(QStringLiteral("LT"));
+        f.fpDetalles->setCurrentIndex(f.fpDetalles->modelo()->index(0, 1));
+        QCOMPARE(g.texto(3, 2), QStringLiteral("LT"));
+        QCOMPARE(int(g.numero(9, 2)), litro);
+        f.hide();
+
+        conexion().ejecutar(QStringLiteral("UPDATE orden_prod SET op_trab = 77 WHERE op_id = ?"), {op_id});
+        FrmOrdenProducc otra;
+        otra.txtNro->setText(QString::number(op_id));
+        otra.buscar_datos();
+        QVERIFY(otra.txtCodigo->text().isEmpty());
+        QVERIFY(!otra.Frame1->isEnabled() && !otra.Frame2->isEnabled());
+        QCOMPARE(otra.grilla().filas(), 2);  // the lines are loaded all the same
     }
 
     // The captions of a pending order: "Pedido:" takes the document chosen in the document search,
@@ -627,7 +713,7 @@ private slots:
         f.nueva_orden_produccion();
         QCOMPARE(f.txtNro->text(), QStringLiteral("(Nuevo)"));
         f.txtCodTrab->setText(QStringLiteral("Ana"));
-        f.validar_trabajador_caja();
+        QTest::keyClick(f.txtCodTrab, Qt::Key_Return);
         QCOMPARE(f.txtCodTrab->text(), QStringLiteral("5"));
         QCOMPARE(f.txtNombre->text(), QStringLiteral("Ana Pérez"));
         f.txtCant->setText(QStringLiteral("120"));

@@ -53,7 +53,7 @@ Corridas corridas() {
     completar(x.e2, x.almacen, QStringLiteral("22:00:00"), QStringLiteral("06:00:00"));
     // A run of a formula without times.
     x.e3 = movimiento_prod(x.almacen, 1, kDia, QStringLiteral("PT"), 2, 1);
-    conexion().ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_batch = 9 WHERE mi_id = ? AND mi_tipo_mov = 1"), {x.e3});
+    conexion().ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_batch = 9, mi_nro_op = 0 WHERE mi_id = ? AND mi_tipo_mov = 1"), {x.e3});
     completar(x.e3, x.almacen, {}, {});
     // Not listed: an annulled run, a run in a warehouse of type 2, an entry of no production.
     const int anulada = entrada_produccion(x.almacen, kDia, QStringLiteral("PT"), 1, x.orden);
@@ -121,6 +121,7 @@ private slots:
         QCOMPARE(p.numero(8, 8), 8.0);
         QCOMPARE(p.texto(8, 9), QString());
         QCOMPARE(p.texto(11, 7), QString::number(x.orden) + QStringLiteral("  turno"));
+        QCOMPARE(p.texto(11, 9), QStringLiteral("0"));  // a run without order holds order 0
         QCOMPARE(p.texto(6, 10), QStringLiteral("Total General"));
         QCOMPARE(p.numero(8, 10), 12.5);
         QCOMPARE(p.numero(9, 10), 13.0);

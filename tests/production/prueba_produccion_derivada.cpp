@@ -154,6 +154,20 @@ private slots:
         QCOMPARE(leida.materiales[2].mi_id, hueso);
         QCOMPARE(int(leida.operadores.size()), 1);
         QCOMPARE(leida.hora_inicio, QTime(6, 0));
+        {
+            // One of its entries opened by its number (as the order's produced list does): the
+            // window shows the run, "Derivados" ticked, and addresses it by its identifier.
+            traspaso_produccion().produccion_uuid.clear();
+            traspaso().movimiento_inventario_id = p.materiales[1].mi_id;
+            traspaso().almacen_actual = x.b;
+            FrmProDia f;
+            f.cargar();
+            QVERIFY(f.chkDerivados->isChecked());
+            QCOMPARE(f.txtcodart->text(), QStringLiteral("RES"));
+            QCOMPARE(f.grilla().filas(), 3);
+            QCOMPARE(traspaso_produccion().produccion_uuid, p.uuid);
+            traspaso_produccion().produccion_uuid.clear();
+        }
 
         // Saved again with more consumed and the bone row at 0: the exits are written again,
         // the entries keep their numbers; the bone entry stays and loses its exit.

@@ -261,7 +261,23 @@ private slots:
         QCOMPARE(cantidad_producida_orden(x.orden), 4.0);
         QCOMPARE(contar_prod(QStringLiteral("SELECT existencia FROM articulos WHERE codigo = 'HAR'")), 6);
 
+        // A labour record that names the entry stays as it is.
+        const int mo = mano_obra_prod(kDia, 5, QVariant(), QTime(8, 0), QTime(9, 0), 1, 0, QStringLiteral("PROCESADO"), QString(),
+                                      QVariant(), QString());
+        conexion().ejecutar(QStringLiteral("UPDATE mano_obra SET mo_id_mov = ?, mo_alm = ? WHERE mo_id = ?"), {r.mi_id, x.a, mo});
+
         anular_produccion_diaria(r.mi_id, x.a, QString());
+        // One audit row per movement annulled, each naming the form, the number and its warehouse.
+        QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ?"),
+                             {QStringLiteral("Anuló Producción Diaria Mov ") + sesion().dialecto_delimitador_fecha +
+                              QString::number(r.mi_id) + QStringLiteral(" Planta")}),
+                 1);
+        QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Anuló Producción Diaria Mov %'")),
+                 3);
+        QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Anuló Producción Diaria Mov %Depósito'")),
+                 1);
+        QCOMPARE(valor_prod(QStringLiteral("SELECT mo_status FROM mano_obra WHERE mo_id = ?"), {mo}).toString(), QStringLiteral("PROCESADO"));
+        QCOMPARE(contar_prod(QStringLiteral("SELECT mo_id_mov FROM mano_obra WHERE mo_id = ?"), {mo}), r.mi_id);
         // The entry and both exits are annulled with the default reason; nothing counts any more.
         QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_status = 'ANULADO' "
                                             "AND mi_motivo = 'No especifico el motivo de la anulación'")),
@@ -343,14 +359,18 @@ private slots:
         sesion().usuario_tipo_codigo = QStringLiteral("V;1");
         menu_codigo_actual() = QStringLiteral("09.005");
 
-        // A new run for the order: its product, warehouse (none proposed), worker, pending quantity and materials.
+        // A new run for the order: its product, warehouse (none proposed), pending quantity and
+        // materials; the operator is typed (the order's responsible is not proposed) and the formula
+        // box stays empty (the materials are the order's).
         traspaso_produccion().produccion_orden_numero = x.orden;
         traspaso().movimiento_inventario_id = 0;
         traspaso().almacen_actual = 0;
         FrmProDia f;
         f.cargar();
         QCOMPARE(f.txtcodart->text(), QStringLiteral("PT"));
-        QCOMPARE(f.txtNombre->text(), QStringLiteral("Ana Pérez"));
+        QVERIFY(f.txtCodTrab->text().isEmpty() && f.txtNombre->text().isEmpty());
+        QVERIFY(f.txtCodigo->text().isEmpty());
+        f.txtCodTrab->setText(QStringLiteral("5"));
         QCOMPARE(f.cmbAlmacen->currentData().toInt(), x.a);
         QCOMPARE(f.grilla().filas(), 1);
         QCOMPARE(f.grilla().numero(4, 1), 10.0);
@@ -369,6 +389,8 @@ private slots:
         f.guardar();
         const int entrada = contar_prod(QStringLiteral("SELECT mi_id FROM enc_mov_inv WHERE mi_nro_op = ? AND mi_tipo_mov = 1"), {x.orden});
         QVERIFY(entrada > 0);
+        // No operator was listed: the run's worker is only its header's.
+        QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM oper_prod WHERE opp_mov = ?"), {entrada}), 0);
         QCOMPARE(cantidad_producida_orden(x.orden), 5.0);
         QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("HAR"), QDate::currentDate(), x.a), 5.0);
 
@@ -380,6 +402,17 @@ private slots:
         QCOMPARE(g.txtNro->text(), QString::number(entrada));
         QCOMPARE(g.grilla().filas(), 1);
         QCOMPARE(g.cmbDpto->currentIndex(), 1);
+        QVERIFY(!g.chkDerivados->isChecked());
+        {
+            // An entry flagged derived, opened by its number, shows its box ticked.
+            conexion().ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_der = ? WHERE mi_id = ? AND mi_cod_alm = ? AND mi_tipo_mov = 1"),
+                                {sesion().dialecto_verdadero, entrada, x.a});
+            FrmProDia h;
+            h.cargar();
+            QVERIFY(h.chkDerivados->isChecked());
+            conexion().ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_der = 0 WHERE mi_id = ? AND mi_cod_alm = ? AND mi_tipo_mov = 1"),
+                                {entrada, x.a});
+        }
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma ANULAR el Movimiento?"));
         guion().responder_entrada(std::nullopt);
         guion().esperar_mensaje(QStringLiteral("Proceso realizado con Éxito!!"));
@@ -465,7 +498,7 @@ private slots:
         QTest::keyClick(f.txtCodTrab, Qt::Key_Return);
         QCOMPARE(tipo, 10);
         QCOMPARE(f.txtCodTrab->text(), QStringLiteral("999"));
-        QCOMPARE(f.txtNombre->text(), QStringLiteral("Ana Pérez"));
+        QVERIFY(f.txtNombre->text().isEmpty());  // as it was: the order's responsible is not proposed
         QCOMPARE(f.cmbDpto->currentIndex(), 0);
         f.txtCodTrab->setText(QStringLiteral("Luis"));
         QTest::keyClick(f.txtCodTrab, Qt::Key_Return);

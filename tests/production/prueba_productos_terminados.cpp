@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 #include "core/db/conexion.h"
 #include "core/entorno.h"
@@ -25,6 +26,7 @@
 #include "production/frm_pt.h"
 #include "production/productos_terminados.h"
 #include "tests/production/datos_produccion.h"
+#include "tests/support/lector_xlsx.h"
 #include "tests/support/morvel_test.h"
 
 using namespace morvel;
@@ -276,6 +278,14 @@ private slots:
         QCOMPARE(contar_prod(QStringLiteral("SELECT mi_id_des + mi_alm_des FROM enc_mov_inv WHERE mi_id = ? AND mi_tipo_mov = 1"), {r.mi_id}), 0);
         QCOMPARE(en(x.origen), 5.0);
         QCOMPARE(en(x.defectos), 0.0);
+        // One audit row; the annulled line keeps its prices and the header takes no reason.
+        const auto anulaciones = [] { return contar_prod(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Anul%'")); };
+        QCOMPARE(anulaciones(), 1);
+        QCOMPARE(linea(defectuosa, x.defectos, 1, "mid_precio"), 4.0);
+        QVERIFY(valor_prod(QStringLiteral("SELECT mi_motivo FROM enc_mov_inv WHERE mi_id = ? AND mi_cod_alm = ? AND mi_tipo_mov = 1"),
+                           {defectuosa, x.defectos})
+                    .toString()
+                    .isEmpty());
 
         // A new defective entry, then the whole registration annulled: three movements.
         QVERIFY(cargar_productos_terminados(r.mi_id, x.destino, g));
@@ -298,6 +308,10 @@ private slots:
         QCOMPARE(en(x.destino), 0.0);
         QCOMPARE(existencia_guardada(), 10.0);
         QCOMPARE(promedio(), 4.0);
+        QCOMPARE(anulaciones(), 2);  // one for the whole registration
+        QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE ?"),
+                             {QStringLiteral("Anuló % Mov ") + QString::number(r.mi_id) + QStringLiteral(" Despacho Cantidad 5")}),
+                 1);
     }
 
     void formulario_y_lista() {
@@ -378,6 +392,16 @@ private slots:
         guion().responder_modal([](QDialog&) { return 0; });
         QVERIFY(l.imprimir());
         QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Entr%Productos Terminados'")), 0);
+        // F7 exports the report sheet: its heading, the line from row 7 and the totals.
+        {
+            QTemporaryDir dir;
+            guion().responder_carpeta(dir.path()).esperar_mensaje(QStringLiteral("Documento generado"));
+            const QString archivo = l.exportar();
+            guion().verificar();
+            const auto celdas = celdas_xlsx(archivo);
+            QCOMPARE(celdas.value(QStringLiteral("D7")).valor, QStringLiteral("PT Pan"));
+            QCOMPARE(celdas.value(QStringLiteral("F8")).valor, QStringLiteral("Totales"));
+        }
         l.txtcodart->clear();
 
         traspaso().movimiento_inventario_id = mi_id;
