@@ -188,6 +188,7 @@ private slots:
         // The button and its label read as the console has always shown them.
         QCOMPARE(f.Command3->text(), QStringLiteral("Corrige AMP;"));
         QCOMPARE(f.findChild<QLabel*>(QStringLiteral("Label6"))->text(), QStringLiteral("Corrige la&AMP; en los clientes y proveedores"));
+        QCOMPARE(f.findChild<QLabel*>(QStringLiteral("Label13"))->text(), QStringLiteral("Importar Menú del Sistema"));
         f.Command3->click();
         QVERIFY(guion().textos().isEmpty());
         QCOMPARE(texto_de("SELECT nombre FROM clientes WHERE codigo = '1'"), QStringLiteral("PEREZ &AMP; HIJOS"));
