@@ -8,6 +8,7 @@
 #include "core/db/recordset.h"
 #include "core/db/unidad_trabajo.h"
 #include "core/rutinas/correlativos.h"
+#include "core/sesion.h"
 #include "integration/movimientos_lote.h"
 #include "sales/guardar_venta.h"
 
@@ -174,9 +175,10 @@ void crear_articulo_si_falta(Conexion& c, const QString& codigo, const QString& 
     const QVariant grupo = rs.eof() ? QVariant() : QVariant(rs.texto(QStringLiteral("codigo")));
     rs.cerrar();
     const int ancho = limite("articulos", "descripcion").ancho;
+    // "for sale" is the dialect's true value, the one the article searches of the sales forms ask
     c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoiva, tipoart, gruart, precio, venta, id) "
-                              "VALUES (?, ?, ?, ?, ?, 0, 1, ?)"),
-               {codigo, ancho < 0 ? descripcion : descripcion.left(ancho), tipoiva, tipoart, grupo, id});
+                              "VALUES (?, ?, ?, ?, ?, 0, ?, ?)"),
+               {codigo, ancho < 0 ? descripcion : descripcion.left(ancho), tipoiva, tipoart, grupo, sesion().dialecto_verdadero, id});
 }
 
 // An article code of a bill file: without blanks anywhere. A missing article is created with that

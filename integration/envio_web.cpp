@@ -29,8 +29,13 @@ QString miembro(const nlohmann::ordered_json& d, const char* clave)
 
 QString valor_url(const QString& v) { return QString::fromLatin1(QUrl::toPercentEncoding(v)); }
 
+// The document to send: the one the sales form built just before it opened the printout (as
+// its boxes showed it); rebuilt from the database when the last build was of another document,
+// as when a printout is opened again from the receivables.
 bool armar_documento(const QString& tipo_doc, const QString& numero)
 {
+    if (json_diccionario_es(tipo_doc, numero))
+        return true;
     try {
         armar_json_documento_venta(campos_documento_venta(tipo_doc, numero));
         return true;

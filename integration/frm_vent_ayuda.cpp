@@ -119,7 +119,7 @@ FrmVentAyuda::FrmVentAyuda(QWidget* padre) : QDialog(padre)
     Menu = boton("Menu", QStringLiteral("Menú"));
     poner(Menu, "Label12", QStringLiteral("Importar Menú del Sistema"));
     Command10 = boton("Command10", QStringLiteral("FFiscal"));
-    poner(Command10, nullptr, QString());
+    poner(Command10, "Label13", QStringLiteral("Importar Menú del Sistema"));
     cmdActualiza = boton("cmdActualiza", QStringLiteral("Actualiza"));
     poner(cmdActualiza, "Label14", QStringLiteral("Actualiza el sistema al 06052017"));
     Command13 = boton("Command13", QStringLiteral("Nro Reporte Z"));
@@ -354,17 +354,9 @@ void FrmVentAyuda::indices()
         return;
     }
     setWindowTitle(kTitulo);
-    if (r.sqlite) {
-        informar(QStringLiteral("En una base de datos SQLite las claves foráneas se crean con las tablas: no hay nada que "
-                                "corregir.\r\nProceso Completado"));
-        return;
-    }
-    informar(QStringLiteral("Proceso Completado\r\nClaves agregadas (%1): %2\r\nNo agregadas, ya existen o los datos no "
-                            "las permiten (%3): %4")
-                 .arg(r.agregadas.size())
-                 .arg(r.agregadas.join(QStringLiteral(", ")))
-                 .arg(r.rechazadas.size())
-                 .arg(r.rechazadas.join(QStringLiteral(", "))));
+    // A statement the database refuses (the key exists, a table or column is missing, the rows
+    // break it, or the back end has no such statement) is passed over in silence.
+    informar(QStringLiteral("Proceso Completado"));
 }
 
 void FrmVentAyuda::total_aduana()
@@ -405,12 +397,6 @@ void FrmVentAyuda::normalizar_rif(bool de_clientes)
         ui().mensaje(TipoMensaje::Informacion, titulo_programa(), QStringLiteral("proceso completado"));
         return;
     }
-    // Every number of the table is rewritten: the user confirms it first.
-    if (!preguntar(QStringLiteral("Se escribirá con la máscara 00000000-0 el RIF de %1 %2.\r\n¿Desea continuar?")
-                       .arg(cambios.size())
-                       .arg(de_clientes ? QStringLiteral("clientes") : QStringLiteral("proveedores")),
-                   true))
-        return;
     try {
         const AvisoReparacion aviso = [this](const QString& t) { progreso(t); };
         de_clientes ? aplicar_rif_clientes(cambios, aviso) : aplicar_rif_proveedores(cambios, aviso);
@@ -424,11 +410,6 @@ void FrmVentAyuda::normalizar_rif(bool de_clientes)
 void FrmVentAyuda::codigos_clientes()
 {
     const QString comando = QStringLiteral("Clientes Código");
-    // Every client's internal code is rewritten: the user confirms it first.
-    if (!preguntar(QStringLiteral("Se volverá a numerar el código interno de todos los clientes (00000001, 00000002, ...).\r\n"
-                                  "¿Desea continuar?"),
-                   true))
-        return;
     try {
         renumerar_codigos_clientes([this](const QString& t) { progreso(t); });
     } catch (const ErrorBD& e) {

@@ -234,9 +234,12 @@ std::optional<RespuestaRif> consultar_rif(ServicioRif& servicio, const QString& 
             error_lectura = error.isEmpty() ? QStringLiteral("Sin respuesta del servidor de consulta del RIF") : error;
         return std::nullopt;
     };
-    QByteArray imagen;
-    if (!servicio.abrir(error) || !servicio.imagen_validacion(imagen, error))
+    if (!servicio.abrir(error))
         return fallo_servidor();
+    // Without its image the dialog still opens, after the warning: the user may type a code or cancel.
+    QByteArray imagen;
+    if (!servicio.imagen_validacion(imagen, error))
+        mostrar_advertencia(QString(), error);
     const ClaveRif clave = clave_busqueda_rif(tipo, codigo, formulario_cliente);
     FrmCaptcha captcha(imagen);
     const int resultado = ui().ejecutar_modal(captcha);

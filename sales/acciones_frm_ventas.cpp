@@ -11,6 +11,7 @@
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
+#include "sales/acciones_impresion_venta.h"
 #include "sales/acciones_venta.h"
 #include "sales/anulacion_venta.h"
 #include "sales/correcciones_venta.h"
@@ -246,6 +247,15 @@ void instalar_acciones_formulario_ventas() {
         a.avanzado[clave] = [texto](FrmVentas& f) {
             traspaso().documento_mov = f.familia();
             traspaso().info_adicional5 = f.info_adicional.direnvio;
+            // "Presupuesto Dólar" sends the document as the form shows it.
+            if (texto == QStringLiteral("Presupuesto Dólar")) {
+                try {
+                    armar_json_formulario_venta(f);
+                } catch (const ErrorBD& e) {
+                    mostrar_advertencia(QString(), e.mensaje());
+                    return;
+                }
+            }
             aplicar_resultado_accion(f, ejecutar_accion_menu_venta(texto, documento_mostrado(f), renglones_mostrados(f)));
         };
     }

@@ -11,6 +11,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <utility>
+
 #include <cstdlib>
 
 namespace morvel {
@@ -36,11 +38,28 @@ QString columna_texto(const Recordset& rs, const QString& nombre) {
     return rs.tiene_campo(nombre) ? rs.texto(nombre) : QString();
 }
 
+// The type and number of the document json_diccionario() holds (empty before the first build).
+std::pair<QString, QString>& clave_diccionario() {
+    static std::pair<QString, QString> k;
+    return k;
+}
+
+bool mismo_numero(const QString& a, const QString& b) {
+    bool ka = false, kb = false;
+    const qlonglong na = a.toLongLong(&ka), nb = b.toLongLong(&kb);
+    return ka && kb ? na == nb : a == b;
+}
+
 }  // namespace
 
 nlohmann::ordered_json& json_diccionario() {
     static nlohmann::ordered_json d = nlohmann::ordered_json::object();
     return d;
+}
+
+bool json_diccionario_es(const QString& tipo_doc, const QString& numero) {
+    const auto& [tipo, num] = clave_diccionario();
+    return !tipo.isEmpty() && tipo == tipo_doc.trimmed() && mismo_numero(num, numero.trimmed());
 }
 
 QString monto_json(const QString& mostrado) {
@@ -124,6 +143,7 @@ QString armar_json_documento_venta(const CamposDocumentoVenta& c) {
     if (detalles.empty()) detalles.push_back(nullptr);
     agregar("detalles", std::move(detalles));
     json_diccionario() = std::move(d);
+    clave_diccionario() = {c.tipo_doc.trimmed(), c.numero.trimmed()};
     return QString::fromStdString(json_diccionario().dump());
 }
 

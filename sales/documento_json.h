@@ -45,6 +45,9 @@ nlohmann::ordered_json& json_diccionario();
 // Builds the document's JSON object into json_diccionario() and returns its text (keys in
 // insertion order). A document number longer than 10 characters is an error (ErrorBD).
 QString armar_json_documento_venta(const CamposDocumentoVenta& c);
+// True when json_diccionario() holds the document of that type and number, as the last build
+// left it (a number compared by its value when both are numeric).
+bool json_diccionario_es(const QString& tipo_doc, const QString& numero);
 // The fields of a saved sales document as the sales form shows them after loading it.
 CamposDocumentoVenta campos_documento_venta(const QString& tipo_doc, const QString& numero);
 

@@ -23,6 +23,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -65,7 +66,7 @@ FrmObras::FrmObras(QWidget* padre) : QDialog(padre)
     fraSeleccion = new QGroupBox(QStringLiteral("Seleccione"), this);
     fraSeleccion->setObjectName(QStringLiteral("fraSeleccion"));
     txtId = caja(fraSeleccion, "txtId", QStringLiteral("0"));
-    txtId->setReadOnly(true);
+    txtId->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,9}")), txtId));
     txtDesc = caja(fraSeleccion, "txtDesc");
     txtDesc->setMaxLength(100);
     txtObs = caja(fraSeleccion, "txtObs");
@@ -192,11 +193,16 @@ void FrmObras::cargar_fila(QTreeWidgetItem* item)
     txtDesc->setFocus();
 }
 
-bool FrmObras::con_permiso(int clase)
+bool FrmObras::con_permiso()
 {
     const QString menu = menu_codigo_actual().isEmpty() ? kMenuObras : menu_codigo_actual();
-    if (permiso_escritura(menu, clase))
-        return true;
+    try {
+        if (permiso_escritura(menu, 2))
+            return true;
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+        return false;
+    }
     mostrar_advertencia(kSinPermisos);
     return false;
 }
@@ -208,7 +214,7 @@ void FrmObras::guardar()
         monto = 0;
         txtMonto->setText(QStringLiteral("0,00"));
     }
-    if (!con_permiso(2))
+    if (!con_permiso())
         return;
     if (!fraSeleccion->isEnabled()) {
         mostrar_advertencia(kNoHayInformacion);
@@ -224,16 +230,9 @@ void FrmObras::guardar()
     o.centro_costo = cmbCC->currentData().toInt();
     o.monto = monto;
     try {
-        switch (guardar_obra(o)) {
-        case ResultadoObra::SinDescripcion:
+        if (guardar_obra(o) == ResultadoObra::SinDescripcion) {
             mostrar_advertencia(QStringLiteral("Debe especificar una descripción de la obra"));
             return;
-        case ResultadoObra::NoExiste:
-            mostrar_advertencia(QStringLiteral("La obra fue eliminada en otra estación: no se guardó"));
-            cargar_lista_obras();
-            return;
-        default:
-            break;
         }
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
@@ -245,7 +244,7 @@ void FrmObras::guardar()
 
 void FrmObras::eliminar()
 {
-    if (!con_permiso(3))
+    if (!con_permiso())
         return;
     const int id = txtId->text().toInt();
     if (!fraSeleccion->isEnabled() || id == 0) {
@@ -256,17 +255,7 @@ void FrmObras::eliminar()
         Respuesta::Si)
         return;
     try {
-        switch (eliminar_obra(id)) {
-        case ResultadoObra::EnUso:
-            mostrar_advertencia(QStringLiteral("No puede eliminar esta obra: hay documentos, movimientos o pagos registrados con ella"));
-            return;
-        case ResultadoObra::NoExiste:
-            mostrar_advertencia(QStringLiteral("La obra ya no existe"));
-            cargar_lista_obras();
-            return;
-        default:
-            break;
-        }
+        eliminar_obra(id);
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
         return;

@@ -46,7 +46,9 @@ public:
     void eliminar();
 
 private:
-    bool con_permiso(int clase);
+    // The change right of the menu code last opened (the works entry by default), which saving
+    // and deleting both ask.
+    bool con_permiso();
     void limpiar_campos();
     std::vector<Obra> obras_;
     int centro_ = 0;

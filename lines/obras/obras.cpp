@@ -17,39 +17,6 @@ QVariant fecha_o_nulo(const std::optional<QDate>& f)
     return f && f->isValid() ? QVariant(*f) : QVariant(QMetaType(QMetaType::QDate));
 }
 
-// The rows of other tables that name a work (0 there means none).
-struct Referencia {
-    const char* tabla;
-    const char* columna;
-};
-constexpr Referencia kReferencias[] = {
-    {"encventa", "cod_obra"},      {"enccompra", "cod_obra"}, {"rencompra", "id_obr"},   {"rel_gto", "id_obr"},
-    {"det_mov_inv", "mid_id_obr"}, {"trab_nomina", "id_obr"}, {"enc_cxc", "id_obr"},     {"enc_cxp", "id_obr"},
-    {"ren_asiento", "das_id_obr"}, {"ren_solicitud", "res_id_obr"},
-};
-
-bool obra_referida(Conexion& c, int id)
-{
-    for (const Referencia& r : kReferencias) {
-        const QString sql = QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1").arg(QLatin1String(r.tabla), QLatin1String(r.columna));
-        // A company whose schema lacks one of these tables or columns has no row naming the work there.
-        if (!columna_disponible(QLatin1String(r.tabla), QLatin1String(r.columna)))
-            continue;
-        Recordset rs;
-        rs.abrir(sql, {id});
-        if (!rs.eof())
-            return true;
-    }
-    return false;
-}
-
-bool obra_existe(Conexion& c, int id)
-{
-    Recordset rs;
-    rs.abrir(QStringLiteral("SELECT obr_id FROM obras WHERE obr_id = ?"), {id});
-    return !rs.eof();
-}
-
 }  // namespace
 
 bool columna_disponible(const QString& tabla, const QString& columna)
@@ -93,12 +60,16 @@ ResultadoObra guardar_obra(Obra& obra)
     const QVariant cc = obra.centro_costo > 0 ? QVariant(obra.centro_costo) : QVariant(QMetaType(QMetaType::Int));
     const QVariantList valores{obra.descripcion, texto_columna(obra.ubicacion), fecha_o_nulo(obra.inicio), fecha_o_nulo(obra.fin), obra.monto, cc};
     return unidad_de_trabajo(c, [&] {
+        // The number in hand is rewritten when a work has it; otherwise the work is created under
+        // it (also one deleted on another station), or under the next number when it is 0.
         if (obra.id > 0) {
-            if (!obra_existe(c, obra.id))
-                return ResultadoObra::NoExiste;
-            c.ejecutar(QStringLiteral("UPDATE obras SET obr_des = ?, obr_obs = ?, obr_fi = ?, obr_ff = ?, obr_mon = ?, obr_cc = ? "
-                                      "WHERE obr_id = ?"),
-                       valores + QVariantList{obra.id});
+            const int filas = c.ejecutar(QStringLiteral("UPDATE obras SET obr_des = ?, obr_obs = ?, obr_fi = ?, obr_ff = ?, obr_mon = ?, "
+                                                        "obr_cc = ? WHERE obr_id = ?"),
+                                         valores + QVariantList{obra.id});
+            if (filas == 0)
+                c.ejecutar(QStringLiteral("INSERT INTO obras (obr_id, obr_des, obr_obs, obr_fi, obr_ff, obr_mon, obr_cc) "
+                                          "VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                           QVariantList{obra.id} + valores);
             return ResultadoObra::Guardada;
         }
         c.ejecutar(QStringLiteral("INSERT INTO obras (obr_des, obr_obs, obr_fi, obr_ff, obr_mon, obr_cc) VALUES (?, ?, ?, ?, ?, ?)"),
@@ -110,17 +81,10 @@ ResultadoObra guardar_obra(Obra& obra)
     });
 }
 
-ResultadoObra eliminar_obra(int id)
+void eliminar_obra(int id)
 {
-    Conexion& c = conexion();
-    return unidad_de_trabajo(c, [&] {
-        if (!obra_existe(c, id))
-            return ResultadoObra::NoExiste;
-        if (obra_referida(c, id))
-            return ResultadoObra::EnUso;
-        c.ejecutar(QStringLiteral("DELETE FROM obras WHERE obr_id = ?"), {id});
-        return ResultadoObra::Eliminada;
-    });
+    // The documents, lines and movements that name the work keep its number.
+    conexion().ejecutar(QStringLiteral("DELETE FROM obras WHERE obr_id = ?"), {id});
 }
 
 double saldo_obra(const Obra& obra)

@@ -23,16 +23,17 @@ struct Obra {
 // The works in key order; with centro_costo > 0 only the works of that cost centre.
 std::vector<Obra> leer_obras(int centro_costo = 0);
 
-enum class ResultadoObra { Guardada, Eliminada, SinDescripcion, NoExiste, EnUso };
+enum class ResultadoObra { Guardada, SinDescripcion };
 
 // Saves a work in one transaction: a new one (id 0) gets the database's next number, written
-// back into `obra.id`; an existing one is rewritten whole. A work deleted meanwhile is not
-// created again (NoExiste); a blank description is refused. Database errors reach the caller.
+// back into `obra.id`; any other number rewrites the work that has it whole, or creates the work
+// under that number when none has it. A blank description is refused. Database errors reach the
+// caller.
 ResultadoObra guardar_obra(Obra& obra);
 
-// Deletes a work in one transaction, unless documents, lines, movements, payroll lines,
-// receipts or journal lines name it (EnUso). Database errors reach the caller.
-ResultadoObra eliminar_obra(int id);
+// Deletes a work; the rows of other tables that name it are left as they are. Database errors
+// reach the caller.
+void eliminar_obra(int id);
 
 // True when the company's schema has that column of that table (older companies lack some of
 // the tables and columns that name a work).

@@ -4,6 +4,8 @@
 #include "core/negocio/cobros.h"
 #include "core/negocio/totales.h"
 #include "core/db/unidad_trabajo.h"
+#include "core/entorno.h"
+#include "masters/busqueda_articulos.h"
 #include "tests/integration/apoyo_consola.h"
 
 #include <QPushButton>
@@ -18,6 +20,18 @@ QString lineas_rechazadas(const ResultadoCarga& r)
     for (const LineaRechazada& x : r.rechazadas)
         l << QString::number(x.numero);
     return l.join(',');
+}
+
+// An article created by a load is one the sales article search offers.
+bool ofrecido_en_ventas(const QString& codigo)
+{
+    OpcionesListado o;
+    o.texto = codigo;
+    o.fecha = hoy();
+    for (const FilaArticulo& f : listar_articulos(o))
+        if (f.codigo == codigo)
+            return true;
+    return false;
 }
 }  // namespace
 
@@ -440,9 +454,9 @@ private slots:
         QCOMPARE(rs.texto("descripcion") + rs.texto("tipoiva") + rs.texto("tipoart") + rs.texto("gruart"),
                  QStringLiteral("AB12AInventario001"));  // the company has no group 00001
         QCOMPARE(rs.doble("precio"), 0.0);
-        QVERIFY(rs.entero("venta") != 0);
         QCOMPARE(rs.entero("id"), 41);
         rs.cerrar();
+        QVERIFY(ofrecido_en_ventas("AB12"));
         QCOMPARE(texto_de("SELECT descripcion FROM articulos WHERE codigo = '12.345'"), QStringLiteral("PINTURA"));
         QCOMPARE(int(cargar_archivo_consola(CargaConsola::EncComponente, enc, true, false).estado),
                  int(ResultadoCarga::Estado::YaCargada));
@@ -457,6 +471,7 @@ private slots:
                                    false, false);
         QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Aplicada));
         QCOMPARE(texto_de("SELECT descripcion FROM articulos WHERE codigo = 'TORN3/8'"), QStringLiteral("TORNILLO3/8"));
+        QVERIFY(ofrecido_en_ventas("TORN3/8"));
         QCOMPARE(texto_de("SELECT ren_des FROM rencomponente WHERE ren_art = 'BASE' AND ren_com = 3"),
                  QStringLiteral("Base ´blanca´"));
 
@@ -682,6 +697,7 @@ private slots:
         QCOMPARE(r.lineas_aplicadas, 4);
         QCOMPARE(texto_de("SELECT descripcion FROM articulos WHERE codigo = 'B2'"), QStringLiteral("Nuevo art´s"));
         QCOMPARE(texto_de("SELECT tipoart FROM articulos WHERE codigo = 'B2'"), QStringLiteral("INVENTARIO"));
+        QVERIFY(ofrecido_en_ventas("B2"));
         // "NULL": the rate of the line's letter at its date, not a fixed 12.
         QCOMPARE(valor("SELECT porc_iva FROM renventa WHERE codart = 'B2' AND tipo_iva = 'A'"), 16.0);
         QCOMPARE(valor("SELECT cant_alm FROM renventa WHERE codart = 'A1' AND numero = 1"), 2.0);

@@ -188,6 +188,7 @@ private slots:
         // The button and its label read as the console has always shown them.
         QCOMPARE(f.Command3->text(), QStringLiteral("Corrige AMP;"));
         QCOMPARE(f.findChild<QLabel*>(QStringLiteral("Label6"))->text(), QStringLiteral("Corrige la&AMP; en los clientes y proveedores"));
+        QCOMPARE(f.findChild<QLabel*>(QStringLiteral("Label13"))->text(), QStringLiteral("Importar Menú del Sistema"));
         f.Command3->click();
         QVERIFY(guion().textos().isEmpty());
         QCOMPARE(texto_de("SELECT nombre FROM clientes WHERE codigo = '1'"), QStringLiteral("PEREZ &AMP; HIJOS"));
@@ -347,7 +348,6 @@ private slots:
         FrmVentAyuda f;
         guion()
             .responder_pregunta(Respuesta::No, "migrar los clientes")
-            .responder_pregunta(Respuesta::Si, "RIF de 3 clientes")
             .esperar_mensaje("proceso completado");
         f.clientes();
         guion().verificar();
@@ -375,8 +375,8 @@ private slots:
         QCOMPARE(columna_de("SELECT codcli FROM enccompra ORDER BY codprov"), (QStringList{"03012345-6", "30999999-1"}));
     }
 
-    // "Clientes Código": 00000001, 00000002, ... by type and number, even where a client already
-    // holds a code another one gets, once the user confirms it.
+    // "Clientes Código": 00000001, 00000002, ... by type and number at once, even where a client
+    // already holds a code another one gets.
     void codigos_de_clientes()
     {
         EmpresaPrueba e(Esquema::Iniciada);
@@ -385,11 +385,7 @@ private slots:
         c.ejecutar("INSERT INTO clientes (tipo, codigo, nombre, juridico, codcli) VALUES ('V', '3', 'C', 0, '00000001'), "
                    "('J', '9', 'A', 1, NULL), ('V', '1', 'B', 0, '00000003')");
         FrmVentAyuda f;
-        guion().responder_pregunta(Respuesta::No, "código interno");
-        f.codigos_clientes();
-        guion().verificar();
-        QCOMPARE(texto_de("SELECT codcli FROM clientes WHERE codigo = '3'"), QStringLiteral("00000001"));
-        guion().responder_pregunta(Respuesta::Si, "código interno").esperar_mensaje("Proceso realizado con Éxito!!");
+        guion().esperar_mensaje("Proceso realizado con Éxito!!");
         f.codigos_clientes();
         guion().verificar();
         QCOMPARE(columna_de("SELECT codcli FROM clientes ORDER BY tipo, codigo"),
@@ -398,17 +394,18 @@ private slots:
     }
 
     // "Índice": on SQLite nothing is run; on MariaDB a key dropped is added again and a second run
-    // adds nothing.
+    // adds nothing; the console ends with "Proceso Completado" either way.
     void indices()
     {
         EmpresaPrueba e(Esquema::Iniciada);
         Conexion& c = e.conexion();
         usuario(c);
+        FrmVentAyuda f;
+        guion().esperar_mensaje("Proceso Completado");
+        f.indices();
+        QCOMPARE(guion().textos(), QStringList{QStringLiteral("Proceso Completado")});
+        guion().verificar();
         if (!c.es_mysql()) {
-            FrmVentAyuda f;
-            guion().esperar_mensaje("se crean con las tablas");
-            f.indices();
-            guion().verificar();
             QVERIFY(reaplicar_claves_foraneas().sqlite);
             return;
         }

@@ -88,7 +88,9 @@ private slots:
         EmpresaPrueba e(Esquema::Iniciada);
         factura();
         ServidorProcesos s(200, R"({"estado":"ok"})");
-        json_diccionario() = nlohmann::ordered_json::object({{"numero", "otro"}});  // the last one built is not sent
+        CamposDocumentoVenta otro = campos_documento_venta(QStringLiteral("FV"), QStringLiteral("123"));
+        otro.numero = QStringLiteral("999");
+        armar_json_documento_venta(otro);  // the last one built is of another document: not sent
         enviar_documento_web(QStringLiteral("FV"), QStringLiteral("123"));
         enviar_documento_web(QStringLiteral("FV"), QStringLiteral("123"));
         QCOMPARE(s.peticiones, 2);
@@ -118,14 +120,47 @@ private slots:
         QVERIFY2(s.cuerpo.contains("\"detalles\":[null]"), s.cuerpo.constData());
     }
 
+    // The document the sales form built before opening the printout is the one sent, as its boxes
+    // showed it: no applied document gives "0000000000", the client name as typed. Closing the
+    // choice with its close box leaves the last choice in the document.
+    void documento_del_formulario()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        factura();
+        conexion().ejecutar(QStringLiteral("UPDATE empresa SET venvio = 1"));
+        ServidorProcesos s(200, R"({"estado":"ok"})");
+        CamposDocumentoVenta c = campos_documento_venta(QStringLiteral("FV"), QStringLiteral("123"));
+        c.numeroa.clear();
+        c.tipo_doca.clear();
+        c.nomcli = QStringLiteral("Ana Rojas (mostrador)");
+        armar_json_documento_venta(c);
+        guion().responder_modal([](QDialog& d) {
+            d.findChild<QCheckBox*>(QStringLiteral("chkLogo"))->setChecked(false);
+            return int(QDialog::Accepted);
+        }, QStringLiteral("FrmCEnvio"));
+        enviar_documento_web(QStringLiteral("FV"), QStringLiteral("0000000123"));
+        nlohmann::ordered_json d = s.documento();
+        QCOMPARE(QString::fromStdString(d["numeroa"].get<std::string>()), QStringLiteral("0000000000"));
+        QCOMPARE(QString::fromStdString(d["tipodoca"].get<std::string>()), QString());
+        QCOMPARE(QString::fromStdString(d["nomcli"].get<std::string>()), QStringLiteral("Ana Rojas (mostrador)"));
+        guion().responder_modal([](QDialog&) { return int(QDialog::Rejected); }, QStringLiteral("FrmCEnvio"));
+        enviar_documento_web(QStringLiteral("FV"), QStringLiteral("123"));
+        d = s.documento();
+        QCOMPARE(claves(d).mid(claves(d).size() - 3), (QStringList{"detalles", "mempresa", "mlogo"}));
+        QCOMPARE(d["mlogo"].get<int>(), 0);
+        QCOMPARE(s.peticiones, 2);
+    }
+
     // With the company option "venvio" the user chooses: logo unticked sends mlogo 0; closing the
-    // dialog sends neither. Dollar mode posts to its own page, without the choice.
+    // dialog on a newly built document sends neither. Dollar mode posts to its own page, without
+    // the choice.
     void eleccion_y_modo_dolar()
     {
         EmpresaPrueba e(Esquema::Iniciada);
         factura();
         conexion().ejecutar(QStringLiteral("UPDATE empresa SET venvio = 1"));
         ServidorProcesos s(200, R"({"estado":"ok"})");
+        armar_json_documento_venta(campos_documento_venta(QStringLiteral("FV"), QStringLiteral("123")));
         guion().responder_modal([](QDialog& d) {
             d.findChild<QCheckBox*>(QStringLiteral("chkLogo"))->setChecked(false);
             return int(QDialog::Accepted);
@@ -133,6 +168,7 @@ private slots:
         enviar_documento_web(QStringLiteral("FV"), QStringLiteral("123"));
         QCOMPARE(s.documento()["mlogo"].get<int>(), 0);
         QCOMPARE(s.documento()["mempresa"].get<int>(), 1);
+        armar_json_documento_venta(campos_documento_venta(QStringLiteral("FV"), QStringLiteral("123")));
         guion().responder_modal([](QDialog&) { return int(QDialog::Rejected); }, QStringLiteral("FrmCEnvio"));
         enviar_documento_web(QStringLiteral("FV"), QStringLiteral("123"));
         QVERIFY(!s.documento().contains("mempresa"));

@@ -1,6 +1,6 @@
-// The works: saved, listed (all or of one cost centre) with their receipts and balance, refused
-// without a description or once deleted elsewhere, and not deleted while anything names them;
-// the form's rights for saving and deleting.
+// The works: saved (also under a number typed), listed (all or of one cost centre) with their
+// receipts and balance, refused without a description, and deleted leaving the rows that name
+// them; the form's rights for saving and deleting.
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/permisos.h"
@@ -82,7 +82,7 @@ private slots:
     void cleanup() { guion().verificar(); }
 
     // The rules: a new work gets its number, the cost centre none is null, an end date is kept,
-    // a blank description is refused, a work deleted meanwhile is not created again, and the
+    // a blank description is refused, a number no work has creates the work under it, and the
     // works of one cost centre are listed alone with their balance after receipts.
     void guardadas_listadas_y_saldo()
     {
@@ -102,8 +102,13 @@ private slots:
         Obra perdida;
         perdida.id = b + 40;
         perdida.descripcion = "Borrada en otra estación";
-        QCOMPARE(guardar_obra(perdida), ResultadoObra::NoExiste);
-        QCOMPARE(valor("SELECT COUNT(*) FROM obras").toInt(), 2);
+        perdida.monto = 75;
+        QCOMPARE(guardar_obra(perdida), ResultadoObra::Guardada);
+        QCOMPARE(valor("SELECT obr_des FROM obras WHERE obr_id = ?", {b + 40}).toString(), QString("Borrada en otra estación"));
+        QCOMPARE(valor("SELECT obr_mon FROM obras WHERE obr_id = ?", {b + 40}).toDouble(), 75.0);
+        const int siguiente = nueva_obra("Después", 1);
+        QCOMPARE(siguiente, b + 41);
+        c.ejecutar("DELETE FROM obras WHERE obr_id >= ?", {b + 40});
 
         std::vector<Obra> de5 = leer_obras(5);
         QCOMPARE(de5.size(), size_t(1));
@@ -121,28 +126,16 @@ private slots:
         QCOMPARE(saldo_obra(leer_obras(5)[0]), 900.0);
     }
 
-    // A work named by any of the tables that refer to works is kept; a free one is deleted.
-    void eliminar_rechazado_si_esta_en_uso()
+    // A work is deleted even while rows of other tables name it; those rows keep its number.
+    void eliminar_deja_las_referencias()
     {
         EmpresaPrueba e(Esquema::Iniciada);
         Conexion& c = e.conexion();
-        const struct {
-            const char* tabla;
-            const char* sql;
-        } casos[] = {
-            {"enc_cxc", "INSERT INTO enc_cxc (id_mov, tipo, codcli, fecha, anticipo, tipo_mov, id_obr) VALUES (9, 'J', '1', '2026-03-01', 0, 'EF', ?)"},
-            {"rel_gto", "INSERT INTO rel_gto (id_rel, descrip_rel, id_obr) VALUES (9, 'Cemento', ?)"},
-        };
-        for (const auto& k : casos) {
-            const int id = nueva_obra(QString("Obra ") + k.tabla, 10);
-            c.ejecutar(QString::fromLatin1(k.sql), {id});
-            QVERIFY2(eliminar_obra(id) == ResultadoObra::EnUso, k.tabla);
-            QVERIFY2(valor("SELECT COUNT(*) FROM obras WHERE obr_id = ?", {id}).toInt() == 1, k.tabla);
-            c.ejecutar(QStringLiteral("DELETE FROM %1").arg(QLatin1String(k.tabla)));
-            QVERIFY2(eliminar_obra(id) == ResultadoObra::Eliminada, k.tabla);
-            QVERIFY2(valor("SELECT COUNT(*) FROM obras WHERE obr_id = ?", {id}).toInt() == 0, k.tabla);
-            QCOMPARE(eliminar_obra(id), ResultadoObra::NoExiste);
-        }
+        const int id = nueva_obra("Obra con gastos", 10);
+        c.ejecutar("INSERT INTO rel_gto (id_rel, descrip_rel, id_obr) VALUES (9, 'Cemento', ?)", {id});
+        eliminar_obra(id);
+        QCOMPARE(valor("SELECT COUNT(*) FROM obras WHERE obr_id = ?", {id}).toInt(), 0);
+        QCOMPARE(valor("SELECT id_obr FROM rel_gto WHERE id_rel = 9").toInt(), id);
     }
 
     // The form from the menu: every work, "(Nuevo)" first; a new work saved with the amount typed
@@ -189,16 +182,33 @@ private slots:
         f.guardar();
         QCOMPARE(valor("SELECT obr_mon FROM obras WHERE obr_id = ?", {id}).toDouble(), 0.0);
 
-        // used by a receipt: kept
-        f.cargar_fila(f.Lista->topLevelItem(1));
-        guion().responder_pregunta(Respuesta::Si, "¿Confirma eliminar la información seleccionada?");
-        guion().esperar_mensaje("No puede eliminar esta obra");
-        f.eliminar();
+        // A number typed into "Código:" saves onto the work that has it, or creates one under it.
+        f.cargar_fila(f.Lista->topLevelItem(0));
+        f.txtId->setText(QString::number(id));
+        f.txtDesc->setText("Galpón Norte II");
+        guion().esperar_mensaje("Proceso completado con Éxito!!!");
+        f.guardar();
         QCOMPARE(valor("SELECT COUNT(*) FROM obras").toInt(), 1);
+        QCOMPARE(valor("SELECT obr_des FROM obras WHERE obr_id = ?", {id}).toString(), QString("Galpón Norte II"));
+        f.cargar_fila(f.Lista->topLevelItem(0));
+        f.txtId->setText("77");
+        f.txtDesc->setText("Patio");
+        guion().esperar_mensaje("Proceso completado con Éxito!!!");
+        f.guardar();
+        QCOMPARE(valor("SELECT obr_des FROM obras WHERE obr_id = 77").toString(), QString("Patio"));
+
+        // Named by a receipt: deleted all the same, the receipt keeps the number.
+        f.cargar_fila(f.Lista->topLevelItem(1));
+        QCOMPARE(f.txtId->text(), QString::number(id));
+        guion().responder_pregunta(Respuesta::Si, "¿Confirma eliminar la información seleccionada?");
+        guion().esperar_mensaje("Proceso realizado con Éxito!!!");
+        f.eliminar();
+        QCOMPARE(valor("SELECT COUNT(*) FROM obras WHERE obr_id = ?", {id}).toInt(), 0);
+        QCOMPARE(valor("SELECT id_obr FROM enc_cxc WHERE id_mov = 1").toInt(), id);
     }
 
     // Opened for one cost centre: its works alone, and that cost centre proposed for a new one.
-    // Rights: read-only or no change right stops a save; no delete right stops a delete.
+    // Rights: read-only or no change right stops a save and a delete, whatever the delete right.
     void formulario_de_un_centro_y_derechos()
     {
         EmpresaPrueba e(Esquema::Iniciada);
@@ -216,7 +226,7 @@ private slots:
         const struct {
             int lectura, modificar, eliminar;
             bool guarda, elimina;
-        } casos[] = {{-1, -1, -1, false, false}, {0, 0, -1, false, true}, {0, -1, 0, true, false}};
+        } casos[] = {{-1, -1, -1, false, false}, {0, 0, -1, false, false}, {0, -1, 0, true, true}};
         for (const auto& k : casos) {
             permisos(c, k.lectura, k.modificar, k.eliminar);
             f.cargar_fila(f.Lista->topLevelItem(1));

@@ -27,6 +27,24 @@ void responder_captcha(const QString& codigo)
         QStringLiteral("FrmCaptcha"));
 }
 
+// A lookup whose page opens and whose validation image cannot be fetched; it records the search.
+class ServicioSinImagen : public ServicioRif {
+public:
+    bool abrir(QString&) override { return true; }
+    bool imagen_validacion(QByteArray&, QString& error) override
+    {
+        error = QStringLiteral("La imagen de validación no llegó");
+        return false;
+    }
+    bool buscar(const QString&, const QString&, const QString& codigo, QString& respuesta, QString&) override
+    {
+        codigo_enviado = codigo;
+        respuesta = QStringLiteral("<html><body><b>J999&nbsp;NO EXISTE EL CONTRIBUYENTE SOLICITADO</b></body></html>");
+        return true;
+    }
+    QString codigo_enviado;
+};
+
 }  // namespace
 
 class PruebaConsultaRif : public QObject {
@@ -122,6 +140,19 @@ private slots:
             QVERIFY(error.isEmpty());
             QCOMPARE(servidor.peticiones().size(), enviadas + 2);  // the page and the image, no search
         }
+    }
+
+    // An image that does not arrive: the warning with its reason, then the dialog without a
+    // picture, whose code is still sent.
+    void imagen_que_no_llega()
+    {
+        ServicioSinImagen servicio;
+        QString error;
+        guion().esperar_mensaje("La imagen de validación no llegó");
+        responder_captcha("k9");
+        const auto r = consultar_rif(servicio, "J", "999", false, error);
+        QVERIFY(r && !r->existe);
+        QCOMPARE(servicio.codigo_enviado, QStringLiteral("k9"));
     }
 
     // Without a reachable server, or with one that never answers, the lookup says so.

@@ -7,6 +7,7 @@
 #include "core/rutinas/listas.h"
 #include "core/ui/formularios.h"
 #include "printing/envio_documento.h"
+#include "sales/documento_json.h"
 #include "sales/acciones_frm_ventas.h"
 #include "sales/frm_ventas.h"
 #include "sales/modelo_renglones_venta.h"
@@ -22,6 +23,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
+
+#include <nlohmann/json.hpp>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -107,8 +110,9 @@ private slots:
     }
 
     // "Presupuesto Dólar" and "Registrar OT" of the "Cerrar Doc." menu act on the document shown:
-    // the quote is handed to the web sender by its type and number (the user is told when no
-    // sender is installed), and the work order is created once, linked to the document.
+    // the quote is built from the form's boxes and handed to the web sender by its type and number
+    // (the user is told when no sender is installed), and the work order is created once, linked
+    // to the document.
     void presupuesto_dolar_y_orden_de_trabajo() {
         FrmVentas f;
         f.cargar_documento_venta(QStringLiteral("FV"), QStringLiteral("1"));
@@ -121,9 +125,12 @@ private slots:
         guion().verificar();
         QStringList enviados;
         servicio_envio_presupuesto_dolar() = [&](const QString& tipo, const QString& numero) { enviados << tipo + QLatin1Char(' ') + numero; };
+        f.txtNomcli->setText(QStringLiteral("Cliente del mostrador"));
         pd->trigger();
         servicio_envio_presupuesto_dolar() = nullptr;
         QCOMPARE(enviados, QStringList{QStringLiteral("FV 1")});
+        QVERIFY(json_diccionario_es(QStringLiteral("FV"), QStringLiteral("1")));
+        QCOMPARE(QString::fromStdString(json_diccionario()["nomcli"].get<std::string>()), QStringLiteral("Cliente del mostrador"));
 
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma crear una ot desde el documento FV 1?"))
             .esperar_mensaje(QStringLiteral("Se ha generado la OT Nro. 000000"));
