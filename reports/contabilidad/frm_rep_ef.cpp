@@ -3,6 +3,7 @@
 #include "accounting/mayor_contable.h"
 #include "core/db/conexion.h"
 #include "core/entorno.h"
+#include "core/hoja/hoja.h"
 #include "core/negocio/contabilidad.h"
 #include "core/permisos.h"
 #include "core/sesion.h"
@@ -120,17 +121,20 @@ void FrmRepEF::llenar(Hoja& h) {
     } else if (chkTro->isChecked()) {
         // Every account of the chart when no statement is chosen.
         if (txtNivel->currentIndex() <= 0) {
+            // The title block stays and the request is still recorded below.
+            encabezado_estado(h, o);
+            h.set_filas(5);
+            h.set_filas_fijas(5);
             mostrar_advertencia(QStringLiteral("Debe seleccionar un Nivel"));
-            return;
+        } else {
+            generar_estado_terceros(conexion(), h, o, txtNivel->currentIndex(), longitudes_, cifras_, [this] { return avanzar(); });
         }
-        generar_estado_terceros(conexion(), h, o, txtNivel->currentIndex(), longitudes_, cifras_, [this] { return avanzar(); });
     } else {
-        if (o.estado == EstadoFinanciero::Ninguno) {
-            mostrar_advertencia(QStringLiteral("Debe seleccionar una opción "));
-            return;
-        }
         encabezado_estado(h, o);
-        generar_estado_financiero(conexion(), h, o, cifras_, [this] { return avanzar(); }, [this](const QString& t) { return paso(t); });
+        if (o.estado == EstadoFinanciero::Ninguno)
+            mostrar_advertencia(QStringLiteral("Debe seleccionar una opción "));
+        else
+            generar_estado_financiero(conexion(), h, o, cifras_, [this] { return avanzar(); }, [this](const QString& t) { return paso(t); });
     }
     try {
         registrar_auditoria(QStringLiteral("Seleccionó ") + windowTitle() + QStringLiteral(" Período ") + fecha_dma(o.desde) +

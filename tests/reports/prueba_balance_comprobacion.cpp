@@ -121,6 +121,8 @@ private slots:
             << QList<double>{0, 157, 187, -30, -30};
         QTest::newRow("principales con nivel") << 6 << true << QString() << QString() << QStringList{"1", "11"}
                                                << QList<double>{400, 260, 160, 100, 500};
+        QTest::newRow("principales sin nivel") << 0 << true << QString() << QString() << QStringList{"1", "11"}
+                                               << QList<double>{200, 130, 80, 50, 250};
         QTest::newRow("rango como texto") << 0 << false << QStringLiteral("1") << QStringLiteral("2")
                                           << QStringList{"1", "11", "1101", "110101"} << QList<double>{200, 130, 80, 50, 250};
         QTest::newRow("solo desde") << 0 << false << QStringLiteral("4") << QString() << QStringList{"4101"}

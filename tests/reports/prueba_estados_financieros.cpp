@@ -235,6 +235,18 @@ private slots:
         guion().esperar_mensaje(QStringLiteral("Debe seleccionar una opción "));
         QTest::keyRelease(f->fpReporte, Qt::Key_F5);
         guion().verificar();
+        // A refused request keeps the title block and is still recorded, as is one refused for
+        // want of a level in the "A Terceros" layout.
+        const QString pedido = QStringLiteral("Seleccionó Estados Financieros Período 01/03/2025 31/03/2025 ");
+        auto pedidos = [&] { return numero(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ?"), {pedido}); };
+        QCOMPARE(pedidos(), 1.0);
+        QCOMPARE(f->hoja().texto(2, 4).left(9), QStringLiteral(" Desde el"));
+        f->chkTro->setChecked(true);
+        guion().esperar_mensaje(QStringLiteral("Debe seleccionar un Nivel"));
+        QTest::keyRelease(f->fpReporte, Qt::Key_F5);
+        guion().verificar();
+        QCOMPARE(pedidos(), 2.0);
+        QCOMPARE(f->hoja().filas(), 5);
         delete f;
     }
 
