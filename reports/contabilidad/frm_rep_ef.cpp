@@ -7,6 +7,7 @@
 #include "core/negocio/contabilidad.h"
 #include "core/permisos.h"
 #include "core/sesion.h"
+#include "core/traspaso.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
@@ -116,8 +117,13 @@ void FrmRepEF::llenar(Hoja& h) {
         QLineEdit sin_valor;
         sin_valor.setText(QStringLiteral("0"));
         p.conversion = conversion_reporte(cmbMoneda, &sin_valor);
-        if (o.estado == EstadoFinanciero::Flujo) generar_flujo_efectivo(conexion(), h, p, [this](const QString& t) { return paso(t); });
-        else generar_movimiento_patrimonio(conexion(), h, p);
+        if (o.estado == EstadoFinanciero::Flujo) {
+            traspaso().fecha_desde_reporte = o.desde;
+            traspaso().fecha_hasta_reporte = o.hasta;
+            generar_flujo_efectivo(conexion(), h, p, [this](const QString& t) { return paso(t); });
+        } else {
+            generar_movimiento_patrimonio(conexion(), h, p);
+        }
     } else if (chkTro->isChecked()) {
         // Every account of the chart when no statement is chosen.
         if (txtNivel->currentIndex() <= 0) {
