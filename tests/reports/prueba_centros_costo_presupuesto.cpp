@@ -171,7 +171,8 @@ private slots:
     }
 
     // Line by line the budget left after each purchase (annulled ones are no expense); by article
-    // the share of the budget; a month row without amount takes the year's total.
+    // the share of the budget, written with the regional decimal comma; a month row without amount
+    // takes the year's total.
     void presupuesto() {
         OpcionesPresupuestoGastos o;
         o.anio = 2025;
@@ -188,8 +189,8 @@ private slots:
         o.por_articulo = true;
         o.centro_costo = 1;
         generar_presupuesto_gastos(conexion(), h, o);
-        QCOMPARE(filas_presupuesto(h), (QStringList{"Produccion / Planta|||Presupuestado||500.00", "|Marzo/2025|Tornillo|(0.23)|116.00|384.00",
-                                                    "|Marzo/2025|Tuerca|(0.2)|100.00|284.00", "|||||"}));
+        QCOMPARE(filas_presupuesto(h), (QStringList{"Produccion / Planta|||Presupuestado||500.00", "|Marzo/2025|Tornillo|(0,23)|116.00|384.00",
+                                                    "|Marzo/2025|Tuerca|(0,2)|100.00|284.00", "|||||"}));
 
         auto* f = qobject_cast<FrmRpstoxGto*>(formulario(QStringLiteral("FrmRpstoxGto")));
         QVERIFY(f);
