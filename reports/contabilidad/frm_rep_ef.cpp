@@ -105,7 +105,7 @@ OpcionesEstado FrmRepEF::opciones() {
     o.ceros = chkVer->isChecked();
     o.resumen = chkResumen->isChecked();
     o.longitud_nivel = longitud_nivel_elegido(txtNivel);
-    o.conversion = conversion_reporte(cmbMoneda, txtValor, true);
+    o.conversion = conversion_reporte(cmbMoneda, txtValor, ReglaValor::Estados);
     return o;
 }
 
