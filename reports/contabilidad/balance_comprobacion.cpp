@@ -78,7 +78,8 @@ TotalesBalance generar_balance_comprobacion(Conexion& c, Hoja& h, const Opciones
         const SumaCuenta todo = sumas.prefijo(k.codigo);
         const SumaCuenta propia = k.movimiento ? sumas.exacta(k.codigo) : todo;
         const double m[5] = {todo.anterior, propia.debe, propia.haber, propia.periodo(), propia.periodo() + todo.anterior};
-        if (o.resumen || o.longitud_nivel > 0 || k.codigo.size() == 1) {
+        // With every level listed only the top accounts add, so no figure counts twice.
+        if (o.longitud_nivel > 0 || k.codigo.size() == 1) {
             t.anterior += m[0];
             t.debe += m[1];
             t.haber += m[2];

@@ -118,7 +118,7 @@ void enlazar_caja_cuenta(QLineEdit* codigo, QLineEdit* descripcion) {
     QObject::connect(codigo, &QLineEdit::editingFinished, f, [f] { f->describir(); });
 }
 
-ConversionContable conversion_reporte(QComboBox* moneda, QLineEdit* valor, bool valor_sin_moneda) {
+ConversionContable conversion_reporte(QComboBox* moneda, QLineEdit* valor, ReglaValor regla) {
     QString v = valor->text();
     const bool elegida = moneda->currentIndex() > 0;
     MonedaReporte mon = elegida ? moneda_reporte(moneda->currentIndex()) : MonedaReporte{};
@@ -126,7 +126,12 @@ ConversionContable conversion_reporte(QComboBox* moneda, QLineEdit* valor, bool 
     ConversionContable c = conversion_contable(mon, elegida, v);
     valor->setText(v);
     const double n = v.toDouble();
-    if (!elegida && valor_sin_moneda && n > 0) {
+    if (elegida && regla != ReglaValor::Diario && n < 0) {
+        // a value that does not count leaves each entry to its own stored rate
+        c.modo = ConversionContable::Modo::Tasas;
+        c.moneda = mon.id;
+    }
+    if (!elegida && regla == ReglaValor::Estados && n > 0) {
         c.modo = ConversionContable::Modo::Valor;
         c.valor = n;
         c.multiplica = false;

@@ -40,10 +40,15 @@ QList<int> cargar_niveles_reporte(QComboBox* niveles);
 // that code (empty box: empty description; an unknown code keeps what was shown).
 void enlazar_caja_cuenta(QLineEdit* codigo, QLineEdit* descripcion);
 
+// How a report reads the value typed beside its currency.
+enum class ReglaValor {
+    Diario,    // with a currency: 0 the stored rates, above 0 the value, below 0 no conversion
+    Balance,   // with a currency: above 0 the value, else the stored rates
+    Estados,   // as Balance; without a currency a value above 0 divides the amounts
+};
 // The conversion of the report: the currency chosen in `moneda` (item 0: the company's own) and
-// the value typed in `valor` (normalised in the box). With `valor_sin_moneda` a value above 0
-// without a currency divides the amounts by it.
-ConversionContable conversion_reporte(QComboBox* moneda, QLineEdit* valor, bool valor_sin_moneda = false);
+// the value typed in `valor` (normalised in the box), read by `regla`.
+ConversionContable conversion_reporte(QComboBox* moneda, QLineEdit* valor, ReglaValor regla = ReglaValor::Diario);
 
 // The code length of the level chosen in a box filled by llenar_combo_niveles_cuenta (the last
 // ten characters of its text); 0 for item 0 or none.

@@ -80,7 +80,7 @@ OpcionesBalance FrmBalanceComp::opciones() {
     o.longitud_nivel = longitud_nivel_elegido(txtNivel);
     o.cuenta_desde = txtCodDesde->text();
     o.cuenta_hasta = txtCodHasta->text();
-    o.conversion = conversion_reporte(cmbMoneda, txtValor);
+    o.conversion = conversion_reporte(cmbMoneda, txtValor, ReglaValor::Balance);
     return o;
 }
 

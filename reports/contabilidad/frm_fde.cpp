@@ -4,6 +4,7 @@
 #include "core/db/recordset.h"
 #include "core/entorno.h"
 #include "core/sesion.h"
+#include "core/traspaso.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "reports/contabilidad/filtros_contables.h"
@@ -85,6 +86,8 @@ OpcionesEfectivo FrmFde::opciones() {
 }
 
 void FrmFde::llenar(Hoja& h) {
+    traspaso().fecha_desde_reporte = DTPDesde->date();
+    traspaso().fecha_hasta_reporte = DTPHasta->date();
     generar_movimientos_efectivo(conexion(), h, opciones(), [this] { return avanzar(); }, [this](const QString& t) { return paso(t); });
 }
 

@@ -14,6 +14,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace morvel {
 
@@ -53,6 +54,8 @@ FrmMayorGeneral::FrmMayorGeneral(QWidget* padre)
     agregar_filtro(QStringLiteral("Cuenta:"), fila_reporte(this, {txtCodDesde, lblDescrip}));
     enlazar_caja_cuenta(txtCodDesde, lblDescrip);
     fraSeleccion->setTitle(QStringLiteral("Periodo de Consulta"));
+    cmdMA->setObjectName(QStringLiteral("cmdDesde"));
+    cmdMS->setObjectName(QStringLiteral("cmdHasta"));
     longitudes_ = cargar_niveles_reporte(txtNivel);
     terminar_carga();
 }

@@ -3,9 +3,11 @@
 #include "accounting/mayor_contable.h"
 #include "core/db/conexion.h"
 #include "core/entorno.h"
+#include "core/hoja/hoja.h"
 #include "core/negocio/contabilidad.h"
 #include "core/permisos.h"
 #include "core/sesion.h"
+#include "core/traspaso.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
@@ -103,7 +105,7 @@ OpcionesEstado FrmRepEF::opciones() {
     o.ceros = chkVer->isChecked();
     o.resumen = chkResumen->isChecked();
     o.longitud_nivel = longitud_nivel_elegido(txtNivel);
-    o.conversion = conversion_reporte(cmbMoneda, txtValor, true);
+    o.conversion = conversion_reporte(cmbMoneda, txtValor, ReglaValor::Estados);
     return o;
 }
 
@@ -115,22 +117,30 @@ void FrmRepEF::llenar(Hoja& h) {
         QLineEdit sin_valor;
         sin_valor.setText(QStringLiteral("0"));
         p.conversion = conversion_reporte(cmbMoneda, &sin_valor);
-        if (o.estado == EstadoFinanciero::Flujo) generar_flujo_efectivo(conexion(), h, p, [this](const QString& t) { return paso(t); });
-        else generar_movimiento_patrimonio(conexion(), h, p);
+        if (o.estado == EstadoFinanciero::Flujo) {
+            traspaso().fecha_desde_reporte = o.desde;
+            traspaso().fecha_hasta_reporte = o.hasta;
+            generar_flujo_efectivo(conexion(), h, p, [this](const QString& t) { return paso(t); });
+        } else {
+            generar_movimiento_patrimonio(conexion(), h, p);
+        }
     } else if (chkTro->isChecked()) {
         // Every account of the chart when no statement is chosen.
         if (txtNivel->currentIndex() <= 0) {
+            // The title block stays and the request is still recorded below.
+            encabezado_estado(h, o);
+            h.set_filas(5);
+            h.set_filas_fijas(5);
             mostrar_advertencia(QStringLiteral("Debe seleccionar un Nivel"));
-            return;
+        } else {
+            generar_estado_terceros(conexion(), h, o, txtNivel->currentIndex(), longitudes_, cifras_, [this] { return avanzar(); });
         }
-        generar_estado_terceros(conexion(), h, o, txtNivel->currentIndex(), longitudes_, cifras_, [this] { return avanzar(); });
     } else {
-        if (o.estado == EstadoFinanciero::Ninguno) {
-            mostrar_advertencia(QStringLiteral("Debe seleccionar una opción "));
-            return;
-        }
         encabezado_estado(h, o);
-        generar_estado_financiero(conexion(), h, o, cifras_, [this] { return avanzar(); }, [this](const QString& t) { return paso(t); });
+        if (o.estado == EstadoFinanciero::Ninguno)
+            mostrar_advertencia(QStringLiteral("Debe seleccionar una opción "));
+        else
+            generar_estado_financiero(conexion(), h, o, cifras_, [this] { return avanzar(); }, [this](const QString& t) { return paso(t); });
     }
     try {
         registrar_auditoria(QStringLiteral("Seleccionó ") + windowTitle() + QStringLiteral(" Período ") + fecha_dma(o.desde) +

@@ -273,7 +273,10 @@ void fila_cuenta_nivel(Hoja& h, const OpcionesLibroMayor& o, const FilaNivel& f,
         h.set_celda_actual(1, r);
         escribir_fila_mayor(h, r - 1, false, L, folio, f.anterior, f.debe, f.haber);
     }
-    h.escribir_texto(L + 5, r, con_cifras ? QStringLiteral("-1") : QStringLiteral("0"));
+    // The general ledger's summary keeps the account's movement flag there; the ledger's own
+    // marks the rows that carry amounts.
+    const bool marca = o.encabezado_general && !folio ? f.movimiento : con_cifras;
+    h.escribir_texto(L + 5, r, marca ? QStringLiteral("-1") : QStringLiteral("0"));
 }
 
 // A carried or total row of the folio ledger.

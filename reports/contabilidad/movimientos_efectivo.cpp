@@ -399,7 +399,8 @@ private:
 }  // namespace
 
 QDate primera_fecha_movimiento(Conexion& c, const QString& cuenta, const QDate& fecha) {
-    QDate r = fecha;
+    // Each table's first date, or the given date for a table without movements; the earlier.
+    QDate r;
     for (const char* tabla : {"enc_cxp", "enc_cxc"}) {
         QString sql = QStringLiteral("SELECT MIN(fecha) AS f FROM %1").arg(QLatin1String(tabla));
         QVariantList v;
@@ -409,8 +410,9 @@ QDate primera_fecha_movimiento(Conexion& c, const QString& cuenta, const QDate& 
         }
         Recordset rs;
         rs.abrir(c, sql, v);
-        const QDate d = rs.eof() ? QDate() : rs.fecha(QStringLiteral("f"));
-        if (d.isValid() && d < r) r = d;
+        QDate d = rs.eof() ? QDate() : rs.fecha(QStringLiteral("f"));
+        if (!d.isValid()) d = fecha;
+        if (!r.isValid() || d < r) r = d;
     }
     return r;
 }

@@ -108,7 +108,7 @@ int generar_presupuesto_gastos(Conexion& c, Hoja& h, const OpcionesPresupuestoGa
             if (o.por_articulo) {
                 escribir_celda_texto(h, 2, fila, nombre_mes(o.mes) + QLatin1Char('/') + anio, false, 8, false, false, false, false);
                 escribir_celda_texto(h, 3, fila, descripcion_articulo(rs.texto(QStringLiteral("codart"))), false, 8, false, false, false, false);
-                escribir_celda_texto(h, 8, fila, QLatin1Char('(') + QString::number(redondear(monto / divisor, 2), 'g', 15) + QLatin1Char(')'),
+                escribir_celda_texto(h, 8, fila, QLatin1Char('(') + numero_editable(redondear(monto / divisor, 2)) + QLatin1Char(')'),
                                      false, 8, false, false, false, false);
             } else {
                 escribir_celda_texto(h, 2, fila, rs.fecha(QStringLiteral("fecha_declaracion")).toString(QStringLiteral("dd/MM/yyyy")), false, 8,

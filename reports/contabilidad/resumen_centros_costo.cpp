@@ -3,6 +3,7 @@
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
+#include "core/ui/interfaz.h"
 #include "core/rutinas/reportes.h"
 #include "core/valores.h"
 
@@ -108,6 +109,15 @@ void detalle(Conexion& c, Hoja& h, const OpcionesCentroCosto& o, int centro, int
     fila(h, (QStringLiteral("Total ") + titulo).toUpper(), Fila::Monto, tot.tipo, true, true);
 }
 
+// A failing cost kind is reported on its own; the report goes on with the next one.
+void detalle_o_aviso(Conexion& c, Hoja& h, const OpcionesCentroCosto& o, int centro, int obra, const TipoCosto& t, Totales& tot) {
+    try {
+        detalle(c, h, o, centro, obra, t, tot);
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+    }
+}
+
 }  // namespace
 
 int generar_resumen_centros_costo(Conexion& c, Hoja& h, const OpcionesCentroCosto& o, const std::function<bool()>& avanzar) {
@@ -174,11 +184,11 @@ int generar_resumen_centros_costo(Conexion& c, Hoja& h, const OpcionesCentroCost
             for (const Item& ob : obras) {
                 fila(h, ob.nombre, Fila::Encabezado, 0, true, false);
                 t.obra = 0;
-                for (const TipoCosto& k : kTipos) detalle(c, h, o, cc.id, ob.id, k, t);
+                for (const TipoCosto& k : kTipos) detalle_o_aviso(c, h, o, cc.id, ob.id, k, t);
                 fila(h, (QStringLiteral("Total ") + ob.nombre).toUpper(), Fila::Monto, t.obra, true, true);
             }
         } else {
-            for (const TipoCosto& k : kTipos) detalle(c, h, o, cc.id, 0, k, t);
+            for (const TipoCosto& k : kTipos) detalle_o_aviso(c, h, o, cc.id, 0, k, t);
         }
         fila(h, (QStringLiteral("Total ") + cc.nombre).toUpper(), Fila::Monto, t.centro, true, true);
         if (avanzar && !avanzar()) break;

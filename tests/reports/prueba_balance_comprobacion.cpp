@@ -1,12 +1,14 @@
 // The trial balance: levels, summary accounts, the code range compared as text, accounts with
 // no figures, the closing and readjustment options, the fixed value and the stored rates; the
 // window's keys, its export behind the supervisor key and its printout as a PDF file.
+#include "config/servicio_monedas.h"
 #include "core/hoja/hoja.h"
 #include "core/hoja/hoja_vista.h"
 #include "core/hoja/hoja_impresion.h"
 #include "core/rutinas/reportes.h"
 #include "core/ui/formularios.h"
 #include "reports/contabilidad/balance_comprobacion.h"
+#include "reports/contabilidad/filtros_contables.h"
 #include "reports/contabilidad/frm_balance_comp.h"
 #include "reports/registro_reportes.h"
 #include "tests/accounting/apoyo_contable.h"
@@ -121,6 +123,8 @@ private slots:
             << QList<double>{0, 157, 187, -30, -30};
         QTest::newRow("principales con nivel") << 6 << true << QString() << QString() << QStringList{"1", "11"}
                                                << QList<double>{400, 260, 160, 100, 500};
+        QTest::newRow("principales sin nivel") << 0 << true << QString() << QString() << QStringList{"1", "11"}
+                                               << QList<double>{200, 130, 80, 50, 250};
         QTest::newRow("rango como texto") << 0 << false << QStringLiteral("1") << QStringLiteral("2")
                                           << QStringList{"1", "11", "1101", "110101"} << QList<double>{200, 130, 80, 50, 250};
         QTest::newRow("solo desde") << 0 << false << QStringLiteral("4") << QString() << QStringList{"4101"}
@@ -212,6 +216,60 @@ private slots:
         QFile archivo(pdf);
         QVERIFY(archivo.open(QIODevice::ReadOnly));
         QVERIFY(archivo.read(4) == "%PDF");
+        delete f;
+    }
+
+    // The value beside the currency: the trial balance and the statements leave a value that
+    // does not count (0 or below) to each entry's stored rate, the journal converts nothing on a
+    // negative one, and only the statements divide by a value given without a currency.
+    void valor_y_moneda() {
+        MonedaEnUso usd;
+        usd.mm_con = 2;
+        usd.mon_des = QStringLiteral("Dólar");
+        usd.mm_fac = QStringLiteral("Multiplica");
+        usd.sim_mm = QStringLiteral("USD");
+        usd.valor = 40;
+        const QList<MonedaEnUso> antes = estado_monedas().mm_monedas;
+        estado_monedas().mm_monedas = {usd};
+        QComboBox moneda;
+        moneda.addItems({QStringLiteral("(Selecccione Moneda)"), QStringLiteral("Dólar(USD)")});
+        QLineEdit valor;
+        using Modo = ConversionContable::Modo;
+        struct Caso {
+            ReglaValor regla;
+            int moneda;
+            const char* valor;
+            Modo modo;
+            const char* factor;
+        };
+        const Caso casos[] = {
+            {ReglaValor::Balance, 1, "-2", Modo::Tasas, "*1"},     {ReglaValor::Estados, 1, "-2", Modo::Tasas, "*1"},
+            {ReglaValor::Diario, 1, "-2", Modo::Ninguna, "*1"},    {ReglaValor::Balance, 1, "36,5", Modo::Valor, "*36.5"},
+            {ReglaValor::Balance, 0, "4", Modo::Ninguna, "*1"},    {ReglaValor::Estados, 0, "4", Modo::Valor, "/4"},
+            {ReglaValor::Estados, 0, "-4", Modo::Ninguna, "*1"},
+        };
+        for (const Caso& k : casos) {
+            moneda.setCurrentIndex(k.moneda);
+            valor.setText(QString::fromLatin1(k.valor));
+            const ConversionContable c = conversion_reporte(&moneda, &valor, k.regla);
+            QCOMPARE(int(c.modo), int(k.modo));
+            QCOMPARE(c.factor, QString::fromLatin1(k.factor));
+            if (c.modo == Modo::Tasas) QCOMPARE(c.moneda, 2);
+        }
+
+        // Through the window: a negative value with the currency gives the stored-rate figures.
+        auto* f = qobject_cast<FrmBalanceComp*>(formulario(QStringLiteral("FrmBalanceComp")));
+        QVERIFY(f);
+        f->cmbMoneda->clear();
+        f->cmbMoneda->addItems({QStringLiteral("(Selecccione Moneda)"), QStringLiteral("Dólar(USD)")});
+        f->cmbMoneda->setCurrentIndex(1);
+        f->txtValor->setText(QStringLiteral("-1"));
+        f->DTPDesde->setDate(QDate(2025, 3, 1));
+        f->DTPHasta->setDate(QDate(2025, 3, 31));
+        QCOMPARE(f->construir(), ResultadoReporte::Hecho);
+        estado_monedas().mm_monedas = antes;
+        QCOMPARE(codigos(f->hoja()), (QStringList{"1", "11", "1101", "4101"}));
+        QCOMPARE(cifras(f->hoja(), 7), (QList<double>{0, 10, 0, 10, 10}));
         delete f;
     }
 };

@@ -151,8 +151,28 @@ private slots:
         QCOMPARE(generar_resumen_centros_costo(conexion(), h, o), 1);
     }
 
+    // A cost kind whose query fails is reported once per cost centre; the other kinds and the
+    // totals are still written.
+    void centros_costo_con_un_tipo_fallido() {
+        sql(QStringLiteral("ALTER TABLE ctroc_ctac RENAME COLUMN gasto_op TO gasto_x"));
+        OpcionesCentroCosto o;
+        o.desde = QDate(2025, 3, 1);
+        o.hasta = QDate(2025, 3, 31);
+        o.resumido = true;
+        Hoja h;
+        guion().esperar_mensaje().esperar_mensaje();
+        const int centros = generar_resumen_centros_costo(conexion(), h, o);
+        sql(QStringLiteral("ALTER TABLE ctroc_ctac RENAME COLUMN gasto_x TO gasto_op"));
+        guion().verificar();
+        QCOMPARE(centros, 2);
+        QCOMPARE(filas_cc(h), (QStringList{"1 Planta", "Mano de Obra", "5101 Mano de obra=100", "TOTAL MANO DE OBRA=100", "Carga Fabril",
+                                           "5301 Carga fabril=40", "TOTAL CARGA FABRIL=40", "TOTAL PLANTA=140", "2 Oficina",
+                                           "Materia Prima", "5201 Costo uno=6", "TOTAL MATERIA PRIMA=6", "TOTAL OFICINA=6"}));
+    }
+
     // Line by line the budget left after each purchase (annulled ones are no expense); by article
-    // the share of the budget; a month row without amount takes the year's total.
+    // the share of the budget, written with the regional decimal comma; a month row without amount
+    // takes the year's total.
     void presupuesto() {
         OpcionesPresupuestoGastos o;
         o.anio = 2025;
@@ -169,8 +189,8 @@ private slots:
         o.por_articulo = true;
         o.centro_costo = 1;
         generar_presupuesto_gastos(conexion(), h, o);
-        QCOMPARE(filas_presupuesto(h), (QStringList{"Produccion / Planta|||Presupuestado||500.00", "|Marzo/2025|Tornillo|(0.23)|116.00|384.00",
-                                                    "|Marzo/2025|Tuerca|(0.2)|100.00|284.00", "|||||"}));
+        QCOMPARE(filas_presupuesto(h), (QStringList{"Produccion / Planta|||Presupuestado||500.00", "|Marzo/2025|Tornillo|(0,23)|116.00|384.00",
+                                                    "|Marzo/2025|Tuerca|(0,2)|100.00|284.00", "|||||"}));
 
         auto* f = qobject_cast<FrmRpstoxGto*>(formulario(QStringLiteral("FrmRpstoxGto")));
         QVERIFY(f);

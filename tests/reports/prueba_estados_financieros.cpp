@@ -23,6 +23,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -235,6 +236,18 @@ private slots:
         guion().esperar_mensaje(QStringLiteral("Debe seleccionar una opción "));
         QTest::keyRelease(f->fpReporte, Qt::Key_F5);
         guion().verificar();
+        // A refused request keeps the title block and is still recorded, as is one refused for
+        // want of a level in the "A Terceros" layout.
+        const QString pedido = QStringLiteral("Seleccionó Estados Financieros Período 01/03/2025 31/03/2025 ");
+        auto pedidos = [&] { return numero(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ?"), {pedido}); };
+        QCOMPARE(pedidos(), 1.0);
+        QCOMPARE(f->hoja().texto(2, 4).left(9), QStringLiteral(" Desde el"));
+        f->chkTro->setChecked(true);
+        guion().esperar_mensaje(QStringLiteral("Debe seleccionar un Nivel"));
+        QTest::keyRelease(f->fpReporte, Qt::Key_F5);
+        guion().verificar();
+        QCOMPARE(pedidos(), 2.0);
+        QCOMPARE(f->hoja().filas(), 5);
         delete f;
     }
 
@@ -392,6 +405,17 @@ private slots:
             if (f->hoja().texto(1, r) == QStringLiteral("Total 1 ACTIVO")) total = r;
         QVERIFY(total > 0);
         QCOMPARE(f->hoja().numero(7, total), 250.0);  // 1101 and 110101 before March and in it
+        QCOMPARE(f->hoja().texto(8, 8), QStringLiteral("0"));  // the hidden movement flag
+        QCOMPARE(f->hoja().texto(3, 10), QStringLiteral("1101 Caja"));
+        QCOMPARE(f->hoja().texto(8, 10), QStringLiteral("-1"));
+        // A summary account of the chosen level shows its figures and keeps its own flag.
+        f->txtNivel->setCurrentIndex(2);
+        QCOMPARE(f->construir(), ResultadoReporte::Hecho);
+        QCOMPARE(f->hoja().texto(2, 9), QStringLiteral("11 ACTIVO CIRCULANTE"));
+        QCOMPARE(f->hoja().numero(6, 9), 250.0);
+        QCOMPARE(f->hoja().texto(7, 9), QStringLiteral("0"));
+        QVERIFY(f->findChild<QPushButton*>(QStringLiteral("cmdDesde")));
+        QVERIFY(f->findChild<QPushButton*>(QStringLiteral("cmdHasta")));
 
         f->chkTerceros->setChecked(false);
         f->txtCodDesde->setText(QStringLiteral("1101"));

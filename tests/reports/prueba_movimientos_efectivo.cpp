@@ -182,6 +182,9 @@ private slots:
         QCOMPARE(total_transferencia(conexion(), o.desde, o.hasta, QStringLiteral("B1"), 2, 0), -70.0);
         QCOMPARE(primera_fecha_movimiento(conexion(), QStringLiteral("B2"), QDate(2025, 12, 1)), QDate(2025, 3, 9));
         QCOMPARE(primera_fecha_movimiento(conexion(), QStringLiteral("XX"), QDate(2025, 12, 1)), QDate(2025, 12, 1));
+        // With movements in both tables the given date is no candidate, even when earlier.
+        QCOMPARE(primera_fecha_movimiento(conexion(), QStringLiteral("B1"), QDate(2000, 1, 1)), QDate(2025, 2, 1));
+        QCOMPARE(primera_fecha_movimiento(conexion(), QStringLiteral("B2"), QDate(2000, 1, 1)), QDate(2000, 1, 1));
     }
 
     // The window keeps "Administrativo" between openings; F5 does nothing, the toolbar builds.
