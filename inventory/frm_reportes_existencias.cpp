@@ -340,10 +340,7 @@ void FrmRepMovXInv::corregir_lote(int fila) {
         Respuesta::Si)
         return;
     try {
-        if (!corregir_lote_movimiento(mid_id, *lote, descripcion)) {
-            mostrar_advertencia(QStringLiteral("No posee los suficientes permisos para realizar esta operación"));
-            return;
-        }
+        corregir_lote_movimiento(mid_id, *lote);
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
         return;

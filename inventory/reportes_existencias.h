@@ -91,10 +91,8 @@ struct FiltroMovimientosAlmacen {
 // confirmed line with the running stock, and the closing row. Columns 13 to 15 (hidden) carry
 // the line's description, lot and id. Returns the number of articles.
 int llenar_movimientos_almacen(Hoja& h, const FiltroMovimientosAlmacen& f, const std::function<bool()>& avanzar = {});
-// Sets the lot of one movement line (the correction of the movements report): needs the modify
-// right of the report's menu code, writes the lot and an audit row in one transaction. False
-// when the right is missing (nothing written).
-bool corregir_lote_movimiento(int mid_id, const QString& lote, const QString& descripcion);
+// Sets the lot of one movement line (the correction of the movements report): one statement.
+void corregir_lote_movimiento(int mid_id, const QString& lote);
 
 // ---- products per warehouse ("Productos por Almacén")
 struct FiltroProductosAlmacen {
