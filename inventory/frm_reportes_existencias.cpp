@@ -358,6 +358,7 @@ namespace {
 VarianteReporte variante_invx_alm() {
     VarianteReporte v = variante_al_dia(QStringLiteral("FrmInvxAlm"), QStringLiteral("Productos por Almacén"));
     v.grupos_articulo = true;
+    v.fechas_vacias = true;  // the cut-off date may be emptied; the build then asks for one
     v.auditoria_reporte = [](const MarcoReporte& m) {
         const auto& f = static_cast<const FrmInvxAlm&>(m);
         return QStringLiteral("Seleccionó ") + m.windowTitle() + QStringLiteral(" INVENTARIO AL ") +
@@ -370,8 +371,14 @@ VarianteReporte variante_invx_alm() {
 FrmInvxAlm::FrmInvxAlm(QWidget* padre)
     : MarcoReporte(variante_invx_alm(),
                    [this](MarcoReporte&, Hoja& h) {
+                       if (!desde()) {
+                           ui().mensaje(TipoMensaje::Informacion, sesion().titulo_informacion,
+                                        QStringLiteral("Debe seleccionar una fecha"));
+                           rechazar();
+                           return;
+                       }
                        FiltroProductosAlmacen f;
-                       f.fecha = DTPDesde->date();
+                       f.fecha = *desde();
                        f.codigo = txtcodart->text();
                        f.grupo = grupo_articulo();
                        f.movimientos = cmbMovimientos->currentIndex();

@@ -803,6 +803,14 @@ private slots:
                               inventario.hoja().texto(12, 6)}),
                  QStringList({QString(), QStringLiteral("Precio ") + bs, QStringLiteral("Costo Unitario ") + bs,
                               QStringLiteral("Costo Total ") + bs}));
+        // the products per warehouse ask for their one date
+        FrmInvxAlm por_almacen;
+        por_almacen.txtcodart->setText(QStringLiteral("A"));
+        por_almacen.DTPDesde->setDate(por_almacen.DTPDesde->minimumDate());
+        guion().esperar_mensaje(QStringLiteral("Debe seleccionar una fecha"));
+        QCOMPARE(por_almacen.construir(), ResultadoReporte::Rechazado);
+        guion().verificar();
+        QCOMPARE(por_almacen.txtcodart->text(), QStringLiteral("A"));
         QCOMPARE(selecciones(), 0);
         inventario.DTPHasta->setDate(QDate(2025, 2, 28));
         QCOMPARE(inventario.construir(), ResultadoReporte::Hecho);
@@ -838,8 +846,9 @@ private slots:
             const QLabel* etiqueta = m->DTPDesde->parentWidget()->findChild<QLabel*>();
             QCOMPARE(etiqueta->text(), c.etiqueta_desde);
             QCOMPARE(m->DTPHasta != nullptr, c.periodo);
-            // only a period's ends may be left without a date
-            QCOMPARE(m->DTPDesde->minimumDate() == QDate(1900, 1, 1), c.periodo);
+            // a period's ends and the cut-off date of the products per warehouse may be left
+            // without a date
+            QCOMPARE(m->DTPDesde->minimumDate() == QDate(1900, 1, 1), c.periodo || m->objectName() == QLatin1String("FrmInvxAlm"));
             QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ?"),
                             {QStringLiteral("Entró ") + c.titulo}),
                      c.entrada ? 1 : 0);
