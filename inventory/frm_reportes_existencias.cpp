@@ -834,9 +834,9 @@ void FrmLibroInventario::doble_clic(int columna, int fila) {
     if (!preguntar(QStringLiteral("¿Confirma actualizar el costo?"))) return;
     const std::optional<QString> respuesta =
         ui().entrada(QStringLiteral("Ajuste Manual"), QStringLiteral("Introduzca el costo ajustado"), QString::number(h.numero(columna, fila)));
-    if (!respuesta) return;
-    // Typed in the regional form (decimal comma) or with a decimal point.
-    const QString texto = respuesta->trimmed();
+    // Typed in the regional form (decimal comma) or with a decimal point; Cancel answers nothing,
+    // which is no number either.
+    const QString texto = respuesta.value_or(QString()).trimmed();
     bool ok = false;
     double costo = texto.toDouble(&ok);
     if (!ok && QRegularExpression(QStringLiteral("^-?[0-9.]*,[0-9]+$")).match(texto).hasMatch()) {

@@ -225,7 +225,7 @@ void encabezado_libro_inventario(Hoja& h, const QString& titulo);
 int llenar_libro_inventario(Hoja& h, const FiltroLibroInventario& f, const std::function<bool()>& avanzar = {});
 // The adjusted unit cost of the book's column (7 entries, 13 exits, 16 closing) for the month:
 // every line of the article in that month gets it; a month whose article has no line gets a
-// zero-quantity line in the month's first movement. Update, insert and audit row in one
+// zero-quantity line in the month's first movement. The update and the insert in one
 // transaction. Returns false, writing nothing, when the month has no movement header.
 bool ajustar_costo_libro_inventario(const QString& codigo, const QString& descripcion, int anio, int mes, int columna,
                                     double costo);

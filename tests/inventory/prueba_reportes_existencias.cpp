@@ -878,6 +878,15 @@ private slots:
         frm.doble_clic(16, 7);
         permiso(QStringLiteral("05.009.001.001"), true);
         frm.doble_clic(16, 8);  // the totals row does nothing
+        // Cancel in the cost box answers no number: the warning, nothing written.
+        guion()
+            .responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma actualizar el costo?"))
+            .responder_entrada(std::nullopt, QStringLiteral("Introduzca el costo ajustado"))
+            .esperar_mensaje(QStringLiteral("El costo no es un número válido"));
+        frm.doble_clic(16, 7);
+        guion().verificar();
+        QCOMPARE(valor(QStringLiteral("SELECT MAX(mid_cajuste) FROM det_mov_inv WHERE mid_cod_art = 'A'")).toDouble(), 0.0);
+        const int auditorias = contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria"));
         guion()
             .responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma actualizar el costo?"))
             .responder_entrada(QStringLiteral("6,25"), QStringLiteral("Introduzca el costo ajustado"))
@@ -886,6 +895,8 @@ private slots:
         guion().verificar();
         QCOMPARE(frm.hoja().numero(16, 7), 6.25);
         QCOMPARE(valor(QStringLiteral("SELECT MAX(mid_cajuste) FROM det_mov_inv WHERE mid_cod_art = 'A'")).toDouble(), 6.25);
+        // the adjustment writes no audit row
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria")), auditorias);
     }
 };
 
