@@ -67,6 +67,8 @@ FrmNE::FrmNE(QWidget* padre)
         }
     });
     connect(cmdAvanzado, &QPushButton::clicked, this, &FrmNE::chofer);
+    // the note is printed, not exported: its buttons are "Imprimir" and "Salir"
+    cmbExcel->hide();
     terminar_carga();
 }
 

@@ -340,10 +340,7 @@ void FrmRepMovXInv::corregir_lote(int fila) {
         Respuesta::Si)
         return;
     try {
-        if (!corregir_lote_movimiento(mid_id, *lote, descripcion)) {
-            mostrar_advertencia(QStringLiteral("No posee los suficientes permisos para realizar esta operación"));
-            return;
-        }
+        corregir_lote_movimiento(mid_id, *lote);
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
         return;
@@ -361,6 +358,7 @@ namespace {
 VarianteReporte variante_invx_alm() {
     VarianteReporte v = variante_al_dia(QStringLiteral("FrmInvxAlm"), QStringLiteral("Productos por Almacén"));
     v.grupos_articulo = true;
+    v.fechas_vacias = true;  // the cut-off date may be emptied; the build then asks for one
     v.auditoria_reporte = [](const MarcoReporte& m) {
         const auto& f = static_cast<const FrmInvxAlm&>(m);
         return QStringLiteral("Seleccionó ") + m.windowTitle() + QStringLiteral(" INVENTARIO AL ") +
@@ -373,8 +371,14 @@ VarianteReporte variante_invx_alm() {
 FrmInvxAlm::FrmInvxAlm(QWidget* padre)
     : MarcoReporte(variante_invx_alm(),
                    [this](MarcoReporte&, Hoja& h) {
+                       if (!desde()) {
+                           ui().mensaje(TipoMensaje::Informacion, sesion().titulo_informacion,
+                                        QStringLiteral("Debe seleccionar una fecha"));
+                           rechazar();
+                           return;
+                       }
                        FiltroProductosAlmacen f;
-                       f.fecha = DTPDesde->date();
+                       f.fecha = *desde();
                        f.codigo = txtcodart->text();
                        f.grupo = grupo_articulo();
                        f.movimientos = cmbMovimientos->currentIndex();
@@ -830,9 +834,9 @@ void FrmLibroInventario::doble_clic(int columna, int fila) {
     if (!preguntar(QStringLiteral("¿Confirma actualizar el costo?"))) return;
     const std::optional<QString> respuesta =
         ui().entrada(QStringLiteral("Ajuste Manual"), QStringLiteral("Introduzca el costo ajustado"), QString::number(h.numero(columna, fila)));
-    if (!respuesta) return;
-    // Typed in the regional form (decimal comma) or with a decimal point.
-    const QString texto = respuesta->trimmed();
+    // Typed in the regional form (decimal comma) or with a decimal point; Cancel answers nothing,
+    // which is no number either.
+    const QString texto = respuesta.value_or(QString()).trimmed();
     bool ok = false;
     double costo = texto.toDouble(&ok);
     if (!ok && QRegularExpression(QStringLiteral("^-?[0-9.]*,[0-9]+$")).match(texto).hasMatch()) {

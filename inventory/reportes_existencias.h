@@ -91,10 +91,8 @@ struct FiltroMovimientosAlmacen {
 // confirmed line with the running stock, and the closing row. Columns 13 to 15 (hidden) carry
 // the line's description, lot and id. Returns the number of articles.
 int llenar_movimientos_almacen(Hoja& h, const FiltroMovimientosAlmacen& f, const std::function<bool()>& avanzar = {});
-// Sets the lot of one movement line (the correction of the movements report): needs the modify
-// right of the report's menu code, writes the lot and an audit row in one transaction. False
-// when the right is missing (nothing written).
-bool corregir_lote_movimiento(int mid_id, const QString& lote, const QString& descripcion);
+// Sets the lot of one movement line (the correction of the movements report): one statement.
+void corregir_lote_movimiento(int mid_id, const QString& lote);
 
 // ---- products per warehouse ("Productos por Almacén")
 struct FiltroProductosAlmacen {
@@ -227,7 +225,7 @@ void encabezado_libro_inventario(Hoja& h, const QString& titulo);
 int llenar_libro_inventario(Hoja& h, const FiltroLibroInventario& f, const std::function<bool()>& avanzar = {});
 // The adjusted unit cost of the book's column (7 entries, 13 exits, 16 closing) for the month:
 // every line of the article in that month gets it; a month whose article has no line gets a
-// zero-quantity line in the month's first movement. Update, insert and audit row in one
+// zero-quantity line in the month's first movement. The update and the insert in one
 // transaction. Returns false, writing nothing, when the month has no movement header.
 bool ajustar_costo_libro_inventario(const QString& codigo, const QString& descripcion, int anio, int mes, int columna,
                                     double costo);

@@ -388,13 +388,6 @@ bool ajustar_costo_libro_inventario(const QString& codigo, const QString& descri
                            .arg(col),
                        {mi_id, almacen, tipo, codigo, descripcion, costo});
         }
-        registrar_auditoria(c, sesion().usuario_nombre,
-                            QStringLiteral("Ajustó el costo (%1) del artículo %2 en %3/%4 a %5")
-                                .arg(col, codigo)
-                                .arg(mes, 2, 10, QLatin1Char('0'))
-                                .arg(anio)
-                                .arg(costo),
-                            QStringLiteral("Inventario"));
         return true;
     });
 }

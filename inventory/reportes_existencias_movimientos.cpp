@@ -6,12 +6,10 @@
 #include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
-#include "core/db/unidad_trabajo.h"
 #include "core/hoja/hoja.h"
 #include "core/negocio/consultas.h"
 #include "core/negocio/existencias.h"
 #include "core/numeros.h"
-#include "core/permisos.h"
 #include "core/rutinas/listas.h"
 #include "core/sesion.h"
 #include "core/valores.h"
@@ -219,16 +217,8 @@ int llenar_movimientos_almacen(Hoja& h, const FiltroMovimientosAlmacen& f, const
     return cantidad;
 }
 
-bool corregir_lote_movimiento(int mid_id, const QString& lote, const QString& descripcion) {
-    if (!permiso_escritura(QStringLiteral("05.009.004"), 2)) return false;
-    Conexion& c = conexion();
-    unidad_de_trabajo(c, [&] {
-        c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_nro_lote = ? WHERE mid_id = ?"), {lote, mid_id});
-        registrar_auditoria(c, sesion().usuario_nombre,
-                            QStringLiteral("Corrigió el nro de lote del artículo ") + descripcion + QStringLiteral(" a ") + lote,
-                            QStringLiteral("Inventario"));
-    });
-    return true;
+void corregir_lote_movimiento(int mid_id, const QString& lote) {
+    conexion().ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_nro_lote = ? WHERE mid_id = ?"), {lote, mid_id});
 }
 
 // ---------------------------------------------------------------- products per warehouse
@@ -432,12 +422,10 @@ int llenar_existencia_lotes(Hoja& h, const FiltroExistenciaLotes& f, const std::
         cond += QStringLiteral(" AND b.mid_cod_art = ?");
         v << f.codigo.trimmed();
     }
+    // (with "(Todos)" every branch's warehouses count, whatever the list offers)
     if (f.almacen > 0) {
         cond += QStringLiteral(" AND b.mid_cod_alm = ?");
         v << f.almacen;
-    } else {
-        // "(Todos)": the warehouses the user sees, those of the user's branch.
-        cond += condicion_sede_usuario(QStringLiteral("d.campus"), v);
     }
     if (!f.grupo.isEmpty()) {
         cond += QStringLiteral(" AND e.gruart = ?");

@@ -168,13 +168,16 @@ QString texto_articulo(const Recordset& rs) {
     return t + QLatin1Char(' ') + rs.texto(QStringLiteral("uni_des"));
 }
 
+// The row of one order line from `primera_columna` on, its text spanning columns 1 to 3 (its
+// height fitted to the text plus `extra`).
 void fila_pedido(Hoja& h, int primera_columna, const QString& texto, const Recordset& rs, const QString& mascara,
-                 double procesada) {
+                 double procesada, double extra) {
     agregar_fila_hoja(h);
     const int r = h.filas();
     h.escribir_texto(1, r, texto.left(2000));
     h.unir(1, r, 3, 1);
     h.modificar_estilo(1, r, [](EstiloCelda& e) { e.ajustar = true; });
+    h.set_alto_fila_necesario(r, extra);
     const double pedido = rs.doble(QStringLiteral("cantidad"));
     const double pendiente = std::max(0.0, pedido - procesada);
     int c = primera_columna;
@@ -268,6 +271,7 @@ int llenar_despachos_mercancia(Hoja& h, const FiltroDespachosMercancia& f) {
             e.negrita = true;
             e.color_fondo = kLuz3d;
         });
+        h.modificar_estilo(Rango{12, 6, 13, 6}, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });
         h.set_filas_fijas(6);
         Recordset rs;
         rs.abrir(columnas + origen + cond + orden, v);
@@ -276,10 +280,12 @@ int llenar_despachos_mercancia(Hoja& h, const FiltroDespachosMercancia& f) {
             traspaso().documento_tipo = rs.texto(QStringLiteral("tipo_doc"));
             traspaso().documento_numero = rs.texto(QStringLiteral("numero"));
             const double procesada = cantidad_procesada_pedido(rs.texto(QStringLiteral("codart")), true);
-            fila_pedido(h, 7, cliente(rs, QStringLiteral(" ( ")), rs, mascara, procesada);
+            fila_pedido(h, 7, cliente(rs, QStringLiteral(" ( ")), rs, mascara, procesada, 5);
             const int r = h.filas();
-            h.escribir_texto(4, r, texto_articulo(rs));
+            h.escribir_texto(4, r, texto_articulo(rs).left(2000));
             h.unir(4, r, 3, 1);
+            h.modificar_estilo(4, r, [](EstiloCelda& e) { e.ajustar = true; });
+            h.set_alto_fila_necesario(r, 5);
         }
         totales_pedidos(h, 12, 7);
         return lineas;
@@ -318,6 +324,7 @@ int llenar_despachos_mercancia(Hoja& h, const FiltroDespachosMercancia& f) {
             e.negrita = true;
             e.color_fondo = kLuz3d;
         });
+        h.modificar_estilo(Rango{9, r, 10, r}, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });
         const int primera = r + 1;
         QVariantList vl = v;
         QString cl = cond;
@@ -335,7 +342,7 @@ int llenar_despachos_mercancia(Hoja& h, const FiltroDespachosMercancia& f) {
             traspaso().documento_tipo = rs.texto(QStringLiteral("tipo_doc"));
             traspaso().documento_numero = rs.texto(QStringLiteral("numero"));
             fila_pedido(h, 4, por_cliente ? texto_articulo(rs) : cliente(rs, QStringLiteral("( "), QStringLiteral(" )  ")), rs, mascara,
-                        rs.doble(QStringLiteral("procesado")));
+                        rs.doble(QStringLiteral("procesado")), 2);
         }
         totales_pedidos(h, 9, primera);
     }

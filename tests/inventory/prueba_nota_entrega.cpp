@@ -85,6 +85,9 @@ private slots:
         traspaso().almacen_actual = alm;
         auto* frm = new FrmNE;
         QCOMPARE(frm->hoja().texto(2, 9), QStringLiteral("V-1 Luis Mar"));
+        // its buttons print and close; there is no export
+        QVERIFY(!frm->cmbExcel->isVisibleTo(frm));
+        QVERIFY(frm->cmdImprimir->isVisibleTo(frm) && frm->cmdSalir->isVisibleTo(frm));
         registrar_formulario(QStringLiteral("FrmChoPD"), [] {
             auto* d = new QDialog;
             d->setObjectName(QStringLiteral("FrmChoPD"));

@@ -364,11 +364,12 @@ private slots:
         QCOMPARE(h.texto(4, 11), QStringLiteral("Totales:"));
         QCOMPARE(h.numero(6, 11), 15.0);
         QCOMPARE(h.numero(7, 11), 3.0);
-        // A branch user's "(Todos)" is the branch's warehouses.
+        // A branch user's "(Todos)" still counts every branch's warehouses.
         sesion().usuario_sede = 7;
         QCOMPARE(llenar_existencia_lotes(h, fl), 1);
-        QCOMPARE(h.texto(5, 8), QStringLiteral("L3"));
-        QCOMPARE(h.numero(6, 9), 9.0);
+        QCOMPARE(h.texto(5, 10), QStringLiteral("L3"));
+        QCOMPARE(h.numero(6, 11), 15.0);
+        QCOMPARE(h.numero(7, 11), 3.0);
     }
 
     void salidas_por_vehiculo_y_transportista() {
@@ -566,21 +567,16 @@ private slots:
         llenar_movimientos_almacen(h, f);
         QCOMPARE(h.texto(1, 4), QStringLiteral("Movimientos de Inventario del  al 28/02/2025"));
 
-        // The lot correction: refused without the modify right, then written with its audit row.
+        // The lot correction: the one line written, without an audit row; an empty answer stops it.
         FrmRepMovXInv frm;
         frm.DTPDesde->setDate(QDate(2025, 2, 1));
         frm.DTPHasta->setDate(QDate(2025, 2, 28));
         frm.VerReporte();
         const int mid_id = int(frm.hoja().numero(15, 8));
         QVERIFY(mid_id > 0);
-        permiso(QStringLiteral("05.009.004"), false);
-        guion()
-            .responder_entrada(QStringLiteral("L-9"), QStringLiteral("Introduzca el nro de lote"))
-            .responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma actualizar el nro de lote"))
-            .esperar_mensaje(QStringLiteral("No posee los suficientes permisos"));
+        const int auditorias = contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria"));
+        guion().responder_entrada(QString(), QStringLiteral("Introduzca el nro de lote"));
         frm.corregir_lote(8);
-        QCOMPARE(frm.hoja().texto(14, 8), QString());
-        permiso(QStringLiteral("05.009.004"), true);
         guion()
             .responder_entrada(QStringLiteral("L-9"), QStringLiteral("Introduzca el nro de lote"))
             .responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma actualizar el nro de lote"))
@@ -591,7 +587,7 @@ private slots:
         QCOMPARE(valor(QStringLiteral("SELECT mid_nro_lote FROM det_mov_inv WHERE mid_id = ?"), {mid_id}).toString(),
                  QStringLiteral("L-9"));
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM det_mov_inv WHERE mid_nro_lote = 'L-9'")), 1);
-        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE '%L-9%'")), 1);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria")), auditorias);
         frm.corregir_lote(6);  // a title row: nothing asked
     }
 
@@ -807,6 +803,14 @@ private slots:
                               inventario.hoja().texto(12, 6)}),
                  QStringList({QString(), QStringLiteral("Precio ") + bs, QStringLiteral("Costo Unitario ") + bs,
                               QStringLiteral("Costo Total ") + bs}));
+        // the products per warehouse ask for their one date
+        FrmInvxAlm por_almacen;
+        por_almacen.txtcodart->setText(QStringLiteral("A"));
+        por_almacen.DTPDesde->setDate(por_almacen.DTPDesde->minimumDate());
+        guion().esperar_mensaje(QStringLiteral("Debe seleccionar una fecha"));
+        QCOMPARE(por_almacen.construir(), ResultadoReporte::Rechazado);
+        guion().verificar();
+        QCOMPARE(por_almacen.txtcodart->text(), QStringLiteral("A"));
         QCOMPARE(selecciones(), 0);
         inventario.DTPHasta->setDate(QDate(2025, 2, 28));
         QCOMPARE(inventario.construir(), ResultadoReporte::Hecho);
@@ -842,8 +846,9 @@ private slots:
             const QLabel* etiqueta = m->DTPDesde->parentWidget()->findChild<QLabel*>();
             QCOMPARE(etiqueta->text(), c.etiqueta_desde);
             QCOMPARE(m->DTPHasta != nullptr, c.periodo);
-            // only a period's ends may be left without a date
-            QCOMPARE(m->DTPDesde->minimumDate() == QDate(1900, 1, 1), c.periodo);
+            // a period's ends and the cut-off date of the products per warehouse may be left
+            // without a date
+            QCOMPARE(m->DTPDesde->minimumDate() == QDate(1900, 1, 1), c.periodo || m->objectName() == QLatin1String("FrmInvxAlm"));
             QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ?"),
                             {QStringLiteral("Entró ") + c.titulo}),
                      c.entrada ? 1 : 0);
@@ -873,6 +878,15 @@ private slots:
         frm.doble_clic(16, 7);
         permiso(QStringLiteral("05.009.001.001"), true);
         frm.doble_clic(16, 8);  // the totals row does nothing
+        // Cancel in the cost box answers no number: the warning, nothing written.
+        guion()
+            .responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma actualizar el costo?"))
+            .responder_entrada(std::nullopt, QStringLiteral("Introduzca el costo ajustado"))
+            .esperar_mensaje(QStringLiteral("El costo no es un número válido"));
+        frm.doble_clic(16, 7);
+        guion().verificar();
+        QCOMPARE(valor(QStringLiteral("SELECT MAX(mid_cajuste) FROM det_mov_inv WHERE mid_cod_art = 'A'")).toDouble(), 0.0);
+        const int auditorias = contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria"));
         guion()
             .responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma actualizar el costo?"))
             .responder_entrada(QStringLiteral("6,25"), QStringLiteral("Introduzca el costo ajustado"))
@@ -881,6 +895,8 @@ private slots:
         guion().verificar();
         QCOMPARE(frm.hoja().numero(16, 7), 6.25);
         QCOMPARE(valor(QStringLiteral("SELECT MAX(mid_cajuste) FROM det_mov_inv WHERE mid_cod_art = 'A'")).toDouble(), 6.25);
+        // the adjustment writes no audit row
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria")), auditorias);
     }
 };
 

@@ -165,6 +165,11 @@ private slots:
         QCOMPARE(h.numero(13, 9), 4.0);   // its only dispatch is processed
         QCOMPARE(h.texto(11, 10), QStringLiteral("Totales:"));
         QCOMPARE(h.numero(12, 10), 19.0);
+        // a line's long article text wraps, and its row grows to show it
+        conexion().ejecutar(QStringLiteral("UPDATE renventa SET desc_art = ? WHERE tipo_doc = 'P1' AND numero = 1 AND codart = 'A'"),
+                            {QString(250, QLatin1Char('x'))});
+        QCOMPARE(llenar_despachos_mercancia(h, g), 3);
+        QVERIFY(h.alto_fila(7) > 2 * h.alto_fila(10));
         QCOMPARE(h.numero(13, 10), 17.0);
         g.agrupado = 2;
         QCOMPARE(llenar_despachos_mercancia(h, g), 5);
