@@ -564,7 +564,14 @@ bool MarcoReporte::tecla(int k) {
     if (!variante_.teclas) return true;
     try {
         if (k == Qt::Key_F5) VerReporte();
-        else if (k == Qt::Key_F6) imprimir();
+        else if (k == Qt::Key_F6 && variante_.f6_pie_sin_fecha) {
+            empresa().pie_con_fecha_usuario = 0;
+            try {
+                imprimir();
+            } catch (const std::exception&) {
+            }
+            empresa().pie_con_fecha_usuario = -1;
+        } else if (k == Qt::Key_F6) imprimir();
         else if (k == Qt::Key_F7) exportar();
     } catch (const std::exception&) {
         // each action reports its own failures; the form stays open

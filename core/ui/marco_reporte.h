@@ -43,6 +43,9 @@ struct VarianteReporte {
     QString modulo;  // module of its audit rows (the form's Tag)
 
     bool teclas = true;   // F5, F6 and F7 act whichever control has the focus; false: they do nothing
+    // F6 previews with the page numbers alone in the footer (mostrar_vista_previa false while it
+    // is open, true again after it)
+    bool f6_pie_sin_fecha = false;
     bool estilo = true;   // the house style is applied at load
     bool dialogo = false;  // printout dialog: no filter band, buttons "Imprimir", "Exportar", "Salir"
     bool error_impresion_sencillo = false;  // "Imprimir" reports a failure in a plain box, without icon

@@ -27,6 +27,7 @@ VarianteReporte variante_asi_diarios() {
     VarianteReporte v = variante_periodo_contable(QStringLiteral("FrmAsiDiarios"), QStringLiteral("Asientos Diarios"));
     v.auditoria_entrada = true;
     v.margenes = MargenesImpresion{100, 100, 100, 1000};
+    v.f6_pie_sin_fecha = true;
     v.filas_iniciales = 0;
     v.columnas_iniciales = 8;
     v.encabezado_inicial = true;  // the company heading, with no title, from the start
@@ -50,7 +51,7 @@ FrmAsiDiarios::FrmAsiDiarios(QWidget* padre)
     txtValor = new QLineEdit(QStringLiteral("0"), this);
     txtValor->setObjectName(QStringLiteral("txtValor"));
     txtValor->setAlignment(Qt::AlignRight);
-    agregar_filtro(QStringLiteral("Módulo"), cmbModulo);
+    agregar_filtro(QString(), cmbModulo);
     auto* listados = new QWidget(this);
     auto* l = new QHBoxLayout(listados);
     l->setContentsMargins(0, 0, 0, 0);

@@ -22,6 +22,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -35,6 +37,7 @@ VarianteReporte variante_libro_mayor() {
     VarianteReporte v = variante_periodo_contable(QStringLiteral("FrmLibroMayor"), QStringLiteral("Libro Mayor"));
     v.auditoria_entrada = true;
     v.margenes = MargenesImpresion{500, 100, 100, 500};
+    v.f6_pie_sin_fecha = true;
     v.etiqueta_paso = QStringLiteral("lblproceso");
     // The heading is on the sheet from the start, for today's period.
     const QString dia = hoy().toString(QStringLiteral("dd/MM/yyyy"));
@@ -69,10 +72,18 @@ FrmLibroMayor::FrmLibroMayor(QWidget* padre)
     txtCodigo = caja_reporte(this, "txtCodigo");
     txtDescripcion = caja_reporte(this, "txtDescripcion", true);
     agregar_filtro(QString(), fila_reporte(this, {chkCierre, chkReajuste, chkFolio, chkTerceros, new QLabel(QStringLiteral("Nivel:"), this), txtNivel}));
-    agregar_filtro(QStringLiteral("Moneda"), fila_moneda_reporte(this, cmbMoneda, txtValor));
-    agregar_filtro(QStringLiteral("Desde"), fila_reporte(this, {txtCodDesde, txtDescripD}));
-    agregar_filtro(QStringLiteral("Hasta"), fila_reporte(this, {txtCodHasta, txtDescripH}));
-    agregar_filtro(QString(), fila_reporte(this, {cmbBuscar, txtCodigo, txtDescripcion}));
+    agregar_filtro(QString(), fila_moneda_reporte(this, cmbMoneda, txtValor));
+    // the account range and the third party, in a frame of their own
+    auto* cuentas = new QGroupBox(QStringLiteral("Cuentas Contables"), this);
+    cuentas->setObjectName(QStringLiteral("fraCuentas"));
+    auto* capa = new QGridLayout(cuentas);
+    capa->addWidget(new QLabel(QStringLiteral("Desde"), cuentas), 0, 0);
+    capa->addWidget(fila_reporte(cuentas, {txtCodDesde, txtDescripD}), 0, 1);
+    capa->addWidget(new QLabel(QStringLiteral("Hasta"), cuentas), 1, 0);
+    capa->addWidget(fila_reporte(cuentas, {txtCodHasta, txtDescripH}), 1, 1);
+    capa->addWidget(fila_reporte(cuentas, {cmbBuscar, txtCodigo, txtDescripcion}), 2, 0, 1, 2);
+    agregar_filtro(QString(), cuentas);
+    lblProcesar->setObjectName(QStringLiteral("lblProcesando"));
 
     for (QLineEdit* c : {txtCodDesde, txtCodHasta, txtCodigo}) c->installEventFilter(this);
     connect(txtCodDesde, &QLineEdit::editingFinished, this, [this] { describir_cuenta(txtCodDesde, txtDescripD); });
@@ -89,19 +100,26 @@ FrmLibroMayor::FrmLibroMayor(QWidget* padre)
 }
 
 bool FrmLibroMayor::eventFilter(QObject* o, QEvent* e) {
-    if (e->type() == QEvent::KeyPress) {
-        const int k = static_cast<QKeyEvent*>(e)->key();
-        const bool intro = k == Qt::Key_Return || k == Qt::Key_Enter;
-        if (o == txtCodigo && intro) {
-            buscar_tercero();
-            return true;
-        }
-        if ((o == txtCodDesde || o == txtCodHasta) && (intro || k == Qt::Key_F4)) {
-            buscar_cuenta(static_cast<QLineEdit*>(o));
-            return true;
-        }
+    // The account boxes and the third party's box are this form's own: the frame's code-box
+    // searches do not apply to them.
+    if (o != txtCodDesde && o != txtCodHasta && o != txtCodigo) return MarcoReporte::eventFilter(o, e);
+    if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease) return false;
+    const auto* tecla = static_cast<QKeyEvent*>(e);
+    const int k = tecla->key();
+    const bool intro = e->type() == QEvent::KeyPress && (k == Qt::Key_Return || k == Qt::Key_Enter);
+    if (o == txtCodigo) {
+        if (!intro) return false;
+        buscar_tercero();
+        return true;
     }
-    return MarcoReporte::eventFilter(o, e);
+    // Enter, or F4 as it is let go, opens the account search.
+    if (k == Qt::Key_F4) {
+        if (e->type() == QEvent::KeyRelease && !tecla->isAutoRepeat()) buscar_cuenta(static_cast<QLineEdit*>(o));
+        return true;
+    }
+    if (!intro) return false;
+    buscar_cuenta(static_cast<QLineEdit*>(o));
+    return true;
 }
 
 void FrmLibroMayor::buscar_cuenta(QLineEdit* caja) {
@@ -124,19 +142,18 @@ void FrmLibroMayor::buscar_tercero() {
     try {
         switch (cmbBuscar->currentIndex()) {
         case 0: {
+            // nothing chosen empties both boxes (no client to filter by)
             const QString codigo = buscar_en_catalogo(2, texto);
-            if (codigo.isEmpty()) return;
-            const QString tipo = traspaso().busqueda_valor2;
-            txtCodigo->setText(tipo + QLatin1Char(' ') + codigo);
-            txtDescripcion->setText(razon_social_cliente(tipo, codigo));
+            const QString tipo = codigo.isEmpty() ? QString() : traspaso().busqueda_valor2;
+            txtCodigo->setText(codigo.isEmpty() ? QString() : tipo + QLatin1Char(' ') + codigo);
+            txtDescripcion->setText(codigo.isEmpty() ? QString() : razon_social_cliente(tipo, codigo));
             break;
         }
         case 1: {
             QString codigo = buscar_codigo_unico(QStringLiteral("proveedor"), QStringLiteral("codprov"), texto, 1, 0);
             if (codigo.isEmpty()) codigo = buscar_en_catalogo(3, texto);
-            if (codigo.isEmpty()) return;
             txtCodigo->setText(codigo);
-            txtDescripcion->setText(buscar_razon_social_proveedor(codigo));
+            txtDescripcion->setText(codigo.isEmpty() ? QString() : buscar_razon_social_proveedor(codigo));
             break;
         }
         case 2: {
@@ -187,6 +204,7 @@ void FrmLibroMayor::llenar(Hoja& h) {
     if (chkFolio->isChecked() || chkTerceros->isChecked()) {
         if (o.nivel <= 0) {
             mostrar_advertencia(QStringLiteral("Debe seleccionar un Nivel"));
+            rechazar();
             return;
         }
         if (chkFolio->isChecked()) generar_mayor_folio(conexion(), h, o, avance);

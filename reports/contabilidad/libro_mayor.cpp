@@ -30,18 +30,19 @@ bool por_tasas(const ConversionContable& c) { return c.modo == ConversionContabl
 
 // ---- standard ledger
 
-// The conditions every query of the standard ledger shares: entry flags, account range and third
-// party (on "r." ren_asiento, "e." enc_asiento), with their values in order.
+// The conditions the queries of the standard ledger share: entry flags, account range (the list
+// and lines only: a balance before takes every code below its account) and third party (on "r."
+// ren_asiento, "e." enc_asiento), with their values in order.
 struct CondicionesMayor {
     QString sql;
     QVariantList valores;
 };
 
-CondicionesMayor condiciones_mayor(const OpcionesLibroMayor& o) {
+CondicionesMayor condiciones_mayor(const OpcionesLibroMayor& o, bool rango) {
     CondicionesMayor c;
     if (!o.cierre) c.sql += QStringLiteral(" AND e.as_cierre = 0");
     if (!o.reajuste) c.sql += QStringLiteral(" AND e.as_reajuste = 0");
-    const QString d = o.cuenta_desde.trimmed(), h = o.cuenta_hasta.trimmed();
+    const QString d = rango ? o.cuenta_desde.trimmed() : QString(), h = rango ? o.cuenta_hasta.trimmed() : QString();
     if (!d.isEmpty()) {
         c.sql += QStringLiteral(" AND r.das_cc_asi >= ?");
         c.valores << d;
@@ -82,10 +83,11 @@ QString monto(const QString& columna, const ConversionContable& c) {
     return por_tasas(c) ? monto_por_tasa_sql(x) : x;
 }
 
-// FROM and joins of the journal lines; the stored-rate join puts the currency first.
-QString origen(const ConversionContable& c, QVariantList& valores) {
-    QString s = QStringLiteral(" FROM ren_asiento r INNER JOIN enc_asiento e ON e.as_id = r.das_id "
-                               "INNER JOIN plan_cuentas p ON p.codigo = r.das_cc_asi");
+// FROM and joins of the journal lines (with the chart, or every line of its code); the
+// stored-rate join puts the currency first.
+QString origen(const ConversionContable& c, QVariantList& valores, bool con_plan = true) {
+    QString s = QStringLiteral(" FROM ren_asiento r INNER JOIN enc_asiento e ON e.as_id = r.das_id");
+    if (con_plan) s += QStringLiteral(" INNER JOIN plan_cuentas p ON p.codigo = r.das_cc_asi");
     if (por_tasas(c)) {
         s += QStringLiteral(" INNER JOIN multimonedas m ON m.id_mov = e.as_id AND m.modulo = 'Contabilidad' AND m.mm_con = ?");
         valores << c.moneda;
@@ -299,22 +301,24 @@ void fila_acumulada(Hoja& h, int L, const QString& etiqueta, double anterior, do
 void generar_libro_mayor(Conexion& c, Hoja& h, const OpcionesLibroMayor& o, const std::function<bool()>& avanzar,
                          const PasoReporte& paso) {
     const ConversionContable& cv = o.conversion;
-    const CondicionesMayor k = condiciones_mayor(o);
+    const CondicionesMayor k = condiciones_mayor(o, true);
     dimensionar_hoja_reporte(h, 0, 0);
 
-    // Balances before the period, per account code, under the same options and conversion; an
-    // account that takes no postings sums every code below it.
+    // Balances before the period, per account code, from 1 January 1900, under the same options,
+    // third party and conversion; an account that takes no postings sums every code below it,
+    // in the chart or not, inside the range or not.
     QHash<QString, double> anteriores;
     {
+        const CondicionesMayor ka = condiciones_mayor(o, false);
         QVariantList v;
-        const QString de = origen(cv, v);
-        v << o.desde;
-        v += k.valores;
+        const QString de = origen(cv, v, false);
+        v << QDate(1900, 1, 1) << o.desde;
+        v += ka.valores;
         Recordset rs;
         rs.abrir(c,
                  QStringLiteral("SELECT r.das_cc_asi AS cuenta, SUM(%1 - %2) AS saldo")
                          .arg(monto(QStringLiteral("r.das_debe"), cv), monto(QStringLiteral("r.das_haber"), cv)) +
-                     de + QStringLiteral(" WHERE e.as_fecha < ?") + k.sql + QStringLiteral(" GROUP BY r.das_cc_asi"),
+                     de + QStringLiteral(" WHERE e.as_fecha >= ? AND e.as_fecha < ?") + ka.sql + QStringLiteral(" GROUP BY r.das_cc_asi"),
                  v);
         for (; !rs.eof(); rs.siguiente()) anteriores.insert(rs.texto(QStringLiteral("cuenta")), rs.doble(QStringLiteral("saldo")));
     }
@@ -466,7 +470,8 @@ bool generar_mayor_folio(Conexion& c, Hoja& h, const OpcionesLibroMayor& o, cons
         for (int r = 8; r <= h.filas(); ++r)
             if (h.texto(L, r) == QLatin1String("VIENEN.....")) h.agregar_salto_pagina(r);
     }
-    fila_acumulada(h, L, QStringLiteral("TOTAL GENERAL....."), anterior, debe, haber);
+    // The general total carries the period's debits and credits; its balance before is 0.
+    fila_acumulada(h, L, QStringLiteral("TOTAL GENERAL....."), 0, debe, haber);
     h.modificar_estilo(Rango{1, 1, 4, 5}, [](EstiloCelda& e) {
         e.negrita = true;
         e.tamano = 10;
@@ -520,8 +525,9 @@ bool generar_reporte_terceros(Conexion& c, Hoja& h, const OpcionesLibroMayor& o,
     // The groups still open at the end close with the sheet's last rows.
     if (pasos_subtotales && !abiertas.empty()) anunciar_paso(paso, QStringLiteral("Realizando totales ..."));
     cerrar(1, QStringLiteral("Realizando totales ... "));
-    if (cuentas.empty()) {
-        // No account with lines: the summary still closes with its totals, all zero.
+    if (cuentas.empty() && o.encabezado_general) {
+        // No account with lines: the general ledger's summary still closes with its totals, all
+        // zero (the ledger's own summary then holds its headings alone).
         agregar_fila_hoja(h);
         h.escribir_texto(1, h.filas(), QStringLiteral("Total "));
         h.modificar_estilo(1, h.filas(), [](EstiloCelda& e) { e.negrita = true; });

@@ -17,7 +17,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDialog>
 #include <QLineEdit>
+#include <QTest>
 
 #include <cmath>
 #include <limits>
@@ -184,6 +186,25 @@ private slots:
         f->chkfResumen->click();
         QVERIFY(f->chkfResumen->isChecked() && !f->ChkResumido->isChecked() && f->chkReajuste->isChecked());
         delete f;
+    }
+
+    // F6 in the journal and in the ledger previews the sheet with the page numbers alone in its
+    // footer, and leaves the date and user on for the previews that follow.
+    void f6_sin_fecha_ni_usuario() {
+        for (const char* nombre : {"FrmAsiDiarios", "FrmLibroMayor"}) {
+            std::unique_ptr<QWidget> f(formulario(QString::fromLatin1(nombre)));
+            QVERIFY(f);
+            empresa().pie_con_fecha_usuario = -1;
+            short durante = 1;
+            guion().responder_modal([&durante](QDialog&) {
+                durante = empresa().pie_con_fecha_usuario;
+                return int(QDialog::Rejected);
+            });
+            QTest::keyRelease(f.get(), Qt::Key_F6);
+            guion().verificar();
+            QCOMPARE(durante, short(0));
+            QCOMPARE(empresa().pie_con_fecha_usuario, short(-1));
+        }
     }
 
     // Each entry lists its own lines, those without credit first, then by credit, equal credits

@@ -20,6 +20,7 @@
 #include <QDateEdit>
 #include <QDialog>
 #include <QLineEdit>
+#include <QTest>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -270,6 +271,95 @@ private slots:
         QCOMPARE(h.numero(6, total), 180.0);
         o.nivel = 0;
         QVERIFY(!generar_mayor_folio(conexion(), h, o));
+
+        // With no journal line at all the summary holds its headings alone.
+        sql(QStringLiteral("DELETE FROM ren_asiento"));
+        o.nivel = 3;
+        QVERIFY(generar_reporte_terceros(conexion(), h, o));
+        QCOMPARE(h.filas(), 7);
+    }
+
+    // The balance before the period of an account that takes no postings sums every code below
+    // it, also those the account range leaves out of the listing.
+    void saldo_anterior_de_cuenta_resumen() {
+        sql(QStringLiteral("DELETE FROM plan_cuentas"));
+        cargar_plan_prueba();
+        asiento_con(QDate(2025, 2, 1), {linea(QStringLiteral("110101"), 50, 0), linea(QStringLiteral("1101"), 7, 0),
+                                        linea(QStringLiteral("4101"), 0, 57)});
+        const int dentro = asiento_con(kDia, {linea(QStringLiteral("1101"), 10, 0), linea(QStringLiteral("4101"), 0, 10)});
+        sql(QStringLiteral("UPDATE ren_asiento SET das_cc_asi = '11' WHERE das_id = ? AND das_cc_asi = '1101'"), {dentro});
+        OpcionesLibroMayor o = opciones();
+        o.cuenta_desde = QStringLiteral("11");
+        o.cuenta_hasta = QStringLiteral("11");
+        Hoja h;
+        generar_libro_mayor(conexion(), h, o);
+        QCOMPARE(h.texto(1, 6), QStringLiteral("11"));
+        QCOMPARE(h.numero(8, 7), 57.0);
+        QCOMPARE(h.numero(8, 8), 67.0);
+        QCOMPARE(h.filas(), 9);
+    }
+
+    // The account boxes: F4 as it is let go, or Enter, opens the chart-of-accounts search once,
+    // whatever search ran before, and puts the code and its description in the boxes; F4 in the
+    // third party's box opens nothing. A supplier text naming one supplier fills the third
+    // party's boxes without the dialog; a search closed without a choice empties them.
+    void cajas_de_cuenta_y_tercero() {
+        sql(QStringLiteral("DELETE FROM plan_cuentas"));
+        cargar_plan_prueba();
+        auto* f = qobject_cast<FrmLibroMayor*>(formulario(QStringLiteral("FrmLibroMayor")));
+        QVERIFY(f);
+        QList<int> tipos;
+        const auto buscar = [&tipos](const QString& codigo) {
+            guion().responder_modal(
+                [&tipos, codigo](QDialog&) {
+                    tipos << traspaso().busqueda_tipo;
+                    traspaso().busqueda_codigo = codigo;
+                    traspaso().busqueda_valor2 = QStringLiteral("J");
+                    return int(QDialog::Accepted);
+                },
+                QStringLiteral("FrmBusAsi"));
+        };
+        traspaso().busqueda_tipo = 3;
+        buscar(QStringLiteral("1101"));
+        QTest::keyClick(f->txtCodDesde, Qt::Key_F4);
+        guion().verificar();
+        QCOMPARE(f->txtCodDesde->text(), QStringLiteral("1101"));
+        QCOMPARE(f->txtDescripD->text(), QStringLiteral("Caja"));
+        QCOMPARE(f->focusWidget(), static_cast<QWidget*>(f->txtCodHasta));
+        buscar(QStringLiteral("5101"));
+        QTest::keyClick(f->txtCodHasta, Qt::Key_Return);
+        guion().verificar();
+        QCOMPARE(f->txtDescripH->text(), QStringLiteral("Mano de obra"));
+        QCOMPARE(tipos, (QList<int>{0, 0}));
+
+        sql(QStringLiteral("INSERT INTO proveedor (codprov, tipo, codigo, nombre) VALUES ('P7', 'J', 'J7', 'Ferretería Uno')"));
+        struct Caso {
+            int buscar;
+            const char* texto;
+            bool dialogo;
+            const char* codigo;
+            const char* nombre;
+        };
+        const Caso casos[] = {
+            {1, "Uno", false, "P7", "Ferretería Uno"},
+            {1, "zzz", true, "", ""},
+            {0, "zzz", true, "", ""},
+        };
+        for (const Caso& k : casos) {
+            f->cmbBuscar->setCurrentIndex(k.buscar);
+            f->txtCodigo->setText(QString::fromLatin1(k.texto));
+            f->txtDescripcion->setText(QStringLiteral("antes"));
+            tipos.clear();
+            if (k.dialogo) buscar(QString());
+            QTest::keyClick(f->txtCodigo, Qt::Key_Return);
+            guion().verificar();
+            QCOMPARE(tipos, k.dialogo ? QList<int>{k.buscar == 0 ? 2 : 3} : QList<int>{});
+            QCOMPARE(f->txtCodigo->text(), QString::fromUtf8(k.codigo));
+            QCOMPARE(f->txtDescripcion->text(), QString::fromUtf8(k.nombre));
+        }
+        QTest::keyClick(f->txtCodigo, Qt::Key_F4);
+        guion().verificar();
+        delete f;
     }
 
     // Folios of 37 counted rows: "VAN....." and "VIENEN....." carry the same running sums and the
@@ -286,6 +376,9 @@ private slots:
         }
         lineas.push_back(linea(QStringLiteral("9.9.40"), 0, 40));
         asiento_con(kDia, lineas);
+        // before the period 9.9.01 owes 3 to the level above
+        const int antes = asiento_con(QDate(2025, 2, 1), {linea(QStringLiteral("9.9.01"), 3, 0), linea(QStringLiteral("9.9.02"), 0, 3)});
+        sql(QStringLiteral("UPDATE ren_asiento SET das_cc_asi = '9.9' WHERE das_id = ? AND das_haber > 0"), {antes});
         OpcionesLibroMayor o = opciones();
         o.nivel = 3;
         o.longitudes = {1, 3, 6};
@@ -296,12 +389,17 @@ private slots:
         QCOMPARE(h.texto(3, van + 1), QStringLiteral("VIENEN....."));
         QCOMPARE(h.numero(5, van), 37.0);
         QCOMPARE(h.numero(5, van + 1), 37.0);
+        QCOMPARE(h.numero(4, van), 3.0);  // the balances before, carried
+        QCOMPARE(h.numero(4, van + 1), 3.0);
         QCOMPARE(h.saltos_pagina(), std::vector<int>{van + 1});
         QCOMPARE(h.texto(1, van + 2), QStringLiteral("9.9.38 Cuenta 9.9.38"));
         const int total = fila_de(h, 3, QStringLiteral("TOTAL GENERAL....."));
         QCOMPARE(total, van + 5);
+        // the general total: no balance before, the period's debits and credits
+        QCOMPARE(h.numero(4, total), 0.0);
         QCOMPARE(h.numero(5, total), 40.0);
         QCOMPARE(h.numero(6, total), 40.0);
+        QCOMPARE(h.numero(7, total), 0.0);
     }
 };
 
