@@ -7,9 +7,9 @@
 #include "core/sesion.h"
 #include "core/ui/interfaz.h"
 
-#include <QGroupBox>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 
 namespace morvel {

@@ -8,8 +8,8 @@
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 
-#include <QGroupBox>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLineEdit>
 
 namespace morvel {

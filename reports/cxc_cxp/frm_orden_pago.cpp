@@ -12,8 +12,8 @@
 #include "core/ui/interfaz.h"
 #include "reports/cxc_cxp/controles_cxp.h"
 
-#include <QGroupBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>

@@ -14,10 +14,10 @@
 #include "core/ui/interfaz.h"
 #include "reports/cxc_cxp/controles_cxp.h"
 
-#include <QGroupBox>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGroupBox>
 #include <QLineEdit>
 
 namespace morvel {
