@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 
 namespace morvel {
@@ -26,6 +27,7 @@ VarianteReporte variante_pprov() {
     v.caja_proveedor = true;
     v.foco_tras_codigo = QStringLiteral("DTPHasta");
     v.moneda = true;
+    v.moneda_tasa = false;  // the list alone: no rate box beside it
     v.margenes = MargenesImpresion{100, 100, 100, 1000};
     return v;
 }
@@ -36,6 +38,7 @@ FrmRepPProv::FrmRepPProv(QWidget* padre) : MarcoReporte(variante_pprov(), [this]
     chkCompras = new QCheckBox(QStringLiteral("Incluir Compras"), this);
     chkCompras->setObjectName(QStringLiteral("chkCompras"));
     agregar_filtro(QString(), chkCompras);
+    fraSeleccion->setTitle(QStringLiteral("Seleccione Proveedor"));
     terminar_carga();
     // the currencies are listed even when the company does not work with several
     try {

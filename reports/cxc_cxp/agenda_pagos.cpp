@@ -6,6 +6,7 @@
 #include "core/negocio/pagos.h"
 #include "core/numeros.h"
 #include "core/rutinas/reportes.h"
+#include "core/ui/interfaz.h"
 #include "reports/hoja_tabla.h"
 #include "reports/cxc_cxp/proyeccion_vencimientos.h"
 #include "reports/cxc_cxp/resumen_cxp.h"
@@ -91,7 +92,15 @@ double generar_agenda_pagos(Conexion& c, Hoja& h, const OpcionesAgendaPagos& o) 
     // what is paid and credited on every document, read once for both sections
     const CifrasComprasCxp cifras(c, o.codprov, std::nullopt, std::nullopt, false);
     if (o.vencidas) {
-        total += seccion(c, h, o, cifras, true);
+        // a failure in the overdue section is shown and leaves its rows as far as they got; the
+        // section coming due follows all the same
+        try {
+            total += seccion(c, h, o, cifras, true);
+        } catch (const ErrorBD& e) {
+            mostrar_advertencia(QString(), e.mensaje());
+        } catch (const std::exception& e) {
+            mostrar_advertencia(QString(), QString::fromUtf8(e.what()));
+        }
         // one empty row, then the next section's title
         agregar_fila_hoja(h);
         agregar_fila_hoja(h);

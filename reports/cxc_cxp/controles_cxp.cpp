@@ -18,6 +18,7 @@ VarianteReporte variante_documentos_proveedor(const QString& nombre, const QStri
     v.caja_proveedor = true;
     v.foco_tras_codigo = QStringLiteral("DTPHasta");
     v.moneda = true;
+    v.moneda_tasa = false;  // the list alone: no rate box beside it
     v.auditoria_entrada = true;
     v.margenes = MargenesImpresion{100, 100, 100, 1000};
     v.filas_iniciales = 6;

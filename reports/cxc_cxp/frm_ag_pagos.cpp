@@ -9,6 +9,7 @@
 #include "core/ui/interfaz.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLineEdit>
 
 namespace morvel {
@@ -39,6 +40,7 @@ FrmAgPagos::FrmAgPagos(QWidget* padre) : MarcoReporte(variante_agenda(), [this](
     chkVencidas->setObjectName(QStringLiteral("chkVencidas"));
     chkVencidas->setChecked(leer_ajuste(QStringLiteral("Corvina"), QStringLiteral("RegDsn"), QStringLiteral("Vence"), 0).toInt() == 1);
     agregar_filtro(QString(), chkVencidas);
+    fraSeleccion->setTitle(QStringLiteral("Seleccione Proveedor"));
     connect(chkVencidas, &QCheckBox::clicked, this, [](bool marcado) {
         guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("RegDsn"), QStringLiteral("Vence"), marcado ? QStringLiteral("1")
                                                                                                              : QStringLiteral("0"));

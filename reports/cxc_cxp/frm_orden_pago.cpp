@@ -7,11 +7,13 @@
 #include "core/rutinas/listas.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "reports/cxc_cxp/controles_cxp.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -45,6 +47,7 @@ FrmOrdenPago::FrmOrdenPago(QWidget* padre) : MarcoReporte(variante_orden(), [thi
     cmdAdd->setObjectName(QStringLiteral("cmdAdd"));
     agregar_filtro(QString(), cmdAdd);
     connect(cmdAdd, &QPushButton::clicked, this, &FrmOrdenPago::agregar);
+    fraSeleccion->setTitle(QStringLiteral("Seleccione Proveedor"));
     terminar_carga();
 }
 
@@ -103,6 +106,7 @@ FrmDocOP::FrmDocOP(QWidget* padre) : QDialog(padre) {
     capa->addWidget(cmdAdd);
     connect(cmbTD, &QComboBox::currentIndexChanged, this, &FrmDocOP::refrescar_lista_documentos);
     connect(cmdAdd, &QPushButton::clicked, this, &FrmDocOP::agregar);
+    aplicar_estilo_formulario(this);
 }
 
 void FrmDocOP::refrescar_lista_documentos() {

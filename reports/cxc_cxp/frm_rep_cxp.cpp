@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGroupBox>
 #include <QLineEdit>
 
 namespace morvel {
@@ -34,7 +35,8 @@ VarianteReporte variante_cxp() {
         const auto* f = static_cast<const FrmRepCxP*>(&m);
         if (f->chkProv->isChecked() || f->chkProyeccion->isChecked()) return QString();
         const std::optional<QDate> h = m.hasta();
-        return QStringLiteral("Seleccionó Resumen Cxp Período ") + (h ? h->toString(QStringLiteral("dd/MM/yyyy")) : QString());
+        return QStringLiteral("Seleccionó ") + m.windowTitle() + QStringLiteral(" Período ") +
+               (h ? h->toString(QStringLiteral("dd/MM/yyyy")) : QString());
     };
     return v;
 }
@@ -58,6 +60,7 @@ FrmRepCxP::FrmRepCxP(QWidget* padre) : MarcoReporte(variante_cxp(), [this](Marco
     chkProyeccion = new QCheckBox(QStringLiteral("Proyección"), this);
     chkProyeccion->setObjectName(QStringLiteral("chkProyeccion"));
     agregar_filtro(QString(), chkProyeccion);
+    fraSeleccion->setTitle(QStringLiteral("Seleccione Proveedor"));
     // the grouped report and the projection exclude each other
     connect(chkProv, &QCheckBox::clicked, this, [this](bool marcado) {
         if (marcado) chkProyeccion->setChecked(false);

@@ -82,7 +82,7 @@ QString llave(const QString& tipo, const QString& numero, const QString& codprov
 }  // namespace
 
 CifrasComprasCxp::CifrasComprasCxp(Conexion& c, const QString& codprov, const std::optional<QDate>& corte,
-                                   const std::optional<QDate>& limite_pagos, bool con_ultimo_pago)
+                                   const std::optional<QDate>& limite_pagos, bool con_ultimo_pago, bool notas_al_limite)
     : corte_(corte), con_ultimo_pago_(con_ultimo_pago) {
     // on MariaDB the amounts come as the server's text of them, read without the driver's
     // conversion (as the documents' columns)
@@ -163,9 +163,9 @@ CifrasComprasCxp::CifrasComprasCxp(Conexion& c, const QString& codprov, const st
             q += QStringLiteral(" AND a.codprov = ?");
             v << codprov;
         }
-        if (corte) {
+        if (const std::optional<QDate>& notas_hasta = notas_al_limite ? limite_pagos : corte) {
             q += QStringLiteral(" AND a.fecha_declaracion < ?");
-            v << corte->addDays(1);
+            v << notas_hasta->addDays(1);
         }
         Recordset rs;
         rs.abrir(c, q, v);
@@ -820,7 +820,9 @@ TotalesResumenCxp proyeccion(Conexion& c, Hoja& h, const FiltrosCxp& f, const st
     q.y(QStringLiteral(" ORDER BY c.codprov, a.fecha_vence, a.fecha_declaracion, ") +
         (c.es_sqlite() ? QStringLiteral("a.rowid") : QStringLiteral("a.tipo_doc, a.numero")));
     const std::optional<QDate> limite = f.solo_pendientes ? std::nullopt : f.hasta;
-    const CifrasComprasCxp cifras(c, f.codprov, f.hasta, limite, false);
+    // payments and credit notes up to the cut-off, or all of them with pending only; the
+    // municipal tax always up to the cut-off
+    const CifrasComprasCxp cifras(c, f.codprov, f.hasta, limite, false, true);
     const MonedasComprasCxp monedas(c, f.moneda, f.codprov);
     for (const DocumentoResumenCxp& d : leer_documentos(c, q.sql, q.valores, false)) {
         if (!seguir(avanzar)) {

@@ -103,11 +103,12 @@ std::vector<DocumentoResumenCxp> documentos_abiertos_cxp(Conexion& c, const Filt
 // The same figures for many documents, read with a few grouped queries instead of five
 // queries per document (of one supplier when `codprov` is not empty). The figures are those of
 // cifras_documento_cxp for the same cut-off and payment limit; without `con_ultimo_pago` the
-// newest payment is not read and `ultimo_pago` stays empty.
+// newest payment is not read and `ultimo_pago` stays empty. With `notas_al_limite` the credit
+// notes count up to the payment limit (all of them when there is none) instead of the cut-off.
 class CifrasComprasCxp {
 public:
     CifrasComprasCxp(Conexion& c, const QString& codprov, const std::optional<QDate>& corte, const std::optional<QDate>& limite_pagos,
-                     bool con_ultimo_pago = true);
+                     bool con_ultimo_pago = true, bool notas_al_limite = false);
     CifrasCxp cifras(const DocumentoResumenCxp& d, bool con_pendientes) const;
 
 private:

@@ -35,6 +35,8 @@
 #include <QLabel>
 #include <QTest>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QGroupBox>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -402,6 +404,20 @@ private slots:
         QCOMPARE(h.numero(3, 8), 3600.0);
         QCOMPARE(h.texto(2, 9), QStringLiteral("Totales Bs."));
         QCOMPARE(h.numero(10, 9), 3970.0);
+        // A credit note declared after the cut-off counts with pending only (every payment and
+        // note, whatever its date), and not when the figures are taken at the cut-off.
+        compra({QStringLiteral("DC"), QStringLiteral("N-3"), QStringLiteral("P1"), QStringLiteral("PENDIENTE"), QDate(2025, 4, 3),
+                QDate(2025, 4, 3), -40, 0, 0, {}, 0, QStringLiteral("A-1")});
+        struct Quitar {
+            ~Quitar() { sql(QStringLiteral("DELETE FROM enccompra WHERE tipo_doc = 'DC' AND numero = 'N-3'")); }
+        } quitar;
+        for (const auto& [pendientes, a1] : {std::pair{true, 300.0}, std::pair{false, 340.0}}) {
+            f.solo_pendientes = pendientes;
+            Hoja n;
+            generar_resumen_cxp(conexion(), n, f);
+            QCOMPARE(n.texto(1, 7), QStringLiteral("J 111"));
+            QCOMPARE(n.numero(5, 7), a1);
+        }
     }
 
     // Documents of one supplier tied on due and declaration date are added to their range in one
@@ -829,6 +845,38 @@ private slots:
         QCOMPARE(int(traspaso().renglones_documento.size()), 2);
         QCOMPARE(traspaso().renglones_documento[0].descripcion.toString(), QStringLiteral("OC O-1"));
         QCOMPARE(traspaso().renglones_documento[0].monto, 1234.5);
+        // "Agregar" of the order window opens the picker by name on the typed supplier and
+        // appends what it hands back: the label, the issue date as both dates, the total; a
+        // picker closed without a choice appends nothing
+        auto* orden = qobject_cast<FrmOrdenPago*>(formulario(QStringLiteral("FrmOrdenPago")));
+        QVERIFY(orden);
+        QCOMPARE(orden->fraSeleccion->title(), QStringLiteral("Seleccione Proveedor"));
+        QVERIFY(!orden->findChild<QLineEdit*>(QStringLiteral("txtValor")));
+        orden->txtCodigo->setText(QStringLiteral("P1"));
+        const int antes = orden->hoja().filas();
+        guion().responder_modal([](QDialog&) { return int(QDialog::Rejected); }, QStringLiteral("FrmDocOP"));
+        orden->cmdAdd->click();
+        guion().verificar();
+        QCOMPARE(orden->hoja().filas(), antes);
+        guion().responder_modal(
+            [](QDialog& d) {
+                auto& p = static_cast<FrmDocOP&>(d);
+                for (int i = 0; i < p.cmbTD->count(); ++i)
+                    if (p.cmbTD->itemText(i).trimmed().endsWith(QLatin1String("OC"))) p.cmbTD->setCurrentIndex(i);
+                p.ListOP->topLevelItem(0)->setCheckState(0, Qt::Checked);
+                p.agregar();
+                return p.result();
+            },
+            QStringLiteral("FrmDocOP"));
+        orden->cmdAdd->click();
+        guion().verificar();
+        QCOMPARE(orden->hoja().texto(1, antes + 1), QStringLiteral("# Factura"));
+        QCOMPARE(orden->hoja().texto(1, antes + 2), QStringLiteral("OC O-1"));
+        QCOMPARE(orden->hoja().dato(2, antes + 2).toDate(), QDate(2025, 3, 3));
+        QCOMPARE(orden->hoja().dato(3, antes + 2).toDate(), QDate(2025, 3, 3));
+        QCOMPARE(orden->hoja().numero(4, antes + 2), 1234.5);
+        QCOMPARE(orden->hoja().texto(3, antes + 3), QStringLiteral("TOTALES"));
+        delete orden;
         sql(QStringLiteral("DELETE FROM enccompra WHERE tipo_doc = 'OC'"));
     }
 
