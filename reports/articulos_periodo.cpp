@@ -599,9 +599,13 @@ void fila(Hoja& h, int fila, const QString& t1, const QString& t2, const Totales
 TotalesArticulos sin_grupo(Hoja& h, const FiltrosArticulosPeriodo& f, const std::vector<LineaArticulo>& ls,
                            const std::function<bool()>& avanzar) {
     cabecera(h, titulo_reporte(f), 7);
+    // the quantity and price columns take the width the total column has; the amount columns
+    // keep theirs
     auto titulos = [&](int en, const char* a, double ancho_a, const char* b, double ancho_b) {
         dimensionar_hoja_reporte(h, en, 7);
-        escribir_titulos_tabla(h, en, {{a, ancho_a}, {b, ancho_b}, {"Cantidad", 12}, {"Precio", 12}, {"Subtotal", 12}, {"IVA", 12}, {"Total", 12}}, true);
+        const double ancho_total = h.ancho_columna(7);
+        escribir_titulos_tabla(h, en, {{a, ancho_a}, {b, ancho_b}, {"Cantidad", ancho_total}, {"Precio", ancho_total},
+                                       {"Subtotal", h.ancho_columna(5)}, {"IVA", h.ancho_columna(6)}, {"Total", ancho_total}}, true);
         titulos_a_la_derecha(h, en, 3, 7);
     };
     if (f.resumido) titulos(6, "Código", 15, "Descripción", 30);
@@ -625,16 +629,35 @@ TotalesArticulos sin_grupo(Hoja& h, const FiltrosArticulosPeriodo& f, const std:
             titulos(r, "Documento", 10, "Razón Social", 25);
             h.set_filas_fijas(5);
             ++r;
-            // sales: one row per document and IVA rate; purchases: one per line
+            // sales: one row per document and IVA rate, in the order of the rates' first lines,
+            // with the average price of its lines times their quantity; purchases (and the
+            // per-line detail): one row per line with its own amounts
+            std::vector<const LineaArticulo*> grupo;
             for (auto d = i; d != fin;) {
                 auto dfin = std::next(d);
-                if (f.ventas && !f.detalle_por_renglon)
-                    while (dfin != fin && dfin->tipo_doc == d->tipo_doc && dfin->numero == d->numero && dfin->porc_iva == d->porc_iva) ++dfin;
-                const TotalesArticulos doc = cifras(d, dfin, false);
-                if (d->cuenta) {
-                    fila(h, r, d->tipo_doc + QLatin1Char(' ') + d->numero_visible,
-                         fecha_hoja(d->fecha) + QStringLiteral(" - ") + d->razonsocial, doc, false, f.decimales_precio);
-                    ++r;
+                const bool junta = f.ventas && !f.detalle_por_renglon;
+                if (junta)
+                    while (dfin != fin && dfin->tipo_doc == d->tipo_doc && dfin->numero == d->numero) ++dfin;
+                std::vector<bool> escrita(size_t(dfin - d), false);
+                for (auto p = d; p != dfin; ++p) {
+                    if (escrita[size_t(p - d)]) continue;
+                    grupo.clear();
+                    for (auto q = p; q != dfin; ++q)
+                        if (!escrita[size_t(q - d)] && (!junta || q->porc_iva == p->porc_iva)) {
+                            grupo.push_back(&*q);
+                            escrita[size_t(q - d)] = true;
+                        }
+                    TotalesArticulos doc = cifras(grupo.begin(), grupo.end(), false);
+                    if (junta) {
+                        doc.subtotal = doc.precio * doc.cantidad;
+                        doc.iva = doc.subtotal * p->porc_iva / 100.0;
+                        doc.total = doc.subtotal + doc.iva;
+                    }
+                    if (p->cuenta) {
+                        fila(h, r, p->tipo_doc + QLatin1Char(' ') + p->numero_visible,
+                             fecha_hoja(p->fecha) + QStringLiteral(" - ") + p->razonsocial, doc, false, f.decimales_precio);
+                        ++r;
+                    }
                 }
                 d = dfin;
             }

@@ -310,6 +310,30 @@ private slots:
         QCOMPARE(fila(d, 1, QStringLiteral("X1 F-6")), 0);  // after the period
         QCOMPARE(d.texto(1, nc + 2), QStringLiteral("TOTAL GENERAL ARROZ"));
         QCOMPARE(cifra(d, 5, nc + 2), 490.0);
+        // the quantity and price columns are as wide as the total column
+        QCOMPARE(d.ancho_columna(3), d.ancho_columna(7));
+        QCOMPARE(d.ancho_columna(4), d.ancho_columna(7));
+
+        // one invoice with the article at two prices of one rate, and a line at another rate
+        // between them: one row per rate, its average price times its quantity
+        venta(QStringLiteral("X1"), 8, QDate(2025, 3, 22), QStringLiteral("PENDIENTE"));
+        renglon(QStringLiteral("X1"), 8, QStringLiteral("A1"), 1, 100, 16);
+        renglon(QStringLiteral("X1"), 8, QStringLiteral("A1"), 1, 8, 8);
+        renglon(QStringLiteral("X1"), 8, QStringLiteral("A1"), 3, 200, 16);
+        Hoja dos;
+        generar_reporte_articulos(conexion(), dos, filtros(true, GrupoArticulos::Ninguno, false));
+        const int f8 = fila(dos, 1, QStringLiteral("X1 F-8"));
+        QVERIFY(f8 > 0);
+        QCOMPARE(cifra(dos, 3, f8), 4.0);
+        QCOMPARE(cifra(dos, 4, f8), 150.0);
+        QCOMPARE(cifra(dos, 5, f8), 600.0);  // not the lines' 700
+        QCOMPARE_MONTO(cifra(dos, 6, f8), 96.0);
+        QCOMPARE_MONTO(cifra(dos, 7, f8), 696.0);
+        QCOMPARE(dos.texto(1, f8 + 1), QStringLiteral("X1 F-8"));
+        QCOMPARE(cifra(dos, 5, f8 + 1), 8.0);
+        QCOMPARE(dos.texto(1, f8 + 2), QStringLiteral("TOTAL GENERAL ARROZ"));
+        sql(QStringLiteral("DELETE FROM renventa WHERE tipo_doc = 'X1' AND numero = 8"));
+        sql(QStringLiteral("DELETE FROM encventa WHERE tipo_doc = 'X1' AND numero = 8"));
 
         // a type that moves no stock adds its amounts but no quantity to the summary
         venta(QStringLiteral("X4"), 7, QDate(2025, 3, 20), QStringLiteral("PENDIENTE"));
