@@ -15,6 +15,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include <stdexcept>
+
 namespace morvel {
 
 namespace {
@@ -90,16 +92,17 @@ FiltrosLibroInventario FrmLibroSeniat::filtros() const {
 }
 
 void FrmLibroSeniat::abrir_celda(int, int fila) {
-    // the heading rows and the totals row open nothing
-    if (fila < 7 || fila >= resultado_.fila_totales) return;
     Traspaso& t = traspaso();
     t.movimiento_inventario_id = 0;
     t.almacen_actual = 0;
     try {
+        // the first movement of the month the filters show now, by warehouse
+        QDate desde, hasta;
+        periodo_libro_inventario(filtros(), desde, hasta);
         Recordset rs;
         rs.abrir(QStringLiteral("SELECT mi_cod_alm, MIN(mi_id) AS id FROM enc_mov_inv WHERE mi_fecha >= ? AND mi_fecha < ? "
                                 "GROUP BY mi_cod_alm ORDER BY mi_cod_alm"),
-                 {resultado_.desde, resultado_.hasta.addDays(1)});
+                 {desde, hasta.addDays(1)});
         if (!rs.eof()) {
             t.movimiento_inventario_id = rs.entero(QStringLiteral("id"));
             t.almacen_actual = rs.entero(QStringLiteral("mi_cod_alm"));
@@ -107,7 +110,12 @@ void FrmLibroSeniat::abrir_celda(int, int fila) {
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
         return;
+    } catch (const std::exception& e) {
+        mostrar_advertencia(QString(), QString::fromUtf8(e.what()));
+        return;
     }
+    // the heading rows open nothing; any other row (the totals row too) hands its column 21 over
+    if (fila < 7) return;
     t.articulo_codigo = const_cast<FrmLibroSeniat*>(this)->hoja().texto(21, fila);
     t.fecha_reporte_hasta = resultado_.hasta;
     // the cost history stops at the last day of the book's month
