@@ -29,7 +29,7 @@ VarianteReporte variante_articulos() {
         const auto* f = static_cast<const FrmRepArtPer*>(&m);
         const int g = f->cmbGrupo->currentIndex();
         // the grouped report writes no audit row
-        return g == 0 || g == 5 ? QStringLiteral("Seleccionó ") + m.variante().titulo : QString();
+        return g == 0 || g == 5 ? QStringLiteral("Seleccionó ") + m.windowTitle() : QString();
     };
     return v;
 }
@@ -74,9 +74,12 @@ FrmRepArtPer::FrmRepArtPer(QWidget* padre)
     chkRef = new QCheckBox(QStringLiteral("Valor Referencial"), this);
     chkRef->setObjectName(QStringLiteral("chkRef"));
     agregar_filtro(QString(), chkRef);
-    txtValorRef = new QLineEdit(this);
+    txtValorRef = new QLineEdit(QStringLiteral("0"), this);
     txtValorRef->setObjectName(QStringLiteral("txtValor"));
     agregar_filtro(QString(), txtValorRef);
+    chkGrafico = new QCheckBox(QStringLiteral("Ver Grafico"), this);
+    chkGrafico->setObjectName(QStringLiteral("chkGrafico"));
+    agregar_filtro(QString(), chkGrafico);
 
     connect(chkVenta, &QCheckBox::toggled, this, [this] { cargar_tipos_documento(); });
     connect(cmbGrupo, &QComboBox::currentIndexChanged, this, [this] { cargar_filtro_grupo(); });

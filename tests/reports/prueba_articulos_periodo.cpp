@@ -563,6 +563,7 @@ private slots:
         guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("RAP"), QStringLiteral("Re"), QStringLiteral("0"));
         auto* w = new FrmRepArtPer;
         QVERIFY(!w->ChkResumido->isChecked());
+        QCOMPARE(w->txtValorRef->text(), QStringLiteral("0"));  // the reference rate as designed
         w->ChkResumido->setChecked(true);
         QCOMPARE(leer_ajuste(QStringLiteral("Corvina"), QStringLiteral("RAP"), QStringLiteral("Re"), QString()).toString(), QStringLiteral("1"));
         QCOMPARE(w->cmbTD->itemText(0), QStringLiteral("(Todos)"));
