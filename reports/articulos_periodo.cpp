@@ -259,7 +259,8 @@ std::vector<LineaArticulo> leer_lineas(Conexion& c, const FiltrosArticulosPeriod
             q.y(QStringLiteral(" AND r.codart = ?"), {f.codart});
     }
     if (!f.tipo_doc.isEmpty()) {
-        if (f.tipo_doc == QLatin1String("NE"))
+        // "NE" also takes the non-fiscal credit notes, but for the purchases' grouped report
+        if (f.tipo_doc == QLatin1String("NE") && (v || !agrupado(f.grupo)))
             q.y(QStringLiteral(" AND (e.tipo_doc = ? OR (t.td_nc <> 0 AND t.td_fiscal = 0))"), {f.tipo_doc});
         else
             q.y(QStringLiteral(" AND e.tipo_doc = ?"), {f.tipo_doc});
@@ -802,8 +803,9 @@ TotalesArticulos agrupado_por(Conexion& c, Hoja& h, const FiltrosArticulosPeriod
                     }
                     h.escribir_texto(col++, r, *fecha);
                     h.escribir_texto(col, r, documento);
-                    // the purchases align the date and the document with the figures after them
-                    if (!f.ventas) titulos_a_la_derecha(h, r, 2, col);
+                    // the date and the document align with the figures after them (the sales with
+                    // the client's columns keep them to the left)
+                    if (!f.ventas || !clientes) titulos_a_la_derecha(h, r, 2, col);
                     montos(h, col_montos, r, m, false, f.decimales_precio);
                     for (int c = 1; estilos_detalle.size() < size_t(cols); ++c) estilos_detalle.push_back(h.indice_estilo(c, r));
                 } else {
@@ -879,17 +881,19 @@ TotalesArticulos listado(Hoja& h, const FiltrosArticulosPeriodo& f, const std::v
     dimensionar_hoja_reporte(h, 6, cols);
     if (corto)
         escribir_titulos_tabla(h, 6, {{"Documento", 10}, {"Fecha", 10}, {"Razón Social", 30}, {"Código", 10}, {"Artículo", 30},
-                                      {"Descripcion Documento", 30}, {"Cta Contable", 12}, {"Descripcion", 16}, {"Cantidad", 12},
-                                      {"Precio", 12}, {"Subtotal", 12}}, true);
+                                      {"Descripcion Documento", 30}, {"Cta Contable", 12}, {"Descripcion", 16}, {"Cantidad", kAnchoComun},
+                                      {"Precio", kAnchoComun}, {"Subtotal", kAnchoComun}}, true);
     else
         escribir_titulos_tabla(h, 6, {{"Documento", 10}, {"Fecha", 10}, {"Razón Social", 30}, {"Código", 10}, {"Artículo", 30},
                                       {"Descripcion Documento", 30}, {"Cta Contable", ref ? 16.0 : 12.0}, {"Descripcion", 16},
-                                      {"Cantidad", 12}, {"Precio", 12}, {"Subtotal", 12}, {"IVA", 12}, {"Total", 12}}, true);
+                                      {"Cantidad", kAnchoComun}, {"Precio", kAnchoComun}, {"Subtotal", kAnchoComun}, {"IVA", kAnchoComun},
+                                      {"Total", kAnchoComun}}, true);
     titulos_a_la_derecha(h, 6, 9, corto ? 11 : 13);
     if (ref) {
         int col = 14;
         for (const auto& [t, a] : std::initializer_list<std::pair<const char*, double>>{
-                 {"Dólar", 12}, {"Total BS.", 12}, {"Cod/Vend", 8}, {"Vendedor", 24}, {"Zona", 12}, {"Dirección", 24}}) {
+                 {"Dólar", kAnchoComun}, {"Total BS.", kAnchoComun}, {"Cod/Vend", kAnchoComun}, {"Vendedor", 24}, {"Zona", kAnchoComun},
+                 {"Dirección", 24}}) {
             escribir_celda_texto(h, col, 6, QString::fromUtf8(t), true, 9, true, false, true, true);
             h.set_ancho_columna(col++, a);
         }

@@ -25,6 +25,8 @@ const QString kSeccion = QStringLiteral("RAP");
 VarianteReporte variante_articulos() {
     VarianteReporte v = variante_resumen_articulos(QStringLiteral("FrmRepArtPer"), QStringLiteral("Reporte Articulos "));
     v.modulo = QStringLiteral("Reportes");
+    // the per-article report and the listing lock their sheets; the grouped report leaves it open
+    v.bloquear = false;
     v.auditoria_reporte = [](const MarcoReporte& m) {
         const auto* f = static_cast<const FrmRepArtPer*>(&m);
         const int g = f->cmbGrupo->currentIndex();

@@ -382,6 +382,21 @@ private slots:
         QVERIFY(r > 0);
         QCOMPARE(d.texto(1, r), QStringLiteral("A1 A1 vendido"));
         QCOMPARE(cifra(d, 6, r), -100.0);
+        for (int col : {2, 3}) QCOMPARE(d.estilo(col, r).alineacion_h, AlineacionH::Derecha);  // date and document with the figures
+
+        // "NE" takes the non-fiscal credit notes too, but the grouped purchases compare the bare type
+        sql(QStringLiteral("INSERT INTO tipo_doc (td_tipo, td_desc, td_venta, td_fiscal, td_inventario, td_nc, td_nd, td_automatico, "
+                           "td_pago, td_ne) VALUES ('Y3', 'Devolución no fiscal', 0, 0, -1, -1, 0, 0, -1, 0)"));
+        compra(QStringLiteral("Y3"), 20, QDate(2025, 3, 22), QDate(2025, 3, 22), 1, 60);
+        for (const auto& [g, subtotal] : {std::pair{GrupoArticulos::Ninguno, -60.0}, std::pair{GrupoArticulos::GrupoArticulo, 0.0}}) {
+            FiltrosArticulosPeriodo ne = filtros(false, g);
+            ne.tipo_doc = QStringLiteral("NE");
+            Hoja n;
+            QCOMPARE_MONTO(generar_reporte_articulos(conexion(), n, ne).subtotal, subtotal);
+        }
+        sql(QStringLiteral("DELETE FROM rencompra WHERE tipo_doc = 'Y3'"));
+        sql(QStringLiteral("DELETE FROM enccompra WHERE tipo_doc = 'Y3'"));
+        sql(QStringLiteral("DELETE FROM tipo_doc WHERE td_tipo = 'Y3'"));
     }
 
     // The grouped detail gathers into one row the lines of a document with the same code and line
@@ -581,11 +596,13 @@ private slots:
         QCOMPARE_MONTO(w->totales().subtotal, 540.0);
         QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ?"), {QStringLiteral("Seleccionó Reporte Articulos ")}),
                  1.0);
-        // the grouped report writes no audit row, not even an empty one
+        QVERIFY(w->hoja().estilo(3, 7).bloqueada);
+        // the grouped report writes no audit row, not even an empty one, and leaves its sheet open
         const double filas_auditoria = numero(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria"));
         w->cmbGrupo->setCurrentIndex(2);
         QCOMPARE(w->construir(), ResultadoReporte::Hecho);
         QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria")), filas_auditoria);
+        QVERIFY(!w->hoja().estilo(1, w->hoja().filas()).bloqueada);
         w->cmbGrupo->setCurrentIndex(5);
         w->chkRef->setChecked(true);
         w->txtValorRef->setText(QStringLiteral("abc"));
