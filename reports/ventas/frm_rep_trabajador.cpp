@@ -1,6 +1,7 @@
 #include "reports/ventas/frm_rep_trabajador.h"
 
 #include "core/db/conexion.h"
+#include "core/permisos.h"
 #include "core/sesion.h"
 #include "reports/ventana_articulos.h"
 
@@ -21,13 +22,6 @@ VarianteReporte variante_trabajador(RolTrabajador rol) {
     v.filas_iniciales = 5;
     v.columnas_iniciales = 8;
     v.encabezado_inicial = true;  // the company heading, without a title, until the first build
-    v.auditoria_reporte = [rol](const MarcoReporte& m) {
-        FiltrosTrabajador f;
-        f.rol = rol;
-        f.desde = m.desde();
-        f.hasta = m.hasta();
-        return QStringLiteral("Seleccionó ") + m.windowTitle() + QLatin1Char(' ') + titulo_ingresos_trabajador(f);
-    };
     // the seller report's month buttons read "Desde <" and "> Hasta" and stand for the pickers' labels
     if (rol == RolTrabajador::Vendedor) v.etiqueta_desde = v.etiqueta_hasta = QString();
     return v;
@@ -38,6 +32,11 @@ VarianteReporte variante_trabajador(RolTrabajador rol) {
 FrmRepTrabajador::FrmRepTrabajador(RolTrabajador rol, QWidget* padre)
     : MarcoReporte(variante_trabajador(rol), [this](MarcoReporte&, Hoja& h) {
           const FiltrosTrabajador f = filtros();
+          // the build's audit row comes first: a build that fails after it keeps it
+          try {
+              registrar_auditoria(QStringLiteral("Seleccionó ") + windowTitle() + QLatin1Char(' ') + titulo_ingresos_trabajador(f), this);
+          } catch (const ErrorBD&) {
+          }
           numero_trabajador(f);  // a worker box that holds no number stops the build as it stands
           // the article and worker boxes serve one build
           txtcodart->clear();

@@ -555,7 +555,7 @@ private slots:
         QVERIFY(texto(QStringLiteral("SELECT ta_accion FROM trab_auditoria WHERE ta_accion LIKE 'Seleccionó Productos%'"))
                     .endsWith(QStringLiteral("PRODUCTOS MÁS VENDIDOS Desde: 01/03/2025 Hasta: 31/03/2025")));
         traspaso().articulo_codigo.clear();
-        w->abrir_celda(1, 9);
+        w->abrir_celda(1, 6);  // a heading row opens nothing
         QVERIFY(traspaso().articulo_codigo.isEmpty());
         // the real cost history lists the article's whole history, whatever end date another
         // report left behind
@@ -570,6 +570,11 @@ private slots:
                                         [&](QWidget& f) { lineas = int(static_cast<FrmCostoProm&>(f).filas().size()); }));
         QCOMPARE(traspaso().articulo_codigo, QStringLiteral("A2"));
         QCOMPARE(lineas, 2);
+        // the total row opens it too, with its text, which names no article
+        QVERIFY(leer_formulario_abierto(QStringLiteral("FrmCostoProm"), [&] { w->abrir_celda(1, 9); },
+                                        [&](QWidget& f) { lineas = int(static_cast<FrmCostoProm&>(f).filas().size()); }));
+        QCOMPARE(traspaso().articulo_codigo, QStringLiteral("TOTAL GENERAL "));
+        QCOMPARE(lineas, 0);
         delete w;
     }
 

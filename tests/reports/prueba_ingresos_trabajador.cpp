@@ -262,6 +262,9 @@ private slots:
         guion().verificar();
         QCOMPARE(w->txtCodVen->text(), QStringLiteral("x1"));
         QCOMPARE(w->txtcodart->text(), QStringLiteral("A1"));
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ?"),
+                        {QStringLiteral("Seleccionó Cobrador Total por Cobrador Desde: 01/03/2025 Hasta: 31/03/2025")}),
+                 2.0);  // written before the build failed
         QCOMPARE(w->hoja().texto(1, 2), empresa);
         delete w;
         auto* v = new FrmRepTrabajador(RolTrabajador::Vendedor);
