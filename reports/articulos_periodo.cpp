@@ -510,8 +510,9 @@ void precio_con_decimales(Hoja& h, int col, int fila, double v, bool negrita, in
 
 // The five amounts from `col` (the first `cuantos` of them). The per-article and grouped rows
 // write them as text in the company's amount mask, the price with `decimales` other than 2 as a
-// number cell with that many places. The listing (`celdas_numero`) writes number cells with two
-// decimals, or with `decimales`: the price alone, or every amount when `todos_con_decimales`.
+// number cell with that many places, a total with a line over it. The listing (`celdas_numero`)
+// writes number cells with two decimals, or with `decimales`: the price alone, or every amount
+// when `todos_con_decimales`.
 void montos(Hoja& h, int col, int fila, const TotalesArticulos& t, bool negrita, int decimales = 2, bool celdas_numero = false,
             bool todos_con_decimales = false, int cuantos = 5) {
     const int ultima = col + cuantos - 1;
@@ -539,7 +540,7 @@ void montos(Hoja& h, int col, int fila, const TotalesArticulos& t, bool negrita,
         if (todos_con_decimales) con_decimales(col, ultima, decimales);
         else con_decimales(col + 1, col + 1, decimales);
     }
-    if (negrita) subrayar_totales(h, fila, col, ultima);
+    // (the listing's total row is bold, with no line over it)
 }
 
 // The plain mean of the prices a total row closes (0 for none).

@@ -484,6 +484,9 @@ private slots:
         const int nc = fila(h, 1, QStringLiteral("X2 F-3"));
         QCOMPARE(cifra(h, 10, nc), -100.0);  // a credit note's price shows negative
         QCOMPARE(h.texto(8, h.filas()), QStringLiteral("Total General:"));
+        QVERIFY(h.estilo(11, h.filas()).negrita);
+        QCOMPARE(h.estilo(11, h.filas()).arriba.estilo, EstiloBorde::Ninguno);  // bold, no line over it
+        QCOMPARE(h.ancho_columna(11), Hoja::ancho_predeterminado);
 
         // warehouse and seller narrow the sales listing and name it
         f.almacen = 2;
